@@ -1,0 +1,6 @@
+#include "base/Log.h"
+
+int main() {
+  orv::logInfo("orvane starting");
+  return 0;
+}
