@@ -1,0 +1,50 @@
+#pragma once
+// Build-level settings: language, fonts and font sizes, the server's time
+// zone, the user-centre address and the distribution flags. They are read
+// once from "res/config/build.json"; every value missing there keeps the
+// default below.
+#include <string>
+
+namespace orv::app {
+
+struct BuildConfig {
+  std::string ORVANE_LANGUAGE = "en";  // "en" or "cn"
+  int FONT_SIZE_1 = 20;
+  int FONT_SIZE_2 = 25;
+  int FONT_SIZE_3 = 30;
+  int QzServTimeZone = -4;  // hours east of UTC
+  bool NeedCkGooglePlayObbFlag = false;
+  std::string FONT_NAME = "res/common/fonts/Tensentype JiaLiZhongYuanJ.ttf";
+  std::string FONT_NUMBER = "res/common/fonts/szbd.fnt";
+  std::string FONT_WHITE_NUMBER = "res/common/fonts/white_outline_number.fnt";
+  // HTTPS base address with an explicit port and no trailing slash.
+  std::string USER_CENTER_DOMAIN = "https://uc.orvane.example:8443";
+  // Version of the shipped package, compared with the last downloaded update.
+  int BaseVersion = 1;
+
+  bool isEnglish() const { return ORVANE_LANGUAGE == "en"; }
+};
+
+inline constexpr const char* kBuildConfigFile = "res/config/build.json";
+
+// The configuration in force (loaded from kBuildConfigFile on first use).
+const BuildConfig& config();
+
+// Parses a configuration text over the defaults. Unknown keys and values of the
+// wrong type are logged and ignored; a text that does not parse gives the defaults.
+BuildConfig parseBuildConfig(const std::string& text, const std::string& sourceName);
+
+// Replaces the configuration in force for the lifetime of the object (tests,
+// and the language switch of a channel plug-in).
+class ScopedBuildConfig {
+ public:
+  explicit ScopedBuildConfig(BuildConfig c);
+  ~ScopedBuildConfig();
+  ScopedBuildConfig(const ScopedBuildConfig&) = delete;
+  ScopedBuildConfig& operator=(const ScopedBuildConfig&) = delete;
+
+ private:
+  BuildConfig previous_;
+};
+
+}  // namespace orv::app
