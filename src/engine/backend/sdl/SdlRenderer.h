@@ -1,0 +1,73 @@
+#pragma once
+// Draws through an SDL renderer: a window's, or a software renderer over a
+// surface (headless screenshots). Textures are uploaded on first use, one
+// upload per texture and shader effect; effects are applied to the pixels.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/TextService.h"
+
+namespace orv::engine {
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Does not take ownership of `renderer`.
+  SdlRenderer(SDL_Renderer* renderer, Size designSize);
+  ~SdlRenderer() override;
+
+  // Keep a copy of every finished frame (for screenshots of a window).
+  void setCaptureFrames(bool on) { capture_ = on; }
+  // Show each finished frame (a window's renderer; not a software surface).
+  void setPresentOnEnd(bool on) { present_ = on; }
+
+  void beginFrame(Color4B clear) override;
+  void endFrame() override;
+  void drawQuad(const TexturedQuad& q) override;
+  void fillQuad(const Quad& q, Color4B color) override;
+  void drawTriangles(const Texture& tex, const std::vector<MeshVertex>& vertices, Color4B color, ShaderState shader,
+                     BlendMode blend) override;
+  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity) override;
+  void pushClip(const Rect& world) override;
+  void popClip() override;
+  std::optional<Image> readFrame() override;
+  bool beginOffscreen(Vec2 origin, int width, int height) override;
+  Image endOffscreen() override;
+
+  // Applies a shader effect to pixels (exposed for tests).
+  static Image applyShader(const Image& src, ShaderState s);
+
+ private:
+  struct Mapping {
+    float scale = 1, offsetX = 0, offsetY = 0, height = 0;
+    Vec2 origin;
+  };
+  SDL_FPoint toPixel(Vec2 world) const;
+  std::optional<Image> readPixelsNow();
+  SDL_Texture* upload(const Texture& tex, ShaderState shader);
+  SDL_Texture* labelTexture(const std::string& label);
+  void applyClip();
+  void sweepUploads();
+  Mapping windowMapping() const;
+
+  SDL_Renderer* sdl_;
+  bool capture_ = false;
+  bool present_ = false;
+  Mapping map_;
+  std::optional<Image> lastFrame_;
+  struct Upload {
+    std::weak_ptr<const Texture> owner;
+    SDL_Texture* tex = nullptr;
+  };
+  std::map<std::pair<uint64_t, ShaderState>, Upload> uploads_;
+  std::unordered_map<std::string, SDL_Texture*> labels_;
+  SDL_Texture* offscreenTarget_ = nullptr;
+  Mapping savedMap_;
+  std::vector<Rect> savedClips_;
+  int framesSinceSweep_ = 0;
+};
+
+}  // namespace orv::engine

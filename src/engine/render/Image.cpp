@@ -1,0 +1,69 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+
+#include "engine/backend/sdl/SdlLibrary.h"
+
+namespace orv::engine {
+
+Image::Image(int w, int h, Color4B fill) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4) {
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    rgba[i] = fill.r;
+    rgba[i + 1] = fill.g;
+    rgba[i + 2] = fill.b;
+    rgba[i + 3] = fill.a;
+  }
+}
+
+std::optional<Color4B> Image::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
+  size_t i = (static_cast<size_t>(y) * width + x) * 4;
+  return Color4B{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+void Image::setPixel(int x, int y, Color4B c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  size_t i = (static_cast<size_t>(y) * width + x) * 4;
+  rgba[i] = c.r;
+  rgba[i + 1] = c.g;
+  rgba[i + 2] = c.b;
+  rgba[i + 3] = c.a;
+}
+
+std::optional<Image> decodeImage(const std::string& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  ensureSdlLibraries();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return std::nullopt;
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) return std::nullopt;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!conv) return std::nullopt;
+  Image img;
+  img.width = conv->w;
+  img.height = conv->h;
+  img.rgba.resize(static_cast<size_t>(conv->w) * conv->h * 4);
+  SDL_LockSurface(conv);
+  for (int y = 0; y < conv->h; ++y)
+    std::memcpy(img.rgba.data() + static_cast<size_t>(y) * conv->w * 4,
+                static_cast<uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
+                static_cast<size_t>(conv->w) * 4);
+  SDL_UnlockSurface(conv);
+  SDL_FreeSurface(conv);
+  return img;
+}
+
+bool writePng(const Image& img, const std::string& path) {
+  if (img.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width,
+                                                      img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  return rc == 0;
+}
+
+}  // namespace orv::engine

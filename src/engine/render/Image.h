@@ -1,0 +1,30 @@
+#pragma once
+// Decoded pixels in memory: RGBA, 8 bits per channel, rows top to bottom.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace orv::engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes
+
+  Image() = default;
+  Image(int w, int h, Color4B fill = {0, 0, 0, 0});
+  bool empty() const { return width <= 0 || height <= 0; }
+  // The pixel at (x, y) counted from the top left; nothing outside the image.
+  std::optional<Color4B> pixel(int x, int y) const;
+  void setPixel(int x, int y, Color4B c);
+};
+
+// Decodes an image file (PNG, JPEG ...) from bytes; nothing when it is not one.
+std::optional<Image> decodeImage(const std::string& bytes);
+// Encodes as PNG; false on failure.
+bool writePng(const Image& img, const std::string& path);
+
+}  // namespace orv::engine
