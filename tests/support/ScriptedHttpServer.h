@@ -1,0 +1,98 @@
+#pragma once
+// A real HTTP/1.1 server on 127.0.0.1 (ephemeral port) for client tests. Each
+// path is scripted: status, headers, body, a delay, a chunked or slow body, a
+// connection cut short, or no answer at all. It runs on its own threads inside
+// the test process; requests it received can be inspected afterwards. With a
+// TlsTestIdentity it speaks HTTPS instead.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace orv::test {
+
+class TlsTestIdentity;
+
+struct HttpRoute {
+  int status = 200;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;  // extra response headers
+  double delaySeconds = 0;         // pause before answering
+  bool neverAnswer = false;        // read the request, then stay silent until the peer leaves
+  size_t chunkSize = 0;            // > 0: chunked transfer encoding, this many bytes per chunk
+  double chunkDelaySeconds = 0;    // pause between chunks (a slow body)
+  bool closeEarly = false;         // announce the whole length, send half, close
+
+  // Chainable setters, so a test reads HttpRoute().withStatus(404).withBody("x").
+  HttpRoute& withStatus(int s) { status = s; return *this; }
+  HttpRoute& withBody(std::string b) { body = std::move(b); return *this; }
+  HttpRoute& withHeader(std::string name, std::string value) {
+    headers.emplace_back(std::move(name), std::move(value));
+    return *this;
+  }
+  HttpRoute& withDelay(double seconds) { delaySeconds = seconds; return *this; }
+  HttpRoute& silent() { neverAnswer = true; return *this; }
+  HttpRoute& chunked(size_t size, double delaySecondsBetween = 0) {
+    chunkSize = size;
+    chunkDelaySeconds = delaySecondsBetween;
+    return *this;
+  }
+  HttpRoute& cutShort() { closeEarly = true; return *this; }
+};
+
+struct ReceivedRequest {
+  std::string method;
+  std::string target;  // path and query as sent
+  std::string path;    // without the query
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string body;
+};
+
+class ScriptedHttpServer {
+ public:
+  // Plain HTTP, or HTTPS with the given certificate and key.
+  explicit ScriptedHttpServer(const TlsTestIdentity* tls = nullptr);
+  ~ScriptedHttpServer();
+  ScriptedHttpServer(const ScriptedHttpServer&) = delete;
+  ScriptedHttpServer& operator=(const ScriptedHttpServer&) = delete;
+
+  uint16_t port() const { return port_; }
+  // "http://127.0.0.1:<port>" + path ("https://..." for a TLS server).
+  std::string url(const std::string& path) const;
+
+  // Scripts a path (without query). Unscripted paths answer 404.
+  void route(const std::string& path, HttpRoute r);
+
+  std::vector<ReceivedRequest> requests() const;
+  size_t requestCount() const;
+
+ private:
+  struct Connection;
+  void acceptLoop();
+  void serve(int fd);
+  bool waitOrStop(double seconds) const;
+
+  const TlsTestIdentity* tls_;
+  int listenFd_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::map<std::string, HttpRoute> routes_;
+  std::vector<ReceivedRequest> received_;
+  std::vector<std::thread> workers_;
+  std::thread acceptor_;
+};
+
+// Splits an application/x-www-form-urlencoded body into decoded name/value
+// pairs ("+" is a blank, %XX a byte).
+std::vector<std::pair<std::string, std::string>> parseFormBody(std::string_view body);
+std::string percentDecode(std::string_view text);
+
+}  // namespace orv::test
