@@ -6,6 +6,7 @@
 #include "base/Runtime.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/NodeInternals.h"
+#include "engine/input/TextInput.h"
 #include "engine/nodes/Transition.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -180,6 +181,16 @@ void Director::run(uint64_t maxFrames, std::function<void(double)> advanceVirtua
 void Director::injectTouch(TouchPhase phase, int id, Vec2 location) {
   if (transition_ || background_) return;
   touches_.dispatch(running_.get(), phase, id, location);
+}
+
+void Director::setTextInputFocus(TextInputSink* sink) { textFocus_ = sink; }
+
+void Director::injectText(const std::string& utf8) {
+  if (textFocus_) textFocus_->insertText(utf8);
+}
+
+void Director::injectEditKey(EditKey key) {
+  if (textFocus_) textFocus_->editKey(key);
 }
 
 void Director::setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground) {

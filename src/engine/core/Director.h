@@ -9,6 +9,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Image.h"
@@ -91,6 +92,12 @@ class Director {
 
   // ---- input and lifecycle ----
   void injectTouch(TouchPhase phase, int id, Vec2 location);
+  // Keyboard text goes to the one focused sink (a text field that is being
+  // edited); the sink clears the focus itself when it stops editing.
+  void setTextInputFocus(TextInputSink* sink);
+  TextInputSink* getTextInputFocus() const { return textFocus_; }
+  void injectText(const std::string& utf8);
+  void injectEditKey(EditKey key);
   void setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
   void enterBackground();
   void enterForeground();
@@ -133,6 +140,7 @@ class Director {
   std::vector<Poller> pollers_;
   PollerId nextPoller_ = 1;
   std::function<void()> onBackground_, onForeground_;
+  TextInputSink* textFocus_ = nullptr;
   Director* previous_ = nullptr;
 };
 

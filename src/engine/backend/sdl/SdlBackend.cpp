@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/core/Director.h"
+#include "engine/input/TextInput.h"
 
 namespace orv::engine {
 
@@ -110,6 +111,12 @@ void SdlBackend::pollEvents(Director& d) {
           d.enterBackground();
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
           d.enterForeground();
+        break;
+      case SDL_TEXTINPUT: d.injectText(e.text.text); break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) d.injectEditKey(EditKey::Backspace);
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) d.injectEditKey(EditKey::Return);
+        else if (e.key.keysym.sym == SDLK_ESCAPE) d.injectEditKey(EditKey::Escape);
         break;
       case SDL_APP_DIDENTERBACKGROUND: d.enterBackground(); break;
       case SDL_APP_DIDENTERFOREGROUND: d.enterForeground(); break;
