@@ -1,0 +1,10 @@
+#include "native/QzNetModule.h"
+
+namespace orv {
+
+CQzNetModule& CQzNetModule::Instance() {
+  static CQzNetModule module;
+  return module;
+}
+
+}  // namespace orv

@@ -1,0 +1,69 @@
+#pragma once
+// The game-server session: one TCP connection carrying numbered messages with
+// JSON bodies (framing in QzNetFrame.h), with its own heartbeat, send time-out
+// and connect time-out.
+//
+// Single-threaded: nothing happens between Poll() calls. Poll() (once per
+// frame) moves the socket along without blocking, checks the timers on
+// orv::clock().monotonicSeconds() and then delivers, in arrival order, every
+// message and connection event through the packet processor. Host names are
+// resolved with Asio's asynchronous resolver, which runs getaddrinfo on an
+// internal helper thread of its own; numeric addresses skip it.
+//
+// Handlers run inside Poll() and may call any operation here (Disconnect,
+// Connect, RegisterCommand...) or destroy the session. Messages still queued
+// from a connection that has since been closed or replaced are dropped.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "native/QzNetConfig.h"
+#include "native/QzNetEvent.h"
+#include "native/QzPacketProcessor.h"
+
+namespace orv {
+
+class CQzNetSession {
+ public:
+  explicit CQzNetSession(QzNetConfig config = {});
+  ~CQzNetSession();
+  CQzNetSession(const CQzNetSession&) = delete;
+  CQzNetSession& operator=(const CQzNetSession&) = delete;
+
+  CQzPacketProcessor* GetQzPacketProcessor();
+
+  // Opens a connection to ip (numeric or a host name) and port, replacing any
+  // current one without an event. Outcome: Establish, Error or ConnTimeout.
+  void Connect(const std::string& ip, int port);
+  // Connects again to the last address given to Connect (Error when none).
+  void Reconnect();
+  // Closes the connection or the attempt in progress; raises Disconnect2
+  // (never Disconnect). Does nothing when already closed.
+  void Disconnect();
+  bool IsConnect() const;
+
+  // Frames and sends one message; needTimeout 1 arms the send time-out.
+  // Accepted while not connected: the message becomes the last message (for
+  // ReSendLastMsg) but nothing goes on the wire and no time-out is armed.
+  // Returns whether the message went to the wire.
+  bool Send(int32_t msgID, const std::string& body, int needTimeout);
+  // Sends the last message given to Send again, with a new serial and the
+  // same time-out flag. False when there is none or not connected.
+  bool ReSendLastMsg();
+
+  void Poll();
+
+  int32_t SessionId() const;
+  const QzNetConfig& Config() const;
+  // Takes effect for the next timers armed and the next frames read.
+  void SetConfig(QzNetConfig config);
+  // Closes without an event, forgets every registration, queued delivery,
+  // the last message and the last address, and restarts serials at 1.
+  void Reset(QzNetConfig config);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orv

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "native/QzNetModule.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedTcpPeer.h"
+#include "support/VirtualRuntime.h"
+
+namespace orv {
+namespace {
+
+using E = QzNetEvent;
+
+struct Seen {
+  int32_t sessionId;
+  uint32_t serial;
+  int32_t msgID;
+  std::string body;
+};
+
+class NetSessionTest : public ::testing::Test {
+ public:  // the reshaping cases below act on the fixture from lambdas
+  test::VirtualRuntime rt;
+  test::LogCapture logs;
+  test::ScriptedTcpPeer peer;
+  std::unique_ptr<CQzNetModule> net;
+  std::vector<Seen> seen;
+
+  void SetUp() override { fresh(); }
+
+  // A new module that records every connection event.
+  void fresh(QzNetConfig config = {}) {
+    net = std::make_unique<CQzNetModule>(std::move(config));
+    seen.clear();
+    for (int32_t e = E::Disconnect; e <= E::HandlerError; ++e) record(e);
+  }
+
+  CQzNetSession& session() { return *net->GetNetSession(); }
+  CQzPacketProcessor& proc() { return *session().GetQzPacketProcessor(); }
+  void record(int32_t id) {
+    proc().RegisterCommand(id, 0, [this](int32_t sid, uint32_t serial, int32_t msgID, const std::string& body) {
+      seen.push_back({sid, serial, msgID, body});
+    });
+  }
+
+  void pump() {
+    if (net) net->Poll();
+    peer.poll();
+  }
+  bool waitFor(const std::function<bool()>& done) { return test::pollUntil(done, [this] { pump(); }); }
+  // Gives a wrong delivery a fair chance to show up.
+  void settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    while (std::chrono::steady_clock::now() < until) {
+      pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  int count(int32_t id) const {
+    int n = 0;
+    for (auto& s : seen) n += s.msgID == id;
+    return n;
+  }
+  std::vector<int32_t> ids() const {
+    std::vector<int32_t> out;
+    for (auto& s : seen) out.push_back(s.msgID);
+    return out;
+  }
+  int peerCount(int32_t id) const {
+    int n = 0;
+    for (auto& f : peer.frames()) n += f.msgID == id;
+    return n;
+  }
+
+  void connectToPeer() {
+    const int accepted = peer.acceptedCount();
+    net->Connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(waitFor([&] { return count(E::Establish) > 0 && peer.acceptedCount() > accepted; }));
+    ASSERT_TRUE(session().IsConnect());
+    seen.clear();
+  }
+};
+
+TEST_F(NetSessionTest, ConnectOutcomesArriveAsEvents) {
+  struct Case {
+    const char* name;
+    std::string host;
+    int port;
+    int32_t event;
+  } cases[] = {
+      {"numeric address", "127.0.0.1", peer.port(), E::Establish},
+      {"host name (resolver)", "localhost", peer.port(), E::Establish},
+      {"closed port", "127.0.0.1", test::closedLoopbackPort(), E::Error},
+      {"port 0", "127.0.0.1", 0, E::Error},
+      {"port above 65535", "127.0.0.1", 70000, E::Error},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    EXPECT_FALSE(session().IsConnect());
+    net->Connect(c.host, c.port);
+    ASSERT_TRUE(waitFor([&] { return !seen.empty(); }));
+    settle();
+    EXPECT_EQ(ids(), std::vector<int32_t>{c.event});
+    EXPECT_EQ(session().IsConnect(), c.event == E::Establish);
+    EXPECT_EQ(seen[0].serial, 0u);
+    EXPECT_EQ(seen[0].sessionId, session().SessionId());
+  }
+}
+
+TEST_F(NetSessionTest, ConnectTimesOutOnTheVirtualClock) {
+  test::StalledListener silent;
+  net->Connect("127.0.0.1", silent.port());
+  settle();
+  rt.clock.advance(9.9);
+  settle();
+  EXPECT_TRUE(seen.empty());
+  rt.clock.advance(0.1);
+  pump();
+  EXPECT_EQ(ids(), std::vector<int32_t>{E::ConnTimeout});
+  EXPECT_FALSE(session().IsConnect());
+  rt.clock.advance(30);
+  settle();
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(NetSessionTest, MessagesRoundTripWithRisingSerials) {
+  connectToPeer();
+  record(1008);
+  EXPECT_TRUE(session().Send(1007, "{\"Mid\":3}", 0));
+  EXPECT_TRUE(session().Send(1009, "{\"Ext\":0}", 0));
+  EXPECT_TRUE(session().Send(77, "", 0));
+  ASSERT_TRUE(waitFor([&] { return peer.frames().size() == 3; }));
+  const auto& f = peer.frames();
+  EXPECT_EQ(f[0].msgID, 1007);
+  EXPECT_EQ(f[0].body, "{\"Mid\":3}");
+  EXPECT_EQ(f[2].msgID, 77);
+  EXPECT_EQ(f[2].body, "");
+  EXPECT_EQ(f[0].serial, 1u);
+  EXPECT_LT(f[0].serial, f[1].serial);
+  EXPECT_LT(f[1].serial, f[2].serial);
+
+  peer.sendFrame(1008, 77, "{\"ErrCode\":0}");
+  ASSERT_TRUE(waitFor([&] { return count(1008) == 1; }));
+  EXPECT_EQ(seen[0].serial, 77u);
+  EXPECT_EQ(seen[0].body, "{\"ErrCode\":0}");
+  EXPECT_EQ(seen[0].sessionId, session().SessionId());
+}
+
+TEST_F(NetSessionTest, FramesSplitOrMergedArriveWhole) {
+  const std::string a = test::encodePeerFrame(2001, 1, "{\"A\":1}");
+  const std::string b = test::encodePeerFrame(2002, 2, "");
+  const std::string c = test::encodePeerFrame(2003, 3, std::string(5000, 'z'));
+  for (bool byteByByte : {true, false}) {
+    SCOPED_TRACE(byteByByte ? "byte by byte" : "merged");
+    fresh();
+    connectToPeer();
+    for (int32_t id : {2001, 2002, 2003}) record(id);
+    const std::string all = a + b + c;
+    if (byteByByte) {
+      for (size_t i = 0; i < a.size() + b.size(); ++i) {
+        peer.sendRaw(all.substr(i, 1));
+        pump();
+        pump();
+      }
+      peer.sendRaw(all.substr(a.size() + b.size()));
+    } else {
+      peer.sendRaw(all);
+    }
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 3; }));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{2001, 2002, 2003}));
+    EXPECT_EQ(seen[0].body, "{\"A\":1}");
+    EXPECT_EQ(seen[1].body, "");
+    EXPECT_EQ(seen[2].body, std::string(5000, 'z'));
+    EXPECT_TRUE(session().IsConnect());
+  }
+}
+
+TEST_F(NetSessionTest, UnreadableFramesCloseTheConnection) {
+  QzNetConfig small;
+  small.maxFrameBytes = 64;
+  struct Case {
+    const char* name;
+    std::string bad;
+    bool closes;
+  } cases[] = {
+      {"at the cap", test::encodePeerFrame(3002, 2, std::string(56, 'y')), false},
+      {"one past the cap", test::encodePeerFrame(3002, 2, std::string(57, 'y')), true},
+      {"huge length", test::peerFrameHeader(0xfffffff0u, 3002, 2), true},
+      {"length below the header", test::peerFrameHeader(7, 3002, 2), true},
+      {"zero length", test::peerFrameHeader(0, 3002, 2), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh(small);
+    connectToPeer();
+    record(3001);
+    record(3002);
+    logs.clear();
+    // The good frame in front of the bad one in the same write is still delivered.
+    peer.sendRaw(test::encodePeerFrame(3001, 1, "{}") + c.bad);
+    ASSERT_TRUE(waitFor([&] { return seen.size() >= 2; }));
+    settle();
+    if (c.closes) {
+      EXPECT_EQ(ids(), (std::vector<int32_t>{3001, E::Disconnect}));
+      EXPECT_FALSE(session().IsConnect());
+      EXPECT_TRUE(waitFor([&] { return !peer.hasClient(); }));
+      ASSERT_FALSE(logs.errors().empty());
+      EXPECT_NE(logs.errors().front().find("frame"), std::string::npos);
+    } else {
+      EXPECT_EQ(ids(), (std::vector<int32_t>{3001, 3002}));
+      EXPECT_TRUE(session().IsConnect());
+    }
+  }
+}
+
+TEST_F(NetSessionTest, OutgoingBodyAboveTheCapIsRefused) {
+  QzNetConfig small;
+  small.maxFrameBytes = 64;
+  fresh(small);
+  connectToPeer();
+  EXPECT_FALSE(session().Send(1007, std::string(57, 'q'), 1));
+  EXPECT_TRUE(session().Send(1009, std::string(56, 'q'), 0));
+  ASSERT_TRUE(waitFor([&] { return peer.frames().size() == 1; }));
+  EXPECT_EQ(peer.frames()[0].msgID, 1009);
+  EXPECT_TRUE(logs.contains("exceeds the frame cap"));
+}
+
+TEST_F(NetSessionTest, HeartbeatFollowsTheIntervalWhileConnected) {
+  QzNetConfig cfg;
+  cfg.heartbeatMsgID = 4001;
+  cfg.heartbeatIntervalSecs = 10;
+  fresh(cfg);
+  connectToPeer();
+  rt.clock.advance(9.9);
+  settle();
+  EXPECT_EQ(peerCount(4001), 0);
+  rt.clock.advance(0.1);
+  ASSERT_TRUE(waitFor([&] { return peerCount(4001) == 1; }));
+  EXPECT_EQ(peer.frames().back().body, "{\"Ext\":0}");
+  rt.clock.advance(9.9);
+  settle();
+  EXPECT_EQ(peerCount(4001), 1);
+  rt.clock.advance(0.1);
+  ASSERT_TRUE(waitFor([&] { return peerCount(4001) == 2; }));
+  // Heartbeats are not the last message and never arm the send time-out.
+  EXPECT_FALSE(session().ReSendLastMsg());
+  rt.clock.advance(9.9);
+  settle();
+  EXPECT_EQ(count(E::SendTimeout), 0);
+
+  session().Disconnect();
+  rt.clock.advance(30);
+  settle();
+  EXPECT_EQ(peerCount(4001), 2);
+}
+
+TEST_F(NetSessionTest, SendTimeoutNeedsTheFlagAndSilence) {
+  enum class AtFive { Nothing, Reply, SendAgain };
+  struct Case {
+    const char* name;
+    int flag;
+    bool connected;
+    AtFive atFive;
+    int timeouts;
+  } cases[] = {
+      {"flag, no reply", 1, true, AtFive::Nothing, 1},
+      {"flag, reply in time", 1, true, AtFive::Reply, 0},
+      {"second request keeps the first deadline", 1, true, AtFive::SendAgain, 1},
+      {"no flag", 0, true, AtFive::Nothing, 0},
+      {"flag while disconnected", 1, false, AtFive::Nothing, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    if (c.connected) connectToPeer();
+    EXPECT_EQ(session().Send(1007, "{}", c.flag), c.connected);
+    rt.clock.advance(5);
+    if (c.atFive == AtFive::Reply) {
+      peer.sendFrame(1008, 1, "{}");  // no handler: read and dropped
+      ASSERT_TRUE(waitFor([&] { return !peer.frames().empty(); }));
+    } else if (c.atFive == AtFive::SendAgain) {
+      session().Send(1009, "{}", 1);
+    }
+    settle();
+    rt.clock.advance(4.9);
+    settle();
+    EXPECT_EQ(count(E::SendTimeout), 0);
+    rt.clock.advance(0.1);  // exactly the time-out after the first send
+    pump();
+    EXPECT_EQ(count(E::SendTimeout), c.timeouts);
+    rt.clock.advance(30);
+    settle();
+    EXPECT_EQ(count(E::SendTimeout), c.timeouts);  // raised once
+  }
+}
+
+TEST_F(NetSessionTest, LastMessageIsKeptAndResent) {
+  EXPECT_FALSE(session().ReSendLastMsg());  // nothing yet
+  EXPECT_FALSE(session().Send(1013, "{\"Name\":\"a\"}", 1));  // kept while disconnected
+  connectToPeer();
+  EXPECT_TRUE(session().ReSendLastMsg());
+  EXPECT_TRUE(session().ReSendLastMsg());
+  ASSERT_TRUE(waitFor([&] { return peer.frames().size() == 2; }));
+  for (auto& f : peer.frames()) {
+    EXPECT_EQ(f.msgID, 1013);
+    EXPECT_EQ(f.body, "{\"Name\":\"a\"}");
+  }
+  EXPECT_LT(peer.frames()[0].serial, peer.frames()[1].serial);
+  rt.clock.advance(10);  // the resend keeps the time-out flag
+  pump();
+  EXPECT_EQ(count(E::SendTimeout), 1);
+}
+
+TEST_F(NetSessionTest, PeerCloseIsALostConnectionAndReconnectReopens) {
+  connectToPeer();
+  record(1002);
+  session().Send(1007, "{}", 0);
+  ASSERT_TRUE(waitFor([&] { return peer.frames().size() == 1; }));
+  const uint32_t firstSerial = peer.frames()[0].serial;
+
+  // A message the peer wrote just before closing still arrives, before the event.
+  peer.sendFrame(1002, 8, "{\"SvrTime\":0}");
+  peer.closeClient();
+  ASSERT_TRUE(waitFor([&] { return count(E::Disconnect) == 1; }));
+  EXPECT_EQ(ids(), (std::vector<int32_t>{1002, E::Disconnect}));
+  EXPECT_FALSE(session().IsConnect());
+  EXPECT_FALSE(session().Send(1007, "{}", 0));
+
+  session().Reconnect();
+  ASSERT_TRUE(waitFor([&] { return count(E::Establish) == 1 && peer.hasClient(); }));
+  EXPECT_EQ(peer.acceptedCount(), 2);
+  EXPECT_TRUE(session().Send(1007, "{}", 0));
+  peer.sendFrame(1002, 9, "{\"SvrTime\":1}");
+  ASSERT_TRUE(waitFor([&] { return peer.frames().size() == 2 && count(1002) == 2; }));
+  EXPECT_GT(peer.frames()[1].serial, firstSerial);
+  EXPECT_EQ(ids(), (std::vector<int32_t>{1002, E::Disconnect, E::Establish, 1002}));
+}
+
+TEST_F(NetSessionTest, ReconnectWithoutAnAddressIsAnError) {
+  session().Reconnect();
+  pump();
+  EXPECT_EQ(ids(), std::vector<int32_t>{E::Error});
+}
+
+TEST_F(NetSessionTest, DeliberateDisconnectRaisesOnlyItsOwnEvent) {
+  connectToPeer();
+  session().Disconnect();
+  EXPECT_FALSE(session().IsConnect());
+  ASSERT_TRUE(waitFor([&] { return !peer.hasClient(); }));
+  settle();
+  session().Disconnect();  // already closed: nothing more
+  settle();
+  EXPECT_EQ(ids(), std::vector<int32_t>{E::Disconnect2});
+}
+
+TEST_F(NetSessionTest, RegistrationReplacesAndUnregisterStops) {
+  connectToPeer();
+  std::vector<std::string> calls;
+  proc().RegisterCommand(5002, 0, [&](int32_t, uint32_t, int32_t, const std::string& b) { calls.push_back("A" + b); });
+  peer.sendFrame(5002, 1, "1");
+  ASSERT_TRUE(waitFor([&] { return calls.size() == 1; }));
+  proc().RegisterCommand(5002, 3, [&](int32_t, uint32_t, int32_t, const std::string& b) { calls.push_back("B" + b); });
+  EXPECT_EQ(proc().ListenerOf(5002), 3);
+  peer.sendFrame(5002, 2, "2");
+  ASSERT_TRUE(waitFor([&] { return calls.size() == 2; }));
+  proc().UnRegisterCommand(5002);
+  EXPECT_FALSE(proc().HasCommand(5002));
+  peer.sendFrame(5002, 3, "3");
+  record(5004);
+  peer.sendFrame(5004, 4, "");  // a later message proves the unregistered one was read
+  ASSERT_TRUE(waitFor([&] { return count(5004) == 1; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A1", "B2"}));
+}
+
+// Handlers that reshape the session while it is delivering a merged batch.
+TEST_F(NetSessionTest, HandlersMayChangeTheSessionDuringDelivery) {
+  const std::string batch = test::encodePeerFrame(6001, 1, "first") + test::encodePeerFrame(6002, 2, "second") +
+                            test::encodePeerFrame(6003, 3, "third");
+  struct Case {
+    const char* name;
+    std::function<void(NetSessionTest&)> onFirst;
+    std::vector<int32_t> expected;
+  } cases[] = {
+      {"disconnect", [](NetSessionTest& t) { t.session().Disconnect(); }, {6001, E::Disconnect2}},
+      {"connect again",
+       [](NetSessionTest& t) { t.net->Connect("127.0.0.1", t.peer.port()); },
+       {6001, E::Establish}},
+      {"unregister the rest and itself",
+       [](NetSessionTest& t) {
+         t.proc().UnRegisterCommand(6002);
+         t.proc().UnRegisterCommand(6001);
+       },
+       {6001, 6003}},
+      {"replace itself and the next",
+       [](NetSessionTest& t) {
+         t.proc().RegisterCommand(6001, 0, [](int32_t, uint32_t, int32_t, const std::string&) {});
+         t.proc().RegisterCommand(6002, 0, [&t](int32_t, uint32_t, int32_t, const std::string&) {
+           t.seen.push_back({0, 0, -6002, ""});
+         });
+       },
+       {6001, -6002, 6003}},
+      {"destroy the module", [](NetSessionTest& t) { t.net.reset(); }, {6001}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    connectToPeer();
+    record(6002);
+    record(6003);
+    // Captured state the handler reads after reshaping: ASan catches a handler
+    // that was freed while it ran.
+    const std::string tag = c.name;
+    proc().RegisterCommand(6001, 0, [this, tag, &c](int32_t sid, uint32_t serial, int32_t id, const std::string& b) {
+      c.onFirst(*this);
+      seen.push_back({sid, serial, id, b + tag.substr(0, 0)});
+    });
+    peer.sendRaw(batch);
+    ASSERT_TRUE(waitFor([&] { return !seen.empty(); }));
+    settle();
+    EXPECT_EQ(ids(), c.expected);
+  }
+}
+
+TEST_F(NetSessionTest, AFailingHandlerIsReportedAndDeliveryGoesOn) {
+  connectToPeer();
+  proc().RegisterCommand(7001, 0, [](int32_t, uint32_t, int32_t, const std::string&) {
+    throw std::runtime_error("bad reply");
+  });
+  record(7002);
+  peer.sendRaw(test::encodePeerFrame(7001, 1, "") + test::encodePeerFrame(7002, 2, ""));
+  ASSERT_TRUE(waitFor([&] { return count(7002) == 1 && count(E::HandlerError) == 1; }));
+  EXPECT_TRUE(logs.contains("bad reply"));
+  EXPECT_TRUE(session().IsConnect());
+}
+
+TEST_F(NetSessionTest, DestroyedModuleDeliversNothing) {
+  connectToPeer();
+  int calls = 0;
+  proc().RegisterCommand(8002, 0, [&](int32_t, uint32_t, int32_t, const std::string&) { ++calls; });
+  peer.sendFrame(8002, 1, "");
+  settle();  // polls the module: the frame is delivered
+  ASSERT_EQ(calls, 1);
+  peer.sendFrame(8002, 2, "");
+  net.reset();
+  ASSERT_TRUE(waitFor([&] { return !peer.hasClient(); }));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(NetSessionTest, ResetForgetsEverythingQuietly) {
+  connectToPeer();
+  session().Send(1007, "{}", 1);
+  CQzNetSession* before = net->GetNetSession();
+  net->Reset();
+  EXPECT_EQ(net->GetNetSession(), before);
+  EXPECT_FALSE(session().IsConnect());
+  EXPECT_FALSE(proc().HasCommand(E::Disconnect));
+  EXPECT_FALSE(session().ReSendLastMsg());
+  rt.clock.advance(20);
+  settle();
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST(CQzNetModule, InstanceIsOneProcessModule) {
+  EXPECT_EQ(&CQzNetModule::Instance(), &CQzNetModule::Instance());
+  EXPECT_NE(CQzNetModule::Instance().GetNetSession(), nullptr);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,164 @@
+#include "support/ScriptedTcpPeer.h"
+
+#include <asio.hpp>
+#include <chrono>
+#include <thread>
+
+namespace orv::test {
+namespace {
+using asio::ip::tcp;
+
+void putU32(std::string& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
+}
+
+uint32_t getU32(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+tcp::endpoint loopback(uint16_t port) { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), port); }
+}  // namespace
+
+std::string peerFrameHeader(uint32_t length, int32_t msgID, uint32_t serial) {
+  std::string out;
+  putU32(out, length);
+  putU32(out, static_cast<uint32_t>(msgID));
+  putU32(out, serial);
+  return out;
+}
+
+std::string encodePeerFrame(int32_t msgID, uint32_t serial, std::string_view body) {
+  std::string out = peerFrameHeader(static_cast<uint32_t>(8 + body.size()), msgID, serial);
+  out.append(body);
+  return out;
+}
+
+struct ScriptedTcpPeer::Impl {
+  explicit Impl(ScriptedTcpPeer& o) : owner(o) {
+    acceptor.open(tcp::v4());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(loopback(0));
+    acceptor.listen();
+    startAccept();
+  }
+
+  ScriptedTcpPeer& owner;
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  std::shared_ptr<tcp::socket> client;
+  std::string inbox;
+  std::vector<PeerFrame> frames;
+  int accepted = 0;
+
+  void startAccept() {
+    auto s = std::make_shared<tcp::socket>(io);
+    acceptor.async_accept(*s, [this, s](const asio::error_code& e) {
+      if (e) return;
+      closeClient();
+      client = s;
+      ++accepted;
+      inbox.clear();
+      startRead(s);
+      startAccept();
+    });
+  }
+
+  void startRead(const std::shared_ptr<tcp::socket>& s) {
+    auto buf = std::make_shared<std::vector<char>>(64 * 1024);
+    s->async_read_some(asio::buffer(*buf), [this, s, buf](const asio::error_code& e, size_t n) {
+      if (s != client) return;
+      if (e) {
+        closeClient();
+        return;
+      }
+      inbox.append(buf->data(), n);
+      decode();
+      if (s == client) startRead(s);
+    });
+  }
+
+  void decode() {
+    size_t pos = 0;
+    while (inbox.size() - pos >= 12) {
+      uint32_t len = getU32(inbox, pos);
+      if (inbox.size() - pos < 4 + static_cast<size_t>(len)) break;
+      PeerFrame f{static_cast<int32_t>(getU32(inbox, pos + 4)), getU32(inbox, pos + 8),
+                  inbox.substr(pos + 12, len - 8)};
+      pos += 4 + len;
+      frames.push_back(f);
+      if (owner.onFrame) owner.onFrame(owner, f);
+    }
+    inbox.erase(0, pos);
+  }
+
+  void closeClient() {
+    if (!client) return;
+    asio::error_code ec;
+    client->shutdown(tcp::socket::shutdown_both, ec);
+    client->close(ec);
+    client.reset();
+  }
+};
+
+ScriptedTcpPeer::ScriptedTcpPeer() : impl_(std::make_unique<Impl>(*this)) {}
+ScriptedTcpPeer::~ScriptedTcpPeer() = default;
+
+uint16_t ScriptedTcpPeer::port() const { return impl_->acceptor.local_endpoint().port(); }
+
+void ScriptedTcpPeer::poll() {
+  if (impl_->io.stopped()) impl_->io.restart();
+  impl_->io.poll();
+}
+
+bool ScriptedTcpPeer::hasClient() const { return impl_->client != nullptr; }
+int ScriptedTcpPeer::acceptedCount() const { return impl_->accepted; }
+const std::vector<PeerFrame>& ScriptedTcpPeer::frames() const { return impl_->frames; }
+void ScriptedTcpPeer::clearFrames() { impl_->frames.clear(); }
+
+void ScriptedTcpPeer::sendRaw(std::string_view bytes) {
+  if (!impl_->client) return;
+  asio::error_code ec;
+  asio::write(*impl_->client, asio::buffer(bytes.data(), bytes.size()), ec);
+}
+
+void ScriptedTcpPeer::sendFrame(int32_t msgID, uint32_t serial, std::string_view body) {
+  sendRaw(encodePeerFrame(msgID, serial, body));
+}
+
+void ScriptedTcpPeer::closeClient() { impl_->closeClient(); }
+
+struct StalledListener::Impl {
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  tcp::socket filler{io};
+  Impl() {
+    acceptor.open(tcp::v4());
+    acceptor.bind(loopback(0));
+    acceptor.listen(0);  // room for one pending connection; the filler takes it
+    filler.connect(acceptor.local_endpoint());
+  }
+};
+
+StalledListener::StalledListener() : impl_(std::make_unique<Impl>()) {}
+StalledListener::~StalledListener() = default;
+uint16_t StalledListener::port() const { return impl_->acceptor.local_endpoint().port(); }
+
+uint16_t closedLoopbackPort() {
+  asio::io_context io;
+  tcp::acceptor a(io, loopback(0));
+  return a.local_endpoint().port();
+}
+
+bool pollUntil(const std::function<bool()>& done, const std::function<void()>& step, double limitSecs) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSecs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    step();
+    if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
+}  // namespace orv::test
