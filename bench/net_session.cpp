@@ -13,7 +13,8 @@ using asio::ip::tcp;
 
 class EchoServer {
  public:
-  EchoServer() : acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+  EchoServer()
+      : acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)), endpoint_(acceptor_.local_endpoint()) {
     thread_ = std::thread([this] {
       tcp::socket s(io_);
       asio::error_code ec;
@@ -32,15 +33,16 @@ class EchoServer {
     asio::io_context io;
     tcp::socket poke(io);
     asio::error_code ec;
-    poke.connect(acceptor_.local_endpoint(), ec);
+    poke.connect(endpoint_, ec);
     poke.close(ec);
     thread_.join();
   }
-  uint16_t port() const { return acceptor_.local_endpoint().port(); }
+  uint16_t port() const { return endpoint_.port(); }
 
  private:
   asio::io_context io_;
-  tcp::acceptor acceptor_;
+  tcp::acceptor acceptor_;  // used by the server thread only, once it runs
+  tcp::endpoint endpoint_;
   std::thread thread_;
 };
 
