@@ -1,6 +1,27 @@
-#include "base/Log.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  orv::logInfo("orvane starting");
-  return 0;
+#include "app/host/ClientHost.h"
+#include "base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = orv::app::parseCommandLine(args, error);
+  if (!options) {
+    std::fprintf(stderr, "orvane: %s\n%s", error.c_str(), orv::app::commandLineUsage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(orv::app::commandLineUsage(), stdout);
+    return 0;
+  }
+  return orv::app::runClient(*options, [](orv::engine::Director& director) {
+    auto scene = orv::engine::Scene::create();
+    scene->setName("MainScene");
+    director.runWithScene(scene);
+  });
 }

@@ -180,10 +180,28 @@ void Node::onEnter() {
   }
 }
 
+Node::ObserverId Node::addExitObserver(std::function<void()> fn) {
+  static ObserverId next = 0;
+  exitObservers_.emplace_back(++next, std::move(fn));
+  return next;
+}
+
+void Node::removeExitObserver(ObserverId id) {
+  std::erase_if(exitObservers_, [id](const auto& o) { return o.first == id; });
+}
+
 void Node::onExit() {
   if (onExitCb_) {
     auto cb = onExitCb_;
     cb();
+  }
+  if (!exitObservers_.empty()) {
+    auto observers = exitObservers_;  // an observer may unregister itself
+    for (auto& [id, fn] : observers) {
+      bool still = std::any_of(exitObservers_.begin(), exitObservers_.end(),
+                               [&](const auto& o) { return o.first == id; });
+      if (still && fn) fn();
+    }
   }
   auto kids = getChildren();
   for (auto& c : kids)

@@ -124,6 +124,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // Optional callbacks run from onEnter/onExit (after children entered / before they exit).
   void setOnEnterCallback(std::function<void()> cb) { onEnterCb_ = std::move(cb); }
   void setOnExitCallback(std::function<void()> cb) { onExitCb_ = std::move(cb); }
+  // Observers of the node leaving the running scene; several may watch one
+  // node. An observer may remove itself (or others) when it is called.
+  using ObserverId = uint64_t;
+  ObserverId addExitObserver(std::function<void()> fn);
+  void removeExitObserver(ObserverId id);
   // The scene this node is on, or nullptr.
   Node* getScene();
 
@@ -213,6 +218,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool running_ = false;
   bool paused_ = false;
   std::function<void()> onEnterCb_, onExitCb_;
+  std::vector<std::pair<ObserverId, std::function<void()>>> exitObservers_;
   std::shared_ptr<TouchListener> touch_;
   std::any userData_;
   std::unique_ptr<Internals> internals_;

@@ -1,0 +1,75 @@
+#include "app/host/ClientHost.h"
+
+#include <memory>
+
+#include "base/Log.h"
+#include "base/Runtime.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Director.h"
+#include "native/AppExit.h"
+
+namespace orv::app {
+namespace {
+
+std::unique_ptr<engine::Backend> makeBackend(const ClientOptions& o, bool& headless) {
+  headless = o.headless;
+  if (!headless) {
+    std::string error;
+    auto window = engine::SdlBackend::open("Orvane", 1136, 640, error);
+    if (window) {
+      if (o.screenshot) window->setCaptureFrames(true);
+      return window;
+    }
+    logInfo("no display could be opened (%s); running headless", error.c_str());
+    headless = true;
+  }
+  engine::HeadlessOptions ho;
+  ho.softwareDrawing = o.screenshot.has_value();
+  return std::make_unique<engine::HeadlessBackend>(ho);
+}
+
+}  // namespace
+
+int runClient(const ClientOptions& o, const StartFunction& start) {
+  bool headless = false;
+  auto backend = makeBackend(o, headless);
+
+  // Headless runs step a virtual clock by whole frames and never sleep, so a
+  // run of N frames is fast and gives the same result every time.
+  std::unique_ptr<VirtualClock> virtualClock;
+  std::unique_ptr<ScopedRuntime> runtime;
+  if (headless) {
+    virtualClock = std::make_unique<VirtualClock>(SystemClock().deviceMillis());
+    runtime = std::make_unique<ScopedRuntime>(*virtualClock, rng());
+  }
+
+  engine::Director director(std::move(backend));
+  director.addFramePoller([&director] {
+    if (exitRequested()) director.end();
+  });
+  if (start) start(director);
+
+  uint64_t frames = o.frames.value_or(headless ? kDefaultHeadlessFrames : 0);
+  if (virtualClock) {
+    VirtualClock* vc = virtualClock.get();
+    director.run(frames, [vc](double dt) { vc->advance(dt); });
+  } else {
+    director.run(frames);
+  }
+
+  int rc = 0;
+  if (o.screenshot) {
+    auto img = director.readLastFrame();
+    if (img && engine::writePng(*img, *o.screenshot)) {
+      logInfo("screenshot written to %s", o.screenshot->c_str());
+    } else {
+      logError("could not write the screenshot to %s", o.screenshot->c_str());
+      rc = 1;
+    }
+  }
+  logInfo("orvane stopped after %llu frames", static_cast<unsigned long long>(director.getTotalFrames()));
+  return rc;
+}
+
+}  // namespace orv::app

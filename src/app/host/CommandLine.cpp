@@ -1,0 +1,55 @@
+#include "app/host/CommandLine.h"
+
+#include <charconv>
+
+namespace orv::app {
+
+const char* commandLineUsage() {
+  return "usage: orvane [--headless] [--frames N] [--screenshot FILE]\n"
+         "  --headless          run without a window\n"
+         "  --frames N          stop after N frames\n"
+         "  --screenshot FILE   write the last frame as PNG\n";
+}
+
+std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  ClientOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      const std::string* v = value("--frames");
+      if (!v) return std::nullopt;
+      uint64_t n = 0;
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || p != v->data() + v->size() || n == 0) {
+        error = "--frames needs a whole number above 0, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--screenshot") {
+      const std::string* v = value("--screenshot");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = *v;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else {
+      error = "unknown argument \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace orv::app

@@ -1,0 +1,24 @@
+#pragma once
+// The client's command line:
+//   --headless          run without a window
+//   --frames N          stop after N frames
+//   --screenshot FILE   write the last frame as PNG (works headless too)
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv::app {
+
+struct ClientOptions {
+  bool headless = false;
+  std::optional<uint64_t> frames;
+  std::optional<std::string> screenshot;
+  bool help = false;
+};
+
+// Nothing (and `error` set) when the arguments are not understood.
+std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* commandLineUsage();
+
+}  // namespace orv::app

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/ObjNotificationM.h"
+#include "engine/core/Node.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace orv::app {
+namespace {
+
+class EventBus : public test::EngineFixture {
+ protected:
+  ObjNotification bus;
+};
+
+TEST_F(EventBus, NamesAreCaseBlindAndThePayloadGetsTheUpperCasedName) {
+  std::string seen;
+  bus.addEventListener("p0", [&](EventData* p) { seen = (*p)["name"].get<std::string>(); }, "k");
+  EventData payload = EventData::object();
+  bus.postEvent("P0", &payload);
+  EXPECT_EQ(seen, "P0");
+  EXPECT_EQ(payload["name"], "P0");  // the poster sees what the bus and listeners wrote
+
+  EventData menu = {{"name", "uiBag"}};
+  std::string menuName;
+  bus.addEventListener("menu", [&](EventData* p) { menuName = (*p)["name"]; }, "router");
+  bus.postEvent("menu", &menu);
+  EXPECT_EQ(menuName, "uiBag");  // a payload's own name is kept
+}
+
+TEST_F(EventBus, KeysCollideByTheirTextForm) {
+  test::LogCapture logs;
+  EXPECT_TRUE(bus.addEventListener("e", [] {}, 5));
+  EXPECT_FALSE(bus.addEventListener("e", [] {}, "5"));  // the number 5 and the text "5" are one key
+  EXPECT_TRUE(logs.contains("handlerkey \"ObjNotificationM_LISTENER_HANDLE_5\" already exists"));
+  EXPECT_TRUE(bus.addEventListener("e", [] {}, ListenerKey::object(this)));
+  EXPECT_TRUE(bus.addEventListener("e", [] {}));  // unkeyed: a key of its own every time
+  EXPECT_TRUE(bus.addEventListener("e", [] {}));
+  EXPECT_EQ(bus.listenerCount("E"), 4u);
+  bus.removeEventListener("e", std::nullopt);  // no key removes nothing
+  EXPECT_EQ(bus.listenerCount("e"), 4u);
+  bus.removeEventListener("e", 5);
+  EXPECT_EQ(bus.listenerCount("e"), 3u);
+}
+
+TEST_F(EventBus, FalseStopsOnlyThatDelivery) {
+  std::vector<int> calls;
+  bus.addEventListener("x", [&] {
+    calls.push_back(1);
+    return false;
+  }, "a");
+  bus.addEventListener("x", [&] { calls.push_back(2); }, "b");
+  bus.addEventListener("x", [&] {
+    calls.push_back(3);
+    return true;
+  }, "c");
+  bus.postEvent("x");
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+  bus.removeEventListener("x", "a");
+  bus.postEvent("x");
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(EventBus, KeyedPostReachesOnlyThatSubscription) {
+  std::vector<std::string> hit;
+  for (int hero : {11, 12}) bus.addEventListener("EQUIP_STREN", [&, hero] { hit.push_back(std::to_string(hero)); }, hero);
+  bus.postEvent("equip_stren", nullptr, 12);
+  bus.postEvent("equip_stren", nullptr, 99);  // nobody under that key
+  EXPECT_EQ(hit, (std::vector<std::string>{"12"}));
+}
+
+TEST_F(EventBus, RemovalDuringDeliverySkipsHandlersNotYetReached) {
+  std::vector<std::string> calls;
+  bus.addEventListener("x", [&] {
+    calls.push_back("a");
+    bus.removeEventListener("x", "b");
+    bus.addEventListener("x", [&] { calls.push_back("late"); }, "d");
+  }, "a");
+  bus.addEventListener("x", [&] { calls.push_back("b"); }, "b");
+  bus.addEventListener("x", [&] {
+    calls.push_back("c");
+    bus.postEvent("y");  // re-entrant posting
+  }, "c");
+  bus.addEventListener("y", [&] { calls.push_back("y"); }, "y");
+  bus.postEvent("x");
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "y"}));
+}
+
+TEST_F(EventBus, NodeTiedSubscriptionsEndWithTheNode) {
+  int calls = 0;
+  auto screen = engine::Node::create();
+  scene->addChild(screen);
+  bus.addEventListener("x", [&] { ++calls; }, "screen", screen.get());
+  auto offScene = engine::Node::create();
+  bus.addEventListener("x", [&] { ++calls; }, "orphan", offScene.get());
+  bus.postEvent("x");
+  EXPECT_EQ(calls, 2);
+  screen->removeFromParent();
+  offScene.reset();  // destroyed without ever leaving a scene
+  bus.postEvent("x");
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(bus.listenerCount("x"), 0u);
+}
+
+TEST_F(EventBus, ClearingEverythingMakesPostsNoOps) {
+  int calls = 0;
+  auto node = engine::Node::create();
+  scene->addChild(node);
+  bus.addEventListener("a", [&] { ++calls; }, "1", node.get());
+  bus.addEventListener("b", [&] { ++calls; }, "2");
+  bus.removeAllEventListener();
+  bus.postEvent("a");
+  bus.postEvent("b");
+  node->removeFromParent();  // its observer was detached with the subscription
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(EventBus, BusGoingFirstLeavesWatchedNodesSafe) {
+  auto node = engine::Node::create();
+  scene->addChild(node);
+  {
+    ObjNotification shortLived;
+    shortLived.addEventListener("a", [] {}, "k", node.get());
+  }
+  node->removeFromParent();  // must not reach the destroyed bus
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace orv::app
