@@ -1,7 +1,7 @@
 #include "app/common/FileLists.h"
 
 #include "base/Log.h"
-#include "platform/FileSystem.h"
+#include "native/LstFile.h"
 
 namespace orv::app {
 
@@ -22,8 +22,9 @@ std::vector<std::string> splitFileListing(std::string_view listing, std::string_
   return out;
 }
 
-std::vector<std::string> getDirFileLst(const std::string& directory, const std::string& extension) {
-  std::vector<std::string> paths = fs::listFiles(directory, extension);
+std::vector<std::string> getDirFileLst(const std::string& directory, const std::string& extension,
+                                       std::string_view separator) {
+  std::vector<std::string> paths = splitFileListing(LstFile(directory, extension), separator);
   for (const std::string& p : paths) logInfo("%s", p.c_str());
   return paths;
 }
