@@ -41,6 +41,15 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const std::string& title, int width
     error = SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that show nothing; that is
+  // not a window unless someone asked for that driver by name.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    error = "no display found (only the " + driver + " video driver is available)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   auto b = std::unique_ptr<SdlBackend>(new SdlBackend());
   b->impl_ = std::make_unique<Impl>();
   auto& im = *b->impl_;
