@@ -1,0 +1,201 @@
+#include "app/NetworkM.h"
+
+#include "app/common/GlobalDefine.h"
+#include "app/network/MsgID.h"
+#include "base/Log.h"
+#include "native/QzNetModule.h"
+#include "native/QzNetEvent.h"
+#include "platform/CJson.h"
+
+namespace orv::app {
+
+Network::Network(CQzNetModule& module) : module_(module) {}
+
+Network::~Network() {
+  if (!sessionGS_) return;
+  auto* pp = sessionGS_->GetQzPacketProcessor();
+  for (auto& [id, reg] : mapHandlers_) pp->UnRegisterCommand(id);
+  for (int ev = QzNetEvent::Disconnect; ev <= QzNetEvent::HandlerError; ++ev) pp->UnRegisterCommand(ev);
+}
+
+void Network::init() {
+  ipGS_ = kDefaultHost;
+  portGs_ = kDefaultPort;
+  sessionGS_ = module_.GetNetSession();
+  mapHandlers_.clear();
+  mapHandlersExt_.clear();
+  ID_ = 0;
+  QzNetConfig cfg = sessionGS_->Config();
+  cfg.heartbeatMsgID = MsgID::msgid_P_HEARTBEAT_REQ;
+  cfg.heartbeatBody = "{\"Ext\":0}";
+  sessionGS_->SetConfig(cfg);
+  registerConnectionEvents();
+}
+
+void Network::registerConnectionEvents() {
+  auto* pp = sessionGS_->GetQzPacketProcessor();
+  for (int ev = QzNetEvent::Disconnect; ev <= QzNetEvent::HandlerError; ++ev) {
+    pp->RegisterCommand(ev, ID_, guarded(alive_, [this](int32_t, uint32_t, int32_t id, const std::string& reason) {
+      logInfo("NetworkM connection event %d %s", id, reason.c_str());
+      if (hooks_.onConnectionEvent) hooks_.onConnectionEvent(id);
+    }));
+  }
+}
+
+bool Network::diverted(int msgID) const {
+  return isBattleBandId(msgID) && hooks_.battleExists && hooks_.battleExists() &&
+         !(hooks_.battleIsRealTimeDuel && hooks_.battleIsRealTimeDuel());
+}
+
+void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> showSpinner) {
+  if (!sessionGS_) {
+    logError("网络会话初始化失败！");
+    return;
+  }
+  bool spinner = showSpinner.value_or(true);
+  if (spinner && hooks_.showSpinner) hooks_.showSpinner(msgID);
+  int flag = spinner ? 1 : 0;
+  sessionGS_->Send(msgID, body, flag);
+  if (!sessionGS_->IsConnect()) lastSendMsg_ = LastSendMsg{msgID, body, flag};
+}
+
+void Network::sendMsg(int msgID, const MsgData& body, std::optional<bool> showSpinner) {
+  auto text = CJson::encode(body);
+  if (!text) {
+    logError("NetworkM.sendMsg() --- param contain error");
+    return;
+  }
+  sendMsg(msgID, *text, showSpinner);
+}
+
+void Network::sendBattleMsg(int msgID, MsgData& record, std::optional<bool> showSpinner) {
+  if (diverted(msgID)) {
+    if (hooks_.battleDealReq) hooks_.battleDealReq(msgID, record);
+    return;
+  }
+  sendMsg(msgID, static_cast<const MsgData&>(record), showSpinner);
+}
+
+void Network::sendExitMsg() {
+  if (!sessionGS_) {
+    logError("网络会话初始化失败！");
+    return;
+  }
+  sessionGS_->Send(kExitGameMsgId, "", 0);
+}
+
+void Network::registerMsg(int msgID, MsgHandler handler, MsgOwner* owner, bool takesErrors,
+                          std::function<void()> promptCallback) {
+  if (msgID == 0) {
+    logInfo("NetworkM.registerMsg:msgID is nil!");
+    return;
+  }
+  if (!handler) {
+    logInfo("NetworkM.registerMsg:注册类型错误，需要function");
+    return;
+  }
+  if (mapHandlers_.count(msgID)) logInfo("NetworkM.registerMsg:消息%d已注册，再次注册将覆盖之前的注册!", msgID);
+  if (owner) owner->registerMsg(msgID);
+  Registration reg;
+  reg.F = std::move(handler);
+  reg.DEF = takesErrors;
+  reg.Tab = owner;
+  reg.hasOwner = owner != nullptr;
+  if (owner) reg.ownerAlive = owner->ownerToken().watch();
+  reg.prompt = std::move(promptCallback);
+  mapHandlers_[msgID] = std::move(reg);
+  if (!sessionGS_) return;
+  sessionGS_->GetQzPacketProcessor()->RegisterCommand(
+      msgID, ID_, guarded(alive_, [this](int32_t sid, uint32_t serial, int32_t id, const std::string& body) {
+        dispatch(sid, serial, id, nullptr, &body);
+      }));
+  if (isBattleBandId(msgID) && hooks_.battleRegisterCommand) {
+    hooks_.battleRegisterCommand(msgID, guarded(alive_, [this](int32_t sid, uint32_t serial, int32_t id, MsgData& rec) {
+                                   dispatch(sid, serial, id, &rec, nullptr);
+                                 }));
+  }
+}
+
+void Network::unregisterMsg(int msgID, const MsgOwner* owner) {
+  auto it = mapHandlers_.find(msgID);
+  if (it == mapHandlers_.end() || !owner || it->second.Tab != owner) return;
+  if (sessionGS_) sessionGS_->GetQzPacketProcessor()->UnRegisterCommand(msgID);
+  mapHandlers_.erase(it);
+}
+
+void Network::regExtCB(int msgID, std::function<void(MsgData&)> fn) { mapHandlersExt_[msgID] = std::move(fn); }
+
+void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgData* record, const std::string* body) {
+  if (hooks_.hideSpinner) hooks_.hideSpinner(msgID);
+  bool band = isBattleBandId(msgID);
+  if (band && hooks_.battleExists && hooks_.battleExists() && !(hooks_.playerInBattle && hooks_.playerInBattle())) {
+    if (hooks_.exitBattleReqId == 0) {
+      logError("NetworkM: battle message %d arrived outside a battle and no exit request is known", msgID);
+      return;
+    }
+    MsgData exit = {{"MsgID", hooks_.exitBattleReqId},
+                    {"Msg", {{"PID", hooks_.playerId ? hooks_.playerId() : 0}}}};
+    sendMsg(msgid_P_PVPB_DATA_REQ, exit, false);
+    return;
+  }
+  auto it = mapHandlers_.find(msgID);
+  if (it == mapHandlers_.end()) return;
+  if (it->second.hasOwner && it->second.ownerAlive.expired()) {  // its owner is gone without unregistering
+    if (sessionGS_) sessionGS_->GetQzPacketProcessor()->UnRegisterCommand(msgID);
+    mapHandlers_.erase(it);
+    return;
+  }
+  MsgData decoded;
+  MsgData* data = record;
+  if (!data) {
+    auto parsed = body ? CJson::decode(*body) : std::nullopt;
+    if (!parsed) {
+      logError("data is nil,msgid:%d", msgID);
+      return;
+    }
+    decoded = std::move(*parsed);
+    data = &decoded;
+  }
+  int64_t errCode = 0;
+  if (data->is_object()) {
+    auto ec = data->find("ErrCode");
+    if (ec != data->end() && ec->is_number()) errCode = ec->get<int64_t>();
+  }
+  Registration reg = it->second;  // the handler may re-register or unregister its own id
+  if (errCode == 5) {
+    if (hooks_.showSpinner) hooks_.showSpinner(MsgID::msgid_P_ENTERGS_REQ);
+    if (hooks_.reEnterGS) hooks_.reEnterGS();
+    return;
+  }
+  if (errCode != 0 && !reg.DEF) {
+    if (!band) {
+      if (hooks_.playSound) hooks_.playSound(kErrorSound, reg.Tab);
+      if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(static_cast<int>(errCode), reg.prompt);
+    }
+    return;
+  }
+  reg.F(sessionId, msgSID, msgID, *data);
+  auto ext = mapHandlersExt_.find(msgID);
+  if (ext != mapHandlersExt_.end()) {
+    auto fn = std::move(ext->second);
+    mapHandlersExt_.erase(ext);
+    if (fn) fn(*data);
+  }
+}
+
+bool Network::isConnect() const { return sessionGS_ && sessionGS_->IsConnect(); }
+
+void Network::sendLastMsg() {
+  if (sessionGS_) sessionGS_->ReSendLastMsg();
+}
+
+void Network::setIPAndPort(const std::string& ip, int port) {
+  ipGS_ = ip;
+  portGs_ = port;
+}
+
+void Network::connect2GS() { module_.Connect(ipGS_, portGs_); }
+
+void Network::poll() { module_.Poll(); }
+
+}  // namespace orv::app

@@ -1,0 +1,136 @@
+#pragma once
+// The only door to the game server. Sends numbered messages with JSON bodies
+// over the native session, keeps one handler per message id, decodes
+// replies, keeps the busy spinner up while a request is out, turns a
+// non-zero ErrCode into the error sound and prompt before any feature sees
+// the reply, and hands the battle band of ids to the local battle engine.
+//
+// The spinner, the prompt, the sound, the battle engine and the silent
+// re-entry belong to other services; they reach this one through Hooks, so
+// each can be wired (or faked in tests) on its own.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "app/MsgOwner.h"
+#include "base/LifeToken.h"
+#include "base/ServiceRef.h"
+
+namespace orv {
+class CQzNetModule;
+class CQzNetSession;
+}  // namespace orv
+
+namespace orv::app {
+
+using MsgData = nlohmann::json;
+using MsgHandler = std::function<void(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgData& data)>;
+
+class Network {
+ public:
+  static constexpr const char* kErrorSound = "res/common/sounds/effect/button/error_code.mp3";
+  static constexpr int kDefaultPort = 33001;
+  static constexpr int kTestServerPort = 33999;
+  static constexpr const char* kDefaultHost = "127.0.0.1";
+
+  struct Hooks {
+    // Busy spinner: shown for a request id, asked to hide for a reply id.
+    std::function<void(int msgID)> showSpinner;
+    std::function<void(int msgID)> hideSpinner;
+    // The error prompt for a code, with the registration's callback for its button.
+    std::function<void(int errCode, std::function<void()> onConfirm)> openErrorPrompt;
+    std::function<void(const std::string& file, const MsgOwner* owner)> playSound;
+    // The local battle engine: whether it exists, whether the battle runs on
+    // the server (real-time duels), its request entry and its command table.
+    std::function<bool()> battleExists;
+    std::function<bool()> battleIsRealTimeDuel;
+    std::function<void(int msgID, MsgData& record)> battleDealReq;
+    std::function<void(int msgID, MsgHandler dispatcher)> battleRegisterCommand;
+    // The battle band's request to leave a battle (the battle engine's id).
+    int exitBattleReqId = 0;
+    // Whether the battle screen is open, and the player's id.
+    std::function<bool()> playerInBattle;
+    std::function<int64_t()> playerId;
+    // ErrCode 5: the player no longer exists on the server; re-enter silently.
+    std::function<void()> reEnterGS;
+    // A connection event of the native session (1 to 7).
+    std::function<void(int eventId)> onConnectionEvent;
+  };
+
+  struct LastSendMsg {
+    int msgID = 0;
+    std::string msg;
+    int byNeedTimeoutFlag = 0;
+  };
+
+  explicit Network(CQzNetModule& module);
+  ~Network();
+  Network(const Network&) = delete;
+  Network& operator=(const Network&) = delete;
+
+  Hooks& hooks() { return hooks_; }
+
+  void init();
+  // Sends a request. `showSpinner` defaults to on.
+  void sendMsg(int msgID, const std::string& body, std::optional<bool> showSpinner = std::nullopt);
+  void sendMsg(int msgID, const MsgData& body, std::optional<bool> showSpinner = std::nullopt);
+  // A battle-band request: a plain record for the local engine (or, in a
+  // real-time duel, for the wire).
+  void sendBattleMsg(int msgID, MsgData& record, std::optional<bool> showSpinner = std::nullopt);
+  // The exit message: empty body, no spinner, no reply.
+  void sendExitMsg();
+
+  // One handler per id; the last registration wins, whoever owned the old one.
+  void registerMsg(int msgID, MsgHandler handler, MsgOwner* owner, bool takesErrors = false,
+                   std::function<void()> promptCallback = nullptr);
+  // Removes the handler only when `owner` registered it.
+  void unregisterMsg(int msgID, const MsgOwner* owner);
+  // A callback run once after the next handler of that id ran.
+  void regExtCB(int msgID, std::function<void(MsgData&)> fn);
+
+  bool isConnect() const;
+  void sendLastMsg();
+  void setIPAndPort(const std::string& ip, int port);
+  void connect2GS();
+  const std::string& ipGS() const { return ipGS_; }
+  int portGs() const { return portGs_; }
+  const std::optional<LastSendMsg>& lastSendMsg() const { return lastSendMsg_; }
+  void clearLastSendMsg() { lastSendMsg_.reset(); }
+
+  // Moves the session along (the frame loop calls this every frame).
+  void poll();
+  bool hasHandler(int msgID) const { return mapHandlers_.count(msgID) != 0; }
+
+  // Delivery of one incoming message (public for the battle engine's notifications).
+  void dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgData* record, const std::string* body);
+
+ private:
+  struct Registration {
+    MsgHandler F;
+    bool DEF = false;
+    const MsgOwner* Tab = nullptr;
+    std::weak_ptr<void> ownerAlive;
+    bool hasOwner = false;
+    std::function<void()> prompt;
+  };
+  void registerConnectionEvents();
+  bool diverted(int msgID) const;
+
+  CQzNetModule& module_;
+  CQzNetSession* sessionGS_ = nullptr;
+  std::string ipGS_ = kDefaultHost;
+  int portGs_ = kDefaultPort;
+  int ID_ = 0;
+  std::map<int, Registration> mapHandlers_;
+  std::map<int, std::function<void(MsgData&)>> mapHandlersExt_;
+  std::optional<LastSendMsg> lastSendMsg_;
+  Hooks hooks_;
+  LifeToken alive_;
+};
+
+inline ServiceRef<Network> NetworkM{"NetworkM"};
+
+}  // namespace orv::app
