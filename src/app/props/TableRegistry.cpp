@@ -1,0 +1,83 @@
+#include "app/props/TableRegistry.h"
+
+#include "app/props/attr1to2prop.h"
+#include "app/props/attrkindprop.h"
+#include "app/props/careerkindprop.h"
+#include "app/props/commonprop.h"
+#include "app/props/core/ShippedTable.h"
+#include "app/props/emblemprop.h"
+#include "app/props/herocolorprop.h"
+#include "app/props/herocommprop.h"
+#include "app/props/herogemrecprop.h"
+#include "app/props/heroprop.h"
+#include "app/props/herorecommdequip.h"
+#include "app/props/herostarprop.h"
+#include "app/props/herotoherochipprop.h"
+#include "app/props/heroupgradeprop.h"
+#include "app/props/reputationprop.h"
+#include "app/props/talentresetprop.h"
+#include "app/props/talentskillprop.h"
+#include "app/props/talentskillusenumprop.h"
+
+namespace orv::app::props {
+namespace {
+
+template <class T>
+std::vector<LoadError> shippedErrors() {
+  return shippedSlot<T>().errors;
+}
+
+template <class T>
+std::vector<LoadError> freshErrors() {
+  return loadTableFile<T>().errors;
+}
+
+template <class T>
+ShippedTableEntry entry() {
+  return ShippedTableEntry{T::kName, &shippedErrors<T>, &freshErrors<T>};
+}
+
+}  // namespace
+
+const std::vector<ShippedTableEntry>& shippedTables() {
+  static const std::vector<ShippedTableEntry> kTables = {
+      entry<HeroProp>(),
+      entry<HeroColorProp>(),
+      entry<HeroStarProp>(),
+      entry<HeroUpgradeProp>(),
+      entry<HeroCommProp>(),
+      entry<HeroToHeroChipProp>(),
+      entry<CommonProp>(),
+      entry<EmblemProp>(),
+      entry<HeroGemRecProp>(),
+      entry<HeroRecommdEquip>(),
+      entry<AttrKindProp>(),
+      entry<Attr1to2Prop>(),
+      entry<CareerKindProp>(),
+      entry<TalentSkillProp>(),
+      entry<TalentSkillUseNumProp>(),
+      entry<TalentResetProp>(),
+      entry<ReputationProp>(),
+  };
+  return kTables;
+}
+
+std::vector<LoadError> validateAllTables() {
+  std::vector<LoadError> all;
+  for (const auto& t : shippedTables()) {
+    auto errors = t.loadShipped();
+    all.insert(all.end(), errors.begin(), errors.end());
+  }
+  return all;
+}
+
+std::vector<LoadError> checkAllTableFiles() {
+  std::vector<LoadError> all;
+  for (const auto& t : shippedTables()) {
+    auto errors = t.checkFile();
+    all.insert(all.end(), errors.begin(), errors.end());
+  }
+  return all;
+}
+
+}  // namespace orv::app::props

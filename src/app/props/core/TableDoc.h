@@ -1,0 +1,42 @@
+#pragma once
+// The outer form of a table file, checked against what the code expects:
+//   {"table": "heroprop", "keys": ["ID"],
+//    "columns": [{"name": "ID", "type": "int"}, {"name": "HP", "type": "number"}, ...],
+//    "rows": [[1, 220.0, ...], ...]}
+// Each row is a list of cells in the order of "columns".
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/props/core/ColumnType.h"
+#include "app/props/core/LoadError.h"
+
+namespace orv::app::props {
+
+// Most faults reported for one file; the rest are summed up in one line.
+inline constexpr std::size_t kMaxErrorsPerFile = 25;
+
+struct TableDoc {
+  nlohmann::json root;
+  std::vector<std::size_t> position;  // expected column -> cell index in a row
+  std::vector<LoadError> errors;
+
+  std::size_t rowCount() const { return root["rows"].size(); }
+  const nlohmann::json& cell(std::size_t row, std::size_t column) const { return root["rows"][row][position[column]]; }
+};
+
+// Parses the text and checks the table name, the keys, the column
+// declarations (the same names and kinds as `columns`, in any order) and the
+// shape of every row. On any fault `errors` is not empty.
+TableDoc openTableDoc(std::string_view text, const std::string& file, const std::string& table,
+                      const std::vector<std::string>& keys,
+                      const std::vector<std::pair<std::string, ColumnType>>& columns);
+
+// Adds an error unless the file already has too many; the first one past the
+// limit becomes a summary line.
+void addLoadError(std::vector<LoadError>& errors, LoadError e);
+
+}  // namespace orv::app::props
