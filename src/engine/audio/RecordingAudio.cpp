@@ -136,7 +136,9 @@ void RecordingAudio::endSound(SoundHandle handle) {
 
 void RecordingAudio::poll() {
   std::erase_if(effects_, [](const auto& entry) { return entry.second.ended; });
-  if (!music_.ended) return;
+  // As on a device, an end is taken only while the track plays: one that
+  // comes as the track is paused waits for the resume.
+  if (!music_.ended || music_.state != PlayState::Playing) return;
   record(strfmt("music %s ended", music_.file.c_str()));
   // Take the callback first: it may start the next track.
   MusicEndCallback onEnd = std::move(music_.onEnd);

@@ -48,6 +48,10 @@ TEST_F(RecordingAudioTest, EndCallbackRunsOnceAtThePollAfterANonLoopingTrackEnds
   audio.endMusic();
   EXPECT_EQ(ends, 0);  // never from inside the engine's own call
   EXPECT_EQ(audio.musicState(), PlayState::Playing);
+  audio.pauseMusic();  // the background came first: the end waits
+  audio.poll();
+  EXPECT_EQ(ends, 0);
+  audio.resumeMusic();
   audio.poll();
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(audio.musicState(), PlayState::Stopped);
@@ -62,6 +66,7 @@ TEST_F(RecordingAudioTest, EndCallbackRunsOnceAtThePollAfterANonLoopingTrackEnds
 }
 
 TEST_F(RecordingAudioTest, ATrackStoppedOrReplacedBeforeThePollNeverCallsItsCallback) {
+  test::LogCapture log;
   const std::vector<std::function<void()>> interruptions = {
       [&] { audio.stopMusic(); },
       [&] { audio.playMusic("res/bg/city.mp3", false); },
