@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientApp.h"
 #include "app/host/ClientHost.h"
-#include "base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/nodes/Scene.h"
+#include "native/QzNetModule.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,9 +18,8 @@ int main(int argc, char** argv) {
     std::fputs(orv::app::commandLineUsage(), stdout);
     return 0;
   }
-  return orv::app::runClient(*options, [](orv::engine::Director& director) {
-    auto scene = orv::engine::Scene::create();
-    scene->setName("MainScene");
-    director.runWithScene(scene);
+  return orv::app::runClient(*options, [](orv::engine::Director& director) -> std::shared_ptr<void> {
+    std::vector<std::string> faults;
+    return orv::app::ClientApp::start(director, orv::CQzNetModule::Instance(), faults);
   });
 }

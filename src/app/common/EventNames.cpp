@@ -75,6 +75,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& allEventNames(
       {"ALTAR_CAN_CALL", ALTAR_CAN_CALL},
       {"ALTAR_CLOSE", ALTAR_CLOSE},
       {"ALTAR_TIME_DOWN", ALTAR_TIME_DOWN},
+      {"APP_ENTER_FOREGROUND_EVENT", APP_ENTER_FOREGROUND_EVENT},
       {"CALL_IS_HERO", CALL_IS_HERO},
       {"ALTAR_PASSTODAY_UPDATE", ALTAR_PASSTODAY_UPDATE},
       {"LADDER_LOADING", LADDER_LOADING},

@@ -70,6 +70,8 @@ inline constexpr std::string_view SIGN_IN_PLAY_MUSIC = "sign_in_play_music";
 inline constexpr std::string_view ALTAR_CAN_CALL = "altar_can_call";
 inline constexpr std::string_view ALTAR_CLOSE = "altar_close";
 inline constexpr std::string_view ALTAR_TIME_DOWN = "altar_time_down";
+// Posted when the application comes back from the background, with {backUseTime}.
+inline constexpr std::string_view APP_ENTER_FOREGROUND_EVENT = "app_enter_foreground_event";
 inline constexpr std::string_view CALL_IS_HERO = "call_is_hero";
 inline constexpr std::string_view ALTAR_PASSTODAY_UPDATE = "altar_passtoday_update";
 inline constexpr std::string_view LADDER_LOADING = "ll100";

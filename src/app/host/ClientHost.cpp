@@ -5,9 +5,14 @@
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/audio/AudioAccess.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "native/AppExit.h"
+#include "platform/FileSystem.h"
+
+#include <SDL.h>
+#include <cstdlib>
 
 namespace orv::app {
 namespace {
@@ -29,9 +34,31 @@ std::unique_ptr<engine::Backend> makeBackend(const ClientOptions& o, bool& headl
   return std::make_unique<engine::HeadlessBackend>(ho);
 }
 
+// Where settings and downloaded updates live: the user's own data folder.
+void chooseDirectories() {
+  if (const char* w = std::getenv("ORVANE_WRITABLE_DIR"); w && *w) {
+    fs::setWritableDir(w);
+  } else if (char* pref = SDL_GetPrefPath("Orvane", "orvane")) {
+    std::string p(pref);
+    SDL_free(pref);
+    if (!p.empty() && p.back() == '/') p.pop_back();
+    fs::setWritableDir(p);
+  }
+  fs::makeDirectories(fs::writableDir());
+  if (const char* r = std::getenv("ORVANE_RES_ROOT"); r && *r) {
+    fs::setResourceRoot(r);
+  } else if (char* base = SDL_GetBasePath()) {
+    // An installed client keeps "res" beside the program.
+    std::string b(base);
+    SDL_free(base);
+    if (fs::isDirectory(fs::joinPath(b, "res"))) fs::setResourceRoot(b);
+  }
+}
+
 }  // namespace
 
 int runClient(const ClientOptions& o, const StartFunction& start) {
+  chooseDirectories();
   bool headless = false;
   auto backend = makeBackend(o, headless);
 
@@ -44,11 +71,16 @@ int runClient(const ClientOptions& o, const StartFunction& start) {
     runtime = std::make_unique<ScopedRuntime>(*virtualClock, rng());
   }
 
+  engine::ScopedAudioEngine audio(engine::makeAudioEngine(headless));
   engine::Director director(std::move(backend));
   director.addFramePoller([&director] {
     if (exitRequested()) director.end();
   });
-  if (start) start(director);
+  std::shared_ptr<void> app = start ? start(director) : nullptr;
+  if (start && !app) {
+    logError("orvane did not start");
+    return 1;
+  }
 
   uint64_t frames = o.frames.value_or(headless ? kDefaultHeadlessFrames : 0);
   if (virtualClock) {
@@ -69,6 +101,7 @@ int runClient(const ClientOptions& o, const StartFunction& start) {
     }
   }
   logInfo("orvane stopped after %llu frames", static_cast<unsigned long long>(director.getTotalFrames()));
+  app.reset();  // the application goes before the director it runs on
   return rc;
 }
 

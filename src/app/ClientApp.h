@@ -1,0 +1,45 @@
+#pragma once
+// Everything the running client owns: the core services, the application
+// object and the frame-loop wiring (session, HTTP-free audio poll, lifecycle).
+// start() refuses to start when a shipped data table is broken.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+
+namespace orv {
+class CQzNetModule;
+}
+
+namespace orv::app {
+
+class CoreServices;
+class Orvane;
+
+class ClientApp {
+ public:
+  // Checks the shipped tables, wipes a stale downloaded update, creates the
+  // core services and the application object, and runs it. Nothing (with
+  // every fault in `errors`) when the shipped data cannot be trusted.
+  static std::unique_ptr<ClientApp> start(engine::Director& director, CQzNetModule& module,
+                                          std::vector<std::string>& errors);
+  ~ClientApp();
+  ClientApp(const ClientApp&) = delete;
+  ClientApp& operator=(const ClientApp&) = delete;
+
+  CoreServices& services() { return *services_; }
+  Orvane& app() { return *app_; }
+
+ private:
+  explicit ClientApp(engine::Director& director);
+  engine::Director& director_;
+  std::unique_ptr<CoreServices> services_;
+  std::unique_ptr<Orvane> app_;
+  std::vector<engine::PollerId> pollers_;
+};
+
+// Registers the scene classes of the client with the scene registry.
+void registerClientScenes();
+
+}  // namespace orv::app

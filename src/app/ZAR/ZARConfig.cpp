@@ -1,0 +1,31 @@
+#include "app/ZAR/ZARConfig.h"
+
+namespace orv::app {
+namespace {
+struct State {
+  bool loaded = false;
+  std::unique_ptr<ChannelPlugin> plugin;
+  std::function<bool()> unsupported;
+};
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void ZARConfig::load() {
+  // The desktop build has no channel SDK: the layer stays off unless a
+  // channel build installed its plug-in.
+  state().loaded = true;
+}
+
+bool ZARConfig::ZARFlag() { return state().plugin != nullptr; }
+ChannelPlugin* ZARConfig::channel() { return state().plugin.get(); }
+bool ZARConfig::unsupportedDevice() { return state().unsupported ? state().unsupported() : false; }
+
+void ZARConfig::install(std::unique_ptr<ChannelPlugin> plugin, std::function<bool()> unsupportedDeviceTest) {
+  state().plugin = std::move(plugin);
+  state().unsupported = std::move(unsupportedDeviceTest);
+}
+
+}  // namespace orv::app

@@ -1,0 +1,47 @@
+#include "app/common/MyUpdate.h"
+
+#include <charconv>
+
+#include "base/Log.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app {
+
+std::optional<int> MyUpdate::readUpVersion() {
+  std::string path = fs::joinPath(fs::writableDir(), kVersionFile);
+  auto text = fs::readFile(path);
+  if (!text) return std::nullopt;
+  const std::string prefix = "UpVersion=";
+  std::string line = text->substr(0, text->find('\n'));
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  int v = 0;
+  if (line.rfind(prefix, 0) == 0) {
+    const char* b = line.data() + prefix.size();
+    const char* e = line.data() + line.size();
+    auto [p, ec] = std::from_chars(b, e, v);
+    if (ec == std::errc() && p == e && b != e) return v;
+  }
+  logError("%s is unreadable; the update counts as absent", path.c_str());
+  return std::nullopt;
+}
+
+void MyUpdate::clrUpRes() {
+  const std::string& dir = fs::writableDir();
+  bool any = false;
+  for (const char* f : kFolders) {
+    std::string p = fs::joinPath(dir, f);
+    if (fs::isDirectory(p) || fs::isFile(p)) any = true;
+    fs::removeAll(p);
+  }
+  for (const char* f : kListFiles) any = fs::removeFile(fs::joinPath(dir, f)) || any;
+  if (any) logInfo("downloaded update files removed");
+}
+
+bool wipeStaleUpdate(int baseVersion) {
+  auto up = MyUpdate::readUpVersion();
+  if (up && baseVersion <= *up) return false;
+  MyUpdate().clrUpRes();
+  return true;
+}
+
+}  // namespace orv::app
