@@ -1,0 +1,56 @@
+#include "engine/armature/ArmatureFile.h"
+
+#include "base/Log.h"
+#include "platform/FileSystem.h"
+#include "platform/Zlib.h"
+
+namespace orv::engine {
+namespace {
+
+bool looksLikeJson(const std::string& s) {
+  for (char c : s) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    return c == '{';
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string compressedArmaturePath(const std::string& xml) {
+  constexpr std::string_view kExt = ".xml";
+  if (xml.size() <= kExt.size() || xml.compare(xml.size() - kExt.size(), kExt.size(), kExt) != 0) return {};
+  return xml + "xz";
+}
+
+bool armatureFileExists(const std::string& xml) {
+  if (fs::resourceExists(xml)) return true;
+  std::string packed = compressedArmaturePath(xml);
+  return !packed.empty() && fs::resourceExists(packed);
+}
+
+std::optional<std::string> readArmatureFile(const std::string& xml) {
+  if (fs::resourceExists(xml)) {
+    auto text = fs::readResource(xml);
+    if (!text) logError("animation file unreadable: %s", xml.c_str());
+    else if (text->size() > kMaxArmatureFileBytes) logError("animation file too large: %s", xml.c_str());
+    else return text;
+    return std::nullopt;
+  }
+  std::string packed = compressedArmaturePath(xml);
+  if (packed.empty() || !fs::resourceExists(packed)) {
+    logError("animation file not found: %s", xml.c_str());
+    return std::nullopt;
+  }
+  auto bytes = fs::readResource(packed);
+  if (!bytes || bytes->size() > kMaxArmatureFileBytes) {
+    logError("animation file unreadable or too large: %s", packed.c_str());
+    return std::nullopt;
+  }
+  if (looksLikeJson(*bytes)) return bytes;
+  auto text = platform::zlibInflate(*bytes, kMaxArmatureFileBytes);
+  if (!text) logError("animation file does not inflate: %s", packed.c_str());
+  return text;
+}
+
+}  // namespace orv::engine
