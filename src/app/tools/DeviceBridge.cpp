@@ -96,7 +96,8 @@ std::optional<bool> DeviceBridge::restartApp() {
     return std::nullopt;
   }
   if (isAndroid() || isIos()) {
-    auto r = isAndroid() ? phone_.call(kAndroidClass, "restartApp") : phone_.call(kIosDeviceClass, "restartApp", json::object());
+    auto r = isAndroid() ? phone_.call(kAndroidClass, "restartApp")
+                         : phone_.call(kIosDeviceClass, "restartApp", json::object());
     if (r.ok) logInfo("restartApp ok:");
     else logError("restartApp not ok");
   } else {

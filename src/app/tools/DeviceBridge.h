@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/ServiceRef.h"
 #include "platform/TargetPlatform.h"
@@ -93,7 +94,6 @@ class DeviceBridge {
   // A channel plug-in's own share takes the place of shareWeixin.
   void setShareFunction(ShareFunction fn) { shareOverride_ = std::move(fn); }
   bool hasPendingShareCallback() const { return static_cast<bool>(shareWeixin_cbHander_); }
-  void setPendingShareCallback(ShareCallback cb) { shareWeixin_cbHander_ = std::move(cb); }
 
  private:
   bool isAndroid() const { return platform_ == platform::TargetPlatform::Android; }
@@ -131,6 +131,14 @@ inline void setPlayerID_bugly(int64_t playerId) { DeviceBridgeM->setPlayerID_bug
 inline void exitGame() { DeviceBridgeM->exitGame(); }
 inline void onRegister_AD(int64_t userId) { DeviceBridgeM->onRegister_AD(userId); }
 inline void onLogin_AD(int64_t playerId) { DeviceBridgeM->onLogin_AD(playerId); }
+inline void onPlayerUp_AD(int64_t playerId, const std::string& channelId, const std::string& nickName, int lvl,
+                          const std::string& zoneName) {
+  DeviceBridgeM->onPlayerUp_AD(playerId, channelId, nickName, lvl, zoneName);
+}
+inline bool shareWeixin(int sceneCode, const std::string& linkUrl, const std::string& linkTitle,
+                        const std::string& linkDesc, DeviceBridge::ShareCallback callback) {
+  return DeviceBridgeM->shareWeixin(sceneCode, linkUrl, linkTitle, linkDesc, std::move(callback));
+}
 inline void onShareWeixin(int code) { DeviceBridgeM->onShareWeixin(code); }
 
 }  // namespace orv::app

@@ -68,6 +68,10 @@ TEST_F(DeviceBridgeTest, FixedAnswersOffThePhone) {
       {TargetPlatform::Linux, "empty", std::nullopt, "empty"},
   };
   EXPECT_EQ(bridge.platform(), TargetPlatform::Windows);  // the desktop build's own
+  DeviceBridgeM.install(&bridge);  // callers use the plain names
+  EXPECT_EQ(getDeviceQID(), "winpc");
+  EXPECT_EQ(getPackgeName(), "com.quarn2.winpc");
+  DeviceBridgeM.uninstall(&bridge);
   for (const auto& r : rows) {
     bridge.setPlatform(r.platform);
     EXPECT_EQ(bridge.getDeviceQID(), r.id);
