@@ -47,6 +47,12 @@ std::string toneWav(int milliseconds) {
   return out;
 }
 
+// Chooses SDL's audio driver for one test (the environment may name another).
+struct ScopedAudioDriver {
+  explicit ScopedAudioDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE); }
+  ~ScopedAudioDriver() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+};
+
 // The mixer runs on SDL's audio thread in real time: wait for it, bounded.
 template <typename Done>
 bool pollUntil(AudioEngine& audio, Done done) {
@@ -60,6 +66,7 @@ bool pollUntil(AudioEngine& audio, Done done) {
 }
 
 TEST(SdlMixerAudioTest, PlaysAndReportsEndsOnTheDummyDeviceOrFallsBackToRecording) {
+  ScopedAudioDriver driver("dummy");
   test::ScopedWritableDir dir;
   dir.write("res/sounds/tone.wav", toneWav(60));
   std::string error;
@@ -114,10 +121,12 @@ TEST(SdlMixerAudioTest, PlaysAndReportsEndsOnTheDummyDeviceOrFallsBackToRecordin
 }
 
 TEST(SdlMixerAudioTest, WithoutAnAudioDeviceTheRecordingEngineServes) {
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "orvane-no-such-driver", SDL_HINT_OVERRIDE);
   test::LogCapture log;
-  auto engine = makeAudioEngine(false);
-  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  std::shared_ptr<AudioEngine> engine;
+  {
+    ScopedAudioDriver driver("orvane-no-such-driver");
+    engine = makeAudioEngine(false);
+  }
   EXPECT_NE(dynamic_cast<RecordingAudio*>(engine.get()), nullptr);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("no audio device"), std::string::npos);
