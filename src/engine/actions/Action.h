@@ -29,11 +29,16 @@ class Action {
   void setTag(int tag) { tag_ = tag; }
   bool isStopped() const { return stopped_; }
   void markStopped() { stopped_ = true; }
+  // The scheduler frame in which the action was started; it first moves in
+  // the frame after (time spent before it existed is not its time).
+  uint64_t bornFrame() const { return bornFrame_; }
+  void setBornFrame(uint64_t f) { bornFrame_ = f; }
 
  protected:
   Node* target_ = nullptr;
   int tag_ = -1;
   bool stopped_ = false;  // set by the node when it is stopped during iteration
+  uint64_t bornFrame_ = 0;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -126,6 +126,7 @@ void Director::removeFramePoller(PollerId id) {
 
 void Director::stepFrame(double dt) {
   lastDelta_ = dt;
+  scheduler_->beginFrame();
   size_t n = pollers_.size();
   for (size_t i = 0; i < n; ++i) {
     if (pollers_[i].dead) continue;

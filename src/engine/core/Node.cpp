@@ -241,6 +241,7 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
   if (!action) return nullptr;
   Action* raw = action.get();
   raw->startWithTarget(this);
+  if (auto* s = Scheduler::current()) raw->setBornFrame(s->frame());
   internals_->actions.push_back(std::move(action));
   if (auto* s = Scheduler::current()) s->registerNode(*this);
   return raw;
@@ -312,6 +313,7 @@ void Node::schedule(std::function<void(float)> cb, double interval, const std::s
   t->repeat = repeat;
   t->delay = delay;
   t->useDelay = delay > 0;
+  if (auto* s = Scheduler::current()) t->bornFrame = s->frame();
   internals_->timers.push_back(std::move(t));
   if (auto* s = Scheduler::current()) s->registerNode(*this);
 }

@@ -63,8 +63,14 @@ void Scheduler::makeCurrent() {
   }
 }
 
+void Scheduler::beginFrame() {
+  ++frame_;
+  frameOpen_ = true;
+}
+
 TimerId Scheduler::schedule(std::function<void(float)> fn, double interval, int repeat, double delay) {
   auto t = std::make_unique<TimerEntry>();
+  t->bornFrame = frame_;
   t->fn = std::move(fn);
   t->id = nextId_++;
   t->interval = interval < 0 ? 0 : interval;
@@ -111,7 +117,7 @@ void Scheduler::stepNode(Node& node, double dt) {
   size_t nActions = in.actions.size();
   for (size_t i = 0; i < nActions && i < in.actions.size(); ++i) {
     Action* a = in.actions[i].get();
-    if (a->isStopped()) continue;
+    if (a->isStopped() || a->bornFrame() >= frame_) continue;
     a->step(dt);
     if (!a->isStopped() && a->isDone()) {
       a->stop();
@@ -123,7 +129,7 @@ void Scheduler::stepNode(Node& node, double dt) {
   size_t nTimers = in.timers.size();
   for (size_t i = 0; i < nTimers && i < in.timers.size(); ++i) {
     TimerEntry* t = in.timers[i].get();
-    if (t->dead) continue;
+    if (t->dead || t->bornFrame >= frame_) continue;
     if (!node.isRunning() || node.isPaused()) break;
     if (!t->advance(dt)) in.needsCompact = true;
   }
@@ -132,6 +138,7 @@ void Scheduler::stepNode(Node& node, double dt) {
 }
 
 void Scheduler::update(double rawDt) {
+  if (!frameOpen_) beginFrame();
   double dt = rawDt * timeScale_;
   updating_ = true;
   size_t n = nodes_.size();
@@ -162,12 +169,13 @@ void Scheduler::update(double rawDt) {
   size_t nt = timers_.size();
   for (size_t i = 0; i < nt; ++i) {
     TimerEntry* t = timers_[i].get();
-    if (t->dead || t->paused) continue;
+    if (t->dead || t->paused || t->bornFrame >= frame_) continue;
     t->advance(dt);
   }
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }),
                 timers_.end());
   updating_ = false;
+  frameOpen_ = false;
 }
 
 void Scheduler::stopAllActions() {

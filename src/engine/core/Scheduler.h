@@ -38,8 +38,14 @@ class Scheduler {
   void setTimeScale(double s) { timeScale_ = s; }
   double getTimeScale() const { return timeScale_; }
 
+  // Opens a frame: work started from now until the frame's update ends
+  // belongs to this frame and first moves in the next one. The director calls
+  // it before its pollers and input; update() opens a frame itself when none is.
+  void beginFrame();
   // One frame: steps node actions and timers, then global timers.
   void update(double dt);
+  // The frame that work started now belongs to.
+  uint64_t frame() const { return frame_; }
 
   // Called by Node when it gets its first action or timer.
   void registerNode(Node& node);
@@ -58,6 +64,8 @@ class Scheduler {
   double timeScale_ = 1.0;
   uint64_t generation_;
   bool updating_ = false;
+  bool frameOpen_ = false;
+  uint64_t frame_ = 0;
   Scheduler* previous_ = nullptr;
 };
 

@@ -93,7 +93,7 @@ TEST(EventNames, EveryNameIsDistinctFromEveryOtherEventTheBusCarries) {
     auto [at, fresh] = byKey.emplace(eventKey(value), constant);
     EXPECT_TRUE(fresh) << constant << " and " << at->second << " share " << value;
   }
-  EXPECT_EQ(allEventNames().size(), 257u);
+  EXPECT_EQ(allEventNames().size(), 258u);
   for (std::string_view literal : others) {
     if (literal == BATTLE_PAUSE_EVENT) continue;  // the one literal posted for a constant
     EXPECT_EQ(byKey.count(eventKey(literal)), 0u) << literal;

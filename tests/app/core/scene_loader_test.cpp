@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "app/ScenesM.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/SceneRegistry.h"
+#include "app/scenes/SceneResourceOps.h"
+#include "engine/render/Image.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
+#include "platform/FileSystem.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace orv::app {
+namespace {
+
+// Scenes with resource lists the test chooses, and resource operations that log.
+class SceneLoader : public test::EngineFixture {
+ protected:
+  SceneLoader() {
+    engine::Image img(2, 2, {1, 2, 3, 255});
+    engine::writePng(img, files.file("a.png"));
+    auto png = *fs::readFile(files.file("a.png"));
+    for (auto f : {"res/t/one.png", "res/t/two.png", "res/t/atlas.png", "res/t/hero.png"}) files.write(f, png);
+    files.write("res/t/atlas.plist", R"({"frames": {"f.png": {"x": 0, "y": 0, "w": 2, "h": 2}}})");
+    auto& ops = SceneResourceOps::current();
+    ops.preloadEffect = [this](const std::string& f) { log.push_back("preload " + f); };
+    ops.unloadSound = [this](const std::string& f) { log.push_back("unload " + f); };
+    ops.removeArmature = [this](const std::string& f) { log.push_back("remove armature " + f); };
+    ops.loadArmatureAsync = nullptr;
+    scenes.init();
+  }
+  ~SceneLoader() override { SceneResourceOps::current() = {}; }
+
+  void define(const std::string& name, SceneResourceLists lists) {
+    SceneRegistry::instance().add(name, SceneClass{[name] {
+                                                     auto s = engine::Scene::create();
+                                                     s->setName(name);
+                                                     return s;
+                                                   },
+                                                   [lists] { return lists; }});
+  }
+  LoadingScene* loader() { return dynamic_cast<LoadingScene*>(director->getRunningScene()); }
+  // Frames until the loader asks for its next scene; how many it took.
+  int framesUntilRequested() {
+    for (int i = 1; i <= 100; ++i) {
+      frame();
+      if (loader() && loader()->nextRequested()) return i;
+    }
+    return -1;
+  }
+
+  test::ScopedWritableDir files;
+  Scenes scenes;
+  std::vector<std::string> log;
+};
+
+TEST_F(SceneLoader, FirstStartWithEmptyListsReleasesNothingAndMovesOn) {
+  define("Empty", {});
+  scenes.enterScene("Empty");
+  frame();  // the loader replaces the fixture's scene with a fade
+  EXPECT_NE(loader(), nullptr);
+  EXPECT_EQ(framesUntilRequested(), 1);  // one frame's wait, then the load step finds nothing to do
+  EXPECT_TRUE(log.empty());
+  runFor(1.0);
+  EXPECT_EQ(director->getRunningScene()->getName(), "Empty");
+}
+
+TEST_F(SceneLoader, SwitchesAtTheFirstCompletionAfterTheLastItemStarted) {
+  define("Busy", SceneResourceLists{{"res/t/one.png", "res/t/two.png"}, {}, {}, {"res/t/atlas.plist"}});
+  scenes.enterScene("Busy");
+  frame();
+  frame();  // the load step starts the first texture and the atlas
+  ASSERT_NE(loader(), nullptr);
+  EXPECT_EQ(loader()->needLoadNum(), 3);
+  EXPECT_EQ(loader()->haveLoadingNum(), 2);
+  EXPECT_FALSE(loader()->nextRequested());
+  frame();  // both complete: the second texture starts, and the check passes at the next completion
+  EXPECT_EQ(loader()->haveLoadingNum(), 3);
+  EXPECT_TRUE(loader()->nextRequested());
+  EXPECT_NE(director->spriteFrameCache().getSpriteFrame("f.png"), nullptr);
+}
+
+TEST_F(SceneLoader, SoundsLoadAtOnceWithinTheLoadStep) {
+  define("Loud", SceneResourceLists{{}, {}, {"res/s/a.mp3", "res/s/b.mp3"}, {}});
+  scenes.enterScene("Loud");
+  frame();
+  frame();
+  ASSERT_NE(loader(), nullptr);
+  EXPECT_TRUE(loader()->nextRequested());
+  EXPECT_EQ(log, (std::vector<std::string>{"preload res/s/a.mp3", "preload res/s/b.mp3"}));
+}
+
+TEST_F(SceneLoader, EnteringTheSameSceneAgainReleasesItsListsFirst) {
+  define("Again", SceneResourceLists{{"res/t/one.png"}, {"res/t/hero.xml"}, {"res/s/a.mp3"}, {"res/t/atlas.plist"}});
+  scenes.enterScene("Again");
+  runFor(1.5);
+  ASSERT_EQ(director->getRunningScene()->getName(), "Again");
+  EXPECT_NE(director->textureCache().getTextureForKey("res/t/one.png"), nullptr);
+  log.clear();
+  scenes.enterScene("Again");
+  frame();
+  frame();  // the release runs in the loader's first step
+  EXPECT_EQ(director->textureCache().getTextureForKey("res/t/atlas.png"), nullptr);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "remove armature res/t/hero.xml");
+  EXPECT_EQ(log[1], "unload res/s/a.mp3");
+  runFor(1.5);
+  EXPECT_EQ(director->getRunningScene()->getName(), "Again");
+}
+
+TEST_F(SceneLoader, AnUnknownSceneIsLoggedAndNotEntered) {
+  test::LogCapture logs;
+  scenes.enterScene("Nowhere");
+  runFor(1.0);
+  EXPECT_TRUE(logs.contains("scene Nowhere"));
+}
+
+}  // namespace
+}  // namespace orv::app
