@@ -9,6 +9,11 @@
 #include "app/props/TableRegistry.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
+#include "app/tools/DeviceBridge.h"
+#include "app/ZAR/ZARConfig.h"
+#include "platform/Device.h"
+#include "platform/PhoneBridge.h"
+#include "engine/actions/Actions.h"
 #include "base/Log.h"
 #include "engine/audio/AudioAccess.h"
 
@@ -26,6 +31,22 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   }
   std::unique_ptr<ClientApp> c(new ClientApp(director));
   registerClientScenes();
+  c->device_ = std::make_unique<platform::Device>();
+  c->phone_ = std::make_unique<platform::PhoneBridge>();
+  c->bridge_ = std::make_unique<DeviceBridge>(*c->device_, *c->phone_);
+  DeviceBridgeM.install(c->bridge_.get());
+  c->bridge_->setDisplaySizeSource([&director] {
+    auto s = director.getVisibleSize();
+    return std::make_pair(static_cast<double>(s.width), static_cast<double>(s.height));
+  });
+  auto& exit = c->bridge_->exitHooks();
+  exit.channelLayerOn = [] { return ZARConfig::ZARFlag(); };
+  exit.sendExitMessage = [] {
+    if (NetworkM) NetworkM->sendExitMsg();
+  };
+  exit.runAfter = [&director](double seconds, std::function<void()> fn) {
+    director.scheduler().scheduleOnce([fn = std::move(fn)](float) { fn(); }, seconds);
+  };
   c->services_ = std::make_unique<CoreServices>(module);
   // A shipped package newer than the last downloaded update makes that update stale.
   wipeStaleUpdate(config().BaseVersion);
@@ -50,6 +71,7 @@ ClientApp::ClientApp(engine::Director& director) : director_(director) {}
 
 ClientApp::~ClientApp() {
   director_.setLifecycleHandlers(nullptr, nullptr);
+  DeviceBridgeM.uninstall(bridge_.get());
   for (auto id : pollers_) director_.removeFramePoller(id);
   auto& ops = SceneResourceOps::current();
   ops.preloadEffect = nullptr;

@@ -11,10 +11,15 @@
 namespace orv {
 class CQzNetModule;
 }
+namespace orv::platform {
+class Device;
+class PhoneBridge;
+}
 
 namespace orv::app {
 
 class CoreServices;
+class DeviceBridge;
 class Orvane;
 
 class ClientApp {
@@ -34,6 +39,9 @@ class ClientApp {
  private:
   explicit ClientApp(engine::Director& director);
   engine::Director& director_;
+  std::unique_ptr<platform::Device> device_;
+  std::unique_ptr<platform::PhoneBridge> phone_;
+  std::unique_ptr<DeviceBridge> bridge_;
   std::unique_ptr<CoreServices> services_;
   std::unique_ptr<Orvane> app_;
   std::vector<engine::PollerId> pollers_;

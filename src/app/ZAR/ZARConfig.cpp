@@ -1,5 +1,7 @@
 #include "app/ZAR/ZARConfig.h"
 
+#include "app/tools/DeviceBridge.h"
+
 namespace orv::app {
 namespace {
 struct State {
@@ -21,7 +23,10 @@ void ZARConfig::load() {
 
 bool ZARConfig::ZARFlag() { return state().plugin != nullptr; }
 ChannelPlugin* ZARConfig::channel() { return state().plugin.get(); }
-bool ZARConfig::unsupportedDevice() { return state().unsupported ? state().unsupported() : false; }
+bool ZARConfig::unsupportedDevice() {
+  if (state().unsupported) return state().unsupported();
+  return DeviceBridgeM && DeviceBridgeM->ckUnSupportDevice();
+}
 
 void ZARConfig::install(std::unique_ptr<ChannelPlugin> plugin, std::function<bool()> unsupportedDeviceTest) {
   state().plugin = std::move(plugin);
