@@ -75,12 +75,12 @@ Rect Armature::bonesBox(bool withOffset) const {
   for (const auto& bone : bones_) {
     Node* shown = bone->getDisplayRenderNode();
     if (!shown || !bone->isVisible()) continue;
-    AffineTransform t = bone->chainToParent();
+    AffineTransform t = bone->armatureTransform();
     if (!withOffset) {
       t.tx -= offset_.x;
       t.ty -= offset_.y;
     }
-    Rect r = t.concat(bone->nodeToParentTransform()).applyRect(shown->getBoundingBox());
+    Rect r = t.applyRect(shown->getBoundingBox());
     box = any ? box.unionWith(r) : r;
     any = true;
   }

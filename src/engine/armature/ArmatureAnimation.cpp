@@ -31,7 +31,8 @@ void ArmatureAnimation::reset() {
   paused_ = false;
   startPending_ = false;
   events_.clear();
-  shownByTrack_.assign(data_ ? data_->bones.size() : 0, std::nullopt);
+  trackByBone_.clear();
+  shownByTrack_.clear();
   ++token_;
 }
 
@@ -64,7 +65,13 @@ void ArmatureAnimation::start(const MovementData& m, int loop) {
   paused_ = false;
   startPending_ = true;
   mergeEvents();
-  std::fill(shownByTrack_.begin(), shownByTrack_.end(), std::nullopt);
+  const auto& bones = owner_.getBones();
+  trackByBone_.assign(bones.size(), nullptr);
+  shownByTrack_.assign(bones.size(), std::nullopt);
+  for (size_t i = 0; i < bones.size(); ++i) {
+    auto t = m.tracks.find(bones[i]->getBoneName());
+    if (t != m.tracks.end()) trackByBone_[i] = &t->second;
+  }
   seek(0, false);
 }
 
@@ -165,17 +172,17 @@ void ArmatureAnimation::mergeEvents() {
 
 void ArmatureAnimation::applyPose(double frame, bool chooseDisplays) {
   const auto& bones = owner_.getBones();
-  for (size_t i = 0; i < bones.size(); ++i) {
+  for (size_t i = 0; i < bones.size() && i < trackByBone_.size(); ++i) {
     Bone& bone = *bones[i];
-    auto track = movement_->tracks.find(bone.getBoneName());
-    if (track == movement_->tracks.end()) {
+    const BoneTrack* track = trackByBone_[i];
+    if (!track) {
       bone.applyPose(bone.getSetupPose());
       continue;
     }
-    bone.applyPose(track->second.poseAt(frame));
+    bone.applyPose(track->poseAt(frame));
     // Only a change made by the track switches the display, so a display the
     // game chose (an overlay) stays until a keyframe says otherwise.
-    std::optional<int> wanted = track->second.displayAt(frame);
+    std::optional<int> wanted = track->displayAt(frame);
     if (wanted && (chooseDisplays || wanted != shownByTrack_[i])) bone.changeDisplayWithIndex(*wanted);
     shownByTrack_[i] = wanted;
   }

@@ -122,6 +122,7 @@ class ArmatureAnimation {
   size_t nextEvent_ = 0;                // first event not fired in this cycle
   uint64_t token_ = 0;                  // changes with every play, stop and seek
   std::map<std::string, std::vector<FrameEventData>> addedEvents_;
+  std::vector<const BoneTrack*> trackByBone_;     // per bone of the owner; null: setup pose
   std::vector<std::optional<int>> shownByTrack_;  // per bone: display the track last chose
   MovementEventCallback movementCb_;
   FrameEventCallback frameCb_;

@@ -44,21 +44,26 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath)
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& image, const std::string& plist,
                                               const std::string& config) {
-  if (files_.count(config)) return true;
   return load(image, plist, config, nullptr);
 }
 
 bool ArmatureDataManager::load(const std::string& image, const std::string& plist, const std::string& config,
                                TexturePtr texture) {
-  if (files_.count(config)) return true;
-  auto text = readArmatureFile(config);
-  if (!text) return false;
-  auto parsed = parseArmatureFile(*text, config);
-  if (!parsed) return false;
+  // A description already read is not read again, but its atlas is: a scene
+  // change may have released the frames and the texture while keeping the data.
+  bool known = files_.count(config) > 0;
+  std::optional<std::vector<ArmatureData>> parsed;
+  if (!known) {
+    auto text = readArmatureFile(config);
+    if (!text) return false;
+    parsed = parseArmatureFile(*text, config);
+    if (!parsed) return false;
+  }
 
   if (!texture) texture = textureCache().addImage(image);
   if (!spriteFrameCache().addSpriteFramesWithFile(plist, texture))
     logError("animation %s: its atlas %s did not load; its bones draw placeholders", config.c_str(), plist.c_str());
+  if (known) return true;
 
   FileInfo info{image, plist, {}};
   for (auto& arm : *parsed) {

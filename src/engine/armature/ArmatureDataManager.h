@@ -33,7 +33,8 @@ class ArmatureDataManager {
 
   // Loads a file set now. False (logged) when the description is missing or
   // malformed; then nothing is registered. A missing texture or atlas only
-  // makes the bones draw placeholders.
+  // makes the bones draw placeholders. Loading a description again re-adds
+  // its atlas and texture but keeps the data read the first time.
   bool addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
                            const std::string& configFilePath);
   // The same with X.png and X.plist beside X.xml.

@@ -41,8 +41,10 @@ class Bone : public Node {
   Armature* getChildArmature() const;
 
   void applyPose(const BonePose& pose);
-  // The transform from the armature's space to this bone's parent's space.
-  AffineTransform chainToParent() const;
+  // The node-tree transforms of a bone (convertToWorldSpace and the like)
+  // leave its parent bones out; these put it in its armature's space.
+  AffineTransform chainToParent() const;  // parent bone's space -> armature's
+  AffineTransform armatureTransform() const { return chainToParent().concat(nodeToParentTransform()); }
 
   void visit(Renderer& r, const DrawState& armatureState) override;
 

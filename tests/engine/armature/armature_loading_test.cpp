@@ -25,6 +25,14 @@ TEST_F(Loading, SyncLoadRegistersEveryArmatureAndRemovalTakesDataFramesAndTextur
   EXPECT_EQ(held->getAnimation().getMovementNames(),
             (std::vector<std::string>{"once4", "loop4", "move", "swap", "events"}));
 
+  // A scene change may release the atlas and texture but keep the data;
+  // loading the file set again brings them back.
+  director->spriteFrameCache().removeSpriteFramesFromFile("res/anim/hero.plist");
+  director->textureCache().removeTextureForKey("res/anim/hero.png");
+  ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
+  EXPECT_NE(director->spriteFrameCache().getSpriteFrame("body.png"), nullptr);
+  EXPECT_EQ(manager().getArmatureData("hero"), held->getArmatureData());  // not read again
+
   manager().removeArmatureFileInfo(kXml);
   EXPECT_TRUE(manager().getArmatureNames().empty());
   EXPECT_FALSE(manager().isFileLoaded(kXml));
@@ -177,17 +185,18 @@ TEST_F(Loading, AnArmatureThatIsNotLoadedIsAnEmptyNodeThatIgnoresPlay) {
   EXPECT_TRUE(a->getAnimation().isPlaying());
 }
 
-TEST_F(Loading, ANewDirectorStartsWithAnEmptyRegistry) {
+TEST_F(Loading, ANewDirectorStartsEmptyAndLateCompletionsForTheOldOneAreIgnored) {
   ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
   bool called = false;
   manager().addArmatureFileInfoAsync("res/anim/hero.xml", [&](bool) { called = true; });
-  director.reset();
-  director = std::make_unique<Director>(std::make_unique<HeadlessBackend>());
-  director->runWithScene(Scene::create());
+  // A second director takes over while the first still runs frames.
+  auto next = std::make_unique<Director>(std::make_unique<HeadlessBackend>());
+  next->runWithScene(Scene::create());
   EXPECT_TRUE(manager().getArmatureNames().empty());
   EXPECT_EQ(manager().pendingAsyncCount(), 0u);
-  runFor(0.1);
+  runFor(0.1);  // the old director's texture cache still delivers its load
   EXPECT_FALSE(called);
+  EXPECT_TRUE(manager().getArmatureNames().empty());
 }
 
 }  // namespace
