@@ -1,19 +1,38 @@
-// From nothing to the first drawn frame of an empty scene on the headless
-// backend (target: at most 150 ms).
+// From nothing to the first drawn frame of the client on the headless
+// backend: director, core services, the scene loader and the main scene
+// (target: at most 150 ms).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "app/ClientApp.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
+#include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
 
-using namespace orv::engine;
+using namespace orv;
 
-static void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
+static void BM_HeadlessClientStartToMainScene(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / "orvane-bench-start";
+  std::filesystem::create_directories(dir);
+  fs::setWritableDir(dir.string());
+  engine::ScopedAudioEngine audio(std::make_shared<engine::RecordingAudio>());
   for (auto _ : state) {
-    Director director(std::make_unique<HeadlessBackend>());
-    auto scene = Scene::create();
-    director.runWithScene(scene);
-    director.stepFrame(1.0 / 32);
+    CQzNetModule module;
+    engine::Director director(std::make_unique<engine::HeadlessBackend>());
+    std::vector<std::string> faults;
+    auto client = app::ClientApp::start(director, module, faults);
+    if (!client) {
+      state.SkipWithError("the client did not start");
+      break;
+    }
+    // The loader fades in, waits a frame, loads nothing and fades to the main scene.
+    for (int i = 0; i < 80 && director.getRunningScene()->getName() != "MainScene"; ++i) director.stepFrame(1.0 / 32);
     benchmark::DoNotOptimize(director.getTotalFrames());
   }
+  std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_HeadlessStartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessClientStartToMainScene)->Unit(benchmark::kMillisecond);
