@@ -236,6 +236,18 @@ TEST_F(Playback, CallbacksMayRemoveOrReplayTheArmature) {
   }
 }
 
+TEST_F(Playback, TakenOffTheSceneAndPutBackItPlaysOn) {
+  auto a = makeOnScene();
+  a->getAnimation().play("move", 0);
+  runFor(3.0 / 32);
+  a->removeFromParent();  // cleanup drops the node's timers
+  runFor(3.0 / 32);
+  EXPECT_EQ(a->getAnimation().getCurrentFrameIndex(), 3);
+  scene->addChild(a);
+  runFor(2.0 / 32);
+  EXPECT_EQ(a->getAnimation().getCurrentFrameIndex(), 5);
+}
+
 TEST_F(Playback, UnknownMovementsAndStopAreHandled) {
   auto a = makeOnScene();
   test::LogCapture logs;
