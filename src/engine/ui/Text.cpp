@@ -1,0 +1,212 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Layer.h"
+#include "engine/ui/TextWrap.h"
+
+namespace orv::engine::ui {
+namespace {
+
+// Where the text body sits inside an image from TextService::renderLine: the
+// image is padded by the outline on every side and grows by the shadow's
+// offset on the shadow's side.
+Vec2 bodyOffset(const TextStyle& st) {
+  float pad = std::round(st.outlineSize);
+  float sx = st.shadow ? std::round(std::fabs(st.shadowOffset.x)) : 0;
+  float sy = st.shadow ? std::round(std::fabs(st.shadowOffset.y)) : 0;
+  return {pad + (st.shadow && st.shadowOffset.x < 0 ? sx : 0), pad + (st.shadow && st.shadowOffset.y > 0 ? sy : 0)};
+}
+
+}  // namespace
+
+std::shared_ptr<Text> Text::create(const std::string& text, const std::string& font, float size) {
+  auto t = make<Text>();
+  t->font_ = font;
+  t->size_ = size;
+  t->setString(text);
+  return t;
+}
+
+void Text::setString(const std::string& text) {
+  text_ = text;
+  relayout();
+}
+
+size_t Text::getStringLength() const { return countCodePoints(text_); }
+
+void Text::setFontName(const std::string& font) {
+  font_ = font;
+  relayout();
+}
+
+void Text::setFontSize(float size) {
+  size_ = size > 0 ? size : 1;
+  relayout();
+}
+
+void Text::setTextColor(Color4B c) {
+  color_ = c;
+  imagesValid_ = false;
+}
+
+void Text::enableOutline(Color4B color, float size) {
+  outlineColor_ = color;
+  outlineSize_ = size > 0 ? size : 0;
+  imagesValid_ = false;
+}
+
+void Text::enableShadow(Color4B color, Vec2 offset) {
+  shadow_ = true;
+  shadowColor_ = color;
+  shadowOffset_ = offset;
+  imagesValid_ = false;
+}
+
+void Text::disableEffect() {
+  outlineSize_ = 0;
+  shadow_ = false;
+  imagesValid_ = false;
+}
+
+void Text::setAdditionalKerning(float k) {
+  kerning_ = k;
+  relayout();
+}
+
+void Text::setMaxLineWidth(float w) {
+  maxLineWidth_ = w > 0 ? w : 0;
+  relayout();
+}
+
+void Text::setTextAreaSize(Size s) {
+  area_ = s;
+  relayout();
+}
+
+float Text::measure(std::string_view s) const {
+  float w = textService().measureWidth(s, font_, size_);
+  if (kerning_ != 0 && !s.empty()) w += kerning_ * static_cast<float>(countCodePoints(s) - 1);
+  return w;
+}
+
+Size Text::getVirtualRendererSize() const {
+  return Size(textWidth_, lineHeight_ * static_cast<float>(lines_.size()));
+}
+
+void Text::onSizeChanged() {
+  if (!inRelayout_ && !isIgnoreContentAdaptWithSize()) relayout();
+}
+
+void Text::relayout() {
+  inRelayout_ = true;
+  lineHeight_ = textService().lineHeight(font_, size_);
+  float wrap = maxLineWidth_;
+  if (area_.width > 0) wrap = area_.width;
+  else if (!isIgnoreContentAdaptWithSize()) wrap = getContentSize().width;
+  lines_ = wrapText(text_, wrap, [this](std::string_view s) { return measure(s); });
+  lineWidths_.clear();
+  textWidth_ = 0;
+  for (auto& l : lines_) {
+    lineWidths_.push_back(measure(l));
+    textWidth_ = std::max(textWidth_, lineWidths_.back());
+  }
+  float blockH = lineHeight_ * static_cast<float>(lines_.size());
+  if (area_.width > 0) adaptContentSize(Size(area_.width, area_.height > 0 ? area_.height : blockH));
+  else adaptContentSize(Size(textWidth_, blockH));
+  imagesValid_ = false;
+  inRelayout_ = false;
+}
+
+TextStyle Text::style() const {
+  TextStyle st;
+  st.font = font_;
+  st.size = size_;
+  st.color = color_;
+  st.outlineSize = outlineSize_;
+  st.outlineColor = outlineColor_;
+  st.shadow = shadow_;
+  st.shadowOffset = shadowOffset_;
+  st.shadowColor = shadowColor_;
+  return st;
+}
+
+void Text::buildImages() {
+  images_.clear();
+  TextService& ts = textService();
+  TextStyle st = style();
+  for (auto& line : lines_) {
+    LineImage li;
+    if (kerning_ == 0) {
+      Image img = ts.renderLine(line, st);
+      if (!img.empty()) li.pieces.push_back({std::make_shared<Texture>("text", std::move(img)), 0});
+    } else {
+      float x = 0;
+      for (size_t i = 0; i < line.size();) {
+        size_t start = i;
+        nextCodePoint(line, i);
+        std::string_view ch = std::string_view(line).substr(start, i - start);
+        Image img = ts.renderLine(ch, st);
+        if (!img.empty()) li.pieces.push_back({std::make_shared<Texture>("text", std::move(img)), x});
+        x += ts.measureWidth(ch, font_, size_) + kerning_;
+      }
+    }
+    images_.push_back(std::move(li));
+  }
+  imagesValid_ = true;
+}
+
+void Text::draw(Renderer& r, const DrawState& s) {
+  if (lines_.empty() || s.opacity == 0) return;
+  if (!imagesValid_) buildImages();
+  Size sz = getContentSize();
+  float blockH = lineHeight_ * static_cast<float>(lines_.size());
+  float top = sz.height;
+  if (vAlign_ == TextVAlignment::Center) top = sz.height - (sz.height - blockH) / 2;
+  else if (vAlign_ == TextVAlignment::Bottom) top = blockH;
+  Vec2 body = bodyOffset(style());
+  for (size_t i = 0; i < images_.size(); ++i) {
+    float x = 0;
+    if (hAlign_ == TextHAlignment::Center) x = (sz.width - lineWidths_[i]) / 2;
+    else if (hAlign_ == TextHAlignment::Right) x = sz.width - lineWidths_[i];
+    float lineTop = top - lineHeight_ * static_cast<float>(i);
+    for (auto& p : images_[i].pieces) {
+      float w = static_cast<float>(p.texture->width()), h = static_cast<float>(p.texture->height());
+      Rect dest(x + p.x - body.x, lineTop + body.y - h, w, h);
+      TexturedQuad q;
+      q.texture = p.texture.get();
+      q.source = Rect(0, 0, w, h);
+      q.corners = quadFor(s.world, dest);
+      q.color = {s.color.r, s.color.g, s.color.b, s.opacity};
+      q.shader = getShaderState();
+      r.drawQuad(q);
+    }
+  }
+}
+
+void Text::copyPropertiesTo(Node& copy) const {
+  Widget::copyPropertiesTo(copy);
+  auto& t = static_cast<Text&>(copy);
+  t.text_ = text_;
+  t.font_ = font_;
+  t.size_ = size_;
+  t.color_ = color_;
+  t.outlineSize_ = outlineSize_;
+  t.outlineColor_ = outlineColor_;
+  t.shadow_ = shadow_;
+  t.shadowColor_ = shadowColor_;
+  t.shadowOffset_ = shadowOffset_;
+  t.kerning_ = kerning_;
+  t.maxLineWidth_ = maxLineWidth_;
+  t.area_ = area_;
+  t.hAlign_ = hAlign_;
+  t.vAlign_ = vAlign_;
+  t.lines_ = lines_;
+  t.lineWidths_ = lineWidths_;
+  t.lineHeight_ = lineHeight_;
+  t.textWidth_ = textWidth_;
+}
+
+}  // namespace orv::engine::ui

@@ -1,0 +1,108 @@
+#pragma once
+// A TrueType text widget: font, size, colour, outline, shadow, letter
+// spacing, wrapping at a maximum line width or in a text area, and alignment
+// inside the area. Sizes come from engine::textService(), so headless runs
+// get the fixed (or a test's own) metrics. Lines are drawn from textures the
+// text service renders, made once per change; a service that renders nothing
+// (headless) leaves the widget measured but undrawn.
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/Widget.h"
+
+namespace orv::engine::ui {
+
+class Text : public Widget {
+ public:
+  Text() = default;
+  static std::shared_ptr<Text> create() { return make<Text>(); }
+  static std::shared_ptr<Text> create(const std::string& text, const std::string& font, float size);
+  const char* typeName() const override { return "Text"; }
+
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  size_t getStringLength() const;
+  void setFontName(const std::string& font);
+  const std::string& getFontName() const { return font_; }
+  void setFontSize(float size);
+  float getFontSize() const { return size_; }
+  void setTextColor(Color4B c);
+  Color4B getTextColor() const { return color_; }
+
+  void enableOutline(Color4B color, float size = 1);
+  void enableShadow(Color4B color = {0, 0, 0, 128}, Vec2 offset = {2, -2});
+  void disableEffect();
+  bool hasOutline() const { return outlineSize_ > 0; }
+  bool hasShadow() const { return shadow_; }
+  // Extra space between characters (negative draws them closer).
+  void setAdditionalKerning(float k);
+  float getAdditionalKerning() const { return kerning_; }
+
+  // Wraps lines at this width (0: only at line feeds); the size follows the text.
+  void setMaxLineWidth(float w);
+  float getMaxLineWidth() const { return maxLineWidth_; }
+  // A fixed area: lines wrap at its width and align inside it. A height of 0
+  // grows with the text.
+  void setTextAreaSize(Size s);
+  Size getTextAreaSize() const { return area_; }
+  void setTextHorizontalAlignment(TextHAlignment a) { hAlign_ = a; }
+  TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
+  void setTextVerticalAlignment(TextVAlignment a) { vAlign_ = a; }
+  TextVAlignment getTextVerticalAlignment() const { return vAlign_; }
+
+  const std::vector<std::string>& getLines() const { return lines_; }
+  float getLineHeight() const { return lineHeight_; }
+  // Width of the text laid out (widest line).
+  float getTextWidth() const { return textWidth_; }
+  // Width of one line of text in this label's font, size and spacing.
+  float measure(std::string_view s) const;
+
+  Size getVirtualRendererSize() const override;
+  void draw(Renderer& r, const DrawState& s) override;
+
+ protected:
+  void onSizeChanged() override;
+  NodePtr makeEmptyCopy() const override { return make<Text>(); }
+  void copyPropertiesTo(Node& copy) const override;
+
+ private:
+  struct Piece {
+    TexturePtr texture;
+    float x = 0;  // left of the character's (or line's) body, from the line's left
+  };
+  struct LineImage {
+    std::vector<Piece> pieces;
+  };
+  void relayout();
+  TextStyle style() const;
+  void buildImages();
+
+  std::string text_;
+  std::string font_;
+  float size_ = 20;
+  Color4B color_{255, 255, 255, 255};
+  float outlineSize_ = 0;
+  Color4B outlineColor_{0, 0, 0, 255};
+  bool shadow_ = false;
+  Color4B shadowColor_{0, 0, 0, 128};
+  Vec2 shadowOffset_{2, -2};
+  float kerning_ = 0;
+  float maxLineWidth_ = 0;
+  Size area_;
+  TextHAlignment hAlign_ = TextHAlignment::Left;
+  TextVAlignment vAlign_ = TextVAlignment::Top;
+
+  std::vector<std::string> lines_;
+  std::vector<float> lineWidths_;
+  float lineHeight_ = 0;
+  float textWidth_ = 0;
+  bool inRelayout_ = false;
+  bool imagesValid_ = false;
+  std::vector<LineImage> images_;
+};
+
+using TextPtr = std::shared_ptr<Text>;
+
+}  // namespace orv::engine::ui
