@@ -37,7 +37,10 @@ std::optional<Image> decodeImage(const std::string& bytes) {
   ensureSdlLibraries();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  return imageFromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::optional<Image> imageFromSurface(SDL_Surface* s) {
   if (!s) return std::nullopt;
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);

@@ -7,6 +7,8 @@
 
 #include "engine/core/Geometry.h"
 
+struct SDL_Surface;
+
 namespace orv::engine {
 
 struct Image {
@@ -21,6 +23,10 @@ struct Image {
   std::optional<Color4B> pixel(int x, int y) const;
   void setPixel(int x, int y, Color4B c);
 };
+
+// Copies an SDL surface of any format into an image and frees the surface;
+// nothing when there is no surface or it cannot be converted.
+std::optional<Image> imageFromSurface(SDL_Surface* surface);
 
 // Decodes an image file (PNG, JPEG ...) from bytes; nothing when it is not one.
 std::optional<Image> decodeImage(const std::string& bytes);

@@ -10,23 +10,8 @@
 namespace orv::engine {
 namespace {
 
-// Takes ownership of `s`.
-Image fromSurface(SDL_Surface* s) {
-  Image img;
-  if (!s) return img;
-  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!conv) return img;
-  img = Image(conv->w, conv->h);
-  SDL_LockSurface(conv);
-  for (int y = 0; y < conv->h; ++y)
-    std::memcpy(img.rgba.data() + static_cast<size_t>(y) * conv->w * 4,
-                static_cast<uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
-                static_cast<size_t>(conv->w) * 4);
-  SDL_UnlockSurface(conv);
-  SDL_FreeSurface(conv);
-  return img;
-}
+// Takes ownership of `s`; an empty image when there is none.
+Image fromSurface(SDL_Surface* s) { return imageFromSurface(s).value_or(Image{}); }
 
 // Draws `src` over `dst` at (x, y) with source-over blending.
 void blend(Image& dst, const Image& src, int x, int y) {
