@@ -54,7 +54,9 @@ LineFit fitLine(std::string_view text, float room, bool lineEmpty, const Measure
     if (isBlank(c)) {
       size_t j = i;
       while (j < text.size() && isBlank(text[j])) ++j;
-      if (i > 0) {  // a break opportunity; blanks at the very start belong to the text
+      // A break opportunity. Blanks at the start of an empty line belong to
+      // the text; behind other items they may end the line.
+      if (i > 0 || !lineEmpty) {
         best = {i, j, false};
         haveBest = true;
       }

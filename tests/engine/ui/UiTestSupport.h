@@ -1,0 +1,56 @@
+#pragma once
+// Helpers of the widget tests: a renderer that records what is drawn, and a
+// text service that "renders" each line as a box of its measured size.
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/TextService.h"
+
+namespace orv::engine::ui::test {
+
+class RecordingRenderer : public Renderer {
+ public:
+  RecordingRenderer() : Renderer(Size(1136, 640)) {}
+  void drawQuad(const TexturedQuad& q) override {
+    Renderer::drawQuad(q);
+    quads.push_back(q);
+  }
+  void fillQuad(const Quad& q, Color4B c) override {
+    Renderer::fillQuad(q, c);
+    fills.push_back({q, c});
+  }
+  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity) override {
+    Renderer::drawPlaceholder(q, label, opacity);
+    placeholders.push_back(label);
+  }
+  void pushClip(const Rect& world) override {
+    Renderer::pushClip(world);
+    clipsPushed.push_back(world);
+  }
+  // The bounding box of a quad's corners.
+  static Rect box(const Quad& q) {
+    float x0 = std::min({q.bl.x, q.br.x, q.tr.x, q.tl.x}), x1 = std::max({q.bl.x, q.br.x, q.tr.x, q.tl.x});
+    float y0 = std::min({q.bl.y, q.br.y, q.tr.y, q.tl.y}), y1 = std::max({q.bl.y, q.br.y, q.tr.y, q.tl.y});
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+  }
+  std::vector<TexturedQuad> quads;
+  std::vector<std::pair<Quad, Color4B>> fills;
+  std::vector<std::string> placeholders;
+  std::vector<Rect> clipsPushed;
+};
+
+// The fixed headless metrics ("a" = 10, "你" = 20 at size 20), but lines
+// render as opaque boxes of their measured width and line height, so drawing
+// positions can be checked.
+class BoxTextService : public FixedMetricsTextService {
+ public:
+  Image renderLine(std::string_view text, const TextStyle& st) override {
+    int w = static_cast<int>(measureWidth(text, st.font, st.size)), h = static_cast<int>(st.size);
+    ++rendered;
+    if (w <= 0) return {};
+    return Image(w, h, st.color);
+  }
+  int rendered = 0;
+};
+
+}  // namespace orv::engine::ui::test

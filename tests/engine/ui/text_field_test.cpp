@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/EditBox.h"
+#include "support/EngineFixture.h"
+
+namespace orv::engine::ui {
+namespace {
+
+using FE = TextField::EventType;
+
+const char* eventName(FE e) {
+  switch (e) {
+    case FE::Began: return "began";
+    case FE::Changed: return "changed";
+    case FE::Ended: return "ended";
+    case FE::Return: return "return";
+  }
+  return "?";
+}
+
+class TextFieldTest : public test::EngineFixture {
+ protected:
+  EditBoxPtr box(const std::string& name, float y) {
+    auto b = EditBox::create({256, 46});
+    b->setName(name);
+    b->setPosition(0, y);
+    b->setPlaceHolder("输入账号...");
+    b->setMaxLength(40);
+    b->addEventListener([this, name](TextField& f, FE e) { log.push_back(name + " " + eventName(e) + " " + f.getText()); });
+    scene->addChild(b);
+    return b;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(TextFieldTest, ATapStartsEditingAndTheKeyboardEditsByCharacters) {
+  auto account = box("account", 0);
+  account->setMaxLength(3);
+  director->injectText("x");  // not editing yet: ignored
+  tap(10, 10);
+  EXPECT_TRUE(account->isEditing());
+  EXPECT_EQ(director->getTextInputFocus(), account.get());
+  director->injectText("你好ab");  // four characters, three fit
+  director->injectText("c");       // full: no change reported
+  director->injectEditKey(EditKey::Backspace);  // removes one character, not one byte
+  director->injectText("\x01z\x7f");           // control characters are dropped
+  director->injectEditKey(EditKey::Return);
+  EXPECT_EQ(log, (std::vector<std::string>{"account began ", "account changed 你好a", "account changed 你好",
+                                           "account changed 你好z", "account ended 你好z", "account return 你好z"}));
+  EXPECT_FALSE(account->isEditing());
+  EXPECT_EQ(director->getTextInputFocus(), nullptr);
+  account->setText("一二三四五");  // set by code: cut to the limit, no event
+  EXPECT_EQ(account->getText(), "一二三");
+  EXPECT_EQ(log.size(), 6u);
+}
+
+TEST_F(TextFieldTest, ATypedLineFeedFinishesLikeReturn) {
+  auto account = box("account", 0);
+  account->attachWithIME();
+  director->injectText("ab\ncd");
+  EXPECT_EQ(log, (std::vector<std::string>{"account began ", "account changed ab", "account ended ab",
+                                           "account return ab"}));
+}
+
+TEST_F(TextFieldTest, PasswordsShowOneDotPerCharacterAndEmptyFieldsThePlaceholder) {
+  auto password = box("password", 0);
+  EXPECT_EQ(password->getDisplayedText(), "输入账号...");
+  password->setPasswordEnabled(true);
+  password->setText("密码1");
+  EXPECT_EQ(password->getDisplayedText(), std::string(TextField::kPasswordDot) + TextField::kPasswordDot +
+                                             TextField::kPasswordDot);
+  EXPECT_EQ(password->getText(), "密码1");
+}
+
+TEST_F(TextFieldTest, HandlersMaySetOtherFieldsTexts) {
+  auto account = box("account", 100);
+  auto password = box("password", 0);
+  password->setPasswordEnabled(true);
+  account->addEventListener([&](TextField&, FE e) {
+    if (e == FE::Changed) password->setText("123456");
+  });
+  password->addEventListener([&](TextField&, FE e) { log.push_back(std::string("password ") + eventName(e)); });
+  tap(10, 110);
+  director->injectText("me@example.com");
+  EXPECT_EQ(password->getText(), "123456");
+  EXPECT_TRUE(log.empty());  // setting a text by code reports nothing
+  EXPECT_TRUE(account->isEditing());
+}
+
+TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndIsDroppedSafely) {
+  auto account = box("account", 100);
+  auto password = box("password", 0);
+  tap(10, 110);
+  tap(10, 10);  // the second field takes the focus from the first
+  EXPECT_EQ(log, (std::vector<std::string>{"account began ", "account ended ", "password began "}));
+  EXPECT_EQ(director->getTextInputFocus(), password.get());
+  log.clear();
+  password->setEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"password ended "}));
+  EXPECT_EQ(director->getTextInputFocus(), nullptr);
+  // A field that goes away while it has the focus leaves no dangling focus.
+  account->attachWithIME();
+  account->removeFromParent();
+  account.reset();
+  EXPECT_EQ(director->getTextInputFocus(), nullptr);
+  director->injectText("lost");
+  director->injectEditKey(EditKey::Return);
+}
+
+TEST_F(TextFieldTest, EscapeEndsEditingWithoutReturn) {
+  auto account = box("account", 0);
+  account->attachWithIME();
+  director->injectEditKey(EditKey::Escape);
+  EXPECT_EQ(log, (std::vector<std::string>{"account began ", "account ended "}));
+}
+
+}  // namespace
+}  // namespace orv::engine::ui
