@@ -76,6 +76,14 @@ const ShapeCase kShapes[] = {
     {"return {7, 8, 9}[L]", "L", 1, 7},
     {"return 126 * floor(destLvl / 3600 + 0.5)", "destLvl", 5400, 252},
     {"return destLvl*0.4", "destLvl", 10, 4},
+    // Constants on either side of a comparison, constant locals, reassigned locals.
+    {"if 55 > L then return 0 end return 1", "L", 54, 0},
+    {"if 55 > L then return 0 end return 1", "L", 55, 1},
+    {"if L < 3 then return 1 else return 2 end", "L", NAN, 2},
+    {"local k = 5 if L == k then return 1 end return 0", "L", 5, 1},
+    {"local x = 3 if L > 1 then x = 4 end return x", "L", 2, 4},
+    {"local x = 3 if L > 1 then x = 4 end return x", "L", 1, 3},
+    {"local t = {2, 4} local n = #t return t[n] * L", "L", 3, 12},
 };
 
 TEST(Formula, EveryTableShapeEvaluatesWithRealArithmetic) {

@@ -26,8 +26,9 @@ std::string typeName(Type t) {
 }
 
 struct Folded {
-  Value value;
+  double value = 0;  // the number, 1/0, or the packed list reference
   Type type;
+  ListRef list;      // lists only
 };
 
 class Compiler {
@@ -40,6 +41,8 @@ class Compiler {
     for (size_t i = 0; i < sig_.args.size(); ++i)
       scope_.push_back(Local{sig_.args[i], static_cast<uint16_t>(i), Type{}});
     nextSlot_ = static_cast<uint16_t>(sig_.args.size());
+    for (const Stmt& st : ast_.stmts)
+      if (st.kind == StmtKind::Assign) assigned_.push_back(st.name);
     compileBlock(ast_.root);
     emit(Op::Halt);
     if (error_) {
@@ -59,7 +62,14 @@ class Compiler {
     std::string_view name;
     uint16_t slot;
     Type type;
+    std::optional<Folded> constant = std::nullopt;  // a local never assigned after its constant start
   };
+
+  bool isAssigned(std::string_view name) const {
+    for (auto n : assigned_)
+      if (n == name) return true;
+    return false;
+  }
 
   bool fail(uint32_t offset, std::string msg) {
     if (!error_) error_ = makeFormulaError(text_, offset, std::move(msg));
@@ -97,8 +107,8 @@ class Compiler {
   const Expr& expr(int32_t e) const { return ast_.exprs[e]; }
   int32_t child(const Expr& e, uint32_t i) const { return ast_.exprLists[e.first + i]; }
 
-  static Value numberValue(double v) { return Value{v, 0, 0, ValueKind::Number, 0}; }
-  static Value truthValue(bool t) { return Value{t ? 1.0 : 0.0, 0, 0, ValueKind::Truth, 0}; }
+  static double numberValue(double v) { return v; }
+  static double truthValue(bool t) { return t ? 1.0 : 0.0; }
 
   // The value of an expression that depends on no argument, local or random
   // draw and is well typed; nothing otherwise (the normal path reports errors).
@@ -114,28 +124,28 @@ class Compiler {
     const Type num{ValueKind::Number, 0};
     const Type tru{ValueKind::Truth, 0};
     switch (e.kind) {
-      case ExprKind::Number: return Folded{numberValue(e.number), num};
-      case ExprKind::Truth: return Folded{truthValue(e.number != 0), tru};
+      case ExprKind::Number: return Folded{numberValue(e.number), num, {}};
+      case ExprKind::Truth: return Folded{truthValue(e.number != 0), tru, {}};
       case ExprKind::Neg: {
         auto a = fold(e.a);
         if (!a || !a->type.isNumber()) return std::nullopt;
-        return Folded{numberValue(-a->value.num), num};
+        return Folded{numberValue(-a->value), num, {}};
       }
       case ExprKind::Not: {
         auto a = fold(e.a);
         if (!a || !a->type.isTruth()) return std::nullopt;
-        return Folded{truthValue(a->value.num == 0), tru};
+        return Folded{truthValue(a->value == 0), tru, {}};
       }
       case ExprKind::Len: {
         auto a = fold(e.a);
         if (!a || !a->type.isList()) return std::nullopt;
-        return Folded{numberValue(a->value.len), num};
+        return Folded{numberValue(a->list.len), num, {}};
       }
       case ExprKind::Binary: {
         auto a = fold(e.a);
         auto b = fold(e.b);
         if (!a || !b) return std::nullopt;
-        double x = a->value.num, y = b->value.num;
+        double x = a->value, y = b->value;
         bool arith = e.op == BinOp::Add || e.op == BinOp::Sub || e.op == BinOp::Mul || e.op == BinOp::Div;
         bool equality = e.op == BinOp::Eq || e.op == BinOp::Ne;
         if (equality) {
@@ -145,7 +155,7 @@ class Compiler {
         }
         if (arith) {
           double r = e.op == BinOp::Add ? x + y : e.op == BinOp::Sub ? x - y : e.op == BinOp::Mul ? x * y : x / y;
-          return Folded{numberValue(r), num};
+          return Folded{numberValue(r), num, {}};
         }
         bool r = false;
         switch (e.op) {
@@ -157,15 +167,15 @@ class Compiler {
           case BinOp::Ge: r = x >= y; break;
           default: break;
         }
-        return Folded{truthValue(r), tru};
+        return Folded{truthValue(r), tru, {}};
       }
       case ExprKind::And:
       case ExprKind::Or: {
         auto a = fold(e.a);
         auto b = fold(e.b);
         if (!a || !b || !a->type.isTruth() || !b->type.isTruth()) return std::nullopt;
-        bool x = a->value.num != 0, y = b->value.num != 0;
-        return Folded{truthValue(e.kind == ExprKind::And ? (x && y) : (x || y)), tru};
+        bool x = a->value != 0, y = b->value != 0;
+        return Folded{truthValue(e.kind == ExprKind::And ? (x && y) : (x || y)), tru, {}};
       }
       case ExprKind::Call: {
         if (e.func == Func::Rand) return std::nullopt;
@@ -173,14 +183,14 @@ class Compiler {
         for (uint32_t i = 0; i < e.count; ++i) {
           auto a = fold(child(e, i));
           if (!a || !a->type.isNumber()) return std::nullopt;
-          double v = a->value.num;
+          double v = a->value;
           if (i == 0) acc = v;
           else if (e.func == Func::Min && v < acc) acc = v;
           else if (e.func == Func::Max && v > acc) acc = v;
         }
         if (e.func == Func::Floor) acc = std::floor(acc);
         if (e.func == Func::Ceil) acc = std::ceil(acc);
-        return Folded{numberValue(acc), num};
+        return Folded{numberValue(acc), num, {}};
       }
       case ExprKind::List: {
         Type elem = num;
@@ -189,20 +199,25 @@ class Compiler {
           if (!a || (i > 0 && a->type != elem)) return std::nullopt;
           elem = a->type;
         }
-        Value list{0, static_cast<uint32_t>(prog_.constLists.size()), static_cast<uint16_t>(e.count), ValueKind::List, 0};
+        ListRef list{static_cast<uint32_t>(prog_.constLists.size()), static_cast<uint16_t>(e.count), false};
         for (uint32_t i = 0; i < e.count; ++i) prog_.constLists.push_back(folded_[child(e, i)]->value);
-        return Folded{list, Type{elem.base, static_cast<uint8_t>(elem.depth + 1)}};
+        return Folded{packList(list), Type{elem.base, static_cast<uint8_t>(elem.depth + 1)}, list};
       }
       case ExprKind::Index: {
         auto a = fold(e.a);
         auto b = fold(e.b);
         if (!a || !b || !a->type.isList() || !b->type.isNumber()) return std::nullopt;
-        double i = b->value.num;
-        if (!(i >= 1 && i <= a->value.len && i == std::floor(i))) return std::nullopt;  // faults when run
-        Value v = prog_.constLists[a->value.begin + static_cast<uint32_t>(i) - 1];
-        return Folded{v, Type{a->type.base, static_cast<uint8_t>(a->type.depth - 1)}};
+        double i = b->value;
+        if (!(i >= 1 && i <= a->list.len && i == std::floor(i))) return std::nullopt;  // faults when run
+        double v = prog_.constLists[a->list.begin + static_cast<uint32_t>(i) - 1];
+        Type t{a->type.base, static_cast<uint8_t>(a->type.depth - 1)};
+        return Folded{v, t, t.isList() ? unpackList(v) : ListRef{}};
       }
-      case ExprKind::Name: return std::nullopt;
+      case ExprKind::Name: {
+        const Local* l = resolve(e.name);
+        if (l && l->constant) return l->constant;
+        return std::nullopt;
+      }
     }
     return std::nullopt;
   }
@@ -214,13 +229,9 @@ class Compiler {
     const Expr& e = expr(idx);
     if (const auto& f = fold(idx)) {
       if (!push(1, e.offset)) return std::nullopt;
-      switch (f->value.kind) {
-        case ValueKind::Number: emit(Op::PushNum, 0, f->value.num); break;
-        case ValueKind::Truth: emit(Op::PushTruth, f->value.num != 0 ? 1 : 0); break;
-        case ValueKind::List:
-          emit(Op::PushList, static_cast<int32_t>(f->value.begin), 0, f->value.len);
-          break;
-      }
+      if (f->type.isList()) emit(Op::PushList, 0, f->value);
+      else if (f->type.isTruth()) emit(Op::PushTruth, f->value != 0 ? 1 : 0);
+      else emit(Op::PushNum, 0, f->value);
       return f->type;
     }
     switch (e.kind) {
@@ -338,14 +349,14 @@ class Compiler {
       auto a = compileExpr(e.a);
       if (!a) return std::nullopt;
       if (!checkOperands(e, *a, rightConst->type)) return std::nullopt;
-      emit(immediateOp(e.op, false), 0, rightConst->value.num);
+      emit(immediateOp(e.op, false), 0, rightConst->value);
       return arith ? Type{} : Type{ValueKind::Truth, 0};
     }
     if (leftConst && leftConst->type.isNumber()) {
       auto b = compileExpr(e.b);
       if (!b) return std::nullopt;
       if (!checkOperands(e, leftConst->type, *b)) return std::nullopt;
-      emit(immediateOp(e.op, true), 0, leftConst->value.num);
+      emit(immediateOp(e.op, true), 0, leftConst->value);
       return arith ? Type{} : Type{ValueKind::Truth, 0};
     }
     auto a = compileExpr(e.a);
@@ -391,6 +402,47 @@ class Compiler {
 
   // ---- statements -------------------------------------------------------
 
+  bool checkResultType(int32_t v, Type t) {
+    if (t.isList()) return fail(expr(v).offset, "a formula returns numbers or truth values, not a " + typeName(t));
+    if (sig_.results == ResultKind::Number && !t.isNumber())
+      return fail(expr(v).offset, "returns a truth value where a number is expected");
+    if (sig_.results == ResultKind::Truth && !t.isTruth())
+      return fail(expr(v).offset, "returns a number where a truth value is expected");
+    return true;
+  }
+
+  struct FusedCondition {
+    Op op;
+    uint16_t slot;
+    double k;
+  };
+
+  // A condition "name op constant" (either way round) on a number becomes one
+  // compare-and-jump instruction. Anything else, or an ill-typed condition,
+  // takes the general path, which also reports the errors.
+  std::optional<FusedCondition> fusedCondition(int32_t cond) {
+    const Expr& e = expr(cond);
+    if (e.kind != ExprKind::Binary || e.op == BinOp::Add || e.op == BinOp::Sub || e.op == BinOp::Mul ||
+        e.op == BinOp::Div)
+      return std::nullopt;
+    bool nameLeft = expr(e.a).kind == ExprKind::Name;
+    int32_t nameSide = nameLeft ? e.a : e.b;
+    int32_t constSide = nameLeft ? e.b : e.a;
+    if (expr(nameSide).kind != ExprKind::Name) return std::nullopt;
+    const Local* l = resolve(expr(nameSide).name);
+    const auto& k = fold(constSide);
+    if (!l || !l->type.isNumber() || !k || !k->type.isNumber()) return std::nullopt;
+    BinOp op = e.op;
+    if (!nameLeft) {  // k op x  ==  x op' k
+      if (op == BinOp::Lt) op = BinOp::Gt;
+      else if (op == BinOp::Le) op = BinOp::Ge;
+      else if (op == BinOp::Gt) op = BinOp::Lt;
+      else if (op == BinOp::Ge) op = BinOp::Le;
+    }
+    static constexpr Op kJumps[] = {Op::JnEqSK, Op::JnNeSK, Op::JnLtSK, Op::JnLeSK, Op::JnGtSK, Op::JnGeSK};
+    return FusedCondition{kJumps[static_cast<int>(op) - static_cast<int>(BinOp::Eq)], l->slot, k->value};
+  }
+
   void compileBlock(int32_t blockIdx) {
     const Block& b = ast_.blocks[blockIdx];
     const size_t scopeMark = scope_.size();
@@ -406,24 +458,21 @@ class Compiler {
                              std::to_string(sig_.maxResults) + (sig_.maxResults == 1 ? " is" : " are") + " expected");
           return;
         }
+        int32_t truthBits = 0;
         for (uint32_t i = 0; i < s.count; ++i) {
           int32_t v = ast_.exprLists[s.first + i];
+          const auto& constant = fold(v);
+          if (s.count == 1 && constant && !constant->type.isList()) {
+            if (!checkResultType(v, constant->type)) return;
+            emit(Op::ReturnK, constant->type.isTruth() ? 1 : 0, constant->value);
+            return;
+          }
           auto t = compileExpr(v);
           if (!t) return;
-          if (t->isList()) {
-            fail(expr(v).offset, "a formula returns numbers or truth values, not a " + typeName(*t));
-            return;
-          }
-          if (sig_.results == ResultKind::Number && !t->isNumber()) {
-            fail(expr(v).offset, "returns a truth value where a number is expected");
-            return;
-          }
-          if (sig_.results == ResultKind::Truth && !t->isTruth()) {
-            fail(expr(v).offset, "returns a number where a truth value is expected");
-            return;
-          }
+          if (t->isTruth()) truthBits |= 1 << i;
+          if (!checkResultType(v, *t)) return;
         }
-        emit(s.count == 1 ? Op::Return1 : Op::Return2);
+        emit(s.count == 1 ? Op::Return1 : Op::Return2, truthBits);
         pop(static_cast<int>(s.count));
         return;
       }
@@ -435,14 +484,19 @@ class Compiler {
             compileBlock(c.block);
             continue;
           }
-          auto t = compileExpr(c.cond);
-          if (!t) return;
-          if (!t->isTruth()) {
-            typeError(expr(c.cond).offset, "a condition must be a truth value", *t);
-            return;
+          size_t skip = 0;
+          if (auto fused = fusedCondition(c.cond)) {
+            skip = emit(fused->op, 0, fused->k, fused->slot);
+          } else {
+            auto t = compileExpr(c.cond);
+            if (!t) return;
+            if (!t->isTruth()) {
+              typeError(expr(c.cond).offset, "a condition must be a truth value", *t);
+              return;
+            }
+            skip = emit(Op::JumpIfFalse);
+            pop(1);
           }
-          size_t skip = emit(Op::JumpIfFalse);
-          pop(1);
           compileBlock(c.block);
           if (i + 1 < s.count) toEnd.push_back(emit(Op::Jump));
           patch(skip);
@@ -451,8 +505,6 @@ class Compiler {
         return;
       }
       case StmtKind::Local: {
-        auto t = compileExpr(s.expr);
-        if (!t) return;
         if (!isValidArgumentName(s.name)) {
           fail(s.offset, "'" + std::string(s.name) + "' cannot name a local");
           return;
@@ -461,6 +513,16 @@ class Compiler {
           fail(s.offset, "formula too large (locals)");
           return;
         }
+        // A constant that is never reassigned needs no slot traffic: its
+        // uses fold as if the value were written there.
+        const auto& constant = fold(s.expr);
+        if (constant && !isAssigned(s.name)) {
+          scope_.push_back(Local{s.name, nextSlot_, constant->type, constant});
+          ++nextSlot_;
+          return;
+        }
+        auto t = compileExpr(s.expr);
+        if (!t) return;
         emit(Op::Store, nextSlot_);
         pop(1);
         scope_.push_back(Local{s.name, nextSlot_, *t});
@@ -494,6 +556,7 @@ class Compiler {
   Program prog_;
   std::optional<FormulaError> error_;
   std::vector<Local> scope_;
+  std::vector<std::string_view> assigned_;
   std::vector<std::optional<Folded>> folded_;
   std::vector<bool> foldTried_;
   uint16_t nextSlot_ = 0;

@@ -2,6 +2,7 @@
 // The compiled form of a formula: a flat instruction array for a small stack
 // machine. Types are checked when compiling, so running needs no type tests;
 // the only run-time faults are list indexes out of range.
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,7 +14,7 @@ namespace orv::app::props::formula {
 enum class Op : uint8_t {
   PushNum,    // k
   PushTruth,  // a = 0/1
-  PushList,   // constant list: a = first element, b = length
+  PushList,   // constant list: k = packed reference
   Load,       // a = slot
   Store,      // a = slot
   Neg,
@@ -45,6 +46,13 @@ enum class Op : uint8_t {
   JumpIfFalse,  // pops; a = target
   AndJump,      // top false: jump keeping it; else pop
   OrJump,       // top true: jump keeping it; else pop
+  // Fused "if slot op k": jump to a unless (slot b) op k holds.
+  JnLtSK,
+  JnLeSK,
+  JnGtSK,
+  JnGeSK,
+  JnEqSK,
+  JnNeSK,
   Floor,
   Ceil,
   Min,
@@ -52,8 +60,9 @@ enum class Op : uint8_t {
   Rand,
   MakeList,  // b = element count, popped into the per-run list area
   Index,
-  Return1,
-  Return2,
+  Return1,  // a bit 0: the value is a truth value
+  Return2,  // a bits 0 and 1: the first / second value is a truth value
+  ReturnK,  // returns k; a bit 0: k is a truth value
   Halt,  // ran off the end: no value
 };
 
@@ -66,19 +75,28 @@ struct Instr {
 
 enum class ValueKind : uint8_t { Number, Truth, List };
 
-// One value on the machine's stack. Lists refer to a run of elements either in
-// the program's constant pool or in the list area of the running evaluation.
-struct Value {
-  double num;
-  uint32_t begin;
-  uint16_t len;
-  ValueKind kind;
-  uint8_t inRunArea;
+// The machine holds every value in 8 bytes: a number, a truth value as 1 or 0,
+// or a list reference packed into the bits (first element, length, and whether
+// the elements live in the constant pool or in the running evaluation's list
+// area). Types are fixed when compiling, so no value carries a tag.
+struct ListRef {
+  uint32_t begin = 0;
+  uint16_t len = 0;
+  bool inRunArea = false;
 };
+
+inline double packList(ListRef r) {
+  uint64_t bits = (static_cast<uint64_t>(r.begin) << 17) | (static_cast<uint64_t>(r.len) << 1) | (r.inRunArea ? 1u : 0u);
+  return std::bit_cast<double>(bits);  // below 2^49: a subnormal, never a NaN
+}
+inline ListRef unpackList(double v) {
+  uint64_t bits = std::bit_cast<uint64_t>(v);
+  return ListRef{static_cast<uint32_t>(bits >> 17), static_cast<uint16_t>((bits >> 1) & 0xffff), (bits & 1) != 0};
+}
 
 struct Program {
   std::vector<Instr> code;        // ends with Halt
-  std::vector<Value> constLists;  // elements of constant list literals
+  std::vector<double> constLists;  // elements of constant list literals
   uint16_t argCount = 0;
   uint16_t slotCount = 0;
   uint16_t maxStack = 0;
