@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the widget tests: a renderer that records what is drawn, and a
 // text service that "renders" each line as a box of its measured size.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -52,5 +54,10 @@ class BoxTextService : public FixedMetricsTextService {
   }
   int rendered = 0;
 };
+
+inline bool near(const Rect& a, const Rect& b, float eps = 1e-3f) {
+  return std::fabs(a.minX() - b.minX()) < eps && std::fabs(a.minY() - b.minY()) < eps &&
+         std::fabs(a.size.width - b.size.width) < eps && std::fabs(a.size.height - b.size.height) < eps;
+}
 
 }  // namespace orv::engine::ui::test
