@@ -16,6 +16,8 @@
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/nodes/Sprite.h"
+#include "app/tools/DeviceBridge.h"
+#include "native/AppExit.h"
 #include "native/LocalNtf.h"
 #include "native/QzNetModule.h"
 #include "support/EngineFixture.h"
@@ -168,6 +170,17 @@ TEST_F(Startup, RemindersAreScheduledOnlyWithAPlayerInTheGame) {
   ASSERT_EQ(MesPushM->scheduledKeys(), (std::vector<std::string>{"vit"}));
   director->enterForeground();
   EXPECT_TRUE(MesPushM->scheduledKeys().empty());
+}
+
+TEST_F(Startup, LeavingTheGameQuitsTwoTenthsOfASecondAfterTheExitMessage) {
+  start("en");
+  clearExitRequest();
+  exitGame();
+  runFor(0.15);
+  EXPECT_FALSE(exitRequested());
+  runFor(0.1);
+  EXPECT_TRUE(exitRequested());
+  clearExitRequest();
 }
 
 TEST_F(Startup, ANewerShippedPackageWipesTheDownloadedUpdate) {
