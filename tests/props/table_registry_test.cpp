@@ -57,6 +57,7 @@ TEST(TableRegistry, EveryFileUnderResPropsIsRegisteredOnce) {
 }
 
 TEST(TableRegistry, BrokenFilesAreReportedByNameRowAndColumn) {
+  ASSERT_TRUE(validateAllTables().empty());  // the copies in use, loaded before the files break
   OverrideDir dir;
   dir.write("heroprop", "{\"table\": \"heroprop\",");
   auto reset = orv::fs::readResource(tableFileName("talentresetprop"));
