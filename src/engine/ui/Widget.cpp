@@ -2,7 +2,15 @@
 
 namespace orv::engine::ui {
 
-Widget::Widget() = default;
+Widget::Widget() {
+  setCascadeOpacityEnabled(true);
+  setCascadeColorEnabled(true);
+}
+
+void Widget::onExit() {
+  resetTouchState();  // a press in progress does not survive leaving the screen
+  Node::onExit();
+}
 Widget::~Widget() = default;
 
 // ---- state ----
@@ -89,6 +97,12 @@ void Widget::addClickEventListener(ClickListener listener) { clickListener_ = st
 
 Widget* Widget::parentWidget() const { return dynamic_cast<Widget*>(getParent()); }
 
+Widget* Widget::ancestorWidget() const {
+  for (Node* p = getParent(); p; p = p->getParent())
+    if (auto* w = dynamic_cast<Widget*>(p)) return w;
+  return nullptr;
+}
+
 bool Widget::isInsideClippingAncestors(Vec2 world) const {
   for (Node* p = getParent(); p; p = p->getParent())
     if (auto* w = dynamic_cast<Widget*>(p); w && !w->clipContainsWorld(world)) return false;
@@ -118,12 +132,12 @@ bool Widget::fire(TouchEventType type, std::optional<int> gesture) {
 }
 
 void Widget::interceptTouchEvent(TouchEventType type, Widget& sender, const Touch& t) {
-  if (Widget* p = parentWidget()) p->interceptTouchEvent(type, sender, t);
+  if (Widget* p = ancestorWidget()) p->interceptTouchEvent(type, sender, t);
 }
 
 void Widget::propagate(TouchEventType type, const Touch& t) {
   if (!propagate_) return;
-  if (Widget* p = parentWidget()) p->interceptTouchEvent(type, *this, t);
+  if (Widget* p = ancestorWidget()) p->interceptTouchEvent(type, *this, t);
 }
 
 void Widget::cancelCurrentTouch() {

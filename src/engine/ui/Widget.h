@@ -14,6 +14,10 @@
 // under it; enabling it shows it again. `isVisible()` answers for both, while
 // `setVisible` sets only the widget's own flag.
 //
+// Opacity and colour cascade to the children of a widget (fading a panel
+// fades what is on it). Like every node, a widget is anchored at its bottom
+// left unless told otherwise.
+//
 // Cloning (Node::clone) copies the widget type and its properties. Handlers
 // and listeners are NOT copied: a copy has none until the caller adds them.
 #include <functional>
@@ -99,6 +103,8 @@ class Widget : public Node {
   // Size of what the widget draws by itself (picture, text) before stretching.
   virtual Size getVirtualRendererSize() const { return getContentSize(); }
 
+  void onExit() override;
+
   // A clipping widget answers whether a world point lies inside its clip.
   virtual bool clipContainsWorld(Vec2) const { return true; }
 
@@ -125,7 +131,10 @@ class Widget : public Node {
   // Whether to claim a new touch that landed inside (scroll views decline a
   // touch they already follow through a child).
   virtual bool wantsTouch(const Touch&) const { return true; }
+  // The direct parent when it is a widget.
   Widget* parentWidget() const;
+  // The nearest widget among the ancestors (plain nodes in between are skipped).
+  Widget* ancestorWidget() const;
 
   NodePtr makeEmptyCopy() const override { return make<Widget>(); }
   void copyPropertiesTo(Node& copy) const override;

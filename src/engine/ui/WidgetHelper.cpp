@@ -30,6 +30,4 @@ bool quadContains(const Quad& q, Vec2 p) {
   return !(pos && neg);
 }
 
-Vec2 touchPointInNode(const Node& node, Vec2 world) { return node.convertToNodeSpace(world); }
-
 }  // namespace orv::engine::ui

@@ -1,5 +1,7 @@
 #pragma once
-// Finding widgets in a tree, and point tests in node space.
+// Finding widgets in a tree, and point tests for touch areas given as
+// quadrilaterals (convert the touch to the area's node space first with
+// Node::convertToNodeSpace).
 #include <string_view>
 
 #include "engine/render/Renderer.h"
@@ -19,9 +21,5 @@ T* seekWidgetByNameAs(Node* root, std::string_view name) {
 // Whether a point lies inside a convex quadrilateral whose corners are given
 // in order (either direction), edges included.
 bool quadContains(const Quad& q, Vec2 p);
-
-// A world point in `node`'s own space (the space its children and touch
-// areas are laid out in).
-Vec2 touchPointInNode(const Node& node, Vec2 world);
 
 }  // namespace orv::engine::ui

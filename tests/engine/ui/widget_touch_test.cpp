@@ -5,6 +5,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/WidgetHelper.h"
 #include "support/EngineFixture.h"
 
 namespace orv::engine::ui {
@@ -152,6 +153,26 @@ TEST_F(WidgetTouchTest, HitTestUsesTheNodeSpaceOfScaledAndRotatedWidgets) {
   EXPECT_TRUE(a->hitTest({300, 300}));
   EXPECT_FALSE(a->hitTest({330, 330}));  // inside the unrotated square, outside the turned one
   EXPECT_TRUE(a->hitTest({300, 333}));   // the turned square's top corner reaches 35 up
+}
+
+TEST_F(WidgetTouchTest, LeaningQuadrilateralsAreHitTestedInTheirNodeSpace) {
+  // A grid drawn in perspective: its slots lean, and the grid is scaled.
+  auto grid = Node::create();
+  grid->setPosition(100, 100);
+  grid->setScale(2);
+  scene->addChild(grid);
+  Quad slot{{0, 0}, {100, 0}, {90, 50}, {10, 50}};
+  struct Probe {
+    Vec2 world;
+    bool inside;
+  };
+  const Probe probes[] = {{{200, 150}, true},   // (50, 25) in the grid
+                          {{290, 120}, true},   // (95, 10): inside the leaning right edge
+                          {{298, 190}, false},  // (99, 45): past it
+                          {{110, 190}, false},  // (5, 45): past the left edge
+                          {{300, 100}, true}};  // a corner counts
+  for (auto& p : probes)
+    EXPECT_EQ(quadContains(slot, grid->convertToNodeSpace(p.world)), p.inside) << p.world.x << "," << p.world.y;
 }
 
 TEST_F(WidgetTouchTest, TutorialRunsTheWidgetsOwnHandlerWhileItsTouchIsOff) {
