@@ -24,8 +24,7 @@ void registerClientScenes() { MainScene::registerClass(); }
 std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetModule& module,
                                             std::vector<std::string>& errors) {
   for (auto& e : props::validateAllTables()) errors.push_back(e.describe());
-  if (!errors.empty()) {
-    for (auto& e : errors) logError("data table fault: %s", e.c_str());
+  if (!errors.empty()) {  // each fault was logged as its table loaded
     logError("the shipped data tables are broken; the client will not start");
     return nullptr;
   }
