@@ -119,9 +119,22 @@ std::optional<BMFontData> parseBMFont(std::string_view text, const std::string& 
   return d;
 }
 
+namespace {
+struct FontStore {
+  std::unordered_map<std::string, std::shared_ptr<const BMFont>> loaded;
+  std::set<std::string> failed;
+};
+FontStore& store() {
+  static FontStore s;
+  return s;
+}
+}  // namespace
+
+void forgetBMFonts() { store() = FontStore{}; }
+
 std::shared_ptr<const BMFont> loadBMFont(const std::string& fntPath) {
-  static std::unordered_map<std::string, std::shared_ptr<const BMFont>> loaded;
-  static std::set<std::string> failed;
+  auto& loaded = store().loaded;
+  auto& failed = store().failed;
   if (auto it = loaded.find(fntPath); it != loaded.end()) return it->second;
   if (failed.count(fntPath)) return nullptr;
   auto bytes = fs::readResource(fntPath);

@@ -44,4 +44,8 @@ struct BMFont {
 // malformed; that is logged once per file.
 std::shared_ptr<const BMFont> loadBMFont(const std::string& fntPath);
 
+// Forgets every loaded and every failed font, so that fonts are read again
+// (after a resource update replaced files).
+void forgetBMFonts();
+
 }  // namespace orv::engine::ui

@@ -108,9 +108,10 @@ void PageView::scrollToPage(size_t index, float seconds) {
   startAutoScroll({pageX(index), 0}, seconds, true);
 }
 
-void PageView::onDragReleased() {
+void PageView::onDragReleased(bool moved) {
   const auto& p = getPages();
   if (p.empty()) return;
+  if (!moved && getInnerContainerPosition() == Vec2(pageX(current_), 0)) return;  // a tap turns nothing
   float w = getContentSize().width;
   float dragged = getInnerContainerPosition().x - pageX(current_);  // > 0: pulled towards the previous page
   size_t target = current_;

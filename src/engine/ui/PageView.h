@@ -44,7 +44,7 @@ class PageView : public ScrollView {
 
  protected:
   void onSizeChanged() override;
-  void onDragReleased() override;
+  void onDragReleased(bool moved) override;
   void onAutoScrollEnded() override;
   NodePtr makeEmptyCopy() const override { return make<PageView>(); }
   void copyPropertiesTo(Node& copy) const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/TextWrap.h"
@@ -74,8 +75,10 @@ void RichText::pushBackElement(RichElement e) { insertElement(std::move(e), elem
 
 void RichText::insertElement(RichElement e, size_t index) {
   elements();
-  if (e.kind == RichElement::Kind::CustomNode && (!e.node || (e.node->getParent() && e.node->getParent() != this)))
-    return;  // a node that belongs elsewhere cannot be shown here
+  if (e.kind == RichElement::Kind::CustomNode && (!e.node || (e.node->getParent() && e.node->getParent() != this))) {
+    logError("rich text %s: a custom node that is missing or has another parent is left out", getName().c_str());
+    return;
+  }
   index = std::min(index, elements_.size());
   elements_.insert(elements_.begin() + static_cast<std::ptrdiff_t>(index), std::move(e));
   layout();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Runtime.h"
+
 namespace orv::engine::ui {
 namespace {
 constexpr float kEdgeEpsilon = 0.5f;
@@ -193,6 +195,7 @@ void ScrollView::press(const Touch& t) {
   dragTouch_ = t.id;
   dragMoved_ = false;
   lastDragPoint_ = convertToNodeSpace(t.location);
+  samples_.assign(1, {clock().monotonicSeconds(), lastDragPoint_});
 }
 
 void ScrollView::drag(const Touch& t) {
@@ -200,6 +203,8 @@ void ScrollView::drag(const Touch& t) {
   Vec2 p = convertToNodeSpace(t.location);
   Vec2 d = p - lastDragPoint_;
   lastDragPoint_ = p;
+  samples_.push_back({clock().monotonicSeconds(), p});
+  if (samples_.size() > 5) samples_.erase(samples_.begin());
   if (!hasVertical(direction_)) d.y = 0;
   if (!hasHorizontal(direction_)) d.x = 0;
   if (d.x == 0 && d.y == 0) return;
@@ -230,20 +235,41 @@ void ScrollView::release(const Touch& t) {
   if (dragTouch_ != t.id) return;
   dragTouch_.reset();
   auto keep = weak_from_this().lock();
-  if (dragMoved_) fireEvent(EventType::ScrollingEnded);
+  bool moved = dragMoved_;
   dragMoved_ = false;
-  onDragReleased();
+  if (moved) fireEvent(EventType::ScrollingEnded);
+  onDragReleased(moved);
 }
 
-void ScrollView::onDragReleased() {
+void ScrollView::onDragReleased(bool moved) {
   Vec2 pos = getInnerContainerPosition(), inRange = clampPosition(pos);
-  if (pos == inRange) return;
+  if (pos == inRange) {
+    if (moved && inertia_) flick();
+    return;
+  }
   Vec2 lo = minPosition();
   if (pos.y < lo.y) fireEvent(EventType::BounceTop);
   if (pos.y > 0) fireEvent(EventType::BounceBottom);
   if (pos.x > 0) fireEvent(EventType::BounceLeft);
   if (pos.x < lo.x) fireEvent(EventType::BounceRight);
   startAutoScroll(inRange, kBounceBackSeconds, true);
+}
+
+void ScrollView::flick() {
+  // The speed over the last moves (at most the last 0.1 s of them).
+  if (samples_.size() < 2) return;
+  const DragSample& last = samples_.back();
+  if (clock().monotonicSeconds() - last.time > 0.1) return;  // the finger stopped before letting go
+  size_t first = 0;
+  while (first + 2 < samples_.size() && last.time - samples_[first].time > 0.1) ++first;
+  double span = last.time - samples_[first].time;
+  if (span <= 0) return;
+  Vec2 v = (last.point - samples_[first].point) * static_cast<float>(1 / span);
+  if (!hasVertical(direction_)) v.y = 0;
+  if (!hasHorizontal(direction_)) v.x = 0;
+  if (v.length() < kInertiaMinSpeed) return;
+  // An attenuated scroll starts at three times its average speed.
+  startAutoScroll(getInnerContainerPosition() + v * (kInertiaSeconds / 3), kInertiaSeconds, true);
 }
 
 void ScrollView::handleOwnTouch(TouchEventType type, const Touch& t) {

@@ -11,12 +11,15 @@
 // that starts on a child widget scrolls the view too; once it has moved more
 // than a few points the child's press is cancelled, so it does not click.
 // Without bounce the container stays inside its range; with bounce it may be
-// pulled past an end and springs back on release. Events report arriving at
+// pulled past an end and springs back on release. A quick flick keeps the
+// content moving for a moment after the release (inertia, timed on the
+// runtime clock). Events report arriving at
 // an end (edge-triggered), every move, bounces and the end of an automatic
 // scroll. With touch switched off the view neither scrolls nor cancels its
 // children's presses.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/Layout.h"
 
@@ -57,6 +60,9 @@ class ScrollView : public Layout {
   // How far (points) a drag on a child goes before the child's press is cancelled.
   static constexpr float kChildCancelDistance = 10;
   static constexpr float kBounceBackSeconds = 0.3f;
+  // How long content keeps moving after a flick, and the slowest flick that does.
+  static constexpr float kInertiaSeconds = 0.6f;
+  static constexpr float kInertiaMinSpeed = 100;
 
   ScrollView();
   static std::shared_ptr<ScrollView> create() { return make<ScrollView>(); }
@@ -66,6 +72,8 @@ class ScrollView : public Layout {
   Direction getDirection() const { return direction_; }
   void setBounceEnabled(bool on) { bounce_ = on; }
   bool isBounceEnabled() const { return bounce_; }
+  void setInertiaScrollEnabled(bool on) { inertia_ = on; }
+  bool isInertiaScrollEnabled() const { return inertia_; }
 
   // Made on first use, so that a cloned view adopts its cloned container.
   Layout* getInnerContainer() const;
@@ -111,8 +119,9 @@ class ScrollView : public Layout {
   void placeContainerSilently(Vec2 p);
   void startAutoScroll(Vec2 target, float seconds, bool attenuated);
   void fireEvent(EventType type);
-  // A drag was let go; by default springs back inside the range.
-  virtual void onDragReleased();
+  // A touch on the view was let go (`moved`: it dragged the content); by
+  // default the content springs back inside its range.
+  virtual void onDragReleased(bool moved);
   virtual void onAutoScrollEnded();
   // A widget inside the inner container changed its size.
   virtual void innerChildChanged(Widget&) {}
@@ -129,11 +138,18 @@ class ScrollView : public Layout {
   void press(const Touch& t);
   void drag(const Touch& t);
   void release(const Touch& t);
+  void flick();
   void stepAutoScroll(float dt);
   void updateEdges(bool fire);
 
   Direction direction_ = Direction::Vertical;
   bool bounce_ = false;
+  bool inertia_ = true;
+  struct DragSample {
+    double time;
+    Vec2 point;
+  };
+  std::vector<DragSample> samples_;  // the last moves of the drag
   mutable std::shared_ptr<Layout> inner_;
   mutable Size placedView_;  // the view's size when the container was last placed
   std::optional<int> dragTouch_;

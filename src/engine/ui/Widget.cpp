@@ -7,11 +7,12 @@ Widget::Widget() {
   setCascadeColorEnabled(true);
 }
 
+Widget::~Widget() = default;
+
 void Widget::onExit() {
   resetTouchState();  // a press in progress does not survive leaving the screen
   Node::onExit();
 }
-Widget::~Widget() = default;
 
 // ---- state ----
 

@@ -111,6 +111,26 @@ TEST_F(ListViewTest, BounceLetsTheListBePulledPastTheEndAndSpringsBack) {
   EXPECT_EQ(list->getInnerContainerPosition().y, -150);  // held inside its range
 }
 
+TEST_F(ListViewTest, AFlickKeepsTheContentMovingAfterTheRelease) {
+  touch(TouchPhase::Began, 50, 20);
+  for (int i = 1; i <= 3; ++i) {
+    runtime.clock.advance(0.02);
+    touch(TouchPhase::Moved, 50, 20 + 10.0f * i);  // 500 points a second
+  }
+  touch(TouchPhase::Ended, 50, 50);
+  EXPECT_EQ(list->getInnerContainerPosition().y, -120);
+  EXPECT_TRUE(list->isAutoScrolling());
+  runFor(ScrollView::kInertiaSeconds + 0.05);
+  EXPECT_NEAR(list->getInnerContainerPosition().y, -20, 1e-3);  // 500 * 0.6 / 3 further
+  // A drag that stops before the release does not fly on.
+  touch(TouchPhase::Began, 50, 100);
+  runtime.clock.advance(0.02);
+  touch(TouchPhase::Moved, 50, 90);
+  runtime.clock.advance(0.5);
+  touch(TouchPhase::Ended, 50, 90);
+  EXPECT_FALSE(list->isAutoScrolling());
+}
+
 TEST_F(ListViewTest, PagingFillsMoreRowsEachTimeTheBottomIsReached) {
   // The bag fills its list a page at a time as the player reaches the bottom.
   int added = 0;
@@ -180,6 +200,10 @@ TEST_F(PageViewTest, PagesTurnByScrollAndSwipeAndReportEachCompletedTurn) {
   EXPECT_EQ(turns.size(), 4u);
   swipe(150, 180);  // nothing before the first page
   EXPECT_EQ(pages->getCurrentPageIndex(), 0u);
+  turns.clear();
+  tap(100, 50);  // a tap on a page turns nothing
+  runFor(PageView::kTurnSeconds + 0.05);
+  EXPECT_TRUE(turns.empty());
 }
 
 TEST_F(PageViewTest, WithItsOwnTouchOffSwipesDoNothingButPageContentsStillTakeTaps) {
