@@ -56,15 +56,10 @@ void ProgressTimer::draw(Renderer& r, const DrawState& s) {
   if (auto& f = sprite_->getSpriteFrame()) src = f->rect;
   float sx = cs.width > 0 ? src.size.width / cs.width : 0;
   float sy = cs.height > 0 ? src.size.height / cs.height : 0;
-  TexturedQuad tq;
-  tq.texture = tex.get();
   // Image rows run downward while node space runs upward.
-  tq.source = Rect(src.minX() + vis.minX() * sx, src.minY() + (cs.height - vis.maxY()) * sy, vis.size.width * sx,
-                   vis.size.height * sy);
-  tq.corners = q;
-  tq.color = {s.color.r, s.color.g, s.color.b, s.opacity};
-  tq.shader = getShaderState();
-  r.drawQuad(tq);
+  Rect part(src.minX() + vis.minX() * sx, src.minY() + (cs.height - vis.maxY()) * sy, vis.size.width * sx,
+            vis.size.height * sy);
+  drawTexture(r, *tex, part, q, s.color, s.opacity, getShaderState());
 }
 
 void ProgressTimer::drawRadial(Renderer& r, const DrawState& s) {

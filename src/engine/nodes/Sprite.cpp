@@ -106,15 +106,7 @@ void Sprite::draw(Renderer& r, const DrawState& s) {
     r.drawPlaceholder(q, sourceName_, s.opacity);
     return;
   }
-  TexturedQuad tq;
-  tq.texture = texture_.get();
-  tq.source = source_;
-  tq.corners = q;
-  tq.color = {s.color.r, s.color.g, s.color.b, s.opacity};
-  tq.shader = getShaderState();
-  tq.blend = blend_;
-  tq.sourceRotated = frame_ && frame_->rotated;
-  r.drawQuad(tq);
+  drawTexture(r, *texture_, source_, q, s.color, s.opacity, getShaderState(), blend_, frame_ && frame_->rotated);
 }
 
 void Sprite::copyPropertiesTo(Node& copy) const {

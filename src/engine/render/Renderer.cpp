@@ -2,6 +2,19 @@
 
 namespace orv::engine {
 
+void drawTexture(Renderer& r, const Texture& tex, const Rect& source, const Quad& corners, Color3B color,
+                 uint8_t opacity, ShaderState shader, BlendMode blend, bool sourceRotated) {
+  TexturedQuad q;
+  q.texture = &tex;
+  q.source = source;
+  q.corners = corners;
+  q.color = {color.r, color.g, color.b, opacity};
+  q.shader = shader;
+  q.blend = blend;
+  q.sourceRotated = sourceRotated;
+  r.drawQuad(q);
+}
+
 void Renderer::beginFrame(Color4B) { stats_ = {}; }
 void Renderer::drawQuad(const TexturedQuad&) { ++stats_.quads; }
 void Renderer::fillQuad(const Quad&, Color4B) { ++stats_.fills; }

@@ -87,6 +87,12 @@ class Renderer {
   std::optional<Offscreen> offscreen_;
 };
 
+// Draws `source` (texture pixels) of a texture into `corners`, tinted with the
+// colour and opacity: the one way nodes put a picture on screen.
+void drawTexture(Renderer& r, const Texture& tex, const Rect& source, const Quad& corners, Color3B color,
+                 uint8_t opacity, ShaderState shader = ShaderState::Normal, BlendMode blend = BlendMode::Alpha,
+                 bool sourceRotated = false);
+
 // Draws nothing; counts what would have been drawn. The headless default.
 class NullRenderer final : public Renderer {
  public:

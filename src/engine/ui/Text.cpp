@@ -175,13 +175,7 @@ void Text::draw(Renderer& r, const DrawState& s) {
     for (auto& p : images_[i].pieces) {
       float w = static_cast<float>(p.texture->width()), h = static_cast<float>(p.texture->height());
       Rect dest(x + p.x - body.x, lineTop + body.y - h, w, h);
-      TexturedQuad q;
-      q.texture = p.texture.get();
-      q.source = Rect(0, 0, w, h);
-      q.corners = quadFor(s.world, dest);
-      q.color = {s.color.r, s.color.g, s.color.b, s.opacity};
-      q.shader = getShaderState();
-      r.drawQuad(q);
+      drawTexture(r, *p.texture, Rect(0, 0, w, h), quadFor(s.world, dest), s.color, s.opacity, getShaderState());
     }
   }
 }

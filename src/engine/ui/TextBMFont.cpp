@@ -99,13 +99,7 @@ void TextBMFont::draw(Renderer& r, const DrawState& s) {
       r.drawPlaceholder(q, page->path(), s.opacity);
       continue;
     }
-    TexturedQuad tq;
-    tq.texture = page.get();
-    tq.source = g.source;
-    tq.corners = q;
-    tq.color = {s.color.r, s.color.g, s.color.b, s.opacity};
-    tq.shader = getShaderState();
-    r.drawQuad(tq);
+    drawTexture(r, *page, g.source, q, s.color, s.opacity, getShaderState());
   }
 }
 

@@ -76,15 +76,7 @@ void emit(Renderer& r, const DrawState& s, const TextureRef& ref, const Rect& re
     r.drawPlaceholder(q, ref.name, s.opacity);
     return;
   }
-  TexturedQuad tq;
-  tq.texture = ref.texture.get();
-  tq.source = region;
-  tq.corners = q;
-  tq.color = {s.color.r, s.color.g, s.color.b, s.opacity};
-  tq.shader = how.shader;
-  tq.blend = how.blend;
-  tq.sourceRotated = rotated;
-  r.drawQuad(tq);
+  drawTexture(r, *ref.texture, region, q, s.color, s.opacity, how.shader, how.blend, rotated);
 }
 
 }  // namespace
