@@ -15,6 +15,7 @@
 #include "platform/PhoneBridge.h"
 #include "engine/actions/Actions.h"
 #include "base/Log.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioAccess.h"
 
 namespace orv::app {
@@ -53,6 +54,12 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   auto& ops = SceneResourceOps::current();
   ops.preloadEffect = [](const std::string& f) { Audio->preloadEffect(f); };
   ops.unloadSound = [](const std::string& f) { Audio->unloadSound(f); };
+  ops.loadArmatureAsync = [](const std::string& xml, std::function<void()> done) {
+    engine::ArmatureDataManager::getInstance().addArmatureFileInfoAsync(xml, [done](bool) { done(); });
+  };
+  ops.removeArmature = [](const std::string& xml) {
+    engine::ArmatureDataManager::getInstance().removeArmatureFileInfo(xml);
+  };
 
   c->pollers_.push_back(director.addFramePoller([] {
     if (NetworkM) NetworkM->poll();
@@ -73,8 +80,7 @@ ClientApp::~ClientApp() {
   DeviceBridgeM.uninstall(bridge_.get());
   for (auto id : pollers_) director_.removeFramePoller(id);
   auto& ops = SceneResourceOps::current();
-  ops.preloadEffect = nullptr;
-  ops.unloadSound = nullptr;
+  ops = SceneResourceOps{};
   app_.reset();
   services_.reset();
 }
