@@ -186,7 +186,8 @@ TEST_F(ActionTiming, ProgressToMovesABarTimer) {
   EXPECT_NEAR(bar->getPercentage(), 70, 1e-3);
 }
 
-TEST_F(ActionTiming, ShakeReturnsTheNodeToItsPlace) {
+TEST_F(ActionTiming, ShakeReturnsTheNodeToItsPlaceAndLeavesTheSharedRandomSequenceAlone) {
+  Random before = runtime.random;  // the battle's rolls share this sequence
   auto n = onScene();
   n->setPosition(50, 60);
   n->runAction(Shake::create(0.3, 5, 3));
@@ -201,6 +202,7 @@ TEST_F(ActionTiming, ShakeReturnsTheNodeToItsPlace) {
   EXPECT_TRUE(moved);
   runFor(0.3);
   EXPECT_EQ(n->getPosition(), Vec2(50, 60));
+  EXPECT_EQ(runtime.random.below(1 << 30), before.below(1 << 30));
 }
 
 }  // namespace

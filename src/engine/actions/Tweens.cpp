@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/Runtime.h"
 #include "engine/core/Node.h"
 
 namespace orv::engine {
@@ -126,8 +125,10 @@ void Shake::update(double t) {
     target_->setPosition(origin_);
     return;
   }
-  auto offset = [](float strength) {
-    return static_cast<float>((rng().unit() * 2.0 - 1.0) * strength);
+  auto offset = [this](float strength) {
+    noise_ = noise_ * 1664525u + 1013904223u;
+    double unit = static_cast<double>(noise_ >> 8) / static_cast<double>(1u << 24);
+    return static_cast<float>((unit * 2.0 - 1.0) * strength);
   };
   target_->setPosition(origin_ + Vec2(offset(sx_), offset(sy_)));
 }

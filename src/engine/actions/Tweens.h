@@ -183,6 +183,9 @@ class Shake final : public ActionInterval {
  private:
   float sx_, sy_;
   Vec2 origin_;
+  // A private sequence: a screen shake must not draw from the battle's shared
+  // random sequence, or a replayed battle would roll differently.
+  uint32_t noise_ = 0x9E3779B9u;
 };
 
 }  // namespace orv::engine
