@@ -66,46 +66,46 @@ double TimeEvent::getLocalTimeZone() const { return static_cast<double>(zone_.st
 
 // ---- date and clock now ----
 
-std::string TimeEvent::getYearTime() const { return four(CQzDateTime(getTimes(), deviceShift()).GetYear()); }
-std::string TimeEvent::getMonthTime() const { return two(CQzDateTime(getTimes(), deviceShift()).GetMonth()); }
-std::string TimeEvent::getDayTime() const { return two(CQzDateTime(getTimes(), deviceShift()).GetDay()); }
-std::string TimeEvent::getHourTime() const { return two(CQzDateTime(getTimes(), deviceShift()).GetHour()); }
-std::string TimeEvent::getMinTime() const { return two(CQzDateTime(getTimes(), deviceShift()).GetMinute()); }
-std::string TimeEvent::getSecTime() const { return two(CQzDateTime(getTimes(), deviceShift()).GetSecond()); }
+std::string TimeEvent::getYearTime() const { return four(serverNow().GetYear()); }
+std::string TimeEvent::getMonthTime() const { return two(serverNow().GetMonth()); }
+std::string TimeEvent::getDayTime() const { return two(serverNow().GetDay()); }
+std::string TimeEvent::getHourTime() const { return two(serverNow().GetHour()); }
+std::string TimeEvent::getMinTime() const { return two(serverNow().GetMinute()); }
+std::string TimeEvent::getSecTime() const { return two(serverNow().GetSecond()); }
 
 std::tuple<std::string, std::string, std::string> TimeEvent::getHMSTime() const {
-  CQzDateTime t(getTimes(), deviceShift());
+  CQzDateTime t = serverNow();
   return {two(t.GetHour()), two(t.GetMinute()), two(t.GetSecond())};
 }
 
-std::string TimeEvent::getSecTimeStr() const { return CQzDateTime(getTimes(), deviceShift()).ToString(); }
+std::string TimeEvent::getSecTimeStr() const { return serverNow().ToString(); }
 
 // ---- fields of a server time ----
 
 std::string TimeEvent::getYearByTimes(int64_t t) const {
-  return four(CQzDateTime(getServTZTimes(t), deviceShift()).GetYear());
+  return four(serverAt(t).GetYear());
 }
 std::string TimeEvent::getMonthByTimes(int64_t t) const {
-  return two(CQzDateTime(getServTZTimes(t), deviceShift()).GetMonth());
+  return two(serverAt(t).GetMonth());
 }
 std::string TimeEvent::getDayByTimes(int64_t t) const {
-  return two(CQzDateTime(getServTZTimes(t), deviceShift()).GetDay());
+  return two(serverAt(t).GetDay());
 }
 std::string TimeEvent::getHourByTimes(int64_t t) const {
-  return two(CQzDateTime(getServTZTimes(t), deviceShift()).GetHour());
+  return two(serverAt(t).GetHour());
 }
 std::string TimeEvent::getMinByTimes(int64_t t) const {
-  return two(CQzDateTime(getServTZTimes(t), deviceShift()).GetMinute());
+  return two(serverAt(t).GetMinute());
 }
 std::string TimeEvent::getSecByTimes(int64_t t) const {
-  return two(CQzDateTime(getServTZTimes(t), deviceShift()).GetSecond());
+  return two(serverAt(t).GetSecond());
 }
 
 // ---- day tests ----
 
 bool TimeEvent::isToday(std::optional<int64_t> serverEpochSecs) const {
   if (!serverEpochSecs) return false;
-  CQzDateTime a(*serverEpochSecs + timeZoneDifTime_, deviceShift()), b(getTimes(), deviceShift());
+  CQzDateTime a = serverAt(*serverEpochSecs), b = serverNow();
   return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
 }
 
@@ -116,12 +116,12 @@ bool TimeEvent::isTodayLocal(std::optional<int64_t> deviceSecs) const {
 }
 
 int64_t TimeEvent::getTodayPassSecs() const {
-  CQzDateTime t(getTimes(), deviceShift());
+  CQzDateTime t = serverNow();
   return getTodayPassSecsByHMS(t.GetHour(), t.GetMinute(), t.GetSecond());
 }
 
 int64_t TimeEvent::getSecTimeByHMS(int h, int m, int s) const {
-  CQzDateTime today(getTimes(), deviceShift());
+  CQzDateTime today = serverNow();
   return CQzDateTime::FromFields(today.GetYear(), today.GetMonth(), today.GetDay(), h, m, s, deviceShift())
       .GetTimeValue();
 }

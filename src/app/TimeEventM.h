@@ -20,6 +20,7 @@
 #include "base/LifeToken.h"
 #include "base/ServiceRef.h"
 #include "native/DeviceZone.h"
+#include "native/QzDateTime.h"
 
 namespace orv::app {
 
@@ -107,8 +108,12 @@ class TimeEvent : public MsgOwner {
   void speTimeRun();
   // Runs a call; false when it failed (an exception) or its owner is gone.
   static bool runProtected(const Callback& cb, const std::weak_ptr<void>& owner, bool hasOwner);
-  class CQzDateTimeView;
   int64_t deviceShift() const { return zone_.localShiftSeconds(); }
+  // The server's date and clock now, and at a time sent by the server.
+  CQzDateTime serverNow() const { return CQzDateTime(getTimes(), deviceShift()); }
+  CQzDateTime serverAt(int64_t serverEpochSecs) const {
+    return CQzDateTime(getServTZTimes(serverEpochSecs), deviceShift());
+  }
 
   DeviceZone zone_;
   int64_t difTime_ = 0;

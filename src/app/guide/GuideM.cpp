@@ -6,10 +6,7 @@ namespace orv::app {
 
 void Guide::init() { speakerTitles_.clear(); }
 
-void Guide::ckGuide(const void*) {
-  ++checks_;
-  if (skipped_) return;
-}
+void Guide::ckGuide(const void*) { ++checks_; }
 
 void Guide::initGuideID(const std::vector<int>& completed) {
   completed_ = std::set<int>(completed.begin(), completed.end());

@@ -190,7 +190,6 @@ class Node : public std::enable_shared_from_this<Node> {
   // Subclasses copy their own properties into `copy` (created by makeEmptyCopy).
   virtual NodePtr makeEmptyCopy() const { return make<Node>(); }
   virtual void copyPropertiesTo(Node& copy) const;
-  void markTransformDirty() {}
 
  private:
   void insertChild(const NodePtr& child, int z);

@@ -140,7 +140,6 @@ void Scheduler::stepNode(Node& node, double dt) {
 void Scheduler::update(double rawDt) {
   if (!frameOpen_) beginFrame();
   double dt = rawDt * timeScale_;
-  updating_ = true;
   size_t n = nodes_.size();
   bool anyIdle = false;
   for (size_t i = 0; i < n; ++i) {
@@ -174,7 +173,6 @@ void Scheduler::update(double rawDt) {
   }
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }),
                 timers_.end());
-  updating_ = false;
   frameOpen_ = false;
 }
 

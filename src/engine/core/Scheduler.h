@@ -63,7 +63,6 @@ class Scheduler {
   TimerId nextId_ = 1;
   double timeScale_ = 1.0;
   uint64_t generation_;
-  bool updating_ = false;
   bool frameOpen_ = false;
   uint64_t frame_ = 0;
   Scheduler* previous_ = nullptr;
