@@ -32,9 +32,8 @@ std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(SpriteFramePtr frame) {
 }
 
 void Sprite::setTexture(const std::string& path) {
-  sourceName_ = path;
   setTexture(textureCache().addImage(path));
-  sourceName_ = path;
+  sourceName_ = path;  // the name asked for, also when the cache answers with a placeholder
 }
 
 void Sprite::setTexture(TexturePtr tex) {
