@@ -23,7 +23,7 @@ void PromptPanel::open(std::optional<int64_t> errCode, std::function<void()> cal
   openText(*text, std::move(callback));
 }
 
-void PromptPanel::open(const nlohmann::json& errCode, std::function<void()> callback) {
+void PromptPanel::openReplyCode(const nlohmann::json& errCode, std::function<void()> callback) {
   auto text = errorPromptText(errCode);
   if (!text) return;
   openText(*text, std::move(callback));

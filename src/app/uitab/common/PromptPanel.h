@@ -26,7 +26,7 @@ class PromptPanel : public engine::ui::Layout {
   // Nothing for an absent code or one below 1.
   static void open(std::optional<int64_t> errCode = std::nullopt, std::function<void()> callback = nullptr);
   // A code as it came in a reply: nothing when it is not a number or is below 1.
-  static void open(const nlohmann::json& errCode, std::function<void()> callback = nullptr);
+  static void openReplyCode(const nlohmann::json& errCode, std::function<void()> callback = nullptr);
   // Removes every prompt that open left open.
   static void close();
   // The prompts open now, oldest first.
