@@ -47,6 +47,8 @@ class KitFixture : public orv::test::EngineFixture {
   }
   ~KitFixture() override { resetUiKitState(); }
 
+  // Virtual seconds since the test began.
+  double now() const { return runtime.clock.monotonicSeconds(); }
   void useLineFactor(float f) { director->setTextService(std::make_unique<KitTextService>(f)); }
   void useLanguage(const std::string& language) {
     BuildConfig c;
