@@ -8,11 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "app/Audio.h"
+#include "app/GameDataM.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/UiKitState.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
 #include "engine/text/TextService.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace orv::app::test {
 
@@ -65,6 +70,38 @@ class KitFixture : public orv::test::EngineFixture {
 
  private:
   std::unique_ptr<ScopedBuildConfig> cfg_;
+};
+
+// The sound service over a recording engine, with sound effects switched on.
+class KitSound {
+ public:
+  KitSound() {
+    GameDataM.install(&data_);
+    Audio.install(&audio_);
+    data_.setState(GAMEDATA_SLOT_PLAYER, 0);
+    data_.save("EFF", true);
+    calls();
+  }
+  ~KitSound() {
+    Audio.uninstall(&audio_);
+    GameDataM.uninstall(&data_);
+  }
+  // The engine calls since the last look.
+  std::vector<std::string> calls() {
+    return static_cast<engine::RecordingAudio&>(scoped_.engine()).takeCalls();
+  }
+  // Whether the calls since the last look played `file`.
+  bool played(const std::string& file) {
+    for (auto& c : calls())
+      if (c.find("playSound " + file) == 0) return true;
+    return false;
+  }
+
+ private:
+  orv::test::ScopedWritableDir files_;
+  engine::ScopedAudioEngine scoped_{std::make_shared<engine::RecordingAudio>()};
+  GameData data_;
+  MyAudio audio_;
 };
 
 inline bool near(float a, float b, float eps = 1e-3f) { return std::fabs(a - b) < eps; }
