@@ -36,8 +36,8 @@ void BaseLabel::setType(int type, bool useSystemFont) {
   color_ = engine::Color3B::white();
   label_->setTextColor(opaque(color_));
   fontName_ = config().FONT_NAME;
-  label_->setFontSize(fontSize_);
-  if (useSysFontName_) label_->setFontName(sysFontName_);
+  if (label_->getFontSize() != fontSize_) label_->setFontSize(fontSize_);
+  if (useSysFontName_ && label_->getFontName() != sysFontName_) label_->setFontName(sysFontName_);
   _redraw();
 }
 
@@ -61,7 +61,7 @@ void BaseLabel::setFontName(const std::string& name) {
 
 void BaseLabel::setFontSize(float size) {
   fontSize_ = size;
-  label_->setFontSize(size);
+  if (label_->getFontSize() != size) label_->setFontSize(size);
   _redraw();
 }
 
@@ -106,10 +106,11 @@ void BaseLabel::setUnderline() { hasUnderline_ = true; }
 std::string BaseLabel::copyFont() const { return useSysFontName_ ? label_->getFontName() : config().FONT_NAME; }
 
 void BaseLabel::refreshCopy(engine::ui::Text& copy, engine::Color3B color) {
-  copy.setFontName(copyFont());
-  copy.setFontSize(fontSize_);
+  std::string font = copyFont();
+  if (copy.getFontName() != font) copy.setFontName(font);
+  if (copy.getFontSize() != fontSize_) copy.setFontSize(fontSize_);
   copy.setTextColor(opaque(color));
-  copy.setString(label_->getString());
+  if (copy.getString() != label_->getString()) copy.setString(label_->getString());
   copy.setAnchorPoint(ap_);
 }
 
@@ -125,9 +126,10 @@ void BaseLabel::_redraw() {
     underline_->setPosition(-ap_.x * size.width, -ap_.y * size.height + 1);
     addChild(underline_, 0);
   }
-  if (!useSysFontName_) {
-    label_->setFontName(config().FONT_NAME);
-    label_->setFontSize(fontSize_);
+  if (!useSysFontName_) {  // renewed only when it changed: each change lays the text out again
+    const std::string& font = config().FONT_NAME;
+    if (label_->getFontName() != font) label_->setFontName(font);
+    if (label_->getFontSize() != fontSize_) label_->setFontSize(fontSize_);
   }
   setContentSize(label_->getContentSize());
 }
