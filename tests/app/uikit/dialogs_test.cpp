@@ -170,7 +170,7 @@ TEST_F(Dialogs, ConfirmDialogGeometry) {
   EXPECT_EQ(d->cBtn()->getPosition(), (Vec2{135, 43.5f}));  // left edge 60
   EXPECT_EQ(d->sBtn()->getContentSize(), (engine::Size{150, 55}));
   EXPECT_EQ(d->closeBtn()->getPosition(), (Vec2{455, 245}));
-  EXPECT_EQ(d->sBtn()->getOutlineTitle().getString(), "OK");
+  EXPECT_EQ(d->sBtn()->getOutlineTitle().getString(), "Confirm");
   EXPECT_EQ(d->cBtn()->getOutlineTitle().getString(), "Cancel");
   EXPECT_EQ(d->sBtn()->getOutlineTitle().getFontSize(), 24);
   EXPECT_EQ(Stack::childs(), (std::vector<CenterLayoutPtr>{d}));  // shown at init
