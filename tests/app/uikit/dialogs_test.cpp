@@ -1,5 +1,7 @@
 // The centred dialog layer with its darkening stack, the confirm dialogs and
-// the one-button prompt.
+// the one-button prompt. Anchors assumed: layers and layouts at their bottom
+// left, plates, buttons and image views at their centre (positions are
+// centres), the text area at its top centre.
 #include <gtest/gtest.h>
 
 #include "app/common/GlobalDefine.h"

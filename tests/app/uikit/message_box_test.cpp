@@ -1,5 +1,7 @@
 // The message box: widths that follow the buttons and the text, the text's
 // place between the button band and the top margin, and the click rules.
+// Anchors assumed: the plate and the text at their bottom left, the buttons
+// at their centre (a button's x is its centre).
 #include <gtest/gtest.h>
 
 #include "app/uitab/common/UIMsg.h"

@@ -1,5 +1,7 @@
 // Rich-text lines: the sample-width splitting, the paragraph's line breaking
 // and re-layout, the login notice's variant, value lines and text areas.
+// Anchors assumed: pieces and pictures at their bottom left on their line;
+// value-line runs at their top left ("left") or centre.
 #include <gtest/gtest.h>
 
 #include "app/uitab/common/text/CreateTextAreaLayout.h"

@@ -1,5 +1,6 @@
 // The toast's plate, its life on the clock and under a finger, and the
-// plainer hint plate.
+// plainer hint plate. Anchors assumed: the toast layer at its bottom left,
+// the plate and its label at their centre.
 #include <gtest/gtest.h>
 
 #include "app/common/GlobalDefine.h"
