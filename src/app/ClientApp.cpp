@@ -74,8 +74,9 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   auto& ops = SceneResourceOps::current();
   ops.preloadEffect = [](const std::string& f) { Audio->preloadEffect(f); };
   ops.unloadSound = [](const std::string& f) { Audio->unloadSound(f); };
-  ops.loadArmatureAsync = [](const std::string& xml, std::function<void()> done) {
-    engine::ArmatureDataManager::getInstance().addArmatureFileInfoAsync(xml, [done](bool) { done(); });
+  ops.loadArmatureAsync = [](const std::string& xml, engine::LoadOwner owner, std::function<void()> done) {
+    engine::ArmatureDataManager::getInstance().addArmatureFileInfoAsync(xml, std::move(owner),
+                                                                        [done](bool) { done(); });
   };
   ops.removeArmature = [](const std::string& xml) {
     engine::ArmatureDataManager::getInstance().removeArmatureFileInfo(xml);

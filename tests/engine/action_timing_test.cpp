@@ -103,7 +103,7 @@ TEST_F(ActionTiming, RepeatForeverOfAZeroLengthActionRunsOncePerFrame) {
 
 TEST_F(ActionTiming, StopsByHandleAndTagAndAll) {
   auto n = onScene();
-  Action* a = n->runAction(MoveBy::create(1, {10, 0}));
+  ActionHandle a = n->runAction(MoveBy::create(1, {10, 0}));
   auto tagged = FadeOut::create(1);
   tagged->setTag(9);
   n->runAction(std::move(tagged));
@@ -112,7 +112,7 @@ TEST_F(ActionTiming, StopsByHandleAndTagAndAll) {
   n->stopAction(a);
   n->stopActionByTag(9);
   EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
-  EXPECT_EQ(n->getActionByTag(9), nullptr);
+  EXPECT_FALSE(n->getActionByTag(9));
   n->stopAllActions();
   frame();
   EXPECT_EQ(n->getPositionX(), 0);

@@ -26,6 +26,8 @@ class ResourceCache : public test::EngineFixture {
   }
   test::ScopedWritableDir files;
   TextureCache& cache() { return director->textureCache(); }
+  LoadOwner owner() const { return LoadOwner{requester.watch()}; }
+  LifeToken requester;
 };
 
 TEST_F(ResourceCache, LoadsFromTheWritableTreeAndReadsPixels) {
@@ -49,12 +51,12 @@ TEST_F(ResourceCache, PurgeDropsOnlyWhatNothingHolds) {
 TEST_F(ResourceCache, AsyncLoadsCompleteOnTheFrameLoopAndCancelledOnesNeverCallBack) {
   int done = 0;
   TexturePtr got;
-  cache().addImageAsync("res/test/red.png", [&](TexturePtr t) {
+  cache().addImageAsync("res/test/red.png", owner(), [&](TexturePtr t) {
     ++done;
     got = t;
   });
-  AsyncLoadId cancelled = cache().addImageAsync("res/test/atlas.png", [&](TexturePtr) { done += 100; });
-  cache().addImageAsync("res/test/missing.png", [&](TexturePtr t) {
+  AsyncLoadId cancelled = cache().addImageAsync("res/test/atlas.png", owner(), [&](TexturePtr) { done += 100; });
+  cache().addImageAsync("res/test/missing.png", owner(), [&](TexturePtr t) {
     ++done;
     EXPECT_TRUE(t->isPlaceholder());
   });

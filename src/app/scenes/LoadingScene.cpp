@@ -82,6 +82,12 @@ void LoadingScene::loadNext() {
   checkDone();
 }
 
+engine::LoadOwner LoadingScene::preloadOwner() const {
+  // Items still loading when the next scene is entered finish into the
+  // caches after the switch; only their callbacks die with the loader.
+  return engine::LoadOwner{alive_.watch(), true};
+}
+
 void LoadingScene::takeAnimation(size_t i) {
   if (i >= next_.animations.size()) return;
   ++haveLoadingNum_;
@@ -91,9 +97,9 @@ void LoadingScene::takeAnimation(size_t i) {
     takeAnimation(i + 1);
   });
   if (ops.loadArmatureAsync) {
-    ops.loadArmatureAsync(next_.animations[i], next);
+    ops.loadArmatureAsync(next_.animations[i], preloadOwner(), next);
   } else {
-    engine::textureCache().addImageAsync(withExtension(next_.animations[i], ".png"),
+    engine::textureCache().addImageAsync(withExtension(next_.animations[i], ".png"), preloadOwner(),
                                          [next](engine::TexturePtr) mutable { next(); });
   }
 }
@@ -110,7 +116,8 @@ void LoadingScene::takeSound(size_t i) {
 void LoadingScene::takeTexture(size_t i) {
   if (i >= next_.textures.size()) return;
   ++haveLoadingNum_;
-  engine::textureCache().addImageAsync(next_.textures[i], guarded(alive_, [this, i](engine::TexturePtr) {
+  engine::textureCache().addImageAsync(next_.textures[i], preloadOwner(),
+                                       guarded(alive_, [this, i](engine::TexturePtr) {
                                          checkDone();
                                          takeTexture(i + 1);
                                        }));
@@ -121,7 +128,8 @@ void LoadingScene::takeAtlas(size_t i) {
   ++haveLoadingNum_;
   std::string plist = fs::fullPathFor(next_.atlases[i]);
   std::string png = withExtension(next_.atlases[i], ".png");
-  engine::textureCache().addImageAsync(png, guarded(alive_, [this, i, plist](engine::TexturePtr tex) {
+  engine::textureCache().addImageAsync(png, preloadOwner(),
+                                       guarded(alive_, [this, i, plist](engine::TexturePtr tex) {
                                          engine::spriteFrameCache().addSpriteFramesWithFile(plist, tex);
                                          checkDone();
                                          takeAtlas(i + 1);

@@ -9,6 +9,7 @@
 #include "base/LifeToken.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
+#include "engine/resources/LoadOwner.h"
 
 namespace orv::app {
 
@@ -33,6 +34,7 @@ class LoadingScene : public engine::Scene {
   void takeTexture(size_t i);
   void takeAtlas(size_t i);
   void checkDone();
+  engine::LoadOwner preloadOwner() const;
 
   std::optional<std::string> lastSceneName_;
   std::string nextSceneName_;

@@ -6,11 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/resources/LoadOwner.h"
+
 namespace orv::app {
 
 struct SceneResourceOps {
-  // Loads a skeletal animation X.xml (with X.png and X.plist) in the background.
-  std::function<void(const std::string& xml, std::function<void()> done)> loadArmatureAsync;
+  // Loads a skeletal animation X.xml (with X.png and X.plist) in the background
+  // for `owner`; `done` runs once it has finished, while the owner lives.
+  std::function<void(const std::string& xml, engine::LoadOwner owner, std::function<void()> done)>
+      loadArmatureAsync;
   std::function<void(const std::string& xml)> removeArmature;
   std::function<void(const std::string& file)> preloadEffect;
   std::function<void(const std::string& file)> unloadSound;

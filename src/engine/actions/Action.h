@@ -3,12 +3,30 @@
 // 0 and stepped with frame times sees their exact sum, the time carried past
 // the end of one action in a sequence flows into the next, and an action of
 // duration d finishes on the first step at which d has elapsed.
+#include <cstdint>
 #include <limits>
 #include <memory>
 
 namespace orv::engine {
 
 class Node;
+
+// Names one run of an action on a node (what runAction returns). Every run
+// gets a number of its own that is never given out again, so a handle kept
+// after its action finished or was stopped matches nothing, even when a new
+// action now lives where the old one did. An empty handle matches nothing.
+class ActionHandle {
+ public:
+  ActionHandle() = default;
+  explicit operator bool() const { return id_ != 0; }
+  uint64_t id() const { return id_; }
+  friend bool operator==(ActionHandle, ActionHandle) = default;
+
+ private:
+  friend class Node;
+  explicit ActionHandle(uint64_t id) : id_(id) {}
+  uint64_t id_ = 0;
+};
 
 class Action {
  public:
@@ -33,12 +51,18 @@ class Action {
   // the frame after (time spent before it existed is not its time).
   uint64_t bornFrame() const { return bornFrame_; }
   void setBornFrame(uint64_t f) { bornFrame_ = f; }
+  // The run this action is (0 until a node runs it).
+  uint64_t runId() const { return runId_; }
 
  protected:
   Node* target_ = nullptr;
   int tag_ = -1;
   bool stopped_ = false;  // set by the node when it is stopped during iteration
   uint64_t bornFrame_ = 0;
+
+ private:
+  friend class Node;
+  uint64_t runId_ = 0;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -78,20 +78,26 @@ bool ArmatureDataManager::load(const std::string& image, const std::string& plis
   return true;
 }
 
-ArmatureLoadId ArmatureDataManager::addArmatureFileInfoAsync(const std::string& configFilePath,
+ArmatureLoadId ArmatureDataManager::addArmatureFileInfoAsync(const std::string& configFilePath, LoadOwner owner,
                                                              std::function<void(bool)> done) {
   return addArmatureFileInfoAsync(withExtension(configFilePath, ".png"), withExtension(configFilePath, ".plist"),
-                                  configFilePath, std::move(done));
+                                  configFilePath, std::move(owner), std::move(done));
 }
 
 ArmatureLoadId ArmatureDataManager::addArmatureFileInfoAsync(const std::string& image, const std::string& plist,
-                                                             const std::string& config,
+                                                             const std::string& config, LoadOwner owner,
                                                              std::function<void(bool)> done) {
+  forgetDroppedLoads();
   ArmatureLoadId id = nextId_++;
   uint64_t gen = generation_;
-  Pending p{0, image, plist, config, std::move(done)};
+  // A load for the requester alone lets the texture cache drop it with its
+  // requester. One that fills the cache is the manager's own, so that the
+  // animation is registered even when nobody is left to be told.
+  LoadOwner textureOwner = owner.fillsCache ? LoadOwner{life_.watch(), true} : owner;
+  Pending p{0, image, plist, config, std::move(owner), std::move(done)};
   p.textureLoad = textureCache().addImageAsync(
-      image, guarded(life_, [this, id, gen](TexturePtr tex) { onTextureLoaded(id, gen, std::move(tex)); }));
+      image, std::move(textureOwner),
+      guarded(life_, [this, id, gen](TexturePtr tex) { onTextureLoaded(id, gen, std::move(tex)); }));
   pending_[id] = std::move(p);
   return id;
 }
@@ -103,7 +109,25 @@ void ArmatureDataManager::onTextureLoaded(ArmatureLoadId id, uint64_t generation
   Pending p = std::move(it->second);
   pending_.erase(it);
   bool ok = load(p.image, p.plist, p.config, std::move(texture));
-  if (p.done) p.done(ok);
+  if (p.done && p.requester.ownerAlive()) p.done(ok);
+}
+
+void ArmatureDataManager::forgetDroppedLoads() {
+  auto& textures = textureCache();
+  std::erase_if(pending_, [&](const auto& entry) { return !textures.isPending(entry.second.textureLoad); });
+}
+
+bool ArmatureDataManager::isLoading(ArmatureLoadId id) const {
+  auto it = pending_.find(id);
+  return it != pending_.end() && textureCache().isPending(it->second.textureLoad);
+}
+
+size_t ArmatureDataManager::pendingAsyncCount() const {
+  auto& textures = textureCache();
+  size_t n = 0;
+  for (const auto& [id, p] : pending_)
+    if (textures.isPending(p.textureLoad)) ++n;
+  return n;
 }
 
 void ArmatureDataManager::cancelAsync(ArmatureLoadId id) {

@@ -9,6 +9,10 @@
 // Asynchronous loads ride on the texture cache's frame-loop loading: the
 // texture is decoded on a later frame, and then the description is read and
 // the callback runs, all on the frame loop. A cancelled load never calls back.
+// Loads belong to their requesters as texture loads do (LoadOwner.h): one
+// whose requester has gone is dropped before anything is read, unless it
+// fills the cache, in which case the animation is still registered and only
+// the callback is skipped.
 //
 // One manager serves the current director; when a new director takes over
 // (each test makes its own) the manager starts empty again.
@@ -21,6 +25,7 @@
 #include "base/LifeToken.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/LoadOwner.h"
 #include "engine/resources/TextureCache.h"
 
 namespace orv::engine {
@@ -40,15 +45,17 @@ class ArmatureDataManager {
   // The same with X.png and X.plist beside X.xml.
   bool addArmatureFileInfo(const std::string& configFilePath);
 
-  // Starts a background load; `done(ok)` runs on the frame loop once it has
-  // finished (ok as for the synchronous load).
+  // Starts a background load for `owner`; `done(ok)` runs on the frame loop
+  // once it has finished (ok as for the synchronous load), while the owner lives.
   ArmatureLoadId addArmatureFileInfoAsync(const std::string& imagePath, const std::string& plistPath,
-                                          const std::string& configFilePath, std::function<void(bool)> done);
-  ArmatureLoadId addArmatureFileInfoAsync(const std::string& configFilePath, std::function<void(bool)> done);
+                                          const std::string& configFilePath, LoadOwner owner,
+                                          std::function<void(bool)> done);
+  ArmatureLoadId addArmatureFileInfoAsync(const std::string& configFilePath, LoadOwner owner,
+                                          std::function<void(bool)> done);
   void cancelAsync(ArmatureLoadId id);
   void cancelAllAsync();
-  bool isLoading(ArmatureLoadId id) const { return pending_.count(id) > 0; }
-  size_t pendingAsyncCount() const { return pending_.size(); }
+  bool isLoading(ArmatureLoadId id) const;
+  size_t pendingAsyncCount() const;
 
   // Drops what the file set registered: its armatures, the atlas frames and
   // the texture. Pending loads of the same description are cancelled.
@@ -73,8 +80,11 @@ class ArmatureDataManager {
   struct Pending {
     AsyncLoadId textureLoad = 0;
     std::string image, plist, config;
+    LoadOwner requester;
     std::function<void(bool)> done;
   };
+  // Forgets loads the texture cache dropped because their requester went.
+  void forgetDroppedLoads();
 
   void bindToCurrentDirector();
   bool load(const std::string& image, const std::string& plist, const std::string& config, TexturePtr texture);

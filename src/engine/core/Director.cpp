@@ -24,6 +24,14 @@ void cleanupRecursive(Node& n) {
   for (auto& c : n.getChildren()) cleanupRecursive(*c);
 }
 
+// A scene being left no longer waits for pictures: the loads its nodes asked
+// for are dropped (those that fill the cache go on).
+void dropQueuedLoads(Node& n, TextureCache& textures) {
+  if (!textures.hasQueuedLoads()) return;
+  textures.dropLoadsOf(n.weak_from_this());
+  for (auto& c : n.getChildren()) dropQueuedLoads(*c, textures);
+}
+
 struct Fallback {
   TextureCache textures;
   SpriteFrameCache frames{textures};
@@ -90,6 +98,7 @@ void Director::retireScene(const ScenePtr& scene) {
   if (!scene) return;
   if (scene->isRunning()) scene->onExit();
   cleanupRecursive(*scene);
+  dropQueuedLoads(*scene, *textures_);
 }
 
 void Director::applyNextScene() {
@@ -103,6 +112,7 @@ void Director::applyNextScene() {
   }
   ScenePtr outgoing = std::move(running_);
   running_ = incoming;
+  if (outgoing) dropQueuedLoads(*outgoing, *textures_);
   if (nextFade_ > 0 && outgoing) {
     transition_ = std::make_shared<Transition>(outgoing, incoming, nextFade_, nextFadeColor_);
     incoming->onEnter();

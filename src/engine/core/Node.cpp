@@ -237,61 +237,73 @@ Vec2 Node::convertToWorldSpace(Vec2 l) const { return nodeToWorldTransform().app
 
 // ---- actions ----
 
-Action* Node::runAction(std::unique_ptr<Action> action) {
-  if (!action) return nullptr;
+ActionHandle Node::runAction(std::unique_ptr<Action> action) {
+  if (!action) return {};
+  // Run numbers are never reused, so a handle outlives its action harmlessly.
+  static uint64_t lastRunId = 0;
   Action* raw = action.get();
+  raw->runId_ = ++lastRunId;
   raw->startWithTarget(this);
   if (auto* s = Scheduler::current()) raw->setBornFrame(s->frame());
   internals_->actions.push_back(std::move(action));
   if (auto* s = Scheduler::current()) s->registerNode(*this);
-  return raw;
+  return ActionHandle(raw->runId_);
 }
 
-void Node::stopAction(Action* action) {
+namespace {
+void stopEntry(Action& a, Node::Internals& in) {
+  a.stop();
+  a.markStopped();
+  in.needsCompact = true;
+}
+}  // namespace
+
+void Node::stopAction(ActionHandle handle) {
+  if (!handle) return;
   auto& in = *internals_;
-  for (auto& a : in.actions) {
-    if (a.get() == action && !a->isStopped()) {
-      a->stop();
-      a->markStopped();
-      in.needsCompact = true;
+  for (auto& a : in.actions)
+    if (a->runId_ == handle.id()) {
+      if (!a->isStopped()) stopEntry(*a, in);
+      break;
     }
-  }
   in.compact();
 }
 
 void Node::stopActionByTag(int tag) {
-  for (auto& a : internals_->actions)
+  auto& in = *internals_;
+  for (auto& a : in.actions)
     if (!a->isStopped() && a->getTag() == tag) {
-      stopAction(a.get());
-      return;
+      stopEntry(*a, in);
+      break;
     }
+  in.compact();
 }
 
 void Node::stopAllActionsByTag(int tag) {
-  for (auto& a : internals_->actions)
-    if (!a->isStopped() && a->getTag() == tag) {
-      a->stop();
-      a->markStopped();
-      internals_->needsCompact = true;
-    }
-  internals_->compact();
+  auto& in = *internals_;
+  for (auto& a : in.actions)
+    if (!a->isStopped() && a->getTag() == tag) stopEntry(*a, in);
+  in.compact();
 }
 
 void Node::stopAllActions() {
   auto& in = *internals_;
   for (auto& a : in.actions)
-    if (!a->isStopped()) {
-      a->stop();
-      a->markStopped();
-      in.needsCompact = true;
-    }
+    if (!a->isStopped()) stopEntry(*a, in);
   in.compact();
 }
 
-Action* Node::getActionByTag(int tag) const {
+ActionHandle Node::getActionByTag(int tag) const {
   for (auto& a : internals_->actions)
-    if (!a->isStopped() && a->getTag() == tag) return a.get();
-  return nullptr;
+    if (!a->isStopped() && a->getTag() == tag) return ActionHandle(a->runId_);
+  return {};
+}
+
+bool Node::isActionRunning(ActionHandle handle) const {
+  if (!handle) return false;
+  for (auto& a : internals_->actions)
+    if (a->runId_ == handle.id()) return !a->isStopped();
+  return false;
 }
 
 size_t Node::getNumberOfRunningActions() const {

@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/ShaderState.h"
 
 namespace orv::engine {
 
 class Node;
-class Action;
 class Renderer;
 class TouchListener;
 using NodePtr = std::shared_ptr<Node>;
@@ -140,12 +140,17 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 convertToWorldSpace(Vec2 local) const;
 
   // ---- actions ----
-  Action* runAction(std::unique_ptr<Action> action);
-  void stopAction(Action* action);
+  // Starts an action; the handle names this run only (empty for no action).
+  ActionHandle runAction(std::unique_ptr<Action> action);
+  // Stops the run the handle names when it is still going on this node;
+  // a stale handle stops nothing.
+  void stopAction(ActionHandle handle);
   void stopActionByTag(int tag);
   void stopAllActionsByTag(int tag);
   void stopAllActions();
-  Action* getActionByTag(int tag) const;
+  // The first running action with the tag; empty when there is none.
+  ActionHandle getActionByTag(int tag) const;
+  bool isActionRunning(ActionHandle handle) const;
   size_t getNumberOfRunningActions() const;
 
   // ---- node timers (paused with the node) ----

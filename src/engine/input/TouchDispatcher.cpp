@@ -20,6 +20,13 @@ void collect(Node* n, std::vector<Node*>& out) {
 
 }  // namespace
 
+TouchListener* TouchDispatcher::claimant(const Claim& c, std::shared_ptr<Node>& holder) {
+  holder = c.node.lock();
+  if (!holder) return nullptr;
+  TouchListener* l = holder->getTouchListener();
+  return l && l->id() == c.listenerId ? l : nullptr;
+}
+
 std::vector<TouchListener*> TouchDispatcher::listenersInPriorityOrder(Node* scene) {
   std::vector<Node*> nodes;
   if (scene) collect(scene, nodes);
@@ -46,7 +53,7 @@ void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, int id, Vec2 locat
       if (!l || !l->enabled || !l->onBegan) continue;
       if (!n->isRunning()) continue;
       if (l->onBegan(at.touch)) {
-        at.claims.push_back({*it, l});
+        at.claims.push_back({*it, l->id()});
         if (l->swallowTouches) break;
       }
     }
@@ -65,9 +72,9 @@ void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, int id, Vec2 locat
     if (again != active_.end()) again->second.touch = at.touch;
   }
   for (auto& c : at.claims) {
-    NodePtr n = c.node.lock();
-    if (!n || n->getTouchListener() != c.listener) continue;
-    TouchListener* l = c.listener;
+    NodePtr n;
+    TouchListener* l = claimant(c, n);
+    if (!l) continue;
     const std::function<void(const Touch&)>* fn = nullptr;
     switch (phase) {
       case TouchPhase::Moved: fn = &l->onMoved; break;
@@ -89,10 +96,10 @@ void TouchDispatcher::cancelAll() {
   active_.clear();
   for (auto& [id, at] : all) {
     for (auto& c : at.claims) {
-      NodePtr n = c.node.lock();
-      if (!n || n->getTouchListener() != c.listener) continue;
-      if (c.listener->onCancelled) {
-        auto f = c.listener->onCancelled;
+      NodePtr n;
+      TouchListener* l = claimant(c, n);
+      if (l && l->onCancelled) {
+        auto f = l->onCancelled;
         f(at.touch);
       }
     }

@@ -23,10 +23,14 @@ class TouchDispatcher {
   static std::vector<TouchListener*> listenersInPriorityOrder(Node* scene);
 
  private:
+  // A claimant is its node and the id of the listener that claimed; when the
+  // node has since been given another listener, that one never saw the touch.
   struct Claim {
     std::weak_ptr<Node> node;
-    TouchListener* listener;
+    uint64_t listenerId;
   };
+  // The listener still in place for a claim (holder keeps its node alive), or nullptr.
+  static TouchListener* claimant(const Claim& c, std::shared_ptr<Node>& holder);
   struct ActiveTouch {
     Touch touch;
     std::vector<Claim> claims;

@@ -1,6 +1,5 @@
 #include "engine/nodes/Sprite.h"
 
-#include "base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/resources/TextureCache.h"
@@ -56,11 +55,10 @@ void Sprite::setSpriteFrame(SpriteFramePtr frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {
-  if (auto f = spriteFrameCache().getSpriteFrame(name)) {
+  if (auto f = spriteFrameCache().frameForPicture(name)) {
     setSpriteFrame(f);
     return;
   }
-  logError("sprite frame not loaded, drawing a placeholder: %s", name.c_str());
   texture_ = Texture::placeholder(name);
   frame_.reset();
   sourceName_ = name;

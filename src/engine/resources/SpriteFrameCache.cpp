@@ -69,6 +69,12 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrame(const std::string& name) const {
   return it == frames_.end() ? nullptr : it->second;
 }
 
+SpriteFramePtr SpriteFrameCache::frameForPicture(const std::string& name) {
+  if (auto f = getSpriteFrame(name)) return f;
+  if (missingLogged_.insert(name).second) logError("sprite frame not loaded, drawing a placeholder: %s", name.c_str());
+  return nullptr;
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
   auto it = framesByFile_.find(plist);
   if (it == framesByFile_.end()) return;

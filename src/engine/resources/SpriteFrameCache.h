@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -38,6 +40,9 @@ class SpriteFrameCache {
   bool addSpriteFramesWithFile(const std::string& plist, TexturePtr texture);
   void addSpriteFrame(SpriteFramePtr frame, const std::string& name);
   SpriteFramePtr getSpriteFrame(const std::string& name) const;
+  // The frame a picture is made from. A name that is not loaded gives
+  // nullptr and one log line for that name however many pictures ask.
+  SpriteFramePtr frameForPicture(const std::string& name);
   void removeSpriteFramesFromFile(const std::string& plist);
   void removeUnusedSpriteFrames();
   void removeAll();
@@ -50,6 +55,7 @@ class SpriteFrameCache {
   TextureCache& textures_;
   std::unordered_map<std::string, SpriteFramePtr> frames_;
   std::map<std::string, std::vector<std::string>> framesByFile_;
+  std::unordered_set<std::string> missingLogged_;
 };
 
 }  // namespace orv::engine

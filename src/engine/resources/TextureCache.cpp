@@ -1,5 +1,7 @@
 #include "engine/resources/TextureCache.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "platform/FileSystem.h"
 
@@ -33,29 +35,112 @@ bool TextureCache::isMissing(const std::string& path) const {
   return it != textures_.end() && it->second->isPlaceholder();
 }
 
-AsyncLoadId TextureCache::addImageAsync(const std::string& path, std::function<void(TexturePtr)> done) {
+namespace {
+// Whether a request still has a use: someone to call back or a cache to fill.
+bool wanted(const LoadOwner& owner) { return owner.fillsCache || owner.ownerAlive(); }
+}  // namespace
+
+AsyncLoadId TextureCache::addImageAsync(const std::string& path, LoadOwner owner,
+                                        std::function<void(TexturePtr)> done) {
   AsyncLoadId id = nextId_++;
-  pending_.push_back({id, path, std::move(done)});
+  auto found = queuedByPath_.find(path);
+  if (found == queuedByPath_.end()) {
+    queue_.push_back(Load{path, {}, pollCount_});
+    found = queuedByPath_.emplace(path, std::prev(queue_.end())).first;
+  }
+  found->second->requests.push_back(Request{id, std::move(owner), std::move(done)});
   return id;
 }
 
-void TextureCache::cancelAsync(AsyncLoadId id) {
-  for (auto it = pending_.begin(); it != pending_.end(); ++it)
-    if (it->id == id) {
-      pending_.erase(it);
-      return;
-    }
+void TextureCache::eraseLoad(std::list<Load>::iterator it) {
+  queuedByPath_.erase(it->path);
+  queue_.erase(it);
 }
 
-void TextureCache::cancelAllAsync() { pending_.clear(); }
-
-void TextureCache::poll(int budget) {
-  for (int i = 0; i < budget && !pending_.empty(); ++i) {
-    Pending p = std::move(pending_.front());
-    pending_.pop_front();
-    TexturePtr tex = addImage(p.path);
-    if (p.done) p.done(tex);
+void TextureCache::cancelAsync(AsyncLoadId id) {
+  for (auto& r : delivering_)
+    if (r.id == id) r.over = true;
+  for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+    auto& reqs = it->requests;
+    auto r = std::find_if(reqs.begin(), reqs.end(), [id](const Request& q) { return q.id == id; });
+    if (r == reqs.end()) continue;
+    reqs.erase(r);
+    if (reqs.empty()) eraseLoad(it);
+    return;
   }
+}
+
+void TextureCache::cancelAllAsync() {
+  for (auto& r : delivering_) r.over = true;
+  queue_.clear();
+  queuedByPath_.clear();
+}
+
+void TextureCache::dropLoadsOf(const std::weak_ptr<const void>& owner) {
+  auto mine = [&owner](const Request& r) { return !r.owner.fillsCache && r.owner.ownedBy(owner); };
+  for (auto& r : delivering_)
+    if (mine(r)) r.over = true;
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    std::erase_if(it->requests, mine);
+    auto next = std::next(it);
+    if (it->requests.empty()) eraseLoad(it);
+    it = next;
+  }
+}
+
+bool TextureCache::isPending(AsyncLoadId id) const {
+  for (auto& r : delivering_)
+    if (r.id == id) return !r.over && wanted(r.owner);
+  for (auto& load : queue_)
+    for (auto& r : load.requests)
+      if (r.id == id) return wanted(r.owner);
+  return false;
+}
+
+size_t TextureCache::pendingAsyncCount() const {
+  size_t n = 0;
+  for (auto& r : delivering_)
+    if (!r.over && wanted(r.owner)) ++n;
+  for (auto& load : queue_)
+    for (auto& r : load.requests)
+      if (wanted(r.owner)) ++n;
+  return n;
+}
+
+bool TextureCache::stillWanted(Load& load) {
+  std::erase_if(load.requests, [](const Request& r) { return !wanted(r.owner); });
+  return !load.requests.empty();
+}
+
+void TextureCache::poll() {
+  if (polling_) return;  // a callback that polls again waits for the next frame
+  polling_ = true;
+  uint64_t thisPoll = ++pollCount_;
+  auto alive = life_.watch();
+  int finished = 0;
+  int64_t decodedPixels = 0;
+  while (!queue_.empty() && queue_.front().queuedInPoll < thisPoll && finished < kMaxLoadsPerFrame &&
+         decodedPixels < kDecodePixelsPerFrame) {
+    queuedByPath_.erase(queue_.front().path);
+    Load load = std::move(queue_.front());
+    queue_.pop_front();
+    if (!stillWanted(load)) continue;  // everyone has gone: never decoded
+    bool cached = textures_.count(load.path) > 0;
+    TexturePtr tex = addImage(load.path);
+    if (!cached && !tex->isPlaceholder()) decodedPixels += int64_t{tex->width()} * tex->height();
+    ++finished;
+    delivering_ = std::move(load.requests);
+    for (size_t i = 0; i < delivering_.size(); ++i) {
+      if (delivering_[i].over) continue;
+      delivering_[i].over = true;
+      if (!delivering_[i].owner.ownerAlive() || !delivering_[i].done) continue;
+      auto done = std::move(delivering_[i].done);
+      done(tex);
+      if (alive.expired()) return;  // the callback ended the cache's director
+    }
+    delivering_.clear();
+  }
+  polling_ = false;
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(path); }

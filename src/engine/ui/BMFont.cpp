@@ -120,41 +120,54 @@ std::optional<BMFontData> parseBMFont(std::string_view text, const std::string& 
 }
 
 namespace {
+// A font's description is read once; its page pictures are held only by the
+// fonts that labels hold, so once no label uses a font its pages are like any
+// other unused texture and go with the next purge.
 struct FontStore {
-  std::unordered_map<std::string, std::shared_ptr<const BMFont>> loaded;
+  std::unordered_map<std::string, BMFontData> parsed;
+  std::unordered_map<std::string, std::weak_ptr<const BMFont>> live;
   std::set<std::string> failed;
 };
 FontStore& store() {
   static FontStore s;
   return s;
 }
-}  // namespace
 
-void forgetBMFonts() { store() = FontStore{}; }
-
-std::shared_ptr<const BMFont> loadBMFont(const std::string& fntPath) {
-  auto& loaded = store().loaded;
-  auto& failed = store().failed;
-  if (auto it = loaded.find(fntPath); it != loaded.end()) return it->second;
-  if (failed.count(fntPath)) return nullptr;
+// The parsed description of a font file, reading it the first time.
+const BMFontData* parsedFont(const std::string& fntPath) {
+  auto& st = store();
+  if (auto it = st.parsed.find(fntPath); it != st.parsed.end()) return &it->second;
+  if (st.failed.count(fntPath)) return nullptr;
   auto bytes = fs::readResource(fntPath);
   if (!bytes) {
-    failed.insert(fntPath);
+    st.failed.insert(fntPath);
     logError("bitmap font missing, drawing its texts with the TrueType font: %s", fntPath.c_str());
     return nullptr;
   }
   std::string why;
   auto data = parseBMFont(*bytes, fntPath, &why);
   if (!data) {
-    failed.insert(fntPath);
+    st.failed.insert(fntPath);
     logError("bitmap font %s is malformed (%s), drawing its texts with the TrueType font", fntPath.c_str(),
              why.c_str());
     return nullptr;
   }
+  return &st.parsed.emplace(fntPath, std::move(*data)).first->second;
+}
+}  // namespace
+
+void forgetBMFonts() { store() = FontStore{}; }
+
+std::shared_ptr<const BMFont> loadBMFont(const std::string& fntPath) {
+  auto& live = store().live;
+  if (auto it = live.find(fntPath); it != live.end())
+    if (auto font = it->second.lock()) return font;
+  const BMFontData* data = parsedFont(fntPath);
+  if (!data) return nullptr;
   auto font = std::make_shared<BMFont>();
-  font->data = std::move(*data);
+  font->data = *data;
   for (auto& page : font->data.pageFiles) font->pages.push_back(textureCache().addImage(page));
-  loaded[fntPath] = font;
+  live[fntPath] = font;
   return font;
 }
 

@@ -40,8 +40,11 @@ struct BMFont {
   std::vector<TexturePtr> pages;
 };
 
-// Fonts by resource path, loaded once. Nothing when the file is missing or
-// malformed; that is logged once per file.
+// Fonts by resource path. The file is read once; nothing when it is missing
+// or malformed, which is logged once per file. The store does not keep a
+// font alive: its page textures stay in use only while something holds the
+// font (a label), and afterwards a purge of unused textures takes them; the
+// next request takes the pages from the texture cache again.
 std::shared_ptr<const BMFont> loadBMFont(const std::string& fntPath);
 
 // Forgets every loaded and every failed font, so that fonts are read again

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -25,7 +24,7 @@ TextureRef loadTextureRef(const std::string& name, TextureResType type) {
   ref.type = type;
   if (name.empty()) return ref;
   if (type == TextureResType::Plist) {
-    if (auto f = spriteFrameCache().getSpriteFrame(name)) {
+    if (auto f = spriteFrameCache().frameForPicture(name)) {
       ref.texture = f->texture;
       ref.source = f->rect;
       ref.rotated = f->rotated;
@@ -34,7 +33,6 @@ TextureRef loadTextureRef(const std::string& name, TextureResType type) {
       ref.offset = f->offset;
       return ref;
     }
-    logError("sprite frame not loaded, drawing a placeholder: %s", name.c_str());
     ref.texture = Texture::placeholder(name);
   } else {
     ref.texture = textureCache().addImage(name);

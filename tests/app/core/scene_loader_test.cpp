@@ -4,6 +4,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/SceneResourceOps.h"
+#include "base/LifeToken.h"
 #include "engine/render/Image.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -80,6 +81,44 @@ TEST_F(SceneLoader, SwitchesAtTheFirstCompletionAfterTheLastItemStarted) {
   EXPECT_EQ(loader()->haveLoadingNum(), 3);
   EXPECT_TRUE(loader()->nextRequested());
   EXPECT_NE(director->spriteFrameCache().getSpriteFrame("f.png"), nullptr);
+}
+
+TEST_F(SceneLoader, ItemsStillLoadingAtTheSwitchFinishIntoTheCachesAndTheOldScenesLoadsAreDropped) {
+  test::LogCapture quiet;  // the loads queued ahead are missing files
+  define("Busy", SceneResourceLists{{"res/t/one.png", "res/t/two.png"}, {}, {}, {"res/t/atlas.plist"}});
+  // A picture the scene being left asked for just as the loader takes over.
+  auto leaving = engine::Node::create();
+  scene->addChild(leaving);
+  int leavingCalls = 0;
+  LifeToken outsider;
+  director->scheduler().scheduleOnce(
+      [&](float) {
+        director->textureCache().addImageAsync("res/t/hero.png", engine::LoadOwner{leaving->weak_from_this()},
+                                               [&](engine::TexturePtr) { ++leavingCalls; });
+      },
+      0);
+  scenes.enterScene("Busy");
+  frame();  // the loader takes over, with a fade
+  frame();  // its load step starts the first texture and the atlas
+  ASSERT_NE(loader(), nullptr);
+  std::weak_ptr<engine::Node> theLoader = loader()->weak_from_this();
+  // Keep the frame loop busy so that the second texture, started when the
+  // first completes, is still queued when the loader is long gone.
+  const int ahead = engine::TextureCache::kMaxLoadsPerFrame * 25;
+  for (int i = 0; i < ahead; ++i)
+    director->textureCache().addImageAsync("res/t/missing" + std::to_string(i) + ".png",
+                                           engine::LoadOwner{outsider.watch()}, nullptr);
+  frame();
+  ASSERT_TRUE(loader()->nextRequested());  // two.png has started: the switch is on its way
+  EXPECT_EQ(director->textureCache().getTextureForKey("res/t/two.png"), nullptr);
+  runFor(0.7);
+  EXPECT_EQ(director->getRunningScene()->getName(), "Busy");
+  EXPECT_TRUE(theLoader.expired());
+  EXPECT_EQ(director->textureCache().getTextureForKey("res/t/two.png"), nullptr);  // still queued
+  runFor(0.5);
+  EXPECT_NE(director->textureCache().getTextureForKey("res/t/two.png"), nullptr);
+  EXPECT_EQ(director->textureCache().getTextureForKey("res/t/hero.png"), nullptr);
+  EXPECT_EQ(leavingCalls, 0);
 }
 
 TEST_F(SceneLoader, SoundsLoadAtOnceWithinTheLoadStep) {

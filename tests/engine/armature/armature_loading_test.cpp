@@ -10,7 +10,12 @@
 namespace orv::engine {
 namespace {
 
-using Loading = test::ArmatureFixture;
+// Loads are asked for by a requester that lives as long as the test.
+class Loading : public test::ArmatureFixture {
+ protected:
+  LoadOwner owner() const { return LoadOwner{requester.watch()}; }
+  LifeToken requester;
+};
 
 const char* kXml = "res/anim/hero.xml";
 
@@ -51,11 +56,11 @@ TEST_F(Loading, SyncLoadRegistersEveryArmatureAndRemovalTakesDataFramesAndTextur
 
 TEST_F(Loading, AsyncLoadCompletesOnTheFrameLoopAndCancelledLoadsNeverCallBack) {
   int done = 0, cancelled = 0;
-  manager().addArmatureFileInfoAsync(kXml, [&](bool ok) {
+  manager().addArmatureFileInfoAsync(kXml, owner(), [&](bool ok) {
     EXPECT_TRUE(ok);
     ++done;
   });
-  ArmatureLoadId dropped = manager().addArmatureFileInfoAsync(kXml, [&](bool) { ++cancelled; });
+  ArmatureLoadId dropped = manager().addArmatureFileInfoAsync(kXml, owner(), [&](bool) { ++cancelled; });
   EXPECT_TRUE(manager().getArmatureNames().empty());  // nothing before the frame loop runs
   manager().cancelAsync(dropped);
   EXPECT_FALSE(manager().isLoading(dropped));
@@ -71,12 +76,12 @@ TEST_F(Loading, CancelledLoadsLeaveNothingBehindEvenWhenTheirTurnComes) {
   files.write("res/anim/b.xml", R"({"armatures": [{"name": "b"}]})");
   files.write("res/anim/c.xml", R"({"armatures": [{"name": "c"}]})");
   std::vector<std::string> calls;
-  manager().addArmatureFileInfoAsync(kXml, [&](bool) {
+  manager().addArmatureFileInfoAsync(kXml, owner(), [&](bool) {
     calls.push_back("hero");
     manager().cancelAllAsync();
   });
-  manager().addArmatureFileInfoAsync("res/anim/b.xml", [&](bool) { calls.push_back("b"); });
-  manager().addArmatureFileInfoAsync("res/anim/c.xml", [&](bool) { calls.push_back("c"); });
+  manager().addArmatureFileInfoAsync("res/anim/b.xml", owner(), [&](bool) { calls.push_back("b"); });
+  manager().addArmatureFileInfoAsync("res/anim/c.xml", owner(), [&](bool) { calls.push_back("c"); });
   manager().removeArmatureFileInfo("res/anim/c.xml");
   runFor(0.2);
   EXPECT_EQ(calls, std::vector<std::string>{"hero"});
@@ -124,7 +129,7 @@ TEST_F(Loading, MissingOrBrokenDescriptionsAreLoggedAndRegisterNothing) {
 
   // Asynchronously the failure arrives on the frame loop.
   std::optional<bool> result;
-  manager().addArmatureFileInfoAsync("res/anim/none.xml", [&](bool ok) { result = ok; });
+  manager().addArmatureFileInfoAsync("res/anim/none.xml", owner(), [&](bool ok) { result = ok; });
   runFor(0.1);
   EXPECT_EQ(result, false);
 }
@@ -188,7 +193,7 @@ TEST_F(Loading, AnArmatureThatIsNotLoadedIsAnEmptyNodeThatIgnoresPlay) {
 TEST_F(Loading, ANewDirectorStartsEmptyAndLateCompletionsForTheOldOneAreIgnored) {
   ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
   bool called = false;
-  manager().addArmatureFileInfoAsync("res/anim/hero.xml", [&](bool) { called = true; });
+  manager().addArmatureFileInfoAsync("res/anim/hero.xml", owner(), [&](bool) { called = true; });
   // A second director takes over while the first still runs frames.
   auto next = std::make_unique<Director>(std::make_unique<HeadlessBackend>());
   next->runWithScene(Scene::create());
