@@ -32,8 +32,11 @@ namespace {
 void wireKitHooks(Network::Hooks& h) {
   h.showSpinner = [](int msgID) { MumPanel::show(msgID); };
   h.hideSpinner = [](int msgID) { MumPanel::hide(msgID); };
-  h.openErrorPrompt = [](int errCode, std::function<void()> onConfirm) {
-    PromptPanel::open(static_cast<int64_t>(errCode), std::move(onConfirm));
+  // A reply whose ErrCode could not be read comes without a code: the prompt
+  // says the error is unknown.
+  h.openErrorPrompt = [](std::optional<int> errCode, std::function<void()> onConfirm) {
+    if (errCode) PromptPanel::open(static_cast<int64_t>(*errCode), std::move(onConfirm));
+    else PromptPanel::openUnknownError(std::move(onConfirm));
   };
   h.playSound = [](const std::string& file, const MsgOwner* owner) {
     if (Audio) Audio->playSound(file, owner);

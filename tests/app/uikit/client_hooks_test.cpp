@@ -95,5 +95,41 @@ TEST_F(ClientKitHooks, ErrorReplyPlaysTheSoundAndOpensThePromptInsteadOfTheHandl
   EXPECT_TRUE(PromptPanel::last().empty());
 }
 
+TEST_F(ClientKitHooks, PromptTextFollowsTheReplysErrCode) {
+  struct Case {
+    const char* body;
+    std::optional<std::string> text;  // nothing: no prompt at all
+  };
+  const Case cases[] = {
+      {R"({"ErrCode":98})", *errorPromptText(98)},
+      {R"({"ErrCode":987654})", "Unknown error"},  // a code the table does not name
+      {R"({"ErrCode":"98"})", "Unknown error"},    // unreadable: an error, but no known one
+      {R"({"ErrCode":1e300})", "Unknown error"},
+      {R"({"ErrCode":-3})", std::nullopt},         // below 1: the prompt shows nothing
+  };
+  int handled = 0;
+  NetworkM->registerMsg(1008, [&](int32_t, uint32_t, int32_t, MsgData&) { ++handled; }, &owner);
+  for (const Case& c : cases) {
+    PromptPanel::close();
+    sound().takeCalls();
+    peer.sendFrame(1008, 1, c.body);
+    bool sounded = false;
+    orv::test::pollUntil(
+        [&] {
+          for (auto& call : sound().takeCalls())
+            if (call.find("playSound res/common/sounds/effect/button/error_code.mp3") == 0) sounded = true;
+          return sounded;
+        },
+        [&] { pump(); }, 2.0);
+    EXPECT_TRUE(sounded) << c.body;
+    auto open = PromptPanel::last();
+    ASSERT_EQ(open.size(), c.text ? 1u : 0u) << c.body;
+    if (c.text) {
+      EXPECT_EQ(open[0]->text().getString(), *c.text) << c.body;
+    }
+  }
+  EXPECT_EQ(handled, 0);
+}
+
 }  // namespace
 }  // namespace orv::app

@@ -144,6 +144,9 @@ TEST_F(Prompt, ShowsTheCodesTextAtDepth101) {
   EXPECT_EQ(PromptPanel::last()[0]->text().getString(), "Unknown error");
   PromptPanel::openReplyCode(nlohmann::json(98.5));  // not whole: names no error
   EXPECT_EQ(PromptPanel::last()[0]->text().getString(), "Unknown error");
+  PromptPanel::openUnknownError();
+  ASSERT_EQ(PromptPanel::last().size(), 1u);
+  EXPECT_EQ(PromptPanel::last()[0]->text().getString(), "Unknown error");
 }
 
 TEST_F(Prompt, ASecondPromptReplacesTheFirstAndConfirmRunsItsCallbackOnce) {

@@ -29,6 +29,10 @@ void PromptPanel::openReplyCode(const nlohmann::json& errCode, std::function<voi
   openText(*text, std::move(callback));
 }
 
+void PromptPanel::openUnknownError(std::function<void()> callback) {
+  openText(getLangTxt(kUnknownErrorText), std::move(callback));
+}
+
 void PromptPanel::openText(const std::string& text, std::function<void()> callback) {
   close();
   engine::Scene* scene = runningScene();

@@ -27,6 +27,8 @@ class PromptPanel : public engine::ui::Layout {
   static void open(std::optional<int64_t> errCode = std::nullopt, std::function<void()> callback = nullptr);
   // A code as it came in a reply: nothing when it is not a number or is below 1.
   static void openReplyCode(const nlohmann::json& errCode, std::function<void()> callback = nullptr);
+  // The unknown-error text, for a code that came but could not be read.
+  static void openUnknownError(std::function<void()> callback = nullptr);
   // Removes every prompt that open left open.
   static void close();
   // The prompts open now, oldest first.
