@@ -6,6 +6,7 @@
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
+#include "app/props/goodskindprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
@@ -58,6 +59,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TalentSkillUseNumProp>(),
       entry<TalentResetProp>(),
       entry<ReputationProp>(),
+      entry<GoodsKindProp>(),
   };
   return kTables;
 }
