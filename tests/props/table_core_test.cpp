@@ -254,6 +254,41 @@ TEST(TableCore, TextThatIsNotJsonIsRefused) {
   }
 }
 
+// A field holding a value nested 200,000 deep is refused like any other bad
+// field, and the message shows only the start of it.
+TEST(TableCore, DeepValuesAreRefusedWithABoundedMessage) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string start = std::string(37, '[') + "...";
+  struct Case {
+    const char* what;
+    std::function<void(json&)> mark;  // puts "DEEP" where the deep value goes
+    int row;
+    const char* column;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"table name", [](json& d) { d["table"] = "DEEP"; }, 0, "", "\"table\" must be \"sampleprop\", found [[["},
+      {"keys", [](json& d) { d["keys"] = "DEEP"; }, 0, "", "\"keys\" must be [\"ID\",\"Lvl\"], found [[["},
+      {"number cell", [](json& d) { d["rows"][1][6] = "DEEP"; }, 2, "Rate", "expected a number, found " + start},
+      {"segment", [](json& d) { d["rows"][0][11][0] = "DEEP"; }, 1, "Cur_CN", "found " + start},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json doc = sampleDoc();
+    c.mark(doc);
+    std::string text = doc.dump();
+    text.replace(text.find("\"DEEP\""), 6, deep);
+    auto r = SampleTable::load(text);
+    ASSERT_FALSE(r.ok());
+    ASSERT_FALSE(r.errors.empty());
+    const LoadError& e = r.errors[0];
+    EXPECT_EQ(e.row, c.row);
+    EXPECT_EQ(e.column, c.column);
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+    EXPECT_LT(e.message.size(), 120u);
+  }
+}
+
 TEST(TableCore, ManyFaultsAreCappedWithASummary) {
   json doc = sampleDoc();
   json row = doc["rows"][2];

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/JsonDescribe.h"
+
 namespace orv::app::props {
 
 void addLoadError(std::vector<LoadError>& errors, LoadError e) {
@@ -34,7 +36,7 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
 
   const auto& name = doc.root["table"];
   if (!name.is_string() || name.get<std::string>() != table)
-    fault("\"table\" must be \"" + table + "\", found " + name.dump());
+    fault("\"table\" must be \"" + table + "\", found " + describeJson(name));
   const auto& declaredKeys = doc.root["keys"];
   std::vector<std::string> keyNames;
   if (declaredKeys.is_array())
@@ -42,7 +44,7 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
       if (k.is_string()) keyNames.push_back(k.get<std::string>());
   if (!declaredKeys.is_array() || keyNames.size() != declaredKeys.size() || keyNames != keys) {
     std::string want = nlohmann::json(keys).dump();
-    fault("\"keys\" must be " + want + ", found " + declaredKeys.dump());
+    fault("\"keys\" must be " + want + ", found " + describeJson(declaredKeys));
   }
 
   const auto& decls = doc.root["columns"];
