@@ -212,6 +212,8 @@ TEST(TableCore, BrokenFilesAreRefusedWithFileRowAndColumn) {
       {"column declared with another type", [](json& d) { d["columns"][6]["type"] = "int"; }, 0, "Rate",
        "declared as \"int\", the client reads \"number\""},
       {"formula argument renamed", [](json& d) { d["columns"][8]["arg"] = "lvl"; }, 0, "Cost", "declared as"},
+      {"result count that wraps round", [](json& d) { d["columns"][9]["results"] = 4294967298ll; }, 0, "Hurt",
+       "\"results\" must be 1 or 2"},
       {"missing column", [](json& d) { d["columns"].erase(13); }, 0, "Fly", "missing from the file"},
       {"unknown column", [](json& d) { d["columns"][13]["name"] = "Flies"; }, 0, "Flies", "not a column"},
       {"wrong keys", [](json& d) { d["keys"] = json::array({"ID"}); }, 0, "", "\"keys\" must be"},
