@@ -80,8 +80,8 @@ TEST(FormulaDifferential, KnownShapesAgreeWithTheReference) {
       "local t = 3 if L > 1 then return 2 elseif t >= L then return t else return -t end",
       "local a = 3 local b = 4 if a < b then return a, b end return b, a",
       "local k = {1, 2} local n = #k if n == L then return k[n] end return 0",
-      "if L == 1 then return 20 elseif L <= 3 then return 50 elseif L <= 5 then return 100 elseif L <= 7 then "
-      "return 200 elseif L <= 11 then return 400 else return 800 end",
+      ("if L == 1 then return 20 elseif L <= 3 then return 50 elseif L <= 5 then return 100 elseif L <= 7 then "
+       "return 200 elseif L <= 11 then return 400 else return 800 end"),
       "return 275 + (40 + L / 2) * L * 3",
       "local t = {1000, 900, 800} return t[L] + S / 5",
       "if L >= 4 then return 45 + rand(30) end return 25 + rand(20)",
