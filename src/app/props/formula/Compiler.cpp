@@ -514,7 +514,7 @@ class Compiler {
       }
       case StmtKind::Local: {
         if (!isValidArgumentName(s.name)) {
-          fail(s.offset, "'" + std::string(s.name) + "' cannot name a local");
+          fail(s.offset, quotedName(s.name) + " cannot name a local");
           return;
         }
         if (++names_ > kMaxFormulaSlots) {
