@@ -247,7 +247,7 @@ class Compiler {
           return std::nullopt;
         }
         if (!l->slot) {  // unreachable: a constant local always folds
-          fail(e.offset, "internal: '" + std::string(e.name) + "' has no slot");
+          fail(e.offset, "internal: " + quotedName(e.name) + " has no slot");
           return std::nullopt;
         }
         if (!push(1, e.offset)) return std::nullopt;
