@@ -122,8 +122,9 @@ TEST(BattleGrid, SidesTakeTurnsGoingFirstAndOnlySideOneEndsAJointWipeOut) {
   calls.clear();
   battle.scene.onUpdate();
   battle.scene.onUpdate();
-  if (firstIsOne) EXPECT_EQ(calls, (std::vector<std::string>{"1", "2", "2", "1"}));
-  else EXPECT_EQ(calls, (std::vector<std::string>{"2", "1", "1", "2"}));
+  const std::vector<std::string> want =
+      firstIsOne ? std::vector<std::string>{"1", "2", "2", "1"} : std::vector<std::string>{"2", "1", "1", "2"};
+  EXPECT_EQ(calls, want);
 
   calls.clear();
   one.wiped = two.wiped = true;

@@ -111,7 +111,8 @@ std::optional<FieldSceneLayout> readFieldLayout(const MsgData& v, FieldReader& r
     FieldSlot& slot = layout.slots[i];
     r.intMember(f, "FieldID", true, 0, std::numeric_limits<int32_t>::max(), slot.FieldID);
     r.intMember(f, "FieldKind", true, FK_None, FK_Max, slot.FieldKind);
-    r.intMember(f, "StartRowID", true, BScene::rowIDMin, BScene::rowIDMax, slot.StartRowID);
+    // An empty slot is written with zeros.
+    r.intMember(f, "StartRowID", true, 0, BScene::rowIDMax, slot.StartRowID);
     r.intMember(f, "StartColumnID", true, BScene::columnIDMin, BScene::columnIDMax, slot.StartColumnID);
     r.intMember(f, "HeightRowNum", true, 0, BScene::rowIDMax, slot.HeightRowNum);
     r.intMember(f, "WidthColNum", true, 0, BScene::kColumns, slot.WidthColNum);

@@ -176,8 +176,13 @@ std::optional<GridRC> BPathFinder::cornerWaypoint(const BarClass& c, GridRC f, G
     const BSceneGrid* cell = battle_.scene.getGrid(f.row, f.col);
     return cell ? cell->getPos() : BPos{};
   }();
+  // A walker standing on a corner cell looks past its own column: the other
+  // corner of that column lies back along the barrier's side, and heading
+  // there would send it to and fro between the two corners for ever.
+  const bool onCorner = c.isCorner(f.row, f.col);
   for (int col = from;; col += step) {
-    if (col >= 1 && col <= kCols && c.cornersInColumn[static_cast<std::size_t>(col)] > 0) {
+    if (col >= 1 && col <= kCols && c.cornersInColumn[static_cast<std::size_t>(col)] > 0 &&
+        !(onCorner && col == f.col)) {
       // A corner in a row between the two cells wins ...
       for (int r = f.row;; r += rowStep) {
         if (c.isCorner(r, col) && !(r == f.row && col == f.col)) return GridRC{r, col};
