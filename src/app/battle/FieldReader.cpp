@@ -58,9 +58,11 @@ std::string FieldReader::pathText() const {
   std::string out;
   for (const auto& s : path_) {
     if (s.index >= 0) {
-      out += "[" + std::to_string(s.index) + "]";
+      out += '[';
+      out += std::to_string(s.index);
+      out += ']';
     } else {
-      if (!out.empty()) out += ".";
+      if (!out.empty()) out += '.';
       out += s.key;
     }
   }

@@ -122,8 +122,9 @@ void WalkerSide::init(const SideBattleData& data, WalkerSide* enemy, const std::
     ++heroNum_;
   }
   // Formation order, and creation order among equal indexes.
-  std::stable_sort(units_.begin(), units_.end(), [this](UnitHandle a, UnitHandle b) {
-    return battle_.units.get(a)->getFIdx() < battle_.units.get(b)->getFIdx();
+  std::sort(units_.begin(), units_.end(), [this](UnitHandle a, UnitHandle b) {
+    const int fa = battle_.units.get(a)->getFIdx(), fb = battle_.units.get(b)->getFIdx();
+    return fa != fb ? fa < fb : a < b;  // handles grow in creation order
   });
 }
 

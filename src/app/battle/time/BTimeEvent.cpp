@@ -17,6 +17,7 @@ void BattleTimerQueue::clrEvent() {
   eventID_ = 0;
   refNum_ = 0;
   live_ = 0;
+  removed_ = 0;
   ++generation_;
 }
 
@@ -60,12 +61,14 @@ const BattleTimerQueue::Entry* BattleTimerQueue::find(int64_t id) const {
 void BattleTimerQueue::remove(Entry& e) {
   e.removed = true;
   --live_;
-  if (running_ == 0 && entries_.size() > 2 * live_ + 16) compact();
+  ++removed_;
+  if (running_ == 0 && removed_ > live_ + 16) compact();
 }
 
 void BattleTimerQueue::compact() {
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
                  entries_.end());
+  removed_ = 0;
 }
 
 void BattleTimerQueue::delEvent(int64_t id) {
@@ -105,15 +108,18 @@ void BattleTimerQueue::run(BattleContext& battle) {
   const uint64_t generation = generation_;
   // Only start and delay are copied: an entry added during the pass waits
   // for the next one, and a rescale does not change this pass's due test.
+  // Nothing is swept out during a pass, so an entry keeps its place.
   snapshot_.clear();
-  for (const Entry& e : entries_)
-    if (!e.removed) snapshot_.push_back(Snap{e.id, e.startTime, e.delayTime});
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (!e.removed) snapshot_.push_back(Snap{i, e.startTime, e.delayTime});
+  }
   const std::size_t count = snapshot_.size();
-  for (std::size_t i = 0; i < count && generation == generation_; ++i) {
-    const Snap s = snapshot_[i];
+  for (std::size_t k = 0; k < count && generation == generation_; ++k) {
+    const Snap s = snapshot_[k];
     if (!(s.startTime + s.delayTime < now)) continue;
-    Entry* e = find(s.id);
-    if (!e) continue;  // removed by an earlier callback of this pass
+    Entry* e = &entries_[s.index];
+    if (e->removed) continue;  // removed by an earlier callback of this pass
     if (holdsPause_) {
       if (!e->decrefFlag) {
         refNum_ = std::max(0, refNum_ - 1);
@@ -127,12 +133,12 @@ void BattleTimerQueue::run(BattleContext& battle) {
     const TimerParams params = e->params;
     if (callBack) callBack(battle, owner, params);
     if (generation != generation_) break;  // the callback cleared the queue
-    if (Entry* after = find(s.id)) {
-      if (after->once) remove(*after);
-      else after->startTime = now;
-    }
+    Entry& after = entries_[s.index];  // the list may have grown meanwhile
+    if (after.removed) continue;
+    if (after.once) remove(after);
+    else after.startTime = now;
   }
-  if (--running_ == 0) compact();
+  if (--running_ == 0 && removed_ > 0) compact();
 }
 
 }  // namespace orv::app::battle

@@ -66,7 +66,7 @@ class BattleTimerQueue {
     TimerParams params;
   };
   struct Snap {
-    int64_t id;
+    std::size_t index;
     double startTime, delayTime;
   };
 
@@ -83,6 +83,7 @@ class BattleTimerQueue {
   int64_t eventID_ = 0;
   int refNum_ = 0;
   std::size_t live_ = 0;
+  std::size_t removed_ = 0;  // marked removed, not yet swept out
   int running_ = 0;
   uint64_t generation_ = 0;  // bumped by clrEvent, so a pass stops short
 };
