@@ -6,6 +6,7 @@
 
 #include "app/battle/BDefine.h"
 #include "app/battle/BFunc.h"
+#include "app/battle/BattleContext.h"
 #include "app/network/LuaDefine.h"
 
 namespace orv::app::battle {
@@ -166,6 +167,23 @@ TEST(BattleGeometry, ModelIdsAndRuleTests) {
   SpotlightQuery pveData = q;
   pveData.pvpType = EPVP_PVEData;
   EXPECT_TRUE(isSkillStopOtherLogic(pveData));
+}
+
+TEST(BattleGeometry, TheSpotlightAsksTheScreenForReplaysAndForItsViewsSide) {
+  BattleContext battle;
+  battle.pvpType = EPVP_PVEIns;
+  battle.insID = {101, 1};
+  bool replaying = false;
+  battle.hooks.replayPlaying = [&replaying] { return replaying; };
+  battle.hooks.myFlag = [](int64_t pid, int fmtIdx) { return pid == 1001 && fmtIdx != 5; };
+  EXPECT_TRUE(battle.isSkillStopOtherLogic(false, false, true));
+  EXPECT_TRUE(battle.isViewSkillStopOtherLogic(1001, 2, false, false));
+  EXPECT_FALSE(battle.isViewSkillStopOtherLogic(1001, 5, false, false));
+  EXPECT_FALSE(battle.isViewSkillStopOtherLogic(0, 2, false, false));
+  replaying = true;
+  EXPECT_FALSE(battle.isSkillStopOtherLogic(false, false, true));
+  battle.hooks = {};
+  EXPECT_FALSE(battle.isViewSkillStopOtherLogic(1001, 2, false, false));  // no screen: not the player's view
 }
 
 }  // namespace

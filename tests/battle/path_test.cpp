@@ -11,9 +11,6 @@
 namespace orv::app::battle {
 namespace {
 
-constexpr double W = SceneGridWidth;
-constexpr double H = SceneGridHight;
-
 struct PathFixture : ::testing::Test {
   BattleContext battle;
   PathFixture() {

@@ -33,6 +33,9 @@ struct BattleHooks {
   // empty), and whether it is open at all.
   std::function<bool()> replayPlaying;
   std::function<bool()> playerInBattle;
+  // The screen's view of a unit (side id, formation index): whether it is
+  // one of the local player's units.
+  std::function<bool(int64_t pid, int fmtIdx)> myFlag;
   // The client's frame scheduler: run the frame every `interval` seconds, or
   // stop running it. A headless runner leaves both empty and calls the frame.
   std::function<void(double interval)> scheduleFrame;
@@ -92,6 +95,11 @@ struct BattleContext {
     q.transformed = transformed;
     q.ownSide = ownSide;
     return battle::isSkillStopOtherLogic(q);
+  }
+  // The same test for the battle screen's view of a unit, which knows its
+  // side by the screen's myFlag.
+  bool isViewSkillStopOtherLogic(int64_t pid, int fmtIdx, bool isCaller, bool transformed) const {
+    return isSkillStopOtherLogic(isCaller, transformed, hooks.myFlag && hooks.myFlag(pid, fmtIdx));
   }
   // Skill and summon hooks run under this scope, so that their `rand` rolls
   // the battle's combat sequence.
