@@ -213,6 +213,27 @@ TEST(BattleRecords, TextsNestedTooDeepOrBrokenAreRefusedBeforeParsing) {
   EXPECT_TRUE(decodeRecordText("{\"a\": \"" + std::string(100, '[') + "\"}", quoted));
 }
 
+TEST(BattleRecords, WholeNumbersAtTheEdgesOfTheirRange) {
+  struct Case {
+    MsgData value;
+    bool ok;
+  };
+  const Case cases[] = {
+      {MsgData(int64_t{9223372036854775807}), true},
+      {MsgData(uint64_t{9223372036854775808u}), false},
+      {MsgData(9223372036854775808.0), false},  // 2^63 as a real: no int64 holds it
+      {MsgData(4.0), true},
+      {MsgData(4.5), false},
+      {MsgData(-1), false},
+      {MsgData(true), false},
+  };
+  for (const auto& c : cases) {
+    MsgData side = {{"PlayerID", c.value}, {"HeroIf", MsgData::array()}};
+    FieldReader r("side.json");
+    EXPECT_EQ(readSideBattleData(side, r).has_value(), c.ok) << c.value.dump() << " " << r.fault();
+  }
+}
+
 TEST(BattleRecords, NamesFromTheInputStayOnOneLine) {
   FieldReader r("odd.json");
   MsgData v = unit(1, 1);

@@ -120,7 +120,9 @@ bool FieldReader::integer(const MsgData& v, int64_t min, int64_t max, int64_t& o
     // A whole number written as 3.0 is still a whole number.
     double d = v.get<double>();
     if (!std::isfinite(d) || d != std::floor(d)) return range();
-    if (d < static_cast<double>(min) || d > static_cast<double>(max)) return range();
+    // 2^63 itself passes the comparison with a rounded int64 bound but does
+    // not fit: keep below it.
+    if (d < static_cast<double>(min) || d > static_cast<double>(max) || d >= 9223372036854775808.0) return range();
     out = static_cast<int64_t>(d);
     return true;
   }
