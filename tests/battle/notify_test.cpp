@@ -111,7 +111,7 @@ TEST_F(NotifierFixture, AbsentKeysAreLeftOutOfTheJsonForm) {
 
 TEST_F(NotifierFixture, TheLogSeesEveryNotificationButTheOtherSidesExit) {
   std::vector<int> logged;
-  notifier.setLogHook([&logged](const BNotice& n) { logged.push_back(msgIdOf(n)); });
+  notifier.setSaveBLog([&logged](const BNotice& n) { logged.push_back(msgIdOf(n)); });
   notifier.setSide1PlayerID(1001);
   notifier.setSink(nullptr);  // nobody listens
   notifier.missNtf(1001, 1, 0, 3);

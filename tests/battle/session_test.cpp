@@ -210,6 +210,19 @@ TEST_F(SessionFixture, TheScreensTimeLimitAndItsExitReachTheDirectCalls) {
   EXPECT_EQ(scheduledBattle.getHeroHPMP(0).size(), 1u);
 }
 
+TEST_F(SessionFixture, AWalkerPlacedOffTheGridIsLoggedOnceAndStands) {
+  BattleSetup setup = test::walkerSetup({1}, {1});
+  setup.side1.HeroIf[0].Pos = BPos{-2000, 150};
+  orv::test::LogCapture log;
+  enter(setup);
+  for (int i = 0; i < 100; ++i) battle.logicRunByCli();
+  EXPECT_EQ(battle.getHero(1001, 1)->getPos(), (BPos{-2000, 150}));
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines()[0], "hero pos not in scene, hero id1");
+  EXPECT_EQ(log.lines()[1], "hero not in scene, hero id:1");
+  EXPECT_EQ(log.lines()[2].rfind("scene move err, x:-1988.806 y:150.", 0), 0u) << log.lines()[2];
+}
+
 TEST_F(SessionFixture, CarriedOverHpAndEnergyStartTheUnitsOfTheirBattleIndex) {
   BattleSetup setup = test::walkerSetup({1, 2}, {1});
   setup.side1.HeroIf[1].BIdx = 40;

@@ -21,9 +21,9 @@ class BattleSink {
   virtual void deliver(const BNotice& notice) = 0;
 };
 
-// The battle log's hook (filled by the play modes that keep a log); it sees
+// The battle log's hook, saveBLog (filled by the play modes that keep a log); it sees
 // every notification before the sink, even one that has no handler.
-using BattleLogHook = std::function<void(const BNotice& notice)>;
+using SaveBLogHook = std::function<void(const BNotice& notice)>;
 
 class BNotifier {
  public:
@@ -35,7 +35,7 @@ class BNotifier {
   // notifications after the log hook has seen them.
   void setSink(BattleSink* sink) { sink_ = sink; }
   BattleSink* sink() const { return sink_; }
-  void setLogHook(BattleLogHook hook) { logHook_ = std::move(hook); }
+  void setSaveBLog(SaveBLogHook hook) { logHook_ = std::move(hook); }
   // Side 1's PlayerID: the exit notification of the other side is not logged.
   void setSide1PlayerID(int64_t pid) { side1PlayerID_ = pid; }
 
@@ -93,7 +93,7 @@ class BNotifier {
 
   const BattleClocks& clocks_;
   BattleSink* sink_ = nullptr;
-  BattleLogHook logHook_;
+  SaveBLogHook logHook_;
   int64_t side1PlayerID_ = 0;
   uint32_t delivered_ = 0;
 };

@@ -87,7 +87,7 @@ class BSBattle {
   BattleCommandMap& commands() { return commands_; }
   // Notifications go to the handler map unless a typed sink takes them.
   void setSink(BattleSink* sink) { battle_.notifier.setSink(sink ? sink : &commands_); }
-  void setLogHook(BattleLogHook hook) { battle_.notifier.setLogHook(std::move(hook)); }
+  void setSaveBLog(SaveBLogHook hook) { battle_.notifier.setSaveBLog(std::move(hook)); }
   // Sees every request with the point it arrived at (the battle record).
   void setInputObserver(std::function<void(const BattleInput&)> observer) { inputObserver_ = std::move(observer); }
 

@@ -48,6 +48,9 @@ void Walker::setTargetPos(const BPos& pos) {
 void Walker::move(const BPos& pos) {
   if (!battle_.scene.move(handle(), pos)) {
     logInfo("scene move err, x:%.14g y:%.14g", pos.x, pos.y);
+    // A walker the field refuses (placed where no cell is) stands from now
+    // on, rather than be refused, and logged, every frame.
+    stranded_ = true;
     return;
   }
   const int dir = getDir(pos_.x, pos.x);
@@ -80,6 +83,7 @@ UnitHandle Walker::nearestEnemy() const {
 }
 
 void Walker::onUpdate() {
+  if (stranded_) return;
   if (phase_ != Phase::Seeking) {
     if (getPointDis(pos_, goal_) < ReachPosRang) phase_ = Phase::Seeking;
     else walkTo(goal_);

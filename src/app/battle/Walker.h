@@ -63,6 +63,7 @@ class Walker final : public BSceneUnit {
   Phase phase_ = Phase::Seeking;
   UnitHandle target_ = kNoUnit;
   bool inReach_ = false;
+  bool stranded_ = false;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   int moveDir_ = 1;
   double hp_ = 0;
