@@ -109,8 +109,13 @@ int runMain(const std::vector<std::string>& args) {
   const double start = clock.monotonicSeconds();
   BattleRunResult r = runner.run(*fixture, steps, recordPath.empty() ? nullptr : &record);
   const double ms = (clock.monotonicSeconds() - start) * 1000;
-  if (!recordPath.empty() && !orv::fs::writeFileAtomic(recordPath, writeBattleRecord(record)))
-    return refuse(recordPath + ": the record could not be written");
+  if (!recordPath.empty()) {
+    // The writer's own log line would be a second line about one fault.
+    orv::LogSink engineLog = orv::setLogSink([](orv::LogLevel, std::string_view) {});
+    const bool written = orv::fs::writeFileAtomic(recordPath, writeBattleRecord(record));
+    orv::setLogSink(std::move(engineLog));
+    if (!written) return refuse(recordPath + ": the record could not be written");
+  }
   printResult(r, ms);
   return 0;
 }
