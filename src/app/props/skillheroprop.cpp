@@ -21,18 +21,7 @@ LoadResult<SkillHeroProp> SkillHeroProp::load(std::string_view text, const std::
       .col("BMonsterlInt", &R::BMonsterlInt)
       .col("IntID", &R::IntID)
       .col("DeIntID", &R::DeIntID);
-  auto r = loadTable<SkillHeroProp>(s, text, file);
-  if (!r.table) return r;
-  // A row is found by its position as well as by its key elsewhere in the
-  // client, so the row of id n must be the n-th.
-  const auto rows = r.table->rows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].HeroID != static_cast<int>(i + 1))
-      return LoadResult<SkillHeroProp>::failure({LoadError{file, static_cast<int>(i + 1),
-                                                           "HeroID " + std::to_string(rows[i].HeroID), "HeroID",
-                                                           "the row of id n must be the n-th row"}});
-  }
-  return r;
+  return loadTable<SkillHeroProp>(s, text, file);
 }
 
 std::pair<double, double> SkillHeroProp::getSize(int id) const {

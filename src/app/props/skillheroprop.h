@@ -1,7 +1,8 @@
 #pragma once
 // The unit body table: per unit id the size of its body, the length of its
 // hit stagger and of a summon's wait before it enters the field (both in
-// animation frames), and its stagger limit. Rows stand at their ids.
+// animation frames), and its stagger limit. The heroes' rows stand at their
+// ids (the row of hero n is the n-th row).
 #include <string>
 #include <string_view>
 #include <utility>
