@@ -42,6 +42,41 @@ TEST(RandomReseed, FixedSeedGivesTheSameSequenceWithinBounds) {
   EXPECT_EQ(RandomReseed(1), 0);
 }
 
+TEST(Random, DrawsAreTheSameOnEveryStandardLibrary) {
+  // The generator itself is fixed by the standard: its 10000th output from
+  // the default seed is 4123659995.
+  Random standard;
+  for (int i = 1; i < 10000; ++i) standard.raw();
+  EXPECT_EQ(standard.raw(), 4123659995u);
+  // Our own mapping of its outputs, pinned for a fixed seed.
+  Random r(12345);
+  std::vector<int64_t> first;
+  for (int i = 0; i < 6; ++i) first.push_back(r.below(100));
+  EXPECT_EQ(first, (std::vector<int64_t>{92, 89, 31, 13, 18, 3}));
+  Random wide(12345);
+  EXPECT_EQ(wide.below(int64_t{1} << 32), 3992670690);  // the raw output itself
+  EXPECT_EQ(wide.below(int64_t{1} << 40), 978735457616);  // two outputs above 2^32
+  EXPECT_DOUBLE_EQ(wide.unit(), 0.13070729398168623);
+}
+
+TEST(Random, OneDrawPerCallAndNoneForAnEmptyRange) {
+  Random a(7), b(7);
+  for (int64_t n : {int64_t{1}, int64_t{2}, int64_t{3}, int64_t{100}, int64_t{1} << 31, int64_t{1} << 32}) {
+    const int64_t v = a.below(n);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, n);
+    b.raw();
+  }
+  EXPECT_EQ(a.below(0), 0);
+  EXPECT_EQ(a.below(-5), 0);
+  EXPECT_EQ(a.raw(), b.raw());  // the empty ranges drew nothing
+  // The top of a range is reached: the mapping covers it.
+  Random c(1);
+  bool sawTop = false;
+  for (int i = 0; i < 2000 && !sawTop; ++i) sawTop = c.below(3) == 2;
+  EXPECT_TRUE(sawTop);
+}
+
 TEST(LifeToken, GuardedCallbackDoesNothingAfterOwnerIsGone) {
   int calls = 0;
   std::function<void(int)> cb;

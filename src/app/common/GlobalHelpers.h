@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/battle/BDefine.h"
+
 namespace orv::app {
 
 // True when the value is absent (null pointer or JSON null), is not an object
@@ -33,6 +35,10 @@ int64_t randomRang(int64_t a, int64_t b);
 inline int64_t randomRang(int a, int b) { return randomRang(int64_t(a), int64_t(b)); }
 // With real bounds the span goes to the random source cut to a whole number.
 double randomRang(double a, double b);
+
+// True for a battle result that counts as a win: won, or won because the
+// other side left.
+constexpr bool isWin(int result) { return result == battle::BWIN || result == battle::BWIN_ESCAPE; }
 
 // The hero level cap for a squad level: 10 up to squad level 10, then the
 // squad level itself.

@@ -15,7 +15,9 @@
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
+#include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
+#include "app/props/skillheroprop.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
@@ -60,6 +62,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TalentResetProp>(),
       entry<ReputationProp>(),
       entry<GoodsKindProp>(),
+      entry<SkillHeroProp>(),
+      entry<MPGetProp>(),
   };
   return kTables;
 }

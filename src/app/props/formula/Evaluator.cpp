@@ -2,19 +2,20 @@
 
 #include "app/props/formula/FormulaLimits.h"
 #include "app/props/formula/Program.h"
-#include "native/QzTime.h"
+#include "app/props/formula/RandomSource.h"
 
 namespace orv::app::props::formula {
 namespace {
 
 inline double truth(bool t) { return t ? 1.0 : 0.0; }
 
-// rand(n): a whole number from 0 to n - 1 from the game's random source.
+// rand(n): a whole number from 0 to n - 1 from the formula random source. A
+// real bound is floored; a bound below 1 gives 0 and draws nothing.
 inline double randomBelow(double n) {
   constexpr double kCap = 2147483647.0;
   double whole = std::floor(n);
   int64_t bound = whole >= 1 ? static_cast<int64_t>(whole < kCap ? whole : kCap) : 0;
-  return static_cast<double>(orv::RandomReseed(bound));
+  return static_cast<double>(randomSource().below(bound));
 }
 
 }  // namespace

@@ -1,0 +1,339 @@
+#pragma once
+// The battle-band notifications and answers as typed records. Inside the
+// engine they stay typed (a sink reads the fields directly); they become the
+// client's JSON form only at the message layer's boundary (toMsgData).
+// A field that may be absent is optional and is left out of the JSON form.
+//
+// Three ids of the family carry nothing the engine sends: the reserved
+// MSGID_buff_speeffect_NTF and MSGID_change_xdz_NTF, and MSGID_preattack_ACK,
+// which the screen treats like the wind-up notification; they reach the
+// screen only as relayed JSON in the real-time duels.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "app/battle/BDefine.h"
+#include "app/battle/BPos.h"
+#include "app/battle/BattleRecords.h"
+
+namespace orv::app::battle {
+
+// The prompts gathered while one hit is resolved; a hit raises few.
+struct PromptList {
+  std::array<int, 8> ids{};
+  uint8_t count = 0;
+  void push(int id) {
+    if (count < ids.size()) ids[count++] = id;
+  }
+  bool operator==(const PromptList&) const = default;
+};
+
+// IntFlag of a recovery: absent when the effect phase ended normally; 1 is
+// written as true (any interrupt), IntFlag_BeIntByMove as that number.
+inline constexpr int kIntFlagInterrupted = 1;
+
+struct NChangeState {
+  static constexpr int kId = MSGID_change_state_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  BPos Pos;
+  int64_t PTID = 0;
+  int TID = 0;
+  std::string_view State;  // a STATE_ constant
+};
+struct NChangePos {
+  static constexpr int kId = MSGID_change_pos_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  BPos SPos, Pos;
+  double Time = 0;
+  int Dir = 0;
+  double BTime = 0;
+  bool SkillF = false;
+};
+struct NMoveAck {
+  static constexpr int kId = MSGID_move_ACK;
+  int ErrCode = 0;
+  int64_t PID = 0;
+  int ID = 0;
+  BPos Pos;
+  std::optional<int> XDZ;  // 0 on success, absent on refusal
+};
+struct NMoveNtf {
+  static constexpr int kId = MSGID_move_NTF;
+  int ErrCode = 0;
+  int64_t PID = 0;
+  int ID = 0;
+  BPos Pos;
+};
+struct NForceaAck {
+  static constexpr int kId = MSGID_forcea_ACK;
+  int ErrCode = 0;
+  int64_t PID = 0;
+  int XDZ = 0;
+};
+struct NAttackBarAck {
+  static constexpr int kId = MSGID_attack_bar_ACK;
+  int ErrCode = 0;
+  int64_t PID = 0;
+  int XDZ = 0;
+};
+struct NPreAttack {
+  static constexpr int kId = MSGID_preattack_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int TID = 0;
+  int SID = 0;
+  int Dir = 0;
+  BPos Pos;
+  std::optional<BPos> MPos;  // the caster; towers and traps send none
+};
+struct NMidAttack {
+  static constexpr int kId = MSGID_midattack_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int SID = 0;
+  int Dir = 0;
+  BPos Pos;
+};
+struct NMidAttackDelay {
+  static constexpr int kId = MSGID_midattackdelay_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int SID = 0;
+  int Dir = 0;
+  BPos Pos;
+};
+struct NLastAttack {
+  static constexpr int kId = MSGID_lastattack_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int TID = 0;
+  int SID = 0;
+  int Dir = 0;
+  BPos Pos;
+  std::optional<int> IntFlag;
+};
+struct NBeHurt {
+  static constexpr int kId = MSGID_behurt_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int64_t APID = 0;
+  int AID = 0;
+  int SID = 0;
+  double Max = 0, Cur = 0, Value = 0;
+  bool Cirt = false;
+  int HET = 0;
+  int IntT = 0;
+  PromptList PL;
+  int ANum = 0;
+};
+struct NHurtBar {
+  static constexpr int kId = MSGID_hurt_bar_NTF;
+  int64_t APID = 0;
+  int AID = 0;
+  int SID = 0;
+  int FID = 0;
+  double Max = 0, Cur = 0, Value = 0;
+  bool Cirt = false;
+  int HET = 0;
+  int IntT = 0;
+};
+struct NBuffHPEffect {
+  static constexpr int kId = MSGID_buff_hpeffect_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int64_t DPID = 0;
+  int DID = 0;
+  int BID = 0;
+  double Max = 0, Cur = 0, Value = 0;
+  bool Crit = false;
+};
+struct NAddFlyItem {
+  static constexpr int kId = MSGID_add_flyitem_NTF;
+  int ID = 0;
+  int FlyType = 0;
+  BPos SPos, EPos, NPos;
+  int RNCN = 0;
+};
+struct NChangePosFlyItem {
+  static constexpr int kId = MSGID_change_pos_flyitem_NTF;
+  int ID = 0;
+  BPos SPos, EPos, NPos;
+  double Time = 0;
+  int Dir = 0;
+};
+struct NDelFlyItem {
+  static constexpr int kId = MSGID_del_flyitem_NTF;
+  int ID = 0;
+};
+struct NChangeMP {
+  static constexpr int kId = MSGID_change_mp_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  double CurMP = 0;
+  double Value = 0;
+  std::optional<int> Type;  // absent for a change of the energy-cost attribute
+};
+struct NChangeStatus {
+  static constexpr int kId = MSGID_change_status_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int64_t DPID = 0;
+  int DID = 0;
+  int Status = 0;
+  int OpType = 0;
+  std::optional<int> IntType;  // only when added
+  std::optional<int> HFlag;    // only when added
+};
+struct NChangeSceneStatus {
+  static constexpr int kId = MSGID_change_scenestatus_NTF;
+  int Status = 0;
+  int OpType = 0;
+  int Idx = 0;
+  BPos Pos;
+};
+struct NUseSkillAck {
+  static constexpr int kId = MSGID_use_skill_ACK;
+  int64_t PID = 0;
+  int ID = 0;
+  int ErrCode = 0;
+};
+struct NAttrBuffEffect {
+  static constexpr int kId = MSGID_attrbuff_effect_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int Status = 0;
+  MsgData Params;
+};
+struct NPauseAck {
+  static constexpr int kId = MSGID_pause_ACK;
+  int64_t PID = 0;
+  int OnOFF = 0;
+  double BTime = 0;
+};
+struct NJihuoAck {
+  static constexpr int kId = MSGID_jihuo_ACK;
+  int64_t PID = 0;
+  int XDZ = 0;
+};
+struct NBattleExit {
+  static constexpr int kId = MSGID_exit_battle_NTF;
+  int64_t PID = 0;
+  int Ret = 0;
+  int Star = 0;
+  // Params is always an empty record.
+};
+struct NMonsterBirth {
+  static constexpr int kId = MSGID_monster_birth_NTF;
+  int64_t PID = 0;
+  int OFID = 0;            // the owner's formation index for a summon, 0 for a wave monster
+  UnitBattleData HData;    // a copy of the unit's record
+  BPos Pos;
+  int BType = 0;
+  double KP = 0;
+};
+struct NHpMpRef {
+  static constexpr int kId = MSGID_hpmp_ref_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  double HPValue = 0, CurHP = 0, MaxHP = 0, MPValue = 0, CurMP = 0;
+};
+struct NSkillOnceEffect {
+  static constexpr int kId = MSGID_skill_once_effect_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int64_t DPID = 0;
+  int DID = 0;
+  int OEID = 0;
+  MsgData Params;
+  int BuffID = 0;
+};
+struct NFieldRemove {
+  static constexpr int kId = MSGID_field_remove_NTF;
+  int FID = 0;
+};
+struct NStopRunAck {
+  static constexpr int kId = MSGID_stoprun_ACK;
+  int64_t PID = 0;
+  int ID = 0;
+};
+struct NTransb {
+  static constexpr int kId = MSGID_transb_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int SID = 0;
+  int THID = 0;
+  double KTIME = 0;
+};
+struct NTransbRestore {
+  static constexpr int kId = MSGID_transb_restore_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int SID = 0;
+};
+struct NTransbReset {
+  static constexpr int kId = MSGID_transb_reset_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int SID = 0;
+  double KTIME = 0;
+};
+struct NChangeHP {
+  static constexpr int kId = MSGID_change_hp_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  double Value = 0, Cur = 0, Max = 0;
+  int Type = 0;
+  bool Cirt = false;
+};
+struct NMiss {
+  static constexpr int kId = MSGID_miss_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int64_t APID = 0;
+  int AID = 0;
+};
+struct NChangeStatusParam {
+  static constexpr int kId = MSGID_change_status_param_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int Status = 0;
+  MsgData Params;
+};
+struct NSpeedUpAck {
+  static constexpr int kId = MSGID_speedup_ACK;
+  int64_t PID = 0;
+  double SpeedRate = 0;
+};
+struct NChangeHPLimit {
+  static constexpr int kId = MSGID_change_HPLimit_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  double Max = 0, Cur = 0, Value = 0;
+};
+struct NChangeSpeedRate {
+  static constexpr int kId = MSGID_change_speed_rate_NTF;
+  int64_t PID = 0;
+  int ID = 0;
+  int AttrID = 0;
+  double SpeedR = 0;
+};
+
+using BNotice =
+    std::variant<NChangeState, NChangePos, NMoveAck, NMoveNtf, NForceaAck, NAttackBarAck, NPreAttack, NMidAttack,
+                 NMidAttackDelay, NLastAttack, NBeHurt, NHurtBar, NBuffHPEffect, NAddFlyItem, NChangePosFlyItem,
+                 NDelFlyItem, NChangeMP, NChangeStatus, NChangeSceneStatus, NUseSkillAck, NAttrBuffEffect, NPauseAck,
+                 NJihuoAck, NBattleExit, NMonsterBirth, NHpMpRef, NSkillOnceEffect, NFieldRemove, NStopRunAck,
+                 NTransb, NTransbRestore, NTransbReset, NChangeHP, NMiss, NChangeStatusParam, NSpeedUpAck,
+                 NChangeHPLimit, NChangeSpeedRate>;
+
+int msgIdOf(const BNotice& n);
+
+// The client's JSON form of a notification: a flat record with the
+// notification's keys, positions as {x, y}, absent keys left out.
+MsgData toMsgData(const BNotice& n);
+
+}  // namespace orv::app::battle

@@ -1,0 +1,54 @@
+#include "app/battle/BRound.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+namespace orv::app::battle {
+namespace {
+
+// The text route, for values the exact integer route below cannot take.
+double round3ByText(double value) {
+  char buf[400];  // "%.3f" of the largest double is 313 characters
+  auto out = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
+  if (out.ec != std::errc()) return value;
+  double back = value;
+  std::from_chars(buf, out.ptr, back);
+  return back;
+}
+
+}  // namespace
+
+double round3(double value) {
+  if (!std::isfinite(value)) return value;
+  const double magnitude = std::fabs(value);
+  // Below this, 1000 times the value's integer mantissa fits in 64 bits and
+  // the rounded thousandths are exact in a double.
+  if (magnitude >= 4.0e12) return round3ByText(value);
+  if (magnitude == 0) return value;
+  // magnitude = mantissa * 2^exp exactly, with a 53-bit mantissa.
+  int exp = 0;
+  const double frac = std::frexp(magnitude, &exp);  // [0.5, 1) * 2^exp
+  const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(frac, 53));
+  exp -= 53;  // negative: the magnitude is below 2^52
+  const uint64_t scaled = mantissa * 1000u;  // < 2^63
+  uint64_t thousandths;
+  if (exp <= -64) {
+    thousandths = 0;  // far below half a thousandth
+  } else {
+    // Round scaled / 2^-exp to the nearest whole number, ties to even, as the
+    // formatter does with the exact binary value.
+    const unsigned shift = static_cast<unsigned>(-exp);
+    const uint64_t whole = scaled >> shift;
+    const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    thousandths = whole + ((rest > half || (rest == half && (whole & 1))) ? 1 : 0);
+  }
+  // One correctly rounded division gives the double nearest the decimal
+  // thousandths / 1000, which is what reading the text back gives.
+  const double rounded = static_cast<double>(thousandths) / 1000.0;
+  return value < 0 ? -rounded : rounded;
+}
+
+}  // namespace orv::app::battle

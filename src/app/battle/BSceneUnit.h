@@ -1,0 +1,64 @@
+#pragma once
+// What the battlefield, the path finder and the spreader need of a unit.
+// Units are named by handles: a handle stays valid for the whole battle (a
+// dead unit is kept, never deleted), so objects that refer to a unit hold
+// its handle, never its address.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/battle/BPos.h"
+
+namespace orv::app::battle {
+
+using UnitHandle = uint32_t;  // 0 names no unit
+inline constexpr UnitHandle kNoUnit = 0;
+
+// How a pending skill wants its caster placed against its target: level in
+// y with it, on top of it, or (unset) spread around it.
+enum class CloseType { Unset, Y, XY };
+
+class BSceneUnit {
+ public:
+  virtual ~BSceneUnit() = default;
+
+  UnitHandle handle() const { return handle_; }
+
+  virtual int getHID() const = 0;       // the record's unit id (log lines)
+  virtual int64_t getPID() const = 0;   // its side's PlayerID
+  virtual int getFIdx() const = 0;      // formation index within its side
+  virtual BPos getPos() const = 0;
+  virtual bool isDead() const = 0;
+
+  // Spreading around a target between attacks.
+  virtual UnitHandle getTarget() const = 0;
+  virtual CloseType closeType() const = 0;
+  virtual double getARang() const = 0;  // the normal attack's reach
+  virtual int aDisType() const = 0;     // ADisType_Close or ADisType_Far
+  virtual double moveSpeed() const = 0;
+  // The unit's ordinary step to a point (it asks the battlefield for the cell).
+  virtual void move(const BPos& pos) = 0;
+
+ private:
+  friend class BUnitTable;
+  UnitHandle handle_ = kNoUnit;
+};
+
+// Every unit of the battle, by handle, in creation order.
+class BUnitTable {
+ public:
+  UnitHandle add(std::unique_ptr<BSceneUnit> unit) {
+    units_.push_back(std::move(unit));
+    units_.back()->handle_ = static_cast<UnitHandle>(units_.size());
+    return units_.back()->handle_;
+  }
+  BSceneUnit* get(UnitHandle h) const { return h >= 1 && h <= units_.size() ? units_[h - 1].get() : nullptr; }
+  std::size_t size() const { return units_.size(); }
+  void clear() { units_.clear(); }
+  void reserve(std::size_t n) { units_.reserve(n); }
+
+ private:
+  std::vector<std::unique_ptr<BSceneUnit>> units_;
+};
+
+}  // namespace orv::app::battle

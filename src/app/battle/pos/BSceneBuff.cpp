@@ -1,0 +1,62 @@
+#include "app/battle/pos/BSceneBuff.h"
+
+#include "app/battle/BDefine.h"
+#include "app/battle/BattleContext.h"
+#include "app/battle/pos/BFmtCfg.h"
+#include "base/Log.h"
+
+namespace orv::app::battle {
+
+void BSceneBuff::reset(SceneEffectFactory factory) {
+  factory_ = factory;
+  curIdx_ = 0;
+  buffLst_.clear();
+}
+
+std::optional<BPos> BSceneBuff::speBuffPos(int kindId) {
+  if (kindId == HStatus_buff_73) return BPos{568, 150};
+  return std::nullopt;
+}
+
+BSceneEffect* BSceneBuff::addStatus(BattleContext& battle, int kindId, std::optional<double> keepTime,
+                                    std::optional<double> cd, std::optional<BPos> where, UnitHandle creator) {
+  if (auto fixed = speBuffPos(kindId)) where = fixed;
+  if (kindId <= 0 || !where || !where->finite()) {
+    logInfo("BSceneBuff addStatus failed");
+    return nullptr;
+  }
+  const BPos pos = BFmtCfg::getValidPos(*where);
+  std::unique_ptr<BSceneEffect> effect = factory_ ? factory_(kindId) : nullptr;
+  if (!effect) return nullptr;
+  effect->kindId = kindId;
+  effect->index = ++curIdx_;
+  effect->pos = pos;
+  effect->keepTime = keepTime.value_or(1);
+  effect->cd = cd.value_or(MaxCD);
+  effect->creator = creator;
+  BSceneEffect* placed = effect.get();
+  buffLst_.emplace(placed->index, std::move(effect));
+  battle.notifier.changeSceneStatus(kindId, OPType_Add, placed->index, pos);
+  return placed;
+}
+
+void BSceneBuff::clrStatus(BattleContext& battle, BSceneEffect* effect) {
+  if (!effect) return;
+  auto it = buffLst_.find(effect->index);
+  if (it == buffLst_.end() || it->second.get() != effect) return;
+  battle.notifier.changeSceneStatus(effect->kindId, OPType_Del, effect->index, effect->pos);
+  buffLst_.erase(it);
+}
+
+void BSceneBuff::onUpdate(BattleContext& battle) {
+  // By index, up to the last index at the start of the pass; an effect may
+  // clear itself (or another) while it updates.
+  const int last = curIdx_;
+  for (auto it = buffLst_.begin(); it != buffLst_.end() && it->first <= last;) {
+    const int idx = it->first;
+    it->second->onUpdate(battle);
+    it = buffLst_.upper_bound(idx);
+  }
+}
+
+}  // namespace orv::app::battle

@@ -1,0 +1,144 @@
+#include "app/battle/time/BTimeEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+
+namespace orv::app::battle {
+
+void BattleTimerQueue::reserve(std::size_t entries) {
+  entries_.reserve(entries);
+  snapshot_.reserve(entries);
+}
+
+void BattleTimerQueue::clrEvent() {
+  entries_.clear();
+  eventID_ = 0;
+  refNum_ = 0;
+  live_ = 0;
+  removed_ = 0;
+  ++generation_;
+}
+
+int64_t BattleTimerQueue::add(double delay, bool once, TimerCallback callBack, uint32_t owner,
+                              const TimerParams& params) {
+  // A delay that is not a number of 0 or more would never come due.
+  if (!(delay >= 0) || !std::isfinite(delay)) delay = 0;
+  Entry e;
+  e.id = ++eventID_;
+  e.once = once;
+  e.startTime = clock_;
+  e.delayTime = delay;
+  e.callBack = callBack;
+  e.owner = owner;
+  e.params = params;
+  entries_.push_back(e);
+  ++live_;
+  if (holdsPause_) ++refNum_;
+  return e.id;
+}
+
+int64_t BattleTimerQueue::addOnceEvent(double delay, TimerCallback callBack, uint32_t owner, TimerParams params) {
+  return add(delay, true, callBack, owner, params);
+}
+
+int64_t BattleTimerQueue::addForeverEvent(double delay, TimerCallback callBack, uint32_t owner, TimerParams params) {
+  return add(delay, false, callBack, owner, params);
+}
+
+BattleTimerQueue::Entry* BattleTimerQueue::find(int64_t id) {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const Entry& e, int64_t key) { return e.id < key; });
+  if (it == entries_.end() || it->id != id || it->removed) return nullptr;
+  return &*it;
+}
+
+const BattleTimerQueue::Entry* BattleTimerQueue::find(int64_t id) const {
+  return const_cast<BattleTimerQueue*>(this)->find(id);
+}
+
+void BattleTimerQueue::remove(Entry& e) {
+  e.removed = true;
+  --live_;
+  ++removed_;
+  if (running_ == 0 && removed_ > live_ + 16) compact();
+}
+
+void BattleTimerQueue::compact() {
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                 entries_.end());
+  removed_ = 0;
+}
+
+void BattleTimerQueue::delEvent(int64_t id) {
+  if (id == 0) return;
+  Entry* e = find(id);
+  if (!e) return;
+  remove(*e);
+  // The pre-skill count drops on every removal, even of an entry already
+  // counted as due: the pause may then end before another held entry fires.
+  if (holdsPause_) refNum_ = std::max(0, refNum_ - 1);
+}
+
+bool BattleTimerQueue::resetEventTime(int64_t id, double newDelay) {
+  if (id == 0) return true;
+  Entry* e = find(id);
+  if (!e) return false;
+  if (!std::isfinite(newDelay) || newDelay < 0) {
+    logError("battle timer %lld: refused a new delay that is not a number of 0 or more", static_cast<long long>(id));
+    return false;
+  }
+  const double now = clock_;
+  if (e->delayTime > 0) {
+    const double elapsed = now - e->startTime;
+    e->startTime = now - elapsed / e->delayTime * newDelay;
+  } else {
+    // A delay of 0 is already due and has no fraction to keep: it stays due
+    // and fires at the next pass.
+    e->startTime = now - newDelay;
+  }
+  e->delayTime = newDelay;
+  return true;
+}
+
+void BattleTimerQueue::run(BattleContext& battle) {
+  ++running_;
+  const double now = clock_;
+  const uint64_t generation = generation_;
+  // Only start and delay are copied: an entry added during the pass waits
+  // for the next one, and a rescale does not change this pass's due test.
+  // Nothing is swept out during a pass, so an entry keeps its place.
+  snapshot_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (!e.removed) snapshot_.push_back(Snap{i, e.startTime, e.delayTime});
+  }
+  const std::size_t count = snapshot_.size();
+  for (std::size_t k = 0; k < count && generation == generation_; ++k) {
+    const Snap s = snapshot_[k];
+    if (!(s.startTime + s.delayTime < now)) continue;
+    Entry* e = &entries_[s.index];
+    if (e->removed) continue;  // removed by an earlier callback of this pass
+    if (holdsPause_) {
+      if (!e->decrefFlag) {
+        refNum_ = std::max(0, refNum_ - 1);
+        e->decrefFlag = true;
+      }
+      // Nothing held fires while another entry still holds the battle.
+      if (refNum_ != 0) continue;
+    }
+    const TimerCallback callBack = e->callBack;
+    const uint32_t owner = e->owner;
+    const TimerParams params = e->params;
+    if (callBack) callBack(battle, owner, params);
+    if (generation != generation_) break;  // the callback cleared the queue
+    Entry& after = entries_[s.index];  // the list may have grown meanwhile
+    if (after.removed) continue;
+    if (after.once) remove(after);
+    else after.startTime = now;
+  }
+  if (--running_ == 0 && removed_ > 0) compact();
+}
+
+}  // namespace orv::app::battle
