@@ -2,6 +2,7 @@
 
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
+#include "app/props/buildopenprop.h"
 #include "app/props/careerkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
@@ -14,6 +15,7 @@
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
+#include "app/props/loadingtipsprop.h"
 #include "app/props/reputationprop.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
@@ -58,6 +60,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TalentSkillUseNumProp>(),
       entry<TalentResetProp>(),
       entry<ReputationProp>(),
+      entry<BuildOpenProp>(),
+      entry<LoadingTipsProp>(),
   };
   return kTables;
 }
