@@ -11,8 +11,7 @@ namespace orv::app {
 void UIMainCityController::onEnter() {
   screenGlobals().MaincityUIC = uiCPtr();
   if (auto* layout = uiWidget()) bindMenuButtons(*layout);
-  std::weak_ptr<UIController> self = weak_from_this();
-  syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [self](UIController& screen) {
+  syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
     auto* city = dynamic_cast<UIMainCityController*>(&screen);
     if (!city) return;
     if (MenuM)
