@@ -1,21 +1,534 @@
 #include "app/MenuM.h"
 
+#include "app/GlobalRegMsgM.h"
+#include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
+#include "app/ScreenGlobals.h"
+#include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/GlobalDefine.h"
+#include "app/common/GlobalHelpers.h"
+#include "app/common/LangM.h"
+#include "app/guide/GuideM.h"
+#include "app/network/MsgID.h"
+#include "app/props/buildopenprop.h"
+#include "app/uitab/chat/UIChatMenuController.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/maincity/UIResMenuController.h"
 #include "base/Log.h"
+#include "engine/core/Director.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
+namespace {
 
-void Menu::init() {}
+using Args = Menu::ScreenArgs;
 
-void Menu::open(const std::string& entry) {
-  auto it = openers_.find(entry);
-  if (it == openers_.end() || !it->second) {
-    logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
-    return;
-  }
-  auto fn = it->second;
-  fn();
+}  // namespace
+
+Menu::Menu() {
+  hooks_.clearModels = [] {
+    if (TimeEventM) TimeEventM->delAllEvent();
+    if (ObjNotificationM) ObjNotificationM->removeAllEventListener();
+  };
+  hooks_.toast = [](const std::string& text, UIControl* parent) { showToast(text, parent); };
+  installStandIns();
 }
 
-void Menu::clickLogin() { open("login"); }
+Menu::~Menu() { cleanup(); }
+
+void Menu::installStandIns() {
+  setController(menu_entry::MainCity, [](const Args&) { return std::make_shared<UIMainCityController>(); });
+  setController(menu_entry::ResMenu, [](const Args&) { return std::make_shared<UIResMenuController>(); });
+  setController(menu_entry::MainMenu, [](const Args& a) {
+    bool fromMainMenu = a.is_array() && a.size() > 0 && a[0].is_boolean() && a[0].get<bool>();
+    bool fromMainCity = a.is_array() && a.size() > 1 && a[1].is_boolean() && a[1].get<bool>();
+    return std::make_shared<UIMainMenuController>(fromMainMenu, fromMainCity);
+  });
+  setController(menu_entry::ChatMenu, [](const Args&) { return std::make_shared<UIChatMenuController>(); });
+}
+
+// ---- the "menu" listener ----
+
+void Menu::init() {
+  if (!ObjNotificationM) return;
+  ObjNotificationM->addEventListener(
+      kMenuEvent, guarded(alive_, [this](EventData* payload) {
+        static const nlohmann::json kEmpty;
+        auto name = platform::readString(payload ? *payload : kEmpty, "name", "MenuM \"menu\" event");
+        if (!name.present()) {
+          if (name.absent()) logError("MenuM: a \"menu\" event without a name");
+          return;
+        }
+        clickMenu(*name.value);
+      }),
+      MAXPRIORITY);
+}
+
+void Menu::cleanup() {
+  if (ObjNotificationM) ObjNotificationM->removeEventListener(kMenuEvent, MAXPRIORITY);
+}
+
+// ---- registry ----
+
+void Menu::setController(const std::string& entry, ControllerFactory factory) {
+  if (factory) factories_[entry] = std::move(factory);
+  else factories_.erase(entry);
+}
+
+void Menu::setPopup(const std::string& entry, PopupFactory factory) {
+  if (factory) popups_[entry] = std::move(factory);
+  else popups_.erase(entry);
+}
+
+UIControllerPtr Menu::makeController(const std::string& entry, const ScreenArgs& args) {
+  auto it = factories_.find(entry);
+  if (it == factories_.end()) {
+    logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
+    return nullptr;
+  }
+  auto factory = it->second;  // a factory may register others
+  auto controller = factory(args);
+  if (!controller) logError("MenuM: the %s factory made no controller", entry.c_str());
+  return controller;
+}
+
+UIControlPtr Menu::open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
+                        const std::string& uiName, const ScreenLayerPtr& parentLayer) {
+  auto controller = makeController(entry, args);
+  if (!controller || !ScenesM) return nullptr;
+  return ScenesM->addCCSUI(controller, jsonFile, uiName, parentLayer);
+}
+
+// ---- gates and toasts ----
+
+int Menu::playerLevel() const {
+  auto record = hooks_.player ? hooks_.player() : std::nullopt;
+  return record ? record->level : 1;
+}
+
+void Menu::toast(const std::string& text, UIControl* parent) {
+  std::shared_ptr<UIControl> mainCity;
+  if (!parent) {
+    mainCity = screenGlobals().MaincityUIC.lock();
+    parent = mainCity.get();
+  }
+  if (hooks_.toast) hooks_.toast(text, parent);
+}
+
+bool Menu::gate(int key, const char* featureText, UIControl* toastParent) {
+  const auto* row = props::buildopenprop().getProp(key);
+  if (!row) {
+    logError("MenuM: the feature-unlock table has no row for key %d; the feature stays locked", key);
+    return false;
+  }
+  if (playerLevel() >= row->OpenLevel) return true;
+  toast(getLangTxt("战队等级") + std::to_string(row->OpenLevel) + getLangTxt("级") + getLangTxt("开放") +
+            getLangTxt(featureText),
+        toastParent);
+  return false;
+}
+
+// ---- the router's own operations ----
+
+const std::vector<std::string>& Menu::buttonNames() {
+  static const std::vector<std::string> names = {
+      "MainCity", "heroIcon",    "vipBg",     "Fendohero", "Fendobag",  "FendohandBook", "Fendofriend",
+      "FendreBorn", "FendoAwaken", "ladder",  "instance",  "mailbox",   "shop",          "callingboard",
+      "arena",    "quartermaster", "task",    "chatIcon",  "tower",     "speinsmid",     "privateShop",
+      "lifestream", "achievement", "union",   "top",       "dixiakuangxue"};
+  return names;
+}
+
+void Menu::clickMenu(const std::string& name) {
+  logInfo("menu name=%s", name.c_str());
+  static const std::map<std::string, void (*)(Menu&)> table = {
+      {"MainCity", [](Menu& m) { m.clickMainCity(); }},
+      {"heroIcon", [](Menu& m) { m.clickHeroIcon(); }},
+      {"vipBg", [](Menu& m) { m.clickVip(1); }},
+      {"Fendohero", [](Menu& m) { m.heroPanel(); }},
+      {"Fendobag", [](Menu& m) { m.bag(); }},
+      {"FendohandBook", [](Menu& m) { m.clickHandBook(); }},
+      {"Fendofriend", [](Menu& m) { m.clickFriend(); }},
+      {"FendreBorn", [](Menu& m) { m.clickReBorn(); }},
+      {"FendoAwaken", [](Menu& m) { m.clickAwaken(); }},
+      {"ladder", [](Menu& m) { m.clickLadder(); }},
+      {"instance", [](Menu& m) { m.clickInstance(); }},
+      {"mailbox", [](Menu& m) { m.clickMailBox(); }},
+      {"shop", [](Menu& m) { m.clickShop(); }},
+      {"callingboard", [](Menu& m) { m.clickAltar(); }},
+      {"arena", [](Menu& m) { m.clickArenaEntrance(); }},
+      {"quartermaster", [](Menu& m) { m.clickQuartermaster(); }},
+      {"task", [](Menu& m) { m.clicTask(); }},
+      {"chatIcon", [](Menu& m) { m.clickChat(); }},
+      {"tower", [](Menu& m) { m.clickClimbTower(); }},
+      {"speinsmid", [](Menu& m) { m.clickWorldBoss(); }},
+      {"privateShop", [](Menu& m) { m.clickPrivateShop(); }},
+      {"lifestream", [](Menu& m) { m.clickLifestream(); }},
+      {"achievement", [](Menu& m) { m.clickAchievement(); }},
+      {"union", [](Menu& m) { m.clickUnion(); }},
+      {"top", [](Menu& m) { m.clickTop(); }},
+      {"dixiakuangxue", [](Menu& m) { m.clickMine(); }},
+  };
+  auto it = table.find(name);
+  if (it != table.end()) it->second(*this);
+}
+
+void Menu::show(bool open) {
+  auto bars = canHideUI;  // a bar's action may change the list
+  for (auto& weak : bars)
+    if (auto c = weak.lock()) c->menuAction(open, kMenuActionSeconds);
+}
+
+UIControlPtr Menu::clickLogin() { return open(menu_entry::Login, Args::array(), kLoginLayout, kLoginName); }
+
+void Menu::clickMainCity(bool firstEntry, const std::string& loginName) {
+  canHideUI.clear();
+  auto controller = makeController(menu_entry::MainCity);
+  mainCityController = controller;
+  if (!controller || !ScenesM) return;
+  if (firstEntry) {
+    Scenes::SyncOptions options;
+    options.cb = guarded(alive_, [this, loginName] {
+      if (!loginName.empty()) {
+        // The login screen passes its unique name or its screen name.
+        auto names = ScenesM->screenOf(loginName) ? std::vector<std::string>{loginName}
+                                                  : ScenesM->realNamesOf(loginName);
+        for (auto& n : names) ScenesM->destroyCCSUI(n);
+      }
+      auto record = hooks_.player ? hooks_.player() : std::nullopt;
+      if (record && !record->nickName.empty() && record->exp == 0 && record->level == 1 &&
+          !sessionGlobals().IsSkipGuideF && hooks_.startFirstTutorialBattle)
+        hooks_.startFirstTutorialBattle();
+      if (hooks_.unionId && hooks_.unionId() != 0 && hooks_.unionMercenaryRequest) hooks_.unionMercenaryRequest();
+    });
+    auto layer = ScenesM->addCCSUISync(controller, kMainCityLayout, kMainCityName, std::move(options));
+    ScenesM->setMainCityLayer(layer);
+  } else {
+    auto wrapper = ScenesM->addCCSUI(controller, kMainCityLayout, kMainCityName);
+    if (wrapper && hooks_.registerMail) hooks_.registerMail(wrapper);
+    ScenesM->setMainCityLayer(wrapper ? wrapper->getLayer() : nullptr);
+  }
+  if (hooks_.unionFirstRequest) hooks_.unionFirstRequest();
+}
+
+void Menu::returnLogin() {
+  auto& g = screenGlobals();
+  if (g.MaincityUIC.expired()) return;
+  g.MaincityUIC.reset();
+  g.ReturnLoginFlag = true;
+  if (hooks_.stopBattleLoop) hooks_.stopBattleLoop();
+  if (GuideM) GuideM->guideCloseAll();
+  if (ScenesM) {
+    ScenesM->destroyAllUI();
+    g.LoadComplete = false;
+    ScenesM->closeLoadingTab();
+  } else {
+    g.LoadComplete = false;
+  }
+  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = true;
+  // The address goes, then the session closes (as a disconnect of our own,
+  // which raises no reconnect prompt).
+  if (NetworkM) NetworkM->forgetGameServer();
+  g.MaincityUIC.reset();
+  g.TaskUIC.reset();
+  g.UIChptSelectUIC.reset();
+  if (hooks_.clearModels) hooks_.clearModels();
+  LOGINAGAIN = true;
+  clickLogin();
+  init();
+}
+
+// ---- level-gated entries ----
+
+UIControlPtr Menu::clickClimbTower() {
+  if (!gate(OSTREL_OPEN, "遗迹秘境")) return nullptr;
+  return open(menu_entry::ClimbTower, Args::array(), "res/uitab/uiClimbTower/uiClimbTower.json", "uiClimbTower");
+}
+
+void Menu::clickTouchGold(UIControl* parent) {
+  if (!gate(TOUCHGOLD_OPEN, "点金之手", parent)) return;
+  auto it = popups_.find(menu_entry::TouchGold);
+  if (it == popups_.end()) {
+    logInfo("MenuM: the %s screen is not part of this build yet", menu_entry::TouchGold);
+    return;
+  }
+  auto factory = it->second;
+  auto popup = factory(parent);
+  auto* d = engine::Director::current();
+  if (popup && d && d->getRunningScene()) d->getRunningScene()->addChild(popup, 1);
+}
+
+UIControlPtr Menu::clickFreePK(const nlohmann::json& argument) {
+  if (!gate(LADDER_OPEN, "自由PK")) return nullptr;
+  return open(menu_entry::FreePK, Args::array({argument}), "res/uitab/uiLadder/uiFreePK.json", "uiFreePK");
+}
+
+UIControlPtr Menu::clickLadder(UIControl* toastParent) {
+  if (!gate(ESCORT_OPEN, "神石护送", toastParent)) return nullptr;
+  return open(menu_entry::Escort, Args::array(), "res/uitab/uiEscort/uiEscort.json", "UIEscortController");
+}
+
+UIControlPtr Menu::clickQuartermaster(const ScreenLayerPtr& parentLayer, const nlohmann::json& donation) {
+  if (!gate(TALENT_OPEN, "天赋研究院")) return nullptr;
+  auto ui = open(menu_entry::Donate, Args::array({donation}), "res/uitab/uiBag/uiBag.json", "uiDonate",
+                 parentLayer);
+  if (ui) menuItemCtrl().push(ui);
+  return ui;
+}
+
+UIControlPtr Menu::clickArena(const ScreenLayerPtr& parentLayer) {
+  if (!gate(EBK_Arena, "竞技场")) return nullptr;
+  return open(menu_entry::Arena, Args::array(), "res/uitab/arena/UIArenaMain2.json", "UIArena", parentLayer);
+}
+
+UIControlPtr Menu::clickArenaEntrance() {
+  if (!gate(EBK_Arena, "竞技场")) return nullptr;
+  return open(menu_entry::ArenaEntrance, Args::array(), "res/uitab/uiSpeIns/uiSpeIns.json",
+              "uiArenaEntranceController");
+}
+
+UIControlPtr Menu::clickShop(const ScreenLayerPtr& parentLayer, const nlohmann::json& options) {
+  int type = SHOP_COMMON;
+  if (options.is_object()) {
+    auto t = platform::readInt(options, "type", INT32_MIN, INT32_MAX, "MenuM.clickShop options");
+    if (!t.present()) {
+      logError("MenuM.clickShop: the options carry no usable shop type");
+      return nullptr;
+    }
+    type = static_cast<int>(*t.value);
+  }
+  if (type == SHOP_COMMON && !gate(SHOP_OPEN, "商店")) return nullptr;
+  return open(menu_entry::Shop, Args::array({type}), "res/uitab/uiShop/uiShop.json", "uiShop", parentLayer);
+}
+
+UIControlPtr Menu::clickUnion() {
+  if (!gate(EBK_Union, "公会")) return nullptr;
+  UnionReadiness ready = hooks_.unionReadiness ? hooks_.unionReadiness() : UnionReadiness::NotAsked;
+  if (ready != UnionReadiness::Ready) {
+    toast(getLangTxt("营地正在大扫除中，请稍候几秒再进"));
+    if (ready == UnionReadiness::NotAsked && hooks_.unionFirstRequest) hooks_.unionFirstRequest();
+    return nullptr;
+  }
+  return open(menu_entry::Union, Args::array(), "res/uitab/uiUnion/uiUnion.json", "uiUnion");
+}
+
+UIControlPtr Menu::clickLifestream(const std::optional<std::string>& kind) {
+  const char* layout = "res/uitab/uiSpeIns/uiSpeIns.json";
+  Args args = Args::array({kind ? Args(*kind) : Args()});
+  if (kind == "midSpeIns") {
+    if (!gate(MID_SPEINS_OPEN, "挑战之境")) return nullptr;
+    return open(menu_entry::SpeIns, args, layout, "uiSpeInsController");
+  }
+  if (!gate(SPEINS_OPEN, "试炼之地")) return nullptr;
+  return open(menu_entry::LifeStream, args, layout, "uiLifeStreamController");
+}
+
+UIControlPtr Menu::clickMidSpeIns() { return clickLifestream(std::string("midSpeIns")); }
+
+UIControlPtr Menu::clickMine() {
+  if (!gate(MINE_OPEN, "地下矿穴")) return nullptr;
+  return open(menu_entry::Mine, Args::array(), "res/uitab/uiMine/uiMine.json", "uiMine");
+}
+
+// ---- entries with other preconditions ----
+
+UIControlPtr Menu::clickSignIn(const nlohmann::json& kind, const nlohmann::json& tab) {
+  if (!hooks_.activityTableReady || !hooks_.activityTableReady()) {
+    toast(getLangTxt("活动内容初始化中，请稍后再试"));
+    return nullptr;
+  }
+  if (hooks_.requestActivityTable) hooks_.requestActivityTable();
+  return open(menu_entry::Activity, Args::array({kind, tab}), "res/uitab/uiActivity/uiActivity.json",
+              "uiActivity");
+}
+
+UIControlPtr Menu::clickFriend(const nlohmann::json& startParams, UIControl* toastParent) {
+  if (!hooks_.friendListReady || !hooks_.friendListReady()) {
+    toast(getLangTxt("还没取得好友数据，请稍后再试"), toastParent);
+    if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_OPEN_FRIEND_REQ, nlohmann::json{{"Ext", 0}}, false);
+    return nullptr;
+  }
+  return open(menu_entry::Friend, Args::array({startParams}), "res/uitab/uiFriend/uiFriend.json", "uiFriend");
+}
+
+void Menu::clickWorldBoss() {
+  if (!hooks_.worldBossOpen || !hooks_.worldBossOpen()) {
+    int level = hooks_.worldBossOpenLevel ? hooks_.worldBossOpenLevel() : 0;
+    toast(getLangTxt("需要有任意一个玩家战队") + std::to_string(level) + getLangTxt("级") + getLangTxt("后开放"));
+    return;
+  }
+  if (hooks_.worldBossRequest) hooks_.worldBossRequest();
+}
+
+UIControlPtr Menu::clickAwaken(const nlohmann::json& heroId) {
+  if (!hooks_.awakenableHeroCount || hooks_.awakenableHeroCount() == 0) {
+    std::shared_ptr<UIControl> current;
+    if (auto c = screenGlobals().CurUiControler.lock()) current = c->uiCPtr();
+    if (hooks_.toast) hooks_.toast(getLangTxt("尚未拥有任何1个紫色五星的英雄，无法打开英雄觉醒"), current.get());
+    return nullptr;
+  }
+  return open(menu_entry::Awaken, Args::array({heroId}), "res/uitab/uiAwaken/uiAwaken.json", "uiAwaken");
+}
+
+UIControlPtr Menu::clickInstance(const ScreenLayerPtr& parentLayer, const nlohmann::json& params) {
+  auto& g = screenGlobals();
+  if (auto map = g.UIChptSelectUIC.lock()) {
+    std::string name = map->getRealName();
+    g.UIChptSelectUIC.reset();
+    if (ScenesM) ScenesM->destroyCCSUI(name);
+  }
+  g.UIChptSelectUIC.reset();
+  auto ui = open(menu_entry::ChapterMap, Args::array({params}), "res/uitab/uiChptSelect/uiChptSelect.json",
+                 "uiChptSelect", parentLayer);
+  g.UIChptSelectUIC = ui;
+  return ui;
+}
+
+// ---- plain entries ----
+
+UIControlPtr Menu::clickTop() {
+  return open(menu_entry::RankList, Args::array(), "res/uitab/uiRankList/uiRankList.json", "uiRankList");
+}
+
+UIControlPtr Menu::clickUnionRank(const nlohmann::json& chapterId) {
+  return open(menu_entry::RankList, Args::array({true, chapterId}), "res/uitab/uiRankList/uiRankList.json",
+              "uiRankList");
+}
+
+UIControlPtr Menu::clickLjrgRank() {
+  return open(menu_entry::RankList, Args::array({false, nullptr, 2}), "res/uitab/uiRankList/uiRankList.json",
+              "uiRankList");
+}
+
+UIControlPtr Menu::clickEvil() { return open(menu_entry::Evil, Args::array(), "res/uitab/uiEvil/uiEvil.json", "uiEvil"); }
+
+UIControlPtr Menu::clickChat(const nlohmann::json& argument) {
+  return open(menu_entry::Chat, Args::array({argument}), "res/uitab/uiChat/uiChat.json", "uiChat");
+}
+
+UIControlPtr Menu::clickVip(int tab) {
+  return open(menu_entry::Vip, Args::array({tab}), "res/uitab/uiVip/uiVip.json", "uiVip");
+}
+
+UIControlPtr Menu::bag() {
+  auto ui = open(menu_entry::Bag, Args::array(), "res/uitab/uiBag/uiBag.json", "uiBag");
+  if (ui) menuItemCtrl().push(ui);
+  return ui;
+}
+
+UIControlPtr Menu::heroPanel(const ScreenLayerPtr& parentLayer, const nlohmann::json& options) {
+  auto ui = open(menu_entry::HeroPanel, Args::array({options}), "res/uitab/uiHeroPanel/uiHeroPanel.json",
+                 "uiHeroPanel", parentLayer);
+  if (ui) menuItemCtrl().push(ui);
+  return ui;
+}
+
+UIControlPtr Menu::talent(const nlohmann::json& params) {
+  return open(menu_entry::Talent, Args::array({params}), "res/uitab/uiTalent/UITalent.json", "uiTalent");
+}
+
+UIControlPtr Menu::lineup(int formationType, const nlohmann::json& limitData) {
+  return open(menu_entry::Lineup, Args::array({formationType, limitData}), "res/uitab/uiLineup/uiLineup.json",
+              "uiLineup");
+}
+
+UIControlPtr Menu::heroEquip(const nlohmann::json& data) {
+  auto ui = open(menu_entry::HeroEquip, Args::array({data}), "res/uitab/uiHeroEquip/uiHeroEquip.json",
+                 "uiHeroEquip");
+  if (ui) menuItemCtrl().push(ui);
+  return ui;
+}
+
+UIControlPtr Menu::clickHeroIcon() {
+  return open(menu_entry::HeadAttr, Args::array(), "res/uitab/uiHeadAttr/uiHeadAtrr.json", "uiHeadAtrr");
+}
+
+UIControlPtr Menu::clickHandBook() {
+  return open(menu_entry::HandBook, Args::array(), "res/uitab/uiHandBook/uiHandBook.json", "uiHandBook");
+}
+
+UIControlPtr Menu::clickAltar(const ScreenLayerPtr& parentLayer) {
+  return open(menu_entry::Altar, Args::array(), "res/uitab/uiAltar/uiAltar.json", "uiAltar", parentLayer);
+}
+
+UIControlPtr Menu::clickUnionShop(const ScreenLayerPtr& parentLayer, int type) {
+  return open(menu_entry::UnionShop, Args::array({type}), "res/uitab/uiShop/uiShop.json", "uiShop", parentLayer);
+}
+
+UIControlPtr Menu::clickDiscountShop() {
+  return open(menu_entry::DiscountShop, Args::array(), "res/uitab/uiShop/uiShop.json", "uiShop");
+}
+
+UIControlPtr Menu::clickAreaShop(int shopType) {
+  return open(menu_entry::AreaShop, Args::array({shopType}), "res/uitab/uiShop/uiShop.json", "uiShop");
+}
+
+UIControlPtr Menu::clickMailBox() {
+  auto layer = ScenesM ? ScenesM->MainCityLayer() : nullptr;
+  if (!layer) {
+    logError("MenuM.clickMailBox: the main city is not open");
+    return nullptr;
+  }
+  return open(menu_entry::Mail, Args::array(), "res/uitab/uiMail/uiMail.json", "uiMail", layer);
+}
+
+UIControlPtr Menu::clicTask() {
+  auto ui = open(menu_entry::Task, Args::array(), "res/uitab/uiTask/uiTask.json", "uiTaskController");
+  screenGlobals().TaskUIC = ui;
+  return ui;
+}
+
+UIControlPtr Menu::clickPrivateShop(const nlohmann::json& shopType) {
+  return open(menu_entry::PrivateShop, Args::array({shopType}), "res/uitab/uiPrivateShop/uiPrivateShop.json",
+              "uiPrivateShopController");
+}
+
+UIControlPtr Menu::clickAchievement() {
+  return open(menu_entry::Achievement, Args::array(), "res/uitab/uiAchievement/uiAchievement.json", "uiAchievement");
+}
+
+UIControlPtr Menu::clickReBorn() {
+  return open(menu_entry::ReBorn, Args::array(), "res/uitab/uiReBorn/reBorn.json", "uiReBorn");
+}
+
+UIControlPtr Menu::clickHeroCard(const nlohmann::json& activity) {
+  return open(menu_entry::HeroCard, Args::array({activity}), "res/uitab/uiHeroCard/HeroCard.json", "uiHeroCard");
+}
+
+UIControlPtr Menu::clickWorldBossRank() {
+  return open(menu_entry::WorldBossRank, Args::array(), "res/uitab/uiWorldBoss/uiWorldBossHurtRank.json",
+              "uiWorldBossRank");
+}
+
+UIControlPtr Menu::clickMoneyTree(const nlohmann::json& activity) {
+  return open(menu_entry::MoneyTree, Args::array({activity}), "res/uitab/uiMoneyTree/uiMoneyTree.json",
+              "uiMoneyTree");
+}
+
+UIControlPtr Menu::clickWushuang() {
+  return open(menu_entry::Wushuang, Args::array(), "res/uitab/uiWushuang/wushuang.json", "uiWushuang");
+}
+
+UIControlPtr Menu::clickWushuangLineup(const nlohmann::json& argument) {
+  return open(menu_entry::WushuangLineup, Args::array({argument}), "res/uitab/uiWushuang/wushuangLineup.json",
+              "uiWushuangLineup");
+}
+
+UIControlPtr Menu::clickSky() {
+  return open(menu_entry::Sky, Args::array(), "res/uitab/uiWushuang/wushuang.json", "uiSky");
+}
+
+UIControlPtr Menu::clickClanWar() {
+  return open(menu_entry::ClanWar, Args::array(), "res/uitab/uiClanWar/uiClanWar.json", "uiClanWar");
+}
+
+UIControlPtr Menu::dpsResult(const nlohmann::json& data) {
+  return open(menu_entry::DpsResult, Args::array({data}), "res/uitab/uiDpsResult/uiDpsResult.json",
+              "uiDpsResult");
+}
 
 }  // namespace orv::app

@@ -1,27 +1,274 @@
 #pragma once
-// The screen router: each feature has a click function that checks its
-// unlock gate and opens its screen. Screens register their openers here as
-// they are built; a click whose screen does not exist yet says so in the log.
+// The screen router: the one place that knows how to open each feature's
+// screen. A click function checks what its feature needs (most often the
+// player's team level against the feature's unlock row), shows a toast when
+// the player may not enter yet, and otherwise opens the screen on the stack
+// with its controller, layout file and screen name. Menu bars, buildings and
+// the chat bar post the bus event "menu" with the touched button's name; the
+// router maps it to a click function. It also opens the login screen and the
+// main city and returns from the game to the login screen.
+//
+// Controllers come from factories registered per entry (menu_entry below):
+// each feature registers its own as it is built; an entry without one says
+// so in the log and opens nothing. A factory gets the controller's
+// constructor arguments as a JSON array, in the order the screen takes them.
+//
+// What the router asks of other subsystems (the player's record, the union,
+// the activity table, the friend list, the world boss, the battle, mail,
+// tutorials, the models) goes through hooks(), each with a safe default.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/ScreenLayer.h"
+#include "app/UIControl.h"
+#include "base/LifeToken.h"
 #include "base/ServiceRef.h"
 
 namespace orv::app {
 
+// Shop types of the router's shop functions.
+inline constexpr int SHOP_COMMON = 1;
+inline constexpr int SHOP_BLACK = 2;
+inline constexpr int SHOP_ARENA = 3;
+inline constexpr int SHOP_CLIMB = 4;
+inline constexpr int SHOP_UNION = 5;
+inline constexpr int SHOP_WAREHOUSE = 6;
+inline constexpr int SHOP_AL = 7;
+inline constexpr int SHOP_SKY = 8;
+inline constexpr int SHOP_HEROCHIP = 9;
+
+// The entries controllers are registered under.
+namespace menu_entry {
+inline constexpr const char* Login = "login";
+inline constexpr const char* MainCity = "mainCity";
+inline constexpr const char* ResMenu = "resMenu";
+inline constexpr const char* MainMenu = "mainMenu";
+inline constexpr const char* ChatMenu = "chatMenu";
+inline constexpr const char* ClimbTower = "climbTower";
+inline constexpr const char* TouchGold = "touchGold";
+inline constexpr const char* FreePK = "freePK";
+inline constexpr const char* Escort = "escort";
+inline constexpr const char* Donate = "donate";
+inline constexpr const char* Arena = "arena";
+inline constexpr const char* ArenaEntrance = "arenaEntrance";
+inline constexpr const char* Shop = "shop";
+inline constexpr const char* Union = "union";
+inline constexpr const char* SpeIns = "speIns";
+inline constexpr const char* LifeStream = "lifeStream";
+inline constexpr const char* Mine = "mine";
+inline constexpr const char* Activity = "activity";
+inline constexpr const char* Friend = "friend";
+inline constexpr const char* Awaken = "awaken";
+inline constexpr const char* ChapterMap = "chapterMap";
+inline constexpr const char* RankList = "rankList";
+inline constexpr const char* Evil = "evil";
+inline constexpr const char* Chat = "chat";
+inline constexpr const char* Vip = "vip";
+inline constexpr const char* Bag = "bag";
+inline constexpr const char* HeroPanel = "heroPanel";
+inline constexpr const char* Talent = "talent";
+inline constexpr const char* Lineup = "lineup";
+inline constexpr const char* HeroEquip = "heroEquip";
+inline constexpr const char* HeadAttr = "headAttr";
+inline constexpr const char* HandBook = "handBook";
+inline constexpr const char* Altar = "altar";
+inline constexpr const char* UnionShop = "unionShop";
+inline constexpr const char* DiscountShop = "discountShop";
+inline constexpr const char* AreaShop = "areaShop";
+inline constexpr const char* Mail = "mail";
+inline constexpr const char* Task = "task";
+inline constexpr const char* PrivateShop = "privateShop";
+inline constexpr const char* Achievement = "achievement";
+inline constexpr const char* ReBorn = "reBorn";
+inline constexpr const char* HeroCard = "heroCard";
+inline constexpr const char* WorldBossRank = "worldBossRank";
+inline constexpr const char* MoneyTree = "moneyTree";
+inline constexpr const char* Wushuang = "wushuang";
+inline constexpr const char* WushuangLineup = "wushuangLineup";
+inline constexpr const char* Sky = "sky";
+inline constexpr const char* ClanWar = "clanWar";
+inline constexpr const char* DpsResult = "dpsResult";
+}  // namespace menu_entry
+
+// What the router reads of the player's record.
+struct PlayerView {
+  int level = 1;
+  std::string nickName;
+  int64_t exp = 0;
+};
+
+// The union model's answer to "is your data ready".
+enum class UnionReadiness { NotAsked, Asked, Ready };
+
 class Menu {
  public:
-  void init();
-  // Opens the login screen.
-  void clickLogin();
+  using ScreenArgs = nlohmann::json;
+  using ControllerFactory = std::function<UIControllerPtr(const ScreenArgs& args)>;
+  // A pop-up that is not a screen of the stack (the gold exchange), for its parent screen.
+  using PopupFactory = std::function<engine::NodePtr(UIControl* parent)>;
 
-  // A screen's opener, under its router entry ("login", ...).
-  void setOpener(const std::string& entry, std::function<void()> open) { openers_[entry] = std::move(open); }
+  static constexpr const char* kMenuEvent = "menu";
+  static constexpr const char* kMainCityLayout = "res/uitab/uiMainCity/uiMainCity.json";
+  static constexpr const char* kMainCityName = "uiMainCity";
+  static constexpr const char* kLoginLayout = "res/uitab/uiLogin/uiLogin.json";
+  static constexpr const char* kLoginName = "uiLogin";
+  static constexpr double kMenuActionSeconds = 0.2;
+
+  struct Hooks {
+    // The player's record; nothing before one exists (then the level counts as 1).
+    std::function<std::optional<PlayerView>()> player = [] { return std::optional<PlayerView>(); };
+    // The player's union id, 0 for none.
+    std::function<int64_t()> unionId = [] { return int64_t{0}; };
+    std::function<UnionReadiness()> unionReadiness = [] { return UnionReadiness::NotAsked; };
+    std::function<void()> unionFirstRequest = [] {};
+    std::function<void()> unionMercenaryRequest = [] {};
+    // The server's activity table has been received; asking it again.
+    std::function<bool()> activityTableReady = [] { return false; };
+    std::function<void()> requestActivityTable = [] {};
+    // The friend list has been received.
+    std::function<bool()> friendListReady = [] { return false; };
+    // The world boss: open, its opening level, and its request (which also
+    // resets the world-boss model's screen flag).
+    std::function<bool()> worldBossOpen = [] { return false; };
+    std::function<int()> worldBossOpenLevel = [] { return 0; };
+    std::function<void()> worldBossRequest = [] {};
+    // Heroes able to awaken.
+    std::function<size_t()> awakenableHeroCount = [] { return size_t{0}; };
+    // The first tutorial battle.
+    std::function<void()> startFirstTutorialBattle = [] {};
+    // Mail notifications taken while the main city lives.
+    std::function<void(const UIControlPtr& mainCity)> registerMail = [](const UIControlPtr&) {};
+    // Stops a running battle's client loop (when a battle exists).
+    std::function<void()> stopBattleLoop = [] {};
+    // Clears the models' records, every timer and every bus listener.
+    std::function<void()> clearModels;
+    // The kind of the battle being prepared (0 for campaign battles).
+    std::function<int()> battlePvpType = [] { return 0; };
+    // The toast over a screen (none: the main city's, else the running scene).
+    std::function<void(const std::string& text, UIControl* parent)> toast;
+  };
+
+  Menu();
+  ~Menu();
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  Hooks& hooks() { return hooks_; }
+
+  // Listens to "menu" on the bus (a second init while it listens is ignored).
+  void init();
+  void cleanup();
+
+  // ---- registry ----
+  void setController(const std::string& entry, ControllerFactory factory);
+  void setPopup(const std::string& entry, PopupFactory factory);
+  bool hasController(const std::string& entry) const { return factories_.count(entry) > 0; }
+  // A controller of the entry, or none (logged) when it has no factory.
+  UIControllerPtr makeController(const std::string& entry, const ScreenArgs& args = ScreenArgs::array());
+
+  // ---- the router's own operations ----
+  // Runs the button table's entry for a widget name; other names do nothing.
+  void clickMenu(const std::string& name);
+  // Slides the hideable bars of the main city in or out.
+  void show(bool open);
+  UIControlPtr clickLogin();
+  // Opens the main city: on the first entry behind the loading overlay, and
+  // then closes the login screen (loginName: its unique or its screen name).
+  void clickMainCity(bool firstEntry = false, const std::string& loginName = "");
+  // Back from the game to the login screen (only while the main city exists).
+  void returnLogin();
+
+  // ---- level-gated entries ----
+  UIControlPtr clickClimbTower();
+  void clickTouchGold(UIControl* parent = nullptr);
+  UIControlPtr clickFreePK(const nlohmann::json& argument = nullptr);
+  UIControlPtr clickLadder(UIControl* toastParent = nullptr);
+  UIControlPtr clickQuartermaster(const ScreenLayerPtr& parentLayer = nullptr,
+                                  const nlohmann::json& donation = nullptr);
+  UIControlPtr clickArena(const ScreenLayerPtr& parentLayer = nullptr);
+  UIControlPtr clickArenaEntrance();
+  // options: nothing, or {type}; only the common shop is gated.
+  UIControlPtr clickShop(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& options = nullptr);
+  UIControlPtr clickUnion();
+  // kind "midSpeIns": the challenge realm; otherwise the trial ground.
+  UIControlPtr clickLifestream(const std::optional<std::string>& kind = std::nullopt);
+  UIControlPtr clickMidSpeIns();
+  UIControlPtr clickMine();
+
+  // ---- entries with other preconditions ----
+  UIControlPtr clickSignIn(const nlohmann::json& kind = nullptr, const nlohmann::json& tab = nullptr);
+  UIControlPtr clickFriend(const nlohmann::json& startParams = nullptr, UIControl* toastParent = nullptr);
+  void clickWorldBoss();
+  UIControlPtr clickAwaken(const nlohmann::json& heroId = nullptr);
+  UIControlPtr clickInstance(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& params = nullptr);
+
+  // ---- plain entries ----
+  UIControlPtr clickTop();
+  UIControlPtr clickUnionRank(const nlohmann::json& chapterId);
+  UIControlPtr clickLjrgRank();
+  UIControlPtr clickEvil();
+  UIControlPtr clickChat(const nlohmann::json& argument = nullptr);
+  UIControlPtr clickVip(int tab);
+  UIControlPtr bag();
+  // options {isTask: true} disable the roster's task button (the factory gets them).
+  UIControlPtr heroPanel(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& options = nullptr);
+  UIControlPtr talent(const nlohmann::json& params = nullptr);
+  UIControlPtr lineup(int formationType, const nlohmann::json& limitData = nullptr);
+  UIControlPtr heroEquip(const nlohmann::json& data);
+  UIControlPtr clickHeroIcon();
+  UIControlPtr clickHandBook();
+  UIControlPtr clickAltar(const ScreenLayerPtr& parentLayer = nullptr);
+  UIControlPtr clickUnionShop(const ScreenLayerPtr& parentLayer, int type);
+  UIControlPtr clickDiscountShop();
+  UIControlPtr clickAreaShop(int shopType);
+  UIControlPtr clickMailBox();
+  UIControlPtr clicTask();
+  UIControlPtr clickPrivateShop(const nlohmann::json& shopType = nullptr);
+  UIControlPtr clickAchievement();
+  UIControlPtr clickReBorn();
+  UIControlPtr clickHeroCard(const nlohmann::json& activity);
+  UIControlPtr clickWorldBossRank();
+  UIControlPtr clickMoneyTree(const nlohmann::json& activity);
+  UIControlPtr clickWushuang();
+  UIControlPtr clickWushuangLineup(const nlohmann::json& argument);
+  UIControlPtr clickSky();
+  UIControlPtr clickClanWar();
+  // The damage statistics; the factory gets the data (for its setData).
+  UIControlPtr dpsResult(const nlohmann::json& data);
+
+  // ---- router state ----
+  // Controllers that slide away while the main menu is open (emptied at each clickMainCity).
+  std::vector<std::weak_ptr<UIController>> canHideUI;
+  // The controller of the last main city opened.
+  std::weak_ptr<UIController> mainCityController;
+  // Set at the first return to the login screen (read by the login's zone step).
+  bool LOGINAGAIN = false;
+
+  // The 26 widget names of the button table, in table order.
+  static const std::vector<std::string>& buttonNames();
+  // The gate test: true when the player's level reaches the feature's
+  // unlock row; otherwise the locked-feature toast (none for a key without
+  // a row, which is logged and counts as locked).
+  bool gate(int key, const char* featureText, UIControl* toastParent = nullptr);
+  // The toast through the hook; no parent means the main city's screen.
+  void toast(const std::string& text, UIControl* parent = nullptr);
 
  private:
-  void open(const std::string& entry);
-  std::map<std::string, std::function<void()>> openers_;
+  UIControlPtr open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
+                    const std::string& uiName, const ScreenLayerPtr& parentLayer = nullptr);
+  int playerLevel() const;
+  void installStandIns();
+
+  Hooks hooks_;
+  std::map<std::string, ControllerFactory> factories_;
+  std::map<std::string, PopupFactory> popups_;
+  LifeToken alive_;
 };
 
 inline ServiceRef<Menu> MenuM{"MenuM"};

@@ -200,7 +200,19 @@ void Network::setIPAndPort(const std::string& ip, int port) {
   portGs_ = port;
 }
 
-void Network::connect2GS() { module_.Connect(ipGS_, portGs_); }
+void Network::connect2GS() {
+  if (ipGS_.empty()) {
+    logError("NetworkM.connect2GS: no game-server address");
+    return;
+  }
+  module_.Connect(ipGS_, portGs_);
+}
+
+void Network::forgetGameServer() {
+  ipGS_.clear();
+  portGs_ = 0;
+  if (sessionGS_) sessionGS_->Disconnect();
+}
 
 void Network::poll() { module_.Poll(); }
 

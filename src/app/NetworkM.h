@@ -96,7 +96,11 @@ class Network {
   bool isConnect() const;
   void sendLastMsg();
   void setIPAndPort(const std::string& ip, int port);
+  // Connects to the address given last; nothing (logged) without one.
   void connect2GS();
+  // Forgets the game server's address and closes the session. The close is
+  // a disconnect of our own (event 6), which asks for no reconnect.
+  void forgetGameServer();
   const std::string& ipGS() const { return ipGS_; }
   int portGs() const { return portGs_; }
   const std::optional<LastSendMsg>& lastSendMsg() const { return lastSendMsg_; }

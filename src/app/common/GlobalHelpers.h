@@ -1,10 +1,11 @@
 #pragma once
 // Small helpers that every subsystem calls: emptiness and size of a decoded
 // record, rounding, a random whole number in a range, the hero level cap, the
-// lines of a tutorial speech text, cutting a typed text to a length, and the
-// date text of the server.
+// lines of a tutorial speech text, cutting a typed text to a length, the
+// date text of the server, and the bars most full-screen screens load.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -13,7 +14,14 @@
 
 #include "app/battle/BDefine.h"
 
+namespace orv {
+class Random;
+}
+
 namespace orv::app {
+
+class UIControl;
+class UIController;
 
 // True when the value is absent (null pointer or JSON null), is not an object
 // or array, or has no entry.
@@ -35,6 +43,9 @@ int64_t randomRang(int64_t a, int64_t b);
 inline int64_t randomRang(int a, int b) { return randomRang(int64_t(a), int64_t(b)); }
 // With real bounds the span goes to the random source cut to a whole number.
 double randomRang(double a, double b);
+// The same range drawn from a sequence of the caller's own (screens and
+// effects must not consume the battle's sequence).
+int64_t randomRangOf(Random& random, int64_t a, int64_t b);
 
 // True for a battle result that counts as a win: won, or won because the
 // other side left.
@@ -62,5 +73,35 @@ inline int64_t getPlayerMID(int64_t avatarId) { return avatarId; }
 // Device-local epoch seconds of a "YYYY-MM-DD hh:mm:ss" text; nothing, and a
 // log line, for a text of another form.
 std::optional<int64_t> string2time(std::string_view text);
+
+// The menu bars' two flags.
+struct MenuBarOptions {
+  bool fromMainMenu = false;
+  bool fromMainCity = false;
+};
+
+// Loads the bars of a full-screen screen onto its layer, one a frame so that
+// opening the screen does not stall: the resource bar on the first frame
+// (withRes), the menu bars on the second (menuOptions given), the chat bar
+// on the third (withChat); on the fourth the bars that were made are shown
+// and fade in over 2 s and `done` runs with the screen. The steps run as an
+// action of the screen's root widget, so a screen destroyed before the
+// fourth frame gets no bar and no callback. Screens call it from onEnter.
+inline constexpr double kBarFadeSeconds = 2.0;
+void syncLoadResMenuChat(UIController& screen, bool withRes, std::optional<MenuBarOptions> menuOptions,
+                         bool withChat, std::function<void(UIController&)> done = nullptr);
+
+// Holds one screen of the main menu: pushing replaces the held one, popping
+// forgets it. Held weakly, so a closed screen reads as none.
+class MenuItemCtrl {
+ public:
+  void push(const std::shared_ptr<UIControl>& wrapper) { held_ = wrapper; }
+  void pop() { held_.reset(); }
+  std::shared_ptr<UIControl> held() const { return held_.lock(); }
+
+ private:
+  std::weak_ptr<UIControl> held_;
+};
+MenuItemCtrl& menuItemCtrl();
 
 }  // namespace orv::app

@@ -2,6 +2,7 @@
 
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
+#include "app/props/buildopenprop.h"
 #include "app/props/careerkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
@@ -15,6 +16,7 @@
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
+#include "app/props/loadingtipsprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
 #include "app/props/skillheroprop.h"
@@ -64,6 +66,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GoodsKindProp>(),
       entry<SkillHeroProp>(),
       entry<MPGetProp>(),
+      entry<BuildOpenProp>(),
+      entry<LoadingTipsProp>(),
   };
   return kTables;
 }

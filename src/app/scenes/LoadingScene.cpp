@@ -1,5 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
+#include "app/common/FullCollection.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -69,6 +70,7 @@ void LoadingScene::releasePrevious() {
     textures.removeTextureForKey(withExtension(a, ".png"));
   }
   if (auto* d = engine::Director::current()) d->scheduler().stopAllActions();
+  fullCollection();
 }
 
 void LoadingScene::loadNext() {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ScenesM.h"
+#include "app/common/FullCollection.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "base/LifeToken.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -147,6 +149,25 @@ TEST_F(SceneLoader, EnteringTheSameSceneAgainReleasesItsListsFirst) {
   EXPECT_EQ(log[1], "unload res/s/a.mp3");
   runFor(1.5);
   EXPECT_EQ(director->getRunningScene()->getName(), "Again");
+}
+
+TEST_F(SceneLoader, ReleasingTheLeftSceneStopsEveryActionAndThenCollectsOnce) {
+  define("Plain", {});
+  std::vector<size_t> actionsAtCollection;
+  auto busy = engine::Node::create();
+  ReclaimerId id = addReclaimer([&] { actionsAtCollection.push_back(busy->getNumberOfRunningActions()); });
+  uint64_t before = fullCollectionCount();
+  scenes.enterScene("Plain");  // the first start leaves nothing to release
+  runFor(1.5);
+  ASSERT_EQ(director->getRunningScene()->getName(), "Plain");
+  EXPECT_EQ(fullCollectionCount(), before);
+  director->getRunningScene()->addChild(busy);
+  busy->runAction(engine::RepeatForever::create(engine::DelayTime::create(1)));
+  scenes.enterScene("Plain");
+  runFor(1.5);
+  EXPECT_EQ(fullCollectionCount(), before + 1);
+  EXPECT_EQ(actionsAtCollection, std::vector<size_t>{0});
+  removeReclaimer(id);
 }
 
 TEST_F(SceneLoader, AnUnknownSceneIsLoggedAndNotEntered) {

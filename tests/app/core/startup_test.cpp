@@ -49,8 +49,12 @@ class Startup : public test::EngineFixture {
     std::vector<std::string> faults;
     client = ClientApp::start(*director, module, faults);
     ASSERT_TRUE(client) << (faults.empty() ? "" : faults.front());
-    // Records the number of the frame that opened it.
-    MenuM->setOpener("login", [this] { log.push_back("login@" + std::to_string(director->getTotalFrames() + 1)); });
+    // Records the number of the frame that opened it; the screen itself is
+    // not part of this test.
+    MenuM->setController(menu_entry::Login, [this](const Menu::ScreenArgs&) {
+      log.push_back("login@" + std::to_string(director->getTotalFrames() + 1));
+      return UIControllerPtr();
+    });
     sceneBefore = director->getRunningScene();
   }
   ~Startup() override {

@@ -1,0 +1,57 @@
+#pragma once
+// Plain stand-ins for widgets that belong to the common UI kit and to the
+// update screens and are built there: the loading overlay's tip label, the
+// router's toast and the download bar. Every screen of this build reaches
+// them through this file only, so they can be re-pointed in one place.
+#include <memory>
+#include <string>
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace orv::app {
+
+class UIControl;
+
+// The label factory's tip label: size 24, colour (255, 180, 0), centred on
+// its position.
+inline constexpr float kTipFontSize = 24;
+inline constexpr engine::Color4B kTipColor{255, 180, 0, 255};
+engine::ui::TextPtr makeTipLabel(const std::string& text);
+
+// The fading info panel as a toast: the text on the screen's layer, above
+// everything on it, for `seconds`, and one log line. No screen: on the
+// running scene.
+inline constexpr double kToastSeconds = 1.5;
+inline constexpr const char* kToastName = "toast";
+void showToast(const std::string& text, UIControl* screen, double seconds = kToastSeconds);
+
+// The download bar: 620 by 30, at the horizontal centre, 90 points up, with a
+// fill and the two texts `desc` and `dlData`.
+class UpdateDownload : public engine::ui::Layout {
+ public:
+  static constexpr float kWidth = 620;
+  static constexpr float kHeight = 30;
+  static constexpr float kBottom = 90;
+
+  UpdateDownload();
+  static std::shared_ptr<UpdateDownload> create();
+  const char* typeName() const override { return "UpdateDownload"; }
+
+  // Keeps the largest `done` seen (at most `total`), fills done / total of
+  // the bar and writes the whole percent followed by " %" into dlData.
+  // Returns that percent.
+  int setData(double total, double done);
+  float fillPercent() const { return fillPercent_; }
+  engine::ui::Text* desc() const { return desc_.get(); }
+  engine::ui::Text* dlData() const { return dlData_.get(); }
+
+ private:
+  double done_ = 0;
+  float fillPercent_ = 0;
+  engine::ui::LayoutPtr fill_;
+  engine::ui::TextPtr desc_;
+  engine::ui::TextPtr dlData_;
+};
+
+}  // namespace orv::app

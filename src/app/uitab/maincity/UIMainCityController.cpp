@@ -1,0 +1,36 @@
+#include "app/uitab/maincity/UIMainCityController.h"
+
+#include "app/Audio.h"
+#include "app/MenuM.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/GlobalHelpers.h"
+#include "app/uitab/common/MenuButtons.h"
+
+namespace orv::app {
+
+void UIMainCityController::onEnter() {
+  screenGlobals().MaincityUIC = uiCPtr();
+  if (auto* layout = uiWidget()) bindMenuButtons(*layout);
+  syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
+    auto* city = dynamic_cast<UIMainCityController*>(&screen);
+    if (!city) return;
+    if (MenuM)
+      if (auto bar = screen.uiResMenu.lock()) MenuM->canHideUI.push_back(bar->controllerPtr());
+    city->loaded_ = true;
+    screenGlobals().LoadComplete = true;
+  });
+}
+
+void UIMainCityController::playMusic() {
+  auto screen = screenGlobals().MaincityUIC.lock();
+  if (!Audio || !screen) return;
+  std::weak_ptr<UIController> self = weak_from_this();
+  Audio->playMusic(
+      kMusic, screen.get(), true,
+      [self] {
+        if (auto c = self.lock()) c->playMusic();
+      },
+      kMusicVolume);
+}
+
+}  // namespace orv::app

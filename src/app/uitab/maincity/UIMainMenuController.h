@@ -1,0 +1,28 @@
+#pragma once
+// The menu bars: a button per feature, each of which posts "menu" with its
+// name when tapped.
+#include "app/UIControl.h"
+
+namespace orv::app {
+
+class UIMainMenuController : public UIController {
+ public:
+  static constexpr const char* kClassName = "UIMainMenuController";
+  static constexpr const char* kLayout = "res/uitab/uiMainMenu/uiMainMenu.json";
+  static constexpr const char* kName = "uiMainMenu";
+
+  UIMainMenuController(bool fromMainMenu, bool fromMainCity)
+      : fromMainMenu_(fromMainMenu), fromMainCity_(fromMainCity) {}
+  const char* className() const override { return kClassName; }
+  void onEnter() override;
+  void onExit() override {}
+  void onUpdate(double) override {}
+  bool fromMainMenu() const { return fromMainMenu_; }
+  bool fromMainCity() const { return fromMainCity_; }
+
+ private:
+  bool fromMainMenu_;
+  bool fromMainCity_;
+};
+
+}  // namespace orv::app

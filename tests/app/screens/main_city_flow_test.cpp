@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "app/config/BuildConfig.h"
+#include "app/screens/ScreenFixture.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/UILoadingController.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/render/Image.h"
+#include "support/LogCapture.h"
+
+namespace orv::app::screens_test {
+namespace {
+
+// The main city as it comes with its background textures to preload.
+class TexturedMainCity : public UIMainCityController {
+ public:
+  explicit TexturedMainCity(std::vector<std::string> textures) : textures_(std::move(textures)) {}
+  std::vector<std::string> getSyncTextures() const override { return textures_; }
+
+ private:
+  std::vector<std::string> textures_;
+};
+
+class MainCityFlow : public ScreenFixture {
+ protected:
+  MainCityFlow() : ScreenFixture(engine::HeadlessOptions{true}), cn(cnBuild()) {
+    files.write(Menu::kLoginLayout, layoutJson());
+    for (int i = 1; i <= 15; ++i) {
+      textures.push_back("res/t/city/bg_" + std::to_string(i) + ".png");
+      writePng(textures.back(), 64, 64);
+    }
+    MenuM->setController(menu_entry::Login, [this](const Menu::ScreenArgs&) { return probe("login"); });
+    MenuM->setController(menu_entry::MainCity, [this](const Menu::ScreenArgs&) {
+      return std::make_shared<TexturedMainCity>(textures);
+    });
+    MenuM->hooks().player = [] { return std::optional<PlayerView>(PlayerView{7, "Hero", 1200}); };
+    cache.init();
+    CacheM.install(&cache);
+  }
+  static BuildConfig cnBuild() {
+    BuildConfig c;
+    c.ORVANE_LANGUAGE = "cn";
+    return c;
+  }
+  UIControlPtr mainCity() const {
+    auto names = ScenesM->realNamesOf(Menu::kMainCityName);
+    return names.empty() ? nullptr : ScenesM->screenOf(names.front());
+  }
+  static engine::Vec2 centreOf(const engine::Node& n) {
+    auto s = n.getContentSize();
+    return n.convertToWorldSpace({s.width / 2, s.height / 2});
+  }
+
+  ScopedBuildConfig cn;
+  std::vector<std::string> textures;
+};
+
+TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAndRoutesItsMenu) {
+  test::LogCapture logs;
+  ASSERT_TRUE(MenuM->clickLogin());
+  MenuM->clickMainCity(true, Menu::kLoginName);
+
+  // The overlay preloads the city's textures while its percent creeps on.
+  std::vector<int> percents;
+  UIControlPtr city;
+  for (int i = 0; i < 200 && !city; ++i) {
+    frame();
+    if (auto overlay = ScenesM->loadingController()) percents.push_back(overlay->upPercent());
+    city = mainCity();
+  }
+  ASSERT_TRUE(city);
+  ASSERT_GE(percents.size(), 5u);
+  for (size_t i = 1; i < percents.size(); ++i) EXPECT_GE(percents[i], percents[i - 1]);
+  EXPECT_GT(percents.back(), 50);
+  EXPECT_EQ(lifeOf("login").back(), "exit");
+  EXPECT_EQ(screenGlobals().MaincityUIC.lock(), city);
+  EXPECT_EQ(ScenesM->MainCityLayer(), city->getLayer());
+  EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
+
+  // Its bars come one a frame and fade in on the fourth.
+  auto* controller = city->getControler();
+  for (int f = 1; f <= 3; ++f) {
+    frame();
+    EXPECT_EQ(controller->uiResMenu.expired(), false) << f;
+    EXPECT_EQ(controller->uiMainMenu.expired(), f < 2) << f;
+    EXPECT_EQ(controller->uiChatMenu.expired(), f < 3) << f;
+    EXPECT_FALSE(screenGlobals().LoadComplete);
+  }
+  frame();
+  EXPECT_TRUE(screenGlobals().LoadComplete);
+  auto res = controller->uiResMenu.lock();
+  auto menu = controller->uiMainMenu.lock();
+  auto chat = controller->uiChatMenu.lock();
+  ASSERT_TRUE(res && menu && chat);
+  for (auto& bar : {res, menu, chat}) {
+    EXPECT_TRUE(bar->getWidget()->isVisible());
+    EXPECT_EQ(bar->getWidget()->getOpacity(), 0);
+    EXPECT_EQ(bar->getLayer(), city->getLayer());
+  }
+  runFor(2.1);
+  for (auto& bar : {res, menu, chat}) EXPECT_NEAR(bar->getWidget()->getOpacity(), 255, 1);
+  ASSERT_EQ(MenuM->canHideUI.size(), 1u);
+  EXPECT_EQ(MenuM->canHideUI[0].lock().get(), res->getControler());
+
+  // A tap on the arena button at level 7: the arena opens at 8.
+  auto* arena = menu->getWidget()->seekByName("arena");
+  ASSERT_NE(arena, nullptr);
+  auto at = centreOf(*arena);
+  tap(at.x, at.y);
+  EXPECT_TRUE(logs.contains("menu name=arena"));
+  EXPECT_TRUE(logs.contains("toast: 战队等级8级开放竞技场"));
+  auto* toast = dynamic_cast<engine::ui::Text*>(city->getLayer()->getChildByName(kToastName));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getString(), "战队等级8级开放竞技场");
+  EXPECT_TRUE(ScenesM->realNamesOf("uiArenaEntranceController").empty());
+
+  // A picture of the main city with its bars.
+  runFor(1.6);  // the toast has gone
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  test::TempDir out;
+  ASSERT_TRUE(engine::writePng(*shot, out.file("main_city.png")));
+  EXPECT_TRUE(fs::isFile(out.file("main_city.png")));
+  EXPECT_EQ(shot->pixel(100, 640 - 120), (engine::Color4B{58, 96, 74, 255}));  // the ground
+  EXPECT_EQ(shot->pixel(568, 640 - 500), (engine::Color4B{92, 140, 190, 255}));  // the sky
+  EXPECT_NE(shot->pixel(568, 640 - 610), shot->pixel(568, 640 - 500));  // the resource bar over it
+}
+
+}  // namespace
+}  // namespace orv::app::screens_test
