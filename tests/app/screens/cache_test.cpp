@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/props/heroprop.h"
 #include "app/screens/ScreenFixture.h"
 #include "engine/resources/TextureCache.h"
@@ -106,7 +108,11 @@ TEST_F(PrewarmCache, TexturesThatLoadAreHeldAndAFailedOneIsDroppedNotRetried) {
   writePng("res/common/texture/gem.png");
   for (int i = 0; i < 4; ++i) step();
   EXPECT_EQ(cache.texturesToDo(), 0u);
-  EXPECT_EQ(cache.heldTextures(), 2u);
+  // The two written here, and any listed picture that ships with the client.
+  size_t shipped = 0;
+  for (const auto& file : Cache::prewarmedTextures())
+    if (std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file)) ++shipped;
+  EXPECT_EQ(cache.heldTextures(), 2u + shipped);
   ScenesM->destroyCCSUI(open("x")->getRealName());
   frame();  // the stack's purge of unused textures
   EXPECT_NE(director->textureCache().getTextureForKey("res/common/texture/gem.png"), nullptr);
