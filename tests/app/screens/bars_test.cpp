@@ -2,6 +2,7 @@
 
 #include "app/common/GlobalHelpers.h"
 #include "app/screens/ScreenFixture.h"
+#include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/maincity/UIMainMenuController.h"
 #include "support/LogCapture.h"
@@ -104,17 +105,17 @@ TEST_F(ScreenBars, AScreenClosedBeforeTheFourthFrameGetsNoMoreBarsAndNoCallback)
   }
 }
 
-TEST_F(ScreenBars, TheToastStandInShowsOnTheScreensLayerForASecondAndAHalf) {
+TEST_F(ScreenBars, TheToastShowsOnTheScreensLayerAndGoesAfterItsFade) {
   test::LogCapture logs;
   showToast("hello", screen.get());
-  auto* toast = screen->getLayer()->getChildByName(kToastName);
+  auto* toast = dynamic_cast<InfoPanel*>(screen->getLayer()->getChildByName(kToastName));
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(toast)->getString(), "hello");
-  EXPECT_EQ(toast->getLocalZOrder(), MAXPRIORITY);
+  EXPECT_EQ(toast->label().getString(), "hello");
+  EXPECT_EQ(toast->getLocalZOrder(), MAXPRIORITY + 1);
   EXPECT_TRUE(logs.contains("toast: hello"));
-  runFor(1.45);
+  runFor(2.7);
   EXPECT_NE(screen->getLayer()->getChildByName(kToastName), nullptr);
-  runFor(0.1);
+  runFor(0.2);
   EXPECT_EQ(screen->getLayer()->getChildByName(kToastName), nullptr);
   showToast("no screen", nullptr);  // on the running scene
   EXPECT_NE(scene->getChildByName(kToastName), nullptr);

@@ -2,7 +2,9 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/screens/ScreenFixture.h"
+#include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/UILoadingController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -75,6 +77,10 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   EXPECT_GT(percents.back(), 50);
   EXPECT_EQ(lifeOf("login").back(), "exit");
   EXPECT_EQ(screenGlobals().MaincityUIC.lock(), city);
+  // The kit's dialogs and sounds that belong to no screen go to the city.
+  ASSERT_TRUE(maincityOwner());
+  EXPECT_EQ(maincityOwner()->soundOwner, city.get());
+  EXPECT_EQ(maincityOwner()->uiLayer.lock(), city->getLayer());
   EXPECT_EQ(ScenesM->MainCityLayer(), city->getLayer());
   EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
 
@@ -110,13 +116,13 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   tap(at.x, at.y);
   EXPECT_TRUE(logs.contains("menu name=arena"));
   EXPECT_TRUE(logs.contains("toast: 战队等级8级开放竞技场"));
-  auto* toast = dynamic_cast<engine::ui::Text*>(city->getLayer()->getChildByName(kToastName));
+  auto* toast = dynamic_cast<InfoPanel*>(city->getLayer()->getChildByName(kToastName));
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->getString(), "战队等级8级开放竞技场");
+  EXPECT_EQ(toast->label().getString(), "战队等级8级开放竞技场");
   EXPECT_TRUE(ScenesM->realNamesOf("uiArenaEntranceController").empty());
 
   // A picture of the main city with its bars.
-  runFor(1.6);  // the toast has gone
+  runFor(2.9);  // the toast has gone
   auto shot = director->readLastFrame();
   ASSERT_TRUE(shot);
   test::TempDir out;

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "app/UIControl.h"
-#include "app/common/GlobalDefine.h"
+#include "app/common/MyLabel.h"
 #include "app/config/BuildConfig.h"
+#include "app/uitab/common/InfoPanel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -13,26 +14,19 @@
 namespace orv::app {
 
 engine::ui::TextPtr makeTipLabel(const std::string& text) {
-  auto label = engine::ui::Text::create(text, config().FONT_NAME, kTipFontSize);
-  label->setTextColor(kTipColor);
-  label->setAnchorPoint({0.5f, 0.5f});
-  return label;
+  LabelParams params;
+  params.text = text;
+  params.size = kTipFontSize;
+  params.color = engine::Color3B{kTipColor.r, kTipColor.g, kTipColor.b};
+  return MyLabel::create(params);
 }
 
 void showToast(const std::string& text, UIControl* screen, double seconds) {
   logInfo("toast: %s", text.c_str());
-  engine::Node* parent = nullptr;
-  ScreenLayerPtr layer = screen ? screen->getLayer() : nullptr;
-  if (layer) parent = layer.get();
-  else if (auto* d = engine::Director::current()) parent = d->getRunningScene();
-  if (!parent) return;
-  auto label = engine::ui::Text::create(text, config().FONT_NAME, config().FONT_SIZE_2);
-  label->setName(kToastName);
-  label->setAnchorPoint({0.5f, 0.5f});
-  engine::Size area = parent->getContentSize();
-  label->setPosition(area.width / 2, area.height / 2);
-  parent->addChild(label, MAXPRIORITY);
-  label->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+  auto toast = InfoPanel::create();
+  toast->setName(kToastName);
+  toast->setText(text);
+  toast->fadeInOut(screenRefOf(screen), seconds);
 }
 
 UpdateDownload::UpdateDownload() {

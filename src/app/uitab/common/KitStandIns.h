@@ -1,8 +1,8 @@
 #pragma once
-// Plain stand-ins for widgets that belong to the common UI kit and to the
-// update screens and are built there: the loading overlay's tip label, the
-// router's toast and the download bar. Every screen of this build reaches
-// them through this file only, so they can be re-pointed in one place.
+// The few widgets the screen stack and the router make for themselves: the
+// loading overlay's tip label and the router's toast (both made by the common
+// UI kit), and the download bar, a plain stand-in until the update screens
+// bring their own.
 #include <memory>
 #include <string>
 
@@ -19,9 +19,8 @@ inline constexpr float kTipFontSize = 24;
 inline constexpr engine::Color4B kTipColor{255, 180, 0, 255};
 engine::ui::TextPtr makeTipLabel(const std::string& text);
 
-// The fading info panel as a toast: the text on the screen's layer, above
-// everything on it, for `seconds`, and one log line. No screen: on the
-// running scene.
+// The kit's toast with `text`, on the screen's layer above everything on it
+// (no screen: on the running scene), for `seconds`, and one log line.
 inline constexpr double kToastSeconds = 1.5;
 inline constexpr const char* kToastName = "toast";
 void showToast(const std::string& text, UIControl* screen, double seconds = kToastSeconds);

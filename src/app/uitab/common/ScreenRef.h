@@ -18,9 +18,13 @@ struct ScreenRef {
 };
 
 // The main city's screen, owner of sounds and dialogs that belong to no
-// particular screen. Nothing until the main city's wrapper exists; the screen
-// stack supplies it once it is built.
+// particular screen. Nothing while the main city is not on the stack.
 std::optional<ScreenRef> maincityOwner();
+
+class UIControl;
+// A screen's wrapper as the kit takes it: its identity as sound owner, and
+// its layer. Nothing without a wrapper.
+std::optional<ScreenRef> screenRefOf(const UIControl* uiC);
 
 // The sound owner of an optional screen (none without a screen).
 inline const void* soundOwnerOf(const std::optional<ScreenRef>& screen) {
