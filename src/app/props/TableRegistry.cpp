@@ -1,11 +1,19 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/artifactprop.h"
+#include "app/props/artifactstarprop.h"
+#include "app/props/artifactupgradeprop.h"
+#include "app/props/artresonanceheroattrprop.h"
+#include "app/props/artresonanceunlockprop.h"
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
+#include "app/props/buildopenprop.h"
 #include "app/props/careerkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
+#include "app/props/equipprop.h"
+#include "app/props/gemprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
@@ -15,6 +23,8 @@
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/props/reputationprop.h"
+#include "app/props/skillprop.h"
+#include "app/props/skillupprop.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
@@ -58,6 +68,16 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TalentSkillUseNumProp>(),
       entry<TalentResetProp>(),
       entry<ReputationProp>(),
+      entry<SkillUpProp>(),
+      entry<SkillProp>(),
+      entry<ArtifactProp>(),
+      entry<ArtifactUpgradeProp>(),
+      entry<ArtResonanceHeroAttrProp>(),
+      entry<ArtResonanceUnlockProp>(),
+      entry<ArtifactStarProp>(),
+      entry<EquipProp>(),
+      entry<GemProp>(),
+      entry<BuildOpenProp>(),
   };
   return kTables;
 }

@@ -1,0 +1,139 @@
+#pragma once
+// The plain records that enter the battle engine from outside: one side, one
+// unit, the HP and energy carried over from an earlier fight, the battle's
+// parameters, and the evidence record the engine fills. The heroes, the
+// formations and the monster tables build them; the engine only reads them.
+// Self-contained: nothing of the engine or of the screens is needed to fill one.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orv::app::battle {
+
+// An absent attribute counts as 0 in all three groups.
+struct UnitAttr1 {
+  double Forza = 0, Wit = 0, Agility = 0;
+  bool operator==(const UnitAttr1&) const = default;
+};
+struct UnitAttr2 {
+  double HP = 0;  // the maximum HP at the start
+  double PAttack = 0, MAttack = 0, PArmor = 0, MArmor = 0, MvSpeed = 0, AtkSpeed = 0;
+  bool operator==(const UnitAttr2&) const = default;
+};
+struct UnitAttr3 {
+  double Hit = 0, Dodge = 0, PCrit = 0, PDeCrit = 0, MCrit = 0, MDeCrit = 0, PDeArmor = 0, MDeArmor = 0;
+  double VampireLvl = 0, CureE = 0, BeCureE = 0, KillHPRegen = 0, KillExtEnergyReCover = 0;
+  double AtkExtEnergyReCover = 0, BeAtkEnergyReCover = 0, DecMP = 0, HPRef = 0, CritV = 0, Thump = 0;
+  double DecHurt = 0, DecCritHurt = 0, AddHurt = 0, DecNBuff = 0, ActionVReCover = 0, ForMonsterHurt = 0;
+  double ExtRtAck = 0;
+  bool operator==(const UnitAttr3&) const = default;
+};
+
+// A fixed start position in px.
+struct UnitPos {
+  double x = 0, y = 0;
+  bool operator==(const UnitPos&) const = default;
+};
+
+// A halo {ID, Value}: a boss's own (Value a number) or a side's scene halo,
+// whose Value may be a formula text of the player's level.
+struct HaloRecord {
+  int ID = 0;
+  std::variant<double, std::string> Value = 0.0;
+  bool operator==(const HaloRecord&) const = default;
+};
+
+struct UnitBattleData {
+  int ID = 0;                    // hero id, a summon's model id, or a monster's model id
+  std::optional<int> MonsterID;  // the monster row; absent means ID
+  int Lvl = 0, Star = 0, Color = 0;
+  UnitAttr1 Attr1;
+  UnitAttr2 Attr2;
+  UnitAttr3 Attr3;
+  std::array<int, 4> SkillLv{};  // levels of skills 1 to 4; a skill exists above 0
+  // Energy skills in order: [0] the manual one, [1] the one automatic play
+  // casts (0 none). A hero may list further active skills; the engine reads
+  // only the first two.
+  std::vector<int> MPSkill;
+  std::map<int, double> Artifact;  // attribute id -> self-halo factor
+  int FmtIdx = 0;
+  std::optional<int> BIdx;   // absent means ID
+  std::optional<int> BIdx2;  // position from the end of the player's list
+  bool IsMercenary = false;
+  std::optional<UnitPos> Pos;  // fixed start instead of the formation slot
+  bool TimingFlag = false;     // joined as a wave
+  bool DieFailFlag = false;
+  bool SplitCallFlag = false;
+  std::optional<std::array<double, 2>> initMPValue;  // {manual, automatic}
+  bool Boss = false;
+  std::optional<HaloRecord> BossBuff;
+
+  int bIdx() const { return BIdx.value_or(ID); }
+  int monsterID() const { return MonsterID.value_or(ID); }
+  bool operator==(const UnitBattleData&) const = default;
+};
+
+struct TalentEntry {
+  int ID = 0;
+  int Lvl = 0;
+  bool operator==(const TalentEntry&) const = default;
+};
+
+struct SideBattleData {
+  int64_t PlayerID = 0;  // 0 for a monster side
+  std::string Nickname;
+  int TltNum = 0;
+  std::vector<TalentEntry> TltSklBag;
+  std::optional<HaloRecord> MSHolaBuff;
+  std::vector<UnitBattleData> HeroIf;  // in formation order
+};
+
+// HP and energy carried over from an earlier fight of a series, by BIdx.
+struct UnitHpMp {
+  int Idx = 0;
+  double CurHP = 0;
+  double MP = 0;
+  std::optional<double> MaxHP;  // for other readers
+  std::optional<int64_t> HirePID;
+};
+
+struct InsKey {
+  int ID = 0;
+  int SID = 0;
+  bool operator==(const InsKey&) const = default;
+};
+
+enum class PlayLogFlag { Live, Replay, LiveWatch };
+
+struct BattleParams {
+  int PvpType = 0;  // an EPVP_ kind
+  InsKey insID;
+  nlohmann::json encItemData;  // handed to the battle screen as it came
+  std::vector<UnitHpMp> myHPMP, enemyHPMP;
+  double PTime = 0;
+  PlayLogFlag playLogFlag = PlayLogFlag::Live;
+  nlohmann::json bLog = nlohmann::json::array();
+  nlohmann::json p1;  // carried for the battle screen in the union instance
+};
+
+// The evidence sent with every battle result.
+struct EvidenceHit {
+  double A = 0;  // damage
+  int S = 0;     // skill id
+  int T = 0;     // BIdx of the unit hit
+};
+struct EvidenceUnit {
+  int FIdx = 0;
+  double HP = 0;
+  std::vector<EvidenceHit> ALst;  // the unit's first 10 hits
+};
+struct BKEYDAF {
+  std::vector<EvidenceUnit> MyIf, EnemyIf;
+};
+
+}  // namespace orv::app::battle

@@ -1,0 +1,21 @@
+#include "app/props/artresonanceheroattrprop.h"
+
+#include "app/props/core/ShippedTable.h"
+#include "app/props/core/TableLoader.h"
+
+namespace orv::app::props {
+
+LoadResult<ArtResonanceHeroAttrProp> ArtResonanceHeroAttrProp::load(std::string_view text, const std::string& file) {
+  using R = ArtResonanceHeroAttrRow;
+  Schema<R> s("artresonanceheroattrprop", {"HeroID", "ResGrid"});
+  s.col("HeroID", &R::HeroID)
+      .col("ResGrid", &R::ResGrid)
+      .col("ResHeroID", &R::ResHeroID)
+      .col("ResHeroArtLvlAddRate", &R::ResHeroArtLvlAddRate)
+      .level("ResHeroStarAddValue", &R::ResHeroStarAddValue, "star");
+  return loadTable<ArtResonanceHeroAttrProp>(s, text, file);
+}
+
+const ArtResonanceHeroAttrProp& artresonanceheroattrprop() { return shippedTable<ArtResonanceHeroAttrProp>(); }
+
+}  // namespace orv::app::props
