@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace orv::app {
 namespace {
@@ -83,5 +84,7 @@ std::string Decimal::toString() const {
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
   return out + "." + digits;
 }
+
+std::ostream& operator<<(std::ostream& os, Decimal d) { return os << d.toString(); }
 
 }  // namespace orv::app

@@ -6,6 +6,7 @@
 // rounded to nine places, half away from zero, so that (-a) * b is exactly
 // -(a * b). Values beyond about +-9.2e9 saturate instead of wrapping.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace orv::app {
@@ -51,5 +52,8 @@ class Decimal {
   constexpr explicit Decimal(int64_t units) : units_(units) {}
   int64_t units_ = 0;
 };
+
+// Writes toString() (test failure messages, log lines).
+std::ostream& operator<<(std::ostream& os, Decimal d);
 
 }  // namespace orv::app

@@ -150,14 +150,15 @@ void Hero::buildSkills(const HeroBlock& block) {
 
 void Hero::buildArtifact(const HeroBlock& block) {
   if (!block.artifact) return;
-  const props::ArtifactRow* row = props::artifactprop().getProp(data_.id);
-  if (!row) {
+  if (const props::ArtifactRow* row = props::artifactprop().getProp(data_.id)) {
+    startFinalAttr(row->FinalAttrID);
+    artifact_ = std::make_unique<Artifact>(*block.artifact, options_.readOnly);
+    artifact_->setOwnerHero(*this, *row);
+  } else {
     logError("hero %d has no artifact row; no artifact is made", data_.id);
-    return;
   }
-  startFinalAttr(row->FinalAttrID);
-  artifact_ = std::make_unique<Artifact>(*block.artifact, options_.readOnly);
-  artifact_->setOwnerHero(*this, *row);
+  // Passive skills count once the artifact they may amplify exists; a hero
+  // whose artifact cannot be made still has its passive skills.
   if (block.artifact->form == ArtifactBlock::Form::GridRecords)
     for (auto& s : skillLst_)
       if (s) s->initSkillToAttr();
