@@ -48,8 +48,7 @@ TEST_F(HeroGrowth, ThePlayersLevelHoldsHeroesOnlyAboveTen) {
     const int64_t maxExp = h->getData().maxExp;
     h->addExp(maxExp + 5);
     EXPECT_EQ(h->getData().lvl, c.expectedLevel) << "player " << c.level;
-    if (c.level == 30) EXPECT_EQ(h->getData().exp, maxExp - 1);
-    else EXPECT_EQ(h->getData().exp, 5);
+    EXPECT_EQ(h->getData().exp, c.level == 30 ? maxExp - 1 : 5);
   }
 }
 
