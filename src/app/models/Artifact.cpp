@@ -22,6 +22,13 @@ constexpr int kAwakeStar = 5;  // every partner's star for the awakening
 const Decimal kOne = Decimal::fromInt(1);
 const Decimal kHundred = Decimal::fromInt(100);
 
+// "+160", "+2.5": a gain as the artifact screens show it.
+std::string gainText(Decimal gain) {
+  std::string text(1, '+');
+  text += gain.toString();
+  return text;
+}
+
 }  // namespace
 
 Artifact::Artifact(const ArtifactBlock& block, bool readOnly) : readOnly_(readOnly) {
@@ -87,7 +94,7 @@ void Artifact::_initAttrTotal() {
       ++lockNum_;
       a = levelAmount(i, data_.lvl - lockLv_[i]);
       owner_->_changeEquipAttrByAttrID(attrID_[i], a);
-      data_.next[i] = "+" + levelAmount(i, 1).toString();
+      data_.next[i] = gainText(levelAmount(i, 1));
     }
     data_.value[i] = a;
   }
@@ -192,7 +199,7 @@ void Artifact::setResGridAddValue(std::optional<bool> removeAwake) {
   _initAttrTotal();
   _initResGridAddValue();
   for (int i = 0; i < 4; ++i)
-    if (data_.value[i] > before[i]) upDesc_.push_back(attrName_[i] + "+" + (data_.value[i] - before[i]).toString());
+    if (data_.value[i] > before[i]) upDesc_.push_back(attrName_[i] + gainText(data_.value[i] - before[i]));
 }
 
 void Artifact::setResArtfactAttrInfo(std::optional<bool> removeAwake) {
@@ -237,7 +244,7 @@ void Artifact::resetAttr() {
   for (int i = 0; i < 4; ++i) {
     owner_->_changeEquipAttrByAttrID(attrID_[i], data_.value[i], true);
     data_.value[i] = Decimal();
-    data_.next[i] = data_.lvl >= lockLv_[i] ? std::optional<std::string>("+" + levelAmount(i, 1).toString()) : std::nullopt;
+    data_.next[i] = data_.lvl >= lockLv_[i] ? std::optional<std::string>(gainText(levelAmount(i, 1))) : std::nullopt;
   }
   _initResGridAddValue();
   setResArtfactAttrInfo();
