@@ -2,6 +2,9 @@
 // changing level. Target: at most 30 ns per evaluation.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/props/core/FormulaColumns.h"
 #include "native/QzTime.h"
 
@@ -11,9 +14,14 @@ using orv::app::props::Formula;
 using orv::app::props::FormulaSignature;
 using orv::app::props::LevelFormula;
 
-LevelFormula compiled(const char* text) {
-  auto c = Formula::compile(text, FormulaSignature::oneArg("L"));
-  if (!c.formula) std::abort();
+// A column's formula; a text that does not compile for its column ends the
+// run with the reason, so a broken benchmark is never mistaken for a fast one.
+LevelFormula compiled(const char* text, int results = 1) {
+  auto c = Formula::compile(text, FormulaSignature{{"L"}, results, orv::app::props::ResultKind::Number});
+  if (!c.formula) {
+    std::fprintf(stderr, "benchmark formula does not compile: %s\n  %s\n", text, c.error->describe().c_str());
+    std::exit(1);
+  }
   return LevelFormula(c.formula);
 }
 
@@ -21,6 +29,15 @@ void evaluate(benchmark::State& state, const LevelFormula& f) {
   double level = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(f.at(level));
+    level = level >= 90 ? 1 : level + 1;
+  }
+}
+
+// Pair columns read both values.
+void evaluatePair(benchmark::State& state, const LevelFormula& f) {
+  double level = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.evaluate(level));
     level = level >= 90 ? 1 : level + 1;
   }
 }
@@ -54,6 +71,10 @@ BENCHMARK(BM_RandomReseedAlone);
 SHAPE(Random, "if L >= 4 then return 45 + rand(30) end return 25 + rand(20)");
 SHAPE(LookupList, "local t = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100} return t[floor(L / 10) + 1] + L / 5");
 SHAPE(BandPick, "local ids = {{101, 102}, {201, 202, 203}} if L < 45 then return ids[1][1] end return ids[2][3]");
-SHAPE(Pair, "return 1, floor(L * 10 / 100)");
+void BM_Pair(benchmark::State& state) {
+  static const LevelFormula f = compiled("return 1, floor(L * 10 / 100)", 2);
+  evaluatePair(state, f);
+}
+BENCHMARK(BM_Pair);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/GameDataM.h"
 #include "base/Log.h"
 #include "engine/audio/AudioAccess.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 namespace {
@@ -38,16 +39,20 @@ std::optional<std::string> MyAudio::effectFile(std::string_view key) {
   return std::nullopt;
 }
 
-bool MyAudio::switchOn(const char* key, bool alwaysSelect) {
+bool MyAudio::switchOn(const char* key, bool select) {
   if (!GameDataM) return false;
-  int64_t id = playerId_ ? playerId_() : 0;
-  auto playerFile = gameDataFileName(GAMEDATA_SLOT_PLAYER, id);
-  // Other features select their own files in between; the switches always
-  // come from the player's settings file.
-  if (alwaysSelect || !playerFile || GameDataM->currentFileName() != *playerFile)
+  const int64_t id = playerId_ ? playerId_() : 0;
+  std::optional<nlohmann::json> v;
+  if (select) {
     GameDataM->setState(GAMEDATA_SLOT_PLAYER, id);
-  auto v = GameDataM->getDataByKey(key);
-  return v && v->is_boolean() && v->get<bool>();
+    v = GameDataM->getDataByKey(key);
+  } else {
+    // Other features select their own files (the chat histories) and save
+    // right after playing a sound: the switch is read without taking the
+    // selection away from them.
+    v = GameDataM->peekDataByKey(GAMEDATA_SLOT_PLAYER, id, key);
+  }
+  return v && platform::boolValue(*v).value_or(false);
 }
 
 void MyAudio::playMusic(const std::string& file, ScreenKey screenKey, bool loop, std::function<void()> onEnd,

@@ -60,7 +60,9 @@ class MyAudio {
   const Music* rememberedMusic(ScreenKey key) const;
 
  private:
-  bool switchOn(const char* key, bool alwaysSelect);
+  // A switch of the player's settings file. `select` leaves that file
+  // current (as playing music does); otherwise the current file stays.
+  bool switchOn(const char* key, bool select);
   std::map<ScreenKey, Music> tabBGMusic_;
   std::function<int64_t()> playerId_;
   std::function<void()> openMusic_;

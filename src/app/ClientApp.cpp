@@ -10,6 +10,9 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/common/MumPanel.h"
+#include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/common/UiKitState.h"
 #include "app/ZAR/ZARConfig.h"
 #include "platform/Device.h"
 #include "platform/PhoneBridge.h"
@@ -21,6 +24,26 @@
 namespace orv::app {
 
 void registerClientScenes() { MainScene::registerClass(); }
+
+namespace {
+
+// The session's spinner, prompt and sound go to the kit's overlays and the
+// sound service.
+void wireKitHooks(Network::Hooks& h) {
+  h.showSpinner = [](int msgID) { MumPanel::show(msgID); };
+  h.hideSpinner = [](int msgID) { MumPanel::hide(msgID); };
+  // A reply whose ErrCode could not be read comes without a code: the prompt
+  // says the error is unknown.
+  h.openErrorPrompt = [](std::optional<int> errCode, std::function<void()> onConfirm) {
+    if (errCode) PromptPanel::open(static_cast<int64_t>(*errCode), std::move(onConfirm));
+    else PromptPanel::openUnknownError(std::move(onConfirm));
+  };
+  h.playSound = [](const std::string& file, const MsgOwner* owner) {
+    if (Audio) Audio->playSound(file, owner);
+  };
+}
+
+}  // namespace
 
 std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetModule& module,
                                             std::vector<std::string>& errors) {
@@ -62,6 +85,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
     engine::ArmatureDataManager::getInstance().removeArmatureFileInfo(xml);
   };
 
+  wireKitHooks(NetworkM->hooks());
+
   c->pollers_.push_back(director.addFramePoller([] {
     if (NetworkM) NetworkM->poll();
   }));
@@ -78,6 +103,7 @@ ClientApp::ClientApp(engine::Director& director) : director_(director) {}
 
 ClientApp::~ClientApp() {
   director_.setLifecycleHandlers(nullptr, nullptr);
+  resetUiKitState();
   DeviceBridgeM.uninstall(bridge_.get());
   for (auto id : pollers_) director_.removeFramePoller(id);
   auto& ops = SceneResourceOps::current();

@@ -1,12 +1,13 @@
 #include "app/GameDataM.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 
 #include "base/Log.h"
 #include "platform/CJson.h"
 #include "platform/FileSystem.h"
+#include "platform/JsonFields.h"
 #include "platform/KeyValueFile.h"
 #include "platform/SecureStore.h"
 
@@ -21,22 +22,7 @@ bool slotNeedsPlayer(int slot) {
 
 // A player id as a whole number from 0 up, or nothing.
 std::optional<int64_t> playerIdOf(const json& id) {
-  if (id.is_number_unsigned()) {
-    uint64_t v = id.get<uint64_t>();
-    if (v > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
-    return static_cast<int64_t>(v);
-  }
-  if (id.is_number_integer()) {
-    int64_t v = id.get<int64_t>();
-    if (v < 0) return std::nullopt;
-    return v;
-  }
-  if (id.is_number_float()) {
-    double d = id.get<double>();
-    // 2^63 is the first double outside int64_t.
-    if (!std::isfinite(d) || d != std::floor(d) || d < 0 || d >= 9223372036854775808.0) return std::nullopt;
-    return static_cast<int64_t>(d);
-  }
+  if (id.is_number()) return platform::intValue(id, 0, INT64_MAX);
   if (id.is_string()) {
     const auto& s = id.get_ref<const std::string&>();
     if (s.empty()) return std::nullopt;
@@ -273,6 +259,30 @@ std::optional<json> GameData::getDataByKey(std::string_view key) const {
     auto it = data_.find(k);
     if (it != data_.end()) return *it;
   }
+  logInfo("%s not found", k.c_str());
+  return std::nullopt;
+}
+
+std::optional<json> GameData::peekDataByKey(int state, const json& id, std::string_view key) const {
+  const std::string k = gameDataKey(key);
+  auto name = gameDataFileName(state, slotNeedsPlayer(state) ? id : json());
+  if (!name) return std::nullopt;
+  if (slot_ && *name == fileName_) return getDataByKey(k);
+  const auto& secrets = commonSecretKeys();
+  if (state == GAMEDATA_SLOT_ACCOUNTS ||
+      (state == GAMEDATA_SLOT_COMMON && std::find(secrets.begin(), secrets.end(), k) != secrets.end())) {
+    logError("GameDataM.peekDataByKey: %s of %s is kept in the secure store; select the file to read it", k.c_str(),
+             name->c_str());
+    return std::nullopt;
+  }
+  platform::KeyValueFile file(fs::joinPath(fs::writableDir(), *name));
+  const auto result = file.load();
+  if (result == platform::KeyValueFile::LoadResult::Corrupt) logError("error");
+  const json table = result != platform::KeyValueFile::LoadResult::Loaded && state == GAMEDATA_SLOT_PLAYER
+                         ? playerDefaults(*playerIdOf(id))
+                         : file.values();
+  auto it = table.find(k);
+  if (it != table.end()) return *it;
   logInfo("%s not found", k.c_str());
   return std::nullopt;
 }

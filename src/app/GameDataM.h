@@ -81,6 +81,13 @@ class GameData {
   bool save(std::string_view key, nlohmann::json value);
   // The value under the upper-cased key; nothing with the line "<KEY> not found".
   std::optional<nlohmann::json> getDataByKey(std::string_view key) const;
+  // The same read from a slot's file without making it current, for readers
+  // of a setting that must not move the selection under a feature that
+  // selected its own file. The current file is read as it stands; another is
+  // read from disk, and a per-player settings file not written yet reads as
+  // its defaults (nothing is created). The account list and the secret keys
+  // of the common settings are not read this way (nothing, with a log line).
+  std::optional<nlohmann::json> peekDataByKey(int state, const nlohmann::json& id, std::string_view key) const;
 
   // Account list operations; the account-list slot must be current.
   void saveIDNode(const AccountRecord& record);

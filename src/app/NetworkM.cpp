@@ -1,11 +1,14 @@
 #include "app/NetworkM.h"
 
+#include <climits>
+
 #include "app/common/GlobalDefine.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
 #include "native/QzNetModule.h"
 #include "native/QzNetEvent.h"
 #include "platform/CJson.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 
@@ -156,21 +159,24 @@ void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgDat
     decoded = std::move(*parsed);
     data = &decoded;
   }
-  int64_t errCode = 0;
-  if (data->is_object()) {
-    auto ec = data->find("ErrCode");
-    if (ec != data->end() && ec->is_number()) errCode = ec->get<int64_t>();
-  }
+  // Absent means success. A code that is there but unreadable (1e300, "5",
+  // true, 2^40) is no success either: it goes through the gate as an error
+  // without a known code, so no handler acts on a reply that may have failed.
+  const std::string where = "NetworkM message " + std::to_string(msgID);
+  const auto code = platform::readInt(*data, "ErrCode", INT32_MIN, INT32_MAX, where);
+  const bool failed = code.invalid() || code.valueOr(0) != 0;
+  std::optional<int> errCode;
+  if (code.present()) errCode = static_cast<int>(*code.value);
   Registration reg = it->second;  // the handler may re-register or unregister its own id
   if (errCode == 5) {
     if (hooks_.showSpinner) hooks_.showSpinner(MsgID::msgid_P_ENTERGS_REQ);
     if (hooks_.reEnterGS) hooks_.reEnterGS();
     return;
   }
-  if (errCode != 0 && !reg.DEF) {
+  if (failed && !reg.DEF) {
     if (!band) {
       if (hooks_.playSound) hooks_.playSound(kErrorSound, reg.Tab);
-      if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(static_cast<int>(errCode), reg.prompt);
+      if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(errCode, reg.prompt);
     }
     return;
   }

@@ -40,8 +40,10 @@ class Network {
     // Busy spinner: shown for a request id, asked to hide for a reply id.
     std::function<void(int msgID)> showSpinner;
     std::function<void(int msgID)> hideSpinner;
-    // The error prompt for a code, with the registration's callback for its button.
-    std::function<void(int errCode, std::function<void()> onConfirm)> openErrorPrompt;
+    // The error prompt for a code, with the registration's callback for its
+    // button. No code when the reply's ErrCode could not be read (not a whole
+    // number of the int range): the prompt shows the unknown-error text.
+    std::function<void(std::optional<int> errCode, std::function<void()> onConfirm)> openErrorPrompt;
     std::function<void(const std::string& file, const MsgOwner* owner)> playSound;
     // The local battle engine: whether it exists, whether the battle runs on
     // the server (real-time duels), its request entry and its command table.

@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "native/QzDateTime.h"
 #include "native/QzTime.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 namespace {
@@ -40,8 +41,9 @@ void TimeEvent::init() {
     NetworkM->registerMsg(
         MsgID::msgid_P_HEARTBEAT_ACK,
         [this](int32_t, uint32_t, int32_t, MsgData& data) {
-          auto it = data.find("SvrTime");
-          if (it != data.end() && it->is_number()) syncSevTime(it->get<int64_t>());
+          auto svrTime = platform::readInt(data, "SvrTime", kEarliestServerSecs, kLatestServerSecs,
+                                           "TimeEventM heartbeat");
+          if (svrTime.present()) syncSevTime(*svrTime.value);
         },
         this);
   }
@@ -53,13 +55,22 @@ void TimeEvent::init() {
 
 // ---- clock ----
 
-void TimeEvent::syncSevTime(int64_t serverSecs) { difTime_ = serverSecs - QzTimeSecs(); }
+bool TimeEvent::syncSevTime(int64_t serverSecs) {
+  if (serverSecs < kEarliestServerSecs || serverSecs > kLatestServerSecs) {
+    logError("TimeEventM.syncSevTime: server time %lld is outside %lld..%lld; the offset stays %lld",
+             static_cast<long long>(serverSecs), static_cast<long long>(kEarliestServerSecs),
+             static_cast<long long>(kLatestServerSecs), static_cast<long long>(difTime_));
+    return false;
+  }
+  difTime_ = satSub(serverSecs, QzTimeSecs());
+  return true;
+}
 
-int64_t TimeEvent::getTimes() const { return QzTimeSecs() + difTime_ + timeZoneDifTime_; }
+int64_t TimeEvent::getTimes() const { return getServTimes(QzTimeSecs()); }
 
 int64_t TimeEvent::time(int year, int month, int day, int hour, int minute, int second) const {
-  return CQzDateTime::FromFields(year, month, day, hour, minute, second, deviceShift()).GetTimeValue() -
-         timeZoneDifTime_;
+  return satSub(CQzDateTime::FromFields(year, month, day, hour, minute, second, deviceShift()).GetTimeValue(),
+                timeZoneDifTime_);
 }
 
 double TimeEvent::getLocalTimeZone() const { return static_cast<double>(zone_.standardOffsetSeconds) / 3600.0; }
@@ -165,7 +176,7 @@ std::optional<int> TimeEvent::addOnceSpeTimeEvent(int h, int m, int s, Callback 
 std::optional<int> TimeEvent::addOnceToadaySpeTimeEvent(int h, int m, int s, Callback cb,
                                                         std::weak_ptr<void> owner) {
   auto id = addOnceSpeTimeEvent(h, m, s, std::move(cb), std::move(owner));
-  if (id) speTimeHandleMap_[*id].times += 86400;
+  if (id) speTimeHandleMap_[*id].times = satAdd(speTimeHandleMap_[*id].times, 86400);
   return id;
 }
 
@@ -227,7 +238,7 @@ void TimeEvent::speTimeRun() {
   for (auto& [id, e] : speTimeHandleMap_) snapshot.emplace_back(id, e.times);
   int64_t now = getTimes();
   for (auto& [id, times] : snapshot) {
-    if (now < times || now > times + kWallClockWindow) continue;
+    if (now < times || now > satAdd(times, kWallClockWindow)) continue;
     auto it = speTimeHandleMap_.find(id);
     if (it == speTimeHandleMap_.end()) continue;
     TimedEntry e = std::move(it->second);

@@ -21,6 +21,7 @@
 #include "base/ServiceRef.h"
 #include "native/DeviceZone.h"
 #include "native/QzDateTime.h"
+#include "native/SaturatingInt.h"
 
 namespace orv::app {
 
@@ -39,10 +40,17 @@ class TimeEvent : public MsgOwner {
   void registerMsg(int) override {}
 
   // ---- clock ----
-  void syncSevTime(int64_t serverSecs);
+  // Server epoch seconds the clock accepts: from 1970 to the end of year 9999.
+  static constexpr int64_t kEarliestServerSecs = 0;
+  static constexpr int64_t kLatestServerSecs = 253402300799;
+  // Takes the server's time; a time outside the accepted span is refused with
+  // a log line and the offset stays as it was. True when it was taken.
+  bool syncSevTime(int64_t serverSecs);
+  // The sums below saturate at the ends of the 64-bit range, so a hostile
+  // time passed in gives a far-off date, never an overflow.
   int64_t getTimes() const;
-  int64_t getServTimes(int64_t deviceSecs) const { return deviceSecs + difTime_ + timeZoneDifTime_; }
-  int64_t getServTZTimes(int64_t serverEpochSecs) const { return serverEpochSecs + timeZoneDifTime_; }
+  int64_t getServTimes(int64_t deviceSecs) const { return satAdd(satAdd(deviceSecs, difTime_), timeZoneDifTime_); }
+  int64_t getServTZTimes(int64_t serverEpochSecs) const { return satAdd(serverEpochSecs, timeZoneDifTime_); }
   // Server-zone date and clock fields -> server epoch seconds.
   int64_t time(int year, int month, int day, int hour, int minute, int second) const;
   double getLocalTimeZone() const;

@@ -1,6 +1,9 @@
 #include "app/ZoneM.h"
 
+#include <cstdint>
+
 #include "base/Log.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 
@@ -11,17 +14,19 @@ void Zone::init(const nlohmann::json& allZone) {
     return;
   }
   for (auto& z : allZone) {
-    if (!z.is_object() || !z.contains("ZoneID") || !z["ZoneID"].is_number_integer()) {
+    auto id = platform::readInt(z, "ZoneID", INT64_MIN, INT64_MAX, "ZoneM.init");
+    if (!id.present()) {
       logError("ZoneM.init: a zone record without a whole ZoneID was skipped");
       continue;
     }
     ZoneRecord r;
-    r.ZoneID = z["ZoneID"].get<int64_t>();
-    auto text = [&](const char* k) { return z.contains(k) && z[k].is_string() ? z[k].get<std::string>() : ""; };
+    r.ZoneID = *id.value;
+    auto text = [&](const char* k) { return platform::readString(z, k, "ZoneM.init").valueOr(""); };
     r.ZoneName = text("ZoneName");
     r.IP = text("IP");
     r.Domain = text("Domain");
-    r.Port = z.contains("Port") && z["Port"].is_number_integer() ? z["Port"].get<int>() : 0;
+    // 0 when absent or unusable: connecting to it then fails with a clear event.
+    r.Port = static_cast<int>(platform::readInt(z, "Port", 0, 65535, "ZoneM.init").valueOr(0));
     zones_.push_back(std::move(r));
   }
 }

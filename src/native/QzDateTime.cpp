@@ -1,6 +1,8 @@
 #include "native/QzDateTime.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace orv {
 namespace {
@@ -30,6 +32,10 @@ void civilFromDays(int64_t z, int64_t& y, int& m, int& d) {
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// The span of wall-clock seconds whose calendar year fits in an int.
+const int64_t kFirstCalendarSecond = daysFromCivil(std::numeric_limits<int>::min(), 1, 1) * 86400;
+const int64_t kLastCalendarSecond = daysFromCivil(std::numeric_limits<int>::max(), 12, 31) * 86400 + 86399;
+
 const char* const kWeekdayShort[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kWeekdayLong[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const kMonthShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -47,15 +53,18 @@ void appendNum(std::string& out, int64_t v, int width, char pad = '0') {
 
 CQzDateTime CQzDateTime::FromFields(int year, int month, int day, int hour, int minute, int second,
                                     int64_t zoneShiftSeconds) {
-  int64_t y = year + floorDiv(month - 1, 12);
-  int m = static_cast<int>((month - 1) - floorDiv(month - 1, 12) * 12) + 1;
-  int64_t days = daysFromCivil(y, m, 1) + (day - 1);
-  int64_t local = days * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
-  return CQzDateTime(local - zoneShiftSeconds, zoneShiftSeconds);
+  // Every term is widened first; with int fields the sum stays far inside the
+  // 64-bit range (about 7e16), so only the zone shift can push it out.
+  const int64_t months = int64_t{month} - 1;
+  const int64_t y = int64_t{year} + floorDiv(months, 12);
+  const int m = static_cast<int>(months - floorDiv(months, 12) * 12) + 1;
+  const int64_t days = daysFromCivil(y, m, 1) + (int64_t{day} - 1);
+  const int64_t local = days * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + int64_t{second};
+  return CQzDateTime(satSub(local, zoneShiftSeconds), zoneShiftSeconds);
 }
 
 CQzDateTime::Fields CQzDateTime::fields() const {
-  const int64_t local = localSeconds();
+  const int64_t local = std::clamp(localSeconds(), kFirstCalendarSecond, kLastCalendarSecond);
   const int64_t days = floorDiv(local, 86400);
   const int64_t secOfDay = local - days * 86400;
   Fields f{};

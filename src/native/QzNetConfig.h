@@ -2,6 +2,7 @@
 // Settings of the game-server session. The message ids and bodies the session
 // sends on its own are settings, so the native layer does not depend on the
 // application's message table.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,17 @@ struct QzNetConfig {
   double connectTimeoutSecs = 10.0;
   // Largest length field accepted in either direction (bytes after the length).
   uint32_t maxFrameBytes = 1u << 20;
+  // The work of one Poll(), so that a server that never stops sending cannot
+  // hold up a frame: at most this many bytes are read from the socket and this
+  // many messages and events delivered; the rest waits for the next Poll().
+  size_t maxReadBytesPerPoll = 256u * 1024u;
+  size_t maxDeliveriesPerPoll = 512;
+  // Messages read and not yet delivered. A server that sends faster than the
+  // client delivers fills this up; past either bound the connection is closed
+  // as lost (Disconnect, with a log line). The byte bound must leave room for
+  // a frame of maxFrameBytes.
+  size_t maxPendingMessages = 8192;
+  size_t maxPendingBytes = 16u * 1024u * 1024u;
 };
 
 }  // namespace orv

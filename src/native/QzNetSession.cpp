@@ -1,5 +1,6 @@
 #include "native/QzNetSession.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <deque>
 #include <optional>
@@ -79,10 +80,32 @@ struct CQzNetSession::Impl {
   std::shared_ptr<std::vector<char>> readBuf;
   QzFrameDecoder decoder;
   std::deque<Delivery> pending;
+  size_t pendingBytes = 0;  // bodies in `pending`
   bool polling = false;
+  // Bytes read during the current Poll(); once the budget is spent the next
+  // read waits for the next Poll() (readParked).
+  size_t readThisPoll = 0;
+  bool readParked = false;
+  size_t deliveredLastPoll = 0;
+  size_t readLastPoll = 0;
+
+  void enqueue(Delivery d) {
+    pendingBytes += d.body.size();
+    pending.push_back(std::move(d));
+  }
+  Delivery dequeue() {
+    Delivery d = std::move(pending.front());
+    pending.pop_front();
+    pendingBytes -= d.body.size();
+    return d;
+  }
+  void clearPending() {
+    pending.clear();
+    pendingBytes = 0;
+  }
 
   void queueEvent(int32_t id, std::string body, bool always = false) {
-    pending.push_back(Delivery{gen, always, 0, id, std::move(body)});
+    enqueue(Delivery{gen, always, 0, id, std::move(body)});
   }
 
   // Quiet close: no event, everything of the connection forgotten.
@@ -97,6 +120,7 @@ struct CQzNetSession::Impl {
     sendDeadline.reset();
     decoder.Reset();
     readBuf.reset();
+    readParked = false;
   }
 
   // The connection dropped under us: what it delivered before is still good,
@@ -174,13 +198,27 @@ struct CQzNetSession::Impl {
     startRead();
   }
 
+  size_t readBudget() const { return std::max<size_t>(config.maxReadBytesPerPoll, 1); }
+
+  // Reads on while this Poll() has budget left; never more than the rest of
+  // it at once, so one Poll() reads at most its budget.
   void startRead() {
+    if (readThisPoll >= readBudget()) {
+      readParked = true;
+      return;
+    }
+    const size_t size = std::min(kReadChunk, readBudget() - readThisPoll);
     if (!readBuf) readBuf = std::make_shared<std::vector<char>>(kReadChunk);
     auto buf = readBuf;
     const uint64_t g = gen;
-    socket.async_read_some(asio::buffer(*buf), guarded(life, [this, g, buf](const asio::error_code& e, size_t n) {
+    socket.async_read_some(asio::buffer(buf->data(), size),
+                           guarded(life, [this, g, buf](const asio::error_code& e, size_t n) {
                              if (g == gen) onRead(e, buf->data(), n);
                            }));
+  }
+
+  bool queueFull(size_t bodySize) const {
+    return pending.size() >= config.maxPendingMessages || pendingBytes + bodySize > config.maxPendingBytes;
   }
 
   void onRead(const asio::error_code& e, const char* data, size_t n) {
@@ -188,6 +226,7 @@ struct CQzNetSession::Impl {
       lose(e == asio::error::eof ? std::string("closed by peer") : e.message());
       return;
     }
+    readThisPoll += n;
     decoder.Feed(data, n);
     QzFrame f;
     for (;;) {
@@ -195,7 +234,14 @@ struct CQzNetSession::Impl {
       if (st == QzFrameDecoder::Status::NeedMore) break;
       if (st == QzFrameDecoder::Status::Frame) {
         sendDeadline.reset();  // any incoming message answers the outstanding requests
-        pending.push_back(Delivery{gen, false, f.serial, f.msgID, std::move(f.body)});
+        if (queueFull(f.body.size())) {
+          logError("game-server session: %zu messages (%zu bytes) wait for delivery, the bound is %zu messages "
+                   "or %zu bytes; the server sends faster than the client takes messages",
+                   pending.size(), pendingBytes, config.maxPendingMessages, config.maxPendingBytes);
+          lose("too many messages waiting");
+          return;
+        }
+        enqueue(Delivery{gen, false, f.serial, f.msgID, std::move(f.body)});
         continue;
       }
       const bool oversize = st == QzFrameDecoder::Status::Oversize;
@@ -259,17 +305,26 @@ struct CQzNetSession::Impl {
   void poll() {
     if (polling) return;  // Poll() called from inside a handler
     polling = true;
+    readThisPoll = 0;
+    if (readParked && state == State::Connected) {
+      readParked = false;
+      startRead();
+    }
     if (io.stopped()) io.restart();
     io.poll();  // our completion handlers only queue work; they do not throw
     checkTimers();
     const std::weak_ptr<void> alive = life.watch();
-    while (!pending.empty()) {
-      Delivery d = std::move(pending.front());
-      pending.pop_front();
+    const size_t budget = std::max<size_t>(config.maxDeliveriesPerPoll, 1);
+    size_t delivered = 0;
+    while (!pending.empty() && delivered < budget) {
+      Delivery d = dequeue();
       if (!d.always && d.gen != gen) continue;
+      ++delivered;
       deliver(d, alive);
       if (alive.expired()) return;  // a handler destroyed the session
     }
+    readLastPoll = readThisPoll;
+    deliveredLastPoll = delivered;
     polling = false;
   }
 
@@ -341,6 +396,10 @@ bool CQzNetSession::ReSendLastMsg() {
 
 void CQzNetSession::Poll() { impl_->poll(); }
 
+CQzNetSession::PollStats CQzNetSession::LastPoll() const {
+  return PollStats{impl_->readLastPoll, impl_->deliveredLastPoll, impl_->pending.size(), impl_->pendingBytes};
+}
+
 int32_t CQzNetSession::SessionId() const { return impl_->sessionId; }
 
 const QzNetConfig& CQzNetSession::Config() const { return impl_->config; }
@@ -352,7 +411,7 @@ void CQzNetSession::SetConfig(QzNetConfig config) {
 
 void CQzNetSession::Reset(QzNetConfig config) {
   impl_->closeSocket();
-  impl_->pending.clear();
+  impl_->clearPending();
   impl_->processor.Clear();
   impl_->last.reset();
   impl_->lastAddress.reset();

@@ -5,8 +5,11 @@
 //
 // Single-threaded: nothing happens between Poll() calls. Poll() (once per
 // frame) moves the socket along without blocking, checks the timers on
-// orv::clock().monotonicSeconds() and then delivers, in arrival order, every
-// message and connection event through the packet processor. Host names are
+// orv::clock().monotonicSeconds() and then delivers, in arrival order,
+// messages and connection events through the packet processor. The work of
+// one Poll() is bounded (bytes read, messages delivered; QzNetConfig), and so
+// is the queue of messages waiting for delivery: a server that outruns the
+// client is disconnected instead of filling memory. Host names are
 // resolved with Asio's asynchronous resolver, which runs getaddrinfo on an
 // internal helper thread of its own; numeric addresses skip it.
 //
@@ -52,6 +55,15 @@ class CQzNetSession {
   bool ReSendLastMsg();
 
   void Poll();
+
+  // What the last Poll() did and what still waits, for monitoring and tests.
+  struct PollStats {
+    size_t bytesRead = 0;
+    size_t delivered = 0;  // messages and events handed to the processor
+    size_t pendingMessages = 0;
+    size_t pendingBytes = 0;
+  };
+  PollStats LastPoll() const;
 
   int32_t SessionId() const;
   const QzNetConfig& Config() const;

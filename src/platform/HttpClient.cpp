@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,24 @@ long toMillis(double seconds) {
   return ms > 2e9 ? 2000000000L : static_cast<long>(ms);
 }
 
+// The scheme of a URL as libcurl reads it, in lower case ("http" when the URL
+// names none); empty when the URL cannot be parsed.
+std::string schemeOf(const std::string& url) {
+  std::string out;
+  CURLU* u = curl_url();
+  if (!u) return out;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+    char* scheme = nullptr;
+    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme) {
+      out = scheme;
+      curl_free(scheme);
+    }
+  }
+  curl_url_cleanup(u);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 void removeQuietly(const std::string& path) {
   if (path.empty()) return;
   std::error_code ec;
@@ -50,6 +69,7 @@ struct HttpClient::Transfer {
   size_t received = 0;
   bool tooLarge = false;
   bool fileError = false;
+  bool startedOnHttps = false;
   curl_off_t progressDone = 0;
   curl_off_t progressTotal = 0;
   bool progressChanged = false;
@@ -162,10 +182,16 @@ HttpHandle HttpClient::start(HttpRequest request, HttpDone done) {
   if (!(timeout > 0)) timeout = settings_.defaultTimeoutSeconds;
 
   CURL* e = t->easy;
+  // Only the web protocols, on the first request and on every redirect; a
+  // request that starts on https stays on it, so a redirect cannot move it
+  // (and what it sends or gets) into the clear. Unparsable URLs get the strict
+  // rule too; libcurl refuses them anyway.
+  const std::string scheme = schemeOf(request.url);
+  t->startedOnHttps = scheme == "https";
+  const char* redirects = scheme == "http" ? "http,https" : "https";
   bool ok = curl_easy_setopt(e, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
-  // Only the web protocols, on the first request and on every redirect.
   ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-  ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+  ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirects) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
   if (ok && !settings_.caFile.empty()) ok = curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str()) == CURLE_OK;
@@ -263,6 +289,10 @@ HttpResult HttpClient::finish(Transfer& t, int curlCode) {
   } else if (t.fileError) {
     r.failure = HttpFailure::FileError;
     r.error = "cannot write " + t.tempPath;
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL && t.startedOnHttps) {
+    r.failure = HttpFailure::Network;
+    r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+    logError("http: a request that started on https was refused a redirect off it (%s)", r.error.c_str());
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     r.failure = HttpFailure::TimedOut;
     r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);

@@ -2,7 +2,8 @@
 // Asynchronous HTTP on the frame loop: requests run inside libcurl's multi
 // interface and advance only when poll() is called, so every callback runs on
 // the caller's thread from poll(). TLS peers are always verified and only
-// http/https may be used, also across redirects.
+// http/https may be used, also across redirects; a request that starts on
+// https follows redirects to https only.
 #include <deque>
 #include <map>
 #include <memory>

@@ -61,9 +61,16 @@ std::optional<std::string> zlibInflate(std::string_view data, size_t maxOutput) 
       break;
     }
   }
+  const uInt trailing = zs.avail_in;
   inflateEnd(&zs);
   if (rc != Z_STREAM_END) {
     logError("zlib inflate: invalid or truncated data (%d)", rc);
+    return std::nullopt;
+  }
+  // One stream and nothing else: bytes after its end are not part of it and
+  // would otherwise pass unnoticed (a second stream, a cut-and-paste, junk).
+  if (trailing != 0) {
+    logError("zlib inflate: %u bytes follow the end of the stream", static_cast<unsigned>(trailing));
     return std::nullopt;
   }
   return out;

@@ -15,8 +15,9 @@ inline constexpr size_t kDefaultInflateCap = 64u * 1024u * 1024u;
 // (-1 = default). Nothing on a zlib failure.
 std::optional<std::string> zlibDeflate(std::string_view data, int level = -1);
 
-// Inflates one zlib stream. Nothing (with a log line) when the input is not a
-// complete valid stream or when the output would exceed `maxOutput` bytes.
+// Inflates one zlib stream. Nothing (with a log line) when the input is not
+// exactly one complete valid stream (bytes after its end are refused too) or
+// when the output would exceed `maxOutput` bytes.
 std::optional<std::string> zlibInflate(std::string_view data, size_t maxOutput = kDefaultInflateCap);
 
 }  // namespace orv::platform

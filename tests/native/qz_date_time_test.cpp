@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "native/QzDateTime.h"
@@ -134,6 +136,99 @@ TEST(CQzDateTime, IgnoresTheMachineTimeZone) {
   tzset();
   EXPECT_EQ(results[0], results[2]);
   EXPECT_EQ(results[1], results[2]);
+}
+
+
+// Server times are outside input: any 64-bit value, shift or field must give
+// bounded results, never an overflow (the sanitizers watch every case).
+TEST(CQzDateTime, ExtremeValuesSaturate) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  constexpr int kIntMax = std::numeric_limits<int>::max(), kIntMin = std::numeric_limits<int>::min();
+  struct Case {
+    int64_t seconds, shift;
+    int year;  // the calendar stops at the years an int holds
+  } cases[] = {
+      {kMax, 0, kIntMax},          {kMin, 0, kIntMin},         {kMax, kMax, kIntMax},
+      {kMin, kMin, kIntMin},       {kMax, kMin, 1969},         {kMin, kMax, 1969},
+      {kMax - 1, 8 * kHour, kIntMax}, {0, kMax, kIntMax},      {0, kMin, kIntMin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seconds << " shift " << c.shift);
+    CQzDateTime t(c.seconds, c.shift);
+    EXPECT_EQ(t.GetYear(), c.year);
+    EXPECT_GE(t.GetMonth(), 1);
+    EXPECT_LE(t.GetMonth(), 12);
+    EXPECT_GE(t.GetDay(), 1);
+    EXPECT_LE(t.GetDay(), 31);
+    EXPECT_GE(t.GetWeekDay(), 0);
+    EXPECT_LE(t.GetWeekDay(), 6);
+    EXPECT_GE(t.GetYearDay(), 1);
+    EXPECT_LE(t.GetYearDay(), 366);
+    EXPECT_FALSE(t.ToString().empty());
+    for (const CQzDateTime& other : {CQzDateTime(kMax), CQzDateTime(kMin), CQzDateTime(0, c.shift)}) {
+      t.DiffSecond(other);
+      t.DiffMonth(other);
+      t.DiffYear(other);
+      t.DiffDateDay(other);
+    }
+  }
+  // The years at the ends of the calendar are exact and come back whole.
+  auto last = CQzDateTime::FromFields(kIntMax, 12, 31, 23, 59, 59);
+  EXPECT_EQ(last.Format("%m-%d %T"), "12-31 23:59:59");
+  EXPECT_EQ(last.GetYear(), kIntMax);
+  EXPECT_EQ(CQzDateTime(last.GetTimeValue() + 1).Format("%m-%d %T"), "12-31 23:59:59");
+  auto first = CQzDateTime::FromFields(kIntMin, 1, 1, 0, 0, 0);
+  EXPECT_EQ(first.GetYear(), kIntMin);
+  EXPECT_EQ(first.Format("%m-%d %T"), "01-01 00:00:00");
+  EXPECT_EQ(CQzDateTime(first.GetTimeValue() - 1).GetYear(), kIntMin);
+}
+
+TEST(CQzDateTime, ArithmeticStopsAtTheEndsOfTheRange) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  constexpr int kIntMax = std::numeric_limits<int>::max(), kIntMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(CQzDateTime(kMax).DiffSecond(CQzDateTime(kMin)), kMax);
+  EXPECT_EQ(CQzDateTime(kMin).DiffSecond(CQzDateTime(kMax)), kMin);
+  EXPECT_EQ(CQzDateTime(kMax).DiffSecond(CQzDateTime(-1)), kMax);
+  EXPECT_EQ(CQzDateTime(kMin).DiffSecond(CQzDateTime(1)), kMin);
+  EXPECT_EQ(CQzDateTime(kMax).DiffDay(CQzDateTime(kMin)), kMax / 86400);
+  EXPECT_EQ(CQzDateTime(kMax - 1).DiffSecond(CQzDateTime(kMax)), -1);  // exact where it fits
+
+  struct Step {
+    const char* name;
+    int64_t start;
+    std::function<void(CQzDateTime&)> move;
+    int64_t expected;
+  } steps[] = {
+      {"IncSecond past the top", kMax - 1, [](CQzDateTime& t) { t.IncSecond(2); }, kMax},
+      {"DecSecond of the lowest", 0, [](CQzDateTime& t) { t.DecSecond(kMin); }, kMax},
+      {"DecSecond past the bottom", kMin + 1, [](CQzDateTime& t) { t.DecSecond(2); }, kMin},
+      {"IncDay by the largest count", 0, [](CQzDateTime& t) { t.IncDay(kMax); }, kMax},
+      {"IncDay by the lowest count", 0, [](CQzDateTime& t) { t.IncDay(kMin); }, kMin},
+      {"DecDay by the lowest count", 0, [](CQzDateTime& t) { t.DecDay(kMin); }, kMax},
+      {"DecHour by the largest count", 0, [](CQzDateTime& t) { t.DecHour(kMax); }, kMin},
+      {"IncMinute near the top", kMax - 59, [](CQzDateTime& t) { t.IncMinute(1); }, kMax},
+      {"IncMinute just fits", kMax - 60, [](CQzDateTime& t) { t.IncMinute(1); }, kMax},
+      // A step whose own size overflows still lands where the true sum is.
+      {"IncMinute from the bottom", kMin, [](CQzDateTime& t) { t.IncMinute(kMax / 60 + 1); },
+       (kMin + 60) + kMax / 60 * 60},
+      {"DecDay from the top", kMax, [](CQzDateTime& t) { t.DecDay(kMax / 86400); }, kMax % 86400},
+      {"DecMinute just fits", kMin + 60, [](CQzDateTime& t) { t.DecMinute(1); }, kMin},
+  };
+  for (auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    CQzDateTime t(s.start);
+    s.move(t);
+    EXPECT_EQ(t.GetTimeValue(), s.expected);
+  }
+
+  // Field carry-over of any int, and a shift that pushes the sum out of range.
+  EXPECT_EQ(CQzDateTime::FromFields(kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, kMin).GetTimeValue(),
+            kMax);
+  EXPECT_EQ(CQzDateTime::FromFields(kIntMin, kIntMin, kIntMin, kIntMin, kIntMin, kIntMin, kMax).GetTimeValue(),
+            kMin);
+  auto carried = CQzDateTime::FromFields(2026, kIntMin, 1, 0, 0, 0);
+  EXPECT_EQ(carried.GetMonth(), 1 + static_cast<int>(((int64_t{kIntMin} - 1) % 12 + 12) % 12));
+  EXPECT_EQ(CQzDateTime::FromFields(kIntMax, 1, 1, 0, 0, 0, kMin).GetZoneShift(), kMin);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "native/QzNetModule.h"
+#include "support/FloodingTcpPeer.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/VirtualRuntime.h"
@@ -463,6 +465,90 @@ TEST_F(NetSessionTest, ResetForgetsEverythingQuietly) {
   rt.clock.advance(20);
   settle();
   EXPECT_TRUE(seen.empty());
+}
+
+// A server that never stops sending must not hold up the frame loop: each
+// Poll() reads and delivers at most its budget, and what waits is bounded.
+// Small frames arrive faster than the client delivers them, so the queue
+// fills and the connection is closed as lost; every message queued before
+// that is still delivered, in order, ahead of the event.
+TEST_F(NetSessionTest, AFloodOfSmallFramesIsBoundedPerPollAndThenDisconnected) {
+  QzNetConfig cfg;
+  cfg.heartbeatIntervalSecs = 0;
+  cfg.maxReadBytesPerPoll = 64 * 1024;
+  cfg.maxDeliveriesPerPoll = 100;
+  cfg.maxPendingMessages = 2000;
+  fresh(cfg);
+  test::FloodingTcpPeer flood(9001, "{}");
+  std::vector<uint32_t> serials;
+  proc().RegisterCommand(9001, 0, [&](int32_t, uint32_t serial, int32_t, const std::string&) {
+    serials.push_back(serial);
+  });
+  net->Connect("127.0.0.1", flood.port());
+
+  size_t polls = 0, largestQueue = 0;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (count(E::Disconnect) == 0 && std::chrono::steady_clock::now() < limit) {
+    const size_t before = serials.size() + seen.size();
+    pump();
+    ++polls;
+    const auto stats = session().LastPoll();
+    const size_t delivered = serials.size() + seen.size() - before;
+    ASSERT_LE(delivered, 100u);
+    EXPECT_EQ(stats.delivered, delivered);
+    ASSERT_LE(stats.bytesRead, 64u * 1024u);
+    ASSERT_LE(stats.pendingMessages, 2000u + 1u);  // the event waits behind the messages
+    largestQueue = std::max(largestQueue, stats.pendingMessages);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_EQ(count(E::Disconnect), 1);
+  EXPECT_GT(polls, 2000u / 100u);  // the queue drained over many polls
+  EXPECT_GE(largestQueue, 1900u);
+  EXPECT_TRUE(logs.contains("wait for delivery"));
+  EXPECT_FALSE(session().IsConnect());
+  ASSERT_FALSE(serials.empty());
+  for (size_t i = 0; i < serials.size(); ++i) ASSERT_EQ(serials[i], i + 1) << "message lost or reordered";
+  ASSERT_EQ(ids(), (std::vector<int32_t>{E::Establish, E::Disconnect}));
+  EXPECT_TRUE(test::pollUntil([&] { return flood.clientGone(); }, [&] { pump(); }));
+  const size_t total = serials.size();
+  settle();
+  EXPECT_EQ(serials.size(), total);
+  EXPECT_EQ(session().LastPoll().pendingMessages, 0u);
+}
+
+// Frames large enough for the client to keep up: the connection stays, yet
+// no Poll() reads more than its budget and the queue never grows.
+TEST_F(NetSessionTest, AFloodTheClientKeepsUpWithStaysConnectedAndBounded) {
+  QzNetConfig cfg;
+  cfg.heartbeatIntervalSecs = 0;
+  cfg.maxReadBytesPerPoll = 32 * 1024;
+  cfg.maxDeliveriesPerPoll = 100;
+  fresh(cfg);
+  const std::string body(4000, 'x');
+  test::FloodingTcpPeer flood(9002, body);
+  uint32_t last = 0;
+  bool inOrder = true;
+  proc().RegisterCommand(9002, 0, [&](int32_t, uint32_t serial, int32_t, const std::string& b) {
+    inOrder = inOrder && serial == last + 1 && b.size() == 4000;
+    last = serial;
+  });
+  net->Connect("127.0.0.1", flood.port());
+  ASSERT_TRUE(waitFor([&] { return count(E::Establish) == 1; }));
+  size_t fullPolls = 0;
+  for (int i = 0; i < 400; ++i) {
+    pump();
+    const auto stats = session().LastPoll();
+    ASSERT_LE(stats.bytesRead, 32u * 1024u);
+    ASSERT_LE(stats.pendingMessages, 16u);  // 32 KiB hold at most 8 frames
+    ASSERT_LE(stats.pendingBytes, 16u * 4000u);
+    fullPolls += stats.bytesRead == 32u * 1024u;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));  // the peer fills the socket meanwhile
+  }
+  EXPECT_GT(fullPolls, 0u);  // the budget bound, so reads were parked and resumed
+  EXPECT_TRUE(inOrder);
+  EXPECT_GT(last, 100u);
+  EXPECT_TRUE(session().IsConnect());
+  EXPECT_EQ(count(E::Disconnect), 0);
 }
 
 TEST(CQzNetModule, InstanceIsOneProcessModule) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "HttpTestUtil.h"
 #include "platform/HttpClient.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/TlsTestIdentity.h"
 
@@ -52,6 +56,62 @@ TEST(Https, PeersAreVerifiedByAuthorityAndName) {
       EXPECT_EQ(res->status, 0) << c.what;
       EXPECT_EQ(server.requestCount(), 0u) << c.what << ": the request must not be sent";
     }
+  }
+}
+
+
+// A request that starts on https follows redirects to https only: a redirect
+// into the clear is refused before anything is sent there. Plain http may
+// still move up to https.
+TEST(Https, RedirectsNeverLeaveHttps) {
+  test::TlsTestIdentity identity("IP:127.0.0.1");
+  ASSERT_TRUE(identity.ok());
+  test::ScriptedHttpServer secure(&identity);
+  test::ScriptedHttpServer plain;
+  secure.route("/target", test::HttpRoute().withBody("secure target"));
+  plain.route("/target", test::HttpRoute().withBody("plain target"));
+  secure.route("/to-plain", test::HttpRoute().withStatus(302).withHeader("Location", plain.url("/target")));
+  secure.route("/to-plain-upper",
+               test::HttpRoute().withStatus(301).withHeader("Location", "HTTP://127.0.0.1:" +
+                                                                            std::to_string(plain.port()) + "/target"));
+  secure.route("/to-secure", test::HttpRoute().withStatus(302).withHeader("Location", secure.url("/target")));
+  plain.route("/to-secure", test::HttpRoute().withStatus(302).withHeader("Location", secure.url("/target")));
+  plain.route("/to-plain", test::HttpRoute().withStatus(302).withHeader("Location", "/target"));
+
+  struct Case {
+    std::string url;
+    std::optional<std::string> body;  // nothing: refused
+  } cases[] = {
+      {secure.url("/to-plain"), std::nullopt},
+      {secure.url("/to-plain-upper"), std::nullopt},
+      {"HTTPS://127.0.0.1:" + std::to_string(secure.port()) + "/to-plain", std::nullopt},
+      {secure.url("/to-secure"), "secure target"},
+      {plain.url("/to-secure"), "secure target"},
+      {plain.url("/to-plain"), "plain target"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    const size_t plainTargetsBefore = [&] {
+      size_t n = 0;
+      for (const auto& r : plain.requests()) n += r.path == "/target";
+      return n;
+    }();
+    HttpClient client(trusting(identity.caFile()));
+    test::LogCapture logs;
+    auto res = fetch(client, c.url);
+    ASSERT_TRUE(res);
+    size_t plainTargets = 0;
+    for (const auto& r : plain.requests()) plainTargets += r.path == "/target";
+    if (c.body) {
+      EXPECT_TRUE(res->completed()) << res->error;
+      EXPECT_EQ(res->body, *c.body);
+      continue;
+    }
+    EXPECT_EQ(res->failure, HttpFailure::Network);
+    EXPECT_EQ(res->status, 0);
+    EXPECT_TRUE(res->body.empty());
+    EXPECT_EQ(plainTargets, plainTargetsBefore) << "nothing may reach the plain server";
+    EXPECT_TRUE(logs.contains("started on https was refused a redirect off it"));
   }
 }
 

@@ -74,5 +74,36 @@ TEST(Zlib, InflateRefusesBombsAndBrokenStreams) {
   EXPECT_EQ(zlibInflate(flipped), std::nullopt);
 }
 
+// A complete stream followed by anything at all is not one stream.
+TEST(Zlib, BytesAfterTheEndOfTheStreamAreRefused) {
+  auto good = zlibDeflate("a battle log");
+  auto empty = zlibDeflate("");
+  ASSERT_TRUE(good && empty);
+  struct Case {
+    const char* name;
+    std::string input;
+    bool accepted;
+  } cases[] = {
+      {"the stream alone", *good, true},
+      {"an empty stream alone", *empty, true},
+      {"one extra zero byte", *good + std::string(1, '\0'), false},
+      {"junk", *good + "junk", false},
+      {"a second stream", *good + *good, false},
+      {"an empty stream, then bytes", *empty + "x", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LogCapture log;
+    auto out = zlibInflate(c.input);
+    EXPECT_EQ(out.has_value(), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(log.errors().empty());
+    } else {
+      EXPECT_TRUE(log.contains("follow the end of the stream"));
+    }
+  }
+  EXPECT_EQ(zlibInflate(*good), "a battle log");
+}
+
 }  // namespace
 }  // namespace orv::platform

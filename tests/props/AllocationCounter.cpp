@@ -13,8 +13,16 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+// The sanitizer runtime brings its own allocation functions; every form that
+// can pair with the replaced delete must allocate from malloc too, or a
+// temporary buffer (std::stable_sort) is freed with the wrong deallocator.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (g_counting > 0) ++g_allocations;
+  return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace orv::app::props {
 

@@ -95,6 +95,40 @@ TEST(Formula, EveryTableShapeEvaluatesWithRealArithmetic) {
   }
 }
 
+// A local bound to a constant has no slot of its own: its uses fold to the
+// constant. A condition on it must fold too, never read a slot, so the answer
+// cannot depend on what an earlier evaluation left behind.
+TEST(Formula, ConditionsOnConstantLocalsIgnoreEarlierEvaluations) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"local t = 3 if t < 6 then return 1 else return 0 end", 1},
+      {"local t = 3 if t > 6 then return 1 else return 0 end", 0},
+      {"local t = 3 if 6 > t then return 1 else return 0 end", 1},
+      {"local t = 3 if t == 3 then return 1 end return 0", 1},
+      {"local t = 3 if t ~= 3 then return 1 end return 0", 0},
+      {"local t = -2.5 if t <= -2.5 then return 1 end return 0", 1},
+      {"local t = 3 if t >= 4 then return 1 end return 0", 0},
+      {"local t = 3 if L > 100 then return 2 elseif t < 6 then return 1 else return 0 end", 1},
+      {"local a = 3 local b = 4 if a < b then return 1 else return 0 end", 1},
+      {"local t = 3 * 2 if L > 0 then if t < 6 then return 1 end end return 0", 0},
+  };
+  // Fills the first slots of the evaluation buffer with a large value.
+  auto spoil = compileOrDie("local a = L local b = L local c = L return a + b + c", FormulaSignature::oneArg("L"));
+  ASSERT_TRUE(spoil);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto f = compileOrDie(c.text, FormulaSignature::oneArg("L"));
+    ASSERT_TRUE(f);
+    for (double previous : {-1e9, 0.0, 1e9}) {
+      spoil->run1(previous);
+      EXPECT_EQ(f->run1(1).number(), c.expected) << "after an evaluation that left " << previous;
+    }
+  }
+}
+
 TEST(Formula, StoredEliteResetTextGivesThePricePerResetNumber) {
   const double expected[] = {20, 50, 50, 100, 100, 200, 200, 400, 400, 400, 400, 800};
   auto f = compileOrDie(kEliteReset, FormulaSignature::oneArg("num"));

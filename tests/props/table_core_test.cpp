@@ -212,6 +212,8 @@ TEST(TableCore, BrokenFilesAreRefusedWithFileRowAndColumn) {
       {"column declared with another type", [](json& d) { d["columns"][6]["type"] = "int"; }, 0, "Rate",
        "declared as \"int\", the client reads \"number\""},
       {"formula argument renamed", [](json& d) { d["columns"][8]["arg"] = "lvl"; }, 0, "Cost", "declared as"},
+      {"result count that wraps round", [](json& d) { d["columns"][9]["results"] = 4294967298ll; }, 0, "Hurt",
+       "\"results\" must be 1 or 2"},
       {"missing column", [](json& d) { d["columns"].erase(13); }, 0, "Fly", "missing from the file"},
       {"unknown column", [](json& d) { d["columns"][13]["name"] = "Flies"; }, 0, "Flies", "not a column"},
       {"wrong keys", [](json& d) { d["keys"] = json::array({"ID"}); }, 0, "", "\"keys\" must be"},
@@ -252,6 +254,103 @@ TEST(TableCore, TextThatIsNotJsonIsRefused) {
     ASSERT_FALSE(r.errors.empty());
     EXPECT_EQ(r.errors[0].row, 0);
   }
+}
+
+// A field holding a value nested 200,000 deep is refused like any other bad
+// field, and the message shows only the start of it.
+TEST(TableCore, DeepValuesAreRefusedWithABoundedMessage) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string start = std::string(37, '[') + "...";
+  struct Case {
+    const char* what;
+    std::function<void(json&)> mark;  // puts "DEEP" where the deep value goes
+    int row;
+    const char* column;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"table name", [](json& d) { d["table"] = "DEEP"; }, 0, "", "\"table\" must be \"sampleprop\", found [[["},
+      {"keys", [](json& d) { d["keys"] = "DEEP"; }, 0, "", "\"keys\" must be [\"ID\",\"Lvl\"], found [[["},
+      {"number cell", [](json& d) { d["rows"][1][6] = "DEEP"; }, 2, "Rate", "expected a number, found " + start},
+      {"segment", [](json& d) { d["rows"][0][11][0] = "DEEP"; }, 1, "Cur_CN", "found " + start},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json doc = sampleDoc();
+    c.mark(doc);
+    std::string text = doc.dump();
+    text.replace(text.find("\"DEEP\""), 6, deep);
+    auto r = SampleTable::load(text);
+    ASSERT_FALSE(r.ok());
+    ASSERT_FALSE(r.errors.empty());
+    const LoadError& e = r.errors[0];
+    EXPECT_EQ(e.row, c.row);
+    EXPECT_EQ(e.column, c.column);
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+    EXPECT_LT(e.message.size(), 120u);
+  }
+}
+
+// A file the JSON parser refuses still names the row and column where it
+// breaks: a text cell that is not UTF-8, an escape that is no character, a cut.
+TEST(TableCore, UnparsableFilesNameTheRowAndColumnOfTheFault) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> mark;  // puts "MARK" where the broken bytes go
+    std::string bytes;
+    int row;
+    const char* column;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"invalid byte in a text cell", [](json& d) { d["rows"][1][3] = "MARK"; }, "\"Swords\xffman\"", 2, "Name_EN",
+       "UTF-8"},
+      {"cut sequence in a Chinese text", [](json& d) { d["rows"][2][2] = "MARK"; }, "\"\xe5\x89\"", 3, "Name_CN", "UTF-8"},
+      {"invalid byte in a segment", [](json& d) { d["rows"][0][11][1][0] = "MARK"; }, "\"#\xc0\xaf\"", 1, "Cur_CN",
+       "UTF-8"},
+      {"lone surrogate escape", [](json& d) { d["rows"][0][13][0] = "MARK"; }, "\"\\udc00\"", 1, "Fly", "surrogate"},
+      {"bad number", [](json& d) { d["rows"][1][6] = "MARK"; }, "1.", 2, "Rate", "invalid number"},
+      {"invalid byte in a column name", [](json& d) { d["columns"][2]["name"] = "MARK"; }, "\"Name\xff\"", 0, "",
+       "UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json doc = sampleDoc();
+    c.mark(doc);
+    std::string text = doc.dump();
+    text.replace(text.find("\"MARK\""), 6, c.bytes);
+    auto r = SampleTable::load(text);
+    ASSERT_FALSE(r.ok());
+    ASSERT_EQ(r.errors.size(), 1u);
+    const LoadError& e = r.errors[0];
+    EXPECT_EQ(e.file, "res/props/sampleprop.json");
+    EXPECT_EQ(e.row, c.row);
+    EXPECT_EQ(e.column, c.column);
+    EXPECT_EQ(e.message.rfind("not valid JSON (line 1, column ", 0), 0u) << e.message;
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+    for (unsigned char ch : e.message) EXPECT_LT(ch, 0x80) << e.message;  // the broken bytes are not passed on
+  }
+
+  // Columns declared after the rows: the cell is named by its place.
+  json doc = sampleDoc();
+  json columns = doc["columns"];
+  doc.erase("columns");
+  doc["rows"][1][3] = "MARK";
+  std::string text = doc.dump();
+  text.replace(text.find("\"MARK\""), 6, "\"\xff\"");
+  text.insert(text.size() - 1, ", \"columns\": " + columns.dump());
+  auto r = SampleTable::load(text);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].row, 2);
+  EXPECT_EQ(r.errors[0].column, "cell 4");
+
+  // A file cut in the middle of a row.
+  std::string cut = sampleDoc().dump();
+  cut.resize(cut.find("\"Swordsman II\""));
+  auto truncated = SampleTable::load(cut);
+  ASSERT_EQ(truncated.errors.size(), 1u);
+  EXPECT_EQ(truncated.errors[0].row, 2);
+  EXPECT_EQ(truncated.errors[0].column, "Name_EN");
 }
 
 TEST(TableCore, ManyFaultsAreCappedWithASummary) {

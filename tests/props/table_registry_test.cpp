@@ -32,8 +32,9 @@ class OverrideDir {
     stdfs::remove_all(dir_);
   }
   void write(const std::string& table, const std::string& text) {
-    ASSERT_TRUE(orv::fs::writeFileAtomic((dir_ / "res/props" / (table + ".json")).string(), text));
+    ASSERT_TRUE(orv::fs::writeFileAtomic(path(table), text));
   }
+  std::string path(const std::string& table) const { return (dir_ / "res/props" / (table + ".json")).string(); }
 
  private:
   std::string previous_;
@@ -69,13 +70,45 @@ TEST(TableRegistry, BrokenFilesAreReportedByNameRowAndColumn) {
   std::vector<LoadError> errors = checkAllTableFiles();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].file, "res/props/heroprop.json");
-  EXPECT_EQ(errors[0].message, "not valid JSON");
+  EXPECT_EQ(errors[0].message, "not valid JSON (line 1, column 22: unexpected end of input; expected string literal)");
   EXPECT_EQ(errors[1].file, "res/props/talentresetprop.json");
   EXPECT_EQ(errors[1].row, 1);
   EXPECT_EQ(errors[1].column, "ResetCostCoin");
   // The loaded copies are never replaced behind a reader's back.
   EXPECT_NE(heroprop().getProp(1), nullptr);
   EXPECT_EQ(getLvlAttr(talentresetprop().getProp(1)->ResetCostCoin, 1), 20000);
+}
+
+// A file over the bound is refused from its size alone; one at the bound loads.
+TEST(TableRegistry, OversizeFilesAreRefusedBeforeTheyAreRead) {
+  OverrideDir dir;
+  auto shipped = orv::fs::readResource(tableFileName("talentresetprop"));
+  ASSERT_TRUE(shipped);
+  const std::string file = "res/props/talentresetprop.json";
+
+  std::string atBound = *shipped + std::string(kMaxTableFileBytes - shipped->size(), ' ');
+  dir.write("talentresetprop", atBound);
+  EXPECT_TRUE(loadTableFile<TalentResetProp>().ok());
+
+  dir.write("talentresetprop", atBound + " ");
+  auto over = loadTableFile<TalentResetProp>();
+  ASSERT_FALSE(over.ok());
+  ASSERT_EQ(over.errors.size(), 1u);
+  EXPECT_EQ(over.errors[0].describe(), file + ": the file has " + std::to_string(kMaxTableFileBytes + 1) +
+                                           " bytes, more than the " + std::to_string(kMaxTableFileBytes) +
+                                           " a table file may have");
+
+  // Four gigabytes that take no disk: reading them would take the memory too.
+  dir.write("talentresetprop", "");
+  stdfs::resize_file(dir.path("talentresetprop"), 4ull << 30);
+  auto huge = loadTableFile<TalentResetProp>();
+  ASSERT_FALSE(huge.ok());
+  EXPECT_NE(huge.errors[0].describe().find(file + ": the file has 4294967296 bytes"), std::string::npos);
+
+  // Text handed over directly is bounded the same way.
+  auto text = TalentResetProp::load(atBound + " ", file);
+  ASSERT_FALSE(text.ok());
+  EXPECT_NE(text.errors[0].message.find("more than the"), std::string::npos);
 }
 
 struct ProbeRow {

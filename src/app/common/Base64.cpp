@@ -84,8 +84,15 @@ std::optional<std::string> decode(std::string_view text, bool form) {
       }
       values[k] = uint32_t(v);
     }
-    uint32_t n = values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3];
     size_t carried = g + 4 < text.size() ? 3 : 3 - pad;
+    // The bits below the last whole byte of a padded group must be zero: an
+    // encoder never sets them, so "QR==" is no second spelling of "QQ==".
+    const uint32_t spare = carried == 1 ? values[1] & 0xF : carried == 2 ? values[2] & 0x3 : 0;
+    if (spare != 0) {
+      logError("base64 (%s): the last group at %zu has bits set past its last byte; nothing decoded", which, g);
+      return std::nullopt;
+    }
+    uint32_t n = values[0] << 18 | values[1] << 12 | values[2] << 6 | values[3];
     out += char(n >> 16 & 0xFF);
     if (carried > 1) out += char(n >> 8 & 0xFF);
     if (carried > 2) out += char(n & 0xFF);

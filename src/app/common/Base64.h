@@ -13,8 +13,10 @@ namespace orv::app::WmBase64 {
 std::string encode(std::string_view bytes, bool form = false);
 
 // The bytes of a padded text; nothing (and a log line) for a length that is
-// not a multiple of 4, a symbol outside the alphabet or padding anywhere but
-// at the end of the last group. The empty text gives the empty bytes.
+// not a multiple of 4, a symbol outside the alphabet, padding anywhere but at
+// the end of the last group, or a padded last group whose unused bits are not
+// zero (only the one spelling an encoder writes is taken). The empty text
+// gives the empty bytes.
 std::optional<std::string> decode(std::string_view text, bool form = false);
 
 }  // namespace orv::app::WmBase64

@@ -46,8 +46,8 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   take(j, "USER_CENTER_DOMAIN", c.USER_CENTER_DOMAIN, source);
   take(j, "BaseVersion", c.BaseVersion, source);
   if (c.ORVANE_LANGUAGE != "en" && c.ORVANE_LANGUAGE != "cn") {
-    logError("%s: ORVANE_LANGUAGE must be \"en\" or \"cn\"; \"en\" used", source.c_str());
-    c.ORVANE_LANGUAGE = "en";
+    logError("%s: ORVANE_LANGUAGE must be \"en\" or \"cn\"; \"cn\" used", source.c_str());
+    c.ORVANE_LANGUAGE = "cn";
   }
   return c;
 }

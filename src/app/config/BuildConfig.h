@@ -8,7 +8,9 @@
 namespace orv::app {
 
 struct BuildConfig {
-  std::string ORVANE_LANGUAGE = "en";  // "en" or "cn"
+  // "en" or "cn". Unset means Chinese, and so does any value but "en" (it is
+  // stored as "cn", so every reader sees one of the two).
+  std::string ORVANE_LANGUAGE = "cn";
   int FONT_SIZE_1 = 20;
   int FONT_SIZE_2 = 25;
   int FONT_SIZE_3 = 30;

@@ -14,6 +14,7 @@
 #include "app/props/emblemprop.h"
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
+#include "app/props/goodskindprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
@@ -68,6 +69,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TalentSkillUseNumProp>(),
       entry<TalentResetProp>(),
       entry<ReputationProp>(),
+      entry<GoodsKindProp>(),
       entry<SkillUpProp>(),
       entry<SkillProp>(),
       entry<ArtifactProp>(),

@@ -1,5 +1,6 @@
 #include "app/props/attr1to2prop.h"
 
+#include "app/common/ClientConstants.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 #include "base/Log.h"
@@ -15,6 +16,7 @@ constexpr int kPhysical = 1, kSpell = 2;
 LoadResult<Attr1to2Prop> Attr1to2Prop::load(std::string_view text, const std::string& file) {
   using R = Attr1to2Row;
   Schema<R> s("attr1to2prop", {"Attr1ID", "MPType"});
+  s.keyRange("Attr1ID", Attr_Forza, Attr_Agility, "a primary attribute id").keyRange("MPType", 1, 2, "a damage type");
   s.col("Attr1ID", &R::Attr1ID)
       .col("MPType", &R::MPType)
       .col("HP", &R::HP)

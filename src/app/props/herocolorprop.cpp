@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -10,6 +11,8 @@ namespace orv::app::props {
 LoadResult<HeroColorProp> HeroColorProp::load(std::string_view text, const std::string& file) {
   using R = HeroColorRow;
   Schema<R> s("herocolorprop", {"ID", "Color"});
+  s.keyRange("ID", HERO_MIN_ID, HERO_MAX_ID, "a hero id")
+      .keyRanges("Color", {{10, 10}, {20, 21}, {30, 32}, {40, 44}, {50, 50}}, "a colour code");
   s.col("ID", &R::ID)
       .col("Color", &R::Color)
       .col("NeedLvl", &R::NeedLvl)

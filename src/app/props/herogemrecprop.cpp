@@ -1,5 +1,6 @@
 #include "app/props/herogemrecprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -8,6 +9,7 @@ namespace orv::app::props {
 LoadResult<HeroGemRecProp> HeroGemRecProp::load(std::string_view text, const std::string& file) {
   using R = HeroGemRecRow;
   Schema<R> s("herogemrecprop", {"HeroID", "EKind"});
+  s.keyRange("HeroID", HERO_MIN_ID, HERO_MAX_ID, "a hero id").keyRange("EKind", 1, 3, "an equipment sub-kind");
   s.col("HeroID", &R::HeroID)
       .col("EKind", &R::EKind)
       .col("GemAttrID1", &R::GemAttrID1)

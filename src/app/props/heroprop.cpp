@@ -1,5 +1,6 @@
 #include "app/props/heroprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -9,6 +10,7 @@ namespace {
 Schema<HeroRow> schema() {
   using R = HeroRow;
   Schema<R> s("heroprop", {"ID"});
+  s.keyRange("ID", HERO_MIN_ID, HERO_MAX_ID, "a hero id");
   s.col("ID", &R::ID)
       .pair("Name", &R::Name)
       .pair("Desc", &R::Desc)

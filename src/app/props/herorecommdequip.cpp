@@ -1,13 +1,18 @@
 #include "app/props/herorecommdequip.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
+#include "app/props/heroupgradeprop.h"
 
 namespace orv::app::props {
 
 LoadResult<HeroRecommdEquip> HeroRecommdEquip::load(std::string_view text, const std::string& file) {
   using R = HeroRecommdEquipRow;
   Schema<R> s("herorecommdequip", {"HeroID", "BeginLvl", "EndLvl"});
+  s.keyRange("HeroID", HERO_MIN_ID, HERO_MAX_ID, "a hero id")
+      .keyRange("BeginLvl", 1, HeroUpgradeProp::kHighestLevel, "a level")
+      .keyRange("EndLvl", 1, HeroUpgradeProp::kHighestLevel, "a level");
   s.col("HeroID", &R::HeroID)
       .col("BeginLvl", &R::BeginLvl)
       .col("EndLvl", &R::EndLvl)

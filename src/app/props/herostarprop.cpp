@@ -1,5 +1,6 @@
 #include "app/props/herostarprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -8,6 +9,7 @@ namespace orv::app::props {
 LoadResult<HeroStarProp> HeroStarProp::load(std::string_view text, const std::string& file) {
   using R = HeroStarRow;
   Schema<R> s("herostarprop", {"ID", "Star"});
+  s.keyRange("ID", HERO_MIN_ID, HERO_MAX_ID, "a hero id").keyRange("Star", 1, 10, "a star");
   s.col("ID", &R::ID)
       .col("Star", &R::Star)
       .col("UpForza", &R::UpForza)

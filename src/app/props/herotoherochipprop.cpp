@@ -8,6 +8,7 @@ namespace orv::app::props {
 LoadResult<HeroToHeroChipProp> HeroToHeroChipProp::load(std::string_view text, const std::string& file) {
   using R = HeroToHeroChipRow;
   Schema<R> s("herotoherochipprop", {"Star"});
+  s.keyRange("Star", 1, 4, "an initial star");
   s.col("Star", &R::Star).col("HeroChipNum", &R::HeroChipNum);
   return loadTable<HeroToHeroChipProp>(s, text, file);
 }

@@ -11,6 +11,7 @@ namespace orv::app::props {
 LoadResult<HeroUpgradeProp> HeroUpgradeProp::load(std::string_view text, const std::string& file) {
   using R = HeroUpgradeRow;
   Schema<R> s("heroupgradeprop", {"Level"});
+  s.keyRange("Level", 1, HeroUpgradeProp::kHighestLevel, "a level");
   s.col("Level", &R::Level)
       .col("HeroNextLvlNeedExp", &R::HeroNextLvlNeedExp)
       .col("PlayerNextLvlNeedExp", &R::PlayerNextLvlNeedExp)

@@ -19,6 +19,8 @@ struct HeroUpgradeRow {
 class HeroUpgradeProp : public KeyedTable<HeroUpgradeRow, 1> {
  public:
   static constexpr std::string_view kName = "heroupgradeprop";
+  // Levels run 1 to 90, the highest player and hero level.
+  static constexpr int kHighestLevel = 90;
   static constexpr int kDefaultMaxVit = 150;
   static constexpr int kExpBeyondLastLevel = 999999999;
 

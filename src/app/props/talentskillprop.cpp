@@ -8,6 +8,8 @@ namespace orv::app::props {
 LoadResult<TalentSkillProp> TalentSkillProp::load(std::string_view text, const std::string& file) {
   using R = TalentSkillRow;
   Schema<R> s("talentskillprop", {"ID"});
+  // Twelve talents a kind: attack, defence, common.
+  s.keyRanges("ID", {{4, 15}, {50, 61}, {100, 111}}, "a talent id");
   s.col("ID", &R::ID)
       .col("SubKind", &R::SubKind)
       .col("Layer", &R::Layer)

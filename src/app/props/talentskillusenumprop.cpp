@@ -9,6 +9,7 @@ namespace orv::app::props {
 LoadResult<TalentSkillUseNumProp> TalentSkillUseNumProp::load(std::string_view text, const std::string& file) {
   using R = TalentSkillUseNumRow;
   Schema<R> s("talentskillusenumprop", {"ID"});
+  s.keyRange("ID", 0, 6, "a level band");
   s.col("ID", &R::ID)
       .col("PlayerLvlFloor", &R::PlayerLvlFloor)
       .col("PlayerLvlCeil", &R::PlayerLvlCeil)

@@ -79,9 +79,12 @@ class ActionInterval : public Action {
     Action::startWithTarget(target);
     elapsed_ = 0;
   }
+  // The step that finishes the action hands update() exactly 1, also when
+  // the frame times fall a rounding error short of the duration, so every
+  // tween lands on its end value.
   void step(double dt) override {
     elapsed_ += dt;
-    double t = duration_ <= 0 ? 1.0 : elapsed_ / duration_;
+    double t = duration_ <= 0 || ActionInterval::isDone() ? 1.0 : elapsed_ / duration_;
     update(t > 1.0 ? 1.0 : (t < 0.0 ? 0.0 : t));
   }
   bool isDone() const override { return elapsed_ + kTimeEpsilon >= duration_; }

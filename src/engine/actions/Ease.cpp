@@ -45,6 +45,9 @@ ActionPtr Ease::clone() const {
 }
 
 double Ease::curve(EaseKind kind, double rate, double t) {
+  // Every curve ends at 1; computing some of them there gives a hair less
+  // (1 - cos(pi / 2) is below 1), and the eased action would miss its end.
+  if (t >= 1) return 1;
   switch (kind) {
     case EaseKind::In: return std::pow(t, rate);
     case EaseKind::Out: return std::pow(t, 1.0 / rate);

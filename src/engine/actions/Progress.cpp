@@ -12,7 +12,8 @@ void ProgressFromTo::update(double t) {
     warned_ = true;
     return;
   }
-  p->setPercentage(static_cast<float>(from_ + (to_ - from_) * t));
+  // The last step sets the target itself, not a rounding error off it.
+  p->setPercentage(t == 1.0 ? to_ : static_cast<float>(from_ + (static_cast<double>(to_) - from_) * t));
 }
 
 void ProgressTo::startWithTarget(Node* target) {

@@ -43,7 +43,8 @@ class FadeOut final : public FadeTo {
 };
 
 // Moves by a delta. Several moves on one node add up (each applies its own
-// share of the change to wherever the node is).
+// share of the change to wherever the node is). A run ends exactly at its
+// start plus the delta (plus what other actions moved the node meanwhile).
 class MoveBy : public ActionInterval {
  public:
   MoveBy(double d, Vec2 delta) : ActionInterval(d), delta_(delta) {}
@@ -53,9 +54,10 @@ class MoveBy : public ActionInterval {
   ActionPtr clone() const override { return create(duration_, delta_); }
 
  protected:
-  Vec2 delta_, start_, previous_;
+  Vec2 delta_, start_, previous_, end_;
 };
 
+// Ends exactly at `to` (plus what other actions moved the node meanwhile).
 class MoveTo final : public MoveBy {
  public:
   MoveTo(double d, Vec2 to) : MoveBy(d, {}), to_(to) {}
@@ -98,7 +100,8 @@ class ScaleBy final : public ScaleTo {
   float byX_, byY_;
 };
 
-// Rotates to an angle along the shorter way round.
+// Rotates to an angle along the shorter way round, ending on the angle
+// itself, or on it plus or minus a turn when the way crosses the wrap.
 class RotateTo final : public ActionInterval {
  public:
   RotateTo(double d, float angle) : ActionInterval(d), to_(angle) {}
@@ -108,7 +111,7 @@ class RotateTo final : public ActionInterval {
   ActionPtr clone() const override { return create(duration_, to_); }
 
  private:
-  float to_, start_ = 0, diff_ = 0;
+  float to_, start_ = 0, diff_ = 0, end_ = 0;
 };
 
 class RotateBy final : public ActionInterval {
@@ -120,7 +123,7 @@ class RotateBy final : public ActionInterval {
   ActionPtr clone() const override { return create(duration_, delta_); }
 
  private:
-  float delta_, start_ = 0;
+  float delta_, start_ = 0, end_ = 0;
 };
 
 // Moves by a delta in `jumps` parabolic hops of the given height.
@@ -139,7 +142,7 @@ class JumpBy : public ActionInterval {
   Vec2 delta_;
   float height_;
   int jumps_;
-  Vec2 start_, previous_;
+  Vec2 start_, previous_, end_;
 };
 
 class JumpTo final : public JumpBy {

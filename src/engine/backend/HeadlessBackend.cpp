@@ -25,7 +25,8 @@ struct HeadlessBackend::Impl {
 HeadlessBackend::HeadlessBackend(HeadlessOptions o) : impl_(std::make_unique<Impl>()) {
   if (!o.softwareDrawing) return;
   ensureSdlLibraries();
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, o.pixelWidth, o.pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format the renderer uploads pictures in, so drawing needs no conversion.
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, o.pixelWidth, o.pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (impl_->surface) impl_->sdl = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->sdl) {
     logError("software drawing unavailable (%s); drawing nothing", SDL_GetError());

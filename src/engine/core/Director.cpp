@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "base/Runtime.h"
 #include "engine/backend/Backend.h"
@@ -15,7 +16,13 @@
 
 namespace orv::engine {
 namespace {
-Director* gDirector = nullptr;
+// Live directors, oldest first; the newest is current. One that goes away
+// leaves wherever it stands, so the current one is always alive. (Never
+// freed: a director in a static object may outlive any other static.)
+std::vector<Director*>& liveDirectors() {
+  static auto* live = new std::vector<Director*>();
+  return *live;
+}
 
 // Stops the actions and timers of a whole subtree.
 void cleanupRecursive(Node& n) {
@@ -53,20 +60,33 @@ Director::Director(std::unique_ptr<Backend> backend, DirectorOptions options)
   text_ = backend_->makeTextService();
   if (!text_) text_ = std::make_unique<FixedMetricsTextService>();
   backend_->renderer().setDesignSize(designSize_);
-  previous_ = gDirector;
-  gDirector = this;
+  liveDirectors().push_back(this);
   scheduler_->makeCurrent();
 }
 
 Director::~Director() {
-  if (transition_) transition_.reset();
+  // The scenes' exit callbacks run with this director and its scheduler
+  // current, also when a newer director exists.
+  auto& live = liveDirectors();
+  std::erase(live, this);
+  live.push_back(this);
+  scheduler_->makeCurrent();
+  if (transition_) {
+    // Destroyed during a fade: the scene being faded from is still on.
+    auto fade = std::move(transition_);
+    transition_.reset();
+    if (fade->from() && fade->from()->isRunning()) fade->from()->onExit();
+  }
   if (running_ && running_->isRunning()) running_->onExit();
   running_.reset();
   next_.reset();
-  if (gDirector == this) gDirector = previous_;
+  std::erase(live, this);
 }
 
-Director* Director::current() { return gDirector; }
+Director* Director::current() {
+  auto& live = liveDirectors();
+  return live.empty() ? nullptr : live.back();
+}
 
 Renderer& Director::renderer() { return backend_->renderer(); }
 
@@ -233,8 +253,17 @@ TexturePtr Director::snapshot(Node& node) {
 
 std::optional<Image> Director::readLastFrame() { return renderer().readFrame(); }
 
-TextureCache& textureCache() { return gDirector ? gDirector->textureCache() : fallback().textures; }
-SpriteFrameCache& spriteFrameCache() { return gDirector ? gDirector->spriteFrameCache() : fallback().frames; }
-TextService& textService() { return gDirector ? gDirector->textService() : fallback().text; }
+TextureCache& textureCache() {
+  Director* d = Director::current();
+  return d ? d->textureCache() : fallback().textures;
+}
+SpriteFrameCache& spriteFrameCache() {
+  Director* d = Director::current();
+  return d ? d->spriteFrameCache() : fallback().frames;
+}
+TextService& textService() {
+  Director* d = Director::current();
+  return d ? d->textService() : fallback().text;
+}
 
 }  // namespace orv::engine

@@ -38,7 +38,7 @@ class Director {
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
 
-  // The director of this process (the most recently created live one).
+  // The director of this process: the most recently created one still alive.
   static Director* current();
 
   Scheduler& scheduler() { return *scheduler_; }
@@ -141,7 +141,6 @@ class Director {
   PollerId nextPoller_ = 1;
   std::function<void()> onBackground_, onForeground_;
   TextInputSink* textFocus_ = nullptr;
-  Director* previous_ = nullptr;
 };
 
 // Shortcuts to the current director's services (a process-wide fallback

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/NodeInternals.h"
 
 namespace orv::engine {
 namespace {
-Scheduler* gCurrent = nullptr;
+// Live schedulers, the current one last. One that goes away leaves wherever
+// it stands, so the current one is always alive. (Never freed: a scheduler
+// in a static object may outlive any other static.)
+std::vector<Scheduler*>& liveSchedulers() {
+  static auto* live = new std::vector<Scheduler*>();
+  return *live;
+}
 uint64_t gGeneration = 0;
 constexpr double kEps = 1e-9;
 }  // namespace
@@ -50,17 +57,18 @@ void Node::Internals::compact() {
 
 Scheduler::Scheduler() : generation_(++gGeneration) { makeCurrent(); }
 
-Scheduler::~Scheduler() {
-  if (gCurrent == this) gCurrent = previous_;
+Scheduler::~Scheduler() { std::erase(liveSchedulers(), this); }
+
+Scheduler* Scheduler::current() {
+  auto& live = liveSchedulers();
+  return live.empty() ? nullptr : live.back();
 }
 
-Scheduler* Scheduler::current() { return gCurrent; }
-
 void Scheduler::makeCurrent() {
-  if (gCurrent != this) {
-    previous_ = gCurrent;
-    gCurrent = this;
-  }
+  auto& live = liveSchedulers();
+  if (!live.empty() && live.back() == this) return;
+  std::erase(live, this);
+  live.push_back(this);
 }
 
 void Scheduler::beginFrame() {

@@ -21,7 +21,9 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  // The scheduler nodes register with; nullptr when none exists.
+  // The scheduler nodes register with; nullptr when none exists. A new
+  // scheduler becomes current; when the current one goes away, the one
+  // current before it (still alive) is current again.
   static Scheduler* current();
   void makeCurrent();
 
@@ -65,7 +67,6 @@ class Scheduler {
   uint64_t generation_;
   bool frameOpen_ = false;
   uint64_t frame_ = 0;
-  Scheduler* previous_ = nullptr;
 };
 
 }  // namespace orv::engine

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <cstring>
 
+#include "base/Log.h"
 #include "engine/backend/sdl/SdlLibrary.h"
+#include "engine/render/ImageHeader.h"
 
 namespace orv::engine {
 
@@ -34,10 +36,36 @@ void Image::setPixel(int x, int y, Color4B c) {
 
 std::optional<Image> decodeImage(const std::string& bytes) {
   if (bytes.empty()) return std::nullopt;
+  if (bytes.size() > kMaxImageFileBytes) {
+    logError("picture refused: the file has %zu bytes, more than the %zu a picture may have", bytes.size(),
+             kMaxImageFileBytes);
+    return std::nullopt;
+  }
+  // The size is checked before any decoder sees the file: decoders allocate
+  // whatever the header claims.
+  auto header = readImageHeader(bytes);
+  if (!header) {
+    logError("picture refused: not a PNG or JPEG file with a readable header");
+    return std::nullopt;
+  }
+  if (!withinImageLimits(*header)) {
+    logError("picture refused: it claims %lld x %lld pixels, more than %lld on a side or %lld in all",
+             static_cast<long long>(header->width), static_cast<long long>(header->height),
+             static_cast<long long>(kMaxImageSide), static_cast<long long>(kMaxImagePixels));
+    return std::nullopt;
+  }
   ensureSdlLibraries();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
-  return imageFromSurface(IMG_Load_RW(rw, 1));
+  // The decoder of the format the header named, and no other.
+  SDL_Surface* s = header->format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
+  if (s && (s->w != header->width || s->h != header->height)) {
+    logError("picture refused: it decoded to %d x %d pixels, not the size its header gave", s->w, s->h);
+    SDL_FreeSurface(s);
+    return std::nullopt;
+  }
+  return imageFromSurface(s);
 }
 
 std::optional<Image> imageFromSurface(SDL_Surface* s) {

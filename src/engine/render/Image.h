@@ -28,7 +28,8 @@ struct Image {
 // nothing when there is no surface or it cannot be converted.
 std::optional<Image> imageFromSurface(SDL_Surface* surface);
 
-// Decodes an image file (PNG, JPEG ...) from bytes; nothing when it is not one.
+// Decodes a PNG or JPEG file from bytes; nothing (with a log line) when it is
+// neither or its header claims a size beyond the limits of ImageHeader.h.
 std::optional<Image> decodeImage(const std::string& bytes);
 // Encodes as PNG; false on failure.
 bool writePng(const Image& img, const std::string& path);

@@ -15,6 +15,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextBMFont.h"
 #include "platform/FileSystem.h"
+#include "platform/JsonDescribe.h"
 
 namespace orv::engine::ui {
 namespace {
@@ -139,7 +140,7 @@ WidgetPtr loadLayoutFromString(std::string_view text, const std::string& source)
     return nullptr;
   }
   if (auto v = doc.find("version"); v != doc.end() && !(v->is_number_integer() && v->get<long long>() == 1)) {
-    logError("layout %s: version %s is not supported", source.c_str(), v->dump().c_str());
+    logError("layout %s: version %s is not supported", source.c_str(), describeJson(*v).c_str());
     return nullptr;
   }
   TreeBuilder b(source);

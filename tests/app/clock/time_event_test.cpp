@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "app/NetworkM.h"
@@ -9,6 +11,7 @@
 #include "native/QzNetModule.h"
 #include "native/QzTime.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace orv::app {
 namespace {
@@ -181,6 +184,101 @@ TEST_F(ServerClock, HeartbeatAcknowledgementSetsTheOffset) {
   net.dispatch(1, 1, MsgID::msgid_P_HEARTBEAT_ACK, nullptr, &body);
   EXPECT_EQ(t.difTime(), -30);
   NetworkM.uninstall(&net);
+}
+
+
+// The heartbeat's SvrTime is outside input: only a whole number of seconds
+// from 1970 to the end of year 9999 moves the clock; anything else is logged
+// and the offset stays.
+TEST_F(ServerClock, HeartbeatTakesOnlyAServerTimeItCanUse) {
+  CQzNetModule module;
+  Network net(module);
+  NetworkM.install(&net);
+  net.init();
+  TimeEvent t(-4, kShanghai);
+  t.init();
+  const int64_t now = QzTimeSecs();
+  struct Case {
+    std::string svrTime;
+    std::optional<int64_t> difTime;  // nothing: refused, the offset stays
+  } cases[] = {
+      {std::to_string(now - 30), -30},
+      {std::to_string(now + 5) + ".0", 5},  // a whole number written as a double
+      {"0", -now},
+      {"253402300799", 253402300799 - now},
+      {"253402300800", std::nullopt},
+      {"-1", std::nullopt},
+      {"1e300", std::nullopt},
+      {"-1e300", std::nullopt},
+      {"\"NaN\"", std::nullopt},
+      {"9223372036854775807", std::nullopt},
+      {"-9223372036854775808", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+      {"9223372036854775808.0", std::nullopt},
+      {std::to_string(now) + ".5", std::nullopt},
+      {"true", std::nullopt},
+      {"\"" + std::to_string(now) + "\"", std::nullopt},
+      {"null", std::nullopt},
+      {"{\"SvrTime\":" + std::to_string(now) + "}", std::nullopt},
+      {"[" + std::to_string(now) + "]", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.svrTime);
+    t.syncSevTime(now + 7);
+    test::LogCapture logs;
+    std::string body = "{\"ErrCode\":0,\"SvrTime\":" + c.svrTime + "}";
+    net.dispatch(1, 1, MsgID::msgid_P_HEARTBEAT_ACK, nullptr, &body);
+    EXPECT_EQ(t.difTime(), c.difTime.value_or(7));
+    EXPECT_EQ(logs.contains("TimeEventM heartbeat: field SvrTime"), !c.difTime);
+    // The clock reads as usual afterwards.
+    EXPECT_EQ(t.getTimes(), QzTimeSecs() + t.difTime() + t.timeZoneDifTime());
+  }
+  std::string noTime = R"({"ErrCode":0})";
+  net.dispatch(1, 1, MsgID::msgid_P_HEARTBEAT_ACK, nullptr, &noTime);
+  EXPECT_EQ(t.difTime(), 7);
+  NetworkM.uninstall(&net);
+}
+
+// Times handed to the clock by callers come from server records too: extreme
+// values give far-off dates, never an overflow (the sanitizers watch).
+TEST_F(ServerClock, ExtremeTimesNeverOverflow) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  clock.syncSevTime(QzTimeSecs() + 100);
+  {
+    test::LogCapture logs;
+    for (int64_t bad : {kMax, kMin, TimeEvent::kLatestServerSecs + 1, int64_t{-1}})
+      EXPECT_FALSE(clock.syncSevTime(bad)) << bad;
+    EXPECT_EQ(logs.errors().size(), 4u);
+    EXPECT_TRUE(logs.contains("TimeEventM.syncSevTime: server time 9223372036854775807 is outside"));
+  }
+  EXPECT_EQ(clock.difTime(), 100);
+  EXPECT_TRUE(clock.syncSevTime(TimeEvent::kLatestServerSecs));
+  EXPECT_TRUE(clock.syncSevTime(TimeEvent::kEarliestServerSecs));
+
+  EXPECT_EQ(clock.getServTZTimes(kMin), kMin);  // the zone shift is negative here
+  EXPECT_EQ(clock.getServTZTimes(kMax), kMax + clock.timeZoneDifTime());
+  EXPECT_EQ(clock.getServTimes(kMin), kMin);
+  for (int64_t t : {kMax, kMin, kMax - 1, kMin + 1}) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(clock.isToday(t));
+    EXPECT_EQ(clock.getYearByTimes(t), t > 0 ? "2147483647" : "-2147483648");
+    EXPECT_EQ(clock.getMonthByTimes(t).size(), 2u);
+    clock.getSecByTimes(t);
+    EXPECT_FALSE(clock.isTodayLocal(t));
+  }
+  constexpr int kIntMax = std::numeric_limits<int>::max(), kIntMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(clock.time(kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, kIntMax),
+            CQzDateTime::FromFields(kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, kIntMax, 8 * 3600).GetTimeValue() -
+                clock.timeZoneDifTime());
+  clock.time(kIntMin, kIntMin, kIntMin, kIntMin, kIntMin, kIntMin);
+
+  // A device clock far in the future: the offset and the sums stay exact.
+  runtime.clock.setDeviceMillis(kMax - 1000000);  // room for the frames below
+  EXPECT_TRUE(clock.syncSevTime(0));
+  EXPECT_EQ(clock.difTime(), -((kMax - 1000000) / 1000));
+  EXPECT_EQ(clock.getTimes(), clock.timeZoneDifTime());
+  EXPECT_TRUE(clock.addOnceToadaySpeTimeEvent(23, 59, 59, [] {}));
+  runFor(0.6);
 }
 
 }  // namespace

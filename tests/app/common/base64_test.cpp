@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/common/Base64.h"
 #include "support/LogCapture.h"
 
@@ -66,10 +68,27 @@ TEST(WmBase64, EveryByteStringSurvivesARoundTrip) {
   }
 }
 
-TEST(WmBase64, LeftoverBitsOfTheLastGroupFollowTheWholePartRule) {
-  // "QR==": v = 16 * 64 + 17; the byte is the whole part of v / 16.
-  EXPECT_EQ(WmBase64::decode("QR=="), "A");
-  EXPECT_EQ(WmBase64::decode("QUJ="), "AB");
+// A padded last group carries bits below its last byte; an encoder leaves
+// them zero, and a text that sets them is refused rather than read as the
+// whole-part rule would read it.
+TEST(WmBase64, LeftoverBitsOfTheLastGroupMustBeZero) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"QQ==", "A"},  {"QR==", std::nullopt}, {"QX==", std::nullopt}, {"Q/==", std::nullopt},
+      {"QUI=", "AB"}, {"QUJ=", std::nullopt}, {"QUL=", std::nullopt}, {"QU/=", std::nullopt},
+      {"Zm9vQQ==", "fooA"}, {"Zm9vQR==", std::nullopt}, {"////", "\xFF\xFF\xFF"},
+      {"/w==", "\xFF"}, {"//8=", "\xFF\xFF"},
+  };
+  for (bool form : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      test::LogCapture log;
+      EXPECT_EQ(WmBase64::decode(c.text, form), c.bytes);
+      EXPECT_EQ(log.errors().size(), c.bytes ? 0u : 1u);
+    }
+  }
 }
 
 }  // namespace

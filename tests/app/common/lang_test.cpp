@@ -37,7 +37,7 @@ TEST(GetLangTxt, ShippedTableFollowsTheLanguageByExactKey) {
       {"开 ", "en", "开 "},  // differs by a trailing blank: no entry
       {"这句话没有译文", "en", "这句话没有译文"},
       {"确  定", "en", "OK"},
-      {"确 定", "en", "确 定"},
+      {"确 定", "en", "Confirm"},  // one blank: a key of its own
       {"未知错误", "en", "Unknown error"},
   };
   for (const LangCase& c : cases) {

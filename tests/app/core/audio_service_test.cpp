@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Audio.h"
 #include "app/GameDataM.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
+#include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -65,6 +68,51 @@ TEST_F(SoundService, EffectsFollowThePlayersSwitchWhicheverFileIsSelected) {
   calls();
   audio.playSound("res/x.mp3", &screen);
   EXPECT_TRUE(contains(calls(), "playSound res/x.mp3"));
+}
+
+// A feature that selected its own file, played a sound and then saved must
+// write into its own file: reading the switches leaves the selection alone.
+TEST_F(SoundService, ReadingTheSwitchesLeavesTheSelectedFileCurrent) {
+  struct Case {
+    const char* name;
+    int slot;
+    std::function<void(MyAudio&, const void*)> play;
+  } cases[] = {
+      {"sound, private chat", GAMEDATA_SLOT_PRIVATE_CHAT,
+       [](MyAudio& a, const void* o) { a.playSound("res/x.mp3", o); }},
+      {"sound, chat record", GAMEDATA_SLOT_CHAT_RECORD,
+       [](MyAudio& a, const void* o) { a.playSound("res/x.mp3", o); }},
+      {"named effect, chat record", GAMEDATA_SLOT_CHAT_RECORD,
+       [](MyAudio& a, const void* o) { a.playEffByKey("bubble", o); }},
+      {"resume, common settings", GAMEDATA_SLOT_COMMON, [](MyAudio& a, const void*) { a.resumeMusicAndSound(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setSwitch("EFF", true);
+    setSwitch("MUSIC", true);
+    ASSERT_TRUE(data.setState(c.slot, playerId));
+    const std::string chatFile = data.currentFileName();
+    calls();
+    c.play(audio, &screen);
+    EXPECT_FALSE(calls().empty());  // the switches were read and honoured
+    EXPECT_EQ(data.currentFileName(), chatFile);
+    ASSERT_TRUE(data.save("LAST_MSG", c.name));
+
+    // The write is in the feature's file, not in the player's settings.
+    EXPECT_EQ(data.peekDataByKey(GAMEDATA_SLOT_PLAYER, playerId, "LAST_MSG"), std::nullopt);
+    data.setState(c.slot, playerId);
+    EXPECT_EQ(data.getDataByKey("LAST_MSG"), nlohmann::json(c.name));
+  }
+}
+
+TEST_F(SoundService, SwitchesOfAPlayerWithoutAFileAreItsDefaultsAndNoFileIsMade) {
+  playerId = 88;
+  data.setState(GAMEDATA_SLOT_CHAT_RECORD, playerId);
+  calls();
+  EXPECT_TRUE(audio.playSound("res/x.mp3", &screen));  // effects are on by default
+  EXPECT_TRUE(contains(calls(), "playSound res/x.mp3"));
+  EXPECT_FALSE(fs::isFile(fs::joinPath(fs::writableDir(), "88GameData.txt")));
+  EXPECT_EQ(data.currentFileName(), "88chatRecord.txt");
 }
 
 TEST_F(SoundService, NamedEffectsMapToTheirFiles) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "app/GameDataM.h"
 #include "platform/CJson.h"
@@ -50,6 +51,46 @@ TEST_F(GameDataTest, FirstSelectionOfAPlayerWritesTheThirteenDefaults) {
   data.writeData(json{{"MUSIC", false}});
   ASSERT_TRUE(data.setState(GAMEDATA_SLOT_PLAYER, 10234));
   EXPECT_EQ(data.data(), (json{{"MUSIC", false}}));
+}
+
+// Peeking reads another slot's file and leaves the current one current.
+TEST_F(GameDataTest, PeekingReadsAnotherFileWithoutSelectingIt) {
+  data.setState(GAMEDATA_SLOT_PLAYER, 7);
+  data.save("EFF", false);
+  data.setState(GAMEDATA_SLOT_COMMON);
+  data.save("AppstoreLoginType", "qq");
+  data.save("WeixinQQToken", "tok-123");
+  ASSERT_TRUE(data.setState(GAMEDATA_SLOT_CHAT_RECORD, 7));
+  const auto filesBefore = allFiles();
+
+  struct Case {
+    const char* name;
+    int slot;
+    json id;
+    const char* key;
+    std::optional<json> expected;
+    const char* logLine;
+  } cases[] = {
+      {"a switch of the player", GAMEDATA_SLOT_PLAYER, 7, "eff", json(false), nullptr},
+      {"a missing key", GAMEDATA_SLOT_PLAYER, 7, "NOPE", std::nullopt, "NOPE not found"},
+      {"a player without a file: defaults", GAMEDATA_SLOT_PLAYER, 99, "MUSIC", json(true), nullptr},
+      {"a plain common key", GAMEDATA_SLOT_COMMON, nullptr, "APPSTORELOGINTYPE", json("qq"), nullptr},
+      {"a secret common key", GAMEDATA_SLOT_COMMON, nullptr, "WeixinQQToken", std::nullopt, "secure store"},
+      {"the account list", GAMEDATA_SLOT_ACCOUNTS, nullptr, "X", std::nullopt, "secure store"},
+      {"a bad player id", GAMEDATA_SLOT_PLAYER, "../7", "EFF", std::nullopt, "whole number from 0 up"},
+      {"the current file itself", GAMEDATA_SLOT_CHAT_RECORD, 7, "EFF", std::nullopt, "EFF not found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LogCapture logs;
+    EXPECT_EQ(data.peekDataByKey(c.slot, c.id, c.key), c.expected);
+    if (c.logLine) {
+      EXPECT_TRUE(logs.contains(c.logLine));
+    }
+    EXPECT_EQ(data.currentFileName(), "7chatRecord.txt");
+    EXPECT_EQ(data.currentSlot(), GAMEDATA_SLOT_CHAT_RECORD);
+  }
+  EXPECT_EQ(allFiles(), filesBefore);  // nothing written, no defaults created
 }
 
 TEST_F(GameDataTest, KeysAreUpperCasedOnSaveAndRead) {

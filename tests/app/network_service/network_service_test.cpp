@@ -24,7 +24,9 @@ class NetworkService : public ::testing::Test {
     auto& h = net.hooks();
     h.showSpinner = [this](int id) { log.push_back("spin " + std::to_string(id)); };
     h.hideSpinner = [this](int id) { log.push_back("hide " + std::to_string(id)); };
-    h.openErrorPrompt = [this](int code, std::function<void()>) { log.push_back("prompt " + std::to_string(code)); };
+    h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
+      log.push_back("prompt " + (code ? std::to_string(*code) : std::string("unknown")));
+    };
     h.playSound = [this](const std::string& f, const MsgOwner*) { log.push_back("sound " + f); };
     h.reEnterGS = [this] { log.push_back("reenter"); };
     h.onConnectionEvent = [this](int ev) { events.push_back(ev); };
@@ -117,6 +119,71 @@ TEST_F(NetworkService, ErrorGateDependsOnTakesErrors) {
     reply(1016, c.body);
     EXPECT_EQ(log, c.expectLog);
     EXPECT_EQ(handled, c.expectHandled);
+  }
+}
+
+// ErrCode comes from the server: only a whole number of the int range is a
+// code. Anything else is logged and gated as an error without a known code,
+// so neither a cut-down code (2^32 + 40 is no 40) nor a text "5" acts as one.
+TEST_F(NetworkService, UnreadableErrCodeIsAnUnknownError) {
+  const std::string sound = std::string("sound ") + Network::kErrorSound;
+  const std::vector<std::string> unknown = {"hide 1016", sound, "prompt unknown"};
+  const std::vector<std::string> handledOnly = {"hide 1016"};
+  struct Case {
+    std::string errCode;
+    std::vector<std::string> expectLog;
+    size_t expectHandled;
+  };
+  std::vector<Case> cases = {
+      {"1e300", unknown, 0},
+      {"-1e300", unknown, 0},
+      {"\"NaN\"", unknown, 0},
+      {"\"5\"", unknown, 0},
+      {"9223372036854775807", unknown, 0},
+      {"-9223372036854775808", unknown, 0},
+      {"9223372036854775808.0", unknown, 0},
+      {"18446744073709551615", unknown, 0},
+      {"4294967336", unknown, 0},
+      {"2147483648", unknown, 0},
+      {"40.5", unknown, 0},
+      {"true", unknown, 0},
+      {"false", unknown, 0},
+      {"null", unknown, 0},
+      {"{\"ErrCode\":40}", unknown, 0},
+      {"[0]", unknown, 0},
+      {"40.0", {"hide 1016", sound, "prompt 40"}, 0},
+      {"2147483647", {"hide 1016", sound, "prompt 2147483647"}, 0},
+      {"-2147483648", {"hide 1016", sound, "prompt -2147483648"}, 0},
+      {"5.0", {"hide 1016", "spin 1003", "reenter"}, 0},
+      {"0.0", handledOnly, 1},
+      {"-0.0", handledOnly, 1},
+  };
+  RecordingOwner owner;
+  net.registerMsg(1016, counting(), &owner);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.errCode);
+    log.clear();
+    handled = 0;
+    test::LogCapture logs;
+    reply(1016, R"({"X":1,"ErrCode":)" + c.errCode + "}");
+    EXPECT_EQ(log, c.expectLog);
+    EXPECT_EQ(handled, c.expectHandled);
+    EXPECT_EQ(logs.contains("NetworkM message 1016: field ErrCode"), c.expectLog == unknown);
+  }
+  // A handler that takes errors sees the reply as it came, with no prompt.
+  net.registerMsg(1016, counting(), &owner, true);
+  log.clear();
+  handled = 0;
+  reply(1016, R"({"ErrCode":1e300})");
+  EXPECT_EQ(log, handledOnly);
+  EXPECT_EQ(handled, 1u);
+  // A body that is no object has no code at all: it reaches the handler.
+  net.registerMsg(1016, counting(), &owner);
+  for (const char* body : {"[40]", "40", "\"x\""}) {
+    log.clear();
+    handled = 0;
+    reply(1016, body);
+    EXPECT_EQ(handled, 1u) << body;
   }
 }
 

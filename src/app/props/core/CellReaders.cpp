@@ -4,18 +4,16 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonDescribe.h"
+
 namespace orv::app::props {
 namespace {
 
 using nlohmann::json;
 
-std::string shown(const json& j) {
-  std::string s = j.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
+std::string expected(const char* what, const json& found) {
+  return std::string("expected ") + what + ", found " + describeJson(found, 37);
 }
-
-std::string expected(const char* what, const json& found) { return std::string("expected ") + what + ", found " + shown(found); }
 
 bool wholeNumber(const json& j, int& out) {
   if (j.is_number_integer()) {

@@ -1,5 +1,7 @@
 #include "app/props/core/ColumnType.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace orv::app::props {
@@ -101,11 +103,13 @@ std::optional<ColumnType> parseColumnType(const nlohmann::json& decl, std::strin
     t.signature.args.push_back(arg->get<std::string>());
   }
   if (auto r = decl.find("results"); r != decl.end()) {
-    if (!r->is_number_integer() || r->get<int>() < 1 || r->get<int>() > 2) {
+    // Read wide: a huge count must not wrap round to 1 or 2.
+    const int64_t n = r->is_number_integer() ? r->get<int64_t>() : 0;
+    if (n < 1 || n > 2 || (r->is_number_unsigned() && r->get<uint64_t>() > 2)) {
       error = "\"results\" must be 1 or 2";
       return std::nullopt;
     }
-    t.signature.maxResults = r->get<int>();
+    t.signature.maxResults = static_cast<int>(n);
   }
   if (auto r = decl.find("returns"); r != decl.end()) {
     std::string v = r->is_string() ? r->get<std::string>() : "";

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +24,30 @@ struct ColumnDef {
   std::function<int(const Row&)> intValue;                                   // whole-number columns
   std::function<const LevelFormula*(const Row&)> level;                      // level-formula columns
   std::function<void(Row&, const std::function<void(FormulaRef&)>&)> refs;  // template columns
+};
+
+// The values a key column may hold: closed ranges, and what such a key is
+// ("a hero id"). A row whose key falls outside is a load fault.
+struct KeyRule {
+  std::string column;
+  std::vector<std::pair<int, int>> ranges;
+  std::string what;
+
+  bool allows(int v) const {
+    for (const auto& [first, last] : ranges)
+      if (v >= first && v <= last) return true;
+    return false;
+  }
+  // "a colour code (10, 20 to 21, 30 to 32, 40 to 44 or 50)"
+  std::string describe() const {
+    std::string s = what + " (";
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+      if (i > 0) s += i + 1 == ranges.size() ? " or " : ", ";
+      s += std::to_string(ranges[i].first);
+      if (ranges[i].second != ranges[i].first) s += " to " + std::to_string(ranges[i].second);
+    }
+    return s + ")";
+  }
 };
 
 template <class T>
@@ -48,6 +73,7 @@ class Schema {
   const std::string& table() const { return table_; }
   const std::vector<std::string>& keys() const { return keys_; }
   const std::vector<ColumnDef<Row>>& columns() const { return columns_; }
+  const std::vector<KeyRule>& keyRules() const { return keyRules_; }
   const ColumnDef<Row>* column(std::string_view name) const {
     for (const auto& c : columns_)
       if (c.name == name) return &c;
@@ -61,6 +87,15 @@ class Schema {
         [member](const Row& r) -> const T& { return r.*member; });
     return *this;
   }
+  // Limits a key column to one range, or to several.
+  Schema& keyRange(std::string column, int first, int last, std::string what) {
+    return keyRanges(std::move(column), {{first, last}}, std::move(what));
+  }
+  Schema& keyRanges(std::string column, std::vector<std::pair<int, int>> ranges, std::string what) {
+    keyRules_.push_back(KeyRule{std::move(column), std::move(ranges), std::move(what)});
+    return *this;
+  }
+
   Schema& level(std::string name, LevelFormula Row::*member, std::string arg) {
     return col(std::move(name), member, ColumnType::formula(ColumnKind::Level, FormulaSignature::oneArg(std::move(arg))));
   }
@@ -103,6 +138,7 @@ class Schema {
   std::string table_;
   std::vector<std::string> keys_;
   std::vector<ColumnDef<Row>> columns_;
+  std::vector<KeyRule> keyRules_;
 };
 
 }  // namespace orv::app::props

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/props/core/LoadError.h"
+#include "app/props/core/TableFile.h"
 #include "base/Log.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app::props {
 
@@ -19,9 +19,9 @@ inline std::string tableFileName(std::string_view tableName) { return "res/props
 template <class T>
 LoadResult<T> loadTableFile() {
   const std::string file = tableFileName(T::kName);
-  auto text = orv::fs::readResource(file);
-  if (!text) return LoadResult<T>::failure({LoadError{file, 0, "", "", "file not found"}});
-  return T::load(*text, file);
+  TableFileText read = readTableFile(file);
+  if (!read.text) return LoadResult<T>::failure({*read.error});
+  return T::load(*read.text, file);
 }
 
 template <class T>

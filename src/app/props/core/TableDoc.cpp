@@ -2,7 +2,15 @@
 
 #include <map>
 
+#include "app/props/core/ParseFault.h"
+#include "platform/JsonDescribe.h"
+
 namespace orv::app::props {
+
+std::string tooLarge(std::size_t bytes) {
+  return "the file has " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxTableFileBytes) +
+         " a table file may have";
+}
 
 void addLoadError(std::vector<LoadError>& errors, LoadError e) {
   if (errors.size() < kMaxErrorsPerFile) {
@@ -19,9 +27,14 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
   auto fault = [&](std::string msg, int row = 0, std::string column = {}) {
     addLoadError(doc.errors, LoadError{file, row, "", std::move(column), std::move(msg)});
   };
+  if (text.size() > kMaxTableFileBytes) {
+    fault(tooLarge(text.size()));
+    return doc;
+  }
   doc.root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.root.is_discarded()) {
-    fault("not valid JSON");
+    ParseFault where = locateParseFault(text);
+    fault("not valid JSON (" + where.message + ")", where.row, where.column);
     return doc;
   }
   if (!doc.root.is_object()) {
@@ -34,7 +47,7 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
 
   const auto& name = doc.root["table"];
   if (!name.is_string() || name.get<std::string>() != table)
-    fault("\"table\" must be \"" + table + "\", found " + name.dump());
+    fault("\"table\" must be \"" + table + "\", found " + describeJson(name));
   const auto& declaredKeys = doc.root["keys"];
   std::vector<std::string> keyNames;
   if (declaredKeys.is_array())
@@ -42,7 +55,7 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
       if (k.is_string()) keyNames.push_back(k.get<std::string>());
   if (!declaredKeys.is_array() || keyNames.size() != declaredKeys.size() || keyNames != keys) {
     std::string want = nlohmann::json(keys).dump();
-    fault("\"keys\" must be " + want + ", found " + declaredKeys.dump());
+    fault("\"keys\" must be " + want + ", found " + describeJson(declaredKeys));
   }
 
   const auto& decls = doc.root["columns"];

@@ -18,6 +18,10 @@ namespace orv::app::props {
 
 // Most faults reported for one file; the rest are summed up in one line.
 inline constexpr std::size_t kMaxErrorsPerFile = 25;
+// Largest table file read. The biggest shipped tables are a few hundred
+// kilobytes; a file far beyond that is broken or planted, and parsing it
+// would cost memory many times its size.
+inline constexpr std::size_t kMaxTableFileBytes = 8u << 20;
 
 struct TableDoc {
   nlohmann::json root;
@@ -28,12 +32,16 @@ struct TableDoc {
   const nlohmann::json& cell(std::size_t row, std::size_t column) const { return root["rows"][row][position[column]]; }
 };
 
-// Parses the text and checks the table name, the keys, the column
+// Refuses a text over kMaxTableFileBytes unparsed, and one that is not JSON
+// with the row and column where it breaks. Then checks the table name, the keys, the column
 // declarations (the same names and kinds as `columns`, in any order) and the
 // shape of every row. On any fault `errors` is not empty.
 TableDoc openTableDoc(std::string_view text, const std::string& file, const std::string& table,
                       const std::vector<std::string>& keys,
                       const std::vector<std::pair<std::string, ColumnType>>& columns);
+
+// The fault of a table file over kMaxTableFileBytes.
+std::string tooLarge(std::size_t bytes);
 
 // Adds an error unless the file already has too many; the first one past the
 // limit becomes a summary line.

@@ -40,6 +40,12 @@ struct TableBuild {
       errors.push_back(LoadError{file, 0, "", "", "a key is not a column of the client's schema"});
       return LoadResult<Table>::failure(std::move(errors));
     }
+    for (const KeyRule& rule : schema.keyRules()) {
+      if (std::find(schema.keys().begin(), schema.keys().end(), rule.column) == schema.keys().end()) {
+        errors.push_back(LoadError{file, 0, "", rule.column, "the client's schema limits a column that is not a key"});
+        return LoadResult<Table>::failure(std::move(errors));
+      }
+    }
     order = keyCols;
     for (std::size_t c = 0; c < schema.columns().size(); ++c)
       if (std::find(keyCols.begin(), keyCols.end(), c) == keyCols.end()) order.push_back(c);
@@ -63,8 +69,13 @@ struct TableBuild {
             addLoadError(errors, LoadError{file, 0, "", col.name, "a key column must hold whole numbers"});
             return LoadResult<Table>::failure(std::move(errors));
           }
-          keys[r].push_back(col.intValue(rows[r]));
-          rowKeys[r] += (rowKeys[r].empty() ? "" : ", ") + col.name + " " + std::to_string(keys[r].back());
+          const int key = col.intValue(rows[r]);
+          keys[r].push_back(key);
+          rowKeys[r] += (rowKeys[r].empty() ? "" : ", ") + col.name + " " + std::to_string(key);
+          for (const KeyRule& rule : schema.keyRules())
+            if (rule.column == col.name && !rule.allows(key))
+              addLoadError(errors, LoadError{file, static_cast<int>(r + 1), rowKeys[r], col.name,
+                                             std::to_string(key) + " is not " + rule.describe()});
         }
       }
     }

@@ -40,6 +40,7 @@ class Compiler {
     CompileOutput out;
     for (size_t i = 0; i < sig_.args.size(); ++i)
       scope_.push_back(Local{sig_.args[i], static_cast<uint16_t>(i), Type{}});
+    names_ = static_cast<int>(sig_.args.size());
     nextSlot_ = static_cast<uint16_t>(sig_.args.size());
     for (const Stmt& st : ast_.stmts)
       if (st.kind == StmtKind::Assign) assigned_.push_back(st.name);
@@ -58,11 +59,13 @@ class Compiler {
   }
 
  private:
+  // A name in scope. A local bound to a constant and never assigned holds no
+  // slot: every use folds to the constant, so nothing may read a slot for it.
   struct Local {
     std::string_view name;
-    uint16_t slot;
+    std::optional<uint16_t> slot;
     Type type;
-    std::optional<Folded> constant = std::nullopt;  // a local never assigned after its constant start
+    std::optional<Folded> constant = std::nullopt;
   };
 
   bool isAssigned(std::string_view name) const {
@@ -243,8 +246,12 @@ class Compiler {
           fail(e.offset, "unknown name '" + std::string(e.name) + "'");
           return std::nullopt;
         }
+        if (!l->slot) {  // unreachable: a constant local always folds
+          fail(e.offset, "internal: " + quotedName(e.name) + " has no slot");
+          return std::nullopt;
+        }
         if (!push(1, e.offset)) return std::nullopt;
-        emit(Op::Load, l->slot);
+        emit(Op::Load, *l->slot);
         return l->type;
       }
       case ExprKind::Neg:
@@ -430,8 +437,9 @@ class Compiler {
     int32_t constSide = nameLeft ? e.b : e.a;
     if (expr(nameSide).kind != ExprKind::Name) return std::nullopt;
     const Local* l = resolve(expr(nameSide).name);
+    if (!l || !l->slot || !l->type.isNumber()) return std::nullopt;
     const auto& k = fold(constSide);
-    if (!l || !l->type.isNumber() || !k || !k->type.isNumber()) return std::nullopt;
+    if (!k || !k->type.isNumber()) return std::nullopt;
     BinOp op = e.op;
     if (!nameLeft) {  // k op x  ==  x op' k
       if (op == BinOp::Lt) op = BinOp::Gt;
@@ -440,7 +448,7 @@ class Compiler {
       else if (op == BinOp::Ge) op = BinOp::Le;
     }
     static constexpr Op kJumps[] = {Op::JnEqSK, Op::JnNeSK, Op::JnLtSK, Op::JnLeSK, Op::JnGtSK, Op::JnGeSK};
-    return FusedCondition{kJumps[static_cast<int>(op) - static_cast<int>(BinOp::Eq)], l->slot, k->value};
+    return FusedCondition{kJumps[static_cast<int>(op) - static_cast<int>(BinOp::Eq)], *l->slot, k->value};
   }
 
   void compileBlock(int32_t blockIdx) {
@@ -506,19 +514,17 @@ class Compiler {
       }
       case StmtKind::Local: {
         if (!isValidArgumentName(s.name)) {
-          fail(s.offset, "'" + std::string(s.name) + "' cannot name a local");
+          fail(s.offset, quotedName(s.name) + " cannot name a local");
           return;
         }
-        if (nextSlot_ >= kMaxFormulaSlots) {
+        if (++names_ > kMaxFormulaSlots) {
           fail(s.offset, "formula too large (locals)");
           return;
         }
-        // A constant that is never reassigned needs no slot traffic: its
-        // uses fold as if the value were written there.
+        // A constant that is never reassigned is never stored: its uses fold.
         const auto& constant = fold(s.expr);
         if (constant && !isAssigned(s.name)) {
-          scope_.push_back(Local{s.name, nextSlot_, constant->type, constant});
-          ++nextSlot_;
+          scope_.push_back(Local{s.name, std::nullopt, constant->type, constant});
           return;
         }
         auto t = compileExpr(s.expr);
@@ -543,7 +549,11 @@ class Compiler {
                              typeName(target.type));
           return;
         }
-        emit(Op::Store, target.slot);
+        if (!target.slot) {  // only never-assigned locals are slotless
+          fail(s.offset, "internal: assignment to a folded local");
+          return;
+        }
+        emit(Op::Store, *target.slot);
         pop(1);
         return;
       }
@@ -560,6 +570,7 @@ class Compiler {
   std::vector<std::optional<Folded>> folded_;
   std::vector<bool> foldTried_;
   uint16_t nextSlot_ = 0;
+  int names_ = 0;  // arguments and locals declared, bounded like the slots
   int stack_ = 0;
   int maxStack_ = 0;
   int listArea_ = 0;

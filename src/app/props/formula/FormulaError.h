@@ -19,4 +19,15 @@ struct FormulaError {
 // Fills line and column from the offset.
 FormulaError makeFormulaError(std::string_view text, uint32_t offset, std::string message);
 
+// A name in single quotes, for messages. (Built by appending: GCC 12 at -O3
+// mistakes "'" + std::string(name) for an overlapping copy and warns.)
+inline std::string quotedName(std::string_view name) {
+  std::string s;
+  s.reserve(name.size() + 2);
+  s += '\'';
+  s += name;
+  s += '\'';
+  return s;
+}
+
 }  // namespace orv::app::props

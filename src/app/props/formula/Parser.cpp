@@ -352,7 +352,7 @@ class Parser {
           if (!parseList(e, Tok::RParen, false, "to close the call")) return -1;
           bool twoOrMore = e.func == Func::Min || e.func == Func::Max;
           if (twoOrMore ? e.count < 2 : e.count != 1)
-            return fail(t.offset, "'" + std::string(t.text) + "' takes " + (twoOrMore ? "at least two arguments" : "one argument"));
+            return fail(t.offset, quotedName(t.text) + " takes " + (twoOrMore ? "at least two arguments" : "one argument"));
           return addExpr(e);
         }
         if (fn) return fail(t.offset, "function '" + std::string(t.text) + "' must be called");

@@ -11,6 +11,34 @@ namespace {
 SDL_Color sdlColor(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
 uint8_t clampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+
+// Pixels go to SDL as ARGB8888: SDL's software blitters have their fast
+// modulating and blending paths for it (about twice as fast as for RGBA
+// bytes when a picture is faded or tinted), and windows take it as well.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Texture* makeTexture(SDL_Renderer* sdl, const Image& img) {
+  SDL_Texture* t = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (!t) return nullptr;
+  std::vector<Uint32> argb(static_cast<size_t>(img.width) * img.height);
+  for (size_t i = 0; i < argb.size(); ++i) {
+    const uint8_t* p = &img.rgba[i * 4];
+    argb[i] = Uint32{p[3]} << 24 | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2];
+  }
+  SDL_UpdateTexture(t, nullptr, argb.data(), img.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+// A source region on whole texels inside the texture, as a plain copy takes it.
+std::optional<SDL_Rect> wholePixelSource(const Rect& r, int texWidth, int texHeight) {
+  auto whole = [](float v) { return std::isfinite(v) && std::floor(v) == v; };
+  if (!whole(r.minX()) || !whole(r.minY()) || !whole(r.size.width) || !whole(r.size.height)) return std::nullopt;
+  if (r.minX() < 0 || r.minY() < 0 || r.size.width <= 0 || r.size.height <= 0) return std::nullopt;
+  if (r.maxX() > static_cast<float>(texWidth) || r.maxY() > static_cast<float>(texHeight)) return std::nullopt;
+  return SDL_Rect{static_cast<int>(r.minX()), static_cast<int>(r.minY()), static_cast<int>(r.size.width),
+                  static_cast<int>(r.size.height)};
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize) : Renderer(designSize), sdl_(renderer) {
@@ -34,6 +62,8 @@ SdlRenderer::Mapping SdlRenderer::windowMapping() const {
   m.offsetX = (pw - dw * m.scale) / 2;
   m.offsetY = (ph - dh * m.scale) / 2;
   m.height = dh;
+  m.pixelWidth = pw;
+  m.pixelHeight = ph;
   return m;
 }
 
@@ -46,7 +76,7 @@ void SdlRenderer::beginFrame(Color4B clear) {
   Renderer::beginFrame(clear);
   map_ = windowMapping();
   clips_.clear();
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  applyClip();
   SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
 }
@@ -109,77 +139,160 @@ Image SdlRenderer::applyShader(const Image& src, ShaderState s) {
   return out;
 }
 
-SDL_Texture* SdlRenderer::upload(const Texture& tex, ShaderState shader) {
+const SdlRenderer::Upload* SdlRenderer::upload(const Texture& tex, ShaderState shader) {
   auto key = std::make_pair(tex.id(), shader);
   auto it = uploads_.find(key);
-  if (it != uploads_.end()) return it->second.tex;
+  if (it != uploads_.end()) return &it->second;
   if (tex.image().empty()) return nullptr;
   Image pixels = applyShader(tex.image(), shader);
-  SDL_Texture* t =
-      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  SDL_Texture* t = makeTexture(sdl_, pixels);
   if (!t) {
     logError("texture upload failed for %s: %s", tex.path().c_str(), SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   std::weak_ptr<const Texture> owner;
   try {
     owner = tex.shared_from_this();
   } catch (const std::bad_weak_ptr&) {
   }
-  uploads_[key] = {owner, t};
-  return t;
+  bool opaque = true;
+  for (size_t i = 3; i < pixels.rgba.size() && opaque; i += 4) opaque = pixels.rgba[i] == 255;
+  return &(uploads_[key] = {owner, t, opaque});
+}
+
+PixelCorners SdlRenderer::toPixels(const Quad& q) const {
+  auto px = [this](Vec2 w) {
+    SDL_FPoint p = toPixel(w);
+    return Vec2(p.x, p.y);
+  };
+  return {px(q.bl), px(q.br), px(q.tr), px(q.tl)};
+}
+
+bool SdlRenderer::offView(const PixelCorners& c) const {
+  auto b = boundsOf(c);
+  return !b || intersect(*b, visibleBox()).empty();
+}
+
+PixelBox SdlRenderer::visibleBox() const {
+  PixelBox view{0, 0, static_cast<float>(map_.pixelWidth), static_cast<float>(map_.pixelHeight)};
+  return clipBox_ ? intersect(view, *clipBox_) : view;
+}
+
+void SdlRenderer::modulate(SDL_Texture* t, Color4B c) {
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
 }
 
 void SdlRenderer::drawQuad(const TexturedQuad& q) {
   Renderer::drawQuad(q);
   if (!q.texture) return;
-  SDL_Texture* t = upload(*q.texture, q.shader);
-  if (!t) return;
+  PixelCorners px = toPixels(q.corners);
+  if (offView(px)) return;
+  const Upload* up = upload(*q.texture, q.shader);
+  if (!up) return;
+  SDL_Texture* t = up->tex;
   SDL_SetTextureBlendMode(t, q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
-  float u0 = q.source.minX() / tw, u1 = q.source.maxX() / tw;
-  float v0 = q.source.minY() / th, v1 = q.source.maxY() / th;
-  SDL_FPoint uvBL{u0, v1}, uvBR{u1, v1}, uvTR{u1, v0}, uvTL{u0, v0};
-  if (q.sourceRotated) {  // stored turned clockwise: the image's top left is the region's top right
-    uvTL = {u1, v0};
-    uvTR = {u1, v1};
-    uvBR = {u0, v1};
-    uvBL = {u0, v0};
+  if (!q.sourceRotated) {
+    auto src = wholePixelSource(q.source, q.texture->width(), q.texture->height());
+    auto upright = uprightQuad(px);
+    if (src && upright) {
+      if (upright->box.empty()) return;
+      const PixelBox& b = upright->box;
+      SDL_FRect dst{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+      modulate(t, q.color);
+      // An opaque picture drawn opaque covers what is below: a plain copy
+      // gives the same pixels without blending each one (backgrounds).
+      if (q.blend == BlendMode::Alpha && up->opaque && q.color.a == 255)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      int flip = (upright->flipX ? SDL_FLIP_HORIZONTAL : 0) | (upright->flipY ? SDL_FLIP_VERTICAL : 0);
+      if (flip == 0) SDL_RenderCopyF(sdl_, t, &*src, &dst);
+      else SDL_RenderCopyExF(sdl_, t, &*src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
   }
-  SDL_Color c = sdlColor(q.color);
-  SDL_Vertex v[4] = {{toPixel(q.corners.bl), c, uvBL},
-                     {toPixel(q.corners.br), c, uvBR},
-                     {toPixel(q.corners.tr), c, uvTR},
-                     {toPixel(q.corners.tl), c, uvTL}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, t, v, 4, idx, 6);
+  // Turned, skewed, rotated in the atlas or cut at a fraction of a pixel:
+  // two triangles, coloured through their vertices.
+  modulate(t, {255, 255, 255, 255});
+  const Rect& r = q.source;
+  Vec2 tBL{r.minX(), r.maxY()}, tBR{r.maxX(), r.maxY()}, tTR{r.maxX(), r.minY()}, tTL{r.minX(), r.minY()};
+  if (q.sourceRotated) {  // stored turned clockwise: the image's top left is the region's top right
+    tTL = {r.maxX(), r.minY()};
+    tTR = {r.maxX(), r.maxY()};
+    tBR = {r.minX(), r.maxY()};
+    tBL = {r.minX(), r.minY()};
+  }
+  RasterVertex bl{px.bl, tBL}, br{px.br, tBR}, tr{px.tr, tTR}, tl{px.tl, tTL};
+  cutQuad(bl, br, tr, tl);
+  renderTriangles(t, q.texture->width(), q.texture->height(), q.color);
+}
+
+void SdlRenderer::cutQuad(const RasterVertex& bl, const RasterVertex& br, const RasterVertex& tr,
+                          const RasterVertex& tl) {
+  triangles_.clear();
+  auto d1 = cutDepth(bl, br, tr), d2 = cutDepth(bl, tr, tl);
+  if (!d1 || !d2) return;  // corners too far out to draw anything sensible
+  int depth = std::max(*d1, *d2);
+  cutForSoftwareRaster(bl, br, tr, depth, visibleBox(), triangles_);
+  cutForSoftwareRaster(bl, tr, tl, depth, visibleBox(), triangles_);
+}
+
+void SdlRenderer::renderTriangles(SDL_Texture* t, int texWidth, int texHeight, Color4B color) {
+  if (triangles_.empty()) return;
+  float tw = static_cast<float>(std::max(texWidth, 1)), th = static_cast<float>(std::max(texHeight, 1));
+  SDL_Color c = sdlColor(color);
+  vertices_.clear();
+  for (const RasterVertex& v : triangles_)
+    vertices_.push_back({{v.position.x, v.position.y}, c, {v.texel.x / tw, v.texel.y / th}});
+  SDL_RenderGeometry(sdl_, t, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void SdlRenderer::fillQuad(const Quad& q, Color4B color) {
   Renderer::fillQuad(q, color);
-  SDL_Color c = sdlColor(color);
-  SDL_Vertex v[4] = {{toPixel(q.bl), c, {0, 0}},
-                     {toPixel(q.br), c, {0, 0}},
-                     {toPixel(q.tr), c, {0, 0}},
-                     {toPixel(q.tl), c, {0, 0}}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  PixelCorners px = toPixels(q);
+  if (offView(px)) return;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+  if (auto upright = uprightQuad(px)) {
+    if (upright->box.empty()) return;
+    const PixelBox& b = upright->box;
+    SDL_FRect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(sdl_, &r);
+    return;
+  }
+  cutQuad({px.bl, {}}, {px.br, {}}, {px.tr, {}}, {px.tl, {}});
+  renderTriangles(nullptr, 1, 1, color);
 }
 
 void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex>& verts, Color4B color,
                                 ShaderState shader, BlendMode blend) {
   Renderer::drawTriangles(tex, verts, color, shader, blend);
-  SDL_Texture* t = upload(tex, shader);
-  if (!t || verts.empty()) return;
+  if (verts.size() < 3) return;
+  const Upload* up = upload(tex, shader);
+  if (!up) return;
+  SDL_Texture* t = up->tex;
   SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
-  std::vector<SDL_Vertex> v;
-  v.reserve(verts.size());
-  for (auto& m : verts) v.push_back({toPixel(m.position), sdlColor(color), {m.texCoord.x / tw, m.texCoord.y / th}});
-  SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  modulate(t, {255, 255, 255, 255});
+  // A mesh's triangles share sides, so all are cut to the depth the largest
+  // visible one needs.
+  PixelBox view = visibleBox();
+  mesh_.clear();
+  int depth = 0;
+  for (size_t i = 0; i + 2 < verts.size(); i += 3) {
+    RasterVertex tri[3];
+    for (int k = 0; k < 3; ++k) {
+      SDL_FPoint p = toPixel(verts[i + k].position);
+      tri[k] = {{p.x, p.y}, verts[i + k].texCoord};
+    }
+    auto box = boundsOf(PixelCorners{tri[0].position, tri[1].position, tri[2].position, tri[2].position});
+    auto d = cutDepth(tri[0], tri[1], tri[2]);
+    if (!box || !d || intersect(*box, view).empty()) continue;
+    depth = std::max(depth, *d);
+    mesh_.insert(mesh_.end(), std::begin(tri), std::end(tri));
+  }
+  triangles_.clear();
+  for (size_t i = 0; i + 2 < mesh_.size(); i += 3)
+    cutForSoftwareRaster(mesh_[i], mesh_[i + 1], mesh_[i + 2], depth, view, triangles_);
+  renderTriangles(t, tex.width(), tex.height(), color);
 }
 
 SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
@@ -192,13 +305,7 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
     st.color = {255, 255, 255, 255};
     auto slash = label.rfind('/');
     Image img = textService().renderLine(slash == std::string::npos ? label : label.substr(slash + 1), st);
-    if (!img.empty()) {
-      t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-      if (t) {
-        SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      }
-    }
+    if (!img.empty()) t = makeTexture(sdl_, img);
   }
   labels_[label] = t;
   return t;
@@ -206,6 +313,7 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
 
 void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity) {
   Renderer::drawPlaceholder(q, label, opacity);
+  if (offView(toPixels(q))) return;
   fillQuad(q, {120, 40, 120, static_cast<uint8_t>(opacity * 3 / 4)});
   SDL_FPoint p[5] = {toPixel(q.bl), toPixel(q.br), toPixel(q.tr), toPixel(q.tl), toPixel(q.bl)};
   SDL_SetRenderDrawColor(sdl_, 255, 255, 255, opacity);
@@ -223,15 +331,28 @@ void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8
 }
 
 void SdlRenderer::applyClip() {
+  clipBox_.reset();
   if (clips_.empty()) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     return;
   }
   const Rect& r = clips_.back();
   SDL_FPoint a = toPixel({r.minX(), r.maxY()}), b = toPixel({r.maxX(), r.minY()});
-  SDL_Rect px{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-              std::max(0, static_cast<int>(std::ceil(b.x - a.x))), std::max(0, static_cast<int>(std::ceil(b.y - a.y)))};
-  if (px.w == 0 || px.h == 0) px = {-1, -1, 1, 1};  // empty clip: draw nothing
+  // Whole pixels touched by the clip, kept within the target (a clip from a
+  // layout may hold any number).
+  PixelBox view{0, 0, static_cast<float>(map_.pixelWidth), static_cast<float>(map_.pixelHeight)};
+  PixelBox box = intersect({std::floor(a.x), std::floor(a.y), std::ceil(b.x), std::ceil(b.y)}, view);
+  if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1) ||
+      box.empty()) {
+    // Nothing shows through an empty clip.
+    clipBox_ = PixelBox{};
+    SDL_Rect none{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(sdl_, &none);
+    return;
+  }
+  clipBox_ = box;
+  SDL_Rect px{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
+              static_cast<int>(box.y1 - box.y0)};
   SDL_RenderSetClipRect(sdl_, &px);
 }
 
@@ -263,7 +384,7 @@ std::optional<Image> SdlRenderer::readFrame() {
 
 bool SdlRenderer::beginOffscreen(Vec2 origin, int width, int height) {
   if (!Renderer::beginOffscreen(origin, width, height)) return false;
-  offscreenTarget_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  offscreenTarget_ = SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!offscreenTarget_ || SDL_SetRenderTarget(sdl_, offscreenTarget_) != 0) {
     logError("off-screen drawing unavailable: %s", SDL_GetError());
     if (offscreenTarget_) SDL_DestroyTexture(offscreenTarget_);
@@ -274,8 +395,8 @@ bool SdlRenderer::beginOffscreen(Vec2 origin, int width, int height) {
   savedMap_ = map_;
   savedClips_ = clips_;
   clips_.clear();
-  map_ = Mapping{1, 0, 0, static_cast<float>(height), origin};
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  map_ = Mapping{1, 0, 0, static_cast<float>(height), origin, width, height};
+  applyClip();
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
   SDL_RenderClear(sdl_);
   return true;

@@ -2,12 +2,16 @@
 // Draws through an SDL renderer: a window's, or a software renderer over a
 // surface (headless screenshots). Textures are uploaded on first use, one
 // upload per texture and shader effect; effects are applied to the pixels.
+// Upright pictures are drawn as scaled copies, everything else as triangles
+// cut to what the software renderer takes; nothing outside the view or the
+// clip is sent to SDL at all.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/backend/sdl/PixelQuad.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextService.h"
 
@@ -44,10 +48,26 @@ class SdlRenderer final : public Renderer {
   struct Mapping {
     float scale = 1, offsetX = 0, offsetY = 0, height = 0;
     Vec2 origin;
+    int pixelWidth = 0, pixelHeight = 0;  // of what is drawn into
   };
   SDL_FPoint toPixel(Vec2 world) const;
+  PixelCorners toPixels(const Quad& q) const;
+  // The pixels that can change now: the target within the clip.
+  PixelBox visibleBox() const;
+  bool offView(const PixelCorners& c) const;
+  static void modulate(SDL_Texture* t, Color4B c);
+  // Fills triangles_ with the quad's two triangles, cut as SDL needs them.
+  void cutQuad(const RasterVertex& bl, const RasterVertex& br, const RasterVertex& tr, const RasterVertex& tl);
+  // Sends triangles_ (texels of a texture of the given size) to SDL.
+  void renderTriangles(SDL_Texture* t, int texWidth, int texHeight, Color4B color);
   std::optional<Image> readPixelsNow();
-  SDL_Texture* upload(const Texture& tex, ShaderState shader);
+  struct Upload {
+    std::weak_ptr<const Texture> owner;
+    SDL_Texture* tex = nullptr;
+    bool opaque = false;  // every pixel has full alpha
+  };
+  // The texture on the SDL side; nothing when it has no pixels or SDL refuses it.
+  const Upload* upload(const Texture& tex, ShaderState shader);
   SDL_Texture* labelTexture(const std::string& label);
   void applyClip();
   void sweepUploads();
@@ -58,16 +78,16 @@ class SdlRenderer final : public Renderer {
   bool present_ = false;
   Mapping map_;
   std::optional<Image> lastFrame_;
-  struct Upload {
-    std::weak_ptr<const Texture> owner;
-    SDL_Texture* tex = nullptr;
-  };
   std::map<std::pair<uint64_t, ShaderState>, Upload> uploads_;
   std::unordered_map<std::string, SDL_Texture*> labels_;
   SDL_Texture* offscreenTarget_ = nullptr;
   Mapping savedMap_;
   std::vector<Rect> savedClips_;
   int framesSinceSweep_ = 0;
+  std::optional<PixelBox> clipBox_;
+  // Reused from draw to draw, so drawing allocates nothing once warm.
+  std::vector<RasterVertex> triangles_, mesh_;
+  std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace orv::engine

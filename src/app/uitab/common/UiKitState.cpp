@@ -1,0 +1,15 @@
+#include "app/uitab/common/UiKitState.h"
+
+#include "app/uitab/common/MumPanel.h"
+#include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/common/uiBaseSuper/CenterLayout.h"
+
+namespace orv::app {
+
+void resetUiKitState() {
+  MumPanel::reset();
+  PromptPanel::reset();
+  CenterLayoutBackgroundColorCtrl::reset();
+}
+
+}  // namespace orv::app

@@ -1,0 +1,151 @@
+#include "app/uitab/common/text/specialLabel.h"
+
+#include <array>
+#include "app/uitab/common/KitScene.h"
+
+#include "app/common/IdRanges.h"
+#include "app/config/BuildConfig.h"
+#include "app/props/goodskindprop.h"
+#include "app/uitab/common/text/Utf8Walk.h"
+
+namespace orv::app {
+
+std::optional<std::string> goodsKindPicture(int64_t id) {
+  const auto& kinds = props::goodskindprop();
+  if (kinds.inKind(CHIP_HERO_KIND_ID, id)) return "res/common/texture/chip_1.png";
+  const auto* firstShard = kinds.getProp(CHIP_MIN_KIND_ID);
+  const auto* scrollShard = kinds.getProp(14);
+  if (firstShard && scrollShard && id >= firstShard->MinID && id <= scrollShard->MaxID)
+    return "res/common/texture/chip_2.png";
+  if (kinds.inKind(BOX_KIND_ID, id)) return "res/common/texture/chip_3.png";
+  if (kinds.inKind(MATE_SCROLL_KIND_ID, id)) return "res/common/texture/chip_4.png";
+  return std::nullopt;
+}
+
+std::string wrapEnglish(std::string_view text, float maxWidth, const std::function<float(unsigned char)>& byteWidth) {
+  std::string out;
+  const size_t n = text.size();
+  size_t lineStart = 0;
+  float sum = 0;
+  for (size_t j = 0; j < n; ++j) {
+    auto b = static_cast<unsigned char>(text[j]);
+    if (b == '\n') {  // a line the text ends itself
+      out.append(text.substr(lineStart, j + 1 - lineStart));
+      lineStart = j + 1;
+      sum = 0;
+      continue;
+    }
+    sum += byteWidth(b);
+    if (sum < maxWidth) continue;
+    size_t end = j + 1;  // after the byte that reached the width
+    if (isAsciiAlnum(b)) {
+      // The word moves to the next line: end after the line's last byte that
+      // is not a letter or digit, when it has one.
+      for (size_t k = j; k > lineStart; --k) {
+        if (!isAsciiAlnum(static_cast<unsigned char>(text[k - 1]))) {
+          end = k;
+          break;
+        }
+      }
+    }
+    out.append(text.substr(lineStart, end - lineStart));
+    lineStart = end;
+    sum = 0;
+    j = end - 1;
+    if (lineStart < n) out.push_back('\n');
+  }
+  out.append(text.substr(lineStart));
+  return out;
+}
+
+specialLabel::specialLabel(LabelParams params) {
+  setAnchorPoint({0.5f, 0.5f});
+  lab_ = MyLabel::create(params);
+  addChild(lab_);
+  refreshLabel();
+}
+
+std::shared_ptr<specialLabel> specialLabel::create(LabelParams params) {
+  return engine::make<specialLabel>(std::move(params));
+}
+
+void specialLabel::setString(const std::string& text) {
+  lab_->setString(text);
+  refreshLabel();
+}
+
+void specialLabel::setMaxLineWidth(float width) {
+  newLine_ = true;
+  maxLineWidth_ = width;
+  refreshLabel();
+}
+
+void specialLabel::enableShadow(engine::Color4B color, engine::Vec2 offset) { lab_->enableShadow(color, offset); }
+
+void specialLabel::enableOutline(engine::Color4B color, float width) {
+  lab_->enableOutline(color, width);
+  lab_->setAdditionalKerning(MyLabel::outlineKerning());
+}
+
+void specialLabel::refreshLabel() {
+  if (newLine_) {
+    if (config().isEnglish()) setNewline();
+    else lab_->setMaxLineWidth(maxLineWidth_);  // the platform breaks Chinese anywhere
+  }
+  engine::Size s = lab_->getContentSize();
+  setContentSize(s);
+  lab_->setPosition(s.width / 2, s.height / 2);
+  if (!icon_) return;
+  float iconW = icon_->getContentSize().width;
+  icon_->setPosition(-0.3f * iconW, s.height / 2 + 2);
+  // Every refresh moves the node once more while an icon shows (callers rely on it).
+  setPosX(*this, getPositionX() + kIconScale * iconW);
+}
+
+void specialLabel::setIcon(std::optional<int64_t> goodsID) {
+  if (!initPos_) initPos_ = getPosition();
+  setPosition(*initPos_);
+  auto picture = goodsKindPicture(goodsID.value_or(0));
+  if (icon_) {
+    icon_->removeFromParent();
+    icon_.reset();
+  }
+  if (!picture) {
+    setString(lab_->getString());
+    return;
+  }
+  icon_ = engine::ui::ImageView::create(*picture);
+  icon_->setAnchorPoint({0.5f, 0.5f});
+  icon_->setScale(kIconScale);
+  addChild(icon_);
+  std::string text = lab_->getString();
+  size_t cut = std::min(text.find('('), text.find("（"));
+  setString(cut == std::string::npos ? text : text.substr(0, cut));
+}
+
+void specialLabel::setCenter() {
+  if (icon_) setPosX(*this, getPositionX() - kIconScale * icon_->getContentSize().width / 2);
+}
+
+void specialLabel::setNewline() {
+  float m = maxLineWidth_;
+  std::string text = lab_->getString();
+  if (lab_->getTextWidth() <= m) return;
+  // Letters are measured once per wrap; other bytes each time they occur.
+  std::array<float, 128> letters{};
+  std::array<bool, 128> known{};
+  auto width = [&](unsigned char b) {
+    bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+    if (letter && known[b]) return letters[b];
+    char c = static_cast<char>(b);
+    float w = lab_->measure(std::string_view(&c, 1));
+    if (letter) {
+      letters[b] = w;
+      known[b] = true;
+    }
+    return w;
+  };
+  lab_->setString(wrapEnglish(text, m, width));
+}
+
+}  // namespace orv::app

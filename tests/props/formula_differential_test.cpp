@@ -1,0 +1,136 @@
+// The compiled formulas against a plain tree-walking evaluator of the same
+// syntax tree: random well-typed formulas, each run at many argument values,
+// must give exactly the same results (NaN with NaN) and draw the random
+// sequence the same way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "props/formula_generator.h"
+#include "props/formula_reference.h"
+#include "support/VirtualRuntime.h"
+
+namespace orv::app::props {
+namespace {
+
+using reference::compareWithReference;
+using reference::FormulaGenerator;
+using reference::SeededChoices;
+
+const FormulaSignature kSig{{"L", "S", "V"}, 2, ResultKind::Any};
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Edge values, then tuples drawn from the edges and the formula's own
+// constants (and their neighbours, where thresholds turn).
+std::vector<std::vector<double>> argumentSets(const std::vector<double>& constants, uint32_t seed) {
+  std::vector<double> pool = {0, -0.0, 1, -1, 2, 3, 0.5, -2.5, 10, 55, 90, 1e15, 1e300, -1e300, kInf, -kInf, kNaN,
+                              std::numeric_limits<double>::denorm_min()};
+  for (double k : constants)
+    for (double d : {0.0, 1.0, -1.0, 0.5})
+      for (double sign : {1.0, -1.0}) pool.push_back(sign * k + d);
+  std::vector<std::vector<double>> sets = {{0, 0, 0}, {1, 2, 3}, {-0.0, kNaN, kInf}, {90, 90, 90}, {-1e300, 1e300, 0.5}};
+  std::mt19937 pickFrom(seed);
+  while (sets.size() < 32) {
+    std::vector<double> t;
+    for (int i = 0; i < 3; ++i) t.push_back(pool[pickFrom() % pool.size()]);
+    sets.push_back(t);
+  }
+  return sets;
+}
+
+void checkGenerated(uint32_t seed, int count, FormulaGenerator<SeededChoices>::Options options,
+                    const FormulaSignature& sig = kSig) {
+  test::VirtualRuntime rt(seed);
+  SeededChoices choices(seed);
+  FormulaGenerator<SeededChoices> gen(choices, options);
+  for (int i = 0; i < count; ++i) {
+    reference::GeneratedFormula f = gen.formula(sig);
+    ASSERT_LE(f.text.size(), kMaxFormulaBytes) << f.text;
+    auto args = argumentSets(f.constants, seed + i);
+    for (auto& a : args) a.resize(sig.args.size());
+    auto cmp = compareWithReference(f.text, sig, args, seed + i);
+    ASSERT_TRUE(cmp.compiled) << "case " << i << ": " << f.text << "\n" << cmp.compileError;
+    ASSERT_EQ(cmp.mismatch, "") << "case " << i << ": " << f.text;
+  }
+}
+
+TEST(FormulaDifferential, RandomFormulasAgreeWithTheReference) {
+  checkGenerated(20240901u, 3000, {.maxStatements = 14, .maxExpressionNodes = 14, .maxNest = 12});
+}
+
+// The signatures table columns use: one number from one argument, and a truth value.
+TEST(FormulaDifferential, ColumnSignaturesAgreeWithTheReference) {
+  checkGenerated(31u, 500, {}, FormulaSignature::oneArg("L"));
+  checkGenerated(32u, 500, {}, FormulaSignature{{"L", "S"}, 1, ResultKind::Truth});
+}
+
+TEST(FormulaDifferential, DeeplyNestedFormulasAgreeWithTheReference) {
+  checkGenerated(77u, 400, {.maxStatements = 8, .maxExpressionNodes = 60, .maxNest = kMaxFormulaNesting, .deep = true});
+}
+
+// Shapes that once went wrong, and the table shapes, through the same check.
+TEST(FormulaDifferential, KnownShapesAgreeWithTheReference) {
+  const char* texts[] = {
+      "local t = 3 if t < 6 then return 1 else return 0 end",
+      "local t = 3 if L > 1 then return 2 elseif t >= L then return t else return -t end",
+      "local a = 3 local b = 4 if a < b then return a, b end return b, a",
+      "local k = {1, 2} local n = #k if n == L then return k[n] end return 0",
+      ("if L == 1 then return 20 elseif L <= 3 then return 50 elseif L <= 5 then return 100 elseif L <= 7 then "
+       "return 200 elseif L <= 11 then return 400 else return 800 end"),
+      "return 275 + (40 + L / 2) * L * 3",
+      "local t = {1000, 900, 800} return t[L] + S / 5",
+      "if L >= 4 then return 45 + rand(30) end return 25 + rand(20)",
+      "return min(L, S, V), max(-L, 0)",
+      "local x = L if x > 10 then x = 10 end local L = true return L and x > 5",
+  };
+  test::VirtualRuntime rt(5);
+  for (const char* t : texts) {
+    auto cmp = compareWithReference(t, kSig, argumentSets({1, 3, 4, 6, 10}, 3), 3);
+    ASSERT_TRUE(cmp.compiled) << t << ": " << cmp.compileError;
+    EXPECT_EQ(cmp.mismatch, "") << t;
+  }
+}
+
+// The reference is only worth comparing against if it computes the language.
+TEST(FormulaDifferential, ReferenceComputesTheStatedExamples) {
+  struct Case {
+    const char* text;
+    double arg;
+    double expected;
+  };
+  const Case cases[] = {
+      {"return 275 + (40 + L / 2) * L * 3", 5, 912.5},
+      {"return floor(L / 10) * 50", 29, 100},
+      {"return floor(L / 10) * 50", 30, 150},
+      {"if L == 1 then return 20 elseif L <= 3 then return 50 else return 800 end", 3, 50},
+      {"local t = {{1, 2}, {3, 4, 5}} return t[L][#t[L]]", 2, 5},
+      {"local x = 1 if L > 0 then local x = 5 end return x", 3, 1},
+      {"return 10 - 4 - 3", 0, 3},
+      {"return rand(1)", 0, 0},
+  };
+  const FormulaSignature one = FormulaSignature::oneArg("L");
+  test::VirtualRuntime rt;
+  for (const Case& c : cases) {
+    formula::ParseResult p = formula::parse(c.text);
+    ASSERT_FALSE(p.error) << c.text;
+    reference::Evaluator ref(p.ast, one);
+    double arg = c.arg;
+    reference::Outcome o = ref.run(std::span<const double>(&arg, 1));
+    EXPECT_EQ(o.broken, "") << c.text;
+    EXPECT_EQ(o.result.number(), c.expected) << c.text;
+  }
+  // A bad index faults; running off the end gives no value.
+  formula::ParseResult p = formula::parse("if L > 5 then return {1}[L] end");
+  reference::Evaluator ref(p.ast, one);
+  double six = 6, one_ = 1;
+  EXPECT_EQ(ref.run(std::span<const double>(&six, 1)).result.status, FormulaResult::Status::Fault);
+  EXPECT_EQ(ref.run(std::span<const double>(&one_, 1)).result.status, FormulaResult::Status::NoValue);
+}
+
+}  // namespace
+}  // namespace orv::app::props
