@@ -44,7 +44,7 @@ ResGridRecord readGrid(const nlohmann::json& v, ServerFieldReader& r) {
 
 std::optional<ArtifactBlock> readArtifact(const nlohmann::json& block, ServerFieldReader& r) {
   ArtifactBlock a;
-  a.ArtifactStar = r.whole(block, "ArtifactStar", 0, kMaxArtifactStar).optional();
+  a.ArtifactStar = r.whole(block, "ArtifactStar", 0, kMaxArtifactStar).value;
   if (r.has(block, "ArtifactLvl")) {
     a.form = ArtifactBlock::Form::GridRecords;
     a.ArtifactLvl = intOr0(r.whole(block, "ArtifactLvl", 0, kMaxLevel));
@@ -76,8 +76,8 @@ std::optional<EquipEntry> readEquipEntry(const nlohmann::json& entry, ServerFiel
     return std::nullopt;
   }
   EquipEntry e;
-  e.ID = static_cast<int>(id.value);
-  e.Pos = static_cast<int>(pos.value);
+  e.ID = static_cast<int>(*id.value);
+  e.Pos = static_cast<int>(*pos.value);
   e.Lvl = intOr0(r.whole(entry, "Lvl", 0, kMaxLevel));
   e.InlayGem = readGems(entry, r);
   return e;
@@ -97,7 +97,7 @@ std::optional<HeroBlock> readHeroBlock(const nlohmann::json& block) {
     return std::nullopt;
   }
   HeroBlock h;
-  h.ID = static_cast<int>(id.value);
+  h.ID = static_cast<int>(*id.value);
   h.Color = intOr0(r.whole(block, "Color", 0, kMaxColour));
   h.Star = intOr0(r.whole(block, "Star", 0, kMaxStar));
   h.Lvl = intOr0(r.whole(block, "Lvl", 0, kMaxLevel));
@@ -111,9 +111,9 @@ std::optional<HeroBlock> readHeroBlock(const nlohmann::json& block) {
   h.LWWit = refine("LWWit");
   h.BSoul = r.whole(block, "BSoul", 0, kMaxBSoul).valueOr(0);
   auto sel = r.whole(block, "SelSkill", 0, kSkillSlots);
-  if (sel.present()) h.SelSkill = static_cast<int>(sel.value);
+  if (sel.present()) h.SelSkill = static_cast<int>(*sel.value);
   auto fmt = r.whole(block, "FmtIdx", 0, kMaxFmtIdx);
-  if (fmt.present()) h.FmtIdx = static_cast<int>(fmt.value);
+  if (fmt.present()) h.FmtIdx = static_cast<int>(*fmt.value);
 
   const bool fullSkills = r.has(block, "SkillLvl");
   const char* skillKey = fullSkills ? "SkillLvl" : "SkillLv";

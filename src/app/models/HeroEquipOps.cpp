@@ -44,7 +44,7 @@ std::optional<std::pair<int, Decimal>> readGemAttr(const nlohmann::json& attr, S
   auto id = r.whole(attr, "id", 1, 999);
   auto val = r.number(attr, "val", -kMaxEventAmount, kMaxEventAmount);
   if (!id.present() || !val.present()) return std::nullopt;
-  return std::make_pair(static_cast<int>(id.value), Decimal::fromDouble(val.value));
+  return std::make_pair(static_cast<int>(*id.value), Decimal::fromDouble(*val.value));
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void Hero::applyUndressReply(int dressPos, const nlohmann::json& reply) {
   ServerFieldReader r("undress reply");
   if (const nlohmann::json* cur = r.object(reply, "CurIf")) {
     auto coin = r.whole(*cur, "CurCoin", 0, kMaxCoin);
-    if (coin.present()) linkedSetPlayerCoin(coin.value, false);
+    if (coin.present()) linkedSetPlayerCoin(*coin.value, false);
   }
   r.logFaults();
   if (!validPos(dressPos) || !equipLst_[dressPos - 1]) {
@@ -165,14 +165,14 @@ void Hero::applyReplaceReply(int dressPos, const nlohmann::json& reply) {
   std::optional<int> applied;
   if (cur) {
     auto coin = r.whole(*cur, "CurCoin", 0, kMaxCoin);
-    if (coin.present()) linkedSetPlayerCoin(coin.value, true);
+    if (coin.present()) linkedSetPlayerCoin(*coin.value, true);
 
     const nlohmann::json* heif = r.object(*cur, "HEIf");
     const nlohmann::json* list = heif ? r.list(*heif, "EqpLst", kMaxReplyList) : nullptr;
     if (list) {
       for (const auto& entry : *list) {
         auto pos = entry.is_object() ? r.whole(entry, "Pos", 1, kDressPositions) : Field<int64_t>{};
-        if (!pos.present() || pos.value != dressPos) continue;
+        if (!pos.present() || *pos.value != dressPos) continue;
         std::optional<EquipEntry> e = readEquipEntry(entry, r);
         if (!e) break;  // the position's entry is unreadable: no item changes
         if (!equipLst_[dressPos - 1]) {
@@ -197,7 +197,7 @@ void Hero::applyReplaceReply(int dressPos, const nlohmann::json& reply) {
         auto id = r.whole(g, "ID", 1, kMaxGoodsId);
         auto num = r.whole(g, "Num", 0, kMaxGoodsCount);
         if (!id.present() || !num.present()) continue;
-        if (bag) bag->setGoodsNumByID(static_cast<int>(id.value), num.value, true);
+        if (bag) bag->setGoodsNumByID(static_cast<int>(*id.value), *num.value, true);
       }
     }
   }
@@ -249,7 +249,7 @@ void Hero::onEquipEvent(std::string_view name, const nlohmann::json* payload) {
       continue;
     }
     auto amount = r.numberValue(v, "attr", -kMaxEventAmount, kMaxEventAmount);
-    if (amount.present()) gains[id] += Decimal::fromDouble(amount.value);
+    if (amount.present()) gains[id] += Decimal::fromDouble(*amount.value);
   }
   r.logFaults();
   const int64_t before = getPower();

@@ -1,7 +1,5 @@
 #include "app/models/ServerFields.h"
 
-#include <cmath>
-
 #include "base/Log.h"
 
 namespace orv::app {
@@ -32,35 +30,15 @@ Field<int64_t> ServerFieldReader::whole(const nlohmann::json& record, std::strin
 
 Field<int64_t> ServerFieldReader::wholeValue(const nlohmann::json& v, std::string_view what, int64_t lo, int64_t hi) {
   Field<int64_t> f;
-  f.state = FieldState::Unreadable;
-  if (v.is_number_integer()) {
-    if (v.is_number_unsigned()) {
-      uint64_t u = v.get<uint64_t>();
-      if (u <= static_cast<uint64_t>(INT64_MAX)) f.value = static_cast<int64_t>(u);
-      else {
-        fault(what, "out of range");
-        return f;
-      }
-    } else {
-      f.value = v.get<int64_t>();
-    }
-  } else if (v.is_number_float()) {
-    double d = v.get<double>();
-    // Some servers write whole numbers as 3.0; a fraction is not a whole number.
-    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15) {
-      fault(what, "not a whole number");
-      return f;
-    }
-    f.value = static_cast<int64_t>(d);
-  } else {
-    fault(what, "not a number");
+  if (std::optional<int64_t> n = platform::intValue(v, lo, hi)) {
+    f.state = FieldState::Present;
+    f.value = *n;
     return f;
   }
-  if (f.value < lo || f.value > hi) {
-    fault(what, "out of range");
-    return f;
-  }
-  f.state = FieldState::Present;
+  f.state = FieldState::Invalid;
+  if (!v.is_number()) fault(what, "not a number");
+  else if (platform::intValue(v)) fault(what, "out of range");
+  else fault(what, "not a whole number");
   return f;
 }
 
@@ -72,18 +50,14 @@ Field<double> ServerFieldReader::number(const nlohmann::json& record, std::strin
 
 Field<double> ServerFieldReader::numberValue(const nlohmann::json& v, std::string_view what, double lo, double hi) {
   Field<double> f;
-  f.state = FieldState::Unreadable;
-  if (!v.is_number()) {
-    fault(what, "not a number");
+  std::optional<double> d = platform::numberValue(v);
+  if (d && *d >= lo && *d <= hi) {
+    f.state = FieldState::Present;
+    f.value = *d;
     return f;
   }
-  double d = v.get<double>();
-  if (!std::isfinite(d) || d < lo || d > hi) {
-    fault(what, "out of range");
-    return f;
-  }
-  f.value = d;
-  f.state = FieldState::Present;
+  f.state = FieldState::Invalid;
+  fault(what, d || v.is_number() ? "out of range" : "not a number");
   return f;
 }
 

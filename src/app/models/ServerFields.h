@@ -1,10 +1,10 @@
 #pragma once
-// Checked reads of the fields of a server record (a decoded JSON object).
-// Every number is read with its type and range; a value that is there but
-// cannot be used is "unreadable" and noted, so that the caller can log one
-// line per record and treat it as it chooses. These are the model's only
-// doors to server numbers, kept together so that they can move onto the
-// shared checked reader later.
+// Checked reads of the fields of a server record (a decoded JSON object),
+// on the shared checked value readers. Every number is read with its type
+// and range; a value that is there but cannot be used is invalid and noted,
+// so that the caller logs one line per record (naming every fault) and
+// treats the field as it chooses. A null counts as absent: sparse lists
+// arrive with nulls in their gaps.
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -12,29 +12,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/JsonFields.h"
+
 namespace orv::app {
 
-enum class FieldState { Absent, Present, Unreadable };
-
-template <class T>
-struct Field {
-  FieldState state = FieldState::Absent;
-  T value{};
-
-  bool present() const { return state == FieldState::Present; }
-  bool absent() const { return state == FieldState::Absent; }
-  bool unreadable() const { return state == FieldState::Unreadable; }
-  // The value when present; `fallback` when absent or unreadable.
-  T valueOr(T fallback) const { return present() ? value : fallback; }
-  std::optional<T> optional() const { return present() ? std::optional<T>(value) : std::nullopt; }
-};
+// The three outcomes of a field: present (with its value), absent, invalid.
+using platform::Field;
+using platform::FieldState;
 
 class ServerFieldReader {
  public:
   // `context` names the record in the log line ("hero block").
   explicit ServerFieldReader(std::string context) : context_(std::move(context)) {}
 
-  // A whole number (an integral JSON number) within [lo, hi].
+  // A whole number within [lo, hi] (an integral number; 3.0 counts as 3).
   Field<int64_t> whole(const nlohmann::json& record, std::string_view key, int64_t lo, int64_t hi);
   // The same for a value itself (a list element); `what` names it in the log.
   Field<int64_t> wholeValue(const nlohmann::json& value, std::string_view what, int64_t lo, int64_t hi);

@@ -1,5 +1,6 @@
 #include "app/props/artifactprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -36,6 +37,7 @@ const std::string& ArtifactRow::addAttrName_CN(int i) const {
 LoadResult<ArtifactProp> ArtifactProp::load(std::string_view text, const std::string& file) {
   using R = ArtifactRow;
   Schema<R> s("artifactprop", {"ArtifactID"});
+  s.keyRange("ArtifactID", HERO_MIN_ID, HERO_MAX_ID, "a hero id");
   s.col("ArtifactID", &R::ArtifactID)
       .pair("Name", &R::Name)
       .col("AddAttrID1", &R::AddAttrID1)

@@ -8,6 +8,7 @@ namespace orv::app::props {
 LoadResult<ArtifactUpgradeProp> ArtifactUpgradeProp::load(std::string_view text, const std::string& file) {
   using R = ArtifactUpgradeRow;
   Schema<R> s("artifactupgradeprop", {"Level"});
+  s.keyRange("Level", 1, 90, "an artifact level");
   s.col("Level", &R::Level).col("NeedMagicStone", &R::NeedMagicStone);
   auto r = loadTable<ArtifactUpgradeProp>(s, text, file);
   if (!r.table) return r;

@@ -8,6 +8,7 @@ namespace orv::app::props {
 LoadResult<ArtResonanceUnlockProp> ArtResonanceUnlockProp::load(std::string_view text, const std::string& file) {
   using R = ArtResonanceUnlockRow;
   Schema<R> s("artresonanceunlockprop", {"ResGrid"});
+  s.keyRange("ResGrid", 1, 4, "a resonance grid");
   s.col("ResGrid", &R::ResGrid)
       .col("NeedLvl", &R::NeedLvl)
       .col("NeedItemID", &R::NeedItemID)

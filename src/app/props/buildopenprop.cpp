@@ -1,5 +1,6 @@
 #include "app/props/buildopenprop.h"
 
+#include "app/common/ClientConstants.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -8,6 +9,7 @@ namespace orv::app::props {
 LoadResult<BuildOpenProp> BuildOpenProp::load(std::string_view text, const std::string& file) {
   using R = BuildOpenRow;
   Schema<R> s("buildopenprop", {"BuildID"});
+  s.keyRange("BuildID", EBK_Item, EBK_SkyArena, "a feature id");
   s.col("BuildID", &R::BuildID)
       .col("OpenLevel", &R::OpenLevel)
       .col("EqualLvlIdx", &R::EqualLvlIdx)

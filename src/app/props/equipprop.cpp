@@ -1,5 +1,6 @@
 #include "app/props/equipprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -28,6 +29,7 @@ AttrAmounts EquipRow::strenAttr(int level, int maxLevel) const {
 LoadResult<EquipProp> EquipProp::load(std::string_view text, const std::string& file) {
   using R = EquipRow;
   Schema<R> s("equipprop", {"ID"});
+  s.keyRange("ID", EQUIP_MIN_ID, EQUIP_MAX_ID, "an equipment id");
   s.col("ID", &R::ID)
       .col("SubKind", &R::SubKind)
       .col("Name_CN", &R::Name_CN)

@@ -1,5 +1,6 @@
 #include "app/props/gemprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -8,6 +9,7 @@ namespace orv::app::props {
 LoadResult<GemProp> GemProp::load(std::string_view text, const std::string& file) {
   using R = GemRow;
   Schema<R> s("gemprop", {"ID"});
+  s.keyRange("ID", GEM_MIN_ID, GEM_MAX_ID, "a gem id");
   s.col("ID", &R::ID)
       .col("AddAttrID", &R::AddAttrID)
       .col("AddAttrVal", &R::AddAttrVal)

@@ -1,5 +1,6 @@
 #include "app/props/skillprop.h"
 
+#include "app/common/IdRanges.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -8,6 +9,7 @@ namespace orv::app::props {
 LoadResult<SkillProp> SkillProp::load(std::string_view text, const std::string& file) {
   using R = SkillRow;
   Schema<R> s("skillprop", {"HeroID", "SkillIdx"});
+  s.keyRange("HeroID", HERO_MIN_ID, MONSTER_MAX_ID, "a unit id").keyRange("SkillIdx", 0, 4, "a skill index");
   s.col("HeroID", &R::HeroID)
       .col("SkillIdx", &R::SkillIdx)
       .col("AttrID1", &R::AttrID1)

@@ -10,6 +10,7 @@ namespace orv::app::props {
 LoadResult<SkillUpProp> SkillUpProp::load(std::string_view text, const std::string& file) {
   using R = SkillUpRow;
   Schema<R> s("skillupprop", {"Idx"});
+  s.keyRange("Idx", 1, 4, "a skill slot");
   s.col("Idx", &R::Idx)
       .col("OpenNeedHeroColor", &R::OpenNeedHeroColor)
       .col("UpBaseCoin", &R::UpBaseCoin)
