@@ -233,6 +233,39 @@ TEST_F(ArtifactRecord, AHeroWithoutArtifactRowsGetsNoArtifact) {
   EXPECT_TRUE(logs.contains("hero 2 has no artifact row"));
 }
 
+TEST_F(ArtifactRecord, RefiningBreakDownAndAGridUnlock) {
+  json nine = heroBlock(9, 10, 4, 30);
+  nine["ArtifactLvl"] = 20;
+  own(nine);
+  Hero& h = own(heroOne(35));
+  Artifact& a = *h.getArtifactObj();
+  const Decimal hp = h.getAttr().value.get(Attr_HP);
+
+  // A refining reply: one level more.
+  a.setLvl(36);
+  a.afAddAttr();
+  EXPECT_EQ(values(a), (std::vector<double>{5760, 156, 15, 0}));
+  EXPECT_EQ(a.getNeedMsToNext(), 1500 + 50 * 6);
+  EXPECT_EQ(h.getAttr().value.get(Attr_HP) - hp, Decimal::fromInt(160));
+
+  // A grid-unlock reply: grid 1 now counts, from the owned partner.
+  std::array<ResGridRecord, 4> unlocked{};
+  unlocked[0] = ResGridRecord{1, 4, 20};
+  a.setResGridInfo(unlocked);
+  EXPECT_EQ(values(a)[0], std::floor((5760 + 10800) * 1.2));
+
+  // A break-down: level 0, every grid locked, nothing left of the artifact.
+  a.setLvl(0);
+  a.afAddAttr();
+  EXPECT_EQ(values(a), (std::vector<double>{0, 0, 0, 0}));
+  EXPECT_EQ(a.getResGridInfo()[0].UnlockFlag, 0);
+  EXPECT_EQ(a.getArtifactStar(), 0);
+  EXPECT_EQ(a.getData().next[0], "+160");
+  EXPECT_EQ(a.getData().next[1], std::nullopt);
+  EXPECT_EQ(a.getNeedMsToNext(), 100);
+  EXPECT_EQ(h.getAttr().value.get(Attr_HP), hp - Decimal::fromInt(5600));
+}
+
 TEST_F(ArtifactRecord, TheUnlockFlagFormStartsFromFlagsWithoutStars) {
   json b = heroBlock(1, 10, 1, 40);
   b["Artifact"] = {{"ArtifactLvl", 35}, {"ResGridInfo", {1, 1, 0, 0}}};

@@ -29,6 +29,13 @@ TEST_F(HeroConstruction, HeroOneAtLevelOneStarOneColourTenFromABlock) {
   EXPECT_NEAR(h->getExactPower().toDouble(), powerOfValues(a.value) + 50, 1e-9);
   EXPECT_EQ(h->getPower(), static_cast<int64_t>(std::ceil(powerOfValues(a.value) + 50)));
 
+  EXPECT_EQ(h->getIconPath(), "res/common/icons/hero/1.png");
+  EXPECT_EQ(h->getIconFramePath(), "res/common/icons/color/10.png");
+  EXPECT_EQ(h->getSex(), 1);
+  EXPECT_FALSE(h->getIsMcry());
+  h->setIsMcry(true);
+  EXPECT_TRUE(h->getIsMcry());
+
   auto twenty = make(heroBlock(1, 10, 1, 20), {.listens = false});
   EXPECT_NEAR(num(twenty->getAttr().value, Attr_Forza), 87, 1e-9);
   EXPECT_NEAR(num(twenty->getAttr().value, Attr_HP), 2221, 1e-9);

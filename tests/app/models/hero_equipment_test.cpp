@@ -120,6 +120,8 @@ TEST_F(HeroEquipment, DressUndressAndReplaceFollowEachReply) {
   EXPECT_EQ(coins, (std::vector<std::pair<int64_t, bool>>{{4000, true}}));
   ASSERT_EQ(returns.size(), 2u);
   EXPECT_EQ(returns[1]["dressPos"], 3);
+  const int64_t p2 = h.getPower();
+  EXPECT_EQ(popups(), (std::vector<int64_t>{p1 - p0, p2 - p1}));
 
   // Take off: the coin total, the item, its stones and its gem go back.
   h.rmvEquipByDressPos(3, &screen);
@@ -134,6 +136,7 @@ TEST_F(HeroEquipment, DressUndressAndReplaceFollowEachReply) {
   EXPECT_EQ(returns.size(), 3u);
   EXPECT_EQ(rela.size(), 0u);
   EXPECT_EQ(h.getPower(), p0);
+  EXPECT_EQ(popups().size(), 2u);  // taking off shows no gain
   h.getAttr().equip.forEach([&](int id, Decimal v) { EXPECT_TRUE(v.isZero()) << id; });
 }
 
@@ -190,6 +193,15 @@ TEST_F(HeroEquipment, RefusedRepliesAndRepliesForOtherPositionsChangeNothing) {
   h.rmvEquipByDressPos(6, &screen);
   for (int i = 0; i < 20; ++i) pump();
   EXPECT_TRUE(peer.frames().empty());
+
+  // A dress reply for a position that is worn meanwhile.
+  bag.setGoodsNumByID(2, 1);
+  h.addEquipByDressPos(2, 3, &screen);
+  request(MsgID::msgid_P_HERO_DRESS_REQ);
+  reply(MsgID::msgid_P_HERO_DRESS_ACK, {{"ErrCode", 0}});
+  EXPECT_EQ(h.getEquipByDressPos(3)->getId(), 2);
+  EXPECT_EQ(bag.getNumById(2), 1);
+  EXPECT_TRUE(logs.contains("dress reply for position 3, which is not free"));
 
   // An undress reply for a position emptied in the meantime.
   h.rmvEquipByDressPos(3, &screen);
