@@ -207,6 +207,8 @@ void Hero::registerEquipListeners() {
 bool Hero::listen() {
   if (!options_.listens || !built_) return false;
   registerEquipListeners();
+  for (auto& item : equipLst_)
+    if (item && !item->recordsRelations()) item->setOwnerHero(data_.id, item->getDressPos(), true);
   bool all = listenerHandles_.size() == 3;
   for (auto& s : skillLst_)
     if (s && !s->listen()) all = false;

@@ -53,6 +53,7 @@ class HeroEquip {
   void resetOwnerHero(UndressMode mode);
   // Removes the relations this item recorded; it stays worn.
   void dropRelations();
+  bool recordsRelations() const { return !relations_.empty(); }
 
  private:
   HeroEquip(const props::EquipRow& prop, const EquipEntry& entry);

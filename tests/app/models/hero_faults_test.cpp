@@ -97,6 +97,13 @@ TEST_F(HeroFaults, ARecordReplacedByOneOfItsIdHoldsEverythingOnce) {
   bus.postEvent(HERO_UP_LVL, nullptr, ListenerKey("heroID1skillID1"));
   EXPECT_TRUE(next->getSkillObjByIdx(1)->isAdd());
 
+  // A cleared record that listens again records its items' relations again.
+  next->clear();
+  EXPECT_EQ(rela.size(), 0u);
+  EXPECT_TRUE(next->listen());
+  EXPECT_EQ(rela.equipCount(1, 5, 3), 1);
+  EXPECT_EQ(rela.gemCount(10001, 1, 3), 1);
+
   // Cleared first, then rebuilt: the new record listens from the start.
   next->clear();
   auto third = make(b);
