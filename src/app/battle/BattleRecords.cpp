@@ -54,6 +54,7 @@ constexpr int64_t kIdMax = std::numeric_limits<int64_t>::max();
 constexpr std::size_t kMaxTalents = 64;
 constexpr std::size_t kMaxHpMp = 2 * MaxSideUnits;
 constexpr std::size_t kMaxHits = 10;
+constexpr std::size_t kMaxMPSkills = 4;  // one per skill slot
 constexpr std::size_t kMaxLogEntries = 200000;
 
 // A group of named attributes; every name must be one of the group's.
@@ -148,18 +149,23 @@ bool readSkillLv(const MsgData& obj, std::array<int, 4>& out, FieldReader& r) {
   return true;
 }
 
+// An optional list of at most maxItems whole numbers in [min, max]; absent
+// leaves `out` empty.
 bool readIntList(const MsgData& obj, std::string_view key, std::size_t maxItems, int64_t min, int64_t max,
-                 int* out, FieldReader& r) {
+                 std::vector<int>& out, FieldReader& r) {
   const MsgData* v = r.member(obj, key, false);
   if (!v) return !r.failed();
   FieldReader::Scope s(r, key);
   if (!r.list(*v, maxItems)) return false;
+  std::vector<int> items;
+  items.reserve(v->size());
   for (std::size_t i = 0; i < v->size(); ++i) {
     FieldReader::Scope si(r, i);
     int64_t n = 0;
     if (!r.integer((*v)[i], min, max, n)) return false;
-    out[i] = static_cast<int>(n);
+    items.push_back(static_cast<int>(n));
   }
+  out = std::move(items);
   return true;
 }
 
@@ -237,7 +243,7 @@ std::optional<UnitBattleData> readUnitBattleData(const MsgData& v, FieldReader& 
   readAttrGroup(v, "Attr2", kAttr2, u.Attr2, r);
   readAttrGroup(v, "Attr3", kAttr3, u.Attr3, r);
   readSkillLv(v, u.SkillLv, r);
-  readIntList(v, "MPSkill", 2, 0, 4, u.MPSkill.data(), r);
+  readIntList(v, "MPSkill", kMaxMPSkills, 0, 4, u.MPSkill, r);
   if (const MsgData* a = r.member(v, "Artifact", false)) {
     FieldReader::Scope s(r, "Artifact");
     if (a->is_object()) {

@@ -21,10 +21,12 @@ namespace orv::app::battle {
 // An absent attribute counts as 0 in all three groups.
 struct UnitAttr1 {
   double Forza = 0, Wit = 0, Agility = 0;
+  bool operator==(const UnitAttr1&) const = default;
 };
 struct UnitAttr2 {
   double HP = 0;  // the maximum HP at the start
   double PAttack = 0, MAttack = 0, PArmor = 0, MArmor = 0, MvSpeed = 0, AtkSpeed = 0;
+  bool operator==(const UnitAttr2&) const = default;
 };
 struct UnitAttr3 {
   double Hit = 0, Dodge = 0, PCrit = 0, PDeCrit = 0, MCrit = 0, MDeCrit = 0, PDeArmor = 0, MDeArmor = 0;
@@ -32,6 +34,7 @@ struct UnitAttr3 {
   double AtkExtEnergyReCover = 0, BeAtkEnergyReCover = 0, DecMP = 0, HPRef = 0, CritV = 0, Thump = 0;
   double DecHurt = 0, DecCritHurt = 0, AddHurt = 0, DecNBuff = 0, ActionVReCover = 0, ForMonsterHurt = 0;
   double ExtRtAck = 0;
+  bool operator==(const UnitAttr3&) const = default;
 };
 
 // A halo {ID, Value}: a boss's own (Value a number) or a side's scene halo,
@@ -50,7 +53,10 @@ struct UnitBattleData {
   UnitAttr2 Attr2;
   UnitAttr3 Attr3;
   std::array<int, 4> SkillLv{};  // levels of skills 1 to 4; a skill exists above 0
-  std::array<int, 2> MPSkill{};  // [0] manual energy skill, [1] automatic one; 0 none
+  // The energy skills in order: [0] the manual one, [1] the one automatic
+  // play casts (0 or absent: none). A hero may list further learned skills;
+  // the battle reads only the first two.
+  std::vector<int> MPSkill;
   std::map<int, double> Artifact;  // attribute id to self-halo factor
   int FmtIdx = 0;
   std::optional<int> BIdx;   // absent means ID (see bIdx())
@@ -66,11 +72,15 @@ struct UnitBattleData {
 
   int bIdx() const { return BIdx.value_or(ID); }
   int monsterID() const { return MonsterID.value_or(ID); }
+  // The manual (0) or automatic (1) energy skill's index, 0 for none.
+  int mpSkill(std::size_t which) const { return which < MPSkill.size() ? MPSkill[which] : 0; }
+  bool operator==(const UnitBattleData&) const = default;
 };
 
 struct TalentEntry {
   int ID = 0;
   int Lvl = 0;
+  bool operator==(const TalentEntry&) const = default;
 };
 
 struct SideBattleData {

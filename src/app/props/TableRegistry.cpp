@@ -1,5 +1,10 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/artifactprop.h"
+#include "app/props/artifactstarprop.h"
+#include "app/props/artifactupgradeprop.h"
+#include "app/props/artresonanceheroattrprop.h"
+#include "app/props/artresonanceunlockprop.h"
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
@@ -7,6 +12,8 @@
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
+#include "app/props/equipprop.h"
+#include "app/props/gemprop.h"
 #include "app/props/goodskindprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
@@ -20,6 +27,8 @@
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
 #include "app/props/skillheroprop.h"
+#include "app/props/skillprop.h"
+#include "app/props/skillupprop.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
@@ -68,6 +77,15 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MPGetProp>(),
       entry<BuildOpenProp>(),
       entry<LoadingTipsProp>(),
+      entry<SkillUpProp>(),
+      entry<SkillProp>(),
+      entry<ArtifactProp>(),
+      entry<ArtifactUpgradeProp>(),
+      entry<ArtResonanceHeroAttrProp>(),
+      entry<ArtResonanceUnlockProp>(),
+      entry<ArtifactStarProp>(),
+      entry<EquipProp>(),
+      entry<GemProp>(),
   };
   return kTables;
 }

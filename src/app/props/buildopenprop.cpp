@@ -19,6 +19,12 @@ LoadResult<BuildOpenProp> BuildOpenProp::load(std::string_view text, const std::
   return loadTable<BuildOpenProp>(s, text, file);
 }
 
+std::optional<int> BuildOpenProp::openLevel(int buildId) const {
+  const BuildOpenRow* row = getProp(buildId);
+  if (!row) return std::nullopt;
+  return row->OpenLevel;
+}
+
 const BuildOpenProp& buildopenprop() { return shippedTable<BuildOpenProp>(); }
 
 }  // namespace orv::app::props

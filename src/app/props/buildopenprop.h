@@ -3,6 +3,7 @@
 // which the X_OPEN keys name too), the team level from which it opens, the
 // campaign stage that announces it, its place among features of one level,
 // and its name, description and icon for the unlock pop-up.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class BuildOpenProp : public KeyedTable<BuildOpenRow, 1> {
  public:
   static constexpr std::string_view kName = "buildopenprop";
   static LoadResult<BuildOpenProp> load(std::string_view text, const std::string& file);
+
+  // The feature's opening level; nothing for a feature without a row.
+  std::optional<int> openLevel(int buildId) const;
 };
 
 const BuildOpenProp& buildopenprop();

@@ -43,9 +43,31 @@ const ShippedSlot<T>& shippedSlot() {
   return slot;
 }
 
+// A table that stands in for the shipped copy while a test runs (a fixture
+// row the shipped content does not have); null when none does.
+template <class T>
+const T*& tableStandIn() {
+  static const T* standIn = nullptr;
+  return standIn;
+}
+
 template <class T>
 const T& shippedTable() {
+  if (const T* standIn = tableStandIn<T>()) return *standIn;
   return shippedSlot<T>().table;
 }
+
+// Puts `table` in place of the shipped copy of T for its lifetime.
+template <class T>
+class ScopedTableStandIn {
+ public:
+  explicit ScopedTableStandIn(const T& table) : previous_(tableStandIn<T>()) { tableStandIn<T>() = &table; }
+  ~ScopedTableStandIn() { tableStandIn<T>() = previous_; }
+  ScopedTableStandIn(const ScopedTableStandIn&) = delete;
+  ScopedTableStandIn& operator=(const ScopedTableStandIn&) = delete;
+
+ private:
+  const T* previous_;
+};
 
 }  // namespace orv::app::props

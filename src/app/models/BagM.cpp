@@ -1,0 +1,43 @@
+#include "app/models/BagM.h"
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/common/IdRanges.h"
+#include "app/models/HeroLinks.h"
+#include "base/Log.h"
+
+namespace orv::app {
+
+int64_t Bag::getNumById(int goodsId) const {
+  auto it = counts_.find(goodsId);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+void Bag::removeGoods(int goodsId, int64_t count) {
+  auto it = counts_.find(goodsId);
+  if (it == counts_.end() || count < 0 || it->second < count) return;
+  setGoodsNumByID(goodsId, it->second - count);
+}
+
+void Bag::setGoodsNumByID(int goodsId, int64_t count, bool showGain) {
+  if (count < 0) {
+    logError("BagM.setGoodsNumByID: goods %d count %lld refused", goodsId, static_cast<long long>(count));
+    return;
+  }
+  int64_t before = getNumById(goodsId);
+  if (count == 0) counts_.erase(goodsId);
+  else counts_[goodsId] = count;
+
+  ObjNotification* bus = ObjNotificationM.tryGet();
+  if (!bus) return;
+  if (showGain && count > before)
+    bus->postEvent(SHOW_ADD_GOODS, EventData{{"goodID", goodsId}, {"addedNum", count - before}});
+  bool heroChip = idInRange(goodsId, HERO_CHIP_MIN_ID, HERO_CHIP_MAX_ID);
+  bool equipment = idInRange(goodsId, EQUIP_MIN_ID, EQUIP_MAX_ID) || idInRange(goodsId, EQUIP_CHIP_MIN_ID, EQUIP_CHIP_MAX_ID);
+  if (heroChip) bus->postEvent(GOODS_ADD_HERO_CHIP, EventData{{"goodID", goodsId}});
+  if (heroChip || equipment)
+    bus->postEvent(NOTICE_VISIBLE, EventData{{"tag", linkedMainCityOpen() && linkedUseNewGoods() ? 1 : 0}});
+  bus->postEvent(BOX_MARKER_SHOW, EventData::object());
+}
+
+}  // namespace orv::app

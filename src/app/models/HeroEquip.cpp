@@ -1,0 +1,81 @@
+#include "app/models/HeroEquip.h"
+
+#include <algorithm>
+
+#include "app/models/BagM.h"
+#include "app/models/HeroLinks.h"
+#include "app/props/commonprop.h"
+#include "app/props/gemprop.h"
+#include "base/Log.h"
+
+namespace orv::app {
+
+std::unique_ptr<HeroEquip> HeroEquip::create(const EquipEntry& entry) {
+  const props::EquipRow* prop = props::equipprop().getProp(entry.ID);
+  if (!prop) {
+    logError("HeroEquip: item %d has no equipment row", entry.ID);
+    return nullptr;
+  }
+  return std::unique_ptr<HeroEquip>(new HeroEquip(*prop, entry));
+}
+
+HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : prop_(&prop) {
+  // Strengthening stops at the highest player level.
+  const int maxLvl = props::commonprop().getProp().MaxPlayerLvl;
+  lvl_ = std::clamp(entry.Lvl, 0, std::max(maxLvl, 0));
+  gems_ = entry.InlayGem;
+  base_ = prop.baseAttr();
+  for (int gem : gems_) {
+    if (gem == 0) continue;
+    const props::GemRow* g = props::gemprop().getProp(gem);
+    if (!g) {
+      logError("HeroEquip: gem %d of item %d has no gem row", gem, prop.ID);
+      continue;
+    }
+    if (g->AddAttrID != 0) gemAttr_[g->AddAttrID] += g->AddAttrVal;
+  }
+  stren_ = prop.strenAttr(lvl_, maxLvl);
+}
+
+HeroEquip::~HeroEquip() { dropRelations(); }
+
+int HeroEquip::getInlayGemNum() const {
+  return static_cast<int>(std::count_if(gems_.begin(), gems_.end(), [](int g) { return g != 0; }));
+}
+
+void HeroEquip::setOwnerHero(int heroId, int dressPos, bool recordRelations) {
+  dropRelations();
+  heroId_ = heroId;
+  dressPos_ = dressPos;
+  if (!recordRelations) return;
+  Rela* rela = RelaM.tryGet();
+  if (!rela) return;
+  relations_.push_back(rela->addEquip(heroId, getId(), dressPos));
+  for (int gem : gems_)
+    if (gem != 0) relations_.push_back(rela->addGems(gem, heroId, dressPos, getId()));
+}
+
+void HeroEquip::resetOwnerHero(UndressMode mode) {
+  dropRelations();
+  heroId_ = 0;
+  dressPos_ = 0;
+  if (mode == UndressMode::ByReplace) return;
+  Bag* bag = BagM.tryGet();
+  if (!bag) {
+    logError("HeroEquip: no bag to return item %d's stones and gems to", getId());
+    return;
+  }
+  for (const auto& [stone, n] : linkedStrenSubItems(getId(), lvl_))
+    if (n > 0) bag->setGoodsNumByID(stone, bag->getNumById(stone) + n, false);
+  for (int gem : gems_)
+    if (gem != 0) bag->setGoodsNumByID(gem, bag->getNumById(gem) + 1, false);
+}
+
+void HeroEquip::dropRelations() {
+  if (relations_.empty()) return;
+  if (Rela* rela = RelaM.tryGet())
+    for (RelationId id : relations_) rela->remove(id);
+  relations_.clear();
+}
+
+}  // namespace orv::app

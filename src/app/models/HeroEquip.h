@@ -1,0 +1,70 @@
+#pragma once
+// An item worn by a hero: its equipment row, strengthening level and gems,
+// with the attribute maps it offers its wearer (base, gems, strengthening, each
+// in ascending attribute id). Putting it on records the hero-item relation and
+// one item-gem relation per gem; taking it off removes exactly those and,
+// unless the item is being replaced, gives the strengthening stones and the
+// gems back to the bag.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/models/RelaM.h"
+#include "app/props/AttrAmounts.h"
+#include "app/props/equipprop.h"
+
+namespace orv::app {
+
+// One worn item as the server lists it.
+struct EquipEntry {
+  int ID = 0;
+  int Pos = 0;  // dress position 1 to 6
+  int Lvl = 0;  // strengthening level
+  std::array<int, 4> InlayGem{};  // gem ids, 0 = empty hole
+};
+
+// How an item leaves its wearer: normally its stones and gems go back to the
+// bag; when it is replaced ("byReplace") they move on to the new item.
+enum class UndressMode { ReturnToBag, ByReplace };
+
+class HeroEquip {
+ public:
+  // Null, with a log line, for an item without an equipment row.
+  static std::unique_ptr<HeroEquip> create(const EquipEntry& entry);
+  ~HeroEquip();
+  HeroEquip(const HeroEquip&) = delete;
+  HeroEquip& operator=(const HeroEquip&) = delete;
+
+  const props::EquipRow& getProp() const { return *prop_; }
+  int getId() const { return prop_->ID; }
+  int getLvl() const { return lvl_; }
+  int getDressPos() const { return dressPos_; }
+  int getHeroId() const { return heroId_; }
+  const std::array<int, 4>& getInlayGemLst() const { return gems_; }
+  int getInlayGemNum() const;
+
+  const props::AttrAmounts& getBaseAttr() const { return base_; }
+  const props::AttrAmounts& getGemAttrVal() const { return gemAttr_; }
+  const props::AttrAmounts& getStrenAttrVal() const { return stren_; }
+
+  // Records the wearer and position; with `recordRelations` also the
+  // hero-item relation and one item-gem relation per gem.
+  void setOwnerHero(int heroId, int dressPos, bool recordRelations);
+  void resetOwnerHero(UndressMode mode);
+  // Removes the relations this item recorded; it stays worn.
+  void dropRelations();
+  bool recordsRelations() const { return !relations_.empty(); }
+
+ private:
+  HeroEquip(const props::EquipRow& prop, const EquipEntry& entry);
+
+  const props::EquipRow* prop_;
+  int lvl_ = 0;
+  std::array<int, 4> gems_{};
+  props::AttrAmounts base_, gemAttr_, stren_;
+  int heroId_ = 0;
+  int dressPos_ = 0;
+  std::vector<RelationId> relations_;
+};
+
+}  // namespace orv::app

@@ -1,0 +1,55 @@
+#include "app/props/equipprop.h"
+
+#include "app/common/IdRanges.h"
+#include "app/props/core/ShippedTable.h"
+#include "app/props/core/TableLoader.h"
+
+namespace orv::app::props {
+
+AttrAmounts EquipRow::baseAttr() const {
+  AttrAmounts out;
+  const std::pair<int, double> slots[] = {{AttrID1, AttrVal1}, {AttrID2, AttrVal2}, {AttrID3, AttrVal3}, {AttrID4, AttrVal4}};
+  for (const auto& [id, v] : slots)
+    if (id != 0) out[id] += v;
+  return out;
+}
+
+AttrAmounts EquipRow::strenAttr(int level, int maxLevel) const {
+  AttrAmounts out;
+  if (level <= 0 || level > maxLevel) return out;
+  const std::pair<int, const FormulaText*> slots[] = {
+      {AttrID1, &LvlUpAttrVal1}, {AttrID2, &LvlUpAttrVal2}, {AttrID3, &LvlUpAttrVal3}, {AttrID4, &LvlUpAttrVal4}};
+  for (const auto& [id, f] : slots) {
+    if (id == 0) continue;
+    if (auto v = f->evaluate(level)) out[id] += *v;
+  }
+  return out;
+}
+
+LoadResult<EquipProp> EquipProp::load(std::string_view text, const std::string& file) {
+  using R = EquipRow;
+  Schema<R> s("equipprop", {"ID"});
+  s.keyRange("ID", EQUIP_MIN_ID, EQUIP_MAX_ID, "an equipment id");
+  s.col("ID", &R::ID)
+      .col("SubKind", &R::SubKind)
+      .col("Name_CN", &R::Name_CN)
+      .col("EpCareerID", &R::EpCareerID)
+      .col("FitHeroCareerKind", &R::FitHeroCareerKind)
+      .col("AttrID1", &R::AttrID1)
+      .col("AttrID2", &R::AttrID2)
+      .col("AttrID3", &R::AttrID3)
+      .col("AttrID4", &R::AttrID4)
+      .col("AttrVal1", &R::AttrVal1)
+      .col("AttrVal2", &R::AttrVal2)
+      .col("AttrVal3", &R::AttrVal3)
+      .col("AttrVal4", &R::AttrVal4)
+      .formulaText("LvlUpAttrVal1", &R::LvlUpAttrVal1, "destLvl")
+      .formulaText("LvlUpAttrVal2", &R::LvlUpAttrVal2, "destLvl")
+      .formulaText("LvlUpAttrVal3", &R::LvlUpAttrVal3, "destLvl")
+      .formulaText("LvlUpAttrVal4", &R::LvlUpAttrVal4, "destLvl");
+  return loadTable<EquipProp>(s, text, file);
+}
+
+const EquipProp& equipprop() { return shippedTable<EquipProp>(); }
+
+}  // namespace orv::app::props
