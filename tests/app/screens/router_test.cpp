@@ -135,9 +135,10 @@ TEST_F(Router, AGateOpensAtItsLevelAndOneLevelBelowShowsTheLockedToastOnTheMainC
 TEST_F(Router, AGateKeyWithoutARowStaysLockedAndSaysWhichKey) {
   test::LogCapture logs;
   atLevel(99);
-  EXPECT_FALSE(MenuM->gate(EMAIL_OPEN, "邮箱"));
+  // The sign-in has no unlock row in this build.
+  EXPECT_FALSE(MenuM->gate(SIGN_OPEN, "签到"));
   EXPECT_TRUE(toasts.empty());
-  EXPECT_TRUE(logs.contains("no row for key " + std::to_string(EMAIL_OPEN)));
+  EXPECT_TRUE(logs.contains("no row for key " + std::to_string(SIGN_OPEN)));
 }
 
 TEST_F(Router, ShopTypesAndTheTwoRealmsOpenTheirOwnScreens) {
