@@ -1,0 +1,27 @@
+#pragma once
+// What the kit reads of parts of the client that own it elsewhere: the
+// player's level (the router's view of the player record) and the active
+// root screen. Every read goes through here, each with a safe default for
+// as long as its owner is not wired in, so the wiring lives in one place.
+#include <functional>
+#include <optional>
+
+#include "app/uitab/common/ScreenRef.h"
+
+namespace orv::app {
+
+struct KitHooks {
+  // The player's level; 1 before a player record exists.
+  std::function<int()> playerLevel = [] { return 1; };
+  // The active root screen (its sound owner and layer); none before the
+  // first screen. Overlays of the current screen go on its layer.
+  std::function<std::optional<ScreenRef>()> currentScreen = [] { return std::optional<ScreenRef>(); };
+};
+
+KitHooks& kitHooks();
+
+// The hooks' values, read safely (an empty hook gives its default).
+int kitPlayerLevel();
+std::optional<ScreenRef> kitCurrentScreen();
+
+}  // namespace orv::app
