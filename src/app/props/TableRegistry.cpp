@@ -2,6 +2,7 @@
 
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
+#include "app/props/buttonviewprop.h"
 #include "app/props/careerkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
@@ -60,6 +61,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TalentResetProp>(),
       entry<ReputationProp>(),
       entry<GoodsKindProp>(),
+      entry<ButtonViewProp>(),
   };
   return kTables;
 }
