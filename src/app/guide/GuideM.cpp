@@ -28,7 +28,8 @@ bool Guide::guideDoneForView(int guideID) const {
 }
 
 void Guide::applyButtonView(engine::Node& node, const std::string& name) const {
-  const props::ButtonViewRow* row = props::buttonviewprop().getProp(name);
+  const props::ButtonViewProp& table = buttonView_ ? *buttonView_ : props::buttonviewprop();
+  const props::ButtonViewRow* row = table.getProp(name);
   if (!row) return;
   node.setVisible(row->OpenLvl <= playerLevel() && guideDoneForView(row->OpenGuideID));
 }

@@ -24,6 +24,10 @@
 
 namespace orv::app {
 
+namespace props {
+class ButtonViewProp;
+}
+
 // A control's handler as the tutorial calls it: the control, the touch
 // phase and the gesture (0 a tap, 1 or 2 a swipe). True when it acted.
 using GuideClickCB = std::function<bool(engine::Node& node, engine::ui::TouchEventType phase, int direction)>;
@@ -68,6 +72,9 @@ class Guide {
   // Where the player's level comes from (the router's player view unless
   // replaced; tests give their own).
   void setPlayerLevelSource(std::function<int()> source) { playerLevel_ = std::move(source); }
+  // The button visibility table (the shipped one unless replaced; the table
+  // must outlive this engine).
+  void setButtonViewTable(const props::ButtonViewProp* table) { buttonView_ = table; }
 
  private:
   struct Registration {
@@ -88,6 +95,7 @@ class Guide {
   std::map<std::string, std::vector<Registration>> guideNode2ClickCBLst_;
   uint64_t lastRegistration_ = 0;
   std::function<int()> playerLevel_;
+  const props::ButtonViewProp* buttonView_ = nullptr;
   LifeToken token_;
 };
 

@@ -32,8 +32,10 @@ void ListViewGrid::start() {
   layout_ = ui::Layout::create();
   lstContain_->addChild(layout_);
   listView_->pushBackCustomItem(lstContain_);
-  nextPage();
+  // Listening first: a first page that reaches past the data leaves the
+  // listener removed.
   addEvent();
+  nextPage();
 }
 
 Vec2 ListViewGrid::cellPosition(size_t n, const Options& o) {

@@ -70,8 +70,8 @@ class ListViewGrid {
 
  protected:
   ListViewGrid(std::shared_ptr<engine::ui::ListView> listView, size_t dataCount, Options options);
-  // Empties the list view, purges unused pictures, puts the grid in and
-  // builds the first page; then listens to scrolls.
+  // Empties the list view, purges unused pictures, puts the grid in, listens
+  // to scrolls and builds the first page.
   void start();
   virtual engine::NodePtr buildFor(size_t dataIndex) = 0;
   virtual std::string keyFor(size_t dataIndex) = 0;

@@ -60,8 +60,8 @@ class TopUpSucessPanel : public engine::ui::Layout {
   engine::ui::ImageView& plate() { return *bg_; }
   engine::ui::ImageView& turning() { return *ationImg_; }
   engine::ui::Button& okButton() { return *okBtn_; }
-  CustomListLabel* labForInfo() const { return labForInfo_.get(); }
-  engine::ui::ImageView* imgForInfo() const { return imgForInfo_.get(); }
+  const std::shared_ptr<CustomListLabel>& labForInfo() const { return labForInfo_; }
+  const std::shared_ptr<engine::ui::ImageView>& imgForInfo() const { return imgForInfo_; }
 
  private:
   void close();
