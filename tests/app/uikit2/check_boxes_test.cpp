@@ -213,6 +213,17 @@ TEST_F(CheckBoxes, BadRegistrationsAndChoicesAreIgnored) {
   ctrl.resetCheckBox({"quiet", std::function<void()>([&] { ++secondRuns; }), nullptr, nullptr});
   ctrl.postEvent("quiet");
   EXPECT_EQ(secondRuns, 1);
+
+  // A replaced box no longer chooses the key; its replacement does.
+  Box three = make(500);
+  ctrl.postEvent("k");
+  ctrl.resetCheckBox({"quiet", std::nullopt, three.ui, three.title});
+  tap(301, 201);  // the old box
+  EXPECT_EQ(secondRuns, 1);
+  tap(501, 201);
+  EXPECT_EQ(secondRuns, 2);
+  EXPECT_EQ(ctrl.last(), "quiet");
+  ctrl.resetCheckBox({"unknown", std::nullopt, nullptr, nullptr});  // logged, nothing else
 }
 
 TEST_F(CheckBoxes, BoxesOutliveTheirController) {

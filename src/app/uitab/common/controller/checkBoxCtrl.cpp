@@ -46,6 +46,8 @@ void checkBoxCtrl::resetCheckBox(const ResetParams& params) {
   }
   if (params.event) it->second.event = *params.event;
   if (params.ui) {
+    // The box it replaces no longer chooses this key.
+    if (auto old = it->second.ui.lock(); old && old != params.ui) old->addEventListener(nullptr);
     it->second.ui = params.ui;
     listen(params.ui, params.key);
   }
