@@ -3,6 +3,7 @@
 #include "app/common/LangM.h"
 #include "app/uitab/activity/EncImg.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/effect/FadeEffect.h"
 #include "app/uitab/common/text/ListLabel.h"
 #include "app/uitab/common/text/specialLabel.h"
 #include "base/Log.h"

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/uitab/common/effect/FadeEffect.h"
 #include "engine/ui/Layout.h"
 
 namespace orv::app {
