@@ -8,6 +8,7 @@
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
+#include "app/props/buttonviewprop.h"
 #include "app/props/careerkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
@@ -86,6 +87,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ArtifactStarProp>(),
       entry<EquipProp>(),
       entry<GemProp>(),
+      entry<ButtonViewProp>(),
   };
   return kTables;
 }

@@ -1,5 +1,6 @@
 #include "app/uitab/common/UiKitState.h"
 
+#include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
@@ -10,6 +11,7 @@ void resetUiKitState() {
   MumPanel::reset();
   PromptPanel::reset();
   CenterLayoutBackgroundColorCtrl::reset();
+  FloatInfoBar::reset();
 }
 
 }  // namespace orv::app

@@ -1,7 +1,7 @@
 #pragma once
-// The kit's shared state: the busy spinner, the open error prompts and the
-// darkening stack of dialog layers. One reset clears all three (tests, and
-// the return to the login screen).
+// The kit's shared state: the busy spinner, the open error prompts, the
+// darkening stack of dialog layers and the floating notice bars. One reset
+// clears them all (tests, and the return to the login screen).
 namespace orv::app {
 
 void resetUiKitState();

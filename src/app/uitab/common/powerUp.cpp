@@ -2,45 +2,64 @@
 
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
-#include "app/config/BuildConfig.h"
-#include "engine/actions/Composite.h"
-#include "engine/actions/Instant.h"
-#include "engine/actions/Tweens.h"
-#include "engine/core/Director.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
+#include "app/common/MyLabel.h"
+#include "app/uitab/common/KitHooks.h"
+#include "app/uitab/common/KitScene.h"
+#include "base/Log.h"
+#include "engine/actions/Actions.h"
 
 namespace orv::app {
 
-std::shared_ptr<powerUp> powerUp::create() {
-  auto p = engine::make<powerUp>();
-  p->setName("powerUp");
-  p->setPosition(kX, kY);
-  p->setCascadeOpacityEnabled(true);
-  p->addChild(engine::ui::ImageView::create(kPlate), 0, "plate");
-  auto label = engine::ui::Text::create("", config().FONT_NAME, 28);
-  p->addChild(label, 1, "value");
-  return p;
+using namespace engine;
+
+powerUp::powerUp() {
+  loadTexture(kPlate);
+  setAnchorPoint({0.5f, 0.5f});
+  setPosition(kX, kY);
+  // The plate and the label fade side by side; the plate passing its own
+  // fade on to the label would make the label's fade a double one.
+  setCascadeOpacityEnabled(false);
+  LabelParams p;
+  p.font = kFont;
+  auto [label, filled] = MyLabel::newBMFont(p);
+  lab_ = label;
+  Size s = getContentSize();
+  lab_->setPosition(s.width / 2 - 15, s.height / 2 - 5);
+  addChild(lab_, 1);
 }
 
-void powerUp::setPowerValue(int64_t gain) {
-  gain_ = gain;
-  text_ = getLangTxt("战力") + "+" + std::to_string(gain);
-  if (auto* label = dynamic_cast<engine::ui::Text*>(getChildByName("value"))) label->setString(text_);
-  using namespace engine;
+std::shared_ptr<powerUp> powerUp::create() { return make<powerUp>(); }
+
+void powerUp::setPowerValue(int64_t value) {
+  value_ = value;
+  lab_->setString(getLangTxt("战力") + "+" + std::to_string(value));
+  stopAllActions();
+  lab_->stopAllActions();
   setScale(0);
-  runAction(Sequence::create(ScaleTo::create(0.18, 1.75f), ScaleTo::create(0.05, 1.0f), DelayTime::create(0.8),
-                             Spawn::create(MoveBy::create(0.5, Vec2(0, 100)), FadeOut::create(0.5)),
-                             RemoveSelf::create()));
+  std::weak_ptr<ui::TextBMFont> label = lab_;
+  runAction(Sequence::create(
+      ScaleTo::create(kPopTime, kPopScale), ScaleTo::create(kSettleTime, 1.0f), DelayTime::create(kHoldTime),
+      Spawn::create(MoveBy::create(kRiseTime, Vec2(0, kRise)), FadeOut::create(kRiseTime),
+                    CallFunc::create([label] {
+                      if (auto l = label.lock()) l->runAction(FadeOut::create(kRiseTime));
+                    })),
+      RemoveSelf::create()));
 }
 
 void showPowerUp(int64_t gain) {
-  engine::Director* director = engine::Director::current();
-  engine::Scene* scene = director ? director->getRunningScene() : nullptr;
-  if (!scene) return;
+  if (gain <= 0) return;
+  NodePtr parent;
+  if (auto screen = kitCurrentScreen()) parent = screen->uiLayer.lock();
+  if (!parent) {
+    if (Scene* scene = runningScene()) parent = scene->ptr();
+  }
+  if (!parent) {
+    logError("powerUp: no screen to show the gain of %lld on", static_cast<long long>(gain));
+    return;
+  }
   auto p = powerUp::create();
   p->setPowerValue(gain);
-  scene->addChild(p, MAXPRIORITY + 1);
+  parent->addChild(p, MAXPRIORITY + 1);
 }
 
 }  // namespace orv::app

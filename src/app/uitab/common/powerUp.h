@@ -1,37 +1,43 @@
 #pragma once
-// The power-gain pop-up: "战力" and "+gain" on the power plate, scaled in,
-// held, then rising as it fades out, and gone. The full panel of the UI kit
-// takes its place; this one already shows the gain and removes itself.
+// The power-gain pop-up: "战力" followed by "+" and the gain on the power
+// plate. It pops in, holds, rises while it fades out and removes itself,
+// 1.53 s after the gain is set; gains in a row give pop-ups over each other.
 #include <cstdint>
 #include <memory>
+#include <string>
 
-#include "engine/core/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace orv::app {
 
-class powerUp : public engine::Node {
+class powerUp : public engine::ui::ImageView {
  public:
   static constexpr const char* kPlate = "res/common/texture/powerBg.png";
+  static constexpr const char* kFont = "res/common/fonts/break.fnt";
   static constexpr float kX = 568, kY = 320;
-  // Scale in 0.18 s, settle 0.05 s, hold 0.8 s, rise while fading 0.5 s.
-  static constexpr double kLifetime = 0.18 + 0.05 + 0.8 + 0.5;
+  static constexpr double kPopTime = 0.18, kSettleTime = 0.05, kHoldTime = 0.8, kRiseTime = 0.5;
+  static constexpr float kPopScale = 1.75f, kRise = 100;
+  static constexpr double kLifetime = kPopTime + kSettleTime + kHoldTime + kRiseTime;
 
+  powerUp();
   static std::shared_ptr<powerUp> create();
   const char* typeName() const override { return "powerUp"; }
 
-  // Shows the gain and starts the animation that ends by removing the panel.
-  void setPowerValue(int64_t gain);
-  int64_t getPowerValue() const { return gain_; }
-  const std::string& getText() const { return text_; }
+  // Shows the gain and starts the animation that ends by removing the pop-up.
+  void setPowerValue(int64_t value);
+  int64_t getPowerValue() const { return value_; }
+  const std::string& getText() const { return lab_->getString(); }
+  engine::ui::TextBMFont& lab() { return *lab_; }
 
  private:
-  int64_t gain_ = 0;
-  std::string text_;
+  std::shared_ptr<engine::ui::TextBMFont> lab_;
+  int64_t value_ = 0;
 };
 
-// A pop-up for the gain, on the current root screen's layer above everything
-// (MAXPRIORITY + 1); until screens stand on the screen stack, on the running
-// scene. Nothing without a running scene.
+// A pop-up for a gain on the active root screen's layer, above everything on
+// it (MAXPRIORITY + 1); on the running scene while there is no such screen.
+// Nothing for a gain that is not above 0, or when there is nowhere to show it.
 void showPowerUp(int64_t gain);
 
 }  // namespace orv::app
