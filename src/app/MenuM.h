@@ -258,11 +258,12 @@ class Menu {
   bool gate(int key, const char* featureText, UIControl* toastParent = nullptr);
   // The toast through the hook; no parent means the main city's screen.
   void toast(const std::string& text, UIControl* parent = nullptr);
+  // The player's level as the router sees it: 1 before a record exists.
+  int playerLevel() const;
 
  private:
   UIControlPtr open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
                     const std::string& uiName, const ScreenLayerPtr& parentLayer = nullptr);
-  int playerLevel() const;
   void installStandIns();
 
   Hooks hooks_;
