@@ -195,6 +195,12 @@ struct CQzNetSession::Impl {
       if (st == QzFrameDecoder::Status::NeedMore) break;
       if (st == QzFrameDecoder::Status::Frame) {
         sendDeadline.reset();  // any incoming message answers the outstanding requests
+        // Connection events reach the handlers under their own ids; a frame
+        // carrying one of them would pass for an event of this session.
+        if (QzNetEvent::IsEvent(f.msgID)) {
+          logError("game-server sent a frame with id %d, which only connection events use; it is dropped", f.msgID);
+          continue;
+        }
         pending.push_back(Delivery{gen, false, f.serial, f.msgID, std::move(f.body)});
         continue;
       }
