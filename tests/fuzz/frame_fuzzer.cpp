@@ -47,9 +47,9 @@ Outcome decode(std::string_view stream, uint32_t cap, uint8_t pieces) {
     FUZZ_CHECK(dec.Next(f) == out.end);
     dec.Reset();
     std::string ok;
-    orv::AppendQzFrame(ok, 7, 1, "{}");
+    orv::AppendQzFrame(ok, 7, 1, "");  // fits every cap
     dec.Feed(ok.data(), ok.size());
-    FUZZ_CHECK(dec.Next(f) == Status::Frame && f.msgID == 7 && f.body == "{}");
+    FUZZ_CHECK(dec.Next(f) == Status::Frame && f.msgID == 7 && f.body.empty());
   }
   return out;
 }
