@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Target {
   const char* name;
   int (*entry)(const uint8_t*, size_t);
 };
+
+// Names the target in test listings instead of its bytes.
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
