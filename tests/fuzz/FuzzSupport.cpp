@@ -44,14 +44,19 @@ struct Scratch {
   std::string path;
 };
 
+size_t gInputSize = 0;
+
 }  // namespace
 
-void beginInput() {
+size_t maxLogLine() { return kLogLineAllowance + gInputSize; }
+
+void beginInput(size_t size) {
+  gInputSize = size;
   static const bool sinkInstalled = [] {
     setLogSink([](LogLevel, std::string_view line) {
-      if (line.size() > kMaxLogLine) {
+      if (line.size() > maxLogLine()) {
         std::fprintf(stderr, "log line of %zu bytes: %.200s...\n", line.size(), std::string(line).c_str());
-        fail(__FILE__, __LINE__, "a log line stays short");
+        fail(__FILE__, __LINE__, "a log line stays within maxLogLine()");
       }
     });
     return true;

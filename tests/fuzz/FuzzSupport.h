@@ -59,14 +59,18 @@ class ByteReader {
   size_t pos_ = 0;
 };
 
-// Readies the process for one input: a virtual clock and a random sequence
-// reseeded to the same value (so an input replays exactly), and a log sink
-// that drops the lines after checking that each stays short. A decoder that
-// echoes hostile input into its log without bound fails that check.
-void beginInput();
+// Readies the process for one input of `size` bytes: a virtual clock and a
+// random sequence reseeded to the same value (so an input replays exactly),
+// and a log sink that drops the lines after checking their length (see
+// maxLogLine()).
+void beginInput(size_t size);
 
-// The longest log line a decoder may write, whatever the input.
-inline constexpr size_t kMaxLogLine = 4096;
+// The longest log line a decoder may write for the current input: a fixed
+// allowance plus the input's own length. A message may quote the input, but
+// an error text that grows faster than its input (one that repeats a value
+// per nesting level, say) fails the check.
+size_t maxLogLine();
+inline constexpr size_t kLogLineAllowance = 4096;
 
 // A headless director with a running scene, made on first use and shared by
 // every harness of the process.

@@ -14,7 +14,7 @@ constexpr size_t kMaxInput = 256 * 1024;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   std::string_view text(reinterpret_cast<const char*>(data), size);
   auto parsed = orv::engine::parseArmatureFile(text, "res/fuzz/fuzz.xml");
   if (!parsed) return 0;

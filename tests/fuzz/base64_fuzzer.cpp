@@ -13,7 +13,7 @@ constexpr size_t kMaxInput = 1 << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   orv::fuzz::ByteReader in(data, size);
   const bool form = in.u8() & 1;
   const std::string_view rest = in.rest();

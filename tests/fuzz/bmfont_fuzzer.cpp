@@ -19,7 +19,7 @@ constexpr const char* kFont = "res/fuzz/font.fnt";
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   auto& director = orv::fuzz::headlessDirector();
   orv::fuzz::ByteReader in(data, size);
   const std::string shown(in.line());

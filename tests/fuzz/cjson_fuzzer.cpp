@@ -47,7 +47,7 @@ void sparse(const nlohmann::json& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   std::string_view text(reinterpret_cast<const char*>(data), size);
   constexpr std::string_view kSparse = "#sparse\n";
   const bool wantSparse = text.substr(0, kSparse.size()) == kSparse;

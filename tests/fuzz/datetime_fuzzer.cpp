@@ -45,7 +45,7 @@ void readBack(const CQzDateTime& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   orv::fuzz::ByteReader in(data, size);
   switch (in.u8() % 4) {
     case 0: {  // a value and a zone shift

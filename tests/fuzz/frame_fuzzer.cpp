@@ -57,7 +57,7 @@ Outcome decode(std::string_view stream, uint32_t cap, uint8_t pieces) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   orv::fuzz::ByteReader in(data, size);
   static const uint32_t kCaps[] = {orv::kQzFrameMinLength, 64, 4096, orv::QzNetConfig{}.maxFrameBytes};
   const uint32_t cap = kCaps[in.u8() % 4];

@@ -32,7 +32,7 @@ void typedReads(const orv::platform::KeyValueFile& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   namespace fs = orv::fs;
   using namespace orv::app;
   orv::fuzz::ByteReader in(data, size);

@@ -13,7 +13,7 @@ constexpr size_t kMaxInput = 256 * 1024;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   auto& director = orv::fuzz::headlessDirector();
   std::string_view text(reinterpret_cast<const char*>(data), size);
   auto root = orv::engine::ui::loadLayoutFromString(text, "res/uitab/fuzz/fuzz.json");

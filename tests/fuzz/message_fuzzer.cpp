@@ -95,7 +95,7 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   static World w;
   orv::fuzz::ByteReader in(data, size);
   const uint8_t flags = in.u8();

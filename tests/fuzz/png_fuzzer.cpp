@@ -12,7 +12,7 @@ constexpr size_t kMaxInput = 1 << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   auto img = orv::engine::decodeImage(bytes);
   if (!img) return 0;

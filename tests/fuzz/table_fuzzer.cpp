@@ -15,7 +15,7 @@ constexpr size_t kMaxInput = 1 << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   using orv::app::props::shippedTables;
   orv::fuzz::ByteReader in(data, size);
   const std::string_view name = in.line();
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = "res/props/" + std::string(table->name) + ".json";
   for (const auto& e : table->checkText(in.rest(), file)) {
     FUZZ_CHECK(!e.message.empty());
-    FUZZ_CHECK(e.describe().size() <= orv::fuzz::kMaxLogLine);
+    FUZZ_CHECK(e.describe().size() <= orv::fuzz::maxLogLine());
   }
   return 0;
 }

@@ -13,7 +13,7 @@ constexpr size_t kMaxInput = 256 * 1024;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
-  orv::fuzz::beginInput();
+  orv::fuzz::beginInput(size);
   orv::fuzz::ByteReader in(data, size);
   // Small caps reach the cap path with small inputs.
   const uint8_t choice = in.u8();
