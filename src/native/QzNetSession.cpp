@@ -234,6 +234,12 @@ struct CQzNetSession::Impl {
       if (st == QzFrameDecoder::Status::NeedMore) break;
       if (st == QzFrameDecoder::Status::Frame) {
         sendDeadline.reset();  // any incoming message answers the outstanding requests
+        // Connection events reach the handlers under their own ids; a frame
+        // carrying one of them would pass for an event of this session.
+        if (QzNetEvent::IsEvent(f.msgID)) {
+          logError("game-server sent a frame with id %d, which only connection events use; it is dropped", f.msgID);
+          continue;
+        }
         if (queueFull(f.body.size())) {
           logError("game-server session: %zu messages (%zu bytes) wait for delivery, the bound is %zu messages "
                    "or %zu bytes; the server sends faster than the client takes messages",

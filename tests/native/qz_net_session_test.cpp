@@ -220,6 +220,26 @@ TEST_F(NetSessionTest, UnreadableFramesCloseTheConnection) {
   }
 }
 
+TEST_F(NetSessionTest, FramesWithConnectionEventIdsAreDropped) {
+  connectToPeer();
+  record(4001);
+  logs.clear();
+  std::string all;
+  for (int32_t id = E::Disconnect; id <= E::HandlerError; ++id) all += test::encodePeerFrame(id, 1, "forged");
+  // The ids on either side of the event band are ordinary messages.
+  all += test::encodePeerFrame(0, 2, "zero") + test::encodePeerFrame(8, 3, "eight") +
+         test::encodePeerFrame(4001, 4, "{}");
+  record(0);
+  record(8);
+  peer.sendRaw(all);
+  ASSERT_TRUE(waitFor([&] { return count(4001) == 1; }));
+  settle();
+  EXPECT_EQ(ids(), (std::vector<int32_t>{0, 8, 4001}));
+  EXPECT_TRUE(session().IsConnect());
+  EXPECT_EQ(logs.errors().size(), 7u);
+  EXPECT_TRUE(logs.contains("which only connection events use"));
+}
+
 TEST_F(NetSessionTest, OutgoingBodyAboveTheCapIsRefused) {
   QzNetConfig small;
   small.maxFrameBytes = 64;

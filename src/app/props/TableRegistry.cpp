@@ -48,8 +48,13 @@ std::vector<LoadError> freshErrors() {
 }
 
 template <class T>
+std::vector<LoadError> textErrors(std::string_view text, const std::string& file) {
+  return T::load(text, file).errors;
+}
+
+template <class T>
 ShippedTableEntry entry() {
-  return ShippedTableEntry{T::kName, &shippedErrors<T>, &freshErrors<T>};
+  return ShippedTableEntry{T::kName, &shippedErrors<T>, &freshErrors<T>, &textErrors<T>};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Every data table the client ships. Start-up calls validateAllTables() and
 // refuses to start when it returns any fault, rather than run with wrong numbers.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct ShippedTableEntry {
   std::vector<LoadError> (*loadShipped)();
   // Reads the file afresh, leaving the shipped copy alone; its load faults.
   std::vector<LoadError> (*checkFile)();
+  // Reads a table from a text instead of its file (`file` names it in the
+  // faults), leaving the shipped copy alone; its load faults.
+  std::vector<LoadError> (*checkText)(std::string_view text, const std::string& file);
 };
 
 const std::vector<ShippedTableEntry>& shippedTables();

@@ -58,7 +58,10 @@ struct Ctx {
   std::string armature;
   template <typename... A>
   void bad(const char* fmt, A... a) const {
-    logError("animation %s, armature %s: %s", source.c_str(), armature.c_str(), strfmt(fmt, a...).c_str());
+    std::string what;
+    if constexpr (sizeof...(A) == 0) what = fmt;
+    else what = strfmt(fmt, a...);
+    logError("animation %s, armature %s: %s", source.c_str(), armature.c_str(), what.c_str());
   }
 };
 

@@ -198,8 +198,9 @@ void Node::onExit() {
   if (!exitObservers_.empty()) {
     auto observers = exitObservers_;  // an observer may unregister itself
     for (auto& [id, fn] : observers) {
+      const ObserverId wanted = id;
       bool still = std::any_of(exitObservers_.begin(), exitObservers_.end(),
-                               [&](const auto& o) { return o.first == id; });
+                               [wanted](const auto& o) { return o.first == wanted; });
       if (still && fn) fn();
     }
   }
