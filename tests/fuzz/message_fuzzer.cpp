@@ -49,7 +49,7 @@ struct World {
     auto& h = net.hooks();
     h.showSpinner = [](int) {};
     h.hideSpinner = [](int) {};
-    h.openErrorPrompt = [](int, std::function<void()> confirm) {
+    h.openErrorPrompt = [](std::optional<int>, std::function<void()> confirm) {
       if (confirm) confirm();
     };
     h.playSound = [](const std::string&, const orv::app::MsgOwner*) {};
