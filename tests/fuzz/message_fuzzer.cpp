@@ -4,7 +4,9 @@
 // handler. The registry holds the server clock's heartbeat handler, plain
 // handlers with and without "takes errors", battle-band handlers and a
 // one-shot extra callback; the clock is read after every message.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
