@@ -109,6 +109,7 @@ int runMain(const std::vector<std::string>& args) {
   const double start = clock.monotonicSeconds();
   BattleRunResult r = runner.run(*fixture, steps, recordPath.empty() ? nullptr : &record);
   const double ms = (clock.monotonicSeconds() - start) * 1000;
+  if (!r.entered) return refuse(fixturePath + ": the battle refused its unit records (see the line above)");
   if (!recordPath.empty()) {
     // The writer's own log line would be a second line about one fault.
     orv::LogSink engineLog = orv::setLogSink([](orv::LogLevel, std::string_view) {});

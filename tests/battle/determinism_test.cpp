@@ -70,8 +70,8 @@ TEST(BattleDeterminism, WalkersEnterFromTheirSlotsAndMoveOntoTheField) {
   BSBattle battle;
   FixedStepSource steps(1.0 / 12.0);
   battle.enterBattle(f.setup, steps);
-  const Walker* slot4 = battle.getHero(1001, 4);
-  const Walker* enemy4 = battle.getHero(0, 4);
+  const BHero* slot4 = battle.getHero(1001, 4);
+  const BHero* enemy4 = battle.getHero(0, 4);
   ASSERT_TRUE(slot4 && enemy4);
   EXPECT_EQ(slot4->getPos(), BFmtCfg::getPosByFmtIdx(-4));
   EXPECT_EQ(enemy4->getPos(), BFmtCfg::getPosByFmtIdx(-14));
@@ -88,7 +88,7 @@ TEST(BattleDeterminism, WalkersEnterFromTheirSlotsAndMoveOntoTheField) {
   for (int i = 0; i < 400; ++i) battle.logicRunByCli();
   for (int64_t pid : {1001, 0})
     for (int idx = 1; idx <= 10; ++idx) {
-      const Walker* w = battle.getHero(pid, idx);
+      const BHero* w = battle.getHero(pid, idx);
       ASSERT_TRUE(w);
       EXPECT_FALSE(w->isInBirthState()) << pid << " " << idx;
       EXPECT_NE(w->getTarget(), kNoUnit);

@@ -15,6 +15,7 @@
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
+#include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
 #include "app/props/skillheroprop.h"
@@ -64,6 +65,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GoodsKindProp>(),
       entry<SkillHeroProp>(),
       entry<MPGetProp>(),
+      entry<MonsterProp>(),
   };
   return kTables;
 }
