@@ -20,6 +20,7 @@
 #include "app/battle/pos/BScene.h"
 #include "app/battle/time/BTimeEvent.h"
 #include "app/props/formula/RandomSource.h"
+#include "app/props/mpgetprop.h"
 #include "base/Random.h"
 
 namespace orv::app::battle {
@@ -101,6 +102,8 @@ struct BattleContext {
   // Status-effect kinds and data rows; kept across battles.
   BBuffRegistry buffKinds;
   BattleLookups lookups = BattleLookups::shipped();
+  // The energy economy's row, read once: a frame never loads a table.
+  props::MPGetRow MPgetprop = props::mpgetprop().getProp();
   // Serial of the next status effect made in this battle.
   uint64_t nextBuffUid = 1;
 

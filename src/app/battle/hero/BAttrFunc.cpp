@@ -173,13 +173,13 @@ double fromDamage(const BHero& unit, double damage, int front, int mid, int back
 }  // namespace
 
 double getHurtMP(const BHero& unit, double damage) {
-  const props::MPGetRow& r = props::mpgetprop().getProp();
+  const props::MPGetRow& r = unit.battle().MPgetprop;
   return fromDamage(unit, damage, r.FrontRowHP2MP, r.MidRowHP2MP, r.LastRowHP2MP, r.MinHP2MP) +
          BAttrFunc::getBeAttackExtMPValue(unit, 0);
 }
 
 double getHurtAIMP(const BHero& unit, double damage) {
-  const props::MPGetRow& r = props::mpgetprop().getProp();
+  const props::MPGetRow& r = unit.battle().MPgetprop;
   return fromDamage(unit, damage, r.FrontRowHP2AIMP, r.MidRowHP2AIMP, r.LastRowHP2AIMP, r.MinHP2AIMP);
 }
 

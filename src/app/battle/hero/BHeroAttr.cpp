@@ -206,7 +206,7 @@ std::pair<double, bool> BHeroAttr::decHP(double amount, UnitHandle killer) {
   if (!(hp_ > 0) && hero_->getCurFsmStateName() != STATE_die) {
     hero_->dealEvent(EVENT_die);
     if (BHero* k = heroOf(b, killer)) {
-      const props::MPGetRow& row = props::mpgetprop().getProp();
+      const props::MPGetRow& row = b.MPgetprop;
       const double reward = (hero_->isHero() ? row.KillGetMP : row.KillMonsterMP) + BAttrFunc::getKillExtMPValue(k);
       k->attr().addMP(reward, MP_CType_Kill);
       k->attr().addAIMP(reward, MP_CType_Kill);
