@@ -99,6 +99,36 @@ TEST(BattleDeterminism, WalkersEnterFromTheirSlotsAndMoveOntoTheField) {
   EXPECT_EQ(hpmp[0].CurHP, 1000);
 }
 
+TEST(BattleDeterminism, TheScriptedFightRunsAndReplaysAlikeToItsResult) {
+  std::string fault;
+  auto f = readBattleFixture(fixtureText("scripted_2x10.json"), "scripted_2x10.json", fault);
+  ASSERT_TRUE(f) << fault;
+  BattleReplayRecord record;
+  const BattleRunResult a = run(*f, &record);
+  const BattleRunResult b = run(*f);
+  EXPECT_EQ(a.chain, b.chain);
+  EXPECT_EQ(a.exit.ret, BWIN);
+  EXPECT_EQ(a.exit.star, 2);
+  // The record holds the stand-in damage, so a replay fights the same fight.
+  auto back = readBattleRecord(writeBattleRecord(record), "record.json", fault);
+  ASSERT_TRUE(back) << fault;
+  ASSERT_TRUE(back->setup.entry.scripted);
+  BSBattle battle;
+  BattleRunner runner(battle);
+  const BattleReplayResult replayed = runner.replay(*back);
+  EXPECT_FALSE(replayed.firstMismatch) << replayed.problem;
+  EXPECT_EQ(replayed.run.chain, a.chain);
+  // Units fought: the evidence holds their hits.
+  std::size_t hits = 0;
+  for (const EvidenceUnit& u : battle.evidence().MyIf) hits += u.ALst.size();
+  EXPECT_GT(hits, 0u);
+  EXPECT_EQ(battle.evidence().MyIf.size(), 10u);
+  // Another combat seed fights another fight.
+  BattleFixture other = *f;
+  other.setup.seeds.combat += 1;
+  EXPECT_NE(run(other).hash, a.hash);
+}
+
 TEST(BattleDeterminism, ARecordReplaysToTheSameChainAndAChangedOneNamesItsFrame) {
   BattleFixture f = walkIn();
   f.limit = BattleLimit{400, std::nullopt};
