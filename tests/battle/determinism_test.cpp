@@ -118,11 +118,12 @@ TEST(BattleDeterminism, TheScriptedFightRunsAndReplaysAlikeToItsResult) {
   const BattleReplayResult replayed = runner.replay(*back);
   EXPECT_FALSE(replayed.firstMismatch) << replayed.problem;
   EXPECT_EQ(replayed.run.chain, a.chain);
-  // Units fought: the evidence holds their hits.
+  // Units fought: the evidence holds the hits of the line-up slots (a unit
+  // placed outside the line-up keeps none).
   std::size_t hits = 0;
   for (const EvidenceUnit& u : battle.evidence().MyIf) hits += u.ALst.size();
   EXPECT_GT(hits, 0u);
-  EXPECT_EQ(battle.evidence().MyIf.size(), 10u);
+  EXPECT_EQ(battle.evidence().MyIf.size(), 9u);
   // Another combat seed fights another fight.
   BattleFixture other = *f;
   other.setup.seeds.combat += 1;
