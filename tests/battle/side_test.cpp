@@ -66,20 +66,51 @@ TEST_F(Sides, TheFirstInstanceIsWonWhateverHappensAndSummonsKeepASideStanding) {
   EXPECT_EQ(battle.player2()->getAliveHeroNum(), 0);
 }
 
-TEST_F(Sides, LateComersTakeTheNextFreeIndexAndAClampedPlace) {
+TEST_F(Sides, LateComersTakeTheNextFreeIndex) {
   line(1, 2);
-  setup.side2.HeroIf[1].FmtIdx = 12;
+  setup.side2.HeroIf[1].FmtIdx = 11;
   ASSERT_TRUE(enter());
-  EXPECT_EQ(battle.player2()->birthFmtIdx(), 12);
-  // With 12 in use, a side at 11 hands out 13.
-  BattleSetup other = setup;
-  other.side2.HeroIf[1].FmtIdx = 11;
-  other.side2.HeroIf.push_back(test::unitRecord(10009, 12, 1000, BPos{700, 50}));
-  ASSERT_TRUE(battle.enterBattle(other, steps));
-  // 11 is the highest given before 12 came in order: the side starts at 12.
+  EXPECT_EQ(battle.player2()->birthFmtIdx(), 11);
+  // A unit added at 12 does not move the side's count; a wave monster born
+  // next skips the index in use.
+  battle.player2()->addHero(test::unitRecord(10009, 12, 1000, BPos{700, 50}));
   BHero* born = battle.player2()->monsterBirth(test::unitRecord(10003, 0), BPos{1200, 150}, 0, 11);
   EXPECT_EQ(born->getFIdx(), 13);
   EXPECT_EQ(sink.of(MSGID_monster_birth_NTF).back()["HData"]["FmtIdx"], 13);
+  // A summon takes the next index without a test.
+  EXPECT_EQ(battle.player2()->callerBirth(*born, test::unitRecord(10004, 0), BPos{900, 100}, 0, 0)->getFIdx(), 14);
+}
+
+TEST_F(Sides, ATutorialEndsTheBattleWhenItIsDoneAndNeverAfterTheBattleIsGone) {
+  line(1, 1);
+  setup.entry.guide.HaveGuide = true;
+  std::vector<int> events;
+  std::function<void()> finish;
+  ctx().hooks.guide.battleOver = [&](int event, std::function<void()> done) {
+    events.push_back(event);
+    if (event == BattleGuideEvent_BattleWin) finish = std::move(done);
+    return event == BattleGuideEvent_BattleWin;
+  };
+  ASSERT_TRUE(enter());
+  theirs(1).attr().decHP(5000);
+  frames(5);
+  EXPECT_EQ(events, std::vector<int>{BattleGuideEvent_BattleWin});
+  EXPECT_TRUE(ctx().guide().OverFlag);
+  EXPECT_TRUE(battle.running());  // the tutorial holds the end
+  ASSERT_TRUE(finish);
+  finish();
+  EXPECT_FALSE(battle.running());
+  EXPECT_EQ(battle.exitResult()->ret, BWIN);
+
+  // A finish kept past its battle does nothing to the next one.
+  ASSERT_TRUE(enter());
+  theirs(1).attr().decHP(5000);
+  frames(3);
+  events.clear();
+  std::function<void()> stale = finish;
+  ASSERT_TRUE(enter());
+  stale();
+  EXPECT_TRUE(battle.running());
 }
 
 TEST_F(Sides, TalentsApplyAtJoinBeforeHalosAndToSummons) {
