@@ -238,3 +238,32 @@ TEST_F(Formulas, Values) {
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+struct StartingEnergy : test::UnitBattle {};
+
+TEST_F(StartingEnergy, TheTutorialReplacesStartingEnergyBySideAndBoss) {
+  setup.side1.HeroIf.push_back(test::unitRecord(1, 1, 1000, BPos{300, 150}));
+  setup.side1.HeroIf[0].initMPValue = std::array<double, 2>{100, 40};
+  setup.side1.HeroIf[0].Artifact = {{Attr_PAttack, 1.25}};
+  setup.side2.HeroIf.push_back(test::unitRecord(10001, 1, 1000, BPos{900, 150}));
+  setup.side2.HeroIf.push_back(test::unitRecord(10002, 2, 1000, BPos{900, 50}));
+  setup.side2.HeroIf.push_back(test::unitRecord(10003, 3, 1000, BPos{900, 250}));
+  setup.side2.HeroIf[2].initMPValue = std::array<double, 2>{70, 0};
+  setup.entry.guide = BattleGuideValues{true, false, 500, 300, 0};
+  setup.entry.bossIdxLst = {10002, 10003};
+  ASSERT_TRUE(enter());
+  EXPECT_EQ(mine(1).attr().getCurMP(), 500);
+  EXPECT_EQ(mine(1).attr().getCurAIMP(), 40);
+  EXPECT_EQ(theirs(1).attr().getCurMP(), 300);
+  EXPECT_EQ(theirs(2).attr().getCurMP(), 0);   // a boss, and no boss energy set
+  EXPECT_EQ(theirs(3).attr().getCurMP(), 70);  // keeps its own
+  // A halo the unit casts on itself scales by its artifact's rate, floored.
+  EXPECT_EQ(mine(1).attr().addAttr4selfHalo(Attr_PAttack, 33), 41);
+  EXPECT_EQ(mine(1).attr().addAttr4selfHalo(Attr_MAttack, 33), 33);
+}
+
+}  // namespace
+}  // namespace orv::app::battle
