@@ -253,10 +253,15 @@ void BSBattle::chainFrame() {
       const BHero* target = heroOf(battle_, unit->getTarget());
       h.add(target ? (target->challFlag() ? 1 : 2) : 0);
       h.add(target ? target->getFIdx() : 0);
-      unit->buff().forEachId([&h](int id, int count) {
+      const BHeroBuff& buff = unit->buff();
+      buff.forEachId([&h](int id, int count) {
         h.add(id);
         h.add(count);
       });
+      h.add(buff.deMoveRef());
+      h.add(buff.deNormalARef());
+      h.add(buff.deSkillARef());
+      h.add(buff.invincible() ? 1 : 0);
     }
   }
   hashHead_ = h.value();
