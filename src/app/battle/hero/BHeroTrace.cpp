@@ -10,8 +10,8 @@ namespace orv::app::battle {
 namespace {
 
 constexpr int kRetargetBudget = 5;
-constexpr double kWalkerHateCut = 0.2;
-constexpr double kWalkerHateLeast = 100;
+constexpr double kWalkingTargetHateCut = 0.2;
+constexpr double kWalkingTargetHateLeast = 100;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void BHero::enterTrace(const FsmParams* p) {
   } else if (const BHero* t = unit(target_); t && t->getCurFsmStateName() == STATE_move) {
     // A target that walks away loses some of its pull.
     if (HateEntry* e = hateEntry(target_)) {
-      const double cut = std::max(e->AttackV * kWalkerHateCut, kWalkerHateLeast);
+      const double cut = std::max(e->AttackV * kWalkingTargetHateCut, kWalkingTargetHateLeast);
       e->AttackV = std::max(e->AttackV - cut, 0.0);
       lastTargetHateValue_ = e->AttackV;
     }
