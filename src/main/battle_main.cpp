@@ -72,7 +72,14 @@ int runMain(const std::vector<std::string>& args) {
 
   // The engine's own log lines go to the error stream: the result is the
   // only line on the output.
-  orv::setLogSink([](orv::LogLevel level, std::string_view line) {
+  // A unit record the battle refuses at entry is reported once, as the
+  // refusal line naming the file.
+  std::string entryFault;
+  orv::setLogSink([&entryFault](orv::LogLevel level, std::string_view line) {
+    if (level == orv::LogLevel::Error && line.rfind("enterBattle:", 0) == 0 && entryFault.empty()) {
+      entryFault = std::string(line);
+      return;
+    }
     std::fprintf(stderr, "[%s] %.*s\n", level == orv::LogLevel::Error ? "ERROR" : "INFO",
                  static_cast<int>(line.size()), line.data());
   });
@@ -109,6 +116,7 @@ int runMain(const std::vector<std::string>& args) {
   const double start = clock.monotonicSeconds();
   BattleRunResult r = runner.run(*fixture, steps, recordPath.empty() ? nullptr : &record);
   const double ms = (clock.monotonicSeconds() - start) * 1000;
+  if (!r.entered) return refuse(fixturePath + ": " + (entryFault.empty() ? "the battle refused its records" : entryFault));
   if (!recordPath.empty()) {
     // The writer's own log line would be a second line about one fault.
     orv::LogSink engineLog = orv::setLogSink([](orv::LogLevel, std::string_view) {});

@@ -70,8 +70,8 @@ TEST(BattleDeterminism, WalkersEnterFromTheirSlotsAndMoveOntoTheField) {
   BSBattle battle;
   FixedStepSource steps(1.0 / 12.0);
   battle.enterBattle(f.setup, steps);
-  const Walker* slot4 = battle.getHero(1001, 4);
-  const Walker* enemy4 = battle.getHero(0, 4);
+  const BHero* slot4 = battle.getHero(1001, 4);
+  const BHero* enemy4 = battle.getHero(0, 4);
   ASSERT_TRUE(slot4 && enemy4);
   EXPECT_EQ(slot4->getPos(), BFmtCfg::getPosByFmtIdx(-4));
   EXPECT_EQ(enemy4->getPos(), BFmtCfg::getPosByFmtIdx(-14));
@@ -88,7 +88,7 @@ TEST(BattleDeterminism, WalkersEnterFromTheirSlotsAndMoveOntoTheField) {
   for (int i = 0; i < 400; ++i) battle.logicRunByCli();
   for (int64_t pid : {1001, 0})
     for (int idx = 1; idx <= 10; ++idx) {
-      const Walker* w = battle.getHero(pid, idx);
+      const BHero* w = battle.getHero(pid, idx);
       ASSERT_TRUE(w);
       EXPECT_FALSE(w->isInBirthState()) << pid << " " << idx;
       EXPECT_NE(w->getTarget(), kNoUnit);
@@ -97,6 +97,37 @@ TEST(BattleDeterminism, WalkersEnterFromTheirSlotsAndMoveOntoTheField) {
   ASSERT_EQ(hpmp.size(), 10u);
   EXPECT_EQ(hpmp[0].BIdx, 1);  // the unit id, as the record had no battle index
   EXPECT_EQ(hpmp[0].CurHP, 1000);
+}
+
+TEST(BattleDeterminism, TheScriptedFightRunsAndReplaysAlikeToItsResult) {
+  std::string fault;
+  auto f = readBattleFixture(fixtureText("scripted_2x10.json"), "scripted_2x10.json", fault);
+  ASSERT_TRUE(f) << fault;
+  BattleReplayRecord record;
+  const BattleRunResult a = run(*f, &record);
+  const BattleRunResult b = run(*f);
+  EXPECT_EQ(a.chain, b.chain);
+  EXPECT_EQ(a.exit.ret, BWIN);
+  EXPECT_EQ(a.exit.star, 2);
+  // The record holds the stand-in damage, so a replay fights the same fight.
+  auto back = readBattleRecord(writeBattleRecord(record), "record.json", fault);
+  ASSERT_TRUE(back) << fault;
+  ASSERT_TRUE(back->setup.entry.scripted);
+  BSBattle battle;
+  BattleRunner runner(battle);
+  const BattleReplayResult replayed = runner.replay(*back);
+  EXPECT_FALSE(replayed.firstMismatch) << replayed.problem;
+  EXPECT_EQ(replayed.run.chain, a.chain);
+  // Units fought: the evidence holds the hits of the line-up slots (a unit
+  // placed outside the line-up keeps none).
+  std::size_t hits = 0;
+  for (const EvidenceUnit& u : battle.evidence().MyIf) hits += u.ALst.size();
+  EXPECT_GT(hits, 0u);
+  EXPECT_EQ(battle.evidence().MyIf.size(), 9u);
+  // Another combat seed fights another fight.
+  BattleFixture other = *f;
+  other.setup.seeds.combat += 1;
+  EXPECT_NE(run(other).hash, a.hash);
 }
 
 TEST(BattleDeterminism, ARecordReplaysToTheSameChainAndAChangedOneNamesItsFrame) {

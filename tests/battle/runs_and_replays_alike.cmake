@@ -1,5 +1,6 @@
 # Runs a fixture twice, recording the second run, and replays the record:
 # all three must print the same battle hash, and the replay must exit 0.
+# With RESULT set, the first run's line must hold it (such as "ret":1,"star":2).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -13,9 +14,16 @@ function(run_battle out_hash)
     message(FATAL_ERROR "no hash in: ${out}")
   endif()
   set(${out_hash} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  set(last_line "${out}" PARENT_SCOPE)
 endfunction()
 
 run_battle(first "${RUNNER}" "${FIXTURE}")
+if(DEFINED RESULT)
+  string(FIND "${last_line}" "${RESULT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected ${RESULT} in: ${last_line}")
+  endif()
+endif()
 run_battle(second "${RUNNER}" "${FIXTURE}" --record "${WORK}/record.json")
 run_battle(replayed "${RUNNER}" --replay "${WORK}/record.json")
 if(NOT first STREQUAL second OR NOT first STREQUAL replayed)

@@ -87,7 +87,7 @@ TEST_F(SessionFixture, BulletTimeSlowsBattleTimeButNotTheClockOfTheTimeLimit) {
   EXPECT_EQ(clocks().timeSpeed, 1);
 }
 
-TEST_F(SessionFixture, MoveRequestsAreCheckedBeforeTheyOrderAWalker) {
+TEST_F(SessionFixture, MoveRequestsAreCheckedBeforeTheyOrderAUnit) {
   enter();
   const BPos target{500, 100};
   auto move = [&](int64_t pid, int id, BPos pos) {
@@ -104,9 +104,14 @@ TEST_F(SessionFixture, MoveRequestsAreCheckedBeforeTheyOrderAWalker) {
   move(1001, 1, target);
   EXPECT_EQ(sink.of(MSGID_move_ACK).back().dump(),
             R"({"ErrCode":0,"ID":1,"PID":1001,"Pos":{"x":500.0,"y":100.0},"XDZ":0})");
-  for (int i = 0; i < 120; ++i) battle.logicRunByCli();
-  // It walked to the point; then it seeks an enemy again.
-  EXPECT_LT(getPointDis(battle.getHero(1001, 1)->getPos(), target), 60);
+  // It walks to the point; then it seeks an enemy again.
+  bool reached = false;
+  for (int i = 0; i < 120; ++i) {
+    battle.logicRunByCli();
+    reached |= getPointDis(battle.getHero(1001, 1)->getPos(), target) < ReachPosRang;
+  }
+  EXPECT_TRUE(reached);
+  EXPECT_NE(battle.getHero(1001, 1)->getCurFsmStateName(), STATE_move);
 
   orv::test::LogCapture log;
   MsgData bad = {{"PID", 1001}, {"ID", 1}, {"Pos", {{"x", "far"}, {"y", 1}}}};
@@ -210,7 +215,7 @@ TEST_F(SessionFixture, TheScreensTimeLimitAndItsExitReachTheDirectCalls) {
   EXPECT_EQ(scheduledBattle.getHeroHPMP(0).size(), 1u);
 }
 
-TEST_F(SessionFixture, AWalkerPlacedOffTheGridIsLoggedOnceAndStands) {
+TEST_F(SessionFixture, AUnitPlacedOffTheGridIsLoggedOnceAndStands) {
   BattleSetup setup = test::walkerSetup({1}, {1});
   setup.side1.HeroIf[0].Pos = BPos{-2000, 150};
   orv::test::LogCapture log;

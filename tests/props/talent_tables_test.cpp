@@ -39,6 +39,10 @@ TEST(TalentSkillProp, AbsentIdsAndTellingRows) {
       {14, 1, 6, 10, 55, 12, 8, 13, 125, 13, 1.5, 1},
       {53, 2, 2, 5, 5, 51, 3, 11, 800, 0, 0, 0},
       {110, 3, 6, 10, 60, 108, 8, 17, 2, 72, 60, 0},
+      // The rows the battle's talents are checked against.
+      {15, 1, 6, 10, 60, 13, 8, 12, 125, 12, 1.5, 1},
+      {58, 2, 5, 8, 35, 56, 8, 11, 800, 11, 2.5, 1},
+      {111, 3, 6, 10, 55, 109, 8, 64, 15, 70, 50, 0},
   };
   for (const Telling& t : rows) {
     const TalentSkillRow* r = talentskillprop().getProp(t.id);

@@ -310,6 +310,11 @@ inline constexpr int SkillEvent_FriendDie = 5;
 // other interrupt sends true, so this is not 1.
 inline constexpr int IntFlag_BeIntByMove = 2;
 
+// The tutorial's end events, as its definitions name them.
+inline constexpr int BattleGuideEvent_BattleOver = 2;
+inline constexpr int BattleGuideEvent_BattleWin = 3;
+inline constexpr int BattleGuideEvent_BattleLoss = 4;
+
 // ---- Field kinds (the field table's FieldKind column) and path kinds --------
 
 inline constexpr int FK_None = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/battle/FieldReader.h"
+#include "app/battle/UnitRecordCheck.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -64,7 +65,7 @@ void BNet::moveReq(MsgData& body) {
   session_.doBulletTime(true);
   RequestBody req;
   if (!readRequest(MSGID_move_REQ, body, true, true, false, req)) return;
-  Walker* unit = session_.getHero(req.PID, req.ID);
+  BHero* unit = session_.getHero(req.PID, req.ID);
   BNotifier& notify = session_.context().notifier;
   if (!unit) {
     logInfo("player:%lld hero:%d not exit", static_cast<long long>(req.PID), req.ID);
@@ -74,10 +75,15 @@ void BNet::moveReq(MsgData& body) {
     logInfo("player:%lld hero:%d is dead", static_cast<long long>(req.PID), req.ID);
     return;
   }
-  // A unit still entering the field takes no orders.
-  if (unit->isInBirthState()) return notify.moveAck(BERR_connotState, req.PID, req.ID, req.Pos, std::nullopt);
+  if (const auto [refused, code] = unit->cannotCrl(); refused)
+    return notify.moveAck(code, req.PID, req.ID, req.Pos, std::nullopt);
   if (!session_.context().scene.getGridByPos(req.Pos)) return notify.moveAck(1, req.PID, req.ID, req.Pos, std::nullopt);
+  if (!unit->buff().canMove()) return notify.moveAck(2, req.PID, req.ID, req.Pos, std::nullopt);
+  FsmParams p;
+  p.Pos = req.Pos;
+  unit->dealEvent(EVENT_move, &p);
   unit->setTargetPos(req.Pos);
+  unit->stopRun(false);
   notify.moveAck(0, req.PID, req.ID, req.Pos, 0);
 }
 
@@ -113,7 +119,12 @@ BSBattle::BSBattle(BattleHooks hooks) {
 }
 
 void BSBattle::clr() {
-  bkeydaf_ = BKEYDAF{};
+  battle_.evidence = BKEYDAF{};
+  battleToken_.reset();
+  ended_ = false;
+  battle_.attackPrompts = PromptList{};
+  battle_.critHurtFlag = false;
+  battle_.nextBuffUid = 1;
   // Units refer to their sides: they go first.
   battle_.units.clear();
   player1_.reset();
@@ -126,20 +137,29 @@ void BSBattle::clr() {
   battle_.notifier.resetDelivered();
 }
 
-void BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
+bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   clr();
+  // Nothing of a refused battle is kept or run.
+  if (!checkSideAtEntry(setup.side1, 1) || !checkSideAtEntry(setup.side2, 2)) {
+    ended_ = true;
+    return false;
+  }
   setup_ = setup;
+  battleToken_ = std::make_shared<int>(0);
   battle_.seed(setup_.seeds);
   battle_.scene.init(setup_.params.insID, setup_.field);
   battle_.insID = setup_.params.insID;
   battle_.pvpType = setup_.params.PvpType;
+  battle_.entry = setup_.entry;
   battle_.playerID1 = setup_.side1.PlayerID;
   battle_.playerID2 = setup_.side2.PlayerID;
+  battle_.myHPMP = setup_.params.myHPMP;
+  battle_.enemyHPMP = setup_.params.enemyHPMP;
   battle_.notifier.setSide1PlayerID(battle_.playerID1);
-  player1_ = std::make_unique<WalkerSide>(*this, battle_, true);
-  player2_ = std::make_unique<WalkerSide>(*this, battle_, false);
-  player1_->init(setup_.side1, player2_.get(), setup_.params.myHPMP);
-  player2_->init(setup_.side2, player1_.get(), setup_.params.enemyHPMP);
+  player1_ = std::make_unique<BPlayer>(*this, battle_, true);
+  player2_ = std::make_unique<BPlayer>(*this, battle_, false);
+  player1_->init(setup_.side1, player2_.get());
+  player2_->init(setup_.side2, player1_.get());
   battle_.scene.enterScene(player1_.get(), player2_.get());
   start_ = true;
   // Timers added while the units were made belong to no frame yet.
@@ -157,6 +177,7 @@ void BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   h.add(static_cast<uint64_t>(setup_.seeds.combat));
   h.add(static_cast<uint64_t>(setup_.seeds.general));
   hashHead_ = h.value();
+  return true;
 }
 
 void BSBattle::logicRunByCli() {
@@ -187,9 +208,9 @@ void BSBattle::logicRunByCli() {
     battle_.psTimers.run(battle_);
     c.preSkillTime += step;
   }
-  const BattleHooks& hooks = battle_.hooks;
-  if (hooks.haveGuide && hooks.haveGuide() && !(hooks.guideOver && hooks.guideOver()) && hooks.onBattleTimeRun)
-    hooks.onBattleTimeRun(c.time);
+  const BattleGuideValues& guide = battle_.guide();
+  if (guide.HaveGuide && !guide.OverFlag && battle_.hooks.guide.onBattleTimeRun)
+    battle_.hooks.guide.onBattleTimeRun(c.time);
   // The timed monster waves are tested here once the waves arrive.
   chainFrame();
   ++frameIndex_;
@@ -209,11 +230,11 @@ void BSBattle::chainFrame() {
   h.add(c.speedUpRate);
   h.add(c.CurFrameCostTime.value_or(0));
   int sideNo = 0;
-  for (const WalkerSide* side : {player1_.get(), player2_.get()}) {
+  for (const BPlayer* side : {player1_.get(), player2_.get()}) {
     ++sideNo;
     if (!side) continue;
     for (UnitHandle u : side->units()) {
-      const BSceneUnit* unit = battle_.units.get(u);
+      const BHero* unit = heroOf(battle_, u);
       if (!unit) continue;
       const BPos p = unit->getPos();
       const BSceneGrid* cell = battle_.scene.gridOf(u);
@@ -223,6 +244,24 @@ void BSBattle::chainFrame() {
       h.add(p.y);
       h.add(cell ? cell->rowID() : 0);
       h.add(cell ? cell->columnID() : 0);
+      const BHeroAttr& a = unit->attr();
+      h.add(a.getCurHP());
+      h.add(a.getMaxHP());
+      h.add(a.getCurMP());
+      h.add(a.getCurAIMP());
+      for (char ch : unit->getCurFsmStateName()) h.add(static_cast<int>(ch));
+      const BHero* target = heroOf(battle_, unit->getTarget());
+      h.add(target ? (target->challFlag() ? 1 : 2) : 0);
+      h.add(target ? target->getFIdx() : 0);
+      const BHeroBuff& buff = unit->buff();
+      buff.forEachId([&h](int id, int count) {
+        h.add(id);
+        h.add(count);
+      });
+      h.add(buff.deMoveRef());
+      h.add(buff.deNormalARef());
+      h.add(buff.deSkillARef());
+      h.add(buff.invincible() ? 1 : 0);
     }
   }
   hashHead_ = h.value();
@@ -237,12 +276,66 @@ void BSBattle::dealReq(int msgId, MsgData& body) {
 void BSBattle::exitBattle(int ret1, int star1, int ret2, int star2) {
   (void)ret2;  // the second side's result is not sent
   (void)star2;
+  // The screen acts on the first exit alone; a later one would restart
+  // the result reporting.
+  if (ended_) {
+    logInfo("exitBattle: the battle has ended already, ret %d star %d not sent", ret1, star1);
+    return;
+  }
+  ended_ = true;
   if (!exitResult_) exitResult_ = BattleExit{ret1, star1};
   battle_.notifier.battleExitNtf(battle_.playerID1, ret1, star1);
   start_ = false;
   unscheduleCliRun();
   battle_.psTimers.clrEvent();
   battle_.timers.clrEvent();
+}
+
+void BSBattle::finishBattle() {
+  const auto [ret1, star1] = player1_ ? player1_->getBattleRet() : std::pair<int, int>{BLOSE, 0};
+  const auto [ret2, star2] = player2_ ? player2_->getBattleRet() : std::pair<int, int>{BLOSE, 0};
+  exitBattle(ret1, star1, ret2, star2);
+}
+
+void BSBattle::onSideDead(BPlayer& side) {
+  BattleGuideValues& guide = battle_.guide();
+  if (!guide.HaveGuide) return finishBattle();
+  if (guide.OverFlag) return;  // the tutorial ends the battle itself
+  bool taken = false;
+  if (const auto& battleOver = battle_.hooks.guide.battleOver) {
+    std::weak_ptr<int> token = battleToken_;
+    auto finish = [this, token] {
+      if (token.lock()) finishBattle();
+    };
+    taken = battleOver(side.challFlag() ? BattleGuideEvent_BattleLoss : BattleGuideEvent_BattleWin, finish);
+    if (!taken) taken = battleOver(BattleGuideEvent_BattleOver, finish);
+  }
+  guide.OverFlag = true;
+  if (!taken) finishBattle();
+}
+
+void BSBattle::pauseBattle(std::optional<int64_t> PID) {
+  if (battle_.guide().OverFlag || !start_) return;
+  unscheduleCliRun();
+  battle_.notifier.pauseAck(PID.value_or(battle_.playerID1), 0);
+}
+
+void BSBattle::resumeBattle(std::optional<int64_t> PID) {
+  if (!battle_.entry.playerInBattle) return;
+  // A battle that has ended stays ended.
+  if (ended_ || !steps_) {
+    logInfo("resumeBattle: no battle to resume");
+    return;
+  }
+  unscheduleCliRun();
+  start_ = true;
+  if (battle_.hooks.scheduleFrame) {
+    battle_.hooks.scheduleFrame(BattleLogicFrameIntevalRunCli);
+    scheduled_ = true;
+  }
+  // The paused wall time is not counted.
+  steps_->restart();
+  battle_.notifier.pauseAck(PID.value_or(battle_.playerID1), 1);
 }
 
 void BSBattle::unscheduleCliRun() {
@@ -252,7 +345,9 @@ void BSBattle::unscheduleCliRun() {
 }
 
 double BSBattle::speedUp(std::optional<double> rate) {
-  if (rate) battle_.clocks.speedUpRate = *rate;
+  // 0 would freeze the clocks and a negative rate run them backwards.
+  if (rate && !(std::isfinite(*rate) && *rate > 0)) logError("speedUp: rate %g refused, kept %g", *rate, battle_.clocks.speedUpRate);
+  else if (rate) battle_.clocks.speedUpRate = *rate;
   return battle_.clocks.speedUpRate;
 }
 
@@ -271,22 +366,22 @@ void BSBattle::ckBulletTime() {
   if (c.realTime - c.bulletStartTime >= 2) c.timeSpeed = 1;
 }
 
-WalkerSide* BSBattle::getPlayer(int64_t PID) const {
+BPlayer* BSBattle::getPlayer(int64_t PID) const {
   return PID == battle_.playerID1 ? player1_.get() : player2_.get();
 }
 
-Walker* BSBattle::getHero(int64_t PID, int fmtIdx) const {
-  WalkerSide* side = getPlayer(PID);
+BHero* BSBattle::getHero(int64_t PID, int fmtIdx) const {
+  BPlayer* side = getPlayer(PID);
   return side ? side->getHero(fmtIdx) : nullptr;
 }
 
-Walker* BSBattle::getEnemyHero(int64_t PID, int fmtIdx) const {
-  WalkerSide* side = getPlayer(PID);
+BHero* BSBattle::getEnemyHero(int64_t PID, int fmtIdx) const {
+  BPlayer* side = getPlayer(PID);
   return side && side->enemy() ? side->enemy()->getHero(fmtIdx) : nullptr;
 }
 
 std::vector<HeroHpMp> BSBattle::getHeroHPMP(int64_t PID) const {
-  const WalkerSide* side = getPlayer(PID);
+  const BPlayer* side = getPlayer(PID);
   return side ? side->getHeroHPMP() : std::vector<HeroHpMp>{};
 }
 

@@ -20,7 +20,8 @@
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHash.h"
 #include "app/battle/StepSource.h"
-#include "app/battle/Walker.h"
+#include "app/battle/hero/BHero.h"
+#include "app/battle/player/BPlayer.h"
 
 namespace orv::app::battle {
 
@@ -31,6 +32,7 @@ struct BattleSetup {
   BattleParams params;
   FieldSceneLayout field;
   BattleSeeds seeds;
+  BattleEntry entry;
 };
 
 // A request as the battle received it: the frame it arrived in and how many
@@ -92,11 +94,21 @@ class BSBattle {
   void setInputObserver(std::function<void(const BattleInput&)> observer) { inputObserver_ = std::move(observer); }
 
   // ---- A battle ----
-  // Resets the session and starts the battle; the step source must outlive it.
-  void enterBattle(const BattleSetup& setup, StepSource& steps);
+  // Resets the session and starts the battle; the step source must outlive
+  // it. False (with a line naming the side, the unit and the field) when a
+  // unit record is refused: then nothing runs.
+  bool enterBattle(const BattleSetup& setup, StepSource& steps);
   void logicRunByCli();
+  // Ends the battle once; a later call is logged and changes nothing.
   void exitBattle(int ret1, int star1, int ret2, int star2);
   void unscheduleCliRun();
+  void pauseBattle(std::optional<int64_t> PID = std::nullopt);
+  void resumeBattle(std::optional<int64_t> PID = std::nullopt);
+  // The battle screen opened or closed (Player.inBattle).
+  void setPlayerInBattle(bool open) { battle_.entry.playerInBattle = open; }
+  // A side found itself wiped out: the end step, through the tutorial when
+  // the battle has one.
+  void onSideDead(BPlayer& side);
   double getBTime() const { return battle_.clocks.getBTime(); }
   // The entries of one side's units (side 1 for its PlayerID, else side 2).
   std::vector<HeroHpMp> getHeroHPMP(int64_t PID) const;
@@ -110,27 +122,38 @@ class BSBattle {
   // The result the first exit notification of this battle carried.
   const std::optional<BattleExit>& exitResult() const { return exitResult_; }
 
+  // Stores a finite rate above 0 (an absent or refused one keeps the old)
+  // and answers the stored rate.
   double speedUp(std::optional<double> rate);
   void doBulletTime(bool stop = false);
   void ckBulletTime();
 
-  WalkerSide* getPlayer(int64_t PID) const;
-  Walker* getHero(int64_t PID, int fmtIdx) const;
-  Walker* getEnemyHero(int64_t PID, int fmtIdx) const;
-  const BKEYDAF& evidence() const { return bkeydaf_; }
+  BPlayer* getPlayer(int64_t PID) const;
+  BPlayer* player1() const { return player1_.get(); }
+  BPlayer* player2() const { return player2_.get(); }
+  BHero* getHero(int64_t PID, int fmtIdx) const;
+  BHero* getEnemyHero(int64_t PID, int fmtIdx) const;
+  const BKEYDAF& evidence() const { return battle_.evidence; }
+  bool isPvpType() const { return battle_.isPvpType(); }
+  bool halfPvpType() const { return battle_.halfPvpType(); }
+  bool wholePvpType() const { return battle_.wholePvpType(); }
 
  private:
   void clr();
   void chainFrame();
+  void finishBattle();
 
   BattleContext battle_;
   BattleCommandMap commands_;
   BNet net_{*this};
   std::function<void(const BattleInput&)> inputObserver_;
   StepSource* steps_ = nullptr;
-  std::unique_ptr<WalkerSide> player1_, player2_;
+  std::unique_ptr<BPlayer> player1_, player2_;
   BattleSetup setup_;
-  BKEYDAF bkeydaf_;
+  // Lives as long as one battle: a tutorial's deferred end step holds it
+  // weakly and does nothing once the battle is gone.
+  std::shared_ptr<int> battleToken_;
+  bool ended_ = false;
   bool start_ = false;
   bool scheduled_ = false;
   bool inFrame_ = false;

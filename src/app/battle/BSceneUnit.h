@@ -11,6 +11,8 @@
 
 namespace orv::app::battle {
 
+class BHero;
+
 using UnitHandle = uint32_t;  // 0 names no unit
 inline constexpr UnitHandle kNoUnit = 0;
 
@@ -23,6 +25,9 @@ class BSceneUnit {
   virtual ~BSceneUnit() = default;
 
   UnitHandle handle() const { return handle_; }
+  // The battle unit behind this scene unit, when it is one.
+  virtual BHero* asHero() { return nullptr; }
+  virtual const BHero* asHero() const { return nullptr; }
 
   virtual int getHID() const = 0;       // the record's unit id (log lines)
   virtual int64_t getPID() const = 0;   // its side's PlayerID

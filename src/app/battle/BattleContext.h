@@ -11,28 +11,43 @@
 #include "app/battle/BNotifier.h"
 #include "app/battle/BSceneUnit.h"
 #include "app/battle/BattleClocks.h"
+#include "app/battle/BattleEntry.h"
+#include "app/battle/BattleLookups.h"
 #include "app/battle/BattleRecords.h"
+#include "app/battle/buff/BBuffRegistry.h"
 #include "app/battle/pos/BAdustPos.h"
 #include "app/battle/pos/BPathFinder.h"
 #include "app/battle/pos/BScene.h"
 #include "app/battle/time/BTimeEvent.h"
 #include "app/props/formula/RandomSource.h"
+#include "app/props/mpgetprop.h"
 #include "base/Random.h"
 
 namespace orv::app::battle {
 
+class BHero;
+struct GuideItem;
+
+// The tutorial as the battle sees it. Every hook may be empty.
+struct BattleGuideHooks {
+  // A unit was made in a tutorial battle: the tutorial may attach items.
+  std::function<void(BHero& unit)> onHeroInit;
+  // A unit reached an item's point, or met an item's enemy.
+  std::function<void(const GuideItem& item)> onBattleGuideEvent;
+  // The battle time, each frame of a tutorial battle not yet at its end.
+  std::function<void(double time)> onBattleTimeRun;
+  // The end of a tutorial battle: true when the tutorial has an item for
+  // the event and runs `finish` itself once that item is done.
+  std::function<bool(int event, std::function<void()> finish)> battleOver;
+};
+
 // What the engine asks of the client around it. Every hook may be empty: an
 // empty query answers false (or nothing) and an empty notice does nothing.
 struct BattleHooks {
-  // The tutorial: whether this battle has one, whether its end has been
-  // reached, and the battle time for its timed steps.
-  std::function<bool()> haveGuide;
-  std::function<bool()> guideOver;
-  std::function<void(double time)> onBattleTimeRun;
+  BattleGuideHooks guide;
   // The battle screen: whether it plays a log back (its log entries are not
-  // empty), and whether it is open at all.
+  // empty).
   std::function<bool()> replayPlaying;
-  std::function<bool()> playerInBattle;
   // The screen's view of a unit (side id, formation index): whether it is
   // one of the local player's units.
   std::function<bool(int64_t pid, int fmtIdx)> myFlag;
@@ -72,6 +87,25 @@ struct BattleContext {
   bool wholePvpType() const { return pvpType == EPVP_Ladder; }
 
   BattleHooks hooks;
+  // The entry's inputs (instance row, tutorial values, boss list, player
+  // level, screen open, stand-in damage); the tutorial's OverFlag changes
+  // during the battle.
+  BattleEntry entry;
+  BattleGuideValues& guide() { return entry.guide; }
+  const BattleGuideValues& guide() const { return entry.guide; }
+  // HP and energy carried over from an earlier fight, by BIdx.
+  std::vector<UnitHpMp> myHPMP, enemyHPMP;
+  BKEYDAF evidence;
+  // The prompts and the crit flag of the hit being resolved.
+  PromptList attackPrompts;
+  bool critHurtFlag = false;
+  // Status-effect kinds and data rows; kept across battles.
+  BBuffRegistry buffKinds;
+  BattleLookups lookups = BattleLookups::shipped();
+  // The energy economy's row, read once: a frame never loads a table.
+  props::MPGetRow MPgetprop = props::mpgetprop().getProp();
+  // Serial of the next status effect made in this battle.
+  uint64_t nextBuffUid = 1;
 
   BNotifier notifier{clocks};
   BTimeEvent timers{clocks.time};

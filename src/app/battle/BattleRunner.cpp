@@ -88,7 +88,7 @@ BattleRunResult BattleRunner::drive(const BattleSetup& setup, StepSource& steps,
   StepSource& source = record ? static_cast<StepSource&>(recording) : steps;
   out.chain.reserve(static_cast<std::size_t>(std::min<uint64_t>(frameLimit, kMaxBattleFrames)));
 
-  battle_.enterBattle(setup, source);
+  out.entered = battle_.enterBattle(setup, source);
   uint64_t frame = 0;
   while (battle_.running()) {
     queue.skipBefore(frame);

@@ -14,6 +14,8 @@
 namespace orv::app::battle {
 
 struct BattleRunResult {
+  // False when the battle refused its records at entry: nothing ran.
+  bool entered = false;
   BattleExit exit;
   uint64_t frames = 0;
   double btime = 0;

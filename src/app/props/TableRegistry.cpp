@@ -25,6 +25,7 @@
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/props/loadingtipsprop.h"
+#include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
 #include "app/props/skillheroprop.h"
@@ -93,6 +94,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EquipProp>(),
       entry<GemProp>(),
       entry<ButtonViewProp>(),
+      entry<MonsterProp>(),
   };
   return kTables;
 }

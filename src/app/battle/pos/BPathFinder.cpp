@@ -176,7 +176,7 @@ std::optional<GridRC> BPathFinder::cornerWaypoint(const BarClass& c, GridRC f, G
     const BSceneGrid* cell = battle_.scene.getGrid(f.row, f.col);
     return cell ? cell->getPos() : BPos{};
   }();
-  // A walker standing on a corner cell looks past its own column: the other
+  // A unit standing on a corner cell looks past its own column: the other
   // corner of that column lies back along the barrier's side, and heading
   // there would send it to and fro between the two corners for ever.
   const bool onCorner = c.isCorner(f.row, f.col);

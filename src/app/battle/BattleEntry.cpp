@@ -1,0 +1,129 @@
+#include "app/battle/BattleEntry.h"
+
+#include "app/battle/BDefine.h"
+
+namespace orv::app::battle {
+namespace {
+
+constexpr double kMaxEnergy = 1e6;
+constexpr std::size_t kMaxBosses = MaxSideUnits;
+
+bool optNumber(const MsgData& obj, std::string_view key, std::optional<double>& out, FieldReader& r) {
+  double v = 0;
+  if (!r.numberMember(obj, key, false, v)) return !r.failed();
+  out = v;
+  return true;
+}
+
+void readInstance(const MsgData& v, InstanceRecord& out, FieldReader& r) {
+  if (!r.object(v, {"MaxBattleTime", "MonsterCfg", "BirthNum", "MonsterNormalAGetMP", "MonsterPassiveAGetMP"})) return;
+  optNumber(v, "MaxBattleTime", out.MaxBattleTime, r);
+  if (out.MaxBattleTime && !(*out.MaxBattleTime > 0)) {
+    FieldReader::Scope s(r, "MaxBattleTime");
+    r.fail("expected a time above 0");
+  }
+  if (const MsgData* cfg = r.member(v, "MonsterCfg", false)) {
+    FieldReader::Scope s(r, "MonsterCfg");
+    if (r.object(*cfg, {"fmt", "timing"})) out.MonsterCfg = *cfg;
+  }
+  r.intMember(v, "BirthNum", false, 0, MaxSideUnits, out.BirthNum);
+  optNumber(v, "MonsterNormalAGetMP", out.MonsterNormalAGetMP, r);
+  optNumber(v, "MonsterPassiveAGetMP", out.MonsterPassiveAGetMP, r);
+}
+
+void readGuide(const MsgData& v, BattleGuideValues& out, FieldReader& r) {
+  if (!r.object(v, {"HaveGuide", "OverFlag", "InitMyMP", "InitEnemyMP", "InitBossMP"})) return;
+  r.boolMember(v, "HaveGuide", false, out.HaveGuide);
+  r.boolMember(v, "OverFlag", false, out.OverFlag);
+  for (auto [key, field] : {std::pair<std::string_view, double*>{"InitMyMP", &out.InitMyMP},
+                            {"InitEnemyMP", &out.InitEnemyMP},
+                            {"InitBossMP", &out.InitBossMP}}) {
+    if (r.numberMember(v, key, false, *field) && (*field > kMaxEnergy || *field < -kMaxEnergy)) {
+      FieldReader::Scope s(r, key);
+      r.fail("expected an energy within one million");
+    }
+  }
+}
+
+void readScripted(const MsgData& v, ScriptedDamage& out, FieldReader& r) {
+  if (!r.object(v, {"period", "flat", "k", "PMType", "reach"})) return;
+  if (r.numberMember(v, "period", false, out.period) && !(out.period > 0)) {
+    FieldReader::Scope s(r, "period");
+    r.fail("expected a time above 0");
+  }
+  r.numberMember(v, "flat", false, out.flat);
+  r.numberMember(v, "k", false, out.k);
+  r.intMember(v, "PMType", false, 1, 3, out.PMType);
+  if (r.numberMember(v, "reach", false, out.reach) && !(out.reach >= 0)) {
+    FieldReader::Scope s(r, "reach");
+    r.fail("expected a reach of 0 or more");
+  }
+}
+
+}  // namespace
+
+std::optional<BattleEntry> readBattleEntry(const MsgData& v, FieldReader& r) {
+  BattleEntry out;
+  if (!r.object(v, {"instance", "guide", "bossIdxLst", "playerLvl", "playerInBattle", "unlimitMonsterFlag",
+                    "scripted"}))
+    return std::nullopt;
+  if (const MsgData* ins = r.member(v, "instance", false)) {
+    FieldReader::Scope s(r, "instance");
+    readInstance(*ins, out.instance, r);
+  }
+  if (const MsgData* guide = r.member(v, "guide", false)) {
+    FieldReader::Scope s(r, "guide");
+    readGuide(*guide, out.guide, r);
+  }
+  if (const MsgData* bosses = r.member(v, "bossIdxLst", false)) {
+    FieldReader::Scope s(r, "bossIdxLst");
+    if (r.list(*bosses, kMaxBosses)) {
+      for (std::size_t i = 0; i < bosses->size() && !r.failed(); ++i) {
+        FieldReader::Scope si(r, i);
+        int64_t idx = 0;
+        if (r.integer((*bosses)[i], INT32_MIN, INT32_MAX, idx)) out.bossIdxLst.push_back(static_cast<int>(idx));
+      }
+    }
+  }
+  r.intMember(v, "playerLvl", false, 0, 10000, out.playerLvl);
+  r.boolMember(v, "playerInBattle", false, out.playerInBattle);
+  r.boolMember(v, "unlimitMonsterFlag", false, out.unlimitMonsterFlag);
+  if (const MsgData* sd = r.member(v, "scripted", false)) {
+    FieldReader::Scope s(r, "scripted");
+    ScriptedDamage d;
+    readScripted(*sd, d, r);
+    out.scripted = d;
+  }
+  if (r.failed()) return std::nullopt;
+  return out;
+}
+
+MsgData toJson(const BattleEntry& e) {
+  MsgData ins = MsgData::object();
+  if (e.instance.MaxBattleTime) ins["MaxBattleTime"] = *e.instance.MaxBattleTime;
+  if (!e.instance.MonsterCfg.empty()) ins["MonsterCfg"] = e.instance.MonsterCfg;
+  if (e.instance.BirthNum) ins["BirthNum"] = *e.instance.BirthNum;
+  if (e.instance.MonsterNormalAGetMP) ins["MonsterNormalAGetMP"] = *e.instance.MonsterNormalAGetMP;
+  if (e.instance.MonsterPassiveAGetMP) ins["MonsterPassiveAGetMP"] = *e.instance.MonsterPassiveAGetMP;
+  MsgData out = {{"instance", ins},
+                 {"guide",
+                  {{"HaveGuide", e.guide.HaveGuide},
+                   {"OverFlag", e.guide.OverFlag},
+                   {"InitMyMP", e.guide.InitMyMP},
+                   {"InitEnemyMP", e.guide.InitEnemyMP},
+                   {"InitBossMP", e.guide.InitBossMP}}},
+                 {"bossIdxLst", e.bossIdxLst},
+                 {"playerLvl", e.playerLvl},
+                 {"playerInBattle", e.playerInBattle},
+                 {"unlimitMonsterFlag", e.unlimitMonsterFlag}};
+  if (e.scripted) {
+    out["scripted"] = {{"period", e.scripted->period},
+                       {"flat", e.scripted->flat},
+                       {"k", e.scripted->k},
+                       {"PMType", e.scripted->PMType},
+                       {"reach", e.scripted->reach}};
+  }
+  return out;
+}
+
+}  // namespace orv::app::battle

@@ -1,0 +1,34 @@
+#include "app/battle/BattleLookups.h"
+
+#include "app/props/heroprop.h"
+#include "app/props/monsterprop.h"
+#include "app/props/talentskillprop.h"
+
+namespace orv::app::battle {
+
+BattleLookups BattleLookups::shipped() {
+  BattleLookups l;
+  l.heroRow = [](int id) -> std::optional<UnitRowInfo> {
+    const props::HeroRow* row = props::heroprop().getProp(id);
+    if (!row) return std::nullopt;
+    return UnitRowInfo{row->PosType, row->InitHateValue, row->ID};
+  };
+  l.monsterRow = [](int id) -> std::optional<UnitRowInfo> {
+    const props::MonsterRow* row = props::monsterprop().getProp(id);
+    if (!row) return std::nullopt;
+    // Monster rows have no row position: they gain energy as the back row.
+    return UnitRowInfo{0, row->initHateValue(), row->ModelID};
+  };
+  l.summonRow = [](int) -> std::optional<UnitRowInfo> { return std::nullopt; };
+  l.talentRow = [](int id, int level) -> std::optional<TalentRowInfo> {
+    const props::TalentSkillRow* row = props::talentskillprop().getProp(id);
+    if (!row) return std::nullopt;
+    const auto v1 = row->AddAttrVal1.at(level);
+    const auto v2 = row->AddAttrVal2.at(level);
+    if (!v1 || !v2) return std::nullopt;
+    return TalentRowInfo{{row->AddAttrID1, row->AddValOrRate1, *v1}, {row->AddAttrID2, row->AddValOrRate2, *v2}};
+  };
+  return l;
+}
+
+}  // namespace orv::app::battle

@@ -1,0 +1,119 @@
+#include "app/battle/buff/BBuff.h"
+
+#include "app/battle/BattleContext.h"
+#include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/hero/BHero.h"
+#include "base/Log.h"
+
+namespace orv::app::battle {
+
+std::optional<bool> BBuff::effect() {
+  logInfo("!!! hero %d buff %d not rewrite effect !!!", hero_ ? hero_->getHID() : 0, id_);
+  return false;
+}
+
+std::pair<bool, double> BBuff::effectOnHurt(UnitHandle, double damage, int, double) { return {false, damage}; }
+void BBuff::effectOnLink(double) {}
+void BBuff::effectOnDeath(UnitHandle) {}
+void BBuff::beHurtEffect(UnitHandle, double) {}
+
+double BBuff::now() const { return hero_->battle().clocks.time; }
+
+void BBuff::resetStartTime() { startTime_ = now(); }
+
+void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
+                 const EffectParams& params, const std::optional<BuffSkill>& skill) {
+  hero_ = &bearer;
+  heroBuff_ = &container;
+  uid_ = bearer.battle().nextBuffUid++;
+  startTime_ = now();
+  doHero_ = caster;
+  keepTime_ = getRealKeepTime(keepTime);
+  cd_ = cd;
+  halolag_ = halo;
+  params_ = params;
+  skill_ = skill;
+  pmType_ = skill ? skill->PMType : 3;
+  // An ordinary effect acts the moment it is applied; a halo at the next frame.
+  if (halolag_ == HaloMark::None) ckEffect();
+}
+
+void BBuff::resetParams(double keepTime, double cd) {
+  if (halolag_ == HaloMark::Self) return;
+  startTime_ = now();
+  keepTime_ = keepTime;
+  cd_ = cd;
+  onResetParams();
+}
+
+void BBuff::onUpdate() {
+  ckEffect();
+  if (!haveRemoveFlag_) ckTime();
+}
+
+void BBuff::ckEffect() {
+  if (haveRemoveFlag_) return;
+  const double t = now();
+  if (lastEffectTime_ != 0 && t - lastEffectTime_ < cd_) return;
+  const std::optional<bool> done = effect();
+  if (done.has_value() && !*done) return;
+  lastEffectTime_ = t;
+  ++effectNum_;
+}
+
+void BBuff::ckTime() {
+  if (haveRemoveFlag_) return;
+  if (now() - startTime_ >= keepTime_ || (effectNum_ > 0 && endNotTimeCond()) || hero_->isDead()) removeSelf();
+}
+
+void BBuff::removeSelf() {
+  if (haveRemoveFlag_) return;
+  haveRemoveFlag_ = true;
+  if (effectNum_ > 0) onClrEffect();
+  heroBuff_->clrStatus(*this);
+}
+
+bool BBuff::isDeBuff() const { return isInDeBuffLst(id_); }
+
+double BBuff::getRealKeepTime(double keepTime) const {
+  if (!isDeBuff()) return keepTime;
+  const double cut = BAttrFunc::decNBuffKeepTime(*hero_, keepTime);
+  return cut < 1 ? 1 : cut;
+}
+
+bool BBuff::isCantMoveNotInt() const {
+  const int ref = heroBuff_->deMoveRef();
+  return ref > 2 || (ref == 2 && !heroBuff_->haveStatus(HStatus_buff_101));
+}
+
+std::pair<int64_t, int> BBuff::getDoHeroID() const {
+  if (const BHero* caster = heroOf(hero_->battle(), doHero_)) return {caster->getPID(), caster->getFIdx()};
+  return {0, 0};
+}
+
+bool BBuff::buffAddHP(double value, double k, BHero& target, bool quiet) {
+  BattleContext& b = hero_->battle();
+  const BHero* caster = heroOf(b, doHero_);
+  const double before = target.attr().getCurHP();
+  const double heal = BAttrFunc::getCureVlue(caster, target, value, k, pmType_);
+  const double added = target.attr().addHP(heal);
+  if (!quiet || added > 0) {
+    const auto [dpid, did] = getDoHeroID();
+    b.notifier.buffHPEffectNtf(target.getPID(), target.getFIdx(), dpid, did, id_, target.attr().getMaxHP(), before,
+                               heal, b.critHurtFlag);
+  }
+  return added > 0;
+}
+
+void BBuff::buffDecHP(double value, double k, BHero& target) {
+  BattleContext& b = hero_->battle();
+  const BHero* caster = heroOf(b, doHero_);
+  const double damage = BAttrFunc::getHurtByValue(caster, value, k, target, pmType_).first;
+  const double before = target.attr().getCurHP();
+  const double dealt = target.attr().decHP(damage, doHero_).first;
+  const auto [dpid, did] = getDoHeroID();
+  b.notifier.buffHPEffectNtf(target.getPID(), target.getFIdx(), dpid, did, id_, target.attr().getMaxHP(), before,
+                             -dealt, b.critHurtFlag);
+}
+
+}  // namespace orv::app::battle

@@ -1,0 +1,37 @@
+#include "app/battle/buff/BBuffRegistry.h"
+
+#include "app/battle/buff/Buff_102.h"
+
+namespace orv::app::battle {
+namespace {
+
+template <class Kind>
+std::unique_ptr<BBuff> makeKind() {
+  return std::make_unique<Kind>();
+}
+
+}  // namespace
+
+BBuffRegistry::BBuffRegistry() {
+  // The unit's own life cycle needs the revive invulnerability.
+  add(Buff_102::HStatusId, &makeKind<Buff_102>);
+}
+
+bool BBuffRegistry::add(int id, BuffFactory factory) {
+  if (id < 1 || id > kMaxId) return false;
+  kinds_[static_cast<std::size_t>(id)] = factory;
+  return true;
+}
+
+void BBuffRegistry::remove(int id) {
+  if (id >= 1 && id <= kMaxId) kinds_[static_cast<std::size_t>(id)] = nullptr;
+}
+
+bool BBuffRegistry::has(int id) const { return id >= 1 && id <= kMaxId && kinds_[static_cast<std::size_t>(id)]; }
+
+std::unique_ptr<BBuff> BBuffRegistry::make(int id) const {
+  if (!has(id)) return nullptr;
+  return kinds_[static_cast<std::size_t>(id)]();
+}
+
+}  // namespace orv::app::battle

@@ -1,0 +1,145 @@
+#pragma once
+// A unit's status-effect container: the effects it holds by id, the rules
+// that add, refuse, refresh, stack and restart them, the notifications of
+// their coming and going, and the counters through which effects forbid
+// moving, attacking, casting, changing target or receiving harmful effects,
+// or make the unit invincible, a sheep or immune to a damage type. Beside
+// them: the shield pass every hit goes through, the extra-hit chances of
+// normal attacks and the record of halos the unit placed on others.
+//
+// Effects are kept in the order they were added, and that is the order of
+// every pass. An effect removed during a pass is retired, not destroyed,
+// until the pass is over: the code that removed it may still be running on it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/battle/buff/BBuff.h"
+
+namespace orv::app::battle {
+
+struct BattleContext;
+
+class BHeroBuff {
+ public:
+  BHeroBuff() = default;
+  BHeroBuff(const BHeroBuff&) = delete;
+  BHeroBuff& operator=(const BHeroBuff&) = delete;
+
+  // Once, after the bearer's attributes: a bearer that cannot move or
+  // attack is blocked for good.
+  void init(BHero& bearer);
+  void onUpdate();
+
+  // The effect added or restarted, or none. `force` 1 passes the refusals.
+  BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
+                   std::optional<double> period = std::nullopt, std::optional<HaloMark> halo = std::nullopt,
+                   const EffectParams& params = {}, int force = 0);
+  bool haveStatus(int statusId) const;
+  BBuff* getFirstObjByStatus(int statusId) const;
+  // How many effects of the id are held.
+  int statusCount(int statusId) const;
+  void clrStatus(BBuff& instance);
+  void clrAllStatus();
+  // Removes the held effect with that serial, if it is still held.
+  void removeByUid(uint64_t uid);
+  // Whether an effect of the id would be accepted (none: whether the unit
+  // is not charmed); a harmful refusal pushes the blocked prompt.
+  bool canAddBuff(std::optional<int> statusId = std::nullopt);
+
+  void cMoveRef(int change);
+  void cNormalARef(int change);
+  void cSkillARef(int change, UnitHandle interrupter = kNoUnit);
+  void cChangeTRef(int change);
+  void cInvincibleRef(int change);
+  void cSheepRef(int change);
+  void cAddBuffRef(int change);
+  void cAddCtlBuffRef(int change);
+  void cVoidPHurtRef(int change);
+  void cVoidMHurtRef(int change);
+  void cVoidAllHurtRef(int change);
+
+  bool canMove() const { return deMoveRef_ == 0; }
+  bool canNormalA() const { return deNormalARef_ == 0; }
+  bool canSkillA() const { return deSkillARef_ == 0; }
+  bool canChangeT() const { return deChangeTRef_ == 0; }
+  bool invincible() const { return invincibleRef_ > 0; }
+  bool sheep() const { return sheepRef_ > 0; }
+  bool isVoid(int type) const;
+  bool beCharm() const;
+  bool beTaunt() const;
+  bool Sneaking() const;
+  bool transbing() const;
+
+  // The shield pass: how much it took off the damage (negative when a
+  // shield raised it).
+  double getDecHurtV(UnitHandle attacker, double damage, int type, double source);
+  void beHurtEffct(UnitHandle attacker, double damage);
+  void transHurt(double damage);
+
+  void cNormalExtHurtRef(const BBuff& source, double chance);
+  bool canNormalExtHurt();
+  void delayCannotAttack(double seconds);
+  void addHolaBuffHero(UnitHandle bearer, const BBuff& instance);
+
+  int deMoveRef() const { return deMoveRef_; }
+  int deNormalARef() const { return deNormalARef_; }
+  int deSkillARef() const { return deSkillARef_; }
+  int deAddCtlBuffRef() const { return deAddCtlBuffRef_; }
+  // Held effects in the order they were added (retired ones excluded).
+  std::size_t heldCount() const;
+  // (id, count) of every held id, ids ascending: the battle hash reads it.
+  template <class Fn>
+  void forEachId(Fn&& fn) const;
+
+ private:
+  static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
+  void retire(std::size_t index);
+  void sweep();
+  void compact();
+  void notifyDel(const BBuff& instance);
+
+  BHero* hero_ = nullptr;  // the bearer, which owns this container
+  std::vector<std::unique_ptr<BBuff>> held_;
+  std::vector<std::unique_ptr<BBuff>> retired_;
+  int passDepth_ = 0;
+  int deMoveRef_ = 0, deNormalARef_ = 0, deSkillARef_ = 0, deChangeTRef_ = 0;
+  int invincibleRef_ = 0, sheepRef_ = 0, deAddBuffRef_ = 0, deAddCtlBuffRef_ = 0;
+  int dePHurtRef_ = 0, deMHurtRef_ = 0, deAllHurtRef_ = 0;
+  struct ExtHurt {
+    uint64_t source;
+    double chance;
+  };
+  std::vector<ExtHurt> normalExtHurtLst_;
+  struct PlacedHalo {
+    UnitHandle bearer;
+    uint64_t uid;
+  };
+  std::vector<PlacedHalo> holaBuffHeroLst_;
+  int64_t delayCannotAttackEventID_ = 0;
+};
+
+template <class Fn>
+void BHeroBuff::forEachId(Fn&& fn) const {
+  // Few ids are held at once: a small sorted walk without allocation.
+  int last = 0;
+  for (;;) {
+    int next = 0, count = 0;
+    for (const auto& b : held_) {
+      if (!b || b->removed() || b->id() <= last) continue;
+      if (next == 0 || b->id() < next) {
+        next = b->id();
+        count = 1;
+      } else if (b->id() == next) {
+        ++count;
+      }
+    }
+    if (next == 0) return;
+    fn(next, count);
+    last = next;
+  }
+}
+
+}  // namespace orv::app::battle

@@ -1,0 +1,482 @@
+#include "app/battle/hero/BHero.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/battle/BFunc.h"
+#include "app/battle/BSBattle.h"
+#include "app/battle/BUnitBody.h"
+#include "app/battle/BattleContext.h"
+#include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFmtCfg.h"
+#include "base/Log.h"
+
+namespace orv::app::battle {
+namespace {
+
+constexpr double kSummonLeastBirth = 2;
+constexpr double kReviveRetryAfter = 1.5;
+constexpr double kFriendDeathDelay = 1;
+constexpr double kGuideReach = 20;
+constexpr std::size_t kEvidenceHits = 10;
+constexpr double kDefaultReach = 100;
+
+}  // namespace
+
+BHero* heroOf(const BattleContext& battle, UnitHandle h) {
+  BSceneUnit* u = battle.units.get(h);
+  return u ? u->asHero() : nullptr;
+}
+
+BHero::BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner) :
+    battle_(battle), side_(side), enemy_(enemy), data_(data), owner_(owner) {}
+
+BHero* BHero::unit(UnitHandle h) const { return heroOf(battle_, h); }
+
+int64_t BHero::getPID() const { return side_.getPID(); }
+bool BHero::challFlag() const { return side_.challFlag(); }
+bool BHero::isMonsterPlayer() const { return side_.getPID() == 0; }
+int BHero::getBIdx2() const { return challFlag() ? data_.BIdx2.value_or(getBIdx()) : getBIdx(); }
+
+void BHero::init() {
+  // A record without a battle index is known by its unit id.
+  data_.BIdx = data_.bIdx();
+  fsm_.init(*this);
+  wire();
+
+  const BattleLookups& rows = battle_.lookups;
+  std::optional<UnitRowInfo> row;
+  if (isHero()) {
+    if (rows.heroRow) row = rows.heroRow(data_.ID);
+  } else if (isCallerID()) {
+    if (rows.summonRow) row = rows.summonRow(getMonsterID());
+  } else if (rows.monsterRow) {
+    row = rows.monsterRow(getMonsterID());
+  }
+  if (!row) logError("hero id %d not cfg", data_.ID);
+  // Monsters and summons have no row position: they count as the back row.
+  posType_ = row && isHero() ? row->PosType : 0;
+  defaultHateValue_ = row && row->InitHateValue ? *row->InitHateValue : kDefaultHate;
+  birthTime_ = isCaller() ? std::max(getBTime(data_.ID), kSummonLeastBirth) : 0;
+
+  attr_.init(*this, data_);
+  if (!isCaller() && data_.FmtIdx <= 9 && !data_.TimingFlag && !data_.IsMercenary) {
+    auto& list = challFlag() ? battle_.evidence.MyIf : battle_.evidence.EnemyIf;
+    list.push_back(EvidenceUnit{data_.FmtIdx, attr_.getAttr(Attr_HP), {}});
+    list.back().ALst.reserve(kEvidenceHits);
+    bMidData_ = std::pair<bool, std::size_t>{challFlag(), list.size() - 1};
+  }
+  if (data_.Pos) {
+    pos_ = *data_.Pos;
+  } else {
+    const int slot = data_.FmtIdx + (challFlag() ? 0 : 10);
+    pos_ = BFmtCfg::getPosByFmtIdx(-slot);
+  }
+  buff_.init(*this);
+  hateHeroLst_.reserve(2 * MaxSideUnits);
+  behaviorLst_.reserve(4);
+  // The summon rules of the unit's row come with the summon table.
+  if (battle_.guide().HaveGuide && battle_.hooks.guide.onHeroInit) battle_.hooks.guide.onHeroInit(*this);
+}
+
+void BHero::wire() {
+  using S = BHero;
+  fsm_.addState(STATE_birth, &S::enterBirth, &S::updateBirth, &S::noopExit);
+  fsm_.addState(STATE_trace, &S::enterTrace, &S::updateTrace, &S::exitTrace);
+  fsm_.addState(STATE_forcea, &S::enterForcea, &S::updateForcea, &S::exitForcea);
+  fsm_.addState(STATE_move, &S::enterMove, &S::updateMove, &S::noopExit);
+  fsm_.addState(STATE_attack, &S::enterAttack, &S::updateAttack, &S::exitAttack);
+  fsm_.addState(STATE_escape, &S::noop, &S::noop, &S::noopExit);
+  fsm_.addState(STATE_die, &S::enterDie, &S::updateDie, &S::noopExit);
+  fsm_.addState(STATE_alive, &S::enterAlive, &S::updateAlive, &S::exitAlive);
+  fsm_.addState(STATE_win, &S::noop, &S::noop, &S::noopExit);
+
+  fsm_.addGlobalEvent(EVENT_forcea, STATE_forcea, &S::ckCanIntoForceAttackStatus);
+  fsm_.addGlobalEvent(EVENT_move, STATE_move, &S::onMoveEvent);
+  fsm_.addGlobalEvent(EVENT_enemyDie, STATE_win);
+  fsm_.addGlobalEvent(EVENT_die, STATE_die);
+  fsm_.addGlobalEvent(EVENT_use_skill, STATE_attack, &S::canUseOPSkill);
+  fsm_.addGlobalEvent(EVENT_skill_attack, STATE_attack);
+  fsm_.addGlobalEvent(EVENT_alive, STATE_alive);
+  fsm_.addGlobalEvent(EVENT_refindTarget, STATE_trace);
+
+  fsm_.addEvent(STATE_birth, EVENT_btimeout, STATE_move);
+  fsm_.addEvent(STATE_birth, EVENT_btimeout2, STATE_trace);
+  fsm_.addEvent(STATE_trace, EVENT_targetIntoARange, STATE_attack);
+  fsm_.addEvent(STATE_trace, EVENT_targetDie, STATE_trace);
+  fsm_.addEvent(STATE_trace, EVENT_targetInvincible, STATE_trace);
+  fsm_.addEvent(STATE_forcea, EVENT_targetIntoARange, STATE_attack);
+  fsm_.addEvent(STATE_forcea, EVENT_targetDie, STATE_trace);
+  fsm_.addEvent(STATE_forcea, EVENT_targetInvincible, STATE_trace);
+  fsm_.addEvent(STATE_move, EVENT_reachPoint, STATE_trace);
+  fsm_.addEvent(STATE_move, EVENT_targetIntoARange, STATE_attack, &S::inAngWhenMove);
+  fsm_.addEvent(STATE_attack, EVENT_targetDie, STATE_trace);
+  fsm_.addEvent(STATE_attack, EVENT_targetInvincible, STATE_trace);
+  fsm_.addEvent(STATE_attack, EVENT_targetOutARange, STATE_trace);
+  fsm_.addEvent(STATE_attack, EVENT_hpAlarm, STATE_escape);
+  fsm_.addEvent(STATE_escape, EVENT_targetOutARange, STATE_trace);
+  fsm_.addEvent(STATE_escape, EVENT_targetDie, STATE_trace);
+  fsm_.addEvent(STATE_alive, EVENT_aliveTimeOut, STATE_trace);
+}
+
+void BHero::reportState(std::string_view state) {
+  const BHero* t = unit(target_);
+  battle_.notifier.enterState(getPID(), getFIdx(), pos_, t ? t->getPID() : 0, t ? t->getFIdx() : 0, state);
+}
+
+// ---- The frame --------------------------------------------------------------
+
+void BHero::onUpdate() {
+  const double now = battle_.clocks.time;
+  if (isCaller() && callerKeepTime_ && *callerKeepTime_ > 0 && now - callerStartTime_ >= *callerKeepTime_) {
+    if (BHero* o = unit(owner_)) {
+      auto& list = o->callerLst();
+      list.erase(std::remove(list.begin(), list.end(), handle()), list.end());
+    }
+    callerKeepTime_.reset();
+    if (!isDead()) attr_.killMyself();
+    return;
+  }
+  if (isDead() && !aliveSkill_) return;
+  attr_.hpRef();
+  buff_.onUpdate();
+  if (!behaviorLst_.empty()) {
+    // By index up to the count at the start: a behaviour may remove itself.
+    const std::size_t count = behaviorLst_.size();
+    for (std::size_t i = 0; i < count && i < behaviorLst_.size(); ++i) behaviorLst_[i].fn(*this, behaviorLst_[i].key);
+    return;
+  }
+  if (skillEventCount_ > 0) dispatchSkillEvents();  // no skill casts from them yet
+  const std::string_view state = getCurFsmStateName();
+  if (stopRunFlag_ && state != STATE_birth && state != STATE_die && state != STATE_attack) {
+    if (target_ == kNoUnit) getNormalTarget();
+    if (!ckIntoARang()) ckOutARang();
+    return;
+  }
+  fsm_.onUpdate();
+}
+
+bool BHero::isInBirthState() const {
+  const std::string_view state = getCurFsmStateName();
+  return state == STATE_birth || (lastFsmStateName() == STATE_birth && pos_.x < 0) || pos_.x > 1140;
+}
+
+bool BHero::isCannotCrlFsmState() const {
+  const std::string_view s = getCurFsmStateName();
+  return s == STATE_birth || s == STATE_die || s == STATE_alive || s == STATE_win;
+}
+
+void BHero::setAliveSkill(bool held) {
+  aliveSkill_ = held;
+  if (held) side_.addAliveSkillHero(handle());
+  else side_.delAliveSkillHero(handle());
+}
+
+double BHero::getARang() const {
+  const double reach = battle_.entry.scripted ? battle_.entry.scripted->reach : kDefaultReach;
+  return reach + (aDisType() == ADisType_Far ? attr_.getAttr(Attr_ExtRtAck) : 0);
+}
+
+double BHero::moveSpeed() const {
+  if (data_.FmtIdx > 9 && getCurFsmStateName() == STATE_move && isInBirthState()) return kEnteringSpeed;
+  return attr_.getAttr(Attr_MvSpeed);
+}
+
+void BHero::beInterruptSkill(bool, UnitHandle) {
+  // Nothing runs to be interrupted until units carry their skills.
+}
+
+// ---- Walking ----------------------------------------------------------------
+
+void BHero::move(const BPos& pos, std::optional<int> dir, int skillFlag) {
+  if (stopRunFlag_ && !skillFlag) return;
+  if (stranded_) return;
+  const int d = dir.value_or(getDir(pos_.x, pos.x));
+  if (!battle_.scene.move(handle(), pos)) {
+    logInfo("scene move err, x:%.14g y:%.14g", pos.x, pos.y);
+    // A unit the field refuses stands from now on, rather than be refused,
+    // and logged, every frame.
+    stranded_ = true;
+    return;
+  }
+  if (!skillFlag) moveDir_ = d;
+  const BPos from = pos_;
+  pos_ = pos;
+  battle_.notifier.changePos(getPID(), getFIdx(), from, pos_, battle_.clocks.CurFrameCostTime.value_or(0), d,
+                             skillFlag != 0);
+  if (reachPosGuideItemProp && std::fabs(pos_.x - reachPosGuideItemProp->p2) <= kGuideReach) {
+    const GuideItem item = *reachPosGuideItemProp;
+    reachPosGuideItemProp.reset();
+    if (battle_.hooks.guide.onBattleGuideEvent) battle_.hooks.guide.onBattleGuideEvent(item);
+  }
+}
+
+void BHero::walkStep(const BPos& to) {
+  const BPos next = battle_.pathFinder.getNextPosByBar(pos_, to, moveSpeed()).first;
+  if (next != pos_) move(next);
+}
+
+void BHero::followTarget() {
+  if (stopRunFlag_ || !buff_.canMove()) return;
+  BHero* t = unit(forceTarget_);
+  if (!t || isTargetDeadOrInvincible(forceTarget_)) t = enemy_ ? unit(enemy_->getMinDisHeroNotInvincible(pos_)) : nullptr;
+  if (!t || getPointDis(pos_, t->getPos()) < getARang()) return;
+  walkStep(t->getPos());
+}
+
+int BHero::getTargetDir() const {
+  const BHero* t = unit(target_);
+  if (!t || t->isDead()) return 1;
+  const int d = getDir(pos_.x, t->getPos().x);
+  return d == 0 ? moveDir_ : d;
+}
+
+void BHero::addSpeBehavior(int key, SpeBehavior fn) {
+  for (Behavior& b : behaviorLst_)
+    if (b.key == key) {
+      b.fn = fn;
+      return;
+    }
+  behaviorLst_.push_back(Behavior{key, fn});
+}
+
+void BHero::clrSpeBehavior(int key) {
+  behaviorLst_.erase(std::remove_if(behaviorLst_.begin(), behaviorLst_.end(), [key](const Behavior& b) { return b.key == key; }),
+                     behaviorLst_.end());
+}
+
+// ---- Orders -----------------------------------------------------------------
+
+std::pair<bool, int> BHero::cannotCrl() const {
+  if (buff_.sheep()) return {true, BERR_sheep};
+  if (buff_.beCharm()) return {true, BERR_becharm};
+  if (buff_.beTaunt()) return {true, BERR_betaunt};
+  if (isCannotCrlFsmState()) return {true, BERR_connotState};
+  return {false, 0};
+}
+
+std::pair<bool, int> BHero::forceAttack(UnitHandle target, std::optional<BPos> pos, bool notSelf) {
+  const auto [refused, code] = cannotCrl();
+  if (isDead() || refused || isCaller()) return {false, code};
+  stopRunFlag_ = false;
+  FsmParams p;
+  p.SelfDo = !notSelf;
+  if (target != kNoUnit) {
+    p.Target = target;
+    dealEvent(EVENT_forcea, &p);
+  } else if (pos) {
+    p.Pos = pos;
+    dealEvent(EVENT_move, &p);
+  }
+  return {true, 0};
+}
+
+void BHero::stopRun(bool flag) {
+  stopRunFlag_ = flag;
+  if (flag) forceTarget_ = kNoUnit;
+}
+
+// ---- Skill events -------------------------------------------------------------
+
+void BHero::addSkillEvent(int event, double param) {
+  // The pending list is short: a frame raises few events, and they are
+  // dispatched every frame.
+  if (skillEventCount_ < skillEventLst_.size()) skillEventLst_[skillEventCount_++] = SkillEvent{event, param};
+}
+
+void BHero::dispatchSkillEvents() {
+  // No skill listens yet: the events are spent.
+  skillEventCount_ = 0;
+}
+
+void BHero::setCallerKeepTime(double keepTime) {
+  callerKeepTime_ = keepTime;
+  callerStartTime_ = battle_.clocks.time;
+}
+
+// ---- Birth --------------------------------------------------------------------
+
+void BHero::enterBirth(const FsmParams*) { enterBirthTime_ = battle_.clocks.time; }
+
+void BHero::updateBirth(const FsmParams*) {
+  const double now = battle_.clocks.time;
+  if (!(now - enterBirthTime_ > birthTime_)) return;
+  if (isCaller() || data_.Pos) return dealEvent(EVENT_btimeout2);
+  FsmParams p;
+  if (data_.FmtIdx > 9) {
+    // A wave monster stands one update before it walks in.
+    if (!birthStopTime_) {
+      stopRunFlag_ = true;
+      birthStopTime_ = now;
+      return;
+    }
+    stopRunFlag_ = false;
+    p.Pos = BFmtCfg::getPosByFmtIdx(moveToFmtIdx_.value_or(1));
+    return dealEvent(EVENT_btimeout, &p);
+  }
+  const auto slot = BFmtCfg::walkInFmtIdx(data_.FmtIdx, challFlag());
+  p.Pos = BFmtCfg::getPosByFmtIdx(slot.value_or(data_.FmtIdx));
+  dealEvent(EVENT_btimeout, &p);
+}
+
+// ---- Move and forced attack ------------------------------------------------------
+
+bool BHero::onMoveEvent(const FsmParams* p) {
+  forceTarget_ = kNoUnit;
+  if (p && p->Pos) endPos_ = *p->Pos;
+  return true;
+}
+
+void BHero::enterMove(const FsmParams* p) {
+  forceTarget_ = kNoUnit;
+  changeTarget(kNoUnit);
+  intoARang_ = false;
+  startPos_ = pos_;
+  if (p && p->Pos) endPos_ = *p->Pos;
+}
+
+void BHero::updateMove(const FsmParams*) {
+  if (!buff_.canMove() || stopRunFlag_) return;
+  if (getPointDis(pos_, endPos_) < ReachPosRang) return dealEvent(EVENT_reachPoint);
+  walkStep(endPos_);
+}
+
+bool BHero::inAngWhenMove(const FsmParams*) { return stopRunFlag_; }
+
+bool BHero::ckCanIntoForceAttackStatus(const FsmParams* p) {
+  const UnitHandle wanted = p && p->Target ? *p->Target : kNoUnit;
+  const bool selfDo = p && p->SelfDo.value_or(false);
+  if ((getCurFsmStateName() == STATE_attack && target_ == wanted && wanted != kNoUnit) ||
+      (!selfDo && !curSkillIdle())) {
+    forceTarget_ = wanted;
+    return false;
+  }
+  return true;
+}
+
+void BHero::enterForcea(const FsmParams* p) {
+  intoARang_ = false;
+  if (p && p->Target) forceTarget_ = *p->Target;
+  changeTarget(forceTarget_);
+}
+
+void BHero::updateForcea(const FsmParams*) {
+  if (ckIntoARang()) return;
+  if (!buff_.canMove()) return;
+  if (ckTargetDead() || ckTargetInvincible()) return;
+  if (const BHero* t = unit(target_)) walkStep(t->getPos());
+}
+
+void BHero::exitForcea(const FsmParams*, std::string_view) {
+  if (stopRunFlag_) forceTarget_ = kNoUnit;
+}
+
+bool BHero::canUseOPSkill(const FsmParams*) {
+  // A cast needs the manual energy skill, which units do not carry yet.
+  return false;
+}
+
+// ---- Attack (the stand-in cycle) ---------------------------------------------------
+
+void BHero::enterAttack(const FsmParams*) {
+  lastScriptedHit_ = battle_.clocks.time;
+  settledOn_ = kNoUnit;
+}
+
+void BHero::updateAttack(const FsmParams*) {
+  if (!curSkillIdle()) return;
+  if (ckTargetDead() || ckTargetInvincible() || ckOutARang()) return;
+  // Between attacks the attackers of one target spread out in front of it.
+  if (settledOn_ != target_ && !battle_.adjustPos.adjustPos(handle())) settledOn_ = target_;
+  const auto& scripted = battle_.entry.scripted;
+  const double now = battle_.clocks.time;
+  if (!scripted || !buff_.canNormalA() || now - lastScriptedHit_ < scripted->period) return;
+  lastScriptedHit_ = now;
+  BHero* t = unit(target_);
+  if (!t) return;
+  battle_.attackPrompts = PromptList{};
+  const auto [damage, prompt] = BAttrFunc::getHurtByValue(this, scripted->flat, scripted->k, *t, scripted->PMType);
+  if (prompt) battle_.attackPrompts.push(*prompt);
+  const bool crit = battle_.critHurtFlag;
+  const double asked = std::floor(damage);
+  const double before = t->attr().getCurHP();
+  const auto [lost, blocked] = t->attr().decHP(asked, handle());
+  battle_.notifier.beHurt(t->getPID(), t->getFIdx(), getPID(), getFIdx(), 0, t->attr().getMaxHP(), before,
+                          blocked ? lost : asked, crit, 0, 0, battle_.attackPrompts, t->player().getAliveSkillHeroNum());
+  recordHit(asked, *t);
+  if (asked > 0) attr_.onAttack();
+}
+
+void BHero::exitAttack(const FsmParams*, std::string_view) {
+  battle_.adjustPos.onExitAttack(handle());
+  if (stopRunFlag_) forceTarget_ = kNoUnit;
+}
+
+void BHero::recordHit(double damage, const BHero& target) {
+  if (!bMidData_) return;
+  auto& list = bMidData_->first ? battle_.evidence.MyIf : battle_.evidence.EnemyIf;
+  if (bMidData_->second >= list.size()) return;
+  auto& hits = list[bMidData_->second].ALst;
+  if (hits.size() < kEvidenceHits) hits.push_back(EvidenceHit{damage, 0, target.getBIdx()});
+}
+
+// ---- Death, revival ------------------------------------------------------------------
+
+void BHero::friendDeathEvent(BattleContext& battle, uint32_t owner, const TimerParams&) {
+  BHero* dead = heroOf(battle, owner);
+  if (!dead) return;
+  for (UnitHandle h : dead->player().units())
+    if (BHero* u = heroOf(battle, h); u && !u->isDead()) u->addSkillEvent(SkillEvent_FriendDie);
+}
+
+void BHero::enterDie(const FsmParams*) {
+  enterDieTime_ = battle_.clocks.time;
+  buff_.clrAllStatus();
+  battle_.scene.onDeadBuff(handle());
+  stopRunFlag_ = false;
+  if (aliveSkill_) {
+    // Waits with 1 HP, invulnerable and forgotten, for its revive skill.
+    clrEnemy2MyHate();
+    attr_.addHP(1, 0, true);
+    buff_.addStatus(std::nullopt, HStatus_buff_102, MaxCD, std::nullopt, std::nullopt, {}, 1);
+    return;
+  }
+  side_.delAliveSkillHero(handle());
+  side_.setCurDieHero(*this);
+  addSkillEvent(SkillEvent_Die);
+  battle_.timers.addOnceEvent(kFriendDeathDelay, &BHero::friendDeathEvent, handle());
+  // Its summons go with it, by index: a death may add to the list.
+  const std::size_t count = callerLst_.size();
+  for (std::size_t i = 0; i < count && i < callerLst_.size(); ++i)
+    if (BHero* c = unit(callerLst_[i]); c && !c->isDead()) c->attr().killMyself();
+  dispatchSkillEvents();
+  if (data_.DieFailFlag) side_.session().exitBattle(BLOSE, 0, BWIN, 0);
+  // A monster-side death is reported to the waves once they are built.
+}
+
+void BHero::updateDie(const FsmParams*) {
+  if (!aliveSkill_) return;
+  if (!(battle_.clocks.time - enterDieTime_ > kReviveRetryAfter)) return;
+  addSkillEvent(SkillEvent_Die);
+  ++reviveTries_;
+  dispatchSkillEvents();
+}
+
+void BHero::enterAlive(const FsmParams*) {
+  enterAliveTime_ = battle_.clocks.time;
+  if (!buff_.haveStatus(HStatus_buff_102))
+    buff_.addStatus(std::nullopt, HStatus_buff_102, MaxCD, std::nullopt, std::nullopt, {}, 1);
+}
+
+void BHero::updateAlive(const FsmParams*) {
+  if (battle_.clocks.time - enterAliveTime_ > aliveArmTime_) dealEvent(EVENT_aliveTimeOut);
+}
+
+void BHero::exitAlive(const FsmParams*, std::string_view) {
+  // A unit revives once.
+  setAliveSkill(false);
+  if (BBuff* b = buff_.getFirstObjByStatus(HStatus_buff_102)) b->removeSelf();
+}
+
+}  // namespace orv::app::battle

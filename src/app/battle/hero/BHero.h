@@ -1,0 +1,262 @@
+#pragma once
+// One fighting unit: a hero of a player, a wave monster or a summon. Its
+// side creates it from a unit record and updates it once per logic frame
+// while it lives (or waits to revive). It owns its state machine, its
+// attribute set and its status-effect container; it walks in, seeks targets
+// by hate and distance, walks to points, attacks, dies, revives and
+// celebrates. Other units are named by handle, never by address.
+//
+// Until units carry their skills, a unit has no skill objects: its current
+// skill is idle, and in the attack state it deals the battle's stand-in
+// damage when one is configured (headless runs).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/battle/BattleRecords.h"
+#include "app/battle/BSceneUnit.h"
+#include "app/battle/buff/BHeroBuff.h"
+#include "app/battle/hero/BFsm.h"
+#include "app/battle/hero/BHeroAttr.h"
+
+namespace orv::app::battle {
+
+struct BattleContext;
+class BPlayer;
+
+// A tutorial item attached to a unit: the unit index it names and the
+// point to reach.
+struct GuideItem {
+  int id = 0;
+  int p1 = 0;
+  double p2 = 0, p3 = 0;
+};
+
+struct HateEntry {
+  UnitHandle unit = kNoUnit;
+  double AttackV = 0;
+  double DefaultV = 0;
+};
+
+// A special behaviour replaces the unit's frame while it is stored.
+using SpeBehavior = void (*)(BHero& unit, int key);
+
+class BHero final : public BSceneUnit {
+ public:
+  static constexpr double kEnteringSpeed = 350;
+  static constexpr double kDefaultHate = 100;
+
+  BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner);
+  // Creation after the unit has its handle: rows, attributes, evidence,
+  // position, status container, tutorial.
+  void init();
+
+  BHero* asHero() override { return this; }
+  const BHero* asHero() const override { return this; }
+
+  // ---- Identity ----
+  int getHID() const override { return data_.ID; }
+  int64_t getPID() const override;
+  int getFIdx() const override { return data_.FmtIdx; }
+  int getMonsterID() const { return data_.monsterID(); }
+  int getBIdx() const { return data_.bIdx(); }
+  int getBIdx2() const;
+  int getLvl() const { return data_.Lvl; }
+  bool isHero() const { return data_.ID < 1000; }
+  bool isCallerID() const { return data_.ID > 1000 && data_.ID <= 10000; }
+  bool isMonster() const { return data_.ID > 10000; }
+  bool isCaller() const { return owner_ != kNoUnit; }
+  bool isSplitCaller() const { return isCaller() && data_.SplitCallFlag; }
+  bool isMonsterPlayer() const;
+  bool challFlag() const;
+  const UnitBattleData& data() const { return data_; }
+  UnitBattleData& mutableData() { return data_; }
+  BPlayer& player() const { return side_; }
+  BPlayer* enemy() const { return enemy_; }
+  UnitHandle owner() const { return owner_; }
+  BattleContext& battle() const { return battle_; }
+  int posType() const { return posType_; }
+  double defaultHateValue() const { return defaultHateValue_; }
+
+  BHeroAttr& attr() { return attr_; }
+  const BHeroAttr& attr() const { return attr_; }
+  BHeroBuff& buff() { return buff_; }
+  const BHeroBuff& buff() const { return buff_; }
+
+  // ---- Scene unit ----
+  BPos getPos() const override { return pos_; }
+  void setPos(const BPos& p) { pos_ = p; }
+  bool isDead() const override { return attr_.isDead(); }
+  UnitHandle getTarget() const override { return target_; }
+  CloseType closeType() const override { return CloseType::Unset; }
+  double getARang() const override;
+  int aDisType() const override { return ADisType_Close; }
+  double moveSpeed() const override;
+  void move(const BPos& pos) override { move(pos, std::nullopt, 0); }
+  void move(const BPos& pos, std::optional<int> dir, int skillFlag);
+
+  // ---- The current skill (idle until units carry skills) ----
+  int curSkillId() const { return -1; }
+  bool curSkillIdle() const { return true; }
+  bool mustCrit() const { return false; }
+  void beInterruptSkill(bool byMove = false, UnitHandle interrupter = kNoUnit);
+
+  // ---- Frame and life cycle ----
+  void onUpdate();
+  void dealEvent(std::string_view event, const FsmParams* params = nullptr) { fsm_.dealEvent(event, params); }
+  std::string_view getCurFsmStateName() const { return fsm_.curStateName(); }
+  std::string_view lastFsmStateName() const { return fsm_.lastStateName(); }
+  bool isInBirthState() const;
+  bool isCannotCrlFsmState() const;
+  bool isAliving() const { return aliveSkill_; }
+  // The revive skill registers itself with the unit (and its side).
+  void setAliveSkill(bool held);
+  void reportState(std::string_view state);
+
+  // ---- Orders ----
+  std::pair<bool, int> cannotCrl() const;
+  std::pair<bool, int> forceAttack(UnitHandle target, std::optional<BPos> pos, bool notSelf);
+  void setTargetPos(const BPos& pos) { endPos_ = pos; }
+  void stopRun(bool flag);
+  bool stopRunFlag() const { return stopRunFlag_; }
+  void onBeSelect() { beSelectFlag_ = true; }
+  void onBeUnselect() { beSelectFlag_ = false; }
+  bool beSelectFlag() const { return beSelectFlag_; }
+  void setMoveToFmtIdx(int slot) { moveToFmtIdx_ = slot; }
+  void followTarget();
+  int getTargetDir() const;
+  int moveDir() const { return moveDir_; }
+  void addSpeBehavior(int key, SpeBehavior fn);
+  void clrSpeBehavior(int key);
+
+  // ---- Targets and hate ----
+  UnitHandle forceTarget() const { return forceTarget_; }
+  bool ckIntoARang(std::optional<UnitHandle> t = std::nullopt);
+  bool ckOutARang(std::optional<UnitHandle> t = std::nullopt);
+  bool isTargetDeadOrInvincible(UnitHandle t) const;
+  bool ckTargetDead(std::optional<UnitHandle> t = std::nullopt);
+  bool ckTargetInvincible(std::optional<UnitHandle> t = std::nullopt);
+  void changeTarget(UnitHandle t, bool noEvent = false, bool charmOverride = false);
+  void getNormalTarget();
+  void forceRefindTarget(UnitHandle tauntor = kNoUnit);
+  void changeHateValue(UnitHandle unit, double delta);
+  void addAttackHate(UnitHandle attacker, double value);
+  void changeHate20(UnitHandle unit);
+  void clrEnemy2MyHate();
+  std::vector<HateEntry>& hateHeroLst() { return hateHeroLst_; }
+  const std::vector<HateEntry>& hateHeroLst() const { return hateHeroLst_; }
+  HateEntry* hateEntry(UnitHandle unit);
+  // Creates or replaces the entry for an enemy unit.
+  void setHateEntry(UnitHandle unit, double defaultV);
+  bool firstTrace() const { return firstTrace_; }
+  UnitHandle dontSkillTarget() const { return dontSkillTarget_; }
+
+  // ---- Skill events (dispatched once the skills listen for them) ----
+  void addSkillEvent(int event, double param = 0);
+  void dispatchSkillEvents();
+  // Death-skill events dispatched while waiting to revive (for checks).
+  int reviveTries() const { return reviveTries_; }
+
+  // ---- Summons ----
+  std::vector<UnitHandle>& callerLst() { return callerLst_; }
+  void setCallerKeepTime(double keepTime);
+
+  // ---- Tutorial items ----
+  std::optional<GuideItem> reachPosGuideItemProp, enemyInFmtGuideItemProp, enemyPreSkillGuideItemProp;
+
+ private:
+  BHero* unit(UnitHandle h) const;
+  void wire();
+  void walkStep(const BPos& to);
+  void recordHit(double damage, const BHero& target);
+
+  // States and guards.
+  void enterBirth(const FsmParams*);
+  void updateBirth(const FsmParams*);
+  void enterTrace(const FsmParams*);
+  void updateTrace(const FsmParams*);
+  void exitTrace(const FsmParams*, std::string_view);
+  void enterForcea(const FsmParams*);
+  void updateForcea(const FsmParams*);
+  void exitForcea(const FsmParams*, std::string_view);
+  void enterMove(const FsmParams*);
+  void updateMove(const FsmParams*);
+  void enterAttack(const FsmParams*);
+  void updateAttack(const FsmParams*);
+  void exitAttack(const FsmParams*, std::string_view);
+  void enterDie(const FsmParams*);
+  void updateDie(const FsmParams*);
+  void enterAlive(const FsmParams*);
+  void updateAlive(const FsmParams*);
+  void exitAlive(const FsmParams*, std::string_view);
+  void noop(const FsmParams*) {}
+  void noopExit(const FsmParams*, std::string_view) {}
+  bool ckCanIntoForceAttackStatus(const FsmParams* p);
+  bool onMoveEvent(const FsmParams* p);
+  bool canUseOPSkill(const FsmParams* p);
+  bool inAngWhenMove(const FsmParams* p);
+  static void friendDeathEvent(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
+
+  BattleContext& battle_;
+  BPlayer& side_;
+  BPlayer* enemy_;
+  UnitBattleData data_;
+  UnitHandle owner_;
+  BFsm<BHero> fsm_;
+  BHeroAttr attr_;
+  BHeroBuff buff_;
+  int posType_ = 0;
+  double defaultHateValue_ = kDefaultHate;
+
+  BPos pos_;
+  int moveDir_ = 1;
+  BPos startPos_, endPos_;
+  bool stopRunFlag_ = false;
+  double birthTime_ = 0;
+  double enterBirthTime_ = 0;
+  std::optional<double> birthStopTime_;
+  std::optional<int> moveToFmtIdx_;
+  UnitHandle target_ = kNoUnit;
+  UnitHandle forceTarget_ = kNoUnit;
+  double enterDieTime_ = 0;
+  double enterAliveTime_ = 0;
+  bool aliveSkill_ = false;
+  double aliveArmTime_ = 0.6;
+  bool beSelectFlag_ = false;
+  std::optional<std::pair<bool, std::size_t>> bMidData_;  // (challenger list, index) in the evidence
+  std::vector<UnitHandle> callerLst_;
+  std::optional<double> callerKeepTime_;
+  double callerStartTime_ = 0;
+
+  std::vector<HateEntry> hateHeroLst_;
+  bool firstTrace_ = true;
+  double lastTargetHateValue_ = 0;
+  int canChangeTNumInTrace_ = 0;
+  UnitHandle attackorInTrace_ = kNoUnit;
+  bool intoARang_ = false;
+  UnitHandle dontSkillTarget_ = kNoUnit;
+
+  struct Behavior {
+    int key;
+    SpeBehavior fn;
+  };
+  std::vector<Behavior> behaviorLst_;
+  struct SkillEvent {
+    int event;
+    double param;
+  };
+  std::array<SkillEvent, 8> skillEventLst_{};
+  std::size_t skillEventCount_ = 0;
+  int reviveTries_ = 0;
+  double lastScriptedHit_ = 0;
+  UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
+  bool stranded_ = false;           // the field could not record it
+};
+
+// The battle unit behind a handle, or none.
+BHero* heroOf(const BattleContext& battle, UnitHandle h);
+
+}  // namespace orv::app::battle

@@ -1,0 +1,328 @@
+#include "app/battle/hero/BHeroAttr.h"
+
+#include <cmath>
+
+#include "app/battle/BattleContext.h"
+#include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/hero/BHero.h"
+#include "app/battle/player/BPlayer.h"
+#include "app/props/mpgetprop.h"
+#include "base/Log.h"
+
+namespace orv::app::battle {
+namespace {
+
+constexpr double kKillAll = 999999999;
+constexpr double kRefInterval = 3;
+
+const char* typeName(double v) { return std::isnan(v) ? "nan" : "inf"; }
+
+}  // namespace
+
+bool BHeroAttr::inSet(int id) {
+  return (id >= Attr_Forza && id <= Attr_Agility) || (id >= Attr_HP && id <= Attr_AtkSpeed) ||
+         (id >= Attr_PCrit && id <= Attr_ExtRtAck) || id == Attr_BeExtHurt;
+}
+
+bool BHeroAttr::refuseNonNumber(double amount) const {
+  if (std::isfinite(amount)) return false;
+  logError("value not number,type:%s", typeName(amount));
+  return true;
+}
+
+void BHeroAttr::init(BHero& unit, const UnitBattleData& d) {
+  hero_ = &unit;
+  if (d.initMPValue) {
+    mp_ = (*d.initMPValue)[0];
+    aimp_ = (*d.initMPValue)[1];
+  }
+  base_.fill(0);
+  change_.fill(0);
+  base_[Attr_Forza] = d.Attr1.Forza;
+  base_[Attr_Wit] = d.Attr1.Wit;
+  base_[Attr_Agility] = d.Attr1.Agility;
+  base_[Attr_HP] = d.Attr2.HP;
+  base_[Attr_PAttack] = d.Attr2.PAttack;
+  base_[Attr_MAttack] = d.Attr2.MAttack;
+  base_[Attr_PArmor] = d.Attr2.PArmor;
+  base_[Attr_MArmor] = d.Attr2.MArmor;
+  base_[Attr_MvSpeed] = d.Attr2.MvSpeed;
+  base_[Attr_AtkSpeed] = d.Attr2.AtkSpeed;
+  const UnitAttr3& a = d.Attr3;
+  base_[Attr_PCrit] = a.PCrit;
+  base_[Attr_MCrit] = a.MCrit;
+  base_[Attr_PDeCrit] = a.PDeCrit;
+  base_[Attr_MDeCrit] = a.MDeCrit;
+  base_[Attr_PDeArmor] = a.PDeArmor;
+  base_[Attr_MDeArmor] = a.MDeArmor;
+  base_[Attr_VampireLvl] = a.VampireLvl;
+  base_[Attr_CureE] = a.CureE;
+  base_[Attr_BeCureE] = a.BeCureE;
+  base_[Attr_KillHPRegen] = a.KillHPRegen;
+  base_[Attr_HPRef] = a.HPRef;
+  base_[Attr_KillExtEnergyReCover] = a.KillExtEnergyReCover;
+  base_[Attr_AtkExtEnergyReCover] = a.AtkExtEnergyReCover;
+  base_[Attr_DecMP] = a.DecMP;
+  base_[Attr_BeAtkEnergyReCover] = a.BeAtkEnergyReCover;
+  base_[Attr_Hit] = a.Hit;
+  base_[Attr_Dodge] = a.Dodge;
+  base_[Attr_CritV] = a.CritV;
+  base_[Attr_Thump] = a.Thump;
+  base_[Attr_DecHurt] = a.DecHurt;
+  base_[Attr_DecCritHurt] = a.DecCritHurt;
+  base_[Attr_AddHurt] = a.AddHurt;
+  base_[Attr_DecNBuff] = a.DecNBuff;
+  base_[Attr_ActionVReCover] = a.ActionVReCover;
+  base_[Attr_ForMonsterHurt] = a.ForMonsterHurt;
+  base_[Attr_ExtRtAck] = a.ExtRtAck;
+  hp_ = getMaxHP();
+  oldMvSpeed_ = base_[Attr_MvSpeed];
+  oldAtkSpeed_ = base_[Attr_AtkSpeed];
+
+  BattleContext& b = unit.battle();
+  const bool chall = unit.challFlag();
+  for (const UnitHpMp& kept : chall ? b.myHPMP : b.enemyHPMP) {
+    if (kept.Idx != unit.getBIdx()) continue;
+    // A carried-over HP above the new limit is kept as it is.
+    hp_ = kept.CurHP;
+    mp_ = kept.MP;
+    break;
+  }
+  const BattleGuideValues& g = b.guide();
+  if (g.HaveGuide) {
+    if (chall) {
+      if (g.InitMyMP > 0) mp_ = g.InitMyMP;
+    } else {
+      bool boss = false;
+      for (int idx : b.entry.bossIdxLst) boss |= idx == unit.getBIdx();
+      if (boss && g.InitBossMP > 0) mp_ = g.InitBossMP;
+      else if (!boss && g.InitEnemyMP > 0) mp_ = g.InitEnemyMP;
+    }
+  }
+}
+
+double BHeroAttr::baseAttr(int id) const { return inSet(id) ? base_[static_cast<std::size_t>(id)] : 0; }
+double BHeroAttr::changeAttr(int id) const { return inSet(id) ? change_[static_cast<std::size_t>(id)] : 0; }
+
+double BHeroAttr::getAttr(int id) const {
+  if (!inSet(id)) return 0;
+  double v = base_[static_cast<std::size_t>(id)] + change_[static_cast<std::size_t>(id)];
+  if (id == Attr_AddHurt) v += onceAddAttackValue_;
+  if (v < 0 && !isInAttrNegativeLst(id)) return 0;
+  return v;
+}
+
+void BHeroAttr::notifySpeedRate(int id) {
+  const bool mv = id == Attr_MvSpeed;
+  double& rate = mv ? mvSpeedRate_ : atkSpeedRate_;
+  rate = 1 + (getAttr(id) - (mv ? oldMvSpeed_ : oldAtkSpeed_)) / (mv ? MoveRateParamValue : AttackRateParamValue);
+  if (rate <= 0) rate = 0.001;
+  hero_->battle().notifier.changeSpeedRate(hero_->getPID(), hero_->getFIdx(), id, rate);
+  // The current skill re-times its phase when it has one.
+}
+
+std::optional<double> BHeroAttr::addAttr(int id, double amount, bool noGrant) {
+  if (refuseNonNumber(amount)) return 0.0;
+  if (amount < 0) {
+    logError("addAttr value < 0");
+    amount = 0;
+  }
+  if (id != Attr_MP && inSet(id)) change_[static_cast<std::size_t>(id)] += amount;
+  switch (id) {
+    case Attr_HP: incHPLimit(amount); return std::nullopt;
+    case Attr_MP: return addMP(amount);
+    case Attr_DecMP:
+      if (!noGrant) {
+        // Given at once and past a full bar: a cast leaves the rest.
+        const double before = mp_;
+        mp_ += std::floor(amount);
+        hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, std::floor(amount), std::nullopt);
+      }
+      break;
+    case Attr_MvSpeed:
+    case Attr_AtkSpeed: notifySpeedRate(id); break;
+    default: break;
+  }
+  return amount;
+}
+
+double BHeroAttr::decAttr(int id, double amount) {
+  if (refuseNonNumber(amount)) return 0;
+  if (amount < 0) {
+    logError("decAttr value < 0");
+    amount = 0;
+  }
+  if (id == Attr_MP) return decMP(amount);
+  if (inSet(id)) change_[static_cast<std::size_t>(id)] -= amount;
+  if (id == Attr_HP) decHPLimit(amount);
+  else if (id == Attr_MvSpeed || id == Attr_AtkSpeed) notifySpeedRate(id);
+  return amount;
+}
+
+std::optional<double> BHeroAttr::addAttr4selfHalo(int id, double amount) {
+  const auto& art = hero_->data().Artifact;
+  if (auto it = art.find(id); it != art.end()) amount = std::floor(amount * it->second);
+  return addAttr(id, amount);
+}
+
+double BHeroAttr::getMaxHP() const { return base_[Attr_HP] + limitHPCV_; }
+
+double BHeroAttr::addHP(double amount, int cause, bool evenIfDead) {
+  if (refuseNonNumber(amount)) return 0;
+  if (isDead() && !evenIfDead) {
+    logInfo("addHP hero is dead");
+    return 0;
+  }
+  amount = std::floor(amount);
+  if (amount < 0) {
+    logError("addHP value < 0");
+    amount = 0;
+  }
+  const double before = hp_;
+  const double maxHP = getMaxHP();
+  hp_ = std::min(hp_ + amount, maxHP);
+  if (hp_ < before) hp_ = before;  // a carried-over HP above the limit is not cut by a heal
+  if (cause > 0) hero_->battle().notifier.changeHP(hero_->getPID(), hero_->getFIdx(), amount, before, maxHP, cause, false);
+  return std::floor(hp_ - before);
+}
+
+std::pair<double, bool> BHeroAttr::decHP(double amount, UnitHandle killer) {
+  if (refuseNonNumber(amount)) return {0, false};
+  amount = std::floor(amount);
+  if (amount < 0) {
+    logError("decHP value < 0");
+    amount = 0;
+  }
+  bool blocked = false;
+  if (blockOnce_) {
+    blocked = true;
+    amount *= 0.4;
+    blockOnce_ = false;
+  }
+  const double before = hp_;
+  hp_ = std::max(hp_ - amount, 0.0);
+  const double loss = before - hp_;
+  BattleContext& b = hero_->battle();
+  if (!(hp_ > 0) && hero_->getCurFsmStateName() != STATE_die) {
+    hero_->dealEvent(EVENT_die);
+    if (BHero* k = heroOf(b, killer)) {
+      const props::MPGetRow& row = b.MPgetprop;
+      const double reward = (hero_->isHero() ? row.KillGetMP : row.KillMonsterMP) + BAttrFunc::getKillExtMPValue(k);
+      k->attr().addMP(reward, MP_CType_Kill);
+      k->attr().addAIMP(reward, MP_CType_Kill);
+    }
+  }
+  // Being hit gives energy, also to a unit that was dead already.
+  addMP(BSkillFuncM::getHurtMP(*hero_, amount), MP_CType_BeAttack);
+  addAIMP(BSkillFuncM::getHurtAIMP(*hero_, amount), MP_CType_BeAttack);
+  const double maxHP = getMaxHP();
+  hero_->addSkillEvent(SkillEvent_HPArm, maxHP > 0 ? hp_ * 100 / maxHP : 0);
+  return {std::floor(loss), blocked};
+}
+
+void BHeroAttr::incHPLimit(double amount) {
+  if (!(amount > 0)) return;
+  const double before = hp_;
+  limitHPCV_ += amount;
+  addHP(amount);
+  hero_->battle().notifier.changeHPLimit(hero_->getPID(), hero_->getFIdx(), getMaxHP(), before, amount);
+}
+
+void BHeroAttr::decHPLimit(double amount) {
+  const double oldLimit = getMaxHP();
+  const double before = hp_;
+  // A limit of 0 or less has no share to keep.
+  const double share = oldLimit > 0 ? hp_ / oldLimit : 0;
+  limitHPCV_ -= amount;
+  const double limit = getMaxHP();
+  const double kept = limit > 0 ? std::floor(limit * share) : 0;
+  hp_ = std::min(limit, kept);
+  if (hp_ < 0) hp_ = 0;
+  hero_->battle().notifier.changeHPLimit(hero_->getPID(), hero_->getFIdx(), limit, before, hp_ - before);
+}
+
+void BHeroAttr::killMyself() {
+  const double before = hp_;
+  const auto [lost, blocked] = decHP(kKillAll);
+  BattleContext& b = hero_->battle();
+  b.notifier.beHurt(hero_->getPID(), hero_->getFIdx(), hero_->getPID(), hero_->getFIdx(), 0, getMaxHP(), before,
+                    blocked ? lost : kKillAll, false, 0, 0, PromptList{}, hero_->player().getAliveSkillHeroNum());
+}
+
+double BHeroAttr::addMP(double amount, int cause) {
+  if (refuseNonNumber(amount)) return 0;
+  if (amount < 0) {
+    logError("addMP value < 0");
+    amount = 0;
+  }
+  if (amount > MaxMP) amount = MaxMP;
+  const double before = mp_;
+  mp_ = std::min(mp_ + amount, MaxMP);
+  if (mp_ < before) mp_ = before;  // energy above a full bar stays until a cast
+  hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, amount, cause);
+  return std::floor(mp_ - before);
+}
+
+double BHeroAttr::decMP(double amount, int cause) {
+  if (refuseNonNumber(amount)) return 0;
+  if (amount < 0) {
+    logError("decMP value < 0");
+    amount = 0;
+  }
+  const double before = mp_;
+  mp_ = std::max(mp_ - amount, 0.0);
+  hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, -amount, cause);
+  return std::floor(before - mp_);
+}
+
+double BHeroAttr::addAIMP(double amount, int) {
+  if (refuseNonNumber(amount)) return 0;
+  if (amount < 0) {
+    logError("addMP value < 0");
+    amount = 0;
+  }
+  const double before = aimp_;
+  aimp_ = std::clamp(aimp_ + amount, 0.0, MaxMP);
+  return aimp_ - before;
+}
+
+double BHeroAttr::decAIMP(double amount, int) {
+  if (refuseNonNumber(amount)) return 0;
+  if (amount < 0) {
+    logError("decMP value < 0");
+    amount = 0;
+  }
+  const double before = aimp_;
+  aimp_ = std::clamp(aimp_ - amount, 0.0, MaxMP);
+  return before - aimp_;
+}
+
+void BHeroAttr::decUseSkillMP(bool ai) {
+  if (ai) decAIMP(MaxMP);
+  else decMP(MaxMP, MP_CType_UseSkill);
+}
+
+void BHeroAttr::giveInitMP() {
+  const double sum = base_[Attr_DecMP] + change_[Attr_DecMP];
+  if (sum >= 1) addMP(sum, MP_CType_GiveInitMP);
+}
+
+void BHeroAttr::addOnceAddAttackValue(double amount) {
+  if (!std::isfinite(amount)) return;
+  onceAddAttackValue_ = std::max(onceAddAttackValue_ + amount, 0.0);
+}
+
+void BHeroAttr::hpRef() {
+  BattleContext& b = hero_->battle();
+  const double now = b.clocks.time;
+  if (!(now - lastRefTime_ > kRefInterval)) return;
+  lastRefTime_ = now;
+  const double value = BAttrFunc::getHPRefValue(hero_);
+  if (value <= 0) return;
+  const double before = hp_;
+  const double added = addHP(value);
+  if (added > 0)
+    b.notifier.hpmpRefNtf(hero_->getPID(), hero_->getFIdx(), added, before, getMaxHP(), 0, getCurMP());
+}
+
+}  // namespace orv::app::battle

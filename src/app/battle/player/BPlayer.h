@@ -1,0 +1,144 @@
+#pragma once
+// One side of a battle: its units (every unit ever added, dead ones and
+// summons included), its talents and halos, the units that join later, the
+// target queries of units, skills and effects, the starting hate lists, the
+// wipe-out test, and the result and stars at the end.
+//
+// Units are visited by formation index, then creation order; a pass over
+// them walks up to the count it had when it began.
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/battle/BattleRecords.h"
+#include "app/battle/buff/BBuff.h"
+#include "app/battle/pos/BScene.h"
+#include "app/battle/talent/BTalent.h"
+
+namespace orv::app::battle {
+
+struct BattleContext;
+class BHero;
+class BSBattle;
+
+struct HeroHpMp {
+  int BIdx = 0;
+  double MaxHP = 0;
+  double CurHP = 0;
+  double MP = 0;
+};
+
+struct HaloEntry {
+  UnitHandle doHeo = kNoUnit;
+  std::optional<BuffSkill> skillObj;
+  int buffID = 0;
+  double cd = 0;
+  EffectParams params;
+};
+
+class BPlayer final : public BSceneSide {
+ public:
+  BPlayer(BSBattle& session, BattleContext& battle, bool challenger) :
+      session_(session), battle_(battle), challFlag_(challenger) {}
+
+  void init(const SideBattleData& data, BPlayer* enemy);
+  BHero* addHero(const UnitBattleData& data, UnitHandle owner = kNoUnit);
+  BHero* monsterBirth(UnitBattleData data, const BPos& pos, int birthType, int targetSlot);
+  BHero* callerBirth(BHero& owner, UnitBattleData data, const BPos& pos, double keepTime, double energy);
+  BHero* getHero(int fmtIdx) const;
+  int64_t getPID() const { return data_.PlayerID; }
+  bool challFlag() const { return challFlag_; }
+  BPlayer* enemy() const { return enemy_; }
+  const SideBattleData& data() const { return data_; }
+  void setAuto(bool flag) { autoFlag_ = flag; }
+  bool autoFlag() const { return autoFlag_; }
+  // Every unit by formation index, then creation order.
+  const std::vector<UnitHandle>& units() const { return units_; }
+  int heroNum() const { return heroNum_; }
+  int birthFmtIdx() const { return birthFmtIdx_; }
+
+  // ---- Scene side ----
+  bool isDead() const override { return dead_; }
+  void onDead() override;
+  void onUpdate() override;
+  void initHate() override;
+
+  bool ckDead();
+  std::pair<int, int> getBattleRet() const;
+
+  // ---- Counting and lists ----
+  int getAliveNum() const;
+  int getAliveHeroNum() const;
+  std::vector<UnitHandle> getAllAliveHero() const;
+  std::vector<UnitHandle> getAliveHero() const;
+  std::vector<HeroHpMp> getHeroHPMP() const;
+
+  // ---- Targeting ----
+  bool canGetHero(const BHero& unit, UnitHandle excluded = kNoUnit, bool birthOk = false,
+                  bool hiddenOk = false) const;
+  UnitHandle getMinDisHero(const BPos& asker, double maxDis = 0, const std::vector<UnitHandle>* excluded = nullptr,
+                           bool hiddenOk = false, bool birthOk = false) const;
+  UnitHandle getMinDisHeroNotInvincible(const BPos& asker) const { return getMinDisHero(asker); }
+  UnitHandle getAheadMinDisHero(const BPos& asker, int dir, double maxDis = 0,
+                                const std::vector<UnitHandle>* excluded = nullptr, bool hiddenOk = false,
+                                bool birthOk = false) const;
+  UnitHandle getMinDisHeroCaller(const BPos& asker, double maxDis = 0,
+                                 const std::vector<UnitHandle>* excluded = nullptr) const;
+  UnitHandle getMaxDisHero(const BPos& asker, double maxDis = 0, const std::vector<UnitHandle>* excluded = nullptr,
+                           bool withSummons = false) const;
+  UnitHandle getMinHpHero() const;
+  std::pair<UnitHandle, double> getMinHpPercHero() const;
+  UnitHandle getMaxBehurtHero(UnitHandle fallback = kNoUnit) const;
+  UnitHandle getMaxUnFullMPHero(UnitHandle fallback = kNoUnit) const;
+  UnitHandle getRandomAliveHero(UnitHandle excluded = kNoUnit) const;
+  std::vector<UnitHandle> getRandomHero(int count) const;
+  std::vector<UnitHandle> getRangHero(const BPos& centre, double radius, UnitHandle excluded = kNoUnit,
+                                      int maxCount = 99999) const;
+  std::vector<UnitHandle> getAheadRangHero(const BPos& centre, int dir, double radius) const;
+  std::vector<UnitHandle> getAheadSectorHero(const BPos& centre, int dir, double radius) const;
+  std::vector<UnitHandle> getRectHero(const BPos& centre, int dir, double halfWidth, double halfHeight,
+                                      UnitHandle excluded = kNoUnit, int maxCount = 99999) const;
+  UnitHandle getMaxHateTarget(BHero& asker) const;
+  UnitHandle getCurDieHero(const BHero& asker) const;
+
+  // ---- Halos ----
+  void addHeroHola(UnitHandle source, const std::optional<BuffSkill>& skill, int buffID, double cd,
+                   const EffectParams& params);
+  const std::vector<HaloEntry>& halos() const { return holaBuffHeroLst_; }
+
+  // ---- Revival holders and the last death ----
+  void addAliveSkillHero(UnitHandle unit);
+  void delAliveSkillHero(UnitHandle unit);
+  int getAliveSkillHeroNum() const { return static_cast<int>(haveAliveSkillHeroLst_.size()); }
+  void setCurDieHero(const BHero& unit);
+
+  const std::vector<BTalent>& talents() const { return talentLst_; }
+  BSBattle& session() const { return session_; }
+
+ private:
+  BHero* unit(UnitHandle h) const;
+  void placeHalo(const HaloEntry& entry, BHero& bearer);
+  void joinHate(BHero& newcomer);
+  double haloValue(const HaloRecord& halo) const;
+  template <class Pred>
+  UnitHandle nearest(const BPos& asker, double maxDis, Pred&& pred) const;
+
+  BSBattle& session_;
+  BattleContext& battle_;
+  bool challFlag_;
+  SideBattleData data_;
+  BPlayer* enemy_ = nullptr;
+  std::vector<UnitHandle> units_;
+  int heroNum_ = 0;
+  int birthFmtIdx_ = 9;
+  std::vector<BTalent> talentLst_;
+  std::vector<HaloEntry> holaBuffHeroLst_;
+  bool autoFlag_ = false;
+  std::vector<UnitHandle> haveAliveSkillHeroLst_;
+  bool dead_ = false;
+  UnitHandle dieHero_ = kNoUnit;
+  double dieHeroTime_ = 0;
+};
+
+}  // namespace orv::app::battle
