@@ -33,6 +33,8 @@
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
+#include "app/props/vipbuyprop.h"
+#include "app/props/vipopenfuncprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -88,6 +90,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EquipProp>(),
       entry<GemProp>(),
       entry<ButtonViewProp>(),
+      entry<VipOpenFuncProp>(),
+      entry<VipBuyProp>(),
   };
   return kTables;
 }
