@@ -12,6 +12,7 @@ platform::HttpSettings Http::settingsFromConfig() {
 
 Http::Http() : Http(settingsFromConfig()) {}
 
-Http::Http(platform::HttpSettings settings) : client_(std::move(settings)) {}
+Http::Http(platform::HttpSettings settings, double userCenterTimeoutSeconds)
+    : client_(std::move(settings)), userCenterTimeout_(userCenterTimeoutSeconds) {}
 
 }  // namespace orv::app

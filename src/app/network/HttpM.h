@@ -15,9 +15,13 @@ class Http {
  public:
   // Takes the CA file from the build configuration in force.
   Http();
-  explicit Http(platform::HttpSettings settings);
+  explicit Http(platform::HttpSettings settings, double userCenterTimeoutSeconds = kUserCenterTimeoutSeconds);
+
+  // A user-centre request that has not completed by then has failed.
+  static constexpr double kUserCenterTimeoutSeconds = 20;
 
   platform::HttpClient& client() { return client_; }
+  double userCenterTimeout() const { return userCenterTimeout_; }
   // Moves the transfers along (once per frame).
   void poll() { client_.poll(); }
 
@@ -26,6 +30,7 @@ class Http {
 
  private:
   platform::HttpClient client_;
+  double userCenterTimeout_;
 };
 
 inline ServiceRef<Http> HttpM{"HttpM"};

@@ -50,7 +50,7 @@ platform::HttpHandle postUserCenter(const std::string& path, const nlohmann::jso
         auto reply = readUserCenterReply(path, result);
         if (done) done(reply);
       },
-      kUserCenterTimeoutSeconds);
+      HttpM->userCenterTimeout());
   if (h == platform::kNoHttpRequest) logError("user centre %s: the request could not be started", path.c_str());
   return h;
 }

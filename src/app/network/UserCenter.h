@@ -14,7 +14,6 @@
 
 namespace orv::app {
 
-inline constexpr double kUserCenterTimeoutSeconds = 20;
 // No user-centre reply comes near this; a larger one is refused unread.
 inline constexpr size_t kMaxUserCenterReplyBytes = 1u << 20;
 
