@@ -137,15 +137,14 @@ void ModelLifecycle::reEnterGsinit(const nlohmann::json& record) {
 }
 
 void ModelLifecycle::passToday() {
-  if (InsM) InsM->passToday();
-  if (CostM) CostM->passToday();
-  if (EscortM) EscortM->passToday();
-  if (ClimbTowerM) ClimbTowerM->passToday();
-  if (ActivityM) ActivityM->passToday();
-  if (friendM) friendM->passToday();
-  if (EvilM) EvilM->passToday();
-  if (OnlineBagM) OnlineBagM->passToday();
-  if (UnionM) UnionM->passToday();
+  daySteps_.clear();
+  for (SectionModel* m : std::initializer_list<SectionModel*>{InsM.tryGet(), CostM.tryGet(), EscortM.tryGet(),
+                                                             ClimbTowerM.tryGet(), ActivityM.tryGet(), friendM.tryGet(),
+                                                             EvilM.tryGet(), OnlineBagM.tryGet(), UnionM.tryGet()}) {
+    if (!m) continue;
+    m->passToday();
+    daySteps_.push_back(m->name());
+  }
   if (ObjNotificationM) ObjNotificationM->postEvent(PASS_TODAY_EVENT);
 }
 
@@ -187,6 +186,7 @@ void ModelLifecycle::clear() {
   if (BlackShopM) BlackShopM->clear();
   if (GlobalRegMsgM) GlobalRegMsgM->clear();
   steps_.clear();
+  daySteps_.clear();
   if (TimeEventM) TimeEventM->delAllEvent();
   if (ObjNotificationM) ObjNotificationM->removeAllEventListener();
 }

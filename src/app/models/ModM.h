@@ -31,11 +31,14 @@ class ModelLifecycle {
   // The server day changed: the daily counts of the models, then PASS_TODAY_EVENT.
   void passToday();
 
-  // The steps the last init ran, in order (for the log and the tests).
+  // The steps the last init and the last day change ran, in order (for the
+  // log and the tests).
   const std::vector<std::string>& lastInitSteps() const { return steps_; }
+  const std::vector<std::string>& lastPassTodaySteps() const { return daySteps_; }
 
  private:
   std::vector<std::string> steps_;
+  std::vector<std::string> daySteps_;
 };
 
 inline ServiceRef<ModelLifecycle> ModM{"ModM"};
