@@ -61,8 +61,10 @@ bool MesPush::desktop() const {
 }
 
 void MesPush::setMesOn(const std::string& id, bool on) {
+  // The settings screen's shop switch stands for all four shop entries.
+  const bool shops = id == kShopSwitch;
   for (auto& e : entries_)
-    if (e.id == id) e.on = on;
+    if (e.id == id || (shops && e.id.rfind("SHOP_", 0) == 0 && e.id != "SHOP_AM")) e.on = on;
 }
 
 void MesPush::setFirstTimeSource(const std::string& id, FirstTimeSource source) {

@@ -20,6 +20,8 @@ namespace orv::app {
 class MesPush {
  public:
   static constexpr int64_t kCycleSec = 86400;
+  // The settings screen's key that switches SHOP_1 to SHOP_4 together.
+  static constexpr const char* kShopSwitch = "SHOP_PM";
   // Seconds until a reminder without a time of day is due; nothing (or 0
   // or less) when it is not due at all.
   using FirstTimeSource = std::function<std::optional<int64_t>()>;
@@ -43,7 +45,8 @@ class MesPush {
   void run();
   // Removes every key of every entry, on or off; nothing on the desktop build.
   void stop();
-  // Switches an entry for the next run; an unknown id does nothing.
+  // Switches an entry (or, with kShopSwitch, the four shop entries) for the
+  // next run; an unknown id does nothing.
   void setMesOn(const std::string& id, bool on);
   bool isRunning() const { return isRunning_; }
 
