@@ -173,6 +173,11 @@ void Reconnect::reEnterGS() {
 
 void Reconnect::onEnterGameReply(const nlohmann::json& data) {
   hideSpinner(MsgID::msgid_P_ENTERGS_ACK);
+  if (!data.is_object()) {
+    // No code at all is no success: the held request waits for a real one.
+    logError("NetworkM: the re-entry reply is not a record");
+    return;
+  }
   auto code = platform::readInt(data, "ErrCode", INT32_MIN, INT32_MAX, "re-entry reply");
   if (code.invalid()) return;
   const int64_t errCode = code.valueOr(0);

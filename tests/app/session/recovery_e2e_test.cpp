@@ -9,11 +9,13 @@
 #include "app/ClientApp.h"
 #include "app/GlobalRegMsgM.h"
 #include "app/MenuM.h"
+#include "app/MesPushM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
 #include "app/GameDataM.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
@@ -32,6 +34,7 @@
 #include "app/uitab/common/UiKitState.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
+#include "native/LocalNtf.h"
 #include "native/QzNetModule.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -164,13 +167,29 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
   EXPECT_EQ(BagM->counts().size(), 300u);
   EXPECT_EQ(HeroM->heroBlockCount(), 45u);
   EXPECT_EQ(GameDataM->currentFileName(), "10001GameData.txt");
+  // The router and the reminders read the record that came in.
+  EXPECT_FALSE(MenuM->gate(EBK_Arena, "竞技场"));  // level 5, the arena opens at 8
+  MesPushM->setPlatformSource([] { return platform::TargetPlatform::Android; });
+  clearLocalNtfs();
+  director->enterBackground();
+  bool staminaReminder = false;
+  for (auto& n : scheduledLocalNtfs()) staminaReminder |= n.key == "key_VIT_FULL_1";
+  EXPECT_TRUE(staminaReminder);  // 50 of 64: the counter says when it is full
+  director->enterForeground();
+  EXPECT_TRUE(scheduledLocalNtfs().empty());
 
-  // 2. The server drops the connection; a request sent meanwhile is held.
+  // 2. The server drops the connection while a request waits for its reply
+  // (the prompt takes that spinner away); a request sent meanwhile is held.
+  peer.drop("msgid_P_CHG_MID_REQ");
+  NetworkM->sendMsg(MsgID::msgid_P_CHG_MID_REQ, std::string(R"({"MID":4})"));
+  ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_CHG_MID_REQ").empty(); }));
+  EXPECT_TRUE(MumPanel::isShown());
   uc.answer("/login", {{"ErrCode", 0}, {"UserID", 555}, {"SID", "sid-second"}});
   peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK",
               R"({"ErrCode":0,"SvrTime":1767225900,"EvilIf":{"HBNum":1},"OLBagIf":{"DrawNum":2}})");
   peer.closeClient();
   ASSERT_TRUE(until([&] { return client->reconnect().reconnectPromptPanel() != nullptr; }));
+  EXPECT_FALSE(MumPanel::isShown());
   NetworkM->sendMsg(MsgID::msgid_P_SET_NICKNAME_REQ, std::string(R"({"Name":"Aster II"})"));
   ASSERT_TRUE(NetworkM->lastSendMsg());
   spins.clear();
