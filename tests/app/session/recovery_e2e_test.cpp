@@ -22,6 +22,7 @@
 #include "app/models/BagM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
+#include "app/models/GameModels.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/RosterStandIns.h"
@@ -223,7 +224,9 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
   EXPECT_FALSE(g_loginReqCache().has());
   EXPECT_EQ(sessionGlobals().SID, "sid-second");  // kept for the next login, as it was
   const Account b{20002, 777, "sid-b", "pw-b-secret", "entergame_minimal.json"};
+  GameModels* first = &client->ensureGameModels();
   ASSERT_NO_FATAL_FAILURE(enter(b));
+  EXPECT_EQ(&client->ensureGameModels(), first);  // made once, kept for the run
   EXPECT_EQ(ModM->lastInitSteps(),
             (std::vector<std::string>{"PlayerIf", "TalentIf", "FmtIf", "guide", "notices", "InstIf", "relations",
                                       "HeroLst", "BagIf", "CCostLst", "SignIf", "EvilIf", "achievements", "AltarIf",
