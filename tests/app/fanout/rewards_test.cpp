@@ -176,7 +176,9 @@ TEST_F(Rewards, FightRewardsApplyWithoutNoticesExceptForTheirOwnKinds) {
   EXPECT_EQ(Player->getMagicStone(), 44);
   ASSERT_EQ(count(PLAYER_ADD_ENC), 1u);
   for (auto& p : posted) {
-    if (p.name == PLAYER_ADD_ENC) EXPECT_EQ(p.payload["ERK_ID"], ERK_MagicStone);
+    if (p.name == PLAYER_ADD_ENC) {
+      EXPECT_EQ(p.payload["ERK_ID"], ERK_MagicStone);
+    }
   }
   // A block's ExtEnc with an id applies too.
   Player->setInsEncourage(nlohmann::json::array({{{"ExtEnc", {{"ID", ERK_Gold}, {"CurValue", 7}}}}}));
