@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "platform/CJson.h"
 #include "platform/JsonParser.h"
+#include "support/JsonIdentical.h"
 
 namespace {
 
@@ -46,23 +47,6 @@ void sparse(const nlohmann::json& v) {
   }
 }
 
-bool identical(const nlohmann::json& a, const nlohmann::json& b) {
-  if (a.type() != b.type()) return false;
-  if (a.is_object()) {
-    if (a.size() != b.size()) return false;
-    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-      if (ia.key() != ib.key() || !identical(*ia, *ib)) return false;
-    return true;
-  }
-  if (a.is_array()) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (!identical(a[i], b[i])) return false;
-    return true;
-  }
-  return a == b;
-}
-
 // The reference builds its values iteratively, so any depth is safe for it.
 // nlohmann takes a NUL byte for the end of the text, so it accepts "5\0junk";
 // our reader refuses anything after the value, so texts with NUL are skipped.
@@ -72,7 +56,7 @@ void agreesWithReference(std::string_view text) {
   if (ours.fault == orv::JsonParseFault::TooDeep) return;
   const auto reference = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   FUZZ_CHECK(ours.value.has_value() == !reference.is_discarded());
-  if (ours.value) FUZZ_CHECK(identical(*ours.value, reference));
+  if (ours.value) FUZZ_CHECK(orv::test::jsonIdentical(*ours.value, reference));
 }
 
 }  // namespace

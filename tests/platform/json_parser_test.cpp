@@ -8,28 +8,12 @@
 #include <vector>
 
 #include "platform/JsonParser.h"
+#include "support/JsonIdentical.h"
 
 namespace orv {
 namespace {
 
 using nlohmann::json;
-
-bool identical(const json& a, const json& b) {
-  if (a.type() != b.type()) return false;
-  if (a.is_object()) {
-    if (a.size() != b.size()) return false;
-    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-      if (ia.key() != ib.key() || !identical(*ia, *ib)) return false;
-    return true;
-  }
-  if (a.is_array()) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (!identical(a[i], b[i])) return false;
-    return true;
-  }
-  return a == b;
-}
 
 constexpr size_t kDepth = 1000;
 
@@ -43,7 +27,7 @@ void expectSameAsReference(const std::string& text) {
   }
   ASSERT_TRUE(ours.value.has_value()) << "refused: " << text.substr(0, 80);
   EXPECT_EQ(ours.fault, JsonParseFault::None);
-  EXPECT_TRUE(identical(*ours.value, reference)) << text.substr(0, 80) << " gave " << ours.value->dump();
+  EXPECT_TRUE(test::jsonIdentical(*ours.value, reference)) << text.substr(0, 80) << " gave " << ours.value->dump();
 }
 
 TEST(JsonParser, AgreesWithTheReferenceOnEdgeTexts) {
