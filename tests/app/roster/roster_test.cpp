@@ -93,8 +93,11 @@ TEST_F(Roster, AHeroJoiningFromShardsIsPostedAndItsPartnersResonateWithIt) {
     EXPECT_EQ(nine->getData().skillLvlInfo, (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(nine->getData().selsk, std::nullopt);
     EXPECT_EQ(HeroM->getIDs(), (std::vector<int>{1, 9}));
-    if (c.refreshed) EXPECT_GT(one.getArtifactObj()->getValue()[0], grid1);
-    else EXPECT_EQ(one.getArtifactObj()->getValue()[0], grid1);
+    if (c.refreshed) {
+      EXPECT_GT(one.getArtifactObj()->getValue()[0], grid1);
+    } else {
+      EXPECT_EQ(one.getArtifactObj()->getValue()[0], grid1);
+    }
     ObjNotificationM->removeAllEventListenersForEvent(HERO_GET_NEWHERO);
   }
   // A hero already held is not new: no second event, no second count.
