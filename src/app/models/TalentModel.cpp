@@ -1,5 +1,7 @@
 // The talent model: the record and its updates, the readers, the battle
 // data and the talent building's marker.
+#include <cmath>
+
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
@@ -203,6 +205,14 @@ std::vector<SelectedTalent> TalentModel::getSelTltSkls() const {
 int64_t TalentModel::getResetNum() const {
   if (!record_ || !record_->retime || !TimeEventM) return 0;
   return TimeEventM->isToday(record_->retime) ? record_->resetnum.value_or(0) : 0;
+}
+
+std::optional<int64_t> TalentModel::getNextResetCost() const {
+  const props::TalentResetRow* row = getResetProp().getProp(1);
+  if (!row) return std::nullopt;
+  const std::optional<double> price = row->ResetCostCoin.at(static_cast<double>(getResetNum() + 1));
+  if (!price || !std::isfinite(*price) || *price < 0 || *price > static_cast<double>(kMaxValue)) return std::nullopt;
+  return static_cast<int64_t>(std::ceil(*price));
 }
 
 std::shared_ptr<Talent> TalentModel::getTalentObjByIdx(int id) const {

@@ -165,6 +165,9 @@ class TalentModel {
   // Resets made on the current server day.
   int64_t getResetNum() const;
   const props::TalentResetProp& getResetProp() const { return props::talentresetprop(); }
+  // The coin price of the next reset: the price row's formula at the number
+  // that reset would have today; nothing when the table gives none.
+  std::optional<int64_t> getNextResetCost() const;
   const props::ReputationRow& getReputationProp() const { return reputation_; }
   int nextLvlNeedVal() const { return nextVal_; }
   const props::TalentSkillProp& getTalentProp() const { return props::talentskillprop(); }
