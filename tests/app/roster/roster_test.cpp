@@ -197,6 +197,24 @@ TEST_F(Roster, CareerIconsByDamageTypeAndCareer) {
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(600), std::nullopt);
 }
 
+TEST_F(Roster, AHeroExperienceRewardReachesTheOwnedHeroOnly) {
+  own(heroBlock(3, 10, 1, 5));
+  const int64_t playerExp = Player->getExp();
+  Player->setEncourage({{"ID", ERK_Exp}, {"Param2", 3}, {"CurValue", 40}, {"Param3", 8}});
+  EXPECT_EQ(HeroM->getHeroById(3)->getData().lvl, 8);
+  EXPECT_EQ(HeroM->getHeroById(3)->getData().exp, 40);
+  EXPECT_EQ(Player->getExp(), playerExp);
+  EXPECT_EQ(Player->getLvl(), 30);
+  // A hero not held, or an id out of range, changes nothing.
+  for (int64_t id : {4LL, -3LL, 1LL << 40}) {
+    SCOPED_TRACE(id);
+    Player->setEncourage({{"ID", ERK_Exp}, {"Param2", id}, {"CurValue", 90}, {"Param3", 9}});
+    EXPECT_EQ(HeroM->getHeroById(3)->getData().lvl, 8);
+    EXPECT_EQ(Player->getExp(), playerExp);
+    EXPECT_EQ(HeroM->getHeroNum(), 1);
+  }
+}
+
 TEST_F(Roster, BlocksThatAreNoHeroAreSkippedAndTheRestKept) {
   orv::test::LogCapture logs;
   HeroM->init(json::array({heroBlock(1, 10, 1, 5), "hero 2", 7, heroBlock(39, 10, 1, 1), json{{"Lvl", 3}},
