@@ -19,6 +19,12 @@ namespace {
 using Formation = RosterFixture;
 
 json entry(int type, json slots) { return {{"FmtType", type}, {"HeroIf", std::move(slots)}}; }
+// A braced list of slots is always a list, one slot or many.
+json entry(int type, std::initializer_list<json> slots) {
+  json list = json::array();
+  for (const json& s : slots) list.push_back(s);
+  return entry(type, std::move(list));
+}
 json slot(json hero, json hire = 0) { return {{"HeroID", std::move(hero)}, {"HirePID", std::move(hire)}}; }
 
 TEST_F(Formation, ASectionLackingTypesGivesNineEmptySlotsForEachAndCopiesStandAlone) {
