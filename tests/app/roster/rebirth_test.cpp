@@ -7,6 +7,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/models/Artifact.h"
+#include "app/models/HeroLinks.h"
 #include "app/models/RelaM.h"
 #include "app/props/artresonanceunlockprop.h"
 #include "app/props/commonprop.h"
@@ -111,6 +112,23 @@ TEST_F(Rebirth, AHeroAtItsStartHasNothingToGiveBack) {
   EXPECT_TRUE(HeroM->getReturnSourceList(3).empty());
   EXPECT_EQ(HeroM->getReturnEquipList(3), (std::vector<RebornReturn>{goods(3, 1), goods(1, 1), goods(10001, 2)}));
   EXPECT_TRUE(HeroM->getHeroReBornFlag(3));
+}
+
+TEST_F(Rebirth, TheEquipmentListPutsTheCoinsFirstThenItemsStonesAndGemsEachSorted) {
+  // Strengthening to level L spent 2L stones 26001 and gives back 100L coins.
+  HeroLinks links = heroLinks();
+  links.strenSubItems = [](int, int level) { return std::map<int, int64_t>{{26001, 2 * level}}; };
+  links.strenBackCoin = [](int, int level) { return int64_t{100} * level; };
+  ScopedHeroLinks scoped(std::move(links));
+  json block = heroBlock(3, 10, 1, 30);
+  block["EquipIf"] = {{{"ID", 1}, {"Pos", 1}, {"Lvl", 3}, {"InlayGem", {10001, 10002, 0, 10001}}},
+                      {{"ID", 3}, {"Pos", 2}, {"Lvl", 0}, {"InlayGem", {10002, 0, 0, 0}}},
+                      {{"ID", 2}, {"Pos", 3}, {"Lvl", 2}}};
+  own(block);
+  // Use level, then colour, then id, highest first: item 3 (20), 2 (10), 1 (1); gem 10002 (10), 10001 (1).
+  EXPECT_EQ(HeroM->getReturnEquipList(3),
+            (std::vector<RebornReturn>{{ERK_Coin, 500, ERK_Coin}, goods(3, 1), goods(2, 1), goods(1, 1),
+                                       goods(26001, 10), goods(10002, 2), goods(10001, 2)}));
 }
 
 TEST_F(Rebirth, TheGrowthListComesInItsOrder) {
