@@ -1,6 +1,6 @@
 // Decoding and dispatching a 1 KB game-server reply (target: at most 10 us),
-// and fanning the full enter-game fixture out into the game models (target:
-// at most 5 ms; provisional while the hero models are stand-ins).
+// and fanning the full enter-game fixture out into the game models, the
+// real roster, line-ups and talents included (target: at most 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -129,22 +129,36 @@ MsgData writeHalo(const HaloRecord& h) {
 
 // Skill levels as a list of up to four (skills 1 to 4), or as an object keyed
 // "1" to "4".
-bool readSkillLv(const MsgData& obj, std::array<int, 4>& out, FieldReader& r) {
+bool readSkillLv(const MsgData& obj, std::array<double, 4>& out, FieldReader& r) {
   const MsgData* v = r.member(obj, "SkillLv", false);
   if (!v) return !r.failed();
   FieldReader::Scope s(r, "SkillLv");
+  // A level is a number from 0 to the largest whole level (scaled levels may have a fraction).
+  auto level = [&r](const MsgData& item, double& into) {
+    double d = 0;
+    if (!r.number(item, d)) return false;
+    if (d < 0 || d > static_cast<double>(kIntMax)) {
+      r.fail("expected a skill level from 0 to " + std::to_string(kIntMax));
+      return false;
+    }
+    into = d;
+    return true;
+  };
   if (v->is_object()) {
     if (!r.object(*v, {"1", "2", "3", "4"})) return false;
-    for (int i = 0; i < 4; ++i)
-      r.intMember(*v, std::to_string(i + 1), false, 0, kIntMax, out[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i) {
+      const std::string key = std::to_string(i + 1);
+      const MsgData* item = r.member(*v, key, false);
+      if (!item) continue;
+      FieldReader::Scope sk(r, key);
+      if (!level(*item, out[static_cast<std::size_t>(i)])) return false;
+    }
     return !r.failed();
   }
   if (!r.list(*v, 4)) return false;
   for (std::size_t i = 0; i < v->size(); ++i) {
     FieldReader::Scope si(r, i);
-    int64_t level = 0;
-    if (!r.integer((*v)[i], 0, kIntMax, level)) return false;
-    out[i] = static_cast<int>(level);
+    if (!level((*v)[i], out[i])) return false;
   }
   return true;
 }

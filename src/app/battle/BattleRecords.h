@@ -52,7 +52,9 @@ struct UnitBattleData {
   UnitAttr1 Attr1;
   UnitAttr2 Attr2;
   UnitAttr3 Attr3;
-  std::array<int, 4> SkillLv{};  // levels of skills 1 to 4; a skill exists above 0
+  // Levels of skills 1 to 4; a skill exists above 0. A built-in arena
+  // opponent's levels are scaled with its attributes, so they may have a fraction.
+  std::array<double, 4> SkillLv{};
   // The energy skills in order: [0] the manual one, [1] the one automatic
   // play casts (0 or absent: none). A hero may list further learned skills;
   // the battle reads only the first two.

@@ -5,12 +5,14 @@
 #include "app/models/CacheM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
+#include "app/models/FmtM.h"
 #include "app/models/HeroLinks.h"
+#include "app/models/HeroM.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
-#include "app/models/RosterStandIns.h"
 #include "app/models/StandInModels.h"
+#include "app/models/talentM.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -39,7 +41,7 @@ struct GameModels::Store {
   PlainModel friends{"friendM"};
   BattleManager battle;
   PlainModel chat{"ChatScheduler"};
-  PlainModel tower{"ClimbTowerM"};
+  ClimbTowerModel tower;
   PlainModel escort{"EscortM"};
   ActivityModel activity;
   PlainModel rank{"RankM"};
@@ -126,6 +128,7 @@ GameModels::GameModels() : store_(std::make_unique<Store>()) {
   links.useNewGoods = [] { return HeroM && HeroM->useNewGoods(); };
   links.mainCityOpen = [] { return !screenGlobals().MaincityUIC.expired(); };
   links.strenSubItems = heroLinks().strenSubItems;
+  links.strenBackCoin = heroLinks().strenBackCoin;
   s.links = std::make_unique<ScopedHeroLinks>(std::move(links));
 }
 

@@ -96,7 +96,8 @@ battle::UnitBattleData Hero::getBattleData() const {
   d.Attr1 = getAttr1();
   d.Attr2 = getAttr2();
   d.Attr3 = getAttr3();
-  d.SkillLv = getSkillLv();
+  const std::array<int, 4> levels = getSkillLv();
+  for (std::size_t i = 0; i < levels.size(); ++i) d.SkillLv[i] = levels[i];
   d.MPSkill = getMPSkill();
   d.Artifact = getArtifact();
   return d;

@@ -28,6 +28,10 @@ std::map<int, int64_t> linkedStrenSubItems(int itemId, int level) {
   return links().strenSubItems(itemId, level);
 }
 
+int64_t linkedStrenBackCoin(int itemId, int level) {
+  return links().strenBackCoin ? links().strenBackCoin(itemId, level) : 0;
+}
+
 ScopedHeroLinks::ScopedHeroLinks(HeroLinks l) : previous_(heroLinks()) { setHeroLinks(std::move(l)); }
 ScopedHeroLinks::~ScopedHeroLinks() { setHeroLinks(std::move(previous_)); }
 

@@ -23,6 +23,9 @@ struct HeroLinks {
   // Strengthening stones spent on an item from level 0 to `level` (stone id
   // -> count), from the strengthening table; default none.
   std::function<std::map<int, int64_t>(int itemId, int level)> strenSubItems;
+  // Coins that taking off an item strengthened to `level` gives back, from
+  // the same table; default 0.
+  std::function<int64_t(int itemId, int level)> strenBackCoin;
 };
 
 const HeroLinks& heroLinks();
@@ -34,6 +37,7 @@ Hero* linkedOwnHero(int heroId);
 bool linkedUseNewGoods();
 bool linkedMainCityOpen();
 std::map<int, int64_t> linkedStrenSubItems(int itemId, int level);
+int64_t linkedStrenBackCoin(int itemId, int level);
 
 // Installs links for its lifetime and puts the previous ones back.
 class ScopedHeroLinks {

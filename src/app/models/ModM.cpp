@@ -8,10 +8,12 @@
 #include "app/models/BagM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
+#include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
-#include "app/models/RosterStandIns.h"
 #include "app/models/StandInModels.h"
+#include "app/models/talentM.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 

@@ -7,7 +7,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/Player.h"
-#include "app/models/RosterStandIns.h"
+#include "app/models/HeroM.h"
 #include "app/models/ServerFields.h"
 #include "app/network/PanelStandIns.h"
 #include "app/props/heroupgradeprop.h"

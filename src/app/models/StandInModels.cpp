@@ -54,6 +54,49 @@ void SkyArenaModel::onClear() {
   zoneID_.reset();
 }
 
+void UnionModel::setHiredToday(int64_t ownerId, bool hired) {
+  if (hired) hiredToday_.insert(ownerId);
+  else hiredToday_.erase(ownerId);
+}
+
+const nlohmann::json* UnionModel::getAllMcryIfByPHID(int64_t ownerId, int heroId) const {
+  auto it = listed_.find({ownerId, heroId});
+  return it == listed_.end() ? nullptr : &it->second;
+}
+
+void UnionModel::setMcryListed(int64_t ownerId, int heroId, nlohmann::json record) {
+  listed_[{ownerId, heroId}] = std::move(record);
+}
+
+const nlohmann::json* UnionModel::getOneMcryMoreInfo(int64_t ownerId, int heroId) const {
+  auto it = moreInfo_.find({ownerId, heroId});
+  return it == moreInfo_.end() ? nullptr : &it->second;
+}
+
+void UnionModel::setOneMcryMoreInfo(int64_t ownerId, int heroId, nlohmann::json heroBlock) {
+  moreInfo_[{ownerId, heroId}] = std::move(heroBlock);
+}
+
+void UnionModel::onClear() {
+  hiredToday_.clear();
+  listed_.clear();
+  moreInfo_.clear();
+}
+
+void ClimbTowerModel::setRunMercenary(int64_t ownerId, int heroId, bool fixed, std::optional<nlohmann::json> block) {
+  mcryOwner_ = ownerId;
+  mcryHero_ = heroId;
+  mcryFixed_ = fixed;
+  mcryBlock_ = std::move(block);
+}
+
+void ClimbTowerModel::onClear() {
+  mcryFixed_ = false;
+  mcryOwner_.reset();
+  mcryHero_ = 0;
+  mcryBlock_.reset();
+}
+
 bool BattleManager::wholePvpType() const { return pvpType == EPVP_Ladder; }
 
 }  // namespace orv::app

@@ -3,8 +3,11 @@
 // form (a kept section and counts, see SectionModel) plus the few operations
 // the application core calls on it. Each is replaced by its own subsystem.
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/models/SectionModel.h"
 #include "base/ServiceRef.h"
@@ -92,7 +95,10 @@ class ActivityModel : public SectionModel {
   int markerUpdates_ = 0;
 };
 
-// The union: its first request, and the player's union id (0: none).
+// The union: its first request, the player's union id (0: none), and the
+// mercenaries the line-ups read. Until the union model lands, the hires of
+// today, the union's mercenary list and the cached mercenary blocks are what
+// the setters put in.
 class UnionModel : public SectionModel {
  public:
   UnionModel() : SectionModel("UnionM") {}
@@ -100,8 +106,49 @@ class UnionModel : public SectionModel {
   int firstRequests() const { return firstRequests_; }
   int64_t getPerUnionID() const { return 0; }
 
+  // Whether a mercenary of that owner was hired today (one hire per owner a day).
+  bool getCurMcryHasHireToday(int64_t ownerId) const { return hiredToday_.count(ownerId) > 0; }
+  void setHiredToday(int64_t ownerId, bool hired);
+  // The union's mercenary record of that owner's hero, or nothing.
+  const nlohmann::json* getAllMcryIfByPHID(int64_t ownerId, int heroId) const;
+  void setMcryListed(int64_t ownerId, int heroId, nlohmann::json record);
+  // The mercenary's full hero block, cached from the mercenary-info reply.
+  const nlohmann::json* getOneMcryMoreInfo(int64_t ownerId, int heroId) const;
+  void setOneMcryMoreInfo(int64_t ownerId, int heroId, nlohmann::json heroBlock);
+
+ protected:
+  void onClear() override;
+
  private:
   int firstRequests_ = 0;
+  std::set<int64_t> hiredToday_;
+  std::map<std::pair<int64_t, int>, nlohmann::json> listed_, moreInfo_;
+};
+
+// The climb tower as the line-ups read it: whether the mercenary of the
+// current run is fixed, its hero block, and who it is (set by tests until
+// the tower model lands).
+class ClimbTowerModel : public SectionModel {
+ public:
+  ClimbTowerModel() : SectionModel("ClimbTowerM") {}
+  // 1 once the run's mercenary is fixed, else 0.
+  int getMcryFlag() const { return mcryFixed_ ? 1 : 0; }
+  const nlohmann::json* getMcryIfHeroInfo() const { return mcryBlock_ ? &*mcryBlock_ : nullptr; }
+  // True when the run's mercenary is that owner's hero.
+  bool checkUseMcryIsOK(int64_t ownerId, int heroId) const {
+    return mcryOwner_ && *mcryOwner_ == ownerId && mcryHero_ == heroId;
+  }
+  // The run's mercenary: its owner and hero, whether it is fixed, its block.
+  void setRunMercenary(int64_t ownerId, int heroId, bool fixed, std::optional<nlohmann::json> block);
+
+ protected:
+  void onClear() override;
+
+ private:
+  bool mcryFixed_ = false;
+  std::optional<int64_t> mcryOwner_;
+  int mcryHero_ = 0;
+  std::optional<nlohmann::json> mcryBlock_;
 };
 
 // The demon invasion: filled without a section, then its help and kill
@@ -113,6 +160,10 @@ class EvilModel : public SectionModel {
   void initKillNum(const nlohmann::json& evilIf);
   int hbNumInits() const { return hbNumInits_; }
   int killNumInits() const { return killNumInits_; }
+  // Re-reads the daily help-battle limit for the reputation level (counted
+  // until the invasion's table lands).
+  void setMaxHBNumPerDay() { ++maxHBNumUpdates_; }
+  int maxHBNumUpdates() const { return maxHBNumUpdates_; }
 
  protected:
   void onClear() override { hbNumInits_ = killNumInits_ = 0; }
@@ -121,6 +172,7 @@ class EvilModel : public SectionModel {
  private:
   int hbNumInits_ = 0;
   int killNumInits_ = 0;
+  int maxHBNumUpdates_ = 0;
 };
 
 // The online bag: a re-entry posts its reconnect event.
@@ -217,7 +269,7 @@ inline ServiceRef<PlainModel> signM{"signM"};                  // 20
 inline ServiceRef<PlainModel> friendM{"friendM"};              // 21
 inline ServiceRef<BattleManager> BattleM{"BattleM"};           // 22
 inline ServiceRef<PlainModel> ChatScheduler{"ChatScheduler"};  // 23
-inline ServiceRef<PlainModel> ClimbTowerM{"ClimbTowerM"};      // 24
+inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
 inline ServiceRef<ActivityModel> ActivityM{"ActivityM"};       // 26
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27

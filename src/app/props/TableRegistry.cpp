@@ -1,5 +1,6 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/arenanpcprop.h"
 #include "app/props/artifactprop.h"
 #include "app/props/artifactstarprop.h"
 #include "app/props/artifactupgradeprop.h"
@@ -16,6 +17,7 @@
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodskindprop.h"
+#include "app/props/goodsprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
@@ -35,6 +37,7 @@
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
 #include "app/props/vipbuyprop.h"
+#include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 
 namespace orv::app::props {
@@ -99,6 +102,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MonsterProp>(),
       entry<VipOpenFuncProp>(),
       entry<VipBuyProp>(),
+      entry<GoodsProp>(),
+      entry<VipNumProp>(),
+      entry<ArenaNpcProp>(),
   };
   return kTables;
 }

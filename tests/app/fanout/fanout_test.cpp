@@ -4,17 +4,20 @@
 
 #include "app/GlobalRegMsgM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
+#include "app/fanout/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/CacheM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
+#include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/RosterStandIns.h"
 #include "app/models/StandInModels.h"
+#include "app/models/talentM.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {
@@ -53,7 +56,7 @@ TEST_F(FanOut, TheFullRecordGoesOutInItsOrderAndTheLeastSkipsTheOptionalSteps) {
   EXPECT_EQ(Player->getID(), 10001);
   EXPECT_EQ(TaskM->section(), full["TaskIf"]);
   EXPECT_EQ(BlackShopM->section(), full["BShopIf"]);
-  EXPECT_EQ(HeroM->heroBlockCount(), 45u);
+  EXPECT_EQ(HeroM->getHeroNum(), 45);
   EXPECT_EQ(BagM->counts().size(), 300u);
   EXPECT_EQ(BagM->getNumById(30045), 54);
   EXPECT_EQ(signM->counts().init, 1);
@@ -156,9 +159,15 @@ TEST_F(FanOut, TheClearLeavesNothingOfThePlayerNorAnyTimerOrListener) {
   EXPECT_EQ(Player->getVitM(), nullptr);
   EXPECT_TRUE(BagM->counts().empty());
   for (SectionModel* m : std::initializer_list<SectionModel*>{
-           &*FmtM, &*InsM, &*HeroM, &*TaskM, &*CostM, &*mineM, &*altarM, &*arenaM, &*talentM, &*ClimbTowerM,
-           &*priShopM, &*EscortM, &*signM, &*ActivityM, &*EvilM, &*OnlineBagM, &*vipM, &*friendM, &*BlackShopM})
+           &*InsM, &*TaskM, &*CostM, &*mineM, &*altarM, &*arenaM, &*ClimbTowerM, &*priShopM, &*EscortM, &*signM,
+           &*ActivityM, &*EvilM, &*OnlineBagM, &*vipM, &*friendM, &*BlackShopM})
     EXPECT_FALSE(m->section()) << m->name();
+  EXPECT_EQ(HeroM->getHeroNum(), 0);
+  EXPECT_TRUE(HeroM->getHeroLst().empty());
+  EXPECT_TRUE(HeroM->getIDs().empty());
+  EXPECT_FALSE(FmtM->hasRecord(FMT_NORMAL_INS));
+  EXPECT_EQ(talentM->getData(), nullptr);
+  EXPECT_TRUE(talentM->getTalentList().empty());
   EXPECT_EQ(DyStatM->getModelIsOpen(1), std::nullopt);
   EXPECT_FALSE(skyM->getJoinFlag());
   EXPECT_EQ(wushuangM->leftChlgN(), std::nullopt);

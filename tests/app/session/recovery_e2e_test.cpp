@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
+#include "app/GameDataM.h"
 #include "app/GlobalRegMsgM.h"
 #include "app/MenuM.h"
 #include "app/MesPushM.h"
@@ -14,19 +15,21 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
-#include "app/GameDataM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
+#include "app/models/FmtM.h"
 #include "app/models/GameModels.h"
+#include "app/models/HeroM.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/RosterStandIns.h"
 #include "app/models/StandInModels.h"
+#include "app/models/talentM.h"
 #include "app/network/LoginReqCache.h"
 #include "app/network/MsgID.h"
 #include "app/network/Reconnect.h"
@@ -166,7 +169,7 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
                                       "enemies", "worldBoss"}));
   EXPECT_EQ(Player->getID(), 10001);
   EXPECT_EQ(BagM->counts().size(), 300u);
-  EXPECT_EQ(HeroM->heroBlockCount(), 45u);
+  EXPECT_EQ(HeroM->getHeroNum(), 45);
   EXPECT_EQ(GameDataM->currentFileName(), "10001GameData.txt");
   // The router and the reminders read the record that came in.
   EXPECT_FALSE(MenuM->gate(EBK_Arena, "竞技场"));  // level 5, the arena opens at 8
@@ -239,8 +242,13 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
   EXPECT_EQ(Player->getBsoul(), 0);
   EXPECT_EQ(Player->getSkyCoin(), 0);
   EXPECT_EQ(BagM->counts(), (std::map<int, int64_t>{{12001, 2}}));
-  EXPECT_EQ(HeroM->heroBlockCount(), 1u);
+  // The roster, the line-ups and the talents are the second account's alone.
+  EXPECT_EQ(HeroM->getHeroNum(), 1);
+  EXPECT_EQ(HeroM->getIDs(), std::vector<int>{1});
+  for (int type = 1; type <= MAX_FMT_INS; ++type) EXPECT_TRUE(FmtM->get(type).allEmpty()) << type;
   EXPECT_EQ(talentM->getReptLv(), 0);
+  EXPECT_TRUE(talentM->getTalentList().empty());
+  EXPECT_TRUE(talentM->getTalSklInfo().empty());
   for (SectionModel* m : std::initializer_list<SectionModel*>{&*TaskM, &*ClimbTowerM, &*priShopM, &*mineM, &*arenaM,
                                                               &*EscortM, &*signM, &*ActivityM, &*BlackShopM, &*EvilM,
                                                               &*OnlineBagM, &*friendM})

@@ -1,0 +1,56 @@
+#pragma once
+// What the roster reads of the hero and equipment screens and of the skill
+// mechanics table, in its least form until those land: the heroes that can
+// be recruited from shards, the six dress-position states of a hero, and a
+// hero's damage type. The lists are what tests put in; nothing is
+// recruitable and no position can be improved unless a test says so.
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace orv::app {
+
+// The hero list of the roster screen: made with its lists built at once.
+class heroData {
+ public:
+  heroData();
+  // Heroes not owned whose shards in the bag cover the recruit cost (a copy).
+  std::vector<int> getCan() const { return can_; }
+
+  // The recruitable heroes every heroData made from now on answers.
+  static void setRecruitable(std::vector<int> heroIds);
+
+ private:
+  std::vector<int> can_;
+};
+
+// One dress position as the equipment selector rates it.
+struct EquipSlotState {
+  // 1 empty, 2 worn; 3 empty and a fitting item is in the bag, 4 worn and a
+  // better item is in the bag, 5 a better item can be composed.
+  int state = 1;
+};
+
+// The equipment selector's view of one hero's six dress positions.
+class EquipSelectorVO {
+ public:
+  explicit EquipSelectorVO(int heroId) { reset(heroId); }
+  void reset(int heroId);
+  // The six positions, or nothing for a hero without a record.
+  const std::optional<std::array<EquipSlotState, 6>>& getState() const { return state_; }
+
+  // The states every selector rating that hero answers from now on (none: back to plain).
+  static void setStatesOf(int heroId, std::optional<std::array<int, 6>> states);
+  static void clearStates();
+
+ private:
+  std::optional<std::array<EquipSlotState, 6>> state_;
+};
+
+// A unit's damage type, PMType of its normal attack (1 physical, 2 spell,
+// 3 holy). Until the skill mechanics table lands it answers the hero
+// table's MPType; nothing for an id without a row.
+std::optional<int> normalAttackPMType(int unitId);
+
+}  // namespace orv::app
