@@ -1,6 +1,7 @@
 #include "app/NetworkM.h"
 
 #include <climits>
+#include <cstdio>
 
 #include "app/GlobalRegMsgM.h"
 #include "app/common/GlobalDefine.h"
@@ -196,7 +197,8 @@ void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgDat
   // Absent means success. A code that is there but unreadable (1e300, "5",
   // true, 2^40) is no success either: it goes through the gate as an error
   // without a known code, so no handler acts on a reply that may have failed.
-  const std::string where = "NetworkM message " + std::to_string(msgID);
+  char where[40];  // on the stack: every reply passes here
+  std::snprintf(where, sizeof where, "NetworkM message %d", static_cast<int>(msgID));
   const auto code = platform::readInt(*data, "ErrCode", INT32_MIN, INT32_MAX, where);
   const bool failed = code.invalid() || code.valueOr(0) != 0;
   std::optional<int> errCode;

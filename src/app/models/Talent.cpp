@@ -68,7 +68,7 @@ const TalentInfo& Talent::getInfo() {
   const int level = lvl_.value_or(0);
   if (info.open) {
     info.cur = row.CurAttrLvlDec.pick().render(level);
-    info.lvl = "(" + std::to_string(level) + "/" + std::to_string(row.UpLvl) + ")";
+    info.lvl = std::string("(").append(std::to_string(level)).append("/").append(std::to_string(row.UpLvl)).append(")");
   } else {
     info.cur = lockSegments();
     info.lvl = "(0/" + std::to_string(row.UpLvl) + ")";

@@ -95,7 +95,7 @@ void FloatInfoBar::reset() {
 
 // ---- the bars ----
 
-std::string FloatInfoBar::gainText(double num) { return num > 0 ? "+" + numberText(num) : numberText(num); }
+std::string FloatInfoBar::gainText(double num) { return num > 0 ? std::string("+").append(numberText(num)) : numberText(num); }
 
 ui::LayoutPtr FloatInfoBar::makeTextBar(const std::string& title, double num) {
   auto bar = ui::Layout::create();
@@ -124,7 +124,7 @@ ui::LayoutPtr FloatInfoBar::makeGainBar(const GainRecord& record, double num) {
   bar->addChild(row);
 
   std::string name = record.Name_CN ? getLangTxt(*record.Name_CN) : std::string();
-  std::string suffix = num > 0 ? "+" + numberText(num) : std::string();
+  std::string suffix = num > 0 ? std::string("+").append(numberText(num)) : std::string();
   std::string text = name + suffix;
 
   float iconPart = 0;
