@@ -9,13 +9,16 @@
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/buttonviewprop.h"
+#include "app/props/callerprop.h"
 #include "app/props/careerkindprop.h"
+#include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodskindprop.h"
+#include "app/props/goodsprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
@@ -31,6 +34,7 @@
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
+#include "app/props/sysnotemsg.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
@@ -99,6 +103,10 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MonsterProp>(),
       entry<VipOpenFuncProp>(),
       entry<VipBuyProp>(),
+      entry<GoodsProp>(),
+      entry<ChipCompProp>(),
+      entry<CallerProp>(),
+      entry<SysNoteMsg>(),
   };
   return kTables;
 }
