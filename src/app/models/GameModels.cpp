@@ -11,6 +11,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/RosterStandIns.h"
 #include "app/models/StandInModels.h"
+#include "app/uitab/chatPanel/ChatScheduler.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -36,9 +37,9 @@ struct GameModels::Store {
   PlainModel ladder{"ladderM"};
   VipModel vip;
   PlainModel sign{"signM"};
-  PlainModel friends{"friendM"};
+  FriendModel friends;
   BattleManager battle;
-  PlainModel chat{"ChatScheduler"};
+  ChatSchedulerModel chat;
   PlainModel tower{"ClimbTowerM"};
   PlainModel escort{"EscortM"};
   ActivityModel activity;
