@@ -29,7 +29,8 @@ class RecordFixture : public KitFixture {
   static constexpr int64_t kMe = 20002, kOther = 30003;
   static constexpr int64_t kNow = 1767225600;  // server seconds of the test's "now"
 
-  explicit RecordFixture(std::string language = "cn") : KitFixture({}, std::move(language)) {
+  explicit RecordFixture(std::string language = "cn", engine::HeadlessOptions options = {})
+      : KitFixture(options, std::move(language)) {
     services = std::make_unique<CoreServices>(module);
     models = std::make_unique<GameModels>();
     Player->init(nlohmann::json{{"ID", kMe}, {"Nickname", "Birch"}, {"MID", 5}, {"Lvl", 33}});
