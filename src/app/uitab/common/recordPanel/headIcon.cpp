@@ -56,7 +56,7 @@ void headIcon::setHeadScale(float px) {
   const float fw = bg_->getContentSize().width;
   const float s = fw > 0 ? px / fw : 1;
   bg_->setScale(s);
-  w_ = h_ = fw * s;
+  w_ = h_ = fw > 0 ? px : fw;
   setContentSize({w_, h_});
 }
 
