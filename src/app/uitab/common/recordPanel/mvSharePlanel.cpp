@@ -95,7 +95,7 @@ void mvSharePlanel::initUI() {
   nameBox_->setPlaceHolder(getLangTxt("点击输入玩家名称..."));
   nameBox_->setAnchorPoint({0, 0});
   bg1_->addChild(nameBox_);
-  nameBox_->addEventListener([this](ui::TextField& box, ui::TextField::EventType t) {
+  nameBox_->addEventListener([](ui::TextField& box, ui::TextField::EventType t) {
     if (t == ui::TextField::EventType::Changed) limitImputLen(box, kNameLimit);
   });
 
