@@ -5,6 +5,7 @@
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/bag/baseUI/uiBaseGoodsIcon.h"
 #include "app/uitab/common/EvolveUpgradePanel.h"
+#include "app/uitab/common/PropInfoPanel.h"
 #include "app/uitab/common/PropUI.h"
 
 namespace orv::app {
@@ -127,6 +128,19 @@ TEST_F(ItemViewTest, QualityUpPanel) {
   withSkill->setConfirmEvent([&] { ++confirmed; });
   withSkill->runConfirm();
   EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(ItemViewTest, InformationCardShowsTheSampleRecord) {
+  useLanguage("cn");
+  auto card = PropInfoPanel::create();
+  EXPECT_EQ(picture(card->icon()), "res/common/icons/item/1.png");
+  EXPECT_EQ(card->nameLab()->getString(), "蝴蝶");
+  EXPECT_EQ(card->descLab()->getString(), "最爱的神器");
+  EXPECT_EQ(card->lvlLab()->getString(), "");
+  EXPECT_EQ(card->getContentSize().width, 360);
+  card->setID(7);
+  EXPECT_EQ(picture(card->icon()), "res/common/icons/item/7.png");
+  EXPECT_NEAR(card->icon()->getContentSize().width * card->icon()->getScale(), 50, 1e-3);
 }
 
 }  // namespace
