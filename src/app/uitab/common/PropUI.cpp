@@ -15,6 +15,8 @@ void PropUI::setData(int64_t id, std::optional<int64_t> number, std::optional<in
                      std::optional<float> width) {
   if (built_) return;
   built_ = true;
+  // The widget's origin is the icon's centre: the layers stand at (-w/2, -h/2).
+  setAnchorPoint({0, 0});
   id_ = id;
   selected_ = std::move(onSelected);
   if (width) width_ = *width;
