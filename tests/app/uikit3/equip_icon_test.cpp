@@ -44,8 +44,9 @@ TEST_F(EquipIconTest, ShardsShowTheirProduct) {
     std::optional<float> second;
   };
   const Case cases[] = {
-      {32001, "res/common/texture/head/goods/1.png", "res/common/texture/color/goods/101.png", 25.0f},
+      {32005, "res/common/texture/head/goods/5.png", "res/common/texture/color/goods/105.png", 25.0f},
       {5, "res/common/texture/head/goods/5.png", "res/common/texture/color/goods/5.png", std::nullopt},
+      {6, "res/common/texture/head/goods/6.png", "res/common/texture/color/goods/4.png", std::nullopt},
       {33999, "res/common/texture/head/goods/0.png", "res/common/texture/color/goods/100.png", 25.0f},
       {88888, "res/common/texture/head/goods/88888.png", "res/common/texture/color/goods/0.png", std::nullopt},
   };
