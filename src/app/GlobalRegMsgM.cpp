@@ -16,6 +16,7 @@
 #include "app/network/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/network/PanelStandIns.h"
+#include "app/uitab/common/UpgradePanel.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/vipbuyprop.h"
 #include "app/uitab/common/KitScene.h"
@@ -263,7 +264,7 @@ void GlobalRegMsg::onLevelUp(int orign) {
 void GlobalRegMsg::onVipLevelUp(int64_t vipLvl) {
   const int level = static_cast<int>(std::clamp<int64_t>(vipLvl, 1, luaDefine::MAX_VIP_LEVEL));
   auto layer = CenterLayout::create(true);
-  auto panel = standin::VipUpgradePanel::create(level, kVipPanelWidth);
+  auto panel = VipUpgradePanel::create(level, kVipPanelWidth);
   const engine::Size size = screenSize();
   layer->addChildByParams({panel, "vipUp", size.width / 2, size.height / 2, std::nullopt});
   std::weak_ptr<CenterLayout> weakLayer = layer;

@@ -106,8 +106,12 @@ std::string limitStrLen(std::string_view text, int limit) {
     count += byBytes ? int64_t(len) : 1;
     if (count >= limit) break;
   }
+  return filterSensitiveWords(std::move(out));
+}
+
+std::string filterSensitiveWords(std::string text) {
   const auto& filter = wordFilter();
-  return filter ? filter(std::move(out)) : out;
+  return filter ? filter(std::move(text)) : text;
 }
 
 void setSensitiveWordFilter(std::function<std::string(std::string)> filter) { wordFilter() = std::move(filter); }

@@ -63,6 +63,8 @@ std::vector<std::string> getLineMsg(std::string_view text);
 // character counts 1, or its length in bytes in an English build), then passed
 // through the sensitive-word filter.
 std::string limitStrLen(std::string_view text, int limit);
+// The text through the sensitive-word filter (unchanged without one).
+std::string filterSensitiveWords(std::string text);
 // Installs the sensitive-word filter used by limitStrLen (the chat's word
 // filter installs itself at start); an empty function restores "no filter".
 void setSensitiveWordFilter(std::function<std::string(std::string)> filter);

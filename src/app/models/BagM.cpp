@@ -5,6 +5,7 @@
 #include "app/common/IdRanges.h"
 #include "app/models/HeroLinks.h"
 #include "app/models/ServerFields.h"
+#include "app/models/goods/Goods.h"
 #include "base/Log.h"
 #include "native/SaturatingInt.h"
 
@@ -39,6 +40,20 @@ int64_t Bag::getNumById(int goodsId) const {
   return it == counts_.end() ? 0 : it->second;
 }
 
+std::shared_ptr<Goods> Bag::getObjById(int64_t goodsId) const {
+  if (goodsId < INT32_MIN || goodsId > INT32_MAX) return nullptr;
+  const int id = static_cast<int>(goodsId);
+  if (getNumById(id) <= 0) return nullptr;
+  auto& obj = objects_[id];
+  if (!obj) obj = newObj(id);
+  return obj;
+}
+
+std::shared_ptr<Goods> Bag::newObj(int64_t goodsId) {
+  if (idInRange(goodsId, EQUIP_CHIP_MIN_ID, CHIP_MAX_ID)) return std::make_shared<Chip>(goodsId);
+  return std::make_shared<Goods>(goodsId);
+}
+
 void Bag::removeGoods(int goodsId, int64_t count) {
   auto it = counts_.find(goodsId);
   if (it == counts_.end() || count < 0 || it->second < count) return;
@@ -51,7 +66,10 @@ void Bag::setGoodsNumByID(int goodsId, int64_t count, bool showGain) {
     return;
   }
   int64_t before = getNumById(goodsId);
-  if (count == 0) counts_.erase(goodsId);
+  if (count == 0) {
+    counts_.erase(goodsId);
+    objects_.erase(goodsId);
+  }
   else counts_[goodsId] = count;
 
   ObjNotification* bus = ObjNotificationM.tryGet();

@@ -4,11 +4,14 @@
 // keeps the counts and posts the events its readers listen to.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 
 #include "base/ServiceRef.h"
 
 namespace orv::app {
+
+class Goods;
 
 class Bag {
  public:
@@ -29,12 +32,22 @@ class Bag {
   // GOODS_ADD_HERO_CHIP; equipment and hero shards post NOTICE_VISIBLE; every
   // call posts BOX_MARKER_SHOW. A negative count is refused.
   void setGoodsNumByID(int goodsId, int64_t count, bool showGain = true);
-  void clear() { counts_.clear(); }
+  // The goods object of a held item (the same object while it is held);
+  // null when none is held.
+  std::shared_ptr<Goods> getObjById(int64_t goodsId) const;
+  // A new goods object of the class of the id's kind: a Chip for equipment
+  // and scroll shards, a plain goods item for anything else.
+  static std::shared_ptr<Goods> newObj(int64_t goodsId);
+  void clear() {
+    counts_.clear();
+    objects_.clear();
+  }
 
   const std::map<int, int64_t>& counts() const { return counts_; }
 
  private:
   std::map<int, int64_t> counts_;
+  mutable std::map<int, std::shared_ptr<Goods>> objects_;
 };
 
 inline ServiceRef<Bag> BagM{"BagM"};

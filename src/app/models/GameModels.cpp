@@ -13,6 +13,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
+#include "app/uitab/chatPanel/ChatScheduler.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -38,9 +39,9 @@ struct GameModels::Store {
   PlainModel ladder{"ladderM"};
   VipModel vip;
   PlainModel sign{"signM"};
-  PlainModel friends{"friendM"};
+  FriendModel friends;
   BattleManager battle;
-  PlainModel chat{"ChatScheduler"};
+  ChatSchedulerModel chat;
   ClimbTowerModel tower;
   PlainModel escort{"EscortM"};
   ActivityModel activity;

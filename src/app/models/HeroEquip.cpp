@@ -19,7 +19,7 @@ std::unique_ptr<HeroEquip> HeroEquip::create(const EquipEntry& entry) {
   return std::unique_ptr<HeroEquip>(new HeroEquip(*prop, entry));
 }
 
-HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : prop_(&prop) {
+HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goods(prop.ID), prop_(&prop) {
   // Strengthening stops at the highest player level.
   const int maxLvl = props::commonprop().getProp().MaxPlayerLvl;
   lvl_ = std::clamp(entry.Lvl, 0, std::max(maxLvl, 0));

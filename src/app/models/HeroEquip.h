@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/models/RelaM.h"
+#include "app/models/goods/Goods.h"
 #include "app/props/AttrAmounts.h"
 #include "app/props/equipprop.h"
 
@@ -27,16 +28,17 @@ struct EquipEntry {
 // bag; when it is replaced ("byReplace") they move on to the new item.
 enum class UndressMode { ReturnToBag, ByReplace };
 
-class HeroEquip {
+// As goods it has the catalogue's colour, use level and pictures of its id.
+class HeroEquip : public Goods {
  public:
   // Null, with a log line, for an item without an equipment row.
   static std::unique_ptr<HeroEquip> create(const EquipEntry& entry);
-  ~HeroEquip();
+  ~HeroEquip() override;
   HeroEquip(const HeroEquip&) = delete;
   HeroEquip& operator=(const HeroEquip&) = delete;
 
   const props::EquipRow& getProp() const { return *prop_; }
-  int getId() const { return prop_->ID; }
+  int getId() const { return prop_->ID; }  // the goods id, in the equipment range
   int getLvl() const { return lvl_; }
   int getDressPos() const { return dressPos_; }
   int getHeroId() const { return heroId_; }

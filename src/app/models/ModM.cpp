@@ -14,6 +14,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
+#include "app/uitab/chatPanel/ChatScheduler.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -184,6 +185,7 @@ void ModelLifecycle::clear() {
   if (DyStatM) DyStatM->clear();
   if (vipM) vipM->clear();
   if (friendM) friendM->clear();
+  if (ChatScheduler) ChatScheduler->clear();
   if (EnemyM) EnemyM->clear();
   if (BlackShopM) BlackShopM->clear();
   if (GlobalRegMsgM) GlobalRegMsgM->clear();

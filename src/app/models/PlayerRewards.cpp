@@ -10,6 +10,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/ServerFields.h"
 #include "app/network/PanelStandIns.h"
+#include "app/uitab/common/UpgradePanel.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/uitab/common/KitScene.h"
 #include "base/Log.h"
@@ -148,11 +149,11 @@ void PlayerRecord::showUpLvl_(const LevelUpInfo& info, double delay) {
 
 void PlayerRecord::showUpLvlEvent_(const LevelUpInfo& info) {
   const auto& levels = props::heroupgradeprop();
-  std::vector<standin::UpgradeRow> rows = {
-      {getLangTxt("战队等级"), info.oldLvl, info.nowLvl},
-      {getLangTxt("当前体力"), info.oldVit, info.nowVit},
-      {getLangTxt("体力上限"), levels.getPlayerMaxVit(info.oldLvl), levels.getPlayerMaxVit(info.nowLvl)},
-      {getLangTxt("英雄等级上限"), getOwnerHeroMaxLvl(info.oldLvl), getOwnerHeroMaxLvl(info.nowLvl)},
+  std::vector<UpgradeRow> rows = {
+      UpgradeRow::value(getLangTxt("战队等级"), info.oldLvl, info.nowLvl),
+      UpgradeRow::value(getLangTxt("当前体力"), info.oldVit, info.nowVit),
+      UpgradeRow::value(getLangTxt("体力上限"), levels.getPlayerMaxVit(info.oldLvl), levels.getPlayerMaxVit(info.nowLvl)),
+      UpgradeRow::value(getLangTxt("英雄等级上限"), getOwnerHeroMaxLvl(info.oldLvl), getOwnerHeroMaxLvl(info.nowLvl)),
   };
   engine::Scene* scene = runningScene();
   if (!scene) {
@@ -167,7 +168,7 @@ void PlayerRecord::showUpLvlEvent_(const LevelUpInfo& info) {
   dim->setBackGroundColor({0, 0, 0});
   dim->setBackGroundColorOpacity(kLevelUpDimOpacity);
   dim->setTouchEnabled(true);
-  auto panel = standin::TeamUpgradePanel::create(std::move(rows));
+  auto panel = TeamUpgradePanel::create(std::move(rows), std::nullopt, info.nowLvl);
   panel->setAnchorPoint({0.5f, 0.5f});
   panel->setPosition(size.width / 2, size.height / 2);
   panel->setTouchEnabled(true);

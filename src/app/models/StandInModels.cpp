@@ -6,7 +6,12 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "native/QzDateTime.h"
+#include "native/SaturatingInt.h"
+#include "app/models/ServerFields.h"
+#include "base/Log.h"
 #include "platform/JsonFields.h"
+
+#include <algorithm>
 
 namespace orv::app {
 
@@ -39,8 +44,64 @@ void EvilModel::onReEnter(const nlohmann::json*) {
   if (ObjNotificationM) ObjNotificationM->postEvent(EVIL_REENTEGS_RECONNECT);
 }
 
-void OnlineBagModel::onReEnter(const nlohmann::json*) {
+void OnlineBagModel::onInit(const nlohmann::json* section) {
+  if (section) take(*section);
+}
+
+void OnlineBagModel::onReEnter(const nlohmann::json* section) {
+  if (section) take(*section);
   if (ObjNotificationM) ObjNotificationM->postEvent(ONLINEBAG_REENTEGS_RECONNECT);
+}
+
+void OnlineBagModel::take(const nlohmann::json& section) {
+  // A day has 86400 seconds; more online time than that cannot be today's.
+  reported_ = platform::readInt(section, "OnlineTime", 0, 86400, "OnlineBagM OLBagIf").valueOr(0);
+  takenAt_ = TimeEventM ? std::optional<int64_t>(TimeEventM->getTimes()) : std::nullopt;
+}
+
+int64_t OnlineBagModel::getOnLineTime() const {
+  if (!takenAt_ || !TimeEventM) return reported_;
+  return satAdd(reported_, std::max<int64_t>(0, satSub(TimeEventM->getTimes(), *takenAt_)));
+}
+
+bool FriendModel::takeFriendLst(const nlohmann::json& ack) {
+  ServerFieldReader r("friend list");
+  const nlohmann::json* list = r.list(ack, "FriendLst", kMaxFriends);
+  if (!list) {
+    r.fault("FriendLst", "missing or not a list");
+    r.logFaults();
+    return false;
+  }
+  std::vector<FriendData> friends;
+  for (const auto& e : *list) {
+    auto id = r.whole(e, "PlayerID", 1, INT64_MAX);
+    const nlohmann::json* name = e.is_object() && e.contains("Nickname") ? &e["Nickname"] : nullptr;
+    if (!id.present() || !name || !name->is_string()) {
+      r.fault("FriendLst", "entry without a player id and a nickname");
+      continue;
+    }
+    FriendData f;
+    f.id = *id.value;
+    f.nickname = name->get<std::string>();
+    f.mid = r.whole(e, "MID", 0, INT64_MAX).valueOr(0);
+    f.lvl = static_cast<int>(r.whole(e, "Lvl", 0, 1000).valueOr(0));
+    f.online = r.whole(e, "Online", 0, 1).valueOr(0) == 1;
+    f.gift = r.whole(e, "Gift", 0, 1).valueOr(0) == 1;
+    friends.push_back(std::move(f));
+  }
+  r.logFaults();
+  friends_ = std::move(friends);
+  return true;
+}
+
+const std::vector<FriendData>* FriendModel::getFriendLst() {
+  if (!friends_) return nullptr;
+  std::stable_sort(friends_->begin(), friends_->end(), [](const FriendData& a, const FriendData& b) {
+    if (a.online != b.online) return a.online;
+    if (a.gift != b.gift) return a.gift;
+    return a.lvl > b.lvl;
+  });
+  return &*friends_;
 }
 
 void WorldBossModel::setIsOpen(std::optional<int64_t> maxPlayerLevel) {
@@ -98,5 +159,17 @@ void ClimbTowerModel::onClear() {
 }
 
 bool BattleManager::wholePvpType() const { return pvpType == EPVP_Ladder; }
+
+std::string BattleManager::replayPath(int64_t challengerId, int64_t logIdx, int pvpType) {
+  return "/blog/" + std::to_string(logIdx % 100) + "/" + std::to_string(challengerId) + "_" +
+         std::to_string(pvpType) + "_" + std::to_string(logIdx) + "_blog";
+}
+
+void BattleManager::playLog(int64_t challengerId, int64_t logIdx, int kind) {
+  ReplayRequest request{challengerId, logIdx, kind, replayPath(challengerId, logIdx, kind)};
+  logInfo("BattleM.playLog: replay %s asked for; the replay download is not part of this build yet",
+          request.path.c_str());
+  replays_.push_back(std::move(request));
+}
 
 }  // namespace orv::app

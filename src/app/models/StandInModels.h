@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/models/SectionModel.h"
 #include "base/ServiceRef.h"
@@ -95,16 +96,19 @@ class ActivityModel : public SectionModel {
   int markerUpdates_ = 0;
 };
 
-// The union: its first request, the player's union id (0: none), and the
-// mercenaries the line-ups read. Until the union model lands, the hires of
-// today, the union's mercenary list and the cached mercenary blocks are what
-// the setters put in.
+// The union: its first request, the player's union as the kit reads it,
+// and the mercenaries the line-ups read. Until the union's own model
+// arrives the player is in none (id 0, the name "empty", no chairman), and
+// the hires of today, the union's mercenary list and the cached mercenary
+// blocks are what the setters put in.
 class UnionModel : public SectionModel {
  public:
   UnionModel() : SectionModel("UnionM") {}
   void onFirstReq() { ++firstRequests_; }
   int firstRequests() const { return firstRequests_; }
   int64_t getPerUnionID() const { return 0; }
+  std::string getUnionName() const { return "empty"; }
+  std::optional<int64_t> getChairmanID() const { return std::nullopt; }
 
   // Whether a mercenary of that owner was hired today (one hire per owner a day).
   bool getCurMcryHasHireToday(int64_t ownerId) const { return hiredToday_.count(ownerId) > 0; }
@@ -175,13 +179,58 @@ class EvilModel : public SectionModel {
   int maxHBNumUpdates_ = 0;
 };
 
-// The online bag: a re-entry posts its reconnect event.
+// The online bag: a re-entry posts its reconnect event; the player's online
+// time today counts from the seconds OLBagIf reported at login.
 class OnlineBagModel : public SectionModel {
  public:
   OnlineBagModel() : SectionModel("OnlineBagM") {}
+  // The reported online seconds plus the server time since the section came;
+  // 0 without a section.
+  int64_t getOnLineTime() const;
 
  protected:
+  void onInit(const nlohmann::json* section) override;
   void onReEnter(const nlohmann::json* section) override;
+  void onClear() override {
+    reported_ = 0;
+    takenAt_.reset();
+  }
+
+ private:
+  void take(const nlohmann::json& section);
+  int64_t reported_ = 0;
+  std::optional<int64_t> takenAt_;  // server seconds
+};
+
+// One friend as the friend list gives it.
+struct FriendData {
+  int64_t id = 0;
+  std::string nickname;
+  int64_t mid = 0;
+  int lvl = 0;
+  bool online = false;
+  bool gift = false;  // a stamina gift from them waits
+};
+
+// The friends: nothing until the friend list has arrived
+// (msgid_P_OPEN_FRIEND_ACK).
+class FriendModel : public SectionModel {
+ public:
+  static constexpr size_t kMaxFriends = 500;
+  FriendModel() : SectionModel("friendM") {}
+  // Takes the friend list of a msgid_P_OPEN_FRIEND_ACK body {FriendLst
+  // [{PlayerID, Nickname, MID, Lvl, Online, Gift}]}; entries that cannot be
+  // read are skipped with one log line. False when the body has no list.
+  bool takeFriendLst(const nlohmann::json& ack);
+  // The list, sorted in place: online first, then waiting gifts, then the
+  // highest level; null before the list arrived.
+  const std::vector<FriendData>* getFriendLst();
+
+ protected:
+  void onClear() override { friends_.reset(); }
+
+ private:
+  std::optional<std::vector<FriendData>> friends_;
 };
 
 // The world boss: open when some player's team level reached its opening level.
@@ -242,7 +291,21 @@ class SkyArenaModel : public SectionModel {
 // screen (set and cleared by the result screen).
 class BattleManager {
  public:
+  // A replay asked for, as playLog was given it.
+  struct ReplayRequest {
+    int64_t challengerId = 0;
+    int64_t logIdx = 0;
+    int pvpType = 0;
+    std::string path;  // where the stored log lies under the user centre
+  };
   int pvpType = 0;
+  // Downloads and plays a stored replay. Until the battle modes bring the
+  // download and the replay, the request is logged and kept. Callers pass
+  // only ids their readers have checked.
+  void playLog(int64_t challengerId, int64_t logIdx, int pvpType);
+  const std::vector<ReplayRequest>& replayRequests() const { return replays_; }
+  // The store's path of a replay: /blog/<logIdx mod 100>/<challenger>_<kind>_<logIdx>_blog.
+  static std::string replayPath(int64_t challengerId, int64_t logIdx, int pvpType);
   bool isFromSettlement = false;
   // True for the real-time duels, whose engine runs on the server.
   bool wholePvpType() const;
@@ -251,6 +314,7 @@ class BattleManager {
 
  private:
   int loopStops_ = 0;
+  std::vector<ReplayRequest> replays_;
 };
 
 // ---- the globals (model numbers of the creation order) ----
@@ -266,9 +330,9 @@ inline ServiceRef<PlainModel> arenaM{"arenaM"};                // 17
 inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 inline ServiceRef<PlainModel> signM{"signM"};                  // 20
-inline ServiceRef<PlainModel> friendM{"friendM"};              // 21
+inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
 inline ServiceRef<BattleManager> BattleM{"BattleM"};           // 22
-inline ServiceRef<PlainModel> ChatScheduler{"ChatScheduler"};  // 23
+// 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
 inline ServiceRef<ActivityModel> ActivityM{"ActivityM"};       // 26

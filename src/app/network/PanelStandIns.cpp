@@ -22,28 +22,6 @@ bool addToRunningScene(const engine::NodePtr& node, int zOrder) {
   return true;
 }
 
-TeamUpgradePanel::TeamUpgradePanel(std::vector<UpgradeRow> rows, float width) : rows_(std::move(rows)), width_(width) {
-  setName("TeamUpgradePanel");
-  setContentSize({width_, getHeight()});
-}
-
-std::shared_ptr<TeamUpgradePanel> TeamUpgradePanel::create(std::vector<UpgradeRow> rows, float width) {
-  return engine::make<TeamUpgradePanel>(std::move(rows), width);
-}
-
-VipUpgradePanel::VipUpgradePanel(int vipLvl, float width) : vipLvl_(vipLvl) {
-  setName("VipUpgradePanel");
-  setContentSize({width, 200});
-}
-
-std::shared_ptr<VipUpgradePanel> VipUpgradePanel::create(int vipLvl, float width) {
-  return engine::make<VipUpgradePanel>(vipLvl, width);
-}
-
-void VipUpgradePanel::confirm() {
-  if (auto fn = confirm_) fn();
-}
-
 openFuncPanel::openFuncPanel() {
   setName("openFuncPanel");
   setContentSize(screenSize());

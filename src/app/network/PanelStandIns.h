@@ -18,45 +18,6 @@ namespace orv::app::standin {
 // scene runs.
 bool addToRunningScene(const engine::NodePtr& node, int zOrder);
 
-// One line of the squad level-up panel: the label, the old and the new value.
-struct UpgradeRow {
-  std::string label;
-  int64_t orign = 0;
-  int64_t curr = 0;
-};
-
-// The squad level-up panel. The caller places and removes it.
-class TeamUpgradePanel : public engine::ui::Layout {
- public:
-  static constexpr float kDefaultWidth = 350;
-  static constexpr float kRowHeight = 40;
-  TeamUpgradePanel(std::vector<UpgradeRow> rows, float width);
-  static std::shared_ptr<TeamUpgradePanel> create(std::vector<UpgradeRow> rows, float width = kDefaultWidth);
-  const char* typeName() const override { return "TeamUpgradePanel"; }
-  const std::vector<UpgradeRow>& rows() const { return rows_; }
-  float getWidth() const { return width_; }
-  float getHeight() const { return static_cast<float>(rows_.size()) * kRowHeight + 80; }
-
- private:
-  std::vector<UpgradeRow> rows_;
-  float width_;
-};
-
-// The VIP level-up panel; confirm() is the player's confirmation.
-class VipUpgradePanel : public engine::ui::Layout {
- public:
-  VipUpgradePanel(int vipLvl, float width);
-  static std::shared_ptr<VipUpgradePanel> create(int vipLvl, float width);
-  const char* typeName() const override { return "VipUpgradePanel"; }
-  void setConfirmEvent(std::function<void()> fn) { confirm_ = std::move(fn); }
-  void confirm();
-  int vipLvl() const { return vipLvl_; }
-
- private:
-  int vipLvl_;
-  std::function<void()> confirm_;
-};
-
 // The feature-unlocked pop-up: made hidden, shown by actionScale(); close()
 // is its close button, which runs the callback (the owner removes it).
 class openFuncPanel : public engine::ui::Layout {

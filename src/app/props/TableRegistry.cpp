@@ -10,7 +10,9 @@
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/buttonviewprop.h"
+#include "app/props/callerprop.h"
 #include "app/props/careerkindprop.h"
+#include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
@@ -33,6 +35,7 @@
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
+#include "app/props/sysnotemsg.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
@@ -105,6 +108,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GoodsProp>(),
       entry<VipNumProp>(),
       entry<ArenaNpcProp>(),
+      entry<ChipCompProp>(),
+      entry<CallerProp>(),
+      entry<SysNoteMsg>(),
   };
   return kTables;
 }

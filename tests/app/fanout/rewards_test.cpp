@@ -10,6 +10,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/network/PanelStandIns.h"
+#include "app/uitab/common/UpgradePanel.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -30,9 +31,9 @@ class Rewards : public ModelsFixture {
     record({PLAYER_ADD_ENC, PLAYER_DATA_UPDATE, PLAYER_LEVEL_UP, SHOW_ADD_GOODS});
   }
   ~Rewards() override { ZARConfig::install(nullptr); }
-  standin::TeamUpgradePanel* panel() const {
+  TeamUpgradePanel* panel() const {
     for (auto& c : scene->getChildren())
-      if (auto* p = dynamic_cast<standin::TeamUpgradePanel*>(c.get())) return p;
+      if (auto* p = dynamic_cast<TeamUpgradePanel*>(c.get())) return p;
     return nullptr;
   }
   engine::Node* dim() const { return scene->getChildByName("levelUpDim"); }
@@ -91,7 +92,7 @@ TEST_F(Rewards, ASquadLevelUpReportsAtOnceAndPostsOnlyWhenThePlayerDismissesTheP
   ASSERT_NE(dim(), nullptr);
   EXPECT_EQ(p->getLocalZOrder(), PlayerRecord::kLevelUpDepth);
   EXPECT_EQ(dim()->getLocalZOrder(), PlayerRecord::kLevelUpDepth);
-  using Row = standin::UpgradeRow;
+  using Row = UpgradeRow;
   auto rows = p->rows();
   ASSERT_EQ(rows.size(), 4u);
   auto same = [](const Row& r, const std::string& label, int64_t a, int64_t b) {

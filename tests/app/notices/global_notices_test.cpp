@@ -22,6 +22,7 @@
 #include "app/network/Reconnect.h"
 #include "app/uitab/common/TopUpSucessPanel.h"
 #include "app/uitab/common/UIMsg.h"
+#include "app/uitab/common/UpgradePanel.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "native/AppExit.h"
 #include "native/QzTime.h"
@@ -298,7 +299,7 @@ TEST_F(Notices, AVipRiseShowsItsPanelAndTheBattleAutomationsOfItsLevel) {
     Player->setVipLvl(c.to);
     auto layers = onScene<CenterLayout>();
     ASSERT_EQ(layers.size(), 1u);
-    auto* panel = dynamic_cast<standin::VipUpgradePanel*>(layers[0]->keyed("vipUp"));
+    auto* panel = dynamic_cast<VipUpgradePanel*>(layers[0]->keyed("vipUp"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->vipLvl(), c.to);
     EXPECT_EQ(popupIds(), c.popups);
@@ -310,7 +311,7 @@ TEST_F(Notices, AVipRiseShowsItsPanelAndTheBattleAutomationsOfItsLevel) {
   Player->setVipLvl(0);
   for (auto* l : onScene<CenterLayout>()) l->removeFromParent();
   Player->setVipLvl(40);
-  auto* top = dynamic_cast<standin::VipUpgradePanel*>(onScene<CenterLayout>()[0]->keyed("vipUp"));
+  auto* top = dynamic_cast<VipUpgradePanel*>(onScene<CenterLayout>()[0]->keyed("vipUp"));
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->vipLvl(), luaDefine::MAX_VIP_LEVEL);
 }

@@ -1,5 +1,6 @@
 #include "app/uitab/common/UiKitState.h"
 
+#include "app/uitab/chatPanel/PanelShowPlayerInfo.h"
 #include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
@@ -12,6 +13,7 @@ void resetUiKitState() {
   PromptPanel::reset();
   CenterLayoutBackgroundColorCtrl::reset();
   FloatInfoBar::reset();
+  PanelShowPlayerInfo::lastOpened().reset();
 }
 
 }  // namespace orv::app

@@ -1,0 +1,31 @@
+#pragma once
+// The challenge notes: the stock messages a challenge carries when the
+// challenger wrote none of their own, keyed by the note type the server
+// sends (1 to 62; the mystery-shop guards pick one at random).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/props/core/KeyedTable.h"
+#include "app/props/core/LangPair.h"
+#include "app/props/core/LoadError.h"
+
+namespace orv::app::props {
+
+struct SysNoteMsgRow {
+  int ID = 0;
+  TextPair Msg;  // Msg (Chinese) and Msg_EN
+};
+
+class SysNoteMsg : public KeyedTable<SysNoteMsgRow, 1> {
+ public:
+  static constexpr std::string_view kName = "sysnotemsg";
+  static constexpr int kFirstType = 1, kLastType = 62;
+  static LoadResult<SysNoteMsg> load(std::string_view text, const std::string& file);
+  // The note of a type in the build's language; nothing for a type without a row.
+  std::optional<std::string> noteText(int64_t noteType) const;
+};
+
+const SysNoteMsg& sysnotemsg();
+
+}  // namespace orv::app::props

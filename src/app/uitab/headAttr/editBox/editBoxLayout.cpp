@@ -1,0 +1,125 @@
+#include "app/uitab/headAttr/editBox/editBoxLayout.h"
+
+#include <cmath>
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/common/GlobalHelpers.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/Player.h"
+#include "app/props/commonprop.h"
+#include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
+
+namespace orv::app {
+
+using namespace engine;
+using engine::ui::TouchEventType;
+
+namespace {
+constexpr const char* kPlate = "res/common/texture/background/bg_name_3.png";
+bool hasWideChars(const std::string& s) {
+  for (unsigned char c : s)
+    if (c > 127) return true;
+  return false;
+}
+}  // namespace
+
+editBoxLayout::editBoxLayout(Edit edit, Plate plate, Titles titles) : CenterLayout(true) {
+  // The price of the next rename (the first rename's formula value).
+  const auto price = props::commonprop().getProp().ChgNameCostGold.at(0);
+  cost_ = price && std::isfinite(*price) ? static_cast<int64_t>(std::llround(*price)) : 0;
+  if (Player && Player->getData()) nickname_ = Player->getNickname();
+  init(edit, plate, titles);
+}
+
+std::shared_ptr<editBoxLayout> editBoxLayout::create(Edit edit, Plate plate, Titles titles) {
+  auto d = make<editBoxLayout>(std::move(edit), plate, std::move(titles));
+  d->showActionByKey("bg");
+  return d;
+}
+
+void editBoxLayout::init(const Edit& edit, const Plate& plate, const Titles& titles) {
+  NineSliceParams pp;
+  pp.path = kPlate;
+  pp.x = 20;
+  pp.y = 15;
+  pp.width = plate.width;
+  pp.height = plate.height;
+  auto bg = NineEnabledImageView::create(pp);
+  bg->setOpacity(210);
+  plate_ = bg;
+  const Size screen = screenSize();
+  addChildByParams({bg, "bg", screen.width / 2, screen.height / 2, std::nullopt});
+
+  edit_ = ui::EditBox::create({edit.width + 10, edit.height + 10}, kPlate);
+  edit_->setFontName(config().FONT_NAME);
+  edit_->setFontSize(25);
+  edit_->setText(edit.text);
+  edit_->setAnchorPoint({0.5f, 0.5f});
+  edit_->setPosition(plate.width / 2, plate.height / 2 + 20);
+  bg->addChild(edit_, 1);
+  // The handlers belong to this dialog and die with it.
+  edit_->addEventListener([this](ui::TextField&, ui::TextField::EventType t) {
+    if (t == ui::TextField::EventType::Changed) limitImputLen("changed");
+    else if (t == ui::TextField::EventType::Ended) limitImputLen("ended");
+  });
+
+  randomBtn_ = ui::Button::create("res/common/texture/button/random_btn.png");
+  randomBtn_->setPosition(plate.width / 2 + edit.width / 2 + 30, plate.height / 2 + 20);
+  bg->addChild(randomBtn_, 1);
+
+  auto button = [](const std::string& title) {
+    NineSliceParams p;
+    p.normal = "res/common/texture/button/btn_1.png";
+    p.pressed = "res/common/texture/button/btn_2.png";
+    p.width = 115;
+    p.height = 45;
+    auto b = NineEnabledButton::create(p);
+    b->setOutlineTitle({getLangTxt(title), 22.0f, std::nullopt, std::nullopt});
+    return b;
+  };
+  returnBtn_ = button(titles.cancle);
+  returnBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) { cancel(); }});
+  returnBtn_->setPosition(plate.width / 2 - 80, 40);
+  bg->addChild(returnBtn_, 1);
+  sureBtn_ = button(titles.sure);
+  sureBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) {
+                        if (sure_) sure_();
+                        else defaultSure();
+                      }});
+  sureBtn_->setPosition(plate.width / 2 + 80, 40);
+  bg->addChild(sureBtn_, 1);
+}
+
+void editBoxLayout::limitImputLen(const std::string& eventName) {
+  const std::string& text = edit_->getText();
+  const bool wide = hasWideChars(text);
+  const int limit = eventName == "ended" ? (wide ? 7 : 12) : (wide ? 15 : 24);
+  const std::string cut = limitStrLen(text, limit);
+  if (cut != text) edit_->setText(cut);
+}
+
+void editBoxLayout::setEditBoxPosition(float x, float y) { edit_->setPosition(x, y); }
+
+void editBoxLayout::setBtnPosition(float x, float y, int which) {
+  if (which == 1) returnBtn_->setPosition(x, y);
+  else if (which == 2) sureBtn_->setPosition(x, y);
+  else if (which == 3) randomBtn_->setPosition(x, y);
+}
+
+void editBoxLayout::cancel() {
+  if (auto fn = onExit) fn();
+  closeActionEventByKey("bg", [] {});
+  if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 302}, {"name", "headAttr"}});
+}
+
+void editBoxLayout::defaultSure() {
+  const std::string name = edit_->getText();
+  if (name != nickname_ && ObjNotificationM)
+    ObjNotificationM->postEvent(PLAYER_SET_NICKNAME, EventData{{"cost", cost_}, {"name", name}});
+  closeActionByKey("bg");
+}
+
+}  // namespace orv::app

@@ -1,0 +1,280 @@
+// The unit portrait chain: stars by count, the parts a record shows, death,
+// selection, and the pictures of summons and monsters.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/GameplayConstants.h"
+#include "app/props/callerprop.h"
+#include "app/props/core/ShippedTable.h"
+#include "app/uikit3/Kit3Support.h"
+#include "app/uitab/actorIcon/superActorIcon.h"
+
+namespace orv::app {
+namespace {
+
+using engine::ShaderState;
+using nlohmann::json;
+using test::picture;
+
+class PortraitTest : public test::Kit3Fixture {
+ protected:
+  static HeroIconParams record(int64_t id, int star, std::string lvl = "30") {
+    HeroIconParams p;
+    p.id = id;
+    p.bgType = 1;
+    p.color = 31;
+    p.star = star;
+    p.lvl = std::move(lvl);
+    return p;
+  }
+  static std::vector<int> shownSlots(const starIcon& icon) {
+    std::vector<int> out;
+    for (int s = 1; s <= 5; ++s)
+      if (icon.starShown(s)) out.push_back(s);
+    return out;
+  }
+  static std::vector<int> awakenedSlots(const starIcon& icon) {
+    std::vector<int> out;
+    for (int s = 1; s <= 5; ++s)
+      if (icon.starAwakened(s)) out.push_back(s);
+    return out;
+  }
+};
+
+TEST_F(PortraitTest, StarsByCount) {
+  struct Case {
+    int star;
+    std::vector<int> shown, awakened;
+  };
+  const Case cases[] = {
+      {0, {}, {}},
+      {1, {1}, {}},
+      {2, {2, 3}, {}},
+      {3, {1, 2, 3}, {}},
+      {4, {2, 3, 4, 5}, {}},
+      {5, {1, 2, 3, 4, 5}, {}},
+      {6, {1, 2, 3, 4, 5}, {4}},
+      {7, {1, 2, 3, 4, 5}, {2, 4}},
+      {10, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+      {11, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},  // above 10 counts as 10
+  };
+  auto icon = myActorIconPlus::create(record(1, 0));
+  for (const Case& c : cases) {
+    // The same icon is given each count in turn: nothing of the last count stays.
+    icon->initStar(c.star);
+    EXPECT_EQ(shownSlots(*icon), c.shown) << c.star;
+    EXPECT_EQ(awakenedSlots(*icon), c.awakened) << c.star;
+    // A fresh icon agrees.
+    auto fresh = myActorIconPlus::create(record(1, c.star));
+    EXPECT_EQ(shownSlots(*fresh), c.shown) << c.star;
+  }
+  icon->initStar(std::nullopt);
+  EXPECT_TRUE(shownSlots(*icon).empty());
+}
+
+TEST_F(PortraitTest, TheMercenaryMarkerNeedsAnExactTrue) {
+  auto one = myActorIconPlus::create(HeroIconParams::fromRecord(json{{"id", 3}, {"bgType", 1}, {"isMecry", 1}}));
+  EXPECT_EQ(one->imgForMcry(), nullptr);
+  auto yes = myActorIconPlus::create(HeroIconParams::fromRecord(json{{"id", 3}, {"bgType", 1}, {"isMecry", true}}));
+  ASSERT_NE(yes->imgForMcry(), nullptr);
+  EXPECT_EQ(yes->labForMcry()->getString(), "佣");
+  EXPECT_EQ(yes->imgForMcry()->getLocalZOrder(), myActorIcon::kMcryZ);
+  // Every record decides again: one without the flag takes the marker away.
+  yes->init(record(3, 2));
+  EXPECT_EQ(yes->imgForMcry(), nullptr);
+}
+
+TEST_F(PortraitTest, DeathGreysAllButTheLevelText) {
+  auto p = record(5, 3, "45");
+  p.hp = 0;
+  p.maxHp = 1000;
+  p.mp = 80;
+  auto icon = myActorIconPlus::create(p);
+  EXPECT_TRUE(icon->isDead());
+  EXPECT_EQ(icon->uiMap().hp, nullptr);
+  EXPECT_EQ(icon->uiMap().mp, nullptr);
+  std::vector<engine::Node*> nodes;
+  test::collectNodes(*icon, nodes);
+  const engine::Node* lvl = icon->uiMap().lvl.get();
+  const engine::Node* dead = icon->deadLabel();
+  ASSERT_NE(lvl, nullptr);
+  ASSERT_NE(dead, nullptr);
+  for (auto* n : nodes) {
+    if (n == lvl || n == dead) continue;
+    EXPECT_EQ(n->getShaderState(), ShaderState::Gray) << n->typeName() << " " << n->getName();
+  }
+  EXPECT_EQ(lvl->getShaderState(), ShaderState::Normal);
+  EXPECT_EQ(lvl->getParent(), icon->uiMap().lvlBg.get());  // back in its badge
+  EXPECT_EQ(icon->uiMap().lvl->getString(), "45");
+  EXPECT_EQ(dead->getShaderState(), ShaderState::Normal);
+  EXPECT_EQ(icon->deadLabel()->getString(), "阵 亡");
+  EXPECT_EQ(icon->deadLabel()->getTextColor(), (engine::Color4B{200, 0, 0, 255}));
+  EXPECT_TRUE(icon->deadLabel()->hasShadow());
+  EXPECT_EQ(icon->deadLabel()->getPosition(), engine::Vec2(55, 55 - 15));
+  // Once dead, no record gives it bars again.
+  auto alive = record(5, 3);
+  alive.hp = 500;
+  alive.maxHp = 1000;
+  icon->init(alive);
+  EXPECT_EQ(icon->uiMap().hp, nullptr);
+}
+
+TEST_F(PortraitTest, BarsAndDeathByWhatTheRecordCarries) {
+  struct Case {
+    std::optional<double> hp, maxHp, mp;
+    bool hpBar, mpBar, dead;
+  };
+  const Case cases[] = {
+      {0, 1000, std::nullopt, true, false, true},  // no energy still dies (the HP bar goes with the death)
+      {std::nullopt, 1000, 80, false, false, false},
+      {500, std::nullopt, 80, false, false, false},
+      {500, 1000, std::nullopt, true, false, false},
+      {500, 1000, 80, true, true, false},
+  };
+  for (const Case& c : cases) {
+    auto p = record(2, 1);
+    p.hp = c.hp;
+    p.maxHp = c.maxHp;
+    p.mp = c.mp;
+    auto icon = myActorIconPlus::create(p);
+    EXPECT_EQ(icon->isDead(), c.dead);
+    EXPECT_EQ(icon->uiMap().hp != nullptr, c.hpBar && !c.dead);
+    EXPECT_EQ(icon->uiMap().mp != nullptr, c.mpBar);
+  }
+  auto p = record(2, 1);
+  p.hp = 250;
+  p.maxHp = 1000;
+  p.mp = MAX_MP * 2;  // energy above the maximum draws full
+  auto icon = myActorIconPlus::create(p);
+  EXPECT_FLOAT_EQ(icon->uiMap().hp->fill().getScaleX(), 0.25f);
+  EXPECT_FLOAT_EQ(icon->uiMap().mp->fill().getScaleX(), 1.0f);
+  EXPECT_EQ(icon->uiMap().hp->getPosition(), myActorIconPlus::kHpAt);
+  EXPECT_EQ(icon->uiMap().mp->getPosition(), myActorIconPlus::kMpAt);
+  EXPECT_FLOAT_EQ(icon->uiMap().hp->getScaleX(), 0.8f * 110 / 81);
+  // The dark back bar does not darken its fill.
+  EXPECT_EQ(icon->uiMap().hp->fill().getDisplayedColor(), (engine::Color3B{255, 255, 255}));
+}
+
+TEST_F(PortraitTest, ReappliedRecordsChangeOnlyWhatTheyCarry) {
+  auto p = record(4, 2);
+  p.boss = true;
+  auto icon = myActorIconPlus::create(p);
+  ASSERT_NE(icon->uiMap().boss, nullptr);
+  EXPECT_TRUE(icon->uiMap().boss->isVisible());
+  HeroIconParams noBoss;
+  noBoss.boss = false;
+  noBoss.star = 4;
+  icon->init(noBoss);
+  EXPECT_TRUE(icon->uiMap().boss->isVisible());  // false is no change
+  EXPECT_EQ(shownSlots(*icon), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(picture(icon->uiMap().head.get()), "res/common/texture/head/actor/4.png");  // id not given: kept
+  icon->initBoss(false);
+  EXPECT_FALSE(icon->uiMap().boss->isVisible());
+  icon->initLvl(std::nullopt);
+  EXPECT_FALSE(icon->uiMap().lvlBg->isVisible());
+}
+
+TEST_F(PortraitTest, SelectionKeepsTheLineUpPlaceAndHidesTheBars) {
+  auto p = record(6, 3);
+  p.hp = 600;
+  p.maxHp = 1000;
+  p.mp = 100;
+  auto icon = myActorIconPlus::create(p);
+  EXPECT_EQ(icon->getFmtIdx(), 0);
+  icon->setSelState(true, 3);
+  EXPECT_TRUE(icon->isSelect());
+  EXPECT_EQ(icon->getFmtIdx(), 3);
+  EXPECT_EQ(picture(&icon->uiMap().selState->tick()), "res/uitab/uiLineup/texture/lineup_3.png");
+  EXPECT_FALSE(icon->uiMap().hp->isVisible());
+  EXPECT_FALSE(icon->uiMap().mp->isVisible());
+  icon->setSelState(false);
+  EXPECT_EQ(icon->getFmtIdx(), 0);
+  EXPECT_FALSE(icon->uiMap().selState->isVisible());
+  EXPECT_TRUE(icon->uiMap().hp->isVisible());
+  EXPECT_TRUE(icon->uiMap().mp->isVisible());
+  icon->setCommended();
+  icon->setCommended();
+  icon->setKeep(2);
+  int tagged = 0;
+  for (auto& c : icon->getChildren()) tagged += c->getTag() == myActorIconPlus::kTopTag;
+  EXPECT_EQ(tagged, 2);
+  EXPECT_EQ(picture(icon->uiMap().keep->sign()), "res/uitab/uiMine/textures/keepMine.png");
+}
+
+TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {
+  auto table = props::CallerProp::load(
+      R"({"table": "callerprop", "keys": ["ID"], "columns": [{"name": "ID", "type": "int"},
+          {"name": "ModelID", "type": "int"}], "rows": [[1003, 7]]})",
+      "fixture");
+  ASSERT_TRUE(table.ok());
+  props::ScopedTableStandIn<props::CallerProp> callers(*table.table);
+  struct Case {
+    int64_t id;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {1003, "res/common/texture/head/actor/7.png"},
+      {10005, "res/common/texture/head/actor/5.png"},  // the monster table's model 5
+      {12, "res/common/texture/head/actor/12.png"},
+      {1004, "res/common/texture/head/actor/1004.png"},    // no row: its own (missing) picture
+      {99999, "res/common/texture/head/actor/99999.png"},  // the same for a monster
+  };
+  for (const Case& c : cases) {
+    auto icon = myActorIconPlus::create(record(c.id, 1));
+    EXPECT_EQ(picture(icon->uiMap().head.get()), c.picture) << c.id;
+    EXPECT_FLOAT_EQ(icon->uiMap().head->getContentSize().width * icon->uiMap().head->getScaleX(), 110) << c.id;
+  }
+  HeroIconParams none;
+  none.bgType = 1;
+  auto empty = myActorIconPlus::create(none);
+  EXPECT_FALSE(empty->uiMap().head->isVisible());
+  EXPECT_FALSE(empty->uiMap().color->isVisible());
+}
+
+TEST_F(PortraitTest, RealStarBadgeAndAwakeningRank) {
+  EXPECT_EQ(headIcon::realStarGrade(1), 3);
+  EXPECT_EQ(headIcon::realStarGrade(3), 3);
+  EXPECT_EQ(headIcon::realStarGrade(4), 4);
+  EXPECT_EQ(headIcon::realStarGrade(5), 5);
+  EXPECT_EQ(headIcon::realStarGrade(6), 5);
+  EXPECT_EQ(headIcon::realStarGrade(7), 6);
+  auto icon = myActorIconPlus::create(record(2, 1));
+  icon->showHeroRealStar(2);  // hero 2 has real-star rank 3
+  ASSERT_NE(icon->realStarBg(), nullptr);
+  EXPECT_EQ(picture(icon->realStarBg()), "res/common/texture/color/hero/3_1.png");
+  EXPECT_EQ(picture(icon->realStarImg()), "res/common/texture/color/hero/3.png");
+  icon->showHeroRealStar(5000);
+  EXPECT_FALSE(icon->realStarBg()->isVisible());
+
+  auto p = record(2, 7);
+  p.isAwaken = true;
+  auto awake = myActorIconPlus::create(p);
+  ASSERT_NE(awake->awakenLabel(), nullptr);
+  EXPECT_EQ(awake->awakenLabel()->getString(), "二阶");
+  EXPECT_EQ(awake->awakenLabel()->getTextColor(), (engine::Color4B{0, 255, 0, 255}));
+  p.star = 10;
+  awake->init(p);
+  EXPECT_EQ(awake->awakenLabel()->getString(), "五阶");  // replaced, not doubled
+  int labels = 0;
+  for (auto& c : awake->getChildren()) labels += c->getLocalZOrder() == myActorIcon::kAwakenZ;
+  EXPECT_EQ(labels, 1);
+}
+
+TEST_F(PortraitTest, RecordsReadFromJsonAreChecked) {
+  auto p = HeroIconParams::fromRecord(json{{"id", 7}, {"bgType", 5}, {"star", 14}, {"lvl", 30}, {"boss", "yes"}});
+  EXPECT_EQ(p.id, 7);
+  EXPECT_EQ(p.bgType, 2);
+  EXPECT_EQ(p.star, 10);
+  EXPECT_EQ(p.lvl, "30");
+  EXPECT_EQ(p.boss, false);
+  auto q = HeroIconParams::fromRecord(json{{"id", 1.5}, {"lvl", "Lv.9"}, {"hp", "lots"}});
+  EXPECT_FALSE(q.id.has_value());
+  EXPECT_EQ(q.lvl, "Lv.9");
+  EXPECT_FALSE(q.hp.has_value());
+  auto icon = myActorIconPlus::create(HeroIconParams::fromRecord(json::array()));
+  EXPECT_FALSE(icon->uiMap().head->isVisible());
+}
+
+}  // namespace
+}  // namespace orv::app

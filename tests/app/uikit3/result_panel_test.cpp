@@ -1,0 +1,173 @@
+// Result panels: heights and strips of the growing panel, the team level's
+// cap rule, column places by language and by an extra text, skill frames,
+// the star-up cards and the confirm button.
+#include <gtest/gtest.h>
+
+#include "app/models/Hero.h"
+#include "app/models/Player.h"
+#include "app/uikit3/Kit3Support.h"
+#include "app/uitab/common/UpgradePanel.h"
+#include "app/uitab/heroPanel/HeroImg.h"
+#include "engine/nodes/Sprite.h"
+
+namespace orv::app {
+namespace {
+
+using test::picture;
+
+class ResultPanelTest : public test::Kit3Fixture {
+ protected:
+  ResultPanelTest() { Player.install(&player); }
+  ~ResultPanelTest() override { Player.uninstall(&player); }
+  void setLevel(int lvl) { player.init(nlohmann::json{{"ID", 1}, {"Nickname", "p"}, {"Lvl", lvl}}); }
+  static std::vector<UpgradeRow> teamRows() {
+    return {UpgradeRow::value("战队等级", 5, 7), UpgradeRow::value("当前体力", 50, 50),
+            UpgradeRow::value("体力上限", 64, 66), UpgradeRow::value("英雄等级上限", 20, 25)};
+  }
+  static UpgradeRow skill(const std::string& key) {
+    UpgradeRow r;
+    r.custom = UpgradeRow::SKILL_INFO;
+    r.skill = key;
+    r.title = "烈焰";
+    r.info = "造成伤害";
+    return r;
+  }
+  // The x of a row's before value, arrow and after value.
+  static std::vector<float> columns(engine::Node& row) {
+    std::vector<float> xs;
+    for (auto& c : row.getChildren())
+      if (c->getLocalZOrder() == 1) xs.push_back(c->getPosition().x);
+    return xs;
+  }
+  PlayerRecord player;
+};
+
+TEST_F(ResultPanelTest, HeightsAndStrips) {
+  setLevel(30);
+  auto one = TeamUpgradePanel::create({UpgradeRow::value("战队等级", 1, 2)});
+  ASSERT_EQ(one->rowNodes().size(), 1u);
+  EXPECT_FLOAT_EQ(one->getHeight(), one->rowNodes()[0]->getContentSize().height + 80);
+  EXPECT_EQ(one->rowStrips(), std::vector<bool>{true});
+  EXPECT_EQ(one->title()->getPosition(), engine::Vec2(350.0f / 2, one->getHeight()));
+
+  auto four = TeamUpgradePanel::create(teamRows());
+  EXPECT_EQ(four->rowStrips(), (std::vector<bool>{false, true, false, true}));
+  EXPECT_GT(four->rowNodes()[0]->getPosition().y, four->rowNodes()[1]->getPosition().y);  // the first on top
+
+  struct Case {
+    std::vector<bool> isSkill, strips;
+  };
+  const Case cases[] = {
+      {{false, true, false}, {true, false, true}},
+      {{false, false, true}, {false, true, false}},
+      {{true, false}, {false, true}},
+      {{false, true, true}, {true, false, false}},
+  };
+  for (const Case& c : cases) {
+    std::vector<UpgradeRow> rows;
+    for (bool s : c.isSkill) rows.push_back(s ? skill("1_0") : UpgradeRow::value("a", 1, 2));
+    auto p = engine::make<UpgradePanel>();
+    p->setData(rows);
+    EXPECT_EQ(p->rowStrips(), c.strips);
+  }
+}
+
+TEST_F(ResultPanelTest, TheHeroCapStaysAtTenUpToTeamLevelTen) {
+  struct Case {
+    int level;
+    int64_t orign, curr;
+  };
+  for (const Case& c : {Case{9, 10, 10}, Case{10, 10, 10}, Case{11, 20, 25}}) {
+    setLevel(c.level);
+    auto p = TeamUpgradePanel::create(teamRows());
+    EXPECT_EQ(p->rows()[3].orign, c.orign) << c.level;
+    EXPECT_EQ(p->rows()[3].curr, c.curr) << c.level;
+  }
+  setLevel(5);
+  EXPECT_EQ(TeamUpgradePanel::create(teamRows(), std::nullopt, 11)->rows()[3].curr, 25);  // the level given wins
+}
+
+TEST_F(ResultPanelTest, ColumnsByLanguageAndExtraText) {
+  const float w = 420;
+  struct Case {
+    std::string language;
+    bool second, info;
+    std::vector<float> xs;  // name, before, arrow, after[, info]
+  };
+  const Case cases[] = {
+      {"cn", false, false, {10, 0.65f * w, 0.73f * w, 0.8f * w}},
+      {"en", false, false, {10, 0.65f * w, 0.73f * w, 0.8f * w}},
+      {"cn", true, false, {10, 0.65f * w, 0.73f * w, 0.8f * w}},
+      {"en", true, false, {10, 0.65f * w + 30, 0.73f * w + 30, 0.8f * w + 30}},
+      {"cn", false, true, {10, 0.4f * w, 0.45f * w, 0.5f * w, 0.8f * w}},
+      {"en", true, true, {10, 0.4f * w + 30, 0.45f * w + 30, 0.5f * w + 30, 0.8f * w + 30}},
+  };
+  for (const Case& c : cases) {
+    useLanguage(c.language);
+    auto row = UpgradeRow::value("力量成长", "1.2", "1.5", c.info ? std::optional<std::string>("(力量+3)") : std::nullopt);
+    engine::NodePtr node;
+    if (c.second) node = VipUpgradePanel::create(1, w)->createItem(row, true);
+    else node = engine::make<UpgradePanel>(w)->createItem(row, true);
+    const auto xs = columns(*node);
+    ASSERT_EQ(xs.size(), c.xs.size()) << c.language;
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-3) << c.language << " " << i;
+  }
+}
+
+TEST_F(ResultPanelTest, SkillFrames) {
+  struct Case {
+    std::string key, frame;
+  };
+  const Case cases[] = {
+      {"1_0", upgrade::kActiveFrame}, {"1_2", upgrade::kOtherFrame}, {"1_4", upgrade::kOtherFrame},
+      {"2_4", upgrade::kOtherFrame},  {"9999_9", upgrade::kOtherFrame}, {"x_1", upgrade::kOtherFrame},
+      {"1_", upgrade::kOtherFrame},   {"", upgrade::kOtherFrame},
+  };
+  for (const Case& c : cases) EXPECT_EQ(upgrade::skillFrameOf(c.key), c.frame) << c.key;
+  auto row = VipUpgradePanel::create(1)->createSkillItem("1_0", "烈焰", "造成伤害");
+  EXPECT_EQ(row->getContentSize().width, 520);
+}
+
+TEST_F(ResultPanelTest, StarUpCardsAndConfirm) {
+  auto hero = Hero::create(nlohmann::json{{"ID", 2}, {"Color", 20}, {"Star", 4}, {"Lvl", 30}, {"Exp", 5}},
+                           HeroOptions{false, false});
+  ASSERT_TRUE(hero);
+  for (bool awaken : {false, true}) {
+    auto p = StarUpgradePanel::create(*hero, {UpgradeRow{}, UpgradeRow::value("力量成长", "1.2", "1.5", "(力量+3)")},
+                                      420, awaken);
+    ASSERT_NE(p->before(), nullptr);
+    EXPECT_EQ(p->before()->getData().star, 3);
+    EXPECT_EQ(p->before()->getData().lvl, 30);
+    auto* before = dynamic_cast<HeroImg*>(p->beforeCard());
+    auto* after = dynamic_cast<HeroImg*>(p->afterCard());
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(before->shownStars(), 3);
+    EXPECT_EQ(after->shownStars(), 4);
+    EXPECT_FALSE(after->marker()->isVisible());
+    EXPECT_NEAR(before->getScale() * HeroImg::kHeight, 210, 1e-3);
+    std::vector<std::string> titles;
+    std::vector<engine::Node*> all;
+    test::collectNodes(*p, all);
+    bool awakenTitle = false;
+    for (auto* n : all)
+      if (auto* s = dynamic_cast<engine::Sprite*>(n))
+        awakenTitle |= s->getTexture() && s->getTexture()->path() == "res/common/texture/decorate/awaken_upgradeTitle.png";
+    EXPECT_EQ(awakenTitle, awaken);
+  }
+
+  auto vip = VipUpgradePanel::create(5);
+  vip->setPosition(568, 320);
+  scene->addChild(vip);
+  tapMiddle(vip->confirmBtn());  // no event: nothing, and the panel stays
+  EXPECT_EQ(vip->getParent(), scene.get());
+  int confirmed = 0;
+  vip->setConfirmEvent([&] { ++confirmed; });
+  tapMiddle(vip->confirmBtn());
+  EXPECT_EQ(confirmed, 1);
+  vip->confirm();
+  EXPECT_EQ(confirmed, 2);
+  EXPECT_EQ(vip->vipLvl(), 5);
+}
+
+}  // namespace
+}  // namespace orv::app
