@@ -1,10 +1,13 @@
 // What the rules say of the small tables the roster and the sides read: the
-// arena opponents' bands and factors, the VIP rebirth bonus, and the books.
+// arena opponents' bands and factors, the VIP rebirth bonus, the books, and
+// the goods catalogue's kinds and names.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "app/common/IdRanges.h"
 #include "app/models/HeroM.h"
+#include "app/props/heroprop.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/goodsprop.h"
 #include "app/props/vipnumprop.h"
@@ -59,6 +62,40 @@ TEST(RosterTables, TheExperienceBooksAreWorthMoreTheLargerTheyAre) {
     EXPECT_GE(row->Param1Val, 1);
     EXPECT_EQ(row->Param1Val, std::floor(row->Param1Val));
     previous = row->Param1Val;
+  }
+}
+
+// Every goods row's kind is the one its id range gives, it has a name in both
+// languages, and a hero's shard is named after its hero.
+TEST(RosterTables, EachGoodsKindFollowsItsIdRangeAndEveryGoodHasBothNames) {
+  struct Range {
+    int first, last, kind;
+  };
+  const Range ranges[] = {
+      {EQUIP_MIN_ID, EQUIP_MAX_ID, EQUIP_KIND_ID}, {GEM_MIN_ID, GEM_MAX_ID, GEMS_KIND_ID},
+      {EXPBOOK_MIN_ID, EXPBOOK_MAX_ID, 3},          {COINITEM_MIN_ID, COINITEM_MAX_ID, 4},
+      {VITITEM_MIN_ID, VITITEM_MAX_ID, VIT_KIND_ID}, {ACIVIVITY_GOODS_MIN_ID, ACIVIVITY_GOODS_MAX_ID, 6},
+      {SWEEP_CARD_ID, SWEEP_CARD_ID, 8},            {MATE_MIN_TAG_ID, MATE_MAX_TAG_ID, MATE_MIN_KIND_ID},
+      {SOUMATE_MIN_ID, SOUMATE_MAX_ID, 10},         {SCROLL_MIN_ID, SCROLL_MAX_ID, MATE_SCROLL_KIND_ID},
+      {HERO_CHIP_MIN_ID, HERO_CHIP_MAX_ID, CHIP_HERO_KIND_ID}, {EQUIP_CHIP_MIN_ID, EQUIP_CHIP_MAX_ID, 13},
+      {SCROLL_CHIP_MIN_ID, SCROLL_CHIP_MAX_ID, 14},
+  };
+  ASSERT_FALSE(props::goodsprop().rows().empty());
+  for (const props::GoodsRow& row : props::goodsprop().rows()) {
+    SCOPED_TRACE(row.ID);
+    const Range* range = nullptr;
+    for (const Range& r : ranges)
+      if (row.ID >= r.first && row.ID <= r.last) range = &r;
+    ASSERT_NE(range, nullptr) << "an id outside every goods range";
+    EXPECT_EQ(row.GoodsKind, range->kind);
+    EXPECT_FALSE(row.Name.cn.empty());
+    EXPECT_FALSE(row.Name.en.empty());
+    if (row.GoodsKind == CHIP_HERO_KIND_ID) {
+      const props::HeroRow* hero = props::heroprop().getProp(row.ID - HERO_CHIP_MIN_ID + 1);
+      ASSERT_NE(hero, nullptr) << "a shard of no hero";
+      EXPECT_EQ(row.Name.cn, hero->Name.cn + "碎片");
+      EXPECT_EQ(row.Name.en, hero->Name.en + " Shard");
+    }
   }
 }
 
