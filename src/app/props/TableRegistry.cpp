@@ -28,6 +28,7 @@
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
+#include "app/props/skilldataprop.h"
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
@@ -86,6 +87,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<LoadingTipsProp>(),
       entry<SkillUpProp>(),
       entry<SkillProp>(),
+      entry<SkillDataProp>(),
       entry<ArtifactProp>(),
       entry<ArtifactUpgradeProp>(),
       entry<ArtResonanceHeroAttrProp>(),
