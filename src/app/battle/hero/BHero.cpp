@@ -11,6 +11,7 @@
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/pos/BFmtCfg.h"
+#include "app/props/skillheroprop.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -37,6 +38,10 @@ BHero* BHero::unit(UnitHandle h) const { return heroOf(battle_, h); }
 int64_t BHero::getPID() const { return side_.getPID(); }
 bool BHero::challFlag() const { return side_.challFlag(); }
 bool BHero::isMonsterPlayer() const { return side_.getPID() == 0; }
+std::pair<double, double> BHero::getSize() const {
+  return bodyRow_ ? std::pair<double, double>{bodyRow_->Width, bodyRow_->Hight} : std::pair<double, double>{100, 100};
+}
+
 int BHero::getBIdx2() const { return challFlag() ? data_.BIdx2.value_or(getBIdx()) : getBIdx(); }
 
 void BHero::init() {
@@ -59,6 +64,7 @@ void BHero::init() {
   posType_ = row && isHero() ? row->PosType : 0;
   defaultHateValue_ = row && row->InitHateValue ? *row->InitHateValue : kDefaultHate;
   birthTime_ = isCaller() ? std::max(getBTime(data_.ID), kSummonLeastBirth) : 0;
+  bodyRow_ = props::skillheroprop().getProp(data_.ID);
 
   attr_.init(*this, data_);
   if (!isCaller() && data_.FmtIdx <= 9 && !data_.TimingFlag && !data_.IsMercenary) {

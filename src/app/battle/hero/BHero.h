@@ -21,6 +21,10 @@
 #include "app/battle/skill/BHeroSkillEvent.h"
 #include "app/battle/skill/BSkillTable.h"
 
+namespace orv::app::props {
+struct SkillHeroRow;
+}
+
 namespace orv::app::battle {
 
 struct BattleContext;
@@ -81,6 +85,10 @@ class BHero final : public BSceneUnit {
   BattleContext& battle() const { return battle_; }
   int posType() const { return posType_; }
   double defaultHateValue() const { return defaultHateValue_; }
+  // The unit body row (read once at creation), and the body's (width,
+  // height): 100 by 100 without a row.
+  const props::SkillHeroRow* bodyRow() const { return bodyRow_; }
+  std::pair<double, double> getSize() const;
 
   BHeroAttr& attr() { return attr_; }
   const BHeroAttr& attr() const { return attr_; }
@@ -270,6 +278,7 @@ class BHero final : public BSceneUnit {
   BHeroBuff buff_;
   int posType_ = 0;
   double defaultHateValue_ = kDefaultHate;
+  const props::SkillHeroRow* bodyRow_ = nullptr;
 
   BPos pos_;
   int moveDir_ = 1;

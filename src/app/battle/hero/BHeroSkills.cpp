@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/battle/BUnitBody.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
@@ -272,7 +271,8 @@ void BHero::beInterruptSkill(bool byMove, UnitHandle interrupter) {
 }
 
 void BHero::beInterruptKeepOn(UnitHandle attacker) {
-  const double t = getHurtIntTime(getHID());
+  // The body row's hurt time; 24 frames without a row.
+  const double t = SesPerFrame * (bodyRow_ ? bodyRow_->HurtIntTime : 24);
   if (t > 0) {
     std::optional<BuffSkill> cause;
     if (attacker != kNoUnit) cause = BuffSkill{attacker, 0, 0, 3};
@@ -285,7 +285,7 @@ void BHero::beInterruptKeepOn(UnitHandle attacker) {
 }
 
 bool BHero::canBeInt(UnitHandle, double damage, int) const {
-  const props::SkillHeroRow* body = props::skillheroprop().getProp(getHID());
+  const props::SkillHeroRow* body = bodyRow_;
   if (!body) return false;
   if (buff_.beCharm()) return false;
   if (const BSkill* s = curSkill(); s && (s->status == AStatus_Pre || s->status == AStatus_Mid)) {

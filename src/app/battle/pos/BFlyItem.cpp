@@ -12,7 +12,6 @@
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/props/skilldataprop.h"
-#include "app/props/skillheroprop.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -37,7 +36,7 @@ constexpr FlyLen kFlyLens[] = {
 };
 
 std::pair<double, double> bodySize(const BHero* unit) {
-  return unit ? props::skillheroprop().getSize(unit->getHID()) : std::pair<double, double>{100, 100};
+  return unit ? unit->getSize() : std::pair<double, double>{100, 100};
 }
 
 }  // namespace
