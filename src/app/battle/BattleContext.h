@@ -91,7 +91,7 @@ struct BattleContext {
 
   BattleHooks hooks;
   // The entry's inputs (instance row, tutorial values, boss list, player
-  // level, screen open, stand-in damage); the tutorial's OverFlag changes
+  // level, screen open); the tutorial's OverFlag changes
   // during the battle.
   BattleEntry entry;
   BattleGuideValues& guide() { return entry.guide; }
