@@ -83,6 +83,26 @@ TEST_F(Hits, AnExtraHitDealsTheSameDamageAgainWithItsPrompt) {
   EXPECT_EQ(prompts(hits[1]), std::vector<int>{ShowPromptID_ExtHurt});
 }
 
+TEST_F(Hits, EveryHitOfAMustCritSkillIsCriticalWithoutAnyCritRating) {
+  addMine(standing(1, 1, {400, 150}));
+  addMine(standing(2, 2, {400, 350}));
+  addTheirs(still(10001, 1, {480, 150}));
+  addTheirs(still(10002, 2, {480, 350}));
+  skills.add(1, 0, {{"MustCritFlag", 1}});
+  skills.add(2, 0);  // no crit rating: never critical
+  ASSERT_TRUE(enter());
+  auto hitsBy = [&](int id) {
+    std::vector<NBeHurt> out;
+    for (const NBeHurt& h : heard.of<NBeHurt>())
+      if (h.APID == 1001 && h.AID == id) out.push_back(h);
+    return out;
+  };
+  ASSERT_TRUE(runUntil([&] { return hitsBy(1).size() >= 3 && hitsBy(2).size() >= 3; }, 200));
+  for (const NBeHurt& h : hitsBy(1)) EXPECT_TRUE(h.Cirt);
+  for (const NBeHurt& h : hitsBy(2)) EXPECT_FALSE(h.Cirt);
+  EXPECT_GT(hitsBy(1)[0].Value, hitsBy(2)[0].Value);
+}
+
 TEST_F(Hits, ABounceOfThreeHitsBetweenTwoUnitsHitsABAWithIndexes1To3) {
   addMine(standing(10003, 1, {400, 150}));
   addTheirs(still(10001, 1, {600, 150}));
