@@ -103,6 +103,35 @@ TEST_F(Hits, EveryHitOfAMustCritSkillIsCriticalWithoutAnyCritRating) {
   EXPECT_GT(hitsBy(1)[0].Value, hitsBy(2)[0].Value);
 }
 
+TEST_F(Hits, AProjectileOfASkillRetiredByATransformationLandsWithTheDataItCarries) {
+  addMine(standing(1, 1, {300, 150}));
+  addTheirs(still(10001, 1, {700, 150}));
+  // A slow shot of 777, and the new form's normal attack of 5.
+  skills.add(1, 0, {{"FlyType", 1}, {"FlySpeed", 100}, {"ARang", 500}, {"getSkillHurtValueType", 5},
+                    {"customSkillHurtValue", "return 777, 0"}, {"IntType", 4}});
+  skills.add(2, 0, {{"ARang", 500}, {"getSkillHurtValueType", 5}, {"customSkillHurtValue", "return 5, 0"},
+                    {"IntType", 4}, {"PreTime", 12}});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return !heard.of<NAddFlyItem>().empty(); }, 60));
+  BHero& caster = mine(1);
+  BSkill* old = caster.normalSkill();
+  caster.transb(2);
+  EXPECT_TRUE(old->retired());
+  ASSERT_NE(caster.normalSkill(), old);
+  EXPECT_FALSE(caster.normalSkill()->retired());
+  // The shot in flight lands once with its 777; every other hit is the new form's.
+  auto count = [&](double value) {
+    std::size_t n = 0;
+    for (const Hurt& h : hurts()) n += h.value == value;
+    return n;
+  };
+  ASSERT_TRUE(runUntil([&] { return count(777) > 0; }, 120));
+  frames(60);
+  EXPECT_EQ(count(777), 1u);
+  EXPECT_GT(count(5), 0u);
+  EXPECT_EQ(count(777) + count(5), hurts().size());
+}
+
 TEST_F(Hits, ABounceOfThreeHitsBetweenTwoUnitsHitsABAWithIndexes1To3) {
   addMine(standing(10003, 1, {400, 150}));
   addTheirs(still(10001, 1, {600, 150}));
