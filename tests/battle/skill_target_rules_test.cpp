@@ -166,5 +166,35 @@ INSTANTIATE_TEST_SUITE_P(
              (info.param.ranged ? "Ranged" : "");
     });
 
+TEST_F(Field, RuleEighteenPicksTheAllyThatDiedWithinFiveSeconds) {
+  arrange({{"ckFirstTargetType", 18}});
+  EXPECT_FALSE(BSkillFuncM::ckFirstTarget(skill()));  // nobody has died
+  mine(2).attr().killMyself();
+  frames(48);  // four seconds
+  ASSERT_TRUE(BSkillFuncM::ckFirstTarget(skill()));
+  EXPECT_EQ(who(skill().target), (Who{0, 2}));
+  frames(24);  // six seconds
+  EXPECT_FALSE(BSkillFuncM::ckFirstTarget(skill()));
+}
+
+TEST_F(Field, RuleTwentyTwoReplacesATargetThatDiedDuringTheWindUpByTheNearestEnemyAhead) {
+  arrange({{"ARangType", 22}, {"ARang", 200}});
+  ASSERT_TRUE(skill().ckCanUse(true, true));
+  theirs(1).attr().killMyself();
+  const BSkillFuncM::Area a = BSkillFuncM::getTarget(skill());
+  ASSERT_EQ(a.units.size(), 1u);
+  EXPECT_EQ(who(a.units[0]), (Who{1, 5}));  // 128 px away, nearer than enemy 4 at 160
+  EXPECT_EQ(who(skill().target), (Who{1, 5}));
+  EXPECT_TRUE(a.singleTarget);
+}
+
+TEST_F(Field, RuleTwentyTwoWithNobodyAheadInReachAnswersNobodyAndDropsTheTarget) {
+  arrange({{"ARangType", 22}, {"ARang", 60}});
+  ASSERT_TRUE(skill().ckCanUse(true, true));
+  theirs(1).attr().killMyself();
+  EXPECT_TRUE(BSkillFuncM::getTarget(skill()).units.empty());
+  EXPECT_EQ(skill().target, kNoUnit);
+}
+
 }  // namespace
 }  // namespace orv::app::battle
