@@ -1,5 +1,6 @@
-// The first-target and area rules on one field, rule by rule: which unit a
-// skill picks and which units its effect reaches.
+// The first-target, area and miss rules on one field, rule by rule: which
+// unit a skill picks, which units its effect reaches and which of them a hit
+// misses.
 #include <gtest/gtest.h>
 
 #include "SkillBattle.h"
@@ -20,7 +21,7 @@ std::ostream& operator<<(std::ostream& o, const Who& w) { return o << (w.side ? 
 // The caster (own 1) stands at (400, 150) facing its target, enemy 1 at
 // (480, 150):
 //   own 2 (300, 150) 3000 of 10000 HP; own 3 (300, 250) 8000 of 40000;
-//   enemy 2 (650, 150) 2000 of 10000; enemy 3 (1000, 350) 20000 of 50000;
+//   enemy 2 (650, 150) 2000 of 10000; enemy 3 (1000, 290) 20000 of 50000;
 //   enemy 4 (560, 150) 5000 of 10000; enemy 5 (500, 230) and enemy 6
 //   (330, 150, behind the caster) unhurt.
 struct Field : SkillBattle {
@@ -33,7 +34,7 @@ struct Field : SkillBattle {
     addMine(still(1, 1, {400, 150}, 10000));
     addMine(still(2, 2, {300, 150}, 10000));
     addMine(still(3, 3, {300, 250}, 40000));
-    const std::pair<BPos, double> enemies[] = {{{480, 150}, 10000}, {{650, 150}, 10000}, {{1000, 350}, 50000},
+    const std::pair<BPos, double> enemies[] = {{{480, 150}, 10000}, {{650, 150}, 10000}, {{1000, 290}, 50000},
                                                {{560, 150}, 10000}, {{500, 230}, 10000}, {{330, 150}, 10000}};
     for (int i = 0; i < 6; ++i) addTheirs(still(10001 + i, i + 1, enemies[i].first, enemies[i].second));
     skills.add(1, 1, row);
@@ -194,6 +195,73 @@ TEST_F(Field, RuleTwentyTwoWithNobodyAheadInReachAnswersNobodyAndDropsTheTarget)
   theirs(1).attr().killMyself();
   EXPECT_TRUE(BSkillFuncM::getTarget(skill()).units.empty());
   EXPECT_EQ(skill().target, kNoUnit);
+}
+
+struct MissCase {
+  int area, first, useAng;
+  Who probe;
+  bool missed;
+  int flyHurtType = 0;
+};
+
+struct Misses : Field, ::testing::WithParamInterface<MissCase> {
+  BHero& unit(Who w) { return w.side ? theirs(w.fidx) : mine(w.fidx); }
+};
+
+// Reaches of 200 (ARang and, unless the case says otherwise, UseAng) seen
+// from the caster at (400, 150) and its target's start at (480, 150).
+TEST_P(Misses, FollowTheCheckOfTheirAreaAndFirstTargetPair) {
+  const MissCase c = GetParam();
+  arrange({{"ARangType", c.area},
+           {"ckFirstTargetType", c.first},
+           {"ARang", 200},
+           {"UseAng", c.useAng},
+           {"FlyHurtType", c.flyHurtType}});
+  ASSERT_TRUE(skill().ckCanUse(true, true)) << skill().ckCanUse(true, true).code;
+  EXPECT_EQ(BSkillFuncM::ckAttackMiss(skill(), unit(c.probe)), c.missed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPair, Misses,
+    ::testing::Values(MissCase{1, 1, 200, e2, true},     // the caster's reach: 250 away
+                      MissCase{1, 1, 200, e6, false},    // 70 away, behind
+                      MissCase{1, 1, 0, e3, false},      // a skill on its target reaches by UseAng: 0 never misses
+                      MissCase{1, 2, 0, e3, true},       // other first targets reach by ARang
+                      MissCase{1, 3, 200, e3, false},    // a pair without a check
+                      MissCase{4, 6, 200, e2, true},
+                      MissCase{4, 1, 200, e3, false},
+                      MissCase{5, 1, 200, e2, false},    // 170 from the target's start
+                      MissCase{5, 1, 200, e3, true},
+                      MissCase{5, 1, 200, o3, false},    // the caster's side is exempt
+                      MissCase{11, 7, 200, o3, false},
+                      MissCase{11, 7, 200, e3, true},
+                      MissCase{17, 1, 200, o3, true},    // 206 from the target's start, not exempt
+                      MissCase{17, 1, 200, e2, false},
+                      MissCase{18, 1, 200, e3, true},
+                      MissCase{18, 1, 200, o2, false},
+                      MissCase{6, 1, 200, e5, true},     // 80 up: not under 75
+                      MissCase{20, 1, 200, e5, false},   // under 100
+                      MissCase{21, 1, 200, e6, true},    // behind the start
+                      MissCase{14, 1, 200, e5, true},    // not under 50
+                      MissCase{14, 1, 200, e2, true},    // 250 ahead: not under 200
+                      MissCase{14, 1, 200, e4, false},
+                      MissCase{1, 1, 200, e3, false, 3},  // bouncing shots never miss for reach
+                      MissCase{1, 1, 200, e3, false, 5}),
+    [](const auto& info) {
+      const MissCase& c = info.param;
+      return "Area" + std::to_string(c.area) + "First" + std::to_string(c.first) + "UseAng" +
+             std::to_string(c.useAng) + (c.probe.side ? "Enemy" : "Own") + std::to_string(c.probe.fidx) +
+             (c.flyHurtType ? "Kind" + std::to_string(c.flyHurtType) : "");
+    });
+
+TEST_F(Field, AnInvincibleEnemyIsMissedEvenByABouncingShotAndAnInvincibleAllyNever) {
+  arrange({{"ARangType", 3}, {"ckFirstTargetType", 1}, {"FlyHurtType", 5}});
+  ASSERT_TRUE(skill().ckCanUse(true, true));
+  theirs(4).buff().cInvincibleRef(1);
+  mine(2).buff().cInvincibleRef(1);
+  EXPECT_TRUE(BSkillFuncM::ckAttackMiss(skill(), theirs(4)));
+  EXPECT_FALSE(BSkillFuncM::ckAttackMiss(skill(), mine(2)));
+  EXPECT_FALSE(BSkillFuncM::ckAttackMiss(skill(), theirs(3)));
 }
 
 }  // namespace
