@@ -163,6 +163,32 @@ TEST_F(Rules, TriggerConditionsHoldAtTheirEdges) {
   EXPECT_FALSE(BSkillFuncM::ckEventCond(*h.skill(2), SkillEventParams{}));
 }
 
+TEST_F(Rules, ATargetChangeTriggerKeepsTheTargetFirstThenSwingsToTheFarthestEnemy) {
+  addMine(standing(1, 1, {400, 150}, 10000, {1, 1, 1, 1}));
+  addTheirs(still(10001, 1, {500, 150}));
+  addTheirs(still(10002, 2, {900, 150}));
+  addTheirs(still(10003, 3, {600, 150}));
+  skills.add(1, 1, {{"Event", 1}}, {{"IsPassive", 1}})
+      .add(1, 2, {{"Event", 4}}, {{"IsPassive", 1}})
+      .add(1, 3, {{"Event", 5}}, {{"IsPassive", 1}})
+      .add(1, 4, {{"Event", 6}}, {{"IsPassive", 1}});
+  ASSERT_TRUE(enter());
+  frames(2);
+  BHero& h = mine(1);
+  h.changeTarget(theirs(3).handle(), true);
+  BSkill& change = *h.skill(1);
+  change.haveDoChangeTarget = false;  // as before its first trigger
+  ASSERT_TRUE(BSkillFuncM::ckEventCond(change, {}));
+  EXPECT_EQ(h.getTarget(), theirs(3).handle());  // the first trigger keeps the current target
+  EXPECT_TRUE(change.haveDoChangeTarget);
+  ASSERT_TRUE(BSkillFuncM::ckEventCond(change, {}));
+  EXPECT_EQ(h.getTarget(), theirs(2).handle());  // every later one takes the farthest
+  // Own death and an ally's death always hold; a number without a rule never.
+  EXPECT_TRUE(BSkillFuncM::ckEventCond(*h.skill(2), {}));
+  EXPECT_TRUE(BSkillFuncM::ckEventCond(*h.skill(3), {}));
+  EXPECT_FALSE(BSkillFuncM::ckEventCond(*h.skill(4), {}));
+}
+
 TEST_F(Rules, RepeatedHitsComeAtAThirdOfTheExtraEffectTimeThenEveryMidECD) {
   addMine(aiCaster({400, 150}));
   addTheirs(still(10001, 1, {480, 150}));
