@@ -211,6 +211,85 @@ TEST_F(Rules, RepeatedHitsComeAtAThirdOfTheExtraEffectTimeThenEveryMidECD) {
   EXPECT_EQ(heard.timesOf<NLastAttack>()[0], hits.back());
 }
 
+struct PhaseCase {
+  const char* name;
+  MsgData cells;
+  double holds;  // from the effect notification to the end rule's holding, within a frame
+  std::size_t hits;
+};
+
+struct EffectPhases : Rules, ::testing::WithParamInterface<PhaseCase> {};
+
+// An energy skill with a continuous effect phase, cast at once on a unit 80
+// in front of the caster. Without a delay the recovery starts when the end
+// rule holds; with one, the delay's frames later.
+TEST_P(EffectPhases, EndWhenTheirEndRuleHoldsAndItsDelayHasPassed) {
+  const PhaseCase& c = GetParam();
+  addMine(aiCaster({400, 150}));
+  addTheirs(still(10001, 1, {480, 150}));
+  MsgData row = {{"PreTime", 8}, {"MidTime", 10}, {"LastTime", 12}};
+  row.update(c.cells);
+  skills.add(1, 1, row);
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return !heard.of<NLastAttack>().empty(); }, 12 * 12));
+  constexpr double frame = 1.0 / 12 + 1e-9;
+  const double start = heard.timesOf<NMidAttack>().at(0);
+  const double end = heard.timesOf<NLastAttack>().at(0);
+  const std::vector<double> delays = heard.timesOf<NMidAttackDelay>();
+  double held = end;
+  if (c.cells.contains("MDelayTime")) {
+    ASSERT_EQ(delays.size(), 1u);
+    held = delays[0];
+    const double delay = c.cells["MDelayTime"].get<double>() * SesPerFrame;
+    EXPECT_GE(end - held, delay - 1e-9);
+    EXPECT_LE(end - held, delay + frame);
+  } else {
+    EXPECT_TRUE(delays.empty());
+  }
+  EXPECT_GE(held - start, c.holds - 1e-9);
+  EXPECT_LE(held - start, c.holds + frame);
+  std::size_t hits = 0;
+  for (double t : heard.timesOf<NBeHurt>()) hits += t >= start && t <= end;
+  EXPECT_EQ(hits, c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRule, EffectPhases,
+    ::testing::Values(
+        PhaseCase{"KeepTimeWithoutEffect", {{"endMidAttackType", 2}, {"midEKeepTime", 2}, {"midAttackEffectType", 4}},
+                  2, 0},
+        PhaseCase{"KeepTimeWithOneVolley",
+                  {{"endMidAttackType", 2}, {"midEKeepTime", 2}, {"midAttackEffectType", 3}, {"MExtEffectTime", 10}},
+                  2, 1},
+        // A volley at the start, then on the first tick 0.7 s after the
+        // last: three before the end holds at 2 s.
+        PhaseCase{"KeepTimeWithVolleys",
+                  {{"endMidAttackType", 2}, {"midEKeepTime", 2}, {"midAttackEffectType", 2}, {"midECD", 0.7}}, 2, 3},
+        // The end holds at 2 s; the volleys go on through the half second
+        // of delay (12 frames), with a fourth after 2.2 s.
+        PhaseCase{"KeepTimeAndADelay",
+                  {{"endMidAttackType", 2},
+                   {"midEKeepTime", 2},
+                   {"midAttackEffectType", 2},
+                   {"midECD", 0.7},
+                   {"MDelayTime", 12}},
+                  2, 4},
+        PhaseCase{"CountReachedAtOnce", {{"endMidAttackType", 1}, {"midENum", 0}, {"midAttackEffectType", 4}}, 0, 0},
+        PhaseCase{"NoRuleEndsAtOnce", {{"endMidAttackType", 9}, {"midAttackEffectType", 2}}, 0, 0},
+        PhaseCase{"WithinAHundredAtOnce", {{"endMidAttackType", 5}, {"midAttackEffectType", 4}}, 0, 0},
+        // 80 away, farther than ARang 50: one charge step lands 40 short.
+        PhaseCase{"ChargeIntoReach", {{"endMidAttackType", 4}, {"ARang", 50}, {"midAttackEffectType", 1}}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Rules, AChargeThatBringsTheCasterIntoReachEnds40ShortOfTheTarget) {
+  addMine(aiCaster({400, 150}));
+  addTheirs(still(10001, 1, {480, 150}));
+  skills.add(1, 1, {{"PreTime", 8}, {"MidTime", 10}, {"endMidAttackType", 4}, {"ARang", 50}, {"midAttackEffectType", 1}});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return !heard.of<NLastAttack>().empty(); }, 12 * 12));
+  EXPECT_EQ(mine(1).getPos().x, 440);
+}
+
 TEST_F(Rules, AChargeStepsAt1320Then1440Then1560AndStops40ShortOfItsTarget) {
   addMine(aiCaster({100, 150}));
   addTheirs(still(10001, 1, {1000, 150}));
