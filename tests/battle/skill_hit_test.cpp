@@ -2,6 +2,8 @@
 // target indexes, and the birth points of summons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SkillBattle.h"
 
 namespace orv::app::battle {
@@ -162,6 +164,21 @@ TEST_F(Hits, ABounceOfFlyP10StopsAfterItsFirstHit) {
   frames(12);
   EXPECT_EQ(hurts().size(), 1u);
   EXPECT_EQ(heard.of<NAddFlyItem>().size(), 1u);
+}
+
+TEST_F(Hits, ABounceWithoutAHitCountHitsSevenTimes) {
+  addMine(standing(10003, 1, {400, 150}));
+  addTheirs(still(10001, 1, {600, 150}));
+  addTheirs(still(10002, 2, {700, 150}));
+  skills.add(10003, 0,
+             test::indexedDamage({{"FlyType", 3}, {"FlyHurtType", 5}, {"FlyP1", nullptr}, {"ARang", 300}}));
+  ASSERT_TRUE(enter());
+  // Chains of later casts overlap the first; each hit names its index.
+  ASSERT_TRUE(runUntil([&] { return hurts().size() >= 20; }, 600));
+  std::vector<double> values;
+  for (const Hurt& h : hurts()) values.push_back(h.value);
+  EXPECT_EQ(*std::max_element(values.begin(), values.end()), 700);
+  EXPECT_GE(std::count(values.begin(), values.end(), 700), 2);
 }
 
 TEST_F(Hits, AChainCrossesAnEnemyTurnedInvincibleWithAMissAndGoesOnAtIndex2) {
