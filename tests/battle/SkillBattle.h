@@ -110,7 +110,7 @@ struct SkillBattle : ::testing::Test {
   static UnitBattleData standing(int id, int fmtIdx, BPos pos, double hp = 10000, std::array<int, 4> levels = {}) {
     UnitBattleData u = unitRecord(id, fmtIdx, hp, pos);
     u.Attr2.MvSpeed = 0;
-    u.SkillLv = levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) u.SkillLv[i] = levels[i];
     return u;
   }
   UnitBattleData& addMine(const UnitBattleData& u) { return setup.side1.HeroIf.emplace_back(u); }

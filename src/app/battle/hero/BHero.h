@@ -237,7 +237,7 @@ class BHero final : public BSceneUnit {
   BHero* unit(UnitHandle h) const;
   void wire();
   void walkStep(const BPos& to);
-  SkillHandle makeSkill(int index, int lvl, int modelId);
+  SkillHandle makeSkill(int index, double lvl, int modelId);
   bool usable(SkillHandle s);
   bool opSkillFull() const;
 

@@ -33,7 +33,7 @@ bool isHalo(const props::SkillRow* row) { return row && row->IsPassive >= 2 && r
 
 // ---- The skill list ----------------------------------------------------------------------------
 
-SkillHandle BHero::makeSkill(int index, int lvl, int modelId) {
+SkillHandle BHero::makeSkill(int index, double lvl, int modelId) {
   const props::SkillRow* text = battle_.skillTextRow(modelId, index);
   if (!text) return kNoSkill;
   const props::SkillDataRow* data = battle_.skillDataRow(modelId, index);
@@ -72,8 +72,8 @@ void BHero::initSkill(int heroId, bool transforming) {
   // No text row has the column: every unit turns on a blocking barrier by itself.
   AutoAttackBar_ = 1;
   for (int idx = 1; idx <= 4; ++idx) {
-    const int lvl = data_.SkillLv[static_cast<std::size_t>(idx - 1)];
-    if (lvl <= 0) continue;
+    const double lvl = data_.SkillLv[static_cast<std::size_t>(idx - 1)];
+    if (!(lvl > 0)) continue;
     const props::SkillRow* text = battle_.skillTextRow(heroId, idx);
     if (!text || (transforming && isHalo(text))) continue;
     if (const SkillHandle s = makeSkill(idx, lvl, heroId)) skillLst_[static_cast<std::size_t>(idx)] = s;

@@ -25,7 +25,7 @@ constexpr int kDefaultChainHits = 7;
 constexpr double kFarLaunch = 1136;
 constexpr double kSweepLaunch = 3000;
 
-double levelValue(const props::LevelFormula& f, int lvl) {
+double levelValue(const props::LevelFormula& f, double lvl) {
   const auto v = f.at(lvl);
   return v && std::isfinite(*v) ? *v : 0;
 }
@@ -34,7 +34,7 @@ double levelValue(const props::LevelFormula& f, int lvl) {
 
 BSkill* skillOf(const BattleContext& battle, SkillHandle h) { return battle.skills.get(h); }
 
-BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, int lvl, BHero& caster, const props::SkillRow& prop,
+BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
                const props::SkillDataRow& data) :
     battle_(battle), handle_(handle), id_(id), lvl_(lvl), hero_(&caster), prop_(&prop), skillD_(&data) {
   reset();
@@ -593,7 +593,7 @@ void BSkill::ckCaller() {
   const props::SkillDataRow& d = *skillD_;
   if (d.CallerID == 0) return;
   auto scope = battle_.formulaRandomScope();
-  const auto n = d.callerNumPerCall.run({static_cast<double>(lvl_)}).number();
+  const auto n = d.callerNumPerCall.run({lvl_}).number();
   if (!n || !(std::floor(*n) > 0)) return;
   // The summon table brings the summons' data; until it lands no summon row
   // answers, and the cast stops at its first summon.

@@ -69,7 +69,7 @@ struct SkillCheck {
 
 class BSkill {
  public:
-  BSkill(BattleContext& battle, SkillHandle handle, int id, int lvl, BHero& caster, const props::SkillRow& prop,
+  BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
          const props::SkillDataRow& data);
   BSkill(const BSkill&) = delete;
   BSkill& operator=(const BSkill&) = delete;
@@ -81,7 +81,8 @@ class BSkill {
   // ---- Identity and rows ----
   SkillHandle handle() const { return handle_; }
   int id() const { return id_; }
-  int lvl() const { return lvl_; }
+  // A level may carry a fraction (a scaled opponent's); hooks see it as it is.
+  double lvl() const { return lvl_; }
   BHero& hero() const { return *hero_; }
   BPlayer& player() const;
   BPlayer* enemy() const;
@@ -207,7 +208,7 @@ class BSkill {
   BattleContext& battle_;
   SkillHandle handle_;
   int id_;
-  int lvl_;
+  double lvl_;
   BHero* hero_;  // the caster; units and skills both live until the battle ends
   const props::SkillRow* prop_;
   const props::SkillDataRow* skillD_;

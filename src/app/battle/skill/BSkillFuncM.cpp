@@ -239,7 +239,7 @@ std::pair<double, double> hv5(BSkill& s, double attack, const BHero& unit, int t
   auto scope = s.battle().formulaRandomScope();
   const props::FormulaResult r = row(s).customSkillHurtValue.run(
       {attack, unit.attr().getCurHP(), unit.attr().getMaxHP(), static_cast<double>(targetIdx), v.V, v.V2, v.R, v.L, v.S,
-       static_cast<double>(s.lvl())});
+       s.lvl()});
   const auto flat = r.number(0);
   if (!flat || !std::isfinite(*flat)) {
     // A hook that faults (or gives no flat value) deals nothing.
