@@ -1,19 +1,27 @@
 // The battle engine alone (bench_battle links orvane_battle only). Targets,
 // on one core of an optimised build:
 //  - a 2 x 10 battle of 300 s battle time around three barriers, the units
-//    walking in, seeking and taking the stand-in damage, with a typed no-op
-//    sink: at most 20 ms, and 0 allocations per frame after set-up;
+//    walking in, seeking and fighting with melee and ranged normal attacks,
+//    energy skills, projectiles and one bouncing chain a side, with a typed
+//    no-op sink: at most 20 ms, and 0 allocations per frame after set-up;
 //  - one logic frame with 30 living units a side: at most 20 us;
+//  - one area-rule query over 30 enemies: at most 2 us;
 //  - 10,000 path steps around three barriers: at most 2 ms;
 //  - one position notification rounded and delivered typed: at most 1 us,
 //    with its JSON form: at most 5 us;
 //  - one pass of a timer queue of 1,000 entries: at most 20 us, no allocation.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "app/battle/BSBattle.h"
+#include "app/battle/skill/BSkill.h"
+#include "app/battle/skill/BSkillFuncM.h"
+#include "battle/SkillRows.h"
 #include "props/AllocationCounter.h"
 
 using namespace orv::app::battle;
+using orv::app::battle::test::SkillRows;
 using orv::app::props::AllocationCounter;
 
 namespace {
@@ -47,18 +55,47 @@ UnitBattleData fighter(int id, int fmtIdx, double hp, double speed) {
   u.Attr2.MvSpeed = speed;
   u.Attr2.AtkSpeed = 100;
   u.Attr3.PCrit = 20;
+  u.SkillLv = {1, 0, 0, 0};
+  u.MPSkill = {0, 1};  // skill 1 is cast when the AI gauge is full
   return u;
 }
 
-// Tuned so that the battle still runs at 300 s: hits of a few points a
-// second against HP in the thousands, and a few units lost on the way.
+// Per model: melee or ranged normal attacks, and an AI energy skill (a blow
+// around the caster, or a bouncing chain for the ninth of each side). Hits
+// take a few points against HP in the tens of thousands, so that the battle
+// still runs at 300 s and no hit staggers.
+SkillRows skirmishRows(int firstModel) {
+  SkillRows rows;
+  const MsgData weak = {{"getSkillHurtValueType", 5}, {"customSkillHurtValue", "return 0, 0.05"}, {"PreTime", 8},
+                        {"LastTime", 10}};
+  for (int i = 1; i <= 10; ++i) {
+    const int model = firstModel + i - 1;
+    MsgData normal = weak;
+    if (i >= 6) {
+      normal["FlyType"] = 1;
+      normal["ARang"] = 300;
+    }
+    rows.add(model, 0, normal);
+    MsgData skill = weak;
+    skill["PreTime"] = 24;
+    skill["LastTime"] = 24;
+    if (i == 9) {
+      skill.update({{"FlyType", 2}, {"FlyHurtType", 5}, {"FlyP1", 3}, {"FlySpeed", 900}, {"ARang", 300}});
+    } else {
+      skill.update({{"ARangType", 4}, {"ARang", 200}});
+    }
+    rows.add(model, 1, skill);
+  }
+  return rows;
+}
+
 BattleSetup twoByTen() {
   BattleSetup s;
   s.side1.PlayerID = 1001;
   s.side2.PlayerID = 0;
   for (int i = 1; i <= 10; ++i) {
     for (SideBattleData* side : {&s.side1, &s.side2}) {
-      UnitBattleData u = fighter(side == &s.side1 ? i : 10000 + i, i, 900 + 150 * i, 95 + 5 * i);
+      UnitBattleData u = fighter(side == &s.side1 ? i : 10000 + i, i, 60000 + 1500 * i, 95 + 5 * i);
       if (i == 10) u.Pos = BPos{side == &s.side1 ? 200.0 : 940.0, 150};
       side->HeroIf.push_back(u);
     }
@@ -66,7 +103,15 @@ BattleSetup twoByTen() {
   s.params.insID = {101, 1};
   s.field = threeBarriers();
   s.seeds = {20240101, 7};
-  s.entry.scripted = ScriptedDamage{1, 0, 0.05, 1, 100};
+  SkillRows rows = skirmishRows(1);
+  const SkillRows monsters = skirmishRows(10001);
+  MsgData tables = rows.json();
+  const MsgData more = monsters.json();
+  for (const char* t : {"skillprop", "skilldataprop"})
+    for (const MsgData& r : more[t]["rows"]) tables[t]["rows"].push_back(r);
+  FieldReader reader("bench skills");
+  s.skills = readBattleSkillTables(tables, reader);
+  if (!s.skills) std::fprintf(stderr, "%s\n", reader.fault().c_str());
   return s;
 }
 
@@ -96,7 +141,7 @@ void BM_Battle2x10Units300s(benchmark::State& state) {
   state.counters["btime"] = btime;
   state.counters["allocs_per_frame"] = perFrame;
   if (allocations > 0) state.SkipWithError("a logic frame allocated after set-up");
-  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the stand-in damage");
+  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the damage");
 }
 BENCHMARK(BM_Battle2x10Units300s)->Unit(benchmark::kMillisecond);
 
@@ -115,7 +160,12 @@ void BM_OneFrame30UnitsASide(benchmark::State& state) {
   }
   s.params.insID = {101, 1};
   s.seeds = {99, 5};
-  s.entry.scripted = ScriptedDamage{1, 0, 0.05, 1, 100};
+  {
+    SkillRows rows;
+    const MsgData weak = {{"getSkillHurtValueType", 5}, {"customSkillHurtValue", "return 0, 0.05"}};
+    for (int i = 1; i <= 30; ++i) rows.add(i, 0, weak).add(10000 + i, 0, weak);
+    s.skills = rows.tables();
+  }
   BSBattle battle;
   NoSink sink;
   battle.setSink(&sink);
@@ -131,6 +181,43 @@ void BM_OneFrame30UnitsASide(benchmark::State& state) {
     state.SkipWithError("a unit died: the frame would not hold 30 living units a side");
 }
 BENCHMARK(BM_OneFrame30UnitsASide)->Unit(benchmark::kMicrosecond);
+
+// An oval area around the caster over 30 enemies, all inside it.
+void BM_AreaRuleOver30Enemies(benchmark::State& state) {
+  BattleSetup s;
+  s.side1.PlayerID = 1001;
+  s.side2.PlayerID = 0;
+  UnitBattleData caster = fighter(1, 1, 1e9, 0);
+  caster.Pos = BPos{570, 150};
+  s.side1.HeroIf.push_back(caster);
+  for (int i = 1; i <= 30; ++i) {
+    UnitBattleData e = fighter(10000 + i, i, 1e9, 0);
+    e.Pos = BPos{420.0 + 10 * i, 20.0 + 8 * i};
+    s.side2.HeroIf.push_back(e);
+  }
+  s.params.insID = {101, 1};
+  SkillRows rows;
+  rows.add(1, 0).add(1, 1, {{"ARangType", 4}, {"ARang", 0}});
+  s.skills = rows.tables();
+  BSBattle battle;
+  NoSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  battle.enterBattle(s, steps);
+  // Out of their birth state, so that the side offers them.
+  for (int i = 0; i < 12; ++i) battle.logicRunByCli();
+  BSkill* skill = battle.getHero(1001, 1)->skill(1);
+  skill->heroStartPos = BPos{570, 150};
+  std::size_t reached = 0;
+  for (auto _ : state) {
+    const BSkillFuncM::Area area = BSkillFuncM::getTarget(*skill);
+    reached = area.units.size();
+    benchmark::DoNotOptimize(reached);
+  }
+  state.counters["reached"] = static_cast<double>(reached);
+  if (reached != 30) state.SkipWithError("the area did not reach the 30 enemies");
+}
+BENCHMARK(BM_AreaRuleOver30Enemies);
 
 void BM_PathSteps10000AroundThreeBarriers(benchmark::State& state) {
   BattleContext battle;

@@ -109,10 +109,11 @@ TEST(BattleDeterminism, TheScriptedFightRunsAndReplaysAlikeToItsResult) {
   EXPECT_EQ(a.chain, b.chain);
   EXPECT_EQ(a.exit.ret, BWIN);
   EXPECT_EQ(a.exit.star, 2);
-  // The record holds the stand-in damage, so a replay fights the same fight.
+  // The record holds the fixture's skill rows, so a replay fights the same fight.
   auto back = readBattleRecord(writeBattleRecord(record), "record.json", fault);
   ASSERT_TRUE(back) << fault;
-  ASSERT_TRUE(back->setup.entry.scripted);
+  ASSERT_TRUE(back->setup.skills);
+  EXPECT_EQ(back->setup.skills->source, f->setup.skills->source);
   BSBattle battle;
   BattleRunner runner(battle);
   const BattleReplayResult replayed = runner.replay(*back);

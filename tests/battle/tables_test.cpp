@@ -4,7 +4,11 @@
 #include "app/battle/BDefine.h"
 #include "app/battle/BUnitBody.h"
 #include "app/props/mpgetprop.h"
+#include "app/battle/skill/BSkillFuncM.h"
+#include "app/props/skilldataprop.h"
 #include "app/props/skillheroprop.h"
+#include "app/props/skillprop.h"
+#include "support/LogCapture.h"
 
 namespace orv::app::battle {
 namespace {
@@ -56,6 +60,23 @@ TEST(BattleTables, TheEnergyRowFillsBarsAsTheRowPositionsPromise) {
   // A front-row hero losing a tenth of its HP limit gains 60 and 50.
   EXPECT_EQ(row.FrontRowHP2MP / 10, 60);
   EXPECT_EQ(row.FrontRowHP2AIMP / 10, 50);
+}
+
+// What the battle assumes of every shipped mechanics row: a skill of a slot
+// the units have, a text row beside it (a skill exists only where its text
+// does) and rule numbers that all have rules.
+TEST(BattleTables, EveryShippedSkillRowHasItsTextRowAndRulesForItsNumbers) {
+  const auto& data = props::skilldataprop();
+  const auto& text = props::skillprop();
+  for (const props::SkillDataRow& r : data.rows()) {
+    EXPECT_GE(r.SkillIdx, 0) << r.HeroID;
+    EXPECT_LE(r.SkillIdx, 4) << r.HeroID;
+    EXPECT_NE(text.getProp(r.HeroID, r.SkillIdx), nullptr) << r.HeroID << " " << r.SkillIdx;
+    EXPECT_GE(r.PreTime, 0) << r.HeroID << " " << r.SkillIdx;
+  }
+  orv::test::LogCapture log;
+  BSkillFuncM::auditRows(data, "skilldataprop");
+  EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ MsgData body(const NForceaAck& n) { return {{"ErrCode", n.ErrCode}, {"PID", n.PI
 MsgData body(const NAttackBarAck& n) { return {{"ErrCode", n.ErrCode}, {"PID", n.PID}, {"XDZ", n.XDZ}}; }
 MsgData body(const NPreAttack& n) {
   MsgData out = {{"PID", n.PID}, {"ID", n.ID}, {"TID", n.TID}, {"SID", n.SID}, {"Dir", n.Dir}, {"Pos", pos(n.Pos)}};
+  if (!n.PosLst.empty()) {
+    MsgData points = MsgData::array();
+    for (const BPos& p : n.PosLst) points.push_back(pos(p));
+    out["Pos"] = std::move(points);
+  }
   if (n.MPos) out["MPos"] = pos(*n.MPos);
   return out;
 }

@@ -89,6 +89,8 @@ struct NPreAttack {
   int Dir = 0;
   BPos Pos;
   std::optional<BPos> MPos;  // the caster; towers and traps send none
+  // A cast of strike points sends them in Pos as a list instead.
+  PosList PosLst;
 };
 struct NMidAttack {
   static constexpr int kId = MSGID_midattack_NTF;
@@ -156,7 +158,7 @@ struct NAddFlyItem {
   int ID = 0;
   int FlyType = 0;
   BPos SPos, EPos, NPos;
-  int RNCN = 0;
+  double RNCN = 0;  // frames of the flight, at least 2, not rounded
 };
 struct NChangePosFlyItem {
   static constexpr int kId = MSGID_change_pos_flyitem_NTF;

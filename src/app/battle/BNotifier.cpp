@@ -28,8 +28,11 @@ void BNotifier::forceaAck(int ErrCode, int64_t PID, int XDZ) { emit(NForceaAck{E
 
 void BNotifier::attackBarAck(int ErrCode, int64_t PID, int XDZ) { emit(NAttackBarAck{ErrCode, PID, XDZ}); }
 
-void BNotifier::preAttack(int64_t PID, int ID, int TID, int SID, int Dir, const BPos& Pos, std::optional<BPos> MPos) {
-  emit(NPreAttack{PID, ID, TID, SID, Dir, Pos, MPos});
+void BNotifier::preAttack(int64_t PID, int ID, int TID, int SID, int Dir, const BPos& Pos, std::optional<BPos> MPos,
+                          const PosList* PosLst) {
+  NPreAttack n{PID, ID, TID, SID, Dir, Pos, MPos, {}};
+  if (PosLst) n.PosLst = *PosLst;
+  emit(n);
 }
 
 void BNotifier::midAttack(int64_t PID, int ID, int SID, int Dir, const BPos& Pos) {
@@ -59,7 +62,7 @@ void BNotifier::buffHPEffectNtf(int64_t PID, int ID, int64_t DPID, int DID, int 
   emit(NBuffHPEffect{PID, ID, DPID, DID, BID, Max, Cur, Value, Crit});
 }
 
-void BNotifier::addFlyItem(int ID, int FlyType, const BPos& SPos, const BPos& EPos, const BPos& NPos, int RNCN) {
+void BNotifier::addFlyItem(int ID, int FlyType, const BPos& SPos, const BPos& EPos, const BPos& NPos, double RNCN) {
   emit(NAddFlyItem{ID, FlyType, SPos, EPos, NPos, RNCN});
 }
 

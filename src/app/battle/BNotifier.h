@@ -49,7 +49,9 @@ class BNotifier {
   void moveNtf(int ErrCode, int64_t PID, int ID, const BPos& Pos);
   void forceaAck(int ErrCode, int64_t PID, int XDZ);
   void attackBarAck(int ErrCode, int64_t PID, int XDZ);
-  void preAttack(int64_t PID, int ID, int TID, int SID, int Dir, const BPos& Pos, std::optional<BPos> MPos);
+  // A cast of strike points passes them (PosLst), sent in place of Pos.
+  void preAttack(int64_t PID, int ID, int TID, int SID, int Dir, const BPos& Pos, std::optional<BPos> MPos,
+                 const PosList* PosLst = nullptr);
   void midAttack(int64_t PID, int ID, int SID, int Dir, const BPos& Pos);
   void midAttackDelay(int64_t PID, int ID, int SID, int Dir, const BPos& Pos);
   void lastAttack(int64_t PID, int ID, int TID, int SID, int Dir, const BPos& Pos, std::optional<int> IntFlag);
@@ -59,7 +61,7 @@ class BNotifier {
                     int IntT);
   void buffHPEffectNtf(int64_t PID, int ID, int64_t DPID, int DID, int BID, double Max, double Cur, double Value,
                        bool Crit);
-  void addFlyItem(int ID, int FlyType, const BPos& SPos, const BPos& EPos, const BPos& NPos, int RNCN);
+  void addFlyItem(int ID, int FlyType, const BPos& SPos, const BPos& EPos, const BPos& NPos, double RNCN);
   // Rounds the projectile's own positions in place: what it keeps is what it
   // reported.
   void changePosFlyItem(int ID, BPos& SPos, BPos& EPos, BPos& NPos, double Time, int Dir);

@@ -4,6 +4,8 @@
 
 #include "app/battle/FieldReader.h"
 #include "app/battle/UnitRecordCheck.h"
+#include "app/battle/skill/BSkill.h"
+#include "app/battle/skill/BSkillFuncM.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::size_t kTimerRoom = 512;
 constexpr std::size_t kUnitRoom = 4 * MaxSideUnits;
+constexpr std::size_t kSkillRoom = 5 * kUnitRoom;
 
 // The pieces of a request body the dispatcher reads, checked.
 struct RequestBody {
@@ -111,11 +114,13 @@ void BNet::speedUpReq(MsgData& body) {
 // ---- The session -------------------------------------------------------------
 
 BSBattle::BSBattle(BattleHooks hooks) {
+  BSkillFuncM::init();
   battle_.hooks = std::move(hooks);
   battle_.notifier.setSink(&commands_);
   battle_.timers.reserve(kTimerRoom);
   battle_.psTimers.reserve(kTimerRoom);
   battle_.units.reserve(kUnitRoom);
+  battle_.skills.reserve(kSkillRoom);
 }
 
 void BSBattle::clr() {
@@ -125,8 +130,11 @@ void BSBattle::clr() {
   battle_.attackPrompts = PromptList{};
   battle_.critHurtFlag = false;
   battle_.nextBuffUid = 1;
-  // Units refer to their sides: they go first.
+  // Skills refer to their units, and units to their sides: they go first.
+  battle_.skills.clear();
   battle_.units.clear();
+  battle_.hookFaultRows.clear();
+  battle_.skillTables.reset();
   player1_.reset();
   player2_.reset();
   start_ = false;
@@ -147,6 +155,7 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   setup_ = setup;
   battleToken_ = std::make_shared<int>(0);
   battle_.seed(setup_.seeds);
+  battle_.skillTables = setup_.skills;
   battle_.scene.init(setup_.params.insID, setup_.field);
   battle_.insID = setup_.params.insID;
   battle_.pvpType = setup_.params.PvpType;
@@ -262,8 +271,14 @@ void BSBattle::chainFrame() {
       h.add(buff.deNormalARef());
       h.add(buff.deSkillARef());
       h.add(buff.invincible() ? 1 : 0);
+      h.add(unit->attackTime());
+      h.add(unit->beIntNum());
+      h.add(static_cast<int>(unit->curSkillHandle()));
+      for (int idx = 0; idx <= 4; ++idx)
+        if (const BSkill* s = unit->skill(idx)) s->hashInto(h);
     }
   }
+  battle_.scene.flyItems().forEachLive([&h](const BFlyItem& f) { f.hashInto(h); });
   hashHead_ = h.value();
 }
 

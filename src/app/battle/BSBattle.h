@@ -22,6 +22,7 @@
 #include "app/battle/StepSource.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/skill/BattleSkillTables.h"
 
 namespace orv::app::battle {
 
@@ -33,6 +34,8 @@ struct BattleSetup {
   FieldSceneLayout field;
   BattleSeeds seeds;
   BattleEntry entry;
+  // The battle's own skill rows, in place of the shipped tables (fixtures).
+  std::shared_ptr<const BattleSkillTables> skills;
 };
 
 // A request as the battle received it: the frame it arrived in and how many

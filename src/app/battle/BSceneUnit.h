@@ -3,8 +3,10 @@
 // Units are named by handles: a handle stays valid for the whole battle (a
 // dead unit is kept, never deleted), so objects that refer to a unit hold
 // its handle, never its address.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/battle/BPos.h"
@@ -15,6 +17,38 @@ class BHero;
 
 using UnitHandle = uint32_t;  // 0 names no unit
 inline constexpr UnitHandle kNoUnit = 0;
+
+// An ordered list of units, held in place: target queries and area rules
+// fill one per call without allocating. Past its room further units are
+// dropped (two full sides and then some fit).
+class UnitList {
+ public:
+  static constexpr std::size_t kRoom = 256;
+
+  void push(UnitHandle h) {
+    if (count_ < kRoom) units_[count_++] = h;
+  }
+  bool contains(UnitHandle h) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (units_[i] == h) return true;
+    return false;
+  }
+  void clear() { count_ = 0; }
+  void eraseAt(std::size_t i) {
+    for (std::size_t k = i + 1; k < count_; ++k) units_[k - 1] = units_[k];
+    --count_;
+  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  UnitHandle operator[](std::size_t i) const { return units_[i]; }
+  const UnitHandle* begin() const { return units_.data(); }
+  const UnitHandle* end() const { return units_.data() + count_; }
+  std::span<const UnitHandle> span() const { return {units_.data(), count_}; }
+
+ private:
+  std::array<UnitHandle, kRoom> units_{};
+  std::size_t count_ = 0;
+};
 
 // How a pending skill wants its caster placed against its target: level in
 // y with it, on top of it, or (unset) spread around it.

@@ -6,6 +6,7 @@
 // engine reaches the others through it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "app/battle/BFunc.h"
 #include "app/battle/BNotifier.h"
@@ -18,6 +19,7 @@
 #include "app/battle/pos/BAdustPos.h"
 #include "app/battle/pos/BPathFinder.h"
 #include "app/battle/pos/BScene.h"
+#include "app/battle/skill/BSkillTable.h"
 #include "app/battle/time/BTimeEvent.h"
 #include "app/props/formula/RandomSource.h"
 #include "app/props/mpgetprop.h"
@@ -27,6 +29,7 @@ namespace orv::app::battle {
 
 class BHero;
 struct GuideItem;
+struct BattleSkillTables;
 
 // The tutorial as the battle sees it. Every hook may be empty.
 struct BattleGuideHooks {
@@ -88,7 +91,7 @@ struct BattleContext {
 
   BattleHooks hooks;
   // The entry's inputs (instance row, tutorial values, boss list, player
-  // level, screen open, stand-in damage); the tutorial's OverFlag changes
+  // level, screen open); the tutorial's OverFlag changes
   // during the battle.
   BattleEntry entry;
   BattleGuideValues& guide() { return entry.guide; }
@@ -106,6 +109,13 @@ struct BattleContext {
   props::MPGetRow MPgetprop = props::mpgetprop().getProp();
   // Serial of the next status effect made in this battle.
   uint64_t nextBuffUid = 1;
+  // The battle's own skill rows (a fixture's or a record's), else none: the
+  // lookups' rows are read.
+  std::shared_ptr<const BattleSkillTables> skillTables;
+  // Every skill object of the battle.
+  BSkillTable skills;
+  // Rows whose hook faulted at run time: each is reported once.
+  std::vector<const void*> hookFaultRows;
 
   BNotifier notifier{clocks};
   BTimeEvent timers{clocks.time};
@@ -114,6 +124,12 @@ struct BattleContext {
   BScene scene{*this};
   BPathFinder pathFinder{*this};
   BAdustPos adjustPos{*this};
+
+  // The skill rows of a model's skill index: the battle's own, else the lookups'.
+  const props::SkillRow* skillTextRow(int modelId, int skillIdx) const;
+  const props::SkillDataRow* skillDataRow(int modelId, int skillIdx) const;
+  // True the first time a row's hook is reported as faulting in this battle.
+  bool firstHookFault(const void* row);
 
   void seed(const BattleSeeds& seeds) {
     combat.seed(seeds.combat);

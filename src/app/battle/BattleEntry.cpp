@@ -45,27 +45,11 @@ void readGuide(const MsgData& v, BattleGuideValues& out, FieldReader& r) {
   }
 }
 
-void readScripted(const MsgData& v, ScriptedDamage& out, FieldReader& r) {
-  if (!r.object(v, {"period", "flat", "k", "PMType", "reach"})) return;
-  if (r.numberMember(v, "period", false, out.period) && !(out.period > 0)) {
-    FieldReader::Scope s(r, "period");
-    r.fail("expected a time above 0");
-  }
-  r.numberMember(v, "flat", false, out.flat);
-  r.numberMember(v, "k", false, out.k);
-  r.intMember(v, "PMType", false, 1, 3, out.PMType);
-  if (r.numberMember(v, "reach", false, out.reach) && !(out.reach >= 0)) {
-    FieldReader::Scope s(r, "reach");
-    r.fail("expected a reach of 0 or more");
-  }
-}
-
 }  // namespace
 
 std::optional<BattleEntry> readBattleEntry(const MsgData& v, FieldReader& r) {
   BattleEntry out;
-  if (!r.object(v, {"instance", "guide", "bossIdxLst", "playerLvl", "playerInBattle", "unlimitMonsterFlag",
-                    "scripted"}))
+  if (!r.object(v, {"instance", "guide", "bossIdxLst", "playerLvl", "playerInBattle", "unlimitMonsterFlag"}))
     return std::nullopt;
   if (const MsgData* ins = r.member(v, "instance", false)) {
     FieldReader::Scope s(r, "instance");
@@ -88,12 +72,6 @@ std::optional<BattleEntry> readBattleEntry(const MsgData& v, FieldReader& r) {
   r.intMember(v, "playerLvl", false, 0, 10000, out.playerLvl);
   r.boolMember(v, "playerInBattle", false, out.playerInBattle);
   r.boolMember(v, "unlimitMonsterFlag", false, out.unlimitMonsterFlag);
-  if (const MsgData* sd = r.member(v, "scripted", false)) {
-    FieldReader::Scope s(r, "scripted");
-    ScriptedDamage d;
-    readScripted(*sd, d, r);
-    out.scripted = d;
-  }
   if (r.failed()) return std::nullopt;
   return out;
 }
@@ -105,7 +83,7 @@ MsgData toJson(const BattleEntry& e) {
   if (e.instance.BirthNum) ins["BirthNum"] = *e.instance.BirthNum;
   if (e.instance.MonsterNormalAGetMP) ins["MonsterNormalAGetMP"] = *e.instance.MonsterNormalAGetMP;
   if (e.instance.MonsterPassiveAGetMP) ins["MonsterPassiveAGetMP"] = *e.instance.MonsterPassiveAGetMP;
-  MsgData out = {{"instance", ins},
+  return {{"instance", ins},
                  {"guide",
                   {{"HaveGuide", e.guide.HaveGuide},
                    {"OverFlag", e.guide.OverFlag},
@@ -116,14 +94,6 @@ MsgData toJson(const BattleEntry& e) {
                  {"playerLvl", e.playerLvl},
                  {"playerInBattle", e.playerInBattle},
                  {"unlimitMonsterFlag", e.unlimitMonsterFlag}};
-  if (e.scripted) {
-    out["scripted"] = {{"period", e.scripted->period},
-                       {"flat", e.scripted->flat},
-                       {"k", e.scripted->k},
-                       {"PMType", e.scripted->PMType},
-                       {"reach", e.scripted->reach}};
-  }
-  return out;
 }
 
 }  // namespace orv::app::battle

@@ -1,9 +1,8 @@
 #pragma once
 // What a battle is entered with beside the two sides: the instance row the
 // units read, the tutorial's values, the boss list, the local player's level
-// and whether the battle screen is open, the endless-wave flag, and the
-// stand-in damage of headless runs. All of it is kept in the battle record,
-// so a replay sees the same inputs.
+// and whether the battle screen is open, and the endless-wave flag. All of it
+// is kept in the battle record, so a replay sees the same inputs.
 #include <optional>
 #include <vector>
 
@@ -35,18 +34,6 @@ struct BattleGuideValues {
   double InitBossMP = 0;
 };
 
-// Headless runs only: every `period` seconds of battle time a unit in the
-// attack state hits its target for flat + k x its attack of `PMType`, through
-// the combat formulas and the target's HP rules. `reach` is the normal
-// attack's range until units carry their skills.
-struct ScriptedDamage {
-  double period = 1;
-  double flat = 0;
-  double k = 1;
-  int PMType = 1;
-  double reach = 100;
-};
-
 struct BattleEntry {
   InstanceRecord instance;
   BattleGuideValues guide;
@@ -54,7 +41,6 @@ struct BattleEntry {
   int playerLvl = 1;            // the local player's level (halo values)
   bool playerInBattle = true;   // the battle screen is open (resumeBattle)
   bool unlimitMonsterFlag = false;
-  std::optional<ScriptedDamage> scripted;
 };
 
 std::optional<BattleEntry> readBattleEntry(const MsgData& v, FieldReader& r);

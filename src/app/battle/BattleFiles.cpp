@@ -50,15 +50,21 @@ bool readSetup(const MsgData& obj, BattleSetup& out, FieldReader& r) {
     FieldReader::Scope s(r, "entry");
     if (auto e = readBattleEntry(*entry, r)) out.entry = std::move(*e);
   }
+  if (const MsgData* skills = r.member(obj, "skills", false)) {
+    FieldReader::Scope s(r, "skills");
+    out.skills = readBattleSkillTables(*skills, r);
+  }
   return !r.failed();
 }
 
 MsgData writeSetup(const BattleSetup& s) {
-  return MsgData{{"sides", MsgData::array({toJson(s.side1), toJson(s.side2)})},
-                 {"params", toJson(s.params)},
-                 {"field", toJson(s.field)},
-                 {"seeds", {{"combat", s.seeds.combat}, {"general", s.seeds.general}}},
-                 {"entry", toJson(s.entry)}};
+  MsgData out{{"sides", MsgData::array({toJson(s.side1), toJson(s.side2)})},
+              {"params", toJson(s.params)},
+              {"field", toJson(s.field)},
+              {"seeds", {{"combat", s.seeds.combat}, {"general", s.seeds.general}}},
+              {"entry", toJson(s.entry)}};
+  if (s.skills) out["skills"] = s.skills->source;
+  return out;
 }
 
 bool readInputs(const MsgData& obj, std::vector<BattleInput>& out, FieldReader& r) {
@@ -142,7 +148,7 @@ std::optional<BattleFixture> readBattleFixture(std::string_view text, const std:
   FieldReader r(source);
   BattleFixture f;
   if (auto doc = openFile(text, r)) {
-    if (r.object(*doc, {"sides", "params", "field", "seeds", "entry", "step", "inputs", "limit"})) {
+    if (r.object(*doc, {"sides", "params", "field", "seeds", "entry", "skills", "step", "inputs", "limit"})) {
       readSetup(*doc, f.setup, r);
       if (const MsgData* step = r.member(*doc, "step", false)) {
         FieldReader::Scope s(r, "step");
@@ -185,7 +191,8 @@ std::optional<BattleReplayRecord> readBattleRecord(std::string_view text, const 
   FieldReader r(source);
   BattleReplayRecord rec;
   if (auto doc = openFile(text, r)) {
-    if (r.object(*doc, {"record", "sides", "params", "field", "seeds", "entry", "steps", "inputs", "hashes", "result"})) {
+    if (r.object(*doc, {"record", "sides", "params", "field", "seeds", "entry", "skills", "steps", "inputs", "hashes",
+                        "result"})) {
       int version = 0;
       if (r.intMember(*doc, "record", true, 1, 1, version)) {
         readSetup(*doc, rec.setup, r);

@@ -1,7 +1,8 @@
 #pragma once
 // The two file forms of a headless battle:
-//  - a fixture: the sides, parameters, field layout, seeds, the frame step,
-//    the requests to make and when, and a frame or second limit;
+//  - a fixture: the sides, parameters, field layout, seeds, its own skill
+//    rows (optional), the frame step, the requests to make and when, and a
+//    frame or second limit;
 //  - a battle record: the same setup with every frame's wall step, every
 //    request with the point it arrived at, the hash after each frame and the
 //    result, which a replay must reproduce.

@@ -1,7 +1,10 @@
 #include "app/battle/BattleLookups.h"
 
+#include "app/battle/skill/BSkillFuncM.h"
 #include "app/props/heroprop.h"
 #include "app/props/monsterprop.h"
+#include "app/props/skilldataprop.h"
+#include "app/props/skillprop.h"
 #include "app/props/talentskillprop.h"
 
 namespace orv::app::battle {
@@ -27,6 +30,14 @@ BattleLookups BattleLookups::shipped() {
     const auto v2 = row->AddAttrVal2.at(level);
     if (!v1 || !v2) return std::nullopt;
     return TalentRowInfo{{row->AddAttrID1, row->AddValOrRate1, *v1}, {row->AddAttrID2, row->AddValOrRate2, *v2}};
+  };
+  l.skillRow = [](int model, int idx) { return props::skillprop().getProp(model, idx); };
+  l.skillDataRow = [](int model, int idx) {
+    const props::SkillDataProp& table = props::skilldataprop();
+    // Rule numbers without a rule are reported once, when the table is first read.
+    static const bool audited = (BSkillFuncM::auditRows(table, std::string(props::SkillDataProp::kName)), true);
+    (void)audited;
+    return table.getProp(model, idx);
   };
   return l;
 }

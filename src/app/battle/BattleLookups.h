@@ -1,10 +1,16 @@
 #pragma once
 // The data rows battle units read: the hero, monster and summon rows (row
-// position and starting hate), and the talents' bonuses at a level. Filled
+// position and starting hate), the talents' bonuses at a level and the
+// skill rows. Filled
 // from the shipped tables by default; a test or a tool may put its own rows
 // in. An empty lookup finds nothing.
 #include <functional>
 #include <optional>
+
+namespace orv::app::props {
+struct SkillRow;
+struct SkillDataRow;
+}  // namespace orv::app::props
 
 namespace orv::app::battle {
 
@@ -30,8 +36,12 @@ struct BattleLookups {
   // The row's amounts evaluated at the level; none without a row or when a
   // formula gives no number.
   std::function<std::optional<TalentRowInfo>(int talentId, int level)> talentRow;
+  // The skill text and mechanics rows of a unit model's skill index; the
+  // rows must outlive the battles that read them.
+  std::function<const props::SkillRow*(int modelId, int skillIdx)> skillRow;
+  std::function<const props::SkillDataRow*(int modelId, int skillIdx)> skillDataRow;
 
-  // The shipped hero, monster and talent tables; summons have no table yet.
+  // The shipped hero, monster, talent and skill tables; summons have no table yet.
   static BattleLookups shipped();
 };
 

@@ -32,6 +32,7 @@
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
+#include "app/props/skilldataprop.h"
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
@@ -94,6 +95,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<LoadingTipsProp>(),
       entry<SkillUpProp>(),
       entry<SkillProp>(),
+      entry<SkillDataProp>(),
       entry<ArtifactProp>(),
       entry<ArtifactUpgradeProp>(),
       entry<ArtResonanceHeroAttrProp>(),

@@ -11,6 +11,7 @@
 
 #include "app/battle/BPos.h"
 #include "app/battle/BSceneUnit.h"
+#include "app/battle/skill/BSkillTable.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -21,7 +22,8 @@ struct FsmParams {
   std::optional<BPos> Pos;           // move; btimeout
   std::optional<bool> SelfDo;        // forcea, move
   UnitHandle Tauntor = kNoUnit;      // refindTarget
-  std::optional<int> Skill;          // skill_attack, useSkill
+  std::optional<SkillHandle> Skill;  // skill_attack
+  std::optional<bool> ManualFlag;    // useSkill: asked by the player
 };
 
 template <class Owner>

@@ -8,8 +8,10 @@
 #include "app/battle/BUnitBody.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/skill/BSkill.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/pos/BFmtCfg.h"
+#include "app/props/skillheroprop.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -20,7 +22,6 @@ constexpr double kReviveRetryAfter = 1.5;
 constexpr double kFriendDeathDelay = 1;
 constexpr double kGuideReach = 20;
 constexpr std::size_t kEvidenceHits = 10;
-constexpr double kDefaultReach = 100;
 
 }  // namespace
 
@@ -37,6 +38,10 @@ BHero* BHero::unit(UnitHandle h) const { return heroOf(battle_, h); }
 int64_t BHero::getPID() const { return side_.getPID(); }
 bool BHero::challFlag() const { return side_.challFlag(); }
 bool BHero::isMonsterPlayer() const { return side_.getPID() == 0; }
+std::pair<double, double> BHero::getSize() const {
+  return bodyRow_ ? std::pair<double, double>{bodyRow_->Width, bodyRow_->Hight} : std::pair<double, double>{100, 100};
+}
+
 int BHero::getBIdx2() const { return challFlag() ? data_.BIdx2.value_or(getBIdx()) : getBIdx(); }
 
 void BHero::init() {
@@ -59,6 +64,7 @@ void BHero::init() {
   posType_ = row && isHero() ? row->PosType : 0;
   defaultHateValue_ = row && row->InitHateValue ? *row->InitHateValue : kDefaultHate;
   birthTime_ = isCaller() ? std::max(getBTime(data_.ID), kSummonLeastBirth) : 0;
+  bodyRow_ = props::skillheroprop().getProp(data_.ID);
 
   attr_.init(*this, data_);
   if (!isCaller() && data_.FmtIdx <= 9 && !data_.TimingFlag && !data_.IsMercenary) {
@@ -74,6 +80,9 @@ void BHero::init() {
     pos_ = BFmtCfg::getPosByFmtIdx(-slot);
   }
   buff_.init(*this);
+  // Skills register their triggers with the dispatcher, so it comes first.
+  skillEvent_.init(*this);
+  initSkill(data_.ID, false);
   hateHeroLst_.reserve(2 * MaxSideUnits);
   behaviorLst_.reserve(4);
   // The summon rules of the unit's row come with the summon table.
@@ -147,7 +156,7 @@ void BHero::onUpdate() {
     for (std::size_t i = 0; i < count && i < behaviorLst_.size(); ++i) behaviorLst_[i].fn(*this, behaviorLst_[i].key);
     return;
   }
-  if (skillEventCount_ > 0) dispatchSkillEvents();  // no skill casts from them yet
+  if (dealDelayEvent()) return;
   const std::string_view state = getCurFsmStateName();
   if (stopRunFlag_ && state != STATE_birth && state != STATE_die && state != STATE_attack) {
     if (target_ == kNoUnit) getNormalTarget();
@@ -173,18 +182,11 @@ void BHero::setAliveSkill(bool held) {
   else side_.delAliveSkillHero(handle());
 }
 
-double BHero::getARang() const {
-  const double reach = battle_.entry.scripted ? battle_.entry.scripted->reach : kDefaultReach;
-  return reach + (aDisType() == ADisType_Far ? attr_.getAttr(Attr_ExtRtAck) : 0);
-}
+double BHero::getARang() const { return ARang_ + (aDisType() == ADisType_Far ? attr_.getAttr(Attr_ExtRtAck) : 0); }
 
 double BHero::moveSpeed() const {
   if (data_.FmtIdx > 9 && getCurFsmStateName() == STATE_move && isInBirthState()) return kEnteringSpeed;
   return attr_.getAttr(Attr_MvSpeed);
-}
-
-void BHero::beInterruptSkill(bool, UnitHandle) {
-  // Nothing runs to be interrupted until units carry their skills.
 }
 
 // ---- Walking ----------------------------------------------------------------
@@ -277,19 +279,6 @@ void BHero::stopRun(bool flag) {
   if (flag) forceTarget_ = kNoUnit;
 }
 
-// ---- Skill events -------------------------------------------------------------
-
-void BHero::addSkillEvent(int event, double param) {
-  // The pending list is short: a frame raises few events, and they are
-  // dispatched every frame.
-  if (skillEventCount_ < skillEventLst_.size()) skillEventLst_[skillEventCount_++] = SkillEvent{event, param};
-}
-
-void BHero::dispatchSkillEvents() {
-  // No skill listens yet: the events are spent.
-  skillEventCount_ = 0;
-}
-
 void BHero::setCallerKeepTime(double keepTime) {
   callerKeepTime_ = keepTime;
   callerStartTime_ = battle_.clocks.time;
@@ -337,6 +326,7 @@ void BHero::enterMove(const FsmParams* p) {
 }
 
 void BHero::updateMove(const FsmParams*) {
+  if (!firstTrace_ && autoOPSkill()) return;
   if (!buff_.canMove() || stopRunFlag_) return;
   if (getPointDis(pos_, endPos_) < ReachPosRang) return dealEvent(EVENT_reachPoint);
   walkStep(endPos_);
@@ -362,6 +352,7 @@ void BHero::enterForcea(const FsmParams* p) {
 }
 
 void BHero::updateForcea(const FsmParams*) {
+  if (autoOPSkill()) return;
   if (ckIntoARang()) return;
   if (!buff_.canMove()) return;
   if (ckTargetDead() || ckTargetInvincible()) return;
@@ -372,53 +363,35 @@ void BHero::exitForcea(const FsmParams*, std::string_view) {
   if (stopRunFlag_) forceTarget_ = kNoUnit;
 }
 
-bool BHero::canUseOPSkill(const FsmParams*) {
-  // A cast needs the manual energy skill, which units do not carry yet.
-  return false;
-}
+// ---- Attack -------------------------------------------------------------------------------
 
-// ---- Attack (the stand-in cycle) ---------------------------------------------------
-
-void BHero::enterAttack(const FsmParams*) {
-  lastScriptedHit_ = battle_.clocks.time;
+void BHero::enterAttack(const FsmParams* p) {
+  if (p && p->Skill) curSkill_ = *p->Skill;
   settledOn_ = kNoUnit;
 }
 
 void BHero::updateAttack(const FsmParams*) {
   if (!curSkillIdle()) return;
+  if (autoOPSkill()) return;
   if (ckTargetDead() || ckTargetInvincible() || ckOutARang()) return;
-  // Between attacks the attackers of one target spread out in front of it.
-  if (settledOn_ != target_ && !battle_.adjustPos.adjustPos(handle())) settledOn_ = target_;
-  const auto& scripted = battle_.entry.scripted;
-  const double now = battle_.clocks.time;
-  if (!scripted || !buff_.canNormalA() || now - lastScriptedHit_ < scripted->period) return;
-  lastScriptedHit_ = now;
-  BHero* t = unit(target_);
-  if (!t) return;
-  battle_.attackPrompts = PromptList{};
-  const auto [damage, prompt] = BAttrFunc::getHurtByValue(this, scripted->flat, scripted->k, *t, scripted->PMType);
-  if (prompt) battle_.attackPrompts.push(*prompt);
-  const bool crit = battle_.critHurtFlag;
-  const double asked = std::floor(damage);
-  const double before = t->attr().getCurHP();
-  const auto [lost, blocked] = t->attr().decHP(asked, handle());
-  battle_.notifier.beHurt(t->getPID(), t->getFIdx(), getPID(), getFIdx(), 0, t->attr().getMaxHP(), before,
-                          blocked ? lost : asked, crit, 0, 0, battle_.attackPrompts, t->player().getAliveSkillHeroNum());
-  recordHit(asked, *t);
-  if (asked > 0) attr_.onAttack();
+  attack();
 }
 
-void BHero::exitAttack(const FsmParams*, std::string_view) {
+void BHero::exitAttack(const FsmParams*, std::string_view event) {
+  const std::string_view next = fsm_.nextStateName();
+  const bool staysOnTheMove = next == STATE_move || next == STATE_trace || next == STATE_forcea;
+  // A skill that lets its unit walk in its effect phase keeps running.
+  if (!(staysOnTheMove && isMidACanMove())) beInterruptSkill(event == EVENT_move || event == EVENT_forcea);
   battle_.adjustPos.onExitAttack(handle());
   if (stopRunFlag_) forceTarget_ = kNoUnit;
 }
 
-void BHero::recordHit(double damage, const BHero& target) {
+void BHero::recordHit(double damage, int skillId, const BHero& target) {
   if (!bMidData_) return;
   auto& list = bMidData_->first ? battle_.evidence.MyIf : battle_.evidence.EnemyIf;
   if (bMidData_->second >= list.size()) return;
   auto& hits = list[bMidData_->second].ALst;
-  if (hits.size() < kEvidenceHits) hits.push_back(EvidenceHit{damage, 0, target.getBIdx()});
+  if (hits.size() < kEvidenceHits) hits.push_back(EvidenceHit{damage, skillId, target.getBIdx()});
 }
 
 // ---- Death, revival ------------------------------------------------------------------
@@ -450,7 +423,8 @@ void BHero::enterDie(const FsmParams*) {
   const std::size_t count = callerLst_.size();
   for (std::size_t i = 0; i < count && i < callerLst_.size(); ++i)
     if (BHero* c = unit(callerLst_[i]); c && !c->isDead()) c->attr().killMyself();
-  dispatchSkillEvents();
+  // A death-triggered skill fires now or not at all.
+  dealDelayEvent();
   if (data_.DieFailFlag) side_.session().exitBattle(BLOSE, 0, BWIN, 0);
   // A monster-side death is reported to the waves once they are built.
 }
@@ -458,9 +432,8 @@ void BHero::enterDie(const FsmParams*) {
 void BHero::updateDie(const FsmParams*) {
   if (!aliveSkill_) return;
   if (!(battle_.clocks.time - enterDieTime_ > kReviveRetryAfter)) return;
-  addSkillEvent(SkillEvent_Die);
   ++reviveTries_;
-  dispatchSkillEvents();
+  skillEvent_.dealEvent(SkillEvent_Die, SkillEventParams{});
 }
 
 void BHero::enterAlive(const FsmParams*) {

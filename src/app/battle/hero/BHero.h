@@ -2,13 +2,10 @@
 // One fighting unit: a hero of a player, a wave monster or a summon. Its
 // side creates it from a unit record and updates it once per logic frame
 // while it lives (or waits to revive). It owns its state machine, its
-// attribute set and its status-effect container; it walks in, seeks targets
-// by hate and distance, walks to points, attacks, dies, revives and
-// celebrates. Other units are named by handle, never by address.
-//
-// Until units carry their skills, a unit has no skill objects: its current
-// skill is idle, and in the attack state it deals the battle's stand-in
-// damage when one is configured (headless runs).
+// attribute set, its status-effect container, its event passives and one
+// skill per skill index; it walks in, seeks targets by hate and distance,
+// walks to points, attacks in its cycle, takes hits, dies, revives and
+// celebrates. Other units and skills are named by handle, never by address.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,11 +18,19 @@
 #include "app/battle/buff/BHeroBuff.h"
 #include "app/battle/hero/BFsm.h"
 #include "app/battle/hero/BHeroAttr.h"
+#include "app/battle/skill/BHeroSkillEvent.h"
+#include "app/battle/skill/BSkillTable.h"
+
+namespace orv::app::props {
+struct SkillHeroRow;
+}
 
 namespace orv::app::battle {
 
 struct BattleContext;
 class BPlayer;
+class BSkill;
+struct PromptList;
 
 // A tutorial item attached to a unit: the unit index it names and the
 // point to reach.
@@ -80,6 +85,10 @@ class BHero final : public BSceneUnit {
   BattleContext& battle() const { return battle_; }
   int posType() const { return posType_; }
   double defaultHateValue() const { return defaultHateValue_; }
+  // The unit body row (read once at creation), and the body's (width,
+  // height): 100 by 100 without a row.
+  const props::SkillHeroRow* bodyRow() const { return bodyRow_; }
+  std::pair<double, double> getSize() const;
 
   BHeroAttr& attr() { return attr_; }
   const BHeroAttr& attr() const { return attr_; }
@@ -91,18 +100,70 @@ class BHero final : public BSceneUnit {
   void setPos(const BPos& p) { pos_ = p; }
   bool isDead() const override { return attr_.isDead(); }
   UnitHandle getTarget() const override { return target_; }
-  CloseType closeType() const override { return CloseType::Unset; }
+  CloseType closeType() const override { return closeType_; }
+  void setCloseType(CloseType t) { closeType_ = t; }
+  // The normal attack's reach, and a ranged unit's extra reach.
   double getARang() const override;
-  int aDisType() const override { return ADisType_Close; }
+  double ARang() const { return ARang_; }
+  int aDisType() const override { return ADisType_; }
+  int normalAPMType() const { return normalAPMType_; }
+  int autoAttackBar() const { return AutoAttackBar_; }
   double moveSpeed() const override;
   void move(const BPos& pos) override { move(pos, std::nullopt, 0); }
   void move(const BPos& pos, std::optional<int> dir, int skillFlag);
 
-  // ---- The current skill (idle until units carry skills) ----
-  int curSkillId() const { return -1; }
-  bool curSkillIdle() const { return true; }
-  bool mustCrit() const { return false; }
+  // ---- Skills (hero/BHeroSkills.cpp) ----
+  // The skill list from the model's rows: the normal attack, each skill
+  // with a level, the two energy skills and the chance passives.
+  void initSkill(int heroId, bool transforming);
+  void resetSkill(int heroId, bool keepTransformSkill);
+  void transb(int modelId);
+  void transbRestore();
+  BSkill* skill(int index) const;  // 0 the normal attack, 1 to 4
+  BSkill* normalSkill() const { return skill(0); }
+  BSkill* opSkill() const;
+  BSkill* aiMPSkill() const;
+  BSkill* curSkill() const;
+  SkillHandle curSkillHandle() const { return curSkill_; }
+  void setCurSkill(SkillHandle s) { curSkill_ = s; }
+  BSkill* lastBemintSkill() const;
+  int curSkillId() const;
+  // Idle, or no current skill (a skill in its recovery is busy).
+  bool curSkillIdle() const;
+  bool mustCrit() const;
+  SkillHandle dieTriggerSkill() const { return dieTriggerSkill_; }
+  void setDieTriggerSkill(SkillHandle s) { dieTriggerSkill_ = s; }
+  SkillHandle aliveSkillObj() const { return aliveSkillObj_; }
+  SkillHandle transbSkill() const { return transbSkill_; }
+  void setTransbSkill(SkillHandle s) { transbSkill_ = s; }
+  int toID() const { return toID_; }
+  BHeroSkillEvent& skillEvent() { return skillEvent_; }
+
+  // The attack cycle.
+  bool inAttackCD() const;
+  bool attack();
+  SkillHandle selectSkill();
+  void onEndPreAattackDecMP(const BSkill& skill);
+  bool isInUsingSkill() const;
+  bool isMidACanMove() const;
+  double attackTime() const { return attackTime_; }
+  void setAttackTime(double t) { attackTime_ = t; }
+  void addAttackNum(int n = 1) { attackNum_ += n; }
+  int attackNum() const { return attackNum_; }
+  int beIntNum() const { return beIntNum_; }
+  void setBeIntNum(int n) { beIntNum_ = n; }
+  int behurtNum() const { return behurtNum_; }
+  // The automatic play's cast of the manual energy skill; true when it started.
+  bool autoOPSkill();
+
+  // Interrupts and damage intake.
   void beInterruptSkill(bool byMove = false, UnitHandle interrupter = kNoUnit);
+  void beInterruptKeepOn(UnitHandle attacker);
+  bool canBeInt(UnitHandle attacker, double damage, int skillId) const;
+  void beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker, const PromptList& prompts);
+  void beHurtByField(int fieldIdx, double value, int hitEType, int intType = 0);
+  // The attacker's evidence: one of its first hits.
+  void recordHit(double damage, int skillId, const BHero& target);
 
   // ---- Frame and life cycle ----
   void onUpdate();
@@ -153,10 +214,15 @@ class BHero final : public BSceneUnit {
   void setHateEntry(UnitHandle unit, double defaultV);
   bool firstTrace() const { return firstTrace_; }
   UnitHandle dontSkillTarget() const { return dontSkillTarget_; }
+  void clearDontSkillTarget() { dontSkillTarget_ = kNoUnit; }
 
-  // ---- Skill events (dispatched once the skills listen for them) ----
-  void addSkillEvent(int event, double param = 0);
-  void dispatchSkillEvents();
+  // ---- Skill events ----
+  // Queues an event for its passive (replacing a queued one of that id);
+  // the queue is worked every frame and an entry lasts 5 s.
+  void addSkillEvent(int event, const SkillEventParams& params = {});
+  // Works the queue; true when a queued event started a skill.
+  bool dealDelayEvent();
+  bool hasQueuedSkillEvent(int event) const;
   // Death-skill events dispatched while waiting to revive (for checks).
   int reviveTries() const { return reviveTries_; }
 
@@ -171,7 +237,9 @@ class BHero final : public BSceneUnit {
   BHero* unit(UnitHandle h) const;
   void wire();
   void walkStep(const BPos& to);
-  void recordHit(double damage, const BHero& target);
+  SkillHandle makeSkill(int index, double lvl, int modelId);
+  bool usable(SkillHandle s);
+  bool opSkillFull() const;
 
   // States and guards.
   void enterBirth(const FsmParams*);
@@ -210,6 +278,7 @@ class BHero final : public BSceneUnit {
   BHeroBuff buff_;
   int posType_ = 0;
   double defaultHateValue_ = kDefaultHate;
+  const props::SkillHeroRow* bodyRow_ = nullptr;
 
   BPos pos_;
   int moveDir_ = 1;
@@ -228,6 +297,28 @@ class BHero final : public BSceneUnit {
   bool beSelectFlag_ = false;
   std::optional<std::pair<bool, std::size_t>> bMidData_;  // (challenger list, index) in the evidence
   std::vector<UnitHandle> callerLst_;
+
+  // Skills: by index, the energy skills, the chance passives in index order.
+  std::array<SkillHandle, 5> skillLst_{};
+  SkillHandle opSkill_ = kNoSkill, aiMPSkill_ = kNoSkill;
+  std::array<SkillHandle, 4> rateSkillLst_{};
+  std::size_t rateSkillCount_ = 0;
+  SkillHandle curSkill_ = kNoSkill;
+  SkillHandle lastBemintSkill_ = kNoSkill;
+  SkillHandle dieTriggerSkill_ = kNoSkill;
+  SkillHandle aliveSkillObj_ = kNoSkill;
+  SkillHandle transbSkill_ = kNoSkill;
+  int toID_ = 0;
+  double ARang_ = 57;
+  int ADisType_ = ADisType_Close;
+  int normalAPMType_ = 1;
+  int AutoAttackBar_ = 1;
+  double attackTime_ = 0;
+  int beIntNum_ = 0;
+  int attackNum_ = 0;
+  int behurtNum_ = 0;
+  CloseType closeType_ = CloseType::Unset;
+  BHeroSkillEvent skillEvent_;
   std::optional<double> callerKeepTime_;
   double callerStartTime_ = 0;
 
@@ -244,14 +335,14 @@ class BHero final : public BSceneUnit {
     SpeBehavior fn;
   };
   std::vector<Behavior> behaviorLst_;
-  struct SkillEvent {
-    int event;
-    double param;
+  // Queued events by id: their parameters and when they were queued.
+  struct QueuedEvent {
+    bool queued = false;
+    SkillEventParams p;
+    double t = 0;
   };
-  std::array<SkillEvent, 8> skillEventLst_{};
-  std::size_t skillEventCount_ = 0;
+  std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
   int reviveTries_ = 0;
-  double lastScriptedHit_ = 0;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   bool stranded_ = false;           // the field could not record it
 };

@@ -6,6 +6,7 @@
 #include "app/battle/hero/BAttrFunc.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/skill/BSkill.h"
 #include "app/props/mpgetprop.h"
 #include "base/Log.h"
 
@@ -118,7 +119,9 @@ void BHeroAttr::notifySpeedRate(int id) {
   rate = 1 + (getAttr(id) - (mv ? oldMvSpeed_ : oldAtkSpeed_)) / (mv ? MoveRateParamValue : AttackRateParamValue);
   if (rate <= 0) rate = 0.001;
   hero_->battle().notifier.changeSpeedRate(hero_->getPID(), hero_->getFIdx(), id, rate);
-  // The current skill re-times its phase when it has one.
+  // The current skill re-times its pending phase to the new attack speed.
+  if (!mv)
+    if (BSkill* s = hero_->curSkill()) s->resetSpeed();
 }
 
 std::optional<double> BHeroAttr::addAttr(int id, double amount, bool noGrant) {
@@ -216,7 +219,9 @@ std::pair<double, bool> BHeroAttr::decHP(double amount, UnitHandle killer) {
   addMP(BSkillFuncM::getHurtMP(*hero_, amount), MP_CType_BeAttack);
   addAIMP(BSkillFuncM::getHurtAIMP(*hero_, amount), MP_CType_BeAttack);
   const double maxHP = getMaxHP();
-  hero_->addSkillEvent(SkillEvent_HPArm, maxHP > 0 ? hp_ * 100 / maxHP : 0);
+  SkillEventParams alarm;
+  alarm.Perc = maxHP > 0 ? hp_ * 100 / maxHP : 0;
+  hero_->addSkillEvent(SkillEvent_HPArm, alarm);
   return {std::floor(loss), blocked};
 }
 

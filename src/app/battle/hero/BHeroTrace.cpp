@@ -59,8 +59,9 @@ void BHero::enterTrace(const FsmParams* p) {
 }
 
 void BHero::updateTrace(const FsmParams*) {
+  if (!firstTrace_ && autoOPSkill()) return;
   if (!curSkillIdle()) return;
-  // The attack attempt starts no skill until units carry their skills.
+  if (attack()) return;
   const BHero* candidate = unit(attackorInTrace_);
   const HateEntry* te = target_ != kNoUnit ? hateEntry(target_) : nullptr;
   const HateEntry* ce = attackorInTrace_ != kNoUnit ? hateEntry(attackorInTrace_) : nullptr;
@@ -98,10 +99,7 @@ void BHero::changeTarget(UnitHandle t, bool noEvent, bool charmOverride) {
   const UnitHandle before = target_;
   target_ = t;
   if (t != kNoUnit && !hateEntry(t)) hateHeroLst_.push_back(HateEntry{t, 0, 0});
-  if (t != kNoUnit && !noEvent && t != before) {
-    addSkillEvent(SkillEvent_TargetChange);
-    dispatchSkillEvents();
-  }
+  if (t != kNoUnit && !noEvent && t != before) skillEvent_.dealEvent(SkillEvent_TargetChange, SkillEventParams{});
   const std::size_t count = callerLst_.size();
   for (std::size_t i = 0; i < count; ++i)
     if (BHero* c = unit(callerLst_[i]); c && c->getHID() == getHID()) c->changeTarget(t, noEvent, false);

@@ -20,8 +20,8 @@ constexpr double kRecentDeath = 5;
 
 double limitOr(double maxDis) { return maxDis > 0 ? maxDis : kNoLimit; }
 
-bool excludedBy(const std::vector<UnitHandle>* set, UnitHandle h) {
-  return set && std::find(set->begin(), set->end(), h) != set->end();
+bool excludedBy(std::span<const UnitHandle> set, UnitHandle h) {
+  return std::find(set.begin(), set.end(), h) != set.end();
 }
 
 bool ahead(double x, double x0, int dir) { return dir == 1 ? x >= x0 : x <= x0; }
@@ -234,17 +234,17 @@ int BPlayer::getAliveHeroNum() const {
   return n;
 }
 
-std::vector<UnitHandle> BPlayer::getAllAliveHero() const {
-  std::vector<UnitHandle> out;
+UnitList BPlayer::getAllAliveHero() const {
+  UnitList out;
   for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && !u->isDead()) out.push_back(h);
+    if (const BHero* u = unit(h); u && !u->isDead()) out.push(h);
   return out;
 }
 
-std::vector<UnitHandle> BPlayer::getAliveHero() const {
-  std::vector<UnitHandle> out;
+UnitList BPlayer::getAliveHero() const {
+  UnitList out;
   for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && canGetHero(*u)) out.push_back(h);
+    if (const BHero* u = unit(h); u && canGetHero(*u)) out.push(h);
   return out;
 }
 
@@ -285,7 +285,7 @@ UnitHandle BPlayer::nearest(const BPos& asker, double maxDis, Pred&& pred) const
   return best;
 }
 
-UnitHandle BPlayer::getMinDisHero(const BPos& asker, double maxDis, const std::vector<UnitHandle>* excluded,
+UnitHandle BPlayer::getMinDisHero(const BPos& asker, double maxDis, std::span<const UnitHandle> excluded,
                                   bool hiddenOk, bool birthOk) const {
   return nearest(asker, maxDis, [&](const BHero& u) {
     return !u.isCaller() && canGetHero(u, kNoUnit, birthOk, hiddenOk) && !excludedBy(excluded, u.handle());
@@ -293,7 +293,7 @@ UnitHandle BPlayer::getMinDisHero(const BPos& asker, double maxDis, const std::v
 }
 
 UnitHandle BPlayer::getAheadMinDisHero(const BPos& asker, int dir, double maxDis,
-                                       const std::vector<UnitHandle>* excluded, bool hiddenOk, bool birthOk) const {
+                                       std::span<const UnitHandle> excluded, bool hiddenOk, bool birthOk) const {
   return nearest(asker, maxDis, [&](const BHero& u) {
     return !u.isCaller() && canGetHero(u, kNoUnit, birthOk, hiddenOk) && !excludedBy(excluded, u.handle()) &&
            ahead(u.getPos().x, asker.x, dir);
@@ -301,11 +301,11 @@ UnitHandle BPlayer::getAheadMinDisHero(const BPos& asker, int dir, double maxDis
 }
 
 UnitHandle BPlayer::getMinDisHeroCaller(const BPos& asker, double maxDis,
-                                        const std::vector<UnitHandle>* excluded) const {
+                                        std::span<const UnitHandle> excluded) const {
   return nearest(asker, maxDis, [&](const BHero& u) { return canGetHero(u) && !excludedBy(excluded, u.handle()); });
 }
 
-UnitHandle BPlayer::getMaxDisHero(const BPos& asker, double maxDis, const std::vector<UnitHandle>* excluded,
+UnitHandle BPlayer::getMaxDisHero(const BPos& asker, double maxDis, std::span<const UnitHandle> excluded,
                                   bool withSummons) const {
   const double limit = limitOr(maxDis);
   UnitHandle best = kNoUnit;
@@ -388,69 +388,58 @@ UnitHandle BPlayer::getMaxUnFullMPHero(UnitHandle fallback) const {
 }
 
 UnitHandle BPlayer::getRandomAliveHero(UnitHandle excluded) const {
-  std::vector<UnitHandle> c;
+  UnitList c;
   for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && canGetHero(*u, excluded)) c.push_back(h);
+    if (const BHero* u = unit(h); u && canGetHero(*u, excluded)) c.push(h);
   if (c.empty()) return kNoUnit;
   return c[static_cast<std::size_t>(battle_.combat.below(static_cast<int64_t>(c.size())))];
 }
 
-std::vector<UnitHandle> BPlayer::getRandomHero(int count) const {
+UnitList BPlayer::getRandomHero(int count) const {
   if (count <= 0) return {};
-  std::vector<UnitHandle> c = getAliveHero();
+  UnitList c = getAliveHero();
   while (static_cast<int>(c.size()) > count)
-    c.erase(c.begin() + battle_.general.below(static_cast<int64_t>(c.size())));
+    c.eraseAt(static_cast<std::size_t>(battle_.general.below(static_cast<int64_t>(c.size()))));
   return c;
 }
 
-std::vector<UnitHandle> BPlayer::getRangHero(const BPos& centre, double radius, UnitHandle excluded,
-                                             int maxCount) const {
-  std::vector<UnitHandle> out;
+void BPlayer::getRangHero(UnitList& out, const BPos& centre, double radius, UnitHandle excluded) const {
   const double r = limitOr(radius);
   for (UnitHandle h : units_) {
-    if (static_cast<int>(out.size()) >= maxCount) break;
     const BHero* u = unit(h);
-    if (u && canGetHero(*u, excluded) && isInEllipseDis(centre, u->getPos(), r)) out.push_back(h);
+    if (u && canGetHero(*u, excluded) && isInEllipseDis(centre, u->getPos(), r)) out.push(h);
   }
-  return out;
 }
 
-std::vector<UnitHandle> BPlayer::getAheadRangHero(const BPos& centre, int dir, double radius) const {
-  std::vector<UnitHandle> out;
+void BPlayer::getAheadRangHero(UnitList& out, const BPos& centre, int dir, double radius) const {
   const double r = limitOr(radius);
   for (UnitHandle h : units_) {
     const BHero* u = unit(h);
     if (u && canGetHero(*u) && ahead(u->getPos().x, centre.x, dir) && isInEllipseDis(centre, u->getPos(), r))
-      out.push_back(h);
+      out.push(h);
   }
-  return out;
 }
 
-std::vector<UnitHandle> BPlayer::getAheadSectorHero(const BPos& centre, int dir, double radius) const {
-  std::vector<UnitHandle> out;
+void BPlayer::getAheadSectorHero(UnitList& out, const BPos& centre, int dir, double radius) const {
   const double r = limitOr(radius);
   for (UnitHandle h : units_) {
     const BHero* u = unit(h);
     if (!u || !canGetHero(*u) || !ahead(u->getPos().x, centre.x, dir)) continue;
-    if (getPointDis(centre, u->getPos()) < r && std::fabs(getPointDeg(centre, u->getPos())) <= 60) out.push_back(h);
+    if (getPointDis(centre, u->getPos()) < r && std::fabs(getPointDeg(centre, u->getPos())) <= 60) out.push(h);
   }
-  return out;
 }
 
-std::vector<UnitHandle> BPlayer::getRectHero(const BPos& centre, int dir, double halfWidth, double halfHeight,
-                                             UnitHandle excluded, int maxCount) const {
-  std::vector<UnitHandle> out;
+void BPlayer::getRectHero(UnitList& out, const BPos& centre, int dir, double halfWidth, double halfHeight,
+                          UnitHandle excluded) const {
   const double w = limitOr(halfWidth);
   for (UnitHandle h : units_) {
-    if (static_cast<int>(out.size()) >= maxCount) break;
     const BHero* u = unit(h);
     if (!u || !canGetHero(*u, excluded)) continue;
     const BPos p = u->getPos();
     if (!(std::fabs(p.x - centre.x) < w && std::fabs(p.y - centre.y) < halfHeight)) continue;
     if (dir != 0 && !ahead(p.x, centre.x, dir)) continue;
-    out.push_back(h);
+    out.push(h);
   }
-  return out;
 }
 
 UnitHandle BPlayer::getMaxHateTarget(BHero& asker) const {

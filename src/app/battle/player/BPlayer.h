@@ -8,6 +8,7 @@
 // them walks up to the count it had when it began.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,35 +71,43 @@ class BPlayer final : public BSceneSide {
   // ---- Counting and lists ----
   int getAliveNum() const;
   int getAliveHeroNum() const;
-  std::vector<UnitHandle> getAllAliveHero() const;
-  std::vector<UnitHandle> getAliveHero() const;
+  // Every living unit, summons included, with no other filter.
+  UnitList getAllAliveHero() const;
+  // Every unit the side offers as a target (canGetHero).
+  UnitList getAliveHero() const;
   std::vector<HeroHpMp> getHeroHPMP() const;
 
   // ---- Targeting ----
+  // The queries offer only units that canGetHero passes. Nearest keeps the
+  // first met of equally near units, farthest the first met of equally far
+  // ones (never one at distance 0); a maximum distance of 0 is no limit.
   bool canGetHero(const BHero& unit, UnitHandle excluded = kNoUnit, bool birthOk = false,
                   bool hiddenOk = false) const;
-  UnitHandle getMinDisHero(const BPos& asker, double maxDis = 0, const std::vector<UnitHandle>* excluded = nullptr,
+  UnitHandle getMinDisHero(const BPos& asker, double maxDis = 0, std::span<const UnitHandle> excluded = {},
                            bool hiddenOk = false, bool birthOk = false) const;
   UnitHandle getMinDisHeroNotInvincible(const BPos& asker) const { return getMinDisHero(asker); }
   UnitHandle getAheadMinDisHero(const BPos& asker, int dir, double maxDis = 0,
-                                const std::vector<UnitHandle>* excluded = nullptr, bool hiddenOk = false,
+                                std::span<const UnitHandle> excluded = {}, bool hiddenOk = false,
                                 bool birthOk = false) const;
-  UnitHandle getMinDisHeroCaller(const BPos& asker, double maxDis = 0,
-                                 const std::vector<UnitHandle>* excluded = nullptr) const;
-  UnitHandle getMaxDisHero(const BPos& asker, double maxDis = 0, const std::vector<UnitHandle>* excluded = nullptr,
+  UnitHandle getMinDisHeroCaller(const BPos& asker, double maxDis = 0, std::span<const UnitHandle> excluded = {}) const;
+  UnitHandle getMaxDisHero(const BPos& asker, double maxDis = 0, std::span<const UnitHandle> excluded = {},
                            bool withSummons = false) const;
+  UnitHandle getMaxDisHeroCaller(const BPos& asker) const { return getMaxDisHero(asker, 0, {}, true); }
   UnitHandle getMinHpHero() const;
   std::pair<UnitHandle, double> getMinHpPercHero() const;
   UnitHandle getMaxBehurtHero(UnitHandle fallback = kNoUnit) const;
   UnitHandle getMaxUnFullMPHero(UnitHandle fallback = kNoUnit) const;
   UnitHandle getRandomAliveHero(UnitHandle excluded = kNoUnit) const;
-  std::vector<UnitHandle> getRandomHero(int count) const;
-  std::vector<UnitHandle> getRangHero(const BPos& centre, double radius, UnitHandle excluded = kNoUnit,
-                                      int maxCount = 99999) const;
-  std::vector<UnitHandle> getAheadRangHero(const BPos& centre, int dir, double radius) const;
-  std::vector<UnitHandle> getAheadSectorHero(const BPos& centre, int dir, double radius) const;
-  std::vector<UnitHandle> getRectHero(const BPos& centre, int dir, double halfWidth, double halfHeight,
-                                      UnitHandle excluded = kNoUnit, int maxCount = 99999) const;
+  // Up to `count` targetable units, trimmed at random on the general sequence.
+  UnitList getRandomHero(int count) const;
+  // The area queries append what they reach to `out`, in visiting order.
+  void getRangHero(UnitList& out, const BPos& centre, double radius, UnitHandle excluded = kNoUnit) const;
+  void getAheadRangHero(UnitList& out, const BPos& centre, int dir, double radius) const;
+  void getAheadSectorHero(UnitList& out, const BPos& centre, int dir, double radius) const;
+  // Strictly within halfWidth along x (0: no limit) and halfHeight along y,
+  // on the dir side of the centre (dir 0: either side).
+  void getRectHero(UnitList& out, const BPos& centre, int dir, double halfWidth, double halfHeight,
+                   UnitHandle excluded = kNoUnit) const;
   UnitHandle getMaxHateTarget(BHero& asker) const;
   UnitHandle getCurDieHero(const BHero& asker) const;
 

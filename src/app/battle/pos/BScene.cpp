@@ -20,7 +20,7 @@ int gridIndex(double v, double size) {
 
 }  // namespace
 
-BScene::BScene(BattleContext& battle) : battle_(battle) {
+BScene::BScene(BattleContext& battle) : battle_(battle), flyItems_(battle) {
   for (int r = rowIDMin; r <= rowIDMax; ++r)
     for (int c = columnIDMin; c <= columnIDMax; ++c) cells_[static_cast<std::size_t>(cellIndex(r, c))].init(r, c);
 }
@@ -31,7 +31,7 @@ void BScene::clr() {
   unitCell_.clear();
   sideMaps_.clear();
   listenDeadBuff_.clear();
-  flyItemID_ = 1;
+  flyItems_.reset(kFlyItemRoom);
   player1_ = player2_ = nullptr;
   // Which side acts first is the general sequence's, not the combat rolls'.
   chalUpFlag_ = battle_.general.below(100) + 1 >= 50;
@@ -145,8 +145,9 @@ void BScene::onUpdate() {
   if (first) first->onUpdate();
   if (second) second->onUpdate();
   chalUpFlag_ = !chalUpFlag_;
-  // Then projectiles, buff zones, traps and towers in that order, as the
-  // skills and the play modes bring them, and last the ground effects.
+  flyItems_.onUpdate();
+  // Then buff zones, traps and towers in that order, as the play modes
+  // bring them, and last the ground effects.
   buff_.onUpdate(battle_);
 }
 

@@ -3,7 +3,8 @@
 // the visible field, the bands either side are where units enter), the cell
 // every unit is recorded in, the field kinds the instance's field objects
 // give their cells, the status effects that listen for deaths, the
-// ground-effect container, and the field's share of every logic frame.
+// projectiles, the ground-effect container, and the field's share of every
+// logic frame.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/battle/BPos.h"
 #include "app/battle/BSceneUnit.h"
 #include "app/battle/BattleRecords.h"
+#include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BSceneBuff.h"
 #include "app/battle/pos/BSceneGrid.h"
 
@@ -112,7 +114,12 @@ class BScene {
   const InsKey& insID() const { return insID_; }
   const FieldSceneLayout& sceneData() const { return sceneData_; }
   BSceneBuff& buff() { return buff_; }
-  int flyItemID() const { return flyItemID_; }
+  BFlyItemSet& flyItems() { return flyItems_; }
+  const BFlyItemSet& flyItems() const { return flyItems_; }
+  // The id the next projectile will get.
+  int flyItemID() const { return flyItems_.nextID(); }
+  // Projectiles of one battle are taken from a pool of this many before it grows.
+  static constexpr std::size_t kFlyItemRoom = 64;
 
  private:
   static int cellIndex(int row, int column) { return (row - rowIDMin) * kColumns + (column - columnIDMin); }
@@ -126,7 +133,7 @@ class BScene {
   BSceneSide* player1_ = nullptr;
   BSceneSide* player2_ = nullptr;
   bool chalUpFlag_ = false;
-  int flyItemID_ = 1;
+  BFlyItemSet flyItems_;
   InsKey insID_;
   FieldSceneLayout sceneData_;
   BSceneBuff buff_;

@@ -15,7 +15,7 @@ constexpr KindName kKinds[] = {
     {"int", ColumnKind::Int},           {"number", ColumnKind::Number},     {"text", ColumnKind::Text},
     {"intList", ColumnKind::IntList},   {"numberList", ColumnKind::NumberList}, {"level", ColumnKind::Level},
     {"formula", ColumnKind::Formula},   {"formulaText", ColumnKind::FormulaText}, {"segments", ColumnKind::Segments},
-    {"pieces", ColumnKind::Pieces},     {"joined", ColumnKind::Joined},
+    {"pieces", ColumnKind::Pieces},     {"joined", ColumnKind::Joined},     {"record", ColumnKind::Record},
 };
 
 const char* kindName(ColumnKind k) {

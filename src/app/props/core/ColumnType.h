@@ -23,6 +23,7 @@ enum class ColumnKind : uint8_t {
   Segments,     // SegmentTemplate
   Pieces,       // PieceTemplate
   Joined,       // JoinedTemplate
+  Record,       // a record of named fields; the field's own type says which fields
 };
 
 struct ColumnType {

@@ -1,0 +1,93 @@
+#pragma once
+// The skill rule tables, keyed by the numbers of a skill's mechanics row:
+// first target (ckFirstTargetType), area (ARangType), miss checks (area and
+// first target), damage values (getSkillHurtValueType), trigger conditions
+// (Event), the effect-phase rules (midAttackEffectType) and their end rules
+// (endMidAttackType); the effect positions and the strike points of area
+// rule 24. init() builds the tables once. A number without a rule falls back:
+// no target, the skill's target alone, no miss, damage (V, 1), no trigger,
+// an effect that counts, an end at once.
+//
+// The status-effect, one-shot, must-have-target, dodge and kill-effect rules
+// keep their slots here and do nothing yet: no effect is applied, no hit is
+// replaced, every area counts as having a target.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/battle/BPos.h"
+#include "app/battle/BSceneUnit.h"
+#include "app/battle/skill/BSkill.h"
+
+namespace orv::app::props {
+class SkillDataProp;
+}
+
+namespace orv::app::battle {
+
+class BHero;
+struct SkillEventParams;
+
+namespace BSkillFuncM {
+
+// Builds every rule table, in order; later calls do nothing.
+void init();
+
+// Whether a number has a rule, and a log line per row naming the numbers it
+// gives that have none (read at load, so that a row's faults are told once).
+bool hasFirstTargetRule(int n);
+bool hasAreaRule(int n);
+bool hasHurtValueRule(int n);
+bool hasEventRule(int n);
+bool hasMidEffectRule(int n);
+bool hasEndMidRule(int n);
+bool hasLauncher(int flyHurtType);
+void auditRows(const props::SkillDataProp& table, const std::string& source);
+
+// ---- Targets and areas ----
+// Clears the skill's target and runs the first-target rule; whether a
+// target was found.
+bool ckFirstTarget(BSkill& skill);
+struct Area {
+  UnitList units;             // in order: a unit's place (from 1) is its target index
+  bool singleTarget = false;  // the caster may turn onto the skill's target
+  bool points = false;        // area rule 24: the skill's strike points count
+};
+Area getTarget(BSkill& skill);
+
+// ---- Hits ----
+bool ckAttackMiss(BSkill& skill, const BHero& unit);
+// (flat value, attack multiplier) of a hit.
+std::pair<double, double> getSkillHurtValue(BSkill& skill, double attack, const BHero& unit, int targetIdx);
+// True when the row's custom effect replaces the hit's damage.
+bool customEffect(BSkill& skill, BHero& unit, int targetIdx);
+bool ckEventCond(BSkill& skill, const SkillEventParams& params);
+
+// ---- The effect phase ----
+void onStartMidAttack(BSkill& skill);
+bool midAttackEffect(BSkill& skill);
+bool isEndMidAttack(BSkill& skill);
+bool onEndMidAttack(BSkill& skill, std::optional<int> interruptType);
+// The point of the wind-up notification; for area rule 24 the skill's
+// strike points are drawn instead and `points` is set.
+BPos getPreExtEPos(BSkill& skill, bool& points);
+BPos getMidExtEPos(const BSkill& skill);
+BPos getLastExtEPos(const BSkill& skill);
+// Draws the strike points of area rule 24 into the skill's posLst.
+const PosList& getRandomRang(BSkill& skill);
+
+// ---- Slots of the status-effect, one-shot, dodge and kill rules ----
+AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx);
+AppliedBuffs addMyBuff(BSkill& skill);
+bool addOE(BSkill& skill, BHero& unit, int targetIdx);
+void addMyOE(BSkill& skill);
+void addVampireOE(BSkill& skill, BHero& unit, double damage);
+void initHolaBuff(BSkill& skill, int kind);
+void initAppearBuff(BSkill& skill);
+bool mustHaveTargetButNo(BSkill& skill);
+void autoClose2Target(BSkill& skill);
+void doDodgeBehavior(BSkill& skill);
+void killTargetE(BSkill& skill, BHero& unit);
+
+}  // namespace BSkillFuncM
+}  // namespace orv::app::battle
