@@ -2,8 +2,18 @@
 
 #include "app/Audio.h"
 #include "app/CoreServices.h"
+#include "app/MenuM.h"
+#include "app/MesPushM.h"
 #include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
 #include "app/Orvane.h"
+#include "app/TimeEventM.h"
+#include "app/models/GameModels.h"
+#include "app/models/ModM.h"
+#include "app/models/Player.h"
+#include "app/models/StandInModels.h"
+#include "app/network/HttpM.h"
+#include "app/network/Reconnect.h"
 #include "app/common/MyUpdate.h"
 #include "app/config/BuildConfig.h"
 #include "app/props/TableRegistry.h"
@@ -31,7 +41,8 @@ namespace {
 // sound service.
 void wireKitHooks(Network::Hooks& h) {
   h.showSpinner = [](int msgID) { MumPanel::show(msgID); };
-  h.hideSpinner = [](int msgID) { MumPanel::hide(msgID); };
+  // No id: whatever the spinner was shown for.
+  h.hideSpinner = [](std::optional<int> replyID) { MumPanel::hide(replyID); };
   // A reply whose ErrCode could not be read comes without a code: the prompt
   // says the error is unknown.
   h.openErrorPrompt = [](std::optional<int> errCode, std::function<void()> onConfirm) {
@@ -43,7 +54,54 @@ void wireKitHooks(Network::Hooks& h) {
   };
 }
 
+// What the core services read of the game models, through their hooks:
+// each reads the model at the moment it is asked, so it answers its default
+// until the models exist.
+void wireModelHooks(Orvane& app) {
+  if (Audio) Audio->setPlayerIdSource([] { return Player ? Player->getID() : int64_t{0}; });
+  app.setPlayerLoadedTest([] { return Player && Player->getData() != nullptr; });
+  if (MesPushM) {
+    MesPushM->setFirstTimeSource("VIT_FULL", []() -> std::optional<int64_t> {
+      if (!Player || !Player->getData() || !Player->getVitM()) return std::nullopt;
+      return Player->getVitM()->getCurrVitRefrTotalCD();
+    });
+    MesPushM->setFirstTimeSource("SKILL_FULL", []() -> std::optional<int64_t> {
+      if (!Player || !Player->getData()) return std::nullopt;
+      return Player->getSkillLastTime();
+    });
+  }
+  auto& m = MenuM->hooks();
+  m.player = []() -> std::optional<PlayerView> {
+    if (!Player || !Player->getData()) return std::nullopt;
+    return PlayerView{Player->getLvl(), Player->getNickname(), Player->getExp()};
+  };
+  m.unionId = [] { return UnionM ? UnionM->getPerUnionID() : int64_t{0}; };
+  m.stopBattleLoop = [] {
+    if (BattleM) BattleM->unscheduleCliRun();
+  };
+  m.battlePvpType = [] { return BattleM ? BattleM->pvpType : 0; };
+  m.worldBossOpen = [] { return WorldBossM && WorldBossM->getIsOpen(); };
+  m.worldBossOpenLevel = [] { return WorldBossM ? WorldBossM->openLvl() : WorldBossModel::kOpenLvl; };
+  m.unionFirstRequest = [] {
+    if (UnionM) UnionM->onFirstReq();
+  };
+  m.clearModels = [] {
+    if (ModM) {
+      ModM->clear();
+      return;
+    }
+    // No models yet: only the clock's timers and the bus's listeners.
+    if (TimeEventM) TimeEventM->delAllEvent();
+    if (ObjNotificationM) ObjNotificationM->removeAllEventListener();
+  };
+}
+
 }  // namespace
+
+GameModels& ClientApp::ensureGameModels() {
+  if (!models_) models_ = std::make_unique<GameModels>();
+  return *models_;
+}
 
 std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetModule& module,
                                             std::vector<std::string>& errors) {
@@ -87,6 +145,19 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
 
   wireKitHooks(NetworkM->hooks());
 
+  // The HTTP client is no core service; it comes right after them.
+  c->http_ = std::make_unique<Http>();
+  HttpM.install(c->http_.get());
+  c->pollers_.push_back(director.addFramePoller([] {
+    if (HttpM) HttpM->poll();
+  }));
+  c->reconnect_ = std::make_unique<Reconnect>();
+  Reconnect* reconnect = c->reconnect_.get();
+  NetworkM->hooks().onConnectionEvent = [reconnect](const Network::ConnectionEvent& e) {
+    reconnect->onConnectionEvent(e);
+  };
+  NetworkM->hooks().reEnterGS = [reconnect] { reconnect->reEnterGS(); };
+
   c->pollers_.push_back(director.addFramePoller([] {
     if (NetworkM) NetworkM->poll();
   }));
@@ -94,6 +165,7 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
 
   c->app_ = std::make_unique<Orvane>();
   Orvane* app = c->app_.get();
+  wireModelHooks(*app);
   director.setLifecycleHandlers([app] { app->onEnterBackground(); }, [app] { app->onEnterForeground(); });
   app->run();
   return c;
@@ -109,6 +181,15 @@ ClientApp::~ClientApp() {
   auto& ops = SceneResourceOps::current();
   ops = SceneResourceOps{};
   app_.reset();
+  if (NetworkM) {
+    // Nothing the session delivers from here on may reach what goes below.
+    NetworkM->hooks().onConnectionEvent = nullptr;
+    NetworkM->hooks().reEnterGS = nullptr;
+  }
+  models_.reset();
+  reconnect_.reset();
+  if (http_) HttpM.uninstall(http_.get());
+  http_.reset();
   services_.reset();
 }
 

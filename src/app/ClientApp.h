@@ -20,7 +20,10 @@ namespace orv::app {
 
 class CoreServices;
 class DeviceBridge;
+class GameModels;
+class Http;
 class Orvane;
+class Reconnect;
 
 class ClientApp {
  public:
@@ -35,6 +38,11 @@ class ClientApp {
 
   CoreServices& services() { return *services_; }
   Orvane& app() { return *app_; }
+  Reconnect& reconnect() { return *reconnect_; }
+  // The game models, made on the first call (the login road calls it before
+  // its first enter-game request) and kept for the rest of the run.
+  GameModels& ensureGameModels();
+  bool hasGameModels() const { return models_ != nullptr; }
 
  private:
   explicit ClientApp(engine::Director& director);
@@ -43,6 +51,9 @@ class ClientApp {
   std::unique_ptr<platform::PhoneBridge> phone_;
   std::unique_ptr<DeviceBridge> bridge_;
   std::unique_ptr<CoreServices> services_;
+  std::unique_ptr<Http> http_;
+  std::unique_ptr<Reconnect> reconnect_;
+  std::unique_ptr<GameModels> models_;
   std::unique_ptr<Orvane> app_;
   std::vector<engine::PollerId> pollers_;
 };

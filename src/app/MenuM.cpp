@@ -11,10 +11,12 @@
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
+#include "app/network/LoginReqCache.h"
 #include "app/network/MsgID.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/UiKitState.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/UIMainMenuController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
@@ -215,7 +217,7 @@ void Menu::clickMainCity(bool firstEntry, const std::string& loginName) {
   if (hooks_.unionFirstRequest) hooks_.unionFirstRequest();
 }
 
-void Menu::returnLogin() {
+void Menu::returnLogin(bool explicitLogout) {
   auto& g = screenGlobals();
   if (g.MaincityUIC.expired()) return;
   g.MaincityUIC.reset();
@@ -236,7 +238,19 @@ void Menu::returnLogin() {
   g.MaincityUIC.reset();
   g.TaskUIC.reset();
   g.UIChptSelectUIC.reset();
+  // The models' clear also takes the level-up panels, shown or waiting.
   if (hooks_.clearModels) hooks_.clearModels();
+  if (NetworkM) {
+    // A request held for the old account's re-entry must not reach the next one.
+    NetworkM->clearLastSendMsg();
+    NetworkM->clearExtCallbacks();
+  }
+  resetUiKitState();
+  g_loginReqCache().wipe();
+  if (explicitLogout) {
+    sessionGlobals().SID.clear();
+    sessionGlobals().UserID = 0;
+  }
   LOGINAGAIN = true;
   clickLogin();
   init();

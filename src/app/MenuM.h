@@ -182,7 +182,11 @@ class Menu {
   // then closes the login screen (loginName: its unique or its screen name).
   void clickMainCity(bool firstEntry = false, const std::string& loginName = "");
   // Back from the game to the login screen (only while the main city exists).
-  void returnLogin();
+  // Nothing of the account stays: screens, the models' records, timers and
+  // listeners, the held request, the level-up panels, the kit's overlays and
+  // the cached login. A logout (explicitLogout) also forgets the session
+  // ticket and the user id, which otherwise stay for the next login.
+  void returnLogin(bool explicitLogout = false);
 
   // ---- level-gated entries ----
   UIControlPtr clickClimbTower();

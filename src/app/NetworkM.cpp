@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/GlobalRegMsgM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
@@ -35,14 +36,29 @@ void Network::init() {
   registerConnectionEvents();
 }
 
+#ifdef ORVANE_DEV_TOOLS
+TestZone& testZone() {
+  static TestZone zone;
+  return zone;
+}
+#endif
+
 void Network::registerConnectionEvents() {
   auto* pp = sessionGS_->GetQzPacketProcessor();
   for (int ev = QzNetEvent::Disconnect; ev <= QzNetEvent::HandlerError; ++ev) {
-    pp->RegisterCommand(ev, ID_, guarded(alive_, [this](int32_t, uint32_t, int32_t id, const std::string& reason) {
-      logInfo("NetworkM connection event %d %s", id, reason.c_str());
-      if (hooks_.onConnectionEvent) hooks_.onConnectionEvent(id);
+    pp->RegisterCommand(ev, ID_, guarded(alive_, [this](int32_t sid, uint32_t serial, int32_t id, const std::string& reason) {
+      onConnectionEvent(sid, serial, id, reason);
     }));
   }
+}
+
+void Network::onConnectionEvent(int32_t sessionId, uint32_t serial, int32_t id, const std::string& reason) {
+  // The reason is the native session's own short text, never a message body.
+  logInfo("NetworkM connection event %d %s", id, reason.c_str());
+  // Our own close (6) asks for nothing, and a failed handler (7) has been
+  // logged by the session already.
+  if (id < ESMID_DISCONNECT || id > ESMID_CONNTIMEOUT) return;
+  if (hooks_.onConnectionEvent) hooks_.onConnectionEvent(ConnectionEvent{sessionId, serial, id, reason});
 }
 
 bool Network::diverted(int msgID) const {
@@ -51,6 +67,12 @@ bool Network::diverted(int msgID) const {
 }
 
 void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> showSpinner) {
+  if (isBattleBandId(msgID)) {
+    // Battle-band records belong to the battle engine; only sendBattleMsg
+    // may put one on the wire, and only inside the duel relay.
+    logError("NetworkM.sendMsg: battle message %d refused; it goes through the battle path", msgID);
+    return;
+  }
   if (!sessionGS_) {
     logError("网络会话初始化失败！");
     return;
@@ -59,7 +81,10 @@ void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> sh
   if (spinner && hooks_.showSpinner) hooks_.showSpinner(msgID);
   int flag = spinner ? 1 : 0;
   sessionGS_->Send(msgID, body, flag);
-  if (!sessionGS_->IsConnect()) lastSendMsg_ = LastSendMsg{msgID, body, flag};
+  // Only a request the player waits for (spinner, time-out) is worth sending
+  // again after a re-entry; the enter-game request is the re-entry itself.
+  if (!sessionGS_->IsConnect() && flag == 1 && msgID != MsgID::msgid_P_ENTERGS_REQ)
+    lastSendMsg_ = LastSendMsg{msgID, body, flag};
 }
 
 void Network::sendMsg(int msgID, const MsgData& body, std::optional<bool> showSpinner) {
@@ -72,11 +97,20 @@ void Network::sendMsg(int msgID, const MsgData& body, std::optional<bool> showSp
 }
 
 void Network::sendBattleMsg(int msgID, MsgData& record, std::optional<bool> showSpinner) {
+  if (!isBattleBandId(msgID)) {
+    sendMsg(msgID, static_cast<const MsgData&>(record), showSpinner);
+    return;
+  }
   if (diverted(msgID)) {
     if (hooks_.battleDealReq) hooks_.battleDealReq(msgID, record);
     return;
   }
-  sendMsg(msgID, static_cast<const MsgData&>(record), showSpinner);
+  if (!(hooks_.battleExists && hooks_.battleExists())) {
+    logError("NetworkM.sendBattleMsg: battle message %d without a battle is dropped", msgID);
+    return;
+  }
+  // A real-time duel: the engine runs on the server, reached through the relay.
+  sendMsg(msgid_P_PVPB_DATA_REQ, MsgData{{"MsgID", msgID}, {"Msg", record}}, false);
 }
 
 void Network::sendExitMsg() {
@@ -195,9 +229,41 @@ void Network::sendLastMsg() {
   if (sessionGS_) sessionGS_->ReSendLastMsg();
 }
 
+void Network::reconnect() {
+  if (sessionGS_) sessionGS_->Reconnect();
+}
+
+void Network::disconnect() {
+  if (sessionGS_) sessionGS_->Disconnect();
+}
+
+void Network::dropConnection(const std::string& reason) {
+  disconnect();
+  onConnectionEvent(sessionGS_ ? sessionGS_->SessionId() : 0, 0, ESMID_DISCONNECT, reason);
+}
+
+bool Network::resendHeldRequest() {
+  if (!lastSendMsg_ || !sessionGS_) return false;
+  LastSendMsg held = std::move(*lastSendMsg_);
+  lastSendMsg_.reset();
+  sessionGS_->Send(held.msgID, held.msg, held.byNeedTimeoutFlag);
+  return true;
+}
+
 void Network::setIPAndPort(const std::string& ip, int port) {
-  ipGS_ = ip;
+  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = false;
+  std::string host = ip;
+#ifdef ORVANE_DEV_TOOLS
+  if (testZone().TestZoneFlag) {
+    host = testZone().TestZoneIP;
+    port = testZone().TestZonePort;
+    logInfo("NetworkM.setIPAndPort: test-server mode, %s:%d", host.c_str(), port);
+  }
+#endif
+  if (isConnect() && host == ipGS_ && port == portGs_) return;
+  ipGS_ = host;
   portGs_ = port;
+  connect2GS();
 }
 
 void Network::connect2GS() {
@@ -206,6 +272,8 @@ void Network::connect2GS() {
     return;
   }
   module_.Connect(ipGS_, portGs_);
+  if (sessionGS_) registerConnectionEvents();
+  ++connectionsOpened_;
 }
 
 void Network::forgetGameServer() {

@@ -36,10 +36,21 @@ class Network {
   static constexpr int kTestServerPort = 33999;
   static constexpr const char* kDefaultHost = "127.0.0.1";
 
+  // A connection event of the native session as it came: the session, the
+  // serial (0), the event id (1 to 7) and the session's short reason text.
+  struct ConnectionEvent {
+    int32_t sessionId = 0;
+    uint32_t msgSID = 0;
+    int32_t msgID = 0;
+    std::string msg;
+  };
+
   struct Hooks {
-    // Busy spinner: shown for a request id, asked to hide for a reply id.
+    // Busy spinner: shown for a request id (0: none in particular, so no
+    // reply closes it), asked to hide for a reply id or, with no id, whatever
+    // it was shown for.
     std::function<void(int msgID)> showSpinner;
-    std::function<void(int msgID)> hideSpinner;
+    std::function<void(std::optional<int> replyID)> hideSpinner;
     // The error prompt for a code, with the registration's callback for its
     // button. No code when the reply's ErrCode could not be read (not a whole
     // number of the int range): the prompt shows the unknown-error text.
@@ -58,8 +69,9 @@ class Network {
     std::function<int64_t()> playerId;
     // ErrCode 5: the player no longer exists on the server; re-enter silently.
     std::function<void()> reEnterGS;
-    // A connection event of the native session (1 to 7).
-    std::function<void(int eventId)> onConnectionEvent;
+    // Connection events 1 to 5 (lost, send time-out, made, error, connect
+    // time-out); 6 and 7 are only logged.
+    std::function<void(const ConnectionEvent& event)> onConnectionEvent;
   };
 
   struct LastSendMsg {
@@ -76,11 +88,16 @@ class Network {
   Hooks& hooks() { return hooks_; }
 
   void init();
-  // Sends a request. `showSpinner` defaults to on.
+  // Sends a request. `showSpinner` defaults to on. A battle-band id is
+  // refused with a log line: those go through sendBattleMsg. A request sent
+  // with the spinner while the session is down is held for the re-entry
+  // (one at a time, the enter-game request never).
   void sendMsg(int msgID, const std::string& body, std::optional<bool> showSpinner = std::nullopt);
   void sendMsg(int msgID, const MsgData& body, std::optional<bool> showSpinner = std::nullopt);
-  // A battle-band request: a plain record for the local engine (or, in a
-  // real-time duel, for the wire).
+  // A battle-band request: a plain record for the local engine; in a
+  // real-time duel it goes to the server inside the relay request
+  // {MsgID, Msg}, without spinner. Without a battle it goes nowhere (logged).
+  // An id outside the band is sent as it is, like sendMsg.
   void sendBattleMsg(int msgID, MsgData& record, std::optional<bool> showSpinner = std::nullopt);
   // The exit message: empty body, no spinner, no reply.
   void sendExitMsg();
@@ -94,7 +111,18 @@ class Network {
   void regExtCB(int msgID, std::function<void(MsgData&)> fn);
 
   bool isConnect() const;
+  // The session's last message again (the send time-out's resend).
   void sendLastMsg();
+  // The session connects again to its last address.
+  void reconnect();
+  // Closes the session (a disconnect of our own, event 6).
+  void disconnect();
+  // Closes the session and treats it as a lost connection (event 1): the
+  // server sent us away without saying why.
+  void dropConnection(const std::string& reason);
+  // The game server of a zone: clears the notices' silence, takes the test
+  // server instead in test-server mode, and connects unless the session is
+  // connected to that address already.
   void setIPAndPort(const std::string& ip, int port);
   // Connects to the address given last; nothing (logged) without one.
   void connect2GS();
@@ -105,6 +133,13 @@ class Network {
   int portGs() const { return portGs_; }
   const std::optional<LastSendMsg>& lastSendMsg() const { return lastSendMsg_; }
   void clearLastSendMsg() { lastSendMsg_.reset(); }
+  // Sends the held request again as it was (id, body, time-out flag; no
+  // spinner) and forgets it. False when none is held.
+  bool resendHeldRequest();
+  // Forgets every extra callback set with regExtCB.
+  void clearExtCallbacks() { mapHandlersExt_.clear(); }
+  // How many times a connection was opened with its events registered.
+  int connectionsOpened() const { return connectionsOpened_; }
 
   // Moves the session along (the frame loop calls this every frame).
   void poll();
@@ -125,6 +160,8 @@ class Network {
   void registerConnectionEvents();
   bool diverted(int msgID) const;
 
+  void onConnectionEvent(int32_t sessionId, uint32_t serial, int32_t id, const std::string& reason);
+
   CQzNetModule& module_;
   CQzNetSession* sessionGS_ = nullptr;
   std::string ipGS_ = kDefaultHost;
@@ -133,10 +170,22 @@ class Network {
   std::map<int, Registration> mapHandlers_;
   std::map<int, std::function<void(MsgData&)>> mapHandlersExt_;
   std::optional<LastSendMsg> lastSendMsg_;
+  int connectionsOpened_ = 0;
   Hooks hooks_;
   LifeToken alive_;
 };
 
 inline ServiceRef<Network> NetworkM{"NetworkM"};
+
+#ifdef ORVANE_DEV_TOOLS
+// Test-server mode, set by the login screen's hidden tester panel: while the
+// flag is set, setIPAndPort connects to this address instead of the zone's.
+struct TestZone {
+  bool TestZoneFlag = false;
+  std::string TestZoneIP;
+  int TestZonePort = Network::kTestServerPort;
+};
+TestZone& testZone();
+#endif
 
 }  // namespace orv::app

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "platform/JsonParser.h"
 
 namespace orv {
 namespace {
@@ -16,26 +17,6 @@ const char* unencodable(const nlohmann::json& v, size_t depth) {
     for (const auto& item : v)
       if (const char* why = unencodable(item, depth + 1)) return why;
   return nullptr;
-}
-
-// Bracket depth of a JSON text, ignoring brackets inside strings.
-size_t maxNesting(std::string_view text) {
-  size_t depth = 0, deepest = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
 }
 
 }  // namespace
@@ -54,21 +35,19 @@ std::optional<std::string> CJson::encode(const nlohmann::json& value) {
 }
 
 std::optional<nlohmann::json> CJson::decode(std::string_view text) {
-  if (maxNesting(text) > kMaxDepth) {
-    logError("CJson decode: nesting too deep");
-    return std::nullopt;
-  }
+  JsonParseResult parsed;
   try {
-    nlohmann::json v = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (v.is_discarded()) {
-      logError("CJson decode: invalid JSON (%zu bytes)", text.size());
-      return std::nullopt;
-    }
-    return v;
-  } catch (const std::exception& e) {
+    parsed = parseJsonText(text, kMaxDepth);
+  } catch (const std::exception& e) {  // out of memory
     logError("CJson decode: %s", e.what());
     return std::nullopt;
   }
+  switch (parsed.fault) {
+    case JsonParseFault::None: return std::move(parsed.value);
+    case JsonParseFault::TooDeep: logError("CJson decode: nesting too deep"); break;
+    case JsonParseFault::Invalid: logError("CJson decode: invalid JSON (%zu bytes)", text.size()); break;
+  }
+  return std::nullopt;
 }
 
 std::optional<nlohmann::json> CJson::sparseArray(const std::map<int64_t, nlohmann::json>& items,

@@ -1,12 +1,16 @@
 // The JSON reader and writer on any text. Whatever the reader accepts, the
 // writer must write, and reading that text again must give the same value;
-// writing is then stable. A leading "#sparse" line builds a sparse array from
+// writing is then stable. The reader must also agree with nlohmann's own
+// strict parser, which it replaces for speed, on what it accepts and what
+// it gives (number kinds included). A leading "#sparse" line builds a sparse array from
 // the positions and values of the decoded object instead.
 #include <map>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "platform/CJson.h"
+#include "platform/JsonParser.h"
+#include "support/JsonIdentical.h"
 
 namespace {
 
@@ -43,6 +47,18 @@ void sparse(const nlohmann::json& v) {
   }
 }
 
+// The reference builds its values iteratively, so any depth is safe for it.
+// nlohmann takes a NUL byte for the end of the text, so it accepts "5\0junk";
+// our reader refuses anything after the value, so texts with NUL are skipped.
+void agreesWithReference(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return;
+  const auto ours = orv::parseJsonText(text, orv::CJson::kMaxDepth);
+  if (ours.fault == orv::JsonParseFault::TooDeep) return;
+  const auto reference = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  FUZZ_CHECK(ours.value.has_value() == !reference.is_discarded());
+  if (ours.value) FUZZ_CHECK(orv::test::jsonIdentical(*ours.value, reference));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -53,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool wantSparse = text.substr(0, kSparse.size()) == kSparse;
   if (wantSparse) text.remove_prefix(kSparse.size());
 
+  agreesWithReference(text);
   auto value = orv::CJson::decode(text);
   if (!value) return 0;
   if (wantSparse) {

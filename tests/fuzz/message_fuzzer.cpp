@@ -50,7 +50,7 @@ struct World {
     orv::app::NetworkM.install(&net);
     auto& h = net.hooks();
     h.showSpinner = [](int) {};
-    h.hideSpinner = [](int) {};
+    h.hideSpinner = [](std::optional<int>) {};
     h.openErrorPrompt = [](std::optional<int>, std::function<void()> confirm) {
       if (confirm) confirm();
     };
@@ -63,7 +63,7 @@ struct World {
     h.playerInBattle = [this] { return inBattle; };
     h.playerId = [] { return int64_t{10234}; };
     h.reEnterGS = [] {};
-    h.onConnectionEvent = [](int) {};
+    h.onConnectionEvent = [](const orv::app::Network::ConnectionEvent&) {};
     clock.init();
     const MsgHandler read = [](int32_t, uint32_t, int32_t, MsgData& d) { readBody(d); };
     net.registerMsg(1016, read, &owner);

@@ -1,8 +1,14 @@
 #include "support/ScriptedTcpPeer.h"
 
+#include <gtest/gtest.h>
+
 #include <asio.hpp>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
+
+#include "base/Runtime.h"
+#include "platform/FileSystem.h"
 
 namespace orv::test {
 namespace {
@@ -19,6 +25,34 @@ uint32_t getU32(const std::string& s, size_t at) {
 }
 
 tcp::endpoint loopback(uint16_t port) { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), port); }
+
+// The message table as shipped, read once.
+const std::map<std::string, int32_t>& shippedIds() {
+  static const std::map<std::string, int32_t> ids = [] {
+    std::map<std::string, int32_t> out;
+    auto text = orv::fs::readResource("res/network/msgid.json");
+    if (!text) return out;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) return out;
+    for (auto& [name, v] : j.items())
+      if (v.is_number_integer()) out[name] = v.get<int32_t>();
+    return out;
+  }();
+  return ids;
+}
+
+enum class Reaction { Answer, Drop, Close };
+struct Script {
+  Reaction reaction = Reaction::Answer;
+  int32_t replyId = 0;
+  std::string body;
+  double delaySecs = 0;
+};
+struct Pending {
+  double due = 0;
+  int32_t msgID = 0;
+  std::string body;
+};
 }  // namespace
 
 std::string peerFrameHeader(uint32_t length, int32_t msgID, uint32_t serial) {
@@ -51,6 +85,9 @@ struct ScriptedTcpPeer::Impl {
   std::string inbox;
   std::vector<PeerFrame> frames;
   int accepted = 0;
+  std::map<int32_t, Script> scripts;
+  std::vector<Pending> pending;
+  uint32_t serial = 1;
 
   void startAccept() {
     auto s = std::make_shared<tcp::socket>(io);
@@ -89,8 +126,43 @@ struct ScriptedTcpPeer::Impl {
       pos += 4 + len;
       frames.push_back(f);
       if (owner.onFrame) owner.onFrame(owner, f);
+      react(f);
     }
     inbox.erase(0, pos);
+  }
+
+  void react(const PeerFrame& f) {
+    auto it = scripts.find(f.msgID);
+    if (it == scripts.end()) return;
+    const Script& sc = it->second;
+    switch (sc.reaction) {
+      case Reaction::Drop: return;
+      case Reaction::Close: closeClient(); return;
+      case Reaction::Answer:
+        if (sc.delaySecs <= 0) write(encodePeerFrame(sc.replyId, serial++, sc.body));
+        else pending.push_back({orv::clock().monotonicSeconds() + sc.delaySecs, sc.replyId, sc.body});
+        return;
+    }
+  }
+
+  void sendDue() {
+    const double now = orv::clock().monotonicSeconds();
+    std::vector<Pending> due;
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (it->due <= now) {
+        due.push_back(std::move(*it));
+        it = pending.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& p : due) write(encodePeerFrame(p.msgID, serial++, p.body));
+  }
+
+  void write(const std::string& bytes) {
+    if (!client) return;
+    asio::error_code ec;
+    asio::write(*client, asio::buffer(bytes.data(), bytes.size()), ec);
   }
 
   void closeClient() {
@@ -110,6 +182,7 @@ uint16_t ScriptedTcpPeer::port() const { return impl_->acceptor.local_endpoint()
 void ScriptedTcpPeer::poll() {
   if (impl_->io.stopped()) impl_->io.restart();
   impl_->io.poll();
+  impl_->sendDue();
 }
 
 bool ScriptedTcpPeer::hasClient() const { return impl_->client != nullptr; }
@@ -128,6 +201,43 @@ void ScriptedTcpPeer::sendFrame(int32_t msgID, uint32_t serial, std::string_view
 }
 
 void ScriptedTcpPeer::closeClient() { impl_->closeClient(); }
+
+int32_t ScriptedTcpPeer::idOf(const std::string& name) {
+  auto& ids = shippedIds();
+  auto it = ids.find(name);
+  if (it == ids.end()) {
+    ADD_FAILURE() << "the shipped message table has no " << name;
+    return 0;
+  }
+  return it->second;
+}
+
+void ScriptedTcpPeer::answer(const std::string& request, const std::string& reply, std::string body,
+                             double delaySecs) {
+  impl_->scripts[idOf(request)] = Script{Reaction::Answer, idOf(reply), std::move(body), delaySecs};
+}
+
+void ScriptedTcpPeer::drop(const std::string& request) { impl_->scripts[idOf(request)] = Script{Reaction::Drop, 0, {}, 0}; }
+
+void ScriptedTcpPeer::closeOn(const std::string& request) {
+  impl_->scripts[idOf(request)] = Script{Reaction::Close, 0, {}, 0};
+}
+
+void ScriptedTcpPeer::unscript(const std::string& request) { impl_->scripts.erase(idOf(request)); }
+
+void ScriptedTcpPeer::push(const std::string& name, std::string_view body) {
+  impl_->write(encodePeerFrame(idOf(name), impl_->serial++, body));
+}
+
+std::vector<PeerFrame> ScriptedTcpPeer::framesNamed(const std::string& name) const {
+  const int32_t id = idOf(name);
+  std::vector<PeerFrame> out;
+  for (auto& f : impl_->frames)
+    if (f.msgID == id) out.push_back(f);
+  return out;
+}
+
+size_t ScriptedTcpPeer::pendingReplies() const { return impl_->pending.size(); }
 
 struct StalledListener::Impl {
   asio::io_context io;

@@ -5,7 +5,9 @@
 // in the client is not mirrored here.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,27 @@ class ScriptedTcpPeer {
   void sendFrame(int32_t msgID, uint32_t serial, std::string_view body);
   // Closes the current client connection from the server side.
   void closeClient();
+
+  // ---- scripted by message name ----
+  // Names and ids come from the client's shipped res/network/msgid.json, read
+  // here by the peer's own reader (so a fault in the client's table shows).
+  // The id of a name; the test fails loudly (0) for a name the file lacks.
+  static int32_t idOf(const std::string& name);
+  // Each later frame of `request` is answered with `reply` and `body`, after
+  // `delaySecs` on the runtime clock (0: at once, from the same poll).
+  void answer(const std::string& request, const std::string& reply, std::string body, double delaySecs = 0);
+  // Each later frame of `request` gets no answer at all.
+  void drop(const std::string& request);
+  // Each later frame of `request` is answered by closing the connection.
+  void closeOn(const std::string& request);
+  // Forgets the script of `request`.
+  void unscript(const std::string& request);
+  // A message the server sends on its own.
+  void push(const std::string& name, std::string_view body);
+  // The frames received with this name's id, in order.
+  std::vector<PeerFrame> framesNamed(const std::string& name) const;
+  // Answers waiting for their delay.
+  size_t pendingReplies() const;
 
  private:
   struct Impl;

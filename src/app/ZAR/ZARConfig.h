@@ -2,10 +2,21 @@
 // The distribution-channel layer. On the desktop build no channel SDK exists,
 // so the layer is off (ZARFlag false) and there is no channel plug-in; other
 // builds (and tests) install a plug-in.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace orv::app {
+
+// A channel login's outcome: success carries the channel's user text and a
+// JSON text holding the session token VerifySID.
+using ChannelLoginSuccess = std::function<void(const std::string& user, const std::string& verifyJson)>;
+using ChannelLoginFailure = std::function<void()>;
+
+// What the role report tells the channel's SDK: entering the game, the first
+// naming, or a later rename or level-up.
+enum class RoleReportKind { EnterGame, FirstNaming, Update };
 
 class ChannelPlugin {
  public:
@@ -14,6 +25,25 @@ class ChannelPlugin {
   virtual void init4first() = 0;
   virtual void onEnterBackground() {}
   virtual void onEnterForeground() {}
+  // Logs the channel account out.
+  virtual void logout() {}
+  // The callbacks of the next channel login (each plug-in calls one of them once).
+  virtual void setLoginCB(ChannelLoginSuccess success, ChannelLoginFailure failure) {
+    (void)success;
+    (void)failure;
+  }
+  // Starts a channel login.
+  virtual void login() {}
+  // The role report: player id, nickname, level, zone id and name.
+  virtual void submitExtendData(int64_t playerId, const std::string& nickname, int level, int zoneId,
+                                const std::string& zoneName, RoleReportKind kind) {
+    (void)playerId;
+    (void)nickname;
+    (void)level;
+    (void)zoneId;
+    (void)zoneName;
+    (void)kind;
+  }
 };
 
 class ZARConfig {

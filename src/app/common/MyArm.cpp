@@ -53,19 +53,25 @@ void MyArm::finish(bool removeWhenDone, bool hideWhenDone) {
   }
 }
 
-void MyArm::play(std::optional<std::string> name, std::optional<int> loops, bool removeWhenDone, bool hideWhenDone) {
+bool MyArm::readyToPlay(StoredPlay request) {
   if (!initFlag_) {
-    init_ = StoredPlay{std::move(name), loops, std::nullopt, std::nullopt, removeWhenDone, hideWhenDone};
-    return;
+    // Played once the file set is created.
+    init_ = std::move(request);
+    return false;
   }
-  if (!name) {
+  if (!request.name) {
     logInfo("play name nil");
-    return;
+    return false;
   }
   if (initHide_) {
     setVisible(true);
     initHide_ = false;
   }
+  return true;
+}
+
+void MyArm::play(std::optional<std::string> name, std::optional<int> loops, bool removeWhenDone, bool hideWhenDone) {
+  if (!readyToPlay(StoredPlay{name, loops, std::nullopt, std::nullopt, removeWhenDone, hideWhenDone})) return;
   loopNum_ = loops.value_or(0);
   start(*name, loopNum_);
   removeSelfFlag_ = removeWhenDone;
@@ -81,18 +87,7 @@ void MyArm::play(std::optional<std::string> name, std::optional<int> loops, bool
 
 void MyArm::playNext(std::optional<std::string> name, std::optional<int> loops, std::optional<std::string> nextName,
                      std::optional<int> nextLoops, bool removeWhenDone, bool hideWhenDone) {
-  if (!initFlag_) {
-    init_ = StoredPlay{std::move(name), loops, std::move(nextName), nextLoops, removeWhenDone, hideWhenDone};
-    return;
-  }
-  if (!name) {
-    logInfo("play name nil");
-    return;
-  }
-  if (initHide_) {
-    setVisible(true);
-    initHide_ = false;
-  }
+  if (!readyToPlay(StoredPlay{name, loops, nextName, nextLoops, removeWhenDone, hideWhenDone})) return;
   loopNum_ = loops.value_or(0);
   nextName_ = nextName ? nextName : name;
   nextLoopNum_ = nextLoops.value_or(0);

@@ -69,6 +69,8 @@ class MyArm : public engine::Armature {
   };
   // True when the armature's data is there to play.
   bool playable() const { return initFlag_ && !isPlaceholder(); }
+  // False when the request waits for the file set, or names no movement.
+  bool readyToPlay(StoredPlay request);
   void start(const std::string& name, int loops);
   void finish(bool removeWhenDone, bool hideWhenDone);
 

@@ -45,6 +45,8 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   take(j, "FONT_WHITE_NUMBER", c.FONT_WHITE_NUMBER, source);
   take(j, "USER_CENTER_DOMAIN", c.USER_CENTER_DOMAIN, source);
   take(j, "BaseVersion", c.BaseVersion, source);
+  take(j, "HTTP_CA_FILE", c.HTTP_CA_FILE, source);
+  take(j, "AppStorePackge", c.AppStorePackge, source);
   if (c.ORVANE_LANGUAGE != "en" && c.ORVANE_LANGUAGE != "cn") {
     logError("%s: ORVANE_LANGUAGE must be \"en\" or \"cn\"; \"cn\" used", source.c_str());
     c.ORVANE_LANGUAGE = "cn";

@@ -23,6 +23,11 @@ struct BuildConfig {
   std::string USER_CENTER_DOMAIN = "https://uc.orvane.example:8443";
   // Version of the shipped package, compared with the last downloaded update.
   int BaseVersion = 1;
+  // PEM bundle of the certificate authorities HTTPS peers are checked
+  // against; empty: the system's store.
+  std::string HTTP_CA_FILE;
+  // A store build (the store hides some modules; its review hides them all).
+  bool AppStorePackge = false;
 
   bool isEnglish() const { return ORVANE_LANGUAGE == "en"; }
 };

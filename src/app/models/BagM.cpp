@@ -4,9 +4,35 @@
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/models/HeroLinks.h"
+#include "app/models/ServerFields.h"
 #include "base/Log.h"
+#include "native/SaturatingInt.h"
 
 namespace orv::app {
+
+void Bag::init(const nlohmann::json& bagIf) {
+  ServerFieldReader r("bag section BagIf");
+  const nlohmann::json* list = r.list(bagIf, "GoodsLst", kMaxSectionEntries);
+  auto num = r.whole(bagIf, "Num", 0, static_cast<int64_t>(kMaxSectionEntries));
+  if (list) {
+    // Num counts the entries that belong to the list; without a usable Num
+    // the whole (bounded) list is read.
+    size_t n = num.present() ? std::min(list->size(), static_cast<size_t>(*num.value)) : list->size();
+    for (size_t i = 0; i < n; ++i) {
+      const nlohmann::json& e = (*list)[i];
+      auto id = r.whole(e, "ID", 0, INT32_MAX);
+      auto count = r.whole(e, "Num", INT64_MIN, INT64_MAX);
+      if (!id.present() || !count.present()) {
+        if (e.is_object() && !r.has(e, "ID")) r.fault("GoodsLst", "entry without ID");
+        else if (!e.is_object()) r.fault("GoodsLst", "entry not a record");
+        continue;
+      }
+      if (*id.value == 0 || *count.value <= 0) continue;
+      setGoodsNumByID(static_cast<int>(*id.value), satAdd(getNumById(static_cast<int>(*id.value)), *count.value));
+    }
+  }
+  r.logFaults();
+}
 
 int64_t Bag::getNumById(int goodsId) const {
   auto it = counts_.find(goodsId);

@@ -4,6 +4,7 @@
 // keeps the counts and posts the events its readers listen to.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 
 #include "base/ServiceRef.h"
 
@@ -11,6 +12,14 @@ namespace orv::app {
 
 class Bag {
  public:
+  // A bag section listing more entries than this is refused (logged).
+  static constexpr size_t kMaxSectionEntries = 20000;
+
+  // Fills the bag from the enter-game section BagIf {Num, GoodsLst [{ID, Num}]}:
+  // each of the first Num entries with a goods id and a count above 0 is
+  // added (with its events). Entries that cannot be read are skipped, with
+  // one log line for the section.
+  void init(const nlohmann::json& bagIf);
   // The count held; 0 when absent.
   int64_t getNumById(int goodsId) const;
   // Lowers the count when the entry holds at least `count`; otherwise nothing.

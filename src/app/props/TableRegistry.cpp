@@ -35,6 +35,8 @@
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
+#include "app/props/vipbuyprop.h"
+#include "app/props/vipopenfuncprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -97,6 +99,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GemProp>(),
       entry<ButtonViewProp>(),
       entry<MonsterProp>(),
+      entry<VipOpenFuncProp>(),
+      entry<VipBuyProp>(),
   };
   return kTables;
 }

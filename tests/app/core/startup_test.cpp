@@ -151,11 +151,13 @@ TEST_F(Startup, BackgroundAndForegroundPauseSoundAndReportTheTimeAway) {
   std::vector<EventData> fg;
   ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, [&](EventData* p) { fg.push_back(*p); }, "t");
   sound().takeCalls();
+  MesPushM->setPlatformSource([] { return platform::TargetPlatform::Android; });
+  clearLocalNtfs();
   director->enterBackground();
   auto calls = sound().takeCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "pauseMusic"), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "pauseAllSounds"), calls.end());
-  EXPECT_TRUE(MesPushM->scheduledKeys().empty());  // no player record yet: no reminders
+  EXPECT_TRUE(scheduledLocalNtfs().empty());  // no player record yet: no reminders
   runtime.clock.advance(42);
   director->enterForeground();
   calls = sound().takeCalls();
@@ -169,11 +171,18 @@ TEST_F(Startup, BackgroundAndForegroundPauseSoundAndReportTheTimeAway) {
 TEST_F(Startup, RemindersAreScheduledOnlyWithAPlayerInTheGame) {
   start("en");
   client->app().setPlayerLoadedTest([] { return true; });
-  MesPushM->setSource([] { return std::vector<MesPush::Reminder>{{"vit", "title", "text", 3600}}; });
+  MesPushM->setPlatformSource([] { return platform::TargetPlatform::Android; });
+  clearLocalNtfs();
   director->enterBackground();
-  ASSERT_EQ(MesPushM->scheduledKeys(), (std::vector<std::string>{"vit"}));
+  // The three meals are on by default; the stamina reminder has no record to count from.
+  std::vector<std::string> keys;
+  for (auto& n : scheduledLocalNtfs()) keys.push_back(n.key);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"key_SHOP_AM_1", "key_SHOP_AM_2", "key_SHOP_AM_3", "key_VIT_AM_1",
+                                            "key_VIT_AM_2", "key_VIT_AM_3", "key_VIT_PM_1", "key_VIT_PM_2",
+                                            "key_VIT_PM_3"}));
   director->enterForeground();
-  EXPECT_TRUE(MesPushM->scheduledKeys().empty());
+  EXPECT_TRUE(scheduledLocalNtfs().empty());
 }
 
 TEST_F(Startup, LeavingTheGameQuitsTwoTenthsOfASecondAfterTheExitMessage) {

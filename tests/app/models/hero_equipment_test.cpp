@@ -22,7 +22,7 @@ class HeroEquipment : public HeroFixture {
   HeroEquipment() {
     EXPECT_TRUE(MsgID::load());
     net.init();
-    net.hooks().hideSpinner = [this](int) { ++replies; };
+    net.hooks().hideSpinner = [this](std::optional<int>) { ++replies; };
     net.setIPAndPort("127.0.0.1", peer.port());
     net.connect2GS();
     EXPECT_TRUE(orv::test::pollUntil([&] { return net.isConnect() && peer.hasClient(); }, [&] { pump(); }));

@@ -23,15 +23,16 @@ class NetworkService : public ::testing::Test {
     net.init();
     auto& h = net.hooks();
     h.showSpinner = [this](int id) { log.push_back("spin " + std::to_string(id)); };
-    h.hideSpinner = [this](int id) { log.push_back("hide " + std::to_string(id)); };
+    h.hideSpinner = [this](std::optional<int> id) {
+      log.push_back("hide " + (id ? std::to_string(*id) : std::string("any")));
+    };
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
       log.push_back("prompt " + (code ? std::to_string(*code) : std::string("unknown")));
     };
     h.playSound = [this](const std::string& f, const MsgOwner*) { log.push_back("sound " + f); };
     h.reEnterGS = [this] { log.push_back("reenter"); };
-    h.onConnectionEvent = [this](int ev) { events.push_back(ev); };
+    h.onConnectionEvent = [this](const Network::ConnectionEvent& ev) { events.push_back(ev.msgID); };
     net.setIPAndPort("127.0.0.1", peer.port());
-    net.connect2GS();
     EXPECT_TRUE(test::pollUntil([&] { return net.isConnect() && peer.hasClient(); }, [&] { pump(); }));
     log.clear();
     events.clear();
@@ -253,7 +254,8 @@ TEST_F(NetworkService, BattleBandStaysLocalOutsideRealTimeDuels) {
   MsgData rec = {{"PID", 1}};
   net.sendBattleMsg(599, rec, false);
   ASSERT_TRUE(peerSees(3));
-  EXPECT_EQ(peer.frames()[2].msgID, 599);
+  EXPECT_EQ(peer.frames()[2].msgID, msgid_P_PVPB_DATA_REQ);
+  EXPECT_EQ(MsgData::parse(peer.frames()[2].body), (MsgData{{"MsgID", 599}, {"Msg", {{"PID", 1}}}}));
 }
 
 TEST_F(NetworkService, BattleNotificationsOutsideABattleAskToLeaveIt) {

@@ -251,12 +251,27 @@ TEST_F(Router, EntriesWithOtherPreconditionsToastAndAskOrOpen) {
   EXPECT_EQ(activityAsks, 1);
   EXPECT_EQ(madeArgs.back(), Menu::ScreenArgs::array({19, 2}));
 
-  EXPECT_EQ(MenuM->clickFriend(), nullptr);
-  EXPECT_EQ(toasts.back().text, "还没取得好友数据，请稍后再试");
-  ASSERT_TRUE(NetworkM->lastSendMsg());  // not connected: kept as the last message
-  EXPECT_EQ(NetworkM->lastSendMsg()->msgID, MsgID::msgid_P_OPEN_FRIEND_REQ);
-  EXPECT_EQ(NetworkM->lastSendMsg()->msg, R"({"Ext":0})");
-  EXPECT_EQ(NetworkM->lastSendMsg()->byNeedTimeoutFlag, 0);  // no spinner
+  {
+    // The friend-list request goes out at once, without spinner.
+    test::ScriptedTcpPeer peer;
+    NetworkM->setIPAndPort("127.0.0.1", peer.port());
+    auto pump = [&] {
+      NetworkM->poll();
+      peer.poll();
+    };
+    ASSERT_TRUE(test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, pump));
+    std::vector<int> spinners;
+    NetworkM->hooks().showSpinner = [&](int id) { spinners.push_back(id); };
+    EXPECT_EQ(MenuM->clickFriend(), nullptr);
+    EXPECT_EQ(toasts.back().text, "还没取得好友数据，请稍后再试");
+    ASSERT_TRUE(test::pollUntil([&] { return !peer.frames().empty(); }, pump));
+    EXPECT_EQ(peer.frames()[0].msgID, MsgID::msgid_P_OPEN_FRIEND_REQ);
+    EXPECT_EQ(peer.frames()[0].body, R"({"Ext":0})");
+    EXPECT_TRUE(spinners.empty());
+    NetworkM->forgetGameServer();
+    EXPECT_EQ(MenuM->clickFriend(), nullptr);  // down: a request without spinner is not held
+    EXPECT_FALSE(NetworkM->lastSendMsg());
+  }
   h.friendListReady = [] { return true; };
   EXPECT_NE(MenuM->clickFriend({{"startType", "search"}}), nullptr);
 
@@ -370,13 +385,14 @@ TEST_F(Router, TheHideableBarsSlideWithTheMainMenu) {
 TEST_F(Router, ReturningToTheLoginScreenTakesItsStepsInOrderAndLeavesOnlyTheLoginScreen) {
   test::ScriptedTcpPeer peer;
   NetworkM->setIPAndPort("127.0.0.1", peer.port());
-  NetworkM->connect2GS();
   ASSERT_TRUE(test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] {
     NetworkM->poll();
     peer.poll();
   }));
   std::vector<int> connectionEvents;
-  NetworkM->hooks().onConnectionEvent = [&](int id) { connectionEvents.push_back(id); };
+  NetworkM->hooks().onConnectionEvent = [&](const Network::ConnectionEvent& e) {
+    connectionEvents.push_back(e.msgID);
+  };
 
   std::vector<std::string> steps;
   auto& h = MenuM->hooks();
@@ -434,7 +450,7 @@ TEST_F(Router, ReturningToTheLoginScreenTakesItsStepsInOrderAndLeavesOnlyTheLogi
     NetworkM->poll();
     peer.poll();
   }));
-  EXPECT_EQ(connectionEvents, std::vector<int>{ESMID_DISCONNECT2});  // ours: no reconnect prompt
+  EXPECT_TRUE(connectionEvents.empty());  // our own close (6) is only logged: no reconnect prompt
   {
     test::LogCapture logs;
     NetworkM->connect2GS();

@@ -33,7 +33,6 @@ class ClientKitHooks : public orv::test::EngineFixture {
       frame();
     EXPECT_EQ(director->getRunningScene()->getName(), "MainScene");
     NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    NetworkM->connect2GS();
     EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
   }
   ~ClientKitHooks() override { client.reset(); }

@@ -1,0 +1,139 @@
+#include "app/models/GameModels.h"
+
+#include "app/ScreenGlobals.h"
+#include "app/models/BagM.h"
+#include "app/models/CacheM.h"
+#include "app/models/DyStatM.h"
+#include "app/models/EnemyM.h"
+#include "app/models/HeroLinks.h"
+#include "app/models/ModM.h"
+#include "app/models/Player.h"
+#include "app/models/RelaM.h"
+#include "app/models/RosterStandIns.h"
+#include "app/models/StandInModels.h"
+#include "base/Log.h"
+
+namespace orv::app {
+
+struct GameModels::Store {
+  Cache cache;
+  PlayerRecord player;
+  Formations fmt;
+  CampaignModel ins;
+  HeroRoster heroes;
+  CostModel cost;
+  Bag bag;
+  PlainModel task{"TaskM"};
+  Rela rela;
+  MysteryShopModel priShop;
+  PlainModel mine{"mineM"};
+  ModelLifecycle mod;
+  PlainModel mail{"MailM"};
+  PlainModel achieve{"AchieveM"};
+  TalentModel talent;
+  PlainModel altar{"altarM"};
+  PlainModel arena{"arenaM"};
+  PlainModel ladder{"ladderM"};
+  VipModel vip;
+  PlainModel sign{"signM"};
+  PlainModel friends{"friendM"};
+  BattleManager battle;
+  PlainModel chat{"ChatScheduler"};
+  PlainModel tower{"ClimbTowerM"};
+  PlainModel escort{"EscortM"};
+  ActivityModel activity;
+  PlainModel rank{"RankM"};
+  UnionModel unionModel;
+  EvilModel evil;
+  OnlineBagModel onlineBag;
+  PlainModel unionGood{"UnionGoodM"};
+  WorldBossModel worldBoss;
+  PeerlessArenaModel wushuang;
+  SkyArenaModel sky;
+  ModuleFlags dyStat;
+  EnemyStore enemy;
+  PlainModel privateChat{"PrivateChatRecordM"};
+  PlainModel chatRecord{"chatRecordM"};
+  PlainModel blackShop{"BlackShopM"};
+  std::unique_ptr<ScopedHeroLinks> links;
+};
+
+namespace {
+
+template <typename T>
+void install(ServiceRef<T>& ref, T& object, std::vector<std::string>& order,
+             std::vector<std::function<void()>>& teardown) {
+  ref.install(&object);
+  teardown.push_back([&ref, &object] { ref.uninstall(&object); });
+  order.emplace_back(ref.name());
+  logInfo("game model %zu %s created", order.size(), ref.name());
+}
+
+}  // namespace
+
+GameModels::GameModels() : store_(std::make_unique<Store>()) {
+  Store& s = *store_;
+  auto add = [this](auto& ref, auto& object) { install(ref, object, order_, teardown_); };
+  add(CacheM, s.cache);
+  s.cache.init();
+  add(Player, s.player);
+  add(FmtM, s.fmt);
+  add(InsM, s.ins);
+  add(HeroM, s.heroes);
+  add(CostM, s.cost);
+  add(BagM, s.bag);
+  add(TaskM, s.task);
+  add(RelaM, s.rela);
+  add(priShopM, s.priShop);
+  add(mineM, s.mine);
+  add(ModM, s.mod);
+  add(MailM, s.mail);
+  add(AchieveM, s.achieve);
+  add(talentM, s.talent);
+  add(altarM, s.altar);
+  add(arenaM, s.arena);
+  add(ladderM, s.ladder);
+  add(vipM, s.vip);
+  add(signM, s.sign);
+  add(friendM, s.friends);
+  add(BattleM, s.battle);
+  add(ChatScheduler, s.chat);
+  add(ClimbTowerM, s.tower);
+  add(EscortM, s.escort);
+  add(ActivityM, s.activity);
+  add(RankM, s.rank);
+  add(UnionM, s.unionModel);
+  add(EvilM, s.evil);
+  add(OnlineBagM, s.onlineBag);
+  add(UnionGoodM, s.unionGood);
+  add(WorldBossM, s.worldBoss);
+  add(wushuangM, s.wushuang);
+  add(skyM, s.sky);
+  add(DyStatM, s.dyStat);
+  add(EnemyM, s.enemy);
+  add(PrivateChatRecordM, s.privateChat);
+  add(chatRecordM, s.chatRecord);
+  // Not in the list above, but the fan-out hands it a section.
+  add(BlackShopM, s.blackShop);
+
+  // The hero records reach the player and the roster through these links.
+  HeroLinks links;
+  links.playerLevel = [] { return Player ? Player->getLvl() : 1; };
+  links.setPlayerCoin = [](int64_t coin, bool notify) {
+    if (Player) Player->setCoin(coin, notify);
+  };
+  links.ownHero = [](int heroId) { return HeroM ? HeroM->getHeroById(heroId) : nullptr; };
+  links.useNewGoods = [] { return HeroM && HeroM->useNewGoods(); };
+  links.mainCityOpen = [] { return !screenGlobals().MaincityUIC.expired(); };
+  links.strenSubItems = heroLinks().strenSubItems;
+  s.links = std::make_unique<ScopedHeroLinks>(std::move(links));
+}
+
+GameModels::~GameModels() {
+  // Level-up panels and timers of the record go before the record.
+  store_->player.clear();
+  store_->links.reset();
+  for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+}
+
+}  // namespace orv::app

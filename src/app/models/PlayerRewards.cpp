@@ -1,0 +1,208 @@
+// Reward records and the squad level-up panel of the player record.
+#include "app/ObjNotificationM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
+#include "app/common/GlobalHelpers.h"
+#include "app/common/LangM.h"
+#include "app/models/BagM.h"
+#include "app/models/Hero.h"
+#include "app/models/Player.h"
+#include "app/models/RosterStandIns.h"
+#include "app/models/ServerFields.h"
+#include "app/network/PanelStandIns.h"
+#include "app/props/heroupgradeprop.h"
+#include "app/uitab/common/KitScene.h"
+#include "base/Log.h"
+#include "engine/ui/Layout.h"
+
+namespace orv::app {
+namespace {
+
+// What a reward record carries, read exactly.
+struct RewardRecord {
+  int64_t ID = 0;
+  int64_t CurValue = 0;
+  int64_t Param2 = 0;
+  int64_t Param3 = 0;
+};
+
+std::optional<RewardRecord> readReward(const nlohmann::json& record) {
+  if (!record.is_object()) return std::nullopt;
+  ServerFieldReader r("reward record");
+  RewardRecord rec;
+  auto id = r.whole(record, "ID", INT32_MIN, INT32_MAX);
+  if (!id.present()) {
+    r.logFaults();
+    return std::nullopt;
+  }
+  rec.ID = *id.value;
+  auto cur = r.whole(record, "CurValue", INT64_MIN, PlayerRecord::kMaxAmount);
+  rec.Param2 = r.whole(record, "Param2", INT64_MIN, INT64_MAX).valueOr(0);
+  rec.Param3 = r.whole(record, "Param3", INT32_MIN, INT32_MAX).valueOr(0);
+  // Kinds the record does not apply need no amount.
+  const bool applied = rec.ID != ERK_SkillP && rec.ID != ERK_Hero && rec.ID != ERK_PlunderEnergy &&
+                       rec.ID >= ERK_Coin && rec.ID <= ERK_SkyCoin;
+  if (applied && !cur.present()) {
+    if (!cur.invalid()) r.fault("CurValue", "absent");
+    r.logFaults();
+    return std::nullopt;
+  }
+  r.logFaults();
+  rec.CurValue = cur.valueOr(0);
+  return rec;
+}
+
+}  // namespace
+
+void PlayerRecord::setEncourage(const nlohmann::json& record, bool notify, double levelUpDelay) {
+  auto rec = readReward(record);
+  if (!rec || !data_) return;
+  // What the record changes is measured against the state before it.
+  const int oldLvl = getLvl();
+  const int64_t oldVit = field(&PlayerData::vit);
+  switch (rec->ID) {
+    case ERK_Coin: setCoin(rec->CurValue, notify); break;
+    case ERK_Gold: setGold(rec->CurValue, notify); break;
+    case ERK_Vit: setVit(rec->CurValue, notify); break;
+    case ERK_Item:
+      if (BagM && rec->Param2 > 0 && rec->Param2 <= INT32_MAX)
+        BagM->setGoodsNumByID(static_cast<int>(rec->Param2), rec->CurValue, notify);
+      break;
+    case ERK_Exp: applyExp(rec->CurValue, rec->Param2, rec->Param3, notify, levelUpDelay, oldLvl, oldVit); break;
+    case ERK_TqMedal: setTqMdal(rec->CurValue); break;
+    case ERK_FWMedal: setFWMdal(rec->CurValue); break;
+    case ERK_SunMoney: setSunMoney(rec->CurValue); break;
+    case ERK_MagicStone: setMagicStone(rec->CurValue); break;
+    case ERK_VipExp:
+      setVipExp(rec->CurValue);
+      setVipLvl(rec->Param2);
+      break;
+    case ERK_UnionMedal: setUnionMedal(rec->CurValue); break;
+    case ERK_HeroChip: setHeroChip(rec->CurValue); break;
+    case ERK_BSoul: setBSoul(rec->CurValue, notify); break;
+    case ERK_AlCoin: setAlCoin(rec->CurValue, notify); break;
+    case ERK_SkyCoin: setSkyCoin(rec->CurValue, notify); break;
+    default: break;  // skill points, heroes, plunder energy and unknown kinds: nothing
+  }
+}
+
+void PlayerRecord::applyExp(int64_t curValue, int64_t param2, int64_t param3, bool notify, double levelUpDelay,
+                            int oldLvl, int64_t oldVit) {
+  if (param2 != 0) {
+    // A hero's experience: only a hero the player owns.
+    Hero* hero = HeroM && param2 > 0 && param2 <= INT32_MAX ? HeroM->getHeroById(static_cast<int>(param2)) : nullptr;
+    if (!hero) return;
+    hero->setLvl(static_cast<int>(param3));
+    hero->setExp(curValue);
+    return;
+  }
+  setExp(curValue, notify);
+  if (param3 > oldLvl)
+    showUpLvl_(LevelUpInfo{oldLvl, static_cast<int>(param3), oldVit, field(&PlayerData::vit)}, levelUpDelay);
+  setLvl(param3);
+}
+
+void PlayerRecord::setInsEncourage(const nlohmann::json& blocks, double levelUpDelay) {
+  if (!blocks.is_array()) return;
+  // A fight pays out a handful of blocks; a list beyond this is no fight's.
+  constexpr size_t kMaxBlocks = 1000, kMaxRecords = 1000;
+  if (blocks.size() > kMaxBlocks) {
+    logError("Player.setInsEncourage: %zu reward blocks refused", blocks.size());
+    return;
+  }
+  for (const auto& block : blocks) {
+    if (!block.is_object()) continue;
+    ServerFieldReader r("fight reward block");
+    if (const nlohmann::json* ext = r.object(block, "ExtEnc"))
+      if (platform::intValue(ext->value("ID", nlohmann::json(0))).value_or(0) != 0)
+        setEncourage(*ext, false, levelUpDelay);
+    if (const nlohmann::json* enc = r.object(block, "Enc")) {
+      const int64_t n = r.whole(*enc, "EncNum", 0, kMaxRecords).valueOr(0);
+      const nlohmann::json* info = r.list(*enc, "EncInfo", kMaxRecords);
+      if (info)
+        for (int64_t i = 0; i < n && static_cast<size_t>(i) < info->size(); ++i)
+          if ((*info)[static_cast<size_t>(i)].is_object()) setEncourage((*info)[static_cast<size_t>(i)], false, levelUpDelay);
+    }
+    r.logFaults();
+  }
+}
+
+// ---- the level-up show ----
+
+void PlayerRecord::showUpLvl_(const LevelUpInfo& info, double delay) {
+  auto* s = engine::Scheduler::current();
+  if (delay > 0 && s) {
+    auto id = std::make_shared<engine::TimerId>(0);
+    *id = s->scheduleOnce(guarded(alive_, [this, info, id](float) {
+                            std::erase(pendingPanels_, *id);
+                            showUpLvlEvent_(info);
+                          }),
+                          delay);
+    pendingPanels_.push_back(*id);
+  } else {
+    showUpLvlEvent_(info);
+  }
+  // The report goes out now, while the record still holds the old level.
+  submitExtendData(RoleReportKind::Update, info.nowLvl);
+}
+
+void PlayerRecord::showUpLvlEvent_(const LevelUpInfo& info) {
+  const auto& levels = props::heroupgradeprop();
+  std::vector<standin::UpgradeRow> rows = {
+      {getLangTxt("战队等级"), info.oldLvl, info.nowLvl},
+      {getLangTxt("当前体力"), info.oldVit, info.nowVit},
+      {getLangTxt("体力上限"), levels.getPlayerMaxVit(info.oldLvl), levels.getPlayerMaxVit(info.nowLvl)},
+      {getLangTxt("英雄等级上限"), getOwnerHeroMaxLvl(info.oldLvl), getOwnerHeroMaxLvl(info.nowLvl)},
+  };
+  engine::Scene* scene = runningScene();
+  if (!scene) {
+    logError("Player: no running scene for the level-up panel; PLAYER_LEVEL_UP posted at once");
+    if (ObjNotificationM) ObjNotificationM->postEvent(PLAYER_LEVEL_UP, EventData{{"orign", info.oldLvl}});
+    return;
+  }
+  const engine::Size size = screenSize();
+  auto dim = engine::ui::Layout::create();
+  dim->setName("levelUpDim");
+  dim->setContentSize(size);
+  dim->setBackGroundColor({0, 0, 0});
+  dim->setBackGroundColorOpacity(kLevelUpDimOpacity);
+  dim->setTouchEnabled(true);
+  auto panel = standin::TeamUpgradePanel::create(std::move(rows));
+  panel->setAnchorPoint({0.5f, 0.5f});
+  panel->setPosition(size.width / 2, size.height / 2);
+  panel->setTouchEnabled(true);
+  std::weak_ptr<engine::Node> dimRef = dim, panelRef = panel;
+  const int orign = info.oldLvl;
+  dim->addTouchEventListener(
+      [dimRef, panelRef, orign](engine::ui::Widget&, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Ended) return;
+        // Only the bus is reached from here: the panel outlives no record
+        // (clear and the destructor remove it first).
+        if (auto d = dimRef.lock()) d->removeFromParent();
+        if (auto p = panelRef.lock()) p->removeFromParent();
+        if (ObjNotificationM) ObjNotificationM->postEvent(PLAYER_LEVEL_UP, EventData{{"orign", orign}});
+      });
+  scene->addChild(dim, kLevelUpDepth);
+  scene->addChild(panel, kLevelUpDepth);
+  shownPanels_.emplace_back(dimRef, panelRef);
+}
+
+size_t PlayerRecord::levelUpPanelsShown() const {
+  size_t n = 0;
+  for (auto& [d, p] : shownPanels_)
+    if (auto node = d.lock(); node && node->getParent()) ++n;
+  return n;
+}
+
+void PlayerRecord::removeLevelUpPanels() {
+  if (auto* s = engine::Scheduler::current())
+    for (auto id : pendingPanels_) s->unschedule(id);
+  pendingPanels_.clear();
+  for (auto& [d, p] : shownPanels_) {
+    if (auto node = d.lock()) node->removeFromParent();
+    if (auto node = p.lock()) node->removeFromParent();
+  }
+  shownPanels_.clear();
+}
+
+}  // namespace orv::app

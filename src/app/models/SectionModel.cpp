@@ -1,0 +1,33 @@
+#include "app/models/SectionModel.h"
+
+namespace orv::app {
+
+void SectionModel::init(const nlohmann::json& section) {
+  ++counts_.init;
+  section_ = section;
+  onInit(&section);
+}
+
+void SectionModel::init() {
+  ++counts_.init;
+  onInit(nullptr);
+}
+
+void SectionModel::clear() {
+  ++counts_.clear;
+  section_.reset();
+  onClear();
+}
+
+void SectionModel::passToday() {
+  ++counts_.passToday;
+  onPassToday();
+}
+
+void SectionModel::reEnterGsinit(const nlohmann::json* section) {
+  ++counts_.reEnterGsinit;
+  if (section) section_ = *section;
+  onReEnter(section);
+}
+
+}  // namespace orv::app

@@ -1,0 +1,57 @@
+#pragma once
+// The least form of a game model whose own subsystem has not been built yet:
+// it keeps the enter-game section it was given and counts its life (init,
+// clear, the day change and the re-entry), so that the fan-out and the
+// return to the login screen can be followed. Models with a few operations
+// that the core calls build them on top of this.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace orv::app {
+
+class SectionModel {
+ public:
+  struct Counts {
+    int init = 0;
+    int clear = 0;
+    int passToday = 0;
+    int reEnterGsinit = 0;
+  };
+
+  explicit SectionModel(std::string name) : name_(std::move(name)) {}
+  virtual ~SectionModel() = default;
+  SectionModel(const SectionModel&) = delete;
+  SectionModel& operator=(const SectionModel&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Keeps the section (a copy) in place of the last one.
+  void init(const nlohmann::json& section);
+  // An init without a section: what the model held stays.
+  void init();
+  // Forgets everything of the player (the counts stay).
+  void clear();
+  void passToday();
+  // A re-read after a reconnect: the section when one came (else the model
+  // keeps what it holds).
+  void reEnterGsinit(const nlohmann::json* section);
+
+  // The last section kept, or nothing since the start or the last clear.
+  const std::optional<nlohmann::json>& section() const { return section_; }
+  const Counts& counts() const { return counts_; }
+
+ protected:
+  // What a model adds to each moment of its life (its own records and calls).
+  virtual void onInit(const nlohmann::json* section) { (void)section; }
+  virtual void onClear() {}
+  virtual void onPassToday() {}
+  virtual void onReEnter(const nlohmann::json* section) { (void)section; }
+
+ private:
+  std::string name_;
+  std::optional<nlohmann::json> section_;
+  Counts counts_;
+};
+
+}  // namespace orv::app

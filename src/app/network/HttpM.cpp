@@ -1,0 +1,18 @@
+#include "app/network/HttpM.h"
+
+#include "app/config/BuildConfig.h"
+
+namespace orv::app {
+
+platform::HttpSettings Http::settingsFromConfig() {
+  platform::HttpSettings s;
+  s.caFile = config().HTTP_CA_FILE;
+  return s;
+}
+
+Http::Http() : Http(settingsFromConfig()) {}
+
+Http::Http(platform::HttpSettings settings, double userCenterTimeoutSeconds)
+    : client_(std::move(settings)), userCenterTimeout_(userCenterTimeoutSeconds) {}
+
+}  // namespace orv::app

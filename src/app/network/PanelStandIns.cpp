@@ -1,0 +1,119 @@
+#include "app/network/PanelStandIns.h"
+
+#include "app/GlobalRegMsgM.h"
+#include "app/MenuM.h"
+#include "app/NetworkM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/LangM.h"
+#include "app/tools/DeviceBridge.h"
+#include "app/uitab/common/KitScene.h"
+#include "base/Log.h"
+#include "native/AppExit.h"
+
+namespace orv::app::standin {
+
+bool addToRunningScene(const engine::NodePtr& node, int zOrder) {
+  engine::Scene* scene = runningScene();
+  if (!scene) {
+    logError("%s: no running scene to show it on", node->getName().c_str());
+    return false;
+  }
+  scene->addChild(node, zOrder);
+  return true;
+}
+
+TeamUpgradePanel::TeamUpgradePanel(std::vector<UpgradeRow> rows, float width) : rows_(std::move(rows)), width_(width) {
+  setName("TeamUpgradePanel");
+  setContentSize({width_, getHeight()});
+}
+
+std::shared_ptr<TeamUpgradePanel> TeamUpgradePanel::create(std::vector<UpgradeRow> rows, float width) {
+  return engine::make<TeamUpgradePanel>(std::move(rows), width);
+}
+
+VipUpgradePanel::VipUpgradePanel(int vipLvl, float width) : vipLvl_(vipLvl) {
+  setName("VipUpgradePanel");
+  setContentSize({width, 200});
+}
+
+std::shared_ptr<VipUpgradePanel> VipUpgradePanel::create(int vipLvl, float width) {
+  return engine::make<VipUpgradePanel>(vipLvl, width);
+}
+
+void VipUpgradePanel::confirm() {
+  if (auto fn = confirm_) fn();
+}
+
+openFuncPanel::openFuncPanel() {
+  setName("openFuncPanel");
+  setContentSize(screenSize());
+  setBackGroundColor({0, 0, 0});
+  setBackGroundColorOpacity(kDimOpacity);
+  setTouchEnabled(true);
+  setVisible(false);
+}
+
+std::shared_ptr<openFuncPanel> openFuncPanel::create() { return engine::make<openFuncPanel>(); }
+
+void openFuncPanel::actionScale() { setVisible(true); }
+
+void openFuncPanel::close() {
+  setVisible(false);
+  // The callback may remove this panel: keep it alive until it returns.
+  auto self = shared_from_this();
+  if (auto fn = callBack_) fn();
+}
+
+showWatchChange::showWatchChange(std::function<void()> okFn, std::function<void()> cancelFn, int kind,
+                                 std::string nickname)
+    : ok_(std::move(okFn)), cancel_(std::move(cancelFn)), kind_(kind), nickname_(std::move(nickname)) {
+  setName("showWatchChange");
+  setContentSize(screenSize());
+  setTouchEnabled(true);
+}
+
+std::shared_ptr<showWatchChange> showWatchChange::create(std::function<void()> okFn, std::function<void()> cancelFn,
+                                                         int kind, std::string nickname) {
+  return engine::make<showWatchChange>(std::move(okFn), std::move(cancelFn), kind, std::move(nickname));
+}
+
+void showWatchChange::ok() {
+  auto self = shared_from_this();
+  removeFromParent();
+  if (auto fn = ok_) fn();
+}
+
+void showWatchChange::cancel() {
+  auto self = shared_from_this();
+  removeFromParent();
+  if (auto fn = cancel_) fn();
+}
+
+noticeLeaveGame::noticeLeaveGame(int kind) : kind_(kind) {
+  setName("noticeLeaveGame");
+  setContentSize(screenSize());
+  setTouchEnabled(true);
+  if (kind_ == SAME_ACCOUNT_LOGIN) {
+    lines_ = {getLangTxt("您的账号在其他地方登录"), getLangTxt("请注意保护自己的账号安全")};
+  } else if (kind_ == SERVER_KICK) {
+    lines_ = {getLangTxt("账号已被服务器锁定"), getLangTxt("点击确定关闭游戏")};
+  }
+  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = true;
+  if (NetworkM) NetworkM->disconnect();
+}
+
+std::shared_ptr<noticeLeaveGame> noticeLeaveGame::create(int kind) { return engine::make<noticeLeaveGame>(kind); }
+
+void noticeLeaveGame::ok() {
+  auto self = shared_from_this();
+  removeFromParent();
+  if (kind_ == SAME_ACCOUNT_LOGIN) {
+    if (MenuM) MenuM->returnLogin();
+  } else if (DeviceBridgeM) {
+    DeviceBridgeM->exitGame();
+  } else {
+    myexit();
+  }
+}
+
+}  // namespace orv::app::standin

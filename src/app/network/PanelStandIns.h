@@ -1,0 +1,122 @@
+#pragma once
+// The panels the global notices and the player record show, in their least
+// form until the UI kit brings the real ones: each keeps what it was given,
+// names itself after its class, and its buttons are plain calls. They live
+// in a namespace of their own so that the kit's panels can arrive beside
+// them and replace them one at a time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Layout.h"
+
+namespace orv::app::standin {
+
+// Adds a panel to the running scene at `zOrder`; false (logged) when no
+// scene runs.
+bool addToRunningScene(const engine::NodePtr& node, int zOrder);
+
+// One line of the squad level-up panel: the label, the old and the new value.
+struct UpgradeRow {
+  std::string label;
+  int64_t orign = 0;
+  int64_t curr = 0;
+};
+
+// The squad level-up panel. The caller places and removes it.
+class TeamUpgradePanel : public engine::ui::Layout {
+ public:
+  static constexpr float kDefaultWidth = 350;
+  static constexpr float kRowHeight = 40;
+  TeamUpgradePanel(std::vector<UpgradeRow> rows, float width);
+  static std::shared_ptr<TeamUpgradePanel> create(std::vector<UpgradeRow> rows, float width = kDefaultWidth);
+  const char* typeName() const override { return "TeamUpgradePanel"; }
+  const std::vector<UpgradeRow>& rows() const { return rows_; }
+  float getWidth() const { return width_; }
+  float getHeight() const { return static_cast<float>(rows_.size()) * kRowHeight + 80; }
+
+ private:
+  std::vector<UpgradeRow> rows_;
+  float width_;
+};
+
+// The VIP level-up panel; confirm() is the player's confirmation.
+class VipUpgradePanel : public engine::ui::Layout {
+ public:
+  VipUpgradePanel(int vipLvl, float width);
+  static std::shared_ptr<VipUpgradePanel> create(int vipLvl, float width);
+  const char* typeName() const override { return "VipUpgradePanel"; }
+  void setConfirmEvent(std::function<void()> fn) { confirm_ = std::move(fn); }
+  void confirm();
+  int vipLvl() const { return vipLvl_; }
+
+ private:
+  int vipLvl_;
+  std::function<void()> confirm_;
+};
+
+// The feature-unlocked pop-up: made hidden, shown by actionScale(); close()
+// is its close button, which runs the callback (the owner removes it).
+class openFuncPanel : public engine::ui::Layout {
+ public:
+  static constexpr uint8_t kDimOpacity = 180;
+  struct Desc {
+    std::string title;
+    std::string desc;
+    int ID = 0;  // the icon
+    int BuildID = 0;
+  };
+  openFuncPanel();
+  static std::shared_ptr<openFuncPanel> create();
+  const char* typeName() const override { return "openFuncPanel"; }
+  void setDesc(Desc desc) { desc_ = std::move(desc); }
+  const Desc& desc() const { return desc_; }
+  void actionScale();
+  void setCallBack(std::function<void()> fn) { callBack_ = std::move(fn); }
+  void close();
+  bool isShown() const { return isVisible(); }
+
+ private:
+  Desc desc_;
+  std::function<void()> callBack_;
+};
+
+// The mystery-shop guard-change dialog (kinds 1, 2, 4 and 5).
+class showWatchChange : public engine::ui::Layout {
+ public:
+  showWatchChange(std::function<void()> okFn, std::function<void()> cancelFn, int kind, std::string nickname);
+  static std::shared_ptr<showWatchChange> create(std::function<void()> okFn, std::function<void()> cancelFn,
+                                                 int kind, std::string nickname);
+  const char* typeName() const override { return "showWatchChange"; }
+  int kind() const { return kind_; }
+  const std::string& nickname() const { return nickname_; }
+  void ok();
+  void cancel();
+
+ private:
+  std::function<void()> ok_, cancel_;
+  int kind_;
+  std::string nickname_;
+};
+
+// The kick-out notice. Making it silences the connection prompts and closes
+// the session; kind 1 (logged in elsewhere) returns to the login screen on
+// OK, kind 2 (locked by the server) leaves the game.
+class noticeLeaveGame : public engine::ui::Layout {
+ public:
+  explicit noticeLeaveGame(int kind);
+  static std::shared_ptr<noticeLeaveGame> create(int kind);
+  const char* typeName() const override { return "noticeLeaveGame"; }
+  int kind() const { return kind_; }
+  // The two lines it shows (looked up).
+  const std::vector<std::string>& lines() const { return lines_; }
+  void ok();
+
+ private:
+  int kind_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace orv::app::standin

@@ -1,0 +1,31 @@
+#pragma once
+// The user-centre envelope: a POST to USER_CENTER_DOMAIN + path with one form
+// field "req" holding the request as JSON text passed through myencode; the
+// reply body is passed through mydecode and read as JSON. A failed transfer,
+// a status other than 200, an oversized body or a reply that does not decode
+// gives nothing, with one log line that names the path and the fault, never
+// the address or any body (both sides carry passwords and session tickets).
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/HttpTypes.h"
+
+namespace orv::app {
+
+// No user-centre reply comes near this; a larger one is refused unread.
+inline constexpr size_t kMaxUserCenterReplyBytes = 1u << 20;
+
+using UserCenterReply = std::function<void(const std::optional<nlohmann::json>& reply)>;
+
+// Sends through HttpM; the callback runs from a later poll. The caller guards
+// it with its own owner token. kNoHttpRequest (and no callback) when the
+// request could not be made.
+platform::HttpHandle postUserCenter(const std::string& path, const nlohmann::json& request, UserCenterReply done);
+
+// The reply of one transfer as the envelope reads it (for the poster above
+// and for tests): nothing, with a log line, for anything but a decodable 200.
+std::optional<nlohmann::json> readUserCenterReply(const std::string& path, const platform::HttpResult& result);
+
+}  // namespace orv::app

@@ -1,0 +1,69 @@
+#pragma once
+// The core services and a fresh set of game models on a headless director
+// and the virtual clock, with a record of chosen bus events.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CoreServices.h"
+#include "app/ObjNotificationM.h"
+#include "app/TimeEventM.h"
+#include "app/models/GameModels.h"
+#include "app/uitab/common/UiKitState.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/QzNetModule.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+
+namespace orv::app::models_test {
+
+struct Posted {
+  std::string name;
+  EventData payload;  // null when the post carried none
+  bool operator==(const Posted&) const = default;
+};
+
+inline void PrintTo(const Posted& p, std::ostream* os) { *os << p.name << " " << p.payload.dump(); }
+
+class ModelsFixture : public orv::test::EngineFixture {
+ protected:
+  ModelsFixture() {
+    resetUiKitState();
+    services = std::make_unique<CoreServices>(module);
+    models = std::make_unique<GameModels>();
+    // The record's day tests read the server clock; the fixtures' times are of this day.
+    TimeEventM->syncSevTime(1767225600);
+  }
+  ~ModelsFixture() override {
+    scene->removeAllChildren();
+    models.reset();
+    services.reset();
+    resetUiKitState();
+  }
+  // Records every post of these events from now on, in order.
+  void record(std::initializer_list<std::string_view> names) {
+    for (auto n : names) {
+      std::string name(n);
+      ObjNotificationM->addEventListener(
+          n, [this, name](EventData* p) { posted.push_back({name, p ? *p : EventData()}); }, "models_test");
+    }
+  }
+  std::vector<std::string> postedNames() const {
+    std::vector<std::string> out;
+    for (auto& p : posted) out.push_back(p.name);
+    return out;
+  }
+
+  orv::test::ScopedWritableDir files;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  CQzNetModule module;
+  std::unique_ptr<CoreServices> services;
+  std::unique_ptr<GameModels> models;
+  std::vector<Posted> posted;
+};
+
+}  // namespace orv::app::models_test

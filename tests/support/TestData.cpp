@@ -1,0 +1,30 @@
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace orv::test {
+
+std::string testDataText(const std::string& name) {
+  std::ifstream in(std::string(ORVANE_TEST_DATA) + "/" + name, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << "cannot read tests/data/" << name;
+    return {};
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+nlohmann::json testDataJson(const std::string& name) {
+  auto j = nlohmann::json::parse(testDataText(name), nullptr, false);
+  if (j.is_discarded()) {
+    ADD_FAILURE() << "tests/data/" << name << " is not JSON";
+    return nullptr;
+  }
+  return j;
+}
+
+}  // namespace orv::test
