@@ -1,0 +1,86 @@
+// The battle log readers on any text: the header, a whole log's entries and a
+// bare batch. A refusal names its fault in one bounded line; what is taken
+// holds the entry rules (numbers ascending and in range, times finite and
+// not decreasing, ids of notifications, bodies that are records), and
+// writing it out again in the log's syntax reads back to the same values.
+#include <charconv>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "app/battle/log/BLogReader.h"
+#include "app/battle/log/BattleLog.h"
+
+namespace {
+
+constexpr size_t kMaxInput = 256 * 1024;
+using namespace orv::app::battle;
+
+std::string rewrite(const std::vector<BLogEntry>& entries) {
+  std::string out;
+  for (const BLogEntry& e : entries) {
+    char buf[40];
+    out += "[" + std::to_string(e.n) + "]={Time=";
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, e.Time).ptr);
+    out += ",MsgID=" + std::to_string(e.MsgID) + ", Msg=";
+    appendQuoted(out, e.Msg);
+    out += "},\n";
+  }
+  return out;
+}
+
+void checkEntries(std::string_view text, bool wrapped) {
+  std::string fault;
+  auto entries = parseBLogEntries(text, wrapped, fault);
+  if (!entries) {
+    FUZZ_CHECK(!fault.empty());
+    FUZZ_CHECK(fault.size() <= orv::fuzz::kLogLineAllowance + text.size());
+    return;
+  }
+  FUZZ_CHECK(entries->size() <= kMaxBLogEntries);
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const BLogEntry& e = (*entries)[i];
+    FUZZ_CHECK(e.n >= 1 && e.n < (int64_t{1} << 31));
+    FUZZ_CHECK(std::isfinite(e.Time) && e.Time >= 0);
+    FUZZ_CHECK(isBattleNotificationId(e.MsgID));
+    const MsgData body = MsgData::parse(e.Msg, nullptr, false);
+    FUZZ_CHECK(body.is_object());
+    if (i) FUZZ_CHECK(e.n > (*entries)[i - 1].n && e.Time >= (*entries)[i - 1].Time);
+  }
+  auto again = parseBLogEntries(rewrite(*entries), false, fault);
+  FUZZ_CHECK(again && *again == *entries);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > kMaxInput) return 0;
+  orv::fuzz::beginInput(size);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // A downloaded log is split at the marker: the header before it, the
+  // entries from it on.
+  const size_t marker = text.find(kBLogMarker);
+  const std::string_view head = marker == std::string_view::npos ? text : text.substr(0, marker);
+
+  std::string fault;
+  if (auto header = parseBLogHeader(head, fault)) {
+    std::string out = "local myselfData=";
+    appendQuoted(out, header->myselfData);
+    out += " \nlocal enemyData=";
+    appendQuoted(out, header->enemyData);
+    out += " \nlocal params=";
+    appendQuoted(out, header->params);
+    out += " \nreturn myselfData,enemyData,params";
+    auto again = parseBLogHeader(out, fault);
+    FUZZ_CHECK(again && again->myselfData == header->myselfData && again->enemyData == header->enemyData &&
+               again->params == header->params);
+    if (!readBLogHeaderRecords(*header, fault)) {
+      FUZZ_CHECK(!fault.empty() && fault.size() <= orv::fuzz::kLogLineAllowance + size);
+    }
+  } else {
+    FUZZ_CHECK(!fault.empty() && fault.size() <= orv::fuzz::kLogLineAllowance + size);
+  }
+
+  checkEntries(marker == std::string_view::npos ? text : text.substr(marker), true);
+  checkEntries(text, false);
+  return 0;
+}
