@@ -10,6 +10,7 @@
 #include "BattleTestSetup.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/battle/log/BattleLog.h"
+#include "app/battle/log/JsonCheck.h"
 #include "app/battle/log/NoticeJsonText.h"
 #include "support/LogCapture.h"
 
@@ -112,6 +113,11 @@ TEST(BattleLogWriter, NoticeTextDecodesToTheNotificationsRecord) {
     ASSERT_TRUE(appendNoticeJson(n, text)) << msgIdOf(n);
     const MsgData back = MsgData::parse(text);
     EXPECT_EQ(back, toMsgData(n)) << text;
+    // The log's one-pass quoted form is the text, quoted.
+    std::string quoted, reference;
+    ASSERT_TRUE(appendQuotedNoticeJson(n, quoted));
+    appendQuoted(reference, text);
+    EXPECT_EQ(quoted, reference);
   }
 }
 
@@ -121,7 +127,10 @@ struct Differential final : BattleSink {
   void deliver(const BNotice& n) override {
     std::string text;
     ++seen;
+    std::string quoted, reference;
     if (!appendNoticeJson(n, text) || MsgData::parse(text) != toMsgData(n)) ++wrong;
+    appendQuoted(reference, text);
+    if (!appendQuotedNoticeJson(n, quoted) || quoted != reference) ++wrong;
   }
 };
 
@@ -418,6 +427,27 @@ TEST(BattleLogEntries, TheScreensNotificationIdsAreTheBandsAnswersAndNotificatio
   EXPECT_TRUE(isBattleNotificationId(MSGID_change_xdz_NTF));
   for (int id : {0, 500, MSGID_move_REQ, MSGID_exit_battle_REQ, MSGID_auto_REQ, 600, 633, 799, 806})
     EXPECT_FALSE(isBattleNotificationId(id)) << id;
+}
+
+// The body check takes what the JSON reader takes as a record, and nothing else.
+TEST(BattleLogEntries, TheBodyCheckAgreesWithTheJsonReader) {
+  const std::string cases[] = {
+      "{}", " {\"a\" : [1, -0, 0.5e-3, 1E+2, true, false, null, \"\\u00e9\\ud83d\\ude00\\n\"]} ",
+      "{\"名\":\"字\"}", "{\"a\":{\"b\":{}}}", "{\"a\":1e308}", "{\"a\":1e309}", "{\"a\":-1e999}",
+      "{\"a\":01}", "{\"a\":1.}", "{\"a\":.5}", "{\"a\":+1}", "{\"a\":1e}", "{\"a\":-}", "{\"a\":NaN}",
+      "{\"a\":\"\\ud800\"}", "{\"a\":\"\\udc00\"}", "{\"a\":\"\\ud800\\u0041\"}", "{\"a\":\"\\x\"}",
+      "{\"a\":\"\t\"}", "{\"a\":\"\xc3\"}", "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xc0\xaf\"}",
+      "{\"a\":1,}", "{,}", "{\"a\"}", "{\"a\":1 \"b\":2}", "{1:2}", "[]", "1", "\"x\"", "", "{}{}",
+      "{}x", "{\"a\":[1,]}", "{\"a\":[,1]}", "{\"a\":tru}", "{\"a\":nulls}", "{\"a\":[}", "{\"a\":]}",
+      "{\"a\":\"x", std::string(1, '{') + "\"a\":" + std::string(999, '[') + std::string(999, ']') + "}",
+      std::string(1, '{') + "\"a\":" + std::string(1000, '[') + std::string(1000, ']') + "}",
+  };
+  for (const std::string& text : cases) {
+    const MsgData v = MsgData::parse(text, nullptr, false);
+    const bool reference = !v.is_discarded() && v.is_object();
+    const bool depthOk = text.find(std::string(1000, '[')) == std::string::npos;
+    EXPECT_EQ(isJsonRecordText(text, 1000), reference && depthOk) << text;
+  }
 }
 
 }  // namespace

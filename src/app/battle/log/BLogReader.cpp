@@ -8,6 +8,7 @@
 #include "app/battle/BNotice.h"
 #include "app/battle/FieldReader.h"
 #include "app/battle/log/BattleLog.h"
+#include "app/battle/log/JsonCheck.h"
 #include "platform/CJson.h"
 
 namespace orv::app::battle {
@@ -62,30 +63,40 @@ class Cursor {
   bool quoted(std::string& out) {
     out.clear();
     if (!expect("\"")) return false;
-    std::size_t start = pos_;
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == '"') {
-        out.append(text_, start, pos_ - start);
-        ++pos_;
-        return true;
-      }
+    // First find the end and the length, then copy into place.
+    std::size_t len = 0, i = pos_;
+    const std::size_t size = text_.size();
+    for (;; ++len) {
+      if (i >= size) return fail("a quoted text is not closed");
+      const char c = text_[i];
+      if (c == '"') break;
       if (c == '\\') {
-        if (pos_ + 1 >= text_.size()) break;
-        const char next = text_[pos_ + 1];
-        if (next == '\\' || next == '"') {
-          out.append(text_, start, pos_ - start);
-          out += next;
-          pos_ += 2;
-          start = pos_;
-          continue;
-        }
-        pos_ += 2;  // both stay
+        if (i + 1 >= size) return fail("a quoted text is not closed");
+        const char next = text_[i + 1];
+        i += 2;
+        if (next != '\\' && next != '"') ++len;  // both stay
         continue;
       }
-      ++pos_;
+      ++i;
     }
-    return fail("a quoted text is not closed");
+    out.resize(len);
+    char* o = out.data();
+    for (std::size_t k = pos_; k < i;) {
+      const char c = text_[k];
+      if (c == '\\' && (text_[k + 1] == '\\' || text_[k + 1] == '"')) {
+        *o++ = text_[k + 1];
+        k += 2;
+      } else if (c == '\\') {
+        *o++ = c;
+        *o++ = text_[k + 1];
+        k += 2;
+      } else {
+        *o++ = c;
+        ++k;
+      }
+    }
+    pos_ = i + 1;
+    return true;
   }
   // A run of the characters a number may hold.
   std::string_view token(std::string_view allowed) {
@@ -100,60 +111,6 @@ class Cursor {
   std::string& fault_;
   const char* what_;
 };
-
-// Checks that a body is a JSON record within the JSON reader's nesting
-// limit, without building it.
-class BodyCheck {
- public:
-  bool null() { return first(false); }
-  bool boolean(bool) { return first(false); }
-  bool number_integer(int64_t) { return first(false); }
-  bool number_unsigned(uint64_t) { return first(false); }
-  bool number_float(double, const std::string&) { return first(false); }
-  bool string(std::string&) { return first(false); }
-  bool binary(std::vector<std::uint8_t>&) { return first(false); }
-  bool start_object(std::size_t) { return open(true); }
-  bool key(std::string&) { return true; }
-  bool end_object() { return close(); }
-  bool start_array(std::size_t) { return open(false); }
-  bool end_array() { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
-  std::string_view problem() const { return problem_; }
-
- private:
-  bool first(bool isObject) {
-    if (!seen_ && !isObject) {
-      problem_ = "the body is not a record";
-      return false;
-    }
-    seen_ = true;
-    return true;
-  }
-  bool open(bool isObject) {
-    if (!first(isObject)) return false;
-    if (++depth_ > CJson::kMaxDepth) {
-      problem_ = "the body nests too deeply";
-      return false;
-    }
-    return true;
-  }
-  bool close() {
-    --depth_;
-    return true;
-  }
-
-  bool seen_ = false;
-  std::size_t depth_ = 0;
-  std::string_view problem_ = "the body is not valid JSON";
-};
-
-bool checkBody(const std::string& body, std::string_view& problem) {
-  BodyCheck check;
-  const bool ok = MsgData::sax_parse(body.begin(), body.end(), &check, nlohmann::json::input_format_t::json, true);
-  if (!ok) problem = check.problem();
-  return ok;
-}
 
 bool readEntry(Cursor& c, BLogEntry& e, std::string& body) {
   if (!c.expect("[")) return false;
@@ -176,8 +133,7 @@ bool readEntry(Cursor& c, BLogEntry& e, std::string& body) {
   e.MsgID = msgId;
   if (!c.expect(", Msg=")) return false;
   if (!c.quoted(body)) return false;
-  std::string_view problem;
-  if (!checkBody(body, problem)) return c.fail(problem);
+  if (!isJsonRecordText(body, CJson::kMaxDepth)) return c.fail("Msg is not the JSON text of a record");
   e.Msg = std::move(body);
   if (!c.expect("},")) return false;
   if (!c.atEnd() && c.peek() != '\n') return c.fail("expected a line feed after an entry");

@@ -23,18 +23,22 @@ void appendInt(std::string& out, Int v) {
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view json) {
-  out += '"';
+void appendQuotedInner(std::string& out, std::string_view json) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const char c = json[i];
-    if (c != '"' && c != '\\') continue;
+  for (;;) {
+    const std::size_t i = json.find_first_of("\"\\", start);
+    if (i == std::string_view::npos) break;
     out.append(json, start, i - start);
     out += '\\';
-    out += c;
+    out += json[i];
     start = i + 1;
   }
   out.append(json, start, json.size() - start);
+}
+
+void appendQuoted(std::string& out, std::string_view json) {
+  out += '"';
+  appendQuotedInner(out, json);
   out += '"';
 }
 
@@ -63,11 +67,8 @@ void BattleLog::reset(bool logged) {
 
 void BattleLog::saveBLog(const BNotice& notice, double btime) {
   if (!logged_) return;
-  scratch_.clear();
-  if (!appendNoticeJson(notice, scratch_)) {
-    logError("battle log: notification %d cannot be written as JSON; left out", msgIdOf(notice));
-    return;
-  }
+  // The entry is written in place; one that cannot be finished is taken back.
+  const std::size_t before = blog_.size();
   blog_ += '[';
   appendInt(blog_, logIdx_);
   blog_ += "]={Time=";
@@ -75,7 +76,11 @@ void BattleLog::saveBLog(const BNotice& notice, double btime) {
   blog_ += ",MsgID=";
   appendInt(blog_, msgIdOf(notice));
   blog_ += ", Msg=";
-  appendQuoted(blog_, scratch_);
+  if (!appendQuotedNoticeJson(notice, blog_)) {
+    blog_.resize(before);
+    logError("battle log: notification %d cannot be written as JSON; left out", msgIdOf(notice));
+    return;
+  }
   blog_ += "},\n";
   ++logIdx_;
 }

@@ -31,6 +31,8 @@ inline constexpr std::string_view kBLogMarker = "local bLog={";
 // Appends `json` quoted: a backslash before every backslash and double quote,
 // enclosed in double quotes.
 void appendQuoted(std::string& out, std::string_view json);
+// The same without the enclosing double quotes.
+void appendQuotedInner(std::string& out, std::string_view json);
 // A battle time as an entry writes it: rounded to thousandths, then the
 // shortest decimal of at most 14 significant digits ("61.2", "0", "3").
 void appendBLogTime(std::string& out, double seconds);
@@ -62,8 +64,6 @@ class BattleLog {
   std::string pinfo_;
   std::string blog_;
   int64_t logIdx_ = 1;
-  // One entry's JSON text, reused from entry to entry.
-  std::string scratch_;
 };
 
 }  // namespace orv::app::battle

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/battle/BNoticeFields.h"
+#include "app/battle/log/BattleLog.h"
+#include "app/battle/log/JsonCheck.h"
 #include "platform/CJson.h"
 
 namespace orv::app::battle {
@@ -11,36 +13,10 @@ namespace {
 
 using notice_fields::EmptyRecord;
 
-// True when `s` is well-formed UTF-8 (no overlong forms, surrogates or code
-// points above U+10FFFF), as JSON text requires.
-bool validUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    uint32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-    else return false;
-    if (i + len > s.size()) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += len;
-  }
-  return true;
-}
-
+// Writes JSON text, or (Quoted) the same text already quoted for the battle
+// log: every double quote and backslash of the JSON preceded by a backslash,
+// so the log needs no second pass over it.
+template <bool Quoted>
 class TextWriter {
  public:
   explicit TextWriter(std::string& out) : out_(out) {}
@@ -50,14 +26,18 @@ class TextWriter {
   void operator()(const char* key, const T& v) {
     out_ += first_ ? '{' : ',';
     first_ = false;
-    out_ += '"';
+    quote();
     out_ += key;  // the field names are plain ASCII
-    out_ += "\":";
+    quote();
+    out_ += ':';
     value(v);
   }
   void close() { out_ += first_ ? "{}" : "}"; }
 
  private:
+  void quote() { out_.append(Quoted ? "\\\"" : "\"", Quoted ? 2 : 1); }
+  // One character of an escape sequence: a backslash.
+  void backslash() { out_.append(Quoted ? "\\\\" : "\\", Quoted ? 2 : 1); }
   template <class Int>
   void integer(Int v) {
     char buf[24];
@@ -80,38 +60,51 @@ class TextWriter {
       out_ += ".0";
   }
   void value(std::string_view s) {
-    if (!validUtf8(s)) {
+    if (!isValidUtf8(s)) {
       ok_ = false;
       return;
     }
-    out_ += '"';
+    quote();
     for (char ch : s) {
       const auto c = static_cast<unsigned char>(ch);
+      const char* esc = nullptr;
       switch (ch) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        case '\b': out_ += "\\b"; break;
-        case '\f': out_ += "\\f"; break;
-        default:
-          if (c < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[c >> 4];
-            out_ += kHex[c & 0xF];
-          } else {
-            out_ += ch;
-          }
+        case '"': backslash(); quote(); continue;
+        case '\\': backslash(); backslash(); continue;
+        case '\n': esc = "n"; break;
+        case '\r': esc = "r"; break;
+        case '\t': esc = "t"; break;
+        case '\b': esc = "b"; break;
+        case '\f': esc = "f"; break;
+        default: break;
+      }
+      if (esc) {
+        backslash();
+        out_ += esc;
+      } else if (c < 0x20) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        backslash();
+        out_ += "u00";
+        out_ += kHex[c >> 4];
+        out_ += kHex[c & 0xF];
+      } else {
+        out_ += ch;
       }
     }
-    out_ += '"';
+    quote();
   }
   void value(const BPos& p) {
-    out_ += "{\"x\":";
+    out_ += '{';
+    quote();
+    out_ += 'x';
+    quote();
+    out_ += ':';
     value(p.x);
-    out_ += ",\"y\":";
+    out_ += ',';
+    quote();
+    out_ += 'y';
+    quote();
+    out_ += ':';
     value(p.y);
     out_ += '}';
   }
@@ -135,8 +128,10 @@ class TextWriter {
   // Free-form records (effect parameters, a unit record) are rare: the JSON
   // writer takes them, with its own checks.
   void value(const MsgData& v) {
-    if (auto text = CJson::encode(v)) out_ += *text;
-    else ok_ = false;
+    auto text = CJson::encode(v);
+    if (!text) ok_ = false;
+    else if (Quoted) appendQuotedInner(out_, *text);
+    else out_ += *text;
   }
   void value(const UnitBattleData& u) { value(toJson(u)); }
 
@@ -148,9 +143,18 @@ class TextWriter {
 }  // namespace
 
 bool appendNoticeJson(const BNotice& n, std::string& out) {
-  TextWriter w(out);
+  TextWriter<false> w(out);
   notice_fields::visitFields(w, n);
   w.close();
+  return w.ok();
+}
+
+bool appendQuotedNoticeJson(const BNotice& n, std::string& out) {
+  out += '"';
+  TextWriter<true> w(out);
+  notice_fields::visitFields(w, n);
+  w.close();
+  out += '"';
   return w.ok();
 }
 

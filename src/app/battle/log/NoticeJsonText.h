@@ -12,5 +12,7 @@ namespace orv::app::battle {
 // as JSON (a number that is not finite, text that is not UTF-8, a record
 // nested too deeply); `out` then holds a partial text the caller discards.
 bool appendNoticeJson(const BNotice& n, std::string& out);
+// The same text quoted as the battle log writes it (appendQuoted), in one pass.
+bool appendQuotedNoticeJson(const BNotice& n, std::string& out);
 
 }  // namespace orv::app::battle
