@@ -3,17 +3,55 @@
 // holds the entry rules (numbers ascending and in range, times finite and
 // not decreasing, ids of notifications, bodies that are records), and
 // writing it out again in the log's syntax reads back to the same values.
+// The body check agrees with the JSON library's strict reader on any text.
 #include <charconv>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/battle/log/BattleLog.h"
+#include "app/battle/log/JsonCheck.h"
 
 namespace {
 
 constexpr size_t kMaxInput = 256 * 1024;
 using namespace orv::app::battle;
+constexpr size_t kDepth = 1000;
+
+// The library's strict reader, told to stop past the nesting limit.
+struct DepthSax {
+  size_t depth = 0;
+  bool seen = false, object = false, deep = false;
+  bool first(bool isObject) {
+    if (!seen) object = isObject;
+    seen = true;
+    return true;
+  }
+  bool null() { return first(false); }
+  bool boolean(bool) { return first(false); }
+  bool number_integer(int64_t) { return first(false); }
+  bool number_unsigned(uint64_t) { return first(false); }
+  bool number_float(double, const std::string&) { return first(false); }
+  bool string(std::string&) { return first(false); }
+  bool binary(std::vector<std::uint8_t>&) { return first(false); }
+  bool open(bool isObject) {
+    first(isObject);
+    if (++depth > kDepth) deep = true;
+    return !deep;
+  }
+  bool start_object(size_t) { return open(true); }
+  bool key(std::string&) { return true; }
+  bool end_object() { return --depth, true; }
+  bool start_array(size_t) { return open(false); }
+  bool end_array() { return --depth, true; }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
+bool libraryTakesRecord(std::string_view text) {
+  DepthSax sax;
+  const bool ok = MsgData::sax_parse(text.begin(), text.end(), &sax, nlohmann::json::input_format_t::json, true);
+  return ok && sax.object && !sax.deep;
+}
 
 std::string rewrite(const std::vector<BLogEntry>& entries) {
   std::string out;
@@ -82,5 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   checkEntries(marker == std::string_view::npos ? text : text.substr(marker), true);
   checkEntries(text, false);
+  FUZZ_CHECK(isJsonRecordText(text, kDepth) == libraryTakesRecord(text));
   return 0;
 }
