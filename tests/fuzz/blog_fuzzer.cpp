@@ -11,6 +11,7 @@
 #include "app/battle/log/BLogReader.h"
 #include "app/battle/log/BattleLog.h"
 #include "app/battle/log/JsonCheck.h"
+#include "platform/CJson.h"
 
 namespace {
 
@@ -120,6 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   checkEntries(marker == std::string_view::npos ? text : text.substr(marker), true);
   checkEntries(text, false);
-  FUZZ_CHECK(isJsonRecordText(text, kDepth) == libraryTakesRecord(text));
+  // The library's reader stops at a NUL byte as if the text ended there; the
+  // check refuses a NUL anywhere, as JSON does.
+  if (text.find('\0') != std::string_view::npos) FUZZ_CHECK(!isJsonRecordText(text, kDepth));
+  else FUZZ_CHECK(isJsonRecordText(text, kDepth) == libraryTakesRecord(text));
+  // What passes the check decodes when it is played.
+  if (isJsonRecordText(text, kDepth)) {
+    auto decoded = orv::CJson::decode(text);
+    FUZZ_CHECK(decoded && decoded->is_object());
+  }
   return 0;
 }
