@@ -348,12 +348,11 @@ void BM_ReadArenaLogBack(benchmark::State& state) {
       state.SkipWithError("the stored log does not decode");
       break;
     }
-    const std::string_view whole = *text;
-    const std::size_t marker = whole.find(kBLogMarker);
     std::string fault;
-    auto header = parseBLogHeader(whole.substr(0, marker), fault);
+    auto parts = splitBLog(*text, fault);
+    auto header = parts ? parseBLogHeader(parts->header, fault) : std::nullopt;
     auto sides = header ? readBLogHeaderRecords(*header, fault) : std::nullopt;
-    auto list = sides ? parseBLogEntries(whole.substr(marker), true, fault) : std::nullopt;
+    auto list = sides ? parseBLogEntries(parts->entries, true, fault) : std::nullopt;
     if (!list) {
       state.SkipWithError(fault.c_str());
       break;

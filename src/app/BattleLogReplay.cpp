@@ -1,6 +1,5 @@
 #include "app/BattleLogReplay.h"
 
-#include "app/battle/log/BattleLog.h"
 #include "app/network/HttpM.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
@@ -39,14 +38,14 @@ void BattleLogReplay::onDownloaded(BLogDownload result) {
     PromptPanel::open(result.prompt);
     return;
   }
-  const std::string_view text = *result.wholeLog;
-  const size_t marker = text.find(battle::kBLogMarker);
-  if (marker == std::string_view::npos) {
-    logError("local pblog file invalid! (no entries marker)");
+  std::string fault;
+  auto parts = battle::splitBLog(*result.wholeLog, fault);
+  if (!parts) {
+    logError("local pblog file invalid! %s", fault.c_str());
     PromptPanel::open(kPromptBLogInvalid);
     return;
   }
-  playLogParse(text.substr(0, marker), text.substr(marker));
+  playLogParse(parts->header, parts->entries);
 }
 
 bool BattleLogReplay::playLogParse(std::string_view pinfo, std::string_view blog) {

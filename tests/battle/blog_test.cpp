@@ -244,6 +244,34 @@ return myselfData,enemyData,params)"),
   EXPECT_EQ(data->params.insID, (InsKey{30002, 0}));
 }
 
+// The entries marker inside a nickname does not cut the header short.
+TEST(BattleLogHeader, AWholeLogIsCutWhereTheHeaderEnds) {
+  BattleSetup s = test::walkerSetup({1}, {1});
+  s.side1.Nickname = "local bLog={\n[1]={Time=0,";
+  BattleLog log;
+  log.reset(true);
+  log.savePlayerBLog(s.side1, s.side2, arenaParams());
+  log.saveBLog(NDelFlyItem{1}, 0.5);
+  const std::string whole = log.wholeLog();
+  std::string fault;
+  auto parts = splitBLog(whole, fault);
+  ASSERT_TRUE(parts) << fault;
+  EXPECT_EQ(parts->header, log.PINFO());
+  auto header = parseBLogHeader(parts->header, fault);
+  ASSERT_TRUE(header) << fault;
+  EXPECT_EQ(readBLogHeaderRecords(*header, fault)->myData.Nickname, s.side1.Nickname);
+  EXPECT_EQ(parseBLogEntries(parts->entries, true, fault)->size(), 1u);
+  // Cut at the marker's first appearance instead, the header would not read.
+  EXPECT_FALSE(parseBLogHeader(std::string_view(whole).substr(0, whole.find(kBLogMarker)), fault));
+
+  const std::string refused[] = {"", log.PINFO(), log.PINFO() + "local bLog=", "x" + whole,
+                                 log.PINFO() + "\nreturn bLog\n"};
+  for (const std::string& text : refused) {
+    EXPECT_FALSE(splitBLog(text, fault)) << text;
+    EXPECT_FALSE(fault.empty());
+  }
+}
+
 TEST(BattleLogHeader, ASideThatIsNoJsonLeavesTheHeaderAsItWas) {
   orv::test::LogCapture capture;
   BattleSetup s = test::walkerSetup({1}, {1});

@@ -95,12 +95,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return 0;
   orv::fuzz::beginInput(size);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  // A downloaded log is split at the marker: the header before it, the
-  // entries from it on.
-  const size_t marker = text.find(kBLogMarker);
-  const std::string_view head = marker == std::string_view::npos ? text : text.substr(0, marker);
-
+  // A downloaded log is cut where its header ends.
   std::string fault;
+  auto parts = splitBLog(text, fault);
+  if (parts) {
+    FUZZ_CHECK(parts->header.size() + parts->entries.size() == size && parts->entries.starts_with(kBLogMarker));
+    FUZZ_CHECK(parseBLogHeader(parts->header, fault));
+  } else {
+    FUZZ_CHECK(!fault.empty() && fault.size() <= orv::fuzz::kLogLineAllowance + size);
+  }
+  const size_t marker = text.find(kBLogMarker);
+  const std::string_view head = parts ? parts->header : marker == std::string_view::npos ? text : text.substr(0, marker);
+
   if (auto header = parseBLogHeader(head, fault)) {
     std::string out = "local myselfData=";
     appendQuoted(out, header->myselfData);
@@ -119,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!fault.empty() && fault.size() <= orv::fuzz::kLogLineAllowance + size);
   }
 
-  checkEntries(marker == std::string_view::npos ? text : text.substr(marker), true);
+  checkEntries(parts ? parts->entries : marker == std::string_view::npos ? text : text.substr(marker), true);
   checkEntries(text, false);
   // The library's reader stops at a NUL byte as if the text ended there; the
   // check refuses a NUL anywhere, as JSON does.

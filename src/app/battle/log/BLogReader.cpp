@@ -148,22 +148,45 @@ bool isBattleNotificationId(int msgId) {
          isNoticeId(msgId, std::make_index_sequence<std::variant_size_v<BNotice>>{});
 }
 
+namespace {
+
+// The header's grammar and the white space after it; the cursor stops there.
+bool readHeader(Cursor& c, BLogHeader& h) {
+  std::string* values[] = {&h.myselfData, &h.enemyData, &h.params};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (!c.expect(kHeaderParts[i]) || !c.quoted(*values[i])) return false;
+  if (!c.expect(kHeaderParts[3])) return false;
+  for (; !c.atEnd(); c.skip()) {
+    const char ch = c.peek();
+    if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') break;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<BLogHeader> parseBLogHeader(std::string_view text, std::string& fault) {
   fault.clear();
   Cursor c(text, fault, "battle log header");
   BLogHeader h;
-  std::string* values[] = {&h.myselfData, &h.enemyData, &h.params};
-  for (std::size_t i = 0; i < 3; ++i)
-    if (!c.expect(kHeaderParts[i]) || !c.quoted(*values[i])) return std::nullopt;
-  if (!c.expect(kHeaderParts[3])) return std::nullopt;
-  for (; !c.atEnd(); c.skip()) {
-    const char ch = c.peek();
-    if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') {
-      c.fail("unexpected text after the header");
-      return std::nullopt;
-    }
+  if (!readHeader(c, h)) return std::nullopt;
+  if (!c.atEnd()) {
+    c.fail("unexpected text after the header");
+    return std::nullopt;
   }
   return h;
+}
+
+std::optional<BLogParts> splitBLog(std::string_view whole, std::string& fault) {
+  fault.clear();
+  Cursor c(whole, fault, "battle log header");
+  BLogHeader h;
+  if (!readHeader(c, h)) return std::nullopt;
+  if (!whole.substr(c.pos()).starts_with(kBLogMarker)) {
+    c.fail("the entries marker does not follow the header");
+    return std::nullopt;
+  }
+  return BLogParts{whole.substr(0, c.pos()), whole.substr(c.pos())};
 }
 
 std::optional<std::vector<BLogEntry>> parseBLogEntries(std::string_view text, bool wrapped, std::string& fault) {

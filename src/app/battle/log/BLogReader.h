@@ -36,6 +36,17 @@ struct BLogHeader {
 // after the final line is allowed.
 std::optional<BLogHeader> parseBLogHeader(std::string_view text, std::string& fault);
 
+// A whole log cut into its header text and its entry text (from the
+// "local bLog={" line on). The cut is where the header's grammar ends, so a
+// quoted record that holds the marker's text (a nickname, say) does not cut
+// the header short; nothing and the fault when the header does not read or
+// the marker does not follow it.
+struct BLogParts {
+  std::string_view header;
+  std::string_view entries;
+};
+std::optional<BLogParts> splitBLog(std::string_view whole, std::string& fault);
+
 // The entries ordered by n; nothing and the fault otherwise. `wrapped`: the
 // text is a whole log's entry part (from the "local bLog={" line to
 // "return bLog"); else a bare batch of entry lines.
