@@ -127,9 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   checkEntries(parts ? parts->entries : marker == std::string_view::npos ? text : text.substr(marker), true);
   checkEntries(text, false);
-  // The library's reader stops at a NUL byte as if the text ended there; the
-  // check refuses a NUL anywhere, as JSON does.
-  if (text.find('\0') != std::string_view::npos) FUZZ_CHECK(!isJsonRecordText(text, kDepth));
+  // The library's reader stops at a NUL byte as if the text ended there and
+  // skips a leading byte-order mark; the check refuses both, as the writer
+  // never puts either.
+  if (text.find('\0') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF"))
+    FUZZ_CHECK(!isJsonRecordText(text, kDepth));
   else FUZZ_CHECK(isJsonRecordText(text, kDepth) == libraryTakesRecord(text));
   // What passes the check decodes when it is played.
   if (isJsonRecordText(text, kDepth)) {
