@@ -9,12 +9,19 @@
 //  - 10,000 path steps around three barriers: at most 2 ms;
 //  - one position notification rounded and delivered typed: at most 1 us,
 //    with its JSON form: at most 5 us;
-//  - one pass of a timer queue of 1,000 entries: at most 20 us, no allocation.
+//  - one pass of a timer queue of 1,000 entries: at most 20 us, no allocation;
+//  - the same 2 x 10 battle in the arena, with its battle log written (the
+//    header, an entry line per notification, the whole log): at most 60 ms;
+//  - reading that log back from its stored form (Base64, inflate, the strict
+//    header and entry readers with every body checked): at most 80 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "app/battle/BSBattle.h"
+#include "app/battle/log/BLogReader.h"
+#include "app/common/Base64.h"
+#include "platform/Zlib.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
 #include "battle/SkillRows.h"
@@ -278,5 +285,83 @@ void BM_TimerQueueOf1000OnePass(benchmark::State& state) {
   benchmark::DoNotOptimize(gTicks);
 }
 BENCHMARK(BM_TimerQueueOf1000OnePass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// ---- The battle log ----
+
+BattleSetup arenaTwoByTen() {
+  BattleSetup s = twoByTen();
+  s.params.PvpType = orv::app::EPVP_Arean;
+  s.params.insID = {30002, 0};
+  s.side2.PlayerID = 2002;
+  for (UnitBattleData& u : s.side2.HeroIf) u.ID -= 10000;  // another player's heroes
+  SkillRows rows = skirmishRows(1);
+  FieldReader reader("bench skills");
+  s.skills = readBattleSkillTables(rows.json(), reader);
+  return s;
+}
+
+// Runs the arena battle to 300 s and gives its whole log.
+std::string runLoggedBattle(BSBattle& battle, const BattleSetup& setup, StepSource& steps) {
+  battle.enterBattle(setup, steps);
+  battle.savePlayerBLog(setup.side1, setup.side2, setup.params);
+  while (battle.running() && battle.getBTime() < 300) battle.logicRunByCli();
+  return battle.battleLog().wholeLog();
+}
+
+void BM_ArenaBattle2x10With300sLog(benchmark::State& state) {
+  const BattleSetup setup = arenaTwoByTen();
+  BSBattle battle;
+  NoSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  std::size_t bytes = 0;
+  double btime = 0;
+  for (auto _ : state) {
+    const std::string log = runLoggedBattle(battle, setup, steps);
+    bytes = log.size();
+    btime = battle.getBTime();
+    benchmark::DoNotOptimize(log.data());
+  }
+  state.counters["entries"] = static_cast<double>(battle.battleLog().logIdx() - 1);
+  state.counters["log_bytes"] = static_cast<double>(bytes);
+  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the damage");
+}
+BENCHMARK(BM_ArenaBattle2x10With300sLog)->Unit(benchmark::kMillisecond);
+
+void BM_ReadArenaLogBack(benchmark::State& state) {
+  const BattleSetup setup = arenaTwoByTen();
+  BSBattle battle;
+  NoSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  const std::string log = runLoggedBattle(battle, setup, steps);
+  const std::string stored = orv::app::WmBase64::encode(*orv::platform::zlibDeflate(log), true);
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    auto packed = orv::app::WmBase64::decode(stored, true);
+    auto text = packed ? orv::platform::zlibInflate(*packed, 32u << 20) : std::nullopt;
+    if (!text) {
+      state.SkipWithError("the stored log does not decode");
+      break;
+    }
+    std::string fault;
+    auto parts = splitBLog(*text, fault);
+    auto header = parts ? parseBLogHeader(parts->header, fault) : std::nullopt;
+    auto sides = header ? readBLogHeaderRecords(*header, fault) : std::nullopt;
+    auto list = sides ? parseBLogEntries(parts->entries, true, fault) : std::nullopt;
+    if (!list) {
+      state.SkipWithError(fault.c_str());
+      break;
+    }
+    entries = list->size();
+  }
+  state.counters["entries"] = static_cast<double>(entries);
+  state.counters["stored_bytes"] = static_cast<double>(stored.size());
+}
+BENCHMARK(BM_ReadArenaLogBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -158,7 +159,7 @@ HttpHandle HttpClient::start(HttpRequest request, HttpDone done) {
   t->id = nextId_++;
   t->done = std::move(done);
   t->progress = std::move(request.onProgress);
-  t->cap = settings_.maxBodyBytes;
+  t->cap = std::min(settings_.maxBodyBytes, request.maxBodyBytes.value_or(settings_.maxBodyBytes));
   t->easy = curl_easy_init();
   if (!t->easy) {
     logError("http: cannot create a request");
@@ -203,7 +204,7 @@ HttpHandle HttpClient::start(HttpRequest request, HttpDone done) {
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, settings_.maxRedirects);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, toMillis(timeout));
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBodyBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
   curl_easy_setopt(e, CURLOPT_USERAGENT, settings_.userAgent.c_str());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
@@ -285,7 +286,7 @@ HttpResult HttpClient::finish(Transfer& t, int curlCode) {
 
   if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     r.failure = HttpFailure::TooLarge;
-    r.error = "response larger than " + std::to_string(settings_.maxBodyBytes) + " bytes";
+    r.error = "response larger than " + std::to_string(t.cap) + " bytes";
   } else if (t.fileError) {
     r.failure = HttpFailure::FileError;
     r.error = "cannot write " + t.tempPath;

@@ -51,6 +51,9 @@ struct HttpRequest {
   // appears (by rename) only when a 2xx response arrived whole.
   std::string downloadPath;
   HttpProgress onProgress;
+  // A tighter cap on this response's body than the client's (a larger one
+  // is cut to the client's); a longer body fails as TooLarge.
+  std::optional<size_t> maxBodyBytes;
 };
 
 struct HttpSettings {

@@ -125,6 +125,36 @@ TEST_F(HttpClientTest, FailedTransfersNeverLookLikeResponses) {
   }
 }
 
+// A request may cap its own body below the client's, never above it.
+TEST_F(HttpClientTest, ARequestsOwnCapHoldsWhateverTheBodysForm) {
+  server.route("/log", HttpRoute().withBody(std::string(1000, 'y')));
+  server.route("/logchunked", HttpRoute().withBody(std::string(1000, 'y')).chunked(300));
+  HttpClient roomy(cappedAt(5000));
+  struct Case {
+    const char* path;
+    size_t requestCap;
+    HttpFailure failure;
+  } cases[] = {
+      {"/log", 1000, HttpFailure::None},       {"/log", 999, HttpFailure::TooLarge},
+      {"/logchunked", 1000, HttpFailure::None}, {"/logchunked", 999, HttpFailure::TooLarge},
+  };
+  for (const auto& c : cases) {
+    HttpRequest r = getOf(server.url(c.path));
+    r.maxBodyBytes = c.requestCap;
+    auto res = runRequest(roomy, r);
+    ASSERT_TRUE(res) << c.path;
+    EXPECT_EQ(res->failure, c.failure) << c.path << " " << c.requestCap;
+    EXPECT_EQ(res->status, c.failure == HttpFailure::None ? 200 : 0) << c.path;
+  }
+  // A request's cap above the client's is cut to the client's.
+  HttpClient tight(cappedAt(999));
+  HttpRequest r = getOf(server.url("/log"));
+  r.maxBodyBytes = 1u << 20;
+  auto res = runRequest(tight, r);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->failure, HttpFailure::TooLarge);
+}
+
 TEST_F(HttpClientTest, BodyAtTheCapIsAccepted) {
   server.route("/exact", HttpRoute().withBody(std::string(1000, 'y')).chunked(300));
   HttpClient capped(cappedAt(1000));

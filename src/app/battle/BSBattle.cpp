@@ -117,6 +117,9 @@ BSBattle::BSBattle(BattleHooks hooks) {
   BSkillFuncM::init();
   battle_.hooks = std::move(hooks);
   battle_.notifier.setSink(&commands_);
+  // The log is a member of this session, as the notifier is: the hook never
+  // outlives what it writes to.
+  battle_.notifier.setSaveBLog([this](const BNotice& n) { blog_.saveBLog(n, battle_.clocks.getBTime()); });
   battle_.timers.reserve(kTimerRoom);
   battle_.psTimers.reserve(kTimerRoom);
   battle_.units.reserve(kUnitRoom);
@@ -143,6 +146,7 @@ void BSBattle::clr() {
   inFrame_ = false;
   exitResult_.reset();
   battle_.notifier.resetDelivered();
+  blog_.reset(false);
 }
 
 bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
@@ -153,6 +157,7 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
     return false;
   }
   setup_ = setup;
+  blog_.reset(isNeedSaveReplayBLog(setup_.params.PvpType));
   battleToken_ = std::make_shared<int>(0);
   battle_.seed(setup_.seeds);
   battle_.skillTables = setup_.skills;

@@ -21,6 +21,7 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/StepSource.h"
 #include "app/battle/hero/BHero.h"
+#include "app/battle/log/BattleLog.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/skill/BattleSkillTables.h"
 
@@ -92,9 +93,15 @@ class BSBattle {
   BattleCommandMap& commands() { return commands_; }
   // Notifications go to the handler map unless a typed sink takes them.
   void setSink(BattleSink* sink) { battle_.notifier.setSink(sink ? sink : &commands_); }
-  void setSaveBLog(SaveBLogHook hook) { battle_.notifier.setSaveBLog(std::move(hook)); }
   // Sees every request with the point it arrived at (the battle record).
   void setInputObserver(std::function<void(const BattleInput&)> observer) { inputObserver_ = std::move(observer); }
+
+  // ---- The battle log (the modes that keep replays) ----
+  // Every notification is offered to it; it keeps those of a logged mode.
+  const BattleLog& battleLog() const { return blog_; }
+  void savePlayerBLog(const SideBattleData& myData, const SideBattleData& enemyData, const BattleParams& params) {
+    blog_.savePlayerBLog(myData, enemyData, params);
+  }
 
   // ---- A battle ----
   // Resets the session and starts the battle; the step source must outlive
@@ -148,6 +155,7 @@ class BSBattle {
 
   BattleContext battle_;
   BattleCommandMap commands_;
+  BattleLog blog_;
   BNet net_{*this};
   std::function<void(const BattleInput&)> inputObserver_;
   StepSource* steps_ = nullptr;

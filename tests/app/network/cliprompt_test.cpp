@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app/config/BuildConfig.h"
@@ -15,10 +17,13 @@ BuildConfig withLanguage(const char* lang) {
   return c;
 }
 
-TEST(CliPrompt, ShippedTableNamesCodesOneToHundredWithBothTexts) {
+TEST(CliPrompt, ShippedTableNamesCodesOneToHundredAndTheReplayDownloadWithBothTexts) {
   const CliPromptTable& t = CliPrompt();
-  EXPECT_EQ(t.nameCount(), 100u);
-  for (int code = 1; code <= 100; ++code) {
+  EXPECT_EQ(t.nameCount(), 101u);
+  std::vector<int> codes;
+  for (int code = 1; code <= 100; ++code) codes.push_back(code);
+  codes.push_back(418);
+  for (int code : codes) {
     auto name = t.nameOf(code);
     ASSERT_TRUE(name.has_value()) << code;
     EXPECT_FALSE(t.textOf(*name, "CN").value_or("").empty()) << *name;
@@ -29,6 +34,8 @@ TEST(CliPrompt, ShippedTableNamesCodesOneToHundredWithBothTexts) {
   EXPECT_EQ(t.nameOf(98), "verify_sid_timeout");
   EXPECT_EQ(t.nameOf(99), "verify_sid_failed");
   EXPECT_EQ(t.nameOf(100), "wine_not_enough");
+  EXPECT_EQ(t.nameOf(418), "blog_download_failed");
+  EXPECT_EQ(t.textOf("blog_download_failed", "EN"), "The battle replay could not be downloaded.");
 }
 
 TEST(CliPrompt, PromptTextFollowsTheLanguageAndFallsBackForUnknownCodes) {
