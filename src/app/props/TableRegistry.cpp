@@ -9,6 +9,7 @@
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/buttonviewprop.h"
+#include "app/props/callerprop.h"
 #include "app/props/careerkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
@@ -25,6 +26,7 @@
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/props/loadingtipsprop.h"
+#include "app/props/monstercolorattrprop.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
@@ -97,6 +99,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GemProp>(),
       entry<ButtonViewProp>(),
       entry<MonsterProp>(),
+      entry<CallerProp>(),
+      entry<MonsterColorAttrProp>(),
   };
   return kTables;
 }
