@@ -637,9 +637,6 @@ const PosList& getRandomRang(BSkill& skill) {
 
 AppliedBuffs addBuff(BSkill&, BHero*, int) { return {}; }
 AppliedBuffs addMyBuff(BSkill&) { return {}; }
-bool addOE(BSkill&, BHero&, int) { return false; }
-void addMyOE(BSkill&) {}
-void addVampireOE(BSkill&, BHero&, double) {}
 void initHolaBuff(BSkill&, int) {}
 void initAppearBuff(BSkill&) {}
 bool mustHaveTargetButNo(BSkill&) { return false; }

@@ -8,9 +8,9 @@
 // no target, the skill's target alone, no miss, damage (V, 1), no trigger,
 // an effect that counts, an end at once.
 //
-// The status-effect, one-shot, must-have-target, dodge and kill-effect rules
-// keep their slots here and do nothing yet: no effect is applied, no hit is
-// replaced, every area counts as having a target.
+// The one-shot records are applied (BSkillOnceEffects.cpp). The status-effect,
+// must-have-target, dodge and kill-effect rules keep their slots here and do
+// nothing yet: no status is applied, every area counts as having a target.
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,8 +79,12 @@ const PosList& getRandomRang(BSkill& skill);
 // ---- Slots of the status-effect, one-shot, dodge and kill rules ----
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx);
 AppliedBuffs addMyBuff(BSkill& skill);
+// The one-shot records OEParam1 to OEParam3 on a hit target: true when one
+// with cd 1 acted, which takes the place of the hit's damage.
 bool addOE(BSkill& skill, BHero& unit, int targetIdx);
+// MyOEParam on the caster (records that single out a target never apply).
 void addMyOE(BSkill& skill);
+// The remembered life-steal record on the caster, after a hit of `damage`.
 void addVampireOE(BSkill& skill, BHero& unit, double damage);
 void initHolaBuff(BSkill& skill, int kind);
 void initAppearBuff(BSkill& skill);
