@@ -1,7 +1,8 @@
 // A skill's one-shot records: the value codes and hooks they resolve
 // through, the hit index a record singles out, a record that takes the
 // place of the hit's damage, the life-steal record after a damaging hit,
-// the caster's own record, and records that name nothing the engine knows.
+// the caster's own record, records that name nothing the engine knows, and
+// the kill effects that follow a killing hit.
 #include <gtest/gtest.h>
 
 #include "SkillBattle.h"
@@ -152,6 +153,71 @@ TEST_F(SkillOnceEffects, AZdyWithoutValueOrAnUnknownIdAppliesNothingAndIsToldOnc
   ASSERT_EQ(log.errors().size(), 2u);
   EXPECT_NE(log.errors()[0].find("\"ZDY\" that gives no value"), std::string::npos) << log.errors()[0];
   EXPECT_NE(log.errors()[1].find("one-shot id 99 has no effect"), std::string::npos) << log.errors()[1];
+}
+
+struct KillEffects : SkillOnceEffects {
+  // Hero 1 at half HP kills monster 1 (100 HP) with a hit of 100.
+  void killWith(const MsgData& record, const MsgData& text = MsgData::object()) {
+    build({{"KillTargetE", record}}, text);
+    mine(1).attr().decHP(5000);
+    theirs(1).attr().decHP(9900);
+    normal().aHitEffect(&theirs(1), 1);
+    ASSERT_TRUE(theirs(1).isDead());
+  }
+  int killHeals() const {
+    int n = 0;
+    for (const NChangeHP& h : heard.of<NChangeHP>()) n += h.Type == MP_CType_kill_add;
+    return n;
+  }
+};
+
+TEST_F(KillEffects, ABackHpKillHealsTheCasterAShareOfItsLimitATenthOfASecondLater) {
+  killWith({{"breakVoidCtl", 0}, {"buffID", BESKILLE_Back_HP}, {"cd", 0}, {"p1", "V2"}, {"targetIdx", 0}},
+           {{"V2_Value", 20}});
+  EXPECT_EQ(mine(1).attr().getCurHP(), 5000);
+  // The timers run before a frame's step: the first pass after 0.1 s is the
+  // third frame's.
+  frames(2);
+  EXPECT_EQ(mine(1).attr().getCurHP(), 5000);
+  frames(1);
+  EXPECT_EQ(mine(1).attr().getCurHP(), 5000 + 2000);
+  EXPECT_EQ(killHeals(), 1);
+}
+
+TEST_F(KillEffects, AKillEffectAfterItsCasterDiedDoesNothing) {
+  killWith({{"buffID", BESKILLE_Back_HP}, {"p1", 50}});
+  mine(1).attr().decHP(1e9);
+  frames(4);
+  EXPECT_EQ(killHeals(), 0);
+}
+
+TEST_F(KillEffects, ABackMpKillGivesEnergy) {
+  killWith({{"buffID", BESKILLE_Back_MP}, {"p1", 120}});
+  const double mp = mine(1).attr().getCurMP();
+  frames(3);
+  EXPECT_EQ(mine(1).attr().getCurMP() - mp, 120);
+}
+
+TEST_F(KillEffects, KindsOfTheScreenAndEmptyValuesDoNothingInTheEngine) {
+  const std::pair<MsgData, MsgData> cases[] = {
+      {MsgData::object(), MsgData::object()},
+      {{{"breakVoidCtl", 0}, {"buffID", 0}, {"cd", 0}, {"targetIdx", 0}}, MsgData::object()},
+      {{{"buffID", BESKILLE_Back}}, MsgData::object()},
+      {{{"buffID", BESKILLE_Fly}}, MsgData::object()},
+      {{{"buffID", BESKILLE_Back_HP}, {"p1", "V2"}}, {{"V2_Value", 0}}},
+      {{{"buffID", BESKILLE_Back_HP}}, MsgData::object()},
+      {{{"buffID", BESKILLE_Back_HP}, {"p1", "ZDY"}}, MsgData::object()},
+  };
+  for (const auto& [record, text] : cases) {
+    SCOPED_TRACE(record.dump());
+    struct Fresh : KillEffects {
+      void TestBody() override {}
+    } fresh;
+    fresh.killWith(record, text);
+    fresh.frames(4);
+    EXPECT_EQ(fresh.killHeals(), 0);
+    EXPECT_EQ(fresh.mine(1).attr().getCurHP(), 5000);
+  }
 }
 
 }  // namespace

@@ -642,6 +642,5 @@ void initAppearBuff(BSkill&) {}
 bool mustHaveTargetButNo(BSkill&) { return false; }
 void autoClose2Target(BSkill&) {}
 void doDodgeBehavior(BSkill&) {}
-void killTargetE(BSkill&, BHero&) {}
 
 }  // namespace orv::app::battle::BSkillFuncM

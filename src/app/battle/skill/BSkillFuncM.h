@@ -8,9 +8,10 @@
 // no target, the skill's target alone, no miss, damage (V, 1), no trigger,
 // an effect that counts, an end at once.
 //
-// The one-shot records are applied (BSkillOnceEffects.cpp). The status-effect,
-// must-have-target, dodge and kill-effect rules keep their slots here and do
-// nothing yet: no status is applied, every area counts as having a target.
+// The one-shot records and kill effects are applied (BSkillOnceEffects.cpp,
+// BSkillKillEffects.cpp). The status-effect, must-have-target and dodge rules
+// keep their slots here and do nothing yet: no status is applied, every area
+// counts as having a target.
 #include <optional>
 #include <string>
 #include <utility>
@@ -91,6 +92,8 @@ void initAppearBuff(BSkill& skill);
 bool mustHaveTargetButNo(BSkill& skill);
 void autoClose2Target(BSkill& skill);
 void doDodgeBehavior(BSkill& skill);
+// A hit of the skill killed `unit`: its KillTargetE acts 0.1 s of battle time
+// later, unless the caster has died by then.
 void killTargetE(BSkill& skill, BHero& unit);
 
 }  // namespace BSkillFuncM
