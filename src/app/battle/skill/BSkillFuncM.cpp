@@ -635,10 +635,6 @@ const PosList& getRandomRang(BSkill& skill) {
 
 // ---- The slots of the later rules ---------------------------------------------------------------------
 
-AppliedBuffs addBuff(BSkill&, BHero*, int) { return {}; }
-AppliedBuffs addMyBuff(BSkill&) { return {}; }
-void initHolaBuff(BSkill&, int) {}
-void initAppearBuff(BSkill&) {}
 bool mustHaveTargetButNo(BSkill&) { return false; }
 void autoClose2Target(BSkill&) {}
 void doDodgeBehavior(BSkill&) {}

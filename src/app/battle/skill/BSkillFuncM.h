@@ -8,10 +8,11 @@
 // no target, the skill's target alone, no miss, damage (V, 1), no trigger,
 // an effect that counts, an end at once.
 //
-// The one-shot records and kill effects are applied (BSkillOnceEffects.cpp,
-// BSkillKillEffects.cpp). The status-effect, must-have-target and dodge rules
-// keep their slots here and do nothing yet: no status is applied, every area
-// counts as having a target.
+// The status-effect records and halos, the one-shot records and the kill
+// effects are applied (BSkillBuffRecords.cpp, BSkillOnceEffects.cpp,
+// BSkillKillEffects.cpp). The must-have-target and dodge rules keep their
+// slots here and do nothing yet: every area counts as having a target. Ground
+// effects named by status records are not placed yet.
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,8 +79,13 @@ BPos getLastExtEPos(const BSkill& skill);
 const PosList& getRandomRang(BSkill& skill);
 
 // ---- Slots of the status-effect, one-shot, dodge and kill rules ----
+// BuffParam1 to BuffParam3, then the records status effects lent the skill,
+// on a hit target; the effects made, each once.
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx);
+// MyBuffParam1 and MyBuffParam2 on the caster.
 AppliedBuffs addMyBuff(BSkill& skill);
+// A halo skill's records (kind 2 self, 3 own side, 4 enemy side), once at
+// set-up; an active skill's AppearBuffParam on the caster at every set-up.
 // The one-shot records OEParam1 to OEParam3 on a hit target: true when one
 // with cd 1 acted, which takes the place of the hit's damage.
 bool addOE(BSkill& skill, BHero& unit, int targetIdx);

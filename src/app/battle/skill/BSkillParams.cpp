@@ -47,26 +47,47 @@ std::optional<ResolvedParam> resolveParam(const BSkill& skill, const std::option
   return ResolvedParam{*value, k && std::isfinite(*k) ? k : std::optional<double>(0.0)};
 }
 
-std::optional<OnceEffectParams> resolveOnceParams(const BSkill& skill, const props::BuffParamRecord& record,
-                                                  double hurtValue) {
+namespace {
+
+// p1 to p3 (and keepTime for a status) into `out`; false when one gives no
+// value, logged once per record.
+bool resolveInto(const BSkill& skill, const props::BuffParamRecord& record, bool withKeepTime, const char* what,
+                 EffectParams& out) {
   const auto p1 = resolveParam(skill, record.p1, record.p1p);
   const auto p2 = resolveParam(skill, record.p2, record.p2p);
   const auto p3 = resolveParam(skill, record.p3, record.p3p);
-  if (!p1 || !p2 || !p3) {
+  const auto keep = withKeepTime ? resolveParam(skill, record.keepTime, record.keepTimep) : ResolvedParam{};
+  if (!p1 || !p2 || !p3 || !keep) {
     if (skill.battle().firstHookFault(&record))
-      logError("hero %d skill %d: one-shot %d has a \"ZDY\" that gives no value; the record applies nothing",
-               skill.hero().getHID(), skill.id(), record.buffID.value_or(0));
-    return std::nullopt;
+      logError("hero %d skill %d: %s %d has a \"ZDY\" that gives no value; the record applies nothing",
+               skill.hero().getHID(), skill.id(), what, record.buffID.value_or(0));
+    return false;
   }
-  OnceEffectParams p;
-  p.p1 = p1->value;
-  p.p2 = p2->value;
-  p.p3 = p3->value;
+  out.p1 = p1->value;
+  out.p2 = p2->value;
+  out.p3 = p3->value;
   // An absent multiplier counts as 0.
-  p.p1k = p1->k.value_or(0);
-  p.p2k = p2->k.value_or(0);
-  p.p3k = p3->k.value_or(0);
+  out.p1k = p1->k.value_or(0);
+  out.p2k = p2->k.value_or(0);
+  out.p3k = p3->k.value_or(0);
+  // A duration takes the value alone.
+  out.keepTime = keep->value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<OnceEffectParams> resolveOnceParams(const BSkill& skill, const props::BuffParamRecord& record,
+                                                  double hurtValue) {
+  OnceEffectParams p;
+  if (!resolveInto(skill, record, false, "one-shot", p)) return std::nullopt;
   p.hurtvalue = hurtValue;
+  return p;
+}
+
+std::optional<EffectParams> resolveBuffParams(const BSkill& skill, const props::BuffParamRecord& record) {
+  EffectParams p;
+  if (!resolveInto(skill, record, true, "status", p)) return std::nullopt;
   return p;
 }
 

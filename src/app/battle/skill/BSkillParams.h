@@ -33,6 +33,21 @@ std::optional<ResolvedParam> resolveParam(const BSkill& skill, const std::option
 std::optional<OnceEffectParams> resolveOnceParams(const BSkill& skill, const props::BuffParamRecord& record,
                                                   double hurtValue);
 
+// The evaluated parameters of a status record (keepTime its value alone);
+// nothing (logged once per record) when a field gives no value.
+std::optional<EffectParams> resolveBuffParams(const BSkill& skill, const props::BuffParamRecord& record);
+
+// What applying one status record made: the effect, or (for a halo of the
+// enemy side) only the side's halo.
+struct BuffApplied {
+  BBuff* made = nullptr;
+  bool enemyHalo = false;
+};
+// Applies one status record to `unit` (none: a ground effect only) at hit
+// index `targetIdx`; `haloKind` 2 to 4 when a halo skill sets itself up.
+BuffApplied addBuffByParam(BSkill& skill, const props::BuffParamRecord& record, BHero* unit, int targetIdx,
+                           std::optional<int> haloKind = std::nullopt);
+
 // Applies one one-shot record to `unit` (hit index `targetIdx`, 0 for the
 // caster), with the damage of the triggering hit; true when it acted and its
 // cd is 1.
