@@ -4,6 +4,7 @@
 // summoning skill's shares of its owner.
 #include <gtest/gtest.h>
 
+#include "app/battle/BattleLookups.h"
 #include "app/battle/heroext/CallerBattleData.h"
 #include "app/props/callerprop.h"
 #include "app/props/monstercolorattrprop.h"
@@ -220,6 +221,17 @@ TEST(CallerBattleData, AMissingRowBuildsNothingAndAbsentInputsTakeTheirDefaults)
   // Row 1018's speeds are formulas.
   EXPECT_EQ(d->Attr2.MvSpeed, 150);
   EXPECT_EQ(d->Attr2.AtkSpeed, 65);
+}
+
+TEST(CallerBattleData, BattleUnitsFindTheirSummonRow) {
+  const BattleLookups rows = BattleLookups::shipped();
+  const auto own = rows.summonRow(1002);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->ModelID, 1002);
+  EXPECT_EQ(own->PosType, 0);
+  EXPECT_FALSE(own->InitHateValue);
+  EXPECT_EQ(rows.summonRow(1008)->ModelID, 10022);
+  EXPECT_FALSE(rows.summonRow(1005));
 }
 
 }  // namespace
