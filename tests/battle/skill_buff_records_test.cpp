@@ -129,3 +129,25 @@ TEST_F(SkillBuffRecords, AnActiveSkillsAppearRecordIsOnTheCasterFromTheStart) {
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+// The battle hash takes each held effect's time left and runs, not only
+// the ids held: the same id for another duration gives another hash.
+TEST(BattleHashOfEffects, TheSameEffectWithAnotherDurationPartsTheHash) {
+  auto run = [](double keepTime) {
+    struct Run : SkillBuffRecords {
+      void TestBody() override {}
+    } r;
+    r.build(MsgData::object());
+    r.theirs(1).buff().addStatus(std::nullopt, kArmourUp, keepTime);
+    r.frames(2);
+    return r.battle.hash();
+  };
+  EXPECT_EQ(run(5), run(5));
+  EXPECT_NE(run(5), run(6));
+}
+
+}  // namespace
+}  // namespace orv::app::battle
