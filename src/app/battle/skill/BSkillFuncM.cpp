@@ -637,6 +637,5 @@ const PosList& getRandomRang(BSkill& skill) {
 
 bool mustHaveTargetButNo(BSkill&) { return false; }
 void autoClose2Target(BSkill&) {}
-void doDodgeBehavior(BSkill&) {}
 
 }  // namespace orv::app::battle::BSkillFuncM

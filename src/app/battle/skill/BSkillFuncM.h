@@ -8,11 +8,12 @@
 // no target, the skill's target alone, no miss, damage (V, 1), no trigger,
 // an effect that counts, an end at once.
 //
-// The status-effect records and halos, the one-shot records and the kill
-// effects are applied (BSkillBuffRecords.cpp, BSkillOnceEffects.cpp,
-// BSkillKillEffects.cpp). The must-have-target and dodge rules keep their
-// slots here and do nothing yet: every area counts as having a target. Ground
-// effects named by status records are not placed yet.
+// The status-effect records and halos, the one-shot records, the kill
+// effects and dodging have files of their own (BSkillBuffRecords.cpp,
+// BSkillOnceEffects.cpp, BSkillKillEffects.cpp, BSkillDodge.cpp). The
+// must-have-target rule keeps its slot here and does nothing yet: every area
+// counts as having a target. Ground effects named by status records are not
+// placed yet.
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,6 +98,8 @@ void initHolaBuff(BSkill& skill, int kind);
 void initAppearBuff(BSkill& skill);
 bool mustHaveTargetButNo(BSkill& skill);
 void autoClose2Target(BSkill& skill);
+// At a wind-up: the ranged units in the skill's area step out of it, where
+// the kind of battle lets the caster's side make them.
 void doDodgeBehavior(BSkill& skill);
 // A hit of the skill killed `unit`: its KillTargetE acts 0.1 s of battle time
 // later, unless the caster has died by then.
