@@ -633,9 +633,4 @@ const PosList& getRandomRang(BSkill& skill) {
   return list;
 }
 
-// ---- The slots of the later rules ---------------------------------------------------------------------
-
-bool mustHaveTargetButNo(BSkill&) { return false; }
-void autoClose2Target(BSkill&) {}
-
 }  // namespace orv::app::battle::BSkillFuncM

@@ -9,11 +9,10 @@
 // an effect that counts, an end at once.
 //
 // The status-effect records and halos, the one-shot records, the kill
-// effects and dodging have files of their own (BSkillBuffRecords.cpp,
-// BSkillOnceEffects.cpp, BSkillKillEffects.cpp, BSkillDodge.cpp). The
-// must-have-target rule keeps its slot here and does nothing yet: every area
-// counts as having a target. Ground effects named by status records are not
-// placed yet.
+// effects, dodging and the close-in of area skills have files of their own
+// (BSkillBuffRecords.cpp, BSkillOnceEffects.cpp, BSkillKillEffects.cpp,
+// BSkillDodge.cpp, BSkillCloseIn.cpp). Ground effects named by status
+// records are not placed yet.
 #include <optional>
 #include <string>
 #include <utility>
@@ -96,6 +95,8 @@ void addMyOE(BSkill& skill);
 void addVampireOE(BSkill& skill, BHero& unit, double damage);
 void initHolaBuff(BSkill& skill, int kind);
 void initAppearBuff(BSkill& skill);
+// Whether the skill's area rule needs a target and its area holds none; the
+// caster's close-in mode for that rule.
 bool mustHaveTargetButNo(BSkill& skill);
 void autoClose2Target(BSkill& skill);
 // At a wind-up: the ranged units in the skill's area step out of it, where
