@@ -272,6 +272,13 @@ void BSBattle::chainFrame() {
         h.add(id);
         h.add(count);
       });
+      // Each effect's time left and runs: two runs that apply the same ids at
+      // different moments part here.
+      buff.forEachInstance([&h, &c](const BBuff& b) {
+        h.add(b.id());
+        h.add(b.keepTime() - (c.time - b.startTime()));
+        h.add(b.effectNum());
+      });
       h.add(buff.deMoveRef());
       h.add(buff.deNormalARef());
       h.add(buff.deSkillARef());

@@ -1,6 +1,7 @@
 #include "app/battle/BattleLookups.h"
 
 #include "app/battle/skill/BSkillFuncM.h"
+#include "app/props/callerprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/monsterprop.h"
 #include "app/props/skilldataprop.h"
@@ -22,7 +23,12 @@ BattleLookups BattleLookups::shipped() {
     // Monster rows have no row position: they gain energy as the back row.
     return UnitRowInfo{0, row->initHateValue(), row->ModelID};
   };
-  l.summonRow = [](int) -> std::optional<UnitRowInfo> { return std::nullopt; };
+  l.summonRow = [](int id) -> std::optional<UnitRowInfo> {
+    const props::CallerRow* row = props::callerprop().getProp(id);
+    if (!row) return std::nullopt;
+    // Summon rows have neither a row position nor a starting hate.
+    return UnitRowInfo{0, std::nullopt, row->ModelID};
+  };
   l.talentRow = [](int id, int level) -> std::optional<TalentRowInfo> {
     const props::TalentSkillRow* row = props::talentskillprop().getProp(id);
     if (!row) return std::nullopt;

@@ -41,7 +41,7 @@ struct BattleLookups {
   std::function<const props::SkillRow*(int modelId, int skillIdx)> skillRow;
   std::function<const props::SkillDataRow*(int modelId, int skillIdx)> skillDataRow;
 
-  // The shipped hero, monster, talent and skill tables; summons have no table yet.
+  // The shipped hero, monster, summon, talent and skill tables.
   static BattleLookups shipped();
 };
 

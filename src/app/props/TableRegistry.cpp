@@ -29,6 +29,7 @@
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/props/loadingtipsprop.h"
+#include "app/props/monstercolorattrprop.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
 #include "app/props/reputationprop.h"
@@ -113,6 +114,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ChipCompProp>(),
       entry<CallerProp>(),
       entry<SysNoteMsg>(),
+      entry<MonsterColorAttrProp>(),
   };
   return kTables;
 }

@@ -64,11 +64,6 @@ std::string readCell(const json& cell, FlyOffset& out, const ColumnType&) {
   return {};
 }
 
-std::string readCell(const json& cell, EmptyRecord&, const ColumnType&) {
-  if (!cell.is_object() || !cell.empty()) return expected("the empty record {}", cell);
-  return {};
-}
-
 std::string readCell(const json& cell, CustomEffectAction& out, const ColumnType&) {
   if (!cell.is_object()) return expected("a record naming an action, or {}", cell);
   out = CustomEffectAction{};

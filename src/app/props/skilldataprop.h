@@ -8,14 +8,15 @@
 //
 // Hooks are formula columns with named arguments: the unit state a hook needs
 // comes in as numbers. The custom effect of a hit acts on units, so it is a
-// named action with its parameters instead. The status-effect parameter
-// records are empty records until their own kind lands.
+// named action with its parameters instead. The status-effect, one-shot and
+// kill-effect columns hold parameter records.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/props/core/BuffParamRecord.h"
 #include "app/props/core/ColumnType.h"
 #include "app/props/core/FormulaColumns.h"
 #include "app/props/core/KeyedTable.h"
@@ -36,10 +37,6 @@ struct FlyOffset {
   int y = 0;
 };
 
-// A status-effect parameter record. Until the records carry their fields the
-// only record a row may hold is the empty one.
-struct EmptyRecord {};
-
 // What a hit's custom effect does beside (or instead of) its damage.
 struct CustomEffectAction {
   enum class Kind { None, DrainEnergy, JumpBeside };
@@ -54,7 +51,6 @@ struct CustomEffectAction {
 
 std::string readCell(const nlohmann::json& cell, OptionalInt& out, const ColumnType& type);
 std::string readCell(const nlohmann::json& cell, FlyOffset& out, const ColumnType& type);
-std::string readCell(const nlohmann::json& cell, EmptyRecord& out, const ColumnType& type);
 std::string readCell(const nlohmann::json& cell, CustomEffectAction& out, const ColumnType& type);
 
 struct SkillDataRow {
@@ -124,23 +120,23 @@ struct SkillDataRow {
   // (A, targetHP, targetMaxHP, targetIdx, V, V2, R, L, S, level) -> flat, multiplier
   ArgsFormula customSkillHurtValue;
   CustomEffectAction customEffect;
-  EmptyRecord midEndMyBuff;
+  BuffParamRecord midEndMyBuff;
   // (skillTargetX, skillTargetY, casterTargetX, casterTargetY) -> x, y
   ArgsFormula getPreExtEPos;
   ArgsFormula getMidExtEPos;
   ArgsFormula getLastExtEPos;
-  EmptyRecord BuffParam1;
-  EmptyRecord BuffParam2;
-  EmptyRecord BuffParam3;
-  EmptyRecord MyBuffParam1;
-  EmptyRecord MyBuffParam2;
-  EmptyRecord AppearBuffParam;
-  EmptyRecord KillTargetE;
+  BuffParamRecord BuffParam1;
+  BuffParamRecord BuffParam2;
+  BuffParamRecord BuffParam3;
+  BuffParamRecord MyBuffParam1;
+  BuffParamRecord MyBuffParam2;
+  BuffParamRecord AppearBuffParam;
+  BuffParamRecord KillTargetE;
   ArgsFormula skillMaxRateF;  // (level); no reader
-  EmptyRecord OEParam1;
-  EmptyRecord OEParam2;
-  EmptyRecord OEParam3;
-  EmptyRecord MyOEParam;
+  BuffParamRecord OEParam1;
+  BuffParamRecord OEParam2;
+  BuffParamRecord OEParam3;
+  BuffParamRecord MyOEParam;
 };
 
 class SkillDataProp : public KeyedTable<SkillDataRow, 2> {

@@ -93,6 +93,12 @@ class BHeroBuff {
   // (id, count) of every held id, ids ascending: the battle hash reads it.
   template <class Fn>
   void forEachId(Fn&& fn) const;
+  // Every held effect, in the order they were made.
+  template <class Fn>
+  void forEachInstance(Fn&& fn) const {
+    for (const auto& b : held_)
+      if (b && !b->removed()) fn(*b);
+  }
 
  private:
   static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);

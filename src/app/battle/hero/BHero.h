@@ -192,6 +192,9 @@ class BHero final : public BSceneUnit {
   int moveDir() const { return moveDir_; }
   void addSpeBehavior(int key, SpeBehavior fn);
   void clrSpeBehavior(int key);
+  bool hasSpeBehavior() const { return !behaviorLst_.empty(); }
+  // Where the unit steps aside to while it dodges an area skill.
+  BPos dodgePos;
 
   // ---- Targets and hate ----
   UnitHandle forceTarget() const { return forceTarget_; }

@@ -36,7 +36,9 @@ void BPlayer::init(const SideBattleData& data, BPlayer* enemy) {
   units_.clear();
   units_.reserve(MaxSideUnits);
   haveAliveSkillHeroLst_.reserve(MaxSideUnits);
-  holaBuffHeroLst_.clear();
+  // The halo list is not cleared: a side is made fresh for every battle, and
+  // the other side's units, made first, may already have put their enemy
+  // halos on this one.
   talentLst_.clear();
   heroNum_ = 0;
   birthFmtIdx_ = 9;

@@ -21,6 +21,7 @@
 #include "app/battle/time/BTimeEvent.h"
 
 namespace orv::app::props {
+struct BuffParamRecord;
 struct SkillRow;
 struct SkillDataRow;
 }  // namespace orv::app::props
@@ -177,6 +178,10 @@ class BSkill {
   int curAtkSceneBuffNum = 0;
   // The projectile whose hit or landing is being handled (0 none).
   int curFlyItem = 0;
+  // The life-steal one-shot record a hit of this skill met (kept for later
+  // hits), and whether it is being applied after a damaging hit.
+  const props::BuffParamRecord* vampireOE = nullptr;
+  bool addVampireOEFlag = false;
   // The effect phase's working fields.
   struct MidPhase {
     UnitList periodTargets;

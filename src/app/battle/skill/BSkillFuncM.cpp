@@ -633,18 +633,4 @@ const PosList& getRandomRang(BSkill& skill) {
   return list;
 }
 
-// ---- The slots of the later rules ---------------------------------------------------------------------
-
-AppliedBuffs addBuff(BSkill&, BHero*, int) { return {}; }
-AppliedBuffs addMyBuff(BSkill&) { return {}; }
-bool addOE(BSkill&, BHero&, int) { return false; }
-void addMyOE(BSkill&) {}
-void addVampireOE(BSkill&, BHero&, double) {}
-void initHolaBuff(BSkill&, int) {}
-void initAppearBuff(BSkill&) {}
-bool mustHaveTargetButNo(BSkill&) { return false; }
-void autoClose2Target(BSkill&) {}
-void doDodgeBehavior(BSkill&) {}
-void killTargetE(BSkill&, BHero&) {}
-
 }  // namespace orv::app::battle::BSkillFuncM

@@ -8,9 +8,11 @@
 // no target, the skill's target alone, no miss, damage (V, 1), no trigger,
 // an effect that counts, an end at once.
 //
-// The status-effect, one-shot, must-have-target, dodge and kill-effect rules
-// keep their slots here and do nothing yet: no effect is applied, no hit is
-// replaced, every area counts as having a target.
+// The status-effect records and halos, the one-shot records, the kill
+// effects, dodging and the close-in of area skills have files of their own
+// (BSkillBuffRecords.cpp, BSkillOnceEffects.cpp, BSkillKillEffects.cpp,
+// BSkillDodge.cpp, BSkillCloseIn.cpp). Ground effects named by status
+// records are not placed yet.
 #include <optional>
 #include <string>
 #include <utility>
@@ -77,16 +79,31 @@ BPos getLastExtEPos(const BSkill& skill);
 const PosList& getRandomRang(BSkill& skill);
 
 // ---- Slots of the status-effect, one-shot, dodge and kill rules ----
+// BuffParam1 to BuffParam3, then the records status effects lent the skill,
+// on a hit target; the effects made, each once.
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx);
+// MyBuffParam1 and MyBuffParam2 on the caster.
 AppliedBuffs addMyBuff(BSkill& skill);
+// A halo skill's records (kind 2 self, 3 own side, 4 enemy side), once at
+// set-up; an active skill's AppearBuffParam on the caster at every set-up.
+// The one-shot records OEParam1 to OEParam3 on a hit target: true when one
+// with cd 1 acted, which takes the place of the hit's damage.
 bool addOE(BSkill& skill, BHero& unit, int targetIdx);
+// MyOEParam on the caster (records that single out a target never apply).
 void addMyOE(BSkill& skill);
+// The remembered life-steal record on the caster, after a hit of `damage`.
 void addVampireOE(BSkill& skill, BHero& unit, double damage);
 void initHolaBuff(BSkill& skill, int kind);
 void initAppearBuff(BSkill& skill);
+// Whether the skill's area rule needs a target and its area holds none; the
+// caster's close-in mode for that rule.
 bool mustHaveTargetButNo(BSkill& skill);
 void autoClose2Target(BSkill& skill);
+// At a wind-up: the ranged units in the skill's area step out of it, where
+// the kind of battle lets the caster's side make them.
 void doDodgeBehavior(BSkill& skill);
+// A hit of the skill killed `unit`: its KillTargetE acts 0.1 s of battle time
+// later, unless the caster has died by then.
 void killTargetE(BSkill& skill, BHero& unit);
 
 }  // namespace BSkillFuncM
