@@ -50,7 +50,7 @@ TEST(CallerBattleData, Row1002AtLevel40WithColour10AndStar1) {
   EXPECT_EQ(d->Attr3.PDeArmor, 0);
   EXPECT_EQ(d->Attr3.AddHurt, 360);
   // Colour 10 opens slot 1, but model 1002 has no skill text row for it.
-  EXPECT_EQ(d->SkillLv, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(d->SkillLv, (std::array<double, 4>{0, 0, 0, 0}));
   EXPECT_EQ(d->MPSkill, (std::vector<int>{0, 0}));
   EXPECT_TRUE(log.errors().empty());
 }

@@ -203,21 +203,16 @@ TEST_F(PortraitTest, SelectionKeepsTheLineUpPlaceAndHidesTheBars) {
 }
 
 TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {
-  auto table = props::CallerProp::load(
-      R"({"table": "callerprop", "keys": ["ID"], "columns": [{"name": "ID", "type": "int"},
-          {"name": "ModelID", "type": "int"}], "rows": [[1003, 7]]})",
-      "fixture");
-  ASSERT_TRUE(table.ok());
-  props::ScopedTableStandIn<props::CallerProp> callers(*table.table);
   struct Case {
     int64_t id;
     const char* picture;
   };
   const Case cases[] = {
-      {1003, "res/common/texture/head/actor/7.png"},
+      {1003, "res/common/texture/head/actor/1003.png"},  // a summon of its own model
+      {1009, "res/common/texture/head/actor/6.png"},     // drawn as monster 10006, model 6
       {10005, "res/common/texture/head/actor/5.png"},  // the monster table's model 5
       {12, "res/common/texture/head/actor/12.png"},
-      {1004, "res/common/texture/head/actor/1004.png"},    // no row: its own (missing) picture
+      {1005, "res/common/texture/head/actor/1005.png"},    // no row: its own (missing) picture
       {99999, "res/common/texture/head/actor/99999.png"},  // the same for a monster
   };
   for (const Case& c : cases) {

@@ -188,8 +188,9 @@ std::optional<UnitBattleData> getBattleData(const CallerTables& t, int summonId,
   d.Attr2 = attr2.attr;
   d.Attr3 = getAttr3(*row, d.Lvl);
   d.Attr3.PCrit = attr2.PCrit;
-  d.SkillLv = getSkillLv(d.Color, d.Lvl);
-  const std::array<int, 2> mp = getMPSkill(t, *row, d.SkillLv);
+  std::array<int, 4> skillLv = getSkillLv(d.Color, d.Lvl);
+  const std::array<int, 2> mp = getMPSkill(t, *row, skillLv);  // switches off slots it cannot make
+  for (size_t i = 0; i < skillLv.size(); ++i) d.SkillLv[i] = skillLv[i];
   d.MPSkill = {mp[0], mp[1]};
   return d;
 }

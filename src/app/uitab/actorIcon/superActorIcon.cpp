@@ -105,7 +105,10 @@ int64_t headIcon::pictureIdOf(int64_t unitId) {
     if (const auto* row = props::monsterprop().getProp(static_cast<int>(unitId))) return row->ModelID;
     logInfo("headIcon: monster %lld has no row; its own picture is asked for", static_cast<long long>(unitId));
   } else if (idInRange(unitId, CALLER_MIN_ID, CALLER_MAX_ID)) {
-    if (const auto* row = props::callerprop().getProp(static_cast<int>(unitId))) return row->ModelID;
+    if (const auto* row = props::callerprop().getProp(static_cast<int>(unitId))) {
+      // A summon drawn as a monster shows that monster's model.
+      return idInRange(row->ModelID, MONSTER_MIN_ID, MONSTER_MAX_ID) ? pictureIdOf(row->ModelID) : row->ModelID;
+    }
     logInfo("headIcon: summon %lld has no row; its own picture is asked for", static_cast<long long>(unitId));
   }
   return unitId;
