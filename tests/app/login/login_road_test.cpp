@@ -1,0 +1,387 @@
+// The login screen of a started client against loopback peers: an HTTPS user
+// centre and a scripted game server. The road from the zone list to the main
+// city, the retry and the error forms of the user-centre exchanges, the
+// version decision, and the enter-game acknowledgement.
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/GameDataM.h"
+#include "app/MenuM.h"
+#include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/GlobalDefine.h"
+#include "app/common/LangM.h"
+#include "app/common/MyUpdate.h"
+#include "app/common/UserCenterScramble.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/ModM.h"
+#include "app/network/CliPrompt.h"
+#include "app/network/LoginReqCache.h"
+#include "app/network/UserCenter.h"
+#include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/common/UIMsg.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/common/text/CustomLabel.h"
+#include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "app/uitab/login/loginSever/severGame.h"
+#include "app/uitab/login/noticePanel/noticePanel.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedTcpPeer.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+#include "support/UserCenterPeer.h"
+
+namespace orv::app {
+namespace {
+
+constexpr const char* kPassword = "pw-road-secret";
+constexpr const char* kSid = "sid-road-secret";
+
+template <typename T>
+T* findNode(engine::Node* root) {
+  if (!root) return nullptr;
+  if (auto* t = dynamic_cast<T*>(root)) return t;
+  for (const auto& c : root->getChildren())
+    if (auto* t = findNode<T>(c.get())) return t;
+  return nullptr;
+}
+
+class LoginRoad : public orv::test::EngineFixture {
+ protected:
+  LoginRoad() : cfg(uc.config()) {
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+    loginGlobals().TESTUPFLAG = false;
+  }
+  ~LoginRoad() override {
+    // The client's own account of a failure.
+    if (HasFailure())
+      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+    client.reset();
+    sessionGlobals() = SessionGlobals{};
+    g_loginReqCache().wipe();
+    loginGlobals().TESTUPFLAG = false;
+    resetUiKitState();
+  }
+
+  nlohmann::json zones(uint16_t zone4Port = 0) const {
+    auto z = [&](int id, int isNew, int state, uint16_t port) {
+      return nlohmann::json{{"ZoneID", id},         {"ZoneName", "Z" + std::to_string(id)},
+                            {"ZoneState", state},   {"IsNew", isNew},
+                            {"IP", "127.0.0.1"},    {"Domain", "localhost"},
+                            {"Port", port ? port : peer.port()}};
+    };
+    return nlohmann::json::array({z(3, 0, 1, 0), z(4, 0, 2, zone4Port), z(5, 1, 1, 0), z(7, 0, 3, 0)});
+  }
+  nlohmann::json zoneReply(nlohmann::json extra = nlohmann::json::object(), uint16_t zone4Port = 0) const {
+    nlohmann::json r = {{"ErrCode", 0}, {"AllZone", zones(zone4Port)}};
+    for (auto& [k, v] : extra.items()) r[k] = v;
+    return r;
+  }
+
+  void start(const nlohmann::json& zoneList) {
+    uc.answer("/getallzone", zoneList);
+    std::vector<std::string> faults;
+    client = ClientApp::start(*director, module, faults);
+    ASSERT_TRUE(client);
+    for (int i = 0; i < 200 && !(director->getRunningScene()->getName() == "MainScene" && !director->isInTransition());
+         ++i)
+      frame();
+    runFor(1.0);  // the start-up notice fades, then the login screen opens
+  }
+
+  void pump() {
+    peer.poll();
+    peer2.poll();
+    frame(0);
+  }
+  bool until(const std::function<bool()>& done, double secs = 10.0) {
+    return orv::test::pollUntil(done, [this] { pump(); }, secs);
+  }
+  void settle() { orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.3); }
+
+  UILoginController* c() const { return loginController(); }
+  void waitForAccountPanel() {
+    ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  }
+  void logIn(const std::string& account = "12345") {
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    c()->loginPanel()->setAccount(account);
+    c()->loginPanel()->setPassword(kPassword);
+    c()->loginGame(*c()->loginPanel());
+  }
+  // The road to the zone entry panel, with the players given.
+  void toZoneEntry(nlohmann::json players = nlohmann::json::array()) {
+    uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}, {"SID", kSid}});
+    uc.answer("/getplayerlst", {{"ErrCode", 0}, {"PlayerLst", players}});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  }
+  // A tap on the zone entry panel's enter button, once the panel has popped in.
+  void pressEnter() {
+    runFor(0.5);
+    auto& b = c()->zoneEntryPanel()->enterBtn();
+    ASSERT_TRUE(b.isTouchEnabled());
+    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
+    tap(at.x, at.y);
+    ASSERT_FALSE(b.isTouchEnabled());  // locked while the request runs
+  }
+  template <typename T>
+  T* notice() const {
+    return findNode<T>(loginLayer());
+  }
+  std::string lastPrompt() const {
+    auto prompts = PromptPanel::last();
+    return prompts.empty() ? std::string("<none>") : prompts.back()->text().getString();
+  }
+
+  orv::test::LogCapture logs;
+  orv::test::ScopedWritableDir files;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  orv::test::UserCenterPeer uc;
+  ScopedBuildConfig cfg;
+  orv::test::ScriptedTcpPeer peer, peer2;
+  CQzNetModule module;
+  std::unique_ptr<ClientApp> client;
+};
+
+TEST_F(LoginRoad, TheAccountLogsInEntersItsLatestZoneAndOpensTheMainCity) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  // The only new zone is picked ahead of the login and connected to.
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  EXPECT_EQ(c()->severID(), 5);
+  ASSERT_TRUE(until([&] { return peer.hasClient(); }));
+  const auto zoneReq = uc.requests("/getallzone").at(0);
+  EXPECT_TRUE(zoneReq["BaseVersion"].is_number());
+  EXPECT_TRUE(zoneReq["UpVersion"].is_number());
+
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 3}, {"MTime", 100}},
+                                                            {{"ZoneID", 4}, {"MTime", 200}},
+                                                            {{"ZoneID", 7}, {"MTime", 200}}})));
+  const auto login = uc.requests("/login").at(0);
+  EXPECT_EQ(login["ZoneID"], 5);
+  EXPECT_TRUE(login["ChannelID"].is_number_integer());
+  EXPECT_EQ(login["ChannelID"], 0);
+  EXPECT_EQ(login["UserName"], "12345");
+  ASSERT_TRUE(g_loginReqCache().get());
+  EXPECT_EQ(g_loginReqCache().get()->toJson(), login);
+  EXPECT_EQ(uc.requests("/getplayerlst").at(0), (nlohmann::json{{"UserID", 501}}));
+  // The first of the two latest players wins.
+  EXPECT_EQ(c()->severID(), 4);
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  ASSERT_FALSE(GameDataM->accounts().empty());
+  EXPECT_EQ(GameDataM->accounts().front().userName, "12345");
+
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_full.json"));
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
+  EXPECT_EQ(uc.requests("/selzone").at(0), (nlohmann::json{{"UserID", 501}, {"SelZoneID", 4}}));
+  auto enter = nlohmann::json::parse(peer.framesNamed("msgid_P_ENTERGS_REQ").at(0).body);
+  EXPECT_EQ(enter, (nlohmann::json{{"PlayerID", 9001}, {"SID", kSid}, {"UserID", 501}, {"ChannelID", "0"}}));
+  ASSERT_TRUE(until([&] { return !ModM->lastInitSteps().empty(); }));
+  runFor(2.0);
+  EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
+  for (const auto& line : logs.lines()) {
+    EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    EXPECT_EQ(line.find(kSid), std::string::npos) << line;
+  }
+}
+
+TEST_F(LoginRoad, AFailedLoginIsRetriedWithTheSameBody) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  uc.route("/login", orv::test::HttpRoute().withStatus(500));
+  ASSERT_NO_FATAL_FAILURE(logIn());
+  ASSERT_TRUE(until([&] { return notice<noticeConnectFail>() != nullptr; }));
+  EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
+  uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}, {"SID", kSid}});
+  uc.answer("/getplayerlst", {{"ErrCode", 0}});
+  notice<noticeConnectFail>()->ok();
+  runFor(0.5);  // the notice shrinks away, then retries
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  auto bodies = uc.requests("/login");
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[0], bodies[1]);
+  // No players: the last zone of the list.
+  EXPECT_EQ(c()->severID(), 7);
+}
+
+TEST_F(LoginRoad, RepliesThatCannotBeReadShowPrompt53AndGoNoFurther) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  const std::string expected = errorPromptText(53).value_or("?");
+  struct Case {
+    const char* what;
+    std::function<void()> script;
+  } cases[] = {
+      {"not JSON", [&] { uc.answerRaw("/login", myencode("not json")); }},
+      {"no ErrCode", [&] { uc.answer("/login", {{"UserID", 501}, {"SID", kSid}}); }},
+      {"no SID", [&] { uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}}); }},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    PromptPanel::close();
+    k.script();
+    const size_t before = uc.requests("/login").size();
+    c()->loginPanel()->setAccount("12345");
+    c()->loginPanel()->setPassword(kPassword);
+    c()->loginGame(*c()->loginPanel());
+    ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
+    EXPECT_EQ(uc.requests("/login").size(), before + 1);
+    EXPECT_EQ(lastPrompt(), expected);
+    settle();
+    EXPECT_TRUE(uc.requests("/getplayerlst").empty());
+    EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
+  }
+}
+
+TEST_F(LoginRoad, NoticeTypesTwoGoesOnOneAndThreeStop) {
+  for (int type : {1, 2, 3}) {
+    SCOPED_TRACE(type);
+    client.reset();
+    resetUiKitState();
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"NoticeType", type}, {"NoticeSubject", "S"}, {"NoticeContent", "C"}})));
+    if (type == 2) {
+      ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    } else {
+      ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() >= 1 && c(); }));
+      settle();
+      EXPECT_EQ(c()->loginPanel(), nullptr);
+      EXPECT_TRUE(c()->allZone().empty());
+    }
+  }
+}
+
+TEST_F(LoginRoad, VersionDecision) {
+  struct Case {
+    const char* what;
+    nlohmann::json extra;
+    std::optional<std::string> box;  // the blocking box's text
+    int updates;
+  } cases[] = {
+      {"MinVersion 0, with an address", {{"MinVersion", 0}, {"UpdateUrl", "https://store.example/x"}},
+       "版本过低，请前往平台更新", 0},
+      {"MinVersion \"0\", with an address", {{"MinVersion", "0"}, {"UpdateUrl", "https://store.example/x"}},
+       "游戏变更，请前往更新", 0},
+      {"MinVersion \"0\", no address", {{"MinVersion", "0"}}, "版本过低，请自行前往平台更新", 0},
+      {"an update below 1 KiB", {{"CliVersion", 9.5}, {"UpdatePackSize", 1023}}, std::nullopt, 0},
+      {"an update of 1 KiB", {{"CliVersion", 9.5}, {"UpdatePackSize", "1024"}}, std::nullopt, 1},
+      {"a bad CliVersion", {{"CliVersion", "x"}, {"UpdatePackSize", 4096}}, std::nullopt, 0},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    client.reset();
+    resetUiKitState();
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply(k.extra)));
+    ASSERT_TRUE(until([&] { return c() && (c()->versionBox() || c()->loginPanel()); }));
+    EXPECT_EQ(c()->updateRuns(), k.updates);
+    if (k.box) {
+      ASSERT_NE(c()->versionBox(), nullptr);
+      EXPECT_EQ(c()->versionBox()->label().getText(), getLangTxt(*k.box));
+      EXPECT_EQ(c()->loginPanel(), nullptr);
+    } else {
+      EXPECT_EQ(c()->versionBox(), nullptr);
+    }
+  }
+  // The tester's flag forces the update.
+  client.reset();
+  resetUiKitState();
+  loginGlobals().TESTUPFLAG = true;
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  EXPECT_EQ(c()->updateRuns(), 1);
+}
+
+TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {
+  BuildConfig b = uc.config();
+  b.BaseVersion = Version::fromThousandths(1200);
+  ScopedBuildConfig newer(b);
+  const std::string versionFile = fs::joinPath(fs::writableDir(), MyUpdate::kVersionFile);
+  ASSERT_TRUE(fs::makeDirectories(fs::joinPath(fs::writableDir(), "src")));
+  ASSERT_TRUE(fs::writeFileAtomic(versionFile, MyUpdate::upVersionLine(Version::fromThousandths(1100))));
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  EXPECT_FALSE(fs::isFile(versionFile));
+  EXPECT_EQ(c()->versionLabel()->getString(), getLangTxt("VER ") + "1.200");
+}
+
+TEST_F(LoginRoad, APlayerIdThatIsNoNumberSendsNothingAndFreesTheButton) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", "x"}});
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
+  EXPECT_EQ(lastPrompt(), errorPromptText(53).value_or("?"));
+  settle();
+  EXPECT_TRUE(peer.framesNamed("msgid_P_ENTERGS_REQ").empty());
+  EXPECT_TRUE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
+}
+
+TEST_F(LoginRoad, OneEnterRequestPerAttemptWhateverTheConnectionEvents) {
+  // Zone 4 lives on a server of its own, so entering it needs a new connection.
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply(nlohmann::json::object(), peer2.port())));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 4}, {"MTime", 9}}})));
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  peer2.drop("msgid_P_ENTERGS_REQ");
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !peer2.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
+  EXPECT_FALSE(c()->establishListening());
+  ObjNotificationM->postEvent(ESTABLISH);
+  settle();
+  EXPECT_EQ(peer2.framesNamed("msgid_P_ENTERGS_REQ").size(), 1u);
+}
+
+TEST_F(LoginRoad, EnterGameErrorsAndTheSecondAttempt) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  auto clickBox = [&] {
+    auto* box = c()->enterGameBox();
+    ASSERT_NE(box, nullptr);
+    auto b = box->buttons().at(0).target.lock();
+    ASSERT_TRUE(b);
+    auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    tap(at.x, at.y);
+    settle();
+  };
+
+  // 16: the box, then the enter button takes touches again.
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", R"({"ErrCode":16})");
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return c()->enterGameBox() != nullptr; }));
+  EXPECT_EQ(c()->enterGameBox()->label().getText(), errorOwnText(16).value_or(getLangTxt(kUnknownErrorText)));
+  EXPECT_FALSE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
+  ASSERT_NO_FATAL_FAILURE(clickBox());
+  EXPECT_TRUE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
+
+  // 98: back to the account panel.
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", R"({"ErrCode":98})");
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_ENTERGS_REQ").size() == 2 && c()->enterGameBox(); }));
+  const std::string text = c()->enterGameBox()->label().getText();
+  const std::string tail = getLangTxt("，") + getLangTxt("点击确定返回登录");
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  ASSERT_NO_FATAL_FAILURE(clickBox());
+  EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
+  ASSERT_NE(c()->loginPanel(), nullptr);
+  EXPECT_TRUE(c()->loginPanel()->isVisible());
+
+  // The same handler serves the next attempt, which succeeds.
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_minimal.json"));
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !ModM->lastInitSteps().empty(); }));
+}
+
+}  // namespace
+}  // namespace orv::app
