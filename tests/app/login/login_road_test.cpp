@@ -10,6 +10,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
+#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/common/MyUpdate.h"
@@ -26,6 +27,7 @@
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "app/uitab/login/loginChild/loginSelectAccount.h"
 #include "app/uitab/login/loginSever/severGame.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "engine/audio/AudioAccess.h"
@@ -381,6 +383,76 @@ TEST_F(LoginRoad, EnterGameErrorsAndTheSecondAttempt) {
   peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_minimal.json"));
   ASSERT_NO_FATAL_FAILURE(pressEnter());
   ASSERT_TRUE(until([&] { return !ModM->lastInitSteps().empty(); }));
+}
+
+TEST(AccountRow, ShortNamesCountWideCharactersTwice) {
+  struct Case {
+    std::string name, shown;
+  } cases[] = {
+      {"abcdefghijk", "abcdefghijk"},
+      {"abcdefghijkl", "abcdefghijk..."},
+      {"abcdefghijklmno", "abcdefghijk..."},
+      {"\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80",
+       "\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80..."},
+      {"abcdefghi\xEF\xBC\xA1", "abcdefghi\xEF\xBC\xA1"},    // a full-width A: width 11
+      {"abcdefghij\xEF\xBC\xA1", "abcdefghij\xEF\xBC\xA1..."},  // width 12
+  };
+  for (auto& k : cases) EXPECT_EQ(accountLayout::GetShortName(k.name, 11, 11), k.shown) << k.name;
+}
+
+TEST_F(LoginRoad, TheRememberedAccountsDropDownShrinksAsAccountsGo) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  for (int i = 1; i <= 5; ++i) GameDataM->saveIDNode(AccountRecord{"1000" + std::to_string(i), "pw" + std::to_string(i), 5});
+  c()->getFirstCacheUser();
+  c()->initLogin();
+  auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->accountText()->getString(), "10005");  // the newest first
+  EXPECT_EQ(panel->getPassword(), "pw5");
+  EXPECT_FALSE(panel->dropDownOpen());
+  EXPECT_EQ(panel->dropDownBackground()->getContentSize().height, 160);
+  ASSERT_EQ(panel->dropDownList()->getItemCount(), 5u);
+  auto row = [&](size_t i) { return static_cast<accountLayout*>(panel->dropDownList()->getItem(i)); };
+  row(0)->deleteAccount();
+  row(0)->deleteAccount();
+  EXPECT_EQ(panel->dropDownBackground()->getContentSize().height, 160);  // three rows
+  EXPECT_EQ(panel->accountText()->getString(), "10005");  // what is shown stays
+  for (int i = 0; i < 3 && panel->dropDownList()->getItemCount() > 0; ++i) row(0)->deleteAccount();
+  EXPECT_EQ(panel->dropDownList()->getItemCount(), 0u);
+  EXPECT_EQ(panel->dropDownBackground()->getContentSize().height, 40);
+  EXPECT_TRUE(GameDataM->accounts().empty());
+  // The other-account row: an empty account panel with a back arrow.
+  ObjNotificationM->postEvent(LOGIN_OTHER_ACCOUNT);
+  ASSERT_NE(c()->loginPanel(), nullptr);
+  EXPECT_EQ(dynamic_cast<loginSelectAccount*>(c()->loginPanel()), nullptr);
+  EXPECT_NE(c()->loginPanel()->backArea(), nullptr);
+}
+
+TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst) {
+  BuildConfig b = uc.config();
+  b.DefaultPassword = "246810";
+  ScopedBuildConfig withDefault(b);
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  auto& box = c()->loginPanel()->accountBox();
+  c()->loginPanel()->setPassword("typed");
+  box.attachWithIME();
+  box.insertText("7");
+  EXPECT_EQ(c()->loginPanel()->getPassword(), "246810");
+
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  GameDataM->saveIDNode(AccountRecord{"old@x.com", "pw-old", std::nullopt});
+  uc.answer("/quickreg", {{"ErrCode", 0}, {"UserName", "700001"}, {"Password", "qk-pass"}});
+  c()->loginPanel()->quickReg();
+  ASSERT_TRUE(until([&] { return GameDataM->accounts().size() == 2; }));
+  EXPECT_EQ(GameDataM->accounts().front().userName, "700001");
+  EXPECT_EQ(GameDataM->accounts().front().password, "qk-pass");
+  // The login shows the handed-out account, remembered.
+  auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getAccount(), "700001");
 }
 
 }  // namespace

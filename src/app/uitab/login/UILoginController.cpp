@@ -29,6 +29,7 @@
 #include "app/uitab/login/LoginWidgets.h"
 #include "app/uitab/login/checkFormat.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "app/uitab/login/loginChild/loginSelectAccount.h"
 #include "app/uitab/login/loginSever/loginSeverIsUse.h"
 #include "app/uitab/login/loginSever/severGame.h"
 #include "app/uitab/login/loginSever/severPanel.h"
@@ -320,13 +321,22 @@ void UILoginController::initLogin() {
 
 void UILoginController::openAccountPanel(bool withBack) {
   if (loginPanel_) loginPanel_->removeSelf();
-  auto panel = loginMainPanel::create(*this);
-  if (!withBack) {
-    panel->setAccount(userName_);
-    panel->setPassword(password_);
+  // A remembered account gets the remembered-account panel, filled.
+  std::shared_ptr<loginMainPanel> panel;
+  std::shared_ptr<loginSelectAccount> remembered;
+  if (!withBack && !userName_.empty()) {
+    remembered = loginSelectAccount::create(*this);
+    panel = remembered;
+  } else {
+    panel = loginMainPanel::create(*this);
   }
   resetLoginPanelPosition(*panel);
   if (basePanel_) basePanel_->addChild(panel);
+  if (remembered) {
+    remembered->setAccount(userName_);
+    remembered->setPassword(password_);
+    remembered->initView();
+  }
   panel->setEnterEvent(guarded(alive_, [this](loginMainPanel& p) { loginGame(p); }));
   if (withBack) {
     panel->initBack();

@@ -34,7 +34,7 @@ class loginMainPanel : public engine::ui::Layout {
   static std::shared_ptr<loginMainPanel> create(UILoginController& loginScreen);
   const char* typeName() const override { return "loginMainPanel"; }
 
-  void setAccount(const std::string& value);
+  virtual void setAccount(const std::string& value);
   void setPassword(const std::string& value);
   std::string getAccount() const { return account_->getText(); }
   std::string getPassword() const { return password_->getText(); }
