@@ -28,6 +28,10 @@
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
 #include "app/uitab/login/loginChild/loginSelectAccount.h"
+#include "app/uitab/login/inforPanel/inforPanel.h"
+#include "app/uitab/login/inforPanel/registerAccount.h"
+#include "app/uitab/login/loginForms.h"
+#include "app/uitab/login/passwordSever/passwordSever.h"
 #include "app/uitab/login/loginSever/severGame.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "engine/audio/AudioAccess.h"
@@ -446,13 +450,143 @@ TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst
   GameDataM->saveIDNode(AccountRecord{"old@x.com", "pw-old", std::nullopt});
   uc.answer("/quickreg", {{"ErrCode", 0}, {"UserName", "700001"}, {"Password", "qk-pass"}});
   c()->loginPanel()->quickReg();
-  ASSERT_TRUE(until([&] { return GameDataM->accounts().size() == 2; }));
+  ASSERT_TRUE(until([&] { return c()->loginPanel()->quickResult() != nullptr; }));
+  // The result shows the handed-out account in clear; its OK remembers it.
+  auto* result = c()->loginPanel()->quickResult();
+  EXPECT_EQ(result->shownUserID(), "700001");
+  EXPECT_EQ(result->shownPw(), "qk-pass");
+  EXPECT_EQ(GameDataM->accounts().size(), 1u);
+  result->cancel();
+  runFor(0.5);
+  ASSERT_EQ(GameDataM->accounts().size(), 2u);
   EXPECT_EQ(GameDataM->accounts().front().userName, "700001");
   EXPECT_EQ(GameDataM->accounts().front().password, "qk-pass");
   // The login shows the handed-out account, remembered.
   auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getAccount(), "700001");
+}
+
+TEST(LoginForms, ChecksRunInTheirOrder) {
+  const std::string pw16(16, 'p'), pw17(17, 'p');
+  const std::string mail36 = std::string(29, 'a') + "@x.com1", mail37 = std::string(30, 'a') + "@x.com1";
+  ASSERT_EQ(mail36.size(), 36u);
+  struct Case {
+    const char* what;
+    std::string account, pw, again;
+    FormCheck registration, change;
+  } cases[] = {
+      {"all good", "a_b@x.com", "pw", "pw", FormCheck::Pass, FormCheck::Pass},
+      {"16 bytes", "a_b@x.com", pw16, pw16, FormCheck::Pass, FormCheck::Pass},
+      {"17 bytes beat a different confirmation", "a_b@x.com", pw17, "other", FormCheck::DiffPw2, FormCheck::DiffPw2},
+      {"different", "a_b@x.com", "pw", "wp", FormCheck::DiffPw1, FormCheck::DiffPw1},
+      {"empty confirmation", "a_b@x.com", "pw", "", FormCheck::NoneRes, FormCheck::Null},
+      {"empty account", "", "pw", "pw", FormCheck::NoneRes, FormCheck::Null},
+      {"no e-mail, passwords first", "12345", pw17, "pw", FormCheck::DiffPw2, FormCheck::DiffPw2},
+      {"no e-mail", "12345", "pw", "pw", FormCheck::ErrorAcc1, FormCheck::ErrorAcc1},
+      {"36 bytes", mail36, "pw", "pw", FormCheck::Pass, FormCheck::Pass},
+      {"37 bytes", mail37, "pw", "pw", FormCheck::ErrorAcc2, FormCheck::Pass},
+  };
+  for (auto& k : cases) {
+    EXPECT_EQ(checkRegistration(k.account, k.pw, k.again), k.registration) << k.what;
+    // The change form's old password is given; its new one is `pw`.
+    EXPECT_EQ(checkPasswordChange(k.account, "old", k.pw, k.again), k.change) << k.what;
+  }
+  // An empty new password with a filled confirmation: they differ.
+  EXPECT_EQ(checkPasswordChange("a_b@x.com", "old", "", "pw"), FormCheck::DiffPw1);
+  EXPECT_EQ(checkPasswordChange("a_b@x.com", "", "pw", "pw"), FormCheck::Null);
+  EXPECT_EQ(checkBinding(""), FormCheck::EmptyEmail);
+  EXPECT_EQ(checkBinding("abc"), FormCheck::EmailErr);
+  EXPECT_EQ(checkBinding(mail37), FormCheck::ErrorAcc2);
+  EXPECT_EQ(checkRecovery("a.b@x.com"), FormCheck::EmailErr);
+  EXPECT_EQ(checkRecovery("a_b@x.com"), FormCheck::Pass);
+}
+
+TEST_F(LoginRoad, ARegistrationRemembersTheAccountAndTheLoginShowsIt) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  c()->loginPanel()->resPanel();
+  auto* form = findNode<registerAccount>(c()->basePanel());
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(c()->loginPanel()->blocker().isTouchEnabled());
+  form->account().setText("new_1@x.com");
+  form->pw().setText("pw17pw17pw17pw17p");
+  form->againPw().setText("other");
+  form->regAccount();
+  EXPECT_NE(notice<noticeDiffPw>(), nullptr);
+  EXPECT_EQ(notice<noticeDiffPw>()->kind(), 2);
+  settle();
+  EXPECT_TRUE(uc.requests("/reguser").empty());
+
+  uc.answer("/reguser", {{"ErrCode", 0}, {"UserID", 777}});
+  form->pw().setText("fresh-pw");
+  form->againPw().setText("fresh-pw");
+  form->regAccount();
+  ASSERT_TRUE(until([&] { return notice<noticeResSuccess>() != nullptr; }));
+  EXPECT_EQ(uc.requests("/reguser").at(0)["UserName"], "new_1@x.com");
+  EXPECT_EQ(uc.requests("/reguser").at(0)["Password"], "fresh-pw");
+  ASSERT_EQ(GameDataM->accounts().size(), 1u);
+  EXPECT_EQ(GameDataM->accounts().front().userName, "new_1@x.com");
+  EXPECT_EQ(findNode<registerAccount>(c()->basePanel()), nullptr);
+  auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getAccount(), "new_1@x.com");
+}
+
+TEST_F(LoginRoad, APasswordChangeReplacesTheRememberedOneAndARecoveryKeepsItsForm) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  GameDataM->saveIDNode(AccountRecord{"me_2@x.com", "old-pw", std::nullopt});
+  GameDataM->saveIDNode(AccountRecord{"other@x.com", "o-pw", std::nullopt});
+  c()->loginPanel()->forgetPassword();
+  auto* menu = findNode<passwordSever>(c()->basePanel());
+  ASSERT_NE(menu, nullptr);
+  menu->changePassword();
+  EXPECT_FALSE(menu->changeBtn().isTouchEnabled());
+  auto* change = findNode<passwordChange>(c()->basePanel());
+  ASSERT_NE(change, nullptr);
+  change->account().setText("12345");
+  change->password().setText("old-pw");
+  change->newPw().setText("new-pw");
+  change->againPw().setText("new-pw");
+  change->sendChgPw();
+  ASSERT_NE(notice<noticeErrorAcc>(), nullptr);  // only after the passwords passed
+  EXPECT_EQ(notice<noticeErrorAcc>()->kind(), 1);
+
+  uc.answer("/chgpw", {{"ErrCode", 0}});
+  change->account().setText("me_2@x.com");
+  change->sendChgPw();
+  ASSERT_TRUE(until([&] { return notice<noticeChangeSuccess>() != nullptr; }));
+  EXPECT_EQ(uc.requests("/chgpw").at(0), (nlohmann::json{{"IP", "10.0.0.1"},
+                                                         {"UserName", "me_2@x.com"},
+                                                         {"OldPw", "old-pw"},
+                                                         {"NewPw", "new-pw"},
+                                                         {"DeviceID", uc.requests("/chgpw").at(0)["DeviceID"]}}));
+  ASSERT_EQ(GameDataM->accounts().size(), 2u);
+  EXPECT_EQ(GameDataM->accounts().front().userName, "me_2@x.com");
+  EXPECT_EQ(GameDataM->accounts().front().password, "new-pw");
+  notice<noticeChangeSuccess>()->ok();
+  runFor(0.5);
+  EXPECT_EQ(findNode<passwordSever>(c()->basePanel()), nullptr);
+  EXPECT_EQ(findNode<passwordChange>(c()->basePanel()), nullptr);
+
+  // The recovery: its success leaves the form open.
+  c()->loginPanel()->forgetPassword();
+  menu = findNode<passwordSever>(c()->basePanel());
+  ASSERT_NE(menu, nullptr);
+  menu->findPassword();
+  auto* find = findNode<passwordFind>(c()->basePanel());
+  ASSERT_NE(find, nullptr);
+  uc.answer("/findpw", {{"ErrCode", 0}});
+  find->email().setText("me_2@x.com");
+  find->sendChgPw();
+  ASSERT_TRUE(until([&] { return notice<noticeSendSuccess>() != nullptr; }));
+  EXPECT_EQ(uc.requests("/findpw").at(0), (nlohmann::json{{"UserName", "me_2@x.com"}}));
+  EXPECT_EQ(findNode<passwordFind>(c()->basePanel()), find);
+  find->back();
+  runFor(0.5);
+  EXPECT_TRUE(menu->changeBtn().isTouchEnabled());
 }
 
 }  // namespace

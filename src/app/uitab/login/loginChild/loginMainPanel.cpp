@@ -17,8 +17,12 @@
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/checkFormat.h"
 #include "app/uitab/login/editBox.h"
+#include "app/uitab/login/inforPanel/inforPanel.h"
+#include "app/uitab/login/inforPanel/registerAccount.h"
+#include "app/uitab/login/loginForms.h"
 #include "app/uitab/login/loginUserCenter.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
+#include "app/uitab/login/passwordSever/passwordSever.h"
 #include "engine/ui/ImageView.h"
 #include "platform/JsonFields.h"
 
@@ -150,11 +154,23 @@ void loginMainPanel::onEditBoxEventHandle(engine::ui::TextField::EventType type)
 void loginMainPanel::setAccount(const std::string& value) { account_->setText(value); }
 void loginMainPanel::setPassword(const std::string& value) { password_->setText(value); }
 
-// The registration form and the password services are not in this build yet:
-// the links say so and the panel stays usable.
-void loginMainPanel::resPanel() { logInfo("login: the registration form is not part of this build"); }
+void loginMainPanel::resPanel() {
+  touchlayout_->setTouchEnabled(true);
+  auto form = registerAccount::create(*this);
+  const auto& g = loginGlobals();
+  form->setPosition(g.BG_W, g.BG_Y);
+  if (auto* c = super())
+    if (auto* base = c->basePanel()) base->addChild(form, kFormDepth);
+}
 
-void loginMainPanel::forgetPassword() { logInfo("login: the password services are not part of this build"); }
+void loginMainPanel::forgetPassword() {
+  touchlayout_->setTouchEnabled(true);
+  auto menu = passwordSever::create(*this);
+  const auto& g = loginGlobals();
+  menu->setPosition(g.BG_W, g.BG_Y);
+  if (auto* c = super())
+    if (auto* base = c->basePanel()) base->addChild(menu, kFormDepth);
+}
 
 void loginMainPanel::releaseBlocker() { touchlayout_->setTouchEnabled(false); }
 
@@ -170,7 +186,7 @@ void loginMainPanel::finishAndLeave() {
   if (c) c->initLogin();
 }
 
-// ---- the quick registration ----
+// ---- the quick registration and the e-mail binding ----
 
 void loginMainPanel::quickReg() {
   login::UserCenterCall call;
@@ -188,7 +204,18 @@ void loginMainPanel::quickReg() {
     quickUserName_ = *name.value;
     quickPassword_ = *pw.value;
     if (auto* c = super()) c->setAccount(quickUserName_, quickPassword_);
-    storeQuickAccount();
+    std::weak_ptr<engine::Node> self = weak_from_this();
+    auto panel = inforQuickRes::create(
+        [self] {
+          if (auto n = self.lock()) static_cast<loginMainPanel&>(*n).storeQuickAccount();
+        },
+        [self] {
+          if (auto n = self.lock()) static_cast<loginMainPanel&>(*n).bindEmail();
+        });
+    panel->setUserID(quickUserName_);
+    panel->setPw(quickPassword_);
+    if (engine::Node* layer = loginLayer()) layer->addChild(panel, kResultDepth);
+    quickResult_ = panel;
   });
   login::callUserCenter(alive_.watch(), std::move(call));
 }
@@ -198,6 +225,37 @@ void loginMainPanel::storeQuickAccount() {
   if (GameDataM && GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS))
     GameDataM->saveIDNode(AccountRecord{quickUserName_, quickPassword_, selectedZone(super())});
   finishAndLeave();
+}
+
+void loginMainPanel::bindEmail() {
+  auto result = quickResult_.lock();
+  if (!result) return;
+  const std::string address = result->getEmail();
+  FormCheck check = checkBinding(address);
+  if (check != FormCheck::Pass) {
+    showFormCheck(check);
+    return;
+  }
+  bindAddress_ = address;
+  login::UserCenterCall call;
+  call.path = uc_path::BindEmail;
+  call.body = BindEmailRequest{quickUserName_, address}.toJson();
+  call.retry = guarded(alive_, [this] { bindEmail(); });
+  call.onSuccess = guarded(alive_, [this](const nlohmann::json&) {
+    if (auto r = quickResult_.lock()) r->removeFromParent();
+    auto notice = noticePanel::create<noticeBindSuccess>();
+    std::weak_ptr<engine::Node> self = weak_from_this();
+    notice->setCallBack([self] {
+      auto n = self.lock();
+      if (!n) return;
+      auto& p = static_cast<loginMainPanel&>(*n);
+      if (GameDataM && GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS))
+        GameDataM->saveIDNode(AccountRecord{p.bindAddress_, p.quickPassword_, selectedZone(p.super())});
+      p.finishAndLeave();
+    });
+    notice->show();
+  });
+  login::callUserCenter(alive_.watch(), std::move(call));
 }
 
 }  // namespace orv::app

@@ -21,6 +21,7 @@
 namespace orv::app {
 
 class UILoginController;
+class inforQuickRes;
 
 class loginMainPanel : public engine::ui::Layout {
  public:
@@ -43,8 +44,10 @@ class loginMainPanel : public engine::ui::Layout {
   // The back arrow above the panel's top-left corner.
   void initBack();
 
-  // The quick registration: the handed-out account goes first in the list.
+  // The quick registration (its result panel shows the handed-out account,
+  // whose OK stores it first in the list) and the e-mail binding after it.
   void quickReg();
+  void bindEmail();
   // The registration form and the password services over the panel.
   void resPanel();
   void forgetPassword();
@@ -68,6 +71,7 @@ class loginMainPanel : public engine::ui::Layout {
   engine::ui::Widget& accountBg() { return *accountBg_; }
   engine::ui::Widget& passwordBg() { return *passwordBg_; }
   UILoginController* super() const;
+  inforQuickRes* quickResult() const { return quickResult_.lock().get(); }
   float width() const { return width_; }
   float height() const { return height_; }
 
@@ -89,8 +93,9 @@ class loginMainPanel : public engine::ui::Layout {
   std::shared_ptr<engine::ui::EditBox> account_, password_;
   std::function<void(loginMainPanel&)> event_;
   std::function<void()> backEvent_;
-  // The quick registration's handed-out account.
-  std::string quickUserName_, quickPassword_;
+  // The quick registration's handed-out account and its result panel.
+  std::string quickUserName_, quickPassword_, bindAddress_;
+  std::weak_ptr<inforQuickRes> quickResult_;
   LifeToken alive_;
 };
 
