@@ -11,6 +11,7 @@
 #include "app/uitab/login/LoginWidgets.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
+#include "native/AppExit.h"
 
 namespace orv::app {
 
@@ -132,7 +133,9 @@ void noticeLeaveGame::onOk() {
     if (MenuM) MenuM->returnLogin();
     removeFromParent();
   } else if (kind_ == SERVER_KICK) {
-    if (DeviceBridgeM) exitGame();  // the notice stays until the client is gone
+    // The notice stays until the client is gone.
+    if (DeviceBridgeM) exitGame();
+    else myexit();
   }
 }
 
