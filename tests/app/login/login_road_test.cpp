@@ -33,6 +33,9 @@
 #include "app/uitab/login/loginForms.h"
 #include "app/uitab/login/passwordSever/passwordSever.h"
 #include "app/uitab/login/loginSever/severGame.h"
+#include "app/uitab/login/loginSever/severIntro.h"
+#include "app/uitab/login/loginSever/severPanel.h"
+#include "app/uitab/login/loginSever/zoneTexts.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
@@ -94,11 +97,12 @@ class LoginRoad : public orv::test::EngineFixture {
     return r;
   }
 
-  void start(const nlohmann::json& zoneList) {
+  void start(const nlohmann::json& zoneList, const std::function<void()>& beforeLogin = nullptr) {
     uc.answer("/getallzone", zoneList);
     std::vector<std::string> faults;
     client = ClientApp::start(*director, module, faults);
     ASSERT_TRUE(client);
+    if (beforeLogin) beforeLogin();
     for (int i = 0; i < 200 && !(director->getRunningScene()->getName() == "MainScene" && !director->isInTransition());
          ++i)
       frame();
@@ -465,6 +469,73 @@ TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst
   auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getAccount(), "700001");
+}
+
+nlohmann::json manyZones(size_t n, uint16_t port) {
+  nlohmann::json all = nlohmann::json::array();
+  for (size_t i = 1; i <= n; ++i)
+    all.push_back({{"ZoneID", 100 + i}, {"ZoneName", "Z" + std::to_string(i)}, {"ZoneState", 1}, {"IsNew", 0},
+                   {"IP", "127.0.0.1"}, {"Port", port}});
+  return {{"ErrCode", 0}, {"AllZone", all}};
+}
+
+TEST_F(LoginRoad, TheZoneListPagesCountListPositionsFromTheTop) {
+  struct Case {
+    size_t zones;
+    std::vector<std::pair<size_t, size_t>> pagesFromTop;  // after the own-teams page
+  } cases[] = {{25, {{21, 25}, {11, 20}, {1, 10}}}, {11, {{11, 11}, {1, 10}}}};
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.zones);
+    client.reset();
+    resetUiKitState();
+    ASSERT_NO_FATAL_FAILURE(start(manyZones(k.zones, peer.port())));
+    ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+    EXPECT_EQ(c()->severID(), static_cast<int64_t>(100 + k.zones));  // no players: the last zone
+    auto panel = severPanel::create(*c()->zoneEntryPanel());
+    const auto& pages = panel->numList();
+    auto top = panel->pageButtonsFromTop();
+    ASSERT_EQ(top.size(), k.pagesFromTop.size() + 1);
+    EXPECT_EQ(top[0], pages.back().button.get());
+    EXPECT_FALSE(pages.back().floor);  // the own-teams page, selected first
+    EXPECT_EQ(panel->selectDesc().getString(), getLangTxt("本账号拥有的战队"));
+    for (size_t i = 0; i < k.pagesFromTop.size(); ++i) {
+      const size_t index = pages.size() - 2 - i;
+      EXPECT_EQ(top[i + 1], pages[index].button.get());
+      EXPECT_EQ(pages[index].floor, k.pagesFromTop[i].first);
+      EXPECT_EQ(pages[index].ceil, k.pagesFromTop[i].second);
+    }
+    // The top block shows its last position first; unused slots go.
+    const auto [floor, ceil] = k.pagesFromTop.front();
+    panel->listBtnEvent(pages.size() - 2);
+    for (size_t slot = 0; slot < 10; ++slot) {
+      const bool used = slot <= ceil - floor;
+      EXPECT_EQ(panel->severView()[slot]->isEnabled(), used) << slot;
+      if (used) EXPECT_EQ(panel->severView()[slot]->zone()->ZoneID, static_cast<int64_t>(100 + ceil - slot)) << slot;
+    }
+  }
+}
+
+TEST_F(LoginRoad, ANewZoneInMaintenanceIsRecommendedAndItsRowSaysMaintenance) {
+  nlohmann::json reply = zoneReply();
+  reply["AllZone"][3]["IsNew"] = 1;  // zone 7, state 3
+  ASSERT_NO_FATAL_FAILURE(start(reply, [] { MenuM->LOGINAGAIN = true; }));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  settle();
+  EXPECT_FALSE(peer.hasClient());  // a later login screen does not connect ahead
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  ASSERT_EQ(c()->severID(), 7);
+  EXPECT_EQ(c()->zoneEntryPanel()->severState().getString(), getLangTxt("推荐"));
+  auto panel = severPanel::create(*c()->zoneEntryPanel());
+  panel->listBtnEvent(0);  // the one page of positions 1-4
+  ASSERT_TRUE(panel->severView()[0]->zone());
+  EXPECT_EQ(panel->severView()[0]->zone()->ZoneID, 7);
+  EXPECT_EQ(panel->severView()[0]->state().getString(), getLangTxt("维护"));
+  // A row's choice makes its zone the chosen one and closes the list.
+  c()->setZoneListPanel(panel);
+  ObjNotificationM->postEvent(LOGIN_SEL_ZONE, EventData{{"zone", zoneToJson(*panel->severView()[3]->zone())}});
+  EXPECT_EQ(c()->severID(), 3);
+  EXPECT_EQ(sessionGlobals().ZoneID, 3);
+  EXPECT_EQ(c()->zoneListPanel(), nullptr);
 }
 
 TEST(LoginForms, ChecksRunInTheirOrder) {
