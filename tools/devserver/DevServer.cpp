@@ -255,7 +255,9 @@ nlohmann::json UserCenter::enterGame(const nlohmann::json& request) {
   auto user = whole(request, "UserID");
   auto player = whole(request, "PlayerID");
   auto it = sessions_.find(text(request, "SID"));
-  if (!user || !player || it == sessions_.end() || it->second != *user) return fail(kUnmatched);
+  auto channel = request.find("ChannelID");
+  const bool channelIsText = channel != request.end() && channel->is_string();
+  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return fail(kUnmatched);
   Account* a = findById(*user);
   bool owns = false;
   if (a)

@@ -198,7 +198,7 @@ TEST_F(LoginRoad, TheAccountLogsInEntersItsLatestZoneAndOpensTheMainCity) {
   EXPECT_EQ(uc.requests("/selzone").at(0), (nlohmann::json{{"UserID", 501}, {"SelZoneID", 4}}));
   auto enter = nlohmann::json::parse(peer.framesNamed("msgid_P_ENTERGS_REQ").at(0).body);
   EXPECT_EQ(enter, (nlohmann::json{{"PlayerID", 9001}, {"SID", kSid}, {"UserID", 501}, {"ChannelID", "0"}}));
-  ASSERT_TRUE(until([&] { return !ModM->lastInitSteps().empty(); }));
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
   runFor(2.0);
   EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
   for (const auto& line : logs.lines()) {
@@ -390,7 +390,7 @@ TEST_F(LoginRoad, EnterGameErrorsAndTheSecondAttempt) {
   ASSERT_NO_FATAL_FAILURE(toZoneEntry());
   peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_minimal.json"));
   ASSERT_NO_FATAL_FAILURE(pressEnter());
-  ASSERT_TRUE(until([&] { return !ModM->lastInitSteps().empty(); }));
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
 }
 
 TEST(AccountRow, ShortNamesCountWideCharactersTwice) {
