@@ -10,6 +10,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
+#include "app/ZAR/ZARConfig.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
@@ -471,6 +472,41 @@ TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst
   EXPECT_EQ(panel->getAccount(), "700001");
 }
 
+// A channel's plug-in that hands the login screen what the test gives it.
+struct TestChannel : ChannelPlugin {
+  std::function<void(const ChannelLoginRecord&)> success;
+  void init4first() override {}
+  void init4Login(ChannelScreenLogin ok, ChannelLoginFailure) override { success = std::move(ok); }
+};
+
+TEST_F(LoginRoad, AChannelLoginSendsItsTextIdAndItsTokenAndAnEmptyNameIsIgnored) {
+  auto plugin = std::make_unique<TestChannel>();
+  TestChannel* channel = plugin.get();
+  ZARConfig::install(std::move(plugin));
+  struct Off {
+    ~Off() { ZARConfig::install(nullptr); }
+  } off;
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  MenuM->clickLogin();  // a channel build opens it after the channel's first step
+  ASSERT_TRUE(until([&] { return c() && channel->success; }));
+  for (const char* name : {"", "0"}) {
+    channel->success({"77", name, "tok-secret"});
+    settle();
+    EXPECT_TRUE(uc.requests("/login").empty()) << name;
+  }
+  uc.answer("/login", {{"ErrCode", 0}, {"UserID", 880001}, {"SID", kSid}});
+  uc.answer("/getplayerlst", {{"ErrCode", 0}});
+  channel->success({"77", "880001", "tok-secret"});
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  const auto login = uc.requests("/login").at(0);
+  EXPECT_EQ(login["ChannelID"], "77");
+  EXPECT_EQ(login["UserName"], "880001");
+  EXPECT_EQ(login["Password"], "tok-secret");
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  EXPECT_TRUE(GameDataM->accounts().empty());  // a channel's token is never remembered
+  for (const auto& line : logs.lines()) EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
+}
+
 nlohmann::json manyZones(size_t n, uint16_t port) {
   nlohmann::json all = nlohmann::json::array();
   for (size_t i = 1; i <= n; ++i)
@@ -510,7 +546,9 @@ TEST_F(LoginRoad, TheZoneListPagesCountListPositionsFromTheTop) {
     for (size_t slot = 0; slot < 10; ++slot) {
       const bool used = slot <= ceil - floor;
       EXPECT_EQ(panel->severView()[slot]->isEnabled(), used) << slot;
-      if (used) EXPECT_EQ(panel->severView()[slot]->zone()->ZoneID, static_cast<int64_t>(100 + ceil - slot)) << slot;
+      if (used) {
+        EXPECT_EQ(panel->severView()[slot]->zone()->ZoneID, static_cast<int64_t>(100 + ceil - slot)) << slot;
+      }
     }
   }
 }
