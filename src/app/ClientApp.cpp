@@ -133,7 +133,7 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   // The menu is one of this object's services, so the factory never outlives it.
   ClientApp* self = c.get();
   MenuM->setController(menu_entry::Login, [self](const Menu::ScreenArgs&) -> UIControllerPtr {
-    return std::make_shared<UILoginController>(LoginDeps{[self] { self->ensureGameModels(); }, nullptr});
+    return std::make_shared<UILoginController>(LoginDeps{[self] { self->ensureGameModels(); }, nullptr, nullptr});
   });
   // A shipped package newer than the last downloaded update makes that update stale.
   wipeStaleUpdate(config().BaseVersion);

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 
 #include <fstream>
-#include <regex>
 
 #include "app/ClientApp.h"
 #include "app/MenuM.h"
@@ -158,10 +157,16 @@ TEST_F(DevServerRoad, TheFixtureAccountEntersZoneFourAndTheMainCityOpens) {
 
   const std::string sid = sessionGlobals().SID;
   ASSERT_FALSE(sid.empty());
-  const std::regex password(R"(\bpw\b)");
+  // "pw" as a word of its own (not inside another word).
+  auto holdsPassword = [](const std::string& line) {
+    auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+    for (size_t at = line.find("pw"); at != std::string::npos; at = line.find("pw", at + 1))
+      if ((at == 0 || !word(line[at - 1])) && (at + 2 >= line.size() || !word(line[at + 2]))) return true;
+    return false;
+  };
   for (const auto& line : logs.lines()) {
     EXPECT_EQ(line.find(sid), std::string::npos) << line;
-    EXPECT_FALSE(std::regex_search(line, password)) << line;
+    EXPECT_FALSE(holdsPassword(line)) << line;
   }
 }
 

@@ -507,6 +507,92 @@ TEST_F(LoginRoad, AChannelLoginSendsItsTextIdAndItsTokenAndAnEmptyNameIsIgnored)
   for (const auto& line : logs.lines()) EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
 }
 
+// The store edition's plug-in: which of its logins the screen asked for.
+struct StoreChannel : ChannelPlugin {
+  int weixin = 0, qq = 0, surno = 0, resets = 0;
+  void init4first() override {}
+  std::string moduleName() const override { return "app.ZAR.ZARSurno"; }
+  void init4Login(ChannelScreenLogin, ChannelLoginFailure) override { ++surno; }
+  void init4Login_weixin(ChannelScreenLogin, ChannelLoginFailure) override { ++weixin; }
+  void init4Login_qq(ChannelScreenLogin, ChannelLoginFailure) override { ++qq; }
+  void resetAppstoreLogin() override { ++resets; }
+};
+
+TEST_F(LoginRoad, TheStoreEditionResumesItsRememberedLoginType) {
+  constexpr int64_t kNow = 1767225600;
+  struct Case {
+    const char* type;
+    int64_t age;
+    bool fromGame;
+    int weixin, qq, resets;
+    const char* marker;  // on the button of the type
+  } cases[] = {
+      {"weixin", 172800, false, 0, 0, 1, "上次登录方式"},
+      {"weixin", 172799, false, 1, 0, 0, "当前登录方式"},
+      {"qq", 999999, false, 0, 1, 0, "当前登录方式"},
+      {"surno", 0, false, 0, 0, 0, "上次登录方式"},
+      {"weixin", 0, true, 0, 0, 1, "上次登录方式"},
+  };
+  BuildConfig b = uc.config();
+  b.AppStorePackge = true;
+  ScopedBuildConfig store(b);
+  struct Off {
+    ~Off() { ZARConfig::install(nullptr); }
+  } off;
+  for (auto& k : cases) {
+    SCOPED_TRACE(std::string(k.type) + " " + std::to_string(k.age) + (k.fromGame ? " from the game" : ""));
+    client.reset();
+    resetUiKitState();
+    auto plugin = std::make_unique<StoreChannel>();
+    StoreChannel* channel = plugin.get();
+    ZARConfig::install(std::move(plugin));
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply(), [&] {
+      MenuM->setController(menu_entry::Login, [](const Menu::ScreenArgs&) -> UIControllerPtr {
+        return std::make_shared<UILoginController>(LoginDeps{nullptr, nullptr, [] { return kNow; }});
+      });
+      ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_COMMON));
+      GameDataM->save("AppstoreLoginType", k.type);
+      GameDataM->save("LoginTime", kNow - k.age);
+    }));
+    screenGlobals().ReturnLoginFlag = k.fromGame;
+    MenuM->clickLogin();  // a channel build opens it after the channel's first step
+    ASSERT_TRUE(until([&] { return c() && c()->storeButton("surno"); }));
+    EXPECT_TRUE(loginGlobals().AppStorePackgeAndSWQ);
+    EXPECT_EQ(channel->weixin, k.weixin);
+    EXPECT_EQ(channel->qq, k.qq);
+    EXPECT_EQ(channel->resets, k.resets);
+    EXPECT_EQ(c()->loginTypeMarker(k.type), getLangTxt(k.marker));
+  }
+}
+
+TEST_F(LoginRoad, TheStoreEditionBackFromTheGameLogsSurnoInAgainAtOnce) {
+  BuildConfig b = uc.config();
+  b.AppStorePackge = true;
+  ScopedBuildConfig store(b);
+  ZARConfig::install(std::make_unique<StoreChannel>());
+  struct Off {
+    ~Off() { ZARConfig::install(nullptr); }
+  } off;
+  uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}, {"SID", kSid}});
+  uc.answer("/getplayerlst", {{"ErrCode", 0}});
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply(), [&] {
+    ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_COMMON));
+    GameDataM->save("AppstoreLoginType", "surno");
+  }));
+  screenGlobals().ReturnLoginFlag = true;
+  auto& g = sessionGlobals();
+  g.UserID = 501;
+  g.SID = "sid-before";
+  g.ChannelID = "9";
+  MenuM->clickLogin();
+  ASSERT_TRUE(until([&] { return !uc.requests("/login").empty(); }));
+  const auto login = uc.requests("/login").at(0);
+  EXPECT_EQ(login["UserName"], "501");
+  EXPECT_EQ(login["Password"], "sid-before");
+  EXPECT_EQ(login["ChannelID"], "9");
+  EXPECT_FALSE(c()->storeButton("surno")->isVisible());
+}
+
 nlohmann::json manyZones(size_t n, uint16_t port) {
   nlohmann::json all = nlohmann::json::array();
   for (size_t i = 1; i <= n; ++i)

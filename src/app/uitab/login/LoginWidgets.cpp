@@ -16,6 +16,16 @@ engine::ui::WidgetPtr loadPanelLayout(const std::string& path, engine::Size fall
   return blank;
 }
 
+LabelParams labelAt(std::string text, float size, engine::Color3B color, float x, float y) {
+  LabelParams p;
+  p.text = std::move(text);
+  p.size = size;
+  p.color = color;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
 void popIn(engine::Node& node) {
   node.setScale(0.1f);
   node.runAction(engine::Sequence::create(engine::ScaleTo::create(0.2, 1.1f), engine::ScaleTo::create(0.1, 1.0f)));
@@ -31,7 +41,7 @@ std::shared_ptr<engine::ui::Text> putTitle(engine::Node& button, const std::stri
                                            engine::Color3B color, int zOrder) {
   engine::Size s = button.getContentSize();
   auto title = MyLabel::newOutline(
-      LabelParams{.text = getLangTxt(sourceText), .size = size, .color = color, .x = s.width / 2, .y = s.height / 2});
+      labelAt(getLangTxt(sourceText), size, color, s.width / 2, s.height / 2));
   title->setName("title");
   button.addChild(title, zOrder);
   return title;
@@ -39,7 +49,7 @@ std::shared_ptr<engine::ui::Text> putTitle(engine::Node& button, const std::stri
 
 std::shared_ptr<engine::ui::Text> putLabel(engine::Node& parent, const std::string& sourceText, float size,
                                            engine::Vec2 at, engine::Color3B color) {
-  auto label = MyLabel::create(LabelParams{.text = getLangTxt(sourceText), .size = size, .color = color, .x = at.x, .y = at.y});
+  auto label = MyLabel::create(labelAt(getLangTxt(sourceText), size, color, at.x, at.y));
   parent.addChild(label);
   return label;
 }

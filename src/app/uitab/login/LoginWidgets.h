@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/common/LangM.h"
+#include "app/common/MyLabel.h"
 #include "base/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,9 @@ std::shared_ptr<T> part(engine::Node& root, std::string_view name) {
   root.addChild(made);
   return made;
 }
+
+// A label's text, size, colour and place (the rest as the factory makes it).
+LabelParams labelAt(std::string text, float size, engine::Color3B color, float x, float y);
 
 // Grows from 0.1 to 1.1 in 0.2 s and settles at 1 in 0.1 s.
 void popIn(engine::Node& node);

@@ -665,18 +665,145 @@ void UILoginController::initUserProtocal() {
 }
 
 void UILoginController::initAppstoreLogin() {
-  logInfo("login: the store edition's login buttons are not part of this build");
+  if (!basePanel_) return;
+  if (!weixinButton_) {
+    struct Spec {
+      std::shared_ptr<engine::ui::Button>* button;
+      const char* picture;
+      const char* type;
+      float x;
+    } specs[] = {{&weixinButton_, "res/uitab/uiLogin/weixinlogin.png", "weixin", 230},
+                 {&surnoButton_, "res/uitab/uiLogin/surnologin.png", "surno", 480},
+                 {&qqButton_, "res/uitab/uiLogin/qqlogin.png", "qq", 730}};
+    for (auto& sp : specs) {
+      auto b = engine::ui::Button::create(sp.picture);
+      b->setName(std::string(sp.type) + "_login");
+      b->setPosition(sp.x, 115);
+      b->setSwallowTouches(true);
+      basePanel_->addChild(b, MAXPRIORITY);
+      login::onRelease(*b, guarded(alive_, [this, type = std::string(sp.type)] { storeLogin(type); }));
+      *sp.button = b;
+    }
+  }
+  const bool review = sessionGlobals().IsCheckVersion;
+  weixinButton_->setVisible(!review);
+  qqButton_->setVisible(!review);
+  surnoButton_->setVisible(true);
+
+  std::string type;
+  std::optional<int64_t> loginTime;
+  if (GameDataM && GameDataM->setState(GAMEDATA_SLOT_COMMON)) {
+    auto text = [](const std::optional<nlohmann::json>& v) {
+      return v && v->is_string() ? v->get<std::string>() : std::string();
+    };
+    type = text(GameDataM->getDataByKey("AppstoreLoginType"));
+    weixinQQToken_ = text(GameDataM->getDataByKey("WeixinQQToken"));
+    if (auto t = GameDataM->getDataByKey("LoginTime")) loginTime = platform::intValue(*t);
+  }
+  if (type == "empty") type.clear();
+  if (weixinQQToken_ == "empty") weixinQQToken_.clear();
+  appStoreLoginType_ = type;
+  const int64_t now = deps_.deviceSeconds
+                          ? deps_.deviceSeconds()
+                          : std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+  ChannelPlugin* channel = ZARConfig::channel();
+  auto success = guarded(alive_, [this](const ChannelLoginRecord& r) { onZARLoginSuccess(r); });
+  auto failure = guarded(alive_, [this] { onZARLoginFail(); });
+  if (!screenGlobals().ReturnLoginFlag) {
+    if (type == "weixin") {
+      // A missing time counts as the present moment.
+      if (now - loginTime.value_or(now) >= kWeixinAuthSeconds) {
+        showLoginTypePrompt(type, true);
+        if (channel) channel->resetAppstoreLogin();
+      } else {
+        showLoginTypePrompt(type, false);
+        if (channel) channel->init4Login_weixin(success, failure);
+      }
+    } else if (type == "qq") {
+      showLoginTypePrompt(type, false);
+      if (channel) channel->init4Login_qq(success, failure);
+    } else {
+      showLoginTypePrompt(type, true);
+    }
+    return;
+  }
+  showLoginTypePrompt(type, true);
+  if (type == "surno") {
+    shwoAppstoreLoginButton(false);
+    const auto& g = sessionGlobals();
+    onZARLoginSuccess({g.ChannelID, std::to_string(g.UserID), g.SID});
+  } else if (channel) {
+    channel->resetAppstoreLogin();
+  }
+}
+
+void UILoginController::storeLogin(const std::string& type) {
+  ChannelPlugin* channel = ZARConfig::channel();
+  auto success = guarded(alive_, [this](const ChannelLoginRecord& r) { onZARLoginSuccess(r); });
+  auto failure = guarded(alive_, [this] { onZARLoginFail(); });
+  if (type == "surno") {
+    appStoreLoginType_ = type;
+    if (channel) {
+      channel->saveAppstoreLoginType("AppstoreLoginType", type);
+      channel->init4Login(success, failure);
+    }
+    return;
+  }
+  if (appStoreLoginType_ != type) weixinQQToken_.clear();
+  for (auto* b : {weixinButton_.get(), surnoButton_.get(), qqButton_.get()})
+    if (b) b->setVisible(false);
+  MumPanel::show(std::nullopt, login::kSpinnerSeconds, getLangTxt("正在授权中，请耐心等待") + "...");
+  appStoreLoginType_ = type;
+  if (!channel) return;
+  channel->saveAppstoreLoginType("AppstoreLoginType", type);
+  if (type == "weixin") channel->init4Login_weixin(success, failure);
+  else channel->init4Login_qq(success, failure);
+}
+
+engine::ui::Button* UILoginController::storeButton(const std::string& type) const {
+  if (type == "weixin") return weixinButton_.get();
+  if (type == "qq") return qqButton_.get();
+  if (type == "surno") return surnoButton_.get();
+  return nullptr;
 }
 
 void UILoginController::shwoAppstoreLoginButton(bool show) {
   if (!loginGlobals().AppStorePackgeAndSWQ) return;
-  for (auto* b : {weixinButton_.get(), surnoButton_.get(), qqButton_.get()})
-    if (b) b->setVisible(show);
+  if (surnoButton_) surnoButton_->setVisible(show);
+  if (!sessionGlobals().IsCheckVersion) {
+    if (weixinButton_) weixinButton_->setVisible(show);
+    if (qqButton_) qqButton_->setVisible(show);
+  }
+  showLoginTypePrompt(appStoreLoginType_, true);
 }
 
 void UILoginController::showLoginTypePrompt(const std::string& type, bool last) {
-  (void)type;
-  (void)last;
+  if (sessionGlobals().IsCheckVersion) return;
+  engine::ui::Button* button = storeButton(type);
+  if (!button) return;
+  if (loginTypeMarker_) loginTypeMarker_->removeFromParent();
+  const engine::Size s = button->getContentSize();
+  auto marker = engine::ui::ImageView::create("res/common/texture/background/bg_31.png");
+  marker->setName("login_type_marker");
+  marker->setRotation(180);
+  marker->setScale(0.7f);
+  marker->setPosition(s.width / 2, s.height / 2 - 60);
+  button->addChild(marker);
+  auto text = engine::ui::Text::create(getLangTxt(last ? "上次登录方式" : "当前登录方式"), config().FONT_NAME,
+                                       static_cast<float>(config().FONT_SIZE_1));
+  text->setName("login_type_text");
+  text->setPosition(s.width / 2, s.height / 2 - 60);
+  button->addChild(text, 1);
+  loginTypeMarker_ = marker;
+  loginTypeText_ = text;
+}
+
+std::string UILoginController::loginTypeMarker(const std::string& type) const {
+  auto text = loginTypeText_.lock();
+  if (!text || !loginTypeMarker_ || loginTypeMarker_->getParent() != storeButton(type)) return {};
+  return text->getString();
 }
 
 }  // namespace orv::app

@@ -42,6 +42,9 @@ struct LoginDeps {
   std::function<void()> ensureGameModels;
   // The screen's own sequence; none: one seeded from the clock.
   std::shared_ptr<Random> random;
+  // The device clock in whole seconds (the age of a store-edition
+  // authorisation); none: the system clock.
+  std::function<int64_t()> deviceSeconds;
 };
 
 class UILoginController : public UIController {
@@ -100,6 +103,12 @@ class UILoginController : public UIController {
   void initAppstoreLogin();
   void shwoAppstoreLoginButton(bool show);
   void showLoginTypePrompt(const std::string& type, bool last);
+  // A WeChat authorisation this old (seconds) or older is asked again.
+  static constexpr int64_t kWeixinAuthSeconds = 172800;
+  engine::ui::Button* storeButton(const std::string& type) const;
+  const std::string& appStoreLoginType() const { return appStoreLoginType_; }
+  // The marker's text on that button, or empty.
+  std::string loginTypeMarker(const std::string& type) const;
 
   // ---- for the panels ----
   engine::ui::Widget* basePanel() const { return basePanel_.get(); }
@@ -148,6 +157,7 @@ class UILoginController : public UIController {
   void onEnterGameAck(const nlohmann::json& data);
   void addListeners();
   void removeListeners();
+  void storeLogin(const std::string& type);
   void openAccountPanel(bool withBack);
   // The game server of a zone for this build (its IP, the Domain in store review).
   std::string zoneAddress(const ZoneRecord& zone) const;
@@ -178,7 +188,10 @@ class UILoginController : public UIController {
   std::weak_ptr<noticeUpdateSuccess> noticeUpdateSuccess_;
   std::weak_ptr<UIMsg> enterGameBox_, versionBox_;
   bool agreeUserProFlag_ = true;
-  std::shared_ptr<engine::ui::Widget> weixinButton_, surnoButton_, qqButton_;
+  std::shared_ptr<engine::ui::Button> weixinButton_, surnoButton_, qqButton_;
+  std::shared_ptr<engine::Node> loginTypeMarker_;
+  std::weak_ptr<engine::ui::Text> loginTypeText_;
+  std::string weixinQQToken_;
   std::shared_ptr<engine::ui::ImageView> checkBoxSprite_, agreeSprite_;
   std::shared_ptr<engine::ui::Text> agreeMsgLab_;
   std::string appStoreLoginType_;

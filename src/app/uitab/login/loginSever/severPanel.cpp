@@ -120,11 +120,7 @@ void severPanel::initZoneBtn(std::optional<size_t> floor, std::optional<size_t> 
   page.button->setName("page");
   page.button->setContentSize({185, 45});
   const bool own = !floor;
-  page.label = MyLabel::create(LabelParams{.text = pageLabel(floor, ceil),
-                                           .size = 24,
-                                           .color = own ? engine::Color3B{0, 255, 0} : kPageColor,
-                                           .x = 88,
-                                           .y = 20});
+  page.label = MyLabel::create(login::labelAt(pageLabel(floor, ceil), 24, own ? engine::Color3B{0, 255, 0} : kPageColor, 88, 20));
   page.button->addChild(page.label, 2);
   auto divider = engine::ui::ImageView::create("res/common/texture/division_silver.png");
   divider->setScale(0.35f, 0.7f);

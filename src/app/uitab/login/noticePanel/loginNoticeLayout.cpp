@@ -41,11 +41,7 @@ void loginNoticeLayout::build() {
 
   auto titlePanel = login::part<engine::ui::Widget>(*root, "Panel_title");
   engine::Size ts = titlePanel->getContentSize();
-  title_ = MyLabel::newOutline(LabelParams{.text = withLineBreaks(notice_.NoticeSubject),
-                                           .size = 28,
-                                           .color = engine::Color3B{255, 255, 0},
-                                           .x = ts.width / 2,
-                                           .y = ts.height / 2});
+  title_ = MyLabel::newOutline(login::labelAt(withLineBreaks(notice_.NoticeSubject), 28, engine::Color3B{255, 255, 0}, ts.width / 2, ts.height / 2));
   titlePanel->addChild(title_);
 
   list_ = login::part<engine::ui::ListView>(*root, "ListView_content");
@@ -74,11 +70,7 @@ void loginNoticeLayout::build() {
   confirm_ = login::part<engine::ui::Button>(*root, "Button_confirm");
   close_ = login::part<engine::ui::Button>(*root, "Button_close");
   auto centre = login::part<engine::ui::Widget>(*root, "Panel_cen");
-  auto confirmTitle = MyLabel::newOutline(LabelParams{.text = getLangTxt("确  认"),
-                                                      .size = 26,
-                                                      .color = engine::Color3B{255, 255, 255},
-                                                      .x = confirm_->getPositionX(),
-                                                      .y = confirm_->getPositionY()});
+  auto confirmTitle = MyLabel::newOutline(login::labelAt(getLangTxt("确  认"), 26, engine::Color3B{255, 255, 255}, confirm_->getPositionX(), confirm_->getPositionY()));
   centre->addChild(confirmTitle, 10);
   std::weak_ptr<engine::Node> self = weak_from_this();
   auto press = [self] {
