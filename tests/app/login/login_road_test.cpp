@@ -11,6 +11,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/ZAR/ZARConfig.h"
+#include "app/tools/DeviceBridge.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
@@ -40,6 +41,7 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
+#include "native/AppExit.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
 #include "support/EngineFixture.h"
@@ -208,6 +210,21 @@ TEST_F(LoginRoad, TheAccountLogsInEntersItsLatestZoneAndOpensTheMainCity) {
   }
 }
 
+TEST_F(LoginRoad, PlayersWithoutATimeLeaveTheNewZonePickAndNoUsableZoneEndsTheFlow) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 3}, {"MTime", 0}}, {{"ZoneID", 4}}})));
+  EXPECT_EQ(c()->severID(), 5);  // the only new zone
+
+  client.reset();
+  resetUiKitState();
+  ASSERT_NO_FATAL_FAILURE(start(
+      {{"ErrCode", 0}, {"AllZone", nlohmann::json::array({{{"ZoneID", "x"}, {"Port", 1}}, {{"ZoneID", 2}}})}}));
+  ASSERT_TRUE(until([&] { return logs.contains("no usable zone"); }));
+  settle();
+  EXPECT_EQ(c()->loginPanel(), nullptr);
+  EXPECT_TRUE(c()->allZone().empty());
+}
+
 TEST_F(LoginRoad, AFailedLoginIsRetriedWithTheSameBody) {
   ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
   uc.route("/login", orv::test::HttpRoute().withStatus(500));
@@ -310,6 +327,31 @@ TEST_F(LoginRoad, VersionDecision) {
   ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
   ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
   EXPECT_EQ(c()->updateRuns(), 1);
+}
+
+TEST_F(LoginRoad, TheStoreAddressOpensOnlyWhenHttpsAndTheBoxLeavesTheGameEitherWay) {
+  for (const char* url : {"https://store.example/orvane", "http://store.example/orvane", "market://details?id=x"}) {
+    SCOPED_TRACE(url);
+    client.reset();
+    resetUiKitState();
+    clearExitRequest();
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"MinVersion", 1}, {"UpdateUrl", url}})));
+    std::vector<std::string> opened;
+    DeviceBridgeM->setUrlOpener([&](const std::string& u) {
+      opened.push_back(u);
+      return true;
+    });
+    ASSERT_TRUE(until([&] { return c() && c()->versionBox(); }));
+    auto b = c()->versionBox()->buttons().at(0).target.lock();
+    ASSERT_TRUE(b);
+    auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    tap(at.x, at.y);
+    runFor(0.5);
+    EXPECT_EQ(opened, std::string(url).rfind("https://", 0) == 0 ? std::vector<std::string>{url}
+                                                                 : std::vector<std::string>{});
+    EXPECT_TRUE(exitRequested());
+    clearExitRequest();
+  }
 }
 
 TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {
