@@ -354,6 +354,26 @@ TEST_F(LoginRoad, TheStoreAddressOpensOnlyWhenHttpsAndTheBoxLeavesTheGameEitherW
   }
 }
 
+TEST_F(LoginRoad, AnIphoneBuildNewerThanTheCentresIsUnderReviewUnlessAnUpdateWasEverInstalled) {
+  for (bool updated : {false, true}) {
+    SCOPED_TRACE(updated);
+    client.reset();
+    resetUiKitState();
+    sessionGlobals() = SessionGlobals{};
+    if (updated) {
+      // An update of the shipped version, so nothing wipes it.
+      ASSERT_TRUE(fs::makeDirectories(fs::joinPath(fs::writableDir(), "src")));
+      ASSERT_TRUE(fs::writeFileAtomic(fs::joinPath(fs::writableDir(), MyUpdate::kVersionFile),
+                                      MyUpdate::upVersionLine(config().BaseVersion)));
+      ASSERT_TRUE(fs::writeFileAtomic(fs::joinPath(fs::writableDir(), "haveUpFileLst"), "x"));
+    }
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"CliVersion", 0.9}, {"InCheckFlag", "1"}}),
+                                  [] { DeviceBridgeM->setPlatform(platform::TargetPlatform::IPhone); }));
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    EXPECT_EQ(sessionGlobals().IsCheckVersion, !updated);
+  }
+}
+
 TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {
   BuildConfig b = uc.config();
   b.BaseVersion = Version::fromThousandths(1200);
