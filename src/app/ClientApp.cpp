@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
+#include "app/uitab/login/UILoginController.h"
 #include "app/MesPushM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
@@ -129,6 +130,11 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
     director.scheduler().scheduleOnce([fn = std::move(fn)](float) { fn(); }, seconds);
   };
   c->services_ = std::make_unique<CoreServices>(module);
+  // The menu is one of this object's services, so the factory never outlives it.
+  ClientApp* self = c.get();
+  MenuM->setController(menu_entry::Login, [self](const Menu::ScreenArgs&) -> UIControllerPtr {
+    return std::make_shared<UILoginController>(LoginDeps{[self] { self->ensureGameModels(); }, nullptr, nullptr});
+  });
   // A shipped package newer than the last downloaded update makes that update stale.
   wipeStaleUpdate(config().BaseVersion);
 

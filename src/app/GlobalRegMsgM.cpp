@@ -9,6 +9,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
+#include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
@@ -154,7 +155,7 @@ bool GlobalRegMsg::showPopup(const std::shared_ptr<engine::Node>& node, int zOrd
 void GlobalRegMsg::onKickOut(const nlohmann::json& data) {
   const auto kind = readOpt(data, "KickOutType", INT32_MIN, INT32_MAX);
   if (kind == SAME_ACCOUNT_LOGIN || kind == SERVER_KICK) {
-    showPopup(standin::noticeLeaveGame::create(static_cast<int>(*kind)), MAXPRIORITY + 1);
+    showPopup(noticePanel::create<noticeLeaveGame>(static_cast<int>(*kind)), MAXPRIORITY + 1);
     if (NetworkM) NetworkM->disconnect();
     return;
   }

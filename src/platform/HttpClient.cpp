@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "platform/FileSystem.h"
+#include "platform/LoopbackHost.h"
 
 namespace orv::platform {
 
@@ -31,6 +32,22 @@ long toMillis(double seconds) {
 
 // The scheme of a URL as libcurl reads it, in lower case ("http" when the URL
 // names none); empty when the URL cannot be parsed.
+// The host libcurl will connect to; empty when the address does not parse.
+std::string hostOf(const std::string& url) {
+  std::string out;
+  CURLU* u = curl_url();
+  if (!u) return out;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+    char* host = nullptr;
+    if (curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+      out = host;
+      curl_free(host);
+    }
+  }
+  curl_url_cleanup(u);
+  return out;
+}
+
 std::string schemeOf(const std::string& url) {
   std::string out;
   CURLU* u = curl_url();
@@ -195,12 +212,18 @@ HttpHandle HttpClient::start(HttpRequest request, HttpDone done) {
   ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirects) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-  if (ok && !settings_.caFile.empty()) ok = curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str()) == CURLE_OK;
+  // A machine-local authority vouches for loopback hosts only, and a
+  // redirect could carry the request elsewhere under it.
+  const bool ownCa = !settings_.caFile.empty();
+  const bool loopbackCa = ownCa && settings_.caFileForLoopbackOnly;
+  const bool useCa = ownCa && (!loopbackCa || isLoopbackHost(hostOf(request.url)));
+  if (ok && useCa) ok = curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str()) == CURLE_OK;
   if (!ok) {
     logError("http: cannot set up a request (URL or TLS options refused)");
     return kNoHttpRequest;
   }
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, settings_.maxRedirects > 0 ? 1L : 0L);
+  const bool follow = settings_.maxRedirects > 0 && !(useCa && loopbackCa);
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, follow ? 1L : 0L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, settings_.maxRedirects);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, toMillis(timeout));

@@ -64,6 +64,10 @@ struct HttpSettings {
   // PEM bundle of the certificate authorities to trust instead of the system
   // store (empty: the system store). Peers are verified either way.
   std::string caFile;
+  // The bundle was made on this machine (a development server's): it is used
+  // only for requests to a loopback host, which then follow no redirect;
+  // every other request is checked against the system store.
+  bool caFileForLoopbackOnly = false;
 };
 
 }  // namespace orv::platform

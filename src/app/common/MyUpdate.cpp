@@ -1,25 +1,19 @@
 #include "app/common/MyUpdate.h"
 
-#include <charconv>
-
 #include "base/Log.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app {
 
-std::optional<int> MyUpdate::readUpVersion() {
+std::optional<Version> MyUpdate::readUpVersion() {
   std::string path = fs::joinPath(fs::writableDir(), kVersionFile);
   auto text = fs::readFile(path);
   if (!text) return std::nullopt;
   const std::string prefix = "UpVersion=";
   std::string line = text->substr(0, text->find('\n'));
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-  int v = 0;
-  if (line.rfind(prefix, 0) == 0) {
-    const char* b = line.data() + prefix.size();
-    const char* e = line.data() + line.size();
-    auto [p, ec] = std::from_chars(b, e, v);
-    if (ec == std::errc() && p == e && b != e) return v;
+  if (line.rfind(prefix, 0) == 0 && line.size() > prefix.size()) {
+    if (auto v = Version::parse(std::string_view(line).substr(prefix.size()), path)) return v;
   }
   logError("%s is unreadable; the update counts as absent", path.c_str());
   return std::nullopt;
@@ -37,7 +31,7 @@ void MyUpdate::clrUpRes() {
   if (any) logInfo("downloaded update files removed");
 }
 
-bool wipeStaleUpdate(int baseVersion) {
+bool wipeStaleUpdate(Version baseVersion) {
   auto up = MyUpdate::readUpVersion();
   if (up && baseVersion <= *up) return false;
   MyUpdate().clrUpRes();

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "platform/FileSystem.h"
+#include "platform/LoopbackHost.h"
 
 namespace orv::app {
 namespace {
@@ -44,9 +47,19 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   take(j, "FONT_NUMBER", c.FONT_NUMBER, source);
   take(j, "FONT_WHITE_NUMBER", c.FONT_WHITE_NUMBER, source);
   take(j, "USER_CENTER_DOMAIN", c.USER_CENTER_DOMAIN, source);
-  take(j, "BaseVersion", c.BaseVersion, source);
+  if (auto it = j.find("BaseVersion"); it != j.end()) {
+    if (auto v = Version::fromJson(*it, source + " BaseVersion")) c.BaseVersion = *v;
+  }
   take(j, "HTTP_CA_FILE", c.HTTP_CA_FILE, source);
   take(j, "AppStorePackge", c.AppStorePackge, source);
+  take(j, "UserAgreementUrl", c.UserAgreementUrl, source);
+  if (!platform::httpsHostOf(c.UserAgreementUrl)) {
+    logError("%s: UserAgreementUrl must be an https address; the agreement link opens nothing", source.c_str());
+    c.UserAgreementUrl.clear();
+  }
+  if (j.contains("DefaultPassword"))
+    logError("%s: DefaultPassword is a local setting of the machine; the build file's value is ignored",
+             source.c_str());
   if (c.ORVANE_LANGUAGE != "en" && c.ORVANE_LANGUAGE != "cn") {
     logError("%s: ORVANE_LANGUAGE must be \"en\" or \"cn\"; \"cn\" used", source.c_str());
     c.ORVANE_LANGUAGE = "cn";
@@ -54,11 +67,34 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   return c;
 }
 
+void applyRunTimeSettings(BuildConfig& c, const char* userCenter, const char* caFile) {
+  if (userCenter && *userCenter) {
+    std::string address = userCenter;
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    if (platform::httpsHostOf(address)) {
+      c.USER_CENTER_DOMAIN = address;
+      logInfo("%s: the user centre of this run is set", kUserCenterVariable);
+    } else {
+      logError("%s is not an https address with a host; the build's user centre is kept", kUserCenterVariable);
+    }
+  }
+  if (caFile && *caFile) {
+    auto host = platform::httpsHostOf(c.USER_CENTER_DOMAIN);
+    if (host && platform::isLoopbackHost(*host)) {
+      c.HTTP_CA_FILE = caFile;
+      c.HTTP_CA_FILE_LOOPBACK_ONLY = true;
+    } else {
+      logError("%s is trusted for a user centre on this machine only; the system's store is used", kCaFileVariable);
+    }
+  }
+}
+
 const BuildConfig& config() {
   auto& c = current();
   if (!c) {
     auto text = fs::readResource(kBuildConfigFile);
     c = text ? parseBuildConfig(*text, kBuildConfigFile) : BuildConfig{};
+    applyRunTimeSettings(*c, std::getenv(kUserCenterVariable), std::getenv(kCaFileVariable));
   }
   return *c;
 }

@@ -5,6 +5,8 @@
 // default below.
 #include <string>
 
+#include "app/common/Version.h"
+
 namespace orv::app {
 
 struct BuildConfig {
@@ -22,10 +24,19 @@ struct BuildConfig {
   // HTTPS base address with an explicit port and no trailing slash.
   std::string USER_CENTER_DOMAIN = "https://uc.orvane.example:8443";
   // Version of the shipped package, compared with the last downloaded update.
-  int BaseVersion = 1;
+  Version BaseVersion = Version::whole(1);
   // PEM bundle of the certificate authorities HTTPS peers are checked
   // against; empty: the system's store.
   std::string HTTP_CA_FILE;
+  // HTTP_CA_FILE was made on this machine for a development server: it is
+  // trusted for loopback addresses only.
+  bool HTTP_CA_FILE_LOOPBACK_ONLY = false;
+  // The password the account box puts in the password box while the player
+  // types an account. Empty unless this machine's local settings give one;
+  // the build file cannot set it.
+  std::string DefaultPassword;
+  // The user agreement's web page (https only).
+  std::string UserAgreementUrl = "https://www.orvane.example/agreement.html";
   // A store build (the store hides some modules; its review hides them all).
   bool AppStorePackge = false;
 
@@ -40,6 +51,14 @@ const BuildConfig& config();
 // Parses a configuration text over the defaults. Unknown keys and values of the
 // wrong type are logged and ignored; a text that does not parse gives the defaults.
 BuildConfig parseBuildConfig(const std::string& text, const std::string& sourceName);
+
+// Run-time settings of a development road, given as environment values
+// (absent when unset): ORVANE_USER_CENTER replaces USER_CENTER_DOMAIN (an
+// https address), ORVANE_CA_FILE replaces HTTP_CA_FILE, for a loopback user
+// centre only. What is refused is logged and changes nothing.
+inline constexpr const char* kUserCenterVariable = "ORVANE_USER_CENTER";
+inline constexpr const char* kCaFileVariable = "ORVANE_CA_FILE";
+void applyRunTimeSettings(BuildConfig& config, const char* userCenter, const char* caFile);
 
 // Replaces the configuration in force for the lifetime of the object (tests,
 // and the language switch of a channel plug-in).

@@ -7,6 +7,7 @@ namespace orv::app {
 platform::HttpSettings Http::settingsFromConfig() {
   platform::HttpSettings s;
   s.caFile = config().HTTP_CA_FILE;
+  s.caFileForLoopbackOnly = config().HTTP_CA_FILE_LOOPBACK_ONLY;
   return s;
 }
 

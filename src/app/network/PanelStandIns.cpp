@@ -67,31 +67,4 @@ void showWatchChange::cancel() {
   if (auto fn = cancel_) fn();
 }
 
-noticeLeaveGame::noticeLeaveGame(int kind) : kind_(kind) {
-  setName("noticeLeaveGame");
-  setContentSize(screenSize());
-  setTouchEnabled(true);
-  if (kind_ == SAME_ACCOUNT_LOGIN) {
-    lines_ = {getLangTxt("您的账号在其他地方登录"), getLangTxt("请注意保护自己的账号安全")};
-  } else if (kind_ == SERVER_KICK) {
-    lines_ = {getLangTxt("账号已被服务器锁定"), getLangTxt("点击确定关闭游戏")};
-  }
-  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = true;
-  if (NetworkM) NetworkM->disconnect();
-}
-
-std::shared_ptr<noticeLeaveGame> noticeLeaveGame::create(int kind) { return engine::make<noticeLeaveGame>(kind); }
-
-void noticeLeaveGame::ok() {
-  auto self = shared_from_this();
-  removeFromParent();
-  if (kind_ == SAME_ACCOUNT_LOGIN) {
-    if (MenuM) MenuM->returnLogin();
-  } else if (DeviceBridgeM) {
-    DeviceBridgeM->exitGame();
-  } else {
-    myexit();
-  }
-}
-
 }  // namespace orv::app::standin

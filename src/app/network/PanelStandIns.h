@@ -62,22 +62,4 @@ class showWatchChange : public engine::ui::Layout {
   std::string nickname_;
 };
 
-// The kick-out notice. Making it silences the connection prompts and closes
-// the session; kind 1 (logged in elsewhere) returns to the login screen on
-// OK, kind 2 (locked by the server) leaves the game.
-class noticeLeaveGame : public engine::ui::Layout {
- public:
-  explicit noticeLeaveGame(int kind);
-  static std::shared_ptr<noticeLeaveGame> create(int kind);
-  const char* typeName() const override { return "noticeLeaveGame"; }
-  int kind() const { return kind_; }
-  // The two lines it shows (looked up).
-  const std::vector<std::string>& lines() const { return lines_; }
-  void ok();
-
- private:
-  int kind_;
-  std::vector<std::string> lines_;
-};
-
 }  // namespace orv::app::standin

@@ -7,6 +7,7 @@
 #include "native/AppExit.h"
 #include "platform/Device.h"
 #include "platform/PhoneBridge.h"
+#include "platform/UrlOpener.h"
 
 namespace orv::app {
 
@@ -65,6 +66,17 @@ std::string DeviceBridge::getIDFA() {
     case TargetPlatform::WP8: return "wp8";
     default: return "empty";
   }
+}
+
+bool DeviceBridge::openUrl(const std::string& url) {
+  if (urlOpener_) {
+    if (!platform::isWebUrl(url)) {
+      logError("openUrl refused an address that is not http or https");
+      return false;
+    }
+    return urlOpener_(url);
+  }
+  return device_.openUrl(url);
 }
 
 bool DeviceBridge::ckUnSupportDevice() const {

@@ -70,6 +70,11 @@ class DeviceBridge {
   std::string getIDFA();
 
   // Device services.
+  // Opens an http or https page in the device's browser (anything else is
+  // refused with a log line); false when nothing opened.
+  bool openUrl(const std::string& url);
+  // Replaces the browser (tests record the address instead).
+  void setUrlOpener(std::function<bool(const std::string& url)> opener) { urlOpener_ = std::move(opener); }
   bool ckUnSupportDevice() const;
   bool IsMemWarning();
   // Nothing after a quit for the quit-on-restart channel; false otherwise.
@@ -115,6 +120,7 @@ class DeviceBridge {
   ExitHooks exitHooks_;
   ShareCallback shareWeixin_cbHander_;
   ShareFunction shareOverride_;
+  std::function<bool(const std::string& url)> urlOpener_;
 };
 
 inline ServiceRef<DeviceBridge> DeviceBridgeM{"DeviceBridge"};
@@ -129,6 +135,7 @@ inline std::optional<bool> restartApp() { return DeviceBridgeM->restartApp(); }
 inline void playVedio(const std::string& name) { DeviceBridgeM->playVedio(name); }
 inline void setPlayerID_bugly(int64_t playerId) { DeviceBridgeM->setPlayerID_bugly(playerId); }
 inline void exitGame() { DeviceBridgeM->exitGame(); }
+inline bool openUrl(const std::string& url) { return DeviceBridgeM->openUrl(url); }
 inline void onRegister_AD(int64_t userId) { DeviceBridgeM->onRegister_AD(userId); }
 inline void onLogin_AD(int64_t playerId) { DeviceBridgeM->onLogin_AD(playerId); }
 inline void onPlayerUp_AD(int64_t playerId, const std::string& channelId, const std::string& nickName, int lvl,

@@ -211,6 +211,9 @@ void Director::run(uint64_t maxFrames, std::function<void(double)> advanceVirtua
 
 void Director::injectTouch(TouchPhase phase, int id, Vec2 location) {
   if (transition_ || background_) return;
+  // A tap elsewhere finishes the text being edited first, so whatever the tap
+  // reaches (a button that reads the field) sees the finished text.
+  if (phase == TouchPhase::Began && textFocus_) textFocus_->touchBegins(location);
   touches_.dispatch(running_.get(), phase, id, location);
 }
 

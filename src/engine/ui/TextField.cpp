@@ -196,6 +196,10 @@ void TextField::editKey(EditKey key) {
   }
 }
 
+void TextField::touchBegins(Vec2 location) {
+  if (editing_ && !hitTest(location)) finishEditing(false);
+}
+
 void TextField::handleOwnTouch(TouchEventType type, const Touch&) {
   if (type == TouchEventType::Ended) attachWithIME();
 }

@@ -59,6 +59,7 @@ class TextField : public Widget, public TextInputSink {
   // Keyboard input while editing (from the director).
   void insertText(const std::string& utf8) override;
   void editKey(EditKey key) override;
+  void touchBegins(Vec2 location) override;
 
   static constexpr const char* kPasswordDot = "\xE2\x80\xA2";  // U+2022
 

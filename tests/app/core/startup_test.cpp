@@ -198,14 +198,18 @@ TEST_F(Startup, LeavingTheGameQuitsTwoTenthsOfASecondAfterTheExitMessage) {
 
 TEST_F(Startup, ANewerShippedPackageWipesTheDownloadedUpdate) {
   struct Case {
-    std::optional<int> upVersion;
-    int base;
+    std::optional<std::string> upVersion;  // the version file's number as written
+    Version base;
     bool wiped;
   };
-  for (auto c : {Case{1, 1, false}, Case{1, 2, true}, Case{3, 2, false}, Case{std::nullopt, 1, true}}) {
+  const auto v = [](int64_t thousandths) { return Version::fromThousandths(thousandths); };
+  for (const auto& c : {Case{"1", v(1000), false}, Case{"1", v(2000), true}, Case{"3", v(2000), false},
+                        Case{std::nullopt, v(1000), true}, Case{"1.23", v(1200), false},
+                        Case{"1.23", v(1300), true}, Case{"1.23", v(1230), false}}) {
+    SCOPED_TRACE(c.upVersion.value_or("none") + " under " + c.base.label());
     files.write("res/common/x.png", "img");
     files.write("upFileLst", "list");
-    if (c.upVersion) files.write("src/upversion", "UpVersion=" + std::to_string(*c.upVersion) + "\n");
+    if (c.upVersion) files.write("src/upversion", "UpVersion=" + *c.upVersion + "\n");
     EXPECT_EQ(wipeStaleUpdate(c.base), c.wiped);
     EXPECT_EQ(fs::isFile(files.file("res/common/x.png")), !c.wiped);
     EXPECT_EQ(fs::isFile(files.file("upFileLst")), !c.wiped);

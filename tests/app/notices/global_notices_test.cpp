@@ -3,6 +3,8 @@
 // stages, merchants and invasions.
 #include <gtest/gtest.h>
 
+#include "app/uitab/login/noticePanel/noticePanel.h"
+
 #include "app/GlobalRegMsgM.h"
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
@@ -116,10 +118,11 @@ TEST_F(Notices, AKickOutNoticeSilencesTheConnectionAndItsOkLeads) {
     connect();
     posted.clear();
     peer.push("msgid_P_KICKOUT_NTF", nlohmann::json{{"KickOutType", c.kind}}.dump());
-    ASSERT_TRUE(until([&] { return !onScene<standin::noticeLeaveGame>().empty(); }));
-    auto* notice = onScene<standin::noticeLeaveGame>()[0];
+    ASSERT_TRUE(until([&] { return !onScene<noticeLeaveGame>().empty(); }));
+    auto* notice = onScene<noticeLeaveGame>()[0];
     EXPECT_EQ(notice->getLocalZOrder(), MAXPRIORITY + 1);
-    EXPECT_EQ(notice->lines(), (std::vector<std::string>{getLangTxt(c.lines[0]), getLangTxt(c.lines[1])}));
+    const std::string lead = c.kind == SAME_ACCOUNT_LOGIN ? " " : "";
+    EXPECT_EQ(notice->message(), lead + getLangTxt(c.lines[0]) + "\n" + getLangTxt(c.lines[1]));
     EXPECT_TRUE(GlobalRegMsgM->notPromptDist);
     ASSERT_TRUE(until([&] { return !NetworkM->isConnect(); }));
     orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.2);
@@ -143,7 +146,7 @@ TEST_F(Notices, AKickOutOfAnotherKindIsALostConnection) {
   record({DISCONNECT});
   peer.push("msgid_P_KICKOUT_NTF", R"({"KickOutType":7})");
   ASSERT_TRUE(until([&] { return reconnect->reconnectPromptPanel() != nullptr; }));
-  EXPECT_TRUE(onScene<standin::noticeLeaveGame>().empty());
+  EXPECT_TRUE(onScene<noticeLeaveGame>().empty());
   EXPECT_FALSE(NetworkM->isConnect());
   EXPECT_FALSE(GlobalRegMsgM->notPromptDist);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "support/EngineFixture.h"
 
@@ -105,6 +106,46 @@ TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndIsDroppedSafely) {
   EXPECT_EQ(director->getTextInputFocus(), nullptr);
   director->injectText("lost");
   director->injectEditKey(EditKey::Return);
+}
+
+TEST_F(TextFieldTest, ATouchOffTheFieldEndsEditingBeforeItReachesItsTarget) {
+  auto account = box("account", 100);
+  auto button = Button::create();
+  button->setContentSize({100, 40});
+  button->setPosition(300, 0);
+  std::string seenAtClick;
+  button->addTouchEventListener([&](Widget&, TouchEventType type) {
+    if (type == TouchEventType::Began) seenAtClick = account->isEditing() ? "editing" : account->getText();
+  });
+  scene->addChild(button);
+  struct Case {
+    const char* label;
+    Vec2 at;
+    bool stillEditing;
+  };
+  for (const Case& c : {Case{"on the button", {310, 10}, false}, Case{"on empty ground", {600, 400}, false},
+                        Case{"on the field itself", {10, 110}, true},
+                        Case{"on the field's last point", {255.5f, 145.5f}, true},
+                        Case{"just past the field's right edge", {256.5f, 120}, false}}) {
+    SCOPED_TRACE(c.label);
+    account->setText("");
+    account->attachWithIME();
+    director->injectText("ab");
+    log.clear();
+    seenAtClick.clear();
+    tap(c.at.x, c.at.y);
+    director->injectText("x");  // lands only while the field still edits
+    EXPECT_EQ(account->isEditing(), c.stillEditing);
+    EXPECT_EQ(account->getText(), c.stillEditing ? "abx" : "ab");
+    if (!c.stillEditing) {
+      ASSERT_FALSE(log.empty());
+      EXPECT_EQ(log.front(), "account ended ab");
+    }
+    if (std::string(c.label) == "on the button") {
+      EXPECT_EQ(seenAtClick, "ab");  // ended before the button saw the touch begin
+    }
+    account->detachWithIME();
+  }
 }
 
 TEST_F(TextFieldTest, EscapeEndsEditingWithoutReturn) {

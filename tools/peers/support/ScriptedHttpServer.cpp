@@ -87,7 +87,7 @@ struct ScriptedHttpServer::Connection {
   SSL* ssl = nullptr;
 };
 
-ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls) : tls_(tls) {
+ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls, uint16_t port) : tls_(tls) {
   // TLS writes go through write(); a client that hangs up must not kill the test.
   if (tls_) std::signal(SIGPIPE, SIG_IGN);
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -96,7 +96,7 @@ ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls) : tls_(tls) {
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
+  addr.sin_port = htons(port);
   if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 64) != 0) {
     std::perror("ScriptedHttpServer: bind/listen");
     return;
@@ -224,6 +224,11 @@ void ScriptedHttpServer::serve(int fd) {
   if (!found) {
     route.status = 404;
     route.body = "no route";
+  }
+  if (route.responder) {
+    HttpResponder responder = std::move(route.responder);
+    route = responder(req);
+    route.responder = nullptr;
   }
 
   if (route.neverAnswer) {

@@ -27,7 +27,9 @@ std::string peerFrameHeader(uint32_t length, int32_t msgID, uint32_t serial);
 
 class ScriptedTcpPeer {
  public:
-  ScriptedTcpPeer();
+  // Listens on 127.0.0.1 at `port` (0: an ephemeral one); throws when the
+  // port cannot be had.
+  explicit ScriptedTcpPeer(uint16_t port = 0);
   ~ScriptedTcpPeer();
   ScriptedTcpPeer(const ScriptedTcpPeer&) = delete;
   ScriptedTcpPeer& operator=(const ScriptedTcpPeer&) = delete;
@@ -54,7 +56,7 @@ class ScriptedTcpPeer {
   // ---- scripted by message name ----
   // Names and ids come from the client's shipped res/network/msgid.json, read
   // here by the peer's own reader (so a fault in the client's table shows).
-  // The id of a name; the test fails loudly (0) for a name the file lacks.
+  // The id of a name; throws std::invalid_argument for a name the file lacks.
   static int32_t idOf(const std::string& name);
   // Each later frame of `request` is answered with `reply` and `body`, after
   // `delaySecs` on the runtime clock (0: at once, from the same poll).

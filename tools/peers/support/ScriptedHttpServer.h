@@ -1,11 +1,13 @@
 #pragma once
-// A real HTTP/1.1 server on 127.0.0.1 (ephemeral port) for client tests. Each
+// A real HTTP/1.1 server on 127.0.0.1 (ephemeral port) for client tests and
+// the development server. Each
 // path is scripted: status, headers, body, a delay, a chunked or slow body, a
 // connection cut short, or no answer at all. It runs on its own threads inside
 // the test process; requests it received can be inspected afterwards. With a
 // TlsTestIdentity it speaks HTTPS instead.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +22,11 @@ namespace orv::test {
 
 class TlsTestIdentity;
 
+struct ReceivedRequest;
+struct HttpRoute;
+// Computes a route's answer from the request (on the server's own thread).
+using HttpResponder = std::function<HttpRoute(const ReceivedRequest& request)>;
+
 struct HttpRoute {
   int status = 200;
   std::string body;
@@ -29,6 +36,7 @@ struct HttpRoute {
   size_t chunkSize = 0;            // > 0: chunked transfer encoding, this many bytes per chunk
   double chunkDelaySeconds = 0;    // pause between chunks (a slow body)
   bool closeEarly = false;         // announce the whole length, send half, close
+  HttpResponder responder;         // set: the answer is what it returns for the request
 
   // Chainable setters, so a test reads HttpRoute().withStatus(404).withBody("x").
   HttpRoute& withStatus(int s) { status = s; return *this; }
@@ -45,6 +53,7 @@ struct HttpRoute {
     return *this;
   }
   HttpRoute& cutShort() { closeEarly = true; return *this; }
+  HttpRoute& computedBy(HttpResponder fn) { responder = std::move(fn); return *this; }
 };
 
 struct ReceivedRequest {
@@ -58,7 +67,7 @@ struct ReceivedRequest {
 class ScriptedHttpServer {
  public:
   // Plain HTTP, or HTTPS with the given certificate and key.
-  explicit ScriptedHttpServer(const TlsTestIdentity* tls = nullptr);
+  explicit ScriptedHttpServer(const TlsTestIdentity* tls = nullptr, uint16_t port = 0);
   ~ScriptedHttpServer();
   ScriptedHttpServer(const ScriptedHttpServer&) = delete;
   ScriptedHttpServer& operator=(const ScriptedHttpServer&) = delete;

@@ -1,8 +1,7 @@
 #include "support/ScriptedTcpPeer.h"
 
-#include <gtest/gtest.h>
-
 #include <asio.hpp>
+#include <stdexcept>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -70,10 +69,10 @@ std::string encodePeerFrame(int32_t msgID, uint32_t serial, std::string_view bod
 }
 
 struct ScriptedTcpPeer::Impl {
-  explicit Impl(ScriptedTcpPeer& o) : owner(o) {
+  Impl(ScriptedTcpPeer& o, uint16_t port) : owner(o) {
     acceptor.open(tcp::v4());
     acceptor.set_option(tcp::acceptor::reuse_address(true));
-    acceptor.bind(loopback(0));
+    acceptor.bind(loopback(port));
     acceptor.listen();
     startAccept();
   }
@@ -174,7 +173,7 @@ struct ScriptedTcpPeer::Impl {
   }
 };
 
-ScriptedTcpPeer::ScriptedTcpPeer() : impl_(std::make_unique<Impl>(*this)) {}
+ScriptedTcpPeer::ScriptedTcpPeer(uint16_t port) : impl_(std::make_unique<Impl>(*this, port)) {}
 ScriptedTcpPeer::~ScriptedTcpPeer() = default;
 
 uint16_t ScriptedTcpPeer::port() const { return impl_->acceptor.local_endpoint().port(); }
@@ -206,8 +205,8 @@ int32_t ScriptedTcpPeer::idOf(const std::string& name) {
   auto& ids = shippedIds();
   auto it = ids.find(name);
   if (it == ids.end()) {
-    ADD_FAILURE() << "the shipped message table has no " << name;
-    return 0;
+    // A test reports the exception as its failure; the development server stops.
+    throw std::invalid_argument("the shipped message table has no " + name);
   }
   return it->second;
 }

@@ -1,0 +1,36 @@
+#include "app/uitab/login/editBox.h"
+
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+
+namespace orv::app {
+namespace {
+
+std::shared_ptr<engine::ui::EditBox> make(engine::Size size, const char* background, engine::ui::CapInsets insets,
+                                          const std::string& placeholder, bool password) {
+  auto box = engine::ui::EditBox::create(size, background);
+  box->setBackgroundCapInsets(insets);
+  box->setAnchorPoint({0, 0});
+  box->setPosition(0, 0);
+  box->setFontName(config().FONT_NAME);
+  box->setFontSize(edit_box::kFontSize);
+  box->setPlaceHolderFontSize(edit_box::kPlaceholderSize);
+  box->setPlaceHolder(placeholder);
+  box->setMaxLength(edit_box::kMaxCharacters);
+  box->setPasswordEnabled(password);
+  return box;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ui::EditBox> editBox(const std::string& placeholder, bool password) {
+  return make({227, 42}, "res/common/texture/background/bg_name.png", engine::Rect(50, 10, 61, 11), placeholder,
+               password);
+}
+
+std::shared_ptr<engine::ui::EditBox> editBoxLoginMain(const std::string& placeholder, bool password) {
+  return make({256, 46}, "res/uitab/uiLogin/textures/input_bg.png", engine::Rect(50, 10, 61, 11), placeholder,
+              password);
+}
+
+}  // namespace orv::app

@@ -1,0 +1,22 @@
+#pragma once
+// The two one-line entry boxes of the login forms: a text field on a
+// stretched background, the interface font at size 24 (placeholder 20), at
+// most 40 characters, anchored at its lower-left corner.
+#include <memory>
+#include <string>
+
+#include "engine/ui/EditBox.h"
+
+namespace orv::app {
+
+namespace edit_box {
+inline constexpr size_t kMaxCharacters = 40;
+inline constexpr float kFontSize = 24, kPlaceholderSize = 20;
+}  // namespace edit_box
+
+// The registration, e-mail and password forms' box (227 by 42).
+std::shared_ptr<engine::ui::EditBox> editBox(const std::string& placeholder, bool password = false);
+// The account panel's box (256 by 46).
+std::shared_ptr<engine::ui::EditBox> editBoxLoginMain(const std::string& placeholder, bool password = false);
+
+}  // namespace orv::app

@@ -1,0 +1,174 @@
+// The login road against the development server program: the test starts
+// the built orvane-devserver on its own copy of the fixtures, reads its
+// ready file, points the client at it (its run-time CA trusted for loopback
+// only) and stops it by its PID. The fixture account enters the zone of its
+// latest player and the main city opens; no log line carries the password or
+// the session id.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "app/ClientApp.h"
+#include "app/MenuM.h"
+#include "app/NetworkM.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/GlobalDefine.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/ModM.h"
+#include "app/network/LoginReqCache.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "app/uitab/login/loginSever/severGame.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedTcpPeer.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace orv::app {
+namespace {
+
+// The program with its fixtures and ready file, stopped by its PID.
+class DevServerProcess {
+ public:
+  explicit DevServerProcess(const orv::test::TempDir& dir) {
+    for (const char* name : {"zones.json", "accounts.json", "notices.json", "entergame.json"}) {
+      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+      if (text) dir.write(std::string("fixtures/") + name, *text);
+    }
+    const std::string fixtures = dir.file("fixtures"), ready = dir.file("ready"), log = dir.file("server.log");
+    readyFile_ = ready;
+    std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", fixtures, "--ready", ready};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~DevServerProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+  // The ready file's settings, once it is there (bounded wait).
+  std::map<std::string, std::string> waitReady() const {
+    std::map<std::string, std::string> out;
+    orv::test::pollUntil(
+        [&] {
+          auto text = fs::readFile(readyFile_);
+          if (!text || text->empty()) return false;
+          std::istringstream in(*text);
+          for (std::string line; std::getline(in, line);)
+            if (auto eq = line.find('='); eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 1);
+          return out.count("ORVANE_GAME_PORT") > 0;
+        },
+        [] {}, 10.0);
+    return out;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string readyFile_;
+};
+
+class DevServerRoad : public orv::test::EngineFixture {
+ protected:
+  DevServerRoad() {
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+  }
+  ~DevServerRoad() override {
+    if (HasFailure())
+      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+    client.reset();
+    sessionGlobals() = SessionGlobals{};
+    g_loginReqCache().wipe();
+    resetUiKitState();
+  }
+  void pump() { frame(0); }
+  bool until(const std::function<bool()>& done, double secs = 15.0) {
+    return orv::test::pollUntil(done, [this] { pump(); }, secs);
+  }
+  UILoginController* c() const { return loginController(); }
+
+  orv::test::LogCapture logs;
+  orv::test::ScopedWritableDir files;
+  orv::test::TempDir serverDir;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  CQzNetModule module;
+  std::unique_ptr<ClientApp> client;
+};
+
+TEST_F(DevServerRoad, TheFixtureAccountEntersZoneFourAndTheMainCityOpens) {
+  DevServerProcess server(serverDir);
+  ASSERT_TRUE(server.started());
+  auto ready = server.waitReady();
+  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+  BuildConfig b;
+  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
+  EXPECT_TRUE(b.HTTP_CA_FILE_LOOPBACK_ONLY);
+  ScopedBuildConfig cfg(b);
+  const int gamePort = std::stoi(ready["ORVANE_GAME_PORT"]);
+
+  std::vector<std::string> faults;
+  client = ClientApp::start(*director, module, faults);
+  ASSERT_TRUE(client);
+  runFor(3.0);
+  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  EXPECT_EQ(c()->allZone().size(), 4u);
+  EXPECT_EQ(c()->newZone().size(), 1u);
+  EXPECT_EQ(c()->severID(), 5);
+  c()->loginPanel()->setAccount("12345");
+  c()->loginPanel()->setPassword("pw");
+  c()->loginGame(*c()->loginPanel());
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  ASSERT_TRUE(g_loginReqCache().get());
+  const auto login = g_loginReqCache().get()->toJson();
+  EXPECT_EQ(login["ZoneID"], 5);
+  EXPECT_TRUE(login["ChannelID"].is_number_integer());
+  EXPECT_EQ(c()->severID(), 4);  // the zone of the latest player
+
+  c()->selZone();
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+  EXPECT_EQ(c()->playerID(), 9001);
+  EXPECT_EQ(NetworkM->ipGS(), "127.0.0.1");
+  EXPECT_EQ(NetworkM->portGs(), gamePort);
+  runFor(2.0);
+  EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
+
+  const std::string sid = sessionGlobals().SID;
+  ASSERT_FALSE(sid.empty());
+  // "pw" as a word of its own (not inside another word).
+  auto holdsPassword = [](const std::string& line) {
+    auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+    for (size_t at = line.find("pw"); at != std::string::npos; at = line.find("pw", at + 1))
+      if ((at == 0 || !word(line[at - 1])) && (at + 2 >= line.size() || !word(line[at + 2]))) return true;
+    return false;
+  };
+  for (const auto& line : logs.lines()) {
+    EXPECT_EQ(line.find(sid), std::string::npos) << line;
+    EXPECT_FALSE(holdsPassword(line)) << line;
+  }
+}
+
+}  // namespace
+}  // namespace orv::app

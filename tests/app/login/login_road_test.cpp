@@ -1,0 +1,850 @@
+// The login screen of a started client against loopback peers: an HTTPS user
+// centre and a scripted game server. The road from the zone list to the main
+// city, the retry and the error forms of the user-centre exchanges, the
+// version decision, and the enter-game acknowledgement.
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/GameDataM.h"
+#include "app/MenuM.h"
+#include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
+#include "app/ScreenGlobals.h"
+#include "app/ZAR/ZARConfig.h"
+#include "app/tools/DeviceBridge.h"
+#include "app/common/EventNames.h"
+#include "app/common/GlobalDefine.h"
+#include "app/common/LangM.h"
+#include "app/common/MyUpdate.h"
+#include "app/common/UserCenterScramble.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/ModM.h"
+#include "app/network/CliPrompt.h"
+#include "app/network/LoginReqCache.h"
+#include "app/network/UserCenter.h"
+#include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/common/UIMsg.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/common/text/CustomLabel.h"
+#include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "app/uitab/login/loginChild/loginSelectAccount.h"
+#include "app/uitab/login/inforPanel/inforPanel.h"
+#include "app/uitab/login/inforPanel/registerAccount.h"
+#include "app/uitab/login/loginForms.h"
+#include "app/uitab/login/passwordSever/passwordSever.h"
+#include "app/uitab/login/loginSever/severGame.h"
+#include "app/uitab/login/loginSever/severIntro.h"
+#include "app/uitab/login/loginSever/severPanel.h"
+#include "app/uitab/login/loginSever/zoneTexts.h"
+#include "app/uitab/login/noticePanel/noticePanel.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/AppExit.h"
+#include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedTcpPeer.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+#include "support/UserCenterPeer.h"
+
+namespace orv::app {
+namespace {
+
+constexpr const char* kPassword = "pw-road-secret";
+constexpr const char* kSid = "sid-road-secret";
+
+template <typename T>
+T* findNode(engine::Node* root) {
+  if (!root) return nullptr;
+  if (auto* t = dynamic_cast<T*>(root)) return t;
+  for (const auto& c : root->getChildren())
+    if (auto* t = findNode<T>(c.get())) return t;
+  return nullptr;
+}
+
+class LoginRoad : public orv::test::EngineFixture {
+ protected:
+  LoginRoad() : cfg(uc.config()) {
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+    loginGlobals().TESTUPFLAG = false;
+  }
+  ~LoginRoad() override {
+    // The client's own account of a failure.
+    if (HasFailure())
+      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+    client.reset();
+    sessionGlobals() = SessionGlobals{};
+    g_loginReqCache().wipe();
+    loginGlobals().TESTUPFLAG = false;
+    resetUiKitState();
+  }
+
+  nlohmann::json zones(uint16_t zone4Port = 0) const {
+    auto z = [&](int id, int isNew, int state, uint16_t port) {
+      return nlohmann::json{{"ZoneID", id},         {"ZoneName", "Z" + std::to_string(id)},
+                            {"ZoneState", state},   {"IsNew", isNew},
+                            {"IP", "127.0.0.1"},    {"Domain", "localhost"},
+                            {"Port", port ? port : peer.port()}};
+    };
+    return nlohmann::json::array({z(3, 0, 1, 0), z(4, 0, 2, zone4Port), z(5, 1, 1, 0), z(7, 0, 3, 0)});
+  }
+  nlohmann::json zoneReply(nlohmann::json extra = nlohmann::json::object(), uint16_t zone4Port = 0) const {
+    nlohmann::json r = {{"ErrCode", 0}, {"AllZone", zones(zone4Port)}};
+    for (auto& [k, v] : extra.items()) r[k] = v;
+    return r;
+  }
+
+  void start(const nlohmann::json& zoneList, const std::function<void()>& beforeLogin = nullptr) {
+    uc.answer("/getallzone", zoneList);
+    std::vector<std::string> faults;
+    client = ClientApp::start(*director, module, faults);
+    ASSERT_TRUE(client);
+    if (beforeLogin) beforeLogin();
+    for (int i = 0; i < 200 && !(director->getRunningScene()->getName() == "MainScene" && !director->isInTransition());
+         ++i)
+      frame();
+    runFor(1.0);  // the start-up notice fades, then the login screen opens
+  }
+
+  void pump() {
+    peer.poll();
+    peer2.poll();
+    frame(0);
+  }
+  bool until(const std::function<bool()>& done, double secs = 10.0) {
+    return orv::test::pollUntil(done, [this] { pump(); }, secs);
+  }
+  void settle() { orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.3); }
+
+  UILoginController* c() const { return loginController(); }
+  void waitForAccountPanel() {
+    ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  }
+  void logIn(const std::string& account = "12345") {
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    c()->loginPanel()->setAccount(account);
+    c()->loginPanel()->setPassword(kPassword);
+    c()->loginGame(*c()->loginPanel());
+  }
+  // The road to the zone entry panel, with the players given.
+  void toZoneEntry(nlohmann::json players = nlohmann::json::array()) {
+    uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}, {"SID", kSid}});
+    uc.answer("/getplayerlst", {{"ErrCode", 0}, {"PlayerLst", players}});
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  }
+  // A tap on the zone entry panel's enter button, once the panel has popped in.
+  void pressEnter() {
+    runFor(0.5);
+    auto& b = c()->zoneEntryPanel()->enterBtn();
+    ASSERT_TRUE(b.isTouchEnabled());
+    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
+    tap(at.x, at.y);
+    ASSERT_FALSE(b.isTouchEnabled());  // locked while the request runs
+  }
+  template <typename T>
+  T* notice() const {
+    return findNode<T>(loginLayer());
+  }
+  std::string lastPrompt() const {
+    auto prompts = PromptPanel::last();
+    return prompts.empty() ? std::string("<none>") : prompts.back()->text().getString();
+  }
+
+  orv::test::LogCapture logs;
+  orv::test::ScopedWritableDir files;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  orv::test::UserCenterPeer uc;
+  ScopedBuildConfig cfg;
+  orv::test::ScriptedTcpPeer peer, peer2;
+  CQzNetModule module;
+  std::unique_ptr<ClientApp> client;
+};
+
+TEST_F(LoginRoad, TheAccountLogsInEntersItsLatestZoneAndOpensTheMainCity) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  // The only new zone is picked ahead of the login and connected to.
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  EXPECT_EQ(c()->severID(), 5);
+  ASSERT_TRUE(until([&] { return peer.hasClient(); }));
+  const auto zoneReq = uc.requests("/getallzone").at(0);
+  EXPECT_TRUE(zoneReq["BaseVersion"].is_number());
+  EXPECT_TRUE(zoneReq["UpVersion"].is_number());
+
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 3}, {"MTime", 100}},
+                                                            {{"ZoneID", 4}, {"MTime", 200}},
+                                                            {{"ZoneID", 7}, {"MTime", 200}}})));
+  const auto login = uc.requests("/login").at(0);
+  EXPECT_EQ(login["ZoneID"], 5);
+  EXPECT_TRUE(login["ChannelID"].is_number_integer());
+  EXPECT_EQ(login["ChannelID"], 0);
+  EXPECT_EQ(login["UserName"], "12345");
+  ASSERT_TRUE(g_loginReqCache().get());
+  EXPECT_EQ(g_loginReqCache().get()->toJson(), login);
+  EXPECT_EQ(uc.requests("/getplayerlst").at(0), (nlohmann::json{{"UserID", 501}}));
+  // The first of the two latest players wins.
+  EXPECT_EQ(c()->severID(), 4);
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  ASSERT_FALSE(GameDataM->accounts().empty());
+  EXPECT_EQ(GameDataM->accounts().front().userName, "12345");
+
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_full.json"));
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
+  EXPECT_EQ(uc.requests("/selzone").at(0), (nlohmann::json{{"UserID", 501}, {"SelZoneID", 4}}));
+  auto enter = nlohmann::json::parse(peer.framesNamed("msgid_P_ENTERGS_REQ").at(0).body);
+  EXPECT_EQ(enter, (nlohmann::json{{"PlayerID", 9001}, {"SID", kSid}, {"UserID", 501}, {"ChannelID", "0"}}));
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+  runFor(2.0);
+  EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
+  for (const auto& line : logs.lines()) {
+    EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    EXPECT_EQ(line.find(kSid), std::string::npos) << line;
+  }
+}
+
+TEST_F(LoginRoad, PlayersWithoutATimeLeaveTheNewZonePickAndNoUsableZoneEndsTheFlow) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 3}, {"MTime", 0}}, {{"ZoneID", 4}}})));
+  EXPECT_EQ(c()->severID(), 5);  // the only new zone
+
+  client.reset();
+  resetUiKitState();
+  ASSERT_NO_FATAL_FAILURE(start(
+      {{"ErrCode", 0}, {"AllZone", nlohmann::json::array({{{"ZoneID", "x"}, {"Port", 1}}, {{"ZoneID", 2}}})}}));
+  ASSERT_TRUE(until([&] { return logs.contains("no usable zone"); }));
+  settle();
+  EXPECT_EQ(c()->loginPanel(), nullptr);
+  EXPECT_TRUE(c()->allZone().empty());
+}
+
+TEST_F(LoginRoad, AFailedLoginIsRetriedWithTheSameBody) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  uc.route("/login", orv::test::HttpRoute().withStatus(500));
+  ASSERT_NO_FATAL_FAILURE(logIn());
+  ASSERT_TRUE(until([&] { return notice<noticeConnectFail>() != nullptr; }));
+  EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
+  uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}, {"SID", kSid}});
+  uc.answer("/getplayerlst", {{"ErrCode", 0}});
+  notice<noticeConnectFail>()->ok();
+  runFor(0.5);  // the notice shrinks away, then retries
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  auto bodies = uc.requests("/login");
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[0], bodies[1]);
+  // No players: the last zone of the list.
+  EXPECT_EQ(c()->severID(), 7);
+}
+
+TEST_F(LoginRoad, RepliesThatCannotBeReadShowPrompt53AndGoNoFurther) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  const std::string expected = errorPromptText(53).value_or("?");
+  struct Case {
+    const char* what;
+    std::function<void()> script;
+  } cases[] = {
+      {"not JSON", [&] { uc.answerRaw("/login", myencode("not json")); }},
+      {"no ErrCode", [&] { uc.answer("/login", {{"UserID", 501}, {"SID", kSid}}); }},
+      {"no SID", [&] { uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}}); }},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    PromptPanel::close();
+    k.script();
+    const size_t before = uc.requests("/login").size();
+    c()->loginPanel()->setAccount("12345");
+    c()->loginPanel()->setPassword(kPassword);
+    c()->loginGame(*c()->loginPanel());
+    ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
+    EXPECT_EQ(uc.requests("/login").size(), before + 1);
+    EXPECT_EQ(lastPrompt(), expected);
+    settle();
+    EXPECT_TRUE(uc.requests("/getplayerlst").empty());
+    EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
+  }
+}
+
+TEST_F(LoginRoad, NoticeTypesTwoGoesOnOneAndThreeStop) {
+  for (int type : {1, 2, 3}) {
+    SCOPED_TRACE(type);
+    client.reset();
+    resetUiKitState();
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"NoticeType", type}, {"NoticeSubject", "S"}, {"NoticeContent", "C"}})));
+    if (type == 2) {
+      ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    } else {
+      ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() >= 1 && c(); }));
+      settle();
+      EXPECT_EQ(c()->loginPanel(), nullptr);
+      EXPECT_TRUE(c()->allZone().empty());
+    }
+  }
+}
+
+TEST_F(LoginRoad, VersionDecision) {
+  struct Case {
+    const char* what;
+    nlohmann::json extra;
+    std::optional<std::string> box;  // the blocking box's text
+    int updates;
+  } cases[] = {
+      {"MinVersion 0, with an address", {{"MinVersion", 0}, {"UpdateUrl", "https://store.example/x"}},
+       "版本过低，请前往平台更新", 0},
+      {"MinVersion \"0\", with an address", {{"MinVersion", "0"}, {"UpdateUrl", "https://store.example/x"}},
+       "游戏变更，请前往更新", 0},
+      {"MinVersion \"0\", no address", {{"MinVersion", "0"}}, "版本过低，请自行前往平台更新", 0},
+      {"an update below 1 KiB", {{"CliVersion", 9.5}, {"UpdatePackSize", 1023}}, std::nullopt, 0},
+      {"an update of 1 KiB", {{"CliVersion", 9.5}, {"UpdatePackSize", "1024"}}, std::nullopt, 1},
+      {"a bad CliVersion", {{"CliVersion", "x"}, {"UpdatePackSize", 4096}}, std::nullopt, 0},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    client.reset();
+    resetUiKitState();
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply(k.extra)));
+    ASSERT_TRUE(until([&] { return c() && (c()->versionBox() || c()->loginPanel()); }));
+    EXPECT_EQ(c()->updateRuns(), k.updates);
+    if (k.box) {
+      ASSERT_NE(c()->versionBox(), nullptr);
+      EXPECT_EQ(c()->versionBox()->label().getText(), getLangTxt(*k.box));
+      EXPECT_EQ(c()->loginPanel(), nullptr);
+    } else {
+      EXPECT_EQ(c()->versionBox(), nullptr);
+    }
+  }
+  // The tester's flag forces the update.
+  client.reset();
+  resetUiKitState();
+  loginGlobals().TESTUPFLAG = true;
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  EXPECT_EQ(c()->updateRuns(), 1);
+}
+
+TEST_F(LoginRoad, TheStoreAddressOpensOnlyWhenHttpsAndTheBoxLeavesTheGameEitherWay) {
+  for (const char* url : {"https://store.example/orvane", "http://store.example/orvane", "market://details?id=x"}) {
+    SCOPED_TRACE(url);
+    client.reset();
+    resetUiKitState();
+    clearExitRequest();
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"MinVersion", 1}, {"UpdateUrl", url}})));
+    std::vector<std::string> opened;
+    DeviceBridgeM->setUrlOpener([&](const std::string& u) {
+      opened.push_back(u);
+      return true;
+    });
+    ASSERT_TRUE(until([&] { return c() && c()->versionBox(); }));
+    auto b = c()->versionBox()->buttons().at(0).target.lock();
+    ASSERT_TRUE(b);
+    auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    tap(at.x, at.y);
+    runFor(0.5);
+    EXPECT_EQ(opened, std::string(url).rfind("https://", 0) == 0 ? std::vector<std::string>{url}
+                                                                 : std::vector<std::string>{});
+    EXPECT_TRUE(exitRequested());
+    clearExitRequest();
+  }
+}
+
+TEST_F(LoginRoad, AnIphoneBuildNewerThanTheCentresIsUnderReviewUnlessAnUpdateWasEverInstalled) {
+  for (bool updated : {false, true}) {
+    SCOPED_TRACE(updated);
+    client.reset();
+    resetUiKitState();
+    sessionGlobals() = SessionGlobals{};
+    if (updated) {
+      // An update of the shipped version, so nothing wipes it.
+      ASSERT_TRUE(fs::makeDirectories(fs::joinPath(fs::writableDir(), "src")));
+      ASSERT_TRUE(fs::writeFileAtomic(fs::joinPath(fs::writableDir(), MyUpdate::kVersionFile),
+                                      MyUpdate::upVersionLine(config().BaseVersion)));
+      ASSERT_TRUE(fs::writeFileAtomic(fs::joinPath(fs::writableDir(), "haveUpFileLst"), "x"));
+    }
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"CliVersion", 0.9}, {"InCheckFlag", "1"}}),
+                                  [] { DeviceBridgeM->setPlatform(platform::TargetPlatform::IPhone); }));
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    EXPECT_EQ(sessionGlobals().IsCheckVersion, !updated);
+  }
+}
+
+TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {
+  BuildConfig b = uc.config();
+  b.BaseVersion = Version::fromThousandths(1200);
+  ScopedBuildConfig newer(b);
+  const std::string versionFile = fs::joinPath(fs::writableDir(), MyUpdate::kVersionFile);
+  ASSERT_TRUE(fs::makeDirectories(fs::joinPath(fs::writableDir(), "src")));
+  ASSERT_TRUE(fs::writeFileAtomic(versionFile, MyUpdate::upVersionLine(Version::fromThousandths(1100))));
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  EXPECT_FALSE(fs::isFile(versionFile));
+  EXPECT_EQ(c()->versionLabel()->getString(), getLangTxt("VER ") + "1.200");
+}
+
+TEST_F(LoginRoad, APlayerIdThatIsNoNumberSendsNothingAndFreesTheButton) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", "x"}});
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
+  EXPECT_EQ(lastPrompt(), errorPromptText(53).value_or("?"));
+  settle();
+  EXPECT_TRUE(peer.framesNamed("msgid_P_ENTERGS_REQ").empty());
+  EXPECT_TRUE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
+}
+
+TEST_F(LoginRoad, OneEnterRequestPerAttemptWhateverTheConnectionEvents) {
+  // Zone 4 lives on a server of its own, so entering it needs a new connection.
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply(nlohmann::json::object(), peer2.port())));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 4}, {"MTime", 9}}})));
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  peer2.drop("msgid_P_ENTERGS_REQ");
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !peer2.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
+  EXPECT_FALSE(c()->establishListening());
+  ObjNotificationM->postEvent(ESTABLISH);
+  settle();
+  EXPECT_EQ(peer2.framesNamed("msgid_P_ENTERGS_REQ").size(), 1u);
+}
+
+TEST_F(LoginRoad, EnterGameErrorsAndTheSecondAttempt) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  auto clickBox = [&] {
+    auto* box = c()->enterGameBox();
+    ASSERT_NE(box, nullptr);
+    auto b = box->buttons().at(0).target.lock();
+    ASSERT_TRUE(b);
+    auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    tap(at.x, at.y);
+    settle();
+  };
+
+  // 16: the box, then the enter button takes touches again.
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", R"({"ErrCode":16})");
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return c()->enterGameBox() != nullptr; }));
+  EXPECT_EQ(c()->enterGameBox()->label().getText(), errorOwnText(16).value_or(getLangTxt(kUnknownErrorText)));
+  EXPECT_FALSE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
+  ASSERT_NO_FATAL_FAILURE(clickBox());
+  EXPECT_TRUE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
+
+  // 98: back to the account panel.
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", R"({"ErrCode":98})");
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_ENTERGS_REQ").size() == 2 && c()->enterGameBox(); }));
+  const std::string text = c()->enterGameBox()->label().getText();
+  const std::string tail = getLangTxt("，") + getLangTxt("点击确定返回登录");
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  ASSERT_NO_FATAL_FAILURE(clickBox());
+  EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
+  ASSERT_NE(c()->loginPanel(), nullptr);
+  EXPECT_TRUE(c()->loginPanel()->isVisible());
+
+  // The same handler serves the next attempt, which succeeds.
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_minimal.json"));
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+}
+
+TEST(AccountRow, ShortNamesCountWideCharactersTwice) {
+  struct Case {
+    std::string name, shown;
+  } cases[] = {
+      {"abcdefghijk", "abcdefghijk"},
+      {"abcdefghijkl", "abcdefghijk..."},
+      {"abcdefghijklmno", "abcdefghijk..."},
+      {"\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80",
+       "\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80\xE4\xB8\x80..."},
+      {"abcdefghi\xEF\xBC\xA1", "abcdefghi\xEF\xBC\xA1"},    // a full-width A: width 11
+      {"abcdefghij\xEF\xBC\xA1", "abcdefghij\xEF\xBC\xA1..."},  // width 12
+  };
+  for (auto& k : cases) EXPECT_EQ(accountLayout::GetShortName(k.name, 11, 11), k.shown) << k.name;
+}
+
+TEST_F(LoginRoad, TheRememberedAccountsDropDownShrinksAsAccountsGo) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  for (int i = 1; i <= 5; ++i) GameDataM->saveIDNode(AccountRecord{"1000" + std::to_string(i), "pw" + std::to_string(i), 5});
+  c()->getFirstCacheUser();
+  c()->initLogin();
+  auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->accountText()->getString(), "10005");  // the newest first
+  EXPECT_EQ(panel->getPassword(), "pw5");
+  EXPECT_FALSE(panel->dropDownOpen());
+  EXPECT_EQ(panel->dropDownBackground()->getContentSize().height, 160);
+  ASSERT_EQ(panel->dropDownList()->getItemCount(), 5u);
+  auto row = [&](size_t i) { return static_cast<accountLayout*>(panel->dropDownList()->getItem(i)); };
+  row(0)->deleteAccount();
+  row(0)->deleteAccount();
+  EXPECT_EQ(panel->dropDownBackground()->getContentSize().height, 160);  // three rows
+  EXPECT_EQ(panel->accountText()->getString(), "10005");  // what is shown stays
+  for (int i = 0; i < 3 && panel->dropDownList()->getItemCount() > 0; ++i) row(0)->deleteAccount();
+  EXPECT_EQ(panel->dropDownList()->getItemCount(), 0u);
+  EXPECT_EQ(panel->dropDownBackground()->getContentSize().height, 40);
+  EXPECT_TRUE(GameDataM->accounts().empty());
+  // The other-account row: an empty account panel with a back arrow.
+  ObjNotificationM->postEvent(LOGIN_OTHER_ACCOUNT);
+  ASSERT_NE(c()->loginPanel(), nullptr);
+  EXPECT_EQ(dynamic_cast<loginSelectAccount*>(c()->loginPanel()), nullptr);
+  EXPECT_NE(c()->loginPanel()->backArea(), nullptr);
+}
+
+TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst) {
+  BuildConfig b = uc.config();
+  b.DefaultPassword = "246810";
+  ScopedBuildConfig withDefault(b);
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  auto& box = c()->loginPanel()->accountBox();
+  c()->loginPanel()->setPassword("typed");
+  box.attachWithIME();
+  box.insertText("7");
+  EXPECT_EQ(c()->loginPanel()->getPassword(), "246810");
+
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  GameDataM->saveIDNode(AccountRecord{"old@x.com", "pw-old", std::nullopt});
+  uc.answer("/quickreg", {{"ErrCode", 0}, {"UserName", "700001"}, {"Password", "qk-pass"}});
+  c()->loginPanel()->quickReg();
+  ASSERT_TRUE(until([&] { return c()->loginPanel()->quickResult() != nullptr; }));
+  // The result shows the handed-out account in clear; its OK remembers it.
+  auto* result = c()->loginPanel()->quickResult();
+  EXPECT_EQ(result->shownUserID(), "700001");
+  EXPECT_EQ(result->shownPw(), "qk-pass");
+  EXPECT_EQ(GameDataM->accounts().size(), 1u);
+  result->cancel();
+  runFor(0.5);
+  ASSERT_EQ(GameDataM->accounts().size(), 2u);
+  EXPECT_EQ(GameDataM->accounts().front().userName, "700001");
+  EXPECT_EQ(GameDataM->accounts().front().password, "qk-pass");
+  // The login shows the handed-out account, remembered.
+  auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getAccount(), "700001");
+}
+
+// A channel's plug-in that hands the login screen what the test gives it.
+struct TestChannel : ChannelPlugin {
+  std::function<void(const ChannelLoginRecord&)> success;
+  void init4first() override {}
+  void init4Login(ChannelScreenLogin ok, ChannelLoginFailure) override { success = std::move(ok); }
+};
+
+TEST_F(LoginRoad, AChannelLoginSendsItsTextIdAndItsTokenAndAnEmptyNameIsIgnored) {
+  auto plugin = std::make_unique<TestChannel>();
+  TestChannel* channel = plugin.get();
+  ZARConfig::install(std::move(plugin));
+  struct Off {
+    ~Off() { ZARConfig::install(nullptr); }
+  } off;
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  MenuM->clickLogin();  // a channel build opens it after the channel's first step
+  ASSERT_TRUE(until([&] { return c() && channel->success; }));
+  for (const char* name : {"", "0"}) {
+    channel->success({"77", name, "tok-secret"});
+    settle();
+    EXPECT_TRUE(uc.requests("/login").empty()) << name;
+  }
+  uc.answer("/login", {{"ErrCode", 0}, {"UserID", 880001}, {"SID", kSid}});
+  uc.answer("/getplayerlst", {{"ErrCode", 0}});
+  channel->success({"77", "880001", "tok-secret"});
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  const auto login = uc.requests("/login").at(0);
+  EXPECT_EQ(login["ChannelID"], "77");
+  EXPECT_EQ(login["UserName"], "880001");
+  EXPECT_EQ(login["Password"], "tok-secret");
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  EXPECT_TRUE(GameDataM->accounts().empty());  // a channel's token is never remembered
+  for (const auto& line : logs.lines()) EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
+}
+
+// The store edition's plug-in: which of its logins the screen asked for.
+struct StoreChannel : ChannelPlugin {
+  int weixin = 0, qq = 0, surno = 0, resets = 0;
+  void init4first() override {}
+  std::string moduleName() const override { return "app.ZAR.ZARSurno"; }
+  void init4Login(ChannelScreenLogin, ChannelLoginFailure) override { ++surno; }
+  void init4Login_weixin(ChannelScreenLogin, ChannelLoginFailure) override { ++weixin; }
+  void init4Login_qq(ChannelScreenLogin, ChannelLoginFailure) override { ++qq; }
+  void resetAppstoreLogin() override { ++resets; }
+};
+
+TEST_F(LoginRoad, TheStoreEditionResumesItsRememberedLoginType) {
+  constexpr int64_t kNow = 1767225600;
+  struct Case {
+    const char* type;
+    int64_t age;
+    bool fromGame;
+    int weixin, qq, resets;
+    const char* marker;  // on the button of the type
+  } cases[] = {
+      {"weixin", 172800, false, 0, 0, 1, "上次登录方式"},
+      {"weixin", 172799, false, 1, 0, 0, "当前登录方式"},
+      {"qq", 999999, false, 0, 1, 0, "当前登录方式"},
+      {"surno", 0, false, 0, 0, 0, "上次登录方式"},
+      {"weixin", 0, true, 0, 0, 1, "上次登录方式"},
+  };
+  BuildConfig b = uc.config();
+  b.AppStorePackge = true;
+  ScopedBuildConfig store(b);
+  struct Off {
+    ~Off() { ZARConfig::install(nullptr); }
+  } off;
+  for (auto& k : cases) {
+    SCOPED_TRACE(std::string(k.type) + " " + std::to_string(k.age) + (k.fromGame ? " from the game" : ""));
+    client.reset();
+    resetUiKitState();
+    auto plugin = std::make_unique<StoreChannel>();
+    StoreChannel* channel = plugin.get();
+    ZARConfig::install(std::move(plugin));
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply(), [&] {
+      MenuM->setController(menu_entry::Login, [](const Menu::ScreenArgs&) -> UIControllerPtr {
+        return std::make_shared<UILoginController>(LoginDeps{nullptr, nullptr, [] { return kNow; }});
+      });
+      ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_COMMON));
+      GameDataM->save("AppstoreLoginType", k.type);
+      GameDataM->save("LoginTime", kNow - k.age);
+    }));
+    screenGlobals().ReturnLoginFlag = k.fromGame;
+    MenuM->clickLogin();  // a channel build opens it after the channel's first step
+    ASSERT_TRUE(until([&] { return c() && c()->storeButton("surno"); }));
+    EXPECT_TRUE(loginGlobals().AppStorePackgeAndSWQ);
+    EXPECT_EQ(channel->weixin, k.weixin);
+    EXPECT_EQ(channel->qq, k.qq);
+    EXPECT_EQ(channel->resets, k.resets);
+    EXPECT_EQ(c()->loginTypeMarker(k.type), getLangTxt(k.marker));
+  }
+}
+
+TEST_F(LoginRoad, TheStoreEditionBackFromTheGameLogsSurnoInAgainAtOnce) {
+  BuildConfig b = uc.config();
+  b.AppStorePackge = true;
+  ScopedBuildConfig store(b);
+  ZARConfig::install(std::make_unique<StoreChannel>());
+  struct Off {
+    ~Off() { ZARConfig::install(nullptr); }
+  } off;
+  uc.answer("/login", {{"ErrCode", 0}, {"UserID", 501}, {"SID", kSid}});
+  uc.answer("/getplayerlst", {{"ErrCode", 0}});
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply(), [&] {
+    ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_COMMON));
+    GameDataM->save("AppstoreLoginType", "surno");
+  }));
+  screenGlobals().ReturnLoginFlag = true;
+  auto& g = sessionGlobals();
+  g.UserID = 501;
+  g.SID = "sid-before";
+  g.ChannelID = "9";
+  MenuM->clickLogin();
+  ASSERT_TRUE(until([&] { return !uc.requests("/login").empty(); }));
+  const auto login = uc.requests("/login").at(0);
+  EXPECT_EQ(login["UserName"], "501");
+  EXPECT_EQ(login["Password"], "sid-before");
+  EXPECT_EQ(login["ChannelID"], "9");
+  EXPECT_FALSE(c()->storeButton("surno")->isVisible());
+}
+
+nlohmann::json manyZones(size_t n, uint16_t port) {
+  nlohmann::json all = nlohmann::json::array();
+  for (size_t i = 1; i <= n; ++i)
+    all.push_back({{"ZoneID", 100 + i}, {"ZoneName", "Z" + std::to_string(i)}, {"ZoneState", 1}, {"IsNew", 0},
+                   {"IP", "127.0.0.1"}, {"Port", port}});
+  return {{"ErrCode", 0}, {"AllZone", all}};
+}
+
+TEST_F(LoginRoad, TheZoneListPagesCountListPositionsFromTheTop) {
+  struct Case {
+    size_t zones;
+    std::vector<std::pair<size_t, size_t>> pagesFromTop;  // after the own-teams page
+  } cases[] = {{25, {{21, 25}, {11, 20}, {1, 10}}}, {11, {{11, 11}, {1, 10}}}};
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.zones);
+    client.reset();
+    resetUiKitState();
+    ASSERT_NO_FATAL_FAILURE(start(manyZones(k.zones, peer.port())));
+    ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+    EXPECT_EQ(c()->severID(), static_cast<int64_t>(100 + k.zones));  // no players: the last zone
+    auto panel = severPanel::create(*c()->zoneEntryPanel());
+    const auto& pages = panel->numList();
+    auto top = panel->pageButtonsFromTop();
+    ASSERT_EQ(top.size(), k.pagesFromTop.size() + 1);
+    EXPECT_EQ(top[0], pages.back().button.get());
+    EXPECT_FALSE(pages.back().floor);  // the own-teams page, selected first
+    EXPECT_EQ(panel->selectDesc().getString(), getLangTxt("本账号拥有的战队"));
+    for (size_t i = 0; i < k.pagesFromTop.size(); ++i) {
+      const size_t index = pages.size() - 2 - i;
+      EXPECT_EQ(top[i + 1], pages[index].button.get());
+      EXPECT_EQ(pages[index].floor, k.pagesFromTop[i].first);
+      EXPECT_EQ(pages[index].ceil, k.pagesFromTop[i].second);
+    }
+    // The top block shows its last position first; unused slots go.
+    const auto [floor, ceil] = k.pagesFromTop.front();
+    panel->listBtnEvent(pages.size() - 2);
+    for (size_t slot = 0; slot < 10; ++slot) {
+      const bool used = slot <= ceil - floor;
+      EXPECT_EQ(panel->severView()[slot]->isEnabled(), used) << slot;
+      if (used) {
+        EXPECT_EQ(panel->severView()[slot]->zone()->ZoneID, static_cast<int64_t>(100 + ceil - slot)) << slot;
+      }
+    }
+  }
+}
+
+TEST_F(LoginRoad, ANewZoneInMaintenanceIsRecommendedAndItsRowSaysMaintenance) {
+  nlohmann::json reply = zoneReply();
+  reply["AllZone"][3]["IsNew"] = 1;  // zone 7, state 3
+  ASSERT_NO_FATAL_FAILURE(start(reply, [] { MenuM->LOGINAGAIN = true; }));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  settle();
+  EXPECT_FALSE(peer.hasClient());  // a later login screen does not connect ahead
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  ASSERT_EQ(c()->severID(), 7);
+  EXPECT_EQ(c()->zoneEntryPanel()->severState().getString(), getLangTxt("推荐"));
+  auto panel = severPanel::create(*c()->zoneEntryPanel());
+  panel->listBtnEvent(0);  // the one page of positions 1-4
+  ASSERT_TRUE(panel->severView()[0]->zone());
+  EXPECT_EQ(panel->severView()[0]->zone()->ZoneID, 7);
+  EXPECT_EQ(panel->severView()[0]->state().getString(), getLangTxt("维护"));
+  // A row's choice makes its zone the chosen one and closes the list.
+  c()->setZoneListPanel(panel);
+  ObjNotificationM->postEvent(LOGIN_SEL_ZONE, EventData{{"zone", zoneToJson(*panel->severView()[3]->zone())}});
+  EXPECT_EQ(c()->severID(), 3);
+  EXPECT_EQ(sessionGlobals().ZoneID, 3);
+  EXPECT_EQ(c()->zoneListPanel(), nullptr);
+}
+
+TEST(LoginForms, ChecksRunInTheirOrder) {
+  const std::string pw16(16, 'p'), pw17(17, 'p');
+  const std::string mail36 = std::string(29, 'a') + "@x.com1", mail37 = std::string(30, 'a') + "@x.com1";
+  ASSERT_EQ(mail36.size(), 36u);
+  struct Case {
+    const char* what;
+    std::string account, pw, again;
+    FormCheck registration, change;
+  } cases[] = {
+      {"all good", "a_b@x.com", "pw", "pw", FormCheck::Pass, FormCheck::Pass},
+      {"16 bytes", "a_b@x.com", pw16, pw16, FormCheck::Pass, FormCheck::Pass},
+      {"17 bytes beat a different confirmation", "a_b@x.com", pw17, "other", FormCheck::DiffPw2, FormCheck::DiffPw2},
+      {"different", "a_b@x.com", "pw", "wp", FormCheck::DiffPw1, FormCheck::DiffPw1},
+      {"empty confirmation", "a_b@x.com", "pw", "", FormCheck::NoneRes, FormCheck::Null},
+      {"empty account", "", "pw", "pw", FormCheck::NoneRes, FormCheck::Null},
+      {"no e-mail, passwords first", "12345", pw17, "pw", FormCheck::DiffPw2, FormCheck::DiffPw2},
+      {"no e-mail", "12345", "pw", "pw", FormCheck::ErrorAcc1, FormCheck::ErrorAcc1},
+      {"36 bytes", mail36, "pw", "pw", FormCheck::Pass, FormCheck::Pass},
+      {"37 bytes", mail37, "pw", "pw", FormCheck::ErrorAcc2, FormCheck::Pass},
+  };
+  for (auto& k : cases) {
+    EXPECT_EQ(checkRegistration(k.account, k.pw, k.again), k.registration) << k.what;
+    // The change form's old password is given; its new one is `pw`.
+    EXPECT_EQ(checkPasswordChange(k.account, "old", k.pw, k.again), k.change) << k.what;
+  }
+  // An empty new password with a filled confirmation: they differ.
+  EXPECT_EQ(checkPasswordChange("a_b@x.com", "old", "", "pw"), FormCheck::DiffPw1);
+  EXPECT_EQ(checkPasswordChange("a_b@x.com", "", "pw", "pw"), FormCheck::Null);
+  EXPECT_EQ(checkBinding(""), FormCheck::EmptyEmail);
+  EXPECT_EQ(checkBinding("abc"), FormCheck::EmailErr);
+  EXPECT_EQ(checkBinding(mail37), FormCheck::ErrorAcc2);
+  EXPECT_EQ(checkRecovery("a.b@x.com"), FormCheck::EmailErr);
+  EXPECT_EQ(checkRecovery("a_b@x.com"), FormCheck::Pass);
+}
+
+TEST_F(LoginRoad, ARegistrationRemembersTheAccountAndTheLoginShowsIt) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  c()->loginPanel()->resPanel();
+  auto* form = findNode<registerAccount>(c()->basePanel());
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(c()->loginPanel()->blocker().isTouchEnabled());
+  form->account().setText("new_1@x.com");
+  form->pw().setText("pw17pw17pw17pw17p");
+  form->againPw().setText("other");
+  form->regAccount();
+  EXPECT_NE(notice<noticeDiffPw>(), nullptr);
+  EXPECT_EQ(notice<noticeDiffPw>()->kind(), 2);
+  settle();
+  EXPECT_TRUE(uc.requests("/reguser").empty());
+
+  uc.answer("/reguser", {{"ErrCode", 0}, {"UserID", 777}});
+  form->pw().setText("fresh-pw");
+  form->againPw().setText("fresh-pw");
+  form->regAccount();
+  ASSERT_TRUE(until([&] { return notice<noticeResSuccess>() != nullptr; }));
+  EXPECT_EQ(uc.requests("/reguser").at(0)["UserName"], "new_1@x.com");
+  EXPECT_EQ(uc.requests("/reguser").at(0)["Password"], "fresh-pw");
+  ASSERT_EQ(GameDataM->accounts().size(), 1u);
+  EXPECT_EQ(GameDataM->accounts().front().userName, "new_1@x.com");
+  EXPECT_EQ(findNode<registerAccount>(c()->basePanel()), nullptr);
+  auto* panel = dynamic_cast<loginSelectAccount*>(c()->loginPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getAccount(), "new_1@x.com");
+}
+
+TEST_F(LoginRoad, APasswordChangeReplacesTheRememberedOneAndARecoveryKeepsItsForm) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
+  GameDataM->saveIDNode(AccountRecord{"me_2@x.com", "old-pw", std::nullopt});
+  GameDataM->saveIDNode(AccountRecord{"other@x.com", "o-pw", std::nullopt});
+  c()->loginPanel()->forgetPassword();
+  auto* menu = findNode<passwordSever>(c()->basePanel());
+  ASSERT_NE(menu, nullptr);
+  menu->changePassword();
+  EXPECT_FALSE(menu->changeBtn().isTouchEnabled());
+  auto* change = findNode<passwordChange>(c()->basePanel());
+  ASSERT_NE(change, nullptr);
+  change->account().setText("12345");
+  change->password().setText("old-pw");
+  change->newPw().setText("new-pw");
+  change->againPw().setText("new-pw");
+  change->sendChgPw();
+  ASSERT_NE(notice<noticeErrorAcc>(), nullptr);  // only after the passwords passed
+  EXPECT_EQ(notice<noticeErrorAcc>()->kind(), 1);
+
+  uc.answer("/chgpw", {{"ErrCode", 0}});
+  change->account().setText("me_2@x.com");
+  change->sendChgPw();
+  ASSERT_TRUE(until([&] { return notice<noticeChangeSuccess>() != nullptr; }));
+  EXPECT_EQ(uc.requests("/chgpw").at(0), (nlohmann::json{{"IP", "10.0.0.1"},
+                                                         {"UserName", "me_2@x.com"},
+                                                         {"OldPw", "old-pw"},
+                                                         {"NewPw", "new-pw"},
+                                                         {"DeviceID", uc.requests("/chgpw").at(0)["DeviceID"]}}));
+  ASSERT_EQ(GameDataM->accounts().size(), 2u);
+  EXPECT_EQ(GameDataM->accounts().front().userName, "me_2@x.com");
+  EXPECT_EQ(GameDataM->accounts().front().password, "new-pw");
+  notice<noticeChangeSuccess>()->ok();
+  runFor(0.5);
+  EXPECT_EQ(findNode<passwordSever>(c()->basePanel()), nullptr);
+  EXPECT_EQ(findNode<passwordChange>(c()->basePanel()), nullptr);
+
+  // The recovery: its success leaves the form open.
+  c()->loginPanel()->forgetPassword();
+  menu = findNode<passwordSever>(c()->basePanel());
+  ASSERT_NE(menu, nullptr);
+  menu->findPassword();
+  auto* find = findNode<passwordFind>(c()->basePanel());
+  ASSERT_NE(find, nullptr);
+  uc.answer("/findpw", {{"ErrCode", 0}});
+  find->email().setText("me_2@x.com");
+  find->sendChgPw();
+  ASSERT_TRUE(until([&] { return notice<noticeSendSuccess>() != nullptr; }));
+  EXPECT_EQ(uc.requests("/findpw").at(0), (nlohmann::json{{"UserName", "me_2@x.com"}}));
+  EXPECT_EQ(findNode<passwordFind>(c()->basePanel()), find);
+  find->back();
+  runFor(0.5);
+  EXPECT_TRUE(menu->changeBtn().isTouchEnabled());
+}
+
+}  // namespace
+}  // namespace orv::app

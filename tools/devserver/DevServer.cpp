@@ -1,0 +1,272 @@
+#include "DevServer.h"
+
+#include <cstdio>
+
+#include "platform/FileSystem.h"
+#include "platform/SecureRandom.h"
+
+namespace orv::devserver {
+namespace {
+
+// Error codes of the shipped table the answers use.
+constexpr int kInvalidZone = 3;
+constexpr int kInvalidUser = 7;
+constexpr int kNoSuchUser = 15;
+constexpr int kTakenName = 17;
+constexpr int kUnmatched = 19;
+constexpr int kInvalidParam = 53;
+constexpr size_t kMaxFixtureBytes = 4u << 20;
+
+nlohmann::json fail(int code) { return {{"ErrCode", code}}; }
+
+std::optional<nlohmann::json> readJson(const std::string& dir, const char* name, std::string& error) {
+  auto text = fs::readFile(fs::joinPath(dir, name));
+  if (!text) {
+    error = std::string(name) + " cannot be read";
+    return std::nullopt;
+  }
+  if (text->size() > kMaxFixtureBytes) {
+    error = std::string(name) + " is too large";
+    return std::nullopt;
+  }
+  auto j = nlohmann::json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = std::string(name) + " is not a JSON record";
+    return std::nullopt;
+  }
+  return j;
+}
+
+std::string text(const nlohmann::json& r, const char* key) {
+  auto it = r.find(key);
+  return it != r.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::optional<int64_t> whole(const nlohmann::json& r, const char* key) {
+  auto it = r.find(key);
+  if (it == r.end()) return std::nullopt;
+  if (it->is_number_integer()) return it->get<int64_t>();
+  if (it->is_number_unsigned() && it->get<uint64_t>() <= INT64_MAX) return static_cast<int64_t>(it->get<uint64_t>());
+  return std::nullopt;
+}
+
+std::string freshSecret() { return platform::secureRandomHex(16).value_or(""); }
+
+}  // namespace
+
+std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error) {
+  Fixtures f;
+  auto zones = readJson(dir, "zones.json", error);
+  auto accounts = zones ? readJson(dir, "accounts.json", error) : std::nullopt;
+  auto notices = accounts ? readJson(dir, "notices.json", error) : std::nullopt;
+  auto enter = notices ? readJson(dir, "entergame.json", error) : std::nullopt;
+  if (!enter) return std::nullopt;
+  if (!zones->contains("zones") || !(*zones)["zones"].is_array()) {
+    error = "zones.json has no list \"zones\"";
+    return std::nullopt;
+  }
+  f.zones = (*zones)["zones"];
+  for (const auto& z : f.zones) {
+    if (!z.is_object() || !whole(z, "ZoneID")) {
+      error = "zones.json: every zone needs a whole ZoneID";
+      return std::nullopt;
+    }
+    if (auto p = whole(z, "Port"); p && (*p < 1 || *p > 65535)) {
+      error = "zones.json: a Port lies outside 1..65535";
+      return std::nullopt;
+    }
+    if (z.contains("IP") && text(z, "IP") != "127.0.0.1") {
+      error = "zones.json: a zone may only name the loopback address 127.0.0.1";
+      return std::nullopt;
+    }
+  }
+  if (auto v = zones->find("versions"); v != zones->end() && v->is_object()) f.versions = *v;
+  f.notices = *notices;
+  f.enterGame = *enter;
+  if (!accounts->contains("accounts") || !(*accounts)["accounts"].is_array()) {
+    error = "accounts.json has no list \"accounts\"";
+    return std::nullopt;
+  }
+  for (const auto& a : (*accounts)["accounts"]) {
+    Account acc;
+    acc.UserName = a.is_object() ? text(a, "UserName") : "";
+    acc.Password = a.is_object() ? text(a, "Password") : "";
+    auto id = a.is_object() ? whole(a, "UserID") : std::nullopt;
+    if (acc.UserName.empty() || acc.Password.empty() || !id) {
+      error = "accounts.json: every account needs UserName, Password and a whole UserID";
+      return std::nullopt;
+    }
+    acc.UserID = *id;
+    if (auto p = a.find("Players"); p != a.end() && p->is_array()) acc.Players = *p;
+    if (auto m = a.find("PlayerIDs"); m != a.end() && m->is_object()) {
+      for (auto& [zone, player] : m->items()) {
+        char* end = nullptr;
+        long long z = std::strtoll(zone.c_str(), &end, 10);
+        if (end == zone.c_str() || *end != '\0' || !player.is_number_integer()) {
+          error = "accounts.json: PlayerIDs maps zone ids to whole player ids";
+          return std::nullopt;
+        }
+        acc.PlayerIDs[z] = player.get<int64_t>();
+      }
+    }
+    f.accounts.push_back(std::move(acc));
+  }
+  return f;
+}
+
+std::vector<uint16_t> ownZonePorts(const Fixtures& f) {
+  std::vector<uint16_t> out;
+  for (const auto& z : f.zones)
+    if (auto p = whole(z, "Port")) out.push_back(static_cast<uint16_t>(*p));
+  return out;
+}
+
+UserCenter::UserCenter(Fixtures fixtures, uint16_t gamePort) : f_(std::move(fixtures)), gamePort_(gamePort) {
+  for (const auto& a : f_.accounts) nextUserID_ = std::max(nextUserID_, a.UserID + 1);
+}
+
+Account* UserCenter::findByName(const std::string& name) {
+  for (auto& a : f_.accounts)
+    if (a.UserName == name || (!a.Email.empty() && a.Email == name)) return &a;
+  return nullptr;
+}
+
+Account* UserCenter::findById(int64_t id) {
+  for (auto& a : f_.accounts)
+    if (a.UserID == id) return &a;
+  return nullptr;
+}
+
+nlohmann::json UserCenter::answer(const std::string& path, const nlohmann::json& request) {
+  if (!request.is_object()) return fail(kInvalidParam);
+  std::lock_guard lock(mutex_);
+  nlohmann::json out;
+  if (path == "/getallzone") out = zoneList();
+  else if (path == "/login") out = login(request);
+  else if (path == "/getplayerlst") out = playerList(request);
+  else if (path == "/selzone") out = selZone(request);
+  else if (path == "/quickreg") out = quickReg(request);
+  else if (path == "/reguser") out = regUser(request);
+  else if (path == "/bindemail") out = bindEmail(request);
+  else if (path == "/chgpw") out = chgPw(request);
+  else if (path == "/findpw") out = findPw(request);
+  else out = fail(kInvalidParam);
+  std::printf("devserver: %s -> ErrCode %d\n", path.c_str(), out.value("ErrCode", -1));
+  std::fflush(stdout);
+  return out;
+}
+
+nlohmann::json UserCenter::zoneList() {
+  nlohmann::json out = f_.notices;
+  out["ErrCode"] = 0;
+  nlohmann::json all = nlohmann::json::array();
+  for (auto z : f_.zones) {
+    if (!z.contains("IP")) z["IP"] = "127.0.0.1";
+    if (!z.contains("Domain")) z["Domain"] = "localhost";
+    if (!z.contains("Port")) z["Port"] = gamePort_;
+    all.push_back(std::move(z));
+  }
+  out["AllZone"] = std::move(all);
+  for (auto& [k, v] : f_.versions.items()) out[k] = v;
+  return out;
+}
+
+nlohmann::json UserCenter::login(const nlohmann::json& r) {
+  Account* a = findByName(text(r, "UserName"));
+  if (!a) return fail(kNoSuchUser);
+  if (a->Password != text(r, "Password")) return fail(kInvalidUser);
+  std::string sid = freshSecret();
+  if (sid.empty()) return fail(kInvalidParam);
+  sessions_[sid] = a->UserID;
+  return {{"ErrCode", 0}, {"UserID", a->UserID}, {"SID", sid}};
+}
+
+nlohmann::json UserCenter::playerList(const nlohmann::json& r) {
+  auto id = whole(r, "UserID");
+  Account* a = id ? findById(*id) : nullptr;
+  if (!a) return fail(kNoSuchUser);
+  return {{"ErrCode", 0}, {"PlayerLst", a->Players}};
+}
+
+nlohmann::json UserCenter::selZone(const nlohmann::json& r) {
+  auto id = whole(r, "UserID");
+  auto zone = whole(r, "SelZoneID");
+  Account* a = id ? findById(*id) : nullptr;
+  if (!a) return fail(kNoSuchUser);
+  if (!zone) return fail(kInvalidParam);
+  bool known = false;
+  for (const auto& z : f_.zones) known = known || whole(z, "ZoneID") == zone;
+  if (!known) return fail(kInvalidZone);
+  auto it = a->PlayerIDs.find(*zone);
+  // A zone the account has not played yet gets a player of its own.
+  if (it == a->PlayerIDs.end()) it = a->PlayerIDs.emplace(*zone, a->UserID * 100 + *zone).first;
+  return {{"ErrCode", 0}, {"PlayerID", it->second}};
+}
+
+nlohmann::json UserCenter::quickReg(const nlohmann::json&) {
+  Account a;
+  a.UserID = nextUserID_++;
+  a.UserName = std::to_string(100000 + a.UserID);
+  a.Password = freshSecret().substr(0, 8);
+  if (a.Password.empty()) return fail(kInvalidParam);
+  nlohmann::json out = {{"ErrCode", 0}, {"UserName", a.UserName}, {"Password", a.Password}};
+  f_.accounts.push_back(std::move(a));
+  return out;
+}
+
+nlohmann::json UserCenter::regUser(const nlohmann::json& r) {
+  std::string name = text(r, "UserName"), pw = text(r, "Password");
+  if (name.empty() || pw.empty()) return fail(kInvalidParam);
+  if (findByName(name)) return fail(kTakenName);
+  Account a;
+  a.UserID = nextUserID_++;
+  a.UserName = name;
+  a.Password = pw;
+  f_.accounts.push_back(std::move(a));
+  return {{"ErrCode", 0}};
+}
+
+nlohmann::json UserCenter::bindEmail(const nlohmann::json& r) {
+  Account* a = findByName(text(r, "UserID"));
+  std::string email = text(r, "Email");
+  if (!a) return fail(kNoSuchUser);
+  if (email.empty() || findByName(email)) return fail(kTakenName);
+  a->Email = email;
+  return {{"ErrCode", 0}};
+}
+
+nlohmann::json UserCenter::chgPw(const nlohmann::json& r) {
+  Account* a = findByName(text(r, "UserName"));
+  if (!a) return fail(kNoSuchUser);
+  if (a->Password != text(r, "OldPw")) return fail(kInvalidUser);
+  std::string pw = text(r, "NewPw");
+  if (pw.empty()) return fail(kInvalidParam);
+  a->Password = pw;
+  return {{"ErrCode", 0}};
+}
+
+nlohmann::json UserCenter::findPw(const nlohmann::json& r) {
+  // A real centre mails a reset link; here the account only has to exist.
+  return findByName(text(r, "UserName")) ? nlohmann::json{{"ErrCode", 0}} : fail(kNoSuchUser);
+}
+
+nlohmann::json UserCenter::enterGame(const nlohmann::json& request) {
+  std::lock_guard lock(mutex_);
+  auto user = whole(request, "UserID");
+  auto player = whole(request, "PlayerID");
+  auto it = sessions_.find(text(request, "SID"));
+  auto channel = request.find("ChannelID");
+  const bool channelIsText = channel != request.end() && channel->is_string();
+  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return fail(kUnmatched);
+  Account* a = findById(*user);
+  bool owns = false;
+  if (a)
+    for (auto& [zone, id] : a->PlayerIDs) owns = owns || id == *player;
+  if (!owns) return fail(kUnmatched);
+  nlohmann::json out = f_.enterGame;
+  out["ErrCode"] = 0;
+  if (auto info = out.find("PlayerIf"); info != out.end() && info->is_object()) (*info)["ID"] = *player;
+  return out;
+}
+
+}  // namespace orv::devserver

@@ -1,0 +1,75 @@
+#pragma once
+// The development server's user centre: accounts, zones, notices and the
+// enter-game record read from a fixture folder, and the answers to every
+// user-centre path of the login road. The HTTP workers call answer() from
+// their own threads, so the state is kept under one mutex. Nothing secret
+// (passwords, session ids) is ever printed.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv::devserver {
+
+struct Account {
+  std::string UserName;
+  std::string Password;
+  int64_t UserID = 0;
+  std::string Email;
+  nlohmann::json Players = nlohmann::json::array();
+  std::map<int64_t, int64_t> PlayerIDs;  // zone id -> player id
+};
+
+struct Fixtures {
+  nlohmann::json zones = nlohmann::json::array();  // as AllZone lists them, without addresses
+  nlohmann::json versions = nlohmann::json::object();
+  nlohmann::json notices = nlohmann::json::object();
+  nlohmann::json enterGame = nlohmann::json::object();
+  std::vector<Account> accounts;
+};
+
+// Reads the folder's zones.json, accounts.json, notices.json and
+// entergame.json; nothing (with the reason in `error`) when one is missing
+// or malformed.
+std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error);
+
+// The loopback game ports the fixture zones name for themselves.
+std::vector<uint16_t> ownZonePorts(const Fixtures& f);
+
+class UserCenter {
+ public:
+  UserCenter(Fixtures fixtures, uint16_t gamePort);
+
+  // The reply record for a decoded request on `path`; an unknown path or a
+  // request that is no record gives ErrCode 53.
+  nlohmann::json answer(const std::string& path, const nlohmann::json& request);
+
+  // The enter-game reply for a 1003 record: the fixture record when the
+  // session id was handed out to that user and the player belongs to it,
+  // else an error code.
+  nlohmann::json enterGame(const nlohmann::json& request);
+
+ private:
+  Account* findByName(const std::string& name);
+  Account* findById(int64_t id);
+  nlohmann::json zoneList();
+  nlohmann::json login(const nlohmann::json& r);
+  nlohmann::json playerList(const nlohmann::json& r);
+  nlohmann::json selZone(const nlohmann::json& r);
+  nlohmann::json quickReg(const nlohmann::json& r);
+  nlohmann::json regUser(const nlohmann::json& r);
+  nlohmann::json bindEmail(const nlohmann::json& r);
+  nlohmann::json chgPw(const nlohmann::json& r);
+  nlohmann::json findPw(const nlohmann::json& r);
+
+  std::mutex mutex_;
+  Fixtures f_;
+  uint16_t gamePort_;
+  std::map<std::string, int64_t> sessions_;  // session id -> user id
+  int64_t nextUserID_ = 1;
+};
+
+}  // namespace orv::devserver
