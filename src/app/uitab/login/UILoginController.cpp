@@ -667,22 +667,22 @@ void UILoginController::initUserProtocal() {
 void UILoginController::initAppstoreLogin() {
   if (!basePanel_) return;
   if (!weixinButton_) {
-    struct Spec {
+    struct StoreButton {
       std::shared_ptr<engine::ui::Button>* button;
       const char* picture;
       const char* type;
       float x;
-    } specs[] = {{&weixinButton_, "res/uitab/uiLogin/weixinlogin.png", "weixin", 230},
+    } buttons[] = {{&weixinButton_, "res/uitab/uiLogin/weixinlogin.png", "weixin", 230},
                  {&surnoButton_, "res/uitab/uiLogin/surnologin.png", "surno", 480},
                  {&qqButton_, "res/uitab/uiLogin/qqlogin.png", "qq", 730}};
-    for (auto& sp : specs) {
-      auto b = engine::ui::Button::create(sp.picture);
-      b->setName(std::string(sp.type) + "_login");
-      b->setPosition(sp.x, 115);
+    for (auto& sb : buttons) {
+      auto b = engine::ui::Button::create(sb.picture);
+      b->setName(std::string(sb.type) + "_login");
+      b->setPosition(sb.x, 115);
       b->setSwallowTouches(true);
       basePanel_->addChild(b, MAXPRIORITY);
-      login::onRelease(*b, guarded(alive_, [this, type = std::string(sp.type)] { storeLogin(type); }));
-      *sp.button = b;
+      login::onRelease(*b, guarded(alive_, [this, type = std::string(sb.type)] { storeLogin(type); }));
+      *sb.button = b;
     }
   }
   const bool review = sessionGlobals().IsCheckVersion;
