@@ -8,12 +8,7 @@ namespace orv::app {
 
 void inforPanel::build() {
   engine::Size screen = screenSize();
-  setContentSize(screen);
-  setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
-  setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(kVeilOpacity);
-  setTouchEnabled(true);
-  setSwallowTouches(true);
+  login::veilScreen(*this);
   bg_ = login::loadPanelLayout(kLayout, {480, 280});
   bg_->setAnchorPoint({0.5f, 0.5f});
   bg_->setPosition(screen.width / 2, screen.height / 2);

@@ -17,7 +17,6 @@ namespace orv::app {
 class inforPanel : public engine::ui::Layout {
  public:
   static constexpr const char* kLayout = "res/uitab/uiLogin/inforPanel.json";
-  static constexpr uint8_t kVeilOpacity = 180;
   static constexpr double kShrinkSeconds = 0.2;
 
   inforPanel(std::function<void()> closeEvent, std::function<void()> sureEvent)

@@ -58,11 +58,7 @@ std::string severPanel::pageTitle(std::optional<size_t> floor, std::optional<siz
 void severPanel::build() {
   setName("severPanel");
   engine::Size screen = screenSize();
-  setContentSize(screen);
-  setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(kVeilOpacity);
-  setTouchEnabled(true);
-  setSwallowTouches(true);
+  login::veilScreen(*this);
   std::weak_ptr<engine::Node> self = weak_from_this();
   auto close = [self] {
     if (auto n = self.lock()) n->removeFromParent();

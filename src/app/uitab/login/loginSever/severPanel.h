@@ -29,7 +29,6 @@ class severPanel : public engine::ui::Layout {
  public:
   static constexpr const char* kLayout = "res/uitab/uiLogin/severPanel.json";
   static constexpr size_t kZonesPerPage = 10;
-  static constexpr uint8_t kVeilOpacity = 180;
   static constexpr engine::Color3B kPageColor{255, 222, 0};
 
   // A page: the list positions it shows (1-based, both ends included), or

@@ -18,11 +18,7 @@ namespace orv::app {
 void noticePanel::initCCS() {
   setName(typeName());
   engine::Size screen = screenSize();
-  setContentSize(screen);
-  setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(kVeilOpacity);
-  setTouchEnabled(true);
-  setSwallowTouches(true);
+  login::veilScreen(*this);
 
   bg_ = login::loadPanelLayout(kLayout, {480, 280});
   bg_->setAnchorPoint({0.5f, 0.5f});

@@ -21,7 +21,6 @@ namespace orv::app {
 class noticePanel : public engine::ui::Layout {
  public:
   static constexpr const char* kLayout = "res/uitab/uiLogin/noticePanel.json";
-  static constexpr uint8_t kVeilOpacity = 180;
   static constexpr double kPopTime = 0.1;
   static constexpr float kMessageX = 240, kMessageY = 140;
 
