@@ -1,5 +1,6 @@
 // orvane-battle: runs a battle fixture headless with the battle engine alone
-// and prints one JSON line {"ret","star","frames","btime","hash","ms"}.
+// and prints one JSON line {"ret","star","result","frames","btime","hash","ms"}
+// ("result" is the name of "ret", such as "BWIN").
 //   orvane-battle FIXTURE [--record FILE]   run, and write the battle record
 //   orvane-battle --replay FILE             play a record back; exit 1 when
 //                                           a frame's hash differs
@@ -49,8 +50,21 @@ std::optional<std::string> readInput(const std::string& path, std::string& fault
   return text;
 }
 
+const char* resultName(int ret) {
+  switch (ret) {
+    case BWIN: return "BWIN";
+    case BLOSE: return "BLOSE";
+    case BWIN_ESCAPE: return "BWIN_ESCAPE";
+    case BLOSE_ESCAPE: return "BLOSE_ESCAPE";
+    case BLOSE_TIMEOUT: return "BLOSE_TIMEOUT";
+    case BLOSE_TERMINAL: return "BLOSE_TERMINAL";
+    default: return "none";  // the battle did not end
+  }
+}
+
 void printResult(const BattleRunResult& r, double ms) {
-  nlohmann::ordered_json line = {{"ret", r.exit.ret},       {"star", r.exit.star}, {"frames", r.frames},
+  nlohmann::ordered_json line = {{"ret", r.exit.ret},       {"star", r.exit.star},
+                                 {"result", resultName(r.exit.ret)}, {"frames", r.frames},
                                  {"btime", r.btime},        {"hash", hashText(r.hash)},
                                  {"ms", static_cast<double>(static_cast<int64_t>(ms * 1000)) / 1000}};
   std::printf("%s\n", line.dump().c_str());
