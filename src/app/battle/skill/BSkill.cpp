@@ -49,6 +49,10 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
                              levelValue(prop.R_Rate, lvl), levelValue(prop.L_Level, lvl),
                              levelValue(prop.S_Second, lvl)};
   mid.periodTargets.clear();
+  // Room made at creation, so a cast allocates nothing in a frame: a dodge
+  // moves at most the other side's units.
+  doDodgeHeroLst_.reserve(MaxSideUnits);
+  tmpBuffLst_.reserve(kTmpBuffRoom);
 }
 
 BPlayer& BSkill::player() const { return hero_->player(); }

@@ -225,6 +225,7 @@ class BSkill {
   bool retired_ = false;
   // Bumped by every phase change, so a cast knows when a hit cut it short.
   uint64_t serial_ = 0;
+  static constexpr std::size_t kTmpBuffRoom = 8;  // held temporary status records before a frame allocates
   std::vector<TmpBuffRecord> tmpBuffLst_;
   std::vector<UnitHandle> doDodgeHeroLst_;
 };
