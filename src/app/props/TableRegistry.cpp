@@ -17,6 +17,8 @@
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
 #include "app/props/equipprop.h"
+#include "app/props/fieldprop.h"
+#include "app/props/fieldscenesprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodskindprop.h"
 #include "app/props/goodsprop.h"
@@ -115,6 +117,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<CallerProp>(),
       entry<SysNoteMsg>(),
       entry<MonsterColorAttrProp>(),
+      entry<FieldProp>(),
+      entry<FieldScenesProp>(),
   };
   return kTables;
 }
