@@ -8,7 +8,7 @@
 #include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/common/text/ListLabel.h"
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "support/LogCapture.h"
 #include "app/uikit2/Kit2Support.h"
 

@@ -5,7 +5,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/effect/FadeEffect.h"
 #include "app/uitab/common/text/ListLabel.h"
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Layer.h"

@@ -14,7 +14,7 @@
 
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/effect/AppearBases.h"
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/recordPanel/ReplayInfo.h"
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"

@@ -1,4 +1,4 @@
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 
 #include <array>
 #include "app/uitab/common/KitScene.h"

@@ -4,7 +4,7 @@
 
 #include "app/uitab/common/effect/AwakenStarEffect.h"
 #include "app/uitab/common/starImg.h"
-#include "app/uitab/common/text/specialLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "base/Random.h"
 #include "app/uikit/KitTestSupport.h"
 
@@ -13,9 +13,9 @@ namespace {
 
 using engine::Vec2;
 
-class SpecialLabel : public test::KitFixture {};
+class FittedLabel : public test::KitFixture {};
 
-TEST_F(SpecialLabel, GoodsKindPictureByRange) {
+TEST_F(FittedLabel, GoodsKindPictureByRange) {
   struct Case {
     int64_t id;
     std::optional<std::string> picture;
@@ -31,7 +31,7 @@ TEST_F(SpecialLabel, GoodsKindPictureByRange) {
   for (const Case& c : cases) EXPECT_EQ(goodsKindPicture(c.id), c.picture) << c.id;
 }
 
-TEST_F(SpecialLabel, IconCutsTheBracketedPartAndShiftsTheNode) {
+TEST_F(FittedLabel, IconCutsTheBracketedPartAndShiftsTheNode) {
   LabelParams p;
   p.text = "Fire shard(rare)";
   p.size = 20;
@@ -63,7 +63,7 @@ TEST_F(SpecialLabel, IconCutsTheBracketedPartAndShiftsTheNode) {
   EXPECT_EQ(full->icon(), nullptr);
 }
 
-TEST_F(SpecialLabel, EnglishWrapBreaksBetweenWords) {
+TEST_F(FittedLabel, EnglishWrapBreaksBetweenWords) {
   struct Case {
     std::string text;
     std::string wrapped;
@@ -95,7 +95,7 @@ TEST_F(SpecialLabel, EnglishWrapBreaksBetweenWords) {
   }
 }
 
-TEST_F(SpecialLabel, ChineseBuildLeavesTheBreakingToTheLabel) {
+TEST_F(FittedLabel, ChineseBuildLeavesTheBreakingToTheLabel) {
   useLanguage("cn");
   LabelParams p;
   p.text = "你你你你你你你";
@@ -106,7 +106,7 @@ TEST_F(SpecialLabel, ChineseBuildLeavesTheBreakingToTheLabel) {
   EXPECT_EQ(l->getContentSize(), (engine::Size{100, 40}));
 }
 
-TEST_F(SpecialLabel, StarAwakensToItsSecondPictureWithASparkle) {
+TEST_F(FittedLabel, StarAwakensToItsSecondPictureWithASparkle) {
   auto star = starImg::create("res/common/texture/star_ins.png");
   EXPECT_EQ(star->awakenPath(), "res/common/texture/star_ins_1.png");
   star->showEffect(false);  // before any awakening only the normal picture is set
@@ -121,7 +121,7 @@ TEST_F(SpecialLabel, StarAwakensToItsSecondPictureWithASparkle) {
   EXPECT_EQ(awakenPathOf("a/b"), "a/b_1");
 }
 
-TEST_F(SpecialLabel, SparkleFollowsThePathScaledToTheStar) {
+TEST_F(FittedLabel, SparkleFollowsThePathScaledToTheStar) {
   auto path = AwakenStarEffect::pathFor(42);
   const Vec2 expected[] = {{7.6f, 0}, {7.6f, 12.8f}, {0, 25.4f}, {12.8f, 32}, {21, 42}};
   for (size_t i = 0; i < path.size(); ++i) {
