@@ -3,6 +3,7 @@
 #include "app/common/LangM.h"
 #include "app/common/MyLabel.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/ScreenVeil.h"
 
 namespace orv::app {
 
@@ -11,11 +12,7 @@ using namespace engine;
 ruleInfo::ruleInfo(Params params) : params_(std::move(params)) {
   const Size screen = screenSize();
   setAnchorPoint({0, 0});
-  setContentSize(screen);
-  setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(180);
-  setTouchEnabled(true);
-  setSwallowTouches(true);
+  veilScreen(*this);
   LabelParams p;
   p.text = getLangTxt("规则说明");
   p.size = 30;

@@ -2,6 +2,7 @@
 
 #include "app/common/MyLabel.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/ScreenVeil.h"
 
 namespace orv::app {
 
@@ -10,11 +11,7 @@ using namespace engine;
 OneKeyReplaceRuleInfo::OneKeyReplaceRuleInfo(Params params) : params_(std::move(params)) {
   const Size screen = screenSize();
   setAnchorPoint({0, 0});
-  setContentSize(screen);
-  setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(180);
-  setTouchEnabled(true);
-  setSwallowTouches(true);
+  veilScreen(*this);
   float y = screen.height / 2 + 100;
   for (const auto& [slot, item] : params_.type) {
     LabelParams p;

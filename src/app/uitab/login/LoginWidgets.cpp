@@ -2,21 +2,10 @@
 
 #include "app/common/MyLabel.h"
 #include "app/config/BuildConfig.h"
-#include "app/uitab/common/KitScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace orv::app::login {
-
-void veilScreen(engine::ui::Layout& layer) {
-  constexpr uint8_t kVeilOpacity = 180;
-  layer.setContentSize(screenSize());
-  layer.setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
-  layer.setBackGroundColor({0, 0, 0});
-  layer.setBackGroundColorOpacity(kVeilOpacity);
-  layer.setTouchEnabled(true);
-  layer.setSwallowTouches(true);
-}
 
 engine::ui::WidgetPtr loadPanelLayout(const std::string& path, engine::Size fallback) {
   if (auto w = engine::ui::loadLayout(path)) return w;

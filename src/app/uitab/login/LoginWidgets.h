@@ -18,10 +18,6 @@
 
 namespace orv::app::login {
 
-// Makes `layer` a dark veil over the whole screen that takes every touch,
-// under a login popup.
-void veilScreen(engine::ui::Layout& layer);
-
 // The layout of a login panel; an empty layout of `fallback` size (logged)
 // when the file cannot be loaded.
 engine::ui::WidgetPtr loadPanelLayout(const std::string& path, engine::Size fallback);

@@ -2,13 +2,14 @@
 
 #include "app/common/LangM.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "app/uitab/login/LoginWidgets.h"
 
 namespace orv::app {
 
 void inforPanel::build() {
   engine::Size screen = screenSize();
-  login::veilScreen(*this);
+  veilScreen(*this);
   bg_ = login::loadPanelLayout(kLayout, {480, 280});
   bg_->setAnchorPoint({0.5f, 0.5f});
   bg_->setPosition(screen.width / 2, screen.height / 2);

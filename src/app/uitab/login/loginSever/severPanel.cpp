@@ -6,6 +6,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "app/uitab/login/LoginWidgets.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginSever/severGame.h"
@@ -58,7 +59,7 @@ std::string severPanel::pageTitle(std::optional<size_t> floor, std::optional<siz
 void severPanel::build() {
   setName("severPanel");
   engine::Size screen = screenSize();
-  login::veilScreen(*this);
+  veilScreen(*this);
   std::weak_ptr<engine::Node> self = weak_from_this();
   auto close = [self] {
     if (auto n = self.lock()) n->removeFromParent();

@@ -8,6 +8,7 @@
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "app/uitab/login/LoginWidgets.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -18,7 +19,7 @@ namespace orv::app {
 void noticePanel::initCCS() {
   setName(typeName());
   engine::Size screen = screenSize();
-  login::veilScreen(*this);
+  veilScreen(*this);
 
   bg_ = login::loadPanelLayout(kLayout, {480, 280});
   bg_->setAnchorPoint({0.5f, 0.5f});
