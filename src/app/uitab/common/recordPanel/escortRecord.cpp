@@ -19,16 +19,7 @@ escortRecord::escortRecord() {
 void escortRecord::setData(const nlohmann::json& entry) {
   constexpr const char* kWhere = "escort record";
   const auto& log = member(entry, "LogIf");
-  const RecordPlayer other = RecordPlayer::read(member(entry, "BaseIf"), kWhere);
-  const auto chlg = platform::readInt(log, "ChlgID", 1, kMaxShareChalID, kWhere);
-  const auto when = platform::readInt(log, "ChlgTime", 0, kMaxShareBLIdx, kWhere);
-  const int64_t chlgID = chlg.valueOr(0);
-  setReplayInfo(chlgID, when.valueOr(0), EPVP_Escort, other.Nickname);
-  const bool replay = chlg.present() && when.present() && !platform::readString(log, "DpsData", kWhere).valueOr("").empty();
-  setMvAndShareBtnVisible(replay);
-  setMessage(log, chlgID);
-  fillOwnSide();
-  fillEnemySide(other);
+  const auto [other, chlgID, when] = fillReplayableHead(entry, EPVP_Escort, kWhere);
 
   robCoin_ = platform::readInt(log, "RobCoin", 0, INT32_MAX, kWhere).valueOr(0);
   ownAmount_ = enemyAmount_ = std::to_string(robCoin_);
@@ -52,7 +43,7 @@ void escortRecord::setData(const nlohmann::json& entry) {
   showAmounts(robCoin_, ownAmount_, enemyAmount_);
   if (robCoin_ != 0)
     for (int side = 0; side < 2; ++side) resNum(side).setTextColor({kCyan.r, kCyan.g, kCyan.b, 255});
-  time().setString(getTimeFrom(when.value));
+  time().setString(getTimeFrom(when));
   enabledEnemyHeadTouch(other.PlayerID);
 }
 

@@ -264,6 +264,22 @@ void record::fillEnemySide(const RecordPlayer& p) {
   enemyName_->setString(p.Nickname);
 }
 
+record::ReplayableHead record::fillReplayableHead(const nlohmann::json& entry, int pvpType, const char* where) {
+  const auto& log = member(entry, "LogIf");
+  ReplayableHead head{RecordPlayer::read(member(entry, "BaseIf"), where), 0, std::nullopt};
+  const auto chlg = platform::readInt(log, "ChlgID", 1, kMaxShareChalID, where);
+  const auto when = platform::readInt(log, "ChlgTime", 0, kMaxShareBLIdx, where);
+  head.chlgID = chlg.valueOr(0);
+  head.when = when.value;
+  setReplayInfo(head.chlgID, when.valueOr(0), pvpType, head.other.Nickname);
+  setMvAndShareBtnVisible(chlg.present() && when.present() &&
+                          !platform::readString(log, "DpsData", where).valueOr("").empty());
+  setMessage(log, head.chlgID);
+  fillOwnSide();
+  fillEnemySide(head.other);
+  return head;
+}
+
 void record::setMessage(const nlohmann::json& logIf, int64_t chlgID) {
   constexpr const char* kWhere = "record note";
   const int64_t type = platform::readInt(logIf, "NoteType", 0, INT32_MAX, kWhere).valueOr(0);

@@ -94,6 +94,16 @@ class record : public engine::ui::Layout {
   void fillOwnSide();
   void fillEnemySide(const RecordPlayer& p);
   void setMessage(const nlohmann::json& logIf, int64_t chlgID);
+  // What the rows with a replay (arena, escort) fill alike from their entry:
+  // the opponent, the replay ids (share and replay show only when both ids
+  // were read and a replay exists), the message and both heads. Gives the
+  // opponent, the challenger's id and the challenge time.
+  struct ReplayableHead {
+    RecordPlayer other;
+    int64_t chlgID = 0;
+    std::optional<int64_t> when;
+  };
+  ReplayableHead fillReplayableHead(const nlohmann::json& entry, int pvpType, const char* where);
   static bool isPlayer(int64_t id);
   // The object under `key`, or an empty object (a log entry is outside input).
   static const nlohmann::json& member(const nlohmann::json& entry, const char* key);
