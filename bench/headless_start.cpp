@@ -3,23 +3,16 @@
 // (target: at most 150 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "ClientBenchRig.h"
 #include "app/ClientApp.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
-#include "platform/FileSystem.h"
 
 using namespace orv;
 
 static void BM_HeadlessClientStartToMainScene(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / "orvane-bench-start";
-  std::filesystem::create_directories(dir);
-  fs::setWritableDir(dir.string());
-  engine::ScopedAudioEngine audio(std::make_shared<engine::RecordingAudio>());
+  bench::ClientBenchRig rig("orvane-bench-start");
   for (auto _ : state) {
     CQzNetModule module;
     engine::Director director(std::make_unique<engine::HeadlessBackend>());
@@ -33,6 +26,5 @@ static void BM_HeadlessClientStartToMainScene(benchmark::State& state) {
     for (int i = 0; i < 80 && director.getRunningScene()->getName() != "MainScene"; ++i) director.stepFrame(1.0 / 32);
     benchmark::DoNotOptimize(director.getTotalFrames());
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessClientStartToMainScene)->Unit(benchmark::kMillisecond);

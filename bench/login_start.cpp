@@ -4,29 +4,22 @@
 // decision (target: at most 300 ms).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "ClientBenchRig.h"
 #include "app/ClientApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/network/UserCenter.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/UILoginController.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
-#include "platform/FileSystem.h"
 #include "support/UserCenterPeer.h"
 
 using namespace orv;
 
 static void BM_HeadlessStartToAccountPanel(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / "orvane-bench-login";
-  std::filesystem::create_directories(dir);
-  fs::setWritableDir(dir.string());
-  engine::ScopedAudioEngine audio(std::make_shared<engine::RecordingAudio>());
+  bench::ClientBenchRig rig("orvane-bench-login");
   test::UserCenterPeer uc;
   app::ScopedBuildConfig cfg(uc.config());
   uc.answer("/getallzone", {{"ErrCode", 0},
@@ -50,6 +43,5 @@ static void BM_HeadlessStartToAccountPanel(benchmark::State& state) {
     client.reset();
     app::resetUiKitState();
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessStartToAccountPanel)->Unit(benchmark::kMillisecond);
