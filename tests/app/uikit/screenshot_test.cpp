@@ -7,6 +7,7 @@
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
 #include "engine/nodes/Layer.h"
+#include "support/FramePixels.h"
 #include "app/uikit/KitTestSupport.h"
 
 namespace orv::app {
@@ -30,8 +31,7 @@ class KitScreenshot : public test::KitFixture {
   Color4B at(float x, float y) {
     auto img = director->readLastFrame();
     EXPECT_TRUE(img);
-    if (!img) return {};
-    return img->pixel(static_cast<int>(x), 639 - static_cast<int>(y)).value_or(Color4B{});
+    return img ? orv::test::designPixel(*img, x, y) : Color4B{};
   }
   // The background darkened by black layers of these alphas, one over another.
   static uint8_t darkened(std::initializer_list<int> alphas) {
@@ -40,7 +40,7 @@ class KitScreenshot : public test::KitFixture {
     return static_cast<uint8_t>(v + 0.5);
   }
   static bool close(Color4B got, Color4B want, int tol = 2) {
-    return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
+    return orv::test::nearColour(got, want, tol);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "app/uitab/common/button/CustomButton.h"
 #include "app/uitab/common/nodeGray.h"
 #include "engine/nodes/Layer.h"
+#include "support/FramePixels.h"
 #include "app/uikit2/Kit2Support.h"
 
 namespace orv::app {
@@ -27,11 +28,10 @@ class Kit2Screenshot : public test::Kit2Fixture {
   Color4B at(float x, float y) {
     auto img = director->readLastFrame();
     EXPECT_TRUE(img);
-    if (!img) return {};
-    return img->pixel(static_cast<int>(x), 639 - static_cast<int>(y)).value_or(Color4B{});
+    return img ? orv::test::designPixel(*img, x, y) : Color4B{};
   }
   static bool close(Color4B got, Color4B want, int tol = 2) {
-    return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
+    return orv::test::nearColour(got, want, tol);
   }
 };
 
