@@ -307,7 +307,8 @@ void BHero::beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker,
   bool stagger = false;
   if (damage > 0) {
     std::optional<BuffSkill> cause;
-    if (skill) cause = BuffSkill{skill->hero().handle(), skill->id(), skill->skillD().IntType, skill->getPMType()};
+    if (skill)
+      cause = BuffSkill{skill->hero().handle(), skill->id(), skill->skillD().IntType, skill->getPMType(), skill->handle()};
     switch (intType) {
       case 1:
       case 2:
