@@ -170,3 +170,31 @@ TEST_F(Shields, ThePassAsksShieldsInCreationOrderAndStopsOnceNothingIsLeft) {
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+// One battle in which a magic shield absorbs a whole hit of `absorbed`.
+struct AbsorbRun final : test::KindBattle {
+  void TestBody() override {}
+  uint64_t hashAfter(double absorbed) {
+    addMine(idle(1, 1, {300, 150}));
+    addTheirs(idle(10001, 1, {900, 150}));
+    EXPECT_TRUE(enter());
+    frames(2);
+    give(mine(1), 6, 30, 1, with(500));
+    hit(mine(1), absorbed, 2, &theirs(1));
+    frames(1);
+    return battle.hash();
+  }
+};
+
+TEST(ShieldHash, TwoBattlesThatDifferOnlyInWhatAShieldAbsorbedHashApart) {
+  AbsorbRun a, b, c;
+  const uint64_t h100 = a.hashAfter(100);
+  EXPECT_EQ(h100, b.hashAfter(100));
+  EXPECT_NE(h100, c.hashAfter(200));
+}
+
+}  // namespace
+}  // namespace orv::app::battle
