@@ -127,6 +127,21 @@ TEST_F(Crowd, HealingSpritesWithNobodyInjuredNeverEndEarly) {
   EXPECT_EQ(static_cast<const Buff_24*>(mine(1).buff().getFirstObjByStatus(24))->curUseNum, 0);
 }
 
+TEST_F(Crowd, ReapplyingHealingSpritesRestartsThemAndHealsTheBearerByTwiceTheValueWithoutTheAttackShare) {
+  BHero& u = mine(1);
+  u.attr().decHP(500);
+  BBuff* b = give(u, 24, 30, 1, with(200, 50, 0, 0, 1), &u, 1);
+  EXPECT_EQ(u.attr().getCurHP(), 650);  // 50 plus once the caster's attack of 100
+  frames(3);
+  heard.clear();
+  const double again = time();
+  EXPECT_EQ(give(u, 24, 30, 1, with(200, 50, 0, 0, 1), &u, 1), nullptr);  // refreshed, not stacked
+  EXPECT_EQ(b->startTime(), again);
+  EXPECT_EQ(u.attr().getCurHP(), 750);
+  ASSERT_EQ(heard.of<NChangeStatusParam>().size(), 1u);
+  EXPECT_EQ(heard.of<NChangeStatusParam>()[0].Status, 24);
+}
+
 TEST_F(Crowd, TheSpringHealsOneAllyPerHeldSpriteAndScattersBesideHealingSprites) {
   injureAll(500);
   auto* spring = static_cast<Buff_51*>(give(mine(1), 51, 60, 8, with(200, 10)));

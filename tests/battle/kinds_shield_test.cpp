@@ -53,7 +53,8 @@ TEST_F(Shields, ACutShieldTakesItsShareAndAFullCutWithoutPromptLeavesOne) {
   struct Case {
     double percent, damage, left;
   };
-  for (const Case& c : {Case{50, 400, 200}, Case{99, 1000, 10}, Case{100, 400, 1}, Case{150, 400, 1}}) {
+  for (const Case& c : {Case{50, 400, 200}, Case{99, 1000, 10}, Case{100, 400, 1}, Case{150, 400, 1},
+                        Case{std::nan(""), 400, 400}}) {
     BBuff* cut = give(bearer(), 17, 30, 1, with(c.percent));
     EXPECT_EQ(hit(bearer(), c.damage, 1, &attacker()).first, c.left) << c.percent;
     // Without an attacker the cut does not act.

@@ -1,6 +1,7 @@
 #include "app/battle/buff/BuffShield.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/battle/BattleHash.h"
 #include "app/battle/buff/BBuffRegistry.h"
@@ -15,6 +16,10 @@ std::unique_ptr<BBuff> makeKind() {
 }
 
 constexpr int kMagic = 2;
+
+// A shield whose numbers are no numbers does not act: a hit never turns
+// into a damage that is not a number.
+bool numbers(const EffectParams& p) { return std::isfinite(p.p1) && std::isfinite(p.p1k) && std::isfinite(p.p2); }
 
 // The delayed bounce of a magic reflect: the owner is the attacker it hits;
 // the effect itself may be gone by then, so the timer carries what the hurt
@@ -38,7 +43,7 @@ std::optional<bool> BuffAbsorb<Id, Type>::effect() {
 
 template <int Id, int Type>
 std::pair<bool, double> BuffAbsorb<Id, Type>::effectOnHurt(UnitHandle, double damage, int type, double) {
-  if (!(damage > 0) || type != Type) return {false, damage};
+  if (!(damage > 0) || type != Type || !std::isfinite(maxValue)) return {false, damage};
   const double left = maxValue - effectValue;
   if (left > 0 && damage <= left) {
     effectValue += damage;
@@ -62,13 +67,13 @@ template class BuffAbsorb<7, 1>;
 // ---- Cut, reflect, banishment, absorb into healing ------------------------------
 
 std::pair<bool, double> Buff_17::effectOnHurt(UnitHandle attacker, double damage, int, double) {
-  if (attacker == kNoUnit || !(damage > 0)) return {false, damage};
+  if (attacker == kNoUnit || !(damage > 0) || !numbers(params())) return {false, damage};
   if (params().p1 >= 100) return {true, 0};
   return {true, damage * (100 - params().p1) / 100};
 }
 
 std::pair<bool, double> Buff_54::effectOnHurt(UnitHandle attacker, double damage, int type, double source) {
-  if (type != kMagic || attacker == kNoUnit || !(source > 0)) return {false, damage};
+  if (type != kMagic || attacker == kNoUnit || !(source > 0) || !numbers(params())) return {false, damage};
   BattleContext& battle = bearer().battle();
   battle.attackPrompts.push(ShowPromptID_BounceHurt);
   const double bounce = std::max(source * params().p1 / 100, 1.0);
@@ -101,7 +106,7 @@ std::optional<bool> Buff_66::effect() {
 
 std::pair<bool, double> Buff_66::effectOnHurt(UnitHandle attacker, double damage, int type, double) {
   setUp();
-  if (attacker == kNoUnit || !(damage > 0) || type != kMagic) return {false, damage};
+  if (attacker == kNoUnit || !(damage > 0) || type != kMagic || !numbers(params())) return {false, damage};
   return {true, damage * (100 + params().p1) / 100};
 }
 
@@ -115,7 +120,7 @@ void Buff_66::onClrEffect() {
 void Buff_66::hashCounters(BattleHash& h) const { h.add(decMoveSpeed); }
 
 std::pair<bool, double> Buff_67::effectOnHurt(UnitHandle, double damage, int, double) {
-  if (!(damage > 0)) return {false, damage};
+  if (!(damage > 0) || !numbers(params())) return {false, damage};
   buffAddHP(damage * params().p1 / 100, params().p1k, bearer(), false);
   bearer().battle().attackPrompts.push(ShowPromptID_Absorb);
   return {true, 0};
