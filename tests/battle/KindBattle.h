@@ -30,7 +30,7 @@ struct KindBattle : SkillBattle {
   BBuff* give(BHero& bearer, int id, double keep, double cd, EffectParams p = {}, BHero* caster = nullptr,
               int pmType = 3) {
     std::optional<BuffSkill> cause;
-    if (caster) cause = BuffSkill{caster->handle(), 0, 0, pmType};
+    if (caster) cause = BuffSkill{caster->handle(), 0, 0, pmType, 0};
     p.keepTime = keep;
     return bearer.buff().addStatus(cause, id, keep, cd, std::nullopt, p, 1);
   }

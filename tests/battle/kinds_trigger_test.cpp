@@ -181,6 +181,23 @@ TEST_F(Triggers, AHostileModelIdTransformsNothingAndLogsALine) {
   }
 }
 
+TEST_F(Triggers, AMarksCountAndLevelAreBoundedAndAbsentOrBrokenOnesFallBack) {
+  fieldOf(1, 1);
+  struct Case {
+    double level, count;
+    int callerLvl, callerNum;
+  };
+  for (const Case& c : {Case{5, 0, 5, 1}, Case{5, 3, 5, 3}, Case{5, 1e9, 5, Buff_34::kMaxSummons},
+                        Case{-1, -3, 0, 1}, Case{std::nan(""), std::nan(""), 0, 1}}) {
+    auto* mark = static_cast<Buff_34*>(give(theirs(1), 34, 999, MaxCD, with(c.level, c.count), &mine(1)));
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->callerLvl, c.callerLvl) << c.level;
+    EXPECT_EQ(mark->callerNum, c.callerNum) << c.count;
+    EXPECT_EQ(mark->callerID, Buff_34::kSummonId);
+    mark->removeSelf();
+  }
+}
+
 struct Transform : test::KindBattle {
   std::vector<double> hurtValues() const {
     std::vector<double> out;

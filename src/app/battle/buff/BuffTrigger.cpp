@@ -1,6 +1,7 @@
 #include "app/battle/buff/BuffTrigger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/battle/BattleHash.h"
 #include "app/battle/buff/BBuffRegistry.h"
@@ -26,8 +27,9 @@ std::optional<bool> Buff_34::effect() {
   if (effectNum() > 0) return true;
   callerID = kSummonId;
   callerLvl = kinds::idOf(params().p1);
-  const int asked = kinds::idOf(params().p2);
-  callerNum = asked > 0 ? std::min(asked, kMaxSummons) : 1;
+  // Absent (0) or broken counts make one summon; a large one the bound.
+  const double asked = params().p2;
+  callerNum = std::isfinite(asked) && asked >= 1 ? static_cast<int>(std::min(asked, double{kMaxSummons})) : 1;
   callerKeepTime = kSummonKeepTime;
   return true;
 }

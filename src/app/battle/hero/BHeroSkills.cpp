@@ -275,7 +275,7 @@ void BHero::beInterruptKeepOn(UnitHandle attacker) {
   const double t = SesPerFrame * (bodyRow_ ? bodyRow_->HurtIntTime : 24);
   if (t > 0) {
     std::optional<BuffSkill> cause;
-    if (attacker != kNoUnit) cause = BuffSkill{attacker, 0, 0, 3};
+    if (attacker != kNoUnit) cause = BuffSkill{attacker, 0, 0, 3, kNoSkill};
     if (buff_.addStatus(cause, HStatus_buff_101, t)) ++beIntNum_;
   } else {
     logError("hero interrupt time is 0, heroid:%d", getHID());
