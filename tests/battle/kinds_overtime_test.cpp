@@ -180,3 +180,57 @@ TEST_F(Crowd, AurasHitEnemiesInRangeAndHealTheSideInRangeTheBearerIncluded) {
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+// Effects over time applied by a skill's records: the value codes reach the
+// kind, and the lent poison rides the normal attack.
+struct FromSkills : test::KindBattle {
+  void build(const MsgData& cells) {
+    addMine(idle(1, 1, {400, 150}));
+    addTheirs(idle(10001, 1, {470, 150}, 100000));
+    skills.add(1, 0, test::indexedDamage(cells), {{"V_Value", 200}, {"S_Second", 4}});
+    ASSERT_TRUE(enter());
+    runTo(10);
+  }
+  BSkill& normal() { return *mine(1).normalSkill(); }
+};
+
+TEST_F(FromSkills, ACodedDamageOverTimeDealsItsValuePlusItsShareOfTheCastersAttackEachSecond) {
+  build({{"BuffParam1", {{"buffID", 8}, {"keepTime", 2}, {"cd", 1}, {"p1", "ZDY"}, {"p1p", "return V, 0.15"}}}});
+  BHero& target = theirs(1);
+  const double start = time();
+  heard.clear();
+  ASSERT_EQ(BSkillFuncM::addBuff(normal(), &target, 1).count, 1u);
+  const BBuff* dot = target.buff().getFirstObjByStatus(8);
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->params().p1, 200);
+  EXPECT_EQ(dot->params().p1k, 0.15);
+  runTo(start + 2);
+  EXPECT_EQ(tickTimesOf(8), (std::vector<double>{start, start + 1, start + 2}));
+  // Each tick is the damage formula's for the caster, V and k (no crit
+  // rating: no roll changes it).
+  const double expected = BAttrFunc::getHurtByValue(&mine(1), 200, 0.15, target, normal().getPMType()).first;
+  EXPECT_GT(expected, 200);
+  for (const NBuffHPEffect& n : ticksOf(8)) {
+    EXPECT_EQ(n.Value, -expected);
+    EXPECT_EQ(n.DID, mine(1).getFIdx());
+  }
+}
+
+TEST_F(FromSkills, ThePoisonedNormalAttackAppliesTheLentRecordToEveryTarget) {
+  build(MsgData::object());
+  give(mine(1), 60, 30, MaxCD, with(1, 3, 25));
+  BHero& target = theirs(1);
+  ASSERT_EQ(BSkillFuncM::addBuff(normal(), &target, 1).count, 1u);
+  const BBuff* poison = target.buff().getFirstObjByStatus(58);
+  ASSERT_TRUE(poison);
+  EXPECT_EQ(poison->cd(), 1);
+  EXPECT_EQ(poison->keepTime(), 3);
+  EXPECT_EQ(poison->params().p1, 25);
+  EXPECT_EQ(poison->doHero(), mine(1).handle());
+}
+
+}  // namespace
+}  // namespace orv::app::battle
