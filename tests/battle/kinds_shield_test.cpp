@@ -10,6 +10,9 @@ struct Shields : test::KindBattle {
   void SetUp() override {
     addMine(idle(1, 1, {300, 150}, 100000));
     addTheirs(idle(10001, 1, {900, 150}));
+    addTheirs(idle(10002, 2, {950, 150}));
+    skills.add(10001, 0);                    // melee
+    skills.add(10002, 0, {{"FlyType", 1}});  // ranged
     ASSERT_TRUE(enter());
     frames(1);
   }
@@ -144,16 +147,26 @@ TEST_F(Shields, AOneTimeBlockCutsTheFirstLossAndEndsOnlyAtTheNextSkillHit) {
 TEST_F(Shields, TheArmourSlowsMeleeAttackersOnlyForItsTime) {
   BHero& u = bearer();
   const double armour = u.attr().getAttr(Attr_PArmor);
-  BBuff* b = give(u, 45, 30, MaxCD, with(80, 0, 3));
-  EXPECT_EQ(u.attr().getAttr(Attr_PArmor), armour + 80);
-  ASSERT_EQ(attacker().aDisType(), ADisType_Close);
-  u.buff().beHurtEffct(attacker().handle(), 0);
-  const BBuff* slow = attacker().buff().getFirstObjByStatus(HStatus_buff_9);
-  ASSERT_TRUE(slow);
-  EXPECT_EQ(slow->params().p1, Buff_45::kDefaultSlow);
-  EXPECT_EQ(slow->keepTime(), 3);
-  b->removeSelf();
-  EXPECT_EQ(u.attr().getAttr(Attr_PArmor), armour);
+  struct Case {
+    double p2, p3;
+    double slow, keep;
+  };
+  for (const Case& c : {Case{0, 0, Buff_45::kDefaultSlow, Buff_45::kDefaultSlowTime}, Case{30, 3, 30, 3}}) {
+    BBuff* b = give(u, 45, 30, MaxCD, with(80, c.p2, c.p3));
+    EXPECT_EQ(u.attr().getAttr(Attr_PArmor), armour + 80);
+    ASSERT_EQ(theirs(1).aDisType(), ADisType_Close);
+    ASSERT_NE(theirs(2).aDisType(), ADisType_Close);
+    u.buff().beHurtEffct(theirs(1).handle(), 0);
+    u.buff().beHurtEffct(theirs(2).handle(), 0);
+    const BBuff* slow = theirs(1).buff().getFirstObjByStatus(HStatus_buff_9);
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->params().p1, c.slow);
+    EXPECT_EQ(slow->keepTime(), c.keep);
+    EXPECT_FALSE(theirs(2).buff().haveStatus(HStatus_buff_9));
+    b->removeSelf();
+    EXPECT_EQ(u.attr().getAttr(Attr_PArmor), armour);
+    theirs(1).buff().getFirstObjByStatus(HStatus_buff_9)->removeSelf();
+  }
 }
 
 TEST_F(Shields, ThePassAsksShieldsInCreationOrderAndStopsOnceNothingIsLeft) {
