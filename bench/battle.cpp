@@ -13,12 +13,15 @@
 //  - the same 2 x 10 battle in the arena, with its battle log written (the
 //    header, an entry line per notification, the whole log): at most 60 ms;
 //  - reading that log back from its stored form (Base64, inflate, the strict
-//    header and entry readers with every body checked): at most 80 ms.
+//    header and entry readers with every body checked): at most 80 ms;
+//  - one hit's damage through a shield pass of three shields (a magic shield
+//    the physical hit passes, a cut, a magic reflect): at most 1 us.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "app/battle/BSBattle.h"
+#include "app/battle/hero/BAttrFunc.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/common/Base64.h"
 #include "platform/Zlib.h"
@@ -363,5 +366,42 @@ void BM_ReadArenaLogBack(benchmark::State& state) {
   state.counters["stored_bytes"] = static_cast<double>(stored.size());
 }
 BENCHMARK(BM_ReadArenaLogBack)->Unit(benchmark::kMillisecond);
+
+void BM_OneHitThroughThreeShields(benchmark::State& state) {
+  BattleSetup s;
+  s.side1.PlayerID = 1001;
+  s.side2.PlayerID = 0;
+  UnitBattleData bearer = fighter(1, 1, 1e12, 0);
+  bearer.Pos = BPos{300, 150};
+  s.side1.HeroIf.push_back(bearer);
+  UnitBattleData attacker = fighter(10001, 1, 1e9, 0);
+  attacker.Pos = BPos{900, 150};
+  s.side2.HeroIf.push_back(attacker);
+  s.params.insID = {101, 1};
+  BSBattle battle;
+  NoSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  battle.enterBattle(s, steps);
+  BHero& target = *battle.getHero(1001, 1);
+  BHero* by = battle.getHero(0, 1);
+  EffectParams p;
+  p.p1 = 1e12;
+  target.buff().addStatus(std::nullopt, 6, 1e6, MaxCD, std::nullopt, p);
+  p.p1 = 10;
+  target.buff().addStatus(std::nullopt, 17, 1e6, MaxCD, std::nullopt, p);
+  p.p1 = 50;
+  target.buff().addStatus(std::nullopt, 54, 1e6, MaxCD, std::nullopt, p);
+  BattleContext& ctx = battle.context();
+  double damage = 0;
+  for (auto _ : state) {
+    ctx.attackPrompts = PromptList{};
+    damage = BAttrFunc::getHurtByValue(by, 500, 1.0, target, 1).first;
+    benchmark::DoNotOptimize(damage);
+  }
+  state.counters["damage"] = damage;
+  if (target.buff().heldCount() != 3) state.SkipWithError("the three shields were not held");
+}
+BENCHMARK(BM_OneHitThroughThreeShields);
 
 }  // namespace

@@ -278,6 +278,7 @@ void BSBattle::chainFrame() {
         h.add(b.id());
         h.add(b.keepTime() - (c.time - b.startTime()));
         h.add(b.effectNum());
+        b.hashCounters(h);
       });
       h.add(buff.deMoveRef());
       h.add(buff.deNormalARef());

@@ -34,6 +34,7 @@ void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double 
   params_ = params;
   skill_ = skill;
   pmType_ = skill ? skill->PMType : 3;
+  onCreate();
   // An ordinary effect acts the moment it is applied; a halo at the next frame.
   if (halolag_ == HaloMark::None) ckEffect();
 }
@@ -70,6 +71,7 @@ void BBuff::removeSelf() {
   if (haveRemoveFlag_) return;
   haveRemoveFlag_ = true;
   if (effectNum_ > 0) onClrEffect();
+  onRemove();
   heroBuff_->clrStatus(*this);
 }
 
@@ -106,13 +108,18 @@ bool BBuff::buffAddHP(double value, double k, BHero& target, bool quiet) {
 }
 
 void BBuff::buffDecHP(double value, double k, BHero& target) {
-  BattleContext& b = hero_->battle();
-  const BHero* caster = heroOf(b, doHero_);
-  const double damage = BAttrFunc::getHurtByValue(caster, value, k, target, pmType_).first;
+  statusDecHP(hero_->battle(), doHero_, pmType_, id_, value, k, target);
+}
+
+void BBuff::statusDecHP(BattleContext& b, UnitHandle casterHandle, int pmType, int statusId, double value, double k,
+                        BHero& target) {
+  const BHero* caster = heroOf(b, casterHandle);
+  const double damage = BAttrFunc::getHurtByValue(caster, value, k, target, pmType).first;
   const double before = target.attr().getCurHP();
-  const double dealt = target.attr().decHP(damage, doHero_).first;
-  const auto [dpid, did] = getDoHeroID();
-  b.notifier.buffHPEffectNtf(target.getPID(), target.getFIdx(), dpid, did, id_, target.attr().getMaxHP(), before,
+  const double dealt = target.attr().decHP(damage, casterHandle).first;
+  const int64_t dpid = caster ? caster->getPID() : 0;
+  const int did = caster ? caster->getFIdx() : 0;
+  b.notifier.buffHPEffectNtf(target.getPID(), target.getFIdx(), dpid, did, statusId, target.attr().getMaxHP(), before,
                              -dealt, b.critHurtFlag);
 }
 

@@ -13,8 +13,10 @@
 
 namespace orv::app::battle {
 
+class BattleHash;
 class BHero;
 class BHeroBuff;
+struct BattleContext;
 
 // The evaluated parameters of an effect.
 struct EffectParams {
@@ -33,6 +35,7 @@ struct BuffSkill {
   int skillId = 0;
   int IntType = 0;
   int PMType = 3;
+  uint32_t skillHandle = 0;  // the skill object (0: none); it outlives the effect
 };
 
 class BBuff {
@@ -60,6 +63,12 @@ class BBuff {
   virtual bool ntfView() { return true; }
   virtual void onResetParams() {}
   virtual void beHurtEffect(UnitHandle attacker, double damage);
+  // At creation, before the first run, and at removal whether or not the
+  // effect ever ran: kinds that register with others come and go here.
+  virtual void onCreate() {}
+  virtual void onRemove() {}
+  // The kind's own counters and amounts, for the battle hash.
+  virtual void hashCounters(BattleHash&) const {}
 
   // ---- The life cycle ----
   void init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
@@ -80,6 +89,10 @@ class BBuff {
   // Heal and hurt with the caster's numbers and this effect's damage type.
   bool buffAddHP(double value, double k, BHero& target, bool quiet);
   void buffDecHP(double value, double k, BHero& target);
+  // The same hurt for an effect that may be gone by now (a delayed bounce):
+  // its caster, damage type and id are all it needs.
+  static void statusDecHP(BattleContext& battle, UnitHandle caster, int pmType, int statusId, double value, double k,
+                          BHero& target);
 
   int id() const { return id_; }
   uint64_t uid() const { return uid_; }
@@ -101,6 +114,9 @@ class BBuff {
   BHero& bearer() const { return *hero_; }
   BHeroBuff& container() const { return *heroBuff_; }
   double now() const;
+  // Kinds that change their own period, or set themselves up outside a run.
+  void setCd(double cd) { cd_ = cd; }
+  void markRun() { if (effectNum_ == 0) effectNum_ = 1; }
 
  private:
   friend class BHeroBuff;

@@ -1,5 +1,8 @@
 #include "app/battle/buff/BBuffRegistry.h"
 
+#include "app/battle/buff/BuffOverTime.h"
+#include "app/battle/buff/BuffShield.h"
+#include "app/battle/buff/BuffTrigger.h"
 #include "app/battle/buff/Buff_102.h"
 
 namespace orv::app::battle {
@@ -15,6 +18,9 @@ std::unique_ptr<BBuff> makeKind() {
 BBuffRegistry::BBuffRegistry() {
   // The unit's own life cycle needs the revive invulnerability.
   add(Buff_102::HStatusId, &makeKind<Buff_102>);
+  addOverTimeKinds(*this);
+  addShieldKinds(*this);
+  addTriggerKinds(*this);
 }
 
 bool BBuffRegistry::add(int id, BuffFactory factory) {

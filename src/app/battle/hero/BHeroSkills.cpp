@@ -275,7 +275,7 @@ void BHero::beInterruptKeepOn(UnitHandle attacker) {
   const double t = SesPerFrame * (bodyRow_ ? bodyRow_->HurtIntTime : 24);
   if (t > 0) {
     std::optional<BuffSkill> cause;
-    if (attacker != kNoUnit) cause = BuffSkill{attacker, 0, 0, 3};
+    if (attacker != kNoUnit) cause = BuffSkill{attacker, 0, 0, 3, kNoSkill};
     if (buff_.addStatus(cause, HStatus_buff_101, t)) ++beIntNum_;
   } else {
     logError("hero interrupt time is 0, heroid:%d", getHID());
@@ -307,7 +307,8 @@ void BHero::beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker,
   bool stagger = false;
   if (damage > 0) {
     std::optional<BuffSkill> cause;
-    if (skill) cause = BuffSkill{skill->hero().handle(), skill->id(), skill->skillD().IntType, skill->getPMType()};
+    if (skill)
+      cause = BuffSkill{skill->hero().handle(), skill->id(), skill->skillD().IntType, skill->getPMType(), skill->handle()};
     switch (intType) {
       case 1:
       case 2:

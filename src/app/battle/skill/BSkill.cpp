@@ -499,7 +499,7 @@ double BSkill::targetBeHurt(BHero* unit, int targetIdx) {
   battle_.critHurtFlag = false;
   unit->buff().transHurt(damage);
   if (id_ == 0 && BAttrFunc::isThumpHurt(h, *unit))
-    unit->buff().addStatus(BuffSkill{h.handle(), id_, skillD_->IntType, getPMType()}, HStatus_buff_1, 2);
+    unit->buff().addStatus(BuffSkill{h.handle(), id_, skillD_->IntType, getPMType(), handle_}, HStatus_buff_1, 2);
   if (unit->isDead()) {
     const double regen = BAttrFunc::getKillHPRegenVlue(&h);
     if (regen > 0) h.attr().addHP(regen, MP_CType_kill_add);

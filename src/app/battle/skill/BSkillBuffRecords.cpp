@@ -16,7 +16,7 @@ namespace {
 constexpr int kSelfHalo = 2, kSideHalo = 3, kEnemyHalo = 4;
 
 BuffSkill cause(const BSkill& skill) {
-  return BuffSkill{skill.hero().handle(), skill.id(), skill.skillD().IntType, skill.getPMType()};
+  return BuffSkill{skill.hero().handle(), skill.id(), skill.skillD().IntType, skill.getPMType(), skill.handle()};
 }
 
 void collect(AppliedBuffs& out, const BHero& bearer, const BBuff* made) {
