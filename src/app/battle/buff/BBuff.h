@@ -13,14 +13,25 @@
 
 namespace orv::app::battle {
 
+class BattleHash;
 class BHero;
 class BHeroBuff;
 
-// The evaluated parameters of an effect.
+// The evaluated parameters of an effect. A parameter the record left out
+// reads 0 but is not given: kinds that default it (a slow of 100 %, a push
+// of 200) tell it from an explicit 0.
 struct EffectParams {
   double p1 = 0, p2 = 0, p3 = 0;
   double p1k = 0, p2k = 0, p3k = 0;
   double keepTime = 0;
+  bool p1Given = true, p2Given = true, p3Given = true;
+
+  // Parameters of an effect applied without any (a hit reaction, a timer).
+  static EffectParams noneGiven() {
+    EffectParams p;
+    p.p1Given = p.p2Given = p.p3Given = false;
+    return p;
+  }
 };
 
 // How an effect came to the bearer: an ordinary effect, a halo the caster
@@ -60,6 +71,9 @@ class BBuff {
   virtual bool ntfView() { return true; }
   virtual void onResetParams() {}
   virtual void beHurtEffect(UnitHandle attacker, double damage);
+  // A kind's own state beyond the base's (kept amounts, counters, a walk),
+  // for the battle hash.
+  virtual void hashState(BattleHash&) const {}
 
   // ---- The life cycle ----
   void init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
@@ -101,6 +115,9 @@ class BBuff {
   BHero& bearer() const { return *hero_; }
   BHeroBuff& container() const { return *heroBuff_; }
   double now() const;
+  // Kinds that run every frame or end early set their own period and time.
+  void setCd(double cd) { cd_ = cd; }
+  void setKeepTime(double keepTime) { keepTime_ = keepTime; }
 
  private:
   friend class BHeroBuff;

@@ -1,5 +1,7 @@
 #include "app/battle/buff/BBuffRegistry.h"
 
+#include "app/battle/buff/BuffAttrKinds.h"
+#include "app/battle/buff/BuffControlKinds.h"
 #include "app/battle/buff/Buff_102.h"
 
 namespace orv::app::battle {
@@ -15,6 +17,8 @@ std::unique_ptr<BBuff> makeKind() {
 BBuffRegistry::BBuffRegistry() {
   // The unit's own life cycle needs the revive invulnerability.
   add(Buff_102::HStatusId, &makeKind<Buff_102>);
+  addControlKinds(*this);
+  addAttrChangeKinds(*this);
 }
 
 bool BBuffRegistry::add(int id, BuffFactory factory) {
