@@ -6,6 +6,7 @@
 #include "SkillBattle.h"
 #include "app/battle/buff/BuffAttrKinds.h"
 #include "app/battle/buff/BuffControlKinds.h"
+#include "app/battle/BRandomDraw.h"
 #include "app/battle/buff/BuffControlWander.h"
 
 namespace orv::app::battle {
@@ -257,7 +258,16 @@ TEST_F(Control, AKnockBackPushesForThreeTenthsAndARefreshExtendsItWithoutASecond
   EXPECT_EQ(u.getPos().x, x2 - 50);
   EXPECT_TRUE(heard.of<NChangeStatus>().empty());
   EXPECT_EQ(u.buff().deMoveRef(), 2);
+  // Without a refresh the 1 s push ends in the first frame 0.3 s after it began.
+  BBuff* lone = fromFoe(mine(2), 20, 1);
+  ASSERT_TRUE(lone);
+  const double began = time();
+  ASSERT_TRUE(runUntil([&] { return !mine(2).buff().haveStatus(20); }));
+  // Frames of 1/12 s + 0.01; the clock read after the frame that ended it.
+  EXPECT_GE(time() - began, 0.3);
+  EXPECT_LT(time() - began, 0.3 + 2 * (kFrame + 0.01));
   // The float never moves and is always announced.
+  heard.clear();
   ASSERT_TRUE(fromFoe(mine(2), 70, 1));
   EXPECT_EQ(heard.of<NChangeStatus>().size(), 1u);
 }
@@ -302,6 +312,30 @@ TEST_F(Control, AWanderWalksOnItsOwnAndEndingAFearLeavesThePolymorphsSheep) {
   u.buff().getFirstObjByStatus(26)->removeSelf();
   EXPECT_EQ(u.buff().sheepRef(), 0);
   EXPECT_FALSE(u.hasSpeBehavior());
+}
+
+TEST(RandomDraw, RealBoundsAreFlooredAndOneBelowOneDrawsNothing) {
+  struct Case {
+    double bound;
+    bool draws;
+    double below;
+  };
+  for (const Case& c : {Case{0.99, false, 1}, Case{-5, false, 1}, Case{1, true, 1}, Case{2.7, true, 2},
+                        Case{1e30, true, 1e9}}) {
+    Random r(7), same(7);
+    const double got = reseedBelow(r, c.bound);
+    EXPECT_GE(got, 0) << c.bound;
+    EXPECT_LT(got, c.below) << c.bound;
+    EXPECT_EQ(r.raw() != same.raw(), c.draws) << c.bound;
+  }
+  // randomRang draws only when the upper bound exceeds the lower, and then
+  // below their difference, floored.
+  Random r(7), same(7);
+  EXPECT_EQ(randomRangReal(r, 8, 8), 8);
+  EXPECT_EQ(randomRangReal(r, 8, 8.9), 8);
+  EXPECT_EQ(r.raw(), same.raw());
+  const double v = randomRangReal(r, 8.5, 10.6);
+  EXPECT_TRUE(v == 8.5 || v == 9.5) << v;
 }
 
 struct WanderCase {
