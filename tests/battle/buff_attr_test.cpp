@@ -4,7 +4,7 @@
 // immunities, and the harmful keep-time cut on real kinds.
 #include <gtest/gtest.h>
 
-#include "UnitBattle.h"
+#include "SkillBattle.h"
 #include "app/battle/buff/BuffAttrKinds.h"
 #include "app/battle/buff/BuffControlKinds.h"
 
@@ -261,6 +261,37 @@ TEST_F(AttrKinds, EveryKindOfBothFamiliesIsRegisteredAndNoIdWithoutAKindIs) {
   }
   for (int id : {42, 61, 62, 64, 100, 110, 50, 53, 55, 68, 73}) EXPECT_FALSE(r.has(id)) << id;
 }
+
+// Records of a skill reach the kinds with their parameters resolved, and an
+// absent parameter stays absent: a slow record without p1 takes it all.
+struct SlowRecords : test::SkillBattle, ::testing::WithParamInterface<std::pair<const char*, double>> {};
+
+TEST_P(SlowRecords, ASlowRecordResolvesItsPercentOrDefaultsItWhenAbsent) {
+  const auto [p1, left] = GetParam();
+  MsgData record = {{"buffID", 9}, {"keepTime", 5}};
+  if (std::string(p1) == "V") record["p1"] = "V";
+  else if (std::string(p1) != "absent") record["p1"] = std::stod(p1);
+  addControlKinds(ctx().buffKinds);
+  addAttrChangeKinds(ctx().buffKinds);
+  addMine(standing(1, 1, {400, 150}));
+  UnitBattleData foe = standing(10001, 1, {480, 150});
+  foe.Attr2.MvSpeed = 200;
+  foe.Attr2.AtkSpeed = 0;
+  addTheirs(foe);
+  skills.add(1, 0, test::indexedDamage({{"BuffParam1", record}}), {{"V_Value", 25}});
+  ASSERT_TRUE(enter());
+  BSkillFuncM::addBuff(*mine(1).normalSkill(), &theirs(1), 1);
+  EXPECT_DOUBLE_EQ(theirs(1).attr().getAttr(Attr_MvSpeed), left);
+  theirs(1).buff().getFirstObjByStatus(9)->removeSelf();
+  EXPECT_DOUBLE_EQ(theirs(1).attr().getAttr(Attr_MvSpeed), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SlowRecords,
+                         ::testing::Values(std::pair<const char*, double>{"60", 80},
+                                           std::pair<const char*, double>{"0", 200},
+                                           std::pair<const char*, double>{"V", 150},
+                                           std::pair<const char*, double>{"absent", 0}),
+                         [](const auto& info) { return std::string("p1_") + info.param.first; });
 
 }  // namespace
 }  // namespace orv::app::battle
