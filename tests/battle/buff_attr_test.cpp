@@ -295,3 +295,57 @@ INSTANTIATE_TEST_SUITE_P(Records, SlowRecords,
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+// One small battle of its own, to set beside another.
+struct OneBattle {
+  BSBattle battle;
+  test::Captured sink;
+  FixedStepSource steps{1.0 / 12.0};
+  BattleSetup setup;
+  OneBattle() {
+    setup.side1.PlayerID = 1001;
+    setup.side2.PlayerID = 0;
+    setup.params.PvpType = EPVP_PVEIns;
+    setup.params.insID = {101, 1};
+    setup.seeds = {5, 6};
+    setup.side1.HeroIf.push_back(test::unitRecord(1, 1, 1000, BPos{300, 150}));
+    setup.side2.HeroIf.push_back(test::unitRecord(10001, 1, 1000, BPos{900, 150}));
+    battle.setSink(&sink);
+    EXPECT_TRUE(battle.enterBattle(setup, steps));
+    battle.logicRunByCli();
+  }
+  BHero& me() { return *battle.getHero(1001, 1); }
+};
+
+TEST(StatusHash, TheHashTellsApartKeptAmountsAndTheImmunityCounters) {
+  EffectParams small, large;
+  small.p1 = 10;
+  large.p1 = 20;
+  struct Case {
+    const char* what;
+    std::function<void(BHero&)> a, b;
+  };
+  const Case cases[] = {
+      {"the amounts a petrify keeps",
+       [&](BHero& u) { u.buff().addStatus(std::nullopt, 16, 5, std::nullopt, std::nullopt, small); },
+       [&](BHero& u) { u.buff().addStatus(std::nullopt, 16, 5, std::nullopt, std::nullopt, large); }},
+      {"the control immunity", [](BHero&) {}, [](BHero& u) { u.buff().cAddCtlBuffRef(1); }},
+      {"the harmful immunity", [](BHero&) {}, [](BHero& u) { u.buff().cAddBuffRef(1); }},
+      {"a target lock", [](BHero&) {}, [](BHero& u) { u.buff().cChangeTRef(1); }},
+  };
+  for (const Case& c : cases) {
+    OneBattle a, b;
+    ASSERT_EQ(a.battle.hash(), b.battle.hash()) << c.what;
+    c.a(a.me());
+    c.b(b.me());
+    a.battle.logicRunByCli();
+    b.battle.logicRunByCli();
+    EXPECT_NE(a.battle.hash(), b.battle.hash()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace orv::app::battle
