@@ -302,6 +302,7 @@ TEST_F(Control, AWanderWalksOnItsOwnAndEndingAFearLeavesThePolymorphsSheep) {
   BBuff* fear = fromFoe(u, 63, 10, p);
   ASSERT_TRUE(fear);
   EXPECT_TRUE(u.buff().sheep());
+  EXPECT_EQ(u.cannotCrl(), (std::pair<bool, int>{true, BERR_sheep}));
   EXPECT_TRUE(u.hasSpeBehavior());
   const BPos start = u.getPos();
   frames(12);
