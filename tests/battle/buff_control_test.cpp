@@ -3,6 +3,8 @@
 // its keep time, and the wander with its draws.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SkillBattle.h"
 #include "app/battle/buff/BuffAttrKinds.h"
 #include "app/battle/buff/BuffControlKinds.h"
@@ -252,6 +254,11 @@ TEST_F(Control, AKnockBackPushesForThreeTenthsAndARefreshExtendsItWithoutASecond
   BBuff* shortPush = fromFoe(u, 20, 1, p);
   EXPECT_EQ(u.getPos().x, x2 - 50);
   shortPush->removeSelf();
+  // A distance that is no number pushes nothing.
+  p.p1 = std::numeric_limits<double>::infinity();
+  BBuff* noPush = fromFoe(u, 20, 1, p);
+  EXPECT_EQ(u.getPos().x, x2 - 50);
+  noPush->removeSelf();
   ASSERT_TRUE(fromFoe(u, 13, 5));
   heard.clear();
   ASSERT_TRUE(fromFoe(u, 25, 1));

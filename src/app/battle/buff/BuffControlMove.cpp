@@ -1,5 +1,7 @@
 #include "app/battle/buff/BuffControlMove.h"
 
+#include <cmath>
+
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHash.h"
@@ -7,6 +9,7 @@
 #include "app/battle/hero/BHero.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkill.h"
+#include "base/Log.h"
 
 namespace orv::app::battle {
 namespace {
@@ -26,6 +29,10 @@ std::pair<BPos, int> pushAway(const BBuff& effect, const BHero& bearer, double d
   const BPos at = bearer.getPos();
   const BHero* caster = heroOf(bearer.battle(), effect.doHero());
   const int dir = caster ? getDir(caster->getPos().x, at.x) : 0;
+  if (!std::isfinite(distance)) {
+    logError("status %d: push distance is no number; hero %d stays", effect.id(), bearer.getHID());
+    return {BFmtCfg::getValidMovePos1140(at), dir};
+  }
   return {BFmtCfg::getValidMovePos1140(BPos{at.x + distance * dir, at.y}), dir};
 }
 
