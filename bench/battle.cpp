@@ -155,6 +155,44 @@ void BM_Battle2x10Units300s(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle2x10Units300s)->Unit(benchmark::kMillisecond);
 
+// The same battle with three lasting status effects on every unit (attack
+// up, a 20 % slow, control immunity), put on before the clock starts: the
+// kinds' frames must not allocate.
+void BM_Battle2x10With3StatusesEach300s(benchmark::State& state) {
+  const BattleSetup setup = twoByTen();
+  BSBattle battle;
+  NoSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  uint64_t frames = 0, allocations = 0;
+  EffectParams up, slow;
+  up.p1 = 30;
+  slow.p1 = 20;
+  for (auto _ : state) {
+    state.PauseTiming();
+    battle.enterBattle(setup, steps);
+    for (int64_t pid : {int64_t{1001}, int64_t{0}})
+      for (int i = 1; i <= 10; ++i)
+        if (BHero* u = battle.getHero(pid, i)) {
+          u->buff().addStatus(std::nullopt, 29, 400, std::nullopt, std::nullopt, up);
+          u->buff().addStatus(std::nullopt, 9, 400, std::nullopt, std::nullopt, slow);
+          u->buff().addStatus(std::nullopt, 119, 400);
+        }
+    state.ResumeTiming();
+    AllocationCounter counter;
+    while (battle.running() && battle.getBTime() < 300) {
+      battle.logicRunByCli();
+      ++frames;
+    }
+    allocations += counter.count();
+    benchmark::DoNotOptimize(battle.hash());
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  if (allocations > 0) state.SkipWithError("a logic frame allocated after set-up");
+}
+BENCHMARK(BM_Battle2x10With3StatusesEach300s)->Unit(benchmark::kMillisecond);
+
 // 30 units a side, placed on the field and engaged: then one frame at a time.
 void BM_OneFrame30UnitsASide(benchmark::State& state) {
   BattleSetup s;

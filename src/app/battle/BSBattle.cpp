@@ -278,12 +278,16 @@ void BSBattle::chainFrame() {
         h.add(b.id());
         h.add(b.keepTime() - (c.time - b.startTime()));
         h.add(b.effectNum());
-        b.hashCounters(h);
+        b.hashState(h);
       });
       h.add(buff.deMoveRef());
       h.add(buff.deNormalARef());
       h.add(buff.deSkillARef());
       h.add(buff.invincible() ? 1 : 0);
+      h.add(buff.deChangeTRef());
+      h.add(buff.sheepRef());
+      h.add(buff.deAddBuffRef());
+      h.add(buff.deAddCtlBuffRef());
       h.add(unit->attackTime());
       h.add(unit->beIntNum());
       h.add(static_cast<int>(unit->curSkillHandle()));

@@ -18,11 +18,21 @@ class BHero;
 class BHeroBuff;
 struct BattleContext;
 
-// The evaluated parameters of an effect.
+// The evaluated parameters of an effect. A parameter the record left out
+// reads 0 but is not given: kinds that default it (a slow of 100 %, a push
+// of 200) tell it from an explicit 0.
 struct EffectParams {
   double p1 = 0, p2 = 0, p3 = 0;
   double p1k = 0, p2k = 0, p3k = 0;
   double keepTime = 0;
+  bool p1Given = true, p2Given = true, p3Given = true;
+
+  // Parameters of an effect applied without any (a hit reaction, a timer).
+  static EffectParams noneGiven() {
+    EffectParams p;
+    p.p1Given = p.p2Given = p.p3Given = false;
+    return p;
+  }
 };
 
 // How an effect came to the bearer: an ordinary effect, a halo the caster
@@ -67,8 +77,9 @@ class BBuff {
   // effect ever ran: kinds that register with others come and go here.
   virtual void onCreate() {}
   virtual void onRemove() {}
-  // The kind's own counters and amounts, for the battle hash.
-  virtual void hashCounters(BattleHash&) const {}
+  // A kind's own state beyond the base's (kept amounts, counters, a walk),
+  // for the battle hash.
+  virtual void hashState(BattleHash&) const {}
 
   // ---- The life cycle ----
   void init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
@@ -114,8 +125,10 @@ class BBuff {
   BHero& bearer() const { return *hero_; }
   BHeroBuff& container() const { return *heroBuff_; }
   double now() const;
-  // Kinds that change their own period, or set themselves up outside a run.
+  // Kinds that change their own period or time, or set themselves up
+  // outside a run.
   void setCd(double cd) { cd_ = cd; }
+  void setKeepTime(double keepTime) { keepTime_ = keepTime; }
   void markRun() { if (effectNum_ == 0) effectNum_ = 1; }
 
  private:

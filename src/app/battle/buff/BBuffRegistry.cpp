@@ -1,5 +1,7 @@
 #include "app/battle/buff/BBuffRegistry.h"
 
+#include "app/battle/buff/BuffAttrKinds.h"
+#include "app/battle/buff/BuffControlKinds.h"
 #include "app/battle/buff/BuffOverTime.h"
 #include "app/battle/buff/BuffShield.h"
 #include "app/battle/buff/BuffTrigger.h"
@@ -18,6 +20,8 @@ std::unique_ptr<BBuff> makeKind() {
 BBuffRegistry::BBuffRegistry() {
   // The unit's own life cycle needs the revive invulnerability.
   add(Buff_102::HStatusId, &makeKind<Buff_102>);
+  addControlKinds(*this);
+  addAttrChangeKinds(*this);
   addOverTimeKinds(*this);
   addShieldKinds(*this);
   addTriggerKinds(*this);

@@ -162,6 +162,12 @@ void BHeroBuff::removeByUid(uint64_t uid) {
     if (b && !b->removed() && b->uid() == uid) return b->removeSelf();
 }
 
+BBuff* BHeroBuff::getByUid(uint64_t uid) const {
+  for (const auto& b : held_)
+    if (b && !b->removed() && b->uid() == uid) return b.get();
+  return nullptr;
+}
+
 void BHeroBuff::clrAllStatus() {
   ++passDepth_;
   const bool keepHalos = hero_->isAliving();

@@ -36,7 +36,7 @@ class BHeroBuff {
   // The effect added or restarted, or none. `force` 1 passes the refusals.
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
                    std::optional<double> period = std::nullopt, std::optional<HaloMark> halo = std::nullopt,
-                   const EffectParams& params = {}, int force = 0);
+                   const EffectParams& params = EffectParams::noneGiven(), int force = 0);
   bool haveStatus(int statusId) const;
   BBuff* getFirstObjByStatus(int statusId) const;
   // How many effects of the id are held.
@@ -45,6 +45,8 @@ class BHeroBuff {
   void clrAllStatus();
   // Removes the held effect with that serial, if it is still held.
   void removeByUid(uint64_t uid);
+  // The held effect with that serial, or none.
+  BBuff* getByUid(uint64_t uid) const;
   // Whether an effect of the id would be accepted (none: whether the unit
   // is not charmed); a harmful refusal pushes the blocked prompt.
   bool canAddBuff(std::optional<int> statusId = std::nullopt);
@@ -53,6 +55,8 @@ class BHeroBuff {
   void cNormalARef(int change);
   void cSkillARef(int change, UnitHandle interrupter = kNoUnit);
   void cChangeTRef(int change);
+  // A taunt lifts every target lock at once.
+  void resetChangeTRef() { deChangeTRef_ = 0; }
   void cInvincibleRef(int change);
   void cSheepRef(int change);
   void cAddBuffRef(int change);
@@ -88,6 +92,9 @@ class BHeroBuff {
   int deNormalARef() const { return deNormalARef_; }
   int deSkillARef() const { return deSkillARef_; }
   int deAddCtlBuffRef() const { return deAddCtlBuffRef_; }
+  int deChangeTRef() const { return deChangeTRef_; }
+  int deAddBuffRef() const { return deAddBuffRef_; }
+  int sheepRef() const { return sheepRef_; }
   // Held effects in the order they were added (retired ones excluded).
   std::size_t heldCount() const;
   // (id, count) of every held id, ids ascending: the battle hash reads it.

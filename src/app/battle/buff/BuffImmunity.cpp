@@ -40,7 +40,7 @@ std::optional<bool> Buff_111::effect() {
 // A block left unused stays armed after the effect: clearing does not disarm it.
 bool Buff_111::endNotTimeCond() { return bearer().behurtNum() > hitsAtStart; }
 
-void Buff_111::hashCounters(BattleHash& h) const { h.add(hitsAtStart); }
+void Buff_111::hashState(BattleHash& h) const { h.add(hitsAtStart); }
 
 std::optional<bool> Buff_45::effect() {
   if (effectNum() == 0) bearer().attr().addAttr(Attr_PArmor, params().p1);

@@ -94,7 +94,7 @@ void Buff_24::onResetParams() {
   b.battle().notifier.changeStatusParam(b.getPID(), b.getFIdx(), id(), MsgData::object());
 }
 
-void Buff_24::hashCounters(BattleHash& h) const { h.add(curUseNum); }
+void Buff_24::hashState(BattleHash& h) const { h.add(curUseNum); }
 
 // ---- Sprite spring --------------------------------------------------------------
 
@@ -127,7 +127,7 @@ std::optional<bool> Buff_51::effect() {
   return true;
 }
 
-void Buff_51::hashCounters(BattleHash& h) const {
+void Buff_51::hashState(BattleHash& h) const {
   h.add(curSpriteNum);
   h.add(lastGenTime);
   h.add(genCD);
@@ -155,7 +155,7 @@ void Buff_60::onClrEffect() {
   lentTo = 0;
 }
 
-void Buff_60::hashCounters(BattleHash& h) const { h.add(static_cast<int>(lentTo)); }
+void Buff_60::hashState(BattleHash& h) const { h.add(static_cast<int>(lentTo)); }
 
 void addOverTimeKinds(BBuffRegistry& kinds) {
   kinds.add(8, &makeKind<Buff_8>);

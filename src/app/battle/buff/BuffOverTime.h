@@ -79,7 +79,7 @@ class Buff_24 final : public BBuff {
   std::optional<bool> effect() override;
   bool endNotTimeCond() override { return curUseNum >= kMaxUses; }
   void onResetParams() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   int curUseNum = 0;
 };
 
@@ -92,7 +92,7 @@ class Buff_51 final : public BBuff {
   static constexpr double kRunPeriod = 0.2;
   Buff_51() : BBuff(51) {}
   std::optional<bool> effect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   int curSpriteNum = 0;
   double lastGenTime = 0;
   double genCD = 0;
@@ -106,7 +106,7 @@ class Buff_60 final : public BBuff {
   Buff_60() : BBuff(60) {}
   std::optional<bool> effect() override;
   void onClrEffect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   uint32_t lentTo = 0;  // the normal attack's skill handle, 0 while nothing is lent
 };
 

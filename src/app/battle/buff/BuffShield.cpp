@@ -57,7 +57,7 @@ std::pair<bool, double> BuffAbsorb<Id, Type>::effectOnHurt(UnitHandle, double da
 }
 
 template <int Id, int Type>
-void BuffAbsorb<Id, Type>::hashCounters(BattleHash& h) const {
+void BuffAbsorb<Id, Type>::hashState(BattleHash& h) const {
   h.add(effectValue);
   h.add(maxValue);
 }
@@ -117,7 +117,7 @@ void Buff_66::onClrEffect() {
   bearer().attr().addAttr(Attr_MvSpeed, decMoveSpeed);
 }
 
-void Buff_66::hashCounters(BattleHash& h) const { h.add(decMoveSpeed); }
+void Buff_66::hashState(BattleHash& h) const { h.add(decMoveSpeed); }
 
 std::pair<bool, double> Buff_67::effectOnHurt(UnitHandle, double damage, int, double) {
   if (!(damage > 0) || !numbers(params())) return {false, damage};

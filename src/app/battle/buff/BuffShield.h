@@ -23,7 +23,7 @@ class BuffAbsorb final : public BBuff {
   BuffAbsorb() : BBuff(Id) { shieldFlag = true; }
   std::optional<bool> effect() override;
   std::pair<bool, double> effectOnHurt(UnitHandle attacker, double damage, int type, double source) override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   double effectValue = 0;  // absorbed so far
   double maxValue = 0;     // the capacity
 };
@@ -56,7 +56,7 @@ class Buff_66 final : public BBuff {
   std::optional<bool> effect() override;
   std::pair<bool, double> effectOnHurt(UnitHandle attacker, double damage, int type, double source) override;
   void onClrEffect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   double decMoveSpeed = 0;
 
  private:
@@ -91,7 +91,7 @@ class Buff_111 final : public BBuff {
   Buff_111() : BBuff(111) {}
   std::optional<bool> effect() override;
   bool endNotTimeCond() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   int hitsAtStart = 0;
 };
 

@@ -57,7 +57,7 @@ void Buff_34::onClrEffect() {
   }
 }
 
-void Buff_34::hashCounters(BattleHash& h) const {
+void Buff_34::hashState(BattleHash& h) const {
   h.add(callerID);
   h.add(callerLvl);
   h.add(callerNum);
@@ -121,7 +121,7 @@ void Buff_36::onClrEffect() {
   a.addOnceAddAttackValue(-onceAddAttackValue);
 }
 
-void Buff_36::hashCounters(BattleHash& h) const {
+void Buff_36::hashState(BattleHash& h) const {
   h.add(attackNumStart);
   h.add(onceAddAttackValue);
   h.add(mvSpeedValue);
@@ -204,7 +204,7 @@ void Buff_106::onClrEffect() {
   addFriendLst.clear();
 }
 
-void Buff_106::hashCounters(BattleHash& h) const { h.add(static_cast<int64_t>(addFriendLst.size())); }
+void Buff_106::hashState(BattleHash& h) const { h.add(static_cast<int64_t>(addFriendLst.size())); }
 
 void addTriggerKinds(BBuffRegistry& kinds) {
   kinds.add(108, &makeKind<Buff_108>);

@@ -28,7 +28,7 @@ class Buff_34 final : public BBuff {
   Buff_34() : BBuff(34) {}
   std::optional<bool> effect() override;
   void onClrEffect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   int callerID = 0, callerLvl = 0, callerNum = 0;
   double callerKeepTime = 0;
 };
@@ -53,7 +53,7 @@ class Buff_36 final : public BBuff {
   std::optional<bool> effect() override;
   bool endNotTimeCond() override;
   void onClrEffect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   int attackNumStart = 0;
   double onceAddAttackValue = 0;
   double mvSpeedValue = 0;
@@ -112,7 +112,7 @@ class Buff_106 final : public BBuff {
   Buff_106() : BBuff(106) {}
   std::optional<bool> effect() override;
   void onClrEffect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   std::vector<UnitHandle> addFriendLst;
 };
 

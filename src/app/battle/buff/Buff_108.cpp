@@ -51,6 +51,6 @@ void Buff_108::onClrEffect() {
   b.battle().notifier.transbRestoreNtf(b.getPID(), b.getFIdx(), transbSkillId(b));
 }
 
-void Buff_108::hashCounters(BattleHash& h) const { h.add(model); }
+void Buff_108::hashState(BattleHash& h) const { h.add(model); }
 
 }  // namespace orv::app::battle

@@ -14,7 +14,7 @@ class Buff_108 final : public BBuff {
   std::optional<bool> effect() override;
   void resetStartTime() override;
   void onClrEffect() override;
-  void hashCounters(BattleHash& h) const override;
+  void hashState(BattleHash& h) const override;
   int model = 0;  // the form taken, 0 before the first run or when none was
 };
 

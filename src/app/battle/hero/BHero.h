@@ -107,6 +107,7 @@ class BHero final : public BSceneUnit {
   double ARang() const { return ARang_; }
   int aDisType() const override { return ADisType_; }
   int normalAPMType() const { return normalAPMType_; }
+  void setNormalAPMType(int type) { normalAPMType_ = type; }
   int autoAttackBar() const { return AutoAttackBar_; }
   double moveSpeed() const override;
   void move(const BPos& pos) override { move(pos, std::nullopt, 0); }
@@ -198,6 +199,7 @@ class BHero final : public BSceneUnit {
 
   // ---- Targets and hate ----
   UnitHandle forceTarget() const { return forceTarget_; }
+  void dropForceTarget() { forceTarget_ = kNoUnit; }
   bool ckIntoARang(std::optional<UnitHandle> t = std::nullopt);
   bool ckOutARang(std::optional<UnitHandle> t = std::nullopt);
   bool isTargetDeadOrInvincible(UnitHandle t) const;

@@ -70,6 +70,9 @@ bool resolveInto(const BSkill& skill, const props::BuffParamRecord& record, bool
   out.p1k = p1->k.value_or(0);
   out.p2k = p2->k.value_or(0);
   out.p3k = p3->k.value_or(0);
+  out.p1Given = record.p1.has_value();
+  out.p2Given = record.p2.has_value();
+  out.p3Given = record.p3.has_value();
   // A duration takes the value alone.
   out.keepTime = keep->value;
   return true;
