@@ -286,11 +286,20 @@ void BSBattle::chainFrame() {
       h.add(unit->attackTime());
       h.add(unit->beIntNum());
       h.add(static_cast<int>(unit->curSkillHandle()));
+      // Summons: the owner, the keep time left and the registered summons.
+      if (const BHero* owner = heroOf(battle_, unit->owner())) {
+        h.add(owner->getFIdx());
+        h.add(unit->isSplitCaller() ? 1 : 0);
+        h.add(unit->callerKeepTime() ? *unit->callerKeepTime() - (c.time - unit->callerStartTime()) : -1.0);
+      }
+      for (UnitHandle s : unit->callerLst())
+        if (const BHero* summon = heroOf(battle_, s)) h.add(summon->getFIdx());
       for (int idx = 0; idx <= 4; ++idx)
         if (const BSkill* s = unit->skill(idx)) s->hashInto(h);
     }
   }
   battle_.scene.flyItems().forEachLive([&h](const BFlyItem& f) { f.hashInto(h); });
+  battle_.scene.buff().hashInto(h, c.time);
   hashHead_ = h.value();
 }
 

@@ -175,6 +175,8 @@ class BHero final : public BSceneUnit {
   bool isAliving() const { return aliveSkill_; }
   // The revive skill registers itself with the unit (and its side).
   void setAliveSkill(bool held);
+  // A skill that revives the unit once, with the length of its pose.
+  void holdReviveSkill(SkillHandle skill, double armTime);
   void reportState(std::string_view state);
 
   // ---- Orders ----
@@ -231,7 +233,13 @@ class BHero final : public BSceneUnit {
 
   // ---- Summons ----
   std::vector<UnitHandle>& callerLst() { return callerLst_; }
+  const std::vector<UnitHandle>& callerLst() const { return callerLst_; }
+  // Starts the keep time now (0 or less: until the summon dies otherwise).
   void setCallerKeepTime(double keepTime);
+  std::optional<double> callerKeepTime() const { return callerKeepTime_; }
+  void clearCallerKeepTime() { callerKeepTime_.reset(); }
+  double callerStartTime() const { return callerStartTime_; }
+  void setForceTarget(UnitHandle t) { forceTarget_ = t; }
 
   // ---- Tutorial items ----
   std::optional<GuideItem> reachPosGuideItemProp, enemyInFmtGuideItemProp, enemyPreSkillGuideItemProp;
