@@ -210,3 +210,25 @@ TEST_F(Summons, ASummonIdWithoutARowStopsTheBirthsWithALine) {
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+TEST(BattlePool, BlocksAreReusedByClassAndLargeOnesGoToTheSystem) {
+  BBlockPool& pool = battlePool();
+  pool.reserve(100, 3);
+  EXPECT_GE(pool.freeBlocks(100), 3u);
+  EXPECT_EQ(pool.freeBlocks(97), pool.freeBlocks(112));  // one class of 16 bytes
+  void* a = pool.allocate(100);
+  pool.deallocate(a, 100);
+  EXPECT_EQ(pool.allocate(112), a);  // the last freed block of its class comes first
+  pool.deallocate(a, 112);
+  const std::size_t before = pool.freeBlocks(BBlockPool::kLargest);
+  void* big = pool.allocate(BBlockPool::kLargest + 1);
+  pool.deallocate(big, BBlockPool::kLargest + 1);
+  EXPECT_EQ(pool.freeBlocks(BBlockPool::kLargest + 1), 0u);
+  EXPECT_EQ(pool.freeBlocks(BBlockPool::kLargest), before);
+}
+
+}  // namespace
+}  // namespace orv::app::battle

@@ -14,6 +14,19 @@ namespace {
 constexpr std::size_t kTimerRoom = 512;
 constexpr std::size_t kUnitRoom = 4 * MaxSideUnits;
 constexpr std::size_t kSkillRoom = 5 * kUnitRoom;
+// Status effects held at once by a battle's units, per size of kind.
+constexpr std::size_t kBuffRoom = 64;
+// Kinds add a few fields to their base.
+constexpr std::size_t kBuffKindExtra = 256;
+
+// Room in the battle's pool for the units (summons come during a battle)
+// and the status effects, so that making one asks the system for nothing.
+void reservePools() {
+  BBlockPool& pool = battlePool();
+  pool.reserve(sizeof(BHero), kUnitRoom);
+  for (std::size_t size = sizeof(BBuff); size <= sizeof(BBuff) + kBuffKindExtra; size += BBlockPool::kGranule)
+    pool.reserve(size, kBuffRoom);
+}
 
 // The pieces of a request body the dispatcher reads, checked.
 struct RequestBody {
@@ -124,6 +137,7 @@ BSBattle::BSBattle(BattleHooks hooks) {
   battle_.psTimers.reserve(kTimerRoom);
   battle_.units.reserve(kUnitRoom);
   battle_.skills.reserve(kSkillRoom);
+  reservePools();
 }
 
 void BSBattle::clr() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/battle/BBlockPool.h"
 #include "app/battle/BSceneUnit.h"
 
 namespace orv::app::battle {
@@ -35,7 +36,8 @@ struct BuffSkill {
   int PMType = 3;
 };
 
-class BBuff {
+// Effects are made in the battle's pool (BPooled).
+class BBuff : public BPooled {
  public:
   explicit BBuff(int id) : id_(id) {}
   virtual ~BBuff() = default;

@@ -49,7 +49,9 @@ struct HateEntry {
 // A special behaviour replaces the unit's frame while it is stored.
 using SpeBehavior = void (*)(BHero& unit, int key);
 
-class BHero final : public BSceneUnit {
+// Units are made in the battle's pool (BPooled), so a summon's birth reuses
+// room made at set-up.
+class BHero final : public BSceneUnit, public BPooled {
  public:
   static constexpr double kEnteringSpeed = 350;
   static constexpr double kDefaultHate = 100;

@@ -20,7 +20,7 @@ namespace orv::app::battle {
 struct BattleContext;
 class BattleHash;
 
-class BSceneEffect {
+class BSceneEffect : public BPooled {
  public:
   virtual ~BSceneEffect() = default;
   virtual void onUpdate(BattleContext& battle) = 0;
