@@ -55,7 +55,8 @@ void BHero::init() {
   std::optional<UnitRowInfo> row;
   if (isHero()) {
     if (rows.heroRow) row = rows.heroRow(data_.ID);
-  } else if (isCallerID()) {
+  } else if (isCallerID() || isCaller()) {
+    // A summon shown as a monster model still has its summon row.
     if (rows.summonRow) row = rows.summonRow(getMonsterID());
   } else if (rows.monsterRow) {
     row = rows.monsterRow(getMonsterID());
