@@ -141,6 +141,18 @@ TEST_F(GroundEffects, WithoutADoerOnlyFiftyActs) {
   EXPECT_EQ(hits(theirs(1), 50), 1);
 }
 
+TEST_F(GroundEffects, AGroundEffectCountsInTheBattleHash) {
+  Fresh a, b, c;
+  for (Fresh* t : {&a, &b, &c}) t->build();
+  // Nobody within reach: only the time left differs.
+  for (auto [t, keep] : {std::pair{&a, 3.0}, std::pair{&b, 4.0}, std::pair{&c, 3.0}}) {
+    t->lay(53, {700, 40}, keep, 1, t->params(10, 10), t->mine(1).handle());
+    t->frames(1);
+  }
+  EXPECT_EQ(a.battle.hash(), c.battle.hash());
+  EXPECT_NE(a.battle.hash(), b.battle.hash());
+}
+
 TEST_F(GroundEffects, ASkillPlacesOneGroundRecordPerAttackUnlessItsAreaIsOfPoints) {
   const MsgData first = {{"buffID", 53}, {"keepTime", 4}, {"p1", 10}, {"p2", 50}};
   const MsgData second = {{"buffID", 68}, {"keepTime", 4}, {"p1", 10}, {"p2", 50}};

@@ -198,6 +198,19 @@ TEST_F(Summons, ABirthStunsTheEnemiesAroundIt) {
   EXPECT_EQ(caster().buff().statusCount(HStatus_buff_1), 0);
 }
 
+TEST_F(Summons, TheKeepTimeLeftCountsInTheBattleHash) {
+  Fresh a, b, c;
+  a.build(summoning(kTotem, 9, "return 1", {{"CallerKeepTime", 25}}));
+  b.build(summoning(kTotem, 9, "return 1", {{"CallerKeepTime", 26}}));
+  c.build(summoning(kTotem, 9, "return 1", {{"CallerKeepTime", 25}}));
+  for (Fresh* t : {&a, &b, &c}) {
+    t->cast();
+    t->frames(1);
+  }
+  EXPECT_EQ(a.battle.hash(), c.battle.hash());
+  EXPECT_NE(a.battle.hash(), b.battle.hash());
+}
+
 TEST_F(Summons, ASummonIdWithoutARowStopsTheBirthsWithALine) {
   build(summoning(1005, 1, "return 2"));
   orv::test::LogCapture log;
