@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SkillBattle.h"
+#include "app/battle/heroext/BCaller.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::battle {
@@ -209,6 +210,31 @@ TEST_F(Summons, TheKeepTimeLeftCountsInTheBattleHash) {
   }
   EXPECT_EQ(a.battle.hash(), c.battle.hash());
   EXPECT_NE(a.battle.hash(), b.battle.hash());
+}
+
+TEST_F(Summons, ADeathMarkLeavesItsCountOfSummonsAtTheBearersPoint) {
+  build(summoning(kTotem, 1, "return 1"));
+  struct Case {
+    std::optional<int> count;
+    int born;
+  };
+  std::size_t before = 0;
+  for (const Case c : {Case{std::nullopt, 1}, Case{3, 3}, Case{0, 0}}) {
+    EXPECT_EQ(BCaller::summonForStatus(ctx(), caster().handle(), {600, 100}, 20, c.count, 1, nullptr), c.born);
+    const std::vector<BHero*> all = born();
+    ASSERT_EQ(all.size(), before + static_cast<std::size_t>(c.born));
+    for (std::size_t i = before; i < all.size(); ++i) {
+      EXPECT_EQ(all[i]->getMonsterID(), 1009);
+      EXPECT_EQ(all[i]->getPos(), (BPos{600, 100}));
+      EXPECT_EQ(all[i]->callerKeepTime(), 20.0);
+      EXPECT_EQ(all[i]->attr().getCurMP(), 0);
+    }
+    before = all.size();
+  }
+  // Registered with the caster, without a cap.
+  EXPECT_EQ(caster().callerLst().size(), 4u);
+  caster().attr().killMyself();
+  EXPECT_EQ(BCaller::summonForStatus(ctx(), caster().handle(), {600, 100}, 20, 2, 1, nullptr), 0);
 }
 
 TEST_F(Summons, ASummonIdWithoutARowStopsTheBirthsWithALine) {

@@ -18,6 +18,9 @@ namespace {
 constexpr double kBirthStunRange = 150;
 // More summons per cast than a side could ever hold are a fault of the row.
 constexpr int kMostPerCast = MaxSideUnits;
+// What status effect 34 leaves behind.
+constexpr int kStatusSummon = 1009;
+constexpr double kStatusSummonKeep = 20;
 
 BSkill* skillOfHandle(BattleContext& battle, SkillHandle h) { return battle.skills.get(h); }
 
@@ -190,6 +193,30 @@ void summonBySkill(BSkill& skill) {
     if (d.HitGiddyTime != 0) stunAround(*s, *summon, d.HitGiddyTime);
     if (BHero* c = heroOf(battle, casterHandle)) inheritHate(*c, *summon);
   }
+}
+
+int summonForStatus(BattleContext& battle, UnitHandle casterHandle, const BPos& at, int level,
+                    std::optional<int> count, int skillLevel, const props::SkillDataRow* skillRow) {
+  const int n = std::clamp(count.value_or(1), 0, kMostPerCast);
+  caller::CallerTables tables = caller::CallerTables::shipped();
+  tables.skillText = [&battle](int model, int idx) { return battle.skillTextRow(model, idx); };
+  int born = 0;
+  for (int i = 0; i < n; ++i) {
+    BHero* caster = heroOf(battle, casterHandle);
+    if (!caster || caster->isDead()) break;
+    const UnitBattleData& own = caster->data();
+    std::optional<caller::OwnerShares> shares;
+    if (skillRow) shares = caller::OwnerShares{skillLevel, skillRow, own.Attr2};
+    std::optional<UnitBattleData> data =
+        caller::getBattleData(tables, kStatusSummon, level, own.Color, own.Star, shares);
+    if (!data) {
+      logError("CallerID %d cfg is null", kStatusSummon);
+      break;
+    }
+    if (!caster->player().callerBirth(*caster, *data, at, kStatusSummonKeep, 0)) break;
+    ++born;
+  }
+  return born;
 }
 
 }  // namespace orv::app::battle::BCaller
