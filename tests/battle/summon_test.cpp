@@ -191,6 +191,26 @@ TEST_F(Summons, BirthsAreClampedScatteredAndTakeTheCastersHateAndTarget) {
   }
 }
 
+TEST_F(Summons, OnlyRegisteredSummonsOfTheOwnersModelFollowItsTarget) {
+  addTheirs(standing(10002, 2, {900, 250}));
+  build(summoning(kTotem, 9, "return 1"));
+  cast();  // a summon of another model
+  UnitBattleData same = caster().data();
+  same.MonsterID = 1099;
+  BHero* twin = caster().player().callerBirth(caster(), same, {320, 150}, 50, 0);
+  same.SplitCallFlag = true;
+  BHero* copy = caster().player().callerBirth(caster(), same, {340, 150}, 50, 0);
+  ASSERT_TRUE(twin && copy);
+  BHero& other = *born()[0];
+  caster().changeTarget(theirs(1).handle());
+  EXPECT_EQ(twin->getTarget(), theirs(1).handle());
+  const UnitHandle before = other.getTarget();
+  caster().changeTarget(theirs(2).handle());
+  EXPECT_EQ(twin->getTarget(), theirs(2).handle());
+  EXPECT_NE(copy->getTarget(), theirs(2).handle());
+  EXPECT_EQ(other.getTarget(), before);
+}
+
 TEST_F(Summons, ABirthStunsTheEnemiesAroundIt) {
   build(summoning(kTotem, 9, "return 1", {{"CallerBirthPosType", 1}, {"HitGiddyTime", 2}}));
   caster().changeTarget(theirs(1).handle());

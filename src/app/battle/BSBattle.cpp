@@ -264,6 +264,17 @@ void BSBattle::chainFrame() {
     for (UnitHandle u : side->units()) {
       const BHero* unit = heroOf(battle_, u);
       if (!unit) continue;
+      // A unit dead for good, with nothing of its own still running, changes
+      // only by what reaches it from outside: its numbers are enough. Dead
+      // summons pile up over a battle.
+      if (unit->isDead() && !unit->isAliving() && unit->curSkillIdle()) {
+        h.add(sideNo);
+        h.add(unit->getFIdx());
+        h.add(unit->attr().getCurHP());
+        h.add(unit->attr().getCurMP());
+        h.add(unit->attr().getCurAIMP());
+        continue;
+      }
       const BPos p = unit->getPos();
       const BSceneGrid* cell = battle_.scene.gridOf(u);
       h.add(sideNo);
