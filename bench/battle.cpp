@@ -16,6 +16,10 @@
 //    header and entry readers with every body checked): at most 80 ms;
 //  - one hit's damage through a shield pass of three shields (a magic shield
 //    the physical hit passes, a cut, a magic reflect): at most 1 us.
+//  - the same 2 x 10 battle with three status effects and one summon on every
+//    unit (energy skills that replace their summon under a cap of one):
+//    at most 30 ms for 300 s, and 0 allocations in frames without a birth or
+//    a new status effect.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include "platform/Zlib.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
+#include "app/battle/buff/BBuffRegistry.h"
 #include "battle/SkillRows.h"
 #include "props/AllocationCounter.h"
 
@@ -192,6 +197,111 @@ void BM_Battle2x10With3StatusesEach300s(benchmark::State& state) {
   if (allocations > 0) state.SkipWithError("a logic frame allocated after set-up");
 }
 BENCHMARK(BM_Battle2x10With3StatusesEach300s)->Unit(benchmark::kMillisecond);
+
+// Status kinds of the benchmark's own, each acting every second; one heals
+// its bearer a point.
+template <int Id>
+class BenchKind final : public BBuff {
+ public:
+  BenchKind() : BBuff(Id) {}
+  std::optional<bool> effect() override {
+    if (Id == 6) buffAddHP(1, 0, bearer(), true);
+    return true;
+  }
+};
+template <int Id>
+std::unique_ptr<BBuff> makeBenchKind() {
+  return std::make_unique<BenchKind<Id>>();
+}
+constexpr int kBenchKinds[] = {5, 6, 7};
+
+BattleSetup twoByTenWithEffects() {
+  BattleSetup s = twoByTen();
+  SkillRows rows = skirmishRows(1);
+  const SkillRows monsters = skirmishRows(10001);
+  MsgData tables = rows.json();
+  const MsgData more = monsters.json();
+  for (const char* t : {"skillprop", "skilldataprop"})
+    for (const MsgData& r : more[t]["rows"]) tables[t]["rows"].push_back(r);
+  // Every energy skill also summons a totem (it neither moves nor can be
+  // hurt), replacing the caster's last one.
+  MsgData& data = tables["skilldataprop"];
+  std::size_t skillIdx = 0, callerId = 0, maxNum = 0, keep = 0, perCast = 0;
+  for (std::size_t i = 0; i < data["columns"].size(); ++i) {
+    const std::string name = data["columns"][i]["name"];
+    if (name == "SkillIdx") skillIdx = i;
+    if (name == "CallerID") callerId = i;
+    if (name == "MaxCallerNum") maxNum = i;
+    if (name == "CallerKeepTime") keep = i;
+    if (name == "callerNumPerCall") perCast = i;
+  }
+  for (MsgData& r : data["rows"]) {
+    if (r[skillIdx] != 1) continue;
+    r[callerId] = 1002;
+    r[maxNum] = 1;
+    r[keep] = 400;
+    r[perCast] = "return 1";
+  }
+  for (SideBattleData* side : {&s.side1, &s.side2})
+    for (UnitBattleData& u : side->HeroIf) u.Color = 10;
+  FieldReader reader("bench skills");
+  s.skills = readBattleSkillTables(tables, reader);
+  if (!s.skills) std::fprintf(stderr, "%s\n", reader.fault().c_str());
+  return s;
+}
+
+void BM_Battle2x10WithEffectsAndSummons300s(benchmark::State& state) {
+  const BattleSetup setup = twoByTenWithEffects();
+  BSBattle battle;
+  BBuffRegistry& kinds = battle.context().buffKinds;
+  kinds.add(5, &makeBenchKind<5>);
+  kinds.add(6, &makeBenchKind<6>);
+  kinds.add(7, &makeBenchKind<7>);
+  NoSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  uint64_t frames = 0, counted = 0, allocations = 0;
+  double btime = 0, summons = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    battle.enterBattle(setup, steps);
+    // Set-up: three effects and a summon on every unit.
+    for (BPlayer* side : {battle.player1(), battle.player2()}) {
+      const std::vector<UnitHandle> units = side->units();
+      for (UnitHandle h : units) {
+        BHero* u = heroOf(battle.context(), h);
+        if (!u || u->isCaller()) continue;
+        for (int id : kBenchKinds) u->buff().addStatus(std::nullopt, id, 400, 1);
+        if (BSkill* summoning = u->skill(1)) summoning->ckCaller();
+      }
+    }
+    state.ResumeTiming();
+    while (battle.running() && battle.getBTime() < 300) {
+      BattleContext& c = battle.context();
+      const std::size_t units = c.units.size();
+      const uint64_t effects = c.nextBuffUid;
+      AllocationCounter counter;
+      battle.logicRunByCli();
+      const std::size_t n = counter.count();
+      ++frames;
+      // Frames with a birth or a new status effect may allocate.
+      if (c.units.size() != units || c.nextBuffUid != effects) continue;
+      ++counted;
+      allocations += n;
+    }
+    btime = battle.getBTime();
+    summons = static_cast<double>(battle.context().units.size() - setup.side1.HeroIf.size() - setup.side2.HeroIf.size());
+    benchmark::DoNotOptimize(battle.hash());
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["btime"] = btime;
+  state.counters["summons_born"] = summons;
+  state.counters["quiet_frames"] = static_cast<double>(counted) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_quiet_frame"] = counted ? static_cast<double>(allocations) / static_cast<double>(counted) : 0;
+  if (allocations > 0) state.SkipWithError("a frame without a birth or a new effect allocated");
+  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the damage");
+}
+BENCHMARK(BM_Battle2x10WithEffectsAndSummons300s)->Unit(benchmark::kMillisecond);
 
 // 30 units a side, placed on the field and engaged: then one frame at a time.
 void BM_OneFrame30UnitsASide(benchmark::State& state) {

@@ -220,6 +220,7 @@ inline constexpr int HStatus_buff_58 = 58;
 inline constexpr int HStatus_buff_63 = 63;
 inline constexpr int HStatus_buff_65 = 65;
 inline constexpr int HStatus_buff_66 = 66;
+inline constexpr int HStatus_buff_68 = 68;
 inline constexpr int HStatus_buff_70 = 70;
 inline constexpr int HStatus_buff_73 = 73;
 inline constexpr int HStatus_buff_76 = 76;

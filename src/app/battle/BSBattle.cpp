@@ -14,6 +14,19 @@ namespace {
 constexpr std::size_t kTimerRoom = 512;
 constexpr std::size_t kUnitRoom = 4 * MaxSideUnits;
 constexpr std::size_t kSkillRoom = 5 * kUnitRoom;
+// Status effects held at once by a battle's units, per size of kind.
+constexpr std::size_t kBuffRoom = 64;
+// Kinds add a few fields to their base.
+constexpr std::size_t kBuffKindExtra = 256;
+
+// Room in the battle's pool for the units (summons come during a battle)
+// and the status effects, so that making one asks the system for nothing.
+void reservePools() {
+  BBlockPool& pool = battlePool();
+  pool.reserve(sizeof(BHero), kUnitRoom);
+  for (std::size_t size = sizeof(BBuff); size <= sizeof(BBuff) + kBuffKindExtra; size += BBlockPool::kGranule)
+    pool.reserve(size, kBuffRoom);
+}
 
 // The pieces of a request body the dispatcher reads, checked.
 struct RequestBody {
@@ -124,6 +137,7 @@ BSBattle::BSBattle(BattleHooks hooks) {
   battle_.psTimers.reserve(kTimerRoom);
   battle_.units.reserve(kUnitRoom);
   battle_.skills.reserve(kSkillRoom);
+  reservePools();
 }
 
 void BSBattle::clr() {
@@ -250,6 +264,17 @@ void BSBattle::chainFrame() {
     for (UnitHandle u : side->units()) {
       const BHero* unit = heroOf(battle_, u);
       if (!unit) continue;
+      // A unit dead for good, with nothing of its own still running, changes
+      // only by what reaches it from outside: its numbers are enough. Dead
+      // summons pile up over a battle.
+      if (unit->isDead() && !unit->isAliving() && unit->curSkillIdle()) {
+        h.add(sideNo);
+        h.add(unit->getFIdx());
+        h.add(unit->attr().getCurHP());
+        h.add(unit->attr().getCurMP());
+        h.add(unit->attr().getCurAIMP());
+        continue;
+      }
       const BPos p = unit->getPos();
       const BSceneGrid* cell = battle_.scene.gridOf(u);
       h.add(sideNo);
@@ -291,11 +316,20 @@ void BSBattle::chainFrame() {
       h.add(unit->attackTime());
       h.add(unit->beIntNum());
       h.add(static_cast<int>(unit->curSkillHandle()));
+      // Summons: the owner, the keep time left and the registered summons.
+      if (const BHero* owner = heroOf(battle_, unit->owner())) {
+        h.add(owner->getFIdx());
+        h.add(unit->isSplitCaller() ? 1 : 0);
+        h.add(unit->callerKeepTime() ? *unit->callerKeepTime() - (c.time - unit->callerStartTime()) : -1.0);
+      }
+      for (UnitHandle s : unit->callerLst())
+        if (const BHero* summon = heroOf(battle_, s)) h.add(summon->getFIdx());
       for (int idx = 0; idx <= 4; ++idx)
         if (const BSkill* s = unit->skill(idx)) s->hashInto(h);
     }
   }
   battle_.scene.flyItems().forEachLive([&h](const BFlyItem& f) { f.hashInto(h); });
+  battle_.scene.buff().hashInto(h, c.time);
   hashHead_ = h.value();
 }
 

@@ -16,6 +16,7 @@
 #include "app/battle/BattleLookups.h"
 #include "app/battle/BattleRecords.h"
 #include "app/battle/buff/BBuffRegistry.h"
+#include "app/battle/buff/BGroundEffects.h"
 #include "app/battle/pos/BAdustPos.h"
 #include "app/battle/pos/BPathFinder.h"
 #include "app/battle/pos/BScene.h"
@@ -61,7 +62,7 @@ struct BattleHooks {
   // Model ids from the summon and monster tables.
   ModelLookups models;
   // The kinds of ground effect.
-  SceneEffectFactory sceneEffects = nullptr;
+  SceneEffectFactory sceneEffects = &makeGroundEffect;
 };
 
 struct BattleSeeds {

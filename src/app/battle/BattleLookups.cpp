@@ -27,7 +27,7 @@ BattleLookups BattleLookups::shipped() {
     const props::CallerRow* row = props::callerprop().getProp(id);
     if (!row) return std::nullopt;
     // Summon rows have neither a row position nor a starting hate.
-    return UnitRowInfo{0, std::nullopt, row->ModelID};
+    return UnitRowInfo{0, std::nullopt, row->ModelID, row->CannotMove, row->CannotAttack, row->InvincibleFlag};
   };
   l.talentRow = [](int id, int level) -> std::optional<TalentRowInfo> {
     const props::TalentSkillRow* row = props::talentskillprop().getProp(id);

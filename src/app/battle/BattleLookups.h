@@ -18,6 +18,8 @@ struct UnitRowInfo {
   int PosType = 0;                     // 1 front, 2 middle, any other back
   std::optional<int> InitHateValue;    // 100 when absent
   int ModelID = 0;                     // monsters and summons: the model row
+  // Summons: the restrictions their row gives them (1 set).
+  int CannotMove = 0, CannotAttack = 0, InvincibleFlag = 0;
 };
 
 struct TalentBonus {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/battle/BBlockPool.h"
 #include "app/battle/BSceneUnit.h"
 
 namespace orv::app::battle {
@@ -48,7 +49,8 @@ struct BuffSkill {
   uint32_t skillHandle = 0;  // the skill object (0: none); it outlives the effect
 };
 
-class BBuff {
+// Effects are made in the battle's pool (BPooled).
+class BBuff : public BPooled {
  public:
   explicit BBuff(int id) : id_(id) {}
   virtual ~BBuff() = default;

@@ -8,6 +8,7 @@
 #include "app/battle/BUnitBody.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/heroext/BCaller.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/pos/BFmtCfg.h"
@@ -54,7 +55,8 @@ void BHero::init() {
   std::optional<UnitRowInfo> row;
   if (isHero()) {
     if (rows.heroRow) row = rows.heroRow(data_.ID);
-  } else if (isCallerID()) {
+  } else if (isCallerID() || isCaller()) {
+    // A summon shown as a monster model still has its summon row.
     if (rows.summonRow) row = rows.summonRow(getMonsterID());
   } else if (rows.monsterRow) {
     row = rows.monsterRow(getMonsterID());
@@ -85,7 +87,7 @@ void BHero::init() {
   initSkill(data_.ID, false);
   hateHeroLst_.reserve(2 * MaxSideUnits);
   behaviorLst_.reserve(4);
-  // The summon rules of the unit's row come with the summon table.
+  if (isCaller()) BCaller::init(*this);
   if (battle_.guide().HaveGuide && battle_.hooks.guide.onHeroInit) battle_.hooks.guide.onHeroInit(*this);
 }
 
@@ -137,16 +139,7 @@ void BHero::reportState(std::string_view state) {
 // ---- The frame --------------------------------------------------------------
 
 void BHero::onUpdate() {
-  const double now = battle_.clocks.time;
-  if (isCaller() && callerKeepTime_ && *callerKeepTime_ > 0 && now - callerStartTime_ >= *callerKeepTime_) {
-    if (BHero* o = unit(owner_)) {
-      auto& list = o->callerLst();
-      list.erase(std::remove(list.begin(), list.end(), handle()), list.end());
-    }
-    callerKeepTime_.reset();
-    if (!isDead()) attr_.killMyself();
-    return;
-  }
+  if (BCaller::ckCallerTimeout(*this)) return;
   if (isDead() && !aliveSkill_) return;
   attr_.hpRef();
   buff_.onUpdate();
@@ -180,6 +173,12 @@ void BHero::setAliveSkill(bool held) {
   aliveSkill_ = held;
   if (held) side_.addAliveSkillHero(handle());
   else side_.delAliveSkillHero(handle());
+}
+
+void BHero::holdReviveSkill(SkillHandle skill, double armTime) {
+  aliveSkillObj_ = skill;
+  aliveArmTime_ = armTime;
+  setAliveSkill(true);
 }
 
 double BHero::getARang() const { return ARang_ + (aDisType() == ADisType_Far ? attr_.getAttr(Attr_ExtRtAck) : 0); }
@@ -419,10 +418,8 @@ void BHero::enterDie(const FsmParams*) {
   side_.setCurDieHero(*this);
   addSkillEvent(SkillEvent_Die);
   battle_.timers.addOnceEvent(kFriendDeathDelay, &BHero::friendDeathEvent, handle());
-  // Its summons go with it, by index: a death may add to the list.
-  const std::size_t count = callerLst_.size();
-  for (std::size_t i = 0; i < count && i < callerLst_.size(); ++i)
-    if (BHero* c = unit(callerLst_[i]); c && !c->isDead()) c->attr().killMyself();
+  // Its registered summons go with it; split copies live out their time.
+  BCaller::clrAllCaller(*this);
   // A death-triggered skill fires now or not at all.
   dealDelayEvent();
   if (data_.DieFailFlag) side_.session().exitBattle(BLOSE, 0, BWIN, 0);

@@ -49,7 +49,9 @@ struct HateEntry {
 // A special behaviour replaces the unit's frame while it is stored.
 using SpeBehavior = void (*)(BHero& unit, int key);
 
-class BHero final : public BSceneUnit {
+// Units are made in the battle's pool (BPooled), so a summon's birth reuses
+// room made at set-up.
+class BHero final : public BSceneUnit, public BPooled {
  public:
   static constexpr double kEnteringSpeed = 350;
   static constexpr double kDefaultHate = 100;
@@ -176,6 +178,8 @@ class BHero final : public BSceneUnit {
   bool isAliving() const { return aliveSkill_; }
   // The revive skill registers itself with the unit (and its side).
   void setAliveSkill(bool held);
+  // A skill that revives the unit once, with the length of its pose.
+  void holdReviveSkill(SkillHandle skill, double armTime);
   void reportState(std::string_view state);
 
   // ---- Orders ----
@@ -233,7 +237,13 @@ class BHero final : public BSceneUnit {
 
   // ---- Summons ----
   std::vector<UnitHandle>& callerLst() { return callerLst_; }
+  const std::vector<UnitHandle>& callerLst() const { return callerLst_; }
+  // Starts the keep time now (0 or less: until the summon dies otherwise).
   void setCallerKeepTime(double keepTime);
+  std::optional<double> callerKeepTime() const { return callerKeepTime_; }
+  void clearCallerKeepTime() { callerKeepTime_.reset(); }
+  double callerStartTime() const { return callerStartTime_; }
+  void setForceTarget(UnitHandle t) { forceTarget_ = t; }
 
   // ---- Tutorial items ----
   std::optional<GuideItem> reachPosGuideItemProp, enemyInFmtGuideItemProp, enemyPreSkillGuideItemProp;

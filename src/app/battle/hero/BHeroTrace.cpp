@@ -4,6 +4,7 @@
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BHero.h"
+#include "app/battle/heroext/BCaller.h"
 #include "app/battle/player/BPlayer.h"
 
 namespace orv::app::battle {
@@ -100,9 +101,7 @@ void BHero::changeTarget(UnitHandle t, bool noEvent, bool charmOverride) {
   target_ = t;
   if (t != kNoUnit && !hateEntry(t)) hateHeroLst_.push_back(HateEntry{t, 0, 0});
   if (t != kNoUnit && !noEvent && t != before) skillEvent_.dealEvent(SkillEvent_TargetChange, SkillEventParams{});
-  const std::size_t count = callerLst_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (BHero* c = unit(callerLst_[i]); c && c->getHID() == getHID()) c->changeTarget(t, noEvent, false);
+  BCaller::ownerChangeTarget(*this, t, noEvent);
 }
 
 void BHero::forceRefindTarget(UnitHandle tauntor) {

@@ -7,6 +7,7 @@
 #include "app/battle/BSBattle.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BHero.h"
+#include "app/battle/heroext/BCaller.h"
 #include "app/common/GameplayConstants.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/props/formula/Formula.h"
@@ -153,12 +154,8 @@ BHero* BPlayer::callerBirth(BHero& owner, UnitBattleData data, const BPos& pos, 
   BHero* hero = addHero(data, ownerHandle);
   hero->setPos(at);
   battle_.scene.move(hero->handle(), at);
-  if (BHero* o = unit(ownerHandle)) o->callerLst().push_back(hero->handle());
-  // The summon rules of the row come with the summon table; the keep time
-  // and starting energy are the caller's.
-  hero->setCallerKeepTime(keepTime);
-  if (energy > 0) hero->attr().addMP(energy, MP_CType_Attack);
   joinHate(*hero);
+  BCaller::setCallerMgr(*hero, keepTime, energy);
   return hero;
 }
 

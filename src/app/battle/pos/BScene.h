@@ -111,6 +111,8 @@ class BScene {
   void onFieldObjectDead(int index);
 
   bool chalUpFlag() const { return chalUpFlag_; }
+  BSceneSide* side1() const { return player1_; }
+  BSceneSide* side2() const { return player2_; }
   const InsKey& insID() const { return insID_; }
   const FieldSceneLayout& sceneData() const { return sceneData_; }
   BSceneBuff& buff() { return buff_; }

@@ -2,6 +2,7 @@
 
 #include "app/battle/BDefine.h"
 #include "app/battle/BattleContext.h"
+#include "app/battle/BattleHash.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "base/Log.h"
 
@@ -11,6 +12,10 @@ void BSceneBuff::reset(SceneEffectFactory factory) {
   factory_ = factory;
   curIdx_ = 0;
   buffLst_.clear();
+  retired_.clear();
+  // A battle's ground effects rarely outnumber this; their removal then
+  // allocates nothing.
+  retired_.reserve(16);
 }
 
 std::optional<BPos> BSceneBuff::speBuffPos(int kindId) {
@@ -19,7 +24,8 @@ std::optional<BPos> BSceneBuff::speBuffPos(int kindId) {
 }
 
 BSceneEffect* BSceneBuff::addStatus(BattleContext& battle, int kindId, std::optional<double> keepTime,
-                                    std::optional<double> cd, std::optional<BPos> where, UnitHandle creator) {
+                                    std::optional<double> cd, std::optional<BPos> where, UnitHandle creator,
+                                    const EffectParams& params) {
   if (auto fixed = speBuffPos(kindId)) where = fixed;
   if (kindId <= 0 || !where || !where->finite()) {
     logInfo("BSceneBuff addStatus failed");
@@ -34,8 +40,11 @@ BSceneEffect* BSceneBuff::addStatus(BattleContext& battle, int kindId, std::opti
   effect->keepTime = keepTime.value_or(1);
   effect->cd = cd.value_or(MaxCD);
   effect->creator = creator;
+  effect->params = params;
+  effect->startTime = battle.clocks.time;
   BSceneEffect* placed = effect.get();
   buffLst_.emplace(placed->index, std::move(effect));
+  placed->onPlaced(battle);
   battle.notifier.changeSceneStatus(kindId, OPType_Add, placed->index, pos);
   return placed;
 }
@@ -44,19 +53,35 @@ void BSceneBuff::clrStatus(BattleContext& battle, BSceneEffect* effect) {
   if (!effect) return;
   auto it = buffLst_.find(effect->index);
   if (it == buffLst_.end() || it->second.get() != effect) return;
+  effect->cleared = true;
   battle.notifier.changeSceneStatus(effect->kindId, OPType_Del, effect->index, effect->pos);
+  if (passDepth_ > 0) retired_.push_back(std::move(it->second));
   buffLst_.erase(it);
+}
+
+void BSceneBuff::hashInto(BattleHash& h, double now) const {
+  for (const auto& [idx, e] : buffLst_) {
+    h.add(e->kindId);
+    h.add(idx);
+    h.add(e->pos.x);
+    h.add(e->pos.y);
+    h.add(e->keepTime - (now - e->startTime));
+    e->hashInto(h);
+  }
 }
 
 void BSceneBuff::onUpdate(BattleContext& battle) {
   // By index, up to the last index at the start of the pass; an effect may
   // clear itself (or another) while it updates.
   const int last = curIdx_;
+  ++passDepth_;
   for (auto it = buffLst_.begin(); it != buffLst_.end() && it->first <= last;) {
     const int idx = it->first;
     it->second->onUpdate(battle);
     it = buffLst_.upper_bound(idx);
   }
+  --passDepth_;
+  if (passDepth_ == 0) retired_.clear();
 }
 
 }  // namespace orv::app::battle

@@ -1,24 +1,33 @@
 #pragma once
 // The ground-effect container of one battle: effects laid on the field at a
 // point rather than on a unit, by index (the first of a battle is 1; indexes
-// are never reused). The kinds of ground effect are added with the effects;
-// until a kind is known the container places nothing of it.
+// are never reused). A kind without a factory entry is not placed.
+//
+// An effect cleared while it updates is retired, not destroyed, until the
+// container's next pass: the code that cleared it may still be running on it.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/battle/BPos.h"
 #include "app/battle/BSceneUnit.h"
+#include "app/battle/buff/BBuff.h"
 
 namespace orv::app::battle {
 
 struct BattleContext;
+class BattleHash;
 
-class BSceneEffect {
+class BSceneEffect : public BPooled {
  public:
   virtual ~BSceneEffect() = default;
   virtual void onUpdate(BattleContext& battle) = 0;
+  // Called once when it has been placed (its fields are set).
+  virtual void onPlaced(BattleContext&) {}
+  // What the battle hash reads beyond the placement.
+  virtual void hashInto(BattleHash&) const {}
 
   int kindId = 0;
   int index = 0;
@@ -26,6 +35,10 @@ class BSceneEffect {
   double keepTime = 1;
   double cd = 0;
   UnitHandle creator = kNoUnit;
+  // As the placing record resolved them.
+  EffectParams params;
+  double startTime = 0;
+  bool cleared = false;
 };
 
 // Makes the ground effect of a kind, or nothing for a kind without one.
@@ -44,17 +57,22 @@ class BSceneBuff {
   // "BSceneBuff addStatus failed" and places nothing. A missing keep time is
   // 1 s, a missing interval MaxCD; the point is kept inside the field.
   BSceneEffect* addStatus(BattleContext& battle, int kindId, std::optional<double> keepTime, std::optional<double> cd,
-                          std::optional<BPos> where, UnitHandle creator);
+                          std::optional<BPos> where, UnitHandle creator, const EffectParams& params = {});
+  // Tells the screen and drops the effect; a second call does nothing.
   void clrStatus(BattleContext& battle, BSceneEffect* effect);
   void onUpdate(BattleContext& battle);
 
   int curIdx() const { return curIdx_; }
   std::size_t size() const { return buffLst_.size(); }
+  // Every live effect by index, with the battle time now: the battle hash.
+  void hashInto(BattleHash& h, double now) const;
 
  private:
   SceneEffectFactory factory_ = nullptr;
   int curIdx_ = 0;
   std::map<int, std::unique_ptr<BSceneEffect>> buffLst_;
+  std::vector<std::unique_ptr<BSceneEffect>> retired_;
+  int passDepth_ = 0;
 };
 
 }  // namespace orv::app::battle

@@ -21,6 +21,8 @@ bool BHeroSkillEvent::dealEvent(int eventId, const SkillEventParams& params) {
   BSkill* skill = battle::skillOf(hero_->battle(), skillOf(eventId));
   if (!skill || skill->retired()) return false;
   if (hero_->isDead() && hero_->dieTriggerSkill() != skill->handle()) return false;
+  // A revive skill revives once; used up, it fires no more.
+  if (skill->handle() == hero_->aliveSkillObj() && !hero_->isAliving()) return false;
   if (!BSkillFuncM::ckEventCond(*skill, params)) return false;
   skill->eventOK = true;
   // The mark stays: the event is tried again while it is queued.

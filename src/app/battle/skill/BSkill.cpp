@@ -8,6 +8,7 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/hero/BAttrFunc.h"
 #include "app/battle/hero/BHero.h"
+#include "app/battle/heroext/BCaller.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BFmtCfg.h"
@@ -70,8 +71,10 @@ void BSkill::init() {
         hero_->setDieTriggerSkill(handle_);
         player().addAliveSkillHero(hero_->handle());
       }
-      // A revival skill is named by its own one-shot record, which rows
-      // cannot hold yet.
+      // A passive whose own one-shot record revives is the unit's revive
+      // skill; its pose lasts its wind-up and recovery.
+      if (hero_->aliveSkillObj() == kNoSkill && d.MyOEParam.buffID == HOE_oncee_12)
+        hero_->holdReviveSkill(handle_, getPreTime() + getLastTime());
     }
   } else if (isPassive_ >= 2 && isPassive_ <= 4) {
     BSkillFuncM::initHolaBuff(*this, isPassive_);
@@ -593,16 +596,7 @@ void BSkill::onFlyReach(BFlyItem& item, UnitHandle unit) {
 
 // ---- Summons --------------------------------------------------------------------------------
 
-void BSkill::ckCaller() {
-  const props::SkillDataRow& d = *skillD_;
-  if (d.CallerID == 0) return;
-  auto scope = battle_.formulaRandomScope();
-  const auto n = d.callerNumPerCall.run({lvl_}).number();
-  if (!n || !(std::floor(*n) > 0)) return;
-  // The summon table brings the summons' data; until it lands no summon row
-  // answers, and the cast stops at its first summon.
-  logError("CallerID %d cfg is null", d.CallerID);
-}
+void BSkill::ckCaller() { BCaller::summonBySkill(*this); }
 
 std::pair<BPos, int> BSkill::getCallerBirthPos(BHero& unit, int kind) {
   auto roll = [this](int n) { return static_cast<double>(battle_.combat.below(n)); };
@@ -629,12 +623,7 @@ std::pair<BPos, int> BSkill::getCallerBirthPos(BHero& unit, int kind) {
 }
 
 std::pair<BPos, int> BSkill::getCallerBirthPos(BHero&, const BPos& previous, std::optional<int> ySign) {
-  Random& r = battle_.combat;
-  const int xSign = r.below(100) < 50 ? -1 : 1;
-  const int y = ySign ? *ySign : (r.below(100) < 50 ? -1 : 1);
-  const double dx = 10 + static_cast<double>(r.below(20));
-  const double dy = 30 + static_cast<double>(r.below(30));
-  return {BPos{previous.x + xSign * dx, previous.y + y * dy}, y};
+  return BCaller::scatterPos(battle_, previous, ySign);
 }
 
 // ---- Lent records and dodging units ------------------------------------------------------------

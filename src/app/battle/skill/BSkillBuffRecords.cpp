@@ -14,6 +14,7 @@ namespace orv::app::battle::BSkillFuncM {
 namespace {
 
 constexpr int kSelfHalo = 2, kSideHalo = 3, kEnemyHalo = 4;
+constexpr int kPointsArea = 24;
 
 BuffSkill cause(const BSkill& skill) {
   return BuffSkill{skill.hero().handle(), skill.id(), skill.skillD().IntType, skill.getPMType(), skill.handle()};
@@ -26,14 +27,32 @@ void collect(AppliedBuffs& out, const BHero& bearer, const BBuff* made) {
   out.push(bearer.handle(), made->uid());
 }
 
+// A ground record goes to the battlefield at the cast's hit point: one per
+// attack, or one per point of an area of random points (type 24); none while
+// a melee skill of points resolves its unit targets.
+void placeGroundEffect(BSkill& skill, const props::BuffParamRecord& record) {
+  if (skill.notSceneBuff) return;
+  if (skill.curAtkSceneBuffNum > 0 && skill.skillD().ARangType != kPointsArea) return;
+  const std::optional<EffectParams> params = resolveBuffParams(skill, record);
+  if (!params) return;
+  BattleContext& battle = skill.battle();
+  const std::optional<double> keep = record.keepTime ? std::optional<double>(params->keepTime) : std::nullopt;
+  if (battle.scene.buff().addStatus(battle, *record.buffID, keep, record.cd, skill.flyHitPos, skill.hero().handle(),
+                                    *params))
+    ++skill.curAtkSceneBuffNum;
+}
+
 }  // namespace
 
 BuffApplied addBuffByParam(BSkill& skill, const props::BuffParamRecord& record, BHero* unit, int targetIdx,
                            std::optional<int> haloKind) {
   if (!record.names() || !record.admits(targetIdx)) return {};
   const int id = *record.buffID;
-  // Ground effects belong to the battlefield, which does not place them yet.
-  if (isInSceneBuffLst(id) || !unit) return {};
+  if (isInSceneBuffLst(id)) {
+    placeGroundEffect(skill, record);
+    return {};
+  }
+  if (!unit) return {};
   const std::optional<EffectParams> params = resolveBuffParams(skill, record);
   if (!params) return {};
   if (haloKind == kSideHalo || haloKind == kEnemyHalo) {
@@ -50,8 +69,11 @@ BuffApplied addBuffByParam(BSkill& skill, const props::BuffParamRecord& record, 
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx) {
   AppliedBuffs out;
   const props::SkillDataRow& d = skill.skillD();
-  for (const props::BuffParamRecord* r : {&d.BuffParam1, &d.BuffParam2, &d.BuffParam3})
-    if (unit) collect(out, *unit, addBuffByParam(skill, *r, unit, targetIdx).made);
+  // Without a unit only ground records act.
+  for (const props::BuffParamRecord* r : {&d.BuffParam1, &d.BuffParam2, &d.BuffParam3}) {
+    BBuff* made = addBuffByParam(skill, *r, unit, targetIdx).made;
+    if (unit) collect(out, *unit, made);
+  }
   if (!unit) return out;
   // Records lent by status effects hold plain numbers.
   for (const TmpBuffRecord& t : skill.tmpBuffLst()) {
