@@ -49,7 +49,9 @@ struct HateEntry {
 // A special behaviour replaces the unit's frame while it is stored.
 using SpeBehavior = void (*)(BHero& unit, int key);
 
-class BHero final : public BSceneUnit {
+// An HP barrier of the field derives from it (field/BHPFieldObj.h): it
+// answers isHPBar, stands at its cells and takes hits by its own rule.
+class BHero : public BSceneUnit {
  public:
   static constexpr double kEnteringSpeed = 350;
   static constexpr double kDefaultHate = 100;
@@ -71,6 +73,8 @@ class BHero final : public BSceneUnit {
   int getBIdx2() const;
   int getLvl() const { return data_.Lvl; }
   bool isHero() const { return data_.ID < 1000; }
+  // A barrier of the field rather than a fighting unit.
+  virtual bool isHPBar() const { return false; }
   bool isCallerID() const { return data_.ID > 1000 && data_.ID <= 10000; }
   bool isMonster() const { return data_.ID > 10000; }
   bool isCaller() const { return owner_ != kNoUnit; }
@@ -160,7 +164,7 @@ class BHero final : public BSceneUnit {
   void beInterruptSkill(bool byMove = false, UnitHandle interrupter = kNoUnit);
   void beInterruptKeepOn(UnitHandle attacker);
   bool canBeInt(UnitHandle attacker, double damage, int skillId) const;
-  void beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker, const PromptList& prompts);
+  virtual void beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker, const PromptList& prompts);
   void beHurtByField(int fieldIdx, double value, int hitEType, int intType = 0);
   // The attacker's evidence: one of its first hits.
   void recordHit(double damage, int skillId, const BHero& target);
