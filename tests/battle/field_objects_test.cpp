@@ -330,6 +330,23 @@ TEST_F(FieldObjects, WhileItsTargetIsABarrierAUnitMayUseOnlyItsNormalAttack) {
   EXPECT_NE(me.normalSkill()->ckCanUse(true, false).code, BERR_bar_only_normalA);
 }
 
+TEST_F(FieldObjects, AMeleeUnitWalledOffByABarrierBreaksThroughItAndGoesOnToItsEnemy) {
+  // A barricade across all six rows, columns 10 and 11.
+  setup.field.slots[0] = slot(33, FK_LowerBar, 1, 10, 6, 2, 300);
+  addMine(test::unitRecord(1, 1, 10000, BPos{300, 150}));
+  addTheirs(still(10001, 1, {900, 150}));
+  skills.add(1, 0);
+  ASSERT_TRUE(enter());
+  BHero& me = mine(1);
+  ASSERT_TRUE(runUntil([&] { return !heard.of<NHurtBar>().empty(); }, 240));
+  EXPECT_TRUE(ctx().hpField.getHPField(1));
+  EXPECT_LT(me.getPos().x, 9 * SceneGridWidth);  // it stopped in front of the wall
+  ASSERT_TRUE(runUntil([&] { return !ctx().hpField.getHPField(1); }, 240));
+  EXPECT_EQ(heard.of<NHurtBar>().size(), 3u);
+  EXPECT_EQ(heard.of<NFieldRemove>().size(), 1u);
+  EXPECT_TRUE(runUntil([&] { return me.getTarget() == theirs(1).handle(); }, 60));
+}
+
 TEST_F(FieldObjects, ATowerBarrierFallsWithItsTowerAndOpensThePath) {
   props::FieldKindParams tower;
   tower.ARang = 100;

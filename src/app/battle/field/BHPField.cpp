@@ -57,6 +57,11 @@ BHPFieldObj* BHPField::getCloseHPField(const BPos& pos) const {
   return best;
 }
 
+UnitHandle BHPField::getCloseHPFieldHandle(const BPos& pos) const {
+  const BHPFieldObj* b = getCloseHPField(pos);
+  return b ? b->handle() : kNoUnit;
+}
+
 void BHPField::onDead(BHPFieldObj& barrier) {
   const int slot = barrier.idx();
   if (getHPFieldHandle(slot) == barrier.handle()) hpFieldLst_[static_cast<std::size_t>(slot)] = kNoUnit;

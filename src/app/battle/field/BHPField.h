@@ -31,6 +31,7 @@ class BHPField {
   // The living barrier whose aiming point seen from `pos` is nearest to it
   // (the first of equally near ones), or none.
   BHPFieldObj* getCloseHPField(const BPos& pos) const;
+  UnitHandle getCloseHPFieldHandle(const BPos& pos) const;
   // The barrier fell: it leaves the list and the screen is told.
   void onDead(BHPFieldObj& barrier);
   void hashInto(BattleHash& h) const;

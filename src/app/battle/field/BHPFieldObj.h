@@ -26,7 +26,7 @@ class BHPFieldObj final : public BHero {
   // The centre of its fixed cell.
   BPos getPos() const override;
   // The point of the barrier a unit standing at `point` aims at.
-  BPos getPos(const BPos& point) const;
+  BPos getPos(const BPos& point) const override;
   void move(const BPos&) override {}
   // Any hit: the hit points fall by the amount asked, the screen hears it,
   // and at 0 the barrier falls. A fallen barrier takes no more hits.

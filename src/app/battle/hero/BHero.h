@@ -101,6 +101,12 @@ class BHero : public BSceneUnit {
 
   // ---- Scene unit ----
   BPos getPos() const override { return pos_; }
+  // The point a unit standing at `from` aims at and measures its reach to:
+  // a unit's own position, a barrier's cell facing the asker.
+  virtual BPos getPos(const BPos& from) const {
+    (void)from;
+    return pos_;
+  }
   void setPos(const BPos& p) { pos_ = p; }
   bool isDead() const override { return attr_.isDead(); }
   UnitHandle getTarget() const override { return target_; }

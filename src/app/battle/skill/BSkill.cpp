@@ -196,7 +196,8 @@ SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {
   if (!ckDeadCanUse(t)) return SkillCheck::refuse(BERR_target_nil);
   if (id_ == 0 && target != h.getTarget() && h.dontSkillTarget() == kNoUnit) h.changeTarget(target);
   const double range = id_ == 0 ? d.ARang : d.UseAng;
-  if (!ckUseAng(getPointDis(h.getPos(), t->getPos()), range)) return SkillCheck::refuse(BERR_dis_not_reach);
+  // A barrier is reached at its cell facing the caster.
+  if (!ckUseAng(getPointDis(h.getPos(), t->getPos(h.getPos())), range)) return SkillCheck::refuse(BERR_dis_not_reach);
   setStartPosParams();
   if (!manual && BSkillFuncM::mustHaveTargetButNo(*this)) {
     BSkillFuncM::autoClose2Target(*this);
