@@ -277,6 +277,21 @@ TEST_F(FieldObjects, ABarrierIsAimedAtByRowThenByColumnElseAtItsFixedCell) {
   EXPECT_EQ(ctx().hpField.getCloseHPField(centre(3, 2)), &bar);
 }
 
+TEST_F(FieldObjects, ASlotAtTheGridsEdgeCoversOnlyTheCellsThatExistAndAUnitAlreadyThereIsOnIt) {
+  props::FieldKindParams heal;
+  heal.p1 = 10;
+  // Four rows from row 5: rows 5 and 6 exist.
+  setup.field.slots[0] = slot(53, FK_Buff, 5, 3, 4, 4, 0, slotParams(101, 100, 1, heal));
+  setup.field.slots[1] = slot(33, FK_LowerBar, 4, 19, 6, 2, 100);
+  sides({{900, 75}}, centre(6, 4));
+  ASSERT_TRUE(enter());
+  EXPECT_EQ(ctx().fieldBuff.get(1)->gridLst().size(), 8u);
+  EXPECT_EQ(ctx().hpField.getHPField(2)->hpBarGridLst().size(), 6u);
+  const auto& on = static_cast<const BFieldBuffObj&>(*ctx().fieldBuff.get(1)).enterHeroLst();
+  EXPECT_EQ(on, std::vector<UnitHandle>{mine(1).handle()});
+  EXPECT_EQ(heard.of<NBuffHPEffect>().size(), 1u);
+}
+
 TEST_F(FieldObjects, ASkillHitOnABarrierAppliesStatusesButNoOneShotOrCustomEffectAndTakesTheAttackAsIs) {
   setup.field.slots[0] = slot(11, FK_LowerBar, 3, 9, 2, 2, 1000);
   UnitBattleData caster = still(1, 1, {400, 150});

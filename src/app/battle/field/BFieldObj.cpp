@@ -103,6 +103,11 @@ BFieldObj* BFieldObjList::add(int slot, const FieldSlot& f) {
     battle_.scene.getGrid(rc.row, rc.col)->addFieldObj(family_, slot);
     obj.onAddToGrid(rc);
   }
+  // Units placed before the object was put up stand on it from the start.
+  for (const GridRC& rc : obj.gridLst()) {
+    const std::vector<UnitHandle> standing = battle_.scene.getGrid(rc.row, rc.col)->heroMap();
+    for (UnitHandle u : standing) obj.onEnter(u);
+  }
   return &obj;
 }
 
