@@ -4,6 +4,7 @@
 
 #include "app/battle/FieldReader.h"
 #include "app/battle/UnitRecordCheck.h"
+#include "app/battle/field/BFieldObjects.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
 #include "base/Log.h"
@@ -148,6 +149,7 @@ void BSBattle::clr() {
   battle_.critHurtFlag = false;
   battle_.nextBuffUid = 1;
   // Skills refer to their units, and units to their sides: they go first.
+  clearFieldObjects(battle_);
   battle_.skills.clear();
   battle_.units.clear();
   battle_.hookFaultRows.clear();
@@ -189,6 +191,7 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   player1_->init(setup_.side1, player2_.get());
   player2_->init(setup_.side2, player1_.get());
   battle_.scene.enterScene(player1_.get(), player2_.get());
+  initFieldObjects(battle_, player1_.get(), player2_.get());
   start_ = true;
   // Timers added while the units were made belong to no frame yet.
   battle_.timers.clrEvent();
@@ -330,6 +333,7 @@ void BSBattle::chainFrame() {
   }
   battle_.scene.flyItems().forEachLive([&h](const BFlyItem& f) { f.hashInto(h); });
   battle_.scene.buff().hashInto(h, c.time);
+  hashFieldObjects(battle_, h);
   hashHead_ = h.value();
 }
 

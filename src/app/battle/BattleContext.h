@@ -17,6 +17,10 @@
 #include "app/battle/BattleRecords.h"
 #include "app/battle/buff/BBuffRegistry.h"
 #include "app/battle/buff/BGroundEffects.h"
+#include "app/battle/field/BFieldBuff.h"
+#include "app/battle/field/BFieldTower.h"
+#include "app/battle/field/BFieldTrap.h"
+#include "app/battle/field/BHPField.h"
 #include "app/battle/pos/BAdustPos.h"
 #include "app/battle/pos/BPathFinder.h"
 #include "app/battle/pos/BScene.h"
@@ -125,6 +129,11 @@ struct BattleContext {
   BScene scene{*this};
   BPathFinder pathFinder{*this};
   BAdustPos adjustPos{*this};
+  // The field objects of the stage, by slot (field/BFieldObjects.h).
+  BFieldBuff fieldBuff{*this};
+  BFieldTrap fieldTrap{*this};
+  BHPField hpField{*this};
+  BFieldTower fieldTower{*this};
 
   // The skill rows of a model's skill index: the battle's own, else the lookups'.
   const props::SkillRow* skillTextRow(int modelId, int skillIdx) const;

@@ -2,11 +2,42 @@
 
 #include <limits>
 
+#include "app/props/core/ColumnType.h"
+
 namespace orv::app::battle {
 namespace {
 
 constexpr int64_t kUint32Max = std::numeric_limits<uint32_t>::max();
 constexpr double kMaxStepSeconds = 3600;
+constexpr int64_t kMaxFieldBody = 4096;   // px
+constexpr int64_t kMaxFieldFrames = 600;  // animation frames of one phase
+
+// A slot's parameter record in the form its reader takes; absent fields stay absent.
+MsgData fieldParamsJson(const props::FieldSlotParams& p) {
+  MsgData out = MsgData::object();
+  if (p.FBID) out["FBID"] = *p.FBID;
+  if (p.KeepTime) out["KeepTime"] = *p.KeepTime;
+  if (p.CD) out["CD"] = *p.CD;
+  if (p.Params) {
+    const props::FieldKindParams& k = *p.Params;
+    MsgData kp = MsgData::object();
+    auto put = [&kp](const char* name, const auto& v) {
+      if (v) kp[name] = *v;
+    };
+    put("p1", k.p1);
+    put("ARang", k.ARang);
+    put("HitNum", k.HitNum);
+    put("FlyType", k.FlyType);
+    put("FlySpeed", k.FlySpeed);
+    if (k.FlyPos) kp["FlyPos"] = {{"x", k.FlyPos->x}, {"y", k.FlyPos->y}};
+    put("FlyHurtType", k.FlyHurtType);
+    put("HurtValue", k.HurtValue);
+    put("HitEType", k.HitEType);
+    put("IntType", k.IntType);
+    out["Params"] = std::move(kp);
+  }
+  return out;
+}
 
 bool readSeeds(const MsgData& obj, BattleSeeds& out, FieldReader& r) {
   const MsgData* v = r.member(obj, "seeds", true);
@@ -117,7 +148,8 @@ std::optional<FieldSceneLayout> readFieldLayout(const MsgData& v, FieldReader& r
   for (std::size_t i = 0; i < v.size(); ++i) {
     FieldReader::Scope si(r, i);
     const MsgData& f = v[i];
-    if (!r.object(f, {"FieldID", "FieldKind", "StartRowID", "StartColumnID", "HeightRowNum", "WidthColNum"}))
+    if (!r.object(f, {"FieldID", "FieldKind", "StartRowID", "StartColumnID", "HeightRowNum", "WidthColNum", "HP",
+                      "Params", "Width", "Hight", "PreTime", "MidTime", "LastTime"}))
       return std::nullopt;
     FieldSlot& slot = layout.slots[i];
     r.intMember(f, "FieldID", true, 0, std::numeric_limits<int32_t>::max(), slot.FieldID);
@@ -127,6 +159,20 @@ std::optional<FieldSceneLayout> readFieldLayout(const MsgData& v, FieldReader& r
     r.intMember(f, "StartColumnID", true, BScene::columnIDMin, BScene::columnIDMax, slot.StartColumnID);
     r.intMember(f, "HeightRowNum", true, 0, BScene::rowIDMax, slot.HeightRowNum);
     r.intMember(f, "WidthColNum", true, 0, BScene::kColumns, slot.WidthColNum);
+    // The field objects' own numbers (older files have none).
+    r.intMember(f, "HP", false, 0, std::numeric_limits<int32_t>::max(), slot.HP);
+    r.intMember(f, "Width", false, 0, kMaxFieldBody, slot.Width);
+    r.intMember(f, "Hight", false, 0, kMaxFieldBody, slot.Hight);
+    r.intMember(f, "PreTime", false, 0, kMaxFieldFrames, slot.PreTime);
+    r.intMember(f, "MidTime", false, 0, kMaxFieldFrames, slot.MidTime);
+    r.intMember(f, "LastTime", false, 0, kMaxFieldFrames, slot.LastTime);
+    if (const MsgData* params = r.member(f, "Params", false)) {
+      FieldReader::Scope sp(r, "Params");
+      // The slot record's own strict reader, the one its table uses.
+      if (const std::string fault = props::readCell(*params, slot.Params, props::ColumnType::plain(props::ColumnKind::Record));
+          !fault.empty())
+        r.fail(fault);
+    }
     if (r.failed()) return std::nullopt;
   }
   return layout;
@@ -134,13 +180,22 @@ std::optional<FieldSceneLayout> readFieldLayout(const MsgData& v, FieldReader& r
 
 MsgData toJson(const FieldSceneLayout& layout) {
   MsgData out = MsgData::array();
-  for (const FieldSlot& f : layout.slots)
-    out.push_back({{"FieldID", f.FieldID},
-                   {"FieldKind", f.FieldKind},
-                   {"StartRowID", f.StartRowID},
-                   {"StartColumnID", f.StartColumnID},
-                   {"HeightRowNum", f.HeightRowNum},
-                   {"WidthColNum", f.WidthColNum}});
+  for (const FieldSlot& f : layout.slots) {
+    MsgData slot{{"FieldID", f.FieldID},
+                 {"FieldKind", f.FieldKind},
+                 {"StartRowID", f.StartRowID},
+                 {"StartColumnID", f.StartColumnID},
+                 {"HeightRowNum", f.HeightRowNum},
+                 {"WidthColNum", f.WidthColNum},
+                 {"HP", f.HP},
+                 {"Width", f.Width},
+                 {"Hight", f.Hight},
+                 {"PreTime", f.PreTime},
+                 {"MidTime", f.MidTime},
+                 {"LastTime", f.LastTime}};
+    if (f.Params) slot["Params"] = fieldParamsJson(*f.Params);
+    out.push_back(std::move(slot));
+  }
   return out;
 }
 

@@ -133,7 +133,7 @@ void BHero::wire() {
 
 void BHero::reportState(std::string_view state) {
   const BHero* t = unit(target_);
-  battle_.notifier.enterState(getPID(), getFIdx(), pos_, t ? t->getPID() : 0, t ? t->getFIdx() : 0, state);
+  battle_.notifier.enterState(getPID(), getFIdx(), getPos(), t ? t->getPID() : 0, t ? t->getFIdx() : 0, state);
 }
 
 // ---- The frame --------------------------------------------------------------

@@ -50,8 +50,10 @@ struct HateEntry {
 using SpeBehavior = void (*)(BHero& unit, int key);
 
 // Units are made in the battle's pool (BPooled), so a summon's birth reuses
-// room made at set-up.
-class BHero final : public BSceneUnit, public BPooled {
+// room made at set-up. An HP barrier of the field derives from it
+// (field/BHPFieldObj.h): it answers isHPBar, stands at its cells and takes
+// hits by its own rule.
+class BHero : public BSceneUnit, public BPooled {
  public:
   static constexpr double kEnteringSpeed = 350;
   static constexpr double kDefaultHate = 100;
@@ -73,6 +75,8 @@ class BHero final : public BSceneUnit, public BPooled {
   int getBIdx2() const;
   int getLvl() const { return data_.Lvl; }
   bool isHero() const { return data_.ID < 1000; }
+  // A barrier of the field rather than a fighting unit.
+  virtual bool isHPBar() const { return false; }
   bool isCallerID() const { return data_.ID > 1000 && data_.ID <= 10000; }
   bool isMonster() const { return data_.ID > 10000; }
   bool isCaller() const { return owner_ != kNoUnit; }
@@ -99,6 +103,12 @@ class BHero final : public BSceneUnit, public BPooled {
 
   // ---- Scene unit ----
   BPos getPos() const override { return pos_; }
+  // The point a unit standing at `from` aims at and measures its reach to:
+  // a unit's own position, a barrier's cell facing the asker.
+  virtual BPos getPos(const BPos& from) const {
+    (void)from;
+    return pos_;
+  }
   void setPos(const BPos& p) { pos_ = p; }
   bool isDead() const override { return attr_.isDead(); }
   UnitHandle getTarget() const override { return target_; }
@@ -163,7 +173,7 @@ class BHero final : public BSceneUnit, public BPooled {
   void beInterruptSkill(bool byMove = false, UnitHandle interrupter = kNoUnit);
   void beInterruptKeepOn(UnitHandle attacker);
   bool canBeInt(UnitHandle attacker, double damage, int skillId) const;
-  void beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker, const PromptList& prompts);
+  virtual void beHurt(BSkill* skill, double damage, bool crit, UnitHandle attacker, const PromptList& prompts);
   void beHurtByField(int fieldIdx, double value, int hitEType, int intType = 0);
   // The attacker's evidence: one of its first hits.
   void recordHit(double damage, int skillId, const BHero& target);

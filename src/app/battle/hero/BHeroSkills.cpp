@@ -174,8 +174,13 @@ bool BHero::attack() {
     if (buff_.canMove() && settledOn_ != target_ && !battle_.adjustPos.adjustPos(handle())) settledOn_ = target_;
     return false;
   }
-  // A target that is an HP barrier gives way to a unit in reach once the
-  // play modes bring barriers.
+  // A target that is an HP barrier gives way to an enemy in reach.
+  if (const BHero* t = unit(target_); t && t->isHPBar() && enemy_) {
+    const UnitHandle near = enemy_->getMinDisHeroCaller(pos_, getARang());
+    const int kind = ADisType_ == ADisType_Close ? FPK_LowerBar : FPK_HightBar;
+    if (const BHero* n = unit(near); n && battle_.pathFinder.getPointDis(pos_, n->getPos(), kind) <= getARang())
+      changeTarget(near);
+  }
   curSkill_ = kNoSkill;
   const bool normalA = buff_.canNormalA(), skillA = buff_.canSkillA();
   if (!normalA && !skillA) return false;

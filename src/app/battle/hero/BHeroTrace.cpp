@@ -76,9 +76,20 @@ void BHero::updateTrace(const FsmParams*) {
   if (ckIntoARang()) return;
   if (stopRunFlag_ || !buff_.canMove()) return;
   if (ckTargetDead() || ckTargetInvincible()) return;
-  // A barrier wall across the field turns the unit on the barriers once
-  // they can be attacked.
-  if (const BHero* t = unit(target_)) walkStep(t->getPos());
+  const BHero* t = unit(target_);
+  if (!t) return;
+  const auto [next, cut] = battle_.pathFinder.getNextPosByBar(pos_, t->getPos(), moveSpeed());
+  // A barrier wall across the field: a melee unit turns on the nearest
+  // barrier at once, a ranged one when it can step no further.
+  if (cut && AutoAttackBar_ == 1 && (ADisType_ == ADisType_Close || next == pos_)) {
+    if (const UnitHandle bar = battle_.hpField.getCloseHPFieldHandle(pos_); bar != kNoUnit) {
+      FsmParams p;
+      p.Target = bar;
+      dealEvent(EVENT_forcea, &p);
+      return;
+    }
+  }
+  if (next != pos_) move(next);
 }
 
 void BHero::exitTrace(const FsmParams*, std::string_view) {
@@ -167,7 +178,7 @@ bool BHero::ckIntoARang(std::optional<UnitHandle> t) {
   if (!u) return false;
   if (intoARang_) return true;
   const int kind = aDisType() == ADisType_Close ? FPK_LowerBar : FPK_HightBar;
-  if (battle_.pathFinder.getPointDis(pos_, u->getPos(), kind) > getARang()) return false;
+  if (battle_.pathFinder.getPointDis(pos_, u->getPos(pos_), kind) > getARang()) return false;
   FsmParams p;
   p.Target = h;
   intoARang_ = true;
@@ -179,7 +190,7 @@ bool BHero::ckOutARang(std::optional<UnitHandle> t) {
   const UnitHandle h = t.value_or(target_);
   const BHero* u = unit(h);
   if (!u || !curSkillIdle()) return false;
-  if (!(getPointDis(pos_, u->getPos()) > getARang())) return false;
+  if (!(getPointDis(pos_, u->getPos(pos_)) > getARang())) return false;
   FsmParams p;
   p.Target = h;
   intoARang_ = false;

@@ -69,6 +69,7 @@ void BFlyItem::init(BattleContext& battle, int id, const FlyLaunch& l) {
   shooter_ = l.shooter;
   targetUnit_ = l.targetUnit;
   launcher_ = l.launcher;
+  towerLauncher_ = l.towerLauncher;
   offsetPos_ = l.offsetPos;
   hitTargetLst_.clear();
   hitNum_ = 0;
@@ -78,11 +79,11 @@ void BFlyItem::init(BattleContext& battle, int id, const FlyLaunch& l) {
 
   const BHero* shooter = heroOf(battle, shooter_);
   const BHero* target = heroOf(battle, targetUnit_);
-  startPos_ = shooter ? shooter->getPos() : BPos{};
+  startPos_ = shooter ? shooter->getPos() : l.shooterPos.value_or(BPos{});
   firstStartPos_ = startPos_;
   endPos_ = target ? target->getPos() : targetPos_;
   dir_ = endPos_.x < startPos_.x ? -1 : 1;
-  const auto [w, h] = bodySize(shooter);
+  const auto [w, h] = !shooter && l.shooterSize ? *l.shooterSize : bodySize(shooter);
   shiftStart(w, h);
   if (target) {
     std::tie(targetSizeWidth_, targetSizeHeight_) = bodySize(target);
@@ -151,6 +152,7 @@ bool BFlyItem::atAim() const {
 }
 
 void BFlyItem::reach(UnitHandle unit) {
+  if (towerLauncher_ != 0) return battle_->fieldTower.onFlyReach(towerLauncher_, *this, unit);
   if (BSkill* skill = skillOf(*battle_, launcher_)) skill->onFlyReach(*this, unit);
 }
 

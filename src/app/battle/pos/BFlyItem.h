@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/battle/BPos.h"
@@ -45,6 +46,12 @@ struct FlyLaunch {
   UnitHandle targetUnit = kNoUnit;
   std::optional<BPos> targetPoint;
   SkillHandle launcher = kNoSkill;
+  // A tower's shot: the tower (by its handle in the tower list) is the
+  // launcher, and when it is also the shooter its point and body stand in
+  // for a unit's.
+  uint32_t towerLauncher = 0;
+  std::optional<BPos> shooterPos{};
+  std::optional<std::pair<double, double>> shooterSize{};
 };
 
 class BFlyItem {
@@ -73,6 +80,7 @@ class BFlyItem {
   UnitHandle shooter() const { return shooter_; }
   UnitHandle targetUnit() const { return targetUnit_; }
   SkillHandle launcher() const { return launcher_; }
+  uint32_t towerLauncher() const { return towerLauncher_; }
   std::span<const UnitHandle> getHaveHitTarget() const { return hitTargetLst_; }
   bool haveHit(UnitHandle unit) const;
   void addHaveHitTarget(UnitHandle unit);
@@ -102,6 +110,7 @@ class BFlyItem {
   UnitHandle targetUnit_ = kNoUnit;
   BPos targetPos_;
   SkillHandle launcher_ = kNoSkill;
+  uint32_t towerLauncher_ = 0;
   BPos offsetPos_;
   BPos startPos_, firstStartPos_, endPos_, nextPos_;
   int dir_ = 1;

@@ -5,6 +5,7 @@
 
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
+#include "app/battle/field/BFieldObjects.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
@@ -92,6 +93,7 @@ bool BScene::addHero(int64_t playerId, UnitHandle unit) {
   if (unitCell_.size() <= unit) unitCell_.resize(std::max<std::size_t>(unit + 1, battle_.units.size() + 1), -1);
   cell->onEnter(unit);
   unitCell_[unit] = static_cast<int16_t>(cellIndex(cell->rowID(), cell->columnID()));
+  fieldCellEnter(battle_, *cell, unit);
   return true;
 }
 
@@ -114,6 +116,9 @@ bool BScene::move(UnitHandle unit, const BPos& point) {
     current.onLeave(unit);
     next->onEnter(unit);
     unitCell_[unit] = static_cast<int16_t>(cellIndex(next->rowID(), next->columnID()));
+    // A step between two cells of one zone leaves it and enters it again.
+    fieldCellLeave(battle_, current, unit);
+    fieldCellEnter(battle_, *next, unit);
   }
   return true;
 }
@@ -123,9 +128,9 @@ bool BScene::enterScene(BSceneSide* side1, BSceneSide* side2) {
   player2_ = side2;
   if (player1_) player1_->initHate();
   if (player2_) player2_->initHate();
+  // The session sets up the field-object managers (buff zones, traps, HP
+  // barriers, towers) from sceneData right after this.
   battle_.pathFinder.init();
-  // The field-object managers (buff zones, traps, HP barriers, towers) start
-  // here from sceneData once the play modes bring them.
   return true;
 }
 
@@ -146,8 +151,9 @@ void BScene::onUpdate() {
   if (second) second->onUpdate();
   chalUpFlag_ = !chalUpFlag_;
   flyItems_.onUpdate();
-  // Then buff zones, traps and towers in that order, as the play modes
-  // bring them, and last the ground effects.
+  // Then buff zones, traps and towers in that order, and last the ground
+  // effects.
+  updateFieldObjects(battle_);
   buff_.onUpdate(battle_);
 }
 
@@ -218,6 +224,7 @@ void BScene::onDeadBuff(UnitHandle deadUnit) {
 
 void BScene::onFieldObjectDead(int index) {
   for (auto& cell : cells_) cell.onDead(index);
+  removeFieldSlotObjects(battle_, index);
   battle_.pathFinder.init();
 }
 

@@ -16,6 +16,7 @@
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BSceneBuff.h"
 #include "app/battle/pos/BSceneGrid.h"
+#include "app/props/core/FieldParamRecord.h"
 
 namespace orv::app::battle {
 
@@ -45,7 +46,9 @@ class BDeadListener {
 
 // One field slot of the instance's field-scene layout: the field object's
 // id (0 none), its kind and the rectangle of cells it covers, given by its
-// lower-left cell and its size in rows and columns.
+// lower-left cell and its size in rows and columns; then its hit points
+// (above 0: a barrier), its parameter record (zones, traps and towers), and
+// from its type row the body size and the attack phases in animation frames.
 struct FieldSlot {
   int FieldID = 0;
   int FieldKind = FK_None;
@@ -53,6 +56,13 @@ struct FieldSlot {
   int StartColumnID = 0;
   int HeightRowNum = 0;
   int WidthColNum = 0;
+  int HP = 0;
+  std::optional<props::FieldSlotParams> Params{};
+  int Width = 0;
+  int Hight = 0;
+  int PreTime = 0;
+  int MidTime = 0;
+  int LastTime = 0;
 };
 struct FieldSceneLayout {
   std::array<FieldSlot, 4> slots;  // field indexes 1 to 4
@@ -106,8 +116,9 @@ class BScene {
   void clrOnDeadBuff(BDeadListener* effect);
   void onDeadBuff(UnitHandle deadUnit);
 
-  // A field object with hit points is destroyed: its cells lose its kind and
-  // the path finder rebuilds its model of the barriers.
+  // A field object with hit points is destroyed: its cells lose its kind,
+  // the slot's zone, trap or tower goes with it and the path finder rebuilds
+  // its model of the barriers.
   void onFieldObjectDead(int index);
 
   bool chalUpFlag() const { return chalUpFlag_; }

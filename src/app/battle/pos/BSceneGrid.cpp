@@ -9,6 +9,7 @@ void BSceneGrid::init(int row, int column) {
   column_ = column;
   fieldKindLst_.fill(FK_None);
   fieldKind2IdxLst_.fill(0);
+  fieldObjSlots_.fill(0);
   heroMap_.clear();
   // Room for every unit two full sides can field, so that crowding into one
   // cell never allocates inside a frame.
@@ -39,6 +40,18 @@ void BSceneGrid::onDead(int index) {
   const int kind = fieldKindLst_[index];
   fieldKindLst_[index] = FK_None;
   if (kind != FK_None) fieldKind2IdxLst_[kind] = 0;
+}
+
+void BSceneGrid::addFieldObj(FieldFamily family, int slot) {
+  if (slot >= 1 && slot <= 4) fieldObjSlots_[family] = static_cast<uint8_t>(fieldObjSlots_[family] | (1u << slot));
+}
+
+void BSceneGrid::clrFieldObj(FieldFamily family, int slot) {
+  if (slot >= 1 && slot <= 4) fieldObjSlots_[family] = static_cast<uint8_t>(fieldObjSlots_[family] & ~(1u << slot));
+}
+
+bool BSceneGrid::hasFieldObj(FieldFamily family, int slot) const {
+  return slot >= 1 && slot <= 4 && (fieldObjSlots_[family] & (1u << slot)) != 0;
 }
 
 void BSceneGrid::onEnter(UnitHandle unit) {

@@ -51,6 +51,15 @@ class BSceneGrid {
   // kind its index, even when another object of the kind still covers it).
   void onDead(int index);
 
+  // The zones, traps and towers registered on the cell, by slot. The cell
+  // only remembers them; the scene passes units entering and leaving on to
+  // the zones and traps (towers are not told).
+  enum FieldFamily { FieldFamily_Buff = 0, FieldFamily_Trap = 1, FieldFamily_Tower = 2 };
+  void addFieldObj(FieldFamily family, int slot);
+  void clrFieldObj(FieldFamily family, int slot);
+  bool hasFieldObj(FieldFamily family, int slot) const;
+  bool hasAnyFieldObj() const { return (fieldObjSlots_[0] | fieldObjSlots_[1] | fieldObjSlots_[2]) != 0; }
+
   void onEnter(UnitHandle unit);
   void onLeave(UnitHandle unit);
   bool haveHero() const { return !heroMap_.empty(); }
@@ -69,6 +78,7 @@ class BSceneGrid {
   std::array<int, 5> fieldKindLst_{};
   std::array<int, FK_Max + 1> fieldKind2IdxLst_{};
   std::vector<UnitHandle> heroMap_;
+  std::array<uint8_t, 3> fieldObjSlots_{};  // bit n for slot n, per family
 };
 
 }  // namespace orv::app::battle

@@ -175,7 +175,9 @@ SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {
   BHero& h = *hero_;
   const double now = battle_.clocks.time;
   if (isPassive_ == 2) return SkillCheck::refuse(BERR_halo_skill);
-  // A skill may not strike an HP barrier; the field's barriers come with the play modes.
+  // Only the normal attack may strike an HP barrier.
+  if (const BHero* t = heroOf(battle_, h.getTarget()); id_ > 0 && t && t->isHPBar())
+    return SkillCheck::refuse(BERR_bar_only_normalA);
   if (id_ > 0 && h.buff().beCharm()) return SkillCheck::refuse(BERR_becharm);
   if (!manual && !ckIdle(recoveryIsIdle)) return SkillCheck::refuse(BERR_last_not_idle);
   if (!manual && now - initTime_ < d.CanUseAfterStartTime) return SkillCheck::refuse(BERR_start_time_not_reach);
@@ -197,7 +199,8 @@ SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {
   if (!ckDeadCanUse(t)) return SkillCheck::refuse(BERR_target_nil);
   if (id_ == 0 && target != h.getTarget() && h.dontSkillTarget() == kNoUnit) h.changeTarget(target);
   const double range = id_ == 0 ? d.ARang : d.UseAng;
-  if (!ckUseAng(getPointDis(h.getPos(), t->getPos()), range)) return SkillCheck::refuse(BERR_dis_not_reach);
+  // A barrier is reached at its cell facing the caster.
+  if (!ckUseAng(getPointDis(h.getPos(), t->getPos(h.getPos())), range)) return SkillCheck::refuse(BERR_dis_not_reach);
   setStartPosParams();
   if (!manual && BSkillFuncM::mustHaveTargetButNo(*this)) {
     BSkillFuncM::autoClose2Target(*this);
@@ -461,9 +464,12 @@ AppliedBuffs BSkill::aHitEffect(BHero* unit, int targetIdx, bool addBuffFlag) {
     return applied;
   }
   if (addBuffFlag) applied = BSkillFuncM::addBuff(*this, unit, targetIdx);
-  // Both run, whichever replaces the damage.
-  const bool oneShot = BSkillFuncM::addOE(*this, *unit, targetIdx);
-  const bool custom = BSkillFuncM::customEffect(*this, *unit, targetIdx);
+  // Both run, whichever replaces the damage; a barrier takes neither.
+  bool oneShot = false, custom = false;
+  if (!unit->isHPBar()) {
+    oneShot = BSkillFuncM::addOE(*this, *unit, targetIdx);
+    custom = BSkillFuncM::customEffect(*this, *unit, targetIdx);
+  }
   double damage = 0;
   if (!oneShot && !custom) {
     damage = targetBeHurt(unit, targetIdx);
@@ -490,6 +496,12 @@ std::pair<double, std::optional<int>> BSkill::getCriHurtValue(BHero& unit, int t
 double BSkill::targetBeHurt(BHero* unit, int targetIdx) {
   if (!unit || skillD_->NoHurtFlag == 1) return 0;
   BHero& h = *hero_;
+  if (unit->isHPBar()) {
+    // A barrier takes the caster's attack of the skill's damage type, as it
+    // is, never a critical hit; it answers no damage, so nothing drains.
+    unit->beHurt(this, BAttrFunc::getAttackValue(&h, getPMType()), false, h.handle(), PromptList{});
+    return 0;
+  }
   battle_.critHurtFlag = false;
   const auto [damage, prompt] = getCriHurtValue(*unit, targetIdx);
   if (prompt) battle_.attackPrompts.push(*prompt);

@@ -460,7 +460,8 @@ bool ckAttackMiss(BSkill& skill, const BHero& unit) {
     return false;
   const MissCheck check = tables().ckMissARangType2FirstTargetTypeFunc[static_cast<std::size_t>(d.ARangType)]
                                                                      [static_cast<std::size_t>(d.ckFirstTargetType)];
-  const BPos p = unit.getPos();
+  // A barrier stands at its cell facing the caster.
+  const BPos p = unit.getPos(skill.hero().getPos());
   switch (check) {
     case MissCheck::None: return false;
     case MissCheck::CasterReach: return !ckUseAng(getPointDis(skill.hero().getPos(), p), missReach(skill));
