@@ -201,14 +201,7 @@ void BSBattle::chainFrame() {
 }
 
 void BSBattle::dealReq(int msgId, MsgData& body) {
-  if (!isBattleRequestId(msgId)) return net_.dealReq(msgId, body);
-  std::string fault;
-  const std::optional<BRequest> req = readBRequest(msgId, body, fault);
-  if (!req) {
-    logError("%s", fault.c_str());
-    return;
-  }
-  dealReq(*req);
+  if (const std::optional<BRequest> req = takeBRequest(msgId, body)) dealReq(*req);
 }
 
 void BSBattle::dealReq(const BRequest& req) {

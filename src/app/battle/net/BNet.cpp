@@ -13,17 +13,7 @@ long long ll(int64_t v) { return static_cast<long long>(v); }
 }  // namespace
 
 void BNet::dealReq(int msgId, const MsgData& body) {
-  if (!isBattleRequestId(msgId)) {
-    logInfo("BNet dealReq:%d not handle", msgId);
-    return;
-  }
-  std::string fault;
-  const std::optional<BRequest> req = readBRequest(msgId, body, fault);
-  if (!req) {
-    logError("%s", fault.c_str());
-    return;
-  }
-  deal(*req);
+  if (const std::optional<BRequest> req = takeBRequest(msgId, body)) deal(*req);
 }
 
 void BNet::deal(const BRequest& req) {

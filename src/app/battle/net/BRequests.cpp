@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "app/battle/BDefine.h"
+#include "base/Log.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app::battle {
@@ -259,6 +260,17 @@ std::optional<BRequest> readBRequest(int msgId, const MsgData& body, std::string
   BodyReader r(msgId, body, fault);
   std::optional<BRequest> req = readTyped(msgId, r);
   if (r.failed()) return std::nullopt;
+  return req;
+}
+
+std::optional<BRequest> takeBRequest(int msgId, const MsgData& body) {
+  if (!isBattleRequestId(msgId)) {
+    logInfo("BNet dealReq:%d not handle", msgId);
+    return std::nullopt;
+  }
+  std::string fault;
+  std::optional<BRequest> req = readBRequest(msgId, body, fault);
+  if (!req) logError("%s", fault.c_str());
   return req;
 }
 

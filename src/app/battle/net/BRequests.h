@@ -93,6 +93,11 @@ int msgIdOf(const BRequest& req);
 // a text").
 std::optional<BRequest> readBRequest(int msgId, const MsgData& body, std::string& fault);
 
+// The same, as the dispatcher takes a request: an id that is no request is
+// logged as "BNet dealReq:N not handle", a body that does not read with its
+// fault line.
+std::optional<BRequest> takeBRequest(int msgId, const MsgData& body);
+
 // The body the screen would send for the request (for the battle record
 // and the real-time duel relay); reading it back gives the same request.
 MsgData toMsgData(const BRequest& req);
