@@ -133,7 +133,9 @@ TEST_F(Requests, AnUncontrollableUnitsAutomaticCastReachesItsMachineAndAManualOn
     send(MSGID_use_skill_REQ, {{"PID", 1001}, {"ID", 1}, {"ManualFlag", c.manual}});
     const auto acks = answers(MSGID_use_skill_ACK);
     ASSERT_EQ(acks.size(), c.answer ? 1u : 0u) << c.status << c.manual;
-    if (c.answer) EXPECT_EQ(acks[0]["ErrCode"], *c.answer) << c.status << c.manual;
+    if (c.answer) {
+      EXPECT_EQ(acks[0]["ErrCode"], *c.answer) << c.status << c.manual;
+    }
     EXPECT_EQ(mine(1).curSkill() == mine(1).skill(1), c.casts) << c.status << c.manual;
   }
 }
