@@ -205,10 +205,17 @@ void BSBattle::dealReq(int msgId, MsgData& body) {
 }
 
 void BSBattle::dealReq(const BRequest& req) {
+  if (requestDepth_ >= kMaxRequestDepth) {
+    logError("BNet dealReq:%d refused: %u requests deep inside their answers", msgIdOf(req), requestDepth_);
+    return;
+  }
   // The record keeps the request as read, so a replay reads the same.
   if (inputObserver_)
-    inputObserver_(BattleInput{frameIndex_, inFrame_ ? battle_.notifier.delivered() : 0u, msgIdOf(req), toMsgData(req)});
+    inputObserver_(BattleInput{frameIndex_, battle_.notifier.delivered(), requestDepth_, inFrame_, msgIdOf(req),
+                               toMsgData(req)});
+  ++requestDepth_;
   net_.deal(req);
+  --requestDepth_;
 }
 
 void BSBattle::exitBattle(int ret1, int star1, int ret2, int star2) {

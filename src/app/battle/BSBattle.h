@@ -40,15 +40,26 @@ struct BattleSetup {
   std::shared_ptr<const BattleSkillTables> skills;
 };
 
-// A request as the battle received it: the frame it arrived in and how many
-// notifications that frame had delivered before it (0 between frames, and
-// then the frame is the next one to run).
+// A request as the battle received it, at the point it arrived:
+//  - `frame`: the frame it arrived in, or between frames the next one to run;
+//  - `inFrame`: inside that frame, or in the gap before it;
+//  - `after`: the notifications delivered before it in that frame, or in
+//    that gap;
+//  - `depth`: the requests still being dealt when it came (a handler of an
+//    answer sends one while the request it answers has not finished).
+// Together they name one point of the battle, so a request a handler sends
+// inside a notification replays exactly there.
 struct BattleInput {
   uint64_t frame = 0;
   uint32_t after = 0;
+  uint32_t depth = 0;
+  bool inFrame = false;
   int msgId = 0;
   MsgData body;
 };
+// Deeper than this the requests a handler sends inside answers are refused:
+// a handler that answers every answer with a request would never end.
+inline constexpr uint32_t kMaxRequestDepth = 16;
 
 struct BattleExit {
   int ret = 0;
@@ -115,6 +126,8 @@ class BSBattle {
   // Frames run so far in this battle; during a frame, the running frame's index.
   uint64_t frameIndex() const { return frameIndex_; }
   bool inFrame() const { return inFrame_; }
+  // Requests being dealt at this moment (see BattleInput::depth).
+  uint32_t requestDepth() const { return requestDepth_; }
   // The hash after the last frame (the chain's head).
   uint64_t hash() const { return hashHead_; }
   // The result the first exit notification of this battle carried.
@@ -156,6 +169,7 @@ class BSBattle {
   bool start_ = false;
   bool scheduled_ = false;
   bool inFrame_ = false;
+  uint32_t requestDepth_ = 0;
   uint64_t frameIndex_ = 0;
   uint64_t hashHead_ = 0;
   std::optional<BattleExit> exitResult_;

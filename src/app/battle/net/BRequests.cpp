@@ -223,9 +223,6 @@ std::optional<BRequest> readTyped(int msgId, BodyReader& r) {
 
 MsgData posJson(const BPos& p) { return MsgData{{"x", p.x}, {"y", p.y}}; }
 
-template <class>
-inline constexpr bool kAlwaysFalse = false;
-
 }  // namespace
 
 int msgIdOf(const BRequest& req) {
@@ -244,8 +241,10 @@ int msgIdOf(const BRequest& req) {
         else if constexpr (std::is_same_v<T, SelectHeroReq>) return MSGID_select_hero_req;
         else if constexpr (std::is_same_v<T, UnselectHeroReq>) return MSGID_unselect_hero_req;
         else if constexpr (std::is_same_v<T, SpeedUpReq>) return MSGID_speedup_REQ;
-        else if constexpr (std::is_same_v<T, AutoReq>) return MSGID_auto_REQ;
-        else static_assert(kAlwaysFalse<T>);
+        else {
+          static_assert(std::is_same_v<T, AutoReq>, "a request without its id");
+          return MSGID_auto_REQ;
+        }
       },
       req);
 }
