@@ -81,6 +81,8 @@ class BSBattle {
   void dealReq(int msgId, MsgData& body);
   // A request already read.
   void dealReq(const BRequest& req);
+  // The dispatcher, for its barrier lookup; requests go through dealReq, so
+  // that the battle record sees them.
   BNet& net() { return net_; }
   void RegisterCommand(int msgId, int listenerId, BattleMsgHandler handler) {
     commands_.RegisterCommand(msgId, listenerId, std::move(handler));

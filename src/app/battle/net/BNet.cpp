@@ -12,10 +12,6 @@ long long ll(int64_t v) { return static_cast<long long>(v); }
 
 }  // namespace
 
-void BNet::dealReq(int msgId, const MsgData& body) {
-  if (const std::optional<BRequest> req = takeBRequest(msgId, body)) deal(*req);
-}
-
 void BNet::deal(const BRequest& req) {
   std::visit(
       [this](const auto& q) {

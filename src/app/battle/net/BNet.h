@@ -34,15 +34,14 @@ class BNet {
   BNet(const BNet&) = delete;
   BNet& operator=(const BNet&) = delete;
 
-  // A request as the screen sent it: an id without handler is logged
-  // ("BNet dealReq:N not handle"), a body that does not read is logged and
-  // dropped, anything else is dealt.
-  void dealReq(int msgId, const MsgData& body);
+  // Deals a request already read (takeBRequest). The session's dealReq
+  // calls it, after the battle record has seen the request.
   void deal(const BRequest& req);
 
   // The field's barriers; without a lookup every barrier reads as missing.
   void setBarrierLookup(BarrierLookup lookup) { barriers_ = std::move(lookup); }
 
+ private:
   void moveReq(const MoveReq& q);
   void useSkillReq(const UseSkillReq& q);
   void pauseReq(const PauseReq& q);
@@ -57,7 +56,6 @@ class BNet {
   void speedUpReq(const SpeedUpReq& q);
   void autoReq(const AutoReq& q);
 
- private:
   // The common test: the unit when it exists and lives, else logged.
   BHero* liveUnit(int64_t PID, int ID) const;
   // The barrier when it exists and stands, else logged.
