@@ -64,14 +64,13 @@ class InputQueue {
 // Passes each notification on, then makes the requests due right after it.
 class InjectingSink final : public BattleSink {
  public:
-  InjectingSink(BSBattle& battle, BattleSink* next, InputQueue& queue) : battle_(battle), next_(next), queue_(queue) {}
+  InjectingSink(BattleSink* next, InputQueue& queue) : next_(next), queue_(queue) {}
   void deliver(const BNotice& notice) override {
     if (next_) next_->deliver(notice);
     queue_.applyDue();
   }
 
  private:
-  BSBattle& battle_;
   BattleSink* next_;
   InputQueue& queue_;
 };
@@ -85,7 +84,7 @@ BattleRunResult BattleRunner::drive(const BattleSetup& setup, StepSource& steps,
   BNotifier& notifier = battle_.context().notifier;
   BattleSink* previous = notifier.sink();
   InputQueue queue(battle_, inputs);
-  InjectingSink sink(battle_, previous, queue);
+  InjectingSink sink(previous, queue);
   notifier.setSink(&sink);
   if (record) {
     record->setup = setup;
