@@ -43,8 +43,8 @@ TEST(RecordedRequests, ARequestSentInsideAnAnswerReplaysBeforeTheRequestItAnswer
   BattleFixture f;
   f.setup = test::walkerSetup({1, 2, 3}, {1, 2, 3});
   f.limit = BattleLimit{160, std::nullopt};
-  f.inputs.push_back(BattleInput{60, 0, 0, false, MSGID_move_REQ, moveTo(1, 600, 40)});
-  f.inputs.push_back(BattleInput{60, 0, 0, false, MSGID_move_REQ, moveTo(2, 650, 200)});
+  f.inputs.push_back(BattleInput{60, 0, MSGID_move_REQ, moveTo(1, 600, 40)});
+  f.inputs.push_back(BattleInput{60, 0, MSGID_move_REQ, moveTo(2, 650, 200)});
   BattleReplayRecord record;
   FixedStepSource steps(1.0 / 12.0);
   const BattleRunResult original = runner.run(f, steps, &record);

@@ -211,8 +211,8 @@ void BSBattle::dealReq(const BRequest& req) {
   }
   // The record keeps the request as read, so a replay reads the same.
   if (inputObserver_)
-    inputObserver_(BattleInput{frameIndex_, battle_.notifier.delivered(), requestDepth_, inFrame_, msgIdOf(req),
-                               toMsgData(req)});
+    inputObserver_(BattleInput{frameIndex_, battle_.notifier.delivered(), msgIdOf(req), toMsgData(req), requestDepth_,
+                               inFrame_});
   ++requestDepth_;
   net_.deal(req);
   --requestDepth_;

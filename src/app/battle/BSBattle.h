@@ -52,10 +52,10 @@ struct BattleSetup {
 struct BattleInput {
   uint64_t frame = 0;
   uint32_t after = 0;
-  uint32_t depth = 0;
-  bool inFrame = false;
   int msgId = 0;
   MsgData body;
+  uint32_t depth = 0;
+  bool inFrame = false;
 };
 // Deeper than this the requests a handler sends inside answers are refused:
 // a handler that answers every answer with a request would never end.

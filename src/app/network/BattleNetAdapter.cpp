@@ -82,7 +82,7 @@ void BattleNetAdapter::installInto(battle::BSBattle& battle) const {
   for (const auto& [id, wrapper] : wrappers_) battle.RegisterCommand(id, 0, wrapper);
 }
 
-void BattleNetAdapter::dealLadderEnvelope(const MsgData& envelope) {
+void BattleNetAdapter::dealLadderEnvelope(const MsgData& envelope, int32_t sessionId, uint32_t serial) {
   constexpr std::string_view where = "BattleNetAdapter duel notification";
   if (!envelope.is_object()) {
     logError("%.*s: the envelope is not a record, dropped", static_cast<int>(where.size()), where.data());
@@ -113,7 +113,7 @@ void BattleNetAdapter::dealLadderEnvelope(const MsgData& envelope) {
     return;
   }
   MsgData body = *msg;
-  b->dealReq(1, 1, msgId, body);
+  b->dealReq(sessionId, serial, msgId, body);
 }
 
 void BattleNetAdapter::attach(Network::Hooks& hooks) {

@@ -48,8 +48,9 @@ class BattleNetAdapter {
   void installInto(battle::BSBattle& battle) const;
   bool hasWrapper(int msgId) const { return wrappers_.count(msgId) != 0; }
 
-  // The battle screen's handler of msgid_P_PVPB_DATA_NTF in a real-time duel.
-  void dealLadderEnvelope(const MsgData& envelope);
+  // The battle screen's handler of msgid_P_PVPB_DATA_NTF in a real-time
+  // duel, with the session id and serial the envelope came with.
+  void dealLadderEnvelope(const MsgData& envelope, int32_t sessionId = 1, uint32_t serial = 1);
 
   // Sets battleDealReq and battleRegisterCommand on the hooks; they do
   // nothing once this adapter is gone.

@@ -174,7 +174,8 @@ TEST_F(BattleNet, DuelEnvelopesPassOnlyBattleNotificationsWithWellTypedBodies) {
   duel = true;
   heard.clear();
   net.registerMsg(
-      msgid_P_PVPB_DATA_NTF, [this](int32_t, uint32_t, int32_t, MsgData& env) { adapter.dealLadderEnvelope(env); },
+      msgid_P_PVPB_DATA_NTF,
+      [this](int32_t sid, uint32_t serial, int32_t, MsgData& env) { adapter.dealLadderEnvelope(env, sid, serial); },
       nullptr);
   peer.sendFrame(msgid_P_PVPB_DATA_NTF, 1, MsgData{{"MsgID", MSGID_change_state_NTF}, {"Msg", state}}.dump());
   ASSERT_TRUE(test::pollUntil([&] { return !heard.empty(); }, [&] { pump(); }));
