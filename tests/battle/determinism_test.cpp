@@ -201,6 +201,7 @@ TEST(BattleDeterminism, ARequestMadeInsideAFrameReplaysAtTheSameNotification) {
   // Made between frames instead, the same request gives another battle.
   BattleReplayRecord moved = record;
   moved.inputs[0].after = 0;
+  moved.inputs[0].inFrame = false;
   EXPECT_TRUE(replayer.replay(moved).firstMismatch);
 }
 

@@ -22,6 +22,7 @@
 #include "app/battle/StepSource.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/log/BattleLog.h"
+#include "app/battle/net/BNet.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/skill/BattleSkillTables.h"
 
@@ -39,36 +40,30 @@ struct BattleSetup {
   std::shared_ptr<const BattleSkillTables> skills;
 };
 
-// A request as the battle received it: the frame it arrived in and how many
-// notifications that frame had delivered before it (0 between frames, and
-// then the frame is the next one to run).
+// A request as the battle received it, at the point it arrived:
+//  - `frame`: the frame it arrived in, or between frames the next one to run;
+//  - `inFrame`: inside that frame, or in the gap before it;
+//  - `after`: the notifications delivered before it in that frame, or in
+//    that gap;
+//  - `depth`: the requests still being dealt when it came (a handler of an
+//    answer sends one while the request it answers has not finished).
+// Together they name one point of the battle, so a request a handler sends
+// inside a notification replays exactly there.
 struct BattleInput {
   uint64_t frame = 0;
   uint32_t after = 0;
   int msgId = 0;
   MsgData body;
+  uint32_t depth = 0;
+  bool inFrame = false;
 };
+// Deeper than this the requests a handler sends inside answers are refused:
+// a handler that answers every answer with a request would never end.
+inline constexpr uint32_t kMaxRequestDepth = 16;
 
 struct BattleExit {
   int ret = 0;
   int star = 0;
-};
-
-class BSBattle;
-
-// The request dispatcher: checks a battle-band request and turns it into an
-// order or a session operation, answering where the request has an answer.
-class BNet {
- public:
-  explicit BNet(BSBattle& session) : session_(session) {}
-  void dealReq(int msgId, MsgData& body);
-
- private:
-  void moveReq(MsgData& body);
-  void exitBattle(MsgData& body);
-  void speedUpReq(MsgData& body);
-
-  BSBattle& session_;
 };
 
 class BSBattle {
@@ -81,8 +76,14 @@ class BSBattle {
   const BattleContext& context() const { return battle_; }
 
   // ---- Battle-band entry ----
-  // A request from the battle screen (or a recorded input).
+  // A request from the battle screen (or a recorded input): read strictly,
+  // then dealt; a body that does not read is logged and has no effect.
   void dealReq(int msgId, MsgData& body);
+  // A request already read.
+  void dealReq(const BRequest& req);
+  // The dispatcher, for its barrier lookup; requests go through dealReq, so
+  // that the battle record sees them.
+  BNet& net() { return net_; }
   void RegisterCommand(int msgId, int listenerId, BattleMsgHandler handler) {
     commands_.RegisterCommand(msgId, listenerId, std::move(handler));
   }
@@ -127,6 +128,8 @@ class BSBattle {
   // Frames run so far in this battle; during a frame, the running frame's index.
   uint64_t frameIndex() const { return frameIndex_; }
   bool inFrame() const { return inFrame_; }
+  // Requests being dealt at this moment (see BattleInput::depth).
+  uint32_t requestDepth() const { return requestDepth_; }
   // The hash after the last frame (the chain's head).
   uint64_t hash() const { return hashHead_; }
   // The result the first exit notification of this battle carried.
@@ -168,6 +171,7 @@ class BSBattle {
   bool start_ = false;
   bool scheduled_ = false;
   bool inFrame_ = false;
+  uint32_t requestDepth_ = 0;
   uint64_t frameIndex_ = 0;
   uint64_t hashHead_ = 0;
   std::optional<BattleExit> exitResult_;

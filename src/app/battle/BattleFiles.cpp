@@ -106,10 +106,14 @@ bool readInputs(const MsgData& obj, std::vector<BattleInput>& out, FieldReader& 
   for (std::size_t i = 0; i < v->size(); ++i) {
     FieldReader::Scope si(r, i);
     const MsgData& in = (*v)[i];
-    if (!r.object(in, {"frame", "after", "msgId", "body"})) return false;
+    if (!r.object(in, {"frame", "after", "depth", "inFrame", "msgId", "body"})) return false;
     BattleInput input;
     r.intMember(in, "frame", true, 0, static_cast<int64_t>(kMaxBattleFrames), input.frame);
     r.intMember(in, "after", false, 0, 1'000'000, input.after);
+    r.intMember(in, "depth", false, 0, static_cast<int64_t>(kMaxRequestDepth), input.depth);
+    // A point after some notifications lies inside the frame unless told.
+    input.inFrame = input.after > 0;
+    r.boolMember(in, "inFrame", false, input.inFrame);
     r.intMember(in, "msgId", true, MSGID_BATTLE_START, MSGID_BATTLE_END - 1, input.msgId);
     if (const MsgData* body = r.member(in, "body", true)) {
       FieldReader::Scope sb(r, "body");
@@ -127,7 +131,12 @@ bool readInputs(const MsgData& obj, std::vector<BattleInput>& out, FieldReader& 
 MsgData writeInputs(const std::vector<BattleInput>& inputs) {
   MsgData out = MsgData::array();
   for (const auto& in : inputs)
-    out.push_back({{"frame", in.frame}, {"after", in.after}, {"msgId", in.msgId}, {"body", in.body}});
+    out.push_back({{"frame", in.frame},
+                   {"after", in.after},
+                   {"depth", in.depth},
+                   {"inFrame", in.inFrame},
+                   {"msgId", in.msgId},
+                   {"body", in.body}});
   return out;
 }
 

@@ -14,26 +14,38 @@ class InputQueue {
   InputQueue(BSBattle& battle, const std::vector<BattleInput>& inputs) : battle_(battle), inputs_(inputs) {
     order_.resize(inputs.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
+    // A record is in this order already; a fixture's inputs are put in it.
     std::stable_sort(order_.begin(), order_.end(), [&inputs](std::size_t a, std::size_t b) {
       if (inputs[a].frame != inputs[b].frame) return inputs[a].frame < inputs[b].frame;
+      if (inputs[a].inFrame != inputs[b].inFrame) return !inputs[a].inFrame;
       return inputs[a].after < inputs[b].after;
     });
   }
 
-  // Makes every request due at (frame, after). Each is taken off the queue
-  // before it is made: its answer may bring the next point at once.
-  void applyAt(uint64_t frame, uint32_t after) {
+  // Makes the requests whose point has come: the battle's own point now
+  // (frame, inside it or not, requests being dealt) with at least their
+  // count of notifications delivered. Each is taken off the queue before it
+  // is made: its answer may bring the next point at once, and once it
+  // returns the point is read afresh.
+  void applyDue() {
     while (at_ < order_.size()) {
       const BattleInput& in = inputs_[order_[at_]];
-      if (in.frame != frame || in.after != after) return;
+      if (in.frame != battle_.frameIndex() || in.inFrame != battle_.inFrame() ||
+          in.depth != battle_.requestDepth() || in.after > battle_.context().notifier.delivered())
+        return;
       ++at_;
       MsgData body = in.body;
       battle_.dealReq(in.msgId, body);
     }
   }
-  // Requests whose point lies before this frame can no longer be made.
-  void skipBefore(uint64_t frame) {
-    while (at_ < order_.size() && inputs_[order_[at_]].frame < frame) unapplied_.push_back(order_[at_++]);
+  // Requests whose point lies before this one (a frame, inside it or in the
+  // gap before it) can no longer be made.
+  void skipBefore(uint64_t frame, bool inFrame) {
+    while (at_ < order_.size()) {
+      const BattleInput& in = inputs_[order_[at_]];
+      if (in.frame > frame || (in.frame == frame && (in.inFrame || !inFrame))) return;
+      unapplied_.push_back(order_[at_++]);
+    }
   }
   std::vector<std::size_t> finish() {
     while (at_ < order_.size()) unapplied_.push_back(order_[at_++]);
@@ -52,14 +64,13 @@ class InputQueue {
 // Passes each notification on, then makes the requests due right after it.
 class InjectingSink final : public BattleSink {
  public:
-  InjectingSink(BSBattle& battle, BattleSink* next, InputQueue& queue) : battle_(battle), next_(next), queue_(queue) {}
+  InjectingSink(BattleSink* next, InputQueue& queue) : next_(next), queue_(queue) {}
   void deliver(const BNotice& notice) override {
     if (next_) next_->deliver(notice);
-    if (battle_.inFrame()) queue_.applyAt(battle_.frameIndex(), battle_.context().notifier.delivered());
+    queue_.applyDue();
   }
 
  private:
-  BSBattle& battle_;
   BattleSink* next_;
   InputQueue& queue_;
 };
@@ -73,7 +84,7 @@ BattleRunResult BattleRunner::drive(const BattleSetup& setup, StepSource& steps,
   BNotifier& notifier = battle_.context().notifier;
   BattleSink* previous = notifier.sink();
   InputQueue queue(battle_, inputs);
-  InjectingSink sink(battle_, previous, queue);
+  InjectingSink sink(previous, queue);
   notifier.setSink(&sink);
   if (record) {
     record->setup = setup;
@@ -91,9 +102,10 @@ BattleRunResult BattleRunner::drive(const BattleSetup& setup, StepSource& steps,
   out.entered = battle_.enterBattle(setup, source);
   uint64_t frame = 0;
   while (battle_.running()) {
-    queue.skipBefore(frame);
-    queue.applyAt(frame, 0);
+    queue.skipBefore(frame, false);
+    queue.applyDue();
     if (!battle_.running() || frame >= frameLimit) break;
+    queue.skipBefore(frame, true);
     battle_.logicRunByCli();
     out.chain.push_back(battle_.hash());
     if (expected && mismatch && (frame >= expected->size() || (*expected)[frame] != battle_.hash())) {
