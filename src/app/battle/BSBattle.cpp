@@ -5,6 +5,7 @@
 #include "app/battle/FieldReader.h"
 #include "app/battle/UnitRecordCheck.h"
 #include "app/battle/field/BFieldObjects.h"
+#include "app/battle/field/BHPField.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
 #include "base/Log.h"
@@ -40,6 +41,13 @@ BSBattle::BSBattle(BattleHooks hooks) {
   // The log is a member of this session, as the notifier is: the hook never
   // outlives what it writes to.
   battle_.notifier.setSaveBLog([this](const BNotice& n) { blog_.saveBLog(n, battle_.clocks.getBTime()); });
+  // Barrier orders name a barrier by its layout slot; a fallen one has left
+  // the field's list and reads as missing.
+  net_.setBarrierLookup([this](int FID) -> std::optional<BarrierTarget> {
+    const UnitHandle bar = battle_.hpField.getHPFieldHandle(FID);
+    if (bar == kNoUnit || !battle_.hpField.getHPField(FID)) return std::nullopt;
+    return BarrierTarget{true, bar};
+  });
   battle_.timers.reserve(kTimerRoom);
   battle_.psTimers.reserve(kTimerRoom);
   battle_.units.reserve(kUnitRoom);

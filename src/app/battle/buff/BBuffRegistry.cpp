@@ -2,24 +2,16 @@
 
 #include "app/battle/buff/BuffAttrKinds.h"
 #include "app/battle/buff/BuffControlKinds.h"
+#include "app/battle/buff/BuffKindList.h"
 #include "app/battle/buff/BuffOverTime.h"
 #include "app/battle/buff/BuffShield.h"
 #include "app/battle/buff/BuffTrigger.h"
 #include "app/battle/buff/Buff_102.h"
 
 namespace orv::app::battle {
-namespace {
-
-template <class Kind>
-std::unique_ptr<BBuff> makeKind() {
-  return std::make_unique<Kind>();
-}
-
-}  // namespace
-
 BBuffRegistry::BBuffRegistry() {
   // The unit's own life cycle needs the revive invulnerability.
-  add(Buff_102::HStatusId, &makeKind<Buff_102>);
+  add(Buff_102::HStatusId, &makeBuffKind<Buff_102>);
   addControlKinds(*this);
   addAttrChangeKinds(*this);
   addOverTimeKinds(*this);

@@ -1,8 +1,8 @@
 #include "app/battle/buff/BuffAttrKinds.h"
 
-#include "app/battle/buff/BuffKindList.h"
 #include "app/battle/buff/BuffAttrChange.h"
-#include "app/battle/buff/BuffAttrSpecial.h"
+#include "app/battle/buff/BuffAttrOwnRules.h"
+#include "app/battle/buff/BuffKindList.h"
 
 namespace orv::app::battle {
 

@@ -4,18 +4,10 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/buff/BBuffRegistry.h"
 #include "app/battle/buff/BuffKindHelpers.h"
+#include "app/battle/buff/BuffKindList.h"
 #include "app/battle/hero/BAttrFunc.h"
 
 namespace orv::app::battle {
-namespace {
-
-template <class Kind>
-std::unique_ptr<BBuff> makeKind() {
-  return std::make_unique<Kind>();
-}
-
-}  // namespace
-
 template <int Id>
 std::optional<bool> BuffHurtTick<Id>::effect() {
   buffDecHP(params().p1, params().p1k, bearer());
@@ -158,19 +150,19 @@ void Buff_60::onClrEffect() {
 void Buff_60::hashState(BattleHash& h) const { h.add(static_cast<int>(lentTo)); }
 
 void addOverTimeKinds(BBuffRegistry& kinds) {
-  kinds.add(8, &makeKind<Buff_8>);
-  kinds.add(14, &makeKind<Buff_14>);
-  kinds.add(19, &makeKind<Buff_19>);
-  kinds.add(58, &makeKind<Buff_58>);
-  kinds.add(18, &makeKind<Buff_18>);
-  kinds.add(103, &makeKind<Buff_103>);
-  kinds.add(107, &makeKind<Buff_107>);
-  kinds.add(10, &makeKind<Buff_10>);
-  kinds.add(22, &makeKind<Buff_22>);
-  kinds.add(104, &makeKind<Buff_104>);
-  kinds.add(24, &makeKind<Buff_24>);
-  kinds.add(51, &makeKind<Buff_51>);
-  kinds.add(60, &makeKind<Buff_60>);
+  kinds.add(8, &makeBuffKind<Buff_8>);
+  kinds.add(14, &makeBuffKind<Buff_14>);
+  kinds.add(19, &makeBuffKind<Buff_19>);
+  kinds.add(58, &makeBuffKind<Buff_58>);
+  kinds.add(18, &makeBuffKind<Buff_18>);
+  kinds.add(103, &makeBuffKind<Buff_103>);
+  kinds.add(107, &makeBuffKind<Buff_107>);
+  kinds.add(10, &makeBuffKind<Buff_10>);
+  kinds.add(22, &makeBuffKind<Buff_22>);
+  kinds.add(104, &makeBuffKind<Buff_104>);
+  kinds.add(24, &makeBuffKind<Buff_24>);
+  kinds.add(51, &makeBuffKind<Buff_51>);
+  kinds.add(60, &makeBuffKind<Buff_60>);
 }
 
 }  // namespace orv::app::battle

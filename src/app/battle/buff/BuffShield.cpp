@@ -6,14 +6,11 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/buff/BBuffRegistry.h"
 #include "app/battle/buff/BuffKindHelpers.h"
+#include "app/battle/buff/BuffKindList.h"
 
 namespace orv::app::battle {
 namespace {
 
-template <class Kind>
-std::unique_ptr<BBuff> makeKind() {
-  return std::make_unique<Kind>();
-}
 
 constexpr int kMagic = 2;
 
@@ -127,18 +124,18 @@ std::pair<bool, double> Buff_67::effectOnHurt(UnitHandle, double damage, int, do
 }
 
 void addShieldKinds(BBuffRegistry& kinds) {
-  kinds.add(6, &makeKind<Buff_6>);
-  kinds.add(7, &makeKind<Buff_7>);
-  kinds.add(17, &makeKind<Buff_17>);
-  kinds.add(54, &makeKind<Buff_54>);
-  kinds.add(66, &makeKind<Buff_66>);
-  kinds.add(67, &makeKind<Buff_67>);
-  kinds.add(46, &makeKind<Buff_46>);
-  kinds.add(47, &makeKind<Buff_47>);
-  kinds.add(71, &makeKind<Buff_71>);
-  kinds.add(118, &makeKind<Buff_118>);
-  kinds.add(111, &makeKind<Buff_111>);
-  kinds.add(45, &makeKind<Buff_45>);
+  kinds.add(6, &makeBuffKind<Buff_6>);
+  kinds.add(7, &makeBuffKind<Buff_7>);
+  kinds.add(17, &makeBuffKind<Buff_17>);
+  kinds.add(54, &makeBuffKind<Buff_54>);
+  kinds.add(66, &makeBuffKind<Buff_66>);
+  kinds.add(67, &makeBuffKind<Buff_67>);
+  kinds.add(46, &makeBuffKind<Buff_46>);
+  kinds.add(47, &makeBuffKind<Buff_47>);
+  kinds.add(71, &makeBuffKind<Buff_71>);
+  kinds.add(118, &makeBuffKind<Buff_118>);
+  kinds.add(111, &makeBuffKind<Buff_111>);
+  kinds.add(45, &makeBuffKind<Buff_45>);
 }
 
 }  // namespace orv::app::battle

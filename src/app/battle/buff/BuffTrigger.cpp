@@ -6,21 +6,13 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/buff/BBuffRegistry.h"
 #include "app/battle/buff/BuffKindHelpers.h"
+#include "app/battle/buff/BuffKindList.h"
 #include "app/battle/buff/Buff_108.h"
 #include "app/battle/hero/BAttrFunc.h"
-#include "app/battle/heroext/CallerBattleData.h"
+#include "app/battle/heroext/BCaller.h"
 #include "base/Log.h"
 
 namespace orv::app::battle {
-namespace {
-
-template <class Kind>
-std::unique_ptr<BBuff> makeKind() {
-  return std::make_unique<Kind>();
-}
-
-}  // namespace
-
 // ---- Summons from the dead ---------------------------------------------------------
 
 std::optional<bool> Buff_34::effect() {
@@ -39,22 +31,11 @@ void Buff_34::onClrEffect() {
   BattleContext& battle = marked.battle();
   BHero* caster = heroOf(battle, doHero());
   if (!caster || caster->isDead() || !marked.isDead()) return;
+  // The summons come through the summon rules (restrictions, the side's
+  // birth), built from the skill that put the mark on.
   const BSkill* s = kinds::causeSkill(*this, battle);
-  caller::OwnerShares shares;
-  shares.skillLevel = s ? static_cast<int>(s->lvl()) : 1;
-  shares.skillRow = s ? &s->skillD() : nullptr;
-  shares.ownerAttr2 = caster->data().Attr2;
-  const caller::CallerTables tables = caller::CallerTables::shipped();
-  for (int i = 0; i < callerNum; ++i) {
-    const std::optional<UnitBattleData> data =
-        caller::getBattleData(tables, callerID, callerLvl > 0 ? std::optional<int>(callerLvl) : std::nullopt,
-                              caster->data().Color, caster->data().Star, shares);
-    if (!data) {
-      logError("CallerID %d cfg is null", callerID);
-      return;
-    }
-    caster->player().callerBirth(*caster, *data, marked.getPos(), callerKeepTime, 0);
-  }
+  BCaller::summonForStatus(battle, doHero(), marked.getPos(), callerLvl > 0 ? std::optional<int>(callerLvl) : std::nullopt,
+                           callerNum, s ? static_cast<int>(s->lvl()) : 1, s ? &s->skillD() : nullptr);
 }
 
 void Buff_34::hashState(BattleHash& h) const {
@@ -207,15 +188,15 @@ void Buff_106::onClrEffect() {
 void Buff_106::hashState(BattleHash& h) const { h.add(static_cast<int64_t>(addFriendLst.size())); }
 
 void addTriggerKinds(BBuffRegistry& kinds) {
-  kinds.add(108, &makeKind<Buff_108>);
-  kinds.add(34, &makeKind<Buff_34>);
-  kinds.add(35, &makeKind<Buff_35>);
-  kinds.add(36, &makeKind<Buff_36>);
-  kinds.add(52, &makeKind<Buff_52>);
-  kinds.add(105, &makeKind<Buff_105>);
-  kinds.add(15, &makeKind<Buff_15>);
-  kinds.add(106, &makeKind<Buff_106>);
-  kinds.add(44, &makeKind<Buff_44>);
+  kinds.add(108, &makeBuffKind<Buff_108>);
+  kinds.add(34, &makeBuffKind<Buff_34>);
+  kinds.add(35, &makeBuffKind<Buff_35>);
+  kinds.add(36, &makeBuffKind<Buff_36>);
+  kinds.add(52, &makeBuffKind<Buff_52>);
+  kinds.add(105, &makeBuffKind<Buff_105>);
+  kinds.add(15, &makeBuffKind<Buff_15>);
+  kinds.add(106, &makeBuffKind<Buff_106>);
+  kinds.add(44, &makeBuffKind<Buff_44>);
 }
 
 }  // namespace orv::app::battle

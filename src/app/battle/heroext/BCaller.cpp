@@ -195,7 +195,7 @@ void summonBySkill(BSkill& skill) {
   }
 }
 
-int summonForStatus(BattleContext& battle, UnitHandle casterHandle, const BPos& at, int level,
+int summonForStatus(BattleContext& battle, UnitHandle casterHandle, const BPos& at, std::optional<int> level,
                     std::optional<int> count, int skillLevel, const props::SkillDataRow* skillRow) {
   const int n = std::clamp(count.value_or(1), 0, kMostPerCast);
   caller::CallerTables tables = caller::CallerTables::shipped();

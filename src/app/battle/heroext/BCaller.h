@@ -53,11 +53,11 @@ void summonBySkill(BSkill& skill);
 
 // The summons a dying bearer of status effect 34 leaves for its living
 // caster: `count` (1 when absent) of summon 1009 at the bearer's point,
-// built at `level` from the caster's colour, star and record, with the
+// built at `level` (level 1 when absent) from the caster's colour, star and record, with the
 // giving skill's level and row for the owner's shares; 20 s each, no energy,
 // no cap, no hate, no target, no stun. Answers how many were born.
-int summonForStatus(BattleContext& battle, UnitHandle caster, const BPos& at, int level, std::optional<int> count,
-                    int skillLevel, const props::SkillDataRow* skillRow);
+int summonForStatus(BattleContext& battle, UnitHandle caster, const BPos& at, std::optional<int> level,
+                    std::optional<int> count, int skillLevel, const props::SkillDataRow* skillRow);
 
 // The summon scatter around a previous birth point: an x sign, a y sign
 // (unless one is given), then 10 to 29 along x and 30 to 59 along y, each a

@@ -1,4 +1,4 @@
-#include "app/battle/buff/BuffAttrSpecial.h"
+#include "app/battle/buff/BuffAttrOwnRules.h"
 
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHash.h"
