@@ -345,6 +345,25 @@ TEST_F(FieldObjects, WhileItsTargetIsABarrierAUnitMayUseOnlyItsNormalAttack) {
   EXPECT_NE(me.normalSkill()->ckCanUse(true, false).code, BERR_bar_only_normalA);
 }
 
+TEST_F(FieldObjects, ABarrierOrderTurnsTheUnitOnTheBarrierOfThatSlotAndAnEmptySlotIsMissing) {
+  setup.field.slots[0] = slot(11, FK_LowerBar, 3, 9, 2, 2, 1000);
+  addMine(standing(1, 1, {400, 150}, 10000, {1, 0, 0, 0}));
+  addTheirs(still(10001, 1, {900, 150}));
+  skills.add(1, 0);
+  ASSERT_TRUE(enterAndSettle());
+  MsgData order{{"PID", 1001}, {"ID", 1}, {"FID", 1}};
+  battle.dealReq(MSGID_attack_bar_REQ, order);
+  ASSERT_EQ(heard.of<NAttackBarAck>().size(), 1u);
+  EXPECT_EQ(heard.of<NAttackBarAck>()[0].ErrCode, 0);
+  EXPECT_EQ(mine(1).getTarget(), ctx().hpField.getHPFieldHandle(1));
+
+  orv::test::LogCapture log;
+  MsgData empty{{"PID", 1001}, {"ID", 1}, {"FID", 2}};
+  battle.dealReq(MSGID_attack_bar_REQ, empty);
+  EXPECT_TRUE(log.contains("player:1001 HPBarID:2 not exit"));
+  EXPECT_EQ(heard.of<NAttackBarAck>().size(), 1u);
+}
+
 TEST_F(FieldObjects, AMeleeUnitWalledOffByABarrierBreaksThroughItAndGoesOnToItsEnemy) {
   // A barricade across all six rows, columns 10 and 11.
   setup.field.slots[0] = slot(33, FK_LowerBar, 1, 10, 6, 2, 300);
