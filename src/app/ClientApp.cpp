@@ -1,5 +1,7 @@
 #include "app/ClientApp.h"
 
+#include "app/common/ContentReload.h"
+
 #include "app/Audio.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
@@ -106,6 +108,9 @@ GameModels& ClientApp::ensureGameModels() {
 
 std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetModule& module,
                                             std::vector<std::string>& errors) {
+  // A shipped package newer than the last downloaded update makes that update
+  // stale; it goes before the tables are read, or they would come from it.
+  wipeStaleUpdate(config().BaseVersion);
   for (auto& e : props::validateAllTables()) errors.push_back(e.describe());
   if (!errors.empty()) {  // each fault was logged as its table loaded
     logError("the shipped data tables are broken; the client will not start");
@@ -135,8 +140,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   MenuM->setController(menu_entry::Login, [self](const Menu::ScreenArgs&) -> UIControllerPtr {
     return std::make_shared<UILoginController>(LoginDeps{[self] { self->ensureGameModels(); }, nullptr, nullptr});
   });
-  // A shipped package newer than the last downloaded update makes that update stale.
-  wipeStaleUpdate(config().BaseVersion);
+  // First of the frame: an update's content takes force before anything reads it.
+  c->pollers_.push_back(director.addFramePoller([] { applyStagedContent(); }));
 
   auto& ops = SceneResourceOps::current();
   ops.preloadEffect = [](const std::string& f) { Audio->preloadEffect(f); };
