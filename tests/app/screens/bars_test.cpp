@@ -134,7 +134,7 @@ TEST_F(ScreenBars, TheDownloadBarNeverMovesBackAndRefusesANonsenseTotal) {
   for (Step s : {Step{20, 5, 25}, Step{20, 3, 25}, Step{20, 30, 100}, Step{0, 10, 100}, Step{40, 10, 50}}) {
     SCOPED_TRACE(std::to_string(s.total) + "/" + std::to_string(s.done));
     EXPECT_EQ(download->setData(s.total, s.done), s.percent);
-    EXPECT_EQ(download->dlData()->getString(), std::to_string(s.percent) + " %");
+    EXPECT_EQ(download->dlData()->getString(), "    " + std::to_string(s.percent) + " %");
   }
   EXPECT_TRUE(logs.contains("no usable total"));
 }
