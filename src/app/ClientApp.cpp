@@ -162,6 +162,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   c->pollers_.push_back(director.addFramePoller([] {
     if (HttpM) HttpM->poll();
   }));
+  c->update_ = std::make_unique<MyUpdate>();
+  UpdateM.install(c->update_.get());
   c->reconnect_ = std::make_unique<Reconnect>();
   Reconnect* reconnect = c->reconnect_.get();
   NetworkM->hooks().onConnectionEvent = [reconnect](const Network::ConnectionEvent& e) {
@@ -199,6 +201,8 @@ ClientApp::~ClientApp() {
   }
   models_.reset();
   reconnect_.reset();
+  if (update_) UpdateM.uninstall(update_.get());
+  update_.reset();
   if (http_) HttpM.uninstall(http_.get());
   http_.reset();
   services_.reset();

@@ -15,6 +15,7 @@
 #include "app/common/UpdateFileList.h"
 #include "app/common/UpdateStore.h"
 #include "app/common/Version.h"
+#include "base/ServiceRef.h"
 #include "platform/HttpTypes.h"
 
 namespace orv::platform {
@@ -116,6 +117,10 @@ class MyUpdate {
   DigestMap records_;
   std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
+
+// The client's one update, beside HttpM, so a second login screen finds a
+// download still running.
+inline ServiceRef<MyUpdate> UpdateM{"UpdateM"};
 
 // The start-up rule: wipe the downloaded update when baseVersion is newer.
 // Also removes update folders a crash left unused. Returns whether it wiped.

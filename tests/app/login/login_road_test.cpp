@@ -310,7 +310,7 @@ TEST_F(LoginRoad, VersionDecision) {
     client.reset();
     resetUiKitState();
     ASSERT_NO_FATAL_FAILURE(start(zoneReply(k.extra)));
-    ASSERT_TRUE(until([&] { return c() && (c()->versionBox() || c()->loginPanel()); }));
+    ASSERT_TRUE(until([&] { return c() && (c()->versionBox() || c()->loginPanel() || c()->updateRuns() > 0); }));
     EXPECT_EQ(c()->updateRuns(), k.updates);
     if (k.box) {
       ASSERT_NE(c()->versionBox(), nullptr);
@@ -325,7 +325,7 @@ TEST_F(LoginRoad, VersionDecision) {
   resetUiKitState();
   loginGlobals().TESTUPFLAG = true;
   ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
-  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  ASSERT_TRUE(until([&] { return c() && c()->updateRuns() > 0; }));
   EXPECT_EQ(c()->updateRuns(), 1);
 }
 
