@@ -39,6 +39,12 @@
 #include "app/uitab/login/loginSever/severPanel.h"
 #include "app/uitab/login/loginSever/zoneTexts.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
+#include "app/uitab/login/gameUpdate/updatePrompts.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/props/core/TableSet.h"
+#include "app/props/heroprop.h"
+#include "platform/Md5.h"
+#include "platform/Device.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/AppExit.h"
@@ -371,6 +377,68 @@ TEST_F(LoginRoad, AnIphoneBuildNewerThanTheCentresIsUnderReviewUnlessAnUpdateWas
                                   [] { DeviceBridgeM->setPlatform(platform::TargetPlatform::IPhone); }));
     ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
     EXPECT_EQ(sessionGlobals().IsCheckVersion, !updated);
+  }
+}
+
+// A zone list announcing 1.230 runs the update through its prompts; the new
+// row shows without a restart and the notice's OK goes on to the login.
+TEST_F(LoginRoad, AnAnnouncedVersionUpdatesThroughThePromptsAndTheLoginGoesOn) {
+  struct Restore {
+    ~Restore() {
+      props::resetTableSets();
+      reloadLangM();
+    }
+  } restore;
+  const double oldHp = props::heroprop().getProp(1)->HP;
+  auto hero = nlohmann::json::parse(*fs::readResource("res/props/heroprop.json"));
+  std::size_t hpCol = 0;
+  for (std::size_t i = 0; i < hero["columns"].size(); ++i)
+    if (hero["columns"][i]["name"] == "HP") hpCol = i;
+  hero["rows"][0][hpCol] = oldHp + 1;
+  const std::string heroText = hero.dump();
+  uc.route("/cliup/1.230/fileLst",
+           orv::test::HttpRoute().withBody(
+               nlohmann::json{{"totalSize", heroText.size()},
+                              {"fileLst",
+                               {{{"Path", "res/props"},
+                                 {"File", "heroprop.json"},
+                                 {"MD5", platform::md5Hex(heroText)},
+                                 {"FileSize", heroText.size()}}}}}
+                   .dump()));
+  uc.route("/cliup/1.230/res/props/heroprop.json", orv::test::HttpRoute().withBody(heroText));
+  auto press = [&](engine::ui::Button& b) {
+    runFor(0.3);
+    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
+    tap(at.x, at.y);
+  };
+  for (bool wifi : {false, true}) {
+    SCOPED_TRACE(wifi);
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"CliVersion", 1.23}, {"UpdatePackSize", 4096}}),
+                                  [wifi] { DeviceBridgeM->device().setOnWifi(wifi); }));
+    ASSERT_TRUE(until([&] { return notice<inforUpdate>() != nullptr; }));
+    EXPECT_NE(notice<inforUpdate>()->shownText().find(updateSizeText(heroText.size())), std::string::npos);
+    ASSERT_NE(c()->updateBar(), nullptr);
+    press(notice<inforUpdate>()->sureBtn());
+    ASSERT_TRUE(until([&] { return notice<inforIsWifi>() != nullptr; }));
+    EXPECT_EQ(notice<inforIsWifi>()->shownText().find(getLangTxt("消耗流量")) != std::string::npos, !wifi);
+    if (!wifi) {
+      client.reset();  // cancel leaves the game; the next round confirms
+      resetUiKitState();
+      continue;
+    }
+    press(notice<inforIsWifi>()->sureBtn());
+    ASSERT_TRUE(until([&] { return notice<noticeUpdateSuccess>() != nullptr; }));
+    EXPECT_EQ(c()->updateBar()->dlData()->getString(), "    100 %");
+    frame(0);
+    EXPECT_EQ(props::heroprop().getProp(1)->HP, oldHp + 1);
+    EXPECT_EQ(MyUpdate::readUpVersion(), Version::fromThousandths(1230));
+    EXPECT_EQ(c()->versionLabel()->getString(), getLangTxt("VER ") + "1.230");
+    runFor(0.3);
+    ASSERT_FALSE(notice<noticeUpdateSuccess>()->closing());
+    press(notice<noticeUpdateSuccess>()->sureBtn());
+    runFor(0.3);  // the notice shrinks away
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    EXPECT_EQ(c()->updateBar(), nullptr);
   }
 }
 

@@ -228,6 +228,7 @@ void UILoginController::onUpdateProgress(Version target, uint64_t total, uint64_
   if (percent < 100 || !updateNotice_.expired()) return;
   auto notice = noticePanel::create<noticeUpdateSuccess>();
   notice->setCallbakc(guarded(alive_, [this] {
+    logInfo("login: the update is in force; the login goes on");
     if (updateBar_) updateBar_->removeFromParent();
     updateBar_.reset();
     initLogin();
