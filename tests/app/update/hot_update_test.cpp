@@ -404,3 +404,25 @@ TEST_F(HotUpdate, TheUpdatedRowAndTextShowFromTheNextFrame) {
 
 }  // namespace
 }  // namespace orv::app
+
+namespace orv::app {
+namespace {
+
+// The development server serves its fixture folder's cliup tree as files;
+// the update it holds must install whole.
+TEST_F(HotUpdate, TheDevelopmentServersFixtureUpdateInstalls) {
+  const std::string root = std::string(ORVANE_DEVSERVER_FIXTURES) + "/cliup";
+  std::error_code ec;
+  for (stdfs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file())
+      server.route("/cliup/" + stdfs::relative(it->path(), root).generic_string(),
+                   HttpRoute().withBody(*fs::readFile(it->path().string())));
+  MyUpdate u(deps());
+  ASSERT_NO_FATAL_FAILURE(run(u));
+  ASSERT_EQ(u.state(), MyUpdate::State::Done) << (errors.empty() ? "" : errors[0]);
+  EXPECT_FALSE(fetched().empty());
+  EXPECT_TRUE(applyStagedContent());
+}
+
+}  // namespace
+}  // namespace orv::app
