@@ -40,6 +40,8 @@
 #include "app/uitab/login/loginSever/zoneTexts.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/login/gameUpdate/updatePrompts.h"
+#include "app/uitab/login/ObbCheck.h"
+#include "platform/PhoneBridge.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/props/core/TableSet.h"
 #include "app/props/heroprop.h"
@@ -440,6 +442,59 @@ TEST_F(LoginRoad, AnAnnouncedVersionUpdatesThroughThePromptsAndTheLoginGoesOn) {
     ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
     EXPECT_EQ(c()->updateBar(), nullptr);
   }
+}
+
+TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
+  BuildConfig b = uc.config();
+  b.NeedCkGooglePlayObbFlag = true;
+  ScopedBuildConfig obb(b);
+  struct Case {
+    const char* what;
+    std::optional<std::string> record;  // the record file's text
+    std::optional<int> versionCode;     // getVersionCode's answer; none: the call fails
+    bool waits;
+  } cases[] = {
+      {"first start", std::nullopt, 7, true},
+      {"the same code", "7", 7, false},
+      {"another code", "6", 7, true},
+      {"the code call fails", "7", std::nullopt, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    client.reset();
+    resetUiKitState();
+    fs::removeFile(fs::joinPath(fs::writableDir(), kObbRecordFile));
+    if (k.record) {
+      ASSERT_TRUE(fs::writeFileAtomic(fs::joinPath(fs::writableDir(), kObbRecordFile), *k.record));
+    }
+    const std::size_t zoneAsks = uc.requests("/getallzone").size();
+    int downloads = 0;
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply(), [&] {
+      DeviceBridgeM->setPlatform(platform::TargetPlatform::Android);
+      auto& phone = DeviceBridgeM->phone();
+      phone.setHandler("AppActivity", "getVersionCode", [&k](const nlohmann::json&) {
+        return k.versionCode ? platform::BridgeResult{true, *k.versionCode} : platform::BridgeResult{};
+      });
+      phone.setHandler("AppActivity", "checkDownloadObbFile", [&downloads](const nlohmann::json&) {
+        ++downloads;
+        return platform::BridgeResult{true, true};
+      });
+    }));
+    settle();
+    EXPECT_EQ(downloads, k.waits ? 1 : 0);
+    EXPECT_EQ(obbLoading() != nullptr, k.waits);
+    EXPECT_EQ(uc.requests("/getallzone").size() > zoneAsks, !k.waits);
+  }
+  // Waiting: a failed unpack shows the phone's code; a good one records its
+  // code and asks for the zones.
+  onUnZipObbFileNotFound(12);
+  ASSERT_NE(notice<noticeUpdateSuccess>(), nullptr);
+  EXPECT_EQ(notice<noticeUpdateSuccess>()->message(), getLangTxt("解压扩展数据失败,请重新打开游戏再试试") + "(12)");
+  const std::size_t zoneAsks = uc.requests("/getallzone").size();
+  onUnZipObbFileOk("7");
+  EXPECT_EQ(fs::readFile(fs::joinPath(fs::writableDir(), kObbRecordFile)), "7");
+  EXPECT_EQ(obbLoading(), nullptr);
+  ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() > zoneAsks; }));
 }
 
 TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {

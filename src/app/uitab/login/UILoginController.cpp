@@ -28,6 +28,7 @@
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/LoginWidgets.h"
 #include "app/uitab/login/checkFormat.h"
+#include "app/uitab/login/ObbCheck.h"
 #include "app/uitab/login/gameUpdate/updatePrompts.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
@@ -174,6 +175,9 @@ void UILoginController::onEnter() {
 
   resMsg();
   if (!ZARConfig::ZARFlag()) getFirstCacheUser();
+  // An Android build that ships an expansion file waits for its unpack;
+  // the zone request follows it (onUnZipObbFileOk).
+  if (CkGooglePlayObbFlag()) return;
   requestZones();
   initUserProtocal();
 }
