@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/common/LangM.h"
+
 #include "app/common/GlobalHelpers.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/common/InfoPanel.h"
@@ -137,6 +139,20 @@ TEST_F(ScreenBars, TheDownloadBarNeverMovesBackAndRefusesANonsenseTotal) {
     EXPECT_EQ(download->dlData()->getString(), "    " + std::to_string(s.percent) + " %");
   }
   EXPECT_TRUE(logs.contains("no usable total"));
+}
+
+TEST_F(ScreenBars, TheDownloadBarShowsWholePercentsAndReturnsTheExactOne) {
+  auto download = UpdateDownload::create();
+  EXPECT_EQ(download->desc()->getString(), getLangTxt("更新包下载中，请保持网络通畅") + "...");
+  download->setMsg("下载扩展数据文件中，请保持网络通畅");
+  EXPECT_EQ(download->desc()->getString(), getLangTxt("下载扩展数据文件中，请保持网络通畅") + "...");
+  EXPECT_DOUBLE_EQ(download->setData(3, 1), 100.0 / 3);
+  EXPECT_EQ(download->dlData()->getString(), "    33 %");
+  EXPECT_FLOAT_EQ(download->dlData()->getPositionX(),
+                  download->desc()->getPositionX() + download->desc()->getContentSize().width + 15);
+  EXPECT_DOUBLE_EQ(download->setData(3, 2.999), 2.999 / 3 * 100);
+  EXPECT_EQ(download->dlData()->getString(), "    99 %");
+  EXPECT_DOUBLE_EQ(download->setData(3, 3), 100);
 }
 
 TEST_F(ScreenBars, TheMenuItemHolderKeepsOneScreenWeakly) {
