@@ -29,6 +29,7 @@
 #include "app/uitab/login/LoginWidgets.h"
 #include "app/uitab/login/checkFormat.h"
 #include "app/uitab/login/ObbCheck.h"
+#include "app/uitab/login/internalUpdataTest/InternalUpdataTest.h"
 #include "app/uitab/login/gameUpdate/updatePrompts.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
@@ -178,6 +179,13 @@ void UILoginController::onEnter() {
   // An Android build that ships an expansion file waits for its unpack;
   // the zone request follows it (onUnZipObbFileOk).
   if (CkGooglePlayObbFlag()) return;
+#ifdef ORVANE_DEV_TOOLS
+  if (layer) {
+    auto tester = InternalUpdataTest::create(*this);
+    layer->addChild(tester, InternalUpdataTest::kZOrder);
+    testerPanel_ = tester;
+  }
+#endif
   requestZones();
   initUserProtocal();
 }

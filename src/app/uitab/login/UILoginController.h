@@ -76,6 +76,8 @@ class UILoginController : public UIController {
   void updateVersion();
   static constexpr int kUpdateNoticeZOrder = 12;
   UpdateDownload* updateBar() const { return updateBar_.get(); }
+  // The hidden tester panel (development builds), while the screen lives.
+  engine::Node* testerPanel() const { return testerPanel_.lock().get(); }
   // Wipes a stale update, adds the screen's listeners and registers the
   // enter-game acknowledgement.
   void resMsg();
@@ -206,6 +208,7 @@ class UILoginController : public UIController {
   std::shared_ptr<UpdateDownload> updateBar_;
   std::weak_ptr<noticePanel> updateNotice_;
   std::weak_ptr<UIMsg> updateErrorBox_;
+  std::weak_ptr<engine::Node> testerPanel_;
   bool establishListening_ = false;
 };
 
