@@ -41,6 +41,9 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/login/gameUpdate/updatePrompts.h"
 #include "app/uitab/login/ObbCheck.h"
+#include "app/uitab/login/internalUpdataTest/InternalUpdataTest.h"
+#include "app/config/LocalSecrets.h"
+#include "app/uitab/common/KitScene.h"
 #include "platform/PhoneBridge.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/props/core/TableSet.h"
@@ -495,6 +498,88 @@ TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
   EXPECT_EQ(fs::readFile(fs::joinPath(fs::writableDir(), kObbRecordFile)), "7");
   EXPECT_EQ(obbLoading(), nullptr);
   ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() > zoneAsks; }));
+}
+
+TEST_F(LoginRoad, TheTesterPanelOpensOnNineQuickCornerTapsAndRunsItsCommands) {
+  ScopedLocalSecrets secrets(LocalSecrets::fromText(
+      R"({"TesterSkipGuideCode": "ab", "TesterTestServerCode": "cd"})", "test secrets"));
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  auto* panel = dynamic_cast<InternalUpdataTest*>(c()->testerPanel());
+  ASSERT_NE(panel, nullptr);
+  const engine::Size screen = screenSize();
+  // A control under the top-left corner.
+  int under = 0;
+  auto below = engine::ui::Layout::create();
+  below->setContentSize({100, 100});
+  below->setPosition(0, screen.height - 100);
+  below->setTouchEnabled(true);
+  below->addTouchEventListener([&under](engine::ui::Widget&, engine::ui::TouchEventType t) {
+    if (t == engine::ui::TouchEventType::Ended) ++under;
+  });
+  loginLayer()->addChild(below, 1);
+  auto topLeft = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      tap(50, screen.height - 50);
+      runFor(0.2);
+    }
+  };
+  topLeft(8);
+  runFor(1.0);
+  topLeft(1);
+  EXPECT_EQ(panel->openBox(), nullptr);
+  panel->resetClick();
+  topLeft(4);
+  tap(screen.width - 50, 50);
+  runFor(0.2);
+  topLeft(4);
+  EXPECT_EQ(panel->openBox(), nullptr);
+  panel->resetClick();
+  under = 0;
+  topLeft(9);
+  auto box = panel->openBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(under, 9);
+
+  // Typing is cut at 30 characters; an empty text keeps the box open.
+  box->editBox().setText(std::string(31, '1'));
+  box->limitImputLen("changed");
+  EXPECT_EQ(box->editBox().getText(), std::string(30, '1'));
+  panel->runCommand(*box, "");
+  EXPECT_TRUE(logs.contains("toast: " + getLangTxt("请输入测试热更版本号")));
+  panel->runCommand(*box, "1.2x");
+  EXPECT_FALSE(loginGlobals().TESTUPFLAG);
+
+  // The test server: the open connection goes first, then the test address.
+  ASSERT_TRUE(until([&] { return peer.hasClient(); }));
+  panel->runCommand(*box, "cd");
+  EXPECT_TRUE(testZone().TestZoneFlag);
+  EXPECT_EQ(testZone().TestZoneIP, "127.0.0.1");
+  EXPECT_EQ(testZone().TestZonePort, 33999);
+  ASSERT_TRUE(until([&] { return !peer.hasClient(); }));
+  panel->runCommand(*box, "ab");
+  EXPECT_TRUE(sessionGlobals().IsSkipGuideF);
+
+  // The installed version still forces the update.
+  const int runs = c()->updateRuns();
+  panel->runCommand(*box, MyUpdate::readUpVersion().value_or(config().BaseVersion).label());
+  EXPECT_TRUE(loginGlobals().TESTUPFLAG);
+  EXPECT_EQ(c()->updateRuns(), runs + 1);
+}
+
+TEST_F(LoginRoad, WithoutTesterCodesTwoLettersAreNotConfigured) {
+  ScopedLocalSecrets none{LocalSecrets{}};
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  EXPECT_TRUE(logs.contains("tester codes not configured"));
+  auto* panel = dynamic_cast<InternalUpdataTest*>(c()->testerPanel());
+  ASSERT_NE(panel, nullptr);
+  auto box = InternalUpdataTestEditBox::create();
+  logs.clear();
+  panel->runCommand(*box, "qv");
+  EXPECT_TRUE(logs.contains("toast: not configured"));
+  EXPECT_FALSE(loginGlobals().TESTUPFLAG);
+  EXPECT_FALSE(sessionGlobals().IsSkipGuideF);
 }
 
 TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {
