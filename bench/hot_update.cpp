@@ -2,6 +2,7 @@
 // 5,000-file list against 5,000 records, parse included, at most 20 ms;
 // reloading the whole table set at most 30 ms.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <string>

@@ -171,8 +171,10 @@ TEST_F(HotUpdate, SizeTexts) {
 }
 
 TEST_F(HotUpdate, EverythingInstalledWritesTheVersionAtOnceAndNeverFetchesTheDigestTable) {
-  const std::string a = "aaa", digests = "{}";
+  const std::string a = "aaa";
   install({{"res/a.png", a}}, "1.1");
+  // The installed record wins over a shipped digest that differs.
+  shipped.write("fileMD5.json", digestRecordsText({{"res/a.png", platform::md5Hex("shipped a")}}));
   serveList({{"totalSize", 3 + 2}, {"fileLst", {record("res", "a.png", a), record("res/config", "fileMD5.json", "zz")}}});
   MyUpdate u(deps());
   ASSERT_NO_FATAL_FAILURE(run(u));
