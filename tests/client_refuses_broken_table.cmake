@@ -1,7 +1,10 @@
-# Runs the client with a broken data table in its writable (update) folder and
-# checks that it refuses to start: a non-zero exit and the fault named.
+# Runs the client with a broken data table in its installed update and
+# checks that it refuses to start: a non-zero exit and the fault named. The
+# update records a version above the shipped one, so start-up keeps it (a
+# stale update is wiped before the tables are read).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/res/props")
+file(WRITE "${WORK}/src/upversion" "UpVersion=99")
 file(WRITE "${WORK}/res/props/herostarprop.json" "{\"table\": \"herostarprop\", \"rows\": [")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env ORVANE_WRITABLE_DIR=${WORK} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

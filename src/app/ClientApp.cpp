@@ -1,5 +1,7 @@
 #include "app/ClientApp.h"
 
+#include "app/common/ContentReload.h"
+
 #include "app/Audio.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
@@ -106,6 +108,9 @@ GameModels& ClientApp::ensureGameModels() {
 
 std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetModule& module,
                                             std::vector<std::string>& errors) {
+  // A shipped package newer than the last downloaded update makes that update
+  // stale; it goes before the tables are read, or they would come from it.
+  wipeStaleUpdate(config().BaseVersion);
   for (auto& e : props::validateAllTables()) errors.push_back(e.describe());
   if (!errors.empty()) {  // each fault was logged as its table loaded
     logError("the shipped data tables are broken; the client will not start");
@@ -135,8 +140,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   MenuM->setController(menu_entry::Login, [self](const Menu::ScreenArgs&) -> UIControllerPtr {
     return std::make_shared<UILoginController>(LoginDeps{[self] { self->ensureGameModels(); }, nullptr, nullptr});
   });
-  // A shipped package newer than the last downloaded update makes that update stale.
-  wipeStaleUpdate(config().BaseVersion);
+  // First of the frame: an update's content takes force before anything reads it.
+  c->pollers_.push_back(director.addFramePoller([] { applyStagedContent(); }));
 
   auto& ops = SceneResourceOps::current();
   ops.preloadEffect = [](const std::string& f) { Audio->preloadEffect(f); };
@@ -157,6 +162,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   c->pollers_.push_back(director.addFramePoller([] {
     if (HttpM) HttpM->poll();
   }));
+  c->update_ = std::make_unique<MyUpdate>();
+  UpdateM.install(c->update_.get());
   c->reconnect_ = std::make_unique<Reconnect>();
   Reconnect* reconnect = c->reconnect_.get();
   NetworkM->hooks().onConnectionEvent = [reconnect](const Network::ConnectionEvent& e) {
@@ -194,6 +201,8 @@ ClientApp::~ClientApp() {
   }
   models_.reset();
   reconnect_.reset();
+  if (update_) UpdateM.uninstall(update_.get());
+  update_.reset();
   if (http_) HttpM.uninstall(http_.get());
   http_.reset();
   services_.reset();

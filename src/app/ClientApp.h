@@ -25,6 +25,7 @@ class Http;
 class Orvane;
 class Reconnect;
 
+class MyUpdate;
 class ClientApp {
  public:
   // Checks the shipped tables, wipes a stale downloaded update, creates the
@@ -52,6 +53,7 @@ class ClientApp {
   std::unique_ptr<DeviceBridge> bridge_;
   std::unique_ptr<CoreServices> services_;
   std::unique_ptr<Http> http_;
+  std::unique_ptr<MyUpdate> update_;
   std::unique_ptr<Reconnect> reconnect_;
   std::unique_ptr<GameModels> models_;
   std::unique_ptr<Orvane> app_;

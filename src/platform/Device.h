@@ -38,6 +38,11 @@ class Device {
   // Replaces the program starter (tests: record argv instead of opening a browser).
   void setLauncher(ProgramLauncher launcher) { launcher_ = std::move(launcher); }
 
+  // Whether the network in use is a local Wi-Fi one (not mobile data). A
+  // desktop's is; tests script it.
+  bool onWifi() const { return onWifi_; }
+  void setOnWifi(bool on) { onWifi_ = on; }
+
   // Quitting is a request that the frame loop honours between frames.
   void requestExit() { exitRequested_ = true; }
   bool exitRequested() const { return exitRequested_; }
@@ -47,6 +52,7 @@ class Device {
   std::optional<std::string> deviceId_;
   bool memoryWarning_ = false;
   bool exitRequested_ = false;
+  bool onWifi_ = true;
   ProgramLauncher launcher_;
 };
 

@@ -22,11 +22,58 @@ std::string& writeDir() {
   static std::string d = stdfs::temp_directory_path().string() + "/orvane-writable";
   return d;
 }
+struct UpdateRootCache {
+  bool known = false;
+  std::string root;
+};
+UpdateRootCache& updateRootCache() {
+  static UpdateRootCache c;
+  return c;
+}
 }  // namespace
 
 void setResourceRoot(const std::string& dir) { rootDir() = dir; }
 const std::string& resourceRoot() { return rootDir(); }
-void setWritableDir(const std::string& dir) { writeDir() = dir; }
+void setWritableDir(const std::string& dir) {
+  writeDir() = dir;
+  forgetUpdateRoot();
+}
+
+bool isUpdateFolderName(const std::string& name) {
+  if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                    c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+const std::string& updateRoot() {
+  UpdateRootCache& c = updateRootCache();
+  if (c.known) return c.root;
+  c.known = true;
+  c.root = writableDir();
+  const std::string updates = joinPath(writableDir(), kUpdatesFolder);
+  const std::string pointer = joinPath(updates, kActiveUpdateFile);
+  if (!isFile(pointer)) return c.root;
+  std::string name;
+  {
+    std::ifstream in(pointer, std::ios::binary);
+    char buf[80] = {};
+    in.read(buf, sizeof buf);
+    name.assign(buf, static_cast<size_t>(in.gcount()));
+  }
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+  if (!isUpdateFolderName(name) || name == kActiveUpdateFile || !isDirectory(joinPath(updates, name))) {
+    logError("the update pointer %s names no usable folder; no update is in force", pointer.c_str());
+    return c.root;
+  }
+  c.root = joinPath(updates, name);
+  return c.root;
+}
+
+void forgetUpdateRoot() { updateRootCache() = UpdateRootCache{}; }
 const std::string& writableDir() { return writeDir(); }
 
 bool isSafeRelativePath(const std::string& rel) {
@@ -52,7 +99,7 @@ std::string joinPath(const std::string& a, const std::string& b) {
 std::string fullPathFor(const std::string& name) {
   if (!name.empty() && name.front() == '/') return name;  // already a real path
   if (!isSafeRelativePath(name)) return name;
-  std::string upd = joinPath(writableDir(), name);
+  std::string upd = joinPath(updateRoot(), name);
   if (isFile(upd)) return upd;
   std::string shipped = joinPath(resourceRoot(), name);
   if (isFile(shipped)) return shipped;

@@ -1,7 +1,7 @@
 #pragma once
 // File lookup and file operations. Resource names are relative paths such as
-// "res/common/fonts/szbd.fnt"; a lookup searches the writable directory (where
-// downloaded updates mirror the package layout) before the shipped tree.
+// "res/common/fonts/szbd.fnt"; a lookup searches the update root (where a
+// downloaded update mirrors the package layout) before the shipped tree.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +15,20 @@ const std::string& resourceRoot();
 // The application's writable directory (settings files, downloaded updates).
 void setWritableDir(const std::string& dir);
 const std::string& writableDir();
+
+// Downloaded updates live in folders of "<writable>/update"; the small file
+// "<writable>/update/active" names the one in force. Switching updates is one
+// atomic rename of that file, so a crash leaves the old or the new one.
+inline constexpr const char* kUpdatesFolder = "update";
+inline constexpr const char* kActiveUpdateFile = "active";
+// True for a folder name the pointer may hold: letters, digits, '.', '-', '_'.
+bool isUpdateFolderName(const std::string& name);
+// The folder the lookup searches first: the update the pointer names, or the
+// writable directory itself when none is named (a pointer that names no
+// usable folder is logged and counts as none). Read once and kept.
+const std::string& updateRoot();
+// Reads the pointer again at the next lookup (after it changed).
+void forgetUpdateRoot();
 
 // True for a relative path without "..", empty or absolute components: the only
 // kind of name that may be joined onto one of our directories.

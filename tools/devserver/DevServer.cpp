@@ -1,6 +1,8 @@
 #include "DevServer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/FileSystem.h"
 #include "platform/SecureRandom.h"
@@ -112,6 +114,38 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
     f.accounts.push_back(std::move(acc));
   }
   return f;
+}
+
+std::vector<std::pair<std::string, std::string>> updateRoutes(const std::string& dir) {
+  namespace stdfs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> out;
+  const stdfs::path root = stdfs::path(dir) / "cliup";
+  std::error_code ec;
+  for (stdfs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    auto text = fs::readFile(it->path().string());
+    if (!text) continue;
+    out.emplace_back("/cliup/" + stdfs::relative(it->path(), root).generic_string(), std::move(*text));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool announceUpdate(Fixtures& f, const std::string& dir, const std::string& version, std::string& error) {
+  auto text = fs::readFile(dir + "/cliup/" + version + "/fileLst");
+  if (!text) {
+    error = "no cliup/" + version + "/fileLst";
+    return false;
+  }
+  auto list = nlohmann::json::parse(*text, nullptr, false);
+  if (!list.is_object() || !list.contains("totalSize") || !list["totalSize"].is_number_unsigned()) {
+    error = "cliup/" + version + "/fileLst has no totalSize";
+    return false;
+  }
+  f.versions["CliVersion"] = version;
+  // The zone list's package size counts whole KiB; at least one.
+  f.versions["UpdatePackSize"] = std::max<uint64_t>(list["totalSize"].get<uint64_t>(), 1024);
+  return true;
 }
 
 std::vector<uint16_t> ownZonePorts(const Fixtures& f) {

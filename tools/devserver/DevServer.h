@@ -36,6 +36,16 @@ struct Fixtures {
 // or malformed.
 std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error);
 
+// The update paths of the fixture folder: every file under "<dir>/cliup"
+// ("cliup/1.230/fileLst", "cliup/1.230/res/props/x.json") as its path
+// ("/cliup/1.230/fileLst") and content. None when the folder has no updates.
+std::vector<std::pair<std::string, std::string>> updateRoutes(const std::string& dir);
+
+// Makes the zone list announce `version` (three decimals, "1.230") with the
+// size its fixture file list gives; false (with the reason in `error`) when
+// the folder holds no such update.
+bool announceUpdate(Fixtures& f, const std::string& dir, const std::string& version, std::string& error);
+
 // The loopback game ports the fixture zones name for themselves.
 std::vector<uint16_t> ownZonePorts(const Fixtures& f);
 

@@ -30,7 +30,7 @@ const char* kPaths[] = {"/getallzone", "/login",   "/getplayerlst", "/selzone", 
 
 int usage() {
   std::fputs(
-      "usage: orvane-devserver --fixtures DIR --ready FILE [--listen 127.0.0.1] [--port N] [--game-port N]\n",
+      "usage: orvane-devserver --fixtures DIR --ready FILE [--listen 127.0.0.1] [--port N] [--game-port N] [--announce 1.230]\n",
       stderr);
   return 2;
 }
@@ -46,7 +46,7 @@ std::optional<uint16_t> portArg(const std::string& s) {
 
 int main(int argc, char** argv) {
   using namespace orv;
-  std::string fixtures, ready, listen = "127.0.0.1";
+  std::string fixtures, ready, listen = "127.0.0.1", announce;
   uint16_t ucPort = 0, gamePort = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     if (a == "--fixtures") fixtures = v;
     else if (a == "--ready") ready = v;
     else if (a == "--listen") listen = v;
+    else if (a == "--announce") announce = v;
     else if (a == "--port" || a == "--game-port") {
       auto p = portArg(v);
       if (!p) return usage();
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
   auto loaded = devserver::loadFixtures(fixtures, error);
   if (!loaded) {
     std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", fixtures.c_str(), error.c_str());
+    return 1;
+  }
+  if (!announce.empty() && !devserver::announceUpdate(*loaded, fixtures, announce, error)) {
+    std::fprintf(stderr, "orvane-devserver: update %s: %s\n", announce.c_str(), error.c_str());
     return 1;
   }
   std::signal(SIGINT, onSignal);
@@ -120,6 +125,9 @@ int main(int argc, char** argv) {
         return test::HttpRoute().withBody(app::myencode(center->answer(p, request).dump()));
       }));
     }
+
+    // The resource updates of the fixture folder, as files.
+    for (auto& [path, body] : devserver::updateRoutes(fixtures)) http.route(path, test::HttpRoute().withBody(body));
 
     const std::string readyText = "ORVANE_USER_CENTER=" + http.url("") + "\nORVANE_CA_FILE=" + tls.caFile() +
                                   "\nORVANE_GAME_PORT=" + std::to_string(sharedPort) + "\n";

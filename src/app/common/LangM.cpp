@@ -26,7 +26,7 @@ LangTable loadFromResources() {
   // shipped tree with the same name are one file, read through the lookup
   // that prefers the writable copy.
   std::map<std::string, std::string> files;
-  for (const std::string& root : {fs::resourceRoot(), fs::writableDir()}) {
+  for (const std::string& root : {fs::resourceRoot(), fs::updateRoot()}) {
     for (const std::string& path : fs::listFiles(fs::joinPath(root, kLangDir), ".json")) {
       std::string name = path.substr(path.find_last_of('/') + 1);
       files.emplace(name, std::string(kLangDir) + "/" + name);

@@ -1,12 +1,64 @@
 #include "app/common/MyUpdate.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "app/common/ContentReload.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/network/HttpM.h"
+#include "app/props/core/TableSet.h"
 #include "base/Log.h"
 #include "platform/FileSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/Md5.h"
 
 namespace orv::app {
+namespace {
+
+constexpr const char* kRequestFailed = "请求服务器失败";
+constexpr const char* kNetworkFault = "网络出现异常";
+constexpr const char* kReceiveFault = "数据接收异常";
+constexpr const char* kListFault = "文件列表数据异常";
+constexpr const char* kFolderFault = "创建目录失败";
+constexpr const char* kWriteFault = "写文件失败";
+
+// The text for a transfer that did not give a whole 200 response.
+const char* transferFault(const platform::HttpResult& r) {
+  if (r.failure == platform::HttpFailure::TooLarge) return kReceiveFault;
+  if (r.failure == platform::HttpFailure::FileError) return kWriteFault;
+  if (!r.completed() || r.status != 200) return kNetworkFault;
+  return nullptr;
+}
+
+std::optional<DigestMap> readRecordsFile(const std::string& path) {
+  if (!fs::isFile(path)) return DigestMap{};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  std::optional<std::string> text;
+  if (!ec && size <= kMaxFileListBytes) text = fs::readFile(path);
+  std::optional<DigestMap> map = text ? parseDigestRecords(*text, path) : std::nullopt;
+  if (!map) logError("local fileLst file invalid! (%s)", path.c_str());
+  return map;
+}
+
+}  // namespace
+
+MyUpdate::MyUpdate() : MyUpdate(Deps{}) {}
+MyUpdate::MyUpdate(Deps deps) : deps_(std::move(deps)) {}
+
+MyUpdate::~MyUpdate() {
+  if (request_ != platform::kNoHttpRequest)
+    if (auto* h = http()) h->cancel(request_);
+}
+
+platform::HttpClient* MyUpdate::http() const {
+  if (deps_.http) return deps_.http;
+  return HttpM ? &HttpM->client() : nullptr;
+}
 
 std::optional<Version> MyUpdate::readUpVersion() {
-  std::string path = fs::joinPath(fs::writableDir(), kVersionFile);
+  std::string path = fs::joinPath(fs::updateRoot(), kVersionFile);
   auto text = fs::readFile(path);
   if (!text) return std::nullopt;
   const std::string prefix = "UpVersion=";
@@ -19,19 +71,180 @@ std::optional<Version> MyUpdate::readUpVersion() {
   return std::nullopt;
 }
 
+std::string MyUpdate::updateAddress() {
+  const BuildConfig& c = config();
+  if (!c.CDN_Up_DOMAIN.empty()) {
+    if (c.CDN_Up_DOMAIN.rfind("https://", 0) == 0) return c.CDN_Up_DOMAIN + ":8080/cliup/";
+    logError("update: CDN_Up_DOMAIN is not an https address; the user centre serves the update");
+  }
+  return c.USER_CENTER_DOMAIN + "/cliup/";
+}
+
 void MyUpdate::clrUpRes() {
   const std::string& dir = fs::writableDir();
-  bool any = false;
+  bool any = fs::isDirectory(updatesDir());
+  fs::removeAll(updatesDir());
   for (const char* f : kFolders) {
     std::string p = fs::joinPath(dir, f);
     if (fs::isDirectory(p) || fs::isFile(p)) any = true;
     fs::removeAll(p);
   }
   for (const char* f : kListFiles) any = fs::removeFile(fs::joinPath(dir, f)) || any;
+  fs::forgetUpdateRoot();
   if (any) logInfo("downloaded update files removed");
 }
 
+DigestMap MyUpdate::getHaveUpFileLst() {
+  const std::string& root = fs::updateRoot();
+  DigestMap have = readRecordsFile(fs::joinPath(root, kListFiles[1])).value_or(DigestMap{});
+  const DigestMap up = readRecordsFile(fs::joinPath(root, kListFiles[0])).value_or(DigestMap{});
+  for (const auto& [key, md5] : up) have.emplace(key, md5);
+  return have;
+}
+
+DigestMap MyUpdate::shippedDigests() const {
+  const std::string path = deps_.shippedDigestPath.empty()
+                               ? fs::joinPath(fs::resourceRoot(), kShippedDigestFile)
+                               : deps_.shippedDigestPath;
+  return readRecordsFile(path).value_or(DigestMap{});
+}
+
+void MyUpdate::doErr(const std::string& text) {
+  if (request_ != platform::kNoHttpRequest)
+    if (auto* h = http()) h->cancel(request_);
+  request_ = platform::kNoHttpRequest;
+  if (staging_) staging_->discard();
+  staging_.reset();
+  state_ = State::Failed;
+  logError("update to %s failed: %s; the installed version stays", versionStr_.c_str(), text.c_str());
+  if (errCB_) errCB_(getLangTxt(text));
+}
+
+void MyUpdate::getFileLst(Version version, ErrCB errCB, PercentCB percentCB, ListCB onList) {
+  if (state_ == State::FetchingList || state_ == State::Downloading) {
+    logError("update: asked to start while one runs; ignored");
+    return;
+  }
+  version_ = version;
+  versionStr_ = version.label();
+  errCB_ = std::move(errCB);
+  percentCB_ = std::move(percentCB);
+  upFileLst_.reset();
+  totalSize_ = curSize_ = 0;
+  auto* h = http();
+  state_ = State::FetchingList;
+  platform::HttpRequest req;
+  req.url = updateAddress() + versionStr_ + "/fileLst";
+  req.timeoutSeconds = kTimeoutSeconds;
+  req.maxBodyBytes = kMaxFileListBytes;
+  request_ = h ? h->start(std::move(req), guarded([this, onList = std::move(onList)](const platform::HttpResult& r) {
+    request_ = platform::kNoHttpRequest;
+    onFileLstRsp(r);
+    if (state_ == State::ListReady && onList) onList(updateSizeText(totalSize_));
+  }))
+               : platform::kNoHttpRequest;
+  if (request_ == platform::kNoHttpRequest) doErr(kRequestFailed);
+}
+
+void MyUpdate::onFileLstRsp(const platform::HttpResult& r) {
+  if (const char* fault = transferFault(r)) return doErr(fault);
+  if (r.body.empty()) return doErr(kReceiveFault);
+  FileListParse parsed = parseUpdateFileList(r.body);
+  if (!parsed.list) {
+    logError("update: the file list of %s is refused: %s", versionStr_.c_str(), parsed.fault.c_str());
+    return doErr(kListFault);
+  }
+  upFileLst_ = std::move(parsed.list);
+  totalSize_ = markInstalledFiles(*upFileLst_, getHaveUpFileLst(), shippedDigests(), kShippedDigestFile);
+  state_ = State::ListReady;
+}
+
+void MyUpdate::update() {
+  if (state_ != State::ListReady || !upFileLst_) {
+    logError(state_ == State::Downloading ? "update: asked to download again while a download runs; ignored"
+                                          : "update: no file list is ready; nothing to download");
+    return;
+  }
+  state_ = State::Downloading;
+  records_ = getHaveUpFileLst();
+  staging_ = UpdateStaging::begin(records_);
+  if (!staging_) return doErr(kFolderFault);
+  curSize_ = 0;
+  upFileIdx_ = 0;
+  getNextResFile();
+}
+
+void MyUpdate::getNextResFile() {
+  const auto& files = upFileLst_->fileLst;
+  while (upFileIdx_ < files.size() && files[upFileIdx_].EqualFlag) ++upFileIdx_;
+  if (upFileIdx_ >= files.size()) return onUpSuccess();
+  const UpdateFileRecord& rec = files[upFileIdx_];
+  if (percentCB_) percentCB_(totalSize_, curSize_);
+  auto* h = http();
+  platform::HttpRequest req;
+  req.url = updateAddress() + versionStr_ + "/" + rec.key();
+  req.downloadPath = staging_->pathOf(rec.key());
+  req.timeoutSeconds = kTimeoutSeconds;
+  // A file longer than announced is cut off as soon as it shows.
+  req.maxBodyBytes = static_cast<std::size_t>(rec.FileSize);
+  req.onProgress = guarded([this](uint64_t done, uint64_t) {
+    if (percentCB_) percentCB_(totalSize_, curSize_ + done);
+  });
+  request_ = h ? h->start(std::move(req), guarded([this, idx = upFileIdx_](const platform::HttpResult& r) {
+    request_ = platform::kNoHttpRequest;
+    onFileDataRsp(upFileLst_->fileLst[idx], r);
+  }))
+               : platform::kNoHttpRequest;
+  if (request_ == platform::kNoHttpRequest) doErr(kRequestFailed);
+}
+
+void MyUpdate::onFileDataRsp(const UpdateFileRecord& rec, const platform::HttpResult& r) {
+  if (const char* fault = transferFault(r)) return doErr(fault);
+  const std::string path = staging_->pathOf(rec.key());
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size != rec.FileSize) {
+    logError("update: %s has %llu bytes, %llu announced", rec.key().c_str(),
+             static_cast<unsigned long long>(ec ? 0 : size), static_cast<unsigned long long>(rec.FileSize));
+    return doErr(kReceiveFault);
+  }
+  auto md5 = platform::md5HexOfFile(path);
+  if (!md5 || !platform::md5Equal(*md5, rec.MD5)) {
+    logError("update: %s does not match its MD5", rec.key().c_str());
+    return doErr(kReceiveFault);
+  }
+  records_[rec.key()] = rec.MD5;
+  curSize_ += rec.FileSize;
+  ++upFileIdx_;
+  getNextResFile();
+}
+
+void MyUpdate::onUpSuccess() {
+  std::vector<props::LoadError> faults;
+  auto tables = props::buildTableSet(props::TableSource{staging_->root()}, faults);
+  if (!tables) {
+    for (const auto& f : faults) logError("update refused, staged table broken: %s", f.describe().c_str());
+    return doErr(kReceiveFault);
+  }
+  switch (staging_->switchIn(records_, version_, deps_.stopSwitchAfter)) {
+    case UpdateStaging::SwitchResult::WriteFailed:
+      return doErr(kWriteFault);
+    case UpdateStaging::SwitchResult::Stopped:
+      staging_.reset();
+      state_ = State::Failed;
+      return;
+    case UpdateStaging::SwitchResult::Done:
+      break;
+  }
+  staging_.reset();
+  state_ = State::Done;
+  logInfo("update %s installed; its content takes force at the next frame", versionStr_.c_str());
+  stageContentReload(std::move(tables));
+  if (percentCB_) percentCB_(totalSize_, totalSize_);
+}
+
 bool wipeStaleUpdate(Version baseVersion) {
+  tidyUpdateFolders();
   auto up = MyUpdate::readUpVersion();
   if (up && baseVersion <= *up) return false;
   MyUpdate().clrUpRes();

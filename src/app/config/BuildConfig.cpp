@@ -47,6 +47,8 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   take(j, "FONT_NUMBER", c.FONT_NUMBER, source);
   take(j, "FONT_WHITE_NUMBER", c.FONT_WHITE_NUMBER, source);
   take(j, "USER_CENTER_DOMAIN", c.USER_CENTER_DOMAIN, source);
+  take(j, "CDN_Up_DOMAIN", c.CDN_Up_DOMAIN, source);
+  take(j, "HaveOverUpdateBug", c.HaveOverUpdateBug, source);
   if (auto it = j.find("BaseVersion"); it != j.end()) {
     if (auto v = Version::fromJson(*it, source + " BaseVersion")) c.BaseVersion = *v;
   }

@@ -23,6 +23,12 @@ struct BuildConfig {
   std::string FONT_WHITE_NUMBER = "res/common/fonts/white_outline_number.fnt";
   // HTTPS base address with an explicit port and no trailing slash.
   std::string USER_CENTER_DOMAIN = "https://uc.orvane.example:8443";
+  // The update service's own host (https, no port: ":8080/cliup/" follows);
+  // empty: the user centre serves updates. An http value is refused.
+  std::string CDN_Up_DOMAIN;
+  // 2: the update-finished notice says the game is updated and the login
+  // goes on; any other value names the restart in its text.
+  int HaveOverUpdateBug = 2;
   // Version of the shipped package, compared with the last downloaded update.
   Version BaseVersion = Version::whole(1);
   // PEM bundle of the certificate authorities HTTPS peers are checked

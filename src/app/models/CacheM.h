@@ -51,6 +51,9 @@ class Cache {
   // The i-th hero card (from 1), building the pool up to it first; none when
   // i is beyond the number of heroes.
   engine::ui::WidgetPtr getHeroImg(int i);
+  // Forgets every held layout, so the next screen loads its file again
+  // (after a resource update replaced layout files).
+  void dropHeldLayouts() { uiWidgetCacheLst_.clear(); }
 
   // ---- state ----
   bool holdsLayout(const std::string& uiName) const { return uiWidgetCacheLst_.count(uiName) > 0; }

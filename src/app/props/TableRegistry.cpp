@@ -15,6 +15,7 @@
 #include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/core/ShippedTable.h"
+#include "app/props/core/TableSet.h"
 #include "app/props/emblemprop.h"
 #include "app/props/equipprop.h"
 #include "app/props/fieldprop.h"
@@ -66,8 +67,17 @@ std::vector<LoadError> textErrors(std::string_view text, const std::string& file
 }
 
 template <class T>
+std::vector<LoadError> setErrors(TableSet& set) {
+  return set.slot<T>()->errors;
+}
+
+// Each entry's position is its table's slot in every set.
+std::size_t g_nextSlot = 0;
+
+template <class T>
 ShippedTableEntry entry() {
-  return ShippedTableEntry{T::kName, &shippedErrors<T>, &freshErrors<T>, &textErrors<T>};
+  detail::tableSlotIndex<T>() = g_nextSlot++;
+  return ShippedTableEntry{T::kName, &shippedErrors<T>, &freshErrors<T>, &textErrors<T>, &setErrors<T>};
 }
 
 }  // namespace
@@ -123,14 +133,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
   return kTables;
 }
 
-std::vector<LoadError> validateAllTables() {
-  std::vector<LoadError> all;
-  for (const auto& t : shippedTables()) {
-    auto errors = t.loadShipped();
-    all.insert(all.end(), errors.begin(), errors.end());
-  }
-  return all;
-}
+std::vector<LoadError> validateAllTables() { return tablesInForce().loadAll(); }
 
 std::vector<LoadError> checkAllTableFiles() {
   std::vector<LoadError> all;
@@ -139,6 +142,22 @@ std::vector<LoadError> checkAllTableFiles() {
     all.insert(all.end(), errors.begin(), errors.end());
   }
   return all;
+}
+
+std::vector<LoadError> checkTableFilesUnder(const std::string& root) {
+  TableSet staged(TableSource{root});
+  return staged.loadAll();
+}
+
+std::vector<LoadError> reloadTables() {
+  std::vector<LoadError> faults;
+  if (auto set = buildTableSet(TableSource{}, faults)) {
+    stageTableSet(std::move(set));
+    logInfo("data tables reloaded; the new set takes force at the next frame");
+  } else {
+    logError("data tables: the reload found %zu fault(s); the tables in force stay", faults.size());
+  }
+  return faults;
 }
 
 }  // namespace orv::app::props

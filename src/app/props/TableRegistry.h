@@ -1,6 +1,10 @@
 #pragma once
 // Every data table the client ships. Start-up calls validateAllTables() and
 // refuses to start when it returns any fault, rather than run with wrong numbers.
+//
+// A table registers with one `entry<XProp>()` line in the list of
+// TableRegistry.cpp; its accessor returns `shippedTable<XProp>()`, which reads
+// the set in force (TableSet.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,24 +13,38 @@
 
 namespace orv::app::props {
 
+class TableSet;
+
 struct ShippedTableEntry {
   std::string_view name;
-  // Loads the shipped copy if not yet loaded; its load faults.
+  // Loads the table into the set in force if not yet loaded; its load faults.
   std::vector<LoadError> (*loadShipped)();
-  // Reads the file afresh, leaving the shipped copy alone; its load faults.
+  // Reads the file afresh, leaving every set alone; its load faults.
   std::vector<LoadError> (*checkFile)();
   // Reads a table from a text instead of its file (`file` names it in the
-  // faults), leaving the shipped copy alone; its load faults.
+  // faults), leaving every set alone; its load faults.
   std::vector<LoadError> (*checkText)(std::string_view text, const std::string& file);
+  // Loads the table into `set` if not yet loaded; its load faults.
+  std::vector<LoadError> (*loadInto)(TableSet& set);
 };
 
 const std::vector<ShippedTableEntry>& shippedTables();
 
-// Loads every shipped table (they stay loaded) and returns all faults.
+// Loads every table of the set in force and returns all faults.
 std::vector<LoadError> validateAllTables();
 
 // Reads every table file afresh and returns all faults (for a content check
-// after files changed on disk; the loaded tables are not replaced).
+// after files changed on disk; the tables in force are not replaced).
 std::vector<LoadError> checkAllTableFiles();
+
+// The same check for an update staged under `root`: a table the update brings
+// is read from "<root>/res/props/<name>.json", every other from the installed
+// file. The tables in force are not replaced.
+std::vector<LoadError> checkTableFilesUnder(const std::string& root);
+
+// Reads every table afresh through the resource lookup into a new set and
+// stages it to take force at the start of the next frame. On any fault the
+// set in force stays and the faults come back (each logged with its table).
+std::vector<LoadError> reloadTables();
 
 }  // namespace orv::app::props

@@ -151,4 +151,6 @@ void DeviceBridge::exitGame() {
   else myexit();
 }
 
+bool DeviceBridge::onWifi() const { return device_.onWifi(); }
+
 }  // namespace orv::app

@@ -99,6 +99,10 @@ class DeviceBridge {
   // A channel plug-in's own share takes the place of shareWeixin.
   void setShareFunction(ShareFunction fn) { shareOverride_ = std::move(fn); }
   bool hasPendingShareCallback() const { return static_cast<bool>(shareWeixin_cbHander_); }
+  // The device's network is a local Wi-Fi one.
+  bool onWifi() const;
+  platform::Device& device() { return device_; }
+  platform::PhoneBridge& phone() { return phone_; }
 
  private:
   bool isAndroid() const { return platform_ == platform::TargetPlatform::Android; }

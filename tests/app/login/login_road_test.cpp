@@ -39,6 +39,17 @@
 #include "app/uitab/login/loginSever/severPanel.h"
 #include "app/uitab/login/loginSever/zoneTexts.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
+#include "app/uitab/login/gameUpdate/updatePrompts.h"
+#include "app/uitab/login/ObbCheck.h"
+#include "app/uitab/login/internalUpdataTest/InternalUpdataTest.h"
+#include "app/config/LocalSecrets.h"
+#include "app/uitab/common/KitScene.h"
+#include "platform/PhoneBridge.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/props/core/TableSet.h"
+#include "app/props/heroprop.h"
+#include "platform/Md5.h"
+#include "platform/Device.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/AppExit.h"
@@ -310,7 +321,7 @@ TEST_F(LoginRoad, VersionDecision) {
     client.reset();
     resetUiKitState();
     ASSERT_NO_FATAL_FAILURE(start(zoneReply(k.extra)));
-    ASSERT_TRUE(until([&] { return c() && (c()->versionBox() || c()->loginPanel()); }));
+    ASSERT_TRUE(until([&] { return c() && (c()->versionBox() || c()->loginPanel() || c()->updateRuns() > 0); }));
     EXPECT_EQ(c()->updateRuns(), k.updates);
     if (k.box) {
       ASSERT_NE(c()->versionBox(), nullptr);
@@ -325,7 +336,7 @@ TEST_F(LoginRoad, VersionDecision) {
   resetUiKitState();
   loginGlobals().TESTUPFLAG = true;
   ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
-  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  ASSERT_TRUE(until([&] { return c() && c()->updateRuns() > 0; }));
   EXPECT_EQ(c()->updateRuns(), 1);
 }
 
@@ -372,6 +383,203 @@ TEST_F(LoginRoad, AnIphoneBuildNewerThanTheCentresIsUnderReviewUnlessAnUpdateWas
     ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
     EXPECT_EQ(sessionGlobals().IsCheckVersion, !updated);
   }
+}
+
+// A zone list announcing 1.230 runs the update through its prompts; the new
+// row shows without a restart and the notice's OK goes on to the login.
+TEST_F(LoginRoad, AnAnnouncedVersionUpdatesThroughThePromptsAndTheLoginGoesOn) {
+  struct Restore {
+    ~Restore() {
+      props::resetTableSets();
+      reloadLangM();
+    }
+  } restore;
+  const double oldHp = props::heroprop().getProp(1)->HP;
+  auto hero = nlohmann::json::parse(*fs::readResource("res/props/heroprop.json"));
+  std::size_t hpCol = 0;
+  for (std::size_t i = 0; i < hero["columns"].size(); ++i)
+    if (hero["columns"][i]["name"] == "HP") hpCol = i;
+  hero["rows"][0][hpCol] = oldHp + 1;
+  const std::string heroText = hero.dump();
+  uc.route("/cliup/1.230/fileLst",
+           orv::test::HttpRoute().withBody(
+               nlohmann::json{{"totalSize", heroText.size()},
+                              {"fileLst",
+                               {{{"Path", "res/props"},
+                                 {"File", "heroprop.json"},
+                                 {"MD5", platform::md5Hex(heroText)},
+                                 {"FileSize", heroText.size()}}}}}
+                   .dump()));
+  uc.route("/cliup/1.230/res/props/heroprop.json", orv::test::HttpRoute().withBody(heroText));
+  auto press = [&](engine::ui::Button& b) {
+    runFor(0.3);
+    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
+    tap(at.x, at.y);
+  };
+  for (bool wifi : {false, true}) {
+    SCOPED_TRACE(wifi);
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"CliVersion", 1.23}, {"UpdatePackSize", 4096}}),
+                                  [wifi] { DeviceBridgeM->device().setOnWifi(wifi); }));
+    ASSERT_TRUE(until([&] { return notice<inforUpdate>() != nullptr; }));
+    EXPECT_NE(notice<inforUpdate>()->shownText().find(updateSizeText(heroText.size())), std::string::npos);
+    ASSERT_NE(c()->updateBar(), nullptr);
+    press(notice<inforUpdate>()->sureBtn());
+    ASSERT_TRUE(until([&] { return notice<inforIsWifi>() != nullptr; }));
+    EXPECT_EQ(notice<inforIsWifi>()->shownText().find(getLangTxt("消耗流量")) != std::string::npos, !wifi);
+    if (!wifi) {
+      client.reset();  // cancel leaves the game; the next round confirms
+      resetUiKitState();
+      continue;
+    }
+    press(notice<inforIsWifi>()->sureBtn());
+    ASSERT_TRUE(until([&] { return notice<noticeUpdateSuccess>() != nullptr; }));
+    EXPECT_EQ(c()->updateBar()->dlData()->getString(), "    100 %");
+    frame(0);
+    EXPECT_EQ(props::heroprop().getProp(1)->HP, oldHp + 1);
+    EXPECT_EQ(MyUpdate::readUpVersion(), Version::fromThousandths(1230));
+    EXPECT_EQ(c()->versionLabel()->getString(), getLangTxt("VER ") + "1.230");
+    runFor(0.3);
+    ASSERT_FALSE(notice<noticeUpdateSuccess>()->closing());
+    press(notice<noticeUpdateSuccess>()->sureBtn());
+    runFor(0.3);  // the notice shrinks away
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    EXPECT_EQ(c()->updateBar(), nullptr);
+  }
+}
+
+TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
+  BuildConfig b = uc.config();
+  b.NeedCkGooglePlayObbFlag = true;
+  ScopedBuildConfig obb(b);
+  struct Case {
+    const char* what;
+    std::optional<std::string> record;  // the record file's text
+    std::optional<int> versionCode;     // getVersionCode's answer; none: the call fails
+    bool waits;
+  } cases[] = {
+      {"first start", std::nullopt, 7, true},
+      {"the same code", "7", 7, false},
+      {"another code", "6", 7, true},
+      {"the code call fails", "7", std::nullopt, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    client.reset();
+    resetUiKitState();
+    fs::removeFile(fs::joinPath(fs::writableDir(), kObbRecordFile));
+    if (k.record) {
+      ASSERT_TRUE(fs::writeFileAtomic(fs::joinPath(fs::writableDir(), kObbRecordFile), *k.record));
+    }
+    const std::size_t zoneAsks = uc.requests("/getallzone").size();
+    int downloads = 0;
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply(), [&] {
+      DeviceBridgeM->setPlatform(platform::TargetPlatform::Android);
+      auto& phone = DeviceBridgeM->phone();
+      phone.setHandler("AppActivity", "getVersionCode", [&k](const nlohmann::json&) {
+        return k.versionCode ? platform::BridgeResult{true, *k.versionCode} : platform::BridgeResult{};
+      });
+      phone.setHandler("AppActivity", "checkDownloadObbFile", [&downloads](const nlohmann::json&) {
+        ++downloads;
+        return platform::BridgeResult{true, true};
+      });
+    }));
+    settle();
+    EXPECT_EQ(downloads, k.waits ? 1 : 0);
+    EXPECT_EQ(obbLoading() != nullptr, k.waits);
+    EXPECT_EQ(uc.requests("/getallzone").size() > zoneAsks, !k.waits);
+  }
+  // Waiting: a failed unpack shows the phone's code; a good one records its
+  // code and asks for the zones.
+  onUnZipObbFileNotFound(12);
+  ASSERT_NE(notice<noticeUpdateSuccess>(), nullptr);
+  EXPECT_EQ(notice<noticeUpdateSuccess>()->message(), getLangTxt("解压扩展数据失败,请重新打开游戏再试试") + "(12)");
+  const std::size_t zoneAsks = uc.requests("/getallzone").size();
+  onUnZipObbFileOk("7");
+  EXPECT_EQ(fs::readFile(fs::joinPath(fs::writableDir(), kObbRecordFile)), "7");
+  EXPECT_EQ(obbLoading(), nullptr);
+  ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() > zoneAsks; }));
+}
+
+TEST_F(LoginRoad, TheTesterPanelOpensOnNineQuickCornerTapsAndRunsItsCommands) {
+  ScopedLocalSecrets secrets(LocalSecrets::fromText(
+      R"({"TesterSkipGuideCode": "ab", "TesterTestServerCode": "cd"})", "test secrets"));
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  auto* panel = dynamic_cast<InternalUpdataTest*>(c()->testerPanel());
+  ASSERT_NE(panel, nullptr);
+  const engine::Size screen = screenSize();
+  // A control under the top-left corner.
+  int under = 0;
+  auto below = engine::ui::Layout::create();
+  below->setContentSize({100, 100});
+  below->setPosition(0, screen.height - 100);
+  below->setTouchEnabled(true);
+  below->addTouchEventListener([&under](engine::ui::Widget&, engine::ui::TouchEventType t) {
+    if (t == engine::ui::TouchEventType::Ended) ++under;
+  });
+  loginLayer()->addChild(below, 1);
+  auto topLeft = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      tap(50, screen.height - 50);
+      runFor(0.2);
+    }
+  };
+  topLeft(8);
+  runFor(1.0);
+  topLeft(1);
+  EXPECT_EQ(panel->openBox(), nullptr);
+  panel->resetClick();
+  topLeft(4);
+  tap(screen.width - 50, 50);
+  runFor(0.2);
+  topLeft(4);
+  EXPECT_EQ(panel->openBox(), nullptr);
+  panel->resetClick();
+  under = 0;
+  topLeft(9);
+  auto box = panel->openBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(under, 9);
+
+  // Typing is cut at 30 characters; an empty text keeps the box open.
+  box->editBox().setText(std::string(31, '1'));
+  box->limitImputLen("changed");
+  EXPECT_EQ(box->editBox().getText(), std::string(30, '1'));
+  panel->runCommand(*box, "");
+  EXPECT_TRUE(logs.contains("toast: " + getLangTxt("请输入测试热更版本号")));
+  panel->runCommand(*box, "1.2x");
+  EXPECT_FALSE(loginGlobals().TESTUPFLAG);
+
+  // The test server: the open connection goes first, then the test address.
+  ASSERT_TRUE(until([&] { return peer.hasClient(); }));
+  panel->runCommand(*box, "cd");
+  EXPECT_TRUE(testZone().TestZoneFlag);
+  EXPECT_EQ(testZone().TestZoneIP, "127.0.0.1");
+  EXPECT_EQ(testZone().TestZonePort, 33999);
+  ASSERT_TRUE(until([&] { return !peer.hasClient(); }));
+  panel->runCommand(*box, "ab");
+  EXPECT_TRUE(sessionGlobals().IsSkipGuideF);
+
+  // The installed version still forces the update.
+  const int runs = c()->updateRuns();
+  panel->runCommand(*box, MyUpdate::readUpVersion().value_or(config().BaseVersion).label());
+  EXPECT_TRUE(loginGlobals().TESTUPFLAG);
+  EXPECT_EQ(c()->updateRuns(), runs + 1);
+}
+
+TEST_F(LoginRoad, WithoutTesterCodesTwoLettersAreNotConfigured) {
+  ScopedLocalSecrets none{LocalSecrets{}};
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  EXPECT_TRUE(logs.contains("tester codes not configured"));
+  auto* panel = dynamic_cast<InternalUpdataTest*>(c()->testerPanel());
+  ASSERT_NE(panel, nullptr);
+  auto box = InternalUpdataTestEditBox::create();
+  logs.clear();
+  panel->runCommand(*box, "qv");
+  EXPECT_TRUE(logs.contains("toast: not configured"));
+  EXPECT_FALSE(loginGlobals().TESTUPFLAG);
+  EXPECT_FALSE(sessionGlobals().IsSkipGuideF);
 }
 
 TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/common/LangM.h"
+
 #include "app/common/GlobalHelpers.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/common/InfoPanel.h"
@@ -134,9 +136,23 @@ TEST_F(ScreenBars, TheDownloadBarNeverMovesBackAndRefusesANonsenseTotal) {
   for (Step s : {Step{20, 5, 25}, Step{20, 3, 25}, Step{20, 30, 100}, Step{0, 10, 100}, Step{40, 10, 50}}) {
     SCOPED_TRACE(std::to_string(s.total) + "/" + std::to_string(s.done));
     EXPECT_EQ(download->setData(s.total, s.done), s.percent);
-    EXPECT_EQ(download->dlData()->getString(), std::to_string(s.percent) + " %");
+    EXPECT_EQ(download->dlData()->getString(), "    " + std::to_string(s.percent) + " %");
   }
   EXPECT_TRUE(logs.contains("no usable total"));
+}
+
+TEST_F(ScreenBars, TheDownloadBarShowsWholePercentsAndReturnsTheExactOne) {
+  auto download = UpdateDownload::create();
+  EXPECT_EQ(download->desc()->getString(), getLangTxt("更新包下载中，请保持网络通畅") + "...");
+  download->setMsg("下载扩展数据文件中，请保持网络通畅");
+  EXPECT_EQ(download->desc()->getString(), getLangTxt("下载扩展数据文件中，请保持网络通畅") + "...");
+  EXPECT_DOUBLE_EQ(download->setData(3, 1), 100.0 / 3);
+  EXPECT_EQ(download->dlData()->getString(), "    33 %");
+  EXPECT_FLOAT_EQ(download->dlData()->getPositionX(),
+                  download->desc()->getPositionX() + download->desc()->getContentSize().width + 15);
+  EXPECT_DOUBLE_EQ(download->setData(3, 2.999), 2.999 / 3 * 100);
+  EXPECT_EQ(download->dlData()->getString(), "    99 %");
+  EXPECT_DOUBLE_EQ(download->setData(3, 3), 100);
 }
 
 TEST_F(ScreenBars, TheMenuItemHolderKeepsOneScreenWeakly) {

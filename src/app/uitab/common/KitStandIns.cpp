@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/UIControl.h"
+#include "app/common/LangM.h"
 #include "app/common/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/InfoPanel.h"
@@ -47,30 +48,47 @@ std::shared_ptr<UpdateDownload> UpdateDownload::create() {
   bar->fill_->setContentSize({0, kHeight});
   bar->fill_->setBackGroundColor({255, 180, 0});
   bar->addChild(bar->fill_);
-  bar->desc_ = engine::ui::Text::create("", config().FONT_NAME, config().FONT_SIZE_1);
+  const engine::Color3B yellow{255, 255, 0};
+  bar->desc_ = engine::ui::Text::create("", config().FONT_NAME, kTextSize);
   bar->desc_->setName("desc");
+  bar->desc_->setColor(yellow);
   bar->desc_->setAnchorPoint({0.0f, 0.5f});
-  bar->desc_->setPosition(0, kHeight + 20);
+  bar->desc_->setPosition(15, 15);
   bar->addChild(bar->desc_);
-  bar->dlData_ = engine::ui::Text::create("", config().FONT_NAME, config().FONT_SIZE_1);
+  bar->dlData_ = engine::ui::Text::create("", config().FONT_NAME, kTextSize);
   bar->dlData_->setName("dlData");
-  bar->dlData_->setAnchorPoint({1.0f, 0.5f});
-  bar->dlData_->setPosition(kWidth, kHeight + 20);
+  bar->dlData_->setColor(yellow);
+  bar->dlData_->setAnchorPoint({0.0f, 0.5f});
   bar->addChild(bar->dlData_);
+  bar->setLab();
   return bar;
 }
 
-int UpdateDownload::setData(double total, double done) {
+void UpdateDownload::setLab() { setDescription(getLangTxt("更新包下载中，请保持网络通畅") + "..."); }
+
+void UpdateDownload::setMsg(const std::string& textKey) { setDescription(getLangTxt(textKey) + "..."); }
+
+void UpdateDownload::setDescription(const std::string& text) {
+  desc_->setString(text);
+  placePercent();
+}
+
+void UpdateDownload::placePercent() {
+  dlData_->setPosition(desc_->getPositionX() + desc_->getContentSize().width + 15, 15);
+}
+
+double UpdateDownload::setData(double total, double done) {
   if (!(total > 0) || !std::isfinite(total) || !std::isfinite(done)) {
     logError("updateDownload.setData: no usable total (%g) or done (%g)", total, done);
-    return static_cast<int>(fillPercent_);
+    return percent_;
   }
-  done_ = std::min(std::max(done_, done), total);
-  fillPercent_ = static_cast<float>(done_ / total * 100.0);
-  fill_->setContentSize({kWidth * fillPercent_ / 100.0f, kHeight});
-  int percent = static_cast<int>(std::floor(fillPercent_));
-  dlData_->setString(std::to_string(percent) + " %");
-  return percent;
+  total_ = total;
+  cur_ = std::min(std::max(cur_, done), total);
+  percent_ = cur_ / total * 100.0;
+  fill_->setContentSize({static_cast<float>(kWidth * percent_ / 100.0), kHeight});
+  dlData_->setString("    " + std::to_string(static_cast<long long>(std::floor(cur_ * 100 / total))) + " %");
+  placePercent();
+  return percent_;
 }
 
 }  // namespace orv::app

@@ -25,8 +25,9 @@ inline constexpr double kToastSeconds = 1.5;
 inline constexpr const char* kToastName = "toast";
 void showToast(const std::string& text, UIControl* screen, double seconds = kToastSeconds);
 
-// The download bar: 620 by 30, at the horizontal centre, 90 points up, with a
-// fill and the two texts `desc` and `dlData`.
+// The download bar of the resource update, also the loading overlay's bar:
+// 620 by 30, at the horizontal centre, 90 points up, with a fill, the
+// description `desc` and the percentage `dlData` just right of it.
 class UpdateDownload : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 620;
@@ -37,17 +38,29 @@ class UpdateDownload : public engine::ui::Layout {
   static std::shared_ptr<UpdateDownload> create();
   const char* typeName() const override { return "UpdateDownload"; }
 
+  static constexpr float kTextSize = 24;
+
+  // The default description: the download's text followed by "...".
+  void setLab();
+  // The description becomes the looked-up text followed by "...".
+  void setMsg(const std::string& textKey);
   // Keeps the largest `done` seen (at most `total`), fills done / total of
-  // the bar and writes the whole percent followed by " %" into dlData.
-  // Returns that percent.
-  int setData(double total, double done);
-  float fillPercent() const { return fillPercent_; }
+  // the bar and writes four spaces, the whole percent and " %" into dlData.
+  // Returns the exact percentage (33.33... for 1 of 3), so a caller waiting
+  // for 100 reaches it only when done equals total. A total that is not
+  // above 0 is refused (logged) and changes nothing.
+  double setData(double total, double done);
+  double fillPercent() const { return percent_; }
   engine::ui::Text* desc() const { return desc_.get(); }
   engine::ui::Text* dlData() const { return dlData_.get(); }
 
  private:
-  double done_ = 0;
-  float fillPercent_ = 0;
+  void setDescription(const std::string& text);
+  void placePercent();
+
+  double total_ = 0;
+  double cur_ = 0;
+  double percent_ = 0;
   engine::ui::LayoutPtr fill_;
   engine::ui::TextPtr desc_;
   engine::ui::TextPtr dlData_;

@@ -28,6 +28,10 @@
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/LoginWidgets.h"
 #include "app/uitab/login/checkFormat.h"
+#include "app/uitab/login/ObbCheck.h"
+#include "app/uitab/login/internalUpdataTest/InternalUpdataTest.h"
+#include "app/uitab/login/gameUpdate/updatePrompts.h"
+#include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
 #include "app/uitab/login/loginChild/loginSelectAccount.h"
 #include "app/uitab/login/loginSever/loginSeverIsUse.h"
@@ -172,6 +176,16 @@ void UILoginController::onEnter() {
 
   resMsg();
   if (!ZARConfig::ZARFlag()) getFirstCacheUser();
+  // An Android build that ships an expansion file waits for its unpack;
+  // the zone request follows it (onUnZipObbFileOk).
+  if (CkGooglePlayObbFlag()) return;
+#ifdef ORVANE_DEV_TOOLS
+  if (layer) {
+    auto tester = InternalUpdataTest::create(*this);
+    layer->addChild(tester, InternalUpdataTest::kZOrder);
+    testerPanel_ = tester;
+  }
+#endif
   requestZones();
   initUserProtocal();
 }
@@ -186,8 +200,54 @@ void UILoginController::onExit() {
 
 void UILoginController::updateVersion() {
   ++updateRuns_;
-  logInfo("login: the hot update is not part of this build; the login goes on");
-  initLogin();
+  auto uic = uiCPtr();
+  auto layer = uic ? uic->getLayer() : nullptr;
+  if (!layer || !cliVersion_ || !UpdateM) {
+    logError("login: no screen layer or no announced version for the update; the login goes on");
+    initLogin();
+    return;
+  }
+  if (updateBar_) updateBar_->removeFromParent();
+  updateBar_ = UpdateDownload::create();
+  layer->addChild(updateBar_, inforUpdate::kZOrder);
+  const Version target = *cliVersion_;
+  UpdateM->getFileLst(
+      target,
+      guarded(alive_,
+              [this](const std::string& text) {
+                auto uic = uiCPtr();
+                auto layer = uic ? uic->getLayer() : nullptr;
+                updateErrorBox_ = messageBox(layer ? static_cast<engine::Node*>(layer.get()) : runningScene(), MAXPRIORITY, text,
+                                             getLangTxt("退出游戏"), [] { exitGame(); });
+              }),
+      guarded(alive_, [this, target](uint64_t total, uint64_t done) { onUpdateProgress(target, total, done); }),
+      guarded(alive_, [this](const std::string& sizeText) {
+        auto uic = uiCPtr();
+        if (auto layer = uic ? uic->getLayer() : nullptr) layer->addChild(inforUpdate::create(sizeText), inforUpdate::kZOrder);
+      }));
+  if (ObjNotificationM) {
+    ObjNotificationM->addEventListener(UPDATE_THE_GAME, guarded(alive_, [this](EventData*) {
+                                         if (auto n = updateNotice_.lock()) n->removeFromParent();
+                                         UpdateM->update();
+                                       }),
+                                       ListenerKey::object(this));
+  }
+}
+
+void UILoginController::onUpdateProgress(Version target, uint64_t total, uint64_t done) {
+  if (!updateBar_ || total == 0) return;
+  const double percent = updateBar_->setData(static_cast<double>(total), static_cast<double>(done));
+  if (percent < 100 || !updateNotice_.expired()) return;
+  auto notice = noticePanel::create<noticeUpdateSuccess>();
+  notice->setCallbakc(guarded(alive_, [this] {
+    logInfo("login: the update is in force; the login goes on");
+    if (updateBar_) updateBar_->removeFromParent();
+    updateBar_.reset();
+    initLogin();
+  }));
+  notice->show(kUpdateNoticeZOrder);
+  updateNotice_ = notice;
+  if (version_) version_->setString(getLangTxt("VER ") + target.label());
 }
 
 void UILoginController::resMsg() {

@@ -35,6 +35,8 @@ class loginMainPanel;
 class severGame;
 class severPanel;
 class noticeUpdateSuccess;
+class noticePanel;
+class UpdateDownload;
 class loginSeverIsUse;
 
 struct LoginDeps {
@@ -68,8 +70,14 @@ class UILoginController : public UIController {
   void onUpdate(double) override {}
 
   // ---- the steps of the road ----
-  // The hot update (a later part of the client): logged, and the login goes on.
+  // The resource update to the announced version: the bar, the size prompt,
+  // the Wi-Fi prompt, the download; its finished notice's OK goes on to the
+  // login. A failure shows its text in a box whose button leaves the game.
   void updateVersion();
+  static constexpr int kUpdateNoticeZOrder = 12;
+  UpdateDownload* updateBar() const { return updateBar_.get(); }
+  // The hidden tester panel (development builds), while the screen lives.
+  engine::Node* testerPanel() const { return testerPanel_.lock().get(); }
   // Wipes a stale update, adds the screen's listeners and registers the
   // enter-game acknowledgement.
   void resMsg();
@@ -196,6 +204,11 @@ class UILoginController : public UIController {
   std::shared_ptr<engine::ui::Text> agreeMsgLab_;
   std::string appStoreLoginType_;
   int updateRuns_ = 0;
+  void onUpdateProgress(Version target, uint64_t total, uint64_t done);
+  std::shared_ptr<UpdateDownload> updateBar_;
+  std::weak_ptr<noticePanel> updateNotice_;
+  std::weak_ptr<UIMsg> updateErrorBox_;
+  std::weak_ptr<engine::Node> testerPanel_;
   bool establishListening_ = false;
 };
 

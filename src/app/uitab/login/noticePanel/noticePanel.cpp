@@ -5,6 +5,7 @@
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/login/LoginGlobals.h"
@@ -136,20 +137,7 @@ void noticeLeaveGame::onOk() {
   }
 }
 
-int& noticeUpdateSuccess::haveOverUpdateBug() {
-  static int v = 0;
-  return v;
-}
-
-bool& noticeUpdateSuccess::DoReloadOrvane() {
-  static bool v = false;
-  return v;
-}
-
-std::function<void()>& noticeUpdateSuccess::reloadClient() {
-  static std::function<void()> fn;
-  return fn;
-}
+int noticeUpdateSuccess::haveOverUpdateBug() { return config().HaveOverUpdateBug; }
 
 std::optional<std::string> noticeUpdateSuccess::text() const {
   if (given_) return *given_;
@@ -164,16 +152,10 @@ void noticeUpdateSuccess::setMsg(std::optional<std::string> shownText) {
 
 void noticeUpdateSuccess::onOk() {
   auto event = event_;
+  // An update's content takes force between frames, so nothing restarts:
+  // the login goes on where it was.
   shrinkAndRemove([event] {
-    if (haveOverUpdateBug() != 2) {
-      if (DeviceBridgeM) restartApp();
-      if (event) event();
-      return;
-    }
-    if (DoReloadOrvane()) return;
-    DoReloadOrvane() = true;
-    if (auto reload = reloadClient()) reload();
-    else logError("noticeUpdateSuccess: starting the client over is not part of this build");
+    if (event) event();
   });
 }
 

@@ -164,11 +164,8 @@ class noticeUpdateSuccess : public noticePanel {
   void setMsg(std::optional<std::string> shownText);
   void setCallbakc(std::function<void()> fn) { event_ = std::move(fn); }
 
-  // The start-up configuration's HaveOverUpdateBug (0 unless set).
-  static int& haveOverUpdateBug();
-  static bool& DoReloadOrvane();
-  // Starts the client over inside the process (the hot update's); none: logged.
-  static std::function<void()>& reloadClient();
+  // The build configuration's HaveOverUpdateBug; it only picks the text.
+  static int haveOverUpdateBug();
 
  private:
   std::optional<std::string> text() const override;

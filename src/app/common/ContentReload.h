@@ -1,0 +1,24 @@
+#pragma once
+// Puts the content of a newly installed update in force between frames: the
+// staged table set, the texts, the bitmap fonts, and the purge of unused
+// textures and sprite frames and of the held layout clones. Nothing changes
+// for readers during the frame that asks for it; the frame loop applies it at
+// the start of the next one.
+#include <memory>
+
+
+namespace orv::app::props {
+class TableSet;
+}
+
+namespace orv::app {
+
+// Stages a loaded, checked table set and the reload of everything else.
+void stageContentReload(std::unique_ptr<props::TableSet> tables);
+bool contentReloadStaged();
+
+// The frame poller: releases the table set retired by the last swap and, when
+// a reload is staged, applies it. True when a reload was applied.
+bool applyStagedContent();
+
+}  // namespace orv::app
