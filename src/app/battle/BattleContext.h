@@ -21,6 +21,7 @@
 #include "app/battle/pos/BScene.h"
 #include "app/battle/skill/BSkillTable.h"
 #include "app/battle/time/BTimeEvent.h"
+#include "app/battle/wave/BMonsterWaves.h"
 #include "app/props/formula/RandomSource.h"
 #include "app/props/mpgetprop.h"
 #include "base/Random.h"
@@ -124,6 +125,7 @@ struct BattleContext {
   BScene scene{*this};
   BPathFinder pathFinder{*this};
   BAdustPos adjustPos{*this};
+  BMonsterWaves waves{*this};
 
   // The skill rows of a model's skill index: the battle's own, else the lookups'.
   const props::SkillRow* skillTextRow(int modelId, int skillIdx) const;
