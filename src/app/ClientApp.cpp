@@ -1,6 +1,9 @@
 #include "app/ClientApp.h"
 
 #include "app/Audio.h"
+#include "app/BattleM.h"
+#include "app/battle/BDefine.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
 #include "app/uitab/login/UILoginController.h"
@@ -97,6 +100,26 @@ void wireModelHooks(Orvane& app) {
   };
 }
 
+// The session's battle band goes to the battle manager's engine; each
+// hook reads the manager when it is called, so it answers "no battle"
+// until the game models exist.
+void wireBattleHooks(Network::Hooks& h) {
+  h.battleExists = [] { return static_cast<bool>(BattleM); };
+  h.battleIsRealTimeDuel = [] { return BattleM && BattleM->pvpType == EPVP_Ladder; };
+  h.battleDealReq = [](int msgID, MsgData& record) {
+    if (BattleM) BattleM->session().dealReq(msgID, record);
+  };
+  h.battleRegisterCommand = [](int msgID, MsgHandler dispatcher) {
+    if (!BattleM) return;
+    // The open battle screen keeps a copy for playing logs back.
+    if (auto screen = BattleM->screen()) screen->mapHandlers4Replay[msgID] = dispatcher;
+    BattleM->session().RegisterCommand(msgID, 0, std::move(dispatcher));
+  };
+  h.exitBattleReqId = battle::MSGID_exit_battle_REQ;
+  h.playerInBattle = [] { return Player && Player->inBattle; };
+  h.playerId = [] { return Player ? Player->getID() : int64_t{0}; };
+}
+
 }  // namespace
 
 GameModels& ClientApp::ensureGameModels() {
@@ -150,6 +173,7 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   };
 
   wireKitHooks(NetworkM->hooks());
+  wireBattleHooks(NetworkM->hooks());
 
   // The HTTP client is no core service; it comes right after them.
   c->http_ = std::make_unique<Http>();
@@ -191,6 +215,12 @@ ClientApp::~ClientApp() {
     // Nothing the session delivers from here on may reach what goes below.
     NetworkM->hooks().onConnectionEvent = nullptr;
     NetworkM->hooks().reEnterGS = nullptr;
+    NetworkM->hooks().battleExists = nullptr;
+    NetworkM->hooks().battleIsRealTimeDuel = nullptr;
+    NetworkM->hooks().battleDealReq = nullptr;
+    NetworkM->hooks().battleRegisterCommand = nullptr;
+    NetworkM->hooks().playerInBattle = nullptr;
+    NetworkM->hooks().playerId = nullptr;
   }
   models_.reset();
   reconnect_.reset();
