@@ -152,6 +152,7 @@ void BattleManager::loadFinishCB(const BattleScreenArg& arg) {
   setup.side2 = arg.enemyData;
   setup.params = params;
   setup.seeds = seeds_ ? seeds_() : BattleSeeds{};
+  setup.skills = skills_;
   if (const props::InstanceRow* row = props::instanceprop().getProp(params.insID.ID, params.insID.SID))
     setup.entry.instance = instance::toRecord(*row);
   setup.entry.guide.HaveGuide = BattleGuide_HaveGuide;

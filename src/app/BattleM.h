@@ -100,6 +100,9 @@ class BattleManager : public MsgOwner {
   // Where a battle's two seeds come from (the client's shared sequence
   // unless replaced); each battle then draws from its own sequences only.
   void setSeedSource(std::function<battle::BattleSeeds()> source) { seeds_ = std::move(source); }
+  // Skill rows the next battles fight with in place of the shipped tables
+  // (tests and tools); none goes back to the shipped ones.
+  void setSkillTables(std::shared_ptr<const battle::BattleSkillTables> tables) { skills_ = std::move(tables); }
 
   // ---- replays (the download and the replay start come with the log store) ----
   struct ReplayRequest {
@@ -121,6 +124,7 @@ class BattleManager : public MsgOwner {
   std::unique_ptr<battle::BSBattle> session_;
   std::unique_ptr<battle::MonotonicStepSource> steps_;
   std::function<battle::BattleSeeds()> seeds_;
+  std::shared_ptr<const battle::BattleSkillTables> skills_;
   PercentRelay dealPerFunc_;
   bool unlimitMonster_ = false;
   engine::TimerId frameTimer_ = 0;

@@ -6,6 +6,7 @@
 
 #include "app/network/LuaDefine.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/battlePrepare/basePvpLoading.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -128,6 +129,30 @@ TEST_F(BattleModes, TheLadderReportsAtMostEveryHalfSecondAndTheFullReportTwoSeco
   const auto frames = framesOf(MsgID::msgid_P_PVPB_PERC_REQ);
   EXPECT_EQ(nlohmann::json::parse(frames.back().body)["PlayerID"], Player->getID());
   BattleM->pvpType = 0;
+}
+
+TEST_F(BattleModes, TheLoadingLayerShowsTheRelayAndTheServersPercentages) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  SideBattleData me = mySide({1});
+  SideBattleData them = enemySide({1}, 2002);
+  auto layer = std::make_unique<BasePvpLoading>(me, them);
+  BattleM->battle(me, them, paramsOf(EPVP_Arean));
+  for (int i = 0; i < 10; ++i) pump();
+  EXPECT_EQ(layer->enemyPercent(), 100);  // the opponent is shown as loaded
+  load();
+  EXPECT_EQ(layer->myPercent(), 100);
+  // The duel server's messages: a percentage out of range is clamped, a
+  // foreign player id changes nothing.
+  peer.sendFrame(MsgID::msgid_P_PVPB_PERC_NTF, 1,
+                 R"({"ErrCode":0,"PlayerID1":2002,"PerCent1":250,"PlayerID2":777,"PerCent2":5})");
+  for (int i = 0; i < 10; ++i) pump();
+  EXPECT_EQ(layer->enemyPercent(), 100);
+  peer.sendFrame(MsgID::msgid_P_PVPB_PERC_NTF, 2, R"({"ErrCode":0,"PlayerID1":2002,"PerCent1":40})");
+  for (int i = 0; i < 10; ++i) pump();
+  EXPECT_EQ(layer->enemyPercent(), 40);
+  // Gone, it is reached by neither.
+  layer.reset();
+  BattleM->getPercCB(50);
 }
 
 TEST_F(BattleModes, TheFirstTutorialBattleIsHeroOneAloneAgainstTheFirstInstance) {
