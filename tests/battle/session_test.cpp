@@ -124,8 +124,8 @@ TEST_F(SessionFixture, MoveRequestsAreCheckedBeforeTheyOrderAUnit) {
                               "BNet dealReq:501: field Pos.x: expected a number, found a text",
                               "BNet dealReq:501: the request body is not a record"}));
   MsgData any = MsgData::object();
-  battle.dealReq(MSGID_forcea_REQ, any);
-  EXPECT_TRUE(log.contains("BNet dealReq:509 not handle"));
+  battle.dealReq(MSGID_move_ACK, any);  // an answer is no request
+  EXPECT_TRUE(log.contains("BNet dealReq:502 not handle"));
 }
 
 TEST_F(SessionFixture, LeavingEndsTheBattleForTheSideThatLeft) {

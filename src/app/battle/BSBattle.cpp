@@ -15,101 +15,7 @@ constexpr std::size_t kTimerRoom = 512;
 constexpr std::size_t kUnitRoom = 4 * MaxSideUnits;
 constexpr std::size_t kSkillRoom = 5 * kUnitRoom;
 
-// The pieces of a request body the dispatcher reads, checked.
-struct RequestBody {
-  int64_t PID = 0;
-  int ID = 0;
-  BPos Pos;
-  double SpeedRate = 0;
-};
-
-bool readRequest(int msgId, const MsgData& body, bool wantId, bool wantPos, bool wantRate, RequestBody& out) {
-  FieldReader r("BNet dealReq:" + std::to_string(msgId));
-  if (!body.is_object()) {
-    r.fail("the request body is not a record");
-  } else {
-    r.intMember(body, "PID", true, INT64_MIN, INT64_MAX, out.PID);
-    if (wantId) r.intMember(body, "ID", true, INT32_MIN, INT32_MAX, out.ID);
-    if (wantPos) {
-      if (const MsgData* pos = r.member(body, "Pos", true)) {
-        FieldReader::Scope s(r, "Pos");
-        if (pos->is_object()) {
-          r.numberMember(*pos, "x", true, out.Pos.x);
-          r.numberMember(*pos, "y", true, out.Pos.y);
-        } else {
-          r.object(*pos, {});
-        }
-      }
-    }
-    if (wantRate) r.numberMember(body, "SpeedRate", true, out.SpeedRate);
-  }
-  if (r.failed()) {
-    logError("%s", r.fault().c_str());
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-// ---- Requests --------------------------------------------------------------
-
-void BNet::dealReq(int msgId, MsgData& body) {
-  switch (msgId) {
-    case MSGID_move_REQ: return moveReq(body);
-    case MSGID_exit_battle_REQ: return exitBattle(body);
-    case MSGID_speedup_REQ: return speedUpReq(body);
-    default: logInfo("BNet dealReq:%d not handle", msgId);
-  }
-}
-
-void BNet::moveReq(MsgData& body) {
-  // Any move request ends bullet time, whatever becomes of it.
-  session_.doBulletTime(true);
-  RequestBody req;
-  if (!readRequest(MSGID_move_REQ, body, true, true, false, req)) return;
-  BHero* unit = session_.getHero(req.PID, req.ID);
-  BNotifier& notify = session_.context().notifier;
-  if (!unit) {
-    logInfo("player:%lld hero:%d not exit", static_cast<long long>(req.PID), req.ID);
-    return;
-  }
-  if (unit->isDead()) {
-    logInfo("player:%lld hero:%d is dead", static_cast<long long>(req.PID), req.ID);
-    return;
-  }
-  if (const auto [refused, code] = unit->cannotCrl(); refused)
-    return notify.moveAck(code, req.PID, req.ID, req.Pos, std::nullopt);
-  if (!session_.context().scene.getGridByPos(req.Pos)) return notify.moveAck(1, req.PID, req.ID, req.Pos, std::nullopt);
-  if (!unit->buff().canMove()) return notify.moveAck(2, req.PID, req.ID, req.Pos, std::nullopt);
-  FsmParams p;
-  p.Pos = req.Pos;
-  unit->dealEvent(EVENT_move, &p);
-  unit->setTargetPos(req.Pos);
-  unit->stopRun(false);
-  notify.moveAck(0, req.PID, req.ID, req.Pos, 0);
-}
-
-void BNet::exitBattle(MsgData& body) {
-  RequestBody req;
-  if (!readRequest(MSGID_exit_battle_REQ, body, false, false, false, req)) return;
-  if (req.PID == session_.context().playerID1) session_.exitBattle(BLOSE_ESCAPE, 0, BWIN_ESCAPE, 0);
-  else session_.exitBattle(BWIN_ESCAPE, 0, BLOSE_ESCAPE, 0);
-}
-
-void BNet::speedUpReq(MsgData& body) {
-  const BattleContext& b = session_.context();
-  if (b.halfPvpType() && b.pvpType != EPVP_DevilInvade && b.pvpType != EPVP_UnionIns && b.pvpType != EPVP_MineRob)
-    return;
-  RequestBody req;
-  if (!readRequest(MSGID_speedup_REQ, body, false, false, true, req)) return;
-  // A rate of 0 or less would stop or run battle time backwards.
-  if (!(req.SpeedRate > 0)) {
-    logError("BNet dealReq:%d refused a speed-up rate of %g", MSGID_speedup_REQ, req.SpeedRate);
-    return;
-  }
-  session_.context().notifier.speedUpAck(req.PID, session_.speedUp(req.SpeedRate));
-}
 
 // ---- The session -------------------------------------------------------------
 
@@ -303,9 +209,14 @@ void BSBattle::chainFrame() {
 }
 
 void BSBattle::dealReq(int msgId, MsgData& body) {
+  if (const std::optional<BRequest> req = takeBRequest(msgId, body)) dealReq(*req);
+}
+
+void BSBattle::dealReq(const BRequest& req) {
+  // The record keeps the request as read, so a replay reads the same.
   if (inputObserver_)
-    inputObserver_(BattleInput{frameIndex_, inFrame_ ? battle_.notifier.delivered() : 0u, msgId, body});
-  net_.dealReq(msgId, body);
+    inputObserver_(BattleInput{frameIndex_, inFrame_ ? battle_.notifier.delivered() : 0u, msgIdOf(req), toMsgData(req)});
+  net_.deal(req);
 }
 
 void BSBattle::exitBattle(int ret1, int star1, int ret2, int star2) {

@@ -22,6 +22,7 @@
 #include "app/battle/StepSource.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/log/BattleLog.h"
+#include "app/battle/net/BNet.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/skill/BattleSkillTables.h"
 
@@ -54,23 +55,6 @@ struct BattleExit {
   int star = 0;
 };
 
-class BSBattle;
-
-// The request dispatcher: checks a battle-band request and turns it into an
-// order or a session operation, answering where the request has an answer.
-class BNet {
- public:
-  explicit BNet(BSBattle& session) : session_(session) {}
-  void dealReq(int msgId, MsgData& body);
-
- private:
-  void moveReq(MsgData& body);
-  void exitBattle(MsgData& body);
-  void speedUpReq(MsgData& body);
-
-  BSBattle& session_;
-};
-
 class BSBattle {
  public:
   explicit BSBattle(BattleHooks hooks = {});
@@ -81,8 +65,12 @@ class BSBattle {
   const BattleContext& context() const { return battle_; }
 
   // ---- Battle-band entry ----
-  // A request from the battle screen (or a recorded input).
+  // A request from the battle screen (or a recorded input): read strictly,
+  // then dealt; a body that does not read is logged and has no effect.
   void dealReq(int msgId, MsgData& body);
+  // A request already read.
+  void dealReq(const BRequest& req);
+  BNet& net() { return net_; }
   void RegisterCommand(int msgId, int listenerId, BattleMsgHandler handler) {
     commands_.RegisterCommand(msgId, listenerId, std::move(handler));
   }
