@@ -16,6 +16,7 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/network/BattleNetAdapter.h"
 #include "app/network/HttpM.h"
 #include "app/network/Reconnect.h"
 #include "app/common/MyUpdate.h"
@@ -100,21 +101,12 @@ void wireModelHooks(Orvane& app) {
   };
 }
 
-// The session's battle band goes to the battle manager's engine; each
-// hook reads the manager when it is called, so it answers "no battle"
-// until the game models exist.
+// The session's battle questions; each hook reads the battle manager when
+// it is called, so it answers "no battle" until the game models exist. The
+// band's requests and wrappers go through the battle-net adapter.
 void wireBattleHooks(Network::Hooks& h) {
   h.battleExists = [] { return static_cast<bool>(BattleM); };
   h.battleIsRealTimeDuel = [] { return BattleM && BattleM->pvpType == EPVP_Ladder; };
-  h.battleDealReq = [](int msgID, MsgData& record) {
-    if (BattleM) BattleM->session().dealReq(msgID, record);
-  };
-  h.battleRegisterCommand = [](int msgID, MsgHandler dispatcher) {
-    if (!BattleM) return;
-    // The open battle screen keeps a copy for playing logs back.
-    if (auto screen = BattleM->screen()) screen->mapHandlers4Replay[msgID] = dispatcher;
-    BattleM->session().RegisterCommand(msgID, 0, std::move(dispatcher));
-  };
   h.exitBattleReqId = battle::MSGID_exit_battle_REQ;
   h.playerInBattle = [] { return Player && Player->inBattle; };
   h.playerId = [] { return Player ? Player->getID() : int64_t{0}; };
@@ -174,6 +166,14 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
 
   wireKitHooks(NetworkM->hooks());
   wireBattleHooks(NetworkM->hooks());
+  c->battleNet_ = std::make_unique<BattleNetAdapter>(
+      []() -> battle::BSBattle* { return BattleM ? &BattleM->session() : nullptr; },
+      [](int msgId, const battle::BattleMsgHandler& handler) {
+        // The open battle screen keeps a copy for playing logs back.
+        if (!BattleM) return;
+        if (auto screen = BattleM->screen()) screen->mapHandlers4Replay[msgId] = handler;
+      });
+  c->battleNet_->attach(NetworkM->hooks());
 
   // The HTTP client is no core service; it comes right after them.
   c->http_ = std::make_unique<Http>();
@@ -223,6 +223,7 @@ ClientApp::~ClientApp() {
     NetworkM->hooks().playerId = nullptr;
   }
   models_.reset();
+  battleNet_.reset();
   reconnect_.reset();
   if (http_) HttpM.uninstall(http_.get());
   http_.reset();

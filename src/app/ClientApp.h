@@ -18,6 +18,7 @@ class PhoneBridge;
 
 namespace orv::app {
 
+class BattleNetAdapter;
 class CoreServices;
 class DeviceBridge;
 class GameModels;
@@ -53,6 +54,7 @@ class ClientApp {
   std::unique_ptr<CoreServices> services_;
   std::unique_ptr<Http> http_;
   std::unique_ptr<Reconnect> reconnect_;
+  std::unique_ptr<BattleNetAdapter> battleNet_;
   std::unique_ptr<GameModels> models_;
   std::unique_ptr<Orvane> app_;
   std::vector<engine::PollerId> pollers_;
