@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/BattleLogReplay.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
@@ -12,6 +13,7 @@
 #include "app/models/ModeExtraUnits.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/network/BattleLogStore.h"
 #include "app/network/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/props/instanceprop.h"
@@ -46,6 +48,11 @@ BattleManager::BattleManager() {
   hooks.unscheduleFrame = [this] { unscheduleFrame(); };
   session_ = std::make_unique<BSBattle>(std::move(hooks));
   steps_ = std::make_unique<MonotonicStepSource>(clock());
+  // A replay that downloaded and read well opens as a battle of its mode.
+  replay_ = std::make_unique<BattleLogReplay>([this](BLogReplayStart start) {
+    setReplayEntries(std::move(start.entries));
+    battle(std::move(start.myData), std::move(start.enemyData), std::move(start.params));
+  });
   seeds_ = [] {
     BattleSeeds s;
     s.combat = rng().raw();
@@ -55,6 +62,7 @@ BattleManager::BattleManager() {
 }
 
 BattleManager::~BattleManager() {
+  replay_.reset();
   unscheduleFrame();
   unregisterMsg();
 }
@@ -272,14 +280,14 @@ void BattleManager::unregisterMsg() {
 // ---- replays ------------------------------------------------------------------------
 
 std::string BattleManager::replayPath(int64_t challengerId, int64_t logIdx, int kind) {
-  return "/blog/" + std::to_string(logIdx % 100) + "/" + std::to_string(challengerId) + "_" + std::to_string(kind) +
-         "_" + std::to_string(logIdx) + "_blog";
+  return blogDownloadPath(challengerId, kind, logIdx).value_or(std::string());
 }
 
 void BattleManager::playLog(int64_t challengerId, int64_t logIdx, int kind) {
   ReplayRequest request{challengerId, logIdx, kind, replayPath(challengerId, logIdx, kind)};
   logInfo("BattleM.playLog: replay %s asked for", request.path.c_str());
   replays_.push_back(std::move(request));
+  replay_->playLog(challengerId, logIdx, kind);
 }
 
 }  // namespace orv::app

@@ -23,6 +23,7 @@
 
 namespace orv::app {
 
+class BattleLogReplay;
 class UIBattleController;
 
 // What the overlay hands back when the battle screen exists.
@@ -111,7 +112,10 @@ class BattleManager : public MsgOwner {
     int pvpType = 0;
     std::string path;  // where the stored log lies under the user centre
   };
+  // Downloads the stored log and plays it back (prompt 418 when the
+  // transfer fails, 53 when the log does not read; nothing is played then).
   void playLog(int64_t challengerId, int64_t logIdx, int pvpType);
+  BattleLogReplay& logReplay() { return *replay_; }
   const std::vector<ReplayRequest>& replayRequests() const { return replays_; }
   static std::string replayPath(int64_t challengerId, int64_t logIdx, int pvpType);
 
@@ -132,6 +136,7 @@ class BattleManager : public MsgOwner {
   std::weak_ptr<UIBattleController> screen_;
   std::vector<ReplayRequest> replays_;
   std::vector<battle::BLogEntry> replayEntries_;
+  std::unique_ptr<BattleLogReplay> replay_;
   LifeToken token_;
 };
 
