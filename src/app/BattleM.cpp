@@ -14,6 +14,7 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/network/BattleLogStore.h"
+#include "app/network/HttpM.h"
 #include "app/network/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/props/instanceprop.h"
@@ -287,6 +288,11 @@ void BattleManager::playLog(int64_t challengerId, int64_t logIdx, int kind) {
   ReplayRequest request{challengerId, logIdx, kind, replayPath(challengerId, logIdx, kind)};
   logInfo("BattleM.playLog: replay %s asked for", request.path.c_str());
   replays_.push_back(std::move(request));
+  // Without the HTTP owner (screens tested on their own) nothing can come.
+  if (!HttpM) {
+    logError("BattleM.playLog: no HTTP client, the replay is not downloaded");
+    return;
+  }
   replay_->playLog(challengerId, logIdx, kind);
 }
 

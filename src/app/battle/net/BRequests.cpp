@@ -223,10 +223,14 @@ std::optional<BRequest> readTyped(int msgId, BodyReader& r) {
 
 MsgData posJson(const BPos& p) { return MsgData{{"x", p.x}, {"y", p.y}}; }
 
+}  // namespace
+
+// Outside the unnamed namespace: clang reports a template variable there
+// as unused when only a discarded branch names it.
+namespace brequests_detail {
 template <class>
 inline constexpr bool kAlwaysFalse = false;
-
-}  // namespace
+}  // namespace brequests_detail
 
 int msgIdOf(const BRequest& req) {
   return std::visit(
@@ -245,7 +249,7 @@ int msgIdOf(const BRequest& req) {
         else if constexpr (std::is_same_v<T, UnselectHeroReq>) return MSGID_unselect_hero_req;
         else if constexpr (std::is_same_v<T, SpeedUpReq>) return MSGID_speedup_REQ;
         else if constexpr (std::is_same_v<T, AutoReq>) return MSGID_auto_REQ;
-        else static_assert(kAlwaysFalse<T>);
+        else static_assert(brequests_detail::kAlwaysFalse<T>);
       },
       req);
 }
