@@ -174,6 +174,9 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
         if (auto screen = BattleM->screen()) screen->mapHandlers4Replay[msgId] = handler;
       });
   c->battleNet_->attach(NetworkM->hooks());
+  UIBattleController::ladderEnvelopeSink() = [adapter = c->battleNet_.get()](const MsgData& envelope) {
+    adapter->dealLadderEnvelope(envelope);
+  };
 
   // The HTTP client is no core service; it comes right after them.
   c->http_ = std::make_unique<Http>();
@@ -223,6 +226,7 @@ ClientApp::~ClientApp() {
     NetworkM->hooks().playerId = nullptr;
   }
   models_.reset();
+  UIBattleController::ladderEnvelopeSink() = nullptr;
   battleNet_.reset();
   reconnect_.reset();
   if (http_) HttpM.uninstall(http_.get());

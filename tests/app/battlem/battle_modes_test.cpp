@@ -155,6 +155,31 @@ TEST_F(BattleModes, TheLoadingLayerShowsTheRelayAndTheServersPercentages) {
   BattleM->getPercCB(50);
 }
 
+TEST_F(BattleModes, TheLadderScreenPlaysOnlyTheDuelServersWellTypedNotifications) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  BattleM->battle(mySide({1}), enemySide({1}, 2002), paramsOf(EPVP_Ladder));
+  for (int i = 0; i < 100 && !(screen() && screen()->uiC()); ++i) pump();
+  ASSERT_TRUE(screen() && screen()->uiC());
+  EXPECT_FALSE(BattleM->session().running());  // the server runs the battle
+  const char* envelopes[] = {
+      R"({"ErrCode":0,"MsgID":628,"Msg":{"PID":2002,"ID":1,"HP":50}})",
+      R"({"ErrCode":3,"MsgID":628,"Msg":{"PID":2002,"ID":1,"HP":40}})",        // an error
+      R"({"ErrCode":0,"MsgID":1101,"Msg":{"PID":2002}})",                      // not of the band
+      R"({"ErrCode":0,"MsgID":628,"Msg":{"PID":"2002","ID":1,"HP":30}})",      // mistyped
+      R"({"ErrCode":0,"MsgID":512,"Msg":{"PID":10001,"Ret":1,"Star":3,"Params":{}}})",
+  };
+  uint32_t serial = 0;
+  for (const char* e : envelopes) peer.sendFrame(msgid_P_PVPB_DATA_NTF, ++serial, e);
+  for (int i = 0; i < 40 && !screen()->result(); ++i) pump();
+  std::vector<int> seen;
+  for (const auto& s : screen()->seen()) seen.push_back(s.msgId);
+  EXPECT_EQ(seen, (std::vector<int>{MSGID_change_hp_NTF, MSGID_exit_battle_NTF}));
+  EXPECT_EQ(screen()->seen()[0].body["HP"], 50);
+  ASSERT_TRUE(screen()->result());
+  EXPECT_EQ(screen()->result()->second, 3);
+  BattleM->pvpType = 0;
+}
+
 TEST_F(BattleModes, TheFirstTutorialBattleIsHeroOneAloneAgainstTheFirstInstance) {
   ASSERT_NO_FATAL_FAILURE(connect());
   BattleM->battleForFirstBGuide();

@@ -9,6 +9,7 @@
 #include "app/models/Player.h"
 #include "app/network/BattleLogStore.h"
 #include "app/network/LuaDefine.h"
+#include "app/network/MsgID.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -57,6 +58,18 @@ void UIBattleController::registerHandlers() {
         },
         uiC(), true);
   }
+  // In a real-time duel the server's engine speaks through the relay.
+  NetworkM->registerMsg(
+      msgid_P_PVPB_DATA_NTF,
+      [](int32_t, uint32_t, int32_t, MsgData& envelope) {
+        if (auto& sink = ladderEnvelopeSink()) sink(envelope);
+      },
+      uiC(), true);
+}
+
+std::function<void(const MsgData&)>& UIBattleController::ladderEnvelopeSink() {
+  static std::function<void(const MsgData&)> sink;
+  return sink;
 }
 
 void UIBattleController::onNotification(int msgId, MsgData& body) {

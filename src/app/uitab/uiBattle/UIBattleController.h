@@ -60,6 +60,11 @@ class UIBattleController : public UIController {
   std::optional<std::pair<int, int>> result() const { return result_; }
   // Called by a notification the screen handles, after it is kept.
   std::function<void(int msgId, const MsgData& body)> onNotice;
+  // Where the duel server's notification envelopes go (the client's
+  // battle-net adapter, which lets only well-typed battle notifications
+  // through); set while the client runs, empty otherwise.
+  static std::function<void(const MsgData& envelope)>& ladderEnvelopeSink();
+
   // The result acknowledgement gave the log's index: a logged battle that
   // was no replay uploads its log under it.
   bool uploadBLog(int64_t logIdx);
