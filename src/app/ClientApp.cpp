@@ -3,6 +3,9 @@
 #include "app/common/ContentReload.h"
 
 #include "app/Audio.h"
+#include "app/BattleM.h"
+#include "app/battle/BDefine.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
 #include "app/uitab/login/UILoginController.h"
@@ -15,6 +18,7 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/network/BattleNetAdapter.h"
 #include "app/network/HttpM.h"
 #include "app/network/Reconnect.h"
 #include "app/common/MyUpdate.h"
@@ -99,6 +103,17 @@ void wireModelHooks(Orvane& app) {
   };
 }
 
+// The session's battle questions; each hook reads the battle manager when
+// it is called, so it answers "no battle" until the game models exist. The
+// band's requests and wrappers go through the battle-net adapter.
+void wireBattleHooks(Network::Hooks& h) {
+  h.battleExists = [] { return static_cast<bool>(BattleM); };
+  h.battleIsRealTimeDuel = [] { return BattleM && BattleM->pvpType == EPVP_Ladder; };
+  h.exitBattleReqId = battle::MSGID_exit_battle_REQ;
+  h.playerInBattle = [] { return Player && Player->inBattle; };
+  h.playerId = [] { return Player ? Player->getID() : int64_t{0}; };
+}
+
 }  // namespace
 
 GameModels& ClientApp::ensureGameModels() {
@@ -155,6 +170,18 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   };
 
   wireKitHooks(NetworkM->hooks());
+  wireBattleHooks(NetworkM->hooks());
+  c->battleNet_ = std::make_unique<BattleNetAdapter>(
+      []() -> battle::BSBattle* { return BattleM ? &BattleM->session() : nullptr; },
+      [](int msgId, const battle::BattleMsgHandler& handler) {
+        // The open battle screen keeps a copy for playing logs back.
+        if (!BattleM) return;
+        if (auto screen = BattleM->screen()) screen->mapHandlers4Replay[msgId] = handler;
+      });
+  c->battleNet_->attach(NetworkM->hooks());
+  UIBattleController::ladderEnvelopeSink() = [adapter = c->battleNet_.get()](const MsgData& envelope) {
+    adapter->dealLadderEnvelope(envelope);
+  };
 
   // The HTTP client is no core service; it comes right after them.
   c->http_ = std::make_unique<Http>();
@@ -198,8 +225,16 @@ ClientApp::~ClientApp() {
     // Nothing the session delivers from here on may reach what goes below.
     NetworkM->hooks().onConnectionEvent = nullptr;
     NetworkM->hooks().reEnterGS = nullptr;
+    NetworkM->hooks().battleExists = nullptr;
+    NetworkM->hooks().battleIsRealTimeDuel = nullptr;
+    NetworkM->hooks().battleDealReq = nullptr;
+    NetworkM->hooks().battleRegisterCommand = nullptr;
+    NetworkM->hooks().playerInBattle = nullptr;
+    NetworkM->hooks().playerId = nullptr;
   }
   models_.reset();
+  UIBattleController::ladderEnvelopeSink() = nullptr;
+  battleNet_.reset();
   reconnect_.reset();
   if (update_) UpdateM.uninstall(update_.get());
   update_.reset();

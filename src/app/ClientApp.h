@@ -18,6 +18,7 @@ class PhoneBridge;
 
 namespace orv::app {
 
+class BattleNetAdapter;
 class CoreServices;
 class DeviceBridge;
 class GameModels;
@@ -55,6 +56,7 @@ class ClientApp {
   std::unique_ptr<Http> http_;
   std::unique_ptr<MyUpdate> update_;
   std::unique_ptr<Reconnect> reconnect_;
+  std::unique_ptr<BattleNetAdapter> battleNet_;
   std::unique_ptr<GameModels> models_;
   std::unique_ptr<Orvane> app_;
   std::vector<engine::PollerId> pollers_;

@@ -57,6 +57,7 @@ BSBattle::BSBattle(BattleHooks hooks) {
 
 void BSBattle::clr() {
   battle_.evidence = BKEYDAF{};
+  battle_.waves.clr();
   battleToken_.reset();
   ended_ = false;
   battle_.attackPrompts = PromptList{};
@@ -106,6 +107,13 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   player2_->init(setup_.side2, player1_.get());
   battle_.scene.enterScene(player1_.get(), player2_.get());
   initFieldObjects(battle_, player1_.get(), player2_.get());
+  // Waves come in the campaign's mode and in the endless one, to the side
+  // of the monsters.
+  if (battle_.pvpType == EPVP_PVEIns || battle_.entry.unlimitMonsterFlag) {
+    BPlayer* monsters = battle_.playerID2 == 0 ? player2_.get() : battle_.playerID1 == 0 ? player1_.get() : nullptr;
+    if (monsters)
+      battle_.waves.regMonsterBirth(*monsters, battle_.entry.instance, setup_.params.PTime, setup_.params.enemyHPMP);
+  }
   start_ = true;
   // Timers added while the units were made belong to no frame yet.
   battle_.timers.clrEvent();
@@ -156,7 +164,7 @@ void BSBattle::logicRunByCli() {
   const BattleGuideValues& guide = battle_.guide();
   if (guide.HaveGuide && !guide.OverFlag && battle_.hooks.guide.onBattleTimeRun)
     battle_.hooks.guide.onBattleTimeRun(c.time);
-  // The timed monster waves are tested here once the waves arrive.
+  battle_.waves.onTimeCkBirth(c.time);
   chainFrame();
   ++frameIndex_;
   inFrame_ = false;

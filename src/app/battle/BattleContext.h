@@ -26,6 +26,7 @@
 #include "app/battle/pos/BScene.h"
 #include "app/battle/skill/BSkillTable.h"
 #include "app/battle/time/BTimeEvent.h"
+#include "app/battle/wave/BMonsterWaves.h"
 #include "app/props/formula/RandomSource.h"
 #include "app/props/mpgetprop.h"
 #include "base/Random.h"
@@ -134,6 +135,7 @@ struct BattleContext {
   BFieldTrap fieldTrap{*this};
   BHPField hpField{*this};
   BFieldTower fieldTower{*this};
+  BMonsterWaves waves{*this};
 
   // The skill rows of a model's skill index: the battle's own, else the lookups'.
   const props::SkillRow* skillTextRow(int modelId, int skillIdx) const;

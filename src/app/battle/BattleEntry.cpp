@@ -1,6 +1,7 @@
 #include "app/battle/BattleEntry.h"
 
 #include "app/battle/BDefine.h"
+#include "app/props/core/MonsterCfgRecord.h"
 
 namespace orv::app::battle {
 namespace {
@@ -16,7 +17,9 @@ bool optNumber(const MsgData& obj, std::string_view key, std::optional<double>& 
 }
 
 void readInstance(const MsgData& v, InstanceRecord& out, FieldReader& r) {
-  if (!r.object(v, {"MaxBattleTime", "MonsterCfg", "BirthNum", "MonsterNormalAGetMP", "MonsterPassiveAGetMP"})) return;
+  if (!r.object(v, {"MaxBattleTime", "MonsterCfg", "BirthNum", "MonsterNormalAGetMP", "MonsterPassiveAGetMP",
+                    "MonsterLvl", "MonsterColor", "MonsterStar"}))
+    return;
   optNumber(v, "MaxBattleTime", out.MaxBattleTime, r);
   if (out.MaxBattleTime && !(*out.MaxBattleTime > 0)) {
     FieldReader::Scope s(r, "MaxBattleTime");
@@ -24,11 +27,17 @@ void readInstance(const MsgData& v, InstanceRecord& out, FieldReader& r) {
   }
   if (const MsgData* cfg = r.member(v, "MonsterCfg", false)) {
     FieldReader::Scope s(r, "MonsterCfg");
-    if (r.object(*cfg, {"fmt", "timing"})) out.MonsterCfg = *cfg;
+    // The waves read it entry by entry: every entry is checked here.
+    props::MonsterCfgRecord waves;
+    if (const std::string err = props::readMonsterCfg(*cfg, waves); !err.empty()) r.fail(err);
+    else out.MonsterCfg = *cfg;
   }
   r.intMember(v, "BirthNum", false, 0, MaxSideUnits, out.BirthNum);
   optNumber(v, "MonsterNormalAGetMP", out.MonsterNormalAGetMP, r);
   optNumber(v, "MonsterPassiveAGetMP", out.MonsterPassiveAGetMP, r);
+  r.intMember(v, "MonsterLvl", false, 1, 999, out.MonsterLvl);
+  r.intMember(v, "MonsterColor", false, 0, 999, out.MonsterColor);
+  r.intMember(v, "MonsterStar", false, 0, 99, out.MonsterStar);
 }
 
 void readGuide(const MsgData& v, BattleGuideValues& out, FieldReader& r) {
@@ -83,6 +92,9 @@ MsgData toJson(const BattleEntry& e) {
   if (e.instance.BirthNum) ins["BirthNum"] = *e.instance.BirthNum;
   if (e.instance.MonsterNormalAGetMP) ins["MonsterNormalAGetMP"] = *e.instance.MonsterNormalAGetMP;
   if (e.instance.MonsterPassiveAGetMP) ins["MonsterPassiveAGetMP"] = *e.instance.MonsterPassiveAGetMP;
+  ins["MonsterLvl"] = e.instance.MonsterLvl;
+  ins["MonsterColor"] = e.instance.MonsterColor;
+  ins["MonsterStar"] = e.instance.MonsterStar;
   return {{"instance", ins},
                  {"guide",
                   {{"HaveGuide", e.guide.HaveGuide},

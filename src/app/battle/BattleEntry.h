@@ -18,6 +18,10 @@ struct InstanceRecord {
   std::optional<int> BirthNum;             // 2 when absent
   std::optional<double> MonsterNormalAGetMP;
   std::optional<double> MonsterPassiveAGetMP;
+  // Level, colour and star of every wave monster.
+  int MonsterLvl = 1;
+  int MonsterColor = 10;
+  int MonsterStar = 1;
 
   double maxBattleTime() const { return MaxBattleTime.value_or(300); }
   int birthNum() const { return BirthNum.value_or(2); }

@@ -158,18 +158,4 @@ void ClimbTowerModel::onClear() {
   mcryBlock_.reset();
 }
 
-bool BattleManager::wholePvpType() const { return pvpType == EPVP_Ladder; }
-
-std::string BattleManager::replayPath(int64_t challengerId, int64_t logIdx, int pvpType) {
-  return "/blog/" + std::to_string(logIdx % 100) + "/" + std::to_string(challengerId) + "_" +
-         std::to_string(pvpType) + "_" + std::to_string(logIdx) + "_blog";
-}
-
-void BattleManager::playLog(int64_t challengerId, int64_t logIdx, int kind) {
-  ReplayRequest request{challengerId, logIdx, kind, replayPath(challengerId, logIdx, kind)};
-  logInfo("BattleM.playLog: replay %s asked for; the replay download is not part of this build yet",
-          request.path.c_str());
-  replays_.push_back(std::move(request));
-}
-
 }  // namespace orv::app

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/BattleM.h"
 #include "app/models/SectionModel.h"
 #include "base/ServiceRef.h"
 
@@ -285,38 +286,6 @@ class SkyArenaModel : public SectionModel {
   std::optional<int64_t> leftChlgN_, joinTotal_, zoneID_;
 };
 
-// The battle manager as the core sees it before the battle modes exist: the
-// kind of the battle being prepared (0, the campaign), the stop of a
-// running battle's client loop, and the flag of an open campaign result
-// screen (set and cleared by the result screen).
-class BattleManager {
- public:
-  // A replay asked for, as playLog was given it.
-  struct ReplayRequest {
-    int64_t challengerId = 0;
-    int64_t logIdx = 0;
-    int pvpType = 0;
-    std::string path;  // where the stored log lies under the user centre
-  };
-  int pvpType = 0;
-  // Downloads and plays a stored replay. Until the battle modes bring the
-  // download and the replay, the request is logged and kept. Callers pass
-  // only ids their readers have checked.
-  void playLog(int64_t challengerId, int64_t logIdx, int pvpType);
-  const std::vector<ReplayRequest>& replayRequests() const { return replays_; }
-  // The store's path of a replay: /blog/<logIdx mod 100>/<challenger>_<kind>_<logIdx>_blog.
-  static std::string replayPath(int64_t challengerId, int64_t logIdx, int pvpType);
-  bool isFromSettlement = false;
-  // True for the real-time duels, whose engine runs on the server.
-  bool wholePvpType() const;
-  void unscheduleCliRun() { ++loopStops_; }
-  int loopStops() const { return loopStops_; }
-
- private:
-  int loopStops_ = 0;
-  std::vector<ReplayRequest> replays_;
-};
-
 // ---- the globals (model numbers of the creation order) ----
 inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
@@ -331,7 +300,7 @@ inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 inline ServiceRef<PlainModel> signM{"signM"};                  // 20
 inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
-inline ServiceRef<BattleManager> BattleM{"BattleM"};           // 22
+// 22, BattleM, is the battle manager of app/BattleM.h.
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25

@@ -27,6 +27,7 @@
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
 #include "app/props/heroprop.h"
+#include "app/props/instanceprop.h"
 #include "app/props/herorecommdequip.h"
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
@@ -129,6 +130,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MonsterColorAttrProp>(),
       entry<FieldProp>(),
       entry<FieldScenesProp>(),
+      entry<InstanceProp>(),
   };
   return kTables;
 }

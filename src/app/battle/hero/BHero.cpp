@@ -423,7 +423,7 @@ void BHero::enterDie(const FsmParams*) {
   // A death-triggered skill fires now or not at all.
   dealDelayEvent();
   if (data_.DieFailFlag) side_.session().exitBattle(BLOSE, 0, BWIN, 0);
-  // A monster-side death is reported to the waves once they are built.
+  if (side_.getPID() == 0) battle_.waves.onMonsterDie(*this);
 }
 
 void BHero::updateDie(const FsmParams*) {

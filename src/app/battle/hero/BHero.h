@@ -202,6 +202,7 @@ class BHero : public BSceneUnit, public BPooled {
   void onBeUnselect() { beSelectFlag_ = false; }
   bool beSelectFlag() const { return beSelectFlag_; }
   void setMoveToFmtIdx(int slot) { moveToFmtIdx_ = slot; }
+  std::optional<int> moveToFmtIdx() const { return moveToFmtIdx_; }
   void followTarget();
   int getTargetDir() const;
   int moveDir() const { return moveDir_; }

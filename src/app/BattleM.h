@@ -1,0 +1,145 @@
+#pragma once
+// The battle manager: the one entry to a battle for every mode. It owns the
+// battle session (made once, reset by every battle), prepares a mode's extra
+// units, the tutorial, the boss list and the endless monsters, opens the
+// battle screen behind the loading overlay, relays the loading progress,
+// enters the battle when loading ends and runs its frame on the director's
+// scheduler. It also answers the mode questions the screen asks.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MsgOwner.h"
+#include "app/NetworkM.h"
+#include "app/battle/BSBattle.h"
+#include "app/battle/StepSource.h"
+#include "app/battle/log/BLogReader.h"
+#include "base/LifeToken.h"
+#include "base/ServiceRef.h"
+#include "engine/core/Scheduler.h"
+
+namespace orv::app {
+
+class BattleLogReplay;
+class UIBattleController;
+
+// What the overlay hands back when the battle screen exists.
+struct BattleScreenArg {
+  battle::SideBattleData myselfData;
+  battle::SideBattleData enemyData;
+  battle::BattleParams params;
+};
+
+class BattleManager : public MsgOwner {
+ public:
+  static constexpr const char* kBattleLayout = "res/uitab/uiBattle/uiBattle.json";
+  static constexpr const char* kBattleScreenName = "uiBattle";
+  // The ladder's loading reports: at most one per half second of the
+  // process clock, and the full one 2 s after loading completes.
+  static constexpr double kLadderPercentGap = 0.5;
+  static constexpr double kLadderFullDelay = 2.0;
+
+  BattleManager();
+  ~BattleManager() override;
+  BattleManager(const BattleManager&) = delete;
+  BattleManager& operator=(const BattleManager&) = delete;
+
+  // CurBSBattle: the engine's session.
+  battle::BSBattle& session() { return *session_; }
+  const battle::BSBattle& session() const { return *session_; }
+
+  // ---- a battle ----
+  void battle(battle::SideBattleData myData, battle::SideBattleData enemyData, battle::BattleParams params);
+  void moduleChangeBData(battle::SideBattleData& myData, battle::SideBattleData& enemyData);
+  void loadFinishCB(const BattleScreenArg& arg);
+  void getPercCB(int percent);
+  using PercentRelay = std::function<void(int32_t sessionId, uint32_t serial, int msgId, MsgData& record)>;
+  void regPercFunc(PercentRelay fn) { dealPerFunc_ = std::move(fn); }
+  // The entries a replay plays (checked by the log reader); the screen gets
+  // them once loading passes 90 percent.
+  void setReplayEntries(std::vector<battle::BLogEntry> entries) { replayEntries_ = std::move(entries); }
+  void logicRunByCli();
+  void unscheduleCliRun();
+  // The first tutorial battle of a new player.
+  void battleForFirstBGuide();
+  // Asks the duel server to leave a ladder battle.
+  void pvpExitReq();
+
+  // ---- the mode questions ----
+  bool halfPvpType() const { return pvpType > 0 && pvpType != EPVP_Ladder; }
+  bool wholePvpType() const { return pvpType == EPVP_Ladder; }
+  bool isPvpType() const { return pvpType > 0; }
+  bool pveView() const { return pvpType == 0 || unlimitMonster_; }
+  bool replaying() const { return playLogFlag != battle::PlayLogFlag::Live; }
+  bool ckBattleHaveGuide(const battle::InsKey& insID) const;
+  void initBossID(const battle::InsKey& insID);
+  void ckUnlimitMonster() { unlimitMonster_ = pvpType == EPVP_DevilInvade; }
+  bool unlimitMonster() const { return unlimitMonster_; }
+
+  // ---- the owner interface of the message layer ----
+  void registerMsg(int msgID) override { tabMsgIDLst.push_back(msgID); }
+  void unregisterMsg();
+
+  // The open battle screen, or none.
+  std::shared_ptr<UIBattleController> screen() const;
+
+  // ---- state of the current or last battle ----
+  int pvpType = 0;
+  battle::BattleParams params;
+  int64_t MyPlayerID = 0, EnemyPlayerID = 0;
+  battle::PlayLogFlag playLogFlag = battle::PlayLogFlag::Live;
+  std::vector<int> bossIdxLst;
+  std::optional<double> lastSendTime;
+  std::vector<int> tabMsgIDLst;
+  battle::InsKey BattleInsID;
+  bool BattleGuide_HaveGuide = false;
+  bool isFromSettlement = false;
+
+  // Where a battle's two seeds come from (the client's shared sequence
+  // unless replaced); each battle then draws from its own sequences only.
+  void setSeedSource(std::function<battle::BattleSeeds()> source) { seeds_ = std::move(source); }
+  // Skill rows the next battles fight with in place of the shipped tables
+  // (tests and tools); none goes back to the shipped ones.
+  void setSkillTables(std::shared_ptr<const battle::BattleSkillTables> tables) { skills_ = std::move(tables); }
+
+  // ---- replays (the download and the replay start come with the log store) ----
+  struct ReplayRequest {
+    int64_t challengerId = 0;
+    int64_t logIdx = 0;
+    int pvpType = 0;
+    std::string path;  // where the stored log lies under the user centre
+  };
+  // Downloads the stored log and plays it back (prompt 418 when the
+  // transfer fails, 53 when the log does not read; nothing is played then).
+  void playLog(int64_t challengerId, int64_t logIdx, int pvpType);
+  BattleLogReplay& logReplay() { return *replay_; }
+  const std::vector<ReplayRequest>& replayRequests() const { return replays_; }
+  static std::string replayPath(int64_t challengerId, int64_t logIdx, int pvpType);
+
+ private:
+  void scheduleFrame(double interval);
+  void unscheduleFrame();
+  void sendLadderPercent(int percent);
+  void renumberEnemy(battle::SideBattleData& enemyData) const;
+
+  std::unique_ptr<battle::BSBattle> session_;
+  std::unique_ptr<battle::MonotonicStepSource> steps_;
+  std::function<battle::BattleSeeds()> seeds_;
+  std::shared_ptr<const battle::BattleSkillTables> skills_;
+  PercentRelay dealPerFunc_;
+  bool unlimitMonster_ = false;
+  engine::TimerId frameTimer_ = 0;
+  uint64_t frameTimerGeneration_ = 0;
+  std::weak_ptr<UIBattleController> screen_;
+  std::vector<ReplayRequest> replays_;
+  std::vector<battle::BLogEntry> replayEntries_;
+  std::unique_ptr<BattleLogReplay> replay_;
+  LifeToken token_;
+};
+
+inline ServiceRef<BattleManager> BattleM{"BattleM"};  // 22
+
+}  // namespace orv::app

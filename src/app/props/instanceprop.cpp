@@ -1,0 +1,60 @@
+#include "app/props/instanceprop.h"
+
+#include <climits>
+
+#include "app/props/core/ShippedTable.h"
+#include "app/props/core/TableLoader.h"
+
+namespace orv::app::props {
+
+LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::string& file) {
+  using R = InstanceRow;
+  Schema<R> s("instanceprop", {"ID", "SID"});
+  s.keyRange("ID", 0, INT_MAX, "an instance id");
+  s.keyRange("SID", 0, INT_MAX, "an instance sub-id");
+  s.col("ID", &R::ID)
+      .col("SID", &R::SID)
+      .col("MaxBattleTime", &R::MaxBattleTime)
+      .col("MonsterCfg", &R::MonsterCfg, ColumnType::plain(ColumnKind::Record))
+      .col("BirthNum", &R::BirthNum)
+      .col("MonsterLvl", &R::MonsterLvl)
+      .col("MonsterColor", &R::MonsterColor)
+      .col("MonsterStar", &R::MonsterStar)
+      .col("NpcID", &R::NpcID)
+      .col("MonsterNormalAGetMP", &R::MonsterNormalAGetMP)
+      .col("MonsterPassiveAGetMP", &R::MonsterPassiveAGetMP);
+  auto result = loadTable<InstanceProp>(s, text, file);
+  if (!result.ok()) return result;
+
+  // The optional columns hold one value or none, and every value is one the
+  // battle can use as it stands.
+  std::vector<LoadError> faults;
+  int rowNo = 0;
+  for (const R& row : result.table->rows()) {
+    ++rowNo;
+    const std::string key = "ID " + std::to_string(row.ID) + ", SID " + std::to_string(row.SID);
+    auto bad = [&](const char* column, const char* what) { faults.push_back(LoadError{file, rowNo, key, column, what}); };
+    if (row.MaxBattleTime.size() > 1 || (!row.MaxBattleTime.empty() && !(row.MaxBattleTime[0] > 0)))
+      bad("MaxBattleTime", "expected one time above 0, or none");
+    if (row.BirthNum.size() > 1 || (!row.BirthNum.empty() && (row.BirthNum[0] < 1 || row.BirthNum[0] > 99)))
+      bad("BirthNum", "expected one count of 1 to 99, or none");
+    if (row.MonsterLvl < 1 || row.MonsterLvl > 999) bad("MonsterLvl", "expected a level of 1 to 999");
+    if (row.MonsterColor < 0 || row.MonsterColor > 999) bad("MonsterColor", "expected a colour of 0 to 999");
+    if (row.MonsterStar < 0 || row.MonsterStar > 99) bad("MonsterStar", "expected a star of 0 to 99");
+    if (row.NpcID != 0 && (row.NpcID < 10001 || row.NpcID > 99999)) bad("NpcID", "expected 0 or a monster id");
+    for (auto [column, values] : {std::pair<const char*, const std::vector<double>*>{"MonsterNormalAGetMP", &row.MonsterNormalAGetMP},
+                                  {"MonsterPassiveAGetMP", &row.MonsterPassiveAGetMP}})
+      if (values->size() > 1 || (!values->empty() && ((*values)[0] < 0 || (*values)[0] > 1000)))
+        bad(column, "expected one energy of 0 to 1000, or none");
+  }
+  if (!faults.empty()) return LoadResult<InstanceProp>::failure(std::move(faults));
+  return result;
+}
+
+const InstanceProp& instanceprop() { return shippedTable<InstanceProp>(); }
+
+MonsterLvlColorStar getMonsterLvlColorStar(const InstanceRow& row) {
+  return MonsterLvlColorStar{row.MonsterLvl, row.MonsterColor, row.MonsterStar};
+}
+
+}  // namespace orv::app::props

@@ -1,0 +1,50 @@
+#pragma once
+// The campaign's instance table as far as the battle reads it: the time
+// limit, the monsters of the line-up and the waves, how many of a trigger's
+// entries are born at once, the level, colour and star of the instance's
+// monsters, its guest unit and the monster side's energy gains. The chapter
+// screens add their own columns when they come.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/props/core/KeyedTable.h"
+#include "app/props/core/LoadError.h"
+#include "app/props/core/MonsterCfgRecord.h"
+
+namespace orv::app::props {
+
+struct InstanceRow {
+  int ID = 0;
+  int SID = 0;
+  // One value or none (absent columns take their defaults where they are read).
+  std::vector<double> MaxBattleTime;  // seconds; 300 when absent
+  std::optional<MonsterCfgRecord> MonsterCfg;
+  std::vector<int> BirthNum;  // 2 when absent
+  int MonsterLvl = 1;
+  int MonsterColor = 10;
+  int MonsterStar = 1;
+  int NpcID = 0;  // the guest unit's monster id; 0 for none
+  std::vector<double> MonsterNormalAGetMP;
+  std::vector<double> MonsterPassiveAGetMP;
+};
+
+struct MonsterLvlColorStar {
+  int lvl = 1;
+  int color = 10;
+  int star = 1;
+};
+
+class InstanceProp : public KeyedTable<InstanceRow, 2> {
+ public:
+  static constexpr std::string_view kName = "instanceprop";
+  static LoadResult<InstanceProp> load(std::string_view text, const std::string& file);
+};
+
+const InstanceProp& instanceprop();
+
+// The level, colour and star of an instance's wave monsters.
+MonsterLvlColorStar getMonsterLvlColorStar(const InstanceRow& row);
+
+}  // namespace orv::app::props

@@ -1,0 +1,168 @@
+#include "app/uitab/uiBattle/UIBattleController.h"
+
+#include <cmath>
+
+#include "app/BattleM.h"
+#include "app/ScreenGlobals.h"
+#include "app/battle/BDefine.h"
+#include "app/common/GlobalDefine.h"
+#include "app/models/Player.h"
+#include "app/network/BattleLogStore.h"
+#include "app/network/LuaDefine.h"
+#include "app/network/MsgID.h"
+#include "base/Log.h"
+
+namespace orv::app {
+
+using namespace battle;
+
+UIBattleController::UIBattleController(bool playLog) : playLog_(playLog) {
+  if (Player) Player->inBattle = true;
+}
+
+UIBattleController::~UIBattleController() = default;
+
+void UIBattleController::setData(SideBattleData myData, SideBattleData enemyData, InsKey insID, MsgData encItemData,
+                                 std::vector<UnitHpMp> myHPMP, std::vector<UnitHpMp> enemyHPMP) {
+  myData_ = std::move(myData);
+  enemyData_ = std::move(enemyData);
+  insID_ = insID;
+  encItemData_ = std::move(encItemData);
+  myHPMP_ = std::move(myHPMP);
+  enemyHPMP_ = std::move(enemyHPMP);
+}
+
+void UIBattleController::onEnter() {
+  // The tutorial's end-of-battle hook runs once per battle.
+  if (BattleM) BattleM->session().context().guide().OverFlag = false;
+  registerHandlers();
+}
+
+void UIBattleController::onExit() {
+  if (Player) Player->inBattle = false;
+  if (BattleM) {
+    BattleM->session().setPlayerInBattle(false);
+    BattleM->unscheduleCliRun();
+  }
+}
+
+void UIBattleController::registerHandlers() {
+  if (!NetworkM || !uiC()) return;
+  std::weak_ptr<UIController> self = weak_from_this();
+  for (int id = MSGID_BATTLE_START; id < MSGID_BATTLE_END; ++id) {
+    if (!isBattleNotificationId(id)) continue;
+    NetworkM->registerMsg(
+        id,
+        [self](int32_t, uint32_t, int32_t msgId, MsgData& body) {
+          if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->onNotification(msgId, body);
+        },
+        uiC(), true);
+  }
+  // In a real-time duel the server's engine speaks through the relay.
+  NetworkM->registerMsg(
+      msgid_P_PVPB_DATA_NTF,
+      [](int32_t, uint32_t, int32_t, MsgData& envelope) {
+        if (auto& sink = ladderEnvelopeSink()) sink(envelope);
+      },
+      uiC(), true);
+}
+
+std::function<void(const MsgData&)>& UIBattleController::ladderEnvelopeSink() {
+  static std::function<void(const MsgData&)> sink;
+  return sink;
+}
+
+void UIBattleController::onNotification(int msgId, MsgData& body) {
+  seen_.push_back(Seen{msgId, body});
+  if (msgId == MSGID_exit_battle_NTF && !result_) {
+    int ret = 0, star = 0;
+    if (body.is_object() && body.contains("Ret") && body["Ret"].is_number_integer()) ret = body["Ret"].get<int>();
+    if (body.is_object() && body.contains("Star") && body["Star"].is_number_integer()) star = body["Star"].get<int>();
+    result_ = std::make_pair(ret, star);
+    if (BattleM) BattleM->unscheduleCliRun();
+  }
+  if (onNotice) onNotice(msgId, body);
+}
+
+double UIBattleController::maxBattleTime() const {
+  if (!BattleM) return kDefaultMaxBattleTime;
+  return BattleM->session().context().entry.instance.maxBattleTime();
+}
+
+double UIBattleController::timeLeft() const {
+  const double now = playLog_ ? playTime_ : (BattleM ? BattleM->session().getBTime() : 0);
+  return maxBattleTime() - now;
+}
+
+void UIBattleController::onUpdate(double dt) {
+  if (playLog_) runPlayback(dt);
+  else ckTimeLimit();
+}
+
+void UIBattleController::ckTimeLimit() {
+  if (timeoutSent_ || result_ || !BattleM || BattleM->wholePvpType() || !BattleM->session().running()) return;
+  if (timeLeft() > 0) return;
+  timeoutSent_ = true;
+  namespace ld = luaDefine;
+  const int mode = BattleM->pvpType;
+  const int ins = insID_.ID;
+  int ret = BLOSE_TIMEOUT;
+  if (BattleM->session().context().entry.unlimitMonsterFlag) {
+    const BPlayer* side1 = BattleM->session().player1();
+    const int r = side1 ? side1->getBattleRet().first : BLOSE;
+    ret = r == BWIN ? BWIN : BLOSE;
+  } else if (ins >= ld::TRIAL_START_INS_ID && ins <= ld::BONE_START_INS_ID + ld::MAX_SPE_INS_DIFFICULTY) {
+    ret = BWIN;
+  } else if (mode == EPVP_UnionIns) {
+    ret = BLOSE;
+  }
+  BattleM->session().exitBattle(ret, 0, BWIN, 0);
+}
+
+void UIBattleController::initPlayLog(std::vector<BLogEntry> entries) {
+  bLog = std::move(entries);
+  playTime_ = 0;
+  playNext_ = 0;
+}
+
+void UIBattleController::initPlayLogOnLoadComplete() { loadComplete_ = true; }
+
+void UIBattleController::runPlayback(double dt) {
+  if (!playLogRunning()) return;
+  playTime_ += dt;
+  // Each entry reaches its handler at its time, in order.
+  while (playNext_ < bLog.size() && bLog[playNext_].Time <= playTime_) {
+    const BLogEntry& e = bLog[playNext_++];
+    auto it = mapHandlers4Replay.find(e.MsgID);
+    if (it == mapHandlers4Replay.end()) continue;
+    MsgData body = MsgData::parse(e.Msg, nullptr, false);
+    if (body.is_discarded()) continue;  // the reader checked it; kept for safety
+    it->second(0, 0, e.MsgID, body);
+  }
+}
+
+bool UIBattleController::myFlag(int64_t pid, int) const { return pid == myData_.PlayerID; }
+
+void UIBattleController::sendMove(int fmtIdx, double x, double y) {
+  MsgData req{{"PID", myData_.PlayerID}, {"ID", fmtIdx}, {"Pos", {{"x", x}, {"y", y}}}};
+  if (NetworkM) NetworkM->sendBattleMsg(MSGID_move_REQ, req);
+}
+
+void UIBattleController::sendSpeedUp(double rate) {
+  MsgData req{{"PID", myData_.PlayerID}, {"SpeedRate", rate}};
+  if (NetworkM) NetworkM->sendBattleMsg(MSGID_speedup_REQ, req);
+}
+
+void UIBattleController::sendExit() {
+  MsgData req{{"PID", myData_.PlayerID}};
+  if (NetworkM) NetworkM->sendBattleMsg(MSGID_exit_battle_REQ, req);
+}
+
+bool UIBattleController::uploadBLog(int64_t logIdx) {
+  if (playLog_ || !BattleM || !isNeedSaveReplayBLog(BattleM->pvpType)) return false;
+  const int64_t pid = Player ? Player->getID() : myData_.PlayerID;
+  return ::orv::app::uploadBLog(logIdx, pid, BattleM->pvpType, BattleM->session().battleLog().wholeLog()) !=
+         platform::kNoHttpRequest;
+}
+
+}  // namespace orv::app

@@ -1,0 +1,96 @@
+#pragma once
+// The battle screen in its least form: it holds the battle's data, handles
+// every notification of the battle band (keeping them, in order, for
+// whoever watches), shows the time left and ends the battle when it runs
+// out, plays a log back on its own clock, uploads the log of a logged battle
+// at its end, and sends the player's inputs as battle-band requests through
+// NetworkM->sendBattleMsg. The battle screen proper replaces it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/NetworkM.h"
+#include "app/UIControl.h"
+#include "app/battle/BattleRecords.h"
+#include "app/battle/log/BLogReader.h"
+
+namespace orv::app {
+
+class UIBattleController : public UIController {
+ public:
+  static constexpr const char* kClassName = UIController::kBattleClassName;
+  static constexpr double kDefaultMaxBattleTime = 300;
+
+  // Marks the player in battle and becomes BATTLEUIC.
+  explicit UIBattleController(bool playLog = false);
+  ~UIBattleController() override;
+  const char* className() const override { return kClassName; }
+  void onEnter() override;
+  void onExit() override;
+  void onUpdate(double dt) override;
+
+  void setData(battle::SideBattleData myData, battle::SideBattleData enemyData, battle::InsKey insID,
+               MsgData encItemData, std::vector<battle::UnitHpMp> myHPMP, std::vector<battle::UnitHpMp> enemyHPMP);
+  // A copy of every notification handler the session was given, by id.
+  std::map<int, MsgHandler> mapHandlers4Replay;
+  // The log entries while the screen plays a replay back; empty otherwise.
+  std::vector<battle::BLogEntry> bLog;
+  bool haveInitPlayLogFlag = false;
+  void initPlayLog(std::vector<battle::BLogEntry> entries);
+  void initPlayLogOnLoadComplete();
+  bool playLogRunning() const { return playLog_ && loadComplete_ && !bLog.empty(); }
+  // Whether the unit (side id, formation index) is one of the local player's.
+  bool myFlag(int64_t pid, int fmtIdx) const;
+
+  // ---- the player's inputs, as battle-band requests ----
+  void sendMove(int fmtIdx, double x, double y);
+  void sendSpeedUp(double rate);
+  void sendExit();
+
+  // ---- what the screen saw ----
+  struct Seen {
+    int msgId = 0;
+    MsgData body;
+  };
+  const std::vector<Seen>& seen() const { return seen_; }
+  // The exit notification's result and stars, once it came.
+  std::optional<std::pair<int, int>> result() const { return result_; }
+  // Called by a notification the screen handles, after it is kept.
+  std::function<void(int msgId, const MsgData& body)> onNotice;
+  // Where the duel server's notification envelopes go (the client's
+  // battle-net adapter, which lets only well-typed battle notifications
+  // through); set while the client runs, empty otherwise.
+  static std::function<void(const MsgData& envelope)>& ladderEnvelopeSink();
+
+  // The result acknowledgement gave the log's index: a logged battle that
+  // was no replay uploads its log under it.
+  bool uploadBLog(int64_t logIdx);
+
+  const battle::SideBattleData& myData() const { return myData_; }
+  const battle::SideBattleData& enemyData() const { return enemyData_; }
+  double maxBattleTime() const;
+  double timeLeft() const;
+
+ private:
+  void registerHandlers();
+  void onNotification(int msgId, MsgData& body);
+  void ckTimeLimit();
+  void runPlayback(double dt);
+
+  bool playLog_ = false;
+  bool loadComplete_ = false;
+  bool timeoutSent_ = false;
+  double playTime_ = 0;
+  std::size_t playNext_ = 0;
+  battle::SideBattleData myData_, enemyData_;
+  battle::InsKey insID_;
+  MsgData encItemData_;
+  std::vector<battle::UnitHpMp> myHPMP_, enemyHPMP_;
+  std::vector<Seen> seen_;
+  std::optional<std::pair<int, int>> result_;
+};
+
+}  // namespace orv::app

@@ -1,0 +1,122 @@
+#pragma once
+// A started client with its game models entered from the full fixture, a
+// loopback game server connected, and helpers to open a battle and run it
+// on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/BattleM.h"
+#include "app/ClientApp.h"
+#include "app/NetworkM.h"
+#include "app/ScreenGlobals.h"
+#include "app/battle/BDefine.h"
+#include "app/common/GlobalDefine.h"
+#include "app/models/FmtM.h"
+#include "app/models/GameModels.h"
+#include "app/models/ModM.h"
+#include "app/models/Player.h"
+#include "app/network/LoginReqCache.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/QzNetModule.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedTcpPeer.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+
+namespace orv::app::battlem_test {
+
+using namespace battle;
+
+class BattleFixture : public orv::test::EngineFixture {
+ protected:
+  BattleFixture() {
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+    std::vector<std::string> faults;
+    client = ClientApp::start(*director, module, faults);
+    EXPECT_TRUE(client);
+    runFor(1.0);
+    client->ensureGameModels();
+    ModM->init(nlohmann::json::parse(orv::test::testDataText("entergame_full.json")));
+    BattleM->setSeedSource([] { return BattleSeeds{7, 8}; });
+  }
+  ~BattleFixture() override {
+    client.reset();
+    sessionGlobals() = SessionGlobals{};
+    resetUiKitState();
+  }
+
+  void connect() {
+    NetworkM->setIPAndPort("127.0.0.1", peer.port());
+    for (int i = 0; i < 400 && !peer.hasClient(); ++i) pump();
+    ASSERT_TRUE(peer.hasClient());
+  }
+  void pump(double dt = 1.0 / 32.0) {
+    peer.poll();
+    frame(dt);
+  }
+  std::vector<orv::test::PeerFrame> framesOf(int id) const {
+    std::vector<orv::test::PeerFrame> out;
+    for (const auto& f : peer.frames())
+      if (f.msgID == id) out.push_back(f);
+    return out;
+  }
+
+  // Side 1 from the fight line-up of these heroes, slot by slot.
+  SideBattleData mySide(std::initializer_list<int> heroes) {
+    LineUp l;
+    int k = 0;
+    for (int h : heroes) l.set(++k, FmtSlot(SlotRecord{Player->getID(), h}));
+    FmtM->setFight(l);
+    auto side = FmtM->getBattleData();
+    EXPECT_TRUE(side);
+    return side ? *side : SideBattleData{};
+  }
+  static UnitBattleData monster(int id, int fmtIdx, double hp = 500) {
+    UnitBattleData u;
+    u.ID = id;
+    u.MonsterID = id;
+    u.Lvl = 1;
+    u.FmtIdx = fmtIdx;
+    u.BIdx = fmtIdx;
+    u.Attr2.HP = hp;
+    u.Attr2.PAttack = 10;
+    u.Attr2.MvSpeed = 100;
+    u.Attr2.AtkSpeed = 100;
+    return u;
+  }
+  static SideBattleData enemySide(std::initializer_list<int> slots, int64_t pid = 0) {
+    SideBattleData s;
+    s.PlayerID = pid;
+    int id = 10001;
+    for (int slot : slots) s.HeroIf.push_back(monster(id++, slot));
+    return s;
+  }
+  static BattleParams paramsOf(int mode, InsKey ins = {1, 1}) {
+    BattleParams p;
+    p.PvpType = mode;
+    p.insID = ins;
+    return p;
+  }
+  std::shared_ptr<UIBattleController> screen() const { return BattleM->screen(); }
+  // Runs until the battle screen exists and the overlay has finished.
+  void load(double seconds = 3.0) {
+    for (double t = 0; t < seconds && !(screen() && screen()->uiC() && BattleM->session().running()); t += 1.0 / 32)
+      pump();
+  }
+
+  orv::test::LogCapture logs;
+  orv::test::ScopedWritableDir files;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  orv::test::ScriptedTcpPeer peer;
+  CQzNetModule module;
+  std::unique_ptr<ClientApp> client;
+};
+
+}  // namespace orv::app::battlem_test

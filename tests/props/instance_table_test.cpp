@@ -1,0 +1,93 @@
+// The instance table: its shipped rows against what the battle needs of
+// them, and the wave-entry cell against hostile cells.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/props/core/MonsterCfgRecord.h"
+#include "app/props/instanceprop.h"
+#include "app/props/monsterprop.h"
+
+namespace orv::app::props {
+namespace {
+
+using nlohmann::json;
+
+TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExists) {
+  ASSERT_TRUE(instanceprop().getProp(1, 0));
+  for (const InstanceRow& row : instanceprop().rows()) {
+    ASSERT_TRUE(row.MonsterCfg) << row.ID << "," << row.SID;
+    EXPECT_FALSE(row.MonsterCfg->fmt.empty()) << row.ID << "," << row.SID;
+    for (const auto* list : {&row.MonsterCfg->fmt, &row.MonsterCfg->timing})
+      for (const MonsterWaveEntry& e : *list) EXPECT_TRUE(monsterprop().getProp(e.ID)) << e.ID;
+    if (row.NpcID) {
+      EXPECT_TRUE(monsterprop().getProp(row.NpcID)) << row.NpcID;
+    }
+  }
+}
+
+TEST(InstanceTable, AWaveEntryTakesACountAMonsterIdOrOneSecond) {
+  MonsterCfgRecord cfg;
+  ASSERT_EQ(readMonsterCfg(json::parse(R"({"fmt": [{"ID": 10001, "FmtIdx": 1}],
+      "timing": [{"ID": 10002, "FmtIdx": 9, "FmtLR": 1, "AliveNum": 0, "Boss": 1},
+                 {"ID": 10003, "FmtIdx": 4, "AliveNum": 10001},
+                 {"ID": 10004, "FmtIdx": 4, "AliveNum": [40], "Pos": {"x": 900, "y": 150}}]})"),
+                           cfg),
+            "");
+  ASSERT_EQ(cfg.timing.size(), 3u);
+  EXPECT_EQ(cfg.timing[0].AliveNum, 0);
+  EXPECT_TRUE(cfg.timing[0].Boss);
+  EXPECT_EQ(cfg.timing[1].AliveNum, 10001);
+  EXPECT_EQ(cfg.timing[2].AliveSecond, 40);
+  EXPECT_FALSE(cfg.timing[2].AliveNum);
+  EXPECT_EQ(cfg.timing[2].Pos, (MonsterWavePos{900, 150}));
+  // It reads back what it writes.
+  MonsterCfgRecord again;
+  ASSERT_EQ(readMonsterCfg(toJson(cfg), again), "");
+  EXPECT_EQ(again, cfg);
+}
+
+TEST(InstanceTable, AHostileWaveCellIsRefusedWithItsField) {
+  struct Case {
+    const char* cell;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"([])", "MonsterCfg"},
+      {R"({"fmt": 3})", "fmt"},
+      {R"({"waves": []})", "unknown field \"waves\""},
+      {R"({"timing": [{"FmtIdx": 1}]})", "without \"ID\""},
+      {R"({"timing": [{"ID": 10001}]})", "without \"FmtIdx\""},
+      {R"({"timing": [{"ID": 10000, "FmtIdx": 1}]})", "\"ID\""},
+      {R"({"timing": [{"ID": 100000, "FmtIdx": 1}]})", "\"ID\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 0}]})", "\"FmtIdx\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 10}]})", "\"FmtIdx\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "FmtLR": 2}]})", "\"FmtLR\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "AliveNum": -1}]})", "\"AliveNum\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "AliveNum": 1.5}]})", "\"AliveNum\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "AliveNum": [1, 2]}]})", "\"AliveNum\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "AliveNum": [86401]}]})", "\"AliveNum\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "AliveNum": "0"}]})", "\"AliveNum\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "Pos": {"x": 1}}]})", "\"Pos\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "Pos": {"x": 1, "y": 2, "z": 3}}]})", "\"z\""},
+      {R"({"timing": [{"ID": 10001, "FmtIdx": 1, "Boss": true}]})", "\"Boss\""},
+  };
+  for (const Case& c : cases) {
+    MonsterCfgRecord cfg;
+    const std::string err = readMonsterCfg(json::parse(c.cell), cfg);
+    EXPECT_NE(err.find(c.fault), std::string::npos) << c.cell << " gave: " << err;
+  }
+  // More entries than the cap are refused before any is read.
+  json many = json::array();
+  for (std::size_t i = 0; i <= kMaxMonsterCfgEntries; ++i) many.push_back({{"ID", 10001}, {"FmtIdx", 1}});
+  MonsterCfgRecord cfg;
+  EXPECT_NE(readMonsterCfg(json{{"timing", many}}, cfg).find("at most 64"), std::string::npos);
+  many.erase(many.begin());
+  EXPECT_EQ(readMonsterCfg(json{{"timing", many}}, cfg), "");
+}
+
+}  // namespace
+}  // namespace orv::app::props
