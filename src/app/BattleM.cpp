@@ -7,6 +7,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BFunc.h"
+#include "app/battle/field/FieldLayoutBuilder.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/guide/BattleGuideHooks.h"
 #include "app/models/FmtM.h"
@@ -162,6 +163,8 @@ void BattleManager::loadFinishCB(const BattleScreenArg& arg) {
   setup.params = params;
   setup.seeds = seeds_ ? seeds_() : BattleSeeds{};
   setup.skills = skills_;
+  // The stage's zones, barriers, towers and traps (none for most stages).
+  setup.field = buildFieldLayout(params.insID);
   if (const props::InstanceRow* row = props::instanceprop().getProp(params.insID.ID, params.insID.SID))
     setup.entry.instance = instance::toRecord(*row);
   setup.entry.guide.HaveGuide = BattleGuide_HaveGuide;
