@@ -114,7 +114,7 @@ platform::BridgeResult ZARBase::nativeCall(const std::string& method, const nloh
 bool ZARBase::onLoginScreen() {
   if (!ScenesM) return false;
   auto top = ScenesM->getCurCCSUI();
-  return top && top->getRealName() == Menu::kLoginName;
+  return top && Scenes::screenNameOf(top->getRealName()) == Menu::kLoginName;
 }
 
 void ZARBase::openLoginScreen() {

@@ -156,6 +156,11 @@ class ChannelClient : public orv::test::EngineFixture {
     auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
     tap(c.x, c.y);
   }
+  size_t logCount(const std::string& fragment) const {
+    size_t n = 0;
+    for (const auto& line : logs.lines()) n += line.find(fragment) != std::string::npos;
+    return n;
+  }
   // No log line shows any of the texts.
   void expectLogsWithout(const std::vector<std::string>& secrets) {
     for (const auto& line : logs.lines())

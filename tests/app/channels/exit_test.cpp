@@ -40,7 +40,8 @@ class ChannelExit : public ChannelClient {
     sdk = &agent.user;
     ASSERT_NO_FATAL_FAILURE(enterMainScene());
     sdk->fire(channel_sdk::kInitSuccess);
-    frame(0);
+    // The login screen installs the result listener with its first login.
+    ASSERT_TRUE(until([&] { return login() && !sdk->logins.empty(); }));
   }
   void tapButton(engine::ui::Widget& b) {
     auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});

@@ -79,11 +79,13 @@ TEST_F(NativeChannel, TheEnvelopeCountsOnlyErrCodeZeroAsSuccess) {
     const char* label;
     std::function<void()> answer;
     bool success;
+    double retryWait;  // the failures in a row wait 1, then 2 s
   } cases[] = {
-      {"ErrCode 0", [&] { uc.answer("/authDrevane", loginRecord("tok-a")); }, true},
+      {"ErrCode 0", [&] { uc.answer("/authDrevane", loginRecord("tok-a")); }, true, 0},
       {"no ErrCode",
-       [&] { uc.answer("/authDrevane", {{"ChannelID", "c"}, {"UserName", "300001"}, {"VerifySID", "tok-b"}}); }, false},
-      {"not JSON", [&] { uc.answerRaw("/authDrevane", myencode("{not json")); }, false},
+       [&] { uc.answer("/authDrevane", {{"ChannelID", "c"}, {"UserName", "300001"}, {"VerifySID", "tok-b"}}); }, false,
+       1},
+      {"not JSON", [&] { uc.answerRaw("/authDrevane", myencode("{not json")); }, false, 2},
   };
   uc.answer("/login", {{"ErrCode", 17}});
   for (const auto& c : cases) {
@@ -94,13 +96,15 @@ TEST_F(NativeChannel, TheEnvelopeCountsOnlyErrCodeZeroAsSuccess) {
     ASSERT_TRUE(phone().deliver("onLogin_Drevane", nlohmann::json::array({"open-id-2"})));
     if (c.success) {
       ASSERT_TRUE(until([&] { return uc.requests("/login").size() == logins + 1; }));
+      ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));  // the login's own answer
       continue;
     }
-    ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
-    EXPECT_EQ(lastPrompt(), prompt53);
+    ASSERT_TRUE(until([&] { return lastPrompt() == prompt53; }));
     EXPECT_EQ(uc.requests("/login").size(), logins);
     // onLoginFail: a new SDK login after its wait.
-    runFor(1.1);
+    runFor(c.retryWait - 0.1);
+    EXPECT_EQ(callsOf("doLogin_Drevane"), sdkLogins);
+    runFor(0.2);
     EXPECT_EQ(callsOf("doLogin_Drevane"), sdkLogins + 1);
   }
 }

@@ -62,9 +62,10 @@ TEST_F(Quisset, TheSignedLoginCarriesTheDigestOfItsFields) {
     SCOPED_TRACE(c.first.dump());
     ASSERT_NO_FATAL_FAILURE(startQuisset(c.platform));
     uc.answer("/quissetAuth", {{"ErrCode", 17}});
+    const size_t before = uc.requests("/quissetAuth").size();
     ASSERT_TRUE(phone().deliver("onLogin_Quisset", nlohmann::json::array({c.first, c.second})));
-    ASSERT_TRUE(until([&] { return uc.requests("/quissetAuth").size() == 1; }));
-    auto r = uc.requests("/quissetAuth")[0];
+    ASSERT_TRUE(until([&] { return uc.requests("/quissetAuth").size() == before + 1; }));
+    auto r = uc.requests("/quissetAuth").back();
     const std::string open = c.platform == TargetPlatform::Android ? "open-and" : "open-ios";
     EXPECT_EQ(r["ChannelID"], "com.orvane.quisset");
     EXPECT_EQ(r["DeviceID"], c.device);
