@@ -150,7 +150,8 @@ nlohmann::json UserCenter::answer(const std::string& path, const nlohmann::json&
   else if (path == "/bindemail") out = bindEmail(request);
   else if (path == "/chgpw") out = chgPw(request);
   else if (path == "/findpw") out = findPw(request);
-  else if (path == "/authSurno" || path == "/authDrevane" || path == "/QAuth" || path == "/authA")
+  else if (path == "/authSurno" || path == "/authDrevane" || path == "/QAuth" || path == "/authA" ||
+           path == "/quissetAuth")
     out = channelAuth(path, request);
   else out = fail(kInvalidParam);
   std::printf("devserver: %s -> ErrCode %d\n", path.c_str(), out.value("ErrCode", -1));
@@ -261,7 +262,9 @@ nlohmann::json UserCenter::channelAuth(const std::string& path, const nlohmann::
     proof = text(r, "token");
   } else {
     channel = text(r, "ChannelID");
-    proof = path == "/authSurno" ? text(r, "Sid") : path == "/authDrevane" ? text(r, "OpenId") : text(r, "UID");
+    proof = path == "/authSurno"                                  ? text(r, "Sid")
+            : path == "/authDrevane" || path == "/quissetAuth" ? text(r, "OpenId")
+                                                               : text(r, "UID");
     if (path == "/QAuth" && text(r, "Token").empty()) proof.clear();
   }
   if (channel.empty() || proof.empty()) return fail(kInvalidParam);

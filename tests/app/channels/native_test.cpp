@@ -7,6 +7,7 @@
 
 #include "app/GameDataM.h"
 #include "app/TimeEventM.h"
+#include "app/models/StandInModels.h"
 #include "app/ZAR/ZARDrevane.h"
 #include "app/models/Player.h"
 #include "app/ZAR/ZARPelk.h"
@@ -272,6 +273,91 @@ TEST_F(NativeChannel, TambloHearsOfEntriesAndListedLevels) {
   EXPECT_TRUE(calls.empty());
   tamblo->submitExtendData(9001, "aster", 1, 5, "Z5", RoleReportKind::FirstNaming);
   EXPECT_EQ(calls, (std::vector<std::string>{"doLoginGame_Tamblo", "doRecordLevel_Tamblo"}));
+}
+
+}  // namespace
+}  // namespace orv::app::channel_test
+
+namespace orv::app::channel_test {
+namespace {
+
+class TambloAdverts : public ChannelClient {
+ protected:
+  void startTamblo(int64_t createdDaysAgo) {
+    ASSERT_NO_FATAL_FAILURE(start(platform::TargetPlatform::Android, "com.orvane.tamblo.gp"));
+    tamblo = dynamic_cast<ZARTamblo*>(ZARConfig::channel());
+    ASSERT_NE(tamblo, nullptr);
+    client->ensureGameModels();
+    // Midday on the device, so the server's clock (a few hours off) is on
+    // the same date: the stored advert times are server times read by the
+    // device's calendar.
+    runtime.clock.setDeviceMillis(1767225600000LL + 12 * 3600 * 1000LL);
+    now = TimeEventM->getTimes();
+    Player->init({{"ID", 9001}, {"Nickname", "aster"}, {"Lvl", 20}, {"CTime", now - createdDaysAgo * 86400}});
+    record("doShowTextAd_Tamblo");
+    record("doShowPopupAd_Tamblo");
+  }
+  void playerSettings(const nlohmann::json& last, const nlohmann::json& count) {
+    ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_PLAYER, 9001));
+    GameDataM->save("ShowTextAdTime", last);
+    GameDataM->save("ShowTextAdNum", count);
+  }
+  nlohmann::json stored(const char* key) {
+    EXPECT_TRUE(GameDataM->setState(GAMEDATA_SLOT_PLAYER, 9001));
+    return GameDataM->getDataByKey(key).value_or(nullptr);
+  }
+  ZARTamblo* tamblo = nullptr;
+  int64_t now = 0;
+};
+
+TEST_F(TambloAdverts, TextAdvertsComeByOnlineTimeOncePerHour) {
+  ASSERT_NO_FATAL_FAILURE(startTamblo(10));
+  const nlohmann::json today = now, earlier = now - 2 * 86400;
+  struct Case {
+    const char* label;
+    nlohmann::json last, count;
+    int64_t online;
+    bool shown;
+    int64_t countAfter;
+  } cases[] = {
+      {"599 s", earlier, 0, 599, false, 0},
+      {"600 s: the first", earlier, 0, 600, true, 1},
+      {"4,199 s: no second", today, 1, 4199, false, 1},
+      {"4,200 s: the second", today, 1, 4200, true, 2},
+      {"7,800 s with a count of 1: one advert", today, 1, 7800, true, 3},
+      {"a count that is no number", earlier, "x", 600, true, 1},
+      {"a time that is no number", "abc", 0, 600, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_NO_FATAL_FAILURE(playerSettings(c.last, c.count));
+    OnlineBagM->init(nlohmann::json{{"OnlineTime", c.online}});
+    calls.clear();
+    tamblo->showTextAd();
+    EXPECT_EQ(callsOf("doShowTextAd_Tamblo"), c.shown ? 1u : 0u);
+    if (c.shown) {
+      EXPECT_EQ(stored("ShowTextAdNum"), c.countAfter);
+      EXPECT_EQ(stored("ShowTextAdTime"), now);
+    }
+  }
+}
+
+TEST_F(TambloAdverts, AtMostOnePopupADayAndNoneOnTheFirstDay) {
+  ASSERT_NO_FATAL_FAILURE(startTamblo(10));
+  tamblo->showPopupAd();
+  tamblo->showPopupAd();
+  EXPECT_EQ(callsOf("doShowPopupAd_Tamblo"), 1u);
+  EXPECT_EQ(stored("PopupAdTime"), now);
+
+  client.reset();
+  ZARConfig::install(nullptr);
+  calls.clear();
+  ASSERT_NO_FATAL_FAILURE(startTamblo(0));  // made today
+  ASSERT_NO_FATAL_FAILURE(playerSettings(now - 2 * 86400, 0));
+  OnlineBagM->init(nlohmann::json{{"OnlineTime", 7800}});
+  tamblo->showTextAd();
+  tamblo->showPopupAd();
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
