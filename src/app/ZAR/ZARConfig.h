@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
 #include "platform/TargetPlatform.h"
 
 namespace orv::platform {
@@ -107,6 +109,17 @@ class ChannelPlugin {
     (void)zoneId;
     (void)zoneName;
     (void)kind;
+  }
+  // The optional hooks of some plug-ins: the main city's text advert (at
+  // the start of its entry) and its SDK buttons on its layer, the pop-up
+  // advert at the end of a battle, the profile screen's SDK buttons on its
+  // top bar (sized like its rename button).
+  virtual void showTextAd() {}
+  virtual void initSDKMainCityUI(engine::Node& layer) { (void)layer; }
+  virtual void showPopupAd() {}
+  virtual void initSDKHeadUI(engine::Node& topBar, engine::Size renameButtonSize) {
+    (void)topBar;
+    (void)renameButtonSize;
   }
   // Lifecycle hooks.
   virtual void onEnterMaincity() {}

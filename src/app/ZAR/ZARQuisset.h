@@ -45,9 +45,9 @@ class ZARQuisset : public ZARBase {
   void doLogout_Quisset();
 
   // The profile screen's bind button on its top bar, as large as its rename button.
-  void initSDKHeadUI(engine::Node& topBar, engine::Size renameButtonSize);
+  void initSDKHeadUI(engine::Node& topBar, engine::Size renameButtonSize) override;
   // The main city's news button with its unread marker.
-  void initSDKMainCityUI(engine::Node& layer);
+  void initSDKMainCityUI(engine::Node& layer) override;
 
   bool isBound() const { return isBound_; }
   int64_t newsNum() const { return newsNum_.value_or(0); }

@@ -27,8 +27,8 @@ class ZARTamblo : public ZARBase {
   // The progress step of a level (the highest listed level not above it; 1
   // below them all) and whether the level is itself listed.
   static std::pair<int, bool> getStepByLvl(int level);
-  void showPopupAd();
-  void showTextAd();
+  void showPopupAd() override;
+  void showTextAd() override;
 
   bool haveDoLoginFlag() const { return haveDoLoginFlag_; }
 

@@ -238,3 +238,22 @@ TEST_F(StoreEdition, OnAndroidTheWeChatAndQQLoginsDoNothing) {
 
 }  // namespace
 }  // namespace orv::app::channel_test
+
+namespace orv::app::channel_test {
+namespace {
+
+TEST_F(StoreEdition, AnAuthReplyWhoseRecordNamesNoUserIsIgnoredByTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(startStore());
+  ASSERT_TRUE(until([&] { return login() != nullptr; }));
+  uc.answer("/authA", {{"ErrCode", 0}, {"ext", {{"ChannelID", kQQChannelID}}}, {"rftoken", "rf-secret"}});
+  plugin->saveAppstoreLoginType("AppstoreLoginType", "qq");
+  LifeToken control;
+  plugin->init4Login_qq(control.watch(), login()->channelCallbacks());
+  ASSERT_TRUE(phone().deliver("qqLoginCB", nlohmann::json::array({0, "qq-tok-secret"})));
+  ASSERT_TRUE(until([&] { return logs.contains("no user name was reported"); }));
+  EXPECT_TRUE(uc.requests("/login").empty());
+  expectLogsWithout({"qq-tok-secret", "rf-secret"});
+}
+
+}  // namespace
+}  // namespace orv::app::channel_test
