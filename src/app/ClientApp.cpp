@@ -143,6 +143,9 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   });
   auto& exit = c->bridge_->exitHooks();
   exit.channelLayerOn = [] { return ZARConfig::ZARFlag(); };
+  exit.channelExit = [] {
+    if (auto* channel = ZARConfig::channel()) channel->exit();
+  };
   exit.sendExitMessage = [] {
     if (NetworkM) NetworkM->sendExitMsg();
   };
@@ -203,6 +206,12 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   }));
   c->pollers_.push_back(engine::attachAudioToDirector(director));
 
+  // The channel layer: the phone's global hooks exist whether it is on or
+  // not; the plug-in is chosen once the services it talks to are up.
+  ZARConfig::defineGlobalHooks(*c->phone_);
+  director.setBackKeyHandler([] { javaCallLua4BackKey(); });
+  ZARConfig::load();
+
   c->app_ = std::make_unique<Orvane>();
   Orvane* app = c->app_.get();
   wireModelHooks(*app);
@@ -215,6 +224,8 @@ ClientApp::ClientApp(engine::Director& director) : director_(director) {}
 
 ClientApp::~ClientApp() {
   director_.setLifecycleHandlers(nullptr, nullptr);
+  director_.setBackKeyHandler(nullptr);
+  ZARConfig::install(nullptr);
   resetUiKitState();
   DeviceBridgeM.uninstall(bridge_.get());
   for (auto id : pollers_) director_.removeFramePoller(id);

@@ -247,13 +247,17 @@ void Menu::returnLogin(bool explicitLogout) {
   }
   resetUiKitState();
   g_loginReqCache().wipe();
-  if (explicitLogout) {
-    sessionGlobals().SID.clear();
-    sessionGlobals().UserID = 0;
-  }
+  if (explicitLogout) forgetLoginIdentity();
   LOGINAGAIN = true;
   clickLogin();
   init();
+}
+
+void forgetLoginIdentity() {
+  g_loginReqCache().wipe();
+  wipeSecret(sessionGlobals().SID);
+  sessionGlobals().SID.clear();
+  sessionGlobals().UserID.clear();
 }
 
 // ---- level-gated entries ----

@@ -278,4 +278,8 @@ class Menu {
 
 inline ServiceRef<Menu> MenuM{"MenuM"};
 
+// After a logout: the session ticket, the user id and the cached login of
+// the old account are forgotten, so nothing logs in as it again.
+void forgetLoginIdentity();
+
 }  // namespace orv::app

@@ -58,6 +58,23 @@ TEST_F(DirectorTest, LifecycleHandlersRunOncePerChange) {
   EXPECT_EQ(fg, 1);
 }
 
+TEST_F(DirectorTest, TheBackKeyReachesItsOneHandlerEachPress) {
+  director->injectBackKey();  // no handler: nothing
+  int presses = 0;
+  director->setBackKeyHandler([&] { ++presses; });
+  director->injectBackKey();
+  director->injectBackKey();
+  EXPECT_EQ(presses, 2);
+  // A handler may take itself away while it runs.
+  director->setBackKeyHandler([&] {
+    ++presses;
+    director->setBackKeyHandler(nullptr);
+  });
+  director->injectBackKey();
+  director->injectBackKey();
+  EXPECT_EQ(presses, 3);
+}
+
 TEST_F(DirectorTest, MissingImageDrawsALabelledPlaceholderAndLogsOnce) {
   test::LogCapture logs;
   auto a = Sprite::create("res/common/texture/not_there.png");

@@ -92,6 +92,36 @@ TEST(Device, DesktopIdentityAndFlags) {
   EXPECT_TRUE(device.exitRequested());
 }
 
+TEST(PhoneBridge, DeliversThePhonesCallbacksByName) {
+  PhoneBridge bridge;
+  std::vector<nlohmann::json> got;
+  bridge.setCallback("onLogin_SurNo", [&](const nlohmann::json& args) { got.push_back(args); });
+  EXPECT_TRUE(bridge.hasCallback("onLogin_SurNo"));
+  EXPECT_TRUE(bridge.deliver("onLogin_SurNo", nlohmann::json::array({0, "tok"})));
+  EXPECT_TRUE(bridge.deliver("onLogin_SurNo"));
+  EXPECT_TRUE(bridge.deliver("onLogin_SurNo", "one value"));  // not a list: a list of it
+  EXPECT_EQ(got, (std::vector<nlohmann::json>{nlohmann::json::array({0, "tok"}), nlohmann::json::array(),
+                                              nlohmann::json::array({"one value"})}));
+  test::LogCapture logs;
+  EXPECT_FALSE(bridge.deliver("onLogin_Other"));
+  EXPECT_TRUE(logs.contains("phone callback onLogin_Other: nothing answers to this name; dropped"));
+  const std::string longName(PhoneBridge::kMaxCallbackNameBytes + 1, 'a');
+  bridge.setCallback(longName, [&](const nlohmann::json& args) { got.push_back(args); });
+  EXPECT_FALSE(bridge.deliver(longName));
+  EXPECT_TRUE(logs.contains("a name of 65 bytes is refused"));
+  // A callback may replace itself while it runs; an empty one removes the name.
+  int runs = 0;
+  bridge.setCallback("once", [&](const nlohmann::json&) {
+    ++runs;
+    bridge.setCallback("once", nullptr);
+  });
+  EXPECT_TRUE(bridge.deliver("once"));
+  EXPECT_FALSE(bridge.deliver("once"));
+  EXPECT_EQ(runs, 1);
+  bridge.removeCallback("onLogin_SurNo");
+  EXPECT_FALSE(bridge.hasCallback("onLogin_SurNo"));
+}
+
 TEST(PhoneBridge, FailsOnTheDesktopUnlessScripted) {
   PhoneBridge bridge;
   EXPECT_FALSE(bridge.call("AppActivity", "getDeviceID").ok);

@@ -184,6 +184,9 @@ nlohmann::json UserCenter::answer(const std::string& path, const nlohmann::json&
   else if (path == "/bindemail") out = bindEmail(request);
   else if (path == "/chgpw") out = chgPw(request);
   else if (path == "/findpw") out = findPw(request);
+  else if (path == "/authSurno" || path == "/authDrevane" || path == "/QAuth" || path == "/authA" ||
+           path == "/quissetAuth")
+    out = channelAuth(path, request);
   else out = fail(kInvalidParam);
   std::printf("devserver: %s -> ErrCode %d\n", path.c_str(), out.value("ErrCode", -1));
   std::fflush(stdout);
@@ -282,6 +285,42 @@ nlohmann::json UserCenter::chgPw(const nlohmann::json& r) {
 nlohmann::json UserCenter::findPw(const nlohmann::json& r) {
   // A real centre mails a reset link; here the account only has to exist.
   return findByName(text(r, "UserName")) ? nlohmann::json{{"ErrCode", 0}} : fail(kNoSuchUser);
+}
+
+nlohmann::json UserCenter::channelAuth(const std::string& path, const nlohmann::json& r) {
+  std::string channel, proof;
+  if (path == "/authA") {
+    auto common = r.find("common");
+    if (common == r.end() || !common->is_object()) return fail(kInvalidParam);
+    channel = text(*common, "channel");
+    proof = text(r, "token");
+  } else {
+    channel = text(r, "ChannelID");
+    proof = path == "/authSurno"                                  ? text(r, "Sid")
+            : path == "/authDrevane" || path == "/quissetAuth" ? text(r, "OpenId")
+                                                               : text(r, "UID");
+    if (path == "/QAuth" && text(r, "Token").empty()) proof.clear();
+  }
+  if (channel.empty() || proof.empty()) return fail(kInvalidParam);
+  const std::string key = path + "|" + channel + "|" + proof;
+  auto it = channelUsers_.find(key);
+  Account* a = it == channelUsers_.end() ? nullptr : findById(it->second);
+  if (!a) {
+    Account fresh;
+    fresh.UserID = nextUserID_++;
+    fresh.UserName = std::to_string(200000 + fresh.UserID);
+    channelUsers_[key] = fresh.UserID;
+    f_.accounts.push_back(std::move(fresh));
+    a = &f_.accounts.back();
+  }
+  a->Password = freshSecret();
+  if (a->Password.empty()) return fail(kInvalidParam);
+  nlohmann::json record = {{"ChannelID", channel}, {"UserName", a->UserName}, {"VerifySID", a->Password}};
+  if (path != "/authA") {
+    record["ErrCode"] = 0;
+    return record;
+  }
+  return {{"ErrCode", 0}, {"ext", record}, {"rftoken", freshSecret()}};
 }
 
 nlohmann::json UserCenter::enterGame(const nlohmann::json& request) {

@@ -74,11 +74,15 @@ class UserCenter {
   nlohmann::json bindEmail(const nlohmann::json& r);
   nlohmann::json chgPw(const nlohmann::json& r);
   nlohmann::json findPw(const nlohmann::json& r);
+  // The channel paths: the channel's proof (any non-empty one here) names a
+  // channel account, made on first use, whose password is a fresh ticket.
+  nlohmann::json channelAuth(const std::string& path, const nlohmann::json& r);
 
   std::mutex mutex_;
   Fixtures f_;
   uint16_t gamePort_;
   std::map<std::string, int64_t> sessions_;  // session id -> user id
+  std::map<std::string, int64_t> channelUsers_;  // channel and account -> user id
   int64_t nextUserID_ = 1;
 };
 

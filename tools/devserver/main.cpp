@@ -26,7 +26,9 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 const char* kPaths[] = {"/getallzone", "/login",   "/getplayerlst", "/selzone", "/quickreg",
-                        "/reguser",    "/bindemail", "/chgpw",      "/findpw"};
+                        "/reguser",    "/bindemail", "/chgpw",      "/findpw",
+                        // the channel plug-ins' authentication
+                        "/authSurno", "/authDrevane", "/QAuth", "/authA", "/quissetAuth"};
 
 int usage() {
   std::fputs(

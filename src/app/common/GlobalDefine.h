@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/common/SessionUserId.h"
+
 namespace orv::app {
 
 // z-order of overlays that must lie above everything (reconnect prompt,
@@ -64,7 +66,8 @@ struct SessionGlobals {
   int64_t PlayerID = 0;
   // User-centre session ticket: a credential, never written to the log.
   std::string SID;
-  int64_t UserID = 0;
+  // The user centre's number, or the channel's user name after a channel login.
+  SessionUserId UserID;
   // Process-clock time of the last full garbage collection, and the seconds
   // until the next one.
   double GameUPTime = 0;

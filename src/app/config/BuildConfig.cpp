@@ -54,6 +54,8 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   }
   take(j, "HTTP_CA_FILE", c.HTTP_CA_FILE, source);
   take(j, "AppStorePackge", c.AppStorePackge, source);
+  take(j, "TambloFlag", c.TambloFlag, source);
+  take(j, "UseQSDK", c.UseQSDK, source);
   take(j, "UserAgreementUrl", c.UserAgreementUrl, source);
   if (!platform::httpsHostOf(c.UserAgreementUrl)) {
     logError("%s: UserAgreementUrl must be an https address; the agreement link opens nothing", source.c_str());
@@ -99,6 +101,11 @@ const BuildConfig& config() {
     applyRunTimeSettings(*c, std::getenv(kUserCenterVariable), std::getenv(kCaFileVariable));
   }
   return *c;
+}
+
+void setUiFont(const std::string& font) {
+  config();  // loaded first, so the build file cannot undo the change
+  current()->FONT_NAME = font;
 }
 
 ScopedBuildConfig::ScopedBuildConfig(BuildConfig c) : previous_(config()) { current() = std::move(c); }

@@ -45,6 +45,10 @@ struct BuildConfig {
   std::string UserAgreementUrl = "https://www.orvane.example/agreement.html";
   // A store build (the store hides some modules; its review hides them all).
   bool AppStorePackge = false;
+  // The Tamblo publisher's editions, and builds made for the Pelk SDK: the
+  // channel layer picks its plug-in by them.
+  bool TambloFlag = false;
+  bool UseQSDK = false;
 
   bool isEnglish() const { return ORVANE_LANGUAGE == "en"; }
 };
@@ -53,6 +57,9 @@ inline constexpr const char* kBuildConfigFile = "res/config/build.json";
 
 // The configuration in force (loaded from kBuildConfigFile on first use).
 const BuildConfig& config();
+
+// A channel whose SDK draws its own texts asks for another UI font.
+void setUiFont(const std::string& font);
 
 // Parses a configuration text over the defaults. Unknown keys and values of the
 // wrong type are logged and ignored; a text that does not parse gives the defaults.

@@ -166,7 +166,7 @@ void Reconnect::reEnterGS() {
       guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& data) { onEnterGameReply(data); }),
       GlobalRegMsgM.tryGet(), true);
   NetworkM->sendMsg(MsgID::msgid_P_ENTERGS_REQ,
-                    nlohmann::json{{"PlayerID", g.PlayerID}, {"SID", g.SID}, {"UserID", g.UserID},
+                    nlohmann::json{{"PlayerID", g.PlayerID}, {"SID", g.SID}, {"UserID", g.UserID.toJson()},
                                    {"ChannelID", g.ChannelID}},
                     false);
 }
@@ -206,16 +206,14 @@ void Reconnect::reLoginZAR() {
   channel->logout();
   channel->setLoginCB(
       guarded(alive_,
-              [this](const std::string&, const std::string& verifyJson) {
-                auto answer = CJson::decode(verifyJson);
-                auto token = answer ? platform::readString(*answer, "VerifySID", "channel login answer")
-                                    : platform::Field<std::string>{};
-                if (!token.present()) {
+              [this](const ChannelLoginRecord& record) {
+                std::string token = record.VerifySID;
+                if (token.empty()) {
                   logError("reLoginZAR: the channel's answer carries no VerifySID");
                   return;
                 }
-                g_loginReqCache().setPassword(*token.value);
-                wipeSecret(*token.value);
+                g_loginReqCache().setPassword(token);
+                wipeSecret(token);
                 reLogin();
               }),
       guarded(alive_, [this] {

@@ -144,6 +144,10 @@ void DeviceBridge::exitGame() {
     myexit();
     return;
   }
+  sendExitAndQuit();
+}
+
+void DeviceBridge::sendExitAndQuit() {
   if (exitHooks_.sendExitMessage) exitHooks_.sendExitMessage();
   else logError("exitGame: no game-server session to tell; quitting anyway");
   // The quit touches no object, so it is safe whenever the timer fires.

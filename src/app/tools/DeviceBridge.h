@@ -62,6 +62,8 @@ class DeviceBridge {
   // The distribution channel id (the session globals' ChannelID unless set).
   void setChannelIdSource(std::function<std::string()> source) { channelId_ = std::move(source); }
   ExitHooks& exitHooks() { return exitHooks_; }
+  // The phone's own code, both ways (calls out, named callbacks in).
+  platform::PhoneBridge& phone() { return phone_; }
 
   // Identity of the device and the build.
   std::string getDeviceQID();
@@ -84,6 +86,8 @@ class DeviceBridge {
   void onPlayVedioFinish(int code);
   void setPlayerID_bugly(int64_t playerId);
   void exitGame();
+  // The exit message, then the quit 0.2 s later (the exit without a channel SDK).
+  void sendExitAndQuit();
 
   // Advertising-attribution reports, sent only for particular editions.
   void onRegister_AD(int64_t userId);

@@ -67,8 +67,9 @@ void DeviceBridge::onPlayerUp_AD(int64_t playerId, const std::string& channelId,
 
 bool DeviceBridge::shareWeixin(int sceneCode, const std::string& linkUrl, const std::string& linkTitle,
                                const std::string& linkDesc, ShareCallback callback) {
+  // The result comes back through onShareWeixin whoever shares.
+  shareWeixin_cbHander_ = callback;
   if (shareOverride_) return shareOverride_(sceneCode, linkUrl, linkTitle, linkDesc, std::move(callback));
-  shareWeixin_cbHander_ = std::move(callback);
   if (isAndroid()) {
     bool ok = phone_.call(kAndroidClass, "WXShare", json::array({linkUrl, linkTitle, linkDesc})).ok;
     if (!ok) logError("WXShare not ok");

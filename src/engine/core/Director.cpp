@@ -232,6 +232,12 @@ void Director::setLifecycleHandlers(std::function<void()> onBackground, std::fun
   onForeground_ = std::move(onForeground);
 }
 
+void Director::injectBackKey() {
+  if (!onBackKey_) return;
+  auto handler = onBackKey_;  // the handler may replace itself
+  handler();
+}
+
 void Director::enterBackground() {
   if (background_) return;
   background_ = true;

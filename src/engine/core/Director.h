@@ -99,6 +99,9 @@ class Director {
   void injectText(const std::string& utf8);
   void injectEditKey(EditKey key);
   void setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
+  // The phone's back key (Android): one handler for the whole application.
+  void setBackKeyHandler(std::function<void()> onBackKey) { onBackKey_ = std::move(onBackKey); }
+  void injectBackKey();
   void enterBackground();
   void enterForeground();
   bool isInBackground() const { return background_; }
@@ -140,6 +143,7 @@ class Director {
   std::vector<Poller> pollers_;
   PollerId nextPoller_ = 1;
   std::function<void()> onBackground_, onForeground_;
+  std::function<void()> onBackKey_;
   TextInputSink* textFocus_ = nullptr;
 };
 

@@ -746,7 +746,7 @@ TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst
 struct TestChannel : ChannelPlugin {
   std::function<void(const ChannelLoginRecord&)> success;
   void init4first() override {}
-  void init4Login(ChannelScreenLogin ok, ChannelLoginFailure) override { success = std::move(ok); }
+  void init4Login(LoginControl, ChannelLoginCallbacks cb) override { success = std::move(cb.loginSuccess); }
 };
 
 TEST_F(LoginRoad, AChannelLoginSendsItsTextIdAndItsTokenAndAnEmptyNameIsIgnored) {
@@ -782,9 +782,9 @@ struct StoreChannel : ChannelPlugin {
   int weixin = 0, qq = 0, surno = 0, resets = 0;
   void init4first() override {}
   std::string moduleName() const override { return "app.ZAR.ZARSurno"; }
-  void init4Login(ChannelScreenLogin, ChannelLoginFailure) override { ++surno; }
-  void init4Login_weixin(ChannelScreenLogin, ChannelLoginFailure) override { ++weixin; }
-  void init4Login_qq(ChannelScreenLogin, ChannelLoginFailure) override { ++qq; }
+  void init4Login(LoginControl, ChannelLoginCallbacks) override { ++surno; }
+  void init4Login_weixin(LoginControl, ChannelLoginCallbacks) override { ++weixin; }
+  void init4Login_qq(LoginControl, ChannelLoginCallbacks) override { ++qq; }
   void resetAppstoreLogin() override { ++resets; }
 };
 

@@ -22,8 +22,11 @@ namespace {
 struct FakeChannel : ChannelPlugin {
   explicit FakeChannel(std::vector<std::string>& log) : log_(log) {}
   void init4first() override {}
-  void logout() override { log_.push_back("logout"); }
-  void setLoginCB(ChannelLoginSuccess s, ChannelLoginFailure f) override {
+  bool logout() override {
+    log_.push_back("logout");
+    return true;
+  }
+  void setLoginCB(ChannelLoginSuccess s, ChannelCallback f) override {
     log_.push_back("setLoginCB");
     success = std::move(s);
     failure = std::move(f);
@@ -31,7 +34,7 @@ struct FakeChannel : ChannelPlugin {
   void login() override { log_.push_back("login"); }
   std::vector<std::string>& log_;
   ChannelLoginSuccess success;
-  ChannelLoginFailure failure;
+  ChannelCallback failure;
 };
 
 class ReLogin : public SessionFixture {
@@ -149,7 +152,7 @@ TEST_F(ReLogin, TheChannelReLoginTakesItsNewTokenOrOffersToTryAgain) {
   reconnect->reLoginZAR();
   EXPECT_EQ(channel, (std::vector<std::string>{"logout", "setLoginCB"}));
   ASSERT_TRUE(fake->success);
-  fake->success("user", R"({"VerifySID":"tok-2"})");
+  fake->success({"0", "user", "tok-2"});
   EXPECT_EQ(g_loginReqCache().get()->Password, "tok-2");
   ASSERT_TRUE(orv::test::pollUntil([&] { return uc.requests("/login").size() == 1 && http.client().pending() == 0; },
                                    [&] { pumpAll(); }, 10.0));
@@ -159,7 +162,7 @@ TEST_F(ReLogin, TheChannelReLoginTakesItsNewTokenOrOffersToTryAgain) {
   // An answer without a token is logged and goes no further.
   {
     test::LogCapture logs;
-    fake->success("user", R"({"Other":1})");
+    fake->success({"0", "user", ""});
     EXPECT_TRUE(logs.contains("the channel's answer carries no VerifySID"));
     EXPECT_EQ(http.client().pending(), 0u);
   }

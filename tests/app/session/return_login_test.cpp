@@ -42,7 +42,7 @@ TEST_F(ReturnToLogin, NothingOfTheAccountIsLeftAndALogoutAlsoForgetsTheTicket) {
     EXPECT_TRUE(PromptPanel::last().empty());
     EXPECT_FALSE(g_loginReqCache().has());
     EXPECT_EQ(g.SID, logout ? "" : "sid-1");
-    EXPECT_EQ(g.UserID, logout ? 0 : 555);
+    EXPECT_EQ(g.UserID.text(), logout ? "" : "555");
     // A reply that arrives later runs no callback of the old account.
     Owner owner;
     ASSERT_TRUE(connect());

@@ -372,8 +372,7 @@ void UILoginController::initLogin() {
   }
   if (ZARConfig::ZARFlag()) {
     if (auto* channel = ZARConfig::channel())
-      channel->init4Login(guarded(alive_, [this](const ChannelLoginRecord& r) { onZARLoginSuccess(r); }),
-                          guarded(alive_, [this] { onZARLoginFail(); }));
+      channel->init4Login(alive_.watch(), channelCallbacks());
     return;
   }
   openAccountPanel(false);
@@ -677,6 +676,13 @@ void UILoginController::showLoginPanelAgain() {
 
 void UILoginController::forgetZonePanel() { severGame_.reset(); }
 
+ChannelLoginCallbacks UILoginController::channelCallbacks() {
+  ChannelLoginCallbacks c;
+  c.loginSuccess = guarded(alive_, [this](const ChannelLoginRecord& r) { onZARLoginSuccess(r); });
+  c.loginFail = guarded(alive_, [this] { onZARLoginFail(); });
+  return c;
+}
+
 void UILoginController::onZARLoginSuccess(const ChannelLoginRecord& record) {
   ChannelID_ = record.ChannelID;
   UserName_ = record.UserName;
@@ -686,6 +692,9 @@ void UILoginController::onZARLoginSuccess(const ChannelLoginRecord& record) {
     logError("channel login: no user name was reported; ignored");
     return;
   }
+  // Until the user centre answers, the session's user id is the channel's name.
+  sessionGlobals().UserID = UserName_;
+  sessionGlobals().SID = sid_;
   auto panel = loginMainPanel::create(*this);
   panel->setVisible(false);
   resetLoginPanelPosition(*panel);
@@ -769,8 +778,6 @@ void UILoginController::initAppstoreLogin() {
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
   ChannelPlugin* channel = ZARConfig::channel();
-  auto success = guarded(alive_, [this](const ChannelLoginRecord& r) { onZARLoginSuccess(r); });
-  auto failure = guarded(alive_, [this] { onZARLoginFail(); });
   if (!screenGlobals().ReturnLoginFlag) {
     if (type == "weixin") {
       // A missing time counts as the present moment.
@@ -779,11 +786,11 @@ void UILoginController::initAppstoreLogin() {
         if (channel) channel->resetAppstoreLogin();
       } else {
         showLoginTypePrompt(type, false);
-        if (channel) channel->init4Login_weixin(success, failure);
+        if (channel) channel->init4Login_weixin(alive_.watch(), channelCallbacks());
       }
     } else if (type == "qq") {
       showLoginTypePrompt(type, false);
-      if (channel) channel->init4Login_qq(success, failure);
+      if (channel) channel->init4Login_qq(alive_.watch(), channelCallbacks());
     } else {
       showLoginTypePrompt(type, true);
     }
@@ -793,7 +800,7 @@ void UILoginController::initAppstoreLogin() {
   if (type == "surno") {
     shwoAppstoreLoginButton(false);
     const auto& g = sessionGlobals();
-    onZARLoginSuccess({g.ChannelID, std::to_string(g.UserID), g.SID});
+    onZARLoginSuccess({g.ChannelID, g.UserID.text(), g.SID});
   } else if (channel) {
     channel->resetAppstoreLogin();
   }
@@ -801,13 +808,11 @@ void UILoginController::initAppstoreLogin() {
 
 void UILoginController::storeLogin(const std::string& type) {
   ChannelPlugin* channel = ZARConfig::channel();
-  auto success = guarded(alive_, [this](const ChannelLoginRecord& r) { onZARLoginSuccess(r); });
-  auto failure = guarded(alive_, [this] { onZARLoginFail(); });
   if (type == "surno") {
     appStoreLoginType_ = type;
     if (channel) {
       channel->saveAppstoreLoginType("AppstoreLoginType", type);
-      channel->init4Login(success, failure);
+      channel->init4Login(alive_.watch(), channelCallbacks());
     }
     return;
   }
@@ -818,8 +823,8 @@ void UILoginController::storeLogin(const std::string& type) {
   appStoreLoginType_ = type;
   if (!channel) return;
   channel->saveAppstoreLoginType("AppstoreLoginType", type);
-  if (type == "weixin") channel->init4Login_weixin(success, failure);
-  else channel->init4Login_qq(success, failure);
+  if (type == "weixin") channel->init4Login_weixin(alive_.watch(), channelCallbacks());
+  else channel->init4Login_qq(alive_.watch(), channelCallbacks());
 }
 
 engine::ui::Button* UILoginController::storeButton(const std::string& type) const {

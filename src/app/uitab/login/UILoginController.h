@@ -104,6 +104,8 @@ class UILoginController : public UIController {
   void requestZones();
   void onZARLoginSuccess(const ChannelLoginRecord& record);
   void onZARLoginFail() {}
+  // The two callbacks a channel login answers, guarded by this screen.
+  ChannelLoginCallbacks channelCallbacks();
   void resetLoginPanelPosition(engine::Node& panel);
   void initUserProtocal();
   void initUI() {}

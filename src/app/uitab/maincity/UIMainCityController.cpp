@@ -3,12 +3,15 @@
 #include "app/Audio.h"
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
+#include "app/ZAR/ZARConfig.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/uitab/common/MenuButtons.h"
 
 namespace orv::app {
 
 void UIMainCityController::onEnter() {
+  ChannelPlugin* channel = ZARConfig::channel();
+  if (channel) channel->showTextAd();
   screenGlobals().MaincityUIC = uiCPtr();
   if (auto* layout = uiWidget()) bindMenuButtons(*layout);
   syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
@@ -19,6 +22,10 @@ void UIMainCityController::onEnter() {
     city->loaded_ = true;
     screenGlobals().LoadComplete = true;
   });
+  if (channel) {
+    if (auto uic = uiCPtr(); uic && uic->getLayer()) channel->initSDKMainCityUI(*uic->getLayer());
+    channel->onEnterMaincity();
+  }
 }
 
 void UIMainCityController::playMusic() {

@@ -123,7 +123,10 @@ void SdlBackend::pollEvents(Director& d) {
         break;
       case SDL_TEXTINPUT: d.injectText(e.text.text); break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE) d.injectEditKey(EditKey::Backspace);
+        if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+          // Android's back key; SDL repeats it while held, the game wants one press.
+          if (!e.key.repeat) d.injectBackKey();
+        } else if (e.key.keysym.sym == SDLK_BACKSPACE) d.injectEditKey(EditKey::Backspace);
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) d.injectEditKey(EditKey::Return);
         else if (e.key.keysym.sym == SDLK_ESCAPE) d.injectEditKey(EditKey::Escape);
         break;

@@ -22,7 +22,9 @@ loginSeverIsUse::loginSeverIsUse(UILoginController& controller) : super_(control
 
 void loginSeverIsUse::getZone() {
   ZoneListRequest r;
-  r.UserName = sessionGlobals().UserID;
+  // Before any login the request has always carried 0.
+  const auto& user = sessionGlobals().UserID;
+  r.UserName = user.empty() ? nlohmann::json(0) : user.toJson();
   if (!ZARConfig::ZARFlag() && GameDataM && GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS)) {
     auto accounts = GameDataM->accounts();
     if (!accounts.empty()) r.UserName = accounts.front().userName;
