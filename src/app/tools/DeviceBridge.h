@@ -106,7 +106,6 @@ class DeviceBridge {
   // The device's network is a local Wi-Fi one.
   bool onWifi() const;
   platform::Device& device() { return device_; }
-  platform::PhoneBridge& phone() { return phone_; }
 
  private:
   bool isAndroid() const { return platform_ == platform::TargetPlatform::Android; }
