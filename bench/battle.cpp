@@ -15,7 +15,7 @@
 //  - reading that log back from its stored form (Base64, inflate, the strict
 //    header and entry readers with every body checked): at most 80 ms;
 //  - one hit's damage through a shield pass of three shields (a magic shield
-//    the physical hit passes, a cut, a magic reflect): at most 1 us.
+//    the physical hit passes, a cut, a magic reflect): at most 1 us;
 //  - the same 2 x 10 battle with three status effects and one summon on every
 //    unit (energy skills that replace their summon under a cap of one):
 //    at most 30 ms for 300 s, and 0 allocations in frames without a birth or
