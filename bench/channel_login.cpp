@@ -4,8 +4,7 @@
 // names no user, so the screen stops there). Target: at most 100 µs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "ClientBenchRig.h"
 #include "app/ClientApp.h"
 #include "app/ZAR/ZARLogic.h"
 #include "app/config/BuildConfig.h"
@@ -13,22 +12,16 @@
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/login/LoginGlobals.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
-#include "platform/FileSystem.h"
 #include "platform/PhoneBridge.h"
 #include "support/UserCenterPeer.h"
 
 using namespace orv;
 
 static void BM_ChannelLoginResultToLoginScreen(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / "orvane-bench-channel";
-  std::filesystem::create_directories(dir);
-  fs::setWritableDir(dir.string());
-  engine::ScopedAudioEngine audio(std::make_shared<engine::RecordingAudio>());
+  bench::ClientBenchRig rig("orvane-bench-channel");
   test::UserCenterPeer uc;
   app::ScopedBuildConfig cfg(uc.config());
   // Made-up credentials: the scripted SDK checks nothing.
@@ -70,6 +63,5 @@ static void BM_ChannelLoginResultToLoginScreen(benchmark::State& state) {
   for (auto _ : state) sdk.fire(app::channel_sdk::kLoginSuccess, result);
   client.reset();
   app::resetUiKitState();
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ChannelLoginResultToLoginScreen)->Unit(benchmark::kMicrosecond);

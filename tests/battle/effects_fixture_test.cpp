@@ -8,42 +8,13 @@
 #include <set>
 #include <sstream>
 
+#include "FixtureFight.h"
 #include "app/battle/BattleRunner.h"
 
 namespace orv::app::battle {
 namespace {
 
-struct Transcript final : BattleSink {
-  std::vector<std::string> lines;
-  std::vector<BNotice> notices;
-  void deliver(const BNotice& n) override {
-    lines.push_back(toMsgData(n).dump());
-    notices.push_back(n);
-  }
-};
-
-BattleFixture effects() {
-  std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/effects_2x10.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string fault;
-  auto f = readBattleFixture(ss.str(), "effects_2x10.json", fault);
-  EXPECT_TRUE(f) << fault;
-  return f ? *f : BattleFixture{};
-}
-
-struct FightRun {
-  BattleRunResult result;
-  Transcript heard;
-};
-
-void runInto(const BattleFixture& f, FightRun& out, BattleReplayRecord* record = nullptr) {
-  BSBattle battle;
-  battle.setSink(&out.heard);
-  BattleRunner runner(battle);
-  FixedStepSource steps(f.fixedStep.value_or(1.0 / 12.0));
-  out.result = runner.run(f, steps, record);
-}
+BattleFixture effects() { return loadFixture("effects_2x10.json"); }
 
 TEST(EffectsFixture, RunsAndReplaysAlikeWithSummonsGroundEffectsAndHalos) {
   const BattleFixture f = effects();

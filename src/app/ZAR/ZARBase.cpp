@@ -191,17 +191,22 @@ void ZARBase::retryLogin() {
 void ZARBase::showLoginFailBox() {
   if (!loginFailBox_.expired()) return;
   logError("channel: the login failed %zu times in a row; the player decides", loginRetry_.used() + 1);
+  showRetryOrLeaveBox(loginFailBox_, "channelLoginFailBox", [this] {
+    loginRetry_.reset();
+    login();
+  });
+}
+
+void ZARBase::showRetryOrLeaveBox(std::weak_ptr<UIMsg>& held, const char* name, std::function<void()> retry) {
+  if (!held.expired()) return;
   std::vector<MsgButton> buttons = {
-      {getLangTxt(" 重新登录 "), guarded(alive_, [this] {
-         loginRetry_.reset();
-         login();
-       }), {}},
+      {getLangTxt(" 重新登录 "), guarded(alive_, std::move(retry)), {}},
       {getLangTxt(" 退出游戏 "), [] { exitGame(); }, {}},
   };
   auto box = UIMsg::create(nullptr, std::move(buttons));
-  box->setName("channelLoginFailBox");
+  box->setName(name);
   box->setString(getLangTxt("登录失败"));
-  if (standin::addToRunningScene(box, MAXPRIORITY)) loginFailBox_ = box;
+  if (standin::addToRunningScene(box, MAXPRIORITY)) held = box;
 }
 
 void ZARBase::showNotConfiguredBox() {
@@ -472,20 +477,15 @@ void ZARBase::login_qq() {
 }
 
 void ZARBase::weixinLoginCB(int64_t code, const std::string& token, const std::optional<std::string>& refreshToken) {
-  MumPanel::hide();
-  if (code != 0 || token.empty()) {
-    weixinQQToken_.reset();
-    onLoginFail();
-    return;
-  }
-  weixinQQToken_ = token;
-  saveAppstoreLoginType("AppstoreLoginType", loginType_.value_or("empty"));
-  saveAppstoreLoginType("WeixinQQToken", token);
-  if (GameDataM && GameDataM->setState(GAMEDATA_SLOT_COMMON)) GameDataM->save("LoginTime", deviceSeconds());
-  loginhttpreq(kWeixinChannelID, token, refreshToken);
+  nativeLoginResult(code, token, refreshToken, kWeixinChannelID);
 }
 
 void ZARBase::qqLoginCB(int64_t code, const std::string& token) {
+  nativeLoginResult(code, token, std::nullopt, kQQChannelID);
+}
+
+void ZARBase::nativeLoginResult(int64_t code, const std::string& token, const std::optional<std::string>& refreshToken,
+                                const char* channelId) {
   MumPanel::hide();
   if (code != 0 || token.empty()) {
     weixinQQToken_.reset();
@@ -496,7 +496,7 @@ void ZARBase::qqLoginCB(int64_t code, const std::string& token) {
   saveAppstoreLoginType("AppstoreLoginType", loginType_.value_or("empty"));
   saveAppstoreLoginType("WeixinQQToken", token);
   if (GameDataM && GameDataM->setState(GAMEDATA_SLOT_COMMON)) GameDataM->save("LoginTime", deviceSeconds());
-  loginhttpreq(kQQChannelID, token, std::nullopt);
+  loginhttpreq(channelId, token, refreshToken);
 }
 
 void ZARBase::resetAppstoreLogin() {

@@ -143,6 +143,13 @@ class ZARBase : public ChannelPlugin {
   // After a failed login: a new attempt after the next wait, or the player's box.
   void retryLogin();
   void showLoginFailBox();
+  // The box after the last automatic try: " 重新登录 " runs `retry`, " 退出游戏 "
+  // leaves the game. Held weakly in `held`; one at a time.
+  void showRetryOrLeaveBox(std::weak_ptr<UIMsg>& held, const char* name, std::function<void()> retry);
+  // A native WeChat or QQ login result: a failure (or no token) is a failed
+  // login; a token is kept in the store and logs in at the user centre.
+  void nativeLoginResult(int64_t code, const std::string& token, const std::optional<std::string>& refreshToken,
+                         const char* channelId);
   // A plug-in without its settings: the player learns that the login cannot
   // start instead of waiting for it.
   void showNotConfiguredBox();

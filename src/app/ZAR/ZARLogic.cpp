@@ -98,17 +98,10 @@ void ZARLogic::retryStart() {
   }
   if (!box_.expired()) return;
   logError("ZARLogic: the SDK did not start after %zu tries; the player decides", startRetry_.used() + 1);
-  std::vector<MsgButton> buttons = {
-      {getLangTxt(" 重新登录 "), guarded(alive_, [this] {
-         startRetry_.reset();
-         init4first();
-       }), {}},
-      {getLangTxt(" 退出游戏 "), [] { exitGame(); }, {}},
-  };
-  auto box = UIMsg::create(nullptr, std::move(buttons));
-  box->setName("channelStartFailBox");
-  box->setString(getLangTxt("登录失败"));
-  if (standin::addToRunningScene(box, MAXPRIORITY)) box_ = box;
+  showRetryOrLeaveBox(box_, "channelStartFailBox", [this] {
+    startRetry_.reset();
+    init4first();
+  });
 }
 
 void ZARLogic::init4Login(LoginControl control, ChannelLoginCallbacks callbacks) {

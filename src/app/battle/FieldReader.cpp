@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace orv::app::battle {
-namespace {
 
 const char* kindName(const MsgData& v) {
   switch (v.type()) {
@@ -19,6 +18,8 @@ const char* kindName(const MsgData& v) {
     default: return "something else";
   }
 }
+
+namespace {
 
 // Bracket depth of a text, ignoring brackets inside strings; stops counting
 // once past the limit.

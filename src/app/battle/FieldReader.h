@@ -23,6 +23,9 @@ inline constexpr std::size_t kMaxRecordTextBytes = 64u << 20;
 inline constexpr std::size_t kMaxRecordDepth = 32;
 inline constexpr std::size_t kMaxTextField = 256;
 
+// What a value is, in the words of a fault line ("a list", "a text").
+const char* kindName(const MsgData& v);
+
 class FieldReader {
  public:
   explicit FieldReader(std::string source) : source_(std::move(source)) {}

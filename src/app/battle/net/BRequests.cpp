@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "app/battle/BDefine.h"
+#include "app/battle/FieldReader.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -17,20 +18,6 @@ namespace pf = orv::platform;
 // objects); the screen never sends more than a double holds exactly.
 constexpr int64_t kPidMax = int64_t{1} << 53;
 constexpr int64_t kFlagMax = std::numeric_limits<int32_t>::max();
-
-const char* kindName(const MsgData& v) {
-  switch (v.type()) {
-    case MsgData::value_t::null: return "null";
-    case MsgData::value_t::object: return "an object";
-    case MsgData::value_t::array: return "a list";
-    case MsgData::value_t::string: return "a text";
-    case MsgData::value_t::boolean: return "a truth value";
-    case MsgData::value_t::number_integer:
-    case MsgData::value_t::number_unsigned:
-    case MsgData::value_t::number_float: return "a number";
-    default: return "something else";
-  }
-}
 
 // Reads the members of one body; the first fault is kept as the line.
 class BodyReader {
