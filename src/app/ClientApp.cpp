@@ -8,6 +8,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
+#include "app/uitab/login/ObbCheck.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/MesPushM.h"
 #include "app/NetworkM.h"
@@ -209,6 +210,7 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   // The channel layer: the phone's global hooks exist whether it is on or
   // not; the plug-in is chosen once the services it talks to are up.
   ZARConfig::defineGlobalHooks(*c->phone_);
+  defineObbCallbacks(*c->phone_);
   director.setBackKeyHandler([] { javaCallLua4BackKey(); });
   ZARConfig::load();
 

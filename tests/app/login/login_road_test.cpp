@@ -494,7 +494,8 @@ TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
   ASSERT_NE(notice<noticeUpdateSuccess>(), nullptr);
   EXPECT_EQ(notice<noticeUpdateSuccess>()->message(), getLangTxt("解压扩展数据失败,请重新打开游戏再试试") + "(12)");
   const std::size_t zoneAsks = uc.requests("/getallzone").size();
-  onUnZipObbFileOk("7");
+  // The phone's own code reports through the bridge, by name.
+  ASSERT_TRUE(DeviceBridgeM->phone().deliver("onUnZipObbFileOk", nlohmann::json::array({"7"})));
   EXPECT_EQ(fs::readFile(fs::joinPath(fs::writableDir(), kObbRecordFile)), "7");
   EXPECT_EQ(obbLoading(), nullptr);
   ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() > zoneAsks; }));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
@@ -117,6 +118,18 @@ void onUnZipObbFileOk(const nlohmann::json& versionCode) {
     return;
   }
   login->requestZones();
+}
+
+void defineObbCallbacks(platform::PhoneBridge& phone) {
+  using Report = void (*)(const nlohmann::json&);
+  const std::pair<const char*, Report> reports[] = {{"onDownloadObbFileFailed", &onDownloadObbFileFailed},
+                                                   {"onUnZipObbFileOk", &onUnZipObbFileOk},
+                                                   {"onUnZipObbFileNotFound", &onUnZipObbFileNotFound},
+                                                   {"onUnZipObbFileFailed", &onUnZipObbFileFailed}};
+  for (const auto& [name, report] : reports)
+    phone.setCallback(name, [report](const nlohmann::json& args) {
+      report(args.is_array() ? (args.empty() ? nlohmann::json() : args[0]) : args);
+    });
 }
 
 }  // namespace orv::app

@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace orv::platform {
+class PhoneBridge;
+}
+
 namespace orv::app {
 
 class UpdateDownload;
@@ -29,5 +33,9 @@ void onDownloadObbFileFailed(const nlohmann::json& code);
 void onUnZipObbFileOk(const nlohmann::json& versionCode);
 void onUnZipObbFileNotFound(const nlohmann::json& code);
 void onUnZipObbFileFailed(const nlohmann::json& code);
+
+// Puts the four reports on the phone bridge under their own names; each is
+// handed the first value the phone sends.
+void defineObbCallbacks(platform::PhoneBridge& phone);
 
 }  // namespace orv::app
