@@ -126,10 +126,12 @@ void defineObbCallbacks(platform::PhoneBridge& phone) {
                                                    {"onUnZipObbFileOk", &onUnZipObbFileOk},
                                                    {"onUnZipObbFileNotFound", &onUnZipObbFileNotFound},
                                                    {"onUnZipObbFileFailed", &onUnZipObbFileFailed}};
-  for (const auto& [name, report] : reports)
-    phone.setCallback(name, [report](const nlohmann::json& args) {
+  for (const auto& entry : reports) {
+    const Report report = entry.second;
+    phone.setCallback(entry.first, [report](const nlohmann::json& args) {
       report(args.is_array() ? (args.empty() ? nlohmann::json() : args[0]) : args);
     });
+  }
 }
 
 }  // namespace orv::app
