@@ -3,12 +3,16 @@
 #include <set>
 
 #include "app/BattleLogReplay.h"
+#include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BFunc.h"
 #include "app/battle/field/FieldLayoutBuilder.h"
 #include "app/battle/wave/MonsterBattleData.h"
+#include "app/common/LangM.h"
+#include "app/common/MyLabel.h"
+#include "app/config/BuildConfig.h"
 #include "app/guide/BattleGuideHooks.h"
 #include "app/models/FmtM.h"
 #include "app/models/ModeExtraUnits.h"
@@ -19,6 +23,9 @@
 #include "app/network/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/props/instanceprop.h"
+#include "app/uitab/battlePrepare/basePvpLoading.h"
+#include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -30,6 +37,12 @@ using namespace battle;
 namespace {
 
 bool inRange(int id, int first, int count) { return id >= first && id <= first + count; }
+
+std::string nicknameOf(const SideBattleData& side) { return side.Nickname.empty() ? " " : side.Nickname; }
+
+// The question sits above the screens and the loading overlay.
+constexpr int kConfirmDepth = 10000;
+constexpr float kConfirmTextWidth = 380;
 
 }  // namespace
 
@@ -52,6 +65,8 @@ BattleManager::BattleManager() {
   steps_ = std::make_unique<MonotonicStepSource>(clock());
   // A replay that downloaded and read well opens as a battle of its mode.
   replay_ = std::make_unique<BattleLogReplay>([this](BLogReplayStart start) {
+    nickname1 = std::move(start.nickname1);
+    nickname2 = std::move(start.nickname2);
     setReplayEntries(std::move(start.entries));
     battle(std::move(start.myData), std::move(start.enemyData), std::move(start.params));
   });
@@ -64,6 +79,8 @@ BattleManager::BattleManager() {
 }
 
 BattleManager::~BattleManager() {
+  if (auto d = liveConfirm_.lock()) d->removeFromParent();
+  pvpLoading_.reset();
   replay_.reset();
   unscheduleFrame();
   unregisterMsg();
@@ -186,7 +203,8 @@ void BattleManager::getPercCB(int percent) {
     auto s = screen();
     if (s && percent > 90 && !s->haveInitPlayLogFlag) {
       s->haveInitPlayLogFlag = true;
-      if (!replayEntries_.empty()) s->initPlayLog(replayEntries_);
+      // A watched battle starts empty; its screen asks for the entries.
+      if (!replayEntries_.empty() || watchingLive()) s->initPlayLog(replayEntries_);
     }
   }
   if (halfPvpType()) {
@@ -297,6 +315,94 @@ void BattleManager::playLog(int64_t challengerId, int64_t logIdx, int kind) {
     return;
   }
   replay_->playLog(challengerId, logIdx, kind);
+}
+
+}  // namespace orv::app
+
+namespace orv::app {
+
+// ---- live watching ------------------------------------------------------------------
+
+void BattleManager::VieBLog(std::optional<int64_t> BSID, int64_t battleIdx, int64_t enemyId, const BattleParams& p) {
+  if (!NetworkM) {
+    logError("BattleM.VieBLog: no game-server session, the battle cannot be watched");
+    return;
+  }
+  NetworkM->registerMsg(
+      MsgID::msgid_P_PVPB_LOG_START_ACK,
+      guarded(token_, [this, p](int32_t, uint32_t, int32_t, MsgData& ack) { onVieBLogAck(ack, p); }), this);
+  MsgData req{{"BSID", BSID.value_or(0)}, {"BattleIdx", battleIdx}, {"PvpType", p.PvpType}, {"EnemyID", enemyId}};
+  NetworkM->sendMsg(MsgID::msgid_P_PVPB_LOG_START_REQ, req);
+}
+
+std::shared_ptr<dialogBoxNew> BattleManager::liveConfirm() const {
+  auto d = liveConfirm_.lock();
+  return d && d->getParent() ? d : nullptr;
+}
+
+void BattleManager::onVieBLogAck(MsgData& ack, BattleParams p) {
+  // One answer per request.
+  if (NetworkM) NetworkM->unregisterMsg(MsgID::msgid_P_PVPB_LOG_START_ACK, this);
+  std::erase(tabMsgIDLst, MsgID::msgid_P_PVPB_LOG_START_ACK);
+  const std::optional<int64_t> have = liveWatchHavePvp(ack);
+  if (have != 1) {
+    logInfo("BattleM.VieBLog: no battle to watch (HavePvp %s)", have ? std::to_string(*have).c_str() : "absent");
+    return;
+  }
+  std::string fault;
+  std::optional<LiveWatchStart> start = readLiveWatchStart(ack, fault);
+  if (!start) {
+    logError("BattleM.VieBLog: the answer does not read, nothing is watched: %s", fault.c_str());
+    return;
+  }
+  const int64_t me = Player ? Player->getID() : 0;
+  if (start->BSIDReq != 0 || start->myData.PlayerID == me) {
+    startLiveWatch(std::move(*start), std::move(p));
+    return;
+  }
+  // Another player is fighting it now: watch only when the player wants to.
+  engine::Scene* scene = runningScene();
+  if (!scene) {
+    logError("BattleM.VieBLog: no running scene for the question, nothing is watched");
+    return;
+  }
+  if (auto old = liveConfirm_.lock()) old->removeFromParent();
+  LabelParams lp;
+  lp.text = getLangTxt(kLiveBusyText);
+  lp.size = static_cast<float>(config().FONT_SIZE_2);
+  auto text = MyLabel::create(lp);
+  text->setMaxLineWidth(kConfirmTextWidth);
+  DialogParams dp;
+  dp.ui = text;
+  dp.w = kConfirmTextWidth;
+  dp.sEvent = guarded(token_, [this, s = std::move(*start), p = std::move(p)](engine::ui::Widget&,
+                                                                               engine::ui::TouchEventType) {
+    logInfo("BattleM.VieBLog: the player watches battle %lld", static_cast<long long>(s.BSID));
+    startLiveWatch(s, p);
+  });
+  auto d = dialogBoxNew::create();
+  d->init(std::move(dp));
+  scene->addChild(d, kConfirmDepth);
+  liveConfirm_ = d;
+}
+
+void BattleManager::startLiveWatch(LiveWatchStart start, BattleParams p) {
+  live = LiveWatchState{};
+  live.BSID = start.BSID;
+  live.PvpType = start.PvpType;
+  live.BattleIdx = start.BattleIdx;
+  p.playLogFlag = PlayLogFlag::LiveWatch;
+  p.bLog = MsgData::array();
+  replayEntries_.clear();
+  nickname1 = nicknameOf(start.myData);
+  nickname2 = nicknameOf(start.enemyData);
+  pvpLoading_.reset();
+  pvpLoading_ = std::make_unique<BasePvpLoading>(start.myData, start.enemyData);
+  EventData event{{"PvpType", live.PvpType},   {"BSID", live.BSID},         {"BattleIdx", live.BattleIdx},
+                  {"ChalName", nickname1},      {"BeChalName", nickname2},  {"ChalID", start.myData.PlayerID},
+                  {"BeChalID", start.enemyData.PlayerID}};
+  battle(std::move(start.myData), std::move(start.enemyData), std::move(p));
+  if (ObjNotificationM) ObjNotificationM->postEvent(kLiveStartEvent, std::move(event));
 }
 
 }  // namespace orv::app

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MsgOwner.h"
+#include "app/BattleLiveWatch.h"
 #include "app/NetworkM.h"
 #include "app/battle/BSBattle.h"
 #include "app/battle/StepSource.h"
@@ -23,8 +24,10 @@
 
 namespace orv::app {
 
+class BasePvpLoading;
 class BattleLogReplay;
 class UIBattleController;
+class dialogBoxNew;
 
 // What the overlay hands back when the battle screen exists.
 struct BattleScreenArg {
@@ -118,8 +121,26 @@ class BattleManager : public MsgOwner {
   BattleLogReplay& logReplay() { return *replay_; }
   const std::vector<ReplayRequest>& replayRequests() const { return replays_; }
   static std::string replayPath(int64_t challengerId, int64_t logIdx, int pvpType);
+  // The two sides' nicknames of the replay or watched battle (a single
+  // blank for a side without one).
+  std::string nickname1 = " ", nickname2 = " ";
+
+  // ---- live watching of a battle the game server runs ----
+  static constexpr const char* kLiveBusyText = "正在被其他玩家挑战中,是否观看直播?";
+  static constexpr const char* kLiveStartEvent = "Battle_BLog_Start_Event";
+  // Asks the game server for the battle; when it answers with one, watches
+  // it (after a confirmation when another player is fighting it now).
+  void VieBLog(std::optional<int64_t> BSID, int64_t battleIdx, int64_t enemyId, const battle::BattleParams& p);
+  // What the screen asks with and what its batches update.
+  LiveWatchState live;
+  bool watchingLive() const { return playLogFlag == battle::PlayLogFlag::LiveWatch; }
+  // The open "watch the live battle?" question, or none.
+  std::shared_ptr<dialogBoxNew> liveConfirm() const;
+  BasePvpLoading* pvpLoading() const { return pvpLoading_.get(); }
 
  private:
+  void onVieBLogAck(MsgData& ack, battle::BattleParams p);
+  void startLiveWatch(LiveWatchStart start, battle::BattleParams p);
   void scheduleFrame(double interval);
   void unscheduleFrame();
   void sendLadderPercent(int percent);
@@ -137,6 +158,8 @@ class BattleManager : public MsgOwner {
   std::vector<ReplayRequest> replays_;
   std::vector<battle::BLogEntry> replayEntries_;
   std::unique_ptr<BattleLogReplay> replay_;
+  std::unique_ptr<BasePvpLoading> pvpLoading_;
+  std::weak_ptr<dialogBoxNew> liveConfirm_;
   LifeToken token_;
 };
 

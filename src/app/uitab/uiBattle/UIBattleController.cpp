@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/BattleLiveWatch.h"
 #include "app/BattleM.h"
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
@@ -95,7 +96,10 @@ double UIBattleController::timeLeft() const {
 }
 
 void UIBattleController::onUpdate(double dt) {
-  if (playLog_) runPlayback(dt);
+  if (playLog_) {
+    pumpLive(dt);
+    runPlayback(dt);
+  }
   else ckTimeLimit();
 }
 
@@ -123,6 +127,69 @@ void UIBattleController::initPlayLog(std::vector<BLogEntry> entries) {
   bLog = std::move(entries);
   playTime_ = 0;
   playNext_ = 0;
+  if (BattleM && BattleM->watchingLive()) startLiveAsking();
+}
+
+// ---- live watching: the entries come from the game server in batches ----
+
+void UIBattleController::startLiveAsking() {
+  liveAsking_ = true;
+  liveInFlight_ = false;
+  liveWait_ = 0;
+}
+
+// The answers are taken once the screen is on the stack (the entries are
+// handed over while it still loads).
+bool UIBattleController::listenLive() {
+  if (liveListening_) return true;
+  if (!NetworkM || !uiC()) return false;
+  std::weak_ptr<UIController> self = weak_from_this();
+  NetworkM->registerMsg(
+      MsgID::msgid_P_PVPB_LOG_GET_ACK,
+      [self](int32_t, uint32_t, int32_t, MsgData& ack) {
+        if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->onLiveBatch(ack);
+      },
+      uiC());
+  liveListening_ = true;
+  return true;
+}
+
+void UIBattleController::pumpLive(double dt) {
+  if (!liveAsking_ || liveInFlight_ || !BattleM || !listenLive()) return;
+  liveWait_ -= dt;
+  if (liveWait_ > 0) return;
+  const LiveWatchState& w = BattleM->live;
+  MsgData req{{"BSID", w.BSID}, {"BattleIdx", w.BattleIdx}, {"PvpType", w.PvpType}, {"CurBTime", w.CurBTime}};
+  liveInFlight_ = true;
+  NetworkM->sendMsg(MsgID::msgid_P_PVPB_LOG_GET_REQ, req, false);
+}
+
+void UIBattleController::onLiveBatch(MsgData& ack) {
+  if (!liveAsking_ || !BattleM) return;
+  liveInFlight_ = false;
+  liveWait_ = kLiveAskGap;
+  std::string fault;
+  std::optional<LiveBatch> batch = readLiveBatch(ack, fault);
+  if (!batch) {
+    // The entries already played stay; the same span is asked for again.
+    logError("UIBattleController: a live battle batch is dropped: %s", fault.c_str());
+    return;
+  }
+  if (batch->entries.size() > kMaxBLogEntries - bLog.size()) {
+    logError("UIBattleController: the live battle passes %zu entries; no more are taken", kMaxBLogEntries);
+    liveAsking_ = false;
+    return;
+  }
+  if (!batch->entries.empty()) liveWait_ = 0;
+  bLog.insert(bLog.end(), std::make_move_iterator(batch->entries.begin()),
+              std::make_move_iterator(batch->entries.end()));
+  LiveWatchState& w = BattleM->live;
+  w.CurBTime = batch->CurBTime;
+  w.MaxBattleNum = batch->MaxBattleNum;
+  if (batch->AllFlag) {
+    w.allSent = true;
+    liveAsking_ = false;
+  }
 }
 
 void UIBattleController::initPlayLogOnLoadComplete() { loadComplete_ = true; }

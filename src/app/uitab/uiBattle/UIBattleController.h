@@ -42,6 +42,10 @@ class UIBattleController : public UIController {
   void initPlayLog(std::vector<battle::BLogEntry> entries);
   void initPlayLogOnLoadComplete();
   bool playLogRunning() const { return playLog_ && loadComplete_ && !bLog.empty(); }
+  // While a live battle is watched: whether the screen still asks the game
+  // server for entries (until a batch says all were sent).
+  static constexpr double kLiveAskGap = 1.0;  // after an empty or refused batch
+  bool askingLive() const { return liveAsking_; }
   // Whether the unit (side id, formation index) is one of the local player's.
   bool myFlag(int64_t pid, int fmtIdx) const;
 
@@ -79,12 +83,20 @@ class UIBattleController : public UIController {
   void onNotification(int msgId, MsgData& body);
   void ckTimeLimit();
   void runPlayback(double dt);
+  void startLiveAsking();
+  bool listenLive();
+  void pumpLive(double dt);
+  void onLiveBatch(MsgData& ack);
 
   bool playLog_ = false;
   bool loadComplete_ = false;
   bool timeoutSent_ = false;
   double playTime_ = 0;
   std::size_t playNext_ = 0;
+  bool liveAsking_ = false;
+  bool liveInFlight_ = false;
+  bool liveListening_ = false;
+  double liveWait_ = 0;
   battle::SideBattleData myData_, enemyData_;
   battle::InsKey insID_;
   MsgData encItemData_;
