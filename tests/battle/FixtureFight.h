@@ -49,4 +49,19 @@ inline void runInto(const BattleFixture& f, FightRun& out, BattleReplayRecord* r
   out.result = runner.run(f, steps, record);
 }
 
+// Replays a record, after a round trip through its file form, into `out`;
+// a record that does not read back, or a replay that parts from the record,
+// fails the test.
+inline void replayInto(const BattleReplayRecord& record, FightRun& out) {
+  std::string fault;
+  auto back = readBattleRecord(writeBattleRecord(record), "record.json", fault);
+  ASSERT_TRUE(back) << fault;
+  BSBattle battle;
+  battle.setSink(&out.heard);
+  BattleRunner runner(battle);
+  const BattleReplayResult r = runner.replay(*back);
+  EXPECT_FALSE(r.firstMismatch) << r.problem;
+  out.result = r.run;
+}
+
 }  // namespace orv::app::battle

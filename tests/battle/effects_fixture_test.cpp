@@ -27,18 +27,8 @@ TEST(EffectsFixture, RunsAndReplaysAlikeWithSummonsGroundEffectsAndHalos) {
   EXPECT_EQ(a.result.chain, b.result.chain);
   EXPECT_EQ(a.heard.lines, b.heard.lines);
 
-  std::string fault;
-  auto back = readBattleRecord(writeBattleRecord(record), "record.json", fault);
-  ASSERT_TRUE(back) << fault;
   FightRun replayed;
-  {
-    BSBattle battle;
-    battle.setSink(&replayed.heard);
-    BattleRunner runner(battle);
-    const BattleReplayResult r = runner.replay(*back);
-    EXPECT_FALSE(r.firstMismatch) << r.problem;
-    replayed.result = r.run;
-  }
+  ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
   EXPECT_EQ(replayed.result.chain, a.result.chain);
   EXPECT_EQ(replayed.heard.lines, a.heard.lines);
 

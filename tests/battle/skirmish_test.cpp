@@ -31,18 +31,8 @@ TEST(Skirmish, TwoSidesOfTenFightWithTheirSkillsToAWinWithStarsAndReplayAlike) {
   EXPECT_EQ(a.heard.lines, b.heard.lines);
 
   // The record replays to the same chain and the same notifications.
-  std::string fault;
-  auto back = readBattleRecord(writeBattleRecord(record), "record.json", fault);
-  ASSERT_TRUE(back) << fault;
   FightRun replayed;
-  {
-    BSBattle battle;
-    battle.setSink(&replayed.heard);
-    BattleRunner runner(battle);
-    const BattleReplayResult r = runner.replay(*back);
-    EXPECT_FALSE(r.firstMismatch) << r.problem;
-    replayed.result = r.run;
-  }
+  ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
   EXPECT_EQ(replayed.result.chain, a.result.chain);
   EXPECT_EQ(replayed.heard.lines, a.heard.lines);
 

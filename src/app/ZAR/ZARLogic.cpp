@@ -237,18 +237,9 @@ void ZARLogic::onLoginFail(int64_t) {
   retryLogin();
 }
 
-void ZARLogic::onLogoutSuccess(int64_t) {
+void ZARLogic::onLogoutSuccess(int64_t code) {
   logoutCBFlag_ = true;
-  if (!onLoginScreen()) {
-    returnToLogin();
-    return;
-  }
-  forgetLoginIdentity();
-  if (callbacks_.logoutSuccess) {
-    auto cb = callbacks_.logoutSuccess;
-    cb();
-  }
-  login();
+  ZARBase::onLogoutSuccess(code);
 }
 
 void ZARLogic::onLogoutFail(int64_t) {
