@@ -501,6 +501,8 @@ TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
   ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() > zoneAsks; }));
 }
 
+// The tester panel exists only in builds with the tester back doors.
+#ifdef ORVANE_DEV_TOOLS
 TEST_F(LoginRoad, TheTesterPanelOpensOnNineQuickCornerTapsAndRunsItsCommands) {
   ScopedLocalSecrets secrets(LocalSecrets::fromText(
       R"({"TesterSkipGuideCode": "ab", "TesterTestServerCode": "cd"})", "test secrets"));
@@ -582,6 +584,8 @@ TEST_F(LoginRoad, WithoutTesterCodesTwoLettersAreNotConfigured) {
   EXPECT_FALSE(loginGlobals().TESTUPFLAG);
   EXPECT_FALSE(sessionGlobals().IsSkipGuideF);
 }
+
+#endif  // ORVANE_DEV_TOOLS
 
 TEST_F(LoginRoad, ANewerShippedPackageWipesTheUpdateAndShowsItsVersion) {
   BuildConfig b = uc.config();
