@@ -193,8 +193,7 @@ void BSBattle::chainFrame() {
       // only by what reaches it from outside: its numbers are enough. Dead
       // summons pile up over a battle.
       if (unit->isDead() && !unit->isAliving() && unit->curSkillIdle()) {
-        h.add(sideNo);
-        h.add(unit->getFIdx());
+        h.add(sideNo, unit->getFIdx());
         h.add(unit->attr().getCurHP());
         h.add(unit->attr().getCurMP());
         h.add(unit->attr().getCurAIMP());
@@ -202,55 +201,42 @@ void BSBattle::chainFrame() {
       }
       const BPos p = unit->getPos();
       const BSceneGrid* cell = battle_.scene.gridOf(u);
-      h.add(sideNo);
-      h.add(unit->getFIdx());
+      h.add(sideNo, unit->getFIdx());
       h.add(p.x);
       h.add(p.y);
-      h.add(cell ? cell->rowID() : 0);
-      h.add(cell ? cell->columnID() : 0);
+      h.add(cell ? cell->rowID() : 0, cell ? cell->columnID() : 0);
       const BHeroAttr& a = unit->attr();
       h.add(a.getCurHP());
       h.add(a.getMaxHP());
       h.add(a.getCurMP());
       h.add(a.getCurAIMP());
-      for (char ch : unit->getCurFsmStateName()) h.add(static_cast<int>(ch));
+      h.add(unit->curFsmStateIndex());
       const BHero* target = heroOf(battle_, unit->getTarget());
-      h.add(target ? (target->challFlag() ? 1 : 2) : 0);
-      h.add(target ? target->getFIdx() : 0);
+      h.add(target ? (target->challFlag() ? 1 : 2) : 0, target ? target->getFIdx() : 0);
       const BHeroBuff& buff = unit->buff();
-      buff.forEachId([&h](int id, int count) {
-        h.add(id);
-        h.add(count);
-      });
-      // Each effect's time left and runs: two runs that apply the same ids at
+      // Each effect by id, with its time left and runs (which also gives the
+      // held ids and their counts): two runs that apply the same ids at
       // different moments part here.
       buff.forEachInstance([&h, &c](const BBuff& b) {
-        h.add(b.id());
+        h.add(b.id(), b.effectNum());
         h.add(b.keepTime() - (c.time - b.startTime()));
-        h.add(b.effectNum());
         b.hashState(h);
       });
-      h.add(buff.deMoveRef());
-      h.add(buff.deNormalARef());
-      h.add(buff.deSkillARef());
-      h.add(buff.invincible() ? 1 : 0);
-      h.add(buff.deChangeTRef());
-      h.add(buff.sheepRef());
-      h.add(buff.deAddBuffRef());
-      h.add(buff.deAddCtlBuffRef());
+      h.add(buff.deMoveRef(), buff.deNormalARef());
+      h.add(buff.deSkillARef(), buff.invincible() ? 1 : 0);
+      h.add(buff.deChangeTRef(), buff.sheepRef());
+      h.add(buff.deAddBuffRef(), buff.deAddCtlBuffRef());
       h.add(unit->attackTime());
-      h.add(unit->beIntNum());
-      h.add(static_cast<int>(unit->curSkillHandle()));
+      h.add(unit->beIntNum(), static_cast<int>(unit->curSkillHandle()));
       // Summons: the owner, the keep time left and the registered summons.
       if (const BHero* owner = heroOf(battle_, unit->owner())) {
-        h.add(owner->getFIdx());
-        h.add(unit->isSplitCaller() ? 1 : 0);
+        h.add(owner->getFIdx(), unit->isSplitCaller() ? 1 : 0);
         h.add(unit->callerKeepTime() ? *unit->callerKeepTime() - (c.time - unit->callerStartTime()) : -1.0);
       }
       for (UnitHandle s : unit->callerLst())
         if (const BHero* summon = heroOf(battle_, s)) h.add(summon->getFIdx());
-      for (int idx = 0; idx <= 4; ++idx)
-        if (const BSkill* s = unit->skill(idx)) s->hashInto(h);
+      for (SkillHandle s : unit->skillHandles())
+        if (const BSkill* skill = battle_.skills.get(s)) skill->hashInto(h);
     }
   }
   battle_.scene.flyItems().forEachLive([&h](const BFlyItem& f) { f.hashInto(h); });

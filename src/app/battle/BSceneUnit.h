@@ -87,17 +87,28 @@ class BSceneUnit {
 class BUnitTable {
  public:
   UnitHandle add(std::unique_ptr<BSceneUnit> unit) {
+    heroes_.push_back(unit->asHero());
     units_.push_back(std::move(unit));
     units_.back()->handle_ = static_cast<UnitHandle>(units_.size());
     return units_.back()->handle_;
   }
   BSceneUnit* get(UnitHandle h) const { return h >= 1 && h <= units_.size() ? units_[h - 1].get() : nullptr; }
+  // The battle unit behind a handle, or none: the lookup of almost every
+  // rule, so it needs no virtual call.
+  BHero* hero(UnitHandle h) const { return h >= 1 && h <= heroes_.size() ? heroes_[h - 1] : nullptr; }
   std::size_t size() const { return units_.size(); }
-  void clear() { units_.clear(); }
-  void reserve(std::size_t n) { units_.reserve(n); }
+  void clear() {
+    units_.clear();
+    heroes_.clear();
+  }
+  void reserve(std::size_t n) {
+    units_.reserve(n);
+    heroes_.reserve(n);
+  }
 
  private:
   std::vector<std::unique_ptr<BSceneUnit>> units_;
+  std::vector<BHero*> heroes_;  // beside units_: asHero() of each
 };
 
 }  // namespace orv::app::battle

@@ -13,14 +13,18 @@ class BattleHash {
   explicit BattleHash(uint64_t start = 0x6f7276616e65ULL) : h_(start) {}
 
   void add(uint64_t word) {
-    // One round of a multiply-rotate mix per word (the shape of xxHash64's).
-    h_ ^= word * 0x9E3779B185EBCA87ULL;
-    h_ = ((h_ << 31) | (h_ >> 33)) * 0xC2B2AE3D27D4EB4FULL;
-    h_ += 0x165667B19E3779F9ULL;
+    // A rotate, xor and odd multiply per word: each step is a bijection of
+    // the state, so one differing word always leaves a differing state, and
+    // value() spreads it over every bit. A frame adds some thousands of
+    // words, so the round is kept to three instructions.
+    h_ = (std::rotl(h_, 5) ^ word) * 0x517CC1B727220A95ULL;
   }
   void add(int64_t v) { add(static_cast<uint64_t>(v)); }
   void add(int v) { add(static_cast<uint64_t>(static_cast<int64_t>(v))); }
   void add(double v) { add(std::bit_cast<uint64_t>(v)); }
+  // Two 32-bit numbers in one word, without loss: most of a frame's state
+  // is small integers, and each word costs a round.
+  void add(int a, int b) { add((static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b)); }
 
   uint64_t value() const {
     uint64_t x = h_;

@@ -83,6 +83,8 @@ class BFsm {
   }
 
   std::string_view curStateName() const { return cur_ ? states_[*cur_].name : std::string_view{}; }
+  // The state by its place in the order the states were added (-1: none).
+  int curStateIndex() const { return cur_ ? static_cast<int>(*cur_) : -1; }
   std::string_view lastStateName() const { return last_ ? states_[*last_].name : std::string_view{}; }
   std::string_view nextStateName() const { return nextStateName_; }
   bool haveStart() const { return haveStart_; }

@@ -27,8 +27,7 @@ constexpr std::size_t kEvidenceHits = 10;
 }  // namespace
 
 BHero* heroOf(const BattleContext& battle, UnitHandle h) {
-  BSceneUnit* u = battle.units.get(h);
-  return u ? u->asHero() : nullptr;
+  return battle.units.hero(h);
 }
 
 BHero::BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner) :

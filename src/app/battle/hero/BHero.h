@@ -133,6 +133,7 @@ class BHero : public BSceneUnit, public BPooled {
   void transb(int modelId);
   void transbRestore();
   BSkill* skill(int index) const;  // 0 the normal attack, 1 to 4
+  const std::array<SkillHandle, 5>& skillHandles() const { return skillLst_; }
   BSkill* normalSkill() const { return skill(0); }
   BSkill* opSkill() const;
   BSkill* aiMPSkill() const;
@@ -182,6 +183,7 @@ class BHero : public BSceneUnit, public BPooled {
   void onUpdate();
   void dealEvent(std::string_view event, const FsmParams* params = nullptr) { fsm_.dealEvent(event, params); }
   std::string_view getCurFsmStateName() const { return fsm_.curStateName(); }
+  int curFsmStateIndex() const { return fsm_.curStateIndex(); }
   std::string_view lastFsmStateName() const { return fsm_.lastStateName(); }
   bool isInBirthState() const;
   bool isCannotCrlFsmState() const;

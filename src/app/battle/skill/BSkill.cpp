@@ -667,13 +667,11 @@ void BSkill::clrDoDodgeHeroLst() {
 }
 
 void BSkill::hashInto(BattleHash& h) const {
-  h.add(id_);
-  h.add(status);
+  h.add(id_, status);
   h.add(statusTime);
   h.add(lastTime);
   h.add(static_cast<int64_t>(eventID));
-  h.add(midUpNum);
-  h.add(midENum);
+  h.add(midUpNum, midENum);
   h.add(startDir);
 }
 
