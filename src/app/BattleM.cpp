@@ -191,7 +191,12 @@ void BattleManager::loadFinishCB(const BattleScreenArg& arg) {
   // The session registers the instance's waves itself when the mode has
   // them, so a recorded battle replays them too.
   setup.entry.unlimitMonsterFlag = unlimitMonster_;
-  if (!session_->enterBattle(setup, *steps_)) {
+  // A new battle ends the last one's record; the new record sees every step
+  // and request from the entry on.
+  recording_.reset();
+  if (recordBattles_) recording_ = std::make_unique<BattleRecording>(*session_, setup, *steps_);
+  if (!session_->enterBattle(setup, recording_ ? recording_->steps() : *steps_)) {
+    recording_.reset();
     logError("BattleM.loadFinishCB: the battle was refused, see the line above");
     return;
   }
@@ -236,7 +241,10 @@ void BattleManager::sendLadderPercent(int percent) {
 
 // ---- the frame -------------------------------------------------------------------
 
-void BattleManager::logicRunByCli() { session_->logicRunByCli(); }
+void BattleManager::logicRunByCli() {
+  session_->logicRunByCli();
+  if (recording_) recording_->afterFrame();
+}
 
 void BattleManager::scheduleFrame(double interval) {
   unscheduleFrame();

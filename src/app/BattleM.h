@@ -16,6 +16,7 @@
 #include "app/BattleLiveWatch.h"
 #include "app/NetworkM.h"
 #include "app/battle/BSBattle.h"
+#include "app/battle/BattleRecording.h"
 #include "app/battle/StepSource.h"
 #include "app/battle/log/BLogReader.h"
 #include "base/LifeToken.h"
@@ -107,6 +108,12 @@ class BattleManager : public MsgOwner {
   // Skill rows the next battles fight with in place of the shipped tables
   // (tests and tools); none goes back to the shipped ones.
   void setSkillTables(std::shared_ptr<const battle::BattleSkillTables> tables) { skills_ = std::move(tables); }
+  // Keeps a replay record of each battle the client runs itself from the
+  // next one on (for the headless program's --replay); off stops it from
+  // the next battle on. The record of the last battle when it was recorded
+  // (the battle may still run), or none.
+  void recordBattles(bool on) { recordBattles_ = on; }
+  const battle::BattleReplayRecord* lastRecord() const { return recording_ ? recording_->record() : nullptr; }
 
   // ---- replays (the download and the replay start come with the log store) ----
   struct ReplayRequest {
@@ -150,6 +157,9 @@ class BattleManager : public MsgOwner {
   std::unique_ptr<battle::MonotonicStepSource> steps_;
   std::function<battle::BattleSeeds()> seeds_;
   std::shared_ptr<const battle::BattleSkillTables> skills_;
+  bool recordBattles_ = false;
+  // After session_: it detaches from the session when it goes.
+  std::unique_ptr<battle::BattleRecording> recording_;
   PercentRelay dealPerFunc_;
   bool unlimitMonster_ = false;
   engine::TimerId frameTimer_ = 0;

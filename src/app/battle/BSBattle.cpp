@@ -75,6 +75,8 @@ void BSBattle::clr() {
   battle_.clocks = BattleClocks{};
   frameIndex_ = 0;
   inFrame_ = false;
+  // The last battle's step source is its caller's: it may be gone.
+  steps_ = nullptr;
   exitResult_.reset();
   battle_.notifier.resetDelivered();
   blog_.reset(false);

@@ -4,13 +4,16 @@
 // on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/NetworkM.h"
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
+#include "app/battle/skill/BattleSkillTables.h"
 #include "app/common/GlobalDefine.h"
 #include "app/models/FmtM.h"
 #include "app/models/GameModels.h"
@@ -105,6 +108,21 @@ class BattleFixture : public orv::test::EngineFixture {
     return p;
   }
   std::shared_ptr<UIBattleController> screen() const { return BattleM->screen(); }
+  // The shipped skill mechanics table is still empty: battles that must
+  // fight fight with the rows of the battle library's skirmish fixture.
+  void useSkirmishSkillRows() {
+    std::ifstream in(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+    std::stringstream text;
+    text << in.rdbuf();
+    FieldReader r("skirmish fixture");
+    auto tables = readBattleSkillTables(nlohmann::json::parse(text.str())["skills"], r);
+    EXPECT_TRUE(tables) << r.fault();
+    BattleM->setSkillTables(tables);
+  }
+  // Runs the battle frames until the screen saw the exit notification.
+  void fight(double virtualSeconds) {
+    for (double t = 0; t < virtualSeconds && !screen()->result(); t += 1.0 / 32) pump();
+  }
   // Runs until the battle screen exists and the overlay has finished.
   void load(double seconds = 3.0) {
     for (double t = 0; t < seconds && !(screen() && screen()->uiC() && BattleM->session().running()); t += 1.0 / 32)

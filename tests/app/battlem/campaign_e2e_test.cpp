@@ -5,10 +5,6 @@
 #include "BattleFixture.h"
 
 #include "app/ScenesM.h"
-#include <fstream>
-#include <sstream>
-
-#include "app/battle/skill/BattleSkillTables.h"
 #include "app/battle/wave/MonsterBattleData.h"
 
 namespace orv::app::battlem_test {
@@ -16,21 +12,7 @@ namespace {
 
 class CampaignE2E : public BattleFixture {
  protected:
-  // The shipped skill mechanics table is still empty: the battles fight
-  // with the rows of the battle library's skirmish fixture.
-  CampaignE2E() {
-    std::ifstream in(ORVANE_BATTLE_SKIRMISH_FIXTURE);
-    std::stringstream text;
-    text << in.rdbuf();
-    FieldReader r("skirmish fixture");
-    auto tables = readBattleSkillTables(nlohmann::json::parse(text.str())["skills"], r);
-    EXPECT_TRUE(tables) << r.fault();
-    BattleM->setSkillTables(tables);
-  }
-  // Runs the battle frames until the screen saw the exit notification.
-  void fight(double virtualSeconds) {
-    for (double t = 0; t < virtualSeconds && !screen()->result(); t += 1.0 / 32) pump();
-  }
+  CampaignE2E() { useSkirmishSkillRows(); }
   bool saw(int id) const {
     for (const auto& s : screen()->seen())
       if (s.msgId == id) return true;
