@@ -104,6 +104,22 @@ SkillRows skirmishRows(int firstModel) {
   return rows;
 }
 
+// The skirmish rows of both sides' models in one pair of tables.
+MsgData skirmishTables() {
+  MsgData tables = skirmishRows(1).json();
+  const MsgData monsters = skirmishRows(10001).json();
+  for (const char* t : {"skillprop", "skilldataprop"})
+    for (const MsgData& r : monsters[t]["rows"]) tables[t]["rows"].push_back(r);
+  return tables;
+}
+
+std::shared_ptr<const BattleSkillTables> readBenchSkills(const MsgData& tables) {
+  FieldReader reader("bench skills");
+  auto skills = readBattleSkillTables(tables, reader);
+  if (!skills) std::fprintf(stderr, "%s\n", reader.fault().c_str());
+  return skills;
+}
+
 BattleSetup twoByTen() {
   BattleSetup s;
   s.side1.PlayerID = 1001;
@@ -118,15 +134,8 @@ BattleSetup twoByTen() {
   s.params.insID = {101, 1};
   s.field = threeBarriers();
   s.seeds = {20240101, 7};
-  SkillRows rows = skirmishRows(1);
-  const SkillRows monsters = skirmishRows(10001);
-  MsgData tables = rows.json();
-  const MsgData more = monsters.json();
-  for (const char* t : {"skillprop", "skilldataprop"})
-    for (const MsgData& r : more[t]["rows"]) tables[t]["rows"].push_back(r);
-  FieldReader reader("bench skills");
-  s.skills = readBattleSkillTables(tables, reader);
-  if (!s.skills) std::fprintf(stderr, "%s\n", reader.fault().c_str());
+  MsgData tables = skirmishTables();
+  s.skills = readBenchSkills(tables);
   return s;
 }
 
@@ -217,12 +226,7 @@ constexpr int kBenchKinds[] = {5, 6, 7};
 
 BattleSetup twoByTenWithEffects() {
   BattleSetup s = twoByTen();
-  SkillRows rows = skirmishRows(1);
-  const SkillRows monsters = skirmishRows(10001);
-  MsgData tables = rows.json();
-  const MsgData more = monsters.json();
-  for (const char* t : {"skillprop", "skilldataprop"})
-    for (const MsgData& r : more[t]["rows"]) tables[t]["rows"].push_back(r);
+  MsgData tables = skirmishTables();
   // Every energy skill also summons a totem (it neither moves nor can be
   // hurt), replacing the caster's last one.
   MsgData& data = tables["skilldataprop"];
@@ -244,9 +248,7 @@ BattleSetup twoByTenWithEffects() {
   }
   for (SideBattleData* side : {&s.side1, &s.side2})
     for (UnitBattleData& u : side->HeroIf) u.Color = 10;
-  FieldReader reader("bench skills");
-  s.skills = readBattleSkillTables(tables, reader);
-  if (!s.skills) std::fprintf(stderr, "%s\n", reader.fault().c_str());
+  s.skills = readBenchSkills(tables);
   return s;
 }
 
