@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/battle/BSBattle.h"
+#include "battle/BattleTestSetup.h"
 #include "app/network/BattleNetAdapter.h"
 #include "base/Log.h"
 
@@ -12,31 +13,12 @@ using namespace orv::app;
 
 namespace {
 
-battle::BattleSetup twoAside() {
-  battle::BattleSetup s;
-  s.side1.PlayerID = 1001;
-  for (int slot : {1, 2}) {
-    battle::UnitBattleData u;
-    u.ID = slot;
-    u.Lvl = 1;
-    u.FmtIdx = slot;
-    u.Attr2.HP = 1000;
-    u.Attr2.MvSpeed = 120;
-    s.side1.HeroIf.push_back(u);
-    u.ID = 10000 + slot;
-    s.side2.HeroIf.push_back(u);
-  }
-  s.params.PvpType = EPVP_PVEIns;
-  s.params.insID = {101, 1};
-  s.seeds = {11, 22};
-  return s;
-}
 
 void BM_MoveRequestThroughTheAdapter(benchmark::State& state) {
   const LogSink previous = setLogSink([](LogLevel, std::string_view) {});
   battle::BSBattle session;
   battle::FixedStepSource steps{1.0 / 12.0};
-  session.enterBattle(twoAside(), steps);
+  session.enterBattle(battle::test::walkerSetup({1, 2}, {1, 2}), steps);
   for (int i = 0; i < 40; ++i) session.logicRunByCli();  // out of their birth
   BattleNetAdapter adapter([&session] { return &session; });
   int64_t answered = 0;

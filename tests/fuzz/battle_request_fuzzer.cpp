@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "app/battle/BSBattle.h"
+#include "battle/BattleTestSetup.h"
 #include "platform/CJson.h"
 
 namespace {
@@ -13,27 +14,6 @@ constexpr size_t kMaxInput = 1 << 16;
 
 // The thirteen requests, and ids beside them that are none.
 constexpr int kIds[] = {501, 503, 505, 507, 509, 511, 513, 515, 517, 519, 521, 523, 599, 502, 600, 0};
-
-orv::app::battle::BattleSetup twoAside() {
-  using namespace orv::app::battle;
-  BattleSetup s;
-  s.side1.PlayerID = 1001;
-  for (int slot : {1, 2}) {
-    UnitBattleData u;
-    u.ID = slot;
-    u.Lvl = 1;
-    u.FmtIdx = slot;
-    u.Attr2.HP = 1000;
-    u.Attr2.MvSpeed = 120;
-    s.side1.HeroIf.push_back(u);
-    u.ID = 10000 + slot;
-    s.side2.HeroIf.push_back(u);
-  }
-  s.params.PvpType = orv::app::EPVP_PVEIns;
-  s.params.insID = {101, 1};
-  s.seeds = {11, 22};
-  return s;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -56,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   BSBattle battle;
   FixedStepSource steps(BattleLogicFrameInteval);
-  if (!battle.enterBattle(twoAside(), steps)) return 0;
+  if (!battle.enterBattle(test::walkerSetup({1, 2}, {1, 2}), steps)) return 0;
   for (int i = 0; i < 30 && battle.running(); ++i) battle.logicRunByCli();
   battle.dealReq(*req);
   for (int i = 0; i < 12 && battle.running(); ++i) battle.logicRunByCli();
