@@ -113,7 +113,7 @@ class BattleManager : public MsgOwner {
   // the next battle on. The record of the last battle when it was recorded
   // (the battle may still run), or none.
   void recordBattles(bool on) { recordBattles_ = on; }
-  const battle::BattleReplayRecord* lastRecord() const { return recording_ ? recording_->record() : nullptr; }
+  const battle::BattleReplayRecord* lastRecord() { return recording_ ? recording_->record() : nullptr; }
 
   // ---- replays (the download and the replay start come with the log store) ----
   struct ReplayRequest {

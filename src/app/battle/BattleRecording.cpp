@@ -5,21 +5,12 @@
 namespace orv::app::battle {
 
 BattleRecording::BattleRecording(BSBattle& battle, const BattleSetup& setup, StepSource& inner) :
-    battle_(battle), steps_(*this, inner) {
+    battle_(battle), steps_(inner, record_.steps, kMaxBattleFrames) {
   record_.setup = setup;
   battle_.setInputObserver([this](const BattleInput& in) { onInput(in); });
 }
 
 BattleRecording::~BattleRecording() { battle_.setInputObserver(nullptr); }
-
-double BattleRecording::Steps::next() {
-  const double step = inner_.next();
-  if (!owner_.overflowed_) {
-    if (owner_.record_.steps.size() >= kMaxBattleFrames) owner_.overflow("frames");
-    else owner_.record_.steps.push_back(step);
-  }
-  return step;
-}
 
 void BattleRecording::onInput(const BattleInput& input) {
   // Requests after the end change nothing and would never be made again.
@@ -30,6 +21,7 @@ void BattleRecording::onInput(const BattleInput& input) {
 }
 
 void BattleRecording::afterFrame() {
+  if (!overflowed_ && steps_.overflowed()) overflow("frames");
   if (overflowed_) return;
   while (record_.hashes.size() < battle_.frameIndex() && record_.hashes.size() < record_.steps.size())
     record_.hashes.push_back(battle_.hash());

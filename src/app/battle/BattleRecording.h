@@ -6,8 +6,6 @@
 //
 // A battle that outgrows what a record file may hold stops being recorded
 // (with a log line); what was kept is then no record and is not handed out.
-#include <optional>
-
 #include "app/battle/BSBattle.h"
 #include "app/battle/BattleFiles.h"
 #include "app/battle/StepSource.h"
@@ -31,24 +29,12 @@ class BattleRecording {
   const BattleReplayRecord* record();
 
  private:
-  // Steps recorded for the frames; the battle asks for one per frame.
-  class Steps final : public StepSource {
-   public:
-    Steps(BattleRecording& owner, StepSource& inner) : owner_(owner), inner_(inner) {}
-    void restart() override { inner_.restart(); }
-    double next() override;
-
-   private:
-    BattleRecording& owner_;
-    StepSource& inner_;
-  };
-
   void onInput(const BattleInput& input);
   void overflow(const char* what);
 
   BSBattle& battle_;
-  Steps steps_;
   BattleReplayRecord record_;
+  RecordingStepSource steps_;  // the battle asks it for one step a frame
   bool overflowed_ = false;
 };
 

@@ -3,6 +3,7 @@
 // clock, a fixed step (tests and headless runs), or the steps of a recorded
 // battle played back.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/Clock.h"
@@ -57,20 +58,26 @@ class RecordedStepSource final : public StepSource {
   std::size_t at_ = 0;
 };
 
-// Passes another source's steps on and keeps each one.
+// Passes another source's steps on and keeps each one, up to a limit; once
+// a step finds the limit reached it keeps no more, and says so.
 class RecordingStepSource final : public StepSource {
  public:
-  RecordingStepSource(StepSource& inner, std::vector<double>& out) : inner_(inner), out_(out) {}
+  RecordingStepSource(StepSource& inner, std::vector<double>& out, std::size_t limit = SIZE_MAX) :
+      inner_(inner), out_(out), limit_(limit) {}
   void restart() override { inner_.restart(); }
   double next() override {
     const double step = inner_.next();
-    out_.push_back(step);
+    if (!overflowed_ && out_.size() >= limit_) overflowed_ = true;
+    if (!overflowed_) out_.push_back(step);
     return step;
   }
+  bool overflowed() const { return overflowed_; }
 
  private:
   StepSource& inner_;
   std::vector<double>& out_;
+  std::size_t limit_;
+  bool overflowed_ = false;
 };
 
 }  // namespace orv::app::battle
