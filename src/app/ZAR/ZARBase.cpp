@@ -229,12 +229,16 @@ void ZARBase::failAndRetry() {
 
 // ---- the contract ----
 
-void ZARBase::init4Login(LoginControl control, ChannelLoginCallbacks callbacks) {
+void ZARBase::takeLogin(LoginControl control, ChannelLoginCallbacks callbacks) {
   control_ = std::move(control);
   if (callbacks.loginSuccess) callbacks_.loginSuccess = std::move(callbacks.loginSuccess);
   if (callbacks.loginFail) callbacks_.loginFail = std::move(callbacks.loginFail);
   if (callbacks.logoutSuccess) callbacks_.logoutSuccess = std::move(callbacks.logoutSuccess);
   if (callbacks.logoutFail) callbacks_.logoutFail = std::move(callbacks.logoutFail);
+}
+
+void ZARBase::init4Login(LoginControl control, ChannelLoginCallbacks callbacks) {
+  takeLogin(std::move(control), std::move(callbacks));
   init4Login_sdk();
 }
 
@@ -437,11 +441,7 @@ int64_t deviceSeconds() { return static_cast<int64_t>(clock().deviceSeconds()); 
 
 void ZARBase::init4Login_weixin(LoginControl control, ChannelLoginCallbacks callbacks) {
   showStoreButtons(false);
-  control_ = std::move(control);
-  if (callbacks.loginSuccess) callbacks_.loginSuccess = std::move(callbacks.loginSuccess);
-  if (callbacks.loginFail) callbacks_.loginFail = std::move(callbacks.loginFail);
-  if (callbacks.logoutSuccess) callbacks_.logoutSuccess = std::move(callbacks.logoutSuccess);
-  if (callbacks.logoutFail) callbacks_.logoutFail = std::move(callbacks.logoutFail);
+  takeLogin(std::move(control), std::move(callbacks));
   if (!weixinQQToken_) weixinQQToken_ = storedText("WeixinQQToken");
   auto refresh = storedText("WeixinQQRfToken");
   if (weixinQQToken_ && refresh) {
@@ -453,11 +453,7 @@ void ZARBase::init4Login_weixin(LoginControl control, ChannelLoginCallbacks call
 
 void ZARBase::init4Login_qq(LoginControl control, ChannelLoginCallbacks callbacks) {
   showStoreButtons(false);
-  control_ = std::move(control);
-  if (callbacks.loginSuccess) callbacks_.loginSuccess = std::move(callbacks.loginSuccess);
-  if (callbacks.loginFail) callbacks_.loginFail = std::move(callbacks.loginFail);
-  if (callbacks.logoutSuccess) callbacks_.logoutSuccess = std::move(callbacks.logoutSuccess);
-  if (callbacks.logoutFail) callbacks_.logoutFail = std::move(callbacks.logoutFail);
+  takeLogin(std::move(control), std::move(callbacks));
   if (!weixinQQToken_) weixinQQToken_ = storedText("WeixinQQToken");
   if (weixinQQToken_) {
     qqLoginCB(0, *weixinQQToken_);

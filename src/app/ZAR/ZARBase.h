@@ -101,6 +101,10 @@ class ZARBase : public ChannelPlugin {
   size_t loginRetriesUsed() const { return loginRetry_.used(); }
 
  protected:
+  // The login screen's control, and the callbacks it gives (one it leaves
+  // out keeps the one before).
+  void takeLogin(LoginControl control, ChannelLoginCallbacks callbacks);
+
   // ---- what each plug-in fills in ----
   virtual void init4Login_sdk();
   virtual void login_sdk();

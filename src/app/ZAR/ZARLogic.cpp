@@ -105,11 +105,7 @@ void ZARLogic::retryStart() {
 }
 
 void ZARLogic::init4Login(LoginControl control, ChannelLoginCallbacks callbacks) {
-  control_ = std::move(control);
-  if (callbacks.loginSuccess) callbacks_.loginSuccess = std::move(callbacks.loginSuccess);
-  if (callbacks.loginFail) callbacks_.loginFail = std::move(callbacks.loginFail);
-  if (callbacks.logoutSuccess) callbacks_.logoutSuccess = std::move(callbacks.logoutSuccess);
-  if (callbacks.logoutFail) callbacks_.logoutFail = std::move(callbacks.logoutFail);
+  takeLogin(std::move(control), std::move(callbacks));
   if (!configured_) {
     showNotConfiguredBox();
     return;
