@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
-#include "app/models/CacheM.h"
+#include "app/uitab/common/CacheM.h"
 #include "base/Log.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/uitab/actorIcon/superActorIcon.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/common/recordPanel/arenaRecord.h"
 #include "base/Log.h"
 #include "engine/backend/HeadlessBackend.h"

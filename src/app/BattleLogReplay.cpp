@@ -1,8 +1,7 @@
 #include "app/BattleLogReplay.h"
 
-#include "app/network/HttpM.h"
-#include "app/uitab/common/MumPanel.h"
-#include "app/uitab/common/PromptPanel.h"
+#include "app/common/HttpM.h"
+#include "app/BattleViews.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -13,6 +12,17 @@ constexpr double kDownloadBusySeconds = 9999;
 
 std::string nicknameOf(const battle::SideBattleData& side) { return side.Nickname.empty() ? " " : side.Nickname; }
 
+void showBusy() {
+  if (BattleViewsM) BattleViewsM->showBusy(kDownloadBusySeconds);
+}
+void hideBusy() {
+  if (BattleViewsM) BattleViewsM->hideBusy();
+}
+void prompt(int errCode) {
+  if (BattleViewsM) BattleViewsM->openPrompt(errCode);
+  else logError("BattleM: nowhere to show prompt %d", errCode);
+}
+
 }  // namespace
 
 BattleLogReplay::~BattleLogReplay() {
@@ -22,27 +32,27 @@ BattleLogReplay::~BattleLogReplay() {
 void BattleLogReplay::playLog(int64_t challengerId, int64_t logIdx, int pvpType) {
   if (downloading() && HttpM) HttpM->client().cancel(download_);
   download_ = platform::kNoHttpRequest;
-  MumPanel::show(std::nullopt, kDownloadBusySeconds);
+  showBusy();
   download_ = downloadBLog(challengerId, pvpType, logIdx,
                            guarded(alive_, [this](BLogDownload result) { onDownloaded(std::move(result)); }));
   if (download_ == platform::kNoHttpRequest) {
-    MumPanel::hide();
-    PromptPanel::open(kPromptBLogDownloadFailed);
+    hideBusy();
+    prompt(kPromptBLogDownloadFailed);
   }
 }
 
 void BattleLogReplay::onDownloaded(BLogDownload result) {
   download_ = platform::kNoHttpRequest;
-  MumPanel::hide();
+  hideBusy();
   if (!result.wholeLog) {
-    PromptPanel::open(result.prompt);
+    prompt(result.prompt);
     return;
   }
   std::string fault;
   auto parts = battle::splitBLog(*result.wholeLog, fault);
   if (!parts) {
     logError("local pblog file invalid! %s", fault.c_str());
-    PromptPanel::open(kPromptBLogInvalid);
+    prompt(kPromptBLogInvalid);
     return;
   }
   playLogParse(parts->header, parts->entries);
@@ -54,13 +64,13 @@ bool BattleLogReplay::playLogParse(std::string_view pinfo, std::string_view blog
   auto sides = header ? battle::readBLogHeaderRecords(*header, fault) : std::nullopt;
   if (!sides) {
     logError("local pblog file invalid! %s", fault.c_str());
-    PromptPanel::open(kPromptBLogInvalid);
+    prompt(kPromptBLogInvalid);
     return false;
   }
   auto entries = battle::parseBLogEntries(blog, true, fault);
   if (!entries) {
     logError("local blog file invalid! %s", fault.c_str());
-    PromptPanel::open(kPromptBLogInvalid);
+    prompt(kPromptBLogInvalid);
     return false;
   }
   // Only a log that reads well replaces the kept one.

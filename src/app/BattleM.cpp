@@ -4,14 +4,11 @@
 
 #include "app/BattleLogReplay.h"
 #include "app/ObjNotificationM.h"
-#include "app/ScenesM.h"
-#include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BFunc.h"
 #include "app/battle/field/FieldLayoutBuilder.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/guide/BattleGuideHooks.h"
 #include "app/models/FmtM.h"
@@ -19,14 +16,11 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/network/BattleLogStore.h"
-#include "app/network/HttpM.h"
-#include "app/network/LuaDefine.h"
+#include "app/common/HttpM.h"
+#include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/props/instanceprop.h"
-#include "app/uitab/battlePrepare/basePvpLoading.h"
-#include "app/uitab/common/KitScene.h"
-#include "app/uitab/common/uiBaseSuper/dialogBox.h"
-#include "app/uitab/uiBattle/UIBattleController.h"
+#include "engine/core/Node.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 
@@ -40,10 +34,6 @@ bool inRange(int id, int first, int count) { return id >= first && id <= first +
 
 std::string nicknameOf(const SideBattleData& side) { return side.Nickname.empty() ? " " : side.Nickname; }
 
-// The question sits above the screens and the loading overlay.
-constexpr int kConfirmDepth = 10000;
-constexpr float kConfirmTextWidth = 380;
-
 }  // namespace
 
 BattleManager::BattleManager() {
@@ -53,7 +43,7 @@ BattleManager::BattleManager() {
   // hooks never outlive what they read.
   hooks.replayPlaying = [this] {
     auto s = screen();
-    return s && !s->bLog.empty();
+    return s && s->replayPlaying();
   };
   hooks.myFlag = [this](int64_t pid, int fmtIdx) {
     auto s = screen();
@@ -86,7 +76,7 @@ BattleManager::~BattleManager() {
   unregisterMsg();
 }
 
-std::shared_ptr<UIBattleController> BattleManager::screen() const { return screen_.lock(); }
+std::shared_ptr<BattleScreen> BattleManager::screen() const { return screen_.lock(); }
 
 // ---- a battle ------------------------------------------------------------------
 
@@ -104,24 +94,22 @@ void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, Batt
   ckUnlimitMonster();
   renumberEnemy(enemyData);
 
-  auto controller = std::make_shared<UIBattleController>(replaying());
-  controller->setData(myData, enemyData, p.insID, p.encItemData, p.myHPMP, p.enemyHPMP);
-  screen_ = controller;
-  screenGlobals().BATTLEUIC = controller;
   session_->setPlayerInBattle(true);
-
-  if (!ScenesM) {
+  if (!BattleViewsM) {
     logError("BattleM.battle: no screen stack, the battle screen cannot open");
     return;
   }
-  SyncLoadOptions options;
+  auto screen = BattleViewsM->makeBattleScreen(
+      BattleScreenData{replaying(), myData, enemyData, p.insID, p.encItemData, p.myHPMP, p.enemyHPMP});
+  screen_ = screen;
+  BattleLoading loading;
   BattleScreenArg arg{std::move(myData), std::move(enemyData), params};
-  options.cb = guarded(token_, [this, arg = std::move(arg)] { loadFinishCB(arg); });
+  loading.loaded = guarded(token_, [this, arg = std::move(arg)] { loadFinishCB(arg); });
   if (pvpType > 0 && pvpType != EPVP_DevilInvade && pvpType != EPVP_Study) {
-    options.hidePercent = true;
-    options.percentCB = guarded(token_, [this](int percent) { getPercCB(percent); });
+    loading.hidePercent = true;
+    loading.percent = guarded(token_, [this](int percent) { getPercCB(percent); });
   }
-  ScenesM->addCCSUISync(controller, kBattleLayout, kBattleScreenName, std::move(options));
+  if (screen) BattleViewsM->openBattleScreen(screen, std::move(loading));
 }
 
 void BattleManager::moduleChangeBData(SideBattleData& myData, SideBattleData& enemyData) {
@@ -206,8 +194,8 @@ void BattleManager::loadFinishCB(const BattleScreenArg& arg) {
 void BattleManager::getPercCB(int percent) {
   if (replaying()) {
     auto s = screen();
-    if (s && percent > 90 && !s->haveInitPlayLogFlag) {
-      s->haveInitPlayLogFlag = true;
+    if (s && percent > 90 && !s->haveInitPlayLog()) {
+      s->markPlayLogInit();
       // A watched battle starts empty; its screen asks for the entries.
       if (!replayEntries_.empty() || watchingLive()) s->initPlayLog(replayEntries_);
     }
@@ -343,7 +331,7 @@ void BattleManager::VieBLog(std::optional<int64_t> BSID, int64_t battleIdx, int6
   NetworkM->sendMsg(MsgID::msgid_P_PVPB_LOG_START_REQ, req);
 }
 
-std::shared_ptr<dialogBoxNew> BattleManager::liveConfirm() const {
+std::shared_ptr<engine::Node> BattleManager::liveConfirm() const {
   auto d = liveConfirm_.lock();
   return d && d->getParent() ? d : nullptr;
 }
@@ -369,29 +357,16 @@ void BattleManager::onVieBLogAck(MsgData& ack, BattleParams p) {
     return;
   }
   // Another player is fighting it now: watch only when the player wants to.
-  engine::Scene* scene = runningScene();
-  if (!scene) {
+  if (!BattleViewsM) {
     logError("BattleM.VieBLog: no running scene for the question, nothing is watched");
     return;
   }
   if (auto old = liveConfirm_.lock()) old->removeFromParent();
-  LabelParams lp;
-  lp.text = getLangTxt(kLiveBusyText);
-  lp.size = static_cast<float>(config().FONT_SIZE_2);
-  auto text = MyLabel::create(lp);
-  text->setMaxLineWidth(kConfirmTextWidth);
-  DialogParams dp;
-  dp.ui = text;
-  dp.w = kConfirmTextWidth;
-  dp.sEvent = guarded(token_, [this, s = std::move(*start), p = std::move(p)](engine::ui::Widget&,
-                                                                               engine::ui::TouchEventType) {
+  liveConfirm_ = BattleViewsM->askToWatch(getLangTxt(kLiveBusyText), guarded(token_, [this, s = std::move(*start),
+                                                                                     p = std::move(p)] {
     logInfo("BattleM.VieBLog: the player watches battle %lld", static_cast<long long>(s.BSID));
     startLiveWatch(s, p);
-  });
-  auto d = dialogBoxNew::create();
-  d->init(std::move(dp));
-  scene->addChild(d, kConfirmDepth);
-  liveConfirm_ = d;
+  }));
 }
 
 void BattleManager::startLiveWatch(LiveWatchStart start, BattleParams p) {
@@ -405,7 +380,7 @@ void BattleManager::startLiveWatch(LiveWatchStart start, BattleParams p) {
   nickname1 = nicknameOf(start.myData);
   nickname2 = nicknameOf(start.enemyData);
   pvpLoading_.reset();
-  pvpLoading_ = std::make_unique<BasePvpLoading>(start.myData, start.enemyData);
+  if (BattleViewsM) pvpLoading_ = BattleViewsM->makePvpLoading(start.myData, start.enemyData);
   EventData event{{"PvpType", live.PvpType},   {"BSID", live.BSID},         {"BattleIdx", live.BattleIdx},
                   {"ChalName", nickname1},      {"BeChalName", nickname2},  {"ChalID", start.myData.PlayerID},
                   {"BeChalID", start.enemyData.PlayerID}};

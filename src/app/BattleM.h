@@ -14,6 +14,7 @@
 
 #include "app/MsgOwner.h"
 #include "app/BattleLiveWatch.h"
+#include "app/BattleViews.h"
 #include "app/NetworkM.h"
 #include "app/battle/BSBattle.h"
 #include "app/battle/BattleRecording.h"
@@ -25,10 +26,7 @@
 
 namespace orv::app {
 
-class BasePvpLoading;
 class BattleLogReplay;
-class UIBattleController;
-class dialogBoxNew;
 
 // What the overlay hands back when the battle screen exists.
 struct BattleScreenArg {
@@ -88,7 +86,7 @@ class BattleManager : public MsgOwner {
   void unregisterMsg();
 
   // The open battle screen, or none.
-  std::shared_ptr<UIBattleController> screen() const;
+  std::shared_ptr<BattleScreen> screen() const;
 
   // ---- state of the current or last battle ----
   int pvpType = 0;
@@ -142,8 +140,8 @@ class BattleManager : public MsgOwner {
   LiveWatchState live;
   bool watchingLive() const { return playLogFlag == battle::PlayLogFlag::LiveWatch; }
   // The open "watch the live battle?" question, or none.
-  std::shared_ptr<dialogBoxNew> liveConfirm() const;
-  BasePvpLoading* pvpLoading() const { return pvpLoading_.get(); }
+  std::shared_ptr<engine::Node> liveConfirm() const;
+  PvpLoadingLayer* pvpLoading() const { return pvpLoading_.get(); }
 
  private:
   void onVieBLogAck(MsgData& ack, battle::BattleParams p);
@@ -164,12 +162,12 @@ class BattleManager : public MsgOwner {
   bool unlimitMonster_ = false;
   engine::TimerId frameTimer_ = 0;
   uint64_t frameTimerGeneration_ = 0;
-  std::weak_ptr<UIBattleController> screen_;
+  std::weak_ptr<BattleScreen> screen_;
   std::vector<ReplayRequest> replays_;
   std::vector<battle::BLogEntry> replayEntries_;
   std::unique_ptr<BattleLogReplay> replay_;
-  std::unique_ptr<BasePvpLoading> pvpLoading_;
-  std::weak_ptr<dialogBoxNew> liveConfirm_;
+  std::unique_ptr<PvpLoadingLayer> pvpLoading_;
+  std::weak_ptr<engine::Node> liveConfirm_;
   LifeToken token_;
 };
 

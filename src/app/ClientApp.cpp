@@ -14,13 +14,15 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/Orvane.h"
+#include "app/ScreenModels.h"
+#include "app/ScreenResources.h"
 #include "app/TimeEventM.h"
 #include "app/models/GameModels.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/network/BattleNetAdapter.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/network/Reconnect.h"
 #include "app/common/MyUpdate.h"
 #include "app/config/BuildConfig.h"
@@ -28,10 +30,12 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UiKitState.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/ZAR/ZARPlugins.h"
+#include "app/common/ZARConfig.h"
 #include "platform/Device.h"
 #include "platform/PhoneBridge.h"
 #include "engine/actions/Actions.h"
@@ -118,7 +122,7 @@ void wireBattleHooks(Network::Hooks& h) {
 }  // namespace
 
 GameModels& ClientApp::ensureGameModels() {
-  if (!models_) models_ = std::make_unique<GameModels>();
+  if (!models_) models_ = std::make_unique<GameModels>(addScreenModels);
   return *models_;
 }
 
@@ -161,6 +165,7 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   });
   // First of the frame: an update's content takes force before anything reads it.
   c->pollers_.push_back(director.addFramePoller([] { applyStagedContent(); }));
+  c->reloadListener_ = addContentReloadListener([] { purgeUnusedTextures(); });
 
   auto& ops = SceneResourceOps::current();
   ops.preloadEffect = [](const std::string& f) { Audio->preloadEffect(f); };
@@ -180,7 +185,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
       [](int msgId, const battle::BattleMsgHandler& handler) {
         // The open battle screen keeps a copy for playing logs back.
         if (!BattleM) return;
-        if (auto screen = BattleM->screen()) screen->mapHandlers4Replay[msgId] = handler;
+        if (auto screen = std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()))
+          screen->mapHandlers4Replay[msgId] = handler;
       });
   c->battleNet_->attach(NetworkM->hooks());
   UIBattleController::ladderEnvelopeSink() = [adapter = c->battleNet_.get()](const MsgData& envelope) {
@@ -195,7 +201,7 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   }));
   c->update_ = std::make_unique<MyUpdate>();
   UpdateM.install(c->update_.get());
-  c->reconnect_ = std::make_unique<Reconnect>();
+  c->reconnect_ = std::make_unique<Reconnect>(std::make_unique<KitConnectionPrompts>());
   Reconnect* reconnect = c->reconnect_.get();
   NetworkM->hooks().onConnectionEvent = [reconnect](const Network::ConnectionEvent& e) {
     reconnect->onConnectionEvent(e);
@@ -209,7 +215,8 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
 
   // The channel layer: the phone's global hooks exist whether it is on or
   // not; the plug-in is chosen once the services it talks to are up.
-  ZARConfig::defineGlobalHooks(*c->phone_);
+  registerChannelPlugins();
+  defineGlobalHooks(*c->phone_);
   defineObbCallbacks(*c->phone_);
   director.setBackKeyHandler([] { javaCallLua4BackKey(); });
   ZARConfig::load();
@@ -227,6 +234,7 @@ ClientApp::ClientApp(engine::Director& director) : director_(director) {}
 ClientApp::~ClientApp() {
   director_.setLifecycleHandlers(nullptr, nullptr);
   director_.setBackKeyHandler(nullptr);
+  removeContentReloadListener(reloadListener_);
   ZARConfig::install(nullptr);
   resetUiKitState();
   DeviceBridgeM.uninstall(bridge_.get());

@@ -60,6 +60,7 @@ class ClientApp {
   std::unique_ptr<GameModels> models_;
   std::unique_ptr<Orvane> app_;
   std::vector<engine::PollerId> pollers_;
+  int reloadListener_ = 0;
 };
 
 // Registers the scene classes of the client with the scene registry.

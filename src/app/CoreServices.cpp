@@ -1,12 +1,15 @@
 #include "app/CoreServices.h"
 
 #include "app/Audio.h"
+#include "app/ClientBattleViews.h"
+#include "app/ClientModelViews.h"
 #include "app/GameDataM.h"
 #include "app/GlobalRegMsgM.h"
 #include "app/MenuM.h"
 #include "app/MesPushM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
+#include "app/ScreenFactories.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/ZoneM.h"
@@ -48,7 +51,8 @@ CoreServices::CoreServices(CQzNetModule& module) {
   created("GlobalDefineM");
   install(ObjNotificationM, bus_, std::make_unique<ObjNotification>(), teardown_).init();
   created("ObjNotificationM");
-  install(MenuM, menu_, std::make_unique<Menu>(), teardown_).init();
+  registerScreenFactories(install(MenuM, menu_, std::make_unique<Menu>(), teardown_));
+  MenuM->init();
   created("MenuM");
   install(NetworkM, network_, std::make_unique<Network>(module), teardown_).init();
   created("NetworkM");
@@ -70,6 +74,9 @@ CoreServices::CoreServices(CQzNetModule& module) {
   created("TimeEventM");
   install(GlobalRegMsgM, globalMsg_, std::make_unique<GlobalRegMsg>(), teardown_).init();
   created("GlobalRegMsgM");
+  // Not a service of its own: the screens' answers to what the models ask.
+  install(ModelViewsM, views_, std::unique_ptr<ModelViews>(std::make_unique<ClientModelViews>()), teardown_);
+  install(BattleViewsM, battleViews_, std::unique_ptr<BattleViews>(std::make_unique<ClientBattleViews>()), teardown_);
   install(MyEffectM, effect_, std::make_unique<MyEffect>(), teardown_);
   created("MyEffectM");
   install(MyShaderM, shader_, std::make_unique<MyShader>(), teardown_).init();

@@ -26,6 +26,8 @@ class GuidCond;
 class Zone;
 class TimeEvent;
 class GlobalRegMsg;
+class ModelViews;
+class BattleViews;
 class MyEffect;
 class MyShader;
 
@@ -58,6 +60,8 @@ class CoreServices {
   std::unique_ptr<Zone> zone_;
   std::unique_ptr<TimeEvent> time_;
   std::unique_ptr<GlobalRegMsg> globalMsg_;
+  std::unique_ptr<ModelViews> views_;
+  std::unique_ptr<BattleViews> battleViews_;
   std::unique_ptr<MyEffect> effect_;
   std::unique_ptr<MyShader> shader_;
 };

@@ -14,9 +14,9 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
-#include "app/network/PanelStandIns.h"
+#include "app/uitab/common/PanelStandIns.h"
 #include "app/uitab/common/UpgradePanel.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/vipbuyprop.h"
@@ -83,8 +83,8 @@ GlobalRegMsg::~GlobalRegMsg() {
 void GlobalRegMsg::init() {
   openBuild_.clear();
   waitLst_.clear();
-  notPromptDist = false;
   if (!NetworkM) return;
+  NetworkM->notPromptDist = false;
   NetworkM->registerMsg(
       MsgID::msgid_P_KICKOUT_NTF, [this](int32_t, uint32_t, int32_t, MsgData& d) { onKickOut(d); }, this);
   NetworkM->registerMsg(

@@ -3,8 +3,8 @@
 // charge: being kicked out, a completed recharge, the server closing the
 // session, and the pop-ups that tell the player a feature has opened (team
 // and VIP level-ups, the first clear of certain stages, the mystery
-// merchant, a demon invasion, the black-market merchant). It also owns
-// notPromptDist, which silences the connection prompts.
+// merchant, a demon invasion, the black-market merchant). Its notices that
+// end the session silence the connection prompts (NetworkM->notPromptDist).
 //
 // Its three message handlers live for the process; its bus listeners are
 // added at every entry into the game and dropped with every other listener
@@ -56,8 +56,6 @@ class GlobalRegMsg : public MsgOwner {
   // One unlock pop-up (marked even when the main city is not there to show it).
   void showOpenInfo(int buildID);
 
-  // While true, the connection handling shows no reconnect prompt.
-  bool notPromptDist = false;
   const std::set<int>& openBuild() const { return openBuild_; }
   const std::deque<int>& waitLst() const { return waitLst_; }
 

@@ -1,6 +1,5 @@
 #include "app/MenuM.h"
 
-#include "app/GlobalRegMsgM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -14,12 +13,8 @@
 #include "app/network/LoginReqCache.h"
 #include "app/network/MsgID.h"
 #include "app/props/buildopenprop.h"
-#include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/UiKitState.h"
-#include "app/uitab/maincity/UIMainCityController.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
-#include "app/uitab/maincity/UIResMenuController.h"
 #include "base/Log.h"
 #include "engine/core/Director.h"
 #include "platform/JsonFields.h"
@@ -37,21 +32,9 @@ Menu::Menu() {
     if (ObjNotificationM) ObjNotificationM->removeAllEventListener();
   };
   hooks_.toast = [](const std::string& text, UIControl* parent) { showToast(text, parent); };
-  installStandIns();
 }
 
 Menu::~Menu() { cleanup(); }
-
-void Menu::installStandIns() {
-  setController(menu_entry::MainCity, [](const Args&) { return std::make_shared<UIMainCityController>(); });
-  setController(menu_entry::ResMenu, [](const Args&) { return std::make_shared<UIResMenuController>(); });
-  setController(menu_entry::MainMenu, [](const Args& a) {
-    bool fromMainMenu = a.is_array() && a.size() > 0 && a[0].is_boolean() && a[0].get<bool>();
-    bool fromMainCity = a.is_array() && a.size() > 1 && a[1].is_boolean() && a[1].get<bool>();
-    return std::make_shared<UIMainMenuController>(fromMainMenu, fromMainCity);
-  });
-  setController(menu_entry::ChatMenu, [](const Args&) { return std::make_shared<UIChatMenuController>(); });
-}
 
 // ---- the "menu" listener ----
 
@@ -231,7 +214,7 @@ void Menu::returnLogin(bool explicitLogout) {
   } else {
     g.LoadComplete = false;
   }
-  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = true;
+  if (NetworkM) NetworkM->notPromptDist = true;
   // The address goes, then the session closes (as a disconnect of our own,
   // which raises no reconnect prompt).
   if (NetworkM) NetworkM->forgetGameServer();

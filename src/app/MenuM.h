@@ -268,7 +268,6 @@ class Menu {
  private:
   UIControlPtr open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
                     const std::string& uiName, const ScreenLayerPtr& parentLayer = nullptr);
-  void installStandIns();
 
   Hooks hooks_;
   std::map<std::string, ControllerFactory> factories_;

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/GlobalRegMsgM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
@@ -253,7 +252,7 @@ bool Network::resendHeldRequest() {
 }
 
 void Network::setIPAndPort(const std::string& ip, int port) {
-  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = false;
+  notPromptDist = false;
   std::string host = ip;
 #ifdef ORVANE_DEV_TOOLS
   if (testZone().TestZoneFlag) {

@@ -74,6 +74,11 @@ class Network {
     std::function<void(const ConnectionEvent& event)> onConnectionEvent;
   };
 
+  // While true the connection handling shows no reconnect prompt: a notice
+  // that ends the session is up, or the player is on the way back to the
+  // login screen. Every zone choice clears it.
+  bool notPromptDist = false;
+
   struct LastSendMsg {
     int msgID = 0;
     std::string msg;

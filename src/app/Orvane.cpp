@@ -4,7 +4,7 @@
 #include "app/MesPushM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/EventNames.h"
 #include "base/Log.h"
 #include "native/QzTime.h"

@@ -6,7 +6,7 @@
 #include "app/ScreenResources.h"
 #include "app/common/FullCollection.h"
 #include "app/common/GlobalDefine.h"
-#include "app/models/CacheM.h"
+#include "app/uitab/common/CacheM.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/uitab/common/UILoadingController.h"
 #include "base/Log.h"

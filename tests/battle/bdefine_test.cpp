@@ -5,7 +5,6 @@
 #include <set>
 
 #include "app/battle/BDefine.h"
-#include "app/common/GlobalHelpers.h"
 
 namespace orv::app::battle {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/battle/BDefine.h"
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 
 namespace orv::app::battle {
 namespace {

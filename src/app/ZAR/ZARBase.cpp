@@ -8,7 +8,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/network/UserCenter.h"
-#include "app/network/PanelStandIns.h"
+#include "app/uitab/common/PanelStandIns.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/UIMsg.h"

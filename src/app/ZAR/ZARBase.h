@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/ZAR/ChannelRetry.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "base/LifeToken.h"
 #include "platform/PhoneBridge.h"
 
@@ -93,7 +93,7 @@ class ZARBase : public ChannelPlugin {
   // Adds the phone callbacks this plug-in answers to the registry (the
   // base: the store edition's WeChat and QQ results). They find the plug-in
   // through the channel layer when they run, so none outlives it.
-  virtual void defineCallbacks(platform::PhoneBridge& phone);
+  void defineCallbacks(platform::PhoneBridge& phone) override;
 
   // Whether a delivered result waits (tests and the plug-ins' own rules).
   bool acccountSwitchCBFlag() const { return acccountSwitchCBFlag_; }

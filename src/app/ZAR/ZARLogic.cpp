@@ -6,7 +6,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
-#include "app/network/PanelStandIns.h"
+#include "app/uitab/common/PanelStandIns.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/UIMsg.h"

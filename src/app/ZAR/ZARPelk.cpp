@@ -4,7 +4,7 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/network/PanelStandIns.h"
+#include "app/uitab/common/PanelStandIns.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/UIMsg.h"
 #include "base/Log.h"

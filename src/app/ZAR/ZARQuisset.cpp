@@ -2,7 +2,7 @@
 
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/LocalSecrets.h"
 #include "app/models/Player.h"
 #include "app/tools/DeviceBridge.h"

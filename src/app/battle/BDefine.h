@@ -162,6 +162,9 @@ inline constexpr int BLOSE_ESCAPE = 4;   // lost by leaving
 inline constexpr int BLOSE_TIMEOUT = 5;  // lost at the time limit
 inline constexpr int BLOSE_TERMINAL = 6; // ended from outside by the battle screen
 
+// True for a result that counts as a win: won, or won because the other side left.
+constexpr bool isWin(int result) { return result == BWIN || result == BWIN_ESCAPE; }
+
 // ---- Refusal codes ---------------------------------------------------------
 // ErrCode of the move and use-skill answers. Never 0, 1 or 2 (the move
 // answer's own codes) nor 5 (which makes the message layer re-enter the game

@@ -5,7 +5,7 @@
 
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 
 namespace orv::app::battle {
 namespace {

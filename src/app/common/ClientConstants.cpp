@@ -1,6 +1,6 @@
 #include "app/common/ClientConstants.h"
 
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 
 namespace orv::app {
 

@@ -1,8 +1,8 @@
 #include "app/common/ContentReload.h"
 
-#include "app/ScreenResources.h"
+#include <map>
+
 #include "app/common/LangM.h"
-#include "app/models/CacheM.h"
 #include "app/props/core/TableSet.h"
 #include "base/Log.h"
 #include "engine/ui/BMFont.h"
@@ -13,7 +13,24 @@ bool& staged() {
   static bool s = false;
   return s;
 }
+struct Listeners {
+  int next = 1;
+  std::map<int, ContentReloadListener> byHandle;  // handles rise, so this is the order added
+};
+Listeners& listeners() {
+  static Listeners l;
+  return l;
+}
 }  // namespace
+
+int addContentReloadListener(ContentReloadListener listener) {
+  auto& l = listeners();
+  const int handle = l.next++;
+  if (listener) l.byHandle[handle] = std::move(listener);
+  return handle;
+}
+
+void removeContentReloadListener(int handle) { listeners().byHandle.erase(handle); }
 
 void stageContentReload(std::unique_ptr<props::TableSet> tables) {
   props::stageTableSet(std::move(tables));
@@ -28,8 +45,10 @@ bool applyStagedContent() {
   staged() = false;
   reloadLangM();
   engine::ui::forgetBMFonts();
-  purgeUnusedTextures();
-  if (CacheM) CacheM->dropHeldLayouts();
+  // A listener may add or remove listeners; each one present now runs once.
+  auto current = listeners().byHandle;
+  for (auto& [handle, listener] : current)
+    if (listeners().byHandle.count(handle)) listener();
   logInfo("update content in force: tables, texts and fonts reloaded");
   return true;
 }

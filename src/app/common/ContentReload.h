@@ -4,8 +4,12 @@
 // textures and sprite frames and of the held layout clones. Nothing changes
 // for readers during the frame that asks for it; the frame loop applies it at
 // the start of the next one.
+//
+// Whatever keeps something a reload replaces (held layout clones, unused
+// textures) listens for the reload; listeners run once the new content is in
+// force, in the order they were added.
+#include <functional>
 #include <memory>
-
 
 namespace orv::app::props {
 class TableSet;
@@ -20,5 +24,10 @@ bool contentReloadStaged();
 // The frame poller: releases the table set retired by the last swap and, when
 // a reload is staged, applies it. True when a reload was applied.
 bool applyStagedContent();
+
+using ContentReloadListener = std::function<void()>;
+// A handle for removeContentReloadListener (never 0).
+int addContentReloadListener(ContentReloadListener listener);
+void removeContentReloadListener(int handle);
 
 }  // namespace orv::app

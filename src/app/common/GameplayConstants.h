@@ -1,7 +1,7 @@
 #pragma once
 // Campaign, battle and line-up constants of the client, with the server-shared
 // values that features read under these shorter names.
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 
 namespace orv::app {
 

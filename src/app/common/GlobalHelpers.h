@@ -2,7 +2,7 @@
 // Small helpers that every subsystem calls: emptiness and size of a decoded
 // record, rounding, a random whole number in a range, the hero level cap, the
 // lines of a tutorial speech text, cutting a typed text to a length, the
-// date text of the server, and the bars most full-screen screens load.
+// date text of the server, and the held screen of the main menu.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/battle/BDefine.h"
-
 namespace orv {
 class Random;
 }
@@ -21,7 +19,6 @@ class Random;
 namespace orv::app {
 
 class UIControl;
-class UIController;
 
 // True when the value is absent (null pointer or JSON null), is not an object
 // or array, or has no entry.
@@ -47,10 +44,6 @@ double randomRang(double a, double b);
 // effects must not consume the battle's sequence).
 int64_t randomRangOf(Random& random, int64_t a, int64_t b);
 
-// True for a battle result that counts as a win: won, or won because the
-// other side left.
-constexpr bool isWin(int result) { return result == battle::BWIN || result == battle::BWIN_ESCAPE; }
-
 // The hero level cap for a squad level: 10 up to squad level 10, then the
 // squad level itself.
 int getOwnerHeroMaxLvl(int squadLevel);
@@ -75,23 +68,6 @@ inline int64_t getPlayerMID(int64_t avatarId) { return avatarId; }
 // Device-local epoch seconds of a "YYYY-MM-DD hh:mm:ss" text; nothing, and a
 // log line, for a text of another form.
 std::optional<int64_t> string2time(std::string_view text);
-
-// The menu bars' two flags.
-struct MenuBarOptions {
-  bool fromMainMenu = false;
-  bool fromMainCity = false;
-};
-
-// Loads the bars of a full-screen screen onto its layer, one a frame so that
-// opening the screen does not stall: the resource bar on the first frame
-// (withRes), the menu bars on the second (menuOptions given), the chat bar
-// on the third (withChat); on the fourth the bars that were made are shown
-// and fade in over 2 s and `done` runs with the screen. The steps run as an
-// action of the screen's root widget, so a screen destroyed before the
-// fourth frame gets no bar and no callback. Screens call it from onEnter.
-inline constexpr double kBarFadeSeconds = 2.0;
-void syncLoadResMenuChat(UIController& screen, bool withRes, std::optional<MenuBarOptions> menuOptions,
-                         bool withChat, std::function<void(UIController&)> done = nullptr);
 
 // Holds one screen of the main menu: pushing replaces the held one, popping
 // forgets it. Held weakly, so a closed screen reads as none.

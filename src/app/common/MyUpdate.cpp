@@ -6,7 +6,7 @@
 #include "app/common/ContentReload.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/props/core/TableSet.h"
 #include "base/Log.h"
 #include "platform/FileSystem.h"

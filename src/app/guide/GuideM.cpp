@@ -2,7 +2,7 @@
 
 #include "app/common/GlobalDefine.h"
 #include "app/props/buttonviewprop.h"
-#include "app/uitab/common/KitHooks.h"
+#include "app/models/Player.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -20,7 +20,10 @@ void Guide::initGuideID(const std::vector<int>& completed) {
 
 void Guide::guideCloseAll() {}
 
-int Guide::playerLevel() const { return playerLevel_ ? playerLevel_() : kitPlayerLevel(); }
+int Guide::playerLevel() const {
+  if (playerLevel_) return playerLevel_();
+  return Player && Player->getData() ? Player->getLvl() : 1;
+}
 
 bool Guide::guideDoneForView(int guideID) const {
   // With tutorials skipped every guide counts as done.

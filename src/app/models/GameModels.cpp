@@ -2,7 +2,6 @@
 
 #include "app/ScreenGlobals.h"
 #include "app/models/BagM.h"
-#include "app/models/CacheM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/FmtM.h"
@@ -13,13 +12,12 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
-#include "app/uitab/chatPanel/ChatScheduler.h"
+#include "app/models/ChatScheduler.h"
 #include "base/Log.h"
 
 namespace orv::app {
 
 struct GameModels::Store {
-  Cache cache;
   PlayerRecord player;
   Formations fmt;
   CampaignModel ins;
@@ -74,11 +72,10 @@ void install(ServiceRef<T>& ref, T& object, std::vector<std::string>& order,
 
 }  // namespace
 
-GameModels::GameModels() : store_(std::make_unique<Store>()) {
+GameModels::GameModels(const ScreenModels& screenModels) : store_(std::make_unique<Store>()) {
   Store& s = *store_;
   auto add = [this](auto& ref, auto& object) { install(ref, object, order_, teardown_); };
-  add(CacheM, s.cache);
-  s.cache.init();
+  if (screenModels) screenModels(*this);
   add(Player, s.player);
   add(FmtM, s.fmt);
   add(InsM, s.ins);

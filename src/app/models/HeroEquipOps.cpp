@@ -14,7 +14,6 @@
 #include "app/models/HeroLinks.h"
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
-#include "app/uitab/common/powerUp.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -51,7 +50,8 @@ std::optional<std::pair<int, Decimal>> readGemAttr(const nlohmann::json& attr, S
 
 void Hero::showPowerGain(int64_t before) const {
   int64_t after = getPower();
-  if (after > before) showPowerUp(after - before);
+  if (after <= before) return;
+  if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(HERO_POWER_GAIN, EventData{{"gain", after - before}});
 }
 
 // ---- put on ------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "app/models/ModM.h"
 
-#include "app/GlobalRegMsgM.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
@@ -14,7 +13,8 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
-#include "app/uitab/chatPanel/ChatScheduler.h"
+#include "app/models/ChatScheduler.h"
+#include "app/models/ModelViews.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -68,7 +68,7 @@ void ModelLifecycle::init(const nlohmann::json& record) {
   if (auto* s = required("TalentIf"); s && talentM) { talentM->init(*s); step("TalentIf"); }
   if (auto* s = required("FmtIf"); s && FmtM) { FmtM->init(*s); step("FmtIf"); }
   if (GuideM && Player) { GuideM->initGuideID(guideIds(*Player)); step("guide"); }
-  if (GlobalRegMsgM) { GlobalRegMsgM->initEventListener(); step("notices"); }
+  if (ModelViewsM) { ModelViewsM->listenForGame(); step("notices"); }
   if (auto* s = required("InstIf"); s && InsM) { InsM->init(*s); step("InstIf"); }
   if (RelaM) { RelaM->init(); step("relations"); }
   if (auto* s = required("HeroLst"); s && HeroM) {
@@ -188,7 +188,7 @@ void ModelLifecycle::clear() {
   if (ChatScheduler) ChatScheduler->clear();
   if (EnemyM) EnemyM->clear();
   if (BlackShopM) BlackShopM->clear();
-  if (GlobalRegMsgM) GlobalRegMsgM->clear();
+  if (ModelViewsM) ModelViewsM->clearGame();
   steps_.clear();
   daySteps_.clear();
   if (TimeEventM) TimeEventM->delAllEvent();

@@ -4,7 +4,7 @@
 
 #include "app/battle/BDefine.h"
 #include "app/battle/wave/MonsterBattleData.h"
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 #include "app/props/instanceprop.h"
 #include "base/Log.h"
 

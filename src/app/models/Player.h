@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
+#include "app/models/ModelViews.h"
 #include "app/models/VitM.h"
 #include "base/LifeToken.h"
 #include "base/ServiceRef.h"
@@ -54,22 +55,11 @@ struct PlayerData {
   int lvl = 1;
 };
 
-// The level-up as the apply step hands it to the panel.
-struct LevelUpInfo {
-  int oldLvl = 0;
-  int nowLvl = 0;
-  int64_t oldVit = 0;
-  int64_t nowVit = 0;
-};
 
 class PlayerRecord {
  public:
   // Amounts in a section outside this range are refused (no currency nears it).
   static constexpr int64_t kMaxAmount = 1'000'000'000'000'000;
-  // The level-up panel's dimming layer and panel sit at this depth.
-  static constexpr int kLevelUpDepth = 2;
-  static constexpr uint8_t kLevelUpDimOpacity = 125;
-
   PlayerRecord() = default;
   ~PlayerRecord();
   PlayerRecord(const PlayerRecord&) = delete;
@@ -190,9 +180,6 @@ class PlayerRecord {
   int64_t lastRecordTime_ = 0;
   nlohmann::json curHeroAttrData_;
   std::vector<engine::TimerId> pendingPanels_;
-  // The dimming layer and panel of each shown level-up, weakly: a panel
-  // that left with its scene is simply gone.
-  std::vector<std::pair<std::weak_ptr<engine::Node>, std::weak_ptr<engine::Node>>> shownPanels_;
   LifeToken alive_;
 };
 

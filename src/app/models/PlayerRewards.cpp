@@ -6,15 +6,11 @@
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
+#include "app/models/ModelViews.h"
 #include "app/models/Player.h"
 #include "app/models/HeroM.h"
 #include "app/models/ServerFields.h"
-#include "app/network/PanelStandIns.h"
-#include "app/uitab/common/UpgradePanel.h"
-#include "app/props/heroupgradeprop.h"
-#include "app/uitab/common/KitScene.h"
 #include "base/Log.h"
-#include "engine/ui/Layout.h"
 
 namespace orv::app {
 namespace {
@@ -148,62 +144,24 @@ void PlayerRecord::showUpLvl_(const LevelUpInfo& info, double delay) {
 }
 
 void PlayerRecord::showUpLvlEvent_(const LevelUpInfo& info) {
-  const auto& levels = props::heroupgradeprop();
-  std::vector<UpgradeRow> rows = {
-      UpgradeRow::value(getLangTxt("战队等级"), info.oldLvl, info.nowLvl),
-      UpgradeRow::value(getLangTxt("当前体力"), info.oldVit, info.nowVit),
-      UpgradeRow::value(getLangTxt("体力上限"), levels.getPlayerMaxVit(info.oldLvl), levels.getPlayerMaxVit(info.nowLvl)),
-      UpgradeRow::value(getLangTxt("英雄等级上限"), getOwnerHeroMaxLvl(info.oldLvl), getOwnerHeroMaxLvl(info.nowLvl)),
-  };
-  engine::Scene* scene = runningScene();
-  if (!scene) {
-    logError("Player: no running scene for the level-up panel; PLAYER_LEVEL_UP posted at once");
-    if (ObjNotificationM) ObjNotificationM->postEvent(PLAYER_LEVEL_UP, EventData{{"orign", info.oldLvl}});
-    return;
-  }
-  const engine::Size size = screenSize();
-  auto dim = engine::ui::Layout::create();
-  dim->setName("levelUpDim");
-  dim->setContentSize(size);
-  dim->setBackGroundColor({0, 0, 0});
-  dim->setBackGroundColorOpacity(kLevelUpDimOpacity);
-  dim->setTouchEnabled(true);
-  auto panel = TeamUpgradePanel::create(std::move(rows), std::nullopt, info.nowLvl);
-  panel->setAnchorPoint({0.5f, 0.5f});
-  panel->setPosition(size.width / 2, size.height / 2);
-  panel->setTouchEnabled(true);
-  std::weak_ptr<engine::Node> dimRef = dim, panelRef = panel;
+  // Closing the panel reaches only the bus: the panel outlives no record
+  // (clear and the destructor take it away first).
   const int orign = info.oldLvl;
-  dim->addTouchEventListener(
-      [dimRef, panelRef, orign](engine::ui::Widget&, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Ended) return;
-        // Only the bus is reached from here: the panel outlives no record
-        // (clear and the destructor remove it first).
-        if (auto d = dimRef.lock()) d->removeFromParent();
-        if (auto p = panelRef.lock()) p->removeFromParent();
-        if (ObjNotificationM) ObjNotificationM->postEvent(PLAYER_LEVEL_UP, EventData{{"orign", orign}});
-      });
-  scene->addChild(dim, kLevelUpDepth);
-  scene->addChild(panel, kLevelUpDepth);
-  shownPanels_.emplace_back(dimRef, panelRef);
+  auto post = [orign] {
+    if (ObjNotificationM) ObjNotificationM->postEvent(PLAYER_LEVEL_UP, EventData{{"orign", orign}});
+  };
+  if (ModelViewsM && ModelViewsM->showLevelUp(info, post)) return;
+  logError("Player: no running scene for the level-up panel; PLAYER_LEVEL_UP posted at once");
+  post();
 }
 
-size_t PlayerRecord::levelUpPanelsShown() const {
-  size_t n = 0;
-  for (auto& [d, p] : shownPanels_)
-    if (auto node = d.lock(); node && node->getParent()) ++n;
-  return n;
-}
+size_t PlayerRecord::levelUpPanelsShown() const { return ModelViewsM ? ModelViewsM->levelUpPanelsShown() : 0; }
 
 void PlayerRecord::removeLevelUpPanels() {
   if (auto* s = engine::Scheduler::current())
     for (auto id : pendingPanels_) s->unschedule(id);
   pendingPanels_.clear();
-  for (auto& [d, p] : shownPanels_) {
-    if (auto node = d.lock()) node->removeFromParent();
-    if (auto node = p.lock()) node->removeFromParent();
-  }
-  shownPanels_.clear();
+  if (ModelViewsM) ModelViewsM->removeLevelUpPanels();
 }
 
 }  // namespace orv::app

@@ -1,6 +1,6 @@
 #include "app/models/StandInModels.h"
 
-#include "app/GlobalRegMsgM.h"
+#include "app/models/ModelViews.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
@@ -16,7 +16,7 @@
 namespace orv::app {
 
 void CampaignModel::onInit(const nlohmann::json*) {
-  if (GlobalRegMsgM) GlobalRegMsgM->checkBattleSpeedOpen();
+  if (ModelViewsM) ModelViewsM->checkBattleSpeedOpen();
 }
 
 void MysteryShopModel::onClear() {

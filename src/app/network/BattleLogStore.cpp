@@ -4,7 +4,7 @@
 
 #include "app/common/Base64.h"
 #include "app/config/BuildConfig.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "base/Log.h"
 #include "platform/Zlib.h"
 

@@ -1,20 +1,18 @@
 #include "app/network/Reconnect.h"
 
 #include "app/GameDataM.h"
-#include "app/GlobalRegMsgM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/models/ModM.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/network/LoginReqCache.h"
 #include "app/network/MsgID.h"
-#include "app/network/PanelStandIns.h"
 #include "app/network/UserCenter.h"
-#include "app/uitab/common/UIMsg.h"
+#include "engine/core/Node.h"
 #include "base/Log.h"
 #include "native/AppExit.h"
 #include "platform/CJson.h"
@@ -29,20 +27,20 @@ void hideSpinner(std::optional<int> id) {
   if (NetworkM && NetworkM->hooks().hideSpinner) NetworkM->hooks().hideSpinner(id);
 }
 
-bool silenced() { return GlobalRegMsgM && GlobalRegMsgM->notPromptDist; }
-
-// A box on the running scene: the text and its buttons.
-std::shared_ptr<UIMsg> showBox(const std::string& text, std::vector<MsgButton> buttons, int zOrder) {
-  auto box = UIMsg::create(nullptr, std::move(buttons));
-  box->setName("connectionBox");
-  box->setString(getLangTxt(text));
-  if (!standin::addToRunningScene(box, zOrder)) return nullptr;
-  return box;
-}
+bool silenced() { return NetworkM && NetworkM->notPromptDist; }
 
 }  // namespace
 
-Reconnect::Reconnect() = default;
+Reconnect::Reconnect(std::unique_ptr<ConnectionPrompts> prompts) : prompts_(std::move(prompts)) {}
+
+std::shared_ptr<engine::Node> Reconnect::showBox(const std::string& text, std::vector<PromptButton> buttons,
+                                                 int zOrder) {
+  if (!prompts_) {
+    logError("NetworkM: nowhere to show \"%s\"", text.c_str());
+    return nullptr;
+  }
+  return prompts_->openBox(getLangTxt(text), std::move(buttons), zOrder);
+}
 
 Reconnect::~Reconnect() {
   if (reLoginRequest_ != platform::kNoHttpRequest && HttpM) HttpM->client().cancel(reLoginRequest_);
@@ -73,12 +71,12 @@ void Reconnect::PromptReconnectGS(std::string_view eventName, const std::string&
                                   const Network::ConnectionEvent& e) {
   if (!reconnectPrompt_.expired() || silenced()) return;
   hideSpinner(std::nullopt);
-  std::vector<MsgButton> buttons = {
+  std::vector<PromptButton> buttons = {
       {getLangTxt(" 重连网络 "), guarded(alive_, [this] {
          reconnectPrompt_.reset();
          if (NetworkM) NetworkM->reconnect();
-       }), {}},
-      {getLangTxt(" 退出游戏 "), [] { myexit(); }, {}},
+       })},
+      {getLangTxt(" 退出游戏 "), [] { myexit(); }},
   };
   reconnectPrompt_ = showBox(text, std::move(buttons), MAXPRIORITY);
   if (ObjNotificationM) ObjNotificationM->postEvent(eventName, payload(e));
@@ -89,14 +87,14 @@ void Reconnect::OnSndTimeoutGS(const Network::ConnectionEvent& e) {
   // One box at a time: a second time-out while one is open would otherwise
   // stack boxes that each resend the same request.
   if (sendTimeoutBox_.expired()) {
-    std::vector<MsgButton> buttons = {
+    std::vector<PromptButton> buttons = {
         {getLangTxt(" 重连发送 "), [] {
            // No id: no reply closes this spinner; it ends on its own time.
            if (!NetworkM) return;
            if (NetworkM->hooks().showSpinner) NetworkM->hooks().showSpinner(0);
            NetworkM->sendLastMsg();
-         }, {}},
-        {getLangTxt(" 取  消 "), nullptr, {}},
+         }},
+        {getLangTxt(" 取  消 "), nullptr},
     };
     sendTimeoutBox_ = showBox("发送网络消息超时", std::move(buttons), kSendTimeoutBoxDepth);
   }
@@ -104,7 +102,7 @@ void Reconnect::OnSndTimeoutGS(const Network::ConnectionEvent& e) {
 }
 
 void Reconnect::OnEstablishGS(const Network::ConnectionEvent& e) {
-  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = false;
+  if (NetworkM) NetworkM->notPromptDist = false;
   reEntries_ = 0;
   reEntriesStopped_ = false;
   if (screenGlobals().LoadComplete) reLogin();
@@ -164,7 +162,7 @@ void Reconnect::reEnterGS() {
   NetworkM->registerMsg(
       MsgID::msgid_P_ENTERGS_ACK,
       guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& data) { onEnterGameReply(data); }),
-      GlobalRegMsgM.tryGet(), true);
+      this, true);
   NetworkM->sendMsg(MsgID::msgid_P_ENTERGS_REQ,
                     nlohmann::json{{"PlayerID", g.PlayerID}, {"SID", g.SID}, {"UserID", g.UserID.toJson()},
                                    {"ChannelID", g.ChannelID}},
@@ -218,11 +216,11 @@ void Reconnect::reLoginZAR() {
               }),
       guarded(alive_, [this] {
         if (!loginFailBox_.expired()) return;
-        std::vector<MsgButton> buttons = {
+        std::vector<PromptButton> buttons = {
             {getLangTxt(" 重新登录 "), [] {
                if (auto* c = ZARConfig::channel()) c->login();
-             }, {}},
-            {getLangTxt(" 退出游戏 "), [] { myexit(); }, {}},
+             }},
+            {getLangTxt(" 退出游戏 "), [] { myexit(); }},
         };
         loginFailBox_ = showBox("登录失败", std::move(buttons), MAXPRIORITY);
       }));

@@ -17,14 +17,14 @@
 #include <string>
 
 #include "app/NetworkM.h"
+#include "app/network/ConnectionPrompts.h"
 #include "base/LifeToken.h"
 #include "platform/HttpTypes.h"
 
 namespace orv::app {
 
-class UIMsg;
-
-class Reconnect {
+// It owns its re-entry handler for its own life, which is the client's.
+class Reconnect : public MsgOwner {
  public:
   static constexpr int kMaxReEntries = 3;
   // User-centre codes: the channel session must be renewed.
@@ -33,8 +33,10 @@ class Reconnect {
   static constexpr int kChannelReLogin = 294;
   static constexpr int kSendTimeoutBoxDepth = 10;
 
-  Reconnect();
-  ~Reconnect();
+  // The boxes go through `prompts`; without any, each is only logged.
+  explicit Reconnect(std::unique_ptr<ConnectionPrompts> prompts = nullptr);
+  ~Reconnect() override;
+  void registerMsg(int) override {}
   Reconnect(const Reconnect&) = delete;
   Reconnect& operator=(const Reconnect&) = delete;
 
@@ -57,19 +59,21 @@ class Reconnect {
   void reLoginZAR();
 
   // What is on the screen now (none when nothing is).
-  UIMsg* reconnectPromptPanel() const { return reconnectPrompt_.lock().get(); }
-  UIMsg* sendTimeoutBox() const { return sendTimeoutBox_.lock().get(); }
-  UIMsg* loginFailBox() const { return loginFailBox_.lock().get(); }
+  engine::Node* reconnectPromptPanel() const { return reconnectPrompt_.lock().get(); }
+  engine::Node* sendTimeoutBox() const { return sendTimeoutBox_.lock().get(); }
+  engine::Node* loginFailBox() const { return loginFailBox_.lock().get(); }
   int reEntriesInARow() const { return reEntries_; }
 
  private:
   void onEnterGameReply(const nlohmann::json& data);
   void onReLoginReply(const std::optional<nlohmann::json>& reply);
   static nlohmann::json payload(const Network::ConnectionEvent& event);
+  std::shared_ptr<engine::Node> showBox(const std::string& text, std::vector<PromptButton> buttons, int zOrder);
 
-  std::weak_ptr<UIMsg> reconnectPrompt_;
-  std::weak_ptr<UIMsg> sendTimeoutBox_;
-  std::weak_ptr<UIMsg> loginFailBox_;
+  std::unique_ptr<ConnectionPrompts> prompts_;
+  std::weak_ptr<engine::Node> reconnectPrompt_;
+  std::weak_ptr<engine::Node> sendTimeoutBox_;
+  std::weak_ptr<engine::Node> loginFailBox_;
   int reEntries_ = 0;
   bool reEntriesStopped_ = false;
   platform::HttpHandle reLoginRequest_ = platform::kNoHttpRequest;

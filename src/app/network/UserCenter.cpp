@@ -2,7 +2,7 @@
 
 #include "app/common/UserCenterScramble.h"
 #include "app/config/BuildConfig.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/network/LoginReqCache.h"
 #include "base/Log.h"
 #include "platform/CJson.h"

@@ -3,7 +3,7 @@
 #include "app/MenuM.h"
 #include "app/config/BuildConfig.h"
 #include "app/scenes/SceneRegistry.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "app/BattleLogReplay.h"
+#include "app/ClientBattleViews.h"
 #include "app/battle/BSBattle.h"
 #include "app/config/BuildConfig.h"
 #include "app/network/BattleLogStore.h"
 #include "app/network/CliPrompt.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uikit/KitTestSupport.h"
@@ -81,10 +82,12 @@ class BattleLogStore : public test::KitFixture {
  protected:
   BattleLogStore() : http(Http::settingsFromConfig()) {
     HttpM.install(&http);
+    BattleViewsM.install(&views);
     useDomain(server.url(""));
   }
   ~BattleLogStore() override {
     replay.reset();
+    BattleViewsM.uninstall(&views);
     HttpM.uninstall(&http);
   }
   void useDomain(const std::string& domain) {
@@ -137,6 +140,7 @@ class BattleLogStore : public test::KitFixture {
 
   orv::test::ScriptedHttpServer server;
   Http http;
+  ClientBattleViews views;
   std::unique_ptr<ScopedBuildConfig> cfg;
   std::vector<BLogReplayStart> started;
   std::unique_ptr<BattleLogReplay> replay =

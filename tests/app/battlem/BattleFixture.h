@@ -107,7 +107,7 @@ class BattleFixture : public orv::test::EngineFixture {
     p.insID = ins;
     return p;
   }
-  std::shared_ptr<UIBattleController> screen() const { return BattleM->screen(); }
+  std::shared_ptr<UIBattleController> screen() const { return std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()); }
   // The shipped skill mechanics table is still empty: battles that must
   // fight fight with the rows of the battle library's skirmish fixture.
   void useSkirmishSkillRows() {

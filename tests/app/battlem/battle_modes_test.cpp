@@ -4,7 +4,7 @@
 // tutorial battle.
 #include "BattleFixture.h"
 
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 

@@ -162,7 +162,7 @@ TEST_F(LiveWatch, OnlyABattleAnotherPlayerFightsNowAsksFirst) {
 
 TEST_F(LiveWatch, CancelDoesNothingAndConfirmStartsWatching) {
   ASSERT_NO_FATAL_FAILURE(watch(startAnswer(0, kOther)));
-  auto d = BattleM->liveConfirm();
+  auto d = std::dynamic_pointer_cast<dialogBoxNew>(BattleM->liveConfirm());
   ASSERT_TRUE(d);
   playFor(0.3);  // popped in
   auto tapOn = [&](engine::Node& n) {
@@ -182,7 +182,7 @@ TEST_F(LiveWatch, CancelDoesNothingAndConfirmStartsWatching) {
   EXPECT_EQ(json::parse(framesOf(MsgID::msgid_P_PVPB_LOG_START_REQ)[1].body)["BSID"], 77);
   peer.sendFrame(MsgID::msgid_P_PVPB_LOG_START_ACK, 2, startAnswer(0, kOther).dump());
   for (int i = 0; i < 20 && !BattleM->liveConfirm(); ++i) pump();
-  d = BattleM->liveConfirm();
+  d = std::dynamic_pointer_cast<dialogBoxNew>(BattleM->liveConfirm());
   ASSERT_TRUE(d);
   playFor(0.3);
   tapOn(*d->sBtn());

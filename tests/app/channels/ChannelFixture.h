@@ -13,7 +13,7 @@
 #include "app/ClientApp.h"
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/LocalSecrets.h"

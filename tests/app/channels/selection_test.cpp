@@ -2,7 +2,7 @@
 // three build flags, with faulty tables and entries falling back on the flags.
 #include <gtest/gtest.h>
 
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/tools/DeviceBridge.h"
 #include "support/LogCapture.h"
 #include "app/channels/ChannelFixture.h"

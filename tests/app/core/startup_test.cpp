@@ -7,7 +7,7 @@
 #include "app/MesPushM.h"
 #include "app/ObjNotificationM.h"
 #include "app/Orvane.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/scenes/MainScene.h"
 #include "platform/FileSystem.h"
 #include "app/common/EventNames.h"

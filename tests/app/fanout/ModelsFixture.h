@@ -10,6 +10,7 @@
 #include "app/CoreServices.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
+#include "app/ScreenModels.h"
 #include "app/models/GameModels.h"
 #include "app/uitab/common/UiKitState.h"
 #include "engine/audio/AudioAccess.h"
@@ -34,7 +35,7 @@ class ModelsFixture : public orv::test::EngineFixture {
   ModelsFixture() {
     resetUiKitState();
     services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>();
+    models = std::make_unique<GameModels>(addScreenModels);
     // The record's day tests read the server clock; the fixtures' times are of this day.
     TimeEventM->syncSevTime(1767225600);
   }

@@ -9,7 +9,7 @@
 #include "app/fanout/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
-#include "app/models/CacheM.h"
+#include "app/uitab/common/CacheM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/FmtM.h"
@@ -33,7 +33,7 @@ using FanOut = ModelsFixture;
 
 TEST(GameModelsCreation, TheModelsAreMadeOnceInTheirOrderEachLogged) {
   orv::test::LogCapture logs;
-  auto models = std::make_unique<GameModels>();
+  auto models = std::make_unique<GameModels>(addScreenModels);
   const std::vector<std::string> order = {
       "CacheM",  "Player",     "FmtM",        "InsM",        "HeroM",     "CostM",      "BagM",
       "TaskM",   "RelaM",      "priShopM",    "mineM",       "ModM",      "MailM",      "AchieveM",

@@ -2,7 +2,7 @@
 // the nickname and role report, the skill-point countdown and the VIP gate.
 #include <gtest/gtest.h>
 
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/fanout/ModelsFixture.h"

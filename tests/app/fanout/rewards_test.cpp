@@ -2,14 +2,15 @@
 // level-up panel with its PLAYER_LEVEL_UP on dismissal.
 #include <gtest/gtest.h>
 
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
-#include "app/network/PanelStandIns.h"
+#include "app/uitab/common/PanelStandIns.h"
+#include "app/uitab/common/LevelUpPanels.h"
 #include "app/uitab/common/UpgradePanel.h"
 
 namespace orv::app::models_test {
@@ -90,8 +91,8 @@ TEST_F(Rewards, ASquadLevelUpReportsAtOnceAndPostsOnlyWhenThePlayerDismissesTheP
   auto* p = panel();
   ASSERT_NE(p, nullptr);
   ASSERT_NE(dim(), nullptr);
-  EXPECT_EQ(p->getLocalZOrder(), PlayerRecord::kLevelUpDepth);
-  EXPECT_EQ(dim()->getLocalZOrder(), PlayerRecord::kLevelUpDepth);
+  EXPECT_EQ(p->getLocalZOrder(), LevelUpPanels::kDepth);
+  EXPECT_EQ(dim()->getLocalZOrder(), LevelUpPanels::kDepth);
   using Row = UpgradeRow;
   auto rows = p->rows();
   ASSERT_EQ(rows.size(), 4u);

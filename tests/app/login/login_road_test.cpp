@@ -10,7 +10,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"

@@ -53,6 +53,7 @@ class HeroFixture : public orv::test::EngineFixture {
  protected:
   HeroFixture() {
     ObjNotificationM.install(&bus);
+    listenForPowerGains(bus);
     BagM.install(&bag);
     RelaM.install(&rela);
   }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 
 namespace orv::app {
 namespace {

@@ -18,11 +18,12 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/network/LuaDefine.h"
-#include "app/network/PanelStandIns.h"
+#include "app/common/LuaDefine.h"
+#include "app/uitab/common/PanelStandIns.h"
 #include "app/props/buildopenprop.h"
 #include "app/network/Reconnect.h"
 #include "app/uitab/common/TopUpSucessPanel.h"
+#include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/common/UpgradePanel.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
@@ -91,7 +92,7 @@ class Notices : public ModelsFixture {
   }
   // The loopback game server and the connection side, for the notices that come over the session.
   void connect() {
-    reconnect = std::make_unique<Reconnect>();
+    reconnect = std::make_unique<Reconnect>(std::make_unique<KitConnectionPrompts>());
     NetworkM->hooks().onConnectionEvent = [this](const Network::ConnectionEvent& e) { reconnect->onConnectionEvent(e); };
     NetworkM->setIPAndPort("127.0.0.1", peer.port());
     ASSERT_TRUE(until([&] { return NetworkM->isConnect() && peer.hasClient(); }));
@@ -123,7 +124,7 @@ TEST_F(Notices, AKickOutNoticeSilencesTheConnectionAndItsOkLeads) {
     EXPECT_EQ(notice->getLocalZOrder(), MAXPRIORITY + 1);
     const std::string lead = c.kind == SAME_ACCOUNT_LOGIN ? " " : "";
     EXPECT_EQ(notice->message(), lead + getLangTxt(c.lines[0]) + "\n" + getLangTxt(c.lines[1]));
-    EXPECT_TRUE(GlobalRegMsgM->notPromptDist);
+    EXPECT_TRUE(NetworkM->notPromptDist);
     ASSERT_TRUE(until([&] { return !NetworkM->isConnect(); }));
     orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.2);
     EXPECT_EQ(reconnect->reconnectPromptPanel(), nullptr);
@@ -148,7 +149,7 @@ TEST_F(Notices, AKickOutOfAnotherKindIsALostConnection) {
   ASSERT_TRUE(until([&] { return reconnect->reconnectPromptPanel() != nullptr; }));
   EXPECT_TRUE(onScene<noticeLeaveGame>().empty());
   EXPECT_FALSE(NetworkM->isConnect());
-  EXPECT_FALSE(GlobalRegMsgM->notPromptDist);
+  EXPECT_FALSE(NetworkM->notPromptDist);
 }
 
 TEST_F(Notices, ARechargeUpdatesThePlayerAndShowsItsResultWhenTheItemIsKnown) {

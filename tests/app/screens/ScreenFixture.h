@@ -16,7 +16,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
 #include "app/common/GlobalDefine.h"
-#include "app/models/CacheM.h"
+#include "app/uitab/common/CacheM.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"

@@ -3,6 +3,7 @@
 #include "app/common/LangM.h"
 
 #include "app/common/GlobalHelpers.h"
+#include "app/uitab/common/MenuBars.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"

@@ -408,7 +408,7 @@ TEST_F(Router, ReturningToTheLoginScreenTakesItsStepsInOrderAndLeavesOnlyTheLogi
     EXPECT_EQ(ScenesM->screenCount(), 0u);
     EXPECT_FALSE(screenGlobals().LoadComplete);
     EXPECT_EQ(ScenesM->loadingController(), nullptr);
-    EXPECT_TRUE(GlobalRegMsgM->notPromptDist);
+    EXPECT_TRUE(NetworkM->notPromptDist);
     EXPECT_EQ(NetworkM->ipGS(), "");
     EXPECT_EQ(NetworkM->portGs(), 0);
     EXPECT_FALSE(NetworkM->isConnect());

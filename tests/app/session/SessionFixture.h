@@ -17,6 +17,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/network/LoginReqCache.h"
 #include "app/network/Reconnect.h"
+#include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/common/UiKitState.h"
@@ -40,7 +41,7 @@ class SessionFixture : public orv::test::EngineFixture {
     resetUiKitState();
     g_loginReqCache().wipe();
     services = std::make_unique<CoreServices>(module);
-    reconnect = std::make_unique<Reconnect>();
+    reconnect = std::make_unique<Reconnect>(std::make_unique<KitConnectionPrompts>());
     auto& h = NetworkM->hooks();
     h.showSpinner = [](int id) { MumPanel::show(id); };
     h.hideSpinner = [](std::optional<int> id) { MumPanel::hide(id); };
@@ -86,8 +87,11 @@ class SessionFixture : public orv::test::EngineFixture {
     return up;
   }
   // A real tap in the middle of the box's i-th button.
-  void click(UIMsg& box, size_t i) {
-    auto b = box.buttons().at(i).target.lock();
+  // Taps a button of a message box (the connection side hands its boxes out as nodes).
+  void click(engine::Node& node, size_t i) {
+    auto* box = dynamic_cast<UIMsg*>(&node);
+    ASSERT_NE(box, nullptr) << node.getName() << " is not a message box";
+    auto b = box->buttons().at(i).target.lock();
     ASSERT_TRUE(b);
     auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
     tap(c.x, c.y);

@@ -6,7 +6,7 @@
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/LangM.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/network/MsgID.h"
 #include "app/session/SessionFixture.h"
 #include "native/AppExit.h"
@@ -46,7 +46,7 @@ TEST_F(ConnectionEvents, LossErrorAndTimeOutShowTheReconnectPromptWithTheirTextA
     ASSERT_TRUE(until([&] { return !events.empty(); }));
     EXPECT_EQ(eventNames(), std::vector<std::string>{c.event});
     for (const char* field : {"sessionId", "msgSID", "msgID", "msg"}) EXPECT_TRUE(events[0].payload.contains(field));
-    UIMsg* prompt = reconnect->reconnectPromptPanel();
+    auto* prompt = dynamic_cast<UIMsg*>(reconnect->reconnectPromptPanel());
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getParent(), scene.get());
     EXPECT_EQ(prompt->getLocalZOrder(), MAXPRIORITY);
@@ -89,7 +89,7 @@ TEST_F(ConnectionEvents, NoSecondPromptNorEventWhileOneIsShownOrTheNoticesSilenc
 
   ASSERT_TRUE(connect());
   events.clear();
-  GlobalRegMsgM->notPromptDist = true;  // a kick-out notice is up
+  NetworkM->notPromptDist = true;  // a kick-out notice is up
   peer.closeClient();
   settle();
   EXPECT_TRUE(events.empty());
@@ -118,7 +118,7 @@ TEST_F(ConnectionEvents, ASendTimeOutOpensOneBoxWhoseResendSpinsForNoReply) {
   ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_SET_NICKNAME_REQ").size() == 1; }));
   runtime.clock.advance(10.5);
   ASSERT_TRUE(until([&] { return reconnect->sendTimeoutBox() != nullptr; }));
-  UIMsg* box = reconnect->sendTimeoutBox();
+  auto* box = dynamic_cast<UIMsg*>(reconnect->sendTimeoutBox());
   EXPECT_EQ(box->getLocalZOrder(), Reconnect::kSendTimeoutBoxDepth);
   EXPECT_EQ(box->label().getText(), getLangTxt("发送网络消息超时"));
   EXPECT_FALSE(MumPanel::isShown());
@@ -158,13 +158,13 @@ TEST_F(ConnectionEvents, TheFirstConnectionPostsEstablishWithoutALogin) {
   Http http;
   HttpM.install(&http);
   g_loginReqCache().set(LoginRequest{"10.0.0.1", "aster", "pw", "dev", "Android", 7, std::nullopt});
-  GlobalRegMsgM->notPromptDist = true;
+  NetworkM->notPromptDist = true;
   // As the login screen connects: setIPAndPort clears the silence, so set it again.
   NetworkM->setIPAndPort("127.0.0.1", peer.port());
-  GlobalRegMsgM->notPromptDist = true;
+  NetworkM->notPromptDist = true;
   ASSERT_TRUE(until([&] { return !events.empty(); }));
   EXPECT_EQ(eventNames(), std::vector<std::string>{"ESTABLISH"});
-  EXPECT_FALSE(GlobalRegMsgM->notPromptDist);
+  EXPECT_FALSE(NetworkM->notPromptDist);
   EXPECT_EQ(http.client().pending(), 0u);  // not in the game yet: no silent login
   EXPECT_TRUE(peer.framesNamed("msgid_P_ENTERGS_REQ").empty());
   HttpM.uninstall(&http);

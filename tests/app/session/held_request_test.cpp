@@ -97,9 +97,9 @@ TEST_F(Held, TheBattleBandNeverGoesOutThroughThePlainSend) {
 TEST_F(Held, SettingTheConnectedAddressAgainOpensNothingNew) {
   ASSERT_TRUE(connect());
   const int opened = NetworkM->connectionsOpened();
-  GlobalRegMsgM->notPromptDist = true;
+  NetworkM->notPromptDist = true;
   NetworkM->setIPAndPort("127.0.0.1", peer.port());
-  EXPECT_FALSE(GlobalRegMsgM->notPromptDist);  // every zone choice clears the silence
+  EXPECT_FALSE(NetworkM->notPromptDist);  // every zone choice clears the silence
   settle();
   EXPECT_EQ(NetworkM->connectionsOpened(), opened);
   EXPECT_EQ(peer.acceptedCount(), 1);

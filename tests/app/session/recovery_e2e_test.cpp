@@ -197,7 +197,7 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
   NetworkM->sendMsg(MsgID::msgid_P_SET_NICKNAME_REQ, std::string(R"({"Name":"Aster II"})"));
   ASSERT_TRUE(NetworkM->lastSendMsg());
   spins.clear();
-  UIMsg* prompt = client->reconnect().reconnectPromptPanel();
+  auto* prompt = dynamic_cast<UIMsg*>(client->reconnect().reconnectPromptPanel());
   EXPECT_EQ(prompt->buttons()[0].label, getLangTxt(" 重连网络 "));
   click(*prompt, 0);
 

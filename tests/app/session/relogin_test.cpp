@@ -6,11 +6,11 @@
 
 #include "app/GameDataM.h"
 #include "app/ScreenGlobals.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/LangM.h"
 #include "app/common/UserCenterScramble.h"
 #include "app/config/BuildConfig.h"
-#include "app/network/HttpM.h"
+#include "app/common/HttpM.h"
 #include "app/network/MsgID.h"
 #include "app/session/SessionFixture.h"
 #include "support/LogCapture.h"
@@ -170,7 +170,7 @@ TEST_F(ReLogin, TheChannelReLoginTakesItsNewTokenOrOffersToTryAgain) {
   fake->failure();
   fake->failure();
   ASSERT_EQ(boxes().size(), 1u);
-  UIMsg* box = reconnect->loginFailBox();
+  auto* box = dynamic_cast<UIMsg*>(reconnect->loginFailBox());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->label().getText(), getLangTxt("登录失败"));
   channel.clear();

@@ -8,7 +8,7 @@
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "app/uitab/common/text/DownwardContent.h"
-#include "app/uitab/costDialongBox/prompt/PromptDB.h"
+#include "app/uitab/common/prompt/PromptDB.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "app/uikit/KitTestSupport.h"
 

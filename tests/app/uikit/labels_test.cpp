@@ -2,7 +2,7 @@
 // BaseLabel, the fixed-width wrap, the layout-fitted label and radio buttons.
 #include <gtest/gtest.h>
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/common/text/BaseLabel.h"
 #include "app/uitab/common/text/CustomLabel.h"

@@ -4,7 +4,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
-#include "app/uitab/activity/EncImg.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/common/text/ListLabel.h"

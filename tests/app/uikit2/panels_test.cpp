@@ -4,7 +4,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/GlobalDefine.h"
-#include "app/uitab/activity/EncImg.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/KitHooks.h"
 #include "app/uitab/common/SyncLoadPanel.h"
 #include "app/uitab/common/TopUpSucessPanel.h"

@@ -12,6 +12,7 @@
 #include "app/CoreServices.h"
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
+#include "app/ScreenModels.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"
 #include "app/common/ClientConstants.h"
@@ -32,7 +33,7 @@ class RecordFixture : public KitFixture {
   explicit RecordFixture(std::string language = "cn", engine::HeadlessOptions options = {})
       : KitFixture(options, std::move(language)) {
     services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>();
+    models = std::make_unique<GameModels>(addScreenModels);
     Player->init(nlohmann::json{{"ID", kMe}, {"Nickname", "Birch"}, {"MID", 5}, {"Lvl", 33}});
     TimeEventM->syncSevTime(kNow);
     screenLayer = engine::Node::create();

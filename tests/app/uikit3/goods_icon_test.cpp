@@ -8,9 +8,9 @@
 #include "app/data/ResIconPictures.h"
 #include "app/models/BagM.h"
 #include "app/uikit3/Kit3Support.h"
-#include "app/uitab/bag/baseUI/baseTowLvlUI.h"
-#include "app/uitab/bag/baseUI/uiBagGoodsIcon.h"
-#include "app/uitab/bag/baseUI/uiBaseResIcon.h"
+#include "app/uitab/common/goodsIcon/baseTowLvlUI.h"
+#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
+#include "app/uitab/common/goodsIcon/uiBaseResIcon.h"
 
 namespace orv::app {
 namespace {

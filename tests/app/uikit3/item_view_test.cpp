@@ -3,7 +3,7 @@
 
 #include "app/models/Hero.h"
 #include "app/uikit3/Kit3Support.h"
-#include "app/uitab/bag/baseUI/uiBaseGoodsIcon.h"
+#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/EvolveUpgradePanel.h"
 #include "app/uitab/common/PropInfoPanel.h"
 #include "app/uitab/common/PropUI.h"

@@ -8,8 +8,8 @@
 
 #include "app/models/BagM.h"
 #include "app/uikit3/RecordSupport.h"
-#include "app/uitab/actorIcon/superActorIcon.h"
-#include "app/uitab/bag/baseUI/uiBagGoodsIcon.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
+#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
 #include "app/uitab/common/recordPanel/arenaRecord.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "engine/backend/sdl/TtfTextService.h"

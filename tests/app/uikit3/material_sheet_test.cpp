@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/uikit3/Kit3Support.h"
-#include "app/uitab/activity/EncImg.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
-#include "app/uitab/costDialongBox/ruleInfo.h"
+#include "app/uitab/common/ruleInfo.h"
 #include "engine/ui/WidgetHelper.h"
 
 namespace orv::app {

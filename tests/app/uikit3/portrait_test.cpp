@@ -8,7 +8,7 @@
 #include "app/props/callerprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/uikit3/Kit3Support.h"
-#include "app/uitab/actorIcon/superActorIcon.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
 
 namespace orv::app {
 namespace {

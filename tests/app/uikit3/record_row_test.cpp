@@ -5,7 +5,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/uikit3/RecordSupport.h"
-#include "app/uitab/chatPanel/PanelShowPlayerInfo.h"
+#include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/recordPanel/RecordAge.h"
 #include "app/uitab/common/recordPanel/arenaRecord.h"
 #include "app/uitab/common/recordPanel/escortRecord.h"

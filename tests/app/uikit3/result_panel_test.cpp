@@ -7,7 +7,7 @@
 #include "app/models/Player.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/UpgradePanel.h"
-#include "app/uitab/heroPanel/HeroImg.h"
+#include "app/uitab/common/HeroImg.h"
 #include "engine/nodes/Sprite.h"
 
 namespace orv::app {

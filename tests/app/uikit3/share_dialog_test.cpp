@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/uikit2/Kit2Support.h"
 #include "app/uikit3/RecordSupport.h"
-#include "app/uitab/chatPanel/ChatScheduler.h"
+#include "app/models/ChatScheduler.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "app/uitab/common/recordPanel/recordBase.h"

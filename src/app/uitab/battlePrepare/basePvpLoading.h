@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/BattleViews.h"
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
 #include "app/battle/BattleRecords.h"
@@ -13,7 +14,7 @@
 
 namespace orv::app {
 
-class BasePvpLoading : public MsgOwner {
+class BasePvpLoading : public MsgOwner, public PvpLoadingLayer {
  public:
   BasePvpLoading(battle::SideBattleData myData, battle::SideBattleData enemyData);
   ~BasePvpLoading() override;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/uitab/actorIcon/HeroInfoPopup.h"
-#include "app/uitab/actorIcon/superActorIcon.h"
+#include "app/uitab/common/actorIcon/HeroInfoPopup.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
 
 namespace orv::app {
 

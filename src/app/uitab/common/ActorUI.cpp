@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/effects/MyEffectM.h"
 #include "app/models/Hero.h"
 #include "app/models/Player.h"

@@ -1,10 +1,10 @@
 #include "app/uitab/common/EvolveUpgradePanel.h"
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/models/Hero.h"
 #include "app/props/herocolorprop.h"
-#include "app/uitab/heroPanel/HeroImg.h"
+#include "app/uitab/common/HeroImg.h"
 #include "engine/ui/ImageView.h"
 
 namespace orv::app {

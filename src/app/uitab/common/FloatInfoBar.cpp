@@ -1,7 +1,7 @@
 #include "app/uitab/common/FloatInfoBar.h"
 
 #include "app/common/LangM.h"
-#include "app/uitab/activity/EncImg.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/effect/FadeEffect.h"
 #include "app/uitab/common/text/ListLabel.h"

@@ -5,7 +5,7 @@
 
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "base/Log.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/uitab/common/UIMsg.h"
-#include "app/uitab/costDialongBox/prompt/PromptDB.h"
+#include "app/uitab/common/prompt/PromptDB.h"
 #include "engine/ui/Layout.h"
 
 namespace orv::app {

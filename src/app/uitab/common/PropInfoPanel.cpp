@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 
 namespace orv::app {

@@ -1,9 +1,9 @@
 #include "app/uitab/common/PropUI.h"
 
 #include "app/Audio.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/data/GetNormalGoodsShowID.h"
-#include "app/uitab/bag/baseUI/uiBaseGoodsIcon.h"
+#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/ScreenRef.h"
 
 namespace orv::app {

@@ -2,7 +2,7 @@
 
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"

@@ -7,7 +7,7 @@
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GlobalHelpers.h"
-#include "app/models/CacheM.h"
+#include "app/uitab/common/CacheM.h"
 #include "app/props/loadingtipsprop.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/uitab/common/KitStandIns.h"

@@ -1,6 +1,6 @@
 #include "app/uitab/common/UiKitState.h"
 
-#include "app/uitab/chatPanel/PanelShowPlayerInfo.h"
+#include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"

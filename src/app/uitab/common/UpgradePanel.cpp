@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Hero.h"
 #include "app/models/Player.h"
@@ -13,7 +13,7 @@
 #include "app/uitab/common/effect/AppearBases.h"
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/common/text/CustomLabel.h"
-#include "app/uitab/heroPanel/HeroImg.h"
+#include "app/uitab/common/HeroImg.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 #include "base/Log.h"
 #include "engine/ui/ImageView.h"

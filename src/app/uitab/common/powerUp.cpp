@@ -1,12 +1,15 @@
 #include "app/uitab/common/powerUp.h"
 
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/KitHooks.h"
 #include "app/uitab/common/KitScene.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 
@@ -60,6 +63,17 @@ void showPowerUp(int64_t gain) {
   auto p = powerUp::create();
   p->setPowerValue(gain);
   parent->addChild(p, MAXPRIORITY + 1);
+}
+
+void listenForPowerGains(ObjNotification& bus) {
+  bus.addEventListener(
+      HERO_POWER_GAIN,
+      [](EventData* payload) {
+        if (!payload) return;
+        auto gain = platform::readInt(*payload, "gain", 1, INT64_MAX, "HERO_POWER_GAIN");
+        if (gain.present()) showPowerUp(*gain.value);
+      },
+      "powerUp");
 }
 
 }  // namespace orv::app

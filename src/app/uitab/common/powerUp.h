@@ -11,6 +11,8 @@
 
 namespace orv::app {
 
+class ObjNotification;
+
 class powerUp : public engine::ui::ImageView {
  public:
   static constexpr const char* kPlate = "res/common/texture/powerBg.png";
@@ -39,5 +41,9 @@ class powerUp : public engine::ui::ImageView {
 // it (MAXPRIORITY + 1); on the running scene while there is no such screen.
 // Nothing for a gain that is not above 0, or when there is nowhere to show it.
 void showPowerUp(int64_t gain);
+// Shows a pop-up for every HERO_POWER_GAIN on the bus (one listener; a second
+// call while it listens adds none). Listeners end with the return to login,
+// so this is called at each entry into the game.
+void listenForPowerGains(ObjNotification& bus);
 
 }  // namespace orv::app

@@ -1,6 +1,6 @@
 #include "app/uitab/login/LoginWidgets.h"
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"

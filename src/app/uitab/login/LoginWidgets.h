@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

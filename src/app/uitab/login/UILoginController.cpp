@@ -9,7 +9,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"

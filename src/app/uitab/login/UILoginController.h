@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/ZoneM.h"
 #include "app/common/Version.h"
 #include "app/network/UserCenterRequests.h"
@@ -153,7 +153,7 @@ class UILoginController : public UIController {
   engine::ui::Button* enterGameButton() const { return entetGameBtn_.lock().get(); }
   UIMsg* enterGameBox() const;
   UIMsg* versionBox() const;
-  // How often the hot update would have run (the stand-in's count).
+  // How often the hot update has been started from this screen.
   int updateRuns() const { return updateRuns_; }
   bool establishListening() const { return establishListening_; }
 

@@ -3,8 +3,9 @@
 #include "app/Audio.h"
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/GlobalHelpers.h"
+#include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
 
 namespace orv::app {

@@ -2,14 +2,15 @@
 // The menu bars: a button per feature, each of which posts "menu" with its
 // name when tapped.
 #include "app/UIControl.h"
+#include "app/uitab/common/MenuBars.h"
 
 namespace orv::app {
 
 class UIMainMenuController : public UIController {
  public:
   static constexpr const char* kClassName = "UIMainMenuController";
-  static constexpr const char* kLayout = "res/uitab/uiMainMenu/uiMainMenu.json";
-  static constexpr const char* kName = "uiMainMenu";
+  static constexpr const char* kLayout = menu_bar::kMainLayout;
+  static constexpr const char* kName = menu_bar::kMainName;
 
   UIMainMenuController(bool fromMainMenu, bool fromMainCity)
       : fromMainMenu_(fromMainMenu), fromMainCity_(fromMainCity) {}

@@ -2,14 +2,15 @@
 // The resource bar (coins, diamonds, stamina and the optional god-stone and
 // battle-soul buttons) that full-screen screens carry at their top.
 #include "app/UIControl.h"
+#include "app/uitab/common/MenuBars.h"
 
 namespace orv::app {
 
-class UIResMenuController : public UIController {
+class UIResMenuController : public UIController, public ResourceBarButtons {
  public:
   static constexpr const char* kClassName = "UIResMenuController";
-  static constexpr const char* kLayout = "res/uitab/uiResMenu/uiResMenu.json";
-  static constexpr const char* kName = "uiResMenu";
+  static constexpr const char* kLayout = menu_bar::kResLayout;
+  static constexpr const char* kName = menu_bar::kResName;
   static constexpr const char* kMagicStoneButton = "magicStoneBtn";
   static constexpr const char* kBsoulButton = "bsoulBtn";
 
@@ -18,8 +19,8 @@ class UIResMenuController : public UIController {
   void onExit() override {}
   void onUpdate(double) override {}
   // Shows or hides the god-stone and the battle-soul buttons.
-  void showMagicStoneBtn(bool on) { showButton(kMagicStoneButton, on); }
-  void showBsoulBtn(bool on) { showButton(kBsoulButton, on); }
+  void showMagicStoneBtn(bool on) override { showButton(kMagicStoneButton, on); }
+  void showBsoulBtn(bool on) override { showButton(kBsoulButton, on); }
 
  private:
   void showButton(const char* name, bool on);

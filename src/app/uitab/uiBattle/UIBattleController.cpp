@@ -9,7 +9,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/models/Player.h"
 #include "app/network/BattleLogStore.h"
-#include "app/network/LuaDefine.h"
+#include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
 

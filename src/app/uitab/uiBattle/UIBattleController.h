@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleViews.h"
 #include "app/NetworkM.h"
 #include "app/UIControl.h"
 #include "app/battle/BattleRecords.h"
@@ -19,12 +20,12 @@
 
 namespace orv::app {
 
-class UIBattleController : public UIController {
+class UIBattleController : public UIController, public BattleScreen {
  public:
   static constexpr const char* kClassName = UIController::kBattleClassName;
   static constexpr double kDefaultMaxBattleTime = 300;
 
-  // Marks the player in battle and becomes BATTLEUIC.
+  // Marks the player in battle.
   explicit UIBattleController(bool playLog = false);
   ~UIBattleController() override;
   const char* className() const override { return kClassName; }
@@ -39,15 +40,18 @@ class UIBattleController : public UIController {
   // The log entries while the screen plays a replay back; empty otherwise.
   std::vector<battle::BLogEntry> bLog;
   bool haveInitPlayLogFlag = false;
-  void initPlayLog(std::vector<battle::BLogEntry> entries);
-  void initPlayLogOnLoadComplete();
+  void initPlayLog(std::vector<battle::BLogEntry> entries) override;
+  void initPlayLogOnLoadComplete() override;
+  bool haveInitPlayLog() const override { return haveInitPlayLogFlag; }
+  void markPlayLogInit() override { haveInitPlayLogFlag = true; }
+  bool replayPlaying() const override { return !bLog.empty(); }
   bool playLogRunning() const { return playLog_ && loadComplete_ && !bLog.empty(); }
   // While a live battle is watched: whether the screen still asks the game
   // server for entries (until a batch says all were sent).
   static constexpr double kLiveAskGap = 1.0;  // after an empty or refused batch
   bool askingLive() const { return liveAsking_; }
   // Whether the unit (side id, formation index) is one of the local player's.
-  bool myFlag(int64_t pid, int fmtIdx) const;
+  bool myFlag(int64_t pid, int fmtIdx) const override;
 
   // ---- the player's inputs, as battle-band requests ----
   void sendMove(int fmtIdx, double x, double y);

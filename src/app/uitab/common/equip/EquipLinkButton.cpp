@@ -1,7 +1,7 @@
 #include "app/uitab/common/equip/EquipLinkButton.h"
 
 #include "app/common/ClientConstants.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/guide/GuideM.h"
 #include "app/models/HeroEquip.h"
 #include "app/models/Player.h"

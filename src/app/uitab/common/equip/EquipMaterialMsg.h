@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/uitab/common/ScreenRef.h"
-#include "app/uitab/heroPanel/OneKeyReplaceRuleInfo.h"
+#include "app/uitab/common/OneKeyReplaceRuleInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"

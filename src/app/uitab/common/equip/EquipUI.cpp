@@ -1,7 +1,7 @@
 #include "app/uitab/common/equip/EquipUI.h"
 
 #include "app/common/IdRanges.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/effects/MyShaderM.h"
 #include "app/props/chipcompprop.h"

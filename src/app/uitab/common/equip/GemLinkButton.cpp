@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/guide/GuideM.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/common/equip/SuccessEffect.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/common/ClientConstants.h"
+#include "app/battle/BDefine.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "platform/JsonFields.h"
@@ -18,7 +19,7 @@ void arenaRecord::setData(const nlohmann::json& entry) {
   const int64_t pre = platform::readInt(log, "PreRank", 0, INT32_MAX, kWhere).valueOr(0);
   const int64_t post = platform::readInt(log, "PostRank", 0, INT32_MAX, kWhere).valueOr(0);
   const int64_t change = std::llabs(pre - post);
-  const bool win = isWin(static_cast<int>(platform::readInt(log, "ChlgRlt", INT32_MIN, INT32_MAX, kWhere).valueOr(0)));
+  const bool win = battle::isWin(static_cast<int>(platform::readInt(log, "ChlgRlt", INT32_MIN, INT32_MAX, kWhere).valueOr(0)));
   winOrLose(isPlayer(chlgID) ? win : !win);
   showAmounts(change, std::to_string(change), std::to_string(change));
   time().setString(getTimeFrom(when));

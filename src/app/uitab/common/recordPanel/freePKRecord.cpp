@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/battle/BDefine.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "platform/JsonFields.h"
@@ -22,7 +23,7 @@ void freePKRecord::setData(const nlohmann::json& entry) {
   const int64_t pre = platform::readInt(log, "PreScore", 0, INT32_MAX, kWhere).valueOr(0);
   const int64_t post = platform::readInt(log, "PostScore", 0, INT32_MAX, kWhere).valueOr(0);
   const int64_t change = std::llabs(pre - post);
-  winOrLose(isWin(static_cast<int>(platform::readInt(log, "ChlgRlt", INT32_MIN, INT32_MAX, kWhere).valueOr(0))));
+  winOrLose(battle::isWin(static_cast<int>(platform::readInt(log, "ChlgRlt", INT32_MIN, INT32_MAX, kWhere).valueOr(0))));
   showAmounts(change, std::to_string(change), std::to_string(change));
   time().setString(getTimeFrom(platform::readInt(log, "EndTime", 0, INT64_MAX, kWhere).value));
   if (other.PlayerID != 0) enabledEnemyHeadTouch(other.PlayerID);

@@ -1,6 +1,6 @@
 #include "app/uitab/common/recordPanel/headIcon.h"
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app::recordPanel {
 

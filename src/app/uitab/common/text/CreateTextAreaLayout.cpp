@@ -1,6 +1,6 @@
 #include "app/uitab/common/text/CreateTextAreaLayout.h"
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/text/CustomListLabel.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineSliceParams.h"
 #include "engine/ui/Button.h"
 

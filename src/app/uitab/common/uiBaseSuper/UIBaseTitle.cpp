@@ -1,6 +1,6 @@
 #include "app/uitab/common/uiBaseSuper/UIBaseTitle.h"
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/KitPaths.h"
 
 namespace orv::app {

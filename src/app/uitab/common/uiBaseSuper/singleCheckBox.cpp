@@ -1,6 +1,6 @@
 #include "app/uitab/common/uiBaseSuper/singleCheckBox.h"
 
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 
 namespace orv::app {

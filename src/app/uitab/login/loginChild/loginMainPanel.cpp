@@ -2,7 +2,7 @@
 
 #include "app/GameDataM.h"
 #include "app/ObjNotificationM.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"

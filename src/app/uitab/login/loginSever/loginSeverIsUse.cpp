@@ -1,7 +1,7 @@
 #include "app/uitab/login/loginSever/loginSeverIsUse.h"
 
 #include "app/GameDataM.h"
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/ZoneM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/MyUpdate.h"

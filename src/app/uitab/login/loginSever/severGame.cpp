@@ -1,6 +1,6 @@
 #include "app/uitab/login/loginSever/severGame.h"
 
-#include "app/ZAR/ZARConfig.h"
+#include "app/common/ZARConfig.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/effects/MyShaderM.h"

@@ -1,7 +1,7 @@
 #include "app/uitab/login/loginSever/severPanel.h"
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/button/PanelBackButton.h"

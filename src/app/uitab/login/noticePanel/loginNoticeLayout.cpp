@@ -1,7 +1,7 @@
 #include "app/uitab/login/noticePanel/loginNoticeLayout.h"
 
 #include "app/common/LangM.h"
-#include "app/common/MyLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/login/LoginWidgets.h"

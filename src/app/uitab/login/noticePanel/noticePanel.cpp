@@ -1,6 +1,5 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 
-#include "app/GlobalRegMsgM.h"
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
@@ -116,7 +115,7 @@ std::optional<std::string> noticeSendSuccess::text() const { return getLangTxt("
 noticeLeaveGame::noticeLeaveGame(int kind) : kind_(kind) {
   // Whatever the kind, the server is done with this session: no reconnect
   // prompt for the close that follows.
-  if (GlobalRegMsgM) GlobalRegMsgM->notPromptDist = true;
+  if (NetworkM) NetworkM->notPromptDist = true;
   if (NetworkM) NetworkM->disconnect();
 }
 

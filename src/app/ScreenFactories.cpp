@@ -1,0 +1,25 @@
+#include "app/ScreenFactories.h"
+
+#include <memory>
+
+#include "app/MenuM.h"
+#include "app/uitab/chat/UIChatMenuController.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/maincity/UIResMenuController.h"
+
+namespace orv::app {
+
+void registerScreenFactories(Menu& menu) {
+  using Args = Menu::ScreenArgs;
+  menu.setController(menu_entry::MainCity, [](const Args&) { return std::make_shared<UIMainCityController>(); });
+  menu.setController(menu_entry::ResMenu, [](const Args&) { return std::make_shared<UIResMenuController>(); });
+  menu.setController(menu_entry::MainMenu, [](const Args& a) {
+    bool fromMainMenu = a.is_array() && a.size() > 0 && a[0].is_boolean() && a[0].get<bool>();
+    bool fromMainCity = a.is_array() && a.size() > 1 && a[1].is_boolean() && a[1].get<bool>();
+    return std::make_shared<UIMainMenuController>(fromMainMenu, fromMainCity);
+  });
+  menu.setController(menu_entry::ChatMenu, [](const Args&) { return std::make_shared<UIChatMenuController>(); });
+}
+
+}  // namespace orv::app

@@ -1,0 +1,59 @@
+#include "app/uitab/common/goodsIcon/baseTowLvlUI.h"
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/common/GlobalDefine.h"
+#include "app/uitab/common/KitPaths.h"
+#include "app/uitab/common/KitScene.h"
+
+namespace orv::app {
+
+using namespace engine;
+
+baseTowLvlUI::baseTowLvlUI(std::string soundName) : CenterLayout(true), soundName_(std::move(soundName)) {}
+
+std::shared_ptr<baseTowLvlUI> baseTowLvlUI::create(std::string soundName) {
+  return make<baseTowLvlUI>(std::move(soundName));
+}
+
+void baseTowLvlUI::postSound(int code) const {
+  if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", code}, {"name", soundName_}});
+}
+
+void baseTowLvlUI::initBgImgAndCBtn(const BgParams& bgp, const CloseParams& cp) {
+  NineSliceParams plate;
+  plate.path = bgp.path;
+  plate.x = bgp.x;
+  plate.y = bgp.y;
+  plate.width = bgp.width;
+  plate.height = bgp.height;
+  bg_ = NineEnabledImageView::create(plate);
+  const Size screen = screenSize();
+  addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
+
+  NineSliceParams button;
+  button.normal = cp.normal.value_or(kit::kCloseBtn);
+  button.pressed = cp.pressed.value_or(kit::kCloseBtn2);
+  button.width = cp.width.value_or(80);
+  button.height = cp.height.value_or(80);
+  button.x = cp.x.value_or(1);
+  button.y = cp.y.value_or(1);
+  std::weak_ptr<Node> self = weak_from_this();
+  NineEnabledButton::Events events;
+  events.ended = [self, event = cp.event](ui::Widget&, ui::TouchEventType) {
+    if (event) event();
+    if (auto dialog = std::static_pointer_cast<baseTowLvlUI>(self.lock())) dialog->closeUI();
+  };
+  closeBtn_ = NineEnabledButton::create(button, events);
+  closeBtn_->setPosition(bgp.width - 13, bgp.height - 15);
+  bg_->addChild(closeBtn_, MAXPRIORITY);
+  showActionByKey("bg");
+  postSound(kOpenSound);
+}
+
+void baseTowLvlUI::closeUI(bool silent) {
+  if (!silent) postSound(kCloseSound);
+  closeActionByKey("bg");
+}
+
+}  // namespace orv::app
