@@ -1,5 +1,6 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/HeroDamageFit.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/artifactprop.h"
 #include "app/props/artifactstarprop.h"
@@ -58,11 +59,6 @@ std::vector<LoadError> shippedErrors() {
 }
 
 template <class T>
-std::vector<LoadError> freshErrors() {
-  return loadTableFile<T>().errors;
-}
-
-template <class T>
 std::vector<LoadError> textErrors(std::string_view text, const std::string& file) {
   return T::load(text, file).errors;
 }
@@ -78,7 +74,7 @@ std::size_t g_nextSlot = 0;
 template <class T>
 ShippedTableEntry entry() {
   detail::tableSlotIndex<T>() = g_nextSlot++;
-  return ShippedTableEntry{T::kName, &shippedErrors<T>, &freshErrors<T>, &textErrors<T>, &setErrors<T>};
+  return ShippedTableEntry{T::kName, &shippedErrors<T>, &textErrors<T>, &setErrors<T>};
 }
 
 }  // namespace
@@ -135,15 +131,18 @@ const std::vector<ShippedTableEntry>& shippedTables() {
   return kTables;
 }
 
+const std::vector<TableRule>& tableRules() {
+  static const std::vector<TableRule> kRules = {
+      &checkHeroDamageFit,
+  };
+  return kRules;
+}
+
 std::vector<LoadError> validateAllTables() { return tablesInForce().loadAll(); }
 
 std::vector<LoadError> checkAllTableFiles() {
-  std::vector<LoadError> all;
-  for (const auto& t : shippedTables()) {
-    auto errors = t.checkFile();
-    all.insert(all.end(), errors.begin(), errors.end());
-  }
-  return all;
+  TableSet fresh(TableSource{});
+  return fresh.loadAll();
 }
 
 std::vector<LoadError> checkTableFilesUnder(const std::string& root) {

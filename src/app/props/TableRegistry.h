@@ -19,8 +19,6 @@ struct ShippedTableEntry {
   std::string_view name;
   // Loads the table into the set in force if not yet loaded; its load faults.
   std::vector<LoadError> (*loadShipped)();
-  // Reads the file afresh, leaving every set alone; its load faults.
-  std::vector<LoadError> (*checkFile)();
   // Reads a table from a text instead of its file (`file` names it in the
   // faults), leaving every set alone; its load faults.
   std::vector<LoadError> (*checkText)(std::string_view text, const std::string& file);
@@ -30,11 +28,20 @@ struct ShippedTableEntry {
 
 const std::vector<ShippedTableEntry>& shippedTables();
 
-// Loads every table of the set in force and returns all faults.
+// A rule that reads several tables of a set together; its faults fail the
+// set as load faults do.
+using TableRule = std::vector<LoadError> (*)(TableSet& set);
+
+// Every rule; a set runs them once all of its tables have loaded.
+const std::vector<TableRule>& tableRules();
+
+// Loads every table of the set in force and returns all faults, the rules'
+// included.
 std::vector<LoadError> validateAllTables();
 
-// Reads every table file afresh and returns all faults (for a content check
-// after files changed on disk; the tables in force are not replaced).
+// Reads every table file afresh into a set of its own and returns all faults,
+// the rules' included (for a content check after files changed on disk; the
+// tables in force are not replaced).
 std::vector<LoadError> checkAllTableFiles();
 
 // The same check for an update staged under `root`: a table the update brings

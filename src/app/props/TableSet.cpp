@@ -27,6 +27,16 @@ std::vector<LoadError> TableSet::loadAll() {
     auto errors = t.loadInto(*this);
     all.insert(all.end(), errors.begin(), errors.end());
   }
+  if (!ruleFaults_) {
+    ruleFaults_.emplace();
+    for (TableRule rule : tableRules()) {
+      for (auto& e : rule(*this)) {
+        orv::logError("data table: %s", e.describe().c_str());
+        ruleFaults_->push_back(std::move(e));
+      }
+    }
+  }
+  all.insert(all.end(), ruleFaults_->begin(), ruleFaults_->end());
   return all;
 }
 

@@ -9,6 +9,7 @@
 // key, not the row.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,8 @@ class TableSet {
     return static_cast<const ShippedSlot<T>*>(s.data);
   }
 
-  // Loads every slot not yet loaded; every fault of every table.
+  // Loads every slot not yet loaded, then (the first time) runs the
+  // registry's rules over the set; every fault of every table and rule.
   std::vector<LoadError> loadAll();
   const TableSource& source() const { return source_; }
 
@@ -109,6 +111,8 @@ class TableSet {
   };
   TableSource source_;
   std::vector<Slot> slots_;
+  // The rules' faults, logged once; nothing before the first loadAll.
+  std::optional<std::vector<LoadError>> ruleFaults_;
 };
 
 // The set in force, made (empty, reading through the resource lookup) on
