@@ -9,6 +9,7 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/props/skilldataprop.h"
@@ -22,7 +23,6 @@ constexpr double kDefaultFlyLen = 120;
 constexpr double kReachUnit = 5;   // arrival at a target unit
 constexpr double kReachPoint = 1;  // arrival at a point
 constexpr double kLeastFrames = 2;
-constexpr double kEdgeRight = 1136;
 
 struct FlyLen {
   int type;
@@ -114,7 +114,7 @@ void BFlyItem::init(BattleContext& battle, int id, const FlyLaunch& l) {
 
 void BFlyItem::shiftStart(double w, double h) {
   const double ox = offsetPos_.x, oy = offsetPos_.y;
-  double k = 1 + (150 - startPos_.y) / 1000;
+  double k = 1 + (kFieldMiddleY - startPos_.y) / 1000;
   if (k <= 0) k = 1;
   const int s = startPos_.y > endPos_.y ? -1 : 1;
   startPos_.x += dir_ * (w / 2 + ox);
@@ -127,7 +127,7 @@ void BFlyItem::shiftStart(double w, double h) {
   if ((dir_ == 1 && startPos_.x >= endPos_.x) || (dir_ == -1 && startPos_.x <= endPos_.x)) startPos_.x = endPos_.x;
   if (flyHurtType_ == 1 || flyHurtType_ == 4) startPos_.y = firstStartPos_.y;
   if (flyHurtType_ == 6) {
-    startPos_.x = dir_ == 1 ? 0 : kEdgeRight;
+    startPos_.x = dir_ == 1 ? 0 : kFieldWidth;
     startPos_.y = endPos_.y;
     firstStartPos_ = startPos_;
   }

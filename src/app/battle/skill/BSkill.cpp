@@ -10,6 +10,7 @@
 #include "app/battle/hero/BHero.h"
 #include "app/battle/heroext/BCaller.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkillFuncM.h"
@@ -23,7 +24,6 @@ namespace {
 // A recovery that somehow never ends counts as over after this long.
 constexpr double kRecoveryGuard = 20;
 constexpr int kDefaultChainHits = 7;
-constexpr double kFarLaunch = 1136;
 constexpr double kSweepLaunch = 3000;
 
 double levelValue(const props::LevelFormula& f, double lvl) {
@@ -535,7 +535,7 @@ void BSkill::launch() {
       for (std::size_t i = 0; i < area.units.size(); ++i) addFly(area.units[i], static_cast<int>(i) + 1, std::nullopt);
       break;
     }
-    case 1: addFly(kNoUnit, 0, getPointDisPoint(at, targetStartPos, kFarLaunch)); break;
+    case 1: addFly(kNoUnit, 0, getPointDisPoint(at, targetStartPos, kFieldWidth)); break;
     case 2: addFly(kNoUnit, 0, BPos{at.x + startDir * h.ARang(), at.y}); break;
     case 3:
     case 5: {
@@ -543,7 +543,7 @@ void BSkill::launch() {
       if (!area.units.empty()) addFly(area.units[0], 1, std::nullopt);
       break;
     }
-    case 4: addFly(kNoUnit, 0, BPos{at.x + startDir * kFarLaunch, at.y}); break;
+    case 4: addFly(kNoUnit, 0, BPos{at.x + startDir * kFieldWidth, at.y}); break;
     case 6: addFly(kNoUnit, 0, BPos{at.x + startDir * kSweepLaunch, at.y}); break;
     default: break;
   }

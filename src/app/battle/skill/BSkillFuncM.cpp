@@ -8,6 +8,7 @@
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BHeroSkillEvent.h"
@@ -23,7 +24,6 @@ constexpr int kHurtValueRules = 5;
 constexpr int kEventRules = 5;
 constexpr int kMidEffectRules = 7;
 constexpr int kEndMidRules = 6;
-constexpr double kFullField = 1136;
 constexpr double kDashSpeed = 1000;
 constexpr double kChaseStop = 100;
 constexpr double kDashEnd = 10;
@@ -138,7 +138,7 @@ void ar5(BSkill& s, Area& a) {
 }
 void rectangle(BSkill& s, Area& a, double k) {
   if (!foes(s)) return;
-  const double length = s.ranged() ? kFullField : row(s).ARang;
+  const double length = s.ranged() ? kFieldWidth : row(s).ARang;
   foes(s)->getRectHero(a.units, s.heroStartPos, s.startDir, length, k * SceneGridHight);
 }
 void ar6(BSkill& s, Area& a) { rectangle(s, a, 1.5); }
@@ -180,7 +180,7 @@ void ar24(BSkill& s, Area& a) {
 }
 void ar26(BSkill& s, Area& a) {
   // Both sides of the caster's start, the band's height not widened.
-  if (foes(s)) foes(s)->getRectHero(a.units, s.heroStartPos, 0, kFullField, row(s).ARang / 2.0);
+  if (foes(s)) foes(s)->getRectHero(a.units, s.heroStartPos, 0, kFieldWidth, row(s).ARang / 2.0);
 }
 
 void initGetTarget(Tables& t) {
@@ -222,7 +222,7 @@ bool rectangleMiss(const BSkill& s, const BHero& unit) {
       dir = item->ctx.startDir;
     }
   const double k = d.ARangType == 6 ? 1.5 : d.ARangType == 20 ? 2 : d.ARangType == 21 ? 3 : 1;
-  const double length = s.ranged() ? kFullField : d.ARang;
+  const double length = s.ranged() ? kFieldWidth : d.ARang;
   const BPos p = unit.getPos();
   if (!(dir == 1 ? p.x >= start.x : p.x <= start.x)) return true;
   return !(std::fabs(p.x - start.x) < length) || !(std::fabs(p.y - start.y) < k * SceneGridHight);
@@ -620,8 +620,8 @@ const PosList& getRandomRang(BSkill& skill) {
     for (UnitHandle c : candidates)
       if (c != skill.target) list.push(near(unitOf(skill, c)->getPos()));
     for (int i = 0; i < n - living; ++i) {
-      const double x = 1 + static_cast<double>(g.below(1136));
-      list.push(BPos{x, 1 + static_cast<double>(g.below(300))});
+      const double x = 1 + static_cast<double>(g.below(static_cast<int64_t>(kFieldWidth)));
+      list.push(BPos{x, 1 + static_cast<double>(g.below(static_cast<int64_t>(kFieldHeight)))});
     }
     return list;
   }
