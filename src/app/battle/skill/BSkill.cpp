@@ -611,7 +611,7 @@ void BSkill::onFlyReach(BFlyItem& item, UnitHandle unit) {
 void BSkill::ckCaller() { BCaller::summonBySkill(*this); }
 
 std::pair<BPos, int> BSkill::getCallerBirthPos(BHero& unit, int kind) {
-  auto roll = [this](int n) { return static_cast<double>(battle_.combat.below(n)); };
+  auto roll = [this](double n) { return static_cast<double>(battle_.combat.below(static_cast<int64_t>(n))); };
   const BPos at = unit.getPos();
   switch (kind) {
     case 0: return {at, 0};
@@ -619,10 +619,12 @@ std::pair<BPos, int> BSkill::getCallerBirthPos(BHero& unit, int kind) {
       const BHero* t = heroOf(battle_, unit.getTarget());
       return {t ? t->getPos() : BPos{}, 0};
     }
-    case 2: return {BPos{480, 320}, 0};
+    // Points of the field, not of the screen: its centre, or a point
+    // anywhere on the visible field, x drawn before y.
+    case 2: return {kFieldCentre, 0};
     case 3: {
-      const double x = roll(960);
-      return {BPos{x, roll(640)}, 0};
+      const double x = roll(kFieldWidth);
+      return {BPos{x, roll(kFieldHeight)}, 0};
     }
     case 4:
     case 5: {
