@@ -12,6 +12,7 @@
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BHeroSkillEvent.h"
+#include "app/battle/skill/SkillKinds.h"
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 
@@ -422,7 +423,7 @@ bool hasHurtValueRule(int n) { return n >= 1 && n <= kHurtValueRules; }
 bool hasEventRule(int n) { return n >= 1 && n <= kEventRules; }
 bool hasMidEffectRule(int n) { return n >= 1 && n <= kMidEffectRules; }
 bool hasEndMidRule(int n) { return n >= 1 && n <= kEndMidRules; }
-bool hasLauncher(int n) { return n >= 0 && n <= 6; }
+bool hasLauncher(int n) { return n >= FlyHurt_EachTarget && n <= FlyHurt_Sweep; }
 
 void auditRows(const props::SkillDataProp& table, const std::string& source) {
   for (const props::SkillDataRow& r : table.rows()) {
@@ -455,7 +456,7 @@ bool ckAttackMiss(BSkill& skill, const BHero& unit) {
   const props::SkillDataRow& d = row(skill);
   const bool ownSide = &unit.player() == &skill.player();
   if (!ownSide && unit.buff().invincible()) return true;
-  if (d.FlyHurtType == 3 || d.FlyHurtType == 5) return false;
+  if (d.FlyHurtType == FlyHurt_Chain || d.FlyHurtType == FlyHurt_Bounce) return false;
   if (d.ARangType < 0 || d.ARangType > kAreaRules || d.ckFirstTargetType < 0 || d.ckFirstTargetType > kFirstTargetRules)
     return false;
   const MissCheck check = tables().ckMissARangType2FirstTargetTypeFunc[static_cast<std::size_t>(d.ARangType)]
