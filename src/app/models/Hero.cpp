@@ -138,7 +138,7 @@ void Hero::buildSkills(const HeroBlock& block) {
     }
     auto skill = std::make_unique<Skill>(slot, levels[i]);
     skillLst_[i] = std::move(skill);
-    skillLst_[i]->setOwnerHero(*this, *row, *up, options_.listens);
+    skillLst_[i]->setOwnerHero(*this, *row, options_.listens);
   }
 }
 
