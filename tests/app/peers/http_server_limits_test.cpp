@@ -103,6 +103,20 @@ TEST(HttpServerLimits, AClientThatDripsIsCutAtTheReadDeadline) {
   EXPECT_EQ(exchange(server.port(), request, true), 200) << "the server serves the next client";
 }
 
+TEST(HttpServerLimits, AClientThatNeverReadsItsAnswerLetsGoOfTheWorker) {
+  HttpServerLimits limits;
+  limits.workers = 1;
+  limits.writeStallSeconds = 0.3;
+  ScriptedHttpServer server(nullptr, 0, limits);
+  server.route("/big", HttpRoute().withBody(std::string(16u << 20, 'b')));
+  server.route("/p", HttpRoute().withBody("ok"));
+  RawHttpClient stalled(server.port(), false);
+  ASSERT_TRUE(stalled.send("GET /big HTTP/1.1\r\n\r\n"));
+  // The one worker can serve this only once it has dropped the stalled answer.
+  EXPECT_EQ(exchange(server.port(), "GET /p HTTP/1.1\r\n\r\n"), 200);
+  EXPECT_LT(stalled.readAll().size(), 16u << 20);
+}
+
 TEST(HttpServerLimits, ManyShortConnectionsLeaveThreadsAndMappingsBounded) {
   HttpServerLimits limits;
   ScriptedHttpServer server(nullptr, 0, limits);
