@@ -112,7 +112,11 @@ int main(int argc, char** argv) {
       std::fputs("orvane-devserver: the certificate authority could not be made\n", stderr);
       return 1;
     }
-    test::ScriptedHttpServer http(&tls, ucPort);
+    // The centre answers every request from its own state; keeping the
+    // requests too would only let a long run grow.
+    test::HttpServerLimits limits;
+    limits.keptRequests = 0;
+    test::ScriptedHttpServer http(&tls, ucPort, limits);
     if (http.port() == 0) {
       std::fputs("orvane-devserver: the user-centre port could not be opened\n", stderr);
       return 1;

@@ -48,6 +48,7 @@ class DevServerProcess {
     }
   }
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   // The ready file's settings, once it is there (bounded wait).
   std::map<std::string, std::string> waitReady() const {
     std::map<std::string, std::string> out;
