@@ -224,10 +224,7 @@ void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgDat
     return;
   }
   if (failed && !reg.DEF) {
-    if (!band) {
-      if (hooks_.playSound) hooks_.playSound(kErrorSound, reg.Tab);
-      if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(errCode, reg.prompt);
-    }
+    if (!band) showReplyError(errCode, reg.Tab, reg.prompt);
     return;
   }
   reg.F(sessionId, msgSID, msgID, *data);
@@ -237,6 +234,11 @@ void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgDat
     mapHandlersExt_.erase(ext);
     if (fn) fn(*data);
   }
+}
+
+void Network::showReplyError(std::optional<int> errCode, const MsgOwner* owner, std::function<void()> onConfirm) {
+  if (hooks_.playSound) hooks_.playSound(kErrorSound, owner);
+  if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(errCode, std::move(onConfirm));
 }
 
 bool Network::isConnect() const { return sessionGS_ && sessionGS_->IsConnect(); }

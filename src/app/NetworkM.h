@@ -116,6 +116,10 @@ class Network {
   void unregisterMsg(int msgID, const MsgOwner* owner);
   // A callback run once after the next handler of that id ran.
   void regExtCB(int msgID, std::function<void(MsgData&)> fn);
+  // The error sound and prompt that a reply with an ErrCode gets (no code:
+  // an unreadable one), for a handler that takes errors yet wants them shown
+  // as any other.
+  void showReplyError(std::optional<int> errCode, const MsgOwner* owner, std::function<void()> onConfirm = nullptr);
 
   bool isConnect() const;
   // The session's last message again (the send time-out's resend).
