@@ -141,6 +141,8 @@ TEST_F(CrossDay, AnErrorReplyIsShownAndAskedAgainAndALostOneAfterItsWait) {
   const Case cases[] = {
       {"error reply", [this] { peer.answer(kReq, kAck, R"({"ErrCode":40})"); }, CrossDayCheck::kCompareSecs},
       {"no reply", [this] { peer.drop(kReq); }, CrossDayCheck::kReplyWaitSecs},
+      // Given up for lost, asked again and answered; then the first reply comes after all.
+      {"a late reply", [this] { peer.answer(kReq, kAck, R"({"ErrCode":0})", 40); }, CrossDayCheck::kReplyWaitSecs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -159,7 +161,8 @@ TEST_F(CrossDay, AnErrorReplyIsShownAndAskedAgainAndALostOneAfterItsWait) {
     EXPECT_GE(gap, c.nextAfter);
     EXPECT_LE(gap, c.nextAfter + 5);  // on the first comparison that may send it
     ASSERT_TRUE(until([&] { return daysPassed() == before + 1; }));
-    live(12);
+    live(12);  // past the late reply
+    EXPECT_EQ(peer.pendingReplies(), 0u);
     EXPECT_EQ(requests(), 2u);
     EXPECT_EQ(daysPassed(), before + 1);
     EXPECT_EQ(postedNames(), (std::vector<std::string>{std::string(TASK_PASSTODAY_UPDATE), std::string(PASS_TODAY_EVENT)}));

@@ -92,6 +92,13 @@ void CrossDayCheck::onReply(const nlohmann::json& reply) {
     if (NetworkM) NetworkM->showReplyError(errCode, owner_.lock().get());
     return;
   }
+  // A reply that comes after its request was given up for lost and asked
+  // again finds the day passed already.
+  TimeEvent* clock = TimeEventM.tryGet();
+  if (clock && serverDate(*clock) <= notedDate_) {
+    logInfo("UIMainCityController: a day-change reply for a day already passed is ignored");
+    return;
+  }
   startNewDay(reply);
 }
 

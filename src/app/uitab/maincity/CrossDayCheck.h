@@ -14,7 +14,8 @@
 // One request is out at a time: a slow reply would otherwise be asked for
 // again every 5 s, and every reply would pass the day once more. An error
 // reply gets the usual sound and prompt and lets the next comparison ask
-// again; a request with no reply after kReplyWaitSecs counts as lost.
+// again; a request with no reply after kReplyWaitSecs counts as lost, and a
+// reply that still comes for a day already passed changes nothing.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
