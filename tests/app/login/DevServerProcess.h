@@ -98,10 +98,10 @@ class DevServerProcess {
   }
   std::string log() const { return fs::readFile(logFile()).value_or(""); }
 
-  // Runs `orvane-devserver ctl --ready FILE args...`; its exit code, and what
-  // it printed in `out`.
-  int ctl(const std::vector<std::string>& args, std::string* out = nullptr) const {
-    std::vector<std::string> all = {ORVANE_DEVSERVER_PROGRAM, "ctl", "--ready", readyFile()};
+  // Runs `orvane-devserver ctl --ready FILE args...` (this server's ready
+  // file unless another is named); its exit code, and what it printed in `out`.
+  int ctl(const std::vector<std::string>& args, std::string* out = nullptr, const std::string& ready = "") const {
+    std::vector<std::string> all = {ORVANE_DEVSERVER_PROGRAM, "ctl", "--ready", ready.empty() ? readyFile() : ready};
     all.insert(all.end(), args.begin(), args.end());
     const std::string outFile = dir_.file("ctl.out");
     const pid_t pid = spawn(all, outFile);

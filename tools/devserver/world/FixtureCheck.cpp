@@ -84,35 +84,37 @@ std::string unknownKeys(const json& j, const std::set<std::string>& known) {
 // Typed checks of one record's fields; `where` names it in the fault.
 struct Fields {
   const json& rec;
-  std::string where;
+  std::string where;  // "zone 2"; empty for the file's own record
   Fault& fault;
+
+  std::string at() const { return where.empty() ? std::string() : where + ": "; }
 
   void whole(const char* key, int64_t lo, int64_t hi, bool required) {
     auto it = rec.find(key);
     if (it == rec.end()) {
-      if (required) fault.set(where + " has no " + key);
+      if (required) fault.set(at() + "no " + key);
       return;
     }
     if (!pf::intValue(*it, lo, hi))
-      fault.set(where + ": " + key + " is no whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+      fault.set(at() + key + " is no whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
   }
   void text(const char* key, bool required) {
     auto it = rec.find(key);
     if (it == rec.end()) {
-      if (required) fault.set(where + " has no " + key);
+      if (required) fault.set(at() + "no " + key);
       return;
     }
     if (!it->is_string() || (required && it->get_ref<const std::string&>().empty()))
-      fault.set(where + ": " + key + (it->is_string() ? " is empty" : " is no text"));
+      fault.set(at() + key + (it->is_string() ? " is empty" : " is no text"));
   }
   const json* list(const char* key, bool required) {
     auto it = rec.find(key);
     if (it == rec.end()) {
-      if (required) fault.set(where + " has no list " + key);
+      if (required) fault.set(at() + "no list " + key);
       return nullptr;
     }
     if (!it->is_array()) {
-      fault.set(where + ": " + key + " is no list");
+      fault.set(at() + key + " is no list");
       return nullptr;
     }
     return &*it;
@@ -120,11 +122,11 @@ struct Fields {
   const json* object(const char* key, bool required) {
     auto it = rec.find(key);
     if (it == rec.end()) {
-      if (required) fault.set(where + " has no record " + key);
+      if (required) fault.set(at() + "no record " + key);
       return nullptr;
     }
     if (!it->is_object()) {
-      fault.set(where + ": " + key + " is no record");
+      fault.set(at() + key + " is no record");
       return nullptr;
     }
     return &*it;
@@ -133,11 +135,11 @@ struct Fields {
 
 void checkZones(const json& z, Fault& f) {
   if (auto u = unknownKeys(z, {"zones", "versions"}); !u.empty()) f.set("unknown top-level key " + u);
-  Fields top{z, "zones.json", f};
+  Fields top{z, "", f};
   if (const json* zones = top.list("zones", true)) {
     for (std::size_t i = 0; i < zones->size() && !f; ++i) {
       const json& zone = (*zones)[i];
-      const std::string where = "zones.json zone " + std::to_string(i + 1);
+      const std::string where = "zone " + std::to_string(i + 1);
       if (!zone.is_object()) {
         f.set(where + " is no record");
         break;
@@ -154,8 +156,8 @@ void checkZones(const json& z, Fault& f) {
   }
   if (const json* v = top.object("versions", false)) {
     if (auto u = unknownKeys(*v, {"CliVersion", "UpdatePackSize", "MinVersion", "UpdateUrl"}); !u.empty())
-      f.set("zones.json: versions holds unknown key " + u);
-    Fields r{*v, "zones.json versions", f};
+      f.set("versions holds unknown key " + u);
+    Fields r{*v, "versions", f};
     r.text("CliVersion", false);
     r.whole("UpdatePackSize", 0, INT64_MAX, false);
     r.text("MinVersion", false);
@@ -165,12 +167,12 @@ void checkZones(const json& z, Fault& f) {
 
 void checkAccounts(const json& a, Fault& f, std::set<std::string>& names) {
   if (auto u = unknownKeys(a, {"accounts"}); !u.empty()) f.set("unknown top-level key " + u);
-  Fields top{a, "accounts.json", f};
+  Fields top{a, "", f};
   const json* list = top.list("accounts", true);
   std::set<int64_t> ids, players;
   for (std::size_t i = 0; list && i < list->size() && !f; ++i) {
     const json& acc = (*list)[i];
-    std::string where = "accounts.json account " + std::to_string(i + 1);
+    std::string where = "account " + std::to_string(i + 1);
     if (!acc.is_object()) {
       f.set(where + " is no record");
       break;
@@ -216,7 +218,7 @@ void checkAccounts(const json& a, Fault& f, std::set<std::string>& names) {
 void checkNotices(const json& n, Fault& f) {
   if (auto u = unknownKeys(n, {"NoticeType", "NoticeSubject", "NoticeContent"}); !u.empty())
     f.set("unknown top-level key " + u);
-  Fields r{n, "notices.json", f};
+  Fields r{n, "", f};
   r.whole("NoticeType", 0, 3, false);
   r.text("NoticeSubject", false);
   r.text("NoticeContent", false);
@@ -263,7 +265,7 @@ std::string checkEnterGameRecord(const json& record) {
   known.insert(kRequiredSections.begin(), kRequiredSections.end());
   known.insert(kOptionalSections.begin(), kOptionalSections.end());
   if (auto u = unknownKeys(record, known); !u.empty()) return "unknown top-level key " + u;
-  Fields top{record, "the record", f};
+  Fields top{record, "", f};
   for (const auto& s : kRequiredSections) top.object(s.c_str(), true);
   for (const auto& s : kOptionalSections) top.object(s.c_str(), false);
   top.whole("ErrCode", 0, 0, false);
