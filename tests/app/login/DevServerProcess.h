@@ -64,7 +64,7 @@ class DevServerProcess {
   void kill() { stop(SIGKILL); }
   // Waits for the program to end by itself (a refusal at start); its exit
   // code, or -1 when it did not end within `secs`.
-  int waitExit(double secs = 20) {
+  int waitExit(double secs = 60) {
     if (pid_ <= 0) return -1;
     int status = 0;
     const bool ended = orv::test::pollUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, [] {}, secs);

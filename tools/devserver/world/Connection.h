@@ -4,6 +4,10 @@
 // queue with a byte cap and a frame cap. A peer that sends a frame over the
 // cap, or that does not read what it is sent, is closed; nothing of it
 // reaches any other session. Everything runs on the world's one thread.
+// A standard header comes before Asio in every file: Asio chooses its
+// allocator by the standard library's settings, and every file must see the
+// same choice.
+#include <cstddef>
 #include <asio.hpp>
 #include <cstdint>
 #include <memory>

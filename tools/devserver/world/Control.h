@@ -10,6 +10,10 @@
 // The token is made at start and written only to the ready file (mode 0600),
 // so another user of the machine cannot drive the server. A request line is
 // bounded and must come within a few seconds.
+// A standard header comes before Asio in every file: Asio chooses its
+// allocator by the standard library's settings, and every file must see the
+// same choice.
+#include <cstddef>
 #include <asio.hpp>
 #include <cstdint>
 #include <memory>

@@ -20,6 +20,9 @@ namespace pf = orv::platform;
 namespace props = orv::app::props;
 
 constexpr std::size_t kMaxFixtureBytes = 4u << 20;
+// The client reads frames of at most 1 MiB; the record leaves room for what
+// the player adds to it.
+constexpr std::size_t kMaxRecordBytes = 768u * 1024u;
 // The user centre makes a player id UserID * 100 + zone for a zone the
 // account has not played.
 constexpr int64_t kMaxUserId = (INT64_MAX - 99) / 100;
@@ -273,6 +276,10 @@ std::string checkEnterGameRecord(const json& record) {
   top.whole("ZoneID", 0, INT32_MAX, false);
   top.whole("MaxPLvl", 0, INT32_MAX, false);
   if (f) return f.text;
+  // The answer must fit a frame the client takes.
+  if (const auto bytes = record.dump(-1, ' ', false, json::error_handler_t::replace).size(); bytes > kMaxRecordBytes)
+    return "the record is " + std::to_string(bytes) + " bytes, more than an answer may be (" +
+           std::to_string(kMaxRecordBytes) + ")";
   Fields player{record["PlayerIf"], "PlayerIf", f};
   player.text("Nickname", false);
   player.whole("Gold", 0, INT64_MAX, false);

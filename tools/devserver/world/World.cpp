@@ -33,7 +33,7 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
     const long long v = std::strtoll(offset->c_str(), &end, 10);
     if (end != offset->c_str() && *end == '\0') clock_.setOffsetSecs(v);
   }
-  heartbeatTick();
+  idleTick();
 }
 
 World::~World() { stop(); }
@@ -101,7 +101,7 @@ void World::accept(tcp::socket socket) {
   c->start();
 }
 
-void World::heartbeatTick() {
+void World::idleTick() {
   tick_.expires_after(std::chrono::milliseconds(250));
   tick_.async_wait(guarded(alive_, [this](const asio::error_code& ec) {
     if (ec || stopped_) return;
@@ -111,7 +111,7 @@ void World::heartbeatTick() {
       if (now - c->lastInput > config_.idleTimeoutSecs) idle.push_back(c);
     for (auto& c : idle)
       c->close("nothing came for " + std::to_string(static_cast<int>(config_.idleTimeoutSecs)) + " s");
-    heartbeatTick();
+    idleTick();
   }));
 }
 
@@ -316,7 +316,19 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
   }
   const bool dayChanged = catchUpDay(*p);
   Exchange ex(*this, *p, frame.msgId, name, body, dayChanged);
-  h->second(ex);
+  try {
+    h->second(ex);
+  } catch (const std::exception& e) {
+    // A fault of the handler's own: the player stays as it was and the
+    // client hears of it; the world goes on.
+    p->rollback();
+    say("player " + std::to_string(pid) + ": the handler of " + name + " failed (" + e.what() +
+        "); refused with ErrCode " + std::to_string(kErrOther));
+    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
+    sendAnswer(c, answer);
+    k.last = std::move(answer);
+    return;
+  }
   if (ex.isMalformed()) {
     p->rollback();
     fault(c, name + " " + ex.fault());

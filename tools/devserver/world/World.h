@@ -12,6 +12,10 @@
 // answer: a re-entry that continues the session gives an answer that never
 // reached the client once more, and a repeat of an answered serial is never
 // handled again.
+// A standard header comes before Asio in every file: Asio chooses its
+// allocator by the standard library's settings, and every file must see the
+// same choice.
+#include <cstddef>
 #include <asio.hpp>
 #include <cstdint>
 #include <functional>
@@ -38,6 +42,7 @@ namespace orv::devserver::world {
 // Error codes of the shared table that the world itself answers with.
 inline constexpr int kErrPlayerNotInGame = 5;    // player_not_exist: the client enters again
 inline constexpr int kErrSaveFailed = 20;        // save_data_error
+inline constexpr int kErrOther = 37;             // other_err: a handler failed
 inline constexpr int kErrUnknownRequest = 38;    // protocol_invalid
 inline constexpr int kErrInvalidParam = 53;      // invalid_param
 inline constexpr int32_t kExitMessageId = 77;    // sent as a bare number, no reply
@@ -137,7 +142,7 @@ class World final : private Connection::Owner {
   void onClosed(Connection& c, const std::string& why) override;
   void accept(asio::ip::tcp::socket socket);
   void startAccept(std::size_t listener);
-  void heartbeatTick();
+  void idleTick();
 
   void enter(Connection& c, const WireFrame& frame, const nlohmann::json& body);
   void handle(Connection& c, const WireFrame& frame, const nlohmann::json& body);
