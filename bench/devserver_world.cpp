@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -90,6 +91,20 @@ class World {
     for (int n = 1; n <= accounts; ++n) list.emplace_back(accountName(n), "pw");
     return orv::test::logInAccounts(ready_.at("ORVANE_USER_CENTER"), ready_.at("ORVANE_CA_FILE"), list, 16, 120);
   }
+  // The processor time the server used so far, in seconds.
+  double cpuSecs() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream in(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    // Fields 14 and 15 (user and system time) are the 12th and 13th after the name.
+    for (int i = 1; i <= 13 && in >> field; ++i)
+      if (i >= 12) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
   // The server's peak resident memory so far, in MiB.
   double peakMiB() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
@@ -127,7 +142,7 @@ void BM_WorldRequests(benchmark::State& state) {
   if (!world.up()) return state.SkipWithError("the server did not start");
   const auto logins = world.logIn(kSessions);
   if (logins.size() != kSessions) return state.SkipWithError("not every account logged in");
-  double seconds = 0;
+  double seconds = 0, cpu = 0;
   for (auto _ : state) {
     orv::test::GameSessionPeers peers;
     std::vector<std::size_t> s;
@@ -139,6 +154,7 @@ void BM_WorldRequests(benchmark::State& state) {
     std::vector<int> sent(kSessions, 0);
     std::vector<std::size_t> seen(kSessions, 0);
     const auto start = Clock::now();
+    const double cpuBefore = world.cpuSecs();
     for (int i = 0; i < kSessions; ++i) {
       peers.send(s[static_cast<std::size_t>(i)], req, sent[static_cast<std::size_t>(i)] % 2 ? "{\"MID\":2}" : "{\"MID\":3}");
       ++sent[static_cast<std::size_t>(i)];
@@ -161,10 +177,13 @@ void BM_WorldRequests(benchmark::State& state) {
         },
         300);
     seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    cpu = world.cpuSecs() - cpuBefore;
     if (!done) return state.SkipWithError("not every request was answered");
   }
   state.counters["requests"] = kSessions * kRequests;
   state.counters["requests_per_s"] = kSessions * kRequests / seconds;
+  // What one request costs the server's thread, whatever else the machine does.
+  state.counters["server_cpu_us_per_request"] = cpu * 1e6 / (kSessions * kRequests);
   state.counters["server_peak_rss_MiB"] = world.peakMiB();
 }
 BENCHMARK(BM_WorldRequests)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

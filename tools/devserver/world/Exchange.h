@@ -57,6 +57,7 @@ class Exchange {
     std::string body;
   };
   const std::vector<Out>& replies() const { return replies_; }
+  std::vector<Out> takeReplies() { return std::move(replies_); }
   struct Push {
     int64_t playerId = 0;
     int32_t msgId = 0;

@@ -110,7 +110,10 @@ std::unique_ptr<StateStore> StateStore::open(const std::string& dir, bool fresh,
   std::string why;
   // Synchronous NORMAL keeps every commit through a crash of the process
   // (the log is in the system's cache); only a power cut may lose the last.
-  if (!s->exec("PRAGMA journal_mode=WAL", why) || !s->exec("PRAGMA synchronous=NORMAL", why)) {
+  // One server holds the folder (the lock file above), so the database is
+  // locked once for the run rather than at every transaction.
+  if (!s->exec("PRAGMA locking_mode=EXCLUSIVE", why) || !s->exec("PRAGMA journal_mode=WAL", why) ||
+      !s->exec("PRAGMA synchronous=NORMAL", why)) {
     error = "the state database " + s->path_ + " cannot be set up (" + why + ")";
     return nullptr;
   }
@@ -231,9 +234,10 @@ bool StateStore::write(const PlayerRecord& record, std::string& error) {
     const nlohmann::json* body = record.section(name);
     Reset r{putSection_};
     sqlite3_bind_int64(putSection_, 1, record.id());
-    sqlite3_bind_text(putSection_, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    // The texts outlive the step, so SQLite need not copy them.
+    sqlite3_bind_text(putSection_, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
     const std::string text = body ? dumpJson(*body) : "null";
-    sqlite3_bind_text(putSection_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(putSection_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     ok = sqlite3_step(putSection_) == SQLITE_DONE;
   }
   if (ok && record.metaDirty()) {

@@ -339,7 +339,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
         std::to_string(kErrSaveFailed));
     ex.replaceWithRefusal(kErrSaveFailed);
   }
-  answer.frames = ex.replies();
+  answer.frames = ex.takeReplies();
   sendAnswer(c, answer);
   k.last = std::move(answer);
   for (const auto& push : ex.pushes()) sendToPlayer(push.playerId, push.msgId, push.body);
