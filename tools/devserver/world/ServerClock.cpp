@@ -24,32 +24,25 @@ std::string ServerClock::describe(int64_t epochSecs) const {
   return text;
 }
 
-std::optional<int64_t> parseClockStep(std::string_view text) {
-  if (text == "0" || text == "reset") return 0;
-  if (text.empty()) return std::nullopt;
+std::optional<ClockStep> parseClockStep(std::string_view text) {
+  if (text == "reset") return ClockStep{true, 0};
   int64_t sign = 1;
-  if (text.front() == '+' || text.front() == '-') {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     sign = text.front() == '-' ? -1 : 1;
     text.remove_prefix(1);
   }
   int64_t unit = 1;
   if (!text.empty()) {
-    switch (text.back()) {
-      case 'd': unit = 86400; break;
-      case 'h': unit = 3600; break;
-      case 'm': unit = 60; break;
-      case 's': unit = 1; break;
-      default: unit = 0; break;
-    }
-    if (unit != 0) text.remove_suffix(1);
-    else unit = 1;
+    const char last = text.back();
+    unit = last == 'd' ? 86400 : last == 'h' ? 3600 : last == 'm' ? 60 : 1;
+    if (last == 'd' || last == 'h' || last == 'm' || last == 's') text.remove_suffix(1);
   }
   int64_t n = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 0) return std::nullopt;
   constexpr int64_t kTenYears = 10LL * 366 * 86400;
   if (n > kTenYears / unit) return std::nullopt;
-  return sign * n * unit;
+  return ClockStep{false, sign * n * unit};
 }
 
 }  // namespace orv::devserver::world

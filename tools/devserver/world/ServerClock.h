@@ -34,9 +34,13 @@ class ServerClock {
   int64_t offset_ = 0;
 };
 
-// "+1d", "-2h", "+30m", "45s", "+90" (seconds) as seconds; "0" or "reset"
-// as the absence of an offset (0). Nothing for any other text or a step
-// past ten years.
-std::optional<int64_t> parseClockStep(std::string_view text);
+// A move of the clock as the control path writes it: "+1d", "-2h", "+30m",
+// "45s", "+90" (seconds), or "reset" back to the machine's clock.
+struct ClockStep {
+  bool reset = false;
+  int64_t secs = 0;
+};
+// Nothing for any other text, or a step past ten years.
+std::optional<ClockStep> parseClockStep(std::string_view text);
 
 }  // namespace orv::devserver::world

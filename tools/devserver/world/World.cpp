@@ -386,8 +386,8 @@ nlohmann::json World::stateOf(const std::string& account) {
   return out;
 }
 
-bool World::moveClock(int64_t step, std::string& error) {
-  const int64_t offset = step == 0 ? 0 : clock_.offsetSecs() + step;
+bool World::moveClock(const ClockStep& step, std::string& error) {
+  const int64_t offset = step.reset ? 0 : clock_.offsetSecs() + step.secs;
   if (!store_.setWorldValue(kClockOffsetKey, std::to_string(offset), error)) return false;
   clock_.setOffsetSecs(offset);
   say("the server clock reads " + clock_.describe(clock_.nowSecs()) + " (offset " + std::to_string(offset) + " s)");

@@ -105,9 +105,9 @@ class World final : private Connection::Owner {
   std::size_t kick(const std::string& account);
   // {"<player id>": {sections..., "server": notes}} of the account's players.
   nlohmann::json stateOf(const std::string& account);
-  // Moves the clock by `step` seconds (0: back to the machine's clock) and
-  // keeps the offset in the store; false with the reason.
-  bool moveClock(int64_t step, std::string& error);
+  // Moves the clock (or sets it back to the machine's) and keeps the offset
+  // in the store; false with the reason.
+  bool moveClock(const ClockStep& step, std::string& error);
 
   // Closes every session and port.
   void stop();
