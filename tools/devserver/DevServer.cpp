@@ -126,7 +126,11 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
   Fixtures f;
   auto zones = readJson(dir, "zones.json", error);
   auto accounts = zones ? readJson(dir, "accounts.json", error) : std::nullopt;
-  auto notices = accounts ? readJson(dir, "notices.json", error) : std::nullopt;
+  // Without notices.json there is no notice.
+  std::optional<nlohmann::json> notices;
+  if (accounts)
+    notices = fs::readFile(fs::joinPath(dir, "notices.json")) ? readJson(dir, "notices.json", error)
+                                                              : nlohmann::json{{"NoticeType", 0}};
   auto enter = notices ? readJson(dir, "entergame.json", error) : std::nullopt;
   if (!enter) return std::nullopt;
   if (!zones->contains("zones") || !(*zones)["zones"].is_array()) {
@@ -419,23 +423,20 @@ nlohmann::json UserCenter::channelAuth(const std::string& path, const nlohmann::
   return {{"ErrCode", 0}, {"ext", record}, {"rftoken", freshSecret()}};
 }
 
-nlohmann::json UserCenter::enterGame(const nlohmann::json& request) {
+UserCenter::Entry UserCenter::admit(const nlohmann::json& request) {
   std::lock_guard lock(mutex_);
   auto user = whole(request, "UserID");
   auto player = whole(request, "PlayerID");
   auto it = sessions_.find(text(request, "SID"));
   auto channel = request.find("ChannelID");
   const bool channelIsText = channel != request.end() && channel->is_string();
-  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return fail(kUnmatched);
+  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return {kUnmatched, {}, 0};
   Account* a = findById(*user);
   bool owns = false;
   if (a)
     for (auto& [zone, id] : a->PlayerIDs) owns = owns || id == *player;
-  if (!owns) return fail(kUnmatched);
-  nlohmann::json out = f_.enterGame;
-  out["ErrCode"] = 0;
-  if (auto info = out.find("PlayerIf"); info != out.end() && info->is_object()) (*info)["ID"] = *player;
-  return out;
+  if (!owns) return {kUnmatched, {}, 0};
+  return {0, a->UserName, *player};
 }
 
 }  // namespace orv::devserver
