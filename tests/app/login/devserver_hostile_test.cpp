@@ -127,18 +127,18 @@ TEST(DevServerFixtures, EachBadFixtureIsRefusedAtStartWithALineNamingFileAndFiel
   };
   const Case cases[] = {
       {"a text ErrCode", "zones.json", replaced(zones, "\"versions\": {}", "\"versions\": {\"ErrCode\": \"x\"}"),
-       "versions.ErrCode"},
+       "\"ErrCode\""},
       {"versions as a list", "zones.json", replaced(zones, "\"versions\": {}", "\"versions\": []"), "versions"},
       {"a text Port", "zones.json", replaced(zones, "\"ZoneID\": 3,", "\"ZoneID\": 3, \"Port\": \"x\","), "Port"},
       {"nested 100,000 deep", "notices.json",
-       "{\"NoticeType\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper"},
+       "{\"NoticeType\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper"},
       {"the largest UserID", "accounts.json", replaced(accounts, "\"UserID\": 501", "\"UserID\": 9223372036854775807"),
        "UserID"},
-      // The fixture zones go up to 7: 92233720368547758 * 100 + 7 is the largest id there is.
+      // A user id times 100 plus any zone id below 100 must fit 64 bits.
       {"one past the largest UserID that fits", "accounts.json",
-       replaced(accounts, "\"UserID\": 501", "\"UserID\": 92233720368547759"), "UserID"},
+       replaced(accounts, "\"UserID\": 501", "\"UserID\": 92233720368547758"), "UserID"},
       {"the largest UserID that fits", "accounts.json",
-       replaced(accounts, "\"UserID\": 501", "\"UserID\": 92233720368547758"), nullptr},
+       replaced(accounts, "\"UserID\": 501", "\"UserID\": 92233720368547757"), nullptr},
       {"a player id past 64 bits", "accounts.json", replaced(accounts, "\"4\": 9001", "\"4\": 18446744073709551615"),
        "PlayerIDs"},
       {"Players as text", "accounts.json", replaced(accounts, "\"Players\": [", "\"Players\": \"x\", \"Old\": ["),
