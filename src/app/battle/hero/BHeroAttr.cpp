@@ -136,10 +136,11 @@ std::optional<double> BHeroAttr::addAttr(int id, double amount, bool noGrant) {
     case Attr_MP: return addMP(amount);
     case Attr_DecMP:
       if (!noGrant) {
-        // Given at once and past a full bar: a cast leaves the rest.
+        // Given at once, whole, and past a full bar: a cast leaves the rest.
+        // The notice reports the amount asked for, as every energy notice does.
         const double before = mp_;
         mp_ += std::floor(amount);
-        hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, std::floor(amount), std::nullopt);
+        hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, amount, std::nullopt);
       }
       break;
     case Attr_MvSpeed:
