@@ -50,6 +50,8 @@ void BHeroBuff::sweep() {
 }
 
 void BHeroBuff::onUpdate() {
+  // Most units hold no effect most frames: nothing to run or tidy.
+  if (held_.empty() && retired_.empty()) return;
   sweep();
   ++passDepth_;
   // By index up to the count at the start: effects added during the pass
