@@ -363,13 +363,15 @@ class BHero : public BSceneUnit, public BPooled {
     SpeBehavior fn;
   };
   std::vector<Behavior> behaviorLst_;
-  // Queued events by id: their parameters and when they were queued.
+  // Queued events by id: their parameters and when they were queued. The
+  // ids queued are the bits of queuedEvents_ (bit n for id n), so that the
+  // queue of most units, most frames, is seen empty at once.
   struct QueuedEvent {
-    bool queued = false;
     SkillEventParams p;
     double t = 0;
   };
   std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
+  uint32_t queuedEvents_ = 0;
   int reviveTries_ = 0;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   bool stranded_ = false;           // the field could not record it
