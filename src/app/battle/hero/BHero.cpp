@@ -26,10 +26,6 @@ constexpr std::size_t kEvidenceHits = 10;
 
 }  // namespace
 
-BHero* heroOf(const BattleContext& battle, UnitHandle h) {
-  return battle.units.hero(h);
-}
-
 BHero::BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner) :
     battle_(battle), side_(side), enemy_(enemy), data_(data), owner_(owner) {}
 

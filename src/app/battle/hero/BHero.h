@@ -377,7 +377,4 @@ class BHero : public BSceneUnit, public BPooled {
   bool stranded_ = false;           // the field could not record it
 };
 
-// The battle unit behind a handle, or none.
-BHero* heroOf(const BattleContext& battle, UnitHandle h);
-
 }  // namespace orv::app::battle

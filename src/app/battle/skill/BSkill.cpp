@@ -33,8 +33,6 @@ double levelValue(const props::LevelFormula& f, double lvl) {
 
 }  // namespace
 
-BSkill* skillOf(const BattleContext& battle, SkillHandle h) { return battle.skills.get(h); }
-
 BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
                const props::SkillDataRow& data) :
     battle_(battle), handle_(handle), id_(id), lvl_(lvl), hero_(&caster), prop_(&prop), skillD_(&data) {

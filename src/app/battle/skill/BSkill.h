@@ -230,7 +230,4 @@ class BSkill {
   std::vector<UnitHandle> doDodgeHeroLst_;
 };
 
-// The skill behind a handle, or none.
-BSkill* skillOf(const BattleContext& battle, SkillHandle h);
-
 }  // namespace orv::app::battle
