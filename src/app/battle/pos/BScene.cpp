@@ -97,11 +97,6 @@ bool BScene::addHero(int64_t playerId, UnitHandle unit) {
   return true;
 }
 
-const BSceneGrid* BScene::gridOf(UnitHandle unit) const {
-  if (unit >= unitCell_.size() || unitCell_[unit] < 0) return nullptr;
-  return &cells_[static_cast<std::size_t>(unitCell_[unit])];
-}
-
 bool BScene::move(UnitHandle unit, const BPos& point) {
   BSceneUnit* u = battle_.units.get(unit);
   if (!u || !hasSideMap(u->getPID())) return false;
