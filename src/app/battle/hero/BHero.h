@@ -63,13 +63,15 @@ class BHero : public BSceneUnit, public BPooled {
   // position, status container, tutorial.
   void init();
 
-  BHero* asHero() override { return this; }
-  const BHero* asHero() const override { return this; }
+  // The scene-unit queries a barrier keeps as they are are final, so that a
+  // call through a unit is direct and inline.
+  BHero* asHero() final { return this; }
+  const BHero* asHero() const final { return this; }
 
   // ---- Identity ----
-  int getHID() const override { return data_.ID; }
+  int getHID() const final { return data_.ID; }
   int64_t getPID() const override;
-  int getFIdx() const override { return data_.FmtIdx; }
+  int getFIdx() const final { return data_.FmtIdx; }
   int getMonsterID() const { return data_.monsterID(); }
   int getBIdx() const { return data_.bIdx(); }
   int getBIdx2() const;
@@ -110,14 +112,14 @@ class BHero : public BSceneUnit, public BPooled {
     return pos_;
   }
   void setPos(const BPos& p) { pos_ = p; }
-  bool isDead() const override { return attr_.isDead(); }
-  UnitHandle getTarget() const override { return target_; }
-  CloseType closeType() const override { return closeType_; }
+  bool isDead() const final { return attr_.isDead(); }
+  UnitHandle getTarget() const final { return target_; }
+  CloseType closeType() const final { return closeType_; }
   void setCloseType(CloseType t) { closeType_ = t; }
   // The normal attack's reach, and a ranged unit's extra reach.
   double getARang() const override;
   double ARang() const { return ARang_; }
-  int aDisType() const override { return ADisType_; }
+  int aDisType() const final { return ADisType_; }
   int normalAPMType() const { return normalAPMType_; }
   void setNormalAPMType(int type) { normalAPMType_ = type; }
   int autoAttackBar() const { return AutoAttackBar_; }
