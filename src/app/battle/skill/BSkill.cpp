@@ -664,13 +664,4 @@ void BSkill::clrDoDodgeHeroLst() {
   doDodgeHeroLst_.clear();
 }
 
-void BSkill::hashInto(BattleHash& h) const {
-  h.add(id_, status);
-  h.add(statusTime);
-  h.add(lastTime);
-  h.add(static_cast<int64_t>(eventID));
-  h.add(midUpNum, midENum);
-  h.add(startDir);
-}
-
 }  // namespace orv::app::battle

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/battle/BPos.h"
+#include "app/battle/BattleHash.h"
 #include "app/battle/BSceneUnit.h"
 #include "app/battle/skill/BSkillTable.h"
 #include "app/battle/time/BTimeEvent.h"
@@ -28,7 +29,6 @@ struct SkillDataRow;
 
 namespace orv::app::battle {
 
-class BattleHash;
 class BFlyItem;
 class BHero;
 class BPlayer;
@@ -156,7 +156,16 @@ class BSkill {
   void addDoDodgeHeroLst(UnitHandle unit);
   void clrDoDodgeHeroLst();
 
-  void hashInto(BattleHash& h) const;
+  // The cast's phase, times and counts; inline, as the battle hash reads
+  // every skill every frame.
+  void hashInto(BattleHash& h) const {
+    h.add(id_, status);
+    h.add(statusTime);
+    h.add(lastTime);
+    h.add(static_cast<int64_t>(eventID));
+    h.add(midUpNum, midENum);
+    h.add(startDir);
+  }
 
   // ---- The cast's state, read and written by the rules of BSkillFuncM ----
   int status = 0;  // an AStatus_ value
