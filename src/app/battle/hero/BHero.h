@@ -264,7 +264,9 @@ class BHero : public BSceneUnit, public BPooled {
   std::optional<GuideItem> reachPosGuideItemProp, enemyInFmtGuideItemProp, enemyPreSkillGuideItemProp;
 
  private:
-  BHero* unit(UnitHandle h) const;
+  // Another unit by handle; inline through the battle's unit table, as a
+  // unit's rules look others up all the time.
+  BHero* unit(UnitHandle h) const { return units_.hero(h); }
   void wire();
   void walkStep(const BPos& to);
   SkillHandle makeSkill(int index, double lvl, int modelId);
@@ -299,6 +301,7 @@ class BHero : public BSceneUnit, public BPooled {
   static void friendDeathEvent(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
 
   BattleContext& battle_;
+  const BUnitTable& units_;  // the battle's, beside battle_
   BPlayer& side_;
   BPlayer* enemy_;
   UnitBattleData data_;
