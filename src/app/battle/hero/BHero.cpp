@@ -27,10 +27,10 @@ constexpr std::size_t kEvidenceHits = 10;
 }  // namespace
 
 BHero::BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner) :
-    battle_(battle), units_(battle.units), side_(side), enemy_(enemy), data_(data), owner_(owner) {}
+    battle_(battle), units_(battle.units), side_(side), challFlag_(side.challFlag()), enemy_(enemy), data_(data),
+    owner_(owner) {}
 
 int64_t BHero::getPID() const { return side_.getPID(); }
-bool BHero::challFlag() const { return side_.challFlag(); }
 bool BHero::isMonsterPlayer() const { return side_.getPID() == 0; }
 std::pair<double, double> BHero::getSize() const {
   return bodyRow_ ? std::pair<double, double>{bodyRow_->Width, bodyRow_->Hight} : std::pair<double, double>{100, 100};

@@ -84,7 +84,8 @@ class BHero : public BSceneUnit, public BPooled {
   bool isCaller() const { return owner_ != kNoUnit; }
   bool isSplitCaller() const { return isCaller() && data_.SplitCallFlag; }
   bool isMonsterPlayer() const;
-  bool challFlag() const;
+  // Whether the unit is on the challenger's side (fixed with its side).
+  bool challFlag() const { return challFlag_; }
   const UnitBattleData& data() const { return data_; }
   UnitBattleData& mutableData() { return data_; }
   BPlayer& player() const { return side_; }
@@ -303,6 +304,7 @@ class BHero : public BSceneUnit, public BPooled {
   BattleContext& battle_;
   const BUnitTable& units_;  // the battle's, beside battle_
   BPlayer& side_;
+  const bool challFlag_;  // the side's
   BPlayer* enemy_;
   UnitBattleData data_;
   UnitHandle owner_;
