@@ -49,9 +49,7 @@ void BHeroBuff::sweep() {
   retired_.clear();
 }
 
-void BHeroBuff::onUpdate() {
-  // Most units hold no effect most frames: nothing to run or tidy.
-  if (held_.empty() && retired_.empty()) return;
+void BHeroBuff::runPass() {
   sweep();
   ++passDepth_;
   // By index up to the count at the start: effects added during the pass

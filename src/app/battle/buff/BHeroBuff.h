@@ -31,7 +31,10 @@ class BHeroBuff {
   // Once, after the bearer's attributes: a bearer that cannot move or
   // attack is blocked for good.
   void init(BHero& bearer);
-  void onUpdate();
+  // Most units hold no effect most frames: nothing to run or tidy.
+  void onUpdate() {
+    if (!held_.empty() || !retired_.empty()) runPass();
+  }
 
   // The effect added or restarted, or none. `force` 1 passes the refusals.
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
@@ -109,6 +112,7 @@ class BHeroBuff {
 
  private:
   static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
+  void runPass();
   void retire(std::size_t index);
   void sweep();
   void compact();
