@@ -154,18 +154,10 @@ bool BSkill::ckDeadCanUse(const BHero* unit) const {
   return true;
 }
 
-bool BSkill::ckIdle(bool recoveryIsIdle) {
-  switch (status) {
-    case AStatus_Invalid: return true;
-    case AStatus_Last:
-      if (recoveryIsIdle) return true;
-      if (battle_.clocks.time - statusTime > kRecoveryGuard) {
-        clrEvent();
-        return true;
-      }
-      return false;
-    default: return false;
-  }
+bool BSkill::recoveryOverdue() {
+  if (!(battle_.clocks.time - statusTime > kRecoveryGuard)) return false;
+  clrEvent();
+  return true;
 }
 
 SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {

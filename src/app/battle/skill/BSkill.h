@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/battle/BDefine.h"
 #include "app/battle/BPos.h"
 #include "app/battle/BattleHash.h"
 #include "app/battle/BSceneUnit.h"
@@ -102,7 +103,12 @@ class BSkill {
   // ---- Usability ----
   SkillCheck ckCanUse(bool manual, bool recoveryIsIdle);
   bool attackCkCanUse(bool manual = false, bool recoveryIsIdle = false);
-  bool ckIdle(bool recoveryIsIdle);
+  // Idle: no cast, or (when a recovery counts as idle, or it has run past
+  // its guard time) in recovery. Inline, as every unit asks every frame.
+  bool ckIdle(bool recoveryIsIdle) {
+    if (status == AStatus_Invalid) return true;
+    return status == AStatus_Last && (recoveryIsIdle || recoveryOverdue());
+  }
   bool ckDeadCanUse(const BHero* unit) const;
 
   // ---- Phases ----
@@ -208,6 +214,8 @@ class BSkill {
   PosList posLst;
 
  private:
+  // A recovery past its guard time ends here, and the skill is idle.
+  bool recoveryOverdue();
   void reset();
   void cancelTimer();
   int64_t addTimer(BattleTimerQueue& queue, double delay, bool forever, TimerCallback fn);
