@@ -48,7 +48,10 @@ double round3(double value) {
     const uint64_t whole = scaled >> shift;
     const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
     const uint64_t half = uint64_t{1} << (shift - 1);
-    thousandths = whole + ((rest > half || (rest == half && (whole & 1))) ? 1 : 0);
+    // Bitwise, not short-circuit: the direction depends on the value, and a
+    // branch on it would be mispredicted half the time.
+    const uint64_t up = static_cast<uint64_t>(rest > half) | (static_cast<uint64_t>(rest == half) & whole & 1);
+    thousandths = whole + up;
   }
   // One correctly rounded division gives the double nearest the decimal
   // thousandths / 1000, which is what reading the text back gives.
