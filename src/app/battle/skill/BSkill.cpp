@@ -52,6 +52,14 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   // moves at most the other side's units.
   doDodgeHeroLst_.reserve(MaxSideUnits);
   tmpBuffLst_.reserve(kTmpBuffRoom);
+  auto keepNamed = [](RowRecords& out, std::initializer_list<const props::BuffParamRecord*> records) {
+    for (const props::BuffParamRecord* r : records)
+      if (r->names()) out.push(r);
+  };
+  keepNamed(hitBuffRecords_, {&data.BuffParam1, &data.BuffParam2, &data.BuffParam3});
+  keepNamed(myBuffRecords_, {&data.MyBuffParam1, &data.MyBuffParam2});
+  keepNamed(hitOnceRecords_, {&data.OEParam1, &data.OEParam2, &data.OEParam3});
+  keepNamed(myOnceRecords_, {&data.MyOEParam});
 }
 
 BPlayer& BSkill::player() const { return hero_->player(); }

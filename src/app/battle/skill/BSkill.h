@@ -53,6 +53,17 @@ struct AppliedBuffs {
   }
 };
 
+// Some records of the skill's mechanics row, in the row's order.
+struct RowRecords {
+  std::array<const props::BuffParamRecord*, 3> list{};
+  std::size_t count = 0;
+  void push(const props::BuffParamRecord* r) {
+    if (count < list.size()) list[count++] = r;
+  }
+  const props::BuffParamRecord* const* begin() const { return list.data(); }
+  const props::BuffParamRecord* const* end() const { return list.data() + count; }
+};
+
 // A status-effect record lent to the skill by a status effect.
 struct TmpBuffRecord {
   int buffID = 0;
@@ -91,6 +102,15 @@ class BSkill {
   BattleContext& battle() const { return battle_; }
   const props::SkillRow& prop() const { return *prop_; }
   const props::SkillDataRow& skillD() const { return *skillD_; }
+  // The row's records that name an effect (a record without one applies
+  // nothing), found at creation: each hit and cast walks these instead of
+  // reading every record of the row. Status records on the targets
+  // (BuffParam1 to 3) and on the caster (MyBuffParam1 and 2), one-shot
+  // records on the targets (OEParam1 to 3) and on the caster (MyOEParam).
+  const RowRecords& hitBuffRecords() const { return hitBuffRecords_; }
+  const RowRecords& myBuffRecords() const { return myBuffRecords_; }
+  const RowRecords& hitOnceRecords() const { return hitOnceRecords_; }
+  const RowRecords& myOnceRecords() const { return myOnceRecords_; }
   int isPassive() const { return isPassive_; }
   int aDisType() const { return ADisType_; }
   bool ranged() const;
@@ -245,6 +265,7 @@ class BSkill {
   static constexpr std::size_t kTmpBuffRoom = 8;  // held temporary status records before a frame allocates
   std::vector<TmpBuffRecord> tmpBuffLst_;
   std::vector<UnitHandle> doDodgeHeroLst_;
+  RowRecords hitBuffRecords_, myBuffRecords_, hitOnceRecords_, myOnceRecords_;
 };
 
 }  // namespace orv::app::battle
