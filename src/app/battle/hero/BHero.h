@@ -220,11 +220,12 @@ class BHero : public BSceneUnit, public BPooled {
   // ---- Targets and hate ----
   UnitHandle forceTarget() const { return forceTarget_; }
   void dropForceTarget() { forceTarget_ = kNoUnit; }
-  bool ckIntoARang(std::optional<UnitHandle> t = std::nullopt);
-  bool ckOutARang(std::optional<UnitHandle> t = std::nullopt);
+  // Tests of the current target, each sending its event when it holds.
+  bool ckIntoARang();
+  bool ckOutARang();
   bool isTargetDeadOrInvincible(UnitHandle t) const;
-  bool ckTargetDead(std::optional<UnitHandle> t = std::nullopt);
-  bool ckTargetInvincible(std::optional<UnitHandle> t = std::nullopt);
+  bool ckTargetDead();
+  bool ckTargetInvincible();
   void changeTarget(UnitHandle t, bool noEvent = false, bool charmOverride = false);
   void getNormalTarget();
   void forceRefindTarget(UnitHandle tauntor = kNoUnit);
