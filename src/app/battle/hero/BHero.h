@@ -63,8 +63,8 @@ class BHero : public BSceneUnit, public BPooled {
   // position, status container, tutorial.
   void init();
 
-  // The scene-unit queries a barrier keeps as they are are final, so that a
-  // call through a unit is direct and inline.
+  // A barrier answers these scene-unit queries as a unit does: they are
+  // final, so that a call through a unit is direct and inline.
   BHero* asHero() final { return this; }
   const BHero* asHero() const final { return this; }
 
