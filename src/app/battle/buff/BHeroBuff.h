@@ -121,6 +121,7 @@ class BHeroBuff {
   BHero* hero_ = nullptr;  // the bearer, which owns this container
   std::vector<std::unique_ptr<BBuff>> held_;
   std::vector<std::unique_ptr<BBuff>> retired_;
+  bool holes_ = false;  // held_ has empty places left by retirements
   int passDepth_ = 0;
   int deMoveRef_ = 0, deNormalARef_ = 0, deSkillARef_ = 0, deChangeTRef_ = 0;
   int invincibleRef_ = 0, sheepRef_ = 0, deAddBuffRef_ = 0, deAddCtlBuffRef_ = 0;
