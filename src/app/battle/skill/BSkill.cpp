@@ -34,8 +34,6 @@ double levelValue(const props::LevelFormula& f, double lvl) {
 
 }  // namespace
 
-BSkill* skillOf(const BattleContext& battle, SkillHandle h) { return battle.skills.get(h); }
-
 BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
                const props::SkillDataRow& data) :
     battle_(battle), handle_(handle), id_(id), lvl_(lvl), hero_(&caster), prop_(&prop), skillD_(&data) {
@@ -55,6 +53,14 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   // moves at most the other side's units.
   doDodgeHeroLst_.reserve(MaxSideUnits);
   tmpBuffLst_.reserve(kTmpBuffRoom);
+  auto keepNamed = [](RowRecords& out, std::initializer_list<const props::BuffParamRecord*> records) {
+    for (const props::BuffParamRecord* r : records)
+      if (r->names()) out.push(r);
+  };
+  keepNamed(hitBuffRecords_, {&data.BuffParam1, &data.BuffParam2, &data.BuffParam3});
+  keepNamed(myBuffRecords_, {&data.MyBuffParam1, &data.MyBuffParam2});
+  keepNamed(hitOnceRecords_, {&data.OEParam1, &data.OEParam2, &data.OEParam3});
+  keepNamed(myOnceRecords_, {&data.MyOEParam});
 }
 
 BPlayer& BSkill::player() const { return hero_->player(); }
@@ -157,18 +163,10 @@ bool BSkill::ckDeadCanUse(const BHero* unit) const {
   return true;
 }
 
-bool BSkill::ckIdle(bool recoveryIsIdle) {
-  switch (status) {
-    case AStatus_Invalid: return true;
-    case AStatus_Last:
-      if (recoveryIsIdle) return true;
-      if (battle_.clocks.time - statusTime > kRecoveryGuard) {
-        clrEvent();
-        return true;
-      }
-      return false;
-    default: return false;
-  }
+bool BSkill::recoveryOverdue() {
+  if (!(battle_.clocks.time - statusTime > kRecoveryGuard)) return false;
+  clrEvent();
+  return true;
 }
 
 SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {
@@ -667,15 +665,6 @@ void BSkill::clrDoDodgeHeroLst() {
   for (UnitHandle u : doDodgeHeroLst_)
     if (BHero* unit = heroOf(battle_, u)) unit->clrSpeBehavior(static_cast<int>(handle_));
   doDodgeHeroLst_.clear();
-}
-
-void BSkill::hashInto(BattleHash& h) const {
-  h.add(id_, status);
-  h.add(statusTime);
-  h.add(lastTime);
-  h.add(static_cast<int64_t>(eventID));
-  h.add(midUpNum, midENum);
-  h.add(startDir);
 }
 
 }  // namespace orv::app::battle

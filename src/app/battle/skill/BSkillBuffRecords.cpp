@@ -68,9 +68,8 @@ BuffApplied addBuffByParam(BSkill& skill, const props::BuffParamRecord& record, 
 
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx) {
   AppliedBuffs out;
-  const props::SkillDataRow& d = skill.skillD();
   // Without a unit only ground records act.
-  for (const props::BuffParamRecord* r : {&d.BuffParam1, &d.BuffParam2, &d.BuffParam3}) {
+  for (const props::BuffParamRecord* r : skill.hitBuffRecords()) {
     BBuff* made = addBuffByParam(skill, *r, unit, targetIdx).made;
     if (unit) collect(out, *unit, made);
   }
@@ -91,7 +90,7 @@ AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx) {
 AppliedBuffs addMyBuff(BSkill& skill) {
   AppliedBuffs out;
   BHero& caster = skill.hero();
-  for (const props::BuffParamRecord* r : {&skill.skillD().MyBuffParam1, &skill.skillD().MyBuffParam2})
+  for (const props::BuffParamRecord* r : skill.myBuffRecords())
     collect(out, caster, addBuffByParam(skill, *r, &caster, 0).made);
   return out;
 }

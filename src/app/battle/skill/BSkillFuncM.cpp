@@ -80,11 +80,12 @@ UnitHandle forced(const BSkill& s) {
 
 // ---- First-target rules -----------------------------------------------------------------
 
-UnitHandle forcedOr(const BSkill& s, UnitHandle other) {
-  const UnitHandle f = forced(s);
-  return f != kNoUnit ? f : other;
+// The rules that start with the forced target look for another only without
+// one, so a random pick draws only when it is used.
+UnitHandle ft1(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return s.hero().getTarget();
 }
-UnitHandle ft1(BSkill& s) { return forcedOr(s, s.hero().getTarget()); }
 UnitHandle ft2(BSkill& s) {
   const UnitHandle t = ft1(s);
   if (alive(s, t) || !foes(s)) return t;
@@ -95,19 +96,35 @@ UnitHandle ft3(BSkill& s) {
   if (alive(s, t) || !foes(s)) return t;
   return foes(s)->getMaxDisHeroCaller(s.hero().getPos());
 }
-UnitHandle ft4(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMinDisHeroCaller(s.hero().getPos()) : kNoUnit); }
-UnitHandle ft5(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMaxDisHeroCaller(s.hero().getPos()) : kNoUnit); }
+UnitHandle ft4(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMinDisHeroCaller(s.hero().getPos()) : kNoUnit;
+}
+UnitHandle ft5(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMaxDisHeroCaller(s.hero().getPos()) : kNoUnit;
+}
 UnitHandle ft6(BSkill& s) { return s.hero().handle(); }
 UnitHandle ft7(BSkill& s) { return own(s).getMinHpHero(); }
 UnitHandle ft8(BSkill& s) { return own(s).getMaxBehurtHero(s.hero().handle()); }
-UnitHandle ft9(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMinHpHero() : kNoUnit); }
+UnitHandle ft9(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMinHpHero() : kNoUnit;
+}
 UnitHandle ft10(BSkill& s) {
-  return forcedOr(s, foes(s) ? foes(s)->getMaxBehurtHero(s.hero().handle()) : s.hero().handle());
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMaxBehurtHero(s.hero().handle()) : s.hero().handle();
 }
 UnitHandle ft11(BSkill& s) { return own(s).getRandomAliveHero(); }
-UnitHandle ft12(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getRandomAliveHero() : kNoUnit); }
+UnitHandle ft12(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getRandomAliveHero() : kNoUnit;
+}
 UnitHandle ft13(BSkill& s) { return own(s).getMinHpPercHero().first; }
-UnitHandle ft14(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMinHpPercHero().first : kNoUnit); }
+UnitHandle ft14(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMinHpPercHero().first : kNoUnit;
+}
 UnitHandle ft15(BSkill& s) { return s.hero().forceTarget(); }
 UnitHandle ft17(BSkill& s) { return own(s).getMaxUnFullMPHero(s.hero().handle()); }
 UnitHandle ft18(BSkill& s) { return own(s).getCurDieHero(s.hero()); }
