@@ -208,7 +208,8 @@ void BattleManager::getPercCB(int percent) {
     return;
   }
   if (!wholePvpType()) return;
-  const double now = clock().processSeconds();
+  // The monotonic clock: processor time stands still while the client waits.
+  const double now = clock().monotonicSeconds();
   if (!lastSendTime) lastSendTime = now;
   if (!(now - *lastSendTime > kLadderPercentGap || percent >= 99)) return;
   if (percent >= 100) {

@@ -111,7 +111,12 @@ TEST_F(BattleModes, TheLadderReportsAtMostEveryHalfSecondAndTheFullReportTwoSeco
       out.push_back(nlohmann::json::parse(f.body)["PerCent"].get<int>());
     return out;
   };
-  auto later = [&](double s) { runtime.clock.advanceProcess(s); };
+  // The spacing is timed on the monotonic clock, so it holds while the
+  // client waits and uses no processor time.
+  auto later = [&](double s) {
+    runtime.clock.advance(s);
+    runtime.clock.advanceProcess(-s);  // the client waited: no processor time
+  };
   BattleM->getPercCB(10);  // the first call counts from itself
   later(0.6);
   BattleM->getPercCB(60);

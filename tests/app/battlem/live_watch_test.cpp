@@ -274,3 +274,39 @@ TEST(LiveBatchReader, ATextPastTheBoundIsRefusedUnread) {
 
 }  // namespace
 }  // namespace orv::app::battlem_test
+
+namespace orv::app::battlem_test {
+namespace {
+
+// The request rule: at most half a second buffered ahead of the playback
+// clock, a second apart on the monotonic clock, one outstanding for up to
+// five seconds, and none once everything came or the battle ended.
+TEST_F(LiveWatch, RequestsWaitForTheBufferTheGapAndTheLock) {
+  ASSERT_NO_FATAL_FAILURE(watch(startAnswer(5, kOther)));
+  ASSERT_NO_FATAL_FAILURE(untilAsked(1));
+  const json a = {{"ID", 1}}, b = {{"ID", 2}};
+  double sent = runtime.clock.monotonicSeconds();
+  answerBatch(batch(entryLine(1, "0.1", MSGID_move_NTF, a) + entryLine(2, "1.9", MSGID_move_NTF, b), 20000));
+  ASSERT_NO_FATAL_FAILURE(untilAsked(2));
+  EXPECT_GE(screen()->playClock(), 1.5);
+  EXPECT_LT(screen()->playClock(), 1.5 + 0.1);
+  EXPECT_GE(runtime.clock.monotonicSeconds() - sent, 1.0);
+
+  // Unanswered: nothing more for five seconds, then the same span again.
+  sent = runtime.clock.monotonicSeconds();
+  ASSERT_NO_FATAL_FAILURE(untilAsked(3));
+  EXPECT_NEAR(runtime.clock.monotonicSeconds() - sent, 5.0, 0.1);
+
+  // An error answer changes nothing but the log; the lock runs out.
+  answerBatch(json{{"ErrCode", 3}});
+  EXPECT_TRUE(logs.contains("a live battle batch came with error 3"));
+  EXPECT_EQ(BattleM->live.CurBTime, 20000);
+  EXPECT_TRUE(screen()->askingLive());
+
+  answerBatch(batch("", 20000, 1));
+  playFor(8);
+  EXPECT_EQ(framesOf(MsgID::msgid_P_PVPB_LOG_GET_REQ).size(), 3u);
+}
+
+}  // namespace
+}  // namespace orv::app::battlem_test

@@ -1,5 +1,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "app/BattleLiveWatch.h"
@@ -12,6 +14,8 @@
 #include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
+#include "base/Runtime.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 
@@ -40,11 +44,31 @@ void UIBattleController::onEnter() {
 }
 
 void UIBattleController::onExit() {
+  // Before anything is torn down, so that the answer finds its handler.
+  reportEscape();
   if (Player) Player->inBattle = false;
   if (BattleM) {
     BattleM->session().setPlayerInBattle(false);
     BattleM->unscheduleCliRun();
   }
+}
+
+MsgData UIBattleController::getHalfPvpExitP() { return MsgData{{"P1", 0}, {"P2", 0}, {"P3", 0}}; }
+
+void UIBattleController::reportEscape() {
+  if (escapeReported_ || playLog_ || result_ || !BattleM || !NetworkM) return;
+  const int mode = BattleM->pvpType;
+  if (!BattleM->halfPvpType() || mode == EPVP_Study) return;
+  // The union instance reports through its own battle-over path, which the
+  // notification handlers own.
+  if (mode == EPVP_UnionIns) return;
+  escapeReported_ = true;
+  MsgData req{{"Star", 0},
+              {"PvpType", mode},
+              {"BRet", BLOSE_ESCAPE},
+              {"P", getHalfPvpExitP()},
+              {"BMData", toJson(BattleM->session().evidence()).dump()}};
+  NetworkM->sendMsg(MsgID::msgid_P_PVPB_RET_REQ, req, false);
 }
 
 void UIBattleController::registerHandlers() {
@@ -97,10 +121,11 @@ double UIBattleController::timeLeft() const {
 
 void UIBattleController::onUpdate(double dt) {
   if (playLog_) {
-    pumpLive(dt);
     runPlayback(dt);
+    pumpLive();
+  } else {
+    ckTimeLimit();
   }
-  else ckTimeLimit();
 }
 
 void UIBattleController::ckTimeLimit() {
@@ -134,8 +159,8 @@ void UIBattleController::initPlayLog(std::vector<BLogEntry> entries) {
 
 void UIBattleController::startLiveAsking() {
   liveAsking_ = true;
-  liveInFlight_ = false;
-  liveWait_ = 0;
+  lastLiveAsk_.reset();
+  liveLockUntil_.reset();
 }
 
 // The answers are taken once the screen is on the stack (the entries are
@@ -149,25 +174,36 @@ bool UIBattleController::listenLive() {
       [self](int32_t, uint32_t, int32_t, MsgData& ack) {
         if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->onLiveBatch(ack);
       },
-      uiC());
+      uiC(), true);
   liveListening_ = true;
   return true;
 }
 
-void UIBattleController::pumpLive(double dt) {
-  if (!liveAsking_ || liveInFlight_ || !BattleM || !listenLive()) return;
-  liveWait_ -= dt;
-  if (liveWait_ > 0) return;
+void UIBattleController::pumpLive() {
+  if (!liveAsking_ || result_ || !BattleM || !listenLive()) return;
+  const double now = clock().monotonicSeconds();
+  if (liveLockUntil_ && now < *liveLockUntil_) return;
+  liveLockUntil_.reset();
   const LiveWatchState& w = BattleM->live;
+  if (w.allSent) return;
+  // CurBTime counts ten-thousandths of a second.
+  if (static_cast<double>(w.CurBTime) / 10000 - playTime_ - kLiveBuffer > 0) return;
+  if (lastLiveAsk_ && now - *lastLiveAsk_ < kLiveAskGap) return;
   MsgData req{{"BSID", w.BSID}, {"BattleIdx", w.BattleIdx}, {"PvpType", w.PvpType}, {"CurBTime", w.CurBTime}};
-  liveInFlight_ = true;
+  lastLiveAsk_ = now;
+  liveLockUntil_ = now + kLiveLock;
   NetworkM->sendMsg(MsgID::msgid_P_PVPB_LOG_GET_REQ, req, false);
 }
 
 void UIBattleController::onLiveBatch(MsgData& ack) {
   if (!liveAsking_ || !BattleM) return;
-  liveInFlight_ = false;
-  liveWait_ = kLiveAskGap;
+  auto code = platform::readInt(ack, "ErrCode", INT32_MIN, INT32_MAX, "live battle batch");
+  if (code.invalid() || code.valueOr(0) != 0) {
+    // The lock runs out on its own; the same span is asked for again then.
+    logError("UIBattleController: a live battle batch came with error %s", ack.value("ErrCode", MsgData()).dump().substr(0, 64).c_str());
+    return;
+  }
+  liveLockUntil_.reset();
   std::string fault;
   std::optional<LiveBatch> batch = readLiveBatch(ack, fault);
   if (!batch) {
@@ -180,7 +216,6 @@ void UIBattleController::onLiveBatch(MsgData& ack) {
     liveAsking_ = false;
     return;
   }
-  if (!batch->entries.empty()) liveWait_ = 0;
   bLog.insert(bLog.end(), std::make_move_iterator(batch->entries.begin()),
               std::make_move_iterator(batch->entries.end()));
   LiveWatchState& w = BattleM->live;
@@ -195,16 +230,23 @@ void UIBattleController::onLiveBatch(MsgData& ack) {
 void UIBattleController::initPlayLogOnLoadComplete() { loadComplete_ = true; }
 
 void UIBattleController::runPlayback(double dt) {
-  if (!playLogRunning()) return;
-  playTime_ += dt;
-  // Each entry reaches its handler at its time, in order.
-  while (playNext_ < bLog.size() && bLog[playNext_].Time <= playTime_) {
-    const BLogEntry& e = bLog[playNext_++];
-    auto it = mapHandlers4Replay.find(e.MsgID);
-    if (it == mapHandlers4Replay.end()) continue;
-    MsgData body = MsgData::parse(e.Msg, nullptr, false);
-    if (body.is_discarded()) continue;  // the reader checked it; kept for safety
-    it->second(0, 0, e.MsgID, body);
+  if (!playLogRunning() || !(dt > 0)) return;
+  // Each step advances the clock by at most one logic frame and feeds, in
+  // order, every entry whose time the clock has passed; the clock stands
+  // still while no unfed entry is left (a live battle waits for more).
+  // The steps end on the clock plus dt itself, so that equal updates sum
+  // to the same times as the log's.
+  const double target = playTime_ + std::min(dt, kMaxFeedSteps * kLogicFrame);
+  for (int step = 0; step < kMaxFeedSteps && playTime_ < target && playNext_ < bLog.size(); ++step) {
+    playTime_ = step + 1 == kMaxFeedSteps ? target : std::min(playTime_ + kLogicFrame, target);
+    while (playNext_ < bLog.size() && bLog[playNext_].Time < playTime_) {
+      const BLogEntry& e = bLog[playNext_++];
+      auto it = mapHandlers4Replay.find(e.MsgID);
+      if (it == mapHandlers4Replay.end()) continue;
+      MsgData body = MsgData::parse(e.Msg, nullptr, false);
+      if (body.is_discarded()) continue;  // the reader checked it; kept for safety
+      it->second(0, 0, e.MsgID, body);
+    }
   }
 }
 

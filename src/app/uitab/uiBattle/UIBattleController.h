@@ -46,9 +46,20 @@ class UIBattleController : public UIController, public BattleScreen {
   void markPlayLogInit() override { haveInitPlayLogFlag = true; }
   bool replayPlaying() const override { return !bLog.empty(); }
   bool playLogRunning() const { return playLog_ && loadComplete_ && !bLog.empty(); }
+  // Playback feeds in steps of at most one logic frame, and at most this
+  // many steps per update, so that a slow frame or a speed-up loses no time.
+  static constexpr double kLogicFrame = 1.0 / 12;
+  static constexpr int kMaxFeedSteps = 8;
+  double playClock() const { return playTime_; }
+  size_t fedEntries() const { return playNext_; }
   // While a live battle is watched: whether the screen still asks the game
-  // server for entries (until a batch says all were sent).
-  static constexpr double kLiveAskGap = 1.0;  // after an empty or refused batch
+  // server for entries (until a batch says all were sent). A request goes
+  // out when at most kLiveBuffer seconds are buffered ahead of the playback
+  // clock, kLiveAskGap after the last one (monotonic clock), and never while
+  // one is outstanding, for up to kLiveLock seconds.
+  static constexpr double kLiveBuffer = 0.5;
+  static constexpr double kLiveAskGap = 1.0;
+  static constexpr double kLiveLock = 5.0;
   bool askingLive() const { return liveAsking_; }
   // Whether the unit (side id, formation index) is one of the local player's.
   bool myFlag(int64_t pid, int fmtIdx) const override;
@@ -57,6 +68,8 @@ class UIBattleController : public UIController, public BattleScreen {
   void sendMove(int fmtIdx, double x, double y);
   void sendSpeedUp(double rate);
   void sendExit();
+  // The result block of the escape report.
+  static MsgData getHalfPvpExitP();
 
   // ---- what the screen saw ----
   struct Seen {
@@ -84,23 +97,27 @@ class UIBattleController : public UIController, public BattleScreen {
 
  private:
   void registerHandlers();
+  // A half-PvP battle the player leaves unfinished is reported lost by
+  // escape, once, as the screen closes (not in replays or sparring).
+  void reportEscape();
   void onNotification(int msgId, MsgData& body);
   void ckTimeLimit();
   void runPlayback(double dt);
   void startLiveAsking();
   bool listenLive();
-  void pumpLive(double dt);
+  void pumpLive();
   void onLiveBatch(MsgData& ack);
 
   bool playLog_ = false;
   bool loadComplete_ = false;
   bool timeoutSent_ = false;
+  bool escapeReported_ = false;
   double playTime_ = 0;
   std::size_t playNext_ = 0;
   bool liveAsking_ = false;
-  bool liveInFlight_ = false;
   bool liveListening_ = false;
-  double liveWait_ = 0;
+  std::optional<double> lastLiveAsk_;   // monotonic seconds of the last request
+  std::optional<double> liveLockUntil_; // while a request is outstanding
   battle::SideBattleData myData_, enemyData_;
   battle::InsKey insID_;
   MsgData encItemData_;
