@@ -31,6 +31,7 @@ void Network::init() {
   ID_ = 0;
   QzNetConfig cfg = sessionGS_->Config();
   cfg.heartbeatMsgID = MsgID::msgid_P_HEARTBEAT_REQ;
+  cfg.heartbeatAckMsgID = MsgID::msgid_P_HEARTBEAT_ACK;
   cfg.heartbeatBody = "{\"Ext\":0}";
   sessionGS_->SetConfig(cfg);
   registerConnectionEvents();
