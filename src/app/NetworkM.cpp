@@ -269,8 +269,14 @@ bool Network::resendHeldRequest() {
   return true;
 }
 
+void Network::preconnect(const std::string& ip, int port) {
+  setIPAndPort(ip, port);
+  earlyConnection_ = true;
+}
+
 void Network::setIPAndPort(const std::string& ip, int port) {
   notPromptDist = false;
+  earlyConnection_ = false;
   std::string host = ip;
 #ifdef ORVANE_DEV_TOOLS
   if (testZone().TestZoneFlag) {
