@@ -31,6 +31,7 @@ void Network::init() {
   ID_ = 0;
   QzNetConfig cfg = sessionGS_->Config();
   cfg.heartbeatMsgID = MsgID::msgid_P_HEARTBEAT_REQ;
+  cfg.heartbeatAckMsgID = MsgID::msgid_P_HEARTBEAT_ACK;
   cfg.heartbeatBody = "{\"Ext\":0}";
   sessionGS_->SetConfig(cfg);
   registerConnectionEvents();
@@ -268,8 +269,14 @@ bool Network::resendHeldRequest() {
   return true;
 }
 
+void Network::preconnect(const std::string& ip, int port) {
+  setIPAndPort(ip, port);
+  earlyConnection_ = true;
+}
+
 void Network::setIPAndPort(const std::string& ip, int port) {
   notPromptDist = false;
+  earlyConnection_ = false;
   std::string host = ip;
 #ifdef ORVANE_DEV_TOOLS
   if (testZone().TestZoneFlag) {

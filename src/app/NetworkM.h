@@ -135,6 +135,13 @@ class Network {
   // server instead in test-server mode, and connects unless the session is
   // connected to that address already.
   void setIPAndPort(const std::string& ip, int port);
+  // The connection the login screen opens before the player has logged in,
+  // to save time later: like setIPAndPort, but its failures and losses are
+  // silent (logged only) until a zone is entered (endEarlyConnection), which
+  // connects again when the early connection did not last.
+  void preconnect(const std::string& ip, int port);
+  void endEarlyConnection() { earlyConnection_ = false; }
+  bool earlyConnection() const { return earlyConnection_; }
   // Connects to the address given last; nothing (logged) without one.
   void connect2GS();
   // Forgets the game server's address and closes the session. The close is
@@ -179,6 +186,7 @@ class Network {
   CQzNetModule& module_;
   CQzNetSession* sessionGS_ = nullptr;
   std::string ipGS_ = kDefaultHost;
+  bool earlyConnection_ = false;
   int portGs_ = kDefaultPort;
   int ID_ = 0;
   std::map<int, Registration> mapHandlers_;

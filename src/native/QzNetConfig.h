@@ -13,6 +13,13 @@ struct QzNetConfig {
   int32_t heartbeatMsgID = 1001;
   std::string heartbeatBody = "{\"Ext\":0}";
   double heartbeatIntervalSecs = 10.0;  // <= 0 turns the heartbeat off
+  // The server's answer to a heartbeat. A heartbeat counts as missed when the
+  // next one falls due without an answer since it was sent; once
+  // heartbeatMissLimit answers in a row are missed (30 s after the first
+  // unanswered heartbeat at the 10 s period) the connection is closed as
+  // lost (Disconnect), as if the peer had dropped it. <= 0: never.
+  int32_t heartbeatAckMsgID = 1002;
+  int heartbeatMissLimit = 3;
   // A message sent with the time-out flag raises the send time-out event when
   // no message at all comes in within this time.
   double sendTimeoutSecs = 10.0;

@@ -6,7 +6,11 @@
 //                         (8 + body size); at least 8, at most the frame cap
 //   4       4     msgID   signed, big-endian: the message id
 //   8       4     serial  unsigned, big-endian: the sender's running message
-//                         number, starting at 1 per session
+//                         number: 1 for the first message a session object
+//                         sends (and after its Reset), then counting on
+//                         across reconnects, so a request resent on a new
+//                         connection never repeats a serial the server saw;
+//                         after 2^32 - 1 it wraps to 1 (0 is never sent)
 //   12      n     body    UTF-8 JSON text (may be empty)
 //
 // A length below 8 or above the cap cannot be resynchronised from, so the

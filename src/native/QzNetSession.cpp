@@ -4,6 +4,7 @@
 #include <asio.hpp>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/LifeToken.h"
@@ -72,6 +73,7 @@ struct CQzNetSession::Impl {
   std::optional<Address> lastAddress;
   double connectDeadline = 0;
   double nextHeartbeat = 0;
+  int heartbeatsUnanswered = 0;  // sent since the last answer
   std::optional<double> sendDeadline;
   uint32_t nextSerial = 1;
   std::optional<LastMsg> last;
@@ -192,6 +194,7 @@ struct CQzNetSession::Impl {
     decoder.Reset();
     decoder.SetMaxLength(config.maxFrameBytes);
     nextHeartbeat = now() + config.heartbeatIntervalSecs;
+    heartbeatsUnanswered = 0;
     sendDeadline.reset();
     logInfo("game-server session connected to %s:%d", lastAddress->host.c_str(), lastAddress->port);
     queueEvent(QzNetEvent::Establish, "");
@@ -234,6 +237,7 @@ struct CQzNetSession::Impl {
       if (st == QzFrameDecoder::Status::NeedMore) break;
       if (st == QzFrameDecoder::Status::Frame) {
         sendDeadline.reset();  // any incoming message answers the outstanding requests
+        if (f.msgID == config.heartbeatAckMsgID) heartbeatsUnanswered = 0;
         // Connection events reach the handlers under their own ids; a frame
         // carrying one of them would pass for an event of this session.
         if (QzNetEvent::IsEvent(f.msgID)) {
@@ -298,7 +302,11 @@ struct CQzNetSession::Impl {
     }
     if (state != State::Connected) return;
     if (config.heartbeatIntervalSecs > 0 && t >= nextHeartbeat) {
-      transmit(config.heartbeatMsgID, config.heartbeatBody, 0);
+      if (config.heartbeatMissLimit > 0 && heartbeatsUnanswered >= config.heartbeatMissLimit) {
+        lose("no answer to the last " + std::to_string(heartbeatsUnanswered) + " heartbeats");
+        return;
+      }
+      if (transmit(config.heartbeatMsgID, config.heartbeatBody, 0)) ++heartbeatsUnanswered;
       nextHeartbeat = t + config.heartbeatIntervalSecs;
     }
     if (sendDeadline && t >= *sendDeadline) {

@@ -34,9 +34,11 @@ TEST_F(SoftwareScreenshot, DrawsASmallSceneAndWritesItAsPng) {
   EXPECT_EQ(img->height, 640);
   EXPECT_EQ(img->pixel(10, 630), (Color4B{255, 0, 0, 255}));  // y up: bottom rows are red
   EXPECT_EQ(img->pixel(10, 10), (Color4B{0, 0, 255, 255}));
-  auto centre = img->pixel(568, 320);
+  // The missing picture spans (568, 320) to (632, 384) in the design area;
+  // our skin covers the middle of it (its corners are rounded).
+  auto centre = img->pixel(600, 640 - 352);
   ASSERT_TRUE(centre);
-  EXPECT_NE(*centre, (Color4B{0, 0, 255, 255}));  // the placeholder box covers it
+  EXPECT_NE(*centre, (Color4B{0, 0, 255, 255}));
 
   test::TempDir out;
   ASSERT_TRUE(writePng(*img, out.file("shot.png")));

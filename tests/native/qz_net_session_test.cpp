@@ -281,6 +281,60 @@ TEST_F(NetSessionTest, HeartbeatFollowsTheIntervalWhileConnected) {
   EXPECT_EQ(peerCount(4001), 2);
 }
 
+// A peer that stops answering heartbeats is taken for gone: the connection is
+// closed as lost once three answers in a row are missed, one heartbeat
+// interval after the third unanswered heartbeat. An answer in between starts
+// the count again.
+TEST_F(NetSessionTest, ThreeMissedHeartbeatAnswersLoseTheConnection) {
+  QzNetConfig cfg;
+  cfg.heartbeatMsgID = 4001;
+  cfg.heartbeatAckMsgID = 4002;
+  cfg.heartbeatIntervalSecs = 10;
+  fresh(cfg);
+  connectToPeer();
+  auto beat = [&](int expected) {
+    rt.clock.advance(10);
+    ASSERT_TRUE(waitFor([&] { return peerCount(4001) == expected; }));
+  };
+  ASSERT_NO_FATAL_FAILURE(beat(1));
+  ASSERT_NO_FATAL_FAILURE(beat(2));
+  peer.sendFrame(4002, 0, "{}");  // the second one is answered
+  settle();
+  ASSERT_NO_FATAL_FAILURE(beat(3));
+  ASSERT_NO_FATAL_FAILURE(beat(4));
+  ASSERT_NO_FATAL_FAILURE(beat(5));  // the third unanswered since the answer
+  rt.clock.advance(9.9);
+  settle();
+  EXPECT_EQ(count(E::Disconnect), 0);
+  EXPECT_TRUE(session().IsConnect());
+  rt.clock.advance(0.1);
+  ASSERT_TRUE(waitFor([&] { return count(E::Disconnect) == 1; }));
+  EXPECT_FALSE(session().IsConnect());
+  EXPECT_EQ(peerCount(4001), 5);  // no heartbeat into the silence
+  EXPECT_TRUE(logs.contains("no answer to the last 3 heartbeats"));
+  // Other traffic is no answer.
+  fresh(cfg);
+  connectToPeer();
+  for (int i = 0; i < 4; ++i) {
+    peer.sendFrame(4010, 0, "{}");
+    settle();
+    rt.clock.advance(10);
+    settle();
+  }
+  EXPECT_EQ(count(E::Disconnect), 1);
+  // A limit of 0 never closes.
+  QzNetConfig off = cfg;
+  off.heartbeatMissLimit = 0;
+  fresh(off);
+  connectToPeer();
+  for (int i = 0; i < 6; ++i) {
+    rt.clock.advance(10);
+    settle();
+  }
+  EXPECT_EQ(count(E::Disconnect), 0);
+  EXPECT_TRUE(session().IsConnect());
+}
+
 TEST_F(NetSessionTest, SendTimeoutNeedsTheFlagAndSilence) {
   enum class AtFive { Nothing, Reply, SendAgain };
   struct Case {

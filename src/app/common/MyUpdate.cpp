@@ -171,6 +171,16 @@ void MyUpdate::update() {
   if (!staging_) return doErr(kFolderFault);
   curSize_ = 0;
   upFileIdx_ = 0;
+  if (upFileLst_->fileLst.empty()) {
+    // A list without files changes nothing: the bar reaches its end, and no
+    // version is written, since nothing of that version was installed.
+    staging_->discard();
+    staging_.reset();
+    state_ = State::Done;
+    logInfo("update %s lists no files; nothing installed, the version stays", versionStr_.c_str());
+    if (percentCB_) percentCB_(totalSize_, totalSize_);
+    return;
+  }
   getNextResFile();
 }
 

@@ -70,6 +70,13 @@ void Reconnect::OnConnTimeoutGS(const Network::ConnectionEvent& e) { PromptRecon
 void Reconnect::PromptReconnectGS(std::string_view eventName, const std::string& text,
                                   const Network::ConnectionEvent& e) {
   if (!reconnectPrompt_.expired() || silenced()) return;
+  if (NetworkM && NetworkM->earlyConnection()) {
+    // Nobody has logged in yet: entering a zone connects again, and only a
+    // failure then is the player's business.
+    logInfo("NetworkM: the connection opened before login failed (%s); it is retried when a zone is entered",
+            text.c_str());
+    return;
+  }
   hideSpinner(std::nullopt);
   std::vector<PromptButton> buttons = {
       {getLangTxt(" 重连网络 "), guarded(alive_, [this] {

@@ -47,7 +47,7 @@ void ProgressTimer::draw(Renderer& r, const DrawState& s) {
   if (vis.size.width <= 0 || vis.size.height <= 0) return;
   Quad q = quadFor(s.world, vis);
   if (sprite_->isPlaceholder()) {
-    r.drawPlaceholder(q, sprite_->getSourceName(), s.opacity);
+    r.drawPlaceholder(q, sprite_->getSourceName(), s.opacity, SkinKind::Bar);
     return;
   }
   Size cs = getContentSize();

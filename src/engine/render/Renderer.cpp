@@ -22,9 +22,10 @@ void Renderer::drawTriangles(const Texture&, const std::vector<MeshVertex>& v, C
   stats_.triangles += static_cast<int>(v.size() / 3);
 }
 
-void Renderer::drawPlaceholder(const Quad&, const std::string& label, uint8_t) {
+void Renderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind) {
   ++stats_.placeholders;
   stats_.placeholderLabels.push_back(label);
+  drawMissingSkin(*this, q, kind, label, opacity);
 }
 
 void Renderer::pushClip(const Rect& world) {

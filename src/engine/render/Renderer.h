@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/ShaderState.h"
 #include "engine/render/Image.h"
+#include "engine/render/MissingArt.h"
 #include "engine/render/Texture.h"
 
 namespace orv::engine {
@@ -58,8 +59,10 @@ class Renderer {
   // Triangles (three vertices each) of one texture.
   virtual void drawTriangles(const Texture& tex, const std::vector<MeshVertex>& vertices, Color4B color,
                              ShaderState shader, BlendMode blend);
-  // A missing image: a box with its name.
-  virtual void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity);
+  // A missing image: our own skin of the given kind (Auto: by the name).
+  // The name is recorded for tests and shown only where showMissingArtNames().
+  virtual void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity,
+                               SkinKind kind = SkinKind::Auto);
   // Axis-aligned clip in world coordinates; nested clips intersect.
   virtual void pushClip(const Rect& world);
   virtual void popClip();

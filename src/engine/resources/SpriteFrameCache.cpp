@@ -71,7 +71,7 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrame(const std::string& name) const {
 
 SpriteFramePtr SpriteFrameCache::frameForPicture(const std::string& name) {
   if (auto f = getSpriteFrame(name)) return f;
-  if (missingLogged_.insert(name).second) logError("sprite frame not loaded, drawing a placeholder: %s", name.c_str());
+  if (missingLogged_.insert(name).second) logError("sprite frame not loaded, drawing our own skin: %s", name.c_str());
   return nullptr;
 }
 

@@ -13,7 +13,7 @@ TexturePtr TextureCache::load(const std::string& path) {
     if (auto img = decodeImage(*bytes)) return std::make_shared<Texture>(path, std::move(*img));
   }
   if (missingLogged_.insert(path).second)
-    logError("image missing or unreadable, drawing a placeholder: %s", path.c_str());
+    logError("image missing or unreadable, drawing our own skin: %s", path.c_str());
   return Texture::placeholder(path);
 }
 

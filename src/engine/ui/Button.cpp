@@ -85,6 +85,7 @@ void Button::draw(Renderer& r, const DrawState& s) {
   const TextureRef& pic = currentPicture();
   PictureDraw how;
   how.shader = getShaderState();
+  how.skin = SkinKind::Button;
   if (!isBright() && disabled_.empty()) how.shader = ShaderState::Gray;
   if (scale9_) drawNineSlice(r, face, pic, insets_, sz, how);
   else drawPicture(r, face, pic, Rect(0, 0, sz.width, sz.height), how);

@@ -26,6 +26,7 @@ void EditBox::draw(Renderer& r, const DrawState& s) {
   if (!background_.empty() && sz.width > 0 && sz.height > 0) {
     PictureDraw how;
     how.shader = getShaderState();
+    how.skin = SkinKind::TextField;
     drawNineSlice(r, s, background_, insets_, sz, how);
   }
   TextField::draw(r, s);

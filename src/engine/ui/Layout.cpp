@@ -40,6 +40,9 @@ void Layout::draw(Renderer& r, const DrawState& s) {
   if (bgImage_.empty()) return;
   PictureDraw how;
   how.shader = getShaderState();
+  // A layout's background is a panel unless its name says otherwise.
+  SkinKind byName = skinKindForName(bgImage_.name);
+  how.skin = byName == SkinKind::Plain ? SkinKind::Panel : byName;
   if (bgScale9_) drawNineSlice(r, s, bgImage_, bgInsets_, sz, how);
   else drawPicture(r, s, bgImage_, Rect(0, 0, sz.width, sz.height), how);
 }

@@ -34,6 +34,7 @@ void LoadingBar::draw(Renderer& r, const DrawState& s) {
   if (picture_.empty() || fill.size.width <= 0 || fill.size.height <= 0) return;
   PictureDraw how;
   how.shader = getShaderState();
+  how.skin = SkinKind::Bar;
   if (scale9_ || picture_.isPlaceholder()) {
     DrawState at = s;
     at.world = s.world.concat(AffineTransform{1, 0, 0, 1, fill.minX(), 0});

@@ -1,7 +1,7 @@
 #pragma once
 // A picture a widget draws: a whole texture file or one frame of an atlas.
 // A missing file or frame gives a placeholder of the placeholder size, which
-// draws as a labelled box (one log line per missing name, from the caches).
+// draws as our own skin (engine/render/MissingArt.h) (one log line per missing name, from the caches).
 #include <string>
 
 #include "engine/core/Node.h"
@@ -41,6 +41,7 @@ struct PictureDraw {
   BlendMode blend = BlendMode::Alpha;
   bool flipX = false;
   bool flipY = false;
+  SkinKind skin = SkinKind::Auto;  // how the picture draws when it is missing
 };
 
 // Draws the whole picture stretched over `dest` (node space, y up); a trimmed

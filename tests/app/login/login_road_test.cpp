@@ -19,8 +19,10 @@
 #include "app/common/UserCenterScramble.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/ModM.h"
+#include "app/models/Player.h"
 #include "app/network/CliPrompt.h"
 #include "app/network/LoginReqCache.h"
+#include "app/network/Reconnect.h"
 #include "app/network/UserCenter.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
@@ -36,7 +38,10 @@
 #include "app/uitab/login/passwordSever/passwordSever.h"
 #include "app/uitab/login/loginSever/severGame.h"
 #include "app/uitab/login/loginSever/severIntro.h"
+#include "app/uitab/login/gameUpdate/updatePanel.h"
 #include "app/uitab/login/loginSever/severPanel.h"
+#include "app/uitab/login/loginSever/severRmd.h"
+#include "app/uitab/login/noticePanel/loginNoticeLayout.h"
 #include "app/uitab/login/loginSever/zoneTexts.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/login/gameUpdate/updatePrompts.h"
@@ -53,6 +58,8 @@
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/AppExit.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/Text.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
 #include "support/EngineFixture.h"
@@ -75,6 +82,30 @@ T* findNode(engine::Node* root) {
   for (const auto& c : root->getChildren())
     if (auto* t = findNode<T>(c.get())) return t;
   return nullptr;
+}
+
+// Records every line the client draws, so a walk can read what is on screen.
+class DrawnTextService : public engine::FixedMetricsTextService {
+ public:
+  engine::Image renderLine(std::string_view text, const engine::TextStyle&) override {
+    drawn.emplace_back(text);
+    return {};
+  }
+  std::vector<std::string> drawn;
+};
+
+bool hasCjk(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    char32_t cp = engine::nextCodePoint(s, i);
+    if ((cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF)) return true;
+  }
+  return false;
+}
+
+bool looksLikeFileName(std::string_view s) {
+  for (const char* ext : {".png", ".jpg", ".json", ".plist", ".fnt", ".ttf"})
+    if (s.find(ext) != std::string_view::npos) return true;
+  return false;
 }
 
 class LoginRoad : public orv::test::EngineFixture {
@@ -215,6 +246,22 @@ TEST_F(LoginRoad, TheAccountLogsInEntersItsLatestZoneAndOpensTheMainCity) {
   ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
   runFor(2.0);
   EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
+  // The main city's resource bar shows the record and follows its changes.
+  auto city = screenGlobals().MaincityUIC.lock();
+  ASSERT_TRUE(city && city->getControler());
+  auto bar = city->getControler()->uiResMenu.lock();
+  ASSERT_TRUE(bar && bar->getWidget());
+  auto shown = [&](const char* name) {
+    auto* t = bar->getWidget()->seekByNameAs<engine::ui::Text>(name);
+    return t ? t->getString() : std::string("<none>");
+  };
+  EXPECT_EQ(shown("coinNum"), "300");
+  EXPECT_EQ(shown("goldNum"), "150");
+  EXPECT_EQ(shown("vitNum").substr(0, 3), "50/");
+  Player->setCoin(301);
+  Player->setGold(149, false);
+  EXPECT_EQ(shown("coinNum"), "301");
+  EXPECT_EQ(shown("goldNum"), "149");
   for (const auto& line : logs.lines()) {
     EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
     EXPECT_EQ(line.find(kSid), std::string::npos) << line;
@@ -296,6 +343,24 @@ TEST_F(LoginRoad, NoticeTypesTwoGoesOnOneAndThreeStop) {
       settle();
       EXPECT_EQ(c()->loginPanel(), nullptr);
       EXPECT_TRUE(c()->allZone().empty());
+      // The version shown is the one in force, not an empty update's.
+      ASSERT_NE(c()->versionLabel(), nullptr);
+      EXPECT_EQ(c()->versionLabel()->getString(), getLangTxt("VER ") + config().BaseVersion.label());
+    }
+    if (type == 1) {
+      // Confirmed, the blocking notice leaves its text and a way out.
+      auto* layout = notice<loginNoticeLayout>();
+      ASSERT_NE(layout, nullptr);
+      runFor(0.5);
+      auto& b = layout->confirmBtn();
+      auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
+      tap(at.x, at.y);
+      auto* blocked = notice<noticeBlocked>();
+      ASSERT_NE(blocked, nullptr);
+      EXPECT_NE(blocked->message().find("C"), std::string::npos);
+      auto* title = blocked->sureBtn().seekByNameAs<engine::ui::Text>("title");
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->getString(), getLangTxt("退出游戏"));
     }
   }
 }
@@ -1057,6 +1122,169 @@ TEST_F(LoginRoad, APasswordChangeReplacesTheRememberedOneAndARecoveryKeepsItsFor
   find->back();
   runFor(0.5);
   EXPECT_TRUE(menu->changeBtn().isTouchEnabled());
+}
+
+// Login with a field left empty: the notice opens above every panel of the
+// login layer, its OK takes the tap, and editing the account with no default
+// password configured leaves the typed password alone.
+TEST_F(LoginRoad, TheEmptyFieldNoticeOpensInFrontAndTypingKeepsThePassword) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  auto* panel = c()->loginPanel();
+  panel->setPassword("typed");
+  panel->accountBox().attachWithIME();
+  panel->accountBox().insertText("7");
+  EXPECT_EQ(panel->getPassword(), "typed");
+
+  panel->setAccount("");
+  runFor(0.5);
+  auto& enter = panel->enterBtn();
+  auto at = enter.convertToWorldSpace({enter.getContentSize().width / 2, enter.getContentSize().height / 2});
+  tap(at.x, at.y);
+  auto* shown = notice<noticeNull>();
+  ASSERT_NE(shown, nullptr);
+  for (const auto& sibling : shown->getParent()->getChildren()) {
+    if (sibling.get() != shown) {
+      EXPECT_LT(sibling->getLocalZOrder(), shown->getLocalZOrder()) << sibling->getName();
+    }
+  }
+  runFor(0.5);
+  auto& ok = shown->sureBtn();
+  auto okAt = ok.convertToWorldSpace({ok.getContentSize().width / 2, ok.getContentSize().height / 2});
+  tap(okAt.x, okAt.y);
+  EXPECT_TRUE(shown->closing());
+}
+
+// The connection opened before login may drop without a word; entering a
+// zone connects again. In the game, a server that stops answering heartbeats
+// is a lost connection with its Reconnect / Quit prompt.
+TEST_F(LoginRoad, TheEarlyConnectionDropsSilentlyAndASilentServerIsNoticedInTheGame) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  ASSERT_TRUE(until([&] { return peer.hasClient() && NetworkM->isConnect(); }));
+  const int accepted = peer.acceptedCount();
+  peer.closeClient();
+  ASSERT_TRUE(until([&] { return !NetworkM->isConnect(); }));
+  settle();
+  EXPECT_EQ(client->reconnect().reconnectPromptPanel(), nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+  uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+  peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_full.json"));
+  ASSERT_NO_FATAL_FAILURE(pressEnter());
+  ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
+  EXPECT_GT(peer.acceptedCount(), accepted);
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+  runFor(2.0);
+  ASSERT_FALSE(screenGlobals().MaincityUIC.expired());
+  EXPECT_EQ(client->reconnect().reconnectPromptPanel(), nullptr);
+
+  // The scripted server never answers a heartbeat.
+  for (int i = 0; i < 45 * 4 && NetworkM->isConnect(); ++i) {
+    pump();
+    runFor(0.25);
+  }
+  EXPECT_FALSE(NetworkM->isConnect());
+  ASSERT_TRUE(until([&] { return client->reconnect().reconnectPromptPanel() != nullptr; }));
+}
+
+// The account's teams are a list of their own: their rows stay inside it,
+// and a zone page hides them.
+TEST_F(LoginRoad, TheOwnTeamRowsStayInTheirListWhichAZonePageHides) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(toZoneEntry(nlohmann::json::array({{{"ZoneID", 3}, {"MTime", 100}, {"Nickname", "Birch"}, {"Lvl", 7}},
+                                                            {{"ZoneID", 4}, {"MTime", 200}, {"Nickname", "Elm"}, {"Lvl", 8}},
+                                                            {{"ZoneID", 5}, {"MTime", 50}, {"Nickname", "Ash"}, {"Lvl", 9}}})));
+  auto panel = severPanel::create(*c()->zoneEntryPanel());
+  ASSERT_EQ(panel->bestView().size(), 3u);
+  auto* list = panel->playerBg().getParent();
+  ASSERT_NE(list, nullptr);
+  auto worldBox = [](engine::Node& n) {
+    auto lo = n.convertToWorldSpace({0, 0});
+    auto hi = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+    return engine::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+  };
+  const auto listBox = worldBox(panel->playerBg());
+  for (const auto& row : panel->bestView()) {
+    const auto box = worldBox(*row);
+    EXPECT_GE(box.minY(), listBox.minY() - 0.5f);
+    EXPECT_LE(box.maxY(), listBox.maxY() + 0.5f);
+  }
+  engine::ui::ListView* listView = nullptr;
+  for (auto* n = list; n && !listView; n = n->getParent()) listView = dynamic_cast<engine::ui::ListView*>(n);
+  ASSERT_NE(listView, nullptr);
+  EXPECT_TRUE(listView->isEnabled());
+  panel->listBtnEvent(0);
+  EXPECT_FALSE(listView->isEnabled());
+  EXPECT_TRUE(panel->severBg().isEnabled());
+}
+
+// The update notice panel: its title, an empty list, and a tap on the veil
+// that gives its opener back.
+TEST_F(LoginRoad, TheUpdateNoticePanelClosesOnTheVeilAndFreesItsOwner) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  auto owner = engine::ui::Layout::create();
+  owner->setEnabled(false);
+  loginLayer()->addChild(owner);
+  auto panel = updatePanel::create(owner);
+  loginLayer()->addChild(panel, MAXPRIORITY);
+  EXPECT_EQ(panel->title().getString(), getLangTxt("版本更新公告"));
+  EXPECT_TRUE(panel->labLv().getItems().empty());
+  tap(5, 5);  // the veil, outside the notice
+  EXPECT_EQ(panel->getParent(), nullptr);
+  EXPECT_TRUE(owner->isEnabled());
+}
+
+// The first minutes in both languages: login, the zone list, the zone entry
+// and the main city. No drawn line is a picture's file name, and on the
+// login road no line of an English client is Chinese (zone names come from
+// the server and are plain here).
+TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
+  for (const char* language : {"cn", "en"}) {
+    SCOPED_TRACE(language);
+    client.reset();
+    resetUiKitState();
+    BuildConfig b = uc.config();
+    b.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig withLanguage(b);
+    auto service = std::make_unique<DrawnTextService>();
+    auto* seen = service.get();
+    director->setTextService(std::move(service));
+    const bool english = std::string(language) == "en";
+    auto check = [&](bool loginRoad) {
+      for (const auto& line : seen->drawn) {
+        EXPECT_FALSE(looksLikeFileName(line)) << line;
+        if (english && loginRoad) {
+          EXPECT_FALSE(hasCjk(line)) << line;
+        }
+      }
+      seen->drawn.clear();
+    };
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    check(true);
+    ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+    runFor(0.5);
+    check(true);
+    auto list = severPanel::create(*c()->zoneEntryPanel());
+    loginLayer()->addChild(list, 11);
+    for (size_t page = 0; page < list->numList().size(); ++page) {
+      list->listBtnEvent(page);
+      runFor(0.2);
+      check(true);
+    }
+    list->removeFromParent();
+    uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
+    peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", orv::test::testDataText("entergame_full.json"));
+    ASSERT_NO_FATAL_FAILURE(pressEnter());
+    ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+    runFor(3.0);
+    EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
+    check(false);
+    client.reset();
+    director->setTextService(std::make_unique<engine::FixedMetricsTextService>());
+  }
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ class CrossDay : public ModelsFixture {
     auto& h = NetworkM->hooks();
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
     h.playSound = [this](const std::string& file, const MsgOwner*) { sounds.push_back(file); };
+    // The scripted server never answers a heartbeat, and these cases wait
+    // far longer than the session gives a silent server: the session keeps
+    // the connection here (answers would also stand in for the replies the
+    // cases hold back).
+    QzNetConfig patient = module.GetNetSession()->Config();
+    patient.heartbeatMissLimit = 0;
+    module.GetNetSession()->SetConfig(patient);
     NetworkM->setIPAndPort("127.0.0.1", peer.port());
     EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
     record({PASS_TODAY_EVENT, TASK_PASSTODAY_UPDATE});

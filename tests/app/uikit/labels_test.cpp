@@ -187,7 +187,9 @@ TEST_F(Labels, FixedWidthWrapPerCharacter) {
       {"aaaaaaa你你", 100, "aaaaaaa你\n你\n"},               // 90 + 20 would exceed 100
       {"ab\ncd", 100, "ab\ncd\n"},                           // no empty line between
       {"ab\n\rcd", 100, "ab\n\rcd\n"},                       // a CR after the feed belongs to it
-      {"internationalization", 100, "internati\nonalizati\non\n"},  // words are split
+      {"internationalization", 100, "internati\nonalizati\non\n"},  // a word longer than a line is cut
+      {"The connection was lost", 120, "The \nconnection \nwas lost\n"},  // Latin breaks after a blank
+      {"ab cd ef gh", 50, "ab \ncd \nef \ngh\n"},
       {"", 100, ""},
   };
   for (const Case& c : cases) {

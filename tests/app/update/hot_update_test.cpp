@@ -185,13 +185,17 @@ TEST_F(HotUpdate, EverythingInstalledWritesTheVersionAtOnceAndNeverFetchesTheDig
   EXPECT_EQ(MyUpdate::readUpVersion(), Version::fromThousandths(1230));
 }
 
-TEST_F(HotUpdate, AnEmptyListWritesTheVersionSoTheSameUpdateIsNotOfferedAgain) {
+// A list without files installs nothing: the bar ends at 100 %, and neither
+// the version nor the installed tree changes.
+TEST_F(HotUpdate, AnEmptyListReportsTheEndAndWritesNoVersion) {
+  install({{"res/a.png", "aaa"}}, "1.1");
   serveList({{"totalSize", 0}, {"fileLst", nlohmann::json::array()}});
   MyUpdate u(deps());
   ASSERT_NO_FATAL_FAILURE(run(u));
   ASSERT_EQ(u.state(), MyUpdate::State::Done);
-  EXPECT_EQ(MyUpdate::readUpVersion(), Version::fromThousandths(1230));
-  EXPECT_TRUE(MyUpdate::readUpVersion() >= Version::fromThousandths(1230));
+  EXPECT_TRUE(fetched().empty());
+  EXPECT_EQ(progress, (std::vector<std::pair<uint64_t, uint64_t>>{{1, 1}}));
+  EXPECT_EQ(MyUpdate::readUpVersion(), Version::fromThousandths(1100));
 }
 
 TEST_F(HotUpdate, RefusalsLeaveTheInstalledTreeAsItWas) {
@@ -241,7 +245,7 @@ TEST_F(HotUpdate, RefusalsLeaveTheInstalledTreeAsItWas) {
     MyUpdate u(deps());
     ASSERT_NO_FATAL_FAILURE(run(u));
     EXPECT_EQ(u.state(), MyUpdate::State::Failed);
-    EXPECT_EQ(errors, std::vector<std::string>{c.error});
+    EXPECT_EQ(errors, std::vector<std::string>{getLangTxt(c.error)});  // the error text, looked up
     if (!c.logged.empty()) {
       EXPECT_TRUE(log.contains(c.logged));
     }
@@ -281,14 +285,14 @@ TEST_F(HotUpdate, BadListsAreRefusedBeforeAnythingDownloads) {
   server.route("/cliup/1.230/fileLst", HttpRoute().withBody(cases[2].second));
   MyUpdate u(deps());
   ASSERT_NO_FATAL_FAILURE(run(u));
-  EXPECT_EQ(errors, std::vector<std::string>{"文件列表数据异常"});
+  EXPECT_EQ(errors, std::vector<std::string>{getLangTxt("文件列表数据异常")});
   EXPECT_TRUE(fetched().empty());
 
   errors.clear();
   server.route("/cliup/1.230/fileLst", HttpRoute().withBody(std::string(kMaxFileListBytes + 1, ' ')));
   MyUpdate big(deps());
   ASSERT_NO_FATAL_FAILURE(run(big));
-  EXPECT_EQ(errors, std::vector<std::string>{"数据接收异常"});
+  EXPECT_EQ(errors, std::vector<std::string>{getLangTxt("数据接收异常")});
 }
 
 TEST_F(HotUpdate, RecordsThatDoNotParseCountAsEmptyAndBadEntriesAreDropped) {

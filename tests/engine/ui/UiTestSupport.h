@@ -21,9 +21,10 @@ class RecordingRenderer : public Renderer {
     Renderer::fillQuad(q, c);
     fills.push_back({q, c});
   }
-  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity) override {
-    Renderer::drawPlaceholder(q, label, opacity);
+  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind) override {
+    Renderer::drawPlaceholder(q, label, opacity, kind);
     placeholders.push_back(label);
+    skins.push_back(kind);
   }
   void pushClip(const Rect& world) override {
     Renderer::pushClip(world);
@@ -38,6 +39,7 @@ class RecordingRenderer : public Renderer {
   std::vector<TexturedQuad> quads;
   std::vector<std::pair<Quad, Color4B>> fills;
   std::vector<std::string> placeholders;
+  std::vector<SkinKind> skins;  // as asked by the widget (Auto: by name)
   std::vector<Rect> clipsPushed;
 };
 

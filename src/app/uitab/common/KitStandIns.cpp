@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/ui/ImageView.h"
 
 namespace orv::app {
 
@@ -31,23 +32,37 @@ void showToast(const std::string& text, UIControl* screen, double seconds) {
 }
 
 UpdateDownload::UpdateDownload() {
-  setAnchorPoint({0.5f, 0.0f});
+  setAnchorPoint({0.5f, 0.5f});
   setContentSize({kWidth, kHeight});
   engine::Size area = engine::Director::current() ? engine::Director::current()->getDesignSize()
                                                   : engine::Size(1136, 640);
   setPosition(area.width / 2, kBottom);
-  setBackGroundColor({40, 40, 40});
+  setBackGroundColor({0, 0, 0});
+  setBackGroundColorOpacity(120);
 }
 
-std::shared_ptr<UpdateDownload> UpdateDownload::create() {
-  auto bar = engine::make<UpdateDownload>();
-  bar->fill_ = engine::ui::Layout::create();
-  bar->fill_->setName("fill");
-  bar->fill_->setAnchorPoint({0, 0});
-  bar->fill_->setPosition(0, 0);
-  bar->fill_->setContentSize({0, kHeight});
-  bar->fill_->setBackGroundColor({255, 180, 0});
-  bar->addChild(bar->fill_);
+template <typename Bar>
+std::shared_ptr<Bar> UpdateDownload::build() {
+  auto bar = engine::make<Bar>();
+  const engine::Vec2 under(kWidth / 2, kHeight / 2 - 30);
+  auto track = engine::ui::ImageView::create(kTrack);
+  track->setName("track");
+  track->setScale9Enabled(true);
+  track->setCapInsets(engine::Rect(40, 10, 62, 8));
+  track->setContentSize({623, 28});
+  track->setAnchorPoint({0.5f, 0.5f});
+  track->setPosition(under.x, under.y);
+  bar->addChild(track);
+  bar->load_ = engine::ui::LoadingBar::create(kFill, 0);
+  bar->load_->setName("load");
+  bar->load_->setDirection(engine::ui::LoadingBar::Direction::Left);
+  // The fill spans the track's inside whatever size its picture has.
+  bar->load_->ignoreContentAdaptWithSize(false);
+  bar->load_->setScale9Enabled(true);
+  bar->load_->setContentSize({611, 20});
+  bar->load_->setAnchorPoint({0.5f, 0.5f});
+  bar->load_->setPosition(under.x, under.y);
+  bar->addChild(bar->load_);
   const engine::Color3B yellow{255, 255, 0};
   bar->desc_ = engine::ui::Text::create("", config().FONT_NAME, kTextSize);
   bar->desc_->setName("desc");
@@ -63,6 +78,11 @@ std::shared_ptr<UpdateDownload> UpdateDownload::create() {
   bar->setLab();
   return bar;
 }
+
+std::shared_ptr<UpdateDownload> UpdateDownload::create() { return build<UpdateDownload>(); }
+std::shared_ptr<UpdateInstall> UpdateInstall::create() { return build<UpdateInstall>(); }
+
+void UpdateInstall::setLab() { setDescription(getLangTxt("资源加载安装，不会消耗流量，请耐心等待") + "..."); }
 
 void UpdateDownload::setLab() { setDescription(getLangTxt("更新包下载中，请保持网络通畅") + "..."); }
 
@@ -85,7 +105,7 @@ double UpdateDownload::setData(double total, double done) {
   total_ = total;
   cur_ = std::min(std::max(cur_, done), total);
   percent_ = cur_ / total * 100.0;
-  fill_->setContentSize({static_cast<float>(kWidth * percent_ / 100.0), kHeight});
+  load_->setPercent(static_cast<float>(percent_));
   dlData_->setString("    " + std::to_string(static_cast<long long>(std::floor(cur_ * 100 / total))) + " %");
   placePercent();
   return percent_;

@@ -98,7 +98,7 @@ void UILoadingController::showBackgroundAndTip() {
   }
   auto label = makeTipLabel(row->Msg.pick());
   label->setName(kTipName);
-  float y = loading_ ? loading_->getPositionY() + UpdateDownload::kHeight / 2 : UpdateDownload::kBottom;
+  float y = loading_ ? loading_->getPositionY() : UpdateDownload::kBottom;  // the bar's centre
   label->setPosition(area.width / 2, y);
   panel->addChild(label);
   tip_ = label;

@@ -1,5 +1,6 @@
 #include "app/uitab/login/UILoginController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -172,7 +173,10 @@ void UILoginController::onEnter() {
     basePanel_->removeFromParent();
     layer->addChild(basePanel_, kBasePanelDepth);
   }
-  version_->setString(getLangTxt("VER ") + MyUpdate::readUpVersion().value_or(Version()).label());
+  // The version in force before the zone list says more: the downloaded
+  // update's, or the shipped one when that is newer (or there is none).
+  version_->setString(getLangTxt("VER ") +
+                      std::max(config().BaseVersion, MyUpdate::readUpVersion().value_or(Version())).label());
 
   resMsg();
   if (!ZARConfig::ZARFlag()) getFirstCacheUser();
@@ -313,7 +317,7 @@ void UILoginController::takeZones(std::vector<ZoneRecord> zones, const nlohmann:
   severID_ = newZone_[static_cast<size_t>(deps_.random->below(static_cast<int64_t>(newZone_.size())))].ZoneID;
   if (MenuM && !MenuM->LOGINAGAIN && NetworkM) {
     for (const auto& z : newZone_)
-      if (z.ZoneID == severID_) NetworkM->setIPAndPort(zoneAddress(z), z.Port);
+      if (z.ZoneID == severID_) NetworkM->preconnect(zoneAddress(z), z.Port);
   }
 }
 
@@ -582,6 +586,7 @@ void UILoginController::onSelZone(const nlohmann::json& reply) {
     address = zoneAddress(*lastSeverInfo_);
     port = lastSeverInfo_->Port;
   }
+  if (NetworkM) NetworkM->endEarlyConnection();
   if (NetworkM && !address.empty() && port > 0 &&
       (address != NetworkM->ipGS() || port != NetworkM->portGs() || !NetworkM->isConnect()))
     NetworkM->setIPAndPort(address, port);
@@ -596,6 +601,7 @@ std::string UILoginController::zoneAddress(const ZoneRecord& zone) const {
 void UILoginController::enterGame() {
   if (deps_.ensureGameModels) deps_.ensureGameModels();
   if (!NetworkM || !ObjNotificationM) return;
+  NetworkM->endEarlyConnection();
   if (NetworkM->isConnect()) {
     sendEnterGame();
     return;

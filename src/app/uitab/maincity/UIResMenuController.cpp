@@ -1,6 +1,40 @@
 #include "app/uitab/maincity/UIResMenuController.h"
 
+#include <string>
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/models/Player.h"
+#include "engine/ui/Text.h"
+
 namespace orv::app {
+
+void UIResMenuController::onEnter() {
+  refresh();
+  auto* layout = uiWidget();
+  if (!layout || !ObjNotificationM) return;
+  // Tied to the bar's layout, so the subscriptions end with the bar.
+  std::weak_ptr<UIController> self = weak_from_this();
+  auto again = [self](EventData*) {
+    if (auto me = self.lock()) static_cast<UIResMenuController&>(*me).refresh();
+  };
+  ObjNotificationM->addEventListener(PLAYER_DATA_UPDATE, again, std::nullopt, layout);
+  ObjNotificationM->addEventListener(ON_VIT_REFRESH_CHANGE, again, std::nullopt, layout);
+}
+
+void UIResMenuController::refresh() {
+  auto* layout = uiWidget();
+  if (!layout || !Player) return;
+  auto put = [layout](const char* name, const std::string& value) {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(layout->seekByName(name))) text->setString(value);
+  };
+  put(kCoinText, std::to_string(Player->getCoin()));
+  put(kGoldText, std::to_string(Player->getGold()));
+  int64_t vit = Player->getData() && Player->getData()->vit ? *Player->getData()->vit : 0;
+  std::string vitText = std::to_string(vit);
+  if (auto* vitM = Player->getVitM(); vitM && vitM->getMaxVit() > 0) vitText += "/" + std::to_string(vitM->getMaxVit());
+  put(kVitText, vitText);
+}
 
 void UIResMenuController::showButton(const char* name, bool on) {
   auto* layout = uiWidget();

@@ -1,6 +1,8 @@
 #pragma once
 // The resource bar (coins, diamonds, stamina and the optional god-stone and
-// battle-soul buttons) that full-screen screens carry at their top.
+// battle-soul buttons) that full-screen screens carry at their top. Its
+// numbers are the player record's, read on entry and again on every change
+// of the record (and of the stamina countdown) while the bar is on screen.
 #include "app/UIControl.h"
 #include "app/uitab/common/MenuBars.h"
 
@@ -13,14 +15,19 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
   static constexpr const char* kName = menu_bar::kResName;
   static constexpr const char* kMagicStoneButton = "magicStoneBtn";
   static constexpr const char* kBsoulButton = "bsoulBtn";
+  static constexpr const char* kCoinText = "coinNum";
+  static constexpr const char* kGoldText = "goldNum";
+  static constexpr const char* kVitText = "vitNum";
 
   const char* className() const override { return kClassName; }
-  void onEnter() override {}
+  void onEnter() override;
   void onExit() override {}
   void onUpdate(double) override {}
   // Shows or hides the god-stone and the battle-soul buttons.
   void showMagicStoneBtn(bool on) override { showButton(kMagicStoneButton, on); }
   void showBsoulBtn(bool on) override { showButton(kBsoulButton, on); }
+  // Writes the record's coins, diamonds and stamina ("now/cap") into the bar.
+  void refresh();
 
  private:
   void showButton(const char* name, bool on);

@@ -311,13 +311,10 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
   return t;
 }
 
-void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity) {
-  Renderer::drawPlaceholder(q, label, opacity);
-  if (offView(toPixels(q))) return;
-  fillQuad(q, {120, 40, 120, static_cast<uint8_t>(opacity * 3 / 4)});
+void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind) {
+  Renderer::drawPlaceholder(q, label, opacity, kind);
+  if (!showMissingArtNames() || offView(toPixels(q))) return;
   SDL_FPoint p[5] = {toPixel(q.bl), toPixel(q.br), toPixel(q.tr), toPixel(q.tl), toPixel(q.bl)};
-  SDL_SetRenderDrawColor(sdl_, 255, 255, 255, opacity);
-  SDL_RenderDrawLinesF(sdl_, p, 5);
   if (SDL_Texture* t = labelTexture(label)) {
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);

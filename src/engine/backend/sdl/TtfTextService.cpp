@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "engine/backend/sdl/SdlLibrary.h"
+#include "engine/text/OutlineRing.h"
 #include "platform/FileSystem.h"
 
 namespace orv::engine {
@@ -106,13 +107,7 @@ Image TtfTextService::renderLine(std::string_view text, const TextStyle& st) {
     blend(out, sh, bx + static_cast<int>(std::lround(st.shadowOffset.x)),
           by - static_cast<int>(std::lround(st.shadowOffset.y)));
   }
-  if (outline > 0) {
-    if (TTF_Font* of = font(st.font, size, outline)) {
-      SDL_Color oc{st.outlineColor.r, st.outlineColor.g, st.outlineColor.b, 255};
-      Image ring = fromSurface(TTF_RenderUTF8_Blended(of, s.c_str(), oc));
-      blend(out, ring, bx - outline, by - outline);
-    }
-  }
+  if (outline > 0) blend(out, outlineRing(body, outline, st.outlineColor), bx - outline, by - outline);
   blend(out, body, bx, by);
   if (st.color.a != 255)
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = static_cast<uint8_t>(out.rgba[i] * st.color.a / 255);

@@ -8,6 +8,12 @@
 #include "app/uitab/common/text/Utf8Walk.h"
 
 namespace orv::app {
+namespace {
+
+// A byte of a word of Latin text: a visible ASCII character.
+bool latinWordByte(char c) { return c > ' ' && c < 127; }
+
+}  // namespace
 
 std::string wrapFixedWidth(std::string_view text, float width, float narrow, float wide) {
   std::string out;
@@ -34,6 +40,13 @@ std::string wrapFixedWidth(std::string_view text, float width, float narrow, flo
     bool end = endedAtFeed || i >= n || lineWidth >= width - (narrow + 1) ||
                (static_cast<unsigned char>(text[i]) > 127 && lineWidth + wide > width);
     if (!end) continue;
+    // A line that would end inside a Latin word ends after the line's last
+    // blank instead (the blank stays on it); the rest of the word starts the
+    // next line. A word longer than a line is still cut.
+    if (!endedAtFeed && i < n && latinWordByte(text[i]) && latinWordByte(text[i - 1])) {
+      size_t blank = text.find_last_of(' ', i - 1);
+      if (blank != std::string_view::npos && blank >= lineStart && blank + 1 < i) i = blank + 1;
+    }
     out.append(text.substr(lineStart, i - lineStart));
     if (!endedAtFeed) out.push_back('\n');
     lineStart = i;

@@ -148,7 +148,10 @@ void loginMainPanel::initBack() {
 }
 
 void loginMainPanel::onEditBoxEventHandle(engine::ui::TextField::EventType type) {
-  if (type == engine::ui::TextField::EventType::Changed) password_->setText(defaultPassword());
+  // A configured default password follows account edits; with none the
+  // password typed so far stays.
+  if (type != engine::ui::TextField::EventType::Changed) return;
+  if (auto preset = defaultPassword(); !preset.empty()) password_->setText(preset);
 }
 
 void loginMainPanel::setAccount(const std::string& value) { account_->setText(value); }

@@ -142,6 +142,9 @@ void loginSelectAccount::initView() {
   });
   auto hint = engine::ui::Text::create(getLangTxt("点击账号可以选择其他账号"), config().FONT_NAME, 20);
   hint->setTextColor({195, 195, 195, 255});
+  // Kept within the account box: wraps where a language's text is longer.
+  hint->setMaxLineWidth(account_->getContentSize().width);
+  hint->setTextHorizontalAlignment(engine::ui::TextHAlignment::Center);
   hint->setPosition(account_->getPositionX() + account_->getContentSize().width / 2, account_->getPositionY() - 20);
   accountBg().addChild(hint);
   initToolBox();

@@ -3,6 +3,7 @@
 #include "app/common/ZARConfig.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/effects/MyShaderM.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/LoginWidgets.h"
@@ -43,6 +44,8 @@ void severGame::initCCS() {
   changeSever_->setString(getLangTxt("点击换区"));
   changeSever_->setPosition(changeSever_->getPositionX() - 10, changeSever_->getPositionY());
   enterBtn_->loadTextureNormal(kEnterPicture);
+  // Without its picture (which carries the words) the button says what it does.
+  if (enterBtn_->getNormalTexture().isPlaceholder()) login::putTitle(*enterBtn_, "进入游戏", 30);
   for (auto* t : {severName_.get(), severState_.get()}) {
     t->setFontSize(24);
     t->setAnchorPoint({0, 0.5f});
@@ -108,7 +111,8 @@ void severGame::setSever(const std::optional<ZoneRecord>& zone) {
     auto& g = sessionGlobals();
     g.ZoneID = static_cast<int>(zone->ZoneID);
     g.ZoneName = zone->ZoneName;
-    severNum_->setString(std::to_string(zone->ZoneID) + getLangTxt("区"));
+    severNum_->setString(config().isEnglish() ? "Server " + std::to_string(zone->ZoneID)
+                                             : std::to_string(zone->ZoneID) + getLangTxt("区"));
     severNum_->setVisible(false);
     severName_->setString(zone->ZoneName);
     auto st = zoneStateOrNew(*zone);

@@ -85,6 +85,12 @@ void severPanel::build() {
   severBg_ = login::part<engine::ui::Widget>(*bg_, "sever_panel");
   playerLv_ = login::part<engine::ui::ListView>(*bg_, "rmd_listview");
   playerBg_ = login::part<engine::ui::Widget>(*bg_, "rmd_panel");
+  // The teams are the list's content, so they scroll inside it and go with
+  // it when the page changes.
+  if (playerBg_->getParent() != playerLv_.get()) {
+    playerBg_->removeFromParent();
+    playerLv_->pushBackCustomItem(playerBg_);
+  }
 
   setSever();
   initSeverView();
@@ -174,7 +180,9 @@ void severPanel::initBestView() {
   std::vector<const PlayerEntry*> shown;
   for (const auto& e : playerLst_)
     if (checkZoneVisible(e.ZoneID)) shown.push_back(&e);
-  const float height = static_cast<float>(shown.size()) * 105.0f / 2.0f;
+  // Two rows a line, 100 px a line from the top: room for every line, an
+  // odd last row included.
+  const float height = static_cast<float>((shown.size() + 1) / 2) * 105.0f;
   playerBg_->setContentSize({565, height});
   for (size_t i = 0; i < shown.size(); ++i) {
     auto row = severRmd::create();

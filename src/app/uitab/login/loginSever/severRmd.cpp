@@ -9,6 +9,10 @@
 namespace orv::app {
 namespace {
 
+// Between a caption and its value, whatever the font does with the caption's
+// trailing blank.
+constexpr float kValueGap = 6;
+
 std::shared_ptr<ListLabel> line(engine::Node& parent, float x, float y, const std::string& caption, const char* id,
                                 engine::Color3B valueColor) {
   auto l = ListLabel::create();
@@ -20,7 +24,7 @@ std::shared_ptr<ListLabel> line(engine::Node& parent, float x, float y, const st
   RunAttr value = white;
   value.id = id;
   value.color = valueColor;
-  l->addHorizontalItem(value, 0.0f, " ");
+  l->addHorizontalItem(value, kValueGap, " ");
   parent.addChild(l, 1);
   return l;
 }

@@ -5,6 +5,7 @@
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/login/LoginWidgets.h"
+#include "app/uitab/login/noticePanel/noticePanel.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace orv::app {
@@ -87,6 +88,12 @@ void loginNoticeLayout::pressed() {
   }
   auto keep = ptr();
   removeFromParent();
+  if (notice_.NoticeType == 1) {
+    // The login stays closed: the text remains readable, with the way out.
+    std::string shown = withLineBreaks(notice_.NoticeSubject);
+    if (!notice_.NoticeContent.empty()) shown += (shown.empty() ? "" : "\n") + withLineBreaks(notice_.NoticeContent);
+    noticePanel::create<noticeBlocked>(shown)->show();
+  }
 }
 
 }  // namespace orv::app

@@ -1,5 +1,7 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 
+#include <algorithm>
+
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
@@ -29,7 +31,7 @@ void noticePanel::initCCS() {
   sureBtn_ = login::part<engine::ui::Button>(*bg_, "sure_btn");
   img_->setScale(0);
   img_->runAction(engine::ScaleTo::create(kPopTime, 1.0f));
-  login::putTitle(*sureBtn_, "确     定", 30);
+  login::putTitle(*sureBtn_, okTitle(), 30);
 
   if (auto t = text()) setMessage(*t);
   std::weak_ptr<engine::Node> self = weak_from_this();
@@ -44,8 +46,12 @@ bool noticePanel::show(std::optional<int> zOrder) {
     logError("%s: no login screen or scene to show it on", typeName());
     return false;
   }
-  if (zOrder) layer->addChild(ptr(), *zOrder);
-  else layer->addChild(ptr());
+  // Above everything the layer holds, whatever order its panels were given:
+  // a notice under the panel that asked for it would hide its own OK.
+  int top = zOrder.value_or(0);
+  for (const auto& child : layer->getChildren())
+    if (child.get() != this) top = std::max(top, child->getLocalZOrder() + 1);
+  layer->addChild(ptr(), top);
   return true;
 }
 
@@ -159,6 +165,10 @@ void noticeUpdateSuccess::onOk() {
 }
 
 void noticeWithDrawal::onOk() {
+  if (DeviceBridgeM) exitGame();
+}
+
+void noticeBlocked::onOk() {
   if (DeviceBridgeM) exitGame();
 }
 

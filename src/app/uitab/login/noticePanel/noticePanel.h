@@ -52,6 +52,8 @@ class noticePanel : public engine::ui::Layout {
   // The message text (looked up) and its size; none for no message.
   virtual std::optional<std::string> text() const { return std::nullopt; }
   virtual float textSize() const { return 30; }
+  // The OK button's title (looked up).
+  virtual const char* okTitle() const { return "确     定"; }
   // The kind's OK; the base shrinks the panel and removes the notice.
   virtual void onOk();
   // Shrinks the panel, then runs `then` and removes the notice.
@@ -186,6 +188,21 @@ class noticeWithDrawal : public noticePanel {
   float textSize() const override { return 24; }
   void onOk() override;
   std::string subject_, content_, issuer_;
+};
+
+// What stays of a blocking server notice once it is confirmed: its text
+// again, and a button that leaves the game, the only way on from a login
+// the server has closed.
+class noticeBlocked : public noticePanel {
+ public:
+  explicit noticeBlocked(std::string shownText) : shown_(std::move(shownText)) {}
+
+ private:
+  std::optional<std::string> text() const override { return shown_; }
+  float textSize() const override { return 22; }
+  const char* okTitle() const override { return "退出游戏"; }
+  void onOk() override;
+  std::string shown_;
 };
 
 }  // namespace orv::app

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/MissingArt.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "UiTestSupport.h"
+
+namespace orv::engine::ui {
+namespace {
+
+class MissingArtSkinTest : public orv::test::EngineFixture {};
+
+TEST(MissingArtNames, KindFollowsWhatTheNameSays) {
+  struct Case {
+    const char* name;
+    SkinKind kind;
+  };
+  const Case cases[] = {
+      {"res/uitab/uiLogin/textures/input_bg.png", SkinKind::TextField},
+      {"res/uitab/uiLogin/textures/close_btn_2.png", SkinKind::Button},
+      {"res/uitab/uiLogin/textures/division_white.png", SkinKind::Divider},
+      {"res/uitab/uiLogin/textures/login_back.png", SkinKind::Panel},
+      {"res/common/texture/loadingbar.png", SkinKind::Bar},
+      {"res/common/texture/tab_on.png", SkinKind::Tab},
+      {"res/common/icon/frame_purple.png", SkinKind::IconFrame},
+      {"res/common/icon/hero_head_3.png", SkinKind::Portrait},
+      {"res/uitab/uiLogin/textures/entergs.png", SkinKind::Plain},
+      {"", SkinKind::Plain},
+  };
+  for (const auto& c : cases) EXPECT_EQ(skinKindForName(c.name), c.kind) << c.name;
+  EXPECT_EQ(qualityColourForName("frame_green.png"), (Color4B{84, 190, 84, 255}));
+  EXPECT_EQ(qualityColourForName("icon_frame_6.png"), (Color4B{214, 60, 56, 255}));
+}
+
+// A missing picture is drawn as filled shapes inside its box, in the kind the
+// widget asks for, and its name is logged once however often it is drawn.
+TEST_F(MissingArtSkinTest, WidgetsDrawTheirOwnKindInsideTheirBox) {
+  orv::test::LogCapture log;
+  auto button = Button::create("res/uitest/gone_a.png");
+  button->setContentSize({120, 40});
+  auto bar = LoadingBar::create("res/uitest/gone_b.png", 100);
+  bar->setContentSize({200, 20});
+  auto field = EditBox::create({160, 30}, "res/uitest/gone_c.png");
+  auto panel = Layout::create();
+  panel->setContentSize({300, 200});
+  panel->setBackGroundImage("res/uitest/gone_d.png");
+  struct Case {
+    Node* node;
+    SkinKind kind;
+  };
+  const Case cases[] = {{button.get(), SkinKind::Button},
+                        {bar.get(), SkinKind::Bar},
+                        {field.get(), SkinKind::TextField},
+                        {panel.get(), SkinKind::Panel}};
+  for (const auto& c : cases) {
+    test::RecordingRenderer r;
+    for (int frame = 0; frame < 3; ++frame) c.node->visit(r, DrawState{});
+    ASSERT_FALSE(r.skins.empty());
+    EXPECT_EQ(r.skins.front(), c.kind);
+    ASSERT_FALSE(r.fills.empty());
+    Rect box(0, 0, c.node->getContentSize().width, c.node->getContentSize().height);
+    for (const auto& [q, colour] : r.fills) {
+      Rect b = test::RecordingRenderer::box(q);
+      EXPECT_GE(b.minX(), box.minX() - 0.01f);
+      EXPECT_LE(b.maxX(), box.maxX() + 0.01f);
+      EXPECT_GE(b.minY(), box.minY() - 0.01f);
+      EXPECT_LE(b.maxY(), box.maxY() + 0.01f);
+    }
+  }
+  for (const char* name : {"gone_a.png", "gone_b.png", "gone_c.png", "gone_d.png"}) {
+    auto n = std::count_if(log.errors().begin(), log.errors().end(),
+                           [&](const std::string& l) { return l.find(name) != std::string::npos; });
+    EXPECT_EQ(n, 1) << name;
+  }
+}
+
+TEST(MissingArtNames, FileNamesStayHiddenUnlessAskedForInATesterBuild) {
+  // The test run never sets ORVANE_SHOW_MISSING_ART.
+  EXPECT_FALSE(showMissingArtNames());
+}
+
+}  // namespace
+}  // namespace orv::engine::ui
