@@ -46,6 +46,7 @@
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
+#include "app/props/strensubitemprop.h"
 #include "app/props/sysnotemsg.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
@@ -134,6 +135,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<CompSubItemProp>(),
       entry<EquipStrenProp>(),
       entry<RecastGemProp>(),
+      entry<StrenSubItemProp>(),
   };
   return kTables;
 }
