@@ -2,6 +2,7 @@
 
 #include "app/props/GoodsCatalogueRules.h"
 #include "app/props/HeroDamageFit.h"
+#include "app/props/ResInfoProp.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/artifactprop.h"
 #include "app/props/artifactstarprop.h"
@@ -136,6 +137,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EquipStrenProp>(),
       entry<RecastGemProp>(),
       entry<StrenSubItemProp>(),
+      entry<ResInfoProp>(),
   };
   return kTables;
 }
