@@ -1,5 +1,6 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/GetNormalGoodsShowID.h"
 #include "app/props/GoodsCatalogueRules.h"
 #include "app/props/HeroDamageFit.h"
 #include "app/props/ResInfoProp.h"
@@ -138,6 +139,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<RecastGemProp>(),
       entry<StrenSubItemProp>(),
       entry<ResInfoProp>(),
+      entry<GetNormalGoodsShowID>(),
   };
   return kTables;
 }
