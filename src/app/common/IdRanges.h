@@ -28,7 +28,9 @@ inline constexpr int CHIP_MIN_ID = 30001, CHIP_MAX_ID = 38000;
 inline constexpr int HERO_CHIP_MIN_ID = 30001, HERO_CHIP_MAX_ID = 32000;
 inline constexpr int EQUIP_CHIP_MIN_ID = 32001, EQUIP_CHIP_MAX_ID = 34000;
 inline constexpr int SCROLL_CHIP_MIN_ID = 34001, SCROLL_CHIP_MAX_ID = 36000;
-inline constexpr int SHENYUAN_MIN_ID = 38001, SHENYUAN_MAX_ID = 38050;
+inline constexpr int GEM_CHIP_MIN_ID = 36001, GEM_CHIP_MAX_ID = 38000;
+inline constexpr int SHENYUAN_MIN_ID = 38001, SHENYUAN_MAX_ID = 38050;  // artifact unlock stones
+inline constexpr int OTHER_GOODS_MIN_ID = 65001, OTHER_GOODS_MAX_ID = 65530;  // miscellaneous items
 
 // Goods kinds (the kind column of the goods tables).
 inline constexpr int EQUIP_KIND_ID = 1;
@@ -41,5 +43,6 @@ inline constexpr int MATE_SCROLL_KIND_ID = 11;
 inline constexpr int CHIP_HERO_KIND_ID = 12;
 inline constexpr int CHIP_MIN_KIND_ID = 13, CHIP_MAX_KIND_ID = 15;  // other shards
 inline constexpr int SHENYUAN_KIND_ID = 16;
+inline constexpr int OTHER_KIND_ID = 99;  // miscellaneous; also any kind without a row
 
 }  // namespace orv::app

@@ -1,7 +1,7 @@
 #pragma once
-// The picture number of an ordinary goods id (30000 and below) under
-// "res/common/texture/head/goods/". Until the goods catalogue brings its own
-// picture map, every item is drawn by the picture of its own id.
+// The picture number of an ordinary goods id (anything but a shard) under
+// "res/common/texture/head/goods/": the number the picture table gives it,
+// else the id itself.
 #include <cstdint>
 
 namespace orv::app {

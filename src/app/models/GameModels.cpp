@@ -12,6 +12,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
+#include "app/props/strensubitemprop.h"
 #include "app/models/ChatScheduler.h"
 #include "base/Log.h"
 
@@ -125,8 +126,14 @@ GameModels::GameModels(const ScreenModels& screenModels) : store_(std::make_uniq
   links.ownHero = [](int heroId) { return HeroM ? HeroM->getHeroById(heroId) : nullptr; };
   links.useNewGoods = [] { return HeroM && HeroM->useNewGoods(); };
   links.mainCityOpen = [] { return !screenGlobals().MaincityUIC.expired(); };
+  // Strengthening refunds come from the strengthening table, unless a test
+  // installed its own prices before the models.
   links.strenSubItems = heroLinks().strenSubItems;
+  if (!links.strenSubItems)
+    links.strenSubItems = [](int itemId, int level) { return props::strensubitemprop().getStrenSubItems(itemId, level); };
   links.strenBackCoin = heroLinks().strenBackCoin;
+  if (!links.strenBackCoin)
+    links.strenBackCoin = [](int itemId, int level) { return props::strensubitemprop().getBackToPlayerCoin(itemId, level); };
   s.links = std::make_unique<ScopedHeroLinks>(std::move(links));
 }
 

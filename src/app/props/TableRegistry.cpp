@@ -1,6 +1,9 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/GetNormalGoodsShowID.h"
+#include "app/props/GoodsCatalogueRules.h"
 #include "app/props/HeroDamageFit.h"
+#include "app/props/ResInfoProp.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/artifactprop.h"
 #include "app/props/artifactstarprop.h"
@@ -15,10 +18,12 @@
 #include "app/props/careerkindprop.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
+#include "app/props/compsubitemprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableSet.h"
 #include "app/props/emblemprop.h"
 #include "app/props/equipprop.h"
+#include "app/props/equipstrenprop.h"
 #include "app/props/fieldprop.h"
 #include "app/props/fieldscenesprop.h"
 #include "app/props/gemprop.h"
@@ -37,11 +42,13 @@
 #include "app/props/monstercolorattrprop.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
+#include "app/props/recastgemprop.h"
 #include "app/props/reputationprop.h"
 #include "app/props/skilldataprop.h"
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
+#include "app/props/strensubitemprop.h"
 #include "app/props/sysnotemsg.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/talentskillprop.h"
@@ -127,6 +134,12 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<FieldProp>(),
       entry<FieldScenesProp>(),
       entry<InstanceProp>(),
+      entry<CompSubItemProp>(),
+      entry<EquipStrenProp>(),
+      entry<RecastGemProp>(),
+      entry<StrenSubItemProp>(),
+      entry<ResInfoProp>(),
+      entry<GetNormalGoodsShowID>(),
   };
   return kTables;
 }
@@ -134,6 +147,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
 const std::vector<TableRule>& tableRules() {
   static const std::vector<TableRule> kRules = {
       &checkHeroDamageFit,
+      &checkGoodsCatalogue,
   };
   return kRules;
 }

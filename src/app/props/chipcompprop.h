@@ -1,9 +1,11 @@
 #pragma once
-// Shard composition: for each equipment or scroll shard, the item it
-// composes into, how many shards that takes and the coins it costs.
+// Shard composition: for each equipment, scroll or gem shard, the item it
+// composes into, how many shards that takes and the coins it costs; and the
+// reverse, the one shard that makes a product.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/props/core/KeyedTable.h"
 #include "app/props/core/LoadError.h"
@@ -23,6 +25,11 @@ class ChipCompProp : public KeyedTable<ChipCompRow, 1> {
   static LoadResult<ChipCompProp> load(std::string_view text, const std::string& file);
   // The compose row of a shard id that may come from outside; null without one.
   const ChipCompRow* rowOf(int64_t shardId) const;
+  // The shard that makes `destId`, or 0 when no shard makes it.
+  int getChipIDByDestID(int64_t destId) const;
+
+ private:
+  std::unordered_map<int, int> shardOfDest_;
 };
 
 const ChipCompProp& chipcompprop();

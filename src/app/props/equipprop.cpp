@@ -47,7 +47,36 @@ LoadResult<EquipProp> EquipProp::load(std::string_view text, const std::string& 
       .formulaText("LvlUpAttrVal2", &R::LvlUpAttrVal2, "destLvl")
       .formulaText("LvlUpAttrVal3", &R::LvlUpAttrVal3, "destLvl")
       .formulaText("LvlUpAttrVal4", &R::LvlUpAttrVal4, "destLvl");
-  return loadTable<EquipProp>(s, text, file);
+  auto result = loadTable<EquipProp>(s, text, file);
+  if (!result.ok()) return result;
+  // Strengthening adds nothing at level 0 and never takes away with a level.
+  std::vector<LoadError> faults;
+  int rowNo = 0;
+  for (const EquipRow& row : result.table->rows()) {
+    ++rowNo;
+    const std::pair<const char*, const FormulaText*> slots[] = {{"LvlUpAttrVal1", &row.LvlUpAttrVal1},
+                                                                {"LvlUpAttrVal2", &row.LvlUpAttrVal2},
+                                                                {"LvlUpAttrVal3", &row.LvlUpAttrVal3},
+                                                                {"LvlUpAttrVal4", &row.LvlUpAttrVal4}};
+    for (const auto& [column, f] : slots) {
+      std::optional<double> last;
+      for (int level = 0; level <= kMaxStrenLvl; ++level) {
+        const std::optional<double> v = f->evaluate(level);
+        const char* fault = !v                       ? "gives no value"
+                            : level == 0 && *v != 0  ? "is not 0 at level 0"
+                            : last && *v < *last     ? "decreases with the level"
+                                                     : nullptr;
+        if (fault) {
+          faults.push_back(LoadError{file, rowNo, "ID " + std::to_string(row.ID), column,
+                                     std::string(fault) + " (level " + std::to_string(level) + ")"});
+          break;
+        }
+        last = v;
+      }
+    }
+  }
+  if (!faults.empty()) return LoadResult<EquipProp>::failure(std::move(faults));
+  return result;
 }
 
 const EquipProp& equipprop() { return shippedTable<EquipProp>(); }

@@ -12,6 +12,9 @@
 
 namespace orv::app::props {
 
+// The highest strengthening level.
+inline constexpr int kMaxStrenLvl = 90;
+
 struct EquipRow {
   int ID = 0;
   int SubKind = 0;  // 1 accessory, 2 weapon, 3 armour; worn at positions 2s-1 and 2s

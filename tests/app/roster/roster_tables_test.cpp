@@ -9,6 +9,7 @@
 #include "app/models/HeroM.h"
 #include "app/props/heroprop.h"
 #include "app/props/arenanpcprop.h"
+#include "app/props/goodskindprop.h"
 #include "app/props/goodsprop.h"
 #include "app/props/vipnumprop.h"
 
@@ -65,29 +66,17 @@ TEST(RosterTables, TheExperienceBooksAreWorthMoreTheLargerTheyAre) {
   }
 }
 
-// Every goods row's kind is the one its id range gives, it has a name in both
-// languages, and a hero's shard is named after its hero.
+// Every goods row's kind is the kind whose id range holds it, it has a name
+// in both languages, and a hero's shard is named after its hero.
 TEST(RosterTables, EachGoodsKindFollowsItsIdRangeAndEveryGoodHasBothNames) {
-  struct Range {
-    int first, last, kind;
-  };
-  const Range ranges[] = {
-      {EQUIP_MIN_ID, EQUIP_MAX_ID, EQUIP_KIND_ID}, {GEM_MIN_ID, GEM_MAX_ID, GEMS_KIND_ID},
-      {EXPBOOK_MIN_ID, EXPBOOK_MAX_ID, 3},          {COINITEM_MIN_ID, COINITEM_MAX_ID, 4},
-      {VITITEM_MIN_ID, VITITEM_MAX_ID, VIT_KIND_ID}, {ACIVIVITY_GOODS_MIN_ID, ACIVIVITY_GOODS_MAX_ID, 6},
-      {SWEEP_CARD_ID, SWEEP_CARD_ID, 8},            {MATE_MIN_TAG_ID, MATE_MAX_TAG_ID, MATE_MIN_KIND_ID},
-      {SOUMATE_MIN_ID, SOUMATE_MAX_ID, 10},         {SCROLL_MIN_ID, SCROLL_MAX_ID, MATE_SCROLL_KIND_ID},
-      {HERO_CHIP_MIN_ID, HERO_CHIP_MAX_ID, CHIP_HERO_KIND_ID}, {EQUIP_CHIP_MIN_ID, EQUIP_CHIP_MAX_ID, 13},
-      {SCROLL_CHIP_MIN_ID, SCROLL_CHIP_MAX_ID, 14},
-  };
   ASSERT_FALSE(props::goodsprop().rows().empty());
   for (const props::GoodsRow& row : props::goodsprop().rows()) {
     SCOPED_TRACE(row.ID);
-    const Range* range = nullptr;
-    for (const Range& r : ranges)
-      if (row.ID >= r.first && row.ID <= r.last) range = &r;
-    ASSERT_NE(range, nullptr) << "an id outside every goods range";
-    EXPECT_EQ(row.GoodsKind, range->kind);
+    const props::GoodsKindRow* kind = nullptr;
+    for (const props::GoodsKindRow& k : props::goodskindprop().rows())
+      if (k.holds(row.ID)) kind = &k;
+    ASSERT_NE(kind, nullptr) << "an id outside every goods range";
+    EXPECT_EQ(row.GoodsKind, kind->GoodsKindID);
     EXPECT_FALSE(row.Name.cn.empty());
     EXPECT_FALSE(row.Name.en.empty());
     if (row.GoodsKind == CHIP_HERO_KIND_ID) {

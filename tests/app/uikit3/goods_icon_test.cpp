@@ -99,7 +99,7 @@ TEST_F(GoodsIconTest, OtherPicturesFramesAndClips) {
     std::optional<float> second;
   };
   const Case cases[] = {
-      {32001, "res/common/texture/head/goods/1.png", 100, 25.0f},      // shows what it composes into
+      {32001, "res/common/texture/head/goods/1037.png", 100, 25.0f},   // shows what it composes into
       {34001, "res/common/texture/head/goods/28001.png", 100, 25.0f},  //
       {33999, "res/common/texture/head/goods/0.png", 100, 25.0f},      // no compose row: picture 0
       {24002, "res/common/texture/head/goods/24002.png", 0, std::nullopt},
@@ -123,18 +123,18 @@ TEST_F(GoodsIconTest, OtherPicturesFramesAndClips) {
 }
 
 TEST_F(GoodsIconTest, ComposeTickFollowsTheBag) {
-  // 32001 needs 5.
+  // 32001 needs 10.
   struct Case {
     int64_t held;
     bool tick;
   };
-  for (const Case& c : {Case{4, false}, Case{5, true}, Case{6, true}}) {
+  for (const Case& c : {Case{9, false}, Case{10, true}, Case{11, true}}) {
     bag.setGoodsNumByID(32001, c.held, false);
     auto icon = uiBagGoodsIcon::create(32001);
     EXPECT_EQ(icon->isCanCom(), c.tick) << c.held;
     EXPECT_EQ(icon->canCom() && icon->canCom()->isVisible(), c.tick) << c.held;
   }
-  bag.setGoodsNumByID(32001, 5, false);
+  bag.setGoodsNumByID(32001, 10, false);
   auto icon = uiBagGoodsIcon::create(32001);
   icon->setNum(0);  // the shown count, not the bag's
   EXPECT_TRUE(icon->canCom()->isVisible());
