@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/props/core/ParseFault.h"
+#include "base/Log.h"
 #include "platform/JsonDescribe.h"
 
 namespace orv::app::props {
@@ -10,6 +11,10 @@ namespace orv::app::props {
 std::string tooLarge(std::size_t bytes) {
   return "the file has " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxTableFileBytes) +
          " a table file may have";
+}
+
+void logContentVersion(const TableDoc& doc, const std::string& file) {
+  if (!doc.content.empty()) logInfo("data table %s: content %s", file.c_str(), doc.content.c_str());
 }
 
 void addLoadError(std::vector<LoadError>& errors, LoadError e) {
@@ -44,6 +49,17 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
   for (const char* field : {"table", "keys", "columns", "rows"})
     if (!doc.root.contains(field)) fault(std::string("missing \"") + field + "\"");
   if (!doc.errors.empty()) return doc;
+
+  if (auto it = doc.root.find("content"); it != doc.root.end()) {
+    bool fits = it->is_string() && !it->get_ref<const std::string&>().empty() &&
+                it->get_ref<const std::string&>().size() <= kMaxContentVersionBytes;
+    if (fits)
+      for (unsigned char ch : it->get_ref<const std::string&>()) fits = fits && ch >= 0x20 && ch < 0x7f;
+    if (fits) doc.content = it->get<std::string>();
+    else
+      fault("\"content\" must be a version text of 1 to " + std::to_string(kMaxContentVersionBytes) +
+            " printable characters, found " + describeJson(*it));
+  }
 
   const auto& name = doc.root["table"];
   if (!name.is_string() || name.get<std::string>() != table)

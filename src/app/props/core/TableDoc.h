@@ -1,9 +1,11 @@
 #pragma once
 // The outer form of a table file, checked against what the code expects:
-//   {"table": "heroprop", "keys": ["ID"],
+//   {"table": "heroprop", "content": "heroes 3", "keys": ["ID"],
 //    "columns": [{"name": "ID", "type": "int"}, {"name": "HP", "type": "number"}, ...],
 //    "rows": [[1, 220.0, ...], ...]}
-// Each row is a list of cells in the order of "columns".
+// Each row is a list of cells in the order of "columns". "content" is
+// optional: the version of the authored content the file was made from,
+// logged when the table loads so that a report names the data it ran on.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,11 +24,14 @@ inline constexpr std::size_t kMaxErrorsPerFile = 25;
 // kilobytes; a file far beyond that is broken or planted, and parsing it
 // would cost memory many times its size.
 inline constexpr std::size_t kMaxTableFileBytes = 8u << 20;
+// Longest content version text.
+inline constexpr std::size_t kMaxContentVersionBytes = 64;
 
 struct TableDoc {
   nlohmann::json root;
   std::vector<std::size_t> position;  // expected column -> cell index in a row
   std::vector<LoadError> errors;
+  std::string content;  // empty when the file names no content version
 
   std::size_t rowCount() const { return root["rows"].size(); }
   const nlohmann::json& cell(std::size_t row, std::size_t column) const { return root["rows"][row][position[column]]; }
@@ -39,6 +44,9 @@ struct TableDoc {
 TableDoc openTableDoc(std::string_view text, const std::string& file, const std::string& table,
                       const std::vector<std::string>& keys,
                       const std::vector<std::pair<std::string, ColumnType>>& columns);
+
+// Logs the content version of a file that loaded, when it names one.
+void logContentVersion(const TableDoc& doc, const std::string& file);
 
 // The fault of a table file over kMaxTableFileBytes.
 std::string tooLarge(std::size_t bytes);
