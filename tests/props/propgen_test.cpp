@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "PropGen.h"
+#include "app/props/core/TableSet.h"
+#include "app/props/skillprop.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 namespace orv::tools::propgen {
@@ -104,6 +107,17 @@ TEST_F(PropGen, AKeyInTwoFilesNamesBoth) {
   ASSERT_EQ(g.faults.size(), 1u);
   EXPECT_NE(g.faults[0].find("b.json: ID 3, Idx 1: the key is given again (first in "), std::string::npos);
   EXPECT_NE(g.faults[0].find("a.json)"), std::string::npos);
+}
+
+// The shipped skill text table is exactly what its authoring files make.
+TEST(PropGenSkillTexts, TheShippedTableIsItsContent) {
+  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  Generated g = generate(root / "content" / "skillprop");
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  auto shipped = orv::fs::readResource(orv::app::props::tableFileName("skillprop"));
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(g.text, *shipped);
+  EXPECT_TRUE(orv::app::props::SkillProp::load(g.text, "generated").ok());
 }
 
 }  // namespace
