@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/props/TableRegistry.h"
 #include "app/props/core/TableSet.h"
 #include "app/props/skillprop.h"
 #include "platform/FileSystem.h"
@@ -105,14 +106,18 @@ TEST(SkillTextLoad, TheLandedFaultsStillNameTheirCell) {
   EXPECT_EQ(r.errors[0].rowKey, "HeroID 7, SkillIdx 3");
 }
 
-TEST(SkillTextLoad, TheContentVersionIsReadAndLoggedOrRefused) {
+TEST(SkillTextLoad, TheContentVersionIsKeptLoggedAtValidationOrRefused) {
   json doc = shippedDoc();
   {
     orv::test::LogCapture log;
     auto r = SkillProp::load(doc.dump(), "fixture.json");
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.table->contentVersion(), doc["content"].get<std::string>());
-    EXPECT_TRUE(log.contains("data table fixture.json: content " + doc["content"].get<std::string>()));
+    // A load by itself stays quiet; the client's validation names the version.
+    EXPECT_FALSE(log.contains("content"));
+    log.clear();
+    ASSERT_TRUE(validateAllTables().empty());
+    EXPECT_TRUE(log.contains("data table res/props/skillprop.json: content " + doc["content"].get<std::string>()));
   }
   doc.erase("content");
   {

@@ -74,7 +74,6 @@ class NamedTable {
     }
     if (!errors.empty()) return LoadResult<Table>::failure(std::move(errors));
     table.contentVersion_ = doc.content;
-    logContentVersion(doc, file);
     LoadResult<Table> out;
     out.table.emplace(std::move(table));
     return out;

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/props/core/ParseFault.h"
-#include "base/Log.h"
 #include "platform/JsonDescribe.h"
 
 namespace orv::app::props {
@@ -11,10 +10,6 @@ namespace orv::app::props {
 std::string tooLarge(std::size_t bytes) {
   return "the file has " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxTableFileBytes) +
          " a table file may have";
-}
-
-void logContentVersion(const TableDoc& doc, const std::string& file) {
-  if (!doc.content.empty()) logInfo("data table %s: content %s", file.c_str(), doc.content.c_str());
 }
 
 void addLoadError(std::vector<LoadError>& errors, LoadError e) {

@@ -5,7 +5,8 @@
 //    "rows": [[1, 220.0, ...], ...]}
 // Each row is a list of cells in the order of "columns". "content" is
 // optional: the version of the authored content the file was made from,
-// logged when the table loads so that a report names the data it ran on.
+// kept with the table and logged when the client validates or reloads its
+// tables, so that a report names the data it ran on.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,9 +45,6 @@ struct TableDoc {
 TableDoc openTableDoc(std::string_view text, const std::string& file, const std::string& table,
                       const std::vector<std::string>& keys,
                       const std::vector<std::pair<std::string, ColumnType>>& columns);
-
-// Logs the content version of a file that loaded, when it names one.
-void logContentVersion(const TableDoc& doc, const std::string& file);
 
 // The fault of a table file over kMaxTableFileBytes.
 std::string tooLarge(std::size_t bytes);

@@ -96,7 +96,6 @@ struct TableBuild {
     resolveReferences(table, schema, rows, rowKeys, file, errors);
     if (!errors.empty()) return LoadResult<Table>::failure(std::move(errors));
     table.contentVersion_ = doc.content;
-    logContentVersion(doc, file);
     LoadResult<Table> out;
     out.table.emplace(std::move(table));
     return out;
