@@ -678,6 +678,72 @@ TEST(SkillTable, TheLastHeroShareKeepsItsRowTable) {
   EXPECT_DOUBLE_EQ(*t.getProp(37, 3)->S_Second.at(1), 5.1);
 }
 
+// ---- the rows of summons and transformation forms ---------------------------------
+
+TEST(SkillTable, SummonRowsKeepTheirRowTable) {
+  struct Expected {
+    const char* key;
+    int kind, power;
+    const char* areaCn;
+    const char* areaEn;
+    const char* values;  // letter:English label (possibly empty) of each value that is not 0
+    double v1, v2;       // V_Value at levels 1 and 2 (or R_Rate where V is 0)
+    const char* layout;  // of the Chinese text; "none" for the empty form
+  };
+  const Expected rows[] = {
+      {"1002.0", 0, 0, "", "", "", 0, 0, "none"},
+      {"1003.0", 1, 50, "我方全体", "All Allies", "V:", 840, 880, "{(0.2*A + V)}"},
+      {"1003.1", 1, 50, "我方全体", "All Allies", "V:HP Restore", 840, 880, "{(0.2*A + V)}"},
+      {"1004.1", 3, 0, "我方全体", "All Allies", "R:Combo Rate", 16.1, 16.2, "+R · text"},
+      {"1006.0", 0, 50, "", "", "", 0, 0, "none"},
+      {"1006.1", 0, 50, "中范围", "Medium Range", "V:Magic Power", 5.31, 5.84, "+V · text"},
+      {"1006.2", 2, 0, "中范围", "Medium Range", "V:", 36, 42, "{0.35*A + V}"},
+      {"1007.0", 0, 50, "", "", "", 0, 0, "none"},
+      {"1007.2", 1, 0, "线型", "Linear", "V:Magic Damage", 620, 700, "+V · text"},
+      {"1007.3", 0, 50, "中范围", "Medium Range", "V:", 910, 970, "+V · text"},
+      {"1010.0", 0, 0, "", "", "", 0, 0, "none"},
+      {"1010.2", 1, 50, "中范围", "Medium Range", "V:Holy Damage; V2:Energy Drain", 130, 160, "{1.5*A+V} +V2 · text"},
+      {"1010.3", 0, 0, "线型", "Linear", "V:Holy Damage", 540, 600, "{1.4*A + V}"},
+      {"1013.0", 1, 50, "", "", "", 0, 0, "none"},
+      {"1013.1", 1, 50, "线型", "Linear", "V:Magic Damage", 165, 180, "{2.5*A+V}"},
+      {"1015.1", 4, 50, "敌方全体", "All Enemies", "R:Speed Reduction", 50.1, 50.2, "+R · text"},
+  };
+  int summonRows = 0;
+  for (const SkillRow& r : skillprop().rows()) summonRows += r.HeroID >= 1000 && r.HeroID <= 9999;
+  EXPECT_EQ(summonRows, 16);
+  for (const Expected& e : rows) {
+    const auto dot = std::string_view(e.key).find('.');
+    const SkillRow* r = skillprop().getProp(std::stoi(std::string(e.key).substr(0, dot)), e.key[dot + 1] - '0');
+    ASSERT_NE(r, nullptr) << e.key;
+    EXPECT_EQ(r->IsPassive, e.kind) << e.key;
+    EXPECT_EQ(*r->Power.at(1), e.power) << e.key;
+    EXPECT_EQ(r->AttrID1, 0) << e.key;
+    EXPECT_EQ(r->AttrID2, 0) << e.key;
+    EXPECT_EQ(r->Rang.cn, e.areaCn) << e.key;
+    EXPECT_EQ(r->Rang.en, e.areaEn) << e.key;
+    EXPECT_TRUE(r->L_Name.cn.empty() && r->L_Name.en.empty() && r->S_Name.cn.empty() && r->S_Name.en.empty()) << e.key;
+    EXPECT_FALSE(nonZero(r->L_Level) || nonZero(r->S_Second)) << e.key;
+    std::string values;
+    for (const ValueColumn& v : kValues) {
+      if (nonZero(r->*v.value)) values += (values.empty() ? "" : "; ") + std::string(v.letter) + ":" + (r->*v.label).en;
+    }
+    EXPECT_EQ(values, e.values) << e.key;
+    const LevelFormula& main = nonZero(r->V_Value) ? r->V_Value : r->R_Rate;
+    EXPECT_NEAR(*main.at(1), e.v1, 1e-9) << e.key;
+    EXPECT_NEAR(*main.at(2), e.v2, 1e-9) << e.key;
+    std::string layout = e.layout;
+    layout.erase(std::remove(layout.begin(), layout.end(), ' '), layout.end());
+    const bool none = layout == "none";
+    const auto& cn = r->LvlDsc.cn.segments;
+    if (none) {
+      EXPECT_TRUE(cn.size() == 1 && textOf(cn[0]).empty()) << e.key;
+    } else {
+      EXPECT_EQ(layoutOf(r->LvlDsc.cn), layout) << e.key;
+      EXPECT_EQ(layoutOf(r->LvlDsc.en), layoutOf(r->LvlDsc.cn)) << e.key;
+    }
+  }
+}
+
 // ---- the rows whose oddities are kept ------------------------------------------
 
 TEST(SkillTable, KeepsTheRowsReadersRelyOnAsTheyAre) {
