@@ -97,8 +97,8 @@ class SkillRows {
       MsgData c = MsgData::array();
       for (const char* n : {"HeroID", "SkillIdx", "AttrID1", "AttrID2", "IsPassive"})
         c.push_back({{"name", n}, {"type", "int"}});
-      for (const char* n : {"L_Name", "L_Name_EN", "R_Name", "R_Name_EN", "S_Name", "S_Name_EN", "V2_Name", "V2_Name_EN",
-                            "V_Name", "V_Name_EN"})
+      for (const char* n : {"Dsc_CN", "Dsc_EN", "L_Name", "L_Name_EN", "Name_CN", "Name_EN", "R_Name", "R_Name_EN",
+                            "Rang", "Rang_EN", "S_Name", "S_Name_EN", "V2_Name", "V2_Name_EN", "V_Name", "V_Name_EN"})
         c.push_back({{"name", n}, {"type", "text"}});
       for (const char* n : {"Power", "V_Value", "V2_Value", "R_Rate", "L_Level", "S_Second"})
         c.push_back({{"name", n}, {"type", "level"}, {"arg", "level"}});

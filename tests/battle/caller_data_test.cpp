@@ -234,5 +234,29 @@ TEST(CallerBattleData, BattleUnitsFindTheirSummonRow) {
   EXPECT_FALSE(rows.summonRow(1005));
 }
 
+// The shipped rows of summons 1006 (an active skill and a self halo) and
+// 1003 (a triggered passive only) decide which slots fight and which are
+// energy skills.
+TEST(CallerBattleData, TheShippedSkillRowsPickLevelsAndEnergySkills) {
+  const CallerTables t = CallerTables::shipped();
+  struct Case {
+    int summon, colour;
+    std::array<double, 4> levels;
+    int manual, automatic;
+  };
+  const Case cases[] = {
+      {1006, 19, {12, 0, 0, 0}, 1, 0},
+      {1006, 20, {12, 12, 0, 0}, 1, 0},  // the halo joins at 20, never as an energy skill
+      {1003, 40, {12, 0, 0, 0}, 0, 0},   // no rows for slots 2 to 4; slot 1 is a passive
+  };
+  for (const Case& c : cases) {
+    const auto d = getBattleData(t, c.summon, 12, c.colour, 1);
+    ASSERT_TRUE(d) << c.summon;
+    EXPECT_EQ(d->SkillLv, c.levels) << c.summon << " at colour " << c.colour;
+    EXPECT_EQ(d->mpSkill(0), c.manual) << c.summon << " at colour " << c.colour;
+    EXPECT_EQ(d->mpSkill(1), c.automatic) << c.summon << " at colour " << c.colour;
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle::caller

@@ -72,58 +72,25 @@ TEST(SkillUpPropRules, EveryBandEdgeOfEverySlot) {
   EXPECT_EQ(t.getUpCost(5, 10), 0);
 }
 
-TEST(SkillPropRules, EveryHeroHasItsFiveRowsByTheRules) {
+// The hero model reads rows 0 to 4 of every hero it is given without testing
+// them (the whole table's rules are checked with the table itself).
+TEST(SkillPropRules, EveryHeroOfTheHeroTableHasItsFiveRows) {
   const SkillProp& t = skillprop();
-  EXPECT_EQ(t.rowCount(), heroprop().rowCount() * 5);
   for (int hero : heroprop().firstKeys()) {
     for (int idx = 0; idx <= 4; ++idx) {
       SCOPED_TRACE("hero " + std::to_string(hero) + " skill " + std::to_string(idx));
       const SkillRow* r = t.getProp(hero, idx);
       ASSERT_NE(r, nullptr);
-      EXPECT_EQ(r->HeroID, hero);
-      EXPECT_EQ(r->SkillIdx, idx);
-      EXPECT_TRUE(r->IsPassive >= 0 && r->IsPassive <= 4);
-      // Attributes are raised outside battle only by halos.
       for (int id : {r->AttrID1, r->AttrID2}) {
         EXPECT_TRUE(id == 0 || inFamilies(id)) << id;
-        if (id != 0) {
-          EXPECT_TRUE(r->IsPassive == 2 || r->IsPassive == 3);
+      }
+      if (idx >= 1) {
+        for (int level : {1, 2, 45, 90}) {
+          EXPECT_EQ(getLvlAttr(r->Power, level), 50);
         }
-      }
-      const std::pair<const LevelFormula*, const TextPair*> values[] = {{&r->V_Value, &r->V_Name},
-                                                                        {&r->V2_Value, &r->V2_Name},
-                                                                        {&r->R_Rate, &r->R_Name},
-                                                                        {&r->L_Level, &r->L_Name},
-                                                                        {&r->S_Second, &r->S_Name}};
-      if (idx == 0) {
-        EXPECT_EQ(r->IsPassive, 0);
-        for (int level : {1, 45, 90}) EXPECT_EQ(getLvlAttr(r->Power, level), 0);
-        for (const auto& [f, name] : values) {
-          EXPECT_EQ(getLvlAttr(*f, 1), 0);
-          EXPECT_TRUE(name->cn.empty() && name->en.empty());
-        }
-        EXPECT_EQ(r->LvlDsc.cn.render(1), (std::vector<Segment>{{std::string()}}));
-        continue;
-      }
-      if (idx == 1) {
-        EXPECT_EQ(r->IsPassive, 0);  // every hero's first skill is active
-      }
-      for (int level : {1, 2, 45, 90}) EXPECT_EQ(getLvlAttr(r->Power, level), 50);
-      int shown = 0;
-      for (const auto& [f, name] : values) {
-        const bool hasValue = getLvlAttr(*f, 1).value_or(0) != 0;
-        EXPECT_EQ(!name->cn.empty(), hasValue);
-        EXPECT_EQ(!name->en.empty(), hasValue);
-        shown += hasValue;
-      }
-      EXPECT_GE(shown, 1);
-      for (const SegmentTemplate* d : {&r->LvlDsc.cn, &r->LvlDsc.en}) {
-        std::vector<Segment> segs = d->render(3);
-        EXPECT_EQ(static_cast<int>(segs.size()), shown + 1);
-        ASSERT_FALSE(segs.empty());
-        EXPECT_EQ(segs.back().size(), 1u);  // a closing text, never a value
       }
     }
+    EXPECT_EQ(t.getProp(hero, 5), nullptr);
   }
   // Hero 1 as the record tests know it.
   EXPECT_EQ(t.getProp(1, 4)->AttrID1, Attr_HP);
@@ -131,7 +98,6 @@ TEST(SkillPropRules, EveryHeroHasItsFiveRowsByTheRules) {
   EXPECT_EQ(getLvlAttr(t.getProp(1, 4)->V_Value, 1), 3400);
   EXPECT_EQ(t.getProp(1, 2)->IsPassive, 1);
   EXPECT_EQ(t.getProp(1, 3)->IsPassive, 0);
-  EXPECT_EQ(t.getProp(1, 5), nullptr);
 }
 
 TEST(ArtifactTableRules, LevelCostsStarStepsAndGrids) {
@@ -233,7 +199,9 @@ TEST(GoodsTableRules, EquipmentGemsAndFeatureUnlocks) {
     EXPECT_TRUE(r.ID >= 1 && r.ID <= 10000);
     EXPECT_TRUE(r.SubKind >= 1 && r.SubKind <= 3);
     EXPECT_FALSE(r.Name_CN.empty());
-    for (const auto& [id, v] : r.baseAttr()) EXPECT_NE(v, 0) << id;
+    for (const auto& [id, v] : r.baseAttr()) {
+      EXPECT_NE(v, 0) << id;
+    }
     EXPECT_TRUE(r.strenAttr(0, 90).empty());
     EXPECT_TRUE(r.strenAttr(91, 90).empty());
   }

@@ -18,12 +18,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DevServer.h"
 #include "app/common/UserCenterScramble.h"
 #include "app/config/BuildConfig.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "platform/SecureRandom.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/TlsTestIdentity.h"
@@ -256,6 +258,13 @@ int serve(const Options& o) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  // The world speaks through its own lines: the information lines of the
+  // client libraries it reads tables with (a table's content version) stay
+  // out of its log, their errors do not.
+  orv::setLogSink([](orv::LogLevel level, std::string_view line) {
+    if (level == orv::LogLevel::Error)
+      std::fprintf(stderr, "[ERROR] %.*s\n", static_cast<int>(line.size()), line.data());
+  });
   try {
     if (argc > 1 && std::string(argv[1]) == "ctl")
       return devserver::world::runControlClient(std::vector<std::string>(argv + 2, argv + argc));

@@ -79,9 +79,17 @@ std::vector<LoadError> setErrors(TableSet& set) {
 std::size_t g_nextSlot = 0;
 
 template <class T>
+std::string setContent(TableSet& set) {
+  const auto* slot = set.slot<T>();
+  if (!slot) return {};
+  if constexpr (requires { slot->table.contentVersion(); }) return slot->table.contentVersion();
+  else return {};
+}
+
+template <class T>
 ShippedTableEntry entry() {
   detail::tableSlotIndex<T>() = g_nextSlot++;
-  return ShippedTableEntry{T::kName, &shippedErrors<T>, &textErrors<T>, &setErrors<T>};
+  return ShippedTableEntry{T::kName, &shippedErrors<T>, &textErrors<T>, &setErrors<T>, &setContent<T>};
 }
 
 }  // namespace
@@ -152,7 +160,17 @@ const std::vector<TableRule>& tableRules() {
   return kRules;
 }
 
-std::vector<LoadError> validateAllTables() { return tablesInForce().loadAll(); }
+void logContentVersions(TableSet& set) {
+  for (const auto& t : shippedTables())
+    if (const std::string v = t.contentIn(set); !v.empty())
+      logInfo("data table %s: content %s", tableFileName(t.name).c_str(), v.c_str());
+}
+
+std::vector<LoadError> validateAllTables() {
+  auto errors = tablesInForce().loadAll();
+  if (errors.empty()) logContentVersions(tablesInForce());
+  return errors;
+}
 
 std::vector<LoadError> checkAllTableFiles() {
   TableSet fresh(TableSource{});
@@ -167,6 +185,7 @@ std::vector<LoadError> checkTableFilesUnder(const std::string& root) {
 std::vector<LoadError> reloadTables() {
   std::vector<LoadError> faults;
   if (auto set = buildTableSet(TableSource{}, faults)) {
+    logContentVersions(*set);
     stageTableSet(std::move(set));
     logInfo("data tables reloaded; the new set takes force at the next frame");
   } else {

@@ -24,6 +24,9 @@ struct ShippedTableEntry {
   std::vector<LoadError> (*checkText)(std::string_view text, const std::string& file);
   // Loads the table into `set` if not yet loaded; its load faults.
   std::vector<LoadError> (*loadInto)(TableSet& set);
+  // The content version the table's file names in a set where it loaded;
+  // empty when it names none.
+  std::string (*contentIn)(TableSet& set);
 };
 
 const std::vector<ShippedTableEntry>& shippedTables();
@@ -36,8 +39,12 @@ using TableRule = std::vector<LoadError> (*)(TableSet& set);
 const std::vector<TableRule>& tableRules();
 
 // Loads every table of the set in force and returns all faults, the rules'
-// included.
+// included. Each table whose file names a content version is logged with it
+// ("data table res/props/skillprop.json: content skillprop 1").
 std::vector<LoadError> validateAllTables();
+
+// Logs the content version of every table of `set` that names one.
+void logContentVersions(TableSet& set);
 
 // Reads every table file afresh into a set of its own and returns all faults,
 // the rules' included (for a content check after files changed on disk; the

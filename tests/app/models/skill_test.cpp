@@ -71,13 +71,17 @@ TEST_F(SkillModel, RateIncreasesAreRoundedUpToTwoPlaces) {
   auto text = orv::fs::readResource(props::tableFileName("skillprop"));
   ASSERT_TRUE(text);
   json doc = json::parse(*text);
-  std::size_t rateCol = 0;
-  for (std::size_t i = 0; i < doc["columns"].size(); ++i)
-    if (doc["columns"][i]["name"] == "R_Rate") rateCol = i;
+  std::size_t rateCol = 0, heroCol = 0, idxCol = 0;
+  for (std::size_t i = 0; i < doc["columns"].size(); ++i) {
+    const auto& name = doc["columns"][i]["name"];
+    if (name == "R_Rate") rateCol = i;
+    if (name == "HeroID") heroCol = i;
+    if (name == "SkillIdx") idxCol = i;
+  }
   const char* rates[] = {"return 10 + 0.125 * level", "return 10 + 0.5 * level", "return 2 * level",
                          "return 25 + 0.2 * level"};
   for (auto& row : doc["rows"])
-    if (row[0] == 1 && row[1].get<int>() >= 1) row[rateCol] = rates[row[1].get<int>() - 1];
+    if (row[heroCol] == 1 && row[idxCol].get<int>() >= 1) row[rateCol] = rates[row[idxCol].get<int>() - 1];
   auto fixture = props::SkillProp::load(doc.dump(), "fixture");
   ASSERT_TRUE(fixture.ok());
   props::ScopedTableStandIn<props::SkillProp> standIn(*fixture.table);
@@ -127,6 +131,29 @@ TEST_F(SkillModel, RaisingAPassiveSkillAddsItsShareAtTheNewLevel) {
   EXPECT_EQ(h->getData().skillLvlInfo[3], 4);
   EXPECT_EQ(h->getExactPower(), four->getExactPower());
   EXPECT_EQ(h->getAttr(), four->getAttr());
+}
+
+TEST_F(SkillModel, StepsOfTheShippedRows) {
+  // Hero 8's skill 3: R = 35 + 0.3 x level, S = 6 + 0.05 x level.
+  auto eight = make(heroBlock(8, 30, 1, 10), {.listens = false});
+  const SkillUpInfo& up = eight->getSkillObjByIdx(3)->getUpInfo();
+  EXPECT_EQ(up.rate, "0.3%");
+  EXPECT_DOUBLE_EQ(up.sec, 0.05);
+  EXPECT_EQ(up.power, 50);
+  // Hero 34's skill 1: the one rate that falls, R = 40 - 0.15 x level.
+  auto thirtyFour = make(heroBlock(34, 10, 1, 10), {.listens = false});
+  EXPECT_EQ(thirtyFour->getSkillObjByIdx(1)->getUpInfo().rate, "-0.15%");
+  EXPECT_DOUBLE_EQ(thirtyFour->getSkillObjByIdx(1)->getInfo().rate, 40 - 0.15);
+}
+
+TEST_F(SkillModel, PowerFromSkillsIsFiftyPerLevelOnTheShippedRows) {
+  // Skill 4 is locked at colour 30; skill 2 is a triggered passive, so a
+  // level of it adds power alone.
+  auto bare = make(json{{"ID", 1}, {"Color", 30}, {"Star", 1}, {"Lvl", 20}}, {.listens = false});
+  auto h = heroWith(30, {20, 15, 10, 0}, 20);
+  EXPECT_EQ(h->getExactPower() - bare->getExactPower(), Decimal::fromInt(2250));
+  auto more = heroWith(30, {20, 16, 10, 0}, 20);
+  EXPECT_EQ(more->getExactPower() - h->getExactPower(), Decimal::fromInt(50));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/props/core/KeyIndex.h"
@@ -53,6 +54,8 @@ class KeyedTable {
 
   // Every row, in file order (readers that need an order sort what they collect).
   std::span<const Row> rows() const { return rows_; }
+  // The content version the file names; empty when it names none.
+  const std::string& contentVersion() const { return contentVersion_; }
   std::size_t rowCount() const { return rows_.size(); }
   // First-level keys in ascending order.
   const std::vector<int>& firstKeys() const { return index_.firstKeys(); }
@@ -71,6 +74,7 @@ class KeyedTable {
 
   std::vector<Row> rows_;
   NestedIndex index_;
+  std::string contentVersion_;
 
   friend struct detail::TableBuild;
 };
@@ -90,9 +94,11 @@ class SettingsTable {
   // The one row; the same row every time.
   const Row& getProp() const { return rows_.front(); }
   std::span<const Row> rows() const { return rows_; }
+  const std::string& contentVersion() const { return contentVersion_; }
 
  protected:
   std::vector<Row> rows_ = std::vector<Row>(1);
+  std::string contentVersion_;
 
   friend struct detail::TableBuild;
 };

@@ -35,6 +35,8 @@ class NamedTable {
   }
   std::span<const Row> rows() const { return rows_; }
   std::size_t rowCount() const { return rows_.size(); }
+  // The content version the file names; empty when it names none.
+  const std::string& contentVersion() const { return contentVersion_; }
 
   // Reads a table file whose key is the text column `keyColumn` (a column of
   // the schema filling `key`).
@@ -71,6 +73,7 @@ class NamedTable {
                                        "repeats the name of an earlier row"});
     }
     if (!errors.empty()) return LoadResult<Table>::failure(std::move(errors));
+    table.contentVersion_ = doc.content;
     LoadResult<Table> out;
     out.table.emplace(std::move(table));
     return out;
@@ -79,6 +82,7 @@ class NamedTable {
  protected:
   std::vector<Row> rows_;
   std::map<std::string, std::size_t, std::less<>> index_;
+  std::string contentVersion_;
 };
 
 }  // namespace orv::app::props

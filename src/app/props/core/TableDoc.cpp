@@ -45,6 +45,17 @@ TableDoc openTableDoc(std::string_view text, const std::string& file, const std:
     if (!doc.root.contains(field)) fault(std::string("missing \"") + field + "\"");
   if (!doc.errors.empty()) return doc;
 
+  if (auto it = doc.root.find("content"); it != doc.root.end()) {
+    bool fits = it->is_string() && !it->get_ref<const std::string&>().empty() &&
+                it->get_ref<const std::string&>().size() <= kMaxContentVersionBytes;
+    if (fits)
+      for (unsigned char ch : it->get_ref<const std::string&>()) fits = fits && ch >= 0x20 && ch < 0x7f;
+    if (fits) doc.content = it->get<std::string>();
+    else
+      fault("\"content\" must be a version text of 1 to " + std::to_string(kMaxContentVersionBytes) +
+            " printable characters, found " + describeJson(*it));
+  }
+
   const auto& name = doc.root["table"];
   if (!name.is_string() || name.get<std::string>() != table)
     fault("\"table\" must be \"" + table + "\", found " + describeJson(name));

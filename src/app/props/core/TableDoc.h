@@ -1,9 +1,12 @@
 #pragma once
 // The outer form of a table file, checked against what the code expects:
-//   {"table": "heroprop", "keys": ["ID"],
+//   {"table": "heroprop", "content": "heroes 3", "keys": ["ID"],
 //    "columns": [{"name": "ID", "type": "int"}, {"name": "HP", "type": "number"}, ...],
 //    "rows": [[1, 220.0, ...], ...]}
-// Each row is a list of cells in the order of "columns".
+// Each row is a list of cells in the order of "columns". "content" is
+// optional: the version of the authored content the file was made from,
+// kept with the table and logged when the client validates or reloads its
+// tables, so that a report names the data it ran on.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,11 +25,14 @@ inline constexpr std::size_t kMaxErrorsPerFile = 25;
 // kilobytes; a file far beyond that is broken or planted, and parsing it
 // would cost memory many times its size.
 inline constexpr std::size_t kMaxTableFileBytes = 8u << 20;
+// Longest content version text.
+inline constexpr std::size_t kMaxContentVersionBytes = 64;
 
 struct TableDoc {
   nlohmann::json root;
   std::vector<std::size_t> position;  // expected column -> cell index in a row
   std::vector<LoadError> errors;
+  std::string content;  // empty when the file names no content version
 
   std::size_t rowCount() const { return root["rows"].size(); }
   const nlohmann::json& cell(std::size_t row, std::size_t column) const { return root["rows"][row][position[column]]; }

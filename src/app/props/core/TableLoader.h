@@ -95,6 +95,7 @@ struct TableBuild {
     }
     resolveReferences(table, schema, rows, rowKeys, file, errors);
     if (!errors.empty()) return LoadResult<Table>::failure(std::move(errors));
+    table.contentVersion_ = doc.content;
     LoadResult<Table> out;
     out.table.emplace(std::move(table));
     return out;

@@ -17,6 +17,41 @@ std::string formatNumber(double v) {
   return buf;
 }
 
+std::string formatDescriptionNumber(double v) {
+  if (!std::isfinite(v)) return {};
+  if (v == 0) return "0";  // also folds -0
+  // Rounded to 14 significant digits by the C library: "-d.ddddddddddddde+XX".
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.13e", v);
+  const char* p = buf;
+  std::string out;
+  if (*p == '-') {
+    out += '-';
+    ++p;
+  }
+  std::string digits;
+  for (; *p && *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  // Far outside the values of a skill table the plain form would be unreadable.
+  if (exponent >= 15 || exponent < -15) {
+    std::snprintf(buf, sizeof buf, "%.14g", v);
+    return buf;
+  }
+  if (exponent >= 0) {
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      out += digits + std::string(whole - digits.size(), '0');
+    } else {
+      out += digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+  } else {
+    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  return out;
+}
+
 std::vector<Segment> SegmentTemplate::render(double level) const {
   std::vector<Segment> out;
   out.reserve(segments.size());

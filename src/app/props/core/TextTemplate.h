@@ -69,6 +69,11 @@ class JoinedTemplate {
 // Whole numbers without a fraction, others with up to ten significant digits.
 std::string formatNumber(double v);
 
+// A value of a level description or a per-level step: the decimal with at
+// most 14 significant digits, without trailing zeros and without a point
+// when whole ("25.6", "300", "-0.15"); empty for a value that is no number.
+std::string formatDescriptionNumber(double v);
+
 // The segments read as one text: every element in order.
 std::string segmentsText(const std::vector<Segment>& segments);
 

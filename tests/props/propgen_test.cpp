@@ -1,0 +1,124 @@
+// The table builder: authoring files merged over the defaults in key order,
+// the cells they chose, and the refusals of broken authoring files (each
+// naming the file and the key, with nothing made).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PropGen.h"
+#include "app/props/core/TableSet.h"
+#include "app/props/skillprop.h"
+#include "platform/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace orv::tools::propgen {
+namespace {
+
+const char* kDefaults = R"({
+  "table": "toyprop",
+  "content": "toys 2",
+  "keys": ["ID", "Idx"],
+  "keySets": [{"units": [[1, 3]], "indices": [0, 1]}, {"units": [[10, 10]], "indices": [4]}],
+  "columns": [
+    {"name": "ID", "type": "int", "default": 0},
+    {"name": "Idx", "type": "int", "default": 0},
+    {"name": "Name", "type": "text", "default": ""},
+    {"name": "Grow", "type": "level", "arg": "level", "default": 0},
+    {"name": "Dsc", "type": "segments", "default": [[""]]}
+  ]
+})";
+
+class PropGen : public ::testing::Test {
+ protected:
+  PropGen() { dir.write("content/toyprop/defaults.json", kDefaults); }
+  Generated run() { return generate(std::filesystem::path(dir.path()) / "content" / "toyprop"); }
+  orv::test::TempDir dir;
+};
+
+TEST_F(PropGen, MergesTheAuthoringFilesOverTheDefaultsInKeyOrder) {
+  dir.write("content/toyprop/b.json", R"({"rows": [
+    {"ID": 2, "Idx": 1, "Name": "zwei", "Grow": "return 2 * level"},
+    {"ID": 1, "Idx": 0}
+  ]})");
+  dir.write("content/toyprop/a.json", R"({"rows": [
+    {"ID": 10, "Idx": 4, "Dsc": [["x", {"formula": "Grow"}], ["y"]], "Name": "zehn"},
+    {"ID": 1, "Idx": 1, "Grow": 0.5}
+  ]})");
+  Generated g = run();
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  EXPECT_EQ(g.text, R"({
+  "table": "toyprop",
+  "content": "toys 2",
+  "keys": ["ID", "Idx"],
+  "columns": [
+    {"name": "ID", "type": "int"},
+    {"name": "Idx", "type": "int"},
+    {"name": "Name", "type": "text"},
+    {"name": "Grow", "type": "level", "arg": "level"},
+    {"name": "Dsc", "type": "segments"}
+  ],
+  "rows": [
+    [1, 0, "", 0, [[""]]],
+    [1, 1, "", 0.5, [[""]]],
+    [2, 1, "zwei", "return 2 * level", [[""]]],
+    [10, 4, "zehn", 0, [["x", {"formula": "Grow"}], ["y"]]]
+  ]
+}
+)");
+  EXPECT_EQ(g.chosen, "ID 1, Idx 1: Grow 0.5\n"
+                      "ID 2, Idx 1: Name \"zwei\"\n"
+                      "ID 2, Idx 1: Grow \"return 2 * level\"\n"
+                      "ID 10, Idx 4: Name \"zehn\"\n"
+                      "ID 10, Idx 4: Dsc [[\"x\", {\"formula\": \"Grow\"}], [\"y\"]]\n");
+}
+
+TEST_F(PropGen, RefusesABrokenAuthoringFileNamingFileAndKeyAndMakesNothing) {
+  struct Case {
+    const char* file;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"rows": [{"ID": 1, "Idx": 0, "Colour": 3}]})", "x.json: ID 1, Idx 0: \"Colour\" is not a column of toyprop"},
+      {R"({"rows": [{"ID": 1, "Idx": 0, "Name": 7}]})", "x.json: ID 1, Idx 0, column Name: "},
+      {R"({"rows": [{"ID": 1, "Idx": 0, "Grow": "return level +"}]})", "x.json: ID 1, Idx 0, column Grow: "},
+      {R"({"rows": [{"ID": 1, "Idx": 0, "Dsc": "text"}]})", "x.json: ID 1, Idx 0, column Dsc: "},
+      {R"({"rows": [{"ID": 4, "Idx": 0}]})", "x.json: ID 4, Idx 0: the key is outside the table's key sets"},
+      {R"({"rows": [{"ID": 10, "Idx": 0}]})", "x.json: ID 10, Idx 0: the key is outside the table's key sets"},
+      {R"({"rows": [{"ID": 1}]})", "x.json: row 1: the key Idx must be given as a whole number"},
+      {R"({"rows": [{"ID": 1, "Idx": "0"}]})", "x.json: row 1: the key Idx must be given as a whole number"},
+      {R"({"rows": [{"ID": 1, "Idx": 0}, {"ID": 1, "Idx": 0}]})", "x.json: ID 1, Idx 0: the key is given again"},
+      {R"({"rows": [], "notes": 1})", "x.json: an authoring file is {\"rows\": [...]}"},
+      {R"({"rows": [)", "x.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    dir.write("content/toyprop/x.json", c.file);
+    Generated g = run();
+    ASSERT_FALSE(g.ok()) << c.file;
+    EXPECT_TRUE(g.text.empty());
+    ASSERT_EQ(g.faults.size(), 1u) << c.file << ": " << g.faults[0];
+    EXPECT_NE(g.faults[0].find(c.fault), std::string::npos) << g.faults[0];
+  }
+}
+
+TEST_F(PropGen, AKeyInTwoFilesNamesBoth) {
+  dir.write("content/toyprop/a.json", R"({"rows": [{"ID": 3, "Idx": 1}]})");
+  dir.write("content/toyprop/b.json", R"({"rows": [{"ID": 3, "Idx": 1}]})");
+  Generated g = run();
+  ASSERT_EQ(g.faults.size(), 1u);
+  EXPECT_NE(g.faults[0].find("b.json: ID 3, Idx 1: the key is given again (first in "), std::string::npos);
+  EXPECT_NE(g.faults[0].find("a.json)"), std::string::npos);
+}
+
+// The shipped skill text table is exactly what its authoring files make.
+TEST(PropGenSkillTexts, TheShippedTableIsItsContent) {
+  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  Generated g = generate(root / "content" / "skillprop");
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  auto shipped = orv::fs::readResource(orv::app::props::tableFileName("skillprop"));
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(g.text, *shipped);
+  EXPECT_TRUE(orv::app::props::SkillProp::load(g.text, "generated").ok());
+}
+
+}  // namespace
+}  // namespace orv::tools::propgen
