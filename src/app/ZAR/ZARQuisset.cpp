@@ -2,10 +2,10 @@
 
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/LocalSecrets.h"
 #include "app/models/Player.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/nodes/Sprite.h"
@@ -185,19 +185,10 @@ void ZARQuisset::showMarker() {
 }
 
 void ZARQuisset::initSDKHeadUI(engine::Node& topBar, engine::Size renameButtonSize) {
-  auto button = engine::ui::Button::create("res/common/texture/button/btn_1.png");
-  button->setScale9Enabled(true);
-  button->setCapInsets({20, 20, 47, 11});
-  button->setContentSize(renameButtonSize);
+  auto button = makeButton(kit::kBindButton.withSize(renameButtonSize), "账号绑定");
   button->setTouchEnabled(true);
   button->setSwallowTouches(true);
   button->setPosition(520, 26);
-  LabelParams p;
-  p.text = "账号绑定";
-  p.size = 20;
-  auto title = MyLabel::newOutline(p);
-  title->setPosition(renameButtonSize.width / 2, renameButtonSize.height / 2);
-  button->addChild(title);
   engine::ui::Widget::TouchEventListener onTouch = [w = alive_.watch(), this](engine::ui::Widget&,
                                                                                engine::ui::TouchEventType t) {
     if (!w.expired() && t == engine::ui::TouchEventType::Ended) doBindGuest();

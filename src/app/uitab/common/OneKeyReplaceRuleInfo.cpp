@@ -1,8 +1,9 @@
 #include "app/uitab/common/OneKeyReplaceRuleInfo.h"
 
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/ScreenVeil.h"
+#include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
 
@@ -21,7 +22,7 @@ OneKeyReplaceRuleInfo::OneKeyReplaceRuleInfo(Params params) : params_(std::move(
     addChild(line, 1);
     y -= 30;
   }
-  closeBtn_ = ui::Button::create("res/common/texture/button/close_btn.png", "res/common/texture/button/close_btn_2.png");
+  closeBtn_ = makeButton(kit::kPopupCloseButton);
   closeBtn_->setPosition(screen.width / 2 + 250, screen.height / 2 + 130);
   closeBtn_->addTouchEventListener([this](ui::Widget&, ui::TouchEventType t) {
     if (t == ui::TouchEventType::Ended) close();

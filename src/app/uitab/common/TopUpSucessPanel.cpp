@@ -2,10 +2,8 @@
 
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
-#include "app/uitab/common/text/MyLabel.h"
-#include "app/config/BuildConfig.h"
-#include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 
@@ -43,17 +41,8 @@ TopUpSucessPanel::TopUpSucessPanel() {
   bg_->setPosition((screen.width - kPlateWidth) / 2, (screen.height - kPlateHeight) / 2);
   addChild(bg_, 0);
 
-  okBtn_ = ui::Button::create(kit::kBtn1, kit::kBtn2);
-  okBtn_->setScale9Enabled(true);
-  okBtn_->setContentSize({kButtonWidth, kButtonHeight});
-  okBtn_->setAnchorPoint({0.5f, 0.5f});
+  okBtn_ = makeButton(kit::kTopUpButton, getLangTxt("确定"));
   okBtn_->setPosition(kPlateWidth / 2, kButtonY);
-  LabelParams lp;
-  lp.text = getLangTxt("确定");
-  lp.size = static_cast<float>(config().FONT_SIZE_2);
-  auto okLabel = MyLabel::newOutline(lp);
-  okLabel->setPosition(kButtonWidth / 2, kButtonHeight / 2);
-  okBtn_->addChild(okLabel, 1);
   // The button's handler reaches the panel through the plate it stands on.
   okBtn_->addTouchEventListener([](ui::Widget& button, TouchEventType type) {
     if (type != TouchEventType::Ended) return;

@@ -30,7 +30,7 @@ class TopUpSucessPanel : public engine::ui::Layout {
   static constexpr int RC_TYPE_MONTH_CARD = 2;
   static constexpr uint8_t kVeilOpacity = 125;
   static constexpr float kPlateWidth = 372, kPlateHeight = 320;
-  static constexpr float kButtonWidth = 155, kButtonHeight = 52, kButtonY = 36;
+  static constexpr float kButtonY = 36;
   static constexpr float kBlockWidth = 300, kFontSize = 26, kValueGap = 5;
   static constexpr engine::Color3B kLabelColor{254, 181, 0};
   static constexpr engine::Color3B kValueColor{0, 255, 255};

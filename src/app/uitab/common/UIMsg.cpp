@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 
 namespace orv::app {
 
@@ -50,16 +50,7 @@ std::shared_ptr<UIMsg> UIMsg::create(const void*, std::optional<std::vector<MsgB
 
 void UIMsg::buildButtons() {
   for (size_t i = 0; i < buttons_.size(); ++i) {
-    auto b = engine::ui::Button::create(kit::kBtn1, kit::kBtn2);
-    b->setScale9Enabled(true);
-    b->setAnchorPoint({0.5f, 0.5f});
-    b->setContentSize({kButtonWidth, kButtonHeight});
-    LabelParams p;
-    p.text = buttons_[i].label;
-    p.size = static_cast<float>(config().FONT_SIZE_2);
-    auto title = MyLabel::newOutline(p);
-    title->setPosition(kButtonWidth / 2, kButtonHeight / 2);
-    b->addChild(title);
+    auto b = makeButton(kit::kMessageButton, buttons_[i].label);
     buttons_[i].target = b;
     setPosY(*b, kButtonCentreY);
     // The handlers belong to the button, which the box owns; they hold the box weakly.

@@ -28,7 +28,7 @@ struct MsgButton {
 class UIMsg : public engine::ui::Layout {
  public:
   static constexpr float kMinHeight = 100, kStartWidth = 400, kSideMargin = 40, kTextMargin = 30;
-  static constexpr float kButtonBand = 80, kButtonWidth = 155, kButtonHeight = 52, kButtonCentreY = 52;
+  static constexpr float kButtonBand = 80, kButtonCentreY = 52;
   static constexpr uint8_t kMaskOpacity = 125;
   static constexpr engine::Color3B kTextColor{172, 176, 206};
 

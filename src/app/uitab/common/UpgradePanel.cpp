@@ -3,17 +3,18 @@
 #include <charconv>
 
 #include "app/common/LangM.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Hero.h"
 #include "app/models/Player.h"
 #include "app/props/skillprop.h"
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/ClipLayout.h"
-#include "app/uitab/common/effect/AppearBases.h"
-#include "app/uitab/common/text/CustomListLabel.h"
-#include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/HeroImg.h"
+#include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/effect/AppearBases.h"
+#include "app/uitab/common/text/CustomLabel.h"
+#include "app/uitab/common/text/CustomListLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 #include "base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -266,19 +267,10 @@ void UpgradePanel2::createUI(const std::string& titlePath, const std::string& li
   contentLayout_->setContentSize({10, ps.height - 105});
   contentLayout_->setPosition(0, -ps.height / 2 + 75);
   addChild(contentLayout_, 2);
-  NineSliceParams bp;
-  bp.normal = "res/common/texture/button/btn_1.png";
-  bp.pressed = "res/common/texture/button/btn_2.png";
-  bp.x = 20;
-  bp.y = 20;
-  bp.width = 150;
-  bp.height = 55;
   NineEnabledButton::Events ev;
   ev.ended = [this](ui::Widget&, TouchEventType) { runConfirm(); };
-  confirmBtn_ = NineEnabledButton::create(bp, ev);
-  confirmBtn_->setAnchorPoint({0.5f, 0.5f});
+  confirmBtn_ = NineEnabledButton::create(kit::kConfirmButton, getLangTxt("确 定"), ev);
   confirmBtn_->setPosition(0, -ps.height / 2 + 37.5f);
-  confirmBtn_->setOutlineTitle({getLangTxt("确 定"), 30.0f, std::nullopt, std::nullopt});
   addChild(confirmBtn_, 3);
 }
 

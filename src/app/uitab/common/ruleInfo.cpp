@@ -1,9 +1,10 @@
 #include "app/uitab/common/ruleInfo.h"
 
 #include "app/common/LangM.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/ScreenVeil.h"
+#include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
 
@@ -19,7 +20,7 @@ ruleInfo::ruleInfo(Params params) : params_(std::move(params)) {
   auto title = MyLabel::newOutline(p);
   title->setPosition(screen.width / 2, screen.height / 2 + 100);
   addChild(title, 1);
-  closeBtn_ = ui::Button::create("res/common/texture/button/close_btn.png", "res/common/texture/button/close_btn_2.png");
+  closeBtn_ = makeButton(kit::kPopupCloseButton);
   closeBtn_->setPosition(screen.width / 2 + 250, screen.height / 2 + 130);
   // The handler belongs to this popup and dies with it.
   closeBtn_->addTouchEventListener([this](ui::Widget&, ui::TouchEventType t) {

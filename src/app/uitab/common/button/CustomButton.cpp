@@ -1,7 +1,8 @@
 #include "app/uitab/common/button/CustomButton.h"
 
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
+#include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -105,8 +106,7 @@ CustomButtonGroup::CustomButtonGroup(std::optional<std::vector<Entry>> buttons, 
   double total = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     auto b = CustomButton::create(entries[i].title, static_cast<int>(i + 1), entries[i].func);
-    b->getTarget()->setScale9Enabled(true);
-    b->getTarget()->setContentSize({kButtonWidth, kButtonHeight});
+    applyButtonStyle(*b->getTarget(), kit::kGroupButton);
     total += horizontal ? b->getWidth() : b->getHeight();
     group_.push_back(b);
     addChild(b);

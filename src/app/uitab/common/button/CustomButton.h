@@ -76,7 +76,6 @@ using CustomButtonPtr = std::shared_ptr<CustomButton>;
 
 class CustomButtonGroup : public engine::ui::Layout {
  public:
-  static constexpr float kButtonWidth = 155, kButtonHeight = 50;
   struct Entry {
     std::string title;
     CustomButton::ClickAction func;  // receives the entry's place, from 1
@@ -85,7 +84,7 @@ class CustomButtonGroup : public engine::ui::Layout {
   // Without a list, one button "按钮" that does nothing. Direction absent or
   // 1 lays the buttons out in a row, anything else in a column; they are
   // spread over `minLength` when it is above 0, else laid edge to edge. The
-  // group gives itself no size.
+  // group gives itself no size; its buttons are kit::kGroupButton (155 by 50).
   CustomButtonGroup(std::optional<std::vector<Entry>> buttons, std::optional<int> direction,
                     std::optional<double> minLength);
   static std::shared_ptr<CustomButtonGroup> create(std::optional<std::vector<Entry>> buttons = std::nullopt,

@@ -5,6 +5,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 
 namespace orv::app {
 
@@ -31,20 +32,18 @@ void baseTowLvlUI::initBgImgAndCBtn(const BgParams& bgp, const CloseParams& cp) 
   const Size screen = screenSize();
   addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
 
-  NineSliceParams button;
-  button.normal = cp.normal.value_or(kit::kCloseBtn);
-  button.pressed = cp.pressed.value_or(kit::kCloseBtn2);
-  button.width = cp.width.value_or(80);
-  button.height = cp.height.value_or(80);
-  button.x = cp.x.value_or(1);
-  button.y = cp.y.value_or(1);
+  const ButtonStyle& standard = kit::kPlateCloseButton;
+  const ButtonStyle button =
+      standard.withPictures(cp.normal ? *cp.normal : standard.normal, cp.pressed ? *cp.pressed : standard.pressed)
+          .withBorders({cp.x.value_or(standard.borders.x), cp.y.value_or(standard.borders.y)})
+          .withSize({cp.width.value_or(standard.size->width), cp.height.value_or(standard.size->height)});
   std::weak_ptr<Node> self = weak_from_this();
   NineEnabledButton::Events events;
   events.ended = [self, event = cp.event](ui::Widget&, ui::TouchEventType) {
     if (event) event();
     if (auto dialog = std::static_pointer_cast<baseTowLvlUI>(self.lock())) dialog->closeUI();
   };
-  closeBtn_ = NineEnabledButton::create(button, events);
+  closeBtn_ = NineEnabledButton::create(button, std::nullopt, events);
   closeBtn_->setPosition(bgp.width - 13, bgp.height - 15);
   bg_->addChild(closeBtn_, MAXPRIORITY);
   showActionByKey("bg");

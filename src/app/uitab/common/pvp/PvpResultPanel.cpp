@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -143,9 +144,7 @@ void PvpResultPanel::setGoldAmount(int64_t amount) {
 void PvpResultPanel::addConfirm(std::function<void(int)> onConfirm, const std::string& title) {
   button_ = CustomButton::create("", 1, std::move(onConfirm));
   ui::Button* b = button_->getTarget();
-  b->setScale9Enabled(true);
-  b->setCapInsets(Rect(20, 20, 47, 11));
-  b->setContentSize({kButtonWidth, kButtonHeight});
+  applyButtonStyle(*b, kit::kResultConfirmButton.withSize({kButtonWidth, kButtonHeight}));
   setBtnTitle({b, title, kButtonTitleSize});
   button_->setPosition(size_.width / 2, kButtonBottom + kButtonHeight / 2);
   addChild(button_, 3);

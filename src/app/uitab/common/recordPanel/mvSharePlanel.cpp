@@ -3,13 +3,14 @@
 #include "app/Audio.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
-#include "app/uitab/common/text/MyLabel.h"
-#include "app/config/BuildConfig.h"
-#include "app/models/StandInModels.h"
 #include "app/common/LuaDefine.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/StandInModels.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitHooks.h"
+#include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 #include "base/Log.h"
 
@@ -146,27 +147,17 @@ void mvSharePlanel::addChoice(int id, const std::string& text, Vec2 at) {
 }
 
 void mvSharePlanel::initButton() {
-  closeBtn_ = ui::Button::create("res/common/texture/button/close_btn.png", "res/common/texture/button/close_btn_2.png");
-  closeBtn_->setAnchorPoint({0.5f, 0.5f});
+  closeBtn_ = makeButton(kit::kCloseButton);
   closeBtn_->setPosition(kPanelW - 10, kPanelH - 10);
   closeBtn_->addTouchEventListener([this](ui::Widget&, TouchEventType t) {
     if (t == TouchEventType::Ended) closeEvent();
   });
   bg_->addChild(closeBtn_, 2);
 
-  NineSliceParams sp;
-  sp.normal = "res/common/texture/button/btn_4.png";
-  sp.pressed = "res/common/texture/button/btn_5.png";
-  sp.x = 20;
-  sp.y = 20;
-  sp.width = 185;
-  sp.height = 50;
   NineEnabledButton::Events ev;
   ev.ended = [this](ui::Widget&, TouchEventType) { sendEvent(); };
-  sendBtn_ = NineEnabledButton::create(sp, ev);
-  sendBtn_->setAnchorPoint({0.5f, 0.5f});
+  sendBtn_ = NineEnabledButton::create(kit::kShareSendButton, getLangTxt("发 送"), ev);
   sendBtn_->setPosition(350, 30);
-  sendBtn_->setOutlineTitle({getLangTxt("发 送"), 24.0f, std::nullopt, std::nullopt});
   bg_->addChild(sendBtn_, 2);
 }
 

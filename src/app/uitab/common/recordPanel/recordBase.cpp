@@ -4,15 +4,16 @@
 #include "app/common/GlobalDefine.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/props/sysnotemsg.h"
-#include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/KitHooks.h"
+#include "app/uitab/common/PanelShowPlayerInfo.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/recordPanel/RecordAge.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -150,20 +151,12 @@ record::record() {
   });
   addChild(mv_, 7);
 
-  NineSliceParams cp;
-  cp.normal = "res/common/texture/button/btn_4.png";
-  cp.x = 20;
-  cp.y = 20;
-  cp.width = 116;
-  cp.height = 51;
   NineEnabledButton::Events ev;
   ev.ended = [this](ui::Widget&, TouchEventType) {
     if (checkButtonClickEvent_) checkButtonClickEvent_();
   };
-  checkBtn_ = NineEnabledButton::create(cp, ev);
-  checkBtn_->setAnchorPoint({0.5f, 0.5f});
+  checkBtn_ = NineEnabledButton::create(kit::kRecordCheckButton, getLangTxt("查 看"), ev);
   checkBtn_->setPosition(625, 47);
-  checkBtn_->setOutlineTitle({getLangTxt("查 看"), 30.0f, std::nullopt, std::nullopt});
   addChild(checkBtn_, 7);
 
   setMvAndShareBtnVisible(false);

@@ -4,12 +4,23 @@
 
 namespace orv::app {
 
-NineEnabledButton::NineEnabledButton(const NineSliceParams& p, std::optional<Events> events) {
+namespace {
+
+ButtonStyle styleOf(const NineSliceParams& p) {
+  return ButtonStyle{}
+      .withPictures(p.normal, p.pressed, p.disabled)
+      .withBorders({p.x.value_or(5), p.y.value_or(5)})
+      .withSize({p.width.value_or(5), p.height.value_or(5)});
+}
+
+}  // namespace
+
+NineEnabledButton::NineEnabledButton(const NineSliceParams& p, std::optional<Events> events)
+    : NineEnabledButton(styleOf(p), std::move(events)) {}
+
+NineEnabledButton::NineEnabledButton(const ButtonStyle& style, std::optional<Events> events) {
   setAnchorPoint({0.5f, 0.5f});
-  loadTextures(p.normal, p.pressed, p.disabled);
-  setScale9Enabled(true);
-  setCapInsets(nineSliceCentre(getNormalTexture().size, p.x.value_or(5), p.y.value_or(5)));
-  setContentSize({p.width.value_or(5), p.height.value_or(5)});
+  applyButtonStyle(*this, style);
   if (events) {
     initTouchEvnet();
     event_ = std::move(*events);
@@ -19,6 +30,17 @@ NineEnabledButton::NineEnabledButton(const NineSliceParams& p, std::optional<Eve
 std::shared_ptr<NineEnabledButton> NineEnabledButton::create(const NineSliceParams& params,
                                                              std::optional<Events> events) {
   return engine::make<NineEnabledButton>(params, std::move(events));
+}
+
+std::shared_ptr<NineEnabledButton> NineEnabledButton::create(const ButtonStyle& style,
+                                                             const std::optional<std::string>& title,
+                                                             std::optional<Events> events) {
+  auto b = engine::make<NineEnabledButton>(style, std::move(events));
+  if (title) {
+    b->setOutlineTitle({*title, buttonTitleSize(style), style.titleColor, std::nullopt});
+    if (style.titleZ != 0) b->title_->setLocalZOrder(style.titleZ);
+  }
+  return b;
 }
 
 void NineEnabledButton::initTouchEvnet() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/uitab/common/button/ButtonStyle.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineSliceParams.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,12 @@ class NineEnabledButton : public engine::ui::Button {
   };
 
   NineEnabledButton(const NineSliceParams& params, std::optional<Events> events);
+  NineEnabledButton(const ButtonStyle& style, std::optional<Events> events);
   static std::shared_ptr<NineEnabledButton> create(const NineSliceParams& params,
+                                                   std::optional<Events> events = std::nullopt);
+  // A button of the style; with a title, the style's outlined title.
+  static std::shared_ptr<NineEnabledButton> create(const ButtonStyle& style,
+                                                   const std::optional<std::string>& title = std::nullopt,
                                                    std::optional<Events> events = std::nullopt);
   const char* typeName() const override { return "NineEnabledButton"; }
 

@@ -3,6 +3,7 @@
 #include "app/common/LangM.h"
 #include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/text/DownwardContent.h"
 
 namespace orv::app {
@@ -13,16 +14,7 @@ float dialogContentHeight(const engine::Node& content) {
 }
 
 std::shared_ptr<NineEnabledButton> makeDialogButton(float width, float height, const std::string& title) {
-  NineSliceParams p;
-  p.normal = kit::kBtn1;
-  p.pressed = kit::kBtn2;
-  p.x = 30;
-  p.y = 20;
-  p.width = width;
-  p.height = height;
-  auto b = NineEnabledButton::create(p);
-  b->setOutlineTitle({title, 24.0f, std::nullopt, std::nullopt});
-  return b;
+  return NineEnabledButton::create(kit::kDialogButton.withSize({width, height}), title);
 }
 
 dialogBoxNew::dialogBoxNew() : CenterLayout(true) {}
@@ -90,8 +82,7 @@ void dialogBoxNew::init(DialogParams params) {
   cBtn_->setEvent({nullptr, nullptr, cancel});
   bg_->addChild(cBtn_);
 
-  closeBtn_ = engine::ui::Button::create(kit::kCloseBtn, kit::kCloseBtn2);
-  closeBtn_->setAnchorPoint({0.5f, 0.5f});
+  closeBtn_ = makeButton(kit::kCloseButton);
   closeBtn_->setPosition(455, 245);
   closeBtn_->addTouchEventListener([cancel](engine::ui::Widget& w, engine::ui::TouchEventType type) {
     if (type == engine::ui::TouchEventType::Ended) cancel(w, type);

@@ -91,7 +91,7 @@ class dialogBox : public CenterLayout {
   std::shared_ptr<NineEnabledButton> sBtn_, cBtn_;
 };
 
-// The kit's dialog button: "btn_1" with "btn_2" pressed, titled at size 24.
+// A dialog button (kit::kDialogButton) of that size.
 std::shared_ptr<NineEnabledButton> makeDialogButton(float width, float height, const std::string& title);
 
 }  // namespace orv::app

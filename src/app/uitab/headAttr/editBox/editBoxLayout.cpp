@@ -10,6 +10,7 @@
 #include "app/models/Player.h"
 #include "app/props/commonprop.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 
 namespace orv::app {
@@ -70,21 +71,11 @@ void editBoxLayout::init(const Edit& edit, const Plate& plate, const Titles& tit
   randomBtn_->setPosition(plate.width / 2 + edit.width / 2 + 30, plate.height / 2 + 20);
   bg->addChild(randomBtn_, 1);
 
-  auto button = [](const std::string& title) {
-    NineSliceParams p;
-    p.normal = "res/common/texture/button/btn_1.png";
-    p.pressed = "res/common/texture/button/btn_2.png";
-    p.width = 115;
-    p.height = 45;
-    auto b = NineEnabledButton::create(p);
-    b->setOutlineTitle({getLangTxt(title), 22.0f, std::nullopt, std::nullopt});
-    return b;
-  };
-  returnBtn_ = button(titles.cancle);
+  returnBtn_ = NineEnabledButton::create(kit::kEditBoxButton, getLangTxt(titles.cancle));
   returnBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) { cancel(); }});
   returnBtn_->setPosition(plate.width / 2 - 80, 40);
   bg->addChild(returnBtn_, 1);
-  sureBtn_ = button(titles.sure);
+  sureBtn_ = NineEnabledButton::create(kit::kEditBoxButton, getLangTxt(titles.sure));
   sureBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) {
                         if (sure_) sure_();
                         else defaultSure();
