@@ -14,7 +14,7 @@ cat > "$work/fixtures/accounts.json" <<JSON
   "Players": [{"ZoneID": 4, "Nickname": "Aster", "Lvl": 30, "MTime": 1767100000}],
   "PlayerIDs": {"4": 9001}}]}
 JSON
-"$server" --fixtures "$work/fixtures" --ready "$work/ready" >"$work/server.log" 2>&1 &
+"$server" --fixtures "$work/fixtures" --ready "$work/ready" --state "$work/state" >"$work/server.log" 2>&1 &
 pid=$!
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 for _ in $(seq 1 100); do

@@ -9,7 +9,6 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
-#include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
@@ -145,7 +144,7 @@ void GlobalRegMsg::clear() {
 
 bool GlobalRegMsg::showPopup(const std::shared_ptr<engine::Node>& node, int zOrder) {
   std::erase_if(popups_, [](const std::weak_ptr<engine::Node>& w) { return w.expired(); });
-  if (!standin::addToRunningScene(node, zOrder)) return false;
+  if (!node || !standin::addToRunningScene(node, zOrder)) return false;
   popups_.push_back(node);
   return true;
 }
@@ -155,7 +154,8 @@ bool GlobalRegMsg::showPopup(const std::shared_ptr<engine::Node>& node, int zOrd
 void GlobalRegMsg::onKickOut(const nlohmann::json& data) {
   const auto kind = readOpt(data, "KickOutType", INT32_MIN, INT32_MAX);
   if (kind == SAME_ACCOUNT_LOGIN || kind == SERVER_KICK) {
-    showPopup(noticePanel::create<noticeLeaveGame>(static_cast<int>(*kind)), MAXPRIORITY + 1);
+    if (MenuM)
+      showPopup(MenuM->makePopup(menu_entry::KickOutNotice, nullptr, Menu::ScreenArgs::array({*kind})), MAXPRIORITY + 1);
     if (NetworkM) NetworkM->disconnect();
     return;
   }

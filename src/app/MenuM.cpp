@@ -69,6 +69,16 @@ void Menu::setPopup(const std::string& entry, PopupFactory factory) {
   else popups_.erase(entry);
 }
 
+engine::NodePtr Menu::makePopup(const std::string& entry, UIControl* parent, const ScreenArgs& args) {
+  auto it = popups_.find(entry);
+  if (it == popups_.end()) {
+    logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
+    return nullptr;
+  }
+  auto factory = it->second;  // a factory may register others
+  return factory(parent, args);
+}
+
 UIControllerPtr Menu::makeController(const std::string& entry, const ScreenArgs& args) {
   auto it = factories_.find(entry);
   if (it == factories_.end()) {
@@ -252,13 +262,7 @@ UIControlPtr Menu::clickClimbTower() {
 
 void Menu::clickTouchGold(UIControl* parent) {
   if (!gate(TOUCHGOLD_OPEN, "点金之手", parent)) return;
-  auto it = popups_.find(menu_entry::TouchGold);
-  if (it == popups_.end()) {
-    logInfo("MenuM: the %s screen is not part of this build yet", menu_entry::TouchGold);
-    return;
-  }
-  auto factory = it->second;
-  auto popup = factory(parent);
+  auto popup = makePopup(menu_entry::TouchGold, parent);
   auto* d = engine::Director::current();
   if (popup && d && d->getRunningScene()) d->getRunningScene()->addChild(popup, 1);
 }

@@ -94,6 +94,8 @@ inline constexpr const char* WushuangLineup = "wushuangLineup";
 inline constexpr const char* Sky = "sky";
 inline constexpr const char* ClanWar = "clanWar";
 inline constexpr const char* DpsResult = "dpsResult";
+// Pop-ups.
+inline constexpr const char* KickOutNotice = "kickOutNotice";
 }  // namespace menu_entry
 
 // What the router reads of the player's record.
@@ -110,8 +112,10 @@ class Menu {
  public:
   using ScreenArgs = nlohmann::json;
   using ControllerFactory = std::function<UIControllerPtr(const ScreenArgs& args)>;
-  // A pop-up that is not a screen of the stack (the gold exchange), for its parent screen.
-  using PopupFactory = std::function<engine::NodePtr(UIControl* parent)>;
+  // A pop-up that is not a screen of the stack (the gold exchange, the
+  // kick-out notice), for its parent screen (none: the running scene's) and
+  // with its arguments as a JSON array.
+  using PopupFactory = std::function<engine::NodePtr(UIControl* parent, const ScreenArgs& args)>;
 
   static constexpr const char* kMenuEvent = "menu";
   static constexpr const char* kMainCityLayout = "res/uitab/uiMainCity/uiMainCity.json";
@@ -168,6 +172,8 @@ class Menu {
   // ---- registry ----
   void setController(const std::string& entry, ControllerFactory factory);
   void setPopup(const std::string& entry, PopupFactory factory);
+  // A pop-up of the entry, or none (logged) when it has no factory.
+  engine::NodePtr makePopup(const std::string& entry, UIControl* parent, const ScreenArgs& args = ScreenArgs::array());
   bool hasController(const std::string& entry) const { return factories_.count(entry) > 0; }
   // A controller of the entry, or none (logged) when it has no factory.
   UIControllerPtr makeController(const std::string& entry, const ScreenArgs& args = ScreenArgs::array());

@@ -69,9 +69,13 @@ bool Network::diverted(int msgID) const {
 
 void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> showSpinner) {
   if (isBattleBandId(msgID)) {
-    // Battle-band records belong to the battle engine; only sendBattleMsg
-    // may put one on the wire, and only inside the duel relay.
-    logError("NetworkM.sendMsg: battle message %d refused; it goes through the battle path", msgID);
+    // The band's bodies are records: the text is read into one first.
+    std::optional<MsgData> record = CJson::decode(body);
+    if (!record) {
+      logError("NetworkM.sendMsg: battle message %d refused; its body is no JSON record", msgID);
+      return;
+    }
+    sendBandRecord("NetworkM.sendMsg", "refused", msgID, *record);
     return;
   }
   if (!sessionGS_) {
@@ -89,6 +93,11 @@ void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> sh
 }
 
 void Network::sendMsg(int msgID, const MsgData& body, std::optional<bool> showSpinner) {
+  if (isBattleBandId(msgID)) {
+    MsgData record = body;  // the engine takes its record by reference; the caller's stays as it was
+    sendBandRecord("NetworkM.sendMsg", "refused", msgID, record);
+    return;
+  }
   auto text = CJson::encode(body);
   if (!text) {
     logError("NetworkM.sendMsg() --- param contain error");
@@ -102,12 +111,18 @@ void Network::sendBattleMsg(int msgID, MsgData& record, std::optional<bool> show
     sendMsg(msgID, static_cast<const MsgData&>(record), showSpinner);
     return;
   }
-  if (diverted(msgID)) {
-    if (hooks_.battleDealReq) hooks_.battleDealReq(msgID, record);
+  sendBandRecord("NetworkM.sendBattleMsg", "dropped", msgID, record);
+}
+
+void Network::sendBandRecord(const char* who, const char* refusal, int msgID, MsgData& record) {
+  // No spinner either way: the local engine answers before this returns, and
+  // the duel relay's answers come as notifications.
+  if (!(hooks_.battleExists && hooks_.battleExists())) {
+    logError("%s: battle message %d without a battle is %s", who, msgID, refusal);
     return;
   }
-  if (!(hooks_.battleExists && hooks_.battleExists())) {
-    logError("NetworkM.sendBattleMsg: battle message %d without a battle is dropped", msgID);
+  if (diverted(msgID)) {
+    if (hooks_.battleDealReq) hooks_.battleDealReq(msgID, record);
     return;
   }
   // A real-time duel: the engine runs on the server, reached through the relay.
@@ -210,10 +225,7 @@ void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgDat
     return;
   }
   if (failed && !reg.DEF) {
-    if (!band) {
-      if (hooks_.playSound) hooks_.playSound(kErrorSound, reg.Tab);
-      if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(errCode, reg.prompt);
-    }
+    if (!band) showReplyError(errCode, reg.Tab, reg.prompt);
     return;
   }
   reg.F(sessionId, msgSID, msgID, *data);
@@ -223,6 +235,11 @@ void Network::dispatch(int32_t sessionId, uint32_t msgSID, int32_t msgID, MsgDat
     mapHandlersExt_.erase(ext);
     if (fn) fn(*data);
   }
+}
+
+void Network::showReplyError(std::optional<int> errCode, const MsgOwner* owner, std::function<void()> onConfirm) {
+  if (hooks_.playSound) hooks_.playSound(kErrorSound, owner);
+  if (hooks_.openErrorPrompt) hooks_.openErrorPrompt(errCode, std::move(onConfirm));
 }
 
 bool Network::isConnect() const { return sessionGS_ && sessionGS_->IsConnect(); }

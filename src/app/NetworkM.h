@@ -93,10 +93,12 @@ class Network {
   Hooks& hooks() { return hooks_; }
 
   void init();
-  // Sends a request. `showSpinner` defaults to on. A battle-band id is
-  // refused with a log line: those go through sendBattleMsg. A request sent
-  // with the spinner while the session is down is held for the re-entry
-  // (one at a time, the enter-game request never).
+  // Sends a request. `showSpinner` defaults to on. A request sent with the
+  // spinner while the session is down is held for the re-entry (one at a
+  // time, the enter-game request never). A battle-band id never goes on the
+  // wire as it is: its body (text is read into a record) takes the path of
+  // sendBattleMsg, without spinner, and without a battle it is refused with
+  // a log line.
   void sendMsg(int msgID, const std::string& body, std::optional<bool> showSpinner = std::nullopt);
   void sendMsg(int msgID, const MsgData& body, std::optional<bool> showSpinner = std::nullopt);
   // A battle-band request: a plain record for the local engine; in a
@@ -114,6 +116,10 @@ class Network {
   void unregisterMsg(int msgID, const MsgOwner* owner);
   // A callback run once after the next handler of that id ran.
   void regExtCB(int msgID, std::function<void(MsgData&)> fn);
+  // The error sound and prompt that a reply with an ErrCode gets (no code:
+  // an unreadable one), for a handler that takes errors yet wants them shown
+  // as any other.
+  void showReplyError(std::optional<int> errCode, const MsgOwner* owner, std::function<void()> onConfirm = nullptr);
 
   bool isConnect() const;
   // The session's last message again (the send time-out's resend).
@@ -164,6 +170,9 @@ class Network {
   };
   void registerConnectionEvents();
   bool diverted(int msgID) const;
+  // A battle-band record to the running battle (or the duel relay); `who`
+  // and `refusal` word the line when no battle runs.
+  void sendBandRecord(const char* who, const char* refusal, int msgID, MsgData& record);
 
   void onConnectionEvent(int32_t sessionId, uint32_t serial, int32_t id, const std::string& reason);
 

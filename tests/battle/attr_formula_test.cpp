@@ -39,6 +39,21 @@ TEST_F(Attrs, EnergyIsCutAtAFullBarExceptThroughStartingEnergy) {
   EXPECT_EQ(a.getCurMP(), 200);
 }
 
+// Starting energy raised in battle is given whole, but its notice reports the
+// amount as asked: an energy notice is no position or time, so it keeps every
+// decimal.
+TEST_F(Attrs, ARiseOfStartingEnergyGivesTheWholePartAndReportsTheAmountAsAsked) {
+  BHeroAttr& a = hero().attr();
+  for (double amount : {15.0, 15.0001, 15.4999, 15.5, 15.7, 15.9999, 16.0, 12.34567, 0.9}) {
+    const double before = a.getCurMP();
+    a.addAttr(Attr_DecMP, amount);
+    EXPECT_EQ(a.getCurMP() - before, std::floor(amount)) << amount;
+    EXPECT_EQ(lastMP()["Value"].get<double>(), amount) << amount;
+    EXPECT_EQ(lastMP()["CurMP"].get<double>(), before) << amount;
+    EXPECT_FALSE(lastMP().contains("Type")) << amount;
+  }
+}
+
 TEST_F(Attrs, HpLossBlockKillRewardAndTheLimit) {
   BHeroAttr& a = monster().attr();
   a.decHP(1975);

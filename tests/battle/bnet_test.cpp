@@ -1,5 +1,6 @@
 // The request dispatcher: the common unit test, the refusal codes, the
 // answers and their order, and the bodies it drops before it acts.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -363,6 +364,48 @@ TEST(RequestRecords, EveryRequestReadsBackFromItsOwnBody) {
     ASSERT_TRUE(back) << fault;
     EXPECT_EQ(toMsgData(*back), body);
     EXPECT_EQ(back->index(), req.index());
+  }
+}
+
+// The bodies as the screen sends them: keys, number kinds and the absent
+// keys left out, under each request's own id.
+TEST(RequestRecords, EachRequestIsWrittenInTheScreensFormUnderItsId) {
+  struct Case {
+    BRequest req;
+    int id;
+    const char* body;
+  };
+  const Case cases[] = {
+      {MoveReq{1001, 3, {12.5, -4}}, MSGID_move_REQ, R"({"ID":3,"PID":1001,"Pos":{"x":12.5,"y":-4.0}})"},
+      {UseSkillReq{1001, 2, false}, MSGID_use_skill_REQ, R"({"ID":2,"ManualFlag":false,"PID":1001})"},
+      {PauseReq{1001, 1}, MSGID_pause_REQ, R"({"Flag":1,"PID":1001})"},
+      {PauseReq{7, std::nullopt}, MSGID_pause_REQ, R"({"PID":7})"},
+      {BulletTimeReq{1001, 0}, MSGID_bullet_time_REQ, R"({"Flag":0,"PID":1001})"},
+      {ForceaReq{1001, 1, 9}, MSGID_forcea_REQ, R"({"ID":1,"PID":1001,"TID":9})"},
+      {ExitBattleReq{-1}, MSGID_exit_battle_REQ, R"({"PID":-1})"},
+      {JihuoReq{1001, 2, BPos{1, 2.25}, 4}, MSGID_jihuo_REQ,
+       R"({"FID":4,"PID":1001,"Pos":{"x":1.0,"y":2.25},"TID":2})"},
+      {JihuoReq{1001, std::nullopt, std::nullopt, std::nullopt}, MSGID_jihuo_REQ, R"({"PID":1001})"},
+      {AttackBarReq{1001, 1, 2}, MSGID_attack_bar_REQ, R"({"FID":2,"ID":1,"PID":1001})"},
+      {StopRunReq{1001, 4}, MSGID_stoprun_REQ, R"({"ID":4,"PID":1001})"},
+      {SelectHeroReq{1001, 5}, MSGID_select_hero_req, R"({"ID":5,"PID":1001})"},
+      {UnselectHeroReq{1001, 6}, MSGID_unselect_hero_req, R"({"ID":6,"PID":1001})"},
+      {SpeedUpReq{1001, 2}, MSGID_speedup_REQ, R"({"PID":1001,"SpeedRate":2.0})"},
+      {AutoReq{1001, true}, MSGID_auto_REQ, R"({"Auto":true,"PID":1001})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(msgIdOf(c.req), c.id) << c.body;
+    EXPECT_EQ(toMsgData(c.req).dump(), c.body);
+    std::string fault;
+    const auto back = readBRequest(c.id, MsgData::parse(c.body), fault);
+    ASSERT_TRUE(back) << fault;
+    EXPECT_EQ(back->index(), c.req.index()) << c.body;
+  }
+  // Every request id has its record.
+  for (const NamedConstant& id : family(BFamily::RequestIds)) {
+    const bool listed = std::any_of(std::begin(cases), std::end(cases),
+                                    [&id](const Case& c) { return c.id == id.value; });
+    EXPECT_TRUE(listed) << id.name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -36,6 +37,16 @@ TEST(BattleRounding, AgreesBitForBitWithFormattingAndReadingBack) {
     // Values near every thousandth's midpoint, where rounding is hardest.
     double v = std::round(field(gen) * 1000) / 1000 + (i % 2 ? 0.0005 : -0.0005) + (i % 7) * 1e-13;
     ASSERT_EQ(std::bit_cast<uint64_t>(round3(v)), std::bit_cast<uint64_t>(viaText(v))) << v;
+  }
+  // Values already on a thousandth come back as they are; their neighbours
+  // one unit in the last place away are rounded, up to the largest values
+  // rounded without text.
+  std::uniform_int_distribution<int64_t> thousandths(-4'000'000'000'000'000 + 1, 4'000'000'000'000'000 - 1);
+  for (int i = 0; i < 20000; ++i) {
+    const int64_t k = i % 3 == 0 ? thousandths(gen) : thousandths(gen) % 2'000'000;
+    const double on = static_cast<double>(k) / 1000;
+    for (double v : {on, std::nextafter(on, -INFINITY), std::nextafter(on, INFINITY)})
+      ASSERT_EQ(std::bit_cast<uint64_t>(round3(v)), std::bit_cast<uint64_t>(viaText(v))) << v;
   }
 }
 

@@ -109,6 +109,53 @@ TEST_F(Field, RuleTenAgainstASideAtFullHealthPicksTheCaster) {
   EXPECT_EQ(who(skill().target), (Who{0, 1}));
 }
 
+// Whether a sequence moved on by exactly `draws` draws since `before`.
+::testing::AssertionResult drewSince(Random before, Random& now, int draws) {
+  for (int i = 0; i < draws; ++i) before.raw();
+  if (before.raw() == Random(now).raw()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the sequence did not move on by " << draws << " draws";
+}
+
+struct ForcedCase {
+  int rule;
+  enum { Alive, Dead, None } forced;
+  int combatDraws;
+};
+
+std::string forcedCaseName(const ForcedCase& c) {
+  static const char* const kForced[] = {"Living", "Dead", "No"};
+  return "Rule" + std::to_string(c.rule) + kForced[c.forced] + "Forced";
+}
+
+struct ForcedTargets : Field, ::testing::WithParamInterface<ForcedCase> {};
+
+// A living forced target (enemy 5) is taken as it is, without a draw; only a
+// rule that then picks at random draws, once.
+TEST_P(ForcedTargets, TakeALivingForcedTargetWithoutDrawing) {
+  const ForcedCase c = GetParam();
+  arrange({{"ckFirstTargetType", c.rule}});
+  if (c.forced != ForcedCase::None) mine(1).setForceTarget(theirs(5).handle());
+  if (c.forced == ForcedCase::Dead) theirs(5).attr().killMyself();
+  const Random combat = ctx().combat, general = ctx().general;
+  ASSERT_TRUE(BSkillFuncM::ckFirstTarget(skill()));
+  EXPECT_TRUE(drewSince(combat, ctx().combat, c.combatDraws));
+  EXPECT_TRUE(drewSince(general, ctx().general, 0));
+  if (c.forced == ForcedCase::Alive) {
+    EXPECT_EQ(who(skill().target), (Who{1, 5}));
+  } else if (c.forced == ForcedCase::Dead) {
+    EXPECT_NE(who(skill().target), (Who{1, 5}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, ForcedTargets,
+                         ::testing::Values(ForcedCase{12, ForcedCase::Alive, 0}, ForcedCase{12, ForcedCase::Dead, 1},
+                                           ForcedCase{12, ForcedCase::None, 1}, ForcedCase{1, ForcedCase::Alive, 0},
+                                           ForcedCase{2, ForcedCase::Alive, 0}, ForcedCase{3, ForcedCase::Alive, 0},
+                                           ForcedCase{4, ForcedCase::Alive, 0}, ForcedCase{5, ForcedCase::Alive, 0},
+                                           ForcedCase{9, ForcedCase::Alive, 0}, ForcedCase{10, ForcedCase::Alive, 0},
+                                           ForcedCase{14, ForcedCase::Alive, 0}, ForcedCase{16, ForcedCase::Alive, 0}),
+                         [](const auto& info) { return forcedCaseName(info.param); });
+
 struct AreaCase {
   int rule;
   int reach;

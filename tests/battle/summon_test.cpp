@@ -174,7 +174,7 @@ TEST_F(Summons, BirthsAreClampedScatteredAndTakeTheCastersHateAndTarget) {
   cast();
   const std::vector<BHero*> all = born();
   ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[0]->getPos(), (BPos{480, 300}));  // (480, 320) kept on the field
+  EXPECT_EQ(all[0]->getPos(), (BPos{568, 150}));  // the centre of the field
   for (std::size_t i = 1; i < all.size(); ++i) {
     const BPos a = all[i - 1]->getPos(), b = all[i]->getPos();
     const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
@@ -189,6 +189,30 @@ TEST_F(Summons, BirthsAreClampedScatteredAndTakeTheCastersHateAndTarget) {
     EXPECT_EQ(mine->AttackV, ours->AttackV);
     EXPECT_EQ(mine->DefaultV, ours->DefaultV);
   }
+}
+
+// A random birth point is drawn on the field, in either half of it, not off
+// it and clamped onto its edge; the later summons of a cast scatter around
+// it and are kept on the field.
+TEST_F(Summons, ARandomBirthPointLiesAnywhereOnTheField) {
+  build(summoning(kTotem, 3, "return 3", {{"CallerBirthPosType", 3}}));
+  int upper = 0, lower = 0;
+  for (int i = 0; i < 16; ++i) {
+    const std::size_t before = born().size();
+    cast();
+    const std::vector<BHero*> all = born();
+    ASSERT_EQ(all.size(), before + 3);
+    const BPos first = all[before]->getPos();
+    EXPECT_TRUE(first.x >= 0 && first.x < 1136) << first.x;
+    EXPECT_TRUE(first.y >= 0 && first.y < 300) << first.y;
+    (first.y < 150 ? lower : upper) += 1;
+    for (std::size_t k = before; k < all.size(); ++k) {
+      const BPos p = all[k]->getPos();
+      EXPECT_TRUE(p.x >= 0 && p.x <= 1140 && p.y >= 0 && p.y <= 300) << p.x << ", " << p.y;
+    }
+  }
+  EXPECT_GT(upper, 0);
+  EXPECT_GT(lower, 0);
 }
 
 TEST_F(Summons, OnlyRegisteredSummonsOfTheOwnersModelFollowItsTarget) {

@@ -1,10 +1,12 @@
 #include "DevServer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/FileSystem.h"
+#include "platform/JsonParser.h"
 #include "platform/SecureRandom.h"
 
 namespace orv::devserver {
@@ -18,6 +20,9 @@ constexpr int kTakenName = 17;
 constexpr int kUnmatched = 19;
 constexpr int kInvalidParam = 53;
 constexpr size_t kMaxFixtureBytes = 4u << 20;
+// Far deeper than any fixture needs; the bound keeps a runaway file from
+// exhausting the stack of the copies and dumps that serve it.
+constexpr size_t kMaxFixtureDepth = 64;
 
 nlohmann::json fail(int code) { return {{"ErrCode", code}}; }
 
@@ -31,12 +36,16 @@ std::optional<nlohmann::json> readJson(const std::string& dir, const char* name,
     error = std::string(name) + " is too large";
     return std::nullopt;
   }
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  JsonParseResult parsed = parseJsonText(*text, kMaxFixtureDepth);
+  if (parsed.fault == JsonParseFault::TooDeep) {
+    error = std::string(name) + " is nested deeper than " + std::to_string(kMaxFixtureDepth) + " levels";
+    return std::nullopt;
+  }
+  if (!parsed.value || !parsed.value->is_object()) {
     error = std::string(name) + " is not a JSON record";
     return std::nullopt;
   }
-  return j;
+  return std::move(parsed.value);
 }
 
 std::string text(const nlohmann::json& r, const char* key) {
@@ -44,15 +53,72 @@ std::string text(const nlohmann::json& r, const char* key) {
   return it != r.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::optional<int64_t> whole(const nlohmann::json& r, const char* key) {
-  auto it = r.find(key);
-  if (it == r.end()) return std::nullopt;
-  if (it->is_number_integer()) return it->get<int64_t>();
-  if (it->is_number_unsigned() && it->get<uint64_t>() <= INT64_MAX) return static_cast<int64_t>(it->get<uint64_t>());
+std::optional<int64_t> wholeValue(const nlohmann::json& v) {
+  // Unsigned first: nlohmann counts an unsigned number as an integer too.
+  if (v.is_number_unsigned())
+    return v.get<uint64_t>() <= INT64_MAX ? std::optional<int64_t>(static_cast<int64_t>(v.get<uint64_t>()))
+                                          : std::nullopt;
+  if (v.is_number_integer()) return v.get<int64_t>();
   return std::nullopt;
 }
 
+std::optional<int64_t> whole(const nlohmann::json& r, const char* key) {
+  auto it = r.find(key);
+  return it == r.end() ? std::nullopt : wholeValue(*it);
+}
+
 std::string freshSecret() { return platform::secureRandomHex(16).value_or(""); }
+
+// Ids are derived by arithmetic on ids a fixture may bring to the edge of the
+// 64-bit range; every step is checked.
+std::optional<int64_t> plus(int64_t a, int64_t b) {
+  int64_t out = 0;
+  if (__builtin_add_overflow(a, b, &out)) return std::nullopt;
+  return out;
+}
+
+// The player a user gets in a zone it has not played yet.
+std::optional<int64_t> zonePlayerID(int64_t userID, int64_t zoneID) {
+  int64_t scaled = 0;
+  if (__builtin_mul_overflow(userID, int64_t{100}, &scaled)) return std::nullopt;
+  return plus(scaled, zoneID);
+}
+
+// The next fresh user id; none once the range is spent.
+std::optional<int64_t> takeUserID(int64_t& next) {
+  if (next == INT64_MAX) return std::nullopt;
+  return next++;
+}
+
+// The zone list's version fields: a record, and an ErrCode in it (which
+// decides the reply's outcome) a whole number the client can read.
+bool readVersions(const nlohmann::json& zones, nlohmann::json& versions, std::string& error) {
+  auto v = zones.find("versions");
+  if (v == zones.end()) return true;
+  if (!v->is_object()) {
+    error = "zones.json: versions is not a record";
+    return false;
+  }
+  if (v->contains("ErrCode")) {
+    auto code = whole(*v, "ErrCode");
+    if (!code || *code < INT32_MIN || *code > INT32_MAX) {
+      error = "zones.json: versions.ErrCode is not a whole number";
+      return false;
+    }
+  }
+  versions = *v;
+  return true;
+}
+
+// Every zone's fresh player id of this account can be made.
+bool userIDFits(const Account& a, const nlohmann::json& zones, std::string& error) {
+  bool fits = a.UserID < INT64_MAX;
+  for (const auto& z : zones) fits = fits && zonePlayerID(a.UserID, *whole(z, "ZoneID"));
+  if (!fits)
+    error = "accounts.json: account \"" + a.UserName + "\": UserID " + std::to_string(a.UserID) +
+            " leaves no room for the player ids of its zones";
+  return fits;
+}
 
 }  // namespace
 
@@ -60,7 +126,11 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
   Fixtures f;
   auto zones = readJson(dir, "zones.json", error);
   auto accounts = zones ? readJson(dir, "accounts.json", error) : std::nullopt;
-  auto notices = accounts ? readJson(dir, "notices.json", error) : std::nullopt;
+  // Without notices.json there is no notice.
+  std::optional<nlohmann::json> notices;
+  if (accounts)
+    notices = fs::readFile(fs::joinPath(dir, "notices.json")) ? readJson(dir, "notices.json", error)
+                                                              : nlohmann::json{{"NoticeType", 0}};
   auto enter = notices ? readJson(dir, "entergame.json", error) : std::nullopt;
   if (!enter) return std::nullopt;
   if (!zones->contains("zones") || !(*zones)["zones"].is_array()) {
@@ -73,8 +143,12 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
       error = "zones.json: every zone needs a whole ZoneID";
       return std::nullopt;
     }
-    if (auto p = whole(z, "Port"); p && (*p < 1 || *p > 65535)) {
-      error = "zones.json: a Port lies outside 1..65535";
+    if (auto id = *whole(z, "ZoneID"); id < INT32_MIN || id > INT32_MAX) {
+      error = "zones.json: ZoneID " + std::to_string(id) + " lies outside the 32-bit range";
+      return std::nullopt;
+    }
+    if (auto p = whole(z, "Port"); z.contains("Port") && (!p || *p < 1 || *p > 65535)) {
+      error = "zones.json: a Port is not a whole number in 1..65535";
       return std::nullopt;
     }
     if (z.contains("IP") && text(z, "IP") != "127.0.0.1") {
@@ -82,7 +156,7 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
       return std::nullopt;
     }
   }
-  if (auto v = zones->find("versions"); v != zones->end() && v->is_object()) f.versions = *v;
+  if (!readVersions(*zones, f.versions, error)) return std::nullopt;
   f.notices = *notices;
   f.enterGame = *enter;
   if (!accounts->contains("accounts") || !(*accounts)["accounts"].is_array()) {
@@ -99,16 +173,29 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
       return std::nullopt;
     }
     acc.UserID = *id;
-    if (auto p = a.find("Players"); p != a.end() && p->is_array()) acc.Players = *p;
-    if (auto m = a.find("PlayerIDs"); m != a.end() && m->is_object()) {
+    if (!userIDFits(acc, f.zones, error)) return std::nullopt;
+    if (auto p = a.find("Players"); p != a.end()) {
+      if (!p->is_array()) {
+        error = "accounts.json: account \"" + acc.UserName + "\": Players is not a list";
+        return std::nullopt;
+      }
+      acc.Players = *p;
+    }
+    if (auto m = a.find("PlayerIDs"); m != a.end()) {
+      if (!m->is_object()) {
+        error = "accounts.json: account \"" + acc.UserName + "\": PlayerIDs is not a record";
+        return std::nullopt;
+      }
       for (auto& [zone, player] : m->items()) {
         char* end = nullptr;
+        errno = 0;
         long long z = std::strtoll(zone.c_str(), &end, 10);
-        if (end == zone.c_str() || *end != '\0' || !player.is_number_integer()) {
+        auto playerID = wholeValue(player);
+        if (end == zone.c_str() || *end != '\0' || errno == ERANGE || !playerID) {
           error = "accounts.json: PlayerIDs maps zone ids to whole player ids";
           return std::nullopt;
         }
-        acc.PlayerIDs[z] = player.get<int64_t>();
+        acc.PlayerIDs[z] = *playerID;
       }
     }
     f.accounts.push_back(std::move(acc));
@@ -137,7 +224,7 @@ bool announceUpdate(Fixtures& f, const std::string& dir, const std::string& vers
     error = "no cliup/" + version + "/fileLst";
     return false;
   }
-  auto list = nlohmann::json::parse(*text, nullptr, false);
+  auto list = parseJsonText(*text, kMaxFixtureDepth).value.value_or(nullptr);
   if (!list.is_object() || !list.contains("totalSize") || !list["totalSize"].is_number_unsigned()) {
     error = "cliup/" + version + "/fileLst has no totalSize";
     return false;
@@ -156,7 +243,7 @@ std::vector<uint16_t> ownZonePorts(const Fixtures& f) {
 }
 
 UserCenter::UserCenter(Fixtures fixtures, uint16_t gamePort) : f_(std::move(fixtures)), gamePort_(gamePort) {
-  for (const auto& a : f_.accounts) nextUserID_ = std::max(nextUserID_, a.UserID + 1);
+  for (const auto& a : f_.accounts) nextUserID_ = std::max(nextUserID_, plus(a.UserID, 1).value_or(INT64_MAX));
 }
 
 Account* UserCenter::findByName(const std::string& name) {
@@ -188,7 +275,8 @@ nlohmann::json UserCenter::answer(const std::string& path, const nlohmann::json&
            path == "/quissetAuth")
     out = channelAuth(path, request);
   else out = fail(kInvalidParam);
-  std::printf("devserver: %s -> ErrCode %d\n", path.c_str(), out.value("ErrCode", -1));
+  std::printf("devserver: %s -> ErrCode %lld\n", path.c_str(),
+              static_cast<long long>(whole(out, "ErrCode").value_or(-1)));
   std::fflush(stdout);
   return out;
 }
@@ -236,14 +324,21 @@ nlohmann::json UserCenter::selZone(const nlohmann::json& r) {
   if (!known) return fail(kInvalidZone);
   auto it = a->PlayerIDs.find(*zone);
   // A zone the account has not played yet gets a player of its own.
-  if (it == a->PlayerIDs.end()) it = a->PlayerIDs.emplace(*zone, a->UserID * 100 + *zone).first;
+  if (it == a->PlayerIDs.end()) {
+    auto fresh = zonePlayerID(a->UserID, *zone);
+    if (!fresh) return fail(kInvalidParam);
+    it = a->PlayerIDs.emplace(*zone, *fresh).first;
+  }
   return {{"ErrCode", 0}, {"PlayerID", it->second}};
 }
 
 nlohmann::json UserCenter::quickReg(const nlohmann::json&) {
+  auto id = takeUserID(nextUserID_);
+  auto name = id ? plus(100000, *id) : std::nullopt;
+  if (!name) return fail(kInvalidParam);
   Account a;
-  a.UserID = nextUserID_++;
-  a.UserName = std::to_string(100000 + a.UserID);
+  a.UserID = *id;
+  a.UserName = std::to_string(*name);
   a.Password = freshSecret().substr(0, 8);
   if (a.Password.empty()) return fail(kInvalidParam);
   nlohmann::json out = {{"ErrCode", 0}, {"UserName", a.UserName}, {"Password", a.Password}};
@@ -255,8 +350,10 @@ nlohmann::json UserCenter::regUser(const nlohmann::json& r) {
   std::string name = text(r, "UserName"), pw = text(r, "Password");
   if (name.empty() || pw.empty()) return fail(kInvalidParam);
   if (findByName(name)) return fail(kTakenName);
+  auto id = takeUserID(nextUserID_);
+  if (!id) return fail(kInvalidParam);
   Account a;
-  a.UserID = nextUserID_++;
+  a.UserID = *id;
   a.UserName = name;
   a.Password = pw;
   f_.accounts.push_back(std::move(a));
@@ -306,9 +403,12 @@ nlohmann::json UserCenter::channelAuth(const std::string& path, const nlohmann::
   auto it = channelUsers_.find(key);
   Account* a = it == channelUsers_.end() ? nullptr : findById(it->second);
   if (!a) {
+    auto id = takeUserID(nextUserID_);
+    auto name = id ? plus(200000, *id) : std::nullopt;
+    if (!name) return fail(kInvalidParam);
     Account fresh;
-    fresh.UserID = nextUserID_++;
-    fresh.UserName = std::to_string(200000 + fresh.UserID);
+    fresh.UserID = *id;
+    fresh.UserName = std::to_string(*name);
     channelUsers_[key] = fresh.UserID;
     f_.accounts.push_back(std::move(fresh));
     a = &f_.accounts.back();
@@ -323,23 +423,20 @@ nlohmann::json UserCenter::channelAuth(const std::string& path, const nlohmann::
   return {{"ErrCode", 0}, {"ext", record}, {"rftoken", freshSecret()}};
 }
 
-nlohmann::json UserCenter::enterGame(const nlohmann::json& request) {
+UserCenter::Entry UserCenter::admit(const nlohmann::json& request) {
   std::lock_guard lock(mutex_);
   auto user = whole(request, "UserID");
   auto player = whole(request, "PlayerID");
   auto it = sessions_.find(text(request, "SID"));
   auto channel = request.find("ChannelID");
   const bool channelIsText = channel != request.end() && channel->is_string();
-  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return fail(kUnmatched);
+  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return {kUnmatched, {}, 0};
   Account* a = findById(*user);
   bool owns = false;
   if (a)
     for (auto& [zone, id] : a->PlayerIDs) owns = owns || id == *player;
-  if (!owns) return fail(kUnmatched);
-  nlohmann::json out = f_.enterGame;
-  out["ErrCode"] = 0;
-  if (auto info = out.find("PlayerIf"); info != out.end() && info->is_object()) (*info)["ID"] = *player;
-  return out;
+  if (!owns) return {kUnmatched, {}, 0};
+  return {0, a->UserName, *player};
 }
 
 }  // namespace orv::devserver

@@ -31,9 +31,9 @@ struct Fixtures {
   std::vector<Account> accounts;
 };
 
-// Reads the folder's zones.json, accounts.json, notices.json and
-// entergame.json; nothing (with the reason in `error`) when one is missing
-// or malformed.
+// Reads the folder's zones.json, accounts.json, notices.json (may be
+// absent) and entergame.json; nothing (with the reason in `error`) when one
+// is missing or malformed.
 std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error);
 
 // The update paths of the fixture folder: every file under "<dir>/cliup"
@@ -52,15 +52,25 @@ std::vector<uint16_t> ownZonePorts(const Fixtures& f);
 class UserCenter {
  public:
   UserCenter(Fixtures fixtures, uint16_t gamePort);
+  // The shared game port, once it listens.
+  void setGamePort(uint16_t port) {
+    std::lock_guard lock(mutex_);
+    gamePort_ = port;
+  }
 
   // The reply record for a decoded request on `path`; an unknown path or a
   // request that is no record gives ErrCode 53.
   nlohmann::json answer(const std::string& path, const nlohmann::json& request);
 
-  // The enter-game reply for a 1003 record: the fixture record when the
-  // session id was handed out to that user and the player belongs to it,
-  // else an error code.
-  nlohmann::json enterGame(const nlohmann::json& request);
+  // Who an enter-game request (1003) lets in: the account and its player
+  // when the session id was handed out to that user and the player is one
+  // of its own; else the error code of the refusal.
+  struct Entry {
+    int errCode = 0;
+    std::string account;
+    int64_t playerId = 0;
+  };
+  Entry admit(const nlohmann::json& request);
 
  private:
   Account* findByName(const std::string& name);

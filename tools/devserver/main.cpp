@@ -1,152 +1,269 @@
-// orvane-devserver: the user centre (HTTPS, with a certificate authority made
-// at start) and the game server of the login road on 127.0.0.1, answered
-// from a fixture folder. When all ports listen it writes a ready file:
+// orvane-devserver: a local game world on 127.0.0.1 — the user centre
+// (HTTPS, with a certificate authority made at start) and the game server
+// (any number of sessions, the players' state in SQLite, handlers by message
+// name), answered from a fixture folder. When every port listens it writes a
+// ready file (mode 0600):
 //   ORVANE_USER_CENTER=https://127.0.0.1:<port>
 //   ORVANE_CA_FILE=<the CA certificate of this run>
 //   ORVANE_GAME_PORT=<port>
-// It runs until SIGINT or SIGTERM.
+//   ORVANE_CONTROL_PORT=<port>
+//   ORVANE_CONTROL_TOKEN=<the control path's token>
+// It runs until SIGINT or SIGTERM. `orvane-devserver ctl --ready FILE ...`
+// drives a running server through its control path.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DevServer.h"
 #include "app/common/UserCenterScramble.h"
-#include "platform/FileSystem.h"
+#include "app/config/BuildConfig.h"
+#include "base/Clock.h"
+#include "platform/SecureRandom.h"
 #include "support/ScriptedHttpServer.h"
-#include "support/ScriptedTcpPeer.h"
 #include "support/TlsTestIdentity.h"
+#include "world/Control.h"
+#include "world/FixtureCheck.h"
+#include "world/ReadyFile.h"
+#include "world/Say.h"
+#include "world/StateStore.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+using namespace orv;
 
 const char* kPaths[] = {"/getallzone", "/login",   "/getplayerlst", "/selzone", "/quickreg",
                         "/reguser",    "/bindemail", "/chgpw",      "/findpw",
                         // the channel plug-ins' authentication
                         "/authSurno", "/authDrevane", "/QAuth", "/authA", "/quissetAuth"};
 
+constexpr const char* kUsage =
+    "usage: orvane-devserver --fixtures DIR --ready FILE [options]\n"
+    "       orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT\n"
+    "options:\n"
+    "  --state DIR          the players' state (default: " ORVANE_DEVSERVER_DEFAULT_STATE ")\n"
+    "  --fresh              start the state again from the fixtures\n"
+    "  --port N             the user centre's port (default: any free one)\n"
+    "  --game-port N        the shared game port (default: any free one)\n"
+    "  --max-sessions N     game sessions open at once (default 1000)\n"
+    "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
+    "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
+    "  --announce 1.230     the zone list announces that update of the fixtures\n"
+    "  --listen 127.0.0.1   the only address it listens on\n";
+
 int usage() {
-  std::fputs(
-      "usage: orvane-devserver --fixtures DIR --ready FILE [--listen 127.0.0.1] [--port N] [--game-port N] [--announce 1.230]\n",
-      stderr);
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
-std::optional<uint16_t> portArg(const std::string& s) {
+std::optional<long long> wholeArg(const std::string& s, long long lo, long long hi) {
   char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0' || v < 0 || v > 65535) return std::nullopt;
-  return static_cast<uint16_t>(v);
+  const long long v = std::strtoll(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+// Many sessions need many descriptors: the soft limit goes up to the hard one.
+void raiseDescriptorLimit() {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
+}
+
+struct Options {
+  std::string fixtures, ready, listen = "127.0.0.1", announce, state = ORVANE_DEVSERVER_DEFAULT_STATE;
+  uint16_t ucPort = 0, gamePort = 0;
+  bool fresh = false;
+  devserver::world::WorldConfig world;
+};
+
+// 0: go on; otherwise the exit code.
+int parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return -1;
+    }
+    if (a == "--fresh") {
+      o.fresh = true;
+      continue;
+    }
+    if (i + 1 >= argc) return usage();
+    const std::string v = argv[++i];
+    if (a == "--fixtures") o.fixtures = v;
+    else if (a == "--ready") o.ready = v;
+    else if (a == "--listen") o.listen = v;
+    else if (a == "--announce") o.announce = v;
+    else if (a == "--state") o.state = v;
+    else if (a == "--port" || a == "--game-port") {
+      auto p = wholeArg(v, 0, 65535);
+      if (!p) return usage();
+      (a == "--port" ? o.ucPort : o.gamePort) = static_cast<uint16_t>(*p);
+    } else if (a == "--max-sessions") {
+      auto n = wholeArg(v, 1, 100000);
+      if (!n) return usage();
+      o.world.maxSessions = static_cast<std::size_t>(*n);
+    } else if (a == "--idle-timeout") {
+      auto n = wholeArg(v, 1, 86400);
+      if (!n) return usage();
+      o.world.idleTimeoutSecs = static_cast<double>(*n);
+    } else if (a == "--queue-cap") {
+      auto n = wholeArg(v, 64 * 1024, 1LL << 30);
+      if (!n) return usage();
+      o.world.limits.maxQueueBytes = static_cast<std::size_t>(*n);
+    } else {
+      return usage();
+    }
+  }
+  if (o.fixtures.empty() || o.ready.empty()) return usage();
+  return 0;
+}
+
+int serve(const Options& o) {
+  using namespace orv::devserver;
+  std::string error;
+  if (o.listen != "127.0.0.1") {
+    std::fprintf(stderr, "orvane-devserver: it listens on 127.0.0.1 only, not on %s\n", o.listen.c_str());
+    return 2;
+  }
+  // The checked reading comes first: the loader below trusts what it passed.
+  auto checked = checkFixtures(o.fixtures, error);
+  if (!checked) {
+    std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", o.fixtures.c_str(), error.c_str());
+    return 1;
+  }
+  auto loaded = loadFixtures(o.fixtures, error);
+  if (!loaded) {
+    std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", o.fixtures.c_str(), error.c_str());
+    return 1;
+  }
+  if (!o.announce.empty() && !announceUpdate(*loaded, o.fixtures, o.announce, error)) {
+    std::fprintf(stderr, "orvane-devserver: update %s: %s\n", o.announce.c_str(), error.c_str());
+    return 1;
+  }
+  auto store = world::StateStore::open(o.state, o.fresh, error);
+  if (!store) {
+    std::fprintf(stderr, "orvane-devserver: %s\n", error.c_str());
+    return 1;
+  }
+  say("state in " + store->path() + (o.fresh ? " (started again from the fixtures)" : ""));
+  raiseDescriptorLimit();
+
+  asio::io_context io;
+  SystemClock wall;
+  world::WorldConfig config = o.world;
+  config.zoneHours = app::config().QzServTimeZone;
+  config.seed = std::random_device{}();
+  const std::vector<uint16_t> zonePorts = ownZonePorts(*loaded);
+  auto center = std::make_shared<UserCenter>(std::move(*loaded), 0);
+  world::WorldServices services;
+  services.admit = [center](const nlohmann::json& request) {
+    UserCenter::Entry e = center->admit(request);
+    return world::Admission{e.errCode, e.account, e.playerId};
+  };
+  auto seeds = std::make_shared<CheckedFixtures>(std::move(*checked));
+  services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
+  world::World game(io, wall, *store, std::move(services), config);
+  world::addAllHandlers(game);
+
+  // The game ports: the shared one, and every loopback port a zone names.
+  auto shared = game.listen(o.gamePort, error);
+  if (!shared) {
+    std::fprintf(stderr, "orvane-devserver: %s\n", error.c_str());
+    return 1;
+  }
+  for (uint16_t p : zonePorts)
+    if (p != *shared && !game.listen(p, error)) {
+      std::fprintf(stderr, "orvane-devserver: %s\n", error.c_str());
+      return 1;
+    }
+  center->setGamePort(*shared);
+
+  const std::string token = platform::secureRandomHex(24).value_or("");
+  if (token.empty()) {
+    std::fputs("orvane-devserver: no token for the control path could be made\n", stderr);
+    return 1;
+  }
+  world::ControlServer control(io, game, token);
+  auto controlPort = control.listen(error);
+  if (!controlPort) {
+    std::fprintf(stderr, "orvane-devserver: %s\n", error.c_str());
+    return 1;
+  }
+
+  test::TlsTestIdentity tls("IP:127.0.0.1");
+  if (!tls.ok()) {
+    std::fputs("orvane-devserver: the certificate authority could not be made\n", stderr);
+    return 1;
+  }
+  // The centre answers every request from its own state; keeping the
+  // requests too would only let a long run grow.
+  test::HttpServerLimits limits;
+  limits.keptRequests = 0;
+  test::ScriptedHttpServer http(&tls, o.ucPort, limits);
+  if (http.port() == 0) {
+    std::fputs("orvane-devserver: the user-centre port could not be opened\n", stderr);
+    return 1;
+  }
+  for (const char* path : kPaths) {
+    const std::string p = path;
+    http.route(p, test::HttpRoute().computedBy([center, p](const test::ReceivedRequest& req) {
+      nlohmann::json request;
+      for (auto& [name, value] : test::parseFormBody(req.body))
+        if (name == "req") request = nlohmann::json::parse(app::mydecode(value), nullptr, false);
+      if (request.is_discarded()) request = nullptr;
+      return test::HttpRoute().withBody(app::myencode(center->answer(p, request).dump()));
+    }));
+  }
+  // The resource updates of the fixture folder, as files.
+  for (auto& [path, body] : updateRoutes(o.fixtures)) http.route(path, test::HttpRoute().withBody(body));
+
+  asio::signal_set signals(io, SIGINT, SIGTERM);
+  signals.async_wait([&](const asio::error_code& ec, int) {
+    if (ec) return;
+    game.stop();
+    control.stop();
+    io.stop();
+  });
+
+  const std::string readyText = "ORVANE_USER_CENTER=" + http.url("") + "\nORVANE_CA_FILE=" + tls.caFile() +
+                                "\nORVANE_GAME_PORT=" + std::to_string(*shared) +
+                                "\nORVANE_CONTROL_PORT=" + std::to_string(*controlPort) +
+                                "\nORVANE_CONTROL_TOKEN=" + token + "\n";
+  if (!writeReadyFile(o.ready, readyText, error)) {
+    std::fprintf(stderr, "orvane-devserver: the ready file %s cannot be written: %s\n", o.ready.c_str(),
+                 error.c_str());
+    return 1;
+  }
+  say("user centre " + http.url("") + ", game port " + std::to_string(*shared) + ", control port " +
+      std::to_string(*controlPort));
+  io.run();
+  say("stopped");
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace orv;
-  std::string fixtures, ready, listen = "127.0.0.1", announce;
-  uint16_t ucPort = 0, gamePort = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) return usage();
-    std::string v = argv[++i];
-    if (a == "--fixtures") fixtures = v;
-    else if (a == "--ready") ready = v;
-    else if (a == "--listen") listen = v;
-    else if (a == "--announce") announce = v;
-    else if (a == "--port" || a == "--game-port") {
-      auto p = portArg(v);
-      if (!p) return usage();
-      (a == "--port" ? ucPort : gamePort) = *p;
-    } else {
-      return usage();
-    }
-  }
-  if (fixtures.empty() || ready.empty()) return usage();
-  if (listen != "127.0.0.1") {
-    std::fprintf(stderr, "orvane-devserver: it listens on 127.0.0.1 only, not on %s\n", listen.c_str());
-    return 2;
-  }
-  std::string error;
-  auto loaded = devserver::loadFixtures(fixtures, error);
-  if (!loaded) {
-    std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", fixtures.c_str(), error.c_str());
-    return 1;
-  }
-  if (!announce.empty() && !devserver::announceUpdate(*loaded, fixtures, announce, error)) {
-    std::fprintf(stderr, "orvane-devserver: update %s: %s\n", announce.c_str(), error.c_str());
-    return 1;
-  }
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
-
+  std::signal(SIGPIPE, SIG_IGN);
   try {
-    // The game ports: the shared one, and every loopback port a zone names.
-    std::vector<std::unique_ptr<test::ScriptedTcpPeer>> games;
-    games.push_back(std::make_unique<test::ScriptedTcpPeer>(gamePort));
-    const uint16_t sharedPort = games.front()->port();
-    for (uint16_t p : devserver::ownZonePorts(*loaded))
-      if (p != sharedPort) games.push_back(std::make_unique<test::ScriptedTcpPeer>(p));
-
-    auto center = std::make_shared<devserver::UserCenter>(std::move(*loaded), sharedPort);
-    const int32_t enterReq = test::ScriptedTcpPeer::idOf("msgid_P_ENTERGS_REQ");
-    const int32_t enterAck = test::ScriptedTcpPeer::idOf("msgid_P_ENTERGS_ACK");
-    for (auto& g : games) {
-      g->answer("msgid_P_HEARTBEAT_REQ", "msgid_P_HEARTBEAT_ACK", "{\"ErrCode\":0}");
-      g->onFrame = [center, enterReq, enterAck](test::ScriptedTcpPeer& peer, const test::PeerFrame& frame) {
-        if (frame.msgID != enterReq) return;
-        auto request = nlohmann::json::parse(frame.body, nullptr, false);
-        nlohmann::json reply = center->enterGame(request);
-        std::printf("devserver: enter game -> ErrCode %d\n", reply.value("ErrCode", -1));
-        std::fflush(stdout);
-        peer.sendFrame(enterAck, frame.serial, reply.dump());
-      };
-    }
-
-    test::TlsTestIdentity tls("IP:127.0.0.1");
-    if (!tls.ok()) {
-      std::fputs("orvane-devserver: the certificate authority could not be made\n", stderr);
-      return 1;
-    }
-    test::ScriptedHttpServer http(&tls, ucPort);
-    if (http.port() == 0) {
-      std::fputs("orvane-devserver: the user-centre port could not be opened\n", stderr);
-      return 1;
-    }
-    for (const char* path : kPaths) {
-      const std::string p = path;
-      http.route(p, test::HttpRoute().computedBy([center, p](const test::ReceivedRequest& req) {
-        nlohmann::json request;
-        for (auto& [name, value] : test::parseFormBody(req.body))
-          if (name == "req") request = nlohmann::json::parse(app::mydecode(value), nullptr, false);
-        if (request.is_discarded()) request = nullptr;
-        return test::HttpRoute().withBody(app::myencode(center->answer(p, request).dump()));
-      }));
-    }
-
-    // The resource updates of the fixture folder, as files.
-    for (auto& [path, body] : devserver::updateRoutes(fixtures)) http.route(path, test::HttpRoute().withBody(body));
-
-    const std::string readyText = "ORVANE_USER_CENTER=" + http.url("") + "\nORVANE_CA_FILE=" + tls.caFile() +
-                                  "\nORVANE_GAME_PORT=" + std::to_string(sharedPort) + "\n";
-    if (!fs::writeFileAtomic(ready, readyText)) {
-      std::fprintf(stderr, "orvane-devserver: the ready file %s cannot be written\n", ready.c_str());
-      return 1;
-    }
-    std::printf("devserver: user centre %s, game port %u\n", http.url("").c_str(), sharedPort);
-    std::fflush(stdout);
-    while (!g_stop) {
-      for (auto& g : games) g->poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    if (argc > 1 && std::string(argv[1]) == "ctl")
+      return devserver::world::runControlClient(std::vector<std::string>(argv + 2, argv + argc));
+    Options o;
+    if (int rc = parse(argc, argv, o); rc != 0) return rc < 0 ? 0 : rc;
+    return serve(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "orvane-devserver: %s\n", e.what());
     return 1;
   }
-  std::puts("devserver: stopped");
-  return 0;
 }

@@ -1,11 +1,9 @@
 #include "app/battle/BNotice.h"
 
-#include "app/battle/BNoticeFields.h"
+#include <optional>
 
 namespace orv::app::battle {
 namespace {
-
-using notice_fields::EmptyRecord;
 
 // Builds the client's JSON record of a notification from its field list.
 struct RecordWriter {
@@ -35,6 +33,10 @@ struct RecordWriter {
   void operator()(const char* key, const T& v) {
     out[key] = value(v);
   }
+  template <class T>
+  void operator()(const char* key, const std::optional<T>& v) {
+    if (v) out[key] = value(*v);
+  }
 };
 
 }  // namespace
@@ -46,7 +48,7 @@ int msgIdOf(const BNotice& n) {
 MsgData toMsgData(const BNotice& n) {
   MsgData out = MsgData::object();
   RecordWriter w{out};
-  notice_fields::visitFields(w, n);
+  visitFields(w, n);
   return out;
 }
 

@@ -1,8 +1,17 @@
 #pragma once
 // The battle-band notifications and answers as typed records. Inside the
 // engine they stay typed (a sink reads the fields directly); they become the
-// client's JSON form only at the message layer's boundary (toMsgData).
-// A field that may be absent is optional and is left out of the JSON form.
+// client's JSON form only at the message layer's boundary (toMsgData) and in
+// the battle log's text (log/NoticeJsonText).
+//
+// Each record names its id (kId) and lists its fields with `fields(w)` in
+// the order the battle screen knows them, which is the order of the JSON
+// text; its members follow the notifier's arguments. A writer W takes each
+// field as w(key, value) and decides what to make of it. Values a writer
+// must take: int, int64_t, double, bool, std::string_view, BPos (as {x, y}),
+// PosList (a list of points), PromptList (a list of ids), MsgData,
+// UnitBattleData, EmptyRecord and std::optional of these: a field that may be
+// absent is optional and is left out when absent.
 //
 // Three ids of the family carry nothing the engine sends: the reserved
 // MSGID_buff_speeffect_NTF and MSGID_change_xdz_NTF, and MSGID_preattack_ACK,
@@ -34,6 +43,9 @@ struct PromptList {
 // written as true (any interrupt), IntFlag_BeIntByMove as that number.
 inline constexpr int kIntFlagInterrupted = 1;
 
+// A field that is always an empty record, written as {}.
+struct EmptyRecord {};
+
 struct NChangeState {
   static constexpr int kId = MSGID_change_state_NTF;
   int64_t PID = 0;
@@ -42,6 +54,9 @@ struct NChangeState {
   int64_t PTID = 0;
   int TID = 0;
   std::string_view State;  // a STATE_ constant
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("Pos", Pos); w("PTID", PTID); w("TID", TID); w("State", State);
+  }
 };
 struct NChangePos {
   static constexpr int kId = MSGID_change_pos_NTF;
@@ -52,6 +67,10 @@ struct NChangePos {
   int Dir = 0;
   double BTime = 0;
   bool SkillF = false;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("SPos", SPos); w("Pos", Pos); w("Time", Time); w("Dir", Dir);
+    w("BTime", BTime); w("SkillF", SkillF);
+  }
 };
 struct NMoveAck {
   static constexpr int kId = MSGID_move_ACK;
@@ -60,6 +79,9 @@ struct NMoveAck {
   int ID = 0;
   BPos Pos;
   std::optional<int> XDZ;  // 0 on success, absent on refusal
+  template <class W> void fields(W& w) const {
+    w("ErrCode", ErrCode); w("PID", PID); w("ID", ID); w("Pos", Pos); w("XDZ", XDZ);
+  }
 };
 struct NMoveNtf {
   static constexpr int kId = MSGID_move_NTF;
@@ -67,18 +89,21 @@ struct NMoveNtf {
   int64_t PID = 0;
   int ID = 0;
   BPos Pos;
+  template <class W> void fields(W& w) const { w("ErrCode", ErrCode); w("PID", PID); w("ID", ID); w("Pos", Pos); }
 };
 struct NForceaAck {
   static constexpr int kId = MSGID_forcea_ACK;
   int ErrCode = 0;
   int64_t PID = 0;
   int XDZ = 0;
+  template <class W> void fields(W& w) const { w("ErrCode", ErrCode); w("PID", PID); w("XDZ", XDZ); }
 };
 struct NAttackBarAck {
   static constexpr int kId = MSGID_attack_bar_ACK;
   int ErrCode = 0;
   int64_t PID = 0;
   int XDZ = 0;
+  template <class W> void fields(W& w) const { w("ErrCode", ErrCode); w("PID", PID); w("XDZ", XDZ); }
 };
 struct NPreAttack {
   static constexpr int kId = MSGID_preattack_NTF;
@@ -91,6 +116,12 @@ struct NPreAttack {
   std::optional<BPos> MPos;  // the caster; towers and traps send none
   // A cast of strike points sends them in Pos as a list instead.
   PosList PosLst;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("TID", TID); w("SID", SID); w("Dir", Dir);
+    if (PosLst.empty()) w("Pos", Pos);
+    else w("Pos", PosLst);
+    w("MPos", MPos);
+  }
 };
 struct NMidAttack {
   static constexpr int kId = MSGID_midattack_NTF;
@@ -99,6 +130,9 @@ struct NMidAttack {
   int SID = 0;
   int Dir = 0;
   BPos Pos;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("SID", SID); w("Dir", Dir); w("Pos", Pos);
+  }
 };
 struct NMidAttackDelay {
   static constexpr int kId = MSGID_midattackdelay_NTF;
@@ -107,6 +141,9 @@ struct NMidAttackDelay {
   int SID = 0;
   int Dir = 0;
   BPos Pos;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("SID", SID); w("Dir", Dir); w("Pos", Pos);
+  }
 };
 struct NLastAttack {
   static constexpr int kId = MSGID_lastattack_NTF;
@@ -117,6 +154,13 @@ struct NLastAttack {
   int Dir = 0;
   BPos Pos;
   std::optional<int> IntFlag;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("TID", TID); w("SID", SID); w("Dir", Dir); w("Pos", Pos);
+    if (IntFlag) {
+      if (*IntFlag == kIntFlagInterrupted) w("IntFlag", true);
+      else w("IntFlag", *IntFlag);
+    }
+  }
 };
 struct NBeHurt {
   static constexpr int kId = MSGID_behurt_NTF;
@@ -131,6 +175,11 @@ struct NBeHurt {
   int IntT = 0;
   PromptList PL;
   int ANum = 0;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("APID", APID); w("AID", AID); w("SID", SID); w("Max", Max);
+    w("Cur", Cur); w("Value", Value); w("Cirt", Cirt); w("HET", HET); w("IntT", IntT); w("PL", PL);
+    w("ANum", ANum);
+  }
 };
 struct NHurtBar {
   static constexpr int kId = MSGID_hurt_bar_NTF;
@@ -142,6 +191,10 @@ struct NHurtBar {
   bool Cirt = false;
   int HET = 0;
   int IntT = 0;
+  template <class W> void fields(W& w) const {
+    w("APID", APID); w("AID", AID); w("SID", SID); w("FID", FID); w("Max", Max); w("Cur", Cur);
+    w("Value", Value); w("Cirt", Cirt); w("HET", HET); w("IntT", IntT);
+  }
 };
 struct NBuffHPEffect {
   static constexpr int kId = MSGID_buff_hpeffect_NTF;
@@ -152,6 +205,10 @@ struct NBuffHPEffect {
   int BID = 0;
   double Max = 0, Cur = 0, Value = 0;
   bool Crit = false;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("DPID", DPID); w("DID", DID); w("BID", BID); w("Max", Max);
+    w("Cur", Cur); w("Value", Value); w("Crit", Crit);
+  }
 };
 struct NAddFlyItem {
   static constexpr int kId = MSGID_add_flyitem_NTF;
@@ -159,6 +216,10 @@ struct NAddFlyItem {
   int FlyType = 0;
   BPos SPos, EPos, NPos;
   double RNCN = 0;  // frames of the flight, at least 2, not rounded
+  template <class W> void fields(W& w) const {
+    w("ID", ID); w("FlyType", FlyType); w("SPos", SPos); w("EPos", EPos); w("NPos", NPos);
+    w("RNCN", RNCN);
+  }
 };
 struct NChangePosFlyItem {
   static constexpr int kId = MSGID_change_pos_flyitem_NTF;
@@ -166,10 +227,14 @@ struct NChangePosFlyItem {
   BPos SPos, EPos, NPos;
   double Time = 0;
   int Dir = 0;
+  template <class W> void fields(W& w) const {
+    w("ID", ID); w("SPos", SPos); w("EPos", EPos); w("NPos", NPos); w("Time", Time); w("Dir", Dir);
+  }
 };
 struct NDelFlyItem {
   static constexpr int kId = MSGID_del_flyitem_NTF;
   int ID = 0;
+  template <class W> void fields(W& w) const { w("ID", ID); }
 };
 struct NChangeMP {
   static constexpr int kId = MSGID_change_mp_NTF;
@@ -178,6 +243,9 @@ struct NChangeMP {
   double CurMP = 0;
   double Value = 0;
   std::optional<int> Type;  // absent for a change of the energy-cost attribute
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("CurMP", CurMP); w("Value", Value); w("Type", Type);
+  }
 };
 struct NChangeStatus {
   static constexpr int kId = MSGID_change_status_NTF;
@@ -189,6 +257,10 @@ struct NChangeStatus {
   int OpType = 0;
   std::optional<int> IntType;  // only when added
   std::optional<int> HFlag;    // only when added
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("DPID", DPID); w("DID", DID); w("Status", Status);
+    w("OpType", OpType); w("IntType", IntType); w("HFlag", HFlag);
+  }
 };
 struct NChangeSceneStatus {
   static constexpr int kId = MSGID_change_scenestatus_NTF;
@@ -196,12 +268,14 @@ struct NChangeSceneStatus {
   int OpType = 0;
   int Idx = 0;
   BPos Pos;
+  template <class W> void fields(W& w) const { w("Status", Status); w("OpType", OpType); w("Idx", Idx); w("Pos", Pos); }
 };
 struct NUseSkillAck {
   static constexpr int kId = MSGID_use_skill_ACK;
   int64_t PID = 0;
   int ID = 0;
   int ErrCode = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("ErrCode", ErrCode); }
 };
 struct NAttrBuffEffect {
   static constexpr int kId = MSGID_attrbuff_effect_NTF;
@@ -209,24 +283,29 @@ struct NAttrBuffEffect {
   int ID = 0;
   int Status = 0;
   MsgData Params;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("Status", Status); w("Params", Params); }
 };
 struct NPauseAck {
   static constexpr int kId = MSGID_pause_ACK;
   int64_t PID = 0;
   int OnOFF = 0;
   double BTime = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("OnOFF", OnOFF); w("BTime", BTime); }
 };
 struct NJihuoAck {
   static constexpr int kId = MSGID_jihuo_ACK;
   int64_t PID = 0;
   int XDZ = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("XDZ", XDZ); }
 };
 struct NBattleExit {
   static constexpr int kId = MSGID_exit_battle_NTF;
   int64_t PID = 0;
   int Ret = 0;
   int Star = 0;
-  // Params is always an empty record.
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("Ret", Ret); w("Star", Star); w("Params", EmptyRecord{});
+  }
 };
 struct NMonsterBirth {
   static constexpr int kId = MSGID_monster_birth_NTF;
@@ -236,12 +315,19 @@ struct NMonsterBirth {
   BPos Pos;
   int BType = 0;
   double KP = 0;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("OFID", OFID); w("HData", HData); w("Pos", Pos); w("BType", BType); w("KP", KP);
+  }
 };
 struct NHpMpRef {
   static constexpr int kId = MSGID_hpmp_ref_NTF;
   int64_t PID = 0;
   int ID = 0;
   double HPValue = 0, CurHP = 0, MaxHP = 0, MPValue = 0, CurMP = 0;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("MaxHP", MaxHP); w("CurHP", CurHP); w("HPValue", HPValue);
+    w("CurMP", CurMP); w("MPValue", MPValue);
+  }
 };
 struct NSkillOnceEffect {
   static constexpr int kId = MSGID_skill_once_effect_NTF;
@@ -252,15 +338,21 @@ struct NSkillOnceEffect {
   int OEID = 0;
   MsgData Params;
   int BuffID = 0;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("DPID", DPID); w("DID", DID); w("OEID", OEID); w("Params", Params);
+    w("BuffID", BuffID);
+  }
 };
 struct NFieldRemove {
   static constexpr int kId = MSGID_field_remove_NTF;
   int FID = 0;
+  template <class W> void fields(W& w) const { w("FID", FID); }
 };
 struct NStopRunAck {
   static constexpr int kId = MSGID_stoprun_ACK;
   int64_t PID = 0;
   int ID = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); }
 };
 struct NTransb {
   static constexpr int kId = MSGID_transb_NTF;
@@ -269,12 +361,16 @@ struct NTransb {
   int SID = 0;
   int THID = 0;
   double KTIME = 0;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("SID", SID); w("THID", THID); w("KTIME", KTIME);
+  }
 };
 struct NTransbRestore {
   static constexpr int kId = MSGID_transb_restore_NTF;
   int64_t PID = 0;
   int ID = 0;
   int SID = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("SID", SID); }
 };
 struct NTransbReset {
   static constexpr int kId = MSGID_transb_reset_NTF;
@@ -282,6 +378,7 @@ struct NTransbReset {
   int ID = 0;
   int SID = 0;
   double KTIME = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("SID", SID); w("KTIME", KTIME); }
 };
 struct NChangeHP {
   static constexpr int kId = MSGID_change_hp_NTF;
@@ -290,6 +387,10 @@ struct NChangeHP {
   double Value = 0, Cur = 0, Max = 0;
   int Type = 0;
   bool Cirt = false;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("Max", Max); w("Cur", Cur); w("Value", Value); w("Cirt", Cirt);
+    w("Type", Type);
+  }
 };
 struct NMiss {
   static constexpr int kId = MSGID_miss_NTF;
@@ -297,6 +398,7 @@ struct NMiss {
   int ID = 0;
   int64_t APID = 0;
   int AID = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("APID", APID); w("AID", AID); }
 };
 struct NChangeStatusParam {
   static constexpr int kId = MSGID_change_status_param_NTF;
@@ -304,17 +406,22 @@ struct NChangeStatusParam {
   int ID = 0;
   int Status = 0;
   MsgData Params;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("Status", Status); w("Params", Params); }
 };
 struct NSpeedUpAck {
   static constexpr int kId = MSGID_speedup_ACK;
   int64_t PID = 0;
   double SpeedRate = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("SpeedRate", SpeedRate); }
 };
 struct NChangeHPLimit {
   static constexpr int kId = MSGID_change_HPLimit_NTF;
   int64_t PID = 0;
   int ID = 0;
   double Max = 0, Cur = 0, Value = 0;
+  template <class W> void fields(W& w) const {
+    w("PID", PID); w("ID", ID); w("Max", Max); w("Cur", Cur); w("Value", Value);
+  }
 };
 struct NChangeSpeedRate {
   static constexpr int kId = MSGID_change_speed_rate_NTF;
@@ -322,6 +429,7 @@ struct NChangeSpeedRate {
   int ID = 0;
   int AttrID = 0;
   double SpeedR = 0;
+  template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("AttrID", AttrID); w("SpeedR", SpeedR); }
 };
 
 using BNotice =
@@ -333,6 +441,12 @@ using BNotice =
                  NChangeHPLimit, NChangeSpeedRate>;
 
 int msgIdOf(const BNotice& n);
+
+// Hands the fields of whichever notification n holds to w.
+template <class W>
+void visitFields(W& w, const BNotice& n) {
+  std::visit([&w](const auto& v) { v.fields(w); }, n);
+}
 
 // The client's JSON form of a notification: a flat record with the
 // notification's keys, positions as {x, y}, absent keys left out.

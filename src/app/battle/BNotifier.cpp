@@ -30,9 +30,19 @@ void BNotifier::attackBarAck(int ErrCode, int64_t PID, int XDZ) { emit(NAttackBa
 
 void BNotifier::preAttack(int64_t PID, int ID, int TID, int SID, int Dir, const BPos& Pos, std::optional<BPos> MPos,
                           const PosList* PosLst) {
-  NPreAttack n{PID, ID, TID, SID, Dir, Pos, MPos, {}};
+  // Filled in place in the notice: its list of strike points is large, and
+  // a copy of the record would cost more than the rest of the notice.
+  BNotice notice(std::in_place_type<NPreAttack>);
+  NPreAttack& n = std::get<NPreAttack>(notice);
+  n.PID = PID;
+  n.ID = ID;
+  n.TID = TID;
+  n.SID = SID;
+  n.Dir = Dir;
+  n.Pos = Pos;
+  n.MPos = MPos;
   if (PosLst) n.PosLst = *PosLst;
-  emit(n);
+  emit(notice);
 }
 
 void BNotifier::midAttack(int64_t PID, int ID, int SID, int Dir, const BPos& Pos) {

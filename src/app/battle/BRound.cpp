@@ -1,6 +1,8 @@
 #include "app/battle/BRound.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
@@ -27,11 +29,14 @@ double round3(double value) {
   // the rounded thousandths are exact in a double.
   if (magnitude >= 4.0e12) return round3ByText(value);
   if (magnitude == 0) return value;
-  // magnitude = mantissa * 2^exp exactly, with a 53-bit mantissa.
-  int exp = 0;
-  const double frac = std::frexp(magnitude, &exp);  // [0.5, 1) * 2^exp
-  const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(frac, 53));
-  exp -= 53;  // negative: the magnitude is below 2^52
+  // magnitude = mantissa * 2^exp exactly, read from the bits of the double
+  // (frexp and ldexp would cost most of this function). A subnormal has no
+  // implicit leading bit and is far below half a thousandth.
+  const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+  const int exp = (biased == 0 ? 1 : biased) - 1075;  // negative: the magnitude is below 2^52
   const uint64_t scaled = mantissa * 1000u;  // < 2^63
   uint64_t thousandths;
   if (exp <= -64) {
@@ -43,7 +48,10 @@ double round3(double value) {
     const uint64_t whole = scaled >> shift;
     const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
     const uint64_t half = uint64_t{1} << (shift - 1);
-    thousandths = whole + ((rest > half || (rest == half && (whole & 1))) ? 1 : 0);
+    // Bitwise, not short-circuit: the direction depends on the value, and a
+    // branch on it would be mispredicted half the time.
+    const uint64_t up = static_cast<uint64_t>(rest > half) | (static_cast<uint64_t>(rest == half) & whole & 1);
+    thousandths = whole + up;
   }
   // One correctly rounded division gives the double nearest the decimal
   // thousandths / 1000, which is what reading the text back gives.

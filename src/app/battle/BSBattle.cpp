@@ -38,9 +38,6 @@ BSBattle::BSBattle(BattleHooks hooks) {
   BSkillFuncM::init();
   battle_.hooks = std::move(hooks);
   battle_.notifier.setSink(&commands_);
-  // The log is a member of this session, as the notifier is: the hook never
-  // outlives what it writes to.
-  battle_.notifier.setSaveBLog([this](const BNotice& n) { blog_.saveBLog(n, battle_.clocks.getBTime()); });
   // Barrier orders name a barrier by its layout slot; a fallen one has left
   // the field's list and reads as missing.
   net_.setBarrierLookup([this](int FID) -> std::optional<BarrierTarget> {
@@ -79,7 +76,16 @@ void BSBattle::clr() {
   steps_ = nullptr;
   exitResult_.reset();
   battle_.notifier.resetDelivered();
-  blog_.reset(false);
+  keepLog(false);
+}
+
+void BSBattle::keepLog(bool logged) {
+  blog_.reset(logged);
+  // Only a battle that keeps a log hands its notices to it; the others'
+  // skip the hook. The log is a member of this session, as the notifier is:
+  // the hook never outlives what it writes to.
+  if (logged) battle_.notifier.setSaveBLog([this](const BNotice& n) { blog_.saveBLog(n, battle_.clocks.getBTime()); });
+  else battle_.notifier.setSaveBLog(nullptr);
 }
 
 bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
@@ -90,7 +96,7 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
     return false;
   }
   setup_ = setup;
-  blog_.reset(isNeedSaveReplayBLog(setup_.params.PvpType));
+  keepLog(isNeedSaveReplayBLog(setup_.params.PvpType));
   battleToken_ = std::make_shared<int>(0);
   battle_.seed(setup_.seeds);
   battle_.skillTables = setup_.skills;

@@ -153,6 +153,8 @@ class BSBattle {
 
  private:
   void clr();
+  // Starts the battle log afresh, kept or not, with the notifier's hook.
+  void keepLog(bool logged);
   void chainFrame();
   void finishBattle();
 

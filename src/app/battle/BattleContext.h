@@ -168,4 +168,9 @@ struct BattleContext {
   props::formula::ScopedRandomSource formulaRandomScope() { return props::formula::ScopedRandomSource(combat); }
 };
 
+// The battle unit or skill behind a handle, or none: the lookups of almost
+// every rule, some hundred thousand a battle, so they are inline.
+inline BHero* heroOf(const BattleContext& battle, UnitHandle h) { return battle.units.hero(h); }
+inline BSkill* skillOf(const BattleContext& battle, SkillHandle h) { return battle.skills.get(h); }
+
 }  // namespace orv::app::battle

@@ -39,9 +39,8 @@ Artifact::Artifact(const ArtifactBlock& block, bool readOnly) : readOnly_(readOn
 
 void Artifact::setOwnerHero(Hero& hero, const props::ArtifactRow& prop) {
   owner_ = &hero;
-  prop_ = &prop;
   heroID_ = hero.getId();
-  initProps();
+  initProps(prop);
   _initAttrTotal();
   // The first resonance reads the grid records the block brought: the
   // partners may not be in the roster yet.
@@ -49,25 +48,22 @@ void Artifact::setOwnerHero(Hero& hero, const props::ArtifactRow& prop) {
   _initResGridAddValue();
 }
 
-Decimal Artifact::getAwakeningFraction() const {
-  if (!prop_) return Decimal();
+void Artifact::initProps(const props::ArtifactRow& prop) {
+  finalAttrID_ = prop.FinalAttrID;
   // A whole percentage: exact in nine places.
-  return Decimal::fromRaw(static_cast<int64_t>(prop_->AddFinalAttrRate) * (Decimal::kScale / 100));
-}
-
-void Artifact::initProps() {
-  data_.name = prop_->Name.pick();
+  awakeningFraction_ = Decimal::fromRaw(static_cast<int64_t>(prop.AddFinalAttrRate) * (Decimal::kScale / 100));
+  data_.name = prop.Name.pick();
   data_.next = {};
   data_.maxLvl = static_cast<int>(props::artifactupgradeprop().rowCount());
   const bool english = props::languageIsEnglish();
   for (int i = 0; i < 4; ++i) {
-    attrID_[i] = prop_->addAttrID(i + 1);
-    lockLv_[i] = prop_->attrUseLvl(i + 1);
+    attrID_[i] = prop.addAttrID(i + 1);
+    lockLv_[i] = prop.attrUseLvl(i + 1);
     if (english) {
       const props::AttrKindRow* kind = props::attrkindprop().getProp(attrID_[i]);
       attrName_[i] = kind ? kind->Desc.en : std::string();
     } else {
-      attrName_[i] = prop_->addAttrName_CN(i + 1);
+      attrName_[i] = prop.addAttrName_CN(i + 1);
     }
   }
   resArtLst_.clear();
@@ -78,7 +74,12 @@ void Artifact::initProps() {
 }
 
 Decimal Artifact::levelAmount(int i, int levels) const {
-  std::optional<double> v = prop_->addAttrValue(i + 1).at(levels);
+  const props::ArtifactRow* prop = props::artifactprop().getProp(heroID_);
+  if (!prop) {
+    logError("artifact %d has no artifact row in the tables in force; attribute %d adds 0", heroID_, i + 1);
+    return Decimal();
+  }
+  std::optional<double> v = prop->addAttrValue(i + 1).at(levels);
   if (!v) {
     logError("artifact %d attribute %d: no value %d levels above its unlock; adds 0", heroID_, i + 1, levels);
     return Decimal();

@@ -50,7 +50,11 @@ class Artifact {
   Artifact(const Artifact&) = delete;
   Artifact& operator=(const Artifact&) = delete;
 
-  // Binds the hero (whose artifact row exists) and adds everything.
+  // Binds the hero (whose artifact row is `prop`) and adds everything. What
+  // the hero's totals are built around (the four attribute ids and their
+  // unlock levels, the final attribute and the awakening rate) is read from
+  // the row here and kept for the record's life; the level amounts are read
+  // from the row in force whenever they are recomputed.
   void setOwnerHero(Hero& hero, const props::ArtifactRow& prop);
   void setLvl(int artifactLvl) { data_.lvl = artifactLvl; }
   void afAddAttr();
@@ -73,10 +77,10 @@ class Artifact {
   const std::array<ResGridRecord, 4>& getResGridInfo() const { return grids_; }
   int getArtifactStar() const { return data_.ArtifactStar; }
   int64_t getNeedMsToNext() const { return data_.needMs; }
-  int getFinalAttrID() const { return prop_ ? prop_->FinalAttrID : 0; }
+  int getFinalAttrID() const { return finalAttrID_; }
   Decimal getAddFinalAttrRate() const { return rate_; }
   // What the awakening adds, as a fraction of the final attribute (0.25 for 25 %).
-  Decimal getAwakeningFraction() const;
+  Decimal getAwakeningFraction() const { return awakeningFraction_; }
   bool isAwakeningApplied() const { return awakeningApplied_; }
   const std::array<Decimal, 4>& getResAddRate() const { return resAddRate_; }
   const std::vector<int>& getResArtLst() const { return resArtLst_; }
@@ -93,7 +97,7 @@ class Artifact {
   bool getResonateFlag() const;
 
  private:
-  void initProps();
+  void initProps(const props::ArtifactRow& prop);
   void _initAttrTotal();
   void _initResGridAddValue();
   // Switches the awakening on or off (the rate, the hero's written value and
@@ -105,9 +109,10 @@ class Artifact {
   Decimal levelAmount(int i, int levels) const;
 
   Hero* owner_ = nullptr;
-  const props::ArtifactRow* prop_ = nullptr;
   bool readOnly_ = false;
-  int heroID_ = 0;
+  int heroID_ = 0;  // also the artifact's id, the key of its row
+  int finalAttrID_ = 0;
+  Decimal awakeningFraction_;
   ArtifactData data_;
   std::array<ResGridRecord, 4> grids_{};
   std::array<Decimal, 4> resAddRate_{};

@@ -62,12 +62,7 @@ Hero::Hero(const HeroBlock& block, HeroOptions options) : options_(options) {
   if (block.SkillLvl) data_.skillLvlInfo = *block.SkillLvl;
   data_.fmtIdx = block.FmtIdx;
 
-  prop_ = props::heroprop().getProp(data_.id);
-  if (!prop_) {
-    logError("hero %d has no definition row; a default row is used", data_.id);
-    defaultProp_ = std::make_unique<props::HeroRow>(defaultHeroRow(data_.id));
-    prop_ = defaultProp_.get();
-  }
+  const props::HeroRow& prop = getProp();
   _initColorProp();
   _initUpgradeProp();
 
@@ -79,13 +74,13 @@ Hero::Hero(const HeroBlock& block, HeroOptions options) : options_(options) {
     if (kind) powerFactor_[i] = Decimal::fromDouble(kind->ToPowerConvFactor);
   }
   for (int p = 1; p <= 3; ++p) {
-    for (const auto& [a, perPoint] : props::attrOneToAttrTwo::getAttr2ByAttr1(p, 1.0, prop_->CareerID, prop_->MPType)) {
+    for (const auto& [a, perPoint] : props::attrOneToAttrTwo::getAttr2ByAttr1(p, 1.0, prop.CareerID, prop.MPType)) {
       Decimal d = Decimal::fromDouble(perPoint);
       if (!d.isZero() && AttrTable::holds(a)) conv_[p - 1].emplace_back(a, d);
     }
   }
 
-  runPipeline();
+  runPipeline(prop);
   buildSkills(block);
   if (block.hasEquipIf) _initEquip(block.EquipIf);
   if (options_.listens) registerEquipListeners();
@@ -94,10 +89,9 @@ Hero::Hero(const HeroBlock& block, HeroOptions options) : options_(options) {
 
 Hero::~Hero() { clear(); }
 
-void Hero::runPipeline() {
+void Hero::runPipeline(const props::HeroRow& h) {
   attr_ = HeroAttr{};
   power_ = Decimal();
-  const props::HeroRow& h = *prop_;
   _addBaseAttrByAttrID(Attr_Forza, Decimal::fromDouble(h.Forza));
   _addBaseAttrByAttrID(Attr_Wit, Decimal::fromDouble(h.Wit));
   _addBaseAttrByAttrID(Attr_Agility, Decimal::fromDouble(h.Agility));
@@ -144,7 +138,7 @@ void Hero::buildSkills(const HeroBlock& block) {
     }
     auto skill = std::make_unique<Skill>(slot, levels[i]);
     skillLst_[i] = std::move(skill);
-    skillLst_[i]->setOwnerHero(*this, *row, *up, options_.listens);
+    skillLst_[i]->setOwnerHero(*this, *row, options_.listens);
   }
 }
 
@@ -386,7 +380,20 @@ int64_t Hero::getPower() const { return power_.ceil().raw() / Decimal::kScale; }
 
 const props::HeroStarProp& Hero::getStarProp() const { return props::herostarprop(); }
 
-std::string Hero::getName() const { return prop_->Name.pick(); }
+const props::HeroRow& Hero::getProp() const {
+  if (const props::HeroRow* row = props::heroprop().getProp(data_.id)) {
+    noRowLogged_ = false;
+    return *row;
+  }
+  if (!noRowLogged_) {
+    logError("hero %d has no definition row in the tables in force; a default row is used", data_.id);
+    noRowLogged_ = true;
+  }
+  if (!defaultProp_) defaultProp_ = std::make_unique<props::HeroRow>(defaultHeroRow(data_.id));
+  return *defaultProp_;
+}
+
+std::string Hero::getName() const { return getProp().Name.pick(); }
 
 Skill* Hero::getSkillObjByIdx(int slot) const {
   if (slot < 1 || slot > kSkillSlots) return nullptr;

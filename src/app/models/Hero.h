@@ -131,11 +131,14 @@ class Hero {
   int getId() const { return data_.id; }
   const HeroData& getData() const { return data_; }
   HeroData& getData() { return data_; }
-  const props::HeroRow& getProp() const { return *prop_; }
+  // The hero's definition row in the tables in force, or a default row for an
+  // id the tables do not have (logged once); valid until the next frame, as
+  // a reload may replace the tables between frames.
+  const props::HeroRow& getProp() const;
   const props::HeroColorRow& getColorProp() const { return colorProp_; }
   const props::HeroStarProp& getStarProp() const;
   std::string getName() const;
-  int getSex() const { return prop_->Sex; }
+  int getSex() const { return getProp().Sex; }
   std::optional<int> getSelectSKill() const { return data_.selsk; }
   Skill* getSkillObjByIdx(int slot) const;
   const std::array<std::unique_ptr<HeroEquip>, kDressPositions>& getEquipLst() const { return equipLst_; }
@@ -169,7 +172,7 @@ class Hero {
 
   // ---- upgrade checks and costs --------------------------------------------
   std::optional<StarNeed> getNextStarNeedItem() const;
-  int getStarID() const { return prop_->ClipItemID; }
+  int getStarID() const { return getProp().ClipItemID; }
   std::vector<ColourNeed> getNextColorNeedItem() const;
   bool isCanUpgrade() const;
   bool isCanUpstar() const;
@@ -204,7 +207,7 @@ class Hero {
     Decimal powerShare;                   // what the written value counts for in power
   };
 
-  void runPipeline();
+  void runPipeline(const props::HeroRow& prop);
   void buildSkills(const HeroBlock& block);
   void buildArtifact(const HeroBlock& block);
   void startFinalAttr(int attrId);
@@ -223,8 +226,9 @@ class Hero {
   HeroOptions options_;
   HeroData data_;
   bool built_ = false;
-  const props::HeroRow* prop_ = nullptr;
-  std::unique_ptr<props::HeroRow> defaultProp_;  // for a hero id without a row
+  // The row is looked up by id on every read, never kept.
+  mutable std::unique_ptr<props::HeroRow> defaultProp_;  // for a hero id without a row
+  mutable bool noRowLogged_ = false;
   props::HeroColorRow colorProp_;
   HeroAttr attr_;
   Decimal power_;

@@ -19,7 +19,7 @@ std::unique_ptr<HeroEquip> HeroEquip::create(const EquipEntry& entry) {
   return std::unique_ptr<HeroEquip>(new HeroEquip(*prop, entry));
 }
 
-HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goods(prop.ID), prop_(&prop) {
+HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goods(prop.ID) {
   // Strengthening stops at the highest player level.
   const int maxLvl = props::commonprop().getProp().MaxPlayerLvl;
   lvl_ = std::clamp(entry.Lvl, 0, std::max(maxLvl, 0));
@@ -38,6 +38,8 @@ HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goo
 }
 
 HeroEquip::~HeroEquip() { dropRelations(); }
+
+const props::EquipRow* HeroEquip::getProp() const { return props::equipprop().getProp(getId()); }
 
 int HeroEquip::getInlayGemNum() const {
   return static_cast<int>(std::count_if(gems_.begin(), gems_.end(), [](int g) { return g != 0; }));

@@ -1,10 +1,12 @@
 #pragma once
-// An item worn by a hero: its equipment row, strengthening level and gems,
+// An item worn by a hero: its equipment id, strengthening level and gems,
 // with the attribute maps it offers its wearer (base, gems, strengthening, each
-// in ascending attribute id). Putting it on records the hero-item relation and
-// one item-gem relation per gem; taking it off removes exactly those and,
-// unless the item is being replaced, gives the strengthening stones and the
-// gems back to the bag.
+// in ascending attribute id). The maps are read from the rows when the item is
+// made and kept, so that taking it off removes exactly what it gave whatever a
+// reload of the tables changed since. Putting it on records the hero-item
+// relation and one item-gem relation per gem; taking it off removes exactly
+// those and, unless the item is being replaced, gives the strengthening stones
+// and the gems back to the bag.
 #include <array>
 #include <memory>
 #include <vector>
@@ -37,8 +39,10 @@ class HeroEquip : public Goods {
   HeroEquip(const HeroEquip&) = delete;
   HeroEquip& operator=(const HeroEquip&) = delete;
 
-  const props::EquipRow& getProp() const { return *prop_; }
-  int getId() const { return prop_->ID; }  // the goods id, in the equipment range
+  // The item's row in the tables in force (valid until the next frame);
+  // null when a reload dropped it.
+  const props::EquipRow* getProp() const;
+  int getId() const { return static_cast<int>(Goods::getId()); }  // the goods id, in the equipment range
   int getLvl() const { return lvl_; }
   int getDressPos() const { return dressPos_; }
   int getHeroId() const { return heroId_; }
@@ -60,7 +64,6 @@ class HeroEquip : public Goods {
  private:
   HeroEquip(const props::EquipRow& prop, const EquipEntry& entry);
 
-  const props::EquipRow* prop_;
   int lvl_ = 0;
   std::array<int, 4> gems_{};
   props::AttrAmounts base_, gemAttr_, stren_;

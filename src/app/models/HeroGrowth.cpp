@@ -172,7 +172,7 @@ std::optional<StarNeed> Hero::getNextStarNeedItem() const {
   const int star = data_.star >= kTopStar ? kTopStar : data_.star + 1;
   const props::HeroStarRow* row = props::herostarprop().getProp(data_.id, star);
   if (!row) return std::nullopt;
-  return StarNeed{row->CostCoin, row->ClipNum, prop_->ClipItemID};
+  return StarNeed{row->CostCoin, row->ClipNum, getStarID()};
 }
 
 std::vector<ColourNeed> Hero::getNextColorNeedItem() const {
@@ -199,7 +199,7 @@ bool Hero::isCanUpgrade() const {
 bool Hero::isCanUpstar() const {
   if (data_.star < 1 || data_.star >= kTopOrdinaryStar) return false;
   const props::HeroStarRow* row = props::herostarprop().getProp(data_.id, data_.star + 1);
-  return row && held(prop_->ClipItemID) >= row->ClipNum;
+  return row && held(getStarID()) >= row->ClipNum;
 }
 
 bool Hero::isAwaken() const {
@@ -212,7 +212,7 @@ bool Hero::getNextAwakenEnable() const {
   if (data_.star < kTopOrdinaryStar || data_.star >= kTopStar) return false;
   const props::HeroStarRow* row = props::herostarprop().getProp(data_.id, data_.star + 1);
   if (!row) return false;
-  return held(prop_->ClipItemID) >= row->ClipNum && held(common().RuneGoodsID) >= row->AwakenCostRune &&
+  return held(getStarID()) >= row->ClipNum && held(common().RuneGoodsID) >= row->AwakenCostRune &&
          data_.color >= row->AwakenNeedColor;
 }
 
@@ -224,7 +224,7 @@ bool Hero::checkEquipIsFitCareerID(int itemId) const {
   }
   int k = row->EpCareerID;
   if (k < 1 || k > 3) k = 0;
-  return k == 0 || k == prop_->MPType;
+  return k == 0 || k == getProp().MPType;
 }
 
 }  // namespace orv::app

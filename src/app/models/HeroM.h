@@ -84,7 +84,7 @@ class HeroRoster {
   void addHero(const nlohmann::json& block);
   // A recruited hero (or a whole-hero reward): a fresh record at `star`, the
   // resonance of the heroes whose artifacts name it refreshed, then
-  // HERO_GET_NEWHERO {ID}.
+  // HERO_GET_NEWHERO {ID}. An owned hero is left as it is (one log line).
   void _addHeroFromChipById(int heroId, int star);
   // Replaces a reborn hero's record with the block the server sent; the
   // artifacts that resonate with it follow (an awakening they lose is taken

@@ -106,13 +106,17 @@ void HeroRoster::addHero(const nlohmann::json& block) {
 }
 
 void HeroRoster::_addHeroFromChipById(int heroId, int star) {
-  // A hero already owned is not new: its record is replaced, and no event says it joined.
-  const bool known = isOwnHeroByID(heroId);
+  // A second recruit or whole-hero reward of an owned hero must not wipe its
+  // growth and worn items with a level-1 record; the server's own blocks
+  // (enter game, rebirth) are what replace a record.
+  if (isOwnHeroByID(heroId)) {
+    logError("HeroM._addHeroFromChipById: hero %d is owned already; its record is kept", heroId);
+    return;
+  }
   addHero(joiningBlock(heroId, star));
   Hero* hero = getHeroById(heroId);
   if (!hero) return;
   if (Artifact* art = hero->getArtifactObj()) art->setResArtfactAttrInfo(false);
-  if (known) return;
   if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(HERO_GET_NEWHERO, EventData{{"ID", heroId}});
 }
 

@@ -5,6 +5,7 @@
 #include "app/models/Artifact.h"
 #include "app/models/Hero.h"
 #include "app/props/core/LangPair.h"
+#include "base/Log.h"
 
 namespace orv::app {
 namespace {
@@ -25,11 +26,9 @@ Skill::~Skill() { clear(); }
 
 std::string Skill::tag() const { return "heroID" + std::to_string(heroID_) + "skillID" + std::to_string(data_.id); }
 
-void Skill::setOwnerHero(Hero& hero, const props::SkillRow& prop, const props::SkillUpRow& upProp, bool listens) {
+void Skill::setOwnerHero(Hero& hero, const props::SkillRow& prop, bool listens) {
   owner_ = &hero;
   heroID_ = hero.getId();
-  prop_ = &prop;
-  upProp_ = &upProp;
   listens_ = listens;
   listen();
 
@@ -49,6 +48,19 @@ void Skill::setOwnerHero(Hero& hero, const props::SkillRow& prop, const props::S
     levels[static_cast<std::size_t>(slot - 1)] = 1;
   }
   hero.addPower(at(prop.Power, data_.lvl) * static_cast<int64_t>(data_.lvl));
+}
+
+const props::SkillRow* Skill::getProp() const {
+  return owner_ ? props::skillprop().getProp(heroID_, data_.id) : nullptr;
+}
+
+const props::SkillUpRow* Skill::getUpProp() const { return owner_ ? props::skillupprop().getProp(data_.id) : nullptr; }
+
+const props::SkillRow* Skill::rowFor(const char* use) const {
+  const props::SkillRow* row = getProp();
+  if (!row && owner_)
+    logError("skill %d of hero %d has no skill row in the tables in force; %s", data_.id, heroID_, use);
+  return row;
 }
 
 bool Skill::listen() {
@@ -82,15 +94,15 @@ void Skill::refreshAdd() {
 
 const SkillInfo& Skill::getInfo() {
   SkillInfo info;
-  if (prop_) {
+  if (const props::SkillRow* prop = rowFor("it shows no values")) {
     const double level = data_.lvl == 0 ? 1 : data_.lvl;
-    info.power = prop_->Power.at(level).value_or(0);
-    info.val = prop_->V_Value.at(level).value_or(0);
-    info.val2 = prop_->V2_Value.at(level).value_or(0);
-    info.rate = prop_->R_Rate.at(level).value_or(0);
-    info.lvdata = prop_->L_Level.at(level).value_or(0);
-    info.sec = prop_->S_Second.at(level).value_or(0);
-    info.lvldsc = prop_->LvlDsc.pick().render(level);
+    info.power = prop->Power.at(level).value_or(0);
+    info.val = prop->V_Value.at(level).value_or(0);
+    info.val2 = prop->V2_Value.at(level).value_or(0);
+    info.rate = prop->R_Rate.at(level).value_or(0);
+    info.lvdata = prop->L_Level.at(level).value_or(0);
+    info.sec = prop->S_Second.at(level).value_or(0);
+    info.lvldsc = prop->LvlDsc.pick().render(level);
   }
   data_.info = std::move(info);
   return data_.info;
@@ -98,15 +110,15 @@ const SkillInfo& Skill::getInfo() {
 
 const SkillUpInfo& Skill::getUpInfo() {
   SkillUpInfo up;
-  if (prop_) {
-    up.power = prop_->Power.at(1).value_or(0);
-    up.val = step(prop_->V_Value).toDouble();
-    up.val2 = step(prop_->V2_Value).toDouble();
+  if (const props::SkillRow* prop = rowFor("it shows no increase")) {
+    up.power = prop->Power.at(1).value_or(0);
+    up.val = step(prop->V_Value).toDouble();
+    up.val2 = step(prop->V2_Value).toDouble();
     // Rounded up to two places, exactly: 0.125 shows as 0.13%.
-    Decimal rate = (step(prop_->R_Rate) * 100).ceil();
+    Decimal rate = (step(prop->R_Rate) * 100).ceil();
     up.rate = Decimal::fromRaw(rate.raw() / 100).toString() + "%";
-    up.lvdata = step(prop_->L_Level).toDouble();
-    up.sec = step(prop_->S_Second).roundTo(3).toDouble();
+    up.lvdata = step(prop->L_Level).toDouble();
+    up.sec = step(prop->S_Second).roundTo(3).toDouble();
   }
   data_.lowInfo = std::move(up);
   return data_.lowInfo;
@@ -128,23 +140,27 @@ void Skill::setUpLv() {
   }
 }
 
-Decimal Skill::passiveShare(int level) const {
-  if (!owner_ || !prop_) return Decimal();
+std::optional<Decimal> Skill::passiveShare(int level) const {
+  if (!owner_) return Decimal();
+  const props::SkillRow* prop = rowFor("its passive share stays as it is");
+  if (!prop) return std::nullopt;
   Decimal share;
-  if (prop_->AttrID1 != 0) share += owner_->powerOfAmount(prop_->AttrID1, at(prop_->V_Value, level));
-  if (prop_->AttrID2 != 0) share += owner_->powerOfAmount(prop_->AttrID2, at(prop_->V2_Value, level));
+  if (prop->AttrID1 != 0) share += owner_->powerOfAmount(prop->AttrID1, at(prop->V_Value, level));
+  if (prop->AttrID2 != 0) share += owner_->powerOfAmount(prop->AttrID2, at(prop->V2_Value, level));
   return share;
 }
 
-Decimal Skill::awakeningShare(int level) const {
+std::optional<Decimal> Skill::awakeningShare(int level) const {
   Artifact* art = owner_ ? owner_->getArtifactObj() : nullptr;
-  if (!art || !prop_) return Decimal();
+  if (!art) return Decimal();
   const int f = art->getFinalAttrID();
   if (f == 0) return Decimal();
+  const props::SkillRow* prop = rowFor("its awakening share stays as it is");
+  if (!prop) return std::nullopt;
   const Decimal p = art->getAwakeningFraction();
   Decimal amount;
-  if (prop_->AttrID1 == f) amount += at(prop_->V_Value, level);
-  if (prop_->AttrID2 == f) amount += at(prop_->V2_Value, level);
+  if (prop->AttrID1 == f) amount += at(prop->V_Value, level);
+  if (prop->AttrID2 == f) amount += at(prop->V2_Value, level);
   return owner_->powerOfAmount(f, amount * p);
 }
 
@@ -171,16 +187,18 @@ void Skill::initSkillToAttr() {
   artRate_ = art && art->isAwakeningApplied();
   if (!open_) return;
   passiveApplied_ = true;
-  setPassiveTerm(passiveShare(data_.lvl));
-  setAwakeningTerm(artRate_ ? awakeningShare(data_.lvl) : Decimal());
+  if (auto share = passiveShare(data_.lvl)) setPassiveTerm(*share);
+  if (!artRate_) setAwakeningTerm(Decimal());
+  else if (auto share = awakeningShare(data_.lvl)) setAwakeningTerm(*share);
 }
 
 void Skill::setSkillToAttr() {
   if (!owner_ || !open_) return;
   // The shares at the new level: what a record built at this level holds.
   passiveApplied_ = true;
-  setPassiveTerm(passiveShare(data_.lvl));
-  if (artRate_) setAwakeningTerm(awakeningShare(data_.lvl));
+  if (auto share = passiveShare(data_.lvl)) setPassiveTerm(*share);
+  if (!artRate_) return;
+  if (auto share = awakeningShare(data_.lvl)) setAwakeningTerm(*share);
 }
 
 void Skill::setSkillByArtifactRate(bool remove) {
@@ -197,7 +215,7 @@ void Skill::setSkillByArtifactRate(bool remove) {
   // share was never applied has none.
   if (!passiveApplied_) return;
   artRate_ = true;
-  setAwakeningTerm(awakeningShare(data_.lvl));
+  if (auto share = awakeningShare(data_.lvl)) setAwakeningTerm(*share);
 }
 
 }  // namespace orv::app

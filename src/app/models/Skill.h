@@ -9,6 +9,7 @@
 // exactly what it added.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,9 @@ class Skill {
   Skill(const Skill&) = delete;
   Skill& operator=(const Skill&) = delete;
 
-  // Binds the skill to its hero; the skill text row and the slot's upgrade
-  // row must exist (the hero makes no skill without them).
-  void setOwnerHero(Hero& hero, const props::SkillRow& prop, const props::SkillUpRow& upProp, bool listens);
+  // Binds the skill to its hero, whose skill text row `prop` for the slot and
+  // the slot's upgrade row exist (the hero makes no skill without them).
+  void setOwnerHero(Hero& hero, const props::SkillRow& prop, bool listens);
 
   const SkillInfo& getInfo();
   const SkillUpInfo& getUpInfo();
@@ -82,8 +83,12 @@ class Skill {
   Hero* getOwnerHero() const { return owner_; }
   const SkillData& getData() const { return data_; }
   SkillData& getData() { return data_; }
-  const props::SkillRow* getProp() const { return prop_; }
-  const props::SkillUpRow* getUpProp() const { return upProp_; }
+  // The skill text row of (hero, slot) and the slot's upgrade row in the
+  // tables in force, looked up on each call (valid until the next frame, as
+  // a reload may replace the tables between frames); null before binding or
+  // when the tables lost the row.
+  const props::SkillRow* getProp() const;
+  const props::SkillUpRow* getUpProp() const;
   int getHeroID() const { return heroID_; }
   bool getIsAddAttr() const { return false; }
   std::vector<std::string> getIntroArr() const { return {}; }
@@ -94,8 +99,12 @@ class Skill {
 
  private:
   void refreshAdd();
-  Decimal passiveShare(int level) const;
-  Decimal awakeningShare(int level) const;
+  // The text row for a use that needs it; null, logged, when it is gone.
+  const props::SkillRow* rowFor(const char* use) const;
+  // The shares at `level`; nothing when the text row is gone, and the share
+  // held then stays.
+  std::optional<Decimal> passiveShare(int level) const;
+  std::optional<Decimal> awakeningShare(int level) const;
   void setPassiveTerm(Decimal share);
   void setAwakeningTerm(Decimal share);
   std::string tag() const;
@@ -103,8 +112,6 @@ class Skill {
   SkillData data_;
   Hero* owner_ = nullptr;
   int heroID_ = 0;
-  const props::SkillRow* prop_ = nullptr;
-  const props::SkillUpRow* upProp_ = nullptr;
   bool open_ = false;
   bool add_ = false;
   bool artRate_ = false;

@@ -1,6 +1,7 @@
 // One talent and its display record.
 #include "app/common/LangM.h"
 #include "app/models/talentM.h"
+#include "base/Log.h"
 
 namespace orv::app {
 namespace {
@@ -18,11 +19,16 @@ const char* kindCondition(int subKind) {
 }  // namespace
 
 Talent::Talent(int id, std::optional<int> lvl, bool alwaysOpen)
-    : id_(id), lvl_(lvl), prop_(props::talentskillprop().getProp(id)), alwaysOpen_(alwaysOpen) {}
+    : id_(id), lvl_(lvl), hadRow_(hasRow()), alwaysOpen_(alwaysOpen) {}
+
+bool Talent::hasRow() const { return props::talentskillprop().getProp(id_) != nullptr; }
 
 const props::TalentSkillRow& Talent::getProp() const {
   static const props::TalentSkillRow kEmpty{};
-  return prop_ ? *prop_ : kEmpty;
+  const props::TalentSkillRow* row = props::talentskillprop().getProp(id_);
+  if (!row && hadRow_) logError("talent %d has no row in the tables in force; an empty row is used", id_);
+  hadRow_ = row != nullptr;
+  return row ? *row : kEmpty;
 }
 
 double Talent::getAddAttr() const { return getProp().AddAttrVal1.at(lvl_.value_or(0)).value_or(0); }

@@ -85,10 +85,12 @@ class Talent {
   int getId() const { return id_; }
   std::optional<int> getLvl() const { return lvl_; }
   void setLvl(int lvl) { lvl_ = lvl; }
-  int getSubKind() const { return prop_ ? prop_->SubKind : 0; }
-  // The row; an empty row for an id the table does not have.
+  int getSubKind() const { return getProp().SubKind; }
+  // The row in the tables in force, looked up on each call (valid until the
+  // next frame, as a reload may replace the tables between frames); an empty
+  // row for an id the table does not have.
   const props::TalentSkillRow& getProp() const;
-  bool hasRow() const { return prop_ != nullptr; }
+  bool hasRow() const;
   // The first attribute of the row: its bonus at the talent's level, its id,
   // and whether it is an amount (0) or a percentage (1).
   double getAddAttr() const;
@@ -106,7 +108,9 @@ class Talent {
 
   int id_ = 0;
   std::optional<int> lvl_;
-  const props::TalentSkillRow* prop_ = nullptr;
+  // Whether the row was there when last read, so that losing it in a reload
+  // is logged once.
+  mutable bool hadRow_ = false;
   bool alwaysOpen_ = false;
   bool open_ = false;
   TalentInfo info_;

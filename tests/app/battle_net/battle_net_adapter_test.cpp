@@ -3,6 +3,9 @@
 // duel server's notification envelopes, against a real loopback game server.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/NetworkM.h"
 #include "app/network/BattleNetAdapter.h"
 #include "app/network/MsgID.h"
@@ -114,6 +117,66 @@ TEST_F(BattleNet, BadBodiesAndRequestsWithoutABattleAreDroppedWithALine) {
   net.sendBattleMsg(MSGID_move_REQ, move);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(log.errors(), (std::vector<std::string>{"BattleNetAdapter: battle message 501 without a battle is dropped"}));
+}
+
+TEST_F(BattleNet, APlainSendOfTheBandReachesTheBattleAndNeverTheWireAsItIs) {
+  enterBattle();
+  screenHandles(MSGID_move_ACK);
+  std::vector<int> spinners;
+  net.hooks().showSpinner = [&](int id) { spinners.push_back(id); };
+  const std::string text = R"({"PID":1001,"ID":1,"Pos":{"x":500,"y":100}})";
+  const MsgData move = MsgData::parse(text);
+  struct Case {
+    const char* label;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {"record, spinner by default", [&] { net.sendMsg(MSGID_move_REQ, move); }},
+      {"record, spinner asked", [&] { net.sendMsg(MSGID_move_REQ, move, true); }},
+      {"text", [&] { net.sendMsg(MSGID_move_REQ, text); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    heard.clear();
+    c.send();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, MSGID_move_ACK);
+    EXPECT_EQ(heard[0].second["ErrCode"], 0);
+    EXPECT_EQ(heard[0].second["Pos"]["x"], 500);
+  }
+  EXPECT_EQ(move, MsgData::parse(text));  // the caller's record is not the engine's to change
+
+  // Refused with a line: text that is no record, and any send without a battle.
+  heard.clear();
+  {
+    orv::test::LogCapture log;
+    net.sendMsg(MSGID_move_REQ, std::string("{\"PID\":"));
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{"CJson decode: invalid JSON (7 bytes)",
+                                                      "NetworkM.sendMsg: battle message 501 refused; its body is no JSON record"}));
+  }
+  net.hooks().battleExists = [] { return false; };
+  {
+    orv::test::LogCapture log;
+    net.sendMsg(MSGID_move_REQ, move);
+    net.sendMsg(MSGID_move_REQ, text, false);
+    const std::string line = "NetworkM.sendMsg: battle message 501 without a battle is refused";
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{line, line}));
+  }
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(spinners.empty());
+
+  // A real-time duel takes it through the relay, as the battle screen's own sends.
+  net.hooks().battleExists = [] { return true; };
+  duel = true;
+  net.sendMsg(MSGID_move_REQ, move);
+  net.sendMsg(800, std::string("{}"), false);  // past the band: as it is
+  ASSERT_TRUE(test::pollUntil([&] { return peer.frames().size() >= 2; }, [&] { pump(); }));
+  test::pollUntil([] { return false; }, [&] { pump(); }, 0.3);
+  ASSERT_EQ(peer.frames().size(), 2u);
+  EXPECT_EQ(peer.frames()[0].msgID, msgid_P_PVPB_DATA_REQ);
+  EXPECT_EQ(MsgData::parse(peer.frames()[0].body), (MsgData{{"MsgID", MSGID_move_REQ}, {"Msg", move}}));
+  EXPECT_EQ(peer.frames()[1].msgID, 800);
+  EXPECT_TRUE(spinners.empty());
 }
 
 TEST_F(BattleNet, WrappersRegisteredBeforeTheBattleReachALaterSessionAndTheLastOneHolds) {

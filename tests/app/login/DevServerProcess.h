@@ -1,11 +1,16 @@
 #pragma once
-// The development server program on its own copy of the fixtures, started
-// for one test and stopped by its PID.
+// The development server program on its own copy of the fixtures and its
+// own state folder, started for one test and stopped by its PID. A test may
+// write fixture files of its own under "fixtures/" first: only the files it
+// did not write are copied. It can be stopped (SIGTERM), killed (SIGKILL)
+// and started again on the same folders, and driven through its control
+// path (`orvane-devserver ctl`).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -19,41 +24,65 @@ extern char** environ;
 
 namespace orv::app {
 
-// The program with its fixtures and ready file, stopped by its PID.
 class DevServerProcess {
  public:
-  explicit DevServerProcess(const orv::test::TempDir& dir) {
+  explicit DevServerProcess(const orv::test::TempDir& dir, std::vector<std::string> extraArgs = {})
+      : dir_(dir), extraArgs_(std::move(extraArgs)) {
     for (const char* name : {"zones.json", "accounts.json", "notices.json", "entergame.json"}) {
+      if (std::filesystem::exists(dir.file(std::string("fixtures/") + name))) continue;
       auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
       if (text) dir.write(std::string("fixtures/") + name, *text);
     }
-    const std::string fixtures = dir.file("fixtures"), ready = dir.file("ready"), log = dir.file("server.log");
-    readyFile_ = ready;
-    std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", fixtures, "--ready", ready};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    start();
   }
-  ~DevServerProcess() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
+  ~DevServerProcess() { stop(); }
+
+  // Starts the program again on the same fixtures and state (after stop()
+  // or kill()); the log of the run before is kept under "server.log.<n>".
+  void start(std::vector<std::string> moreArgs = {}) {
+    stop();
+    std::error_code ec;
+    if (std::filesystem::exists(logFile(), ec))
+      std::filesystem::rename(logFile(), logFile() + "." + std::to_string(++runs_), ec);
+    std::filesystem::remove(readyFile(), ec);
+    std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir_.file("fixtures"),
+                                     "--ready",                readyFile(), "--state",
+                                     dir_.file("state")};
+    args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
+    args.insert(args.end(), moreArgs.begin(), moreArgs.end());
+    pid_ = spawn(args, logFile());
   }
+  // SIGTERM (or another signal) and the exit status; -1 when nothing ran.
+  int stop(int sig = SIGTERM) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, sig);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return status;
+  }
+  void kill() { stop(SIGKILL); }
+  // Waits for the program to end by itself (a refusal at start); its exit
+  // code, or -1 when it did not end within `secs`.
+  int waitExit(double secs = 60) {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    const bool ended = orv::test::pollUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, [] {}, secs);
+    if (!ended) return -1;
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  const std::string& readyPath() const { return readyFile_; }
   // The ready file's settings, once it is there (bounded wait).
   std::map<std::string, std::string> waitReady() const {
     std::map<std::string, std::string> out;
     orv::test::pollUntil(
         [&] {
-          auto text = fs::readFile(readyFile_);
+          out.clear();
+          auto text = fs::readFile(readyFile());
           if (!text || text->empty()) return false;
           std::istringstream in(*text);
           for (std::string line; std::getline(in, line);)
@@ -63,10 +92,48 @@ class DevServerProcess {
         [] {}, 10.0);
     return out;
   }
+  uint16_t gamePort() const {
+    auto r = waitReady();
+    return r.count("ORVANE_GAME_PORT") ? static_cast<uint16_t>(std::stoi(r["ORVANE_GAME_PORT"])) : 0;
+  }
+  std::string log() const { return fs::readFile(logFile()).value_or(""); }
+
+  // Runs `orvane-devserver ctl --ready FILE args...` (this server's ready
+  // file unless another is named); its exit code, and what it printed in `out`.
+  int ctl(const std::vector<std::string>& args, std::string* out = nullptr, const std::string& ready = "") const {
+    std::vector<std::string> all = {ORVANE_DEVSERVER_PROGRAM, "ctl", "--ready", ready.empty() ? readyFile() : ready};
+    all.insert(all.end(), args.begin(), args.end());
+    const std::string outFile = dir_.file("ctl.out");
+    const pid_t pid = spawn(all, outFile);
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    if (out) *out = fs::readFile(outFile).value_or("");
+    return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
 
  private:
+  std::string readyFile() const { return dir_.file("ready"); }
+  std::string logFile() const { return dir_.file("server.log"); }
+
+  static pid_t spawn(std::vector<std::string> args, const std::string& output) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  }
+
+  const orv::test::TempDir& dir_;
+  std::vector<std::string> extraArgs_;
+  std::string readyFile_ = dir_.file("ready");
   pid_t pid_ = 0;
-  std::string readyFile_;
+  int runs_ = 0;
 };
 
 }  // namespace orv::app

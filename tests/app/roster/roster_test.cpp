@@ -100,13 +100,48 @@ TEST_F(Roster, AHeroJoiningFromShardsIsPostedAndItsPartnersResonateWithIt) {
     }
     ObjNotificationM->removeAllEventListenersForEvent(HERO_GET_NEWHERO);
   }
-  // A hero already held is not new: no second event, no second count.
+  // A hero already held is not new: no second event, no second count, no new record.
   record({HERO_GET_NEWHERO});
   posted.clear();
   HeroM->_addHeroFromChipById(9, 2);
   EXPECT_TRUE(posted.empty());
   EXPECT_EQ(HeroM->getHeroNum(), 2);
-  EXPECT_EQ(HeroM->getHeroById(9)->getData().star, 2);
+  EXPECT_EQ(HeroM->getHeroById(9)->getData().star, 1);
+}
+
+TEST_F(Roster, RecruitingAnOwnedHeroKeepsItsGrowthAndWornItems) {
+  json grown = withArtifact(heroBlock(1, 21, 3, 30, {3, 2, 0, 0}), 10, resGrids(0, 0, 1));
+  grown["Exp"] = 55;
+  grown["EquipIf"] = {{{"ID", 1}, {"Pos", 1}, {"Lvl", 2}, {"InlayGem", {10001, 0, 0, 0}}}};
+  Hero& one = own(grown);
+  const HeroData before = one.getData();
+  const int64_t power = one.getPower();
+  record({HERO_GET_NEWHERO});
+  // The star of the recruit below, at and above the owned hero's.
+  for (int star : {1, 3, 5}) {
+    SCOPED_TRACE(star);
+    posted.clear();
+    orv::test::LogCapture logs;
+    HeroM->_addHeroFromChipById(1, star);
+    EXPECT_TRUE(logs.contains("hero 1 is owned already; its record is kept"));
+    ASSERT_EQ(HeroM->getHeroById(1), &one);
+    EXPECT_EQ(one.getData().lvl, 30);
+    EXPECT_EQ(one.getData().star, 3);
+    EXPECT_EQ(one.getData().color, 21);
+    EXPECT_EQ(one.getData().exp, 55);
+    EXPECT_EQ(one.getData().skillLvlInfo, before.skillLvlInfo);
+    ASSERT_NE(one.getArtifactObj(), nullptr);
+    EXPECT_EQ(one.getArtifactObj()->getData().lvl, 10);
+    EXPECT_EQ(one.getPower(), power);
+    ASSERT_NE(one.getEquipByDressPos(1), nullptr);
+    EXPECT_EQ(one.getEquipNum(), 1);
+    EXPECT_EQ(RelaM->equipCount(1, 1, 1), 1);
+    EXPECT_EQ(RelaM->gemCount(10001, 1, 1), 1);
+    EXPECT_EQ(ObjNotificationM->listenerCount(EQUIP_INLAY), 1u);  // the record still listens
+    EXPECT_EQ(HeroM->getHeroNum(), 1);
+    EXPECT_EQ(HeroM->getIDs(), std::vector<int>{1});
+    EXPECT_TRUE(posted.empty());
+  }
 }
 
 TEST_F(Roster, CountsPowerAndTheListsReadEveryHero) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "app/network/MsgID.h"
 #include "app/session/SessionFixture.h"
 #include "support/LogCapture.h"
@@ -82,8 +84,14 @@ TEST_F(Held, AReEntryAnsweredWithAnErrorKeepsTheHeldRequest) {
 TEST_F(Held, TheBattleBandNeverGoesOutThroughThePlainSend) {
   ASSERT_TRUE(connect());
   test::LogCapture logs;
+  // No battle runs here: the band's records are refused, whatever the form.
   for (int id : {599, 500, 799}) NetworkM->sendMsg(id, std::string(R"({"PID":1})"), false);
-  EXPECT_TRUE(logs.contains("battle message 599 refused"));
+  NetworkM->sendMsg(599, MsgData{{"PID", 1}});
+  EXPECT_EQ(std::count(logs.errors().begin(), logs.errors().end(),
+                       "NetworkM.sendMsg: battle message 599 without a battle is refused"),
+            2);
+  EXPECT_TRUE(logs.contains("battle message 500 without a battle is refused"));
+  EXPECT_FALSE(MumPanel::isShown());  // the refused send asked for the spinner, and none came
   NetworkM->sendMsg(800, std::string("{}"), false);  // just past the band
   ASSERT_TRUE(until([&] { return !peer.frames().empty(); }));
   settle();

@@ -1,16 +1,19 @@
 #include "support/ScriptedHttpServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "support/TlsTestIdentity.h"
@@ -18,8 +21,18 @@
 namespace orv::test {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kSliceMs = 10;
-constexpr size_t kMaxRequestBytes = 32u * 1024u * 1024u;
+constexpr size_t kMaxPending = 64;  // accepted sockets waiting for a worker
+// After a refusal the rest of the request is read and dropped for a moment,
+// so the client sees the answer rather than a reset.
+constexpr double kDrainSeconds = 0.5;
+constexpr size_t kDrainBytes = 1u << 20;
+
+Clock::time_point after(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 std::string lower(std::string s) {
   for (char& c : s)
@@ -34,52 +47,148 @@ const char* reason(int status) {
     case 302: return "Found";
     case 400: return "Bad Request";
     case 404: return "Not Found";
+    case 408: return "Request Timeout";
+    case 413: return "Content Too Large";
+    case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
     default: return "Status";
   }
 }
 
+// A Content-Length value: digits only (blanks around them allowed), at most
+// `cap`. 400 for anything else, 413 for a length past the cap.
+struct BodyLength {
+  size_t bytes = 0;
+  int refusal = 0;
+};
+BodyLength bodyLength(std::string_view v, size_t cap) {
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) return {0, 400};
+  uint64_t n = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec == std::errc::result_out_of_range || n > cap) return {0, 413};
+  if (ec != std::errc() || end != v.data() + v.size()) return {0, 400};
+  return {static_cast<size_t>(n), 0};
+}
+
 }  // namespace
 
-// One accepted socket, plain or TLS; every wait gives up when the server stops.
+// One accepted socket, plain or TLS, non-blocking: every wait has an end
+// (a deadline, the server's stop) so no client holds a worker for ever.
 struct ScriptedHttpServer::Connection {
-  Connection(const ScriptedHttpServer& s, int f) : server(s), fd(f) {}
+  enum class Io { Ready, Closed, Late, Failed };
+
+  Connection(const ScriptedHttpServer& s, int f) : server(s), fd(f) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
   ~Connection() {
     if (ssl) SSL_free(ssl);  // no close_notify: the peer may already be gone
     ::close(fd);
   }
 
-  // Waits until the socket is readable (or the peer left); false on stop.
-  bool waitReadable() {
-    if (ssl && SSL_pending(ssl) > 0) return true;
+  // Waits for `events` until `until`; Failed when the server stops.
+  Io wait(short events, Clock::time_point until) const {
     while (!server.stop_) {
-      pollfd p{fd, POLLIN, 0};
-      int rc = ::poll(&p, 1, kSliceMs);
-      if (rc > 0) return true;
-      if (rc < 0 && errno != EINTR) return false;
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+      if (left <= 0) return Io::Late;
+      pollfd p{fd, events, 0};
+      int rc = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, kSliceMs)));
+      if (rc > 0) return Io::Ready;
+      if (rc < 0 && errno != EINTR) return Io::Failed;
     }
-    return false;
+    return Io::Failed;
   }
 
-  // Bytes read, 0 when the peer closed, -1 on error or stop.
-  long readSome(char* buf, size_t n) {
-    if (!waitReadable()) return -1;
+  // Runs one TLS call until it is done or must wait past `until`.
+  template <typename Call>
+  Io tls(Call call, int& result, Clock::time_point until) {
+    for (;;) {
+      ERR_clear_error();  // the pool's threads serve many connections
+      result = call();
+      if (result > 0) return Io::Ready;
+      int e = SSL_get_error(ssl, result);
+      if (e == SSL_ERROR_ZERO_RETURN) return Io::Closed;
+      short events = e == SSL_ERROR_WANT_READ ? POLLIN : e == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
+      if (events == 0) return Io::Failed;
+      if (Io w = wait(events, until); w != Io::Ready) return w;
+    }
+  }
+
+  bool handshake(void* context, Clock::time_point until) {
+    ssl = SSL_new(static_cast<SSL_CTX*>(context));
+    if (!ssl || SSL_set_fd(ssl, fd) != 1) return false;
+    int r = 0;
+    // A client that refuses our certificate ends it; one that stalls meets the deadline.
+    return tls([this] { return SSL_accept(ssl); }, r, until) == Io::Ready;
+  }
+
+  // Some bytes into `buf` (their count in `got`) by `until`.
+  Io readSome(char* buf, size_t n, size_t& got, Clock::time_point until) {
+    got = 0;
     if (ssl) {
-      int r = SSL_read(ssl, buf, static_cast<int>(n));
-      if (r > 0) return r;
-      return SSL_get_error(ssl, r) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+      int r = 0;
+      Io io = tls([&] { return SSL_read(ssl, buf, static_cast<int>(n)); }, r, until);
+      if (io == Io::Ready) got = static_cast<size_t>(r);
+      return io;
     }
-    return ::recv(fd, buf, n, 0);
+    for (;;) {
+      long r = ::recv(fd, buf, n, 0);
+      if (r > 0) {
+        got = static_cast<size_t>(r);
+        return Io::Ready;
+      }
+      if (r == 0) return Io::Closed;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return Io::Failed;
+      if (Io w = wait(POLLIN, until); w != Io::Ready) return w;
+    }
   }
 
+  // False when the client leaves or takes nothing for the stall limit.
   bool writeAll(std::string_view data) {
     while (!data.empty()) {
-      long w = ssl ? SSL_write(ssl, data.data(), static_cast<int>(data.size()))
-                   : ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-      if (w <= 0) return false;
-      data.remove_prefix(static_cast<size_t>(w));
+      const auto until = after(server.limits_.writeStallSeconds);
+      const size_t n = std::min<size_t>(data.size(), 64u * 1024u);
+      if (ssl) {
+        int r = 0;
+        if (tls([&] { return SSL_write(ssl, data.data(), static_cast<int>(n)); }, r, until) != Io::Ready) return false;
+        data.remove_prefix(static_cast<size_t>(r));
+        continue;
+      }
+      long w = ::send(fd, data.data(), n, MSG_NOSIGNAL);
+      if (w > 0) {
+        data.remove_prefix(static_cast<size_t>(w));
+      } else if (w < 0 && errno == EINTR) {
+        continue;
+      } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (wait(POLLOUT, until) != Io::Ready) return false;
+      } else {
+        return false;
+      }
     }
     return true;
+  }
+
+  // Answers a request the server will not serve, then drops what the client
+  // still sends for a moment so that the answer is read, not reset away.
+  void refuse(int status) {
+    const std::string text = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    if (!writeAll(text)) return;
+    ::shutdown(fd, SHUT_WR);
+    const auto until = after(kDrainSeconds);
+    char buf[16 * 1024];
+    for (size_t dropped = 0; dropped < kDrainBytes;) {
+      long r = ::recv(fd, buf, sizeof buf, 0);
+      if (r > 0) {
+        dropped += static_cast<size_t>(r);
+      } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+        if (wait(POLLIN, until) != Io::Ready) return;
+      } else {
+        return;
+      }
+    }
   }
 
   const ScriptedHttpServer& server;
@@ -87,7 +196,8 @@ struct ScriptedHttpServer::Connection {
   SSL* ssl = nullptr;
 };
 
-ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls, uint16_t port) : tls_(tls) {
+ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls, uint16_t port, HttpServerLimits limits)
+    : tls_(tls), limits_(limits) {
   // TLS writes go through write(); a client that hangs up must not kill the test.
   if (tls_) std::signal(SIGPIPE, SIG_IGN);
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -110,7 +220,12 @@ ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls, uint16_t port
 ScriptedHttpServer::~ScriptedHttpServer() {
   stop_ = true;
   if (acceptor_.joinable()) acceptor_.join();
+  {
+    std::lock_guard lock(poolMutex_);
+    poolWake_.notify_all();
+  }
   for (auto& w : workers_) w.join();
+  for (int fd : pending_) ::close(fd);
   if (listenFd_ >= 0) ::close(listenFd_);
 }
 
@@ -125,18 +240,18 @@ void ScriptedHttpServer::route(const std::string& path, HttpRoute r) {
 
 std::vector<ReceivedRequest> ScriptedHttpServer::requests() const {
   std::lock_guard lock(mutex_);
-  return received_;
+  return {received_.begin(), received_.end()};
 }
 
 size_t ScriptedHttpServer::requestCount() const {
   std::lock_guard lock(mutex_);
-  return received_.size();
+  return receivedCount_;
 }
 
 bool ScriptedHttpServer::waitOrStop(double seconds) const {
-  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto until = after(seconds);
   while (!stop_) {
-    if (std::chrono::steady_clock::now() >= until) return true;
+    if (Clock::now() >= until) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
@@ -144,40 +259,68 @@ bool ScriptedHttpServer::waitOrStop(double seconds) const {
 
 void ScriptedHttpServer::acceptLoop() {
   while (!stop_) {
+    bool full = false;
+    {
+      std::lock_guard lock(poolMutex_);
+      full = pending_.size() >= kMaxPending;
+    }
+    if (full) {
+      // Every worker busy and the queue full: later clients wait in the listen backlog.
+      std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+      continue;
+    }
     pollfd p{listenFd_, POLLIN, 0};
     if (::poll(&p, 1, kSliceMs) <= 0) continue;
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
-    workers_.emplace_back([this, fd] { serve(fd); });
+    std::lock_guard lock(poolMutex_);
+    pending_.push_back(fd);
+    // A worker woken but not yet running still counts as idle; more waiting
+    // sockets than idle workers need a new one.
+    if (pending_.size() > idleWorkers_ && workers_.size() < std::max<size_t>(limits_.workers, 1))
+      workers_.emplace_back([this] { workerLoop(); });
+    poolWake_.notify_one();
+  }
+}
+
+void ScriptedHttpServer::workerLoop() {
+  std::unique_lock lock(poolMutex_);
+  while (!stop_) {
+    if (pending_.empty()) {
+      ++idleWorkers_;
+      poolWake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
+      --idleWorkers_;
+      continue;
+    }
+    int fd = pending_.front();
+    pending_.pop_front();
+    lock.unlock();
+    serve(fd);
+    lock.lock();
   }
 }
 
 void ScriptedHttpServer::serve(int fd) {
+  using Io = Connection::Io;
   Connection c(*this, fd);
-  if (tls_) {
-    timeval limit{5, 0};  // a client that never speaks must not hold the handshake forever
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    c.ssl = SSL_new(static_cast<SSL_CTX*>(tls_->serverContext()));
-    SSL_set_fd(c.ssl, fd);
-    // The socket is blocking; a client that refuses our certificate ends the handshake.
-    if (SSL_accept(c.ssl) != 1) return;
-  }
+  const auto readBy = after(limits_.readDeadlineSeconds);
+  if (tls_ && !c.handshake(tls_->serverContext(), readBy)) return;
 
-  // Read the head, then a body of Content-Length bytes.
+  // Read the head, then a body of Content-Length bytes, all by the deadline.
   std::string data;
   char buf[16 * 1024];
+  size_t got = 0;
   size_t headEnd = std::string::npos;
   while (headEnd == std::string::npos) {
-    long n = c.readSome(buf, sizeof buf);
-    if (n <= 0) return;
-    data.append(buf, static_cast<size_t>(n));
+    Io io = c.readSome(buf, sizeof buf, got, readBy);
+    if (io == Io::Late) return c.refuse(408);
+    if (io != Io::Ready) return;
+    data.append(buf, got);
     // Not HTTP at all (a TLS hello sent to the plain server): refuse at once.
-    if (!(data[0] >= 'A' && data[0] <= 'Z')) {
-      c.writeAll("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-      return;
-    }
+    if (!(data[0] >= 'A' && data[0] <= 'Z')) return c.refuse(400);
     headEnd = data.find("\r\n\r\n");
-    if (data.size() > kMaxRequestBytes) return;
+    if (headEnd == std::string::npos ? data.size() > limits_.maxHeadBytes : headEnd > limits_.maxHeadBytes)
+      return c.refuse(431);
   }
 
   ReceivedRequest req;
@@ -185,7 +328,7 @@ void ScriptedHttpServer::serve(int fd) {
   size_t lineEnd = head.find("\r\n");
   std::string requestLine = head.substr(0, lineEnd);
   size_t sp1 = requestLine.find(' '), sp2 = requestLine.rfind(' ');
-  if (sp1 == std::string::npos || sp2 <= sp1) return;
+  if (sp1 == std::string::npos || sp2 <= sp1) return c.refuse(400);
   req.method = requestLine.substr(0, sp1);
   req.target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
   req.path = req.target.substr(0, req.target.find('?'));
@@ -196,26 +339,40 @@ void ScriptedHttpServer::serve(int fd) {
     std::string line = head.substr(pos, end - pos);
     size_t colon = line.find(':');
     if (colon != std::string::npos) {
+      std::string name = lower(line.substr(0, colon));
       std::string value = line.substr(colon + 1);
       value.erase(0, value.find_first_not_of(' '));
-      req.headers[lower(line.substr(0, colon))] = value;
+      // Two lengths that disagree leave the body's end unknown.
+      if (auto it = req.headers.find(name); name == "content-length" && it != req.headers.end() && it->second != value)
+        return c.refuse(400);
+      req.headers[name] = value;
     }
     pos = end + 2;
   }
-  size_t length = 0;
-  if (auto it = req.headers.find("content-length"); it != req.headers.end()) length = std::stoul(it->second);
-  req.body = data.substr(headEnd + 4);
-  while (req.body.size() < length) {
-    long n = c.readSome(buf, sizeof buf);
-    if (n <= 0) return;
-    req.body.append(buf, static_cast<size_t>(n));
+  BodyLength length;
+  if (auto it = req.headers.find("content-length"); it != req.headers.end())
+    length = bodyLength(it->second, limits_.maxBodyBytes);
+  if (length.refusal) return c.refuse(length.refusal);
+  req.body = data.substr(headEnd + 4, length.bytes);
+  while (req.body.size() < length.bytes) {
+    Io io = c.readSome(buf, std::min(sizeof buf, length.bytes - req.body.size()), got, readBy);
+    if (io == Io::Late) return c.refuse(408);
+    if (io != Io::Ready) return;
+    req.body.append(buf, got);
   }
+  answer(c, req);
+}
 
+void ScriptedHttpServer::answer(Connection& c, const ReceivedRequest& req) {
   HttpRoute route;
   bool found = false;
   {
     std::lock_guard lock(mutex_);
-    received_.push_back(req);
+    ++receivedCount_;
+    if (limits_.keptRequests > 0) {
+      received_.push_back(req);
+      if (received_.size() > limits_.keptRequests) received_.pop_front();
+    }
     if (auto it = routes_.find(req.path); it != routes_.end()) {
       route = it->second;
       found = true;
@@ -233,7 +390,9 @@ void ScriptedHttpServer::serve(int fd) {
 
   if (route.neverAnswer) {
     // Hold the connection open and silent until the client gives up.
-    while (c.readSome(buf, sizeof buf) > 0) {
+    char buf[1024];
+    size_t got = 0;
+    while (c.readSome(buf, sizeof buf, got, Clock::time_point::max()) == Connection::Io::Ready) {
     }
     return;
   }

@@ -2,11 +2,15 @@
 // A real HTTP/1.1 server on 127.0.0.1 (ephemeral port) for client tests and
 // the development server. Each
 // path is scripted: status, headers, body, a delay, a chunked or slow body, a
-// connection cut short, or no answer at all. It runs on its own threads inside
-// the test process; requests it received can be inspected afterwards. With a
-// TlsTestIdentity it speaks HTTPS instead.
+// connection cut short, or no answer at all. It runs on a bounded pool of
+// threads inside the test process; the latest requests it received can be
+// inspected afterwards. With a TlsTestIdentity it speaks HTTPS instead.
+// Whatever a client sends is bounded (head, body, time), so no client can
+// stop it or hold it.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,10 +68,24 @@ struct ReceivedRequest {
   std::string body;
 };
 
+// What one client may cost the server. A request past a bound gets its
+// error answer (431, 413, 408) and the connection is closed.
+struct HttpServerLimits {
+  size_t maxHeadBytes = 64u * 1024u;
+  size_t maxBodyBytes = 1u << 20;  // far above any user-centre request
+  // From accept to the last byte of the request, the TLS handshake included.
+  double readDeadlineSeconds = 10;
+  // An answer the client takes no byte of for this long is dropped.
+  double writeStallSeconds = 10;
+  size_t workers = 16;        // connections served at once; later ones wait their turn
+  size_t keptRequests = 256;  // the latest requests kept for requests(); 0 keeps none
+};
+
 class ScriptedHttpServer {
  public:
   // Plain HTTP, or HTTPS with the given certificate and key.
-  explicit ScriptedHttpServer(const TlsTestIdentity* tls = nullptr, uint16_t port = 0);
+  explicit ScriptedHttpServer(const TlsTestIdentity* tls = nullptr, uint16_t port = 0,
+                              HttpServerLimits limits = {});
   ~ScriptedHttpServer();
   ScriptedHttpServer(const ScriptedHttpServer&) = delete;
   ScriptedHttpServer& operator=(const ScriptedHttpServer&) = delete;
@@ -79,22 +97,33 @@ class ScriptedHttpServer {
   // Scripts a path (without query). Unscripted paths answer 404.
   void route(const std::string& path, HttpRoute r);
 
+  // The latest requests read whole (at most limits.keptRequests), oldest first.
   std::vector<ReceivedRequest> requests() const;
+  // Every request read whole, kept or not.
   size_t requestCount() const;
 
  private:
   struct Connection;
   void acceptLoop();
+  void workerLoop();
   void serve(int fd);
+  void answer(Connection& c, const ReceivedRequest& req);
   bool waitOrStop(double seconds) const;
 
   const TlsTestIdentity* tls_;
+  const HttpServerLimits limits_;
   int listenFd_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::map<std::string, HttpRoute> routes_;
-  std::vector<ReceivedRequest> received_;
+  std::deque<ReceivedRequest> received_;
+  size_t receivedCount_ = 0;
+  // Accepted sockets waiting for a worker; workers start as they are needed.
+  std::mutex poolMutex_;
+  std::condition_variable poolWake_;
+  std::deque<int> pending_;
+  size_t idleWorkers_ = 0;
   std::vector<std::thread> workers_;
   std::thread acceptor_;
 };

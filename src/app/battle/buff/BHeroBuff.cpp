@@ -49,7 +49,7 @@ void BHeroBuff::sweep() {
   retired_.clear();
 }
 
-void BHeroBuff::onUpdate() {
+void BHeroBuff::runPass() {
   sweep();
   ++passDepth_;
   // By index up to the count at the start: effects added during the pass
@@ -135,11 +135,16 @@ void BHeroBuff::notifyDel(const BBuff& instance) {
                                instance.id(), hero_->isDead() ? OPType_Del2 : OPType_Del, std::nullopt, std::nullopt);
 }
 
-void BHeroBuff::retire(std::size_t index) { retired_.push_back(std::move(held_[index])); }
+void BHeroBuff::retire(std::size_t index) {
+  retired_.push_back(std::move(held_[index]));
+  holes_ = true;
+}
 
 void BHeroBuff::compact() {
-  if (passDepth_ > 0) return;
+  // Only a retirement leaves a hole in the list: most passes have none.
+  if (passDepth_ > 0 || !holes_) return;
   held_.erase(std::remove(held_.begin(), held_.end(), nullptr), held_.end());
+  holes_ = false;
 }
 
 void BHeroBuff::clrStatus(BBuff& instance) {

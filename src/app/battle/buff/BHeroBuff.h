@@ -31,7 +31,10 @@ class BHeroBuff {
   // Once, after the bearer's attributes: a bearer that cannot move or
   // attack is blocked for good.
   void init(BHero& bearer);
-  void onUpdate();
+  // Most units hold no effect most frames: nothing to run or tidy.
+  void onUpdate() {
+    if (!held_.empty() || !retired_.empty()) runPass();
+  }
 
   // The effect added or restarted, or none. `force` 1 passes the refusals.
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
@@ -109,6 +112,7 @@ class BHeroBuff {
 
  private:
   static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
+  void runPass();
   void retire(std::size_t index);
   void sweep();
   void compact();
@@ -117,6 +121,7 @@ class BHeroBuff {
   BHero* hero_ = nullptr;  // the bearer, which owns this container
   std::vector<std::unique_ptr<BBuff>> held_;
   std::vector<std::unique_ptr<BBuff>> retired_;
+  bool holes_ = false;  // held_ has empty places left by retirements
   int passDepth_ = 0;
   int deMoveRef_ = 0, deNormalARef_ = 0, deSkillARef_ = 0, deChangeTRef_ = 0;
   int invincibleRef_ = 0, sheepRef_ = 0, deAddBuffRef_ = 0, deAddCtlBuffRef_ = 0;

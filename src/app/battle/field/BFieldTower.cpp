@@ -8,13 +8,9 @@
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
 #include "app/battle/pos/BFlyItem.h"
+#include "app/battle/skill/SkillKinds.h"
 
 namespace orv::app::battle {
-namespace {
-
-constexpr int kChainShot = 3;
-
-}  // namespace
 
 BFieldTowerObj::BFieldTowerObj(BattleContext& battle, int kindId, const FieldSlot& slot) :
     BFieldAttackObj(battle, kindId, Family::FieldFamily_Tower, kindId, slot),
@@ -90,7 +86,7 @@ void BFieldTowerObj::onFlyReach(BFlyItem& fly, UnitHandle u) {
   fly.addHaveHitTarget(u);
   if (h->isDead()) return;
   effect(*h);
-  if (h->isDead() || params().FlyHurtType.value_or(0) != kChainShot) return;
+  if (h->isDead() || params().FlyHurtType.value_or(0) != FlyHurt_Chain) return;
   // The chain is measured from the unit just hit, not from the tower.
   const double range = params().ARang.value_or(0);
   if (!(range > 0)) return;

@@ -26,17 +26,11 @@ constexpr std::size_t kEvidenceHits = 10;
 
 }  // namespace
 
-BHero* heroOf(const BattleContext& battle, UnitHandle h) {
-  return battle.units.hero(h);
-}
-
 BHero::BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner) :
-    battle_(battle), side_(side), enemy_(enemy), data_(data), owner_(owner) {}
-
-BHero* BHero::unit(UnitHandle h) const { return heroOf(battle_, h); }
+    battle_(battle), units_(battle.units), side_(side), challFlag_(side.challFlag()), enemy_(enemy), data_(data),
+    owner_(owner) {}
 
 int64_t BHero::getPID() const { return side_.getPID(); }
-bool BHero::challFlag() const { return side_.challFlag(); }
 bool BHero::isMonsterPlayer() const { return side_.getPID() == 0; }
 std::pair<double, double> BHero::getSize() const {
   return bodyRow_ ? std::pair<double, double>{bodyRow_->Width, bodyRow_->Hight} : std::pair<double, double>{100, 100};
@@ -138,7 +132,8 @@ void BHero::reportState(std::string_view state) {
 // ---- The frame --------------------------------------------------------------
 
 void BHero::onUpdate() {
-  if (BCaller::ckCallerTimeout(*this)) return;
+  // Only a summon has a keep time to run out.
+  if (isCaller() && BCaller::ckCallerTimeout(*this)) return;
   if (isDead() && !aliveSkill_) return;
   attr_.hpRef();
   buff_.onUpdate();

@@ -63,13 +63,15 @@ class BHero : public BSceneUnit, public BPooled {
   // position, status container, tutorial.
   void init();
 
-  BHero* asHero() override { return this; }
-  const BHero* asHero() const override { return this; }
+  // A barrier answers these scene-unit queries as a unit does: they are
+  // final, so that a call through a unit is direct and inline.
+  BHero* asHero() final { return this; }
+  const BHero* asHero() const final { return this; }
 
   // ---- Identity ----
-  int getHID() const override { return data_.ID; }
+  int getHID() const final { return data_.ID; }
   int64_t getPID() const override;
-  int getFIdx() const override { return data_.FmtIdx; }
+  int getFIdx() const final { return data_.FmtIdx; }
   int getMonsterID() const { return data_.monsterID(); }
   int getBIdx() const { return data_.bIdx(); }
   int getBIdx2() const;
@@ -82,7 +84,8 @@ class BHero : public BSceneUnit, public BPooled {
   bool isCaller() const { return owner_ != kNoUnit; }
   bool isSplitCaller() const { return isCaller() && data_.SplitCallFlag; }
   bool isMonsterPlayer() const;
-  bool challFlag() const;
+  // Whether the unit is on the challenger's side (fixed with its side).
+  bool challFlag() const { return challFlag_; }
   const UnitBattleData& data() const { return data_; }
   UnitBattleData& mutableData() { return data_; }
   BPlayer& player() const { return side_; }
@@ -110,14 +113,14 @@ class BHero : public BSceneUnit, public BPooled {
     return pos_;
   }
   void setPos(const BPos& p) { pos_ = p; }
-  bool isDead() const override { return attr_.isDead(); }
-  UnitHandle getTarget() const override { return target_; }
-  CloseType closeType() const override { return closeType_; }
+  bool isDead() const final { return attr_.isDead(); }
+  UnitHandle getTarget() const final { return target_; }
+  CloseType closeType() const final { return closeType_; }
   void setCloseType(CloseType t) { closeType_ = t; }
   // The normal attack's reach, and a ranged unit's extra reach.
   double getARang() const override;
   double ARang() const { return ARang_; }
-  int aDisType() const override { return ADisType_; }
+  int aDisType() const final { return ADisType_; }
   int normalAPMType() const { return normalAPMType_; }
   void setNormalAPMType(int type) { normalAPMType_ = type; }
   int autoAttackBar() const { return AutoAttackBar_; }
@@ -217,11 +220,12 @@ class BHero : public BSceneUnit, public BPooled {
   // ---- Targets and hate ----
   UnitHandle forceTarget() const { return forceTarget_; }
   void dropForceTarget() { forceTarget_ = kNoUnit; }
-  bool ckIntoARang(std::optional<UnitHandle> t = std::nullopt);
-  bool ckOutARang(std::optional<UnitHandle> t = std::nullopt);
+  // Tests of the current target, each sending its event when it holds.
+  bool ckIntoARang();
+  bool ckOutARang();
   bool isTargetDeadOrInvincible(UnitHandle t) const;
-  bool ckTargetDead(std::optional<UnitHandle> t = std::nullopt);
-  bool ckTargetInvincible(std::optional<UnitHandle> t = std::nullopt);
+  bool ckTargetDead();
+  bool ckTargetInvincible();
   void changeTarget(UnitHandle t, bool noEvent = false, bool charmOverride = false);
   void getNormalTarget();
   void forceRefindTarget(UnitHandle tauntor = kNoUnit);
@@ -262,7 +266,9 @@ class BHero : public BSceneUnit, public BPooled {
   std::optional<GuideItem> reachPosGuideItemProp, enemyInFmtGuideItemProp, enemyPreSkillGuideItemProp;
 
  private:
-  BHero* unit(UnitHandle h) const;
+  // Another unit by handle; inline through the battle's unit table, as a
+  // unit's rules look others up all the time.
+  BHero* unit(UnitHandle h) const { return units_.hero(h); }
   void wire();
   void walkStep(const BPos& to);
   SkillHandle makeSkill(int index, double lvl, int modelId);
@@ -297,7 +303,9 @@ class BHero : public BSceneUnit, public BPooled {
   static void friendDeathEvent(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
 
   BattleContext& battle_;
+  const BUnitTable& units_;  // the battle's, beside battle_
   BPlayer& side_;
+  const bool challFlag_;  // the side's
   BPlayer* enemy_;
   UnitBattleData data_;
   UnitHandle owner_;
@@ -363,19 +371,18 @@ class BHero : public BSceneUnit, public BPooled {
     SpeBehavior fn;
   };
   std::vector<Behavior> behaviorLst_;
-  // Queued events by id: their parameters and when they were queued.
+  // Queued events by id: their parameters and when they were queued. The
+  // ids queued are the bits of queuedEvents_ (bit n for id n), so that the
+  // queue of most units, most frames, is seen empty at once.
   struct QueuedEvent {
-    bool queued = false;
     SkillEventParams p;
     double t = 0;
   };
   std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
+  uint32_t queuedEvents_ = 0;
   int reviveTries_ = 0;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   bool stranded_ = false;           // the field could not record it
 };
-
-// The battle unit behind a handle, or none.
-BHero* heroOf(const BattleContext& battle, UnitHandle h);
 
 }  // namespace orv::app::battle

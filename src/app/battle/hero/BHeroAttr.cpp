@@ -20,11 +20,6 @@ const char* typeName(double v) { return std::isnan(v) ? "nan" : "inf"; }
 
 }  // namespace
 
-bool BHeroAttr::inSet(int id) {
-  return (id >= Attr_Forza && id <= Attr_Agility) || (id >= Attr_HP && id <= Attr_AtkSpeed) ||
-         (id >= Attr_PCrit && id <= Attr_ExtRtAck) || id == Attr_BeExtHurt;
-}
-
 bool BHeroAttr::refuseNonNumber(double amount) const {
   if (std::isfinite(amount)) return false;
   logError("value not number,type:%s", typeName(amount));
@@ -105,14 +100,6 @@ void BHeroAttr::init(BHero& unit, const UnitBattleData& d) {
 double BHeroAttr::baseAttr(int id) const { return inSet(id) ? base_[static_cast<std::size_t>(id)] : 0; }
 double BHeroAttr::changeAttr(int id) const { return inSet(id) ? change_[static_cast<std::size_t>(id)] : 0; }
 
-double BHeroAttr::getAttr(int id) const {
-  if (!inSet(id)) return 0;
-  double v = base_[static_cast<std::size_t>(id)] + change_[static_cast<std::size_t>(id)];
-  if (id == Attr_AddHurt) v += onceAddAttackValue_;
-  if (v < 0 && !isInAttrNegativeLst(id)) return 0;
-  return v;
-}
-
 void BHeroAttr::notifySpeedRate(int id) {
   const bool mv = id == Attr_MvSpeed;
   double& rate = mv ? mvSpeedRate_ : atkSpeedRate_;
@@ -136,10 +123,11 @@ std::optional<double> BHeroAttr::addAttr(int id, double amount, bool noGrant) {
     case Attr_MP: return addMP(amount);
     case Attr_DecMP:
       if (!noGrant) {
-        // Given at once and past a full bar: a cast leaves the rest.
+        // Given at once, whole, and past a full bar: a cast leaves the rest.
+        // The notice reports the amount asked for, as every energy notice does.
         const double before = mp_;
         mp_ += std::floor(amount);
-        hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, std::floor(amount), std::nullopt);
+        hero_->battle().notifier.changeMP(hero_->getPID(), hero_->getFIdx(), before, amount, std::nullopt);
       }
       break;
     case Attr_MvSpeed:
@@ -167,8 +155,6 @@ std::optional<double> BHeroAttr::addAttr4selfHalo(int id, double amount) {
   if (auto it = art.find(id); it != art.end()) amount = std::floor(amount * it->second);
   return addAttr(id, amount);
 }
-
-double BHeroAttr::getMaxHP() const { return base_[Attr_HP] + limitHPCV_; }
 
 double BHeroAttr::addHP(double amount, int cause, bool evenIfDead) {
   if (refuseNonNumber(amount)) return 0;

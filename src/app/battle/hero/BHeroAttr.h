@@ -23,7 +23,10 @@ class BHeroAttr {
  public:
   // Attribute ids go up to Attr_BeExtHurt; Attr_MP names the energy.
   static constexpr int kMaxAttrId = Attr_BeExtHurt;
-  static bool inSet(int attrId);
+  static bool inSet(int attrId) {
+    return (attrId >= Attr_Forza && attrId <= Attr_Agility) || (attrId >= Attr_HP && attrId <= Attr_AtkSpeed) ||
+           (attrId >= Attr_PCrit && attrId <= Attr_ExtRtAck) || attrId == Attr_BeExtHurt;
+  }
 
   BHeroAttr() = default;
   BHeroAttr(const BHeroAttr&) = delete;
@@ -32,7 +35,17 @@ class BHeroAttr {
   // Once, from the unit record, before the unit's status-effect container.
   void init(BHero& unit, const UnitBattleData& data);
 
-  double getAttr(int attrId) const;
+  // Base plus change (and the one-shot bonus for Attr_AddHurt); a negative
+  // sum reads 0 unless the id may go below it. Inline: the formulas read
+  // attributes thousands of times a battle second.
+  double getAttr(int attrId) const {
+    if (!inSet(attrId)) return 0;
+    const auto i = static_cast<std::size_t>(attrId);
+    double v = base_[i] + change_[i];
+    if (attrId == Attr_AddHurt) v += onceAddAttackValue_;
+    if (v < 0 && !isInAttrNegativeLst(attrId)) return 0;
+    return v;
+  }
   // The base and change layers as they are (for checks and the talents).
   double baseAttr(int attrId) const;
   double changeAttr(int attrId) const;
@@ -42,7 +55,9 @@ class BHeroAttr {
   double decAttr(int attrId, double amount);
   std::optional<double> addAttr4selfHalo(int attrId, double amount);
 
-  double getMaxHP() const;
+  // The base of Attr_HP and the limit's own change; the change layer of
+  // Attr_HP does not count.
+  double getMaxHP() const { return base_[Attr_HP] + limitHPCV_; }
   double getCurHP() const { return hp_ > 0 ? hp_ : 0; }
   bool isDead() const { return !(hp_ > 0); }
   double addHP(double amount, int cause = 0, bool evenIfDead = false);

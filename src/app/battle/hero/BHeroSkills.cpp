@@ -358,33 +358,34 @@ void BHero::beHurtByField(int fieldIdx, double value, int hitEType, int intType)
 void BHero::addSkillEvent(int event, const SkillEventParams& params) {
   if (event < 1 || event > BHeroSkillEvent::kMaxEvent) return;
   QueuedEvent& q = skillEventLst_[static_cast<std::size_t>(event)];
-  q.queued = true;
   q.p = params;
   q.t = battle_.clocks.time;
+  queuedEvents_ |= uint32_t{1} << event;
 }
 
 bool BHero::hasQueuedSkillEvent(int event) const {
-  return event >= 1 && event <= BHeroSkillEvent::kMaxEvent && skillEventLst_[static_cast<std::size_t>(event)].queued;
+  return event >= 1 && event <= BHeroSkillEvent::kMaxEvent && (queuedEvents_ & (uint32_t{1} << event)) != 0;
 }
 
 bool BHero::dealDelayEvent() {
+  if (queuedEvents_ == 0) return false;
   const double now = battle_.clocks.time;
   for (int id = 1; id <= BHeroSkillEvent::kMaxEvent; ++id) {
+    const uint32_t bit = uint32_t{1} << id;
+    if (!(queuedEvents_ & bit)) continue;
     QueuedEvent& q = skillEventLst_[static_cast<std::size_t>(id)];
-    if (!q.queued) continue;
     // An event no skill listens for never stays.
     if (skillEvent_.skillOf(id) == kNoSkill) {
-      q.queued = false;
+      queuedEvents_ &= ~bit;
       continue;
     }
     const SkillEventParams params = q.p;
     const double queuedAt = q.t;
     if (skillEvent_.dealEvent(id, params)) {
-      skillEventLst_[static_cast<std::size_t>(id)].queued = false;
+      queuedEvents_ &= ~bit;
       return true;
     }
-    QueuedEvent& after = skillEventLst_[static_cast<std::size_t>(id)];
-    if (after.queued && after.t == queuedAt && now - queuedAt > kQueuedEventLife) after.queued = false;
+    if ((queuedEvents_ & bit) && q.t == queuedAt && now - queuedAt > kQueuedEventLife) queuedEvents_ &= ~bit;
   }
   return false;
 }

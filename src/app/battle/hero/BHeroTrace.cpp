@@ -172,8 +172,8 @@ void BHero::clrEnemy2MyHate() {
 
 // ---- Range and target tests -----------------------------------------------------------
 
-bool BHero::ckIntoARang(std::optional<UnitHandle> t) {
-  const UnitHandle h = t.value_or(target_);
+bool BHero::ckIntoARang() {
+  const UnitHandle h = target_;
   const BHero* u = unit(h);
   if (!u) return false;
   if (intoARang_) return true;
@@ -186,8 +186,8 @@ bool BHero::ckIntoARang(std::optional<UnitHandle> t) {
   return true;
 }
 
-bool BHero::ckOutARang(std::optional<UnitHandle> t) {
-  const UnitHandle h = t.value_or(target_);
+bool BHero::ckOutARang() {
+  const UnitHandle h = target_;
   const BHero* u = unit(h);
   if (!u || !curSkillIdle()) return false;
   if (!(getPointDis(pos_, u->getPos(pos_)) > getARang())) return false;
@@ -203,15 +203,15 @@ bool BHero::isTargetDeadOrInvincible(UnitHandle t) const {
   return !u || u->isDead() || u->buff().invincible();
 }
 
-bool BHero::ckTargetDead(std::optional<UnitHandle> t) {
-  const BHero* u = unit(t.value_or(target_));
+bool BHero::ckTargetDead() {
+  const BHero* u = unit(target_);
   if (u && !u->isDead()) return false;
   dealEvent(EVENT_targetDie);
   return true;
 }
 
-bool BHero::ckTargetInvincible(std::optional<UnitHandle> t) {
-  const BHero* u = unit(t.value_or(target_));
+bool BHero::ckTargetInvincible() {
+  const BHero* u = unit(target_);
   if (!u || u->isDead() || !u->buff().invincible()) return false;
   dealEvent(EVENT_targetInvincible);
   return true;

@@ -2,16 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
-#include "app/battle/BNoticeFields.h"
 #include "app/battle/log/BattleLog.h"
 #include "app/battle/log/JsonCheck.h"
 #include "platform/CJson.h"
 
 namespace orv::app::battle {
 namespace {
-
-using notice_fields::EmptyRecord;
 
 // Writes JSON text, or (Quoted) the same text already quoted for the battle
 // log: every double quote and backslash of the JSON preceded by a backslash,
@@ -31,6 +29,11 @@ class TextWriter {
     quote();
     out_ += ':';
     value(v);
+  }
+  // An absent field is left out.
+  template <class T>
+  void operator()(const char* key, const std::optional<T>& v) {
+    if (v) (*this)(key, *v);
   }
   void close() { out_ += first_ ? "{}" : "}"; }
 
@@ -144,7 +147,7 @@ class TextWriter {
 
 bool appendNoticeJson(const BNotice& n, std::string& out) {
   TextWriter<false> w(out);
-  notice_fields::visitFields(w, n);
+  visitFields(w, n);
   w.close();
   return w.ok();
 }
@@ -152,7 +155,7 @@ bool appendNoticeJson(const BNotice& n, std::string& out) {
 bool appendQuotedNoticeJson(const BNotice& n, std::string& out) {
   out += '"';
   TextWriter<true> w(out);
-  notice_fields::visitFields(w, n);
+  visitFields(w, n);
   w.close();
   out += '"';
   return w.ok();

@@ -1,5 +1,6 @@
 #include "app/battle/net/BRequests.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -19,13 +20,55 @@ namespace pf = orv::platform;
 constexpr int64_t kPidMax = int64_t{1} << 53;
 constexpr int64_t kFlagMax = std::numeric_limits<int32_t>::max();
 
-// Reads the members of one body; the first fault is kept as the line.
+// Reads the fields of one body (the visitor of the requests' field lists);
+// the first fault is kept as the line, and a field after it is not read.
 class BodyReader {
  public:
   BodyReader(int msgId, const MsgData& body, std::string& fault) : msgId_(msgId), body_(body), fault_(fault) {}
 
   bool failed() const { return !fault_.empty(); }
 
+  void pid(int64_t& out) { integer("PID", true, -kPidMax, kPidMax, out); }
+  void unit(const char* key, int& out) { integer(key, true, 0, MaxFmtIdx, out); }
+  void unit(const char* key, std::optional<int>& out) { integer(key, 0, MaxFmtIdx, out); }
+
+  void point(const char* key, BPos& out) { point(key, true, out); }
+  void point(const char* key, std::optional<BPos>& out) {
+    if (!member(key, false)) return;
+    BPos p;
+    point(key, false, p);
+    if (!failed()) out = p;
+  }
+
+  // A flag: true or false, or the whole number 1 or 0.
+  void flag(const char* key, bool& out, IfAbsent absent) {
+    const MsgData* v = member(key, absent == IfAbsent::Refused);
+    if (!v) return;
+    if (const auto b = pf::boolValue(*v)) {
+      out = *b;
+    } else if (const auto n = pf::intValue(*v, 0, 1)) {
+      out = *n == 1;
+    } else {
+      fail(key, std::string("expected true, false, 0 or 1, found ") + kindName(*v));
+    }
+  }
+
+  void flagNumber(const char* key, std::optional<int>& out) {
+    const MsgData* v = member(key, false);
+    if (!v) return;
+    // A truth value stands for 1 or 0, as the screen's flags do.
+    if (const auto b = pf::boolValue(*v)) out = *b ? 1 : 0;
+    else integer(key, -kFlagMax, kFlagMax, out);
+  }
+
+  void number(const char* key, double& out) {
+    const MsgData* v = member(key, true);
+    if (!v) return;
+    if (const auto d = pf::numberValue(*v)) out = *d;
+    else fail(key, std::string("expected a finite number, found ") + kindName(*v));
+  }
+
+ private:
   template <class Int>
   void integer(const char* key, bool required, int64_t lo, int64_t hi, Int& out) {
     const MsgData* v = member(key, required);
@@ -45,27 +88,7 @@ class BodyReader {
     if (!failed()) out = value;
   }
 
-  // A flag: true or false, or the whole number 1 or 0.
-  void flag(const char* key, bool required, bool& out) {
-    const MsgData* v = member(key, required);
-    if (!v) return;
-    if (const auto b = pf::boolValue(*v)) {
-      out = *b;
-    } else if (const auto n = pf::intValue(*v, 0, 1)) {
-      out = *n == 1;
-    } else {
-      fail(key, std::string("expected true, false, 0 or 1, found ") + kindName(*v));
-    }
-  }
-
-  void number(const char* key, bool required, double& out) {
-    const MsgData* v = member(key, required);
-    if (!v) return;
-    if (const auto d = pf::numberValue(*v)) out = *d;
-    else fail(key, std::string("expected a finite number, found ") + kindName(*v));
-  }
-
-  void pos(const char* key, bool required, BPos& out) {
+  void point(const char* key, bool required, BPos& out) {
     const MsgData* v = member(key, required);
     if (!v) return;
     if (!v->is_object()) return fail(key, std::string("expected a point {x, y}, found ") + kindName(*v));
@@ -82,24 +105,7 @@ class BodyReader {
       (axis[0] == 'x' ? out.x : out.y) = *d;
     }
   }
-  void pos(const char* key, std::optional<BPos>& out) {
-    if (!member(key, false)) return;
-    BPos p;
-    pos(key, false, p);
-    if (!failed()) out = p;
-  }
 
-  void pid(int64_t& out) { integer("PID", true, -kPidMax, kPidMax, out); }
-  void unit(const char* key, int& out) { integer(key, true, 0, MaxFmtIdx, out); }
-  void optionalFlagNumber(const char* key, std::optional<int>& out) {
-    const MsgData* v = member(key, false);
-    if (!v) return;
-    // A truth value stands for 1 or 0, as the screen's flags do.
-    if (const auto b = pf::boolValue(*v)) out = *b ? 1 : 0;
-    else integer(key, -kFlagMax, kFlagMax, out);
-  }
-
- private:
   const MsgData* member(const char* key, bool required) {
     if (failed()) return nullptr;
     const auto it = body_.find(key);
@@ -119,121 +125,67 @@ class BodyReader {
   std::string& fault_;
 };
 
-std::optional<BRequest> readTyped(int msgId, BodyReader& r) {
-  switch (msgId) {
-    case MSGID_move_REQ: {
-      MoveReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      r.pos("Pos", true, q.Pos);
-      return q;
-    }
-    case MSGID_use_skill_REQ: {
-      UseSkillReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      r.flag("ManualFlag", false, q.ManualFlag);
-      return q;
-    }
-    case MSGID_pause_REQ: {
-      PauseReq q;
-      r.pid(q.PID);
-      r.optionalFlagNumber("Flag", q.Flag);
-      return q;
-    }
-    case MSGID_bullet_time_REQ: {
-      BulletTimeReq q;
-      r.pid(q.PID);
-      r.optionalFlagNumber("Flag", q.Flag);
-      return q;
-    }
-    case MSGID_forcea_REQ: {
-      ForceaReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      r.unit("TID", q.TID);
-      return q;
-    }
-    case MSGID_exit_battle_REQ: {
-      ExitBattleReq q;
-      r.pid(q.PID);
-      return q;
-    }
-    case MSGID_jihuo_REQ: {
-      JihuoReq q;
-      r.pid(q.PID);
-      r.integer("TID", 0, MaxFmtIdx, q.TID);
-      r.pos("Pos", q.Pos);
-      r.integer("FID", 0, MaxFmtIdx, q.FID);
-      return q;
-    }
-    case MSGID_attack_bar_REQ: {
-      AttackBarReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      r.unit("FID", q.FID);
-      return q;
-    }
-    case MSGID_stoprun_REQ: {
-      StopRunReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      return q;
-    }
-    case MSGID_select_hero_req: {
-      SelectHeroReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      return q;
-    }
-    case MSGID_unselect_hero_req: {
-      UnselectHeroReq q;
-      r.pid(q.PID);
-      r.unit("ID", q.ID);
-      return q;
-    }
-    case MSGID_speedup_REQ: {
-      SpeedUpReq q;
-      r.pid(q.PID);
-      r.number("SpeedRate", true, q.SpeedRate);
-      return q;
-    }
-    case MSGID_auto_REQ: {
-      AutoReq q;
-      r.pid(q.PID);
-      r.flag("Auto", true, q.Auto);
-      return q;
-    }
-    default: return std::nullopt;
+// Writes the fields of one request into its body; an absent field is left
+// out.
+struct BodyWriter {
+  MsgData& out;
+
+  static MsgData posJson(const BPos& p) { return MsgData{{"x", p.x}, {"y", p.y}}; }
+
+  void pid(int64_t v) { out["PID"] = v; }
+  void unit(const char* key, int v) { out[key] = v; }
+  void unit(const char* key, const std::optional<int>& v) {
+    if (v) out[key] = *v;
   }
+  void point(const char* key, const BPos& p) { out[key] = posJson(p); }
+  void point(const char* key, const std::optional<BPos>& p) {
+    if (p) out[key] = posJson(*p);
+  }
+  void flag(const char* key, bool v, IfAbsent) { out[key] = v; }
+  void flagNumber(const char* key, const std::optional<int>& v) {
+    if (v) out[key] = *v;
+  }
+  void number(const char* key, double v) { out[key] = v; }
+};
+
+// One reader per request, found by its id.
+struct ReaderEntry {
+  int msgId;
+  BRequest (*read)(BodyReader&);
+};
+
+template <class Req>
+BRequest readAs(BodyReader& r) {
+  Req q;
+  Req::fields(r, q);
+  return q;
 }
 
-MsgData posJson(const BPos& p) { return MsgData{{"x", p.x}, {"y", p.y}}; }
+template <class... Req>
+constexpr std::array<ReaderEntry, sizeof...(Req)> readersOf(std::type_identity<std::variant<Req...>>) {
+  return {ReaderEntry{Req::kId, &readAs<Req>}...};
+}
+
+constexpr auto kReaders = readersOf(std::type_identity<BRequest>{});
+
+constexpr bool idsDistinct() {
+  for (std::size_t i = 0; i < kReaders.size(); ++i)
+    for (std::size_t j = i + 1; j < kReaders.size(); ++j)
+      if (kReaders[i].msgId == kReaders[j].msgId) return false;
+  return true;
+}
+static_assert(idsDistinct(), "two requests under one id");
+
+std::optional<BRequest> readTyped(int msgId, BodyReader& r) {
+  for (const ReaderEntry& e : kReaders)
+    if (e.msgId == msgId) return e.read(r);
+  return std::nullopt;
+}
 
 }  // namespace
 
 int msgIdOf(const BRequest& req) {
-  return std::visit(
-      [](const auto& q) -> int {
-        using T = std::decay_t<decltype(q)>;
-        if constexpr (std::is_same_v<T, MoveReq>) return MSGID_move_REQ;
-        else if constexpr (std::is_same_v<T, UseSkillReq>) return MSGID_use_skill_REQ;
-        else if constexpr (std::is_same_v<T, PauseReq>) return MSGID_pause_REQ;
-        else if constexpr (std::is_same_v<T, BulletTimeReq>) return MSGID_bullet_time_REQ;
-        else if constexpr (std::is_same_v<T, ForceaReq>) return MSGID_forcea_REQ;
-        else if constexpr (std::is_same_v<T, ExitBattleReq>) return MSGID_exit_battle_REQ;
-        else if constexpr (std::is_same_v<T, JihuoReq>) return MSGID_jihuo_REQ;
-        else if constexpr (std::is_same_v<T, AttackBarReq>) return MSGID_attack_bar_REQ;
-        else if constexpr (std::is_same_v<T, StopRunReq>) return MSGID_stoprun_REQ;
-        else if constexpr (std::is_same_v<T, SelectHeroReq>) return MSGID_select_hero_req;
-        else if constexpr (std::is_same_v<T, UnselectHeroReq>) return MSGID_unselect_hero_req;
-        else if constexpr (std::is_same_v<T, SpeedUpReq>) return MSGID_speedup_REQ;
-        else {
-          static_assert(std::is_same_v<T, AutoReq>, "a request without its id");
-          return MSGID_auto_REQ;
-        }
-      },
-      req);
+  return std::visit([](const auto& q) { return std::decay_t<decltype(q)>::kId; }, req);
 }
 
 std::optional<BRequest> readBRequest(int msgId, const MsgData& body, std::string& fault) {
@@ -261,39 +213,10 @@ std::optional<BRequest> takeBRequest(int msgId, const MsgData& body) {
 }
 
 MsgData toMsgData(const BRequest& req) {
-  return std::visit(
-      [](const auto& q) -> MsgData {
-        using T = std::decay_t<decltype(q)>;
-        MsgData out = {{"PID", q.PID}};
-        if constexpr (std::is_same_v<T, MoveReq>) {
-          out["ID"] = q.ID;
-          out["Pos"] = posJson(q.Pos);
-        } else if constexpr (std::is_same_v<T, UseSkillReq>) {
-          out["ID"] = q.ID;
-          out["ManualFlag"] = q.ManualFlag;
-        } else if constexpr (std::is_same_v<T, PauseReq> || std::is_same_v<T, BulletTimeReq>) {
-          if (q.Flag) out["Flag"] = *q.Flag;
-        } else if constexpr (std::is_same_v<T, ForceaReq>) {
-          out["ID"] = q.ID;
-          out["TID"] = q.TID;
-        } else if constexpr (std::is_same_v<T, JihuoReq>) {
-          if (q.TID) out["TID"] = *q.TID;
-          if (q.Pos) out["Pos"] = posJson(*q.Pos);
-          if (q.FID) out["FID"] = *q.FID;
-        } else if constexpr (std::is_same_v<T, AttackBarReq>) {
-          out["ID"] = q.ID;
-          out["FID"] = q.FID;
-        } else if constexpr (std::is_same_v<T, StopRunReq> || std::is_same_v<T, SelectHeroReq> ||
-                             std::is_same_v<T, UnselectHeroReq>) {
-          out["ID"] = q.ID;
-        } else if constexpr (std::is_same_v<T, SpeedUpReq>) {
-          out["SpeedRate"] = q.SpeedRate;
-        } else if constexpr (std::is_same_v<T, AutoReq>) {
-          out["Auto"] = q.Auto;
-        }
-        return out;
-      },
-      req);
+  MsgData out = MsgData::object();
+  BodyWriter w{out};
+  std::visit([&w](const auto& q) { std::decay_t<decltype(q)>::fields(w, q); }, req);
+  return out;
 }
 
 }  // namespace orv::app::battle

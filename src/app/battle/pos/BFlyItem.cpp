@@ -9,8 +9,10 @@
 #include "app/battle/BattleHash.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkill.h"
+#include "app/battle/skill/SkillKinds.h"
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 
@@ -22,7 +24,6 @@ constexpr double kDefaultFlyLen = 120;
 constexpr double kReachUnit = 5;   // arrival at a target unit
 constexpr double kReachPoint = 1;  // arrival at a point
 constexpr double kLeastFrames = 2;
-constexpr double kEdgeRight = 1136;
 
 struct FlyLen {
   int type;
@@ -89,7 +90,8 @@ void BFlyItem::init(BattleContext& battle, int id, const FlyLaunch& l) {
     std::tie(targetSizeWidth_, targetSizeHeight_) = bodySize(target);
     endPos_.y += targetSizeHeight_ / 2;
   }
-  needCkHitFlag_ = flyHurtType_ == 1 || flyHurtType_ == 4 || flyHurtType_ == 6;
+  needCkHitFlag_ =
+      flyHurtType_ == FlyHurt_PierceToTarget || flyHurtType_ == FlyHurt_PierceAhead || flyHurtType_ == FlyHurt_Sweep;
 
   const BSkill* skill = skillOf(battle, launcher_);
   const props::SkillDataRow* row = skill ? &skill->skillD() : nullptr;
@@ -107,14 +109,14 @@ void BFlyItem::init(BattleContext& battle, int id, const FlyLaunch& l) {
   double f = 1;
   if (row) f = row->ARangType == 6 ? 1.5 : row->ARangType == 20 ? 2 : row->ARangType == 21 ? 3 : 1;
   hitYRang_ = SceneGridHight * f;
-  if (flyHurtType_ == 6 && row) hitYRang_ = row->ARang / 2.0;
+  if (flyHurtType_ == FlyHurt_Sweep && row) hitYRang_ = row->ARang / 2.0;
   const double frames = landsAtOnce_ ? kLeastFrames : std::max(getPointDis(startPos_, endPos_) / (speed_ * frame), kLeastFrames);
   battle.notifier.addFlyItem(id_, flyType_, startPos_, endPos_, endPos_, frames);
 }
 
 void BFlyItem::shiftStart(double w, double h) {
   const double ox = offsetPos_.x, oy = offsetPos_.y;
-  double k = 1 + (150 - startPos_.y) / 1000;
+  double k = 1 + (kFieldMiddleY - startPos_.y) / 1000;
   if (k <= 0) k = 1;
   const int s = startPos_.y > endPos_.y ? -1 : 1;
   startPos_.x += dir_ * (w / 2 + ox);
@@ -125,9 +127,9 @@ void BFlyItem::shiftStart(double w, double h) {
   startPos_.y += s * d;
   startPos_.x -= dir_ * d;
   if ((dir_ == 1 && startPos_.x >= endPos_.x) || (dir_ == -1 && startPos_.x <= endPos_.x)) startPos_.x = endPos_.x;
-  if (flyHurtType_ == 1 || flyHurtType_ == 4) startPos_.y = firstStartPos_.y;
-  if (flyHurtType_ == 6) {
-    startPos_.x = dir_ == 1 ? 0 : kEdgeRight;
+  if (flyHurtType_ == FlyHurt_PierceToTarget || flyHurtType_ == FlyHurt_PierceAhead) startPos_.y = firstStartPos_.y;
+  if (flyHurtType_ == FlyHurt_Sweep) {
+    startPos_.x = dir_ == 1 ? 0 : kFieldWidth;
     startPos_.y = endPos_.y;
     firstStartPos_ = startPos_;
   }
@@ -171,7 +173,7 @@ void BFlyItem::hitTest() {
 void BFlyItem::arrive() {
   // A bounce hits a unit it has hit before; any other kind calls back with
   // no unit then.
-  const bool deliver = targetUnit_ != kNoUnit && (!haveHit(targetUnit_) || flyHurtType_ == 5);
+  const bool deliver = targetUnit_ != kNoUnit && (!haveHit(targetUnit_) || flyHurtType_ == FlyHurt_Bounce);
   reach(deliver ? targetUnit_ : kNoUnit);
   battle_->notifier.delFlyItem(id_);
   live_ = false;

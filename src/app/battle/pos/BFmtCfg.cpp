@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "app/battle/BDefine.h"
+#include "app/battle/pos/BFieldGeometry.h"
 
 namespace orv::app::battle::BFmtCfg {
+namespace {
+
+constexpr double kFlyMarginX = 50, kFlyMarginY = 200;
+
+}  // namespace
 
 std::optional<FmtSlot> slot(int fmtIdx) {
   const int magnitude = fmtIdx < 0 ? -fmtIdx : fmtIdx;
@@ -32,8 +38,8 @@ std::optional<int> walkInFmtIdx(int fmtIdx, bool challenger) {
   return challenger ? target : target + 10;
 }
 
-Range getMinMaxX() { return Range{-6 * SceneGridWidth, 1136 + 6 * SceneGridWidth}; }
-Range getMinMaxY() { return Range{0, 300}; }
+Range getMinMaxX() { return Range{-6 * SceneGridWidth, kFieldWidth + 6 * SceneGridWidth}; }
+Range getMinMaxY() { return Range{0, kFieldHeight}; }
 
 BPos getValidPosByLimit(std::optional<double> x, std::optional<double> y, double minX, double maxX, double minY,
                         double maxY) {
@@ -52,9 +58,14 @@ BPos getValidPos(const BPos& p) {
   return getValidPosByLimit(p.x, p.y, x.min, x.max, y.min, y.max);
 }
 
-BPos getValidMovePos1140(const BPos& p) { return getValidPosByLimit(p.x, p.y, 0, 1140, 0, 300); }
+BPos getValidMovePos1140(const BPos& p) { return getValidPosByLimit(p.x, p.y, 0, kWalkFieldWidth, 0, kFieldHeight); }
 
-BPos getValidFlyItemPos(const BPos& p) { return getValidPosByLimit(p.x, p.y, -50, 1190, -200, 500); }
+// A projectile may start a little beyond the walking field, and well above or
+// below it.
+BPos getValidFlyItemPos(const BPos& p) {
+  return getValidPosByLimit(p.x, p.y, -kFlyMarginX, kWalkFieldWidth + kFlyMarginX, -kFlyMarginY,
+                            kFieldHeight + kFlyMarginY);
+}
 
 BPos getGridPos(int row, int column, bool corner) {
   const double o = corner ? 1.0 : 0.5;

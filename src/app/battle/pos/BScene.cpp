@@ -12,10 +12,17 @@ namespace orv::app::battle {
 namespace {
 
 // ceil for a positive value, floor for a negative one; 0 becomes 1. Only
-// finite values within the grid's reach come here.
+// finite values within the grid's reach come here, so the quotient fits an
+// int: truncation towards 0 and one step away from it give the same whole
+// number as ceil and floor, which as library calls cost most of a lookup.
 int gridIndex(double v, double size) {
   const double q = v / size;
-  const int i = static_cast<int>(v < 0 ? std::floor(q) : std::ceil(q));
+  int i = static_cast<int>(q);
+  if (v < 0) {
+    if (i > q) --i;
+  } else if (i < q) {
+    ++i;
+  }
   return i == 0 ? 1 : i;
 }
 
@@ -95,11 +102,6 @@ bool BScene::addHero(int64_t playerId, UnitHandle unit) {
   unitCell_[unit] = static_cast<int16_t>(cellIndex(cell->rowID(), cell->columnID()));
   fieldCellEnter(battle_, *cell, unit);
   return true;
-}
-
-const BSceneGrid* BScene::gridOf(UnitHandle unit) const {
-  if (unit >= unitCell_.size() || unitCell_[unit] < 0) return nullptr;
-  return &cells_[static_cast<std::size_t>(unitCell_[unit])];
 }
 
 bool BScene::move(UnitHandle unit, const BPos& point) {

@@ -99,8 +99,12 @@ class BScene {
   // Moves a unit's record to the cell of the point; false when the unit has
   // no cell or the point none.
   bool move(UnitHandle unit, const BPos& point);
-  // The cell a unit is recorded in, or none.
-  const BSceneGrid* gridOf(UnitHandle unit) const;
+  // The cell a unit is recorded in, or none (the battle hash asks for every
+  // unit's every frame).
+  const BSceneGrid* gridOf(UnitHandle unit) const {
+    if (unit >= unitCell_.size() || unitCell_[unit] < 0) return nullptr;
+    return &cells_[static_cast<std::size_t>(unitCell_[unit])];
+  }
 
   void onUpdate();
 

@@ -3,6 +3,7 @@
 #include "app/battle/BDefine.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHash.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "base/Log.h"
 
@@ -19,7 +20,7 @@ void BSceneBuff::reset(SceneEffectFactory factory) {
 }
 
 std::optional<BPos> BSceneBuff::speBuffPos(int kindId) {
-  if (kindId == HStatus_buff_73) return BPos{568, 150};
+  if (kindId == HStatus_buff_73) return kFieldCentre;
   return std::nullopt;
 }
 

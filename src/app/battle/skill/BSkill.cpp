@@ -10,9 +10,11 @@
 #include "app/battle/hero/BHero.h"
 #include "app/battle/heroext/BCaller.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkillFuncM.h"
+#include "app/battle/skill/SkillKinds.h"
 #include "app/props/skilldataprop.h"
 #include "app/props/skillprop.h"
 #include "base/Log.h"
@@ -23,7 +25,6 @@ namespace {
 // A recovery that somehow never ends counts as over after this long.
 constexpr double kRecoveryGuard = 20;
 constexpr int kDefaultChainHits = 7;
-constexpr double kFarLaunch = 1136;
 constexpr double kSweepLaunch = 3000;
 
 double levelValue(const props::LevelFormula& f, double lvl) {
@@ -32,8 +33,6 @@ double levelValue(const props::LevelFormula& f, double lvl) {
 }
 
 }  // namespace
-
-BSkill* skillOf(const BattleContext& battle, SkillHandle h) { return battle.skills.get(h); }
 
 BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
                const props::SkillDataRow& data) :
@@ -54,6 +53,14 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   // moves at most the other side's units.
   doDodgeHeroLst_.reserve(MaxSideUnits);
   tmpBuffLst_.reserve(kTmpBuffRoom);
+  auto keepNamed = [](RowRecords& out, std::initializer_list<const props::BuffParamRecord*> records) {
+    for (const props::BuffParamRecord* r : records)
+      if (r->names()) out.push(r);
+  };
+  keepNamed(hitBuffRecords_, {&data.BuffParam1, &data.BuffParam2, &data.BuffParam3});
+  keepNamed(myBuffRecords_, {&data.MyBuffParam1, &data.MyBuffParam2});
+  keepNamed(hitOnceRecords_, {&data.OEParam1, &data.OEParam2, &data.OEParam3});
+  keepNamed(myOnceRecords_, {&data.MyOEParam});
 }
 
 BPlayer& BSkill::player() const { return hero_->player(); }
@@ -62,7 +69,7 @@ bool BSkill::ranged() const { return ADisType_ == ADisType_Far; }
 
 void BSkill::init() {
   const props::SkillDataRow& d = *skillD_;
-  if (isPassive_ == 1) {
+  if (isPassive_ == SkillKind_TriggeredPassive) {
     if (d.Event == 0 && d.Rate >= 100)
       logInfo("!!! hero %d skill %d IsPassive and Event Rate not match !!!", hero_->getHID(), id_);
     if (d.Event != 0) {
@@ -76,9 +83,9 @@ void BSkill::init() {
       if (hero_->aliveSkillObj() == kNoSkill && d.MyOEParam.buffID == HOE_oncee_12)
         hero_->holdReviveSkill(handle_, getPreTime() + getLastTime());
     }
-  } else if (isPassive_ >= 2 && isPassive_ <= 4) {
+  } else if (isHaloKind(isPassive_)) {
     BSkillFuncM::initHolaBuff(*this, isPassive_);
-  } else if (isPassive_ == 0) {
+  } else if (isPassive_ == SkillKind_Active) {
     BSkillFuncM::initAppearBuff(*this);
   }
   beInterruptCB_ = hero_->getHID() == 1 && id_ == 2;
@@ -156,32 +163,24 @@ bool BSkill::ckDeadCanUse(const BHero* unit) const {
   return true;
 }
 
-bool BSkill::ckIdle(bool recoveryIsIdle) {
-  switch (status) {
-    case AStatus_Invalid: return true;
-    case AStatus_Last:
-      if (recoveryIsIdle) return true;
-      if (battle_.clocks.time - statusTime > kRecoveryGuard) {
-        clrEvent();
-        return true;
-      }
-      return false;
-    default: return false;
-  }
+bool BSkill::recoveryOverdue() {
+  if (!(battle_.clocks.time - statusTime > kRecoveryGuard)) return false;
+  clrEvent();
+  return true;
 }
 
 SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {
   const props::SkillDataRow& d = *skillD_;
   BHero& h = *hero_;
   const double now = battle_.clocks.time;
-  if (isPassive_ == 2) return SkillCheck::refuse(BERR_halo_skill);
+  if (isPassive_ == SkillKind_SelfHalo) return SkillCheck::refuse(BERR_halo_skill);
   // Only the normal attack may strike an HP barrier.
   if (const BHero* t = heroOf(battle_, h.getTarget()); id_ > 0 && t && t->isHPBar())
     return SkillCheck::refuse(BERR_bar_only_normalA);
   if (id_ > 0 && h.buff().beCharm()) return SkillCheck::refuse(BERR_becharm);
   if (!manual && !ckIdle(recoveryIsIdle)) return SkillCheck::refuse(BERR_last_not_idle);
   if (!manual && now - initTime_ < d.CanUseAfterStartTime) return SkillCheck::refuse(BERR_start_time_not_reach);
-  if (isPassive_ == 1) {
+  if (isPassive_ == SkillKind_TriggeredPassive) {
     if (lastTime != 0 && now - lastTime < d.CD) return SkillCheck::refuse(BERR_in_cd);
     if (d.Event != 0 && !eventOK) return SkillCheck::refuse(BERR_no_event);
     // A roll of 0 to Rate passes: Rate 50 passes 51 rolls in 100.
@@ -319,7 +318,7 @@ void BSkill::midAttack() {
   isEndMidAttackFlag = false;
   h.setBeIntNum(0);
   const uint64_t serial = serial_;
-  if (id_ == 0 || isPassive_ == 1) {
+  if (id_ == 0 || isPassive_ == SkillKind_TriggeredPassive) {
     const bool passive = id_ != 0;
     const props::MPGetRow& row = battle_.MPgetprop;
     double mp = passive ? row.PassiveAGetMP : row.NormalAGetMP;
@@ -530,21 +529,21 @@ void BSkill::launch() {
   const BHero& h = *hero_;
   const BPos at = h.getPos();
   switch (skillD_->FlyHurtType) {
-    case 0: {
+    case FlyHurt_EachTarget: {
       const BSkillFuncM::Area area = BSkillFuncM::getTarget(*this);
       for (std::size_t i = 0; i < area.units.size(); ++i) addFly(area.units[i], static_cast<int>(i) + 1, std::nullopt);
       break;
     }
-    case 1: addFly(kNoUnit, 0, getPointDisPoint(at, targetStartPos, kFarLaunch)); break;
-    case 2: addFly(kNoUnit, 0, BPos{at.x + startDir * h.ARang(), at.y}); break;
-    case 3:
-    case 5: {
+    case FlyHurt_PierceToTarget: addFly(kNoUnit, 0, getPointDisPoint(at, targetStartPos, kFieldWidth)); break;
+    case FlyHurt_ToReach: addFly(kNoUnit, 0, BPos{at.x + startDir * h.ARang(), at.y}); break;
+    case FlyHurt_Chain:
+    case FlyHurt_Bounce: {
       const BSkillFuncM::Area area = BSkillFuncM::getTarget(*this);
       if (!area.units.empty()) addFly(area.units[0], 1, std::nullopt);
       break;
     }
-    case 4: addFly(kNoUnit, 0, BPos{at.x + startDir * kFarLaunch, at.y}); break;
-    case 6: addFly(kNoUnit, 0, BPos{at.x + startDir * kSweepLaunch, at.y}); break;
+    case FlyHurt_PierceAhead: addFly(kNoUnit, 0, BPos{at.x + startDir * kFieldWidth, at.y}); break;
+    case FlyHurt_Sweep: addFly(kNoUnit, 0, BPos{at.x + startDir * kSweepLaunch, at.y}); break;
     default: break;
   }
 }
@@ -575,17 +574,17 @@ void BSkill::onFlyReach(BFlyItem& item, UnitHandle unit) {
   }
   item.addHaveHitTarget(unit);
   const int kind = item.flyHurtType();
-  const bool chain = kind == 3 || kind == 5;
+  const bool chain = kind == FlyHurt_Chain || kind == FlyHurt_Bounce;
   BHero* u = heroOf(battle_, unit);
   if (u && !u->isDead()) aHitEffect(u, chain ? item.hitNum() : item.ctx.targetIdx);
   curFlyItem = 0;
   if (!chain || !u) return;
   // A dead unit passes the chain on all the same. A count of hits of 0 or
   // less stops a bounce after its first hit.
-  if (kind == 5 && item.hitNum() >= skillD_->FlyP1.valueOr(kDefaultChainHits)) return;
+  if (kind == FlyHurt_Bounce && item.hitNum() >= skillD_->FlyP1.valueOr(kDefaultChainHits)) return;
   BPlayer& side = u->player();
   UnitHandle next = side.getMinDisHeroCaller(u->getPos(), item.ctx.aRang, item.getHaveHitTarget());
-  if (next == kNoUnit && kind == 5) {
+  if (next == kNoUnit && kind == FlyHurt_Bounce) {
     const UnitHandle self[1] = {unit};
     next = side.getMinDisHeroCaller(u->getPos(), item.ctx.aRang, self);
   }
@@ -593,7 +592,7 @@ void BSkill::onFlyReach(BFlyItem& item, UnitHandle unit) {
   const props::SkillDataRow& d = *skillD_;
   FlyLaunch l;
   l.flyType = d.FlyType;
-  l.speed = kind == 3 ? d.FlySpeed : d.FlySpeed / 3.0;
+  l.speed = kind == FlyHurt_Chain ? d.FlySpeed : d.FlySpeed / 3.0;
   l.offsetPos = BPos{static_cast<double>(d.FlyPos.x), static_cast<double>(d.FlyPos.y)};
   l.flyHurtType = kind;
   l.shooter = unit;
@@ -611,23 +610,25 @@ void BSkill::onFlyReach(BFlyItem& item, UnitHandle unit) {
 void BSkill::ckCaller() { BCaller::summonBySkill(*this); }
 
 std::pair<BPos, int> BSkill::getCallerBirthPos(BHero& unit, int kind) {
-  auto roll = [this](int n) { return static_cast<double>(battle_.combat.below(n)); };
+  auto roll = [this](double n) { return static_cast<double>(battle_.combat.below(static_cast<int64_t>(n))); };
   const BPos at = unit.getPos();
   switch (kind) {
-    case 0: return {at, 0};
-    case 1: {
+    case CallerBirth_Caster: return {at, 0};
+    case CallerBirth_Target: {
       const BHero* t = heroOf(battle_, unit.getTarget());
       return {t ? t->getPos() : BPos{}, 0};
     }
-    case 2: return {BPos{480, 320}, 0};
-    case 3: {
-      const double x = roll(960);
-      return {BPos{x, roll(640)}, 0};
+    // Points of the field, not of the screen: its centre, or a point
+    // anywhere on the visible field, x drawn before y.
+    case CallerBirth_FieldCentre: return {kFieldCentre, 0};
+    case CallerBirth_AnyPoint: {
+      const double x = roll(kFieldWidth);
+      return {BPos{x, roll(kFieldHeight)}, 0};
     }
-    case 4:
-    case 5: {
+    case CallerBirth_Ahead:
+    case CallerBirth_AheadStepBack: {
       const int dir = unit.getTargetDir();
-      if (kind == 5) unit.move(BFmtCfg::getValidMovePos1140(BPos{at.x - 100 * dir, at.y}));
+      if (kind == CallerBirth_AheadStepBack) unit.move(BFmtCfg::getValidMovePos1140(BPos{at.x - 100 * dir, at.y}));
       return {BPos{at.x + 100 * dir, at.y}, 0};
     }
     default: return {BPos{}, 0};
@@ -664,15 +665,6 @@ void BSkill::clrDoDodgeHeroLst() {
   for (UnitHandle u : doDodgeHeroLst_)
     if (BHero* unit = heroOf(battle_, u)) unit->clrSpeBehavior(static_cast<int>(handle_));
   doDodgeHeroLst_.clear();
-}
-
-void BSkill::hashInto(BattleHash& h) const {
-  h.add(id_, status);
-  h.add(statusTime);
-  h.add(lastTime);
-  h.add(static_cast<int64_t>(eventID));
-  h.add(midUpNum, midENum);
-  h.add(startDir);
 }
 
 }  // namespace orv::app::battle

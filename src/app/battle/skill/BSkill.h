@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/battle/BDefine.h"
 #include "app/battle/BPos.h"
+#include "app/battle/BattleHash.h"
 #include "app/battle/BSceneUnit.h"
 #include "app/battle/skill/BSkillTable.h"
 #include "app/battle/time/BTimeEvent.h"
@@ -28,7 +30,6 @@ struct SkillDataRow;
 
 namespace orv::app::battle {
 
-class BattleHash;
 class BFlyItem;
 class BHero;
 class BPlayer;
@@ -50,6 +51,17 @@ struct AppliedBuffs {
   void push(UnitHandle bearer, uint64_t uid) {
     if (count < list.size()) list[count++] = Entry{bearer, uid};
   }
+};
+
+// Some records of the skill's mechanics row, in the row's order.
+struct RowRecords {
+  std::array<const props::BuffParamRecord*, 3> list{};
+  std::size_t count = 0;
+  void push(const props::BuffParamRecord* r) {
+    if (count < list.size()) list[count++] = r;
+  }
+  const props::BuffParamRecord* const* begin() const { return list.data(); }
+  const props::BuffParamRecord* const* end() const { return list.data() + count; }
 };
 
 // A status-effect record lent to the skill by a status effect.
@@ -90,6 +102,15 @@ class BSkill {
   BattleContext& battle() const { return battle_; }
   const props::SkillRow& prop() const { return *prop_; }
   const props::SkillDataRow& skillD() const { return *skillD_; }
+  // The row's records that name an effect (a record without one applies
+  // nothing), found at creation: each hit and cast walks these instead of
+  // reading every record of the row. Status records on the targets
+  // (BuffParam1 to 3) and on the caster (MyBuffParam1 and 2), one-shot
+  // records on the targets (OEParam1 to 3) and on the caster (MyOEParam).
+  const RowRecords& hitBuffRecords() const { return hitBuffRecords_; }
+  const RowRecords& myBuffRecords() const { return myBuffRecords_; }
+  const RowRecords& hitOnceRecords() const { return hitOnceRecords_; }
+  const RowRecords& myOnceRecords() const { return myOnceRecords_; }
   int isPassive() const { return isPassive_; }
   int aDisType() const { return ADisType_; }
   bool ranged() const;
@@ -102,7 +123,12 @@ class BSkill {
   // ---- Usability ----
   SkillCheck ckCanUse(bool manual, bool recoveryIsIdle);
   bool attackCkCanUse(bool manual = false, bool recoveryIsIdle = false);
-  bool ckIdle(bool recoveryIsIdle);
+  // Idle: no cast, or (when a recovery counts as idle, or it has run past
+  // its guard time) in recovery. Inline, as every unit asks every frame.
+  bool ckIdle(bool recoveryIsIdle) {
+    if (status == AStatus_Invalid) return true;
+    return status == AStatus_Last && (recoveryIsIdle || recoveryOverdue());
+  }
   bool ckDeadCanUse(const BHero* unit) const;
 
   // ---- Phases ----
@@ -156,7 +182,16 @@ class BSkill {
   void addDoDodgeHeroLst(UnitHandle unit);
   void clrDoDodgeHeroLst();
 
-  void hashInto(BattleHash& h) const;
+  // The cast's phase, times and counts; inline, as the battle hash reads
+  // every skill every frame.
+  void hashInto(BattleHash& h) const {
+    h.add(id_, status);
+    h.add(statusTime);
+    h.add(lastTime);
+    h.add(static_cast<int64_t>(eventID));
+    h.add(midUpNum, midENum);
+    h.add(startDir);
+  }
 
   // ---- The cast's state, read and written by the rules of BSkillFuncM ----
   int status = 0;  // an AStatus_ value
@@ -199,6 +234,8 @@ class BSkill {
   PosList posLst;
 
  private:
+  // A recovery past its guard time ends here, and the skill is idle.
+  bool recoveryOverdue();
   void reset();
   void cancelTimer();
   int64_t addTimer(BattleTimerQueue& queue, double delay, bool forever, TimerCallback fn);
@@ -228,9 +265,7 @@ class BSkill {
   static constexpr std::size_t kTmpBuffRoom = 8;  // held temporary status records before a frame allocates
   std::vector<TmpBuffRecord> tmpBuffLst_;
   std::vector<UnitHandle> doDodgeHeroLst_;
+  RowRecords hitBuffRecords_, myBuffRecords_, hitOnceRecords_, myOnceRecords_;
 };
-
-// The skill behind a handle, or none.
-BSkill* skillOf(const BattleContext& battle, SkillHandle h);
 
 }  // namespace orv::app::battle

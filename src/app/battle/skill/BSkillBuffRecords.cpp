@@ -8,12 +8,12 @@
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
 #include "app/battle/skill/BSkillParams.h"
+#include "app/battle/skill/SkillKinds.h"
 #include "app/props/skilldataprop.h"
 
 namespace orv::app::battle::BSkillFuncM {
 namespace {
 
-constexpr int kSelfHalo = 2, kSideHalo = 3, kEnemyHalo = 4;
 constexpr int kPointsArea = 24;
 
 BuffSkill cause(const BSkill& skill) {
@@ -55,10 +55,10 @@ BuffApplied addBuffByParam(BSkill& skill, const props::BuffParamRecord& record, 
   if (!unit) return {};
   const std::optional<EffectParams> params = resolveBuffParams(skill, record);
   if (!params) return {};
-  if (haloKind == kSideHalo || haloKind == kEnemyHalo) {
-    BPlayer* side = haloKind == kSideHalo ? &skill.hero().player() : skill.hero().enemy();
+  if (haloKind == SkillKind_AllyHalo || haloKind == SkillKind_EnemyHalo) {
+    BPlayer* side = haloKind == SkillKind_AllyHalo ? &skill.hero().player() : skill.hero().enemy();
     if (side) side->addHeroHola(skill.hero().handle(), cause(skill), id, record.cd.value_or(MaxCD), *params);
-    if (haloKind == kEnemyHalo) return BuffApplied{nullptr, true};
+    if (haloKind == SkillKind_EnemyHalo) return BuffApplied{nullptr, true};
   }
   BBuff* made = unit->buff().addStatus(cause(skill), id, params->keepTime, record.cd,
                                        haloKind ? std::optional<HaloMark>(HaloMark::Self) : std::nullopt, *params,
@@ -68,9 +68,8 @@ BuffApplied addBuffByParam(BSkill& skill, const props::BuffParamRecord& record, 
 
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx) {
   AppliedBuffs out;
-  const props::SkillDataRow& d = skill.skillD();
   // Without a unit only ground records act.
-  for (const props::BuffParamRecord* r : {&d.BuffParam1, &d.BuffParam2, &d.BuffParam3}) {
+  for (const props::BuffParamRecord* r : skill.hitBuffRecords()) {
     BBuff* made = addBuffByParam(skill, *r, unit, targetIdx).made;
     if (unit) collect(out, *unit, made);
   }
@@ -91,23 +90,23 @@ AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx) {
 AppliedBuffs addMyBuff(BSkill& skill) {
   AppliedBuffs out;
   BHero& caster = skill.hero();
-  for (const props::BuffParamRecord* r : {&skill.skillD().MyBuffParam1, &skill.skillD().MyBuffParam2})
+  for (const props::BuffParamRecord* r : skill.myBuffRecords())
     collect(out, caster, addBuffByParam(skill, *r, &caster, 0).made);
   return out;
 }
 
 void initHolaBuff(BSkill& skill, int kind) {
-  if (kind < kSelfHalo || kind > kEnemyHalo) return;
+  if (!isHaloKind(kind)) return;
   const props::SkillDataRow& d = skill.skillD();
   BHero& caster = skill.hero();
   for (const props::BuffParamRecord* r : {&d.BuffParam1, &d.BuffParam2, &d.BuffParam3})
     addBuffByParam(skill, *r, &caster, 0, kind);
   for (const props::BuffParamRecord* r : {&d.MyBuffParam1, &d.MyBuffParam2})
-    addBuffByParam(skill, *r, &caster, 0, kSelfHalo);
+    addBuffByParam(skill, *r, &caster, 0, SkillKind_SelfHalo);
 }
 
 void initAppearBuff(BSkill& skill) {
-  if (skill.isPassive() != 0) return;
+  if (skill.isPassive() != SkillKind_Active) return;
   addBuffByParam(skill, skill.skillD().AppearBuffParam, &skill.hero(), 0);
 }
 

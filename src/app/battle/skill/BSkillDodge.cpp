@@ -4,6 +4,7 @@
 // ordered to move, or the skill ends.
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BHero.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
@@ -27,7 +28,6 @@ DodgeRule dodgeRule(int aRangType) {
 }
 
 constexpr double kSideMargin = 150, kVerticalMargin = 100;
-constexpr double kFieldWidth = 1136, kFieldHeight = 300, kFieldMiddleY = 150;
 
 // Whose skills make units dodge in this kind of battle.
 bool makesDodge(const BattleContext& b, const BHero& caster) {

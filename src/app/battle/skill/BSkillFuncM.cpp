@@ -8,9 +8,11 @@
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BHero.h"
 #include "app/battle/player/BPlayer.h"
+#include "app/battle/pos/BFieldGeometry.h"
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BHeroSkillEvent.h"
+#include "app/battle/skill/SkillKinds.h"
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 
@@ -23,7 +25,6 @@ constexpr int kHurtValueRules = 5;
 constexpr int kEventRules = 5;
 constexpr int kMidEffectRules = 7;
 constexpr int kEndMidRules = 6;
-constexpr double kFullField = 1136;
 constexpr double kDashSpeed = 1000;
 constexpr double kChaseStop = 100;
 constexpr double kDashEnd = 10;
@@ -79,11 +80,12 @@ UnitHandle forced(const BSkill& s) {
 
 // ---- First-target rules -----------------------------------------------------------------
 
-UnitHandle forcedOr(const BSkill& s, UnitHandle other) {
-  const UnitHandle f = forced(s);
-  return f != kNoUnit ? f : other;
+// The rules that start with the forced target look for another only without
+// one, so a random pick draws only when it is used.
+UnitHandle ft1(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return s.hero().getTarget();
 }
-UnitHandle ft1(BSkill& s) { return forcedOr(s, s.hero().getTarget()); }
 UnitHandle ft2(BSkill& s) {
   const UnitHandle t = ft1(s);
   if (alive(s, t) || !foes(s)) return t;
@@ -94,19 +96,35 @@ UnitHandle ft3(BSkill& s) {
   if (alive(s, t) || !foes(s)) return t;
   return foes(s)->getMaxDisHeroCaller(s.hero().getPos());
 }
-UnitHandle ft4(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMinDisHeroCaller(s.hero().getPos()) : kNoUnit); }
-UnitHandle ft5(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMaxDisHeroCaller(s.hero().getPos()) : kNoUnit); }
+UnitHandle ft4(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMinDisHeroCaller(s.hero().getPos()) : kNoUnit;
+}
+UnitHandle ft5(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMaxDisHeroCaller(s.hero().getPos()) : kNoUnit;
+}
 UnitHandle ft6(BSkill& s) { return s.hero().handle(); }
 UnitHandle ft7(BSkill& s) { return own(s).getMinHpHero(); }
 UnitHandle ft8(BSkill& s) { return own(s).getMaxBehurtHero(s.hero().handle()); }
-UnitHandle ft9(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMinHpHero() : kNoUnit); }
+UnitHandle ft9(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMinHpHero() : kNoUnit;
+}
 UnitHandle ft10(BSkill& s) {
-  return forcedOr(s, foes(s) ? foes(s)->getMaxBehurtHero(s.hero().handle()) : s.hero().handle());
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMaxBehurtHero(s.hero().handle()) : s.hero().handle();
 }
 UnitHandle ft11(BSkill& s) { return own(s).getRandomAliveHero(); }
-UnitHandle ft12(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getRandomAliveHero() : kNoUnit); }
+UnitHandle ft12(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getRandomAliveHero() : kNoUnit;
+}
 UnitHandle ft13(BSkill& s) { return own(s).getMinHpPercHero().first; }
-UnitHandle ft14(BSkill& s) { return forcedOr(s, foes(s) ? foes(s)->getMinHpPercHero().first : kNoUnit); }
+UnitHandle ft14(BSkill& s) {
+  if (const UnitHandle f = forced(s); f != kNoUnit) return f;
+  return foes(s) ? foes(s)->getMinHpPercHero().first : kNoUnit;
+}
 UnitHandle ft15(BSkill& s) { return s.hero().forceTarget(); }
 UnitHandle ft17(BSkill& s) { return own(s).getMaxUnFullMPHero(s.hero().handle()); }
 UnitHandle ft18(BSkill& s) { return own(s).getCurDieHero(s.hero()); }
@@ -138,7 +156,7 @@ void ar5(BSkill& s, Area& a) {
 }
 void rectangle(BSkill& s, Area& a, double k) {
   if (!foes(s)) return;
-  const double length = s.ranged() ? kFullField : row(s).ARang;
+  const double length = s.ranged() ? kFieldWidth : row(s).ARang;
   foes(s)->getRectHero(a.units, s.heroStartPos, s.startDir, length, k * SceneGridHight);
 }
 void ar6(BSkill& s, Area& a) { rectangle(s, a, 1.5); }
@@ -180,7 +198,7 @@ void ar24(BSkill& s, Area& a) {
 }
 void ar26(BSkill& s, Area& a) {
   // Both sides of the caster's start, the band's height not widened.
-  if (foes(s)) foes(s)->getRectHero(a.units, s.heroStartPos, 0, kFullField, row(s).ARang / 2.0);
+  if (foes(s)) foes(s)->getRectHero(a.units, s.heroStartPos, 0, kFieldWidth, row(s).ARang / 2.0);
 }
 
 void initGetTarget(Tables& t) {
@@ -222,7 +240,7 @@ bool rectangleMiss(const BSkill& s, const BHero& unit) {
       dir = item->ctx.startDir;
     }
   const double k = d.ARangType == 6 ? 1.5 : d.ARangType == 20 ? 2 : d.ARangType == 21 ? 3 : 1;
-  const double length = s.ranged() ? kFullField : d.ARang;
+  const double length = s.ranged() ? kFieldWidth : d.ARang;
   const BPos p = unit.getPos();
   if (!(dir == 1 ? p.x >= start.x : p.x <= start.x)) return true;
   return !(std::fabs(p.x - start.x) < length) || !(std::fabs(p.y - start.y) < k * SceneGridHight);
@@ -422,7 +440,7 @@ bool hasHurtValueRule(int n) { return n >= 1 && n <= kHurtValueRules; }
 bool hasEventRule(int n) { return n >= 1 && n <= kEventRules; }
 bool hasMidEffectRule(int n) { return n >= 1 && n <= kMidEffectRules; }
 bool hasEndMidRule(int n) { return n >= 1 && n <= kEndMidRules; }
-bool hasLauncher(int n) { return n >= 0 && n <= 6; }
+bool hasLauncher(int n) { return n >= FlyHurt_EachTarget && n <= FlyHurt_Sweep; }
 
 void auditRows(const props::SkillDataProp& table, const std::string& source) {
   for (const props::SkillDataRow& r : table.rows()) {
@@ -455,7 +473,7 @@ bool ckAttackMiss(BSkill& skill, const BHero& unit) {
   const props::SkillDataRow& d = row(skill);
   const bool ownSide = &unit.player() == &skill.player();
   if (!ownSide && unit.buff().invincible()) return true;
-  if (d.FlyHurtType == 3 || d.FlyHurtType == 5) return false;
+  if (d.FlyHurtType == FlyHurt_Chain || d.FlyHurtType == FlyHurt_Bounce) return false;
   if (d.ARangType < 0 || d.ARangType > kAreaRules || d.ckFirstTargetType < 0 || d.ckFirstTargetType > kFirstTargetRules)
     return false;
   const MissCheck check = tables().ckMissARangType2FirstTargetTypeFunc[static_cast<std::size_t>(d.ARangType)]
@@ -620,8 +638,8 @@ const PosList& getRandomRang(BSkill& skill) {
     for (UnitHandle c : candidates)
       if (c != skill.target) list.push(near(unitOf(skill, c)->getPos()));
     for (int i = 0; i < n - living; ++i) {
-      const double x = 1 + static_cast<double>(g.below(1136));
-      list.push(BPos{x, 1 + static_cast<double>(g.below(300))});
+      const double x = 1 + static_cast<double>(g.below(static_cast<int64_t>(kFieldWidth)));
+      list.push(BPos{x, 1 + static_cast<double>(g.below(static_cast<int64_t>(kFieldHeight)))});
     }
     return list;
   }

@@ -11,8 +11,9 @@
 // The status-effect records and halos, the one-shot records, the kill
 // effects, dodging and the close-in of area skills have files of their own
 // (BSkillBuffRecords.cpp, BSkillOnceEffects.cpp, BSkillKillEffects.cpp,
-// BSkillDodge.cpp, BSkillCloseIn.cpp). Ground effects named by status
-// records are not placed yet.
+// BSkillDodge.cpp, BSkillCloseIn.cpp). A status record that names a ground
+// effect places it on the battlefield at the cast's hit point instead of on
+// a unit.
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,12 +81,13 @@ const PosList& getRandomRang(BSkill& skill);
 
 // ---- Slots of the status-effect, one-shot, dodge and kill rules ----
 // BuffParam1 to BuffParam3, then the records status effects lent the skill,
-// on a hit target; the effects made, each once.
+// on a hit target; the effects made, each once. A ground record goes to the
+// battlefield at the skill's hit point: one ground effect per attack, or one
+// per strike point of area rule 24. Without a unit (a landing, a strike
+// point) only ground records act.
 AppliedBuffs addBuff(BSkill& skill, BHero* unit, int targetIdx);
 // MyBuffParam1 and MyBuffParam2 on the caster.
 AppliedBuffs addMyBuff(BSkill& skill);
-// A halo skill's records (kind 2 self, 3 own side, 4 enemy side), once at
-// set-up; an active skill's AppearBuffParam on the caster at every set-up.
 // The one-shot records OEParam1 to OEParam3 on a hit target: true when one
 // with cd 1 acted, which takes the place of the hit's damage.
 bool addOE(BSkill& skill, BHero& unit, int targetIdx);
@@ -93,6 +95,9 @@ bool addOE(BSkill& skill, BHero& unit, int targetIdx);
 void addMyOE(BSkill& skill);
 // The remembered life-steal record on the caster, after a hit of `damage`.
 void addVampireOE(BSkill& skill, BHero& unit, double damage);
+// A halo skill's records (its SkillKind: on itself, its own side or the
+// enemy side), once at set-up; an active skill's AppearBuffParam on the
+// caster at every set-up.
 void initHolaBuff(BSkill& skill, int kind);
 void initAppearBuff(BSkill& skill);
 // Whether the skill's area rule needs a target and its area holds none; the

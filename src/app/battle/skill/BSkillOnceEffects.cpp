@@ -34,15 +34,16 @@ bool addOEByParam(BSkill& skill, const props::BuffParamRecord& record, BHero& un
 }
 
 bool addOE(BSkill& skill, BHero& unit, int targetIdx) {
-  const props::SkillDataRow& d = skill.skillD();
   bool replaced = false;
   // Each applies whatever the others gave.
-  for (const props::BuffParamRecord* r : {&d.OEParam1, &d.OEParam2, &d.OEParam3})
+  for (const props::BuffParamRecord* r : skill.hitOnceRecords())
     replaced = addOEByParam(skill, *r, unit, targetIdx, 0) || replaced;
   return replaced;
 }
 
-void addMyOE(BSkill& skill) { addOEByParam(skill, skill.skillD().MyOEParam, skill.hero(), 0, 0); }
+void addMyOE(BSkill& skill) {
+  for (const props::BuffParamRecord* r : skill.myOnceRecords()) addOEByParam(skill, *r, skill.hero(), 0, 0);
+}
 
 void addVampireOE(BSkill& skill, BHero&, double damage) {
   if (!skill.vampireOE) return;

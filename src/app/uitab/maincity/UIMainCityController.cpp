@@ -27,7 +27,12 @@ void UIMainCityController::onEnter() {
     if (auto uic = uiCPtr(); uic && uic->getLayer()) channel->initSDKMainCityUI(*uic->getLayer());
     channel->onEnterMaincity();
   }
+  crossDay_ = std::make_unique<CrossDayCheck>(uiCPtr());
+  crossDay_->start();
 }
+
+// The wrapper has dropped the day-change reply's registration already.
+void UIMainCityController::onExit() { crossDay_.reset(); }
 
 void UIMainCityController::playMusic() {
   auto screen = screenGlobals().MaincityUIC.lock();

@@ -3,8 +3,13 @@
 // it: on entering it becomes the main city of the screen globals and loads
 // its resource bar, menu bars and chat bar over the next frames, after
 // which the main city counts as loaded; it plays the main city's music.
-// Its buildings, partners, markers and timers come with the main city itself.
+// From entry to exit it watches the server date and starts each new day
+// (CrossDayCheck). Its buildings, partners, markers and other timers come
+// with the main city itself.
+#include <memory>
+
 #include "app/UIControl.h"
+#include "app/uitab/maincity/CrossDayCheck.h"
 
 namespace orv::app {
 
@@ -16,15 +21,18 @@ class UIMainCityController : public UIController {
 
   const char* className() const override { return kClassName; }
   void onEnter() override;
-  void onExit() override {}
+  void onExit() override;
   void onUpdate(double) override {}
   // The main city's background music, looping, with the main city's screen as key.
   void playMusic() override;
   // Whether the bars have all been loaded once.
   bool loaded() const { return loaded_; }
+  // The server-date watch while the city is entered, else none.
+  CrossDayCheck* crossDayCheck() const { return crossDay_.get(); }
 
  private:
   bool loaded_ = false;
+  std::unique_ptr<CrossDayCheck> crossDay_;
 };
 
 }  // namespace orv::app

@@ -1,0 +1,96 @@
+// The day change end to end: the client plays against the built server, the
+// control path moves the server's clock a day on, the heartbeat brings the
+// new server time, the main city sees the date change and asks, and the
+// answer runs the models' day change.
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/NetworkM.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/GlobalDefine.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/ModM.h"
+#include "app/network/LoginReqCache.h"
+#include "app/network/MsgID.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/QzNetModule.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "app/login/DevServerProcess.h"
+
+namespace orv::app {
+namespace {
+
+class CrossDayRoad : public orv::test::EngineFixture {
+ protected:
+  CrossDayRoad() {
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+  }
+  ~CrossDayRoad() override {
+    if (HasFailure()) {
+      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+      if (server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
+    }
+    client.reset();
+    sessionGlobals() = SessionGlobals{};
+    g_loginReqCache().wipe();
+    resetUiKitState();
+  }
+  // Frames of virtual time until `done`, within `secs` of real time.
+  bool until(const std::function<bool()>& done, double secs = 30.0, double dt = 0) {
+    return orv::test::pollUntil(done, [this, dt] { frame(dt); }, secs);
+  }
+  UILoginController* c() const { return loginController(); }
+
+  orv::test::LogCapture logs;
+  orv::test::ScopedWritableDir files;
+  orv::test::TempDir serverDir;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  CQzNetModule module;
+  std::unique_ptr<DevServerProcess> server;
+  std::unique_ptr<ClientApp> client;
+};
+
+TEST_F(CrossDayRoad, TheServersNewDayReachesTheModelsDayChange) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  auto ready = server->waitReady();
+  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+  BuildConfig b;
+  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
+  ScopedBuildConfig cfg(b);
+
+  std::vector<std::string> faults;
+  client = ClientApp::start(*director, module, faults);
+  ASSERT_TRUE(client);
+  runFor(3.0);
+  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  c()->loginPanel()->setAccount("12345");
+  c()->loginPanel()->setPassword("pw");
+  c()->loginGame(*c()->loginPanel());
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  c()->selZone();
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+  runFor(2.0);
+  ASSERT_FALSE(screenGlobals().MaincityUIC.expired());
+  if (!NetworkM->hasHandler(MsgID::msgid_P_CROSS_DAY_ACK))
+    GTEST_SKIP() << "the main city does not watch the server date yet";
+  ASSERT_TRUE(ModM->lastPassTodaySteps().empty());
+
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
+  // The next heartbeat (every 10 s) brings the new date; the city looks
+  // every 5 s.
+  EXPECT_TRUE(until([&] { return !ModM->lastPassTodaySteps().empty(); }, 60.0, 1.0 / 32));
+  EXPECT_FALSE(ModM->lastPassTodaySteps().empty());
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,61 @@
+// The day change on the server: the control path moves the clock a day on,
+// the heartbeat's server time follows, and the cross-day request gets the
+// sections the client's day change reads, with the record's daily counts
+// set to 0 once per day, also across a restart.
+#include "WorldFixture.h"
+
+namespace orv::app::devworld_test {
+namespace {
+
+TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  json ack;
+  const size_t s = enter(1, &ack);
+  const int64_t before = ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"];
+  const json p0 = state(1)[std::to_string(playerOf(1))];
+  const int64_t day = p0["server"]["Day"];
+  // The same day: the answer carries the sections as they are.
+  json same = ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(same["ErrCode"], 0);
+  EXPECT_EQ(same["AltarIf"]["CoinFreeNum"], 1);
+  EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["CCostLst"], ack["CCostLst"]);
+
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
+  const int64_t after = ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"];
+  EXPECT_GE(after - before, 86400);
+  EXPECT_LT(after - before, 86400 + 60);
+
+  const json next = ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(next["ErrCode"], 0);
+  EXPECT_EQ(next["TaskFlag"], 1);
+  EXPECT_EQ(next["TaskIf"], json::array({ack["TaskIf"]}));
+  EXPECT_EQ(next["AltarIf"]["CoinFreeNum"], 0);
+  EXPECT_EQ(next["AltarIf"]["CoinFreeT"], ack["AltarIf"]["CoinFreeT"]);
+  EXPECT_EQ(next["OLBagIf"]["DrawNum"], 0);
+  const json p1 = state(1)[std::to_string(playerOf(1))];
+  EXPECT_EQ(p1["server"]["Day"], day + 1);
+  for (const json& cost : p1["CCostLst"]["CostLst"]) EXPECT_EQ(cost["Num"], 0);
+  EXPECT_EQ(p1["EscortIf"]["EscortNum"], 0);
+  EXPECT_EQ(p1["EscortIf"]["RobNum"], 0);
+  EXPECT_EQ(p1["TowerIf"]["ResetNum"], 0);
+  EXPECT_EQ(p1["TowerIf"]["CurLayer"], ack["TowerIf"]["CurLayer"]);
+  EXPECT_EQ(p1["EvilIf"]["HBNum"], 0);
+  EXPECT_EQ(p1["EvilIf"]["KillNum"], ack["EvilIf"]["KillNum"]);
+
+  // The offset is the world's: it stays through a restart, and the day does
+  // not change twice.
+  server->start();
+  ready = server->waitReady();
+  port = server->gamePort();
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const size_t again = enter(1, &ack);
+  EXPECT_GE(ask(again, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"].get<int64_t>() - before, 86400);
+  EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["server"]["Day"], day + 1);
+  ASSERT_EQ(server->ctl({"clock", "reset"}, &out), 0) << out;
+  EXPECT_LT(ask(again, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"].get<int64_t>() - before, 60);
+}
+
+}  // namespace
+}  // namespace orv::app::devworld_test

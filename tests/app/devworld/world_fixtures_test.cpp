@@ -1,0 +1,168 @@
+// The fixture folder is checked at start against the client's own tables
+// and the servers' readers: a fault is one line naming the file and what is
+// wrong, the program stops before it listens, and no ready file appears.
+#include "WorldFixture.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace orv::app::devworld_test {
+namespace {
+
+void makeDatabase(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+json fixture(const char* name) {
+  return json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+}
+
+TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
+  struct Case {
+    const char* what;
+    std::function<void(const orv::test::TempDir&)> plant;
+    const char* line;
+  };
+  auto withEnter = [](std::function<void(json&)> change) {
+    return [change](const orv::test::TempDir& d) {
+      json r = fixture("entergame.json");
+      change(r);
+      d.write("fixtures/entergame.json", r.dump());
+    };
+  };
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "[";
+  const Case cases[] = {
+      {"a hero no table has", withEnter([](json& r) { r["HeroLst"]["HeroIf"][38]["ID"] = 39; }),
+       "entergame.json: hero 39 has no row in heroprop"},
+      {"a hero of a line-up no table has", withEnter([](json& r) { r["FmtIf"]["FmtLst"][0]["HeroLst"][0]["HeroID"] = 46; }),
+       "entergame.json: hero 46 has no row in heroprop"},
+      {"an item no table has", withEnter([](json& r) { r["BagIf"]["GoodsLst"][3]["ID"] = 12006; }),
+       "entergame.json: item 12006 has no row in goodsprop"},
+      {"a stage no table has", withEnter([](json& r) { r["InstIf"]["EliteLst"] = json::array({{{"ID", 10001}}}); }),
+       "entergame.json: stage 10001 has no row in instanceprop"},
+      {"an unknown section", withEnter([](json& r) { r["MailIf"] = json::object(); }),
+       "entergame.json: unknown top-level key \"MailIf\""},
+      {"a required section missing", withEnter([](json& r) { r.erase("VipIf"); }), "entergame.json: no record VipIf"},
+      {"a section of the wrong type", withEnter([](json& r) { r["TaskIf"] = json::array(); }),
+       "entergame.json: TaskIf is no record"},
+      {"an account's own record with a bad id",
+       [](const orv::test::TempDir& d) {
+         json r = fixture("entergame.json");
+         r["HeroLst"]["HeroIf"][0]["ID"] = 9999;
+         d.write("fixtures/entergame.12345.json", r.dump());
+       },
+       "entergame.12345.json: hero 9999 has no row in heroprop"},
+      {"a record for no account",
+       [](const orv::test::TempDir& d) { d.write("fixtures/entergame.nobody.json", fixture("entergame.json").dump()); },
+       "entergame.nobody.json: accounts.json has no account nobody"},
+      {"an unknown key of the zone list",
+       [](const orv::test::TempDir& d) {
+         json z = fixture("zones.json");
+         z["zone"] = json::array();
+         d.write("fixtures/zones.json", z.dump());
+       },
+       "zones.json: unknown top-level key \"zone\""},
+      {"a version value of the wrong type",
+       [](const orv::test::TempDir& d) {
+         json z = fixture("zones.json");
+         z["versions"] = {{"UpdatePackSize", "x"}};
+         d.write("fixtures/zones.json", z.dump());
+       },
+       "zones.json: versions: UpdatePackSize is no whole number"},
+      {"an error code among the versions",
+       [](const orv::test::TempDir& d) {
+         json z = fixture("zones.json");
+         z["versions"] = {{"ErrCode", "x"}};
+         d.write("fixtures/zones.json", z.dump());
+       },
+       "zones.json: versions holds unknown key \"ErrCode\""},
+      {"a user id whose players overflow",
+       [](const orv::test::TempDir& d) {
+         json a = fixture("accounts.json");
+         a["accounts"][0]["UserID"] = INT64_MAX;
+         d.write("fixtures/accounts.json", a.dump());
+       },
+       "accounts.json: account 1: UserID is no whole number from 1 to"},
+      {"notices nested 100,000 deep", [deep](const orv::test::TempDir& d) { d.write("fixtures/notices.json", deep); },
+       "notices.json nests deeper than 64"},
+      {"a notice kind out of range",
+       [](const orv::test::TempDir& d) { d.write("fixtures/notices.json", "{\"NoticeType\": 9}"); },
+       "notices.json: NoticeType is no whole number from 0 to 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    orv::test::TempDir dir;
+    c.plant(dir);
+    DevServerProcess server(dir);
+    ASSERT_EQ(server.waitExit(), 1) << server.log();
+    const std::string log = server.log();
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_FALSE(fs::readFile(dir.file("ready")));
+  }
+}
+
+TEST(WorldFixtures, TheNoticesMayBeAbsentAndAnAccountMayHaveItsOwnRecord) {
+  orv::test::TempDir dir;
+  json own = fixture("entergame.json");
+  own["PlayerIf"]["Nickname"] = "Own";
+  dir.write("fixtures/entergame.30002.json", own.dump());
+  dir.write("fixtures/accounts.json", accountsFixture(2).dump());
+  DevServerProcess server(dir);
+  server.stop();
+  std::filesystem::remove(dir.file("fixtures/notices.json"));
+  server.start();
+  auto ready = server.waitReady();
+  ASSERT_EQ(ready.count("ORVANE_GAME_PORT"), 1u) << server.log();
+  const auto logins = orv::test::logInAccounts(ready["ORVANE_USER_CENTER"], ready["ORVANE_CA_FILE"],
+                                               {{accountName(1), "pw-1"}, {accountName(2), "pw-2"}});
+  ASSERT_EQ(logins.size(), 2u);
+  orv::test::GameSessionPeers peers;
+  std::vector<std::string> names;
+  for (int n = 1; n <= 2; ++n) {
+    const size_t s = peers.open(server.gamePort());
+    peers.send(s, "msgid_P_ENTERGS_REQ", orv::test::enterGameBody(logins.at(accountName(n)), playerOf(n)));
+    ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
+    names.push_back(json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK")[0].body)["PlayerIf"]["Nickname"]);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Aster", "Own"}));
+}
+
+TEST(WorldFixtures, AStateDatabaseItCannotReadIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> plant;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"not a database", [](const std::string& p) { std::ofstream(p) << std::string(8192, 'x'); }, "cannot be read"},
+      {"a newer schema", [](const std::string& p) { makeDatabase(p, "PRAGMA user_version=7; CREATE TABLE t(x);"); },
+       "was written by a newer devserver (schema 7"},
+      {"someone else's database", [](const std::string& p) { makeDatabase(p, "CREATE TABLE t(x);"); },
+       "is no devserver state"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    orv::test::TempDir dir;
+    std::filesystem::create_directories(dir.file("state"));
+    const std::string db = dir.file("state/world.sqlite3");
+    c.plant(db);
+    const std::string before = fs::readFile(db).value_or("");
+    DevServerProcess server(dir);
+    ASSERT_EQ(server.waitExit(), 1) << server.log();
+    EXPECT_NE(server.log().find(c.line), std::string::npos) << server.log();
+    EXPECT_NE(server.log().find("it is left as it is"), std::string::npos) << server.log();
+    EXPECT_EQ(fs::readFile(db).value_or(""), before);
+    EXPECT_FALSE(fs::readFile(dir.file("ready")));
+  }
+}
+
+}  // namespace
+}  // namespace orv::app::devworld_test

@@ -1,0 +1,119 @@
+// The world in process, with handlers of the test's own: a handler that
+// fails or finds a broken field halfway leaves the player exactly as it was,
+// in memory and in the store, and the world answers the next request.
+#include <gtest/gtest.h>
+
+#include "platform/FileSystem.h"
+#include "support/GameSessionPeers.h"
+#include "support/TempDir.h"
+#include "world/World.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+class InProcessWorld : public ::testing::Test {
+ protected:
+  InProcessWorld() {
+    std::string error;
+    store = StateStore::open(dir.file("state"), false, error);
+    EXPECT_TRUE(store) << error;
+    WorldServices services;
+    services.admit = [](const json& r) {
+      return r.value("SID", "") == "ok" ? Admission{0, "acct", r.value("PlayerID", int64_t{0})} : Admission{19, {}, 0};
+    };
+    services.seedRecord = [](const std::string&) {
+      return json{{"PlayerIf", {{"Gold", 150}, {"Nickname", "Aster"}}}, {"BagIf", {{"Num", 0}}}};
+    };
+    world = std::make_unique<World>(io, wall, *store, std::move(services), WorldConfig{});
+    port = *world->listen(0, error);
+  }
+  void poll() {
+    io.poll();
+    io.restart();
+    peers.poll();
+  }
+  bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [this] { poll(); }); }
+  json ask(size_t s, const std::string& name, const json& body) {
+    const int32_t ack = orv::test::ScriptedTcpPeer::idOf(name) + 1;
+    const size_t before = peers.framesWithId(s, ack).size();
+    peers.send(s, name, body.dump());
+    EXPECT_TRUE(until([&] { return peers.framesWithId(s, ack).size() > before || peers.closedByPeer(s); }));
+    auto got = peers.framesWithId(s, ack);
+    return got.size() > before ? json::parse(got.back().body) : json();
+  }
+  size_t enter() {
+    const size_t s = peers.open(port);
+    peers.send(s, "msgid_P_ENTERGS_REQ", json{{"SID", "ok"}, {"PlayerID", 7}}.dump());
+    EXPECT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
+    return s;
+  }
+  json stored() {
+    std::optional<PlayerRecord> r;
+    std::string error;
+    EXPECT_TRUE(store->load(7, r, error)) << error;
+    return r ? r->enterGameRecord() : json();
+  }
+
+  orv::test::TempDir dir;
+  asio::io_context io;
+  SystemClock wall;
+  std::unique_ptr<StateStore> store;
+  std::unique_ptr<World> world;
+  uint16_t port = 0;
+  orv::test::GameSessionPeers peers;
+};
+
+TEST_F(InProcessWorld, AHandlerThatFailsOrFindsABrokenFieldHalfwayChangesNothing) {
+  world->on("msgid_P_SET_NICKNAME_REQ", [](Exchange& ex) {
+    json& p = ex.player().edit("PlayerIf");
+    p["Gold"] = 0;
+    p["Nickname"] = "Half";
+    ex.player().edit("MailIf")["Num"] = 1;
+    ex.player().editMeta()["RenameNum"] = 9;
+    if (ex.body().value("Throw", false)) throw std::runtime_error("a fault of its own");
+    ex.whole("Never", 0, 1);
+  });
+  world->on("msgid_P_CHG_MID_REQ", [](Exchange& ex) {
+    ex.reply({{"Gold", ex.player().section("PlayerIf")->at("Gold")},
+              {"Mail", ex.player().section("MailIf") != nullptr},
+              {"Renames", ex.player().meta().contains("RenameNum")}});
+  });
+  const size_t s = enter();
+  const json before = stored();
+  EXPECT_EQ(ask(s, "msgid_P_SET_NICKNAME_REQ", {{"Throw", true}}), (json{{"ErrCode", 37}}));
+  EXPECT_EQ(ask(s, "msgid_P_CHG_MID_REQ", {{"MID", 1}}),
+            (json{{"ErrCode", 0}, {"Gold", 150}, {"Mail", false}, {"Renames", false}}));
+  EXPECT_EQ(stored(), before);
+
+  ask(s, "msgid_P_SET_NICKNAME_REQ", {{"Throw", false}});
+  EXPECT_TRUE(peers.closedByPeer(s));
+  const size_t again = enter();
+  EXPECT_EQ(ask(again, "msgid_P_CHG_MID_REQ", {{"MID", 1}})["Gold"], 150);
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(world->stats().faultyClosed, 1u);
+}
+
+TEST(ClockSteps, TheControlPathsStepsReadAsTheySayAndNothingElseDoes) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> secs;  // none: refused
+    bool reset = false;
+  };
+  for (const Case& c : {Case{"+1d", 86400}, Case{"-2h", -7200}, Case{"+30m", 1800}, Case{"45s", 45}, Case{"+90", 90},
+                        Case{"0", 0}, Case{"+0s", 0}, Case{"reset", 0, true}, Case{"+3660d", 3660LL * 86400},
+                        Case{"+3661d", std::nullopt}, Case{"1x", std::nullopt}, Case{"--1d", std::nullopt},
+                        Case{"+d", std::nullopt}, Case{"", std::nullopt}, Case{"+99999999999999999999s", std::nullopt},
+                        Case{"1.5d", std::nullopt}}) {
+    SCOPED_TRACE(c.text);
+    auto step = parseClockStep(c.text);
+    ASSERT_EQ(step.has_value(), c.secs.has_value());
+    if (!step) continue;
+    EXPECT_EQ(step->secs, *c.secs);
+    EXPECT_EQ(step->reset, c.reset);
+  }
+}
+
+}  // namespace
+}  // namespace orv::devserver::world

@@ -1,0 +1,166 @@
+// The development server program against hostile user-centre clients and
+// broken fixture folders: a bad request gets its error answer and the server
+// goes on, its memory flat; a bad fixture is refused at start with one line
+// naming the file and the field, and no ready file is written.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/login/DevServerProcess.h"
+#include "platform/FileSystem.h"
+#include "support/RawHttpClient.h"
+#include "support/TempDir.h"
+
+namespace orv::app {
+namespace {
+
+using orv::test::RawHttpClient;
+
+size_t residentKiB(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6));
+  return 0;
+}
+
+TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
+  orv::test::TempDir dir;
+  DevServerProcess server(dir);
+  ASSERT_TRUE(server.started());
+  auto ready = server.waitReady();
+  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+  const std::string& url = ready["ORVANE_USER_CENTER"];
+  const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  auto exchange = [port](const std::string& request) {
+    RawHttpClient client(port, true);
+    client.send(request);
+    return RawHttpClient::statusOf(client.readAll());
+  };
+  const std::string zoneList = "POST /getallzone HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+  ASSERT_EQ(exchange(zoneList), 200);
+  const size_t before = residentKiB(server.pid());
+
+  EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: abc\r\n\r\n"), 400);
+  EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), 400);
+  EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n"), 413);
+  EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: 104857600\r\n\r\n"), 413);
+  // Three bodies of 100 MB, pushed until the server stops taking them.
+  constexpr size_t kBody = 100u << 20;
+  const std::string piece(64 * 1024, 'z');
+  for (int i = 0; i < 3; ++i) {
+    RawHttpClient client(port, true);
+    ASSERT_TRUE(client.send("POST /login HTTP/1.1\r\nContent-Length: " + std::to_string(kBody) + "\r\n\r\n"));
+    size_t sent = 0;
+    while (sent < kBody && client.send(piece)) sent += piece.size();
+    EXPECT_LT(sent, kBody) << "the server took in a whole body past its cap";
+  }
+  EXPECT_LT(residentKiB(server.pid()), before + 32 * 1024);
+  EXPECT_EQ(exchange(zoneList), 200) << "the server goes on";
+}
+
+// The program on the fixture folder `dir`/fixtures until it exits or writes
+// its ready file (then it is stopped); its output and whether it started.
+struct StartAttempt {
+  bool started = false;
+  bool exitedWithFailure = false;
+  std::vector<std::string> lines;
+};
+
+StartAttempt startOn(const orv::test::TempDir& dir) {
+  const std::string ready = dir.file("ready"), log = dir.file("out.log");
+  std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir.file("fixtures"), "--ready", ready};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  StartAttempt out;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (pid <= 0) return out;
+  int status = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (fs::readFile(ready) || std::chrono::steady_clock::now() > until) {
+      out.started = fs::readFile(ready).has_value();
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  out.exitedWithFailure = !out.started && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+  std::istringstream text(fs::readFile(log).value_or(""));
+  for (std::string line; std::getline(text, line);)
+    if (!line.empty() && line.rfind("devserver: ", 0) != 0) out.lines.push_back(line);
+  return out;
+}
+
+std::string fixture(const char* name) {
+  return fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name).value_or("");
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(DevServerFixtures, EachBadFixtureIsRefusedAtStartWithALineNamingFileAndField) {
+  const std::string zones = fixture("zones.json"), accounts = fixture("accounts.json");
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string text;
+    const char* field;  // null: the folder is sound and the server starts
+  };
+  const Case cases[] = {
+      {"a text ErrCode", "zones.json", replaced(zones, "\"versions\": {}", "\"versions\": {\"ErrCode\": \"x\"}"),
+       "\"ErrCode\""},
+      {"versions as a list", "zones.json", replaced(zones, "\"versions\": {}", "\"versions\": []"), "versions"},
+      {"a text Port", "zones.json", replaced(zones, "\"ZoneID\": 3,", "\"ZoneID\": 3, \"Port\": \"x\","), "Port"},
+      {"nested 100,000 deep", "notices.json",
+       "{\"NoticeType\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nests deeper"},
+      {"the largest UserID", "accounts.json", replaced(accounts, "\"UserID\": 501", "\"UserID\": 9223372036854775807"),
+       "UserID"},
+      // A user id times 100 plus any zone id below 100 must fit 64 bits.
+      {"one past the largest UserID that fits", "accounts.json",
+       replaced(accounts, "\"UserID\": 501", "\"UserID\": 92233720368547758"), "UserID"},
+      {"the largest UserID that fits", "accounts.json",
+       replaced(accounts, "\"UserID\": 501", "\"UserID\": 92233720368547757"), nullptr},
+      {"a player id past 64 bits", "accounts.json", replaced(accounts, "\"4\": 9001", "\"4\": 18446744073709551615"),
+       "PlayerIDs"},
+      {"Players as text", "accounts.json", replaced(accounts, "\"Players\": [", "\"Players\": \"x\", \"Old\": ["),
+       "Players"},
+  };
+  for (const auto& c : cases) {
+    orv::test::TempDir dir;
+    for (const char* name : {"zones.json", "accounts.json", "notices.json", "entergame.json"})
+      dir.write(std::string("fixtures/") + name, fixture(name));
+    dir.write(std::string("fixtures/") + c.file, c.text);
+    StartAttempt run = startOn(dir);
+    if (!c.field) {
+      EXPECT_TRUE(run.started) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(run.exitedWithFailure) << c.what;
+    EXPECT_FALSE(fs::readFile(dir.file("ready"))) << c.what << ": a ready file was written";
+    ASSERT_EQ(run.lines.size(), 1u) << c.what;
+    EXPECT_NE(run.lines[0].find(c.file), std::string::npos) << c.what << ": " << run.lines[0];
+    EXPECT_NE(run.lines[0].find(c.field), std::string::npos) << c.what << ": " << run.lines[0];
+  }
+}
+
+}  // namespace
+}  // namespace orv::app

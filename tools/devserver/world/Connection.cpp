@@ -1,0 +1,108 @@
+#include "world/Connection.h"
+
+namespace orv::devserver::world {
+
+Connection::Connection(asio::ip::tcp::socket socket, uint64_t id, Owner& owner, ConnectionLimits limits,
+                       std::weak_ptr<void> ownerAlive)
+    : socket_(std::move(socket)),
+      id_(id),
+      owner_(owner),
+      limits_(limits),
+      ownerAlive_(std::move(ownerAlive)),
+      reader_(limits.maxFrameBytes) {
+  asio::error_code ec;
+  auto ep = socket_.remote_endpoint(ec);
+  peer_ = ec ? "session " + std::to_string(id_) : "session " + std::to_string(id_) + " (port " + std::to_string(ep.port()) + ")";
+  socket_.set_option(asio::ip::tcp::no_delay(true), ec);
+}
+
+void Connection::start() { readSome(); }
+
+void Connection::readSome() {
+  socket_.async_read_some(asio::buffer(readBuf_), [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+    if (self->ownerAlive_.expired()) return;
+    self->onRead(ec, n);
+  });
+}
+
+void Connection::onRead(const asio::error_code& ec, std::size_t n) {
+  if (!open_) return;
+  if (ec) {
+    close(ec == asio::error::eof ? "the peer closed it" : "reading failed: " + ec.message());
+    return;
+  }
+  reader_.feed(readBuf_.data(), n);
+  WireFrame frame;
+  for (;;) {
+    switch (reader_.next(frame)) {
+      case FrameReader::Result::Frame:
+        owner_.onFrame(*this, frame);
+        if (!open_) return;
+        continue;
+      case FrameReader::Result::TooLong:
+        close("a frame announced " + std::to_string(reader_.rejectedLength()) + " bytes, over the cap of " +
+              std::to_string(limits_.maxFrameBytes));
+        return;
+      case FrameReader::Result::TooShort:
+        close("a frame announced " + std::to_string(reader_.rejectedLength()) + " bytes, less than its header");
+        return;
+      case FrameReader::Result::NeedMore: break;
+    }
+    break;
+  }
+  readSome();
+}
+
+bool Connection::send(int32_t msgId, std::string_view body) {
+  if (!open_) return false;
+  const std::size_t size = 12 + body.size();
+  if (queuedBytes() + size > limits_.maxQueueBytes || pendingFrames_ + inflightFrames_ + 1 > limits_.maxQueueFrames) {
+    close("it does not read what it is sent (" + std::to_string(queuedBytes()) + " bytes and " +
+          std::to_string(pendingFrames_ + inflightFrames_) + " frames wait)");
+    return false;
+  }
+  appendFrame(pending_, msgId, nextSerial_, body);
+  if (++nextSerial_ == 0) nextSerial_ = 1;
+  ++pendingFrames_;
+  ++queued_;
+  if (!writing_) flush();
+  return true;
+}
+
+void Connection::flush() {
+  if (pending_.empty() || !open_) return;
+  inflight_.swap(pending_);
+  pending_.clear();
+  inflightFrames_ = pendingFrames_;
+  pendingFrames_ = 0;
+  writing_ = true;
+  asio::async_write(socket_, asio::buffer(inflight_),
+                    [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                      if (self->ownerAlive_.expired()) return;
+                      self->writing_ = false;
+                      if (!self->open_) return;
+                      if (ec) {
+                        self->close("writing failed: " + ec.message());
+                        return;
+                      }
+                      self->written_ += self->inflightFrames_;
+                      self->inflightFrames_ = 0;
+                      self->inflight_.clear();
+                      // A large answer leaves no large buffer behind.
+                      if (self->inflight_.capacity() > (1u << 20)) self->inflight_.shrink_to_fit();
+                      self->flush();
+                    });
+}
+
+void Connection::close(const std::string& why) {
+  if (!open_) return;
+  open_ = false;
+  asio::error_code ec;
+  socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+  socket_.close(ec);
+  pending_.clear();
+  pending_.shrink_to_fit();
+  owner_.onClosed(*this, why);
+}
+
+}  // namespace orv::devserver::world

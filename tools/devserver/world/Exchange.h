@@ -1,0 +1,86 @@
+#pragma once
+// What a handler gets for one request: the player's record, the decoded
+// body with checked readers, and the ways to answer. A field that is absent
+// or of the wrong type or range where the request must carry it makes the
+// request malformed: the world then writes nothing, answers nothing and
+// closes the session, as it does for any other broken input.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "world/PlayerRecord.h"
+
+namespace orv::devserver::world {
+
+class World;
+class ServerClock;
+
+class Exchange {
+ public:
+  Exchange(World& world, PlayerRecord& player, int32_t requestId, std::string_view requestName,
+           const nlohmann::json& body, bool dayChanged)
+      : world_(world), player_(player), requestId_(requestId), name_(requestName), body_(body), dayChanged_(dayChanged) {}
+
+  PlayerRecord& player() { return player_; }
+  const nlohmann::json& body() const { return body_; }
+  std::string_view name() const { return name_; }
+  World& world() { return world_; }
+  const ServerClock& clock() const;
+  std::mt19937_64& random();
+  // The player's server day changed just before this request.
+  bool dayChanged() const { return dayChanged_; }
+
+  // Required fields: nothing, and the request malformed, when absent or wrong.
+  std::optional<int64_t> whole(const char* key, int64_t lo, int64_t hi);
+  std::optional<std::string> text(const char* key, std::size_t maxBytes);
+  // Optional ones: nothing when absent; malformed when present and wrong.
+  std::optional<int64_t> optionalWhole(const char* key, int64_t lo, int64_t hi);
+  void malformed(std::string why);
+  bool isMalformed() const { return !fault_.empty(); }
+  const std::string& fault() const { return fault_; }
+
+  // The acknowledgement (the request's id + 1); ErrCode 0 when the body
+  // names none.
+  void reply(nlohmann::json body);
+  // The acknowledgement with this error code alone.
+  void refuse(int errCode);
+  // A message to another player's sessions, sent once the change is written.
+  void pushTo(int64_t playerId, std::string_view name, nlohmann::json body);
+
+  struct Out {
+    int32_t msgId = 0;
+    std::string body;
+  };
+  const std::vector<Out>& replies() const { return replies_; }
+  std::vector<Out> takeReplies() { return std::move(replies_); }
+  struct Push {
+    int64_t playerId = 0;
+    int32_t msgId = 0;
+    std::string body;
+  };
+  const std::vector<Push>& pushes() const { return pushes_; }
+  // A refused write: the answers become this error code alone.
+  void replaceWithRefusal(int errCode);
+
+ private:
+  World& world_;
+  PlayerRecord& player_;
+  int32_t requestId_;
+  std::string_view name_;
+  const nlohmann::json& body_;
+  bool dayChanged_;
+  std::string fault_;
+  std::vector<Out> replies_;
+  std::vector<Push> pushes_;
+};
+
+// Replies carry every field as JSON text of their own; a text that is not
+// UTF-8 is replaced rather than refused (it came from the fixtures).
+std::string dumpBody(const nlohmann::json& body);
+
+}  // namespace orv::devserver::world

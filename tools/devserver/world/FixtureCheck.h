@@ -1,0 +1,39 @@
+#pragma once
+// The fixture folder checked at start, before anything else reads it: every
+// file through the bounded JSON reader, every top-level key known, every
+// value the servers read of the type and range they read it in, and every
+// hero, item and stage id of an enter-game record a row of the client's own
+// tables. The first fault is one line naming the file and what is wrong.
+//
+// Files: zones.json, accounts.json and entergame.json must be there;
+// notices.json and entergame.<account>.json (one account's own record
+// instead of entergame.json) may be.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace orv::devserver {
+
+struct CheckedFixtures {
+  nlohmann::json enterGame;
+  // Account name -> its own enter-game record.
+  std::map<std::string, nlohmann::json> perAccount;
+  bool hasNotices = false;
+
+  const nlohmann::json& recordFor(const std::string& account) const {
+    auto it = perAccount.find(account);
+    return it == perAccount.end() ? enterGame : it->second;
+  }
+};
+
+// Nesting beyond this in a fixture file is refused.
+inline constexpr std::size_t kMaxFixtureDepth = 64;
+
+std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string& error);
+
+// The checks of one enter-game record (public for the tests): "" when it
+// passes, else the fault without the file name.
+std::string checkEnterGameRecord(const nlohmann::json& record);
+
+}  // namespace orv::devserver

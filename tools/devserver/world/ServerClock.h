@@ -1,0 +1,46 @@
+#pragma once
+// The world's clock: the machine's wall clock plus an offset the control
+// path moves (a day forward to try the day change), and the server day it
+// gives in the server's time zone, the zone the client reads its dates in.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Clock.h"
+
+namespace orv::devserver::world {
+
+class ServerClock {
+ public:
+  ServerClock(const Clock& wall, int zoneHours) : wall_(wall), zoneHours_(zoneHours) {}
+
+  // Whole epoch seconds of the server.
+  int64_t nowSecs() const;
+  // Days since the epoch in the server's zone.
+  int64_t today() const { return dayOf(nowSecs()); }
+  int64_t dayOf(int64_t epochSecs) const;
+  // "2026-01-02 07:00:00" in the server's zone.
+  std::string describe(int64_t epochSecs) const;
+
+  int64_t offsetSecs() const { return offset_; }
+  void setOffsetSecs(int64_t secs) { offset_ = secs; }
+  // Steady seconds for time-outs.
+  double steadySecs() const { return wall_.monotonicSeconds(); }
+
+ private:
+  const Clock& wall_;
+  int zoneHours_;
+  int64_t offset_ = 0;
+};
+
+// A move of the clock as the control path writes it: "+1d", "-2h", "+30m",
+// "45s", "+90" (seconds), or "reset" back to the machine's clock.
+struct ClockStep {
+  bool reset = false;
+  int64_t secs = 0;
+};
+// Nothing for any other text, or a step past ten years.
+std::optional<ClockStep> parseClockStep(std::string_view text);
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,397 @@
+#include "world/World.h"
+
+#include "platform/CJson.h"
+#include "platform/JsonParser.h"
+#include "world/Say.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr const char* kClockOffsetKey = "clock_offset_secs";
+constexpr const char* kDayNote = "Day";
+
+}  // namespace
+
+World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldServices services, WorldConfig config)
+    : io_(io),
+      store_(store),
+      services_(std::move(services)),
+      config_(config),
+      table_(MessageTable::shipped()),
+      clock_(wall, config.zoneHours),
+      random_(config.seed),
+      tick_(io) {
+  heartbeatReq_ = table_.require("msgid_P_HEARTBEAT_REQ");
+  heartbeatAck_ = table_.require("msgid_P_HEARTBEAT_ACK");
+  enterReq_ = table_.require("msgid_P_ENTERGS_REQ");
+  enterAck_ = table_.require("msgid_P_ENTERGS_ACK");
+  kickout_ = table_.require("msgid_P_KICKOUT_NTF");
+  if (auto offset = store_.worldValue(kClockOffsetKey)) {
+    char* end = nullptr;
+    const long long v = std::strtoll(offset->c_str(), &end, 10);
+    if (end != offset->c_str() && *end == '\0') clock_.setOffsetSecs(v);
+  }
+  idleTick();
+}
+
+World::~World() { stop(); }
+
+void World::on(std::string_view requestName, Handler handler) {
+  handlers_[table_.require(requestName)] = std::move(handler);
+}
+
+std::optional<uint16_t> World::listen(uint16_t port, std::string& error) {
+  auto a = std::make_unique<tcp::acceptor>(io_);
+  asio::error_code ec;
+  a->open(tcp::v4(), ec);
+  if (!ec) a->set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) a->bind(tcp::endpoint(asio::ip::address_v4::loopback(), port), ec);
+  if (!ec) a->listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    error = "the game port " + std::to_string(port) + " cannot be opened: " + ec.message();
+    return std::nullopt;
+  }
+  const uint16_t bound = a->local_endpoint(ec).port();
+  acceptors_.push_back(std::move(a));
+  startAccept(acceptors_.size() - 1);
+  return bound;
+}
+
+void World::startAccept(std::size_t listener) {
+  acceptors_[listener]->async_accept(guarded(alive_, [this, listener](const asio::error_code& ec, tcp::socket s) {
+    if (stopped_) return;
+    if (!ec) {
+      accept(std::move(s));
+      startAccept(listener);
+      return;
+    }
+    if (ec == asio::error::operation_aborted) return;
+    // Out of descriptors or memory: wait a little rather than spin.
+    say("accepting a session failed (" + ec.message() + "); trying again in 100 ms");
+    auto retry = std::make_shared<asio::steady_timer>(io_, std::chrono::milliseconds(100));
+    retry->async_wait(guarded(alive_, [this, listener, retry](const asio::error_code&) {
+      if (!stopped_) startAccept(listener);
+    }));
+  }));
+}
+
+void World::accept(tcp::socket socket) {
+  if (connections_.size() >= config_.maxSessions) {
+    asio::error_code ec;
+    socket.close(ec);
+    ++stats_.refusedConnections;
+    ++refusedSinceLog_;
+    // One line a second at most, however many knock.
+    const double now = clock_.steadySecs();
+    if (now - lastRefusalLog_ >= 1.0) {
+      say("refused " + std::to_string(refusedSinceLog_) + " connection(s): " + std::to_string(connections_.size()) +
+          " sessions are open, the cap");
+      refusedSinceLog_ = 0;
+      lastRefusalLog_ = now;
+    }
+    return;
+  }
+  const uint64_t id = nextConnection_++;
+  Connection::Owner& owner = *this;
+  auto c = std::make_shared<Connection>(std::move(socket), id, owner, config_.limits, alive_.watch());
+  c->lastInput = clock_.steadySecs();
+  connections_.emplace(id, c);
+  c->start();
+}
+
+void World::idleTick() {
+  tick_.expires_after(std::chrono::milliseconds(250));
+  tick_.async_wait(guarded(alive_, [this](const asio::error_code& ec) {
+    if (ec || stopped_) return;
+    const double now = clock_.steadySecs();
+    std::vector<std::shared_ptr<Connection>> idle;
+    for (auto& [id, c] : connections_)
+      if (now - c->lastInput > config_.idleTimeoutSecs) idle.push_back(c);
+    for (auto& c : idle)
+      c->close("nothing came for " + std::to_string(static_cast<int>(config_.idleTimeoutSecs)) + " s");
+    idleTick();
+  }));
+}
+
+void World::stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  asio::error_code ec;
+  tick_.cancel();
+  for (auto& a : acceptors_) a->close(ec);
+  std::vector<std::shared_ptr<Connection>> all;
+  for (auto& [id, c] : connections_) all.push_back(c);
+  for (auto& c : all) c->close("the server stops");
+}
+
+void World::fault(Connection& c, const std::string& why) {
+  ++stats_.faultyClosed;
+  c.close(why);
+}
+
+void World::onClosed(Connection& c, const std::string& why) {
+  if (c.playerId) {
+    auto k = continuity_.find(*c.playerId);
+    if (k != continuity_.end() && k->second.last && k->second.last->sentOn == c.id())
+      k->second.last->delivered = c.framesWritten() >= k->second.last->sentUpTo;
+  }
+  say(c.peer() + (c.playerId ? " of player " + std::to_string(*c.playerId) : std::string()) + " closed: " + why);
+  connections_.erase(c.id());
+}
+
+void World::onFrame(Connection& c, WireFrame& frame) {
+  c.lastInput = clock_.steadySecs();
+  if (frame.msgId == kExitMessageId) {
+    if (c.playerId) continuity_[*c.playerId].ended = true;
+    c.close("the player left the game");
+    return;
+  }
+  const JsonParseResult parsed = parseJsonText(frame.body, CJson::kMaxDepth);
+  if (!parsed.value || !parsed.value->is_object()) {
+    const char* what = parsed.fault == JsonParseFault::TooDeep ? "nests deeper than " : "is no JSON record";
+    std::string line = table_.nameOf(frame.msgId) + " " + what;
+    if (parsed.fault == JsonParseFault::TooDeep) line += std::to_string(CJson::kMaxDepth);
+    fault(c, line);
+    return;
+  }
+  const nlohmann::json& body = *parsed.value;
+  if (frame.msgId == heartbeatReq_) {
+    c.send(heartbeatAck_, dumpBody({{"ErrCode", 0}, {"SvrTime", clock_.nowSecs()}}));
+    return;
+  }
+  if (frame.msgId == enterReq_) {
+    enter(c, frame, body);
+    return;
+  }
+  if (!c.playerId) {
+    // The client answers this code by entering again.
+    if (!c.warnedBeforeEntry) {
+      say(c.peer() + ": " + table_.nameOf(frame.msgId) + " before entering the game; answered with ErrCode 5");
+      c.warnedBeforeEntry = true;
+    }
+    c.send(frame.msgId + 1, dumpBody({{"ErrCode", kErrPlayerNotInGame}}));
+    return;
+  }
+  handle(c, frame, body);
+}
+
+PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std::string& error) {
+  if (auto it = players_.find(playerId); it != players_.end()) return &it->second;
+  std::optional<PlayerRecord> loaded;
+  if (!store_.load(playerId, loaded, error)) return nullptr;
+  if (!loaded) {
+    nlohmann::json seed = services_.seedRecord ? services_.seedRecord(account) : nlohmann::json::object();
+    loaded = PlayerRecord::seed(playerId, account, seed, {{kDayNote, clock_.today()}});
+    if (!store_.write(*loaded, error)) return nullptr;
+    loaded->commit();
+    say("player " + std::to_string(playerId) + " of account " + account + " starts from the fixtures");
+  }
+  return &players_.emplace(playerId, std::move(*loaded)).first->second;
+}
+
+bool World::catchUpDay(PlayerRecord& p) {
+  const int64_t today = clock_.today();
+  const auto day = p.meta().find(kDayNote);
+  const int64_t last = day != p.meta().end() && day->is_number_integer() ? day->get<int64_t>() : today;
+  if (last >= today) return false;
+  for (auto& change : dayChanges_) change(p, today - last);
+  p.editMeta()[kDayNote] = today;
+  return true;
+}
+
+bool World::writeOrRollback(PlayerRecord& p, std::string& error) {
+  if (p.dirty().empty() && !p.metaDirty()) return true;
+  if (store_.write(p, error)) {
+    p.commit();
+    return true;
+  }
+  p.rollback();
+  return false;
+}
+
+void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
+  Admission a = services_.admit ? services_.admit(body) : Admission{kErrInvalidParam, {}, 0};
+  if (a.errCode != 0) {
+    c.send(enterAck_, dumpBody({{"ErrCode", a.errCode}}));
+    say(c.peer() + ": enter game -> ErrCode " + std::to_string(a.errCode));
+    return;
+  }
+  // The player plays on one connection: an older one is told and closed.
+  std::vector<std::shared_ptr<Connection>> older;
+  for (auto& [id, other] : connections_)
+    if (other.get() != &c && other->playerId == a.playerId) older.push_back(other);
+  for (auto& o : older) {
+    o->send(kickout_, dumpBody({{"KickOutType", 1}}));
+    o->close("player " + std::to_string(a.playerId) + " entered on another connection");
+  }
+  std::string error;
+  PlayerRecord* p = playerFor(a.playerId, a.account, error);
+  if (p) {
+    catchUpDay(*p);
+    if (!writeOrRollback(*p, error)) p = nullptr;
+  }
+  if (!p) {
+    say("player " + std::to_string(a.playerId) + ": " + error);
+    c.send(enterAck_, dumpBody({{"ErrCode", kErrSaveFailed}}));
+    return;
+  }
+  Continuity& k = continuity_[a.playerId];
+  // The client numbers its messages on, across reconnections: an entry with
+  // a higher serial than the last request comes from the same client run.
+  const bool continuing = k.lastSerial != 0 && !k.ended && frame.serial > k.lastSerial;
+  if (!continuing) k = Continuity{};
+  k.lastSerial = frame.serial;
+  c.playerId = a.playerId;
+  c.account = a.account;
+
+  nlohmann::json record = p->enterGameRecord();
+  record["ErrCode"] = 0;
+  record["SvrTime"] = clock_.nowSecs();
+  c.send(enterAck_, dumpBody(record));
+  say(c.peer() + ": enter game -> ErrCode 0 (player " + std::to_string(a.playerId) + " of account " + a.account +
+      (continuing ? ", re-entry" : "") + ")");
+  if (continuing && k.last && !delivered(*k.last)) {
+    say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
+        " did not reach the client; it goes once more");
+    sendAnswer(c, *k.last);
+  }
+}
+
+bool World::delivered(const Answer& a) const {
+  auto it = connections_.find(a.sentOn);
+  if (it == connections_.end()) return a.delivered;
+  return it->second->framesWritten() >= a.sentUpTo;
+}
+
+void World::sendAnswer(Connection& c, Answer& a) {
+  for (const auto& f : a.frames) c.send(f.msgId, f.body);
+  a.sentOn = c.id();
+  a.sentUpTo = c.framesQueued();
+  a.delivered = false;
+}
+
+void World::repeat(Connection& c, const WireFrame& frame, Continuity& k) {
+  const std::string name = table_.nameOf(frame.msgId);
+  if (k.last && k.last->serial == frame.serial && k.last->sentOn != c.id()) {
+    say("player " + std::to_string(*c.playerId) + ": " + name + " serial " + std::to_string(frame.serial) +
+        " was handled already; its answer goes once more, unhandled");
+    sendAnswer(c, *k.last);
+    return;
+  }
+  say("player " + std::to_string(*c.playerId) + ": " + name + " serial " + std::to_string(frame.serial) +
+      " is not after the last handled (" + std::to_string(k.lastSerial) + "); dropped");
+}
+
+void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
+  const int64_t pid = *c.playerId;
+  Continuity& k = continuity_[pid];
+  if (frame.serial <= k.lastSerial) {
+    repeat(c, frame, k);
+    return;
+  }
+  k.lastSerial = frame.serial;
+  ++stats_.requests;
+  const std::string name = table_.nameOf(frame.msgId);
+  Answer answer;
+  answer.serial = frame.serial;
+  auto h = handlers_.find(frame.msgId);
+  if (h == handlers_.end()) {
+    say("player " + std::to_string(pid) + ": no handler for " + name + "; refused with ErrCode " +
+        std::to_string(kErrUnknownRequest));
+    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrUnknownRequest}})});
+    sendAnswer(c, answer);
+    k.last = std::move(answer);
+    return;
+  }
+  std::string error;
+  PlayerRecord* p = playerFor(pid, c.account, error);
+  if (!p) {
+    say("player " + std::to_string(pid) + ": " + error);
+    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
+    sendAnswer(c, answer);
+    k.last = std::move(answer);
+    return;
+  }
+  const bool dayChanged = catchUpDay(*p);
+  Exchange ex(*this, *p, frame.msgId, name, body, dayChanged);
+  try {
+    h->second(ex);
+  } catch (const std::exception& e) {
+    // A fault of the handler's own: the player stays as it was and the
+    // client hears of it; the world goes on.
+    p->rollback();
+    say("player " + std::to_string(pid) + ": the handler of " + name + " failed (" + e.what() +
+        "); refused with ErrCode " + std::to_string(kErrOther));
+    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
+    sendAnswer(c, answer);
+    k.last = std::move(answer);
+    return;
+  }
+  if (ex.isMalformed()) {
+    p->rollback();
+    fault(c, name + " " + ex.fault());
+    return;
+  }
+  if (!writeOrRollback(*p, error)) {
+    say("player " + std::to_string(pid) + ": " + name + ": " + error + "; refused with ErrCode " +
+        std::to_string(kErrSaveFailed));
+    ex.replaceWithRefusal(kErrSaveFailed);
+  }
+  answer.frames = ex.takeReplies();
+  sendAnswer(c, answer);
+  k.last = std::move(answer);
+  for (const auto& push : ex.pushes()) sendToPlayer(push.playerId, push.msgId, push.body);
+}
+
+std::size_t World::sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body) {
+  std::vector<std::shared_ptr<Connection>> to;
+  for (auto& [id, c] : connections_)
+    if (c->playerId == playerId) to.push_back(c);
+  std::size_t n = 0;
+  for (auto& c : to) n += c->send(msgId, body) ? 1 : 0;
+  return n;
+}
+
+std::size_t World::push(const std::string& account, int32_t msgId, const nlohmann::json& body) {
+  const std::string text = dumpBody(body);
+  std::vector<std::shared_ptr<Connection>> to;
+  for (auto& [id, c] : connections_)
+    if (c->playerId && c->account == account) to.push_back(c);
+  std::size_t n = 0;
+  for (auto& c : to) n += c->send(msgId, text) ? 1 : 0;
+  say("pushed " + table_.nameOf(msgId) + " to " + std::to_string(n) + " session(s) of account " + account);
+  return n;
+}
+
+std::size_t World::kick(const std::string& account) {
+  std::vector<std::shared_ptr<Connection>> to;
+  for (auto& [id, c] : connections_)
+    if (c->playerId && c->account == account) to.push_back(c);
+  for (auto& c : to) c->close("dropped by the control path");
+  return to.size();
+}
+
+nlohmann::json World::stateOf(const std::string& account) {
+  nlohmann::json out = nlohmann::json::object();
+  for (int64_t pid : store_.playersOf(account)) {
+    std::string error;
+    PlayerRecord* p = playerFor(pid, account, error);
+    if (!p) continue;
+    nlohmann::json rec = p->enterGameRecord();
+    rec["server"] = p->meta();
+    out[std::to_string(pid)] = std::move(rec);
+  }
+  return out;
+}
+
+bool World::moveClock(const ClockStep& step, std::string& error) {
+  const int64_t offset = step.reset ? 0 : clock_.offsetSecs() + step.secs;
+  if (!store_.setWorldValue(kClockOffsetKey, std::to_string(offset), error)) return false;
+  clock_.setOffsetSecs(offset);
+  say("the server clock reads " + clock_.describe(clock_.nowSecs()) + " (offset " + std::to_string(offset) + " s)");
+  return true;
+}
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,182 @@
+#pragma once
+// The local game world: every game port's sessions, the players' records
+// (kept in memory, written to the state store), the handlers by message
+// name, the pushes and the clock. One thread runs all of it on one Asio
+// context; the user centre answers on its own threads and is reached
+// through the admission callback.
+//
+// A session answers the heartbeat at once, enters the game with the
+// enter-game request (the record of a new player is seeded from the
+// fixtures), and then has its requests handled by name. Each session keeps
+// the serial of the last request handled for its player and that request's
+// answer: a re-entry that continues the session gives an answer that never
+// reached the client once more, and a repeat of an answered serial is never
+// handled again.
+// A standard header comes before Asio in every file: Asio chooses its
+// allocator by the standard library's settings, and every file must see the
+// same choice.
+#include <cstddef>
+#include <asio.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/LifeToken.h"
+#include "world/Connection.h"
+#include "world/Exchange.h"
+#include "world/MessageTable.h"
+#include "world/PlayerRecord.h"
+#include "world/ServerClock.h"
+#include "world/StateStore.h"
+
+namespace orv::devserver::world {
+
+// Error codes of the shared table that the world itself answers with.
+inline constexpr int kErrPlayerNotInGame = 5;    // player_not_exist: the client enters again
+inline constexpr int kErrSaveFailed = 20;        // save_data_error
+inline constexpr int kErrOther = 37;             // other_err: a handler failed
+inline constexpr int kErrUnknownRequest = 38;    // protocol_invalid
+inline constexpr int kErrInvalidParam = 53;      // invalid_param
+inline constexpr int32_t kExitMessageId = 77;    // sent as a bare number, no reply
+
+struct WorldConfig {
+  ConnectionLimits limits;
+  // Sessions open at once, across every game port; more are refused.
+  std::size_t maxSessions = 1000;
+  // A session from which nothing (not even a heartbeat) came for this long
+  // is closed; the client beats every 10 s.
+  double idleTimeoutSecs = 30;
+  // The server's time zone, hours east of UTC.
+  int zoneHours = -4;
+  uint64_t seed = 1;
+};
+
+struct Admission {
+  int errCode = 0;  // 0: admitted
+  std::string account;
+  int64_t playerId = 0;
+};
+
+struct WorldServices {
+  // Checks an enter-game request against the user centre's sessions.
+  std::function<Admission(const nlohmann::json& request)> admit;
+  // The enter-game record a new player of the account starts from.
+  std::function<nlohmann::json(const std::string& account)> seedRecord;
+};
+
+using Handler = std::function<void(Exchange&)>;
+// Runs on a record whose server day is behind the clock's, before anything
+// else reads it; `days` is how many days passed.
+using DayChange = std::function<void(PlayerRecord& record, int64_t days)>;
+
+class World final : private Connection::Owner {
+ public:
+  World(asio::io_context& io, const Clock& wall, StateStore& store, WorldServices services, WorldConfig config);
+  ~World() override;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  const MessageTable& messages() const { return table_; }
+  ServerClock& clock() { return clock_; }
+  std::mt19937_64& random() { return random_; }
+  StateStore& store() { return store_; }
+
+  // The handler of a request by its name; throws std::invalid_argument for a
+  // name the message table lacks (a fault of the server's own code).
+  void on(std::string_view requestName, Handler handler);
+  void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
+
+  // Opens a game port on 127.0.0.1 (0: any free one); its port, or nothing
+  // with the reason.
+  std::optional<uint16_t> listen(uint16_t port, std::string& error);
+
+  // ---- the control path ----
+  // Sends a message to every session of the account in the game; how many.
+  std::size_t push(const std::string& account, int32_t msgId, const nlohmann::json& body);
+  // Closes every session of the account (its players may re-enter).
+  std::size_t kick(const std::string& account);
+  // {"<player id>": {sections..., "server": notes}} of the account's players.
+  nlohmann::json stateOf(const std::string& account);
+  // Moves the clock (or sets it back to the machine's) and keeps the offset
+  // in the store; false with the reason.
+  bool moveClock(const ClockStep& step, std::string& error);
+
+  // Closes every session and port.
+  void stop();
+
+  struct Stats {
+    uint64_t requests = 0;
+    uint64_t refusedConnections = 0;
+    uint64_t faultyClosed = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  std::size_t sessionCount() const { return connections_.size(); }
+
+  // Sends to one player's open session(s) (pushes of handlers).
+  std::size_t sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body);
+
+ private:
+  struct Answer {
+    uint32_t serial = 0;
+    std::vector<Exchange::Out> frames;
+    uint64_t sentOn = 0;       // the connection it was queued on
+    uint64_t sentUpTo = 0;     // that connection's frame count once queued
+    bool delivered = false;    // set when that connection closed
+  };
+  // The player's session as the client sees it, across reconnections.
+  struct Continuity {
+    uint32_t lastSerial = 0;
+    bool ended = false;
+    std::optional<Answer> last;
+  };
+
+  void onFrame(Connection& c, WireFrame& frame) override;
+  void onClosed(Connection& c, const std::string& why) override;
+  void accept(asio::ip::tcp::socket socket);
+  void startAccept(std::size_t listener);
+  void idleTick();
+
+  void enter(Connection& c, const WireFrame& frame, const nlohmann::json& body);
+  void handle(Connection& c, const WireFrame& frame, const nlohmann::json& body);
+  void repeat(Connection& c, const WireFrame& frame, Continuity& k);
+  bool delivered(const Answer& a) const;
+  void sendAnswer(Connection& c, Answer& a);
+  void fault(Connection& c, const std::string& why);
+  // The player's record, from memory, the store or the fixtures; null with
+  // the reason when the store fails.
+  PlayerRecord* playerFor(int64_t playerId, const std::string& account, std::string& error);
+  bool catchUpDay(PlayerRecord& p);
+  bool writeOrRollback(PlayerRecord& p, std::string& error);
+
+  asio::io_context& io_;
+  StateStore& store_;
+  WorldServices services_;
+  WorldConfig config_;
+  const MessageTable& table_;
+  ServerClock clock_;
+  std::mt19937_64 random_;
+  std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors_;
+  asio::steady_timer tick_;
+  std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections_;
+  std::unordered_map<int64_t, PlayerRecord> players_;
+  std::unordered_map<int64_t, Continuity> continuity_;
+  std::unordered_map<int32_t, Handler> handlers_;
+  std::vector<DayChange> dayChanges_;
+  uint64_t nextConnection_ = 1;
+  int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;
+  Stats stats_;
+  uint64_t refusedSinceLog_ = 0;
+  double lastRefusalLog_ = -1e9;
+  bool stopped_ = false;
+  LifeToken alive_;
+};
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,99 @@
+// The day change and the tutorial's record.
+//
+// The world moves a player's record to the current server day before any
+// request of that day reads it (World::onDayChange): the counts the client's
+// own day change sets to 0 (purchases, escort, the tower's resets, the
+// invasion's helps, the altar's free summons, the elite stages' plays) are 0
+// on the server too, so the client and the server agree after the
+// cross-day answer.
+#include <array>
+
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+// Sets the named counts of a record (or of every record in a list) to 0,
+// where they are present.
+void zero(json& where, std::initializer_list<const char*> keys) {
+  auto one = [&](json& rec) {
+    if (!rec.is_object()) return;
+    for (const char* k : keys)
+      if (rec.contains(k)) rec[k] = 0;
+  };
+  if (where.is_array())
+    for (json& rec : where) one(rec);
+  else
+    one(where);
+}
+
+struct DailyCount {
+  const char* section;
+  const char* list;  // a list inside the section, or null for the section itself
+  std::initializer_list<const char*> keys;
+};
+
+// What the day change resets, by section.
+const std::array<DailyCount, 8> kDailyCounts = {{
+    {"CCostLst", "CostLst", {"Num"}},
+    {"EscortIf", nullptr, {"EscortNum", "RobNum", "RefrNum"}},
+    {"TowerIf", nullptr, {"ResetNum"}},
+    {"EvilIf", nullptr, {"HBNum"}},
+    {"AltarIf", nullptr, {"CoinFreeNum"}},
+    {"InstIf", "EliteLst", {"LPNum", "ReNum"}},
+    {"OLBagIf", nullptr, {"DrawNum"}},
+    {"VipIf", "BuyNum", {"Num"}},
+}};
+
+void passDay(PlayerRecord& p, int64_t) {
+  for (const DailyCount& d : kDailyCounts) {
+    const json* s = p.section(d.section);
+    if (!s || !s->is_object()) continue;
+    if (d.list && !(s->contains(d.list) && s->at(d.list).is_array())) continue;
+    json& edit = p.edit(d.section);
+    zero(d.list ? edit[d.list] : edit, d.keys);
+  }
+}
+
+void crossDay(Exchange& ex) {
+  json out = {{"ErrCode", 0}};
+  const PlayerRecord& p = ex.player();
+  // The tasks are the server's: the client takes them as they are.
+  if (const json* tasks = p.section("TaskIf")) {
+    out["TaskFlag"] = 1;
+    out["TaskIf"] = json::array({*tasks});
+  } else {
+    out["TaskFlag"] = 0;
+  }
+  for (const char* s : {"AltarIf", "OLBagIf"})
+    if (const json* sec = p.section(s)) out[s] = *sec;
+  ex.reply(std::move(out));
+}
+
+// {GuideID, Flag}: the tutorial step is done; no answer is read.
+void recordGuide(Exchange& ex) {
+  auto id = ex.whole("GuideID", 0, INT32_MAX);
+  ex.optionalWhole("Flag", 0, 1);
+  if (!id) return;
+  json& player = ex.player().edit("PlayerIf");
+  json& guide = player["Guide"];
+  if (!guide.is_object()) guide = json::object();
+  json& ids = guide["RcdID"];
+  if (!ids.is_array()) ids = json::array();
+  for (const json& have : ids)
+    if (have == *id) return;
+  ids.push_back(*id);
+}
+
+}  // namespace
+
+void addBaseHandlers(World& world) {
+  world.onDayChange(passDay);
+  world.on("msgid_P_CROSS_DAY_REQ", crossDay);
+  world.on("msgid_P_RCD_GUIDE_REQ", recordGuide);
+}
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,19 @@
+#pragma once
+// The request handlers of the world, one family a file. A later family adds
+// its file here and one line to addAllHandlers.
+namespace orv::devserver::world {
+
+class World;
+
+// The day change: the daily counts of the records and the cross-day request;
+// the tutorial's record.
+void addBaseHandlers(World& world);
+// The profile: avatar and nickname.
+void addProfileHandlers(World& world);
+
+inline void addAllHandlers(World& world) {
+  addBaseHandlers(world);
+  addProfileHandlers(world);
+}
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,28 @@
+#pragma once
+// Logs accounts in at a loopback user centre over HTTPS (its run-time CA
+// trusted for loopback only), as the client's login does, and hands back
+// what an enter-game request needs. For tests and benchmarks that drive the
+// game port with raw sessions.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orv::test {
+
+struct LoggedIn {
+  int64_t userId = 0;
+  std::string sid;
+};
+
+// Account name -> its login; an account whose login failed is absent. At
+// most `parallel` logins are in flight at once.
+std::map<std::string, LoggedIn> logInAccounts(const std::string& userCenter, const std::string& caFile,
+                                              const std::vector<std::pair<std::string, std::string>>& accounts,
+                                              std::size_t parallel = 16, double limitSecs = 60);
+
+// The enter-game request body of a login and player.
+std::string enterGameBody(const LoggedIn& login, int64_t playerId);
+
+}  // namespace orv::test
