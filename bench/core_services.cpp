@@ -1,6 +1,7 @@
 // The event bus and the server clock's poll (targets: postEvent to 100
 // listeners at most 5 us; one poll with 1,000 pending calls at most 50 us).
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"

@@ -2,6 +2,7 @@
 // and fanning the full enter-game fixture out into the game models, the
 // real roster, line-ups and talents included (target: at most 5 ms).
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>

@@ -10,7 +10,7 @@ namespace {
 // The busy indicator of a download waits for the transfer, not for a reply.
 constexpr double kDownloadBusySeconds = 9999;
 
-std::string nicknameOf(const battle::SideBattleData& side) { return side.Nickname.empty() ? " " : side.Nickname; }
+std::string replayNickname(const battle::SideBattleData& side) { return side.Nickname.empty() ? " " : side.Nickname; }
 
 void showBusy() {
   if (BattleViewsM) BattleViewsM->showBusy(kDownloadBusySeconds);
@@ -77,8 +77,8 @@ bool BattleLogReplay::playLogParse(std::string_view pinfo, std::string_view blog
   if (pinfo.data() != pinfo_.data()) pinfo_.assign(pinfo);
   if (blog.data() != blog_.data()) blog_.assign(blog);
   BLogReplayStart s;
-  s.nickname1 = nicknameOf(sides->myData);
-  s.nickname2 = nicknameOf(sides->enemyData);
+  s.nickname1 = replayNickname(sides->myData);
+  s.nickname2 = replayNickname(sides->enemyData);
   s.myData = std::move(sides->myData);
   s.enemyData = std::move(sides->enemyData);
   s.params = std::move(sides->params);

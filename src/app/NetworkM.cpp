@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "app/common/GlobalDefine.h"
 #include "app/network/MsgID.h"

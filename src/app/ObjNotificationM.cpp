@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "base/Log.h"
 #include "engine/core/Node.h"
@@ -144,6 +145,8 @@ void ObjNotification::postEvent(std::string_view name, EventData* payload, std::
     if (!h(payload)) break;
   }
 }
+
+void ObjNotification::postEvent(std::string_view name, EventData payload) { postEvent(name, &payload); }
 
 size_t ObjNotification::listenerCount(std::string_view name) const {
   auto it = events_.find(upper(name));

@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,7 +84,7 @@ class ObjNotification {
   // Delivers at once. With a key, only that subscription is called.
   void postEvent(std::string_view name, EventData* payload = nullptr, std::optional<ListenerKey> key = std::nullopt);
   // Convenience: posts a payload built in place (listeners may change it).
-  void postEvent(std::string_view name, EventData payload) { postEvent(name, &payload); }
+  void postEvent(std::string_view name, EventData payload);
 
   size_t listenerCount(std::string_view name) const;
   static std::string upper(std::string_view name);

@@ -1,5 +1,7 @@
 #include "app/Orvane.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/Audio.h"
 #include "app/MesPushM.h"
 #include "app/ObjNotificationM.h"

@@ -7,6 +7,7 @@
 #include "app/common/FullCollection.h"
 #include "app/common/GlobalDefine.h"
 #include "app/uitab/common/CacheM.h"
+#include "app/uitab/common/KitScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/uitab/common/UILoadingController.h"
 #include "base/Log.h"
@@ -16,14 +17,6 @@
 #include "engine/ui/LayoutLoader.h"
 
 namespace orv::app {
-namespace {
-
-engine::Scene* runningScene() {
-  auto* d = engine::Director::current();
-  return d ? d->getRunningScene() : nullptr;
-}
-
-}  // namespace
 
 Scenes::Scenes() { resetScreenGlobals(); }
 

@@ -1,6 +1,7 @@
 #include "app/ZoneM.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "app/common/LangM.h"
 #include "base/Log.h"

@@ -3,7 +3,7 @@
 // id: a later record with the same id replaces the earlier one.
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 // name, and the number itself for numbers), never the text of a value.
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -50,7 +50,7 @@ struct GroundEffects : SkillBattle {
   }
 };
 // A battle of its own for each case of a table.
-struct Fresh final : GroundEffects {
+struct FreshGround final : GroundEffects {
   void TestBody() override {}
 };
 
@@ -64,7 +64,7 @@ TEST_F(GroundEffects, EachKindReachesItsUnits) {
                        Case{68, {350, 150}, {false, false, true, false}},
                        Case{73, {10, 10}, {false, false, true, true}}}) {
     SCOPED_TRACE(c.kind);
-    Fresh t;
+    FreshGround t;
     t.build();
     const EffectParams p = c.kind == 73 ? t.params(100, 0) : t.params(100, 120, 1);
     BSceneEffect* e = t.lay(c.kind, c.at, 5, 1, p, t.mine(1).handle());
@@ -100,7 +100,7 @@ TEST_F(GroundEffects, ActionsFollowThePeriodAndTheKeepTime) {
   // again in the update that ends it.
   for (const Case c : {Case{0.01, 1, 1}, Case{1, 5, 1}, Case{1, 1, 2}, Case{2.05, 1, 3}}) {
     SCOPED_TRACE(testing::Message() << "keep " << c.keep << " cd " << c.cd);
-    Fresh t;
+    FreshGround t;
     t.build();
     t.lay(53, {400, 150}, c.keep, c.cd, t.params(10, 50), t.mine(1).handle());
     ASSERT_TRUE(t.runUntil([&] { return t.ctx().scene.buff().size() == 0; }, 200));
@@ -142,8 +142,8 @@ TEST_F(GroundEffects, WithoutADoerOnlyFiftyActs) {
 }
 
 TEST_F(GroundEffects, AGroundEffectCountsInTheBattleHash) {
-  Fresh a, b, c;
-  for (Fresh* t : {&a, &b, &c}) t->build();
+  FreshGround a, b, c;
+  for (FreshGround* t : {&a, &b, &c}) t->build();
   // Nobody within reach: only the time left differs.
   for (auto [t, keep] : {std::pair{&a, 3.0}, std::pair{&b, 4.0}, std::pair{&c, 3.0}}) {
     t->lay(53, {700, 40}, keep, 1, t->params(10, 10), t->mine(1).handle());
@@ -159,7 +159,7 @@ TEST_F(GroundEffects, ASkillPlacesOneGroundRecordPerAttackUnlessItsAreaIsOfPoint
   // Two hits: once for the attack, or every record at each point.
   for (const auto& [area, placed] : {std::pair{0, 1}, std::pair{24, 4}}) {
     SCOPED_TRACE(area);
-    Fresh t;
+    FreshGround t;
     t.build({{"BuffParam1", first}, {"BuffParam2", second}, {"ARangType", area}});
     BSkill& normal = *t.mine(1).normalSkill();
     normal.flyHitPos = BPos{400, 150};

@@ -155,7 +155,7 @@ TEST(BattleCommandMap, HandlersTakeTheJsonFormWithSessionAndSerialOne) {
   MsgData relayed = {{"PID", 5}, {"SpeedRate", 2}};
   map.dealReq(9, 44, MSGID_speedup_ACK, relayed);
   EXPECT_EQ(calls.back(), "new 944524{\"PID\":5,\"SpeedRate\":2}");
-  test::LogCapture log;
+  ::orv::test::LogCapture log;
   map.dealReq(1, 1, MSGID_miss_NTF, relayed);
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"BSBattle dealReq:629 not handle"}));
 }

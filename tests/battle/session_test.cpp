@@ -22,7 +22,7 @@ struct Captured final : BattleSink {
 };
 
 // Steps given one by one.
-struct ScriptedSteps final : StepSource {
+struct SessionSteps final : StepSource {
   std::vector<double> steps;
   std::size_t at = 0;
   void restart() override {}
@@ -32,7 +32,7 @@ struct ScriptedSteps final : StepSource {
 struct SessionFixture : ::testing::Test {
   BSBattle battle;
   Captured sink;
-  ScriptedSteps steps;
+  SessionSteps steps;
   void enter(BattleSetup setup = test::walkerSetup({1, 2}, {1, 2})) {
     battle.setSink(&sink);
     battle.enterBattle(setup, steps);

@@ -10,7 +10,7 @@ namespace {
 
 using test::SkillBattle;
 
-constexpr double kFrame = 1.0 / 12.0;
+constexpr double kCycleFrame = 1.0 / 12.0;
 
 struct Cycle : SkillBattle {
   // Hero 1 at (400, 150) and a monster 80 px to its right that neither
@@ -40,7 +40,7 @@ TEST_F(Cycle, AttackSpeed100WithoutWindUpStartsAnAttackAtMostEvery1_3Seconds) {
     const double gap = hits[i] - hits[i - 1];
     // 0.3 s + 100 / 100, met at the first frame that reaches it.
     EXPECT_GE(gap, 1.3 - 1e-9) << i;
-    EXPECT_LT(gap, 1.3 + kFrame + 1e-9) << i;
+    EXPECT_LT(gap, 1.3 + kCycleFrame + 1e-9) << i;
   }
   // The cool-down runs from the wind-up start: no wind-up, so the hit itself.
   EXPECT_EQ(mine(1).attackTime(), hits.back());

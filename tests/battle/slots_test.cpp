@@ -10,8 +10,8 @@
 namespace orv::app::battle {
 namespace {
 
-constexpr double W = SceneGridWidth;
-constexpr double H = SceneGridHight;
+constexpr double kSlotW = SceneGridWidth;
+constexpr double kSlotH = SceneGridHight;
 
 TEST(BattleSlots, EveryOneOfTheThirtySixSlotsLiesOnItsCorner) {
   struct Case {
@@ -32,12 +32,12 @@ TEST(BattleSlots, EveryOneOfTheThirtySixSlotsLiesOnItsCorner) {
   };
   for (const auto& c : table) {
     const BPos p = BFmtCfg::getPosByFmtIdx(c.slot);
-    EXPECT_EQ(p, (BPos{c.x * W, c.y * H})) << c.slot;
+    EXPECT_EQ(p, (BPos{c.x * kSlotW, c.y * kSlotH})) << c.slot;
     EXPECT_EQ(BScene::gridRCByPos(p), (GridRC{c.row, c.col})) << c.slot;
     // Side 2's slot n + 10 mirrors side 1's slot n about the field's middle.
     if (c.slot >= 1 && c.slot <= 9) {
-      EXPECT_EQ(BFmtCfg::getPosByFmtIdx(c.slot + 10).x, 20 * W - p.x) << c.slot;
-      EXPECT_EQ(BFmtCfg::getPosByFmtIdx(-(c.slot + 10)).x, 20 * W - BFmtCfg::getPosByFmtIdx(-c.slot).x) << c.slot;
+      EXPECT_EQ(BFmtCfg::getPosByFmtIdx(c.slot + 10).x, 20 * kSlotW - p.x) << c.slot;
+      EXPECT_EQ(BFmtCfg::getPosByFmtIdx(-(c.slot + 10)).x, 20 * kSlotW - BFmtCfg::getPosByFmtIdx(-c.slot).x) << c.slot;
     }
   }
   for (int none : {0, 10, 20, -10, -20, 21, 100, -100}) EXPECT_EQ(BFmtCfg::getPosByFmtIdx(none), (BPos{0, 0})) << none;
@@ -62,13 +62,13 @@ TEST(BattleSlots, ClampsKeepPointsInTheirRectangles) {
   EXPECT_EQ(BFmtCfg::getValidPosByLimit(std::nullopt, 250, 10, 1140, 0, 300), (BPos{0, 250}));  // not clamped further
   EXPECT_EQ(BFmtCfg::getValidFlyItemPos({-40, -150}), (BPos{-40, -150}));
   EXPECT_EQ(BFmtCfg::getValidFlyItemPos({1300, 600}), (BPos{1190, 500}));
-  EXPECT_EQ(BFmtCfg::getValidPos({-1000, 400}), (BPos{-6 * W, 300}));
-  EXPECT_EQ(BFmtCfg::getValidPos({2000, 10}), (BPos{1136 + 6 * W, 10}));
+  EXPECT_EQ(BFmtCfg::getValidPos({-1000, 400}), (BPos{-6 * kSlotW, 300}));
+  EXPECT_EQ(BFmtCfg::getValidPos({2000, 10}), (BPos{1136 + 6 * kSlotW, 10}));
   // A coordinate that is no number clamps to a place, never stays NaN.
   const BPos odd = BFmtCfg::getValidMovePos1140({std::nan(""), -std::numeric_limits<double>::infinity()});
   EXPECT_EQ(odd, (BPos{0, 0}));
-  EXPECT_EQ(BFmtCfg::getGridPos(2, 3), (BPos{2.5 * W, 1.5 * H}));
-  EXPECT_EQ(BFmtCfg::getGridPos(2, 3, true), (BPos{2 * W, H}));
+  EXPECT_EQ(BFmtCfg::getGridPos(2, 3), (BPos{2.5 * kSlotW, 1.5 * kSlotH}));
+  EXPECT_EQ(BFmtCfg::getGridPos(2, 3, true), (BPos{2 * kSlotW, kSlotH}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct Summons : SkillBattle {
   }
 };
 // A battle of its own for each case of a table.
-struct Fresh final : Summons {
+struct FreshSummons final : Summons {
   void TestBody() override {}
 };
 
@@ -89,7 +89,7 @@ TEST_F(Summons, TheCapKillsTheOldestOfTheModelBeforeABirth) {
   };
   for (const Case c : {Case{9, 3, 3, 9}, Case{9, 3, 4, 9}, Case{2, 3, 2, 3}, Case{1, 1, 3, 1}, Case{0, 2, 2, 2}}) {
     SCOPED_TRACE(testing::Message() << "cap " << c.cap << ", " << c.perCast << " per cast, " << c.casts << " casts");
-    Fresh t;
+    FreshSummons t;
     t.build(summoning(kTotem, c.cap, "return " + std::to_string(c.perCast)));
     for (int i = 0; i < c.casts; ++i) t.cast();
     const std::vector<BHero*> all = t.born();
@@ -124,7 +124,7 @@ TEST_F(Summons, TheRowsRestrictionsKeepASummonStillAndUnfound) {
   };
   for (const Case c : {Case{kTotem, true}, Case{kWolf, false}}) {
     SCOPED_TRACE(c.callerId);
-    Fresh t;
+    FreshSummons t;
     t.build(summoning(c.callerId, 9, "return 1"));
     t.cast();
     ASSERT_EQ(t.born().size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(Summons, TheRowsRestrictionsKeepASummonStillAndUnfound) {
 TEST_F(Summons, StartingEnergyIsSentOnlyWhenAboveZero) {
   for (const int energy : {0, 500}) {
     SCOPED_TRACE(energy);
-    Fresh t;
+    FreshSummons t;
     t.build(summoning(kTotem, 9, "return 1", {{"CallerMP", energy}}));
     t.heard.clear();
     t.cast();
@@ -160,7 +160,7 @@ TEST_F(Summons, TheCountPerCastFollowsTheSkillLevel) {
   // Unit 7's first skill: one more per ten levels, at most nine.
   for (const auto& [level, count] : {std::pair{25, 3}, std::pair{90, 9}, std::pair{9, 1}}) {
     SCOPED_TRACE(level);
-    Fresh t;
+    FreshSummons t;
     t.build(summoning(kTotem, 9, "return min(1 + level / 10, 9)"), level);
     t.cast();
     EXPECT_EQ(t.born().size(), static_cast<std::size_t>(count));
@@ -244,11 +244,11 @@ TEST_F(Summons, ABirthStunsTheEnemiesAroundIt) {
 }
 
 TEST_F(Summons, TheKeepTimeLeftCountsInTheBattleHash) {
-  Fresh a, b, c;
+  FreshSummons a, b, c;
   a.build(summoning(kTotem, 9, "return 1", {{"CallerKeepTime", 25}}));
   b.build(summoning(kTotem, 9, "return 1", {{"CallerKeepTime", 26}}));
   c.build(summoning(kTotem, 9, "return 1", {{"CallerKeepTime", 25}}));
-  for (Fresh* t : {&a, &b, &c}) {
+  for (FreshSummons* t : {&a, &b, &c}) {
     t->cast();
     t->frames(1);
   }

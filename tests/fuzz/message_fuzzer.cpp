@@ -6,6 +6,7 @@
 // one-shot extra callback; the clock is read after every message.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

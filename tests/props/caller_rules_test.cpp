@@ -60,7 +60,7 @@ double shape(char s, double L) {
 // DecCritHurt, AddHurt; rows not listed hold 0 in all of them.
 const char* const kShapeColumns[] = {"Hit",      "Dodge",      "PDeCrit", "MDeCrit", "PDeArmor",    "MDeArmor",
                                      "VampireLvl", "CritV", "DecHurt", "DecCritHurt", "AddHurt"};
-const std::map<int, const char*> kShapes = {
+const std::map<int, const char*> kCallerShapes = {
     {1002, "A0AAB00000C"}, {1006, "DEFF0GHIJKL"}, {1008, "AMAA0GHIJKN"}, {1009, "DEAAG0HIJKN"},
     {1011, "DMAA0GHIJKN"}, {1013, "AMAA0BHIJKN"}, {1014, "DEFFG0HIJKN"}, {1016, "AMAA0BHIJKN"},
     {1017, "AMAA0BHIJKN"}, {1018, "AMAAB0HIJKN"}, {1019, "AMAA0BHIJKO"},
@@ -107,11 +107,11 @@ TEST(CallerPropRules, TheSeventeenRowsAndTheirFixedColumns) {
 TEST(CallerPropRules, EveryFurtherStatisticFollowsItsShapeAtEveryLevel) {
   for (const CallerRow& r : callerprop().rows()) {
     SCOPED_TRACE("summon " + std::to_string(r.ID));
-    const auto shapes = kShapes.find(r.ID);
+    const auto shapes = kCallerShapes.find(r.ID);
     for (const char* zero : {"PCrit", "MCrit", "CureE", "DecMP", "HPRef", "Thump"})
       for (int L = 1; L <= kTopLevel; ++L) ASSERT_EQ(statistic(r, zero).at(L), 0.0) << zero << " level " << L;
     for (std::size_t c = 0; c < std::size(kShapeColumns); ++c) {
-      const char s = shapes == kShapes.end() ? '0' : shapes->second[c];
+      const char s = shapes == kCallerShapes.end() ? '0' : shapes->second[c];
       for (int L = 1; L <= kTopLevel; ++L) {
         const auto got = statistic(r, kShapeColumns[c]).at(L);
         ASSERT_TRUE(got) << kShapeColumns[c] << " level " << L;

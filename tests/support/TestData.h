@@ -1,6 +1,6 @@
 #pragma once
 // Files of tests/data: the text as stored, or the JSON it holds.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace orv::test {

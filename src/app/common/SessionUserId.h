@@ -9,7 +9,7 @@
 #include <utility>
 #include <variant>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace orv::app {
 
@@ -32,11 +32,7 @@ class SessionUserId {
     return {};
   }
   // A number, a text, or null for none.
-  nlohmann::json toJson() const {
-    if (auto* n = std::get_if<int64_t>(&value_)) return *n;
-    if (auto* s = std::get_if<std::string>(&value_)) return *s;
-    return nullptr;
-  }
+  nlohmann::json toJson() const;
   bool operator==(const SessionUserId& o) const { return value_ == o.value_; }
   bool operator==(int64_t n) const { return number() == n; }
 
@@ -44,6 +40,6 @@ class SessionUserId {
   std::variant<std::monostate, int64_t, std::string> value_;
 };
 
-inline void to_json(nlohmann::json& j, const SessionUserId& id) { j = id.toJson(); }
+void to_json(nlohmann::json& j, const SessionUserId& id);
 
 }  // namespace orv::app

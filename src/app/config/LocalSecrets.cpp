@@ -9,7 +9,7 @@
 namespace orv::app {
 namespace {
 
-std::optional<LocalSecrets>& current() {
+std::optional<LocalSecrets>& currentSecrets() {
   static std::optional<LocalSecrets> s;
   return s;
 }
@@ -76,12 +76,12 @@ std::optional<std::string> LocalSecrets::get(std::string_view key) const {
 }
 
 const LocalSecrets& localSecrets() {
-  auto& c = current();
+  auto& c = currentSecrets();
   if (!c) c = LocalSecrets::fromDefaultFile();
   return *c;
 }
 
-ScopedLocalSecrets::ScopedLocalSecrets(LocalSecrets s) : previous_(std::move(current())) { current() = std::move(s); }
-ScopedLocalSecrets::~ScopedLocalSecrets() { current() = std::move(previous_); }
+ScopedLocalSecrets::ScopedLocalSecrets(LocalSecrets s) : previous_(std::move(currentSecrets())) { currentSecrets() = std::move(s); }
+ScopedLocalSecrets::~ScopedLocalSecrets() { currentSecrets() = std::move(previous_); }
 
 }  // namespace orv::app

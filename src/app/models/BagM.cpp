@@ -1,5 +1,7 @@
 #include "app/models/BagM.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"

@@ -29,7 +29,7 @@ constexpr std::array<int, 3> kSkyDef = {luaDefine::FMT_SKYARENA_DE1, luaDefine::
 
 constexpr int64_t kMaxPlayerId = INT64_MAX;
 
-int64_t ownId() { return Player ? Player->getID() : 0; }
+int64_t ownPlayerId() { return Player ? Player->getID() : 0; }
 
 // The nine slots of a server slot list; a slot that cannot be read is empty.
 LineUp readServerSlots(const nlohmann::json* list, int fmtType, ServerFieldReader& r) {
@@ -49,7 +49,7 @@ LineUp readServerSlots(const nlohmann::json* list, int fmtType, ServerFieldReade
     const int heroId = static_cast<int>(hero.valueOr(0));
     if (heroId == 0) continue;
     const int64_t owner = hire.valueOr(0);
-    l.set(k, SlotRecord{owner == 0 ? ownId() : owner, heroId});
+    l.set(k, SlotRecord{owner == 0 ? ownPlayerId() : owner, heroId});
   }
   return l;
 }
@@ -216,7 +216,7 @@ std::vector<LineUp> Formations::familyDefaults(const std::array<int, 3>& types) 
   std::vector<LineUp> out;
   for (size_t i = 0; i < types.size(); ++i) {
     LineUp& stored = fmtIf_[types[i]];
-    if (stored.allEmpty() && i < first.size()) stored.set(1, SlotRecord{ownId(), first[i]});
+    if (stored.allEmpty() && i < first.size()) stored.set(1, SlotRecord{ownPlayerId(), first[i]});
     out.push_back(stored);
   }
   return out;
@@ -254,7 +254,7 @@ void Formations::setSkyDef(LineUp l, int idx) { setFamilyMember(kSkyDef, l, idx)
 
 // ---- questions of the line-up screens -------------------------------------------------------
 
-bool Formations::isOwn(const SlotRecord& r) const { return r.PlayerID == ownId(); }
+bool Formations::isOwn(const SlotRecord& r) const { return r.PlayerID == ownPlayerId(); }
 
 int64_t Formations::getFmtPower(const LineUp& lineUp) const {
   int64_t power = 0;

@@ -21,7 +21,7 @@ namespace {
 // crumb (or a negative total) in the equipment group.
 const Decimal kEquipFloor = Decimal::fromRaw(Decimal::kScale / 1000);
 
-const Decimal kOne = Decimal::fromInt(1);
+const Decimal kDecimalOne = Decimal::fromInt(1);
 
 props::HeroRow defaultHeroRow(int id) {
   props::HeroRow r;
@@ -246,11 +246,11 @@ Decimal Hero::powerOfAmount(int attrId, Decimal amount) const {
 
 void Hero::refreshFinalAttr() {
   if (!fin_.active) return;
-  const Decimal rate = artifact_ ? artifact_->getAddFinalAttrRate() : kOne;
+  const Decimal rate = artifact_ ? artifact_->getAddFinalAttrRate() : kDecimalOne;
   const int a = fin_.id;
   attr_.base.set(a, fin_.rawBase);
   // The awakening's share of the hero's own amounts shows as coming from outside.
-  attr_.equip.set(a, fin_.rawEquip * rate + fin_.rawBase * (rate - kOne));
+  attr_.equip.set(a, fin_.rawEquip * rate + fin_.rawBase * (rate - kDecimalOne));
   Decimal value = fin_.rawValue * rate;
   attr_.value.set(a, value);
   auto f = powerFactor(a);

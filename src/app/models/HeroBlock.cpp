@@ -1,5 +1,7 @@
 #include "app/models/HeroBlock.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/common/IdRanges.h"
 #include "app/models/ServerFields.h"
 

@@ -5,7 +5,7 @@
 // hero id. One log line names every fault of a block.
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 

@@ -28,7 +28,7 @@ using Wide = __int128;
 
 constexpr int kFirstAwakenStar = 6;
 
-const props::CommonRow& common() { return props::commonprop().getProp(); }
+const props::CommonRow& commonRow() { return props::commonprop().getProp(); }
 
 // A rate per thousand as a percentage (750 gives 75).
 Decimal perMilleToPercent(double perMille) { return Decimal::fromDouble(perMille) * Decimal::fromRaw(Decimal::kScale / 10); }
@@ -131,9 +131,9 @@ int64_t levelExpSum(int level) {
 
 }  // namespace
 
-int HeroRoster::getReBornCost() const { return common().HeroRebornCostGold; }
+int HeroRoster::getReBornCost() const { return commonRow().HeroRebornCostGold; }
 
-Decimal HeroRoster::getBaseReturnRate() const { return perMilleToPercent(common().HeroRebornBaseBackRate); }
+Decimal HeroRoster::getBaseReturnRate() const { return perMilleToPercent(commonRow().HeroRebornBaseBackRate); }
 
 Decimal HeroRoster::vipBonus() const {
   const int64_t vip = Player ? Player->getVipLvl() : 0;
@@ -145,19 +145,19 @@ Decimal HeroRoster::vipBonus() const {
 
 Decimal HeroRoster::reputationBonus() const {
   const int level = talentM ? talentM->getReptLv().value_or(0) : 0;
-  return perMilleToPercent(common().HRBackRateByReptLvl.at(level).value_or(0));
+  return perMilleToPercent(commonRow().HRBackRateByReptLvl.at(level).value_or(0));
 }
 
 Decimal HeroRoster::getExtraRate() const {
   const Decimal base = getBaseReturnRate();
-  const Decimal most = perMilleToPercent(common().MaxHeroRebornBackRate);
+  const Decimal most = perMilleToPercent(commonRow().MaxHeroRebornBackRate);
   const Decimal bonus = vipBonus() + reputationBonus();
   if (most <= base + bonus) return most - base;
   return bonus;
 }
 
 Decimal HeroRoster::getFinalRate() const {
-  const Decimal most = perMilleToPercent(common().MaxHeroRebornBackRate);
+  const Decimal most = perMilleToPercent(commonRow().MaxHeroRebornBackRate);
   const Decimal rate = getBaseReturnRate() + getExtraRate();
   return rate > most ? most : rate;
 }
@@ -209,7 +209,7 @@ std::vector<RebornReturn> HeroRoster::getReturnSourceList(int heroId) const {
   int64_t runes = 0;
   for (int s = kFirstAwakenStar; s <= d.star; ++s)
     if (const props::HeroStarRow* row = props::herostarprop().getProp(d.id, s)) runes += row->AwakenCostRune;
-  if (int64_t n = ceilScaled(runes, rate); n != 0) out.push_back({common().RuneGoodsID, n, std::nullopt});
+  if (int64_t n = ceilScaled(runes, rate); n != 0) out.push_back({commonRow().RuneGoodsID, n, std::nullopt});
 
   // Colour items of every colour step up to the hero's colour.
   auto at = std::find(kColourLadder.begin(), kColourLadder.end(), d.color);

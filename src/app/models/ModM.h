@@ -6,7 +6,7 @@
 // Every section is checked before it is handed over: a section of the wrong
 // type (or a required one that is missing) is one log line naming it, its
 // model keeps what it had, and the fan-out goes on.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

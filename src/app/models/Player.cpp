@@ -18,7 +18,7 @@ namespace {
 
 constexpr int64_t kMaxCountdown = 1'000'000'000;  // seconds; no countdown is longer
 
-void post(std::string_view name, nlohmann::json payload) {
+void postPlayerEvent(std::string_view name, nlohmann::json payload) {
   if (ObjNotificationM) ObjNotificationM->postEvent(name, std::move(payload));
 }
 
@@ -135,7 +135,7 @@ void PlayerRecord::setCurrency(std::optional<int64_t> PlayerData::*m, int64_t va
   const int64_t old = (*data_.*m).value_or(0);
   const int64_t gain = satSub(value, old);
   *data_.*m = value;
-  if (notify && gain > 0) post(PLAYER_ADD_ENC, {{"ERK_ID", kind}, {"addedNum", gain}});
+  if (notify && gain > 0) postPlayerEvent(PLAYER_ADD_ENC, {{"ERK_ID", kind}, {"addedNum", gain}});
   if (!payloadKey) {
     postUpdate(nullptr);
     return;

@@ -1,5 +1,7 @@
 #include "app/models/ServerFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/Log.h"
 
 namespace orv::app {

@@ -1,6 +1,7 @@
 #include "app/network/LoginReqCache.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace orv::app {
 

@@ -5,7 +5,7 @@
 // to a file or the log, and wipe() overwrites the password before the memory
 // is let go.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -13,7 +13,7 @@
 // connection is made.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "app/NetworkM.h"

@@ -15,11 +15,11 @@ namespace {
 
 using nlohmann::json;
 
-std::string expected(const std::string& what, const json& found) {
+std::string expectedValue(const std::string& what, const json& found) {
   return "expected " + what + ", found " + describeJson(found, 37);
 }
 
-bool wholeNumber(const json& j, int& out) {
+bool wholeValue(const json& j, int& out) {
   if (!j.is_number()) return false;
   const double d = j.get<double>();
   if (!(d == std::floor(d)) || d < INT_MIN || d > INT_MAX) return false;
@@ -48,24 +48,24 @@ std::string readCell(const json& cell, OptionalInt& out, const ColumnType&) {
     return {};
   }
   int v = 0;
-  if (!wholeNumber(cell, v)) return expected("a whole number, or null when the row leaves it out", cell);
+  if (!wholeValue(cell, v)) return expectedValue("a whole number, or null when the row leaves it out", cell);
   out.value = v;
   return {};
 }
 
 std::string readCell(const json& cell, FlyOffset& out, const ColumnType&) {
-  if (!cell.is_object()) return expected("a record {\"x\": whole number, \"y\": whole number}", cell);
+  if (!cell.is_object()) return expectedValue("a record {\"x\": whole number, \"y\": whole number}", cell);
   out = FlyOffset{};
   for (const auto& [key, value] : cell.items()) {
     int* field = key == "x" ? &out.x : key == "y" ? &out.y : nullptr;
     if (!field) return "unknown field \"" + key.substr(0, 40) + "\" in a launch offset";
-    if (!wholeNumber(value, *field)) return expected("a whole number for \"" + key + "\"", value);
+    if (!wholeValue(value, *field)) return expectedValue("a whole number for \"" + key + "\"", value);
   }
   return {};
 }
 
 std::string readCell(const json& cell, CustomEffectAction& out, const ColumnType&) {
-  if (!cell.is_object()) return expected("a record naming an action, or {}", cell);
+  if (!cell.is_object()) return expectedValue("a record naming an action, or {}", cell);
   out = CustomEffectAction{};
   if (cell.empty()) return {};
   auto action = cell.find("action");
@@ -79,7 +79,7 @@ std::string readCell(const json& cell, CustomEffectAction& out, const ColumnType
     if (amount.is_string() && amount.get<std::string>() == "V2") {
       out.amountIsV2 = true;
     } else if (!finiteNumber(amount, out.amount) || out.amount < 0) {
-      return expected("an amount of 0 or more, or \"V2\"", amount);
+      return expectedValue("an amount of 0 or more, or \"V2\"", amount);
     }
     return {};
   }
@@ -87,7 +87,7 @@ std::string readCell(const json& cell, CustomEffectAction& out, const ColumnType
     if (cell.size() != 2 || !cell.contains("distance"))
       return "the action \"jumpBeside\" takes \"distance\", a number, and nothing else";
     out.kind = CustomEffectAction::Kind::JumpBeside;
-    if (!finiteNumber(cell["distance"], out.distance)) return expected("a distance", cell["distance"]);
+    if (!finiteNumber(cell["distance"], out.distance)) return expectedValue("a distance", cell["distance"]);
     return {};
   }
   return "unknown custom effect \"" + name.substr(0, 40) + "\" (expected \"drainEnergy\" or \"jumpBeside\")";

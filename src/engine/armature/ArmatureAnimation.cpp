@@ -10,7 +10,7 @@
 namespace orv::engine {
 namespace {
 
-constexpr double kEps = 1e-6;
+constexpr double kFrameEps = 1e-6;
 // A step never runs more cycles than this (a huge dt on a one-frame loop);
 // the rest of such a stall is dropped, as the scheduler drops missed timers.
 constexpr int kMaxCyclesPerStep = 10000;
@@ -130,7 +130,7 @@ std::string ArmatureAnimation::getCurrentMovementID() const {
   return movement_ && !complete_ ? movementID_ : std::string();
 }
 
-int ArmatureAnimation::getCurrentFrameIndex() const { return static_cast<int>(std::floor(playhead_ + kEps)); }
+int ArmatureAnimation::getCurrentFrameIndex() const { return static_cast<int>(std::floor(playhead_ + kFrameEps)); }
 
 int ArmatureAnimation::getMovementCount() const { return data_ ? static_cast<int>(data_->movements.size()) : 0; }
 
@@ -159,7 +159,7 @@ void ArmatureAnimation::addFrameEvent(const std::string& movementID, int frame, 
   size_t pos = static_cast<size_t>(at - events_.begin());
   events_.insert(at, e);
   // Already behind the playhead in this cycle: it first fires in the next one.
-  if (pos < nextEvent_ || (pos == nextEvent_ && frame <= passed_ + kEps)) ++nextEvent_;
+  if (pos < nextEvent_ || (pos == nextEvent_ && frame <= passed_ + kFrameEps)) ++nextEvent_;
 }
 
 void ArmatureAnimation::mergeEvents() {
@@ -223,11 +223,11 @@ void ArmatureAnimation::update(double dt) {
   for (;;) {
     double reached = std::min(playhead_, frames);
     applyPose(reached, false);
-    while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= reached + kEps) {
+    while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= reached + kFrameEps) {
       FrameEventData e = events_[nextEvent_++];
       if (!emitFrame(e, token)) return;
     }
-    if (playhead_ + kEps < frames) break;
+    if (playhead_ + kFrameEps < frames) break;
     bool last = cyclesLeft_ && *cyclesLeft_ <= 1;
     if (last) {
       playhead_ = frames;

@@ -10,7 +10,7 @@
 namespace orv::engine {
 namespace {
 uint64_t gArrival = 0;
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kPiF = 3.14159265358979323846f;
 }  // namespace
 
 Node::Node() : internals_(std::make_unique<Internals>()) {}
@@ -213,7 +213,7 @@ void Node::onExit() {
 // ---- transforms ----
 
 AffineTransform Node::nodeToParentTransform() const {
-  float rad = -rotation_ * kPi / 180.0f;  // clockwise degrees
+  float rad = -rotation_ * kPiF / 180.0f;  // clockwise degrees
   float cs = std::cos(rad), sn = std::sin(rad);
   AffineTransform t;
   t.a = cs * scaleX_;

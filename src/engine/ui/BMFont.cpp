@@ -39,7 +39,7 @@ std::map<std::string, std::string, std::less<>> pairsOf(std::string_view line) {
   return out;
 }
 
-std::optional<long> number(const std::map<std::string, std::string, std::less<>>& kv, std::string_view key) {
+std::optional<long> wholeField(const std::map<std::string, std::string, std::less<>>& kv, std::string_view key) {
   auto it = kv.find(key);
   if (it == kv.end()) return std::nullopt;
   long v = 0;
@@ -77,15 +77,15 @@ std::optional<BMFontData> parseBMFont(std::string_view text, const std::string& 
     auto kv = pairsOf(sp == std::string_view::npos ? std::string_view() : line.substr(sp));
     std::string where = "line " + std::to_string(lineNo);
     if (tag == "info") {
-      d.size = static_cast<float>(number(kv, "size").value_or(0));
+      d.size = static_cast<float>(wholeField(kv, "size").value_or(0));
     } else if (tag == "common") {
-      auto lh = number(kv, "lineHeight");
+      auto lh = wholeField(kv, "lineHeight");
       if (!lh || *lh <= 0) return fail(where + ": common without a lineHeight");
       d.lineHeight = static_cast<float>(*lh);
-      d.base = static_cast<float>(number(kv, "base").value_or(*lh));
+      d.base = static_cast<float>(wholeField(kv, "base").value_or(*lh));
       haveCommon = true;
     } else if (tag == "page") {
-      auto id = number(kv, "id");
+      auto id = wholeField(kv, "id");
       auto file = kv.find("file");
       if (!id || *id < 0 || *id > 64 || file == kv.end()) return fail(where + ": page without id or file");
       std::string rel = folderOf(fntPath) + file->second;
@@ -94,19 +94,19 @@ std::optional<BMFontData> parseBMFont(std::string_view text, const std::string& 
       if (d.pageFiles.size() <= static_cast<size_t>(*id)) d.pageFiles.resize(*id + 1);
       d.pageFiles[*id] = rel;
     } else if (tag == "char") {
-      auto id = number(kv, "id"), x = number(kv, "x"), y = number(kv, "y"), w = number(kv, "width"),
-           h = number(kv, "height");
+      auto id = wholeField(kv, "id"), x = wholeField(kv, "x"), y = wholeField(kv, "y"), w = wholeField(kv, "width"),
+           h = wholeField(kv, "height");
       if (!id || !x || !y || !w || !h || *id < 0 || *id > 0x10FFFF || *w < 0 || *h < 0)
         return fail(where + ": char without id, x, y, width or height");
       BMGlyph g;
-      g.page = static_cast<int>(number(kv, "page").value_or(0));
+      g.page = static_cast<int>(wholeField(kv, "page").value_or(0));
       g.source = Rect(static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*w), static_cast<float>(*h));
-      g.offset = Vec2(static_cast<float>(number(kv, "xoffset").value_or(0)),
-                      static_cast<float>(number(kv, "yoffset").value_or(0)));
-      g.advance = static_cast<float>(number(kv, "xadvance").value_or(*w));
+      g.offset = Vec2(static_cast<float>(wholeField(kv, "xoffset").value_or(0)),
+                      static_cast<float>(wholeField(kv, "yoffset").value_or(0)));
+      g.advance = static_cast<float>(wholeField(kv, "xadvance").value_or(*w));
       d.glyphs[static_cast<char32_t>(*id)] = g;
     } else if (tag == "kerning") {
-      auto a = number(kv, "first"), b = number(kv, "second"), amount = number(kv, "amount");
+      auto a = wholeField(kv, "first"), b = wholeField(kv, "second"), amount = wholeField(kv, "amount");
       if (a && b && amount && *a >= 0 && *b >= 0)
         d.kerning[{static_cast<char32_t>(*a), static_cast<char32_t>(*b)}] = static_cast<float>(*amount);
     }

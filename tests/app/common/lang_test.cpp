@@ -10,7 +10,7 @@
 namespace orv::app {
 namespace {
 
-BuildConfig withLanguage(const char* lang) {
+BuildConfig configWithLanguage(const char* lang) {
   BuildConfig c;
   c.ORVANE_LANGUAGE = lang;
   return c;
@@ -41,7 +41,7 @@ TEST(GetLangTxt, ShippedTableFollowsTheLanguageByExactKey) {
       {"未知错误", "en", "Unknown error"},
   };
   for (const LangCase& c : cases) {
-    ScopedBuildConfig lang(withLanguage(c.language));
+    ScopedBuildConfig lang(configWithLanguage(c.language));
     EXPECT_EQ(getLangTxt(c.text), c.shown) << c.text << " in " << c.language;
   }
 }
@@ -75,7 +75,7 @@ TEST(LangM, EveryFileOfTheFolderCountsAndAWritableCopyReplacesTheShippedOne) {
   fs::setWritableDir(dir.string());
   reloadLangM();
   {
-    ScopedBuildConfig lang(withLanguage("en"));
+    ScopedBuildConfig lang(configWithLanguage("en"));
     EXPECT_EQ(getLangTxt("开"), "Open");
     EXPECT_EQ(getLangTxt("新"), "New");
     EXPECT_EQ(getLangTxt("技能CD中"), "技能CD中");  // the shipped core.json is replaced whole
@@ -83,7 +83,7 @@ TEST(LangM, EveryFileOfTheFolderCountsAndAWritableCopyReplacesTheShippedOne) {
   fs::setWritableDir(previous);
   stdfs::remove_all(dir);
   reloadLangM();
-  ScopedBuildConfig lang(withLanguage("en"));
+  ScopedBuildConfig lang(configWithLanguage("en"));
   EXPECT_EQ(getLangTxt("开"), "On");
 }
 

@@ -1,6 +1,7 @@
 // The one version type: what it reads, what it refuses, how it prints and
 // how versions compare.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/common/Version.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,7 @@
 // The game models' creation, the enter-game fan-out, the re-read after a
 // reconnect, the day change and the clear.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/GlobalRegMsgM.h"
 #include "app/common/EventNames.h"

@@ -1,6 +1,7 @@
 // The player record: its setters' events, the level cap, the VIP level,
 // the nickname and role report, the skill-point countdown and the VIP gate.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"

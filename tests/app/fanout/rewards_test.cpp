@@ -1,6 +1,7 @@
 // Reward records applied to the player record and the bag, and the squad
 // level-up panel with its PLAYER_LEVEL_UP on dismissal.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"

@@ -2,6 +2,7 @@
 // clock, the cap of the squad level, the catch-up after a time away, and the
 // server's countdown taken over.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Orvane.h"
 #include "app/common/EventNames.h"

@@ -24,6 +24,11 @@
 
 namespace orv::app::test {
 
+// Code inside orv::app names the shared helpers of orv::test as test::X; where
+// this namespace is in sight that name is looked up here, so it takes in
+// the shared ones.
+using namespace ::orv::test;
+
 using json = nlohmann::json;
 
 inline json heroBlock(int id, int colour, int star, int lvl) {

@@ -1,5 +1,6 @@
 // The bag's counts and events, and the exact decimal the hero sums in.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 namespace orv::app {
 namespace {
 
-BuildConfig withLanguage(const char* lang) {
+BuildConfig withPromptLanguage(const char* lang) {
   BuildConfig c;
   c.ORVANE_LANGUAGE = lang;
   return c;
@@ -40,13 +40,13 @@ TEST(CliPrompt, ShippedTableNamesCodesOneToHundredAndTheReplayDownloadWithBothTe
 
 TEST(CliPrompt, PromptTextFollowsTheLanguageAndFallsBackForUnknownCodes) {
   {
-    ScopedBuildConfig cn(withLanguage("cn"));
+    ScopedBuildConfig cn(withPromptLanguage("cn"));
     EXPECT_EQ(cliPromptLanguage(), "CN");
     EXPECT_EQ(errorPromptText(40), "金币不足");
     EXPECT_EQ(errorPromptText(101), "未知错误");
     EXPECT_EQ(errorOwnText(101), std::nullopt);
   }
-  ScopedBuildConfig en(withLanguage("en"));
+  ScopedBuildConfig en(withPromptLanguage("en"));
   EXPECT_EQ(errorPromptText(40), "Not enough coins.");
   EXPECT_EQ(errorPromptText(100000), "Unknown error");
   EXPECT_EQ(errorOwnText(40), "Not enough coins.");
@@ -54,7 +54,7 @@ TEST(CliPrompt, PromptTextFollowsTheLanguageAndFallsBackForUnknownCodes) {
 }
 
 TEST(CliPrompt, ErrCodeFieldOfAReplyIsReadAsItCame) {
-  ScopedBuildConfig en(withLanguage("en"));
+  ScopedBuildConfig en(withPromptLanguage("en"));
   using nlohmann::json;
   EXPECT_EQ(errorPromptText(json(40)), "Not enough coins.");
   EXPECT_EQ(errorPromptText(json(40.0)), "Not enough coins.");

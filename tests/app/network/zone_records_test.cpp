@@ -1,6 +1,7 @@
 // The zone list keyed by zone id: a repeated id keeps the later record, and
 // a zone not in the list reads as the unknown zone.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/ZoneM.h"
 #include "app/common/LangM.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
 #include "app/network/MsgID.h"

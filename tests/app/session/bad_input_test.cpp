@@ -2,6 +2,7 @@
 // registered, a frame that arrives in two halves, a connection closed in the
 // middle of a reply, and a reply whose fields are of the wrong type.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/network/MsgID.h"
 #include "app/session/SessionFixture.h"

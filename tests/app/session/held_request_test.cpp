@@ -2,6 +2,7 @@
 // re-entry, the battle band's only way to the wire, and choosing the zone's
 // game server.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

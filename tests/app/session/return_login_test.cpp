@@ -12,7 +12,7 @@
 namespace orv::app::session_test {
 namespace {
 
-struct Owner : MsgOwner {
+struct LoginOwner : MsgOwner {
   void registerMsg(int) override {}
 };
 
@@ -44,7 +44,7 @@ TEST_F(ReturnToLogin, NothingOfTheAccountIsLeftAndALogoutAlsoForgetsTheTicket) {
     EXPECT_EQ(g.SID, logout ? "" : "sid-1");
     EXPECT_EQ(g.UserID.text(), logout ? "" : "555");
     // A reply that arrives later runs no callback of the old account.
-    Owner owner;
+    LoginOwner owner;
     ASSERT_TRUE(connect());
     NetworkM->registerMsg(MsgID::msgid_P_SET_NICKNAME_ACK, [](int32_t, uint32_t, int32_t, MsgData&) {}, &owner);
     peer.sendFrame(MsgID::msgid_P_SET_NICKNAME_ACK, 3, R"({"ErrCode":0})");

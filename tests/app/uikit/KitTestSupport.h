@@ -21,6 +21,11 @@
 
 namespace orv::app::test {
 
+// Code inside orv::app names the shared helpers of orv::test as test::X; where
+// this namespace is in sight that name is looked up here, so it takes in
+// the shared ones.
+using namespace ::orv::test;
+
 // At size 20: "a" (any ASCII but a blank) is 10 wide, " " 5, "你" (anything
 // else) 20; a line is `lineFactor` times the size high.
 class KitTextService : public engine::FixedMetricsTextService {

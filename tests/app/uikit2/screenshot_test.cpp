@@ -15,15 +15,15 @@ namespace {
 
 using engine::Color4B;
 
-constexpr Color4B kBackground{30, 60, 200, 255};
-constexpr Color4B kButton{200, 140, 30, 255};  // btn_1
+constexpr Color4B kKit2Background{30, 60, 200, 255};
+constexpr Color4B kKit2Button{200, 140, 30, 255};  // btn_1
 constexpr Color4B kBarPlate{60, 160, 60, 255};  // bg_name_8
 constexpr Color4B kCoin{250, 210, 40, 255};
 
 class Kit2Screenshot : public test::Kit2Fixture {
  protected:
   Kit2Screenshot() : test::Kit2Fixture(engine::HeadlessOptions{true}) {
-    scene->addChild(engine::LayerColor::create(kBackground, {1136, 640}), -10);
+    scene->addChild(engine::LayerColor::create(kKit2Background, {1136, 640}), -10);
   }
   Color4B at(float x, float y) {
     auto img = director->readLastFrame();
@@ -55,9 +55,9 @@ TEST_F(Kit2Screenshot, GreyedButtonBesideANormalOneUnderTwoGainBars) {
   EXPECT_EQ(g.r, g.g);
   EXPECT_EQ(g.g, g.b);
   EXPECT_TRUE(close(g, {145, 145, 145, 255})) << int(g.r);  // the luminance of the button's colour
-  EXPECT_TRUE(close(at(400, 200), kButton));
-  EXPECT_TRUE(close(at(400 + 35, 200 + 25), kButton));  // near its top-right corner
-  EXPECT_TRUE(close(at(400 + 45, 200), kBackground));   // past its right edge (80 wide)
+  EXPECT_TRUE(close(at(400, 200), kKit2Button));
+  EXPECT_TRUE(close(at(400 + 35, 200 + 25), kKit2Button));  // near its top-right corner
+  EXPECT_TRUE(close(at(400 + 45, 200), kKit2Background));   // past its right edge (80 wide)
 
   // The second bar at the show point: its plate, its coin left of the middle.
   EXPECT_TRUE(close(at(345, 400), kBarPlate));
@@ -66,9 +66,9 @@ TEST_F(Kit2Screenshot, GreyedButtonBesideANormalOneUnderTwoGainBars) {
   EXPECT_TRUE(coinSeen);
   // The first bar above it, part faded into the background.
   Color4B risen = at(400, 440);
-  EXPECT_FALSE(close(risen, kBackground, 10));
+  EXPECT_FALSE(close(risen, kKit2Background, 10));
   EXPECT_FALSE(close(risen, kBarPlate, 10));
-  EXPECT_TRUE(close(at(400, 520), kBackground));
+  EXPECT_TRUE(close(at(400, 520), kKit2Background));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The replay share text: what the writer makes reads back whole whatever the
 // nicknames hold, and a text whose record is not a valid replay is no link.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/common/ClientConstants.h"
 #include "app/uitab/common/recordPanel/ReplayInfo.h"

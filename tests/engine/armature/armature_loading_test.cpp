@@ -17,10 +17,10 @@ class Loading : public test::ArmatureFixture {
   LifeToken requester;
 };
 
-const char* kXml = "res/anim/hero.xml";
+const char* kHeroXmlPath = "res/anim/hero.xml";
 
 TEST_F(Loading, SyncLoadRegistersEveryArmatureAndRemovalTakesDataFramesAndTexture) {
-  ASSERT_TRUE(manager().addArmatureFileInfo("res/anim/hero.png", "res/anim/hero.plist", kXml));
+  ASSERT_TRUE(manager().addArmatureFileInfo("res/anim/hero.png", "res/anim/hero.plist", kHeroXmlPath));
   EXPECT_EQ(manager().getArmatureNames(), (std::vector<std::string>{"ghostly", "hero", "overlay"}));
   EXPECT_NE(director->spriteFrameCache().getSpriteFrame("body.png"), nullptr);
   EXPECT_NE(director->textureCache().getTextureForKey("res/anim/hero.png"), nullptr);
@@ -34,13 +34,13 @@ TEST_F(Loading, SyncLoadRegistersEveryArmatureAndRemovalTakesDataFramesAndTextur
   // loading the file set again brings them back.
   director->spriteFrameCache().removeSpriteFramesFromFile("res/anim/hero.plist");
   director->textureCache().removeTextureForKey("res/anim/hero.png");
-  ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
+  ASSERT_TRUE(manager().addArmatureFileInfo(kHeroXmlPath));
   EXPECT_NE(director->spriteFrameCache().getSpriteFrame("body.png"), nullptr);
   EXPECT_EQ(manager().getArmatureData("hero"), held->getArmatureData());  // not read again
 
-  manager().removeArmatureFileInfo(kXml);
+  manager().removeArmatureFileInfo(kHeroXmlPath);
   EXPECT_TRUE(manager().getArmatureNames().empty());
-  EXPECT_FALSE(manager().isFileLoaded(kXml));
+  EXPECT_FALSE(manager().isFileLoaded(kHeroXmlPath));
   EXPECT_EQ(director->spriteFrameCache().getSpriteFrame("body.png"), nullptr);
   EXPECT_EQ(director->textureCache().getTextureForKey("res/anim/hero.png"), nullptr);
 
@@ -56,11 +56,11 @@ TEST_F(Loading, SyncLoadRegistersEveryArmatureAndRemovalTakesDataFramesAndTextur
 
 TEST_F(Loading, AsyncLoadCompletesOnTheFrameLoopAndCancelledLoadsNeverCallBack) {
   int done = 0, cancelled = 0;
-  manager().addArmatureFileInfoAsync(kXml, owner(), [&](bool ok) {
+  manager().addArmatureFileInfoAsync(kHeroXmlPath, owner(), [&](bool ok) {
     EXPECT_TRUE(ok);
     ++done;
   });
-  ArmatureLoadId dropped = manager().addArmatureFileInfoAsync(kXml, owner(), [&](bool) { ++cancelled; });
+  ArmatureLoadId dropped = manager().addArmatureFileInfoAsync(kHeroXmlPath, owner(), [&](bool) { ++cancelled; });
   EXPECT_TRUE(manager().getArmatureNames().empty());  // nothing before the frame loop runs
   manager().cancelAsync(dropped);
   EXPECT_FALSE(manager().isLoading(dropped));
@@ -76,7 +76,7 @@ TEST_F(Loading, CancelledLoadsLeaveNothingBehindEvenWhenTheirTurnComes) {
   files.write("res/anim/b.xml", R"({"armatures": [{"name": "b"}]})");
   files.write("res/anim/c.xml", R"({"armatures": [{"name": "c"}]})");
   std::vector<std::string> calls;
-  manager().addArmatureFileInfoAsync(kXml, owner(), [&](bool) {
+  manager().addArmatureFileInfoAsync(kHeroXmlPath, owner(), [&](bool) {
     calls.push_back("hero");
     manager().cancelAllAsync();
   });
@@ -94,8 +94,8 @@ TEST_F(Loading, ACompressedDescriptionStandsInForTheXml) {
   auto text = fs::readFile(files.file("res/anim/hero.xml"));
   fs::removeFile(files.file("res/anim/hero.xml"));
   files.write("res/anim/hero.xmlxz", *platform::zlibDeflate(*text));
-  EXPECT_TRUE(armatureFileExists(kXml));
-  ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
+  EXPECT_TRUE(armatureFileExists(kHeroXmlPath));
+  ASSERT_TRUE(manager().addArmatureFileInfo(kHeroXmlPath));
   EXPECT_NE(manager().getArmatureData("hero"), nullptr);
 
   // Plain JSON under the compressed name is read as it is.
@@ -183,7 +183,7 @@ TEST_F(Loading, AnArmatureThatIsNotLoadedIsAnEmptyNodeThatIgnoresPlay) {
   runFor(0.1);
 
   // The same node takes an armature once its files arrive.
-  ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
+  ASSERT_TRUE(manager().addArmatureFileInfo(kHeroXmlPath));
   EXPECT_TRUE(a->init("hero"));
   a->getAnimation().play("loop4");
   frame();
@@ -191,7 +191,7 @@ TEST_F(Loading, AnArmatureThatIsNotLoadedIsAnEmptyNodeThatIgnoresPlay) {
 }
 
 TEST_F(Loading, ANewDirectorStartsEmptyAndLateCompletionsForTheOldOneAreIgnored) {
-  ASSERT_TRUE(manager().addArmatureFileInfo(kXml));
+  ASSERT_TRUE(manager().addArmatureFileInfo(kHeroXmlPath));
   bool called = false;
   manager().addArmatureFileInfoAsync("res/anim/hero.xml", owner(), [&](bool) { called = true; });
   // A second director takes over while the first still runs frames.

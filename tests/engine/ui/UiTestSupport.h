@@ -8,7 +8,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextService.h"
 
+namespace orv::test {}
+
 namespace orv::engine::ui::test {
+
+// Code inside orv::engine::ui names the shared helpers of orv::test as
+// test::X; where this namespace is in sight that name is looked up here, so
+// it takes in the shared ones.
+using namespace ::orv::test;
 
 class RecordingRenderer : public Renderer {
  public:

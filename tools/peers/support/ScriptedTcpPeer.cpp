@@ -39,19 +39,6 @@ const std::map<std::string, int32_t>& shippedIds() {
   }();
   return ids;
 }
-
-enum class Reaction { Answer, Drop, Close };
-struct Script {
-  Reaction reaction = Reaction::Answer;
-  int32_t replyId = 0;
-  std::string body;
-  double delaySecs = 0;
-};
-struct Pending {
-  double due = 0;
-  int32_t msgID = 0;
-  std::string body;
-};
 }  // namespace
 
 std::string peerFrameHeader(uint32_t length, int32_t msgID, uint32_t serial) {
@@ -69,6 +56,19 @@ std::string encodePeerFrame(int32_t msgID, uint32_t serial, std::string_view bod
 }
 
 struct ScriptedTcpPeer::Impl {
+  enum class Reaction { Answer, Drop, Close };
+  struct Script {
+    Reaction reaction = Reaction::Answer;
+    int32_t replyId = 0;
+    std::string body;
+    double delaySecs = 0;
+  };
+  struct Pending {
+    double due = 0;
+    int32_t msgID = 0;
+    std::string body;
+  };
+
   Impl(ScriptedTcpPeer& o, uint16_t port) : owner(o) {
     acceptor.open(tcp::v4());
     acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -213,13 +213,15 @@ int32_t ScriptedTcpPeer::idOf(const std::string& name) {
 
 void ScriptedTcpPeer::answer(const std::string& request, const std::string& reply, std::string body,
                              double delaySecs) {
-  impl_->scripts[idOf(request)] = Script{Reaction::Answer, idOf(reply), std::move(body), delaySecs};
+  impl_->scripts[idOf(request)] = Impl::Script{Impl::Reaction::Answer, idOf(reply), std::move(body), delaySecs};
 }
 
-void ScriptedTcpPeer::drop(const std::string& request) { impl_->scripts[idOf(request)] = Script{Reaction::Drop, 0, {}, 0}; }
+void ScriptedTcpPeer::drop(const std::string& request) {
+  impl_->scripts[idOf(request)] = Impl::Script{Impl::Reaction::Drop, 0, {}, 0};
+}
 
 void ScriptedTcpPeer::closeOn(const std::string& request) {
-  impl_->scripts[idOf(request)] = Script{Reaction::Close, 0, {}, 0};
+  impl_->scripts[idOf(request)] = Impl::Script{Impl::Reaction::Close, 0, {}, 0};
 }
 
 void ScriptedTcpPeer::unscript(const std::string& request) { impl_->scripts.erase(idOf(request)); }

@@ -1,5 +1,7 @@
 #include "support/UserCenterPeer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/common/UserCenterScramble.h"
 
 namespace orv::test {

@@ -3,7 +3,7 @@
 // the envelope layer over ScriptedHttpServer. Scripted answers are JSON
 // texts passed through myencode; received requests are read back by
 // decoding their form field "req". Point the client at it with config().
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -14,7 +14,7 @@
 namespace orv::app::battle {
 namespace {
 
-constexpr int kNoLimit = 99999;
+constexpr int kUnlimitedBirths = 99999;
 
 int64_t keyOf(const props::MonsterWaveEntry& e) {
   if (e.AliveSecond) return kTimedWaveKeyBase + *e.AliveSecond;
@@ -97,7 +97,7 @@ void BMonsterWaves::onMonsterDie(const BHero& unit) {
   const int m = livingMonsters();
   bornFromKey(m, birthNum_);
   // A monster-id key brings all its entries, whatever BirthNum says.
-  if (alive2BirthLst_.count(unit.getMonsterID())) bornFromKey(unit.getMonsterID(), kNoLimit);
+  if (alive2BirthLst_.count(unit.getMonsterID())) bornFromKey(unit.getMonsterID(), kUnlimitedBirths);
   if (livingMonsters() > 0) return;
   // The field is clear: the next waiting wave comes at once, timed ones too.
   const std::vector<int64_t> keys = alive2BirthSortKeyLst_;
@@ -122,9 +122,9 @@ void BMonsterWaves::onTimeCkBirth(double time) {
   const double t = time + lassPassTime_;
   if (!std::isfinite(t)) return;
   const int64_t k = kTimedWaveKeyBase + static_cast<int64_t>(std::floor(t));
-  bornFromKey(k, kNoLimit);
+  bornFromKey(k, kUnlimitedBirths);
   // A first frame already in second floor(t) still brings the second before.
-  bornFromKey(k - 1, kNoLimit);
+  bornFromKey(k - 1, kUnlimitedBirths);
 }
 
 void BMonsterWaves::bornFromKey(int64_t key, int max) {

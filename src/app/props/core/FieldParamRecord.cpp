@@ -12,13 +12,13 @@ namespace {
 
 using nlohmann::json;
 
-std::string fieldFault(const std::string& field, const char* what, const json& found) {
+std::string slotFieldFault(const std::string& field, const char* what, const json& found) {
   return "\"" + field.substr(0, 40) + "\" expected " + what + ", found " + describeJson(found, 37);
 }
 
 std::string readNumber(const std::string& field, const json& j, std::optional<double>& out, bool signedOk = false) {
   if (!j.is_number() || !std::isfinite(j.get<double>()) || (!signedOk && j.get<double>() < 0))
-    return fieldFault(field, signedOk ? "a finite number" : "a number of 0 or more", j);
+    return slotFieldFault(field, signedOk ? "a finite number" : "a number of 0 or more", j);
   out = j.get<double>();
   return {};
 }
@@ -26,13 +26,13 @@ std::string readNumber(const std::string& field, const json& j, std::optional<do
 std::string readWhole(const std::string& field, const json& j, std::optional<int>& out) {
   const double d = j.is_number() ? j.get<double>() : -1;
   if (!j.is_number() || !std::isfinite(d) || d != std::floor(d) || d < 0 || d > INT_MAX)
-    return fieldFault(field, "a whole number of 0 or more", j);
+    return slotFieldFault(field, "a whole number of 0 or more", j);
   out = static_cast<int>(d);
   return {};
 }
 
 std::string readOffset(const json& j, std::optional<FieldFlyOffset>& out) {
-  if (!j.is_object()) return fieldFault("FlyPos", "an offset {\"x\": .., \"y\": ..}", j);
+  if (!j.is_object()) return slotFieldFault("FlyPos", "an offset {\"x\": .., \"y\": ..}", j);
   FieldFlyOffset offset;
   for (const auto& [key, value] : j.items()) {
     std::optional<double> v;
@@ -45,7 +45,7 @@ std::string readOffset(const json& j, std::optional<FieldFlyOffset>& out) {
 }
 
 std::string readKindParams(const json& j, std::optional<FieldKindParams>& out) {
-  if (!j.is_object()) return fieldFault("Params", "a record {...}", j);
+  if (!j.is_object()) return slotFieldFault("Params", "a record {...}", j);
   FieldKindParams p;
   for (const auto& [key, value] : j.items()) {
     std::string err;

@@ -18,7 +18,7 @@ std::string fault(const std::string& field, const char* what, const json& found)
   return "\"" + field.substr(0, 40) + "\" expected " + what + ", found " + describeJson(found, 37);
 }
 
-bool wholeIn(const json& j, int lo, int hi, int& out) {
+bool wholeWithin(const json& j, int lo, int hi, int& out) {
   if (!j.is_number()) return false;
   const double d = j.get<double>();
   if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
@@ -46,21 +46,21 @@ std::string readEntry(const json& j, MonsterWaveEntry& e) {
   bool haveId = false, haveSlot = false;
   for (const auto& [key, value] : j.items()) {
     if (key == "ID") {
-      if (!wholeIn(value, kMonsterIdMin, kMonsterIdMax, e.ID)) return fault(key, "a monster id 10001 to 99999", value);
+      if (!wholeWithin(value, kMonsterIdMin, kMonsterIdMax, e.ID)) return fault(key, "a monster id 10001 to 99999", value);
       haveId = true;
     } else if (key == "FmtIdx") {
-      if (!wholeIn(value, 1, 9, e.FmtIdx)) return fault(key, "a formation slot 1 to 9", value);
+      if (!wholeWithin(value, 1, 9, e.FmtIdx)) return fault(key, "a formation slot 1 to 9", value);
       haveSlot = true;
     } else if (key == "FmtLR") {
-      if (!wholeIn(value, 0, 1, e.FmtLR)) return fault(key, "0 (left) or 1 (right)", value);
+      if (!wholeWithin(value, 0, 1, e.FmtLR)) return fault(key, "0 (left) or 1 (right)", value);
     } else if (key == "Boss") {
       int boss = 0;
-      if (!wholeIn(value, 0, 1, boss)) return fault(key, "0 or 1", value);
+      if (!wholeWithin(value, 0, 1, boss)) return fault(key, "0 or 1", value);
       e.Boss = boss == 1;
     } else if (key == "AliveNum") {
       int n = 0;
-      if (value.is_array() && value.size() == 1 && wholeIn(value[0], 0, kMaxWaveSecond, n)) e.AliveSecond = n;
-      else if (wholeIn(value, 0, kMonsterIdMax, n)) e.AliveNum = n;
+      if (value.is_array() && value.size() == 1 && wholeWithin(value[0], 0, kMaxWaveSecond, n)) e.AliveSecond = n;
+      else if (wholeWithin(value, 0, kMonsterIdMax, n)) e.AliveNum = n;
       else return fault(key, "a count or monster id, or a one-element list {second}", value);
     } else if (key == "Pos") {
       if (auto err = readPos(value, e.Pos); !err.empty()) return err;

@@ -19,7 +19,7 @@ float snap(float v) { return std::floor(v + 0.5f); }
 constexpr double kAreaTexelLimit = 1 << 25;
 constexpr double kMaxExtent = 2048;
 // Halving a side 24 times takes a piece from 2^35 pixels down to 2048.
-constexpr int kMaxDepth = 24;
+constexpr int kMaxSplitDepth = 24;
 constexpr size_t kMaxPieces = 1 << 16;
 
 struct Piece {
@@ -78,7 +78,7 @@ std::optional<int> cutDepth(const RasterVertex& a, const RasterVertex& b, const 
   double extent = std::max(double{box->x1} - box->x0, double{box->y1} - box->y0);
   // Each halving of the sides halves the extent and quarters the area; the
   // texels of a piece never exceed the whole triangle's.
-  for (int depth = 0; depth <= kMaxDepth; ++depth) {
+  for (int depth = 0; depth <= kMaxSplitDepth; ++depth) {
     if (extent <= kMaxExtent && area * (texel + 1) <= kAreaTexelLimit) return depth;
     extent /= 2;
     area /= 4;
@@ -88,9 +88,9 @@ std::optional<int> cutDepth(const RasterVertex& a, const RasterVertex& b, const 
 
 void cutForSoftwareRaster(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int depth,
                           const PixelBox& view, std::vector<RasterVertex>& out) {
-  depth = std::clamp(depth, 0, kMaxDepth);
+  depth = std::clamp(depth, 0, kMaxSplitDepth);
   // Depth first: at most three pieces wait per level, plus the four just cut.
-  Piece stack[3 * kMaxDepth + 4];
+  Piece stack[3 * kMaxSplitDepth + 4];
   size_t n = 0;
   stack[n++] = Piece{{a, b, c}, 0};
   while (n > 0) {

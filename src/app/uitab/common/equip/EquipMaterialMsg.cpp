@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kOpen = "res/common/sounds/effect/button/panel_2_open.mp3";
 constexpr const char* kClose = "res/common/sounds/effect/button/panel_2_close.mp3";
 
-std::shared_ptr<ui::Text> label(const std::string& text, float size, Color3B colour, bool outline = false) {
+std::shared_ptr<ui::Text> materialLabel(const std::string& text, float size, Color3B colour, bool outline = false) {
   LabelParams p;
   p.text = text;
   p.size = size;
@@ -85,13 +85,13 @@ void EquipMaterialMsg::build() {
                                     ? std::get<std::string>(obj_.title_1)
                                     : (std::get<1>(obj_.title_1).empty() ? "" : std::get<1>(obj_.title_1)[0].text);
   if (auto* panel = find("Panel_pbi_title")) {
-    title_ = label(titleText, 25, {255, 255, 255});
+    title_ = materialLabel(titleText, 25, {255, 255, 255});
     title_->setAnchorPoint({0.5f, 0.5f});
     title_->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     panel->addChild(title_);
   }
   if (auto* panel = find("Panel_pbi_backmaterial_title")) {
-    auto t = label(obj_.title_2, 18, {195, 195, 195});
+    auto t = materialLabel(obj_.title_2, 18, {195, 195, 195});
     t->setAnchorPoint({0, 0});
     panel->addChild(t);
   }
@@ -107,13 +107,13 @@ void EquipMaterialMsg::build() {
     lv_->pushBackCustomItem(holder);
   }
   if (auto* panel = find("Panel_pbi_backmoney_title")) {
-    auto t = label(obj_.title_3, 18, {195, 195, 195});
+    auto t = materialLabel(obj_.title_3, 18, {195, 195, 195});
     t->setAnchorPoint({1, 0});
     t->setPosition(panel->getContentSize().width, 0);
     panel->addChild(t);
   }
   if (auto* panel = find("Panel_pbi_backmoney_money")) {
-    costCoinLab_ = label("0", 22, {255, 255, 0});
+    costCoinLab_ = materialLabel("0", 22, {255, 255, 0});
     costCoinLab_->setAnchorPoint({0, 0});
     panel->addChild(costCoinLab_);
   }
@@ -121,7 +121,7 @@ void EquipMaterialMsg::build() {
   for (size_t i = 0; i < 2; ++i) {
     auto* button = dynamic_cast<ui::Button*>(find(choices[i].first));
     if (!button) continue;
-    auto t = label(getLangTxt(choices[i].second), 24, {255, 255, 255}, true);
+    auto t = materialLabel(getLangTxt(choices[i].second), 24, {255, 255, 255}, true);
     t->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
     button->addChild(t, 1);
     button->addTouchEventListener([self, i](ui::Widget&, TouchEventType type) {
@@ -179,7 +179,7 @@ EquipMaterialMsg::Grid EquipMaterialMsg::buildList(const std::map<int64_t, int64
   } else {
     const float lvw = lv_ ? lv_->getContentSize().width : 0;
     const std::string text = noUseGoodsTitle ? *noUseGoodsTitle : obj_.title_4 ? *obj_.title_4 : "无消耗";
-    auto empty = label(getLangTxt(text), 22, {164, 164, 164});
+    auto empty = materialLabel(getLangTxt(text), 22, {164, 164, 164});
     empty->setAnchorPoint({0.5f, 1});
     empty->setPosition(lvw / 2, -50);
     node->addChild(empty);

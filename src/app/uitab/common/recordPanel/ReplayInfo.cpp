@@ -1,5 +1,7 @@
 #include "app/uitab/common/recordPanel/ReplayInfo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/common/ClientConstants.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"

@@ -6,7 +6,7 @@
 // needs: nothing from a share reaches a download path unchecked.
 #include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the arena challenge log: ranks gained and lost, seen from the
 // player's side whoever challenged.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/uitab/common/recordPanel/recordBase.h"
 

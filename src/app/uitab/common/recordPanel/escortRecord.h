@@ -1,7 +1,7 @@
 #pragma once
 // A row of the escort report: coins robbed ("打劫") or lost to a robber
 // ("被劫").
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/uitab/common/recordPanel/recordBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the free-duel log: scores gained and lost. Duels keep no replay,
 // so the row never offers share or replay.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/uitab/common/recordPanel/recordBase.h"
 

@@ -3,7 +3,7 @@
 // and its confirmation; "/reguser" once the checks pass. A success remembers
 // the account and has the login screen show its login again.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

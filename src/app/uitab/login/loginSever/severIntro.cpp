@@ -1,5 +1,7 @@
 #include "app/uitab/login/loginSever/severIntro.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/uitab/login/loginSever/zoneTexts.h"

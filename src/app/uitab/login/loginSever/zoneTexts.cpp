@@ -1,5 +1,7 @@
 #include "app/uitab/login/loginSever/zoneTexts.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/common/LangM.h"
 
 namespace orv::app {

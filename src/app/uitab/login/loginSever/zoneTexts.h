@@ -1,7 +1,7 @@
 #pragma once
 // How a zone's state reads on the zone panels, and the zone record as the
 // zone rows post it on the bus.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
