@@ -30,7 +30,9 @@ TEST(ResInfoTable, EveryKindWithItsGoodsIdAndTexts) {
     EXPECT_EQ(row->ID, c.id);
     EXPECT_EQ(row->NAME_CN, c.name);
     EXPECT_EQ(row->Desc.empty(), c.id == 0) << c.kind;
-    if (c.id != 0) EXPECT_EQ(t.ofGoodsId(c.id), row);
+    if (c.id != 0) {
+      EXPECT_EQ(t.ofGoodsId(c.id), row);
+    }
   }
   EXPECT_EQ(t.ofKind(ERK_Coin)->Desc, "钱不是万能的，可是没有钱就万万不能");
   for (int kind : {ERK_Item, ERK_Hero, ERK_PlunderEnergy, 0, 19}) EXPECT_EQ(t.ofKind(kind), nullptr) << kind;
@@ -38,7 +40,7 @@ TEST(ResInfoTable, EveryKindWithItsGoodsIdAndTexts) {
   EXPECT_EQ(t.ofGoodsId(1), nullptr);
 }
 
-std::vector<std::string> faultsOf(const nlohmann::json& rows) {
+std::vector<std::string> resInfoFaultsOf(const nlohmann::json& rows) {
   const TableFileText read = readTableFile(TableSource{}.fileFor("ResInfoProp"));
   nlohmann::json doc = nlohmann::json::parse(read.text.value_or("{}"));
   doc["rows"] = rows;
@@ -48,11 +50,11 @@ std::vector<std::string> faultsOf(const nlohmann::json& rows) {
 }
 
 TEST(ResInfoTable, KeysNameKindsAndAGoodsIdStandsForOneResource) {
-  EXPECT_EQ(faultsOf({{"coin", 23001, "金币", ""}}),
+  EXPECT_EQ(resInfoFaultsOf({{"coin", 23001, "金币", ""}}),
             std::vector<std::string>{"r.json: row 1 (Key coin), column Key: expected \"prop_\" and a resource kind"});
-  EXPECT_EQ(faultsOf({{"prop_1x", 23001, "金币", ""}}),
+  EXPECT_EQ(resInfoFaultsOf({{"prop_1x", 23001, "金币", ""}}),
             std::vector<std::string>{"r.json: row 1 (Key prop_1x), column Key: expected \"prop_\" and a resource kind"});
-  EXPECT_EQ(faultsOf({{"prop_1", 23001, "金币", ""}, {"prop_2", 23001, "钻石", ""}}),
+  EXPECT_EQ(resInfoFaultsOf({{"prop_1", 23001, "金币", ""}, {"prop_2", 23001, "钻石", ""}}),
             std::vector<std::string>{
                 "r.json: row 2 (Key prop_2), column ID: the goods id already stands for another resource"});
 }

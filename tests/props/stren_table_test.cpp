@@ -163,7 +163,7 @@ TEST(StrenTable, ReturnedMapsAreTheCallersOwn) {
 }
 
 // The shipped schedules with their rows replaced.
-std::vector<std::string> faultsOf(const nlohmann::json& rows) {
+std::vector<std::string> strenFaultsOf(const nlohmann::json& rows) {
   const TableFileText read = readTableFile(TableSource{}.fileFor("strensubitemprop"));
   nlohmann::json doc = nlohmann::json::parse(read.text.value_or("{}"));
   doc["rows"] = rows;
@@ -182,13 +182,13 @@ TEST(StrenTable, ScheduleFilesRefuseWhatCannotPrice) {
   {
     nlohmann::json rows = nineBands(1, 10);
     rows.erase(rows.begin() + 4);
-    EXPECT_EQ(faultsOf(rows), std::vector<std::string>{"s.json: column BandStart: "
+    EXPECT_EQ(strenFaultsOf(rows), std::vector<std::string>{"s.json: column BandStart: "
                                                        "the family 1 to 10 lacks some of the nine bands 0, 10, ... 80"});
   }
   {
     nlohmann::json rows = nineBands(1, 10);
     for (const auto& r : nineBands(10, 20)) rows.push_back(r);
-    EXPECT_EQ(faultsOf(rows), std::vector<std::string>{"s.json: column FirstID: "
+    EXPECT_EQ(strenFaultsOf(rows), std::vector<std::string>{"s.json: column FirstID: "
                                                        "the family 10 to 20 overlaps the one before it"});
   }
   {
@@ -197,7 +197,7 @@ TEST(StrenTable, ScheduleFilesRefuseWhatCannotPrice) {
     rows[3][3] = 35;
     rows[5][5] = {24001, 1};
     rows[6][5] = {26001, 0};
-    EXPECT_EQ(faultsOf(rows),
+    EXPECT_EQ(strenFaultsOf(rows),
               (std::vector<std::string>{
                   "s.json: row 3 (FirstID 1, LastID 10, BandStart 20), column ToNxLvlCostCoin: "
                   "expected a whole number of coins of 0 or more at level 22",
