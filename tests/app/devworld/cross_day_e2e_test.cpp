@@ -22,42 +22,12 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "app/login/DevServerProcess.h"
+#include "app/login/DevServerClient.h"
 
 namespace orv::app {
 namespace {
 
-class CrossDayRoad : public orv::test::EngineFixture {
- protected:
-  CrossDayRoad() {
-    resetUiKitState();
-    g_loginReqCache().wipe();
-    sessionGlobals() = SessionGlobals{};
-  }
-  ~CrossDayRoad() override {
-    if (HasFailure()) {
-      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
-      if (server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
-    }
-    client.reset();
-    sessionGlobals() = SessionGlobals{};
-    g_loginReqCache().wipe();
-    resetUiKitState();
-  }
-  // Frames of virtual time until `done`, within `secs` of real time.
-  bool until(const std::function<bool()>& done, double secs = 30.0, double dt = 0) {
-    return orv::test::pollUntil(done, [this, dt] { frame(dt); }, secs);
-  }
-  UILoginController* c() const { return loginController(); }
-
-  orv::test::LogCapture logs;
-  orv::test::ScopedWritableDir files;
-  orv::test::TempDir serverDir;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<DevServerProcess> server;
-  std::unique_ptr<ClientApp> client;
-};
+class CrossDayRoad : public DevServerClient {};
 
 TEST_F(CrossDayRoad, TheServersNewDayReachesTheModelsDayChange) {
   server = std::make_unique<DevServerProcess>(serverDir);

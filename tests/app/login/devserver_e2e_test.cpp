@@ -27,44 +27,17 @@
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
-#include "app/login/DevServerProcess.h"
+#include "app/login/DevServerClient.h"
 
 namespace orv::app {
 namespace {
 
-class DevServerRoad : public orv::test::EngineFixture {
- protected:
-  DevServerRoad() {
-    resetUiKitState();
-    g_loginReqCache().wipe();
-    sessionGlobals() = SessionGlobals{};
-  }
-  ~DevServerRoad() override {
-    if (HasFailure())
-      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
-    client.reset();
-    sessionGlobals() = SessionGlobals{};
-    g_loginReqCache().wipe();
-    resetUiKitState();
-  }
-  void pump() { frame(0); }
-  bool until(const std::function<bool()>& done, double secs = 15.0) {
-    return orv::test::pollUntil(done, [this] { pump(); }, secs);
-  }
-  UILoginController* c() const { return loginController(); }
-
-  orv::test::LogCapture logs;
-  orv::test::ScopedWritableDir files;
-  orv::test::TempDir serverDir;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<ClientApp> client;
-};
+class DevServerRoad : public DevServerClient {};
 
 TEST_F(DevServerRoad, TheFixtureAccountEntersZoneFourAndTheMainCityOpens) {
-  DevServerProcess server(serverDir);
-  ASSERT_TRUE(server.started());
-  auto ready = server.waitReady();
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_TRUE(server->started());
+  auto ready = server->waitReady();
   ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
   BuildConfig b;
   applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());

@@ -1,0 +1,64 @@
+#pragma once
+// The fixture of the end-to-end roads: the client started in the test's
+// engine against the built development server. The kit's and the session's
+// globals are reset around each test; a failed test prints the client's log
+// lines and, when a server was started, the server's log.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/ClientApp.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/GlobalDefine.h"
+#include "app/network/LoginReqCache.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/login/LoginGlobals.h"
+#include "app/uitab/login/UILoginController.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "native/QzNetModule.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "app/login/DevServerProcess.h"
+
+namespace orv::app {
+
+class DevServerClient : public orv::test::EngineFixture {
+ protected:
+  DevServerClient() { resetGlobals(); }
+  ~DevServerClient() override {
+    if (HasFailure()) {
+      for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+      if (server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
+    }
+    client.reset();
+    resetGlobals();
+  }
+
+  // Frames of `dt` virtual seconds until `done`, within `secs` of real time.
+  bool until(const std::function<bool()>& done, double secs = 30.0, double dt = 0) {
+    return orv::test::pollUntil(done, [this, dt] { frame(dt); }, secs);
+  }
+  UILoginController* c() const { return loginController(); }
+
+  orv::test::LogCapture logs;
+  orv::test::ScopedWritableDir files;
+  orv::test::TempDir serverDir;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  CQzNetModule module;
+  // Declared before the client so that the client goes first.
+  std::unique_ptr<DevServerProcess> server;
+  std::unique_ptr<ClientApp> client;
+
+ private:
+  static void resetGlobals() {
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+  }
+};
+
+}  // namespace orv::app
