@@ -2,6 +2,7 @@
 // The core services and a fresh set of game models on a headless director
 // and the virtual clock, with a record of chosen bus events.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
