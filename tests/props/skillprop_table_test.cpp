@@ -230,6 +230,7 @@ TEST(SkillTable, OnlySelfAndAllyHalosNameAttributes) {
   }
   EXPECT_EQ(byKind, (std::map<int, int>{{2, 24}, {3, 14}}));
   EXPECT_EQ(first, 38);
+  EXPECT_EQ(second, 19);
 }
 
 // The share of heroes 1 to 35 and 36's first four rows.
