@@ -131,8 +131,7 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
   if (accounts)
     notices = fs::readFile(fs::joinPath(dir, "notices.json")) ? readJson(dir, "notices.json", error)
                                                               : nlohmann::json{{"NoticeType", 0}};
-  auto enter = notices ? readJson(dir, "entergame.json", error) : std::nullopt;
-  if (!enter) return std::nullopt;
+  if (!notices) return std::nullopt;
   if (!zones->contains("zones") || !(*zones)["zones"].is_array()) {
     error = "zones.json has no list \"zones\"";
     return std::nullopt;
@@ -158,7 +157,6 @@ std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error)
   }
   if (!readVersions(*zones, f.versions, error)) return std::nullopt;
   f.notices = *notices;
-  f.enterGame = *enter;
   if (!accounts->contains("accounts") || !(*accounts)["accounts"].is_array()) {
     error = "accounts.json has no list \"accounts\"";
     return std::nullopt;

@@ -27,13 +27,13 @@ struct Fixtures {
   nlohmann::json zones = nlohmann::json::array();  // as AllZone lists them, without addresses
   nlohmann::json versions = nlohmann::json::object();
   nlohmann::json notices = nlohmann::json::object();
-  nlohmann::json enterGame = nlohmann::json::object();
   std::vector<Account> accounts;
 };
 
-// Reads the folder's zones.json, accounts.json, notices.json (may be
-// absent) and entergame.json; nothing (with the reason in `error`) when one
-// is missing or malformed.
+// Reads the folder's zones.json, accounts.json and notices.json (may be
+// absent): what the user centre answers from. The game world reads the
+// enter-game records through the fixture check. Nothing (with the reason in
+// `error`) when a file is missing or malformed.
 std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error);
 
 // The update paths of the fixture folder: every file under "<dir>/cliup"
