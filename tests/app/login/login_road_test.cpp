@@ -27,6 +27,8 @@
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/common/UiKitState.h"
+#include "app/uitab/common/KitConnectionPrompts.h"
+#include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/UILoginController.h"
@@ -106,6 +108,76 @@ bool looksLikeFileName(std::string_view s) {
   for (const char* ext : {".png", ".jpg", ".json", ".plist", ".fnt", ".ttf"})
     if (s.find(ext) != std::string_view::npos) return true;
   return false;
+}
+
+// A line of English words (two or more of three letters or more) without
+// Chinese: what a Chinese client must not draw.
+bool looksEnglish(std::string_view s) {
+  if (hasCjk(s)) return false;
+  int words = 0;
+  size_t run = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    bool letter = i < s.size() && ((s[i] >= 'a' && s[i] <= 'z') || (s[i] >= 'A' && s[i] <= 'Z'));
+    if (letter) {
+      ++run;
+      continue;
+    }
+    if (run >= 3) ++words;
+    run = 0;
+  }
+  return words >= 2;
+}
+
+bool isDialog(const engine::Node& n) {
+  return dynamic_cast<const CenterLayout*>(&n) || dynamic_cast<const UIMsg*>(&n) ||
+         dynamic_cast<const noticePanel*>(&n);
+}
+
+void collectDialogs(engine::Node& root, std::vector<engine::Node*>& out) {
+  for (const auto& c : root.getChildren()) {
+    if (isDialog(*c)) out.push_back(c.get());
+    else collectDialogs(*c, out);
+  }
+}
+
+// Drawn after everything else on the scene but the floating notice bars:
+// the node and each of its ancestors come last among their siblings.
+bool drawnOnTop(const engine::Node& dialog) {
+  for (const engine::Node* n = &dialog; n->getParent(); n = n->getParent()) {
+    const auto& siblings = n->getParent()->getChildren();
+    for (auto it = siblings.rbegin(); it != siblings.rend() && it->get() != n; ++it)
+      if ((*it)->isVisible() && (*it)->getLocalZOrder() < kFloatingNoticeDepth) return false;
+  }
+  return true;
+}
+
+// Every visible part of the node lies on the screen.
+void expectOnScreen(const engine::Node& node, const std::string& dialog) {
+  if (!node.isVisible()) return;
+  engine::Size screen = screenSize();
+  auto size = node.getContentSize();
+  if (size.width > 0 && size.height > 0) {
+    auto a = node.convertToWorldSpace({0, 0});
+    auto b = node.convertToWorldSpace({size.width, size.height});
+    constexpr float kSlack = 1;
+    EXPECT_GE(std::min(a.x, b.x), -kSlack) << dialog << " / " << node.typeName() << " " << node.getName();
+    EXPECT_GE(std::min(a.y, b.y), -kSlack) << dialog << " / " << node.typeName() << " " << node.getName();
+    EXPECT_LE(std::max(a.x, b.x), screen.width + kSlack) << dialog << " / " << node.typeName() << " " << node.getName();
+    EXPECT_LE(std::max(a.y, b.y), screen.height + kSlack) << dialog << " / " << node.typeName() << " " << node.getName();
+  }
+  for (const auto& c : node.getChildren()) expectOnScreen(*c, dialog);
+}
+
+// Every dialog on the running scene is in front of all else and on the screen.
+void expectDialogsInFront() {
+  auto* scene = runningScene();
+  if (!scene) return;
+  std::vector<engine::Node*> dialogs;
+  collectDialogs(*scene, dialogs);
+  for (auto* d : dialogs) {
+    EXPECT_TRUE(drawnOnTop(*d)) << d->typeName();
+    expectOnScreen(*d, d->typeName());
+  }
 }
 
 class LoginRoad : public orv::test::EngineFixture {
@@ -1237,9 +1309,10 @@ TEST_F(LoginRoad, TheUpdateNoticePanelClosesOnTheVeilAndFreesItsOwner) {
 }
 
 // The first minutes in both languages: login, the zone list, the zone entry
-// and the main city. No drawn line is a picture's file name, and on the
-// login road no line of an English client is Chinese (zone names come from
-// the server and are plain here).
+// and the main city, with the kit's dialogs opened there at depths below the
+// screen. No drawn line is a picture's file name or a text of the other
+// language (zone and player names come from the server and are plain here),
+// and every dialog is in front of everything and on the screen.
 TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
   for (const char* language : {"cn", "en"}) {
     SCOPED_TRACE(language);
@@ -1252,27 +1325,26 @@ TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
     auto* seen = service.get();
     director->setTextService(std::move(service));
     const bool english = std::string(language) == "en";
-    auto check = [&](bool loginRoad) {
+    auto check = [&] {
       for (const auto& line : seen->drawn) {
         EXPECT_FALSE(looksLikeFileName(line)) << line;
-        if (english && loginRoad) {
-          EXPECT_FALSE(hasCjk(line)) << line;
-        }
+        EXPECT_FALSE(english ? hasCjk(line) : looksEnglish(line)) << line;
       }
       seen->drawn.clear();
+      expectDialogsInFront();
     };
     ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
     ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
-    check(true);
+    check();
     ASSERT_NO_FATAL_FAILURE(toZoneEntry());
     runFor(0.5);
-    check(true);
+    check();
     auto list = severPanel::create(*c()->zoneEntryPanel());
     loginLayer()->addChild(list, 11);
     for (size_t page = 0; page < list->numList().size(); ++page) {
       list->listBtnEvent(page);
       runFor(0.2);
-      check(true);
+      check();
     }
     list->removeFromParent();
     uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
@@ -1281,7 +1353,33 @@ TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
     ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
     runFor(3.0);
     EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
-    check(false);
+    check();
+    // The kit's dialogs, each opened by a caller at a depth below the city.
+    KitConnectionPrompts prompts;
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<engine::Node>()>>> openers = {
+        {"error prompt", [] {
+           PromptPanel::open(53);
+           auto open = PromptPanel::last();
+           return open.empty() ? nullptr : std::static_pointer_cast<engine::Node>(open.back());
+         }},
+        {"message box", [&] {
+           return prompts.openBox(getLangTxt("网络连接异常，请尝试重连"), {{getLangTxt("确定"), [] {}}}, -1);
+         }},
+        {"confirm dialog", [] {
+           auto d = dialogBoxNew::create();
+           d->init({});
+           runningScene()->addChild(d, -1);
+           return std::static_pointer_cast<engine::Node>(d);
+         }},
+    };
+    for (const auto& [name, open] : openers) {
+      SCOPED_TRACE(name);
+      auto dialog = open();
+      ASSERT_TRUE(dialog);
+      runFor(0.5);
+      check();
+      dialog->removeFromParent();
+    }
     client.reset();
     director->setTextService(std::make_unique<engine::FixedMetricsTextService>());
   }

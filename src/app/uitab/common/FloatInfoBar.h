@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/uitab/common/KitScene.h"
 #include "engine/ui/Layout.h"
 
 namespace orv::app {
@@ -30,7 +31,7 @@ struct GainRecord {
 
 class FloatInfoBar : public engine::ui::Layout {
  public:
-  static constexpr int kGroupDepth = 999999999;
+  static constexpr int kGroupDepth = kFloatingNoticeDepth;
   static constexpr double kDefaultStayTime = 0.4;
   static constexpr float kDefaultScaleX = 1.75f, kDefaultScaleY = 1.25f;
   static constexpr double kPopStep = 0.1, kRiseTime = 0.3, kRiseWait = 0.3;

@@ -1,5 +1,8 @@
 #pragma once
-// Small shared helpers of the kit: the running scene and the screen size.
+// Small shared helpers of the kit: the running scene, the screen size and the
+// depth that puts a dialog in front of its screen.
+#include <algorithm>
+
 #include "engine/core/Director.h"
 
 namespace orv::app {
@@ -14,6 +17,23 @@ inline engine::Scene* runningScene() {
 inline engine::Size screenSize() {
   auto* d = engine::Director::current();
   return d ? d->getVisibleSize() : engine::DirectorOptions{}.designSize;
+}
+
+// The floating notice bars' depth: they stay above every dialog.
+inline constexpr int kFloatingNoticeDepth = 999999999;
+
+// Puts `dialog` in front of every sibling below the floating notices, so a
+// dialog never opens behind the screen or panel that asked for it, whatever
+// depth the caller gave. Run when the dialog enters its parent.
+inline void bringDialogToFront(engine::Node& dialog) {
+  engine::Node* parent = dialog.getParent();
+  int top = dialog.getLocalZOrder();
+  if (!parent || top >= kFloatingNoticeDepth) return;
+  for (const auto& sibling : parent->getChildren()) {
+    int z = sibling->getLocalZOrder();
+    if (sibling.get() != &dialog && z < kFloatingNoticeDepth) top = std::max(top, z + 1);
+  }
+  dialog.setLocalZOrder(std::min(top, kFloatingNoticeDepth - 1));
 }
 
 }  // namespace orv::app

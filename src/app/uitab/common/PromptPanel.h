@@ -1,7 +1,8 @@
 #pragma once
 // The error prompt: the text of a server error code in a one-button dialog on
-// the running scene (depth 101: above the spinner, below the overlays at
-// MAXPRIORITY); the caller's function runs when the player confirms. At most
+// the running scene (added at depth 101, then in front of everything there
+// but the floating notice bars, as every dialog); the caller's function runs
+// when the player confirms. At most
 // one is open: a new one closes the old, whose function then never runs.
 //
 // Constructing one directly is the message-box form: a layout holding a

@@ -48,6 +48,11 @@ std::shared_ptr<UIMsg> UIMsg::create(const void*, std::optional<std::vector<MsgB
   return box;
 }
 
+void UIMsg::onEnter() {
+  bringDialogToFront(*this);
+  engine::ui::Layout::onEnter();
+}
+
 void UIMsg::buildButtons() {
   for (size_t i = 0; i < buttons_.size(); ++i) {
     auto b = makeButton(kit::kMessageButton, buttons_[i].label);

@@ -1,8 +1,8 @@
 #pragma once
 // The modal message box: a dimmed full-screen mask that swallows every touch,
 // with a centred plate showing a text of one or more lines and a row of
-// buttons spread evenly under it. The caller adds the box and chooses its
-// depth. A button click (on the release) runs its callback and removes the
+// buttons spread evenly under it. The caller adds the box; it enters in
+// front of everything its parent holds (below the floating notices). A button click (on the release) runs its callback and removes the
 // box, unless the box is kept open or the callback already took it away.
 #include <functional>
 #include <map>
@@ -41,6 +41,8 @@ class UIMsg : public engine::ui::Layout {
                                        std::optional<std::vector<MsgButton>> buttons = std::nullopt,
                                        bool keepOpen = false);
   const char* typeName() const override { return "UIMsg"; }
+  // Enters in front of its siblings, whatever depth the caller gave.
+  void onEnter() override;
 
   void setString(const std::string& text, std::optional<float> fontSize = std::nullopt,
                  std::optional<float> width = std::nullopt);

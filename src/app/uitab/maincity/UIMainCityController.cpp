@@ -5,8 +5,10 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/ZARConfig.h"
 #include "app/common/GlobalHelpers.h"
+#include "app/common/LangM.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
+#include "engine/ui/Text.h"
 
 namespace orv::app {
 
@@ -14,7 +16,12 @@ void UIMainCityController::onEnter() {
   ChannelPlugin* channel = ZARConfig::channel();
   if (channel) channel->showTextAd();
   screenGlobals().MaincityUIC = uiCPtr();
-  if (auto* layout = uiWidget()) bindMenuButtons(*layout);
+  if (auto* layout = uiWidget()) {
+    bindMenuButtons(*layout);
+    // The layout carries the Chinese name; the build's language decides.
+    if (auto* keep = dynamic_cast<engine::ui::Text*>(layout->seekByName("keepName")))
+      keep->setString(getLangTxt("主城"));
+  }
   syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
     auto* city = dynamic_cast<UIMainCityController*>(&screen);
     if (!city) return;

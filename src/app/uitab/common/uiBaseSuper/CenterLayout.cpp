@@ -54,6 +54,7 @@ void CenterLayout::initBackground() {
 
 void CenterLayout::onEnter() {
   entered_ = true;
+  bringDialogToFront(*this);
   engine::ui::Layout::onEnter();
 }
 

@@ -3,7 +3,8 @@
 // 960-point-wide design: a 960-wide middle area centred on the screen, with
 // two side panels that fill the margins. It blocks every touch to what lies
 // below, darkens the screen when asked, pops its keyed child in with a short
-// scale animation and shrinks it away on close.
+// scale animation and shrinks it away on close. It enters in front of its
+// siblings, whatever depth its caller gave it.
 //
 // CenterLayoutBackgroundColorCtrl keeps the open layers so that only the
 // topmost one darkens the screen: a dialog opened over another does not

@@ -1,7 +1,8 @@
 #pragma once
 // The confirm dialogs: a plate in the middle of a darkened screen with the
 // caller's content, a cancel and a confirm button. The caller adds the dialog
-// to a screen or the running scene itself, at the depth it wants. Each
+// to a screen or the running scene itself; it enters in front of what is
+// there (a CenterLayout), whatever depth it was given. Each
 // handler runs first; then the dialog closes itself (unless the handler
 // already took it off the screen). While it closes no further tap reaches it,
 // so each handler runs at most once.

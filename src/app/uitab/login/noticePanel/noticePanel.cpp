@@ -1,7 +1,5 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 
-#include <algorithm>
-
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
@@ -48,10 +46,8 @@ bool noticePanel::show(std::optional<int> zOrder) {
   }
   // Above everything the layer holds, whatever order its panels were given:
   // a notice under the panel that asked for it would hide its own OK.
-  int top = zOrder.value_or(0);
-  for (const auto& child : layer->getChildren())
-    if (child.get() != this) top = std::max(top, child->getLocalZOrder() + 1);
-  layer->addChild(ptr(), top);
+  layer->addChild(ptr(), zOrder.value_or(0));
+  bringDialogToFront(*this);
   return true;
 }
 
