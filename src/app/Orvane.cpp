@@ -7,6 +7,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/ZARConfig.h"
+#include "app/scenes/MainScene.h"
 #include "app/common/EventNames.h"
 #include "base/Log.h"
 #include "native/QzTime.h"
@@ -19,7 +20,7 @@ Orvane::Orvane() {
   if (MesPushM) MesPushM->stop();
 }
 
-void Orvane::run() { ScenesM->enterScene("MainScene"); }
+void Orvane::run() { ScenesM->enterScene(MainScene::kName); }
 
 void Orvane::onEnterBackground() {
   backGroundTime = QzTimeSecs();

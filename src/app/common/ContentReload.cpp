@@ -1,6 +1,8 @@
 #include "app/common/ContentReload.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "app/common/LangM.h"
 #include "app/props/core/TableSet.h"
@@ -38,6 +40,23 @@ void stageContentReload(std::unique_ptr<props::TableSet> tables) {
 }
 
 bool contentReloadStaged() { return staged(); }
+
+void reloadContent(std::function<void()> then) {
+  std::vector<props::LoadError> faults;
+  auto tables = props::buildTableSet(props::TableSource{}, faults);
+  if (!tables)
+    for (const auto& f : faults)
+      logError("content reload: a table does not load, the tables in force stay: %s", f.describe().c_str());
+  if (tables) props::stageTableSet(std::move(tables));
+  staged() = true;
+  if (!then) return;
+  // Runs once, then lets go of itself.
+  auto handle = std::make_shared<int>(0);
+  *handle = addContentReloadListener([handle, then = std::move(then)] {
+    removeContentReloadListener(*handle);
+    then();
+  });
+}
 
 bool applyStagedContent() {
   props::advanceTableSets();

@@ -21,6 +21,14 @@ namespace orv::app {
 void stageContentReload(std::unique_ptr<props::TableSet> tables);
 bool contentReloadStaged();
 
+// Reads the content again as the start-up does, from the update in force
+// (tables through the resource lookup, texts, fonts, and through the
+// listeners the held layouts and textures), staged like an update's reload.
+// `then` runs once it is in force, at the start of the next frame, outside
+// whatever asked for it. A table that no longer loads keeps the tables in
+// force (logged); the rest is reloaded all the same.
+void reloadContent(std::function<void()> then);
+
 // The frame poller: releases the table set retired by the last swap and, when
 // a reload is staged, applies it. True when a reload was applied.
 bool applyStagedContent();

@@ -8,6 +8,8 @@
 #include "app/config/BuildConfig.h"
 #include "app/common/HttpM.h"
 #include "app/props/core/TableSet.h"
+#include "app/tools/DeviceBridge.h"
+#include "platform/PhoneBridge.h"
 #include "base/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
@@ -58,7 +60,7 @@ platform::HttpClient* MyUpdate::http() const {
 }
 
 std::optional<Version> MyUpdate::readUpVersion() {
-  std::string path = fs::joinPath(fs::updateRoot(), kVersionFile);
+  std::string path = fs::joinPath(fs::updateRoot(), versionFile());
   auto text = fs::readFile(path);
   if (!text) return std::nullopt;
   const std::string prefix = "UpVersion=";
@@ -73,11 +75,56 @@ std::optional<Version> MyUpdate::readUpVersion() {
 
 std::string MyUpdate::updateAddress() {
   const BuildConfig& c = config();
+  const char* folder = appStore64Bit() ? "/cliup64/" : "/cliup/";
   if (!c.CDN_Up_DOMAIN.empty()) {
-    if (c.CDN_Up_DOMAIN.rfind("https://", 0) == 0) return c.CDN_Up_DOMAIN + ":8080/cliup/";
-    logError("update: CDN_Up_DOMAIN is not an https address; the user centre serves the update");
+    if (c.CDN_Up_DOMAIN.rfind("https://", 0) == 0) return c.CDN_Up_DOMAIN + ":8080" + folder;
+    logError("update: CDN_Up_DOMAIN is not an https address; the next update host serves");
   }
-  return c.USER_CENTER_DOMAIN + "/cliup/";
+  if (c.TambloFlag) {
+    if (c.TAMBLO_UP_DOMAIN.rfind("https://", 0) == 0) return c.TAMBLO_UP_DOMAIN + ":8080" + folder;
+    logError("update: TAMBLO_UP_DOMAIN is not an https address; the user centre serves the update");
+  }
+  return c.USER_CENTER_DOMAIN + folder;
+}
+
+namespace {
+std::optional<bool>& store64Decision() {
+  static std::optional<bool> decided;
+  return decided;
+}
+}  // namespace
+
+bool MyUpdate::appStore64Bit() {
+  auto& decided = store64Decision();
+  if (decided) return *decided;
+  bool is64 = config().AppStore64Bit;
+  const auto onIos = [] {
+    const auto p = DeviceBridgeM->platform();
+    return p == platform::TargetPlatform::IPhone || p == platform::TargetPlatform::IPad;
+  };
+  if (!is64 && config().AppStorePackge && DeviceBridgeM && onIos()) {
+    const auto r = DeviceBridgeM->phone().call(DeviceBridge::kIosDeviceClass, "Is64Bit", nlohmann::json::object());
+    is64 = r.ok && r.value && r.value->is_string() && r.value->get<std::string>() == "1";
+    logInfo("Is64Bit ret:%s", r.ok && r.value ? r.value->dump().c_str() : "(none)");
+  }
+  decided = is64;
+  return is64;
+}
+
+void MyUpdate::forgetAppStore64Bit() { store64Decision().reset(); }
+
+DigestMap MyUpdate::withStore64Keys(DigestMap shipped) {
+  const std::string from = "src/app", to = "src64/app";
+  DigestMap added;
+  for (const auto& [key, md5] : shipped) {
+    const auto at = key.find(from);
+    if (at == std::string::npos) continue;
+    std::string key64 = key;
+    key64.replace(at, from.size(), to);
+    added.emplace(std::move(key64), md5);
+  }
+  for (auto& [key, md5] : added) shipped.emplace(key, std::move(md5));
+  return shipped;
 }
 
 void MyUpdate::clrUpRes() {
@@ -106,7 +153,8 @@ DigestMap MyUpdate::shippedDigests() const {
   const std::string path = deps_.shippedDigestPath.empty()
                                ? fs::joinPath(fs::resourceRoot(), kShippedDigestFile)
                                : deps_.shippedDigestPath;
-  return readRecordsFile(path).value_or(DigestMap{});
+  DigestMap shipped = readRecordsFile(path).value_or(DigestMap{});
+  return appStore64Bit() ? withStore64Keys(std::move(shipped)) : shipped;
 }
 
 void MyUpdate::doErr(const std::string& text) {

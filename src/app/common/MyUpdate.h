@@ -30,6 +30,7 @@ class MyUpdate {
   static constexpr const char* kFolders[] = {"src", "src64", "res", "app"};
   static constexpr const char* kListFiles[] = {"upFileLst", "haveUpFileLst"};
   static constexpr const char* kVersionFile = "src/upversion";
+  static constexpr const char* kVersionFile64 = "src64/upversion";
   // The shipped digest table: the package's own files and their MD5s, in the
   // records form. Never downloaded.
   static constexpr const char* kShippedDigestFile = "res/config/fileMD5.json";
@@ -60,10 +61,23 @@ class MyUpdate {
   static std::optional<Version> readUpVersion();
   // The version file's line for a version ("UpVersion=1.23").
   static std::string upVersionLine(Version v) { return "UpVersion=" + v.plain(); }
-  // The update address: CDN_Up_DOMAIN + ":8080/cliup/" when set (https only;
-  // an http value is logged and the user centre serves), else
-  // USER_CENTER_DOMAIN + "/cliup/".
+  // The update address: CDN_Up_DOMAIN + ":8080/cliup/" when set, else in the
+  // Tamblo edition TAMBLO_UP_DOMAIN + ":8080/cliup/", else
+  // USER_CENTER_DOMAIN + "/cliup/"; "/cliup64/" in the 64-bit store build.
+  // A host that is not https is logged and the next one serves.
   static std::string updateAddress();
+
+  // The 64-bit store build: the configuration's AppStore64Bit, or on iPhone
+  // and iPad in the store edition the phone's Is64Bit answering "1". Decided
+  // on first use and kept for the process.
+  static bool appStore64Bit();
+  // Tests: the next appStore64Bit() decides again.
+  static void forgetAppStore64Bit();
+  // The version file of this build (src64 in the 64-bit store build).
+  static const char* versionFile() { return appStore64Bit() ? kVersionFile64 : kVersionFile; }
+  // The 64-bit store build's view of the shipped digests: each key holding
+  // "src/app" is also entered with "src64/app" in its place.
+  static DigestMap withStore64Keys(DigestMap shipped);
 
   // Deletes every downloaded update (all update folders, the pointer, and the
   // files of the layout before folders).

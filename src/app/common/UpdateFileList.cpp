@@ -37,7 +37,7 @@ std::optional<std::string> textField(const nlohmann::json& obj, const char* key)
 }
 
 bool isOwnFile(std::string_view key) {
-  if (key == MyUpdate::kVersionFile || key == "src64/upversion") return true;
+  if (key == MyUpdate::kVersionFile || key == MyUpdate::kVersionFile64) return true;
   for (const char* f : MyUpdate::kListFiles)
     if (key == f) return true;
   return false;

@@ -77,7 +77,7 @@ UpdateStaging::SwitchResult UpdateStaging::switchIn(const DigestMap& records, Ve
   auto stop = [&](SwitchStep step) { return stopAfter && stopAfter(step); };
   if (!fs::writeFileAtomic(pathOf(MyUpdate::kListFiles[1]), digestRecordsText(records))) return SwitchResult::WriteFailed;
   if (stop(SwitchStep::RecordsWritten)) return SwitchResult::Stopped;
-  if (!fs::writeFileAtomic(pathOf(MyUpdate::kVersionFile), MyUpdate::upVersionLine(version)))
+  if (!fs::writeFileAtomic(pathOf(MyUpdate::versionFile()), MyUpdate::upVersionLine(version)))
     return SwitchResult::WriteFailed;
   if (stop(SwitchStep::VersionWritten)) return SwitchResult::Stopped;
 

@@ -48,12 +48,14 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   take(j, "FONT_WHITE_NUMBER", c.FONT_WHITE_NUMBER, source);
   take(j, "USER_CENTER_DOMAIN", c.USER_CENTER_DOMAIN, source);
   take(j, "CDN_Up_DOMAIN", c.CDN_Up_DOMAIN, source);
+  take(j, "TAMBLO_UP_DOMAIN", c.TAMBLO_UP_DOMAIN, source);
   take(j, "HaveOverUpdateBug", c.HaveOverUpdateBug, source);
   if (auto it = j.find("BaseVersion"); it != j.end()) {
     if (auto v = Version::fromJson(*it, source + " BaseVersion")) c.BaseVersion = *v;
   }
   take(j, "HTTP_CA_FILE", c.HTTP_CA_FILE, source);
   take(j, "AppStorePackge", c.AppStorePackge, source);
+  take(j, "AppStore64Bit", c.AppStore64Bit, source);
   take(j, "TambloFlag", c.TambloFlag, source);
   take(j, "UseQSDK", c.UseQSDK, source);
   take(j, "UserAgreementUrl", c.UserAgreementUrl, source);

@@ -26,6 +26,9 @@ struct BuildConfig {
   // The update service's own host (https, no port: ":8080/cliup/" follows);
   // empty: the user centre serves updates. An http value is refused.
   std::string CDN_Up_DOMAIN;
+  // The Tamblo edition's update host (https, no port: ":8080/cliup/"
+  // follows); used when CDN_Up_DOMAIN is empty. An http value is refused.
+  std::string TAMBLO_UP_DOMAIN = "https://up.tamblo.example";
   // 2: the update-finished notice says the game is updated and the login
   // goes on; any other value names the restart in its text.
   int HaveOverUpdateBug = 2;
@@ -45,6 +48,9 @@ struct BuildConfig {
   std::string UserAgreementUrl = "https://www.orvane.example/agreement.html";
   // A store build (the store hides some modules; its review hides them all).
   bool AppStorePackge = false;
+  // The 64-bit store build (its update lives under "/cliup64/" and
+  // "src64"). When false, an iPhone or iPad store build asks the phone.
+  bool AppStore64Bit = false;
   // The Tamblo publisher's editions, and builds made for the Pelk SDK: the
   // channel layer picks its plug-in by them.
   bool TambloFlag = false;

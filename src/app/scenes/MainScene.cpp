@@ -9,10 +9,10 @@
 
 namespace orv::app {
 
-MainScene::MainScene() { setName("MainScene"); }
+MainScene::MainScene() { setName(kName); }
 
 void MainScene::registerClass() {
-  SceneRegistry::instance().add("MainScene", SceneClass{[] { return engine::make<MainScene>(); },
+  SceneRegistry::instance().add(kName, SceneClass{[] { return engine::make<MainScene>(); },
                                                         [] { return SceneResourceLists{}; }});
 }
 

@@ -15,6 +15,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
+#include "app/common/ContentReload.h"
 #include "app/common/MyUpdate.h"
 #include "app/common/UserCenterScramble.h"
 #include "app/config/BuildConfig.h"
@@ -577,10 +578,21 @@ TEST_F(LoginRoad, AnAnnouncedVersionUpdatesThroughThePromptsAndTheLoginGoesOn) {
     EXPECT_EQ(c()->versionLabel()->getString(), getLangTxt("VER ") + "1.230");
     runFor(0.3);
     ASSERT_FALSE(notice<noticeUpdateSuccess>()->closing());
+    int reloads = 0;
+    const int counter = addContentReloadListener([&reloads] { ++reloads; });
+    const auto updatedScreen = loginGlobals().LOGIN_UIC;
     press(notice<noticeUpdateSuccess>()->sureBtn());
-    runFor(0.3);  // the notice shrinks away
-    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    runFor(0.3);  // the notice shrinks away; the content is read again
+    EXPECT_EQ(reloads, 1);
+    removeContentReloadListener(counter);
+    // The login starts over on the new content: a new screen, no update bar,
+    // the updated row still in force, and no second update.
+    runFor(3.0);  // the scene fades over and its start-up notice fades
+    ASSERT_TRUE(until([&] { return updatedScreen.expired() && c() && c()->loginPanel(); }));
     EXPECT_EQ(c()->updateBar(), nullptr);
+    EXPECT_EQ(props::heroprop().getProp(1)->HP, oldHp + 1);
+    runFor(0.5);
+    EXPECT_EQ(notice<inforUpdate>(), nullptr);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,9 +19,12 @@
 #include "app/config/BuildConfig.h"
 #include "app/props/core/TableSet.h"
 #include "app/props/heroprop.h"
+#include "app/tools/DeviceBridge.h"
+#include "platform/Device.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
 #include "platform/Md5.h"
+#include "platform/PhoneBridge.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/TempDir.h"
@@ -56,11 +60,13 @@ class HotUpdate : public ::testing::Test {
     c.USER_CENTER_DOMAIN = "https://127.0.0.1:" + std::to_string(server.port());
     c.CDN_Up_DOMAIN.clear();
     cfg = std::make_unique<ScopedBuildConfig>(c);
+    MyUpdate::forgetAppStore64Bit();
     platform::HttpSettings s;
     s.caFile = tls.caFile();
     http = std::make_unique<platform::HttpClient>(s);
   }
   ~HotUpdate() override {
+    MyUpdate::forgetAppStore64Bit();
     props::resetTableSets();
     reloadLangM();
   }
@@ -79,10 +85,13 @@ class HotUpdate : public ::testing::Test {
     fs::forgetUpdateRoot();
   }
 
-  void serveList(const nlohmann::json& list, const std::string& version = "1.230") {
-    server.route("/cliup/" + version + "/fileLst", HttpRoute().withBody(list.dump()));
+  void serveList(const nlohmann::json& list, const std::string& version = "1.230",
+                 const std::string& folder = "/cliup/") {
+    server.route(folder + version + "/fileLst", HttpRoute().withBody(list.dump()));
   }
-  void serve(const std::string& key, HttpRoute r) { server.route("/cliup/1.230/" + key, std::move(r)); }
+  void serve(const std::string& key, HttpRoute r, const std::string& folder = "/cliup/") {
+    server.route(folder + "1.230/" + key, std::move(r));
+  }
 
   bool pollUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 4000 && !done(); ++i) {
@@ -330,18 +339,108 @@ TEST_F(HotUpdate, ASecondRunDuringADownloadIsIgnored) {
   EXPECT_EQ(fetched().size(), 1u);
 }
 
-TEST_F(HotUpdate, AnHttpUpdateHostIsRefusedForTheUserCentre) {
-  BuildConfig c = config();
-  const std::pair<std::string, std::string> cases[] = {
-      {"http://cdn.example", c.USER_CENTER_DOMAIN + "/cliup/"},
-      {"https://cdn.example", "https://cdn.example:8080/cliup/"},
-      {"", c.USER_CENTER_DOMAIN + "/cliup/"},
+TEST_F(HotUpdate, TheUpdateHostFollowsTheEditionAndRefusesHttp) {
+  const BuildConfig base = config();
+  const std::string uc = base.USER_CENTER_DOMAIN;
+  struct Case {
+    std::string cdn;
+    bool tamblo;
+    std::string tambloHost;
+    bool store64;
+    std::string address;
   };
-  for (const auto& [cdn, address] : cases) {
-    c.CDN_Up_DOMAIN = cdn;
+  const Case cases[] = {
+      {"", false, "https://up.t.example", false, uc + "/cliup/"},
+      {"", false, "https://up.t.example", true, uc + "/cliup64/"},
+      {"https://cdn.example", false, "", false, "https://cdn.example:8080/cliup/"},
+      {"https://cdn.example", true, "https://up.t.example", true, "https://cdn.example:8080/cliup64/"},
+      {"http://cdn.example", false, "", false, uc + "/cliup/"},
+      {"http://cdn.example", true, "https://up.t.example", false, "https://up.t.example:8080/cliup/"},
+      {"", true, "https://up.t.example", false, "https://up.t.example:8080/cliup/"},
+      {"", true, "https://up.t.example", true, "https://up.t.example:8080/cliup64/"},
+      {"", true, "http://up.t.example", false, uc + "/cliup/"},
+  };
+  for (const Case& k : cases) {
+    BuildConfig c = base;
+    c.CDN_Up_DOMAIN = k.cdn;
+    c.TambloFlag = k.tamblo;
+    c.TAMBLO_UP_DOMAIN = k.tambloHost;
+    c.AppStore64Bit = k.store64;
     ScopedBuildConfig scoped(c);
-    EXPECT_EQ(MyUpdate::updateAddress(), address) << cdn;
+    MyUpdate::forgetAppStore64Bit();
+    EXPECT_EQ(MyUpdate::updateAddress(), k.address) << k.cdn << " tamblo " << k.tamblo << " 64 " << k.store64;
   }
+}
+
+TEST_F(HotUpdate, TheStore64BitBuildIsAskedOfTheIosStoreBuildOnly) {
+  using platform::TargetPlatform;
+  struct Case {
+    bool configured;
+    TargetPlatform platform;
+    bool storePackage;
+    std::optional<nlohmann::json> answer;  // none: the call fails
+    bool is64;
+  };
+  const Case cases[] = {
+      {false, TargetPlatform::IPhone, true, nlohmann::json("1"), true},
+      {false, TargetPlatform::IPad, true, nlohmann::json("1"), true},
+      {false, TargetPlatform::IPhone, true, nlohmann::json("0"), false},
+      {false, TargetPlatform::IPhone, true, nlohmann::json(1), false},
+      {false, TargetPlatform::IPhone, true, std::nullopt, false},
+      {false, TargetPlatform::IPhone, false, nlohmann::json("1"), false},
+      {false, TargetPlatform::Android, true, nlohmann::json("1"), false},
+      {true, TargetPlatform::Windows, false, std::nullopt, true},
+  };
+  platform::Device device;
+  platform::PhoneBridge phone;
+  DeviceBridge bridge(device, phone);
+  const bool hadBridge = static_cast<bool>(DeviceBridgeM);
+  DeviceBridge* previous = DeviceBridgeM.tryGet();
+  DeviceBridgeM.install(&bridge);
+  for (const Case& k : cases) {
+    BuildConfig c = config();
+    c.AppStore64Bit = k.configured;
+    c.AppStorePackge = k.storePackage;
+    ScopedBuildConfig scoped(c);
+    bridge.setPlatform(k.platform);
+    int asked = 0;
+    phone.setHandler(DeviceBridge::kIosDeviceClass, "Is64Bit", [&](const nlohmann::json&) {
+      ++asked;
+      return k.answer ? platform::BridgeResult{true, *k.answer} : platform::BridgeResult{};
+    });
+    MyUpdate::forgetAppStore64Bit();
+    const std::string trace = k.answer ? k.answer->dump() : "(fails)";
+    EXPECT_EQ(MyUpdate::appStore64Bit(), k.is64) << static_cast<int>(k.platform) << " " << trace;
+    EXPECT_EQ(MyUpdate::appStore64Bit(), k.is64);  // decided once
+    EXPECT_LE(asked, 1);
+    EXPECT_STREQ(MyUpdate::versionFile(), k.is64 ? "src64/upversion" : "src/upversion");
+  }
+  DeviceBridgeM.uninstall(&bridge);
+  if (hadBridge) DeviceBridgeM.install(previous);
+}
+
+TEST_F(HotUpdate, TheStore64BitBuildUpdatesFromItsOwnTree) {
+  BuildConfig c = config();
+  c.AppStore64Bit = true;
+  ScopedBuildConfig scoped(c);
+  MyUpdate::forgetAppStore64Bit();
+  const std::string shippedScript = "shipped", changed = "changed";
+  // The shipped table names the 32-bit key; its 64-bit twin counts as shipped too.
+  shipped.write("fileMD5.json", digestRecordsText({{"src/app/main.dat", platform::md5Hex(shippedScript)}}));
+  serveList({{"totalSize", shippedScript.size() + changed.size()},
+             {"fileLst", {record("src64/app", "main.dat", shippedScript), record("res", "c.png", changed)}}},
+            "1.230", "/cliup64/");
+  serve("res/c.png", HttpRoute().withBody(changed), "/cliup64/");
+
+  MyUpdate u(deps());
+  ASSERT_NO_FATAL_FAILURE(run(u));
+  ASSERT_EQ(u.state(), MyUpdate::State::Done) << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(fetched(), (std::vector<std::string>{"/cliup64/1.230/res/c.png"}));
+  EXPECT_EQ(fs::readFile(fs::joinPath(fs::updateRoot(), "src64/upversion")), "UpVersion=1.23");
+  EXPECT_FALSE(fs::isFile(fs::joinPath(fs::updateRoot(), "src/upversion")));
+  EXPECT_EQ(MyUpdate::readUpVersion(), Version::fromThousandths(1230));
+  EXPECT_EQ(MyUpdate::withStore64Keys({{"src/app/a", "1"}, {"res/b", "2"}}),
+            (DigestMap{{"src/app/a", "1"}, {"src64/app/a", "1"}, {"res/b", "2"}}));
 }
 
 TEST_F(HotUpdate, ASwitchStoppedAtAnyStepLeavesOneWholeVersion) {

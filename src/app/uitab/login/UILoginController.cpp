@@ -9,7 +9,9 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
+#include "app/ScenesM.h"
 #include "app/TimeEventM.h"
+#include "app/common/ContentReload.h"
 #include "app/common/ZARConfig.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
@@ -22,6 +24,7 @@
 #include "app/network/MsgID.h"
 #include "app/network/UserCenter.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/scenes/MainScene.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
@@ -243,11 +246,17 @@ void UILoginController::onUpdateProgress(Version target, uint64_t total, uint64_
   const double percent = updateBar_->setData(static_cast<double>(total), static_cast<double>(done));
   if (percent < 100 || !updateNotice_.expired()) return;
   auto notice = noticePanel::create<noticeUpdateSuccess>();
-  notice->setCallbakc(guarded(alive_, [this] {
-    logInfo("login: the update is in force; the login goes on");
-    if (updateBar_) updateBar_->removeFromParent();
-    updateBar_.reset();
-    initLogin();
+  // The update carries data only, so nothing restarts: the start-up's content
+  // is read again and the login screen starts over on it (its layouts and
+  // texts included). This screen goes with the old content; nothing of it
+  // runs afterwards.
+  notice->setCallbakc(guarded(alive_, [] {
+    logInfo("login: the update is in force; content reloads and the login starts over");
+    reloadContent([] {
+      if (!ScenesM) return;
+      ScenesM->destroyAllUI();
+      ScenesM->enterScene(MainScene::kName);
+    });
   }));
   notice->show(kUpdateNoticeZOrder);
   updateNotice_ = notice;

@@ -153,8 +153,8 @@ void noticeUpdateSuccess::setMsg(std::optional<std::string> shownText) {
 
 void noticeUpdateSuccess::onOk() {
   auto event = event_;
-  // An update's content takes force between frames, so nothing restarts:
-  // the login goes on where it was.
+  // An update carries data only, so nothing restarts the process; the
+  // opener's callback reloads or quits.
   shrinkAndRemove([event] {
     if (event) event();
   });

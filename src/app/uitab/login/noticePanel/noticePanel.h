@@ -157,8 +157,9 @@ class noticeSendSuccess : public noticePanel {
   std::optional<std::string> text() const override;
 };
 
-// The end of a resource update: OK restarts the client, or (with
-// haveOverUpdateBug() 2) starts it over inside the process once.
+// The end of a resource update (or a failed expansion file): OK shrinks the
+// notice and runs the opener's callback, which says what follows (the login
+// reloads the content and starts over; the expansion-file check quits).
 class noticeUpdateSuccess : public noticePanel {
  public:
   explicit noticeUpdateSuccess(std::optional<std::string> text = std::nullopt) : given_(std::move(text)) {}
