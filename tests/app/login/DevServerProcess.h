@@ -111,10 +111,8 @@ class DevServerProcess {
     return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
- private:
-  std::string readyFile() const { return dir_.file("ready"); }
-  std::string logFile() const { return dir_.file("server.log"); }
-
+  // Starts `args` with its standard output and error written to `output`;
+  // its PID, or 0 when it could not be started.
   static pid_t spawn(std::vector<std::string> args, const std::string& output) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -128,6 +126,10 @@ class DevServerProcess {
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }
+
+ private:
+  std::string readyFile() const { return dir_.file("ready"); }
+  std::string logFile() const { return dir_.file("server.log"); }
 
   const orv::test::TempDir& dir_;
   std::vector<std::string> extraArgs_;

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -77,17 +76,8 @@ struct StartAttempt {
 StartAttempt startOn(const orv::test::TempDir& dir) {
   const std::string ready = dir.file("ready"), log = dir.file("out.log");
   std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir.file("fixtures"), "--ready", ready};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
+  const pid_t pid = DevServerProcess::spawn(args, log);
   StartAttempt out;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
-  posix_spawn_file_actions_destroy(&actions);
   if (pid <= 0) return out;
   int status = 0;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
