@@ -67,7 +67,9 @@ class DevServerProcess {
   int waitExit(double secs = 60) {
     if (pid_ <= 0) return -1;
     int status = 0;
-    const bool ended = orv::test::pollUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, [] {}, secs);
+    bool reaped = false;  // a reaped child answers no second waitpid
+    const bool ended = orv::test::pollUntil(
+        [&] { return reaped || (reaped = ::waitpid(pid_, &status, WNOHANG) == pid_); }, [] {}, secs);
     if (!ended) return -1;
     pid_ = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

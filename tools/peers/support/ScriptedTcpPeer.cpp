@@ -263,13 +263,15 @@ uint16_t closedLoopbackPort() {
 }
 
 bool pollUntil(const std::function<bool()>& done, const std::function<void()>& step, double limitSecs) {
+  // `done` is asked once per round: a check with a side effect (reaping a
+  // child, taking a frame) must not have its one true answer thrown away.
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSecs);
-  while (!done()) {
+  for (bool first = true;; first = false) {
+    if (done()) return true;
     if (std::chrono::steady_clock::now() > limit) return false;
+    if (!first) std::this_thread::sleep_for(std::chrono::microseconds(200));
     step();
-    if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  return true;
 }
 
 }  // namespace orv::test
