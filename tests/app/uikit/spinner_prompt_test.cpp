@@ -43,6 +43,26 @@ TEST_F(Spinner, OnlyTheReplyToTheNewestRequestClosesIt) {
   MumPanel::hide();                          // nothing shown: nothing happens
 }
 
+// A completion of its own (an HTTP answer) closes only the showing it
+// opened: a game request's spinner shown since then stays up.
+TEST_F(Spinner, ATicketClosesOnlyTheShowingItNames) {
+  const MumPanel::Ticket http = MumPanel::show();
+  ASSERT_NE(http, 0u);
+  MumPanel::hideOwn(http);
+  EXPECT_FALSE(MumPanel::isShown());
+
+  const MumPanel::Ticket earlier = MumPanel::show();
+  const MumPanel::Ticket game = MumPanel::show(1007);
+  EXPECT_NE(earlier, game);
+  MumPanel::hideOwn(earlier);
+  EXPECT_TRUE(MumPanel::isShown());
+  MumPanel::hideOwn(0);
+  EXPECT_TRUE(MumPanel::isShown());
+  MumPanel::hide(1008);
+  MumPanel::hideOwn(game);  // already closed by its reply: nothing happens
+  EXPECT_FALSE(MumPanel::isShown());
+}
+
 TEST_F(Spinner, BlocksAtOnceButShowsOnlyAfterSixTenths) {
   addScreen();
   MumPanel::show(7);

@@ -14,6 +14,8 @@ namespace {
 struct SpinnerState {
   int msgID = 0;
   bool shown = false;
+  MumPanel::Ticket ticket = 0;
+  MumPanel::Ticket lastTicket = 0;
   std::weak_ptr<engine::Node> mpLayer;
   std::weak_ptr<engine::Node> layoutDisableTouch;
   std::weak_ptr<MumPanel> panel;
@@ -64,12 +66,13 @@ void MumPanel::setText(const std::string& text) {
   panel_->setContentSize({total + 20, label_->getHeight() + 20});
 }
 
-void MumPanel::show(std::optional<int> msgID, std::optional<double> seconds, std::optional<std::string> text) {
+MumPanel::Ticket MumPanel::show(std::optional<int> msgID, std::optional<double> seconds,
+                                std::optional<std::string> text) {
   if (state().shown) hide();
   engine::Scene* scene = runningScene();
   if (!scene) {
     logError("MumPanel.show: no running scene to block");
-    return;
+    return 0;
   }
   // The blocker swallows touches from this moment; the panel shows later.
   auto blocker = engine::ui::Layout::create();
@@ -88,6 +91,7 @@ void MumPanel::show(std::optional<int> msgID, std::optional<double> seconds, std
 
   SpinnerState& s = state();
   s.shown = true;
+  s.ticket = ++s.lastTicket;
   s.msgID = msgID.value_or(0);
   s.mpLayer = group;
   s.layoutDisableTouch = blocker;
@@ -96,6 +100,11 @@ void MumPanel::show(std::optional<int> msgID, std::optional<double> seconds, std
   group->runAction(engine::Sequence::create(engine::DelayTime::create(seconds.value_or(kDefaultSeconds)),
                                             engine::CallFunc::create([] { hide(); })));
   if (text) panel->setText(*text);
+  return s.ticket;
+}
+
+void MumPanel::hideOwn(Ticket ticket) {
+  if (ticket != 0 && state().shown && state().ticket == ticket) hide();
 }
 
 void MumPanel::hide(std::optional<int> replyID) {

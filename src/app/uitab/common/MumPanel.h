@@ -3,8 +3,11 @@
 // the screen at once and, 0.6 s later, shows a turning flower with a short
 // text. It closes on the reply to that request (the request's id plus one),
 // on an unconditional hide(), on its own time-out, or when a new spinner
-// replaces it. Only one exists; its state lives here as weak handles to the
+// replaces it. A caller that closes its spinner on a completion of its own
+// (an HTTP answer) closes it by the ticket show() gave, so it never takes
+// away a later spinner that waits for something else. Only one exists; its state lives here as weak handles to the
 // two nodes it puts on the running scene.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +28,16 @@ class MumPanel : public engine::ui::Layout {
   static constexpr int kGroupDepth = 1;
   static constexpr engine::Color3B kTextColor{150, 150, 150};
 
+  // Names one showing of the spinner; 0 is none.
+  using Ticket = uint64_t;
+
   // For request `msgID` (absent or 0: none in particular), at most `seconds`
-  // (6 when absent), with `text` (the connecting text when absent).
-  static void show(std::optional<int> msgID = std::nullopt, std::optional<double> seconds = std::nullopt,
-                   std::optional<std::string> text = std::nullopt);
+  // (6 when absent), with `text` (the connecting text when absent). Its
+  // ticket, or 0 when there was no scene to show it on.
+  static Ticket show(std::optional<int> msgID = std::nullopt, std::optional<double> seconds = std::nullopt,
+                     std::optional<std::string> text = std::nullopt);
+  // Closes the spinner only while it is still the showing `ticket` names.
+  static void hideOwn(Ticket ticket);
   // Without an id: closes the spinner. With one: closes it only for the
   // reply to the request it waits for.
   static void hide(std::optional<int> replyID = std::nullopt);

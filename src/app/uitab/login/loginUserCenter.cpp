@@ -9,14 +9,14 @@
 namespace orv::app::login {
 
 platform::HttpHandle callUserCenter(std::weak_ptr<void> owner, UserCenterCall call) {
-  MumPanel::show(std::nullopt, kSpinnerSeconds);
+  const MumPanel::Ticket spinner = MumPanel::show(std::nullopt, kSpinnerSeconds);
   const std::string path = call.path;
   const nlohmann::json body = call.body;
   const auto timeout = call.timeoutSeconds;
   auto handle = sendUserCenter(
       path, body,
-      [owner, call = std::move(call)](const UserCenterResult& result) {
-        MumPanel::hide();
+      [owner, spinner, call = std::move(call)](const UserCenterResult& result) {
+        MumPanel::hideOwn(spinner);
         if (owner.expired()) return;
         switch (result.outcome) {
           case UserCenterOutcome::Failed: {
@@ -43,7 +43,7 @@ platform::HttpHandle callUserCenter(std::weak_ptr<void> owner, UserCenterCall ca
         }
       },
       timeout);
-  if (handle == platform::kNoHttpRequest) MumPanel::hide();
+  if (handle == platform::kNoHttpRequest) MumPanel::hideOwn(spinner);
   return handle;
 }
 
