@@ -100,7 +100,7 @@ void Sprite::draw(Renderer& r, const DrawState& s) {
     std::swap(q.br, q.tr);
   }
   if (isPlaceholder()) {
-    r.drawPlaceholder(q, sourceName_, s.opacity);
+    r.drawPlaceholder(q, sourceName_, s.opacity, SkinKind::Auto, s.color);
     return;
   }
   drawTexture(r, *texture_, source_, q, s.color, s.opacity, getShaderState(), blend_, frame_ && frame_->rotated);

@@ -32,6 +32,7 @@ constexpr Color4B kBarFill{88, 186, 92, 255}, kBarEdge{36, 86, 40, 255};
 constexpr Color4B kTabFill{66, 86, 128, 255}, kTabEdge{150, 170, 210, 255};
 constexpr Color4B kTileFill{52, 58, 74, 200}, kTileEdge{96, 104, 124, 220};
 constexpr Color4B kDivider{150, 150, 160, 160};
+constexpr Color4B kPortraitFill{96, 110, 150, 255};
 
 Color4B faded(Color4B c, uint8_t opacity) {
   c.a = static_cast<uint8_t>(c.a * opacity / 255);
@@ -114,7 +115,8 @@ Color4B qualityColourForName(const std::string& name) {
   return {150, 150, 160, 255};
 }
 
-void drawMissingSkin(Renderer& r, const Quad& q, SkinKind kind, const std::string& name, uint8_t opacity) {
+void drawMissingSkin(Renderer& r, const Quad& q, SkinKind kind, const std::string& name, uint8_t opacity,
+                     Color3B tint) {
   if (opacity == 0) return;
   QuadFrame f(q);
   if (f.w <= 0 || f.h <= 0) return;
@@ -150,9 +152,11 @@ void drawMissingSkin(Renderer& r, const Quad& q, SkinKind kind, const std::strin
       roundedRect(r, f, std::min(4.0f, shortSide / 8), std::min(8.0f, shortSide / 5), faded(kTileFill, opacity));
       break;
     }
-    case SkinKind::Portrait:
-      framed(r, f, shortSide / 2, kTileEdge, {96, 110, 150, 255}, opacity);
+    case SkinKind::Portrait: {
+      const bool tinted = !(tint.r == 255 && tint.g == 255 && tint.b == 255);
+      framed(r, f, shortSide / 2, kTileEdge, tinted ? Color4B{tint.r, tint.g, tint.b, 255} : kPortraitFill, opacity);
       break;
+    }
     case SkinKind::Divider: {
       float mid = f.h / 2, half = std::min(1.0f, f.h / 2);
       r.fillQuad(f.rect(0, mid - half, f.w, mid + half), faded(kDivider, opacity));

@@ -22,10 +22,11 @@ void Renderer::drawTriangles(const Texture&, const std::vector<MeshVertex>& v, C
   stats_.triangles += static_cast<int>(v.size() / 3);
 }
 
-void Renderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind) {
+void Renderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
+                               Color3B tint) {
   ++stats_.placeholders;
   stats_.placeholderLabels.push_back(label);
-  drawMissingSkin(*this, q, kind, label, opacity);
+  drawMissingSkin(*this, q, kind, label, opacity, tint);
 }
 
 void Renderer::pushClip(const Rect& world) {

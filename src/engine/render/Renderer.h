@@ -59,10 +59,11 @@ class Renderer {
   // Triangles (three vertices each) of one texture.
   virtual void drawTriangles(const Texture& tex, const std::vector<MeshVertex>& vertices, Color4B color,
                              ShaderState shader, BlendMode blend);
-  // A missing image: our own skin of the given kind (Auto: by the name).
+  // A missing image: our own skin of the given kind (Auto: by the name),
+  // under the node's displayed colour (a portrait takes it as its fill).
   // The name is recorded for tests and shown only where showMissingArtNames().
   virtual void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity,
-                               SkinKind kind = SkinKind::Auto);
+                               SkinKind kind = SkinKind::Auto, Color3B tint = {255, 255, 255});
   // Axis-aligned clip in world coordinates; nested clips intersect.
   virtual void pushClip(const Rect& world);
   virtual void popClip();

@@ -30,6 +30,7 @@ void ImageView::draw(Renderer& r, const DrawState& s) {
   how.blend = blend_;
   how.flipX = flipX_;
   how.flipY = flipY_;
+  how.skin = skin_;
   if (scale9_) drawNineSlice(r, s, picture_, insets_, sz, how);
   else drawPicture(r, s, picture_, Rect(0, 0, sz.width, sz.height), how);
 }
@@ -44,6 +45,7 @@ void ImageView::copyPropertiesTo(Node& copy) const {
   v.flipX_ = flipX_;
   v.flipY_ = flipY_;
   v.blend_ = blend_;
+  v.skin_ = skin_;
 }
 
 }  // namespace orv::engine::ui

@@ -26,6 +26,9 @@ class ImageView : public Widget {
   bool isFlippedX() const { return flipX_; }
   bool isFlippedY() const { return flipY_; }
   void setBlendMode(BlendMode b) { blend_ = b; }
+  // How the picture draws when it is missing (Auto: as its name suggests).
+  void setMissingSkin(SkinKind k) { skin_ = k; }
+  SkinKind getMissingSkin() const { return skin_; }
 
   Size getVirtualRendererSize() const override { return picture_.originalSize; }
   void draw(Renderer& r, const DrawState& s) override;
@@ -41,6 +44,7 @@ class ImageView : public Widget {
   CapInsets insets_;
   bool flipX_ = false, flipY_ = false;
   BlendMode blend_ = BlendMode::Alpha;
+  SkinKind skin_ = SkinKind::Auto;
 };
 
 using ImageViewPtr = std::shared_ptr<ImageView>;

@@ -71,7 +71,7 @@ void emit(Renderer& r, const DrawState& s, const TextureRef& ref, const Rect& re
     std::swap(q.br, q.tr);
   }
   if (ref.isPlaceholder()) {
-    r.drawPlaceholder(q, ref.name, s.opacity, how.skin);
+    r.drawPlaceholder(q, ref.name, s.opacity, how.skin, s.color);
     return;
   }
   drawTexture(r, *ref.texture, region, q, s.color, s.opacity, how.shader, how.blend, rotated);

@@ -6,8 +6,10 @@
 
 #include "app/common/GameplayConstants.h"
 #include "app/props/callerprop.h"
+#include "app/props/heroprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/uikit3/Kit3Support.h"
+#include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 
 namespace orv::app {
@@ -225,6 +227,49 @@ TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {
   auto empty = myActorIconPlus::create(none);
   EXPECT_FALSE(empty->uiMap().head->isVisible());
   EXPECT_FALSE(empty->uiMap().color->isVisible());
+}
+
+TEST(PortraitInitial, TheFirstCharacterOfTheName) {
+  struct Case {
+    const char* name;
+    const char* initial;
+  };
+  const Case cases[] = {
+      {"aster", "A"},     {"Birch", "B"},    {"\xE7\x9F\xB3\xE5\xA4\xB4", "\xE7\x9F\xB3"},  // a CJK name
+      {"9lives", "9"},    {"", ""},          {" x", ""},        // a blank first character draws nothing
+      {"\xE7\x9F", ""},  // cut inside its first character
+      {"\x80" "abc", ""},    // no lead byte
+      {"\xC0\x80", ""},  // an overlong form
+  };
+  for (const Case& c : cases) EXPECT_EQ(nameInitial(c.name), c.initial) << c.name;
+}
+
+// A portrait without its picture is filled with the hero's colour and
+// carries its initial; once the picture is there, it draws plainly again.
+TEST_F(PortraitTest, AMissingPortraitShowsTheHerosInitialOnItsColour) {
+  const auto* hero = props::heroprop().getProp(12);
+  ASSERT_NE(hero, nullptr);
+  auto icon = myActorIconPlus::create(record(12, 1));
+  auto& head = *icon->uiMap().head;
+  ASSERT_TRUE(head.getTexture().isPlaceholder());
+  EXPECT_EQ(head.getColor(), portraitColour(hero->CareerID));
+  EXPECT_EQ(head.getMissingSkin(), engine::SkinKind::Portrait);
+  EXPECT_NE(portraitColour(hero->CareerID), (engine::Color3B{255, 255, 255}));
+  auto* initial = dynamic_cast<engine::ui::Text*>(head.getChildByName(kPortraitInitialName));
+  ASSERT_NE(initial, nullptr);
+  EXPECT_EQ(initial->getString(), nameInitial(hero->Name.pick()));
+  EXPECT_FALSE(initial->getString().empty());
+
+  // An id no hero has: the neutral colour, no letter.
+  auto unknown = myActorIconPlus::create(record(99999, 1));
+  EXPECT_EQ(unknown->uiMap().head->getColor(), portraitColour(0));
+  EXPECT_EQ(unknown->uiMap().head->getChildByName(kPortraitInitialName), nullptr);
+
+  // Hero 3's picture ships.
+  auto shown = myActorIconPlus::create(record(3, 1));
+  ASSERT_FALSE(shown->uiMap().head->getTexture().isPlaceholder());
+  EXPECT_EQ(shown->uiMap().head->getColor(), (engine::Color3B{255, 255, 255}));
+  EXPECT_EQ(shown->uiMap().head->getChildByName(kPortraitInitialName), nullptr);
 }
 
 TEST_F(PortraitTest, RealStarBadgeAndAwakeningRank) {

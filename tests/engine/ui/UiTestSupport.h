@@ -28,8 +28,9 @@ class RecordingRenderer : public Renderer {
     Renderer::fillQuad(q, c);
     fills.push_back({q, c});
   }
-  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind) override {
-    Renderer::drawPlaceholder(q, label, opacity, kind);
+  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
+                       Color3B tint) override {
+    Renderer::drawPlaceholder(q, label, opacity, kind, tint);
     placeholders.push_back(label);
     skins.push_back(kind);
   }

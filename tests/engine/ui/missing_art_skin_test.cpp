@@ -40,6 +40,28 @@ TEST(MissingArtNames, KindFollowsWhatTheNameSays) {
   EXPECT_EQ(qualityColourForName("icon_frame_6.png"), (Color4B{214, 60, 56, 255}));
 }
 
+// A portrait takes its widget's colour as its fill (the hero's own); an
+// untinted one keeps the neutral fill, and other kinds ignore the tint.
+TEST_F(MissingArtSkinTest, APortraitIsFilledWithItsWidgetsColour) {
+  auto fillsOf = [](Node& n) {
+    test::RecordingRenderer r;
+    n.visit(r, DrawState{});
+    std::vector<Color4B> out;
+    for (const auto& [quad, colour] : r.fills) out.push_back(colour);
+    return out;
+  };
+  auto has = [](const std::vector<Color4B>& v, Color4B c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+  auto head = ImageView::create("res/uitest/head/gone_portrait.png");
+  const auto plain = fillsOf(*head);
+  head->setColor({176, 72, 64});
+  EXPECT_TRUE(has(fillsOf(*head), Color4B{176, 72, 64, 255}));
+  EXPECT_FALSE(has(plain, Color4B{176, 72, 64, 255}));
+  auto panel = ImageView::create("res/uitest/gone_back.png");
+  const auto untinted = fillsOf(*panel);
+  panel->setColor({176, 72, 64});
+  EXPECT_EQ(fillsOf(*panel), untinted);
+}
+
 // A missing picture is drawn as filled shapes inside its box, in the kind the
 // widget asks for, and its name is logged once however often it is drawn.
 TEST_F(MissingArtSkinTest, WidgetsDrawTheirOwnKindInsideTheirBox) {

@@ -311,8 +311,9 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
   return t;
 }
 
-void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind) {
-  Renderer::drawPlaceholder(q, label, opacity, kind);
+void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
+                                  Color3B tint) {
+  Renderer::drawPlaceholder(q, label, opacity, kind, tint);
   if (!showMissingArtNames() || offView(toPixels(q))) return;
   SDL_FPoint p[5] = {toPixel(q.bl), toPixel(q.br), toPixel(q.tr), toPixel(q.tl), toPixel(q.bl)};
   if (SDL_Texture* t = labelTexture(label)) {

@@ -6,6 +6,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/effects/MyShaderM.h"
 #include "app/props/callerprop.h"
@@ -120,7 +121,9 @@ void headIcon::initHead(std::optional<int64_t> id) {
     return;
   }
   uiMap_.head->setVisible(true);
-  uiMap_.head->loadTexture("res/common/texture/head/actor/" + std::to_string(pictureIdOf(*id)) + ".png");
+  const int64_t picture = pictureIdOf(*id);
+  uiMap_.head->loadTexture("res/common/texture/head/actor/" + std::to_string(picture) + ".png");
+  dressPortrait(*uiMap_.head, picture);
   uiMap_.head->setScale(fit(defWidth_, uiMap_.head->getContentSize().width));
 }
 

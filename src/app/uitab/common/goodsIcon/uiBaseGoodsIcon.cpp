@@ -9,6 +9,7 @@
 #include "app/models/BagM.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/heroprop.h"
+#include "app/uitab/common/PortraitSkin.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 
@@ -70,6 +71,7 @@ uiBaseGoodsIcon::uiBaseGoodsIcon(int64_t goodsId) : id_(goodsId), obj_(goodsObje
     icon_->setLocalZOrder(2);
     icon_->setScale(0.7f);
     icon_->setPosition(-12, -13);
+    dressPortrait(*icon_, props::heroprop().getHeroIDByHChipID(static_cast<int>(id_)));
   }
   const float fw = frame_->getContentSize().width;
   frame_->setScale(fw > 0 ? kSide / fw : 1);

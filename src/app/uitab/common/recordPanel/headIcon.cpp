@@ -1,5 +1,6 @@
 #include "app/uitab/common/recordPanel/headIcon.h"
 
+#include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app::recordPanel {
@@ -36,6 +37,7 @@ headIcon::headIcon(bool flipped) : flip_(flipped) {
 void headIcon::setHead(const std::optional<HeadParams>& params) {
   const HeadParams p = params.value_or(HeadParams{1, 1});
   icon_->loadTexture("res/common/texture/head/actor/" + std::to_string(p.mid) + ".png");
+  dressPortrait(*icon_, p.mid);
   // The portrait fills the frame inside its one-point border.
   const Size frame = bg_->getContentSize(), pic = icon_->getContentSize();
   if (pic.width > 0 && pic.height > 0)
