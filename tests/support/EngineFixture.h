@@ -3,6 +3,7 @@
 // stepped explicitly; every timed rule runs exactly.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/backend/HeadlessBackend.h"
@@ -20,10 +21,11 @@ class EngineFixture : public ::testing::Test {
   }
   ~EngineFixture() override { director.reset(); }
 
-  // One frame of `dt` seconds on the virtual clock.
+  // One frame of `dt` seconds on the virtual clock, then `afterEachFrame`.
   void frame(double dt = 1.0 / 32.0) {
     runtime.clock.advance(dt);
     director->stepFrame(dt);
+    if (afterEachFrame) afterEachFrame();
   }
   // Frames of `dt` until `seconds` have passed (rounded up to whole frames).
   void runFor(double seconds, double dt = 1.0 / 32.0) {
@@ -38,6 +40,8 @@ class EngineFixture : public ::testing::Test {
     touch(engine::TouchPhase::Ended, x, y, id);
   }
 
+  // A check a test runs after every frame it steps (a walk through screens).
+  std::function<void()> afterEachFrame;
   VirtualRuntime runtime;
   std::unique_ptr<engine::Director> director;
   engine::ScenePtr scene;

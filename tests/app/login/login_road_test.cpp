@@ -1345,18 +1345,19 @@ TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
       seen->drawn.clear();
       expectDialogsInFront();
     };
+    // Checked after every frame of the walk, so a dialog that shows only
+    // for a moment (a spinner's notice, a prompt before a scene change) is
+    // judged as well.
+    afterEachFrame = check;
     ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
     ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
-    check();
     ASSERT_NO_FATAL_FAILURE(toZoneEntry());
     runFor(0.5);
-    check();
     auto list = severPanel::create(*c()->zoneEntryPanel());
     loginLayer()->addChild(list, 11);
     for (size_t page = 0; page < list->numList().size(); ++page) {
       list->listBtnEvent(page);
       runFor(0.2);
-      check();
     }
     list->removeFromParent();
     uc.answer("/selzone", {{"ErrCode", 0}, {"PlayerID", 9001}});
@@ -1365,7 +1366,6 @@ TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
     ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
     runFor(3.0);
     EXPECT_FALSE(screenGlobals().MaincityUIC.expired());
-    check();
     // The kit's dialogs, each opened by a caller at a depth below the city.
     KitConnectionPrompts prompts;
     const std::vector<std::pair<const char*, std::function<std::shared_ptr<engine::Node>()>>> openers = {
@@ -1389,9 +1389,9 @@ TEST_F(LoginRoad, TheFirstScreensDrawNoFileNameAndStayInTheirLanguage) {
       auto dialog = open();
       ASSERT_TRUE(dialog);
       runFor(0.5);
-      check();
       dialog->removeFromParent();
     }
+    afterEachFrame = nullptr;
     client.reset();
     director->setTextService(std::make_unique<engine::FixedMetricsTextService>());
   }
