@@ -29,6 +29,7 @@ constexpr Color4B kPanelFill{34, 40, 56, 235}, kPanelEdge{118, 132, 168, 255};
 constexpr Color4B kButtonFill{198, 136, 46, 255}, kButtonLight{236, 184, 92, 255}, kButtonEdge{92, 56, 18, 255};
 constexpr Color4B kFieldFill{246, 243, 232, 255}, kFieldEdge{128, 128, 140, 255};
 constexpr Color4B kBarFill{88, 186, 92, 255}, kBarEdge{36, 86, 40, 255};
+constexpr Color4B kTrackFill{26, 32, 44, 255}, kTrackEdge{92, 102, 124, 255};
 constexpr Color4B kTabFill{66, 86, 128, 255}, kTabEdge{150, 170, 210, 255};
 constexpr Color4B kTileFill{52, 58, 74, 200}, kTileEdge{96, 104, 124, 220};
 constexpr Color4B kDivider{150, 150, 160, 160};
@@ -90,7 +91,12 @@ SkinKind skinKindForName(const std::string& name) {
   if (has(s, "btn") || has(s, "button")) return SkinKind::Button;
   if (has(s, "input") || has(s, "edit") || has(s, "bg_name")) return SkinKind::TextField;
   if (has(s, "division") || has(s, "divider") || has(s, "line")) return SkinKind::Divider;
-  if (has(s, "bar") || has(s, "progress") || has(s, "loading")) return SkinKind::Bar;
+  if (has(s, "bar") || has(s, "progress") || has(s, "loading")) {
+    // A bar's background is the groove it fills, drawn empty and dark so
+    // that the filled part shows against it.
+    if (has(s, "bg") || has(s, "back") || has(s, "track")) return SkinKind::Track;
+    return SkinKind::Bar;
+  }
   if (has(s, "tab")) return SkinKind::Tab;
   if (has(s, "head") || has(s, "portrait")) return SkinKind::Portrait;
   if (has(s, "frame") || has(s, "quality") || has(s, "kuang")) return SkinKind::IconFrame;
@@ -142,6 +148,9 @@ void drawMissingSkin(Renderer& r, const Quad& q, SkinKind kind, const std::strin
       break;
     case SkinKind::Bar:
       framed(r, f, std::min(6.0f, shortSide / 2), kBarEdge, kBarFill, opacity);
+      break;
+    case SkinKind::Track:
+      framed(r, f, std::min(6.0f, shortSide / 2), kTrackEdge, kTrackFill, opacity);
       break;
     case SkinKind::Tab:
       framed(r, f, std::min(8.0f, shortSide / 4), kTabEdge, kTabFill, opacity);

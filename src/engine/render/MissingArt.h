@@ -1,6 +1,7 @@
 #pragma once
 // How a picture that is not shipped is drawn: a neutral skin of our own,
-// chosen by what the picture is for (a panel, a button, a text field, a bar,
+// chosen by what the picture is for (a panel, a button, a text field, a bar
+// and its track,
 // a tab, an icon frame in its quality colour, a portrait, a divider). One
 // palette, rounded frames, drawn as filled quads so it looks the same on
 // every backend. The picture's file name is never shown to a player; tester
@@ -22,6 +23,7 @@ enum class SkinKind : uint8_t {
   Button,
   TextField,
   Bar,
+  Track,  // the empty groove a bar fills
   Tab,
   IconFrame,
   Portrait,

@@ -61,6 +61,8 @@
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/AppExit.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/render/Image.h"
 #include "engine/text/TextService.h"
 #include "engine/ui/Text.h"
 #include "native/QzNetModule.h"
@@ -183,7 +185,7 @@ void expectDialogsInFront() {
 
 class LoginRoad : public orv::test::EngineFixture {
  protected:
-  LoginRoad() : cfg(uc.config()) {
+  explicit LoginRoad(engine::HeadlessOptions options = {}) : EngineFixture(options), cfg(uc.config()) {
     resetUiKitState();
     g_loginReqCache().wipe();
     sessionGlobals() = SessionGlobals{};
@@ -594,6 +596,67 @@ TEST_F(LoginRoad, AnAnnouncedVersionUpdatesThroughThePromptsAndTheLoginGoesOn) {
     runFor(0.5);
     EXPECT_EQ(notice<inforUpdate>(), nullptr);
   }
+}
+
+// The update screens as a player sees them, drawn in pixels: the download
+// bar and then the install bar at 40 %, each filled over two fifths of its
+// track and no further, with its own text (ORVANE_SHOT_DIR keeps the pictures).
+class LoginRoadShot : public LoginRoad {
+ protected:
+  LoginRoadShot() : LoginRoad(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+  // Along the bar's middle row: where the fill's colour gives way to the
+  // track's, as a share of the fill's width. The two must differ.
+  static double filledShare(const engine::Image& shot, const UpdateDownload& bar) {
+    const engine::Vec2 left = bar.load()->convertToWorldSpace({0, bar.load()->getContentSize().height / 2});
+    const int width = static_cast<int>(bar.load()->getContentSize().width);
+    const int x0 = static_cast<int>(left.x), y = shot.height - static_cast<int>(left.y);
+    auto at = [&](int x) { return shot.pixel(x, y).value_or(engine::Color4B{}); };
+    const engine::Color4B fill = at(x0 + width / 10), track = at(x0 + width * 9 / 10);
+    EXPECT_NE(fill, track);
+    int end = x0 + width / 10;
+    while (end < x0 + width && at(end + 1) != track) ++end;
+    return static_cast<double>(end + 1 - x0) / width;
+  }
+  void keep(const engine::Image& shot, const char* name) {
+    if (const char* dir = std::getenv("ORVANE_SHOT_DIR")) engine::writePng(shot, std::string(dir) + "/" + name);
+  }
+};
+
+TEST_F(LoginRoadShot, TheUpdateBarsAtFortyPercent) {
+  const std::string text(4096, 'x');
+  uc.route("/cliup/1.230/fileLst",
+           orv::test::HttpRoute().withBody(nlohmann::json{{"totalSize", text.size()},
+                                                          {"fileLst",
+                                                           {{{"Path", "res/props"},
+                                                             {"File", "notes.txt"},
+                                                             {"MD5", platform::md5Hex(text)},
+                                                             {"FileSize", text.size()}}}}}
+                                               .dump()));
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply({{"CliVersion", 1.23}, {"UpdatePackSize", 4096}})));
+  ASSERT_TRUE(until([&] { return notice<inforUpdate>() != nullptr; }));
+  UpdateDownload* download = c()->updateBar();
+  ASSERT_NE(download, nullptr);
+  notice<inforUpdate>()->removeFromParent();
+  download->setData(100, 40);
+  runFor(0.5);
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  keep(*shot, "update_download_40.png");
+  EXPECT_EQ(download->dlData()->getString(), "    40 %");
+  EXPECT_NEAR(filledShare(*shot, *download), 0.4, 0.01);
+
+  auto install = UpdateInstall::create();
+  download->getParent()->addChild(install, download->getLocalZOrder());
+  download->setVisible(false);
+  install->setData(100, 40);
+  runFor(0.1);
+  shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  keep(*shot, "update_install_40.png");
+  EXPECT_NE(install->desc()->getString(), download->desc()->getString());
+  EXPECT_NEAR(filledShare(*shot, *install), 0.4, 0.01);
 }
 
 TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {

@@ -29,6 +29,8 @@ TEST(MissingArtNames, KindFollowsWhatTheNameSays) {
       {"res/uitab/uiLogin/textures/division_white.png", SkinKind::Divider},
       {"res/uitab/uiLogin/textures/login_back.png", SkinKind::Panel},
       {"res/common/texture/loadingbar.png", SkinKind::Bar},
+      {"res/common/texture/progress_blue_bg.png", SkinKind::Track},
+      {"res/common/texture/bar_back.png", SkinKind::Track},
       {"res/common/texture/tab_on.png", SkinKind::Tab},
       {"res/common/icon/frame_purple.png", SkinKind::IconFrame},
       {"res/common/icon/hero_head_3.png", SkinKind::Portrait},
