@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/nodes/Layer.h"
+#include "engine/render/MissingArt.h"
 #include "engine/ui/Scale9.h"
 
 namespace orv::engine::ui {
@@ -87,8 +89,15 @@ void Button::draw(Renderer& r, const DrawState& s) {
   how.shader = getShaderState();
   how.skin = SkinKind::Button;
   if (!isBright() && disabled_.empty()) how.shader = ShaderState::Gray;
-  if (scale9_) drawNineSlice(r, face, pic, insets_, sz, how);
-  else drawPicture(r, face, pic, Rect(0, 0, sz.width, sz.height), how);
+  if (normal_.empty() && pressed_.empty() && disabled_.empty()) {
+    // A button given no picture at all still looks like a button: a player
+    // must be able to tell what can be tapped.
+    drawMissingSkin(r, quadFor(face.world, Rect(0, 0, sz.width, sz.height)), SkinKind::Button, "", face.opacity);
+  } else if (scale9_) {
+    drawNineSlice(r, face, pic, insets_, sz, how);
+  } else {
+    drawPicture(r, face, pic, Rect(0, 0, sz.width, sz.height), how);
+  }
   if (title_ && !title_->getString().empty() && title_->isVisible()) {
     DrawState ts;
     ts.world = face.world.concat(title_->nodeToParentTransform());
