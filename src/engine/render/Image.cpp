@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cmath>
 #include <cstring>
 
 #include "base/Log.h"
@@ -95,6 +96,22 @@ bool writePng(const Image& img, const std::string& path) {
   int rc = IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
   return rc == 0;
+}
+
+void blendOver(Image& dst, const Image& src, int x, int y) {
+  for (int sy = 0; sy < src.height; ++sy)
+    for (int sx = 0; sx < src.width; ++sx) {
+      auto s = src.pixel(sx, sy);
+      auto d = dst.pixel(x + sx, y + sy);
+      if (!s || !d || s->a == 0) continue;
+      double a = s->a / 255.0, da = d->a / 255.0;
+      double oa = a + da * (1 - a);
+      auto mix = [&](uint8_t sc, uint8_t dc) {
+        return static_cast<uint8_t>(oa > 0 ? std::lround((sc * a + dc * da * (1 - a)) / oa) : 0);
+      };
+      dst.setPixel(x + sx, y + sy,
+                   {mix(s->r, d->r), mix(s->g, d->g), mix(s->b, d->b), static_cast<uint8_t>(std::lround(oa * 255))});
+    }
 }
 
 }  // namespace orv::engine

@@ -24,6 +24,10 @@ struct Image {
   void setPixel(int x, int y, Color4B c);
 };
 
+// Draws `src` over `dst` at (x, y) (pixels from the top left) with
+// source-over blending; what falls outside `dst` is dropped.
+void blendOver(Image& dst, const Image& src, int x, int y);
+
 // Copies an SDL surface of any format into an image and frees the surface;
 // nothing when there is no surface or it cannot be converted.
 std::optional<Image> imageFromSurface(SDL_Surface* surface);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
+#include "engine/text/OutlineRing.h"
 #include "engine/ui/TextWrap.h"
 
 namespace orv::engine::ui {
@@ -86,9 +87,14 @@ void Text::setTextAreaSize(Size s) {
   relayout();
 }
 
+float Text::glyphSpacing() const {
+  if (kerning_ == 0) return 0;
+  return kerning_ + 2 * std::round(outlineSize_);
+}
+
 float Text::measure(std::string_view s) const {
   float w = textService().measureWidth(s, font_, size_);
-  if (kerning_ != 0 && !s.empty()) w += kerning_ * static_cast<float>(countCodePoints(s) - 1);
+  if (kerning_ != 0 && !s.empty()) w += glyphSpacing() * static_cast<float>(countCodePoints(s) - 1);
   return w;
 }
 
@@ -133,6 +139,41 @@ TextStyle Text::style() const {
   return st;
 }
 
+Image Text::spacedOutlinedLine(TextService& ts, const std::string& line, const TextStyle& st) const {
+  // The letters without their outline, set at their spaced places in one
+  // image; then one ring around that image, under it.
+  TextStyle plain = st;
+  plain.outlineSize = 0;
+  plain.color.a = 255;
+  const float spacing = glyphSpacing();
+  std::vector<std::pair<Image, int>> glyphs;
+  float x = 0;
+  int width = 0, height = 0;
+  for (size_t i = 0; i < line.size();) {
+    size_t start = i;
+    nextCodePoint(line, i);
+    std::string_view ch = std::string_view(line).substr(start, i - start);
+    Image img = ts.renderLine(ch, plain);
+    const int at = std::max(0, static_cast<int>(std::lround(x)));
+    if (!img.empty()) {
+      width = std::max(width, at + img.width);
+      height = std::max(height, img.height);
+      glyphs.emplace_back(std::move(img), at);
+    }
+    x += ts.measureWidth(ch, font_, size_) + spacing;
+  }
+  if (width <= 0 || height <= 0) return {};
+  Image bodies(width, height);
+  for (const auto& [img, at] : glyphs) blendOver(bodies, img, at, 0);
+  const int ring = static_cast<int>(std::lround(st.outlineSize));
+  Image out(width + 2 * ring, height + 2 * ring);
+  blendOver(out, outlineRing(bodies, ring, st.outlineColor), 0, 0);
+  blendOver(out, bodies, ring, ring);
+  if (st.color.a != 255)
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = static_cast<uint8_t>(out.rgba[i] * st.color.a / 255);
+  return out;
+}
+
 void Text::buildImages() {
   images_.clear();
   TextService& ts = textService();
@@ -142,7 +183,11 @@ void Text::buildImages() {
     if (kerning_ == 0) {
       Image img = ts.renderLine(line, st);
       if (!img.empty()) li.pieces.push_back({std::make_shared<Texture>("text", std::move(img)), 0});
+    } else if (st.outlineSize >= 1 && !st.shadow) {
+      Image img = spacedOutlinedLine(ts, line, st);
+      if (!img.empty()) li.pieces.push_back({std::make_shared<Texture>("text", std::move(img)), 0});
     } else {
+      const float spacing = glyphSpacing();
       float x = 0;
       for (size_t i = 0; i < line.size();) {
         size_t start = i;
@@ -150,7 +195,7 @@ void Text::buildImages() {
         std::string_view ch = std::string_view(line).substr(start, i - start);
         Image img = ts.renderLine(ch, st);
         if (!img.empty()) li.pieces.push_back({std::make_shared<Texture>("text", std::move(img)), x});
-        x += ts.measureWidth(ch, font_, size_) + kerning_;
+        x += ts.measureWidth(ch, font_, size_) + spacing;
       }
     }
     images_.push_back(std::move(li));

@@ -36,9 +36,15 @@ class Text : public Widget {
   void disableEffect();
   bool hasOutline() const { return outlineSize_ > 0; }
   bool hasShadow() const { return shadow_; }
-  // Extra space between characters (negative draws them closer).
+  // Extra space between characters (negative draws them closer). With an
+  // outline, each character first advances by twice the outline further, as
+  // an outlined platform font does, so the kerning a label is given for an
+  // outlined title keeps its letters apart; the outline is then drawn around
+  // the whole line, never over a neighbouring letter.
   void setAdditionalKerning(float k);
   float getAdditionalKerning() const { return kerning_; }
+  // The space added after each character when kerning is set (0 otherwise).
+  float glyphSpacing() const;
 
   // Wraps lines at this width (0: only at line feeds); the size follows the text.
   void setMaxLineWidth(float w);
@@ -78,6 +84,7 @@ class Text : public Widget {
   void relayout();
   TextStyle style() const;
   void buildImages();
+  Image spacedOutlinedLine(TextService& ts, const std::string& line, const TextStyle& st) const;
 
   std::string text_;
   std::string font_;
@@ -88,7 +95,7 @@ class Text : public Widget {
   bool shadow_ = false;
   Color4B shadowColor_{0, 0, 0, 128};
   Vec2 shadowOffset_{2, -2};
-  float kerning_ = 0;
+  float kerning_ = 0;  // the spacing path is taken only when this is set
   float maxLineWidth_ = 0;
   Size area_;
   TextHAlignment hAlign_ = TextHAlignment::Left;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/Image.h"
+#include "engine/text/OutlineRing.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -108,6 +112,39 @@ TEST_F(TextLayoutTest, AreaAlignmentAndOutlinePlaceTheLineImages) {
   t->setTextColor({255, 0, 0, 255});
   t->visit(r, DrawState{});
   EXPECT_EQ(service->rendered, before + 1);
+}
+
+// An outlined title with the kerning the label factory gives it (-4 with a
+// 2-wide outline) keeps its letters at their own spacing, and the outline is
+// drawn around the line: no letter's ring covers its neighbour.
+TEST_F(TextLayoutTest, AnOutlinedKernedLineKeepsItsLettersApartAndUncovered) {
+  struct SolidGlyphs : FixedMetricsTextService {
+    float measureWidth(std::string_view text, const std::string&, float) override {
+      return 7.0f * static_cast<float>(countCodePoints(text));
+    }
+    float lineHeight(const std::string&, float) override { return 9; }
+    Image renderLine(std::string_view text, const TextStyle& st) override {
+      Image body(7 * static_cast<int>(countCodePoints(text)), 9, {255, 255, 255, 255});
+      const int ring = static_cast<int>(std::lround(st.outlineSize));
+      if (ring <= 0) return body;
+      Image out = outlineRing(body, ring, st.outlineColor);
+      blendOver(out, body, ring, ring);
+      return out;
+    }
+  };
+  director->setTextService(std::make_unique<SolidGlyphs>());
+  auto t = Text::create("Login", "", 20);
+  t->enableOutline({0, 0, 0, 255}, 2);
+  t->setAdditionalKerning(-4);
+  EXPECT_EQ(t->getTextWidth(), 35);  // five letters of 7, neither squeezed nor spread
+  test::RecordingRenderer r;
+  t->visit(r, DrawState{});
+  ASSERT_EQ(r.quads.size(), 1u);
+  const Image& img = r.quads[0].texture->image();
+  ASSERT_EQ(img.width, 35 + 4);
+  for (int x = 2; x < 37; ++x) EXPECT_EQ(img.pixel(x, 5)->r, 255) << x;  // every letter column stays white
+  EXPECT_EQ(img.pixel(0, 5)->a, 255);                                    // the ring around the line
+  EXPECT_EQ(img.pixel(0, 5)->r, 0);
 }
 
 TEST_F(TextLayoutTest, HeadlessTextIsMeasuredButNotDrawn) {

@@ -14,23 +14,6 @@ namespace {
 // Takes ownership of `s`; an empty image when there is none.
 Image fromSurface(SDL_Surface* s) { return imageFromSurface(s).value_or(Image{}); }
 
-// Draws `src` over `dst` at (x, y) with source-over blending.
-void blend(Image& dst, const Image& src, int x, int y) {
-  for (int sy = 0; sy < src.height; ++sy)
-    for (int sx = 0; sx < src.width; ++sx) {
-      auto s = src.pixel(sx, sy);
-      auto d = dst.pixel(x + sx, y + sy);
-      if (!s || !d || s->a == 0) continue;
-      double a = s->a / 255.0, da = d->a / 255.0;
-      double oa = a + da * (1 - a);
-      auto mix = [&](uint8_t sc, uint8_t dc) {
-        return static_cast<uint8_t>(oa > 0 ? std::lround((sc * a + dc * da * (1 - a)) / oa) : 0);
-      };
-      dst.setPixel(x + sx, y + sy,
-                   {mix(s->r, d->r), mix(s->g, d->g), mix(s->b, d->b), static_cast<uint8_t>(std::lround(oa * 255))});
-    }
-}
-
 }  // namespace
 
 TtfTextService::TtfTextService() { ready_ = ensureSdlLibraries(); }
@@ -104,11 +87,11 @@ Image TtfTextService::renderLine(std::string_view text, const TextStyle& st) {
       sh.rgba[i + 2] = st.shadowColor.b;
       sh.rgba[i + 3] = static_cast<uint8_t>(sh.rgba[i + 3] * st.shadowColor.a / 255);
     }
-    blend(out, sh, bx + static_cast<int>(std::lround(st.shadowOffset.x)),
+    blendOver(out, sh, bx + static_cast<int>(std::lround(st.shadowOffset.x)),
           by - static_cast<int>(std::lround(st.shadowOffset.y)));
   }
-  if (outline > 0) blend(out, outlineRing(body, outline, st.outlineColor), bx - outline, by - outline);
-  blend(out, body, bx, by);
+  if (outline > 0) blendOver(out, outlineRing(body, outline, st.outlineColor), bx - outline, by - outline);
+  blendOver(out, body, bx, by);
   if (st.color.a != 255)
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = static_cast<uint8_t>(out.rgba[i] * st.color.a / 255);
   return out;
