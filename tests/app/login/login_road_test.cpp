@@ -54,6 +54,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "platform/PhoneBridge.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/text/BaseLabel.h"
 #include "app/props/core/TableSet.h"
 #include "app/props/heroprop.h"
 #include "platform/Md5.h"
@@ -356,6 +357,33 @@ TEST_F(LoginRoad, PlayersWithoutATimeLeaveTheNewZonePickAndNoUsableZoneEndsTheFl
   settle();
   EXPECT_EQ(c()->loginPanel(), nullptr);
   EXPECT_TRUE(c()->allZone().empty());
+}
+
+// A notice's message wraps inside its panel, however long its line.
+struct LongNotice : noticePanel {
+  std::optional<std::string> text() const override {
+    return "Network connection problem; please try to reconnect to the server of your zone";
+  }
+};
+
+TEST_F(LoginRoad, ANoticeMessageWrapsInsideItsPanel) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  auto notice = noticePanel::create<LongNotice>();
+  ASSERT_TRUE(notice->show());
+  runFor(0.5);
+  auto* message = notice->img().getChildByName("message");
+  ASSERT_NE(message, nullptr);
+  auto& label = static_cast<BaseLabel*>(message)->label();
+  EXPECT_GT(label.getContentSize().height, label.getFontSize() * 1.5f);  // more than one line
+  const engine::Size panel = notice->img().getContentSize();
+  const engine::Vec2 a = label.convertToWorldSpace({0, 0}),
+                     b = label.convertToWorldSpace({label.getContentSize().width, label.getContentSize().height});
+  const engine::Vec2 p0 = notice->img().convertToWorldSpace({0, 0}),
+                     p1 = notice->img().convertToWorldSpace({panel.width, panel.height});
+  EXPECT_GE(a.x, p0.x);
+  EXPECT_LE(b.x, p1.x);
+  EXPECT_GE(a.y, p0.y);
+  EXPECT_LE(b.y, p1.y);
 }
 
 TEST_F(LoginRoad, AFailedLoginIsRetriedWithTheSameBody) {

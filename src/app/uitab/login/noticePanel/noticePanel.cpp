@@ -61,6 +61,8 @@ void noticePanel::setMessage(const std::string& shownText) {
   }
   lab_->setFontSize(textSize());
   lab_->setColor({255, 255, 255});
+  lab_->label().setMaxLineWidth(kMessageWidth);
+  lab_->label().setTextHorizontalAlignment(engine::ui::TextHAlignment::Center);
   lab_->setString(shownText);
 }
 

@@ -23,6 +23,8 @@ class noticePanel : public engine::ui::Layout {
   static constexpr const char* kLayout = "res/uitab/uiLogin/noticePanel.json";
   static constexpr double kPopTime = 0.1;
   static constexpr float kMessageX = 240, kMessageY = 140;
+  // The message wraps inside the panel, clear of its rounded frame.
+  static constexpr float kMessageWidth = 420;
 
   noticePanel() = default;
   const char* typeName() const override { return "noticePanel"; }
