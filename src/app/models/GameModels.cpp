@@ -14,6 +14,8 @@
 #include "app/models/talentM.h"
 #include "app/props/strensubitemprop.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/chat/ChatRecord.h"
+#include "app/models/chat/PrivateChatRecord.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -54,8 +56,8 @@ struct GameModels::Store {
   SkyArenaModel sky;
   ModuleFlags dyStat;
   EnemyStore enemy;
-  PlainModel privateChat{"PrivateChatRecordM"};
-  PlainModel chatRecord{"chatRecordM"};
+  PrivateChatRecordModel privateChat;
+  ChatRecordModel chatRecord;
   PlainModel blackShop{"BlackShopM"};
   std::unique_ptr<ScopedHeroLinks> links;
 };

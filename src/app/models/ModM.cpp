@@ -14,6 +14,8 @@
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/chat/ChatRecord.h"
+#include "app/models/chat/PrivateChatRecord.h"
 #include "app/models/ModelViews.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"

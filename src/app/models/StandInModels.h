@@ -313,8 +313,7 @@ inline ServiceRef<PlainModel> UnionGoodM{"UnionGoodM"};        // 31
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
 inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
 inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34
-inline ServiceRef<PlainModel> PrivateChatRecordM{"PrivateChatRecordM"};  // 37
-inline ServiceRef<PlainModel> chatRecordM{"chatRecordM"};                // 38
+// 37, PrivateChatRecordM, and 38, chatRecordM, are the chat histories of app/models/chat.
 // The black-market shop, made after the list (the fan-out needs it).
 inline ServiceRef<PlainModel> BlackShopM{"BlackShopM"};
 
