@@ -97,6 +97,10 @@ void wireModelHooks(Orvane& app) {
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();
   };
+  m.unionReadiness = [] {
+    if (!UnionM || UnionM->getIsInited() == UnionModel::kInitedNo) return UnionReadiness::NotAsked;
+    return UnionM->getIsInited() == UnionModel::kInitedYes ? UnionReadiness::Ready : UnionReadiness::Asked;
+  };
   m.clearModels = [] {
     if (ModM) {
       ModM->clear();

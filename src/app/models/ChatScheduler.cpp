@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameDataM.h"
 #include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
+#include "app/models/Player.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
@@ -44,12 +47,35 @@ bool ChatSchedulerModel::inFilteredSilence() const {
   return filteredAt_ && orv::clock().monotonicSeconds() - *filteredAt_ < kFilteredSilenceSecs;
 }
 
+void ChatSchedulerModel::setUnionChatMarker(bool flag) {
+  unionChatMarker_ = flag;
+  if (ObjNotificationM) ObjNotificationM->postEvent(PRIVATE_CHAT_REFRESH_EVENT);
+}
+
+void ChatSchedulerModel::initUnionMsg() { unionLastMsgID = 0; }
+
+void ChatSchedulerModel::storeUnionReadMark(int64_t unionId, int64_t lastMsgId) {
+  const int64_t playerId = Player ? Player->getID() : 0;
+  if (!GameDataM || !GameDataM->setState(GAMEDATA_SLOT_PLAYER, playerId)) {
+    logError("ChatScheduler: the settings file cannot be selected; the union read mark is not stored");
+    return;
+  }
+  GameDataM->save(kUnionReadMarkKey, nlohmann::json{{"UnionID", unionId}, {"LastMsgID", lastMsgId}});
+}
+
+void ChatSchedulerModel::onLeaveUnion(std::string_view reason) {
+  if (reason != "clear") storeUnionReadMark(0, 0);
+  initUnionMsg();
+  setUnionChatMarker(false);
+}
+
 void ChatSchedulerModel::onClear() {
   sentTexts_.clear();
   localEchoes_.clear();
   filteredAt_.reset();
   lastMsgID = 0;
   unionLastMsgID = 0;
+  unionChatMarker_ = false;
 }
 
 }  // namespace orv::app

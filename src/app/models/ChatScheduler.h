@@ -9,12 +9,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/models/SectionModel.h"
 #include "base/ServiceRef.h"
 
 namespace orv::app {
+
+// Posted (no payload) when private messages arrive or are sent and when the
+// union chat's mark changes; the chat surfaces redraw their marks on it.
+inline constexpr std::string_view PRIVATE_CHAT_REFRESH_EVENT = "PRIVATE_CHAT_REFRESH_MSG";
 
 // A channel message as the server takes it.
 struct ChatMsg {
@@ -46,6 +51,19 @@ class ChatSchedulerModel : public SectionModel {
   void noteFilteredEcho();
   bool inFilteredSilence() const;
 
+  // The union chat's unread mark; setting it (whatever the value) posts
+  // PRIVATE_CHAT_REFRESH_MSG.
+  bool getUnionChatMarker() const { return unionChatMarker_; }
+  void setUnionChatMarker(bool flag);
+  // Empties the union chat (its lines and its newest index).
+  void initUnionMsg();
+  // The union model drops the player's union data; "clear" is the logout,
+  // which keeps the stored read mark, any other reason resets it.
+  void onLeaveUnion(std::string_view reason);
+  // The union read mark of the per-player settings: {UnionID, LastMsgID}.
+  static constexpr const char* kUnionReadMarkKey = "CHAT_UNION_IF";
+  void storeUnionReadMark(int64_t unionId, int64_t lastMsgId);
+
   // Indexes of the newest world and union message received.
   int64_t lastMsgID = 0;
   int64_t unionLastMsgID = 0;
@@ -63,6 +81,7 @@ class ChatSchedulerModel : public SectionModel {
   std::map<int64_t, std::string> sentTexts_;
   std::vector<ChatMsg> localEchoes_;
   std::optional<double> filteredAt_;
+  bool unionChatMarker_ = false;
 };
 
 inline ServiceRef<ChatSchedulerModel> ChatScheduler{"ChatScheduler"};
