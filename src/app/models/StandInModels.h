@@ -196,6 +196,9 @@ class FriendModel : public SectionModel {
   // The list, sorted in place: online first, then waiting gifts, then the
   // highest level; null before the list arrived.
   const std::vector<FriendData>* getFriendLst();
+  // The friends' network part, built by the chat service's start; nothing
+  // until the friends' own model lands.
+  void initNetworkLis() {}
   // Marks a listed friend online or offline; false when no such friend.
   bool setFriendOnline(int64_t id, bool online);
 
