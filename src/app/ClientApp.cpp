@@ -21,6 +21,8 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/ChatScheduler.h"
+#include "app/ScenesM.h"
 #include "app/network/BattleNetAdapter.h"
 #include "app/common/HttpM.h"
 #include "app/network/Reconnect.h"
@@ -97,6 +99,11 @@ void wireModelHooks(Orvane& app) {
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();
   };
+  ChatSchedulerModel::setNewestScreenSource([]() -> std::optional<std::string> {
+    auto top = ScenesM ? ScenesM->getCurCCSUI() : nullptr;
+    if (!top) return std::nullopt;
+    return top->getName();
+  });
   m.unionReadiness = [] {
     if (!UnionM || UnionM->getIsInited() == UnionModel::kInitedNo) return UnionReadiness::NotAsked;
     return UnionM->getIsInited() == UnionModel::kInitedYes ? UnionReadiness::Ready : UnionReadiness::Asked;

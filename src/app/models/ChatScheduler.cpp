@@ -29,10 +29,24 @@ const std::string kNoLabel;
 // The label keys by channel id, each with one blank between its characters.
 constexpr const char* kLabelKeys[kChatChannelCount] = {"全 部", "世 界", "公 会", "私 聊", "组 队", "系 统"};
 
+std::function<std::optional<std::string>()>& newestScreenSource() {
+  static std::function<std::optional<std::string>()> source;
+  return source;
+}
+
 }  // namespace
 
-ChatSchedulerModel::~ChatSchedulerModel() {
-  if (loop_ && loopScheduler_ && engine::Scheduler::current() == loopScheduler_) loopScheduler_->unschedule(*loop_);
+void ChatSchedulerModel::setNewestScreenSource(std::function<std::optional<std::string>()> source) {
+  newestScreenSource() = std::move(source);
+}
+
+ChatSchedulerModel::~ChatSchedulerModel() { stopLoop(); }
+
+void ChatSchedulerModel::stopLoop() {
+  if (!loop_) return;
+  // Only on the scheduler the timer was made on; one that has gone took it along.
+  if (auto* s = engine::Scheduler::current(); s && s->generation() == loopGeneration_) s->unschedule(*loop_);
+  loop_.reset();
 }
 
 const std::deque<ChatLine>& ChatSchedulerModel::channelList(int id) const {
@@ -75,12 +89,12 @@ void ChatSchedulerModel::doInit() {
 }
 
 bool ChatSchedulerModel::loopRunning() const {
-  return loop_ && loopScheduler_ && loopScheduler_->isScheduled(*loop_);
+  auto* s = engine::Scheduler::current();
+  return loop_ && s && s->generation() == loopGeneration_ && s->isScheduled(*loop_);
 }
 
 void ChatSchedulerModel::createLoop(std::string_view kind) {
-  if (loop_ && loopScheduler_ && engine::Scheduler::current() == loopScheduler_) loopScheduler_->unschedule(*loop_);
-  loop_.reset();
+  stopLoop();
   if (kind.empty()) return;
   loopType_ = std::string(kind);
   auto* scheduler = engine::Scheduler::current();
@@ -89,9 +103,11 @@ void ChatSchedulerModel::createLoop(std::string_view kind) {
     return;
   }
   const double period = kind == kLoopChatMenu ? kLongerLoopTime : kShortLoopTime;
-  loopScheduler_ = scheduler;
+  loopGeneration_ = scheduler->generation();
   loop_ = scheduler->schedule(guarded(alive_, [this](float) {
-                                const auto name = hooks_.newestScreenName ? hooks_.newestScreenName() : std::nullopt;
+                                const auto& source = hooks_.newestScreenName ? hooks_.newestScreenName
+                                                                             : newestScreenSource();
+                                const auto name = source ? source() : std::nullopt;
                                 if (!name || *name == "uiLogin") return;
                                 onLoop();
                               }),

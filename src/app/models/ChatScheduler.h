@@ -123,6 +123,8 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   int64_t lastSendFilterTime() const { return lastSendFilterTime_; }
   const std::string& loopType() const { return loopType_; }
   bool loopRunning() const;
+  // Stops the poll timer (on the scheduler it was made on).
+  void stopLoop();
   // The channel labels by id: "【" + the looked-up name + "】".
   const std::string& channelLabel(int id) const;
 
@@ -134,6 +136,9 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
     std::function<void(const ChatChannelMsg&)> showScrollFontPanel;
   };
   Hooks& hooks() { return hooks_; }
+  // The screen stack's answer for every service made later (the shell sets
+  // it at start, before the models exist); an instance's own hook wins.
+  static void setNewestScreenSource(std::function<std::optional<std::string>()> source);
 
  protected:
   void onClear() override;
@@ -173,7 +178,7 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   int sendChannelIdx_ = kChatChannelWorld;
   std::vector<std::weak_ptr<ChatConsumer>> consumers_;
   std::optional<engine::TimerId> loop_;
-  engine::Scheduler* loopScheduler_ = nullptr;
+  uint64_t loopGeneration_ = 0;
   Hooks hooks_;
   LifeToken alive_;
 };
