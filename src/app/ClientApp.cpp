@@ -24,11 +24,13 @@
 #include "app/models/ChatScheduler.h"
 #include "app/ScenesM.h"
 #include "app/network/BattleNetAdapter.h"
+#include "app/common/GlobalHelpers.h"
 #include "app/common/HttpM.h"
 #include "app/network/Reconnect.h"
 #include "app/common/MyUpdate.h"
 #include "app/config/BuildConfig.h"
 #include "app/props/TableRegistry.h"
+#include "app/props/wordfilteren.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
@@ -99,6 +101,8 @@ void wireModelHooks(Orvane& app) {
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();
   };
+  // Every other player's chat text passes the sensitive-word table in force.
+  setSensitiveWordFilter([](std::string text) { return props::wordfilteren().replaceSensitiveWord(std::move(text)); });
   ChatSchedulerModel::setNewestScreenSource([]() -> std::optional<std::string> {
     auto top = ScenesM ? ScenesM->getCurCCSUI() : nullptr;
     if (!top) return std::nullopt;

@@ -54,6 +54,7 @@
 #include "app/props/unionbaseprop.h"
 #include "app/props/unionlistprops.h"
 #include "app/props/unionprogressprops.h"
+#include "app/props/wordfilteren.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
 #include "app/props/vipbuyprop.h"
@@ -160,6 +161,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<UnionUpgradeProp>(),
       entry<UnionInsChapterProp>(),
       entry<UnionContributeProp>(),
+      // The chat's sensitive words.
+      entry<WordFilterEn>(),
   };
   return kTables;
 }
@@ -169,6 +172,7 @@ const std::vector<TableRule>& tableRules() {
       &checkHeroDamageFit,
       &checkGoodsCatalogue,
       &checkUnionTables,
+      &checkWordFilter,
   };
   return kRules;
 }
