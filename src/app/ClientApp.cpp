@@ -21,12 +21,16 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/ChatScheduler.h"
+#include "app/ScenesM.h"
 #include "app/network/BattleNetAdapter.h"
+#include "app/common/GlobalHelpers.h"
 #include "app/common/HttpM.h"
 #include "app/network/Reconnect.h"
 #include "app/common/MyUpdate.h"
 #include "app/config/BuildConfig.h"
 #include "app/props/TableRegistry.h"
+#include "app/props/wordfilteren.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
@@ -96,6 +100,17 @@ void wireModelHooks(Orvane& app) {
   m.worldBossOpenLevel = [] { return WorldBossM ? WorldBossM->openLvl() : WorldBossModel::kOpenLvl; };
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();
+  };
+  // Every other player's chat text passes the sensitive-word table in force.
+  setSensitiveWordFilter([](std::string text) { return props::wordfilteren().replaceSensitiveWord(std::move(text)); });
+  ChatSchedulerModel::setNewestScreenSource([]() -> std::optional<std::string> {
+    auto top = ScenesM ? ScenesM->getCurCCSUI() : nullptr;
+    if (!top) return std::nullopt;
+    return top->getName();
+  });
+  m.unionReadiness = [] {
+    if (!UnionM || UnionM->getIsInited() == UnionModel::kInitedNo) return UnionReadiness::NotAsked;
+    return UnionM->getIsInited() == UnionModel::kInitedYes ? UnionReadiness::Ready : UnionReadiness::Asked;
   };
   m.clearModels = [] {
     if (ModM) {

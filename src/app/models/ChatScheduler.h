@@ -1,20 +1,35 @@
 #pragma once
-// The chat's sending side as the rest of the client uses it before the chat
-// screens exist: channel messages (world and union) and private messages,
-// the indexes of the newest world and union messages received, and the rule
-// that keeps the player quiet for a minute after the server sent one of
-// their channel messages back filtered.
+// The chat service: one long-lived object every chat surface talks to. It
+// keeps the channel lines (world, union and the system lines mixed into
+// them), polls the game server on one repeating timer, sends the player's
+// own lines, hands new lines to the surfaces registered with it and keeps
+// the union channel's unread mark. The game server is the authority on every
+// line: the client keeps the last 60 lines of each list in memory, and on
+// disk only its own sent texts and the union read mark.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/MsgOwner.h"
 #include "app/models/SectionModel.h"
+#include "app/models/chat/ChatLine.h"
+#include "base/LifeToken.h"
 #include "base/ServiceRef.h"
+#include "engine/core/Scheduler.h"
 
 namespace orv::app {
+
+// Posted (no payload) when private messages arrive or are sent and when the
+// union chat's mark changes; the chat surfaces redraw their marks on it.
+inline constexpr std::string_view PRIVATE_CHAT_REFRESH_EVENT = "PRIVATE_CHAT_REFRESH_MSG";
 
 // A channel message as the server takes it.
 struct ChatMsg {
@@ -24,45 +39,148 @@ struct ChatMsg {
   int64_t MsgIdx = 0;  // the newest message index of that channel the sender has seen
 };
 
-class ChatSchedulerModel : public SectionModel {
+// A chat surface registered with the service, told apart by its name.
+class ChatConsumer {
  public:
-  // After a filtered echo the player's channel messages stay local this long.
-  static constexpr double kFilteredSilenceSecs = 60;
-  // The sent texts kept for matching the server's echoes.
-  static constexpr size_t kMaxSentTexts = 200;
+  static constexpr const char* kTickerName = "UIChatMenuController";
+  static constexpr const char* kChatScreenName = "UIChatController";
+  virtual ~ChatConsumer() = default;
+  virtual std::string_view consumerName() const = 0;
+  // Tickers: their number from getChatMenuIndex (the main city's is 1).
+  virtual int chatMenuIndex() const { return 0; }
+  // A ticker is handed the newest line; a chat screen the channel just sent
+  // to (or nothing) and redraws its lists.
+  virtual void onGetMsg(const ChatChannelMsg& /*line*/) {}
+  virtual void onRefresh(std::optional<int> /*channelIdx*/) {}
+  virtual void checkHasNewPrivateChat() {}
+};
+
+class ChatSchedulerModel : public SectionModel, public MsgOwner {
+ public:
+  static constexpr size_t kRetainMsgNum = 60;
+  static constexpr double kShortLoopTime = 3;
+  static constexpr double kLongerLoopTime = 10;
+  static constexpr int64_t kFilteredSilenceSecs = 60;
+  static constexpr const char* kLoopChatMenu = "chatMenu";
+  static constexpr const char* kLoopChatPanel = "chatPanel";
 
   ChatSchedulerModel() : SectionModel("ChatScheduler") {}
+  ~ChatSchedulerModel() override;
 
-  // Records the text under MsgIdx + 1 and sends msgid_P_SENDMSG_REQ with the
-  // message as its body, without the spinner. In the minute after a
-  // filtered echo nothing is sent: the message comes back locally instead.
+  // Start or restart (each entry of the main city): empty lists, numbers
+  // from 1, the reply handlers registered. A running poll timer stays.
+  void doInit();
+  // (Re)starts the one poll timer: 10 s for "chatMenu", 3 s for any other
+  // kind; an empty kind stops it.
+  void createLoop(std::string_view kind);
+  // One poll now (nothing without a registered consumer).
+  void onLoop();
+  void regDealMsg(const std::shared_ptr<ChatConsumer>& consumer);
+  void unregDealMsg(const ChatConsumer* consumer);
+  int getChatMenuIndex() { return ++chatMenuIndex_; }
+
+  // Records the text under MsgIdx + 1 and sends msgid_P_SENDMSG_REQ without
+  // the spinner. Within 60 s of an own line that came back masked nothing
+  // is sent: the line shows only on the player's own client.
   void sendChatMsg(const ChatMsg& msg);
   // Sends msgid_P_SEND_PRI_MSG_REQ {RecePID, MType, Msg} with the spinner; a
   // plain text (type 0) passes the sensitive-word filter first, a replay
   // share goes unchanged.
   void sendPrivateChatMsg(int64_t receiverId, const std::string& text, int mType = 0);
 
-  // The server sent one of the player's own channel messages back filtered.
-  void noteFilteredEcho();
-  bool inFilteredSilence() const;
+  // The union chat's unread mark; setting it (whatever the value) posts
+  // PRIVATE_CHAT_REFRESH_MSG.
+  bool getUnionChatMarker() const { return unionChatMarker_; }
+  void setUnionChatMarker(bool flag);
+  // Empties the union chat (its lines and its newest index).
+  void initUnionMsg();
+  // The union model drops the player's union data; "clear" is the logout,
+  // which keeps the stored read mark, any other reason resets it.
+  void onLeaveUnion(std::string_view reason);
+  // The union read mark of the per-player settings: {UnionID, LastMsgID}.
+  static constexpr const char* kUnionReadMarkKey = "CHAT_UNION_IF";
+  void storeUnionReadMark(int64_t unionId, int64_t lastMsgId);
 
-  // Indexes of the newest world and union message received.
+  // A system line waiting to be merged into the lists (the system half fills it).
+  void bufferSysLine(ChatLine line);
+
+  // The service owns its handlers; it records nothing.
+  void registerMsg(int) override {}
+
+  // Indexes of the newest world (chat screen and ticker polls) and union line seen.
   int64_t lastMsgID = 0;
+  int64_t lastMsgIDForOne = 0;
   int64_t unionLastMsgID = 0;
+  // The chat screen's shown tab.
+  int showChannelIndex = kChatChannelAll;
 
-  const std::map<int64_t, std::string>& sentTexts() const { return sentTexts_; }
-  // Messages fed back locally during the silence, oldest first.
-  const std::vector<ChatMsg>& localEchoes() const { return localEchoes_; }
-  // Called with each message fed back locally (the chat screen shows it).
-  std::function<void(const ChatMsg&)> onLocalEcho;
+  // ---- what the surfaces read ----
+  const std::deque<ChatLine>& channelList(int id) const;
+  const std::deque<ChatLine>& unionMsgList() const { return unionMsgList_; }
+  const std::deque<ChatLine>& sysMsgList() const { return sysMsgList_; }
+  int64_t serverCurTime() const { return serverCurTime_; }
+  const ChatLine& lastGetActiveMsg() const { return lastGetActiveMsg_; }
+  int64_t lastSendFilterTime() const { return lastSendFilterTime_; }
+  const std::string& loopType() const { return loopType_; }
+  bool loopRunning() const;
+  // Stops the poll timer (on the scheduler it was made on).
+  void stopLoop();
+  // The channel labels by id: "【" + the looked-up name + "】".
+  const std::string& channelLabel(int id) const;
+
+  // ---- hooks the shell installs ----
+  struct Hooks {
+    // The newest screen's name, or nothing without a screen.
+    std::function<std::optional<std::string>()> newestScreenName;
+    // The main city's marquee; absent while there is no main city.
+    std::function<void(const ChatChannelMsg&)> showScrollFontPanel;
+  };
+  Hooks& hooks() { return hooks_; }
+  // The screen stack's answer for every service made later (the shell sets
+  // it at start, before the models exist); an instance's own hook wins.
+  static void setNewestScreenSource(std::function<std::optional<std::string>()> source);
 
  protected:
   void onClear() override;
 
  private:
-  std::map<int64_t, std::string> sentTexts_;
-  std::vector<ChatMsg> localEchoes_;
-  std::optional<double> filteredAt_;
+  struct Reply {
+    bool hasList = false;
+    std::vector<ChatLine> lines;  // newest first, as they came
+    std::optional<int64_t> msgIdx;
+    bool unionReply = false;
+  };
+  enum class Mode { GetOne, GetChat };
+  void onReply(const nlohmann::json& data, Mode mode, std::optional<int> refresh);
+  Reply readReply(const nlohmann::json& data);
+  void testMasked(std::vector<ChatLine>& lines);
+  void onGetMsgBack(Reply& reply, Mode mode, std::optional<int> refresh, bool echo);
+  void addOneMsgForChl(const ChatLine& line, int listId);
+  void appendUnionLine(const ChatLine& line);
+  void handOn(const ChatLine& line, std::optional<int> refresh);
+  void toMarquee(const ChatLine& line);
+  void placeSysLine(const ChatLine& line, ChatLine& last);
+  std::vector<std::shared_ptr<ChatConsumer>> consumers();
+  std::optional<nlohmann::json> readUnionMark() const;
+  void localEcho(const ChatMsg& msg);
+
+  std::array<std::deque<ChatLine>, kChatChannelCount> chatMsgLst_;
+  std::array<int64_t, kChatChannelCount> chlCurIdxLst_{1, 1, 1, 1, 1, 1};
+  std::deque<ChatLine> unionMsgList_;
+  std::deque<ChatLine> sysMsgList_;
+  std::array<std::string, kChatChannelCount> labelArr_;
+  std::string loopType_ = kLoopChatMenu;
+  int64_t serverCurTime_ = 0;
+  ChatLine lastGetActiveMsg_;
+  int64_t lastSendFilterTime_ = 0;
+  int chatMenuIndex_ = 0;
+  bool unionChatMarker_ = false;
+  int sendChannelIdx_ = kChatChannelWorld;
+  std::vector<std::weak_ptr<ChatConsumer>> consumers_;
+  std::optional<engine::TimerId> loop_;
+  uint64_t loopGeneration_ = 0;
+  Hooks hooks_;
+  LifeToken alive_;
 };
 
 inline ServiceRef<ChatSchedulerModel> ChatScheduler{"ChatScheduler"};

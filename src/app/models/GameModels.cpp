@@ -14,6 +14,9 @@
 #include "app/models/talentM.h"
 #include "app/props/strensubitemprop.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/blackLst/BlackLstM.h"
+#include "app/models/chat/ChatRecord.h"
+#include "app/models/chat/PrivateChatRecord.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -54,9 +57,10 @@ struct GameModels::Store {
   SkyArenaModel sky;
   ModuleFlags dyStat;
   EnemyStore enemy;
-  PlainModel privateChat{"PrivateChatRecordM"};
-  PlainModel chatRecord{"chatRecordM"};
+  PrivateChatRecordModel privateChat;
+  ChatRecordModel chatRecord;
   PlainModel blackShop{"BlackShopM"};
+  BlackListModel blackList;
   std::unique_ptr<ScopedHeroLinks> links;
 };
 
@@ -116,6 +120,9 @@ GameModels::GameModels(const ScreenModels& screenModels) : store_(std::make_uniq
   add(chatRecordM, s.chatRecord);
   // Not in the list above, but the fan-out hands it a section.
   add(BlackShopM, s.blackShop);
+  // The blacklist is a module of its own, not one of the numbered models.
+  BlackLstM.install(&s.blackList);
+  teardown_.push_back([&s] { BlackLstM.uninstall(&s.blackList); });
 
   // The hero records reach the player and the roster through these links.
   HeroLinks links;

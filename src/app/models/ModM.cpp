@@ -14,6 +14,9 @@
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/blackLst/BlackLstM.h"
+#include "app/models/chat/ChatRecord.h"
+#include "app/models/chat/PrivateChatRecord.h"
 #include "app/models/ModelViews.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
@@ -188,6 +191,7 @@ void ModelLifecycle::clear() {
   if (ChatScheduler) ChatScheduler->clear();
   if (EnemyM) EnemyM->clear();
   if (BlackShopM) BlackShopM->clear();
+  if (BlackLstM) BlackLstM->clear();
   if (ModelViewsM) ModelViewsM->clearGame();
   steps_.clear();
   daySteps_.clear();

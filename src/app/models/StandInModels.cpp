@@ -94,6 +94,16 @@ bool FriendModel::takeFriendLst(const nlohmann::json& ack) {
   return true;
 }
 
+bool FriendModel::setFriendOnline(int64_t id, bool online) {
+  if (!friends_) return false;
+  for (auto& f : *friends_)
+    if (f.id == id) {
+      f.online = online;
+      return true;
+    }
+  return false;
+}
+
 const std::vector<FriendData>* FriendModel::getFriendLst() {
   if (!friends_) return nullptr;
   std::stable_sort(friends_->begin(), friends_->end(), [](const FriendData& a, const FriendData& b) {
@@ -113,35 +123,6 @@ void SkyArenaModel::onClear() {
   leftChlgN_.reset();
   joinTotal_.reset();
   zoneID_.reset();
-}
-
-void UnionModel::setHiredToday(int64_t ownerId, bool hired) {
-  if (hired) hiredToday_.insert(ownerId);
-  else hiredToday_.erase(ownerId);
-}
-
-const nlohmann::json* UnionModel::getAllMcryIfByPHID(int64_t ownerId, int heroId) const {
-  auto it = listed_.find({ownerId, heroId});
-  return it == listed_.end() ? nullptr : &it->second;
-}
-
-void UnionModel::setMcryListed(int64_t ownerId, int heroId, nlohmann::json record) {
-  listed_[{ownerId, heroId}] = std::move(record);
-}
-
-const nlohmann::json* UnionModel::getOneMcryMoreInfo(int64_t ownerId, int heroId) const {
-  auto it = moreInfo_.find({ownerId, heroId});
-  return it == moreInfo_.end() ? nullptr : &it->second;
-}
-
-void UnionModel::setOneMcryMoreInfo(int64_t ownerId, int heroId, nlohmann::json heroBlock) {
-  moreInfo_[{ownerId, heroId}] = std::move(heroBlock);
-}
-
-void UnionModel::onClear() {
-  hiredToday_.clear();
-  listed_.clear();
-  moreInfo_.clear();
 }
 
 void ClimbTowerModel::setRunMercenary(int64_t ownerId, int heroId, bool fixed, std::optional<nlohmann::json> block) {

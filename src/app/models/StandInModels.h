@@ -12,6 +12,7 @@
 
 #include "app/BattleM.h"
 #include "app/models/SectionModel.h"
+#include "app/models/union/UnionM.h"
 #include "base/ServiceRef.h"
 
 namespace orv::app {
@@ -97,38 +98,7 @@ class ActivityModel : public SectionModel {
   int markerUpdates_ = 0;
 };
 
-// The union: its first request, the player's union as the kit reads it,
-// and the mercenaries the line-ups read. Until the union's own model
-// arrives the player is in none (id 0, the name "empty", no chairman), and
-// the hires of today, the union's mercenary list and the cached mercenary
-// blocks are what the setters put in.
-class UnionModel : public SectionModel {
- public:
-  UnionModel() : SectionModel("UnionM") {}
-  void onFirstReq() { ++firstRequests_; }
-  int firstRequests() const { return firstRequests_; }
-  int64_t getPerUnionID() const { return 0; }
-  std::string getUnionName() const { return "empty"; }
-  std::optional<int64_t> getChairmanID() const { return std::nullopt; }
-
-  // Whether a mercenary of that owner was hired today (one hire per owner a day).
-  bool getCurMcryHasHireToday(int64_t ownerId) const { return hiredToday_.count(ownerId) > 0; }
-  void setHiredToday(int64_t ownerId, bool hired);
-  // The union's mercenary record of that owner's hero, or nothing.
-  const nlohmann::json* getAllMcryIfByPHID(int64_t ownerId, int heroId) const;
-  void setMcryListed(int64_t ownerId, int heroId, nlohmann::json record);
-  // The mercenary's full hero block, cached from the mercenary-info reply.
-  const nlohmann::json* getOneMcryMoreInfo(int64_t ownerId, int heroId) const;
-  void setOneMcryMoreInfo(int64_t ownerId, int heroId, nlohmann::json heroBlock);
-
- protected:
-  void onClear() override;
-
- private:
-  int firstRequests_ = 0;
-  std::set<int64_t> hiredToday_;
-  std::map<std::pair<int64_t, int>, nlohmann::json> listed_, moreInfo_;
-};
+// The union model is app/models/union/UnionM.h.
 
 // The climb tower as the line-ups read it: whether the mercenary of the
 // current run is fixed, its hero block, and who it is (set by tests until
@@ -226,6 +196,11 @@ class FriendModel : public SectionModel {
   // The list, sorted in place: online first, then waiting gifts, then the
   // highest level; null before the list arrived.
   const std::vector<FriendData>* getFriendLst();
+  // The friends' network part, built by the chat service's start; nothing
+  // until the friends' own model lands.
+  void initNetworkLis() {}
+  // Marks a listed friend online or offline; false when no such friend.
+  bool setFriendOnline(int64_t id, bool online);
 
  protected:
   void onClear() override { friends_.reset(); }
@@ -306,15 +281,14 @@ inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
 inline ServiceRef<ActivityModel> ActivityM{"ActivityM"};       // 26
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
-inline ServiceRef<UnionModel> UnionM{"UnionM"};                // 28
+// 28, UnionM, is the union model of app/models/union.
 inline ServiceRef<EvilModel> EvilM{"EvilM"};                   // 29
 inline ServiceRef<OnlineBagModel> OnlineBagM{"OnlineBagM"};    // 30
 inline ServiceRef<PlainModel> UnionGoodM{"UnionGoodM"};        // 31
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
 inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
 inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34
-inline ServiceRef<PlainModel> PrivateChatRecordM{"PrivateChatRecordM"};  // 37
-inline ServiceRef<PlainModel> chatRecordM{"chatRecordM"};                // 38
+// 37, PrivateChatRecordM, and 38, chatRecordM, are the chat histories of app/models/chat.
 // The black-market shop, made after the list (the fan-out needs it).
 inline ServiceRef<PlainModel> BlackShopM{"BlackShopM"};
 

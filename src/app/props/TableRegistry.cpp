@@ -51,6 +51,10 @@
 #include "app/props/strensubitemprop.h"
 #include "app/props/sysnotemsg.h"
 #include "app/props/talentresetprop.h"
+#include "app/props/unionbaseprop.h"
+#include "app/props/unionlistprops.h"
+#include "app/props/unionprogressprops.h"
+#include "app/props/wordfilteren.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
 #include "app/props/vipbuyprop.h"
@@ -148,6 +152,17 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<StrenSubItemProp>(),
       entry<ResInfoProp>(),
       entry<GetNormalGoodsShowID>(),
+      // The union's tables.
+      entry<UnionBaseProp>(),
+      entry<UnionIconProp>(),
+      entry<UnionLogProp>(),
+      entry<UnionMcrySiteProp>(),
+      entry<ShopUnionGridProp>(),
+      entry<UnionUpgradeProp>(),
+      entry<UnionInsChapterProp>(),
+      entry<UnionContributeProp>(),
+      // The chat's sensitive words.
+      entry<WordFilterEn>(),
   };
   return kTables;
 }
@@ -156,6 +171,8 @@ const std::vector<TableRule>& tableRules() {
   static const std::vector<TableRule> kRules = {
       &checkHeroDamageFit,
       &checkGoodsCatalogue,
+      &checkUnionTables,
+      &checkWordFilter,
   };
   return kRules;
 }

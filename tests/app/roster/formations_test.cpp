@@ -220,8 +220,8 @@ TEST_F(Formation, TheClimbTowerDropsHiredHeroesItCanNoLongerUse) {
     UnionM->clear();
     ClimbTowerM->clear();
     ClimbTowerM->setRunMercenary(c.runs ? kFriendId : kOther, 7, c.fixed, std::nullopt);
-    if (c.listed) UnionM->setMcryListed(kFriendId, 7, {{"HeroID", 7}});
-    UnionM->setHiredToday(kFriendId, c.hiredToday);
+    if (c.listed) UnionM->addAllMcryIf({{"PlayerID", kFriendId}, {"HeroID", 7}});
+    if (c.hiredToday) UnionM->setPerHierPlst(nlohmann::json::array({{{"HirePID", kFriendId}, {"HireTime", 1767225600}}}));
     LineUp expected = stored;
     if (!c.kept) expected.set(2, FmtSlot{});
     EXPECT_EQ(FmtM->getClimb(), expected);

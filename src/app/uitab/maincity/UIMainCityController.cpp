@@ -22,6 +22,9 @@ void UIMainCityController::onEnter() {
     if (auto* keep = dynamic_cast<engine::ui::Text*>(layout->seekByName("keepName")))
       keep->setString(getLangTxt("主城"));
   }
+  // The chat restarts before the bars make the city's ticker, its number 1.
+  chat_ = std::make_unique<MainCityChat>(uiCPtr());
+  chat_->start();
   syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
     auto* city = dynamic_cast<UIMainCityController*>(&screen);
     if (!city) return;
@@ -39,7 +42,10 @@ void UIMainCityController::onEnter() {
 }
 
 // The wrapper has dropped the day-change reply's registration already.
-void UIMainCityController::onExit() { crossDay_.reset(); }
+void UIMainCityController::onExit() {
+  crossDay_.reset();
+  chat_.reset();
+}
 
 void UIMainCityController::playMusic() {
   auto screen = screenGlobals().MaincityUIC.lock();

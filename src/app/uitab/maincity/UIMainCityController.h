@@ -10,6 +10,7 @@
 
 #include "app/UIControl.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
+#include "app/uitab/maincity/MainCityChat.h"
 
 namespace orv::app {
 
@@ -33,6 +34,7 @@ class UIMainCityController : public UIController {
  private:
   bool loaded_ = false;
   std::unique_ptr<CrossDayCheck> crossDay_;
+  std::unique_ptr<MainCityChat> chat_;
 };
 
 }  // namespace orv::app

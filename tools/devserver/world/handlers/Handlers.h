@@ -10,10 +10,13 @@ class World;
 void addBaseHandlers(World& world);
 // The profile: avatar and nickname.
 void addProfileHandlers(World& world);
+// The chat: the blacklist.
+void addChatHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
+  addChatHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,0 +1,38 @@
+#pragma once
+// The union's requests as the rest of the client calls them. The message
+// table holds no union request yet, so the first request finds the player in
+// no union and the others answer their callbacks with ErrCode 1.
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace orv::app {
+
+class UnionModel;
+
+class UnionNetwork {
+ public:
+  using BackFun = std::function<void(const nlohmann::json& reply)>;
+
+  explicit UnionNetwork(UnionModel& model) : model_(model) {}
+
+  // The first union request: may be called again while one is out; leaves
+  // the readiness at "yes" once the union data are in.
+  void onFirstReq();
+  // The union's mercenary list; callers pass flower false.
+  void onGetMercenaryLstReq(bool flower, BackFun backFun);
+  // One posted mercenary's full hero record ({ErrCode, HeroIf}).
+  void onGetMercenaryInfoReq(int64_t playerId, int heroId, BackFun backFun);
+  // The union instance's automatic fight.
+  void onUnisOnhookReq(int chapterId, int insId, double barValue, BackFun backFun);
+
+  int firstRequests() const { return firstRequests_; }
+
+ private:
+  void refuse(const char* what, const BackFun& backFun) const;
+
+  UnionModel& model_;
+  int firstRequests_ = 0;
+};
+
+}  // namespace orv::app

@@ -1,0 +1,37 @@
+#pragma once
+// What each entry of the main city starts for the chat, the blacklist and
+// the union: the blacklist load, the chat service's restart and its poll on
+// the ticker's period, the union's first request half a second later, the
+// impeachment-vote check every second for as long as the city lives, and
+// the warehouse's change notice.
+#include <memory>
+
+#include "app/MsgOwner.h"
+#include "base/LifeToken.h"
+#include "engine/core/Scheduler.h"
+
+namespace orv::app {
+
+class MainCityChat {
+ public:
+  static constexpr double kUnionRequestDelay = 0.5;
+  static constexpr double kVoteCheckSecs = 1.0;
+
+  // `owner` (the city's wrapper) owns the registrations.
+  explicit MainCityChat(std::weak_ptr<MsgOwner> owner);
+  ~MainCityChat();
+  MainCityChat(const MainCityChat&) = delete;
+  MainCityChat& operator=(const MainCityChat&) = delete;
+
+  void start();
+  void stop();
+
+ private:
+  std::weak_ptr<MsgOwner> owner_;
+  engine::TimerId voteTimer_ = 0;
+  engine::TimerId unionTimer_ = 0;
+  uint64_t timerGeneration_ = 0;
+  LifeToken alive_;
+};
+
+}  // namespace orv::app
