@@ -13,6 +13,8 @@
 #include "app/network/BattleLogStore.h"
 #include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
+#include "app/props/instanceprop.h"
+#include "app/props/skilldataprop.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "platform/JsonFields.h"
@@ -51,6 +53,22 @@ void UIBattleController::onExit() {
     BattleM->session().setPlayerInBattle(false);
     BattleM->unscheduleCliRun();
   }
+}
+
+std::vector<std::string> UIBattleController::getSyncTextures() const { return UIBResLists::textures(); }
+
+std::vector<std::string> UIBattleController::getSyncAnimations() const {
+  std::shared_ptr<const BattleSkillTables> own = BattleM ? BattleM->skillTables() : nullptr;
+  UIBResLists::SkillRowLookup lookup = [own](int model, int idx) -> const props::SkillDataRow* {
+    return own ? own->data.getProp(model, idx) : props::skilldataprop().getProp(model, idx);
+  };
+  resLists_.emplace(myData_, enemyData_, props::instanceprop().getProp(insID_.ID, insID_.SID), std::move(lookup));
+  return resLists_->animations();
+}
+
+std::vector<std::string> UIBattleController::getSyncSounds() const {
+  if (resLists_) return resLists_->sounds();
+  return UIBResLists({}, {}, nullptr, nullptr).sounds();
 }
 
 MsgData UIBattleController::getHalfPvpExitP() { return MsgData{{"P1", 0}, {"P2", 0}, {"P3", 0}}; }

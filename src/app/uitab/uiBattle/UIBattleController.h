@@ -17,6 +17,7 @@
 #include "app/UIControl.h"
 #include "app/battle/BattleRecords.h"
 #include "app/battle/log/BLogReader.h"
+#include "app/uitab/uiBattle/UIBResLists.h"
 
 namespace orv::app {
 
@@ -32,6 +33,10 @@ class UIBattleController : public UIController, public BattleScreen {
   void onEnter() override;
   void onExit() override;
   void onUpdate(double dt) override;
+  // What the loading overlay preloads (asked for in this order).
+  std::vector<std::string> getSyncTextures() const override;
+  std::vector<std::string> getSyncAnimations() const override;
+  std::vector<std::string> getSyncSounds() const override;
 
   void setData(battle::SideBattleData myData, battle::SideBattleData enemyData, battle::InsKey insID,
                MsgData encItemData, std::vector<battle::UnitHpMp> myHPMP, std::vector<battle::UnitHpMp> enemyHPMP);
@@ -123,6 +128,8 @@ class UIBattleController : public UIController, public BattleScreen {
   MsgData encItemData_;
   std::vector<battle::UnitHpMp> myHPMP_, enemyHPMP_;
   std::vector<Seen> seen_;
+  // Built with the animation list, which collects the sounds.
+  mutable std::optional<UIBResLists> resLists_;
   std::optional<std::pair<int, int>> result_;
 };
 
