@@ -7,7 +7,9 @@
 #include "app/BattleLiveWatch.h"
 #include "app/BattleM.h"
 #include "app/ScreenGlobals.h"
+#include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
+#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/models/Player.h"
 #include "app/network/BattleLogStore.h"
@@ -17,6 +19,7 @@
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "engine/core/Director.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -25,6 +28,8 @@ using namespace battle;
 
 UIBattleController::UIBattleController(bool playLog) : playLog_(playLog) {
   if (Player) Player->inBattle = true;
+  // The battle draws at 48 frames a second; 32 again once it closes.
+  if (auto* d = engine::Director::current()) d->setAnimationInterval(1.0 / AniFPS_BATTLE);
 }
 
 UIBattleController::~UIBattleController() = default;
@@ -43,6 +48,26 @@ void UIBattleController::onEnter() {
   // The tutorial's end-of-battle hook runs once per battle.
   if (BattleM) BattleM->session().context().guide().OverFlag = false;
   registerHandlers();
+  listenBus();
+}
+
+// The listeners live as long as the screen: keyed by it, dropped on exit.
+void UIBattleController::listenBus() {
+  if (!ObjNotificationM || busListening_) return;
+  std::weak_ptr<UIController> self = weak_from_this();
+  ObjNotificationM->addEventListener(
+      Battle_Save_BLog_Event,
+      [self](EventData*) {
+        if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->saveBLog();
+      },
+      ListenerKey::object(this));
+  busListening_ = true;
+}
+
+void UIBattleController::dropBusListeners() {
+  if (!busListening_) return;
+  busListening_ = false;
+  if (ObjNotificationM) ObjNotificationM->removeEventListener(Battle_Save_BLog_Event, ListenerKey::object(this));
 }
 
 void UIBattleController::onExit() {
@@ -53,6 +78,12 @@ void UIBattleController::onExit() {
     BattleM->session().setPlayerInBattle(false);
     BattleM->unscheduleCliRun();
   }
+  if (auto* d = engine::Director::current()) {
+    d->setAnimationInterval(1.0 / AniFPS);
+    d->setTimeScale(1);
+  }
+  dropBusListeners();
+  if (ObjNotificationM) ObjNotificationM->postEvent(Battle_Exit_Event);
 }
 
 std::vector<std::string> UIBattleController::getSyncTextures() const { return UIBResLists::textures(); }
@@ -284,6 +315,8 @@ void UIBattleController::sendExit() {
   MsgData req{{"PID", myData_.PlayerID}};
   if (NetworkM) NetworkM->sendBattleMsg(MSGID_exit_battle_REQ, req);
 }
+
+bool UIBattleController::saveBLog() { return uploadBLog(sessionGlobals().PVPBLogIdx); }
 
 bool UIBattleController::uploadBLog(int64_t logIdx) {
   if (playLog_ || !BattleM || !isNeedSaveReplayBLog(BattleM->pvpType)) return false;

@@ -94,6 +94,8 @@ class UIBattleController : public UIController, public BattleScreen {
   // The result acknowledgement gave the log's index: a logged battle that
   // was no replay uploads its log under it.
   bool uploadBLog(int64_t logIdx);
+  // On the result routing's request (after the answer set PVPBLogIdx).
+  bool saveBLog();
 
   const battle::SideBattleData& myData() const { return myData_; }
   const battle::SideBattleData& enemyData() const { return enemyData_; }
@@ -102,6 +104,8 @@ class UIBattleController : public UIController, public BattleScreen {
 
  private:
   void registerHandlers();
+  void listenBus();
+  void dropBusListeners();
   // A half-PvP battle the player leaves unfinished is reported lost by
   // escape, once, as the screen closes (not in replays or sparring).
   void reportEscape();
@@ -130,6 +134,7 @@ class UIBattleController : public UIController, public BattleScreen {
   std::vector<Seen> seen_;
   // Built with the animation list, which collects the sounds.
   mutable std::optional<UIBResLists> resLists_;
+  bool busListening_ = false;
   std::optional<std::pair<int, int>> result_;
 };
 
