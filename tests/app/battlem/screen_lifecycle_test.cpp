@@ -5,6 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
+#include "engine/ui/ImageView.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -32,6 +33,35 @@ TEST_F(BattleScreenLifecycle, TheScreenDrawsAt48AndGivesTheClientBackAsItCloses)
   EXPECT_EQ(exits, 1);
   ObjNotificationM->postEvent(Battle_Save_BLog_Event);  // reaches nobody
   ObjNotificationM->removeEventListener(Battle_Exit_Event, ListenerKey("test"));
+}
+
+// The instance names its background and music; without music it plays 1,
+// and the music stops with the screen.
+TEST_F(BattleScreenLifecycle, TheInstancesBackgroundAndMusic) {
+  auto& rec = static_cast<engine::RecordingAudio&>(audio.engine());
+  struct Case {
+    InsKey ins;
+    std::string bg, music;
+  };
+  for (const Case& c : {Case{{1, 2}, "res/uitab/uiBattle/textures/bg/2.png", "res/uitab/uiBattle/sounds/bg/2.mp3"},
+                        Case{{1, 0}, "res/uitab/uiBattle/textures/bg/1.png", "res/uitab/uiBattle/sounds/bg/1.mp3"}}) {
+    rec.takeCalls();
+    BattleM->battle(mySide({1}), enemySide({1}), paramsOf(EPVP_PVEIns, c.ins));
+    load();
+    ASSERT_TRUE(screen() && screen()->uiWidget());
+    auto* bg = dynamic_cast<engine::ui::ImageView*>(screen()->uiWidget()->seekByName("Image_BG"));
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->getTexture().name, c.bg);
+    EXPECT_FLOAT_EQ(bg->getScaleX(), 1.1f);
+    // No music is shipped yet: it is asked for and plays silence.
+    const auto calls = rec.takeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "playMusic " + c.music + " loop"), calls.end());
+    EXPECT_DOUBLE_EQ(rec.getMusicVolume(), 0.8);
+    for (const auto& name : ScenesM->realNamesOf(BattleManager::kBattleScreenName)) ScenesM->destroyCCSUI(name);
+    pump();
+    const auto after = rec.takeCalls();
+    EXPECT_NE(std::find(after.begin(), after.end(), "stopMusic"), after.end());
+  }
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "app/Audio.h"
 #include "engine/core/Director.h"
+#include "engine/ui/ImageView.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -48,7 +50,27 @@ void UIBattleController::onEnter() {
   // The tutorial's end-of-battle hook runs once per battle.
   if (BattleM) BattleM->session().context().guide().OverFlag = false;
   registerHandlers();
+  showBackgroundAndMusic();
   listenBus();
+}
+
+// The instance's picture behind the field and its music (music 1 when the
+// row names none); an instance without a row keeps the layout's own
+// background and plays music 1.
+void UIBattleController::showBackgroundAndMusic() {
+  const props::InstanceRow* row = props::instanceprop().getProp(insID_.ID, insID_.SID);
+  if (row && !row->BG.empty()) {
+    if (auto* bg = dynamic_cast<engine::ui::ImageView*>(uiWidget() ? uiWidget()->seekByName("Image_BG") : nullptr)) {
+      bg->loadTexture(std::string(kBackgroundDir) + std::to_string(row->BG.front()) + ".png");
+      bg->setScale(kBackgroundScale);
+    }
+  }
+  const int music = row ? props::battleMusicOf(*row) : 1;
+  if (Audio) {
+    Audio->playMusic(std::string(kMusicDir) + std::to_string(music) + ".mp3", this, true);
+    Audio->setMusicVolume(0.8);
+    Audio->setSoundsVolume(1);
+  }
 }
 
 // The listeners live as long as the screen: keyed by it, dropped on exit.
@@ -78,6 +100,7 @@ void UIBattleController::onExit() {
     BattleM->session().setPlayerInBattle(false);
     BattleM->unscheduleCliRun();
   }
+  if (Audio) Audio->stopMusic();
   if (auto* d = engine::Director::current()) {
     d->setAnimationInterval(1.0 / AniFPS);
     d->setTimeScale(1);

@@ -25,6 +25,9 @@ class UIBattleController : public UIController, public BattleScreen {
  public:
   static constexpr const char* kClassName = UIController::kBattleClassName;
   static constexpr double kDefaultMaxBattleTime = 300;
+  static constexpr const char* kBackgroundDir = "res/uitab/uiBattle/textures/bg/";
+  static constexpr float kBackgroundScale = 1.1f;
+  static constexpr const char* kMusicDir = "res/uitab/uiBattle/sounds/bg/";
 
   // Marks the player in battle.
   explicit UIBattleController(bool playLog = false);
@@ -105,6 +108,7 @@ class UIBattleController : public UIController, public BattleScreen {
  private:
   void registerHandlers();
   void listenBus();
+  void showBackgroundAndMusic();
   void dropBusListeners();
   // A half-PvP battle the player leaves unfinished is reported lost by
   // escape, once, as the screen closes (not in replays or sparring).
