@@ -5,7 +5,9 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangM.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -62,6 +64,31 @@ TEST_F(BattleScreenLifecycle, TheInstancesBackgroundAndMusic) {
     const auto after = rec.takeCalls();
     EXPECT_NE(std::find(after.begin(), after.end(), "stopMusic"), after.end());
   }
+}
+
+// The prompt strip: nothing for an empty text; a prompt fades in, holds and
+// goes; a second one restarts the strip with its own text.
+TEST_F(BattleScreenLifecycle, ErrorPromptsShowHoldAndRestart) {
+  BattleM->battle(mySide({1}), enemySide({1}), paramsOf(EPVP_PVEIns, {1, 0}));
+  load();
+  ASSERT_TRUE(screen() && screen()->uiWidget());
+  auto* panel = screen()->uiWidget()->seekByName("Panel_Prompt");
+  auto* label = dynamic_cast<engine::ui::Text*>(screen()->uiWidget()->seekByName("Label_PromptMsg"));
+  ASSERT_TRUE(panel && label);
+  EXPECT_FALSE(panel->isVisible());
+  screen()->errPrompt("");
+  EXPECT_FALSE(panel->isVisible());
+
+  screen()->errPrompt("能量不足");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(label->getString(), getLangTxt("能量不足"));
+  runFor(1.5);
+  screen()->errPrompt("英雄已死");
+  EXPECT_EQ(label->getString(), getLangTxt("英雄已死"));
+  runFor(1.5);
+  EXPECT_TRUE(panel->isVisible());  // the first one would have gone by now
+  runFor(1.0);
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

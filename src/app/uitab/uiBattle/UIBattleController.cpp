@@ -21,7 +21,11 @@
 #include "base/Runtime.h"
 #include "app/Audio.h"
 #include "engine/core/Director.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "engine/actions/Actions.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -50,8 +54,40 @@ void UIBattleController::onEnter() {
   // The tutorial's end-of-battle hook runs once per battle.
   if (BattleM) BattleM->session().context().guide().OverFlag = false;
   registerHandlers();
+  setUpPrompt();
   showBackgroundAndMusic();
   listenBus();
+}
+
+void UIBattleController::setUpPrompt() {
+  engine::ui::Widget* root = uiWidget();
+  auto* panel = root ? root->seekByName("Panel_Prompt") : nullptr;
+  if (!panel) return;
+  panel->setVisible(false);
+  panel->setLocalZOrder(MAXPRIORITY + 1);
+  promptPanel_ = panel->shared_from_this();
+  if (auto* label = dynamic_cast<engine::ui::Text*>(panel->seekByName("Label_PromptMsg"))) {
+    label->setFontName(config().FONT_NAME);
+    label->setPosition(label->getPositionX(), label->getPositionY() - 5);
+  }
+}
+
+void UIBattleController::errPrompt(std::string_view text, double seconds) {
+  auto panel = promptPanel_.lock();
+  if (text.empty() || !panel) return;
+  auto* label = dynamic_cast<engine::ui::Text*>(panel->seekByName("Label_PromptMsg"));
+  auto* bg = panel->seekByName("Image_PromptBG");
+  if (!label || !bg) return;
+  panel->setVisible(true);
+  label->setString(getLangTxt(text));
+  if (promptAction_) panel->stopAction(promptAction_);
+  const float bgWidth = bg->getContentSize().width;
+  if (bgWidth > 0) bg->setScaleX((label->getContentSize().width + 20) / bgWidth + 0.2f);
+  panel->setOpacity(0);
+  promptAction_ = panel->runAction(engine::Sequence::create(
+      engine::FadeIn::create(0.3), engine::DelayTime::create(std::max(0.0, seconds)), engine::FadeOut::create(0.5),
+      engine::Hide::create()));
+  if (Audio) Audio->playSound(kErrorSound, this);
 }
 
 // The instance's picture behind the field and its music (music 1 when the

@@ -18,6 +18,8 @@
 #include "app/battle/BattleRecords.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/uitab/uiBattle/UIBResLists.h"
+#include "engine/actions/Action.h"
+#include "engine/core/Node.h"
 
 namespace orv::app {
 
@@ -97,6 +99,11 @@ class UIBattleController : public UIController, public BattleScreen {
   // The result acknowledgement gave the log's index: a logged battle that
   // was no replay uploads its log under it.
   bool uploadBLog(int64_t logIdx);
+  // A short prompt on the prompt strip (fade in 0.3 s, held `seconds`, fade
+  // out 0.5 s) with the error sound; an empty text shows nothing, and so
+  // does a call once the strip is gone. A new prompt restarts the strip.
+  static constexpr const char* kErrorSound = "res/uitab/uiBattle/sounds/effect/prompt/error.mp3";
+  void errPrompt(std::string_view text, double seconds = 1.5);
   // On the result routing's request (after the answer set PVPBLogIdx).
   bool saveBLog();
 
@@ -139,6 +146,9 @@ class UIBattleController : public UIController, public BattleScreen {
   // Built with the animation list, which collects the sounds.
   mutable std::optional<UIBResLists> resLists_;
   bool busListening_ = false;
+  std::weak_ptr<engine::Node> promptPanel_;
+  engine::ActionHandle promptAction_;
+  void setUpPrompt();
   std::optional<std::pair<int, int>> result_;
 };
 
