@@ -17,6 +17,7 @@
 #include "app/network/MsgID.h"
 #include "app/props/instanceprop.h"
 #include "app/props/skilldataprop.h"
+#include "app/uitab/uiBattle/BattleDefines.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "app/Audio.h"
@@ -48,6 +49,21 @@ void UIBattleController::setData(SideBattleData myData, SideBattleData enemyData
   encItemData_ = std::move(encItemData);
   myHPMP_ = std::move(myHPMP);
   enemyHPMP_ = std::move(enemyHPMP);
+  myHPMPByIdx_.clear();
+  enemyHPMPByIdx_.clear();
+  for (const UnitHpMp& r : myHPMP_) myHPMPByIdx_[r.Idx] = r;
+  for (const UnitHpMp& r : enemyHPMP_) enemyHPMPByIdx_[r.Idx] = r;
+  enemyHaveDieNum_ = 0;
+  for (const UnitHpMp& r : enemyHPMP_)
+    if (r.CurHP <= 0) ++enemyHaveDieNum_;
+}
+
+double UIBattleController::hpGridValue(const SideBattleData& side1, const SideBattleData& side2) {
+  double most = 0;
+  for (const auto* side : {&side1, &side2})
+    for (const UnitBattleData& u : side->HeroIf)
+      if (std::isfinite(u.Attr2.HP)) most = std::max(most, u.Attr2.HP);
+  return most / bdef::MaxHpGridNum;
 }
 
 void UIBattleController::onEnter() {

@@ -107,6 +107,16 @@ class UIBattleController : public UIController, public BattleScreen {
   // On the result routing's request (after the answer set PVPBLogIdx).
   bool saveBLog();
 
+  // The carried-over HP and energy of each side's units, by battle index
+  // (a later record of an index replaces an earlier one), and how many of
+  // the enemy's started dead.
+  const std::map<int, battle::UnitHpMp>& myHPMPByIdx() const { return myHPMPByIdx_; }
+  const std::map<int, battle::UnitHpMp>& enemyHPMPByIdx() const { return enemyHPMPByIdx_; }
+  int enemyHaveDieNum() const { return enemyHaveDieNum_; }
+  // The HP of one tick of a unit HP bar: the strongest unit of both sides
+  // shows MaxHpGridNum segments (0 when neither side has units).
+  static double hpGridValue(const battle::SideBattleData& side1, const battle::SideBattleData& side2);
+
   const battle::SideBattleData& myData() const { return myData_; }
   const battle::SideBattleData& enemyData() const { return enemyData_; }
   double maxBattleTime() const;
@@ -142,6 +152,8 @@ class UIBattleController : public UIController, public BattleScreen {
   battle::InsKey insID_;
   MsgData encItemData_;
   std::vector<battle::UnitHpMp> myHPMP_, enemyHPMP_;
+  std::map<int, battle::UnitHpMp> myHPMPByIdx_, enemyHPMPByIdx_;
+  int enemyHaveDieNum_ = 0;
   std::vector<Seen> seen_;
   // Built with the animation list, which collects the sounds.
   mutable std::optional<UIBResLists> resLists_;
