@@ -242,7 +242,9 @@ void BattleManager::scheduleFrame(double interval) {
     logError("BattleM: no scheduler, the battle frame does not run");
     return;
   }
-  frameTimer_ = s->schedule(guarded(token_, [this](float) { logicRunByCli(); }), interval);
+  // The engine keeps its own time (StepSource) and speeds up only by request:
+  // the view's time scale must not run more battle frames.
+  frameTimer_ = s->scheduleUnscaled(guarded(token_, [this](float) { logicRunByCli(); }), interval);
   frameTimerGeneration_ = s->generation();
 }
 

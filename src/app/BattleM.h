@@ -106,6 +106,8 @@ class BattleManager : public MsgOwner {
   // Skill rows the next battles fight with in place of the shipped tables
   // (tests and tools); none goes back to the shipped ones.
   void setSkillTables(std::shared_ptr<const battle::BattleSkillTables> tables) { skills_ = std::move(tables); }
+  // The battle's own skill rows, or null for the shipped tables.
+  const std::shared_ptr<const battle::BattleSkillTables>& skillTables() const { return skills_; }
   // Keeps a replay record of each battle the client runs itself from the
   // next one on (for the headless program's --replay); off stops it from
   // the next battle on. The record of the last battle when it was recorded

@@ -31,6 +31,28 @@ TEST_F(SchedulerTest, RepeatingTimerKeepsItsRateAtAnyFrameRate) {
   }
 }
 
+// The time scale speeds scaled timers up; an unscaled timer keeps the
+// frames' own time (the battle engine's frame, which speeds up only by its
+// own request).
+TEST_F(SchedulerTest, TheTimeScaleLeavesUnscaledTimersAlone) {
+  director->setTimeScale(2.3);
+  int scaled = 0, unscaled = 0;
+  double handed = 0;
+  director->scheduler().schedule([&](float) { ++scaled; }, 1.0 / 12);
+  const TimerId id = director->scheduler().scheduleUnscaled(
+      [&](float dt) {
+        ++unscaled;
+        handed += dt;
+      },
+      1.0 / 12);
+  runFor(1.0, 1.0 / 48);
+  EXPECT_EQ(unscaled, 12);
+  EXPECT_NEAR(handed, 1.0, 1.0 / 12);
+  EXPECT_GT(scaled, 12 * 2);  // once a frame at most: 2.3 x 12 = 27.6 is fired 27 times
+  director->scheduler().unschedule(id);
+  EXPECT_FALSE(director->scheduler().isScheduled(id));
+}
+
 TEST_F(SchedulerTest, GlobalTimersIgnoreNodePauseButNodeTimersPauseWithTheirNode) {
   auto layer = Node::create();
   scene->addChild(layer);

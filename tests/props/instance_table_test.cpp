@@ -10,6 +10,7 @@
 #include "app/props/core/MonsterCfgRecord.h"
 #include "app/props/instanceprop.h"
 #include "app/props/monsterprop.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app::props {
 namespace {
@@ -87,6 +88,34 @@ TEST(InstanceTable, AHostileWaveCellIsRefusedWithItsField) {
   EXPECT_NE(readMonsterCfg(json{{"timing", many}}, cfg).find("at most 64"), std::string::npos);
   many.erase(many.begin());
   EXPECT_EQ(readMonsterCfg(json{{"timing", many}}, cfg), "");
+}
+
+// The battle's background and music are numbers naming files: one or none,
+// in range; no music plays music 1.
+TEST(InstanceTable, BackgroundAndMusicAreOneNumberOrNone) {
+  ASSERT_TRUE(instanceprop().getProp(1, 0));
+  EXPECT_EQ(instanceprop().getProp(1, 0)->BG, std::vector<int>{1});
+  EXPECT_EQ(battleMusicOf(*instanceprop().getProp(1, 0)), 1);
+  EXPECT_EQ(battleMusicOf(*instanceprop().getProp(1, 2)), 2);
+  // The shipped file with the first row's two cells replaced.
+  auto table = [](const std::string& bg, const std::string& music) {
+    json t = json::parse(*fs::readFile(fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/instanceprop.json")));
+    json& row = t["rows"][0];
+    row[row.size() - 2] = json::parse(bg);
+    row[row.size() - 1] = json::parse(music);
+    return t.dump();
+  };
+  {
+    auto r = InstanceProp::load(table("[]", "[]"), "t");
+    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.errors.front().describe());
+  }
+  EXPECT_TRUE(InstanceProp::load(table("[9999]", "[1]"), "t").ok());
+  for (const auto& [bg, music] : {std::pair<std::string, std::string>{"[0]", "[]"}, {"[1, 2]", "[]"},
+                                  {"[]", "[10000]"}, {"[]", "[-1]"}}) {
+    auto r = InstanceProp::load(table(bg, music), "t");
+    ASSERT_FALSE(r.ok()) << bg << " " << music;
+    EXPECT_NE(r.errors.front().describe().find("expected one number of 1 to 9999, or none"), std::string::npos);
+  }
 }
 
 }  // namespace

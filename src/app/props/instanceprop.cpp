@@ -22,7 +22,9 @@ LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::st
       .col("MonsterStar", &R::MonsterStar)
       .col("NpcID", &R::NpcID)
       .col("MonsterNormalAGetMP", &R::MonsterNormalAGetMP)
-      .col("MonsterPassiveAGetMP", &R::MonsterPassiveAGetMP);
+      .col("MonsterPassiveAGetMP", &R::MonsterPassiveAGetMP)
+      .col("BG", &R::BG)
+      .col("Music", &R::Music);
   auto result = loadTable<InstanceProp>(s, text, file);
   if (!result.ok()) return result;
 
@@ -46,12 +48,18 @@ LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::st
                                   {"MonsterPassiveAGetMP", &row.MonsterPassiveAGetMP}})
       if (values->size() > 1 || (!values->empty() && ((*values)[0] < 0 || (*values)[0] > 1000)))
         bad(column, "expected one energy of 0 to 1000, or none");
+    // They name files: numbers only, in a short range.
+    for (auto [column, values] : {std::pair<const char*, const std::vector<int>*>{"BG", &row.BG}, {"Music", &row.Music}})
+      if (values->size() > 1 || (!values->empty() && ((*values)[0] < 1 || (*values)[0] > 9999)))
+        bad(column, "expected one number of 1 to 9999, or none");
   }
   if (!faults.empty()) return LoadResult<InstanceProp>::failure(std::move(faults));
   return result;
 }
 
 const InstanceProp& instanceprop() { return shippedTable<InstanceProp>(); }
+
+int battleMusicOf(const InstanceRow& row) { return row.Music.empty() ? 1 : row.Music.front(); }
 
 MonsterLvlColorStar getMonsterLvlColorStar(const InstanceRow& row) {
   return MonsterLvlColorStar{row.MonsterLvl, row.MonsterColor, row.MonsterStar};

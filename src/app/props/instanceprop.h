@@ -28,6 +28,10 @@ struct InstanceRow {
   int NpcID = 0;  // the guest unit's monster id; 0 for none
   std::vector<double> MonsterNormalAGetMP;
   std::vector<double> MonsterPassiveAGetMP;
+  // The battle's background picture and music, by number (one or none:
+  // no picture keeps the screen's own, no music plays music 1).
+  std::vector<int> BG;
+  std::vector<int> Music;
 };
 
 struct MonsterLvlColorStar {
@@ -43,6 +47,9 @@ class InstanceProp : public KeyedTable<InstanceRow, 2> {
 };
 
 const InstanceProp& instanceprop();
+
+// The music number of an instance's battle: 1 when the row gives none.
+int battleMusicOf(const InstanceRow& row);
 
 // The level, colour and star of an instance's wave monsters.
 MonsterLvlColorStar getMonsterLvlColorStar(const InstanceRow& row);

@@ -25,6 +25,7 @@ struct TimerEntry {
   bool useDelay = false;
   bool dead = false;
   bool paused = false;
+  bool unscaled = false;  // advanced by the frame's own dt, whatever the time scale
   uint64_t bornFrame = 0;  // first advanced in the frame after this one
 
   // Advances by dt and fires when due. Returns false once the timer is spent.

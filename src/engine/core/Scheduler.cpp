@@ -90,6 +90,12 @@ TimerId Scheduler::schedule(std::function<void(float)> fn, double interval, int 
   return id;
 }
 
+TimerId Scheduler::scheduleUnscaled(std::function<void(float)> fn, double interval, int repeat, double delay) {
+  const TimerId id = schedule(std::move(fn), interval, repeat, delay);
+  timers_.back()->unscaled = true;
+  return id;
+}
+
 TimerId Scheduler::scheduleOnce(std::function<void(float)> fn, double delay) {
   auto id = schedule(std::move(fn), 0, 0, delay);
   return id;
@@ -177,7 +183,7 @@ void Scheduler::update(double rawDt) {
   for (size_t i = 0; i < nt; ++i) {
     TimerEntry* t = timers_[i].get();
     if (t->dead || t->paused || t->bornFrame >= frame_) continue;
-    t->advance(dt);
+    t->advance(t->unscaled ? rawDt : dt);
   }
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }),
                 timers_.end());

@@ -32,6 +32,9 @@ class Scheduler {
   // when it is given, else after one interval.
   TimerId schedule(std::function<void(float)> fn, double interval, int repeat = -1, double delay = 0);
   TimerId scheduleOnce(std::function<void(float)> fn, double delay);
+  // A global repeating timer on the frames' own time, which the time scale
+  // leaves alone (a clock of its own that speeds up only by its own rules).
+  TimerId scheduleUnscaled(std::function<void(float)> fn, double interval, int repeat = -1, double delay = 0);
   void unschedule(TimerId id);
   bool isScheduled(TimerId id) const;
   void unscheduleAllGlobal();

@@ -4,7 +4,9 @@
 // with the same bodies.
 #include "BattleFixture.h"
 
+#include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/common/EventNames.h"
 #include "app/config/BuildConfig.h"
 #include "app/network/BattleLogStore.h"
 #include "support/ScriptedHttpServer.h"
@@ -43,7 +45,9 @@ TEST_F(ArenaReplayE2E, TheLogUploadsDownloadsAndReplaysInOrder) {
   const auto live = idsAndBodies(*screen());
   ASSERT_EQ(live.back().first, MSGID_exit_battle_NTF);
 
-  ASSERT_TRUE(screen()->uploadBLog(345));
+  // The result routing stores the log's index and asks the screen to save.
+  sessionGlobals().PVPBLogIdx = 345;
+  ObjNotificationM->postEvent(Battle_Save_BLog_Event);
   // The transfers are real loopback ones: wait on the wall clock.
   orv::test::pollUntil([&] { return server.requestCount() > 0; }, [&] { pump(); }, 10.0);
   ASSERT_EQ(server.requestCount(), 1u);

@@ -206,5 +206,20 @@ TEST_F(BattleModes, TheFirstTutorialBattleIsHeroOneAloneAgainstTheFirstInstance)
   EXPECT_TRUE(BattleM->tabMsgIDLst.empty());  // released on the answer
 }
 
+// The view's speed-up (the scheduler's time scale) runs the view faster, not
+// the battle: the engine's frame keeps its twelve a second.
+TEST_F(BattleModes, TheViewsTimeScaleRunsNoExtraBattleFrames) {
+  BattleM->battle(mySide({1}), enemySide({1, 2}), paramsOf(EPVP_PVEIns, {1, 1}));
+  load();
+  ASSERT_TRUE(BattleM->session().running());
+  director->setTimeScale(2.3);
+  const uint64_t before = BattleM->session().frameIndex();
+  runFor(2.0, 1.0 / 48);
+  const uint64_t frames = BattleM->session().frameIndex() - before;
+  EXPECT_GE(frames, 23u);
+  EXPECT_LE(frames, 25u);
+  director->setTimeScale(1);
+}
+
 }  // namespace
 }  // namespace orv::app::battlem_test

@@ -57,9 +57,10 @@ TEST_F(SceneBuff, TheMidFieldEffectIgnoresItsPointAndBadOnesShowNothing) {
   EXPECT_TRUE(log.contains("outside 1 to 119"));
   EXPECT_EQ(moveLayer->getChildren().size(), 1u);
 
-  // Art without its end movement (the folder's stand-in) goes at once.
+  // Art without its end movement (the folder's stand-in, as for a status
+  // beyond the shipped armatures) goes at once.
   UIBSceneBuff bare;
-  ASSERT_TRUE(bare.init(armM, moveLayer, 68, 4, {5, 5}));
+  ASSERT_TRUE(bare.init(armM, moveLayer, 110, 4, {5, 5}));
   auto arm = bare.buffArm();
   bare.clr();
   EXPECT_EQ(arm->getParent(), nullptr);

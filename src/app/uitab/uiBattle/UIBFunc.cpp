@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/uitab/uiBattle/BattleDefines.h"
 #include "engine/actions/Actions.h"
 
 namespace orv::app {
@@ -23,6 +24,34 @@ std::shared_ptr<ProgressTimer> UIBFunc::initBar(const std::string& image, const 
 float UIBFunc::getPerc(double cur, double max) {
   if (!(max > 0) || !std::isfinite(cur) || !std::isfinite(max)) return 0;
   return static_cast<float>(std::clamp(100.0 * cur / max, 0.0, static_cast<double>(kFullPercent)));
+}
+
+UIBFunc::Size2 UIBFunc::skillViewSize(int areaType, double range) {
+  namespace d = bdef;
+  if (d::isRectAType(areaType)) {
+    const double h = areaType == d::SkillR_rect10   ? 100
+                     : areaType == d::SkillR_rect15 ? 150
+                     : areaType == d::SkillR_rect20 ? 200
+                     : areaType == d::SkillR_rect30 ? 300
+                                                    : range;
+    return {range, h, false};
+  }
+  if (areaType == d::SkillR_abflyrect) return {2 * kFieldWidth, range, false};
+  if (d::isHCicleAType(areaType)) return {range, range, false};
+  return {2 * range, 2 * range, true};
+}
+
+void UIBFunc::scaleSkillViewSize(int areaType, double range, Node& node) {
+  const Size content = node.getContentSize();
+  if (!(content.width > 0) || !(content.height > 0) || !std::isfinite(range)) return;
+  const Size2 s = skillViewSize(areaType, range);
+  const float sx = static_cast<float>(s.width / content.width);
+  node.setScaleX(sx);
+  node.setScaleY(s.uniform ? sx : static_cast<float>(s.height / content.height));
+}
+
+double UIBFunc::ckRectWidth(int areaType, double range, int flyType) {
+  return bdef::isRectAType(areaType) && flyType > 0 ? kFieldWidth : range;
 }
 
 int UIBFunc::hpGridCount(double maxHP, double gridValue) {

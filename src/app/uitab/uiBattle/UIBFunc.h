@@ -22,6 +22,10 @@ class UIBHpOwner {
 
 class UIBFunc {
  public:
+  struct Size2 {
+    double width = 0, height = 0;
+    bool uniform = false;  // one scale for both axes, from the width
+  };
   static constexpr const char* kTextureDir = "res/uitab/uiBattle/textures/";
   // A bar never shows quite full: 100 reads as an empty bar in some modes.
   static constexpr float kFullPercent = 99.99f;
@@ -57,6 +61,18 @@ class UIBFunc {
   // below 0) the bar hides once the trail arrives and its owner is dead.
   void hpChangeBar(const std::weak_ptr<const UIBHpOwner>& owner, const HPBar& bar, double max, double cur,
                    double delta, int pvpType) const;
+
+  // The size a skill-area picture of area kind `areaType` and `range` takes:
+  // rectangles `range` long and as high as their kind, the field-wide band
+  // 2272 wide, half circles `range` both ways, anything else `range` around.
+  static Size2 skillViewSize(int areaType, double range);
+  // Scales `node` so that its content takes that size (circles keep their
+  // shape); a node without content stays as it is.
+  static void scaleSkillViewSize(int areaType, double range, engine::Node& node);
+  // The length a rectangle area reaches: the whole field's width when the
+  // skill fires a projectile.
+  static double ckRectWidth(int areaType, double range, int flyType);
+  static constexpr double kFieldWidth = 1136;
 
   // Shakes `root` for `duration` seconds with strengths x and y; one shake at
   // a time. Nothing (an empty handle) for a duration at or below 0.

@@ -7,14 +7,26 @@
 #include "app/BattleLiveWatch.h"
 #include "app/BattleM.h"
 #include "app/ScreenGlobals.h"
+#include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
+#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/models/Player.h"
 #include "app/network/BattleLogStore.h"
 #include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
+#include "app/props/instanceprop.h"
+#include "app/props/skilldataprop.h"
+#include "app/uitab/uiBattle/BattleDefines.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "app/Audio.h"
+#include "engine/core/Director.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -23,6 +35,8 @@ using namespace battle;
 
 UIBattleController::UIBattleController(bool playLog) : playLog_(playLog) {
   if (Player) Player->inBattle = true;
+  // The battle draws at 48 frames a second; 32 again once it closes.
+  if (auto* d = engine::Director::current()) d->setAnimationInterval(1.0 / AniFPS_BATTLE);
 }
 
 UIBattleController::~UIBattleController() = default;
@@ -35,12 +49,99 @@ void UIBattleController::setData(SideBattleData myData, SideBattleData enemyData
   encItemData_ = std::move(encItemData);
   myHPMP_ = std::move(myHPMP);
   enemyHPMP_ = std::move(enemyHPMP);
+  myHPMPByIdx_.clear();
+  enemyHPMPByIdx_.clear();
+  for (const UnitHpMp& r : myHPMP_) myHPMPByIdx_[r.Idx] = r;
+  for (const UnitHpMp& r : enemyHPMP_) enemyHPMPByIdx_[r.Idx] = r;
+  enemyHaveDieNum_ = 0;
+  for (const UnitHpMp& r : enemyHPMP_)
+    if (r.CurHP <= 0) ++enemyHaveDieNum_;
+}
+
+double UIBattleController::hpGridValue(const SideBattleData& side1, const SideBattleData& side2) {
+  double most = 0;
+  for (const auto* side : {&side1, &side2})
+    for (const UnitBattleData& u : side->HeroIf)
+      if (std::isfinite(u.Attr2.HP)) most = std::max(most, u.Attr2.HP);
+  return most / bdef::MaxHpGridNum;
 }
 
 void UIBattleController::onEnter() {
   // The tutorial's end-of-battle hook runs once per battle.
   if (BattleM) BattleM->session().context().guide().OverFlag = false;
   registerHandlers();
+  setUpPrompt();
+  showBackgroundAndMusic();
+  listenBus();
+}
+
+void UIBattleController::setUpPrompt() {
+  engine::ui::Widget* root = uiWidget();
+  auto* panel = root ? root->seekByName("Panel_Prompt") : nullptr;
+  if (!panel) return;
+  panel->setVisible(false);
+  panel->setLocalZOrder(MAXPRIORITY + 1);
+  promptPanel_ = panel->shared_from_this();
+  if (auto* label = dynamic_cast<engine::ui::Text*>(panel->seekByName("Label_PromptMsg"))) {
+    label->setFontName(config().FONT_NAME);
+    label->setPosition(label->getPositionX(), label->getPositionY() - 5);
+  }
+}
+
+void UIBattleController::errPrompt(std::string_view text, double seconds) {
+  auto panel = promptPanel_.lock();
+  if (text.empty() || !panel) return;
+  auto* label = dynamic_cast<engine::ui::Text*>(panel->seekByName("Label_PromptMsg"));
+  auto* bg = panel->seekByName("Image_PromptBG");
+  if (!label || !bg) return;
+  panel->setVisible(true);
+  label->setString(getLangTxt(text));
+  if (promptAction_) panel->stopAction(promptAction_);
+  const float bgWidth = bg->getContentSize().width;
+  if (bgWidth > 0) bg->setScaleX((label->getContentSize().width + 20) / bgWidth + 0.2f);
+  panel->setOpacity(0);
+  promptAction_ = panel->runAction(engine::Sequence::create(
+      engine::FadeIn::create(0.3), engine::DelayTime::create(std::max(0.0, seconds)), engine::FadeOut::create(0.5),
+      engine::Hide::create()));
+  if (Audio) Audio->playSound(kErrorSound, this);
+}
+
+// The instance's picture behind the field and its music (music 1 when the
+// row names none); an instance without a row keeps the layout's own
+// background and plays music 1.
+void UIBattleController::showBackgroundAndMusic() {
+  const props::InstanceRow* row = props::instanceprop().getProp(insID_.ID, insID_.SID);
+  if (row && !row->BG.empty()) {
+    if (auto* bg = dynamic_cast<engine::ui::ImageView*>(uiWidget() ? uiWidget()->seekByName("Image_BG") : nullptr)) {
+      bg->loadTexture(std::string(kBackgroundDir) + std::to_string(row->BG.front()) + ".png");
+      bg->setScale(kBackgroundScale);
+    }
+  }
+  const int music = row ? props::battleMusicOf(*row) : 1;
+  if (Audio) {
+    Audio->playMusic(std::string(kMusicDir) + std::to_string(music) + ".mp3", this, true);
+    Audio->setMusicVolume(0.8);
+    Audio->setSoundsVolume(1);
+  }
+}
+
+// The listeners live as long as the screen: keyed by it, dropped on exit.
+void UIBattleController::listenBus() {
+  if (!ObjNotificationM || busListening_) return;
+  std::weak_ptr<UIController> self = weak_from_this();
+  ObjNotificationM->addEventListener(
+      Battle_Save_BLog_Event,
+      [self](EventData*) {
+        if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->saveBLog();
+      },
+      ListenerKey::object(this));
+  busListening_ = true;
+}
+
+void UIBattleController::dropBusListeners() {
+  if (!busListening_) return;
+  busListening_ = false;
+  if (ObjNotificationM) ObjNotificationM->removeEventListener(Battle_Save_BLog_Event, ListenerKey::object(this));
 }
 
 void UIBattleController::onExit() {
@@ -51,6 +152,29 @@ void UIBattleController::onExit() {
     BattleM->session().setPlayerInBattle(false);
     BattleM->unscheduleCliRun();
   }
+  if (Audio) Audio->stopMusic();
+  if (auto* d = engine::Director::current()) {
+    d->setAnimationInterval(1.0 / AniFPS);
+    d->setTimeScale(1);
+  }
+  dropBusListeners();
+  if (ObjNotificationM) ObjNotificationM->postEvent(Battle_Exit_Event);
+}
+
+std::vector<std::string> UIBattleController::getSyncTextures() const { return UIBResLists::textures(); }
+
+std::vector<std::string> UIBattleController::getSyncAnimations() const {
+  std::shared_ptr<const BattleSkillTables> own = BattleM ? BattleM->skillTables() : nullptr;
+  UIBResLists::SkillRowLookup lookup = [own](int model, int idx) -> const props::SkillDataRow* {
+    return own ? own->data.getProp(model, idx) : props::skilldataprop().getProp(model, idx);
+  };
+  resLists_.emplace(myData_, enemyData_, props::instanceprop().getProp(insID_.ID, insID_.SID), std::move(lookup));
+  return resLists_->animations();
+}
+
+std::vector<std::string> UIBattleController::getSyncSounds() const {
+  if (resLists_) return resLists_->sounds();
+  return UIBResLists({}, {}, nullptr, nullptr).sounds();
 }
 
 MsgData UIBattleController::getHalfPvpExitP() { return MsgData{{"P1", 0}, {"P2", 0}, {"P3", 0}}; }
@@ -266,6 +390,8 @@ void UIBattleController::sendExit() {
   MsgData req{{"PID", myData_.PlayerID}};
   if (NetworkM) NetworkM->sendBattleMsg(MSGID_exit_battle_REQ, req);
 }
+
+bool UIBattleController::saveBLog() { return uploadBLog(sessionGlobals().PVPBLogIdx); }
 
 bool UIBattleController::uploadBLog(int64_t logIdx) {
   if (playLog_ || !BattleM || !isNeedSaveReplayBLog(BattleM->pvpType)) return false;

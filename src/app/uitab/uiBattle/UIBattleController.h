@@ -17,6 +17,9 @@
 #include "app/UIControl.h"
 #include "app/battle/BattleRecords.h"
 #include "app/battle/log/BLogReader.h"
+#include "app/uitab/uiBattle/UIBResLists.h"
+#include "engine/actions/Action.h"
+#include "engine/core/Node.h"
 
 namespace orv::app {
 
@@ -24,6 +27,9 @@ class UIBattleController : public UIController, public BattleScreen {
  public:
   static constexpr const char* kClassName = UIController::kBattleClassName;
   static constexpr double kDefaultMaxBattleTime = 300;
+  static constexpr const char* kBackgroundDir = "res/uitab/uiBattle/textures/bg/";
+  static constexpr float kBackgroundScale = 1.1f;
+  static constexpr const char* kMusicDir = "res/uitab/uiBattle/sounds/bg/";
 
   // Marks the player in battle.
   explicit UIBattleController(bool playLog = false);
@@ -32,6 +38,10 @@ class UIBattleController : public UIController, public BattleScreen {
   void onEnter() override;
   void onExit() override;
   void onUpdate(double dt) override;
+  // What the loading overlay preloads (asked for in this order).
+  std::vector<std::string> getSyncTextures() const override;
+  std::vector<std::string> getSyncAnimations() const override;
+  std::vector<std::string> getSyncSounds() const override;
 
   void setData(battle::SideBattleData myData, battle::SideBattleData enemyData, battle::InsKey insID,
                MsgData encItemData, std::vector<battle::UnitHpMp> myHPMP, std::vector<battle::UnitHpMp> enemyHPMP);
@@ -89,6 +99,23 @@ class UIBattleController : public UIController, public BattleScreen {
   // The result acknowledgement gave the log's index: a logged battle that
   // was no replay uploads its log under it.
   bool uploadBLog(int64_t logIdx);
+  // A short prompt on the prompt strip (fade in 0.3 s, held `seconds`, fade
+  // out 0.5 s) with the error sound; an empty text shows nothing, and so
+  // does a call once the strip is gone. A new prompt restarts the strip.
+  static constexpr const char* kErrorSound = "res/uitab/uiBattle/sounds/effect/prompt/error.mp3";
+  void errPrompt(std::string_view text, double seconds = 1.5);
+  // On the result routing's request (after the answer set PVPBLogIdx).
+  bool saveBLog();
+
+  // The carried-over HP and energy of each side's units, by battle index
+  // (a later record of an index replaces an earlier one), and how many of
+  // the enemy's started dead.
+  const std::map<int, battle::UnitHpMp>& myHPMPByIdx() const { return myHPMPByIdx_; }
+  const std::map<int, battle::UnitHpMp>& enemyHPMPByIdx() const { return enemyHPMPByIdx_; }
+  int enemyHaveDieNum() const { return enemyHaveDieNum_; }
+  // The HP of one tick of a unit HP bar: the strongest unit of both sides
+  // shows MaxHpGridNum segments (0 when neither side has units).
+  static double hpGridValue(const battle::SideBattleData& side1, const battle::SideBattleData& side2);
 
   const battle::SideBattleData& myData() const { return myData_; }
   const battle::SideBattleData& enemyData() const { return enemyData_; }
@@ -97,6 +124,9 @@ class UIBattleController : public UIController, public BattleScreen {
 
  private:
   void registerHandlers();
+  void listenBus();
+  void showBackgroundAndMusic();
+  void dropBusListeners();
   // A half-PvP battle the player leaves unfinished is reported lost by
   // escape, once, as the screen closes (not in replays or sparring).
   void reportEscape();
@@ -122,7 +152,15 @@ class UIBattleController : public UIController, public BattleScreen {
   battle::InsKey insID_;
   MsgData encItemData_;
   std::vector<battle::UnitHpMp> myHPMP_, enemyHPMP_;
+  std::map<int, battle::UnitHpMp> myHPMPByIdx_, enemyHPMPByIdx_;
+  int enemyHaveDieNum_ = 0;
   std::vector<Seen> seen_;
+  // Built with the animation list, which collects the sounds.
+  mutable std::optional<UIBResLists> resLists_;
+  bool busListening_ = false;
+  std::weak_ptr<engine::Node> promptPanel_;
+  engine::ActionHandle promptAction_;
+  void setUpPrompt();
   std::optional<std::pair<int, int>> result_;
 };
 
