@@ -21,6 +21,7 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mail/MailM.h"
 #include "app/network/BattleNetAdapter.h"
 #include "app/common/HttpM.h"
 #include "app/network/Reconnect.h"
@@ -96,6 +97,10 @@ void wireModelHooks(Orvane& app) {
   m.worldBossOpenLevel = [] { return WorldBossM ? WorldBossM->openLvl() : WorldBossModel::kOpenLvl; };
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();
+  };
+  // The pushed mails go to the mailbox while the main city lives.
+  m.registerMail = [](const UIControlPtr& mainCity) {
+    if (MailM && mainCity) MailM->receiveFromServer(mainCity.get());
   };
   m.clearModels = [] {
     if (ModM) {
