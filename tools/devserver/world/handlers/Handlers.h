@@ -10,10 +10,13 @@ class World;
 void addBaseHandlers(World& world);
 // The profile: avatar and nickname.
 void addProfileHandlers(World& world);
+// The mailbox: each player's mails, reading and claiming, the pushed mail.
+void addMailHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
+  addMailHandlers(world);
 }
 
 }  // namespace orv::devserver::world
