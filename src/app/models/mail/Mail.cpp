@@ -56,8 +56,10 @@ int fieldNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
 }  // namespace
 
-void Mail::init(const nlohmann::json& baseRecord) {
-  baseData_ = baseRecord.is_object() ? baseRecord : nlohmann::json::object();
+void Mail::init(const nlohmann::json& baseRecord) { init(nlohmann::json(baseRecord)); }
+
+void Mail::init(nlohmann::json&& baseRecord) {
+  baseData_ = baseRecord.is_object() ? std::move(baseRecord) : nlohmann::json::object();
   mailID_ = whole("MailID").value_or(0);
   typeID_ = static_cast<int>(platform::intValue(baseData_.value("TypeID", nlohmann::json()), INT_MIN, INT_MAX)
                                  .value_or(0));

@@ -44,6 +44,7 @@ class Mail {
   // attachment list starts empty and the attachment state unset. Fields of
   // the wrong type read as absent.
   void init(const nlohmann::json& baseRecord);
+  void init(nlohmann::json&& baseRecord);
 
   // ---- attachments ----
   void addEnc(int kind, int64_t itemId, int64_t num);

@@ -183,7 +183,7 @@ bool Mailbox::addMailData(const nlohmann::json& envelope) {
   }
 
   auto mail = std::make_shared<Mail>();
-  mail->init(record);
+  mail->init(std::move(record));
   if (attachments) {
     if (const nlohmann::json* list = r.list(*attachments, "EncInfo", kMaxAttachments)) {
       for (const auto& entry : *list) {
