@@ -262,9 +262,11 @@ std::vector<Mailbox::MailPtr> Mailbox::getSortLstByGroupID(int group) const {
   std::vector<MailPtr> out;
   if (!mailLst_ || (group != kRewardGroup && group != kNoticeGroup)) return out;
   const auto& entries = this->group(group);
-  for (const auto& [id, mail] : *mailLst_) {
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [&](const GroupEntry& e) { return e.typeID == mail->getTypeID(); });
+  for (const auto& stored : *mailLst_) {
+    const MailPtr& mail = stored.second;
+    const int type = mail->getTypeID();
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [type](const GroupEntry& e) { return e.typeID == type; });
     bool in = false;
     if (entry != entries.end()) in = !entry->encReadState || mail->getEncReadState() == entry->encReadState;
     else if (!hasPlacement(mail->getTypeID())) in = group == kNoticeGroup;  // a type new to the client
