@@ -23,6 +23,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/ChatScheduler.h"
 #include "app/ScenesM.h"
+#include "app/models/mail/MailM.h"
 #include "app/network/BattleNetAdapter.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/HttpM.h"
@@ -111,6 +112,10 @@ void wireModelHooks(Orvane& app) {
   m.unionReadiness = [] {
     if (!UnionM || UnionM->getIsInited() == UnionModel::kInitedNo) return UnionReadiness::NotAsked;
     return UnionM->getIsInited() == UnionModel::kInitedYes ? UnionReadiness::Ready : UnionReadiness::Asked;
+  };
+  // The pushed mails go to the mailbox while the main city lives.
+  m.registerMail = [](const UIControlPtr& mainCity) {
+    if (MailM && mainCity) MailM->receiveFromServer(mainCity.get());
   };
   m.clearModels = [] {
     if (ModM) {

@@ -48,7 +48,7 @@ const char* kPaths[] = {"/getallzone", "/login",   "/getplayerlst", "/selzone", 
 
 constexpr const char* kUsage =
     "usage: orvane-devserver --fixtures DIR --ready FILE [options]\n"
-    "       orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT\n"
+    "       orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT\n"
     "options:\n"
     "  --state DIR          the players' state (default: " ORVANE_DEVSERVER_DEFAULT_STATE ")\n"
     "  --fresh              start the state again from the fixtures\n"
@@ -58,7 +58,8 @@ constexpr const char* kUsage =
     "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
-    "  --listen 127.0.0.1   the only address it listens on\n";
+    "  --listen 127.0.0.1   the only address it listens on\n"
+    "  --mail-push-secs N   the fixture's mail comes this long after each entry (default 30)\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -119,6 +120,10 @@ int parse(int argc, char** argv, Options& o) {
       auto n = wholeArg(v, 1, 86400);
       if (!n) return usage();
       o.world.idleTimeoutSecs = static_cast<double>(*n);
+    } else if (a == "--mail-push-secs") {
+      auto n = wholeArg(v, 0, 86400);
+      if (!n) return usage();
+      o.world.mailPushSecs = static_cast<double>(*n);
     } else if (a == "--queue-cap") {
       auto n = wholeArg(v, 64 * 1024, 1LL << 30);
       if (!n) return usage();
@@ -175,6 +180,7 @@ int serve(const Options& o) {
   };
   auto seeds = std::make_shared<CheckedFixtures>(std::move(*checked));
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
+  if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

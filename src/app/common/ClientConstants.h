@@ -210,4 +210,22 @@ inline constexpr int Attr_ActionVReCover = 74;
 inline constexpr int Attr_ForMonsterHurt = 75;
 inline constexpr int Attr_ExtRtAck = 76;
 
+// Mail types the client fixes (the others, 15 to 35, are the server's shared
+// constants). Notice, announcement, activity reward and the ladder season
+// notice are the ids this client and the development server agree on.
+inline constexpr int MAIL_NOTICE_TYPE = 1;
+inline constexpr int MAIL_INFORM_TYPE = 2;
+inline constexpr int MAIL_COMPENSATION_ENC_TYPE = 3;
+inline constexpr int MAIL_ACTION_ENC_TYPE = 4;
+inline constexpr int MAIL_ARENA_RANK_ENC_TYPE = 5;
+inline constexpr int MAIL_ARENA_BREAK_ENC_TYPE = 6;
+inline constexpr int MAIL_LADDER_SEASON_INFORM_TYPE = 7;
+inline constexpr int MAIL_LADDER_LEIJI_ENC_TYPE = 8;
+inline constexpr int MAIL_LADDER_BREAK_ENC_TYPE = 9;
+inline constexpr int MAIL_MSHOP_GUARD_ENC_TYPE = 10;
+inline constexpr int MAIL_MSHOP_RE_ENC_TYPE = 11;
+inline constexpr int MAIL_MSHOP_GUARD_HALF_ENC_TYPE = 12;
+inline constexpr int MAIL_ESCORT_ENC_TYPE = 13;
+inline constexpr int MAIL_MSHOP_BE_RE_TYPE = 14;
+
 }  // namespace orv::app

@@ -11,6 +11,7 @@
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mail/MailM.h"
 #include "app/models/talentM.h"
 #include "app/props/strensubitemprop.h"
 #include "app/models/ChatScheduler.h"
@@ -33,7 +34,7 @@ struct GameModels::Store {
   MysteryShopModel priShop;
   PlainModel mine{"mineM"};
   ModelLifecycle mod;
-  PlainModel mail{"MailM"};
+  Mailbox mail;
   PlainModel achieve{"AchieveM"};
   TalentModel talent;
   PlainModel altar{"altarM"};

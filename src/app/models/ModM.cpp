@@ -12,6 +12,7 @@
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mail/MailM.h"
 #include "app/models/talentM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/blackLst/BlackLstM.h"

@@ -267,7 +267,6 @@ inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 inline ServiceRef<PlainModel> TaskM{"TaskM"};                  // 8
 inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
 inline ServiceRef<PlainModel> mineM{"mineM"};                  // 11
-inline ServiceRef<PlainModel> MailM{"MailM"};                  // 13
 inline ServiceRef<PlainModel> AchieveM{"AchieveM"};            // 14
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
 inline ServiceRef<PlainModel> arenaM{"arenaM"};                // 17

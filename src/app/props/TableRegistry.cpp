@@ -60,6 +60,10 @@
 #include "app/props/vipbuyprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
+// The mail templates and the ladder tables their texts read.
+#include "app/props/ladderlvlgroupprop.h"
+#include "app/props/laddersectiongradeprop.h"
+#include "app/props/mailcontentprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -163,6 +167,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<UnionContributeProp>(),
       // The chat's sensitive words.
       entry<WordFilterEn>(),
+      entry<MailContentProp>(),
+      entry<LadderLvlGroupProp>(),
+      entry<LadderSectionGradeProp>(),
   };
   return kTables;
 }

@@ -95,6 +95,23 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
       {"a notice kind out of range",
        [](const orv::test::TempDir& d) { d.write("fixtures/notices.json", "{\"NoticeType\": 9}"); },
        "notices.json: NoticeType is no whole number from 0 to 3"},
+      {"a mail attachment of goods no table has",
+       [](const orv::test::TempDir& d) {
+         json m = fixture("mail.json");
+         m["mails"][7]["MailIf"]["EncIf"]["EncInfo"][0]["Param2"] = 12006;
+         d.write("fixtures/mail.json", m.dump());
+       },
+       "mail.json: mail 8: goods 12006 has no row in the goods table"},
+      {"a mail id given twice",
+       [](const orv::test::TempDir& d) {
+         json m = fixture("mail.json");
+         m["push"]["MailIf"]["BaseIf"]["MailID"] = 5;
+         d.write("fixtures/mail.json", m.dump());
+       },
+       "mail.json: push: mail 5 is given twice"},
+      {"an unknown key of the mail fixture",
+       [](const orv::test::TempDir& d) { d.write("fixtures/mail.json", R"({"mails": [], "letters": []})"); },
+       "mail.json: the key letters is not one the server knows"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

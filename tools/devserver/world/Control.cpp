@@ -153,12 +153,17 @@ std::string ControlServer::answer(const std::string& line) {
     if (state.empty()) return answerLine(false, "account " + args[0] + " has no player in the state");
     return answerLine(true, "", &state);
   }
-  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT");
+  if (const ControlCommand* family = world_.command(cmd)) {
+    std::string text;
+    const bool done = (*family)(args, text);
+    return answerLine(done, text);
+  }
+  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT");
 }
 
 int runControlClient(const std::vector<std::string>& args) {
   const char* usage =
-      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT\n";
+      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT\n";
   if (args.size() < 3 || args[0] != "--ready") {
     std::fputs(usage, stderr);
     return 2;

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
+#include "world/handlers/MailFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -349,6 +350,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     checkNotices(*notices, f);
     if (f) return fail("notices.json", f.text);
     out.hasNotices = true;
+  }
+
+  auto mail = readFixture(dir, "mail.json", false, error, present);
+  if (present && !mail) return std::nullopt;
+  if (mail) {
+    if (auto why = checkMailFixture(*mail); !why.empty()) return fail("mail.json", why);
+    out.mail = std::move(*mail);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

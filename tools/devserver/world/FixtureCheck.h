@@ -6,8 +6,8 @@
 // tables. The first fault is one line naming the file and what is wrong.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
-// notices.json and entergame.<account>.json (one account's own record
-// instead of entergame.json) may be.
+// notices.json, mail.json and entergame.<account>.json (one account's own
+// record instead of entergame.json) may be.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,6 +20,8 @@ struct CheckedFixtures {
   // Account name -> its own enter-game record.
   std::map<std::string, nlohmann::json> perAccount;
   bool hasNotices = false;
+  // mail.json, when the folder has one.
+  std::optional<nlohmann::json> mail;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

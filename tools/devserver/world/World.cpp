@@ -252,6 +252,7 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   c.send(enterAck_, dumpBody(record));
   say(c.peer() + ": enter game -> ErrCode 0 (player " + std::to_string(a.playerId) + " of account " + a.account +
       (continuing ? ", re-entry" : "") + ")");
+  for (auto& hook : enterHooks_) hook(a.playerId, continuing);
   if (continuing && k.last && !delivered(*k.last)) {
     say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
         " did not reach the client; it goes once more");
@@ -352,6 +353,28 @@ std::size_t World::sendToPlayer(int64_t playerId, int32_t msgId, std::string_vie
   std::size_t n = 0;
   for (auto& c : to) n += c->send(msgId, body) ? 1 : 0;
   return n;
+}
+
+bool World::changePlayer(int64_t playerId, const std::function<void(PlayerRecord&)>& change, std::string& error) {
+  auto it = players_.find(playerId);
+  if (it == players_.end()) {
+    error = "player " + std::to_string(playerId) + " is not in the game";
+    return false;
+  }
+  change(it->second);
+  return writeOrRollback(it->second, error);
+}
+
+bool World::inGame(int64_t playerId) const {
+  for (const auto& [id, c] : connections_)
+    if (c->playerId == playerId) return true;
+  return false;
+}
+
+std::optional<int64_t> World::playerInGame(const std::string& account) const {
+  for (const auto& [id, c] : connections_)
+    if (c->playerId && c->account == account) return c->playerId;
+  return std::nullopt;
 }
 
 std::size_t World::push(const std::string& account, int32_t msgId, const nlohmann::json& body) {

@@ -19,6 +19,7 @@
 #include <asio.hpp>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -57,6 +58,8 @@ struct WorldConfig {
   // The server's time zone, hours east of UTC.
   int zoneHours = -4;
   uint64_t seed = 1;
+  // Seconds after a player's entry at which the mail fixture's pushed mail comes.
+  double mailPushSecs = 30;
 };
 
 struct Admission {
@@ -70,12 +73,20 @@ struct WorldServices {
   std::function<Admission(const nlohmann::json& request)> admit;
   // The enter-game record a new player of the account starts from.
   std::function<nlohmann::json(const std::string& account)> seedRecord;
+  // Further checked fixture files that handler families read, by name
+  // ("mail" for mail.json).
+  std::map<std::string, nlohmann::json> fixtures;
 };
 
 using Handler = std::function<void(Exchange&)>;
 // Runs on a record whose server day is behind the clock's, before anything
 // else reads it; `days` is how many days passed.
 using DayChange = std::function<void(PlayerRecord& record, int64_t days)>;
+// Runs after a player's entry was answered; `continuing` for a re-entry.
+using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
+// A command of the control path that a handler family adds: true when done,
+// with the answer's text.
+using ControlCommand = std::function<bool(const std::vector<std::string>& args, std::string& text)>;
 
 class World final : private Connection::Owner {
  public:
@@ -93,6 +104,27 @@ class World final : private Connection::Owner {
   // name the message table lacks (a fault of the server's own code).
   void on(std::string_view requestName, Handler handler);
   void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
+  void onEnter(EnterHook hook) { enterHooks_.push_back(std::move(hook)); }
+  void onCommand(std::string name, ControlCommand command) { commands_[std::move(name)] = std::move(command); }
+  const ControlCommand* command(const std::string& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : &it->second;
+  }
+  // A fixture file of a handler family; null when the folder has none.
+  const nlohmann::json* fixture(const std::string& name) const {
+    auto it = services_.fixtures.find(name);
+    return it == services_.fixtures.end() ? nullptr : &it->second;
+  }
+  const WorldConfig& config() const { return config_; }
+  asio::io_context& io() { return io_; }
+  // Changes a player of the game outside a request (a timed push): the
+  // change is written, or undone with the reason. False when the player is
+  // not in memory.
+  bool changePlayer(int64_t playerId, const std::function<void(PlayerRecord&)>& change, std::string& error);
+  // Whether the player has a session in the game; the player of an
+  // account's session in the game (nothing without one).
+  bool inGame(int64_t playerId) const;
+  std::optional<int64_t> playerInGame(const std::string& account) const;
 
   // Opens a game port on 127.0.0.1 (0: any free one); its port, or nothing
   // with the reason.
@@ -170,6 +202,8 @@ class World final : private Connection::Owner {
   std::unordered_map<int64_t, Continuity> continuity_;
   std::unordered_map<int32_t, Handler> handlers_;
   std::vector<DayChange> dayChanges_;
+  std::vector<EnterHook> enterHooks_;
+  std::map<std::string, ControlCommand> commands_;
   uint64_t nextConnection_ = 1;
   int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;
   Stats stats_;

@@ -39,12 +39,15 @@ void UIMainCityController::onEnter() {
   }
   crossDay_ = std::make_unique<CrossDayCheck>(uiCPtr());
   crossDay_->start();
+  mailLoad_ = std::make_unique<MainCityMailLoad>(uiCPtr());
+  mailLoad_->start();
 }
 
 // The wrapper has dropped the day-change reply's registration already.
 void UIMainCityController::onExit() {
   crossDay_.reset();
   chat_.reset();
+  mailLoad_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -11,6 +11,7 @@
 #include "app/UIControl.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityChat.h"
+#include "app/uitab/maincity/MainCityMailLoad.h"
 
 namespace orv::app {
 
@@ -30,11 +31,14 @@ class UIMainCityController : public UIController {
   bool loaded() const { return loaded_; }
   // The server-date watch while the city is entered, else none.
   CrossDayCheck* crossDayCheck() const { return crossDay_.get(); }
+  // The mailbox's load while the city is entered, else none.
+  MainCityMailLoad* mailLoad() const { return mailLoad_.get(); }
 
  private:
   bool loaded_ = false;
   std::unique_ptr<CrossDayCheck> crossDay_;
   std::unique_ptr<MainCityChat> chat_;
+  std::unique_ptr<MainCityMailLoad> mailLoad_;
 };
 
 }  // namespace orv::app

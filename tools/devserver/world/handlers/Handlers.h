@@ -12,11 +12,14 @@ void addBaseHandlers(World& world);
 void addProfileHandlers(World& world);
 // The chat: the blacklist.
 void addChatHandlers(World& world);
+// The mailbox: each player's mails, reading and claiming, the pushed mail.
+void addMailHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
   addChatHandlers(world);
+  addMailHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,0 +1,77 @@
+// The mailbox end to end: the client plays against the built server; the
+// main city loads the mailbox, a mail is claimed into the resource totals,
+// every mail is collected, and a mail pushed through the control path
+// reaches the mailbox.
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/NetworkM.h"
+#include "app/ScreenGlobals.h"
+#include "app/UIControl.h"
+#include "app/config/BuildConfig.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/ModM.h"
+#include "app/models/Player.h"
+#include "app/models/mail/MailM.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app {
+namespace {
+
+class MailRoad : public DevServerClient {};
+
+TEST_F(MailRoad, LoadClaimCollectAllAndAPush) {
+  auto mail = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/mail.json");
+  ASSERT_TRUE(mail);
+  serverDir.write("fixtures/mail.json", *mail);
+  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
+  auto ready = server->waitReady();
+  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+  BuildConfig b;
+  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
+  ScopedBuildConfig cfg(b);
+
+  std::vector<std::string> faults;
+  client = ClientApp::start(*director, module, faults);
+  ASSERT_TRUE(client);
+  runFor(3.0);
+  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  c()->loginPanel()->setAccount("12345");
+  c()->loginPanel()->setPassword("pw");
+  c()->loginGame(*c()->loginPanel());
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  c()->selZone();
+  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+  runFor(2.0);
+  ASSERT_TRUE(until([&] { return MailM && MailM->loaded() && MailM->mailLst()->size() == 16; }, 30.0, 1.0 / 32));
+  auto city = screenGlobals().MaincityUIC.lock();
+  ASSERT_TRUE(city);
+  EXPECT_GT(MailM->getUnreadNum(), 0);
+
+  // One arena reward: its coins reach the player, the mail leaves.
+  const int64_t coin = Player->getCoin();
+  bool done = false;
+  ASSERT_TRUE(MailM->callToServer(5, 0, [&] { done = true; }, city.get()));
+  ASSERT_TRUE(until([&] { return done; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(Player->getCoin(), coin + 20000);
+  EXPECT_EQ(MailM->getMail(5), nullptr);
+
+  // Every mail at once: the rewards go, the notices stay.
+  done = false;
+  ASSERT_TRUE(MailM->callToServer(std::nullopt, 1, [&] { done = true; }, city.get()));
+  ASSERT_TRUE(until([&] { return done; }, 30.0, 1.0 / 32));
+  EXPECT_TRUE(MailM->getSortLstByGroupID(Mailbox::kRewardGroup).empty());
+  EXPECT_NE(MailM->getMail(4), nullptr);  // compensation, now a notice
+  EXPECT_EQ(MailM->getMail(16), nullptr);  // its time was up
+
+  // A pushed mail.
+  std::string out;
+  ASSERT_EQ(server->ctl({"mail", "12345"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return MailM->getMail(17) != nullptr; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(MailM->getSortLstByGroupID(Mailbox::kRewardGroup).front()->getMailID(), 17);
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,106 @@
+#pragma once
+// The mailbox over the core services and a fresh set of models, connected to
+// a scripted loopback game server, with sound effects switched on and a
+// player record to take the claimed totals.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameDataM.h"
+#include "app/NetworkM.h"
+#include "app/TimeEventM.h"
+#include "app/common/EventNames.h"
+#include "app/config/BuildConfig.h"
+#include "app/fanout/ModelsFixture.h"
+#include "app/models/Player.h"
+#include "app/models/mail/MailM.h"
+#include "support/ScriptedTcpPeer.h"
+
+namespace orv::app::models_test {
+
+// A screen's stand-in as owner of the replies' registrations.
+class MailTestOwner : public MsgOwner {
+ public:
+  void registerMsg(int msgID) override { ids.push_back(msgID); }
+  std::vector<int> ids;
+};
+
+class MailFixture : public ModelsFixture {
+ protected:
+  MailFixture() {
+    GameDataM->setState(GAMEDATA_SLOT_PLAYER, 0);
+    GameDataM->save("EFF", true);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Coin", 1000}, {"Gold", 50}, {"Vit", 40}});
+    record({MAIL_ADD_NEW_LETTER, MAIL_DEL_LETTER, MAIL_UNREAD_CHANGE});
+    sounds();
+  }
+
+  void connect() {
+    auto& h = NetworkM->hooks();
+    h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
+    QzNetConfig patient = module.GetNetSession()->Config();
+    patient.heartbeatMissLimit = 0;
+    module.GetNetSession()->SetConfig(patient);
+    NetworkM->setIPAndPort("127.0.0.1", peer.port());
+    ASSERT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+  }
+  void pump() {
+    NetworkM->poll();
+    peer.poll();
+    NetworkM->poll();
+  }
+  bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
+  // Every request body of that name the server has seen.
+  std::vector<nlohmann::json> bodies(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& f : peer.framesNamed(name)) out.push_back(nlohmann::json::parse(f.body));
+    return out;
+  }
+  // The effects played since the last look.
+  std::vector<std::string> sounds() {
+    std::vector<std::string> out;
+    for (auto& c : static_cast<engine::RecordingAudio&>(audio.engine()).takeCalls())
+      if (c.rfind("playSound ", 0) == 0) out.push_back(c.substr(10, c.find(' ', 10) - 10));
+    return out;
+  }
+  std::vector<std::string> mailEvents() const {
+    std::vector<std::string> out;
+    for (const auto& p : posted) {
+      std::string line = ObjNotification::upper(p.name);
+      if (p.payload.is_object() && p.payload.contains("mail")) line += " " + p.payload["mail"].dump();
+      out.push_back(line);
+    }
+    return out;
+  }
+
+  orv::test::ScriptedTcpPeer peer;
+  MailTestOwner owner;
+  std::vector<int> prompts;
+};
+
+// One envelope of kind 2 (base record and attachments inside MailIf).
+inline nlohmann::json rewardEnvelope(int64_t id, int type, int64_t sendTime, int readState,
+                                     nlohmann::json encInfo = nlohmann::json::array(), int kind = 2) {
+  return {{"MailType", kind},
+          {"MailIf",
+           {{"BaseIf",
+             {{"MailID", id},
+              {"TypeID", type},
+              {"ReadState", readState},
+              {"SendTime", sendTime},
+              {"EndTime", sendTime + 86400 * 7},
+              {"Title", "t"},
+              {"Sender", "s"},
+              {"Content", "c"}}},
+            {"EncIf", {{"EncNum", encInfo.size()}, {"EncInfo", encInfo}}}}}};
+}
+
+inline nlohmann::json enc(int kind, int64_t amount, int64_t param2 = 0) {
+  return {{"ID", kind}, {"Param1", amount}, {"Param2", param2}, {"Param3", 0}};
+}
+
+}  // namespace orv::app::models_test

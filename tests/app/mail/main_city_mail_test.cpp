@@ -1,0 +1,90 @@
+// The main city's load of the mailbox against a loopback game server: the
+// request on entry and on the return to the foreground, the reply that
+// replaces the mailbox, the pushed mails it then takes, and an error reply
+// that leaves the mailbox as it was.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/mail/MailFixture.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+
+namespace orv::app::models_test {
+namespace {
+
+constexpr const char* kOpenReq = "msgid_P_OPEN_MAIL_REQ";
+constexpr const char* kOpenAck = "msgid_P_OPEN_MAIL_ACK";
+using Json = nlohmann::json;
+
+class MainCityMail : public MailFixture {
+ protected:
+  MainCityMail() {
+    connect();
+    // The day-change watch of the city is not what these cases look at.
+    peer.drop("msgid_P_CROSS_DAY_REQ");
+  }
+  void openCity() {
+    city = ScenesM->addCCSUI(std::make_shared<UIMainCityController>(), Menu::kMainCityLayout, Menu::kMainCityName);
+    ASSERT_TRUE(city);
+  }
+  void closeCity() {
+    if (city) ScenesM->destroyCCSUI(city->getRealName());
+    city.reset();
+    frame(0);
+  }
+  size_t unreadPosts() const {
+    size_t n = 0;
+    for (const auto& p : posted) n += p.name == MAIL_UNREAD_CHANGE;
+    return n;
+  }
+  UIControlPtr city;
+};
+
+TEST_F(MainCityMail, EachEntryAndReturnToTheForegroundReloadsTheMailbox) {
+  peer.answer(kOpenReq, kOpenAck,
+              Json{{"ErrCode", 0},
+                   {"MailIf", {{"MailLst", Json::array({rewardEnvelope(1, 5, 10, 0), rewardEnvelope(2, 1, 20, 1)})}}}}
+                  .dump());
+  ASSERT_NO_FATAL_FAILURE(openCity());
+  ASSERT_TRUE(until([&] { return MailM->loaded(); }));
+  EXPECT_EQ(bodies(kOpenReq), (std::vector<Json>{{{"Ext", 0}}}));
+  EXPECT_EQ(MailM->mailLst()->size(), 2u);
+  EXPECT_EQ(MailM->getUnreadNum(), 1);
+  // One count change for the unread mail, then the one post for the markers.
+  EXPECT_EQ(unreadPosts(), 2u);
+  // The pushed mails now reach the mailbox.
+  peer.push("msgid_P_MAIL_NOTIFY", Json{{"MailIf", rewardEnvelope(3, 6, 30, 0)}}.dump());
+  ASSERT_TRUE(until([&] { return MailM->getMail(3) != nullptr; }));
+
+  // Back from the background: asked again, and the reply replaces the mailbox.
+  peer.answer(kOpenReq, kOpenAck,
+              Json{{"ErrCode", 0}, {"MailIf", {{"MailLst", Json::array({rewardEnvelope(9, 5, 10, 1)})}}}}.dump());
+  ObjNotificationM->postEvent(APP_ENTER_FOREGROUND_EVENT, EventData{{"backUseTime", 5}});
+  ASSERT_TRUE(until([&] { return MailM->getMail(9) != nullptr; }));
+  EXPECT_EQ(peer.framesNamed(kOpenReq).size(), 2u);
+  EXPECT_EQ(MailM->mailLst()->size(), 1u);
+  EXPECT_EQ(MailM->getUnreadNum(), 0);
+  closeCity();
+}
+
+TEST_F(MainCityMail, AnErrorReplyLeavesTheMailboxAsItWas) {
+  MailM->init(Json::array({rewardEnvelope(1, 5, 10, 0)}));
+  peer.answer(kOpenReq, kOpenAck, R"({"ErrCode":3})");
+  ASSERT_NO_FATAL_FAILURE(openCity());
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  EXPECT_EQ(MailM->mailLst()->size(), 1u);
+  EXPECT_NE(MailM->getMail(1), nullptr);
+  closeCity();
+  // Once the city has gone, a return to the foreground asks nothing.
+  peer.clearFrames();
+  ObjNotificationM->postEvent(APP_ENTER_FOREGROUND_EVENT, EventData{{"backUseTime", 5}});
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(peer.framesNamed(kOpenReq).empty());
+}
+
+}  // namespace
+}  // namespace orv::app::models_test

@@ -1,0 +1,247 @@
+// The mailbox: each player's own copy of the mail fixture, made at the
+// player's first entry, kept in the server's notes on the player; the
+// mailbox request, the read and claim request, and the mail pushed after
+// each entry (and on the control path's "mail ACCOUNT").
+//
+// A claim adds the attachments to the player's record and answers the new
+// totals. What becomes of a claimed mail follows the client's placement of
+// its type: notices, announcements, the ladder season notice, the union
+// notices and compensation stay (their attachments cleared) until their end
+// time; every other type is removed.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "platform/JsonFields.h"
+#include "world/Say.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/MailFixture.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kMailNote = "Mail";
+constexpr int kErrInvalidParamMail = 53;
+constexpr int64_t kMaxTotal = 1'000'000'000'000'000;
+
+// Resource kinds of an attachment.
+constexpr int kCoin = 1, kGold = 2, kVit = 3, kItem = 4, kExp = 5;
+
+bool keptAfterClaim(int64_t type) {
+  static const std::set<int64_t> kKept = {1, 2, 3, 7, 14, 15, 16, 17, 18, 19, 20, 21};
+  // A type the client does not know is kept too: the client lists it as a notice.
+  return kKept.count(type) != 0 || type < 1 || type > 35;
+}
+
+int64_t numberAt(const json& rec, const char* key) {
+  if (!rec.is_object()) return 0;
+  auto it = rec.find(key);
+  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
+}
+
+json* encListOf(json& envelope) {
+  auto mailIf = envelope.find("MailIf");
+  if (mailIf == envelope.end() || !mailIf->is_object()) return nullptr;
+  auto encIf = mailIf->find("EncIf");
+  if (encIf == mailIf->end() || !encIf->is_object()) return nullptr;
+  auto list = encIf->find("EncInfo");
+  return list != encIf->end() && list->is_array() ? &*list : nullptr;
+}
+
+// The player's mailbox, made from the fixture the first time.
+json& mailboxOf(World& world, PlayerRecord& p) {
+  if (!p.meta().contains(kMailNote)) {
+    json lst = json::array();
+    int64_t next = 1;
+    if (const json* fixture = world.fixture("mail")) {
+      const int64_t now = world.clock().nowSecs();
+      for (const json& env : fixture->at("mails")) {
+        lst.push_back(mailAt(env, now));
+        next = std::max(next, numberAt(*mailBaseOf(env), "MailID") + 1);
+      }
+    }
+    p.editMeta()[kMailNote] = {{"Lst", std::move(lst)}, {"NextID", next}};
+  }
+  return p.editMeta()[kMailNote];
+}
+
+// Adds an amount to the player's record and answers the new total as the
+// client's reward record; nothing for kinds the mailbox does not pay.
+std::optional<json> pay(PlayerRecord& p, int kind, int64_t amount, int64_t param2) {
+  auto add = [&](json& where, const char* key) {
+    const int64_t now = numberAt(where, key);
+    const int64_t total = now > kMaxTotal - amount ? kMaxTotal : now + amount;
+    where[key] = total;
+    return total;
+  };
+  static const std::map<int, const char*> kFields = {{7, "TqMedal"},  {8, "FWMedal"},    {9, "SunMoney"},
+                                                     {10, "MagicStone"}, {11, "VipExp"}, {13, "UnionMedal"},
+                                                     {14, "HeroChip"}, {16, "BSoul"},   {17, "AlCoin"},
+                                                     {18, "SkyCoin"}};
+  json& player = p.edit("PlayerIf");
+  switch (kind) {
+    case kCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
+    case kGold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
+    case kExp: return json{{"ID", kind}, {"CurValue", add(player, "Exp")}, {"Param2", 0}, {"Param3", 0}};
+    case kVit: {
+      json& vit = player["VitIf"];
+      if (!vit.is_object()) vit = json::object();
+      const int64_t total = add(vit, "CurVit");
+      return json{{"ID", kind}, {"CurValue", total}, {"Param2", numberAt(vit, "RefrCD")}, {"Param3", 0}};
+    }
+    case kItem: {
+      json& bag = p.edit("BagIf");
+      json& goods = bag["GoodsLst"];
+      if (!goods.is_array()) goods = json::array();
+      auto it = std::find_if(goods.begin(), goods.end(), [&](const json& g) { return numberAt(g, "ID") == param2; });
+      if (it == goods.end()) {
+        goods.push_back({{"ID", param2}, {"Num", 0}});
+        it = goods.end() - 1;
+      }
+      const int64_t total = add(*it, "Num");
+      bag["Num"] = goods.size();
+      return json{{"ID", kind}, {"CurValue", total}, {"Param2", param2}, {"Param3", 0}};
+    }
+    default:
+      if (auto f = kFields.find(kind); f != kFields.end())
+        return json{{"ID", kind}, {"CurValue", add(player, f->second)}, {"Param2", 0}, {"Param3", 0}};
+      return std::nullopt;  // skill points, heroes, plunder energy: not paid by mail here
+  }
+}
+
+// Pays a mail's attachments into `totals` (one record per kind or goods, the last total).
+void claimInto(PlayerRecord& p, json& envelope, std::map<std::pair<int, int64_t>, json>& totals) {
+  json* list = encListOf(envelope);
+  if (!list) return;
+  for (const json& e : *list) {
+    const int kind = static_cast<int>(numberAt(e, "ID"));
+    const int64_t amount = numberAt(e, "Param1");
+    const int64_t param2 = numberAt(e, "Param2");
+    if (kind == 0 || amount <= 0) continue;
+    if (auto record = pay(p, kind, amount, param2)) totals[{kind, kind == kItem ? param2 : 0}] = *record;
+  }
+  list->clear();
+}
+
+json rewardList(const std::map<std::pair<int, int64_t>, json>& totals) {
+  json out = json::array();
+  for (const auto& [key, record] : totals) out.push_back(record);
+  return out;
+}
+
+void openMailbox(Exchange& ex) {
+  ex.optionalWhole("Ext", INT32_MIN, INT32_MAX);
+  if (ex.isMalformed()) return;
+  json& box = mailboxOf(ex.world(), ex.player());
+  ex.reply({{"MailIf", {{"MailLst", box["Lst"]}}}});
+}
+
+void readMail(Exchange& ex) {
+  auto type = ex.whole("Type", 0, 1);
+  if (!type) return;
+  PlayerRecord& p = ex.player();
+  json& lst = mailboxOf(ex.world(), p)["Lst"];
+  std::map<std::pair<int, int64_t>, json> totals;
+  if (*type == 1) {
+    const int64_t now = ex.clock().nowSecs();
+    json kept = json::array();
+    for (json& env : lst) {
+      claimInto(p, env, totals);
+      const json* base = mailBaseOf(env);
+      const int64_t mailType = base ? numberAt(*base, "TypeID") : 0;
+      const bool expired = base && base->contains("EndTime") && numberAt(*base, "EndTime") <= now;
+      if (keptAfterClaim(mailType) && !expired) kept.push_back(std::move(env));
+    }
+    lst = std::move(kept);
+    ex.reply({{"ReadType", 2}, {"ReadIf", {{"EncIF", {{"EncInfo", rewardList(totals)}}}}}});
+    return;
+  }
+  auto id = ex.whole("MailID", INT64_MIN, INT64_MAX);
+  if (!id) return;
+  auto it = std::find_if(lst.begin(), lst.end(), [&](const json& env) {
+    const json* base = mailBaseOf(env);
+    return base && numberAt(*base, "MailID") == *id;
+  });
+  if (it == lst.end()) {
+    ex.refuse(kErrInvalidParamMail);
+    return;
+  }
+  json* base = mailBaseOf(*it);
+  (*base)["ReadState"] = 1;
+  json* encs = encListOf(*it);
+  if (!encs || encs->empty()) {
+    ex.reply({{"ReadType", 1}});
+    return;
+  }
+  claimInto(p, *it, totals);
+  if (!keptAfterClaim(numberAt(*base, "TypeID"))) lst.erase(it);
+  ex.reply({{"ReadType", 2}, {"ReadIf", {{"EncIF", {{"EncInfo", rewardList(totals)}}}}}});
+}
+
+// Gives the player the fixture's pushed mail under a new id and pushes it;
+// false with the reason.
+bool pushMail(World& world, int64_t playerId, std::string& why) {
+  const json* fixture = world.fixture("mail");
+  if (!fixture || !fixture->contains("push")) {
+    why = "the mail fixture has no pushed mail";
+    return false;
+  }
+  json envelope;
+  const bool written = world.changePlayer(
+      playerId,
+      [&](PlayerRecord& p) {
+        json& box = mailboxOf(world, p);
+        envelope = mailAt(fixture->at("push"), world.clock().nowSecs());
+        const int64_t id = numberAt(box, "NextID");
+        (*mailBaseOf(envelope))["MailID"] = id;
+        box["NextID"] = id + 1;
+        box["Lst"].push_back(envelope);
+      },
+      why);
+  if (!written) return false;
+  world.sendToPlayer(playerId, world.messages().idOf("msgid_P_MAIL_NOTIFY").value_or(0), dumpBody({{"MailIf", envelope}}));
+  return true;
+}
+
+}  // namespace
+
+void addMailHandlers(World& world) {
+  world.on("msgid_P_OPEN_MAIL_REQ", openMailbox);
+  world.on("msgid_P_MAIL_READ_REQ", readMail);
+  // The mailbox is made at the first entry; a mail comes a while after each entry.
+  world.onEnter([&world](int64_t playerId, bool continuing) {
+    std::string why;
+    if (!world.changePlayer(playerId, [&world](PlayerRecord& p) { mailboxOf(world, p); }, why))
+      say("player " + std::to_string(playerId) + ": the mailbox was not made: " + why);
+    if (continuing || !world.fixture("mail") || world.config().mailPushSecs < 0) return;
+    auto timer = std::make_shared<asio::steady_timer>(world.io());
+    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(world.config().mailPushSecs * 1000)));
+    timer->async_wait([&world, playerId, timer](const asio::error_code& ec) {
+      if (ec || !world.inGame(playerId)) return;
+      std::string reason;
+      if (pushMail(world, playerId, reason)) say("player " + std::to_string(playerId) + ": a mail was pushed");
+      else say("player " + std::to_string(playerId) + ": no mail pushed: " + reason);
+    });
+  });
+  world.onCommand("mail", [&world](const std::vector<std::string>& args, std::string& text) {
+    if (args.size() != 1) {
+      text = "mail ACCOUNT";
+      return false;
+    }
+    auto player = world.playerInGame(args[0]);
+    if (!player) {
+      text = "account " + args[0] + " has no session in the game";
+      return false;
+    }
+    if (!pushMail(world, *player, text)) return false;
+    text = "pushed a mail to account " + args[0];
+    return true;
+  });
+}
+
+}  // namespace orv::devserver::world
