@@ -19,7 +19,7 @@ std::unique_ptr<HeroEquip> HeroEquip::create(const EquipEntry& entry) {
   return std::unique_ptr<HeroEquip>(new HeroEquip(*prop, entry));
 }
 
-HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goods(prop.ID) {
+HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Equip(prop.ID) {
   // Strengthening stops at the highest player level.
   const int maxLvl = props::commonprop().getProp().MaxPlayerLvl;
   lvl_ = std::clamp(entry.Lvl, 0, std::max(maxLvl, 0));
@@ -32,9 +32,14 @@ HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goo
       logError("HeroEquip: gem %d of item %d has no gem row", gem, prop.ID);
       continue;
     }
-    if (g->AddAttrID != 0) gemAttr_[g->AddAttrID] += g->AddAttrVal;
+    if (g->AddAttrID != 0) {
+      gemAttr_[g->AddAttrID] += g->AddAttrVal;
+      attrIDHandle(g->AddAttrID, g->AddAttrVal);
+    }
   }
+  inlay_.num = getInlayGemNum();
   stren_ = prop.strenAttr(lvl_, maxLvl);
+  for (const auto& [id, v] : stren_) attrIDHandle(id, v);
 }
 
 HeroEquip::~HeroEquip() { dropRelations(); }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/models/RelaM.h"
-#include "app/models/goods/Goods.h"
+#include "app/models/goods/Equip.h"
 #include "app/props/AttrAmounts.h"
 #include "app/props/equipprop.h"
 
@@ -30,8 +30,10 @@ struct EquipEntry {
 // bag; when it is replaced ("byReplace") they move on to the new item.
 enum class UndressMode { ReturnToBag, ByReplace };
 
-// As goods it has the catalogue's colour, use level and pictures of its id.
-class HeroEquip : public Goods {
+// As equipment it has the catalogue's colour, use level, pictures and gem
+// holes of its id, and its power sums the base attributes, the gems and the
+// strengthening.
+class HeroEquip : public Equip {
  public:
   // Null, with a log line, for an item without an equipment row.
   static std::unique_ptr<HeroEquip> create(const EquipEntry& entry);
@@ -47,7 +49,7 @@ class HeroEquip : public Goods {
   int getDressPos() const { return dressPos_; }
   int getHeroId() const { return heroId_; }
   const std::array<int, 4>& getInlayGemLst() const { return gems_; }
-  int getInlayGemNum() const;
+  int getInlayGemNum() const override;
 
   const props::AttrAmounts& getBaseAttr() const { return base_; }
   const props::AttrAmounts& getGemAttrVal() const { return gemAttr_; }
