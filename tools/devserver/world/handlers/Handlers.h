@@ -10,10 +10,13 @@ class World;
 void addBaseHandlers(World& world);
 // The profile: avatar and nickname.
 void addProfileHandlers(World& world);
+// Goods: composing, strengthening worn items, fitting and removing gems.
+void addGoodsHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
+  addGoodsHandlers(world);
 }
 
 }  // namespace orv::devserver::world
