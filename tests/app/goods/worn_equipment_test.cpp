@@ -2,6 +2,7 @@
 // gems against a loopback game server, the relations they keep, and replies
 // that come back after the item is gone.
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/models/HeroTestSupport.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"
@@ -91,7 +92,7 @@ TEST_F(WornItem, ConstructionClampsTheLevelAndFillsTheStrengtheningMaps) {
   EXPECT_EQ(fresh.getPower(), 237);  // 137.5 base + 100 of the gem
   EXPECT_EQ(fresh.getBasePower(), 137);
   EXPECT_EQ(fresh.getInlayGemSkinLst(), (std::vector<int>{1}));
-  EXPECT_EQ(fresh.getColorCN(), "绿色");
+  EXPECT_EQ(fresh.getColorCN(), getLangTxt("绿色"));
   EXPECT_FALSE(fresh.checkStrenIsGetMax(89));
   EXPECT_TRUE(fresh.checkStrenIsGetMax(90));
 }

@@ -72,6 +72,7 @@ std::vector<HeroOneKeyDress::PositionPlan> HeroOneKeyDress::doCount(const Hero& 
     if (e.num > 0 && idInRange(id, EQUIP_CHIP_MIN_ID, SCROLL_CHIP_MAX_ID)) orignGoods_.orignChip[id] = e.num;
   orignGoods_.orignCoin = coin;
   countGoods_ = orignGoods_;
+  equipInfo_.clear();
 
   std::vector<PositionPlan> out;
   for (int pos = 1; pos <= kDressPositions; ++pos) {
@@ -137,9 +138,17 @@ HeroOneKeyDress::PositionPlan HeroOneKeyDress::planPosition(int pos, const Worn*
   };
   std::vector<Candidate> candidates;
   for (const auto& [id, n] : trial.orignEquip) {
-    Equip e(id);
-    candidates.push_back({id, e.getBasePower(), e.getProp() ? e.getProp()->SubKind : 0, e.checkFitCareerID(heroCareerID_),
-                          e.getUseLvl(), e.getInlayHole()});
+    auto it = equipInfo_.find(id);
+    if (it == equipInfo_.end()) {
+      // One equipment record per id and call: the positions share them.
+      Equip e(id);
+      it = equipInfo_
+               .emplace(id, EquipInfo{e.getBasePower(), e.getProp() ? e.getProp()->SubKind : 0,
+                                      e.checkFitCareerID(heroCareerID_), e.getUseLvl(), e.getInlayHole()})
+               .first;
+    }
+    const EquipInfo& e = it->second;
+    candidates.push_back({id, e.power, e.subKind, e.fits, e.useLvl, e.holes});
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.power > b.power; });
 

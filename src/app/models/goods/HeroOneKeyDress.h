@@ -64,10 +64,19 @@ class HeroOneKeyDress {
   PositionPlan planPosition(int pos, const Worn* w);
   std::optional<ComposeChain> chainOf(int dest, int wornId) const;
 
+  struct EquipInfo {
+    int64_t power = 0;
+    int subKind = 0;
+    bool fits = false;
+    int useLvl = 0;
+    int holes = 0;
+  };
+
   int heroID_ = 0;
   int heroLvl_ = 0;
   int heroCareerID_ = 0;
   Holdings orignGoods_, countGoods_;
+  std::map<int, EquipInfo> equipInfo_;
 };
 
 }  // namespace orv::app
