@@ -405,6 +405,11 @@ const HeroEquip* Hero::getEquipByDressPos(int dressPos) const {
   return equipLst_[dressPos - 1].get();
 }
 
+HeroEquip* Hero::getEquipObjAt(int dressPos) {
+  if (dressPos < 1 || dressPos > kDressPositions) return nullptr;
+  return equipLst_[dressPos - 1].get();
+}
+
 std::string Hero::getIconPath() const {
   const char* dir = data_.id < 10000 ? "res/common/icons/hero/" : "res/common/icons/monster/";
   return dir + std::to_string(data_.id) + ".png";

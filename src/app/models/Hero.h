@@ -143,6 +143,8 @@ class Hero {
   Skill* getSkillObjByIdx(int slot) const;
   const std::array<std::unique_ptr<HeroEquip>, kDressPositions>& getEquipLst() const { return equipLst_; }
   const HeroEquip* getEquipByDressPos(int dressPos) const;
+  // The worn item itself, for its own requests' replies; null when none.
+  HeroEquip* getEquipObjAt(int dressPos);
   int getEquipNum() const { return equipNum_; }
   Artifact* getArtifactObj() const { return artifact_.get(); }
   // The hero's skill objects, slot order.

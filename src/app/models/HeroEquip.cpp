@@ -4,11 +4,20 @@
 
 #include "app/models/BagM.h"
 #include "app/models/HeroLinks.h"
+#include "app/props/attrkindprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/gemprop.h"
 #include "base/Log.h"
 
 namespace orv::app {
+namespace {
+
+std::string attrName(int attrId) {
+  const props::AttrKindRow* row = props::attrkindprop().getProp(attrId);
+  return row ? row->Desc.pick() : std::string();
+}
+
+}  // namespace
 
 std::unique_ptr<HeroEquip> HeroEquip::create(const EquipEntry& entry) {
   const props::EquipRow* prop = props::equipprop().getProp(entry.ID);
@@ -19,7 +28,9 @@ std::unique_ptr<HeroEquip> HeroEquip::create(const EquipEntry& entry) {
   return std::unique_ptr<HeroEquip>(new HeroEquip(*prop, entry));
 }
 
-HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goods(prop.ID) {
+HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Equip(prop.ID) {
+  static uint64_t nextSerial = 1;
+  serial_ = nextSerial++;
   // Strengthening stops at the highest player level.
   const int maxLvl = props::commonprop().getProp().MaxPlayerLvl;
   lvl_ = std::clamp(entry.Lvl, 0, std::max(maxLvl, 0));
@@ -32,9 +43,18 @@ HeroEquip::HeroEquip(const props::EquipRow& prop, const EquipEntry& entry) : Goo
       logError("HeroEquip: gem %d of item %d has no gem row", gem, prop.ID);
       continue;
     }
-    if (g->AddAttrID != 0) gemAttr_[g->AddAttrID] += g->AddAttrVal;
+    if (!gemObj_.count(gem)) gemObj_[gem] = std::make_shared<Gemstone>(gem);
+    if (g->AddAttrID != 0) {
+      gemAttr_[g->AddAttrID] += g->AddAttrVal;
+      attrIDHandle(g->AddAttrID, g->AddAttrVal);
+    }
   }
+  inlay_.num = getInlayGemNum();
   stren_ = prop.strenAttr(lvl_, maxLvl);
+  for (const auto& [id, v] : stren_) attrIDHandle(id, v);
+  initNextStren();
+  for (const auto& [id, v] : getEquipAttr().base) allStren_[id] = StrenAttrEntry{attrName(id), 0, v};
+  setAllStrenAttr(0, lvl_);
 }
 
 HeroEquip::~HeroEquip() { dropRelations(); }
@@ -52,9 +72,10 @@ void HeroEquip::setOwnerHero(int heroId, int dressPos, bool recordRelations) {
   if (!recordRelations) return;
   Rela* rela = RelaM.tryGet();
   if (!rela) return;
-  relations_.push_back(rela->addEquip(heroId, getId(), dressPos));
-  for (int gem : gems_)
-    if (gem != 0) relations_.push_back(rela->addGems(gem, heroId, dressPos, getId()));
+  recording_ = true;
+  equipRelation_ = rela->addEquip(heroId, getId(), dressPos);
+  for (size_t h = 0; h < gems_.size(); ++h)
+    if (gems_[h] != 0) gemRelations_[h] = rela->addGems(gems_[h], heroId, dressPos, getId());
 }
 
 void HeroEquip::resetOwnerHero(UndressMode mode) {
@@ -74,10 +95,14 @@ void HeroEquip::resetOwnerHero(UndressMode mode) {
 }
 
 void HeroEquip::dropRelations() {
-  if (relations_.empty()) return;
-  if (Rela* rela = RelaM.tryGet())
-    for (RelationId id : relations_) rela->remove(id);
-  relations_.clear();
+  Rela* rela = RelaM.tryGet();
+  if (equipRelation_ && rela) rela->remove(*equipRelation_);
+  equipRelation_.reset();
+  for (auto& g : gemRelations_) {
+    if (g && rela) rela->remove(*g);
+    g.reset();
+  }
+  recording_ = false;
 }
 
 }  // namespace orv::app

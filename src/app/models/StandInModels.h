@@ -35,14 +35,22 @@ class CampaignModel : public SectionModel {
     normal_ = normal;
     elite_ = elite;
   }
+  // Whether the player may fight the instance at that sub-stage; none is
+  // open until the campaign's own records come.
+  bool isOpen(int instanceId, int subStage = 0) const { return open_.count({instanceId, subStage}) != 0; }
+  void setOpen(int instanceId, int subStage = 0) { open_.insert({instanceId, subStage}); }
 
  protected:
   void onInit(const nlohmann::json* section) override;
-  void onClear() override { normal_ = elite_ = 0; }
+  void onClear() override {
+    normal_ = elite_ = 0;
+    open_.clear();
+  }
 
  private:
   int normal_ = 0;
   int elite_ = 0;
+  std::set<std::pair<int, int>> open_;
 };
 
 // Daily purchase counts; refrush re-reads their limits for a new VIP level.

@@ -14,12 +14,15 @@ void addProfileHandlers(World& world);
 void addChatHandlers(World& world);
 // The mailbox: each player's mails, reading and claiming, the pushed mail.
 void addMailHandlers(World& world);
+// Goods: composing, strengthening worn items, fitting and removing gems.
+void addGoodsHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
   addChatHandlers(world);
   addMailHandlers(world);
+  addGoodsHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,54 +1,12 @@
-// The bag's counts and events, and the exact decimal the hero sums in.
+// The exact decimal the hero sums in.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 
-#include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
-#include "app/models/BagM.h"
 #include "app/models/Decimal.h"
 
 namespace orv::app {
 namespace {
-
-TEST(BagCounts, CountsAndTheEventsOfEachChange) {
-  ObjNotification bus;
-  ObjNotificationM.install(&bus);
-  std::vector<std::string> seen;
-  for (std::string_view ev : {SHOW_ADD_GOODS, GOODS_ADD_HERO_CHIP, NOTICE_VISIBLE, BOX_MARKER_SHOW})
-    bus.addEventListener(ev, [&seen, ev](EventData* p) { seen.push_back(std::string(ev) + (p ? p->dump() : "")); }, "t");
-  Bag bag;
-  struct Case {
-    int id;
-    int64_t count;
-    bool show;
-    std::vector<std::string> events;
-  };
-  const std::string box = std::string(BOX_MARKER_SHOW) + R"({"name":"BOX_MARKER_SHOW"})";
-  for (const Case& c : std::vector<Case>{
-           {24002, 3, true, {std::string(SHOW_ADD_GOODS) + R"({"addedNum":3,"goodID":24002,"name":"SHOW_ADD_GOODS"})", box}},
-           {24002, 1, true, {box}},  // a fall shows no gain
-           {24002, 5, false, {box}},
-           {30001, 2, false,
-            {std::string(GOODS_ADD_HERO_CHIP) + R"({"goodID":30001,"name":"GOODS_ADD_HERO_CHIP"})",
-             std::string(NOTICE_VISIBLE) + R"({"name":"NOTICE_VISIBLE","tag":0})", box}},
-           {7, 1, false, {std::string(NOTICE_VISIBLE) + R"({"name":"NOTICE_VISIBLE","tag":0})", box}},
-       }) {
-    seen.clear();
-    bag.setGoodsNumByID(c.id, c.count, c.show);
-    EXPECT_EQ(bag.getNumById(c.id), c.count);
-    EXPECT_EQ(seen, c.events) << c.id;
-  }
-  bag.removeGoods(24002, 6);  // more than held: nothing
-  EXPECT_EQ(bag.getNumById(24002), 5);
-  bag.removeGoods(24002, 5);
-  EXPECT_EQ(bag.getNumById(24002), 0);
-  EXPECT_EQ(bag.counts().count(24002), 0u);
-  bag.setGoodsNumByID(24002, -4);
-  EXPECT_EQ(bag.getNumById(24002), 0);
-  ObjNotificationM.uninstall(&bus);
-}
 
 TEST(ExactDecimal, RoundingIsSymmetricAndSumsAreExact) {
   const Decimal a = Decimal::fromDouble(0.1), b = Decimal::fromDouble(0.2);

@@ -1,0 +1,131 @@
+// The development server's goods family against the built server: the
+// fixture's bag lists every kind in the client's bag, and composing,
+// strengthening and the one-key gem requests change the player's state with
+// the totals the client writes.
+#include "WorldFixture.h"
+#include "app/models/BagM.h"
+#include "app/models/goods/BagEquipCompose.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app::devworld_test {
+namespace {
+
+json shippedFixture() {
+  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+}
+
+const json& wornAt(const json& record, int heroId, int pos) {
+  static const json none;
+  for (const json& h : record["HeroLst"]["HeroIf"])
+    if (h["ID"] == heroId)
+      for (const json& e : h["EquipIf"])
+        if (e["Pos"] == pos) return e;
+  return none;
+}
+
+class GoodsWorld : public WorldFixture {
+ protected:
+  void SetUp() override {
+    json own = shippedFixture();
+    own["PlayerIf"]["Coin"] = 200000;
+    own["PlayerIf"]["Lvl"] = 30;
+    for (json& e : own["BagIf"]["GoodsLst"])
+      if (e["ID"] == 26001) e["Num"] = stones;
+    dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
+    startServer(1);
+    logIn(1);
+    s = enter(1, &ack);
+  }
+  json record() { return state(1)[std::to_string(playerOf(1))]; }
+
+  json ack;
+  size_t s = 0;
+  int stones = 100;  // strengthening stones for the levels above 20
+};
+
+TEST_F(GoodsWorld, TheFixturesBagFillsEveryListAndHeroesWearItems) {
+  Bag bag;
+  bag.init(ack["BagIf"]);
+  const BagList* lists[] = {&bag.getEquipLst(), &bag.getGemsLst(), &bag.getConsLst(),
+                            &bag.getMateLst(),  &bag.getChipLst(), &bag.getOtherLst()};
+  size_t entries = 0;
+  for (const BagList* l : lists) {
+    EXPECT_GT(l->kindNum, 0);
+    entries += static_cast<size_t>(l->kindNum);
+  }
+  EXPECT_EQ(entries, ack["BagIf"]["GoodsLst"].size());
+  EXPECT_EQ(bag.counts().size(), entries);
+  for (int hero = 1; hero <= 6; ++hero) {
+    bool wears = false;
+    for (const json& h : ack["HeroLst"]["HeroIf"])
+      if (h["ID"] == hero) wears = !h["EquipIf"].empty();
+    EXPECT_TRUE(wears) << hero;
+  }
+}
+
+TEST_F(GoodsWorld, ComposingWritesTheTotalsTheBagTakes) {
+  Bag bag;
+  bag.init(ack["BagIf"]);
+  const int64_t twos = bag.getNumById(2), scrolls = bag.getNumById(28001);
+  ASSERT_EQ(bag.getNumById(1), 1);
+  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"IsOneKey", 0}});
+  ASSERT_EQ(reply["ErrCode"], 0) << reply.dump();
+  EXPECT_EQ(reply["CurCoin"], 199000);
+  bag.applyCompReply(reply);
+  EXPECT_EQ(bag.getNumById(1), 0);
+  EXPECT_EQ(bag.getNumById(2), twos + 1);
+  EXPECT_EQ(bag.getNumById(28001), scrolls - 1);
+  // The plan rebuilt once from the new counts equals a fresh one.
+  BagEquipCompose fresh(bag);
+  fresh.init();
+  EXPECT_EQ(bag.composePlan()->ok(), fresh.ok());
+  // Item 1 is gone now: the second composition cannot be paid.
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}}), (json{{"ErrCode", 65}}));
+  EXPECT_EQ(record()["BagIf"]["Num"], ack["BagIf"]["Num"].get<int>() - 1);
+
+  json chip = ask(s, "msgid_P_COMPCHIP_REQ", {{"ChipID", 34001}});
+  ASSERT_EQ(chip["ErrCode"], 0) << chip.dump();
+  EXPECT_EQ(chip["DestIf"]["ID"], 28001);
+  EXPECT_EQ(chip["LeftIf"], (json{{"ID", 34001}, {"Num", 0}}));
+  bag.applyCompChipReply(chip);
+  EXPECT_EQ(bag.getNumById(28001), scrolls);
+}
+
+TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
+  ASSERT_EQ(wornAt(ack, 1, 3)["Lvl"], 2);
+  json one = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}});
+  ASSERT_EQ(one["ErrCode"], 0) << one.dump();
+  bool found = false;
+  for (const json& e : one["CurIf"]["HEIf"]["EqpLst"])
+    if (e["Pos"] == 3) found = e["Lvl"] == 3;
+  EXPECT_TRUE(found);
+  EXPECT_EQ(one["CurIf"]["CurCoin"], 200000 - 300);
+  // As many as affordable: up to the player's level.
+  json many = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 1}});
+  ASSERT_EQ(many["ErrCode"], 0) << many.dump();
+  EXPECT_EQ(wornAt(record(), 1, 3)["Lvl"], 30);
+  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}}), (json{{"ErrCode", 52}}));
+  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 0}}), (json{{"ErrCode", 36}}));
+  // Hero 2's weapon up to the player's level too: 80 of the 100 stones are left.
+  json two = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 2}, {"DressPos", 3}, {"IsOneKey", 1}});
+  ASSERT_EQ(two["ErrCode"], 0) << two.dump();
+  EXPECT_EQ(wornAt(record(), 2, 3)["Lvl"], 30);
+  EXPECT_EQ(two["CurIf"]["GoodsLst"], (json{{{"ID", 26001}, {"Num", 80}}}));
+
+  json in = ask(s, "msgid_P_ONEKEY_INLAY_REQ",
+                {{"HeroID", 1}, {"DressPos", 3}, {"Num", 1}, {"InLayLst", {{{"HoleIdx", 2}, {"GemID", 10002}}}}});
+  ASSERT_EQ(in["ErrCode"], 0) << in.dump();
+  EXPECT_EQ(wornAt(record(), 1, 3)["InlayGem"], (json{10001, 10002, 0, 0}));
+  // Hole 3 does not exist on a colour-2 item.
+  EXPECT_EQ(ask(s, "msgid_P_ONEKEY_INLAY_REQ",
+                {{"HeroID", 1}, {"DressPos", 3}, {"Num", 1}, {"InLayLst", {{{"HoleIdx", 3}, {"GemID", 10002}}}}}),
+            (json{{"ErrCode", 53}}));
+  json out = ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 3}});
+  ASSERT_EQ(out["ErrCode"], 0) << out.dump();
+  EXPECT_EQ(out["LeftIf"].size(), 2u);
+  EXPECT_EQ(wornAt(record(), 1, 3)["InlayGem"], (json{0, 0, 0, 0}));
+  EXPECT_EQ(ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 3}}), (json{{"ErrCode", 47}}));
+}
+
+}  // namespace
+}  // namespace orv::app::devworld_test
