@@ -7,6 +7,7 @@
 #include "app/models/goods/BagEquipCompose.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/HeroTestSupport.h"
+#include "app/models/LoopbackGameSession.h"
 #include "app/network/MsgID.h"
 #include "native/QzNetModule.h"
 #include "support/LogCapture.h"
@@ -240,49 +241,19 @@ struct ScreenOwner : MsgOwner {
   void registerMsg(int) override {}
 };
 
-class Composition : public HeroFixture {
+class Composition : public HeroFixture, protected LoopbackGameSession {
  protected:
   Composition() {
-    EXPECT_TRUE(MsgID::load());
-    net.init();
-    net.hooks().hideSpinner = [this](std::optional<int>) { ++replies; };
-    net.setIPAndPort("127.0.0.1", peer.port());
-    net.connect2GS();
-    EXPECT_TRUE(orv::test::pollUntil([&] { return net.isConnect() && peer.hasClient(); }, [&] { pump(); }));
-    NetworkM.install(&net);
     player.init(json{{"ID", 1}, {"Nickname", "p"}, {"Lvl", 30}, {"Coin", 9000}});
     Player.install(&player);
     bus.addEventListener(EQUIP_COMP_SUCCESS, [this] { ++success; }, "any");
     bus.addEventListener(EQUIP_COMP_SUCCESS, [this] { ++chipSuccess; }, "chip");
   }
-  ~Composition() override {
-    Player.uninstall(&player);
-    NetworkM.uninstall(&net);
-  }
-  void pump() {
-    net.poll();
-    peer.poll();
-  }
-  json request(int msgID) {
-    EXPECT_TRUE(orv::test::pollUntil([&] { return !peer.frames().empty(); }, [&] { pump(); }));
-    if (peer.frames().empty()) return {};
-    orv::test::PeerFrame f = peer.frames().back();
-    peer.clearFrames();
-    EXPECT_EQ(f.msgID, msgID);
-    return json::parse(f.body);
-  }
-  void reply(int msgID, const json& body) {
-    int before = replies;
-    peer.sendFrame(msgID, 1, body.dump());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return replies > before; }, [&] { pump(); }));
-  }
+  ~Composition() override { Player.uninstall(&player); }
 
-  orv::test::ScriptedTcpPeer peer;
-  CQzNetModule module;
-  Network net{module};
   PlayerRecord player;
   ScreenOwner owner;
-  int replies = 0, success = 0, chipSuccess = 0;
+  int success = 0, chipSuccess = 0;
 };
 
 TEST_F(Composition, ItemTwoFromItemOneAndItsScroll) {

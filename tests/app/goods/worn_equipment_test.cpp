@@ -4,6 +4,7 @@
 #include "app/NetworkM.h"
 #include "app/common/LangM.h"
 #include "app/models/HeroTestSupport.h"
+#include "app/models/LoopbackGameSession.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"
 #include "app/props/strensubitemprop.h"
@@ -18,16 +19,9 @@ struct WornOwner : MsgOwner {
   void registerMsg(int) override {}
 };
 
-class WornItem : public HeroFixture {
+class WornItem : public HeroFixture, protected LoopbackGameSession {
  protected:
   WornItem() {
-    EXPECT_TRUE(MsgID::load());
-    net.init();
-    net.hooks().hideSpinner = [this](std::optional<int>) { ++replies; };
-    net.setIPAndPort("127.0.0.1", peer.port());
-    net.connect2GS();
-    EXPECT_TRUE(orv::test::pollUntil([&] { return net.isConnect() && peer.hasClient(); }, [&] { pump(); }));
-    NetworkM.install(&net);
     player.init(json{{"ID", 1}, {"Nickname", "p"}, {"Lvl", 90}, {"Coin", 1000000}});
     Player.install(&player);
     // The keyed events reach the hero alone; its success events show them.
@@ -38,24 +32,6 @@ class WornItem : public HeroFixture {
   ~WornItem() override {
     roster.clear();
     Player.uninstall(&player);
-    NetworkM.uninstall(&net);
-  }
-  void pump() {
-    net.poll();
-    peer.poll();
-  }
-  json request(int msgID) {
-    EXPECT_TRUE(orv::test::pollUntil([&] { return !peer.frames().empty(); }, [&] { pump(); }));
-    if (peer.frames().empty()) return {};
-    orv::test::PeerFrame f = peer.frames().back();
-    peer.clearFrames();
-    EXPECT_EQ(f.msgID, msgID);
-    return json::parse(f.body);
-  }
-  void reply(int msgID, const json& body) {
-    int before = replies;
-    peer.sendFrame(msgID, 1, body.dump());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return replies > before; }, [&] { pump(); }));
   }
   bool nothingSent() {
     for (int i = 0; i < 20; ++i) pump();
@@ -70,12 +46,8 @@ class WornItem : public HeroFixture {
   }
   std::vector<std::string> take() { return std::exchange(events, {}); }
 
-  orv::test::ScriptedTcpPeer peer;
-  CQzNetModule module;
-  Network net{module};
   PlayerRecord player;
   WornOwner owner;
-  int replies = 0;
   std::vector<std::string> events;
 };
 

@@ -1,6 +1,7 @@
 // Putting items on, taking them off and replacing them against a real
 // loopback game server, and the equipment events of the worn items.
 #include "HeroTestSupport.h"
+#include "LoopbackGameSession.h"
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
@@ -17,40 +18,12 @@ struct ScreenOwner : MsgOwner {
   std::vector<int> ids;
 };
 
-class HeroEquipment : public HeroFixture {
+class HeroEquipment : public HeroFixture, protected LoopbackGameSession {
  protected:
   HeroEquipment() {
-    EXPECT_TRUE(MsgID::load());
-    net.init();
-    net.hooks().hideSpinner = [this](std::optional<int>) { ++replies; };
-    net.setIPAndPort("127.0.0.1", peer.port());
-    net.connect2GS();
-    EXPECT_TRUE(orv::test::pollUntil([&] { return net.isConnect() && peer.hasClient(); }, [&] { pump(); }));
-    NetworkM.install(&net);
     bus.addEventListener(EQUIP_NETWORK_RETURN, [this](EventData* p) { returns.push_back(*p); }, "test");
   }
-  ~HeroEquipment() override {
-    roster.clear();
-    NetworkM.uninstall(&net);
-  }
-  void pump() {
-    net.poll();
-    peer.poll();
-  }
-  // The request the hero sent, as the server saw it.
-  json request(int msgID) {
-    EXPECT_TRUE(orv::test::pollUntil([&] { return !peer.frames().empty(); }, [&] { pump(); }));
-    if (peer.frames().empty()) return {};
-    orv::test::PeerFrame f = peer.frames().back();
-    peer.clearFrames();
-    EXPECT_EQ(f.msgID, msgID);
-    return json::parse(f.body);
-  }
-  void reply(int msgID, const json& body) {
-    int before = replies;
-    peer.sendFrame(msgID, 1, body.dump());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return replies > before; }, [&] { pump(); }));
-  }
+  ~HeroEquipment() override { roster.clear(); }
   Hero& heroOne(json extra = json::object()) {
     json b = heroBlock(1, 10, 1, 20);
     b.update(extra);
@@ -61,11 +34,7 @@ class HeroEquipment : public HeroFixture {
     bus.postEvent(event, &p, ListenerKey(1));
   }
 
-  orv::test::ScriptedTcpPeer peer;
-  CQzNetModule module;
-  Network net{module};
   ScreenOwner screen;
-  int replies = 0;
   std::vector<EventData> returns;
 };
 
