@@ -77,6 +77,20 @@ void roundedRect(Renderer& r, const QuadFrame& f, float in, float radius, Color4
   }
 }
 
+// Forwards the skin's fills to `to`, each colour as its grey (the weights of
+// the grey shader).
+class GreyFills : public Renderer {
+ public:
+  explicit GreyFills(Renderer& to) : Renderer(to.designSize()), to_(to) {}
+  void fillQuad(const Quad& q, Color4B c) override {
+    const auto y = static_cast<uint8_t>(std::lround(0.299 * c.r + 0.587 * c.g + 0.114 * c.b));
+    to_.fillQuad(q, {y, y, y, c.a});
+  }
+
+ private:
+  Renderer& to_;
+};
+
 void framed(Renderer& r, const QuadFrame& f, float radius, Color4B edge, Color4B fill, uint8_t opacity) {
   float border = std::min({2.0f, f.w / 4, f.h / 4});
   roundedRect(r, f, 0, radius, faded(edge, opacity));
@@ -122,7 +136,13 @@ Color4B qualityColourForName(const std::string& name) {
 }
 
 void drawMissingSkin(Renderer& r, const Quad& q, SkinKind kind, const std::string& name, uint8_t opacity,
-                     Color3B tint) {
+                     Color3B tint, bool grey) {
+  if (grey) {
+    // The same shapes through a renderer that turns each fill to its grey.
+    GreyFills greys(r);
+    drawMissingSkin(greys, q, kind, name, opacity, tint, false);
+    return;
+  }
   if (opacity == 0) return;
   QuadFrame f(q);
   if (f.w <= 0 || f.h <= 0) return;

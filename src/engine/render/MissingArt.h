@@ -39,9 +39,10 @@ Color4B qualityColourForName(const std::string& name);
 
 // Draws the skin of a missing picture over `q`; `kind` Auto picks it by name.
 // A portrait under a tint other than white is filled with that colour (the
-// hero's own, set by the widget that shows it).
+// hero's own, set by the widget that shows it); `grey` draws every colour as
+// its grey, as a grey-shaded picture would be.
 void drawMissingSkin(Renderer& r, const Quad& q, SkinKind kind, const std::string& name, uint8_t opacity,
-                     Color3B tint = {255, 255, 255});
+                     Color3B tint = {255, 255, 255}, bool grey = false);
 
 // Whether missing pictures also carry their file names (tester builds only,
 // and only with ORVANE_SHOW_MISSING_ART=1; read once).

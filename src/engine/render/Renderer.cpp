@@ -23,10 +23,10 @@ void Renderer::drawTriangles(const Texture&, const std::vector<MeshVertex>& v, C
 }
 
 void Renderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
-                               Color3B tint) {
+                               Color3B tint, bool grey) {
   ++stats_.placeholders;
   stats_.placeholderLabels.push_back(label);
-  drawMissingSkin(*this, q, kind, label, opacity, tint);
+  drawMissingSkin(*this, q, kind, label, opacity, tint, grey);
 }
 
 void Renderer::pushClip(const Rect& world) {

@@ -60,10 +60,11 @@ class Renderer {
   virtual void drawTriangles(const Texture& tex, const std::vector<MeshVertex>& vertices, Color4B color,
                              ShaderState shader, BlendMode blend);
   // A missing image: our own skin of the given kind (Auto: by the name),
-  // under the node's displayed colour (a portrait takes it as its fill).
+  // under the node's displayed colour (a portrait takes it as its fill), in
+  // greys when the picture would have been drawn grey (a dead unit).
   // The name is recorded for tests and shown only where showMissingArtNames().
   virtual void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity,
-                               SkinKind kind = SkinKind::Auto, Color3B tint = {255, 255, 255});
+                               SkinKind kind = SkinKind::Auto, Color3B tint = {255, 255, 255}, bool grey = false);
   // Axis-aligned clip in world coordinates; nested clips intersect.
   virtual void pushClip(const Rect& world);
   virtual void popClip();

@@ -92,7 +92,8 @@ void Button::draw(Renderer& r, const DrawState& s) {
   if (normal_.empty() && pressed_.empty() && disabled_.empty()) {
     // A button given no picture at all still looks like a button: a player
     // must be able to tell what can be tapped.
-    drawMissingSkin(r, quadFor(face.world, Rect(0, 0, sz.width, sz.height)), SkinKind::Button, "", face.opacity);
+    drawMissingSkin(r, quadFor(face.world, Rect(0, 0, sz.width, sz.height)), SkinKind::Button, "", face.opacity,
+                    {255, 255, 255}, how.shader == ShaderState::Gray || how.shader == ShaderState::GrayA);
   } else if (scale9_) {
     drawNineSlice(r, face, pic, insets_, sz, how);
   } else {

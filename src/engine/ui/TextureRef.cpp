@@ -71,7 +71,8 @@ void emit(Renderer& r, const DrawState& s, const TextureRef& ref, const Rect& re
     std::swap(q.br, q.tr);
   }
   if (ref.isPlaceholder()) {
-    r.drawPlaceholder(q, ref.name, s.opacity, how.skin, s.color);
+    const bool grey = how.shader == ShaderState::Gray || how.shader == ShaderState::GrayA;
+    r.drawPlaceholder(q, ref.name, s.opacity, how.skin, s.color, grey);
     return;
   }
   drawTexture(r, *ref.texture, region, q, s.color, s.opacity, how.shader, how.blend, rotated);

@@ -28,9 +28,9 @@ class RecordingRenderer : public Renderer {
     Renderer::fillQuad(q, c);
     fills.push_back({q, c});
   }
-  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
-                       Color3B tint) override {
-    Renderer::drawPlaceholder(q, label, opacity, kind, tint);
+  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind, Color3B tint,
+                       bool grey) override {
+    Renderer::drawPlaceholder(q, label, opacity, kind, tint, grey);
     placeholders.push_back(label);
     skins.push_back(kind);
   }

@@ -64,6 +64,26 @@ TEST_F(MissingArtSkinTest, APortraitIsFilledWithItsWidgetsColour) {
   EXPECT_EQ(fillsOf(*panel), untinted);
 }
 
+// A missing picture under the grey shader (a dead unit, a disabled button)
+// draws its skin in greys.
+TEST_F(MissingArtSkinTest, AGreyShadedMissingPictureDrawsInGreys) {
+  auto head = ImageView::create("res/uitest/head/gone_portrait.png");
+  head->setColor({176, 72, 64});
+  auto button = Button::create();
+  button->setContentSize({120, 40});
+  button->setBright(false);
+  for (Node* n : {static_cast<Node*>(head.get()), static_cast<Node*>(button.get())}) {
+    if (n == head.get()) n->setShaderState(ShaderState::Gray);
+    test::RecordingRenderer r;
+    n->visit(r, DrawState{});
+    ASSERT_FALSE(r.fills.empty());
+    for (const auto& [quad, colour] : r.fills) {
+      EXPECT_EQ(colour.r, colour.g);
+      EXPECT_EQ(colour.g, colour.b);
+    }
+  }
+}
+
 // A missing picture is drawn as filled shapes inside its box, in the kind the
 // widget asks for, and its name is logged once however often it is drawn.
 TEST_F(MissingArtSkinTest, WidgetsDrawTheirOwnKindInsideTheirBox) {

@@ -312,8 +312,8 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
 }
 
 void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
-                                  Color3B tint) {
-  Renderer::drawPlaceholder(q, label, opacity, kind, tint);
+                                  Color3B tint, bool grey) {
+  Renderer::drawPlaceholder(q, label, opacity, kind, tint, grey);
   if (!showMissingArtNames() || offView(toPixels(q))) return;
   SDL_FPoint p[5] = {toPixel(q.bl), toPixel(q.br), toPixel(q.tr), toPixel(q.tl), toPixel(q.bl)};
   if (SDL_Texture* t = labelTexture(label)) {

@@ -34,8 +34,8 @@ class SdlRenderer final : public Renderer {
   void fillQuad(const Quad& q, Color4B color) override;
   void drawTriangles(const Texture& tex, const std::vector<MeshVertex>& vertices, Color4B color, ShaderState shader,
                      BlendMode blend) override;
-  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
-                       Color3B tint) override;
+  void drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind, Color3B tint,
+                       bool grey) override;
   void pushClip(const Rect& world) override;
   void popClip() override;
   std::optional<Image> readFrame() override;
