@@ -31,24 +31,7 @@ class CrossDayRoad : public DevServerClient {};
 
 TEST_F(CrossDayRoad, TheServersNewDayReachesTheModelsDayChange) {
   server = std::make_unique<DevServerProcess>(serverDir);
-  auto ready = server->waitReady();
-  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-  BuildConfig b;
-  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
-  ScopedBuildConfig cfg(b);
-
-  std::vector<std::string> faults;
-  client = ClientApp::start(*director, module, faults);
-  ASSERT_TRUE(client);
-  runFor(3.0);
-  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
-  c()->loginPanel()->setAccount("12345");
-  c()->loginPanel()->setPassword("pw");
-  c()->loginGame(*c()->loginPanel());
-  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
-  c()->selZone();
-  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
-  runFor(2.0);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
   ASSERT_FALSE(screenGlobals().MaincityUIC.expired());
   if (!NetworkM->hasHandler(MsgID::msgid_P_CROSS_DAY_ACK))
     GTEST_SKIP() << "the main city does not watch the server date yet";

@@ -27,24 +27,7 @@ TEST_F(MailRoad, LoadClaimCollectAllAndAPush) {
   ASSERT_TRUE(mail);
   serverDir.write("fixtures/mail.json", *mail);
   server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
-  auto ready = server->waitReady();
-  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-  BuildConfig b;
-  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
-  ScopedBuildConfig cfg(b);
-
-  std::vector<std::string> faults;
-  client = ClientApp::start(*director, module, faults);
-  ASSERT_TRUE(client);
-  runFor(3.0);
-  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
-  c()->loginPanel()->setAccount("12345");
-  c()->loginPanel()->setPassword("pw");
-  c()->loginGame(*c()->loginPanel());
-  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
-  c()->selZone();
-  ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
-  runFor(2.0);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
   ASSERT_TRUE(until([&] { return MailM && MailM->loaded() && MailM->mailLst()->size() == 16; }, 30.0, 1.0 / 32));
   auto city = screenGlobals().MaincityUIC.lock();
   ASSERT_TRUE(city);

@@ -8,14 +8,20 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/ClientApp.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/ModM.h"
 #include "app/network/LoginReqCache.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
@@ -44,12 +50,37 @@ class DevServerClient : public orv::test::EngineFixture {
   }
   UILoginController* c() const { return loginController(); }
 
+  // Starts the client against the started server (its user centre and CA
+  // file) and walks the login road as the fixture's player "12345" up to
+  // the main city's first frames.
+  void enterMainCity() {
+    ASSERT_TRUE(server);
+    auto ready = server->waitReady();
+    ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+    BuildConfig b;
+    applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
+    config.emplace(b);
+    std::vector<std::string> faults;
+    client = ClientApp::start(*director, module, faults);
+    ASSERT_TRUE(client);
+    runFor(3.0);
+    ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+    c()->loginPanel()->setAccount("12345");
+    c()->loginPanel()->setPassword("pw");
+    c()->loginGame(*c()->loginPanel());
+    ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+    c()->selZone();
+    ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+    runFor(2.0);
+  }
+
   orv::test::LogCapture logs;
   orv::test::ScopedWritableDir files;
   orv::test::TempDir serverDir;
   engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
   CQzNetModule module;
   // Declared before the client so that the client goes first.
+  std::optional<ScopedBuildConfig> config;
   std::unique_ptr<DevServerProcess> server;
   std::unique_ptr<ClientApp> client;
 
