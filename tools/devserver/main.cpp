@@ -181,6 +181,7 @@ int serve(const Options& o) {
   auto seeds = std::make_shared<CheckedFixtures>(std::move(*checked));
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
   if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
+  if (seeds->chat) services.fixtures["chat"] = *seeds->chat;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

@@ -143,6 +143,13 @@ void ChatSchedulerModel::regDealMsg(const std::shared_ptr<ChatConsumer>& consume
   if (consumer->consumerName() == ChatConsumer::kChatScreenName) onLoop();
 }
 
+bool ChatSchedulerModel::isRegistered(const ChatConsumer* consumer) const {
+  return std::any_of(consumers_.begin(), consumers_.end(), [consumer](const auto& w) {
+    auto c = w.lock();
+    return c && c.get() == consumer;
+  });
+}
+
 void ChatSchedulerModel::unregDealMsg(const ChatConsumer* consumer) {
   consumers_.erase(std::remove_if(consumers_.begin(), consumers_.end(),
                                   [consumer](const auto& w) {

@@ -78,6 +78,8 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   void regDealMsg(const std::shared_ptr<ChatConsumer>& consumer);
   void unregDealMsg(const ChatConsumer* consumer);
   int getChatMenuIndex() { return ++chatMenuIndex_; }
+  // Whether the surface is registered now.
+  bool isRegistered(const ChatConsumer* consumer) const;
 
   // Records the text under MsgIdx + 1 and sends msgid_P_SENDMSG_REQ without
   // the spinner. Within 60 s of an own line that came back masked nothing

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
+#include "world/handlers/ChatFixture.h"
 #include "world/handlers/MailFixture.h"
 
 namespace orv::devserver {
@@ -357,6 +358,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (mail) {
     if (auto why = checkMailFixture(*mail); !why.empty()) return fail("mail.json", why);
     out.mail = std::move(*mail);
+  }
+
+  auto chat = readFixture(dir, "chat.json", false, error, present);
+  if (present && !chat) return std::nullopt;
+  if (chat) {
+    if (auto why = checkChatFixture(*chat); !why.empty()) return fail("chat.json", why);
+    out.chat = std::move(*chat);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

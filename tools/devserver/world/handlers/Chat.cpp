@@ -1,11 +1,13 @@
-// The chat family: the blacklist. Each player's blacklist is kept in the
+// The chat family: the world channel and the blacklist. Each player's blacklist is kept in the
 // player's own record; a blocked player's public figures come from that
 // player's record when the world holds one, else the player shows by id.
 #include <algorithm>
+#include <memory>
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/ChatFixture.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::devserver::world {
@@ -90,9 +92,79 @@ void delBlacklist(Exchange& ex) {
   ex.reply(json::object());
 }
 
+// ---- the world channel ----
+
+constexpr int kWorldChnl = app::luaDefine::CHNLID_WORD_CHAT;
+constexpr int kUnionChnl = app::luaDefine::CHNLID_UNION_CHAT;
+
+json wireLine(const ChannelLine& l) {
+  return {{"ChnlID", kWorldChnl}, {"MsgIdx", l.msgIdx},       {"PlayerID", l.playerId},
+          {"Name", base64(l.name)}, {"MsgStr", base64(l.text)}, {"MType", l.mType},
+          {"SendT", l.sendT},       {"UnionID", 0}};
+}
+
+// The reply of a channel: its newest index and the lines after `seen`, newest first.
+json channelReply(int chnl, int64_t now, int64_t newest, const std::vector<ChannelLine>& lines) {
+  json list = json::array();
+  for (const auto& l : lines) list.push_back(wireLine(l));
+  return {{"CurTime", now}, {"ChnlID", chnl}, {"MsgIdx", newest}, {"Num", list.size()}, {"MsgLst", std::move(list)}};
+}
+
+std::string nicknameOf(const PlayerRecord& p) {
+  if (const json* info = p.section("PlayerIf"); info && info->is_object())
+    if (auto name = platform::stringValue(info->value("Nickname", json())); name && !name->empty()) return *name;
+  return "ID_" + std::to_string(p.id());
+}
+
+// {ChnlID, MsgIdx}: the world channel's lines after MsgIdx; the union
+// channel is empty (the world holds no unions).
+void getChatMsg(WorldChannel& channel, Exchange& ex) {
+  auto chnl = ex.whole("ChnlID", kWorldChnl, kUnionChnl);
+  auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
+  if (!chnl || !seen) return;
+  const int64_t now = ex.clock().nowSecs();
+  if (*chnl == kUnionChnl) {
+    ex.reply(channelReply(kUnionChnl, now, 0, {}));
+    return;
+  }
+  channel.advance(now);
+  ex.reply(channelReply(kWorldChnl, now, channel.newestIdx(), channel.after(*seen)));
+}
+
+// {MsgIdx, optional Power, AFlag}: the world channel's newest line when it is after MsgIdx.
+void getOneMsg(WorldChannel& channel, Exchange& ex) {
+  auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
+  if (!seen) return;
+  const int64_t now = ex.clock().nowSecs();
+  channel.advance(now);
+  ex.reply(channelReply(kWorldChnl, now, channel.newestIdx(), channel.after(*seen, 1)));
+}
+
+// {MType, Msg, ChnlID, MsgIdx}: the line joins the world channel; the reply
+// brings every line after MsgIdx, the sent one among them.
+void sendMsg(WorldChannel& channel, Exchange& ex) {
+  auto type = ex.whole("MType", 0, 1);
+  auto text = ex.text("Msg", kMaxChatTextBytes);
+  auto chnl = ex.whole("ChnlID", kWorldChnl, kUnionChnl);
+  auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
+  if (!type || !text || !chnl || !seen) return;
+  if (*chnl != kWorldChnl || text->empty()) {
+    ex.refuse(kErrInvalidParam);
+    return;
+  }
+  const int64_t now = ex.clock().nowSecs();
+  channel.advance(now);
+  channel.append(ex.player().id(), nicknameOf(ex.player()), *text, static_cast<int>(*type), now);
+  ex.reply(channelReply(kWorldChnl, now, channel.newestIdx(), channel.after(*seen)));
+}
+
 }  // namespace
 
 void addChatHandlers(World& world) {
+  auto channel = std::make_shared<WorldChannel>(world.fixture("chat"), world.clock().nowSecs());
+  world.on("msgid_P_GET_CHATMSG_REQ", [channel](Exchange& ex) { getChatMsg(*channel, ex); });
+  world.on("msgid_P_GETONEMSG_REQ", [channel](Exchange& ex) { getOneMsg(*channel, ex); });
+  world.on("msgid_P_SENDMSG_REQ", [channel](Exchange& ex) { sendMsg(*channel, ex); });
   world.on("msgid_P_GET_BLACKLST_REQ", getBlacklist);
   world.on("msgid_P_ADD_BLACKLST_REQ", addBlacklist);
   world.on("msgid_P_DEL_BLACKLST_REQ", delBlacklist);

@@ -10,7 +10,7 @@ class World;
 void addBaseHandlers(World& world);
 // The profile: avatar and nickname.
 void addProfileHandlers(World& world);
-// The chat: the blacklist.
+// The chat: the world channel and the blacklist.
 void addChatHandlers(World& world);
 // The mailbox: each player's mails, reading and claiming, the pushed mail.
 void addMailHandlers(World& world);

@@ -41,6 +41,8 @@ class RichParagraph : public engine::ui::Layout, public DownwardContent {
   // out again exactly as their adds did.
   void setChildText(const std::string& id, const std::string& text);
 
+  // The width still free on the last line (the whole width when empty).
+  float roomLeft() const { return room_; }
   // Bottom of the last line (0 when empty).
   float getHeight() const override { return cur_h_; }
 

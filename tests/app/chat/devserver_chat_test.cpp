@@ -1,0 +1,164 @@
+// The development server's world channel: its fixture check, the scripted
+// lines coming due, a clock jump, sent lines under the same index, and the
+// answers to the polls and the send in process.
+#include <gtest/gtest.h>
+
+#include "app/common/Base64.h"
+#include "support/GameSessionPeers.h"
+#include "support/TempDir.h"
+#include "world/World.h"
+#include "world/handlers/ChatFixture.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+json script(int n, int interval = 15) {
+  json lines = json::array();
+  for (int i = 1; i <= n; ++i)
+    lines.push_back({{"PlayerID", 900 + i}, {"Name", "P" + std::to_string(i)}, {"Text", "line " + std::to_string(i)}});
+  return {{"world", {{"intervalSecs", interval}, {"lines", lines}}}};
+}
+
+TEST(DevChatFixture, RefusesWhatTheChannelCannotServe) {
+  EXPECT_EQ(checkChatFixture(script(3)), "");
+  EXPECT_EQ(checkChatFixture(json::object()), "");
+  struct Case {
+    json fixture;
+    const char* fault;
+  } cases[] = {
+      {json::array(), "no record"},
+      {{{"world", script(1)["world"]}, {"union", 1}}, "unknown key union"},
+      {{{"world", {{"lines", json::array()}}}}, "lines is no list"},
+      {{{"world", {{"intervalSecs", 0}, {"lines", script(1)["world"]["lines"]}}}}, "intervalSecs"},
+      {{{"world", {{"lines", {{{"PlayerID", 0}, {"Name", "a"}, {"Text", "b"}}}}}}}, "PlayerID"},
+      {{{"world", {{"lines", {{{"PlayerID", 1}, {"Name", std::string(65, 'n')}, {"Text", "b"}}}}}}}, "Name"},
+      {{{"world", {{"lines", {{{"PlayerID", 1}, {"Name", "a"}, {"Text", ""}}}}}}}, "Text"},
+      {{{"world", {{"lines", {{{"PlayerID", 1}, {"Name", "a"}, {"Text", "b"}, {"Link", 1}}}}}}}, "unknown key Link"},
+  };
+  for (const auto& c : cases) {
+    const std::string why = checkChatFixture(c.fixture);
+    EXPECT_NE(why.find(c.fault), std::string::npos) << c.fixture.dump() << " -> " << why;
+  }
+}
+
+TEST(DevChatChannel, ScriptedLinesComeDueGoRoundAndShareTheIndexWithSentOnes) {
+  const json f = script(3);
+  WorldChannel ch(&f, 1000);
+  ch.advance(1000);
+  EXPECT_EQ(ch.newestIdx(), 1);  // the first is there at the start
+  ch.advance(1014);
+  EXPECT_EQ(ch.newestIdx(), 1);
+  ch.advance(1015);
+  EXPECT_EQ(ch.newestIdx(), 2);
+  ch.advance(1045);  // two more: the third, then the first again
+  auto lines = ch.after(0);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].text, "line 1");
+  EXPECT_EQ(lines[0].msgIdx, 4);
+  EXPECT_EQ(lines[0].sendT, 1045);
+  EXPECT_EQ(lines[1].text, "line 3");
+  EXPECT_EQ(ch.append(7, "Me", "mine", 0, 1050), 5);
+  EXPECT_EQ(ch.after(3).size(), 2u);
+  EXPECT_EQ(ch.after(4, 1).front().text, "mine");
+  EXPECT_TRUE(ch.after(5).empty());
+
+  // A jump of a day keeps the newest lines, numbered as if every one came.
+  ch.advance(1045 + 86400);
+  EXPECT_EQ(ch.newestIdx(), 5 + 86400 / 15);
+  EXPECT_EQ(ch.after(0, 1000).size(), WorldChannel::kKeptLines);
+  EXPECT_EQ(ch.after(0).size(), WorldChannel::kLinesPerReply);
+
+  WorldChannel none(nullptr, 1000);
+  none.advance(5000);
+  EXPECT_EQ(none.newestIdx(), 0);
+}
+
+TEST(DevChatChannel, Base64IsTheStandardForm) {
+  for (const std::string s : {"", "a", "ab", "abc", "abcd", "新区开了", "x\xFF\x01"})
+    EXPECT_EQ(base64(s), app::WmBase64::encode(s)) << s;
+}
+
+class ChatWorld : public ::testing::Test {
+ protected:
+  ChatWorld() {
+    std::string error;
+    store = StateStore::open(dir.file("state"), false, error);
+    EXPECT_TRUE(store) << error;
+    WorldServices services;
+    services.admit = [](const json& r) {
+      return Admission{0, "acct" + std::to_string(r.value("PlayerID", int64_t{0})), r.value("PlayerID", int64_t{0})};
+    };
+    services.seedRecord = [](const std::string& account) {
+      return json{{"PlayerIf", {{"Nickname", "N-" + account}, {"Lvl", 12}, {"MID", 3}}}};
+    };
+    services.fixtures["chat"] = script(2);
+    world = std::make_unique<World>(io, wall, *store, std::move(services), WorldConfig{});
+    addAllHandlers(*world);
+    port = *world->listen(0, error);
+  }
+  void poll() {
+    io.poll();
+    io.restart();
+    peers.poll();
+  }
+  bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [this] { poll(); }); }
+  json ask(size_t s, const std::string& name, const json& body) {
+    const int32_t ack = orv::test::ScriptedTcpPeer::idOf(name) + 1;
+    const size_t before = peers.framesWithId(s, ack).size();
+    peers.send(s, name, body.dump());
+    EXPECT_TRUE(until([&] { return peers.framesWithId(s, ack).size() > before || peers.closedByPeer(s); }));
+    auto got = peers.framesWithId(s, ack);
+    return got.size() > before ? json::parse(got.back().body) : json();
+  }
+  size_t enter(int64_t playerId) {
+    const size_t s = peers.open(port);
+    peers.send(s, "msgid_P_ENTERGS_REQ", json{{"SID", "ok"}, {"PlayerID", playerId}}.dump());
+    EXPECT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
+    return s;
+  }
+
+  orv::test::TempDir dir;
+  asio::io_context io;
+  SystemClock wall;
+  std::unique_ptr<StateStore> store;
+  std::unique_ptr<World> world;
+  uint16_t port = 0;
+  orv::test::GameSessionPeers peers;
+};
+
+TEST_F(ChatWorld, PollsAndTheSendAnswerFromTheWorldChannel) {
+  const size_t s = enter(7);
+  json r = ask(s, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 2}, {"MsgIdx", 0}});
+  EXPECT_EQ(r["ErrCode"], 0);
+  EXPECT_EQ(r["ChnlID"], 2);
+  EXPECT_EQ(r["MsgIdx"], 1);
+  ASSERT_EQ(r["MsgLst"].size(), 1u);
+  EXPECT_EQ(r["MsgLst"][0]["MsgStr"], app::WmBase64::encode("line 1"));
+  EXPECT_EQ(r["MsgLst"][0]["Name"], app::WmBase64::encode("P1"));
+  EXPECT_EQ(r["MsgLst"][0]["PlayerID"], 901);
+  EXPECT_TRUE(r.contains("CurTime"));
+
+  r = ask(s, "msgid_P_SENDMSG_REQ", {{"MType", 0}, {"Msg", "hello all"}, {"ChnlID", 2}, {"MsgIdx", 1}});
+  ASSERT_EQ(r["MsgLst"].size(), 1u);
+  EXPECT_EQ(r["MsgIdx"], 2);
+  EXPECT_EQ(r["MsgLst"][0]["MsgStr"], app::WmBase64::encode("hello all"));
+  EXPECT_EQ(r["MsgLst"][0]["Name"], app::WmBase64::encode("N-acct7"));
+  EXPECT_EQ(r["MsgLst"][0]["PlayerID"], 7);
+
+  // The ticker's poll: the newest line only, and nothing once seen.
+  const size_t other = enter(8);
+  r = ask(other, "msgid_P_GETONEMSG_REQ", {{"MsgIdx", 0}});
+  ASSERT_EQ(r["MsgLst"].size(), 1u);
+  EXPECT_EQ(r["MsgLst"][0]["MsgIdx"], 2);
+  EXPECT_TRUE(ask(other, "msgid_P_GETONEMSG_REQ", {{"MsgIdx", 2}})["MsgLst"].empty());
+
+  EXPECT_TRUE(ask(s, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 3}, {"MsgIdx", 0}})["MsgLst"].empty());
+  EXPECT_NE(ask(s, "msgid_P_SENDMSG_REQ", {{"MType", 0}, {"Msg", "x"}, {"ChnlID", 3}, {"MsgIdx", 0}})["ErrCode"], 0);
+  EXPECT_NE(ask(s, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 9}, {"MsgIdx", 0}})["ErrCode"], 0);
+}
+
+}  // namespace
+}  // namespace orv::devserver::world

@@ -1,0 +1,80 @@
+// The world chat end to end: the client plays against the built server,
+// whose scripted world channel brings a new line every 15 s; the main
+// city's chat bar shows the newest line, and a masked line of another
+// player is not shown.
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/ScreenGlobals.h"
+#include "app/UIControl.h"
+#include "app/config/BuildConfig.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/ModM.h"
+#include "app/uitab/chat/UIChatMenuController.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/login/loginChild/loginMainPanel.h"
+
+namespace orv::app {
+namespace {
+
+class ChatRoad : public DevServerClient {
+ protected:
+  UIChatMenuController* ticker() const {
+    auto city = screenGlobals().MaincityUIC.lock();
+    if (!city) return nullptr;
+    auto* ctrl = city->getControler();
+    auto bar = ctrl ? ctrl->uiChatMenu.lock() : nullptr;
+    return bar ? dynamic_cast<UIChatMenuController*>(bar->getControler()) : nullptr;
+  }
+  std::string shownText() const {
+    auto* t = ticker();
+    return t && t->msgData() ? t->msgData()->MsgStr : std::string();
+  }
+};
+
+TEST_F(ChatRoad, TheCityChatBarShowsTheNewestWorldLineAndSkipsAMaskedOne) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  auto ready = server->waitReady();
+  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+  BuildConfig b;
+  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
+  ScopedBuildConfig cfg(b);
+
+  std::vector<std::string> faults;
+  client = ClientApp::start(*director, module, faults);
+  ASSERT_TRUE(client);
+  runFor(3.0);
+  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+  c()->loginPanel()->setAccount("12345");
+  c()->loginPanel()->setPassword("pw");
+  c()->loginGame(*c()->loginPanel());
+  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+  c()->selZone();
+  ASSERT_TRUE(until([&] { return ticker() != nullptr; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(ticker()->chatMenuIndex(), 1);
+
+  // The first poll comes with the ticker's period and brings the first scripted line.
+  ASSERT_TRUE(until([&] { return !shownText().empty(); }, 30.0, 0.25));
+  EXPECT_EQ(shownText(), "Anyone up for the tower tonight?");
+  EXPECT_EQ(ticker()->msgData()->Name, "Rook");
+  EXPECT_EQ(ticker()->lineWidgets().size(), 1u);
+
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "15s"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return shownText() != "Anyone up for the tower tonight?"; }, 30.0, 0.25));
+  EXPECT_EQ(shownText(), "新区开了，大家冲呀！");
+
+  // The third line is masked by the server: another player's, so never shown.
+  ASSERT_EQ(server->ctl({"clock", "15s"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return logs.contains("masked lines of other players not shown"); }, 30.0, 0.25));
+  runFor(0.6);
+  EXPECT_EQ(shownText(), "新区开了，大家冲呀！");
+  EXPECT_EQ(ticker()->lineWidgets().size(), 1u);
+
+  ASSERT_EQ(server->ctl({"clock", "15s"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return shownText() != "新区开了，大家冲呀！"; }, 30.0, 0.25));
+  EXPECT_EQ(shownText(), "Arena rank 3 reached, thanks for the tips.");
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,136 @@
+#include "world/handlers/ChatFixture.h"
+
+#include <algorithm>
+
+#include "platform/JsonFields.h"
+
+namespace orv::devserver {
+namespace {
+
+using nlohmann::json;
+
+constexpr int64_t kMaxPlayerId = (int64_t{1} << 53) - 1;
+constexpr int64_t kMaxIntervalSecs = 86400;
+
+bool validUtf8(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += len;
+  }
+  return true;
+}
+
+std::string checkText(const json& v, size_t maxBytes, const std::string& what) {
+  auto s = platform::stringValue(v);
+  if (!s || s->empty() || s->size() > maxBytes)
+    return what + " is no text of 1 to " + std::to_string(maxBytes) + " bytes";
+  if (!validUtf8(*s)) return what + " is not UTF-8";
+  return "";
+}
+
+}  // namespace
+
+std::string base64(const std::string& bytes) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    for (int shift : {18, 12, 6, 0}) out += kAlphabet[(v >> shift) & 63];
+  }
+  if (i < bytes.size()) {
+    uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::string checkChatFixture(const json& fixture) {
+  if (!fixture.is_object()) return "the file is no record";
+  for (const auto& [key, value] : fixture.items())
+    if (key != "world") return "unknown key " + key;
+  const auto world = fixture.find("world");
+  if (world == fixture.end()) return "";
+  if (!world->is_object()) return "world is no record";
+  for (const auto& [key, value] : world->items())
+    if (key != "intervalSecs" && key != "lines") return "world: unknown key " + key;
+  if (world->contains("intervalSecs") && !platform::intValue(world->at("intervalSecs"), 1, kMaxIntervalSecs))
+    return "world: intervalSecs is no whole from 1 to 86400";
+  const auto lines = world->find("lines");
+  if (lines == world->end() || !lines->is_array() || lines->empty() || lines->size() > kMaxScriptedChatLines)
+    return "world: lines is no list of 1 to " + std::to_string(kMaxScriptedChatLines);
+  size_t n = 0;
+  for (const json& line : *lines) {
+    const std::string which = "world: line " + std::to_string(++n);
+    if (!line.is_object()) return which + " is no record";
+    for (const auto& [key, value] : line.items())
+      if (key != "PlayerID" && key != "Name" && key != "Text") return which + ": unknown key " + key;
+    if (!platform::intValue(line.value("PlayerID", json()), 1, kMaxPlayerId)) return which + ": PlayerID is no player id";
+    if (auto why = checkText(line.value("Name", json()), kMaxChatNameBytes, which + ": Name"); !why.empty()) return why;
+    if (auto why = checkText(line.value("Text", json()), kMaxChatTextBytes, which + ": Text"); !why.empty()) return why;
+  }
+  return "";
+}
+
+WorldChannel::WorldChannel(const json* fixture, int64_t startSecs) : startSecs_(startSecs) {
+  if (!fixture) return;
+  const json& world = fixture->value("world", json::object());
+  intervalSecs_ = platform::intValue(world.value("intervalSecs", json()), 1, kMaxIntervalSecs).value_or(15);
+  for (const json& line : world.value("lines", json::array())) {
+    ChannelLine l;
+    l.playerId = platform::intValue(line.value("PlayerID", json())).value_or(0);
+    l.name = platform::stringValue(line.value("Name", json())).value_or("");
+    l.text = platform::stringValue(line.value("Text", json())).value_or("");
+    script_.push_back(std::move(l));
+  }
+}
+
+void WorldChannel::push(ChannelLine line) {
+  line.msgIdx = nextIdx_++;
+  lines_.push_back(std::move(line));
+  if (lines_.size() > kKeptLines) lines_.pop_front();
+}
+
+void WorldChannel::advance(int64_t now) {
+  if (script_.empty() || now < startSecs_) return;
+  const int64_t due = (now - startSecs_) / intervalSecs_ + 1;
+  if (due <= scriptedDone_) return;
+  // After a long jump only the newest kept lines are made; the index still
+  // counts every line that came due.
+  const int64_t skip = std::max<int64_t>(0, due - scriptedDone_ - static_cast<int64_t>(kKeptLines));
+  nextIdx_ += skip;
+  for (int64_t k = scriptedDone_ + skip; k < due; ++k) {
+    ChannelLine line = script_[static_cast<size_t>(k % static_cast<int64_t>(script_.size()))];
+    line.sendT = startSecs_ + k * intervalSecs_;
+    push(std::move(line));
+  }
+  scriptedDone_ = due;
+}
+
+int64_t WorldChannel::append(int64_t playerId, const std::string& name, const std::string& text, int mType,
+                             int64_t now) {
+  push(ChannelLine{0, playerId, name, text, mType, now});
+  return nextIdx_ - 1;
+}
+
+std::vector<ChannelLine> WorldChannel::after(int64_t seen, size_t most) const {
+  std::vector<ChannelLine> out;
+  for (auto it = lines_.rbegin(); it != lines_.rend() && out.size() < most; ++it) {
+    if (it->msgIdx <= seen) break;
+    out.push_back(*it);
+  }
+  return out;
+}
+
+}  // namespace orv::devserver

@@ -1,0 +1,66 @@
+#pragma once
+// The chat fixture (chat.json): the world channel's scripted lines.
+//
+//   {"world": {"intervalSecs": 15, "lines": [{"PlayerID": 9001, "Name": "Rook", "Text": "..."}, ...]}}
+//
+// Texts are written plain; the channel Base64-codes them as the game server
+// does. The first scripted line is there when the world starts, and one more
+// comes every intervalSecs, going round the list.
+#include <cstdint>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace orv::devserver {
+
+inline constexpr std::size_t kMaxScriptedChatLines = 200;
+inline constexpr std::size_t kMaxChatNameBytes = 64;
+inline constexpr std::size_t kMaxChatTextBytes = 2048;
+
+// Base64 of RFC 4648 with padding, as the chat messages carry their texts.
+std::string base64(const std::string& bytes);
+
+// "" when the fixture passes, else the fault (without the file name).
+std::string checkChatFixture(const nlohmann::json& fixture);
+
+// One line of a channel as the world keeps it.
+struct ChannelLine {
+  int64_t msgIdx = 0;
+  int64_t playerId = 0;
+  std::string name;
+  std::string text;
+  int mType = 0;
+  int64_t sendT = 0;
+};
+
+// The world channel: the scripted lines as they come due, and the lines the
+// players sent, under one running index. Only the newest lines are kept.
+class WorldChannel {
+ public:
+  static constexpr std::size_t kKeptLines = 200;
+  static constexpr std::size_t kLinesPerReply = 60;
+
+  // `fixture`: a checked chat.json, or null for a channel of sent lines only.
+  WorldChannel(const nlohmann::json* fixture, int64_t startSecs);
+
+  // Adds the scripted lines due by `now` (at most the kept number when the
+  // clock jumped far ahead).
+  void advance(int64_t now);
+  int64_t append(int64_t playerId, const std::string& name, const std::string& text, int mType, int64_t now);
+  // The lines after `seen`, newest first, at most `most`.
+  std::vector<ChannelLine> after(int64_t seen, std::size_t most = kLinesPerReply) const;
+  int64_t newestIdx() const { return nextIdx_ - 1; }
+
+ private:
+  void push(ChannelLine line);
+
+  std::vector<ChannelLine> script_;
+  int64_t intervalSecs_ = 15;
+  int64_t startSecs_ = 0;
+  int64_t scriptedDone_ = 0;  // how many scripted lines came so far
+  int64_t nextIdx_ = 1;
+  std::deque<ChannelLine> lines_;
+};
+
+}  // namespace orv::devserver
