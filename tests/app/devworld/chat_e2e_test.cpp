@@ -34,22 +34,7 @@ class ChatRoad : public DevServerClient {
 
 TEST_F(ChatRoad, TheCityChatBarShowsTheNewestWorldLineAndSkipsAMaskedOne) {
   server = std::make_unique<DevServerProcess>(serverDir);
-  auto ready = server->waitReady();
-  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-  BuildConfig b;
-  applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
-  ScopedBuildConfig cfg(b);
-
-  std::vector<std::string> faults;
-  client = ClientApp::start(*director, module, faults);
-  ASSERT_TRUE(client);
-  runFor(3.0);
-  ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
-  c()->loginPanel()->setAccount("12345");
-  c()->loginPanel()->setPassword("pw");
-  c()->loginGame(*c()->loginPanel());
-  ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
-  c()->selZone();
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
   ASSERT_TRUE(until([&] { return ticker() != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(ticker()->chatMenuIndex(), 1);
 
