@@ -91,7 +91,7 @@ void encBase::onEnter() {
 }
 
 void encBase::tapOk() {
-  if (running_) return;
+  if (running_ || isClosing()) return;
   running_ = true;
   btn_->setTouchEnabled(false);
   if (btnEvent_) {
