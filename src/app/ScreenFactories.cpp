@@ -8,6 +8,7 @@
 #include "app/uitab/maincity/UIMainMenuController.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/maincity/UIResMenuController.h"
+#include "app/uitab/mail/UIMailController.h"
 
 namespace orv::app {
 
@@ -21,6 +22,7 @@ void registerScreenFactories(Menu& menu) {
     return std::make_shared<UIMainMenuController>(fromMainMenu, fromMainCity);
   });
   menu.setController(menu_entry::ChatMenu, [](const Args&) { return std::make_shared<UIChatMenuController>(); });
+  menu.setController(menu_entry::Mail, [](const Args&) { return std::make_shared<UIMailController>(); });
   // The notice that the account left the game: its kind is the first argument.
   menu.setPopup(menu_entry::KickOutNotice, [](UIControl*, const Args& a) -> engine::NodePtr {
     const int kind = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 0;

@@ -1,0 +1,103 @@
+// The reward pop-ups: their attachment rows, the text list, the title's
+// scale, the order of the actions on OK and on X, and two stacked pop-ups.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/common/ClientConstants.h"
+#include "app/mail/MailFixture.h"
+#include "app/uitab/encourage/encBase.h"
+
+namespace orv::app::models_test {
+namespace {
+
+using Json = nlohmann::json;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+class RewardPopups : public MailFixture {
+ protected:
+  ~RewardPopups() override { CenterLayoutBackgroundColorCtrl::reset(); }
+  template <typename P>
+  std::shared_ptr<P> shown(std::shared_ptr<P> p) {
+    scene->addChild(p);
+    return p;
+  }
+};
+
+TEST_F(RewardPopups, CollectAllMergesAnItemOfTwoMailsAndDropsEmptyAmounts) {
+  MailM->init(Json::array({rewardEnvelope(1, MAIL_ARENA_RANK_ENC_TYPE, 100, 0, Json::array({enc(ERK_Item, 2, 20001), enc(ERK_Coin, 0)})),
+                           rewardEnvelope(2, MAIL_ARENA_RANK_ENC_TYPE, 200, 0, Json::array({enc(ERK_Item, 3, 20001)}))}));
+  auto all = shown(encAll::create());
+  all->setEncourage(MailM->getSortEncLst(nullptr));
+  const Rows rows = all->encourageRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].second, "5");
+  // An item of count 0 still has its row; a coin of 0 has none.
+  auto one = shown(encEmail::create(false));
+  Mailbox::RewardEntry item{ERK_Item, 0, 0, {{20001, 0}}};
+  Mailbox::RewardEntry coin{ERK_Coin, 0, 0, {}};
+  Mailbox::RewardEntry exp{ERK_Exp, 7, 0, {}};
+  one->setEncourage({item, coin, exp});
+  const Rows mixed = one->encourageRows();
+  ASSERT_EQ(mixed.size(), 2u);
+  EXPECT_EQ(mixed[0].second, "0");
+  EXPECT_EQ(mixed[1].second, "7");
+}
+
+TEST_F(RewardPopups, TextRowsTitleScaleAndLineBreaks) {
+  auto mail = shown(encEmail::create(true));
+  mail->setStr("one{n}two");
+  mail->setSender("Aster", false);
+  mail->setTime(2024, 3, 5);
+  const auto texts = mail->Lst_1()->rowTexts();
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "one\ntwo");
+  EXPECT_EQ(texts[1], "");  // the gap under the text
+  EXPECT_EQ(texts[3], getLangTxt("日期") + "：2024/3/5");
+  EXPECT_EQ(mail->Lst_1()->getContentSize().height, encBase::kStrLstMaxHeight + encBase::kStrOnlyExtra);
+  struct Case { size_t bytes; float scale; };
+  for (const Case c : {Case{36, 0.8f}, Case{35, 0.9f}, Case{33, 0.9f}, Case{32, 0.9f}, Case{31, 1.0f}}) {
+    mail->setTitle(std::string(c.bytes, 'a'));
+    EXPECT_FLOAT_EQ(mail->title()->getScaleX(), c.scale) << c.bytes;
+  }
+}
+
+TEST_F(RewardPopups, OkAndCloseRunTheirActionsInOrder) {
+  std::vector<std::string> log;
+  auto withAttach = shown(encEmail::create(false));
+  withAttach->setBtnEvent([&] { log.push_back("ok"); });
+  withAttach->setExitEvent([&] { log.push_back("exit"); });
+  withAttach->setXbtnEvent([&] { log.push_back("x"); });
+  withAttach->tapOk();
+  withAttach->tapOk();  // already closing: nothing more
+  EXPECT_EQ(log, (std::vector<std::string>{"ok", "exit"}));
+  log.clear();
+  auto x = shown(encEmail::create(false));
+  x->setBtnEvent([&] { log.push_back("ok"); });
+  x->setExitEvent([&] { log.push_back("exit"); });
+  x->setXbtnEvent([&] { log.push_back("x"); });
+  x->tapClose();
+  EXPECT_EQ(log, (std::vector<std::string>{"exit", "x"}));
+  // Both close in 0.2 s and remove themselves.
+  runFor(0.5);
+  EXPECT_EQ(withAttach->getParent(), nullptr);
+  EXPECT_EQ(x->getParent(), nullptr);
+}
+
+TEST_F(RewardPopups, OnlyTheUpperOfTwoPopupsIsTheDarkOne) {
+  auto lower = shown(encEmail::create(true));
+  auto upper = shown(encAll::create());
+  auto stack = CenterLayoutBackgroundColorCtrl::childs();
+  ASSERT_EQ(stack.size(), 2u);
+  EXPECT_EQ(stack.back(), upper);
+  upper->tapClose();
+  runFor(0.5);
+  stack = CenterLayoutBackgroundColorCtrl::childs();
+  ASSERT_EQ(stack.size(), 1u);
+  EXPECT_EQ(stack.back(), lower);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
