@@ -5,6 +5,7 @@
 #include "app/common/LuaDefine.h"
 #include "support/GameSessionPeers.h"
 #include "support/TempDir.h"
+#include "app/devworld/InProcessWorld.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 
@@ -13,12 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-class BlacklistWorld : public ::testing::Test {
+class BlacklistWorld : public test::InProcessWorldBase {
  protected:
   BlacklistWorld() {
-    std::string error;
-    store = StateStore::open(dir.file("state"), false, error);
-    EXPECT_TRUE(store) << error;
     WorldServices services;
     services.admit = [](const json& r) {
       return Admission{0, "acct" + std::to_string(r.value("PlayerID", int64_t{0})), r.value("PlayerID", int64_t{0})};
@@ -26,38 +24,8 @@ class BlacklistWorld : public ::testing::Test {
     services.seedRecord = [](const std::string& account) {
       return json{{"PlayerIf", {{"Nickname", "N-" + account}, {"Lvl", 12}, {"MID", 3}}}};
     };
-    world = std::make_unique<World>(io, wall, *store, std::move(services), WorldConfig{});
-    addAllHandlers(*world);
-    port = *world->listen(0, error);
+    startWorld(std::move(services), addAllHandlers);
   }
-  void poll() {
-    io.poll();
-    io.restart();
-    peers.poll();
-  }
-  bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [this] { poll(); }); }
-  json ask(size_t s, const std::string& name, const json& body) {
-    const int32_t ack = orv::test::ScriptedTcpPeer::idOf(name) + 1;
-    const size_t before = peers.framesWithId(s, ack).size();
-    peers.send(s, name, body.dump());
-    EXPECT_TRUE(until([&] { return peers.framesWithId(s, ack).size() > before || peers.closedByPeer(s); }));
-    auto got = peers.framesWithId(s, ack);
-    return got.size() > before ? json::parse(got.back().body) : json();
-  }
-  size_t enter(int64_t playerId) {
-    const size_t s = peers.open(port);
-    peers.send(s, "msgid_P_ENTERGS_REQ", json{{"SID", "ok"}, {"PlayerID", playerId}}.dump());
-    EXPECT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
-    return s;
-  }
-
-  orv::test::TempDir dir;
-  asio::io_context io;
-  SystemClock wall;
-  std::unique_ptr<StateStore> store;
-  std::unique_ptr<World> world;
-  uint16_t port = 0;
-  orv::test::GameSessionPeers peers;
 };
 
 TEST_F(BlacklistWorld, AddsOnceUpToTheLimitAndRemoves) {

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "support/GameSessionPeers.h"
 #include "support/TempDir.h"
+#include "app/devworld/InProcessWorld.h"
 #include "world/World.h"
 
 namespace orv::devserver::world {
@@ -13,12 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-class InProcessWorld : public ::testing::Test {
+class InProcessWorld : public test::InProcessWorldBase {
  protected:
   InProcessWorld() {
-    std::string error;
-    store = StateStore::open(dir.file("state"), false, error);
-    EXPECT_TRUE(store) << error;
     WorldServices services;
     services.admit = [](const json& r) {
       return r.value("SID", "") == "ok" ? Admission{0, "acct", r.value("PlayerID", int64_t{0})} : Admission{19, {}, 0};
@@ -26,28 +24,7 @@ class InProcessWorld : public ::testing::Test {
     services.seedRecord = [](const std::string&) {
       return json{{"PlayerIf", {{"Gold", 150}, {"Nickname", "Aster"}}}, {"BagIf", {{"Num", 0}}}};
     };
-    world = std::make_unique<World>(io, wall, *store, std::move(services), WorldConfig{});
-    port = *world->listen(0, error);
-  }
-  void poll() {
-    io.poll();
-    io.restart();
-    peers.poll();
-  }
-  bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [this] { poll(); }); }
-  json ask(size_t s, const std::string& name, const json& body) {
-    const int32_t ack = orv::test::ScriptedTcpPeer::idOf(name) + 1;
-    const size_t before = peers.framesWithId(s, ack).size();
-    peers.send(s, name, body.dump());
-    EXPECT_TRUE(until([&] { return peers.framesWithId(s, ack).size() > before || peers.closedByPeer(s); }));
-    auto got = peers.framesWithId(s, ack);
-    return got.size() > before ? json::parse(got.back().body) : json();
-  }
-  size_t enter() {
-    const size_t s = peers.open(port);
-    peers.send(s, "msgid_P_ENTERGS_REQ", json{{"SID", "ok"}, {"PlayerID", 7}}.dump());
-    EXPECT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
-    return s;
+    startWorld(std::move(services));
   }
   json stored() {
     std::optional<PlayerRecord> r;
@@ -55,14 +32,6 @@ class InProcessWorld : public ::testing::Test {
     EXPECT_TRUE(store->load(7, r, error)) << error;
     return r ? r->enterGameRecord() : json();
   }
-
-  orv::test::TempDir dir;
-  asio::io_context io;
-  SystemClock wall;
-  std::unique_ptr<StateStore> store;
-  std::unique_ptr<World> world;
-  uint16_t port = 0;
-  orv::test::GameSessionPeers peers;
 };
 
 TEST_F(InProcessWorld, AHandlerThatFailsOrFindsABrokenFieldHalfwayChangesNothing) {
