@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "app/common/LangM.h"
+#include "app/models/BagM.h"
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodsprop.h"

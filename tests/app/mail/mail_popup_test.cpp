@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
+#include "app/common/LangM.h"
 #include "app/mail/MailFixture.h"
 #include "app/uitab/encourage/encBase.h"
 
