@@ -12,7 +12,11 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
+#include "app/MenuM.h"
 #include "app/models/mail/MailM.h"
+#include "app/uitab/encourage/encBase.h"
+#include "app/uitab/mail/MailItemUI.h"
+#include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
 #include "platform/FileSystem.h"
@@ -33,16 +37,28 @@ TEST_F(MailRoad, LoadClaimCollectAllAndAPush) {
   ASSERT_TRUE(city);
   EXPECT_GT(MailM->getUnreadNum(), 0);
 
-  // One arena reward: its coins reach the player, the mail leaves.
+  // The menu bar's mailbox button opens the mailbox on the loaded mails.
+  auto opened = MenuM->clickMailBox();
+  ASSERT_TRUE(opened);
+  runFor(1.0);
+  auto* box = dynamic_cast<UIMailController*>(opened->controllerPtr().get());
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->row(1, 5), nullptr);
+
+  // One arena reward, claimed from its row: its coins reach the player, the
+  // mail and its row leave.
   const int64_t coin = Player->getCoin();
-  bool done = false;
-  ASSERT_TRUE(MailM->callToServer(5, 0, [&] { done = true; }, city.get()));
-  ASSERT_TRUE(until([&] { return done; }, 30.0, 1.0 / 32));
+  box->row(1, 5)->tap();
+  ASSERT_NE(box->popup(), nullptr);
+  box->popup()->tapOk();
+  ASSERT_TRUE(until([&] { return !MailM->readPending(); }, 30.0, 1.0 / 32));
+  runFor(1.0);
   EXPECT_EQ(Player->getCoin(), coin + 20000);
   EXPECT_EQ(MailM->getMail(5), nullptr);
+  EXPECT_EQ(box->row(1, 5), nullptr);
+  bool done = false;
 
   // Every mail at once: the rewards go, the notices stay.
-  done = false;
   ASSERT_TRUE(MailM->callToServer(std::nullopt, 1, [&] { done = true; }, city.get()));
   ASSERT_TRUE(until([&] { return done; }, 30.0, 1.0 / 32));
   EXPECT_TRUE(MailM->getSortLstByGroupID(Mailbox::kRewardGroup).empty());
