@@ -4,6 +4,7 @@
 // Target: an uncomputed equipment list at most 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchServices.h"
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodsprop.h"
@@ -16,7 +17,6 @@ using namespace orv::app;
 
 struct QuietCatalogue {
   QuietCatalogue() {
-    previous = orv::setLogSink([](orv::LogLevel, std::string_view) {});
     // The tables load once, outside the timing.
     benchmark::DoNotOptimize(props::equipprop().rowCount() + props::gemprop().rowCount() +
                              props::goodsprop().rows().size());
@@ -24,9 +24,8 @@ struct QuietCatalogue {
   }
   ~QuietCatalogue() {
     HandBookProp::clearCachedLists();
-    orv::setLogSink(std::move(previous));
   }
-  orv::LogSink previous;
+  orv::bench::QuietLog quiet;  // made before the body runs, so the loads above log nothing
 };
 
 void BM_EquipKeyListUncached(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchServices.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/models/BagM.h"
@@ -36,26 +37,13 @@ json fullBag() {
   return {{"Num", lst.size()}, {"GoodsLst", lst}};
 }
 
-struct GoodsServices {
+// The bag's services, with a count of the events its writes post.
+struct GoodsServices : orv::bench::BagServices {
   GoodsServices() {
-    previous = orv::setLogSink([](orv::LogLevel, std::string_view) {});
-    ObjNotificationM.install(&bus);
     for (std::string_view ev : {SHOW_ADD_GOODS, NOTICE_VISIBLE, BOX_MARKER_SHOW, EQUIP_COMP_SUCCESS})
       bus.addEventListener(ev, [this](EventData*) { ++events; }, "bench");
-    BagM.install(&bag);
-    RelaM.install(&rela);
   }
-  ~GoodsServices() {
-    RelaM.uninstall(&rela);
-    BagM.uninstall(&bag);
-    ObjNotificationM.uninstall(&bus);
-    orv::setLogSink(std::move(previous));
-  }
-  ObjNotification bus;
-  Bag bag;
-  Rela rela;
   int64_t events = 0;
-  orv::LogSink previous;
 };
 
 void BM_BagInitOf300Entries(benchmark::State& state) {

@@ -5,11 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ObjNotificationM.h"
-#include "app/models/BagM.h"
+#include "BenchServices.h"
 #include "app/models/Hero.h"
-#include "app/models/RelaM.h"
-#include "base/Log.h"
 
 namespace {
 
@@ -30,24 +27,7 @@ json fullBlock() {
 }
 
 // The services an own record reaches, quiet.
-struct Services {
-  Services() {
-    previous = orv::setLogSink([](orv::LogLevel, std::string_view) {});
-    ObjNotificationM.install(&bus);
-    BagM.install(&bag);
-    RelaM.install(&rela);
-  }
-  ~Services() {
-    RelaM.uninstall(&rela);
-    BagM.uninstall(&bag);
-    ObjNotificationM.uninstall(&bus);
-    orv::setLogSink(std::move(previous));
-  }
-  ObjNotification bus;
-  Bag bag;
-  Rela rela;
-  orv::LogSink previous;
-};
+using Services = orv::bench::BagServices;
 
 void BM_BuildHeroFromFullBlock(benchmark::State& state) {
   Services services;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "BenchServices.h"
 #include "app/ObjNotificationM.h"
 #include "app/models/mail/MailM.h"
 #include "base/Log.h"
@@ -13,11 +14,7 @@ using namespace orv::app;
 
 namespace {
 
-struct Quiet {
-  Quiet() { previous = setLogSink([](LogLevel, std::string_view) {}); }
-  ~Quiet() { setLogSink(std::move(previous)); }
-  LogSink previous;
-};
+using Quiet = orv::bench::QuietLog;
 
 // 200 envelopes of the reward and notice types, each with three attachments.
 nlohmann::json envelopes200() {

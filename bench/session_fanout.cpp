@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchServices.h"
 #include "app/CoreServices.h"
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
@@ -25,11 +26,7 @@ using namespace orv::app;
 
 namespace {
 
-struct Quiet {
-  Quiet() { previous = setLogSink([](LogLevel, std::string_view) {}); }
-  ~Quiet() { setLogSink(std::move(previous)); }
-  LogSink previous;
-};
+using Quiet = orv::bench::QuietLog;
 
 struct Owner : MsgOwner {
   void registerMsg(int) override {}
