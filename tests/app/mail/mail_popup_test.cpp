@@ -1,5 +1,6 @@
 // The reward pop-ups: their attachment rows, the text list, the title's
-// scale, the order of the actions on OK and on X, and two stacked pop-ups.
+// scale, the order of the actions on OK and on X, two stacked pop-ups, and
+// the task pop-up's condition row.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 #include "app/common/LangM.h"
 #include "app/mail/MailFixture.h"
 #include "app/uitab/encourage/encBase.h"
+#include "app/uitab/encourage/encTask.h"
+#include "app/uitab/common/text/CustomLabel.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -98,6 +101,60 @@ TEST_F(RewardPopups, OnlyTheUpperOfTwoPopupsIsTheDarkOne) {
   stack = CenterLayoutBackgroundColorCtrl::childs();
   ASSERT_EQ(stack.size(), 1u);
   EXPECT_EQ(stack.back(), lower);
+}
+
+TEST_F(RewardPopups, TaskConditionShowsProgressOnlyWhileUnmet) {
+  struct Case {
+    bool showProgress;
+    int64_t current, target;
+    bool progressShown;
+  };
+  for (const Case c : {Case{true, 4, 5, true}, Case{true, 5, 5, false}, Case{true, 6, 5, false},
+                       Case{false, 0, 5, false}, Case{true, 0, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.showProgress << " " << c.current << "/" << c.target);
+    auto task = shown(encTask::create(encBase::kGoTo));
+    EXPECT_EQ(task->btn()->getOutlineTitle().getString(), getLangTxt("前 往"));
+    ASSERT_NE(task->Lst_1(), nullptr);
+    ASSERT_NE(task->Lst_2(), nullptr);
+    ASSERT_NE(task->info_bg(), nullptr);
+    EXPECT_EQ(task->Lst_2()->getParent(), task->info_bg());
+    task->setCondition("Win three duels in the arena", c.showProgress, c.current, c.target);
+    ASSERT_EQ(task->Lst_1()->getItemCount(), 1u);
+    auto& row = *task->Lst_1()->getItems()[0];
+    auto* condition = dynamic_cast<CustomLabel*>(row.getChildByName("condition"));
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->getText(), "Win three duels in the arena");
+    auto* current = dynamic_cast<engine::ui::Text*>(row.getChildByName("current"));
+    EXPECT_EQ(current != nullptr, c.progressShown);
+    float expected = condition->getHeight() + encTask::kRowPadding;
+    if (current) {
+      EXPECT_EQ(current->getString(), std::to_string(c.current));
+      EXPECT_EQ(current->getTextColor().r, 255);
+      EXPECT_EQ(current->getTextColor().g, 0);
+      auto* target = dynamic_cast<engine::ui::Text*>(row.getChildByName("target"));
+      ASSERT_NE(target, nullptr);
+      EXPECT_EQ(target->getString(), "/" + std::to_string(c.target));
+      // Right-aligned at the row's end, under the text.
+      EXPECT_NEAR(target->getPositionX() + target->getContentSize().width, row.getContentSize().width - 5, 0.5);
+      expected += current->getContentSize().height;
+    }
+    EXPECT_FLOAT_EQ(row.getContentSize().height, std::max(encTask::kMinRowHeight, expected));
+    EXPECT_FLOAT_EQ(row.getContentSize().width, task->Lst_1()->getContentSize().width);
+  }
+}
+
+TEST_F(RewardPopups, TaskPopupTakesItsButtonTypeAndRewards) {
+  auto claim = shown(encTask::create(encBase::kClaim));
+  EXPECT_EQ(claim->btn()->getOutlineTitle().getString(), getLangTxt("领 取"));
+  Mailbox::RewardEntry coin{ERK_Coin, 300, 0, {}};
+  claim->setEncourage({coin});
+  ASSERT_EQ(claim->encourageRows().size(), 1u);
+  EXPECT_EQ(claim->encourageRows()[0].second, "300");
+  // An empty condition still gets the least row height.
+  claim->setCondition("", false, 0, 0);
+  EXPECT_FLOAT_EQ(claim->Lst_1()->getItems()[0]->getContentSize().height, encTask::kMinRowHeight);
+  auto back = shown(encTask::create(encBase::kBack));
+  EXPECT_EQ(back->btn()->getOutlineTitle().getString(), getLangTxt("返 回"));
 }
 
 }  // namespace
