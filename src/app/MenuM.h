@@ -96,6 +96,8 @@ inline constexpr const char* ClanWar = "clanWar";
 inline constexpr const char* DpsResult = "dpsResult";
 // Pop-ups.
 inline constexpr const char* KickOutNotice = "kickOutNotice";
+// An item's information panel (arguments: the goods id).
+inline constexpr const char* GoodsInfo = "goodsInfo";
 }  // namespace menu_entry
 
 // What the router reads of the player's record.

@@ -266,7 +266,7 @@ const ScreenCase kScreenCases[] = {
        MailM->init(Json::array(
            {rewardEnvelope(1, MAIL_ARENA_RANK_ENC_TYPE, 100, 0,
                            Json::array({enc(ERK_Coin, 1), enc(ERK_Gold, 2), enc(ERK_Vit, 3), enc(ERK_Coin, 4), enc(ERK_Gold, 5)})),
-            rewardEnvelope(2, MAIL_ARENA_RANK_ENC_TYPE, 200, 0, Json::array({enc(ERK_Hero, 1, 10003)})),
+            rewardEnvelope(2, MAIL_ARENA_RANK_ENC_TYPE, 200, 0, Json::array({enc(ERK_Hero, 1, 7)})),
             rewardEnvelope(3, MAIL_ARENA_RANK_ENC_TYPE, 50, 0)}));
        auto& s = f.open();
        EXPECT_EQ(s.row(1, 1)->attachIconCount(), 3u);
@@ -274,7 +274,9 @@ const ScreenCase kScreenCases[] = {
        ASSERT_EQ(s.row(1, 2)->attachIconCount(), 1u);
        auto* hero = dynamic_cast<const EncImg*>(s.row(1, 2)->attachStrip()->getChildren()[0].get());
        ASSERT_NE(hero, nullptr);
-       EXPECT_EQ(hero->picturePath(), EncImg::heroHeadPath(10003));
+       ASSERT_NE(hero->heroIcon(), nullptr);
+       EXPECT_EQ(hero->picturePath(), EncImg::heroHeadPath(7));
+       EXPECT_EQ(hero->goodsID(), 30007);
      }},
     {"TheRowDateInBothLanguages",
      [](MailScreen&) {

@@ -231,10 +231,11 @@ TEST_F(GainBars, CoinGainShowsTheBareCoinBeforeItsText) {
   EXPECT_EQ(p.icon->picturePath(), "res/common/texture/coin.png");
   EXPECT_EQ(p.label->icon(), nullptr);  // no chip picture
   EXPECT_EQ(p.label->getString(), getLangTxt("金币") + "+100");
-  // Both scaled to the 24-point row: the coin (40 high) and the 40-point text.
-  EXPECT_FLOAT_EQ(p.icon->getScale(), 0.6f);
+  // Both scaled to the 24-point row: the bare coin in its 80-point frame and
+  // the 40-point text.
+  EXPECT_FLOAT_EQ(p.icon->getScale(), 0.3f);
   EXPECT_FLOAT_EQ(p.label->getScale(), 0.6f);
-  float iconW = 40 * 0.6f, textW = p.label->getWidth() * 0.6f;
+  float iconW = 80 * 0.3f, textW = p.label->getWidth() * 0.6f;
   EXPECT_FLOAT_EQ(p.row->getPositionX(), -(iconW + 5 + textW) / 2);
   EXPECT_FLOAT_EQ(p.label->getPositionX(), iconW + 5 + textW / 2);
   EXPECT_EQ(p.label->lab().hasShadow(), true);

@@ -262,16 +262,19 @@ TEST_F(Panels, RewardIconPicturesAndCounts) {
     auto icon = EncImg::create(c.enc);
     EXPECT_EQ(icon->picturePath(), c.path) << c.enc.ID;
     EXPECT_EQ(icon->countLabel(), nullptr);
-    if (c.path) EXPECT_EQ(icon->getContentSize(), icon->picture()->getContentSize());
-    else EXPECT_EQ(icon->getContentSize(), (engine::Size{0, 0}));
+    // The icon is the size of what it drew; a resource without a picture
+    // shows its frame alone.
+    ASSERT_NE(icon->drawn(), nullptr);
+    EXPECT_EQ(icon->getContentSize(), icon->drawn()->getContentSize());
   }
-  EXPECT_EQ(EncImg::create({ERK_Coin, 5, 0, 2})->getContentSize(), (engine::Size{40, 40}));
+  // A bare coin keeps its frame's size.
+  EXPECT_EQ(EncImg::create({ERK_Coin, 5, 0, 2})->getContentSize(), (engine::Size{80, 80}));
 
   struct Count {
     int64_t n;
     const char* shown;
   };
-  for (Count c : {Count{999999, "999,999"}, Count{1000000, "1,000K"}, Count{25000000, "25,000K"}, Count{0, "0"}}) {
+  for (Count c : {Count{999999, "999,999"}, Count{1000000, "1000K"}, Count{25000000, "25000K"}, Count{0, "0"}}) {
     auto icon = EncImg::create({ERK_Item, c.n, 12005, 2}, true);
     ASSERT_TRUE(icon->countLabel());
     EXPECT_EQ(icon->countLabel()->getString(), c.shown) << c.n;

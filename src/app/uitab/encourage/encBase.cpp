@@ -6,6 +6,8 @@
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/EncImg.h"
+#include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "engine/ui/Button.h"
 
@@ -53,12 +55,14 @@ encBase::encBase() : encBase(Sizes{}, 160) {}
 encBase::encBase(Sizes sizes, float infoLstMinHeight)
     : CenterLayout(true), width_(sizes.innerW + kWidened), height_(sizes.innerH), infoLstMinHeight_(infoLstMinHeight) {
   setBlack(kBackdropOpacity);
-  const Size screen = getContentSize();
+  // The plate's place is given in screen coordinates.
+  const Size screen = screenSize();
   outer_ = plate("res/common/texture/background/bg_2.png", sizes.outerW + kWidened, sizes.outerH);
   outer_->setAnchorPoint({0.5f, 0.5f});
   addChildByParams({outer_, BG_KEY, screen.width / 2, screen.height / 2, std::nullopt});
   const Size outer = outer_->getContentSize();
   inner_ = plate("res/common/texture/background/bg_37.png", width_, height_);
+  inner_->setAnchorPoint({0.5f, 0.5f});
   inner_->setPosition(outer.width / 2, outer.height / 2);
   outer_->addChild(inner_);
 
@@ -198,13 +202,31 @@ void encBase::setEncourage(const std::vector<Mailbox::RewardEntry>& list) {
     icon->setAnchorPoint({0, 0.5f});
     icon->setPosition(5, kRowHeight / 2);
     row->addChild(icon);
-    auto nameLabel = encLabel(name, 18);
+    LabelParams np;
+    np.text = name + "x";
+    np.size = 18;
+    auto nameLabel = specialLabel::create(np);
     nameLabel->setName("name");
+    nameLabel->setAnchorPoint({0, 0.5f});
     nameLabel->setPosition(5 + kIconWidth + 10, kRowHeight / 2);
+    float after = 0;
+    if (kind == ERK_Item) {
+      // An item of a kind with a badge shows it before its name, which loses
+      // its bracketed part.
+      nameLabel->setString(name);
+      nameLabel->setIcon(id);
+      if (auto* badge = nameLabel->icon()) {
+        nameLabel->setString(nameLabel->getString() + " x");
+        after = specialLabel::kIconScale * badge->getContentSize().width / 2 + 5;
+        nameLabel->setPosition(nameLabel->getPositionX() + after, kRowHeight / 2);
+      } else {
+        nameLabel->setString(name + "x");
+      }
+    }
     row->addChild(nameLabel);
     auto countLabel = encLabel(std::to_string(count), 20);
     countLabel->setName("count");
-    countLabel->setPosition(nameLabel->getPositionX() + nameLabel->getContentSize().width, kRowHeight / 2);
+    countLabel->setPosition(nameLabel->getPositionX() + nameLabel->getWidth(), kRowHeight / 2);
     row->addChild(countLabel);
     lst2_->pushBackCustomItem(row);
   };
@@ -213,12 +235,12 @@ void encBase::setEncourage(const std::vector<Mailbox::RewardEntry>& list) {
       for (const auto& item : entry.items) {
         std::shared_ptr<Goods> goods = BagM ? BagM->getObjById(item.id) : nullptr;
         if (!goods) goods = Bag::newObj(item.id);
-        addRow(ERK_Item, item.id, (goods ? goods->getName() : std::string()) + "x", item.num);
+        addRow(ERK_Item, item.id, goods ? goods->getName() : std::string(), item.num);
       }
       continue;
     }
     if (entry.value <= 0) continue;
-    addRow(entry.key, entry.id, entry.key == ERK_Exp ? getLangTxt("战队经验") + "x" : std::string("x"), entry.value);
+    addRow(entry.key, entry.id, entry.key == ERK_Exp ? getLangTxt("战队经验") : std::string(), entry.value);
   }
 }
 
@@ -226,7 +248,7 @@ std::vector<std::pair<std::string, std::string>> encBase::encourageRows() const 
   std::vector<std::pair<std::string, std::string>> out;
   if (!lst2_) return out;
   for (const auto& row : lst2_->getItems()) {
-    auto* name = dynamic_cast<ui::Text*>(row->getChildByName("name"));
+    auto* name = dynamic_cast<specialLabel*>(row->getChildByName("name"));
     auto* count = dynamic_cast<ui::Text*>(row->getChildByName("count"));
     out.emplace_back(name ? name->getString() : "", count ? count->getString() : "");
   }
