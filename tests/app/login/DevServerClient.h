@@ -34,7 +34,7 @@ namespace orv::app {
 
 class DevServerClient : public orv::test::EngineFixture {
  protected:
-  DevServerClient() { resetGlobals(); }
+  explicit DevServerClient(engine::HeadlessOptions options = {}) : orv::test::EngineFixture(options) { resetGlobals(); }
   ~DevServerClient() override {
     if (HasFailure()) {
       for (const auto& line : logs.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());

@@ -1,0 +1,91 @@
+// The mailbox as a player sees it, drawn by the software renderer against
+// the built server: both tabs, a reward mail's claim pop-up and the
+// collect-all total. The pictures go to ORVANE_SHOT_DIR, or to "mail-shots"
+// in the test's working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/MenuM.h"
+#include "app/ScreenGlobals.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/mail/MailM.h"
+#include "app/uitab/encourage/encBase.h"
+#include "app/uitab/mail/MailItemUI.h"
+#include "app/uitab/mail/UIMailController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/render/Image.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app {
+namespace {
+
+class MailShots : public DevServerClient {
+ protected:
+  MailShots() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+    const char* dir = std::getenv("ORVANE_SHOT_DIR");
+    shotDir = dir ? dir : "mail-shots";
+    std::filesystem::create_directories(shotDir);
+  }
+  // The last frame, kept under `name`; the number of colours in a box of it
+  // (in design units from the bottom left), to tell a drawn box from an
+  // empty one.
+  size_t keep(const char* name, engine::Rect box) {
+    auto shot = director->readLastFrame();
+    EXPECT_TRUE(shot);
+    if (!shot) return 0;
+    EXPECT_TRUE(engine::writePng(*shot, shotDir + "/" + name));
+    std::set<uint32_t> colours;
+    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); y += 2)
+      for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); x += 2)
+        if (auto p = shot->pixel(x, shot->height - 1 - y)) colours.insert(uint32_t(p->r) << 16 | p->g << 8 | p->b);
+    return colours.size();
+  }
+  std::string shotDir;
+};
+
+TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
+  auto mail = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/mail.json");
+  ASSERT_TRUE(mail);
+  serverDir.write("fixtures/mail.json", *mail);
+  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_TRUE(until([&] { return MailM && MailM->loaded() && MailM->mailLst()->size() == 16; }, 30.0, 1.0 / 32));
+
+  auto opened = MenuM->clickMailBox();
+  ASSERT_TRUE(opened);
+  runFor(1.0);
+  auto* box = dynamic_cast<UIMailController*>(opened->controllerPtr().get());
+  ASSERT_NE(box, nullptr);
+  const engine::Rect middle(300, 100, 536, 440);
+  EXPECT_GT(keep("mail_rewards_tab.png", middle), 20u);
+
+  box->changeMailType(2);
+  runFor(0.5);
+  EXPECT_GT(keep("mail_notices_tab.png", middle), 20u);
+
+  box->changeMailType(1);
+  runFor(0.5);
+  ASSERT_NE(box->row(1, 5), nullptr);
+  box->row(1, 5)->tap();
+  ASSERT_NE(box->popup(), nullptr);
+  runFor(0.5);  // the pop-in is over
+  EXPECT_GT(keep("mail_claim_popup.png", middle), 20u);
+  box->popup()->tapClose();
+  runFor(0.5);
+  ASSERT_EQ(box->popup(), nullptr);
+
+  box->oneKeyControl();
+  ASSERT_NE(box->popup(), nullptr);
+  EXPECT_NE(dynamic_cast<encAll*>(box->popup()), nullptr);
+  EXPECT_FALSE(box->popup()->encourageRows().empty());
+  runFor(0.5);
+  EXPECT_GT(keep("mail_collect_all.png", middle), 20u);
+}
+
+}  // namespace
+}  // namespace orv::app
