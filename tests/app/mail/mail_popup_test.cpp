@@ -12,7 +12,11 @@
 #include "app/mail/MailFixture.h"
 #include "app/uitab/encourage/encBase.h"
 #include "app/uitab/encourage/encTask.h"
+#include "app/models/BagM.h"
+#include "app/models/goods/Goods.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/text/CustomLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -155,6 +159,40 @@ TEST_F(RewardPopups, TaskPopupTakesItsButtonTypeAndRewards) {
   EXPECT_FLOAT_EQ(claim->Lst_1()->getItems()[0]->getContentSize().height, encTask::kMinRowHeight);
   auto back = shown(encTask::create(encBase::kBack));
   EXPECT_EQ(back->btn()->getOutlineTitle().getString(), getLangTxt("返 回"));
+}
+
+TEST_F(RewardPopups, ItemRowsCarryTheirBadgeAndHeroRowsTheirPortrait) {
+  auto mail = shown(encEmail::create(false));
+  Mailbox::RewardEntry items{ERK_Item, 0, 0, {{30001, 2}, {1, 3}}};
+  Mailbox::RewardEntry hero{ERK_Hero, 1, 7, {}};
+  mail->setEncourage({items, hero});
+  const auto& rows = mail->Lst_2()->getItems();
+  ASSERT_EQ(rows.size(), 3u);
+  auto nameOf = [](engine::Node& row) { return dynamic_cast<specialLabel*>(row.getChildByName("name")); };
+  // A shard: the badge before its name, cut before the bracket, " x" after,
+  // and the label moved right to make room.
+  auto* shard = nameOf(*rows[0]);
+  ASSERT_NE(shard, nullptr);
+  ASSERT_NE(shard->icon(), nullptr);
+  std::string name = Bag::newObj(30001)->getName();
+  name = name.substr(0, std::min(name.find('('), name.find("（")));
+  EXPECT_EQ(shard->getString(), name + " x");
+  auto* plain = nameOf(*rows[1]);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->icon(), nullptr);
+  EXPECT_EQ(plain->getString(), Bag::newObj(1)->getName() + "x");
+  EXPECT_NEAR(shard->getPositionX() - plain->getPositionX(),
+              specialLabel::kIconScale * shard->icon()->getContentSize().width / 2 + 5, 1e-3);
+  // The count stands right after the name.
+  auto* count = rows[0]->getChildByName("count");
+  EXPECT_NEAR(count->getPositionX(), shard->getPositionX() + shard->getWidth(), 1e-3);
+  // The hero's row shows its portrait.
+  EncImg* heroIcon = nullptr;
+  for (auto& c : rows[2]->getChildren())
+    if (auto* i = dynamic_cast<EncImg*>(c.get())) heroIcon = i;
+  ASSERT_NE(heroIcon, nullptr);
+  ASSERT_NE(heroIcon->heroIcon(), nullptr);
+  EXPECT_EQ(heroIcon->goodsID(), 30007);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 constexpr float kWidened = 100;
 constexpr float kRowHeight = 80;
 constexpr float kIconWidth = 70;
+constexpr float kNameX = 5 + kIconWidth + 10;
 
 std::shared_ptr<ui::ImageView> plate(const char* path, float w, float h) {
   auto p = ui::ImageView::create(path);
@@ -208,8 +209,7 @@ void encBase::setEncourage(const std::vector<Mailbox::RewardEntry>& list) {
     auto nameLabel = specialLabel::create(np);
     nameLabel->setName("name");
     nameLabel->setAnchorPoint({0, 0.5f});
-    nameLabel->setPosition(5 + kIconWidth + 10, kRowHeight / 2);
-    float after = 0;
+    nameLabel->setPosition(kNameX, kRowHeight / 2);
     if (kind == ERK_Item) {
       // An item of a kind with a badge shows it before its name, which loses
       // its bracketed part.
@@ -217,8 +217,10 @@ void encBase::setEncourage(const std::vector<Mailbox::RewardEntry>& list) {
       nameLabel->setIcon(id);
       if (auto* badge = nameLabel->icon()) {
         nameLabel->setString(nameLabel->getString() + " x");
-        after = specialLabel::kIconScale * badge->getContentSize().width / 2 + 5;
-        nameLabel->setPosition(nameLabel->getPositionX() + after, kRowHeight / 2);
+        // The label's own refreshes shift it for the badge; it stands where
+        // the row wants it: half the badge's shown width and 5 to the right.
+        const float after = specialLabel::kIconScale * badge->getContentSize().width / 2 + 5;
+        nameLabel->setPosition(kNameX + after, kRowHeight / 2);
       } else {
         nameLabel->setString(name + "x");
       }
