@@ -1,12 +1,16 @@
-// Building a line-up screen's 60 unit portraits (target: at most 5 ms) and
+// Building a line-up screen's 60 unit portraits (target: at most 5 ms),
 // refilling a reused battle-record row from its log entry (target: at most
-// 50 us), with the headless backend.
+// 50 us) and building one reward icon with its count (target: at most 50 us),
+// with the headless backend.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "BenchServices.h"
+#include "app/common/ClientConstants.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/common/recordPanel/arenaRecord.h"
 #include "base/Log.h"
@@ -73,3 +77,20 @@ static void BM_RefillARecordRow(benchmark::State& state) {
   setLogSink(quiet);
 }
 BENCHMARK(BM_RefillARecordRow)->Unit(benchmark::kMicrosecond);
+
+static void BM_BuildOneRewardIcon(benchmark::State& state) {
+  orv::bench::BagServices services;
+  engine::Director director(std::make_unique<engine::HeadlessBackend>());
+  auto scene = engine::Scene::create();
+  director.runWithScene(scene);
+  // An item, a resource and a hero in turn, each with its count asked for.
+  const app::EncRecord records[3] = {{app::ERK_Item, 12, 12005, std::nullopt},
+                                     {app::ERK_Coin, 25000, 0, std::nullopt},
+                                     {app::ERK_Hero, 1, 7, std::nullopt}};
+  size_t i = 0;
+  for (auto _ : state) {
+    auto icon = app::EncImg::create(records[i++ % 3], true, nullptr, true);
+    benchmark::DoNotOptimize(icon.get());
+  }
+}
+BENCHMARK(BM_BuildOneRewardIcon)->Unit(benchmark::kMicrosecond);
