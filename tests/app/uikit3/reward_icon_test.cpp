@@ -123,11 +123,11 @@ TEST_F(RewardIconTest, ShardCountsSitBottomRightOthersOnTheirPlate) {
     const float w = icon->getContentSize().width;
     if (c.corner) {
       EXPECT_EQ(count->getAnchorPoint(), (engine::Vec2{1, 0}));
-      EXPECT_NEAR(count->getPositionX(), w - 2, 1e-3);
+      EXPECT_EQ(count->getPosition(), (engine::Vec2{w, -1}));
       EXPECT_TRUE(!icon->countPlate() || !icon->countPlate()->isVisible());
     } else {
       EXPECT_EQ(count->getAnchorPoint(), (engine::Vec2{0.5f, 0}));
-      EXPECT_NEAR(count->getPositionX(), w / 2, 1e-3);
+      EXPECT_EQ(count->getPosition(), (engine::Vec2{w / 2, -1}));
       ASSERT_NE(icon->countPlate(), nullptr);
       EXPECT_TRUE(icon->countPlate()->isVisible());
     }

@@ -143,12 +143,12 @@ void EncImg::showEncNum(const std::string& text) {
   const bool shard = itemId_ && idInRange(*itemId_, CHIP_MIN_ID, CHIP_MAX_ID);
   if (shard) {
     labEncNum_->setAnchorPoint({1, 0});
-    labEncNum_->setPosition(size.width - 2, 1);
+    labEncNum_->setPosition(size.width, kCountDrop);
     if (bgForNum_) bgForNum_->setVisible(false);
     return;
   }
   labEncNum_->setAnchorPoint({0.5f, 0});
-  labEncNum_->setPosition(size.width / 2, 1);
+  labEncNum_->setPosition(size.width / 2, kCountDrop);
   if (!bgForNum_) {
     bgForNum_ = ui::ImageView::create(kCountPlate);
     bgForNum_->setName("countPlate");

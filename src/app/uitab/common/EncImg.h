@@ -42,6 +42,7 @@ class EncImg : public engine::ui::Layout {
   static constexpr int64_t kHeroShardBase = 30000;  // a hero's shard item is this + the hero id
   static constexpr const char* kCountPlate = "res/common/texture/background/bg_25.png";
   static constexpr float kCountPlateScaleX = 0.3f, kCountPlateScaleY = 0.4f;
+  static constexpr float kCountDrop = -1;  // the count's foot, just under the icon's bottom edge
   static constexpr const char* kSourcePlus = "res/common/texture/button/add_2.png";
   static constexpr const char* kPressSound = "res/common/sounds/effect/button/panel_3_open.mp3";
   static constexpr engine::Color3B kSourceTint{100, 100, 100};
