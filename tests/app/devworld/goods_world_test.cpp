@@ -2,9 +2,12 @@
 // fixture's bag lists every kind in the client's bag, and composing,
 // strengthening and the one-key gem requests change the player's state with
 // the totals the client writes.
+#include <map>
+
 #include "WorldFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/BagEquipCompose.h"
+#include "app/props/strensubitemprop.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -27,10 +30,12 @@ class GoodsWorld : public WorldFixture {
  protected:
   void SetUp() override {
     json own = shippedFixture();
-    own["PlayerIf"]["Coin"] = 200000;
+    own["PlayerIf"]["Coin"] = coin;
     own["PlayerIf"]["Lvl"] = 30;
-    for (json& e : own["BagIf"]["GoodsLst"])
+    for (json& e : own["BagIf"]["GoodsLst"]) {
       if (e["ID"] == 26001) e["Num"] = stones;
+      if (e["ID"] == 1) e["Num"] = swords;
+    }
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     startServer(1);
     logIn(1);
@@ -41,6 +46,22 @@ class GoodsWorld : public WorldFixture {
   json ack;
   size_t s = 0;
   int stones = 100;  // strengthening stones for the levels above 20
+  int swords = 1;    // item 1 in the bag
+  int64_t coin = 200000;
+};
+
+// No item 1 in the bag: only hero 3's worn one (level 1, position 4) can
+// make item 2.
+class GoodsWorldWornSword : public GoodsWorld {
+ protected:
+  GoodsWorldWornSword() { swords = 0; }
+};
+class GoodsWorldWornSwordNoCoin : public GoodsWorld {
+ protected:
+  GoodsWorldWornSwordNoCoin() {
+    swords = 0;
+    coin = 0;
+  }
 };
 
 TEST_F(GoodsWorld, TheFixturesBagFillsEveryListAndHeroesWearItems) {
@@ -89,6 +110,35 @@ TEST_F(GoodsWorld, ComposingWritesTheTotalsTheBagTakes) {
   EXPECT_EQ(chip["LeftIf"], (json{{"ID", 34001}, {"Num", 0}}));
   bag.applyCompChipReply(chip);
   EXPECT_EQ(bag.getNumById(28001), scrolls);
+}
+
+TEST_F(GoodsWorldWornSword, AWornItemTheBagLacksLeavesItsHeroIntoTheRecipe) {
+  Bag bag;
+  bag.init(ack["BagIf"]);
+  const int64_t scrolls = bag.getNumById(28001);
+  // Without the hero's position the bag alone cannot pay.
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}}), (json{{"ErrCode", 65}}));
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 99}, {"DressPos", 4}}), (json{{"ErrCode", 42}}));
+
+  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 3}, {"DressPos", 4}});
+  ASSERT_EQ(reply["ErrCode"], 0) << reply.dump();
+  EXPECT_TRUE(wornAt(record(), 3, 4).is_null());
+  EXPECT_EQ(reply["CurCoin"], 200000 + props::strensubitemprop().getBackToPlayerCoin(1, 1) - 1000);
+  std::map<int, int64_t> left;
+  for (const json& e : reply["LeftLst"]) left[e["ID"].get<int>()] = e["Num"].get<int64_t>();
+  EXPECT_EQ(left.at(1), 0);
+  EXPECT_EQ(left.at(28001), scrolls - 1);
+  // Nothing of item 1 is left anywhere now.
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 3}, {"DressPos", 4}}), (json{{"ErrCode", 65}}));
+}
+
+TEST_F(GoodsWorldWornSwordNoCoin, ARefusedCompositionLeavesTheWornItemOnItsHero) {
+  const json before = record();
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 3}, {"DressPos", 4}}), (json{{"ErrCode", 40}}));
+  EXPECT_EQ(wornAt(record(), 3, 4), wornAt(before, 3, 4));
+  EXPECT_FALSE(wornAt(record(), 3, 4).is_null());
+  EXPECT_EQ(record()["BagIf"], before["BagIf"]);
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], 0);
 }
 
 TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
