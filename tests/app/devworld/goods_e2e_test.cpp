@@ -77,7 +77,7 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
   }
   EXPECT_EQ(entries, fixture["BagIf"]["GoodsLst"].size());
   EXPECT_EQ(RelaM->equipCount(1, 3, 3), 1);  // hero 1 wears item 3 as its weapon
-  EXPECT_EQ(RelaM->equipCount(3, 1, 4), 1);
+  EXPECT_EQ(RelaM->equipCount(1, 1, 4), 1);
   EXPECT_EQ(RelaM->gemCount(10001, 1, 3), 1);
   EXPECT_EQ(RelaM->getEquipNumById(3, 1), 1);
 
@@ -85,7 +85,7 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
   ASSERT_EQ(Player->getCoin(), 200000);
   const int64_t twos = BagM->getNumById(2), scrolls = BagM->getNumById(28001);
   ASSERT_EQ(BagM->getNumById(1), 1);
-  EXPECT_EQ(BagM->wornInputOf(3, 4, 2), std::nullopt);  // the bag's own copy serves
+  EXPECT_EQ(BagM->wornInputOf(1, 4, 2), std::nullopt);  // the bag's own copy serves
   BagM->comp(0, 0, 2, city.get());
   ASSERT_TRUE(posted(EQUIP_COMP_SUCCESS, 1));
   EXPECT_EQ(BagM->getNumById(1), 0);
@@ -93,13 +93,13 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
   EXPECT_EQ(BagM->getNumById(28001), scrolls - 1);
   EXPECT_EQ(Player->getCoin(), 199000);
 
-  // Once more from hero 3's worn item 1: it leaves the hero for the recipe.
-  ASSERT_EQ(BagM->wornInputOf(3, 4, 2), 1);
-  const int64_t back = props::strensubitemprop().getBackToPlayerCoin(1, HeroM->getHeroById(3)->getEquipByDressPos(4)->getLvl());
-  BagM->comp(3, 4, 2, city.get());
+  // Once more from hero 1's worn item 1: it leaves the hero for the recipe.
+  ASSERT_EQ(BagM->wornInputOf(1, 4, 2), 1);
+  const int64_t back = props::strensubitemprop().getBackToPlayerCoin(1, HeroM->getHeroById(1)->getEquipByDressPos(4)->getLvl());
+  BagM->comp(1, 4, 2, city.get());
   ASSERT_TRUE(posted(EQUIP_COMP_SUCCESS, 2));
-  EXPECT_EQ(HeroM->getHeroById(3)->getEquipByDressPos(4), nullptr);
-  EXPECT_EQ(RelaM->equipCount(3, 1, 4), 0);
+  EXPECT_EQ(HeroM->getHeroById(1)->getEquipByDressPos(4), nullptr);
+  EXPECT_EQ(RelaM->equipCount(1, 1, 4), 0);
   EXPECT_EQ(BagM->getNumById(1), 0);
   EXPECT_EQ(BagM->getNumById(2), twos + 2);
   EXPECT_EQ(BagM->getNumById(28001), scrolls - 2);

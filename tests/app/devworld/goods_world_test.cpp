@@ -7,6 +7,9 @@
 #include "WorldFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/BagEquipCompose.h"
+#include "app/models/goods/Equip.h"
+#include "app/props/equipprop.h"
+#include "app/props/heroprop.h"
 #include "app/props/strensubitemprop.h"
 #include "platform/FileSystem.h"
 
@@ -50,7 +53,7 @@ class GoodsWorld : public WorldFixture {
   int64_t coin = 200000;
 };
 
-// No item 1 in the bag: only hero 3's worn one (level 1, position 4) can
+// No item 1 in the bag: only hero 1's worn one (level 1, position 4) can
 // make item 2.
 class GoodsWorldWornSword : public GoodsWorld {
  protected:
@@ -78,8 +81,18 @@ TEST_F(GoodsWorld, TheFixturesBagFillsEveryListAndHeroesWearItems) {
   EXPECT_EQ(bag.counts().size(), entries);
   for (int hero = 1; hero <= 6; ++hero) {
     bool wears = false;
-    for (const json& h : ack["HeroLst"]["HeroIf"])
-      if (h["ID"] == hero) wears = !h["EquipIf"].empty();
+    for (const json& h : ack["HeroLst"]["HeroIf"]) {
+      if (h["ID"] != hero) continue;
+      wears = !h["EquipIf"].empty();
+      // Each worn item suits its hero's career and sits where its sub-kind goes.
+      const int career = props::heroprop().getProp(hero)->CareerKind;
+      for (const json& e : h["EquipIf"]) {
+        const Equip item(e["ID"].get<int>());
+        EXPECT_TRUE(item.checkFitCareerID(career)) << "hero " << hero << " item " << e["ID"];
+        const int sub = props::equipprop().getProp(e["ID"].get<int>())->SubKind;
+        EXPECT_TRUE(e["Pos"] == 2 * sub - 1 || e["Pos"] == 2 * sub) << "hero " << hero << " item " << e["ID"];
+      }
+    }
     EXPECT_TRUE(wears) << hero;
   }
 }
@@ -120,23 +133,23 @@ TEST_F(GoodsWorldWornSword, AWornItemTheBagLacksLeavesItsHeroIntoTheRecipe) {
   EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}}), (json{{"ErrCode", 65}}));
   EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 99}, {"DressPos", 4}}), (json{{"ErrCode", 42}}));
 
-  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 3}, {"DressPos", 4}});
+  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}});
   ASSERT_EQ(reply["ErrCode"], 0) << reply.dump();
-  EXPECT_TRUE(wornAt(record(), 3, 4).is_null());
+  EXPECT_TRUE(wornAt(record(), 1, 4).is_null());
   EXPECT_EQ(reply["CurCoin"], 200000 + props::strensubitemprop().getBackToPlayerCoin(1, 1) - 1000);
   std::map<int, int64_t> left;
   for (const json& e : reply["LeftLst"]) left[e["ID"].get<int>()] = e["Num"].get<int64_t>();
   EXPECT_EQ(left.at(1), 0);
   EXPECT_EQ(left.at(28001), scrolls - 1);
   // Nothing of item 1 is left anywhere now.
-  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 3}, {"DressPos", 4}}), (json{{"ErrCode", 65}}));
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 65}}));
 }
 
 TEST_F(GoodsWorldWornSwordNoCoin, ARefusedCompositionLeavesTheWornItemOnItsHero) {
   const json before = record();
-  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 3}, {"DressPos", 4}}), (json{{"ErrCode", 40}}));
-  EXPECT_EQ(wornAt(record(), 3, 4), wornAt(before, 3, 4));
-  EXPECT_FALSE(wornAt(record(), 3, 4).is_null());
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 40}}));
+  EXPECT_EQ(wornAt(record(), 1, 4), wornAt(before, 1, 4));
+  EXPECT_FALSE(wornAt(record(), 1, 4).is_null());
   EXPECT_EQ(record()["BagIf"], before["BagIf"]);
   EXPECT_EQ(record()["PlayerIf"]["Coin"], 0);
 }
@@ -155,7 +168,7 @@ TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
   ASSERT_EQ(many["ErrCode"], 0) << many.dump();
   EXPECT_EQ(wornAt(record(), 1, 3)["Lvl"], 30);
   EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}}), (json{{"ErrCode", 52}}));
-  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 0}}), (json{{"ErrCode", 36}}));
+  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 6}, {"IsOneKey", 0}}), (json{{"ErrCode", 36}}));
   // Hero 2's weapon up to the player's level too: 80 of the 100 stones are left.
   json two = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 2}, {"DressPos", 3}, {"IsOneKey", 1}});
   ASSERT_EQ(two["ErrCode"], 0) << two.dump();
