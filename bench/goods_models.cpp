@@ -1,7 +1,8 @@
 // The bag and its planners on a full bag: filling 300 entries with their
-// objects and the compose plan, one plan rebuild, a compose reply that
-// writes five counts (with their events), and the one-key dress plan of a
-// hero wearing six items.
+// objects and the compose plan, the same fill from the development server's
+// enter-game record as the client receives it (the section's text read and
+// checked), one plan rebuild, a compose reply that writes five counts (with
+// their events), and the one-key dress plan of a hero wearing six items.
 // Targets: init at most 2 ms, a rebuild at most 1 ms, the reply at most
 // 1 ms, doCount at most 2 ms.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "app/models/goods/HeroOneKeyDress.h"
 #include "app/props/goodsprop.h"
 #include "base/Log.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -57,6 +59,25 @@ void BM_BagInitOf300Entries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BagInitOf300Entries)->Unit(benchmark::kMicrosecond);
+
+// The bag section of the shipped enter-game record, as text.
+std::string shippedBagText() {
+  auto text = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+  return text ? json::parse(*text)["BagIf"].dump() : std::string("{}");
+}
+
+void BM_BagFillFromTheEnterGameRecord(benchmark::State& state) {
+  GoodsServices s;
+  const std::string text = shippedBagText();
+  s.bag.init(json::parse(text));
+  state.counters["entries"] = static_cast<double>(s.bag.counts().size());
+  for (auto _ : state) {
+    s.bag.clear();
+    s.bag.init(json::parse(text));
+    benchmark::DoNotOptimize(s.bag.composePlan());
+  }
+}
+BENCHMARK(BM_BagFillFromTheEnterGameRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposePlanRebuild(benchmark::State& state) {
   GoodsServices s;

@@ -351,7 +351,8 @@ TEST(GoodsCatalogueFaults, RulesAcrossTheTablesNameTheCell) {
                                 {1, 100, {9999, 1}}});
   const EquipProp equips = tableOf<EquipProp>(
       {{1, 3, "剑", 1, "1", 12, 0, 0, 0, 10, 0, 0, 0, "return 0", "return 0", "return 0", "return 0"},
-       {3, 2, "剑", 1, "1", 12, 0, 0, 0, 10, 0, 0, 0, "return 0", "return 0", "return 0", "return 0"}});
+       {3, 2, "剑", 1, "1", 12, 0, 0, 0, 10, 0, 0, 0, "return 0", "return 0", "return 0", "return 0"},
+       {2, 2, "剑", 1, "1, 3", 12, 0, 0, 0, 10, 0, 0, 0, "return 0", "return 0", "return 0", "return 0"}});
   const GemProp gems = tableOf<GemProp>({{10001, 12, 20, 0, 1, 2, 0, 0, 1}, {10002, 13, 40, 0, 1, 2, 0, 0, 1},
                                          {10003, 13, 60, 0, 1, 2, 0, 0, 1}});
   std::vector<std::string> faults;
@@ -362,6 +363,8 @@ TEST(GoodsCatalogueFaults, RulesAcrossTheTablesNameTheCell) {
       "res/props/goodsprop.json: row 9 (ID 65001), column GoodsKind: 50 is not a goods kind of goodskindprop",
       "res/props/equipprop.json: row 1 (ID 1), column SubKind: a strengthenable item of this id range has sub-kind 2",
       "res/props/equipprop.json: row 2 (ID 3), column ID: 3 is of goods kind 2, expected 1",
+      "res/props/equipprop.json: row 3 (ID 2), column FitHeroCareerKind: "
+      "\"1, 3\" is neither \"0\" nor distinct career kinds 1 to 10 joined by commas",
       "res/props/gemprop.json: row 2 (ID 10002), column AddAttrID: a gem line adds one attribute; the gem below adds 12",
       "res/props/chipcompprop.json: row 1 (ChipID 34002), column DestID: "
       "a scroll shard makes the scroll of its id less 6000",

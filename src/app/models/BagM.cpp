@@ -6,13 +6,16 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
+#include "app/models/HeroEquip.h"
 #include "app/models/HeroLinks.h"
+#include "app/models/Hero.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/goods/BagEquipCompose.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
 #include "app/network/MsgID.h"
+#include "app/props/compsubitemprop.h"
 #include "app/props/goodsprop.h"
 #include "base/Log.h"
 #include "native/SaturatingInt.h"
@@ -231,10 +234,41 @@ void Bag::comp(int heroId, int dressPos, int destId, MsgOwner* owner) {
     logError("BagM.comp: no game-server session to compose %d with", destId);
     return;
   }
-  net->registerMsg(
-      MsgID::msgid_P_COMPITEM_ACK,
-      guarded(life_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { applyCompReply(reply); }), owner);
+  // The handler keeps the hero, the position and the item's id, never the
+  // worn object: a one-key dress may rebuild the position before the reply.
+  const std::optional<int> worn = wornInputOf(heroId, dressPos, destId);
+  net->registerMsg(MsgID::msgid_P_COMPITEM_ACK,
+                   guarded(life_,
+                           [this, heroId, dressPos, worn](int32_t, uint32_t, int32_t, MsgData& reply) {
+                             if (worn) takeOffUsedItem(heroId, dressPos, *worn);
+                             applyCompReply(reply);
+                           }),
+                   owner);
   net->sendMsg(MsgID::msgid_P_COMPITEM_REQ, MsgData{{"DestID", destId}, {"DressPos", dressPos}, {"HeroID", heroId}});
+}
+
+std::optional<int> Bag::wornInputOf(int heroId, int dressPos, int destId) const {
+  if (heroId <= 0 || dressPos < 1 || dressPos > 6) return std::nullopt;
+  const Hero* hero = linkedOwnHero(heroId);
+  const HeroEquip* item = hero ? hero->getEquipByDressPos(dressPos) : nullptr;
+  if (!item) return std::nullopt;
+  const std::map<int, int>& inputs = props::compsubitemprop().getCompNeedSubItems(destId);
+  const auto need = inputs.find(item->getId());
+  if (need == inputs.end() || getNumById(item->getId()) >= need->second) return std::nullopt;
+  return item->getId();
+}
+
+void Bag::takeOffUsedItem(int heroId, int dressPos, int itemId) {
+  // The server took the worn item off into the bag and composed from there;
+  // the reply's totals that follow are the counts after both.
+  Hero* hero = linkedOwnHero(heroId);
+  const HeroEquip* item = hero ? hero->getEquipByDressPos(dressPos) : nullptr;
+  if (!item || item->getId() != itemId) {
+    logInfo("BagM.comp: hero %d no longer wears item %d at position %d; only the reply's counts apply", heroId,
+            itemId, dressPos);
+    return;
+  }
+  hero->rmvEquipOperate(dressPos);
 }
 
 void Bag::compChip(int chipId, MsgOwner* owner) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -82,13 +83,21 @@ class Bag {
 
   // Sends msgid_P_COMPITEM_REQ; the reply (owned by `owner`) writes the
   // product's and the inputs' counts and the coin and posts EQUIP_COMP_SUCCESS.
+  // With a hero and position whose worn item the recipe needs and the bag
+  // alone lacks, the server takes that item off into the bag first and
+  // composes from there: the reply takes it off the hero too (its stones and
+  // gems back to the bag) before writing the totals.
   void comp(int heroId, int dressPos, int destId, MsgOwner* owner);
+  // The worn item a composition would use; nothing when the bag suffices.
+  std::optional<int> wornInputOf(int heroId, int dressPos, int destId) const;
   // Sends msgid_P_COMPCHIP_REQ; the reply writes the product's and the
   // shard's counts and the coin and posts EQUIP_COMP_SUCCESS to "chip".
   void compChip(int chipId, MsgOwner* owner);
   // The replies' work, for the handlers.
   void applyCompReply(const nlohmann::json& reply);
   void applyCompChipReply(const nlohmann::json& reply);
+  // The first half of a worn-item compose reply (public for the tests).
+  void takeOffUsedItem(int heroId, int dressPos, int itemId);
 
   const BagList& getEquipLst() const { return equip_; }
   const BagList& getGemsLst() const { return gems_; }

@@ -1,5 +1,7 @@
 #include "app/props/GoodsCatalogueRules.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "app/common/IdRanges.h"
@@ -13,6 +15,8 @@
 
 namespace orv::app::props {
 namespace {
+
+constexpr int kMaxCareerKind = 10;  // the kinds of careerkindprop
 
 std::string idKey(const char* column, int id) { return std::string(column) + " " + std::to_string(id); }
 
@@ -45,6 +49,25 @@ void needGoods(const GoodsProp& goods, int id, int kind, const std::string& file
   }
 }
 
+// "0" (every career), or distinct career kinds 1 to 10 joined by commas,
+// without blanks: the catalogue matches the text exactly.
+bool wellFormedCareerFit(const std::string& fit) {
+  if (fit == "0") return true;
+  std::set<int> seen;
+  std::size_t at = 0;
+  while (at <= fit.size()) {
+    const std::size_t comma = std::min(fit.find(',', at), fit.size());
+    const std::string part = fit.substr(at, comma - at);
+    if (part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string::npos ||
+        part[0] == '0')
+      return false;
+    const int kind = std::stoi(part);
+    if (kind > kMaxCareerKind || !seen.insert(kind).second) return false;
+    at = comma + 1;
+  }
+  return true;
+}
+
 void checkEquips(const GoodsTables& t, const std::string& file, std::vector<LoadError>& faults) {
   const auto rows = t.equips.rows();
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -53,6 +76,10 @@ void checkEquips(const GoodsTables& t, const std::string& file, std::vector<Load
     if (int want = strengthenableSubKind(e.ID); want != 0 && e.SubKind != want)
       faults.push_back(LoadError{file, int(r + 1), idKey("ID", e.ID), "SubKind",
                                  "a strengthenable item of this id range has sub-kind " + std::to_string(want)});
+    if (!wellFormedCareerFit(e.FitHeroCareerKind))
+      faults.push_back(LoadError{file, int(r + 1), idKey("ID", e.ID), "FitHeroCareerKind",
+                                 "\"" + e.FitHeroCareerKind +
+                                     "\" is neither \"0\" nor distinct career kinds 1 to 10 joined by commas"});
   }
 }
 

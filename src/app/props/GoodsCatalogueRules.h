@@ -3,7 +3,9 @@
 // range of its kind, equipment and gem rows belong to catalogue items of their
 // kind, every recipe names items of the catalogue, a scroll's shard is the
 // scroll's id plus 6000, each gem level is made of three of the level below,
-// and the strengthenable equipment has the sub-kind of its id range.
+// the strengthenable equipment has the sub-kind of its id range, and every
+// equipment row's career text is "0" or distinct career kinds joined by
+// commas (the catalogue matches it as exact text).
 #include <vector>
 
 #include "app/props/core/LoadError.h"

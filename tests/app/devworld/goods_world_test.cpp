@@ -2,9 +2,15 @@
 // fixture's bag lists every kind in the client's bag, and composing,
 // strengthening and the one-key gem requests change the player's state with
 // the totals the client writes.
+#include <map>
+
 #include "WorldFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/BagEquipCompose.h"
+#include "app/models/goods/Equip.h"
+#include "app/props/equipprop.h"
+#include "app/props/heroprop.h"
+#include "app/props/strensubitemprop.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -27,10 +33,12 @@ class GoodsWorld : public WorldFixture {
  protected:
   void SetUp() override {
     json own = shippedFixture();
-    own["PlayerIf"]["Coin"] = 200000;
+    own["PlayerIf"]["Coin"] = coin;
     own["PlayerIf"]["Lvl"] = 30;
-    for (json& e : own["BagIf"]["GoodsLst"])
+    for (json& e : own["BagIf"]["GoodsLst"]) {
       if (e["ID"] == 26001) e["Num"] = stones;
+      if (e["ID"] == 1) e["Num"] = swords;
+    }
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     startServer(1);
     logIn(1);
@@ -41,6 +49,22 @@ class GoodsWorld : public WorldFixture {
   json ack;
   size_t s = 0;
   int stones = 100;  // strengthening stones for the levels above 20
+  int swords = 1;    // item 1 in the bag
+  int64_t coin = 200000;
+};
+
+// No item 1 in the bag: only hero 1's worn one (level 1, position 4) can
+// make item 2.
+class GoodsWorldWornSword : public GoodsWorld {
+ protected:
+  GoodsWorldWornSword() { swords = 0; }
+};
+class GoodsWorldWornSwordNoCoin : public GoodsWorld {
+ protected:
+  GoodsWorldWornSwordNoCoin() {
+    swords = 0;
+    coin = 0;
+  }
 };
 
 TEST_F(GoodsWorld, TheFixturesBagFillsEveryListAndHeroesWearItems) {
@@ -57,8 +81,18 @@ TEST_F(GoodsWorld, TheFixturesBagFillsEveryListAndHeroesWearItems) {
   EXPECT_EQ(bag.counts().size(), entries);
   for (int hero = 1; hero <= 6; ++hero) {
     bool wears = false;
-    for (const json& h : ack["HeroLst"]["HeroIf"])
-      if (h["ID"] == hero) wears = !h["EquipIf"].empty();
+    for (const json& h : ack["HeroLst"]["HeroIf"]) {
+      if (h["ID"] != hero) continue;
+      wears = !h["EquipIf"].empty();
+      // Each worn item suits its hero's career and sits where its sub-kind goes.
+      const int career = props::heroprop().getProp(hero)->CareerKind;
+      for (const json& e : h["EquipIf"]) {
+        const Equip item(e["ID"].get<int>());
+        EXPECT_TRUE(item.checkFitCareerID(career)) << "hero " << hero << " item " << e["ID"];
+        const int sub = props::equipprop().getProp(e["ID"].get<int>())->SubKind;
+        EXPECT_TRUE(e["Pos"] == 2 * sub - 1 || e["Pos"] == 2 * sub) << "hero " << hero << " item " << e["ID"];
+      }
+    }
     EXPECT_TRUE(wears) << hero;
   }
 }
@@ -91,6 +125,35 @@ TEST_F(GoodsWorld, ComposingWritesTheTotalsTheBagTakes) {
   EXPECT_EQ(bag.getNumById(28001), scrolls);
 }
 
+TEST_F(GoodsWorldWornSword, AWornItemTheBagLacksLeavesItsHeroIntoTheRecipe) {
+  Bag bag;
+  bag.init(ack["BagIf"]);
+  const int64_t scrolls = bag.getNumById(28001);
+  // Without the hero's position the bag alone cannot pay.
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}}), (json{{"ErrCode", 65}}));
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 99}, {"DressPos", 4}}), (json{{"ErrCode", 42}}));
+
+  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}});
+  ASSERT_EQ(reply["ErrCode"], 0) << reply.dump();
+  EXPECT_TRUE(wornAt(record(), 1, 4).is_null());
+  EXPECT_EQ(reply["CurCoin"], 200000 + props::strensubitemprop().getBackToPlayerCoin(1, 1) - 1000);
+  std::map<int, int64_t> left;
+  for (const json& e : reply["LeftLst"]) left[e["ID"].get<int>()] = e["Num"].get<int64_t>();
+  EXPECT_EQ(left.at(1), 0);
+  EXPECT_EQ(left.at(28001), scrolls - 1);
+  // Nothing of item 1 is left anywhere now.
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 65}}));
+}
+
+TEST_F(GoodsWorldWornSwordNoCoin, ARefusedCompositionLeavesTheWornItemOnItsHero) {
+  const json before = record();
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 40}}));
+  EXPECT_EQ(wornAt(record(), 1, 4), wornAt(before, 1, 4));
+  EXPECT_FALSE(wornAt(record(), 1, 4).is_null());
+  EXPECT_EQ(record()["BagIf"], before["BagIf"]);
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], 0);
+}
+
 TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
   ASSERT_EQ(wornAt(ack, 1, 3)["Lvl"], 2);
   json one = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}});
@@ -105,7 +168,7 @@ TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
   ASSERT_EQ(many["ErrCode"], 0) << many.dump();
   EXPECT_EQ(wornAt(record(), 1, 3)["Lvl"], 30);
   EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}}), (json{{"ErrCode", 52}}));
-  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 0}}), (json{{"ErrCode", 36}}));
+  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 6}, {"IsOneKey", 0}}), (json{{"ErrCode", 36}}));
   // Hero 2's weapon up to the player's level too: 80 of the 100 stones are left.
   json two = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 2}, {"DressPos", 3}, {"IsOneKey", 1}});
   ASSERT_EQ(two["ErrCode"], 0) << two.dump();

@@ -152,10 +152,10 @@ TEST(EquipItem, PowerHolesFitAndStrengthening) {
 
   EXPECT_TRUE(Equip(1).checkFitCareerID(1));
   EXPECT_FALSE(Equip(1).checkFitCareerID(3));
-  EXPECT_TRUE(Equip(13).checkFitCareerID(3));   // "1,3"
-  EXPECT_TRUE(Equip(13).checkFitCareerID(1));
-  EXPECT_FALSE(Equip(13).checkFitCareerID(2));
-  EXPECT_TRUE(Equip(501).checkFitCareerID(7));  // "0"
+  EXPECT_TRUE(Equip(501).checkFitCareerID(3));   // "1,2,3,7"
+  EXPECT_TRUE(Equip(501).checkFitCareerID(7));
+  EXPECT_FALSE(Equip(501).checkFitCareerID(4));
+  EXPECT_TRUE(Equip(1037).checkFitCareerID(9));  // "0"
   EXPECT_TRUE(fitsCareerKind("0", 4));
   EXPECT_FALSE(fitsCareerKind("11", 1));
 

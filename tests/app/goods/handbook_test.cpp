@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
@@ -67,6 +68,19 @@ TEST_F(HandBook, KeyTablesHoldTheirGroupsInOrder) {
   }
   for (const auto& group : equip)
     for (size_t i = 0; i < group.size(); ++i) EXPECT_EQ(group[i].KeyID, static_cast<int>(i) + 1);
+}
+
+TEST_F(HandBook, EveryShippedEquipmentKeyListsItemsAndEveryItemHasOneKey) {
+  std::map<int, int> keysOf;
+  const auto& t = HandBookProp::getEquipAttrType();
+  for (int g = 1; g <= 3; ++g) {
+    for (int k = 1; k <= static_cast<int>(t[static_cast<size_t>(g - 1)].size()); ++k) {
+      const auto& l = HandBookProp::getEquipLstByKeyID(g, k);
+      EXPECT_FALSE(l.empty()) << "group " << g << " key " << k;
+      for (int id : l) ++keysOf[id];
+    }
+  }
+  for (const props::EquipRow& row : props::equipprop().rows()) EXPECT_EQ(keysOf[row.ID], 1) << row.ID;
 }
 
 TEST_F(HandBook, EquipmentKeysMatchSubKindAndTheExactCareerText) {

@@ -62,10 +62,11 @@ TEST_F(OneKeyDress, AReplacedItemsGemsLevelAndTheItemItself) {
 }
 
 TEST_F(OneKeyDress, CandidatesAboveTheHerosLevelOrOfAnotherKindAreSkipped) {
-  hold({{3, 1}, {2, 1}, {1001, 1}});
+  hold({{3, 1}, {2, 1}, {1001, 1}, {1025, 1}});
   const auto plans = plan(hero(15), 0);  // item 3 needs level 20
+  ASSERT_TRUE(plans[2].newPosEqData && plans[0].newPosEqData);
   EXPECT_EQ(plans[2].newPosEqData->EqpID, 2);
-  EXPECT_EQ(plans[0].newPosEqData->EqpID, 1001);  // an accessory at position 1
+  EXPECT_EQ(plans[0].newPosEqData->EqpID, 1025);  // a tank's accessory at position 1; ring 1001 is not one
   // An equal use level is passed over: item 1 (use level 1) never replaces
   // another of use level 1, and base power equal to the worn one ends it.
   roster.clear();

@@ -156,6 +156,45 @@ TEST_F(WornItem, AReplyAfterThePositionWasRebuiltKeepsOnlyTheTotals) {
   EXPECT_TRUE(log.contains("finds no such hero"));
 }
 
+TEST_F(WornItem, ACompositionFromTheWornItemTakesItOffUnlessThePositionChangedMeanwhile) {
+  wear(1, 0);
+  // Item 2 is item 1 and scroll 28001: the worn copy serves while the bag has none.
+  EXPECT_EQ(bag.wornInputOf(1, 3, 2), 1);
+  EXPECT_EQ(bag.wornInputOf(1, 3, 3), std::nullopt);  // item 3 needs item 2
+  EXPECT_EQ(bag.wornInputOf(1, 0, 2), std::nullopt);
+  EXPECT_EQ(bag.wornInputOf(0, 3, 2), std::nullopt);
+  EXPECT_EQ(bag.wornInputOf(9, 3, 2), std::nullopt);  // no such hero
+  bag.setGoodsNumByID(1, 1, false);
+  EXPECT_EQ(bag.wornInputOf(1, 3, 2), std::nullopt);  // the bag's copy serves
+  bag.setGoodsNumByID(1, 0, false);
+
+  const json compReply = {{"ErrCode", 0},
+                          {"DestIf", {{"ID", 2}, {"Num", 1}}},
+                          {"LeftLst", {{{"ID", 1}, {"Num", 0}}, {{"ID", 28001}, {"Num", 5}}}},
+                          {"CurCoin", 900}};
+  bag.comp(1, 3, 2, &owner);
+  EXPECT_EQ(request(MsgID::msgid_P_COMPITEM_REQ), (json{{"DestID", 2}, {"DressPos", 3}, {"HeroID", 1}}));
+  reply(MsgID::msgid_P_COMPITEM_ACK, compReply);
+  Hero& hero = *roster.at(1);
+  EXPECT_EQ(hero.getEquipByDressPos(3), nullptr);
+  EXPECT_EQ(rela.equipCount(1, 1, 3), 0);
+  EXPECT_EQ(bag.getNumById(1), 0);
+  EXPECT_EQ(bag.getNumById(2), 1);
+  EXPECT_EQ(player.getCoin(), 900);
+
+  // A one-key dress put another item there before the reply: it stays worn.
+  hero.replaceEquipOperate(1, 3, 0, {}, UndressMode::ByReplace);
+  bag.comp(1, 3, 2, &owner);
+  request(MsgID::msgid_P_COMPITEM_REQ);
+  hero.replaceEquipOperate(5, 3, 0, {}, UndressMode::ByReplace);
+  orv::test::LogCapture log;
+  reply(MsgID::msgid_P_COMPITEM_ACK, compReply);
+  ASSERT_NE(hero.getEquipByDressPos(3), nullptr);
+  EXPECT_EQ(hero.getEquipByDressPos(3)->getId(), 5);
+  EXPECT_EQ(bag.getNumById(28001), 5);
+  EXPECT_TRUE(log.contains("no longer wears item 1"));
+}
+
 TEST_F(WornItem, GemsGoInAndOutWithTheirEventsAndRelations) {
   HeroEquip& item = wear(7, 0, {0, 10001, 0, 0});  // colour 4: four holes
   bag.setGoodsNumByID(10001, 3);

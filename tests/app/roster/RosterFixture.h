@@ -89,7 +89,6 @@ class RosterFixture : public models_test::ModelsFixture {
  protected:
   RosterFixture() { enter(30); }
   ~RosterFixture() override {
-    heroData::setRecruitable({});
     EquipSelectorVO::clearStates();
   }
 

@@ -33,7 +33,7 @@ TEST_F(Roster, AnEmptyRosterCountsNothingAndMarksOnlyARecruit) {
   EXPECT_FALSE(HeroM->useNewGoods());
   EXPECT_FALSE(HeroM->markerMenuHeroIcon().getByIdx(1));
 
-  heroData::setRecruitable({9});
+  BagM->setGoodsNumByID(30009, 10, false);  // hero 9's summon cost
   EXPECT_TRUE(HeroM->checkCanCallNewHero());
   EXPECT_TRUE(HeroM->useNewGoods());
   EXPECT_TRUE(HeroM->markerMenuHeroIcon().getByIdx(MarkerMenuHeroIcon::kRecruit));
@@ -173,25 +173,26 @@ TEST_F(Roster, TheMarkerFlagsFollowTheShardsTheSlotsAndTheRecruits) {
     const char* label;
     int64_t shards;  // of hero 1; 20 reach star 2
     std::optional<int> slotState;
-    std::vector<int> recruitable;
+    int64_t recruitChips;  // of hero 12; 80 summon it
     bool recruit, improve;
   };
   const Case cases[] = {
-      {"nothing to do", 0, std::nullopt, {}, false, false},
-      {"shards one short", 19, std::nullopt, {}, false, false},
-      {"shards for the next star", 20, std::nullopt, {}, false, true},
-      {"an empty slot with an item in the bag", 0, 3, {}, false, true},
-      {"a better item in the bag", 0, 4, {}, false, true},
-      {"a better item to compose", 0, 5, {}, false, true},
-      {"a worn slot", 0, 2, {}, false, false},
-      {"a recruit", 0, std::nullopt, {12}, true, false},
+      {"nothing to do", 0, std::nullopt, 0, false, false},
+      {"shards one short", 19, std::nullopt, 0, false, false},
+      {"shards for the next star", 20, std::nullopt, 0, false, true},
+      {"an empty slot with an item in the bag", 0, 3, 0, false, true},
+      {"a better item in the bag", 0, 4, 0, false, true},
+      {"a better item to compose", 0, 5, 0, false, true},
+      {"a worn slot", 0, 2, 0, false, false},
+      {"recruit chips one short", 0, std::nullopt, 79, false, false},
+      {"a recruit", 0, std::nullopt, 80, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     BagM->setGoodsNumByID(30001, c.shards, false);
     EquipSelectorVO::setStatesOf(1, c.slotState ? std::optional<std::array<int, 6>>({1, 1, *c.slotState, 1, 1, 1})
                                                : std::nullopt);
-    heroData::setRecruitable(c.recruitable);
+    BagM->setGoodsNumByID(30012, c.recruitChips, false);
     EXPECT_EQ(HeroM->useNewGoods(), c.recruit || c.improve);
     EXPECT_EQ(HeroM->markerMenuHeroIcon().getByIdx(1), c.recruit);
     EXPECT_EQ(HeroM->markerMenuHeroIcon().getByIdx(2), c.improve);

@@ -10,6 +10,7 @@
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
+#include "app/models/HeroScreenStandIns.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
 #include "app/props/equipprop.h"
@@ -242,14 +243,20 @@ HeroModel buildHeroModel(int heroId) {
 std::vector<HeroModel> getHeroLstByKeyID(int careerKey, int tab) {
   const int career = careerKey == 1 ? Attr_Forza : careerKey == 2 ? Attr_Agility : Attr_Wit;
   std::vector<HeroModel> all, owned, notOwned;
-  // Every hero of the tables: the owned ones, and those the player does not
-  // own whether or not their chips would summon them.
-  for (const props::HeroRow& row : props::heroprop().rows()) {
-    if (row.CareerID != career) continue;
-    const bool have = HeroM && HeroM->getHeroById(row.ID);
-    HeroModel m = buildHeroModel(row.ID);
-    (have ? owned : notOwned).push_back(m);
-    all.push_back(std::move(m));
+  // One snapshot of the roster: the owned heroes, then those not owned
+  // whether or not their chips would summon them.
+  const heroData roster;
+  for (const OwnedHeroEntry& e : roster.getHave()) {
+    if (e.prop.CareerID != career) continue;
+    owned.push_back(buildHeroModel(e.data.id));
+    all.push_back(owned.back());
+  }
+  for (const auto& rows : {roster.getNot(), roster.getCan()}) {
+    for (const props::HeroRow& row : rows) {
+      if (row.CareerID != career) continue;
+      notOwned.push_back(buildHeroModel(row.ID));
+      all.push_back(notOwned.back());
+    }
   }
   auto byId = [](const HeroModel& a, const HeroModel& b) { return a.id < b.id; };
   std::vector<HeroModel>* lists[] = {&all, &owned, &notOwned};

@@ -119,13 +119,47 @@ const app::props::GemRow* gemRow(int64_t id) {
   return app::idInRange(id, app::GEM_MIN_ID, app::GEM_MAX_ID) ? app::props::gemprop().getProp(static_cast<int>(id)) : nullptr;
 }
 
+// Takes the worn item at the position off into the bag as undressing does:
+// the item, its gems and the stones of its strengthening go to the bag, the
+// coin of its strengthening back to the player. Every id touched joins `touched`.
+void takeOffIntoBag(Goods& g, json& hero, int64_t pos, std::set<int>& touched) {
+  json kept = json::array();
+  for (json& e : hero["EquipIf"]) {
+    if (intIn(e, "Pos") != pos) {
+      kept.push_back(std::move(e));
+      continue;
+    }
+    const int itemId = static_cast<int>(intIn(e, "ID"));
+    const int lvl = static_cast<int>(std::max<int64_t>(intIn(e, "Lvl"), 0));
+    g.add(itemId, 1);
+    touched.insert(itemId);
+    for (const json& gem : e["InlayGem"]) {
+      const int64_t id = platform::intValue(gem).value_or(0);
+      if (id == 0) continue;
+      g.add(static_cast<int>(id), 1);
+      touched.insert(static_cast<int>(id));
+    }
+    const auto& table = app::props::strensubitemprop();
+    for (const auto& [stone, n] : table.getStrenSubItems(itemId, lvl)) {
+      if (n <= 0) continue;
+      g.add(stone, n);
+      touched.insert(stone);
+    }
+    g.setCoin(g.coin() + table.getBackToPlayerCoin(itemId, lvl));
+  }
+  hero["EquipIf"] = std::move(kept);
+}
+
 // {DestID, IsOneKey, HeroID, DressPos}: one product from its recipe, or as
-// many as the bag and the coin make.
+// many as the bag and the coin make. With a hero and position whose worn
+// item the recipe needs and the bag alone lacks, that item is taken off into
+// the bag first (as undressing does); the reply then lists the new totals of
+// everything that moved.
 void composeItem(Exchange& ex) {
   auto dest = ex.whole("DestID", 1, INT32_MAX);
   auto oneKey = ex.optionalWhole("IsOneKey", 0, 1);
-  ex.optionalWhole("HeroID", 0, INT32_MAX);
-  ex.optionalWhole("DressPos", 0, 6);
+  auto heroId = ex.optionalWhole("HeroID", 0, INT32_MAX);
+  auto pos = ex.optionalWhole("DressPos", 0, 6);
   if (!dest) return;
   const auto& comp = app::props::compsubitemprop();
   const auto& inputs = comp.getCompNeedSubItems(*dest);
@@ -134,21 +168,47 @@ void composeItem(Exchange& ex) {
     return;
   }
   Goods g(ex.player());
+  // The worn item joins the bag only once the composition is sure to be
+  // paid: a refusal writes nothing.
+  json* wornHero = nullptr;
+  int wornId = 0, wornLvl = 0;
+  if (heroId.value_or(0) > 0 && pos.value_or(0) > 0) {
+    wornHero = g.hero(*heroId);
+    if (!wornHero) {
+      ex.refuse(kHeroNotExist);
+      return;
+    }
+    const json* item = Goods::worn(*wornHero, *pos);
+    const auto need = item ? inputs.find(static_cast<int>(intIn(*item, "ID"))) : inputs.end();
+    if (need != inputs.end() && g.count(need->first) < need->second) {
+      wornId = need->first;
+      wornLvl = static_cast<int>(std::max<int64_t>(intIn(*item, "Lvl"), 0));
+    }
+  }
+  auto held = [&](int id) { return g.count(id) + (id == wornId ? 1 : 0); };
+  const int64_t coinBack = wornId ? app::props::strensubitemprop().getBackToPlayerCoin(wornId, wornLvl) : 0;
   const int64_t cost = comp.getCompNeedCoin(*dest);
   int64_t n = oneKey.value_or(0) == 1 ? kMaxOneKeyCompose : 1;
-  for (const auto& [id, need] : inputs) n = std::min(n, need > 0 ? g.count(id) / need : 0);
+  for (const auto& [id, need] : inputs) n = std::min(n, need > 0 ? held(id) / need : 0);
   if (n == 0) {
     ex.refuse(kNotEnoughToCompose);
     return;
   }
-  if (cost > 0) n = std::min(n, g.coin() / cost);
+  if (cost > 0) n = std::min(n, (g.coin() + coinBack) / cost);
   if (n == 0) {
     ex.refuse(kCoinNotEnough);
     return;
   }
+  std::set<int> touched;
+  if (wornId) takeOffIntoBag(g, *wornHero, *pos, touched);
   json left = json::array();
-  for (const auto& [id, need] : inputs) left.push_back({{"ID", id}, {"Num", g.add(id, -need * n)}});
+  for (const auto& [id, need] : inputs) {
+    left.push_back({{"ID", id}, {"Num", g.add(id, -need * n)}});
+    touched.erase(id);
+  }
   const int64_t made = g.add(static_cast<int>(*dest), n);
+  touched.erase(static_cast<int>(*dest));
+  for (int id : touched) left.push_back({{"ID", id}, {"Num", g.count(id)}});
   ex.reply({{"DestIf", {{"ID", *dest}, {"Num", made}}}, {"LeftLst", left}, {"CurCoin", g.setCoin(g.coin() - cost * n)}});
 }
 
