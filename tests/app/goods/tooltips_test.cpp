@@ -13,7 +13,7 @@
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/goodsIcon/uiBaseResIcon.h"
-#include "app/uitab/goodsInformation/itemInfo.h"
+#include "app/uitab/common/touchInfo/itemInfo.h"
 
 namespace orv::app {
 namespace {

@@ -163,12 +163,15 @@ TEST_F(RewardIconTest, PressShowsTheBubbleUntilRelease) {
   bag.setGoodsNumByID(12005, 7, false);
   auto item = shownIcon(EncImg::create({ERK_Item, 2, 12005, std::nullopt}, true, nullptr, true));
   press(*item, engine::TouchPhase::Began);
-  ASSERT_NE(item->bubble(), nullptr);
+  ASSERT_NE(item->info(), nullptr);
+  EXPECT_EQ(item->bubble(), item->info());
+  EXPECT_EQ(item->resInfo(), nullptr);
   EXPECT_TRUE(item->bubble()->isVisible());
   EXPECT_EQ(item->bubble()->getParent(), engine::Director::current()->getRunningScene());
-  EXPECT_NE(item->bubble()->detailLabel().getString().find("7"), std::string::npos);
+  EXPECT_EQ(item->info()->shownId(), 12005);
+  EXPECT_FALSE(item->info()->labs().at(touchInfoBase::kNameLab)->getString().empty());
   EXPECT_TRUE(played(EncImg::kPressSound));
-  // The bubble stands on the icon's top centre.
+  // The card's corner (its arrow) stands on the icon's top centre.
   const auto top = item->convertToWorldSpace({40, 80});
   EXPECT_NEAR(item->bubble()->getPositionX(), top.x, 1e-3);
   EXPECT_NEAR(item->bubble()->getPositionY(), top.y, 1e-3);
@@ -181,11 +184,19 @@ TEST_F(RewardIconTest, PressShowsTheBubbleUntilRelease) {
   auto coin = shownIcon(EncImg::create({ERK_Coin, 2, 0, std::nullopt}, true, nullptr, true),
                         {0, screen.height - 80});
   press(*coin, engine::TouchPhase::Began);
-  ASSERT_NE(coin->bubble(), nullptr);
-  EXPECT_NE(coin->bubble()->detailLabel().getString().find("4,321"), std::string::npos);
+  ASSERT_NE(coin->resInfo(), nullptr);
+  EXPECT_EQ(coin->bubble(), coin->resInfo());
+  EXPECT_EQ(coin->resInfo()->ownLab().getString(), "4,321");
   const auto b = coin->bubble()->getContentSize();
   EXPECT_NEAR(coin->bubble()->getPositionY() + b.height, screen.height, 1e-3);
-  EXPECT_NEAR(coin->bubble()->getPositionX() - b.width / 2, 0, 1e-3);
+  EXPECT_NEAR(coin->bubble()->getPositionX(), coin->convertToWorldSpace({40, 80}).x, 1e-3);
+  // At the right edge the card ends there.
+  auto right = shownIcon(EncImg::create({ERK_Coin, 2, 0, std::nullopt}, true, nullptr, true),
+                         {screen.width - 80, 100});
+  press(*right, engine::TouchPhase::Began);
+  ASSERT_NE(right->bubble(), nullptr);
+  EXPECT_NEAR(right->bubble()->getPositionX() + right->bubble()->getContentSize().width, screen.width, 1e-3);
+  press(*right, engine::TouchPhase::Ended);
   press(*coin, engine::TouchPhase::Cancelled);
   EXPECT_FALSE(coin->bubble()->isVisible());
   // An icon without showInfo takes no touch.

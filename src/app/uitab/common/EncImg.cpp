@@ -180,49 +180,61 @@ void EncImg::sourceCallback(TouchEventType phase) {
     auto* d = Director::current();
     if (d && d->getRunningScene()) layer = d->getRunningScene()->shared_from_this();
   }
-  if (layer) layer->addChild(panel, EncTouchBubble::kDepth);
+  if (layer) layer->addChild(panel, kCardDepth);
+}
+
+touchInfoBase* EncImg::bubble() const {
+  if (kind_ && *kind_ == ERK_Item) return info_.get();
+  return resInfo_.get();
 }
 
 void EncImg::onPress(TouchEventType phase) {
   if (!kind_) return;
   switch (phase) {
     case TouchEventType::Began: {
-      if (!bubble_) bubble_ = EncTouchBubble::create(options_.hideInfoArrow.value_or(false));
-      if (*kind_ == ERK_Item)
-        bubble_->setItem(itemId_.value_or(0));
-      else
-        bubble_->setResource(*kind_);
-      if (!bubble_->getParent()) {
-        auto* d = Director::current();
-        if (d && d->getRunningScene()) d->getRunningScene()->addChild(bubble_, EncTouchBubble::kDepth);
+      // Each card is made on the first press and refilled on later ones.
+      touchInfoBase* card = nullptr;
+      if (*kind_ == ERK_Item) {
+        if (!info_) info_ = itemInfo::create(options_.hideInfoArrow);
+        info_->setData({itemId_.value_or(0), true, 0, 0});
+        card = info_.get();
+      } else {
+        if (!resInfo_) resInfo_ = resItemInfo::create();
+        resInfo_->setData({*kind_});
+        card = resInfo_.get();
       }
-      placeBubble();
-      bubble_->setVisible(true);
+      if (!card->getParent()) {
+        auto* d = Director::current();
+        if (d && d->getRunningScene()) d->getRunningScene()->addChild(card->shared_from_this(), kCardDepth);
+      }
+      placeBubble(*card);
+      card->setVisible(true);
       if (Audio) Audio->playSound(kPressSound, soundOwnerOf(kitCurrentScreen()), false);
       break;
     }
     case TouchEventType::Moved:
-      if (bubble_) placeBubble();
+      if (auto* card = bubble()) placeBubble(*card);
       break;
     case TouchEventType::Ended:
     case TouchEventType::Canceled:
-      if (bubble_) bubble_->setVisible(false);
+      if (auto* card = bubble()) card->setVisible(false);
       break;
   }
 }
 
-void EncImg::placeBubble() {
+// The card's bottom-left corner (where its arrow points) goes to the icon's
+// top centre, then is held inside the screen.
+void EncImg::placeBubble(touchInfoBase& card) {
   const Size size = getContentSize();
-  const Vec2 top = convertToWorldSpace({size.width / 2, size.height});
-  const Size b = bubble_->getContentSize();
-  Vec2 at = top;  // the bubble's bottom centre
+  Vec2 at = convertToWorldSpace({size.width / 2, size.height});
+  const Size b = card.getContentSize();
   if (auto* d = Director::current()) {
     const Size screen = d->getVisibleSize();
     if (at.y + b.height > screen.height) at.y = screen.height - b.height;
-    if (at.x - b.width / 2 < 0) at.x = b.width / 2;
-    if (at.x + b.width / 2 > screen.width) at.x = std::max(b.width / 2, screen.width - b.width / 2);
+    if (at.x + b.width > screen.width) at.x = screen.width - b.width;
+    if (at.x < 0) at.x = 0;
   }
-  bubble_->setPosition(at);
+  card.setPosition(at);
 }
 
 std::optional<std::string> EncImg::picturePath() const {
@@ -231,9 +243,11 @@ std::optional<std::string> EncImg::picturePath() const {
 }
 
 void EncImg::onExit() {
-  if (bubble_) {
-    bubble_->setVisible(false);
-    bubble_->removeFromParent();
+  // The cards stand on the running scene: they leave it with their icon.
+  for (touchInfoBase* card : {static_cast<touchInfoBase*>(info_.get()), static_cast<touchInfoBase*>(resInfo_.get())}) {
+    if (!card) continue;
+    card->setVisible(false);
+    card->removeFromParent();
   }
   ui::Layout::onExit();
 }

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/uitab/common/ActorIcon.h"
-#include "app/uitab/common/EncTouchBubble.h"
 #include "app/uitab/common/actorIcon/HeroIconParams.h"
+#include "app/uitab/common/touchInfo/itemInfo.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -45,6 +45,7 @@ class EncImg : public engine::ui::Layout {
   static constexpr float kCountDrop = -1;  // the count's foot, just under the icon's bottom edge
   static constexpr const char* kSourcePlus = "res/common/texture/button/add_2.png";
   static constexpr const char* kPressSound = "res/common/sounds/effect/button/panel_3_open.mp3";
+  static constexpr int kCardDepth = 100000;  // the cards and the item panel stand above every screen
   static constexpr engine::Color3B kSourceTint{100, 100, 100};
 
   // `heroObj`: a hero record drawn instead of the reward (its id is the
@@ -80,7 +81,11 @@ class EncImg : public engine::ui::Layout {
   engine::ui::Layout* sourceLayer() const { return sourceLayer_.get(); }
   ActorIcon* heroIcon() const { return curIcon_.get(); }
   engine::Node* drawn() const { return drawn_.get(); }
-  EncTouchBubble* bubble() const { return bubble_.get(); }
+  // The card of this icon's kind while or since it was pressed: the goods
+  // card for items, the resource card otherwise; none before the first press.
+  touchInfoBase* bubble() const;
+  itemInfo* info() const { return info_.get(); }
+  resItemInfo* resInfo() const { return resInfo_.get(); }
   const std::optional<int64_t>& goodsID() const { return goodsID_; }
   const std::optional<int64_t>& itemId() const { return itemId_; }
   std::optional<int> kind() const { return kind_; }
@@ -97,7 +102,7 @@ class EncImg : public engine::ui::Layout {
   void drawResource(int kind, std::optional<int> useIconType);
   void buildSourceLayer();
   void onPress(engine::ui::TouchEventType phase);
-  void placeBubble();
+  void placeBubble(touchInfoBase& card);
 
   std::optional<int> kind_;
   bool showInfo_ = false;
@@ -110,7 +115,8 @@ class EncImg : public engine::ui::Layout {
   std::shared_ptr<engine::ui::ImageView> bgForNum_;
   std::shared_ptr<engine::ui::Text> labEncNum_;
   std::shared_ptr<engine::ui::Layout> sourceLayer_;
-  std::shared_ptr<EncTouchBubble> bubble_;
+  std::shared_ptr<itemInfo> info_;
+  std::shared_ptr<resItemInfo> resInfo_;
 };
 
 using EncImgPtr = std::shared_ptr<EncImg>;

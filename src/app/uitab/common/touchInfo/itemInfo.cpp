@@ -1,4 +1,4 @@
-#include "app/uitab/goodsInformation/itemInfo.h"
+#include "app/uitab/common/touchInfo/itemInfo.h"
 
 #include <string>
 
