@@ -139,5 +139,45 @@ TEST_F(ShippedKit, Hero14PlacesOneHoldAtItsTargetsStartWhateverTheUnitsItHits) {
   EXPECT_EQ(struck, 2u);
 }
 
+TEST_F(ShippedKit, Hero1ChargesNoSoonerThan2Point8sEndsWithin100AndStunsItsTarget) {
+  UnitBattleData me = standing(1, 1, {300, 150}, 100000, {0, 10, 0, 0});
+  addMine(me);
+  foe(1, {700, 150});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return effectOf(2); }, 600));
+  double windUp = -1;
+  for (const test::Heard::Entry& e : heard.got)
+    if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->SID == 2 && windUp < 0) windUp = e.time;
+  EXPECT_GE(windUp, 2.8);
+  // The end hit lands once the charge has brought the hero within 100.
+  ASSERT_TRUE(runUntil([&] {
+    for (const NBeHurt& h : heard.of<NBeHurt>())
+      if (h.APID == 1001 && h.SID == 2) return true;
+    return false;
+  }, 200));
+  EXPECT_LE(std::abs(theirs(1).getPos().x - mine(1).getPos().x), 100);
+  EXPECT_TRUE(statusAt(0, 1, HStatus_buff_1, OPType_Add));
+}
+
+TEST_F(ShippedKit, AUnitDyingUnderHero16sCurseRaisesSummon1009AtTheSkillsLevelFor20s) {
+  hero(16, {300, 150}, 1, {10, 0, 0, 0});
+  foe(1, {700, 150}, 50);  // falls to the first volley
+  foe(2, {900, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  cast();
+  ASSERT_TRUE(runUntil([&] {
+    for (const NMonsterBirth& m : heard.of<NMonsterBirth>())
+      if (m.HData.monsterID() == 1009) return true;
+    return false;
+  }, 400));
+  for (const NMonsterBirth& m : heard.of<NMonsterBirth>()) {
+    if (m.HData.monsterID() != 1009) continue;
+    EXPECT_EQ(m.PID, 1001);  // raised for the hero's side
+    EXPECT_EQ(m.HData.Lvl, 10);  // the curse's level: L of the skill at level 10
+    EXPECT_DOUBLE_EQ(m.KP, 20);
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle
