@@ -19,7 +19,11 @@
 //  - the same 2 x 10 battle with three status effects and one summon on every
 //    unit (energy skills that replace their summon under a cap of one):
 //    at most 30 ms for 300 s, and 0 allocations in frames without a birth or
-//    a new status effect.
+//    a new status effect;
+//  - heroes 1 to 10 against heroes 11 to 20 at level 60, colour 40 and skill
+//    level 10, fighting with the shipped skill rows for 300 s with a typed
+//    no-op sink: at most 40 ms, and 0 allocations in frames without a birth
+//    or a new status effect.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -168,6 +172,70 @@ void BM_Battle2x10Units300s(benchmark::State& state) {
   if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the damage");
 }
 BENCHMARK(BM_Battle2x10Units300s)->Unit(benchmark::kMillisecond);
+
+// A frame with a birth or a new status may allocate; the sink tells them.
+struct BirthSink final : BattleSink {
+  bool born = false;
+  void deliver(const BNotice& n) override {
+    if (std::holds_alternative<NMonsterBirth>(n)) born = true;
+    if (const auto* s = std::get_if<NChangeStatus>(&n); s && s->OpType == OPType_Add) born = true;
+    if (std::holds_alternative<NTransb>(n)) born = true;
+  }
+};
+
+BattleSetup heroes1To20() {
+  BattleSetup s;
+  s.side1.PlayerID = 1001;
+  s.side2.PlayerID = 0;
+  for (int i = 1; i <= 10; ++i) {
+    for (SideBattleData* side : {&s.side1, &s.side2}) {
+      UnitBattleData u = fighter(side == &s.side1 ? i : 10 + i, i, 4'000'000, 110);
+      u.Lvl = 60;
+      u.Color = 40;
+      u.Attr2.MAttack = 100;
+      u.Attr2.MArmor = 20;
+      u.SkillLv = {10, 10, 10, 10};
+      u.MPSkill = {};
+      side->HeroIf.push_back(u);
+    }
+  }
+  s.params.insID = {101, 1};
+  s.seeds = {20240101, 7};
+  return s;  // no rows of its own: the shipped ones
+}
+
+void BM_Battle2x10Heroes1To20ShippedRows300s(benchmark::State& state) {
+  const BattleSetup setup = heroes1To20();
+  BSBattle battle;
+  BirthSink sink;
+  battle.setSink(&sink);
+  FixedStepSource steps(BattleLogicFrameInteval);
+  uint64_t frames = 0, quietFrames = 0, quietAllocations = 0;
+  double btime = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    battle.enterBattle(setup, steps);
+    state.ResumeTiming();
+    while (battle.running() && battle.getBTime() < 300) {
+      sink.born = false;
+      AllocationCounter counter;
+      battle.logicRunByCli();
+      if (!sink.born) {
+        ++quietFrames;
+        quietAllocations += counter.count();
+      }
+      ++frames;
+    }
+    btime = battle.getBTime();
+    benchmark::DoNotOptimize(battle.hash());
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["btime"] = btime;
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames) / static_cast<double>(state.iterations());
+  state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
+  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the HP");
+}
+BENCHMARK(BM_Battle2x10Heroes1To20ShippedRows300s)->Unit(benchmark::kMillisecond);
 
 // The same battle with three lasting status effects on every unit (attack
 // up, a 20 % slow, control immunity), put on before the clock starts: the

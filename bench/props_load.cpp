@@ -1,10 +1,16 @@
 // Loading every data table this client ships from its file: parse, type
 // check, compile every formula, build every index. Target: at most 20 ms.
+// The skill mechanics table alone, every hook compiled: at most 10 ms for
+// the rows of heroes 1 to 25. One evaluation of the threshold hurt hook of
+// row 3.1: at most 200 ns.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "app/props/TableRegistry.h"
+#include "app/props/core/TableSet.h"
+#include "app/props/skilldataprop.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -17,5 +23,33 @@ void BM_LoadAllTables(benchmark::State& state) {
   state.SetLabel(std::to_string(orv::app::props::shippedTables().size()) + " tables");
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSkillDataProp(benchmark::State& state) {
+  namespace props = orv::app::props;
+  const auto text = orv::fs::readResource(props::tableFileName(props::SkillDataProp::kName));
+  if (!text) std::abort();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    auto loaded = props::SkillDataProp::load(*text, "skilldataprop.json");
+    if (!loaded.ok()) std::abort();
+    rows = loaded.table->rowCount();
+    benchmark::DoNotOptimize(loaded);
+  }
+  state.SetLabel(std::to_string(rows) + " rows");
+}
+BENCHMARK(BM_LoadSkillDataProp)->Unit(benchmark::kMillisecond);
+
+void BM_HurtHookOfRow3Point1(benchmark::State& state) {
+  const orv::app::props::SkillDataRow* row = orv::app::props::skilldataprop().getProp(3, 1);
+  if (!row) std::abort();
+  double hp = 20;
+  for (auto _ : state) {
+    // (A, targetHP, targetMaxHP, targetIdx, V, V2, R, L, S, level)
+    auto r = row->customSkillHurtValue.run({900, hp, 100, 1, 660, 0, 27, 0, 0, 10});
+    benchmark::DoNotOptimize(r);
+    hp = hp == 20 ? 40 : 20;  // both sides of the threshold
+  }
+}
+BENCHMARK(BM_HurtHookOfRow3Point1);
 
 }  // namespace

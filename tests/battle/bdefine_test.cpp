@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "app/battle/BDefine.h"
 
@@ -99,6 +100,13 @@ TEST(BDefine, StatusListsKeepGroundEffectsApartAndControlInsideHarm) {
   for (int id : {101, 115, 119, 102}) EXPECT_FALSE(isInDeBuffLst(id)) << id;
   EXPECT_TRUE(isInAttrNegativeLst(Attr_BeExtHurt));
   EXPECT_FALSE(isInAttrNegativeLst(Attr_HP));
+}
+
+// Only the spin of hero 19 follows its target while its effect phase runs.
+TEST(BDefine, OnlyTheListedSustainedSkillFollowsItsTarget) {
+  EXPECT_TRUE(isMidACanMove(19, 1));
+  for (auto [unit, skill] : {std::pair{19, 0}, {19, 2}, {1, 1}, {1, 2}, {6, 1}, {20, 1}, {1019, 1}})
+    EXPECT_FALSE(isMidACanMove(unit, skill)) << unit << "." << skill;
 }
 
 TEST(BDefine, OnlyAWinAndAWinByTheOtherSidesLeavingCountAsWins) {

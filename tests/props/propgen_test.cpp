@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "PropGen.h"
 #include "app/props/core/TableSet.h"
@@ -107,6 +109,82 @@ TEST_F(PropGen, AKeyInTwoFilesNamesBoth) {
   ASSERT_EQ(g.faults.size(), 1u);
   EXPECT_NE(g.faults[0].find("b.json: ID 3, Idx 1: the key is given again (first in "), std::string::npos);
   EXPECT_NE(g.faults[0].find("a.json)"), std::string::npos);
+}
+
+TEST_F(PropGen, ABaselineReplacesTheDefaultsAndANoteIsNeverWritten) {
+  dir.write("content/toyprop/baseline.json", R"({"note": "most toys", "cells": {"Name": "toy", "Grow": 3}})");
+  dir.write("content/toyprop/a.json", R"({"rows": [
+    {"ID": 1, "Idx": 0, "note": "the first toy keeps the baseline"},
+    {"ID": 2, "Idx": 1, "note": "the second grows", "Grow": 0}
+  ]})");
+  Generated g = run();
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  EXPECT_NE(g.text.find("[1, 0, \"toy\", 3, [[\"\"]]]"), std::string::npos) << g.text;
+  EXPECT_NE(g.text.find("[2, 1, \"toy\", 0, [[\"\"]]]"), std::string::npos) << g.text;
+  EXPECT_EQ(g.text.find("note"), std::string::npos);
+  EXPECT_EQ(g.text.find("most toys"), std::string::npos);
+  // What the rows chose is measured against the baseline.
+  EXPECT_EQ(g.chosen, "ID 2, Idx 1: Grow 0\n");
+}
+
+TEST_F(PropGen, RefusesABrokenBaselineOrNoteAndMakesNothing) {
+  struct Case {
+    const char* baseline;
+    const char* rows;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"cells": {"Colour": 1}})", R"({"rows": []})", "baseline.json: \"Colour\" is not a column of toyprop"},
+      {R"({"cells": {"Name": 4}})", R"({"rows": []})", "baseline.json: column Name: "},
+      {R"({"cells": {"ID": 4}})", R"({"rows": []})", "baseline.json: the key ID has no baseline"},
+      {R"({"cells": {}, "rows": []})", R"({"rows": []})", "baseline.json: a baseline is {"},
+      {R"({"note": 3, "cells": {}})", R"({"rows": []})", "baseline.json: a baseline is {"},
+      {R"({"cells": {}})", R"({"rows": [{"ID": 1, "Idx": 0, "note": 5}]})", "x.json: ID 1, Idx 0: \"note\" must be a text"},
+  };
+  for (const Case& c : cases) {
+    dir.write("content/toyprop/baseline.json", c.baseline);
+    dir.write("content/toyprop/x.json", c.rows);
+    Generated g = run();
+    ASSERT_FALSE(g.ok()) << c.baseline;
+    EXPECT_TRUE(g.text.empty());
+    ASSERT_EQ(g.faults.size(), 1u) << c.baseline << ": " << g.faults[0];
+    EXPECT_NE(g.faults[0].find(c.fault), std::string::npos) << g.faults[0];
+  }
+}
+
+// A table the client loads is read through its own loader as well: a row
+// whose record, value code or hook the loader refuses is refused by the
+// builder, named by its file and key.
+TEST(PropGenLoaderCheck, ARowTheTablesLoaderRefusesIsNamedByFileAndKey) {
+  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  std::ifstream in(root / "content" / "skilldataprop" / "defaults.json");
+  std::stringstream defaults;
+  defaults << in.rdbuf();
+  struct Case {
+    const char* cells;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"("BuffParam1": {"buffID": 1, "colour": 2})", "column BuffParam1: unknown field \"colour\""},
+      {R"("BuffParam1": {"buffID": 8, "p1": "W"})", "column BuffParam1: \"p1\" expected a number or one of"},
+      {R"("MyOEParam": {"buffID": 2, "p1": "V", "p1p": "return V, 2"})", "\"p1p\" is given but its field does not hold \"ZDY\""},
+      {R"("customEffect": {"action": "teleport"})", "column customEffect: unknown custom effect \"teleport\""},
+      {R"("customSkillHurtValue": "return V +")", "column customSkillHurtValue: formula does not compile"},
+      {R"("getPreExtEPos": "return targetX, targetY")", "column getPreExtEPos: "},
+      {R"("FlyPos": {"x": 1, "z": 2})", "column FlyPos: unknown field \"z\""},
+  };
+  for (const Case& c : cases) {
+    orv::test::TempDir dir;
+    dir.write("content/skilldataprop/defaults.json", defaults.str());
+    dir.write("content/skilldataprop/hero_03.json",
+              std::string(R"({"rows": [{"HeroID": 3, "SkillIdx": 0}, {"HeroID": 3, "SkillIdx": 2, )") + c.cells + "}]}");
+    Generated g = generate(std::filesystem::path(dir.path()) / "content" / "skilldataprop");
+    ASSERT_FALSE(g.ok()) << c.cells;
+    EXPECT_TRUE(g.text.empty());
+    ASSERT_EQ(g.faults.size(), 1u) << c.cells << ": " << g.faults[0];
+    EXPECT_NE(g.faults[0].find("hero_03.json: HeroID 3, SkillIdx 2, "), std::string::npos) << g.faults[0];
+    EXPECT_NE(g.faults[0].find(c.fault), std::string::npos) << g.faults[0];
+  }
 }
 
 // The shipped skill text table is exactly what its authoring files make.

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/props/TableRegistry.h"
 #include "app/props/core/CellReaders.h"
 #include "app/props/core/ColumnType.h"
 
@@ -202,6 +203,57 @@ std::optional<Defaults> readDefaults(const fs::path& folder, std::vector<std::st
   return d;
 }
 
+// baseline.json, when the folder has one: {"note": text, "cells": {column: cell}},
+// the cells most rows share, put in place of the columns' defaults.
+bool readBaseline(const fs::path& folder, Defaults& d, std::vector<std::string>& faults) {
+  const fs::path path = folder / "baseline.json";
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  std::optional<Doc> doc = readJson(path, faults);
+  if (!doc) return false;
+  const std::string where = path.string() + ": ";
+  const bool shaped = doc->is_object() && doc->contains("cells") && (*doc)["cells"].is_object() &&
+                      doc->size() == (doc->contains("note") ? 2u : 1u) &&
+                      (!doc->contains("note") || (*doc)["note"].is_string());
+  if (!shaped) {
+    faults.push_back(where + "a baseline is {\"note\": text, \"cells\": {column: cell, ...}}");
+    return false;
+  }
+  const std::size_t before = faults.size();
+  for (auto it = (*doc)["cells"].begin(); it != (*doc)["cells"].end(); ++it) {
+    auto col = std::find_if(d.columns.begin(), d.columns.end(), [&](const Column& c) { return c.name == it.key(); });
+    if (col == d.columns.end()) {
+      faults.push_back(where + "\"" + it.key() + "\" is not a column of " + d.table);
+    } else if (std::find(d.keys.begin(), d.keys.end(), col->name) != d.keys.end()) {
+      faults.push_back(where + "the key " + col->name + " has no baseline");
+    } else if (std::string bad = cellFault(plain(it.value()), col->type); !bad.empty()) {
+      faults.push_back(where + "column " + col->name + ": " + bad);
+    } else {
+      col->fallback = it.value();
+    }
+  }
+  return faults.size() == before;
+}
+
+// The table file read through the client's own loader of that table, when
+// it has one: a record field, value code or hook that the loader refuses is
+// refused here, named by the authoring file and key of its row.
+void checkWithLoader(const Defaults& d, const std::string& text, const std::map<std::string, std::string>& fileOfKey,
+                     std::vector<std::string>& faults) {
+  for (const props::ShippedTableEntry& t : props::shippedTables()) {
+    if (t.name != d.table) continue;
+    for (const props::LoadError& e : t.checkText(text, "res/props/" + d.table + ".json")) {
+      auto file = fileOfKey.find(e.rowKey);
+      if (file == fileOfKey.end() || e.rowKey.empty()) {
+        faults.push_back(e.describe());
+        continue;
+      }
+      faults.push_back(file->second + ": " + e.rowKey + (e.column.empty() ? "" : ", column " + e.column) + ": " +
+                       e.message);
+    }
+  }
+}
+
 bool keyAllowed(const Defaults& d, const std::vector<int>& key) {
   if (d.keySets.empty()) return true;
   for (const KeySet& s : d.keySets) {
@@ -286,11 +338,13 @@ Generated generate(const fs::path& folder) {
   g.table = folder.filename().string();
   std::optional<Defaults> d = readDefaults(folder, g.faults);
   if (!d) return g;
+  if (!readBaseline(folder, *d, g.faults)) return g;
 
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(folder, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "defaults.json")
+    if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "defaults.json" &&
+        e.path().filename() != "baseline.json")
       files.push_back(e.path());
   std::sort(files.begin(), files.end());
 
@@ -330,6 +384,11 @@ Generated generate(const fs::path& folder) {
       }
       Row row{file, {}};
       for (auto it = r.begin(); it != r.end(); ++it) {
+        // A row's note tells its author what the row is for; the table never holds it.
+        if (it.key() == "note") {
+          if (!it.value().is_string()) g.faults.push_back(named + ": \"note\" must be a text");
+          continue;
+        }
         auto col = std::find_if(d->columns.begin(), d->columns.end(), [&](const Column& c) { return c.name == it.key(); });
         if (col == d->columns.end()) {
           g.faults.push_back(named + ": \"" + it.key() + "\" is not a column of " + d->table);
@@ -348,6 +407,13 @@ Generated generate(const fs::path& folder) {
   if (!g.ok()) return g;
 
   g.text = render(*d, rows);
+  std::map<std::string, std::string> fileOfKey;
+  for (const auto& [key, row] : rows) fileOfKey.emplace(keyText(*d, key), row.file);
+  checkWithLoader(*d, g.text, fileOfKey, g.faults);
+  if (!g.ok()) {
+    g.text.clear();
+    return g;
+  }
   for (const auto& [key, row] : rows)
     for (const Column& c : d->columns) {
       auto it = row.cells.find(c.name);

@@ -1,6 +1,7 @@
 #include "app/battle/BDefine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orv::app::battle {
 namespace {
@@ -159,7 +160,15 @@ std::span<const int> SceneBuffLst() { return kSceneBuffLst; }
 bool isInAttrNegativeLst(int attrId) { return contains(kAttrNegativeLst, attrId); }
 std::span<const int> Attr_NegativeLst() { return kAttrNegativeLst; }
 
-bool isMidACanMove(int /*unitId*/, int /*skillIndex*/) { return false; }
+// The sustained skills whose caster follows its target while the effect
+// phase runs: hero 19's spin, whose area moves with the hero.
+constexpr std::pair<int, int> kMidACanMove[] = {{19, 1}};
+
+bool isMidACanMove(int unitId, int skillIndex) {
+  for (const auto& [unit, skill] : kMidACanMove)
+    if (unit == unitId && skill == skillIndex) return true;
+  return false;
+}
 
 std::span<const NamedConstant> family(BFamily f) {
   switch (f) {

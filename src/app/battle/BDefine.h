@@ -370,8 +370,8 @@ inline constexpr int MaxSideUnits = 60;
 bool isInAttrNegativeLst(int attrId);
 std::span<const int> Attr_NegativeLst();
 
-// Whether the unit may walk during the effect phase of that skill. The skill
-// data of the heroes fill the table; a unit or skill it lacks may not.
+// Whether the unit may walk during the effect phase of that skill (it then
+// follows its target); a unit or skill the list lacks may not.
 bool isMidACanMove(int unitId, int skillIndex);
 
 // ---- Families, for checks and for names in log lines -------------------------

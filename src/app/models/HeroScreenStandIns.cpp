@@ -7,6 +7,7 @@
 #include "app/models/HeroM.h"
 #include "app/props/heroprop.h"
 #include "app/props/herostarprop.h"
+#include "app/props/skilldataprop.h"
 
 namespace orv::app {
 namespace {
@@ -73,6 +74,7 @@ void EquipSelectorVO::setStatesOf(int heroId, std::optional<std::array<int, 6>> 
 void EquipSelectorVO::clearStates() { slotStates().clear(); }
 
 std::optional<int> normalAttackPMType(int unitId) {
+  if (const props::SkillDataRow* attack = props::skilldataprop().getProp(unitId, 0)) return attack->PMType;
   const props::HeroRow* row = props::heroprop().getProp(unitId);
   if (!row) return std::nullopt;
   return row->MPType;

@@ -231,6 +231,11 @@ TEST_F(Roster, CareerIconsByDamageTypeAndCareer) {
   for (const Case& c : cases) EXPECT_EQ(HeroM->getHeroTypeIconAndBgID(c.hero), c.icons) << c.hero;
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(500), 3);
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(600), std::nullopt);
+  // A hero whose normal attack has a mechanics row answers that row's damage
+  // type: hero 2 strikes holy though the hero table gives 1.
+  EXPECT_EQ(props::heroprop().getProp(2)->MPType, 1);
+  EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(2), 3);
+  EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(5), 2);
 }
 
 TEST_F(Roster, AHeroExperienceRewardReachesTheOwnedHeroOnly) {

@@ -190,9 +190,10 @@ void BHero::move(const BPos& pos, std::optional<int> dir, int skillFlag) {
   const int d = dir.value_or(getDir(pos_.x, pos.x));
   if (!battle_.scene.move(handle(), pos)) {
     logInfo("scene move err, x:%.14g y:%.14g", pos.x, pos.y);
-    // A unit the field refuses stands from now on, rather than be refused,
-    // and logged, every frame.
-    stranded_ = true;
+    // A unit whose walk the field refuses stands from now on, rather than be
+    // refused, and logged, every frame. A skill's one move (a jump) that the
+    // field refuses leaves the unit where it is, free to walk on.
+    if (!skillFlag) stranded_ = true;
     return;
   }
   if (!skillFlag) moveDir_ = d;

@@ -1,0 +1,183 @@
+// Rows of the shipped kits placed by hand, units just inside and just
+// outside each reach: hero 1's taunt and armour, hero 2's heal and strike,
+// hero 21's drain and hero 14's hold, all at skill level 10 unless said.
+#include <gtest/gtest.h>
+
+#include "SkillBattle.h"
+
+namespace orv::app::battle {
+namespace {
+
+using test::SkillBattle;
+
+struct ShippedKit : SkillBattle {
+  // The hero in slot 1 of side 1 with its energy skill `skill` full, facing
+  // foes of plain monster models that stand and never strike.
+  void hero(int id, BPos at, int skill, std::array<int, 4> levels) {
+    UnitBattleData me = standing(id, 1, at, 100000, levels);
+    me.MPSkill = {skill};
+    me.initMPValue = std::array<double, 2>{1000, 0};
+    addMine(me);
+  }
+  void foe(int fmtIdx, BPos at, double hp = 1e6) {
+    UnitBattleData f = standing(10001, fmtIdx, at, hp);
+    f.Attr2.AtkSpeed = 0;
+    addTheirs(f);
+  }
+  void cast() {
+    FsmParams ask;
+    ask.ManualFlag = true;
+    mine(1).dealEvent(EVENT_use_skill, &ask);
+  }
+  bool effectOf(int sid) const {
+    for (const NMidAttack& m : heard.of<NMidAttack>())
+      if (m.PID == 1001 && m.ID == 1 && m.SID == sid) return true;
+    for (const NBeHurt& h : heard.of<NBeHurt>())
+      if (h.APID == 1001 && h.AID == 1 && h.SID == sid) return true;
+    return false;
+  }
+  // The battle time a status was added to (or removed from) a unit.
+  std::optional<double> statusAt(int64_t pid, int fmtIdx, int status, int op) const {
+    for (const test::Heard::Entry& e : heard.got)
+      if (const auto* s = std::get_if<NChangeStatus>(&e.notice))
+        if (s->PID == pid && s->ID == fmtIdx && s->Status == status && s->OpType == op) return e.time;
+    return std::nullopt;
+  }
+};
+
+TEST_F(ShippedKit, Hero1TauntsTheEnemyAt270NotTheOneAt280AndArmoursItselfFor15s) {
+  hero(1, {400, 150}, 1, {10, 0, 0, 0});
+  foe(1, {670, 150});
+  foe(2, {680, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  cast();
+  ASSERT_TRUE(runUntil([&] { return effectOf(1); }, 200));
+  frames(1);
+  const auto taunted = statusAt(0, 1, HStatus_buff_2, OPType_Add);
+  ASSERT_TRUE(taunted);
+  EXPECT_FALSE(statusAt(0, 2, HStatus_buff_2, OPType_Add));
+  // Status 5 on the hero itself (V = 20 + 12 x 10 = 140 physical armour) for 15 s.
+  const auto armoured = statusAt(1001, 1, HStatus_buff_5, OPType_Add);
+  ASSERT_TRUE(armoured);
+  ASSERT_TRUE(runUntil([&] { return statusAt(1001, 1, HStatus_buff_5, OPType_Del).has_value(); }, 400));
+  EXPECT_NEAR(*statusAt(1001, 1, HStatus_buff_5, OPType_Del) - *armoured, 15, 0.2);
+  EXPECT_NEAR(*statusAt(0, 1, HStatus_buff_2, OPType_Del) - *taunted, 5, 0.2);
+}
+
+TEST_F(ShippedKit, Hero2HealsTheWeakestAllyAndStrikesOnlyTheEnemyWithin350OfIt) {
+  hero(2, {300, 150}, 1, {10, 0, 0, 0});
+  UnitBattleData ally = standing(4, 2, {200, 150}, 10000);
+  ally.Attr2.AtkSpeed = 0;
+  addMine(ally);
+  foe(1, {540, 150});  // 340 from the ally
+  foe(2, {560, 150});  // 360 from the ally
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(2).attr().decHP(7000);  // the ally at 30 %
+  const double allyHP = mine(2).attr().getCurHP();
+  cast();
+  ASSERT_TRUE(runUntil([&] { return effectOf(1); }, 200));
+  frames(2);
+  // One-shot 5 heals the ally in place of the hit's damage.
+  bool healed = false;
+  for (const NSkillOnceEffect& o : heard.of<NSkillOnceEffect>())
+    healed = healed || (o.OEID == 5 && ((o.DPID == 1001 && o.DID == 2) || (o.PID == 1001 && o.ID == 2)));
+  EXPECT_TRUE(healed);
+  EXPECT_GT(mine(2).attr().getCurHP(), allyHP);
+  bool allyHurt = false, near = false, far = false;
+  for (const NBeHurt& h : heard.of<NBeHurt>()) {
+    if (h.APID != 1001 || h.SID != 1) continue;
+    allyHurt = allyHurt || (h.PID == 1001 && h.Value > 0);
+    near = near || (h.PID == 0 && h.ID == 1 && h.Value > 0);
+    far = far || (h.PID == 0 && h.ID == 2);
+  }
+  EXPECT_FALSE(allyHurt);
+  EXPECT_TRUE(near);
+  EXPECT_FALSE(far);
+}
+
+TEST_F(ShippedKit, Hero21sDrainEmptiesATargetOf300EnergyAndNotesTheWholeV2) {
+  // At skill level 100, V2 = 100 + 4 x 100 = 500.
+  UnitBattleData me = standing(21, 1, {400, 150}, 100000, {0, 100, 0, 0});
+  addMine(me);
+  foe(1, {600, 150});
+  ASSERT_TRUE(enter());
+  frames(2);
+  theirs(1).attr().addMP(300);
+  ASSERT_TRUE(runUntil([&] { return effectOf(2); }, 400));  // fires once 8 s have passed
+  // The drain's notification carries the whole 500 asked for, and the drain
+  // empties the unit: what it holds after the frame is the little its hit
+  // gave back.
+  std::optional<NChangeMP> drain;
+  for (const NChangeMP& m : heard.of<NChangeMP>())
+    if (m.PID == 0 && m.ID == 1 && m.Type == MP_CType_BeSuck) drain = m;
+  ASSERT_TRUE(drain);
+  EXPECT_EQ(std::abs(drain->Value), 500);
+  EXPECT_LT(theirs(1).attr().getCurMP(), 50);
+}
+
+TEST_F(ShippedKit, Hero14PlacesOneHoldAtItsTargetsStartWhateverTheUnitsItHits) {
+  hero(14, {300, 150}, 1, {10, 0, 0, 0});
+  foe(1, {600, 150});
+  foe(2, {650, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  cast();
+  ASSERT_TRUE(runUntil([&] { return effectOf(1); }, 200));
+  frames(1);
+  std::size_t placed = 0;
+  for (const NChangeSceneStatus& g : heard.of<NChangeSceneStatus>())
+    if (g.Status == 55 && g.OpType == OPType_Add) {
+      ++placed;
+      EXPECT_DOUBLE_EQ(g.Pos.x, 600);
+      EXPECT_DOUBLE_EQ(g.Pos.y, 150);
+    }
+  EXPECT_EQ(placed, 1u);
+  std::size_t struck = 0;
+  for (const NBeHurt& h : heard.of<NBeHurt>()) struck += h.APID == 1001 && h.SID == 1 ? 1 : 0;
+  EXPECT_EQ(struck, 2u);
+}
+
+TEST_F(ShippedKit, Hero1ChargesNoSoonerThan2Point8sEndsWithin100AndStunsItsTarget) {
+  UnitBattleData me = standing(1, 1, {300, 150}, 100000, {0, 10, 0, 0});
+  addMine(me);
+  foe(1, {700, 150});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return effectOf(2); }, 600));
+  double windUp = -1;
+  for (const test::Heard::Entry& e : heard.got)
+    if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->SID == 2 && windUp < 0) windUp = e.time;
+  EXPECT_GE(windUp, 2.8);
+  // The end hit lands once the charge has brought the hero within 100.
+  ASSERT_TRUE(runUntil([&] {
+    for (const NBeHurt& h : heard.of<NBeHurt>())
+      if (h.APID == 1001 && h.SID == 2) return true;
+    return false;
+  }, 200));
+  EXPECT_LE(std::abs(theirs(1).getPos().x - mine(1).getPos().x), 100);
+  EXPECT_TRUE(statusAt(0, 1, HStatus_buff_1, OPType_Add));
+}
+
+TEST_F(ShippedKit, AUnitDyingUnderHero16sCurseRaisesSummon1009AtTheSkillsLevelFor20s) {
+  hero(16, {300, 150}, 1, {10, 0, 0, 0});
+  foe(1, {700, 150}, 50);  // falls to the first volley
+  foe(2, {900, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  cast();
+  ASSERT_TRUE(runUntil([&] {
+    for (const NMonsterBirth& m : heard.of<NMonsterBirth>())
+      if (m.HData.monsterID() == 1009) return true;
+    return false;
+  }, 400));
+  for (const NMonsterBirth& m : heard.of<NMonsterBirth>()) {
+    if (m.HData.monsterID() != 1009) continue;
+    EXPECT_EQ(m.PID, 1001);  // raised for the hero's side
+    EXPECT_EQ(m.HData.Lvl, 10);  // the curse's level: L of the skill at level 10
+    EXPECT_DOUBLE_EQ(m.KP, 20);
+  }
+}
+
+}  // namespace
+}  // namespace orv::app::battle

@@ -1,0 +1,250 @@
+// The kits of heroes 1 to 25 (tests/battle/fixtures/kits): each hero at
+// skill level 10, with an ally and four foes of plain attacks, fights with
+// the shipped skill rows. Every run is the same and its record replays
+// alike; every row of the hero acts, and the rows show on the notifications
+// what their notes promise: who is struck, the statuses and one-shot effects
+// they give (with their lengths where a row's note names one), the summons
+// they raise. Five fights of the 25 heroes together replay to pinned hashes
+// and act every row of the share.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <set>
+
+#include "KitFight.h"
+
+namespace orv::app::battle {
+namespace {
+
+constexpr int64_t kWest = 1001;
+constexpr int kHeroSlot = 1;  // the kit hero's formation index
+
+std::string kitName(int hero) {
+  char name[32];
+  std::snprintf(name, sizeof name, "kits/hero_%02d.json", hero);
+  return name;
+}
+
+int lastIndex(int hero) { return hero == 25 ? 2 : 4; }
+
+bool byHero(int64_t pid, int id) { return pid == kWest && id == kHeroSlot; }
+
+struct Kit {
+  BattleFixture fixture;
+  KitRun run;
+  std::map<std::string, uint64_t> acted;
+};
+
+Kit fightKit(int hero) {
+  Kit k;
+  k.fixture = loadFixture(kitName(hero));
+  runKit(k.fixture, k.run);
+  k.acted = rowsActed(k.fixture, k.run, {kWest});
+  return k;
+}
+
+// Status ids 1 to 100 a row's records put on units (higher ids are never
+// shown); ground effects apart, as the field shows them.
+std::set<int> shownStatuses(const props::SkillDataRow& r, bool ground) {
+  std::set<int> ids;
+  for (const props::BuffParamRecord* rec : {&r.BuffParam1, &r.BuffParam2, &r.MyBuffParam1, &r.MyBuffParam2})
+    if (rec->names() && *rec->buffID <= 100 && isInSceneBuffLst(*rec->buffID) == ground) ids.insert(*rec->buffID);
+  return ids;
+}
+
+TEST(Kits, EveryKitRunsAlikeReplaysAndActsEachRowOfItsHero) {
+  for (int hero = 1; hero <= 25; ++hero) {
+    SCOPED_TRACE(kitName(hero));
+    Kit a = fightKit(hero);
+    ASSERT_TRUE(a.run.result.entered);
+    KitRun b;
+    BattleReplayRecord record;
+    runKit(a.fixture, b, &record);
+    EXPECT_EQ(a.run.result.chain, b.result.chain);
+    EXPECT_EQ(a.run.heard.lines, b.heard.lines);
+    FightRun replayed;
+    ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
+    EXPECT_EQ(replayed.result.chain, a.run.result.chain);
+    for (int idx = 0; idx <= lastIndex(hero); ++idx) EXPECT_TRUE(a.acted.count(rowKey(hero, idx))) << rowKey(hero, idx);
+  }
+}
+
+// What each row of the hero does, read from its kit: a damaging row strikes
+// with its skill, a row of statuses gives them as the hero's, a one-shot row
+// fires its kind, a summoning row raises its summon beside the hero.
+TEST(Kits, EachRowStrikesGivesItsStatusesAndEffectsAndRaisesItsSummons) {
+  for (int hero = 1; hero <= 25; ++hero) {
+    const Kit k = fightKit(hero);
+    for (int idx = 0; idx <= lastIndex(hero); ++idx) {
+      const std::string key = rowKey(hero, idx);
+      const props::SkillDataRow& r = *props::skilldataprop().getProp(hero, idx);
+      const int passive = props::skillprop().getProp(hero, idx)->IsPassive;
+      if (passive >= 2) continue;  // halos: acted by the statuses they hold (above)
+      bool struck = false;
+      std::set<int> given, placed, oneShots;
+      std::size_t births = 0;
+      for (const FramedNotice& f : k.run.heard.heard) {
+        if (const auto* h = std::get_if<NBeHurt>(&f.notice)) {
+          struck = struck || (byHero(h->APID, h->AID) && h->SID == idx);
+        } else if (const auto* s = std::get_if<NChangeStatus>(&f.notice)) {
+          if (s->OpType == OPType_Add && byHero(s->DPID, s->DID)) given.insert(s->Status);
+        } else if (const auto* g = std::get_if<NChangeSceneStatus>(&f.notice)) {
+          if (g->OpType == OPType_Add) placed.insert(g->Status);
+        } else if (const auto* o = std::get_if<NSkillOnceEffect>(&f.notice)) {
+          if (byHero(o->PID, o->ID) || byHero(o->DPID, o->DID)) oneShots.insert(o->OEID);
+        } else if (const auto* m = std::get_if<NMonsterBirth>(&f.notice)) {
+          if (m->PID == kWest && m->OFID == kHeroSlot && m->HData.monsterID() == r.CallerID) ++births;
+        }
+      }
+      if (r.NoHurtFlag == 0) {
+        EXPECT_TRUE(struck) << key << " never struck";
+      }
+      for (int id : shownStatuses(r, false)) EXPECT_TRUE(given.count(id)) << key << " never gave status " << id;
+      for (int id : shownStatuses(r, true)) EXPECT_TRUE(placed.count(id)) << key << " never placed ground effect " << id;
+      for (const props::BuffParamRecord* rec : {&r.OEParam1, &r.MyOEParam})
+        if (rec->names()) {
+          EXPECT_TRUE(oneShots.count(*rec->buffID)) << key << " never fired one-shot " << *rec->buffID;
+        }
+      if (r.CallerID != 0) {
+        EXPECT_GT(births, 0u) << key << " raised no " << r.CallerID;
+      }
+    }
+  }
+}
+
+// The frames a status given by the hero lasted on each unit, for the
+// statuses that follow a hit of `skill` in the same frame.
+// A status given in the frame of a hit (its records come before the damage),
+// or at the effect moment of a skill without damage, counts for that skill. A status cut short by its unit's or its
+// caster's death is left out.
+std::vector<double> statusLengthsAfter(const KitRun& run, int skill, int status) {
+  using Unit = std::pair<int64_t, int>;
+  std::set<std::pair<uint64_t, Unit>> hits;
+  std::set<uint64_t> effects;  // a skill without damage shows its effect moment only
+  for (const FramedNotice& f : run.heard.heard) {
+    if (const auto* h = std::get_if<NBeHurt>(&f.notice); h && byHero(h->APID, h->AID) && h->SID == skill)
+      hits.insert({f.frame, Unit{h->PID, h->ID}});
+    if (const auto* m = std::get_if<NMidAttack>(&f.notice); m && byHero(m->PID, m->ID) && m->SID == skill)
+      effects.insert(f.frame);
+  }
+  std::vector<double> lengths;
+  std::map<Unit, double> since;
+  for (const FramedNotice& f : run.heard.heard) {
+    const auto* s = std::get_if<NChangeStatus>(&f.notice);
+    if (!s || s->Status != status) continue;
+    const Unit unit{s->PID, s->ID};
+    if (s->OpType == OPType_Add && byHero(s->DPID, s->DID)) {
+      if (hits.count({f.frame, unit}) || effects.count(f.frame)) since[unit] = f.btime;
+      else since.erase(unit);
+    } else if (s->OpType == OPType_Del) {
+      auto it = since.find(unit);
+      if (it != since.end()) lengths.push_back(f.btime - it->second);
+      if (it != since.end()) since.erase(it);
+    } else {
+      since.erase(unit);  // removed as its unit died
+    }
+  }
+  return lengths;
+}
+
+TEST(Kits, RowsKeepTheLengthsTheirNotesGive) {
+  // 1.3's stun of 0.1 s and 18.1's taunt of 0.5 s are lifted to the one-second floor.
+  struct Length {
+    int hero, skill, status;
+    double seconds;
+  };
+  const Length lengths[] = {{1, 3, 1, 1}, {1, 1, 2, 5}, {18, 1, 2, 1}, {22, 1, 12, 2.5}};
+  for (const Length& l : lengths) {
+    const Kit k = fightKit(l.hero);
+    const auto got = statusLengthsAfter(k.run, l.skill, l.status);
+    ASSERT_FALSE(got.empty()) << rowKey(l.hero, l.skill);
+    // A status ends at the first end test past its time, a frame or two
+    // later (a frame covers a little more battle time than its step).
+    const double frame = 0.2;
+    for (double n : got) {
+      EXPECT_GE(n, l.seconds - 1e-9) << rowKey(l.hero, l.skill);
+      EXPECT_LE(n, l.seconds + frame) << rowKey(l.hero, l.skill);
+    }
+  }
+}
+
+TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
+  {
+    // 3.1 is always critical.
+    const Kit k = fightKit(3);
+    std::size_t hits = 0;
+    for (const FramedNotice& f : k.run.heard.heard)
+      if (const auto* h = std::get_if<NBeHurt>(&f.notice); h && byHero(h->APID, h->AID) && h->SID == 1) {
+        ++hits;
+        EXPECT_TRUE(h->Cirt);
+      }
+    EXPECT_GT(hits, 0u);
+  }
+  {
+    // 21.2 drains V2 = 100 + 4 x 10 from each unit it strikes.
+    const Kit k = fightKit(21);
+    std::size_t drains = 0;
+    for (const FramedNotice& f : k.run.heard.heard)
+      if (const auto* m = std::get_if<NChangeMP>(&f.notice); m && m->Type == MP_CType_BeSuck) {
+        ++drains;
+        EXPECT_EQ(std::abs(m->Value), 140);
+        EXPECT_EQ(m->PID, 0);  // enemies only
+      }
+    EXPECT_GT(drains, 0u);
+  }
+  // 7.1 at level 10 raises two of its pack a cast; 14.2 and 24.3 two each.
+  for (auto [hero, skill] : {std::pair{7, 1}, {14, 2}, {24, 3}}) {
+    const Kit k = fightKit(hero);
+    const int caller = props::skilldataprop().getProp(hero, skill)->CallerID;
+    std::map<uint64_t, int> perFrame;
+    for (const FramedNotice& f : k.run.heard.heard)
+      if (const auto* m = std::get_if<NMonsterBirth>(&f.notice); m && m->HData.monsterID() == caller) ++perFrame[f.frame];
+    ASSERT_FALSE(perFrame.empty()) << rowKey(hero, skill);
+    for (const auto& [frame, n] : perFrame) EXPECT_EQ(n, 2) << rowKey(hero, skill) << " at frame " << frame;
+  }
+}
+
+// ---- the 25 heroes together ------------------------------------------------------
+
+TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
+  const uint64_t pinned[5] = {0xfb88b9f6cfb30d8cull, 0x39f270493b58e7b6ull, 0x70bbd0a141d64fb7ull, 0x9977e226413547c3ull, 0xd4c5aced87b7d51eull};
+  std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
+  for (int n = 1; n <= 5; ++n) {
+    const std::string name = "kits/all25_" + std::to_string(n) + ".json";
+    SCOPED_TRACE(name);
+    const BattleFixture f = loadFixture(name);
+    KitRun run;
+    BattleReplayRecord record;
+    runKit(f, run, &record);
+    ASSERT_TRUE(run.result.entered);
+    std::printf("%s: hash %016llx, ret %d, %.2f s\n", name.c_str(), static_cast<unsigned long long>(run.result.hash),
+                run.result.exit.ret, run.result.btime);
+    EXPECT_EQ(run.result.hash, pinned[n - 1]);
+    FightRun replayed;
+    ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
+    EXPECT_EQ(replayed.result.hash, run.result.hash);
+    for (const auto& [key, frame] : rowsActed(f, run, {kWest, 0})) {
+      auto it = first.find(key);
+      if (it == first.end() || std::pair{n, frame} < it->second) first[key] = {n, frame};
+    }
+  }
+  // The coverage report: the first frame each row of the share acted.
+  std::size_t rows = 0;
+  for (int hero = 1; hero <= 25; ++hero)
+    for (int idx = 0; idx <= lastIndex(hero); ++idx) {
+      ++rows;
+      auto it = first.find(rowKey(hero, idx));
+      if (it == first.end()) {
+        ADD_FAILURE() << rowKey(hero, idx) << " never acted";
+        continue;
+      }
+      std::printf("row %s: fight %d, frame %llu\n", rowKey(hero, idx).c_str(), it->second.first,
+                  static_cast<unsigned long long>(it->second.second));
+    }
+  EXPECT_EQ(rows, 123u);
+}
+
+}  // namespace
+}  // namespace orv::app::battle
