@@ -1,6 +1,7 @@
 // The curve macros of the table builder: cell and row macros expanded into
 // plain formula texts, refusals of unknown macros and arguments outside
-// their rungs (naming file and key, with nothing made).
+// their rungs (naming file and key, with nothing made), and the shipped
+// monster table as its authoring files make it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,10 @@
 
 #include "Curves.h"
 #include "PropGen.h"
+#include "app/props/core/TableSet.h"
 #include "app/props/formula/Formula.h"
+#include "app/props/monsterprop.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 namespace orv::tools::propgen {
@@ -124,6 +128,20 @@ TEST(PropGenCurveCatalogue, EveryCurveHasItsOwnIdAndCompiles) {
     EXPECT_TRUE(orv::app::props::evaluateFormula(c.text, "L", 60)) << c.id << ": " << c.text;
   }
   EXPECT_EQ(ids.size(), 12u + 8u + 1u + 5u + 1u);
+}
+
+// The shipped monster table is exactly what its authoring files make.
+TEST(PropGenMonsters, TheShippedTableIsItsContent) {
+  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  Generated g = generate(root / "content" / "monsterprop");
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  auto shipped = orv::fs::readResource(orv::app::props::tableFileName("monsterprop"));
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(g.text, *shipped);
+  EXPECT_TRUE(orv::app::props::MonsterProp::load(g.text, "generated").ok());
+  // The chosen cells name the rows' coefficients, never a macro.
+  EXPECT_NE(g.chosen.find("ID 10030: HP \"return 800 + (40 + L / 2) * L * 3\""), std::string::npos);
+  EXPECT_EQ(g.chosen.find('@'), std::string::npos);
 }
 
 }  // namespace

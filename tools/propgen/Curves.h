@@ -15,7 +15,12 @@
 // row's damage type (PDeArmor for MPType 1, MDeArmor for 2; the other gives 0).
 //
 // Every curve has a catalogue id ("hit2", "addhurt(3,24)", "late", ...), the
-// name by which the tables' checks and later content refer to it.
+// name by which the tables' checks and later content refer to it. The rows of
+// heroes fought as monsters name the same curves by rung counted from the
+// top: H3, H2, H1 are hit1 to hit3; D3 to D1 dodge1 to dodge3; C3 to C1
+// decrit1 to decrit3; A3 to A1 pen1 to pen3; A0 is zero; U1 late, U2
+// addhurt(3,24) and U3 addhurt(2,25). Their fourth rung (H4, D4, C4, A4) is
+// theirs alone and joins the catalogue with them.
 #include <map>
 #include <optional>
 #include <string>
