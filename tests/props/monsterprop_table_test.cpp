@@ -829,6 +829,44 @@ TEST(MonsterTable, SecondCopiesAreTheirBasesWithLighterArmour) {
   EXPECT_EQ(pB.count(3.5), 4);
   expectBounds(mB, 1.2, 6, "second-copy MArmor b");
   EXPECT_TRUE(mB.mostCommon(1.8, 4));
+  // What the copies keep of their bases lies within the family's bounds.
+  const std::vector<int> copies = rowsOf(isSecond);
+  auto of = [](double Fit::*part, Fit Coefficients::*column) {
+    return [=](int k) { return coefficientsOf(k).*column.*part; };
+  };
+  auto kind = [&](int mp) {
+    std::vector<int> out;
+    for (int k : copies)
+      if (row(k).MPType == mp) out.push_back(k);
+    return out;
+  };
+  const Spread hpA = spreadOf(copies, of(&Fit::a, &Coefficients::hp));
+  expectBounds(hpA, 30, 1175, "second-copy HP a");
+  EXPECT_TRUE(hpA.mostCommon(500, 5));
+  const Spread hpC = spreadOf(copies, of(&Fit::b, &Coefficients::hp));
+  expectBounds(hpC, 0.45, 3.3, "second-copy HP c");
+  EXPECT_EQ(hpC.count(2), 4);
+  EXPECT_EQ(hpC.count(3), 4);
+  for (const auto& [v, n] : hpC.counts) EXPECT_LE(n, 4) << v;
+  const Spread aA = spreadOf(copies, of(&Fit::a, &Coefficients::attack));
+  expectBounds(aA, 45, 188, "second-copy attack a");
+  EXPECT_TRUE(aA.mostCommon(75, 5));
+  const Spread aC = spreadOf(copies, of(&Fit::b, &Coefficients::attack));
+  expectBounds(aC, 0.7, 3.8, "second-copy attack c");
+  EXPECT_TRUE(aC.mostCommon(1.2, 5));
+  const Spread paA = spreadOf(copies, of(&Fit::a, &Coefficients::pArmor));
+  expectBounds(paA, 0, 10, "second-copy PArmor a");
+  EXPECT_TRUE(paA.mostCommon(10, 10));
+  EXPECT_EQ(paA.count(0), 5);
+  const Spread pc = spreadOf(kind(1), of(&Fit::b, &Coefficients::pCrit));
+  expectBounds(pc, 1, 5, "second-copy PCrit b");
+  EXPECT_TRUE(pc.mostCommon(1, 9));
+  EXPECT_EQ(pc.count(5), 3);
+  const Spread mc = spreadOf(kind(2), of(&Fit::b, &Coefficients::mCrit));
+  expectBounds(mc, 0, 3, "second-copy MCrit b");
+  EXPECT_TRUE(mc.mostCommon(1, 5));
+  EXPECT_EQ(mc.count(3), 4);
+  for (int k : kind(1)) EXPECT_EQ(coefficientsOf(k).mCrit.b, k >= 14030 ? 1 : 0) << k;
 }
 
 TEST(MonsterTable, TextsAreWrittenInBothLanguagesAndBaseNamesAreDistinct) {
