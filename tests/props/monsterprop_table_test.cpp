@@ -776,6 +776,57 @@ TEST(MonsterTable, EliteCopiesFollowTheirBasesByTheEliteRule) {
   }
 }
 
+TEST(MonsterTable, TheSecondEliteBatchsCoefficientsLieWithinTheirBounds) {
+  const std::vector<int> elites = rowsOf([](int k) { return k >= 12030 && k <= 13006; });
+  auto of = [](double Fit::*part, Fit Coefficients::*column) {
+    return [=](int k) { return coefficientsOf(k).*column.*part; };
+  };
+  auto kind = [&](int mp) {
+    std::vector<int> out;
+    for (int k : elites)
+      if (row(k).MPType == mp) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(kind(1).size(), 9u);
+  const Spread hpA = spreadOf(elites, of(&Fit::a, &Coefficients::hp));
+  expectBounds(hpA, 750, 3500, "HP a");
+  EXPECT_TRUE(hpA.mostCommon(3000, 5));
+  const Spread hpC = spreadOf(elites, of(&Fit::b, &Coefficients::hp));
+  expectBounds(hpC, 2, 10, "HP c");
+  EXPECT_TRUE(hpC.mostCommon(8, 3));
+  const Spread pa = spreadOf(kind(1), of(&Fit::a, &Coefficients::attack));
+  expectBounds(pa, 55, 95, "physical attack a");
+  EXPECT_TRUE(pa.mostCommon(85, 3));
+  const Spread pc = spreadOf(kind(1), of(&Fit::b, &Coefficients::attack));
+  expectBounds(pc, 1.25, 1.6, "physical attack c");
+  EXPECT_EQ(pc.count(1.3), 2);
+  EXPECT_EQ(pc.count(1.55), 2);
+  const Spread ma = spreadOf(kind(2), of(&Fit::a, &Coefficients::attack));
+  EXPECT_EQ(ma.count(0), 9);
+  EXPECT_EQ(ma.greatest, 100);
+  const Spread mc = spreadOf(kind(2), of(&Fit::b, &Coefficients::attack));
+  expectBounds(mc, 1.1, 1.8, "magic attack c");
+  EXPECT_TRUE(mc.mostCommon(1.35, 3));
+  const Spread paA = spreadOf(elites, of(&Fit::a, &Coefficients::pArmor));
+  expectBounds(paA, 0, 10, "PArmor a");
+  EXPECT_TRUE(paA.mostCommon(5, 8));
+  EXPECT_EQ(paA.count(10), 6);
+  const Spread paB = spreadOf(elites, of(&Fit::b, &Coefficients::pArmor));
+  expectBounds(paB, 3, 7, "PArmor b");
+  EXPECT_TRUE(paB.mostCommon(5, 5));
+  const Spread maB = spreadOf(elites, of(&Fit::b, &Coefficients::mArmor));
+  expectBounds(maB, 3, 9, "MArmor b");
+  EXPECT_TRUE(maB.mostCommon(3, 6));
+  const Spread pcr = spreadOf(kind(1), of(&Fit::b, &Coefficients::pCrit));
+  expectBounds(pcr, 1, 5, "PCrit b");
+  for (double twice : {1.0, 2.0, 2.5}) EXPECT_EQ(pcr.count(twice), 2) << twice;
+  for (int k : kind(2)) EXPECT_EQ(coefficientsOf(k).pCrit.b, 0) << k;
+  const Spread mcr = spreadOf(elites, of(&Fit::b, &Coefficients::mCrit));
+  expectBounds(mcr, 0, 2, "MCrit b");
+  EXPECT_TRUE(mcr.mostCommon(1, 11));
+  EXPECT_EQ(mcr.count(0), 3);
+}
+
 TEST(MonsterTable, SecondCopiesAreTheirBasesWithLighterArmour) {
   int pExact = 0, mExact = 0;
   Spread pB, mB;
