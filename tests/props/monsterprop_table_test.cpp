@@ -257,6 +257,12 @@ TEST(MonsterTable, HoldsTheFamiliesKeysWithTheKeyAsIdAndItsModelsRowsElsewhere) 
       EXPECT_TRUE(heroprop().getProp(r.ModelID)) << r.ID;
     }
   }
+  // 1000 and 10000 sit on the edges of the id ranges: no unit is known by them.
+  for (const CallerRow& c : callerprop().rows()) {
+    EXPECT_NE(c.ID, CALLER_MIN_ID);
+    EXPECT_NE(c.ModelID, CALLER_MIN_ID) << c.ID;
+    EXPECT_NE(c.ModelID, MONSTER_MIN_ID) << c.ID;
+  }
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, expectedKeys());
   EXPECT_EQ(keys.size(), 130u);
