@@ -209,7 +209,7 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
 // ---- the 25 heroes together ------------------------------------------------------
 
 TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
-  const uint64_t pinned[5] = {0xfb88b9f6cfb30d8cull, 0x39f270493b58e7b6ull, 0x70bbd0a141d64fb7ull, 0x9977e226413547c3ull, 0xd4c5aced87b7d51eull};
+  const uint64_t pinned[5] = {0x7cb549bf4f8143b6ull, 0x6d17b865c8c83f28ull, 0x14c30be13cc4c31aull, 0xc9e53d1b9c975044ull, 0x4d9604af6384c229ull};
   std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
   for (int n = 1; n <= 5; ++n) {
     const std::string name = "kits/all25_" + std::to_string(n) + ".json";

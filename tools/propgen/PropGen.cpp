@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curves.h"
 #include "app/props/TableRegistry.h"
 #include "app/props/core/CellReaders.h"
 #include "app/props/core/ColumnType.h"
@@ -126,6 +127,21 @@ std::string cellFault(const nlohmann::json& cell, const props::ColumnType& type)
 
 nlohmann::json plain(const Doc& d) { return nlohmann::json::parse(d.dump()); }
 
+// A formula cell written as a curve macro ("@hit(2)") becomes the curve's
+// formula text; any other cell stays as written. False with `fault` set for
+// a macro the catalogue does not hold.
+bool expandCell(const props::ColumnType& type, Doc& cell, std::string& fault) {
+  using K = props::ColumnKind;
+  if (type.kind != K::Level && type.kind != K::Formula && type.kind != K::FormulaText) return true;
+  if (!cell.is_string()) return true;
+  const std::string text = cell.get<std::string>();
+  if (text.empty() || text[0] != '@') return true;
+  std::optional<Curve> curve = cellMacro(text, fault);
+  if (!curve) return false;
+  cell = curve->text;
+  return true;
+}
+
 std::optional<Defaults> readDefaults(const fs::path& folder, std::vector<std::string>& faults) {
   const fs::path path = folder / "defaults.json";
   std::optional<Doc> doc = readJson(path, faults);
@@ -166,6 +182,7 @@ std::optional<Defaults> readDefaults(const fs::path& folder, std::vector<std::st
     std::optional<props::ColumnType> type = props::parseColumnType(plain(col.declaration), err);
     if (!type) return fault("column " + col.name + ": " + err);
     col.type = *type;
+    if (std::string bad; !expandCell(col.type, col.fallback, bad)) return fault("column " + col.name + ": the default " + bad);
     if (std::string bad = cellFault(plain(col.fallback), col.type); !bad.empty())
       return fault("column " + col.name + ": the default " + bad);
     for (const Column& earlier : d.columns)
@@ -383,7 +400,36 @@ Generated generate(const fs::path& folder) {
         continue;
       }
       Row row{file, {}};
+      // Row macros first: they fill several columns, which the row may not
+      // give again itself.
+      std::map<std::string, std::string> filledBy;
       for (auto it = r.begin(); it != r.end(); ++it) {
+        if (it.key().empty() || it.key()[0] != '@') continue;
+        int mpType = 0;
+        if (auto own = r.find("MPType"); own != r.end() && own->is_number_integer()) mpType = own->get<int>();
+        else if (auto def = std::find_if(d->columns.begin(), d->columns.end(), [](const Column& c) { return c.name == "MPType"; });
+                 def != d->columns.end() && def->fallback.is_number_integer())
+          mpType = def->fallback.get<int>();
+        std::string bad;
+        std::optional<std::map<std::string, Curve>> cells;
+        if (!it->is_number_integer()) bad = it.key() + " takes a whole number";
+        else cells = rowMacro(it.key(), it->get<int>(), mpType, bad);
+        if (!cells) {
+          g.faults.push_back(named + ": " + bad);
+          continue;
+        }
+        for (const auto& [column, curve] : *cells) {
+          if (r.contains(column) || filledBy.count(column)) {
+            g.faults.push_back(named + ", column " + column + ": given by " + it.key() + " and again by " +
+                               (filledBy.count(column) ? filledBy[column] : std::string("the row")));
+            continue;
+          }
+          filledBy[column] = it.key();
+          row.cells.emplace(column, Doc(curve.text));
+        }
+      }
+      for (auto it = r.begin(); it != r.end(); ++it) {
+        if (!it.key().empty() && it.key()[0] == '@') continue;
         // A row's note tells its author what the row is for; the table never holds it.
         if (it.key() == "note") {
           if (!it.value().is_string()) g.faults.push_back(named + ": \"note\" must be a text");
@@ -394,11 +440,16 @@ Generated generate(const fs::path& folder) {
           g.faults.push_back(named + ": \"" + it.key() + "\" is not a column of " + d->table);
           continue;
         }
-        if (std::string bad = cellFault(plain(it.value()), col->type); !bad.empty()) {
+        Doc cell = it.value();
+        if (std::string bad; !expandCell(col->type, cell, bad)) {
           g.faults.push_back(named + ", column " + col->name + ": " + bad);
           continue;
         }
-        row.cells.emplace(it.key(), it.value());
+        if (std::string bad = cellFault(plain(cell), col->type); !bad.empty()) {
+          g.faults.push_back(named + ", column " + col->name + ": " + bad);
+          continue;
+        }
+        row.cells.emplace(it.key(), std::move(cell));
       }
       auto [placed, fresh] = rows.emplace(key, std::move(row));
       if (!fresh) g.faults.push_back(named + ": the key is given again (first in " + placed->second.file + ")");

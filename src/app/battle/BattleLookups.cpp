@@ -20,8 +20,9 @@ BattleLookups BattleLookups::shipped() {
   l.monsterRow = [](int id) -> std::optional<UnitRowInfo> {
     const props::MonsterRow* row = props::monsterprop().getProp(id);
     if (!row) return std::nullopt;
-    // Monster rows have no row position: they gain energy as the back row.
-    return UnitRowInfo{0, row->initHateValue(), row->ModelID};
+    // Monster rows have neither a row position (they gain energy as the back
+    // row) nor a starting hate (their enemies start at the default).
+    return UnitRowInfo{0, std::nullopt, row->ModelID};
   };
   l.summonRow = [](int id) -> std::optional<UnitRowInfo> {
     const props::CallerRow* row = props::callerprop().getProp(id);

@@ -1,32 +1,50 @@
 #pragma once
-// The monster table, as far as the battle reads it: the model a monster is
-// drawn and fights as, and the hate its enemies start with towards it. Wave
-// and instance monsters have ids above 10000.
-#include <optional>
+// The monster table: every unit the computer fields against (or beside) the
+// player's heroes. A row names the model the unit is drawn and fights as, its
+// primary-attribute family and damage type, its speeds, its texts and 22
+// statistics, each a formula of the monster's level. Level, colour and star
+// are the fielder's; the battle-data builder (app/battle/wave) turns a row
+// and those three into a battle record.
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/props/core/FormulaColumns.h"
 #include "app/props/core/KeyedTable.h"
+#include "app/props/core/LangPair.h"
 #include "app/props/core/LoadError.h"
 
 namespace orv::app::props {
 
 struct MonsterRow {
-  int ID = 0;
-  int ModelID = 0;
-  // One value, or none: the column is optional per row (enemies then start
-  // with the default hate).
-  std::vector<int> InitHateValue;
-
-  std::optional<int> initHateValue() const {
-    return InitHateValue.empty() ? std::nullopt : std::optional<int>(InitHateValue.front());
-  }
+  int AtkSpeed = 0;  // 0 never attacks; a fighting row has 25 to 90
+  int CareerID = 0;  // 1 strength, 2 intelligence, 3 agility
+  TextPair Desc;
+  int ID = 0;        // the key again; the battle record's MonsterID
+  int MPType = 0;    // 1 physical, 2 magic
+  int ModelID = 0;   // the unit id it fights as: a hero, a summon model or a monster model
+  int MvSpeed = 0;   // battlefield points a second; 0 never moves
+  TextPair Name;
+  LevelFormula HP, PAttack, MAttack, PArmor, MArmor, PCrit, Hit, Dodge, PDeCrit, MCrit, MDeCrit, PDeArmor, MDeArmor,
+      VampireLvl, CureE, DecMP, HPRef, CritV, Thump, DecHurt, DecCritHurt, AddHurt;
 };
 
 class MonsterProp : public KeyedTable<MonsterRow, 1> {
  public:
   static constexpr std::string_view kName = "monsterprop";
+  // The statistics, in the file's order.
+  static constexpr std::array<LevelFormula MonsterRow::*, 22> kStatistics = {
+      &MonsterRow::HP,         &MonsterRow::PAttack,  &MonsterRow::MAttack,    &MonsterRow::PArmor,
+      &MonsterRow::MArmor,     &MonsterRow::PCrit,    &MonsterRow::Hit,        &MonsterRow::Dodge,
+      &MonsterRow::PDeCrit,    &MonsterRow::MCrit,    &MonsterRow::MDeCrit,    &MonsterRow::PDeArmor,
+      &MonsterRow::MDeArmor,   &MonsterRow::VampireLvl, &MonsterRow::CureE,    &MonsterRow::DecMP,
+      &MonsterRow::HPRef,      &MonsterRow::CritV,    &MonsterRow::Thump,      &MonsterRow::DecHurt,
+      &MonsterRow::DecCritHurt, &MonsterRow::AddHurt};
+  static constexpr std::array<const char*, 22> kStatisticNames = {
+      "HP",       "PAttack",  "MAttack",    "PArmor", "MArmor", "PCrit",  "Hit",   "Dodge",
+      "PDeCrit",  "MCrit",    "MDeCrit",    "PDeArmor", "MDeArmor", "VampireLvl", "CureE", "DecMP",
+      "HPRef",    "CritV",    "Thump",      "DecHurt", "DecCritHurt", "AddHurt"};
+
   static LoadResult<MonsterProp> load(std::string_view text, const std::string& file);
 };
 

@@ -109,7 +109,7 @@ TEST_F(ResLists, SoundsAskedForFirstAreOnlyTheFixedOnes) {
 TEST_F(ResLists, TheLaterWavesMonstersAreListed) {
   props::InstanceRow row;
   props::MonsterWaveEntry later;
-  later.ID = 10002;
+  later.ID = 10027;  // the trial boss, fought on hero 2's model
   later.FmtIdx = 1;
   later.AliveNum = 0;
   row.MonsterCfg = props::MonsterCfgRecord{{}, {later}};

@@ -211,8 +211,10 @@ TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {
   };
   const Case cases[] = {
       {1003, "res/common/texture/head/actor/1003.png"},  // a summon of its own model
-      {1009, "res/common/texture/head/actor/6.png"},     // drawn as monster 10006, model 6
-      {10005, "res/common/texture/head/actor/5.png"},  // the monster table's model 5
+      {1009, "res/common/texture/head/actor/10006.png"},  // drawn as the monster model 10006
+      {10005, "res/common/texture/head/actor/10005.png"},  // a base monster is its own model
+      {12005, "res/common/texture/head/actor/10005.png"},  // its elite copy shows the base's model
+      {10027, "res/common/texture/head/actor/2.png"},      // the trial boss, on hero 2's model
       {12, "res/common/texture/head/actor/12.png"},
       {1005, "res/common/texture/head/actor/1005.png"},    // no row: its own (missing) picture
       {99999, "res/common/texture/head/actor/99999.png"},  // the same for a monster

@@ -49,8 +49,9 @@ void BHero::init() {
   if (isHero()) {
     if (rows.heroRow) row = rows.heroRow(data_.ID);
   } else if (isCallerID() || isCaller()) {
-    // A summon shown as a monster model still has its summon row.
-    if (rows.summonRow) row = rows.summonRow(getMonsterID());
+    // A summon shown as a monster model still has its summon row; a monster
+    // fielded on a summon's model (no owner) takes that model's summon row.
+    if (rows.summonRow) row = rows.summonRow(isCaller() ? getMonsterID() : data_.ID);
   } else if (rows.monsterRow) {
     row = rows.monsterRow(getMonsterID());
   }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/battle/BattleRecords.h"
+#include "app/battle/heroext/UnitBuildSteps.h"
 
 namespace orv::app::props {
 class Attr1to2Prop;
@@ -25,22 +26,15 @@ namespace orv::app::battle::caller {
 
 // The tables the builder reads; the shipped ones by default, a test's own
 // rows otherwise.
-struct CallerTables {
+struct CallerTables : unitbuild::Tables {
   const props::CallerProp* callers = nullptr;
-  const props::HeroStarProp* stars = nullptr;
-  const props::Attr1to2Prop* conversion = nullptr;
-  const props::MonsterColorAttrProp* colours = nullptr;
-  std::function<const props::SkillRow*(int modelId, int skillIdx)> skillText;
 
   static CallerTables shipped();
 };
 
 // HP, attacks, armours and speeds of a summon, with the crit chance the
 // conversion gives (it goes into the third group).
-struct CallerAttr2 {
-  UnitAttr2 attr;
-  double PCrit = 0;
-};
+using CallerAttr2 = unitbuild::Attr2Built;
 
 // The summoning skill: its level and mechanics row (for the owner-share
 // hooks), and the owner's statistics as it entered the battle.

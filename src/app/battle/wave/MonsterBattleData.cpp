@@ -1,39 +1,83 @@
 #include "app/battle/wave/MonsterBattleData.h"
 
-#include <algorithm>
-
 #include "app/props/instanceprop.h"
-#include "app/props/monstercolorattrprop.h"
 #include "app/props/monsterprop.h"
+#include "base/Log.h"
 
 namespace orv::app::battle {
 
 namespace monster {
+namespace {
 
-std::optional<UnitBattleData> getBattleData(int id, int lvl, int color, int star) {
-  const props::MonsterRow* row = props::monsterprop().getProp(id);
-  if (!row) return std::nullopt;
-  // Until the monster table brings its own statistics, a monster's numbers
-  // follow its level and star; the colour's rate scales the HP, attacks and
-  // armours as it does for summons.
-  const double l = std::max(lvl, 1);
-  const double growth = 1 + 0.1 * std::max(star, 0);
-  const double rate = props::monstercolorattrprop().attrRate(color);
-  UnitBattleData u;
-  u.ID = id;
-  u.MonsterID = id;
-  u.Lvl = static_cast<int>(l);
-  u.Color = color;
-  u.Star = star;
-  u.Attr2.HP = (300 + 60 * l) * growth * rate;
-  u.Attr2.PAttack = (30 + 6 * l) * growth * rate;
-  u.Attr2.MAttack = (30 + 6 * l) * growth * rate;
-  u.Attr2.PArmor = (10 + 2 * l) * growth * rate;
-  u.Attr2.MArmor = (10 + 2 * l) * growth * rate;
-  u.Attr2.MvSpeed = 100;
-  u.Attr2.AtkSpeed = 100;
-  u.Attr3.Hit = 100;
-  return u;
+constexpr int kDefaultLevel = 1, kDefaultColour = 10, kDefaultStar = 1;
+constexpr const char* kMonsterTable = "monsterprop";
+
+}  // namespace
+
+MonsterTables MonsterTables::shipped() {
+  MonsterTables t;
+  static_cast<unitbuild::Tables&>(t) = unitbuild::Tables::shipped();
+  t.monsters = &props::monsterprop();
+  return t;
+}
+
+const props::MonsterRow* getProp(const MonsterTables& t, int id) { return t.monsters ? t.monsters->getProp(id) : nullptr; }
+
+UnitAttr1 getAttr1(const MonsterTables& t, const props::MonsterRow& row, int level, int star) {
+  return unitbuild::starAttributes(t, row.ModelID, level, star);
+}
+
+unitbuild::Attr2Built getAttr2(const MonsterTables& t, const props::MonsterRow& row, const UnitAttr1& attr1, int level,
+                               int colour) {
+  return unitbuild::secondaryAttributes(t, kMonsterTable, row, attr1, level, colour);
+}
+
+UnitAttr3 getAttr3(const props::MonsterRow& row, int level) {
+  return unitbuild::tertiaryAttributes(kMonsterTable, row, level);
+}
+
+std::array<int, 4> getSkillLv(const props::MonsterRow&, int colour, int level) {
+  return unitbuild::skillLevels(colour, level);
+}
+
+std::array<int, 2> getMPSkill(const MonsterTables& t, const props::MonsterRow& row, std::array<int, 4>& skillLevels) {
+  return unitbuild::energySkills(t, row.ModelID, skillLevels);
+}
+
+std::optional<UnitBattleData> getBattleData(const MonsterTables& t, int id, std::optional<int> level,
+                                            std::optional<int> colour, std::optional<int> star) {
+  const props::MonsterRow* row = getProp(t, id);
+  if (!row) {
+    logError("monster:%d not cfg", id);
+    return std::nullopt;
+  }
+  int lvl = level.value_or(kDefaultLevel);
+  if (lvl < 1) {
+    logError("monster:%d built at level %d, taken as 1", id, lvl);
+    lvl = 1;
+  }
+  UnitBattleData d;
+  d.ID = row->ModelID;
+  d.MonsterID = row->ID;
+  d.Lvl = lvl;
+  d.Star = star.value_or(kDefaultStar);
+  d.Color = colour.value_or(kDefaultColour);
+  d.Attr1 = getAttr1(t, *row, d.Lvl, d.Star);
+  const unitbuild::Attr2Built attr2 = getAttr2(t, *row, d.Attr1, d.Lvl, d.Color);
+  d.Attr2 = attr2.attr;
+  d.Attr3 = getAttr3(*row, d.Lvl);
+  d.Attr3.PCrit = attr2.PCrit;
+  std::array<int, 4> skillLv = getSkillLv(*row, d.Color, d.Lvl);
+  const std::array<int, 2> mp = getMPSkill(t, *row, skillLv);  // switches off slots the model has no row for
+  for (std::size_t i = 0; i < skillLv.size(); ++i) d.SkillLv[i] = skillLv[i];
+  d.MPSkill = {mp[0], mp[1]};
+  return d;
+}
+
+std::optional<UnitBattleData> getBattleData(int id, std::optional<int> level, std::optional<int> colour,
+                                            std::optional<int> star) {
+  // The tables in force now: a reload or a test's stand-in replaces them.
+  return getBattleData(MonsterTables::shipped(), id, level, colour, star);
 }
 
 }  // namespace monster

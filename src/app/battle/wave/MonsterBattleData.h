@@ -2,23 +2,59 @@
 // The battle records of monsters: a monster of the monster table at a level,
 // colour and star; the wave and line-up monsters of an instance; its guest
 // unit; and the whole monster side of an instance.
+#include <array>
 #include <optional>
 
 #include "app/battle/BattleEntry.h"
 #include "app/battle/BattleRecords.h"
+#include "app/battle/heroext/UnitBuildSteps.h"
 #include "app/props/core/MonsterCfgRecord.h"
 
 namespace orv::app::props {
+class MonsterProp;
 struct InstanceRow;
-}
+struct MonsterRow;
+}  // namespace orv::app::props
 
 namespace orv::app::battle {
 
 namespace monster {
-// The record of monster `id` at that level, colour and star, or nothing when
-// the monster table has no row for it. Its numbers grow with the level and
-// are scaled by the colour's rate.
-std::optional<UnitBattleData> getBattleData(int id, int lvl, int color, int star);
+
+// The tables the builder reads; the shipped ones by default, a test's own
+// rows otherwise.
+struct MonsterTables : unitbuild::Tables {
+  const props::MonsterProp* monsters = nullptr;
+
+  static MonsterTables shipped();
+};
+
+// The row under the monster id, or nothing.
+const props::MonsterRow* getProp(const MonsterTables& t, int id);
+// {Forza, Agility, Wit}: the star growth of the row's model times the level.
+UnitAttr1 getAttr1(const MonsterTables& t, const props::MonsterRow& row, int level, int star);
+// HP, attacks, armours (converted, then times the colour rate), the crit
+// (converted, unscaled) and the speeds.
+unitbuild::Attr2Built getAttr2(const MonsterTables& t, const props::MonsterRow& row, const UnitAttr1& attr1, int level,
+                               int colour);
+// The 16 statistics of the third group; the nine a monster never has stay 0.
+UnitAttr3 getAttr3(const props::MonsterRow& row, int level);
+// The level in the first colour / 10 slots (at most four); the row is not read.
+std::array<int, 4> getSkillLv(const props::MonsterRow& row, int colour, int level);
+// {manual, automatic} from the skill rows of the row's model; a slot without
+// a skill row is switched off in `skillLevels`.
+std::array<int, 2> getMPSkill(const MonsterTables& t, const props::MonsterRow& row, std::array<int, 4>& skillLevels);
+
+// The record of monster `id` at that level, colour and star (1, 10 and 1 when
+// absent): `ID` its model, `MonsterID` the id. Nothing, with the line
+// "monster:<id> not cfg", when the monster table has no row for it. A level
+// below 1 is logged and taken as 1.
+std::optional<UnitBattleData> getBattleData(const MonsterTables& t, int id, std::optional<int> level = std::nullopt,
+                                            std::optional<int> colour = std::nullopt,
+                                            std::optional<int> star = std::nullopt);
+std::optional<UnitBattleData> getBattleData(int id, std::optional<int> level = std::nullopt,
+                                            std::optional<int> colour = std::nullopt,
+                                            std::optional<int> star = std::nullopt);
+
 }  // namespace monster
 
 namespace instance {

@@ -2,14 +2,31 @@
 
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonDescribe.h"
 
 namespace orv::app::props {
+
+struct FormulaShareScope::Cache {
+  std::unordered_map<std::string, FormulaPtr> compiled;
+};
+
 namespace {
 
 using nlohmann::json;
+
+thread_local FormulaShareScope::Cache* activeFormulaShare = nullptr;
+
+// The text and everything of the signature that changes what it compiles to.
+std::string shareKey(const std::string& text, const FormulaSignature& sig) {
+  std::string key = text;
+  key += '\0';
+  for (const std::string& a : sig.args) key += a + '\x1f';
+  key += std::to_string(sig.maxResults) + ':' + std::to_string(static_cast<int>(sig.results));
+  return key;
+}
 
 std::string expected(const char* what, const json& found) {
   return std::string("expected ") + what + ", found " + describeJson(found, 37);
@@ -39,9 +56,18 @@ bool wholeNumber(const json& j, int& out) {
 
 std::string compileInto(const json& cell, const ColumnType& type, FormulaPtr& out) {
   const auto text = cell.get<std::string>();
+  std::string key;
+  if (activeFormulaShare) {
+    key = shareKey(text, type.signature);
+    if (auto it = activeFormulaShare->compiled.find(key); it != activeFormulaShare->compiled.end()) {
+      out = it->second;
+      return {};
+    }
+  }
   CompiledFormula c = Formula::compile(text, type.signature);
   if (!c.formula) return "formula does not compile (" + c.error->describe() + ")";
   out = std::move(c.formula);
+  if (activeFormulaShare) activeFormulaShare->compiled.emplace(std::move(key), out);
   return {};
 }
 
@@ -188,5 +214,11 @@ std::string readCell(const json& cell, JoinedTemplate& out, const ColumnType&) {
   }
   return {};
 }
+
+FormulaShareScope::FormulaShareScope() : cache_(std::make_unique<Cache>()), previous_(activeFormulaShare) {
+  activeFormulaShare = cache_.get();
+}
+
+FormulaShareScope::~FormulaShareScope() { activeFormulaShare = previous_; }
 
 }  // namespace orv::app::props

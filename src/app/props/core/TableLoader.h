@@ -20,6 +20,8 @@ struct TableBuild {
                                 const std::string& file) {
     using Row = typename Table::RowType;
     constexpr std::size_t N = Table::kKeyCount;
+    // Rows repeat their curves: each distinct formula text compiles once.
+    FormulaShareScope shareFormulas;
     std::vector<LoadError> errors;
     if (schema.keys().size() != N) {
       errors.push_back(LoadError{file, 0, "", "", "the client's schema names the wrong number of keys"});

@@ -1,0 +1,74 @@
+// The wave fixtures against the monster table: their line-ups are what the
+// builder makes of the shipped rows, their waves name shipped rows, and
+// together they send every base monster of the first batch and its copies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/battle/BattleFiles.h"
+#include "app/battle/wave/MonsterBattleData.h"
+#include "app/props/core/MonsterCfgRecord.h"
+#include "app/props/monsterprop.h"
+
+namespace orv::app::battle {
+namespace {
+
+std::optional<BattleFixture> waveFixture(int level) {
+  const std::string name = "waves_l" + std::to_string(level) + ".json";
+  std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string fault;
+  auto f = readBattleFixture(text.str(), name, fault);
+  EXPECT_TRUE(f) << fault;
+  return f;
+}
+
+void expectNear(double got, double want, const std::string& what) {
+  EXPECT_LE(std::fabs(got - want), 1e-9 * std::max(1.0, std::fabs(want))) << what << ": " << got << " against " << want;
+}
+
+TEST(WaveFixtures, LineUpsAreTheBuildersRecordsOfTheShippedRowsAndWavesNameRows) {
+  std::set<int> sent;
+  const struct {
+    int level, colour;
+  } fixtures[] = {{1, 10}, {30, 20}, {60, 30}, {75, 40}};
+  for (const auto& fx : fixtures) {
+    const auto f = waveFixture(fx.level);
+    ASSERT_TRUE(f);
+    const InstanceRecord& ins = f->setup.entry.instance;
+    EXPECT_EQ(std::make_tuple(ins.MonsterLvl, ins.MonsterColor, ins.MonsterStar), std::make_tuple(fx.level, fx.colour, 1));
+    for (const UnitBattleData& u : f->setup.side2.HeroIf) {
+      const std::string what = "waves_l" + std::to_string(fx.level) + " " + std::to_string(u.monsterID());
+      auto want = monster::getBattleData(u.monsterID(), u.Lvl, u.Color, u.Star);
+      ASSERT_TRUE(want) << what;
+      EXPECT_EQ(u.ID, want->ID) << what;
+      EXPECT_EQ(u.Lvl, fx.level) << what;
+      EXPECT_EQ(u.SkillLv, want->SkillLv) << what;
+      EXPECT_EQ(u.MPSkill, want->MPSkill) << what;
+      for (auto [got, w, name] : {std::tuple{u.Attr2.HP, want->Attr2.HP, "HP"}, {u.Attr2.PAttack, want->Attr2.PAttack, "PAttack"},
+                                  {u.Attr2.MAttack, want->Attr2.MAttack, "MAttack"}, {u.Attr2.PArmor, want->Attr2.PArmor, "PArmor"},
+                                  {u.Attr2.MArmor, want->Attr2.MArmor, "MArmor"}, {u.Attr2.MvSpeed, want->Attr2.MvSpeed, "MvSpeed"},
+                                  {u.Attr2.AtkSpeed, want->Attr2.AtkSpeed, "AtkSpeed"}, {u.Attr3.Hit, want->Attr3.Hit, "Hit"},
+                                  {u.Attr3.PCrit, want->Attr3.PCrit, "PCrit"}, {u.Attr3.PDeArmor, want->Attr3.PDeArmor, "PDeArmor"},
+                                  {u.Attr3.AddHurt, want->Attr3.AddHurt, "AddHurt"}, {u.Attr3.DecHurt, want->Attr3.DecHurt, "DecHurt"}})
+        expectNear(got, w, what + " " + name);
+      sent.insert(u.monsterID());
+    }
+    props::MonsterCfgRecord cfg;
+    ASSERT_EQ(props::readMonsterCfg(ins.MonsterCfg, cfg), "");
+    EXPECT_EQ(cfg.fmt.size(), f->setup.side2.HeroIf.size());
+    for (const props::MonsterWaveEntry& e : cfg.timing) {
+      EXPECT_TRUE(props::monsterprop().getProp(e.ID)) << e.ID;
+      sent.insert(e.ID);
+    }
+  }
+  for (int n = 1; n <= 25; ++n)
+    for (int family : {10000, 12000, 14000}) EXPECT_TRUE(sent.count(family + n)) << family + n;
+}
+
+}  // namespace
+}  // namespace orv::app::battle
