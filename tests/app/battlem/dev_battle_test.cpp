@@ -3,6 +3,8 @@
 // screen with the fixture's own skill rows and seeds.
 #include "BattleFixture.h"
 
+#include "app/ScenesM.h"
+#include "app/battle/BattleRunner.h"
 #include "app/host/CommandLine.h"
 #include "app/host/DevBattle.h"
 
@@ -51,6 +53,38 @@ TEST_F(DevBattle, TheSkirmishIsFoughtWithItsOwnSkillRowsAndSeeds) {
   fight(200);
   ASSERT_TRUE(screen() && screen()->result());
   EXPECT_EQ(screen()->net()->droppedBodies(), 0);
+}
+
+// The engine runs on its own unscaled clock: the view's time scale (the
+// speed-up) changes nothing of the battle, whose record replays to the
+// same hash chain.
+TEST_F(DevBattle, TheSkirmishGivesOneHashChainAtViewTimeScalesOneAndTwoPointThree) {
+  std::vector<std::vector<uint64_t>> chains;
+  for (double scale : {1.0, 2.3}) {
+    SCOPED_TRACE(scale);
+    std::string fault;
+    auto fixture = readDevBattle(ORVANE_BATTLE_SKIRMISH_FIXTURE, fault);
+    ASSERT_TRUE(fixture) << fault;
+    BattleM->recordBattles(true);
+    ASSERT_TRUE(startDevBattle(*fixture, fault)) << fault;
+    load();
+    ASSERT_TRUE(BattleM->session().running());
+    director->setTimeScale(scale);
+    fight(200);
+    ASSERT_TRUE(screen() && screen()->result());
+    const battle::BattleReplayRecord* record = BattleM->lastRecord();
+    ASSERT_NE(record, nullptr);
+    battle::BSBattle fresh;
+    battle::BattleRunner runner(fresh);
+    const battle::BattleReplayResult replayed = runner.replay(*record);
+    EXPECT_FALSE(replayed.firstMismatch) << replayed.problem;
+    chains.push_back(record->hashes);
+    for (const auto& name : ScenesM->realNamesOf(BattleManager::kBattleScreenName)) ScenesM->destroyCCSUI(name);
+    for (int i = 0; i < 4; ++i) pump();
+    ASSERT_FALSE(screen());
+  }
+  ASSERT_EQ(chains.size(), 2u);
+  EXPECT_EQ(chains[0], chains[1]);
 }
 
 }  // namespace
