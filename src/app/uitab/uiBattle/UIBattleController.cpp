@@ -201,7 +201,8 @@ void UIBattleController::onExit() {
   }
   if (armM_) armM_->clrAll();
   dropBusListeners();
-  resetUIBGlobals();
+  // Only this screen's: a battle screen opened since keeps its own.
+  if (net_ && uibGlobals().UIBNET.lock() == net_) resetUIBGlobals();
   if (ObjNotificationM) ObjNotificationM->postEvent(Battle_Exit_Event);
 }
 
