@@ -7,6 +7,7 @@
 #include "app/battle/BattleRunner.h"
 #include "app/host/CommandLine.h"
 #include "app/host/DevBattle.h"
+#include "app/uitab/uiBattle/UIBNetHandler.h"
 
 namespace orv::app::battlem_test {
 namespace {
