@@ -80,7 +80,8 @@ std::shared_ptr<BattleScreen> BattleManager::screen() const { return screen_.loc
 
 // ---- a battle ------------------------------------------------------------------
 
-void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, BattleParams p) {
+void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, BattleParams p, HalfPvpEndHook endHook) {
+  endbcbf = std::move(endHook);
   pvpType = p.PvpType;
   params = p;
   if (pvpType <= 0) enemyData.PlayerID = 0;

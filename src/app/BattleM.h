@@ -17,6 +17,7 @@
 #include "app/BattleViews.h"
 #include "app/NetworkM.h"
 #include "app/battle/BSBattle.h"
+#include "app/battle/BattleEndRecords.h"
 #include "app/battle/BattleRecording.h"
 #include "app/battle/StepSource.h"
 #include "app/battle/log/BLogReader.h"
@@ -54,7 +55,10 @@ class BattleManager : public MsgOwner {
   const battle::BSBattle& session() const { return *session_; }
 
   // ---- a battle ----
-  void battle(battle::SideBattleData myData, battle::SideBattleData enemyData, battle::BattleParams params);
+  // `endHook` is the union instance's end hook of the result report; every
+  // other battle starts without one.
+  void battle(battle::SideBattleData myData, battle::SideBattleData enemyData, battle::BattleParams params,
+              battle::HalfPvpEndHook endHook = {});
   void moduleChangeBData(battle::SideBattleData& myData, battle::SideBattleData& enemyData);
   void loadFinishCB(const BattleScreenArg& arg);
   void getPercCB(int percent);
@@ -91,6 +95,9 @@ class BattleManager : public MsgOwner {
   // ---- state of the current or last battle ----
   int pvpType = 0;
   battle::BattleParams params;
+  // Beside the logged parameters, as it is no record: the end hook of this
+  // battle's result report (endbcbf), or none.
+  battle::HalfPvpEndHook endbcbf;
   int64_t MyPlayerID = 0, EnemyPlayerID = 0;
   battle::PlayLogFlag playLogFlag = battle::PlayLogFlag::Live;
   std::vector<int> bossIdxLst;

@@ -4,6 +4,9 @@
 
 #include "app/ClientApp.h"
 #include "app/host/ClientHost.h"
+#include "app/host/DevBattle.h"
+#include "base/Log.h"
+#include "engine/core/Scheduler.h"
 #include "native/QzNetModule.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +21,33 @@ int main(int argc, char** argv) {
     std::fputs(orv::app::commandLineUsage(), stdout);
     return 0;
   }
-  return orv::app::runClient(*options, [](orv::engine::Director& director) -> std::shared_ptr<void> {
+#ifdef ORVANE_DEV_TOOLS
+  std::optional<orv::app::battle::BattleFixture> devBattle;
+  if (options->devBattle) {
+    devBattle = orv::app::readDevBattle(*options->devBattle, error);
+    if (!devBattle) {
+      std::fprintf(stderr, "orvane: --dev-battle %s\n", error.c_str());
+      return 2;
+    }
+  }
+#endif
+  return orv::app::runClient(*options, [&](orv::engine::Director& director) -> std::shared_ptr<void> {
     std::vector<std::string> faults;
-    return orv::app::ClientApp::start(director, orv::CQzNetModule::Instance(), faults);
+    std::shared_ptr<orv::app::ClientApp> app = orv::app::ClientApp::start(director, orv::CQzNetModule::Instance(), faults);
+#ifdef ORVANE_DEV_TOOLS
+    if (app && devBattle) {
+      app->ensureGameModels();
+      auto* s = orv::engine::Scheduler::current();
+      if (s) {
+        s->scheduleOnce(
+            [fixture = std::move(*devBattle)](float) mutable {
+              std::string fault;
+              if (!orv::app::startDevBattle(std::move(fixture), fault)) orv::logError("dev battle: %s", fault.c_str());
+            },
+            orv::app::kDevBattleDelay);
+      }
+    }
+#endif
+    return app;
   });
 }

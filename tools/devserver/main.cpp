@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -29,6 +30,7 @@
 #include "platform/SecureRandom.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/TlsTestIdentity.h"
+#include "world/BLogStore.h"
 #include "world/Control.h"
 #include "world/FixtureCheck.h"
 #include "world/ReadyFile.h"
@@ -154,6 +156,12 @@ int serve(const Options& o) {
     std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", o.fixtures.c_str(), error.c_str());
     return 1;
   }
+  // The stored battle logs, checked as the other fixtures are.
+  auto blogs = std::make_shared<BLogStore>();
+  if (!blogs->loadFolder(o.fixtures + "/blogs", error)) {
+    std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", o.fixtures.c_str(), error.c_str());
+    return 1;
+  }
   if (!o.announce.empty() && !announceUpdate(*loaded, o.fixtures, o.announce, error)) {
     std::fprintf(stderr, "orvane-devserver: update %s: %s\n", o.announce.c_str(), error.c_str());
     return 1;
@@ -182,6 +190,7 @@ int serve(const Options& o) {
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
   if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
   if (seeds->chat) services.fixtures["chat"] = *seeds->chat;
+  if (seeds->live) services.fixtures["live"] = *seeds->live;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 
@@ -236,6 +245,22 @@ int serve(const Options& o) {
   }
   // The resource updates of the fixture folder, as files.
   for (auto& [path, body] : updateRoutes(o.fixtures)) http.route(path, test::HttpRoute().withBody(body));
+  // The battle logs: the stored ones, and each upload served back by its name.
+  for (auto& [path, body] : blogs->all()) http.route(path, test::HttpRoute().withBody(body));
+  test::ScriptedHttpServer* server = &http;
+  http.route("/postblog", test::HttpRoute().computedBy([blogs, server](const test::ReceivedRequest& req) {
+    std::map<std::string, std::string> form;
+    for (auto& [name, value] : test::parseFormBody(req.body)) form[name] = value;
+    std::string why;
+    auto path = blogs->keep(form, why);
+    if (!path) {
+      say("/postblog refused: " + why);
+      return test::HttpRoute().withStatus(400).withBody(R"({"ErrCode":53})");
+    }
+    server->route(*path, test::HttpRoute().withBody(blogs->find(*path).value_or("")));
+    say("/postblog kept " + *path);
+    return test::HttpRoute().withBody(R"({"ErrCode":0})");
+  }));
 
   asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([&](const asio::error_code& ec, int) {

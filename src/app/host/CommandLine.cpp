@@ -8,7 +8,11 @@ const char* commandLineUsage() {
   return "usage: orvane [--headless] [--frames N] [--screenshot FILE]\n"
          "  --headless          run without a window\n"
          "  --frames N          stop after N frames\n"
-         "  --screenshot FILE   write the last frame as PNG\n";
+         "  --screenshot FILE   write the last frame as PNG\n"
+#ifdef ORVANE_DEV_TOOLS
+         "  --dev-battle FILE   fight the battle fixture FILE on the battle screen\n"
+#endif
+      ;
 }
 
 std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +46,16 @@ std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& ar
         return std::nullopt;
       }
       o.screenshot = *v;
+#ifdef ORVANE_DEV_TOOLS
+    } else if (a == "--dev-battle") {
+      const std::string* v = value("--dev-battle");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--dev-battle needs a fixture file";
+        return std::nullopt;
+      }
+      o.devBattle = *v;
+#endif
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

@@ -3,6 +3,7 @@
 //   --headless          run without a window
 //   --frames N          stop after N frames
 //   --screenshot FILE   write the last frame as PNG (works headless too)
+//   --dev-battle FILE   fight a battle fixture on the battle screen (tester builds only)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ struct ClientOptions {
   bool headless = false;
   std::optional<uint64_t> frames;
   std::optional<std::string> screenshot;
+  // A battle fixture to fight at start (ORVANE_DEV_TOOLS builds only).
+  std::optional<std::string> devBattle;
   bool help = false;
 };
 

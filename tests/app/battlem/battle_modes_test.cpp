@@ -167,7 +167,7 @@ TEST_F(BattleModes, TheLadderScreenPlaysOnlyTheDuelServersWellTypedNotifications
   ASSERT_TRUE(screen() && screen()->uiC());
   EXPECT_FALSE(BattleM->session().running());  // the server runs the battle
   const char* envelopes[] = {
-      R"({"ErrCode":0,"MsgID":628,"Msg":{"PID":2002,"ID":1,"HP":50}})",
+      R"({"ErrCode":0,"MsgID":628,"Msg":{"PID":2002,"ID":1,"Max":100,"Cur":50,"Value":-10,"Cirt":false,"Type":0}})",
       R"({"ErrCode":3,"MsgID":628,"Msg":{"PID":2002,"ID":1,"HP":40}})",        // an error
       R"({"ErrCode":0,"MsgID":1101,"Msg":{"PID":2002}})",                      // not of the band
       R"({"ErrCode":0,"MsgID":628,"Msg":{"PID":"2002","ID":1,"HP":30}})",      // mistyped
@@ -179,7 +179,7 @@ TEST_F(BattleModes, TheLadderScreenPlaysOnlyTheDuelServersWellTypedNotifications
   std::vector<int> seen;
   for (const auto& s : screen()->seen()) seen.push_back(s.msgId);
   EXPECT_EQ(seen, (std::vector<int>{MSGID_change_hp_NTF, MSGID_exit_battle_NTF}));
-  EXPECT_EQ(screen()->seen()[0].body["HP"], 50);
+  EXPECT_EQ(screen()->seen()[0].body["Cur"], 50);
   ASSERT_TRUE(screen()->result());
   EXPECT_EQ(screen()->result()->second, 3);
   BattleM->pvpType = 0;

@@ -51,7 +51,11 @@ TEST_F(EscapeReport, NothingAfterTheEndInSparringOrInTheCampaign) {
   screen()->sendExit();
   ASSERT_TRUE(screen()->result());
   closeBattleScreen();
-  EXPECT_TRUE(reports().empty());
+  // The end's own result report (star at least 1), and no escape report
+  // (star 0) after it.
+  const auto sent = reports();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["Star"], 1);
 
   for (int mode : {EPVP_Study, EPVP_PVEIns}) {
     SCOPED_TRACE(mode);
@@ -60,7 +64,7 @@ TEST_F(EscapeReport, NothingAfterTheEndInSparringOrInTheCampaign) {
     ASSERT_TRUE(BattleM->session().running());
     runFor(0.5);
     closeBattleScreen();
-    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(reports().size(), 1u);
   }
 }
 

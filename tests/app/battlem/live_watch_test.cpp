@@ -49,6 +49,10 @@ std::string entryLine(int n, const char* time, int msgId, const json& body) {
          "\"},\n";
 }
 
+// A move notification as the engine writes it, and an exit.
+json moveOf(int id) { return battle::toMsgData(battle::NMoveNtf{0, 30002, id, {10.0 * id, 20}}); }
+json exitOf(int ret, int star) { return battle::toMsgData(battle::NBattleExit{30002, ret, star}); }
+
 json batch(std::string entries, int64_t curBTime, int allFlag = 0) {
   return {{"ErrCode", 0}, {"BLogIf", std::move(entries)}, {"CurBTime", curBTime}, {"MaxBattleNum", 3},
           {"AllFlag", allFlag}};
@@ -213,7 +217,7 @@ TEST_F(LiveWatch, BatchesPlayInOrderUntilAllAreSent) {
   ASSERT_TRUE(screen());
   ASSERT_NO_FATAL_FAILURE(untilAsked(1));
   EXPECT_EQ(lastAsk(), (json{{"BSID", 77}, {"BattleIdx", 1}, {"PvpType", EPVP_Sky}, {"CurBTime", 0}}));
-  const json a = {{"ID", 1}}, b = {{"ID", 2}}, exit = {{"Ret", 1}, {"Star", 3}};
+  const json a = moveOf(1), b = moveOf(2), exit = exitOf(1, 3);
   answerBatch(batch(entryLine(2, "0.25", MSGID_move_NTF, b) + entryLine(1, "0.1", MSGID_move_NTF, a), 2500));
   ASSERT_NO_FATAL_FAILURE(untilAsked(2));
   EXPECT_EQ(lastAsk()["CurBTime"], 2500);  // the last batch's time goes back
@@ -230,7 +234,7 @@ TEST_F(LiveWatch, BatchesPlayInOrderUntilAllAreSent) {
 TEST_F(LiveWatch, ABatchThatDoesNotReadIsDroppedAndTheEntriesPlayedStay) {
   ASSERT_NO_FATAL_FAILURE(watch(startAnswer(5, kOther)));
   ASSERT_NO_FATAL_FAILURE(untilAsked(1));
-  const json a = {{"ID", 1}}, b = {{"ID", 2}};
+  const json a = moveOf(1), b = moveOf(2);
   answerBatch(batch(entryLine(1, "0.1", MSGID_move_NTF, a), 1000));
   playFor(0.5);
   ASSERT_EQ(played().size(), 1u);
@@ -284,7 +288,7 @@ namespace {
 TEST_F(LiveWatch, RequestsWaitForTheBufferTheGapAndTheLock) {
   ASSERT_NO_FATAL_FAILURE(watch(startAnswer(5, kOther)));
   ASSERT_NO_FATAL_FAILURE(untilAsked(1));
-  const json a = {{"ID", 1}}, b = {{"ID", 2}};
+  const json a = moveOf(1), b = moveOf(2);
   double sent = runtime.clock.monotonicSeconds();
   answerBatch(batch(entryLine(1, "0.1", MSGID_move_NTF, a) + entryLine(2, "1.9", MSGID_move_NTF, b), 20000));
   ASSERT_NO_FATAL_FAILURE(untilAsked(2));

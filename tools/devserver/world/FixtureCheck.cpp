@@ -12,6 +12,7 @@
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
 #include "world/handlers/ChatFixture.h"
+#include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/MailFixture.h"
 
 namespace orv::devserver {
@@ -365,6 +366,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (chat) {
     if (auto why = checkChatFixture(*chat); !why.empty()) return fail("chat.json", why);
     out.chat = std::move(*chat);
+  }
+
+  auto live = readFixture(dir, "live.json", false, error, present);
+  if (present && !live) return std::nullopt;
+  if (live) {
+    std::string why;
+    if (!readLiveFixture(*live, why)) return fail("live.json", why);
+    out.live = std::move(*live);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -6,7 +6,7 @@
 // tables. The first fault is one line naming the file and what is wrong.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
-// notices.json, mail.json, chat.json and entergame.<account>.json (one account's own
+// notices.json, mail.json, chat.json, live.json and entergame.<account>.json (one account's own
 // record instead of entergame.json) may be.
 #include <map>
 #include <nlohmann/json.hpp>
@@ -24,6 +24,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> mail;
   // chat.json, when the folder has one.
   std::optional<nlohmann::json> chat;
+  // live.json (the battle to watch), when the folder has one.
+  std::optional<nlohmann::json> live;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

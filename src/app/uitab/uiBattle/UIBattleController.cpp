@@ -18,6 +18,12 @@
 #include "app/props/instanceprop.h"
 #include "app/props/skilldataprop.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
+#include "app/uitab/uiBattle/UIBArmM.h"
+#include "app/uitab/uiBattle/UIBBurst.h"
+#include "app/uitab/uiBattle/UIBDps.h"
+#include "app/uitab/uiBattle/UIBField.h"
+#include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "app/Audio.h"
@@ -69,10 +75,34 @@ double UIBattleController::hpGridValue(const SideBattleData& side1, const SideBa
 void UIBattleController::onEnter() {
   // The tutorial's end-of-battle hook runs once per battle.
   if (BattleM) BattleM->session().context().guide().OverFlag = false;
-  registerHandlers();
   setUpPrompt();
   showBackgroundAndMusic();
+  makeViews();
   listenBus();
+}
+
+// The view objects of this screen, published in the battle-screen globals;
+// the handler registers every notification as it is set up.
+void UIBattleController::makeViews() {
+  resetUIBGlobals();
+  engine::ui::Widget* root = uiWidget();
+  armM_ = UIBArmM::create();
+  if (auto* mask = root ? root->seekByName("Panel_moveLayerMask") : nullptr)
+    if (auto w = std::dynamic_pointer_cast<engine::ui::Widget>(mask->shared_from_this())) armM_->setUIB(w);
+  dps_ = std::make_shared<UIBDps>();
+  dps_->init({}, {});
+  field_ = std::make_shared<UIBField>();
+  burst_ = std::make_shared<UIBBurst>();
+  net_ = std::make_shared<UIBNetHandler>();
+  UIBGlobals& g = uibGlobals();
+  g.UIBNET = net_;
+  g.UIBDPS = dps_;
+  g.ARMM = armM_;
+  g.UIBFIELD = field_;
+  g.UIBBURSTB = burst_;
+  std::shared_ptr<engine::Node> moveLayer;
+  if (auto* move = root ? root->seekByName("Panel_Move") : nullptr) moveLayer = move->shared_from_this();
+  net_->init(std::static_pointer_cast<UIBattleController>(shared_from_this()), moveLayer, armM_, nullptr, nullptr);
 }
 
 void UIBattleController::setUpPrompt() {
@@ -135,18 +165,30 @@ void UIBattleController::listenBus() {
         if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->saveBLog();
       },
       ListenerKey::object(this));
+  // Only the world boss's battle is ended from outside.
+  ObjNotificationM->addEventListener(
+      Battle_Terminal_Exern_Event,
+      [self](EventData*) {
+        auto s = std::static_pointer_cast<UIBattleController>(self.lock());
+        if (!s || !s->net_ || !BattleM || BattleM->BattleInsID.ID != luaDefine::WORLDBOSS_INS_ID) return;
+        s->net_->onBattleOver(BLOSE_TERMINAL, 0, true);
+      },
+      ListenerKey::object(this));
   busListening_ = true;
 }
 
 void UIBattleController::dropBusListeners() {
   if (!busListening_) return;
   busListening_ = false;
-  if (ObjNotificationM) ObjNotificationM->removeEventListener(Battle_Save_BLog_Event, ListenerKey::object(this));
+  if (!ObjNotificationM) return;
+  ObjNotificationM->removeEventListener(Battle_Save_BLog_Event, ListenerKey::object(this));
+  ObjNotificationM->removeEventListener(Battle_Terminal_Exern_Event, ListenerKey::object(this));
 }
 
 void UIBattleController::onExit() {
   // Before anything is torn down, so that the answer finds its handler.
   reportEscape();
+  if (net_) net_->unInit();
   if (Player) Player->inBattle = false;
   if (BattleM) {
     BattleM->session().setPlayerInBattle(false);
@@ -157,7 +199,10 @@ void UIBattleController::onExit() {
     d->setAnimationInterval(1.0 / AniFPS);
     d->setTimeScale(1);
   }
+  if (armM_) armM_->clrAll();
   dropBusListeners();
+  // Only this screen's: a battle screen opened since keeps its own.
+  if (net_ && uibGlobals().UIBNET.lock() == net_) resetUIBGlobals();
   if (ObjNotificationM) ObjNotificationM->postEvent(Battle_Exit_Event);
 }
 
@@ -180,13 +225,15 @@ std::vector<std::string> UIBattleController::getSyncSounds() const {
 MsgData UIBattleController::getHalfPvpExitP() { return MsgData{{"P1", 0}, {"P2", 0}, {"P3", 0}}; }
 
 void UIBattleController::reportEscape() {
-  if (escapeReported_ || playLog_ || result_ || !BattleM || !NetworkM) return;
+  if (escapeReported_ || playLog_ || result_ || uibGlobals().BATTLEOVERFLAG || !BattleM || !NetworkM) return;
   const int mode = BattleM->pvpType;
   if (!BattleM->halfPvpType() || mode == EPVP_Study) return;
-  // The union instance reports through its own battle-over path, which the
-  // notification handlers own.
-  if (mode == EPVP_UnionIns) return;
   escapeReported_ = true;
+  // The union instance reports through its own battle-over path.
+  if (mode == EPVP_UnionIns) {
+    if (net_) net_->onBattleOver(BLOSE, 0);
+    return;
+  }
   MsgData req{{"Star", 0},
               {"PvpType", mode},
               {"BRet", BLOSE_ESCAPE},
@@ -195,42 +242,20 @@ void UIBattleController::reportEscape() {
   NetworkM->sendMsg(MsgID::msgid_P_PVPB_RET_REQ, req, false);
 }
 
-void UIBattleController::registerHandlers() {
-  if (!NetworkM || !uiC()) return;
-  std::weak_ptr<UIController> self = weak_from_this();
-  for (int id = MSGID_BATTLE_START; id < MSGID_BATTLE_END; ++id) {
-    if (!isBattleNotificationId(id)) continue;
-    NetworkM->registerMsg(
-        id,
-        [self](int32_t, uint32_t, int32_t msgId, MsgData& body) {
-          if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->onNotification(msgId, body);
-        },
-        uiC(), true);
-  }
-  // In a real-time duel the server's engine speaks through the relay.
-  NetworkM->registerMsg(
-      msgid_P_PVPB_DATA_NTF,
-      [](int32_t, uint32_t, int32_t, MsgData& envelope) {
-        if (auto& sink = ladderEnvelopeSink()) sink(envelope);
-      },
-      uiC(), true);
-}
-
 std::function<void(const MsgData&)>& UIBattleController::ladderEnvelopeSink() {
   static std::function<void(const MsgData&)> sink;
   return sink;
 }
 
-void UIBattleController::onNotification(int msgId, MsgData& body) {
+void UIBattleController::keepSeen(int msgId, const MsgData& body) {
   seen_.push_back(Seen{msgId, body});
-  if (msgId == MSGID_exit_battle_NTF && !result_) {
-    int ret = 0, star = 0;
-    if (body.is_object() && body.contains("Ret") && body["Ret"].is_number_integer()) ret = body["Ret"].get<int>();
-    if (body.is_object() && body.contains("Star") && body["Star"].is_number_integer()) star = body["Star"].get<int>();
-    result_ = std::make_pair(ret, star);
-    if (BattleM) BattleM->unscheduleCliRun();
-  }
   if (onNotice) onNotice(msgId, body);
+}
+
+void UIBattleController::noteResult(int ret, int star) {
+  if (result_) return;
+  result_ = std::make_pair(ret, star);
+  if (BattleM) BattleM->unscheduleCliRun();
 }
 
 double UIBattleController::maxBattleTime() const {
@@ -377,18 +402,15 @@ void UIBattleController::runPlayback(double dt) {
 bool UIBattleController::myFlag(int64_t pid, int) const { return pid == myData_.PlayerID; }
 
 void UIBattleController::sendMove(int fmtIdx, double x, double y) {
-  MsgData req{{"PID", myData_.PlayerID}, {"ID", fmtIdx}, {"Pos", {{"x", x}, {"y", y}}}};
-  if (NetworkM) NetworkM->sendBattleMsg(MSGID_move_REQ, req);
+  if (net_) net_->sendBattleDataMsg(MSGID_move_REQ, {{"PID", myData_.PlayerID}, {"ID", fmtIdx}, {"Pos", {{"x", x}, {"y", y}}}});
 }
 
 void UIBattleController::sendSpeedUp(double rate) {
-  MsgData req{{"PID", myData_.PlayerID}, {"SpeedRate", rate}};
-  if (NetworkM) NetworkM->sendBattleMsg(MSGID_speedup_REQ, req);
+  if (net_) net_->sendBattleDataMsg(MSGID_speedup_REQ, {{"PID", myData_.PlayerID}, {"SpeedRate", rate}});
 }
 
 void UIBattleController::sendExit() {
-  MsgData req{{"PID", myData_.PlayerID}};
-  if (NetworkM) NetworkM->sendBattleMsg(MSGID_exit_battle_REQ, req);
+  if (net_) net_->sendBattleDataMsg(MSGID_exit_battle_REQ, {{"PID", myData_.PlayerID}});
 }
 
 bool UIBattleController::saveBLog() { return uploadBLog(sessionGlobals().PVPBLogIdx); }

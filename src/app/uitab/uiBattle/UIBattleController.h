@@ -1,10 +1,10 @@
 #pragma once
-// The battle screen in its least form: it holds the battle's data, handles
-// every notification of the battle band (keeping them, in order, for
-// whoever watches), shows the time left and ends the battle when it runs
-// out, plays a log back on its own clock, uploads the log of a logged battle
-// at its end, and sends the player's inputs as battle-band requests through
-// NetworkM->sendBattleMsg. The battle screen proper replaces it.
+// The battle screen: it holds the battle's data, makes the screen's view
+// objects and its notification handler (UIBNetHandler, which keeps what it
+// handled, in order, here for whoever watches), ends the battle when its
+// time runs out, plays a log back on its own clock, uploads the log of a
+// logged battle at its end, and sends the player's inputs through the
+// handler's sendBattleDataMsg.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,10 +18,17 @@
 #include "app/battle/BattleRecords.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/uitab/uiBattle/UIBResLists.h"
+#include "base/LifeToken.h"
 #include "engine/actions/Action.h"
 #include "engine/core/Node.h"
 
 namespace orv::app {
+
+class UIBArmM;
+class UIBBurst;
+class UIBDps;
+class UIBField;
+class UIBNetHandler;
 
 class UIBattleController : public UIController, public BattleScreen {
  public:
@@ -91,6 +98,15 @@ class UIBattleController : public UIController, public BattleScreen {
   std::optional<std::pair<int, int>> result() const { return result_; }
   // Called by a notification the screen handles, after it is kept.
   std::function<void(int msgId, const MsgData& body)> onNotice;
+  // The handler keeps each notification that read, and the result of the
+  // exit that ended the battle on the view side.
+  void keepSeen(int msgId, const MsgData& body);
+  void noteResult(int ret, int star);
+  // The first exit notification has been handled (replays and watching).
+  bool haveOnOverFlag = false;
+  // The screen's view objects (made as it enters, none before).
+  const std::shared_ptr<UIBNetHandler>& net() const { return net_; }
+  const std::shared_ptr<UIBArmM>& armM() const { return armM_; }
   // Where the duel server's notification envelopes go (the client's
   // battle-net adapter, which lets only well-typed battle notifications
   // through); set while the client runs, empty otherwise.
@@ -123,14 +139,14 @@ class UIBattleController : public UIController, public BattleScreen {
   double timeLeft() const;
 
  private:
-  void registerHandlers();
+  void makeViews();
   void listenBus();
   void showBackgroundAndMusic();
   void dropBusListeners();
   // A half-PvP battle the player leaves unfinished is reported lost by
-  // escape, once, as the screen closes (not in replays or sparring).
+  // escape, once, as the screen closes (not in replays or sparring); the
+  // union instance through its own result path.
   void reportEscape();
-  void onNotification(int msgId, MsgData& body);
   void ckTimeLimit();
   void runPlayback(double dt);
   void startLiveAsking();
@@ -162,6 +178,12 @@ class UIBattleController : public UIController, public BattleScreen {
   engine::ActionHandle promptAction_;
   void setUpPrompt();
   std::optional<std::pair<int, int>> result_;
+  std::shared_ptr<UIBNetHandler> net_;
+  std::shared_ptr<UIBArmM> armM_;
+  std::shared_ptr<UIBDps> dps_;
+  std::shared_ptr<UIBField> field_;
+  std::shared_ptr<UIBBurst> burst_;
+  LifeToken token_;
 };
 
 }  // namespace orv::app

@@ -16,6 +16,8 @@ void addChatHandlers(World& world);
 void addMailHandlers(World& world);
 // Goods: composing, strengthening worn items, fitting and removing gems.
 void addGoodsHandlers(World& world);
+// Watching a battle the server runs (live.json).
+void addBattleWatchHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -23,6 +25,7 @@ inline void addAllHandlers(World& world) {
   addChatHandlers(world);
   addMailHandlers(world);
   addGoodsHandlers(world);
+  addBattleWatchHandlers(world);
 }
 
 }  // namespace orv::devserver::world
