@@ -262,8 +262,18 @@ TEST_F(TaskRecord, TimeHelpersAndTheRegistryThatClosesWithTheTaskScreen) {
   const int before = ticks;
   runFor(2.2);
   EXPECT_EQ(ticks, before);
-  // A new life counts from 1 again.
+  // A new life counts from 1 again; so does the registry of a new model set,
+  // whatever the last one left open.
   EXPECT_EQ(everyDayTime::addTimeEvent([] {}, 1.0), 1);
+  EXPECT_EQ(everyDayTime::addTimeEvent([] {}, 1.0), 2);
+}
+
+TEST_F(TaskRecord, ARegistryLeftOpenByAnEarlierSetStartsAfresh) {
+  int ticks = 0;
+  EXPECT_EQ(everyDayTime::addTimeEvent([&] { ++ticks; }, 1.0), 1);
+  EXPECT_EQ(everyDayTime::timeEventCount(), 1u);
+  runFor(1.2);
+  EXPECT_EQ(ticks, 1);
   ObjNotificationM->postEvent(TASK_EXIT);
 }
 

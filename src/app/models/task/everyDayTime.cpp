@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kExitKey = "task_everyDayTime";
 
 struct Registry {
-  bool open = false;
   int lastId = 0;
   std::map<int, int> timers;  // registry id -> server-clock event id
 };
@@ -36,11 +35,12 @@ void closeRegistry() {
 
 int addTimeEvent(std::function<void()> fn, double interval, std::weak_ptr<void> owner) {
   Registry& r = registry();
-  if (!r.open) {
+  // A new subscription means a new life: the registry was closed, or the
+  // bus (and with it the server clock) is a new one whose timers the old
+  // ids do not name.
+  if (ObjNotificationM &&
+      ObjNotificationM->addEventListener(TASK_EXIT, [] { closeRegistry(); }, ListenerKey(kExitKey)))
     r = Registry{};
-    r.open = true;
-    if (ObjNotificationM) ObjNotificationM->addEventListener(TASK_EXIT, [] { closeRegistry(); }, ListenerKey(kExitKey));
-  }
   const int id = ++r.lastId;
   if (TimeEventM) r.timers[id] = TimeEventM->addForeverDealyEvent(interval, std::move(fn), std::move(owner));
   return id;
