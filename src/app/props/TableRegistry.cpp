@@ -64,6 +64,9 @@
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/props/laddersectiongradeprop.h"
 #include "app/props/mailcontentprop.h"
+// The tasks and their liveness boxes.
+#include "app/props/taskliveboxprop.h"
+#include "app/props/taskprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -170,6 +173,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MailContentProp>(),
       entry<LadderLvlGroupProp>(),
       entry<LadderSectionGradeProp>(),
+      entry<TaskProp>(),
+      entry<TaskLiveBoxProp>(),
   };
   return kTables;
 }

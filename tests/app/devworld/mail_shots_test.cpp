@@ -1,6 +1,6 @@
 // The mailbox as a player sees it, drawn by the software renderer against
-// the built server: both tabs, a reward mail's claim pop-up and the
-// collect-all total. The pictures go to ORVANE_SHOT_DIR, or to "mail-shots"
+// the built server: both tabs (the notices' read mails too), a reward mail's
+// claim pop-up and the collect-all total. The pictures go to ORVANE_SHOT_DIR, or to "mail-shots"
 // in the test's working folder.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "app/uitab/mail/UIMailController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
+#include "engine/ui/ListView.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app {
@@ -67,6 +68,13 @@ TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
   box->changeMailType(2);
   runFor(0.5);
   EXPECT_GT(keep("mail_notices_tab.png", middle), 20u);
+  // The read mails stand last, each with its open envelope and stamp.
+  auto* notices = box->uiWidget()->seekByNameAs<engine::ui::ListView>("ListView_2");
+  ASSERT_NE(notices, nullptr);
+  notices->jumpToBottom();
+  runFor(0.5);
+  EXPECT_GT(keep("mail_notices_read.png", middle), 20u);
+  notices->jumpToTop();
 
   box->changeMailType(1);
   runFor(0.5);

@@ -9,11 +9,35 @@ namespace {
 
 TEST(LuaDefine, KeysAreUniqueInByteOrderAndFoundByName) {
   const auto& keys = luaDefine::all();
-  EXPECT_EQ(keys.size(), 232u);
+  EXPECT_EQ(keys.size(), 312u);
   for (size_t i = 1; i < keys.size(); ++i) EXPECT_LT(keys[i - 1].first, keys[i].first);
   for (const auto& [key, value] : keys) EXPECT_EQ(luaDefine::valueOf(key), value) << key;
   EXPECT_EQ(luaDefine::valueOf("ACT_NO_SUCH_KIND"), std::nullopt);
   EXPECT_EQ(luaDefine::valueOf("act_sign"), std::nullopt);  // keys are case-sensitive
+}
+
+TEST(LuaDefine, TaskStatesRunAsTheActivityStatesAndTaskTypesAndGoToActionsAreDistinct) {
+  static_assert(luaDefine::TASK_STATE_LOCK == 0 && luaDefine::TASK_STATE_GOTENC == luaDefine::ACTIVITY_STATE_GOTENC);
+  static_assert(luaDefine::TASK_STATE_UNFINISH == luaDefine::ACTIVITY_STATE_UNFINISH);
+  static_assert(luaDefine::TASK_STATE_UNGETENC == luaDefine::ACTIVITY_STATE_UNGETENC);
+  static_assert(luaDefine::ETT_VitEnc == 26 && luaDefine::TASK_LINE_VITENC_ID == 30009);
+  static_assert(luaDefine::TASK_LINE_ETT_INS == luaDefine::ETT_InstanceStar);
+  std::set<int> types, actions;
+  size_t typeKeys = 0, actionKeys = 0;
+  for (const auto& [key, value] : luaDefine::all()) {
+    if (key.substr(0, 4) == "ETT_") {
+      ++typeKeys;
+      types.insert(value);
+    }
+    if (key.substr(0, 10) == "TASK_GOTO_") {
+      ++actionKeys;
+      actions.insert(value);
+    }
+  }
+  EXPECT_EQ(types.size(), typeKeys);
+  EXPECT_EQ(types.size(), 51u);
+  EXPECT_EQ(actions.size(), actionKeys);
+  EXPECT_EQ(actions.size(), 21u);
 }
 
 TEST(LuaDefine, SharedValuesAndActivityKindsCoverOneToSixtyOne) {

@@ -69,6 +69,7 @@ encBase::encBase(Sizes sizes, float infoLstMinHeight)
 
   close_ = ui::Button::create("res/common/texture/button/close_btn.png", "res/common/texture/button/close_btn_2.png");
   close_->setScale9Enabled(true);
+  close_->setAnchorPoint({0.5f, 0.5f});  // centred 10 in from the plate's top-right corner
   close_->setPosition(outer.width - 10, outer.height - 10);
   close_->addClickEventListener([this](ui::Widget&) { tapClose(); });
   outer_->addChild(close_, 10);

@@ -36,6 +36,7 @@ MailItemUI::MailItemUI(std::shared_ptr<Mail> mail, OpenFn onOpen)
   bg_ = rowPlate(kUnreadBg);
   addChild(bg_, 0);
   icon_ = ui::ImageView::create(kUnreadIcon);
+  icon_->setAnchorPoint({0.5f, 0.5f});  // the envelope is centred left of the text column
   icon_->setPosition(65, kHeight / 2);
   addChild(icon_, 1);
   overlay_ = rowPlate(kReadBg);

@@ -95,6 +95,7 @@ void UIMailController::initWidget() {
     auto btn = ui::Button::create(kTabNormal, kTabPressed);
     btn->setScale9Enabled(true);
     btn->setContentSize({kTabW, kTabH});
+    btn->setAnchorPoint({0.5f, 0.5f});  // the column stands wholly left of the panel, its top at the centre's
     btn->setPosition(-kTabW / 2, centerTop - kTabH / 2 - (t - 1) * (kTabH + kTabGap));
     LabelParams lp;
     lp.text = getLangTxt(names[t - 1]);
@@ -108,12 +109,15 @@ void UIMailController::initWidget() {
     panel->addChild(btn, 5);
     auto marker = ui::ImageView::create(kMarker);
     marker->setScale(0.7f);
+    marker->setAnchorPoint({0.5f, 0.5f});
     marker->setPosition(kTabW - 6, kTabH - 6);
     marker->setVisible(false);
     btn->addChild(marker, 2);
     tabBtns_[t - 1] = btn;
     markers_[t - 1] = marker;
   }
+  // The arrow stands at the chosen tab's right end, inside the panel, so it
+  // never covers the tab's title.
   arrow_ = ui::ImageView::create(kArrow);
   arrow_->setAnchorPoint({0, 0.5f});
   panel->addChild(arrow_, 6);
@@ -128,6 +132,7 @@ void UIMailController::initWidget() {
     top->addChild(title);
   }
   closeBtn_ = ui::Button::create("res/common/texture/button/close_btn.png", "res/common/texture/button/close_btn_2.png");
+  closeBtn_->setAnchorPoint({0.5f, 0.5f});  // centred on the panel's corner
   closeBtn_->setPosition(panel->getContentSize().width, panel->getContentSize().height);
   closeBtn_->addClickEventListener([self](ui::Widget&) {
     if (auto me = self.lock()) me->closeScreen();
