@@ -210,7 +210,7 @@ TEST(SkillDataShare1, TheValuesEachRowSetsSpreadExactlyAsGiven) {
   };
   for (const Spread& s : spreads)
     for (const auto& [value, rows] : s.rows)
-      EXPECT_EQ(countRows([&](const SkillDataRow& r) { return r.*(s.field) == value; }), rows)
+      EXPECT_EQ(countRows([&, want = value](const SkillDataRow& r) { return r.*(s.field) == want; }), rows)
           << s.column << " " << value;
   // ARangType has 14 other codes, ckFirstTargetType 7 other codes.
   std::set<int> otherAreas, otherFirsts;

@@ -112,7 +112,7 @@ TEST_F(TouchCards, AResourceCardShowsTheAmountHeldAtEachFill) {
   EXPECT_EQ(card->ownCaption().getFontSize(), card->m_nNameFontSize);
   const engine::Color4B title = card->ownCaption().getTextColor();
   const engine::Color3B want = card->colorProp().getTilteColor();
-  EXPECT_EQ(engine::Color3B(title.r, title.g, title.b), want);
+  EXPECT_EQ((engine::Color3B{title.r, title.g, title.b}), want);
   EXPECT_EQ(&card->ownLab(), card->labs().at(resItemInfo::kOwnLab).get());
 
   struct Case {

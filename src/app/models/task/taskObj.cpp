@@ -6,6 +6,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/goods/Goods.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
