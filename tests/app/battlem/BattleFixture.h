@@ -7,10 +7,14 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/NetworkM.h"
+#include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/skill/BattleSkillTables.h"
@@ -19,6 +23,7 @@
 #include "app/models/GameModels.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
+#include "app/network/MsgID.h"
 #include "app/network/LoginReqCache.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
@@ -68,6 +73,16 @@ class BattleFixture : public orv::test::EngineFixture {
     std::vector<orv::test::PeerFrame> out;
     for (const auto& f : peer.frames())
       if (f.msgID == id) out.push_back(f);
+    return out;
+  }
+  // The battle screen closed as its owner would, and the result reports sent.
+  void closeBattleScreen() {
+    for (const auto& name : ScenesM->realNamesOf(BattleManager::kBattleScreenName)) ScenesM->destroyCCSUI(name);
+    for (int i = 0; i < 4; ++i) pump();
+  }
+  std::vector<nlohmann::json> reports() const {
+    std::vector<nlohmann::json> out;
+    for (const auto& f : framesOf(MsgID::msgid_P_PVPB_RET_REQ)) out.push_back(nlohmann::json::parse(f.body));
     return out;
   }
 

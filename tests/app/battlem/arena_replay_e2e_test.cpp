@@ -21,10 +21,6 @@ class ArenaReplayE2E : public BattleFixture {
     c.USER_CENTER_DOMAIN = server.url("");
     cfg = std::make_unique<ScopedBuildConfig>(c);
   }
-  void closeBattleScreen() {
-    for (const auto& name : ScenesM->realNamesOf(BattleManager::kBattleScreenName)) ScenesM->destroyCCSUI(name);
-    pump();
-  }
   static std::vector<std::pair<int, MsgData>> idsAndBodies(const UIBattleController& s) {
     std::vector<std::pair<int, MsgData>> out;
     for (const auto& seen : s.seen()) out.emplace_back(seen.msgId, seen.body);

@@ -95,15 +95,6 @@ class BattleEnding : public BattleFixture {
     uibGlobals().MyBPlayer = mine;
     uibGlobals().EnemyBPlayer = enemy;
   }
-  void closeBattleScreen() {
-    for (const auto& name : ScenesM->realNamesOf(BattleManager::kBattleScreenName)) ScenesM->destroyCCSUI(name);
-    for (int i = 0; i < 4; ++i) pump();
-  }
-  std::vector<nlohmann::json> reports() const {
-    std::vector<nlohmann::json> out;
-    for (const auto& f : framesOf(MsgID::msgid_P_PVPB_RET_REQ)) out.push_back(nlohmann::json::parse(f.body));
-    return out;
-  }
   void exitNotice(int64_t pid, int ret, int star) { screen()->net()->deal(NBattleExit{pid, ret, star}); }
   std::shared_ptr<SeenSide> mine, enemy;
 };

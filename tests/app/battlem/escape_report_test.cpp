@@ -19,15 +19,6 @@ class EscapeReport : public BattleFixture {
     ASSERT_TRUE(BattleM->session().running());
     runFor(1.0);
   }
-  void closeBattleScreen() {
-    for (const auto& name : ScenesM->realNamesOf(BattleManager::kBattleScreenName)) ScenesM->destroyCCSUI(name);
-    for (int i = 0; i < 4; ++i) pump();
-  }
-  std::vector<nlohmann::json> reports() const {
-    std::vector<nlohmann::json> out;
-    for (const auto& f : framesOf(MsgID::msgid_P_PVPB_RET_REQ)) out.push_back(nlohmann::json::parse(f.body));
-    return out;
-  }
 };
 
 TEST_F(EscapeReport, AnUnfinishedArenaBattleReportsOnceAsTheScreenCloses) {

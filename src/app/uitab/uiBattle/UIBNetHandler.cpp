@@ -177,37 +177,32 @@ template <>
 void UIBNetHandler::on(const NAttackBarAck& n) {
   if (n.ErrCode != 0) logInfo("UIBNetHandler: an attack on a field object was refused with %d", n.ErrCode);
 }
+// An attack phase of a field object (PID FK_PID) goes to the field view with
+// its object and skill; any other unit's to its own view with the notice.
+template <class Notice>
+void UIBNetHandler::forwardAttackPhase(const Notice& n, void (UIBField::*field)(int, int),
+                                      void (UIBUnitView::*unit)(const Notice&)) {
+  if (n.PID == FK_PID) {
+    if (UIBField* f = fieldView()) (f->*field)(n.ID, n.SID);
+  } else if (UIBUnitView* u = getUIBHero(n.PID, n.ID)) {
+    (u->*unit)(n);
+  }
+}
 template <>
 void UIBNetHandler::on(const NPreAttack& n) {
-  if (n.PID == FK_PID) {
-    if (UIBField* f = fieldView()) f->preAttack(n.ID, n.SID);
-  } else if (UIBUnitView* u = getUIBHero(n.PID, n.ID)) {
-    u->preAttack(n);
-  }
+  forwardAttackPhase(n, &UIBField::preAttack, &UIBUnitView::preAttack);
 }
 template <>
 void UIBNetHandler::on(const NMidAttack& n) {
-  if (n.PID == FK_PID) {
-    if (UIBField* f = fieldView()) f->midAttack(n.ID, n.SID);
-  } else if (UIBUnitView* u = getUIBHero(n.PID, n.ID)) {
-    u->midAttack(n);
-  }
+  forwardAttackPhase(n, &UIBField::midAttack, &UIBUnitView::midAttack);
 }
 template <>
 void UIBNetHandler::on(const NMidAttackDelay& n) {
-  if (n.PID == FK_PID) {
-    if (UIBField* f = fieldView()) f->midAttackDelay(n.ID, n.SID);
-  } else if (UIBUnitView* u = getUIBHero(n.PID, n.ID)) {
-    u->midAttackDelay(n);
-  }
+  forwardAttackPhase(n, &UIBField::midAttackDelay, &UIBUnitView::midAttackDelay);
 }
 template <>
 void UIBNetHandler::on(const NLastAttack& n) {
-  if (n.PID == FK_PID) {
-    if (UIBField* f = fieldView()) f->lastAttack(n.ID, n.SID);
-  } else if (UIBUnitView* u = getUIBHero(n.PID, n.ID)) {
-    u->lastAttack(n);
-  }
+  forwardAttackPhase(n, &UIBField::lastAttack, &UIBUnitView::lastAttack);
 }
 template <>
 void UIBNetHandler::on(const NBeHurt& n) {

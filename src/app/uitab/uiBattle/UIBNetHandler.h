@@ -30,6 +30,7 @@ class UIBattleFlyItem;
 class UIBattleSettleController;
 class UIBSceneBuff;
 class UIBSideView;
+class UIBField;
 class UIBUnitView;
 class UIControl;
 
@@ -92,6 +93,9 @@ class UIBNetHandler : public std::enable_shared_from_this<UIBNetHandler> {
   void onExitNotice(const battle::NBattleExit& n);
   void afterOver();
   template <class T> void on(const T& n);
+  template <class Notice>
+  void forwardAttackPhase(const Notice& n, void (UIBField::*field)(int, int),
+                          void (UIBUnitView::*unit)(const Notice&));
   UIBSideView* mySide() const;
   bool isMine(int64_t pid) const;
 
