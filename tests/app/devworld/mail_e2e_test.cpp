@@ -9,7 +9,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
 #include "app/config/BuildConfig.h"
-#include "app/login/DevServerClient.h"
+#include "app/devworld/MailWorldClient.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/MenuM.h"
@@ -24,15 +24,10 @@
 namespace orv::app {
 namespace {
 
-class MailRoad : public DevServerClient {};
+class MailRoad : public MailWorldClient {};
 
 TEST_F(MailRoad, LoadClaimCollectAllAndAPush) {
-  auto mail = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/mail.json");
-  ASSERT_TRUE(mail);
-  serverDir.write("fixtures/mail.json", *mail);
-  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
-  ASSERT_NO_FATAL_FAILURE(enterMainCity());
-  ASSERT_TRUE(until([&] { return MailM && MailM->loaded() && MailM->mailLst()->size() == 16; }, 30.0, 1.0 / 32));
+  ASSERT_NO_FATAL_FAILURE(enterWithMailbox());
   auto city = screenGlobals().MaincityUIC.lock();
   ASSERT_TRUE(city);
   EXPECT_GT(MailM->getUnreadNum(), 0);

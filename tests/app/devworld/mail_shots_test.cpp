@@ -11,7 +11,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
-#include "app/login/DevServerClient.h"
+#include "app/devworld/MailWorldClient.h"
 #include "app/models/mail/MailM.h"
 #include "app/uitab/encourage/encBase.h"
 #include "app/uitab/mail/MailItemUI.h"
@@ -24,9 +24,9 @@
 namespace orv::app {
 namespace {
 
-class MailShots : public DevServerClient {
+class MailShots : public MailWorldClient {
  protected:
-  MailShots() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+  MailShots() : MailWorldClient(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
     const char* dir = std::getenv("ORVANE_SHOT_DIR");
     shotDir = dir ? dir : "mail-shots";
@@ -50,12 +50,7 @@ class MailShots : public DevServerClient {
 };
 
 TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
-  auto mail = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/mail.json");
-  ASSERT_TRUE(mail);
-  serverDir.write("fixtures/mail.json", *mail);
-  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
-  ASSERT_NO_FATAL_FAILURE(enterMainCity());
-  ASSERT_TRUE(until([&] { return MailM && MailM->loaded() && MailM->mailLst()->size() == 16; }, 30.0, 1.0 / 32));
+  ASSERT_NO_FATAL_FAILURE(enterWithMailbox());
 
   auto opened = MenuM->clickMailBox();
   ASSERT_TRUE(opened);
