@@ -618,7 +618,13 @@ void BM_OneHitThroughThreeShields(benchmark::State& state) {
     benchmark::DoNotOptimize(damage);
   }
   state.counters["damage"] = damage;
-  if (target.buff().heldCount() != 3) state.SkipWithError("the three shields were not held");
+  // The bearer's own kit may hold statuses of its own; the three shields
+  // must all still stand after every hit.
+  int shields = 0;
+  target.buff().forEachId([&](int id, int) {
+    if (id == 6 || id == 17 || id == 54) ++shields;
+  });
+  if (shields != 3) state.SkipWithError("the three shields were not held");
 }
 BENCHMARK(BM_OneHitThroughThreeShields);
 
