@@ -29,7 +29,7 @@ struct GameModels::Store {
   HeroRoster heroes;
   CostModel cost;
   Bag bag;
-  PlainModel task{"TaskM"};
+  TaskModel task;
   Rela rela;
   MysteryShopModel priShop;
   PlainModel mine{"mineM"};

@@ -12,6 +12,7 @@
 
 #include "app/BattleM.h"
 #include "app/models/SectionModel.h"
+#include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
 #include "base/ServiceRef.h"
 
@@ -272,7 +273,7 @@ class SkyArenaModel : public SectionModel {
 // ---- the globals (model numbers of the creation order) ----
 inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
-inline ServiceRef<PlainModel> TaskM{"TaskM"};                  // 8
+// 8, TaskM, is the task manager of app/models/task.
 inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
 inline ServiceRef<PlainModel> mineM{"mineM"};                  // 11
 inline ServiceRef<PlainModel> AchieveM{"AchieveM"};            // 14

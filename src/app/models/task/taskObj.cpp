@@ -5,6 +5,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
+#include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/models/goods/Goods.h"
 #include "base/Log.h"
@@ -31,23 +32,26 @@ int64_t secondsOfDay(int64_t stored) {
 }  // namespace
 
 std::optional<TaskData> TaskData::read(const nlohmann::json& record) {
-  using platform::readInt;
-  auto line = readInt(record, "TLineID", 0, INT32_MAX, kWhere);
-  auto idx = readInt(record, "TIdx", 0, INT32_MAX, kWhere);
+  // Faults gather into one log line per record.
+  ServerFieldReader r(std::string{kWhere});
+  auto line = r.whole(record, "TLineID", 0, INT32_MAX);
+  auto idx = r.whole(record, "TIdx", 0, INT32_MAX);
   if (!line.present() || !idx.present()) {
-    logError("TaskM: a task record without a whole line id and index is skipped");
+    logError("TaskM: a task record without a whole line id and index is skipped (%s)",
+             r.clean() ? "absent" : r.faults().c_str());
     return std::nullopt;
   }
   TaskData d;
   d.TLineID = static_cast<int>(*line.value);
   d.TIdx = static_cast<int>(*idx.value);
-  d.TState = static_cast<int>(readInt(record, "TState", 0, TASK_STATE_GOTENC, kWhere).valueOr(TASK_STATE_LOCK));
-  d.TType = static_cast<int>(readInt(record, "TType", 0, INT32_MAX, kWhere).valueOr(0));
-  d.TUpdateT = readInt(record, "TUpdateT", INT64_MIN / 2, INT64_MAX / 2, kWhere).valueOr(0);
+  d.TState = static_cast<int>(r.whole(record, "TState", 0, TASK_STATE_GOTENC).valueOr(TASK_STATE_LOCK));
+  d.TType = static_cast<int>(r.whole(record, "TType", 0, INT32_MAX).valueOr(0));
+  d.TUpdateT = r.whole(record, "TUpdateT", INT64_MIN / 2, INT64_MAX / 2).valueOr(0);
   if (record.is_object()) {
     auto it = record.find("TCond");
     if (it != record.end() && it->is_object()) d.TCond = *it;
   }
+  r.logFaults();
   return d;
 }
 
