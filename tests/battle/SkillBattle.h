@@ -4,7 +4,9 @@
 // battle time they came at, and status kinds of the tests' own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "SkillRows.h"
@@ -139,6 +141,13 @@ struct SkillBattle : ::testing::Test {
     return done();
   }
   double time() const { return battle.context().clocks.time; }
+  // The battle times of the hits that player `pid`'s units struck.
+  std::vector<double> hitTimesBy(int64_t pid) const {
+    std::vector<double> out;
+    for (const auto& e : heard.got)
+      if (const auto* h = std::get_if<NBeHurt>(&e.notice); h && h->APID == pid) out.push_back(e.time);
+    return out;
+  }
   // Moves a unit at once (a test's hand on the field, not a walk).
   void place(BHero& u, BPos p) {
     u.setPos(p);

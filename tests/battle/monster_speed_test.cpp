@@ -28,12 +28,6 @@ struct MonsterSpeeds : test::SkillBattle {
     me.Attr2.AtkSpeed = 0;
     addMine(me);
   }
-  std::vector<double> hitTimesBy(int64_t pid) const {
-    std::vector<double> out;
-    for (const auto& e : heard.got)
-      if (const auto* h = std::get_if<NBeHurt>(&e.notice); h && h->APID == pid) out.push_back(e.time);
-    return out;
-  }
 };
 
 TEST_F(MonsterSpeeds, TheSlowestAttackerStartsAnAttackAtMostEvery4_3Seconds) {

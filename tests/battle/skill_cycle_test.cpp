@@ -22,12 +22,6 @@ struct Cycle : SkillBattle {
     addTheirs(foe);
     skills.add(1, 0, normal);
   }
-  std::vector<double> hitTimesBy(int64_t pid) const {
-    std::vector<double> out;
-    for (const auto& e : heard.got)
-      if (const auto* h = std::get_if<NBeHurt>(&e.notice); h && h->APID == pid) out.push_back(e.time);
-    return out;
-  }
 };
 
 TEST_F(Cycle, AttackSpeed100WithoutWindUpStartsAnAttackAtMostEvery1_3Seconds) {
