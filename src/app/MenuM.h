@@ -98,6 +98,8 @@ inline constexpr const char* DpsResult = "dpsResult";
 inline constexpr const char* KickOutNotice = "kickOutNotice";
 // An item's information panel (arguments: the goods id).
 inline constexpr const char* GoodsInfo = "goodsInfo";
+// Where an item is found: drops, other sources, heroes (arguments: the goods id).
+inline constexpr const char* GoodsSource = "goodsSource";
 }  // namespace menu_entry
 
 // What the router reads of the player's record.
