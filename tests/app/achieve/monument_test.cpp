@@ -68,6 +68,7 @@ class Monument : public MailFixture {
     return nullptr;
   }
   achiController& S() { return *screen.lock(); }
+  void settleFor(double secs) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
 
   std::weak_ptr<achiController> screen;
   UIControlPtr ui;
@@ -91,6 +92,21 @@ TEST_F(Monument, TheListIsAskedForOnceAndTabOneComesWithIt) {
   runFor(0.3);
   EXPECT_EQ(bodies("msgid_P_OPEN_ACHIEVE_REQ").size(), 1u);  // the loaded model serves
   EXPECT_EQ(again.selected(), 1);
+}
+
+TEST_F(Monument, WithoutTheListNoTabIsChosenAndALateReplyFindsNoHandler) {
+  achiController& c = open();
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_OPEN_ACHIEVE_REQ").size() == 1; }));
+  runFor(0.3);
+  EXPECT_EQ(c.selected(), 0);
+  EXPECT_EQ(c.pageView(1), nullptr);
+  ScenesM->destroyCCSUI(ui->getRealName());
+  ui.reset();
+  runFor(0.1);
+  peer.push("msgid_P_OPEN_ACHIEVE_ACK", Json{{"AchieveLst", {monumentEntry(12, 5, "Late", 1, 1)}}}.dump());
+  settleFor(0.3);
+  EXPECT_FALSE(AchieveM->isInit());  // the handler went with the screen
+  EXPECT_FALSE(AchieveM->find(12)->playerData);
 }
 
 TEST_F(Monument, PagesHoldFourAndAFullLastPageAddsNoEmptyOne) {
