@@ -11,6 +11,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/models/Player.h"
+#include "app/models/achieve/AchievementForPower.h"
 #include "app/models/chat/ChatRecord.h"
 #include "app/models/union/UnionM.h"
 #include "app/network/MsgID.h"
@@ -126,8 +127,16 @@ std::vector<std::shared_ptr<ChatConsumer>> ChatSchedulerModel::consumers() {
 void ChatSchedulerModel::onLoop() {
   if (consumers().empty() || !NetworkM) return;
   if (loopType_ == kLoopChatMenu) {
-    // Without the main city's arena-power watcher, Power and AFlag stay out.
-    NetworkM->sendMsg(MsgID::msgid_P_GETONEMSG_REQ, json{{"MsgIdx", lastMsgIDForOne}}, false);
+    json body{{"MsgIdx", lastMsgIDForOne}};
+    // With the main city's arena-power tracker the poll reports its power
+    // change and its achievement flag, each once; without it both stay out.
+    if (auto tracker = powerTracker_.lock()) {
+      body["Power"] = tracker->getArenaPowerChange() ? tracker->getArenaPower() : 0;
+      if (tracker->getArenaPowerChange()) tracker->afterSendPowerChange();
+      body["AFlag"] = tracker->getArenaAchiFlay() == 1 ? 1 : 0;
+      if (tracker->getArenaAchiFlay() == 1) tracker->afterSendAchi();
+    }
+    NetworkM->sendMsg(MsgID::msgid_P_GETONEMSG_REQ, body, false);
   } else {
     NetworkM->sendMsg(MsgID::msgid_P_GET_CHATMSG_REQ, json{{"ChnlID", kChatChannelWorld}, {"MsgIdx", lastMsgID}}, false);
   }

@@ -27,6 +27,8 @@
 
 namespace orv::app {
 
+class AchievementForPower;
+
 // Posted (no payload) when private messages arrive or are sent and when the
 // union chat's mark changes; the chat surfaces redraw their marks on it.
 inline constexpr std::string_view PRIVATE_CHAT_REFRESH_EVENT = "PRIVATE_CHAT_REFRESH_MSG";
@@ -106,6 +108,14 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   // A system line waiting to be merged into the lists (the system half fills it).
   void bufferSysLine(ChatLine line);
 
+  // A server-unique achievement taken by a player (the achievements model's
+  // broadcast): the announcement line of its title and condition, buffered
+  // for the lists. An achievement the table lacks makes no line (logged).
+  void onAchieveMsg(const std::string& nickname, int64_t playerId, int achieveId);
+  // The main city's arena-power tracker, whose power change and achievement
+  // flag the ticker poll reports; none while there is no main city.
+  void setArenaPowerTracker(std::weak_ptr<AchievementForPower> tracker) { powerTracker_ = std::move(tracker); }
+
   // The service owns its handlers; it records nothing.
   void registerMsg(int) override {}
 
@@ -182,6 +192,7 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   std::optional<engine::TimerId> loop_;
   uint64_t loopGeneration_ = 0;
   Hooks hooks_;
+  std::weak_ptr<AchievementForPower> powerTracker_;
   LifeToken alive_;
 };
 

@@ -12,6 +12,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mail/MailM.h"
+#include "app/models/achieve/achieveM.h"
 #include "app/models/talentM.h"
 #include "app/props/strensubitemprop.h"
 #include "app/models/ChatScheduler.h"
@@ -35,7 +36,7 @@ struct GameModels::Store {
   PlainModel mine{"mineM"};
   ModelLifecycle mod;
   Mailbox mail;
-  PlainModel achieve{"AchieveM"};
+  AchieveModel achieve;
   TalentModel talent;
   PlainModel altar{"altarM"};
   PlainModel arena{"arenaM"};

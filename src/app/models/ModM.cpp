@@ -13,6 +13,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mail/MailM.h"
+#include "app/models/achieve/achieveM.h"
 #include "app/models/talentM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/blackLst/BlackLstM.h"
@@ -110,7 +111,7 @@ void ModelLifecycle::init(const nlohmann::json& record) {
   }
   if (auto* s = optional("OLBagIf"); s && OnlineBagM) { OnlineBagM->init(*s); step("OLBagIf"); }
   if (auto* s = optional("DyStatIf"); s && DyStatM) { DyStatM->init(); step("DyStatIf"); }
-  if (AchieveM) { AchieveM->init(); step("achievements"); }
+  if (AchieveM) { AchieveM->initPorp(); step("achievements"); }
   if (auto* s = optional("AlArenaIf"); s && wushuangM) {
     wushuangM->setLeftChlgN(optInt(*s, "LeftChlgN", "ModM AlArenaIf"));
     step("AlArenaIf");

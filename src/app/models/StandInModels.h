@@ -276,7 +276,7 @@ inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 8, TaskM, is the task manager of app/models/task.
 inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
 inline ServiceRef<PlainModel> mineM{"mineM"};                  // 11
-inline ServiceRef<PlainModel> AchieveM{"AchieveM"};            // 14
+// 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
 inline ServiceRef<PlainModel> arenaM{"arenaM"};                // 17
 inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18

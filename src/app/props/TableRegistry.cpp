@@ -67,6 +67,8 @@
 // The tasks and their liveness boxes.
 #include "app/props/taskliveboxprop.h"
 #include "app/props/taskprop.h"
+// The server-unique achievements.
+#include "app/props/achievementprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -175,6 +177,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<LadderSectionGradeProp>(),
       entry<TaskProp>(),
       entry<TaskLiveBoxProp>(),
+      entry<AchievementProp>(),
   };
   return kTables;
 }

@@ -14,6 +14,7 @@
 #include "world/handlers/ChatFixture.h"
 #include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/MailFixture.h"
+#include "world/handlers/AchieveFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -374,6 +375,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!readLiveFixture(*live, why)) return fail("live.json", why);
     out.live = std::move(*live);
+  }
+
+  auto achieve = readFixture(dir, "achieve.json", false, error, present);
+  if (present && !achieve) return std::nullopt;
+  if (achieve) {
+    if (auto why = checkAchieveFixture(*achieve); !why.empty()) return fail("achieve.json", why);
+    out.achieve = std::move(*achieve);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -6,6 +6,10 @@
 #include "app/common/ZARConfig.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/NetworkM.h"
+#include "app/models/ChatScheduler.h"
+#include "app/models/achieve/achieveM.h"
+#include "app/network/MsgID.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
 #include "engine/ui/Text.h"
@@ -41,6 +45,20 @@ void UIMainCityController::onEnter() {
   crossDay_->start();
   mailLoad_ = std::make_unique<MainCityMailLoad>(uiCPtr());
   mailLoad_->start();
+
+  // The arena-power tracker, checked now and at every resume, which the
+  // chat poll reads; the new-achievement broadcast goes to the achievements.
+  powerTracker_ = std::make_shared<AchievementForPower>();
+  powerTracker_->doCheckPowers();
+  if (ChatScheduler) ChatScheduler->setArenaPowerTracker(powerTracker_);
+  if (auto city = uiCPtr(); city && NetworkM)
+    NetworkM->registerMsg(MsgID::msgid_P_NEW_ACHIEVE_NTF, [](int32_t, uint32_t, int32_t, MsgData& body) {
+      if (AchieveM) AchieveM->NTFData(body);
+    }, city.get());
+}
+
+void UIMainCityController::onResume() {
+  if (powerTracker_) powerTracker_->doCheckPowers();
 }
 
 // The wrapper has dropped the day-change reply's registration already.
@@ -48,6 +66,7 @@ void UIMainCityController::onExit() {
   crossDay_.reset();
   chat_.reset();
   mailLoad_.reset();
+  powerTracker_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/UIControl.h"
+#include "app/models/achieve/AchievementForPower.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityChat.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
@@ -25,6 +26,7 @@ class UIMainCityController : public UIController {
   void onEnter() override;
   void onExit() override;
   void onUpdate(double) override {}
+  void onResume() override;
   // The main city's background music, looping, with the main city's screen as key.
   void playMusic() override;
   // Whether the bars have all been loaded once.
@@ -33,12 +35,15 @@ class UIMainCityController : public UIController {
   CrossDayCheck* crossDayCheck() const { return crossDay_.get(); }
   // The mailbox's load while the city is entered, else none.
   MainCityMailLoad* mailLoad() const { return mailLoad_.get(); }
+  // The arena-power tracker the chat poll reads while the city is entered.
+  AchievementForPower* powerTracker() const { return powerTracker_.get(); }
 
  private:
   bool loaded_ = false;
   std::unique_ptr<CrossDayCheck> crossDay_;
   std::unique_ptr<MainCityChat> chat_;
   std::unique_ptr<MainCityMailLoad> mailLoad_;
+  std::shared_ptr<AchievementForPower> powerTracker_;
 };
 
 }  // namespace orv::app

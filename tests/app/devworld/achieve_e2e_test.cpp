@@ -1,0 +1,106 @@
+// The achievements end to end: the built client opens the monument against
+// the built server, whose fixture has achievements held by other players and
+// one by the player; a win on the control path reaches the client as the
+// broadcast and as a chat line. The monument's first page is drawn by the
+// software renderer into ORVANE_SHOT_DIR, or "achievement-shots" in the
+// test's working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/MenuM.h"
+#include "app/common/LuaDefine.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/ChatScheduler.h"
+#include "app/models/Player.h"
+#include "app/models/achieve/achieveM.h"
+#include "app/uitab/achievement/achiController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/render/Image.h"
+
+namespace orv::app {
+namespace {
+
+class AchieveRoad : public DevServerClient {
+ protected:
+  AchieveRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+    const char* dir = std::getenv("ORVANE_SHOT_DIR");
+    shotDir = dir ? dir : "achievement-shots";
+    std::filesystem::create_directories(shotDir);
+  }
+  std::vector<int> cardIds(achiController& c, int category) {
+    std::vector<int> out;
+    for (const auto& card : c.pageView(category)->pageItems(1)) out.push_back(card->achieveId());
+    return out;
+  }
+  std::string holderOf(achiController& c, int category, int id) {
+    for (const auto& card : c.pageView(category)->pageItems(1))
+      if (card->achieveId() == id) return card->holderText();
+    return "(no card)";
+  }
+  size_t keep(const char* name, engine::Rect box) {
+    auto shot = director->readLastFrame();
+    EXPECT_TRUE(shot);
+    if (!shot) return 0;
+    EXPECT_TRUE(engine::writePng(*shot, shotDir + "/" + name));
+    std::set<uint32_t> colours;
+    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); y += 2)
+      for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); x += 2)
+        if (auto p = shot->pixel(x, shot->height - 1 - y)) colours.insert(uint32_t(p->r) << 16 | p->g << 8 | p->b);
+    return colours.size();
+  }
+  std::string shotDir;
+};
+
+TEST_F(AchieveRoad, TheMonumentShowsTheServersHoldersAndABroadcastWinReachesModelAndChat) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_FALSE(AchieveM->isInit());
+
+  auto opened = MenuM->clickAchievement();
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE(until([&] { return AchieveM->isInit(); }, 30.0, 1.0 / 32));
+  runFor(1.0);
+  auto* monument = dynamic_cast<achiController*>(opened->controllerPtr().get());
+  ASSERT_NE(monument, nullptr);
+  EXPECT_EQ(monument->selected(), 1);
+  EXPECT_EQ(cardIds(*monument, 1), (std::vector<int>{10, 11, 14, 15}));
+  EXPECT_EQ(holderOf(*monument, 1, 10), "Brightsword");
+  EXPECT_EQ(holderOf(*monument, 1, 14), Player->getNickname());  // the player's own
+  EXPECT_EQ(AchieveM->find(14)->playerData->PlayerID, Player->getID());
+  EXPECT_GT(keep("achievement_monument.png", engine::Rect(200, 60, 800, 460)), 20u);
+
+  monument->tabs()->postEvent("achiKey3");
+  runFor(0.5);
+  EXPECT_EQ(cardIds(*monument, 3), (std::vector<int>{30, 34, 31, 32}));
+
+  // A win on the control path: the broadcast marks it and announces it in the chat.
+  const size_t lines = ChatScheduler->sysMsgList().size();
+  std::string out;
+  ASSERT_EQ(server->ctl({"achieve", "12345", "13"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return AchieveM->find(13)->playerData.has_value(); }, 30.0, 1.0 / 32));
+  EXPECT_EQ(AchieveM->find(13)->playerData->PlayerID, Player->getID());
+  ASSERT_EQ(ChatScheduler->sysMsgList().size(), lines + 1);
+  EXPECT_EQ(ChatScheduler->sysMsgList().back()->SysChatType, luaDefine::SC_GetAchieve);
+  EXPECT_EQ(ChatScheduler->sysMsgList().back()->runs.front().str, Player->getNickname());
+  // Held once: the server refuses it a second time.
+  EXPECT_NE(server->ctl({"achieve", "12345", "13"}, &out), 0);
+
+  // The pages keep their places; a card built since shows the new holder.
+  monument->tabs()->postEvent("achiKey1");
+  runFor(0.5);
+  EXPECT_EQ(cardIds(*monument, 1), (std::vector<int>{10, 11, 14, 15}));
+  monument->pageView(1)->scrollToPage(2);
+  runFor(0.5);
+  std::string holder = "(no card)";
+  for (const auto& card : monument->pageView(1)->pageItems(2))
+    if (card->achieveId() == 13) holder = card->holderText();
+  EXPECT_EQ(holder, Player->getNickname());
+}
+
+}  // namespace
+}  // namespace orv::app
