@@ -67,6 +67,10 @@
 // The tasks and their liveness boxes.
 #include "app/props/taskliveboxprop.h"
 #include "app/props/taskprop.h"
+// The source kinds of items and the constants they read.
+#include "app/props/GoodsProvenanceProp.h"
+#include "app/props/altarbaseprop.h"
+#include "app/props/mysteryshopbaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -175,6 +179,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<LadderSectionGradeProp>(),
       entry<TaskProp>(),
       entry<TaskLiveBoxProp>(),
+      entry<GoodsProvenanceProp>(),
+      entry<AltarBaseProp>(),
+      entry<MysteryShopBaseProp>(),
   };
   return kTables;
 }
