@@ -41,6 +41,8 @@ void UIMainCityController::onEnter() {
   crossDay_->start();
   mailLoad_ = std::make_unique<MainCityMailLoad>(uiCPtr());
   mailLoad_->start();
+  sweep_ = std::make_unique<MainCitySweep>(uiCPtr());
+  sweep_->start();
 }
 
 // The wrapper has dropped the day-change reply's registration already.
@@ -48,6 +50,7 @@ void UIMainCityController::onExit() {
   crossDay_.reset();
   chat_.reset();
   mailLoad_.reset();
+  sweep_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -12,6 +12,7 @@
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityChat.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
+#include "app/uitab/maincity/MainCitySweep.h"
 
 namespace orv::app {
 
@@ -33,12 +34,15 @@ class UIMainCityController : public UIController {
   CrossDayCheck* crossDayCheck() const { return crossDay_.get(); }
   // The mailbox's load while the city is entered, else none.
   MainCityMailLoad* mailLoad() const { return mailLoad_.get(); }
+  // The sweep replies' handling while the city is entered, else none.
+  MainCitySweep* sweep() const { return sweep_.get(); }
 
  private:
   bool loaded_ = false;
   std::unique_ptr<CrossDayCheck> crossDay_;
   std::unique_ptr<MainCityChat> chat_;
   std::unique_ptr<MainCityMailLoad> mailLoad_;
+  std::unique_ptr<MainCitySweep> sweep_;
 };
 
 }  // namespace orv::app
