@@ -9,6 +9,8 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mail/UIMailController.h"
+#include "app/uitab/goodsInformation/UIGoodsInfo.h"
+#include "app/uitab/goodsSource/UIGoodsSource.h"
 
 namespace orv::app {
 
@@ -27,6 +29,20 @@ void registerScreenFactories(Menu& menu) {
   menu.setPopup(menu_entry::KickOutNotice, [](UIControl*, const Args& a) -> engine::NodePtr {
     const int kind = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 0;
     return noticePanel::create<noticeLeaveGame>(kind);
+  });
+  // An item's information and its ways to obtain: the goods id first; the
+  // information takes the opener's sound key second, the ways to obtain the
+  // hero a hero shard is wanted for.
+  menu.setPopup(menu_entry::GoodsInfo, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    const std::string sound = a.size() > 1 && a[1].is_string() ? a[1].get<std::string>() : std::string();
+    return UIGoodsInfo::create(a[0].get<int64_t>(), parent, sound);
+  });
+  menu.setPopup(menu_entry::GoodsSource, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    std::optional<int> hero;
+    if (a.size() > 1 && a[1].is_number_integer()) hero = a[1].get<int>();
+    return UIGoodsSource::create(a[0].get<int64_t>(), parent, nullptr, hero);
   });
 }
 
