@@ -23,6 +23,8 @@ static void BM_OpenTheInformationOfAScroll(benchmark::State& state) {
   director.runWithScene(scene);
   app::ObjNotification bus;
   app::ObjNotificationM.install(&bus);
+  // The tables are read on first use; that belongs to the client's start.
+  app::UIGoodsInfo::create(28001, nullptr, "bag");
   size_t sections = 0;
   for (auto _ : state) {
     auto popup = app::UIGoodsInfo::create(28001, nullptr, "bag");
