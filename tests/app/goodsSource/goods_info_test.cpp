@@ -1,7 +1,9 @@
 // The item information popup: its sections by item kind and the fallbacks,
 // pairs of slots in rows, the source kinds it keeps, the emblem's heroes,
 // the tooltip's band, drop rows that toast or jump, and a close that takes
-// its listeners and tooltip with it.
+// its listeners and tooltip with it; and the catalogue's hero detail popup:
+// the list's open heroes and arrows, owned and not-owned looks, soul stones,
+// the skills' unlock lines and the back button.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +16,10 @@
 #include "app/config/BuildConfig.h"
 #include "app/goodsSource/GoodsPopupFixture.h"
 #include "app/props/herocolorprop.h"
+#include "app/props/skillprop.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
+#include "app/uitab/goodsSource/UIGoodsSource.h"
+#include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 
 namespace orv::app::goods_popup_test {
 namespace {
@@ -183,6 +188,116 @@ TEST_F(GoodsInfo, TheRouterMakesBothPopups) {
   EXPECT_NE(source, nullptr);
   EXPECT_EQ(MenuM->makePopup(menu_entry::GoodsInfo, owner.get(), Menu::ScreenArgs::array({"x"})), nullptr);
   SWEEP_UIC_STAKE().clear();
+}
+
+
+HeroModel heroModel(int id, bool have, bool canCall = false, std::optional<bool> active = std::nullopt) {
+  HeroModel m;
+  m.id = id;
+  m.name = "hero" + std::to_string(id);
+  m.star = 2;
+  m.color = have ? 32 : 10;
+  m.have = have;
+  m.clipItemID = 30000 + id;
+  m.needChipNum = 30;
+  m.canCall = canCall;
+  m.active = active;
+  return m;
+}
+
+class HeroDetail : public GoodsPopupFixture {};
+
+TEST_F(HeroDetail, AHeroNotOpenYetToastsAndBuildsNothing) {
+  int exits = 0;
+  HeroDetailController popup(owner.get(), [&] { ++exits; });
+  EXPECT_FALSE(popup.setLst({}, 1));
+  const auto refused = popup.setLst({heroModel(1, true), heroModel(2, false, false, false)}, 2);
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(*refused);
+  EXPECT_TRUE(toasted(getLangTxt("该英雄尚未开放")));
+  EXPECT_FALSE(popup.isOpen());
+  EXPECT_EQ(exits, 0);
+}
+
+TEST_F(HeroDetail, PagingSkipsHeroesNotOpenAndShowsTheArrowsThatLeadSomewhere) {
+  HeroDetailController popup(owner.get());
+  const std::vector<HeroModel> list{heroModel(1, true), heroModel(2, false, false, false), heroModel(3, false),
+                                    heroModel(4, true)};
+  ASSERT_EQ(popup.setLst(list, 3), true);
+  ASSERT_TRUE(popup.isOpen());
+  ASSERT_NE(popup.nextBtn(), nullptr);
+  ASSERT_NE(popup.uponBtn(), nullptr);
+  EXPECT_EQ(popup.herolst().size(), 3u);
+  EXPECT_EQ(popup.startId(), 2);
+  EXPECT_TRUE(popup.nextBtn()->isVisible());
+  EXPECT_TRUE(popup.uponBtn()->isVisible());
+  popup.page(1);
+  EXPECT_EQ(popup.startId(), 3);
+  EXPECT_FALSE(popup.nextBtn()->isVisible());
+  EXPECT_TRUE(popup.uponBtn()->isVisible());
+  popup.page(1);
+  EXPECT_EQ(popup.startId(), 3);
+  popup.page(-1);
+  popup.page(-1);
+  EXPECT_EQ(popup.startId(), 1);
+  EXPECT_FALSE(popup.uponBtn()->isVisible());
+  HeroDetailController single(owner.get());
+  ASSERT_EQ(single.setLst({heroModel(5, true)}, 1), true);
+  EXPECT_FALSE(single.nextBtn()->isVisible());
+  EXPECT_FALSE(single.uponBtn()->isVisible());
+}
+
+TEST_F(HeroDetail, OwnedAndNotOwnedHeroesTheirSoulStonesAndTheSourceButton) {
+  BagM->setGoodsNumByID(30003, 7, false);
+  HeroDetailController popup(owner.get());
+  ASSERT_EQ(popup.setLst({heroModel(3, false), heroModel(1, true, true)}, 1), true);
+  EXPECT_TRUE(popup.heroIcon()->grey());
+  EXPECT_EQ(popup.haveImg()->getTexture().name, HeroDetailController::kNoHave);
+  EXPECT_EQ(popup.heroChipPanel()->chipNumLab().getString(), "7");
+  EXPECT_TRUE(popup.heroChipPanel()->totalNumLab().isVisible());
+  EXPECT_EQ(popup.heroChipPanel()->totalNumLab().getString(), "/30");
+  EXPECT_FALSE(popup.heroChipPanel()->heroID());
+  // Only the count follows the bag.
+  BagM->setGoodsNumByID(30003, 9, false);
+  popup.bagChange();
+  EXPECT_EQ(popup.heroChipPanel()->chipNumLab().getString(), "9");
+  EXPECT_EQ(popup.heroChipPanel()->totalNumLab().getString(), "/30");
+  popup.page(1);
+  EXPECT_FALSE(popup.heroIcon()->grey());
+  EXPECT_EQ(popup.haveImg()->getTexture().name, HeroDetailController::kHave);
+  EXPECT_EQ(popup.heroIcon()->nameLab().getString(), "hero1+2");
+  EXPECT_FALSE(popup.heroChipPanel()->totalNumLab().isVisible());
+  EXPECT_EQ(popup.heroChipPanel()->heroID(), 1);
+  // The source button opens the ways to obtain of the shard, for the owned hero.
+  popup.heroChipPanel()->onButton();
+  UIGoodsSource* source = nullptr;
+  for (const auto& c : owner->getLayer()->getChildren())
+    if (auto* s = dynamic_cast<UIGoodsSource*>(c.get())) source = s;
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->propId(), 30001);
+}
+
+TEST_F(HeroDetail, TheSkillsShowTheirUnlockLinesAndTheBackButtonCloses) {
+  int exits = 0;
+  auto popup = std::make_unique<HeroDetailController>(owner.get(), [&] { ++exits; });
+  ASSERT_EQ(popup->setLst({heroModel(1, true)}, 1), true);
+  ASSERT_NE(popup->heroSkillList()->item(1), nullptr);
+  EXPECT_EQ(popup->heroSkillList()->item(1)->infoTexts(), (std::vector<std::string>{getLangTxt("招募自带手动大招")}));
+  EXPECT_EQ(popup->heroSkillList()->item(3)->infoTexts(),
+            (std::vector<std::string>{getLangTxt("英雄晋阶"), getLangTxt("蓝色"), getLangTxt("解锁")}));
+  popup->heroSkillList()->showIntroduce(2, *popup->heroSkillList()->item(2));
+  ASSERT_NE(popup->heroSkillList()->introduce(), nullptr);
+  EXPECT_TRUE(popup->heroSkillList()->introduce()->isVisible());
+  EXPECT_EQ(popup->heroSkillList()->introduce()->introText().getString(), props::skillprop().getProp(1, 2)->Dsc.pick());
+  popup->heroSkillList()->hideIntroduce();
+  EXPECT_FALSE(popup->heroSkillList()->introduce()->isVisible());
+  engine::Node* layout = popup->uiWidget();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->getParent(), owner->getLayer().get());
+  popup->doExit();
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(popup->isOpen());
+  popup.reset();
 }
 
 }  // namespace
