@@ -1,9 +1,10 @@
 // The catalogue's list widgets: the stacking list's placement and extent,
 // the radio lists and the key list's reused buttons and arrow, the tabs'
 // looks and titles, the grid's geometry and cell cache, and the hero names
-// by colour code.
+// by colour code; and a grid of heroes drawn on a software-drawn screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "app/uitab/handbook/GoodList.h"
 #include "app/uitab/handbook/MainSubList.h"
 #include "app/uitab/handbook/heroDetail/HeroNameM.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/render/Image.h"
 
 namespace orv::app {
 namespace {
@@ -189,6 +192,49 @@ TEST(HeroNames, SuffixAndColourByColourCode) {
   }
   EXPECT_FALSE(HeroNameM::tierColor(0));
   EXPECT_FALSE(HeroNameM::tierColor(7));
+}
+
+class CatalogueHeroGridShot : public test::Kit2Fixture {
+ protected:
+  CatalogueHeroGridShot() : Kit2Fixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+};
+
+TEST_F(CatalogueHeroGridShot, OwnedHeroesInColourAndTheOthersGrey) {
+  auto grid = GoodList::create(4, std::nullopt, 20, 10, nullptr, GoodListCellClass::Hero);
+  std::vector<HeroModel> heroes;
+  const int colours[] = {10, 21, 32, 44, 50, 10, 10, 10};
+  for (int i = 0; i < 8; ++i) {
+    HeroModel m;
+    m.id = i + 1;
+    m.name = "英雄" + std::to_string(i + 1);
+    m.have = i < 5;
+    m.color = colours[i];
+    m.star = 1 + i % 5;
+    if (m.have) m.lvl = 10 + i;
+    heroes.push_back(m);
+  }
+  grid->setData(heroes);
+  grid->setPosition(100, 300 - grid->getContentSize().height / 2);
+  scene->addChild(grid);
+  frame();
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  if (const char* dir = std::getenv("ORVANE_SHOT_DIR")) engine::writePng(*shot, std::string(dir) + "/catalogue_heroes.png");
+  const auto cells = grid->shownCells();
+  ASSERT_EQ(cells.size(), 8u);
+  // A head of a hero not owned is grey; an owned one is not.
+  auto headPixel = [&](GoodListCell* cell) {
+    auto* hero = static_cast<HeroListItem*>(cell)->heroUI();
+    const engine::Vec2 w = hero->uiMap().head->convertToWorldSpace(
+        {hero->uiMap().head->getContentSize().width / 2, hero->uiMap().head->getContentSize().height / 2});
+    return shot->pixel(static_cast<int>(w.x), static_cast<int>(640 - w.y)).value_or(engine::Color4B{1, 2, 3, 4});
+  };
+  const engine::Color4B grey = headPixel(cells[6]), owned = headPixel(cells[1]);
+  EXPECT_EQ(grey.r, grey.g);
+  EXPECT_EQ(grey.g, grey.b);
+  EXPECT_FALSE(owned.r == owned.g && owned.g == owned.b);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ namespace {
 
 constexpr const char* kRowPlate = "res/common/texture/background/bg_14.png";
 constexpr float kPlaceGap = 10;
+// Buttons stand in the row's lower half, under the title.
+constexpr float kButtonY = 34, kTitleY = 76;
 constexpr int kEliteDailyFights = 3;  // HERO_INS_MAX_COUNT
 
 std::string goodsNameOf(int64_t id) {
@@ -78,7 +80,7 @@ std::shared_ptr<ItemButton> ItemButton::create(const std::string& title) {
 void ItemButton::setPosType(int place) {
   place_ = place == 2 ? 2 : 1;
   const float x1 = kRowWidth - kWidth / 2 - kPlaceGap;
-  setPosition(place_ == 1 ? x1 : x1 - kWidth - kPlaceGap, kRowHeight / 2);
+  setPosition(place_ == 1 ? x1 : x1 - kWidth - kPlaceGap, kButtonY);
 }
 
 // ---- ItemIcon ----
@@ -168,7 +170,7 @@ void LstViewItem::addTitle() {
   title_ = outlined(text, config().isEnglish() ? 20.0f : 22.0f);
   title_->setName("title");
   title_->setAnchorPoint({0, 0.5f});
-  title_->setPosition(120, kRowHeight / 2);
+  title_->setPosition(120, kTitleY);
   addChild(title_);
   refreshCount();
 }
@@ -186,7 +188,7 @@ void LstViewItem::refreshCount() {
     count_->setString(text);
   }
   const float right = title_ ? 120 + title_->getContentSize().width + 8 : 200;
-  count_->setPosition(right, kRowHeight / 2);
+  count_->setPosition(right, title_ ? title_->getPosition().y : kTitleY);
 }
 
 void LstViewItem::addGoState() {

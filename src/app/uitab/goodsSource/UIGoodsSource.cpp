@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kBackSound = "res/common/sounds/effect/button/panel_2_close.mp3";
 constexpr int kBackSoundEff = 202;
+constexpr float kCardsFromCentre = 400;
 constexpr float kExplainWidth = 322, kExplainHeight = 413, kSourceWidth = 493, kSourceHeight = 413;
 
 // The owner screen of the popup shown last (nothing among the popup's parts reads it).
@@ -103,8 +104,9 @@ std::shared_ptr<UITitle> UITitle::create(const std::string& title) {
   t->setTitleString(title);
   t->cards_ = outlinedLab("", 18);
   t->cards_->setName("cards");
+  // Right of the title, at the content's right end whatever the title picture's size.
   t->cards_->setAnchorPoint({1, 0.5f});
-  t->cards_->setPosition(t->getContentSize().width - 20, t->getContentSize().height / 2);
+  t->cards_->setPosition(t->getContentSize().width / 2 + kCardsFromCentre, t->getContentSize().height / 2);
   t->addChild(t->cards_);
   t->refreshCards();
   if (ObjNotificationM) {
