@@ -13,9 +13,11 @@
 #include "app/uitab/handbook/BaseList.h"
 #include "app/uitab/handbook/GoodList.h"
 #include "app/uitab/handbook/MainSubList.h"
+#include "engine/ui/ListView.h"
 #include "app/uitab/handbook/heroDetail/HeroNameM.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
+#include "engine/ui/LayoutLoader.h"
 
 namespace orv::app {
 namespace {
@@ -171,6 +173,18 @@ TEST_F(CatalogueLists, TheGridLaysOutRowsAndReusesTheCellsOfAListShownBefore) {
   auto* hero = dynamic_cast<HeroListItem*>(grid->shownCells()[0]);
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->nameLab().getString(), "Ironguard+2");
+}
+
+TEST_F(CatalogueLists, TheLayoutsHoldTheWidgetsTheCatalogueNames) {
+  auto book = engine::ui::loadLayout("res/uitab/uiHandBook/uiHandBook.json");
+  ASSERT_TRUE(book);
+  for (const char* name : {"Panel_4", "lv_1", "lv_2", "Image_7", "Image_8", "Button_back"})
+    EXPECT_NE(book->seekByName(name), nullptr) << name;
+  EXPECT_NE(dynamic_cast<engine::ui::ListView*>(book->seekByName("lv_2")), nullptr);
+  auto hero = engine::ui::loadLayout("res/uitab/uiHandBook/uiHandBookHeroInfo.json");
+  ASSERT_TRUE(hero);
+  for (const char* name : {"Panel_icon", "Panel_clip", "Panel_skill", "Panel_attr", "next_btn", "upon_btn", "Button_back"})
+    EXPECT_NE(hero->seekByName(name), nullptr) << name;
 }
 
 TEST(HeroNames, SuffixAndColourByColourCode) {
