@@ -10,6 +10,8 @@
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/achievement/achiController.h"
+#include "app/uitab/goodsInformation/UIGoodsInfo.h"
+#include "app/uitab/goodsSource/UIGoodsSource.h"
 
 namespace orv::app {
 
@@ -31,6 +33,20 @@ void registerScreenFactories(Menu& menu) {
   });
   // The achievement monument.
   menu.setController(menu_entry::Achievement, [](const Args&) { return std::make_shared<achiController>(); });
+  // An item's information and its ways to obtain: the goods id first; the
+  // information takes the opener's sound key second, the ways to obtain the
+  // hero a hero shard is wanted for.
+  menu.setPopup(menu_entry::GoodsInfo, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    const std::string sound = a.size() > 1 && a[1].is_string() ? a[1].get<std::string>() : std::string();
+    return UIGoodsInfo::create(a[0].get<int64_t>(), parent, sound);
+  });
+  menu.setPopup(menu_entry::GoodsSource, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    std::optional<int> hero;
+    if (a.size() > 1 && a[1].is_number_integer()) hero = a[1].get<int>();
+    return UIGoodsSource::create(a[0].get<int64_t>(), parent, nullptr, hero);
+  });
 }
 
 }  // namespace orv::app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/BattleM.h"
+#include "app/models/InstanceRecord.h"
 #include "app/models/SectionModel.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
@@ -30,6 +31,16 @@ class PlainModel : public SectionModel {
 class CampaignModel : public SectionModel {
  public:
   CampaignModel() : SectionModel("InsM") {}
+  // ---- instance records: the enter-game InstIf {NormalLst, EliteLst} and
+  // what replies wrote since (a new section or a clear forgets those) ----
+  // The record of an instance; a fresh one (no stars, no fights) where the
+  // player has not got yet.
+  InstanceRecord getInsById(int instanceId, int subStage = 0) const;
+  // Writes one record from a reply ({ID, SID, Star, LpNum}) and posts
+  // INSTANCE_UPDATA {id, sid, nextID, nextSID}; an unreadable one is logged
+  // and changes nothing.
+  void setInsData(const nlohmann::json& entry);
+  // ---- end of the instance records ----
   int getNormalInsNum() const { return normal_; }
   int getEliteInsNum() const { return elite_; }
   void setInsNums(int normal, int elite) {
@@ -52,6 +63,13 @@ class CampaignModel : public SectionModel {
   int normal_ = 0;
   int elite_ = 0;
   std::set<std::pair<int, int>> open_;
+  // Records written by replies, valid for the section of those life counts.
+  struct WrittenRecords {
+    int init = -1, clear = -1;
+    std::map<std::pair<int, int>, InstanceRecord> records;
+  };
+  mutable WrittenRecords written_;
+  WrittenRecords& written() const;
 };
 
 // Daily purchase counts; refrush re-reads their limits for a new VIP level.

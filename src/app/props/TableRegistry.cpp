@@ -69,6 +69,10 @@
 #include "app/props/taskprop.h"
 // The server-unique achievements.
 #include "app/props/achievementprop.h"
+// The source kinds of items and the constants they read.
+#include "app/props/GoodsProvenanceProp.h"
+#include "app/props/altarbaseprop.h"
+#include "app/props/mysteryshopbaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -178,6 +182,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TaskProp>(),
       entry<TaskLiveBoxProp>(),
       entry<AchievementProp>(),
+      entry<GoodsProvenanceProp>(),
+      entry<AltarBaseProp>(),
+      entry<MysteryShopBaseProp>(),
   };
   return kTables;
 }

@@ -1,10 +1,11 @@
 // The development server's goods family against the built server: the
 // fixture's bag lists every kind in the client's bag, and composing,
 // strengthening and the one-key gem requests change the player's state with
-// the totals the client writes.
+// the totals the client writes; sweeping takes cards, then diamonds.
 #include <map>
 
 #include "WorldFixture.h"
+#include "app/common/IdRanges.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/BagEquipCompose.h"
 #include "app/models/goods/Equip.h"
@@ -188,6 +189,50 @@ TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
   EXPECT_EQ(out["LeftIf"].size(), 2u);
   EXPECT_EQ(wornAt(record(), 1, 3)["InlayGem"], (json{0, 0, 0, 0}));
   EXPECT_EQ(ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 3}}), (json{{"ErrCode", 47}}));
+}
+
+class SweepWorld : public WorldFixture {
+ protected:
+  void SetUp() override {
+    json own = shippedFixture();
+    own["PlayerIf"]["Gold"] = 5;
+    dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
+    startServer(1);
+    logIn(1);
+    s = enter(1, &ack);
+  }
+  json record() { return state(1)[std::to_string(playerOf(1))]; }
+  json ack;
+  size_t s = 0;
+};
+
+TEST_F(SweepWorld, CardsGoFirstThenDiamondsAndOnlyThreeStarInstancesSweep) {
+  ASSERT_EQ(ack["BagIf"]["GoodsLst"].size(), ack["BagIf"]["Num"].get<size_t>());
+  // Instance 2 has two stars; 7 was never reached.
+  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 2}, {"Num", 1}}), (json{{"ErrCode", 19}}));
+  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 7}, {"Num", 1}}), (json{{"ErrCode", 19}}));
+  // Ten sweeps with six cards and five diamonds: four sweeps short of 8 diamonds.
+  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 10}}), (json{{"ErrCode", 41}}));
+  json one = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 1}});
+  ASSERT_EQ(one["ErrCode"], 0) << one.dump();
+  EXPECT_EQ(one["CurOhINum"], 5);
+  EXPECT_EQ(one["CurGold"], 5);
+  EXPECT_EQ(one["InsIf"]["ID"], 1);
+  EXPECT_EQ(one["InsIf"]["Star"], 3);
+  json more = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 7}});
+  ASSERT_EQ(more["ErrCode"], 0) << more.dump();
+  EXPECT_EQ(more["CurOhINum"], 0);
+  EXPECT_EQ(more["CurGold"], 1);
+  const json rec = record();
+  EXPECT_EQ(rec["PlayerIf"]["Gold"], 1);
+  for (const json& e : rec["BagIf"]["GoodsLst"]) EXPECT_NE(e["ID"], SWEEP_CARD_ID);
+  // The client's model reads the reply as the main city writes it.
+  Bag bag;
+  bag.init(rec["BagIf"]);
+  EXPECT_EQ(bag.getNumById(SWEEP_CARD_ID), 0);
+  // A count outside 1 to 10 is no request the server takes: the session goes.
+  peers.send(s, "msgid_P_ONHOOK_REQ", json{{"InsID", 1}, {"Num", 11}}.dump());
+  EXPECT_TRUE(logHas("msgid_P_ONHOOK_REQ Num is no whole number from 1 to 10"));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void UIMainCityController::onEnter() {
   crossDay_->start();
   mailLoad_ = std::make_unique<MainCityMailLoad>(uiCPtr());
   mailLoad_->start();
+  sweep_ = std::make_unique<MainCitySweep>(uiCPtr());
+  sweep_->start();
 
   // The arena-power tracker, checked now and at every resume, which the
   // chat poll reads; the new-achievement broadcast goes to the achievements.
@@ -67,6 +69,7 @@ void UIMainCityController::onExit() {
   chat_.reset();
   mailLoad_.reset();
   powerTracker_.reset();
+  sweep_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -13,6 +13,7 @@
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityChat.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
+#include "app/uitab/maincity/MainCitySweep.h"
 
 namespace orv::app {
 
@@ -37,6 +38,8 @@ class UIMainCityController : public UIController {
   MainCityMailLoad* mailLoad() const { return mailLoad_.get(); }
   // The arena-power tracker the chat poll reads while the city is entered.
   AchievementForPower* powerTracker() const { return powerTracker_.get(); }
+  // The sweep replies' handling while the city is entered, else none.
+  MainCitySweep* sweep() const { return sweep_.get(); }
 
  private:
   bool loaded_ = false;
@@ -44,6 +47,7 @@ class UIMainCityController : public UIController {
   std::unique_ptr<MainCityChat> chat_;
   std::unique_ptr<MainCityMailLoad> mailLoad_;
   std::shared_ptr<AchievementForPower> powerTracker_;
+  std::unique_ptr<MainCitySweep> sweep_;
 };
 
 }  // namespace orv::app

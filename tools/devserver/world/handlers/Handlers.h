@@ -20,6 +20,8 @@ void addGoodsHandlers(World& world);
 void addBattleWatchHandlers(World& world);
 // The server-unique achievements (achieve.json): the list and the broadcast.
 void addAchieveHandlers(World& world);
+// Sweeping campaign instances cleared with three stars.
+void addSweepHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -29,6 +31,7 @@ inline void addAllHandlers(World& world) {
   addGoodsHandlers(world);
   addBattleWatchHandlers(world);
   addAchieveHandlers(world);
+  addSweepHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,0 +1,51 @@
+#include "app/uitab/maincity/MainCitySweep.h"
+
+#include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/common/GameplayConstants.h"
+#include "app/common/IdRanges.h"
+#include "app/common/LangM.h"
+#include "app/models/BagM.h"
+#include "app/models/Player.h"
+#include "app/models/ServerFields.h"
+#include "app/models/StandInModels.h"
+#include "app/network/MsgID.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/sweep/SweepUicStake.h"
+#include "base/Log.h"
+
+namespace orv::app {
+
+MainCitySweep::MainCitySweep(std::weak_ptr<UIControl> city) : city_(std::move(city)) {}
+
+void MainCitySweep::start() {
+  auto city = city_.lock();
+  if (!city || !NetworkM) return;
+  NetworkM->registerMsg(
+      MsgID::msgid_P_ONHOOK_ACK,
+      guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { onReply(reply); }), city.get());
+}
+
+void MainCitySweep::onReply(const nlohmann::json& reply) {
+  if (!reply.is_object()) return;
+  ServerFieldReader r("sweep reply");
+  auto err = r.whole(reply, "ErrCode", 0, INT32_MAX);
+  if (err.valueOr(0) != 0) return;
+  auto insId = r.whole(reply, "InsID", 1, ELITE_END_ID);
+  auto num = r.whole(reply, "Num", 1, 999);
+  auto cards = r.whole(reply, "CurOhINum", 0, INT32_MAX);
+  auto gold = r.whole(reply, "CurGold", 0, INT64_MAX / 2);
+  const nlohmann::json* insIf = r.object(reply, "InsIf");
+  r.logFaults();
+  ++replies_;
+  if (insIf && InsM) InsM->setInsData(*insIf);
+  if (cards.present() && BagM) BagM->setGoodsNumByID(SWEEP_CARD_ID, *cards.value, false);
+  if (gold.present() && Player) Player->setGold(*gold.value);
+  if (ObjNotificationM) ObjNotificationM->postEvent(SWEEP_SUCCESS, EventData{{"insID", insId.valueOr(0)}});
+  auto top = SWEEP_UIC_STAKE().getTopUIC();
+  if (!top) top = city_.lock();
+  showToast(getLangTxt("扫荡完成") + " " + std::to_string(num.valueOr(1)) + getLangTxt("次"), top.get());
+}
+
+}  // namespace orv::app

@@ -1,0 +1,86 @@
+#include "app/uitab/sweep/SweepHandle.h"
+
+#include <algorithm>
+
+#include "app/NetworkM.h"
+#include "app/ObjNotificationM.h"
+#include "app/UIControl.h"
+#include "app/common/EventNames.h"
+#include "app/common/GameplayConstants.h"
+#include "app/common/LangM.h"
+#include "app/models/StandInModels.h"
+#include "app/network/MsgID.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "base/Log.h"
+
+namespace orv::app {
+
+SweepHandle::SweepHandle(int insId, int64_t needGoodsID, std::weak_ptr<UIControl> owner)
+    : insId_(insId), needGoodsID_(needGoodsID), owner_(std::move(owner)) {
+  if (auto o = owner_.lock()) ownerName_ = o->getRealName();
+  if (ObjNotificationM)
+    listener_ = ObjNotificationM->addEventListener(
+        INSTANCE_REMOVE_SWEEP_HANDLE, guarded(alive_, [this](EventData* p) {
+          if (!p || !p->is_object() || !p->contains("uiC") || !(*p)["uiC"].is_string()) return;
+          const std::string who = (*p)["uiC"].get<std::string>();
+          if (who == "all" || who == ownerName_) drop();
+        }));
+}
+
+SweepHandle::~SweepHandle() {
+  if (listener_ && ObjNotificationM)
+    ObjNotificationM->removeEventListenerNoToString(INSTANCE_REMOVE_SWEEP_HANDLE, *listener_);
+}
+
+void SweepHandle::setBtn(const Btn& b) {
+  btns_.push_back(b);
+  auto btn = b.btn.lock();
+  if (!btn) return;
+  const bool many = b.isNum;
+  btn->setTouchEnabled(true);
+  engine::ui::Widget::TouchEventListener onTouch =
+      guarded(alive_, [this, many](engine::ui::Widget&, engine::ui::TouchEventType t) {
+        if (t == engine::ui::TouchEventType::Ended && !dropped_) sweep(many);
+      });
+  btn->addTouchEventListener(std::move(onTouch));
+  if (auto title = b.title.lock()) {
+    title->setString(many ? getLangTxt("扫荡") + std::to_string(sweepsOf(true)) + getLangTxt("次") : getLangTxt("扫荡"));
+  }
+}
+
+int SweepHandle::sweepsOf(bool isNum) const {
+  if (!isNum) return 1;
+  if (insId_ <= ELITE_BASE_ID) return kManyNormal;
+  const InstanceRecord rec = InsM ? InsM->getInsById(insId_, 0) : InstanceRecord(insId_, 0);
+  return std::clamp(kEliteDailyFights - rec.getLpNum(), 1, kEliteDailyFights);
+}
+
+void SweepHandle::sweep(bool isNum) {
+  auto owner = owner_.lock();
+  const InstanceRecord rec = InsM ? InsM->getInsById(insId_, 0) : InstanceRecord(insId_, 0);
+  if (rec.getData().score < INS_MAX_SCORE) {
+    showToast(getLangTxt("三星通关后才能扫荡"), owner.get());
+    return;
+  }
+  if (rec.isElite() && rec.getLpNum() >= kEliteDailyFights) {
+    showToast(getLangTxt("今日挑战次数已用完"), owner.get());
+    return;
+  }
+  if (!NetworkM) {
+    logError("SweepHandle: no session; instance %d is not swept", insId_);
+    return;
+  }
+  const int num = sweepsOf(isNum);
+  logInfo("SweepHandle: sweeping instance %d %d time(s) for goods %lld", insId_, num,
+          static_cast<long long>(needGoodsID_));
+  NetworkM->sendMsg(MsgID::msgid_P_ONHOOK_REQ, MsgData{{"InsID", insId_}, {"Num", num}});
+}
+
+void SweepHandle::drop() {
+  dropped_ = true;
+  for (const Btn& b : btns_)
+    if (auto btn = b.btn.lock()) btn->setTouchEnabled(false);
+  btns_.clear();
+}
+
+}  // namespace orv::app

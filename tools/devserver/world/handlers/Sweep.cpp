@@ -1,0 +1,109 @@
+// Sweeping a campaign instance cleared with three stars: one sweep, or
+// several at once (10 for a normal instance, at most the fights left today
+// for an elite one, 3 a day). Each sweep takes a sweep card while the bag
+// holds one, else the diamonds of one sweep. The player's campaign record
+// (InstIf), bag (BagIf) and diamonds (PlayerIf) are the state; what they
+// cannot allow is refused with the shared table's code and changes nothing.
+#include <algorithm>
+
+#include "app/common/GameplayConstants.h"
+#include "app/common/IdRanges.h"
+#include "platform/JsonFields.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::devserver::world {
+namespace {
+namespace sweep_family {
+
+using nlohmann::json;
+
+constexpr int kUnmatchParam = 19;
+constexpr int kGoldNotEnough = 41;
+constexpr int kCountNotEnough = 53;  // invalid_param: no fight left today
+constexpr int kMaxSweeps = 10;
+constexpr int kEliteDailyFights = 3;
+// Diamonds of one sweep without a card.
+constexpr int64_t kSweepGold = 2;
+
+int64_t intOf(const json& rec, const char* key) {
+  if (!rec.is_object()) return 0;
+  auto it = rec.find(key);
+  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
+}
+
+// The record of an instance in the player's campaign, or null.
+json* instanceRecord(json& instIf, int64_t id) {
+  const char* list = id > app::ELITE_BASE_ID ? "EliteLst" : "NormalLst";
+  if (!instIf.is_object() || !instIf.contains(list) || !instIf[list].is_array()) return nullptr;
+  for (json& e : instIf[list])
+    if (intOf(e, "ID") == id && intOf(e, "SID") == 0) return &e;
+  return nullptr;
+}
+
+int64_t cardsHeld(const PlayerRecord& p) {
+  const json* bag = p.section("BagIf");
+  if (!bag || !bag->is_object() || !bag->contains("GoodsLst") || !bag->at("GoodsLst").is_array()) return 0;
+  int64_t n = 0;
+  for (const json& e : bag->at("GoodsLst"))
+    if (intOf(e, "ID") == app::SWEEP_CARD_ID) n += std::max<int64_t>(intOf(e, "Num"), 0);
+  return n;
+}
+
+void setCards(PlayerRecord& p, int64_t n) {
+  json& bag = p.edit("BagIf");
+  json& lst = bag["GoodsLst"];
+  if (!lst.is_array()) lst = json::array();
+  json kept = json::array();
+  for (json& e : lst)
+    if (intOf(e, "ID") != app::SWEEP_CARD_ID) kept.push_back(std::move(e));
+  if (n > 0) kept.push_back({{"ID", app::SWEEP_CARD_ID}, {"Num", n}});
+  bag["Num"] = kept.size();
+  lst = std::move(kept);
+}
+
+// {InsID, Num}: the sweeps; the reply carries the instance's record, the
+// cards and diamonds left.
+void sweep(Exchange& ex) {
+  auto insId = ex.whole("InsID", 1, app::ELITE_END_ID - 1);
+  auto num = ex.whole("Num", 1, kMaxSweeps);
+  if (!insId || !num) return;
+  PlayerRecord& p = ex.player();
+  const json* instIf = p.section("InstIf");
+  json copy = instIf ? *instIf : json::object();
+  json* rec = instanceRecord(copy, *insId);
+  if (!rec || intOf(*rec, "Star") < app::INS_MAX_SCORE) {
+    ex.refuse(kUnmatchParam);
+    return;
+  }
+  const bool elite = *insId > app::ELITE_BASE_ID;
+  const int64_t fought = intOf(*rec, "LpNum");
+  if (elite && fought + *num > kEliteDailyFights) {
+    ex.refuse(kCountNotEnough);
+    return;
+  }
+  const int64_t cards = cardsHeld(p);
+  const int64_t byCard = std::min(cards, *num);
+  const int64_t gold = intOf(p.section("PlayerIf") ? *p.section("PlayerIf") : json::object(), "Gold");
+  const int64_t cost = (*num - byCard) * kSweepGold;
+  if (cost > gold) {
+    ex.refuse(kGoldNotEnough);
+    return;
+  }
+  setCards(p, cards - byCard);
+  p.edit("PlayerIf")["Gold"] = gold - cost;
+  (*rec)["LpNum"] = fought + *num;
+  p.edit("InstIf") = copy;
+  ex.reply({{"InsID", *insId},
+            {"Num", *num},
+            {"CurOhINum", cards - byCard},
+            {"CurGold", gold - cost},
+            {"InsIf", {{"ID", *insId}, {"SID", 0}, {"Star", intOf(*rec, "Star")}, {"LpNum", fought + *num}}}});
+}
+
+}  // namespace sweep_family
+}  // namespace
+
+void addSweepHandlers(World& world) { world.on("msgid_P_ONHOOK_REQ", sweep_family::sweep); }
+
+}  // namespace orv::devserver::world
