@@ -58,6 +58,9 @@
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
 #include "app/props/vipbuyprop.h"
+#include "app/props/signbaseprop.h"
+#include "app/props/signgoodsprop.h"
+#include "app/props/onlinebagdrawprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
@@ -175,6 +178,10 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<LadderSectionGradeProp>(),
       entry<TaskProp>(),
       entry<TaskLiveBoxProp>(),
+      // The sign-in and the online-time gift.
+      entry<SignBaseProp>(),
+      entry<SignGoodsProp>(),
+      entry<OnlineBagDrawProp>(),
   };
   return kTables;
 }
@@ -185,6 +192,7 @@ const std::vector<TableRule>& tableRules() {
       &checkGoodsCatalogue,
       &checkUnionTables,
       &checkWordFilter,
+      &checkSignGoods,
   };
   return kRules;
 }
