@@ -19,6 +19,11 @@ void addGoodsHandlers(World& world);
 // Watching a battle the server runs (live.json).
 void addBattleWatchHandlers(World& world);
 
+// The monthly sign-in.
+void addSignHandlers(World& world);
+// The online-time gift: its data and its lottery draw.
+void addOnlineBagHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -26,6 +31,8 @@ inline void addAllHandlers(World& world) {
   addMailHandlers(world);
   addGoodsHandlers(world);
   addBattleWatchHandlers(world);
+  addSignHandlers(world);
+  addOnlineBagHandlers(world);
 }
 
 }  // namespace orv::devserver::world
