@@ -152,6 +152,37 @@ TEST_F(SignView, TodaysSignInThenTwoMakeUpsAtTwentyAndFortyDiamonds) {
   EXPECT_GE(ActivityM->markerUpdates(), 3);
 }
 
+TEST_F(SignView, TappingTheClaimableRewardSignsAndOthersDoNothing) {
+  ASSERT_TRUE(ui);
+  V().cellWidget(6)->simulateTouch(engine::ui::TouchEventType::Began);
+  V().cellWidget(6)->simulateTouch(engine::ui::TouchEventType::Ended);
+  EXPECT_FALSE(signM->pending());
+  peer.answer(kSignReq, kSignAck,
+              Json{{"ErrCode", 0}, {"LstSignT", at(10)}, {"SignNum", 5}, {"ReSignNum", 0}, {"SignLst", lst({0, 0, 2, 2, 2})},
+                   {"CurGold", 100}}
+                  .dump());
+  V().cellWidget(5)->simulateTouch(engine::ui::TouchEventType::Began);
+  V().cellWidget(5)->simulateTouch(engine::ui::TouchEventType::Ended);
+  EXPECT_TRUE(signM->pending());
+  ASSERT_TRUE(until([&] { return !signM->pending(); }));
+  EXPECT_EQ(bodies(kSignReq).size(), 1u);
+  EXPECT_EQ(stamped().size(), 5u);
+}
+
+TEST_F(SignView, AReplyAfterTheRecordWasClearedChangesNothing) {
+  ASSERT_TRUE(ui);
+  peer.answer(kSignReq, kSignAck,
+              Json{{"ErrCode", 0}, {"LstSignT", at(10)}, {"SignNum", 5}, {"ReSignNum", 0}, {"SignLst", lst({0, 0, 2, 2, 2})},
+                   {"CurGold", 7}}
+                  .dump());
+  ASSERT_TRUE(V().sign());
+  signM->clear();
+  ASSERT_TRUE(until([&] { return !bodies(kSignReq).empty(); }));
+  for (int i = 0; i < 20; ++i) pump();
+  EXPECT_EQ(signM->getSignNum(), 4);
+  EXPECT_EQ(Player->getGold(), 100);
+}
+
 TEST_F(SignView, ATopUpHidesItsButtonOnceNothingIsLeftToTopUp) {
   ASSERT_TRUE(ui);
   ASSERT_NO_FATAL_FAILURE(exchange([&] { return V().topUp(); },
