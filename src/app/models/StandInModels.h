@@ -12,6 +12,7 @@
 
 #include "app/BattleM.h"
 #include "app/models/SectionModel.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
@@ -98,16 +99,7 @@ class VipModel : public SectionModel {
   int64_t getMonthCardLastDays() const;
 };
 
-// The activities: their markers are recomputed after a recharge or a VIP rise.
-class ActivityModel : public SectionModel {
- public:
-  ActivityModel() : SectionModel("ActivityM") {}
-  void doUpdateHasMarker() { ++markerUpdates_; }
-  int markerUpdates() const { return markerUpdates_; }
-
- private:
-  int markerUpdates_ = 0;
-};
+// The activity manager is app/models/activity/ActivityM.h.
 
 // The union model is app/models/union/UnionM.h.
 
@@ -268,7 +260,7 @@ inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
-inline ServiceRef<ActivityModel> ActivityM{"ActivityM"};       // 26
+// 26, ActivityM, is the activity manager of app/models/activity.
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.
 inline ServiceRef<EvilModel> EvilM{"EvilM"};                   // 29
