@@ -61,6 +61,10 @@
 #include "app/props/signbaseprop.h"
 #include "app/props/signgoodsprop.h"
 #include "app/props/onlinebagdrawprop.h"
+#include "app/props/activitybaseprop.h"
+#include "app/props/actherocardprayprop.h"
+#include "app/props/activitycreateroletypeprop.h"
+#include "app/props/actexchgcakeprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
@@ -182,6 +186,11 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<SignBaseProp>(),
       entry<SignGoodsProp>(),
       entry<OnlineBagDrawProp>(),
+      // The activities' constant tables.
+      entry<ActivityBaseProp>(),
+      entry<ActHeroCardPrayProp>(),
+      entry<ActivityCreateRoleTypeProp>(),
+      entry<ActExchgCakeProp>(),
   };
   return kTables;
 }

@@ -11,6 +11,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
+#include "app/props/activitycreateroletypeprop.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -21,7 +22,9 @@ constexpr int64_t kTableDaySecs = 86400;
 constexpr int64_t kMaxType = 100000;
 
 // The types whose activity runs from the player's creation day.
-bool countsFromCreationDay(int64_t type) { return type == 57 || type == 58 || type == 59; }
+bool countsFromCreationDay(int64_t type) {
+  return type >= 0 && type <= kMaxType && props::activitycreateroletypeprop().getProp(static_cast<int>(type));
+}
 
 int clockField(const std::string& s) {
   int v = 0;
