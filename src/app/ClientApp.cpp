@@ -117,6 +117,11 @@ void wireModelHooks(Orvane& app) {
   m.registerMail = [](const UIControlPtr& mainCity) {
     if (MailM && mainCity) MailM->receiveFromServer(mainCity.get());
   };
+  // The router's activity entry opens once the activity table is in, and asks for it again each time.
+  m.activityTableReady = [] { return ActivityM && ActivityM->isInitedPropFromSer(); };
+  m.requestActivityTable = [] {
+    if (ActivityM) ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu);
+  };
   m.clearModels = [] {
     if (ModM) {
       ModM->clear();

@@ -5,6 +5,7 @@
 #include "app/ClientApp.h"
 #include "app/host/ClientHost.h"
 #include "app/host/DevBattle.h"
+#include "app/host/DevSignIn.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
 #include "native/QzNetModule.h"
@@ -45,6 +46,17 @@ int main(int argc, char** argv) {
               if (!orv::app::startDevBattle(std::move(fixture), fault)) orv::logError("dev battle: %s", fault.c_str());
             },
             orv::app::kDevBattleDelay);
+      }
+    }
+    if (app && options->devSignIn) {
+      app->ensureGameModels();
+      if (auto* s = orv::engine::Scheduler::current()) {
+        s->scheduleOnce(
+            [](float) {
+              std::string fault;
+              if (!orv::app::startDevSignIn(fault)) orv::logError("dev sign-in: %s", fault.c_str());
+            },
+            orv::app::kDevSignInDelay);
       }
     }
 #endif

@@ -11,6 +11,7 @@ const char* commandLineUsage() {
          "  --screenshot FILE   write the last frame as PNG\n"
 #ifdef ORVANE_DEV_TOOLS
          "  --dev-battle FILE   fight the battle fixture FILE on the battle screen\n"
+         "  --dev-sign-in       show the sign-in view on a plain screen\n"
 #endif
       ;
 }
@@ -55,6 +56,8 @@ std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& ar
         return std::nullopt;
       }
       o.devBattle = *v;
+    } else if (a == "--dev-sign-in") {
+      o.devSignIn = true;
 #endif
     } else if (a == "--help" || a == "-h") {
       o.help = true;

@@ -4,6 +4,7 @@
 //   --frames N          stop after N frames
 //   --screenshot FILE   write the last frame as PNG (works headless too)
 //   --dev-battle FILE   fight a battle fixture on the battle screen (tester builds only)
+//   --dev-sign-in       show the sign-in view on a plain screen (tester builds only)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct ClientOptions {
   std::optional<std::string> screenshot;
   // A battle fixture to fight at start (ORVANE_DEV_TOOLS builds only).
   std::optional<std::string> devBattle;
+  // The sign-in view on a plain screen at start (ORVANE_DEV_TOOLS builds only).
+  bool devSignIn = false;
   bool help = false;
 };
 

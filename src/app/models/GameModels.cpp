@@ -42,7 +42,7 @@ struct GameModels::Store {
   PlainModel arena{"arenaM"};
   PlainModel ladder{"ladderM"};
   VipModel vip;
-  PlainModel sign{"signM"};
+  SignModel sign;
   FriendModel friends;
   BattleManager battle;
   ChatSchedulerModel chat;

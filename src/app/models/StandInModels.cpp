@@ -44,26 +44,6 @@ void EvilModel::onReEnter(const nlohmann::json*) {
   if (ObjNotificationM) ObjNotificationM->postEvent(EVIL_REENTEGS_RECONNECT);
 }
 
-void OnlineBagModel::onInit(const nlohmann::json* section) {
-  if (section) take(*section);
-}
-
-void OnlineBagModel::onReEnter(const nlohmann::json* section) {
-  if (section) take(*section);
-  if (ObjNotificationM) ObjNotificationM->postEvent(ONLINEBAG_REENTEGS_RECONNECT);
-}
-
-void OnlineBagModel::take(const nlohmann::json& section) {
-  // A day has 86400 seconds; more online time than that cannot be today's.
-  reported_ = platform::readInt(section, "OnlineTime", 0, 86400, "OnlineBagM OLBagIf").valueOr(0);
-  takenAt_ = TimeEventM ? std::optional<int64_t>(TimeEventM->getTimes()) : std::nullopt;
-}
-
-int64_t OnlineBagModel::getOnLineTime() const {
-  if (!takenAt_ || !TimeEventM) return reported_;
-  return satAdd(reported_, std::max<int64_t>(0, satSub(TimeEventM->getTimes(), *takenAt_)));
-}
-
 bool FriendModel::takeFriendLst(const nlohmann::json& ack) {
   ServerFieldReader r("friend list");
   const nlohmann::json* list = r.list(ack, "FriendLst", kMaxFriends);

@@ -13,6 +13,9 @@
 #include "app/BattleM.h"
 #include "app/models/InstanceRecord.h"
 #include "app/models/SectionModel.h"
+#include "app/models/activity/ActivityM.h"
+#include "app/models/onLineBag/OnlineBagM.h"
+#include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
 #include "base/ServiceRef.h"
@@ -114,16 +117,7 @@ class VipModel : public SectionModel {
   int64_t getMonthCardLastDays() const;
 };
 
-// The activities: their markers are recomputed after a recharge or a VIP rise.
-class ActivityModel : public SectionModel {
- public:
-  ActivityModel() : SectionModel("ActivityM") {}
-  void doUpdateHasMarker() { ++markerUpdates_; }
-  int markerUpdates() const { return markerUpdates_; }
-
- private:
-  int markerUpdates_ = 0;
-};
+// The activity manager is app/models/activity/ActivityM.h.
 
 // The union model is app/models/union/UnionM.h.
 
@@ -177,28 +171,7 @@ class EvilModel : public SectionModel {
   int maxHBNumUpdates_ = 0;
 };
 
-// The online bag: a re-entry posts its reconnect event; the player's online
-// time today counts from the seconds OLBagIf reported at login.
-class OnlineBagModel : public SectionModel {
- public:
-  OnlineBagModel() : SectionModel("OnlineBagM") {}
-  // The reported online seconds plus the server time since the section came;
-  // 0 without a section.
-  int64_t getOnLineTime() const;
-
- protected:
-  void onInit(const nlohmann::json* section) override;
-  void onReEnter(const nlohmann::json* section) override;
-  void onClear() override {
-    reported_ = 0;
-    takenAt_.reset();
-  }
-
- private:
-  void take(const nlohmann::json& section);
-  int64_t reported_ = 0;
-  std::optional<int64_t> takenAt_;  // server seconds
-};
+// The online bag is app/models/onLineBag/OnlineBagM.h.
 
 // One friend as the friend list gives it.
 struct FriendData {
@@ -299,17 +272,17 @@ inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
 inline ServiceRef<PlainModel> arenaM{"arenaM"};                // 17
 inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
-inline ServiceRef<PlainModel> signM{"signM"};                  // 20
+// 20, signM, is the sign-in record of app/models/sign.
 inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
 // 22, BattleM, is the battle manager of app/BattleM.h.
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
-inline ServiceRef<ActivityModel> ActivityM{"ActivityM"};       // 26
+// 26, ActivityM, is the activity manager of app/models/activity.
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.
 inline ServiceRef<EvilModel> EvilM{"EvilM"};                   // 29
-inline ServiceRef<OnlineBagModel> OnlineBagM{"OnlineBagM"};    // 30
+// 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
 inline ServiceRef<PlainModel> UnionGoodM{"UnionGoodM"};        // 31
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
 inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33

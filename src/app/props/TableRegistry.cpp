@@ -58,6 +58,13 @@
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
 #include "app/props/vipbuyprop.h"
+#include "app/props/signbaseprop.h"
+#include "app/props/signgoodsprop.h"
+#include "app/props/onlinebagdrawprop.h"
+#include "app/props/activitybaseprop.h"
+#include "app/props/actherocardprayprop.h"
+#include "app/props/activitycreateroletypeprop.h"
+#include "app/props/actexchgcakeprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
@@ -185,6 +192,15 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GoodsProvenanceProp>(),
       entry<AltarBaseProp>(),
       entry<MysteryShopBaseProp>(),
+      // The sign-in and the online-time gift.
+      entry<SignBaseProp>(),
+      entry<SignGoodsProp>(),
+      entry<OnlineBagDrawProp>(),
+      // The activities' constant tables.
+      entry<ActivityBaseProp>(),
+      entry<ActHeroCardPrayProp>(),
+      entry<ActivityCreateRoleTypeProp>(),
+      entry<ActExchgCakeProp>(),
   };
   return kTables;
 }
@@ -195,6 +211,7 @@ const std::vector<TableRule>& tableRules() {
       &checkGoodsCatalogue,
       &checkUnionTables,
       &checkWordFilter,
+      &checkSignGoods,
   };
   return kRules;
 }

@@ -331,7 +331,7 @@ TEST_F(TambloAdverts, TextAdvertsComeByOnlineTimeOncePerHour) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     ASSERT_NO_FATAL_FAILURE(playerSettings(c.last, c.count));
-    OnlineBagM->init(nlohmann::json{{"OnlineTime", c.online}});
+    OnlineBagM->init(nlohmann::json{{"OnLineT", c.online}});
     calls.clear();
     tamblo->showTextAd();
     EXPECT_EQ(callsOf("doShowTextAd_Tamblo"), c.shown ? 1u : 0u);
@@ -354,7 +354,7 @@ TEST_F(TambloAdverts, AtMostOnePopupADayAndNoneOnTheFirstDay) {
   calls.clear();
   ASSERT_NO_FATAL_FAILURE(startTamblo(0));  // made today
   ASSERT_NO_FATAL_FAILURE(playerSettings(now - 2 * 86400, 0));
-  OnlineBagM->init(nlohmann::json{{"OnlineTime", 7800}});
+  OnlineBagM->init(nlohmann::json{{"OnLineT", 7800}});
   tamblo->showTextAd();
   tamblo->showPopupAd();
   EXPECT_TRUE(calls.empty());

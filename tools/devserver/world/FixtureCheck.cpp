@@ -15,6 +15,7 @@
 #include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/MailFixture.h"
 #include "world/handlers/AchieveFixture.h"
+#include "world/handlers/SignFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -319,6 +320,8 @@ std::string checkEnterGameRecord(const json& record) {
   for (const char* lst : {"NormalLst", "EliteLst"}) idsOf(&inst, lst, "ID", "stage", "instanceprop", stage, f);
   for (const char* part : {"Normal", "Elite"})
     if (inst.contains(part)) idsOf(&inst[part], "InstIf", "ID", "stage", "instanceprop", stage, f);
+  if (f) return f.text;
+  if (auto why = world::checkSignSections(record); !why.empty()) return why;
   return f.text;
 }
 

@@ -184,6 +184,7 @@ PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std
   if (!loaded) {
     nlohmann::json seed = services_.seedRecord ? services_.seedRecord(account) : nlohmann::json::object();
     loaded = PlayerRecord::seed(playerId, account, seed, {{kDayNote, clock_.today()}});
+    for (auto& hook : seedHooks_) hook(*loaded);
     if (!store_.write(*loaded, error)) return nullptr;
     loaded->commit();
     say("player " + std::to_string(playerId) + " of account " + account + " starts from the fixtures");

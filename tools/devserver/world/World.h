@@ -87,6 +87,9 @@ using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
 // A command of the control path that a handler family adds: true when done,
 // with the answer's text.
 using ControlCommand = std::function<bool(const std::vector<std::string>& args, std::string& text)>;
+// Runs on a new player's record just made from the fixtures, before it is
+// first written (fixture times relative to the seeding made absolute).
+using SeedHook = std::function<void(PlayerRecord& record)>;
 
 class World final : private Connection::Owner {
  public:
@@ -106,6 +109,7 @@ class World final : private Connection::Owner {
   void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
   void onEnter(EnterHook hook) { enterHooks_.push_back(std::move(hook)); }
   void onCommand(std::string name, ControlCommand command) { commands_[std::move(name)] = std::move(command); }
+  void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
   const ControlCommand* command(const std::string& name) const {
     auto it = commands_.find(name);
     return it == commands_.end() ? nullptr : &it->second;
@@ -204,6 +208,7 @@ class World final : private Connection::Owner {
   std::vector<DayChange> dayChanges_;
   std::vector<EnterHook> enterHooks_;
   std::map<std::string, ControlCommand> commands_;
+  std::vector<SeedHook> seedHooks_;
   uint64_t nextConnection_ = 1;
   int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;
   Stats stats_;

@@ -23,6 +23,11 @@ void addAchieveHandlers(World& world);
 // Sweeping campaign instances cleared with three stars.
 void addSweepHandlers(World& world);
 
+// The monthly sign-in.
+void addSignHandlers(World& world);
+// The online-time gift: its data and its lottery draw.
+void addOnlineBagHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -32,6 +37,8 @@ inline void addAllHandlers(World& world) {
   addBattleWatchHandlers(world);
   addAchieveHandlers(world);
   addSweepHandlers(world);
+  addSignHandlers(world);
+  addOnlineBagHandlers(world);
 }
 
 }  // namespace orv::devserver::world

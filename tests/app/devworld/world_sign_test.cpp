@@ -1,0 +1,144 @@
+// The world's sign-in and online gift in process: the fixture's relative
+// times made absolute at seeding, today's sign-in once a day, make-ups at
+// the table's rising prices until the diamonds run out, a top-up once, and
+// the gift's data and seeded draws within the draws earned.
+#include <gtest/gtest.h>
+
+#include "app/devworld/InProcessWorld.h"
+#include "platform/FileSystem.h"
+#include "app/props/signgoodsprop.h"
+#include "support/GameSessionPeers.h"
+#include "support/TempDir.h"
+#include "world/FixtureCheck.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/Pay.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+class SignWorld : public test::InProcessWorldBase {
+ protected:
+  SignWorld() {
+    WorldServices services;
+    services.admit = [](const json& r) {
+      return r.value("SID", "") == "ok" ? Admission{0, "acct", r.value("PlayerID", int64_t{0})} : Admission{19, {}, 0};
+    };
+    services.seedRecord = [](const std::string&) {
+      json rewards = json::array();
+      for (int i = 1; i <= 10; ++i) rewards.push_back({{"ID", 1}, {"Param1", 100 * i}, {"Param2", 0}});
+      return json{{"PlayerIf", {{"Gold", 150}, {"Coin", 0}, {"VipLvl", 2}, {"Nickname", "Aster"}}},
+                  {"BagIf", {{"Num", 0}, {"GoodsLst", json::array()}}},
+                  {"SignIf",
+                   {{"LstSignT", -86400},
+                    {"SignNum", 4},
+                    {"ReSignNum", 0},
+                    {"ServerOpentTime", -3456000},
+                    {"SignLst", json::array({{{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}, {{"SiVipLvl", 2}}, {{"SiVipLvl", 2}}})},
+                    {"ShareT", 0}}},
+                  {"OLBagIf",
+                   {{"OnLineT", 400}, {"LstLoginT", 0}, {"DrawNum", 1}, {"LstDrawT", -60}, {"EncLst", {{"EncInfo", rewards}}}}}};
+    };
+    startWorld(std::move(services), [](World& w) {
+      addSignHandlers(w);
+      addOnlineBagHandlers(w);
+    });
+    // The 15th of the server month, so that the month has days behind it to make up.
+    const int zone = world->config().zoneHours;
+    const ZoneDate d = zoneDate(world->clock().nowSecs(), zone);
+    std::string error;
+    EXPECT_TRUE(world->moveClock(ClockStep{false, (15 - d.day) * 86400LL}, error)) << error;
+  }
+  json entered(size_t s) { return json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK").back().body); }
+  json sign(size_t s, int type, int idx) { return ask(s, "msgid_P_SIGN_IN_REQ", {{"Type", type}, {"SignIdx", idx}}); }
+};
+
+TEST_F(SignWorld, SignInMakeUpsAndATopUpArePricedAndPaidByTheTables) {
+  const size_t s = enter();
+  const json rec = entered(s);
+  const int64_t now = world->clock().nowSecs();
+  EXPECT_NEAR(rec["SignIf"]["LstSignT"].get<int64_t>(), now - 86400, 5);
+  EXPECT_NEAR(rec["SignIf"]["ServerOpentTime"].get<int64_t>(), now - 3456000, 5);
+  EXPECT_EQ(rec["SignIf"]["SignNum"], 4);
+
+  const std::string month = app::props::SignGoodsProp::monthKey(zoneDate(now, world->config().zoneHours).month);
+  json today = sign(s, 1, 5);
+  ASSERT_EQ(today["ErrCode"], 0) << today.dump();
+  EXPECT_EQ(today["SignNum"], 5);
+  EXPECT_EQ(today["CurGold"], 150);
+  EXPECT_EQ(today["SignLst"].back(), (json{{"SiVipLvl", 2}}));
+  EXPECT_EQ(sign(s, 1, 6), (json{{"ErrCode", 49}}));  // once a day
+
+  // Make-ups: 20, then 40, then 60 diamonds; the fourth (80) is more than is left.
+  const int64_t gold[] = {130, 90, 30};
+  for (int i = 0; i < 3; ++i) {
+    json up = sign(s, 2, 6 + i);
+    ASSERT_EQ(up["ErrCode"], 0) << up.dump();
+    EXPECT_EQ(up["CurGold"], gold[i]);
+    EXPECT_EQ(up["ReSignNum"], i + 1);
+    EXPECT_EQ(up["SignNum"], 6 + i);
+  }
+  EXPECT_EQ(sign(s, 2, 9), (json{{"ErrCode", 41}}));
+  EXPECT_EQ(sign(s, 2, 3), (json{{"ErrCode", 53}}));
+
+  // The second reward (doubled from VIP 1) was collected at VIP 0: the top-up pays the double's extra once.
+  const auto* second = app::props::signgoodsprop().entry(month, 2);
+  ASSERT_NE(second, nullptr);
+  json top = sign(s, 3, 2);
+  ASSERT_EQ(top["ErrCode"], 0) << top.dump();
+  EXPECT_EQ(top["SignLst"][1], (json{{"SiVipLvl", 2}}));
+  ASSERT_EQ(top["EncIf"]["EncInfo"].size(), 1u);
+  EXPECT_EQ(top["EncIf"]["EncInfo"][0]["ID"], second->ID);
+  EXPECT_EQ(sign(s, 3, 2), (json{{"ErrCode", 49}}));
+  EXPECT_EQ(sign(s, 3, 4), (json{{"ErrCode", 49}}));  // collected at its level
+}
+
+TEST_F(SignWorld, TheGiftDrawsWithinTheDrawsEarned) {
+  const size_t s = enter();
+  json data = ask(s, "msgid_P_GET_OLBAG_DATA_REQ", {{"Ext", 0}});
+  ASSERT_EQ(data["ErrCode"], 0);
+  EXPECT_EQ(data["OLBagIf"]["DrawNum"], 1);
+  EXPECT_EQ(data["OLBagIf"]["OnLineT"], 400);
+  // 400 s online earn two draws; one is used.
+  json draw = ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}});
+  ASSERT_EQ(draw["ErrCode"], 0) << draw.dump();
+  EXPECT_EQ(draw["DrawNum"], 2);
+  const int idx = draw["DrawIdx"].get<int>();
+  ASSERT_GE(idx, 1);
+  ASSERT_LE(idx, 10);
+  EXPECT_EQ(draw["EncIf"], (json{{"ID", 1}, {"CurValue", 100 * idx}, {"Param2", 0}, {"Param3", 0}}));
+  EXPECT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}}), (json{{"ErrCode", 49}}));
+}
+
+TEST(SignFixtureCheck, TheShippedSectionsPassAndBrokenOnesAreNamed) {
+  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+  ASSERT_TRUE(text);
+  const json shipped = json::parse(*text);
+  EXPECT_EQ(checkEnterGameRecord(shipped), "");
+  struct Case {
+    const char* section;
+    const char* key;
+    json value;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"SignIf", "LastSignT", 1, "SignIf holds unknown key \"LastSignT\""},
+      {"SignIf", "LstSignT", 5, "SignIf: LstSignT is no whole number from -316224000 to 0"},
+      {"SignIf", "SignNum", 3, "SignIf: SignLst holds one entry per sign-in (SignNum)"},
+      {"SignIf", "ReSignNum", 5, "SignIf: ReSignNum is more than SignNum"},
+      {"OLBagIf", "DrawNum", 6, "OLBagIf: DrawNum is no whole number from 0 to 5"},
+      {"OLBagIf", "EncLst", json{{"EncInfo", json::array({{{"ID", 4}, {"Param1", 1}, {"Param2", 99999}}})}},
+       "OLBagIf: goods 99999 has no row in goodsprop"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    json rec = shipped;
+    rec[c.section][c.key] = c.value;
+    EXPECT_EQ(checkEnterGameRecord(rec), c.fault);
+  }
+}
+
+}  // namespace
+}  // namespace orv::devserver::world

@@ -1,0 +1,112 @@
+// The online-time gift: the gift's data request and its lottery draw. Draws
+// are earned by the day's online time on the steps of the client's own
+// onlinebagdrawprop; a draw spins the world's seeded random source over the
+// day's rewards.
+//
+// Online time today is the record's OnLineT (seconds online before
+// LstLoginT) plus the time since LstLoginT. A new session counts on from
+// its entry with what OnLineT holds (the world does not see when a session
+// went quiet, so the time of an earlier session of the day after the record
+// was seeded is not added); a new server day counts from its first second.
+#include <algorithm>
+
+#include "app/props/onlinebagdrawprop.h"
+#include "platform/JsonFields.h"
+#include "world/Say.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/Pay.h"
+#include "world/handlers/SignFixture.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+namespace props = orv::app::props;
+
+constexpr int kErrNoDrawLeft = 49;
+
+int64_t bagAt(const json* rec, const char* key) {
+  if (!rec || !rec->is_object()) return 0;
+  auto it = rec->find(key);
+  return it == rec->end() ? 0 : platform::intValue(*it).value_or(0);
+}
+
+int64_t onlineToday(const json& bag, int64_t now) {
+  return bagAt(&bag, "OnLineT") + std::max<int64_t>(0, now - bagAt(&bag, "LstLoginT"));
+}
+
+int earnedDraws(int64_t online) {
+  int earned = 0;
+  for (const auto& row : props::onlinebagdrawprop().rows())
+    if (online >= row.OnlineT) earned = std::max(earned, row.DrawNum);
+  return earned;
+}
+
+void bagData(Exchange& ex) {
+  ex.optionalWhole("Ext", 0, 0);
+  const json* bag = ex.player().section("OLBagIf");
+  ex.reply({{"OLBagIf", bag ? *bag : json::object()}});
+}
+
+void draw(Exchange& ex) {
+  ex.optionalWhole("Ext", 0, 0);
+  PlayerRecord& p = ex.player();
+  const json* held = p.section("OLBagIf");
+  if (!held || !held->is_object()) {
+    ex.refuse(kErrNoDrawLeft);
+    return;
+  }
+  const int64_t now = ex.clock().nowSecs();
+  const int64_t used = bagAt(held, "DrawNum");
+  const json* enc = held->contains("EncLst") ? &(*held)["EncLst"] : nullptr;
+  const json* list = enc && enc->is_object() && enc->contains("EncInfo") ? &(*enc)["EncInfo"] : nullptr;
+  if (!list || !list->is_array() || list->empty() || used >= earnedDraws(onlineToday(*held, now))) {
+    ex.refuse(kErrNoDrawLeft);
+    return;
+  }
+  const size_t won = static_cast<size_t>(ex.random()() % list->size());
+  const json reward = (*list)[won];
+  auto record = payReward(p, static_cast<int>(bagAt(&reward, "ID")), bagAt(&reward, "Param1"), bagAt(&reward, "Param2"));
+  json& bag = p.edit("OLBagIf");
+  bag["DrawNum"] = used + 1;
+  bag["LstDrawT"] = now;
+  ex.reply({{"DrawIdx", won + 1}, {"DrawNum", used + 1}, {"EncIf", record ? *record : json::object()}});
+}
+
+}  // namespace
+
+void addOnlineBagHandlers(World& world) {
+  world.on("msgid_P_GET_OLBAG_DATA_REQ", bagData);
+  world.on("msgid_P_DRAW_OLBAG_REQ", draw);
+  world.onSeed([&world](PlayerRecord& p) {
+    if (const json* b = p.section("OLBagIf"); b && b->is_object())
+      seedOLBagIf(p.edit("OLBagIf"), world.clock().nowSecs(), world.config().zoneHours);
+  });
+  // A new session counts on from its entry.
+  world.onEnter([&world](int64_t playerId, bool continuing) {
+    if (continuing) return;
+    std::string why;
+    const bool ok = world.changePlayer(
+        playerId,
+        [&world](PlayerRecord& p) {
+          const json* b = p.section("OLBagIf");
+          if (!b || !b->is_object()) return;
+          const int64_t now = world.clock().nowSecs();
+          json& bag = p.edit("OLBagIf");
+          bag["LstLoginT"] = now;
+        },
+        why);
+    if (!ok) say("player " + std::to_string(playerId) + ": the online time was not kept: " + why);
+  });
+  // A new day counts from its first second.
+  world.onDayChange([&world](PlayerRecord& p, int64_t) {
+    const json* b = p.section("OLBagIf");
+    if (!b || !b->is_object()) return;
+    json& bag = p.edit("OLBagIf");
+    bag["OnLineT"] = 0;
+    bag["LstLoginT"] = dayStart(world.clock().nowSecs(), world.config().zoneHours);
+  });
+}
+
+}  // namespace orv::devserver::world
