@@ -27,7 +27,15 @@ std::string kitName(int hero) {
   return name;
 }
 
-int lastIndex(int hero) { return hero == 25 ? 2 : 4; }
+// Every hero with rows: 1 to 47 but for 39 and 46.
+std::vector<int> kitHeroes() {
+  std::vector<int> heroes;
+  for (int hero = 1; hero <= 47; ++hero)
+    if (hero != 39 && hero != 46) heroes.push_back(hero);
+  return heroes;
+}
+
+constexpr int kLastIndex = 4;
 
 bool byHero(int64_t pid, int id) { return pid == kWest && id == kHeroSlot; }
 
@@ -55,7 +63,7 @@ std::set<int> shownStatuses(const props::SkillDataRow& r, bool ground) {
 }
 
 TEST(Kits, EveryKitRunsAlikeReplaysAndActsEachRowOfItsHero) {
-  for (int hero = 1; hero <= 25; ++hero) {
+  for (int hero : kitHeroes()) {
     SCOPED_TRACE(kitName(hero));
     Kit a = fightKit(hero);
     ASSERT_TRUE(a.run.result.entered);
@@ -67,7 +75,7 @@ TEST(Kits, EveryKitRunsAlikeReplaysAndActsEachRowOfItsHero) {
     FightRun replayed;
     ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
     EXPECT_EQ(replayed.result.chain, a.run.result.chain);
-    for (int idx = 0; idx <= lastIndex(hero); ++idx) EXPECT_TRUE(a.acted.count(rowKey(hero, idx))) << rowKey(hero, idx);
+    for (int idx = 0; idx <= kLastIndex; ++idx) EXPECT_TRUE(a.acted.count(rowKey(hero, idx))) << rowKey(hero, idx);
   }
 }
 
@@ -75,9 +83,9 @@ TEST(Kits, EveryKitRunsAlikeReplaysAndActsEachRowOfItsHero) {
 // with its skill, a row of statuses gives them as the hero's, a one-shot row
 // fires its kind, a summoning row raises its summon beside the hero.
 TEST(Kits, EachRowStrikesGivesItsStatusesAndEffectsAndRaisesItsSummons) {
-  for (int hero = 1; hero <= 25; ++hero) {
+  for (int hero : kitHeroes()) {
     const Kit k = fightKit(hero);
-    for (int idx = 0; idx <= lastIndex(hero); ++idx) {
+    for (int idx = 0; idx <= kLastIndex; ++idx) {
       const std::string key = rowKey(hero, idx);
       const props::SkillDataRow& r = *props::skilldataprop().getProp(hero, idx);
       const int passive = props::skillprop().getProp(hero, idx)->IsPassive;
@@ -103,9 +111,11 @@ TEST(Kits, EachRowStrikesGivesItsStatusesAndEffectsAndRaisesItsSummons) {
       }
       for (int id : shownStatuses(r, false)) EXPECT_TRUE(given.count(id)) << key << " never gave status " << id;
       for (int id : shownStatuses(r, true)) EXPECT_TRUE(placed.count(id)) << key << " never placed ground effect " << id;
-      for (const props::BuffParamRecord* rec : {&r.OEParam1, &r.MyOEParam})
+      // An area one-shot shows as the kind it gives each unit it reaches: 17 hurts (4), 18 heals (2).
+      for (const props::BuffParamRecord* rec : {&r.OEParam1, &r.OEParam2, &r.MyOEParam})
         if (rec->names()) {
-          EXPECT_TRUE(oneShots.count(*rec->buffID)) << key << " never fired one-shot " << *rec->buffID;
+          const int shown = *rec->buffID == 17 ? 4 : *rec->buffID == 18 ? 2 : *rec->buffID;
+          EXPECT_TRUE(oneShots.count(shown)) << key << " never fired one-shot " << *rec->buffID;
         }
       if (r.CallerID != 0) {
         EXPECT_GT(births, 0u) << key << " raised no " << r.CallerID;
@@ -183,16 +193,18 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
     EXPECT_GT(hits, 0u);
   }
   {
-    // 21.2 drains V2 = 100 + 4 x 10 from each unit it strikes.
+    // 21.2 drains V2 = 100 + 4 x 10 from each unit it strikes; in the form
+    // 1010, its skill 2 (1010.2) drains 150 + 5 x 10.
     const Kit k = fightKit(21);
-    std::size_t drains = 0;
+    std::map<int, std::size_t> drains;
     for (const FramedNotice& f : k.run.heard.heard)
       if (const auto* m = std::get_if<NChangeMP>(&f.notice); m && m->Type == MP_CType_BeSuck) {
-        ++drains;
-        EXPECT_EQ(std::abs(m->Value), 140);
+        ++drains[static_cast<int>(std::abs(m->Value))];
         EXPECT_EQ(m->PID, 0);  // enemies only
       }
-    EXPECT_GT(drains, 0u);
+    EXPECT_GT(drains[140], 0u);
+    EXPECT_GT(drains[200], 0u);
+    EXPECT_EQ(drains.size(), 2u);
   }
   // 7.1 at level 10 raises two of its pack a cast; 14.2 and 24.3 two each.
   for (auto [hero, skill] : {std::pair{7, 1}, {14, 2}, {24, 3}}) {
@@ -209,7 +221,7 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
 // ---- the 25 heroes together ------------------------------------------------------
 
 TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
-  const uint64_t pinned[5] = {0x7cb549bf4f8143b6ull, 0x6d17b865c8c83f28ull, 0x14c30be13cc4c31aull, 0xc9e53d1b9c975044ull, 0x4d9604af6384c229ull};
+  const uint64_t pinned[5] = {0x43cb90590dc86572ull, 0xd5d29bb4cb25cd37ull, 0x546ff9d10154ce6aull, 0xc9e53d1b9c975044ull, 0x2376414a9460b39aull};
   std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
   for (int n = 1; n <= 5; ++n) {
     const std::string name = "kits/all25_" + std::to_string(n) + ".json";
@@ -230,10 +242,12 @@ TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
       if (it == first.end() || std::pair{n, frame} < it->second) first[key] = {n, frame};
     }
   }
-  // The coverage report: the first frame each row of the share acted.
+  // The coverage report: the first frame each row of heroes 1 to 24 and of
+  // hero 25's first three slots acted (its slots 3 and 4 are reported with
+  // the fights of heroes 26 to 47).
   std::size_t rows = 0;
   for (int hero = 1; hero <= 25; ++hero)
-    for (int idx = 0; idx <= lastIndex(hero); ++idx) {
+    for (int idx = 0; idx <= (hero == 25 ? 2 : kLastIndex); ++idx) {
       ++rows;
       auto it = first.find(rowKey(hero, idx));
       if (it == first.end()) {
@@ -244,6 +258,72 @@ TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
                   static_cast<unsigned long long>(it->second.second));
     }
   EXPECT_EQ(rows, 123u);
+}
+
+// ---- heroes 26 to 47 and the forms ------------------------------------------------
+
+// The rows of hero 25's slots 3 and 4, heroes 26 to 47 and the forms.
+std::vector<std::string> secondShareRows() {
+  std::vector<std::string> keys = {"25.3", "25.4"};
+  for (int hero : kitHeroes())
+    if (hero >= 26)
+      for (int idx = 0; idx <= kLastIndex; ++idx) keys.push_back(rowKey(hero, idx));
+  for (const props::SkillDataRow& r : props::skilldataprop().rows())
+    if (r.HeroID > 1000 && r.HeroID < 10000) keys.push_back(rowKey(r.HeroID, r.SkillIdx));
+  return keys;
+}
+
+TEST(Kits, FourFightsOfHeroes26To47ReplayToPinnedHashesAndTheFormsAndKitsActEveryRow) {
+  const uint64_t pinned[4] = {0x752b5bcce19e6eb5ull, 0x6057ec9d1badba9eull, 0xb9426ca1c189a88aull, 0x47631b03f28a8232ull};
+  std::map<std::string, std::pair<std::string, uint64_t>> first;  // row -> (fight, frame)
+  auto keep = [&](const std::string& name, const std::map<std::string, uint64_t>& acted) {
+    for (const auto& [key, frame] : acted)
+      if (!first.count(key)) first[key] = {name, frame};
+  };
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "kits/mix26_" + std::to_string(n) + ".json";
+    SCOPED_TRACE(name);
+    const BattleFixture f = loadFixture(name);
+    KitRun run;
+    BattleReplayRecord record;
+    runKit(f, run, &record);
+    ASSERT_TRUE(run.result.entered);
+    std::printf("%s: hash %016llx, ret %d, %.2f s\n", name.c_str(), static_cast<unsigned long long>(run.result.hash),
+                run.result.exit.ret, run.result.btime);
+    EXPECT_EQ(run.result.hash, pinned[n - 1]);
+    FightRun replayed;
+    ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
+    EXPECT_EQ(replayed.result.hash, run.result.hash);
+    keep(name, rowsActed(f, run, {kWest, 0}));
+  }
+  // Hero 25's kit opens its slots 3 and 4; the summoners' fight brings the forms.
+  for (const std::string name : {"kits/hero_25.json", "kits/forms.json"}) {
+    const BattleFixture f = loadFixture(name);
+    KitRun run;
+    runKit(f, run);
+    keep(name, rowsActed(f, run, {kWest, 0}));
+  }
+  // The coverage report: the first frame each row acted, or why it never does.
+  const std::map<std::string, std::string> never = {{"1003.0", "never, by design"},
+                                                    {"1013.0", "never, by design"},
+                                                    {"1015.1", "with its summoner"}};
+  std::size_t rows = 0;
+  for (const std::string& key : secondShareRows()) {
+    ++rows;
+    auto it = first.find(key);
+    if (never.count(key)) {
+      EXPECT_EQ(it, first.end()) << key;
+      std::printf("row %s: %s\n", key.c_str(), never.at(key).c_str());
+      continue;
+    }
+    if (it == first.end()) {
+      ADD_FAILURE() << key << " never acted";
+      continue;
+    }
+    std::printf("row %s: %s, frame %llu\n", key.c_str(), it->second.first.c_str(),
+                static_cast<unsigned long long>(it->second.second));
+  }
+  EXPECT_EQ(rows, 118u);
 }
 
 }  // namespace
