@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -120,8 +121,12 @@ struct FramedTranscript final : BattleSink {
     }
     lastSeen = std::move(now);
   }
+  // Called with every notification while the battle runs, for a test that
+  // reads a unit's state at that moment.
+  std::function<void(const BSBattle&, const BNotice&)> probe;
   void deliver(const BNotice& n) override {
     const uint64_t frame = battle ? battle->frameIndex() : 0;
+    if (battle && probe) probe(*battle, n);
     int model = 0;
     if (battle) {
       watchDeaths(n, frame);

@@ -326,5 +326,150 @@ TEST(Kits, FourFightsOfHeroes26To47ReplayToPinnedHashesAndTheFormsAndKitsActEver
   EXPECT_EQ(rows, 118u);
 }
 
+// The summons of each side standing at once, by summon id, at its busiest;
+// and the summon ids that made a normal attack (a hit with skill 0 on
+// another unit).
+struct SummonWatch {
+  std::map<int, int> most;
+  std::set<int> attacked;
+  std::map<int, std::set<int>> statusesGiven;  // summon id -> statuses it gave
+};
+
+SummonWatch watchSummons(const KitRun& run, int64_t pid) {
+  SummonWatch w;
+  std::map<int, int> idOf;  // notice id -> summon id
+  std::map<int, int> standing;
+  for (const FramedNotice& f : run.heard.heard) {
+    if (const auto* b = std::get_if<NMonsterBirth>(&f.notice); b && b->PID == pid) {
+      idOf[b->HData.FmtIdx] = b->HData.monsterID();
+      w.most[b->HData.monsterID()] = std::max(w.most[b->HData.monsterID()], ++standing[b->HData.monsterID()]);
+    } else if (const auto* st = std::get_if<NChangeState>(&f.notice); st && st->PID == pid && st->State == STATE_die) {
+      if (auto it = idOf.find(st->ID); it != idOf.end()) {
+        --standing[it->second];
+        idOf.erase(it);
+      }
+    } else if (const auto* h = std::get_if<NBeHurt>(&f.notice); h && h->APID == pid && h->SID == 0 && h->AID != h->ID) {
+      if (auto it = idOf.find(h->AID); it != idOf.end()) w.attacked.insert(it->second);
+    } else if (const auto* c = std::get_if<NChangeStatus>(&f.notice); c && c->DPID == pid && c->OpType == OPType_Add) {
+      if (auto it = idOf.find(c->DID); it != idOf.end()) w.statusesGiven[it->second].insert(c->Status);
+    }
+  }
+  return w;
+}
+
+TEST(Kits, SummonsKeepTheirCapsAndNeverAttackWhereTheirRowsSaySo) {
+  {
+    // Hero 30's turrets: more than one stand at once, never more than three;
+    // a turret never attacks, it casts 1013.1.
+    const Kit k = fightKit(30);
+    const SummonWatch w = watchSummons(k.run, kWest);
+    ASSERT_TRUE(w.most.count(1013));
+    EXPECT_GE(w.most.at(1013), 2);
+    EXPECT_LE(w.most.at(1013), 3);
+    EXPECT_FALSE(w.attacked.count(1013));
+    EXPECT_TRUE(k.acted.count("1013.1"));
+    EXPECT_FALSE(k.acted.count("1013.0"));
+  }
+  {
+    // Hero 43 never has two pets at once.
+    const Kit k = fightKit(43);
+    const SummonWatch w = watchSummons(k.run, kWest);
+    ASSERT_TRUE(w.most.count(1018));
+    EXPECT_EQ(w.most.at(1018), 1);
+  }
+  {
+    // The summoners' fight: the west side's owners stand at colour 40, the
+    // east side's at 19, so only the west 1006 burns around it (its aura
+    // needs colour 20); the totem 1003 heals and never attacks.
+    const BattleFixture f = loadFixture("kits/forms.json");
+    KitRun run;
+    runKit(f, run);
+    const SummonWatch west = watchSummons(run, kWest), east = watchSummons(run, 0);
+    ASSERT_TRUE(west.most.count(1006) && east.most.count(1006));
+    EXPECT_TRUE(west.statusesGiven.count(1006) && west.statusesGiven.at(1006).count(22));
+    EXPECT_FALSE(east.statusesGiven.count(1006) && east.statusesGiven.at(1006).count(22));
+    for (const SummonWatch* w : {&west, &east}) {
+      EXPECT_FALSE(w->attacked.count(1003));
+      EXPECT_FALSE(w->attacked.count(1013));
+    }
+  }
+}
+
+// Hero 11 casts its transformation twice, 40 s apart, and hero 21 its own
+// twice: each time the hero takes its form for S s (16.5 s at level 10) with
+// the form's reach; its normal attack and skills 2 and 3 are the form's, its
+// skill 1 stays its own and it has no skill 4; at the end its own rows come
+// back, and hero 11's normal attack gives its +35 energy per attack again.
+TEST(Kits, TransformedHeroesFightWithTheirFormsRowsUntilTheFormEnds) {
+  struct Form {
+    int hero, form;
+    double reach;
+  };
+  for (const Form& c : {Form{11, 1007, 250}, Form{21, 1010, 600}}) {
+    SCOPED_TRACE(c.hero);
+    Kit k;
+    k.fixture = loadFixture(kitName(c.hero));
+    std::vector<double> reachInForm, energyStatuses;  // at each transformation; at each return
+    k.run.heard.probe = [&](const BSBattle& b, const BNotice& n) {
+      const BHero* h = b.getHero(kWest, kHeroSlot);
+      if (!h) return;
+      if (const auto* t = std::get_if<NTransb>(&n); t && t->PID == kWest && t->ID == kHeroSlot) {
+        reachInForm.push_back(h->ARang());
+        energyStatuses.push_back(h->buff().statusCount(116));
+      }
+      if (const auto* r = std::get_if<NTransbRestore>(&n); r && r->PID == kWest && r->ID == kHeroSlot)
+        energyStatuses.push_back(h->buff().statusCount(116));
+    };
+    runKit(k.fixture, k.run);
+    std::vector<std::pair<double, double>> spans;  // (from, to) battle seconds
+    for (const FramedNotice& f : k.run.heard.heard) {
+      if (const auto* t = std::get_if<NTransb>(&f.notice); t && byHero(t->PID, t->ID)) {
+        EXPECT_EQ(t->THID, c.form);
+        EXPECT_NEAR(t->KTIME, 16.5, 1e-9);
+        spans.push_back({f.btime, 1e9});
+      }
+      if (const auto* r = std::get_if<NTransbRestore>(&f.notice); r && byHero(r->PID, r->ID) && !spans.empty())
+        spans.back().second = f.btime;
+    }
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_GE(spans[1].first - spans[0].first, 30);
+    for (const auto& [from, to] : spans) EXPECT_NEAR(to - from, 16.5, 0.2);
+    for (double r : reachInForm) EXPECT_EQ(r, c.reach);
+    auto inForm = [&](double t) {
+      for (const auto& [from, to] : spans)
+        if (t > from && t < to) return true;
+      return false;
+    };
+    std::set<int> formSlots, ownSlotsInForm;
+    std::optional<double> firstFormStrike;
+    for (const FramedNotice& f : k.run.heard.heard) {
+      const auto* p = std::get_if<NPreAttack>(&f.notice);
+      if (!p || !byHero(p->PID, p->ID) || !inForm(f.btime)) continue;
+      (f.model == c.form ? formSlots : ownSlotsInForm).insert(p->SID);
+      if (f.model == c.form && p->SID == 2 && !firstFormStrike) firstFormStrike = f.btime;
+    }
+    EXPECT_EQ(formSlots, (std::set<int>{0, 2, 3}));
+    EXPECT_FALSE(ownSlotsInForm.count(0) || ownSlotsInForm.count(2) || ownSlotsInForm.count(3) ||
+                 ownSlotsInForm.count(4));
+    // The form's timed skill 2 waits its own first use after the form was taken.
+    ASSERT_TRUE(firstFormStrike);
+    const double wait = props::skilldataprop().getProp(c.form, 2)->CanUseAfterStartTime;
+    EXPECT_GE(*firstFormStrike - spans[0].first, wait - 1e-9);
+    // Back in its own form the hero strikes with its own rows again.
+    EXPECT_TRUE(k.run.heard.heard.end() != std::find_if(k.run.heard.heard.begin(), k.run.heard.heard.end(),
+                                                        [&](const FramedNotice& f) {
+                                                          const auto* p = std::get_if<NPreAttack>(&f.notice);
+                                                          return p && byHero(p->PID, p->ID) && f.btime > spans[0].second &&
+                                                                 f.btime < spans[1].first && f.model == c.hero;
+                                                        }));
+    if (c.hero == 11) {
+      // Transformation, return, transformation, return: the second return
+      // holds one more +35 energy status, of the rebuilt normal attack.
+      ASSERT_EQ(energyStatuses.size(), 4u);
+      EXPECT_EQ(energyStatuses[3], energyStatuses[1] + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle
