@@ -1,6 +1,8 @@
 // Rows of the shipped kits placed by hand, units just inside and just
 // outside each reach: hero 1's taunt and armour, hero 2's heal and strike,
-// hero 21's drain and hero 14's hold, all at skill level 10 unless said.
+// hero 21's drain and hero 14's hold; hero 3's chance strike over a thousand
+// rolls, and the side halos of heroes 4 and 25 on a summon that joins late;
+// all at skill level 10 unless said.
 #include <gtest/gtest.h>
 
 #include "SkillBattle.h"
@@ -176,6 +178,64 @@ TEST_F(ShippedKit, AUnitDyingUnderHero16sCurseRaisesSummon1009AtTheSkillsLevelFo
     EXPECT_EQ(m.PID, 1001);  // raised for the hero's side
     EXPECT_EQ(m.HData.Lvl, 10);  // the curse's level: L of the skill at level 10
     EXPECT_DOUBLE_EQ(m.KP, 20);
+  }
+}
+
+// Hero 3's chance passive (Rate 20) over a thousand considerations: it
+// passes on the draws 0 to 20 of the combat rolls and on no other.
+TEST_F(ShippedKit, Hero3sChanceStrikePassesOnDraws0To20OverAThousandConsiderations) {
+  hero(3, {400, 150}, 1, {0, 10, 0, 0});
+  foe(1, {480, 150});
+  ASSERT_TRUE(enter());
+  frames(3);  // out of its birth state, so that the sector ahead finds the foe
+  mine(1).changeTarget(theirs(1).handle());
+  BSkill* chance = mine(1).skill(2);
+  ASSERT_NE(chance, nullptr);
+  ctx().combat.seed(3002);
+  Random mirror(3002);
+  int passes = 0;
+  for (int n = 0; n < 1000; ++n) {
+    const SkillCheck c = chance->ckCanUse(false, false);
+    const bool draw = static_cast<int>(mirror.below(100)) <= 20;
+    EXPECT_EQ(c.ok, draw) << "consideration " << n << " refused " << c.code;
+    passes += c.ok ? 1 : 0;
+  }
+  EXPECT_GT(passes, 170);
+  EXPECT_LT(passes, 250);
+}
+
+// The side halos reach a summon that joins ten seconds into the battle: hero
+// 4's physical attack (status 116) on its own side, hero 25's lowered magic
+// attack (status 117) on the enemy side, not on hero 25 itself. The same
+// summon on the other side gets nothing.
+TEST_F(ShippedKit, SideHalosReachASummonThatJoinsLate) {
+  struct Halo {
+    int hero, status;
+    bool ownSide;
+  };
+  for (const Halo& h : {Halo{4, 116, true}, Halo{25, 117, false}}) {
+    SCOPED_TRACE(h.hero);
+    SkillBattle::TearDown();
+    SkillBattle::SetUp();
+    addMine(standing(h.hero, 1, {300, 150}, 100000, {0, 10, 0, 0}));
+    addMine(standing(2, 2, {200, 150}, 100000));
+    foe(1, {900, 150});
+    ASSERT_TRUE(enter());
+    frames(120);  // ten seconds
+    const UnitBattleData pet = standing(1013, 0, {400, 150}, 5000);  // a summon that can be hurt
+    BHero* ours = mine(1).player().callerBirth(mine(1), pet, {400, 150}, 30, 0);
+    BHero* other = theirs(1).player().callerBirth(theirs(1), pet, {800, 150}, 30, 0);
+    ASSERT_TRUE(ours && other);
+    frames(2);
+    const BHero& reached = h.ownSide ? *ours : *other;
+    const BHero& spared = h.ownSide ? *other : *ours;
+    EXPECT_EQ(reached.buff().statusCount(h.status), 1);
+    EXPECT_EQ(spared.buff().statusCount(h.status), 0);
+    EXPECT_EQ(mine(2).buff().statusCount(h.status), h.ownSide ? 1 : 0);
+    EXPECT_EQ(theirs(1).buff().statusCount(h.status), h.ownSide ? 0 : 1);
+    if (!h.ownSide) {
+      EXPECT_EQ(mine(1).buff().statusCount(h.status), 0);  // the enemy halo spares its owner
+    }
   }
 }
 
