@@ -5,6 +5,8 @@
 // all at skill level 10 unless said.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SkillBattle.h"
 
 namespace orv::app::battle {
@@ -236,6 +238,55 @@ TEST_F(ShippedKit, SideHalosReachASummonThatJoinsLate) {
     if (!h.ownSide) {
       EXPECT_EQ(mine(1).buff().statusCount(h.status), 0);  // the enemy halo spares its owner
     }
+  }
+}
+
+// Hero 44's bouncing shot with one other enemy within 460 of its target:
+// the target, that enemy and the target again, each hit worth k 0.4, 0.32
+// and 0.24 of the same transferred attack; a lone target is hit once.
+TEST_F(ShippedKit, Hero44sShotBouncesThreeTimesBetweenTwoEnemiesFallingByAFifth) {
+  for (const bool pair : {true, false}) {
+    SCOPED_TRACE(pair ? "two enemies" : "a lone target");
+    SkillBattle::TearDown();
+    SkillBattle::SetUp();
+    UnitBattleData me = standing(44, 1, {300, 150}, 100000);
+    me.Attr3.PCrit = 0;
+    addMine(me);
+    for (int i = 1; i <= (pair ? 2 : 1); ++i) {
+      UnitBattleData f = standing(10001, i, {600 + 300.0 * (i - 1), 150}, 1e6);
+      f.Attr2.AtkSpeed = 0;
+      f.Attr2.PArmor = 0;
+      f.Attr3.Dodge = 0;
+      addTheirs(f);
+    }
+    ASSERT_TRUE(enter());
+    std::vector<std::pair<int, double>> hits;  // (unit, damage) of the first chain
+    auto chain = [&] {
+      hits.clear();
+      for (const NBeHurt& h : heard.of<NBeHurt>())
+        if (h.APID == 1001 && h.AID == 1 && h.SID == 0) hits.push_back({h.ID, h.Value});
+      return hits.size() >= (pair ? 3u : 1u);
+    };
+    ASSERT_TRUE(runUntil(chain, 400));
+    frames(36);  // the chain's last leg lands well before the next shot's
+    chain();
+    if (!pair) {
+      ASSERT_GE(hits.size(), 1u);
+      EXPECT_EQ(hits[0].first, 1);
+      continue;
+    }
+    // The next shot's first hit may land before the chain's last leg: the
+    // chain's third hit is the first one worth less than its second.
+    ASSERT_GE(hits.size(), 3u);
+    EXPECT_EQ(hits[0].first, 1);
+    EXPECT_EQ(hits[1].first, 2);
+    EXPECT_NEAR(hits[1].second / hits[0].second, 0.8, 1e-9);
+    auto third = std::find_if(hits.begin() + 2, hits.end(), [&](const auto& h) { return h.second < hits[1].second; });
+    ASSERT_NE(third, hits.end());
+    EXPECT_EQ(third->first, 1);
+    EXPECT_NEAR(third->second / hits[0].second, 0.6, 1e-9);
+    // Each shot's chain ends at its third hit: no hit worth less.
+    for (const auto& h : hits) EXPECT_GE(h.second, third->second);
   }
 }
 
