@@ -471,5 +471,36 @@ TEST(Kits, TransformedHeroesFightWithTheirFormsRowsUntilTheFormEnds) {
   }
 }
 
+// Ground effects: hero 28's fire lays one ground effect 53 a cast, however
+// many enemies stand around its target, and deals no direct damage; hero
+// 41's strike places ground effect 73 at the field's middle, (568, 150).
+TEST(Kits, GroundEffectsComeOneACastAtTheirPoints) {
+  {
+    const Kit k = fightKit(28);
+    std::size_t casts = 0, grounds = 0;
+    for (const FramedNotice& f : k.run.heard.heard) {
+      if (const auto* p = std::get_if<NPreAttack>(&f.notice); p && byHero(p->PID, p->ID) && p->SID == 3) ++casts;
+      if (const auto* g = std::get_if<NChangeSceneStatus>(&f.notice); g && g->Status == 53 && g->OpType == OPType_Add)
+        ++grounds;
+      if (const auto* h = std::get_if<NBeHurt>(&f.notice)) {
+        EXPECT_FALSE(byHero(h->APID, h->AID) && h->SID == 3) << "28.3 struck directly";
+      }
+    }
+    EXPECT_GT(grounds, 0u);
+    EXPECT_LE(grounds, casts);
+  }
+  {
+    const Kit k = fightKit(41);
+    std::size_t grounds = 0;
+    for (const FramedNotice& f : k.run.heard.heard)
+      if (const auto* g = std::get_if<NChangeSceneStatus>(&f.notice); g && g->Status == 73 && g->OpType == OPType_Add) {
+        ++grounds;
+        EXPECT_DOUBLE_EQ(g->Pos.x, 568);
+        EXPECT_DOUBLE_EQ(g->Pos.y, 150);
+      }
+    EXPECT_GT(grounds, 0u);
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle
