@@ -1,8 +1,9 @@
 // Rows of the shipped kits placed by hand, units just inside and just
 // outside each reach: hero 1's taunt and armour, hero 2's heal and strike,
 // hero 21's drain and hero 14's hold; hero 3's chance strike over a thousand
-// rolls, and the side halos of heroes 4 and 25 on a summon that joins late;
-// all at skill level 10 unless said.
+// rolls, the side halos of heroes 4 and 25 on a summon that joins late,
+// hero 44's bouncing shot and two hero 31s reviving one ally; all at skill
+// level 10 unless said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -288,6 +289,28 @@ TEST_F(ShippedKit, Hero44sShotBouncesThreeTimesBetweenTwoEnemiesFallingByAFifth)
     // Each shot's chain ends at its third hit: no hit worth less.
     for (const auto& h : hits) EXPECT_GE(h.second, third->second);
   }
+}
+
+// Two hero 31s see the same allied death: the first revives the ally at R %
+// of its HP, the second finds no dead unit and casts nothing (a revival
+// takes the dead only); a summon's death revives nobody.
+TEST_F(ShippedKit, TwoRevivalsOfOneDeathBringTheAllyBackOnce) {
+  addMine(standing(31, 1, {300, 100}, 100000, {0, 0, 0, 10}));
+  addMine(standing(31, 2, {300, 200}, 100000, {0, 0, 0, 10}));
+  addMine(standing(2, 3, {200, 150}, 1000));
+  foe(1, {1000, 150});
+  ASSERT_TRUE(enter());
+  frames(60);  // past the revival's first use after 4 s
+  mine(3).attr().killMyself();
+  ASSERT_TRUE(mine(3).isDead());
+  frames(36);
+  std::size_t revivals = 0;
+  for (const NSkillOnceEffect& o : heard.of<NSkillOnceEffect>())
+    if (o.OEID == 12) ++revivals;
+  EXPECT_EQ(revivals, 1u);
+  EXPECT_FALSE(mine(3).isDead());
+  const double R = *props::skillprop().getProp(31, 4)->R_Rate.at(10);
+  EXPECT_NEAR(mine(3).attr().getCurHP(), mine(3).attr().getMaxHP() * R / 100, 1);
 }
 
 }  // namespace
