@@ -165,7 +165,9 @@ TEST(Kits, RowsKeepTheLengthsTheirNotesGive) {
     int hero, skill, status;
     double seconds;
   };
-  const Length lengths[] = {{1, 3, 1, 1}, {1, 1, 2, 5}, {18, 1, 2, 1}, {22, 1, 12, 2.5}};
+  // 27.1 holds (38) for 2 s, 36.1 stuns for 2.5 s and 40.1 for 3 s.
+  const Length lengths[] = {{1, 3, 1, 1},    {1, 1, 2, 5},   {18, 1, 2, 1},  {22, 1, 12, 2.5},
+                            {27, 1, 38, 2}, {36, 1, 1, 2.5}, {40, 1, 1, 3}};
   for (const Length& l : lengths) {
     const Kit k = fightKit(l.hero);
     const auto got = statusLengthsAfter(k.run, l.skill, l.status);
@@ -178,6 +180,15 @@ TEST(Kits, RowsKeepTheLengthsTheirNotesGive) {
       EXPECT_LE(n, l.seconds + frame) << rowKey(l.hero, l.skill);
     }
   }
+}
+
+// 26.1's stun of 0.1 s is lifted to the one-second floor too; a later bounce
+// on the same unit renews it, so it lasts a second or more.
+TEST(Kits, Hero26sBouncingStunLastsAtLeastTheFloor) {
+  const Kit k = fightKit(26);
+  const auto got = statusLengthsAfter(k.run, 1, HStatus_buff_1);
+  ASSERT_FALSE(got.empty());
+  for (double n : got) EXPECT_GE(n, 1 - 1e-9);
 }
 
 TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
