@@ -23,9 +23,10 @@
 //  - heroes 1 to 10 against heroes 11 to 20 at level 60, colour 40 and skill
 //    level 10, fighting with the shipped skill rows for 300 s with a typed
 //    no-op sink: at most 40 ms, and 0 allocations in frames without a birth
-//    or a new status effect.
+//    or a new status effect; the same for heroes 26 to 47.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 
 #include "app/battle/BSBattle.h"
@@ -183,13 +184,14 @@ struct BirthSink final : BattleSink {
   }
 };
 
-BattleSetup heroes1To20() {
+// Twenty heroes, the first ten on one side and the rest on the other.
+BattleSetup shippedHeroes(const std::array<int, 20>& ids) {
   BattleSetup s;
   s.side1.PlayerID = 1001;
   s.side2.PlayerID = 0;
   for (int i = 1; i <= 10; ++i) {
     for (SideBattleData* side : {&s.side1, &s.side2}) {
-      UnitBattleData u = fighter(side == &s.side1 ? i : 10 + i, i, 4'000'000, 110);
+      UnitBattleData u = fighter(ids[static_cast<std::size_t>(side == &s.side1 ? i - 1 : 9 + i)], i, 4'000'000, 110);
       u.Lvl = 60;
       u.Color = 40;
       u.Attr2.MAttack = 100;
@@ -204,8 +206,18 @@ BattleSetup heroes1To20() {
   return s;  // no rows of its own: the shipped ones
 }
 
-void BM_Battle2x10Heroes1To20ShippedRows300s(benchmark::State& state) {
-  const BattleSetup setup = heroes1To20();
+BattleSetup heroes1To20() {
+  return shippedHeroes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+}
+
+// Heroes 26 to 47 (there are no heroes 39 and 46).
+BattleSetup heroes26To47() {
+  return shippedHeroes({26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 47});
+}
+
+// 300 s of a shipped-rows battle with a no-op sink, counting the allocations
+// of the frames without a birth, a new status or a transformation.
+void runShippedRows300s(benchmark::State& state, const BattleSetup& setup) {
   BSBattle battle;
   BirthSink sink;
   battle.setSink(&sink);
@@ -235,7 +247,12 @@ void BM_Battle2x10Heroes1To20ShippedRows300s(benchmark::State& state) {
   state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
   if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the HP");
 }
+
+void BM_Battle2x10Heroes1To20ShippedRows300s(benchmark::State& state) { runShippedRows300s(state, heroes1To20()); }
 BENCHMARK(BM_Battle2x10Heroes1To20ShippedRows300s)->Unit(benchmark::kMillisecond);
+
+void BM_Battle2x10Heroes26To47ShippedRows300s(benchmark::State& state) { runShippedRows300s(state, heroes26To47()); }
+BENCHMARK(BM_Battle2x10Heroes26To47ShippedRows300s)->Unit(benchmark::kMillisecond);
 
 // The same battle with three lasting status effects on every unit (attack
 // up, a 20 % slow, control immunity), put on before the clock starts: the

@@ -1,8 +1,9 @@
 // Loading every data table this client ships from its file: parse, type
 // check, compile every formula, build every index. Target: at most 20 ms.
-// The skill mechanics table alone, every hook compiled: at most 10 ms for
-// the rows of heroes 1 to 25. One evaluation of the threshold hurt hook of
-// row 3.1: at most 200 ns.
+// The skill mechanics table alone, every hook compiled: at most 15 ms for
+// its 241 rows (heroes 1 to 47 and the forms). One evaluation of the
+// threshold hurt hook of row 3.1, or of the hit-index hook of row 44.0: at
+// most 200 ns.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,5 +52,17 @@ void BM_HurtHookOfRow3Point1(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HurtHookOfRow3Point1);
+
+void BM_HurtHookOfRow44Point0(benchmark::State& state) {
+  const orv::app::props::SkillDataRow* row = orv::app::props::skilldataprop().getProp(44, 0);
+  if (!row) std::abort();
+  double hit = 1;
+  for (auto _ : state) {
+    auto r = row->customSkillHurtValue.run({900, 1, 1, hit, 0, 0, 0, 0, 0, 1});
+    benchmark::DoNotOptimize(r);
+    hit = hit == 3 ? 1 : hit + 1;  // the chain's three hits
+  }
+}
+BENCHMARK(BM_HurtHookOfRow44Point0);
 
 }  // namespace

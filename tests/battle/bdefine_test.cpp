@@ -102,10 +102,12 @@ TEST(BDefine, StatusListsKeepGroundEffectsApartAndControlInsideHarm) {
   EXPECT_FALSE(isInAttrNegativeLst(Attr_HP));
 }
 
-// Only the spin of hero 19 follows its target while its effect phase runs.
-TEST(BDefine, OnlyTheListedSustainedSkillFollowsItsTarget) {
+// Only the spin of hero 19 and the pulses of hero 32 follow their target while their effect phase runs.
+TEST(BDefine, OnlyTheListedSustainedSkillsFollowTheirTarget) {
   EXPECT_TRUE(isMidACanMove(19, 1));
-  for (auto [unit, skill] : {std::pair{19, 0}, {19, 2}, {1, 1}, {1, 2}, {6, 1}, {20, 1}, {1019, 1}})
+  EXPECT_TRUE(isMidACanMove(32, 1));
+  for (auto [unit, skill] : {std::pair{19, 0}, {19, 2}, {1, 1}, {1, 2}, {6, 1}, {20, 1}, {1019, 1}, {32, 0}, {32, 3},
+                             {33, 1}, {34, 3}, {47, 1}})
     EXPECT_FALSE(isMidACanMove(unit, skill)) << unit << "." << skill;
 }
 

@@ -181,6 +181,22 @@ TEST_F(Triggers, AHostileModelIdTransformsNothingAndLogsALine) {
   }
 }
 
+// A form of the summon table (hero 11's 1007) is found through the summon
+// rows the battle reads, with no model lookups installed by a client; an id
+// without a row transforms nothing.
+TEST_F(Triggers, ASummonFormIsFoundThroughTheSummonRows) {
+  fieldOf(1, 1);
+  BBuff* b = give(mine(1), 108, 5, MaxCD, with(1007, 0));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(static_cast<Buff_108*>(b)->model, 1007);
+  EXPECT_EQ(mine(1).toID(), 1007);
+  b->removeSelf();
+  EXPECT_EQ(mine(1).toID(), 0);
+  BBuff* none = give(mine(1), 108, 5, MaxCD, with(1005, 0));
+  ASSERT_TRUE(none);
+  EXPECT_EQ(static_cast<Buff_108*>(none)->model, 0);
+}
+
 TEST_F(Triggers, AMarksCountAndLevelAreBoundedAndAbsentOrBrokenOnesFallBack) {
   fieldOf(1, 1);
   struct Case {

@@ -1,7 +1,12 @@
 // Rows of the shipped kits placed by hand, units just inside and just
 // outside each reach: hero 1's taunt and armour, hero 2's heal and strike,
-// hero 21's drain and hero 14's hold, all at skill level 10 unless said.
+// hero 21's drain and hero 14's hold; hero 3's chance strike over a thousand
+// rolls, the side halos of heroes 4 and 25 on a summon that joins late,
+// hero 44's bouncing shot and two hero 31s reviving one ally; all at skill
+// level 10 unless said.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "SkillBattle.h"
 
@@ -177,6 +182,135 @@ TEST_F(ShippedKit, AUnitDyingUnderHero16sCurseRaisesSummon1009AtTheSkillsLevelFo
     EXPECT_EQ(m.HData.Lvl, 10);  // the curse's level: L of the skill at level 10
     EXPECT_DOUBLE_EQ(m.KP, 20);
   }
+}
+
+// Hero 3's chance passive (Rate 20) over a thousand considerations: it
+// passes on the draws 0 to 20 of the combat rolls and on no other.
+TEST_F(ShippedKit, Hero3sChanceStrikePassesOnDraws0To20OverAThousandConsiderations) {
+  hero(3, {400, 150}, 1, {0, 10, 0, 0});
+  foe(1, {480, 150});
+  ASSERT_TRUE(enter());
+  frames(3);  // out of its birth state, so that the sector ahead finds the foe
+  mine(1).changeTarget(theirs(1).handle());
+  BSkill* chance = mine(1).skill(2);
+  ASSERT_NE(chance, nullptr);
+  ctx().combat.seed(3002);
+  Random mirror(3002);
+  int passes = 0;
+  for (int n = 0; n < 1000; ++n) {
+    const SkillCheck c = chance->ckCanUse(false, false);
+    const bool draw = static_cast<int>(mirror.below(100)) <= 20;
+    EXPECT_EQ(c.ok, draw) << "consideration " << n << " refused " << c.code;
+    passes += c.ok ? 1 : 0;
+  }
+  EXPECT_GT(passes, 170);
+  EXPECT_LT(passes, 250);
+}
+
+// The side halos reach a summon that joins ten seconds into the battle: hero
+// 4's physical attack (status 116) on its own side, hero 25's lowered magic
+// attack (status 117) on the enemy side, not on hero 25 itself. The same
+// summon on the other side gets nothing.
+TEST_F(ShippedKit, SideHalosReachASummonThatJoinsLate) {
+  struct Halo {
+    int hero, status;
+    bool ownSide;
+  };
+  for (const Halo& h : {Halo{4, 116, true}, Halo{25, 117, false}}) {
+    SCOPED_TRACE(h.hero);
+    SkillBattle::TearDown();
+    SkillBattle::SetUp();
+    addMine(standing(h.hero, 1, {300, 150}, 100000, {0, 10, 0, 0}));
+    addMine(standing(2, 2, {200, 150}, 100000));
+    foe(1, {900, 150});
+    ASSERT_TRUE(enter());
+    frames(120);  // ten seconds
+    const UnitBattleData pet = standing(1013, 0, {400, 150}, 5000);  // a summon that can be hurt
+    BHero* ours = mine(1).player().callerBirth(mine(1), pet, {400, 150}, 30, 0);
+    BHero* other = theirs(1).player().callerBirth(theirs(1), pet, {800, 150}, 30, 0);
+    ASSERT_TRUE(ours && other);
+    frames(2);
+    const BHero& reached = h.ownSide ? *ours : *other;
+    const BHero& spared = h.ownSide ? *other : *ours;
+    EXPECT_EQ(reached.buff().statusCount(h.status), 1);
+    EXPECT_EQ(spared.buff().statusCount(h.status), 0);
+    EXPECT_EQ(mine(2).buff().statusCount(h.status), h.ownSide ? 1 : 0);
+    EXPECT_EQ(theirs(1).buff().statusCount(h.status), h.ownSide ? 0 : 1);
+    if (!h.ownSide) {
+      EXPECT_EQ(mine(1).buff().statusCount(h.status), 0);  // the enemy halo spares its owner
+    }
+  }
+}
+
+// Hero 44's bouncing shot with one other enemy within 460 of its target:
+// the target, that enemy and the target again, each hit worth k 0.4, 0.32
+// and 0.24 of the same transferred attack; a lone target is hit once.
+TEST_F(ShippedKit, Hero44sShotBouncesThreeTimesBetweenTwoEnemiesFallingByAFifth) {
+  for (const bool pair : {true, false}) {
+    SCOPED_TRACE(pair ? "two enemies" : "a lone target");
+    SkillBattle::TearDown();
+    SkillBattle::SetUp();
+    UnitBattleData me = standing(44, 1, {300, 150}, 100000);
+    me.Attr3.PCrit = 0;
+    addMine(me);
+    for (int i = 1; i <= (pair ? 2 : 1); ++i) {
+      UnitBattleData f = standing(10001, i, {600 + 300.0 * (i - 1), 150}, 1e6);
+      f.Attr2.AtkSpeed = 0;
+      f.Attr2.PArmor = 0;
+      f.Attr3.Dodge = 0;
+      addTheirs(f);
+    }
+    ASSERT_TRUE(enter());
+    std::vector<std::pair<int, double>> hits;  // (unit, damage) of the first chain
+    auto chain = [&] {
+      hits.clear();
+      for (const NBeHurt& h : heard.of<NBeHurt>())
+        if (h.APID == 1001 && h.AID == 1 && h.SID == 0) hits.push_back({h.ID, h.Value});
+      return hits.size() >= (pair ? 3u : 1u);
+    };
+    ASSERT_TRUE(runUntil(chain, 400));
+    frames(36);  // the chain's last leg lands well before the next shot's
+    chain();
+    if (!pair) {
+      ASSERT_GE(hits.size(), 1u);
+      EXPECT_EQ(hits[0].first, 1);
+      continue;
+    }
+    // The next shot's first hit may land before the chain's last leg: the
+    // chain's third hit is the first one worth less than its second.
+    ASSERT_GE(hits.size(), 3u);
+    EXPECT_EQ(hits[0].first, 1);
+    EXPECT_EQ(hits[1].first, 2);
+    EXPECT_NEAR(hits[1].second / hits[0].second, 0.8, 1e-9);
+    auto third = std::find_if(hits.begin() + 2, hits.end(), [&](const auto& h) { return h.second < hits[1].second; });
+    ASSERT_NE(third, hits.end());
+    EXPECT_EQ(third->first, 1);
+    EXPECT_NEAR(third->second / hits[0].second, 0.6, 1e-9);
+    // Each shot's chain ends at its third hit: no hit worth less.
+    for (const auto& h : hits) EXPECT_GE(h.second, third->second);
+  }
+}
+
+// Two hero 31s see the same allied death: the first revives the ally at R %
+// of its HP, the second finds no dead unit and casts nothing (a revival
+// takes the dead only); a summon's death revives nobody.
+TEST_F(ShippedKit, TwoRevivalsOfOneDeathBringTheAllyBackOnce) {
+  addMine(standing(31, 1, {300, 100}, 100000, {0, 0, 0, 10}));
+  addMine(standing(31, 2, {300, 200}, 100000, {0, 0, 0, 10}));
+  addMine(standing(2, 3, {200, 150}, 1000));
+  foe(1, {1000, 150});
+  ASSERT_TRUE(enter());
+  frames(60);  // past the revival's first use after 4 s
+  mine(3).attr().killMyself();
+  ASSERT_TRUE(mine(3).isDead());
+  frames(36);
+  std::size_t revivals = 0;
+  for (const NSkillOnceEffect& o : heard.of<NSkillOnceEffect>())
+    if (o.OEID == 12) ++revivals;
+  EXPECT_EQ(revivals, 1u);
+  EXPECT_FALSE(mine(3).isDead());
+  const double R = *props::skillprop().getProp(31, 4)->R_Rate.at(10);
+  EXPECT_NEAR(mine(3).attr().getCurHP(), mine(3).attr().getMaxHP() * R / 100, 1);
 }
 
 }  // namespace

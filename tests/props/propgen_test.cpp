@@ -172,6 +172,11 @@ TEST(PropGenLoaderCheck, ARowTheTablesLoaderRefusesIsNamedByFileAndKey) {
       {R"("customSkillHurtValue": "return V +")", "column customSkillHurtValue: formula does not compile"},
       {R"("getPreExtEPos": "return targetX, targetY")", "column getPreExtEPos: "},
       {R"("FlyPos": {"x": 1, "z": 2})", "column FlyPos: unknown field \"z\""},
+      // "ZDY" without its hook, and a record hook naming an argument only the hurt hook has.
+      {R"("BuffParam1": {"buffID": 19, "cd": 1, "keepTime": 3, "p1": "ZDY"})",
+       "column BuffParam1: \"p1\" holds \"ZDY\" but its hook \"p1p\" is not given"},
+      {R"("BuffParam1": {"buffID": 19, "cd": 1, "keepTime": 3, "p1": "ZDY", "p1p": "return targetIdx, 1"})",
+       "column BuffParam1: "},
   };
   for (const Case& c : cases) {
     orv::test::TempDir dir;
@@ -184,6 +189,30 @@ TEST(PropGenLoaderCheck, ARowTheTablesLoaderRefusesIsNamedByFileAndKey) {
     ASSERT_EQ(g.faults.size(), 1u) << c.cells << ": " << g.faults[0];
     EXPECT_NE(g.faults[0].find("hero_03.json: HeroID 3, SkillIdx 2, "), std::string::npos) << g.faults[0];
     EXPECT_NE(g.faults[0].find(c.fault), std::string::npos) << g.faults[0];
+  }
+}
+
+// The mechanics table's keys are its units' own: no hero 39 or 46, no unit
+// 1005, no slot 1 or 4 of the transformation forms, no normal attack of the
+// totems 1004 and 1015; each is refused naming its file and key.
+TEST(PropGenLoaderCheck, AKeyOutsideTheMechanicsTablesUnitsIsRefused) {
+  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  std::ifstream in(root / "content" / "skilldataprop" / "defaults.json");
+  std::stringstream defaults;
+  defaults << in.rdbuf();
+  for (auto [unit, idx] : {std::pair{39, 0}, {46, 2}, {1005, 0}, {1007, 1}, {1010, 4}, {1004, 0}, {1015, 0}}) {
+    orv::test::TempDir dir;
+    dir.write("content/skilldataprop/defaults.json", defaults.str());
+    dir.write("content/skilldataprop/extra.json", "{\"rows\": [{\"HeroID\": " + std::to_string(unit) +
+                                                        ", \"SkillIdx\": " + std::to_string(idx) + "}]}");
+    Generated g = generate(std::filesystem::path(dir.path()) / "content" / "skilldataprop");
+    ASSERT_FALSE(g.ok()) << unit;
+    EXPECT_TRUE(g.text.empty());
+    ASSERT_EQ(g.faults.size(), 1u);
+    EXPECT_NE(g.faults[0].find("extra.json: HeroID " + std::to_string(unit) + ", SkillIdx " + std::to_string(idx) +
+                               ": the key is outside the table's key sets"),
+              std::string::npos)
+        << g.faults[0];
   }
 }
 

@@ -91,7 +91,8 @@ TEST(SkillDataShare1, KeysAreHeroes1To24And25To25Point2EachBesideItsTextRow) {
   std::set<std::string> keys;
   for (const SkillDataRow& r : skilldataprop().rows()) {
     EXPECT_NE(skillprop().getProp(r.HeroID, r.SkillIdx), nullptr) << keyOf(r) << " has no text row";
-    if (r.HeroID >= 1 && r.HeroID <= 25) {
+    // Hero 25's skills 3 and 4 are rows of the next share.
+    if (r.HeroID >= 1 && r.HeroID <= 25 && !(r.HeroID == 25 && r.SkillIdx >= 3)) {
       EXPECT_TRUE(inShare(r.HeroID, r.SkillIdx)) << keyOf(r) << " belongs to another share";
       keys.insert(keyOf(r));
     }
@@ -101,7 +102,6 @@ TEST(SkillDataShare1, KeysAreHeroes1To24And25To25Point2EachBesideItsTextRow) {
     for (int i = 0; i <= 4; ++i) {
       const bool text = skillprop().getProp(h, i) != nullptr;
       const bool data = skilldataprop().getProp(h, i) != nullptr;
-      // Hero 25's skills 3 and 4 have their text rows; their mechanics come with the next share.
       if (inShare(h, i)) {
         EXPECT_TRUE(text && data) << keyOf(h, i);
       }

@@ -16,6 +16,7 @@
 
 #include "app/props/core/Placeholder.h"
 #include "app/props/heroprop.h"
+#include "app/props/skilldataprop.h"
 #include "app/props/skillprop.h"
 
 namespace orv::app::props {
@@ -788,6 +789,10 @@ TEST(SkillTable, HeroDamageTypesAgreeWithTheHeroTable) {
     const HeroRow* h = heroprop().getProp(hero);
     ASSERT_NE(h, nullptr) << hero;
     EXPECT_EQ(h->MPType, type == 3 ? 1 : type) << "hero " << hero;
+    // The normal attack's mechanics row deals the same type.
+    const SkillDataRow* normal = skilldataprop().getProp(hero, 0);
+    ASSERT_NE(normal, nullptr) << hero;
+    EXPECT_EQ(normal->PMType, type) << "hero " << hero;
   }
   std::set<int> heroes;
   for (const SkillRow& r : skillprop().rows())

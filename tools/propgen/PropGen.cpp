@@ -118,9 +118,21 @@ std::string cellFault(const nlohmann::json& cell, const props::ColumnType& type)
       props::JoinedTemplate v;
       return props::readCell(cell, v, type);
     }
-    case K::Record:
+    case K::Record: {
       // Which fields a record takes is its column's own; the table's loader checks them.
-      return cell.is_object() || cell.is_null() ? std::string() : std::string("expected a record (an object)");
+      if (!(cell.is_object() || cell.is_null())) return "expected a record (an object)";
+      // A field an author marks "ZDY" is computed by its hook: the loader
+      // lets a lone "ZDY" through (it gives nothing at run time), but an
+      // authoring file that forgets the hook is refused.
+      if (cell.is_object())
+        for (const char* field : {"keepTime", "p1", "p2", "p3"}) {
+          auto it = cell.find(field);
+          if (it != cell.end() && it->is_string() && it->get<std::string>() == "ZDY" &&
+              !cell.contains(std::string(field) + "p"))
+            return std::string("\"") + field + "\" holds \"ZDY\" but its hook \"" + field + "p\" is not given";
+        }
+      return {};
+    }
   }
   return "a column kind propgen does not know";
 }

@@ -161,8 +161,10 @@ bool isInAttrNegativeLst(int attrId) { return contains(kAttrNegativeLst, attrId)
 std::span<const int> Attr_NegativeLst() { return kAttrNegativeLst; }
 
 // The sustained skills whose caster follows its target while the effect
-// phase runs: hero 19's spin, whose area moves with the hero.
-constexpr std::pair<int, int> kMidACanMove[] = {{19, 1}};
+// phase runs: hero 19's spin, whose area moves with the hero, and hero 32's
+// pulses, which reach around where it stands at each pulse and whose move
+// speed bonus for the phase means nothing unless it moves.
+constexpr std::pair<int, int> kMidACanMove[] = {{19, 1}, {32, 1}};
 
 bool isMidACanMove(int unitId, int skillIndex) {
   for (const auto& [unit, skill] : kMidACanMove)

@@ -75,6 +75,10 @@ Outcome getExtract(BHero* doer, BHero& target, const OnceEffectParams& p, int) {
 }
 
 Outcome alive(BHero*, BHero& target, const OnceEffectParams& p, int) {
+  // A revival takes the dead only (or a unit waiting with 1 HP for its own
+  // revive skill): a unit another reviver brought back in the meantime is
+  // neither healed nor raised again.
+  if (!target.isDead() && target.getCurFsmStateName() != STATE_die) return {MsgData::object(), true};
   // Given although the target is dead, and told with its cause.
   target.attr().addHP(target.attr().getMaxHP() * p.p1 / 100, MP_CType_alive, true);
   const double energy = 1000 * p.p2 / 100;

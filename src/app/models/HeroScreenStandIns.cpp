@@ -75,9 +75,7 @@ void EquipSelectorVO::clearStates() { slotStates().clear(); }
 
 std::optional<int> normalAttackPMType(int unitId) {
   if (const props::SkillDataRow* attack = props::skilldataprop().getProp(unitId, 0)) return attack->PMType;
-  const props::HeroRow* row = props::heroprop().getProp(unitId);
-  if (!row) return std::nullopt;
-  return row->MPType;
+  return std::nullopt;
 }
 
 }  // namespace orv::app

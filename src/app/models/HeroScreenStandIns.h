@@ -67,8 +67,8 @@ class EquipSelectorVO {
 };
 
 // A unit's damage type, PMType of its normal attack (1 physical, 2 spell,
-// 3 holy). A unit whose normal attack has no mechanics row yet answers the
-// hero table's MPType; nothing for an id without a row in either.
+// 3 holy); nothing for an id without a normal-attack mechanics row (the hero
+// table's MPType keeps holy heroes on the physical attack column).
 std::optional<int> normalAttackPMType(int unitId);
 
 }  // namespace orv::app

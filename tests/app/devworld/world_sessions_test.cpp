@@ -110,6 +110,11 @@ TEST_F(WorldFixture, TheControlPathNeedsTheReadyFilesToken) {
 }
 
 TEST_F(WorldFixture, AChangeOutlivesTheProcessAndFreshStartsFromTheFixtures) {
+  // The fixture's heroes all stand at colour 40; this copy keeps hero 4 at 10.
+  auto record = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  for (json& hero : record["HeroLst"]["HeroIf"])
+    if (hero["ID"] == 4) hero["Color"] = 10;
+  dir.write("fixtures/entergame.json", record.dump());
   ASSERT_NO_FATAL_FAILURE(startServer(1));
   ASSERT_NO_FATAL_FAILURE(logIn(1));
   size_t s = enter(1);

@@ -221,21 +221,27 @@ TEST_F(Roster, CareerIconsByDamageTypeAndCareer) {
       {3, CareerIcons{"career_3_2.png", "career_1_bg.png"}},  // physical, agility
       {5, CareerIcons{"career_2.png", "career_2_bg.png"}},    // spell, intelligence
       {6, CareerIcons{"career_3_1.png", "career_2_bg.png"}},  // spell, agility
-      {500, CareerIcons{"career_2.png", "career_1_bg_1.png"}},  // holy, intelligence
-      {501, CareerIcons{"career_3_1.png", "career_1_bg_1.png"}},
-      {502, std::nullopt},  // a damage type outside 1 to 3
+      {47, CareerIcons{"career_1_1.png", "career_1_bg_1.png"}},  // holy, strength
+      {26, CareerIcons{"career_1_1.png", "career_2_bg.png"}},    // spell, strength
+      // The damage type is the normal attack's: a hero table row alone gives none.
+      {500, std::nullopt},
+      {501, std::nullopt},
+      {502, std::nullopt},
       {503, std::nullopt},  // a career outside 1 to 3
       {504, std::nullopt},
       {600, std::nullopt},  // no such hero
   };
   for (const Case& c : cases) EXPECT_EQ(HeroM->getHeroTypeIconAndBgID(c.hero), c.icons) << c.hero;
-  EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(500), 3);
+  EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(500), std::nullopt);
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(600), std::nullopt);
-  // A hero whose normal attack has a mechanics row answers that row's damage
-  // type: hero 2 strikes holy though the hero table gives 1.
-  EXPECT_EQ(props::heroprop().getProp(2)->MPType, 1);
-  EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(2), 3);
+  // Every hero answers its normal attack's damage type: heroes 2 and 47
+  // strike holy though the hero table gives 1.
+  for (int holy : {2, 47}) {
+    EXPECT_EQ(props::heroprop().getProp(holy)->MPType, 1);
+    EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(holy), 3) << holy;
+  }
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(5), 2);
+  EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(36), 1);
 }
 
 TEST_F(Roster, AHeroExperienceRewardReachesTheOwnedHeroOnly) {

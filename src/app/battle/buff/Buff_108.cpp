@@ -12,6 +12,17 @@ int transbSkillId(const BHero& b) {
   return s ? s->id() : 0;
 }
 
+// The model of a form: a hero is its own; a summon or monster form takes
+// its row's model, through the client's lookups when it installed them,
+// else through the rows the battle itself reads.
+int formModel(const BattleContext& battle, int asked) {
+  const ModelLookups& client = battle.hooks.models;
+  if (asked < 1000 || client.summonModelID || client.monsterModelID) return getModuleID(asked, client);
+  const auto& row = asked <= 9999 ? battle.lookups.summonRow : battle.lookups.monsterRow;
+  const std::optional<UnitRowInfo> info = row ? row(asked) : std::nullopt;
+  return info ? info->ModelID : 0;
+}
+
 }  // namespace
 
 std::optional<bool> Buff_108::effect() {
@@ -19,7 +30,7 @@ std::optional<bool> Buff_108::effect() {
   BHero& b = bearer();
   BattleContext& battle = b.battle();
   const int asked = kinds::idOf(params().p1);
-  model = asked > 0 ? getModuleID(asked, battle.hooks.models) : 0;
+  model = asked > 0 ? formModel(battle, asked) : 0;
   if (model <= 0) {
     logError("status 108: no model for %g, hero %d keeps its form", params().p1, b.getHID());
     model = 0;

@@ -479,7 +479,10 @@ UnitHandle BPlayer::getMaxHateTarget(BHero& asker) const {
 
 UnitHandle BPlayer::getCurDieHero(const BHero& asker) const {
   const BHero* u = unit(dieHero_);
-  if (!u || u == &asker || u->isCaller() || battle_.clocks.time - dieHeroTime_ > kRecentDeath) return kNoUnit;
+  // Only while it is still dead: a unit revived since (by another reviver of
+  // the side in the same moment) is no target of a revival.
+  if (!u || u == &asker || u->isCaller() || !u->isDead() || battle_.clocks.time - dieHeroTime_ > kRecentDeath)
+    return kNoUnit;
   return dieHero_;
 }
 
