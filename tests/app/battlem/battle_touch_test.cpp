@@ -66,6 +66,25 @@ TEST_F(BattleTouch, WithoutASelectedUnitTheFieldIgnoresTouches) {
   EXPECT_FALSE(my().startMove());
 }
 
+TEST_F(BattleTouch, AFingerOnAUnitSelectsItAndDraggingSendsItWhereTheFingerLeaves) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  auto u = myUnit();
+  const engine::Size size = u->heroV()->size();
+  const engine::Vec2 on = u->heroV()->heroLayer()->convertToWorldSpace({size.width / 2, size.height / 2});
+  const engine::Vec2 to = world({520, 300});
+  touch(engine::TouchPhase::Began, on.x, on.y);
+  EXPECT_EQ(uibGlobals().SelectMyUIBHero.lock().get(), u.get());
+  EXPECT_TRUE(my().startMove());
+  touch(engine::TouchPhase::Moved, to.x, to.y);
+  touch(engine::TouchPhase::Ended, to.x, to.y);
+  EXPECT_FALSE(my().startMove());
+  const auto moves = sent(MSGID_move_REQ);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]["ID"], u->getFIdx());
+  EXPECT_NEAR(moves[0]["Pos"]["x"].get<double>(), 520, 0.01);
+  EXPECT_NEAR(moves[0]["Pos"]["y"].get<double>(), 300, 0.01);
+}
+
 TEST_F(BattleTouch, SelectingAUnitSendsItAndTheNextSelectionUnselectsIt) {
   ASSERT_NO_FATAL_FAILURE(open());
   auto a = my().heroLst().begin()->second;

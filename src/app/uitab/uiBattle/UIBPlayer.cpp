@@ -91,7 +91,11 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
     }
     addHero(rec, card, 0);
   }
-  if (mine) ckJihuo();
+  if (mine) {
+    ckJihuo();
+    // The start's show lifts the start mask; in its least form at once.
+    battleOverNoTouch(true);
+  }
 }
 
 bool UIBPlayer::myFlag() const {
