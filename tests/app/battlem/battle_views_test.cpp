@@ -219,6 +219,35 @@ TEST_F(BattleViews, AWindUpWarningFillsInFourFifthsOfTheWindUpSlowerForMonsters)
   EXPECT_DOUBLE_EQ(UIBPreAView::preTimeOf(-4, 1, true), 0);
 }
 
+TEST_F(BattleViews, ATransformationSwapsTheBodyAndTheRestoreBringsTheOwnOneBack) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  auto u = myUnit();
+  UIBHView& v = *u->heroV();
+  const auto own = v.heroArm();
+  BSkillView* energy = u->getOPSkillV();
+  screen()->net()->deal(NTransb{u->getPID(), u->getFIdx(), 1, 55, 10});
+  EXPECT_EQ(u->transbHeroID(), 55);
+  EXPECT_EQ(v.getCurrentMovementID(), "skill1_5");
+  EXPECT_FALSE(v.play("run"));  // the body takes nothing else meanwhile
+  runFor(1.5);
+  ASSERT_TRUE(v.transbArm());
+  EXPECT_EQ(v.heroArm(), v.transbArm());
+  EXPECT_FALSE(own->isVisible());
+  EXPECT_TRUE(v.transbTimeBar());
+  // The new form has no skill rows: the energy skill's view of the own form stays.
+  EXPECT_EQ(u->getOPSkillV(), energy);
+  screen()->net()->deal(NTransbRestore{u->getPID(), u->getFIdx(), 1});
+  runFor(1.5);
+  EXPECT_EQ(v.heroArm(), own);
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_EQ(u->transbHeroID(), 0);
+  EXPECT_TRUE(v.play("run"));
+  // A dead unit transforms no more.
+  u->killMyself();
+  screen()->net()->deal(NTransb{u->getPID(), u->getFIdx(), 1, 55, 10});
+  EXPECT_EQ(u->transbHeroID(), 0);
+}
+
 TEST_F(BattleViews, TheWinMakesTheWinnersCheerOnceAndTheLosersFall) {
   ASSERT_NO_FATAL_FAILURE(open());
   auto u = myUnit();

@@ -80,7 +80,8 @@ void UIBHero::init(UnitBattleData data, const std::shared_ptr<UIBPlayer>& player
   heroV_->init(shared_from_this(), player ? player->moveLayer() : nullptr);
   initSkillV(data_.ID);
   onceE_.init(weak_from_this(), heroV_->heroLayer(), player ? player->armM() : nullptr);
-  if (auto head = panelHead_.lock(); head && myFlag()) head->setVisible(true);
+  // The head card's panel shows once its portrait card is made on it; the
+  // side keeps it hidden until then (an empty plate would cover the field).
   if (keepTime_ > 0) {
     if (const props::CallerRow* row = props::callerprop().getProp(data_.ID)) {
       if (row->CannotMove == 1) noRunArm_ = true;
@@ -100,12 +101,22 @@ const props::SkillDataRow* UIBHero::skillDataRow(int modelId, int idx) const {
 }
 
 void UIBHero::initSkillV(int unitId) {
+  auto former = std::move(skillVLst_);
   skillVLst_.clear();
   preAViews_.clear();
+  BSkillView* formerOp = opSkillV_;
+  opSkillV_ = nullptr;
   addSkillV(0, unitId);
   opSkillID_ = data_.MPSkill.empty() ? 1 : data_.MPSkill.front();
   for (std::size_t i = 1; i < data_.SkillLv.size(); ++i)
     if (data_.SkillLv[i] > 0) addSkillV(static_cast<int>(i), unitId);
+  // The energy skill's view of the earlier form stays when the new form has
+  // none; it is kept alive here.
+  if (!opSkillV_ && formerOp) {
+    for (auto& [idx, view] : former)
+      if (view.get() == formerOp) keptOpSkillV_ = std::move(view);
+    if (keptOpSkillV_.get() == formerOp) opSkillV_ = formerOp;
+  }
 }
 
 void UIBHero::addSkillV(int idx, int unitId) {
@@ -311,7 +322,7 @@ void UIBHero::preAttack(const NPreAttack& n) {
   if (!v) return;
   v->preAttack(n.TID, n.Dir, n.PosLst.empty() ? n.Pos : n.PosLst[0]);
   setArmAttackSpeed();
-  if (n.SID == opSkillID_) mSkillESoundID_ = playSound(kUseMSkillSound);
+  if (n.SID == opSkillID_ && opSkillV_) mSkillESoundID_ = playSound(kUseMSkillSound);
   if (n.SID != 0) playSkillSound(n.SID, 1);
   if (auto it = preAViews_.find(n.SID); it != preAViews_.end()) {
     auto& warnings = it->second;

@@ -215,6 +215,7 @@ class UIBHero : public UIBUnitView,
   UIBSOnceEffect onceE_;
   std::map<int, std::unique_ptr<BSkillView>> skillVLst_;
   BSkillView* opSkillV_ = nullptr;
+  std::unique_ptr<BSkillView> keptOpSkillV_;
   int opSkillID_ = 1;
   std::map<int, std::vector<std::unique_ptr<UIBPreAView>>> preAViews_;
   int useSkilID_ = 0;
