@@ -5,7 +5,9 @@
 // so that only the notifications a case deals reach the views.
 #include "BattleFixture.h"
 
+#include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
+#include "app/common/EventNames.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHView.h"
@@ -246,6 +248,62 @@ TEST_F(BattleViews, ATransformationSwapsTheBodyAndTheRestoreBringsTheOwnOneBack)
   u->killMyself();
   screen()->net()->deal(NTransb{u->getPID(), u->getFIdx(), 1, 55, 10});
   EXPECT_EQ(u->transbHeroID(), 0);
+}
+
+// The skirmish's rows: monster 10001's skill 1 strikes around where it
+// stands (area kind 4) after a wind-up of 24 frames.
+TEST_F(BattleViews, AnEnemyWindUpLaysItsAreaWhoseFillStandsStillWhilePaused) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  useSkirmishSkillRows();
+  SideBattleData enemies = enemySide({1});
+  enemies.HeroIf[0].SkillLv[1] = 1;
+  BattleM->battle(mySide({1}), enemies, paramsOf(EPVP_PVEIns), {});
+  load();
+  ASSERT_TRUE(BattleM->session().running());
+  BattleM->unscheduleCliRun();
+  runFor(0.2);
+  auto e = enemyUnit();
+  e->setPos({700, 150});
+  const auto& lst = e->skillPreAViewLst();
+  ASSERT_EQ(lst.count(1), 1u);
+  ASSERT_EQ(lst.at(1).size(), 1u);
+  UIBPreAView& w = *lst.at(1).front();
+  EXPECT_DOUBLE_EQ(w.preTime(), (24 - 24 / 5.0) * SesPerFrame / MonsterPreASpeedRate);
+  EXPECT_TRUE(myUnit()->skillPreAViewLst().empty());  // the player's own units warn of nothing
+
+  NPreAttack pre;
+  pre.PID = e->getPID();
+  pre.ID = e->getFIdx();
+  pre.SID = 1;
+  pre.Dir = -1;
+  pre.Pos = {700, 150};
+  pre.MPos = BPos{700, 150};
+  screen()->net()->deal(pre);
+  EXPECT_TRUE(w.openFlag());
+  auto area = w.areaSprite();
+  auto fill = w.fillSprite();
+  ASSERT_TRUE(area && fill);
+  EXPECT_EQ(area->getParent(), screen()->uiWidget()->seekByName("Panel_Move"));
+  EXPECT_FLOAT_EQ(area->getPositionX(), 700);
+  EXPECT_LT(area->getScaleX(), 0);  // the caster faces left
+  ObjNotificationM->postEvent(Battle_Pause_Event);
+  const float held = fill->getScaleX();
+  runFor(0.3);
+  EXPECT_FLOAT_EQ(fill->getScaleX(), held);
+  ObjNotificationM->postEvent(Battle_Resume_Event);
+  runFor(w.preTime() + 0.2);
+  EXPECT_FLOAT_EQ(fill->getScaleX(), area->getScaleX());  // grown to the area
+  EXPECT_EQ(fill->getParent(), nullptr);                   // and gone
+  EXPECT_TRUE(area->getParent());
+
+  NLastAttack last;
+  last.PID = e->getPID();
+  last.ID = e->getFIdx();
+  last.SID = 1;
+  screen()->net()->deal(last);
+  EXPECT_FALSE(w.openFlag());
+  runFor(0.1);
+  EXPECT_EQ(area->getParent(), nullptr);
 }
 
 TEST_F(BattleViews, TheWinMakesTheWinnersCheerOnceAndTheLosersFall) {

@@ -7,6 +7,7 @@
 #include "app/BattleM.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/pos/BFmtCfg.h"
+#include "app/battle/skill/BattleSkillTables.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
@@ -90,13 +91,16 @@ void UIBHero::init(UnitBattleData data, const std::shared_ptr<UIBPlayer>& player
   }
 }
 
+// The battle's own skill tables when it has them, else the shipped ones,
+// as the engine reads them (the views are made before the engine's session
+// takes the tables in).
 const props::SkillRow* UIBHero::skillTextRow(int modelId, int idx) const {
-  if (BattleM) return BattleM->session().context().skillTextRow(modelId, idx);
+  if (auto own = BattleM ? BattleM->skillTables() : nullptr) return own->text.getProp(modelId, idx);
   return props::skillprop().getProp(modelId, idx);
 }
 
 const props::SkillDataRow* UIBHero::skillDataRow(int modelId, int idx) const {
-  if (BattleM) return BattleM->session().context().skillDataRow(modelId, idx);
+  if (auto own = BattleM ? BattleM->skillTables() : nullptr) return own->data.getProp(modelId, idx);
   return props::skilldataprop().getProp(modelId, idx);
 }
 
