@@ -128,6 +128,22 @@ TEST_F(BattleViews, AHitWithoutKindShowsNoNumberYetMovesTheBarAndKeepsTheHp) {
   EXPECT_FLOAT_EQ(u->heroV()->hpBar().main->getPercentage(), 0);
 }
 
+// A boss's kill runs the slow motion of the player's side; only the hit that
+// takes it from above 0 to 0 or less does.
+TEST_F(BattleViews, OnlyTheHitThatCrossesToZeroRunsTheKillEffect) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  auto boss = enemyUnit();
+  BattleM->bossIdxLst = {boss->getBIdx()};
+  ASSERT_TRUE(boss->bossFlag());
+  screen()->net()->deal(hit(*boss, boss->hp() - 1));
+  EXPECT_FALSE(my().bulletTime());
+  screen()->net()->deal(hit(*boss, 1));
+  EXPECT_TRUE(my().bulletTime());
+  my().doBulletTime(false);
+  screen()->net()->deal(hit(*boss, 5));  // already at 0
+  EXPECT_FALSE(my().bulletTime());
+}
+
 TEST_F(BattleViews, TheBodyTakesOnlyDieDuringIntoAndNothingAfterItsDeath) {
   ASSERT_NO_FATAL_FAILURE(open());
   auto u = enemyUnit();
