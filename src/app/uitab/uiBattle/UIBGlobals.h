@@ -16,6 +16,7 @@ class UIBBurst;
 class UIBSideView;
 class UIBUnitView;
 class UIBFunc;
+class UIBHSkillView;
 
 struct UIBGlobals {
   std::weak_ptr<UIBNetHandler> UIBNET;
@@ -38,6 +39,10 @@ struct UIBGlobals {
   // The world boss of a world-boss battle.
   std::weak_ptr<UIBUnitView> BBossBHero;
   std::weak_ptr<UIBFunc> UIBFUNC;
+  // The skill range display of the player's side and its switch (on at
+  // every set-up).
+  std::weak_ptr<UIBHSkillView> SKILLV;
+  bool OPENSKILLVFLAG = true;
 };
 
 UIBGlobals& uibGlobals();

@@ -12,6 +12,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
 #include "app/effects/MyShaderM.h"
+#include "app/guide/GuideM.h"
 #include "app/props/callerprop.h"
 #include "app/props/skilldataprop.h"
 #include "app/props/skillprop.h"
@@ -81,6 +82,7 @@ void UIBHero::init(UnitBattleData data, const std::shared_ptr<UIBPlayer>& player
   heroV_->init(shared_from_this(), player ? player->moveLayer() : nullptr);
   initSkillV(data_.ID);
   onceE_.init(weak_from_this(), heroV_->heroLayer(), player ? player->armM() : nullptr);
+  if (BattleM && BattleM->BattleGuide_HaveGuide) regGuideNode();
   // The head card's panel shows once its portrait card is made on it; the
   // side keeps it hidden until then (an empty plate would cover the field).
   if (keepTime_ > 0) {
@@ -637,7 +639,24 @@ void UIBHero::onSelectTargetPos(double x, double y, UIBHero* enemy) {
   if (net) net->sendBattleDataMsg(MSGID_move_REQ, {{"PID", getPID()}, {"ID", getFIdx()}, {"Pos", {{"x", x}, {"y", y}}}});
 }
 
-bool UIBHero::onLayerTouch(engine::ui::TouchEventType type) {
+void UIBHero::regGuideNode() {
+  auto p = player_.lock();
+  if (!p || !GuideM || (myFlag() && isCaller())) return;
+  // Named by the side's running index of the unit being added.
+  guideNodeName_ = (myFlag() ? "BattleMyArm_" : "BattleEnemyArm_") + std::to_string(p->curInitHeadIdx());
+  std::weak_ptr<UIBHero> self = weak_from_this();
+  GuideM->regGuidNodeClickEvent(heroV_->heroLayer(), guideNodeName_,
+                                [self](engine::Node&, engine::ui::TouchEventType type, int) {
+                                  auto h = self.lock();
+                                  if (!h) return false;
+                                  const bool took = h->onLayerTouch(type, true);
+                                  // The step is done with the release of a touch the unit took.
+                                  return took && type != engine::ui::TouchEventType::Began &&
+                                         type != engine::ui::TouchEventType::Moved;
+                                });
+}
+
+bool UIBHero::onLayerTouch(engine::ui::TouchEventType type, bool fromGuide) {
   auto p = player_.lock();
   if (!p) return false;
   UIBGlobals& g = uibGlobals();
@@ -665,6 +684,7 @@ bool UIBHero::onLayerTouch(engine::ui::TouchEventType type) {
   g.SelectEnemyUIBHero.reset();
   p->haveSelectEnemy = false;
   // The touch system's own touches switch the layer's touch off afterwards.
+  if (fromGuide) return true;
   if (auto* l = heroV_->heroLayer()->getTouchListener()) l->enabled = false;
   return true;
 }

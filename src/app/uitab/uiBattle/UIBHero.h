@@ -190,7 +190,12 @@ class UIBHero : public UIBUnitView,
   // Whether the unit layer takes touches in this battle.
   bool touchable() const;
   // A touch phase on the unit layer; false leaves the touch to others.
-  bool onLayerTouch(engine::ui::TouchEventType type);
+  // `fromGuide`: the tutorial forwards it (an enemy's layer then keeps
+  // taking touches).
+  bool onLayerTouch(engine::ui::TouchEventType type, bool fromGuide = false);
+  // The tutorial's name of the unit layer in a guided battle, or empty
+  // (my side's summons have none).
+  const std::string& guideNodeName() const { return guideNodeName_; }
   // A sound of the unit, kept as its last of that kind.
   void playSkillSound(int idx, int phase);
 
@@ -229,6 +234,9 @@ class UIBHero : public UIBUnitView,
   int64_t reqPosTime_ = 0;
   bool noRunArm_ = false;
   bool bossBFlag_ = false;
+  std::string guideNodeName_;
+  // In a guided battle the unit layer is a node the tutorial may point at.
+  void regGuideNode();
   std::optional<engine::SoundHandle> skillESoundID_, mSkillESoundID_, hitESoundID_, dieESoundID_;
 };
 

@@ -14,10 +14,12 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
+#include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBDps.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHSkillView.h"
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
@@ -38,6 +40,8 @@ constexpr const char* kMarker = "bui_34";
 constexpr const char* kLine = "bui_33";
 constexpr const char* kJihuoEffect = "bui_6";
 constexpr const char* kSideTextureDir = "res/uitab/uiBattle/textures/";
+
+bool guideBattle() { return BattleM && BattleM->BattleGuide_HaveGuide; }
 
 bool inBoneRange(int ins) {
   return ins >= luaDefine::BONE_START_INS_ID && ins <= luaDefine::BONE_START_INS_ID + luaDefine::MAX_SPE_INS_DIFFICULTY;
@@ -68,6 +72,9 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
     initJihuo();
     initPuaseCtrlEvent();
     initTouch();
+    skillV_ = std::make_shared<UIBHSkillView>();
+    skillV_->init(weak_from_this());
+    uibGlobals().SKILLV = skillV_;
   }
   // Units and head cards.
   std::vector<std::shared_ptr<engine::Node>> heads;
@@ -95,6 +102,7 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
     ckJihuo();
     // The start's show lifts the start mask; in its least form at once.
     battleOverNoTouch(true);
+    hideGuideButtons();
   }
 }
 
@@ -145,6 +153,7 @@ void UIBPlayer::monsterBirth(const NMonsterBirth& n) {
 
 void UIBPlayer::onUpdate(double dt) {
   for (auto& [idx, unit] : heroIdxLst_) unit->onUpdate(dt);
+  if (skillV_) skillV_->onUpdate();
 }
 
 std::vector<std::shared_ptr<UIBHero>> UIBPlayer::getLiveHeroLst() const {
@@ -229,6 +238,9 @@ void UIBPlayer::endDrawing(const UIBSingleArmPtr& arm, const char* name) {
 }
 
 std::shared_ptr<UIBHero> UIBPlayer::getSelectEnemy(BPos p) const {
+  // A tutorial step's forced target; a forced point alone picks nobody.
+  if (auto forced = guideEnemy_.lock()) return forced;
+  if (guideHitStartPos_) return nullptr;
   auto enemy = enemy_.lock();
   if (!enemy) return nullptr;
   std::shared_ptr<UIBHero> best;
@@ -408,8 +420,22 @@ bool touchIgnored(const UIBPlayer& side, const UIBArmM& armM) {
 }
 }  // namespace
 
+void UIBPlayer::takeGuideTouch() {
+  if (!guideBattle() || !GuideM) return;
+  if (const auto& at = GuideM->hitStartPos()) guideHitStartPos_ = toField(*at);
+  const auto& node = GuideM->cbNodeProp();
+  if (node && node->name.starts_with("BattleEnemyArm_"))
+    guideEnemy_ = std::dynamic_pointer_cast<UIBHero>(uibGlobals().SelectEnemyUIBHero.lock());
+}
+
+void UIBPlayer::clearGuideTouch() {
+  guideHitStartPos_.reset();
+  guideEnemy_.reset();
+}
+
 bool UIBPlayer::onTouchBegan(engine::Vec2 world) {
   if (noTouch_ || touchIgnored(*this, *armM_)) return false;
+  takeGuideTouch();
   uibGlobals().MYHitMoveTime = static_cast<int64_t>(std::floor(orv::clock().deviceSeconds()));
   const BPos p = toField(world);
   startMove_ = true;
@@ -432,7 +458,10 @@ void UIBPlayer::startSingleDrag(BPos p) {
 }
 
 void UIBPlayer::onTouchMoved(engine::Vec2 world) {
-  if (noTouch_ || touchIgnored(*this, *armM_) || !startMove_) return;
+  if (noTouch_ || touchIgnored(*this, *armM_)) return;
+  takeGuideTouch();
+  // A tutorial's forced point holds the drawing where the step put it.
+  if (!startMove_ || guideHitStartPos_) return;
   uibGlobals().MYHitMoveTime = static_cast<int64_t>(std::floor(orv::clock().deviceSeconds()));
   const BPos p = toField(world);
   if (jihuoFlag_) {
@@ -449,10 +478,12 @@ void UIBPlayer::onTouchMoved(engine::Vec2 world) {
 void UIBPlayer::onTouchEnded(engine::Vec2 world) {
   if (noTouch_ || touchIgnored(*this, *armM_)) {
     startMove_ = false;
+    clearGuideTouch();
     return;
   }
+  takeGuideTouch();
   uibGlobals().MYHitMoveTime = static_cast<int64_t>(std::floor(orv::clock().deviceSeconds()));
-  const BPos p = toField(world);
+  const BPos p = guideHitStartPos_ ? *guideHitStartPos_ : toField(world);
   if (startMove_) {
     if (jihuoFlag_) onJihuoTargetPos(p);
     else releaseSingleDrag(p);
@@ -460,6 +491,7 @@ void UIBPlayer::onTouchEnded(engine::Vec2 world) {
   startMove_ = false;
   armM_->notToTop();
   haveSelectHero.reset();
+  clearGuideTouch();
 }
 
 void UIBPlayer::releaseSingleDrag(BPos p) {
@@ -491,12 +523,18 @@ void UIBPlayer::initJihuo() {
     return;
   }
   std::weak_ptr<UIBPlayer> self = weak_from_this();
-  button->addTouchEventListener([self](engine::ui::Widget&, engine::ui::TouchEventType type) {
+  auto toggle = [self](engine::ui::TouchEventType type) {
     auto s = self.lock();
-    if (!s || type != engine::ui::TouchEventType::Ended) return;
+    if (!s || type != engine::ui::TouchEventType::Ended) return false;
     if (s->jihuoFlag_) s->onUnJiHuo();
     else s->onJiHuo();
-  });
+    return true;
+  };
+  button->addTouchEventListener([toggle](engine::ui::Widget&, engine::ui::TouchEventType type) { toggle(type); });
+  if (guideBattle() && GuideM)
+    GuideM->regGuidNodeClickEvent(button, "BJihuo", [toggle](engine::Node&, engine::ui::TouchEventType type, int) {
+      return toggle(type);
+    });
   if (BattleM && (inBoneRange(BattleM->BattleInsID.ID) || BattleM->pvpType == EPVP_Arean)) button->setVisible(false);
 }
 
@@ -557,6 +595,20 @@ void UIBPlayer::onJihuoTargetPos(BPos p) {
   onUnDrawJiHuoLine();
 }
 
+bool UIBPlayer::hidesGuideButtons() {
+  return guideBattle() && BattleM->BattleInsID.ID == 1 && (BattleM->BattleInsID.SID == 0 || BattleM->BattleInsID.SID == 1);
+}
+
+void UIBPlayer::hideGuideButtons() {
+  auto root = root_.lock();
+  if (!root || !hidesGuideButtons()) return;
+  // The rally button is named for the tutorial by now: held, not looked up.
+  for (const char* name : {"Button_Pause", "Panel_Auto", "Panel_SpeedUp"})
+    if (auto* n = root->seekByName(name)) n->setVisible(false);
+  for (const auto& w : {jihuoButton_, jihuoDsc_})
+    if (auto n = w.lock()) n->setVisible(false);
+}
+
 void UIBPlayer::ckJihuo() {
   auto button = jihuoButton_.lock();
   if (!button) return;
@@ -569,6 +621,7 @@ void UIBPlayer::ckJihuo() {
 // ---- the pause panel ----
 
 void UIBPlayer::initPuaseCtrlEvent() {
+  uibGlobals().OPENSKILLVFLAG = true;
   auto root = root_.lock();
   if (!root) return;
   if (auto panel = widgetOf(root->seekByName("Panel_Puase"))) {

@@ -23,6 +23,7 @@ namespace orv::app {
 class UIBattleController;
 class UIBHero;
 class UIBFunc;
+class UIBHSkillView;
 
 class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPlayer> {
  public:
@@ -125,6 +126,15 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   // The drag's pick among the other side's live units, or none.
   std::shared_ptr<UIBHero> getSelectEnemy(battle::BPos p) const;
   bool startMove() const { return startMove_; }
+  // The running index of the unit being added (from 1, on through the
+  // units born in battle); the tutorial names unit nodes by it.
+  int curInitHeadIdx() const { return initHeadIdx_; }
+  // A guided battle's forced release point and target of the current
+  // touch, as the tutorial step gave them.
+  const std::optional<battle::BPos>& guideHitStartPos() const { return guideHitStartPos_; }
+  std::shared_ptr<UIBHero> guideEnemy() const { return guideEnemy_.lock(); }
+  // The first guided battles hide the top controls and the rally button.
+  static bool hidesGuideButtons();
   // Set by a unit sprite during the current touch.
   std::weak_ptr<UIBHero> haveSelectHero;
   bool haveSelectEnemy = false;
@@ -159,6 +169,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void endDrawing(const UIBSingleArmPtr& arm, const char* name);
   void initJihuo();
   void initTouch();
+  void takeGuideTouch();
+  void clearGuideTouch();
+  void hideGuideButtons();
   void initPuaseCtrlEvent();
   void enablePausePanel(bool open);
   void closeScreen();
@@ -187,6 +200,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   UIBSingleArmPtr jihuoEnemyEffect_, jihuoPosCircle_, jihuoArm_;
   std::weak_ptr<engine::ui::Widget> jihuoButton_, jihuoDsc_;
   bool noTouch_ = false;
+  std::shared_ptr<UIBHSkillView> skillV_;
+  std::optional<battle::BPos> guideHitStartPos_;
+  std::weak_ptr<UIBHero> guideEnemy_;
   bool bulletTime_ = false;
   bool pause_ = false;
 };

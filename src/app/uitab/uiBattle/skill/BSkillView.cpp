@@ -6,6 +6,7 @@
 #include "app/props/skillprop.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHSkillView.h"
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -14,6 +15,15 @@
 namespace orv::app {
 
 using namespace battle;
+
+namespace {
+// The skill range display, when it is on and shows this unit's skill.
+std::shared_ptr<UIBHSkillView> rangeViewFor(const UIBHero& hero) {
+  const UIBGlobals& g = uibGlobals();
+  if (!g.OPENSKILLVFLAG || g.SelectMyUIBHero.lock().get() != &hero) return nullptr;
+  return g.SKILLV.lock();
+}
+}  // namespace
 
 void BSkillView::init(int id, const std::shared_ptr<UIBHero>& hero, int useSkillHeroID) {
   id_ = id;
@@ -48,6 +58,8 @@ void BSkillView::preAttack(int, int dir, BPos pos) {
   hero->removePreMidExtArm();
   if (row && row->PExtEffectTime > 0)
     playSkillExtEffect(getAniName(4), dir, pos, row->PExtEffectOrder, true, kPreEffectSpeed);
+  // The range display steps aside while its unit attacks.
+  if (auto range = rangeViewFor(*hero)) range->closeView();
   const bool glow = id_ != 0;
   if (hasMid()) hero->heroV()->play2(getAniName(1), 1, getAniName(2), MaxLoopNum, glow, id_);
   else hero->heroV()->play2(getAniName(1), 0, getAniName(3), 0, glow, id_);
@@ -87,6 +99,7 @@ void BSkillView::lastAttack(int dir, BPos pos, bool interrupted) {
   hero->removePreMidExtArm();
   if (row && row->LExtEffectTime > 0 && dir != 0)
     playSkillExtEffect(getAniName(6), dir, pos, row->LExtEffectOrder, true, kLastEffectSpeed);
+  if (auto range = rangeViewFor(*hero)) range->openView();
   if (hasMid() && shakeAction_) {
     auto func = uibGlobals().UIBFUNC.lock();
     if (func && func->shaking() && func->runningShake() == shakeAction_) func->shakeStop();
