@@ -18,7 +18,10 @@ void Guide::initGuideID(const std::vector<int>& completed) {
   skipped_ = completed_.count(SipAllGuideID) > 0;
 }
 
-void Guide::guideCloseAll() {}
+void Guide::guideCloseAll() {
+  cbNodeProp_.reset();
+  hitStartPos_.reset();
+}
 
 int Guide::playerLevel() const {
   if (playerLevel_) return playerLevel_();

@@ -39,6 +39,11 @@ struct GuideTarget {
   std::shared_ptr<engine::Node> stencilNode;  // the node itself unless another was given
 };
 
+// The registered node the current step points at.
+struct GuideNodeProp {
+  std::string name;
+};
+
 class Guide {
  public:
   void init();
@@ -76,6 +81,15 @@ class Guide {
   // must outlive this engine).
   void setButtonViewTable(const props::ButtonViewProp* table) { buttonView_ = table; }
 
+  // The step under way, as the tutorial layer keeps it: the node it points
+  // at, and the screen point where its highlighted area was pressed (the
+  // battlefield drag takes it as the forced release point). None between
+  // steps.
+  const std::optional<GuideNodeProp>& cbNodeProp() const { return cbNodeProp_; }
+  const std::optional<engine::Vec2>& hitStartPos() const { return hitStartPos_; }
+  void setCbNodeProp(std::optional<GuideNodeProp> prop) { cbNodeProp_ = std::move(prop); }
+  void setHitStartPos(std::optional<engine::Vec2> pos) { hitStartPos_ = pos; }
+
  private:
   struct Registration {
     uint64_t id = 0;
@@ -96,6 +110,8 @@ class Guide {
   uint64_t lastRegistration_ = 0;
   std::function<int()> playerLevel_;
   const props::ButtonViewProp* buttonView_ = nullptr;
+  std::optional<GuideNodeProp> cbNodeProp_;
+  std::optional<engine::Vec2> hitStartPos_;
   LifeToken token_;
 };
 

@@ -253,7 +253,8 @@ std::span<const SpeSkillPrompt> speSkillAPrompts() { return kSpeSkillPrompts; }
 std::span<const std::string_view> fixedTexts() {
   static const auto texts = [] {
     std::vector<std::string_view> v = {kTransformNoSkillMsg, kNoActiveSkillMsg, kHeroDeadMsg,
-                                       kNoEnergyMsg,         kGuideOnlyMsg,     kMissMsg};
+                                       kNoEnergyMsg,         kGuideOnlyMsg,     kMissMsg,
+                                       kIntMsg,              kKillMPMsg};
     for (const CodeText& c : kRefusals) v.push_back(c.text);
     for (const CodeText& c : kPrompts) v.push_back(c.text);
     for (const SpeSkillPrompt& p : kSpeSkillPrompts) v.push_back(p.Msg);

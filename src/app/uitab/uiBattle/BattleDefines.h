@@ -167,6 +167,10 @@ inline constexpr std::string_view kHeroDeadMsg = "英雄已死";
 inline constexpr std::string_view kNoEnergyMsg = "能量不足";
 inline constexpr std::string_view kGuideOnlyMsg = "引导中，请按提示点击的引导操作";
 inline constexpr std::string_view kMissMsg = "躲闪";
+// Over a unit whose wind-up or effect phase a hit broke off.
+inline constexpr std::string_view kIntMsg = "打断";
+// Before the energy a kill brings.
+inline constexpr std::string_view kKillMPMsg = "击杀能量奖励";
 // Every text of the definitions, for the text-table check.
 std::span<const std::string_view> fixedTexts();
 

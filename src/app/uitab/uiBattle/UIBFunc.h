@@ -79,6 +79,8 @@ class UIBFunc {
   engine::ActionHandle shake(const std::shared_ptr<engine::Node>& root, double duration, float x, float y);
   void shakeStop();
   bool shaking() const;
+  // The handle of the shake running now (empty when none).
+  engine::ActionHandle runningShake() const { return shaking() ? shake_ : engine::ActionHandle{}; }
 
  private:
   double hpGridValue_ = 0;

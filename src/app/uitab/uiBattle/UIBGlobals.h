@@ -3,6 +3,7 @@
 // share while one battle screen is open. The controller makes them as it
 // enters and clears them as it exits; everything is held weakly or by
 // value, so a stale entry reads as none.
+#include <cstdint>
 #include <memory>
 
 namespace orv::app {
@@ -13,6 +14,9 @@ class UIBArmM;
 class UIBField;
 class UIBBurst;
 class UIBSideView;
+class UIBUnitView;
+class UIBFunc;
+class UIBHSkillView;
 
 struct UIBGlobals {
   std::weak_ptr<UIBNetHandler> UIBNET;
@@ -28,6 +32,17 @@ struct UIBGlobals {
   // demon invasion.
   int SpeBossDead = 0;
   int EncExtCoinNum = 0;
+  // The player's selected unit, and the enemy last touched on its sprite.
+  std::weak_ptr<UIBUnitView> SelectMyUIBHero, SelectEnemyUIBHero;
+  // The wall-clock second of the latest accepted touch on the battlefield.
+  int64_t MYHitMoveTime = 0;
+  // The world boss of a world-boss battle.
+  std::weak_ptr<UIBUnitView> BBossBHero;
+  std::weak_ptr<UIBFunc> UIBFUNC;
+  // The skill range display of the player's side and its switch (on at
+  // every set-up).
+  std::weak_ptr<UIBHSkillView> SKILLV;
+  bool OPENSKILLVFLAG = true;
 };
 
 UIBGlobals& uibGlobals();

@@ -22,6 +22,9 @@
 #include "app/uitab/uiBattle/UIBBurst.h"
 #include "app/uitab/uiBattle/UIBDps.h"
 #include "app/uitab/uiBattle/UIBField.h"
+#include "app/uitab/uiBattle/UIBFunc.h"
+#include "app/uitab/uiBattle/UIBHero.h"
+#include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "base/Log.h"
@@ -87,22 +90,84 @@ void UIBattleController::makeViews() {
   resetUIBGlobals();
   engine::ui::Widget* root = uiWidget();
   armM_ = UIBArmM::create();
-  if (auto* mask = root ? root->seekByName("Panel_moveLayerMask") : nullptr)
-    if (auto w = std::dynamic_pointer_cast<engine::ui::Widget>(mask->shared_from_this())) armM_->setUIB(w);
   dps_ = std::make_shared<UIBDps>();
-  dps_->init({}, {});
   field_ = std::make_shared<UIBField>();
   burst_ = std::make_shared<UIBBurst>();
   net_ = std::make_shared<UIBNetHandler>();
+  func_ = std::make_shared<UIBFunc>();
   UIBGlobals& g = uibGlobals();
   g.UIBNET = net_;
   g.UIBDPS = dps_;
   g.ARMM = armM_;
   g.UIBFIELD = field_;
   g.UIBBURSTB = burst_;
+  g.UIBFUNC = func_;
+  setUpWidgets();
+  makeSides();
   std::shared_ptr<engine::Node> moveLayer;
   if (auto* move = root ? root->seekByName("Panel_Move") : nullptr) moveLayer = move->shared_from_this();
-  net_->init(std::static_pointer_cast<UIBattleController>(shared_from_this()), moveLayer, armM_, nullptr, nullptr);
+  net_->init(std::static_pointer_cast<UIBattleController>(shared_from_this()), moveLayer, armM_, player1_, player2_);
+  if (auto* mask = root ? root->seekByName("Panel_moveLayerMask") : nullptr)
+    if (auto w = std::dynamic_pointer_cast<engine::ui::Widget>(mask->shared_from_this())) armM_->setUIB(w);
+}
+
+void UIBattleController::setUpWidgets() {
+  engine::ui::Widget* root = uiWidget();
+  if (!root) return;
+  root->setAnchorPoint({0.5f, 0.5f});
+  const engine::Size size = root->getContentSize();
+  root->setPosition(size.width / 2, size.height / 2);
+  root->setTouchEnabled(true);
+  root->setSwallowTouches(true);
+  auto widget = [root](const char* name) { return dynamic_cast<engine::ui::Widget*>(root->seekByName(name)); };
+  if (auto* move = widget("Panel_Move")) {
+    move->setVisible(true);
+    move->setTouchEnabled(true);
+    move->setSwallowTouches(true);
+    move->setLocalZOrder(bdef::MOVELAYER_ZORDER);
+  }
+  if (auto* mask = widget("Panel_moveLayerMask")) {
+    mask->setVisible(false);
+    mask->setTouchEnabled(false);
+  }
+  if (auto* pausePanel = widget("Panel_Puase")) pausePanel->setVisible(false);
+  // Blocks the field until the start is over.
+  if (auto* start = widget("Panel_MaskStart")) {
+    start->setVisible(true);
+    start->setTouchEnabled(true);
+    start->setSwallowTouches(true);
+    start->setLocalZOrder(MAXPRIORITY);
+  }
+}
+
+// The two sides: side 1 (the challenger) first, then side 2; the player's
+// own is the side that says so, else side 2. The HP bars of their units
+// take the battle's HP per tick.
+void UIBattleController::makeSides() {
+  engine::ui::Widget* root = uiWidget();
+  func_->setHPGridValue(hpGridValue(myData_, enemyData_));
+  UIBPlayer::Setup setup;
+  setup.screen = std::static_pointer_cast<UIBattleController>(shared_from_this());
+  if (root) setup.root = std::dynamic_pointer_cast<engine::ui::Widget>(root->shared_from_this());
+  if (auto* move = root ? root->seekByName("Panel_Move") : nullptr) setup.moveLayer = move->shared_from_this();
+  if (auto* moveRoot = root ? root->seekByName("Panel_MoveRoot") : nullptr)
+    setup.moveLayerRoot = moveRoot->shared_from_this();
+  setup.armM = armM_;
+  setup.func = func_;
+  player1_ = std::make_shared<UIBPlayer>();
+  player2_ = std::make_shared<UIBPlayer>();
+  player1_->init(setup, myData_, player2_, true);
+  player2_->init(setup, enemyData_, player1_, false);
+  const bool firstIsMine = player1_->myFlag();
+  UIBGlobals& g = uibGlobals();
+  g.MyBPlayer = firstIsMine ? player1_ : player2_;
+  g.EnemyBPlayer = firstIsMine ? player2_ : player1_;
+  auto units = [](const UIBPlayer& side) {
+    std::vector<DpsUnit> out;
+    for (const auto& [idx, unit] : side.heroLst()) out.push_back(unit->dpsUnit());
+    return out;
+  };
+  dps_->init(units(*player1_), units(*player2_));
 }
 
 void UIBattleController::setUpPrompt() {
@@ -165,6 +230,14 @@ void UIBattleController::listenBus() {
         if (auto s = std::static_pointer_cast<UIBattleController>(self.lock())) s->saveBLog();
       },
       ListenerKey::object(this));
+  ObjNotificationM->addEventListener(
+      BATTLE_PAUSE_EVENT,
+      [self](EventData*) {
+        auto s = std::static_pointer_cast<UIBattleController>(self.lock());
+        if (s && s->player1_ && s->player1_->myFlag()) s->player1_->onPause();
+        else if (s && s->player2_ && s->player2_->myFlag()) s->player2_->onPause();
+      },
+      ListenerKey::object(this));
   // Only the world boss's battle is ended from outside.
   ObjNotificationM->addEventListener(
       Battle_Terminal_Exern_Event,
@@ -182,6 +255,7 @@ void UIBattleController::dropBusListeners() {
   busListening_ = false;
   if (!ObjNotificationM) return;
   ObjNotificationM->removeEventListener(Battle_Save_BLog_Event, ListenerKey::object(this));
+  ObjNotificationM->removeEventListener(BATTLE_PAUSE_EVENT, ListenerKey::object(this));
   ObjNotificationM->removeEventListener(Battle_Terminal_Exern_Event, ListenerKey::object(this));
 }
 
@@ -269,6 +343,9 @@ double UIBattleController::timeLeft() const {
 }
 
 void UIBattleController::onUpdate(double dt) {
+  if (pause && (!BattleM || !BattleM->halfPvpType() || playLog_)) return;
+  if (player1_) player1_->onUpdate(dt);
+  if (player2_) player2_->onUpdate(dt);
   if (playLog_) {
     runPlayback(dt);
     pumpLive();

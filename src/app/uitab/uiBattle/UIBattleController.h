@@ -28,7 +28,9 @@ class UIBArmM;
 class UIBBurst;
 class UIBDps;
 class UIBField;
+class UIBFunc;
 class UIBNetHandler;
+class UIBPlayer;
 
 class UIBattleController : public UIController, public BattleScreen {
  public:
@@ -62,6 +64,9 @@ class UIBattleController : public UIController, public BattleScreen {
   bool haveInitPlayLog() const override { return haveInitPlayLogFlag; }
   void markPlayLogInit() override { haveInitPlayLogFlag = true; }
   bool replayPlaying() const override { return !bLog.empty(); }
+  // The pause panel is open (the sides stop updating, except in a half-PvP
+  // battle the player fights, which the engine does not pause).
+  bool pause = false;
   bool playLogRunning() const { return playLog_ && loadComplete_ && !bLog.empty(); }
   // Playback feeds in steps of at most one logic frame, and at most this
   // many steps per update, so that a slow frame or a speed-up loses no time.
@@ -107,6 +112,10 @@ class UIBattleController : public UIController, public BattleScreen {
   // The screen's view objects (made as it enters, none before).
   const std::shared_ptr<UIBNetHandler>& net() const { return net_; }
   const std::shared_ptr<UIBArmM>& armM() const { return armM_; }
+  // The two sides: the challenger (left) and the other.
+  const std::shared_ptr<UIBPlayer>& player1() const { return player1_; }
+  const std::shared_ptr<UIBPlayer>& player2() const { return player2_; }
+  const std::shared_ptr<UIBFunc>& func() const { return func_; }
   // Where the duel server's notification envelopes go (the client's
   // battle-net adapter, which lets only well-typed battle notifications
   // through); set while the client runs, empty otherwise.
@@ -140,6 +149,8 @@ class UIBattleController : public UIController, public BattleScreen {
 
  private:
   void makeViews();
+  void setUpWidgets();
+  void makeSides();
   void listenBus();
   void showBackgroundAndMusic();
   void dropBusListeners();
@@ -183,6 +194,8 @@ class UIBattleController : public UIController, public BattleScreen {
   std::shared_ptr<UIBDps> dps_;
   std::shared_ptr<UIBField> field_;
   std::shared_ptr<UIBBurst> burst_;
+  std::shared_ptr<UIBFunc> func_;
+  std::shared_ptr<UIBPlayer> player1_, player2_;
   LifeToken token_;
 };
 
