@@ -14,6 +14,7 @@
 #include "world/handlers/ChatFixture.h"
 #include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/MailFixture.h"
+#include "world/handlers/TaskFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -290,6 +291,9 @@ std::string checkEnterGameRecord(const json& record) {
   player.whole("Lvl", 0, INT32_MAX, false);
   player.whole("MID", 0, INT32_MAX, false);
   if (f) return f.text;
+  // The task section, in the form the client reads.
+  if (record.contains("TaskIf"))
+    if (auto why = checkTaskSection(record["TaskIf"]); !why.empty()) return "TaskIf: " + why;
 
   auto hero = [](int id) { return props::heroprop().getProp(id) != nullptr; };
   auto item = [](int id) { return props::goodsprop().getProp(id) != nullptr; };

@@ -183,6 +183,7 @@ PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std
   if (!store_.load(playerId, loaded, error)) return nullptr;
   if (!loaded) {
     nlohmann::json seed = services_.seedRecord ? services_.seedRecord(account) : nlohmann::json::object();
+    for (auto& hook : seedHooks_) hook(seed, clock_.nowSecs());
     loaded = PlayerRecord::seed(playerId, account, seed, {{kDayNote, clock_.today()}});
     if (!store_.write(*loaded, error)) return nullptr;
     loaded->commit();

@@ -84,6 +84,9 @@ using Handler = std::function<void(Exchange&)>;
 using DayChange = std::function<void(PlayerRecord& record, int64_t days)>;
 // Runs after a player's entry was answered; `continuing` for a re-entry.
 using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
+// Runs on a new player's enter-game record before it is kept: a family
+// turns the fixture's relative times into instants of `now`.
+using SeedHook = std::function<void(nlohmann::json& record, int64_t now)>;
 // A command of the control path that a handler family adds: true when done,
 // with the answer's text.
 using ControlCommand = std::function<bool(const std::vector<std::string>& args, std::string& text)>;
@@ -105,6 +108,7 @@ class World final : private Connection::Owner {
   void on(std::string_view requestName, Handler handler);
   void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
   void onEnter(EnterHook hook) { enterHooks_.push_back(std::move(hook)); }
+  void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
   void onCommand(std::string name, ControlCommand command) { commands_[std::move(name)] = std::move(command); }
   const ControlCommand* command(const std::string& name) const {
     auto it = commands_.find(name);
@@ -203,6 +207,7 @@ class World final : private Connection::Owner {
   std::unordered_map<int32_t, Handler> handlers_;
   std::vector<DayChange> dayChanges_;
   std::vector<EnterHook> enterHooks_;
+  std::vector<SeedHook> seedHooks_;
   std::map<std::string, ControlCommand> commands_;
   uint64_t nextConnection_ = 1;
   int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;

@@ -18,6 +18,8 @@ void addMailHandlers(World& world);
 void addGoodsHandlers(World& world);
 // Watching a battle the server runs (live.json).
 void addBattleWatchHandlers(World& world);
+// The tasks: claims, liveness boxes, the day change of liveness and meals.
+void addTaskHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -26,6 +28,7 @@ inline void addAllHandlers(World& world) {
   addMailHandlers(world);
   addGoodsHandlers(world);
   addBattleWatchHandlers(world);
+  addTaskHandlers(world);
 }
 
 }  // namespace orv::devserver::world
