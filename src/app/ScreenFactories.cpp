@@ -9,6 +9,7 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mail/UIMailController.h"
+#include "app/uitab/task/UITaskController.h"
 
 namespace orv::app {
 
@@ -28,6 +29,7 @@ void registerScreenFactories(Menu& menu) {
     const int kind = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 0;
     return noticePanel::create<noticeLeaveGame>(kind);
   });
+  menu.setController(menu_entry::Task, [](const Args&) { return std::make_shared<UITaskController>(); });
 }
 
 }  // namespace orv::app

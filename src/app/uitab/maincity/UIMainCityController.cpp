@@ -6,11 +6,18 @@
 #include "app/common/ZARConfig.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/models/task/TaskM.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
+
+namespace {
+constexpr const char* kTaskListenerKey = "UIMainCityController.tasks";
+}  // namespace
 
 void UIMainCityController::onEnter() {
   ChannelPlugin* channel = ZARConfig::channel();
@@ -41,10 +48,21 @@ void UIMainCityController::onEnter() {
   crossDay_->start();
   mailLoad_ = std::make_unique<MainCityMailLoad>(uiCPtr());
   mailLoad_->start();
+  // The tasks: their change push lives as long as the city, and a level-up
+  // may open a liveness box.
+  if (TaskM) TaskM->setListenNetWork(uiC());
+  if (ObjNotificationM && uiWidget())
+    ObjNotificationM->addEventListener(
+        PLAYER_LEVEL_UP,
+        [] {
+          if (TaskM) TaskM->checkLiveOpen();
+        },
+        ListenerKey(kTaskListenerKey), uiWidget());
 }
 
 // The wrapper has dropped the day-change reply's registration already.
 void UIMainCityController::onExit() {
+  if (ObjNotificationM) ObjNotificationM->removeEventListener(PLAYER_LEVEL_UP, ListenerKey(kTaskListenerKey));
   crossDay_.reset();
   chat_.reset();
   mailLoad_.reset();
