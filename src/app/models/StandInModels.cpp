@@ -140,10 +140,6 @@ const std::vector<FriendData>* FriendModel::getFriendLst() {
   return &*friends_;
 }
 
-void WorldBossModel::setIsOpen(std::optional<int64_t> maxPlayerLevel) {
-  open_ = maxPlayerLevel && *maxPlayerLevel >= kOpenLvl;
-}
-
 void SkyArenaModel::onClear() {
   joinFlag_ = false;
   leftChlgN_.reset();

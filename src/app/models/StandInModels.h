@@ -15,6 +15,7 @@
 #include "app/models/SectionModel.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "base/ServiceRef.h"
 
 namespace orv::app {
@@ -237,22 +238,7 @@ class FriendModel : public SectionModel {
   std::optional<std::vector<FriendData>> friends_;
 };
 
-// The world boss: open when some player's team level reached its opening level.
-class WorldBossModel : public SectionModel {
- public:
-  // Until the world-boss table arrives, the boss opens at this team level.
-  static constexpr int kOpenLvl = 30;
-  WorldBossModel() : SectionModel("WorldBossM") {}
-  void setIsOpen(std::optional<int64_t> maxPlayerLevel);
-  bool getIsOpen() const { return open_; }
-  int openLvl() const { return kOpenLvl; }
-
- protected:
-  void onClear() override { open_ = false; }
-
- private:
-  bool open_ = false;
-};
+// The world boss is WorldBossModel of app/models/worldboss.
 
 // The peerless arena: the challenges left.
 class PeerlessArenaModel : public SectionModel {

@@ -67,6 +67,10 @@
 // The tasks and their liveness boxes.
 #include "app/props/taskliveboxprop.h"
 #include "app/props/taskprop.h"
+// The world boss.
+#include "app/props/worldbossbaseprop.h"
+#include "app/props/worldbossrankencprop.h"
+#include "app/props/worldbossstartlvlprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -175,6 +179,10 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<LadderSectionGradeProp>(),
       entry<TaskProp>(),
       entry<TaskLiveBoxProp>(),
+      // The world boss.
+      entry<WorldBossBaseProp>(),
+      entry<WorldBossRankEncProp>(),
+      entry<WorldBossStartLvlProp>(),
   };
   return kTables;
 }

@@ -58,6 +58,9 @@ void UIMainCityController::onEnter() {
           if (TaskM) TaskM->checkLiveOpen();
         },
         ListenerKey(kTaskListenerKey), uiWidget());
+  // The world boss's status and record.
+  worldBoss_ = std::make_unique<MainCityWorldBoss>();
+  worldBoss_->start();
 }
 
 // The wrapper has dropped the day-change reply's registration already.
@@ -66,6 +69,7 @@ void UIMainCityController::onExit() {
   crossDay_.reset();
   chat_.reset();
   mailLoad_.reset();
+  worldBoss_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -12,6 +12,7 @@
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityChat.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
+#include "app/uitab/maincity/MainCityWorldBoss.h"
 
 namespace orv::app {
 
@@ -39,6 +40,7 @@ class UIMainCityController : public UIController {
   std::unique_ptr<CrossDayCheck> crossDay_;
   std::unique_ptr<MainCityChat> chat_;
   std::unique_ptr<MainCityMailLoad> mailLoad_;
+  std::unique_ptr<MainCityWorldBoss> worldBoss_;
 };
 
 }  // namespace orv::app
