@@ -98,7 +98,13 @@ void wireModelHooks(Orvane& app) {
   };
   m.battlePvpType = [] { return BattleM ? BattleM->pvpType : 0; };
   m.worldBossOpen = [] { return WorldBossM && WorldBossM->getIsOpen(); };
-  m.worldBossOpenLevel = [] { return WorldBossM ? WorldBossM->openLvl() : WorldBossModel::kOpenLvl; };
+  m.worldBossOpenLevel = [] { return WorldBossM ? WorldBossM->openLvl() : 0; };
+  // The world-boss entry asks for the record; the world-boss screen opens on it.
+  m.worldBossRequest = [] {
+    if (!WorldBossM) return;
+    WorldBossM->setIsOpenWorldBoss(false);
+    WorldBossM->network().worldbossReq();
+  };
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();
   };

@@ -83,6 +83,8 @@ inline constexpr const char* DiscountShop = "discountShop";
 inline constexpr const char* AreaShop = "areaShop";
 inline constexpr const char* Mail = "mail";
 inline constexpr const char* Task = "task";
+// The battle preparation of one instance (arguments: instance id, sub-stage).
+inline constexpr const char* BattleReady = "battleReady";
 inline constexpr const char* PrivateShop = "privateShop";
 inline constexpr const char* Achievement = "achievement";
 inline constexpr const char* ReBorn = "reBorn";

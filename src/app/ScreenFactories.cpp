@@ -12,6 +12,7 @@
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
+#include "app/uitab/task/UITaskController.h"
 
 namespace orv::app {
 
@@ -47,6 +48,7 @@ void registerScreenFactories(Menu& menu) {
     if (a.size() > 1 && a[1].is_number_integer()) hero = a[1].get<int>();
     return UIGoodsSource::create(a[0].get<int64_t>(), parent, nullptr, hero);
   });
+  menu.setController(menu_entry::Task, [](const Args&) { return std::make_shared<UITaskController>(); });
 }
 
 }  // namespace orv::app

@@ -5,6 +5,8 @@
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
+#include "app/common/LuaDefine.h"
+#include "app/props/buildopenprop.h"
 #include "native/QzDateTime.h"
 #include "native/SaturatingInt.h"
 #include "app/models/ServerFields.h"
@@ -17,6 +19,30 @@ namespace orv::app {
 
 void CampaignModel::onInit(const nlohmann::json*) {
   if (ModelViewsM) ModelViewsM->checkBattleSpeedOpen();
+}
+
+std::optional<CampaignModel::NextIns> CampaignModel::getNextNormalIns() const {
+  if (!section()) return std::nullopt;
+  // Normal instances count from 1 below the elite band; until the campaign's
+  // chapter table lands, the band's start is where every one is passed.
+  const int next = normal_ + 1;
+  if (next >= luaDefine::ELITE_BASE_ID) return NextIns{std::nullopt, 0, true};
+  return NextIns{next, 0, false};
+}
+
+void CampaignModel::setInstp(int instanceId, int subStage) {
+  logInfo("InsM: instance %d/%d is the next to fight", instanceId, subStage);
+  instp_ = std::make_pair(instanceId, subStage);
+}
+
+int CampaignModel::heroInstOpenIID() {
+  const props::BuildOpenRow* row = props::buildopenprop().getProp(HEROINST_OPEN);
+  return row ? row->IID : 0;
+}
+
+void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
+  logInfo("wushuangM: the peerless arena opens without asking the server in this build");
+  if (callback) callback();
 }
 
 void MysteryShopModel::onClear() {
@@ -92,10 +118,6 @@ const std::vector<FriendData>* FriendModel::getFriendLst() {
     return a.lvl > b.lvl;
   });
   return &*friends_;
-}
-
-void WorldBossModel::setIsOpen(std::optional<int64_t> maxPlayerLevel) {
-  open_ = maxPlayerLevel && *maxPlayerLevel >= kOpenLvl;
 }
 
 void SkyArenaModel::onClear() {

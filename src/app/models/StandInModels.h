@@ -3,6 +3,7 @@
 // form (a kept section and counts, see SectionModel) plus the few operations
 // the application core calls on it. Each is replaced by its own subsystem.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "base/ServiceRef.h"
 
 namespace orv::app {
@@ -55,11 +57,28 @@ class CampaignModel : public SectionModel {
   bool isOpen(int instanceId, int subStage = 0) const { return open_.count({instanceId, subStage}) != 0; }
   void setOpen(int instanceId, int subStage = 0) { open_.insert({instanceId, subStage}); }
 
+  // ---- what the task go-to asks of the campaign ----
+  struct NextIns {
+    std::optional<int> id;  // none when every normal instance is passed
+    int subStage = 0;
+    bool allPassed = false;
+  };
+  // The next normal instance to fight, counted on from the passed ones:
+  // (1, 0) before any; allPassed once the count reaches the elite band;
+  // nothing while the campaign is not loaded.
+  std::optional<NextIns> getNextNormalIns() const;
+  // The instance about to be fought (the battle preparation reads it).
+  void setInstp(int instanceId, int subStage);
+  std::optional<std::pair<int, int>> getInstp() const { return instp_; }
+  // The normal instance the hero instances wait for (IID of HEROINST_OPEN).
+  static int heroInstOpenIID();
+
  protected:
   void onInit(const nlohmann::json* section) override;
   void onClear() override {
     normal_ = elite_ = 0;
     open_.clear();
+    instp_.reset();
   }
 
  private:
@@ -73,6 +92,7 @@ class CampaignModel : public SectionModel {
   };
   mutable WrittenRecords written_;
   WrittenRecords& written() const;
+  std::optional<std::pair<int, int>> instp_;
 };
 
 // Daily purchase counts; refrush re-reads their limits for a new VIP level.
@@ -209,22 +229,7 @@ class FriendModel : public SectionModel {
   std::optional<std::vector<FriendData>> friends_;
 };
 
-// The world boss: open when some player's team level reached its opening level.
-class WorldBossModel : public SectionModel {
- public:
-  // Until the world-boss table arrives, the boss opens at this team level.
-  static constexpr int kOpenLvl = 30;
-  WorldBossModel() : SectionModel("WorldBossM") {}
-  void setIsOpen(std::optional<int64_t> maxPlayerLevel);
-  bool getIsOpen() const { return open_; }
-  int openLvl() const { return kOpenLvl; }
-
- protected:
-  void onClear() override { open_ = false; }
-
- private:
-  bool open_ = false;
-};
+// The world boss is WorldBossModel of app/models/worldboss.
 
 // The peerless arena: the challenges left.
 class PeerlessArenaModel : public SectionModel {
@@ -232,6 +237,9 @@ class PeerlessArenaModel : public SectionModel {
   PeerlessArenaModel() : SectionModel("wushuangM") {}
   void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
   std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
+  // Asks for the arena's state and calls back when it may open; until the
+  // arena's own exchange lands it may open at once.
+  void openWushuang(const std::function<void()>& callback);
 
  protected:
   void onClear() override { leftChlgN_.reset(); }

@@ -80,6 +80,10 @@
 #include "app/props/GoodsProvenanceProp.h"
 #include "app/props/altarbaseprop.h"
 #include "app/props/mysteryshopbaseprop.h"
+// The world boss.
+#include "app/props/worldbossbaseprop.h"
+#include "app/props/worldbossrankencprop.h"
+#include "app/props/worldbossstartlvlprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -201,6 +205,10 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ActHeroCardPrayProp>(),
       entry<ActivityCreateRoleTypeProp>(),
       entry<ActExchgCakeProp>(),
+      // The world boss.
+      entry<WorldBossBaseProp>(),
+      entry<WorldBossRankEncProp>(),
+      entry<WorldBossStartLvlProp>(),
   };
   return kTables;
 }

@@ -29,8 +29,9 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
 
   const json next = ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
   EXPECT_EQ(next["ErrCode"], 0);
-  EXPECT_EQ(next["TaskFlag"], 1);
-  EXPECT_EQ(next["TaskIf"], json::array({ack["TaskIf"]}));
+  // The tasks go on: the client's own day change starts liveness afresh.
+  EXPECT_EQ(next["TaskFlag"], 0);
+  EXPECT_FALSE(next.contains("TaskIf"));
   EXPECT_EQ(next["AltarIf"]["CoinFreeNum"], 0);
   EXPECT_EQ(next["AltarIf"]["CoinFreeT"], ack["AltarIf"]["CoinFreeT"]);
   EXPECT_EQ(next["OLBagIf"]["DrawNum"], 0);

@@ -12,7 +12,8 @@
 #include "world/FixtureCheck.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
-#include "world/handlers/Pay.h"
+#include "world/handlers/Reward.h"
+#include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
 namespace {

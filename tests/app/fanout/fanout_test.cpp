@@ -69,7 +69,7 @@ TEST_F(FanOut, TheFullRecordGoesOutInItsOrderAndTheLeastSkipsTheOptionalSteps) {
   EXPECT_EQ(skyM->leftChlgN(), 4);
   EXPECT_EQ(skyM->joinTotal(), 321);
   EXPECT_EQ(skyM->zoneID(), 7);
-  EXPECT_TRUE(WorldBossM->getIsOpen());  // MaxPLvl 40
+  EXPECT_FALSE(WorldBossM->getIsOpen());  // MaxPLvl 40, below the opening level
   EXPECT_EQ(talentM->getReptLv(), 3);
   EXPECT_FALSE(GuideM->skipped());
 
@@ -103,7 +103,8 @@ TEST_F(FanOut, TheSkyArenaOfAPlayerWhoHasNotJoinedKeepsItsChallengesLeft) {
 }
 
 TEST_F(FanOut, TheWorldBossOpensOnlyFromItsOpeningLevel) {
-  const int open = WorldBossModel::kOpenLvl;
+  const int open = WorldBossM->openLvl();
+  ASSERT_EQ(open, 45);
   struct Case {
     nlohmann::json maxPLvl;  // null: absent
     bool isOpen;

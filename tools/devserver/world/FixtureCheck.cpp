@@ -16,6 +16,7 @@
 #include "world/handlers/MailFixture.h"
 #include "world/handlers/AchieveFixture.h"
 #include "world/handlers/SignFixture.h"
+#include "world/handlers/TaskFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -292,6 +293,9 @@ std::string checkEnterGameRecord(const json& record) {
   player.whole("Lvl", 0, INT32_MAX, false);
   player.whole("MID", 0, INT32_MAX, false);
   if (f) return f.text;
+  // The task section, in the form the client reads.
+  if (record.contains("TaskIf"))
+    if (auto why = checkTaskSection(record["TaskIf"]); !why.empty()) return "TaskIf: " + why;
 
   auto hero = [](int id) { return props::heroprop().getProp(id) != nullptr; };
   auto item = [](int id) { return props::goodsprop().getProp(id) != nullptr; };

@@ -20,6 +20,8 @@ class ServerClock {
   // Days since the epoch in the server's zone.
   int64_t today() const { return dayOf(nowSecs()); }
   int64_t dayOf(int64_t epochSecs) const;
+  // The epoch seconds of a server day's midnight.
+  int64_t midnightOf(int64_t day) const { return day * 86400 - static_cast<int64_t>(zoneHours_) * 3600; }
   // "2026-01-02 07:00:00" in the server's zone.
   std::string describe(int64_t epochSecs) const;
 

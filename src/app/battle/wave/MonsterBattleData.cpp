@@ -129,6 +129,25 @@ std::optional<SideBattleData> getBattleData(int ID, int SID) {
   return side;
 }
 
+std::optional<SideBattleData> getBattleData(int ID, int SID, const std::vector<UnitHpMp>& hpRecords, int level) {
+  const props::InstanceRow* row = props::instanceprop().getProp(ID, SID);
+  if (!row) return std::nullopt;
+  SideBattleData side;
+  side.PlayerID = 0;
+  if (!row->MonsterCfg) return side;
+  const props::MonsterLvlColorStar lcs = props::getMonsterLvlColorStar(*row);
+  int BIdx = 0;
+  for (const props::MonsterWaveEntry& e : row->MonsterCfg->fmt) {
+    ++BIdx;
+    auto u = getMonsterData(e, BIdx, level, lcs.color, lcs.star);
+    if (!u) continue;
+    for (const UnitHpMp& kept : hpRecords)
+      if (kept.Idx == BIdx && kept.MaxHP && *kept.MaxHP > 0) u->Attr2.HP = *kept.MaxHP;
+    side.HeroIf.push_back(std::move(*u));
+  }
+  return side;
+}
+
 }  // namespace instance
 
 }  // namespace orv::app::battle

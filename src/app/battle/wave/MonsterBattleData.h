@@ -4,6 +4,7 @@
 // unit; and the whole monster side of an instance.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "app/battle/BattleEntry.h"
 #include "app/battle/BattleRecords.h"
@@ -69,6 +70,11 @@ std::optional<UnitBattleData> getNpcBattleData(int ID, int SID, int playerLevel)
 // The monster side of an instance (PlayerID 0): its line-up, numbered 1, 2,
 // ... in list order; nothing when the instance has no row.
 std::optional<SideBattleData> getBattleData(int ID, int SID);
+// The same side with every monster at `level` (the row's colour and star),
+// for a boss whose level the server keeps: a unit whose BIdx has a carried
+// record with a full HP takes that as its full HP (the battle starts it at
+// the record's current HP); with no record it has its level's full HP.
+std::optional<SideBattleData> getBattleData(int ID, int SID, const std::vector<UnitHpMp>& hpRecords, int level);
 }  // namespace instance
 
 }  // namespace orv::app::battle

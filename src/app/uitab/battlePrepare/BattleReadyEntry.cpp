@@ -1,15 +1,14 @@
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/MenuM.h"
 #include "app/ScenesM.h"
+#include "app/models/StandInModels.h"
 #include "base/Log.h"
 
 namespace orv::app {
 namespace {
-
-BattleReadyFactory& readyFactory() {
-  static BattleReadyFactory factory;
-  return factory;
-}
 
 std::optional<BattleReadyRequest>& lastReady() {
   static std::optional<BattleReadyRequest> last;
@@ -18,17 +17,18 @@ std::optional<BattleReadyRequest>& lastReady() {
 
 }  // namespace
 
-void setBattleReadyFactory(BattleReadyFactory factory) { readyFactory() = std::move(factory); }
-
 UIControlPtr openBattleReady(const BattleReadyRequest& request, const ScreenLayerPtr& parentLayer) {
   lastReady() = request;
-  if (!readyFactory()) {
+  if (InsM) InsM->setInstp(request.insId, request.sid);
+  if (!MenuM || !MenuM->hasController(menu_entry::BattleReady)) {
     logInfo("UIBattleReadyControllerNew: the battle-preparation screen is not built; instance %d (%d) for goods %lld "
             "stays unopened",
             request.insId, request.sid, static_cast<long long>(request.needGoodsID));
     return nullptr;
   }
-  auto controller = readyFactory()(request);
+  auto args = nlohmann::json::array({request.insId, request.sid});
+  if (request.needGoodsID != 0) args.push_back(request.needGoodsID);
+  auto controller = MenuM->makeController(menu_entry::BattleReady, args);
   if (!controller || !ScenesM) return nullptr;
   return ScenesM->addCCSUI(controller, kBattleReadyLayout, kBattleReadyName, parentLayer);
 }

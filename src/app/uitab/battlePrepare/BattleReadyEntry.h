@@ -1,11 +1,11 @@
 #pragma once
-// The way into the battle preparation of a campaign instance from the item
-// popups: the instance to fight and the item the player came for are
-// recorded, then the preparation screen "UIBattleReadyControllerNew" opens
-// on the owner's layer. Its screen comes with the battle-preparation
-// screens; until one is registered the entry logs and opens nothing.
+// The way into the battle preparation of a campaign instance (from the item
+// popups and the tasks): the instance to fight and the item the player came
+// for are recorded, the campaign model is told the instance, then the
+// router's preparation screen "UIBattleReadyControllerNew" opens on the
+// owner's layer. Until that screen is registered the entry logs and opens
+// nothing.
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "app/ScreenLayer.h"
@@ -22,12 +22,9 @@ struct BattleReadyRequest {
 inline constexpr const char* kBattleReadyLayout = "res/uitab/uiBattleReady/uiBattleReadyNew.json";
 inline constexpr const char* kBattleReadyName = "UIBattleReadyControllerNew";
 
-// The preparation screen's controller for a request, once that screen is built.
-using BattleReadyFactory = std::function<UIControllerPtr(const BattleReadyRequest&)>;
-void setBattleReadyFactory(BattleReadyFactory factory);
-
-// Records the request and opens the screen on `parentLayer`; none (logged)
-// without a factory.
+// Records the request and opens the screen on `parentLayer` with the
+// arguments [insId, sid] (and the goods id when there is one); none (logged)
+// while the router has no such screen.
 UIControlPtr openBattleReady(const BattleReadyRequest& request, const ScreenLayerPtr& parentLayer);
 // The instance last recorded to fight, or nothing.
 const std::optional<BattleReadyRequest>& lastBattleReadyRequest();

@@ -10,11 +10,18 @@
 #include "app/models/ChatScheduler.h"
 #include "app/models/achieve/achieveM.h"
 #include "app/network/MsgID.h"
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/models/task/TaskM.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
+
+namespace {
+constexpr const char* kTaskListenerKey = "UIMainCityController.tasks";
+}  // namespace
 
 void UIMainCityController::onEnter() {
   ChannelPlugin* channel = ZARConfig::channel();
@@ -57,6 +64,19 @@ void UIMainCityController::onEnter() {
     NetworkM->registerMsg(MsgID::msgid_P_NEW_ACHIEVE_NTF, [](int32_t, uint32_t, int32_t, MsgData& body) {
       if (AchieveM) AchieveM->NTFData(body);
     }, city.get());
+  // The tasks: their change push lives as long as the city, and a level-up
+  // may open a liveness box.
+  if (TaskM) TaskM->setListenNetWork(uiC());
+  if (ObjNotificationM && uiWidget())
+    ObjNotificationM->addEventListener(
+        PLAYER_LEVEL_UP,
+        [] {
+          if (TaskM) TaskM->checkLiveOpen();
+        },
+        ListenerKey(kTaskListenerKey), uiWidget());
+  // The world boss's status and record.
+  worldBoss_ = std::make_unique<MainCityWorldBoss>();
+  worldBoss_->start();
 }
 
 void UIMainCityController::onResume() {
@@ -65,11 +85,13 @@ void UIMainCityController::onResume() {
 
 // The wrapper has dropped the day-change reply's registration already.
 void UIMainCityController::onExit() {
+  if (ObjNotificationM) ObjNotificationM->removeEventListener(PLAYER_LEVEL_UP, ListenerKey(kTaskListenerKey));
   crossDay_.reset();
   chat_.reset();
   mailLoad_.reset();
   powerTracker_.reset();
   sweep_.reset();
+  worldBoss_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -14,6 +14,7 @@
 #include "app/uitab/maincity/MainCityChat.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
 #include "app/uitab/maincity/MainCitySweep.h"
+#include "app/uitab/maincity/MainCityWorldBoss.h"
 
 namespace orv::app {
 
@@ -48,6 +49,7 @@ class UIMainCityController : public UIController {
   std::unique_ptr<MainCityMailLoad> mailLoad_;
   std::shared_ptr<AchievementForPower> powerTracker_;
   std::unique_ptr<MainCitySweep> sweep_;
+  std::unique_ptr<MainCityWorldBoss> worldBoss_;
 };
 
 }  // namespace orv::app

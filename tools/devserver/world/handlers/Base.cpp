@@ -10,6 +10,7 @@
 
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Task.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -61,10 +62,12 @@ void passDay(PlayerRecord& p, int64_t) {
 void crossDay(Exchange& ex) {
   json out = {{"ErrCode", 0}};
   const PlayerRecord& p = ex.player();
-  // The tasks are the server's: the client takes them as they are.
-  if (const json* tasks = p.section("TaskIf")) {
+  // The tasks go on from the day before (the client's own day change starts
+  // liveness and the stamina meal afresh), unless the control path set this
+  // answer to carry a new day's task section, which the client takes whole.
+  if (auto tasks = takeNewDayTasks(ex.player(), ex.clock())) {
     out["TaskFlag"] = 1;
-    out["TaskIf"] = json::array({*tasks});
+    out["TaskIf"] = json::array({std::move(*tasks)});
   } else {
     out["TaskFlag"] = 0;
   }

@@ -27,6 +27,8 @@ void addSweepHandlers(World& world);
 void addSignHandlers(World& world);
 // The online-time gift: its data and its lottery draw.
 void addOnlineBagHandlers(World& world);
+// The tasks: claims, liveness boxes, the day change of liveness and meals.
+void addTaskHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -39,6 +41,7 @@ inline void addAllHandlers(World& world) {
   addSweepHandlers(world);
   addSignHandlers(world);
   addOnlineBagHandlers(world);
+  addTaskHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -19,6 +19,7 @@
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/MailFixture.h"
+#include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -27,10 +28,6 @@ using nlohmann::json;
 
 constexpr const char* kMailNote = "Mail";
 constexpr int kErrInvalidParamMail = 53;
-constexpr int64_t kMaxTotal = 1'000'000'000'000'000;
-
-// Resource kinds of an attachment.
-constexpr int kCoin = 1, kGold = 2, kVit = 3, kItem = 4, kExp = 5;
 
 bool keptAfterClaim(int64_t type) {
   static const std::set<int64_t> kKept = {1, 2, 3, 7, 14, 15, 16, 17, 18, 19, 20, 21};
@@ -70,50 +67,6 @@ json& mailboxOf(World& world, PlayerRecord& p) {
   return p.editMeta()[kMailNote];
 }
 
-// Adds an amount to the player's record and answers the new total as the
-// client's reward record; nothing for kinds the mailbox does not pay.
-std::optional<json> pay(PlayerRecord& p, int kind, int64_t amount, int64_t param2) {
-  auto add = [&](json& where, const char* key) {
-    const int64_t now = numberAt(where, key);
-    const int64_t total = now > kMaxTotal - amount ? kMaxTotal : now + amount;
-    where[key] = total;
-    return total;
-  };
-  static const std::map<int, const char*> kFields = {{7, "TqMedal"},  {8, "FWMedal"},    {9, "SunMoney"},
-                                                     {10, "MagicStone"}, {11, "VipExp"}, {13, "UnionMedal"},
-                                                     {14, "HeroChip"}, {16, "BSoul"},   {17, "AlCoin"},
-                                                     {18, "SkyCoin"}};
-  json& player = p.edit("PlayerIf");
-  switch (kind) {
-    case kCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
-    case kGold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
-    case kExp: return json{{"ID", kind}, {"CurValue", add(player, "Exp")}, {"Param2", 0}, {"Param3", 0}};
-    case kVit: {
-      json& vit = player["VitIf"];
-      if (!vit.is_object()) vit = json::object();
-      const int64_t total = add(vit, "CurVit");
-      return json{{"ID", kind}, {"CurValue", total}, {"Param2", numberAt(vit, "RefrCD")}, {"Param3", 0}};
-    }
-    case kItem: {
-      json& bag = p.edit("BagIf");
-      json& goods = bag["GoodsLst"];
-      if (!goods.is_array()) goods = json::array();
-      auto it = std::find_if(goods.begin(), goods.end(), [&](const json& g) { return numberAt(g, "ID") == param2; });
-      if (it == goods.end()) {
-        goods.push_back({{"ID", param2}, {"Num", 0}});
-        it = goods.end() - 1;
-      }
-      const int64_t total = add(*it, "Num");
-      bag["Num"] = goods.size();
-      return json{{"ID", kind}, {"CurValue", total}, {"Param2", param2}, {"Param3", 0}};
-    }
-    default:
-      if (auto f = kFields.find(kind); f != kFields.end())
-        return json{{"ID", kind}, {"CurValue", add(player, f->second)}, {"Param2", 0}, {"Param3", 0}};
-      return std::nullopt;  // skill points, heroes, plunder energy: not paid by mail here
-  }
-}
-
 // Pays a mail's attachments into `totals` (one record per kind or goods, the last total).
 void claimInto(PlayerRecord& p, json& envelope, std::map<std::pair<int, int64_t>, json>& totals) {
   json* list = encListOf(envelope);
@@ -123,7 +76,7 @@ void claimInto(PlayerRecord& p, json& envelope, std::map<std::pair<int, int64_t>
     const int64_t amount = numberAt(e, "Param1");
     const int64_t param2 = numberAt(e, "Param2");
     if (kind == 0 || amount <= 0) continue;
-    if (auto record = pay(p, kind, amount, param2)) totals[{kind, kind == kItem ? param2 : 0}] = *record;
+    if (auto record = payReward(p, kind, amount, param2)) totals[{kind, kind == kRewardItem ? param2 : 0}] = *record;
   }
   list->clear();
 }

@@ -15,7 +15,8 @@
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
-#include "world/handlers/Pay.h"
+#include "world/handlers/Reward.h"
+#include "world/handlers/ZoneDate.h"
 #include "world/handlers/SignFixture.h"
 
 namespace orv::devserver::world {

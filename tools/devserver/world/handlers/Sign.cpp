@@ -14,7 +14,8 @@
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
-#include "world/handlers/Pay.h"
+#include "world/handlers/Reward.h"
+#include "world/handlers/ZoneDate.h"
 #include "world/handlers/SignFixture.h"
 
 namespace orv::devserver::world {

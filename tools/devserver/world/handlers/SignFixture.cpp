@@ -5,7 +5,8 @@
 #include "app/props/goodsprop.h"
 #include "app/props/onlinebagdrawprop.h"
 #include "platform/JsonFields.h"
-#include "world/handlers/Pay.h"
+#include "world/handlers/Reward.h"
+#include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
 namespace {

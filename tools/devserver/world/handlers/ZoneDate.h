@@ -1,17 +1,8 @@
 #pragma once
-// Pays one reward (kind, amount, goods id) into a player's record and gives
-// the client's reward record of it: {ID, CurValue (the new total), Param2,
-// Param3}. Kinds the record keeps no total of (heroes, skill points,
-// plunder energy) give nothing and change nothing.
+// Calendar dates and day and month starts in the server's zone.
 #include <cstdint>
-#include <nlohmann/json.hpp>
-#include <optional>
-
-#include "world/PlayerRecord.h"
 
 namespace orv::devserver::world {
-
-std::optional<nlohmann::json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t goodsId);
 
 // The server-zone calendar date of an epoch second.
 struct ZoneDate {

@@ -1,0 +1,66 @@
+// The task screen as a player sees it, drawn by the software renderer
+// against the built server: the daily tab after a claim, its liveness bar
+// with the box it reached glowing. The picture goes to ORVANE_SHOT_DIR, or
+// to "task-shots" in the test's working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/MenuM.h"
+#include "app/ScreenGlobals.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/task/TaskM.h"
+#include "app/uitab/task/UITaskController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/render/Image.h"
+
+namespace orv::app {
+namespace {
+
+class TaskShots : public DevServerClient {
+ protected:
+  TaskShots() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+    const char* dir = std::getenv("ORVANE_SHOT_DIR");
+    shotDir = dir ? dir : "task-shots";
+    std::filesystem::create_directories(shotDir);
+  }
+  // The last frame, kept under `name`; the number of colours in a box of it
+  // (design units from the bottom left).
+  size_t keep(const char* name, engine::Rect box) {
+    auto shot = director->readLastFrame();
+    EXPECT_TRUE(shot);
+    if (!shot) return 0;
+    EXPECT_TRUE(engine::writePng(*shot, shotDir + "/" + name));
+    std::set<uint32_t> colours;
+    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); y += 2)
+      for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); x += 2)
+        if (auto p = shot->pixel(x, shot->height - 1 - y)) colours.insert(uint32_t(p->r) << 16 | p->g << 8 | p->b);
+    return colours.size();
+  }
+  std::string shotDir;
+};
+
+TEST_F(TaskShots, TheDailyTabWithAGlowingBox) {
+  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_TRUE(until([] { return TaskM && TaskM->loaded(); }, 30.0, 1.0 / 32));
+  auto opened = MenuM->clicTask();
+  ASSERT_TRUE(opened);
+  runFor(1.0);
+  auto* screen = dynamic_cast<UITaskController*>(opened->controllerPtr().get());
+  ASSERT_NE(screen, nullptr);
+  screen->selectKind(UITaskController::kDailyKind);
+  screen->tapRowButton(30001, 1);
+  ASSERT_TRUE(until([&] { return screen->box(2) && screen->box(2)->effectShown(); }, 30.0, 1.0 / 32));
+  runFor(0.5);
+  EXPECT_GT(keep("task_daily_tab.png", engine::Rect(300, 80, 536, 460)), 20u);
+  screen->closeScreen();
+  runFor(0.5);
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,205 @@
+// The tasks on the server: claims and boxes paid from the player's record,
+// the line's next task pushed, the stamina meal inside its window only, the
+// control path's task change and new-day tasks, and the day change of
+// liveness; the task section of the fixtures checked at start.
+#include "WorldFixture.h"
+
+#include "app/config/BuildConfig.h"
+#include "world/FixtureCheck.h"
+
+namespace orv::app::devworld_test {
+namespace {
+
+const json* taskIn(const json& section, int line, int idx) {
+  for (const json& t : section["TaskInfo"])
+    if (t["TLineID"] == line && t["TIdx"] == idx) return &t;
+  return nullptr;
+}
+
+json rewardOf(const json& reply, int kind) {
+  for (const json& e : reply["EncIf"]["EncInfo"])
+    if (e["ID"] == kind) return e;
+  return json();
+}
+
+class WorldTasks : public WorldFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(startServer(1));
+    ASSERT_NO_FATAL_FAILURE(logIn(1));
+    s = enter(1, &ack);
+  }
+  json player() { return state(1)[std::to_string(playerOf(1))]; }
+  json claim(int line, int idx) { return ask(s, "msgid_P_GET_TASK_ENC_REQ", {{"TLineID", line}, {"TIdx", idx}}); }
+  json box(int id) { return ask(s, "msgid_P_GET_LIVEBOX_REQ", {{"LiveBoxID", id}}); }
+  void moveClock(const std::string& step) {
+    std::string out;
+    ASSERT_EQ(server->ctl({"clock", step}, &out), 0) << out;
+  }
+  size_t s = 0;
+  json ack;
+};
+
+TEST_F(WorldTasks, ANewPlayersTasksAreTheFixturesWithTodaysLiveness) {
+  const json& tasks = ack["TaskIf"];
+  EXPECT_EQ(tasks["TaskNum"], 20);
+  EXPECT_EQ(tasks["TaskInfo"].size(), 20u);
+  EXPECT_EQ(tasks["Liveness"], 35);
+  EXPECT_EQ(tasks["LiveBoxLst"], json::array({1}));
+  const int64_t now = ack["SvrTime"];
+  EXPECT_LE(now - tasks["LstLiveT"].get<int64_t>(), 5);
+  EXPECT_GE(now - tasks["LstLiveT"].get<int64_t>(), 0);
+  ASSERT_NE(taskIn(tasks, 30009, 1), nullptr);
+  EXPECT_NEAR(static_cast<double>(now - (*taskIn(tasks, 30009, 1))["TUpdateT"].get<int64_t>()), 86400.0, 5.0);
+}
+
+TEST_F(WorldTasks, AClaimPaysItsRewardsAndLivenessOnceAndOnlyWhenClaimable) {
+  const json reply = claim(30001, 1);
+  EXPECT_EQ(reply["ErrCode"], 0);
+  EXPECT_EQ(reply["TLineID"], 30001);
+  EXPECT_EQ(reply["TIdx"], 1);
+  EXPECT_EQ(reply["Liveness"], 55);
+  EXPECT_EQ(rewardOf(reply, 1)["CurValue"], ack["PlayerIf"]["Coin"].get<int64_t>() + 2000);
+  const json p = player();
+  EXPECT_EQ((*taskIn(p["TaskIf"], 30001, 1))["TState"], 3);
+  EXPECT_EQ(p["TaskIf"]["Liveness"], 55);
+  EXPECT_EQ(p["PlayerIf"]["Coin"], rewardOf(reply, 1)["CurValue"]);
+
+  struct Refused {
+    const char* what;
+    int line, idx;
+  };
+  for (const Refused& r : {Refused{"claimed already", 30001, 1}, Refused{"in progress", 30003, 1},
+                           Refused{"locked", 30004, 1}, Refused{"not the player's", 30005, 1},
+                           Refused{"no such task", 99999, 1}}) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(claim(r.line, r.idx)["ErrCode"], 53);
+  }
+  EXPECT_EQ(player()["PlayerIf"]["Coin"], p["PlayerIf"]["Coin"]);
+}
+
+TEST_F(WorldTasks, AClaimedTaskStartsTheLinesNextTaskAndPushesIt) {
+  ASSERT_EQ(claim(10001, 1)["ErrCode"], 0);
+  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").empty(); }));
+  const json push = json::parse(peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").front().body);
+  EXPECT_EQ(push["TaskNum"], 1);
+  ASSERT_EQ(push["TaskInfo"].size(), 1u);
+  EXPECT_EQ(push["TaskInfo"][0]["TLineID"], 10001);
+  EXPECT_EQ(push["TaskInfo"][0]["TIdx"], 2);
+  EXPECT_EQ(push["TaskInfo"][0]["TState"], 1);
+  EXPECT_EQ(push["TaskInfo"][0]["TType"], 2);
+  EXPECT_EQ((*taskIn(player()["TaskIf"], 10001, 2))["TState"], 1);
+  // A line without a next task pushes nothing.
+  peers.clearFrames(s);
+  ASSERT_EQ(claim(20001, 1)["ErrCode"], 0);
+  ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}});
+  EXPECT_TRUE(peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").empty());
+}
+
+TEST_F(WorldTasks, ABoxNeedsItsLivenessAndLevelAndIsClaimedOnce) {
+  EXPECT_EQ(box(2)["ErrCode"], 53);  // 35 of 40
+  EXPECT_EQ(box(1)["ErrCode"], 53);  // claimed already
+  ASSERT_EQ(claim(30001, 1)["Liveness"], 55);
+  const json reply = box(2);
+  EXPECT_EQ(reply["ErrCode"], 0);
+  EXPECT_EQ(reply["LiveBoxLst"], json::array({1, 2}));
+  EXPECT_EQ(rewardOf(reply, 3)["CurValue"], ack["PlayerIf"]["VitIf"]["CurVit"].get<int64_t>() + 20);
+  EXPECT_EQ(box(2)["ErrCode"], 53);
+  EXPECT_EQ(box(3)["ErrCode"], 53);   // opens at level 10
+  EXPECT_EQ(box(77)["ErrCode"], 53);  // no such box
+  EXPECT_EQ(player()["TaskIf"]["LiveBoxLst"], json::array({1, 2}));
+}
+
+TEST_F(WorldTasks, TheStaminaMealIsClaimedInsideItsWindowOnce) {
+  // Lunch opens at 12:00 of the server's day; 12:30 comes next.
+  const int64_t now = ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"];
+  const int64_t local = ((now + config().QzServTimeZone * 3600LL) % 86400 + 86400) % 86400;
+  const int64_t toLunch = ((12 * 3600 + 1800 - local) % 86400 + 86400) % 86400;
+  if (toLunch > 0) {
+    ASSERT_NO_FATAL_FAILURE(moveClock("+" + std::to_string(toLunch)));
+  }
+  EXPECT_EQ(claim(30009, 2)["ErrCode"], 53);  // not dinner time
+  const json lunch = claim(30009, 1);
+  EXPECT_EQ(lunch["ErrCode"], 0);
+  EXPECT_EQ(rewardOf(lunch, 3)["CurValue"], ack["PlayerIf"]["VitIf"]["CurVit"].get<int64_t>() + 50);
+  EXPECT_EQ(claim(30009, 1)["ErrCode"], 53);
+  // Dinner is a new window.
+  ASSERT_NO_FATAL_FAILURE(moveClock("+6h"));
+  EXPECT_EQ(claim(30009, 2)["ErrCode"], 0);
+  const json meal = *taskIn(player()["TaskIf"], 30009, 2);
+  EXPECT_EQ(meal["TState"], 3);
+}
+
+TEST_F(WorldTasks, TheControlPathChangesATaskAndPushesIt) {
+  std::string out;
+  ASSERT_EQ(server->ctl({"task", accountName(1), "30003", "1", "2", "1"}, &out), 0) << out;
+  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").empty(); }));
+  const json push = json::parse(peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").front().body);
+  EXPECT_EQ(push["TaskInfo"][0]["TState"], 2);
+  EXPECT_EQ(push["TaskInfo"][0]["TCond"]["Num"], 1);
+  EXPECT_EQ(claim(30003, 1)["ErrCode"], 0);
+  EXPECT_NE(server->ctl({"task", accountName(1), "30005", "1", "2", "1"}, &out), 0);  // the player has none
+  EXPECT_NE(server->ctl({"task", accountName(1), "30003", "1", "9", "1"}, &out), 0);  // no such state
+  EXPECT_NE(server->ctl({"task", "nobody", "30003", "1", "2", "1"}, &out), 0);
+}
+
+TEST_F(WorldTasks, TheCrossDayAnswerCarriesNewTasksOnlyWhenSetTo) {
+  ASSERT_EQ(claim(30001, 1)["ErrCode"], 0);
+  ASSERT_NO_FATAL_FAILURE(moveClock("+1d"));
+  const json plain = ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(plain["TaskFlag"], 0);
+  EXPECT_FALSE(plain.contains("TaskIf"));
+  json p = player();
+  EXPECT_EQ(p["TaskIf"]["Liveness"], 0);
+  EXPECT_EQ(p["TaskIf"]["LiveBoxLst"], json::array());
+  EXPECT_EQ((*taskIn(p["TaskIf"], 30009, 1))["TState"], 1);
+  EXPECT_EQ((*taskIn(p["TaskIf"], 30001, 1))["TState"], 3);  // the tasks go on
+
+  std::string out;
+  ASSERT_EQ(server->ctl({"crossday", accountName(1)}, &out), 0) << out;
+  ASSERT_NO_FATAL_FAILURE(moveClock("+1d"));
+  const json renewed = ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(renewed["TaskFlag"], 1);
+  ASSERT_EQ(renewed["TaskIf"].size(), 1u);
+  const json& tasks = renewed["TaskIf"][0];
+  EXPECT_EQ(tasks["Liveness"], 0);
+  EXPECT_EQ((*taskIn(tasks, 30001, 1))["TState"], 1);
+  EXPECT_EQ((*taskIn(tasks, 30001, 1))["TCond"]["Num"], 0);
+  EXPECT_EQ((*taskIn(tasks, 30004, 1))["TState"], 0);  // above the player's level
+  EXPECT_EQ((*taskIn(tasks, 10001, 1))["TState"], 2);  // the main line is no daily task
+  EXPECT_EQ(ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}})["TaskFlag"], 0);  // once
+}
+
+TEST(WorldTaskFixture, ATaskSectionOutOfFormStopsTheServer) {
+  const json base = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  ASSERT_EQ(devserver::checkEnterGameRecord(base), "");
+  struct Case {
+    const char* what;
+    std::function<void(json&)> plant;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a task no table has", [](json& t) { t["TaskInfo"][0]["TLineID"] = 10999; },
+       "TaskIf: task 10999/1 has no row in taskprop"},
+      {"a task twice", [](json& t) { t["TaskInfo"][1] = t["TaskInfo"][0]; }, "TaskIf: task 10001/1 is given twice"},
+      {"a count that is not the list's", [](json& t) { t["TaskNum"] = 3; },
+       "TaskIf: TaskNum is not the number of TaskInfo records"},
+      {"a state out of range", [](json& t) { t["TaskInfo"][0]["TState"] = 4; },
+       "TaskIf: task 10001/1 has no TState from 0 to 3"},
+      {"a progress that is no count", [](json& t) { t["TaskInfo"][0]["TCond"]["Num"] = "3"; },
+       "TaskIf: task 10001/1: TCond Num is no count"},
+      {"a box no table has", [](json& t) { t["LiveBoxLst"] = json::array({9}); },
+       "TaskIf: LiveBoxLst: box 9 has no row in taskliveboxprop"},
+      {"the old placeholder form", [](json& t) { t = {{"Num", 1}, {"TaskLst", json::array()}}; },
+       "TaskIf: the key Num is not one the server knows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json r = base;
+    c.plant(r["TaskIf"]);
+    EXPECT_EQ(devserver::checkEnterGameRecord(r), c.fault);
+  }
+}
+
+}  // namespace
+}  // namespace orv::app::devworld_test

@@ -1,0 +1,66 @@
+#include "world/handlers/Reward.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/JsonFields.h"
+
+namespace orv::devserver::world {
+
+using nlohmann::json;
+
+namespace {
+constexpr int64_t kMaxTotal = 1'000'000'000'000'000;
+}  // namespace
+
+int64_t wholeAt(const json& rec, const char* key) {
+  if (!rec.is_object()) return 0;
+  auto it = rec.find(key);
+  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
+}
+
+std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t param2) {
+  // A negative amount from a table or fixture takes nothing away.
+  amount = std::clamp<int64_t>(amount, 0, kMaxTotal);
+  auto add = [&](json& where, const char* key) {
+    const int64_t now = wholeAt(where, key);
+    const int64_t total = now > kMaxTotal - amount ? kMaxTotal : now + amount;
+    where[key] = total;
+    return total;
+  };
+  static const std::map<int, const char*> kFields = {{7, "TqMedal"},  {8, "FWMedal"},    {9, "SunMoney"},
+                                                     {10, "MagicStone"}, {11, "VipExp"}, {13, "UnionMedal"},
+                                                     {14, "HeroChip"}, {16, "BSoul"},   {17, "AlCoin"},
+                                                     {18, "SkyCoin"}};
+  json& player = p.edit("PlayerIf");
+  switch (kind) {
+    case kRewardCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
+    case kRewardGold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
+    case kRewardExp: return json{{"ID", kind}, {"CurValue", add(player, "Exp")}, {"Param2", 0}, {"Param3", 0}};
+    case kRewardVit: {
+      json& vit = player["VitIf"];
+      if (!vit.is_object()) vit = json::object();
+      const int64_t total = add(vit, "CurVit");
+      return json{{"ID", kind}, {"CurValue", total}, {"Param2", wholeAt(vit, "RefrCD")}, {"Param3", 0}};
+    }
+    case kRewardItem: {
+      json& bag = p.edit("BagIf");
+      json& goods = bag["GoodsLst"];
+      if (!goods.is_array()) goods = json::array();
+      auto it = std::find_if(goods.begin(), goods.end(), [&](const json& g) { return wholeAt(g, "ID") == param2; });
+      if (it == goods.end()) {
+        goods.push_back({{"ID", param2}, {"Num", 0}});
+        it = goods.end() - 1;
+      }
+      const int64_t total = add(*it, "Num");
+      bag["Num"] = goods.size();
+      return json{{"ID", kind}, {"CurValue", total}, {"Param2", param2}, {"Param3", 0}};
+    }
+    default:
+      if (auto f = kFields.find(kind); f != kFields.end())
+        return json{{"ID", kind}, {"CurValue", add(player, f->second)}, {"Param2", 0}, {"Param3", 0}};
+      return std::nullopt;
+  }
+}
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,23 @@
+#pragma once
+// Paying a reward into a player's record: the amount goes to the field its
+// kind names (coin, gold, stamina, experience, the medals and coins, or a
+// bag entry for goods), capped far above any real total, and the answer is
+// the client's reward record {ID, CurValue (the new total), Param2, Param3}.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "world/PlayerRecord.h"
+
+namespace orv::devserver::world {
+
+// Resource kinds of a reward.
+inline constexpr int kRewardCoin = 1, kRewardGold = 2, kRewardVit = 3, kRewardItem = 4, kRewardExp = 5;
+
+// Nothing for kinds that are not paid here (skill points, heroes, plunder energy).
+std::optional<nlohmann::json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t param2);
+
+// A whole number under `key` of a record; 0 when absent or not whole.
+int64_t wholeAt(const nlohmann::json& rec, const char* key);
+
+}  // namespace orv::devserver::world
