@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
 #include "app/models/task/TaskM.h"
 #include "app/uitab/common/EncImg.h"
