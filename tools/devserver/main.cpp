@@ -191,6 +191,7 @@ int serve(const Options& o) {
   if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
   if (seeds->chat) services.fixtures["chat"] = *seeds->chat;
   if (seeds->live) services.fixtures["live"] = *seeds->live;
+  if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

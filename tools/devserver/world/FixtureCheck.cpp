@@ -14,6 +14,7 @@
 #include "world/handlers/ChatFixture.h"
 #include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/MailFixture.h"
+#include "world/handlers/ItemsFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -374,6 +375,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!readLiveFixture(*live, why)) return fail("live.json", why);
     out.live = std::move(*live);
+  }
+
+  auto boxes = readFixture(dir, "boxes.json", false, error, present);
+  if (present && !boxes) return std::nullopt;
+  if (boxes) {
+    if (auto why = checkBoxesFixture(*boxes); !why.empty()) return fail("boxes.json", why);
+    out.boxes = std::move(*boxes);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -6,7 +6,7 @@
 // tables. The first fault is one line naming the file and what is wrong.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
-// notices.json, mail.json, chat.json, live.json and entergame.<account>.json (one account's own
+// notices.json, mail.json, chat.json, live.json, boxes.json and entergame.<account>.json (one account's own
 // record instead of entergame.json) may be.
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,6 +26,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> chat;
   // live.json (the battle to watch), when the folder has one.
   std::optional<nlohmann::json> live;
+  // boxes.json (what each box gives), when the folder has one.
+  std::optional<nlohmann::json> boxes;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -18,6 +18,8 @@ void addMailHandlers(World& world);
 void addGoodsHandlers(World& world);
 // Watching a battle the server runs (live.json).
 void addBattleWatchHandlers(World& world);
+// Items: selling, stamina packs, experience books, opening boxes (boxes.json).
+void addItemHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -26,6 +28,7 @@ inline void addAllHandlers(World& world) {
   addMailHandlers(world);
   addGoodsHandlers(world);
   addBattleWatchHandlers(world);
+  addItemHandlers(world);
 }
 
 }  // namespace orv::devserver::world
