@@ -9,6 +9,8 @@
 #include "app/uitab/bag/goodsInfo/goodsInfo.h"
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 #include "app/uitab/common/equip/GemLinkButton.h"
+#include "app/common/LangM.h"
+#include "app/uitab/vip/costNotEnough.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -151,6 +153,28 @@ TEST_F(BagPanel, TheOwnedCountIsShortenedByLanguageAndResourcesReadThePlayer) {
   EXPECT_EQ(stone->labCareer(), nullptr);
   auto desc = infoDesc::create(13, 60);
   EXPECT_FLOAT_EQ(desc->wrapWidth(), 330);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
+
+// ---- the currency and VIP dialogs ----
+
+namespace orv::app::models_test {
+namespace {
+
+TEST_F(BagPanel, TheCurrencyAndVipDialogsSayWhatIsMissingAndOpenTheirScreens) {
+  open();
+  EXPECT_EQ(costNotEnough::textOf(costNotEnough::kCoins),
+            getLangTxt("当前") + getLangTxt("金币不足") + getLangTxt("，无法继续。"));
+  EXPECT_EQ(costNotEnough::create(7, ui), nullptr);
+  auto coins = costNotEnough::create(costNotEnough::kCoins, ui);
+  ASSERT_NE(coins, nullptr);
+  ui->getLayer()->addChild(coins, costNotEnough::kZ);
+  EXPECT_EQ(coins->text().getString(), costNotEnough::textOf(costNotEnough::kCoins));
+  auto vip = AlterBuyNum::create(9, ui);
+  ASSERT_NE(vip, nullptr);
+  EXPECT_NE(vip->text().getString().find(" VIP 9"), std::string::npos);
 }
 
 }  // namespace

@@ -366,9 +366,11 @@ void heroBoard::redraw() {
 }
 
 void heroBoard::setHeroDataByNetWork(int lvl, int64_t exp) {
+  if (Hero* h = hero()) {
+    h->setLvl(lvl);
+    h->setExp(exp);
+  }
   redraw();
-  (void)lvl;
-  (void)exp;
   checkFull();
 }
 
@@ -461,6 +463,16 @@ void useGoods::onExit() {
   baseTowLvlUI::onExit();
 }
 
+void useGoods::setHeroData(int heroId, int lvl, int64_t exp, useGoods* dialog) {
+  // The board redraws with the hero; without one only the hero is written.
+  if (heroBoard* b = dialog ? dialog->board(heroId) : nullptr) {
+    b->setHeroDataByNetWork(lvl, exp);
+  } else if (Hero* h = HeroM ? HeroM->getHeroById(heroId) : nullptr) {
+    h->setLvl(lvl);
+    h->setExp(exp);
+  }
+}
+
 void useGoods::applyReply(const nlohmann::json& reply, ExpLedger& ledger, const std::weak_ptr<useGoods>& dialog,
                           const MsgOwner* owner) {
   ServerFieldReader r("experience book reply");
@@ -483,15 +495,10 @@ void useGoods::applyReply(const nlohmann::json& reply, ExpLedger& ledger, const 
         later.lvl = report->lvl;
         later.exp = report->exp;
       }
-    if (Hero* h = HeroM ? HeroM->getHeroById(report->heroId) : nullptr) {
-      h->setLvl(report->lvl);
-      h->setExp(report->exp);
-    }
     if (BagM)
       BagM->setGoodsNumByID(static_cast<int>(report->bookId),
                             BagM->getNumById(static_cast<int>(report->bookId)) + report->books, false);
-    if (me)
-      if (heroBoard* b = me->board(report->heroId)) b->setHeroDataByNetWork(report->lvl, report->exp);
+    setHeroData(report->heroId, report->lvl, report->exp, me.get());
     postBookSell(report->bookId);
     return;
   }
@@ -508,15 +515,8 @@ void useGoods::applyReply(const nlohmann::json& reply, ExpLedger& ledger, const 
     auto heroId = r.whole(*info, "HeroID", 1, INT32_MAX);
     auto lvl = r.whole(*info, "Lvl", 1, 100000);
     auto exp = r.whole(*info, "Exp", 0, INT64_MAX / 2);
-    if (heroId.present() && lvl.present() && exp.present()) {
-      if (Hero* h = HeroM ? HeroM->getHeroById(static_cast<int>(*heroId.value)) : nullptr) {
-        h->setLvl(static_cast<int>(*lvl.value));
-        h->setExp(*exp.value);
-        if (me)
-          if (heroBoard* b = me->board(static_cast<int>(*heroId.value)))
-            b->setHeroDataByNetWork(static_cast<int>(*lvl.value), *exp.value);
-      }
-    }
+    if (heroId.present() && lvl.present() && exp.present())
+      setHeroData(static_cast<int>(*heroId.value), static_cast<int>(*lvl.value), *exp.value, me.get());
   }
   r.logFaults();
   if (bookId) postBookSell(bookId);

@@ -83,6 +83,7 @@ class heroBoard : public engine::ui::Layout {
   // Reports the pending uses.
   void _sendMes();
   void _removeScheduler();
+  // Writes the reply's level and experience to the hero and redraws.
   void setHeroDataByNetWork(int lvl, int64_t exp);
   void setLvlExpFull();
   // Runs the fullness test with nothing added.
@@ -138,6 +139,7 @@ class useGoods : public baseTowLvlUI {
 
  private:
   void build();
+  static void setHeroData(int heroId, int lvl, int64_t exp, useGoods* dialog);
   std::shared_ptr<Goods> book_;
   std::weak_ptr<UIControl> uiC_;
   std::shared_ptr<ExpLedger> ledger_;
