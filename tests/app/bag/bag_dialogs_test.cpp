@@ -186,6 +186,20 @@ TEST_P(BoxRewards, TheGainIsShownFirstAndTheBagTakesTheTotalOnceThePopupGoes) {
 
 INSTANTIATE_TEST_SUITE_P(ByConfirmOrWithTheBag, BoxRewards, ::testing::Bool());
 
+TEST_F(BagDialogs, MoreThanTwoHundredRewardRecordsAreCutToTwoHundred) {
+  fill({{20001, 2}});
+  open();
+  auto d = dialog(20001, 3);
+  Json enc = Json::array();
+  for (int i = 0; i < 250; ++i) enc.push_back({{"ID", 1}, {"CurValue", 1000 + i}});
+  peer.answer("msgid_P_OPENBOX_REQ", "msgid_P_OPENBOX_ACK",
+              Json{{"ErrCode", 0}, {"EncLst", {{"EncNum", 250}, {"EncInfo", enc}}}}.dump());
+  d->confirm();
+  ASSERT_TRUE(until([&] { return !onLayer<BoxOpenDialog>().empty(); }));
+  EXPECT_EQ(onLayer<BoxOpenDialog>().front()->gains().size(), bagGoodsSell::kMaxRewards);
+  EXPECT_EQ(BagM->getNumById(20001), 2);  // no LeftIf: the count stays
+}
+
 TEST_F(BagDialogs, AReplyAfterTheDialogClosedStillWritesTheCounts) {
   fill({{16001, 3}});
   open();

@@ -59,6 +59,21 @@ TEST_F(BagRoad, OpenThreeBoxesAndTheBagHoldsTheContentsAfterThePopup) {
     return bag != nullptr && bag->listDelegate() != nullptr;
   }));
   EXPECT_EQ(bag->rigCheckType(), 3);
+  // Once the bars show, the bag has switched off the top-up, sign-in and task entries.
+  ASSERT_TRUE(until([&] { return !bag->uiResMenu.expired() && !bag->uiMainMenu.expired(); }, 10.0, 1.0 / 32));
+  runFor(0.2);
+  auto* resBar = bag->uiResMenu.lock()->getWidget();
+  auto* menuBar = bag->uiMainMenu.lock()->getWidget();
+  for (const char* name : {"Pay", "SignIn"}) {
+    auto* button = dynamic_cast<engine::ui::Widget*>(resBar->seekByName(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+    EXPECT_FALSE(button->isVisible()) << name;
+  }
+  auto* task = dynamic_cast<engine::ui::Widget*>(menuBar->seekByName("task"));
+  ASSERT_NE(task, nullptr);
+  EXPECT_FALSE(task->isVisible());
+  EXPECT_EQ(menuBar->getLocalZOrder(), UIBaseBag::kBarZ);
   auto listed = bag->listDelegate()->listedIds();
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.front(), 20001);  // boxes first
