@@ -12,6 +12,7 @@
 #include "app/uitab/bag/UIBag.h"
 #include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/models/BagM.h"
+#include "app/uitab/bag/goodsCompose/compose.h"
 
 namespace orv::app {
 
@@ -39,6 +40,14 @@ void registerScreenFactories(Menu& menu) {
   menu.setPopup(menu_entry::KickOutNotice, [](UIControl*, const Args& a) -> engine::NodePtr {
     const int kind = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 0;
     return noticePanel::create<noticeLeaveGame>(kind);
+  });
+  // The bag's compose dialog over a screen: the material's goods id is the first argument.
+  menu.setPopup(menu_entry::GoodsCompose, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    const int64_t id = a[0].get<int64_t>();
+    std::shared_ptr<Goods> material = BagM ? BagM->getObjById(id) : nullptr;
+    if (!material) material = Bag::newObj(id);
+    return compose::create(material, std::static_pointer_cast<UIControl>(parent->ptr()));
   });
 }
 
