@@ -102,6 +102,11 @@ inline constexpr const char* KickOutNotice = "kickOutNotice";
 inline constexpr const char* GoodsInfo = "goodsInfo";
 // Where an item is found: drops, other sources, heroes (arguments: the goods id).
 inline constexpr const char* GoodsSource = "goodsSource";
+// The bag's compose dialog, its experience-book dialog and the compose page of
+// an equipment item (arguments: the goods id; for the page the product's id).
+inline constexpr const char* GoodsCompose = "goodsCompose";
+inline constexpr const char* UseGoods = "useGoods";
+inline constexpr const char* EquipCompose = "equipCompose";
 }  // namespace menu_entry
 
 // What the router reads of the player's record.

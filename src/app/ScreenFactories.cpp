@@ -13,6 +13,10 @@
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/task/UITaskController.h"
+#include "app/uitab/bag/UIBag.h"
+#include "app/uitab/bag/useGoods/useGoods.h"
+#include "app/models/BagM.h"
+#include "app/uitab/bag/goodsCompose/compose.h"
 
 namespace orv::app {
 
@@ -27,6 +31,15 @@ void registerScreenFactories(Menu& menu) {
   });
   menu.setController(menu_entry::ChatMenu, [](const Args&) { return std::make_shared<UIChatMenuController>(); });
   menu.setController(menu_entry::Mail, [](const Args&) { return std::make_shared<UIMailController>(); });
+  menu.setController(menu_entry::Bag, [](const Args&) { return std::make_shared<UIBag>(); });
+  // The experience-book dialog over a screen: the book's goods id is the first argument.
+  menu.setPopup(menu_entry::UseGoods, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    const int64_t id = a[0].get<int64_t>();
+    std::shared_ptr<Goods> book = BagM ? BagM->getObjById(id) : nullptr;
+    if (!book) book = Bag::newObj(id);
+    return useGoods::create(book, std::static_pointer_cast<UIControl>(parent->ptr()));
+  });
   // The notice that the account left the game: its kind is the first argument.
   menu.setPopup(menu_entry::KickOutNotice, [](UIControl*, const Args& a) -> engine::NodePtr {
     const int kind = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 0;
@@ -49,6 +62,14 @@ void registerScreenFactories(Menu& menu) {
     return UIGoodsSource::create(a[0].get<int64_t>(), parent, nullptr, hero);
   });
   menu.setController(menu_entry::Task, [](const Args&) { return std::make_shared<UITaskController>(); });
+  // The bag's compose dialog over a screen: the material's goods id is the first argument.
+  menu.setPopup(menu_entry::GoodsCompose, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    const int64_t id = a[0].get<int64_t>();
+    std::shared_ptr<Goods> material = BagM ? BagM->getObjById(id) : nullptr;
+    if (!material) material = Bag::newObj(id);
+    return compose::create(material, std::static_pointer_cast<UIControl>(parent->ptr()));
+  });
 }
 
 }  // namespace orv::app

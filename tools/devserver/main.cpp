@@ -192,6 +192,7 @@ int serve(const Options& o) {
   if (seeds->chat) services.fixtures["chat"] = *seeds->chat;
   if (seeds->live) services.fixtures["live"] = *seeds->live;
   if (seeds->achieve) services.fixtures["achieve"] = *seeds->achieve;
+  if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

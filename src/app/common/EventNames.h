@@ -276,6 +276,8 @@ inline constexpr std::string_view WS_SCORE_COUNT_NTF = "ws_score_count_ntf";
 // Events of this client's own, outside the shared table: a hero's power rose
 // by {gain} (a whole number above 0), which the kit shows as its pop-up.
 inline constexpr std::string_view HERO_POWER_GAIN = "hero_power_gain";
+// The menu bar's box state {markerForBox}: whether the consumables hold a box.
+inline constexpr std::string_view ON_BAG_BOX_STATE_CHANGE = "ON_BAG_BOX_STATE_CHANGE";
 
 // The bus key of an event name: the name in upper case (ASCII letters).
 std::string eventKey(std::string_view name);

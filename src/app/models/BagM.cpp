@@ -1,5 +1,6 @@
 #include "app/models/BagM.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
@@ -19,6 +20,7 @@
 #include "app/props/goodsprop.h"
 #include "base/Log.h"
 #include "native/SaturatingInt.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 namespace {
@@ -50,6 +52,19 @@ void applyCoin(const nlohmann::json& reply, ServerFieldReader& r) {
   auto coin = r.whole(reply, "CurCoin", 0, kMaxReplyCoin);
   if (!coin.present()) return;
   if (PlayerRecord* player = Player.tryGet()) player->setCoin(*coin.value);
+}
+
+// For a handler that takes error replies: false (the error shown as any
+// other) unless the reply's ErrCode is absent or 0.
+bool bagReplySucceeded(const nlohmann::json& reply, const MsgOwner* owner, int msgId) {
+  char where[48];
+  std::snprintf(where, sizeof where, "BagM reply %d", msgId);
+  const auto code = platform::readInt(reply, "ErrCode", INT32_MIN, INT32_MAX, where);
+  if (!code.invalid() && code.valueOr(0) == 0) return true;
+  std::optional<int> errCode;
+  if (code.present()) errCode = static_cast<int>(*code.value);
+  if (Network* net = NetworkM.tryGet()) net->showReplyError(errCode, owner);
+  return false;
 }
 
 }  // namespace
@@ -228,7 +243,7 @@ void Bag::clear() {
 
 // ---- composition -------------------------------------------------------------
 
-void Bag::comp(int heroId, int dressPos, int destId, MsgOwner* owner) {
+void Bag::comp(int heroId, int dressPos, int destId, MsgOwner* owner, CompRequest request) {
   Network* net = NetworkM.tryGet();
   if (!net) {
     logError("BagM.comp: no game-server session to compose %d with", destId);
@@ -237,14 +252,23 @@ void Bag::comp(int heroId, int dressPos, int destId, MsgOwner* owner) {
   // The handler keeps the hero, the position and the item's id, never the
   // worn object: a one-key dress may rebuild the position before the reply.
   const std::optional<int> worn = wornInputOf(heroId, dressPos, destId);
+  auto done = std::move(request.done);
+  const bool takesErrors = static_cast<bool>(done);
   net->registerMsg(MsgID::msgid_P_COMPITEM_ACK,
                    guarded(life_,
-                           [this, heroId, dressPos, worn](int32_t, uint32_t, int32_t, MsgData& reply) {
+                           [this, heroId, dressPos, worn, done, owner](int32_t, uint32_t, int32_t, MsgData& reply) {
+                             if (done && !bagReplySucceeded(reply, owner, MsgID::msgid_P_COMPITEM_ACK)) {
+                               done(false);
+                               return;
+                             }
                              if (worn) takeOffUsedItem(heroId, dressPos, *worn);
                              applyCompReply(reply);
+                             if (done) done(true);
                            }),
-                   owner);
-  net->sendMsg(MsgID::msgid_P_COMPITEM_REQ, MsgData{{"DestID", destId}, {"DressPos", dressPos}, {"HeroID", heroId}});
+                   owner, takesErrors);
+  MsgData body{{"DestID", destId}, {"DressPos", dressPos}, {"HeroID", heroId}};
+  if (request.oneKey) body["IsOneKey"] = *request.oneKey ? 1 : 0;
+  net->sendMsg(MsgID::msgid_P_COMPITEM_REQ, body);
 }
 
 std::optional<int> Bag::wornInputOf(int heroId, int dressPos, int destId) const {
@@ -271,16 +295,28 @@ void Bag::takeOffUsedItem(int heroId, int dressPos, int itemId) {
   hero->rmvEquipOperate(dressPos);
 }
 
-void Bag::compChip(int chipId, MsgOwner* owner) {
+void Bag::compChip(int chipId, MsgOwner* owner, CompRequest request) {
   Network* net = NetworkM.tryGet();
   if (!net) {
     logError("BagM.compChip: no game-server session to compose shard %d with", chipId);
     return;
   }
-  net->registerMsg(
-      MsgID::msgid_P_COMPCHIP_ACK,
-      guarded(life_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { applyCompChipReply(reply); }), owner);
-  net->sendMsg(MsgID::msgid_P_COMPCHIP_REQ, MsgData{{"ChipID", chipId}});
+  auto done = std::move(request.done);
+  const bool takesErrors = static_cast<bool>(done);
+  net->registerMsg(MsgID::msgid_P_COMPCHIP_ACK,
+                   guarded(life_,
+                           [this, done, owner](int32_t, uint32_t, int32_t, MsgData& reply) {
+                             if (done && !bagReplySucceeded(reply, owner, MsgID::msgid_P_COMPCHIP_ACK)) {
+                               done(false);
+                               return;
+                             }
+                             applyCompChipReply(reply);
+                             if (done) done(true);
+                           }),
+                   owner, takesErrors);
+  MsgData body{{"ChipID", chipId}};
+  if (request.oneKey) body["IsOneKey"] = *request.oneKey ? 1 : 0;
+  net->sendMsg(MsgID::msgid_P_COMPCHIP_REQ, body);
 }
 
 void Bag::applyCompReply(const nlohmann::json& reply) {

@@ -6,6 +6,7 @@
 // screens and markers listen to and keeps the plan current. An item without
 // a catalogue row is never stored.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -38,6 +39,14 @@ enum class List { Equip, Gemstone, Consumables, Material, Chip, Other };
 List getLstByGoodsKindID(int kind);
 std::shared_ptr<Goods> newObj(int kind, int64_t goodsId);
 }  // namespace bagMGoodsKind
+
+// What a compose dialog adds to a compose request: the one-key flag sent with
+// it, and a callback told how the reply went (true once its counts are
+// written; false for an error reply, which is still shown as any other).
+struct CompRequest {
+  std::optional<bool> oneKey;
+  std::function<void(bool ok)> done;
+};
 
 class Bag {
  public:
@@ -87,12 +96,12 @@ class Bag {
   // alone lacks, the server takes that item off into the bag first and
   // composes from there: the reply takes it off the hero too (its stones and
   // gems back to the bag) before writing the totals.
-  void comp(int heroId, int dressPos, int destId, MsgOwner* owner);
+  void comp(int heroId, int dressPos, int destId, MsgOwner* owner, CompRequest request = {});
   // The worn item a composition would use; nothing when the bag suffices.
   std::optional<int> wornInputOf(int heroId, int dressPos, int destId) const;
   // Sends msgid_P_COMPCHIP_REQ; the reply writes the product's and the
   // shard's counts and the coin and posts EQUIP_COMP_SUCCESS to "chip".
-  void compChip(int chipId, MsgOwner* owner);
+  void compChip(int chipId, MsgOwner* owner, CompRequest request = {});
   // The replies' work, for the handlers.
   void applyCompReply(const nlohmann::json& reply);
   void applyCompChipReply(const nlohmann::json& reply);

@@ -17,6 +17,7 @@
 #include "world/handlers/AchieveFixture.h"
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
+#include "world/handlers/ItemsFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -389,6 +390,11 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (achieve) {
     if (auto why = checkAchieveFixture(*achieve); !why.empty()) return fail("achieve.json", why);
     out.achieve = std::move(*achieve);
+  auto boxes = readFixture(dir, "boxes.json", false, error, present);
+  if (present && !boxes) return std::nullopt;
+  if (boxes) {
+    if (auto why = checkBoxesFixture(*boxes); !why.empty()) return fail("boxes.json", why);
+    out.boxes = std::move(*boxes);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -6,8 +6,9 @@
 // tables. The first fault is one line naming the file and what is wrong.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
-// notices.json, mail.json, chat.json, live.json, achieve.json and entergame.<account>.json (one account's own
-// record instead of entergame.json) may be.
+// notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json and
+// entergame.<account>.json (one account's own record instead of
+// entergame.json) may be.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,6 +29,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> live;
   // achieve.json (the achievements' holders), when the folder has one.
   std::optional<nlohmann::json> achieve;
+  // boxes.json (what each box gives), when the folder has one.
+  std::optional<nlohmann::json> boxes;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

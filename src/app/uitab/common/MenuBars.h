@@ -18,6 +18,9 @@ inline constexpr const char* kMainLayout = "res/uitab/uiMainMenu/uiMainMenu.json
 inline constexpr const char* kMainName = "uiMainMenu";
 inline constexpr const char* kChatLayout = "res/uitab/uiChatMenu/uiChatMenu.json";
 inline constexpr const char* kChatName = "uiChatMenu";
+// The resource bar's top-up and sign-in buttons, which some screens switch off.
+inline constexpr const char* kPayButton = "Pay";
+inline constexpr const char* kSignInButton = "SignIn";
 }  // namespace menu_bar
 
 // What a screen may ask of its resource bar before it is shown.
@@ -26,6 +29,8 @@ class ResourceBarButtons {
   virtual ~ResourceBarButtons() = default;
   virtual void showMagicStoneBtn(bool on) = 0;
   virtual void showBsoulBtn(bool on) = 0;
+  // Enables a named button of the bar; a disabled button is hidden too.
+  virtual void setButtonEnabled(const char* name, bool on) = 0;
 };
 
 // The menu bars' two flags.

@@ -1,6 +1,8 @@
 #pragma once
 // The menu bars: a button per feature, each of which posts "menu" with its
-// name when tapped.
+// name when tapped. While built they tell the bag whether its consumables
+// hold a box (ON_BAG_BOX_STATE_CHANGE {markerForBox}): once when built and on
+// every BOX_MARKER_SHOW of the bag.
 #include "app/UIControl.h"
 #include "app/uitab/common/MenuBars.h"
 
@@ -20,6 +22,11 @@ class UIMainMenuController : public UIController {
   void onUpdate(double) override {}
   bool fromMainMenu() const { return fromMainMenu_; }
   bool fromMainCity() const { return fromMainCity_; }
+  // Enables (and shows) or disables (and hides) the task entry.
+  void setTaskEnabled(bool on);
+  // Whether the bag's consumables hold a goods id of the box kind.
+  static bool markerForBox();
+  void postBoxState() const;
 
  private:
   bool fromMainMenu_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/models/Player.h"
@@ -20,6 +21,27 @@ void UIResMenuController::onEnter() {
   };
   ObjNotificationM->addEventListener(PLAYER_DATA_UPDATE, again, std::nullopt, layout);
   ObjNotificationM->addEventListener(ON_VIT_REFRESH_CHANGE, again, std::nullopt, layout);
+  bindPayAndSignIn(*layout);
+}
+
+void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {
+  if (auto* pay = dynamic_cast<engine::ui::Widget*>(layout.seekByName(menu_bar::kPayButton)))
+    pay->addClickEventListener([](engine::ui::Widget&) {
+      if (MenuM) MenuM->clickVip(1);
+    });
+  if (auto* signIn = dynamic_cast<engine::ui::Widget*>(layout.seekByName(menu_bar::kSignInButton)))
+    signIn->addClickEventListener([](engine::ui::Widget&) {
+      if (MenuM) MenuM->clickSignIn();
+    });
+}
+
+void UIResMenuController::setButtonEnabled(const char* name, bool on) {
+  auto* layout = uiWidget();
+  if (!layout) return;
+  if (auto* button = dynamic_cast<engine::ui::Widget*>(layout->seekByName(name))) {
+    button->setEnabled(on);
+    button->setVisible(on);
+  }
 }
 
 void UIResMenuController::refresh() {

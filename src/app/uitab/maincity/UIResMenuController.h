@@ -26,11 +26,14 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
   // Shows or hides the god-stone and the battle-soul buttons.
   void showMagicStoneBtn(bool on) override { showButton(kMagicStoneButton, on); }
   void showBsoulBtn(bool on) override { showButton(kBsoulButton, on); }
+  // The top-up ("Pay") and sign-in ("SignIn") buttons: enabled and shown, or neither.
+  void setButtonEnabled(const char* name, bool on) override;
   // Writes the record's coins, diamonds and stamina ("now/cap") into the bar.
   void refresh();
 
  private:
   void showButton(const char* name, bool on);
+  void bindPayAndSignIn(engine::ui::Widget& layout);
 };
 
 }  // namespace orv::app

@@ -29,6 +29,8 @@ void addSignHandlers(World& world);
 void addOnlineBagHandlers(World& world);
 // The tasks: claims, liveness boxes, the day change of liveness and meals.
 void addTaskHandlers(World& world);
+// Items: selling, stamina packs, experience books, opening boxes (boxes.json).
+void addItemHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -42,6 +44,7 @@ inline void addAllHandlers(World& world) {
   addSignHandlers(world);
   addOnlineBagHandlers(world);
   addTaskHandlers(world);
+  addItemHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,0 +1,302 @@
+// The compose dialog over the bag screen against a loopback game server: the
+// kinds of material and their buttons, the count checks, the press timings of
+// the compose button on the virtual clock, running out while held, the
+// English title, error replies and a material that composes into nothing.
+#include <gtest/gtest.h>
+
+#include "app/MenuM.h"
+#include "app/bag/BagFixture.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/props/compsubitemprop.h"
+#include "app/props/core/ShippedTable.h"
+#include "app/props/core/TableSet.h"
+#include "app/uitab/bag/goodsCompose/compose.h"
+#include "app/uitab/common/InfoPanel.h"
+#include "app/uitab/common/prompt/PromptDB.h"
+#include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "platform/FileSystem.h"
+#include "support/LogCapture.h"
+
+namespace orv::app::models_test {
+namespace {
+
+using Json = nlohmann::json;
+
+// The shipped recipes, with emblem 24002 going into a second product.
+props::CompSubItemProp composeRecipes() {
+  Json doc = Json::parse(*orv::fs::readResource(props::tableFileName("compsubitemprop")));
+  doc["rows"].push_back({24007, 100, {24002, 2}});
+  auto loaded = props::CompSubItemProp::load(doc.dump(), "test compsubitemprop");
+  for (const auto& e : loaded.errors) ADD_FAILURE() << e.describe();
+  return std::move(*loaded.table);
+}
+
+template <class T>
+void collectOf(engine::Node& n, std::vector<T*>& out) {
+  if (auto* t = dynamic_cast<T*>(&n)) out.push_back(t);
+  for (const auto& c : n.getChildren()) collectOf(*c, out);
+}
+
+class BagCompose : public BagFixture {
+ public:
+  BagCompose() : recipes_(composeRecipes()), standIn_(recipes_) {
+    connect();
+    Player->setCoin(100000);
+  }
+
+  std::shared_ptr<compose> dialog(int id) {
+    auto g = BagM->getObjById(id);
+    if (!g) g = Bag::newObj(id);
+    auto d = compose::create(g, ui);
+    EXPECT_TRUE(d);
+    if (d) ui->getLayer()->addChild(d, 20);
+    return d;
+  }
+  std::vector<std::string> toasts() {
+    std::vector<InfoPanel*> panels;
+    collectOf(*ui->getLayer(), panels);
+    std::vector<std::string> out;
+    for (auto* p : panels) out.push_back(p->label().getString());
+    return out;
+  }
+  size_t sent(const char* name) {
+    pump();
+    return peer.framesNamed(name).size();
+  }
+  // Moves the virtual clock on, letting replies in on the way.
+  void advance(double seconds) {
+    const double dt = 1.0 / 32.0;
+    for (double t = 0; t + 1e-9 < seconds; t += dt) {
+      frame(dt);
+      pump();
+    }
+  }
+  void answerEmblem(int64_t left) {
+    peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
+                Json{{"ErrCode", 0},
+                     {"DestIf", {{"ID", 24003}, {"Num", 1}}},
+                     {"LeftLst", {{{"ID", 24002}, {"Num", left}}}},
+                     {"CurCoin", 90000}}
+                    .dump());
+  }
+  static std::string lack() { return " " + getLangTxt("材料不足") + " "; }
+
+ private:
+  props::CompSubItemProp recipes_;
+  props::ScopedTableStandIn<props::CompSubItemProp> standIn_;
+};
+
+TEST_F(BagCompose, EachKindFindsItsTargetNeedAndCostAndOnlyShardsLackTheOneKeyButton) {
+  struct Case {
+    int material;
+    int64_t held;
+    int target, need, cost;
+    bool oneKey;
+    const char* label;
+  };
+  for (const Case& c : {Case{24002, 2, 24003, 3, 4000, true, "2/3"},  // the first of its two products
+                        Case{26001, 12, 26002, 3, 300, true, "12/3"},
+                        Case{38001, 2, 38002, 3, 10000, true, "2/3"},
+                        Case{34001, 1, 28001, 3, 500, false, "1/3"}}) {  // the shard row's NeedChipNum
+    fill({{c.material, c.held}});
+    open();
+    auto d = dialog(c.material);
+    ASSERT_TRUE(d->target()) << c.material;
+    EXPECT_EQ(d->target()->getTagerID(), c.target) << c.material;
+    EXPECT_EQ(d->needNum(), c.need) << c.material;
+    EXPECT_EQ(d->comCost(), c.cost) << c.material;
+    EXPECT_EQ(d->costLabel()->getString(), std::to_string(c.cost)) << c.material;
+    EXPECT_EQ(d->objIcon()->numLabel()->getString(), c.label) << c.material;
+    EXPECT_EQ(d->oneKeyBtn() != nullptr, c.oneKey) << c.material;
+    ASSERT_TRUE(d->comBtn());
+    EXPECT_EQ(d->comBtn()->getPositionX(), c.oneKey ? compose::kWidth * 2 / 3 : compose::kWidth / 2) << c.material;
+    close();
+  }
+}
+
+TEST_F(BagCompose, TheExactCountComposesOneFewerToastsAndShortCoinsOpenTheCoinDialog) {
+  struct Case {
+    int material;
+    int64_t held, coin;
+    bool oneKey;
+    const char* request;
+    Json body;  // empty: nothing is sent
+  };
+  for (const Case& c : {Case{24002, 3, 4000, false, "msgid_P_COMPITEM_REQ",
+                             Json{{"DestID", 24003}, {"DressPos", 0}, {"HeroID", 0}, {"IsOneKey", 0}}},
+                        Case{24002, 3, 4000, true, "msgid_P_COMPITEM_REQ",
+                             Json{{"DestID", 24003}, {"DressPos", 0}, {"HeroID", 0}, {"IsOneKey", 1}}},
+                        Case{24002, 2, 4000, false, "msgid_P_COMPITEM_REQ", Json()},
+                        Case{24002, 3, 3999, false, "msgid_P_COMPITEM_REQ", Json()},
+                        Case{34001, 3, 1000, false, "msgid_P_COMPCHIP_REQ", Json{{"ChipID", 34001}, {"IsOneKey", 0}}},
+                        Case{34001, 2, 1000, false, "msgid_P_COMPCHIP_REQ", Json()}}) {
+    fill({{c.material, c.held}});
+    Player->setCoin(c.coin);
+    peer.clearFrames();
+    peer.drop(c.request);
+    open();
+    auto d = dialog(c.material);
+    if (c.oneKey) {
+      d->oneKeyPressed();
+    } else {
+      d->comBegan();
+      d->comEnded();
+    }
+    const bool enough = c.held >= d->needNum();
+    std::vector<PromptDB*> coinDialogs;
+    collectOf(*ui->getLayer(), coinDialogs);
+    if (c.body.is_null()) {
+      EXPECT_EQ(sent(c.request), 0u) << c.material << " " << c.held;
+      EXPECT_TRUE(d->comBtn()->isTouchEnabled());  // a refused check gives the button back
+      EXPECT_EQ(toasts(), enough ? std::vector<std::string>{} : std::vector<std::string>{lack()});
+      EXPECT_EQ(coinDialogs.size(), enough ? 1u : 0u);
+      EXPECT_EQ(d->objIcon()->warnEff()->isVisible(), !enough);
+    } else {
+      ASSERT_TRUE(until([&] { return peer.framesNamed(c.request).size() == 1; })) << c.material;
+      EXPECT_EQ(Json::parse(peer.framesNamed(c.request)[0].body), c.body);
+      EXPECT_TRUE(toasts().empty());
+      EXPECT_EQ(d->comBtn()->isTouchEnabled(), c.oneKey);  // a short press waits for the reply
+    }
+    close();
+  }
+}
+
+TEST_F(BagCompose, APressComposesOnceShortNotAtAllJustArmedThenOnceEveryOneAndAHalfSeconds) {
+  struct Case {
+    double held;
+    size_t composes;
+  };
+  for (const Case& c : {Case{0.3, 1}, Case{1.2, 0}, Case{2.4, 0}, Case{3.0, 1}, Case{5.0, 2}}) {
+    fill({{24002, 50}});
+    Player->setCoin(100000);
+    peer.clearFrames();
+    answerEmblem(45);
+    open();
+    auto d = dialog(24002);
+    d->comBegan();
+    advance(c.held);
+    d->comEnded();
+    EXPECT_FALSE(d->isSchedule());
+    advance(0.5);
+    EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), c.composes) << c.held;
+    advance(2.0);  // the lift stopped the repeat
+    EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), c.composes) << c.held;
+    EXPECT_TRUE(d->comBtn()->isTouchEnabled());
+    close();
+  }
+}
+
+TEST_F(BagCompose, RunningOutWhileHeldToastsStopsTheRepeatAndTheLiftToastsAgain) {
+  fill({{24002, 4}});
+  peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
+              Json{{"ErrCode", 0}, {"DestIf", {{"ID", 24003}, {"Num", 1}}}, {"LeftLst", {{{"ID", 24002}, {"Num", 1}}}},
+                   {"CurCoin", 80000}}
+                  .dump());
+  record({BAG_COM_GOODS, SOUND_EFF});
+  open();
+  auto d = dialog(24002);
+  d->comBegan();
+  advance(2.6);
+  ASSERT_TRUE(until([&] { return BagM->getNumById(24002) == 1; }));
+  EXPECT_EQ(BagM->getNumById(24003), 1);
+  EXPECT_EQ(Player->getCoin(), 80000);
+  EXPECT_EQ(d->objIcon()->numLabel()->getString(), "1/3");
+  EXPECT_TRUE(d->isSchedule());
+  advance(1.5);  // the tick at 4.0 s finds one emblem
+  EXPECT_FALSE(d->isSchedule());
+  EXPECT_EQ(toasts(), std::vector<std::string>{lack()});
+  advance(0.5);
+  d->comEnded();  // counts as a short press now
+  EXPECT_EQ(toasts(), std::vector<std::string>(2, lack()));
+  EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), 1u);
+  bool composed = false, sound = false;
+  for (auto& p : posted) {
+    if (p.name == BAG_COM_GOODS) composed = p.payload["obj"] == 24002;
+    if (p.name == SOUND_EFF && p.payload["eff"] == 2) sound = true;
+  }
+  EXPECT_TRUE(composed);
+  EXPECT_TRUE(sound);
+}
+
+TEST_F(BagCompose, AnEnglishBuildLeavesTheTargetUnnamedAndTitlesTheDialogWithItsName) {
+  fill({{24002, 5}});
+  open();
+  for (const char* lang : {"cn", "en"}) {
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(c);
+    auto d = dialog(24002);
+    const std::string name = d->target()->getTagerName();
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(d->title()->getString(), name) << lang;
+    EXPECT_EQ(d->tagerIcon()->nameLabel()->getString(), std::string(lang) == "en" ? "" : name) << lang;
+  }
+}
+
+TEST_F(BagCompose, AnErrorReplyGivesTheButtonBackAndAReplyAfterTheDialogWentStillWritesTheBag) {
+  fill({{24002, 3}});
+  peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK", R"({"ErrCode": 65})");
+  open();
+  auto d = dialog(24002);
+  d->comBegan();
+  d->comEnded();
+  EXPECT_FALSE(d->comBtn()->isTouchEnabled());
+  EXPECT_TRUE(d->comBtn()->isHighlighted());
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  EXPECT_EQ(prompts, std::vector<int>{65});
+  EXPECT_TRUE(d->comBtn()->isTouchEnabled());
+  EXPECT_FALSE(d->comBtn()->isHighlighted());
+  EXPECT_EQ(BagM->getNumById(24002), 3);
+
+  answerEmblem(0);
+  std::weak_ptr<compose> weak = d;
+  d->comBegan();
+  d->comEnded();
+  d->closeUI(true);
+  d.reset();
+  advance(0.5);  // the close shrink ends and the dialog goes
+  ASSERT_TRUE(until([&] { return BagM->getNumById(24003) == 1; }));
+  EXPECT_EQ(BagM->getNumById(24002), 0);
+  EXPECT_EQ(Player->getCoin(), 90000);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(BagCompose, AMaterialThatMakesNothingShowsOnlyItselfAndLogs) {
+  for (int id : {24005, 10001}) {  // no recipe uses it; a gem, composed elsewhere
+    fill({{id, 9}});
+    open();
+    orv::test::LogCapture log;
+    auto d = dialog(id);
+    EXPECT_FALSE(d->target());
+    EXPECT_FALSE(d->comBtn());
+    EXPECT_FALSE(d->oneKeyBtn());
+    EXPECT_FALSE(d->tagerIcon());
+    ASSERT_TRUE(d->objIcon());
+    EXPECT_EQ(d->objIcon()->id(), id);
+    EXPECT_FALSE(d->_surBtnHandle(false));
+    EXPECT_TRUE(log.contains("composes into nothing"));
+    close();
+  }
+}
+
+TEST_F(BagCompose, TheRouterOpensTheDialogForTheBagsPanelAndTappingTheMaterialPlaysTheSelectSound) {
+  fill({{24002, 5}});
+  record({SOUND_EFF});
+  open();
+  auto node = MenuM->makePopup(menu_entry::GoodsCompose, ui.get(), Json::array({24002}));
+  auto* d = dynamic_cast<compose*>(node.get());
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->target()->getTagerID(), 24003);
+  EXPECT_FALSE(MenuM->makePopup(menu_entry::GoodsCompose, ui.get(), Json::array({"x"})));
+  ui->getLayer()->addChild(node, 20);
+  advance(0.4);
+  posted.clear();
+  tapMiddle(*d->objIcon()->icon());
+  advance(0.2);
+  ASSERT_FALSE(posted.empty());
+  EXPECT_EQ(posted.front().payload["eff"], 1);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test

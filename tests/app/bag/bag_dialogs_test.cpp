@@ -1,0 +1,376 @@
+// The quantity dialog over the bag screen against a loopback game server:
+// the box cap and its toast, selling part of a stack, hold-to-repeat, the
+// least counts of donating and selling, donating nothing, and the box
+// contents, whose rewards count once however the popup goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/bag/BagFixture.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/LangM.h"
+#include "app/common/LuaDefine.h"
+#include "app/uitab/bag/goodsInfo/BoxOpenDialog.h"
+#include "app/uitab/bag/goodsInfo/bagGoodsSell.h"
+#include "app/uitab/common/InfoPanel.h"
+#include "app/models/Hero.h"
+#include "app/models/HeroM.h"
+#include "app/uitab/bag/useGoods/heroLst.h"
+#include "app/uitab/bag/useGoods/useGoods.h"
+
+namespace orv::app::models_test {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class T>
+void collect(engine::Node& n, std::vector<T*>& out) {
+  if (auto* t = dynamic_cast<T*>(&n)) out.push_back(t);
+  for (const auto& c : n.getChildren()) collect(*c, out);
+}
+
+class BagDialogs : public BagFixture {
+ public:
+  BagDialogs() { connect(); }
+  std::shared_ptr<bagGoodsSell> dialog(int id, int type, std::optional<int64_t> start = std::nullopt) {
+    auto d = bagGoodsSell::create(BagM->getObjById(id), type, ui, start);
+    EXPECT_TRUE(d);
+    if (d) ui->getLayer()->addChild(d, 20);
+    return d;
+  }
+  template <class T>
+  std::vector<T*> onLayer() {
+    std::vector<T*> out;
+    collect(*ui->getLayer(), out);
+    return out;
+  }
+  std::vector<std::string> toasts() {
+    std::vector<std::string> out;
+    for (auto* p : onLayer<InfoPanel>()) out.push_back(p->label().getString());
+    return out;
+  }
+};
+
+TEST_F(BagDialogs, MoreBoxesThanTheCapOpenAtTheCapWhichNothingPassesAndTheToastNamesTheCap) {
+  fill({{20001, 120}});
+  open();
+  auto d = dialog(20001, 3);
+  EXPECT_EQ(bagGoodsSell::boxCapText(),
+            getLangTxt("宝箱每次最多同时开启") + std::to_string(luaDefine::MAX_OPEN_BOX_NUM) + getLangTxt("个"));
+  EXPECT_EQ(d->sellNum(), luaDefine::MAX_OPEN_BOX_NUM);
+  d->plusPressed();
+  EXPECT_EQ(d->sellNum(), luaDefine::MAX_OPEN_BOX_NUM);
+  d->maxPressed();
+  d->barAt(1.0f, true);
+  EXPECT_EQ(d->sellNum(), luaDefine::MAX_OPEN_BOX_NUM);
+  EXPECT_EQ(toasts(), std::vector<std::string>(3, bagGoodsSell::boxCapText()));
+  d->barAt(0.1f, true);
+  EXPECT_EQ(d->sellNum(), 12);
+
+  fill({{20001, 7}});
+  auto few = dialog(20001, 3);
+  EXPECT_EQ(few->sellNum(), 7);
+}
+
+TEST_F(BagDialogs, SellingFiveOfTwelveSendsOneEntryAndTheReplyWritesTheBag) {
+  fill({{24002, 12}});
+  record({BAG_SELL});
+  open();
+  auto d = dialog(24002, 1);
+  std::weak_ptr<bagGoodsSell> weak = d;
+  for (int i = 0; i < 4; ++i) d->plusPressed();
+  EXPECT_EQ(d->sellNum(), 5);
+  EXPECT_EQ(d->totalText()->getString(), std::to_string(5 * BagM->getObjById(24002)->getShellCoin()));
+
+  peer.answer("msgid_P_SELLITEM_REQ", "msgid_P_SELLITEM_ACK", R"({"ErrCode": 47})");
+  d->confirm();
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  EXPECT_EQ(prompts, std::vector<int>{47});
+  EXPECT_TRUE(d->getParent());  // an error leaves the dialog open
+
+  peer.answer("msgid_P_SELLITEM_REQ", "msgid_P_SELLITEM_ACK",
+              R"({"ErrCode": 0, "CurCoin": 1500, "LeftIf": [{"ID": 24002, "Num": 7}]})");
+  d->confirm();
+  d.reset();
+  ASSERT_TRUE(until([&] { return BagM->getNumById(24002) == 7; }));
+  EXPECT_EQ(bodies("msgid_P_SELLITEM_REQ").back(), (Json{{"Num", 1}, {"GoodsLst", {{{"ID", 24002}, {"Num", 5}}}}}));
+  EXPECT_EQ(Player->getCoin(), 1500);
+  EXPECT_EQ(posted.back().name, std::string(BAG_SELL));
+  EXPECT_EQ(posted.back().payload["obj"], 24002);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(S().listDelegate()->listedIds().size(), 0u);  // the consumables tab lists no emblem
+}
+
+TEST_F(BagDialogs, HoldingPlusClimbsOneATickThenFasterAndStopsAtTheCountHeldWithAFlash) {
+  fill({{24002, 301}});
+  open();
+  auto d = dialog(24002, 1);
+  d->holdBegan(true);
+  std::vector<int64_t> steps;
+  int64_t last = d->sellNum();
+  for (int f = 0; f < 200 && d->holding(); ++f) {
+    frame(0.05);
+    if (d->sellNum() != last) steps.push_back(d->sellNum() - last);
+    last = d->sellNum();
+  }
+  EXPECT_FALSE(d->holding());
+  EXPECT_EQ(d->sellNum(), 301);
+  std::vector<int64_t> want;
+  for (int k = 1; k <= 7; ++k)
+    for (int i = 0; i < (k == 1 ? 14 : 10); ++i) want.push_back(k);
+  want.push_back(8);
+  want.push_back(8);
+  EXPECT_EQ(steps, want);
+  EXPECT_GT(d->numText()->getNumberOfRunningActions(), 0u);  // the limit flash
+}
+
+TEST_F(BagDialogs, MinusReachesZeroOnADonationAndOneOnASale) {
+  fill({{24002, 5}});
+  open();
+  auto donate = dialog(24002, 2, 2);
+  donate->minusPressed();
+  donate->minusPressed();
+  donate->minusPressed();
+  EXPECT_EQ(donate->sellNum(), 0);
+  auto sell = dialog(24002, 1);
+  sell->minusPressed();
+  EXPECT_EQ(sell->sellNum(), 1);
+  sell->holdBegan(false);
+  runFor(1.0);
+  EXPECT_EQ(sell->sellNum(), 1);
+}
+
+TEST_F(BagDialogs, ADonationOfNothingConfirmsWithSubNumZero) {
+  fill({{24002, 5}});
+  record({TALENT_BAG_DONATE_NUM_SURE});
+  open();
+  auto d = dialog(24002, 2, 0);
+  EXPECT_EQ(d->sellNum(), 0);
+  EXPECT_EQ(d->totalText()->getString(), "0");
+  d->confirm();
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].payload["subNum"], 0);
+  EXPECT_EQ(posted[0].payload["num"], 0);
+}
+
+class BoxRewards : public BagDialogs, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoxRewards, TheGainIsShownFirstAndTheBagTakesTheTotalOnceThePopupGoes) {
+  const bool byConfirm = GetParam();
+  fill({{20001, 10}, {24002, 2}});
+  open();
+  auto d = dialog(20001, 3);
+  EXPECT_EQ(d->sellNum(), 10);
+  peer.answer("msgid_P_OPENBOX_REQ", "msgid_P_OPENBOX_ACK",
+              R"({"ErrCode": 0, "LeftIf": {"ID": 20001, "Num": 0},
+                  "EncLst": {"EncNum": 2, "EncInfo": [{"ID": 4, "CurValue": 5, "Param2": 24002},
+                                                      {"ID": 1, "CurValue": 1400}]}})");
+  d->confirm();
+  ASSERT_TRUE(until([&] { return !onLayer<BoxOpenDialog>().empty(); }));
+  EXPECT_EQ(bodies("msgid_P_OPENBOX_REQ").back(), (Json{{"ID", 20001}, {"OpenNum", 10}}));
+  BoxOpenDialog* popup = onLayer<BoxOpenDialog>().front();
+  EXPECT_EQ(popup->gains(), (std::vector<int64_t>{3, 400}));
+  EXPECT_EQ(BagM->getNumById(24002), 2);
+  EXPECT_EQ(BagM->getNumById(20001), 0);
+  if (byConfirm) {
+    popup->confirm();
+    runFor(0.5);
+    EXPECT_TRUE(onLayer<BoxOpenDialog>().empty());
+  } else {
+    close();
+    runFor(0.1);
+  }
+  EXPECT_EQ(BagM->getNumById(24002), 5);
+  EXPECT_EQ(Player->getCoin(), 1400);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByConfirmOrWithTheBag, BoxRewards, ::testing::Bool());
+
+TEST_F(BagDialogs, MoreThanTwoHundredRewardRecordsAreCutToTwoHundred) {
+  fill({{20001, 2}});
+  open();
+  auto d = dialog(20001, 3);
+  Json enc = Json::array();
+  for (int i = 0; i < 250; ++i) enc.push_back({{"ID", 1}, {"CurValue", 1000 + i}});
+  peer.answer("msgid_P_OPENBOX_REQ", "msgid_P_OPENBOX_ACK",
+              Json{{"ErrCode", 0}, {"EncLst", {{"EncNum", 250}, {"EncInfo", enc}}}}.dump());
+  d->confirm();
+  ASSERT_TRUE(until([&] { return !onLayer<BoxOpenDialog>().empty(); }));
+  EXPECT_EQ(onLayer<BoxOpenDialog>().front()->gains().size(), bagGoodsSell::kMaxRewards);
+  EXPECT_EQ(BagM->getNumById(20001), 2);  // no LeftIf: the count stays
+}
+
+TEST_F(BagDialogs, AReplyAfterTheDialogClosedStillWritesTheCounts) {
+  fill({{16001, 3}});
+  open();
+  auto d = dialog(16001, 4);
+  d->confirm();
+  d->closeUI();
+  runFor(0.5);
+  peer.push("msgid_P_USEVIT_ACK", R"({"ErrCode": 0, "LeftIf": {"ID": 16001, "Num": 2}, "Enc": {"ID": 3, "CurValue": 100}})");
+  ASSERT_TRUE(until([&] { return BagM->getNumById(16001) == 2; }));
+  EXPECT_EQ(Player->getEncNumByID(ERK_Vit), 100);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
+
+// ---- the experience-book dialog ----
+
+namespace orv::app::models_test {
+namespace {
+
+using json = nlohmann::json;
+
+json heroAt(int id, int lvl, int64_t exp = 0, int colour = 20, int star = 2) {
+  return json{{"ID", id}, {"Color", colour}, {"Star", star}, {"Lvl", lvl}, {"Exp", exp}, {"SkillLvl", {1, 0, 0, 0}}};
+}
+
+class ExpBooks : public BagDialogs {
+ public:
+  std::shared_ptr<useGoods> books(int64_t count, const json& heroes) {
+    HeroM->init(heroes);
+    fill({{12001, count}});
+    if (!ui) open();
+    auto d = useGoods::create(BagM->getObjById(12001), ui);
+    ui->getLayer()->addChild(d, 20);
+    return d;
+  }
+  std::vector<int64_t> sent() {
+    std::vector<int64_t> out;
+    for (const auto& b : bodies("msgid_P_USEEXP_REQ")) out.push_back(b["Num"].get<int64_t>());
+    return out;
+  }
+  bool sentCount(size_t n) {
+    return until([&] { return bodies("msgid_P_USEEXP_REQ").size() >= n; });
+  }
+  void press(heroBoard& b, double secs) {
+    b.touchEventBegan();
+    for (int i = 0; i < static_cast<int>(secs / 0.05 + 0.5); ++i) frame(0.05);
+  }
+};
+
+TEST_F(ExpBooks, ATapUsesOneBookAndAPressReleasedAtHalfASecondReportsFour) {
+  auto d = books(20, json::array({heroAt(1, 9)}));
+  heroBoard* b = d->board(1);
+  ASSERT_NE(b, nullptr);
+  press(*b, 0.1);
+  b->touchEventEnd();
+  EXPECT_EQ(BagM->getNumById(12001), 19);
+  ASSERT_TRUE(sentCount(1));
+  press(*b, 0.55);
+  EXPECT_TRUE(b->repeating());
+  b->touchEventEnd();
+  ASSERT_TRUE(sentCount(2));
+  EXPECT_EQ(sent(), (std::vector<int64_t>{1, 4}));
+  EXPECT_EQ(BagM->getNumById(12001), 15);
+  EXPECT_EQ(bodies("msgid_P_USEEXP_REQ")[0], (json{{"Num", 1}, {"ID", 12001}, {"HeroID", 1}}));
+}
+
+TEST_F(ExpBooks, ThreeBooksLeftAreUsedAndReportedWithoutWaitingForTheLift) {
+  auto d = books(3, json::array({heroAt(1, 9)}));
+  heroBoard* b = d->board(1);
+  press(*b, 1.0);
+  EXPECT_FALSE(b->repeating());
+  ASSERT_TRUE(sentCount(1));
+  EXPECT_EQ(sent(), (std::vector<int64_t>{3}));
+  EXPECT_EQ(BagM->getNumById(12001), 0);
+}
+
+TEST_F(ExpBooks, AMoveMidRepeatReportsAndTheLiftUsesOneMore) {
+  auto d = books(20, json::array({heroAt(1, 9)}));
+  heroBoard* b = d->board(1);
+  press(*b, 0.35);
+  b->touchEventMoved();
+  EXPECT_FALSE(b->repeating());
+  b->touchEventEnd();
+  ASSERT_TRUE(sentCount(2));
+  EXPECT_EQ(sent(), (std::vector<int64_t>{2, 1}));
+}
+
+TEST_F(ExpBooks, AHeroAtThePlayersLevelAndFullTakesNoBookWhileALowHeroLevels) {
+  Player->getData()->lvl = 30;
+  json heroes = json::array({heroAt(1, 9), heroAt(2, 30)});
+  auto d = books(50, heroes);
+  Hero* top = HeroM->getHeroById(2);
+  heroBoard* full = d->board(2);
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(full->isExpFull());  // room left at level 30
+  top->setExp(top->getData().maxExp - 2);
+  press(*full, 0.05);
+  full->touchEventEnd();
+  EXPECT_TRUE(full->isExpFull());
+  EXPECT_EQ(top->getData().exp, top->getData().maxExp - 1);
+  const int64_t left = BagM->getNumById(12001);
+  press(*full, 0.05);
+  full->touchEventEnd();
+  EXPECT_EQ(BagM->getNumById(12001), left);  // a full board uses nothing
+
+  heroBoard* low = d->board(1);
+  for (int i = 0; i < 10; ++i) {
+    low->touchEventBegan();
+    low->touchEventEnd();
+  }
+  EXPECT_GT(HeroM->getHeroById(1)->getData().lvl, 9);
+}
+
+TEST_F(ExpBooks, UsesLeftPendingAreReportedWhenTheDialogOrTheBagCloses) {
+  auto d = books(20, json::array({heroAt(1, 9)}));
+  heroBoard* b = d->board(1);
+  press(*b, 0.35);
+  b->touchEventCancelled();
+  EXPECT_EQ(b->useCount(), 2);
+  EXPECT_TRUE(bodies("msgid_P_USEEXP_REQ").empty());
+  ASSERT_NE(d->closeBtn(), nullptr);
+  d->closeBtn()->events().ended(*d->closeBtn(), engine::ui::TouchEventType::Ended);
+  ASSERT_TRUE(sentCount(1));
+  EXPECT_EQ(sent(), (std::vector<int64_t>{2}));
+
+  auto again = useGoods::create(BagM->getObjById(12001), ui);
+  ui->getLayer()->addChild(again, 20);
+  press(*again->board(1), 0.25);
+  again->board(1)->touchEventCancelled();
+  close();
+  ASSERT_TRUE(sentCount(2));
+  EXPECT_EQ(sent(), (std::vector<int64_t>{2, 1}));
+}
+
+TEST_F(ExpBooks, AnErrorReplyPutsTheHeroAndTheBooksBack) {
+  auto d = books(20, json::array({heroAt(1, 9, 5)}));
+  Hero* h = HeroM->getHeroById(1);
+  peer.answer("msgid_P_USEEXP_REQ", "msgid_P_USEEXP_ACK", R"({"ErrCode": 47})");
+  heroBoard* b = d->board(1);
+  for (int i = 0; i < 3; ++i) {
+    b->touchEventBegan();
+    b->touchEventEnd();
+  }
+  EXPECT_EQ(BagM->getNumById(12001), 17);
+  ASSERT_TRUE(until([&] { return prompts.size() == 3; }));
+  EXPECT_EQ(BagM->getNumById(12001), 20);
+  EXPECT_EQ(h->getData().lvl, 9);
+  EXPECT_EQ(h->getData().exp, 5);
+  EXPECT_TRUE(d->ledger()->empty());
+}
+
+TEST_F(ExpBooks, AReplyForAHeroWithoutABoardWritesOnlyTheBag) {
+  auto d = books(20, json::array({heroAt(1, 9)}));
+  peer.push("msgid_P_USEEXP_ACK", R"({"ErrCode": 0, "LeftIf": {"ID": 12001, "Num": 7}, "HeroIf": {"HeroID": 77, "Lvl": 3, "Exp": 1}})");
+  ASSERT_TRUE(until([&] { return BagM->getNumById(12001) == 7; }));
+}
+
+TEST_F(ExpBooks, HeroesOneAndSixLeadTheListBelowPlayerLevelTen) {
+  HeroM->init(json::array({heroAt(1, 5), heroAt(6, 3), heroAt(2, 20), heroAt(3, 20, 50), heroAt(4, 20, 50, 30)}));
+  auto ids = [](const std::vector<Hero*>& v) {
+    std::vector<int> out;
+    for (Hero* h : v) out.push_back(h->getId());
+    return out;
+  };
+  Player->getData()->lvl = 9;
+  EXPECT_EQ(ids(heroLst::getExpHeroLst()), (std::vector<int>{1, 6, 4, 3, 2}));
+  Player->getData()->lvl = 10;
+  EXPECT_EQ(ids(heroLst::getExpHeroLst()), (std::vector<int>{4, 3, 2, 1, 6}));
+  EXPECT_EQ(ids(heroLst::getLineupHeroLst()).front(), 4);  // colour decides without experience
+}
+
+}  // namespace
+}  // namespace orv::app::models_test

@@ -1,0 +1,181 @@
+// The bag's item panel and its header blocks: sliding in, the faded swap,
+// sliding out when the item runs out, the body by kind, the action button by
+// the item's id, the pop-ups it opens through the router, and the owned count.
+#include <gtest/gtest.h>
+
+#include "app/MenuM.h"
+#include "app/bag/BagFixture.h"
+#include "app/config/BuildConfig.h"
+#include "app/uitab/bag/goodsInfo/goodsInfo.h"
+#include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
+#include "app/uitab/common/equip/GemLinkButton.h"
+#include "app/common/LangM.h"
+#include "app/uitab/vip/costNotEnough.h"
+
+namespace orv::app::models_test {
+namespace {
+
+using Action = infoLayoutBot::Action;
+
+class BagPanel : public BagFixture {
+ public:
+  BagPanel() { record({SOUND_EFF}); }
+  int moveSounds() const {
+    int n = 0;
+    for (const auto& p : posted)
+      if (p.payload.value("eff", 0) == goodsInfo::kMoveSound) ++n;
+    return n;
+  }
+  void click(int id) { post(BAG_GOODS_ICON_CLICK, {{"obj", id}, {"icon", id}}); }
+  float shownX() const {
+    auto* panel = screen.lock()->info();
+    return panel->getParent()->getContentSize().width - goodsInfo::kWidth - goodsInfo::kEdgeGap;
+  }
+};
+
+TEST_F(BagPanel, SlidesInOnceSwapsWithAFadeAndSlidesOutWhenTheItemRunsOut) {
+  fill({{20001, 2}, {16001, 1}});
+  UIBag& bag = open();
+  click(20001);
+  goodsInfo* panel = bag.info();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->shown());
+  EXPECT_EQ(moveSounds(), 1);
+  EXPECT_EQ(panel->child()->goods()->getId(), 20001);
+  runFor(0.16);
+  EXPECT_FLOAT_EQ(panel->getPositionX(), shownX());
+
+  click(16001);
+  EXPECT_EQ(bag.info(), panel);  // the same panel
+  EXPECT_EQ(panel->bot()->action(), Action::UseVit);
+  EXPECT_EQ(panel->child()->goods()->getId(), 20001);  // swapped half-way through the fade
+  runFor(0.1);
+  EXPECT_EQ(panel->child()->goods()->getId(), 20001);
+  runFor(0.1);
+  EXPECT_EQ(panel->child()->goods()->getId(), 16001);
+  EXPECT_EQ(moveSounds(), 1);
+  EXPECT_FLOAT_EQ(panel->getPositionX(), shownX());
+
+  BagM->setGoodsNumByID(16001, 0);
+  post(BAG_SELL, {{"obj", 16001}});
+  EXPECT_FALSE(panel->shown());
+  EXPECT_EQ(moveSounds(), 2);
+  runFor(0.16);
+  EXPECT_FLOAT_EQ(panel->getPositionX(), goodsInfo::kHiddenX);
+  post(BAG_ADD_GOODS, nullptr);  // hidden already: moves and sounds again
+  EXPECT_EQ(moveSounds(), 3);
+
+  close();
+  EXPECT_EQ(ObjNotificationM->listenerCount(BAG_SELL), 0u);
+}
+
+TEST_F(BagPanel, EquipmentShowsItsGemHolesByColourAndGemsTheirFittingKind) {
+  fill({{1, 1}, {4, 1}, {10001, 1}});
+  auto plain = infoLayout::create(BagM->getObjById(1));  // colour 0
+  EXPECT_EQ(plain->gemRow(), nullptr);
+  EXPECT_NE(plain->powerValue(), nullptr);
+  auto holed = infoLayout::create(BagM->getObjById(4));  // colour 3
+  auto* row = dynamic_cast<Mosaicker*>(holed->gemRow());
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->holes().size(), 3u);
+  auto gem = infoLayout::create(BagM->getObjById(10001));
+  ASSERT_NE(gem->fitValue(), nullptr);
+  EXPECT_FALSE(gem->fitValue()->getString().empty());
+  EXPECT_EQ(infoLayout::bodyKindOf(38001), 3);
+  EXPECT_EQ(infoLayout::bodyKindOf(65001), 0);
+}
+
+TEST_F(BagPanel, TheActionButtonFollowsTheItemsId) {
+  struct Case {
+    int id;
+    Action action;
+    const char* title;
+  };
+  for (const Case& c : std::vector<Case>{{20001, Action::OpenBox, "开启"},
+                                         {16001, Action::UseVit, "使用"},
+                                         {12001, Action::UseExp, "使用"},
+                                         {22001, Action::Info, "详细"},
+                                         {1, Action::Info, "详细"},
+                                         {24005, Action::Info, "详细"},  // an emblem of colour 4
+                                         {24002, Action::Compose, "合成"},
+                                         {28001, Action::Forge, "锻造"},
+                                         {30001, Action::Info, "详细"},
+                                         {32001, Action::Compose, "合成"},
+                                         {38001, Action::Info, "详细"},
+                                         {38011, Action::Info, "详细"},
+                                         {38002, Action::Compose, "合成"}}) {
+    auto g = Bag::newObj(c.id);
+    EXPECT_EQ(infoLayoutBot::actionOf(*g), c.action) << c.id;
+    EXPECT_STREQ(infoLayoutBot::titleOf(c.action), c.title) << c.id;
+  }
+  auto gem = Bag::newObj(10001);
+  auto* g = dynamic_cast<Gemstone*>(gem.get());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(infoLayoutBot::actionOf(*gem), g->getComLst().DestID != 0 ? Action::Compose : Action::Info);
+}
+
+TEST_F(BagPanel, TheDetailsButtonOpensTheItemPopupThroughTheRouterOnTheScreensLayer) {
+  fill({{1, 1}});
+  std::vector<nlohmann::json> asked;
+  MenuM->setPopup(menu_entry::GoodsInfo, [&](UIControl* parent, const nlohmann::json& args) -> engine::NodePtr {
+    EXPECT_NE(parent, nullptr);
+    asked.push_back(args);
+    return engine::ui::Layout::create();
+  });
+  UIBag& bag = open();
+  click(1);
+  bag.info()->bot()->runAction_();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], nlohmann::json::array({1}));
+}
+
+TEST_F(BagPanel, TheOwnedCountIsShortenedByLanguageAndResourcesReadThePlayer) {
+  {
+    BuildConfig cn = config();
+    cn.ORVANE_LANGUAGE = "cn";
+    ScopedBuildConfig use(cn);
+    EXPECT_EQ(infoLayoutTop::countText(9999), "9999");
+    EXPECT_EQ(infoLayoutTop::countText(123456), "12万");
+  }
+  {
+    BuildConfig en = config();
+    en.ORVANE_LANGUAGE = "en";
+    ScopedBuildConfig use(en);
+    EXPECT_EQ(infoLayoutTop::countText(999999), "999999");
+    EXPECT_EQ(infoLayoutTop::countText(1234567), "1234K");
+  }
+  EXPECT_EQ(infoLayoutTop::ownedCount(23001), 1000);
+  Player->setCoin(2500);
+  EXPECT_EQ(infoLayoutTop::ownedCount(23001), 2500);
+  fill({{38001, 2}, {13, 1}});
+  auto stone = infoLayoutTop::create(38001);
+  EXPECT_EQ(stone->labLvl(), nullptr);
+  EXPECT_EQ(stone->labCareer(), nullptr);
+  auto desc = infoDesc::create(13, 60);
+  EXPECT_FLOAT_EQ(desc->wrapWidth(), 330);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
+
+// ---- the currency and VIP dialogs ----
+
+namespace orv::app::models_test {
+namespace {
+
+TEST_F(BagPanel, TheCurrencyAndVipDialogsSayWhatIsMissingAndOpenTheirScreens) {
+  open();
+  EXPECT_EQ(costNotEnough::textOf(costNotEnough::kCoins),
+            getLangTxt("当前") + getLangTxt("金币不足") + getLangTxt("，无法继续。"));
+  EXPECT_EQ(costNotEnough::create(7, ui), nullptr);
+  auto coins = costNotEnough::create(costNotEnough::kCoins, ui);
+  ASSERT_NE(coins, nullptr);
+  ui->getLayer()->addChild(coins, costNotEnough::kZ);
+  EXPECT_EQ(coins->text().getString(), costNotEnough::textOf(costNotEnough::kCoins));
+  auto vip = AlterBuyNum::create(9, ui);
+  ASSERT_NE(vip, nullptr);
+  EXPECT_NE(vip->text().getString().find(" VIP 9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
