@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ClientBenchRig.h"
@@ -27,7 +29,6 @@
 #include "app/ClientApp.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BNotice.h"
-#include "app/host/DevBattle.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -37,6 +38,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -45,6 +47,30 @@ namespace {
 
 constexpr double kFrame = 1.0 / 48;
 constexpr int kSamples = 600;
+
+// The skirmish fixture, read as the battle library reads its fixtures (the
+// tester's --dev-battle is not in release builds).
+std::optional<battle::BattleFixture> readSkirmish(std::string& fault) {
+  auto text = fs::readFile(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+  if (!text) {
+    fault = std::string(ORVANE_BATTLE_SKIRMISH_FIXTURE) + ": cannot be read";
+    return std::nullopt;
+  }
+  return battle::readBattleFixture(*text, "skirmish_2x10.json", fault);
+}
+
+// Opens the fixture's battle on the battle screen with its skill rows and seeds.
+bool startSkirmish(battle::BattleFixture fixture, std::string& fault) {
+  if (!BattleM) {
+    fault = "no battle manager runs";
+    return false;
+  }
+  battle::BattleSetup& setup = fixture.setup;
+  BattleM->setSkillTables(setup.skills);
+  BattleM->setSeedSource([seeds = setup.seeds] { return seeds; });
+  BattleM->battle(std::move(setup.side1), std::move(setup.side2), std::move(setup.params));
+  return true;
+}
 
 // A headless client with software drawing fighting the skirmish on the
 // battle screen, its units engaged.
@@ -66,8 +92,8 @@ struct BattleScreenBench {
     }
     for (int i = 0; i < 40; ++i) director.stepFrame(1.0 / 32);
     client->ensureGameModels();
-    auto fixture = readDevBattle(ORVANE_BATTLE_SKIRMISH_FIXTURE, fault);
-    if (!fixture || !startDevBattle(*fixture, fault)) return;
+    auto fixture = readSkirmish(fault);
+    if (!fixture || !startSkirmish(*fixture, fault)) return;
     for (int i = 0; i < 400 && !(screen() && screen()->uiC() && BattleM->session().running()); ++i)
       director.stepFrame(1.0 / 32);
     if (!screen() || !BattleM->session().running()) {
@@ -189,7 +215,7 @@ static void BM_BattleScreenReplayAtSpeedUp(benchmark::State& state) {
   bench::ClientBenchRig rig("orvane-bench-battle-replay");
   LogSink previous = setLogSink([](LogLevel, std::string_view) {});
   std::string fault;
-  auto fixture = readDevBattle(ORVANE_BATTLE_SKIRMISH_FIXTURE, fault);
+  auto fixture = readSkirmish(fault);
   if (!fixture) {
     setLogSink(std::move(previous));
     state.SkipWithError(fault.c_str());
