@@ -12,6 +12,7 @@
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBHero.h"
+#include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "engine/ui/Widget.h"
 

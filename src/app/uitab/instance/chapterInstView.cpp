@@ -40,7 +40,7 @@ void chapterInstView::build() {
   }
 }
 
-void chapterInstView::draw(bool open, int score) {
+void chapterInstView::showState(bool open, int score) {
   drawnOpen_ = open;
   const Color3B tint = open ? Color3B::white() : kLocked;
   inst_->setColor(tint);
@@ -52,12 +52,12 @@ void chapterInstView::draw(bool open, int score) {
 
 void chapterInstView::setState() {
   const bool open = InsM && InsM->isOpen(insId_, subStage_);
-  draw(open, InsM ? InsM->getInsById(insId_, subStage_).getData().score : 0);
+  showState(open, InsM ? InsM->getInsById(insId_, subStage_).getData().score : 0);
 }
 
 void chapterInstView::setHeroState() {
   const bool open = InsM && InsM->isOpen(insId_, subStage_);
-  draw(open, InsM ? InsM->getInsById(insId_, subStage_).getData().score : 0);
+  showState(open, InsM ? InsM->getInsById(insId_, subStage_).getData().score : 0);
 }
 
 }  // namespace orv::app

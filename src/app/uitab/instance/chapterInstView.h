@@ -40,7 +40,7 @@ class chapterInstView : public engine::ui::Layout {
   void build();
 
  private:
-  void draw(bool open, int score);
+  void showState(bool open, int score);
   int insId_, subStage_;
   std::shared_ptr<engine::ui::ImageView> inst_, light_, starBg_;
   std::array<std::shared_ptr<engine::ui::ImageView>, 3> stars_;
