@@ -390,6 +390,8 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (achieve) {
     if (auto why = checkAchieveFixture(*achieve); !why.empty()) return fail("achieve.json", why);
     out.achieve = std::move(*achieve);
+  }
+
   auto boxes = readFixture(dir, "boxes.json", false, error, present);
   if (present && !boxes) return std::nullopt;
   if (boxes) {
