@@ -15,6 +15,8 @@
 #include "app/props/goodsprop.h"
 #include "app/props/strensubitemprop.h"
 #include "platform/JsonFields.h"
+#include "world/handlers/BagEntries.h"
+#include "world/handlers/Reward.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 
@@ -38,44 +40,20 @@ constexpr int kReachMaxLevel = 89;
 constexpr int kMaxOneKeyCompose = 999;
 constexpr int kHoles = 4;
 
-int64_t intIn(const json& rec, const char* key) {
-  if (!rec.is_object()) return 0;
-  auto it = rec.find(key);
-  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
-}
-
 // The bag, coin and worn items of one request, changed in place through the
 // record's edit (which rolls back when the request fails).
 class Goods {
  public:
   explicit Goods(PlayerRecord& p) : p_(p) {}
 
-  int64_t count(int id) const {
-    const json* bag = p_.section("BagIf");
-    if (!bag || !bag->is_object() || !bag->contains("GoodsLst") || !bag->at("GoodsLst").is_array()) return 0;
-    int64_t n = 0;
-    for (const json& e : bag->at("GoodsLst"))
-      if (intIn(e, "ID") == id) n += std::max<int64_t>(intIn(e, "Num"), 0);
-    return n;
-  }
+  int64_t count(int id) const { return bagCount(p_, id); }
   // Sets the count (0 removes the entry) and returns it.
-  int64_t setCount(int id, int64_t n) {
-    json& bag = p_.edit("BagIf");
-    json& lst = bag["GoodsLst"];
-    if (!lst.is_array()) lst = json::array();
-    json kept = json::array();
-    for (json& e : lst)
-      if (intIn(e, "ID") != id) kept.push_back(std::move(e));
-    if (n > 0) kept.push_back({{"ID", id}, {"Num", n}});
-    bag["Num"] = kept.size();
-    lst = std::move(kept);
-    return n;
-  }
+  int64_t setCount(int id, int64_t n) { return setBagCount(p_, id, n); }
   int64_t add(int id, int64_t n) { return setCount(id, count(id) + n); }
 
   int64_t coin() const {
     const json* info = p_.section("PlayerIf");
-    return info ? intIn(*info, "Coin") : 0;
+    return info ? wholeAt(*info, "Coin") : 0;
   }
   int64_t setCoin(int64_t c) {
     p_.edit("PlayerIf")["Coin"] = c;
@@ -83,7 +61,7 @@ class Goods {
   }
   int64_t level() const {
     const json* info = p_.section("PlayerIf");
-    return info ? intIn(*info, "Lvl") : 0;
+    return info ? wholeAt(*info, "Lvl") : 0;
   }
 
   // The hero's record to change; null when the player lacks the hero.
@@ -91,14 +69,14 @@ class Goods {
     const json* lst = p_.section("HeroLst");
     if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
     for (json& h : p_.edit("HeroLst")["HeroIf"])
-      if (intIn(h, "ID") == heroId) return &h;
+      if (wholeAt(h, "ID") == heroId) return &h;
     return nullptr;
   }
   // The item worn at the position; null when none.
   static json* worn(json& hero, int64_t pos) {
     if (!hero.contains("EquipIf") || !hero["EquipIf"].is_array()) return nullptr;
     for (json& e : hero["EquipIf"])
-      if (intIn(e, "Pos") == pos) {
+      if (wholeAt(e, "Pos") == pos) {
         if (!e.contains("InlayGem") || !e["InlayGem"].is_array()) e["InlayGem"] = json::array({0, 0, 0, 0});
         while (e["InlayGem"].size() < kHoles) e["InlayGem"].push_back(0);
         return &e;
@@ -125,12 +103,12 @@ const app::props::GemRow* gemRow(int64_t id) {
 void takeOffIntoBag(Goods& g, json& hero, int64_t pos, std::set<int>& touched) {
   json kept = json::array();
   for (json& e : hero["EquipIf"]) {
-    if (intIn(e, "Pos") != pos) {
+    if (wholeAt(e, "Pos") != pos) {
       kept.push_back(std::move(e));
       continue;
     }
-    const int itemId = static_cast<int>(intIn(e, "ID"));
-    const int lvl = static_cast<int>(std::max<int64_t>(intIn(e, "Lvl"), 0));
+    const int itemId = static_cast<int>(wholeAt(e, "ID"));
+    const int lvl = static_cast<int>(std::max<int64_t>(wholeAt(e, "Lvl"), 0));
     g.add(itemId, 1);
     touched.insert(itemId);
     for (const json& gem : e["InlayGem"]) {
@@ -179,10 +157,10 @@ void composeItem(Exchange& ex) {
       return;
     }
     const json* item = Goods::worn(*wornHero, *pos);
-    const auto need = item ? inputs.find(static_cast<int>(intIn(*item, "ID"))) : inputs.end();
+    const auto need = item ? inputs.find(static_cast<int>(wholeAt(*item, "ID"))) : inputs.end();
     if (need != inputs.end() && g.count(need->first) < need->second) {
       wornId = need->first;
-      wornLvl = static_cast<int>(std::max<int64_t>(intIn(*item, "Lvl"), 0));
+      wornLvl = static_cast<int>(std::max<int64_t>(wholeAt(*item, "Lvl"), 0));
     }
   }
   auto held = [&](int id) { return g.count(id) + (id == wornId ? 1 : 0); };
@@ -268,9 +246,9 @@ void strengthen(Exchange& ex) {
   auto oneKey = ex.whole("IsOneKey", 0, 1);
   if (!item || !oneKey) return;
   const auto& table = app::props::strensubitemprop();
-  const int64_t itemId = intIn(*item, "ID");
+  const int64_t itemId = wholeAt(*item, "ID");
   const int maxLvl = app::props::commonprop().getProp().MaxPlayerLvl;
-  int lvl = static_cast<int>(std::clamp<int64_t>(intIn(*item, "Lvl"), 0, maxLvl));
+  int lvl = static_cast<int>(std::clamp<int64_t>(wholeAt(*item, "Lvl"), 0, maxLvl));
   const int start = lvl;
   int64_t coin = g.coin();
   std::map<int, int64_t> stones;
@@ -325,7 +303,7 @@ void inlay(Exchange& ex) {
     ex.refuse(kGoodsNotExist);
     return;
   }
-  if (*hole > holesOf(intIn(*item, "ID")) || platform::intValue(slot).value_or(0) != 0) {
+  if (*hole > holesOf(wholeAt(*item, "ID")) || platform::intValue(slot).value_or(0) != 0) {
     ex.refuse(kErrInvalidParam);
     return;
   }
@@ -351,10 +329,10 @@ void oneKeyInlay(Exchange& ex) {
     ex.malformed("InLayLst is no list of at most four pairs");
     return;
   }
-  const int holes = holesOf(intIn(*item, "ID"));
+  const int holes = holesOf(wholeAt(*item, "ID"));
   std::set<int> touched;
   for (const json& pair : body["InLayLst"]) {
-    const int64_t hole = intIn(pair, "HoleIdx"), gem = intIn(pair, "GemID");
+    const int64_t hole = wholeAt(pair, "HoleIdx"), gem = wholeAt(pair, "GemID");
     if (hole < 1 || hole > holes || !gemRow(gem)) {
       ex.refuse(kErrInvalidParam);
       return;

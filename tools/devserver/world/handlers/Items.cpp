@@ -14,6 +14,8 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "platform/JsonFields.h"
+#include "world/handlers/BagEntries.h"
+#include "world/handlers/Reward.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 
@@ -28,44 +30,19 @@ constexpr int kGoodsNotEnough = 65;
 constexpr int64_t kMaxCount = INT32_MAX;
 constexpr int64_t kMaxAmount = 9'000'000'000'000'000;
 
-int64_t intIn(const json& rec, const char* key) {
-  if (!rec.is_object()) return 0;
-  auto it = rec.find(key);
-  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
-}
-
 // The bag and the currencies of one request, changed through the record's edit.
 class Items {
  public:
   explicit Items(PlayerRecord& p) : p_(p) {}
 
-  int64_t count(int64_t id) const {
-    const json* bag = p_.section("BagIf");
-    if (!bag || !bag->is_object() || !bag->contains("GoodsLst") || !bag->at("GoodsLst").is_array()) return 0;
-    int64_t n = 0;
-    for (const json& e : bag->at("GoodsLst"))
-      if (intIn(e, "ID") == id) n += std::max<int64_t>(intIn(e, "Num"), 0);
-    return n;
-  }
-  int64_t setCount(int64_t id, int64_t n) {
-    n = std::clamp<int64_t>(n, 0, kMaxCount);
-    json& bag = p_.edit("BagIf");
-    json& lst = bag["GoodsLst"];
-    if (!lst.is_array()) lst = json::array();
-    json kept = json::array();
-    for (json& e : lst)
-      if (intIn(e, "ID") != id) kept.push_back(std::move(e));
-    if (n > 0) kept.push_back({{"ID", id}, {"Num", n}});
-    bag["Num"] = kept.size();
-    lst = std::move(kept);
-    return n;
-  }
+  int64_t count(int64_t id) const { return bagCount(p_, id); }
+  int64_t setCount(int64_t id, int64_t n) { return setBagCount(p_, id, n); }
   // The amount of a currency kind (coins, diamonds, stamina).
   int64_t amount(int kind) const {
     const json* info = p_.section("PlayerIf");
     if (!info) return 0;
-    if (kind == app::ERK_Vit) return info->contains("VitIf") ? intIn((*info)["VitIf"], "CurVit") : 0;
-    return intIn(*info, kind == app::ERK_Coin ? "Coin" : "Gold");
+    if (kind == app::ERK_Vit) return info->contains("VitIf") ? wholeAt((*info)["VitIf"], "CurVit") : 0;
+    return wholeAt(*info, kind == app::ERK_Coin ? "Coin" : "Gold");
   }
   int64_t setAmount(int kind, int64_t v) {
     v = std::clamp<int64_t>(v, 0, kMaxAmount);
@@ -148,7 +125,7 @@ void openBox(Exchange& ex) {
   const json* contents = nullptr;
   if (fixture)
     for (const json& box : (*fixture)["boxes"])
-      if (intIn(box, "ID") == *id) contents = &box["Contents"];
+      if (wholeAt(box, "ID") == *id) contents = &box["Contents"];
   if (!contents) {
     ex.refuse(kGoodsNotExist);
     return;
@@ -162,8 +139,8 @@ void openBox(Exchange& ex) {
   // Contents of one kind and id add up into one record of the new total.
   std::map<std::pair<int, int64_t>, int64_t> gains;
   for (const json& c : *contents) {
-    const int kind = static_cast<int>(intIn(c, "Kind"));
-    gains[{kind, kind == app::ERK_Item ? intIn(c, "ID") : 0}] += intIn(c, "Num") * *n;
+    const int kind = static_cast<int>(wholeAt(c, "Kind"));
+    gains[{kind, kind == app::ERK_Item ? wholeAt(c, "ID") : 0}] += wholeAt(c, "Num") * *n;
   }
   json enc = json::array();
   for (const auto& [key, gain] : gains) {
@@ -199,16 +176,16 @@ void useExp(Exchange& ex) {
   json* hero = nullptr;
   if (lst && lst->is_object() && lst->contains("HeroIf") && lst->at("HeroIf").is_array())
     for (json& h : ex.player().edit("HeroLst")["HeroIf"])
-      if (intIn(h, "ID") == *heroId) hero = &h;
+      if (wholeAt(h, "ID") == *heroId) hero = &h;
   if (!hero) {
     ex.refuse(42);  // no such hero
     return;
   }
   const json* info = ex.player().section("PlayerIf");
-  const int64_t playerLvl = info ? intIn(*info, "Lvl") : 1;
+  const int64_t playerLvl = info ? wholeAt(*info, "Lvl") : 1;
   const int64_t maxLvl = app::props::commonprop().getProp().MaxPlayerLvl;
   const auto& up = app::props::heroupgradeprop();
-  int64_t lvl = std::max<int64_t>(intIn(*hero, "Lvl"), 1), exp = std::max<int64_t>(intIn(*hero, "Exp"), 0);
+  int64_t lvl = std::max<int64_t>(wholeAt(*hero, "Lvl"), 1), exp = std::max<int64_t>(wholeAt(*hero, "Exp"), 0);
   exp += static_cast<int64_t>(row->Param1Val) * *n;
   while (true) {
     const int64_t need = up.getToNextLvlNeedHeroExp(static_cast<int>(lvl));
