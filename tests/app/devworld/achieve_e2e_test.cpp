@@ -18,6 +18,7 @@
 #include "app/models/Player.h"
 #include "app/models/achieve/achieveM.h"
 #include "app/uitab/achievement/achiController.h"
+#include "app/devworld/ShotKeeper.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 
@@ -28,9 +29,6 @@ class AchieveRoad : public DevServerClient {
  protected:
   AchieveRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
-    const char* dir = std::getenv("ORVANE_SHOT_DIR");
-    shotDir = dir ? dir : "achievement-shots";
-    std::filesystem::create_directories(shotDir);
   }
   std::vector<int> cardIds(achiController& c, int category) {
     std::vector<int> out;
@@ -42,18 +40,7 @@ class AchieveRoad : public DevServerClient {
       if (card->achieveId() == id) return card->holderText();
     return "(no card)";
   }
-  size_t keep(const char* name, engine::Rect box) {
-    auto shot = director->readLastFrame();
-    EXPECT_TRUE(shot);
-    if (!shot) return 0;
-    EXPECT_TRUE(engine::writePng(*shot, shotDir + "/" + name));
-    std::set<uint32_t> colours;
-    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); y += 2)
-      for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); x += 2)
-        if (auto p = shot->pixel(x, shot->height - 1 - y)) colours.insert(uint32_t(p->r) << 16 | p->g << 8 | p->b);
-    return colours.size();
-  }
-  std::string shotDir;
+  ShotKeeper shots{*director, "achievement-shots"};
 };
 
 TEST_F(AchieveRoad, TheMonumentShowsTheServersHoldersAndABroadcastWinReachesModelAndChat) {
@@ -72,7 +59,7 @@ TEST_F(AchieveRoad, TheMonumentShowsTheServersHoldersAndABroadcastWinReachesMode
   EXPECT_EQ(holderOf(*monument, 1, 10), "Brightsword");
   EXPECT_EQ(holderOf(*monument, 1, 14), Player->getNickname());  // the player's own
   EXPECT_EQ(AchieveM->find(14)->playerData->PlayerID, Player->getID());
-  EXPECT_GT(keep("achievement_monument.png", engine::Rect(200, 60, 800, 460)), 20u);
+  EXPECT_GT(shots.keep("achievement_monument.png", engine::Rect(200, 60, 800, 460)), 20u);
 
   monument->tabs()->postEvent("achiKey3");
   runFor(0.5);

@@ -16,6 +16,7 @@
 #include "app/uitab/encourage/encBase.h"
 #include "app/uitab/mail/MailItemUI.h"
 #include "app/uitab/mail/UIMailController.h"
+#include "app/devworld/ShotKeeper.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 #include "engine/ui/ListView.h"
@@ -28,25 +29,8 @@ class MailShots : public MailWorldClient {
  protected:
   MailShots() : MailWorldClient(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
-    const char* dir = std::getenv("ORVANE_SHOT_DIR");
-    shotDir = dir ? dir : "mail-shots";
-    std::filesystem::create_directories(shotDir);
   }
-  // The last frame, kept under `name`; the number of colours in a box of it
-  // (in design units from the bottom left), to tell a drawn box from an
-  // empty one.
-  size_t keep(const char* name, engine::Rect box) {
-    auto shot = director->readLastFrame();
-    EXPECT_TRUE(shot);
-    if (!shot) return 0;
-    EXPECT_TRUE(engine::writePng(*shot, shotDir + "/" + name));
-    std::set<uint32_t> colours;
-    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); y += 2)
-      for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); x += 2)
-        if (auto p = shot->pixel(x, shot->height - 1 - y)) colours.insert(uint32_t(p->r) << 16 | p->g << 8 | p->b);
-    return colours.size();
-  }
-  std::string shotDir;
+  ShotKeeper shots{*director, "mail-shots"};
 };
 
 TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
@@ -58,17 +42,17 @@ TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
   auto* box = dynamic_cast<UIMailController*>(opened->controllerPtr().get());
   ASSERT_NE(box, nullptr);
   const engine::Rect middle(300, 100, 536, 440);
-  EXPECT_GT(keep("mail_rewards_tab.png", middle), 20u);
+  EXPECT_GT(shots.keep("mail_rewards_tab.png", middle), 20u);
 
   box->changeMailType(2);
   runFor(0.5);
-  EXPECT_GT(keep("mail_notices_tab.png", middle), 20u);
+  EXPECT_GT(shots.keep("mail_notices_tab.png", middle), 20u);
   // The read mails stand last, each with its open envelope and stamp.
   auto* notices = box->uiWidget()->seekByNameAs<engine::ui::ListView>("ListView_2");
   ASSERT_NE(notices, nullptr);
   notices->jumpToBottom();
   runFor(0.5);
-  EXPECT_GT(keep("mail_notices_read.png", middle), 20u);
+  EXPECT_GT(shots.keep("mail_notices_read.png", middle), 20u);
   notices->jumpToTop();
 
   box->changeMailType(1);
@@ -77,7 +61,7 @@ TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
   box->row(1, 5)->tap();
   ASSERT_NE(box->popup(), nullptr);
   runFor(0.5);  // the pop-in is over
-  EXPECT_GT(keep("mail_claim_popup.png", middle), 20u);
+  EXPECT_GT(shots.keep("mail_claim_popup.png", middle), 20u);
   box->popup()->tapClose();
   runFor(0.5);
   ASSERT_EQ(box->popup(), nullptr);
@@ -87,7 +71,7 @@ TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
   EXPECT_NE(dynamic_cast<encAll*>(box->popup()), nullptr);
   EXPECT_FALSE(box->popup()->encourageRows().empty());
   runFor(0.5);
-  EXPECT_GT(keep("mail_collect_all.png", middle), 20u);
+  EXPECT_GT(shots.keep("mail_collect_all.png", middle), 20u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/task/TaskM.h"
 #include "app/uitab/task/UITaskController.h"
+#include "app/devworld/ShotKeeper.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 
@@ -24,24 +25,8 @@ class TaskShots : public DevServerClient {
  protected:
   TaskShots() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
-    const char* dir = std::getenv("ORVANE_SHOT_DIR");
-    shotDir = dir ? dir : "task-shots";
-    std::filesystem::create_directories(shotDir);
   }
-  // The last frame, kept under `name`; the number of colours in a box of it
-  // (design units from the bottom left).
-  size_t keep(const char* name, engine::Rect box) {
-    auto shot = director->readLastFrame();
-    EXPECT_TRUE(shot);
-    if (!shot) return 0;
-    EXPECT_TRUE(engine::writePng(*shot, shotDir + "/" + name));
-    std::set<uint32_t> colours;
-    for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); y += 2)
-      for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); x += 2)
-        if (auto p = shot->pixel(x, shot->height - 1 - y)) colours.insert(uint32_t(p->r) << 16 | p->g << 8 | p->b);
-    return colours.size();
-  }
-  std::string shotDir;
+  ShotKeeper shots{*director, "task-shots"};
 };
 
 TEST_F(TaskShots, TheDailyTabWithAGlowingBox) {
@@ -57,7 +42,7 @@ TEST_F(TaskShots, TheDailyTabWithAGlowingBox) {
   screen->tapRowButton(30001, 1);
   ASSERT_TRUE(until([&] { return screen->box(2) && screen->box(2)->effectShown(); }, 30.0, 1.0 / 32));
   runFor(0.5);
-  EXPECT_GT(keep("task_daily_tab.png", engine::Rect(300, 80, 536, 460)), 20u);
+  EXPECT_GT(shots.keep("task_daily_tab.png", engine::Rect(300, 80, 536, 460)), 20u);
   screen->closeScreen();
   runFor(0.5);
 }
