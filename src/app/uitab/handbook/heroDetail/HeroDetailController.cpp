@@ -104,8 +104,8 @@ void HeroDetailController::init() {
     if (!btn) continue;
     btn->setScale(step > 0 ? 1.5f : -1.5f);
     btn->setTouchEnabled(true);
-    btn->addTouchEventListener([this, alive, step](ui::Widget&, ui::TouchEventType t) {
-      if (!alive.expired()) onArrow(t, step);
+    btn->addTouchEventListener([this, alive, dir = step](ui::Widget&, ui::TouchEventType t) {
+      if (!alive.expired()) onArrow(t, dir);
     });
     btn->runAction(RepeatForever::create(Sequence::create(FadeIn::create(0.7), FadeOut::create(1.3))));
   }
