@@ -132,4 +132,5 @@ static void BM_BagPanelSwap(benchmark::State& state) {
   }
   if (ui) ScenesM->destroyCCSUI(ui->getRealName());
 }
-BENCHMARK(BM_BagPanelSwap)->Unit(benchmark::kMicrosecond);
+// Each swap draws its 12 frames untimed, so a fixed count keeps the run short.
+BENCHMARK(BM_BagPanelSwap)->Unit(benchmark::kMicrosecond)->Iterations(200);
