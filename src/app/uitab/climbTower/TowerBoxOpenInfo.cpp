@@ -67,11 +67,7 @@ void TowerBoxOpenInfo::doInit(Done callback) {
   lvContent_->setPosition(20, 80);
   panel->addChild(lvContent_);
 
-  NineSliceParams bp;
-  bp.normal = "res/common/texture/button/btn_1.png";
-  bp.pressed = "res/common/texture/button/btn_2.png";
-  bp.width = 140;
-  bp.height = 50;
+  NineSliceParams bp = plainButtonSkin(140, 50);
   std::weak_ptr<TowerBoxOpenInfo> self = std::static_pointer_cast<TowerBoxOpenInfo>(ptr());
   NineEnabledButton::Events ev;
   ev.ended = [self](ui::Widget&, ui::TouchEventType) {

@@ -246,13 +246,9 @@ void UIExplain::build() {
     }
   }
 
-  NineSliceParams bp;
-  bp.normal = "res/common/texture/button/btn_1.png";
-  bp.pressed = "res/common/texture/button/btn_2.png";
+  NineSliceParams bp = plainButtonSkin(195, 50);
   bp.x = 25;
   bp.y = 25;
-  bp.width = 195;
-  bp.height = 50;
   std::weak_ptr<Node> weak = weak_from_this();
   NineEnabledButton::Events events;
   events.ended = [weak](ui::Widget&, ui::TouchEventType) {

@@ -310,11 +310,7 @@ void compose::initData() {
 }
 
 void compose::initBtn() {
-  NineSliceParams p;
-  p.normal = "res/common/texture/button/btn_1.png";
-  p.pressed = "res/common/texture/button/btn_2.png";
-  p.width = 130;
-  p.height = 56;
+  NineSliceParams p = plainButtonSkin(130, 56);
   std::weak_ptr<compose> self = std::static_pointer_cast<compose>(ptr());
   NineEnabledButton::Events ev;
   ev.began = [self](ui::Widget&, ui::TouchEventType) {
@@ -338,11 +334,7 @@ void compose::initBtn() {
 }
 
 void compose::initOneKeyBtn() {
-  NineSliceParams p;
-  p.normal = "res/common/texture/button/btn_1.png";
-  p.pressed = "res/common/texture/button/btn_2.png";
-  p.width = 130;
-  p.height = 56;
+  NineSliceParams p = plainButtonSkin(130, 56);
   std::weak_ptr<compose> self = std::static_pointer_cast<compose>(ptr());
   NineEnabledButton::Events ev;
   ev.ended = [self](ui::Widget&, ui::TouchEventType) {

@@ -199,11 +199,7 @@ void bagGoodsSell::_initNumSelect(float& y) {
   bg()->addChild(numText_, 2);
 
   auto small = [this, self](const char* title, float x, bool holdable, bool plus, void (bagGoodsSell::*tap)()) {
-    NineSliceParams p;
-    p.normal = "res/common/texture/button/btn_1.png";
-    p.pressed = "res/common/texture/button/btn_2.png";
-    p.width = holdable ? 40.0f : 60.0f;
-    p.height = 36;
+    NineSliceParams p = plainButtonSkin(holdable ? 40.0f : 60.0f, 36);
     NineEnabledButton::Events ev;
     ev.ended = [self, tap, holdable](ui::Widget&, ui::TouchEventType) {
       if (auto me = self.lock()) {
@@ -268,11 +264,7 @@ void bagGoodsSell::_initAllSell(float& y) {
 }
 
 void bagGoodsSell::_initSureBtn() {
-  NineSliceParams p;
-  p.normal = "res/common/texture/button/btn_1.png";
-  p.pressed = "res/common/texture/button/btn_2.png";
-  p.width = 160;
-  p.height = 56;
+  NineSliceParams p = plainButtonSkin(160, 56);
   std::weak_ptr<bagGoodsSell> self = std::static_pointer_cast<bagGoodsSell>(ptr());
   NineEnabledButton::Events ev;
   ev.ended = [self](ui::Widget&, ui::TouchEventType) {

@@ -238,11 +238,7 @@ void infoLayoutBot::build() {
 
   std::weak_ptr<infoLayoutBot> self = std::static_pointer_cast<infoLayoutBot>(ptr());
   auto button = [](float x) {
-    NineSliceParams p;
-    p.normal = "res/common/texture/button/btn_1.png";
-    p.pressed = "res/common/texture/button/btn_2.png";
-    p.width = kButtonW;
-    p.height = kButtonH;
+    NineSliceParams p = plainButtonSkin(kButtonW, kButtonH);
     auto b = NineEnabledButton::create(p);
     b->setPosition(x, 25);
     return b;

@@ -18,6 +18,16 @@ struct NineSliceParams {
   std::optional<float> width, height;  // the widget's size: 5 by 5
 };
 
+// The kit's plain button skin (btn_1 / btn_2) at a widget size.
+inline NineSliceParams plainButtonSkin(float width, float height) {
+  NineSliceParams p;
+  p.normal = "res/common/texture/button/btn_1.png";
+  p.pressed = "res/common/texture/button/btn_2.png";
+  p.width = width;
+  p.height = height;
+  return p;
+}
+
 // The centre rectangle of a picture of `picture` size with borders x and y.
 inline engine::ui::CapInsets nineSliceCentre(engine::Size picture, float x, float y) {
   float w = picture.width - 2 * x, h = picture.height - 2 * y;
