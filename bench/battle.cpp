@@ -245,6 +245,7 @@ void runShippedRows300s(benchmark::State& state, const BattleSetup& setup) {
   state.counters["btime"] = btime;
   state.counters["quiet_frames"] = static_cast<double>(quietFrames) / static_cast<double>(state.iterations());
   state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
+  if (quietAllocations > 0) state.SkipWithError("a frame without a birth or a new effect allocated");
   if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the HP");
 }
 

@@ -115,7 +115,8 @@ TEST(BNoticeReader, TheDuelServersWindUpAnswerReadsAsTheWindUp) {
 TEST(BNoticeReader, ABadFieldRefusesTheBodyWithALineNamingIt) {
   const MsgData hurt = toMsgData(NBeHurt{1, 5, 0, 3, 1, 100, 50, 10, false, 0, 0, {}, 1});
   const MsgData status = toMsgData(NChangeStatus{1, 5, 1, 2, 119, OPType_Add, 1, 0});
-  const MsgData once = toMsgData(NSkillOnceEffect{1, 5, 1, 2, 18, MsgData::object(), 0});
+  const MsgData once = toMsgData(NSkillOnceEffect{1, 5, 1, 2, 18, {}, 0});
+  const MsgData hpOnce = toMsgData(NSkillOnceEffect{1, 5, 1, 2, 3, {OnceEffectHP{500, -20, 800, true}}, 0});
   const MsgData fly = toMsgData(NAddFlyItem{7, 0, {1, 2}, {3, 4}, {1, 2}, 2});
   NChangeState stateRec;
   stateRec.PID = 1, stateRec.ID = 5, stateRec.State = STATE_die;
@@ -156,6 +157,14 @@ TEST(BNoticeReader, ABadFieldRefusesTheBodyWithALineNamingIt) {
       {"status 120", MSGID_change_status_NTF, with(status, "Status", 120), "Status"},
       {"one-shot 0", MSGID_skill_once_effect_NTF, with(once, "OEID", 0), "OEID"},
       {"one-shot 19", MSGID_skill_once_effect_NTF, with(once, "OEID", 19), "OEID"},
+      {"one-shot record as a list", MSGID_skill_once_effect_NTF, with(once, "Params", MsgData::array()), "Params"},
+      {"HP record without its value", MSGID_skill_once_effect_NTF,
+       with(hpOnce, "Params", {{"CurHP", 1}, {"MaxHP", 2}}), "EffectValue"},
+      {"HP as text", MSGID_skill_once_effect_NTF,
+       with(hpOnce, "Params", {{"CurHP", "1"}, {"EffectValue", 1}, {"MaxHP", 2}}), "CurHP"},
+      {"an unknown key in the HP record", MSGID_skill_once_effect_NTF,
+       with(hpOnce, "Params", {{"CurHP", 1}, {"EffectValue", 1}, {"MaxHP", 2}, {"Crit", false}, {"Lua", 1}}),
+       "Params"},
       {"projectile kind below 0", MSGID_add_flyitem_NTF, with(fly, "FlyType", -1), "FlyType"},
       {"a point without y", MSGID_add_flyitem_NTF, with(fly, "SPos", {{"x", 1}}), "SPos"},
       {"a point as text", MSGID_add_flyitem_NTF, with(fly, "EPos", "1,2"), "EPos"},
@@ -172,6 +181,25 @@ TEST(BNoticeReader, ABadFieldRefusesTheBodyWithALineNamingIt) {
     EXPECT_NE(line.find(c.key), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos);
   }
+}
+
+TEST(BNoticeReader, AOneShotHPRecordReadsBackAsWrittenAndMayLeaveOutCrit) {
+  const NSkillOnceEffect sent{1, 5, 1, 2, 3, {OnceEffectHP{500, -20.5, 800, true}}, 0};
+  std::string fault;
+  auto n = readBNotice(MSGID_skill_once_effect_NTF, toMsgData(sent), fault);
+  ASSERT_TRUE(n) << fault;
+  EXPECT_EQ(std::get<NSkillOnceEffect>(*n).Params, sent.Params);
+
+  MsgData noCrit = toMsgData(sent);
+  noCrit["Params"].erase("Crit");
+  n = readBNotice(MSGID_skill_once_effect_NTF, noCrit, fault);
+  ASSERT_TRUE(n) << fault;
+  ASSERT_TRUE(std::get<NSkillOnceEffect>(*n).Params.hp);
+  EXPECT_FALSE(std::get<NSkillOnceEffect>(*n).Params.hp->Crit);
+
+  n = readBNotice(MSGID_skill_once_effect_NTF, toMsgData(NSkillOnceEffect{1, 5, 1, 2, 11, {}, 0}), fault);
+  ASSERT_TRUE(n) << fault;
+  EXPECT_FALSE(std::get<NSkillOnceEffect>(*n).Params.hp);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ struct RecordWriter {
   }
   static MsgData value(const UnitBattleData& u) { return toJson(u); }
   static MsgData value(EmptyRecord) { return MsgData::object(); }
+  static MsgData value(const ParamsRecord& p) { return p.record ? *p.record : MsgData::object(); }
+  static MsgData value(const OnceEffectReport& r) {
+    if (!r.hp) return MsgData::object();
+    return MsgData{{"CurHP", r.hp->CurHP}, {"EffectValue", r.hp->EffectValue}, {"MaxHP", r.hp->MaxHP}, {"Crit", r.hp->Crit}};
+  }
   static MsgData value(std::string_view s) { return std::string(s); }
   static const MsgData& value(const MsgData& v) { return v; }
   template <class T>

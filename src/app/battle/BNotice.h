@@ -10,7 +10,8 @@
 // field as w(key, value) and decides what to make of it. Values a writer
 // must take: int, int64_t, double, bool, std::string_view, BPos (as {x, y}),
 // PosList (a list of points), PromptList (a list of ids), MsgData,
-// UnitBattleData, EmptyRecord and std::optional of these: a field that may be
+// UnitBattleData, EmptyRecord, ParamsRecord, OnceEffectReport and std::optional of
+// these: a field that may be
 // absent is optional and is left out when absent.
 //
 // Three ids of the family carry nothing the engine sends: the reserved
@@ -45,6 +46,27 @@ inline constexpr int kIntFlagInterrupted = 1;
 
 // A field that is always an empty record, written as {}.
 struct EmptyRecord {};
+
+// Free-form parameters the engine sends empty: none costs no JSON record and
+// is written {}; a relayed peer's record is kept.
+struct ParamsRecord {
+  std::optional<MsgData> record;
+};
+
+// The HP change a one-shot effect made, for the screen's number.
+struct OnceEffectHP {
+  double CurHP = 0;        // before the change
+  double EffectValue = 0;  // negative for damage
+  double MaxHP = 0;
+  bool Crit = false;
+  bool operator==(const OnceEffectHP&) const = default;
+};
+// What a one-shot effect reports: its HP change, or nothing (written {}).
+// Typed, so a hit builds no JSON record inside the engine.
+struct OnceEffectReport {
+  std::optional<OnceEffectHP> hp;
+  bool operator==(const OnceEffectReport&) const = default;
+};
 
 struct NChangeState {
   static constexpr int kId = MSGID_change_state_NTF;
@@ -336,7 +358,7 @@ struct NSkillOnceEffect {
   int64_t DPID = 0;
   int DID = 0;
   int OEID = 0;
-  MsgData Params;
+  OnceEffectReport Params;
   int BuffID = 0;
   template <class W> void fields(W& w) const {
     w("PID", PID); w("ID", ID); w("DPID", DPID); w("DID", DID); w("OEID", OEID); w("Params", Params);
@@ -405,7 +427,7 @@ struct NChangeStatusParam {
   int64_t PID = 0;
   int ID = 0;
   int Status = 0;
-  MsgData Params;
+  ParamsRecord Params;
   template <class W> void fields(W& w) const { w("PID", PID); w("ID", ID); w("Status", Status); w("Params", Params); }
 };
 struct NSpeedUpAck {

@@ -135,6 +135,43 @@ struct NoticeFieldReader {
     return true;
   }
   bool readValue(std::string_view, const MsgData& v, PosList& out) { return readPoints(v, out); }
+  bool readValue(std::string_view key, const MsgData& v, ParamsRecord& out) {
+    out.record.reset();
+    if (v.is_object() && v.empty()) return true;
+    MsgData record;
+    if (!readValue(key, v, record)) return false;
+    out.record = std::move(record);
+    return true;
+  }
+  // {} or an HP record (Crit may be left out); part of one is refused.
+  bool readValue(std::string_view, const MsgData& v, OnceEffectReport& out) {
+    if (!v.is_object()) {
+      r.fail("expected a record");
+      return false;
+    }
+    out.hp.reset();
+    if (v.empty()) return true;
+    OnceEffectHP hp;
+    for (auto [key, field] : {std::pair<const char*, double*>{"CurHP", &hp.CurHP},
+                              {"EffectValue", &hp.EffectValue}, {"MaxHP", &hp.MaxHP}}) {
+      const MsgData* m = r.member(v, key, true);
+      if (!m) return false;
+      FieldReader::Scope s(r, key);
+      if (!r.number(*m, *field)) return false;
+    }
+    std::size_t known = 3;
+    if (const MsgData* crit = r.member(v, "Crit", false)) {
+      FieldReader::Scope s(r, "Crit");
+      if (!readValue("Crit", *crit, hp.Crit)) return false;
+      ++known;
+    }
+    if (v.size() != known) {
+      r.fail("expected only CurHP, EffectValue, MaxHP and Crit");
+      return false;
+    }
+    out.hp = hp;
+    return true;
+  }
   bool readValue(std::string_view, const MsgData& v, UnitBattleData& out) {
     std::optional<UnitBattleData> u = readUnitBattleData(v, r);
     if (!u) return false;

@@ -127,8 +127,9 @@ void BNotifier::hpmpRefNtf(int64_t PID, int ID, double HPValue, double CurHP, do
   emit(NHpMpRef{PID, ID, HPValue, CurHP, MaxHP, MPValue, CurMP});
 }
 
-void BNotifier::skillOnceEffect(int64_t PID, int ID, int64_t DPID, int DID, int OEID, MsgData Params, int BuffID) {
-  emit(NSkillOnceEffect{PID, ID, DPID, DID, OEID, std::move(Params), BuffID});
+void BNotifier::skillOnceEffect(int64_t PID, int ID, int64_t DPID, int DID, int OEID, const OnceEffectReport& Params,
+                                int BuffID) {
+  emit(NSkillOnceEffect{PID, ID, DPID, DID, OEID, Params, BuffID});
 }
 
 void BNotifier::fieldRemove(int FID) { emit(NFieldRemove{FID}); }
@@ -151,8 +152,8 @@ void BNotifier::changeHP(int64_t PID, int ID, double Value, double Cur, double M
 
 void BNotifier::missNtf(int64_t PID, int ID, int64_t APID, int AID) { emit(NMiss{PID, ID, APID, AID}); }
 
-void BNotifier::changeStatusParam(int64_t PID, int ID, int Status, MsgData Params) {
-  emit(NChangeStatusParam{PID, ID, Status, std::move(Params)});
+void BNotifier::changeStatusParam(int64_t PID, int ID, int Status) {
+  emit(NChangeStatusParam{PID, ID, Status, {}});
 }
 
 void BNotifier::speedUpAck(int64_t PID, double SpeedRate) { emit(NSpeedUpAck{PID, SpeedRate}); }

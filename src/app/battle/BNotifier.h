@@ -77,7 +77,8 @@ class BNotifier {
   void battleExitNtf(int64_t PID, int Ret, int Star);
   void monsterBirthNtf(int64_t PID, int OFID, const UnitBattleData& HData, const BPos& Pos, int BType, double KP);
   void hpmpRefNtf(int64_t PID, int ID, double HPValue, double CurHP, double MaxHP, double MPValue, double CurMP);
-  void skillOnceEffect(int64_t PID, int ID, int64_t DPID, int DID, int OEID, MsgData Params, int BuffID);
+  void skillOnceEffect(int64_t PID, int ID, int64_t DPID, int DID, int OEID, const OnceEffectReport& Params,
+                       int BuffID);
   void fieldRemove(int FID);
   void stopRunAck(int64_t PID, int ID);
   void transbNtf(int64_t PID, int ID, int SID, int THID, double KTIME);
@@ -85,7 +86,8 @@ class BNotifier {
   void transbResetNtf(int64_t PID, int ID, int SID, double KTIME);
   void changeHP(int64_t PID, int ID, double Value, double Cur, double Max, int Type, bool Cirt);
   void missNtf(int64_t PID, int ID, int64_t APID, int AID);
-  void changeStatusParam(int64_t PID, int ID, int Status, MsgData Params);
+  // The effect's parameters changed (the sprite kinds: their count); sent empty.
+  void changeStatusParam(int64_t PID, int ID, int Status);
   void speedUpAck(int64_t PID, double SpeedRate);
   void changeHPLimit(int64_t PID, int ID, double Max, double Cur, double Value);
   void changeSpeedRate(int64_t PID, int ID, int AttrID, double SpeedR);

@@ -14,13 +14,13 @@ namespace {
 
 // What an effect did, for the notification; quiet effects send none.
 struct Outcome {
-  MsgData params = MsgData::object();
+  OnceEffectReport params;
   bool quiet = false;
 };
 using EffectFn = Outcome (*)(BHero* doer, BHero& target, const OnceEffectParams& p, int type);
 
-MsgData hpRecord(double before, double value, double maxHP, bool crit) {
-  return MsgData{{"CurHP", before}, {"EffectValue", value}, {"MaxHP", maxHP}, {"Crit", crit}};
+OnceEffectReport hpRecord(double before, double value, double maxHP, bool crit) {
+  return {OnceEffectHP{before, value, maxHP, crit}};
 }
 
 Outcome cure(BHero* doer, BHero& target, const OnceEffectParams& p, int type) {
@@ -59,7 +59,7 @@ Outcome hurtPerc2(BHero* doer, BHero& target, const OnceEffectParams& p, int) {
   const double maxHP = target.attr().getMaxHP();
   const double floorHP = maxHP / 20;
   const double hp = target.attr().getCurHP();
-  if (hp <= floorHP) return {MsgData::object(), true};
+  if (hp <= floorHP) return {{}, true};
   double d = maxHP * p.p1 / 100;
   if (hp - d < floorHP) d = hp - floorHP;
   // No formula: no armour, crit, void or shield; only the one-shot block.
@@ -78,7 +78,7 @@ Outcome alive(BHero*, BHero& target, const OnceEffectParams& p, int) {
   // A revival takes the dead only (or a unit waiting with 1 HP for its own
   // revive skill): a unit another reviver brought back in the meantime is
   // neither healed nor raised again.
-  if (!target.isDead() && target.getCurFsmStateName() != STATE_die) return {MsgData::object(), true};
+  if (!target.isDead() && target.getCurFsmStateName() != STATE_die) return {{}, true};
   // Given although the target is dead, and told with its cause.
   target.attr().addHP(target.attr().getMaxHP() * p.p1 / 100, MP_CType_alive, true);
   const double energy = 1000 * p.p2 / 100;
@@ -101,7 +101,7 @@ Outcome giveMP(BHero*, BHero& target, const OnceEffectParams& p, int) {
 Outcome exchangePos(BHero* doer, BHero& target, const OnceEffectParams&, int) {
   if (!doer) {
     logError("exchangePos doHero is nil");
-    return {MsgData::object(), true};
+    return {{}, true};
   }
   const BPos doerAt = doer->getPos();
   const BPos targetAt = target.getPos();
@@ -120,10 +120,10 @@ Outcome split(BHero*, BHero&, const OnceEffectParams&, int) { return {}; }
 Outcome around(BHero* doer, const char* name, bool enemies, int inner, const OnceEffectParams& p, int type) {
   if (!doer) {
     logError("%s doHero is nil", name);
-    return {MsgData::object(), true};
+    return {{}, true};
   }
   const BPlayer* side = enemies ? doer->enemy() : &doer->player();
-  if (!side) return {MsgData::object(), true};
+  if (!side) return {{}, true};
   UnitList reached;
   side->getRangHero(reached, doer->getPos(), p.p1);
   OnceEffectParams each;
@@ -131,7 +131,7 @@ Outcome around(BHero* doer, const char* name, bool enemies, int inner, const Onc
   each.p1k = p.p2k;
   for (UnitHandle h : reached)
     if (BHero* u = heroOf(doer->battle(), h)) effect(*u, doer, inner, each, 0, type);
-  return {MsgData::object(), true};
+  return {{}, true};
 }
 
 Outcome angHurt(BHero* doer, BHero&, const OnceEffectParams& p, int type) {

@@ -298,7 +298,7 @@ TEST_F(BattleEnding, NotificationsReachTheirViewsAndBadBodiesAreDroppedWithALine
   unit.dead = true;
   net.deal(NHpMpRef{mine->pid, 5});
   net.deal(NBuffHPEffect{mine->pid, 5});
-  net.deal(NSkillOnceEffect{mine->pid, 5, 0, 0, 1, MsgData::object(), 0});
+  net.deal(NSkillOnceEffect{mine->pid, 5, 0, 0, 1, {}, 0});
   EXPECT_TRUE(unit.calls.empty());  // a dead unit takes none of these
   unit.dead = false;
   net.deal(NHpMpRef{mine->pid, 5});

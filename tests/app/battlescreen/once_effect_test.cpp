@@ -3,6 +3,9 @@
 // or does not read shows nothing of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/battlescreen/BattleArmFixture.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBSOnceEffect.h"
@@ -48,7 +51,7 @@ class OnceEffect : public test::BattleArmFixture {
 
 TEST_F(OnceEffect, ACriticalHealShowsItsNumberAndPlaysAtTheFeet) {
   FakeUnit doer;
-  view.skillOnceEffect(1, &doer, {{"MaxHP", 1000}, {"CurHP", 400}, {"EffectValue", 250}, {"Crit", true}});
+  view.skillOnceEffect(1, &doer, {battle::OnceEffectHP{400, 250, 1000, true}});
   ASSERT_EQ(unit->shown.size(), 1u);
   EXPECT_EQ(unit->shown[0].doer, &doer);
   EXPECT_EQ(unit->shown[0].maxHP, 1000);
@@ -68,7 +71,7 @@ TEST_F(OnceEffect, ACriticalHealShowsItsNumberAndPlaysAtTheFeet) {
 }
 
 TEST_F(OnceEffect, EachIdItsNumberAndArmature) {
-  const nlohmann::json hp{{"MaxHP", 500}, {"CurHP", 500}, {"EffectValue", -120}, {"Crit", false}};
+  const battle::OnceEffectReport hp{battle::OnceEffectHP{500, -120, 500, false}};
   struct Case {
     int id;
     bool number, arm;
@@ -91,26 +94,22 @@ TEST_F(OnceEffect, EachIdItsNumberAndArmature) {
   }
 }
 
-TEST_F(OnceEffect, AnUnreadableRecordShowsNoNumberButTheEffectPlays) {
+TEST_F(OnceEffect, AnEffectWithoutAReadableHPRecordShowsNoNumberButStillPlays) {
   test::LogCapture log;
-  for (const nlohmann::json& bad : {nlohmann::json{{"MaxHP", 500}, {"CurHP", 500}},
-                             nlohmann::json{{"MaxHP", "500"}, {"CurHP", 500}, {"EffectValue", 3}},
-                             nlohmann::json{{"MaxHP", 500}, {"CurHP", 500}, {"EffectValue", 3}, {"Crit", 1}},
-                             nlohmann::json::array()}) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const battle::OnceEffectReport& bad :
+       {battle::OnceEffectReport{}, battle::OnceEffectReport{battle::OnceEffectHP{500, inf, 500, false}},
+        battle::OnceEffectReport{battle::OnceEffectHP{std::nan(""), 3, 500, false}}}) {
     view.skillOnceEffect(2, nullptr, bad);
   }
   EXPECT_TRUE(unit->shown.empty());
   EXPECT_TRUE(log.contains("without a readable HP record"));
-  EXPECT_EQ(arms().size(), 4u);
-  // Crit may be left out.
-  view.skillOnceEffect(2, nullptr, {{"MaxHP", 500}, {"CurHP", 100}, {"EffectValue", 0}});
-  ASSERT_EQ(unit->shown.size(), 1u);
-  EXPECT_FALSE(unit->shown[0].crit);
+  EXPECT_EQ(arms().size(), 3u);
 }
 
 TEST_F(OnceEffect, NothingOnceTheUnitOrItsLayerIsGone) {
   unit.reset();
-  view.skillOnceEffect(1, nullptr, {{"MaxHP", 1}, {"CurHP", 1}, {"EffectValue", 1}});
+  view.skillOnceEffect(1, nullptr, {battle::OnceEffectHP{1, 1, 1, false}});
   EXPECT_TRUE(arms().empty());
   EXPECT_EQ(armM->size(), 0u);
 }

@@ -24,7 +24,10 @@ struct BattleContext;
 
 class BHeroBuff {
  public:
-  BHeroBuff() = default;
+  // Room for the extra-hit sources a side's halo copies register (one per
+  // ally carrying it, two full sides' worth), so a pass adding one does not
+  // allocate.
+  BHeroBuff() { normalExtHurtLst_.reserve(32); }
   BHeroBuff(const BHeroBuff&) = delete;
   BHeroBuff& operator=(const BHeroBuff&) = delete;
 

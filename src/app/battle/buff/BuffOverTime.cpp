@@ -83,7 +83,7 @@ std::optional<bool> Buff_24::effect() {
 void Buff_24::onResetParams() {
   BHero& b = bearer();
   buffAddHP(2 * params().p2, 0, b, false);
-  b.battle().notifier.changeStatusParam(b.getPID(), b.getFIdx(), id(), MsgData::object());
+  b.battle().notifier.changeStatusParam(b.getPID(), b.getFIdx(), id());
 }
 
 void Buff_24::hashState(BattleHash& h) const { h.add(curUseNum); }
@@ -105,7 +105,7 @@ std::optional<bool> Buff_51::effect() {
   if (effectNum() == 0 || t - lastGenTime > genCD) {
     if (curSpriteNum < kMaxSprites) {
       ++curSpriteNum;
-      if (effectNum() > 0) b.battle().notifier.changeStatusParam(b.getPID(), b.getFIdx(), id(), MsgData::object());
+      if (effectNum() > 0) b.battle().notifier.changeStatusParam(b.getPID(), b.getFIdx(), id());
       lastGenTime = t;
     }
   }

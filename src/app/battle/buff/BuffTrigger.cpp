@@ -171,9 +171,9 @@ std::optional<bool> Buff_106::effect() {
   for (std::size_t i = 0; i < count; ++i) {
     BHero* u = heroOf(battle, units[i]);
     if (!u || u->isDead()) continue;
-    if (std::find(addFriendLst.begin(), addFriendLst.end(), units[i]) != addFriendLst.end()) continue;
+    if (addFriendLst.contains(units[i])) continue;
     u->buff().cNormalExtHurtRef(*this, params().p1);
-    addFriendLst.push_back(units[i]);
+    addFriendLst.push(units[i]);
   }
   return true;
 }

@@ -113,7 +113,7 @@ class Buff_106 final : public BBuff {
   std::optional<bool> effect() override;
   void onClrEffect() override;
   void hashState(BattleHash& h) const override;
-  std::vector<UnitHandle> addFriendLst;
+  UnitList addFriendLst;  // held in place: the 2 s pass never allocates
 };
 
 // A marker: nothing but its icon.

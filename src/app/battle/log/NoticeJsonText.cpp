@@ -128,6 +128,24 @@ class TextWriter {
     out_ += ']';
   }
   void value(EmptyRecord) { out_ += "{}"; }
+  void value(const ParamsRecord& p) {
+    if (p.record) value(*p.record);
+    else out_ += "{}";
+  }
+  // The keys in the order the JSON writer keeps a record's (sorted).
+  void value(const OnceEffectReport& r) {
+    if (!r.hp) {
+      out_ += "{}";
+      return;
+    }
+    TextWriter inner(out_);
+    inner("Crit", r.hp->Crit);
+    inner("CurHP", r.hp->CurHP);
+    inner("EffectValue", r.hp->EffectValue);
+    inner("MaxHP", r.hp->MaxHP);
+    inner.close();
+    if (!inner.ok()) ok_ = false;
+  }
   // Free-form records (effect parameters, a unit record) are rare: the JSON
   // writer takes them, with its own checks.
   void value(const MsgData& v) {

@@ -4,7 +4,6 @@
 
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "base/Log.h"
-#include "platform/JsonFields.h"
 
 namespace orv::app {
 
@@ -29,22 +28,16 @@ void UIBSOnceEffect::init(const std::weak_ptr<UIBOnceEffectUnit>& unit, const st
   armM_ = armM;
 }
 
-void UIBSOnceEffect::skillOnceEffect(int id, UIBOnceEffectUnit* doer, const nlohmann::json& params) {
+void UIBSOnceEffect::skillOnceEffect(int id, UIBOnceEffectUnit* doer, const battle::OnceEffectReport& params) {
   const auto kind = kindOf(id);
   auto unit = unit_.lock();
   if (!kind || !unit) return;
   if (*kind == Kind::HPDisplay) {
-    constexpr std::string_view where = "one-shot effect";
-    auto maxHP = platform::readNumber(params, "MaxHP", where);
-    auto curHP = platform::readNumber(params, "CurHP", where);
-    auto value = platform::readNumber(params, "EffectValue", where);
-    auto crit = platform::readBool(params, "Crit", where);
-    const bool numbers = maxHP.present() && curHP.present() && value.present() && std::isfinite(maxHP.valueOr(0)) &&
-                         std::isfinite(curHP.valueOr(0)) && std::isfinite(value.valueOr(0));
-    if (!numbers || crit.invalid()) {
+    const std::optional<battle::OnceEffectHP>& hp = params.hp;
+    if (!hp || !std::isfinite(hp->MaxHP) || !std::isfinite(hp->CurHP) || !std::isfinite(hp->EffectValue)) {
       logError("UIBSOnceEffect: one-shot effect %d came without a readable HP record; no number shown", id);
     } else {
-      unit->oeHPEffect(doer, maxHP.valueOr(0), curHP.valueOr(0), value.valueOr(0), crit.valueOr(false));
+      unit->oeHPEffect(doer, hp->MaxHP, hp->CurHP, hp->EffectValue, hp->Crit);
     }
   }
   if (!hasArm(id)) return;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
 
+#include "app/battle/BNotice.h"
 #include "app/uitab/uiBattle/UIBArmM.h"
 
 namespace orv::app {
@@ -42,7 +42,7 @@ class UIBSOnceEffect {
   // One one-shot notification for the unit: `params` {MaxHP, CurHP,
   // EffectValue, Crit} for the kinds that change HP. Ids outside the table
   // do nothing; a record that does not read shows no number (logged).
-  void skillOnceEffect(int id, UIBOnceEffectUnit* doer, const nlohmann::json& params);
+  void skillOnceEffect(int id, UIBOnceEffectUnit* doer, const battle::OnceEffectReport& params);
 
  private:
   std::weak_ptr<UIBOnceEffectUnit> unit_;
