@@ -45,6 +45,8 @@ struct SampleFiller {
     u.Attr2.HP = 100;
   }
   void fill(EmptyRecord&) {}
+  void fill(ParamsRecord& p) { p.record = MsgData{{"T", 1}}; }
+  void fill(OnceEffectReport& r) { r.hp = OnceEffectHP{400, -25.5, 1000, true}; }
   void fill(PosList&) {}  // not reached: the points' list form has a case of its own
 };
 

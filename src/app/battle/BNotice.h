@@ -51,6 +51,7 @@ struct EmptyRecord {};
 // is written {}; a relayed peer's record is kept.
 struct ParamsRecord {
   std::optional<MsgData> record;
+  bool operator==(const ParamsRecord&) const = default;
 };
 
 // The HP change a one-shot effect made, for the screen's number.
