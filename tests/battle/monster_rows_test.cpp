@@ -1,0 +1,123 @@
+// Monster models on their shipped skill rows, in small battles: the monster
+// side's lengthened skill wind-ups, and a skill held back by its cast
+// distance while the normal attack still reaches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "SkillBattle.h"
+
+namespace orv::app::battle {
+namespace {
+
+using test::SkillBattle;
+
+struct MonsterRows : SkillBattle {
+  // A monster of `model` at skill level 10 with a full energy bar.
+  static UnitBattleData monster(int model, BPos at) {
+    UnitBattleData m = standing(model, 1, at, 1e6, {10, 0, 0, 0});
+    m.MPSkill = {1, 0};
+    m.initMPValue = std::array<double, 2>{1000, 1000};
+    return m;
+  }
+  // Seconds from the monster's first wind-up of `sid` to its first hit with it.
+  std::optional<double> windUp(int sid) const {
+    std::optional<double> from;
+    for (const auto& e : heard.got) {
+      if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->PID == 0 && p->SID == sid && !from) from = e.time;
+      if (const auto* h = std::get_if<NBeHurt>(&e.notice); h && from && h->APID == 0 && h->SID == sid) return e.time - *from;
+    }
+    return std::nullopt;
+  }
+};
+
+// 10002.1's 49 frames take 6/7 of them over the rate 0.7 on the monster
+// side; its normal attack's 20 frames are not lengthened.
+TEST_F(MonsterRows, AMonstersSkillWindUpIsLengthenedAndItsNormalAttackIsNot) {
+  addTheirs(monster(10002, {500, 150}));
+  addMine(standing(1, 1, {360, 150}, 1e6));  // 140 away: within the blow's 160
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return windUp(1) && windUp(0); }, 1200));
+  const double frame = 1.0 / 12;
+  EXPECT_NEAR(*windUp(1), 49.0 * 6 / 7 * SesPerFrame / MonsterPreASpeedRate, frame);
+  EXPECT_NEAR(*windUp(0), 20.0 * 6 / 7 * SesPerFrame, frame);
+}
+
+// 10003.1 is cast within 160 only: with its target 162 away the monster
+// keeps striking with its normal attack (reach 165), never casts, and its
+// full bar stays full.
+TEST_F(MonsterRows, ABlowHeldBackByItsCastDistanceLeavesTheNormalAttackAndTheEnergy) {
+  addTheirs(monster(10003, {500, 150}));
+  addMine(standing(1, 1, {338, 150}, 1e6));
+  ASSERT_TRUE(enter());
+  frames(12 * 20);
+  int normal = 0, skill = 0;
+  for (const auto& e : heard.got)
+    if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->PID == 0) (p->SID == 0 ? normal : skill)++;
+  EXPECT_GT(normal, 5);
+  EXPECT_EQ(skill, 0);
+  EXPECT_EQ(theirs(1).attr().getCurMP(), 1000);
+}
+
+// 10005.1 strikes its whole band at once: each of three heroes loses 1000
+// energy, the one at 600 down to 0, and then takes the hit.
+TEST_F(MonsterRows, TheBandStrikeDrainsEachEnemyBeforeItsDamage) {
+  addTheirs(monster(10005, {600, 150}));
+  for (int i = 0; i < 3; ++i) {
+    UnitBattleData h = standing(1 + i, 1 + i, {450.0 - 120 * i, 150}, 1e6);
+    h.Attr2.AtkSpeed = 0;
+    const double energy = i == 2 ? 600 : 1000;
+    h.initMPValue = std::array<double, 2>{energy, energy};
+    addMine(h);
+  }
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return heard.of<NChangeMP>().size() >= 3 && !heard.of<NBeHurt>().empty(); }, 12 * 20));
+  frames(2);
+  // unit -> (time of the drain, the bar it met); each drain asks 1000.
+  std::map<int, std::pair<double, double>> drained;
+  for (const auto& e : heard.got)
+    if (const auto* m = std::get_if<NChangeMP>(&e.notice); m && m->Type == MP_CType_BeSuck && m->PID == 1001) {
+      EXPECT_EQ(m->Value, -1000);
+      drained.emplace(m->ID, std::pair{e.time, m->CurMP});
+    }
+  ASSERT_EQ(drained.size(), 3u);
+  for (const auto& [unit, d] : drained) {
+    EXPECT_EQ(d.second, unit == 3 ? 600 : 1000) << unit;
+    // Emptied, never below 0, then a little back from the hit taken.
+    EXPECT_LT(mine(unit).attr().getCurMP(), 100) << unit;
+    bool struck = false;
+    for (const auto& e : heard.got)
+      if (const auto* h = std::get_if<NBeHurt>(&e.notice); h && h->ID == unit && h->SID == 1 && e.time == d.first)
+        struck = struck || h->Value != 0;
+    EXPECT_TRUE(struck) << unit;
+  }
+}
+
+// Skill slots by colour: a 10009 below colour 10 has no skill 1, and its
+// normal attack never fires, so it never acts; a 10048 never casts its
+// skill 1 at any level.
+TEST_F(MonsterRows, APassiveNormalAttackWithoutItsSkillAndARatePassiveAtRate0NeverAct) {
+  UnitBattleData shell = standing(10009, 1, {500, 150}, 1e6);
+  addTheirs(shell);
+  UnitBattleData brute = standing(10048, 2, {500, 300}, 1e6, {60, 0, 0, 0});
+  addTheirs(brute);
+  addMine(standing(1, 1, {380, 150}, 1e6));
+  addMine(standing(2, 2, {380, 300}, 1e6));
+  ASSERT_TRUE(enter());
+  frames(12 * 30);
+  int shellActs = 0, bruteSkill = 0, bruteNormal = 0;
+  for (const auto& e : heard.got)
+    if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->PID == 0) {
+      if (p->ID == 1) ++shellActs;
+      if (p->ID == 2) (p->SID == 0 ? bruteNormal : bruteSkill)++;
+    }
+  EXPECT_EQ(shellActs, 0);
+  EXPECT_EQ(bruteSkill, 0);
+  EXPECT_GT(bruteNormal, 0);
+}
+
+}  // namespace
+}  // namespace orv::app::battle
