@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "SkillBattle.h"
 
@@ -117,6 +118,51 @@ TEST_F(MonsterRows, APassiveNormalAttackWithoutItsSkillAndARatePassiveAtRate0Nev
   EXPECT_EQ(shellActs, 0);
   EXPECT_EQ(bruteSkill, 0);
   EXPECT_GT(bruteNormal, 0);
+}
+
+// 10013.1 waits for its HP alarm at 75 % or less with an enemy within 200:
+// the strike, then 0.1 s later the burst around it and its death; killed in
+// that 0.1 s it bursts even so.
+TEST_F(MonsterRows, TheLastStandStrikesAtItsAlarmAndBurstsATenthOfASecondLater) {
+  for (const bool killedEarly : {false, true}) {
+    SCOPED_TRACE(killedEarly);
+    struct Run final : MonsterRows {
+      void TestBody() override {}
+    } t;
+    UnitBattleData m = standing(10013, 1, {500, 150}, 10000, {10, 0, 0, 0});
+    t.addTheirs(m);
+    UnitBattleData h = standing(1, 1, {310, 150}, 1e6);  // 190 away
+    h.Attr2.AtkSpeed = 0;
+    t.addMine(h);
+    ASSERT_TRUE(t.enter());
+    t.frames(2);
+    BHero& u = t.theirs(1);
+    u.attr().decHP(2400);  // 76 %: no alarm the skill takes
+    t.frames(24);
+    auto casts = [&] {
+      int n = 0;
+      for (const NPreAttack& p : t.heard.of<NPreAttack>()) n += p.PID == 0 && p.SID == 1;
+      return n;
+    };
+    EXPECT_EQ(casts(), 0);
+    u.attr().decHP(200);  // 74 %
+    ASSERT_TRUE(t.runUntil([&] { return casts() == 1; }, 24));
+    auto blows = [&] {
+      std::vector<double> at;
+      for (const auto& e : t.heard.got)
+        if (const auto* b = std::get_if<NBeHurt>(&e.notice); b && b->APID == 0 && b->SID == 1 && b->PID == 1001)
+          at.push_back(e.time);
+      return at;
+    };
+    ASSERT_TRUE(t.runUntil([&] { return blows().size() == 1; }, 12 * 6));
+    if (killedEarly) u.attr().killMyself();
+    ASSERT_TRUE(t.runUntil([&] { return blows().size() == 2; }, 12));
+    const std::vector<double> at = blows();
+    EXPECT_GE(at[1] - at[0], killedEarly ? 0 : 0.1 - 1e-9);
+    EXPECT_LE(at[1] - at[0], 0.1 + 2.0 / 12);
+    t.frames(2);
+    EXPECT_TRUE(u.isDead());
+  }
 }
 
 }  // namespace
