@@ -3,6 +3,7 @@
 // distance while the normal attack still reaches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -163,6 +164,40 @@ TEST_F(MonsterRows, TheLastStandStrikesAtItsAlarmAndBurstsATenthOfASecondLater) 
     t.frames(2);
     EXPECT_TRUE(u.isDead());
   }
+}
+
+// 10021.1 from 5 s on, every 15 s: three 1008 a cast, which live 40 s, so
+// at most six stand when a cast comes and the cap of nine culls none.
+TEST_F(MonsterRows, TheSummonerCallsThreeAtEachCastAndItsCapCullsNone) {
+  UnitBattleData m = standing(10021, 1, {600, 150}, 1e6, {10, 0, 0, 0});
+  m.Color = 10;
+  addTheirs(m);
+  UnitBattleData h = standing(1, 1, {300, 150}, 1e8);
+  h.Attr2.AtkSpeed = 0;
+  addMine(h);
+  ASSERT_TRUE(enter());
+  frames(12 * 40);
+  std::vector<double> casts;
+  for (const auto& e : heard.got)
+    if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->PID == 0 && p->ID == 1 && p->SID == 1)
+      casts.push_back(e.time);
+  std::map<double, int> births;  // battle time -> summons born
+  int standingAtMost = 0, alive = 0;
+  for (const auto& e : heard.got) {
+    if (const auto* b = std::get_if<NMonsterBirth>(&e.notice); b && b->PID == 0 && b->HData.monsterID() == 1008) {
+      ++births[e.time];
+      standingAtMost = std::max(standingAtMost, ++alive);
+    }
+    if (const auto* st = std::get_if<NChangeState>(&e.notice); st && st->PID == 0 && st->ID != 1 && st->State == STATE_die)
+      --alive;
+  }
+  ASSERT_EQ(casts.size(), 3u);
+  EXPECT_GE(casts[0], 5 - 1e-9);
+  for (std::size_t i = 1; i < casts.size(); ++i) EXPECT_GE(casts[i] - casts[i - 1], 15 - 1e-9);
+  ASSERT_EQ(births.size(), 3u);
+  for (const auto& [at, n] : births) EXPECT_EQ(n, 3) << at;
+  EXPECT_EQ(standingAtMost, 9);
+  EXPECT_EQ(alive, 9);  // none culled, none gone before its 40 s
 }
 
 }  // namespace
