@@ -200,5 +200,69 @@ TEST_F(MonsterRows, TheSummonerCallsThreeAtEachCastAndItsCapCullsNone) {
   EXPECT_EQ(alive, 9);  // none culled, none gone before its 40 s
 }
 
+// The boss at level 60: its pound strikes every hero within 400 for a stun
+// of 4 s and raises its own physical attack by V2 920 while its armour drops
+// by R 920; its summons come three at a cast from 15 s on with two heroes
+// feared, its ground strike lays three ground effects at once from 18 s on,
+// and each of those casts stacks more attack.
+TEST_F(MonsterRows, TheBossPoundsSummonsFearsLaysItsGroundAndGrowsStronger) {
+  UnitBattleData boss = monster(10500, {640, 150});
+  boss.Lvl = 60;
+  boss.Color = 40;
+  boss.SkillLv = {60, 60, 60, 60};
+  boss.Attr2.PAttack = 1000;
+  boss.Attr2.PArmor = 2000;
+  addTheirs(boss);
+  for (int i = 0; i < 5; ++i) {
+    UnitBattleData h = standing(1 + i, 1 + i, {400.0 + 60 * (i % 2), 60.0 + 50 * i}, 1e9);
+    h.Attr2.AtkSpeed = 0;
+    addMine(h);
+  }
+  ASSERT_TRUE(enter());
+  BHero& b = theirs(1);
+  const double attack = b.attr().getAttr(Attr_PAttack), armour = b.attr().getAttr(Attr_PArmor);
+  auto pounds = [&] {
+    int n = 0;
+    for (const NPreAttack& p : heard.of<NPreAttack>()) n += p.PID == 0 && p.SID == 1;
+    return n;
+  };
+  ASSERT_TRUE(runUntil([&] { return pounds() == 1; }, 24));
+  // Its recovery over, the pound's statuses stand.
+  frames(12 * 6);
+  EXPECT_NEAR(b.attr().getAttr(Attr_PAttack) - attack, 920, 1e-6);
+  EXPECT_NEAR(armour - b.attr().getAttr(Attr_PArmor), 920, 1e-6);
+  // Summons, fear and ground by 30 s.
+  frames(12 * 24);
+  std::map<int, double> stunned;  // hero -> seconds stunned by the pound
+  std::map<int, double> since;
+  for (const auto& e : heard.got)
+    if (const auto* c = std::get_if<NChangeStatus>(&e.notice); c && c->Status == HStatus_buff_1 && c->PID == 1001) {
+      if (c->OpType == OPType_Add) since[c->ID] = e.time;
+      else if (since.count(c->ID) && !stunned.count(c->ID)) stunned[c->ID] = e.time - since[c->ID];
+    }
+  EXPECT_FALSE(stunned.empty());
+  for (const auto& [hero, seconds] : stunned) EXPECT_NEAR(seconds, 4, 0.2) << hero;
+  std::map<double, int> births, grounds, fears;
+  for (const auto& e : heard.got) {
+    if (const auto* m = std::get_if<NMonsterBirth>(&e.notice); m && m->PID == 0 && m->HData.monsterID() == 1016)
+      ++births[e.time];
+    if (const auto* g = std::get_if<NChangeSceneStatus>(&e.notice); g && g->Status == 68 && g->OpType == OPType_Add)
+      ++grounds[e.time];
+    if (const auto* c = std::get_if<NChangeStatus>(&e.notice);
+        c && c->Status == 63 && c->OpType == OPType_Add && c->PID == 1001 && c->DPID == 0 && c->DID == 1)
+      ++fears[e.time];
+  }
+  ASSERT_FALSE(births.empty());
+  EXPECT_GE(births.begin()->first, 15);
+  for (const auto& [at, n] : births) EXPECT_EQ(n, 3) << at;
+  ASSERT_FALSE(fears.empty());
+  EXPECT_EQ(fears.begin()->second, 2);
+  ASSERT_FALSE(grounds.empty());
+  EXPECT_GE(grounds.begin()->first, 18);
+  EXPECT_EQ(grounds.begin()->second, 3);
+  // Each cast of skills 1 to 4 holds one more attack gain.
+  EXPECT_GE(b.buff().statusCount(116), 3);
+}
+
 }  // namespace
 }  // namespace orv::app::battle
