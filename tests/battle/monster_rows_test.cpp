@@ -264,5 +264,46 @@ TEST_F(MonsterRows, TheBossPoundsSummonsFearsLaysItsGroundAndGrowsStronger) {
   EXPECT_GE(b.buff().statusCount(116), 3);
 }
 
+// 10035.1 on its unit's death, given a target: two split 1019 at its place,
+// which outlive it and fight on 10036's rows; a unit that dies in its first
+// second, before the skill may be used, calls up nothing.
+TEST_F(MonsterRows, ADeathSplitsIntoTwoSummonsThatOutliveItsUnitOnceTheSkillMayBeUsed) {
+  for (const bool targeted : {true, false}) {
+    SCOPED_TRACE(targeted);
+    struct Run final : MonsterRows {
+      void TestBody() override {}
+    } t;
+    UnitBattleData m = standing(10035, 1, {600, 150}, 1e6, {10, 0, 0, 0});
+    m.Color = 10;
+    t.addTheirs(m);
+    UnitBattleData other = standing(10030, 2, {900, 300}, 1e6);
+    t.addTheirs(other);  // keeps the side in the battle
+    UnitBattleData h = standing(1, 1, {450, 150}, 1e9);
+    h.Attr2.AtkSpeed = 0;
+    t.addMine(h);
+    ASSERT_TRUE(t.enter());
+    if (targeted) {
+      ASSERT_TRUE(t.runUntil([&] { return t.theirs(1).getTarget() != kNoUnit; }, 120));
+      t.frames(24);  // past the skill's first second
+    }
+    t.theirs(1).attr().killMyself();
+    t.frames(12 * 5);
+    std::vector<int> born;
+    for (const NMonsterBirth& b : t.heard.of<NMonsterBirth>())
+      if (b.PID == 0 && b.HData.monsterID() == 1019) born.push_back(b.HData.FmtIdx);
+    if (!targeted) {
+      EXPECT_TRUE(born.empty());
+      continue;
+    }
+    ASSERT_EQ(born.size(), 2u);
+    for (int fmt : born) {
+      const BHero* s = t.battle.getHero(0, fmt);
+      ASSERT_NE(s, nullptr);
+      EXPECT_TRUE(s->isAliving() || !s->isDead());
+      EXPECT_EQ(s->skill(0)->skillD().HeroID, 10036);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle
