@@ -305,5 +305,34 @@ TEST_F(MonsterRows, ADeathSplitsIntoTwoSummonsThatOutliveItsUnitOnceTheSkillMayB
   }
 }
 
+// 10001.1 channels on the ally lowest in HP share: status 18 on the one at
+// 40 %, not the one at 60 %; broken off 2 s into the channel, the heal goes
+// at once.
+TEST_F(MonsterRows, TheChannelHealsTheLowestAllyAndItsHealGoesWhenItBreaks) {
+  addTheirs(monster(10001, {700, 150}));
+  for (int i = 0; i < 2; ++i) {
+    UnitBattleData ally = standing(10027 + i, 2 + i, {760, 60.0 + 180 * i}, 10000);
+    ally.MonsterID = 10001;
+    addTheirs(ally);
+  }
+  UnitBattleData h = standing(1, 1, {200, 150}, 1e9);
+  h.Attr2.AtkSpeed = 0;
+  addMine(h);
+  ASSERT_TRUE(enter());
+  theirs(2).attr().decHP(6000);  // 40 %
+  theirs(3).attr().decHP(4000);  // 60 %
+  ASSERT_TRUE(runUntil([&] {
+    for (const NMidAttack& m : heard.of<NMidAttack>())
+      if (m.PID == 0 && m.ID == 1 && m.SID == 1) return true;
+    return false;
+  }, 12 * 6));
+  frames(24);
+  EXPECT_EQ(theirs(2).buff().statusCount(18), 1);
+  EXPECT_EQ(theirs(3).buff().statusCount(18), 0);
+  EXPECT_GT(theirs(2).attr().getCurHP(), 4000);  // healed at once and on
+  theirs(1).beInterruptSkill();
+  EXPECT_EQ(theirs(2).buff().statusCount(18), 0);
+}
+
 }  // namespace
 }  // namespace orv::app::battle
