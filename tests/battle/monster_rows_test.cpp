@@ -334,5 +334,33 @@ TEST_F(MonsterRows, TheChannelHealsTheLowestAllyAndItsHealGoesWhenItBreaks) {
   EXPECT_EQ(theirs(2).buff().statusCount(18), 0);
 }
 
+// 10022.1 and 10023.1 break at any damaging hit of interrupt kind 1 or 2 in
+// their wind-up, however small: the cast is lost with the energy spent.
+TEST_F(MonsterRows, AOneHpHitInABreakableWindUpLosesTheCastAndItsEnergy) {
+  for (const int model : {10022, 10023}) {
+    SCOPED_TRACE(model);
+    struct Run final : MonsterRows {
+      void TestBody() override {}
+    } t;
+    t.addTheirs(monster(model, {700, 150}));
+    UnitBattleData h = standing(1, 1, {400, 150}, 1e9);
+    h.Attr2.AtkSpeed = 0;
+    t.addMine(h);
+    ASSERT_TRUE(t.enter());
+    auto windUps = [&] {
+      int n = 0;
+      for (const NPreAttack& p : t.heard.of<NPreAttack>()) n += p.PID == 0 && p.SID == 1;
+      return n;
+    };
+    ASSERT_TRUE(t.runUntil([&] { return windUps() == 1; }, 12 * 5));
+    BHero& u = t.theirs(1);
+    t.frames(6);
+    u.beHurt(nullptr, 1, false, t.mine(1).handle(), {});
+    t.frames(12 * 8);
+    for (const NBeHurt& b : t.heard.of<NBeHurt>()) EXPECT_FALSE(b.APID == 0 && b.SID == 1);
+    EXPECT_LT(u.attr().getCurMP(), 1000);
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle
