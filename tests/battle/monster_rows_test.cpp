@@ -362,5 +362,27 @@ TEST_F(MonsterRows, AOneHpHitInABreakableWindUpLosesTheCastAndItsEnergy) {
   }
 }
 
+// 10045.1's volley fires its shots (projectile 31) 0.25 s apart; broken off
+// after the fifth, it fires no more.
+TEST_F(MonsterRows, AVolleyBrokenOffAfterFiveShotsFiresNoMore) {
+  addTheirs(monster(10045, {700, 150}));
+  UnitBattleData h = standing(1, 1, {300, 150}, 1e9);
+  h.Attr2.AtkSpeed = 0;
+  addMine(h);
+  ASSERT_TRUE(enter());
+  auto shots = [&] {
+    std::vector<double> at;
+    for (const auto& e : heard.got)
+      if (const auto* f = std::get_if<NAddFlyItem>(&e.notice); f && f->FlyType == 31) at.push_back(e.time);
+    return at;
+  };
+  ASSERT_TRUE(runUntil([&] { return shots().size() == 5; }, 12 * 10));
+  const std::vector<double> five = shots();
+  for (std::size_t i = 1; i < five.size(); ++i) EXPECT_NEAR(five[i] - five[i - 1], 0.25, 1.0 / 12 + 1e-9);
+  theirs(1).beInterruptSkill();
+  frames(12 * 4);
+  EXPECT_EQ(shots().size(), 5u);
+}
+
 }  // namespace
 }  // namespace orv::app::battle
