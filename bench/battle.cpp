@@ -28,8 +28,10 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "app/battle/BSBattle.h"
+#include "app/battle/wave/MonsterBattleData.h"
 #include "app/battle/hero/BAttrFunc.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/common/Base64.h"
@@ -254,6 +256,46 @@ BENCHMARK(BM_Battle2x10Heroes1To20ShippedRows300s)->Unit(benchmark::kMillisecond
 
 void BM_Battle2x10Heroes26To47ShippedRows300s(benchmark::State& state) { runShippedRows300s(state, heroes26To47()); }
 BENCHMARK(BM_Battle2x10Heroes26To47ShippedRows300s)->Unit(benchmark::kMillisecond);
+
+// Five level-60 heroes of huge HP against twenty monsters of the models 10030
+// to 10049 at colour 40, all on the shipped rows: at most 30 ms for 300 s.
+// The boss 10500 with its summons against ten heroes: at most 20 ms.
+BattleSetup monstersAgainst(const std::vector<int>& monsters, int heroes) {
+  BattleSetup s;
+  s.side1.PlayerID = 1001;
+  s.side2.PlayerID = 0;
+  for (int i = 1; i <= heroes; ++i) {
+    UnitBattleData u = fighter(i, i, 40'000'000, 110);
+    u.Lvl = 60;
+    u.Color = 40;
+    u.SkillLv = {10, 10, 10, 10};
+    u.MPSkill = {};
+    s.side1.HeroIf.push_back(u);
+  }
+  int fmt = 0;
+  for (int id : monsters) {
+    auto m = orv::app::battle::monster::getBattleData(id, 60, 40, 1);
+    if (!m) std::abort();
+    m->FmtIdx = ++fmt;
+    m->Attr2.HP *= 100;  // the fight lasts its 300 s
+    s.side2.HeroIf.push_back(*m);
+  }
+  s.params.insID = {101, 1};
+  s.seeds = {20240102, 8};
+  return s;
+}
+
+void BM_Battle5HeroesAgainstModels10030To10049Colour40_300s(benchmark::State& state) {
+  std::vector<int> ids;
+  for (int id = 10030; id <= 10049; ++id) ids.push_back(id);
+  runShippedRows300s(state, monstersAgainst(ids, 5));
+}
+BENCHMARK(BM_Battle5HeroesAgainstModels10030To10049Colour40_300s)->Unit(benchmark::kMillisecond);
+
+void BM_BattleTenHeroesAgainstTheBossAndItsSummons300s(benchmark::State& state) {
+  runShippedRows300s(state, monstersAgainst({10500}, 10));
+}
+BENCHMARK(BM_BattleTenHeroesAgainstTheBossAndItsSummons300s)->Unit(benchmark::kMillisecond);
 
 // The same battle with three lasting status effects on every unit (attack
 // up, a 20 % slow, control immunity), put on before the clock starts: the

@@ -1,12 +1,15 @@
 // Loading every data table this client ships from its file: parse, type
 // check, compile every formula, build every index. Target: at most 20 ms.
-// The skill mechanics table alone, every hook compiled: at most 15 ms for
-// its 241 rows (heroes 1 to 47 and the forms). One evaluation of the
-// threshold hurt hook of row 3.1, or of the hit-index hook of row 44.0: at
-// most 200 ns.
+// The skill mechanics table alone, every hook compiled: at most 25 ms for
+// its 341 rows (heroes, forms and monster models). One lookup of a row: at
+// most 20 ns, without allocating (the props tests count it). One evaluation
+// of the threshold hurt hook of row 3.1, or of the hit-index hook of row
+// 44.0: at most 200 ns.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "app/props/TableRegistry.h"
 #include "app/props/core/TableSet.h"
@@ -39,6 +42,19 @@ void BM_LoadSkillDataProp(benchmark::State& state) {
   state.SetLabel(std::to_string(rows) + " rows");
 }
 BENCHMARK(BM_LoadSkillDataProp)->Unit(benchmark::kMillisecond);
+
+// Lookups over the monster models' keys, a miss among them.
+void BM_GetPropOfTheMonsterRows(benchmark::State& state) {
+  const auto& t = orv::app::props::skilldataprop();
+  const std::pair<int, int> keys[] = {{10001, 1}, {10023, 2}, {10047, 0}, {10500, 4}, {10027, 0}, {10049, 1}};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto [unit, idx] = keys[i];
+    benchmark::DoNotOptimize(t.getProp(unit, idx));
+    i = i + 1 == std::size(keys) ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_GetPropOfTheMonsterRows);
 
 void BM_HurtHookOfRow3Point1(benchmark::State& state) {
   const orv::app::props::SkillDataRow* row = orv::app::props::skilldataprop().getProp(3, 1);

@@ -14,8 +14,11 @@ struct Attrs : test::UnitBattle {
     // Hero 1 stands in the front row; the monsters count as the back row.
     setup.side1.HeroIf.push_back(test::unitRecord(1, 1, 1000, BPos{300, 150}));
     setup.side1.HeroIf[0].Attr2.MvSpeed = 200;
-    setup.side2.HeroIf.push_back(test::unitRecord(10001, 1, 2000, BPos{900, 150}));
-    setup.side2.HeroIf.push_back(test::unitRecord(10002, 2, 1000, BPos{900, 50}));
+    // Monsters of rows 10001 and 10002 on models without skills: they never strike.
+    setup.side2.HeroIf.push_back(test::unitRecord(10027, 1, 2000, BPos{900, 150}));
+    setup.side2.HeroIf.push_back(test::unitRecord(10028, 2, 1000, BPos{900, 50}));
+    setup.side2.HeroIf[0].MonsterID = 10001;
+    setup.side2.HeroIf[1].MonsterID = 10002;
     EXPECT_TRUE(enter());
   }
   BHero& hero() { return mine(1); }

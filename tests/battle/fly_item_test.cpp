@@ -11,17 +11,23 @@ namespace {
 using test::SkillBattle;
 
 // Units of models without a body row (100 by 100), so that the launch
-// shift and the aim's raise are the same 50 px.
+// shift and the aim's raise are the same 50 px; each fields a plain monster
+// row under its model.
 struct FlyBase : SkillBattle {
+  static UnitBattleData bodiless(int id, int fmtIdx, BPos pos, double hp) {
+    UnitBattleData u = standing(id, fmtIdx, pos, hp);
+    u.MonsterID = 10001;
+    return u;
+  }
   UnitBattleData still(int id, int fmtIdx, BPos pos) {
-    UnitBattleData u = standing(id, fmtIdx, pos, 1e6);
+    UnitBattleData u = bodiless(id, fmtIdx, pos, 1e6);
     u.Attr2.AtkSpeed = 0;
     return u;
   }
   void shooter(BPos at, MsgData normal) {
-    addMine(standing(10003, 1, at));
+    addMine(bodiless(10029, 1, at, 10000));
     normal["FlyType"] = normal.value("FlyType", 1);
-    skills.add(10003, 0, normal);
+    skills.add(10029, 0, normal);
   }
 };
 struct Fly : FlyBase {};
@@ -35,7 +41,7 @@ TEST_F(Fly, AStartWithin5PxOfItsAimArrivesInItsFirstFrameWithoutAMove) {
   // out of the body (450, 180), pulled back 19.9 px at 32.6 degrees, and
   // kept from passing the aim's x.
   shooter({400, 150}, {{"ARang", 200}, {"FlyPos", {{"y", -20}}}});
-  addTheirs(still(10001, 1, {403, 150}));
+  addTheirs(still(10027, 1, {403, 150}));
   ASSERT_TRUE(enter());
   ASSERT_TRUE(runUntil([&] { return !heard.of<NAddFlyItem>().empty(); }, 24));
   const auto added = heard.of<NAddFlyItem>();
@@ -59,7 +65,7 @@ TEST_F(Fly, TheFrameCountIsTheFlightOverOneFramesTravelAndAtLeast2) {
   for (const Case& c : cases) {
     FlyRun t;
     t.shooter({400, 150}, {{"ARang", 700}, {"FlySpeed", c.speed}});
-    t.addTheirs(t.still(10001, 1, {c.targetX, 150}));
+    t.addTheirs(t.still(10027, 1, {c.targetX, 150}));
     ASSERT_TRUE(t.enter());
     ASSERT_TRUE(t.runUntil([&] { return !t.heard.of<NAddFlyItem>().empty(); }, 24));
     const NAddFlyItem a = t.heard.of<NAddFlyItem>()[0];
@@ -72,11 +78,11 @@ TEST_F(Fly, TheFrameCountIsTheFlightOverOneFramesTravelAndAtLeast2) {
 TEST_F(Fly, APiercingShotHitsEachEnemyInItsBoxOnceAndNoneBehindItsLaunch) {
   shooter({400, 150}, {{"FlyHurtType", 4}, {"ARang", 300}});
   setup.side1.HeroIf[0].Attr2.AtkSpeed = 20;  // one shot in the time of its flight
-  addTheirs(still(10001, 1, {450, 150}));  // the target, the nearest
-  addTheirs(still(10002, 2, {800, 170}));
-  addTheirs(still(10004, 3, {1000, 130}));
-  addTheirs(still(10005, 4, {300, 150}));  // behind the shooter's x
-  addTheirs(still(10006, 5, {800, 250}));  // off its row
+  addTheirs(still(10027, 1, {450, 150}));  // the target, the nearest
+  addTheirs(still(10028, 2, {800, 170}));
+  addTheirs(still(10051, 3, {1000, 130}));
+  addTheirs(still(10052, 4, {300, 150}));  // behind the shooter's x
+  addTheirs(still(10053, 5, {800, 250}));  // off its row
   ASSERT_TRUE(enter());
   ASSERT_TRUE(runUntil([&] { return !heard.of<NDelFlyItem>().empty(); }, 240));
   std::vector<int> hit(6, 0);
@@ -95,9 +101,9 @@ TEST_F(Fly, ASteepLaunchIsPulledBackByItsTypesLength) {
   // half the length (45 / 90 x L / 2), back along x and towards the aim in y.
   for (const auto& [type, len] : {std::pair{10, 120.0}, std::pair{20, 250.0}}) {
     FlyRun t;
-    t.addMine(t.standing(10003, 1, {400, 150}));
-    t.addTheirs(t.still(10001, 1, {700, 150}));
-    t.skills.add(10003, 0, {{"FlyType", type}});
+    t.addMine(t.bodiless(10029, 1, {400, 150}, 10000));
+    t.addTheirs(t.still(10027, 1, {700, 150}));
+    t.skills.add(10029, 0, {{"FlyType", type}});
     ASSERT_TRUE(t.enter());
     BSkill* s = t.mine(1).normalSkill();
     FlyLaunch l;
@@ -118,7 +124,7 @@ TEST_F(Fly, ASteepLaunchIsPulledBackByItsTypesLength) {
 
 TEST_F(Fly, AProjectileOfSpeed0LandsInItsFirstUpdateWithOneLogLine) {
   shooter({400, 150}, {{"ARang", 400}, {"FlySpeed", 0}});
-  addTheirs(still(10001, 1, {700, 150}));
+  addTheirs(still(10027, 1, {700, 150}));
   orv::test::LogCapture log;
   ASSERT_TRUE(enter());
   ASSERT_TRUE(runUntil([&] { return !heard.of<NDelFlyItem>().empty(); }, 24));
@@ -129,7 +135,7 @@ TEST_F(Fly, AProjectileOfSpeed0LandsInItsFirstUpdateWithOneLogLine) {
   EXPECT_EQ(heard.timesOf<NDelFlyItem>()[0], heard.timesOf<NAddFlyItem>()[0]);
   EXPECT_EQ(heard.of<NBeHurt>().size(), 1u);
   int lines = 0;
-  for (const std::string& l : log.lines()) lines += l == "projectile of hero 10003 skill 0 has speed 0: it lands at once";
+  for (const std::string& l : log.lines()) lines += l == "projectile of hero 10029 skill 0 has speed 0: it lands at once";
   EXPECT_EQ(lines, 1);
   // Not a number is refused the same way.
   BSkill* s = mine(1).normalSkill();

@@ -233,7 +233,7 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
 // ---- the 25 heroes together ------------------------------------------------------
 
 TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
-  const uint64_t pinned[5] = {0x43cb90590dc86572ull, 0xd5d29bb4cb25cd37ull, 0x546ff9d10154ce6aull, 0xc9e53d1b9c975044ull, 0x2376414a9460b39aull};
+  const uint64_t pinned[5] = {0x43cb90590dc86572ull, 0xd5d29bb4cb25cd37ull, 0x7207ff223e162d8bull, 0xef258ee5d263ed67ull, 0xa0b8c3ff1d4e3938ull};
   std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
   for (int n = 1; n <= 5; ++n) {
     const std::string name = "kits/all25_" + std::to_string(n) + ".json";
@@ -286,7 +286,7 @@ std::vector<std::string> secondShareRows() {
 }
 
 TEST(Kits, FourFightsOfHeroes26To47ReplayToPinnedHashesAndTheFormsAndKitsActEveryRow) {
-  const uint64_t pinned[4] = {0x752b5bcce19e6eb5ull, 0x6057ec9d1badba9eull, 0xb9426ca1c189a88aull, 0x47631b03f28a8232ull};
+  const uint64_t pinned[4] = {0x752b5bcce19e6eb5ull, 0x6057ec9d1badba9eull, 0xb9426ca1c189a88aull, 0x6455a36547bb13fdull};
   std::map<std::string, std::pair<std::string, uint64_t>> first;  // row -> (fight, frame)
   auto keep = [&](const std::string& name, const std::map<std::string, uint64_t>& acted) {
     for (const auto& [key, frame] : acted)
@@ -540,6 +540,179 @@ TEST(Kits, AnAlwaysMetRatePassiveIsToldOnceAUnitBuildAndStillActs) {
   const auto acted = rowsActed(f, run, {kWest, 0});
   for (const char* key : {"27.2", "28.2", "29.2", "30.2", "1013.1"}) EXPECT_TRUE(acted.count(key)) << key;
 }
+
+
+// ---- the monster models -----------------------------------------------------------
+
+namespace monsters {
+
+// Every monster model with rows: 10001 to 10026, 10030 to 10049 and the boss.
+std::vector<int> kitModels() {
+  std::vector<int> models;
+  for (int m = 10001; m <= 10049; ++m)
+    if (m <= 10026 || m >= 10030) models.push_back(m);
+  models.push_back(10500);
+  return models;
+}
+
+std::string monsterKit(int model) { return "kits/monster_" + std::to_string(model) + ".json"; }
+
+// A model's kit stands it on the monster side (energy skills cast when the
+// bar is full, wind-ups of skills lengthened) with an ally of plain attacks,
+// against four heroes of plain attacks.
+constexpr int64_t kEast = 0;
+bool byMonster(int64_t pid, int id) { return pid == kEast && id == kHeroSlot; }
+
+// Rows no unit ever plays: the passive normal attacks at Rate 0 and the
+// rate passive at Rate 0.
+const std::set<std::string> kNeverByDesign = {"10009.0", "10012.0", "10023.0", "10026.0", "10048.1"};
+
+struct MonsterKit {
+  BattleFixture fixture;
+  KitRun run;
+  std::map<std::string, uint64_t> acted;
+};
+
+MonsterKit fightMonster(int model) {
+  MonsterKit k;
+  k.fixture = loadFixture(monsterKit(model));
+  runKit(k.fixture, k.run);
+  k.acted = rowsActed(k.fixture, k.run, {kEast});
+  // A death row without wind-up shows only by the summons its unit leaves:
+  // split summons stand apart from their caller, so any birth of the row's
+  // summon on the side (nothing else raises it there).
+  for (const FramedNotice& f : k.run.heard.heard) {
+    if (const auto* b = std::get_if<NMonsterBirth>(&f.notice); b && b->PID == kEast)
+      for (int idx = 1; idx <= 4; ++idx)
+        if (const props::SkillDataRow* r = props::skilldataprop().getProp(model, idx);
+            r && r->Event == 4 && r->CallerID == b->HData.monsterID())
+          k.acted.emplace(rowKey(model, idx), f.frame);
+  }
+  return k;
+}
+
+// The rows of a model.
+std::vector<std::string> rowsOf(int model) {
+  std::vector<std::string> keys;
+  for (int idx = 0; idx <= 4; ++idx)
+    if (props::skilldataprop().getProp(model, idx)) keys.push_back(rowKey(model, idx));
+  return keys;
+}
+
+TEST(MonsterKits, EveryKitRunsAlikeReplaysAndActsEachRowButThoseThatNeverPlay) {
+  std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (kit, frame)
+  for (int model : kitModels()) {
+    SCOPED_TRACE(monsterKit(model));
+    MonsterKit a = fightMonster(model);
+    ASSERT_TRUE(a.run.result.entered);
+    KitRun b;
+    BattleReplayRecord record;
+    runKit(a.fixture, b, &record);
+    EXPECT_EQ(a.run.result.chain, b.result.chain);
+    EXPECT_EQ(a.run.heard.lines, b.heard.lines);
+    FightRun replayed;
+    ASSERT_NO_FATAL_FAILURE(replayInto(record, replayed));
+    EXPECT_EQ(replayed.result.chain, a.run.result.chain);
+    for (const auto& [key, frame] : a.acted)
+      if (!first.count(key)) first[key] = {model, frame};
+  }
+  // The coverage report: the first frame each row acted, or why it never does.
+  std::size_t rows = 0;
+  for (int model : kitModels())
+    for (const std::string& key : rowsOf(model)) {
+      ++rows;
+      auto it = first.find(key);
+      if (kNeverByDesign.count(key)) {
+        EXPECT_EQ(it, first.end()) << key;
+        std::printf("row %s: never, by design\n", key.c_str());
+        continue;
+      }
+      if (it == first.end()) {
+        ADD_FAILURE() << key << " never acted";
+        continue;
+      }
+      std::printf("row %s: %s, frame %llu\n", key.c_str(), monsterKit(it->second.first).c_str(),
+                  static_cast<unsigned long long>(it->second.second));
+    }
+  EXPECT_EQ(rows, 100u);
+}
+
+// A monster of a model whose normal attack never fires strikes only with
+// its skill: no hit of skill 0 in the whole battle.
+TEST(MonsterKits, ModelsWithAPassiveNormalAttackNeverMakeOne) {
+  for (int model : {10009, 10012, 10023}) {
+    const MonsterKit k = fightMonster(model);
+    std::size_t casts = 0;
+    for (const FramedNotice& f : k.run.heard.heard) {
+      if (const auto* h = std::get_if<NBeHurt>(&f.notice); h && byMonster(h->APID, h->AID)) {
+        EXPECT_NE(h->SID, 0) << model;
+      }
+      if (const auto* p = std::get_if<NPreAttack>(&f.notice); p && byMonster(p->PID, p->ID)) {
+        EXPECT_NE(p->SID, 0) << model;
+        ++casts;
+      }
+    }
+    EXPECT_GT(casts, 0u) << model;
+  }
+}
+
+// 10005.1 drains 1000 energy from each enemy it strikes, never below 0.
+TEST(MonsterKits, TheBandStrikeDrainsAThousandEnergyFromEachEnemyItHits) {
+  const MonsterKit k = fightMonster(10005);
+  std::size_t drains = 0;
+  for (const FramedNotice& f : k.run.heard.heard)
+    if (const auto* m = std::get_if<NChangeMP>(&f.notice); m && m->Type == MP_CType_BeSuck) {
+      ++drains;
+      EXPECT_EQ(m->PID, kWest);
+      EXPECT_LE(std::abs(m->Value), 1000);
+      EXPECT_GE(m->CurMP, 0);
+    }
+  EXPECT_GT(drains, 0u);
+}
+
+// Summons by count: 10021.1 three 1008 a cast, six at most standing at a
+// cast so none culled; 10500.4 three 1016 a cast; a death row two split
+// summons, which outlive their caller.
+TEST(MonsterKits, SummoningRowsRaiseTheirCountsAndDeathRowsLeaveTwoSplitSummons) {
+  struct Raise {
+    int model, caller, perCast;
+  };
+  for (const Raise& r : {Raise{10021, 1008, 3}, Raise{10500, 1016, 3}, Raise{10035, 1019, 2}, Raise{10046, 1017, 2}}) {
+    SCOPED_TRACE(r.model);
+    const MonsterKit k = fightMonster(r.model);
+    std::map<uint64_t, int> perFrame;
+    for (const FramedNotice& f : k.run.heard.heard)
+      if (const auto* m = std::get_if<NMonsterBirth>(&f.notice); m && m->PID == kEast && m->HData.monsterID() == r.caller)
+        ++perFrame[f.frame];
+    ASSERT_FALSE(perFrame.empty());
+    for (const auto& [frame, n] : perFrame) EXPECT_EQ(n, r.perCast) << "at frame " << frame;
+    const SummonWatch w = watchSummons(k.run, kEast);
+    if (r.model == 10021) {
+      EXPECT_LE(w.most.at(1008), 6);
+    }
+    if (r.model == 10035 || r.model == 10046) {
+      EXPECT_EQ(perFrame.size(), 1u);  // one death
+    }
+  }
+}
+
+// The summons of heroes 14, 16, 24 and 43 fight as their models: 1011 with
+// 10001's rows, 1009 with 10006's, 1014 with 10037's, 1018 with 10039's
+// (in the heroes' kits or the fights of all heroes).
+TEST(MonsterKits, HeroesSummonsFightWithTheirModelsRows) {
+  std::set<std::string> acted;
+  for (int hero : {14, 16, 24, 43})
+    for (const auto& [key, frame] : fightKit(hero).acted) acted.insert(key);
+  for (int n = 1; n <= 5; ++n) {
+    const BattleFixture f = loadFixture("kits/all25_" + std::to_string(n) + ".json");
+    KitRun run;
+    runKit(f, run);
+    for (const auto& [key, frame] : rowsActed(f, run, {kWest, 0})) acted.insert(key);
+  }
+  for (int model : {10001, 10006, 10037, 10039}) EXPECT_TRUE(acted.count(rowKey(model, 0))) << model;
+}
+
+}  // namespace monsters
 
 }  // namespace
 }  // namespace orv::app::battle

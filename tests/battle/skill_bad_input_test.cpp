@@ -5,6 +5,8 @@
 // nothing and is logged once for its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SkillBattle.h"
 #include "support/LogCapture.h"
 
@@ -138,6 +140,29 @@ TEST_F(BadRows, AHookThatFaultsAtRunTimeDealsNothingAndIsLoggedOncePerRow) {
   for (const std::string& line : log.errors())
     if (line.find("customSkillHurtValue") != std::string::npos) ++lines;
   EXPECT_EQ(lines, 2u);  // one per row, not one per hit
+}
+
+// A unit of a model that neither skill table knows (a fixture's own) fights
+// without skills, reaches one grid width and is told once as it is built.
+TEST_F(BadRows, AUnitOfAModelWithoutRowsFightsWithoutSkillsAndIsToldOnce) {
+  addMine(standing(1, 1, {400, 150}));
+  UnitBattleData stranger = standing(10029, 1, {480, 150}, 1e6, {10, 10, 0, 0});
+  stranger.MonsterID = 10001;
+  addTheirs(stranger);
+  skills.add(1, 0);
+  orv::test::LogCapture log;
+  ASSERT_TRUE(enter());
+  frames(60);
+  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
+                       std::string("hero 10029 has no skill rows: it fights without skills")),
+            1);
+  BHero& u = theirs(1);
+  EXPECT_EQ(u.normalSkill(), nullptr);
+  EXPECT_EQ(u.skill(1), nullptr);
+  EXPECT_EQ(u.ARang(), SceneGridWidth);
+  for (const NBeHurt& h : heard.of<NBeHurt>()) EXPECT_FALSE(h.APID == 0 && h.AID == 1);
+  EXPECT_GT(hitsBy(1), 0u);
+  EXPECT_TRUE(battle.running());
 }
 
 }  // namespace

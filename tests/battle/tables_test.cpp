@@ -1,11 +1,15 @@
 // The unit body and energy gain tables as the battle reads them.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "app/battle/BDefine.h"
 #include "app/battle/BUnitBody.h"
 #include "app/props/mpgetprop.h"
 #include "app/battle/skill/BSkillFuncM.h"
 #include "app/props/skilldataprop.h"
+#include "app/battle/BattleLookups.h"
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "support/LogCapture.h"
@@ -77,6 +81,26 @@ TEST(BattleTables, EveryShippedSkillRowHasItsTextRowAndRulesForItsNumbers) {
   orv::test::LogCapture log;
   BSkillFuncM::auditRows(data, "skilldataprop");
   EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// Every unit with skill rows has a body (a unit without one never staggers,
+// so a wind-up that any damaging hit breaks would hold), the boss the
+// largest; and the battle's door to the mechanics rows is the table's own.
+TEST(BattleTables, EveryUnitWithSkillRowsHasABodyAndTheBattleReadsTheTablesOwnRows) {
+  const auto& bodies = skillheroprop();
+  std::set<int> units;
+  for (const props::SkillDataRow& r : props::skilldataprop().rows()) units.insert(r.HeroID);
+  for (int unit : units) EXPECT_NE(bodies.getProp(unit), nullptr) << unit;
+  const auto boss = bodies.getSize(10500);
+  for (const auto& row : bodies.rows())
+    if (row.HeroID != 10500) {
+      EXPECT_LT(row.Width * row.Hight, boss.first * boss.second) << row.HeroID;
+    }
+  const BattleLookups shipped = BattleLookups::shipped();
+  for (auto [unit, idx] : {std::pair{10047, 0}, {10500, 4}, {1, 0}, {1015, 1}})
+    EXPECT_EQ(shipped.skillDataRow(unit, idx), props::skilldataprop().getProp(unit, idx)) << unit << "." << idx;
+  EXPECT_EQ(shipped.skillDataRow(10027, 0), nullptr);
+  EXPECT_EQ(shipped.skillDataRow(10500, 5), nullptr);
 }
 
 }  // namespace

@@ -16,8 +16,7 @@
 namespace orv::app::battle {
 namespace {
 
-std::optional<BattleFixture> waveFixture(int level) {
-  const std::string name = "waves_l" + std::to_string(level) + ".json";
+std::optional<BattleFixture> waveFixture(const std::string& name) {
   std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/" + name);
   std::stringstream text;
   text << in.rdbuf();
@@ -37,8 +36,9 @@ TEST(WaveFixtures, LineUpsAreTheBuildersRecordsOfTheShippedRowsAndWavesNameRows)
     int level, colour;
   } fixtures[] = {{1, 10}, {30, 20}, {60, 30}, {75, 40}};
   for (const auto& fx : fixtures) {
-    const auto f = waveFixture(fx.level);
+    const auto f = waveFixture("waves_l" + std::to_string(fx.level) + ".json");
     ASSERT_TRUE(f);
+    EXPECT_FALSE(f->setup.skills);  // both sides fight with the shipped rows
     const InstanceRecord& ins = f->setup.entry.instance;
     EXPECT_EQ(std::make_tuple(ins.MonsterLvl, ins.MonsterColor, ins.MonsterStar), std::make_tuple(fx.level, fx.colour, 1));
     for (const UnitBattleData& u : f->setup.side2.HeroIf) {
@@ -68,6 +68,48 @@ TEST(WaveFixtures, LineUpsAreTheBuildersRecordsOfTheShippedRowsAndWavesNameRows)
   }
   for (int n = 1; n <= 25; ++n)
     for (int family : {10000, 12000, 14000}) EXPECT_TRUE(sent.count(family + n)) << family + n;
+}
+
+// The waves of the models 10030 to 10049 (the line-up at colours 10 to 40,
+// the rest at the instance's 40) and the boss alone at colour 40: the
+// builder's records of the shipped rows, at level 60, against ten heroes.
+TEST(WaveFixtures, TheLaterModelsAndTheBossStandAsTheBuilderMakesThem) {
+  struct Fx {
+    const char* name;
+    std::set<int> ids;
+    std::set<int> colours;
+  };
+  std::set<int> later;
+  for (int id = 10030; id <= 10049; ++id) later.insert(id);
+  for (const Fx& fx : {Fx{"waves_30_49_l60.json", later, {10, 20, 30, 40}}, Fx{"boss_10500.json", {10500}, {40}}}) {
+    SCOPED_TRACE(fx.name);
+    const auto f = waveFixture(fx.name);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->setup.skills);
+    EXPECT_EQ(f->setup.side1.HeroIf.size(), 10u);
+    for (const UnitBattleData& h : f->setup.side1.HeroIf) EXPECT_EQ(h.Lvl, 60);
+    const InstanceRecord& ins = f->setup.entry.instance;
+    EXPECT_EQ(std::make_tuple(ins.MonsterLvl, ins.MonsterColor, ins.MonsterStar), std::make_tuple(60, 40, 1));
+    std::set<int> sent, colours;
+    for (const UnitBattleData& u : f->setup.side2.HeroIf) {
+      auto want = monster::getBattleData(u.monsterID(), 60, u.Color, 1);
+      ASSERT_TRUE(want) << u.monsterID();
+      EXPECT_EQ(u.ID, want->ID);
+      EXPECT_EQ(u.SkillLv, want->SkillLv) << u.monsterID();
+      EXPECT_EQ(u.MPSkill, want->MPSkill) << u.monsterID();
+      expectNear(u.Attr2.HP, want->Attr2.HP, std::to_string(u.monsterID()) + " HP");
+      expectNear(u.Attr2.PAttack, want->Attr2.PAttack, std::to_string(u.monsterID()) + " PAttack");
+      expectNear(u.Attr2.MAttack, want->Attr2.MAttack, std::to_string(u.monsterID()) + " MAttack");
+      sent.insert(u.monsterID());
+      colours.insert(u.Color);
+    }
+    props::MonsterCfgRecord cfg;
+    ASSERT_EQ(props::readMonsterCfg(ins.MonsterCfg, cfg), "");
+    EXPECT_EQ(cfg.fmt.size(), f->setup.side2.HeroIf.size());
+    for (const props::MonsterWaveEntry& e : cfg.timing) sent.insert(e.ID);
+    EXPECT_EQ(sent, fx.ids);
+    EXPECT_EQ(colours, fx.colours);
+  }
 }
 
 }  // namespace

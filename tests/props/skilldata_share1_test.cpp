@@ -499,14 +499,14 @@ TEST(SkillDataShare1, WholeTableCountsHoldAsBoundsUntilEveryKeyExists) {
     }
   }
   EXPECT_EQ(statuses.size(), 74u);
-  const std::map<int, int> firstTotals = {{1, 152}, {6, 70}, {2, 58}, {11, 25}, {12, 18}, {8, 5},
+  const std::map<int, int> firstTotals = {{1, 152}, {6, 70}, {2, 58}, {11, 27}, {12, 16}, {8, 5},
                                           {9, 5},   {5, 3},  {13, 2}, {3, 1},   {17, 1},  {18, 1}};
   for (const auto& [code, n] : firsts) holds(n, firstTotals.count(code) ? firstTotals.at(code) : 0, "ckFirstTargetType " + std::to_string(code));
-  const std::map<int, int> areaTotals = {{1, 195}, {9, 30}, {5, 24}, {2, 15}, {4, 15}, {6, 12}, {10, 10}, {15, 8},
-                                         {14, 4},  {17, 4}, {21, 4}, {23, 4}, {20, 3}, {7, 2},  {19, 2},  {22, 2},
+  const std::map<int, int> areaTotals = {{1, 195}, {9, 30}, {5, 24}, {2, 16}, {4, 17}, {6, 11}, {10, 7}, {15, 8},
+                                         {14, 5},  {17, 4}, {21, 4}, {23, 4}, {20, 3}, {7, 2},  {19, 2},  {22, 2},
                                          {26, 2},  {11, 1}, {13, 1}, {18, 1}, {24, 1}, {25, 1}};
   for (const auto& [code, n] : areas) holds(n, areaTotals.count(code) ? areaTotals.at(code) : 0, "ARangType " + std::to_string(code));
-  const std::map<int, int> killTotals = {{0, 206 + 63}, {2, 54}, {3, 17}, {4, 1}};  // 0 counts {} rows too
+  const std::map<int, int> killTotals = {{0, 206 + 63}, {2, 53}, {3, 18}, {4, 1}};  // 0 counts {} rows too
   for (const auto& [kind, n] : kills) holds(n, killTotals.count(kind) ? killTotals.at(kind) : 0, "kill kind " + std::to_string(kind));
   const std::map<std::string, int> recordTotals = {{"BuffParam1", 160}, {"BuffParam2", 32},    {"BuffParam3", 4},
                                                    {"MyBuffParam1", 56}, {"MyBuffParam2", 18}, {"AppearBuffParam", 20},

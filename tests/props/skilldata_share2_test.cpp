@@ -592,7 +592,7 @@ TEST(SkillDataShare2, KeysAreTheShareExactlyEachBesideItsTextRow) {
   EXPECT_EQ(data.size(), 118u);
   EXPECT_EQ(data, text);
   EXPECT_EQ(data, lines);
-  EXPECT_EQ(skilldataprop().rows().size(), 241u);
+  EXPECT_EQ(skilldataprop().rows().size(), 341u);
   // No form has a row at slot 1 of the transformations or a normal attack of the totems.
   for (auto [unit, idx] : {std::pair{1007, 1}, {1007, 4}, {1010, 1}, {1010, 4}, {1004, 0}, {1015, 0}})
     EXPECT_EQ(skilldataprop().getProp(unit, idx), nullptr) << share2Key(unit, idx);

@@ -38,11 +38,10 @@ SkillHandle BHero::makeSkill(int index, double lvl, int modelId) {
   if (!text) return kNoSkill;
   const props::SkillDataRow* data = battle_.skillDataRow(modelId, index);
   if (!data) {
-    // A model the mechanics table does not hold yet fights without skills;
-    // one it holds with a gap is a fault of the table.
-    bool modelHasRows = false;
-    for (int i = 0; i <= 4; ++i) modelHasRows |= battle_.skillDataRow(modelId, i) != nullptr;
-    if (modelHasRows) logError("hero %d skill %d has a text row but no mechanics row: the skill is not made", modelId, index);
+    // The two tables hold the same keys: a text row without its mechanics
+    // row is a fault of the tables (or of a fixture's own), and the unit
+    // fights without that skill.
+    logError("hero %d skill %d has a text row but no mechanics row: the skill is not made", modelId, index);
     return kNoSkill;
   }
   const auto h = static_cast<SkillHandle>(battle_.skills.size() + 1);
@@ -65,6 +64,10 @@ void BHero::initSkill(int heroId, bool transforming) {
     ADisType_ = n->aDisType();
     normalAPMType_ = row.PMType;
   } else {
+    // A model with no rows at all (a fixture's own unit) fights without
+    // skills: it is told once, as its unit is built.
+    if (!transforming && !battle_.skillTextRow(heroId, 0) && !battle_.skillDataRow(heroId, 0))
+      logInfo("hero %d has no skill rows: it fights without skills", heroId);
     ARang_ = SceneGridWidth;
     ADisType_ = ADisType_Close;
     normalAPMType_ = 1;
