@@ -139,6 +139,7 @@ void ClimbTowerModel::onClear() {
   mcryOwner_.reset();
   mcryHero_ = 0;
   mcryBlock_.reset();
+  resetNum_.reset();
 }
 
 }  // namespace orv::app

@@ -156,6 +156,9 @@ class ClimbTowerModel : public SectionModel {
   }
   // The run's mercenary: its owner and hero, whether it is fixed, its block.
   void setRunMercenary(int64_t ownerId, int heroId, bool fixed, std::optional<nlohmann::json> block);
+  // Tower resets used today; a missing count is stored and read as 1.
+  int64_t getResetNum() const { return resetNum_.value_or(1); }
+  void setResetNum(std::optional<int64_t> n) { resetNum_ = n; }
 
  protected:
   void onClear() override;
@@ -165,6 +168,7 @@ class ClimbTowerModel : public SectionModel {
   std::optional<int64_t> mcryOwner_;
   int mcryHero_ = 0;
   std::optional<nlohmann::json> mcryBlock_;
+  std::optional<int64_t> resetNum_;
 };
 
 // The demon invasion: filled without a section, then its help and kill

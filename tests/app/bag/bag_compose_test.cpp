@@ -13,7 +13,7 @@
 #include "app/props/core/TableSet.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
 #include "app/uitab/common/InfoPanel.h"
-#include "app/uitab/common/prompt/PromptDB.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
@@ -144,7 +144,7 @@ TEST_F(BagCompose, TheExactCountComposesOneFewerToastsAndShortCoinsOpenTheCoinDi
       d->comEnded();
     }
     const bool enough = c.held >= d->needNum();
-    std::vector<PromptDB*> coinDialogs;
+    std::vector<costNotEnough*> coinDialogs;
     collectOf(*ui->getLayer(), coinDialogs);
     if (c.body.is_null()) {
       EXPECT_EQ(sent(c.request), 0u) << c.material << " " << c.held;

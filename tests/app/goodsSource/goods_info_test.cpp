@@ -288,7 +288,7 @@ TEST_F(HeroDetail, TheSkillsShowTheirUnlockLinesAndTheBackButtonCloses) {
   popup->heroSkillList()->showIntroduce(2, *popup->heroSkillList()->item(2));
   ASSERT_NE(popup->heroSkillList()->introduce(), nullptr);
   EXPECT_TRUE(popup->heroSkillList()->introduce()->isVisible());
-  EXPECT_EQ(popup->heroSkillList()->introduce()->introText().getString(), props::skillprop().getProp(1, 2)->Dsc.pick());
+  EXPECT_EQ(popup->heroSkillList()->introduce()->imgText(), props::skillprop().getProp(1, 2)->Dsc.pick());
   popup->heroSkillList()->hideIntroduce();
   EXPECT_FALSE(popup->heroSkillList()->introduce()->isVisible());
   engine::Node* layout = popup->uiWidget();

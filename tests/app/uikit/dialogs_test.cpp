@@ -283,10 +283,11 @@ TEST_F(Dialogs, PromptShowsItsTextWithTheConfirmButtonAlone) {
   runFor(0.3);
   EXPECT_EQ(d->getParent(), nullptr);
 
-  std::string longText(50, 'a');  // 625 at size 25: wrapped at 380
+  std::string longText(50, 'a');  // 625 at size 25: wrapped at 380 in the rich-text body
   auto wrapped = PromptDB::create(nullptr, nullptr, std::nullopt, longText);
-  EXPECT_EQ(wrapped->text().getMaxLineWidth(), 380);
-  EXPECT_GT(wrapped->text().getLines().size(), 1u);
+  EXPECT_TRUE(wrapped->wrapped());
+  EXPECT_FLOAT_EQ(wrapped->body().getRectWidth(), 380);
+  EXPECT_GT(wrapped->body().lineGroups().size(), 1u);
 }
 
 }  // namespace

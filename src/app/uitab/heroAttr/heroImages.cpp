@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
 
@@ -50,34 +49,6 @@ void imgStar::setStar(int n) {
     s->setVisible(i < shown_);
     s->loadTexture(i < awakened_ ? kAwakened : kStar);
   }
-}
-
-std::shared_ptr<introduceimg> introduceimg::create() {
-  auto v = make<introduceimg>();
-  v->setAnchorPoint({0, 0.5f});
-  v->bg_ = ui::ImageView::create(kBackground);
-  v->bg_->setScale9Enabled(true);
-  v->bg_->setAnchorPoint({0, 0});
-  v->addChild(v->bg_, 0);
-  LabelParams p;
-  p.text = " ";
-  p.size = 18;
-  v->introText_ = MyLabel::create(p);
-  v->introText_->setName("introText");
-  v->introText_->setAnchorPoint({0, 1});
-  v->addChild(v->introText_, 1);
-  v->setImgText("");
-  return v;
-}
-
-void introduceimg::setImgText(const std::string& text) {
-  introText_->setMaxLineWidth(kWrap);
-  introText_->setString(text);
-  const Size t = introText_->getContentSize();
-  const Size size{kWrap + 2 * kMargin, t.height + 2 * kMargin};
-  setContentSize(size);
-  bg_->setContentSize(size);
-  introText_->setPosition(kMargin, size.height - kMargin);
 }
 
 }  // namespace orv::app

@@ -1,12 +1,12 @@
 #pragma once
 // The hero picture widgets of the hero screens as the catalogue uses them:
 // the 215 by 240 picture with its real-star background, the star row with
-// the awakened stars, and the skill tooltip (the description only; the hero
-// screens' tooltip adds the level lines and values when it comes).
+// the awakened stars, and the skill tooltip (introduceimg).
 #include <array>
 #include <memory>
 #include <string>
 
+#include "app/uitab/heroAttr/heroSkill/introduceimg.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -42,21 +42,6 @@ class imgStar : public engine::ui::Layout {
  private:
   std::array<std::shared_ptr<engine::ui::ImageView>, 5> stars_;
   int shown_ = 0, awakened_ = 0;
-};
-
-class introduceimg : public engine::ui::Layout {
- public:
-  static constexpr float kWrap = 330, kMargin = 10;
-  static constexpr const char* kBackground = "res/common/texture/background/bg_name_8.png";
-  static std::shared_ptr<introduceimg> create();
-  const char* typeName() const override { return "introduceimg"; }
-  void setImgText(const std::string& text);
-  float getSelfSize() const { return getContentSize().height; }
-  engine::ui::Text& introText() { return *introText_; }
-
- private:
-  std::shared_ptr<engine::ui::ImageView> bg_;
-  std::shared_ptr<engine::ui::Text> introText_;
 };
 
 }  // namespace orv::app

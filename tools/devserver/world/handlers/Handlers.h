@@ -31,6 +31,8 @@ void addOnlineBagHandlers(World& world);
 void addTaskHandlers(World& world);
 // Items: selling, stamina packs, experience books, opening boxes (boxes.json).
 void addItemHandlers(World& world);
+// Hero growth: star-up, quality-up and level-up by potions.
+void addHeroGrowthHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -45,6 +47,7 @@ inline void addAllHandlers(World& world) {
   addOnlineBagHandlers(world);
   addTaskHandlers(world);
   addItemHandlers(world);
+  addHeroGrowthHandlers(world);
 }
 
 }  // namespace orv::devserver::world

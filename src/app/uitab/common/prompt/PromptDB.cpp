@@ -1,19 +1,15 @@
 #include "app/uitab/common/prompt/PromptDB.h"
 
-#include "app/Audio.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/DownwardContent.h"
+#include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
 namespace {
 
-void playKey(const char* key, const std::optional<ScreenRef>& owner) {
-  if (Audio) Audio->playEffByKey(key, soundOwnerOf(owner));
-}
-
-// The prompt's text as dialog content: it hangs downward from the origin.
+// A one-line prompt as dialog content: the label hangs centred below the
+// origin.
 class PromptText : public engine::ui::Layout, public DownwardContent {
  public:
   explicit PromptText(std::shared_ptr<engine::ui::Text> label) : label_(std::move(label)) {
@@ -33,10 +29,7 @@ class PromptText : public engine::ui::Layout, public DownwardContent {
 }  // namespace
 
 PromptDB::PromptDB(std::function<void()> openFn, std::function<void()> closeFn, std::optional<ScreenRef> ownerScreen)
-    : closeFn_(std::move(closeFn)), owner_(std::move(ownerScreen)) {
-  if (openFn) openFn();
-  playKey("bd_box_open", owner_);
-}
+    : baseDB(std::move(openFn), std::move(closeFn), std::move(ownerScreen), kTextWidth) {}
 
 std::shared_ptr<PromptDB> PromptDB::create(std::function<void()> openFn, std::function<void()> closeFn,
                                            std::optional<ScreenRef> ownerScreen, const std::string& text) {
@@ -45,36 +38,32 @@ std::shared_ptr<PromptDB> PromptDB::create(std::function<void()> openFn, std::fu
   return d;
 }
 
-void PromptDB::build(const std::string& text) {
+void PromptDB::build(const std::string& message) {
+  const auto fontSize = static_cast<float>(config().FONT_SIZE_2);
   LabelParams p;
-  p.text = text;
-  p.size = static_cast<float>(config().FONT_SIZE_2);
+  p.text = message;
+  p.size = fontSize;
   p.color = kTextColor;
-  text_ = MyLabel::create(p);
-  if (text_->getContentSize().width > kTextWidth) {
-    text_->setMaxLineWidth(kTextWidth);  // wrapped lines start at the area's left
+  label_ = MyLabel::create(p);
+  wrapped_ = label_->getContentSize().width > kTextWidth;
+  if (wrapped_) {
+    addLine(message, kTextColor, std::nullopt, false, fontSize);
+    virtualInit();
   } else {
-    text_->setTextHorizontalAlignment(engine::ui::TextHAlignment::Center);
+    label_->setTextHorizontalAlignment(engine::ui::TextHAlignment::Center);
+    initWithBody(engine::make<PromptText>(label_));  // the single label takes the body's place
   }
-  DialogParams params;
-  params.ui = engine::make<PromptText>(text_);
-  params.w = kTextWidth;
-  std::weak_ptr<engine::Node> self = weak_from_this();
-  params.sEvent = [self](engine::ui::Widget&, engine::ui::TouchEventType) {
-    auto d = std::static_pointer_cast<PromptDB>(self.lock());
-    if (!d) return;
-    auto fn = d->event_;
-    if (fn) fn();
-    playKey("bd_box_close", d->owner_);
-    auto closeFn = d->closeFn_;
-    if (closeFn) closeFn();
-  };
-  init(std::move(params));
   cBtn()->setVisible(false);
   cBtn()->setTouchEnabled(false);
   closeBtn()->setVisible(false);
   closeBtn()->setTouchEnabled(false);
   setPosX(*sBtn(), kPlateWidth / 2);
+}
+
+void PromptDB::virtualSureEvent(engine::ui::Widget&, engine::ui::TouchEventType eventType) {
+  if (eventType != engine::ui::TouchEventType::Ended) return;
+  auto fn = event_;
+  if (fn) fn();
 }
 
 void PromptDB::setEvent(std::function<void()> fn) { event_ = std::move(fn); }

@@ -289,6 +289,7 @@ void HeroSkillList::showIntroduce(int slot, HeroSkillItem& item) {
   }
   const props::SkillRow* row = props::skillprop().getProp(heroID_, slot);
   introduce_->setImgText(row ? row->Dsc.pick() : std::string());
+  introduce_->setSizeAndPos(slot, false);
   introduce_->setVisible(true);
   const float y = std::max(0.0f, item.getPosition().y + introduce_->getSelfSize() / 2 + 50);
   introduce_->setPosition(-350, y);

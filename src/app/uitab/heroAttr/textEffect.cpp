@@ -1,0 +1,27 @@
+#include "app/uitab/heroAttr/textEffect.h"
+
+#include <algorithm>
+
+#include "engine/actions/Composite.h"
+#include "engine/actions/Instant.h"
+#include "engine/actions/Tweens.h"
+
+namespace orv::app {
+
+textEffect::textEffect(const std::optional<TextEffectStyle>& style, int index, std::optional<float> distance) {
+  const std::string text = style && style->text ? *style->text : std::string();
+  lab_ = engine::ui::TextBMFont::create(text, kFont);
+  lab_->setVisible(false);
+  textAction(index, distance);
+}
+
+void textEffect::textAction(int index, std::optional<float> distance) {
+  using namespace engine;
+  const double wait = std::max(index, 0) * kStep;
+  const float rise = distance.value_or(kDistance);
+  lab_->runAction(Sequence::create(DelayTime::create(wait), Show::create(),
+                                   Spawn::create(MoveBy::create(kRiseSeconds, {0, rise}), FadeOut::create(kRiseSeconds)),
+                                   DelayTime::create(kLingerSeconds), RemoveSelf::create()));
+}
+
+}  // namespace orv::app
