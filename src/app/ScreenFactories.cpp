@@ -17,6 +17,7 @@
 #include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/models/BagM.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
+#include "app/uitab/handbook/UIHandBookController.h"
 
 namespace orv::app {
 
@@ -70,6 +71,8 @@ void registerScreenFactories(Menu& menu) {
     if (!material) material = Bag::newObj(id);
     return compose::create(material, std::static_pointer_cast<UIControl>(parent->ptr()));
   });
+  // The catalogue of equipment, gems and heroes.
+  menu.setController(menu_entry::HandBook, [](const Args&) { return std::make_shared<UIHandBookController>(); });
 }
 
 }  // namespace orv::app
