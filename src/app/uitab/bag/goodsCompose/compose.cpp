@@ -18,6 +18,7 @@
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "app/uitab/heroEquip/GemCompPanel.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/nodes/Layer.h"
@@ -261,6 +262,15 @@ bool compose::isShard() const { return composeIsShardId(goods_->getId()); }
 
 void compose::init() {
   initBg();
+  if (idInRange(goods_->getId(), GEM_MIN_ID, GEM_MAX_ID)) {
+    // A gem: the gem's compose line composes by itself, inside this frame.
+    gemList_ = GemCompPanelNew::create(uiC_);
+    gemList_->setData(goods_->getId());
+    if (auto* frame = gemList_->frameBg()) frame->setVisible(false);
+    gemList_->setPosition((kGemWidth - GemCompPanelNew::kWidth) / 2, (kGemHeight - GemCompPanelNew::kHeight) / 2);
+    bg()->addChild(gemList_, 2);
+    return;
+  }
   initData();
   if (!target_) {
     // Nothing to compose into: the material alone, no buttons.
@@ -289,7 +299,10 @@ void compose::initBg() {
   close.event = [] {
     if (ObjNotificationM) ObjNotificationM->postEvent(BAG_COM_EXIT);
   };
-  initBgImgAndCBtn({"res/common/texture/background/bg_2.png", 20.0f, 20.0f, kWidth, kHeight}, close);
+  const bool gem = idInRange(goods_->getId(), GEM_MIN_ID, GEM_MAX_ID);
+  initBgImgAndCBtn({"res/common/texture/background/bg_2.png", 20.0f, 20.0f, gem ? kGemWidth : kWidth,
+                    gem ? kGemHeight : kHeight},
+                   close);
 }
 
 void compose::initData() {
