@@ -22,6 +22,7 @@
 #include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/maincity/MainCitySweep.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "platform/FileSystem.h"
 #include "app/CoreServices.h"
 #include "app/ScreenModels.h"
@@ -301,9 +302,12 @@ TEST_F(WaysToObtain, SourceRowsToastWhenClosedAndGoThroughTheRouterWhenOpen) {
   ASSERT_TRUE(rows[2]->isOpen);
   rows[2]->onTap();
   EXPECT_TRUE(opened.empty());
-  size_t dialogs = 0;
-  for (const auto& c : scene->getChildren()) dialogs += dynamic_cast<PromptDB*>(c.get()) != nullptr;
-  EXPECT_EQ(dialogs, 1u);
+  std::vector<PromptDB*> dialogs;
+  for (const auto& c : scene->getChildren())
+    if (auto* d = dynamic_cast<PromptDB*>(c.get())) dialogs.push_back(d);
+  ASSERT_EQ(dialogs.size(), 1u);
+  // The VIP dialog names the altar's level.
+  EXPECT_EQ(dialogs[0]->text().getString(), AlterBuyNum::textOf(9));
   Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 8}, {"VipLvl", 9}});
   rows[2]->onTap();
   rows[3]->onTap();
