@@ -152,6 +152,7 @@ TEST_F(BagCompose, TheExactCountComposesOneFewerToastsAndShortCoinsOpenTheCoinDi
       EXPECT_TRUE(d->comBtn()->isTouchEnabled());  // a refused check gives the button back
       EXPECT_EQ(toasts(), enough ? std::vector<std::string>{} : std::vector<std::string>{lack()});
       EXPECT_EQ(coinDialogs.size(), enough ? 1u : 0u);
+      advance(0.05);  // the effect loads a few hundredths later and plays then
       EXPECT_EQ(d->objIcon()->warnEff()->isVisible(), !enough);
     } else {
       ASSERT_TRUE(until([&] { return peer.framesNamed(c.request).size() == 1; })) << c.material;

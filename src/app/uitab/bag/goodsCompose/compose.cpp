@@ -13,6 +13,7 @@
 #include "app/models/Player.h"
 #include "app/models/goods/Goods.h"
 #include "app/props/compsubitemprop.h"
+#include "app/uitab/bag/BagEffects.h"
 #include "app/uitab/bag/goodsInfo/GoodsDesc.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"
@@ -47,8 +48,9 @@ void composePostBagSound(int eff) {
   if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", eff}, {"name", "bag"}});
 }
 
+// Loaded hidden a few hundredths of a second later (the bag's own delays).
 std::shared_ptr<MyArm> composeEffect(const char* dir, const char* name) {
-  return MyArm::newArm(std::string(name), std::string(dir), true);
+  return delayedBagEffect(std::string(name), std::string(dir));
 }
 
 }  // namespace
@@ -192,11 +194,11 @@ void objGoods::upNumData() {
 
 void objGoods::playComEff() {
   upNumData();
-  if (comEff_) comEff_->playAndHide(std::string("tab_13"));
+  if (comEff_) comEff_->playAndHide(std::string("tab_13"), 0);
 }
 
 void objGoods::playWaringEff() {
-  if (warnEff_) warnEff_->playAndHide(std::string("tab_14_2"));
+  if (warnEff_) warnEff_->playAndHide(std::string("tab_14_2"), 0);
 }
 
 void objGoods::gotoGoodsSource() {
@@ -240,8 +242,8 @@ void tagerGoods::playComEff() {
       [self](float) {
         auto me = self.lock();
         if (!me || !me->effTop_ || !me->effBot_) return;
-        me->effTop_->playAndHide(std::string("tab_14_1"));
-        me->effBot_->playAndHide(std::string("tab_14_2"));
+        me->effTop_->playAndHide(std::string("tab_14_1"), 0);
+        me->effBot_->playAndHide(std::string("tab_14_2"), 0);
       },
       kEffDelay, kEffKey);
 }
