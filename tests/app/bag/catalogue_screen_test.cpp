@@ -272,6 +272,20 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
   pump();
   EXPECT_TRUE(peer.framesNamed("msgid_P_COMPITEM_REQ").empty());
 
+  // Composed: the card's owned count follows once the panel has finished.
+  Player->setCoin(5000);
+  peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
+              Json{{"ErrCode", 0},
+                   {"DestIf", {{"ID", 2}, {"Num", 1}}},
+                   {"LeftLst", {{{"ID", 1}, {"Num", 0}}, {{"ID", 28001}, {"Num", 2}}}},
+                   {"CurCoin", 4000}}
+                  .dump());
+  ASSERT_TRUE(b.equipCompPanel()->confirm());
+  ASSERT_TRUE(until([&] { return BagM->getNumById(2) == 1; }));
+  EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 2);
+  EXPECT_EQ(card->top()->labNum()->getString(), "1");
+  EXPECT_EQ(b.equipCompPanel()->countLabel(0)->getString(), "0/1");
+
   // Closing the compose view hides card and panel at once.
   b.runCloseFunc();
   EXPECT_FALSE(b.infoPanel()->isEnabled());
