@@ -17,6 +17,9 @@
 #include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/models/BagM.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
+#include "app/uitab/bag/goodsInfo/BagForgePage.h"
+#include "app/uitab/handbook/UIHandBookController.h"
+#include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 
 namespace orv::app {
 
@@ -70,6 +73,13 @@ void registerScreenFactories(Menu& menu) {
     if (!material) material = Bag::newObj(id);
     return compose::create(material, std::static_pointer_cast<UIControl>(parent->ptr()));
   });
+  // The compose page of an equipment item over a bag screen: the product's goods id first.
+  menu.setPopup(menu_entry::EquipCompose, [](UIControl* parent, const Args& a) -> engine::NodePtr {
+    if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    return bagForge::openPage(std::static_pointer_cast<UIControl>(parent->ptr()), a[0].get<int64_t>());
+  });
+  // The catalogue of equipment, gems and heroes.
+  menu.setController(menu_entry::HandBook, [](const Args&) { return std::make_shared<UIHandBookController>(); });
 }
 
 }  // namespace orv::app

@@ -15,6 +15,7 @@
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "app/uitab/heroEquip/GemCompPanel.h"
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 
@@ -151,6 +152,7 @@ TEST_F(BagCompose, TheExactCountComposesOneFewerToastsAndShortCoinsOpenTheCoinDi
       EXPECT_TRUE(d->comBtn()->isTouchEnabled());  // a refused check gives the button back
       EXPECT_EQ(toasts(), enough ? std::vector<std::string>{} : std::vector<std::string>{lack()});
       EXPECT_EQ(coinDialogs.size(), enough ? 1u : 0u);
+      advance(0.05);  // the effect loads a few hundredths later and plays then
       EXPECT_EQ(d->objIcon()->warnEff()->isVisible(), !enough);
     } else {
       ASSERT_TRUE(until([&] { return peer.framesNamed(c.request).size() == 1; })) << c.material;
@@ -262,8 +264,59 @@ TEST_F(BagCompose, AnErrorReplyGivesTheButtonBackAndAReplyAfterTheDialogWentStil
   EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(BagCompose, AGemFramesItsComposeLineWhichComposesByItself) {
+  fill({{10001, 7}, {10002, 1}});
+  record({BAG_COM_GOODS, SOUND_EFF});
+  open();
+  auto d = dialog(10001);
+  // Only the line: no compose button, no cost, no icons of the dialog.
+  EXPECT_FALSE(d->comBtn());
+  EXPECT_FALSE(d->oneKeyBtn());
+  EXPECT_FALSE(d->costLabel());
+  EXPECT_FALSE(d->objIcon());
+  EXPECT_FALSE(d->tagerIcon());
+  GemCompPanelNew* line = d->gemList();
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(line->frameBg()->isVisible());
+  ASSERT_EQ(line->rows().size(), 8u);  // the steps to 10002 .. 10009
+  EXPECT_EQ(line->rows().front().materialId, 10001);
+  EXPECT_EQ(line->rows().back().productId, 10009);
+  EXPECT_EQ(line->focusedRow(), 0u);
+  EXPECT_EQ(line->rowCount(0)->getString(), "7/3");
+  EXPECT_EQ(line->rowCount(1)->getString(), "1/3");
+
+  // Too few for the second step: a toast and nothing sent.
+  EXPECT_FALSE(line->composeRow(1, false));
+  EXPECT_EQ(toasts(), std::vector<std::string>{lack()});
+  peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
+              Json{{"ErrCode", 0}, {"DestIf", {{"ID", 10002}, {"Num", 2}}}, {"LeftLst", {{{"ID", 10001}, {"Num", 4}}}},
+                   {"CurCoin", 99500}}
+                  .dump());
+  posted.clear();
+  ASSERT_TRUE(line->composeRow(0, true));
+  ASSERT_TRUE(until([&] { return BagM->getNumById(10002) == 2; }));
+  EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["IsOneKey"], 1);
+  EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 10002);
+  EXPECT_EQ(BagM->getNumById(10001), 4);
+  EXPECT_EQ(Player->getCoin(), 99500);
+  EXPECT_EQ(line->rowCount(0)->getString(), "4/3");
+  EXPECT_EQ(line->rowCount(1)->getString(), "2/3");
+  ASSERT_EQ(postedNames(), (std::vector<std::string>{std::string(BAG_COM_GOODS), std::string(SOUND_EFF)}));
+  EXPECT_EQ(posted[0].payload["obj"], 10002);
+  EXPECT_EQ(posted[1].payload, (Json{{"eff", 2}, {"name", "bag"}}));
+
+  // Coins short: the coin dialog and nothing sent.
+  Player->setCoin(10);
+  peer.clearFrames();
+  EXPECT_FALSE(line->composeRow(0, false));
+  EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), 0u);
+  std::vector<PromptDB*> prompts;
+  collectOf(*ui->getLayer(), prompts);
+  EXPECT_EQ(prompts.size(), 1u);
+}
+
 TEST_F(BagCompose, AMaterialThatMakesNothingShowsOnlyItselfAndLogs) {
-  for (int id : {24005, 10001}) {  // no recipe uses it; a gem, composed elsewhere
+  for (int id : {24005}) {  // no recipe uses it
     fill({{id, 9}});
     open();
     orv::test::LogCapture log;

@@ -17,6 +17,8 @@
 #include "app/models/HeroM.h"
 #include "app/uitab/bag/useGoods/heroLst.h"
 #include "app/uitab/bag/useGoods/useGoods.h"
+#include "app/common/MyArm.h"
+#include "app/uitab/bag/BagEffects.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -370,6 +372,95 @@ TEST_F(ExpBooks, HeroesOneAndSixLeadTheListBelowPlayerLevelTen) {
   Player->getData()->lvl = 10;
   EXPECT_EQ(ids(heroLst::getExpHeroLst()), (std::vector<int>{4, 3, 2, 1, 6}));
   EXPECT_EQ(ids(heroLst::getLineupHeroLst()).front(), 4);  // colour decides without experience
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
+
+// ---- the experience dialog's bar, count and portrait; the bag's effect delays ----
+
+namespace orv::app::models_test {
+namespace {
+
+TEST_F(BagDialogs, ALevelGainedRunsTheBarToTheEndAndFurtherLevelsFillItOnceMore) {
+  struct Case {
+    int levels;
+    int64_t now;
+    std::vector<std::pair<double, float>> at;  // (seconds after the call, fraction shown)
+  };
+  // From a half-full bar to a quarter: 0.15 s to the end, then empty; a
+  // second level fills from 0.3 s to 0.6 s; then 0.075 s to the quarter.
+  const Case cases[] = {
+      {0, 75, {{0.1125, 0.625f}, {0.3, 0.75f}}},  // no level: 0.3 s times the new fraction
+      {1, 25, {{0.1, 0.833f}, {0.1875, 0.125f}, {0.3, 0.25f}}},
+      {2, 25, {{0.1, 0.833f}, {0.2, 0.0f}, {0.29, 0.0f}, {0.45, 0.5f}, {0.64, 0.133f}, {0.8, 0.25f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levels);
+    auto bar = expLoadingBar::create();
+    scene->addChild(bar);
+    bar->setExp(50, 100);
+    ASSERT_FLOAT_EQ(bar->fraction(), 0.5f);
+    bar->addExpAction(c.now, 100, c.levels);
+    double t = 0;
+    for (auto [when, fraction] : c.at) {
+      for (; t + 1e-6 < when; t += 0.0025) frame(0.0025);
+      EXPECT_NEAR(bar->fraction(), fraction, 0.03f) << when;
+    }
+    bar->removeFromParent();
+  }
+}
+
+TEST_F(ExpBooks, TheCountUsesTheNumberFontAndThePortraitEatsAndLevelsUp) {
+  auto d = books(20, json::array({heroAt(1, 9)}));
+  heroBoard* b = d->board(1);
+  ASSERT_NE(b, nullptr);
+  expCountLab* count = b->countLab();
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->lab()->getFntFile(), expCountLab::kFont);
+  EXPECT_FALSE(count->lab()->isVisible());
+  heroIcon* head = b->head();
+  ASSERT_NE(head, nullptr);
+  runFor(0.1);  // the delayed effects have loaded
+  ASSERT_TRUE(head->eatEff() && head->upFront() && head->upBack());
+  EXPECT_TRUE(head->eatEff()->isLoaded());
+  EXPECT_TRUE(head->upFront()->isLoaded());
+  EXPECT_EQ(head->upBack()->getScale(), heroIcon::kBackScale);
+  EXPECT_LT(head->upBack()->getLocalZOrder(), 0);  // behind the portrait
+
+  record({SOUND_EFF});
+  ASSERT_TRUE(b->_addExpHandle(3, true));
+  EXPECT_TRUE(head->eatEff()->isVisible());  // eaten: the eat effect plays
+  EXPECT_EQ(count->lab()->getString(), "x3");
+  EXPECT_TRUE(count->lab()->isVisible());
+  EXPECT_EQ(count->useCount(), 3);
+  runFor(3.2);
+  ASSERT_TRUE(b->_addExpHandle(1, true));  // a new count restarts the hold at full opacity
+  EXPECT_EQ(count->lab()->getString(), "x4");
+  EXPECT_EQ(count->lab()->getOpacity(), 255);
+  runFor(3.6);
+  EXPECT_EQ(count->lab()->getOpacity(), 0);
+}
+
+TEST_F(BagDialogs, EffectDelaysComeFromTheBagsOwnSequenceInHundredthsOneToFour) {
+  bagEffectsRandom().seed(20261228);
+  Random expected(20261228);
+  for (int i = 0; i < 40; ++i) {
+    const double d = bagEffectLoadDelay();
+    EXPECT_DOUBLE_EQ(d, 0.01 * static_cast<double>(1 + expected.below(4)));
+  }
+  // An effect waits for its delay before it loads, hidden.
+  bagEffectsRandom().seed(5);
+  Random peek(5);
+  const double wait = 0.01 * static_cast<double>(1 + peek.below(4));
+  auto arm = delayedBagEffect("tab_13", "res/common/animations/effect/compose_small/");
+  scene->addChild(arm);
+  EXPECT_FALSE(arm->isLoaded());
+  runFor(wait - 0.004, 0.002);
+  EXPECT_FALSE(arm->isLoaded());
+  runFor(0.008, 0.002);
+  EXPECT_TRUE(arm->isLoaded());
+  EXPECT_FALSE(arm->isVisible());
 }
 
 }  // namespace

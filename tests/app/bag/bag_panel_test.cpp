@@ -11,6 +11,10 @@
 #include "app/uitab/common/equip/GemLinkButton.h"
 #include "app/common/LangM.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "app/uitab/common/prompt/PromptDB.h"
+#include "app/uitab/goodsSource/UIGoodsSource.h"
+#include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/heroEquip/EquipCompPanel.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -127,6 +131,89 @@ TEST_F(BagPanel, TheDetailsButtonOpensTheItemPopupThroughTheRouterOnTheScreensLa
   bag.info()->bot()->runAction_();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], nlohmann::json::array({1}));
+}
+
+// Every child of `n` of type T, depth first.
+template <class T>
+void panelCollect(engine::Node& n, std::vector<T*>& out) {
+  if (auto* t = dynamic_cast<T*>(&n)) out.push_back(t);
+  for (const auto& c : n.getChildren()) panelCollect(*c, out);
+}
+
+TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
+  connect();
+  fill({{28001, 2}});
+  UIBag& bag = open();
+  click(28001);
+  infoLayoutBot* bot = bag.info()->bot();
+  ASSERT_EQ(bot->action(), Action::Forge);
+  const size_t bagListeners = ObjNotificationM->listenerCount(BAG_ADD_GOODS);
+  bot->runAction_();
+  auto* page = dynamic_cast<EquipComMain*>(bot->equipComPanel());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getParent(), ui->getLayer().get());
+  EXPECT_EQ(page->getLocalZOrder(), infoLayoutBot::kForgeZ);
+  EXPECT_EQ(page->productId(), 2);  // the first product the scroll is a material of
+  EquipCompPanel* tree = page->compPanel();
+  ASSERT_EQ(tree->materials().size(), 2u);
+  EXPECT_EQ(tree->countLabel(0)->getString(), "0/1");  // equipment 1
+  EXPECT_EQ(tree->countLabel(1)->getString(), "2/1");  // the scroll
+  EXPECT_EQ(ObjNotificationM->listenerCount(BAG_ADD_GOODS), bagListeners + 1);
+
+  // The bag changes while the page is open: the counts follow.
+  BagM->setGoodsNumByID(1, 1);
+  post(BAG_ADD_GOODS, nullptr);
+  EXPECT_EQ(tree->countLabel(0)->getString(), "1/1");
+
+  // "锻造" again closes the open page and opens a new one.
+  bot->runAction_();
+  auto* again = dynamic_cast<EquipComMain*>(bot->equipComPanel());
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, page);
+  std::vector<EquipComMain*> pages;
+  panelCollect(*ui->getLayer(), pages);
+  EXPECT_EQ(pages.size(), 1u);
+  EXPECT_EQ(ObjNotificationM->listenerCount(BAG_ADD_GOODS), bagListeners + 1);
+
+  // A coin shortage opens the coin-lack dialog and sends nothing.
+  Player->setCoin(999);
+  sounds();
+  EXPECT_FALSE(again->compPanel()->confirm());
+  std::vector<PromptDB*> prompts;
+  panelCollect(*ui->getLayer(), prompts);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0]->text().getString(), costNotEnough::textOf(costNotEnough::kCoins));
+  EXPECT_TRUE(peer.framesNamed("msgid_P_COMPITEM_REQ").empty());
+
+  // A material's ways to obtain open above the page with the open sound, and
+  // close with the close sound.
+  again->compPanel()->tapMaterial(1);
+  std::vector<UIGoodsSource*> sources;
+  panelCollect(*ui->getLayer(), sources);
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_GT(sources[0]->getLocalZOrder(), again->getLocalZOrder());
+  auto opening = sounds();
+  EXPECT_NE(std::find(opening.begin(), opening.end(), "panel_2_open.mp3"), opening.end());
+  sources[0]->explain().onBack();
+  auto closing = sounds();
+  EXPECT_NE(std::find(closing.begin(), closing.end(), "panel_close.mp3"), closing.end());
+  runFor(1.0);  // the popup goes, with its listeners
+
+  // Composed: the page closes and drops its listener.
+  Player->setCoin(5000);
+  peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
+              nlohmann::json{{"ErrCode", 0},
+                             {"DestIf", {{"ID", 2}, {"Num", 1}}},
+                             {"LeftLst", {{{"ID", 1}, {"Num", 0}}, {{"ID", 28001}, {"Num", 1}}}},
+                             {"CurCoin", 4000}}
+                  .dump());
+  std::weak_ptr<engine::Node> weakPage = again->ptr();
+  ASSERT_TRUE(again->compPanel()->confirm());
+  ASSERT_TRUE(until([&] { return BagM->getNumById(2) == 1; }));
+  EXPECT_EQ(nlohmann::json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 2);
+  EXPECT_EQ(bot->equipComPanel(), nullptr);
+  EXPECT_TRUE(weakPage.expired());
+  EXPECT_EQ(ObjNotificationM->listenerCount(BAG_ADD_GOODS), bagListeners);
 }
 
 TEST_F(BagPanel, TheOwnedCountIsShortenedByLanguageAndResourcesReadThePlayer) {

@@ -22,6 +22,8 @@
 #include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/maincity/MainCitySweep.h"
+#include "app/uitab/sweep/UISweepController.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "platform/FileSystem.h"
 #include "app/CoreServices.h"
 #include "app/ScreenModels.h"
@@ -210,7 +212,15 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   EXPECT_EQ(postsOf(SWEEP_SUCCESS), 1u);
   EXPECT_NE(p->title().cardsLab().getString().find("：2"), std::string::npos);
   EXPECT_EQ(p->explain().header().numLab().getString(), getLangTxt("数量") + "：0");
-  EXPECT_TRUE(toasted(getLangTxt("扫荡完成") + " 10" + getLangTxt("次")));
+  // The result screen over the popup's screen: ten rounds and the cards left.
+  auto result = UISweepController::current().lock();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->uiCPtr()->getLayer(), owner->getLayer());
+  EXPECT_EQ(result->uiCPtr()->getLocalZOrder(), UISweepController::kZ);
+  EXPECT_EQ(result->rounds(), 10);
+  ASSERT_EQ(result->lines().size(), 10u);
+  EXPECT_NE(result->lines().front().find(getLangTxt("扫荡") + " 1"), std::string::npos);
+  EXPECT_NE(result->leftLabel()->getString().find("：2"), std::string::npos);
   // An error reply changes nothing.
   peer.answer("msgid_P_ONHOOK_REQ", "msgid_P_ONHOOK_ACK", Json{{"ErrCode", 41}}.dump());
   row->sweepHandle()->sweep(false);
@@ -219,6 +229,19 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").back(), (Json{{"InsID", 3}, {"Num", 1}}));
   EXPECT_EQ(postsOf(SWEEP_SUCCESS), 1u);
   EXPECT_EQ(BagM->getNumById(SWEEP_CARD_ID), 2);
+  EXPECT_EQ(result->rounds(), 10);
+  // A further sweep adds its round to the open screen; its button closes it.
+  peer.answer("msgid_P_ONHOOK_REQ", "msgid_P_ONHOOK_ACK",
+              Json{{"ErrCode", 0}, {"InsID", 3}, {"Num", 1}, {"CurOhINum", 1}, {"CurGold", 40},
+                   {"InsIf", {{"ID", 3}, {"Star", 3}, {"LpNum", 11}}}}.dump());
+  row->sweepHandle()->sweep(false);
+  ASSERT_TRUE(until([&] { return city.repliesTaken() == 2; }));
+  EXPECT_EQ(UISweepController::current().lock(), result);
+  EXPECT_EQ(result->rounds(), 11);
+  EXPECT_NE(result->leftLabel()->getString().find("：1"), std::string::npos);
+  result->close();
+  result.reset();
+  EXPECT_TRUE(UISweepController::current().expired());
 }
 
 TEST_F(WaysToObtain, TheBackButtonWorksOnceAndTheSweepButtonsGoWithThePopup) {
@@ -301,9 +324,12 @@ TEST_F(WaysToObtain, SourceRowsToastWhenClosedAndGoThroughTheRouterWhenOpen) {
   ASSERT_TRUE(rows[2]->isOpen);
   rows[2]->onTap();
   EXPECT_TRUE(opened.empty());
-  size_t dialogs = 0;
-  for (const auto& c : scene->getChildren()) dialogs += dynamic_cast<PromptDB*>(c.get()) != nullptr;
-  EXPECT_EQ(dialogs, 1u);
+  std::vector<PromptDB*> dialogs;
+  for (const auto& c : scene->getChildren())
+    if (auto* d = dynamic_cast<PromptDB*>(c.get())) dialogs.push_back(d);
+  ASSERT_EQ(dialogs.size(), 1u);
+  // The VIP dialog names the altar's level.
+  EXPECT_EQ(dialogs[0]->text().getString(), AlterBuyNum::textOf(9));
   Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 8}, {"VipLvl", 9}});
   rows[2]->onTap();
   rows[3]->onTap();

@@ -8,7 +8,7 @@
 #include "app/props/altarbaseprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/common/KitScene.h"
-#include "app/uitab/common/prompt/PromptDB.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -33,13 +33,7 @@ void goSoulSummon() {
     logInfo("GoodsProvenance: soul summoning needs VIP %d (the player has %lld)", need, static_cast<long long>(vip));
     auto* scene = runningScene();
     if (!scene) return;
-    const std::string text = getLangTxt("开启灵魂祭坛需要") + " VIP " + std::to_string(need) + "\n" +
-                             getLangTxt("您当前VIP等级不足");
-    auto dialog = PromptDB::create(nullptr, nullptr, std::nullopt, text);
-    dialog->setEvent([] {
-      if (MenuM) MenuM->clickVip(0);
-    });
-    scene->addChild(dialog, kSoulDialogDepth);
+    if (auto dialog = AlterBuyNum::create(need)) scene->addChild(dialog, kSoulDialogDepth);
     return;
   }
   if (MenuM) MenuM->clickAltar();

@@ -13,6 +13,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/sweep/SweepUicStake.h"
+#include "app/uitab/sweep/UISweepController.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -33,7 +34,6 @@ void MainCitySweep::onReply(const nlohmann::json& reply) {
   auto err = r.whole(reply, "ErrCode", 0, INT32_MAX);
   if (err.valueOr(0) != 0) return;
   auto insId = r.whole(reply, "InsID", 1, ELITE_END_ID);
-  auto num = r.whole(reply, "Num", 1, 999);
   auto cards = r.whole(reply, "CurOhINum", 0, INT32_MAX);
   auto gold = r.whole(reply, "CurGold", 0, INT64_MAX / 2);
   const nlohmann::json* insIf = r.object(reply, "InsIf");
@@ -45,7 +45,7 @@ void MainCitySweep::onReply(const nlohmann::json& reply) {
   if (ObjNotificationM) ObjNotificationM->postEvent(SWEEP_SUCCESS, EventData{{"insID", insId.valueOr(0)}});
   auto top = SWEEP_UIC_STAKE().getTopUIC();
   if (!top) top = city_.lock();
-  showToast(getLangTxt("扫荡完成") + " " + std::to_string(num.valueOr(1)) + getLangTxt("次"), top.get());
+  UISweepController::show(reply, top);
 }
 
 }  // namespace orv::app

@@ -3,9 +3,9 @@
 // for every screen that shows sweep buttons: on ErrCode 0 it writes the
 // instance's record (InsIf), the sweep cards held (CurOhINum) and the
 // diamonds (CurGold), posts SWEEP_SUCCESS {insID} and shows the result over
-// the screen on top of SWEEP_UIC_STAKE (the main city when none is). The
-// sweep result screen comes with the campaign; until then the result is one
-// line. An error reply changes nothing (the session shows its prompt).
+// the screen on top of SWEEP_UIC_STAKE (the main city when none is), or
+// adds it to the result screen already open. An error reply changes nothing
+// (the session shows its prompt).
 #include <memory>
 #include <nlohmann/json.hpp>
 

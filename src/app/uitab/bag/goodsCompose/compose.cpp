@@ -13,11 +13,13 @@
 #include "app/models/Player.h"
 #include "app/models/goods/Goods.h"
 #include "app/props/compsubitemprop.h"
+#include "app/uitab/bag/BagEffects.h"
 #include "app/uitab/bag/goodsInfo/GoodsDesc.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "app/uitab/heroEquip/GemCompPanel.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/nodes/Layer.h"
@@ -46,8 +48,9 @@ void composePostBagSound(int eff) {
   if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", eff}, {"name", "bag"}});
 }
 
+// Loaded hidden a few hundredths of a second later (the bag's own delays).
 std::shared_ptr<MyArm> composeEffect(const char* dir, const char* name) {
-  return MyArm::newArm(std::string(name), std::string(dir), true);
+  return delayedBagEffect(std::string(name), std::string(dir));
 }
 
 }  // namespace
@@ -191,11 +194,11 @@ void objGoods::upNumData() {
 
 void objGoods::playComEff() {
   upNumData();
-  if (comEff_) comEff_->playAndHide(std::string("tab_13"));
+  if (comEff_) comEff_->playAndHide(std::string("tab_13"), 0);
 }
 
 void objGoods::playWaringEff() {
-  if (warnEff_) warnEff_->playAndHide(std::string("tab_14_2"));
+  if (warnEff_) warnEff_->playAndHide(std::string("tab_14_2"), 0);
 }
 
 void objGoods::gotoGoodsSource() {
@@ -239,8 +242,8 @@ void tagerGoods::playComEff() {
       [self](float) {
         auto me = self.lock();
         if (!me || !me->effTop_ || !me->effBot_) return;
-        me->effTop_->playAndHide(std::string("tab_14_1"));
-        me->effBot_->playAndHide(std::string("tab_14_2"));
+        me->effTop_->playAndHide(std::string("tab_14_1"), 0);
+        me->effBot_->playAndHide(std::string("tab_14_2"), 0);
       },
       kEffDelay, kEffKey);
 }
@@ -261,6 +264,15 @@ bool compose::isShard() const { return composeIsShardId(goods_->getId()); }
 
 void compose::init() {
   initBg();
+  if (idInRange(goods_->getId(), GEM_MIN_ID, GEM_MAX_ID)) {
+    // A gem: the gem's compose line composes by itself, inside this frame.
+    gemList_ = GemCompPanelNew::create(uiC_);
+    gemList_->setData(goods_->getId());
+    if (auto* frame = gemList_->frameBg()) frame->setVisible(false);
+    gemList_->setPosition((kGemWidth - GemCompPanelNew::kWidth) / 2, (kGemHeight - GemCompPanelNew::kHeight) / 2);
+    bg()->addChild(gemList_, 2);
+    return;
+  }
   initData();
   if (!target_) {
     // Nothing to compose into: the material alone, no buttons.
@@ -289,7 +301,10 @@ void compose::initBg() {
   close.event = [] {
     if (ObjNotificationM) ObjNotificationM->postEvent(BAG_COM_EXIT);
   };
-  initBgImgAndCBtn({"res/common/texture/background/bg_2.png", 20.0f, 20.0f, kWidth, kHeight}, close);
+  const bool gem = idInRange(goods_->getId(), GEM_MIN_ID, GEM_MAX_ID);
+  initBgImgAndCBtn({"res/common/texture/background/bg_2.png", 20.0f, 20.0f, gem ? kGemWidth : kWidth,
+                    gem ? kGemHeight : kHeight},
+                   close);
 }
 
 void compose::initData() {

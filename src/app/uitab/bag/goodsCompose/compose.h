@@ -121,9 +121,12 @@ class tagerGoods : public baseGoodsIcon {
   std::shared_ptr<MyArm> effTop_, effBot_;
 };
 
+class GemCompPanelNew;
+
 class compose : public baseTowLvlUI {
  public:
   static constexpr float kWidth = 350, kHeight = 550;
+  static constexpr float kGemWidth = 365, kGemHeight = 540;
   static constexpr double kArmDelay = 1.0, kRepeat = 1.5;
   static constexpr const char* kArmKey = "compose_arm";
   static constexpr const char* kRepeatKey = "compose_repeat";
@@ -156,6 +159,8 @@ class compose : public baseTowLvlUI {
   NineEnabledButton* oneKeyBtn() const { return oneKeyBtn_.get(); }
   engine::ui::Text* title() const { return title_.get(); }
   engine::ui::Text* costLabel() const { return cost_.get(); }
+  // A gem's dialog frames the gem's compose line and nothing else.
+  GemCompPanelNew* gemList() const { return gemList_.get(); }
 
  private:
   void init();
@@ -179,6 +184,7 @@ class compose : public baseTowLvlUI {
   std::shared_ptr<tagerGoods> tagerIcon_;
   std::shared_ptr<NineEnabledButton> comBtn_, oneKeyBtn_;
   std::shared_ptr<engine::ui::Text> title_, cost_;
+  std::shared_ptr<GemCompPanelNew> gemList_;
 };
 
 }  // namespace orv::app

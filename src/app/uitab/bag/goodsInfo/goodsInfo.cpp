@@ -295,10 +295,18 @@ void infoLayoutBot::runAction_() {
     case Action::Forge: {
       const auto& products = props::compsubitemprop().getCanCompDestIDLst(goods_->getId());
       if (products.empty() || !MenuM) return;  // a scroll that makes nothing
-      openDialog(MenuM->makePopup(menu_entry::EquipCompose, parent, nlohmann::json::array({products.front()})), kForgeZ);
+      doRemoveEquipComPanel();
+      auto page = MenuM->makePopup(menu_entry::EquipCompose, parent, nlohmann::json::array({products.front()}));
+      openDialog(page, kForgeZ);
+      equipCom_ = page;
       return;
     }
   }
+}
+
+void infoLayoutBot::doRemoveEquipComPanel() {
+  if (auto page = equipCom_.lock()) page->removeFromParent();
+  equipCom_.reset();
 }
 
 // ---- the panel ----

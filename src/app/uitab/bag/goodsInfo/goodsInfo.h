@@ -84,6 +84,9 @@ class infoLayoutBot : public engine::ui::Layout {
   // The actions (the buttons' handlers).
   void sell();
   void runAction_();
+  // Closes the compose page a scroll's "锻造" opened, when one is open.
+  void doRemoveEquipComPanel();
+  engine::Node* equipComPanel() const { return equipCom_.lock().get(); }
 
  private:
   void build();
@@ -93,6 +96,7 @@ class infoLayoutBot : public engine::ui::Layout {
   Action action_ = Action::Info;
   std::shared_ptr<NineEnabledButton> left_, right_;
   std::shared_ptr<engine::ui::Text> price_;
+  std::weak_ptr<engine::Node> equipCom_;
 };
 
 class goodsInfo : public NineEnabledImageView {

@@ -16,6 +16,8 @@
 #include "app/network/MsgID.h"
 #include "app/props/commonprop.h"
 #include "app/props/heroprop.h"
+#include "app/common/MyArm.h"
+#include "app/uitab/bag/BagEffects.h"
 #include "app/uitab/bag/useGoods/heroLst.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"
@@ -85,19 +87,74 @@ void expLoadingBar::addExpAction(int64_t now, int64_t full, int levels) {
   fullExp_ = full;
   load_->stopAllActions();
   if (levels <= 0) {
-    load_->runAction(ScaleTo::create(kTime * std::max(0.0f, target - fraction()), target, 0.8f));
+    load_->runAction(ScaleTo::create(kTime * target, target, 0.8f));
     return;
   }
-  // Runs to the end, starts empty for each level gained, then grows to the target.
+  // Runs to the end and starts empty; the fills of the further levels all
+  // start 0.3 s after the call (from empty, so they show as one whole bar);
+  // after the last fill the bar starts empty again and grows to the target.
   const double first = kTime * (1 - fraction());
+  if (levels == 1) {
+    load_->runAction(Sequence::create(ScaleTo::create(first, 1.0f, 0.8f), ScaleTo::create(0, 0.0f, 0.8f),
+                                      ScaleTo::create(kTime * target, target, 0.8f)));
+    return;
+  }
   load_->runAction(Sequence::create(ScaleTo::create(first, 1.0f, 0.8f), ScaleTo::create(0, 0.0f, 0.8f),
-                                    ScaleTo::create(kTime * target, target, 0.8f)));
+                                    DelayTime::create(kTime - first), ScaleTo::create(kTime, 1.0f, 0.8f),
+                                    ScaleTo::create(0, 0.0f, 0.8f), ScaleTo::create(kTime * target, target, 0.8f)));
 }
 
 void expLoadingBar::setLvlExpFull() {
   load_->stopAllActions();
   load_->setScaleX(1);
   isFull_ = true;
+}
+
+// ---- the portrait and the count ----
+
+std::shared_ptr<heroIcon> heroIcon::create(const HeroIconParams& params) {
+  auto icon = make<heroIcon>(params);
+  icon->initEffects();
+  return icon;
+}
+
+void heroIcon::initEffects() {
+  const Size s = getContentSize();
+  eat_ = delayedBagEffect("tab_22", kEatDir);
+  eat_->setPosition(s.width / 2, s.height / 2);
+  addChild(eat_, 10);
+  upFront_ = delayedBagEffect("tab_17", kUpDir);
+  upFront_->setPosition(s.width / 2, s.height / 2);
+  addChild(upFront_, 10);
+  upBack_ = MyArm::newArm(std::string("tab_17"), std::string(kUpDir), true);
+  upBack_->setPosition(s.width / 2, s.height / 2);
+  upBack_->setScale(kBackScale);
+  addChild(upBack_, -1);
+}
+
+void heroIcon::eatAction() {
+  if (eat_) eat_->playAndHide(std::string("tab_22"), 0);
+}
+
+void heroIcon::upLvlAction() {
+  if (upFront_) upFront_->playAndHide(std::string("tab_17_2"), 0);
+  if (upBack_) upBack_->playAndHide(std::string("tab_17_1"), 0);
+}
+
+expCountLab::expCountLab() {
+  lab_ = ui::TextBMFont::create("", kFont);
+  lab_->setAnchorPoint({1, 0.5f});
+  lab_->setVisible(false);
+  addChild(lab_);
+}
+
+void expCountLab::addExpCount() {
+  ++useCount_;
+  lab_->setString("x" + std::to_string(useCount_));
+  lab_->setVisible(true);
+  lab_->stopAllActions();
+  lab_->setOpacity(255);
+  lab_->runAction(Sequence::create(DelayTime::create(kHold), FadeOut::create(kFade)));
 }
 
 // ---- a board ----
@@ -155,9 +212,9 @@ void heroBoard::build() {
   ip.star = d.star;
   ip.color = d.color;
   ip.bgType = 1;
-  auto head = make<myActorIcon>(ip);
-  head->setPosition(70, kHeight / 2);
-  addChild(head, 1);
+  head_ = heroIcon::create(ip);
+  head_->setPosition(70, kHeight / 2);
+  addChild(head_, 1);
 
   LabelParams np;
   np.text = h->getProp().Name.pick();
@@ -195,13 +252,8 @@ void heroBoard::build() {
   load_->setPosition(145, 25);
   addChild(load_, 1);
   load_->setExp(d.exp, d.maxExp);
-  LabelParams cp;
-  cp.size = 24;
-  cp.color = Color3B{255, 230, 60};
-  countLab_ = MyLabel::newOutline(cp);
-  countLab_->setAnchorPoint({1, 0.5f});
+  countLab_ = expCountLab::create();
   countLab_->setPosition(kWidth - 10, 75);
-  countLab_->setVisible(false);
   addChild(countLab_, 3);
   checkFull();
   if (ObjNotificationM)
@@ -305,18 +357,17 @@ bool heroBoard::_addExpHandle(int64_t n, bool reportNow) {
   }
   const int gained = h->getData().lvl - lvlBefore;
   if (!isExpFull_) load_->addExpAction(h->getData().exp, h->getData().maxExp, gained);
-  for (int i = 0; i < gained; ++i) postBagSound(6);
+  for (int i = 0; i < gained; ++i) {
+    if (head_) head_->upLvlAction();
+    postBagSound(6);
+  }
   lvl_->setString(std::to_string(h->getData().lvl));
   for (int64_t i = 0; i < n; ++i) {
-    ++shownCount_;
+    countLab_->addExpCount();
+    if (head_) head_->eatAction();
     ++useCount_;
     postBagSound(4);
   }
-  countLab_->setString("x" + std::to_string(shownCount_));
-  countLab_->setVisible(true);
-  countLab_->stopAllActions();
-  countLab_->setOpacity(255);
-  countLab_->runAction(Sequence::create(DelayTime::create(3.0), FadeOut::create(0.5)));
   if (BagM) BagM->removeGoods(static_cast<int>(bookId), n);
   postBookSell(bookId);
   if (reportNow) _sendMes();

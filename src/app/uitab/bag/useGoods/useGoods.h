@@ -22,15 +22,18 @@
 
 #include "app/UIControl.h"
 #include "app/tools/ListViewDoAsyn.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/common/goodsIcon/baseTowLvlUI.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace orv::app {
 
 class Goods;
 class Hero;
+class MyArm;
 
 // What one report changed on the client, to put back on an error.
 struct ExpReport {
@@ -59,6 +62,45 @@ class expLoadingBar : public engine::ui::Layout {
   std::shared_ptr<engine::ui::ImageView> load_;
   bool isFull_ = false;
   int64_t nowExp_ = -1, fullExp_ = -1;
+};
+
+// The board's portrait: the hero's icon with an eat effect over it and a
+// level-up effect in front of and behind it.
+class heroIcon : public myActorIcon {
+ public:
+  static constexpr const char* kEatDir = "res/common/animations/effect/hero_eatExp/";
+  static constexpr const char* kUpDir = "res/common/animations/effect/hero_upgrade/";
+  static constexpr float kBackScale = 1.1f;
+  explicit heroIcon(const HeroIconParams& params) : myActorIcon(params) {}
+  static std::shared_ptr<heroIcon> create(const HeroIconParams& params);
+  const char* typeName() const override { return "heroIcon"; }
+  void eatAction();
+  void upLvlAction();
+  MyArm* eatEff() const { return eat_.get(); }
+  MyArm* upFront() const { return upFront_.get(); }
+  MyArm* upBack() const { return upBack_.get(); }
+
+ private:
+  void initEffects();
+  std::shared_ptr<MyArm> eat_, upFront_, upBack_;
+};
+
+// The floating count of books used on a board: "x" and the count in the
+// bitmap number font, held 3 s and faded in 0.5 s; a new count restarts it.
+class expCountLab : public engine::ui::Layout {
+ public:
+  static constexpr const char* kFont = "res/common/fonts/expAddNumber.fnt";
+  static constexpr double kHold = 3.0, kFade = 0.5;
+  expCountLab();
+  static std::shared_ptr<expCountLab> create() { return engine::make<expCountLab>(); }
+  const char* typeName() const override { return "expCountLab"; }
+  void addExpCount();
+  int64_t useCount() const { return useCount_; }
+  engine::ui::TextBMFont* lab() const { return lab_.get(); }
+
+ private:
+  int64_t useCount_ = 0;
+  std::shared_ptr<engine::ui::TextBMFont> lab_;
 };
 
 class heroBoard : public engine::ui::Layout {
@@ -96,6 +138,8 @@ class heroBoard : public engine::ui::Layout {
   bool repeating() const { return repeating_; }
   engine::ui::Text* lvlLabel() const { return lvl_.get(); }
   expLoadingBar* bar() const { return load_.get(); }
+  heroIcon* head() const { return head_.get(); }
+  expCountLab* countLab() const { return countLab_.get(); }
   // The repeat's books per tick for a count of pending uses.
   static int64_t stepFor(int64_t pending);
 
@@ -115,9 +159,10 @@ class heroBoard : public engine::ui::Layout {
   bool isExpFull_ = false, repeating_ = false;
   int64_t step_ = 1;
   std::shared_ptr<engine::ui::ImageView> bg_;
-  std::shared_ptr<engine::ui::Text> lvl_, countLab_, fullLab_;
+  std::shared_ptr<engine::ui::Text> lvl_, fullLab_;
   std::shared_ptr<expLoadingBar> load_;
-  int64_t shownCount_ = 0;
+  std::shared_ptr<heroIcon> head_;
+  std::shared_ptr<expCountLab> countLab_;
 };
 
 class useGoods : public baseTowLvlUI {
