@@ -84,6 +84,8 @@
 #include "app/props/worldbossbaseprop.h"
 #include "app/props/worldbossrankencprop.h"
 #include "app/props/worldbossstartlvlprop.h"
+// The campaign's chapters.
+#include "app/props/instancechapterprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -209,6 +211,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<WorldBossBaseProp>(),
       entry<WorldBossRankEncProp>(),
       entry<WorldBossStartLvlProp>(),
+      // The campaign's chapters.
+      entry<InstanceChapterProp>(),
   };
   return kTables;
 }
