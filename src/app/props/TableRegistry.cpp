@@ -86,6 +86,8 @@
 #include "app/props/worldbossstartlvlprop.h"
 // The campaign's chapters.
 #include "app/props/instancechapterprop.h"
+// The demon invasion.
+#include "app/props/evilbaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -213,6 +215,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<WorldBossStartLvlProp>(),
       // The campaign's chapters.
       entry<InstanceChapterProp>(),
+      // The demon invasion.
+      entry<EvilBaseProp>(),
   };
   return kTables;
 }
