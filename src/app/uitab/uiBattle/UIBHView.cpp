@@ -432,7 +432,7 @@ void UIBHView::beKillEffect(int effect, UIBHero* attacker, int reviveCount) {
   const int dir = x > ax ? 1 : (x < ax ? -1 : 0);
   switch (effect) {
     case BESKILLE_Slow:
-      if (auto my = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock())) my->doBulletTime(true);
+      if (auto my = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock())) my->doBulletTime();
       break;
     case BESKILLE_Back:
     case BESKILLE_Back_HP:
