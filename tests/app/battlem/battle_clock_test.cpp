@@ -209,6 +209,25 @@ TEST_F(BattleTopBarShots, ACampaignBattleShowsItsClockCountersAndControls) {
   EXPECT_GT(shots.keep("campaign-pause-panel.png", {400, 200, 336, 280}), 2u);
 }
 
+TEST_F(BattleTopBarShots, AWorldBossAtSeventyPercentShowsBarTwoAtHalf) {
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::WORLDBOSS_INS_ID, 0}, EPVP_Boss, {}, 1));
+  auto boss = enemyUnit();
+  ASSERT_TRUE(boss->bossBFlag());
+  const double max = boss->maxHp();
+  ASSERT_GT(max, 0);
+  EXPECT_EQ(my().bossShownBar(), 1);
+  // 30 % of the HP goes in one blow: bar 1 empties, then bar 2 runs to half.
+  my().onBosshpChangeBar(max, max, -0.3 * max);
+  EXPECT_EQ(my().bossShownBar(), 1);
+  runFor(1.0);
+  EXPECT_EQ(my().bossShownBar(), 2);
+  EXPECT_EQ(UIBPlayer::getBossHpBarIdx(max, 0.7 * max).bar, 2);
+  // The clock stands beside the automatic-play control and still runs.
+  EXPECT_EQ(node("Image_TimeBG")->getParent(), node("Panel_Auto"));
+  EXPECT_TRUE(node("Image_TimeBG")->isVisible());
+  EXPECT_GT(shots.keep("world-boss-70.png", {0, 560, 420, 80}), 2u);
+}
+
 TEST_F(BattleTopBarShots, TheDemonInvasionLightsItsStarsAndPaysExtraCoinsFromTheFiftyFirstKill) {
   BattleParams p;
   ASSERT_NO_FATAL_FAILURE(open({luaDefine::EVIL_WUGONG_INS_ID, 0}, EPVP_DevilInvade, p));

@@ -153,7 +153,10 @@ std::shared_ptr<UIBHero> UIBPlayer::addHero(const UnitBattleData& rec, std::shar
   if (!myFlag() && BattleM && BattleM->BattleInsID.ID == luaDefine::WORLDBOSS_INS_ID && heroIdxLst_.size() == 1) {
     uibGlobals().BBossBHero = unit;
     unit->setBossB();
-    if (auto mine = enemy_.lock()) mine->initWorldBossView();
+    if (auto mine = enemy_.lock()) {
+      mine->initWorldBossView();
+      if (mine->myFlag()) mine->initBossBars(unit->maxHp(), unit->hp(), unit->mp());
+    }
   }
   return unit;
 }

@@ -24,7 +24,11 @@
 
 namespace orv::engine {
 class ProgressTimer;
-}
+namespace ui {
+class ImageView;
+class TextBMFont;
+}  // namespace ui
+}  // namespace orv::engine
 
 namespace orv::app {
 
@@ -207,6 +211,15 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   // The world boss joined the other side: its damage and coin counters show
   // and the counters and speed-up that do not apply hide.
   void initWorldBossView();
+  // The boss's HP and energy on the portrait's five bars (the sprite's own
+  // bar stays hidden): the bar runs, the trailing bar follows, and a bar
+  // that empties hands over to the next once the trail has caught up.
+  void initBossBars(double maxHp, double curHp, double mp);
+  void onBosshpChangeBar(double maxHp, double before, double change);
+  void onBossmpChangeBar(double before, double change);
+  int bossShownBar() const { return boss_.shown; }
+  static constexpr float kBossBarX = 90, kBossBarY = 20;
+  static constexpr const char* kBossFont = "res/common/fonts/WhiteNum_1.fnt";
   void beHurt(double v) { beHurt_ += v; }
   double beHurtValue() const { return beHurt_; }
 
@@ -283,6 +296,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void initUnionInsView();
   void initWorldBossHurtView();
   double hurtCoins() const;
+  void changeBossBar(double target);
+  void onBossTrailDone();
+  void refreshBossTexts();
   void burstItem(UIBHero&) {}
   void showAuto();
   void showSpeedUp();
@@ -344,6 +360,15 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   enum class CoinTable { None, Union, WorldBoss };
   CoinTable coinTable_ = CoinTable::None;
   bool hurtView_ = false;
+  struct BossView {
+    double maxHp = 0, curHp = 0;
+    int shown = 1;
+    std::optional<BossBar> waiting;
+    std::weak_ptr<engine::ui::ImageView> next;
+    std::weak_ptr<engine::ProgressTimer> bar, trail, energy;
+    std::weak_ptr<engine::ui::TextBMFont> hpText, percText;
+  };
+  BossView boss_;
 };
 
 }  // namespace orv::app

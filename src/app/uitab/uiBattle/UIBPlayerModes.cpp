@@ -18,6 +18,7 @@
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -205,6 +206,130 @@ UIBPlayer::BossBar UIBPlayer::getBossHpBarIdx(double maxHp, double curHp) {
   if (cur >= maxHp) return {1, 100};
   const int k = std::clamp(1 + static_cast<int>(std::floor(cur / segment)), 1, kBossBars);
   return {kBossBars + 1 - k, 100 * std::fmod(cur, segment) / segment};
+}
+
+// ---- the world boss's bars ----
+
+namespace {
+constexpr const char* kBossDir = "res/uitab/uiWorldBoss/textures/";
+std::string bloodPic(int bar) { return "blood_" + std::to_string(bar) + ".png"; }
+}  // namespace
+
+void UIBPlayer::initBossBars(double maxHp, double curHp, double mp) {
+  auto root = root_.lock();
+  engine::Node* left = modeChild(root.get(), "Panel_Left");
+  if (!left) return;
+  // The clock moves beside the automatic-play control; the rest of the
+  // left part gives way to the portrait.
+  engine::Node* autoPanel = modeChild(root.get(), "Panel_Auto");
+  if (engine::Node* clock = modeChild(left, "Image_TimeBG"); clock && autoPanel) {
+    auto keep = clock->shared_from_this();
+    keep->removeFromParent();
+    keep->setPosition(-70, autoPanel->getContentSize().height / 2);
+    autoPanel->addChild(keep);
+  }
+  for (const auto& c : left->getChildren()) c->setVisible(false);
+  auto bg = engine::ui::ImageView::create(std::string(kBossDir) + "blood_bg.png");
+  bg->setName("Image_BossBloodBG");
+  bg->setAnchorPoint({0, 0});
+  bg->setPosition(0, 0);
+  left->addChild(bg, 1);
+  boss_ = BossView{};
+  boss_.maxHp = maxHp;
+  boss_.curHp = curHp;
+  const BossBar b = getBossHpBarIdx(maxHp, curHp);
+  boss_.shown = b.bar;
+  auto next = engine::ui::ImageView::create(std::string(kBossDir) + bloodPic(std::min(b.bar + 1, kBossBars)));
+  next->setAnchorPoint({0, 0});
+  next->setPosition(kBossBarX, kBossBarY);
+  next->setVisible(b.bar < kBossBars);
+  bg->addChild(next, 1);
+  auto trail = UIBFunc::initBar("blood_cache.png", kBossDir);
+  auto bar = UIBFunc::initBar(bloodPic(b.bar), kBossDir);
+  for (const auto& p : {trail, bar}) {
+    p->setPosition(kBossBarX, kBossBarY);
+    p->setPercentage(static_cast<float>(b.perc));
+  }
+  bg->addChild(trail, 2);
+  bg->addChild(bar, 3);
+  auto energy = UIBFunc::initBar("boss_energy.png", kBossDir);
+  energy->setPosition(kBossBarX, kBossBarY - 14);
+  energy->setPercentage(UIBFunc::getPerc(mp, MaxMP));
+  bg->addChild(energy, 3);
+  auto hpText = engine::ui::TextBMFont::create("", kBossFont);
+  hpText->setPosition(kBossBarX + 150, kBossBarY + 30);
+  bg->addChild(hpText, 4);
+  auto percText = engine::ui::TextBMFont::create("", kBossFont);
+  percText->setPosition(kBossBarX + 300, kBossBarY + 30);
+  bg->addChild(percText, 4);
+  boss_.next = next;
+  boss_.bar = bar;
+  boss_.trail = trail;
+  boss_.energy = energy;
+  boss_.hpText = hpText;
+  boss_.percText = percText;
+  refreshBossTexts();
+}
+
+void UIBPlayer::refreshBossTexts() {
+  if (auto t = boss_.hpText.lock())
+    t->setString(std::to_string(static_cast<long long>(std::floor(std::max(0.0, boss_.curHp)))) + "/" +
+                 std::to_string(static_cast<long long>(std::floor(boss_.maxHp))));
+  if (auto t = boss_.percText.lock())
+    t->setString(std::to_string(static_cast<int>(boss_.maxHp > 0 ? 100 * std::max(0.0, boss_.curHp) / boss_.maxHp : 0)) +
+                 "%");
+}
+
+void UIBPlayer::onBosshpChangeBar(double maxHp, double before, double change) {
+  if (!boss_.bar.lock() || !std::isfinite(before) || !std::isfinite(change)) return;
+  boss_.maxHp = maxHp;
+  boss_.curHp = before + change;
+  const BossBar b = getBossHpBarIdx(maxHp, boss_.curHp);
+  double target = b.perc;
+  if (b.bar != boss_.shown) {
+    // The bar empties first; the next one comes once the trail has caught up.
+    boss_.waiting = b;
+    target = 0;
+  }
+  changeBossBar(target);
+}
+
+void UIBPlayer::changeBossBar(double target) {
+  auto bar = boss_.bar.lock();
+  auto trail = boss_.trail.lock();
+  if (!bar || !trail) return;
+  bar->stopAllActions();
+  trail->stopAllActions();
+  bar->runAction(engine::ProgressTo::create(0.1, static_cast<float>(target)));
+  std::weak_ptr<UIBPlayer> self = weak_from_this();
+  trail->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.1), engine::ProgressTo::create(0.3, static_cast<float>(target)),
+      engine::CallFunc::create([self] {
+        auto s = self.lock();
+        if (s) s->onBossTrailDone();
+      })));
+}
+
+void UIBPlayer::onBossTrailDone() {
+  if (boss_.waiting) {
+    const BossBar b = *boss_.waiting;
+    boss_.waiting.reset();
+    boss_.shown = b.bar;
+    if (auto bar = boss_.bar.lock()) bar->setSprite(engine::Sprite::create(std::string(kBossDir) + bloodPic(b.bar)));
+    if (auto bar = boss_.bar.lock()) bar->setPercentage(100);
+    if (auto trail = boss_.trail.lock()) trail->setPercentage(100);
+    if (auto next = boss_.next.lock()) {
+      next->setVisible(b.bar < kBossBars);
+      if (b.bar < kBossBars) next->loadTexture(std::string(kBossDir) + bloodPic(b.bar + 1));
+    }
+    changeBossBar(b.perc);
+    return;
+  }
+  refreshBossTexts();
+}
+
+void UIBPlayer::onBossmpChangeBar(double before, double change) {
+  if (auto e = boss_.energy.lock()) e->setPercentage(UIBFunc::getPerc(before + change, MaxMP));
 }
 
 }  // namespace orv::app
