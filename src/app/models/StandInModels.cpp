@@ -17,7 +17,27 @@
 
 namespace orv::app {
 
-void CampaignModel::onInit(const nlohmann::json*) {
+void CampaignModel::onInit(const nlohmann::json* section) {
+  // The progress counts of the enter-game block: Normal {InstNum}, NSID and
+  // Elite {InstNum}; absent ones leave what the model had, bad ones are
+  // logged and read as 0.
+  if (section && section->is_object()) {
+    auto count = [&](const char* part, int& out) {
+      auto it = section->find(part);
+      if (it == section->end()) return;
+      if (!it->is_object()) {
+        logError("InsM: InstIf.%s is no record", part);
+        out = 0;
+        return;
+      }
+      const auto n = platform::readInt(*it, "InstNum", 0, luaDefine::ELITE_BASE_ID, "InsM InstNum");
+      if (!n.absent()) out = static_cast<int>(n.valueOr(0));
+    };
+    count("Normal", normal_);
+    count("Elite", elite_);
+    const auto sid = platform::readInt(*section, "NSID", 0, 99, "InsM NSID");
+    if (!sid.absent()) normalSid_ = static_cast<int>(sid.valueOr(0));
+  }
   if (ModelViewsM) ModelViewsM->checkBattleSpeedOpen();
 }
 

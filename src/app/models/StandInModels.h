@@ -52,6 +52,10 @@ class CampaignModel : public SectionModel {
     normal_ = normal;
     elite_ = elite;
   }
+  // The last sub-stage cleared after the newest normal instance (the
+  // enter-game NSID; 0 when none).
+  int getNormalSid() const { return normalSid_; }
+  void setNormalSid(int sid) { normalSid_ = sid; }
   // Whether the player may fight the instance at that sub-stage; none is
   // open until the campaign's own records come.
   bool isOpen(int instanceId, int subStage = 0) const { return open_.count({instanceId, subStage}) != 0; }
@@ -76,7 +80,7 @@ class CampaignModel : public SectionModel {
  protected:
   void onInit(const nlohmann::json* section) override;
   void onClear() override {
-    normal_ = elite_ = 0;
+    normal_ = elite_ = normalSid_ = 0;
     open_.clear();
     instp_.reset();
   }
@@ -84,6 +88,7 @@ class CampaignModel : public SectionModel {
  private:
   int normal_ = 0;
   int elite_ = 0;
+  int normalSid_ = 0;
   std::set<std::pair<int, int>> open_;
   // Records written by replies, valid for the section of those life counts.
   struct WrittenRecords {

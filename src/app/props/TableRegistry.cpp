@@ -84,6 +84,10 @@
 #include "app/props/worldbossbaseprop.h"
 #include "app/props/worldbossrankencprop.h"
 #include "app/props/worldbossstartlvlprop.h"
+// The campaign's chapters.
+#include "app/props/instancechapterprop.h"
+// The demon invasion.
+#include "app/props/evilbaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -209,6 +213,10 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<WorldBossBaseProp>(),
       entry<WorldBossRankEncProp>(),
       entry<WorldBossStartLvlProp>(),
+      // The campaign's chapters.
+      entry<InstanceChapterProp>(),
+      // The demon invasion.
+      entry<EvilBaseProp>(),
   };
   return kTables;
 }

@@ -42,7 +42,7 @@ using namespace battle;
 
 class BattleFixture : public orv::test::EngineFixture {
  protected:
-  BattleFixture() {
+  explicit BattleFixture(engine::HeadlessOptions options = {}) : orv::test::EngineFixture(options) {
     resetUiKitState();
     g_loginReqCache().wipe();
     sessionGlobals() = SessionGlobals{};
@@ -138,10 +138,15 @@ class BattleFixture : public orv::test::EngineFixture {
   void fight(double virtualSeconds) {
     for (double t = 0; t < virtualSeconds && !screen()->result(); t += 1.0 / 32) pump();
   }
-  // Runs until the battle screen exists and the overlay has finished.
+  // Runs until the battle screen exists, the overlay has finished and the
+  // start animation has let go of the field.
   void load(double seconds = 3.0) {
-    for (double t = 0; t < seconds && !(screen() && screen()->uiC() && BattleM->session().running()); t += 1.0 / 32)
-      pump();
+    auto ready = [this] {
+      if (!(screen() && screen()->uiC() && BattleM->session().running())) return false;
+      auto* mask = screen()->uiWidget() ? screen()->uiWidget()->seekByName("Panel_MaskStart") : nullptr;
+      return !mask || !mask->isVisible();
+    };
+    for (double t = 0; t < seconds && !ready(); t += 1.0 / 32) pump();
   }
 
   orv::test::LogCapture logs;

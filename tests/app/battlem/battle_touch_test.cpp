@@ -239,7 +239,7 @@ TEST_F(BattleTouch, ThePauseEventOpensThePanelAndAConfirmedPauseHoldsEveryAnimat
   EXPECT_EQ(asks[0]["Flag"], 1);
   screen()->net()->deal(NPauseAck{my().getPID(), 0, 90});
   EXPECT_EQ(paused, 1);
-  EXPECT_DOUBLE_EQ(my().bTime(), 90);
+  EXPECT_DOUBLE_EQ(my().bTime(), my().limitBTime() - 90);  // the engine's time corrects the clock
   auto body = myUnit()->heroV()->heroArm();
   EXPECT_TRUE(body->getAnimation().isPaused());
   my().onResume();

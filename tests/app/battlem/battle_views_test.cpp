@@ -136,12 +136,12 @@ TEST_F(BattleViews, OnlyTheHitThatCrossesToZeroRunsTheKillEffect) {
   BattleM->bossIdxLst = {boss->getBIdx()};
   ASSERT_TRUE(boss->bossFlag());
   screen()->net()->deal(hit(*boss, boss->hp() - 1));
-  EXPECT_FALSE(my().bulletTime());
+  EXPECT_FALSE(my().inBulletTime());
   screen()->net()->deal(hit(*boss, 1));
-  EXPECT_TRUE(my().bulletTime());
-  my().doBulletTime(false);
+  EXPECT_TRUE(my().inBulletTime());
+  my().doBulletTime(true);
   screen()->net()->deal(hit(*boss, 5));  // already at 0
-  EXPECT_FALSE(my().bulletTime());
+  EXPECT_FALSE(my().inBulletTime());
 }
 
 TEST_F(BattleViews, TheBodyTakesOnlyDieDuringIntoAndNothingAfterItsDeath) {

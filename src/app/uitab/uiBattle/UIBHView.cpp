@@ -402,7 +402,11 @@ void UIBHView::showMsg(std::string_view text) {
 void UIBHView::hpChangeBar(double max, double cur, double change) {
   auto hero = hero_.lock();
   if (!hero) return;
-  if (bossBFlag_) return;  // the world boss's HP goes to the boss bar of the top bar
+  if (bossBFlag_) {  // the world boss's HP goes to the boss bars of the top bar
+    if (auto mine = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock()))
+      mine->onBosshpChangeBar(max, cur, change);
+    return;
+  }
   func_->hpChangeBar(hero, hpBar_, max, cur, change, BattleM ? BattleM->pvpType : 0);
 }
 
@@ -432,7 +436,7 @@ void UIBHView::beKillEffect(int effect, UIBHero* attacker, int reviveCount) {
   const int dir = x > ax ? 1 : (x < ax ? -1 : 0);
   switch (effect) {
     case BESKILLE_Slow:
-      if (auto my = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock())) my->doBulletTime(true);
+      if (auto my = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock())) my->doBulletTime();
       break;
     case BESKILLE_Back:
     case BESKILLE_Back_HP:

@@ -470,6 +470,9 @@ void UIBHero::changeHPLimit(const NChangeHPLimit& n) {
 void UIBHero::changeMP(const NChangeMP& n) {
   mp_ = n.CurMP + n.Value;
   heroV_->mpChangeTip(n.Value, n.Type);
+  if (bossBFlag_)
+    if (auto mine = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock()))
+      mine->onBossmpChangeBar(n.CurMP, n.Value);
 }
 
 void UIBHero::changeStatus(const NChangeStatus& n, UIBUnitView*) { buffV_.changeStatus(n.Status, n.OpType); }

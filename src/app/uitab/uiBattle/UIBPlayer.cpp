@@ -16,6 +16,8 @@
 #include "app/common/LuaDefine.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
+#include "app/config/BuildConfig.h"
+#include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBDps.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
@@ -69,6 +71,7 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
   uibGlobals().EncExtCoinNum = 0;
   const bool mine = myFlag();
   if (mine) {
+    initTopCtrlEvent();
     initJihuo();
     initPuaseCtrlEvent();
     initTouch();
@@ -88,6 +91,7 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
       heads.push_back(panel);
     }
   }
+  initBTime();
   initHeadIdx_ = 1;
   std::size_t nextCard = 0;
   for (const UnitBattleData& rec : data_.HeroIf) {
@@ -100,9 +104,20 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
   }
   if (mine) {
     ckJihuo();
-    // The start's show lifts the start mask; in its least form at once.
-    battleOverNoTouch(true);
+    startOpView();
+    speInsPrompt();
     hideGuideButtons();
+    // The saved settings come back 1 s after set-up, on a plain node of
+    // the layout that goes once they have.
+    if (auto root = root_.lock()) {
+      auto restorer = engine::Node::create();
+      root->addChild(restorer);
+      std::weak_ptr<UIBPlayer> self = weak_from_this();
+      restorer->runAction(engine::Sequence::create(engine::DelayTime::create(kRestoreDelay), engine::CallFunc::create([self] {
+                                                     if (auto s = self.lock()) s->restoreSettings();
+                                                   }),
+                                                   engine::RemoveSelf::create()));
+    }
   }
 }
 
@@ -138,6 +153,10 @@ std::shared_ptr<UIBHero> UIBPlayer::addHero(const UnitBattleData& rec, std::shar
   if (!myFlag() && BattleM && BattleM->BattleInsID.ID == luaDefine::WORLDBOSS_INS_ID && heroIdxLst_.size() == 1) {
     uibGlobals().BBossBHero = unit;
     unit->setBossB();
+    if (auto mine = enemy_.lock()) {
+      mine->initWorldBossView();
+      if (mine->myFlag()) mine->initBossBars(unit->maxHp(), unit->hp(), unit->mp());
+    }
   }
   return unit;
 }
@@ -154,6 +173,7 @@ void UIBPlayer::monsterBirth(const NMonsterBirth& n) {
 void UIBPlayer::onUpdate(double dt) {
   for (auto& [idx, unit] : heroIdxLst_) unit->onUpdate(dt);
   if (skillV_) skillV_->onUpdate();
+  if (myFlag()) onUpdateBTime();
 }
 
 std::vector<std::shared_ptr<UIBHero>> UIBPlayer::getLiveHeroLst() const {
@@ -192,7 +212,9 @@ void UIBPlayer::battleOverNoTouch(bool release) {
 void UIBPlayer::hideButtons() {
   auto root = root_.lock();
   if (!root) return;
-  if (auto* panel = root->seekByName("Panel_ButCtrl")) panel->setVisible(false);
+  for (const char* name : {"Panel_TopCtrl", "Panel_ButCtrl", "Panel_Prompt", "Panel_Left"})
+    if (auto* panel = root->seekByName(name)) panel->setVisible(false);
+  if (auto mask = armM_ ? armM_->getMask() : nullptr) mask->setVisible(false);
 }
 
 // ---- selection ----
@@ -440,7 +462,7 @@ bool UIBPlayer::onTouchBegan(engine::Vec2 world) {
   const BPos p = toField(world);
   startMove_ = true;
   if (jihuoFlag_) {
-    doBulletTime(true);
+    doBulletTime();
     drawJihuoSelectLine(p, true);
   } else {
     startSingleDrag(p);
@@ -450,7 +472,7 @@ bool UIBPlayer::onTouchBegan(engine::Vec2 world) {
 
 void UIBPlayer::startSingleDrag(BPos p) {
   if (!controlAllowed()) return;
-  doBulletTime(true);
+  doBulletTime();
   auto sel = std::dynamic_pointer_cast<UIBHero>(uibGlobals().SelectMyUIBHero.lock());
   BPos target = p;
   drawHitHeroCicle(*sel, p, target, true, selectPosCircle_, selectEnemyEffect_, selectEnemyHero_, false);
@@ -501,7 +523,7 @@ void UIBPlayer::releaseSingleDrag(BPos p) {
     auto sel = std::dynamic_pointer_cast<UIBHero>(uibGlobals().SelectMyUIBHero.lock());
     sel->onSelectTargetPos(p.x, p.y, enemy.get());
   }
-  doBulletTime(false);
+  doBulletTime(true);
   if (enemy) flashRed(*enemy);
   undrawSelectLine();
 }
@@ -590,7 +612,7 @@ void UIBPlayer::onJihuoTargetPos(BPos p) {
   if (auto net = uibGlobals().UIBNET.lock())
     net->sendBattleDataMsg(MSGID_jihuo_REQ,
                            {{"PID", getPID()}, {"TID", enemy ? enemy->getFIdx() : 0}, {"Pos", {{"x", p.x}, {"y", p.y}}}});
-  doBulletTime(false);
+  doBulletTime(true);
   if (enemy) flashRed(*enemy);
   onUnDrawJiHuoLine();
 }
@@ -638,9 +660,17 @@ void UIBPlayer::initPuaseCtrlEvent() {
   if (auto b = widgetOf(root->seekByName("Button_Pause"))) b->addTouchEventListener(onRelease(&UIBPlayer::onPause));
   if (auto b = widgetOf(root->seekByName("Button_Resume"))) b->addTouchEventListener(onRelease(&UIBPlayer::onResume));
   if (auto b = widgetOf(root->seekByName("Button_Exit"))) b->addTouchEventListener(onRelease(&UIBPlayer::onExit));
-  for (const auto& [name, text] : {std::pair{"Label_ResumeDsc", "继续战斗"}, std::pair{"Label_ExitDsc", "退出战斗"},
-                                   std::pair{"Label_BulletDsc", "子弹时间"}, std::pair{"Label_SRangDsc", "技能范围"}})
-    if (auto* label = dynamic_cast<engine::ui::Text*>(root->seekByName(name))) label->setString(getLangTxt(text));
+  if (auto b = widgetOf(root->seekByName("Button_BulletTime")))
+    b->addTouchEventListener(onRelease(&UIBPlayer::onBulletTime));
+  if (auto b = widgetOf(root->seekByName("Button_SRang"))) b->addTouchEventListener(onRelease(&UIBPlayer::onSkillRang));
+  for (const auto& [name, text] :
+       {std::pair{"Label_ResumeDsc", bctl::kResumeMsg}, std::pair{"Label_ExitDsc", bctl::kExitMsg},
+        std::pair{"Label_BulletDsc", bctl::kBulletTimeMsg}, std::pair{"Label_SRangDsc", bctl::kSkillRangeMsg},
+        std::pair{"Label_BulleOpenClose", bctl::kOnMsg}, std::pair{"Label_SRangOpenClose", bctl::kOnMsg}})
+    if (auto* label = dynamic_cast<engine::ui::Text*>(root->seekByName(name))) {
+      label->setFontName(config().FONT_NAME);
+      label->setString(getLangTxt(text));
+    }
 }
 
 void UIBPlayer::onPause() {
@@ -654,6 +684,7 @@ void UIBPlayer::onResume() {
 void UIBPlayer::enablePausePanel(bool open) {
   pause_ = open;
   if (auto screen = screen_.lock()) screen->pause = open;
+  lastUpTime_ = orv::clock().monotonicSeconds();
   if (BattleM && BattleM->playLogFlag != PlayLogFlag::Live) {
     applyPauseAck(open ? 0 : 1);
   } else if (auto net = uibGlobals().UIBNET.lock()) {
@@ -661,10 +692,14 @@ void UIBPlayer::enablePausePanel(bool open) {
   }
   auto root = root_.lock();
   if (!root) return;
+  // The closing picture is taken while the buttons still show.
+  if (!open) pausePanelEffect(false);
   if (auto panel = widgetOf(root->seekByName("Panel_Puase"))) {
     panel->setVisible(open);
-    panel->setTouchEnabled(open);
-    panel->setSwallowTouches(open);
+    if (open) {
+      panel->setTouchEnabled(true);
+      panel->setSwallowTouches(true);
+    }
   }
   for (const char* name : {"Button_Resume", "Button_BulletTime", "Button_Exit"}) {
     if (auto b = widgetOf(root->seekByName(name))) {
@@ -672,6 +707,7 @@ void UIBPlayer::enablePausePanel(bool open) {
       b->setTouchEnabled(open);
     }
   }
+  if (open) pausePanelEffect(true);
 }
 
 void UIBPlayer::pauseAck(const NPauseAck& n) { applyPauseAck(n.OnOFF, n.BTime); }
@@ -682,6 +718,7 @@ void UIBPlayer::applyPauseAck(int onOff, std::optional<double> bTime) {
   if (paused) armM_->pause();
   else armM_->resume();
   if (ObjNotificationM) ObjNotificationM->postEvent(paused ? Battle_Pause_Event : Battle_Resume_Event);
+  lastUpTime_ = orv::clock().monotonicSeconds();
   if (bTime && std::isfinite(*bTime)) changBTime(*bTime);
 }
 

@@ -10,13 +10,25 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/battle/BattleRecords.h"
 #include "app/uitab/uiBattle/UIBArmM.h"
 #include "app/uitab/uiBattle/UIBViewPorts.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
+
+namespace orv::engine {
+class ProgressTimer;
+namespace ui {
+class ImageView;
+class TextBMFont;
+}  // namespace ui
+}  // namespace orv::engine
 
 namespace orv::app {
 
@@ -52,10 +64,12 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   // ---- UIBSideView ----
   int64_t playerId() const override { return data_.PlayerID; }
   UIBUnitView* getHero(int id) override;
-  void changBTime(double bTime) override { bTime_ = bTime; }
+  // Corrects the clock from the engine's battle time, when it is more
+  // than 10 s off.
+  void changBTime(double engineTime) override;
   void monsterBirth(const battle::NMonsterBirth& n) override;
   void pauseAck(const battle::NPauseAck& n) override;
-  void speedUpAck(double) override {}
+  void speedUpAck(double rate) override;
   void battleOverNoTouch(bool release = false) override;
   void hideButtons() override;
   double hurtValue() const override { return hurt_; }
@@ -87,8 +101,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void onUnSelectHero();
   void onHeroDead(UIBHero& hero);
   void onHeroMove(UIBHero&, battle::BPos) {}
-  void onMonsterDead(UIBHero&) {}
-  void onMonsterAlive(UIBHero&) {}
+  // A monster of the other side died or revived (not the summoned).
+  void onMonsterDead(UIBHero& unit);
+  void onMonsterAlive(UIBHero& unit);
   void onJiHuo();
   void onUnJiHuo();
   void ckJihuo();
@@ -111,11 +126,100 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   static constexpr std::string_view kExitConfirmMsg = "退出将会战斗失败，是否退出战斗？";
   static constexpr std::string_view kCannotExitMsg = "当前不可退出";
 
-  // Damage this side dealt and took.
-  void hurt(double v) { hurt_ += v; }
-  // Bullet time around a drag, in its least form: nothing slows down.
-  void doBulletTime(bool on) { bulletTime_ = on; }
-  bool bulletTime() const { return bulletTime_; }
+  // Damage this side dealt (refreshing the damage panel when one shows)
+  // and took.
+  void hurt(double v);
+  // ---- automatic play, speed-up and bullet time (my side) ----
+  // Automatic play: locked (a touch shows the lock text), free, or forced
+  // on (the bone instances, the arena, a watched live battle).
+  enum class AutoState { Locked, Free, Forced };
+  AutoState autoState() const { return autoState_; }
+  bool autoPlay() const { return auto_; }
+  void onSelectAuto();
+  // Steps the speed-up level (after the maximum back to 0) and asks the
+  // engine for its rate; a replay applies it at once.
+  void onSpeedUp();
+  int speedUpLvl() const { return speedUpLvl_; }
+  int speedUpMaxLvl() const { return speedUpMaxLvl_; }
+  double speedUpRate() const { return speedUpRate_; }
+  // Starts a slow motion around a drag (or a boss's slow fall), or with
+  // `end` ends the running one; nothing while the setting is off or in the
+  // PvP kinds.
+  void doBulletTime(bool end = false);
+  bool inBulletTime() const { return inBulletTime_; }
+  // The pause panel's two settings, on at every start.
+  void onBulletTime();
+  bool bulletTimeSetting() const { return bulletTime_; }
+  void onSkillRang();
+  // The picture that animates the pause panel's buttons in and out.
+  const std::shared_ptr<engine::Node> pauseEffectSprite() const { return pauseEffectSprite_.lock(); }
+  // The delayed restores of the saved settings ran.
+  static constexpr double kRestoreDelay = 1.0;
+
+  // ---- the top bar: the clock, the time-out and the counters ----
+  static constexpr int kTopBarZOrder = 100;
+  static constexpr double kTimeWarning = 20;     // seconds left when the clock blinks
+  static constexpr double kTimeCorrection = 10;  // seconds off the engine before a correction
+  void initBTime();
+  // One clock step (my side, every update).
+  void onUpdateBTime();
+  double limitBTime() const { return limit_; }
+  // The time spent: the limit minus the seconds left.
+  double getCostBTime() const { return limit_ - bTime_; }
+  bool timeArmFlag() const { return timeArmFlag_; }
+  // "mm:ss" of whole minutes and seconds (fractions dropped).
+  static std::string formatBTime(double seconds);
+  struct TimeOutRet {
+    int ret1 = 0, star1 = 0, ret2 = 0, star2 = 0;
+    bool operator==(const TimeOutRet&) const = default;
+  };
+  // The results of both sides when the clock runs out.
+  TimeOutRet getTimeOutBRet() const;
+  // Sets the monster counter up (with the instance) or steps it.
+  void changMonsterNum(std::optional<battle::InsKey> ins, bool revived = false);
+  int curMonsterNum() const { return curMonsterNum_; }
+  int maxMonsterNum() const { return maxMonsterNum_; }
+  void changeBoxNum(int n);
+  int boxNum() const { return boxNum_; }
+  // The start animation over the touch blocker, then the special-instance prompt.
+  void startOpView();
+  void speInsPrompt();
+  static constexpr std::string_view kTrialPromptMsg = "击败圣骑士奖励翻倍";
+  static constexpr std::string_view kBonePromptMsg = "骨头阵亡战斗结束，存活奖励翻倍";
+
+  // ---- the mode panels ----
+  // Kills at which the invasion's star bar is full.
+  static constexpr double kStarBarKills = 50;
+  // The demon invasion's stars of a kill count (the table's rule, 0 when
+  // it gives none).
+  static int evilScore(int kills);
+  int unlimitScoreNum(int score) const {
+    return score == 1 ? unlimitScore1Num_ : score == 2 ? unlimitScore2Num_ : unlimitScore3Num_;
+  }
+  double extCoinNumKillOneMonster() const { return extCoinNumKillOneMonster_; }
+  // Coins of a damage total: the table's value, or the damage / 10 without one.
+  static double coinsOfHurt(const std::optional<double>& byTable, double hurt);
+  double unionHistoryHurt() const { return unionHistoryHurt_; }
+  // The world boss's HP in five bars: the bar shown (1 full .. 5 last) and
+  // its percentage.
+  static constexpr int kBossBars = 5;
+  struct BossBar {
+    int bar = 1;
+    double perc = 0;
+  };
+  static BossBar getBossHpBarIdx(double maxHp, double curHp);
+  // The world boss joined the other side: its damage and coin counters show
+  // and the counters and speed-up that do not apply hide.
+  void initWorldBossView();
+  // The boss's HP and energy on the portrait's five bars (the sprite's own
+  // bar stays hidden): the bar runs, the trailing bar follows, and a bar
+  // that empties hands over to the next once the trail has caught up.
+  void initBossBars(double maxHp, double curHp, double mp);
+  void onBosshpChangeBar(double maxHp, double before, double change);
+  void onBossmpChangeBar(double before, double change);
+  int bossShownBar() const { return boss_.shown; }
+  static constexpr float kBossBarX = 90, kBossBarY = 20;
+  static constexpr const char* kBossFont = "res/common/fonts/WhiteNum_1.fnt";
   void beHurt(double v) { beHurt_ += v; }
   double beHurtValue() const { return beHurt_; }
 
@@ -174,6 +278,37 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void hideGuideButtons();
   void initPuaseCtrlEvent();
   void enablePausePanel(bool open);
+  void pausePanelEffect(bool open);
+  void initAutoEvent();
+  void initSpeedUpLvl();
+  void initSpeedUpEvent();
+  void restoreSettings();
+  void initTopCtrlEvent();
+  void upBTimeV();
+  void timeArm();
+  void myTimeOut();
+  int insMonsterCount(battle::InsKey ins) const;
+  void popNumber(engine::Node* label, int value, bool rightAnchored);
+  void changeUnlimitView();
+  void EncExtCoin();
+  void lightStar(int n);
+  void initUnimitMonsterView();
+  void initUnionInsView();
+  void initWorldBossHurtView();
+  double hurtCoins() const;
+  void changeBossBar(double target);
+  void onBossTrailDone();
+  void refreshBossTexts();
+  void burstItem(UIBHero&) {}
+  void showAuto();
+  void showSpeedUp();
+  void showSwitch(const char* button, const char* image, const char* label, bool on, const char* openPic,
+                  const char* closePic);
+  void applySpeedUp(double rate);
+  void setTimeScale(double scale) const;
+  void sendBulletTime(int flag);
+  void saveSetting(const char* key, nlohmann::json value) const;
+  std::optional<nlohmann::json> loadSetting(const char* key) const;
   void closeScreen();
 
   std::weak_ptr<UIBattleController> screen_;
@@ -203,8 +338,37 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   std::shared_ptr<UIBHSkillView> skillV_;
   std::optional<battle::BPos> guideHitStartPos_;
   std::weak_ptr<UIBHero> guideEnemy_;
-  bool bulletTime_ = false;
   bool pause_ = false;
+  AutoState autoState_ = AutoState::Locked;
+  bool auto_ = false;
+  int speedUpLvl_ = 0, speedUpMaxLvl_ = 0;
+  double speedUpRate_ = 1;
+  bool bulletTime_ = true;
+  bool inBulletTime_ = false;
+  engine::ActionHandle bulletAction_;
+  std::weak_ptr<engine::Node> pauseEffectSprite_;
+  double limit_ = 0;
+  std::optional<double> lastUpTime_;  // monotonic seconds
+  bool timeArmFlag_ = false;
+  bool timedOut_ = false;
+  int maxMonsterNum_ = 0, curMonsterNum_ = 0;
+  int boxNum_ = 0;
+  std::weak_ptr<engine::ProgressTimer> starBar_;
+  int unlimitScore1Num_ = 0, unlimitScore2Num_ = 0, unlimitScore3Num_ = 0;
+  double extCoinNumKillOneMonster_ = 0;
+  double unionHistoryHurt_ = 0;
+  enum class CoinTable { None, Union, WorldBoss };
+  CoinTable coinTable_ = CoinTable::None;
+  bool hurtView_ = false;
+  struct BossView {
+    double maxHp = 0, curHp = 0;
+    int shown = 1;
+    std::optional<BossBar> waiting;
+    std::weak_ptr<engine::ui::ImageView> next;
+    std::weak_ptr<engine::ProgressTimer> bar, trail, energy;
+    std::weak_ptr<engine::ui::TextBMFont> hpText, percText;
+  };
+  BossView boss_;
 };
 
 }  // namespace orv::app

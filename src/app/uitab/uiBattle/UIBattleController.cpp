@@ -162,6 +162,8 @@ void UIBattleController::makeSides() {
   UIBGlobals& g = uibGlobals();
   g.MyBPlayer = firstIsMine ? player1_ : player2_;
   g.EnemyBPlayer = firstIsMine ? player2_ : player1_;
+  // The monster counter counts on the player's side, in the PvE view.
+  if (BattleM && BattleM->pveView()) (firstIsMine ? player1_ : player2_)->changMonsterNum(insID_);
   auto units = [](const UIBPlayer& side) {
     std::vector<DpsUnit> out;
     for (const auto& [idx, unit] : side.heroLst()) out.push_back(unit->dpsUnit());
@@ -349,29 +351,7 @@ void UIBattleController::onUpdate(double dt) {
   if (playLog_) {
     runPlayback(dt);
     pumpLive();
-  } else {
-    ckTimeLimit();
   }
-}
-
-void UIBattleController::ckTimeLimit() {
-  if (timeoutSent_ || result_ || !BattleM || BattleM->wholePvpType() || !BattleM->session().running()) return;
-  if (timeLeft() > 0) return;
-  timeoutSent_ = true;
-  namespace ld = luaDefine;
-  const int mode = BattleM->pvpType;
-  const int ins = insID_.ID;
-  int ret = BLOSE_TIMEOUT;
-  if (BattleM->session().context().entry.unlimitMonsterFlag) {
-    const BPlayer* side1 = BattleM->session().player1();
-    const int r = side1 ? side1->getBattleRet().first : BLOSE;
-    ret = r == BWIN ? BWIN : BLOSE;
-  } else if (ins >= ld::TRIAL_START_INS_ID && ins <= ld::BONE_START_INS_ID + ld::MAX_SPE_INS_DIFFICULTY) {
-    ret = BWIN;
-  } else if (mode == EPVP_UnionIns) {
-    ret = BLOSE;
-  }
-  BattleM->session().exitBattle(ret, 0, BWIN, 0);
 }
 
 void UIBattleController::initPlayLog(std::vector<BLogEntry> entries) {

@@ -1,10 +1,10 @@
 #pragma once
 // The battle screen: it holds the battle's data, makes the screen's view
 // objects and its notification handler (UIBNetHandler, which keeps what it
-// handled, in order, here for whoever watches), ends the battle when its
-// time runs out, plays a log back on its own clock, uploads the log of a
-// logged battle at its end, and sends the player's inputs through the
-// handler's sendBattleDataMsg.
+// handled, in order, here for whoever watches), plays a log back on its own
+// clock, uploads the log of a logged battle at its end, and sends the
+// player's inputs through the handler's sendBattleDataMsg. The player's side
+// keeps the battle clock and ends a battle whose time runs out.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -158,7 +158,6 @@ class UIBattleController : public UIController, public BattleScreen {
   // escape, once, as the screen closes (not in replays or sparring); the
   // union instance through its own result path.
   void reportEscape();
-  void ckTimeLimit();
   void runPlayback(double dt);
   void startLiveAsking();
   bool listenLive();
@@ -167,7 +166,6 @@ class UIBattleController : public UIController, public BattleScreen {
 
   bool playLog_ = false;
   bool loadComplete_ = false;
-  bool timeoutSent_ = false;
   bool escapeReported_ = false;
   double playTime_ = 0;
   std::size_t playNext_ = 0;

@@ -1,0 +1,30 @@
+#pragma once
+// The demon invasion's constants in one row: the coins each kill past the
+// third star earns, by the player's level, and the stars of a kill count.
+#include <optional>
+#include <string_view>
+
+#include "app/props/core/FormulaColumns.h"
+#include "app/props/core/KeyedTable.h"
+#include "app/props/core/LoadError.h"
+
+namespace orv::app::props {
+
+struct EvilBaseRow {
+  int ID = 1;
+  LevelFormula ExtEnemyGetCoin;  // of the player's level L
+  LevelFormula ChlgScore;        // of the kill count n: 0 to 3
+};
+
+class EvilBaseProp : public SettingsTable<EvilBaseRow> {
+ public:
+  static constexpr std::string_view kName = "evilbaseprop";
+  static LoadResult<EvilBaseProp> load(std::string_view text, const std::string& file);
+
+  std::optional<double> extEnemyGetCoin(double level) const { return getProp().ExtEnemyGetCoin.at(level); }
+  std::optional<double> chlgScore(double kills) const { return getProp().ChlgScore.at(kills); }
+};
+
+const EvilBaseProp& evilbaseprop();
+
+}  // namespace orv::app::props

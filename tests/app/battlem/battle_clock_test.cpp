@@ -1,0 +1,303 @@
+// The top bar of a running battle screen: the clock, its warning and the
+// time-out rules, the monster and box counters, the demon invasion's stars
+// and extra coins, the union and world-boss damage counters, the start
+// animation and the special-instance prompt.
+#include "BattleFixture.h"
+
+#include "app/battle/BSBattle.h"
+#include "app/common/LangM.h"
+#include "app/common/LuaDefine.h"
+#include "app/models/StandInModels.h"
+#include "app/props/evilbaseprop.h"
+#include "app/props/instanceprop.h"
+#include "app/props/unionbaseprop.h"
+#include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHero.h"
+#include "app/uitab/uiBattle/UIBPlayer.h"
+#include "app/devworld/ShotKeeper.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
+
+namespace orv::app::battlem_test {
+namespace {
+
+TEST(BattleClockFormat, MinutesAndSecondsAreWholeAndTwoDigitsEach) {
+  struct Case {
+    double seconds;
+    const char* shown;
+  };
+  for (const Case c : {Case{299.5, "04:59"}, Case{300, "05:00"}, Case{59.99, "00:59"}, Case{0, "00:00"},
+                       Case{-3, "00:00"}, Case{600.2, "10:00"}}) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(UIBPlayer::formatBTime(c.seconds), c.shown);
+  }
+}
+
+TEST(BattleBossBars, FiveBarsFromTheTopWithAFullBossOnAWholeFirstBar) {
+  struct Case {
+    double max, cur;
+    int bar;
+    double perc;
+  };
+  for (const Case c : {Case{1000, 1000, 1, 100}, Case{1000, 700, 2, 50}, Case{1000, 400, 3, 0},
+                       Case{1000, 199, 5, 99.5}, Case{1000, 0, 5, 0}, Case{1001, 1000, 1, 100 * 196.0 / 201},
+                       Case{0, 0, 5, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.max << " " << c.cur);
+    const auto b = UIBPlayer::getBossHpBarIdx(c.max, c.cur);
+    EXPECT_EQ(b.bar, c.bar);
+    EXPECT_DOUBLE_EQ(b.perc, c.perc);
+  }
+}
+
+TEST(BattleModeCounters, CoinsFollowTheTableOrAreATenthOfTheDamage) {
+  EXPECT_EQ(UIBPlayer::coinsOfHurt(std::nullopt, 1000), 100);
+  EXPECT_EQ(UIBPlayer::coinsOfHurt(std::nullopt, 1009), 100);
+  EXPECT_EQ(UIBPlayer::coinsOfHurt(250.7, 1000), 250);
+  // The shipped invasion rule: 0 below 10 kills, 1 below 30, 2 below 50, 3 from 50.
+  for (const auto& [kills, score] : {std::pair{9, 0}, {10, 1}, {29, 1}, {30, 2}, {49, 2}, {50, 3}, {51, 3}})
+    EXPECT_EQ(UIBPlayer::evilScore(kills), score) << kills;
+  EXPECT_EQ(props::evilbaseprop().extEnemyGetCoin(12), 220);
+}
+
+class BattleTopBar : public BattleFixture {
+ protected:
+  explicit BattleTopBar(engine::HeadlessOptions options = {}) : BattleFixture(options) {}
+  void open(InsKey ins = {1, 0}, int mode = EPVP_PVEIns, BattleParams p = {}, int monsters = 2) {
+    if (!peer.hasClient()) {
+      ASSERT_NO_FATAL_FAILURE(connect());
+    }
+    p.PvpType = mode;
+    p.insID = ins;
+    std::vector<int> slots;
+    SideBattleData enemy;
+    for (int i = 0; i < monsters; ++i) enemy.HeroIf.push_back(monster(10001 + i, i + 1));
+    BattleM->battle(mySide({1, 2}), enemy, p, {});
+    load();
+    ASSERT_TRUE(BattleM->session().running());
+    BattleM->unscheduleCliRun();
+  }
+  UIBPlayer& my() { return *screen()->player1(); }
+  std::shared_ptr<UIBHero> enemyUnit() { return screen()->player2()->heroLst().begin()->second; }
+  engine::Node* node(const char* name) { return screen()->uiWidget()->seekByName(name); }
+  engine::Node* nodeIn(const char* parent, const char* name) { return node(parent)->seekByName(name); }
+  std::string text(engine::Node* n) {
+    if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(n)) return b->getString();
+    if (auto* t = dynamic_cast<engine::ui::Text*>(n)) return t->getString();
+    return "";
+  }
+};
+
+TEST_F(BattleTopBar, TheDuelClockCountsDownBlinksBelowTwentySecondsAndAtZeroOnlyShowsTheTimeOut) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  EXPECT_EQ(text(node("BitmapLabel_Time")), UIBPlayer::formatBTime(my().bTime()));
+  // The duel's clock runs on the monotonic clock (the server ends it).
+  BattleM->pvpType = EPVP_Ladder;
+  while (my().bTime() > 20.5) frame(0.5);
+  while (my().bTime() >= 20) {
+    EXPECT_FALSE(my().timeArmFlag());
+    frame(0.1);
+  }
+  EXPECT_FALSE(node("Image_TimeOut")->isVisible());
+  frame(0.1);  // the first frame below 20 s
+  EXPECT_TRUE(my().timeArmFlag());
+  EXPECT_TRUE(node("Image_TimeOut")->isVisible());
+  EXPECT_EQ(text(node("BitmapLabel_Time")), "00:19");
+  while (my().bTime() > 0) frame(0.5);
+  EXPECT_EQ(text(node("BitmapLabel_Time")), "00:00");
+  EXPECT_FALSE(uibGlobals().BATTLEOVERFLAG);
+  frame(0.1);
+  EXPECT_TRUE(uibGlobals().BATTLEOVERFLAG);
+  EXPECT_TRUE(node("Image_TimeOut")->isVisible());
+  EXPECT_EQ(node("Image_TimeOut")->getOpacity(), 255);
+  EXPECT_FALSE(BattleM->session().exitResult());  // the duel's end is the server's
+  BattleM->pvpType = EPVP_PVEIns;
+}
+
+TEST_F(BattleTopBar, TheClockIsCorrectedOnlyWhenMoreThanTenSecondsOff) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  const double limit = my().limitBTime();
+  const double left = my().bTime();
+  const double engineTime = limit - left;
+  my().changBTime(engineTime + 10);
+  EXPECT_DOUBLE_EQ(my().bTime(), left);
+  my().changBTime(engineTime + 10.5);
+  EXPECT_DOUBLE_EQ(my().bTime(), left - 10.5);
+  my().changBTime(limit + 50);  // floored at 0
+  EXPECT_EQ(my().bTime(), 0);
+}
+
+TEST_F(BattleTopBar, EachBattleReadsItsOwnLimitAndABattleWithoutARowRunsThreeHundredSeconds) {
+  const props::InstanceRow* row = props::instanceprop().getProp(1, 0);
+  ASSERT_TRUE(row && !row->MaxBattleTime.empty());
+  ASSERT_NO_FATAL_FAILURE(open({1, 0}));
+  EXPECT_DOUBLE_EQ(my().limitBTime(), row->MaxBattleTime.front());
+  closeBattleScreen();
+  ASSERT_NO_FATAL_FAILURE(open({9999, 0}));
+  EXPECT_DOUBLE_EQ(my().limitBTime(), 300);
+  // No scene objects: the monster counter counts nothing in the row.
+  EXPECT_EQ(my().maxMonsterNum(), 0);
+  EXPECT_EQ(my().curMonsterNum(), 0);
+}
+
+TEST_F(BattleTopBar, TheTimeOutRulesGiveEachKindItsResult) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  using R = UIBPlayer::TimeOutRet;
+  struct Case {
+    const char* what;
+    int mode, ins;
+    R ret;
+  };
+  const Case cases[] = {
+      {"trial", EPVP_PVEIns, luaDefine::TRIAL_START_INS_ID + 1, {BWIN, 0, BLOSE, 0}},
+      {"bone", EPVP_PVEIns, luaDefine::BONE_START_INS_ID + luaDefine::MAX_SPE_INS_DIFFICULTY, {BWIN, 0, BLOSE, 0}},
+      {"union", EPVP_UnionIns, 1, {BLOSE, 0, BWIN, 0}},
+      {"campaign", EPVP_PVEIns, 1, {BLOSE_TIMEOUT, 0, BWIN, 0}},
+      {"escort", EPVP_Escort, 30001, {BLOSE_TIMEOUT, 0, BWIN, 0}},
+  };
+  const InsKey kept = BattleM->BattleInsID;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BattleM->pvpType = c.mode;
+    BattleM->BattleInsID = {c.ins, 0};
+    EXPECT_EQ(my().getTimeOutBRet(), c.ret);
+  }
+  BattleM->pvpType = EPVP_PVEIns;
+  BattleM->BattleInsID = kept;
+}
+
+TEST_F(BattleTopBar, TheMonsterCounterCountsDownRisesForARevivalAndStopsAtZero) {
+  ASSERT_NO_FATAL_FAILURE(open({1, 0}));
+  const props::InstanceRow* row = props::instanceprop().getProp(1, 0);
+  ASSERT_TRUE(row && row->MonsterCfg);
+  const int max = static_cast<int>(row->MonsterCfg->fmt.size() + row->MonsterCfg->timing.size());
+  ASSERT_GT(max, 0);
+  EXPECT_EQ(my().maxMonsterNum(), max);
+  EXPECT_EQ(my().curMonsterNum(), max);
+  EXPECT_EQ(text(nodeIn("Image_MonsterBG", "BitmapLabel_LimitNum")), std::to_string(max));
+  auto unit = enemyUnit();
+  my().onMonsterDead(*unit);
+  EXPECT_EQ(my().curMonsterNum(), max - 1);
+  EXPECT_EQ(text(nodeIn("Image_MonsterBG", "BitmapLabel_CurNum")), std::to_string(max - 1));
+  my().onMonsterAlive(*unit);
+  EXPECT_EQ(my().curMonsterNum(), max);
+  for (int i = 0; i <= max; ++i) my().onMonsterDead(*unit);
+  EXPECT_EQ(my().curMonsterNum(), 0);
+  EXPECT_TRUE(logs.contains("curMonsterNum < 0"));
+  // The box counter shows 0 in the PvE view.
+  EXPECT_TRUE(node("Image_BoxBG")->isVisible());
+  EXPECT_EQ(text(node("BitmapLabel_BoxNum")), "0");
+}
+
+// Drawn by the software renderer, the pictures kept.
+class BattleTopBarShots : public BattleTopBar {
+ protected:
+  BattleTopBarShots() : BattleTopBar(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+  ShotKeeper shots{*director, "battle-top-bar"};
+};
+
+TEST_F(BattleTopBarShots, ACampaignBattleShowsItsClockCountersAndControls) {
+  InsM->setInsNums(7, 0);
+  ASSERT_NO_FATAL_FAILURE(open({1, 0}));
+  runFor(0.5);
+  EXPECT_GT(shots.keep("campaign-top-bar.png", {0, 560, 1136, 80}), 2u);
+  my().onPause();
+  runFor(0.5);
+  EXPECT_GT(shots.keep("campaign-pause-panel.png", {400, 200, 336, 280}), 2u);
+}
+
+TEST_F(BattleTopBarShots, AWorldBossAtSeventyPercentShowsBarTwoAtHalf) {
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::WORLDBOSS_INS_ID, 0}, EPVP_Boss, {}, 1));
+  auto boss = enemyUnit();
+  ASSERT_TRUE(boss->bossBFlag());
+  const double max = boss->maxHp();
+  ASSERT_GT(max, 0);
+  EXPECT_EQ(my().bossShownBar(), 1);
+  // 30 % of the HP goes in one blow: bar 1 empties, then bar 2 runs to half.
+  my().onBosshpChangeBar(max, max, -0.3 * max);
+  EXPECT_EQ(my().bossShownBar(), 1);
+  runFor(1.0);
+  EXPECT_EQ(my().bossShownBar(), 2);
+  EXPECT_EQ(UIBPlayer::getBossHpBarIdx(max, 0.7 * max).bar, 2);
+  // The clock stands beside the automatic-play control and still runs.
+  EXPECT_EQ(node("Image_TimeBG")->getParent(), node("Panel_Auto"));
+  EXPECT_TRUE(node("Image_TimeBG")->isVisible());
+  EXPECT_GT(shots.keep("world-boss-70.png", {0, 560, 420, 80}), 2u);
+}
+
+TEST_F(BattleTopBarShots, TheDemonInvasionLightsItsStarsAndPaysExtraCoinsFromTheFiftyFirstKill) {
+  BattleParams p;
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::EVIL_WUGONG_INS_ID, 0}, EPVP_DevilInvade, p));
+  ASSERT_TRUE(BattleM->unlimitMonster());
+  EXPECT_TRUE(node("Panel_UnlimitM")->isVisible());
+  EXPECT_FALSE(nodeIn("Image_MonsterBG", "BitmapLabel_LimitNum")->isVisible());
+  EXPECT_EQ(my().curMonsterNum(), 0);
+  const double perKill = 100 + 10 * static_cast<double>(Player->getLvl());
+  EXPECT_DOUBLE_EQ(my().extCoinNumKillOneMonster(), perKill);
+  auto unit = enemyUnit();
+  auto lit = [&](int n) {
+    auto* star = dynamic_cast<engine::ui::ImageView*>(nodeIn("Panel_UnlimitM", ("Image_Star" + std::to_string(n)).c_str()));
+    return star && star->getTexture().name == "res/common/texture/star_ins.png";
+  };
+  for (int k = 1; k <= 9; ++k) my().onMonsterDead(*unit);
+  EXPECT_FALSE(lit(1));
+  my().onMonsterDead(*unit);  // 10
+  EXPECT_TRUE(lit(1));
+  for (int k = 11; k <= 49; ++k) my().onMonsterDead(*unit);
+  EXPECT_TRUE(lit(2));
+  EXPECT_FALSE(lit(3));
+  my().onMonsterDead(*unit);  // 50
+  EXPECT_TRUE(lit(3));
+  EXPECT_FALSE(nodeIn("Panel_UnlimitM", "Image_ExtCoin_BG")->isVisible());
+  EXPECT_EQ(uibGlobals().EncExtCoinNum, 0);
+  my().onMonsterDead(*unit);  // 51
+  EXPECT_EQ(my().curMonsterNum(), 51);
+  EXPECT_TRUE(nodeIn("Panel_UnlimitM", "Image_ExtCoin_BG")->isVisible());
+  EXPECT_DOUBLE_EQ(uibGlobals().EncExtCoinNum, perKill);
+  EXPECT_EQ(text(nodeIn("Image_ExtCoin_BG", "BitmapLabel_Coin")), std::to_string(static_cast<int>(perKill)));
+  runFor(1.0);
+  EXPECT_GT(shots.keep("invasion-51-kills.png", {0, 470, 420, 80}), 2u);
+}
+
+TEST_F(BattleTopBar, TheUnionInstanceShowsTheDamageBeforeAndTheCoinsOfThisBattle) {
+  BattleParams p;
+  p.p1 = 4321.7;
+  ASSERT_NO_FATAL_FAILURE(open({1, 0}, EPVP_UnionIns, p));
+  EXPECT_TRUE(node("Panel_UnionIns")->isVisible());
+  EXPECT_FALSE(node("Panel_UnlimitM")->isVisible());
+  EXPECT_EQ(text(node("BitmapLabel_Hurt_His")), "4321");
+  EXPECT_EQ(text(node("BitmapLabel_Hurt_Cur")), "0");
+  my().hurt(1000.5);
+  EXPECT_EQ(text(node("BitmapLabel_Hurt_Cur")), "1000");
+  const auto byTable = props::unionbaseprop().chlgInsEncCoin(1000.5);
+  EXPECT_EQ(text(node("BitmapLabel_Coin_Cur")),
+            std::to_string(static_cast<long long>(UIBPlayer::coinsOfHurt(byTable, 1000.5))));
+}
+
+TEST_F(BattleTopBar, AWorldBossHidesTheCountersAndTheSpeedUpAndCountsItsDamage) {
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::WORLDBOSS_INS_ID, 0}, EPVP_Boss, {}, 1));
+  EXPECT_TRUE(node("Panel_UnionIns")->isVisible());
+  EXPECT_FALSE(node("Image_His_BG")->isVisible());
+  for (const char* name : {"Image_BoxBG", "Image_MonsterBG", "Panel_SpeedUp"}) EXPECT_FALSE(node(name)->isVisible()) << name;
+  my().hurt(500);
+  EXPECT_EQ(text(node("BitmapLabel_Hurt_Cur")), "500");
+}
+
+TEST_F(BattleTopBar, TheStartAnimationHoldsTheFieldUntilItEndsAndATrialInstanceSaysItsPrompt) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  BattleM->battle(mySide({1}), enemySide({1}), paramsOf(EPVP_PVEIns, {luaDefine::TRIAL_START_INS_ID + 1, 0}), {});
+  bool heldAtStart = false;
+  for (int i = 0; i < 200 && !(screen() && screen()->uiC()); ++i) pump();
+  ASSERT_TRUE(screen());
+  heldAtStart = node("Panel_MaskStart")->isVisible();
+  EXPECT_TRUE(heldAtStart);
+  EXPECT_EQ(text(node("Label_PromptMsg")), getLangTxt(UIBPlayer::kTrialPromptMsg));
+  runFor(3.0);
+  EXPECT_FALSE(node("Panel_MaskStart")->isVisible());
+}
+
+}  // namespace
+}  // namespace orv::app::battlem_test
