@@ -39,8 +39,9 @@ class CampaignModel : public SectionModel {
   // ---- instance records: the enter-game InstIf {NormalLst, EliteLst} and
   // what replies wrote since (a new section or a clear forgets those) ----
   // The record of an instance; a fresh one (no stars, no fights) where the
-  // player has not got yet.
-  InstanceRecord getInsById(int instanceId, int subStage = 0) const;
+  // player has not got yet. Qualified: the battle screen's files also see
+  // the battle library's record of that name.
+  app::InstanceRecord getInsById(int instanceId, int subStage = 0) const;
   // Writes one record from a reply ({ID, SID, Star, LpNum}) and posts
   // INSTANCE_UPDATA {id, sid, nextID, nextSID}; an unreadable one is logged
   // and changes nothing.
@@ -93,7 +94,7 @@ class CampaignModel : public SectionModel {
   // Records written by replies, valid for the section of those life counts.
   struct WrittenRecords {
     int init = -1, clear = -1;
-    std::map<std::pair<int, int>, InstanceRecord> records;
+    std::map<std::pair<int, int>, app::InstanceRecord> records;
   };
   mutable WrittenRecords written_;
   WrittenRecords& written() const;
