@@ -211,85 +211,88 @@ TEST_F(ShippedKit, Hero3sChanceStrikePassesOnDraws0To20OverAThousandConsideratio
 // 4's physical attack (status 116) on its own side, hero 25's lowered magic
 // attack (status 117) on the enemy side, not on hero 25 itself. The same
 // summon on the other side gets nothing.
-TEST_F(ShippedKit, SideHalosReachASummonThatJoinsLate) {
-  struct Halo {
-    int hero, status;
-    bool ownSide;
-  };
-  for (const Halo& h : {Halo{4, 116, true}, Halo{25, 117, false}}) {
-    SCOPED_TRACE(h.hero);
-    SkillBattle::TearDown();
-    SkillBattle::SetUp();
-    addMine(standing(h.hero, 1, {300, 150}, 100000, {0, 10, 0, 0}));
-    addMine(standing(2, 2, {200, 150}, 100000));
-    foe(1, {900, 150});
-    ASSERT_TRUE(enter());
-    frames(120);  // ten seconds
-    const UnitBattleData pet = standing(1013, 0, {400, 150}, 5000);  // a summon that can be hurt
-    BHero* ours = mine(1).player().callerBirth(mine(1), pet, {400, 150}, 30, 0);
-    BHero* other = theirs(1).player().callerBirth(theirs(1), pet, {800, 150}, 30, 0);
-    ASSERT_TRUE(ours && other);
-    frames(2);
-    const BHero& reached = h.ownSide ? *ours : *other;
-    const BHero& spared = h.ownSide ? *other : *ours;
-    EXPECT_EQ(reached.buff().statusCount(h.status), 1);
-    EXPECT_EQ(spared.buff().statusCount(h.status), 0);
-    EXPECT_EQ(mine(2).buff().statusCount(h.status), h.ownSide ? 1 : 0);
-    EXPECT_EQ(theirs(1).buff().statusCount(h.status), h.ownSide ? 0 : 1);
-    if (!h.ownSide) {
-      EXPECT_EQ(mine(1).buff().statusCount(h.status), 0);  // the enemy halo spares its owner
-    }
+struct LateHalo {
+  int hero, status;
+  bool ownSide;
+};
+struct LateHaloKit : ShippedKit, ::testing::WithParamInterface<LateHalo> {};
+
+TEST_P(LateHaloKit, SideHalosReachASummonThatJoinsLate) {
+  const LateHalo& h = GetParam();
+  addMine(standing(h.hero, 1, {300, 150}, 100000, {0, 10, 0, 0}));
+  addMine(standing(2, 2, {200, 150}, 100000));
+  foe(1, {900, 150});
+  ASSERT_TRUE(enter());
+  frames(120);  // ten seconds
+  const UnitBattleData pet = standing(1013, 0, {400, 150}, 5000);  // a summon that can be hurt
+  BHero* ours = mine(1).player().callerBirth(mine(1), pet, {400, 150}, 30, 0);
+  BHero* other = theirs(1).player().callerBirth(theirs(1), pet, {800, 150}, 30, 0);
+  ASSERT_TRUE(ours && other);
+  frames(2);
+  const BHero& reached = h.ownSide ? *ours : *other;
+  const BHero& spared = h.ownSide ? *other : *ours;
+  EXPECT_EQ(reached.buff().statusCount(h.status), 1);
+  EXPECT_EQ(spared.buff().statusCount(h.status), 0);
+  EXPECT_EQ(mine(2).buff().statusCount(h.status), h.ownSide ? 1 : 0);
+  EXPECT_EQ(theirs(1).buff().statusCount(h.status), h.ownSide ? 0 : 1);
+  if (!h.ownSide) {
+    EXPECT_EQ(mine(1).buff().statusCount(h.status), 0);  // the enemy halo spares its owner
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Heroes4And25, LateHaloKit,
+                         ::testing::Values(LateHalo{4, 116, true}, LateHalo{25, 117, false}),
+                         [](const auto& info) { return "Hero" + std::to_string(info.param.hero); });
 
 // Hero 44's bouncing shot with one other enemy within 460 of its target:
 // the target, that enemy and the target again, each hit worth k 0.4, 0.32
 // and 0.24 of the same transferred attack; a lone target is hit once.
-TEST_F(ShippedKit, Hero44sShotBouncesThreeTimesBetweenTwoEnemiesFallingByAFifth) {
-  for (const bool pair : {true, false}) {
-    SCOPED_TRACE(pair ? "two enemies" : "a lone target");
-    SkillBattle::TearDown();
-    SkillBattle::SetUp();
-    UnitBattleData me = standing(44, 1, {300, 150}, 100000);
-    me.Attr3.PCrit = 0;
-    addMine(me);
-    for (int i = 1; i <= (pair ? 2 : 1); ++i) {
-      UnitBattleData f = standing(10001, i, {600 + 300.0 * (i - 1), 150}, 1e6);
-      f.Attr2.AtkSpeed = 0;
-      f.Attr2.PArmor = 0;
-      f.Attr3.Dodge = 0;
-      addTheirs(f);
-    }
-    ASSERT_TRUE(enter());
-    std::vector<std::pair<int, double>> hits;  // (unit, damage) of the first chain
-    auto chain = [&] {
-      hits.clear();
-      for (const NBeHurt& h : heard.of<NBeHurt>())
-        if (h.APID == 1001 && h.AID == 1 && h.SID == 0) hits.push_back({h.ID, h.Value});
-      return hits.size() >= (pair ? 3u : 1u);
-    };
-    ASSERT_TRUE(runUntil(chain, 400));
-    frames(36);  // the chain's last leg lands well before the next shot's
-    chain();
-    if (!pair) {
-      ASSERT_GE(hits.size(), 1u);
-      EXPECT_EQ(hits[0].first, 1);
-      continue;
-    }
-    // The next shot's first hit may land before the chain's last leg: the
-    // chain's third hit is the first one worth less than its second.
-    ASSERT_GE(hits.size(), 3u);
-    EXPECT_EQ(hits[0].first, 1);
-    EXPECT_EQ(hits[1].first, 2);
-    EXPECT_NEAR(hits[1].second / hits[0].second, 0.8, 1e-9);
-    auto third = std::find_if(hits.begin() + 2, hits.end(), [&](const auto& h) { return h.second < hits[1].second; });
-    ASSERT_NE(third, hits.end());
-    EXPECT_EQ(third->first, 1);
-    EXPECT_NEAR(third->second / hits[0].second, 0.6, 1e-9);
-    // Each shot's chain ends at its third hit: no hit worth less.
-    for (const auto& h : hits) EXPECT_GE(h.second, third->second);
+struct BounceKit : ShippedKit, ::testing::WithParamInterface<bool> {};
+
+TEST_P(BounceKit, Hero44sShotBouncesThreeTimesBetweenTwoEnemiesFallingByAFifth) {
+  const bool pair = GetParam();
+  UnitBattleData me = standing(44, 1, {300, 150}, 100000);
+  me.Attr3.PCrit = 0;
+  addMine(me);
+  for (int i = 1; i <= (pair ? 2 : 1); ++i) {
+    UnitBattleData f = standing(10001, i, {600 + 300.0 * (i - 1), 150}, 1e6);
+    f.Attr2.AtkSpeed = 0;
+    f.Attr2.PArmor = 0;
+    f.Attr3.Dodge = 0;
+    addTheirs(f);
   }
+  ASSERT_TRUE(enter());
+  std::vector<std::pair<int, double>> hits;  // (unit, damage) of the first chain
+  auto chain = [&] {
+    hits.clear();
+    for (const NBeHurt& h : heard.of<NBeHurt>())
+      if (h.APID == 1001 && h.AID == 1 && h.SID == 0) hits.push_back({h.ID, h.Value});
+    return hits.size() >= (pair ? 3u : 1u);
+  };
+  ASSERT_TRUE(runUntil(chain, 400));
+  frames(36);  // the chain's last leg lands well before the next shot's
+  chain();
+  if (!pair) {
+    ASSERT_GE(hits.size(), 1u);
+    EXPECT_EQ(hits[0].first, 1);
+    return;
+  }
+  // The next shot's first hit may land before the chain's last leg: the
+  // chain's third hit is the first one worth less than its second.
+  ASSERT_GE(hits.size(), 3u);
+  EXPECT_EQ(hits[0].first, 1);
+  EXPECT_EQ(hits[1].first, 2);
+  EXPECT_NEAR(hits[1].second / hits[0].second, 0.8, 1e-9);
+  auto third = std::find_if(hits.begin() + 2, hits.end(), [&](const auto& h) { return h.second < hits[1].second; });
+  ASSERT_NE(third, hits.end());
+  EXPECT_EQ(third->first, 1);
+  EXPECT_NEAR(third->second / hits[0].second, 0.6, 1e-9);
+  // Each shot's chain ends at its third hit: no hit worth less.
+  for (const auto& h : hits) EXPECT_GE(h.second, third->second);
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoEnemiesOrOne, BounceKit, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "TwoEnemies" : "ALoneTarget"); });
 
 // Two hero 31s see the same allied death: the first revives the ally at R %
 // of its HP, the second finds no dead unit and casts nothing (a revival
