@@ -10,6 +10,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
+#include "app/models/activity/ActivityKinds.h"
 #include "app/network/MsgID.h"
 #include "app/props/activitycreateroletypeprop.h"
 #include "base/Log.h"
@@ -96,7 +97,9 @@ nlohmann::json newest(ServerFieldReader& r, const nlohmann::json& section, const
 
 }  // namespace
 
-ActivityModel::ActivityModel() : SectionModel("ActivityM"), life_(std::make_unique<LifeToken>()) {}
+ActivityModel::ActivityModel() : SectionModel("ActivityM"), life_(std::make_unique<LifeToken>()) {
+  registerActivityKinds(classes_);
+}
 
 ActivityModel::~ActivityModel() = default;
 
