@@ -3,6 +3,7 @@
 #include "app/models/activity/ActivityKinds.h"
 
 #include "app/models/activity/ActivityFundKinds.h"
+#include "app/models/activity/ActivityHeroCard.h"
 #include "app/models/activity/ActivitySignKinds.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 
