@@ -247,7 +247,7 @@ TEST_F(ActivityReplies, OneRewardRecordNeedsItsKindAndTotal) {
 
 TEST_F(ActivityReplies, AGrantedListLongerThanItsEntriesWalksTheShorter) {
   orv::test::LogCapture log;
-  ActivityM->updateResBag({{"EncNum", 5},
+  ActivityM->updateResBag({{"EncNum", 500},
                            {"EncInfo", Json::array({goodsEntry({{"ID", ERK_Gold}, {"CurValue", 70}}), nullptr,
                                                     goodsEntry({{"ID", ERK_Item}, {"Param2", 38003}, {"CurValue", 2}})})}});
   EXPECT_EQ(Player->getGold(), 70);

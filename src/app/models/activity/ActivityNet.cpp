@@ -3,6 +3,7 @@
 // granted rewards to the player record, the bag and the roster, then the
 // red-dot recount and the events the panels wait for.
 #include <algorithm>
+#include <cmath>
 
 #include "app/Audio.h"
 #include "app/NetworkM.h"
@@ -94,16 +95,16 @@ void ActivityModel::setActivityViewUic(const MsgOwner* screen) {
 }
 
 const nlohmann::json& ActivityModel::getMTreeLst() {
-  auto stamp = [](const nlohmann::json& rec) -> std::optional<int64_t> {
-    auto it = rec.find("GetTime");
-    if (it == rec.end() || !it->is_number()) return std::nullopt;
-    return it->is_number_integer() ? it->get<int64_t>() : static_cast<int64_t>(it->get<double>());
+  // Records without a readable time go after the timed ones, in their order
+  // (a comparison that stays an ordering whatever the server sent).
+  auto stamp = [](const nlohmann::json& rec) -> double {
+    auto it = rec.is_object() ? rec.find("GetTime") : rec.end();
+    if (!rec.is_object() || it == rec.end() || !it->is_number()) return -1e300;
+    const double t = it->get<double>();
+    return std::isfinite(t) ? t : -1e300;
   };
-  // Records without a time compare as equal to everything: they keep their place.
-  std::stable_sort(mTreeLst_.begin(), mTreeLst_.end(), [&](const nlohmann::json& a, const nlohmann::json& b) {
-    auto ta = stamp(a), tb = stamp(b);
-    return ta && tb && *ta > *tb;
-  });
+  std::stable_sort(mTreeLst_.begin(), mTreeLst_.end(),
+                   [&](const nlohmann::json& a, const nlohmann::json& b) { return stamp(a) > stamp(b); });
   return mTreeLst_;
 }
 
@@ -148,7 +149,7 @@ void ActivityModel::showHero(int heroId, bool isChip) const {
 void ActivityModel::updateResBag(const nlohmann::json& grantedList) {
   if (!grantedList.is_object()) return;
   ServerFieldReader r("granted reward list");
-  const int64_t n = r.whole(grantedList, "EncNum", 0, static_cast<int64_t>(kActNetMaxGranted)).valueOr(0);
+  const int64_t n = r.whole(grantedList, "EncNum", 0, INT64_MAX).valueOr(0);
   const nlohmann::json* info = r.list(grantedList, "EncInfo", kActNetMaxGranted);
   const size_t count = info ? std::min(static_cast<size_t>(n), info->size()) : 0;
   if (info && static_cast<size_t>(n) > info->size()) r.fault("EncNum", "beyond the list; the list is walked");
@@ -251,8 +252,9 @@ void ActivityModel::onLottoRecord(const nlohmann::json& reply) {
   }
   if (lottoLst_.size() >= kMaxLottoRecords) {
     auto t = [](const nlohmann::json& x) {
-      auto it = x.find("GetTime");
-      return it != x.end() && it->is_number() ? it->get<double>() : 0.0;
+      auto it = x.is_object() ? x.find("GetTime") : x.end();
+      const double v = x.is_object() && it != x.end() && it->is_number() ? it->get<double>() : 0.0;
+      return std::isfinite(v) ? v : 0.0;
     };
     std::stable_sort(lottoLst_.begin(), lottoLst_.end(),
                      [&](const nlohmann::json& a, const nlohmann::json& b) { return t(a) < t(b); });
