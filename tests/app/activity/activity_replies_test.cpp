@@ -197,6 +197,24 @@ TEST_F(ActivityReplies, ALottoDrawIsHeldBackForItsPanel) {
   EXPECT_EQ(Player->getGold(), 900);
 }
 
+TEST_F(ActivityReplies, ANewEntryForgetsWhatTheLastOneHeld) {
+  table(Json::array({row(1, 4, 1, -kHourA, kDayA)}));
+  ActivityM->updateOneActTypeData({{"ActType", 4}, {"Claimable", true}});
+  ActivityM->doUpdateHasMarker();
+  ASSERT_TRUE(ActivityM->getNeedMarker());
+  ActivityM->setCurLottoIdx(4);
+  push("msgid_P_RCV_ACTIVITY_ENC_ACK", {{"ErrCode", 0},
+                                         {"ActLst", Json::array({{{"ActType", ActivityModel::kLottoType}}})},
+                                         {"CurGold", 1200},
+                                         {"EncLst", {{"EncNum", 0}, {"EncInfo", Json::array()}}}});
+  ASSERT_TRUE(ActivityM->getEncLst());
+  ActivityM->init(Json::object());
+  EXPECT_FALSE(ActivityM->getNeedMarker());
+  EXPECT_FALSE(ActivityM->getEncLst());
+  EXPECT_EQ(ActivityM->getCurGold(), 0);
+  EXPECT_EQ(ActivityM->getCurLottoIdx(), 1);
+}
+
 TEST_F(ActivityReplies, AnExchangeClaimPostsItsCountAfterTheRecount) {
   push("msgid_P_RCV_ACTIVITY_ENC_ACK",
        {{"ErrCode", 0},

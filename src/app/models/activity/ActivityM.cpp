@@ -119,6 +119,12 @@ void ActivityModel::reset() {
   lottoLst_ = nlohmann::json::array();
   mTreeLst_ = nlohmann::json::array();
   mTreeMarker_ = true;
+  encLst_.reset();
+  curLottoIdx_.reset();
+  lottoCount_.reset();
+  heroCardPrayAckFun_ = nullptr;
+  heroCardEncAckFun_ = nullptr;
+  needMarker_ = needMarkerByReward_ = isPassToday_ = false;
   life_ = std::make_unique<LifeToken>();
 }
 
