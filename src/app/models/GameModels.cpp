@@ -39,7 +39,7 @@ struct GameModels::Store {
   AchieveModel achieve;
   TalentModel talent;
   PlainModel altar{"altarM"};
-  PlainModel arena{"arenaM"};
+  ArenaModel arena;
   PlainModel ladder{"ladderM"};
   VipModel vip;
   SignModel sign;

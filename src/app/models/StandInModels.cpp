@@ -50,6 +50,11 @@ std::optional<CampaignModel::NextIns> CampaignModel::getNextNormalIns() const {
   return NextIns{next, 0, false};
 }
 
+std::optional<CampaignModel::NextIns> CampaignModel::getNextEliteIns() const {
+  if (!section()) return std::nullopt;
+  return NextIns{luaDefine::ELITE_BASE_ID + elite_ + 1, 0, false};
+}
+
 void CampaignModel::setInstp(int instanceId, int subStage) {
   logInfo("InsM: instance %d/%d is the next to fight", instanceId, subStage);
   instp_ = std::make_pair(instanceId, subStage);
@@ -81,6 +86,31 @@ int64_t VipModel::getMonthCardLastDays() const {
   if (endTime <= now) return 0;
   int64_t days = CQzDateTime(endTime).DiffDay(CQzDateTime(now)) + 1;
   return days < 0 ? 0 : days;
+}
+
+const nlohmann::json& VipModel::getVipBagLst() const {
+  static const nlohmann::json kNone = nlohmann::json::array();
+  if (vipBagLst_) return *vipBagLst_;
+  if (section() && section()->is_object())
+    if (auto it = section()->find("VipBagLst"); it != section()->end() && it->is_array()) return *it;
+  return kNone;
+}
+
+bool VipModel::chechHasRecharge() const {
+  if (!section() || !section()->is_object()) return false;
+  auto it = section()->find("BuyNum");
+  return it != section()->end() && ((it->is_array() && !it->empty()) || (it->is_object() && !it->empty()));
+}
+
+std::optional<int64_t> ArenaModel::getHTRank() const {
+  if (!section() || !section()->is_object() || !section()->contains("HTRank")) return std::nullopt;
+  auto rank = platform::readInt(*section(), "HTRank", 0, INT32_MAX, "arenaM HTRank");
+  return rank.value;
+}
+
+int64_t ClimbTowerModel::getGetHBoxNum() const {
+  if (!section() || !section()->is_object()) return 0;
+  return platform::readInt(*section(), "GetHBoxNum", 0, INT32_MAX, "ClimbTowerM GetHBoxNum").valueOr(0);
 }
 
 void EvilModel::initHBNum(const nlohmann::json&) { ++hbNumInits_; }

@@ -72,6 +72,9 @@ class CampaignModel : public SectionModel {
   // (1, 0) before any; allPassed once the count reaches the elite band;
   // nothing while the campaign is not loaded.
   std::optional<NextIns> getNextNormalIns() const;
+  // The next elite instance, counted on from the passed ones: ELITE_BASE_ID
+  // + 1 before any; nothing while the campaign is not loaded.
+  std::optional<NextIns> getNextEliteIns() const;
   // The instance about to be fought (the battle preparation reads it).
   void setInstp(int instanceId, int subStage);
   std::optional<std::pair<int, int>> getInstp() const { return instp_; }
@@ -141,6 +144,18 @@ class VipModel : public SectionModel {
   // Days of month card left on the server clock: 0 without a card or after
   // its end, else the whole days to its end plus one.
   int64_t getMonthCardLastDays() const;
+  // The VIP bags bought, as the last purchase reply listed them.
+  void setVipBagLst(nlohmann::json list) { vipBagLst_ = std::move(list); }
+  const nlohmann::json& getVipBagLst() const;
+  // True when the record lists a purchase (BuyNum not empty).
+  bool chechHasRecharge() const;
+
+ protected:
+  void onInit(const nlohmann::json*) override { vipBagLst_.reset(); }
+  void onClear() override { vipBagLst_.reset(); }
+
+ private:
+  std::optional<nlohmann::json> vipBagLst_;  // once a purchase reply replaced the record's
 };
 
 // The activity manager is app/models/activity/ActivityM.h.
@@ -165,6 +180,8 @@ class ClimbTowerModel : public SectionModel {
   // Tower resets used today; a missing count is stored and read as 1.
   int64_t getResetNum() const { return resetNum_.value_or(1); }
   void setResetNum(std::optional<int64_t> n) { resetNum_ = n; }
+  // The tower boxes taken (GetHBoxNum of the tower record), 0 without one.
+  int64_t getGetHBoxNum() const;
 
  protected:
   void onClear() override;
@@ -279,6 +296,14 @@ class SkyArenaModel : public SectionModel {
   std::optional<int64_t> leftChlgN_, joinTotal_, zoneID_;
 };
 
+// The ranked arena as the activities read it: the best rank of ArenaIf.
+class ArenaModel : public SectionModel {
+ public:
+  ArenaModel() : SectionModel("arenaM") {}
+  // The best rank (HTRank), nothing when the record has none.
+  std::optional<int64_t> getHTRank() const;
+};
+
 // ---- the globals (model numbers of the creation order) ----
 inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
@@ -287,7 +312,7 @@ inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
 inline ServiceRef<PlainModel> mineM{"mineM"};                  // 11
 // 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
-inline ServiceRef<PlainModel> arenaM{"arenaM"};                // 17
+inline ServiceRef<ArenaModel> arenaM{"arenaM"};                // 17
 inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 // 20, signM, is the sign-in record of app/models/sign.

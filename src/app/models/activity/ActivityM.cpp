@@ -10,6 +10,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
+#include "app/models/activity/ActivityKinds.h"
 #include "app/network/MsgID.h"
 #include "app/props/activitycreateroletypeprop.h"
 #include "base/Log.h"
@@ -96,7 +97,9 @@ nlohmann::json newest(ServerFieldReader& r, const nlohmann::json& section, const
 
 }  // namespace
 
-ActivityModel::ActivityModel() : SectionModel("ActivityM"), life_(std::make_unique<LifeToken>()) {}
+ActivityModel::ActivityModel() : SectionModel("ActivityM"), life_(std::make_unique<LifeToken>()) {
+  registerActivityKinds(classes_);
+}
 
 ActivityModel::~ActivityModel() = default;
 
@@ -116,6 +119,12 @@ void ActivityModel::reset() {
   lottoLst_ = nlohmann::json::array();
   mTreeLst_ = nlohmann::json::array();
   mTreeMarker_ = true;
+  encLst_.reset();
+  curLottoIdx_.reset();
+  lottoCount_.reset();
+  heroCardPrayAckFun_ = nullptr;
+  heroCardEncAckFun_ = nullptr;
+  needMarker_ = needMarkerByReward_ = isPassToday_ = false;
   life_ = std::make_unique<LifeToken>();
 }
 

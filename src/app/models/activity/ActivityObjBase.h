@@ -92,6 +92,8 @@ class ActivityObjBase {
   virtual void passToday();
   // After each answer of the VIP question.
   virtual void onVipQuesReqBack() {}
+  // The discount factor of a discount kind; nothing for the others.
+  virtual std::optional<double> getDcnt() const { return std::nullopt; }
 
  protected:
   std::vector<ActivityDataRow> data_;

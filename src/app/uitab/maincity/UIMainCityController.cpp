@@ -9,12 +9,14 @@
 #include "app/NetworkM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/achieve/achieveM.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/network/MsgID.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/models/task/TaskM.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
+#include "engine/actions/Actions.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
@@ -77,6 +79,14 @@ void UIMainCityController::onEnter() {
   // The world boss's status and record.
   worldBoss_ = std::make_unique<MainCityWorldBoss>();
   worldBoss_->start();
+  // The activity handlers live as long as the city; the table comes one
+  // frame after it is built.
+  if (auto city = uiCPtr(); city && ActivityM) ActivityM->addNetWorkListener(city.get());
+  if (auto* root = uiWidget()) {
+    root->runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([] {
+      if (ActivityM) ActivityM->doGetActPropFromSer(ActivityModel::kFetchInit);
+    })));
+  }
 }
 
 void UIMainCityController::onResume() {
