@@ -33,13 +33,13 @@ struct GameModels::Store {
   TaskModel task;
   Rela rela;
   MysteryShopModel priShop;
-  PlainModel mine{"mineM"};
+  MineModel mine;
   ModelLifecycle mod;
   Mailbox mail;
   AchieveModel achieve;
   TalentModel talent;
   PlainModel altar{"altarM"};
-  PlainModel arena{"arenaM"};
+  ArenaModel arena;
   PlainModel ladder{"ladderM"};
   VipModel vip;
   SignModel sign;

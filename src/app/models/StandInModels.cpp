@@ -10,6 +10,7 @@
 #include "native/QzDateTime.h"
 #include "native/SaturatingInt.h"
 #include "app/models/ServerFields.h"
+#include "app/network/MsgID.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -48,6 +49,7 @@ void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
 void MysteryShopModel::onClear() {
   isOpen = isClimbFlag = battleOn = selfGuard = playerGuard = false;
   lastStayTimes = lastID = 0;
+  guardFight = GuardFightRecord{};
 }
 
 int64_t VipModel::getMonthCardLastDays() const {
@@ -121,6 +123,7 @@ const std::vector<FriendData>* FriendModel::getFriendLst() {
 }
 
 void SkyArenaModel::onClear() {
+  SeriesArenaModel::onClear();
   joinFlag_ = false;
   leftChlgN_.reset();
   joinTotal_.reset();
@@ -139,6 +142,10 @@ void ClimbTowerModel::onClear() {
   mcryOwner_.reset();
   mcryHero_ = 0;
   mcryBlock_.reset();
+  fight_ = TowerFightRecord{};
 }
+
+int PeerlessArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_AL_REQ; }
+int SkyArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_SKY_REQ; }
 
 }  // namespace orv::app
