@@ -31,6 +31,9 @@ void addOnlineBagHandlers(World& world);
 void addTaskHandlers(World& world);
 // Items: selling, stamina packs, experience books, opening boxes (boxes.json).
 void addItemHandlers(World& world);
+// The ends of battles: the PvE reports, the half-PvP result, the series
+// results and the post-battle messages.
+void addBattleEndHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -45,6 +48,7 @@ inline void addAllHandlers(World& world) {
   addOnlineBagHandlers(world);
   addTaskHandlers(world);
   addItemHandlers(world);
+  addBattleEndHandlers(world);
 }
 
 }  // namespace orv::devserver::world
