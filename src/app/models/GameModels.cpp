@@ -33,7 +33,7 @@ struct GameModels::Store {
   TaskModel task;
   Rela rela;
   MysteryShopModel priShop;
-  PlainModel mine{"mineM"};
+  MineModel mine;
   ModelLifecycle mod;
   Mailbox mail;
   AchieveModel achieve;

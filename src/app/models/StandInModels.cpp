@@ -10,6 +10,7 @@
 #include "native/QzDateTime.h"
 #include "native/SaturatingInt.h"
 #include "app/models/ServerFields.h"
+#include "app/network/MsgID.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -73,6 +74,7 @@ void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
 void MysteryShopModel::onClear() {
   isOpen = isClimbFlag = battleOn = selfGuard = playerGuard = false;
   lastStayTimes = lastID = 0;
+  guardFight = GuardFightRecord{};
 }
 
 int64_t VipModel::getMonthCardLastDays() const {
@@ -100,12 +102,6 @@ bool VipModel::chechHasRecharge() const {
   if (!section() || !section()->is_object()) return false;
   auto it = section()->find("BuyNum");
   return it != section()->end() && ((it->is_array() && !it->empty()) || (it->is_object() && !it->empty()));
-}
-
-std::optional<int64_t> ArenaModel::getHTRank() const {
-  if (!section() || !section()->is_object() || !section()->contains("HTRank")) return std::nullopt;
-  auto rank = platform::readInt(*section(), "HTRank", 0, INT32_MAX, "arenaM HTRank");
-  return rank.value;
 }
 
 int64_t ClimbTowerModel::getGetHBoxNum() const {
@@ -171,6 +167,7 @@ const std::vector<FriendData>* FriendModel::getFriendLst() {
 }
 
 void SkyArenaModel::onClear() {
+  SeriesArenaModel::onClear();
   joinFlag_ = false;
   leftChlgN_.reset();
   joinTotal_.reset();
@@ -190,6 +187,10 @@ void ClimbTowerModel::onClear() {
   mcryHero_ = 0;
   mcryBlock_.reset();
   resetNum_.reset();
+  fight_ = TowerFightRecord{};
 }
+
+int PeerlessArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_AL_REQ; }
+int SkyArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_SKY_REQ; }
 
 }  // namespace orv::app

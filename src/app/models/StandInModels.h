@@ -13,6 +13,7 @@
 
 #include "app/BattleM.h"
 #include "app/models/InstanceRecord.h"
+#include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/onLineBag/OnlineBagM.h"
@@ -132,6 +133,8 @@ class MysteryShopModel : public SectionModel {
   int64_t getLastStayTimes() const { return lastStayTimes; }
   int64_t lastID = 0;  // the previous guard
   int64_t getLastID() const { return lastID; }
+  // What a guard fight and its result write.
+  GuardFightRecord guardFight;
 
  protected:
   void onClear() override;
@@ -182,6 +185,9 @@ class ClimbTowerModel : public SectionModel {
   void setResetNum(std::optional<int64_t> n) { resetNum_ = n; }
   // The tower boxes taken (GetHBoxNum of the tower record), 0 without one.
   int64_t getGetHBoxNum() const;
+  // What a tower fight's result writes (its own model keeps it properly).
+  TowerFightRecord& fight() { return fight_; }
+  const TowerFightRecord& fight() const { return fight_; }
 
  protected:
   void onClear() override;
@@ -192,6 +198,7 @@ class ClimbTowerModel : public SectionModel {
   int mcryHero_ = 0;
   std::optional<nlohmann::json> mcryBlock_;
   std::optional<int64_t> resetNum_;
+  TowerFightRecord fight_;
 };
 
 // The demon invasion: filled without a section, then its help and kill
@@ -259,9 +266,9 @@ class FriendModel : public SectionModel {
 // The world boss is WorldBossModel of app/models/worldboss.
 
 // The peerless arena: the challenges left.
-class PeerlessArenaModel : public SectionModel {
+class PeerlessArenaModel : public SeriesArenaModel {
  public:
-  PeerlessArenaModel() : SectionModel("wushuangM") {}
+  PeerlessArenaModel() : SeriesArenaModel("wushuangM") {}
   void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
   std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
   // Asks for the arena's state and calls back when it may open; until the
@@ -269,16 +276,20 @@ class PeerlessArenaModel : public SectionModel {
   void openWushuang(const std::function<void()>& callback);
 
  protected:
-  void onClear() override { leftChlgN_.reset(); }
+  void onClear() override {
+    SeriesArenaModel::onClear();
+    leftChlgN_.reset();
+  }
+  int resultReqId() const override;
 
  private:
   std::optional<int64_t> leftChlgN_;
 };
 
 // The sky arena: join flag, challenges left, players joined, zone.
-class SkyArenaModel : public SectionModel {
+class SkyArenaModel : public SeriesArenaModel {
  public:
-  SkyArenaModel() : SectionModel("skyM") {}
+  SkyArenaModel() : SeriesArenaModel("skyM") {}
   void setJoinFlag(bool joined) { joinFlag_ = joined; }
   bool getJoinFlag() const { return joinFlag_; }
   void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
@@ -290,18 +301,11 @@ class SkyArenaModel : public SectionModel {
 
  protected:
   void onClear() override;
+  int resultReqId() const override;
 
  private:
   bool joinFlag_ = false;
   std::optional<int64_t> leftChlgN_, joinTotal_, zoneID_;
-};
-
-// The ranked arena as the activities read it: the best rank of ArenaIf.
-class ArenaModel : public SectionModel {
- public:
-  ArenaModel() : SectionModel("arenaM") {}
-  // The best rank (HTRank), nothing when the record has none.
-  std::optional<int64_t> getHTRank() const;
 };
 
 // ---- the globals (model numbers of the creation order) ----
@@ -309,7 +313,7 @@ inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 8, TaskM, is the task manager of app/models/task.
 inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
-inline ServiceRef<PlainModel> mineM{"mineM"};                  // 11
+inline ServiceRef<MineModel> mineM{"mineM"};                   // 11
 // 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
 inline ServiceRef<ArenaModel> arenaM{"arenaM"};                // 17

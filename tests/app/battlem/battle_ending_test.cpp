@@ -229,12 +229,13 @@ TEST_F(BattleEnding, TheTerminalEventEndsOnlyTheWorldBossBattle) {
   EXPECT_TRUE(reports().empty());
 }
 
-TEST_F(BattleEnding, TheRouterClosesTheBattleScreenASecondAfterAWinWithBattleSuccess) {
+TEST_F(BattleEnding, APassedAnswerWithoutAResultScreenPostsBattleSuccessAndClosesASecondLater) {
   int success = 0;
   ObjNotificationM->addEventListener(BATTLE_SUCCESS, [&success](EventData*) { ++success; });
   ASSERT_NO_FATAL_FAILURE(open(EPVP_PVEIns, {1, 1}));
+  peer.answer("msgid_P_INSTBO_REQ", "msgid_P_INSTBO_ACK", R"({"ErrCode":0,"PassFlag":1})");
   exitNotice(mine->pid, BWIN, 3);
-  pump();
+  for (int i = 0; i < 6; ++i) pump();
   EXPECT_EQ(success, 1);
   EXPECT_TRUE(screen());
   runFor(UIBattleSettleController::kCloseDelay + 0.2);

@@ -18,6 +18,7 @@
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
 #include "world/handlers/ItemsFixture.h"
+#include "world/handlers/BattleEndFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -397,6 +398,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (boxes) {
     if (auto why = checkBoxesFixture(*boxes); !why.empty()) return fail("boxes.json", why);
     out.boxes = std::move(*boxes);
+  }
+
+  auto battleEnd = readFixture(dir, "battleend.json", false, error, present);
+  if (present && !battleEnd) return std::nullopt;
+  if (battleEnd) {
+    if (auto why = checkBattleEndFixture(*battleEnd); !why.empty()) return fail("battleend.json", why);
+    out.battleEnd = std::move(*battleEnd);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -6,7 +6,8 @@
 // tables. The first fault is one line naming the file and what is wrong.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
-// notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json and
+// notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json,
+// battleend.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -31,6 +32,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> achieve;
   // boxes.json (what each box gives), when the folder has one.
   std::optional<nlohmann::json> boxes;
+  // battleend.json (what the fights of each mode pay), when the folder has one.
+  std::optional<nlohmann::json> battleEnd;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -365,6 +365,7 @@ void UnionModel::clearUnionData(std::string_view reason) {
 void UnionModel::onClear() {
   perUnionIf_.reset();
   unionIf_.reset();
+  unionRecord_ = nlohmann::json::array();
   clearUnionData("clear");
   // Nothing of the account outlives the logout: readiness, members, vote,
   // log, hires and the cached hero records go too.

@@ -204,6 +204,12 @@ class UnionModel : public SectionModel {
   // union's lines ("clear" is the logout).
   void clearUnionData(std::string_view reason);
 
+  // ---- union-instance battle records ----
+  // Keeps the list (at most kMaxUnionRecords) and posts UNION_INS_RECLST_UPDATE.
+  static constexpr size_t kMaxUnionRecords = 200;
+  void setUnionRecord(const nlohmann::json& records);
+  const nlohmann::json& getUnionRecord() const { return unionRecord_; }
+
  protected:
   // Logout: nothing of the account stays.
   void onClear() override;
@@ -241,6 +247,7 @@ class UnionModel : public SectionModel {
   std::vector<nlohmann::json> allMcryIf_;
   std::map<int, nlohmann::json> selfMcryIf_;
   std::map<std::pair<int64_t, int>, nlohmann::json> oneMcryMoreInfoLst_;
+  nlohmann::json unionRecord_ = nlohmann::json::array();
 };
 
 inline ServiceRef<UnionModel> UnionM{"UnionM"};

@@ -43,7 +43,7 @@ std::string withNumber(std::string_view key, int64_t n) {
   return text;
 }
 
-std::shared_ptr<ui::Text> label(const std::string& text, float size, Color3B color = {255, 255, 255}) {
+std::shared_ptr<ui::Text> signInLabel(const std::string& text, float size, Color3B color = {255, 255, 255}) {
   LabelParams lp;
   lp.text = text;
   lp.size = size;
@@ -81,7 +81,7 @@ void uiSignInController::build(const ui::WidgetPtr& host, const UIControlPtr& wr
   root_->setName("SignInView");
   host->addChild(root_, 1);
 
-  title_ = label("", 26, Color3B{250, 222, 150});
+  title_ = signInLabel("", 26, Color3B{250, 222, 150});
   title_->setPosition(size.width / 2, size.height - kTitleH / 2);
   root_->addChild(title_, 2);
 
@@ -103,7 +103,7 @@ void uiSignInController::build(const ui::WidgetPtr& host, const UIControlPtr& wr
     root_->addChild(bar_, 3);
   }
   const Size bar = bar_->getContentSize();
-  signedLabel_ = label("", 22);
+  signedLabel_ = signInLabel("", 22);
   signedLabel_->setAnchorPoint({0, 0.5f});
   signedLabel_->setPosition(16, bar.height * 0.68f);
   bar_->addChild(signedLabel_);
@@ -120,7 +120,7 @@ void uiSignInController::build(const ui::WidgetPtr& host, const UIControlPtr& wr
     if (auto me = self.lock()) me->repair();
   });
   bar_->addChild(repairBtn_);
-  repairLabel_ = label("", 17, Color3B{200, 230, 255});
+  repairLabel_ = signInLabel("", 17, Color3B{200, 230, 255});
   repairLabel_->setAnchorPoint({0, 0.5f});
   repairLabel_->setPosition(16, bar.height * 0.26f);
   bar_->addChild(repairLabel_);
@@ -245,11 +245,11 @@ void uiSignInController::redraw() {
     icon->setAnchorPoint({0.5f, 0.5f});
     icon->setPosition(kCellW / 2, kCellH / 2 + 4);
     cell.addChild(icon, 1);
-    auto day = label(withNumber("第%d天", n), 14);
+    auto day = signInLabel(withNumber("第%d天", n), 14);
     day->setPosition(kCellW / 2, 8);
     cell.addChild(day, 3);
     if (c.vipLvl > 0) {
-      auto badge = label(c.multiple > 1 ? withNumber("VIP%d", c.vipLvl) + " x" + std::to_string(c.multiple)
+      auto badge = signInLabel(c.multiple > 1 ? withNumber("VIP%d", c.vipLvl) + " x" + std::to_string(c.multiple)
                                         : withNumber("VIP%d", c.vipLvl),
                          13, c.multiple > 1 ? Color3B{255, 214, 90} : Color3B{190, 190, 190});
       badge->setAnchorPoint({0, 1});
@@ -263,7 +263,7 @@ void uiSignInController::redraw() {
       stamp->setAnchorPoint({0.5f, 0.5f});
       stamp->setPosition(kCellW / 2, kCellH / 2);
       cell.addChild(stamp, 5);
-      auto done = label(getLangTxt("已签"), 18, Color3B{255, 120, 90});
+      auto done = signInLabel(getLangTxt("已签"), 18, Color3B{255, 120, 90});
       done->setPosition(kCellW / 2, kCellH / 2);
       cell.addChild(done, 6);
     }
@@ -273,7 +273,7 @@ void uiSignInController::redraw() {
       glow->setAnchorPoint({0.5f, 0.5f});
       glow->setPosition(kCellW / 2, kCellH / 2);
       cell.addChild(glow, 0);
-      auto tap = label(getLangTxt("签到"), 16, Color3B{120, 255, 140});
+      auto tap = signInLabel(getLangTxt("签到"), 16, Color3B{120, 255, 140});
       tap->setPosition(kCellW / 2, kCellH - 12);
       cell.addChild(tap, 6);
     }

@@ -33,6 +33,9 @@ void addTaskHandlers(World& world);
 void addItemHandlers(World& world);
 // Hero growth: star-up, quality-up and level-up by potions.
 void addHeroGrowthHandlers(World& world);
+// The ends of battles: the PvE reports, the half-PvP result, the series
+// results and the post-battle messages.
+void addBattleEndHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -48,6 +51,7 @@ inline void addAllHandlers(World& world) {
   addTaskHandlers(world);
   addItemHandlers(world);
   addHeroGrowthHandlers(world);
+  addBattleEndHandlers(world);
 }
 
 }  // namespace orv::devserver::world

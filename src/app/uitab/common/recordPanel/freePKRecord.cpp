@@ -5,6 +5,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/props/sysnotemsg.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -16,7 +17,9 @@ void freePKRecord::setData(const nlohmann::json& entry) {
   const auto& log = member(entry, "Log");
   const int64_t chlgID = platform::readInt(log, "ChlgID", 0, kMaxShareChalID, kWhere).valueOr(0);
   setMvAndShareBtnVisible(false);
-  msg().setMsg(platform::readString(log, "ChlgMsg", kWhere).valueOr(""), chlgID);
+  // Another player's text: cut to the board's limit again, shown as plain text.
+  msg().setMsg(limitStrLen(platform::readString(log, "ChlgMsg", kWhere).valueOr(""), props::SysNoteMsg::kPresetCut),
+               chlgID);
   fillOwnSide();
   const RecordPlayer other = RecordPlayer::read(member(entry, isPlayer(chlgID) ? "BeChaIf" : "ChaIf"), kWhere);
   fillEnemySide(other);

@@ -277,7 +277,9 @@ void record::setMessage(const nlohmann::json& logIf, int64_t chlgID) {
   constexpr const char* kWhere = "record note";
   const int64_t type = platform::readInt(logIf, "NoteType", 0, INT32_MAX, kWhere).valueOr(0);
   std::string text;
-  if (type == 0) text = platform::readString(logIf, "ChlgMsg", kWhere).valueOr("");
+  // Another player's text: cut to the board's limit again, shown as plain text.
+  if (type == 0)
+    text = limitStrLen(platform::readString(logIf, "ChlgMsg", kWhere).valueOr(""), props::SysNoteMsg::kPresetCut);
   else text = props::sysnotemsg().noteText(type).value_or("");
   msg_->setMsg(text, chlgID);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Server-shared values the battle results read beside the results of
+// app/battle/BDefine.h. They must equal the game server's (the development
+// server uses these same values).
+namespace orv::app {
+
+// The result of a fight whose data the server found tampered with.
+inline constexpr int BLOSE_PLUG = 7;
+
+// Instance ids of the modes whose results go their own way.
+inline constexpr int MSHOP_MONSTER_ID = 30006;     // the mystery shop's NPC guard
+inline constexpr int TOWER_INS_ID = 31001;         // the first climb-tower floor
+inline constexpr int TOWER_PLAYER_INS_ID = 31999;  // the last (the other players' teams)
+inline constexpr int WUSHUANG_SERIES_INS_ID = 30009;
+inline constexpr int SKY_SERIES_INS_ID = 30010;
+
+// The climb tower's secret-area kind "average" (no fight time or enemy HP kept).
+inline constexpr int TOWER_SECRET_TYPE_AVG = 1;
+// The adventurer team's secret-area kind (only the enemy HP is kept).
+inline constexpr int TOWER_SECRET_TYPE_TEAM = 3;
+
+// The battle tutorial's event of the result screen being shown.
+inline constexpr int BattleGuideEvent_BSettleMent = 8;
+
+}  // namespace orv::app

@@ -1,0 +1,105 @@
+#include "app/models/ResultStandIns.h"
+
+#include "app/NetworkM.h"
+#include "app/battle/BDefine.h"
+#include "platform/JsonFields.h"
+
+namespace orv::app {
+
+namespace {
+std::optional<int64_t> arenaField(const std::optional<nlohmann::json>& section, const char* key) {
+  if (!section || !section->is_object()) return std::nullopt;
+  auto it = section->find(key);
+  if (it == section->end()) return std::nullopt;
+  return platform::intValue(*it, 0, int64_t{1} << 40);
+}
+}  // namespace
+
+int64_t ArenaModel::rank() const { return rank_ ? *rank_ : arenaField(section(), "Rank").value_or(0); }
+int64_t ArenaModel::htRank() const { return htRank_ ? *htRank_ : arenaField(section(), "HTRank").value_or(0); }
+std::optional<int64_t> ArenaModel::getHTRank() const { return htRank_ ? htRank_ : arenaField(section(), "HTRank"); }
+
+void ArenaModel::setNxNeedGold(const nlohmann::json& answer) {
+  if (auto it = answer.find("NxBuyGold"); answer.is_object() && it != answer.end())
+    nxNeedGold_ = platform::intValue(*it, 0, int64_t{1} << 40);
+}
+
+void ArenaModel::setIsWin(const nlohmann::json& answer) {
+  if (auto it = answer.find("BTRlt"); answer.is_object() && it != answer.end())
+    if (auto v = platform::intValue(*it, 0, 100)) isWin_ = battle::isWin(static_cast<int>(*v));
+}
+
+void ArenaModel::setChlgRest(const nlohmann::json& answer) {
+  if (!answer.is_object()) return;
+  for (const char* key : {"HTRank", "ChlgNum", "Rank", "WinNum"})
+    if (auto it = answer.find(key); it != answer.end()) chlgRest_[key] = *it;
+  if (auto r = arenaField(answer, "Rank")) rank_ = *r;
+  if (auto h = arenaField(answer, "HTRank")) htRank_ = *h;
+}
+
+void ArenaModel::onClear() {
+  rank_.reset();
+  htRank_.reset();
+  nxNeedGold_.reset();
+  failCD_.reset();
+  isWin_.reset();
+  chlgRest_ = nlohmann::json::object();
+}
+
+void SeriesArenaModel::addDpsData(std::any record) {
+  if (dps_ && dps_->size() < kMaxSeriesFights) dps_->push_back(std::move(record));
+}
+
+const std::vector<std::any>& SeriesArenaModel::getDpsData() const {
+  static const std::vector<std::any> none;
+  return dps_ ? *dps_ : none;
+}
+
+void SeriesArenaModel::battleResultReq() {
+  ++resultRequests_;
+  if (!NetworkM || resultReqId() == 0) return;
+  NetworkM->registerMsg(resultReqId() + 1,
+                        guarded(ownerToken(),
+                                [this](int32_t, uint32_t, int32_t, MsgData& notice) {
+                                  if (!notice.is_object()) return;
+                                  nlohmann::json kept = notice;
+                                  kept["BSID"] = seriesId_;
+                                  result_ = std::move(kept);
+                                }),
+                        this);
+  NetworkM->sendMsg(resultReqId(), MsgData{{"Ext", 0}});
+}
+
+void SeriesArenaModel::onClear() {
+  dps_.reset();
+  result_.reset();
+  watch_ = living_ = false;
+  seriesId_ = beChlgerID_ = preRank_ = rank_ = htRank_ = 0;
+}
+
+void MineModel::setHeroIfByID(int64_t idx, const nlohmann::json& record) {
+  if (!heroIf.is_array()) heroIf = nlohmann::json::array();
+  for (auto& e : heroIf)
+    if (e.is_object() && e.contains("Idx") && platform::intValue(e["Idx"]) == idx) {
+      e = record;
+      return;
+    }
+  heroIf.push_back(record);
+}
+
+const nlohmann::json* MineModel::getHeroIfByID(int64_t idx) const {
+  if (!heroIf.is_array()) return nullptr;
+  for (const auto& e : heroIf)
+    if (e.is_object() && e.contains("Idx") && platform::intValue(e["Idx"]) == idx) return &e;
+  return nullptr;
+}
+
+void MineModel::onClear() {
+  energy.reset();
+  LstRefreT.reset();
+  NERCD.reset();
+  heroIf = nlohmann::json::array();
+  energyHeroHm_ = nlohmann::json::array();
+}
+
+}  // namespace orv::app

@@ -1,0 +1,143 @@
+#pragma once
+// What the battle results ask of the arenas, and the climb tower while those features' own models are not built: the
+// operations the result routing and the result screens call, each keeping
+// what it was given (tests set the rest).
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/MsgOwner.h"
+#include "app/models/SectionModel.h"
+
+namespace orv::app {
+
+// The arena: its rank (section Rank, HTRank) and what a result updates.
+class ArenaModel : public SectionModel {
+ public:
+  ArenaModel() : SectionModel("arenaM") {}
+  // The current and the best rank; 0 before the arena record came.
+  int64_t rank() const;
+  int64_t htRank() const;
+  // The best rank as the activities read it: nothing before the record has one.
+  std::optional<int64_t> getHTRank() const;
+  void setRank(int64_t rank, int64_t htRank) {
+    rank_ = rank;
+    htRank_ = htRank;
+  }
+  // The next bought challenge's price, from NxBuyGold.
+  void setNxNeedGold(const nlohmann::json& answer);
+  std::optional<int64_t> nxNeedGold() const { return nxNeedGold_; }
+  // The win flag from BTRlt.
+  void setIsWin(const nlohmann::json& answer);
+  std::optional<bool> isWin() const { return isWin_; }
+  // Best rank, challenges left, rank and win streaks of the answer.
+  void setChlgRest(const nlohmann::json& answer);
+  const nlohmann::json& chlgRest() const { return chlgRest_; }
+  void setFailCD(int64_t seconds) { failCD_ = seconds; }
+  std::optional<int64_t> failCD() const { return failCD_; }
+
+ protected:
+  void onClear() override;
+
+ private:
+  std::optional<int64_t> rank_, htRank_, nxNeedGold_, failCD_;
+  std::optional<bool> isWin_;
+  nlohmann::json chlgRest_ = nlohmann::json::object();
+};
+
+// The series part of the sky and peerless arenas: the fights' statistics,
+// the series result, watching and living.
+class SeriesArenaModel : public SectionModel, public MsgOwner {
+ public:
+  static constexpr size_t kMaxSeriesFights = 3;
+  using SectionModel::SectionModel;
+
+  // Starts the series' statistics list (a battle or a watching made it).
+  void startDpsList() { dps_ = std::vector<std::any>{}; }
+  // Appends a fight's record once the list exists, at most three.
+  void addDpsData(std::any record);
+  const std::vector<std::any>& getDpsData() const;
+
+  // The last result notice with BSID set to the series id; none before.
+  const std::optional<nlohmann::json>& getResultData() const { return result_; }
+  void setResultData(std::optional<nlohmann::json> r) { result_ = std::move(r); }
+  bool getIsWatchBattle() const { return watch_; }
+  void setIsWatchBattle(bool flag) { watch_ = flag; }
+  bool getIsLiving() const { return living_; }
+  void setIsLiving(bool flag) { living_ = flag; }
+  int64_t getBeChlgerID() const { return beChlgerID_; }
+  void setBeChlgerID(int64_t id) { beChlgerID_ = id; }
+  int64_t getPreRank() const { return preRank_; }
+  int64_t HTRank() const { return htRank_; }
+  int64_t getRank() const { return rank_; }
+  void setRanks(int64_t preRank, int64_t rank, int64_t htRank) {
+    preRank_ = preRank;
+    rank_ = rank;
+    htRank_ = htRank;
+  }
+  // The series being fought or watched.
+  void setSeriesId(int64_t bsid) { seriesId_ = bsid; }
+  int64_t seriesId() const { return seriesId_; }
+  // Asks the game server for the series result ({Ext 0}); the answer (the
+  // request's id + 1) is kept as the result with the series id as BSID.
+  void battleResultReq();
+  void registerMsg(int) override {}
+  int resultRequests() const { return resultRequests_; }
+
+ protected:
+  // The request of this arena's series result.
+  virtual int resultReqId() const = 0;
+  void onClear() override;
+
+ private:
+  std::optional<std::vector<std::any>> dps_;
+  std::optional<nlohmann::json> result_;
+  bool watch_ = false, living_ = false;
+  int64_t seriesId_ = 0, beChlgerID_ = 0, preRank_ = 0, rank_ = 0, htRank_ = 0;
+  int resultRequests_ = 0;
+};
+
+// What the climb tower keeps of its last fight.
+struct TowerFightRecord {
+  std::optional<nlohmann::json> battleOverData;
+  std::optional<int64_t> btTime, monsterNum, btHeroNum;
+  std::optional<nlohmann::json> monsterIf, heroInfoByChange, mcryLastHM;
+  int secretType = 0;
+};
+
+// What the mystery shop keeps of a guard fight and its result.
+struct GuardFightRecord {
+  std::optional<int64_t> battleOverStars;  // stored at the fight's end, before the report
+  std::optional<int64_t> GdFlag, RVGNum, RVGState, curMShopIdx, lastMShopIdx;
+  std::optional<nlohmann::json> newGuard;  // the guard a won fight installed
+  std::optional<int> CurPvpType;           // EPVP_Mshop while a guard challenge is fought
+};
+
+// The mines: what a robbery's result writes, and the heroes' HP of the
+// current robbery.
+class MineModel : public SectionModel {
+ public:
+  MineModel() : SectionModel("mineM") {}
+  std::optional<int64_t> energy, LstRefreT, NERCD;
+  // data.HeroIf: the own heroes' HP list of the current robbery.
+  nlohmann::json heroIf = nlohmann::json::array();
+  // Updates or appends one own hero's record by its Idx.
+  void setHeroIfByID(int64_t idx, const nlohmann::json& record);
+  // That hero's record, or null.
+  const nlohmann::json* getHeroIfByID(int64_t idx) const;
+  // The robbed owner's defenders' HP list.
+  void setEnergyHeroHm(nlohmann::json list) { energyHeroHm_ = std::move(list); }
+  const nlohmann::json& getEnergyHeroHm() const { return energyHeroHm_; }
+
+ protected:
+  void onClear() override;
+
+ private:
+  nlohmann::json energyHeroHm_ = nlohmann::json::array();
+};
+
+}  // namespace orv::app

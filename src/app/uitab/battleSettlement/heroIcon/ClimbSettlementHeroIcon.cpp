@@ -1,0 +1,104 @@
+#include "app/uitab/battleSettlement/heroIcon/ClimbSettlementHeroIcon.h"
+
+#include "app/battle/BDefine.h"
+#include "app/common/GameplayConstants.h"
+#include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/models/ServerFields.h"
+#include "app/models/StandInModels.h"
+#include "engine/core/Node.h"
+
+namespace orv::app {
+
+namespace {
+
+constexpr double kSettleMaxHp = 1e15;
+
+// The entry of a unit list whose Idx is that id (compared as numbers).
+const nlohmann::json* settleUnitById(const nlohmann::json* list, int64_t id) {
+  if (!list || !list->is_array()) return nullptr;
+  for (const auto& e : *list) {
+    ServerFieldReader r("hero HP record");
+    if (e.is_object() && r.whole(e, "Idx", 0, int64_t{1} << 40).valueOr(-1) == id) return &e;
+  }
+  return nullptr;
+}
+
+const nlohmann::json* settleSectionList(const std::optional<nlohmann::json>& section, const char* key) {
+  if (!section || !section->is_object()) return nullptr;
+  auto it = section->find(key);
+  return it == section->end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+HeroIconParams ClimbSettlementHeroIcon::fillParams(const SettleIconParams& params) {
+  HeroIconParams p = params.icon;
+  p.bgType = 1;
+  const int64_t me = Player ? Player->getID() : 0;
+  const bool hired = params.fmtValue && params.fmtValue->PlayerID != me && params.fmtValue->PlayerID != 0;
+  p.isMecry = hired;
+  const int64_t heroId = params.fmtValue ? params.fmtValue->HeroID : p.id.value_or(0);
+
+  std::optional<nlohmann::json> record;
+  const TowerFightRecord* tower = ClimbTowerM ? &ClimbTowerM->fight() : nullptr;
+  const nlohmann::json* over = tower && tower->battleOverData ? &*tower->battleOverData : nullptr;
+  ServerFieldReader r("tower battle record");
+  if (over && over->is_object() && r.whole(*over, "ret", 0, 100).valueOr(0) == battle::BLOSE_TIMEOUT) {
+    auto it = over->find("myHeroHPMPInfo");
+    if (const nlohmann::json* e = settleUnitById(it == over->end() ? nullptr : &*it, heroId)) record = *e;
+  } else if (hired) {
+    if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1 && tower->mcryLastHM) record = *tower->mcryLastHM;
+  } else if (params.type && *params.type == FMT_ROB_MINE_INS) {
+    if (mineM)
+      if (const nlohmann::json* e = mineM->getHeroIfByID(p.id.value_or(0))) record = *e;
+  } else if (tower) {
+    const nlohmann::json* list = tower->heroInfoByChange ? &*tower->heroInfoByChange : nullptr;
+    if (!list) list = settleSectionList(ClimbTowerM->section(), "HeroIf");
+    if (const nlohmann::json* e = settleUnitById(list, heroId)) record = *e;
+  }
+  ServerFieldReader hp("hero HP record");
+  const nlohmann::json rec = record && record->is_object() ? *record : nlohmann::json::object();
+  p.hp = hp.number(rec, "CurHP", 0, kSettleMaxHp).valueOr(1);
+  p.maxHp = hp.number(rec, "MaxHP", 0, kSettleMaxHp).valueOr(1);
+  p.mp = hp.number(rec, "MP", 0, kSettleMaxHp).valueOr(0);
+  hp.logFaults();
+  r.logFaults();
+
+  if (hired) {
+    if (ClimbTowerM)
+      if (const nlohmann::json* block = ClimbTowerM->getMcryIfHeroInfo(); block && block->is_object()) {
+        ServerFieldReader b("mercenary hero block");
+        if (auto c = b.whole(*block, "Color", 0, 1000); c.present()) p.color = static_cast<int>(*c.value);
+        if (auto s = b.whole(*block, "Star", 0, HeroIconParams::kMaxStar); s.present())
+          p.star = static_cast<int>(*s.value);
+        b.logFaults();
+      }
+  } else if (HeroM) {
+    if (const Hero* h = HeroM->getHeroById(static_cast<int>(heroId))) {
+      p.color = h->getData().color != 0 ? h->getData().color : 10;
+      p.star = h->getData().star != 0 ? h->getData().star : 1;
+    }
+  }
+  return p;
+}
+
+ClimbSettlementHeroIcon::ClimbSettlementHeroIcon(const SettleIconParams& params)
+    : myActorIconPlus(fillParams(params)) {}
+
+std::shared_ptr<ClimbSettlementHeroIcon> ClimbSettlementHeroIcon::create(const SettleIconParams& params) {
+  return engine::make<ClimbSettlementHeroIcon>(params);
+}
+
+std::shared_ptr<SettlementHeroPanel> SettlementHeroPanel::create(const SettleIconParams& params,
+                                                                 const std::string& iconClass) {
+  auto panel = engine::make<SettlementHeroPanel>();
+  if (iconClass == kClimbIcon) panel->icon_ = ClimbSettlementHeroIcon::create(params);
+  else panel->icon_ = engine::make<myActorIcon>(params.icon);
+  const float side = params.icon.side();
+  panel->setContentSize({side, side});
+  panel->addChild(panel->icon_);
+  return panel;
+}
+
+}  // namespace orv::app

@@ -1,0 +1,119 @@
+// The development server's ends of battles against the built server: the
+// campaign report paid by the battle-end fixture, the half-PvP result
+// answered by its kind's notice, the series result and the post-battle
+// messages with their checks.
+#include "WorldFixture.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app::devworld_test {
+namespace {
+
+class BattleEndWorld : public WorldFixture {
+ protected:
+  void SetUp() override {
+    auto fixture = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    ASSERT_TRUE(fixture);
+    dir.write("fixtures/battleend.json", *fixture);
+    startServer(1);
+    logIn(1);
+    s = enter(1, &entry);
+  }
+  json record() { return state(1)[std::to_string(playerOf(1))]; }
+  // The notice pushed after a request that has no acknowledgement of its own.
+  json pushed(const std::string& request, const json& body, const std::string& notice) {
+    const size_t before = peers.framesNamed(s, notice).size();
+    peers.send(s, request, body.dump());
+    EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(s, notice).size() > before; })) << notice;
+    auto got = peers.framesNamed(s, notice);
+    return got.size() > before ? json::parse(got.back().body) : json();
+  }
+  static json report(int ret, int star) {
+    return {{"ItemID", 1}, {"BRet", ret}, {"Star", star}, {"BoxNum", 0}, {"BossD", 0}, {"BMData", "{}"}};
+  }
+  json entry;
+  size_t s = 0;
+};
+
+TEST_F(BattleEndWorld, AWonCampaignFightRecordsTheStageAndPaysTheFixture) {
+  const int64_t coin = entry["PlayerIf"]["Coin"].get<int64_t>();
+  json ack = ask(s, "msgid_P_INSTBO_REQ", report(1, 3));
+  ASSERT_EQ(ack["ErrCode"], 0) << ack;
+  EXPECT_EQ(ack["PassFlag"], 1);
+  EXPECT_EQ(ack["InsIf"]["ID"], 3);  // the fixture player cleared 1 and 2
+  EXPECT_EQ(ack["InsIf"]["Star"], 3);
+  ASSERT_EQ(ack["PassLvlIf"].size(), 1u);
+  const json& enc = ack["PassLvlIf"][0]["Enc"];
+  EXPECT_EQ(enc["EncNum"], enc["EncInfo"].size());
+  bool coins = false, item = false, heroExp = false;
+  for (const json& r : enc["EncInfo"]) {
+    if (r["ID"] == 1) coins = r["CurValue"] == coin + 50 && r["Param1"] == 50;
+    if (r["ID"] == 4) item = r["Param2"] == 12001 && r["Param1"] == 2;
+    if (r["ID"] == 5 && r["Param2"] != 0) heroExp = r["Param1"] == 15 && r["Param3"].get<int64_t>() > 0;
+  }
+  EXPECT_TRUE(coins && item && heroExp) << enc;
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], coin + 50);
+
+  ack = ask(s, "msgid_P_INSTBO_REQ", report(2, 1));
+  EXPECT_EQ(ack["PassFlag"], 0);
+  EXPECT_FALSE(ack.contains("PassLvlIf"));
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], coin + 50);
+}
+
+TEST_F(BattleEndWorld, AnArenaResultComesAsTheArenaNoticeWithTheNewRank) {
+  json n = pushed("msgid_P_PVPB_RET_REQ",
+                  {{"PvpType", 2}, {"BRet", 1}, {"Star", 3}, {"P", json::object()}, {"BMData", "{}"}},
+                  "msgid_P_ARENABTOVER_NTF");
+  ASSERT_EQ(n["ErrCode"], 0) << n;
+  EXPECT_EQ(n["BTRlt"], 1);
+  EXPECT_EQ(n["Rank"], 95);
+  EXPECT_EQ(n["BeCName"], "Wren");
+  EXPECT_GT(n["BLIdx"].get<int64_t>(), 0);
+  EXPECT_FALSE(n.contains("BrkEnc"));  // 95 is no better than the best rank, 88
+  EXPECT_EQ(n["HTRank"], 88);
+  EXPECT_EQ(record()["ArenaIf"]["Rank"], 95);
+
+  n = pushed("msgid_P_PVPB_RET_REQ",
+             {{"PvpType", 2}, {"BRet", 2}, {"Star", 1}, {"P", json::object()}, {"BMData", "{}"}},
+             "msgid_P_ARENABTOVER_NTF");
+  EXPECT_EQ(n["Rank"], 95);
+  EXPECT_EQ(n["FailCD"], 600);
+  EXPECT_FALSE(n.contains("BrkEnc"));
+}
+
+TEST_F(BattleEndWorld, TheOtherKindsTheSeriesAndTheBoardAnswer) {
+  EXPECT_EQ(pushed("msgid_P_PVPB_RET_REQ",
+                   {{"PvpType", 6}, {"BRet", 1}, {"Star", 1}, {"P", json::object()}, {"BMData", "{}"}},
+                   "msgid_P_UINS_CHLG_END_NTF")["BExt"],
+            0);
+  EXPECT_EQ(pushed("msgid_P_PVPB_RET_REQ",
+                   {{"PvpType", 5}, {"BRet", 2}, {"Star", 1}, {"P", json::object()}, {"BMData", "{}"}},
+                   "msgid_P_EVIL_BATTLE_END_NTF")["BRet"],
+            2);
+  json tower =
+      ask(s, "msgid_P_TOWERBO_REQ",
+          {{"BRet", 1},
+           {"BMData", "{}"},
+           {"HpMpIf", {{"BtTime", 9}, {"HeroIf", {{{"Idx", 1}, {"CurHP", 3}}}}, {"MonsterIf", json::array()}}}});
+  EXPECT_EQ(tower["BtHeroNum"], 1);
+  EXPECT_EQ(tower["BtTime"], 9);
+  json boss =
+      ask(s, "msgid_P_WORLDBOSSBO_REQ",
+          {{"BRet", 1},
+           {"BMData", "{}"},
+           {"HeroInfo", "{}"},
+           {"HpMpIf", {{"HeroIf", json::array()}, {"MonsterIf", {{{"Idx", 1}, {"MaxHP", 5000}, {"CurHP", 3800}}}}}}});
+  EXPECT_EQ(boss["Dmg"], 1200);
+  EXPECT_EQ(boss["Info"]["WBPubData"]["CurHP"], 100000 - 1200);
+  json series = ask(s, "msgid_P_ARENABTOVER_SKY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(series["BTRlt"], 1);
+  EXPECT_EQ(series["ChlgRlt"], "1110");
+
+  EXPECT_EQ(ask(s, "msgid_P_LVMSG_REQ", {{"PvpType", 2}, {"NoteType", 3}, {"ChlgMsg", ""}})["ErrCode"], 0);
+  EXPECT_EQ(ask(s, "msgid_P_LVCHLGMSG_REQ", {{"ChlgMsg", "well fought"}})["ErrCode"], 0);
+  // A text beyond the cut is a broken request: the session ends.
+  peers.send(s, "msgid_P_LVCHLGMSG_REQ", json{{"ChlgMsg", std::string(200, 'x')}}.dump());
+  EXPECT_TRUE(peers.waitFor([&] { return peers.closedByPeer(s); }));
+}
+
+}  // namespace
+}  // namespace orv::app::devworld_test

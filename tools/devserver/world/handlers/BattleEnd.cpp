@@ -1,0 +1,360 @@
+// The ends of battles: the result reports of the PvE modes (campaign,
+// climb tower, world boss, the mystery shop's guard), the half-PvP result
+// (answered by the battle-over notice of its kind), the series results of
+// the peerless and sky arenas and the post-battle messages. Fights are not
+// re-run here: a reported result is taken as it comes and pays what the
+// battle-end fixture (battleend.json) names.
+#include <algorithm>
+#include <climits>
+
+#include "app/common/GameplayConstants.h"
+#include "app/props/sysnotemsg.h"
+#include "platform/JsonFields.h"
+#include "world/ServerClock.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
+
+namespace orv::devserver::world {
+namespace {
+namespace battle_end {
+
+using nlohmann::json;
+
+// Result values shared with the client.
+constexpr int kWin = 1, kLose = 2, kWinEscape = 3;
+constexpr int kMaxResult = 10;
+constexpr std::size_t kMaxBMData = 1 << 20;
+constexpr std::size_t kMaxUnits = 100;
+// The half-PvP kinds this server answers.
+constexpr int kArena = 2, kMshop = 3, kEscort = 4, kEvil = 5, kUnion = 6, kMineRob = 8;
+// A lost arena challenge waits this long before the next.
+constexpr int64_t kArenaFailCD = 600;
+// The longest post-battle message: 24 characters of up to 4 bytes.
+constexpr std::size_t kMaxNoteBytes = 96;
+
+bool won(int64_t ret) { return ret == kWin || ret == kWinEscape; }
+
+const json& section(Exchange& ex, const char* name) {
+  static const json none = json::object();
+  const json* f = ex.world().fixture("battleEnd");
+  if (!f || !f->contains(name)) return none;
+  return (*f)[name];
+}
+
+std::string textAt(const json& rec, const char* key) {
+  auto it = rec.find(key);
+  return it != rec.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A fresh replay index for a fight the server logged.
+int64_t nextBLogIdx(PlayerRecord& p) {
+  json& meta = p.editMeta();
+  const int64_t idx = wholeAt(meta, "BLogNext") + 1;
+  meta["BLogNext"] = idx;
+  return p.id() * 1000 + idx;
+}
+
+// The instance the player's last fight started on: the one the start
+// answer noted (Fight {ID, SID}), else the first normal one not cleared.
+std::pair<int64_t, int64_t> fightInstance(const PlayerRecord& p) {
+  if (const json& f = p.meta().value("Fight", json()); f.is_object() && wholeAt(f, "ID") > 0)
+    return {wholeAt(f, "ID"), wholeAt(f, "SID")};
+  int64_t next = 1;
+  if (const json* inst = p.section("InstIf"); inst && inst->contains("NormalLst") && (*inst)["NormalLst"].is_array())
+    for (const json& e : (*inst)["NormalLst"])
+      if (wholeAt(e, "Star") > 0) next = std::max(next, wholeAt(e, "ID") + 1);
+  return {next, 0};
+}
+
+json vitIf(const PlayerRecord& p) {
+  const json* player = p.section("PlayerIf");
+  const json vit = player ? player->value("VitIf", json::object()) : json::object();
+  return {{"CurVit", wholeAt(vit, "CurVit")}, {"RefrCD", wholeAt(vit, "RefrCD")}};
+}
+
+// Pays one reward into the record; the client's reward record with the gain.
+void pay(PlayerRecord& p, json& records, int kind, int64_t amount, int64_t param2 = 0) {
+  if (amount <= 0) return;
+  if (auto r = payReward(p, kind, amount, param2)) {
+    (*r)["Param1"] = amount;
+    if (kind == kRewardExp) (*r)["Param3"] = wholeAt(*p.section("PlayerIf"), "Lvl");
+    records.push_back(std::move(*r));
+  }
+}
+
+// Experience for every own hero of the campaign line-up.
+void payHeroExp(PlayerRecord& p, json& records, int64_t amount) {
+  if (amount <= 0 || !p.section("FmtIf") || !p.section("HeroLst")) return;
+  std::vector<int64_t> ids;
+  const json& fmt = *p.section("FmtIf");
+  if (fmt.contains("FmtLst") && fmt["FmtLst"].is_array())
+    for (const json& l : fmt["FmtLst"])
+      if (wholeAt(l, "Type") == 1 && l.contains("HeroLst") && l["HeroLst"].is_array())
+        for (const json& s : l["HeroLst"])
+          if (wholeAt(s, "HeroID") > 0 && wholeAt(s, "HirePID") == 0) ids.push_back(wholeAt(s, "HeroID"));
+  json& heroes = p.edit("HeroLst");
+  if (!heroes.contains("HeroIf") || !heroes["HeroIf"].is_array()) return;
+  for (json& h : heroes["HeroIf"])
+    if (std::find(ids.begin(), ids.end(), wholeAt(h, "ID")) != ids.end()) {
+      h["Exp"] = wholeAt(h, "Exp") + amount;
+      records.push_back({{"ID", kRewardExp},
+                         {"CurValue", h["Exp"]},
+                         {"Param1", amount},
+                         {"Param2", wholeAt(h, "ID")},
+                         {"Param3", wholeAt(h, "Lvl")}});
+    }
+}
+
+json encOf(json records) {
+  const std::size_t n = records.size();
+  return {{"EncNum", n}, {"EncInfo", std::move(records)}};
+}
+
+// {ItemID, BRet, Star, BoxNum, BossD, BMData}: a campaign or special fight.
+void instanceOver(Exchange& ex) {
+  auto ret = ex.whole("BRet", 0, kMaxResult);
+  auto star = ex.whole("Star", 0, app::INS_MAX_SCORE);
+  auto boxes = ex.optionalWhole("BoxNum", 0, 100);
+  auto bossD = ex.optionalWhole("BossD", 0, 1);
+  auto bm = ex.text("BMData", kMaxBMData);
+  if (!ret || !star || !bm || ex.isMalformed()) return;
+  (void)boxes;
+  (void)bossD;
+  PlayerRecord& p = ex.player();
+  const auto [id, sid] = fightInstance(p);
+  p.editMeta().erase("Fight");
+  const bool elite = id > app::ELITE_BASE_ID;
+  json answer{{"BRet", *ret}, {"InsType", app::INS_TYPE_NOR}, {"VitIf", vitIf(p)}};
+  if (!won(*ret)) {
+    answer["PassFlag"] = 0;
+    ex.reply(std::move(answer));
+    return;
+  }
+  // The instance record: the best stars and one more fight today.
+  json& inst = p.edit("InstIf");
+  json& list = inst[elite ? "EliteLst" : "NormalLst"];
+  if (!list.is_array()) list = json::array();
+  auto rec = std::find_if(list.begin(), list.end(),
+                          [&](const json& e) { return wholeAt(e, "ID") == id && wholeAt(e, "SID") == sid; });
+  if (rec == list.end()) {
+    list.push_back({{"ID", id}, {"SID", sid}, {"Star", 0}, {"LpNum", 0}});
+    rec = list.end() - 1;
+  }
+  (*rec)["Star"] = std::max<int64_t>(wholeAt(*rec, "Star"), std::max<int64_t>(*star, 1));
+  (*rec)["LpNum"] = wholeAt(*rec, "LpNum") + 1;
+  const json insIf{{"ID", id}, {"SID", sid}, {"Star", (*rec)["Star"]}, {"LpNum", (*rec)["LpNum"]}};
+
+  const json& pays = section(ex, "instance");
+  json records = json::array();
+  pay(p, records, kRewardCoin, wholeAt(pays, "Coin"));
+  pay(p, records, kRewardExp, wholeAt(pays, "PlayerExp"));
+  payHeroExp(p, records, wholeAt(pays, "HeroExp"));
+  if (pays.contains("Items"))
+    for (const json& item : pays["Items"]) pay(p, records, kRewardItem, wholeAt(item, "Num"), wholeAt(item, "ID"));
+  answer["PassFlag"] = 1;
+  answer["InsIf"] = insIf;
+  answer["PassLvlIf"] = json::array({{{"Enc", encOf(std::move(records))}, {"ExtEnc", {{"ID", 0}}}, {"Score", *star}}});
+  ex.reply(std::move(answer));
+}
+
+// The unit lists of an HpMpIf, bounded.
+json unitsOf(const json& hpmp, const char* key) {
+  if (!hpmp.is_object() || !hpmp.contains(key) || !hpmp[key].is_array() || hpmp[key].size() > kMaxUnits)
+    return json::array();
+  return hpmp[key];
+}
+
+// {BRet, HpMpIf, BMData}: a climb-tower fight.
+void towerOver(Exchange& ex) {
+  auto ret = ex.whole("BRet", 0, kMaxResult);
+  auto bm = ex.text("BMData", kMaxBMData);
+  if (!ret || !bm) return;
+  const json hpmp = ex.body().value("HpMpIf", json::object());
+  const json heroes = unitsOf(hpmp, "HeroIf"), monsters = unitsOf(hpmp, "MonsterIf");
+  ex.reply({{"BRet", *ret},
+            {"HeroIf", heroes},
+            {"MonsterIf", monsters},
+            {"BtTime", wholeAt(hpmp, "BtTime")},
+            {"MonsterNum", monsters.size()},
+            {"BtHeroNum", heroes.size()}});
+}
+
+// {BRet, HpMpIf, BMData, HeroInfo}: a world-boss fight; the damage is what
+// the boss's side lost.
+void worldBossOver(Exchange& ex) {
+  auto ret = ex.whole("BRet", 0, kMaxResult);
+  auto bm = ex.text("BMData", kMaxBMData);
+  auto team = ex.text("HeroInfo", 1 << 16);
+  if (!ret || !bm || !team) return;
+  int64_t dmg = 0;
+  for (const json& m : unitsOf(ex.body().value("HpMpIf", json::object()), "MonsterIf")) {
+    if (!m.is_object()) continue;
+    auto maxHp = platform::numberValue(m.value("MaxHP", json(0)));
+    auto curHp = platform::numberValue(m.value("CurHP", json(0)));
+    if (maxHp && curHp && *maxHp > *curHp && *maxHp < 1e15 && *curHp >= 0) dmg += static_cast<int64_t>(*maxHp - *curHp);
+  }
+  const json& boss = section(ex, "worldBoss");
+  const int64_t maxHp = std::max<int64_t>(wholeAt(boss, "MaxHP"), 1);
+  json& meta = ex.player().editMeta();
+  const int64_t lost = std::min(maxHp, wholeAt(meta, "WorldBossDmg") + dmg);
+  meta["WorldBossDmg"] = lost;
+  ex.reply({{"Dmg", dmg},
+            {"BarValue", 0},
+            {"Info",
+             {{"WBPubData", {{"BossLvl", wholeAt(boss, "BossLvl")}, {"CurHP", maxHp - lost}, {"MaxHP", maxHp}}},
+              {"WBPerData", {{"Dmg", lost}}}}}});
+}
+
+json guardResult(Exchange& ex, int64_t ret) {
+  return {
+      {"BRet", ret},
+      {"BOIf",
+       {{"BRet", ret}, {"GdFlag", 0}, {"RVGNum", 0}, {"RVGState", 0}, {"MShopIdx", 0}, {"GdPlayerIf", json::array()}}},
+      {"BLIdx", nextBLogIdx(ex.player())},
+      {"BeCName", ""}};
+}
+
+// {BRet}: the mystery shop's NPC guard.
+void mshopOver(Exchange& ex) {
+  auto ret = ex.whole("BRet", 0, kMaxResult);
+  if (!ret) return;
+  ex.reply(guardResult(ex, *ret));
+}
+
+// {PvpType, BRet, Star, P, BMData}: a half-PvP fight's result, answered by
+// its kind's battle-over notice.
+void pvpResult(Exchange& ex) {
+  auto kind = ex.whole("PvpType", 0, 100);
+  auto ret = ex.whole("BRet", 0, kMaxResult);
+  auto bm = ex.text("BMData", kMaxBMData);
+  if (!kind || !ret || !bm) return;
+  PlayerRecord& p = ex.player();
+  const json block = ex.body().value("P", json::object());
+  switch (*kind) {
+    case kArena: {
+      const json& pays = section(ex, "arena");
+      json& arena = p.edit("ArenaIf");
+      const int64_t before = wholeAt(arena, "Rank") > 0 ? wholeAt(arena, "Rank") : 5000;
+      const int64_t best = wholeAt(arena, "HTRank") > 0 ? wholeAt(arena, "HTRank") : before;
+      const int64_t target = wholeAt(pays, "Rank");
+      const int64_t rank = won(*ret) && target > 0 && target < before ? target : before;
+      arena["Rank"] = rank;
+      arena["HTRank"] = std::min(best, rank);
+      arena["LeftChlgN"] = std::max<int64_t>(wholeAt(arena, "LeftChlgN") - 1, 0);
+      json records = json::array();
+      if (won(*ret)) pay(p, records, kRewardCoin, wholeAt(pays, "Coin"));
+      json notice{{"BTRlt", *ret},
+                  {"BLIdx", nextBLogIdx(p)},
+                  {"Rank", rank},
+                  {"HTRank", arena["HTRank"]},
+                  {"ChlgNum", arena["LeftChlgN"]},
+                  {"BeCName", textAt(pays, "BeCName")},
+                  {"NxBuyGold", wholeAt(pays, "NxBuyGold")},
+                  {"Enc", encOf(std::move(records))},
+                  {"FailCD", won(*ret) ? 0 : kArenaFailCD}};
+      if (rank < best && wholeAt(pays, "BrkGold") > 0) {
+        json gold = json::array();
+        pay(p, gold, kRewardGold, wholeAt(pays, "BrkGold"));
+        if (!gold.empty()) notice["BrkEnc"] = gold[0];
+      }
+      notice["ErrCode"] = 0;
+      ex.pushTo(p.id(), "msgid_P_ARENABTOVER_NTF", std::move(notice));
+      return;
+    }
+    case kMineRob: {
+      json hpmp = json::object();
+      if (auto it = block.find("P4"); it != block.end() && it->is_string() && it->get<std::string>().size() < 1 << 16)
+        hpmp = json::parse(it->get<std::string>(), nullptr, false);
+      if (!hpmp.is_object()) hpmp = json::object();
+      ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF",
+                {{"ErrCode", 0},
+                 {"BRet", *ret},
+                 {"BLIdx", nextBLogIdx(p)},
+                 {"Energy", 0},
+                 {"LstRefreT", ex.clock().nowSecs()},
+                 {"NERCD", 0},
+                 {"HpMp", {{"HeroIf", unitsOf(hpmp, "HeroIf")}, {"MonsterIf", unitsOf(hpmp, "MonsterIf")}}}});
+      return;
+    }
+    case kEscort:
+      ex.pushTo(p.id(), "msgid_P_ESCORTBTOVER_NTF",
+                {{"ErrCode", 0},
+                 {"BRet", *ret},
+                 {"BLIdx", nextBLogIdx(p)},
+                 {"BeCName", ""},
+                 {"RobNum", 1},
+                 {"LstRobT", ex.clock().nowSecs()}});
+      return;
+    case kEvil:
+      ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", {{"ErrCode", 0}, {"BRet", *ret}, {"ExRet", 0}});
+      return;
+    case kUnion:
+      ex.pushTo(p.id(), "msgid_P_UINS_CHLG_END_NTF",
+                {{"ErrCode", 0}, {"BRet", *ret}, {"BExt", 0}, {"RecordLst", json::array()}});
+      return;
+    case kMshop: {
+      json notice = guardResult(ex, *ret);
+      notice["ErrCode"] = 0;
+      ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", std::move(notice));
+      return;
+    }
+    default:
+      // The other kinds (the world boss's own) have no answer on this server.
+      return;
+  }
+}
+
+// {Ext}: the result of the player's last peerless- or sky-arena series.
+void seriesResult(Exchange& ex) {
+  if (!ex.whole("Ext", 0, 1)) return;
+  const json& s = section(ex, "series");
+  const std::string outcome = textAt(s, "ChlgRlt").empty() ? "0000" : textAt(s, "ChlgRlt");
+  ex.reply({{"BTRlt", outcome[0] == '1' ? kWin : kLose},
+            {"BSID", 0},
+            {"Rank", wholeAt(s, "Rank")},
+            {"HTRank", wholeAt(s, "HTRank")},
+            {"ChlgRlt", outcome},
+            {"Enc", encOf(json::array())}});
+}
+
+// A post-battle message: a preset's id (NoteType) or a text of one's own.
+bool keepNote(Exchange& ex, int64_t noteType) {
+  auto msg = ex.text("ChlgMsg", kMaxNoteBytes);
+  if (!msg) return false;
+  if (noteType != 0 && !app::props::sysnotemsg().noteText(noteType)) {
+    ex.malformed("no note type " + std::to_string(noteType));
+    return false;
+  }
+  ex.player().editMeta()["LastNote"] = {{"NoteType", noteType}, {"ChlgMsg", *msg}};
+  return true;
+}
+
+void leaveMsg(Exchange& ex) {
+  auto kind = ex.whole("PvpType", 0, 100);
+  auto type = ex.whole("NoteType", 0, INT32_MAX);
+  if (!kind || !type || !keepNote(ex, *type)) return;
+  ex.reply(json::object());
+}
+
+void leaveChlgMsg(Exchange& ex) {
+  if (!keepNote(ex, 0)) return;
+  ex.reply(json::object());
+}
+
+}  // namespace battle_end
+}  // namespace
+
+void addBattleEndHandlers(World& world) {
+  world.on("msgid_P_INSTBO_REQ", battle_end::instanceOver);
+  world.on("msgid_P_TOWERBO_REQ", battle_end::towerOver);
+  world.on("msgid_P_WORLDBOSSBO_REQ", battle_end::worldBossOver);
+  world.on("msgid_P_MSHOPBO_REQ", battle_end::mshopOver);
+  world.on("msgid_P_PVPB_RET_REQ", battle_end::pvpResult);
+  world.on("msgid_P_ARENABTOVER_AL_REQ", battle_end::seriesResult);
+  world.on("msgid_P_ARENABTOVER_SKY_REQ", battle_end::seriesResult);
+  world.on("msgid_P_LVMSG_REQ", battle_end::leaveMsg);
+  world.on("msgid_P_LVCHLGMSG_REQ", battle_end::leaveChlgMsg);
+}
+
+}  // namespace orv::devserver::world
