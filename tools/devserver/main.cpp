@@ -193,6 +193,7 @@ int serve(const Options& o) {
   if (seeds->live) services.fixtures["live"] = *seeds->live;
   if (seeds->achieve) services.fixtures["achieve"] = *seeds->achieve;
   if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;
+  if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

@@ -18,6 +18,7 @@
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
 #include "world/handlers/ItemsFixture.h"
+#include "world/handlers/BattleStartFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -397,6 +398,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (boxes) {
     if (auto why = checkBoxesFixture(*boxes); !why.empty()) return fail("boxes.json", why);
     out.boxes = std::move(*boxes);
+  }
+
+  auto pvpstart = readFixture(dir, "pvpstart.json", false, error, present);
+  if (present && !pvpstart) return std::nullopt;
+  if (pvpstart) {
+    std::string why;
+    if (!readBattleStartFixture(*pvpstart, why)) return fail("pvpstart.json", why);
+    out.pvpstart = std::move(*pvpstart);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

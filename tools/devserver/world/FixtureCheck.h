@@ -31,6 +31,9 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> achieve;
   // boxes.json (what each box gives), when the folder has one.
   std::optional<nlohmann::json> boxes;
+  // pvpstart.json (the other sides of the battles the server starts), when
+  // the folder has one.
+  std::optional<nlohmann::json> pvpstart;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -31,6 +31,9 @@ void addOnlineBagHandlers(World& world);
 void addTaskHandlers(World& world);
 // Items: selling, stamina packs, experience books, opening boxes (boxes.json).
 void addItemHandlers(World& world);
+// The start of the battles the server starts (pvpstart.json): the sides and
+// the duel's loading progress.
+void addBattleStartHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -45,6 +48,7 @@ inline void addAllHandlers(World& world) {
   addOnlineBagHandlers(world);
   addTaskHandlers(world);
   addItemHandlers(world);
+  addBattleStartHandlers(world);
 }
 
 }  // namespace orv::devserver::world
