@@ -56,7 +56,7 @@ std::vector<Mailbox::RewardEntry> rewardEntries(const taskObj& task) {
   return out;
 }
 
-std::shared_ptr<ui::Text> label(const std::string& text, float size, Color3B color) {
+std::shared_ptr<ui::Text> taskLabel(const std::string& text, float size, Color3B color) {
   LabelParams lp;
   lp.text = text;
   lp.size = size;
@@ -241,14 +241,14 @@ UITaskController::Row UITaskController::makeRow(TaskModel::TaskPtr task) {
   plate->setContentSize({kRowW, kRowH});
   plate->setAnchorPoint({0, 0});
   w->addChild(plate, 0);
-  auto title = label(row.view.title, 22, kTitleColor);
+  auto title = taskLabel(row.view.title, 22, kTitleColor);
   title->setPosition(20, kRowH - 22);
   w->addChild(title, 1);
-  auto target = label(row.view.target, 17, kTargetColor);
+  auto target = taskLabel(row.view.target, 17, kTargetColor);
   target->setPosition(20, kRowH - 47);
   w->addChild(target, 1);
   if (!row.view.progress.empty()) {
-    auto progress = label(row.view.progress, 18, kTargetColor);
+    auto progress = taskLabel(row.view.progress, 18, kTargetColor);
     progress->setName("progress");
     progress->setPosition(360, kRowH - 22);
     w->addChild(progress, 1);
@@ -278,7 +278,7 @@ UITaskController::Row UITaskController::makeRow(TaskModel::TaskPtr task) {
     });
     w->addChild(btn, 2);
   } else if (row.view.action == RowAction::Closed) {
-    auto closed = label(row.view.closed, 17, kClosedColor);
+    auto closed = taskLabel(row.view.closed, 17, kClosedColor);
     closed->setAnchorPoint({0.5f, 0.5f});
     closed->setPosition(kRowW - 80, kRowH / 2);
     w->addChild(closed, 2);
