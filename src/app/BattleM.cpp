@@ -34,6 +34,10 @@ bool inRange(int id, int first, int count) { return id >= first && id <= first +
 
 std::string nicknameOf(const SideBattleData& side) { return side.Nickname.empty() ? " " : side.Nickname; }
 
+// The kinds whose loading overlay reports its progress (and so can fill a
+// versus layer's bars).
+bool battleLoadingReports(int kind) { return kind > 0 && kind != EPVP_DevilInvade && kind != EPVP_Study; }
+
 }  // namespace
 
 BattleManager::BattleManager() {
@@ -58,6 +62,9 @@ BattleManager::BattleManager() {
     nickname1 = std::move(start.nickname1);
     nickname2 = std::move(start.nickname2);
     setReplayEntries(std::move(start.entries));
+    pvpLoading_.reset();
+    if (BattleViewsM && battleLoadingReports(start.params.PvpType))
+      pvpLoading_ = BattleViewsM->makePvpLoading(start.myData, start.enemyData);
     battle(std::move(start.myData), std::move(start.enemyData), std::move(start.params));
   });
   seeds_ = [] {
@@ -106,7 +113,7 @@ void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, Batt
   BattleLoading loading;
   BattleScreenArg arg{std::move(myData), std::move(enemyData), params};
   loading.loaded = guarded(token_, [this, arg = std::move(arg)] { loadFinishCB(arg); });
-  if (pvpType > 0 && pvpType != EPVP_DevilInvade && pvpType != EPVP_Study) {
+  if (battleLoadingReports(pvpType)) {
     loading.hidePercent = true;
     loading.percent = guarded(token_, [this](int percent) { getPercCB(percent); });
   }
@@ -201,7 +208,10 @@ void BattleManager::getPercCB(int percent) {
       if (!replayEntries_.empty() || watchingLive()) s->initPlayLog(replayEntries_);
     }
   }
-  if (halfPvpType()) {
+  // A replay or a watched battle is loaded by this client alone, whatever
+  // its kind: the versus layer gets its progress here, nothing goes to the
+  // duel server.
+  if (halfPvpType() || (replaying() && isPvpType())) {
     if (dealPerFunc_) {
       MsgData record{{"PlayerID1", MyPlayerID}, {"PerCent1", percent}, {"PlayerID2", EnemyPlayerID}, {"PerCent2", 100}};
       dealPerFunc_(0, 0, MsgID::msgid_P_PVPB_PERC_NTF, record);
@@ -384,7 +394,8 @@ void BattleManager::startLiveWatch(LiveWatchStart start, BattleParams p) {
   nickname1 = nicknameOf(start.myData);
   nickname2 = nicknameOf(start.enemyData);
   pvpLoading_.reset();
-  if (BattleViewsM) pvpLoading_ = BattleViewsM->makePvpLoading(start.myData, start.enemyData);
+  if (BattleViewsM && battleLoadingReports(live.PvpType))
+    pvpLoading_ = BattleViewsM->makePvpLoading(start.myData, start.enemyData);
   EventData event{{"PvpType", live.PvpType},   {"BSID", live.BSID},         {"BattleIdx", live.BattleIdx},
                   {"ChalName", nickname1},      {"BeChalName", nickname2},  {"ChalID", start.myData.PlayerID},
                   {"BeChalID", start.enemyData.PlayerID}};

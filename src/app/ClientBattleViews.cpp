@@ -3,6 +3,7 @@
 #include "app/BattleM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
+#include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/common/KitScene.h"
@@ -61,7 +62,10 @@ std::shared_ptr<engine::Node> ClientBattleViews::askToWatch(const std::string& t
 
 std::unique_ptr<PvpLoadingLayer> ClientBattleViews::makePvpLoading(const battle::SideBattleData& myData,
                                                                    const battle::SideBattleData& enemyData) {
-  return std::make_unique<BasePvpLoading>(myData, enemyData);
+  auto layer = basePvpLoading::create(myData, enemyData);
+  if (engine::Scene* scene = runningScene()) scene->addChild(layer, MAXPRIORITY);
+  else logError("BattleM: no running scene for the versus layer");
+  return std::make_unique<PvpLoadingHolder>(std::move(layer));
 }
 
 void ClientBattleViews::showBusy(double seconds) { MumPanel::show(std::nullopt, seconds); }

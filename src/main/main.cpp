@@ -4,6 +4,7 @@
 
 #include "app/ClientApp.h"
 #include "app/host/ClientHost.h"
+#include "app/host/DevArena.h"
 #include "app/host/DevBattle.h"
 #include "app/host/DevSignIn.h"
 #include "base/Log.h"
@@ -31,6 +32,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  std::optional<orv::app::DevArena> devArena;
+  if (options->devArena) {
+    devArena = orv::app::readDevArena(*options->devArena, error);
+    if (!devArena) {
+      std::fprintf(stderr, "orvane: --dev-arena %s\n", error.c_str());
+      return 2;
+    }
+  }
 #endif
   return orv::app::runClient(*options, [&](orv::engine::Director& director) -> std::shared_ptr<void> {
     std::vector<std::string> faults;
@@ -48,6 +57,7 @@ int main(int argc, char** argv) {
             orv::app::kDevBattleDelay);
       }
     }
+    if (app && devArena) orv::app::scheduleDevArena(std::move(*devArena));
     if (app && options->devSignIn) {
       app->ensureGameModels();
       if (auto* s = orv::engine::Scheduler::current()) {

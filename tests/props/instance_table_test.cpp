@@ -17,6 +17,19 @@ namespace {
 
 using nlohmann::json;
 
+// The place of a column in a table file's rows.
+size_t columnOf(const json& table, const std::string& name) {
+  const json& cols = table.at("columns");
+  for (size_t i = 0; i < cols.size(); ++i)
+    if (cols[i].at("name") == name) return i;
+  ADD_FAILURE() << "no column " << name;
+  return 0;
+}
+
+json shippedInstanceTable() {
+  return json::parse(*fs::readFile(fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/instanceprop.json")));
+}
+
 TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExists) {
   ASSERT_TRUE(instanceprop().getProp(1, 0));
   for (const InstanceRow& row : instanceprop().rows()) {
@@ -99,10 +112,9 @@ TEST(InstanceTable, BackgroundAndMusicAreOneNumberOrNone) {
   EXPECT_EQ(battleMusicOf(*instanceprop().getProp(1, 2)), 2);
   // The shipped file with the first row's two cells replaced.
   auto table = [](const std::string& bg, const std::string& music) {
-    json t = json::parse(*fs::readFile(fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/instanceprop.json")));
-    json& row = t["rows"][0];
-    row[row.size() - 2] = json::parse(bg);
-    row[row.size() - 1] = json::parse(music);
+    json t = shippedInstanceTable();
+    t["rows"][0][columnOf(t, "BG")] = json::parse(bg);
+    t["rows"][0][columnOf(t, "Music")] = json::parse(music);
     return t.dump();
   };
   {
@@ -115,6 +127,49 @@ TEST(InstanceTable, BackgroundAndMusicAreOneNumberOrNone) {
     auto r = InstanceProp::load(table(bg, music), "t");
     ASSERT_FALSE(r.ok()) << bg << " " << music;
     EXPECT_NE(r.errors.front().describe().find("expected one number of 1 to 9999, or none"), std::string::npos);
+  }
+}
+
+// The pre-battle columns: names in both languages, costs, and drops of which
+// the hidden extras are not shown.
+TEST(InstanceTable, ShownDropsLeaveOutTheHiddenExtrasAndCostsAreInRange) {
+  const InstanceRow* first = instanceprop().getProp(1, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Name.cn, "初入荒原");
+  EXPECT_EQ(first->Name.en, "Into the Wilds");
+  EXPECT_EQ(first->CostVit, 6);
+  EXPECT_EQ(first->CostGold, 2);
+  EXPECT_EQ(shownDrops(*first), (std::vector<int>{12001, 22001}));
+  EXPECT_EQ(shownDrops(*instanceprop().getProp(1, 2)), (std::vector<int>{12001, 10001}));
+  EXPECT_TRUE(shownDrops(*instanceprop().getProp(30005, 0)).empty());
+  for (const InstanceRow& row : instanceprop().rows()) {
+    EXPECT_FALSE(row.Dsc.cn.empty()) << row.ID;
+    EXPECT_FALSE(row.Dsc.en.empty()) << row.ID;
+  }
+
+  struct Case {
+    const char* column;
+    const char* cell;
+    const char* fault;  // nullptr: loads
+  };
+  const Case cases[] = {
+      {"CostVit", "0", nullptr},        {"CostVit", "-1", "expected a stamina cost"},
+      {"CostGold", "99999", nullptr},   {"CostGold", "100000", "expected a sweep cost"},
+      {"Name_EN", "\"\"", "expected a name in both languages"},
+      {"DropExt", "[0]", "expected one flag per drop"},
+      {"DropExt", "[0, 2]", "expected flags of 0 or 1"},
+      {"Drop", "[0, 1]", "expected goods ids"},
+  };
+  for (const Case& c : cases) {
+    json t = shippedInstanceTable();
+    t["rows"][0][columnOf(t, c.column)] = json::parse(c.cell);
+    auto r = InstanceProp::load(t.dump(), "t");
+    if (!c.fault) {
+      EXPECT_TRUE(r.ok()) << c.column << " " << c.cell;
+      continue;
+    }
+    ASSERT_FALSE(r.ok()) << c.column << " " << c.cell;
+    EXPECT_NE(r.errors.front().describe().find(c.fault), std::string::npos) << r.errors.front().describe();
   }
 }
 

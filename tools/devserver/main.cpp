@@ -194,6 +194,7 @@ int serve(const Options& o) {
   if (seeds->achieve) services.fixtures["achieve"] = *seeds->achieve;
   if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;
   if (seeds->battleEnd) services.fixtures["battleEnd"] = *seeds->battleEnd;
+  if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

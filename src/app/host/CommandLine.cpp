@@ -12,6 +12,7 @@ const char* commandLineUsage() {
 #ifdef ORVANE_DEV_TOOLS
          "  --dev-battle FILE   fight the battle fixture FILE on the battle screen\n"
          "  --dev-sign-in       show the sign-in view on a plain screen\n"
+         "  --dev-arena FILE    challenge the file's arena opponent from the main city\n"
 #endif
       ;
 }
@@ -58,6 +59,14 @@ std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& ar
       o.devBattle = *v;
     } else if (a == "--dev-sign-in") {
       o.devSignIn = true;
+    } else if (a == "--dev-arena") {
+      const std::string* v = value("--dev-arena");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--dev-arena needs an opponent file";
+        return std::nullopt;
+      }
+      o.devArena = *v;
 #endif
     } else if (a == "--help" || a == "-h") {
       o.help = true;

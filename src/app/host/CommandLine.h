@@ -5,6 +5,7 @@
 //   --screenshot FILE   write the last frame as PNG (works headless too)
 //   --dev-battle FILE   fight a battle fixture on the battle screen (tester builds only)
 //   --dev-sign-in       show the sign-in view on a plain screen (tester builds only)
+//   --dev-arena FILE    challenge the file's arena opponent from the main city (tester builds only)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct ClientOptions {
   std::optional<std::string> devBattle;
   // The sign-in view on a plain screen at start (ORVANE_DEV_TOOLS builds only).
   bool devSignIn = false;
+  // The arena opponent to challenge once in the main city (ORVANE_DEV_TOOLS builds only).
+  std::optional<std::string> devArena;
   bool help = false;
 };
 

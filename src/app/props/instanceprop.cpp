@@ -24,7 +24,13 @@ LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::st
       .col("MonsterNormalAGetMP", &R::MonsterNormalAGetMP)
       .col("MonsterPassiveAGetMP", &R::MonsterPassiveAGetMP)
       .col("BG", &R::BG)
-      .col("Music", &R::Music);
+      .col("Music", &R::Music)
+      .pair("Name", &R::Name)
+      .pair("Dsc", &R::Dsc)
+      .col("CostVit", &R::CostVit)
+      .col("CostGold", &R::CostGold)
+      .col("Drop", &R::Drop)
+      .col("DropExt", &R::DropExt);
   auto result = loadTable<InstanceProp>(s, text, file);
   if (!result.ok()) return result;
 
@@ -52,6 +58,15 @@ LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::st
     for (auto [column, values] : {std::pair<const char*, const std::vector<int>*>{"BG", &row.BG}, {"Music", &row.Music}})
       if (values->size() > 1 || (!values->empty() && ((*values)[0] < 1 || (*values)[0] > 9999)))
         bad(column, "expected one number of 1 to 9999, or none");
+    if (row.Name.cn.empty() || row.Name.en.empty()) bad("Name", "expected a name in both languages");
+    if (row.CostVit < 0 || row.CostVit > 999) bad("CostVit", "expected a stamina cost of 0 to 999");
+    if (row.CostGold < 0 || row.CostGold > 99999) bad("CostGold", "expected a sweep cost of 0 to 99999");
+    if (row.Drop.size() > 32) bad("Drop", "expected at most 32 drops");
+    for (int id : row.Drop)
+      if (id < 1 || id > 9999999) bad("Drop", "expected goods ids");
+    if (row.DropExt.size() != row.Drop.size()) bad("DropExt", "expected one flag per drop");
+    for (int f : row.DropExt)
+      if (f != 0 && f != 1) bad("DropExt", "expected flags of 0 or 1");
   }
   if (!faults.empty()) return LoadResult<InstanceProp>::failure(std::move(faults));
   return result;
@@ -63,6 +78,13 @@ int battleMusicOf(const InstanceRow& row) { return row.Music.empty() ? 1 : row.M
 
 MonsterLvlColorStar getMonsterLvlColorStar(const InstanceRow& row) {
   return MonsterLvlColorStar{row.MonsterLvl, row.MonsterColor, row.MonsterStar};
+}
+
+std::vector<int> shownDrops(const InstanceRow& row) {
+  std::vector<int> out;
+  for (size_t i = 0; i < row.Drop.size(); ++i)
+    if (i >= row.DropExt.size() || row.DropExt[i] != 1) out.push_back(row.Drop[i]);
+  return out;
 }
 
 }  // namespace orv::app::props

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/props/core/KeyedTable.h"
+#include "app/props/core/LangPair.h"
 #include "app/props/core/LoadError.h"
 #include "app/props/core/MonsterCfgRecord.h"
 
@@ -32,6 +33,15 @@ struct InstanceRow {
   // no picture keeps the screen's own, no music plays music 1).
   std::vector<int> BG;
   std::vector<int> Music;
+  // What the pre-battle screen shows: name, description, the stamina a
+  // fight costs, the diamonds of one sweep, and the possible drops (goods
+  // ids; an entry of DropExt 1 is a hidden extra and not shown).
+  TextPair Name;
+  TextPair Dsc;
+  int CostVit = 0;
+  int CostGold = 0;
+  std::vector<int> Drop;
+  std::vector<int> DropExt;  // one flag per Drop entry
 };
 
 struct MonsterLvlColorStar {
@@ -53,5 +63,8 @@ int battleMusicOf(const InstanceRow& row);
 
 // The level, colour and star of an instance's wave monsters.
 MonsterLvlColorStar getMonsterLvlColorStar(const InstanceRow& row);
+
+// The drops a player is shown: Drop without the entries flagged DropExt 1.
+std::vector<int> shownDrops(const InstanceRow& row);
 
 }  // namespace orv::app::props

@@ -140,21 +140,21 @@ TEST_F(BattleModes, TheLoadingLayerShowsTheRelayAndTheServersPercentages) {
   ASSERT_NO_FATAL_FAILURE(connect());
   SideBattleData me = mySide({1});
   SideBattleData them = enemySide({1}, 2002);
-  auto layer = std::make_unique<BasePvpLoading>(me, them);
+  auto layer = basePvpLoading::create(me, them);
   BattleM->battle(me, them, paramsOf(EPVP_Arean));
   for (int i = 0; i < 10; ++i) pump();
-  EXPECT_EQ(layer->enemyPercent(), 100);  // the opponent is shown as loaded
+  EXPECT_EQ(layer->hostLoad()->getPercent(), 100);  // the opponent is shown as loaded
   load();
-  EXPECT_EQ(layer->myPercent(), 100);
-  // The duel server's messages: a percentage out of range is clamped, a
-  // foreign player id changes nothing.
+  EXPECT_EQ(layer->goestLoad()->getPercent(), 100);
+  // The duel server's messages: a percentage out of range counts as full, a
+  // foreign player id changes nothing, and a bar never moves back.
   peer.sendFrame(MsgID::msgid_P_PVPB_PERC_NTF, 1,
                  R"({"ErrCode":0,"PlayerID1":2002,"PerCent1":250,"PlayerID2":777,"PerCent2":5})");
   for (int i = 0; i < 10; ++i) pump();
-  EXPECT_EQ(layer->enemyPercent(), 100);
+  EXPECT_EQ(layer->hostLoad()->getPercent(), 100);
   peer.sendFrame(MsgID::msgid_P_PVPB_PERC_NTF, 2, R"({"ErrCode":0,"PlayerID1":2002,"PerCent1":40})");
   for (int i = 0; i < 10; ++i) pump();
-  EXPECT_EQ(layer->enemyPercent(), 40);
+  EXPECT_EQ(layer->hostLoad()->getPercent(), 100);
   // Gone, it is reached by neither.
   layer.reset();
   BattleM->getPercCB(50);

@@ -19,6 +19,7 @@
 #include "world/handlers/TaskFixture.h"
 #include "world/handlers/ItemsFixture.h"
 #include "world/handlers/BattleEndFixture.h"
+#include "world/handlers/BattleStartFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -405,6 +406,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (battleEnd) {
     if (auto why = checkBattleEndFixture(*battleEnd); !why.empty()) return fail("battleend.json", why);
     out.battleEnd = std::move(*battleEnd);
+  }
+
+  auto pvpstart = readFixture(dir, "pvpstart.json", false, error, present);
+  if (present && !pvpstart) return std::nullopt;
+  if (pvpstart) {
+    std::string why;
+    if (!readBattleStartFixture(*pvpstart, why)) return fail("pvpstart.json", why);
+    out.pvpstart = std::move(*pvpstart);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -34,6 +34,9 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> boxes;
   // battleend.json (what the fights of each mode pay), when the folder has one.
   std::optional<nlohmann::json> battleEnd;
+  // pvpstart.json (the other sides of the battles the server starts), when
+  // the folder has one.
+  std::optional<nlohmann::json> pvpstart;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -36,6 +36,9 @@ void addHeroGrowthHandlers(World& world);
 // The ends of battles: the PvE reports, the half-PvP result, the series
 // results and the post-battle messages.
 void addBattleEndHandlers(World& world);
+// The start of the battles the server starts (pvpstart.json): the sides and
+// the duel's loading progress.
+void addBattleStartHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -52,6 +55,7 @@ inline void addAllHandlers(World& world) {
   addItemHandlers(world);
   addHeroGrowthHandlers(world);
   addBattleEndHandlers(world);
+  addBattleStartHandlers(world);
 }
 
 }  // namespace orv::devserver::world

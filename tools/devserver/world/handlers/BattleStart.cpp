@@ -1,0 +1,215 @@
+// The start of battles: a campaign instance's fight (1101 -> 1102) and the
+// line-up saved for a mode (1501 -> 1502); the sides of a battle the server
+// starts (801 -> 802: the player's own line-up from the record, the other
+// side from pvpstart.json), and the loading progress of a duel (803 -> 804):
+// the opponent's client reports full one second after the player's first
+// report.
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/props/heroprop.h"
+#include "app/props/instanceprop.h"
+#include "base/Log.h"
+#include "platform/JsonFields.h"
+#include "world/Say.h"
+#include "world/World.h"
+#include "world/handlers/BattleStartFixture.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kStartInvalidParam = 53;
+constexpr int64_t kStartMaxId = (int64_t{1} << 53) - 1;
+constexpr double kOpponentLoadSecs = 1.0;
+constexpr int kCoopEnemyId = 1000;
+
+struct StartState {
+  std::optional<BattleStartFixture> fixture;
+  // The duel each player last asked for: the opponent and its progress.
+  struct Duel {
+    int64_t opponent = 0;
+    int64_t opponentPercent = 0;
+    int64_t ownPercent = 0;
+    bool opponentLoading = false;
+  };
+  std::map<int64_t, Duel> duels;
+};
+
+bool startKnownKind(int64_t kind) {
+  static const std::set<int64_t> kinds{1, 2, 3, 4, 5, 6, 8, 9};
+  return kinds.count(kind) != 0;
+}
+
+// The player's own side: the heroes of the record that stand in the
+// line-up grid (each place once), as the enter-game record holds them.
+json ownSide(const PlayerRecord& p) {
+  json side{{"PlayerID", p.id()}, {"Nickname", ""}, {"TltSklBag", json::array()}, {"HeroIf", json::array()}};
+  if (const json* pi = p.section("PlayerIf"); pi && pi->is_object() && pi->contains("Nickname"))
+    side["Nickname"] = (*pi)["Nickname"];
+  const json* heroes = p.section("HeroLst");
+  if (!heroes || !heroes->is_object() || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return side;
+  std::set<int64_t> places;
+  for (const json& h : (*heroes)["HeroIf"]) {
+    if (!h.is_object() || !h.contains("FmtIdx") || !h["FmtIdx"].is_number_integer()) continue;
+    const int64_t place = h["FmtIdx"].get<int64_t>();
+    if (place < 1 || place > 9 || !places.insert(place).second) continue;
+    side["HeroIf"].push_back(h);
+  }
+  return side;
+}
+
+json percentAnswer(int64_t me, const StartState::Duel& d) {
+  return {{"PlayerID1", me}, {"PerCent1", d.ownPercent}, {"PlayerID2", d.opponent}, {"PerCent2", d.opponentPercent}};
+}
+
+// The player's hero ids (the record's HeroLst).
+std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
+  std::set<int64_t> ids;
+  const json* heroes = p.section("HeroLst");
+  if (!heroes || !heroes->is_object() || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return ids;
+  for (const json& h : (*heroes)["HeroIf"])
+    if (h.is_object() && h.contains("ID") && h["ID"].is_number_integer()) ids.insert(h["ID"].get<int64_t>());
+  return ids;
+}
+
+// {ID, SID, Num, McryIf {HirePID, HeroID}}: an instance of the stage table
+// may be fought; the answer carries no drops of its own.
+void startInstance(Exchange& ex) {
+  auto id = ex.whole("ID", 1, 999999);
+  auto sid = ex.whole("SID", 0, 99);
+  ex.optionalWhole("Num", 0, 99);  // absent or in range
+  if (!id || !sid || ex.isMalformed()) return;
+  if (!app::props::instanceprop().getProp(static_cast<int>(*id), static_cast<int>(*sid))) {
+    ex.refuse(kStartInvalidParam);
+    return;
+  }
+  int64_t coin = 0;
+  if (const json* pi = ex.player().section("PlayerIf"); pi && pi->contains("Coin") && (*pi)["Coin"].is_number_integer())
+    coin = (*pi)["Coin"].get<int64_t>();
+  ex.reply({{"CurCoin", coin}, {"HirePLst", json::array()}, {"EIData", json::array()}});
+}
+
+// {FmtType, HeroIf [{HeroID, HirePID}] x 9, Power}: the mode's line-up is
+// kept in the record's FmtIf as sent; a hero the player does not own, a
+// slot list of another length or a hero in two slots is refused.
+void saveLineUp(Exchange& ex) {
+  auto type = ex.whole("FmtType", 1, 99);
+  ex.optionalWhole("Power", 0, int64_t{1} << 53);  // absent or in range
+  if (!type || ex.isMalformed()) return;
+  const json& slots = ex.body().contains("HeroIf") ? ex.body()["HeroIf"] : json();
+  if (!slots.is_array() || slots.size() != 9) {
+    ex.malformed("HeroIf is no list of 9 slots");
+    return;
+  }
+  const std::set<int64_t> own = ownHeroIds(ex.player());
+  std::set<std::pair<int64_t, int64_t>> placed;  // (hero, lender)
+  json kept = json::array();
+  for (const json& slot : slots) {
+    const auto hero = slot.is_object() && slot.contains("HeroID") ? platform::intValue(slot["HeroID"], 0, 999)
+                                                                  : std::nullopt;
+    const auto hire = slot.is_object() && slot.contains("HirePID")
+                          ? platform::intValue(slot["HirePID"], 0, kStartMaxId)
+                          : std::nullopt;
+    if (!hero || !hire) {
+      ex.malformed("a slot is no {HeroID, HirePID}");
+      return;
+    }
+    if (*hero != 0 && ((*hire == 0 && !own.count(*hero)) || !placed.insert({*hero, *hire}).second)) {
+      ex.refuse(kStartInvalidParam);
+      return;
+    }
+    kept.push_back({{"HeroID", *hero}, {"HirePID", *hire}});
+  }
+  json& fmt = ex.player().edit("FmtIf");
+  if (!fmt.contains("FmtLst") || !fmt["FmtLst"].is_array()) fmt["FmtLst"] = json::array();
+  bool replaced = false;
+  for (json& entry : fmt["FmtLst"])
+    if (entry.is_object() && entry.value("Type", -1) == *type) {
+      entry["HeroLst"] = kept;
+      replaced = true;
+    }
+  if (!replaced) fmt["FmtLst"].push_back({{"Type", *type}, {"HeroLst", kept}});
+  fmt["Num"] = fmt["FmtLst"].size();
+  ex.reply({{"FmtType", *type}});
+}
+
+}  // namespace
+
+void addBattleStartHandlers(World& world) {
+  world.on("msgid_P_INSTP_REQ", startInstance);
+  world.on("msgid_P_FMT_REQ", saveLineUp);
+  auto state = std::make_shared<StartState>();
+  if (const json* f = world.fixture("pvpstart")) {
+    std::string fault;
+    state->fixture = readBattleStartFixture(*f, fault);
+    if (!state->fixture) say("pvpstart.json: " + fault);  // checked at start; kept for safety
+  }
+  // {PvpType, EnemyID, P}: both sides of the battle.
+  world.on("msgid_P_PVPB_REQ", [state](Exchange& ex) {
+    auto kind = ex.whole("PvpType", 0, 99);
+    auto enemy = ex.whole("EnemyID", 0, kStartMaxId);
+    if (!kind || !enemy) return;
+    if (ex.body().contains("P") && !ex.body()["P"].is_object()) ex.malformed("P is no record");
+    if (ex.isMalformed()) return;
+    if (!startKnownKind(*kind)) {
+      ex.refuse(kStartInvalidParam);
+      return;
+    }
+    const int64_t me = ex.player().id();
+    json answer{{"PvpType", *kind}, {"MInfo", ownSide(ex.player())}};
+    if (*kind == 5 || *kind == 6) {
+      if (*enemy != kCoopEnemyId) {
+        ex.refuse(kStartInvalidParam);
+        return;
+      }
+      if (*kind == 6)
+        answer["EnemyIf"] = {{"EnemyHM", state->fixture ? state->fixture->unionEnemyHM : json::array()}};
+    } else {
+      json side = state->fixture ? state->fixture->opponent(*enemy) : json();
+      if (side.is_null() || *enemy == me) {
+        ex.refuse(kStartInvalidParam);
+        return;
+      }
+      answer["EInfo"] = std::move(side);
+      state->duels[me] = StartState::Duel{*enemy, 0, 0, false};
+    }
+    say("player " + std::to_string(me) + ": battle of kind " + std::to_string(*kind) + " against " +
+        std::to_string(*enemy) + " started");
+    ex.reply(std::move(answer));
+  });
+  // {PlayerID, PerCent}: both players' progress.
+  world.on("msgid_P_PVPB_PERC_REQ", [state, &world](Exchange& ex) {
+    auto pc = ex.whole("PerCent", 0, 100);
+    if (!ex.whole("PlayerID", 0, kStartMaxId) || !pc) return;
+    const int64_t me = ex.player().id();
+    auto it = state->duels.find(me);
+    if (it == state->duels.end()) {
+      ex.refuse(kStartInvalidParam);
+      return;
+    }
+    StartState::Duel& d = it->second;
+    d.ownPercent = std::max(d.ownPercent, *pc);
+    ex.reply(percentAnswer(me, d));
+    if (d.opponentLoading) return;
+    d.opponentLoading = true;
+    auto timer = std::make_shared<asio::steady_timer>(world.io());
+    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(kOpponentLoadSecs * 1000)));
+    timer->async_wait([state, &world, me, timer](const asio::error_code& ec) {
+      auto duel = state->duels.find(me);
+      if (ec || duel == state->duels.end() || !world.inGame(me)) return;
+      duel->second.opponentPercent = 100;
+      const auto id = world.messages().idOf("msgid_P_PVPB_PERC_NTF");
+      json body = percentAnswer(me, duel->second);
+      body["ErrCode"] = 0;
+      if (id) world.sendToPlayer(me, *id, dumpBody(body));
+    });
+  });
+}
+
+}  // namespace orv::devserver::world
