@@ -310,9 +310,10 @@ TEST_F(BagCompose, AGemFramesItsComposeLineWhichComposesByItself) {
   peer.clearFrames();
   EXPECT_FALSE(line->composeRow(0, false));
   EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), 0u);
-  std::vector<PromptDB*> prompts;
-  collectOf(*ui->getLayer(), prompts);
-  EXPECT_EQ(prompts.size(), 1u);
+  std::vector<costNotEnough*> coinDialogs;
+  collectOf(*ui->getLayer(), coinDialogs);
+  ASSERT_EQ(coinDialogs.size(), 1u);
+  EXPECT_EQ(coinDialogs[0]->kind(), costNotEnough::kCoins);
 }
 
 TEST_F(BagCompose, AMaterialThatMakesNothingShowsOnlyItselfAndLogs) {

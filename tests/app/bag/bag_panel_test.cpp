@@ -179,10 +179,10 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
   Player->setCoin(999);
   sounds();
   EXPECT_FALSE(again->compPanel()->confirm());
-  std::vector<PromptDB*> prompts;
-  panelCollect(*ui->getLayer(), prompts);
-  ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0]->text().getString(), costNotEnough::textOf(costNotEnough::kCoins));
+  std::vector<costNotEnough*> coinDialogs;
+  panelCollect(*ui->getLayer(), coinDialogs);
+  ASSERT_EQ(coinDialogs.size(), 1u);
+  EXPECT_EQ(coinDialogs[0]->shownText(), costNotEnough::textOf(costNotEnough::kCoins));
   EXPECT_TRUE(peer.framesNamed("msgid_P_COMPITEM_REQ").empty());
 
   // A material's ways to obtain open above the page with the open sound, and

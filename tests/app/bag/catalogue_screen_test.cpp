@@ -21,6 +21,8 @@
 #include "app/uitab/handbook/MainSubList.h"
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
+#include "app/MenuM.h"
+#include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
 #include "app/uitab/heroEquip/GemCompPanel.h"

@@ -79,7 +79,8 @@ std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
 }
 
 // {ID, SID, Num, McryIf {HirePID, HeroID}}: an instance of the stage table
-// may be fought; the answer carries no drops of its own.
+// may be fought; the answer carries no drops of its own. The fight is noted
+// for its report.
 void startInstance(Exchange& ex) {
   auto id = ex.whole("ID", 1, 999999);
   auto sid = ex.whole("SID", 0, 99);
@@ -92,6 +93,8 @@ void startInstance(Exchange& ex) {
   int64_t coin = 0;
   if (const json* pi = ex.player().section("PlayerIf"); pi && pi->contains("Coin") && (*pi)["Coin"].is_number_integer())
     coin = (*pi)["Coin"].get<int64_t>();
+  // The instance's report (1103) reads which fight it ends from here.
+  ex.player().editMeta()["Fight"] = {{"ID", *id}, {"SID", *sid}};
   ex.reply({{"CurCoin", coin}, {"HirePLst", json::array()}, {"EIData", json::array()}});
 }
 
