@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/TimeEventM.h"
+#include "app/common/EventNames.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityHeroCard.h"

@@ -13,6 +13,7 @@
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/BagM.h"

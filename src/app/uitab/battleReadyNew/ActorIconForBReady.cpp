@@ -49,7 +49,7 @@ ActorIconForBReady::ActorIconForBReady(const std::optional<ShowMonster>& monster
 
 std::shared_ptr<ActorIconForBReady> ActorIconForBReady::create(const std::optional<ShowMonster>& monster,
                                                                bool touchable) {
-  return make<ActorIconForBReady>(monster, touchable);
+  return engine::make<ActorIconForBReady>(monster, touchable);
 }
 
 void ActorIconForBReady::onTouch(TouchEventType phase) {

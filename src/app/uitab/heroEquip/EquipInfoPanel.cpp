@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kCardCaption{150, 160, 190}, kCardValue{255, 222, 0}, kCardWarning{255, 120, 80};
+constexpr Color3B kCardValue{255, 222, 0}, kCardWarning{255, 120, 80};
 
 std::shared_ptr<ui::Text> cardLabel(const std::string& text, Color3B color, float size = 20) {
   LabelParams p;

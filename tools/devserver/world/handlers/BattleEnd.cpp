@@ -135,8 +135,9 @@ void instanceOver(Exchange& ex) {
   json& inst = p.edit("InstIf");
   json& list = inst[elite ? "EliteLst" : "NormalLst"];
   if (!list.is_array()) list = json::array();
-  auto rec = std::find_if(list.begin(), list.end(),
-                          [&](const json& e) { return wholeAt(e, "ID") == id && wholeAt(e, "SID") == sid; });
+  auto rec = std::find_if(list.begin(), list.end(), [id = id, sid = sid](const json& e) {
+    return wholeAt(e, "ID") == id && wholeAt(e, "SID") == sid;
+  });
   if (rec == list.end()) {
     list.push_back({{"ID", id}, {"SID", sid}, {"Star", 0}, {"LpNum", 0}});
     rec = list.end() - 1;

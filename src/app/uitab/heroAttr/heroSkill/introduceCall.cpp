@@ -8,6 +8,7 @@
 #include "app/models/Player.h"
 #include "app/props/callerprop.h"
 #include "app/props/skilldataprop.h"
+#include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/common/text/ListLabel.h"
 #include "app/uitab/heroAttr/heroSkill/SummonSkillDesc.h"
 #include "app/uitab/heroAttr/heroSkill/introduceimg.h"
