@@ -176,13 +176,16 @@ void BM_Battle2x10Units300s(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle2x10Units300s)->Unit(benchmark::kMillisecond);
 
-// A frame with a birth or a new status may allocate; the sink tells them.
+// A frame with a birth, a new status or a new ground effect may allocate;
+// the sink tells them.
 struct BirthSink final : BattleSink {
   bool born = false;
   void deliver(const BNotice& n) override {
     if (std::holds_alternative<NMonsterBirth>(n)) born = true;
     if (const auto* s = std::get_if<NChangeStatus>(&n); s && s->OpType == OPType_Add) born = true;
     if (std::holds_alternative<NTransb>(n)) born = true;
+    // A ground effect laid on the field is a new effect too.
+    if (const auto* g = std::get_if<NChangeSceneStatus>(&n); g && g->OpType == OPType_Add) born = true;
   }
 };
 

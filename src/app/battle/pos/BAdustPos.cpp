@@ -1,6 +1,8 @@
 #include "app/battle/pos/BAdustPos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
@@ -15,8 +17,9 @@ int cellIndex(GridRC c) { return (c.row - BScene::rowIDMin) * BScene::kColumns +
 }  // namespace
 
 void BAdustPos::clr() {
-  // Sized for every unit of the battle so far, so that a frame's reservation
-  // allocates nothing.
+  // Sized for every unit of the battle so far, with room for the summons to
+  // come, so that a frame's reservation allocates nothing.
+  hero2Grid_.reserve(std::max<std::size_t>(battle_.units.size() + 1, kUnitRoom));
   hero2Grid_.assign(battle_.units.size() + 1, -1);
   grid2Hero_.assign(BScene::kCells, kNoUnit);
 }
@@ -65,7 +68,10 @@ std::optional<GridRC> BAdustPos::findIdleGrid(const BSceneUnit& unit, const BPos
       if (cell && !cell->haveHero() && reserverOf(c) == kNoUnit) return c;
     }
   }
-  logInfo("no idle grid for hero:%d", unit.getHID());
+  // Formatted in place: the frame that finds no cell allocates nothing.
+  char line[48];
+  std::snprintf(line, sizeof line, "no idle grid for hero:%d", unit.getHID());
+  logLine(LogLevel::Info, line);
   return std::nullopt;
 }
 

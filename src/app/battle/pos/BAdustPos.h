@@ -17,6 +17,9 @@ struct BattleContext;
 
 class BAdustPos {
  public:
+  // Units a battle may make before a reservation grows the list.
+  static constexpr std::size_t kUnitRoom = 1024;
+
   explicit BAdustPos(BattleContext& battle) : battle_(battle) {}
   BAdustPos(const BAdustPos&) = delete;
   BAdustPos& operator=(const BAdustPos&) = delete;
