@@ -9,7 +9,7 @@
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
-#include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
+#include "app/uitab/heroEquip/PanelFrame.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -39,15 +39,7 @@ std::shared_ptr<EquipCompPanel> EquipCompPanel::create(std::optional<int> heroId
 }
 
 void EquipCompPanel::build() {
-  NineSliceParams bg;
-  bg.path = kBackground;
-  bg.x = 20;
-  bg.y = 20;
-  bg.width = kWidth;
-  bg.height = kHeight;
-  auto back = NineEnabledImageView::create(bg);
-  back->setAnchorPoint({0, 0});
-  addChild(back);
+  addPanelFrame(*this, kBackground, kWidth, kHeight);
   tree_ = ui::Layout::create();
   tree_->setContentSize({kWidth, kHeight});
   addChild(tree_, 1);

@@ -7,7 +7,7 @@
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
-#include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
+#include "app/uitab/heroEquip/PanelFrame.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -42,15 +42,7 @@ std::shared_ptr<EquipInfoPanel> EquipInfoPanel::create(std::optional<int> gemKin
 }
 
 void EquipInfoPanel::build() {
-  NineSliceParams bg;
-  bg.path = kBackground;
-  bg.x = 20;
-  bg.y = 20;
-  bg.width = kWidth;
-  bg.height = kHeight;
-  auto back = NineEnabledImageView::create(bg);
-  back->setAnchorPoint({0, 0});
-  addChild(back);
+  addPanelFrame(*this, kBackground, kWidth, kHeight);
   body_ = ui::Layout::create();
   body_->setContentSize({kWidth, kHeight});
   addChild(body_, 1);

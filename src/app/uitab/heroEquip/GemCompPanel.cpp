@@ -15,7 +15,7 @@
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
-#include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
+#include "app/uitab/heroEquip/PanelFrame.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 
@@ -85,15 +85,7 @@ std::shared_ptr<GemCompPanel> GemCompPanel::create(std::weak_ptr<EquipCultivateO
 }
 
 void GemCompPanel::build() {
-  NineSliceParams bg;
-  bg.path = GemCompPanelNew::kFrame;
-  bg.x = 20;
-  bg.y = 20;
-  bg.width = kWidth;
-  bg.height = kHeight;
-  auto back = NineEnabledImageView::create(bg);
-  back->setAnchorPoint({0, 0});
-  addChild(back);
+  addPanelFrame(*this, GemCompPanelNew::kFrame, kWidth, kHeight);
   chart_ = ui::Layout::create();
   chart_->setContentSize({kWidth, kHeight});
   addChild(chart_, 1);
@@ -213,15 +205,7 @@ std::shared_ptr<GemCompPanelNew> GemCompPanelNew::create(std::weak_ptr<UIControl
 }
 
 void GemCompPanelNew::build() {
-  NineSliceParams bg;
-  bg.path = kFrame;
-  bg.x = 20;
-  bg.y = 20;
-  bg.width = kWidth;
-  bg.height = kHeight;
-  frameBg_ = NineEnabledImageView::create(bg);
-  frameBg_->setAnchorPoint({0, 0});
-  addChild(frameBg_);
+  frameBg_ = addPanelFrame(*this, kFrame, kWidth, kHeight);
   list_ = ui::ListView::create();
   list_->setContentSize({kWidth - 20, kHeight - 20});
   list_->setPosition(10, 10);
