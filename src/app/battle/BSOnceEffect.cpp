@@ -81,7 +81,11 @@ Outcome alive(BHero*, BHero& target, const OnceEffectParams& p, int) {
   if (!target.isDead() && target.getCurFsmStateName() != STATE_die) return {{}, true};
   // Given although the target is dead, and told with its cause.
   target.attr().addHP(target.attr().getMaxHP() * p.p1 / 100, MP_CType_alive, true);
+  // It comes back with the record's share of energy, not with what it held
+  // when it fell (the fatal blow itself fills the bar).
   const double energy = 1000 * p.p2 / 100;
+  target.attr().decMP(target.attr().getCurMP(), MP_CType_alive);
+  target.attr().decAIMP(target.attr().getCurAIMP(), MP_CType_alive);
   target.attr().addMP(energy, MP_CType_OE);
   target.attr().addAIMP(energy, MP_CType_OE);
   target.dealEvent(EVENT_alive);
