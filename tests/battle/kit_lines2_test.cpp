@@ -1,0 +1,548 @@
+// Rows of the shipped kits of heroes 25 to 47 and of their forms placed by
+// hand, units just inside and just outside each reach: the bouncing shots
+// of heroes 25 and 26, the death halos of heroes 25 and 26, the area skills
+// an automatic player is refused with nobody in their area, and more; all
+// at skill level 10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SkillBattle.h"
+
+namespace orv::app::battle {
+namespace {
+
+using test::SkillBattle;
+
+struct KitLines2 : SkillBattle {
+  // The hero in slot `fmt` of side 1 with its skill `skill` as its energy
+  // skill, full, at skill level 10 in every slot.
+  UnitBattleData& hero(int id, BPos at, int skill = 1, int fmt = 1, double hp = 100000) {
+    UnitBattleData me = standing(id, fmt, at, hp, {10, 10, 10, 10});
+    me.MPSkill = {skill};
+    me.initMPValue = std::array<double, 2>{1000, 0};
+    return addMine(me);
+  }
+  // A plain monster that stands and never strikes.
+  UnitBattleData& foe(int fmtIdx, BPos at, double hp = 1e6) {
+    UnitBattleData f = standing(10001, fmtIdx, at, hp);
+    f.Attr2.AtkSpeed = 0;
+    return addTheirs(f);
+  }
+  void cast(int fmt = 1) {
+    FsmParams ask;
+    ask.ManualFlag = true;
+    mine(fmt).dealEvent(EVENT_use_skill, &ask);
+  }
+  static double lv(const props::LevelFormula& f, int level = 10) { return *f.at(level); }
+  static double V(int hero, int idx) { return lv(props::skillprop().getProp(hero, idx)->V_Value); }
+  static double V2(int hero, int idx) { return lv(props::skillprop().getProp(hero, idx)->V2_Value); }
+  static double R(int hero, int idx) { return lv(props::skillprop().getProp(hero, idx)->R_Rate); }
+  static double S(int hero, int idx) { return lv(props::skillprop().getProp(hero, idx)->S_Second); }
+  // The battle times unit (pid, fmt) began a wind-up of skill `sid`.
+  std::vector<double> windUps(int sid, int64_t pid = 1001, int fmt = 1) const {
+    std::vector<double> out;
+    for (const test::Heard::Entry& e : heard.got)
+      if (const auto* p = std::get_if<NPreAttack>(&e.notice); p && p->PID == pid && p->ID == fmt && p->SID == sid)
+        out.push_back(e.time);
+    return out;
+  }
+  // The hits unit (apid, afmt) dealt with skill `sid`: (side, unit, value, time).
+  struct Hit {
+    int64_t pid;
+    int unit;
+    double value;
+    double time;
+  };
+  std::vector<Hit> hitsBy(int sid, int64_t apid = 1001, int afmt = 1) const {
+    std::vector<Hit> out;
+    for (const test::Heard::Entry& e : heard.got)
+      if (const auto* h = std::get_if<NBeHurt>(&e.notice); h && h->APID == apid && h->AID == afmt && h->SID == sid)
+        out.push_back({h->PID, h->ID, h->Value, e.time});
+    return out;
+  }
+  // The battle times a status was added to (or removed from) a unit.
+  std::vector<double> statusTimes(int64_t pid, int fmt, int status, int op) const {
+    std::vector<double> out;
+    for (const test::Heard::Entry& e : heard.got)
+      if (const auto* s = std::get_if<NChangeStatus>(&e.notice))
+        if (s->PID == pid && s->ID == fmt && s->Status == status && s->OpType == op) out.push_back(e.time);
+    return out;
+  }
+  std::size_t onceEffects(int oeid) const {
+    std::size_t n = 0;
+    for (const NSkillOnceEffect& o : heard.of<NSkillOnceEffect>()) n += o.OEID == oeid ? 1 : 0;
+    return n;
+  }
+  bool runFor(double secs) {
+    const double end = time() + secs;
+    return runUntil([&] { return time() >= end - 1e-9; }, static_cast<int>(secs * 12) + 24);
+  }
+};
+
+// ---- Bouncing shots -----------------------------------------------------------------------
+
+// Hero 25's skill 3 and hero 26's skill 1 bounce up to seven hits, each leg
+// to the nearest enemy within the row's reach of the unit just hit that the
+// cast has not hit yet, else the nearest other one. With one other enemy
+// just inside that reach the shot goes back and forth, four hits on the
+// target; just outside it, the target alone is hit. The first flight goes at
+// FlySpeed, every leg after it at a third of that; each hit stuns, hero 26's
+// 0.1 s lifted to the one-second floor.
+struct BounceRow {
+  int hero, idx;
+  double reach, stun;
+};
+struct BounceCase {
+  BounceRow row;
+  bool inside;
+};
+struct BounceRowKit : KitLines2, ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(BounceRowKit, BouncesSevenTimesBetweenTwoEnemiesWithinItsReachAndStuns) {
+  const BounceCase& c = GetParam();
+  hero(c.row.hero, {200, 150}, c.row.idx);
+  foe(1, {450, 150});
+  foe(2, {450 + c.row.reach + (c.inside ? 0 : 1), 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runFor(20));
+  const std::vector<Hit> hits = hitsBy(c.row.idx);
+  std::vector<int> order;
+  for (const Hit& h : hits) order.push_back(h.unit);
+  if (!c.inside) {
+    EXPECT_EQ(order, std::vector<int>{1});
+  } else {
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 1, 2, 1}));
+  }
+  // The flights: the first at FlySpeed, the legs at a third of it.
+  const props::SkillDataRow& row = *props::skilldataprop().getProp(c.row.hero, c.row.idx);
+  std::vector<double> speeds;
+  for (const NAddFlyItem& f : heard.of<NAddFlyItem>())
+    if (f.FlyType == row.FlyType && f.RNCN > 0) speeds.push_back(getPointDis(f.SPos, f.EPos) / (f.RNCN / 12.0));
+  ASSERT_EQ(speeds.size(), order.size());
+  EXPECT_NEAR(speeds[0], row.FlySpeed, row.FlySpeed * 0.05);
+  for (std::size_t i = 1; i < speeds.size(); ++i) EXPECT_NEAR(speeds[i], row.FlySpeed / 3.0, row.FlySpeed * 0.02) << i;
+  // The lone target's stun lasts the row's time, at least the floor.
+  if (c.inside) return;
+  const auto on = statusTimes(0, 1, HStatus_buff_1, OPType_Add);
+  const auto off = statusTimes(0, 1, HStatus_buff_1, OPType_Del);
+  ASSERT_FALSE(on.empty());
+  ASSERT_FALSE(off.empty());
+  EXPECT_NEAR(off[0] - on[0], c.row.stun, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes25And26, BounceRowKit,
+                         ::testing::Values(BounceCase{{25, 3, 300, 1.5}, true}, BounceCase{{25, 3, 300, 1.5}, false},
+                                           BounceCase{{26, 1, 280, 1.0}, true}, BounceCase{{26, 1, 280, 1.0}, false}),
+                         [](const auto& info) {
+                           return "Hero" + std::to_string(info.param.row.hero) +
+                                  (info.param.inside ? "OtherEnemyAtTheReach" : "OtherEnemyJustBeyond");
+                         });
+
+// ---- Death halos --------------------------------------------------------------------------
+
+// Hero 25's skill 4 feeds on the deaths of enemies that are not summons
+// (+V magic attack, status 105), hero 26's skill 2 on those of allies that
+// are not summons (+V magic attack and +V2 maximum HP, healed by as much,
+// status 52). Each death of another kind gives nothing.
+enum class Fallen { EnemyHero, EnemySummon, AllyHero, AllySummon };
+struct DeathHaloCase {
+  int hero, idx;
+  Fallen fallen;
+  bool gains;
+};
+std::string fallenName(Fallen f) {
+  switch (f) {
+    case Fallen::EnemyHero: return "EnemyHero";
+    case Fallen::EnemySummon: return "EnemySummon";
+    case Fallen::AllyHero: return "AllyHero";
+    case Fallen::AllySummon: return "AllySummon";
+  }
+  return "";
+}
+struct DeathHaloKit : KitLines2, ::testing::WithParamInterface<DeathHaloCase> {};
+
+TEST_P(DeathHaloKit, GainsOnceForEachDeathOfItsKindAndNothingForAnother) {
+  const DeathHaloCase& c = GetParam();
+  hero(c.hero, {300, 150});
+  addMine(standing(2, 2, {200, 150}, 5000));
+  UnitBattleData enemy = standing(3, 1, {900, 150}, 5000);
+  enemy.Attr2.AtkSpeed = 0;
+  addTheirs(enemy);
+  foe(2, {1000, 150});
+  ASSERT_TRUE(enter());
+  frames(12);
+  const double mAttack = mine(1).attr().getAttr(Attr_MAttack);
+  const double maxHP = mine(1).attr().getMaxHP();
+  const double hp = mine(1).attr().getCurHP();
+  BHero* victim = nullptr;
+  const UnitBattleData pet = standing(1013, 0, {0, 0}, 5000);
+  switch (c.fallen) {
+    case Fallen::EnemyHero: victim = &theirs(1); break;
+    case Fallen::AllyHero: victim = &mine(2); break;
+    case Fallen::EnemySummon: victim = theirs(1).player().callerBirth(theirs(1), pet, {800, 150}, 30, 0); break;
+    case Fallen::AllySummon: victim = mine(2).player().callerBirth(mine(2), pet, {400, 150}, 30, 0); break;
+  }
+  ASSERT_NE(victim, nullptr);
+  frames(2);
+  victim->attr().killMyself();
+  ASSERT_TRUE(victim->isDead());
+  frames(12);
+  const double v = V(c.hero, c.idx);
+  EXPECT_NEAR(mine(1).attr().getAttr(Attr_MAttack) - mAttack, c.gains ? v : 0, 1e-6);
+  const double v2 = c.hero == 26 && c.gains ? V2(c.hero, c.idx) : 0;
+  EXPECT_NEAR(mine(1).attr().getMaxHP() - maxHP, v2, 1e-6);
+  EXPECT_NEAR(mine(1).attr().getCurHP() - hp, v2, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heroes25And26, DeathHaloKit,
+    ::testing::Values(DeathHaloCase{25, 4, Fallen::EnemyHero, true}, DeathHaloCase{25, 4, Fallen::EnemySummon, false},
+                      DeathHaloCase{25, 4, Fallen::AllyHero, false}, DeathHaloCase{25, 4, Fallen::AllySummon, false},
+                      DeathHaloCase{26, 2, Fallen::AllyHero, true}, DeathHaloCase{26, 2, Fallen::AllySummon, false},
+                      DeathHaloCase{26, 2, Fallen::EnemyHero, false}, DeathHaloCase{26, 2, Fallen::EnemySummon, false}),
+    [](const auto& info) { return "Hero" + std::to_string(info.param.hero) + fallenName(info.param.fallen) + "Dies"; });
+
+
+// ---- Area skills an automatic player is refused -------------------------------------------
+
+// Hero 29's skill 3 (every enemy within 300 of him) and hero 40's skill 4
+// (every enemy within 250) need someone in their area. With automatic play
+// on, hero 29's full energy casts its skill at once on an enemy at 300 and
+// is refused, silently, with the enemy a step further; hero 40's chance
+// passive strikes an enemy at 250 and never one just beyond.
+struct AreaRefusal {
+  int hero, idx;
+  double reach;
+  bool energySkill;  // else a chance passive, tried before each normal attack
+  bool inside;
+};
+struct AreaRefusalKit : KitLines2, ::testing::WithParamInterface<AreaRefusal> {};
+
+TEST_P(AreaRefusalKit, CastsOnAnEnemyAtTheReachAndIsRefusedWithNoneThere) {
+  const AreaRefusal& c = GetParam();
+  UnitBattleData& me = hero(c.hero, {300, 150}, c.energySkill ? c.idx : 1);
+  me.Attr3.PCrit = 0;
+  if (!c.energySkill) me.initMPValue = std::array<double, 2>{0, 0};
+  foe(1, {300 + c.reach + (c.inside ? 0 : 1), 150});
+  ASSERT_TRUE(enter());
+  mine(1).player().setAuto(true);
+  ASSERT_TRUE(runFor(c.energySkill ? 5 : 100));
+  const std::vector<double> at = windUps(c.idx);
+  if (c.inside) {
+    ASSERT_FALSE(at.empty());
+    if (c.energySkill) {
+      EXPECT_LT(at[0], 4.0);  // cast by the automatic player once it stands
+    }
+    EXPECT_FALSE(hitsBy(c.idx).empty());
+  } else {
+    EXPECT_TRUE(at.empty()) << at[0];
+    // An automatic player's refusal is not told as a refused request.
+    for (const NUseSkillAck& a : heard.of<NUseSkillAck>()) EXPECT_EQ(a.ErrCode, 0);
+    if (c.energySkill) {
+      EXPECT_DOUBLE_EQ(mine(1).attr().getCurMP(), 1000);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes29And40, AreaRefusalKit,
+                         ::testing::Values(AreaRefusal{29, 3, 300, true, true}, AreaRefusal{29, 3, 300, true, false},
+                                           AreaRefusal{40, 4, 250, false, true},
+                                           AreaRefusal{40, 4, 250, false, false}),
+                         [](const auto& info) {
+                           return "Hero" + std::to_string(info.param.hero) +
+                                  (info.param.inside ? "EnemyAtTheReach" : "EnemyJustBeyond");
+                         });
+
+// ---- Gifts to the side --------------------------------------------------------------------
+
+// Hero 31's skill 2 gives V energy (one-shot 14) to the ally with the most
+// energy short of full, else to himself; hero 32's skill 2 shields the ally
+// missing the most HP (status 67), else himself. A summon is never chosen.
+struct GiftCase {
+  const char* name;
+  int hero;
+  // Units of side 1 after the hero: -1 a hero, else the share of the
+  // resource the gift looks at (energy for 31, HP for 32).
+  double allyShare, otherShare, summonShare;
+  int receiver;  // formation index of the unit chosen: 1 the hero itself
+};
+struct GiftKit : KitLines2, ::testing::WithParamInterface<GiftCase> {};
+
+TEST_P(GiftKit, GoesToTheAllyItChoosesElseToTheHeroAndNeverToASummon) {
+  const GiftCase& c = GetParam();
+  UnitBattleData& me = hero(c.hero, {300, 150}, 1);
+  me.initMPValue = std::array<double, 2>{0, 0};
+  addMine(standing(2, 2, {250, 100}, 10000));
+  addMine(standing(4, 3, {250, 200}, 10000));
+  foe(1, {1100, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  BHero* pet = mine(2).player().callerBirth(mine(2), standing(1013, 0, {0, 0}, 10000), {350, 250}, 60, 0);
+  ASSERT_NE(pet, nullptr);
+  auto setShare = [&](BHero& u, double share) {
+    if (c.hero == 31) {
+      u.attr().decMP(u.attr().getCurMP());
+      u.attr().addMP(1000 * share);
+    } else {
+      u.attr().decHP(u.attr().getMaxHP() * (1 - share));
+    }
+  };
+  setShare(mine(2), c.allyShare);
+  setShare(mine(3), c.otherShare);
+  setShare(*pet, c.summonShare);
+  heard.clear();
+  ASSERT_TRUE(runUntil([&] { return !windUps(2).empty(); }, 12 * 12));
+  frames(30);
+  std::vector<int> chosen;
+  if (c.hero == 31) {
+    for (const NChangeMP& m : heard.of<NChangeMP>())
+      if (m.Type == MP_CType_OE && m.PID == 1001) {
+        chosen.push_back(m.ID);
+        EXPECT_NEAR(m.Value, V(31, 2), 1e-6);
+      }
+  } else {
+    for (const test::Heard::Entry& e : heard.got)
+      if (const auto* s = std::get_if<NChangeStatus>(&e.notice); s && s->Status == 67 && s->OpType == OPType_Add)
+        chosen.push_back(s->PID == 1001 ? s->ID : -1);
+  }
+  EXPECT_EQ(chosen, std::vector<int>{c.receiver});
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes31And32, GiftKit,
+                         ::testing::Values(GiftCase{"EnergyToTheAllyClosestToFull", 31, 0.5, 0.2, 0.9, 2},
+                                           GiftCase{"EnergyToHimselfWithAlliesEmptyOrFull", 31, 0, 1, 0.5, 1},
+                                           GiftCase{"ShieldOnTheAllyMissingMost", 32, 0.4, 0.7, 0.1, 2},
+                                           GiftCase{"ShieldOnHimselfWithNobodyHurt", 32, 1, 1, 0.2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Hero 31's revival --------------------------------------------------------------------
+
+// Hero 31's skill 4 revives the latest dead ally (not a summon) that died at
+// most 5 s before the revival is free again, at R % of its HP and with no
+// energy. A first revival at 5 s puts it in its 30 s cooldown; a second
+// ally dying 4 s before the cooldown ends comes back, one dying 6 s before
+// it stays dead, and a summon's death brings nobody back.
+struct RevivalCase {
+  const char* name;
+  double deadBeforeFree;  // seconds the second death lies before the cooldown ends
+  bool summon;
+  bool revived;
+};
+struct RevivalKit : KitLines2, ::testing::WithParamInterface<RevivalCase> {};
+
+TEST_P(RevivalKit, RevivesTheLatestDeadAllyWithinFiveSecondsAtRPercentWithNoEnergy) {
+  const RevivalCase& c = GetParam();
+  hero(31, {300, 150});
+  addMine(standing(2, 2, {200, 100}, 1000));
+  addMine(standing(4, 3, {200, 200}, 1000));
+  foe(1, {1100, 150});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runFor(5));
+  mine(2).attr().killMyself();
+  ASSERT_TRUE(runUntil([&] { return !mine(2).isDead(); }, 60));
+  const double firstRevival = windUps(4).at(0);
+  ASSERT_TRUE(runUntil([&] { return time() >= firstRevival + 30 - c.deadBeforeFree; }, 12 * 40));
+  BHero* second = &mine(3);
+  if (c.summon) {
+    second = mine(3).player().callerBirth(mine(3), standing(1013, 0, {0, 0}, 1000), {250, 250}, 60, 0);
+    ASSERT_NE(second, nullptr);
+    frames(1);
+  } else {
+    mine(3).attr().addMP(500);
+  }
+  second->attr().killMyself();
+  ASSERT_TRUE(runFor(c.deadBeforeFree + 2));
+  EXPECT_EQ(windUps(4).size(), c.revived ? 2u : 1u);
+  EXPECT_EQ(!mine(3).isDead(), c.revived || c.summon);
+  if (c.revived) {
+    EXPECT_NEAR(mine(3).attr().getCurHP(), mine(3).attr().getMaxHP() * R(31, 4) / 100, 1);
+    EXPECT_DOUBLE_EQ(mine(3).attr().getCurMP(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero31, RevivalKit,
+                         ::testing::Values(RevivalCase{"AllyDead4s", 4, false, true},
+                                           RevivalCase{"AllyDead6s", 6, false, false},
+                                           RevivalCase{"ASummonsDeath", 4, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---- Channels -----------------------------------------------------------------------------
+
+// Hero 32's skill 1 pulses twelve times 0.3 s apart around where he stands
+// at each pulse (260): walking on through it, an enemy he leaves behind is struck
+// by the first pulses only and one he walks up to by the last only. Its +90
+// move speed (status 31) lasts the channel, not the status's 5 s.
+TEST_F(KitLines2, Hero32sPulsesFollowHimAsHeWalksAndHisSpeedEndsWithThem) {
+  UnitBattleData& me = hero(32, {300, 150});
+  me.Attr2.MvSpeed = 100;
+  foe(1, {300, 300});  // 150 from where he starts
+  foe(2, {900, 150});  // 600 ahead: within 260 once he has walked 340
+  ASSERT_TRUE(enter());
+  frames(3);
+  const double walk = mine(1).attr().getAttr(Attr_MvSpeed);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 120));
+  FsmParams go;
+  go.Pos = BPos{1100, 150};
+  mine(1).dealEvent(EVENT_move, &go);
+  ASSERT_TRUE(runFor(6));
+  const std::vector<Hit> hits = hitsBy(1);
+  std::vector<double> pulses;
+  std::vector<double> near, far;
+  for (const Hit& h : hits) {
+    if (pulses.empty() || h.time - pulses.back() > 1e-6) pulses.push_back(h.time);
+    (h.unit == 1 ? near : far).push_back(h.time);
+  }
+  // A pulse that finds nobody strikes nothing: those that struck lie on
+  // one grid of twelve, 0.3 s apart rounded up to whole frames.
+  ASSERT_GE(pulses.size(), 2u);
+  double gap = 1e9;
+  for (std::size_t i = 1; i < pulses.size(); ++i) gap = std::min(gap, pulses[i] - pulses[i - 1]);
+  EXPECT_GE(gap, 0.3 - 1e-9);
+  EXPECT_LT(gap, 0.3 + 0.1);
+  for (double t : pulses) {
+    const double k = (t - pulses.front()) / gap;
+    EXPECT_NEAR(k, std::round(k), 1e-6);
+  }
+  EXPECT_NEAR((pulses.back() - pulses.front()) / gap, 11, 1e-6) << ::testing::PrintToString(pulses);
+  ASSERT_FALSE(near.empty());
+  ASSERT_FALSE(far.empty());
+  EXPECT_LT(near.size(), 12u);
+  EXPECT_LT(far.size(), 12u);
+  EXPECT_LT(near.back(), far.front());  // left behind before he reached the other
+  EXPECT_GT(mine(1).getPos().x, 600);   // he walked on while it pulsed
+  // The speed came with the cast and went with the last pulse.
+  const auto on = statusTimes(1001, 1, 31, OPType_Add);
+  const auto off = statusTimes(1001, 1, 31, OPType_Del);
+  ASSERT_EQ(on.size(), 1u);
+  ASSERT_EQ(off.size(), 1u);
+  EXPECT_LE(off[0], pulses.back() + 0.1);
+  EXPECT_LT(off[0] - on[0], 5 - 0.5);
+  EXPECT_DOUBLE_EQ(mine(1).attr().getAttr(Attr_MvSpeed), walk);
+}
+
+// Hero 32's skill 3 hides him for 8 s (status 36) and makes him invincible
+// for 2 s (status 102); his shield gift (skill 2, due from 7 s) waits while
+// he hides.
+TEST_F(KitLines2, Hero32HidesFor8sInvincibleFor2sAndGivesNoShieldMeanwhile) {
+  hero(32, {300, 150}, 3);
+  foe(1, {1100, 150});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runFor(5.5));
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !statusTimes(1001, 1, 36, OPType_Add).empty(); }, 60));
+  std::vector<int> guardedAt;
+  ASSERT_TRUE(runFor(1.9));
+  guardedAt.push_back(mine(1).buff().statusCount(HStatus_buff_102));
+  ASSERT_TRUE(runFor(0.25));
+  guardedAt.push_back(mine(1).buff().statusCount(HStatus_buff_102));
+  ASSERT_TRUE(runFor(10));
+  const auto hid = statusTimes(1001, 1, 36, OPType_Add);
+  const auto shown = statusTimes(1001, 1, 36, OPType_Del);
+  ASSERT_EQ(hid.size(), 1u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0] - hid[0], 8, 0.1);
+  // Status 102 is never told: read while it runs.
+  ASSERT_EQ(guardedAt.size(), 2u);
+  EXPECT_EQ(guardedAt[0], 1);
+  EXPECT_EQ(guardedAt[1], 0);
+  const std::vector<double> gifts = windUps(2);
+  ASSERT_FALSE(gifts.empty());  // it came once he showed himself
+  EXPECT_GE(gifts[0], shown[0]);
+}
+
+// Hero 33's skill 1 strikes its target three times 1 s apart: a target that
+// falls to the first strike gives way to the nearest enemy ahead of him,
+// and with none ahead the last two strikes hit nothing, the phase still
+// running its three strikes.
+struct StrikeOnCase {
+  const char* name;
+  bool enemyAhead;
+};
+struct StrikeOnKit : KitLines2, ::testing::WithParamInterface<StrikeOnCase> {};
+
+TEST_P(StrikeOnKit, Hero33sStrikesGoOnToTheEnemyAheadOrHitNothing) {
+  const StrikeOnCase& c = GetParam();
+  hero(33, {400, 150});
+  foe(1, {700, 150}, 10);  // falls to the first strike
+  foe(2, c.enemyAhead ? BPos{1000, 150} : BPos{100, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runFor(8));
+  const std::vector<Hit> hits = hitsBy(1);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits[0].unit, 1);
+  EXPECT_TRUE(theirs(1).isDead());
+  if (c.enemyAhead) {
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[1].unit, 2);
+    EXPECT_EQ(hits[2].unit, 2);
+    EXPECT_NEAR(hits[2].time - hits[0].time, 2, 0.1);
+  } else {
+    EXPECT_EQ(hits.size(), 1u);
+  }
+  // The effect phase ran its three strikes: its end comes 2 s after the
+  // first, plus the recovery.
+  std::optional<double> ended;
+  for (const test::Heard::Entry& e : heard.got)
+    if (const auto* l = std::get_if<NLastAttack>(&e.notice); l && l->PID == 1001 && l->ID == 1 && l->SID == 1 && !ended)
+      ended = e.time;
+  ASSERT_TRUE(ended);
+  EXPECT_GE(*ended, hits[0].time + 2 - 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero33, StrikeOnKit,
+                         ::testing::Values(StrikeOnCase{"AnEnemyAhead", true}, StrikeOnCase{"NoneAhead", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Hero 47's skill 1 pulses twenty times in the box ahead of him fixed when
+// it is cast: placed elsewhere meanwhile he still strikes the enemy in it;
+// a stun on him ends it.
+struct HolyBoxCase {
+  const char* name;
+  bool stunned;
+};
+struct HolyBoxKit : KitLines2, ::testing::WithParamInterface<HolyBoxCase> {};
+
+TEST_P(HolyBoxKit, Hero47StrikesItsFixedBoxTwentyTimesUnlessStunned) {
+  const HolyBoxCase& c = GetParam();
+  hero(47, {300, 150});
+  foe(1, {700, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runUntil([&] { return hitsBy(1).size() >= 5; }, 200));
+  if (c.stunned) {
+    ASSERT_NE(mine(1).buff().addStatus(BuffSkill{theirs(1).handle(), 1, 2, 3, 0}, HStatus_buff_1, 2), nullptr);
+  } else {
+    place(mine(1), {300, 450});  // the box stays where it was cast
+  }
+  ASSERT_TRUE(runFor(8));
+  const std::size_t n = hitsBy(1).size();
+  if (c.stunned) {
+    EXPECT_GE(n, 5u);
+    EXPECT_LE(n, 6u);
+  } else {
+    EXPECT_EQ(n, 20u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero47, HolyBoxKit,
+                         ::testing::Values(HolyBoxCase{"MovedAway", false}, HolyBoxCase{"Stunned", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orv::app::battle
