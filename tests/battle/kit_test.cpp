@@ -233,7 +233,7 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
 // ---- the 25 heroes together ------------------------------------------------------
 
 TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
-  const uint64_t pinned[5] = {0x43cb90590dc86572ull, 0xd5d29bb4cb25cd37ull, 0x7207ff223e162d8bull, 0xef258ee5d263ed67ull, 0xddd60fe14664a85full};
+  const uint64_t pinned[5] = {0x8f83508a624ed1a7ull, 0xd5d29bb4cb25cd37ull, 0x7207ff223e162d8bull, 0xef258ee5d263ed67ull, 0xddd60fe14664a85full};
   std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
   for (int n = 1; n <= 5; ++n) {
     const std::string name = "kits/all25_" + std::to_string(n) + ".json";

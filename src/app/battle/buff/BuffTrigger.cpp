@@ -165,6 +165,13 @@ void Buff_15::effectOnLink(double damage) {
 
 std::optional<bool> Buff_106::effect() {
   setCd(kRunPeriod);
+  if (halolag() != HaloMark::None) {
+    if (addFriendLst.empty() && !bearer().isDead()) {
+      bearer().buff().cNormalExtHurtRef(*this, params().p1);
+      addFriendLst.push(bearer().handle());
+    }
+    return true;
+  }
   BattleContext& battle = bearer().battle();
   const std::vector<UnitHandle>& units = bearer().player().units();
   const std::size_t count = units.size();

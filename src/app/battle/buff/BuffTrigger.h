@@ -105,7 +105,9 @@ class Buff_15 final : public BBuff {
 
 // Every living unit of the bearer's side gets a p1 percent chance of a
 // second normal-attack hit, registered under this effect; every 2 s the
-// newcomers get it too.
+// newcomers get it too. A halo's copy gives the chance to its bearer only:
+// the halo puts a copy on every unit of the side, and a copy that spread
+// would give each unit one chance for every unit holding one.
 class Buff_106 final : public BBuff {
  public:
   static constexpr double kRunPeriod = 2;
