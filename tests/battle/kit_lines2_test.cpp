@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -528,7 +529,7 @@ TEST_P(HolyBoxKit, Hero47StrikesItsFixedBoxTwentyTimesUnlessStunned) {
   if (c.stunned) {
     ASSERT_NE(mine(1).buff().addStatus(BuffSkill{theirs(1).handle(), 1, 2, 3, 0}, HStatus_buff_1, 2), nullptr);
   } else {
-    place(mine(1), {300, 450});  // the box stays where it was cast
+    place(mine(1), {300, 280});  // the box stays where it was cast
   }
   ASSERT_TRUE(runFor(8));
   const std::size_t n = hitsBy(1).size();
@@ -543,6 +544,485 @@ TEST_P(HolyBoxKit, Hero47StrikesItsFixedBoxTwentyTimesUnlessStunned) {
 INSTANTIATE_TEST_SUITE_P(Hero47, HolyBoxKit,
                          ::testing::Values(HolyBoxCase{"MovedAway", false}, HolyBoxCase{"Stunned", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---- Hero 34 -------------------------------------------------------------------------------
+
+// Hero 34's skill 1 strikes every enemy within 280 of her (not one a step
+// further) and each kill gives back V2 % of her HP.
+TEST_F(KitLines2, Hero34StrikesEveryEnemyWithin280AndEachKillHealsHerV2Percent) {
+  hero(34, {300, 150});
+  foe(1, {580, 150}, 10);  // at 280: falls to the strike
+  foe(2, {19, 150});       // at 281
+  foe(3, {300, 20});       // at 130
+  ASSERT_TRUE(enter());
+  frames(3);
+  const double max = mine(1).attr().getMaxHP();
+  mine(1).attr().decHP(max / 2);
+  const double before = mine(1).attr().getCurHP();
+  mine(1).changeTarget(theirs(3).handle());
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 200));
+  frames(2);
+  std::set<int> struck;
+  for (const Hit& h : hitsBy(1)) struck.insert(h.unit);
+  EXPECT_EQ(struck, (std::set<int>{1, 3}));
+  EXPECT_TRUE(theirs(1).isDead());
+  frames(24);
+  // The cost (R %), then the one kill's V2 % back.
+  EXPECT_NEAR(mine(1).attr().getCurHP(), before - max * R(34, 1) / 100 + max * V2(34, 1) / 100, 1);
+}
+
+// Hero 34's skill 2 answers a loss that leaves her at or below 50 % of her
+// HP, not one at 55 %: +V attack for 10 s (status 37, no slow); again only
+// once 25 s have passed.
+TEST_F(KitLines2, Hero34sFuryComesAtHalfHPNotAbove) {
+  UnitBattleData& me = hero(34, {300, 150});
+  me.Attr2.MvSpeed = 100;
+  foe(1, {1200, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  const double max = mine(1).attr().getMaxHP();
+  const double walk = mine(1).attr().getAttr(Attr_MvSpeed);
+  mine(1).attr().decHP(max * 0.45);  // to 55 %
+  ASSERT_TRUE(runFor(3));
+  EXPECT_TRUE(windUps(2).empty());
+  mine(1).attr().decHP(mine(1).attr().getCurHP() - max / 2);  // to 50 % exactly
+  ASSERT_TRUE(runUntil([&] { return !statusTimes(1001, 1, 37, OPType_Add).empty(); }, 60));
+  const double first = windUps(2).at(0);
+  EXPECT_NEAR(mine(1).attr().getAttr(Attr_MvSpeed), walk, 1e-9);  // p2 0: no slow
+  ASSERT_TRUE(runUntil([&] { return time() >= first + 20; }, 12 * 30));
+  mine(1).attr().decHP(max * 0.1);
+  ASSERT_TRUE(runFor(2));
+  EXPECT_EQ(windUps(2).size(), 1u);  // within its 25 s
+  ASSERT_TRUE(runUntil([&] { return time() >= first + 25.2; }, 12 * 30));
+  mine(1).attr().decHP(max * 0.05);
+  ASSERT_TRUE(runFor(3));
+  ASSERT_EQ(windUps(2).size(), 2u);
+  EXPECT_GE(windUps(2)[1] - first, 25);
+}
+
+// ---- Counters ------------------------------------------------------------------------------
+
+// Hero 35's skill 2 and hero 38's skill 2 answer an attacker within 200,
+// not one at 210, at most once each cooldown (18 s / 20 s), whatever their
+// Rate: hero 35 with a stunning blow, hero 38 with a dash and a push
+// (status 20).
+struct CounterCase {
+  int hero;
+  double cd;
+  bool inside;
+};
+struct CounterKit : KitLines2, ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CounterKit, AnswersAnAttackerWithin200OnceACooldown) {
+  const CounterCase& c = GetParam();
+  hero(c.hero, {300, 150}, 1, 1, 1e7).initMPValue = std::array<double, 2>{0, 0};
+  UnitBattleData archer = standing(10004, 1, {300 + (c.inside ? 190.0 : 210.0), 150}, 1e7);
+  addTheirs(archer);
+  ASSERT_TRUE(enter());
+  frames(3);
+  ASSERT_TRUE(runFor(45));
+  const std::vector<double> at = windUps(2);
+  if (!c.inside) {
+    EXPECT_TRUE(at.empty()) << at[0];
+    return;
+  }
+  ASSERT_GE(at.size(), 2u);
+  EXPECT_LT(at[0], 5);  // the first attack that lands
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], c.cd - 1e-9);
+  EXPECT_LE(at.size(), static_cast<std::size_t>(45 / c.cd) + 1);
+  ASSERT_FALSE(hitsBy(2).empty());
+  EXPECT_EQ(hitsBy(2)[0].unit, 1);
+  if (c.hero == 35) {
+    EXPECT_FALSE(statusTimes(0, 1, HStatus_buff_1, OPType_Add).empty());
+  } else {
+    EXPECT_FALSE(statusTimes(0, 1, 20, OPType_Add).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes35And38, CounterKit,
+                         ::testing::Values(CounterCase{35, 18, true}, CounterCase{35, 18, false},
+                                           CounterCase{38, 20, true}, CounterCase{38, 20, false}),
+                         [](const auto& info) {
+                           return "Hero" + std::to_string(info.param.hero) +
+                                  (info.param.inside ? "AttackerAt190" : "AttackerAt210");
+                         });
+
+// ---- Hero 36 -------------------------------------------------------------------------------
+
+// Hero 36's skill 1 takes the farthest enemy within 1200 (the whole field),
+// stuns it through its immunity and trades places with it.
+TEST_F(KitLines2, Hero36SwapsWithTheFarthestEnemyAndStunsItThroughImmunity) {
+  hero(36, {100, 150});
+  foe(1, {400, 150});
+  foe(2, {1100, 150});
+  foe(3, {700, 280});
+  ASSERT_TRUE(enter());
+  frames(3);
+  theirs(2).buff().cAddBuffRef(1);  // takes no negative status
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 200));
+  frames(2);
+  EXPECT_EQ(hitsBy(1)[0].unit, 2);
+  EXPECT_EQ(onceEffects(15), 1u);
+  EXPECT_NEAR(mine(1).getPos().x, 1100, 1);
+  EXPECT_NEAR(theirs(2).getPos().x, 100, 1);
+  EXPECT_EQ(theirs(2).buff().statusCount(HStatus_buff_1), 1);
+}
+
+// Hero 36's skill 4: at his death every living ally gains V physical and V
+// magic attack for good; with no ally alive nothing is given.
+struct LastRoarKit : KitLines2, ::testing::WithParamInterface<bool> {};
+
+TEST_P(LastRoarKit, Hero36sDeathGivesEveryLivingAllyVAttack) {
+  const bool alliesAlive = GetParam();
+  hero(36, {300, 150});
+  addMine(standing(2, 2, {200, 100}, 5000));
+  addMine(standing(4, 3, {200, 200}, 5000));
+  foe(1, {1100, 150});
+  ASSERT_TRUE(enter());
+  frames(3);
+  if (!alliesAlive) {
+    mine(2).attr().killMyself();
+    mine(3).attr().killMyself();
+  }
+  const double p2 = mine(2).attr().getAttr(Attr_PAttack), m3 = mine(3).attr().getAttr(Attr_MAttack);
+  frames(2);
+  mine(1).attr().killMyself();
+  frames(36);  // with nobody left the battle ends
+  const double gain = alliesAlive ? V(36, 4) : 0;
+  EXPECT_NEAR(mine(2).attr().getAttr(Attr_PAttack) - p2, gain, 1e-6);
+  EXPECT_NEAR(mine(3).attr().getAttr(Attr_MAttack) - m3, gain, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero36, LastRoarKit, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "TwoAlliesAlive" : "NoAllyAlive"); });
+
+// ---- Hero 42 -------------------------------------------------------------------------------
+
+// Hero 42's skill 1 heals him R % of the damage it deals (one-shot 13): a
+// dodged strike deals nothing and heals nothing. Against a target that
+// dodges three strikes in four, a dozen casts show both.
+TEST_F(KitLines2, Hero42HealsRPercentOfEachStrikeAndNothingForADodgedOne) {
+  UnitBattleData& me = hero(42, {300, 150});
+  me.SkillLv = {10, 0, 0, 0};  // no other skill of his heals him
+  me.Attr3.Hit = 0;
+  me.Attr3.PCrit = me.Attr3.MCrit = 0;
+  UnitBattleData& f = foe(1, {380, 150}, 1e9);
+  f.Attr3.Dodge = 1e6;
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).attr().decHP(mine(1).attr().getMaxHP() / 2);
+  int struck = 0, dodged = 0;
+  for (int n = 0; n < 12; ++n) {
+    heard.clear();
+    mine(1).attr().addMP(1000);
+    const double before = mine(1).attr().getCurHP();
+    cast();
+    ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 120)) << n;
+    frames(2);
+    const double dealt = hitsBy(1)[0].value;
+    const double healed = mine(1).attr().getCurHP() - before;
+    if (dealt > 0) {
+      ++struck;
+      EXPECT_NEAR(healed, dealt * R(42, 1) / 100, 1) << n;
+    } else {
+      ++dodged;
+      EXPECT_DOUBLE_EQ(healed, 0) << n;
+    }
+    frames(60);
+  }
+  EXPECT_GT(struck, 0);
+  EXPECT_GT(dodged, 0);
+}
+
+// Hero 42's skill 3 hurts the enemies within 280 of him (one-shot 17) and
+// heals the allies within 280, himself among them (one-shot 18); units a
+// step further get nothing.
+TEST_F(KitLines2, Hero42sTideHurtsEnemiesAndHealsAlliesWithin280) {
+  hero(42, {400, 150}, 3);
+  addMine(standing(2, 2, {120, 150}, 10000));  // at 280
+  addMine(standing(4, 3, {119, 150}, 10000));  // at 281
+  foe(1, {680, 150});  // at 280
+  foe(2, {681, 150});  // at 281
+  ASSERT_TRUE(enter());
+  frames(3);
+  for (int k = 1; k <= 3; ++k) mine(k).attr().decHP(mine(k).attr().getMaxHP() / 2);
+  const double hp[4] = {0, mine(1).attr().getCurHP(), mine(2).attr().getCurHP(), mine(3).attr().getCurHP()};
+  const double foeHP[3] = {0, theirs(1).attr().getCurHP(), theirs(2).attr().getCurHP()};
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !windUps(3).empty(); }, 60));
+  ASSERT_TRUE(runFor(5));
+  EXPECT_GT(mine(1).attr().getCurHP(), hp[1]);
+  EXPECT_GT(mine(2).attr().getCurHP(), hp[2]);
+  EXPECT_DOUBLE_EQ(mine(3).attr().getCurHP(), hp[3]);
+  EXPECT_LT(theirs(1).attr().getCurHP(), foeHP[1]);
+  EXPECT_DOUBLE_EQ(theirs(2).attr().getCurHP(), foeHP[2]);
+}
+
+
+// ---- Summons -------------------------------------------------------------------------------
+
+// The summons of model `model` raised for side 1: (formation index, birth time).
+struct KitSummons : KitLines2 {
+  std::vector<std::pair<int, double>> births(int model) const {
+    std::vector<std::pair<int, double>> out;
+    for (const test::Heard::Entry& e : heard.got)
+      if (const auto* b = std::get_if<NMonsterBirth>(&e.notice); b && b->PID == 1001 && b->HData.monsterID() == model)
+        out.push_back({b->HData.FmtIdx, e.time});
+    return out;
+  }
+  std::size_t standingOf(int model) {
+    std::size_t n = 0;
+    for (const auto& [fmt, at] : births(model))
+      if (const BHero* u = battle.getHero(1001, fmt); u && !u->isDead()) ++n;
+    return n;
+  }
+};
+
+// Hero 30's skill 1 places a turret (summon 1013) for 40 s with 900 energy,
+// three at most: the fourth cast takes the oldest away. A turret never makes
+// a normal attack and strikes the band ahead of it (1013.1) at most every 4 s.
+TEST_F(KitSummons, Hero30sFourthTurretTakesTheOldestAwayAndTurretsOnlyCastEvery4s) {
+  hero(30, {300, 150}).Color = 40;  // a summon opens the skill slots of its owner's colour
+  foe(1, {380, 150});  // within a turret's reach
+  ASSERT_TRUE(enter());
+  frames(3);
+  for (int n = 1; n <= 4; ++n) {
+    mine(1).attr().addMP(1000);
+    cast();
+    ASSERT_TRUE(runUntil([&] { return births(1013).size() == static_cast<std::size_t>(n); }, 120)) << n;
+    frames(30);
+  }
+  const auto b = births(1013);
+  EXPECT_EQ(standingOf(1013), 3u);
+  const BHero* oldest = battle.getHero(1001, b[0].first);
+  EXPECT_TRUE(!oldest || oldest->isDead());
+  for (const test::Heard::Entry& e : heard.got)
+    if (const auto* m = std::get_if<NMonsterBirth>(&e.notice); m && m->HData.monsterID() == 1013) {
+      EXPECT_DOUBLE_EQ(m->KP, 40);
+    }
+  const BHero* newest = battle.getHero(1001, b[3].first);
+  ASSERT_NE(newest, nullptr);
+  EXPECT_GE(newest->attr().getCurMP(), 900 - 1e-9);
+  ASSERT_TRUE(runFor(20));
+  for (const auto& [fmt, at] : b) {
+    EXPECT_TRUE(windUps(0, 1001, fmt).empty()) << fmt << " " << ::testing::PrintToString(windUps(0, 1001, fmt)) << " born " << at;
+    const std::vector<double> rays = windUps(1, 1001, fmt);
+    for (std::size_t i = 1; i < rays.size(); ++i) EXPECT_GE(rays[i] - rays[i - 1], 4 - 1e-9);
+  }
+  EXPECT_FALSE(windUps(1, 1001, b[3].first).empty());
+  EXPECT_FALSE(hitsBy(1, 1001, b[3].first).empty());
+}
+
+// Hero 43's skill 2 raises one pet (summon 1018) after 18 s and every 30 s:
+// the second takes the first's place, never two at once, each for 50 s with
+// 1000 energy; the pet goes with hero 43.
+TEST_F(KitSummons, Hero43KeepsOnePetAtATimeAndItGoesWithHer) {
+  hero(43, {300, 150}).Color = 40;
+  foe(1, {1100, 150});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return births(1018).size() == 2; }, 12 * 60));
+  const auto b = births(1018);
+  EXPECT_GE(b[0].second, 18);
+  EXPECT_GE(b[1].second - b[0].second, 30 - 1e-9);
+  frames(2);
+  EXPECT_EQ(standingOf(1018), 1u);
+  for (const test::Heard::Entry& e : heard.got)
+    if (const auto* m = std::get_if<NMonsterBirth>(&e.notice); m && m->HData.monsterID() == 1018) {
+      EXPECT_DOUBLE_EQ(m->KP, 50);
+    }
+  const BHero* pet = battle.getHero(1001, b[1].first);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_GE(pet->attr().getCurMP(), 1000 - 1e-9);
+  mine(1).attr().killMyself();
+  frames(3);
+  EXPECT_EQ(standingOf(1018), 0u);
+}
+
+// Hero 43's skill 3 drains V2 energy from the weakest enemy before its hit:
+// one holding less is left at 0, and the hit lands all the same.
+TEST_F(KitLines2, Hero43sArrowEmptiesATargetHoldingLessThanV2AndStillHits) {
+  hero(43, {300, 150}, 3).SkillLv = {0, 0, 10, 0};
+  foe(1, {700, 150}, 1e6);
+  foe(2, {800, 100}, 5e5);  // the weakest
+  ASSERT_TRUE(enter());
+  frames(3);
+  const double v2 = V2(43, 3);
+  ASSERT_GT(v2, 1);
+  theirs(2).attr().decMP(theirs(2).attr().getCurMP());
+  theirs(2).attr().addMP(v2 - 1);
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(3).empty(); }, 300));
+  std::optional<NChangeMP> drain;
+  for (const NChangeMP& m : heard.of<NChangeMP>())
+    if (m.PID == 0 && m.ID == 2 && m.Type == MP_CType_BeSuck) drain = m;
+  ASSERT_TRUE(drain);
+  // It tells the whole V2 asked for and the energy held before; the drain
+  // empties the unit, which holds after the frame only what the hit gave.
+  EXPECT_DOUBLE_EQ(std::abs(drain->Value), v2);
+  EXPECT_DOUBLE_EQ(drain->CurMP, v2 - 1);
+  EXPECT_LT(theirs(2).attr().getCurMP(), 50);
+  EXPECT_EQ(hitsBy(3)[0].unit, 2);
+  EXPECT_GT(hitsBy(3)[0].value, 0);
+}
+
+// Hero 44's skill 2 (from 6 s) makes every unit of his side undodgeable
+// (status 74) with +V physical attack (status 29) for 6 s; a summon that
+// joins afterwards gets neither.
+TEST_F(KitSummons, Hero44sStanceReachesHisSideForSixSecondsAndNotALateJoiner) {
+  hero(44, {300, 150});
+  addMine(standing(2, 2, {200, 150}, 10000));
+  foe(1, {1100, 150});
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return !statusTimes(1001, 2, 74, OPType_Add).empty(); }, 12 * 12));
+  const double at = statusTimes(1001, 2, 74, OPType_Add)[0];
+  EXPECT_GE(at, 6);
+  EXPECT_EQ(mine(1).buff().statusCount(74), 1);
+  EXPECT_EQ(mine(2).buff().statusCount(29), 1);
+  const double before = mine(2).attr().getAttr(Attr_PAttack);
+  BHero* late = mine(2).player().callerBirth(mine(2), standing(1013, 0, {0, 0}, 5000), {250, 250}, 60, 0);
+  ASSERT_NE(late, nullptr);
+  frames(2);
+  EXPECT_EQ(late->buff().statusCount(74), 0);
+  EXPECT_EQ(late->buff().statusCount(29), 0);
+  ASSERT_TRUE(runUntil([&] { return !statusTimes(1001, 2, 74, OPType_Del).empty(); }, 12 * 8));
+  EXPECT_NEAR(statusTimes(1001, 2, 74, OPType_Del)[0] - at, 6, 0.1);
+  EXPECT_NEAR(before - mine(2).attr().getAttr(Attr_PAttack), V(44, 2), 1e-6);
+}
+
+// The summon 1004's side halo lets every normal attack of its side strike a
+// second time at R %: over many attacks of an ally, about that share of
+// them strikes twice; without the summon none does.
+struct DoubleStrikeKit : KitSummons, ::testing::WithParamInterface<bool> {};
+
+TEST_P(DoubleStrikeKit, Summon1004sSideStrikesTwiceAtRPercent) {
+  const bool withSummon = GetParam();
+  UnitBattleData striker = standing(2, 1, {300, 150}, 1e7, {1, 1, 1, 1});
+  striker.Attr2.AtkSpeed = 300;
+  addMine(striker);
+  foe(1, {400, 150}, 1e9);
+  ASSERT_TRUE(enter());
+  frames(3);
+  const int level = 50;
+  if (withSummon) {
+    UnitBattleData form = standing(1004, 0, {0, 0}, 1e7, {level, level, level, level});
+    form.Lvl = level;
+    ASSERT_NE(mine(1).player().callerBirth(mine(1), form, {200, 250}, 999, 0), nullptr);
+  }
+  frames(3);
+  heard.clear();
+  ASSERT_TRUE(runFor(300));
+  const std::vector<double> swings = windUps(0);
+  std::size_t hits = 0;
+  for (const Hit& h : hitsBy(0)) hits += h.unit == 1 && h.pid == 0 ? 1 : 0;
+  ASSERT_GT(swings.size(), 180u);
+  const double extra = static_cast<double>(hits) / static_cast<double>(swings.size()) - 1;
+  if (!withSummon) {
+    EXPECT_NEAR(extra, 0, 0.01);
+    return;
+  }
+  const double r = *props::skillprop().getProp(1004, 1)->R_Rate.at(level) / 100;
+  EXPECT_NEAR(extra, r, 0.08) << "R " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1004, DoubleStrikeKit, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "WithTheSummon" : "Alone"); });
+
+
+// ---- Heroes 38, 41 and 45 ------------------------------------------------------------------
+
+// Hero 38's skill 1: immune for 6 s (status 71) before its hit, it marks an
+// enemy (status 69, S s) that her side is ordered on; the mark's death
+// within S gives her V2 physical and magic attack once, a death after the
+// mark ran out nothing.
+struct MarkKit : KitLines2, ::testing::WithParamInterface<bool> {};
+
+TEST_P(MarkKit, Hero38sMarkedPreyPaysOnlyWhenItFallsMarked) {
+  const bool fallsMarked = GetParam();
+  hero(38, {300, 150});
+  UnitBattleData ally = standing(2, 2, {250, 250}, 1e6);
+  ally.Attr2.AtkSpeed = 0;
+  addMine(ally);
+  foe(1, {700, 150});
+  foe(2, {900, 250});
+  ASSERT_TRUE(enter());
+  frames(3);
+  const double p0 = mine(1).attr().getAttr(Attr_PAttack), m0 = mine(1).attr().getAttr(Attr_MAttack);
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 200));
+  const auto immune = statusTimes(1001, 1, 71, OPType_Add);
+  ASSERT_EQ(immune.size(), 1u);
+  EXPECT_LE(immune[0], hitsBy(1)[0].time);
+  int marked = 0;
+  for (int k : {1, 2})
+    if (!statusTimes(0, k, 69, OPType_Add).empty()) marked = k;
+  ASSERT_NE(marked, 0);
+  EXPECT_EQ(hitsBy(1)[0].unit, marked);
+  frames(2);
+  EXPECT_EQ(mine(2).getTarget(), theirs(marked).handle());  // her side is ordered on it
+  if (!fallsMarked) {
+    ASSERT_TRUE(runFor(S(38, 1) + 0.5));
+    ASSERT_EQ(theirs(marked).buff().statusCount(69), 0);
+  }
+  theirs(marked).attr().killMyself();
+  frames(3);
+  const double gain = fallsMarked ? V2(38, 1) : 0;
+  EXPECT_NEAR(mine(1).attr().getAttr(Attr_PAttack) - p0, gain, 1e-6);
+  EXPECT_NEAR(mine(1).attr().getAttr(Attr_MAttack) - m0, gain, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero38, MarkKit, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FallsMarked" : "MarkRanOut"); });
+
+constexpr int kSilenceStatus = 3;
+
+// Hero 41's skill 2 silences her target and the enemies within 300 of it
+// (not one just beyond) for S s, once for each allied death.
+TEST_F(KitLines2, Hero41SilencesAroundHerTargetOnceForEachAlliedDeath) {
+  hero(41, {300, 150}).initMPValue = std::array<double, 2>{0, 0};
+  addMine(standing(2, 2, {200, 100}, 5000));
+  addMine(standing(4, 3, {200, 200}, 5000));
+  foe(1, {700, 150});
+  foe(2, {1000, 150});   // 300 from the target
+  foe(3, {1000, 170});   // 300.67 from it
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  mine(2).attr().killMyself();
+  ASSERT_TRUE(runFor(S(41, 2) + 4));
+  mine(3).attr().killMyself();
+  ASSERT_TRUE(runFor(S(41, 2) + 4));
+  EXPECT_EQ(windUps(2).size(), 2u);
+  EXPECT_EQ(statusTimes(0, 1, kSilenceStatus, OPType_Add).size(), 2u);
+  EXPECT_EQ(statusTimes(0, 2, kSilenceStatus, OPType_Add).size(), 2u);
+  EXPECT_TRUE(statusTimes(0, 3, kSilenceStatus, OPType_Add).empty());
+  const auto on = statusTimes(0, 1, kSilenceStatus, OPType_Add);
+  const auto off = statusTimes(0, 1, kSilenceStatus, OPType_Del);
+  ASSERT_FALSE(off.empty());
+  EXPECT_NEAR(off[0] - on[0], S(41, 2), 0.1);
+}
+
+// Hero 45's skill 1 sends a wave from the field's edge behind him across
+// the field at his height: the enemies within 150 of its line (140 off) are struck,
+// behind him as well as ahead, those 160 off it are not.
+TEST_F(KitLines2, Hero45sWaveStrikesAlongItsLineBehindAndAheadNotOffIt) {
+  hero(45, {600, 140});
+  foe(1, {900, 140});  // his target, ahead
+  foe(2, {300, 140});  // behind him
+  foe(3, {800, 280});  // 140 off the line
+  foe(4, {1000, 300});  // 160 off it
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runFor(6));
+  std::set<int> struck;
+  for (const Hit& h : hitsBy(1)) struck.insert(h.unit);
+  EXPECT_EQ(struck, (std::set<int>{1, 2, 3}));
+  EXPECT_FALSE(statusTimes(0, 2, 8, OPType_Add).empty());  // bleeding
+}
 
 }  // namespace
 }  // namespace orv::app::battle
