@@ -892,6 +892,33 @@ TEST_F(KitSummons, Hero44sStanceReachesHisSideForSixSecondsAndNotALateJoiner) {
   EXPECT_NEAR(before - mine(2).attr().getAttr(Attr_PAttack), V(44, 2), 1e-6);
 }
 
+// While hero 44's stance holds, his side's blows are never dodged: an
+// ally's normal attacks on an enemy that dodges three in four miss before
+// it and never during its 6 s.
+TEST_F(KitSummons, Hero44sStanceLeavesNothingDodgedForSixSeconds) {
+  hero(44, {100, 150});
+  UnitBattleData striker = standing(2, 2, {500, 150}, 1e7);
+  striker.Attr3.Hit = 0;
+  striker.Attr2.AtkSpeed = 300;
+  addMine(striker);
+  foe(1, {600, 150}, 1e9).Attr3.Dodge = 5000;
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return !statusTimes(1001, 2, 74, OPType_Add).empty(); }, 12 * 12));
+  const double from = statusTimes(1001, 2, 74, OPType_Add)[0];
+  ASSERT_TRUE(runFor(6.5));
+  int missedBefore = 0, during = 0, missedDuring = 0;
+  for (const Hit& h : hitsBy(0, 1001, 2)) {
+    if (h.time < from) missedBefore += h.value == 0 ? 1 : 0;
+    if (h.time > from + 0.1 && h.time < from + 5.9) {
+      ++during;
+      missedDuring += h.value == 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(missedBefore, 0);
+  EXPECT_GE(during, 4);  // unstanced, four hits in a row would be dodged-free 1 in 256
+  EXPECT_EQ(missedDuring, 0);
+}
+
 // The summon 1004's side halo lets every normal attack of its side strike a
 // second time at R %: over many attacks of an ally, about that share of
 // them strikes twice; without the summon none does.
