@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "PropGen.h"
 #include "app/props/core/TableSet.h"
@@ -225,6 +229,24 @@ TEST(PropGenSkillTexts, TheShippedTableIsItsContent) {
   ASSERT_TRUE(shipped);
   EXPECT_EQ(g.text, *shipped);
   EXPECT_TRUE(orv::app::props::SkillProp::load(g.text, "generated").ok());
+}
+
+// The generated file holds every row in the table's 29 columns, in their order.
+TEST(PropGenSkillTexts, TheShippedTableHoldsEveryRowInItsTwentyNineColumns) {
+  auto shipped = orv::fs::readResource(orv::app::props::tableFileName("skillprop"));
+  ASSERT_TRUE(shipped);
+  const nlohmann::json doc = nlohmann::json::parse(*shipped);
+  const std::vector<std::string> order = {
+      "AttrID1",  "AttrID2",   "Dsc_CN",   "Dsc_EN",     "HeroID",   "IsPassive", "L_Name",    "L_Name_EN",
+      "Name_CN",  "Name_EN",   "R_Name",   "R_Name_EN",  "Rang",     "Rang_EN",   "S_Name",    "S_Name_EN",
+      "SkillIdx", "V2_Name",   "V2_Name_EN", "V_Name",   "V_Name_EN", "Power",    "V_Value",   "V2_Value",
+      "R_Rate",   "L_Level",   "S_Second", "LvlDsc_CN",  "LvlDsc_EN"};
+  std::vector<std::string> columns;
+  for (const auto& c : doc.at("columns")) columns.push_back(c.at("name").get<std::string>());
+  EXPECT_EQ(columns, order);
+  ASSERT_EQ(doc.at("rows").size(), 341u);
+  for (const auto& row : doc.at("rows")) EXPECT_EQ(row.size(), order.size());
+  EXPECT_TRUE(doc.contains("content"));
 }
 
 }  // namespace
