@@ -65,6 +65,8 @@
 #include "app/props/actherocardprayprop.h"
 #include "app/props/activitycreateroletypeprop.h"
 #include "app/props/actexchgcakeprop.h"
+#include "app/props/exchgvitprop.h"
+#include "app/props/vipbagprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
@@ -209,6 +211,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ActHeroCardPrayProp>(),
       entry<ActivityCreateRoleTypeProp>(),
       entry<ActExchgCakeProp>(),
+      entry<ExchgVitProp>(),
+      entry<VipBagProp>(),
       // The world boss.
       entry<WorldBossBaseProp>(),
       entry<WorldBossRankEncProp>(),
@@ -228,6 +232,8 @@ const std::vector<TableRule>& tableRules() {
       &checkUnionTables,
       &checkWordFilter,
       &checkSignGoods,
+      &checkVipBags,
+      &checkVitExchangeGoods,
   };
   return kRules;
 }

@@ -4,6 +4,7 @@
 
 #include "app/models/activity/ActivityFundKinds.h"
 #include "app/models/activity/ActivityHeroCard.h"
+#include "app/models/activity/ActivityShopKinds.h"
 #include "app/models/activity/ActivitySignKinds.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 
@@ -36,6 +37,11 @@ void registerActivityKinds(ActivityClassProp& classes) {
   actKind<ActivityObjSign>(classes, "ActivityObjSign");
   actKind<ActivityObjMiddleMonthSign>(classes, "ActivityObjMiddleMonthSign");
   actKind<ActivityObjHeroCard>(classes, "ActivityObjHeroCard");
+  actKind<ActivityObjDcnt>(classes, "ActivityObjDcnt");
+  actKind<ActivityObjDiscountSale>(classes, "ActivityObjDiscountSale");
+  actKind<ActivityObjExchange>(classes, "ActivityObjExchange");
+  actKind<ActivityObjExchangeVit>(classes, "ActivityObjExchangeVit");
+  actKind<ActivityObjVipBag>(classes, "ActivityObjVipBag");
 }
 
 }  // namespace orv::app
