@@ -67,6 +67,9 @@
 #include "app/props/actexchgcakeprop.h"
 #include "app/props/exchgvitprop.h"
 #include "app/props/vipbagprop.h"
+#include "app/props/boxprop.h"
+#include "app/props/moneytreebaseprop.h"
+#include "app/props/vipquestionprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
@@ -213,6 +216,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ActExchgCakeProp>(),
       entry<ExchgVitProp>(),
       entry<VipBagProp>(),
+      entry<MoneyTreeBaseProp>(),
+      entry<BoxProp>(),
+      entry<VipQuestionProp>(),
       // The world boss.
       entry<WorldBossBaseProp>(),
       entry<WorldBossRankEncProp>(),
@@ -234,6 +240,7 @@ const std::vector<TableRule>& tableRules() {
       &checkSignGoods,
       &checkVipBags,
       &checkVitExchangeGoods,
+      &checkBoxGoods,
   };
   return kRules;
 }
