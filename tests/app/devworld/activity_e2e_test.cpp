@@ -2,18 +2,21 @@
 // its activity fixture. The table comes one frame after the city is built
 // and is kept by version; a team-level claim pays and is stored; pushed
 // progress and counts reach the objects; a day change fetches the table
-// again and counts one more login day, once.
+// again and counts one more login day, once. Then the world's claim rules
+// in process, each refusal with its own code and nothing paid.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/common/LuaDefine.h"
+#include "app/devworld/InProcessWorld.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
+#include "world/handlers/Handlers.h"
 
 namespace orv::app {
 namespace {
@@ -133,3 +136,96 @@ TEST_F(ActivityRoad, ADayChangeFetchesAgainAndCountsOneLoginDay) {
 
 }  // namespace
 }  // namespace orv::app
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+class ActivityClaimWorld : public test::InProcessWorldBase {
+ protected:
+  ActivityClaimWorld() {
+    WorldServices services;
+    services.admit = [](const json& r) { return Admission{0, "acct", r.value("PlayerID", int64_t{0})}; };
+    services.seedRecord = [](const std::string&) {
+      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 0}, {"Lvl", 5}, {"VipLvl", 2}, {"Power", 900}}},
+                  {"BagIf", {{"Num", 0}}},
+                  {"HeroLst", {{"HeroIf", json::array({{{"ID", 4}, {"Star", 3}, {"Color", 20}}})}}},
+                  {"ArenaIf", {{"HTRank", 40}}},
+                  {"ActIf", {{"ActInfo", {{"ActLst", json::array({{{"ActType", 5}, {"ActCond", {{"GoldNum", 300}}}}})}}}}}};
+    };
+    auto act = [](int64_t id, int type, int64_t start, int64_t end, json rows) {
+      return json{{"ActID", id},       {"ActType", type}, {"ActKind", 0},       {"ActDays", 7},
+                  {"DailyFlag", 0},    {"ShowOrder", 1},  {"StartTime", start}, {"EndTime", end},
+                  {"ActTitle", "T"},   {"Rows", std::move(rows)}};
+    };
+    auto row = [](int idx, double p1, double p2, json enc) {
+      return json{{"Idx", idx}, {"Target_P1", p1}, {"Target_P2", p2}, {"EncIf", {{"EncInfo", std::move(enc)}}}};
+    };
+    const json coin = json::array({{{"ID", 1}, {"Param1", 500}, {"Param2", 0}}});
+    services.fixtures["activities"] = {
+        {"Version", 3},
+        {"Activities",
+         json::array({act(1, 2, -100, 86400, json::array({row(1, 5, 0, coin), row(2, 6, 0, coin)})),
+                      act(2, 5, -100, 86400, json::array({row(1, 300, 0, coin), row(2, 301, 0, coin)})),
+                      act(3, 31, -100, 86400, json::array({row(1, 4, 3, coin), row(2, 4, 4, coin), row(3, 9, 1, coin)})),
+                      act(4, 32, -100, 86400, json::array({row(1, 40, 0, coin), row(2, 39, 0, coin)})),
+                      act(5, 3, -86400, -100, json::array({row(1, 1, 0, coin)})),
+                      act(6, 27, -100, 86400, json::array({row(1, 1, 0, coin)})),
+                      act(7, 3, -100, 86400,
+                          json::array({row(1, 1, 0, json::array({{{"ID", 12}, {"Param1", 1}, {"Param2", 5}}}))}))})}};
+    startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });
+  }
+  int64_t storedCoins() {
+    std::optional<PlayerRecord> r;
+    std::string error;
+    EXPECT_TRUE(store->load(7, r, error)) << error;
+    return r && r->section("PlayerIf") ? r->section("PlayerIf")->value("Coin", int64_t{-1}) : -1;
+  }
+};
+
+TEST_F(ActivityClaimWorld, EachClaimIsCheckedOnThePlayersStateAndPaysOnce) {
+  const size_t s = enter();
+  EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 3}}), (json{{"ErrCode", 0}, {"SerVerNum", 3}}));
+  EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 0}})["ActLst"].size(), 12u);
+  struct Case {
+    const char* what;
+    int64_t act, idx;
+    int err;
+  };
+  const Case cases[] = {
+      {"team level 5 of 5", 1, 1, 0},
+      {"the same row again", 1, 1, 63},
+      {"team level 6 of 5", 1, 2, 64},
+      {"300 diamonds spent of 300", 2, 1, 0},
+      {"301 of 300", 2, 2, 64},
+      {"hero 4 at three stars", 3, 1, 0},
+      {"hero 4 at four stars", 3, 2, 64},
+      {"a hero not owned", 3, 3, 64},
+      {"best rank 40 within 40", 4, 1, 0},
+      {"within 39", 4, 2, 64},
+      {"an activity that ended", 5, 1, 62},
+      {"a goal this world does not keep", 6, 1, 65},
+      {"a row that gives a hero", 7, 1, 65},
+      {"no such row", 1, 7, 53},
+  };
+  int paid = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json got = ask(s, "msgid_P_RCV_ACTIVITY_ENC_REQ", {{"ActID", c.act}, {"Idx", c.idx}});
+    EXPECT_EQ(got.value("ErrCode", -1), c.err) << got.dump();
+    if (c.err != 0) continue;
+    ++paid;
+    ASSERT_EQ(got["ActLst"].size(), 1u);
+    const json& progress = got["ActLst"][0];
+    EXPECT_EQ(progress["ActID"], c.act);
+    EXPECT_EQ(progress["IdxLst"].back(), (json{{"Idx", c.idx}, {"Num", 1}}));
+    EXPECT_EQ(got["EncLst"]["EncNum"], 1);
+    EXPECT_EQ(got["EncLst"]["EncInfo"][0]["GoodsIf"]["GoodsIf"]["CurValue"], 500 * paid);
+    EXPECT_EQ(got["CurGold"], 100);
+  }
+  EXPECT_EQ(storedCoins(), 500 * paid);
+}
+
+}  // namespace
+}  // namespace orv::devserver::world

@@ -1,7 +1,8 @@
 // The activities: the table (activities.json) answered by version, the
-// claims of the threshold rows whose counters the world keeps (team level,
-// VIP level, login days, recharged diamonds), and each player's progress in
-// the ActIf section. Pushes of progress, counts and lotto records come
+// claims of the threshold rows whose counters the world keeps (team level
+// and power, VIP level, heroes owned and their stars and colours, the
+// arena's best rank, and the login days, recharge and spend totals of the
+// progress rows), and each player's progress in the ActIf section. Pushes of progress, counts and lotto records come
 // through the control path's push command.
 //
 // A claim is checked as the client checks it: the activity runs (or is
@@ -76,20 +77,61 @@ double targetOf(const json& row) {
   return it == row.end() ? 0 : platform::numberValue(*it).value_or(0);
 }
 
-// The counter of a threshold row, or nothing for a type this world does not pay.
-std::optional<double> counterOf(const PlayerRecord& p, int64_t type) {
+const json* heroOf(const PlayerRecord& p, int64_t heroId) {
+  const json* lst = p.section("HeroLst");
+  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
+  for (const json& h : lst->at("HeroIf"))
+    if (h.is_object() && wholeAt(h, "ID") == heroId) return &h;
+  return nullptr;
+}
+
+double condNumber(const json& cond, const char* key) {
+  auto it = cond.is_object() ? cond.find(key) : cond.end();
+  return cond.is_object() && it != cond.end() ? platform::numberValue(*it).value_or(0) : 0;
+}
+
+// Whether a threshold row's target is reached on the player's state, or
+// nothing for a type whose counter this world does not keep.
+std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& row) {
   const json* player = p.section("PlayerIf");
   const json none = json::object();
   const json& pi = player && player->is_object() ? *player : none;
   const json* prog = progressOf(p, type);
   const json cond = prog && prog->contains("ActCond") ? prog->at("ActCond") : json::object();
+  const double p1 = targetOf(row);
+  auto p2 = [&] {
+    auto it = row.find("Target_P2");
+    return it == row.end() ? 0.0 : platform::numberValue(*it).value_or(0);
+  };
   switch (type) {
     case ld::ACT_PlayerLvl:
-    case ld::ACT_PlayerLvl_Risen: return static_cast<double>(wholeAt(pi, "Lvl"));
-    case ld::ACT_VipLvl: return static_cast<double>(wholeAt(pi, "VipLvl"));
+    case ld::ACT_PlayerLvl_Risen: return static_cast<double>(wholeAt(pi, "Lvl")) >= p1;
+    case ld::ACT_VipLvl: return static_cast<double>(wholeAt(pi, "VipLvl")) >= p1;
+    case ld::ACT_TeamPower: return static_cast<double>(wholeAt(pi, "Power")) >= p1;
     case ld::ACT_LeiJi_Login_Enc:
-    case ld::ACT_LeiJi_Login_Enc_CR: return static_cast<double>(wholeAt(cond, "LJDays"));
-    case ld::ACT_RcGold: return cond.is_object() && cond.contains("RcGoldNum") ? platform::numberValue(cond["RcGoldNum"]).value_or(0) : 0;
+    case ld::ACT_LeiJi_Login_Enc_CR: return condNumber(cond, "LJDays") >= p1;
+    case ld::ACT_RcGold: return condNumber(cond, "RcGoldNum") >= p1;
+    case ld::ACT_LeiJi_Recharge:
+    case ld::ACT_Daily_LeiJi_Rcg: return condNumber(cond, "LJRmb") >= p1;
+    case ld::ACT_SpendGold: return condNumber(cond, "GoldNum") >= p1;
+    case ld::ACT_SpendVit: return condNumber(cond, "VitNum") >= p1;
+    case ld::ACT_LeiJiBuyVitNum:
+    case ld::ACT_LeiJiBuyCoinNum: return condNumber(cond, "LJBuyNum") >= p1;
+    case ld::ACT_LeiJiGoldCallNum: return condNumber(cond, "LJCallNum") >= p1;
+    case ld::ACT_GetSpecificHero: return heroOf(p, static_cast<int64_t>(p1)) != nullptr;
+    case ld::ACT_Hero_Star: {
+      const json* h = heroOf(p, static_cast<int64_t>(p1));
+      return h && static_cast<double>(wholeAt(*h, "Star")) >= p2();
+    }
+    case ld::ACT_Hero_Color: {
+      const json* h = heroOf(p, static_cast<int64_t>(p1));
+      return h && static_cast<double>(wholeAt(*h, "Color")) >= p2();
+    }
+    case ld::ACT_Arena_Rank: {
+      const json* arena = p.section("ArenaIf");
+      const int64_t rank = arena ? wholeAt(*arena, "HTRank") : 0;
+      return rank != 0 && static_cast<double>(rank) <= p1;
+    }
     default: return std::nullopt;
   }
 }
@@ -113,10 +155,10 @@ void claim(Exchange& ex, const ActivityTable& table) {
     return;
   }
   PlayerRecord& p = ex.player();
-  const std::optional<double> counter = counterOf(p, type);
+  const std::optional<bool> reached = reachedOn(p, type, *row);
   const json& rewards = (*row)["EncIf"]["EncInfo"];
   const bool paysHeroes = std::any_of(rewards.begin(), rewards.end(), [](const json& e) { return wholeAt(e, "ID") == 12; });
-  if (!counter || paysHeroes) {
+  if (!reached || paysHeroes) {
     ex.refuse(kErrActNotHere);
     return;
   }
@@ -126,7 +168,7 @@ void claim(Exchange& ex, const ActivityTable& table) {
         ex.refuse(kErrActClaimed);
         return;
       }
-  if (*counter < targetOf(*row)) {
+  if (!*reached) {
     ex.refuse(kErrActNotReached);
     return;
   }
