@@ -195,6 +195,7 @@ int serve(const Options& o) {
   if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;
   if (seeds->battleEnd) services.fixtures["battleEnd"] = *seeds->battleEnd;
   if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
+  if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

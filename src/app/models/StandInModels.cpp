@@ -98,6 +98,20 @@ const nlohmann::json& VipModel::getVipBagLst() const {
   return kNone;
 }
 
+bool VipModel::getVipBagHasBuyed(int64_t vipLvl) const {
+  // The list names levels; a record entry names its level as VipLvl.
+  for (const auto& e : getVipBagLst()) {
+    const nlohmann::json* v = &e;
+    if (e.is_object()) {
+      auto it = e.find("VipLvl");
+      if (it == e.end()) continue;
+      v = &*it;
+    }
+    if (v->is_number() && v->get<double>() == static_cast<double>(vipLvl)) return true;
+  }
+  return false;
+}
+
 bool VipModel::chechHasRecharge() const {
   if (!section() || !section()->is_object()) return false;
   auto it = section()->find("BuyNum");

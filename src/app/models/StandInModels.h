@@ -150,6 +150,8 @@ class VipModel : public SectionModel {
   // The VIP bags bought, as the last purchase reply listed them.
   void setVipBagLst(nlohmann::json list) { vipBagLst_ = std::move(list); }
   const nlohmann::json& getVipBagLst() const;
+  // Whether the bag of that VIP level was bought (levels compared as numbers).
+  bool getVipBagHasBuyed(int64_t vipLvl) const;
   // True when the record lists a purchase (BuyNum not empty).
   bool chechHasRecharge() const;
 

@@ -65,6 +65,11 @@
 #include "app/props/actherocardprayprop.h"
 #include "app/props/activitycreateroletypeprop.h"
 #include "app/props/actexchgcakeprop.h"
+#include "app/props/exchgvitprop.h"
+#include "app/props/vipbagprop.h"
+#include "app/props/boxprop.h"
+#include "app/props/moneytreebaseprop.h"
+#include "app/props/vipquestionprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
@@ -209,6 +214,11 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ActHeroCardPrayProp>(),
       entry<ActivityCreateRoleTypeProp>(),
       entry<ActExchgCakeProp>(),
+      entry<ExchgVitProp>(),
+      entry<VipBagProp>(),
+      entry<MoneyTreeBaseProp>(),
+      entry<BoxProp>(),
+      entry<VipQuestionProp>(),
       // The world boss.
       entry<WorldBossBaseProp>(),
       entry<WorldBossRankEncProp>(),
@@ -228,6 +238,9 @@ const std::vector<TableRule>& tableRules() {
       &checkUnionTables,
       &checkWordFilter,
       &checkSignGoods,
+      &checkVipBags,
+      &checkVitExchangeGoods,
+      &checkBoxGoods,
   };
   return kRules;
 }

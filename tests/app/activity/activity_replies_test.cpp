@@ -22,6 +22,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityFundKinds.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/models/activity/ActivityShopKinds.h"
 #include "app/models/activity/ActivityViews.h"
 #include "app/network/MsgID.h"
 #include "app/props/heroprop.h"
@@ -519,6 +520,26 @@ TEST_F(ActivityReplies, QueriesReadTheRunningObjects) {
   leiji.erase("IconShow");
   table(Json::array({leiji}));
   EXPECT_FALSE(ActivityM->checkLeiJiRechargeIsActive().first);
+}
+
+TEST_F(ActivityReplies, TheDiscountQueriesGiveTheRunningFactorOrNone) {
+  Json ten = row(1, luaDefine::ACT_DmdTenCNum_Dcnt, 1, -kHourA, kDayA);
+  ten["Target_P5"] = 0.8;
+  Json black = row(2, luaDefine::ACT_BlackShop_Dcnt, 1, -kHourA, kDayA);  // no factor on its row
+  table(Json::array({ten, black, row(3, 21, 1, -kHourA, kDayA), row(4, 45, 1, -kHourA, kDayA),
+                     row(5, 50, 1, -kHourA, kDayA), row(6, 8, 1, -kHourA, kDayA)}));
+  EXPECT_EQ(ActivityM->checkDmdTenDcntIsActive(), (std::pair<bool, std::optional<double>>{true, 0.8}));
+  // Running without a factor: the shop keeps its own price.
+  EXPECT_EQ(ActivityM->checkBlackShopDcntIsActive(), (std::pair<bool, std::optional<double>>{true, std::nullopt}));
+  // Each selling type gets its own kind from the type table.
+  EXPECT_NE(dynamic_cast<const ActivityObjExchangeVit*>(ActivityM->getDataObjByActivityType(21)), nullptr);
+  EXPECT_NE(dynamic_cast<const ActivityObjVipBag*>(ActivityM->getDataObjByActivityType(45)), nullptr);
+  EXPECT_NE(dynamic_cast<const ActivityObjDiscountSale*>(ActivityM->getDataObjByActivityType(50)), nullptr);
+  EXPECT_NE(dynamic_cast<const ActivityObjExchange*>(ActivityM->getDataObjByActivityType(8)), nullptr);
+  // A factor that has not started yet is no discount.
+  ten["StartTime"] = now + kHourA;
+  table(Json::array({ten}));
+  EXPECT_FALSE(ActivityM->checkDmdTenDcntIsActive().first);
 }
 
 TEST_F(ActivityReplies, TheLevelFundAndItsShareCountAsOne) {

@@ -198,6 +198,14 @@ TEST_F(ThresholdKinds, TheRewardGoalsReadTheirFeatures) {
       {"tower boxes", 33, 3, 0, [] { ClimbTowerM->init(Json{{"GetHBoxNum", 3}}); }, true},
       {"too few tower boxes", 33, 4, 0, [] { ClimbTowerM->init(Json{{"GetHBoxNum", 3}}); }, false},
       {"team power", 29, 1, 0, [] {}, false},
+      // Chapter 1 ends at instance 7 and chapter 2 at 14: the chapter of
+      // the next instance to fight is not cleared yet, the one before it is.
+      {"campaign not loaded", 27, 1, 0, [] { InsM->clear(); }, false},
+      {"chapter 1 cleared", 27, 1, 0, [] { InsM->init(Json::object()); InsM->setInsNums(7, 0); }, true},
+      {"chapter 2 not cleared", 27, 2, 0, [] { InsM->init(Json::object()); InsM->setInsNums(7, 0); }, false},
+      {"chapter 1's last left", 27, 1, 0, [] { InsM->init(Json::object()); InsM->setInsNums(6, 0); }, false},
+      {"elite chapter 1 cleared", 27, 10001, 0, [] { InsM->init(Json::object()); InsM->setInsNums(0, 7); }, true},
+      {"elite chapter 1 not", 27, 10001, 0, [] { InsM->init(Json::object()); InsM->setInsNums(0, 6); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

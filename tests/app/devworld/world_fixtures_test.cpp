@@ -112,6 +112,27 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
       {"an unknown key of the mail fixture",
        [](const orv::test::TempDir& d) { d.write("fixtures/mail.json", R"({"mails": [], "letters": []})"); },
        "mail.json: the key letters is not one the server knows"},
+      {"an activity reward of goods no table has",
+       [](const orv::test::TempDir& d) {
+         json a = fixture("activities.json");
+         a["Activities"][1]["Rows"][1]["EncIf"]["EncInfo"][1]["Param2"] = 12006;
+         d.write("fixtures/activities.json", a.dump());
+       },
+       "activities.json: activity 102 row 2 gives an item the goods table lacks"},
+      {"an activity that ends before it starts",
+       [](const orv::test::TempDir& d) {
+         json a = fixture("activities.json");
+         a["Activities"][0]["EndTime"] = a["Activities"][0]["StartTime"];
+         d.write("fixtures/activities.json", a.dump());
+       },
+       "activities.json: activity 101 has no StartTime before its EndTime within ten years"},
+      {"an activity row given twice",
+       [](const orv::test::TempDir& d) {
+         json a = fixture("activities.json");
+         a["Activities"][1]["Rows"][1]["Idx"] = 1;
+         d.write("fixtures/activities.json", a.dump());
+       },
+       "activities.json: activity 102 has a row without an Idx of 1 to 999 of its own"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

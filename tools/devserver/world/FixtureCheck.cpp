@@ -20,6 +20,7 @@
 #include "world/handlers/ItemsFixture.h"
 #include "world/handlers/BattleEndFixture.h"
 #include "world/handlers/BattleStartFixture.h"
+#include "world/handlers/ActivityFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -414,6 +415,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!readBattleStartFixture(*pvpstart, why)) return fail("pvpstart.json", why);
     out.pvpstart = std::move(*pvpstart);
+  }
+
+  auto activities = readFixture(dir, "activities.json", false, error, present);
+  if (present && !activities) return std::nullopt;
+  if (activities) {
+    if (auto why = checkActivitiesFixture(*activities); !why.empty()) return fail("activities.json", why);
+    out.activities = std::move(*activities);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -7,7 +7,7 @@
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json,
-// battleend.json and
+// battleend.json, activities.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -37,6 +37,8 @@ struct CheckedFixtures {
   // pvpstart.json (the other sides of the battles the server starts), when
   // the folder has one.
   std::optional<nlohmann::json> pvpstart;
+  // activities.json (the activity table), when the folder has one.
+  std::optional<nlohmann::json> activities;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -4,6 +4,9 @@
 
 #include "app/models/activity/ActivityFundKinds.h"
 #include "app/models/activity/ActivityHeroCard.h"
+#include "app/models/activity/ActivityLottoQuiz.h"
+#include "app/models/activity/ActivityMoneyTree.h"
+#include "app/models/activity/ActivityShopKinds.h"
 #include "app/models/activity/ActivitySignKinds.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 
@@ -36,6 +39,14 @@ void registerActivityKinds(ActivityClassProp& classes) {
   actKind<ActivityObjSign>(classes, "ActivityObjSign");
   actKind<ActivityObjMiddleMonthSign>(classes, "ActivityObjMiddleMonthSign");
   actKind<ActivityObjHeroCard>(classes, "ActivityObjHeroCard");
+  actKind<ActivityObjDcnt>(classes, "ActivityObjDcnt");
+  actKind<ActivityObjDiscountSale>(classes, "ActivityObjDiscountSale");
+  actKind<ActivityObjExchange>(classes, "ActivityObjExchange");
+  actKind<ActivityObjExchangeVit>(classes, "ActivityObjExchangeVit");
+  actKind<ActivityObjVipBag>(classes, "ActivityObjVipBag");
+  actKind<ActivityObjMoneytree>(classes, "ActivityObjMoneytree");
+  actKind<ActivityObjLotto>(classes, "ActivityObjLotto");
+  actKind<ActivityObjQuestion>(classes, "ActivityObjQuestion");
 }
 
 }  // namespace orv::app

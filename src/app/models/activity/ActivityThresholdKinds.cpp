@@ -12,6 +12,7 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/props/heroprop.h"
+#include "app/props/instancechapterprop.h"
 
 namespace orv::app {
 
@@ -26,9 +27,11 @@ std::optional<double> actNumberAt(const nlohmann::json* rec, const char* key) {
 }
 
 // The chapter of a normal instance: the first chapter whose last instance is
-// at least it. The chapter table comes with the campaign's chapter map; until
-// it is in, no chapter is known and chapter goals wait.
-std::optional<int> actChapterOfInstance(int) { return std::nullopt; }
+// at least it; nothing past the last chapter.
+std::optional<int> actChapterOfInstance(int instance) {
+  const int chapter = props::instancechapterprop().getChapterID(instance);
+  return chapter == 0 ? std::nullopt : std::optional<int>(chapter);
+}
 
 bool actLoggedIn() { return Player && Player->getID() != 0; }
 

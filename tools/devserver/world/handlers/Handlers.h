@@ -39,6 +39,9 @@ void addBattleEndHandlers(World& world);
 // The start of the battles the server starts (pvpstart.json): the sides and
 // the duel's loading progress.
 void addBattleStartHandlers(World& world);
+// The activities (activities.json): the table by version, the threshold
+// claims and the progress of the enter-game record.
+void addActivityHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -56,6 +59,7 @@ inline void addAllHandlers(World& world) {
   addHeroGrowthHandlers(world);
   addBattleEndHandlers(world);
   addBattleStartHandlers(world);
+  addActivityHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,0 +1,231 @@
+// The activities end to end: the built client against the built server and
+// its activity fixture. The table comes one frame after the city is built
+// and is kept by version; a team-level claim pays and is stored; pushed
+// progress and counts reach the objects; a day change fetches the table
+// again and counts one more login day, once. Then the world's claim rules
+// in process, each refusal with its own code and nothing paid.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/common/LuaDefine.h"
+#include "app/devworld/InProcessWorld.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/BagM.h"
+#include "app/models/ModM.h"
+#include "app/models/Player.h"
+#include "app/models/activity/ActivityM.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::app {
+namespace {
+
+using Json = nlohmann::json;
+
+class ActivityRoad : public DevServerClient {
+ protected:
+  void enter() {
+    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
+    ASSERT_TRUE(table);
+    serverDir.write("fixtures/activities.json", *table);
+    server = std::make_unique<DevServerProcess>(serverDir);
+    server->waitReady();
+    ASSERT_NO_FATAL_FAILURE(enterMainCity());
+    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
+  }
+  static ActivityObjBase* obj(int64_t type) { return ActivityM->getDataObjByActivityType(type); }
+  static int state(int64_t type, int64_t idx) { return obj(type) ? obj(type)->getCanReceiveTypeByIdx(idx) : -1; }
+  // Pushes a message to the fixture's player through the control path.
+  void push(const char* name, const Json& body) {
+    std::string out;
+    ASSERT_EQ(server->ctl({"push", "12345", name, body.dump()}, &out), 0) << out;
+  }
+  bool markerAfter(int before) {
+    return until([&] { return ActivityM->markerUpdates() > before; }, 30.0, 1.0 / 32);
+  }
+};
+
+TEST_F(ActivityRoad, TheTableArrivesWithTheCityAndIsKeptByVersion) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  // Running, about to start and permanent after its end have objects; an
+  // ended ordinary activity has none.
+  for (int64_t type : {2, 3, 4, 8, 18, 21, 22, 25, 45, 47, 50, 53, 61}) EXPECT_NE(obj(type), nullptr) << type;
+  ASSERT_NE(obj(5), nullptr);   // starts in 12 hours
+  EXPECT_EQ(obj(7), nullptr);   // ended two days ago
+  EXPECT_TRUE(obj(5)->getIsReadyActive());
+  // The shown list by ShowOrder, the one about to start last.
+  const auto& shown = ActivityM->dataKeyArr();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().ActivityType, 5);
+  for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_LE(shown[i - 1].ShowOrder, shown[i].ShowOrder) << i;
+  // The row states follow the login progress: team level 5 with its first row claimed,
+  // three login days, 60 diamonds recharged.
+  EXPECT_EQ(state(2, 1), 1);
+  EXPECT_EQ(state(2, 2), 3);
+  EXPECT_EQ(state(2, 3), 4);
+  for (int64_t day = 1; day <= 3; ++day) EXPECT_EQ(state(22, day), 3) << day;
+  EXPECT_EQ(state(22, 4), 4);
+  EXPECT_EQ(state(4, 1), 4);
+  EXPECT_EQ(ActivityM->getCBuyLFPNum(), 12);
+  ASSERT_TRUE(ActivityM->groupBuyRec());
+  EXPECT_EQ(ActivityM->groupBuyRec()->RecPNum, 120);
+  EXPECT_EQ(ActivityM->getLottoLst().size(), 3u);
+  EXPECT_EQ(ActivityM->mTreeLst().size(), 2u);
+
+  // The cache holds version 7; a second fetch of the same version keeps the
+  // objects, their progress and the cache.
+  ASSERT_TRUE(ActivityM->actPropLocal());
+  EXPECT_EQ(ActivityM->actPropLocal()->at("CliVerNum"), 7);
+  const Json cached = *ActivityM->actPropLocal();
+  ActivityObjBase* level = obj(2);
+  bool done = false;
+  ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu, [&] { done = true; }));
+  ASSERT_TRUE(until([&] { return done; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(obj(2), level);
+  EXPECT_EQ(state(2, 1), 1);
+  EXPECT_EQ(*ActivityM->actPropLocal(), cached);
+}
+
+TEST_F(ActivityRoad, ATeamLevelClaimPaysAndPushesReachTheObjects) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  const ActivityDataRow* row = nullptr;
+  for (const auto& r : obj(2)->getData())
+    if (r.Idx == 2) row = &r;
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(obj(2)->getNeedMarker());
+  const int64_t coins = Player->getCoin();
+  const int64_t books = BagM->getNumById(12001);
+  int before = ActivityM->markerUpdates();
+  ActivityM->doReceivedReq({{"ActID", row->ActivityID}, {"Idx", row->PropIdx}});
+  ASSERT_TRUE(markerAfter(before));
+  EXPECT_EQ(Player->getCoin(), coins + 10000);
+  EXPECT_EQ(BagM->getNumById(12001), books + 2);
+  EXPECT_EQ(state(2, 2), 1);
+  EXPECT_FALSE(obj(2)->getNeedMarker());  // nothing else of it is claimable
+
+  // Pushed progress: 160 diamonds recharged make the first recharge row claimable.
+  const int64_t start = obj(4)->firstDataObj()->StartTime;
+  before = ActivityM->markerUpdates();
+  push("msgid_P_ACTIVITY_NTF",
+       {{"ActLst", Json::array({{{"ActType", 4}, {"ActStartT", start}, {"ActCond", {{"ActKind", 0}, {"RcGoldNum", 160}}}}})}});
+  ASSERT_TRUE(markerAfter(before));
+  EXPECT_EQ(state(4, 1), 3);
+  // The counts of the group buy and the level fund, and another player's lotto win.
+  push("msgid_P_GROUPBUY_AP_NTF", {{"RecPNum", 150}, {"ActStartT", obj(47)->firstDataObj()->StartTime}});
+  ASSERT_TRUE(until([] { return ActivityM->groupBuyRec() && ActivityM->groupBuyRec()->RecPNum == 150; }, 30.0, 1.0 / 32));
+  push("msgid_P_LVL_FUND_NUM_NTF", {{"BuyLFPNum", 13}});
+  ASSERT_TRUE(until([] { return ActivityM->getCBuyLFPNum() == 13; }, 30.0, 1.0 / 32));
+  push("msgid_P_LOTTO_RECORD_NTF",
+       {{"NewLotto", {{"PlayerIf", {{"PlayerID", 10005}, {"Nickname", "Ember"}}}, {"GetGold", 90}, {"GetTime", start}}}});
+  ASSERT_TRUE(until([] { return ActivityM->getLottoLst().size() == 4u; }, 30.0, 1.0 / 32));
+}
+
+TEST_F(ActivityRoad, ADayChangeFetchesAgainAndCountsOneLoginDay) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  ASSERT_EQ(state(22, 4), 4);
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return !ModM->lastPassTodaySteps().empty(); }, 60.0, 1.0 / 32));
+  ASSERT_TRUE(until([] { return !ActivityM->isPassTodayPending(); }, 30.0, 1.0 / 32));
+  runFor(1.0);
+  EXPECT_EQ(obj(22)->receivedData()->at("ActCond").at("LJDays"), 4);
+  EXPECT_EQ(state(22, 4), 3);
+  EXPECT_EQ(state(22, 5), 4);
+}
+
+}  // namespace
+}  // namespace orv::app
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+class ActivityClaimWorld : public test::InProcessWorldBase {
+ protected:
+  ActivityClaimWorld() {
+    WorldServices services;
+    services.admit = [](const json& r) { return Admission{0, "acct", r.value("PlayerID", int64_t{0})}; };
+    services.seedRecord = [](const std::string&) {
+      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 0}, {"Lvl", 5}, {"VipLvl", 2}, {"Power", 900}}},
+                  {"BagIf", {{"Num", 0}}},
+                  {"HeroLst", {{"HeroIf", json::array({{{"ID", 4}, {"Star", 3}, {"Color", 20}}})}}},
+                  {"ArenaIf", {{"HTRank", 40}}},
+                  {"ActIf", {{"ActInfo", {{"ActLst", json::array({{{"ActType", 5}, {"ActCond", {{"GoldNum", 300}}}}})}}}}}};
+    };
+    auto act = [](int64_t id, int type, int64_t start, int64_t end, json rows) {
+      return json{{"ActID", id},       {"ActType", type}, {"ActKind", 0},       {"ActDays", 7},
+                  {"DailyFlag", 0},    {"ShowOrder", 1},  {"StartTime", start}, {"EndTime", end},
+                  {"ActTitle", "T"},   {"Rows", std::move(rows)}};
+    };
+    auto row = [](int idx, double p1, double p2, json enc) {
+      return json{{"Idx", idx}, {"Target_P1", p1}, {"Target_P2", p2}, {"EncIf", {{"EncInfo", std::move(enc)}}}};
+    };
+    const json coin = json::array({{{"ID", 1}, {"Param1", 500}, {"Param2", 0}}});
+    services.fixtures["activities"] = {
+        {"Version", 3},
+        {"Activities",
+         json::array({act(1, 2, -100, 86400, json::array({row(1, 5, 0, coin), row(2, 6, 0, coin)})),
+                      act(2, 5, -100, 86400, json::array({row(1, 300, 0, coin), row(2, 301, 0, coin)})),
+                      act(3, 31, -100, 86400, json::array({row(1, 4, 3, coin), row(2, 4, 4, coin), row(3, 9, 1, coin)})),
+                      act(4, 32, -100, 86400, json::array({row(1, 40, 0, coin), row(2, 39, 0, coin)})),
+                      act(5, 3, -86400, -100, json::array({row(1, 1, 0, coin)})),
+                      act(6, 27, -100, 86400, json::array({row(1, 1, 0, coin)})),
+                      act(7, 3, -100, 86400,
+                          json::array({row(1, 1, 0, json::array({{{"ID", 12}, {"Param1", 1}, {"Param2", 5}}}))}))})}};
+    startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });
+  }
+  int64_t storedCoins() {
+    std::optional<PlayerRecord> r;
+    std::string error;
+    EXPECT_TRUE(store->load(7, r, error)) << error;
+    return r && r->section("PlayerIf") ? r->section("PlayerIf")->value("Coin", int64_t{-1}) : -1;
+  }
+};
+
+TEST_F(ActivityClaimWorld, EachClaimIsCheckedOnThePlayersStateAndPaysOnce) {
+  const size_t s = enter();
+  EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 3}}), (json{{"ErrCode", 0}, {"SerVerNum", 3}}));
+  EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 0}})["ActLst"].size(), 12u);
+  struct Case {
+    const char* what;
+    int64_t act, idx;
+    int err;
+  };
+  const Case cases[] = {
+      {"team level 5 of 5", 1, 1, 0},
+      {"the same row again", 1, 1, 63},
+      {"team level 6 of 5", 1, 2, 64},
+      {"300 diamonds spent of 300", 2, 1, 0},
+      {"301 of 300", 2, 2, 64},
+      {"hero 4 at three stars", 3, 1, 0},
+      {"hero 4 at four stars", 3, 2, 64},
+      {"a hero not owned", 3, 3, 64},
+      {"best rank 40 within 40", 4, 1, 0},
+      {"within 39", 4, 2, 64},
+      {"an activity that ended", 5, 1, 62},
+      {"a goal this world does not keep", 6, 1, 65},
+      {"a row that gives a hero", 7, 1, 65},
+      {"no such row", 1, 7, 53},
+  };
+  int paid = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json got = ask(s, "msgid_P_RCV_ACTIVITY_ENC_REQ", {{"ActID", c.act}, {"Idx", c.idx}});
+    EXPECT_EQ(got.value("ErrCode", -1), c.err) << got.dump();
+    if (c.err != 0) continue;
+    ++paid;
+    ASSERT_EQ(got["ActLst"].size(), 1u);
+    const json& progress = got["ActLst"][0];
+    EXPECT_EQ(progress["ActID"], c.act);
+    EXPECT_EQ(progress["IdxLst"].back(), (json{{"Idx", c.idx}, {"Num", 1}}));
+    EXPECT_EQ(got["EncLst"]["EncNum"], 1);
+    EXPECT_EQ(got["EncLst"]["EncInfo"][0]["GoodsIf"]["GoodsIf"]["CurValue"], 500 * paid);
+    EXPECT_EQ(got["CurGold"], 100);
+  }
+  EXPECT_EQ(storedCoins(), 500 * paid);
+}
+
+}  // namespace
+}  // namespace orv::devserver::world

@@ -1,0 +1,248 @@
+// The activities: the table (activities.json) answered by version, the
+// claims of the threshold rows whose counters the world keeps (team level
+// and power, VIP level, heroes owned and their stars and colours, the
+// arena's best rank, and the login days, recharge and spend totals of the
+// progress rows), and each player's progress in the ActIf section. Pushes of progress, counts and lotto records come
+// through the control path's push command.
+//
+// A claim is checked as the client checks it: the activity runs (or is
+// permanent), the row is not claimed yet and its counter reaches its
+// target; then its rewards are paid, the row is marked claimed and the
+// reply carries the progress row, the granted list and the diamonds.
+#include <algorithm>
+#include <memory>
+
+#include "app/common/LuaDefine.h"
+#include "platform/JsonFields.h"
+#include "world/World.h"
+#include "world/handlers/ActivityFixture.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+namespace ld = orv::app::luaDefine;
+
+constexpr int kErrActNotRunning = 62;   // the activity is not on
+constexpr int kErrActClaimed = 63;      // the row was claimed before
+constexpr int kErrActNotReached = 64;   // its target is not reached
+constexpr int kErrActNotHere = 65;      // a row this world does not pay
+constexpr int kGrantedOther = 1;        // GoodType of a reward record
+
+struct ActivityTable {
+  int64_t version = 0;
+  json rows = json::array();  // the server's rows, times absolute
+  // The first row of the activity of each type (its times and kind).
+  const json* firstOfType(int64_t type) const {
+    for (const json& r : rows)
+      if (wholeAt(r, "ActType") == type) return &r;
+    return nullptr;
+  }
+};
+
+json& progressList(PlayerRecord& p) {
+  json& act = p.edit("ActIf");
+  json& info = act["ActInfo"];
+  if (!info.is_object()) info = json::object();
+  json& list = info["ActLst"];
+  if (!list.is_array()) list = json::array();
+  return list;
+}
+
+const json* progressOf(const PlayerRecord& p, int64_t type) {
+  const json* act = p.section("ActIf");
+  if (!act || !act->is_object() || !act->contains("ActInfo") || !act->at("ActInfo").is_object()) return nullptr;
+  const json& info = act->at("ActInfo");
+  if (!info.contains("ActLst") || !info["ActLst"].is_array()) return nullptr;
+  for (const json& r : info["ActLst"])
+    if (r.is_object() && wholeAt(r, "ActType") == type) return &r;
+  return nullptr;
+}
+
+// Ties a progress row to the run of its type's activity, as the client
+// compares them.
+void stampRun(json& progress, const json& first) {
+  progress["ActID"] = first["ActID"];
+  progress["ActType"] = first["ActType"];
+  progress["ActStartT"] = first["StartTime"];
+  if (!progress.contains("ActCond") || !progress["ActCond"].is_object()) progress["ActCond"] = json::object();
+  progress["ActCond"]["ActKind"] = first["ActKind"];
+  if (!progress.contains("IdxLst") || !progress["IdxLst"].is_array()) progress["IdxLst"] = json::array();
+}
+
+double targetOf(const json& row) {
+  auto it = row.find("Target_P1");
+  return it == row.end() ? 0 : platform::numberValue(*it).value_or(0);
+}
+
+const json* heroOf(const PlayerRecord& p, int64_t heroId) {
+  const json* lst = p.section("HeroLst");
+  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
+  for (const json& h : lst->at("HeroIf"))
+    if (h.is_object() && wholeAt(h, "ID") == heroId) return &h;
+  return nullptr;
+}
+
+double condNumber(const json& cond, const char* key) {
+  auto it = cond.is_object() ? cond.find(key) : cond.end();
+  return cond.is_object() && it != cond.end() ? platform::numberValue(*it).value_or(0) : 0;
+}
+
+// Whether a threshold row's target is reached on the player's state, or
+// nothing for a type whose counter this world does not keep.
+std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& row) {
+  const json* player = p.section("PlayerIf");
+  const json none = json::object();
+  const json& pi = player && player->is_object() ? *player : none;
+  const json* prog = progressOf(p, type);
+  const json cond = prog && prog->contains("ActCond") ? prog->at("ActCond") : json::object();
+  const double p1 = targetOf(row);
+  auto p2 = [&] {
+    auto it = row.find("Target_P2");
+    return it == row.end() ? 0.0 : platform::numberValue(*it).value_or(0);
+  };
+  switch (type) {
+    case ld::ACT_PlayerLvl:
+    case ld::ACT_PlayerLvl_Risen: return static_cast<double>(wholeAt(pi, "Lvl")) >= p1;
+    case ld::ACT_VipLvl: return static_cast<double>(wholeAt(pi, "VipLvl")) >= p1;
+    case ld::ACT_TeamPower: return static_cast<double>(wholeAt(pi, "Power")) >= p1;
+    case ld::ACT_LeiJi_Login_Enc:
+    case ld::ACT_LeiJi_Login_Enc_CR: return condNumber(cond, "LJDays") >= p1;
+    case ld::ACT_RcGold: return condNumber(cond, "RcGoldNum") >= p1;
+    case ld::ACT_LeiJi_Recharge:
+    case ld::ACT_Daily_LeiJi_Rcg: return condNumber(cond, "LJRmb") >= p1;
+    case ld::ACT_SpendGold: return condNumber(cond, "GoldNum") >= p1;
+    case ld::ACT_SpendVit: return condNumber(cond, "VitNum") >= p1;
+    case ld::ACT_LeiJiBuyVitNum:
+    case ld::ACT_LeiJiBuyCoinNum: return condNumber(cond, "LJBuyNum") >= p1;
+    case ld::ACT_LeiJiGoldCallNum: return condNumber(cond, "LJCallNum") >= p1;
+    case ld::ACT_GetSpecificHero: return heroOf(p, static_cast<int64_t>(p1)) != nullptr;
+    case ld::ACT_Hero_Star: {
+      const json* h = heroOf(p, static_cast<int64_t>(p1));
+      return h && static_cast<double>(wholeAt(*h, "Star")) >= p2();
+    }
+    case ld::ACT_Hero_Color: {
+      const json* h = heroOf(p, static_cast<int64_t>(p1));
+      return h && static_cast<double>(wholeAt(*h, "Color")) >= p2();
+    }
+    case ld::ACT_Arena_Rank: {
+      const json* arena = p.section("ArenaIf");
+      const int64_t rank = arena ? wholeAt(*arena, "HTRank") : 0;
+      return rank != 0 && static_cast<double>(rank) <= p1;
+    }
+    default: return std::nullopt;
+  }
+}
+
+void claim(Exchange& ex, const ActivityTable& table) {
+  const auto actId = ex.whole("ActID", 1, INT32_MAX);
+  const auto idx = ex.whole("Idx", 1, 999);
+  if (!actId || !idx) return;
+  const json* row = nullptr;
+  for (const json& r : table.rows)
+    if (wholeAt(r, "ActID") == *actId && wholeAt(r, "Idx") == *idx) row = &r;
+  if (!row) {
+    ex.refuse(kErrInvalidParam);
+    return;
+  }
+  const int64_t type = wholeAt(*row, "ActType");
+  const int64_t now = ex.clock().nowSecs();
+  const bool permanent = wholeAt(*row, "ActKind") == ld::KIND_FOREVER;
+  if (!permanent && (now < wholeAt(*row, "StartTime") || now > wholeAt(*row, "EndTime"))) {
+    ex.refuse(kErrActNotRunning);
+    return;
+  }
+  PlayerRecord& p = ex.player();
+  const std::optional<bool> reached = reachedOn(p, type, *row);
+  const json& rewards = (*row)["EncIf"]["EncInfo"];
+  const bool paysHeroes = std::any_of(rewards.begin(), rewards.end(), [](const json& e) { return wholeAt(e, "ID") == 12; });
+  if (!reached || paysHeroes) {
+    ex.refuse(kErrActNotHere);
+    return;
+  }
+  if (const json* prog = progressOf(p, type); prog && prog->contains("IdxLst") && prog->at("IdxLst").is_array())
+    for (const json& e : prog->at("IdxLst"))
+      if (wholeAt(e, "Idx") == *idx) {
+        ex.refuse(kErrActClaimed);
+        return;
+      }
+  if (!*reached) {
+    ex.refuse(kErrActNotReached);
+    return;
+  }
+  json granted = json::array();
+  for (const json& e : rewards)
+    if (auto rec = payReward(p, static_cast<int>(wholeAt(e, "ID")), wholeAt(e, "Param1"), wholeAt(e, "Param2")))
+      granted.push_back({{"GoodType", kGrantedOther}, {"GoodsIf", {{"GoodsIf", std::move(*rec)}}}});
+  json& list = progressList(p);
+  auto it = std::find_if(list.begin(), list.end(), [&](const json& r) { return r.is_object() && wholeAt(r, "ActType") == type; });
+  if (it == list.end()) {
+    list.push_back(json::object());
+    it = list.end() - 1;
+  }
+  stampRun(*it, *table.firstOfType(type));
+  (*it)["IdxLst"].push_back({{"Idx", *idx}, {"Num", 1}});
+  const json* player = p.section("PlayerIf");
+  ex.reply({{"ActLst", json::array({*it})},
+            {"EncLst", {{"EncNum", granted.size()}, {"EncInfo", granted}}},
+            {"CurGold", player ? wholeAt(*player, "Gold") : 0}});
+}
+
+// The fixture's progress rows belong to the runs of the table; its record
+// times count from the seeding.
+void seedActIf(PlayerRecord& p, const ActivityTable& table, int64_t now) {
+  json& act = p.edit("ActIf");
+  if (act.contains("ActInfo") && act["ActInfo"].is_object() && act["ActInfo"].contains("ActLst") &&
+      act["ActInfo"]["ActLst"].is_array())
+    for (json& prog : act["ActInfo"]["ActLst"])
+      if (prog.is_object()) {
+        const int64_t type = wholeAt(prog, "ActType");
+        if (const json* first = table.firstOfType(type)) stampRun(prog, *first);
+        if ((type == ld::ACT_LeiJi_Login_Enc || type == ld::ACT_LeiJi_Login_Enc_CR) && prog.contains("ActCond") &&
+            prog["ActCond"].contains("LastLT"))
+          prog["ActCond"]["LastLT"] = now + wholeAt(prog["ActCond"], "LastLT");
+      }
+  if (const json* group = table.firstOfType(ld::ACT_Groupbuy_AllPeople)) act["ActStartT"] = (*group)["StartTime"];
+  for (const char* list : {"LottoLst", "MTreeLst"})
+    if (act.contains(list) && act[list].is_array())
+      for (json& rec : act[list])
+        if (rec.is_object()) rec["GetTime"] = now + wholeAt(rec, "GetTime");
+}
+
+// A new server day counts one more login day in the login activities.
+void countLoginDay(PlayerRecord& p, int64_t now) {
+  if (!p.section("ActIf")) return;
+  for (json& prog : progressList(p)) {
+    const int64_t type = prog.is_object() ? wholeAt(prog, "ActType") : 0;
+    if (type != ld::ACT_LeiJi_Login_Enc && type != ld::ACT_LeiJi_Login_Enc_CR) continue;
+    if (!prog.contains("ActCond") || !prog["ActCond"].is_object()) prog["ActCond"] = json::object();
+    prog["ActCond"]["LJDays"] = wholeAt(prog["ActCond"], "LJDays") + 1;
+    prog["ActCond"]["LastLT"] = now;
+  }
+}
+
+}  // namespace
+
+void addActivityHandlers(World& world) {
+  auto table = std::make_shared<ActivityTable>();
+  if (const json* fixture = world.fixture("activities")) {
+    table->version = wholeAt(*fixture, "Version");
+    table->rows = activityTableRows(*fixture, world.clock().nowSecs());
+  }
+  world.on("msgid_P_GET_ACT_PROP_REQ", [table](Exchange& ex) {
+    const auto client = ex.whole("CliVerNum", INT64_MIN / 2, INT64_MAX / 2);
+    if (!client) return;
+    json body{{"SerVerNum", table->version}};
+    if (*client != table->version) body["ActLst"] = table->rows;
+    ex.reply(std::move(body));
+  });
+  world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table](Exchange& ex) { claim(ex, *table); });
+  world.onSeed([&world, table](PlayerRecord& p) {
+    if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
+  });
+  world.onDayChange([&world](PlayerRecord& p, int64_t) { countLoginDay(p, world.clock().nowSecs()); });
+}
+
+}  // namespace orv::devserver::world
