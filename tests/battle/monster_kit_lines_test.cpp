@@ -451,6 +451,66 @@ TEST_F(MonsterKitLines, TheBossCallsThreeAheadOfItselfAtMostSixAliveAndNoControl
   EXPECT_EQ(b.buff().statusCount(HStatus_buff_1), 0);
 }
 
+// 10009, 10012 and 10023 never strike with their normal attack: with skill
+// 1 open they act through it alone for a whole minute; below colour 10,
+// without it, they never act at all.
+struct SkillOnly : MonsterKitLines, ::testing::WithParamInterface<int> {};
+
+TEST_P(SkillOnly, ANormalAttackAtRate0NeverFiresAndWithoutSkill1NothingActs) {
+  const int model = GetParam();
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open);
+    struct Run final : MonsterKitLines {
+      void TestBody() override {}
+    } t;
+    UnitBattleData m = standing(model, 1, {700, 150}, 1e9, {open ? 10 : 0, 0, 0, 0});
+    m.Color = open ? 10 : 9;
+    m.MPSkill = {1, 0};  // 10023.1 is an energy skill
+    m.initMPValue = std::array<double, 2>{1000, 1000};
+    t.addTheirs(m);
+    t.addMine(quietHero(2, 1, {450, 150}));
+    ASSERT_TRUE(t.enter());
+    t.frames(12 * 60);
+    int normal = 0, skill = 0;
+    for (const NPreAttack& p : t.heard.of<NPreAttack>())
+      if (p.PID == 0 && p.ID == 1) (p.SID == 0 ? normal : skill)++;
+    for (const NBeHurt& h : t.heard.of<NBeHurt>())
+      if (h.APID == 0 && h.AID == 1 && h.SID == 0) ++normal;
+    EXPECT_EQ(normal, 0);
+    if (open) {
+      EXPECT_GT(skill, 0);
+    } else {
+      EXPECT_EQ(skill, 0);
+      EXPECT_EQ(t.mine(1).attr().getCurHP(), 1e9);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models10009And10012And10023, SkillOnly, ::testing::Values(10009, 10012, 10023),
+                         [](const auto& info) { return "Model" + std::to_string(info.param); });
+
+// 10021.1's summons 1008 fight on model 10022's rows.
+TEST_F(MonsterKitLines, TheSummonersCallsFightOnModel10022sRows) {
+  UnitBattleData m = standing(10021, 1, {600, 150}, 1e6, {10, 0, 0, 0});
+  m.Color = 10;
+  addTheirs(m);
+  addMine(quietHero(2, 1, {300, 150}));
+  ASSERT_TRUE(enter());
+  std::vector<int> born;
+  ASSERT_TRUE(runUntil([&] {
+    born.clear();
+    for (const NMonsterBirth& b : heard.of<NMonsterBirth>())
+      if (b.PID == 0 && b.HData.monsterID() == 1008) born.push_back(b.HData.FmtIdx);
+    return born.size() == 3;
+  }, 12 * 10));
+  for (int fmt : born) {
+    const BHero* s = battle.getHero(0, fmt);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->skill(0), nullptr);
+    EXPECT_EQ(s->skill(0)->skillD().HeroID, 10022);
+  }
+}
+
 // A unit that kills itself dies whatever it holds: one of 2e9 HP too, above
 // the fixed amount the self-kill reports.
 TEST_F(MonsterKitLines, ASelfKillKillsAUnitOfMoreHpThanItsReportedAmount) {
