@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SkillBattle.h"
+#include "support/LogCapture.h"
 #include "app/battle/buff/BuffAttrKinds.h"
 #include "app/battle/buff/BuffControlKinds.h"
 
@@ -255,8 +256,10 @@ INSTANTIATE_TEST_SUITE_P(FallenAndBroken, ChargeEnd, ::testing::Bool(),
 
 // 10044.2's totem 1015 stands 8 s from its first cast at 1 s on: every enemy
 // moves and attacks R % slower while it stands, and is as fast as before once
-// it has gone.
+// it has gone; the totem, whose one row is its halo, is not told as a unit
+// without rows.
 TEST_F(MonsterKitLines, TheTotemSlowsTheEnemySideByRWhileItStands) {
+  orv::test::LogCapture log;
   addTheirs(kitMonster(10044, 1, {700, 150}));
   addMine(quietHero(1, 1, {200, 150}));
   UnitBattleData walker = standing(2, 2, {150, 280}, 1e9);
@@ -294,6 +297,8 @@ TEST_F(MonsterKitLines, TheTotemSlowsTheEnemySideByRWhileItStands) {
   EXPECT_EQ(mine(2).buff().statusCount(27), 0);
   EXPECT_NEAR(mine(2).attr().getAttr(Attr_MvSpeed), move, 1e-6);
   EXPECT_NEAR(mine(2).attr().getAttr(Attr_AtkSpeed), strike, 1e-6);
+  // The totem has its halo row, if no normal attack: it is no unit without rows.
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find("has no skill rows"), std::string::npos) << line;
 }
 
 // 10042.2 is an enemy halo from entry: two statuses 117 on every enemy, one
