@@ -516,6 +516,32 @@ TEST_F(MonsterKitLines, TheSummonersCallsFightOnModel10022sRows) {
   }
 }
 
+// The boss's pound at level 60: its armour is R 920 lower for 10 s and then
+// whole again, while its attack gain of V2 920 stays for good.
+TEST_F(MonsterKitLines, TheBossesPoundLowersItsArmourFor10sAndKeepsItsAttackGain) {
+  UnitBattleData boss = kitMonster(10500, 1, {800, 150}, 60);
+  boss.Lvl = 60;
+  boss.Attr2.PAttack = 1000;
+  boss.Attr2.PArmor = 2000;
+  addTheirs(boss);
+  addMine(quietHero(2, 1, {500, 150}));
+  ASSERT_TRUE(enter());
+  BHero& b = theirs(1);
+  const double attack = b.attr().getAttr(Attr_PAttack), armour = b.attr().getAttr(Attr_PArmor);
+  std::optional<double> lowered, whole;
+  ASSERT_TRUE(runUntil([&] {
+    for (const auto& e : heard.got)
+      if (const auto* c = std::get_if<NChangeStatus>(&e.notice); c && c->PID == 0 && c->ID == 1 && c->Status == 57) {
+        if (c->OpType == OPType_Add && !lowered) lowered = e.time;
+        if (c->OpType == OPType_Del && lowered && !whole) whole = e.time;
+      }
+    return whole.has_value();
+  }, 12 * 40));
+  EXPECT_NEAR(*whole - *lowered, 10, 2.0 / 12);
+  EXPECT_NEAR(b.attr().getAttr(Attr_PArmor), armour, 1e-6);
+  EXPECT_GE(b.attr().getAttr(Attr_PAttack) - attack, 920 - 1e-6);
+}
+
 // A unit that kills itself dies whatever it holds: one of 2e9 HP too, above
 // the fixed amount the self-kill reports.
 TEST_F(MonsterKitLines, ASelfKillKillsAUnitOfMoreHpThanItsReportedAmount) {
