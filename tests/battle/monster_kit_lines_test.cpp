@@ -254,10 +254,10 @@ TEST_P(ChargeEnd, TheChargeTurnsToTheFarthestEnemyWhenItsTargetFallsAndStrikesOn
 INSTANTIATE_TEST_SUITE_P(FallenAndBroken, ChargeEnd, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Broken" : "TargetFalls"; });
 
-// 10044.2's totem 1015 stands 8 s from its first cast at 1 s on: every enemy
-// moves and attacks R % slower while it stands, and is as fast as before once
-// it has gone; the totem, whose one row is its halo, is not told as a unit
-// without rows.
+// 10044.2's totem 1015 stands 8 s, from 1 s on and no sooner than 30 s after
+// the last: every enemy moves and attacks R % slower while it stands, and is
+// as fast as before once it has gone; the totem, whose one row is its halo,
+// is not told as a unit without rows.
 TEST_F(MonsterKitLines, TheTotemSlowsTheEnemySideByRWhileItStands) {
   orv::test::LogCapture log;
   addTheirs(kitMonster(10044, 1, {700, 150}));
@@ -297,6 +297,16 @@ TEST_F(MonsterKitLines, TheTotemSlowsTheEnemySideByRWhileItStands) {
   EXPECT_EQ(mine(2).buff().statusCount(27), 0);
   EXPECT_NEAR(mine(2).attr().getAttr(Attr_MvSpeed), move, 1e-6);
   EXPECT_NEAR(mine(2).attr().getAttr(Attr_AtkSpeed), strike, 1e-6);
+  // The next totem comes no sooner than 30 s after the first.
+  std::vector<double> births;
+  ASSERT_TRUE(runUntil([&] {
+    births.clear();
+    for (const auto& e : heard.got)
+      if (const auto* b = std::get_if<NMonsterBirth>(&e.notice); b && b->PID == 0 && b->HData.monsterID() == 1015)
+        births.push_back(e.time);
+    return births.size() >= 2;
+  }, 12 * 60));
+  EXPECT_GE(births[1] - births[0], 30 - 1e-9);
   // The totem has its halo row, if no normal attack: it is no unit without rows.
   for (const auto& line : log.lines()) EXPECT_EQ(line.find("has no skill rows"), std::string::npos) << line;
 }
@@ -540,6 +550,30 @@ TEST_F(MonsterKitLines, TheBossesPoundLowersItsArmourFor10sAndKeepsItsAttackGain
   EXPECT_NEAR(*whole - *lowered, 10, 2.0 / 12);
   EXPECT_NEAR(b.attr().getAttr(Attr_PArmor), armour, 1e-6);
   EXPECT_GE(b.attr().getAttr(Attr_PAttack) - attack, 920 - 1e-6);
+}
+
+// 10001.1's heal over time on the ally at 40 % comes every 0.5 s while the
+// channel holds.
+TEST_F(MonsterKitLines, TheChannelsHealComesEveryHalfSecond) {
+  addTheirs(kitMonster(10001, 1, {700, 150}));
+  UnitBattleData ally = standing(10030, 2, {760, 60}, 10000);
+  ally.Attr2.AtkSpeed = 0;
+  addTheirs(ally);
+  addMine(quietHero(2, 1, {200, 150}));
+  ASSERT_TRUE(enter());
+  theirs(2).attr().decHP(6000);  // 40 %
+  std::vector<double> heals;
+  auto collectHeals = [&] {
+    heals.clear();
+    for (const auto& e : heard.got)
+      if (const auto* h = std::get_if<NBuffHPEffect>(&e.notice); h && h->PID == 0 && h->ID == 2 && h->BID == 18)
+        heals.push_back(e.time);
+  };
+  ASSERT_TRUE(runUntil([&] {
+    collectHeals();
+    return heals.size() >= 5;
+  }, 12 * 15));
+  for (std::size_t i = 1; i < heals.size(); ++i) EXPECT_NEAR(heals[i] - heals[i - 1], 0.5, 1.0 / 12 + 1e-9) << i;
 }
 
 // A unit that kills itself dies whatever it holds: one of 2e9 HP too, above
