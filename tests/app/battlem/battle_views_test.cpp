@@ -272,7 +272,7 @@ TEST_F(BattleViews, AnEnemyWindUpLaysItsAreaWhoseFillStandsStillWhilePaused) {
   ASSERT_NO_FATAL_FAILURE(connect());
   useSkirmishSkillRows();
   SideBattleData enemies = enemySide({1});
-  enemies.HeroIf[0].SkillLv[1] = 1;
+  enemies.HeroIf[0].SkillLv[0] = 1;  // skill 1
   BattleM->battle(mySide({1}), enemies, paramsOf(EPVP_PVEIns), {});
   load();
   ASSERT_TRUE(BattleM->session().running());

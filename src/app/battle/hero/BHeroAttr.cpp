@@ -1,5 +1,6 @@
 #include "app/battle/hero/BHeroAttr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/battle/BattleContext.h"
@@ -234,7 +235,9 @@ void BHeroAttr::decHPLimit(double amount) {
 
 void BHeroAttr::killMyself() {
   const double before = hp_;
-  const auto [lost, blocked] = decHP(kKillAll);
+  // The fixed amount, or all a unit holds beyond it: a self-kill always kills
+  // (but for a block that cuts it).
+  const auto [lost, blocked] = decHP(std::max(kKillAll, std::ceil(hp_)));
   BattleContext& b = hero_->battle();
   b.notifier.beHurt(hero_->getPID(), hero_->getFIdx(), hero_->getPID(), hero_->getFIdx(), 0, getMaxHP(), before,
                     blocked ? lost : kKillAll, false, 0, 0, PromptList{}, hero_->player().getAliveSkillHeroNum());

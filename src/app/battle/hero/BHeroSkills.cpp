@@ -65,9 +65,12 @@ void BHero::initSkill(int heroId, bool transforming) {
     normalAPMType_ = row.PMType;
   } else {
     // A model with no rows at all (a fixture's own unit) fights without
-    // skills: it is told once, as its unit is built.
-    if (!transforming && !battle_.skillTextRow(heroId, 0) && !battle_.skillDataRow(heroId, 0))
-      logInfo("hero %d has no skill rows: it fights without skills", heroId);
+    // skills: it is told once, as its unit is built. A model whose rows start
+    // past its normal attack (a totem's one halo) is no such unit.
+    bool anyRow = false;
+    for (int idx = 0; idx <= 4 && !anyRow; ++idx)
+      anyRow = battle_.skillTextRow(heroId, idx) || battle_.skillDataRow(heroId, idx);
+    if (!transforming && !anyRow) logInfo("hero %d has no skill rows: it fights without skills", heroId);
     ARang_ = SceneGridWidth;
     ADisType_ = ADisType_Close;
     normalAPMType_ = 1;

@@ -114,8 +114,9 @@ void UIBHero::initSkillV(int unitId) {
   opSkillV_ = nullptr;
   addSkillV(0, unitId);
   opSkillID_ = data_.MPSkill.empty() ? 1 : data_.MPSkill.front();
-  for (std::size_t i = 1; i < data_.SkillLv.size(); ++i)
-    if (data_.SkillLv[i] > 0) addSkillV(static_cast<int>(i), unitId);
+  // SkillLv holds the levels of skills 1 to 4 from its first entry on.
+  for (std::size_t i = 0; i < data_.SkillLv.size(); ++i)
+    if (data_.SkillLv[i] > 0) addSkillV(static_cast<int>(i) + 1, unitId);
   // The energy skill's view of the earlier form stays when the new form has
   // none; it is kept alive here.
   if (!opSkillV_ && formerOp) {
