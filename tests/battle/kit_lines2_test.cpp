@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SkillBattle.h"
+#include "app/battle/buff/BBuffRegistry.h"
 
 namespace orv::app::battle {
 namespace {
@@ -20,6 +21,9 @@ namespace {
 using test::SkillBattle;
 
 struct KitLines2 : SkillBattle {
+  // The shipped rows play with the shipped status kinds, not the counting
+  // stand-ins the skill fixture puts in for a few ids.
+  KitLines2() { ctx().buffKinds = BBuffRegistry(); }
   // The hero in slot `fmt` of side 1 with its skill `skill` as its energy
   // skill, full, at skill level 10 in every slot.
   UnitBattleData& hero(int id, BPos at, int skill = 1, int fmt = 1, double hp = 100000) {
@@ -637,7 +641,10 @@ TEST_P(CounterKit, AnswersAnAttackerWithin200OnceACooldown) {
   if (c.hero == 35) {
     EXPECT_FALSE(statusTimes(0, 1, HStatus_buff_1, OPType_Add).empty());
   } else {
-    EXPECT_FALSE(statusTimes(0, 1, 20, OPType_Add).empty());
+    // A unit that cannot walk is held in place: the push is applied but
+    // moves nothing, and is not announced.
+    EXPECT_TRUE(statusTimes(0, 1, 20, OPType_Add).empty());
+    EXPECT_NEAR(theirs(1).getPos().x, 490, 1e-9);
   }
 }
 
@@ -648,6 +655,34 @@ INSTANTIATE_TEST_SUITE_P(Heroes35And38, CounterKit,
                            return "Hero" + std::to_string(info.param.hero) +
                                   (info.param.inside ? "AttackerAt190" : "AttackerAt210");
                          });
+
+// Hero 38's counter pushes the attacker it dashes at 125 away from him at
+// once, and the push holds it for 0.3 s whatever keep time the row gives.
+TEST_F(KitLines2, Hero38sCounterPushesAWalkingAttacker125AwayFor0_3s) {
+  hero(38, {300, 150}, 1, 1, 1e7).initMPValue = std::array<double, 2>{0, 0};
+  addTheirs(test::unitRecord(10004, 1, 1e7, BPos{490, 150}));  // walks at 120
+  ASSERT_TRUE(enter());
+  double before = theirs(1).getPos().x;
+  ASSERT_TRUE(runUntil(
+      [&] {
+        if (theirs(1).buff().haveStatus(20)) return true;
+        before = theirs(1).getPos().x;
+        return false;
+      },
+      12 * 10));
+  const BBuff* push = theirs(1).buff().getFirstObjByStatus(20);
+  ASSERT_NE(push, nullptr);
+  EXPECT_DOUBLE_EQ(push->keepTime(), 0.3);
+  EXPECT_LT(mine(1).getPos().x, before);  // pushed away from him, to the right
+  EXPECT_NEAR(theirs(1).getPos().x - before, 125, 1e-9);
+  const std::vector<double> added = statusTimes(0, 1, 20, OPType_Add);
+  ASSERT_EQ(added.size(), 1u);
+  ASSERT_TRUE(runUntil([&] { return !theirs(1).buff().haveStatus(20); }, 12));
+  const std::vector<double> gone = statusTimes(0, 1, 20, OPType_Del);
+  ASSERT_EQ(gone.size(), 1u);
+  EXPECT_GE(gone[0] - added[0], 0.3 - 1e-9);
+  EXPECT_LE(gone[0] - added[0], 0.3 + BattleLogicFrameInteval + 1e-9);
+}
 
 // ---- Hero 36 -------------------------------------------------------------------------------
 
