@@ -14,6 +14,7 @@
 
 #include "SkillBattle.h"
 #include "app/battle/buff/BBuffRegistry.h"
+#include "support/LogCapture.h"
 
 namespace orv::app::battle {
 namespace {
@@ -992,6 +993,25 @@ TEST_P(DoubleStrikeKit, Summon1004sSideStrikesTwiceAtRPercent) {
 INSTANTIATE_TEST_SUITE_P(Form1004, DoubleStrikeKit, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "WithTheSummon" : "Alone"); });
 
+
+// The forms 1004 and 1015 have no normal attack row, only skill 1: their
+// units are built with that skill and are not told they fight without
+// skills.
+TEST_F(KitLines2, FormsWhoseOnlyRowIsSkill1BuildItAndAreNotToldTheyHaveNone) {
+  hero(1, {300, 150});
+  addTheirs(standing(1004, 1, {700, 100}, 1e6, {10, 10, 10, 10}));
+  addTheirs(standing(1015, 2, {700, 200}, 1e6, {10, 10, 10, 10}));
+  orv::test::LogCapture log;
+  ASSERT_TRUE(enter());
+  frames(3);
+  for (int fmt : {1, 2}) {
+    const BHero& form = theirs(fmt);
+    EXPECT_EQ(form.normalSkill(), nullptr) << form.getHID();
+    ASSERT_NE(form.skill(1), nullptr) << form.getHID();
+    EXPECT_EQ(form.skill(1)->id(), 1);
+  }
+  for (const std::string& line : log.lines()) EXPECT_EQ(line.find("has no skill rows"), std::string::npos) << line;
+}
 
 // ---- Heroes 38, 41 and 45 ------------------------------------------------------------------
 
