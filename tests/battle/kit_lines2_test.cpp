@@ -267,6 +267,51 @@ INSTANTIATE_TEST_SUITE_P(Heroes29And40, AreaRefusalKit,
                                   (info.param.inside ? "EnemyAtTheReach" : "EnemyJustBeyond");
                          });
 
+// ---- Holds that break a cast -------------------------------------------------------------
+
+// Hero 26's bouncing shot stuns each unit it hits (0.1 s in the row, lifted
+// to the one-second floor) and hero 34's skill 1 holds each enemy it
+// strikes for 0.3 s (status 70): cast by the enemy side, either breaks off
+// hero 47's twenty pulses on the spot for good, and he stays where he was.
+struct BreakCase {
+  int hero, idx, status;
+  double hold;
+};
+struct CastBreakKit : KitLines2, ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(CastBreakKit, TheHitHoldsTheEnemyAndBreaksItsChannel) {
+  const BreakCase& c = GetParam();
+  hero(47, {300, 150}, 1, 1, 1e9);
+  // The enemy casts its energy skill by itself once its gauge is full.
+  UnitBattleData breaker = standing(c.hero, 1, {450, 150}, 1e9, {10, 10, 10, 10});
+  breaker.MPSkill = {c.idx, c.idx};
+  breaker.initMPValue = std::array<double, 2>{1000, 1000};
+  addTheirs(breaker);
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 48));  // the channel runs
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(c.idx, 0, 1).empty(); }, 100));
+  const std::size_t pulses = hitsBy(1).size();
+  ASSERT_LT(pulses, 20u);
+  const std::vector<double> held = statusTimes(1001, 1, c.status, OPType_Add);
+  ASSERT_FALSE(held.empty());
+  EXPECT_NEAR(held[0], hitsBy(c.idx, 0, 1)[0].time, 1e-9);
+  EXPECT_EQ(mine(1).curSkill(), nullptr);
+  ASSERT_TRUE(runFor(3));
+  EXPECT_EQ(hitsBy(1).size(), pulses);  // broken off, not resumed
+  EXPECT_DOUBLE_EQ(mine(1).getPos().x, 300);
+  const std::vector<double> freed = statusTimes(1001, 1, c.status, OPType_Del);
+  ASSERT_FALSE(freed.empty());
+  EXPECT_GE(freed[0] - held[0], c.hold - 1e-9);
+  EXPECT_LE(freed[0] - held[0], c.hold + BattleLogicFrameInteval + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes26And34, CastBreakKit,
+                         ::testing::Values(BreakCase{26, 1, HStatus_buff_1, 1.0}, BreakCase{34, 1, 70, 0.3}),
+                         [](const auto& info) { return "Hero" + std::to_string(info.param.hero); });
+
 // ---- Gifts to the side --------------------------------------------------------------------
 
 // Hero 31's skill 2 gives V energy (one-shot 14) to the ally with the most
