@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "SkillBattle.h"
+#include "app/battle/buff/BBuffRegistry.h"
+#include "support/LogCapture.h"
 
 namespace orv::app::battle {
 namespace {
@@ -20,6 +22,9 @@ namespace {
 using test::SkillBattle;
 
 struct KitLines2 : SkillBattle {
+  // The shipped rows play with the shipped status kinds, not the counting
+  // stand-ins the skill fixture puts in for a few ids.
+  KitLines2() { ctx().buffKinds = BBuffRegistry(); }
   // The hero in slot `fmt` of side 1 with its skill `skill` as its energy
   // skill, full, at skill level 10 in every slot.
   UnitBattleData& hero(int id, BPos at, int skill = 1, int fmt = 1, double hp = 100000) {
@@ -261,6 +266,51 @@ INSTANTIATE_TEST_SUITE_P(Heroes29And40, AreaRefusalKit,
                            return "Hero" + std::to_string(info.param.hero) +
                                   (info.param.inside ? "EnemyAtTheReach" : "EnemyJustBeyond");
                          });
+
+// ---- Holds that break a cast -------------------------------------------------------------
+
+// Hero 26's bouncing shot stuns each unit it hits (0.1 s in the row, lifted
+// to the one-second floor) and hero 34's skill 1 holds each enemy it
+// strikes for 0.3 s (status 70): cast by the enemy side, either breaks off
+// hero 47's twenty pulses on the spot for good, and he stays where he was.
+struct BreakCase {
+  int hero, idx, status;
+  double hold;
+};
+struct CastBreakKit : KitLines2, ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(CastBreakKit, TheHitHoldsTheEnemyAndBreaksItsChannel) {
+  const BreakCase& c = GetParam();
+  hero(47, {300, 150}, 1, 1, 1e9);
+  // The enemy casts its energy skill by itself once its gauge is full.
+  UnitBattleData breaker = standing(c.hero, 1, {450, 150}, 1e9, {10, 10, 10, 10});
+  breaker.MPSkill = {c.idx, c.idx};
+  breaker.initMPValue = std::array<double, 2>{1000, 1000};
+  addTheirs(breaker);
+  ASSERT_TRUE(enter());
+  frames(3);
+  mine(1).changeTarget(theirs(1).handle());
+  cast();
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(1).empty(); }, 48));  // the channel runs
+  ASSERT_TRUE(runUntil([&] { return !hitsBy(c.idx, 0, 1).empty(); }, 100));
+  const std::size_t pulses = hitsBy(1).size();
+  ASSERT_LT(pulses, 20u);
+  const std::vector<double> held = statusTimes(1001, 1, c.status, OPType_Add);
+  ASSERT_FALSE(held.empty());
+  EXPECT_NEAR(held[0], hitsBy(c.idx, 0, 1)[0].time, 1e-9);
+  EXPECT_EQ(mine(1).curSkill(), nullptr);
+  ASSERT_TRUE(runFor(3));
+  EXPECT_EQ(hitsBy(1).size(), pulses);  // broken off, not resumed
+  EXPECT_DOUBLE_EQ(mine(1).getPos().x, 300);
+  const std::vector<double> freed = statusTimes(1001, 1, c.status, OPType_Del);
+  ASSERT_FALSE(freed.empty());
+  EXPECT_GE(freed[0] - held[0], c.hold - 1e-9);
+  EXPECT_LE(freed[0] - held[0], c.hold + BattleLogicFrameInteval + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes26And34, CastBreakKit,
+                         ::testing::Values(BreakCase{26, 1, HStatus_buff_1, 1.0}, BreakCase{34, 1, 70, 0.3}),
+                         [](const auto& info) { return "Hero" + std::to_string(info.param.hero); });
 
 // ---- Gifts to the side --------------------------------------------------------------------
 
@@ -637,7 +687,10 @@ TEST_P(CounterKit, AnswersAnAttackerWithin200OnceACooldown) {
   if (c.hero == 35) {
     EXPECT_FALSE(statusTimes(0, 1, HStatus_buff_1, OPType_Add).empty());
   } else {
-    EXPECT_FALSE(statusTimes(0, 1, 20, OPType_Add).empty());
+    // A unit that cannot walk is held in place: the push is applied but
+    // moves nothing, and is not announced.
+    EXPECT_TRUE(statusTimes(0, 1, 20, OPType_Add).empty());
+    EXPECT_NEAR(theirs(1).getPos().x, 490, 1e-9);
   }
 }
 
@@ -648,6 +701,34 @@ INSTANTIATE_TEST_SUITE_P(Heroes35And38, CounterKit,
                            return "Hero" + std::to_string(info.param.hero) +
                                   (info.param.inside ? "AttackerAt190" : "AttackerAt210");
                          });
+
+// Hero 38's counter pushes the attacker it dashes at 125 away from him at
+// once, and the push holds it for 0.3 s whatever keep time the row gives.
+TEST_F(KitLines2, Hero38sCounterPushesAWalkingAttacker125AwayFor0_3s) {
+  hero(38, {300, 150}, 1, 1, 1e7).initMPValue = std::array<double, 2>{0, 0};
+  addTheirs(test::unitRecord(10004, 1, 1e7, BPos{490, 150}));  // walks at 120
+  ASSERT_TRUE(enter());
+  double before = theirs(1).getPos().x;
+  ASSERT_TRUE(runUntil(
+      [&] {
+        if (theirs(1).buff().haveStatus(20)) return true;
+        before = theirs(1).getPos().x;
+        return false;
+      },
+      12 * 10));
+  const BBuff* push = theirs(1).buff().getFirstObjByStatus(20);
+  ASSERT_NE(push, nullptr);
+  EXPECT_DOUBLE_EQ(push->keepTime(), 0.3);
+  EXPECT_LT(mine(1).getPos().x, before);  // pushed away from him, to the right
+  EXPECT_NEAR(theirs(1).getPos().x - before, 125, 1e-9);
+  const std::vector<double> added = statusTimes(0, 1, 20, OPType_Add);
+  ASSERT_EQ(added.size(), 1u);
+  ASSERT_TRUE(runUntil([&] { return !theirs(1).buff().haveStatus(20); }, 12));
+  const std::vector<double> gone = statusTimes(0, 1, 20, OPType_Del);
+  ASSERT_EQ(gone.size(), 1u);
+  EXPECT_GE(gone[0] - added[0], 0.3 - 1e-9);
+  EXPECT_LE(gone[0] - added[0], 0.3 + BattleLogicFrameInteval + 1e-9);
+}
 
 // ---- Hero 36 -------------------------------------------------------------------------------
 
@@ -957,6 +1038,25 @@ TEST_P(DoubleStrikeKit, Summon1004sSideStrikesTwiceAtRPercent) {
 INSTANTIATE_TEST_SUITE_P(Form1004, DoubleStrikeKit, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "WithTheSummon" : "Alone"); });
 
+
+// The forms 1004 and 1015 have no normal attack row, only skill 1: their
+// units are built with that skill and are not told they fight without
+// skills.
+TEST_F(KitLines2, FormsWhoseOnlyRowIsSkill1BuildItAndAreNotToldTheyHaveNone) {
+  hero(1, {300, 150});
+  addTheirs(standing(1004, 1, {700, 100}, 1e6, {10, 10, 10, 10}));
+  addTheirs(standing(1015, 2, {700, 200}, 1e6, {10, 10, 10, 10}));
+  orv::test::LogCapture log;
+  ASSERT_TRUE(enter());
+  frames(3);
+  for (int fmt : {1, 2}) {
+    const BHero& form = theirs(fmt);
+    EXPECT_EQ(form.normalSkill(), nullptr) << form.getHID();
+    ASSERT_NE(form.skill(1), nullptr) << form.getHID();
+    EXPECT_EQ(form.skill(1)->id(), 1);
+  }
+  for (const std::string& line : log.lines()) EXPECT_EQ(line.find("has no skill rows"), std::string::npos) << line;
+}
 
 // ---- Heroes 38, 41 and 45 ------------------------------------------------------------------
 

@@ -29,6 +29,14 @@ constexpr int kNotBeIntAlways = 2;
 
 bool isHalo(const props::SkillRow* row) { return row && row->IsPassive >= 2 && row->IsPassive <= 4; }
 
+// Whether either skill table holds any row of the model, the normal attack
+// or skills 1 to 4.
+bool hasSkillRows(const BattleContext& battle, int modelId) {
+  for (int idx = 0; idx <= 4; ++idx)
+    if (battle.skillTextRow(modelId, idx) || battle.skillDataRow(modelId, idx)) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- The skill list ----------------------------------------------------------------------------
@@ -65,12 +73,10 @@ void BHero::initSkill(int heroId, bool transforming) {
     normalAPMType_ = row.PMType;
   } else {
     // A model with no rows at all (a fixture's own unit) fights without
-    // skills: it is told once, as its unit is built. A model whose rows start
-    // past its normal attack (a totem's one halo) is no such unit.
-    bool anyRow = false;
-    for (int idx = 0; idx <= 4 && !anyRow; ++idx)
-      anyRow = battle_.skillTextRow(heroId, idx) || battle_.skillDataRow(heroId, idx);
-    if (!transforming && !anyRow) logInfo("hero %d has no skill rows: it fights without skills", heroId);
+    // skills: it is told once, as its unit is built. A form whose rows start
+    // past the normal attack still builds its skills below.
+    if (!transforming && !hasSkillRows(battle_, heroId))
+      logInfo("hero %d has no skill rows: it fights without skills", heroId);
     ARang_ = SceneGridWidth;
     ADisType_ = ADisType_Close;
     normalAPMType_ = 1;
