@@ -239,9 +239,10 @@ class ActivityGoalWorld : public test::InProcessWorldBase {
     services.admit = [](const json& r) { return Admission{0, "acct", r.value("PlayerID", int64_t{0})}; };
     services.seedRecord = [this, recharged, lastRecharge](const std::string&) {
       const int64_t now = world->clock().nowSecs();
-      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 0}, {"Lvl", 5}, {"VipLvl", 2}}},
+      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 0}, {"Lvl", 5}, {"VipLvl", 3}}},
                   {"BagIf", {{"Num", 0}}},
-                  {"VipIf", {{"BuyNum", recharged ? json::array({{{"VipLvl", 1}, {"Num", 1}}}) : json::array()}}},
+                  {"VipIf", {{"BuyNum", recharged ? json::array({{{"VipLvl", 1}, {"Num", 1}}}) : json::array()},
+                             {"VipBagLst", json::array({1})}}},
                   {"InstIf", {{"Normal", {{"InstNum", 7}}},
                               {"Elite", {{"InstNum", 0}}},
                               {"EliteLst", json::array({{{"ID", 10007}, {"SID", 0}, {"Star", 1}}})}}},
@@ -297,6 +298,27 @@ TEST_F(ActivityGoalWorld, EachGoalIsCheckedOnItsOwnSection) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(claim(s, c.act, c.idx), c.err);
   }
+}
+
+// VIP 3 with 100 diamonds and the first bag bought: the second bag (38)
+// sells once, the third (68) is then too dear, the fourth above the level.
+TEST_F(ActivityGoalWorld, AVipBagSellsOnceFromItsLevelForItsPrice) {
+  start(true, 0);
+  const size_t s = enter();
+  auto buy = [&](int lvl) { return ask(s, "msgid_P_BUY_VIPBAG_REQ", {{"VipLvl", lvl}}); };
+  EXPECT_EQ(buy(1).value("ErrCode", -1), 63);
+  EXPECT_EQ(buy(4).value("ErrCode", -1), 64);
+  const json got = buy(2);
+  ASSERT_EQ(got.value("ErrCode", -1), 0) << got.dump();
+  EXPECT_EQ(got["VipBagLst"], json::array({1, 2}));
+  EXPECT_EQ(got["CurGold"], 62);
+  const json& paid = got["EncLst"]["EncInfo"];
+  ASSERT_EQ(paid.size(), 3u);
+  EXPECT_EQ(paid[0], (json{{"ID", 1}, {"CurValue", 40000}, {"Param2", 0}, {"Param3", 0}})) << paid.dump();
+  EXPECT_EQ(paid[1]["Param2"], 16001);
+  EXPECT_EQ(buy(2).value("ErrCode", -1), 63);
+  EXPECT_EQ(buy(3).value("ErrCode", -1), 41);
+  EXPECT_TRUE(buy(16).is_null());  // no VIP level: the session is closed
 }
 
 TEST_F(ActivityGoalWorld, NoPurchaseOrYesterdaysRechargesUnlockNothing) {

@@ -4,7 +4,7 @@
 // arena's best rank, the chapters cleared, the tower's boxes, the first
 // recharge, and the login days, recharge and spend totals and single
 // recharges of the progress rows), and each player's progress in the ActIf
-// section. Pushes of progress, counts and lotto records come
+// section; and the VIP bags' sales. Pushes of progress, counts and lotto records come
 // through the control path's push command.
 //
 // A claim is checked as the client checks it: the activity runs (or is
@@ -17,6 +17,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/instancechapterprop.h"
+#include "app/props/vipbagprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ActivityFixture.h"
@@ -34,6 +35,7 @@ constexpr int kErrActNotRunning = 62;   // the activity is not on
 constexpr int kErrActClaimed = 63;      // the row was claimed before
 constexpr int kErrActNotReached = 64;   // its target is not reached
 constexpr int kErrActNotHere = 65;      // a row this world does not pay
+constexpr int kErrActGoldShort = 41;    // too few diamonds for the price
 constexpr int kGrantedOther = 1;        // GoodType of a reward record
 
 struct ActivityTable {
@@ -266,6 +268,50 @@ void claim(Exchange& ex, const ActivityTable& table) {
             {"CurGold", player ? wholeAt(*player, "Gold") : 0}});
 }
 
+// A VIP bag is bought once, from its VIP level on, for its price in
+// diamonds; the reply carries the bags bought, the diamonds left and the
+// contents paid.
+void buyVipBag(Exchange& ex) {
+  const auto lvl = ex.whole("VipLvl", 1, app::props::VipBagProp::kHighestVipLvl);
+  if (!lvl) return;
+  const app::props::VipBagRow* bag = app::props::vipbagprop().getProp(static_cast<int>(*lvl));
+  if (!bag) {
+    ex.refuse(kErrInvalidParam);
+    return;
+  }
+  PlayerRecord& p = ex.player();
+  const json* player = p.section("PlayerIf");
+  const json* vip = p.section("VipIf");
+  const json none = json::object();
+  const json& pi = player && player->is_object() ? *player : none;
+  if (wholeAt(pi, "VipLvl") < *lvl) {
+    ex.refuse(kErrActNotReached);
+    return;
+  }
+  if (vip && vip->is_object() && vip->contains("VipBagLst") && (*vip)["VipBagLst"].is_array())
+    for (const json& e : (*vip)["VipBagLst"])
+      if (platform::intValue(e) == *lvl) {
+        ex.refuse(kErrActClaimed);
+        return;
+      }
+  if (wholeAt(pi, "Gold") < bag->SaleGold) {
+    ex.refuse(kErrActGoldShort);
+    return;
+  }
+  p.edit("PlayerIf")["Gold"] = wholeAt(pi, "Gold") - bag->SaleGold;
+  json paid = json::array();
+  const json rewards = bag->EncIf.is_object() && bag->EncIf.contains("EncInfo") ? bag->EncIf["EncInfo"] : json::array();
+  for (const json& e : rewards)
+    if (auto rec = payReward(p, static_cast<int>(wholeAt(e, "ID")), wholeAt(e, "Param1"), wholeAt(e, "Param2")))
+      paid.push_back(std::move(*rec));
+  json& bags = p.edit("VipIf")["VipBagLst"];
+  if (!bags.is_array()) bags = json::array();
+  bags.push_back(*lvl);
+  ex.reply({{"VipBagLst", bags},
+            {"CurGold", wholeAt(*p.section("PlayerIf"), "Gold")},
+            {"EncLst", {{"EncNum", paid.size()}, {"EncInfo", paid}}}});
+}
+
 // The fixture's progress rows belong to the runs of the table; its record
 // times count from the seeding.
 void seedActIf(PlayerRecord& p, const ActivityTable& table, int64_t now) {
@@ -315,6 +361,7 @@ void addActivityHandlers(World& world) {
     ex.reply(std::move(body));
   });
   world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table](Exchange& ex) { claim(ex, *table); });
+  world.on("msgid_P_BUY_VIPBAG_REQ", [](Exchange& ex) { buyVipBag(ex); });
   world.onSeed([&world, table](PlayerRecord& p) {
     if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
   });
