@@ -239,7 +239,8 @@ class ActivityGoalWorld : public test::InProcessWorldBase {
     services.admit = [](const json& r) { return Admission{0, "acct", r.value("PlayerID", int64_t{0})}; };
     services.seedRecord = [this, recharged, lastRecharge](const std::string&) {
       const int64_t now = world->clock().nowSecs();
-      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 0}, {"Lvl", 5}, {"VipLvl", 3}}},
+      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 100000}, {"Lvl", 5}, {"VipLvl", 3},
+                                {"VitIf", {{"CurVit", 60}, {"RefrCD", 120}}}}},
                   {"BagIf", {{"Num", 0}}},
                   {"VipIf", {{"BuyNum", recharged ? json::array({{{"VipLvl", 1}, {"Num", 1}}}) : json::array()},
                              {"VipBagLst", json::array({1})}}},
@@ -264,7 +265,8 @@ class ActivityGoalWorld : public test::InProcessWorldBase {
         {"Activities", json::array({act(1, 24, 1, json::array({row(1, 1)})),
                                     act(2, 27, 1, json::array({row(1, 1), row(2, 2), row(3, 10001), row(4, 10002)})),
                                     act(3, 33, 1, json::array({row(1, 2), row(2, 3)})),
-                                    act(4, 60, 2, json::array({row(1, 30), row(2, 30), row(3, 30)}))})}};
+                                    act(4, 60, 2, json::array({row(1, 30), row(2, 30), row(3, 30)})),
+                                    act(5, 21, 2, json::array({row(1, 0)}))})}};
     startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });
   }
   int claim(size_t s, int64_t act, int64_t idx) {
@@ -300,7 +302,7 @@ TEST_F(ActivityGoalWorld, EachGoalIsCheckedOnItsOwnSection) {
   }
 }
 
-// VIP 3 with 100 diamonds and the first bag bought: the second bag (38)
+// VIP 3 with 100 diamonds, 100000 coins and the first bag bought: the second bag (38)
 // sells once, the third (68) is then too dear, the fourth above the level.
 TEST_F(ActivityGoalWorld, AVipBagSellsOnceFromItsLevelForItsPrice) {
   start(true, 0);
@@ -314,11 +316,36 @@ TEST_F(ActivityGoalWorld, AVipBagSellsOnceFromItsLevelForItsPrice) {
   EXPECT_EQ(got["CurGold"], 62);
   const json& paid = got["EncLst"]["EncInfo"];
   ASSERT_EQ(paid.size(), 3u);
-  EXPECT_EQ(paid[0], (json{{"ID", 1}, {"CurValue", 40000}, {"Param2", 0}, {"Param3", 0}})) << paid.dump();
+  EXPECT_EQ(paid[0], (json{{"ID", 1}, {"CurValue", 140000}, {"Param2", 0}, {"Param3", 0}})) << paid.dump();
   EXPECT_EQ(paid[1]["Param2"], 16001);
   EXPECT_EQ(buy(2).value("ErrCode", -1), 63);
   EXPECT_EQ(buy(3).value("ErrCode", -1), 41);
   EXPECT_TRUE(buy(16).is_null());  // no VIP level: the session is closed
+}
+
+// The first option (6 stamina and 3000 coins for goods 16001, five a day)
+// from 60 stamina: five exchanges, then the day's limit; the fourth option
+// asks 60 stamina, more than is left.
+TEST_F(ActivityGoalWorld, AStaminaExchangePaysItsPriceUpToItsDailyLimit) {
+  start(true, 0);
+  const size_t s = enter();
+  auto swap = [&](int type) { return ask(s, "msgid_P_EXCHLG_VIT_REQ", {{"Type", type}}); };
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    const json got = swap(1);
+    ASSERT_EQ(got.value("ErrCode", -1), 0) << got.dump();
+    EXPECT_EQ(got["CurVit"], 60 - 6 * i);
+    EXPECT_EQ(got["CurCoin"], 100000 - 3000 * i);
+    EXPECT_EQ(got["CurGold"], 100);
+    EXPECT_EQ(got["VRCD"], 120);
+    EXPECT_EQ(got["Goods"], (json{{"ID", 16001}, {"Num", i}}));
+    const json& entry = got["ActLst"][0]["ActCond"]["ExVitLst"][0];
+    EXPECT_EQ(entry["Type"], 1);
+    EXPECT_EQ(entry["Num"], i);
+  }
+  EXPECT_EQ(swap(1).value("ErrCode", -1), 63);
+  EXPECT_EQ(swap(4).value("ErrCode", -1), 41);
+  EXPECT_EQ(swap(99).value("ErrCode", -1), 53);
 }
 
 TEST_F(ActivityGoalWorld, NoPurchaseOrYesterdaysRechargesUnlockNothing) {

@@ -4,7 +4,7 @@
 // arena's best rank, the chapters cleared, the tower's boxes, the first
 // recharge, and the login days, recharge and spend totals and single
 // recharges of the progress rows), and each player's progress in the ActIf
-// section; and the VIP bags' sales. Pushes of progress, counts and lotto records come
+// section; and the VIP bags' sales and the stamina exchange. Pushes of progress, counts and lotto records come
 // through the control path's push command.
 //
 // A claim is checked as the client checks it: the activity runs (or is
@@ -16,6 +16,8 @@
 
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/ClientConstants.h"
+#include "app/props/exchgvitprop.h"
 #include "app/props/instancechapterprop.h"
 #include "app/props/vipbagprop.h"
 #include "platform/JsonFields.h"
@@ -35,7 +37,7 @@ constexpr int kErrActNotRunning = 62;   // the activity is not on
 constexpr int kErrActClaimed = 63;      // the row was claimed before
 constexpr int kErrActNotReached = 64;   // its target is not reached
 constexpr int kErrActNotHere = 65;      // a row this world does not pay
-constexpr int kErrActGoldShort = 41;    // too few diamonds for the price
+constexpr int kErrActGoldShort = 41;    // too few diamonds (or coins, stamina) for the price
 constexpr int kGrantedOther = 1;        // GoodType of a reward record
 
 struct ActivityTable {
@@ -312,6 +314,76 @@ void buyVipBag(Exchange& ex) {
             {"EncLst", {{"EncNum", paid.size()}, {"EncInfo", paid}}}});
 }
 
+// A stamina exchange: while the exchange activity runs, an option of the
+// client's table gives its goods for its stamina and coins or diamonds, up
+// to its daily limit (counted in the progress row's ExVitLst, by server day).
+void exchangeVit(Exchange& ex, const ActivityTable& table) {
+  const auto type = ex.whole("Type", 1, 1000);
+  if (!type) return;
+  const app::props::ExchgVitRow* opt = app::props::exchgvitprop().getProp(static_cast<int>(*type));
+  const json* act = table.firstOfType(ld::ACT_Vit_ExChange);
+  if (!opt || !act) {
+    ex.refuse(!opt ? kErrInvalidParam : kErrActNotRunning);
+    return;
+  }
+  const int64_t now = ex.clock().nowSecs();
+  const int zone = ex.world().config().zoneHours;
+  if (wholeAt(*act, "ActKind") != ld::KIND_FOREVER && (now < wholeAt(*act, "StartTime") || now > wholeAt(*act, "EndTime"))) {
+    ex.refuse(kErrActNotRunning);
+    return;
+  }
+  PlayerRecord& p = ex.player();
+  const json* prog = progressOf(p, ld::ACT_Vit_ExChange);
+  int64_t today = 0;
+  if (prog && prog->contains("ActCond") && prog->at("ActCond").is_object() && prog->at("ActCond").contains("ExVitLst") &&
+      prog->at("ActCond").at("ExVitLst").is_array())
+    for (const json& e : prog->at("ActCond").at("ExVitLst"))
+      if (wholeAt(e, "Type") == *type && dayStart(wholeAt(e, "LstExT"), zone) == dayStart(now, zone)) today = wholeAt(e, "Num");
+  if (today >= opt->ExChgNumPerDay) {
+    ex.refuse(kErrActClaimed);
+    return;
+  }
+  const json* player = p.section("PlayerIf");
+  const json none = json::object();
+  const json& pi = player && player->is_object() ? *player : none;
+  const int64_t vit = pi.contains("VitIf") ? wholeAt(pi["VitIf"], "CurVit") : 0;
+  const char* res = opt->NeedResType == 2 ? "Gold" : "Coin";
+  if (vit < opt->NeedVit || wholeAt(pi, res) < opt->NeedRes) {
+    ex.refuse(kErrActGoldShort);
+    return;
+  }
+  json& edit = p.edit("PlayerIf");
+  if (!edit["VitIf"].is_object()) edit["VitIf"] = json::object();
+  edit["VitIf"]["CurVit"] = vit - opt->NeedVit;
+  edit[res] = wholeAt(edit, res) - opt->NeedRes;
+  const auto goods = payReward(p, app::ERK_Item, opt->GetVitItemNum, opt->GetVitItemID);
+  json& list = progressList(p);
+  auto it = std::find_if(list.begin(), list.end(),
+                         [](const json& r) { return r.is_object() && wholeAt(r, "ActType") == ld::ACT_Vit_ExChange; });
+  if (it == list.end()) {
+    list.push_back(json::object());
+    it = list.end() - 1;
+  }
+  stampRun(*it, *act);
+  json& counts = (*it)["ActCond"]["ExVitLst"];
+  if (!counts.is_array()) counts = json::array();
+  auto entry = std::find_if(counts.begin(), counts.end(), [&](const json& e) { return wholeAt(e, "Type") == *type; });
+  if (entry == counts.end()) {
+    counts.push_back({{"Type", *type}});
+    entry = counts.end() - 1;
+  }
+  (*entry)["Num"] = today + 1;
+  (*entry)["LstExT"] = now;
+  const json& after = *p.section("PlayerIf");
+  json body{{"ActLst", json::array({*it})},
+            {"CurVit", wholeAt(after.at("VitIf"), "CurVit")},
+            {"CurCoin", wholeAt(after, "Coin")},
+            {"CurGold", wholeAt(after, "Gold")},
+            {"VRCD", wholeAt(after.at("VitIf"), "RefrCD")}};
+  if (goods) body["Goods"] = {{"ID", opt->GetVitItemID}, {"Num", (*goods)["CurValue"]}};
+  ex.reply(std::move(body));
+}
+
 // The fixture's progress rows belong to the runs of the table; its record
 // times count from the seeding.
 void seedActIf(PlayerRecord& p, const ActivityTable& table, int64_t now) {
@@ -362,6 +434,7 @@ void addActivityHandlers(World& world) {
   });
   world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table](Exchange& ex) { claim(ex, *table); });
   world.on("msgid_P_BUY_VIPBAG_REQ", [](Exchange& ex) { buyVipBag(ex); });
+  world.on("msgid_P_EXCHLG_VIT_REQ", [table](Exchange& ex) { exchangeVit(ex, *table); });
   world.onSeed([&world, table](PlayerRecord& p) {
     if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
   });
