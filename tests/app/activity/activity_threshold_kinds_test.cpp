@@ -4,7 +4,10 @@
 // single recharges, the first recharge and the goals of the reward tab.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "app/TimeEventM.h"
@@ -247,6 +250,59 @@ TEST_F(ThresholdKinds, TheSignInActivityWaitsForTodaysSignIn) {
   EXPECT_TRUE(sign.checkCanReceived());
   EXPECT_TRUE(sign.checkCanReceived());
   EXPECT_EQ(posted.size(), 2u);  // at every check
+}
+
+// Numbers of the progress row are the server's: none of these may reach an
+// integer conversion, claim a row, open a window or name a hero.
+TEST_F(ThresholdKinds, HostileProgressNumbersAreReadAsAbsent) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<const char*, Json>> hostile = {
+      {"NaN", nan},          {"infinity", inf},       {"1e300", 1e300},        {"-1e300", -1e300},
+      {"negative", -3},      {"text", "3"},           {"fraction", 3.5},       {"uint64 max", UINT64_MAX},
+      {"null", nullptr},     {"true", true},          {"object", Json::object({{"v", 3}})},
+  };
+  for (const auto& [what, bad] : hostile) {
+    SCOPED_TRACE(what);
+    // A claimed-row entry whose index is no whole number names no row; the
+    // good entry next to it still counts.
+    ActivityObjPlayerLvl lvl(rows(2, {10, 20, 21}));
+    lvl.setReceivedData({{"ActType", 2}, {"IdxLst", Json::array({{{"Idx", bad}}, {{"Idx", 4}}})}});
+    lvl.checkCanReceived();
+    EXPECT_EQ(states(lvl), (std::vector<int>{3, 1, 4}));
+
+    // A day's stamp that is no stamp opens no daily window.
+    ActivityObjRcGold gold(rows(4, {0, 6.5, 8}, 2));
+    gold.setReceivedData({{"ActType", 4}, {"IdxLst", claimed({1})}, {"ActCond", {{"RcGoldNum", 100}, {"LstrefrT", bad}}}});
+    gold.checkCanReceived();
+    EXPECT_DOUBLE_EQ(gold.getTodayLJGold(), 0);
+    ActivityObjSpecifyRecharge single(rows(60, {30, 30}, 2));
+    single.setReceivedData({{"ActType", 60}, {"ActCond", {{"Num", 2}, {"LastCT", bad}}}});
+    EXPECT_FALSE(single.checkCanReceived());
+    EXPECT_EQ(states(single), (std::vector<int>{4, 4}));
+
+    // A reward hero id that is no id names no hero.
+    ActivityObjVipLvl vip(rows(3, {2}, 1, {{"EncIf", {{"EncInfo", Json::array({{{"ID", ERK_Hero}, {"Param2", bad}}})}}}}));
+    EXPECT_EQ(vip.getCurItemEncHeroID(1), 0);
+
+    // A login-day count that is no count is left as it came.
+    ActivityObjLastLogin login(rows(22, {0}));
+    login.setReceivedData({{"ActType", 22}, {"ActCond", {{"LJDays", bad}, {"LastLT", now}}}});
+    login.passToday();
+    EXPECT_EQ((*login.receivedData())["ActCond"]["LJDays"].dump(), Json(bad).dump());
+  }
+  // A spend total refreshed at a stamp that is no stamp is not trusted.
+  ActivityObjSpend spend(rows(luaDefine::ACT_SpendGold, {0, 50}));
+  spend.setReceivedData({{"ActType", 5}, {"ActCond", {{"GoldNum", 60}, {"LstrefrT", 1e300}}}});
+  spend.checkCanReceived();
+  EXPECT_EQ((*spend.receivedData())["ActCond"]["GoldNum"], 0);
+  // Hero goals with targets far beyond any hero count compare without
+  // overflowing the conversion.
+  for (int type : {luaDefine::ACT_Hero_Color, luaDefine::ACT_Hero_Star}) {
+    ActivityObjReward reward(rows(type, {1e15, -1e15}, 1, {{"Target_P2", 1}}));
+    reward.checkCanReceived();
+    EXPECT_EQ(states(reward), (std::vector<int>{4, 4})) << type;
+  }
 }
 
 }  // namespace

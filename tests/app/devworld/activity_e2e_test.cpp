@@ -171,7 +171,7 @@ class ActivityClaimWorld : public test::InProcessWorldBase {
                       act(3, 31, -100, 86400, json::array({row(1, 4, 3, coin), row(2, 4, 4, coin), row(3, 9, 1, coin)})),
                       act(4, 32, -100, 86400, json::array({row(1, 40, 0, coin), row(2, 39, 0, coin)})),
                       act(5, 3, -86400, -100, json::array({row(1, 1, 0, coin)})),
-                      act(6, 27, -100, 86400, json::array({row(1, 1, 0, coin)})),
+                      act(6, 40, -100, 86400, json::array({row(1, 1, 0, coin)})),
                       act(7, 3, -100, 86400,
                           json::array({row(1, 1, 0, json::array({{{"ID", 12}, {"Param1", 1}, {"Param2", 5}}}))}))})}};
     startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });
@@ -225,6 +225,134 @@ TEST_F(ActivityClaimWorld, EachClaimIsCheckedOnThePlayersStateAndPaysOnce) {
     EXPECT_EQ(got["CurGold"], 100);
   }
   EXPECT_EQ(storedCoins(), 500 * paid);
+}
+
+// The goals kept in other sections of the player: the first recharge, the
+// chapters cleared (normal and elite), the tower's boxes, and the single
+// recharges of the day.
+class ActivityGoalWorld : public test::InProcessWorldBase {
+ protected:
+  // `recharged`: the VIP section holds a purchase; `lastRecharge`: seconds
+  // from now of the day's last single recharge.
+  void start(bool recharged, int64_t lastRecharge) {
+    WorldServices services;
+    services.admit = [](const json& r) { return Admission{0, "acct", r.value("PlayerID", int64_t{0})}; };
+    services.seedRecord = [this, recharged, lastRecharge](const std::string&) {
+      const int64_t now = world->clock().nowSecs();
+      return json{{"PlayerIf", {{"Gold", 100}, {"Coin", 100000}, {"Lvl", 5}, {"VipLvl", 3},
+                                {"VitIf", {{"CurVit", 60}, {"RefrCD", 120}}}}},
+                  {"BagIf", {{"Num", 0}}},
+                  {"VipIf", {{"BuyNum", recharged ? json::array({{{"VipLvl", 1}, {"Num", 1}}}) : json::array()},
+                             {"VipBagLst", json::array({1})}}},
+                  {"InstIf", {{"Normal", {{"InstNum", 7}}},
+                              {"Elite", {{"InstNum", 0}}},
+                              {"EliteLst", json::array({{{"ID", 10007}, {"SID", 0}, {"Star", 1}}})}}},
+                  {"TowerIf", {{"GetHBoxNum", 2}}},
+                  {"ActIf", {{"ActInfo", {{"ActLst", json::array({{{"ActType", 60},
+                                                                    {"ActCond", {{"Num", 2}, {"LastCT", now + lastRecharge}}}}})}}}}}};
+    };
+    auto act = [](int64_t id, int type, int daily, json rows) {
+      return json{{"ActID", id},      {"ActType", type},   {"ActKind", 0},      {"ActDays", 7},
+                  {"DailyFlag", daily}, {"ShowOrder", 1},  {"StartTime", -100}, {"EndTime", 86400},
+                  {"ActTitle", "T"},  {"Rows", std::move(rows)}};
+    };
+    const json coin = json::array({{{"ID", 1}, {"Param1", 500}, {"Param2", 0}}});
+    auto row = [&](int idx, double p1) {
+      return json{{"Idx", idx}, {"Target_P1", p1}, {"Target_P2", 0}, {"EncIf", {{"EncInfo", coin}}}};
+    };
+    services.fixtures["activities"] = {
+        {"Version", 1},
+        {"Activities", json::array({act(1, 24, 1, json::array({row(1, 1)})),
+                                    act(2, 27, 1, json::array({row(1, 1), row(2, 2), row(3, 10001), row(4, 10002)})),
+                                    act(3, 33, 1, json::array({row(1, 2), row(2, 3)})),
+                                    act(4, 60, 2, json::array({row(1, 30), row(2, 30), row(3, 30)})),
+                                    act(5, 21, 2, json::array({row(1, 0)}))})}};
+    startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });
+  }
+  int claim(size_t s, int64_t act, int64_t idx) {
+    const json got = ask(s, "msgid_P_RCV_ACTIVITY_ENC_REQ", {{"ActID", act}, {"Idx", idx}});
+    return got.value("ErrCode", -1);
+  }
+};
+
+TEST_F(ActivityGoalWorld, EachGoalIsCheckedOnItsOwnSection) {
+  start(true, 0);
+  const size_t s = enter();
+  struct Case {
+    const char* what;
+    int64_t act, idx;
+    int err;
+  };
+  const Case cases[] = {
+      {"the first recharge after a purchase", 1, 1, 0},
+      {"the first recharge again", 1, 1, 63},
+      {"chapter 1 with instance 8 next (chapter 2)", 2, 1, 0},
+      {"chapter 2 with instance 8 next", 2, 2, 64},
+      {"elite chapter 1 with elite 8 next", 2, 3, 0},
+      {"elite chapter 2 with elite 8 next", 2, 4, 64},
+      {"two tower boxes of two", 3, 1, 0},
+      {"three tower boxes of two", 3, 2, 64},
+      {"the first of two single recharges today", 4, 1, 0},
+      {"the second", 4, 2, 0},
+      {"a third that was not made", 4, 3, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(claim(s, c.act, c.idx), c.err);
+  }
+}
+
+// VIP 3 with 100 diamonds, 100000 coins and the first bag bought: the second bag (38)
+// sells once, the third (68) is then too dear, the fourth above the level.
+TEST_F(ActivityGoalWorld, AVipBagSellsOnceFromItsLevelForItsPrice) {
+  start(true, 0);
+  const size_t s = enter();
+  auto buy = [&](int lvl) { return ask(s, "msgid_P_BUY_VIPBAG_REQ", {{"VipLvl", lvl}}); };
+  EXPECT_EQ(buy(1).value("ErrCode", -1), 63);
+  EXPECT_EQ(buy(4).value("ErrCode", -1), 64);
+  const json got = buy(2);
+  ASSERT_EQ(got.value("ErrCode", -1), 0) << got.dump();
+  EXPECT_EQ(got["VipBagLst"], json::array({1, 2}));
+  EXPECT_EQ(got["CurGold"], 62);
+  const json& paid = got["EncLst"]["EncInfo"];
+  ASSERT_EQ(paid.size(), 3u);
+  EXPECT_EQ(paid[0], (json{{"ID", 1}, {"CurValue", 140000}, {"Param2", 0}, {"Param3", 0}})) << paid.dump();
+  EXPECT_EQ(paid[1]["Param2"], 16001);
+  EXPECT_EQ(buy(2).value("ErrCode", -1), 63);
+  EXPECT_EQ(buy(3).value("ErrCode", -1), 41);
+  EXPECT_TRUE(buy(16).is_null());  // no VIP level: the session is closed
+}
+
+// The first option (6 stamina and 3000 coins for goods 16001, five a day)
+// from 60 stamina: five exchanges, then the day's limit; the fourth option
+// asks 60 stamina, more than is left.
+TEST_F(ActivityGoalWorld, AStaminaExchangePaysItsPriceUpToItsDailyLimit) {
+  start(true, 0);
+  const size_t s = enter();
+  auto swap = [&](int type) { return ask(s, "msgid_P_EXCHLG_VIT_REQ", {{"Type", type}}); };
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    const json got = swap(1);
+    ASSERT_EQ(got.value("ErrCode", -1), 0) << got.dump();
+    EXPECT_EQ(got["CurVit"], 60 - 6 * i);
+    EXPECT_EQ(got["CurCoin"], 100000 - 3000 * i);
+    EXPECT_EQ(got["CurGold"], 100);
+    EXPECT_EQ(got["VRCD"], 120);
+    EXPECT_EQ(got["Goods"], (json{{"ID", 16001}, {"Num", i}}));
+    const json& entry = got["ActLst"][0]["ActCond"]["ExVitLst"][0];
+    EXPECT_EQ(entry["Type"], 1);
+    EXPECT_EQ(entry["Num"], i);
+  }
+  EXPECT_EQ(swap(1).value("ErrCode", -1), 63);
+  EXPECT_EQ(swap(4).value("ErrCode", -1), 41);
+  EXPECT_EQ(swap(99).value("ErrCode", -1), 53);
+}
+
+TEST_F(ActivityGoalWorld, NoPurchaseOrYesterdaysRechargesUnlockNothing) {
+  start(false, -86400);
+  const size_t s = enter();
+  EXPECT_EQ(claim(s, 1, 1), 64);
+  EXPECT_EQ(claim(s, 4, 1), 64);
 }
 
 }  // namespace

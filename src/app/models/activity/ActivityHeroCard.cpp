@@ -4,6 +4,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
+#include "app/models/activity/ActivityFields.h"
 #include "app/common/EventNames.h"
 #include "app/props/activitybaseprop.h"
 
@@ -13,14 +14,7 @@ namespace {
 
 constexpr int kCardsToEnd = 3;
 
-std::optional<int64_t> cardWhole(const nlohmann::json* rec, const char* key) {
-  if (!rec || !rec->is_object()) return std::nullopt;
-  auto it = rec->find(key);
-  if (it == rec->end() || !it->is_number()) return std::nullopt;
-  const double v = it->get<double>();
-  if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 9e15) return std::nullopt;
-  return static_cast<int64_t>(v);
-}
+std::optional<int64_t> cardWhole(const nlohmann::json* rec, const char* key) { return activityWholeAt(rec, key); }
 
 }  // namespace
 
@@ -52,7 +46,7 @@ std::optional<nlohmann::json> ActivityObjHeroCard::condList(const char* key) con
 
 std::optional<int64_t> ActivityObjHeroCard::getActHeroID() const {
   if (data_.empty() || !data_.front().Target_Param[0]) return std::nullopt;
-  return static_cast<int64_t>(*data_.front().Target_Param[0]);
+  return activitySaturate(*data_.front().Target_Param[0]);
 }
 
 bool ActivityObjHeroCard::inRun(int64_t stamp) const {

@@ -7,6 +7,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/common/VipQuizConstants.h"
 #include "app/models/Player.h"
+#include "app/models/activity/ActivityFields.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/props/activitybaseprop.h"
 #include "app/props/vipquestionprop.h"
@@ -18,13 +19,7 @@ namespace {
 // A whole number of the server's record within [lo, hi]; nothing when absent,
 // not a whole number or out of range.
 std::optional<int64_t> quizWhole(const nlohmann::json* rec, const char* key, int64_t lo, int64_t hi) {
-  if (!rec || !rec->is_object()) return std::nullopt;
-  auto it = rec->find(key);
-  if (it == rec->end() || !it->is_number()) return std::nullopt;
-  const double v = it->get<double>();
-  if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi) || v != std::floor(v))
-    return std::nullopt;
-  return static_cast<int64_t>(v);
+  return activityWholeAt(rec, key, lo, hi);
 }
 
 constexpr int64_t kQuizMaxCount = 1'000'000'000;

@@ -5,6 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
+#include "app/models/activity/ActivityFields.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "base/Log.h"
@@ -27,13 +28,7 @@ const props::MoneyTreeBaseRow& mtreeRow() {
 // A whole count of the server's record within [lo, hi]; nothing when absent,
 // not a number or out of range.
 std::optional<int64_t> mtreeWhole(const nlohmann::json& rec, const char* key, int64_t lo, int64_t hi) {
-  if (!rec.is_object()) return std::nullopt;
-  auto it = rec.find(key);
-  if (it == rec.end() || !it->is_number()) return std::nullopt;
-  const double v = it->get<double>();
-  if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi) || v != std::floor(v))
-    return std::nullopt;
-  return static_cast<int64_t>(v);
+  return activityWholeAt(&rec, key, lo, hi);
 }
 
 constexpr int64_t kMTreeMaxCount = 1'000'000'000;

@@ -5,6 +5,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
+#include "app/models/activity/ActivityFields.h"
 
 namespace orv::app {
 
@@ -149,10 +150,8 @@ void ActivityObjBase::passToday() {
   if (auto it = cond->find("LstrefrT"); it != cond->end() && !it->is_null()) *it = 0;
   auto last = cond->find("LastLT");
   auto days = cond->find("LJDays");
-  if (last != cond->end() && !last->is_null() && days != cond->end() && days->is_number_integer()) {
-    const int64_t d = days->get<int64_t>();
-    if (d >= 0 && d < INT32_MAX) *days = d + 1;
-  }
+  if (last != cond->end() && !last->is_null() && days != cond->end())
+    if (const auto d = activityWholeAt(&*cond, "LJDays", 0, INT32_MAX - 1)) *days = *d + 1;
 }
 
 }  // namespace orv::app

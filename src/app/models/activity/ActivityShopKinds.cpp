@@ -6,6 +6,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
+#include "app/models/activity/ActivityFields.h"
 #include "app/models/StandInModels.h"
 #include "app/props/exchgvitprop.h"
 #include "app/props/goodsprop.h"
@@ -15,20 +16,11 @@ namespace orv::app {
 
 namespace {
 
-std::optional<double> shopNumberAt(const nlohmann::json& rec, const char* key) {
-  if (!rec.is_object()) return std::nullopt;
-  auto it = rec.find(key);
-  if (it == rec.end() || !it->is_number()) return std::nullopt;
-  const double v = it->get<double>();
-  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> shopNumberAt(const nlohmann::json& rec, const char* key) { return activityNumberAt(&rec, key); }
 
 // A count or stamp of the server as a whole number; values beyond what a
 // count can hold saturate instead of overflowing the conversion.
-int64_t shopWhole(double v) {
-  constexpr double kShopMaxWhole = 9.0e15;
-  return static_cast<int64_t>(std::clamp(v, -kShopMaxWhole, kShopMaxWhole));
-}
+int64_t shopWhole(double v) { return activitySaturate(v); }
 
 // The progress entries {Idx, Num} of a progress row; null without any.
 const nlohmann::json* shopIdxList(const std::optional<nlohmann::json>& progress) {

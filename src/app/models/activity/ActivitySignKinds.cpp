@@ -2,6 +2,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
+#include "app/models/activity/ActivityFields.h"
 #include "app/models/sign/SignM.h"
 
 namespace orv::app {
@@ -31,9 +32,9 @@ bool ActivityObjMiddleMonthSign::checkCanReceived() {
   if (receivedData_ && receivedData_->is_object())
     if (auto list = receivedData_->find("IdxLst"); list != receivedData_->end() && list->is_array())
       for (const auto& e : *list) {
-        auto idx = e.is_object() ? e.find("Idx") : e.end();
-        if (!e.is_object() || idx == e.end() || !idx->is_number_integer()) continue;
-        if (const int64_t c = changeGetIdxToCIdx(idx->get<int64_t>()); c != 0) (*canReceivedObj_)[c] = kActRowClaimed;
+        const auto idx = activityWholeAt(&e, "Idx");
+        if (!idx) continue;
+        if (const int64_t c = changeGetIdxToCIdx(*idx); c != 0) (*canReceivedObj_)[c] = kActRowClaimed;
       }
   const auto start = getStartTimeSeconds();
   const auto end = getActEndTimeSeconds();

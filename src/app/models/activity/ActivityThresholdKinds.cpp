@@ -8,6 +8,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/models/activity/ActivityFields.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
@@ -18,12 +19,17 @@ namespace orv::app {
 
 namespace {
 
-std::optional<double> actNumberAt(const nlohmann::json* rec, const char* key) {
-  if (!rec || !rec->is_object()) return std::nullopt;
-  auto it = rec->find(key);
-  if (it == rec->end() || !it->is_number()) return std::nullopt;
-  const double v = it->get<double>();
-  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+std::optional<double> actNumberAt(const nlohmann::json* rec, const char* key) { return activityNumberAt(rec, key); }
+
+// A stamp of the progress row (seconds); nothing when it is no whole number
+// of a sane range.
+std::optional<int64_t> actStampAt(const nlohmann::json* rec, const char* key) {
+  return activityWholeAt(rec, key, -kActivityMaxWhole, kActivityMaxWhole);
+}
+
+bool actStampToday(const nlohmann::json* rec, const char* key) {
+  const auto t = actStampAt(rec, key);
+  return TimeEventM && t && TimeEventM->isToday(*t);
 }
 
 // The chapter of a normal instance: the first chapter whose last instance is
@@ -71,9 +77,10 @@ void ActivityObjThreshold::markClaimed() {
   auto list = receivedData_->find("IdxLst");
   if (list == receivedData_->end() || !list->is_array()) return;
   for (const auto& e : *list) {
-    const auto idx = actNumberAt(&e, "Idx");
+    // A server index that is no whole number in range names no row.
+    const auto idx = activityWholeAt(&e, "Idx");
     if (!idx) continue;
-    if (const int64_t c = changeGetIdxToCIdx(static_cast<int64_t>(*idx)); c != 0) (*canReceivedObj_)[c] = kActRowClaimed;
+    if (const int64_t c = changeGetIdxToCIdx(*idx); c != 0) (*canReceivedObj_)[c] = kActRowClaimed;
   }
 }
 
@@ -114,7 +121,7 @@ int64_t ActivityObjVipLvl::getCurItemEncHeroID(int64_t idx) const {
     if (info == row.EncIf.end() || !info->is_array() || info->empty()) return 0;
     const nlohmann::json& first = info->front();
     if (actNumberAt(&first, "ID").value_or(0) != ERK_Hero) return 0;
-    return static_cast<int64_t>(actNumberAt(&first, "Param2").value_or(0));
+    return activityWholeAt(&first, "Param2", 0, INT32_MAX).value_or(0);
   }
   return 0;
 }
@@ -136,7 +143,7 @@ bool ActivityObjGetSpecificHero::isOwnHeroByID(int64_t heroId) {
 }
 
 bool ActivityObjGetSpecificHero::reached(const ActivityDataRow& row) const {
-  return isOwnHeroByID(static_cast<int64_t>(row.Target_Param[0].value_or(0)));
+  return isOwnHeroByID(activitySaturate(row.Target_Param[0].value_or(0)));
 }
 
 // ---- recharge windows ----
@@ -144,8 +151,7 @@ bool ActivityObjGetSpecificHero::reached(const ActivityDataRow& row) const {
 bool ActivityObjRechargeWindow::inWindow() const {
   const nlohmann::json* cond = actCond();
   if (getIsDailyFlag()) {
-    const auto t = actNumberAt(cond, timeKey_);
-    return TimeEventM && t && TimeEventM->isToday(static_cast<int64_t>(*t));
+    return actStampToday(cond, timeKey_);
   }
   return actSameRun(*this, cond);
 }
@@ -203,8 +209,10 @@ void ActivityObjSpend::setTotalSpendNum(double n) {
 
 bool ActivityObjSpend::progressCurrent() const {
   const nlohmann::json* cond = actCond();
-  if (const auto refresh = actNumberAt(cond, "LstrefrT"))
-    if (!TimeEventM || !TimeEventM->isToday(static_cast<int64_t>(*refresh))) return false;
+  // A refresh stamp that is there must be a stamp of today; one that is no
+  // usable stamp leaves the total uncounted rather than trusted.
+  if (cond && cond->contains("LstrefrT") && !(*cond)["LstrefrT"].is_null() && !actStampToday(cond, "LstrefrT"))
+    return false;
   return actSameRun(*this, cond);
 }
 
@@ -229,8 +237,7 @@ bool ActivityObjSpecifyRecharge::checkCanReceived() {
   if (!num) return false;
   bool window;
   if (getIsDailyFlag()) {
-    const auto t = actNumberAt(cond, "LastCT");
-    window = TimeEventM && t && TimeEventM->isToday(static_cast<int64_t>(*t));
+    window = actStampToday(cond, "LastCT");
   } else {
     window = actSameRun(*this, cond);
   }
@@ -284,8 +291,8 @@ bool ActivityObjReward::reached(const ActivityDataRow& row) const {
     case luaDefine::ACT_PlayerLvl_Risen: return Player && p1 <= Player->getLvl();
     case luaDefine::ACT_TeamPower: return HeroM && static_cast<double>(HeroM->getOwnerHeroAllPower()) >= p1;
     case luaDefine::ACT_Hero_Color:
-      return HeroM && HeroM->getOwnerHeroGetColor(static_cast<int>(p1)) >= p2;
-    case luaDefine::ACT_Hero_Star: return HeroM && HeroM->getOwnerHeroGetStar(static_cast<int>(p1)) >= p2;
+      return HeroM && HeroM->getOwnerHeroGetColor(activitySaturateInt(p1)) >= p2;
+    case luaDefine::ACT_Hero_Star: return HeroM && HeroM->getOwnerHeroGetStar(activitySaturateInt(p1)) >= p2;
     case luaDefine::ACT_Arena_Rank: {
       const std::optional<int64_t> rank = arenaM ? arenaM->getHTRank() : std::nullopt;
       return rank && *rank != 0 && static_cast<double>(*rank) <= p1;

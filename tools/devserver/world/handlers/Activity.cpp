@@ -1,8 +1,10 @@
 // The activities: the table (activities.json) answered by version, the
 // claims of the threshold rows whose counters the world keeps (team level
 // and power, VIP level, heroes owned and their stars and colours, the
-// arena's best rank, and the login days, recharge and spend totals of the
-// progress rows), and each player's progress in the ActIf section. Pushes of progress, counts and lotto records come
+// arena's best rank, the chapters cleared, the tower's boxes, the first
+// recharge, and the login days, recharge and spend totals and single
+// recharges of the progress rows), and each player's progress in the ActIf
+// section; and the VIP bags' sales and the stamina exchange. Pushes of progress, counts and lotto records come
 // through the control path's push command.
 //
 // A claim is checked as the client checks it: the activity runs (or is
@@ -12,12 +14,18 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/ClientConstants.h"
+#include "app/props/exchgvitprop.h"
+#include "app/props/instancechapterprop.h"
+#include "app/props/vipbagprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ActivityFixture.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -29,6 +37,7 @@ constexpr int kErrActNotRunning = 62;   // the activity is not on
 constexpr int kErrActClaimed = 63;      // the row was claimed before
 constexpr int kErrActNotReached = 64;   // its target is not reached
 constexpr int kErrActNotHere = 65;      // a row this world does not pay
+constexpr int kErrActGoldShort = 41;    // too few diamonds (or coins, stamina) for the price
 constexpr int kGrantedOther = 1;        // GoodType of a reward record
 
 struct ActivityTable {
@@ -90,9 +99,72 @@ double condNumber(const json& cond, const char* key) {
   return cond.is_object() && it != cond.end() ? platform::numberValue(*it).value_or(0) : 0;
 }
 
+// What a rule needs beyond the row and the player: the server's second and
+// zone, and the row's place among its activity's rows (from 1).
+struct ActivityRuleContext {
+  int64_t now = 0;
+  int zoneHours = 0;
+  int64_t rowPosition = 0;
+};
+
+// The instances cleared in a band (normal or elite, counted from its start):
+// the enter-game count or the highest cleared one of the fights since.
+int64_t clearedInstances(const PlayerRecord& p, bool elite) {
+  const json* inst = p.section("InstIf");
+  if (!inst || !inst->is_object()) return 0;
+  const char* part = elite ? "Elite" : "Normal";
+  int64_t n = inst->contains(part) && (*inst)[part].is_object() ? wholeAt((*inst)[part], "InstNum") : 0;
+  const char* lst = elite ? "EliteLst" : "NormalLst";
+  const int64_t base = elite ? app::ELITE_BASE_ID : 0;
+  if (inst->contains(lst) && (*inst)[lst].is_array())
+    for (const json& e : (*inst)[lst])
+      if (wholeAt(e, "Star") > 0) n = std::max(n, wholeAt(e, "ID") - base);
+  return n;
+}
+
+// A chapter goal: the chapter of the next instance to fight lies beyond
+// the target chapter (elite targets count from the elite band), or every
+// normal instance is cleared.
+bool chapterReached(const PlayerRecord& p, double target) {
+  const bool elite = target >= app::ELITE_BASE_ID;
+  const int64_t next = clearedInstances(p, elite) + 1;
+  if (!elite && next >= app::ELITE_BASE_ID) return true;
+  if (next >= app::ELITE_BASE_ID) return false;
+  const int chapter = app::props::instancechapterprop().getChapterID(static_cast<int>(next));
+  return chapter != 0 && (elite ? target - app::ELITE_BASE_ID : target) < chapter;
+}
+
+// The tower's boxes taken, kept in the tower section.
+int64_t towerBoxes(const PlayerRecord& p) {
+  const json* tower = p.section("TowerIf");
+  return tower && tower->is_object() ? wholeAt(*tower, "GetHBoxNum") : 0;
+}
+
+// Whether the player has recharged at all (the VIP section's purchases).
+bool hasRecharged(const PlayerRecord& p) {
+  const json* vip = p.section("VipIf");
+  if (!vip || !vip->is_object() || !vip->contains("BuyNum")) return false;
+  const json& buys = (*vip)["BuyNum"];
+  return (buys.is_array() || buys.is_object()) && !buys.empty();
+}
+
+// A single recharge unlocks one row each: the nth row of its activity is
+// reached once n recharges are counted in its window (today for a daily
+// activity, else this run).
+bool singleRechargeReached(const json& row, const json& cond, const ActivityRuleContext& ctx) {
+  if (!cond.is_object()) return false;
+  if (wholeAt(row, "DailyFlag") == ld::ACTIVITY_DAILY) {
+    if (!cond.contains("LastCT") || dayStart(wholeAt(cond, "LastCT"), ctx.zoneHours) != dayStart(ctx.now, ctx.zoneHours))
+      return false;
+  } else if (cond.contains("ActStartT") && wholeAt(cond, "ActStartT") != wholeAt(row, "StartTime")) {
+    return false;
+  }
+  return condNumber(cond, "Num") >= static_cast<double>(ctx.rowPosition);
+}
+
 // Whether a threshold row's target is reached on the player's state, or
 // nothing for a type whose counter this world does not keep.
-std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& row) {
+std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& row, const ActivityRuleContext& ctx) {
   const json* player = p.section("PlayerIf");
   const json none = json::object();
   const json& pi = player && player->is_object() ? *player : none;
@@ -132,6 +204,10 @@ std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& r
       const int64_t rank = arena ? wholeAt(*arena, "HTRank") : 0;
       return rank != 0 && static_cast<double>(rank) <= p1;
     }
+    case ld::ACT_First_Recharge: return hasRecharged(p);
+    case ld::ACT_Ins_Chapter: return chapterReached(p, p1);
+    case ld::ACT_GetTowerBox: return static_cast<double>(towerBoxes(p)) >= p1;
+    case ld::ACT_Specify_Recharge: return singleRechargeReached(row, cond, ctx);
     default: return std::nullopt;
   }
 }
@@ -155,16 +231,20 @@ void claim(Exchange& ex, const ActivityTable& table) {
     return;
   }
   PlayerRecord& p = ex.player();
-  const std::optional<bool> reached = reachedOn(p, type, *row);
+  ActivityRuleContext ctx{now, ex.world().config().zoneHours, 0};
+  for (const json& r : table.rows)
+    if (wholeAt(r, "ActID") == *actId && wholeAt(r, "Idx") <= *idx) ++ctx.rowPosition;
+  const std::optional<bool> reached = reachedOn(p, type, *row, ctx);
   const json& rewards = (*row)["EncIf"]["EncInfo"];
   const bool paysHeroes = std::any_of(rewards.begin(), rewards.end(), [](const json& e) { return wholeAt(e, "ID") == 12; });
   if (!reached || paysHeroes) {
     ex.refuse(kErrActNotHere);
     return;
   }
+  // The first recharge pays once, whichever row was claimed.
   if (const json* prog = progressOf(p, type); prog && prog->contains("IdxLst") && prog->at("IdxLst").is_array())
     for (const json& e : prog->at("IdxLst"))
-      if (wholeAt(e, "Idx") == *idx) {
+      if (wholeAt(e, "Idx") == *idx || type == ld::ACT_First_Recharge) {
         ex.refuse(kErrActClaimed);
         return;
       }
@@ -188,6 +268,120 @@ void claim(Exchange& ex, const ActivityTable& table) {
   ex.reply({{"ActLst", json::array({*it})},
             {"EncLst", {{"EncNum", granted.size()}, {"EncInfo", granted}}},
             {"CurGold", player ? wholeAt(*player, "Gold") : 0}});
+}
+
+// A VIP bag is bought once, from its VIP level on, for its price in
+// diamonds; the reply carries the bags bought, the diamonds left and the
+// contents paid.
+void buyVipBag(Exchange& ex) {
+  const auto lvl = ex.whole("VipLvl", 1, app::props::VipBagProp::kHighestVipLvl);
+  if (!lvl) return;
+  const app::props::VipBagRow* bag = app::props::vipbagprop().getProp(static_cast<int>(*lvl));
+  if (!bag) {
+    ex.refuse(kErrInvalidParam);
+    return;
+  }
+  PlayerRecord& p = ex.player();
+  const json* player = p.section("PlayerIf");
+  const json* vip = p.section("VipIf");
+  const json none = json::object();
+  const json& pi = player && player->is_object() ? *player : none;
+  if (wholeAt(pi, "VipLvl") < *lvl) {
+    ex.refuse(kErrActNotReached);
+    return;
+  }
+  if (vip && vip->is_object() && vip->contains("VipBagLst") && (*vip)["VipBagLst"].is_array())
+    for (const json& e : (*vip)["VipBagLst"])
+      if (platform::intValue(e) == *lvl) {
+        ex.refuse(kErrActClaimed);
+        return;
+      }
+  if (wholeAt(pi, "Gold") < bag->SaleGold) {
+    ex.refuse(kErrActGoldShort);
+    return;
+  }
+  p.edit("PlayerIf")["Gold"] = wholeAt(pi, "Gold") - bag->SaleGold;
+  json paid = json::array();
+  const json rewards = bag->EncIf.is_object() && bag->EncIf.contains("EncInfo") ? bag->EncIf["EncInfo"] : json::array();
+  for (const json& e : rewards)
+    if (auto rec = payReward(p, static_cast<int>(wholeAt(e, "ID")), wholeAt(e, "Param1"), wholeAt(e, "Param2")))
+      paid.push_back(std::move(*rec));
+  json& bags = p.edit("VipIf")["VipBagLst"];
+  if (!bags.is_array()) bags = json::array();
+  bags.push_back(*lvl);
+  ex.reply({{"VipBagLst", bags},
+            {"CurGold", wholeAt(*p.section("PlayerIf"), "Gold")},
+            {"EncLst", {{"EncNum", paid.size()}, {"EncInfo", paid}}}});
+}
+
+// A stamina exchange: while the exchange activity runs, an option of the
+// client's table gives its goods for its stamina and coins or diamonds, up
+// to its daily limit (counted in the progress row's ExVitLst, by server day).
+void exchangeVit(Exchange& ex, const ActivityTable& table) {
+  const auto type = ex.whole("Type", 1, 1000);
+  if (!type) return;
+  const app::props::ExchgVitRow* opt = app::props::exchgvitprop().getProp(static_cast<int>(*type));
+  const json* act = table.firstOfType(ld::ACT_Vit_ExChange);
+  if (!opt || !act) {
+    ex.refuse(!opt ? kErrInvalidParam : kErrActNotRunning);
+    return;
+  }
+  const int64_t now = ex.clock().nowSecs();
+  const int zone = ex.world().config().zoneHours;
+  if (wholeAt(*act, "ActKind") != ld::KIND_FOREVER && (now < wholeAt(*act, "StartTime") || now > wholeAt(*act, "EndTime"))) {
+    ex.refuse(kErrActNotRunning);
+    return;
+  }
+  PlayerRecord& p = ex.player();
+  const json* prog = progressOf(p, ld::ACT_Vit_ExChange);
+  int64_t today = 0;
+  if (prog && prog->contains("ActCond") && prog->at("ActCond").is_object() && prog->at("ActCond").contains("ExVitLst") &&
+      prog->at("ActCond").at("ExVitLst").is_array())
+    for (const json& e : prog->at("ActCond").at("ExVitLst"))
+      if (wholeAt(e, "Type") == *type && dayStart(wholeAt(e, "LstExT"), zone) == dayStart(now, zone)) today = wholeAt(e, "Num");
+  if (today >= opt->ExChgNumPerDay) {
+    ex.refuse(kErrActClaimed);
+    return;
+  }
+  const json* player = p.section("PlayerIf");
+  const json none = json::object();
+  const json& pi = player && player->is_object() ? *player : none;
+  const int64_t vit = pi.contains("VitIf") ? wholeAt(pi["VitIf"], "CurVit") : 0;
+  const char* res = opt->NeedResType == 2 ? "Gold" : "Coin";
+  if (vit < opt->NeedVit || wholeAt(pi, res) < opt->NeedRes) {
+    ex.refuse(kErrActGoldShort);
+    return;
+  }
+  json& edit = p.edit("PlayerIf");
+  if (!edit["VitIf"].is_object()) edit["VitIf"] = json::object();
+  edit["VitIf"]["CurVit"] = vit - opt->NeedVit;
+  edit[res] = wholeAt(edit, res) - opt->NeedRes;
+  const auto goods = payReward(p, app::ERK_Item, opt->GetVitItemNum, opt->GetVitItemID);
+  json& list = progressList(p);
+  auto it = std::find_if(list.begin(), list.end(),
+                         [](const json& r) { return r.is_object() && wholeAt(r, "ActType") == ld::ACT_Vit_ExChange; });
+  if (it == list.end()) {
+    list.push_back(json::object());
+    it = list.end() - 1;
+  }
+  stampRun(*it, *act);
+  json& counts = (*it)["ActCond"]["ExVitLst"];
+  if (!counts.is_array()) counts = json::array();
+  auto entry = std::find_if(counts.begin(), counts.end(), [&](const json& e) { return wholeAt(e, "Type") == *type; });
+  if (entry == counts.end()) {
+    counts.push_back({{"Type", *type}});
+    entry = counts.end() - 1;
+  }
+  (*entry)["Num"] = today + 1;
+  (*entry)["LstExT"] = now;
+  const json& after = *p.section("PlayerIf");
+  json body{{"ActLst", json::array({*it})},
+            {"CurVit", wholeAt(after.at("VitIf"), "CurVit")},
+            {"CurCoin", wholeAt(after, "Coin")},
+            {"CurGold", wholeAt(after, "Gold")},
+            {"VRCD", wholeAt(after.at("VitIf"), "RefrCD")}};
+  if (goods) body["Goods"] = {{"ID", opt->GetVitItemID}, {"Num", (*goods)["CurValue"]}};
+  ex.reply(std::move(body));
 }
 
 // The fixture's progress rows belong to the runs of the table; its record
@@ -239,6 +433,8 @@ void addActivityHandlers(World& world) {
     ex.reply(std::move(body));
   });
   world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table](Exchange& ex) { claim(ex, *table); });
+  world.on("msgid_P_BUY_VIPBAG_REQ", [](Exchange& ex) { buyVipBag(ex); });
+  world.on("msgid_P_EXCHLG_VIT_REQ", [table](Exchange& ex) { exchangeVit(ex, *table); });
   world.onSeed([&world, table](PlayerRecord& p) {
     if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
   });
