@@ -11,6 +11,7 @@
 
 #include "SkillRows.h"
 #include "UnitBattle.h"
+#include "app/battle/buff/BBuffRegistry.h"
 #include "app/battle/pos/BFlyItem.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
@@ -106,6 +107,10 @@ struct SkillBattle : ::testing::Test {
     heard.clocks = &battle.context().clocks;
     battle.setSink(&heard);
   }
+
+  // For fights on the shipped rows: puts back the shipped status kinds in
+  // place of the counting stand-ins above.
+  void useShippedStatusKinds() { battle.context().buffKinds = BBuffRegistry(); }
 
   // A unit standing at a point: no walking, attack speed 100, the given
   // skill levels (skill 1 and so on).

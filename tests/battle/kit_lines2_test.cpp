@@ -22,9 +22,7 @@ namespace {
 using test::SkillBattle;
 
 struct KitLines2 : SkillBattle {
-  // The shipped rows play with the shipped status kinds, not the counting
-  // stand-ins the skill fixture puts in for a few ids.
-  KitLines2() { ctx().buffKinds = BBuffRegistry(); }
+  KitLines2() { useShippedStatusKinds(); }
   // The hero in slot `fmt` of side 1 with its skill `skill` as its energy
   // skill, full, at skill level 10 in every slot.
   UnitBattleData& hero(int id, BPos at, int skill = 1, int fmt = 1, double hp = 100000) {

@@ -14,6 +14,7 @@ namespace {
 using test::SkillBattle;
 
 struct KitLines : SkillBattle {
+  KitLines() { useShippedStatusKinds(); }
   void foeAt(int fmtIdx, BPos at, double hp = 1e6) {
     UnitBattleData f = standing(10001, fmtIdx, at, hp);
     f.Attr2.AtkSpeed = 0;

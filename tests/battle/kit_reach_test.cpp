@@ -16,6 +16,7 @@ namespace {
 using test::SkillBattle;
 
 struct ShippedKit : SkillBattle {
+  ShippedKit() { useShippedStatusKinds(); }
   // The hero in slot 1 of side 1 with its energy skill `skill` full, facing
   // foes of plain monster models that stand and never strike.
   void hero(int id, BPos at, int skill, std::array<int, 4> levels) {

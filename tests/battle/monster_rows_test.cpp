@@ -18,6 +18,7 @@ namespace {
 using test::SkillBattle;
 
 struct MonsterRows : SkillBattle {
+  MonsterRows() { useShippedStatusKinds(); }
   // A monster of `model` at skill level 10 with a full energy bar.
   static UnitBattleData monster(int model, BPos at) {
     UnitBattleData m = standing(model, 1, at, 1e6, {10, 0, 0, 0});

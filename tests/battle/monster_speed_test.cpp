@@ -10,6 +10,7 @@ namespace orv::app::battle {
 namespace {
 
 struct MonsterSpeeds : test::SkillBattle {
+  MonsterSpeeds() { useShippedStatusKinds(); }
   // The real record of the monster, fighting with its normal attack alone.
   static UnitBattleData fielded(int id, BPos pos) {
     auto d = monster::getBattleData(id, 40, 10, 1);

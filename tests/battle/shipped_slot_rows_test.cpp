@@ -18,6 +18,7 @@ namespace {
 using test::SkillBattle;
 
 struct EnemyHalo : SkillBattle {
+  EnemyHalo() { useShippedStatusKinds(); }
   static constexpr double kPArmour = 500, kMArmour = 400;
   // Model 10042 at skill level 12 in the slots its colour opens, facing two heroes.
   void field(std::array<int, 4> levels) {
