@@ -151,7 +151,7 @@ void outSideLineup::stageLaunch() {
   if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 1}, {"name", "battleReady"}});
 }
 
-void outSideLineup::onStageReply(MsgData& ack) {
+void outSideLineup::onStageReply(nlohmann::json& ack) {
   auto screen = p_.uiC.lock();
   // One answer per request; a screen gone meanwhile starts nothing.
   if (NetworkM && screen) NetworkM->unregisterMsg(MsgID::msgid_P_INSTP_ACK, screen.get());

@@ -14,6 +14,7 @@
 // screen (only that screen with rmCCSself). The reply is taken under the
 // caller's screen, so a screen closed meanwhile starts nothing.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 
@@ -52,7 +53,7 @@ class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
  private:
   void next(const LineUp& lineUp);
   void stageLaunch();
-  void onStageReply(MsgData& ack);
+  void onStageReply(nlohmann::json& ack);
   OutSideLineupParams p_;
 };
 
