@@ -20,6 +20,7 @@
 #include "app/uitab/bag/goodsInfo/BagForgePage.h"
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 
 namespace orv::app {
 
@@ -80,6 +81,13 @@ void registerScreenFactories(Menu& menu) {
   });
   // The catalogue of equipment, gems and heroes.
   menu.setController(menu_entry::HandBook, [](const Args&) { return std::make_shared<UIHandBookController>(); });
+  // The campaign's pre-battle screen: [instance id, sub-stage, the goods id looked for (optional)];
+  // the instance itself comes from InsM, which the opener told first.
+  menu.setController(menu_entry::BattleReady, [](const Args& a) {
+    int64_t goods = 0;
+    if (a.is_array() && a.size() > 2 && a[2].is_number_integer()) goods = a[2].get<int64_t>();
+    return std::make_shared<UIBattleReadyControllerNew>(goods);
+  });
 }
 
 }  // namespace orv::app

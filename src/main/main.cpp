@@ -6,6 +6,7 @@
 #include "app/host/ClientHost.h"
 #include "app/host/DevArena.h"
 #include "app/host/DevBattle.h"
+#include "app/host/DevInstance.h"
 #include "app/host/DevSignIn.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
       }
     }
     if (app && devArena) orv::app::scheduleDevArena(std::move(*devArena));
+    if (app && options->devInstance) orv::app::scheduleDevInstance(*options->devInstance);
     if (app && options->devSignIn) {
       app->ensureGameModels();
       if (auto* s = orv::engine::Scheduler::current()) {

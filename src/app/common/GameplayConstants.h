@@ -102,4 +102,7 @@ inline constexpr int LINEUP_MAX_HERO = 5;
 inline constexpr int CLIME_TOWER_HERO_MIN_LVL = 21;
 inline constexpr bool DEBUG_CLIMBTOWER_UPHERO_NOT_NEED_LVL = true;
 
+// Fights of one elite instance a day.
+inline constexpr int HERO_INS_MAX_COUNT = 3;
+
 }  // namespace orv::app

@@ -13,6 +13,7 @@ const char* commandLineUsage() {
          "  --dev-battle FILE   fight the battle fixture FILE on the battle screen\n"
          "  --dev-sign-in       show the sign-in view on a plain screen\n"
          "  --dev-arena FILE    challenge the file's arena opponent from the main city\n"
+         "  --dev-instance ID SID  open the campaign instance's pre-battle screen from the main city\n"
 #endif
       ;
 }
@@ -67,6 +68,21 @@ std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& ar
         return std::nullopt;
       }
       o.devArena = *v;
+    } else if (a == "--dev-instance") {
+      const std::string* idText = value("--dev-instance");
+      if (!idText) return std::nullopt;
+      const std::string* sidText = value("--dev-instance");
+      if (!sidText) return std::nullopt;
+      int id = 0, sid = 0;
+      auto [ip, iec] = std::from_chars(idText->data(), idText->data() + idText->size(), id);
+      auto [sp, sec] = std::from_chars(sidText->data(), sidText->data() + sidText->size(), sid);
+      if (iec != std::errc() || ip != idText->data() + idText->size() || id < 1 || id > 999999 ||
+          sec != std::errc() || sp != sidText->data() + sidText->size() || sid < 0 || sid > 99) {
+        error = "--dev-instance needs an instance id (1 to 999999) and a sub-stage (0 to 99), not \"" + *idText +
+                " " + *sidText + "\"";
+        return std::nullopt;
+      }
+      o.devInstance = std::make_pair(id, sid);
 #endif
     } else if (a == "--help" || a == "-h") {
       o.help = true;

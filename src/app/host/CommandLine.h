@@ -6,9 +6,11 @@
 //   --dev-battle FILE   fight a battle fixture on the battle screen (tester builds only)
 //   --dev-sign-in       show the sign-in view on a plain screen (tester builds only)
 //   --dev-arena FILE    challenge the file's arena opponent from the main city (tester builds only)
+//   --dev-instance ID SID  open the campaign instance's pre-battle screen from the main city (tester builds only)
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv::app {
@@ -23,6 +25,9 @@ struct ClientOptions {
   bool devSignIn = false;
   // The arena opponent to challenge once in the main city (ORVANE_DEV_TOOLS builds only).
   std::optional<std::string> devArena;
+  // The campaign instance (id, sub-stage) whose pre-battle screen opens once
+  // in the main city (ORVANE_DEV_TOOLS builds only).
+  std::optional<std::pair<int, int>> devInstance;
   bool help = false;
 };
 

@@ -93,6 +93,7 @@
 #include "app/props/instancechapterprop.h"
 // The demon invasion.
 #include "app/props/evilbaseprop.h"
+#include "app/props/evilencprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -227,6 +228,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<InstanceChapterProp>(),
       // The demon invasion.
       entry<EvilBaseProp>(),
+      // The demon invasion's seal rewards.
+      entry<EvilEncProp>(),
   };
   return kTables;
 }

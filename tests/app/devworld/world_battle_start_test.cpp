@@ -102,17 +102,17 @@ TEST_F(BattleStartWorld, AnInstanceOfTheStageTableMayBeFoughtAndALineUpIsKeptAsS
   ASSERT_EQ(ack["ErrCode"], 0);
   json kept;
   json now = state(1)[std::to_string(playerOf(1))];
-  for (const json& e : now["FmtIf"]["FmtLst"])
-    if (e["Type"] == 3) kept = e["HeroLst"];
+  for (const json& e : now["FmtIf"]["FmtIf"])
+    if (e["FmtType"] == 3) kept = e["HeroIf"];
   EXPECT_EQ(kept, lineUp);
   // A hero not owned, or one hero twice, is refused and the kept one stays.
   for (const json& bad : {slots({{46, 0}}), slots({{1, 0}, {1, 0}})}) {
     EXPECT_NE(ask(s, "msgid_P_FMT_REQ", {{"FmtType", 3}, {"HeroIf", bad}})["ErrCode"], 0) << bad;
   }
   now = state(1)[std::to_string(playerOf(1))];
-  for (const json& e : now["FmtIf"]["FmtLst"]) {
-    if (e["Type"] == 3) {
-      EXPECT_EQ(e["HeroLst"], lineUp);
+  for (const json& e : now["FmtIf"]["FmtIf"]) {
+    if (e["FmtType"] == 3) {
+      EXPECT_EQ(e["HeroIf"], lineUp);
     }
   }
 }

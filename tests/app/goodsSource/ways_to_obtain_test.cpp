@@ -19,6 +19,8 @@
 #include "app/props/core/ShippedTable.h"
 #include "app/props/goodsprop.h"
 #include "app/goodsSource/GoodsPopupFixture.h"
+#include "app/ScenesM.h"
+#include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/maincity/MainCitySweep.h"
@@ -143,7 +145,7 @@ TEST_F(WaysToObtain, AnInstanceThatOpensWhileShownMovesAfterTheOpenOnesWithSmall
   ASSERT_TRUE(lastBattleReadyRequest());
   EXPECT_EQ(lastBattleReadyRequest()->insId, 5);
   EXPECT_EQ(lastBattleReadyRequest()->needGoodsID, 24001);
-  EXPECT_TRUE(logs.contains("battle-preparation screen is not built"));
+  EXPECT_FALSE(ScenesM->realNamesOf(kBattleReadyName).empty());
 }
 
 TEST_F(WaysToObtain, StarsRisingToThreeTurnTheGoButtonIntoTwoSweepButtonsAndOnlyThen) {

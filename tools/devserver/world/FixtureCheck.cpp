@@ -321,8 +321,8 @@ std::string checkEnterGameRecord(const json& record) {
               f.set("item " + std::to_string(*v) + " has no row in goodsprop");
           }
     }
-  if (const json& fmt = record["FmtIf"]; fmt.contains("FmtLst") && fmt["FmtLst"].is_array())
-    for (const json& line : fmt["FmtLst"]) idsOf(&line, "HeroLst", "HeroID", "hero", "heroprop", hero, f, true);
+  if (const json& fmt = record["FmtIf"]; fmt.contains("FmtIf") && fmt["FmtIf"].is_array())
+    for (const json& line : fmt["FmtIf"]) idsOf(&line, "HeroIf", "HeroID", "hero", "heroprop", hero, f, true);
   idsOf(&record["BagIf"], "GoodsLst", "ID", "item", "goodsprop", item, f);
   const json& inst = record["InstIf"];
   for (const char* lst : {"NormalLst", "EliteLst"}) idsOf(&inst, lst, "ID", "stage", "instanceprop", stage, f);

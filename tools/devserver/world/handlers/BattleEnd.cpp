@@ -83,15 +83,18 @@ void pay(PlayerRecord& p, json& records, int kind, int64_t amount, int64_t param
   }
 }
 
+// The campaign's formation type (FMT_NORMAL_INS of the shared constants).
+constexpr int64_t kCampaignFmtType = 3;
+
 // Experience for every own hero of the campaign line-up.
 void payHeroExp(PlayerRecord& p, json& records, int64_t amount) {
   if (amount <= 0 || !p.section("FmtIf") || !p.section("HeroLst")) return;
   std::vector<int64_t> ids;
   const json& fmt = *p.section("FmtIf");
-  if (fmt.contains("FmtLst") && fmt["FmtLst"].is_array())
-    for (const json& l : fmt["FmtLst"])
-      if (wholeAt(l, "Type") == 1 && l.contains("HeroLst") && l["HeroLst"].is_array())
-        for (const json& s : l["HeroLst"])
+  if (fmt.contains("FmtIf") && fmt["FmtIf"].is_array())
+    for (const json& l : fmt["FmtIf"])
+      if (wholeAt(l, "FmtType") == kCampaignFmtType && l.contains("HeroIf") && l["HeroIf"].is_array())
+        for (const json& s : l["HeroIf"])
           if (wholeAt(s, "HeroID") > 0 && wholeAt(s, "HirePID") == 0) ids.push_back(wholeAt(s, "HeroID"));
   json& heroes = p.edit("HeroLst");
   if (!heroes.contains("HeroIf") || !heroes["HeroIf"].is_array()) return;

@@ -129,16 +129,17 @@ void saveLineUp(Exchange& ex) {
     }
     kept.push_back({{"HeroID", *hero}, {"HirePID", *hire}});
   }
+  // In the enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]}, as the client reads it.
   json& fmt = ex.player().edit("FmtIf");
-  if (!fmt.contains("FmtLst") || !fmt["FmtLst"].is_array()) fmt["FmtLst"] = json::array();
+  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
   bool replaced = false;
-  for (json& entry : fmt["FmtLst"])
-    if (entry.is_object() && entry.value("Type", -1) == *type) {
-      entry["HeroLst"] = kept;
+  for (json& entry : fmt["FmtIf"])
+    if (entry.is_object() && entry.value("FmtType", -1) == *type) {
+      entry["HeroIf"] = kept;
       replaced = true;
     }
-  if (!replaced) fmt["FmtLst"].push_back({{"Type", *type}, {"HeroLst", kept}});
-  fmt["Num"] = fmt["FmtLst"].size();
+  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", *type}, {"HeroIf", kept}});
+  fmt["FmtNum"] = fmt["FmtIf"].size();
   ex.reply({{"FmtType", *type}});
 }
 

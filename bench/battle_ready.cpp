@@ -1,0 +1,83 @@
+// Opening the campaign's pre-battle screen on the headless backend, up to
+// its first drawn frame: the instance's three enemies with the boss, its
+// drops, a line-up of five own heroes and the talent strip (target: at most
+// 8 ms).
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+#include "BenchServices.h"
+#include "ClientBenchRig.h"
+#include "app/CoreServices.h"
+#include "app/ScenesM.h"
+#include "app/ScreenModels.h"
+#include "app/TimeEventM.h"
+#include "app/UIControl.h"
+#include "app/common/GameplayConstants.h"
+#include "app/models/FmtM.h"
+#include "app/models/GameModels.h"
+#include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/models/StandInModels.h"
+#include "app/uitab/battlePrepare/BattleReadyEntry.h"
+#include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Director.h"
+#include "native/QzNetModule.h"
+
+using namespace orv;
+using namespace orv::app;
+
+namespace {
+
+struct ReadyRig {
+  ReadyRig() : rig("orvane-bench-battle-ready"), director(std::make_unique<engine::HeadlessBackend>()) {
+    director.runWithScene(engine::Scene::create());
+    services = std::make_unique<CoreServices>(module);
+    models = std::make_unique<GameModels>(addScreenModels);
+    TimeEventM->syncSevTime(1767225600);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Vit", 100}});
+    nlohmann::json heroes = nlohmann::json::array(), slots = nlohmann::json::array();
+    for (int id = 1; id <= 5; ++id) {
+      heroes.push_back({{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 30}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}});
+      slots.push_back({{"HeroID", id}, {"HirePID", 0}});
+    }
+    while (slots.size() < 9) slots.push_back({{"HeroID", 0}, {"HirePID", 0}});
+    HeroM->init(heroes);
+    FmtM->init({{"FmtNum", 1}, {"FmtIf", nlohmann::json::array({{{"FmtType", FMT_NORMAL_INS}, {"HeroIf", slots}}})}});
+    InsM->setInsData({{"ID", 1}, {"SID", 0}, {"Star", 3}, {"LpNum", 0}});
+    InsM->setInstp(1, 0);
+  }
+  ~ReadyRig() {
+    ScenesM->destroyAllUI();
+    models.reset();
+    services.reset();
+  }
+  orv::bench::QuietLog quiet;
+  orv::bench::ClientBenchRig rig;
+  engine::Director director;
+  CQzNetModule module;
+  std::unique_ptr<CoreServices> services;
+  std::unique_ptr<GameModels> models;
+};
+
+}  // namespace
+
+static void BM_BattleReadyOpenToFirstFrame(benchmark::State& state) {
+  ReadyRig r;
+  for (auto _ : state) {
+    auto ui = ScenesM->addCCSUI(std::make_shared<UIBattleReadyControllerNew>(), kBattleReadyLayout, kBattleReadyName);
+    r.director.stepFrame(1.0 / 60);
+    state.PauseTiming();
+    auto* s = ui ? dynamic_cast<UIBattleReadyControllerNew*>(ui->getControler()) : nullptr;
+    if (!s || s->enemyIcons().empty() || !s->selfRow() || s->selfRow()->icons().size() != 5) {
+      state.SkipWithError("the pre-battle screen did not show its enemies and five heroes");
+      break;
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    r.director.stepFrame(1.0 / 60);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BattleReadyOpenToFirstFrame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,38 @@
+#include "app/host/DevInstance.h"
+
+#ifdef ORVANE_DEV_TOOLS
+
+#include <memory>
+
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/models/Player.h"
+#include "app/uitab/battlePrepare/BattleReadyEntry.h"
+#include "base/Log.h"
+#include "engine/core/Scheduler.h"
+
+namespace orv::app {
+
+void scheduleDevInstance(std::pair<int, int> instance) {
+  auto* s = engine::Scheduler::current();
+  if (!s) return;
+  auto timer = std::make_shared<engine::TimerId>(0);
+  *timer = s->schedule(
+      [instance, timer](float) {
+        if (!ScenesM || !Player || Player->getID() == 0) return;
+        auto names = ScenesM->realNamesOf(Menu::kMainCityName);
+        if (names.empty()) return;
+        UIControlPtr city = ScenesM->screenOf(names.back());
+        if (!city || !city->getLayer()) return;
+        if (auto* sched = engine::Scheduler::current()) sched->unschedule(*timer);
+        logInfo("dev instance: preparing instance %d (%d)", instance.first, instance.second);
+        if (!openBattleReady({instance.first, instance.second, 0}, city->getLayer()))
+          logError("dev instance: the pre-battle screen of instance %d (%d) did not open", instance.first,
+                   instance.second);
+      },
+      kDevInstancePoll);
+}
+
+}  // namespace orv::app
+
+#endif

@@ -1,0 +1,17 @@
+#pragma once
+// A tester's campaign fight (ORVANE_DEV_TOOLS builds only): once the player
+// has entered the main city, the pre-battle screen of the instance opens on
+// the main city, as the chapter map would open it.
+#include <utility>
+
+namespace orv::app {
+
+#ifdef ORVANE_DEV_TOOLS
+inline constexpr double kDevInstancePoll = 0.5;
+
+// Waits for the main city (polling on the global scheduler), then opens the
+// screen once.
+void scheduleDevInstance(std::pair<int, int> instance);
+#endif
+
+}  // namespace orv::app

@@ -1,0 +1,60 @@
+#pragma once
+// The fight launcher of the screens that fight with a saved line-up (the
+// pre-battle screens): it checks the line-up before the fight and starts
+// the mode's fight.
+//
+// numWaring(): with no hero lined up, a dialog offers the line-up screen;
+// with fewer heroes than the mode allows at the player's level and fewer
+// than could be lined up, a dialog shows the line-up and fights on OK;
+// otherwise it fights at once. Fighting sets the fight line-up and, for the
+// campaign and the special trials, launches the stage: an elite or special
+// stage without a try left today stops with a toast, too little stamina
+// with the stamina dialog; else msgid_P_INSTP_REQ goes out, and its reply
+// starts the battle, runs the caller's callback and closes the caller's
+// screen (only that screen with rmCCSself). The reply is taken under the
+// caller's screen, so a screen closed meanwhile starts nothing.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <memory>
+#include <optional>
+
+#include "app/UIControl.h"
+#include "app/models/FmtM.h"
+#include "app/uitab/lineup/sortHeroLst.h"
+
+namespace orv::app {
+
+struct OutSideLineupParams {
+  std::weak_ptr<UIControl> uiC;
+  int fmtTyp = 0;
+  LineupLimit limitData;
+  std::function<void()> netCallBack;
+  bool rmCCSself = false;
+};
+
+class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
+ public:
+  static constexpr int kDialogZ = 999;
+  static constexpr const char* kFightSound = "fight";
+
+  static std::shared_ptr<outSideLineup> create(OutSideLineupParams params);
+  explicit outSideLineup(OutSideLineupParams params);
+
+  // True when the line-up was full and the fight start ran; nothing when a
+  // dialog asks first.
+  std::optional<bool> numWaring();
+  // The mode's saved line-up.
+  LineUp savedLineUp() const;
+  // The heroes of a line-up, in slot order.
+  static std::vector<SlotRecord> heroesOf(const LineUp& lineUp);
+  // Whether the mode's fight is a stage of the instance table.
+  bool isStageMode() const;
+
+ private:
+  void next(const LineUp& lineUp);
+  void stageLaunch();
+  void onStageReply(nlohmann::json& ack);
+  OutSideLineupParams p_;
+};
+
+}  // namespace orv::app

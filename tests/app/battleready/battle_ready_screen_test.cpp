@@ -1,0 +1,370 @@
+// The campaign's pre-battle screen driven as the player meets it, over a
+// scripted game server: what it shows for normal and elite instances, the
+// sweep of three-star main stages and its costs, the line-up cleaned of
+// hired heroes, and the fight through the launcher (its refusals, its
+// dialogs, the start request and the battle that closes the screen alone).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/BattleM.h"
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/GameplayConstants.h"
+#include "app/common/IdRanges.h"
+#include "app/common/LangM.h"
+#include "app/host/CommandLine.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/BagM.h"
+#include "app/models/FmtM.h"
+#include "app/models/HeroLineupMaxNum.h"
+#include "app/models/HeroM.h"
+#include "app/models/StandInModels.h"
+#include "app/props/buildopenprop.h"
+#include "app/uitab/battlePrepare/BattleReadyEntry.h"
+#include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/costDialongBox/insCostVit.h"
+#include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "engine/ui/Button.h"
+
+namespace orv::app::models_test::ready_screen {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kInstpReq = "msgid_P_INSTP_REQ";
+constexpr const char* kInstpAck = "msgid_P_INSTP_ACK";
+constexpr const char* kFmtReq = "msgid_P_FMT_REQ";
+constexpr int kElite = ELITE_BASE_ID + 1;
+
+class ReadyHost : public UIController {
+ public:
+  const char* className() const override { return "ReadyHost"; }
+  void onEnter() override {}
+  void onExit() override {}
+  void onUpdate(double) override {}
+};
+
+Json slot(int hero, int64_t hire = 0) { return {{"HeroID", hero}, {"HirePID", hire}}; }
+
+Json nine(std::vector<Json> first) {
+  Json s = Json::array();
+  for (auto& e : first) s.push_back(e);
+  while (s.size() < 9) s.push_back(slot(0));
+  return s;
+}
+
+Json hero(int id) {
+  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
+}
+
+// The text of the newest toast on a layer, or nothing.
+std::optional<std::string> toastOn(engine::Node& layer) {
+  engine::Node* t = nullptr;
+  for (const auto& c : layer.getChildren())
+    if (c->getName() == kToastName) t = c.get();
+  if (!t) return std::nullopt;
+  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
+    for (const auto& c : n.getChildren())
+      if (auto s = find(*c)) return s;
+    return std::nullopt;
+  };
+  return find(*t);
+}
+
+template <class T>
+T* firstOn(engine::Node& layer) {
+  for (const auto& c : layer.getChildren())
+    if (auto* d = dynamic_cast<T*>(c.get())) return d;
+  return nullptr;
+}
+
+class BattleReadyScreen : public MailFixture {
+ protected:
+  BattleReadyScreen() {
+    files.write("res/uitab/test/host.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
+        "anchor": [0, 0], "size": [1136, 640], "children": []}})");
+    host = ScenesM->addCCSUI(std::make_shared<ReadyHost>(), "res/uitab/test/host.json", "readyHost");
+    HeroM->init(Json::array({hero(1), hero(2), hero(3)}));
+    lineUp(nine({slot(1), slot(2), slot(3)}));
+    insCostVit::forgetPurchases();
+    Player->setVit(40);
+  }
+  void lineUp(Json slots) {
+    FmtM->init({{"FmtNum", 1}, {"FmtIf", Json::array({{{"FmtType", FMT_NORMAL_INS}, {"HeroIf", std::move(slots)}}})}});
+  }
+  void record(int id, int sid, int stars, int plays = 0) {
+    InsM->setInsData({{"ID", id}, {"SID", sid}, {"Star", stars}, {"LpNum", plays}});
+  }
+  UIBattleReadyControllerNew* open(int id, int sid, int64_t goods = 0) {
+    ui = openBattleReady({id, sid, goods}, host->getLayer());
+    EXPECT_TRUE(ui);
+    runFor(0.2);
+    return ui ? dynamic_cast<UIBattleReadyControllerNew*>(ui->getControler()) : nullptr;
+  }
+  bool open() const { return ui && ui->getParent() && !ScenesM->realNamesOf(UIBattleReadyControllerNew::kName).empty(); }
+  engine::Node& layer() const { return *host->getLayer(); }
+
+  UIControlPtr host, ui;
+};
+
+TEST_F(BattleReadyScreen, ANormalInstanceShowsItsRowsWithTheBossLastAndEndlessTries) {
+  connect();
+  record(1, 0, 1);
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  const InsObj ins = insObjOf(1, 0);
+  EXPECT_EQ(s->titleLabel()->getString(), ins.name());
+  EXPECT_EQ(s->descLabel()->getString(), ins.description());
+  EXPECT_TRUE(s->widget("Image_title_star1")->isVisible());
+  EXPECT_FALSE(s->widget("Image_title_star2")->isVisible());
+  // The wave's boss stands last, marked; every other enemy once before it.
+  ASSERT_GE(s->enemyIcons().size(), 2u);
+  EXPECT_EQ(s->enemyIcons().back()->mid(), 10002);
+  const auto shown = UIBattleReadyControllerNewBase::shownEnemies(ins.getShowMonster(), "");
+  EXPECT_TRUE(shown.back().Boss);
+  for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_FALSE(shown[i].Boss) << i;
+  ASSERT_EQ(s->dropIcons().size(), 2u);
+  EXPECT_EQ(s->vitLabel()->getString(), "6");
+  EXPECT_EQ(s->timesLabel()->getString(), getLangTxt("无限"));
+  EXPECT_EQ(s->suggestLabel()->getString(), getLangTxt("击败所有对手"));
+  EXPECT_FALSE(s->widget("Panel_sweep_btns")->isVisible());
+  EXPECT_FALSE(s->sweepCardGroup()->isVisible());
+  EXPECT_EQ(s->selfRow()->icons().size(), 3u);
+  // The line-up button stands right behind the row's last frame.
+  auto* lineupBtn = s->lineupButton();
+  ASSERT_NE(lineupBtn, nullptr);
+  const float rowEnd = s->selfRow()->convertToWorldSpace({s->selfRow()->usedWidth(), 0}).x;
+  const float btnLeft = lineupBtn->convertToWorldSpace({0, 0}).x;
+  EXPECT_NEAR(btnLeft, rowEnd + UIBattleReadyControllerNewBase::kRowGap, 1.0f);
+  auto* bg = dynamic_cast<engine::ui::ImageView*>(s->widget("Image_BR_bg"));
+  EXPECT_EQ(bg->getTexture().name, "res/uitab/uiSpeIns/textures/bg_1.png");
+  auto* big = s->widget("Panel_big_icon")->seekByNameAs<engine::ui::ImageView>("bigHero");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->getTexture().name, "res/common/texture/bighero/1.png");
+}
+
+TEST_F(BattleReadyScreen, AnEliteInstancePlayedThreeTimesShowsNoTryLeftAndRefusesTheFight) {
+  connect();
+  record(kElite, 0, 3, 3);
+  auto* s = open(kElite, 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->isHero());
+  EXPECT_EQ(s->timesLabel()->getString(), "0/3");
+  auto* big = s->widget("Panel_big_icon")->seekByNameAs<engine::ui::ImageView>("bigHero");
+  EXPECT_EQ(big->getTexture().name, "res/common/texture/bighero/10001.png");
+  s->doFight();
+  runFor(0.2);
+  EXPECT_EQ(toastOn(layer()), getLangTxt("挑战次数已达上限"));
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies(kInstpReq).empty());
+  EXPECT_TRUE(open());
+}
+
+TEST_F(BattleReadyScreen, SweepingIsOfferedOnlyOnThreeStarMainStages) {
+  struct Case {
+    int id, sid, stars;
+    bool sweep;
+  } cases[] = {{1, 0, 3, true}, {1, 0, 2, false}, {1, 1, 3, false}, {kElite, 0, 3, true}};
+  for (const Case& c : cases) {
+    record(c.id, c.sid, c.stars);
+    auto* s = open(c.id, c.sid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->widget("Panel_sweep_btns")->isVisible(), c.sweep) << c.id << "/" << c.sid << " " << c.stars;
+    EXPECT_EQ(s->sweepCardGroup()->isVisible(), c.sweep) << c.id << "/" << c.sid;
+    EXPECT_EQ(s->sweepHandle() != nullptr, c.sweep);
+    ScenesM->destroyCCSUI(ui->getRealName(), true);
+    runFor(0.1);
+  }
+}
+
+TEST_F(BattleReadyScreen, WithoutASweepCardTheCostsShowOneAndSeveralSweepsDiamonds) {
+  struct Case {
+    int id;
+    int64_t cards;
+    bool costs;
+    const char* one;
+    const char* many;
+  } cases[] = {{1, 0, true, "2", "20"}, {kElite, 0, true, "4", "12"}, {1, 1, false, "2", "20"}};
+  for (const Case& c : cases) {
+    BagM->init(Json::object());
+    if (c.cards > 0) BagM->addGoods(SWEEP_CARD_ID, c.cards);
+    record(c.id, 0, 3);
+    auto* s = open(c.id, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->sweepCardLabel()->getString(), std::to_string(c.cards));
+    EXPECT_EQ(s->sweepCostGroup()->isVisible(), c.costs) << c.id << " " << c.cards;
+    EXPECT_EQ(s->sweepCostOne()->getString(), c.one);
+    EXPECT_EQ(s->sweepCostMany()->getString(), c.many);
+    ScenesM->destroyCCSUI(ui->getRealName(), true);
+    runFor(0.1);
+  }
+}
+
+TEST_F(BattleReadyScreen, AHiredOnlyLineUpEmptiesWithoutASaveAndTheFightAsksForTheLineUpScreen) {
+  connect();
+  std::vector<std::string> lineups;
+  MenuM->setController(menu_entry::Lineup, [&](const Menu::ScreenArgs& a) {
+    lineups.push_back(a.dump());
+    return UIControllerPtr();
+  });
+  lineUp(nine({slot(12, 5555), slot(3, 6666)}));
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->selfRow()->icons().empty());
+  EXPECT_TRUE(FmtM->getNormal().allEmpty());
+  s->doFight();
+  runFor(0.4);
+  auto* db = firstOn<LineupDB>(layer());
+  ASSERT_NE(db, nullptr);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies(kFmtReq).empty());
+  EXPECT_TRUE(bodies(kInstpReq).empty());
+}
+
+TEST_F(BattleReadyScreen, AMixedLineUpIsSavedOnceWithZerosWhereTheHiredHeroesStood) {
+  connect();
+  peer.answer(kFmtReq, "msgid_P_FMT_ACK", R"({"ErrCode":0,"FmtType":1})");
+  lineUp(nine({slot(1), slot(12, 5555), slot(2)}));
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->selfRow()->icons().size(), 2u);
+  LineUp cleaned;
+  cleaned.set(1, FmtSlot(SlotRecord{9001, 1}));
+  cleaned.set(3, FmtSlot(SlotRecord{9001, 2}));
+  ASSERT_TRUE(until([&] { return FmtM->getNormal() == cleaned; }));
+  ASSERT_EQ(bodies(kFmtReq).size(), 1u);
+  EXPECT_EQ(bodies(kFmtReq)[0]["HeroIf"], nine({slot(1), slot(0), slot(2)}));
+  // Back from the line-up screen the row reads the stored line-up again.
+  lineUp(nine({slot(3)}));
+  s->onResume();
+  EXPECT_EQ(s->selfRow()->icons().size(), 1u);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_EQ(bodies(kFmtReq).size(), 1u);
+}
+
+TEST_F(BattleReadyScreen, TooLittleStaminaOpensTheStaminaDialogAndSendsNothing) {
+  connect();
+  Player->setVit(5);
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  s->doFight();
+  runFor(0.4);
+  auto* d = firstOn<insCostVit>(layer());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->kind(), insCostVit::kBattle);
+  EXPECT_EQ(d->offer().count, 0);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies(kInstpReq).empty());
+}
+
+TEST_F(BattleReadyScreen, ALineUpWithFreePlacesAsksFirstAndItsOkSendsTheStartRequest) {
+  connect();
+  lineUp(nine({slot(2)}));
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  s->doFight();
+  runFor(0.4);
+  auto* db = firstOn<LineupDB>(layer());
+  ASSERT_NE(db, nullptr);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies(kInstpReq).empty());
+  const engine::Size size = db->sBtn()->getContentSize();
+  const engine::Vec2 c = db->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(c.x, c.y);
+  runFor(0.4);
+  ASSERT_TRUE(until([&] { return bodies(kInstpReq).size() == 1; }));
+  EXPECT_EQ(bodies(kInstpReq)[0], (Json{{"ID", 1}, {"SID", 0}, {"Num", 2}, {"McryIf", {{"HirePID", 0}, {"HeroID", 0}}}}));
+}
+
+TEST_F(BattleReadyScreen, AStartedBattleClosesThisScreenAloneAndItsErrorKeepsItOpen) {
+  connect();
+  peer.answer(kInstpReq, kInstpAck, R"({"ErrCode":12})");
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  s->doFight();
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  EXPECT_EQ(prompts.front(), 12);
+  EXPECT_TRUE(open());
+  EXPECT_FALSE(BattleM->screen());
+
+  peer.answer(kInstpReq, kInstpAck, R"({"ErrCode":0,"CurCoin":777,"HirePLst":[],"EIData":[]})");
+  s->doFight();
+  ASSERT_TRUE(until([&] { return !open(); }));
+  EXPECT_EQ(Player->getCoin(), 777);
+  EXPECT_EQ(BattleM->params.insID, (battle::InsKey{1, 0}));
+  EXPECT_TRUE(host->getParent());
+  EXPECT_EQ(bodies(kInstpReq).size(), 2u);
+}
+
+TEST_F(BattleReadyScreen, LeavingByTheBackButtonOrTheBusClosesThisScreenAloneAndFreesTheSweep) {
+  record(1, 0, 3);
+  ::orv::app::models_test::ModelsFixture::record({INSTANCE_SHOW_UI, INSTANCE_REMOVE_SWEEP_HANDLE});
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  const std::string name = ui->getRealName();
+  ASSERT_NE(s->backButton(), nullptr);
+  s->closeSelf();
+  runFor(0.1);
+  EXPECT_FALSE(open());
+  EXPECT_TRUE(host->getParent());
+  ASSERT_EQ(posted.size(), 2u);
+  EXPECT_EQ(posted[0].name, INSTANCE_SHOW_UI);
+  EXPECT_EQ(posted[1].payload.value("uiC", ""), name);
+
+  open(1, 0);
+  ObjNotificationM->postEvent(INSTANCE_DISTORY_UI);
+  runFor(0.1);
+  EXPECT_FALSE(open());
+  EXPECT_TRUE(host->getParent());
+}
+
+TEST(BattleReadyRules, TheBackgroundFollowsTheEnemiesColourAndTheLineUpGrowsWithTheLevel) {
+  for (auto [colour, n] : std::vector<std::pair<int, int>>{{9, 1}, {10, 1}, {30, 3}, {49, 4}, {50, 5}, {70, 5}}) {
+    ShowMonsterTable t;
+    ShowMonster m;
+    m.Color = colour;
+    t.entries.push_back({1, m});
+    EXPECT_EQ(UIBattleReadyControllerNew::bgNumberOf(t), n) << colour;
+  }
+  EXPECT_EQ(UIBattleReadyControllerNew::bgNumberOf(ShowMonsterTable{}), std::nullopt);
+
+  const int three = props::buildopenprop().getProp(FMT3_OPEN)->OpenLevel;
+  const int four = props::buildopenprop().getProp(FMT4_OPEN)->OpenLevel;
+  const int five = props::buildopenprop().getProp(FMT5_OPEN)->OpenLevel;
+  ASSERT_LT(three, four);
+  ASSERT_LT(four, five);
+  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(three - 1, LINEUP_TYPE_INS), 2);
+  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(three, LINEUP_TYPE_INS), 4);
+  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(four - 1, LINEUP_TYPE_INS), 4);
+  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(four, LINEUP_TYPE_INS), 5);
+  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(five, LINEUP_TYPE_INS), 6);
+}
+
+TEST(BattleReadyRules, TheDropRowShowsResourcesOnlyForTheInvasion) {
+  const EncRecord coins = UIBattleReadyControllerNewBase::dropRecord(ERK_Coin, UIBattleReadyControllerNewBase::kEvil);
+  EXPECT_EQ(coins.ID, ERK_Coin);
+  EXPECT_EQ(coins.Param2, ERK_Coin);
+  const EncRecord item = UIBattleReadyControllerNewBase::dropRecord(ERK_Coin, "");
+  EXPECT_EQ(item.ID, ERK_Item);
+  EXPECT_EQ(item.Param2, ERK_Coin);
+  EXPECT_EQ(UIBattleReadyControllerNewBase::dropRecord(12001, "evil").ID, ERK_Item);
+}
+
+TEST(BattleReadyRules, TheTestersInstanceEntryTakesAnIdAndASubStage) {
+  std::string error;
+  auto o = parseCommandLine({"--dev-instance", "1", "2"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->devInstance, (std::pair<int, int>{1, 2}));
+  for (std::vector<std::string> bad :
+       {std::vector<std::string>{"--dev-instance", "1"}, {"--dev-instance", "x", "0"}, {"--dev-instance", "0", "0"},
+        {"--dev-instance", "1", "-1"}}) {
+    EXPECT_FALSE(parseCommandLine(bad, error)) << bad.size();
+  }
+}
+
+}  // namespace
+}  // namespace orv::app::models_test::ready_screen
