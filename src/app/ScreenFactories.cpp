@@ -21,6 +21,7 @@
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
+#include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 
 namespace orv::app {
 
@@ -83,6 +84,8 @@ void registerScreenFactories(Menu& menu) {
   menu.setController(menu_entry::HandBook, [](const Args&) { return std::make_shared<UIHandBookController>(); });
   // The damage statistics after a battle.
   UIDpsResultController::registerMenuEntry(menu);
+  // The battle result screens the battle-over router opens.
+  registerSettlementScreens();
 }
 
 }  // namespace orv::app
