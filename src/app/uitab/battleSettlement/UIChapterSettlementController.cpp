@@ -20,6 +20,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/uitab/battleSettlement/UIArenaSettlementController.h"
 #include "app/uitab/battleSettlement/pieces/SettleJumpList.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsInfo.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
@@ -297,6 +298,37 @@ void UIChapterSettlementController::openDps() {
   }
 }
 
+// ---- what the contents show ----
+
+SettlePlayerRecord UIChapterSettlementController::successRecord() const {
+  SettlePlayerRecord rec;
+  if (!VO_ || VO_->getData().empty()) return rec;
+  const BonusSession& first = VO_->getData().front();
+  rec.lvl = first.curLvl;
+  rec.exp = first.exp;
+  rec.hgold = first.hgold;
+  return rec;
+}
+
+std::vector<BonusItem> UIChapterSettlementController::successItems() const {
+  return VO_ ? VO_->getTotalData() : std::vector<BonusItem>{};
+}
+
+SettlePlayerRecord UIChapterSettlementController::failureRecord() const {
+  SettlePlayerRecord rec;
+  rec.lvl = Player ? Player->getLvl() : 1;
+  if (VO_) {
+    rec.exp = VO_->getPlayerData().exp;
+    rec.hgold = VO_->getPlayerData().hgold;
+  }
+  return rec;
+}
+
+std::string UIChapterSettlementController::failureInfo() const {
+  return getLangTxt("本次挑战所获得的金币和装备道具，都被对方抢回去了") + "！\n" +
+         getLangTxt("失败不消耗体力，英雄可提升战力，调整战略后重新来过") + "！";
+}
+
 // ---- victory ----
 
 void UIChapterSettlementController::successFunc(int stars) {
@@ -339,11 +371,7 @@ void UIChapterSettlementController::showSuccessList() {
   const auto& sessions = VO_->getData();
   const BonusSession first = sessions.empty() ? BonusSession{} : sessions.front();
 
-  SettlePlayerRecord rec;
-  rec.lvl = first.curLvl;
-  rec.exp = first.exp;
-  rec.hgold = first.hgold;
-  playerRow_ = SettlePlayerInfo::create(rec);
+  playerRow_ = SettlePlayerInfo::create(successRecord());
 
   teamList_ = TeamList::create(battle_, Player ? Player->getLvl() : 1);
   std::weak_ptr<UIController> weak = weak_from_this();
@@ -357,7 +385,7 @@ void UIChapterSettlementController::showSuccessList() {
   }
   teamList_->relayout();
 
-  propList_ = SettlePropList::create(VO_->getTotalData());
+  propList_ = SettlePropList::create(successItems());
   propList_->setController([weak](const std::optional<SettlePropTouch>& info, bool show) {
     if (auto self = std::static_pointer_cast<UIChapterSettlementController>(weak.lock())) self->propInfoShow(info, show);
   });
@@ -420,9 +448,7 @@ void UIChapterSettlementController::failureFunc(int64_t result) {
   auto* node = root();
   if (!node || !VO_) return;
   const Size s = screenSize();
-  const BonusPlayer& p = VO_->getPlayerData();
-  const std::string info = getLangTxt("本次挑战所获得的金币和装备道具，都被对方抢回去了") + "！\n" +
-                           getLangTxt("失败不消耗体力，英雄可提升战力，调整战略后重新来过") + "！";
+  const std::string info = failureInfo();
 
   defeatStack_ = ui::Layout::create();
   defeatStack_->setVisible(false);
@@ -431,11 +457,7 @@ void UIChapterSettlementController::failureFunc(int64_t result) {
   auto plate = BaseInfoPanel::create(std::string(kExplainPlate));
   plate->setFontSize(static_cast<float>(config().FONT_SIZE_1));
   plate->setString(info);
-  SettlePlayerRecord rec;
-  rec.lvl = Player ? Player->getLvl() : 1;
-  rec.exp = p.exp;
-  rec.hgold = p.hgold;
-  playerRow_ = SettlePlayerInfo::create(rec);
+  playerRow_ = SettlePlayerInfo::create(failureRecord());
 
   const float total = jump->getHeight() + kChapterGap + plate->getHeight() + kChapterGap + playerRow_->getHeight();
   const float cx = s.width * 0.6f;
@@ -563,6 +585,14 @@ void registerSettlementScreens() {
       UIChapterSettlementController::kName, [](const SettleScreenRequest& req) -> std::shared_ptr<UIController> {
         auto screen = std::make_shared<UIChapterSettlementController>(req.data, req.lineUp);
         if (req.dps) screen->setDpsData(*req.dps);
+        return screen;
+      });
+  UIBattleSettleController::registerResultScreen(
+      UIArenaSettlementController::kName, [](const SettleScreenRequest& req) -> std::shared_ptr<UIController> {
+        auto screen = std::make_shared<UIArenaSettlementController>(req.data, req.lineUp);
+        if (req.dps) screen->setDpsData(*req.dps);
+        if (req.replay)
+          screen->setReplayInfo(req.replay->BLIdx, req.replay->pvpType, req.replay->opponentName, req.replay->extra);
         return screen;
       });
 }

@@ -117,6 +117,12 @@ class UIChapterSettlementController : public UIController {
  protected:
   // Makes the result record for the answer; the campaign's by default.
   virtual std::unique_ptr<BonusVO> makeVO() const;
+  // What the victory and defeat contents show (a mode shows other fields).
+  virtual SettlePlayerRecord successRecord() const;
+  virtual std::vector<BonusItem> successItems() const;
+  virtual SettlePlayerRecord failureRecord() const;
+  virtual std::string failureInfo() const;
+  void startMusicDip();
   engine::Size screenSize() const;
   // Runs `fn` on this screen after `seconds` (nothing once it is gone).
   void later(double seconds, std::function<void(UIChapterSettlementController&)> fn);
@@ -136,7 +142,6 @@ class UIChapterSettlementController : public UIController {
 
  private:
   void buildNextButton();
-  void startMusicDip();
 
   bool revealed_ = false;
   bool left_ = false;
