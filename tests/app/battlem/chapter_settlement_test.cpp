@@ -8,14 +8,17 @@
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LuaDefine.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/battleSettlement/pieces/SettleJumpList.h"
@@ -387,6 +390,55 @@ TEST_F(ChapterSettlement, AVictoryTitleWithoutStarsMovesAtOnce) {
 }
 
 // ---- pictures ----
+
+// The double-drop activities, as the server's activity table turns them on.
+class ChapterDoubleDrop : public ChapterSettlement {
+ protected:
+  // Runs an activity of `type` from an hour ago to a day ahead (the table
+  // comes over the loopback server, as after the activity menu opens).
+  void runActivity(int64_t type) {
+    ASSERT_TRUE(ActivityM);
+    const int64_t now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
+    const nlohmann::json row{{"ActID", 1},       {"Idx", 1},           {"ShowOrder", 1},
+                             {"ActKind", 0},     {"ActDays", 7},       {"ActType", type},
+                             {"DailyFlag", 1},   {"StartTime", now - 3600}, {"EndTime", now + 86400},
+                             {"ActTitle", "A"},  {"EncIf", {{"EncInfo", nlohmann::json::array()}}}};
+    peer.answer("msgid_P_GET_ACT_PROP_REQ", "msgid_P_GET_ACT_PROP_ACK",
+                nlohmann::json{{"ErrCode", 0}, {"SerVerNum", 1}, {"ActLst", {row}}}.dump());
+    ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu));
+    for (int i = 0; i < 400 && !ActivityM->isInitedPropFromSer(); ++i) pump();
+    ASSERT_TRUE(ActivityM->isInitedPropFromSer());
+  }
+  // A won fight of `ins` while `type` runs; whether the result shows the mark.
+  void winWhile(int64_t type, InsKey ins, bool marked) {
+    ASSERT_NO_FATAL_FAILURE(open(ins));
+    ASSERT_NO_FATAL_FAILURE(runActivity(type));
+    finish(victory({chapterRec(ERK_Coin, 1050, 50)}));
+    auto c = result();
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->doubleMark());  // nothing before the content
+    runFor(4.5);
+    EXPECT_TRUE(c->nextButton()->isVisible());
+    EXPECT_EQ(c->doubleMark() != nullptr, marked);
+  }
+};
+
+TEST_F(ChapterDoubleDrop, TheNormalDoubleMarksACampaignVictory) {
+  winWhile(luaDefine::ACT_NormalIns_Goods_Double, {1, 1}, true);
+  EXPECT_TRUE(ActivityM->checkNormalInsDoubleIsActive());
+}
+
+TEST_F(ChapterDoubleDrop, TheNormalDoubleLeavesAnEliteVictoryUnmarked) {
+  winWhile(luaDefine::ACT_NormalIns_Goods_Double, {10001, 1}, false);
+}
+
+TEST_F(ChapterDoubleDrop, TheEliteDoubleMarksAnEliteVictoryOnly) {
+  winWhile(luaDefine::ACT_HeroIns_Goods_Double, {10001, 1}, true);
+}
+
+TEST_F(ChapterDoubleDrop, TheEliteDoubleLeavesANormalVictoryUnmarked) {
+  winWhile(luaDefine::ACT_HeroIns_Goods_Double, {1, 1}, false);
+}
 
 class ChapterSettlementShots : public ChapterSettlement {
  protected:
