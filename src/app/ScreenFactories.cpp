@@ -21,6 +21,8 @@
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/dpsResult/UIDpsResultController.h"
+#include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 
 namespace orv::app {
 
@@ -88,6 +90,10 @@ void registerScreenFactories(Menu& menu) {
     if (a.is_array() && a.size() > 2 && a[2].is_number_integer()) goods = a[2].get<int64_t>();
     return std::make_shared<UIBattleReadyControllerNew>(goods);
   });
+  // The damage statistics after a battle.
+  UIDpsResultController::registerMenuEntry(menu);
+  // The battle result screens the battle-over router opens.
+  registerSettlementScreens();
 }
 
 }  // namespace orv::app

@@ -230,6 +230,7 @@ TEST_F(BattleEnding, TheTerminalEventEndsOnlyTheWorldBossBattle) {
 }
 
 TEST_F(BattleEnding, APassedAnswerWithoutAResultScreenPostsBattleSuccessAndClosesASecondLater) {
+  UIBattleSettleController::clearResultScreens();
   int success = 0;
   ObjNotificationM->addEventListener(BATTLE_SUCCESS, [&success](EventData*) { ++success; });
   ASSERT_NO_FATAL_FAILURE(open(EPVP_PVEIns, {1, 1}));

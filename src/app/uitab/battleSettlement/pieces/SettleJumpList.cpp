@@ -47,9 +47,17 @@ SettleJumpList::SettleJumpList(std::function<void(int)> onSelect, std::optional<
     tile->setIconPath(std::string(kIconDir) + e.icon);
     tile->setTitle(getLangTxt(e.title));
     tile->redraw();
-    list_->pushBackCustomItem(tile);
+    // The tile draws around its own origin (bottom centre): a cell of its
+    // size holds it in the list.
+    auto cell = ui::Layout::create();
+    cell->setContentSize({JumpButtonUI::kWidth, JumpButtonUI::kHeight});
+    tile->setPosition(JumpButtonUI::kWidth / 2, 0);
+    cell->addChild(tile);
+    list_->pushBackCustomItem(cell);
     tiles_[e.id] = tile;
   }
+  // Lays the tiles out side by side now, not on the first scroll.
+  list_->refreshView();
 }
 
 std::shared_ptr<SettleJumpList> SettleJumpList::create(std::function<void(int)> onSelect,
