@@ -3,6 +3,7 @@
 // sections the client's day change reads, with the record's daily counts
 // set to 0 once per day, also across a restart.
 #include "WorldFixture.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -56,6 +57,25 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
   EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["server"]["Day"], day + 1);
   ASSERT_EQ(server->ctl({"clock", "reset"}, &out), 0) << out;
   EXPECT_LT(ask(again, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"].get<int64_t>() - before, 60);
+}
+
+// An elite stage's daily plays and resets go back to 0 with the day; its
+// stars stay.
+TEST_F(WorldFixture, TheDayChangeClearsTheEliteStagesDailyPlays) {
+  json enterGame = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  enterGame["InstIf"]["EliteLst"] = json::array({{{"ID", 10001}, {"SID", 0}, {"Star", 3}, {"LpNum", 2}, {"ReNum", 1}}});
+  dir.write("fixtures/entergame.json", enterGame.dump(1));
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const size_t s = enter(1);
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
+  EXPECT_EQ(ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}})["ErrCode"], 0);
+  const json elite = state(1)[std::to_string(playerOf(1))]["InstIf"]["EliteLst"];
+  ASSERT_EQ(elite.size(), 1u) << elite.dump();
+  EXPECT_EQ(elite[0]["LpNum"], 0);
+  EXPECT_EQ(elite[0]["ReNum"], 0);
+  EXPECT_EQ(elite[0]["Star"], 3);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ const std::array<DailyCount, 8> kDailyCounts = {{
     {"TowerIf", nullptr, {"ResetNum"}},
     {"EvilIf", nullptr, {"HBNum"}},
     {"AltarIf", nullptr, {"CoinFreeNum"}},
-    {"InstIf", "EliteLst", {"LPNum", "ReNum"}},
+    {"InstIf", "EliteLst", {"LpNum", "ReNum"}},
     {"OLBagIf", nullptr, {"DrawNum"}},
     {"VipIf", "BuyNum", {"Num"}},
 }};
