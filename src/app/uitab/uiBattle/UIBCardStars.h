@@ -13,7 +13,9 @@ class Node;
 namespace orv::app::bcard {
 
 inline constexpr int kShownStarsMax = 5;
-// The card's star images, "Image_Star_" followed by 1 to 5.
+// The card's star images, "Image_Star_" followed by 1 to 5, stand centre-out
+// (1 in the middle, 2 and 3 beside it, 4 and 5 outside), so that the range
+// below sits centred for every count.
 inline constexpr std::string_view kStarPrefix = "Image_Star_";
 inline constexpr const char* kStarPic = "res/common/texture/head/hero_star.png";
 inline constexpr const char* kAwakenStarPic = "res/common/texture/head/hero_star_1.png";
