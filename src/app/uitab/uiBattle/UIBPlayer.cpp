@@ -20,6 +20,7 @@
 #include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBDps.h"
+#include "app/uitab/uiBattle/UIBBurst.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"
 #include "app/uitab/uiBattle/UIBHView.h"
@@ -72,6 +73,9 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
   const bool mine = myFlag();
   if (mine) {
     initTopCtrlEvent();
+    if (auto burst = uibGlobals().UIBBURSTB.lock(); burst && setup.screen)
+      burst->init(shared_from_this(), moveLayer_.lock(), armM_, setup.screen->insID(), setup.screen->encItemData(),
+                  setup.screen->viewSeed());
     initJihuo();
     initPuaseCtrlEvent();
     initTouch();

@@ -92,6 +92,7 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   std::shared_ptr<UIBPlayer> enemy() const { return enemy_.lock(); }
   const std::shared_ptr<UIBattleController> screen() const { return screen_.lock(); }
   const std::shared_ptr<UIBArmM>& armM() const { return armM_; }
+  engine::Node* rootWidget() const;
   const std::shared_ptr<UIBFunc>& func() const { return func_; }
   const std::shared_ptr<engine::Node> moveLayer() const { return moveLayer_.lock(); }
   void onUpdate(double dt);
@@ -305,7 +306,8 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void changeBossBar(double target);
   void onBossTrailDone();
   void refreshBossTexts();
-  void burstItem(UIBHero&) {}
+  // The drop boxes a dead monster bursts into fly from where it fell.
+  void burstItem(UIBHero& unit);
   void showAuto();
   void showSpeedUp();
   void showSwitch(const char* button, const char* image, const char* label, bool on, const char* openPic,
