@@ -5,12 +5,15 @@
 #include "BattleFixture.h"
 
 #include "app/battle/BSBattle.h"
+#include "app/battle/hero/BHero.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/props/evilbaseprop.h"
 #include "app/props/instanceprop.h"
+#include "app/props/monsterprop.h"
 #include "app/props/unionbaseprop.h"
+#include "app/uitab/uiBattle/UIBCardStars.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -73,11 +76,14 @@ class BattleTopBar : public BattleFixture {
     std::vector<int> slots;
     SideBattleData enemy;
     for (int i = 0; i < monsters; ++i) enemy.HeroIf.push_back(monster(10001 + i, i + 1));
+    enemy.HeroIf[0].Star = firstStar;
+    enemy.HeroIf[0].Color = firstColor;
     BattleM->battle(mySide({1, 2}), enemy, p, {});
     load();
     ASSERT_TRUE(BattleM->session().running());
     BattleM->unscheduleCliRun();
   }
+  int firstStar = 0, firstColor = 0;  // of the first enemy unit
   UIBPlayer& my() { return *screen()->player1(); }
   std::shared_ptr<UIBHero> enemyUnit() { return screen()->player2()->heroLst().begin()->second; }
   engine::Node* node(const char* name) { return screen()->uiWidget()->seekByName(name); }
@@ -284,6 +290,111 @@ TEST_F(BattleTopBar, AWorldBossHidesTheCountersAndTheSpeedUpAndCountsItsDamage) 
   for (const char* name : {"Image_BoxBG", "Image_MonsterBG", "Panel_SpeedUp"}) EXPECT_FALSE(node(name)->isVisible()) << name;
   my().hurt(500);
   EXPECT_EQ(text(node("BitmapLabel_Hurt_Cur")), "500");
+}
+
+// A demon invasion against `monsters` monsters of one row, of which the
+// test kills some before the clock runs out.
+class BattleInvasionTimeOut : public BattleTopBar {
+ protected:
+  void openInvasion(int monsters) {
+    ASSERT_NO_FATAL_FAILURE(connect());
+    SideBattleData enemy;
+    for (int i = 0; i < monsters; ++i) enemy.HeroIf.push_back(monster(10001, i + 1));
+    BattleM->battle(mySide({1, 2}), enemy, paramsOf(EPVP_DevilInvade, {luaDefine::EVIL_WUGONG_INS_ID, 0}), {});
+    load();
+    ASSERT_TRUE(BattleM->session().running());
+    ASSERT_TRUE(BattleM->unlimitMonster());
+    // The engine keeps running (a stopped battle has nothing to time out);
+    // the kills and the time-out come before its next frame.
+  }
+  void kill(int count) {
+    for (int fmt = 1; fmt <= count; ++fmt) {
+      battle::BHero* h = BattleM->session().getHero(0, fmt);
+      ASSERT_TRUE(h) << fmt;
+      h->beHurt(nullptr, 1e9, false, battle::kNoUnit, {});
+      ASSERT_TRUE(h->isDead()) << fmt;
+    }
+  }
+  nlohmann::json timeOutReport() {
+    my().myTimeOut();
+    for (int i = 0; i < 4; ++i) pump();
+    auto sent = reports();
+    EXPECT_EQ(sent.size(), 1u);
+    return sent.empty() ? nlohmann::json{} : sent.back();
+  }
+};
+
+TEST_F(BattleInvasionTimeOut, ThirtyFiveKillsWinWithTwoStars) {
+  ASSERT_NO_FATAL_FAILURE(openInvasion(36));
+  ASSERT_NO_FATAL_FAILURE(kill(35));
+  const nlohmann::json r = timeOutReport();
+  EXPECT_EQ(r["PvpType"], EPVP_DevilInvade);
+  EXPECT_EQ(r["BRet"], BWIN);
+  EXPECT_EQ(r["Star"], 2);
+  EXPECT_EQ(r["P"]["P1"], 35);
+  EXPECT_TRUE(uibGlobals().BATTLEOVERFLAG);
+  EXPECT_TRUE(node("Image_TimeOut")->isVisible());
+}
+
+TEST_F(BattleInvasionTimeOut, NineKillsLose) {
+  ASSERT_NO_FATAL_FAILURE(openInvasion(12));
+  ASSERT_NO_FATAL_FAILURE(kill(9));
+  const nlohmann::json r = timeOutReport();
+  EXPECT_EQ(r["BRet"], BLOSE);
+  EXPECT_EQ(r["Star"], 1);  // the engine's star 0, reported as 1
+  EXPECT_EQ(r["P"]["P1"], 9);
+}
+
+TEST(BattleCardStars, AtMostFiveShowEvenCountsCentredAndEachStarAboveFiveAwakensOne) {
+  struct Case {
+    int stars, first, count, awakened;
+  };
+  for (const Case c : {Case{0, 1, 1, 0}, Case{1, 1, 1, 0}, Case{2, 2, 2, 0}, Case{3, 1, 3, 0}, Case{4, 2, 4, 0},
+                       Case{5, 1, 5, 0}, Case{6, 1, 5, 1}, Case{7, 1, 5, 2}, Case{10, 1, 5, 5}, Case{99, 1, 5, 5}}) {
+    SCOPED_TRACE(c.stars);
+    const auto r = bcard::shownStars(c.stars);
+    EXPECT_EQ(r.first, c.first);
+    EXPECT_EQ(r.count, c.count);
+    EXPECT_EQ(r.awakened, c.awakened);
+  }
+}
+
+TEST_F(BattleTopBar, TheWorldBossPortraitShowsItsHeadColourStarsAndNameWithoutTheCardsBars) {
+  firstStar = 7;
+  firstColor = 30;
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::WORLDBOSS_INS_ID, 0}, EPVP_Boss, {}, 1));
+  engine::Node* card = nodeIn("Image_BossBloodBG", "Panel_BossHead");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isVisible());
+  auto texture = [&](const char* name) {
+    auto* image = card->seekByNameAs<engine::ui::ImageView>(name);
+    return image ? image->getTexture().name : std::string("(none)");
+  };
+  EXPECT_EQ(texture("Image_Head"), "res/common/texture/head/actor/10001.png");
+  EXPECT_EQ(texture("Image_Color"), "res/common/texture/color/actor/30.png");
+  for (const char* hidden : {"Image_HPBG", "Image_MPBG", "Image_StopRun"})
+    EXPECT_FALSE(card->seekByName(hidden)->isVisible()) << hidden;
+  // Seven stars: all five show, the first two awakened.
+  for (int i = 1; i <= 5; ++i) {
+    const std::string star = "Image_Star_" + std::to_string(i);
+    SCOPED_TRACE(star);
+    EXPECT_TRUE(card->seekByName(star)->isVisible());
+    EXPECT_EQ(texture(star.c_str()), i <= 2 ? bcard::kAwakenStarPic : bcard::kStarPic);
+  }
+  const props::MonsterRow* row = props::monsterprop().getProp(10001);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(text(nodeIn("Image_BossBloodBG", "Label_BossName")), row->Name.pick());
+  // The player's own first card keeps its bars.
+  EXPECT_TRUE(nodeIn("Panel_HeadLst", "Panel_Head_1")->seekByName("Image_HPBG")->isVisible());
+}
+
+TEST_F(BattleTopBar, ATwoStarWorldBossShowsTheMiddleStarsOnly) {
+  firstStar = 2;
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::WORLDBOSS_INS_ID, 0}, EPVP_Boss, {}, 1));
+  engine::Node* card = nodeIn("Image_BossBloodBG", "Panel_BossHead");
+  ASSERT_NE(card, nullptr);
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(card->seekByName("Image_Star_" + std::to_string(i))->isVisible(), i == 2 || i == 3) << i;
 }
 
 TEST_F(BattleTopBar, TheStartAnimationHoldsTheFieldUntilItEndsAndATrialInstanceSaysItsPrompt) {

@@ -6,12 +6,15 @@
 #include "BattleFixture.h"
 
 #include "app/guide/GuideM.h"
+#include "app/models/StandInModels.h"
+#include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/skill/BSkillView.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::app::battlem_test {
@@ -101,10 +104,52 @@ TEST_F(BattleGuide, UnitLayersAndTheRallyButtonAreTutorialNodesByTheirSidesRunni
   EXPECT_FALSE(my().jihuoFlag());
 }
 
+TEST_F(BattleGuide, TheAutomaticPlayAndSpeedUpControlsAreTutorialNodesThatActOnTheRelease) {
+  InsM->setInsNums(7, 56);  // automatic play free, speed-up up to level 3
+  ASSERT_NO_FATAL_FAILURE(open(true, {1, 2}));
+  ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Free);
+  ASSERT_GT(my().speedUpMaxLvl(), 0);
+  auto autoTarget = GuideM->getGuideTarget("BAuto");
+  auto speedTarget = GuideM->getGuideTarget("BSpeedUp");
+  ASSERT_TRUE(autoTarget);
+  ASSERT_TRUE(speedTarget);
+  // The controls take the tutorial's names.
+  EXPECT_EQ(autoTarget->node.get(), widget("BAuto"));
+  EXPECT_EQ(speedTarget->node.get(), widget("BSpeedUp"));
+  EXPECT_FALSE(widget("Panel_Auto"));
+  EXPECT_FALSE(widget("Panel_SpeedUp"));
+  const bool autoBefore = my().autoPlay();
+  EXPECT_EQ(GuideM->forwardGuideTouch("BAuto", TouchEventType::Began), false);
+  EXPECT_EQ(my().autoPlay(), autoBefore);
+  EXPECT_EQ(GuideM->forwardGuideTouch("BAuto", TouchEventType::Ended), true);
+  EXPECT_EQ(my().autoPlay(), !autoBefore);
+  // The renamed controls still show their state.
+  auto* autoBg = autoTarget->node->seekByNameAs<engine::ui::ImageView>("Image_AutoBG");
+  ASSERT_TRUE(autoBg);
+  EXPECT_EQ(autoBg->getTexture().name, bctl::speedUpBackground(my().autoPlay() ? 1 : 0));
+  const int lvlBefore = my().speedUpLvl();
+  EXPECT_EQ(GuideM->forwardGuideTouch("BSpeedUp", TouchEventType::Began), false);
+  EXPECT_EQ(my().speedUpLvl(), lvlBefore);
+  EXPECT_EQ(GuideM->forwardGuideTouch("BSpeedUp", TouchEventType::Ended), true);
+  EXPECT_EQ(my().speedUpLvl(), (lvlBefore + 1) % (my().speedUpMaxLvl() + 1));
+  auto* speedImage = speedTarget->node->seekByNameAs<engine::ui::ImageView>("Image_SpeedUp");
+  ASSERT_TRUE(speedImage);
+  EXPECT_EQ(speedImage->getTexture().name, bctl::speedUpImage(my().speedUpLvl()));
+}
+
+TEST_F(BattleGuide, ALockedAutomaticPlayIsNoTutorialNode) {
+  InsM->setInsNums(0, 0);
+  ASSERT_NO_FATAL_FAILURE(open(true, {2, 0}));  // two stars, no VIP: locked
+  ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Locked);
+  EXPECT_FALSE(GuideM->getGuideTarget("BAuto"));
+  EXPECT_FALSE(GuideM->getGuideTarget("BSpeedUp"));
+}
+
 TEST_F(BattleGuide, AnUnguidedBattleRegistersNoNodes) {
   ASSERT_NO_FATAL_FAILURE(open(false));
   for (const std::string& name : GuideM->registeredNames()) {
-    EXPECT_FALSE(name.starts_with("BattleMyArm_") || name.starts_with("BattleEnemyArm_") || name == "BJihuo")
+    EXPECT_FALSE(name.starts_with("BattleMyArm_") || name.starts_with("BattleEnemyArm_") || name == "BJihuo" ||
+                 name == "BAuto" || name == "BSpeedUp")
         << name;
   }
   EXPECT_TRUE(my().heroByIdx(1)->guideNodeName().empty());

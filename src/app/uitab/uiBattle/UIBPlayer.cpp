@@ -20,6 +20,7 @@
 #include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBDps.h"
+#include "app/uitab/uiBattle/UIBBurst.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"
 #include "app/uitab/uiBattle/UIBHView.h"
@@ -72,6 +73,9 @@ void UIBPlayer::init(const Setup& setup, SideBattleData data, const std::shared_
   const bool mine = myFlag();
   if (mine) {
     initTopCtrlEvent();
+    if (auto burst = uibGlobals().UIBBURSTB.lock(); burst && setup.screen)
+      burst->init(shared_from_this(), moveLayer_.lock(), armM_, setup.screen->insID(), setup.screen->encItemData(),
+                  setup.screen->viewSeed());
     initJihuo();
     initPuaseCtrlEvent();
     initTouch();
@@ -155,7 +159,10 @@ std::shared_ptr<UIBHero> UIBPlayer::addHero(const UnitBattleData& rec, std::shar
     unit->setBossB();
     if (auto mine = enemy_.lock()) {
       mine->initWorldBossView();
-      if (mine->myFlag()) mine->initBossBars(unit->maxHp(), unit->hp(), unit->mp());
+      if (mine->myFlag()) {
+        mine->initBossBars(unit->maxHp(), unit->hp(), unit->mp());
+        mine->initBossPortrait(*unit);
+      }
     }
   }
   return unit;
@@ -624,9 +631,11 @@ bool UIBPlayer::hidesGuideButtons() {
 void UIBPlayer::hideGuideButtons() {
   auto root = root_.lock();
   if (!root || !hidesGuideButtons()) return;
-  // The rally button is named for the tutorial by now: held, not looked up.
-  for (const char* name : {"Button_Pause", "Panel_Auto", "Panel_SpeedUp"})
-    if (auto* n = root->seekByName(name)) n->setVisible(false);
+  // The rally button and the two controls are named for the tutorial by
+  // now: held, not looked up.
+  if (auto* n = root->seekByName("Button_Pause")) n->setVisible(false);
+  for (const auto& n : {autoPanel(), speedUpPanel()})
+    if (n) n->setVisible(false);
   for (const auto& w : {jihuoButton_, jihuoDsc_})
     if (auto n = w.lock()) n->setVisible(false);
 }

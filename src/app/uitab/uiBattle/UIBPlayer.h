@@ -92,6 +92,7 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   std::shared_ptr<UIBPlayer> enemy() const { return enemy_.lock(); }
   const std::shared_ptr<UIBattleController> screen() const { return screen_.lock(); }
   const std::shared_ptr<UIBArmM>& armM() const { return armM_; }
+  engine::Node* rootWidget() const;
   const std::shared_ptr<UIBFunc>& func() const { return func_; }
   const std::shared_ptr<engine::Node> moveLayer() const { return moveLayer_.lock(); }
   void onUpdate(double dt);
@@ -175,6 +176,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   };
   // The results of both sides when the clock runs out.
   TimeOutRet getTimeOutBRet() const;
+  // The clock ran out: the time-out image stays and, outside a replay and
+  // the duel, the battle ends by the rules above.
+  void myTimeOut();
   // Sets the monster counter up (with the instance) or steps it.
   void changMonsterNum(std::optional<battle::InsKey> ins, bool revived = false);
   int curMonsterNum() const { return curMonsterNum_; }
@@ -215,6 +219,10 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   // bar stays hidden): the bar runs, the trailing bar follows, and a bar
   // that empties hands over to the next once the trail has caught up.
   void initBossBars(double maxHp, double curHp, double mp);
+  // The boss's portrait on the bars' background: a copy of the first head
+  // card with the boss's head, colour frame and stars, and its name beside it.
+  void initBossPortrait(const UIBHero& boss);
+  static constexpr float kBossCardScale = 0.6f;
   void onBosshpChangeBar(double maxHp, double before, double change);
   void onBossmpChangeBar(double before, double change);
   int bossShownBar() const { return boss_.shown; }
@@ -286,7 +294,6 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void initTopCtrlEvent();
   void upBTimeV();
   void timeArm();
-  void myTimeOut();
   int insMonsterCount(battle::InsKey ins) const;
   void popNumber(engine::Node* label, int value, bool rightAnchored);
   void changeUnlimitView();
@@ -299,7 +306,8 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void changeBossBar(double target);
   void onBossTrailDone();
   void refreshBossTexts();
-  void burstItem(UIBHero&) {}
+  // The drop boxes a dead monster bursts into fly from where it fell.
+  void burstItem(UIBHero& unit);
   void showAuto();
   void showSpeedUp();
   void showSwitch(const char* button, const char* image, const char* label, bool on, const char* openPic,
@@ -354,6 +362,12 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   int maxMonsterNum_ = 0, curMonsterNum_ = 0;
   int boxNum_ = 0;
   std::weak_ptr<engine::ProgressTimer> starBar_;
+  // The automatic-play and speed-up controls, held: a guided battle renames
+  // them for the tutorial ("BAuto", "BSpeedUp").
+  std::weak_ptr<engine::Node> autoPanel_, speedUpPanel_;
+  // The held control, or the layout's before the controls are set up.
+  std::shared_ptr<engine::Node> autoPanel() const;
+  std::shared_ptr<engine::Node> speedUpPanel() const;
   int unlimitScore1Num_ = 0, unlimitScore2Num_ = 0, unlimitScore3Num_ = 0;
   double extCoinNumKillOneMonster_ = 0;
   double unionHistoryHurt_ = 0;

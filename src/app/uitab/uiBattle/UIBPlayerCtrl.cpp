@@ -116,6 +116,7 @@ void UIBPlayer::initAutoEvent() {
   autoState_ = AutoState::Locked;
   auto root = root_.lock();
   engine::Node* panel = childOf(root.get(), "Panel_Auto");
+  autoPanel_ = panel ? panel->shared_from_this() : nullptr;
   auto control = ctrlWidget(panel);
   engine::Node* bg = childOf(panel, "Image_AutoBG");
   engine::Node* image = childOf(panel, "Image_Auto");
@@ -174,10 +175,26 @@ void UIBPlayer::initAutoEvent() {
   }
 }
 
+namespace {
+std::shared_ptr<engine::Node> heldOrNamedCtrl(const std::weak_ptr<engine::Node>& held, engine::Node* root,
+                                              const char* name) {
+  if (auto n = held.lock()) return n;
+  engine::Node* n = childOf(root, name);
+  return n ? n->shared_from_this() : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<engine::Node> UIBPlayer::autoPanel() const {
+  return heldOrNamedCtrl(autoPanel_, root_.lock().get(), "Panel_Auto");
+}
+
+std::shared_ptr<engine::Node> UIBPlayer::speedUpPanel() const {
+  return heldOrNamedCtrl(speedUpPanel_, root_.lock().get(), "Panel_SpeedUp");
+}
+
 void UIBPlayer::showAuto() {
-  auto root = root_.lock();
-  engine::Node* panel = childOf(root.get(), "Panel_Auto");
-  loadImage(childOf(panel, "Image_AutoBG"), bctl::speedUpBackground(auto_ ? 1 : 0));
+  auto panel = autoPanel();
+  loadImage(childOf(panel.get(), "Image_AutoBG"), bctl::speedUpBackground(auto_ ? 1 : 0));
 }
 
 void UIBPlayer::onSelectAuto() {
@@ -197,6 +214,7 @@ void UIBPlayer::initSpeedUpEvent() {
   initSpeedUpLvl();
   auto root = root_.lock();
   engine::Node* panel = childOf(root.get(), "Panel_SpeedUp");
+  speedUpPanel_ = panel ? panel->shared_from_this() : nullptr;
   auto control = ctrlWidget(panel);
   engine::Node* image = childOf(panel, "Image_SpeedUp");
   engine::Node* lock = childOf(panel, "Image_Lock");
@@ -237,10 +255,9 @@ void UIBPlayer::initSpeedUpEvent() {
 }
 
 void UIBPlayer::showSpeedUp() {
-  auto root = root_.lock();
-  engine::Node* panel = childOf(root.get(), "Panel_SpeedUp");
-  loadImage(childOf(panel, "Image_SpeedUpBG"), bctl::speedUpBackground(speedUpLvl_));
-  loadImage(childOf(panel, "Image_SpeedUp"), bctl::speedUpImage(speedUpLvl_));
+  auto panel = speedUpPanel();
+  loadImage(childOf(panel.get(), "Image_SpeedUpBG"), bctl::speedUpBackground(speedUpLvl_));
+  loadImage(childOf(panel.get(), "Image_SpeedUp"), bctl::speedUpImage(speedUpLvl_));
 }
 
 void UIBPlayer::onSpeedUp() {

@@ -10,16 +10,21 @@
 #include "app/common/GlobalDefine.h"
 #include "app/models/Player.h"
 #include "app/props/evilbaseprop.h"
+#include "app/props/monsterprop.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/worldbossbaseprop.h"
+#include "app/uitab/uiBattle/UIBCardStars.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/TextBMFont.h"
 
 namespace orv::app {
@@ -169,8 +174,9 @@ void UIBPlayer::initWorldBossView() {
   if (!myFlag()) return;
   initWorldBossHurtView();
   auto root = root_.lock();
-  for (const char* name : {"Image_BoxBG", "Image_MonsterBG", "Panel_SpeedUp"})
+  for (const char* name : {"Image_BoxBG", "Image_MonsterBG"})
     if (engine::Node* n = modeChild(root.get(), name)) n->setVisible(false);
+  if (auto speedUp = speedUpPanel()) speedUp->setVisible(false);
 }
 
 double UIBPlayer::hurtCoins() const {
@@ -221,7 +227,7 @@ void UIBPlayer::initBossBars(double maxHp, double curHp, double mp) {
   if (!left) return;
   // The clock moves beside the automatic-play control; the rest of the
   // left part gives way to the portrait.
-  engine::Node* autoPanel = modeChild(root.get(), "Panel_Auto");
+  auto autoPanel = this->autoPanel();
   if (engine::Node* clock = modeChild(left, "Image_TimeBG"); clock && autoPanel) {
     auto keep = clock->shared_from_this();
     keep->removeFromParent();
@@ -269,6 +275,40 @@ void UIBPlayer::initBossBars(double maxHp, double curHp, double mp) {
   boss_.hpText = hpText;
   boss_.percText = percText;
   refreshBossTexts();
+}
+
+void UIBPlayer::initBossPortrait(const UIBHero& boss) {
+  auto root = root_.lock();
+  engine::Node* bg = modeChild(modeChild(root.get(), "Panel_Left"), "Image_BossBloodBG");
+  engine::Node* headCard = modeChild(root.get(), "Panel_Head_1");
+  if (!bg || !headCard) return;
+  const battle::UnitBattleData& d = boss.data();
+  auto card = headCard->clone();
+  card->setName("Panel_BossHead");
+  card->setVisible(true);
+  card->setScale(kBossCardScale);
+  card->setPosition(6, 4);
+  if (auto* w = dynamic_cast<engine::ui::Widget*>(card.get())) w->setTouchEnabled(false);
+  if (auto* head = card->seekByNameAs<engine::ui::ImageView>("Image_Head"))
+    head->loadTexture("res/common/texture/head/actor/" + std::to_string(d.ID) + ".png");
+  if (auto* frame = card->seekByNameAs<engine::ui::ImageView>("Image_Color"))
+    frame->loadTexture("res/common/texture/color/actor/" + std::to_string(boss.getColor()) + ".png");
+  for (const char* hidden : {"Image_HPBG", "Image_MPBG", "Image_StopRun"})
+    if (engine::Node* n = card->seekByName(hidden)) n->setVisible(false);
+  bcard::showCardStars(*card, d.Star);
+  bg->addChild(card, 5);
+  const props::MonsterRow* row = props::monsterprop().getProp(d.monsterID());
+  if (!row) {
+    logError("UIBPlayer: the world boss %d has no monster row; its portrait shows no name", d.monsterID());
+    return;
+  }
+  auto name = engine::ui::Text::create();
+  name->setName("Label_BossName");
+  name->setString(row->Name.pick());
+  name->setFontSize(16);
+  name->setAnchorPoint({0, 0.5f});
+  name->setPosition(kBossBarX, kBossBarY + 48);
+  bg->addChild(name, 4);
 }
 
 void UIBPlayer::refreshBossTexts() {

@@ -15,6 +15,7 @@
 #include "app/props/instanceprop.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBArmM.h"
+#include "app/uitab/uiBattle/UIBBurst.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -239,6 +240,15 @@ void UIBPlayer::onMonsterDead(UIBHero& unit) {
   if (BattleM->unlimitMonster()) changeUnlimitView();
   burstItem(unit);
 }
+
+void UIBPlayer::burstItem(UIBHero& unit) {
+  auto burst = uibGlobals().UIBBURSTB.lock();
+  if (!burst) return;
+  for (const BurstBox& box : burst->onMonsterDie(unit.bossFlag()))
+    for (int i = 0; i < box.Num; ++i) burst->playBox(unit.getPos());
+}
+
+engine::Node* UIBPlayer::rootWidget() const { return root_.lock().get(); }
 
 void UIBPlayer::onMonsterAlive(UIBHero& unit) {
   if (!myFlag() || !BattleM || !BattleM->pveView() || unit.isCaller()) return;

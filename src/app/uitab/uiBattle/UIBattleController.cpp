@@ -479,4 +479,27 @@ bool UIBattleController::uploadBLog(int64_t logIdx) {
          platform::kNoHttpRequest;
 }
 
+uint32_t UIBattleController::viewSeed() const {
+  uint32_t h = 2166136261u;  // FNV-1a over the records' whole numbers
+  auto mix = [&h](int64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+      h *= 16777619u;
+    }
+  };
+  for (const battle::SideBattleData* side : {&myData_, &enemyData_}) {
+    mix(side->PlayerID);
+    for (const battle::UnitBattleData& u : side->HeroIf) {
+      mix(u.ID);
+      mix(u.FmtIdx);
+      mix(u.Lvl);
+      mix(u.Star);
+      mix(u.Color);
+    }
+  }
+  mix(insID_.ID);
+  mix(insID_.SID);
+  return h;
+}
+
 }  // namespace orv::app

@@ -144,6 +144,11 @@ class UIBattleController : public UIController, public BattleScreen {
 
   const battle::SideBattleData& myData() const { return myData_; }
   const battle::SideBattleData& enemyData() const { return enemyData_; }
+  battle::InsKey insID() const { return insID_; }
+  const MsgData& encItemData() const { return encItemData_; }
+  // The seed of the screen's own draws (drop boxes, faces): a hash of both
+  // sides' records and the instance, so that a replay draws alike.
+  uint32_t viewSeed() const;
   double maxBattleTime() const;
   double timeLeft() const;
 
