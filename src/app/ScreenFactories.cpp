@@ -20,6 +20,7 @@
 #include "app/uitab/bag/goodsInfo/BagForgePage.h"
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/heroPanel/UIHeroPanelController.h"
 
 namespace orv::app {
 
@@ -80,6 +81,8 @@ void registerScreenFactories(Menu& menu) {
   });
   // The catalogue of equipment, gems and heroes.
   menu.setController(menu_entry::HandBook, [](const Args&) { return std::make_shared<UIHandBookController>(); });
+  // The owned heroes; a tap opens the hero detail screen.
+  menu.setController(menu_entry::HeroPanel, [](const Args&) { return std::make_shared<UIHeroPanelController>(); });
 }
 
 }  // namespace orv::app
