@@ -88,6 +88,8 @@
 #include "app/props/instancechapterprop.h"
 // The demon invasion.
 #include "app/props/evilbaseprop.h"
+// The escort.
+#include "app/props/escortbaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -217,6 +219,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<InstanceChapterProp>(),
       // The demon invasion.
       entry<EvilBaseProp>(),
+      // The escort.
+      entry<EscortBaseProp>(),
   };
   return kTables;
 }
