@@ -10,6 +10,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangM.h"
+#include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/props/herocolorprop.h"
