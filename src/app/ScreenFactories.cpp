@@ -23,6 +23,7 @@
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
+#include "app/uitab/heroPanel/UIHeroPanelController.h"
 
 namespace orv::app {
 
@@ -94,6 +95,8 @@ void registerScreenFactories(Menu& menu) {
   UIDpsResultController::registerMenuEntry(menu);
   // The battle result screens the battle-over router opens.
   registerSettlementScreens();
+  // The owned heroes; a tap opens the hero detail screen.
+  menu.setController(menu_entry::HeroPanel, [](const Args&) { return std::make_shared<UIHeroPanelController>(); });
 }
 
 }  // namespace orv::app

@@ -3,6 +3,7 @@
 // matter to them. Screens and controllers are held weakly: one that has been
 // destroyed reads as none, so a stale global can never reach a dead object.
 // The stack resets them when it is created.
+#include <cstdint>
 #include <memory>
 
 namespace orv::engine::ui {
@@ -33,6 +34,11 @@ struct ScreenGlobals {
   // The layout the pre-warm cache handed out last (the altar and the main
   // city read it right after opening their screens).
   std::weak_ptr<engine::ui::Widget> uiWidget;
+  // The open hero detail screen's wrapper; its panels put their dialogs and
+  // toasts on its layer and register their replies with it as owner.
+  std::weak_ptr<UIControl> HEROATTR_UIC;
+  // The object id of the live hero detail controller, 0 once it has exited.
+  int64_t UIHeroAttrController_objID = 0;
 };
 
 ScreenGlobals& screenGlobals();

@@ -94,6 +94,8 @@
 // The demon invasion.
 #include "app/props/evilbaseprop.h"
 #include "app/props/evilencprop.h"
+// The escort.
+#include "app/props/escortbaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -230,6 +232,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EvilBaseProp>(),
       // The demon invasion's seal rewards.
       entry<EvilEncProp>(),
+      // The escort.
+      entry<EscortBaseProp>(),
   };
   return kTables;
 }

@@ -8,7 +8,8 @@ namespace orv::app::props {
 LoadResult<EvilBaseProp> EvilBaseProp::load(std::string_view text, const std::string& file) {
   using R = EvilBaseRow;
   Schema<R> s("evilbaseprop", {});
-  s.col("ID", &R::ID).level("ExtEnemyGetCoin", &R::ExtEnemyGetCoin, "L").level("ChlgScore", &R::ChlgScore, "n");
+  s.col("ID", &R::ID).level("ExtEnemyGetCoin", &R::ExtEnemyGetCoin, "L").level("ChlgScore", &R::ChlgScore, "n")
+      .level("BuyHBNumCostGold", &R::BuyHBNumCostGold, "n");
   return loadTable<EvilBaseProp>(s, text, file);
 }
 

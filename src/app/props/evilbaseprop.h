@@ -1,6 +1,7 @@
 #pragma once
 // The demon invasion's constants in one row: the coins each kill past the
-// third star earns, by the player's level, and the stars of a kill count.
+// third star earns, by the player's level, the stars of a kill count, and
+// the diamonds of the n-th help battle bought in a day.
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,7 @@ struct EvilBaseRow {
   int ID = 1;
   LevelFormula ExtEnemyGetCoin;  // of the player's level L
   LevelFormula ChlgScore;        // of the kill count n: 0 to 3
+  LevelFormula BuyHBNumCostGold;  // of the purchase's number n in the day
 };
 
 class EvilBaseProp : public SettingsTable<EvilBaseRow> {
@@ -23,6 +25,7 @@ class EvilBaseProp : public SettingsTable<EvilBaseRow> {
 
   std::optional<double> extEnemyGetCoin(double level) const { return getProp().ExtEnemyGetCoin.at(level); }
   std::optional<double> chlgScore(double kills) const { return getProp().ChlgScore.at(kills); }
+  std::optional<double> buyHBNumCostGold(double n) const { return getProp().BuyHBNumCostGold.at(n); }
 };
 
 const EvilBaseProp& evilbaseprop();

@@ -56,7 +56,7 @@ TEST_F(PrewarmCache, APrewarmedLayoutIsClonedEvenBeforeTheMainCityHasLoaded) {
   while (cache.layoutsToDo() > 0) step();
   ASSERT_FALSE(screenGlobals().LoadComplete);
   ASSERT_TRUE(cache.holdsLayout("uiBag"));
-  EXPECT_FALSE(cache.holdsLayout("uiHeroPanel"));
+  EXPECT_FALSE(cache.holdsLayout("uiAltar"));
   auto bag = ScenesM->addCCSUI(probe("bag"), "res/uitab/uiBag/uiBag.json", "uiBag");
   ASSERT_TRUE(bag);
   EXPECT_EQ(countNodes(*bag->getWidget()), 8u);  // seven widgets and the wrapper
