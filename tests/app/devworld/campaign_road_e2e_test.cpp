@@ -1,8 +1,9 @@
 // A campaign fight end to end against the built server: the main city opens
 // the pre-battle screen of an instance (as the chapter map would), its fight
 // button asks about the free places and then for the fight (1101), the battle plays on
-// the battle screen to its end, the report (1103) goes out and its answer
-// closes the battle with BATTLE_SUCCESS, the main city on top again.
+// the battle screen to its end, the report (1103) goes out, its answer opens
+// the victory screen, and its "Next" closes the battle with BATTLE_SUCCESS,
+// the main city on top again.
 #include <gtest/gtest.h>
 
 #include "app/BattleM.h"
@@ -16,6 +17,7 @@
 #include "app/models/Player.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
@@ -45,6 +47,12 @@ class CampaignRoad : public DevServerClient {
   }
   std::shared_ptr<UIBattleController> battleScreen() const {
     return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
+  }
+  std::shared_ptr<UIChapterSettlementController> resultScreen() const {
+    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
+      if (auto ui = ScenesM->screenOf(name))
+        if (auto c = std::dynamic_pointer_cast<UIChapterSettlementController>(ui->controllerPtr())) return c;
+    return nullptr;
   }
   bool readyOpen() const { return !ScenesM->realNamesOf(UIBattleReadyControllerNew::kName).empty(); }
 
@@ -84,7 +92,15 @@ TEST_F(CampaignRoad, ThePreBattleScreenFightsTheInstanceAndTheReportsAnswerEndsT
   EXPECT_FALSE(readyOpen());
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{1, 1}));
   ASSERT_TRUE(until([&] { return battleScreen() && battleScreen()->result(); }, 240.0, 1.0 / 24));
+  // The answer opens the victory screen over the battle; its "Next" leaves both.
+  ASSERT_TRUE(until([&] { return resultScreen() && resultScreen()->nextButton()->isVisible(); }, 60.0, 1.0 / 24));
+  EXPECT_EQ(successes, 0);
+  engine::ui::Widget* next = resultScreen()->nextButton();
+  const engine::Size nextSize = next->getContentSize();
+  const engine::Vec2 nextAt = next->convertToWorldSpace({nextSize.width / 2, nextSize.height / 2});
+  tap(nextAt.x, nextAt.y);
   ASSERT_TRUE(until([&] { return !battleScreen(); }, 60.0, 1.0 / 24));
+  EXPECT_FALSE(resultScreen());
   EXPECT_EQ(successes, 1);
   EXPECT_TRUE(city->getParent());
 }
