@@ -20,6 +20,7 @@
 #include "app/props/herocommprop.h"
 #include "app/uitab/common/EvolveUpgradePanel.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/heroAttr/UIHeroDetail/UpButtonGlows.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "base/Log.h"
@@ -199,23 +200,10 @@ void heroBadge::initCCS(ui::Widget& basePanel) {
   auto label = MyLabel::newOutline(lp);
   label->setPosition(s.width / 2, s.height / 2);
   b->addChild(label, 2);
-  upEffect_ = MyArm::newArm();
-  upEffect1_ = MyArm::newArm();
-  upEffect_->setPosition(s.width / 2 - 1, s.height / 2);
-  upEffect1_->setPosition(s.width / 2 - 1, s.height / 2);
-  b->addChild(upEffect_, 1);
-  b->addChild(upEffect1_, -10);
-  std::weak_ptr<MyArm> front = upEffect_, back = upEffect1_;
-  b->runAction(Sequence::create(DelayTime::create(kGlowDelay), CallFunc::create([front, back] {
-    if (auto f = front.lock()) {
-      f->create(kGlow, kGlowDir);
-      f->play(std::string(kGlow) + "_1", 0);
-    }
-    if (auto k = back.lock()) {
-      k->create(kGlow, kGlowDir);
-      k->play(std::string(kGlow) + "_2", 0);
-    }
-  })));
+  // Two glows at the button's centre, loaded a moment after the header is built.
+  UpButtonGlows g = addUpButtonGlows(*b, kGlowDelay);
+  upEffect_ = g.front;
+  upEffect1_ = g.back;
   setGlows(false);
 }
 

@@ -62,8 +62,6 @@ class badgeImg : public ClipLayout {
 
 class heroBadge {
  public:
-  static constexpr const char* kGlowDir = "res/common/animations/effect/upStarAndGrade/";
-  static constexpr const char* kGlow = "tab_6";
   static constexpr const char* kGuideName = "colorUpBtn";
   static constexpr double kGlowDelay = 0.1;
   static constexpr float kDescSize = 20, kLabelSize = 24;

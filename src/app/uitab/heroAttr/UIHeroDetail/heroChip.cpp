@@ -14,6 +14,7 @@
 #include "app/models/Hero.h"
 #include "app/uitab/common/effect/AwakenStarEffect.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/heroAttr/UIHeroDetail/UpButtonGlows.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -73,25 +74,10 @@ void heroChip::initCCS(ui::Widget& basePanel) {
     const Size s = b->getContentSize();
     btnLab_->setPosition(s.width / 2, s.height / 2);
     b->addChild(btnLab_, 2);
-    // Two glows at the button's centre less 1, the second behind it; they
-    // load a moment after the header is built.
-    upEffect_ = MyArm::newArm();
-    upEffect1_ = MyArm::newArm();
-    upEffect_->setPosition(s.width / 2 - 1, s.height / 2);
-    upEffect1_->setPosition(s.width / 2 - 1, s.height / 2);
-    b->addChild(upEffect_, 1);
-    b->addChild(upEffect1_, -10);
-    std::weak_ptr<MyArm> front = upEffect_, back = upEffect1_;
-    b->runAction(Sequence::create(DelayTime::create(kGlowDelay), CallFunc::create([front, back] {
-      if (auto f = front.lock()) {
-        f->create(kGlow, kGlowDir);
-        f->play(std::string(kGlow) + "_1", 0);
-      }
-      if (auto k = back.lock()) {
-        k->create(kGlow, kGlowDir);
-        k->play(std::string(kGlow) + "_2", 0);
-      }
-    })));
+    // Two glows at the button's centre, loaded a moment after the header is built.
+    UpButtonGlows g = addUpButtonGlows(*b, kGlowDelay);
+    upEffect_ = g.front;
+    upEffect1_ = g.back;
   } else {
     logError("heroChip: the header lacks starup_btn");
   }

@@ -28,8 +28,6 @@ class heroChip {
  public:
   static constexpr const char* kAwakenedMark = "res/common/texture/star_ins_1.png";
   static constexpr const char* kBar = "res/common/texture/progress_1.png";
-  static constexpr const char* kGlowDir = "res/common/animations/effect/upStarAndGrade/";
-  static constexpr const char* kGlow = "tab_6";
   static constexpr const char* kSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr float kBarWidth = 190, kBarHeight = 30, kLabelSize = 24;
   static constexpr double kGlowDelay = 0.05;
