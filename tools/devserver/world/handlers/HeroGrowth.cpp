@@ -9,15 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/props/commonprop.h"
 #include "app/props/goodskindprop.h"
 #include "app/props/goodsprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/herostarprop.h"
-#include "app/props/heroupgradeprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/BagEntries.h"
+#include "world/handlers/HeroLevel.h"
 #include "world/handlers/Reward.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
@@ -137,15 +136,6 @@ void colourUp(Exchange& ex) {
   ex.reply({{"HeroID", *heroId}, {"Color", row->Color}, {"GoodsIf", goods}, {"CurCoin", coin}});
 }
 
-// The highest level the hero may reach: the top player level, and once the
-// player is above level 10 no higher than the player.
-int64_t heroLevelCap(const PlayerRecord& p) {
-  const json* info = p.section("PlayerIf");
-  const int64_t playerLvl = info ? wholeAt(*info, "Lvl") : 1;
-  const int64_t top = app::props::commonprop().getProp().MaxPlayerLvl;
-  return playerLvl > 10 ? std::min(top, playerLvl) : top;
-}
-
 // {HeroID}: one potion, the smallest that is held, adds its experience; the
 // hero rises while the experience passes a level's need, up to the cap, where
 // it keeps one point short of the next level. No potion: ExtType 1, nothing
@@ -160,8 +150,7 @@ void levelUp(Exchange& ex) {
     return;
   }
   const int64_t cap = heroLevelCap(p);
-  int64_t lvl = std::max<int64_t>(wholeAt(*hero, "Lvl"), 1), exp = std::max<int64_t>(wholeAt(*hero, "Exp"), 0);
-  if (lvl >= cap) {
+  if (std::max<int64_t>(wholeAt(*hero, "Lvl"), 1) >= cap) {
     ex.refuse(kReachMaxLevel);
     return;
   }
@@ -174,22 +163,9 @@ void levelUp(Exchange& ex) {
     ex.reply({{"ExtType", kNoPotion}});
     return;
   }
-  const auto& up = app::props::heroupgradeprop();
-  exp += static_cast<int64_t>(row->Param1Val);
-  while (true) {
-    const int64_t need = up.getToNextLvlNeedHeroExp(static_cast<int>(lvl));
-    if (need <= 0 || exp <= need) break;
-    if (lvl + 1 > cap) {
-      exp = std::min(exp, need - 1);
-      break;
-    }
-    exp -= need;
-    ++lvl;
-  }
-  (*hero)["Lvl"] = lvl;
-  (*hero)["Exp"] = exp;
+  addHeroExp(*hero, static_cast<int64_t>(row->Param1Val), cap);
   const int64_t left = setBagCount(p, potion, bagCount(p, potion) - 1);
-  ex.reply({{"ExtType", 0}, {"HeroLvl", lvl}, {"Exp", exp}, {"LeftIf", json::array({{{"ID", potion}, {"Num", left}}})}});
+  ex.reply({{"ExtType", 0}, {"HeroLvl", (*hero)["Lvl"]}, {"Exp", (*hero)["Exp"]}, {"LeftIf", json::array({{{"ID", potion}, {"Num", left}}})}});
 }
 
 }  // namespace hero_growth_family

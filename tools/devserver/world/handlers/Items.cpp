@@ -10,11 +10,10 @@
 #include "app/common/IdRanges.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/goodskindprop.h"
-#include "app/props/commonprop.h"
 #include "app/props/goodsprop.h"
-#include "app/props/heroupgradeprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/BagEntries.h"
+#include "world/handlers/HeroLevel.h"
 #include "world/handlers/Reward.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
@@ -181,27 +180,10 @@ void useExp(Exchange& ex) {
     ex.refuse(42);  // no such hero
     return;
   }
-  const json* info = ex.player().section("PlayerIf");
-  const int64_t playerLvl = info ? wholeAt(*info, "Lvl") : 1;
-  const int64_t maxLvl = app::props::commonprop().getProp().MaxPlayerLvl;
-  const auto& up = app::props::heroupgradeprop();
-  int64_t lvl = std::max<int64_t>(wholeAt(*hero, "Lvl"), 1), exp = std::max<int64_t>(wholeAt(*hero, "Exp"), 0);
-  exp += static_cast<int64_t>(row->Param1Val) * *n;
-  while (true) {
-    const int64_t need = up.getToNextLvlNeedHeroExp(static_cast<int>(lvl));
-    if (need <= 0 || exp <= need) break;
-    const bool capped = lvl >= maxLvl || (playerLvl > 10 && lvl >= playerLvl);
-    if (capped) {
-      exp = std::min(exp, need - 1);
-      break;
-    }
-    exp -= need;
-    ++lvl;
-  }
-  (*hero)["Lvl"] = lvl;
-  (*hero)["Exp"] = exp;
+  addHeroExp(*hero, static_cast<int64_t>(row->Param1Val) * *n, heroLevelCap(ex.player()));
   const int64_t left = g.setCount(*id, g.count(*id) - *n);
-  ex.reply({{"LeftIf", {{"ID", *id}, {"Num", left}}}, {"HeroIf", {{"HeroID", *heroId}, {"Lvl", lvl}, {"Exp", exp}}}});
+  ex.reply({{"LeftIf", {{"ID", *id}, {"Num", left}}},
+            {"HeroIf", {{"HeroID", *heroId}, {"Lvl", (*hero)["Lvl"]}, {"Exp", (*hero)["Exp"]}}}});
 }
 
 }  // namespace items_family

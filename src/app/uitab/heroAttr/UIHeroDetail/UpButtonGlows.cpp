@@ -30,4 +30,15 @@ UpButtonGlows addUpButtonGlows(engine::ui::Widget& button, double delay) {
   return g;
 }
 
+void UpButtonGlows::show(bool on) const {
+  for (MyArm* g : {front.get(), back.get()}) {
+    if (!g) continue;
+    if (on) {
+      g->resumeAndShow();
+    } else {
+      g->pauseAndHide();
+    }
+  }
+}
+
 }  // namespace orv::app

@@ -14,6 +14,10 @@ struct UpButtonGlows {
   static constexpr const char* kDir = "res/common/animations/effect/upStarAndGrade/";
   static constexpr const char* kName = "tab_6";
   std::shared_ptr<MyArm> front, back;
+
+  // Shows or hides both, pausing them while hidden; nothing before they are laid.
+  void show(bool on) const;
+  bool laid() const { return front != nullptr; }
 };
 
 // Puts both glows at the button's centre less 1, the second behind it; they

@@ -201,9 +201,7 @@ void heroBadge::initCCS(ui::Widget& basePanel) {
   label->setPosition(s.width / 2, s.height / 2);
   b->addChild(label, 2);
   // Two glows at the button's centre, loaded a moment after the header is built.
-  UpButtonGlows g = addUpButtonGlows(*b, kGlowDelay);
-  upEffect_ = g.front;
-  upEffect1_ = g.back;
+  glows_ = addUpButtonGlows(*b, kGlowDelay);
   setGlows(false);
 }
 
@@ -228,17 +226,10 @@ void heroBadge::sendColorUpReq() {
 
 void heroBadge::setGlows(bool on) {
   glowsOn_ = on;
-  for (auto* g : {upEffect_.get(), upEffect1_.get()}) {
-    if (!g) continue;
-    if (on) {
-      g->resumeAndShow();
-    } else {
-      g->pauseAndHide();
-    }
-  }
+  glows_.show(on);
 }
 
-bool heroBadge::glowsShown() const { return glowsOn_ && upEffect_; }
+bool heroBadge::glowsShown() const { return glowsOn_ && glows_.laid(); }
 
 ui::Button* heroBadge::colorUpBtn() const { return colorUpBtn_.lock().get(); }
 

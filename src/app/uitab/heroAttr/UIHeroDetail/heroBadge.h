@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/uitab/common/ClipLayout.h"
+#include "app/uitab/heroAttr/UIHeroDetail/UpButtonGlows.h"
 
 namespace orv::engine::ui {
 class Button;
@@ -23,7 +24,6 @@ class Widget;
 namespace orv::app {
 
 class Hero;
-class MyArm;
 class NineEnabledImageView;
 
 // One emblem tile, 80 by 80 with rounded corners; a release on its picture
@@ -98,7 +98,7 @@ class heroBadge {
   std::weak_ptr<engine::ui::Widget> Panel_chip_desc_, colorBoard_;
   std::weak_ptr<engine::ui::Button> colorUpBtn_;
   std::shared_ptr<engine::ui::Text> desc1_, desc2_;
-  std::shared_ptr<MyArm> upEffect_, upEffect1_;
+  UpButtonGlows glows_;
   bool glowsOn_ = false;
   std::array<std::shared_ptr<badgeImg>, 4> badge_;
   std::shared_ptr<std::function<void()>> colorUpAction_ = std::make_shared<std::function<void()>>();

@@ -75,9 +75,7 @@ void heroChip::initCCS(ui::Widget& basePanel) {
     btnLab_->setPosition(s.width / 2, s.height / 2);
     b->addChild(btnLab_, 2);
     // Two glows at the button's centre, loaded a moment after the header is built.
-    UpButtonGlows g = addUpButtonGlows(*b, kGlowDelay);
-    upEffect_ = g.front;
-    upEffect1_ = g.back;
+    glows_ = addUpButtonGlows(*b, kGlowDelay);
   } else {
     logError("heroChip: the header lacks starup_btn");
   }
@@ -131,17 +129,10 @@ void heroChip::btnEvent() {
 
 void heroChip::setGlows(bool on) {
   glowsOn_ = on;
-  for (auto* g : {upEffect_.get(), upEffect1_.get()}) {
-    if (!g) continue;
-    if (on) {
-      g->resumeAndShow();
-    } else {
-      g->pauseAndHide();
-    }
-  }
+  glows_.show(on);
 }
 
-bool heroChip::glowsShown() const { return glowsOn_ && upEffect_; }
+bool heroChip::glowsShown() const { return glowsOn_ && glows_.laid(); }
 
 void heroChip::setStarNum(int star) {
   for (int i = 1; i <= kStars; ++i) {

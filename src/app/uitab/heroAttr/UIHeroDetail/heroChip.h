@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/uitab/heroAttr/UIHeroDetail/UpButtonGlows.h"
+
 namespace orv::engine::ui {
 class Button;
 class ImageView;
@@ -22,7 +24,6 @@ class Widget;
 namespace orv::app {
 
 class Hero;
-class MyArm;
 
 class heroChip {
  public:
@@ -68,7 +69,7 @@ class heroChip {
   std::weak_ptr<engine::ui::ImageView> chipPgs_;
   std::shared_ptr<engine::ui::Text> btnLab_, chipNumLab_;
   std::shared_ptr<engine::ui::LoadingBar> pgsImg_;
-  std::shared_ptr<MyArm> upEffect_, upEffect1_;
+  UpButtonGlows glows_;
   bool glowsOn_ = false;
   // Shared with the touch handlers, which outlive no node they sit on.
   std::shared_ptr<std::function<void()>> starUpAction_ = std::make_shared<std::function<void()>>();
