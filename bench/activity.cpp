@@ -11,6 +11,7 @@
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
+#include "ClientModelsRig.h"
 #include "app/CoreServices.h"
 #include "app/GameDataM.h"
 #include "app/ScreenModels.h"
@@ -59,27 +60,14 @@ nlohmann::json actBenchCache() {
 
 // The core services and models on a headless director, the cache stored
 // in the player's settings file and read into the manager.
-struct ActBenchRig {
-  explicit ActBenchRig(const char* name) : rig(name), director(std::make_unique<engine::HeadlessBackend>()) {
-    director.runWithScene(engine::Scene::create());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
+struct ActBenchRig : orv::bench::ClientModelsRig {
+  explicit ActBenchRig(const char* name) : ClientModelsRig(name) {
     TimeEventM->syncSevTime(kActBenchNow);
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"VipLvl", 2}});
     GameDataM->setState(GAMEDATA_SLOT_PLAYER, Player->getID());
     GameDataM->save(ActivityModel::kCacheKey, actBenchCache());
     ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu);
   }
-  ~ActBenchRig() {
-    models.reset();
-    services.reset();
-  }
-  orv::bench::QuietLog quiet;
-  orv::bench::ClientBenchRig rig;
-  engine::Director director;
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
+#include "ClientModelsRig.h"
 #include "app/CoreServices.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -42,25 +43,12 @@ nlohmann::json shippedBag() {
 }
 
 // The director, services and models with the shipped bag.
-struct BagRig {
-  explicit BagRig(const char* folder)
-      : rig(folder), director(std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{true, 1136, 640})) {
-    director.runWithScene(engine::Scene::create());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
+struct BagRig : orv::bench::ClientModelsRig {
+  explicit BagRig(const char* folder) : ClientModelsRig(folder, engine::HeadlessOptions{true, 1136, 640}) {
     TimeEventM->syncSevTime(1767225600);
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"Coin", 1000}});
     BagM->init(shippedBag());
   }
-  ~BagRig() {
-    models.reset();
-    services.reset();
-  }
-  orv::bench::ClientBenchRig rig;
-  engine::Director director;
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
 };
 
 }  // namespace

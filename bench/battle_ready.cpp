@@ -9,6 +9,7 @@
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
+#include "ClientModelsRig.h"
 #include "app/CoreServices.h"
 #include "app/ScenesM.h"
 #include "app/ScreenModels.h"
@@ -31,11 +32,8 @@ using namespace orv::app;
 
 namespace {
 
-struct ReadyRig {
-  ReadyRig() : rig("orvane-bench-battle-ready"), director(std::make_unique<engine::HeadlessBackend>()) {
-    director.runWithScene(engine::Scene::create());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
+struct ReadyRig : orv::bench::ClientModelsRig {
+  ReadyRig() : ClientModelsRig("orvane-bench-battle-ready") {
     TimeEventM->syncSevTime(1767225600);
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Vit", 100}});
     nlohmann::json heroes = nlohmann::json::array(), slots = nlohmann::json::array();
@@ -49,17 +47,7 @@ struct ReadyRig {
     InsM->setInsData({{"ID", 1}, {"SID", 0}, {"Star", 3}, {"LpNum", 0}});
     InsM->setInstp(1, 0);
   }
-  ~ReadyRig() {
-    ScenesM->destroyAllUI();
-    models.reset();
-    services.reset();
-  }
-  orv::bench::QuietLog quiet;
-  orv::bench::ClientBenchRig rig;
-  engine::Director director;
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
+  ~ReadyRig() { ScenesM->destroyAllUI(); }
 };
 
 }  // namespace
