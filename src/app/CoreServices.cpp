@@ -1,6 +1,7 @@
 #include "app/CoreServices.h"
 
 #include "app/Audio.h"
+#include "app/ClientActivityViews.h"
 #include "app/ClientBattleViews.h"
 #include "app/ClientModelViews.h"
 #include "app/GameDataM.h"
@@ -77,6 +78,8 @@ CoreServices::CoreServices(CQzNetModule& module) {
   // Not a service of its own: the screens' answers to what the models ask.
   install(ModelViewsM, views_, std::unique_ptr<ModelViews>(std::make_unique<ClientModelViews>()), teardown_);
   install(BattleViewsM, battleViews_, std::unique_ptr<BattleViews>(std::make_unique<ClientBattleViews>()), teardown_);
+  install(ActivityViewsM, activityViews_, std::unique_ptr<ActivityViews>(std::make_unique<ClientActivityViews>()),
+          teardown_);
   install(MyEffectM, effect_, std::make_unique<MyEffect>(), teardown_);
   created("MyEffectM");
   install(MyShaderM, shader_, std::make_unique<MyShader>(), teardown_).init();

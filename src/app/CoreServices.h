@@ -30,6 +30,7 @@ class ModelViews;
 class BattleViews;
 class MyEffect;
 class MyShader;
+class ActivityViews;
 
 class CoreServices {
  public:
@@ -64,6 +65,7 @@ class CoreServices {
   std::unique_ptr<BattleViews> battleViews_;
   std::unique_ptr<MyEffect> effect_;
   std::unique_ptr<MyShader> shader_;
+  std::unique_ptr<ActivityViews> activityViews_;
 };
 
 }  // namespace orv::app
