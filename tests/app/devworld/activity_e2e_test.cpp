@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "app/MenuM.h"
 #include "app/common/LuaDefine.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/login/DevServerClient.h"
@@ -44,6 +46,7 @@ class ActivityRoad : public DevServerClient {
   bool markerAfter(int before) {
     return until([&] { return ActivityM->markerUpdates() > before; }, 30.0, 1.0 / 32);
   }
+  std::vector<std::string> toasts;
 };
 
 TEST_F(ActivityRoad, TheTableArrivesWithTheCityAndIsKeptByVersion) {
@@ -119,6 +122,25 @@ TEST_F(ActivityRoad, ATeamLevelClaimPaysAndPushesReachTheObjects) {
   push("msgid_P_LOTTO_RECORD_NTF",
        {{"NewLotto", {{"PlayerIf", {{"PlayerID", 10005}, {"Nickname", "Ember"}}}, {"GetGold", 90}, {"GetTime", start}}}});
   ASSERT_TRUE(until([] { return ActivityM->getLottoLst().size() == 4u; }, 30.0, 1.0 / 32));
+}
+
+// The router's activity entry, wired as the client wires it: with the table
+// in it shows no "still loading" toast and asks for the table again.
+TEST_F(ActivityRoad, TheActivityEntryStopsToastingOnceTheTableIsIn) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  auto& hooks = MenuM->hooks();
+  ASSERT_TRUE(hooks.activityTableReady);
+  EXPECT_TRUE(hooks.activityTableReady());
+  auto shown = hooks.toast;
+  hooks.toast = [this, shown](const std::string& text, UIControl* parent) {
+    toasts.push_back(text);
+    if (shown) shown(text, parent);
+  };
+  MenuM->clickSignIn();
+  hooks.toast = shown;
+  EXPECT_TRUE(toasts.empty()) << toasts.front();
+  ASSERT_TRUE(ActivityM->getActPropType());
+  EXPECT_EQ(*ActivityM->getActPropType(), ActivityModel::kFetchFromMenu);
 }
 
 TEST_F(ActivityRoad, ADayChangeFetchesAgainAndCountsOneLoginDay) {
@@ -206,7 +228,6 @@ TEST_F(ActivityClaimWorld, EachClaimIsCheckedOnThePlayersStateAndPaysOnce) {
       {"within 39", 4, 2, 64},
       {"an activity that ended", 5, 1, 62},
       {"a goal this world does not keep", 6, 1, 65},
-      {"a row that gives a hero", 7, 1, 65},
       {"no such row", 1, 7, 53},
   };
   int paid = 0;

@@ -3,14 +3,17 @@
 // and power, VIP level, heroes owned and their stars and colours, the
 // arena's best rank, the chapters cleared, the tower's boxes, the first
 // recharge, and the login days, recharge and spend totals and single
-// recharges of the progress rows), and each player's progress in the ActIf
-// section; and the VIP bags' sales and the stamina exchange. Pushes of progress, counts and lotto records come
-// through the control path's push command.
+// recharges of the progress rows, the level fund and its buyers), and each
+// player's progress in the ActIf section; the VIP bags' sales, the stamina
+// and goods exchanges and the fund's purchase (ActivityTrade.cpp). Pushes of
+// progress, counts and lotto records come through the control path's push
+// command.
 //
 // A claim is checked as the client checks it: the activity runs (or is
 // permanent), the row is not claimed yet and its counter reaches its
-// target; then its rewards are paid, the row is marked claimed and the
-// reply carries the progress row, the granted list and the diamonds.
+// target; then its rewards are paid (heroes through the roster,
+// HeroReward.h), the row is marked claimed and the reply carries the
+// progress row, the granted list and the diamonds.
 #include <algorithm>
 #include <memory>
 
@@ -23,6 +26,8 @@
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ActivityFixture.h"
+#include "world/handlers/ActivityState.h"
+#include "world/handlers/ActivityTrade.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/ZoneDate.h"
@@ -32,54 +37,6 @@ namespace {
 
 using nlohmann::json;
 namespace ld = orv::app::luaDefine;
-
-constexpr int kErrActNotRunning = 62;   // the activity is not on
-constexpr int kErrActClaimed = 63;      // the row was claimed before
-constexpr int kErrActNotReached = 64;   // its target is not reached
-constexpr int kErrActNotHere = 65;      // a row this world does not pay
-constexpr int kErrActGoldShort = 41;    // too few diamonds (or coins, stamina) for the price
-constexpr int kGrantedOther = 1;        // GoodType of a reward record
-
-struct ActivityTable {
-  int64_t version = 0;
-  json rows = json::array();  // the server's rows, times absolute
-  // The first row of the activity of each type (its times and kind).
-  const json* firstOfType(int64_t type) const {
-    for (const json& r : rows)
-      if (wholeAt(r, "ActType") == type) return &r;
-    return nullptr;
-  }
-};
-
-json& progressList(PlayerRecord& p) {
-  json& act = p.edit("ActIf");
-  json& info = act["ActInfo"];
-  if (!info.is_object()) info = json::object();
-  json& list = info["ActLst"];
-  if (!list.is_array()) list = json::array();
-  return list;
-}
-
-const json* progressOf(const PlayerRecord& p, int64_t type) {
-  const json* act = p.section("ActIf");
-  if (!act || !act->is_object() || !act->contains("ActInfo") || !act->at("ActInfo").is_object()) return nullptr;
-  const json& info = act->at("ActInfo");
-  if (!info.contains("ActLst") || !info["ActLst"].is_array()) return nullptr;
-  for (const json& r : info["ActLst"])
-    if (r.is_object() && wholeAt(r, "ActType") == type) return &r;
-  return nullptr;
-}
-
-// Ties a progress row to the run of its type's activity, as the client
-// compares them.
-void stampRun(json& progress, const json& first) {
-  progress["ActID"] = first["ActID"];
-  progress["ActType"] = first["ActType"];
-  progress["ActStartT"] = first["StartTime"];
-  if (!progress.contains("ActCond") || !progress["ActCond"].is_object()) progress["ActCond"] = json::object();
-  progress["ActCond"]["ActKind"] = first["ActKind"];
-  if (!progress.contains("IdxLst") || !progress["IdxLst"].is_array()) progress["IdxLst"] = json::array();
-}
 
 double targetOf(const json& row) {
   auto it = row.find("Target_P1");
@@ -208,6 +165,8 @@ std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& r
     case ld::ACT_Ins_Chapter: return chapterReached(p, p1);
     case ld::ACT_GetTowerBox: return static_cast<double>(towerBoxes(p)) >= p1;
     case ld::ACT_Specify_Recharge: return singleRechargeReached(row, cond, ctx);
+    case ld::ACT_Level_Fund: return levelFundBought(p) && static_cast<double>(wholeAt(pi, "Lvl")) >= p1;
+    case ld::ACT_Share_LvlFund: return levelFundBought(p) && static_cast<double>(levelFundBuyers(p)) >= p1;
     default: return std::nullopt;
   }
 }
@@ -225,9 +184,12 @@ void claim(Exchange& ex, const ActivityTable& table) {
   }
   const int64_t type = wholeAt(*row, "ActType");
   const int64_t now = ex.clock().nowSecs();
-  const bool permanent = wholeAt(*row, "ActKind") == ld::KIND_FOREVER;
-  if (!permanent && (now < wholeAt(*row, "StartTime") || now > wholeAt(*row, "EndTime"))) {
+  if (!activityRunsAt(*row, now)) {
     ex.refuse(kErrActNotRunning);
+    return;
+  }
+  if (type == ld::ACT_Exchange_Mooncake) {
+    claimExchangeRow(ex, table, *row);
     return;
   }
   PlayerRecord& p = ex.player();
@@ -235,15 +197,13 @@ void claim(Exchange& ex, const ActivityTable& table) {
   for (const json& r : table.rows)
     if (wholeAt(r, "ActID") == *actId && wholeAt(r, "Idx") <= *idx) ++ctx.rowPosition;
   const std::optional<bool> reached = reachedOn(p, type, *row, ctx);
-  const json& rewards = (*row)["EncIf"]["EncInfo"];
-  const bool paysHeroes = std::any_of(rewards.begin(), rewards.end(), [](const json& e) { return wholeAt(e, "ID") == 12; });
-  if (!reached || paysHeroes) {
+  if (!reached || !rowRewardsPayable(*row)) {
     ex.refuse(kErrActNotHere);
     return;
   }
   // The first recharge pays once, whichever row was claimed.
-  if (const json* prog = progressOf(p, type); prog && prog->contains("IdxLst") && prog->at("IdxLst").is_array())
-    for (const json& e : prog->at("IdxLst"))
+  if (const json* claimed = claimedEntries(p, type))
+    for (const json& e : *claimed)
       if (wholeAt(e, "Idx") == *idx || type == ld::ACT_First_Recharge) {
         ex.refuse(kErrActClaimed);
         return;
@@ -252,22 +212,12 @@ void claim(Exchange& ex, const ActivityTable& table) {
     ex.refuse(kErrActNotReached);
     return;
   }
-  json granted = json::array();
-  for (const json& e : rewards)
-    if (auto rec = payReward(p, static_cast<int>(wholeAt(e, "ID")), wholeAt(e, "Param1"), wholeAt(e, "Param2")))
-      granted.push_back({{"GoodType", kGrantedOther}, {"GoodsIf", {{"GoodsIf", std::move(*rec)}}}});
-  json& list = progressList(p);
-  auto it = std::find_if(list.begin(), list.end(), [&](const json& r) { return r.is_object() && wholeAt(r, "ActType") == type; });
-  if (it == list.end()) {
-    list.push_back(json::object());
-    it = list.end() - 1;
-  }
-  stampRun(*it, *table.firstOfType(type));
-  (*it)["IdxLst"].push_back({{"Idx", *idx}, {"Num", 1}});
-  const json* player = p.section("PlayerIf");
-  ex.reply({{"ActLst", json::array({*it})},
+  const json granted = payRowRewards(p, *row);
+  json& progress = progressFor(p, *table.firstOfType(type));
+  progress["IdxLst"].push_back({{"Idx", *idx}, {"Num", 1}});
+  ex.reply({{"ActLst", json::array({progress})},
             {"EncLst", {{"EncNum", granted.size()}, {"EncInfo", granted}}},
-            {"CurGold", player ? wholeAt(*player, "Gold") : 0}});
+            {"CurGold", playerWhole(p, "Gold")}});
 }
 
 // A VIP bag is bought once, from its VIP level on, for its price in
@@ -357,14 +307,7 @@ void exchangeVit(Exchange& ex, const ActivityTable& table) {
   edit["VitIf"]["CurVit"] = vit - opt->NeedVit;
   edit[res] = wholeAt(edit, res) - opt->NeedRes;
   const auto goods = payReward(p, app::ERK_Item, opt->GetVitItemNum, opt->GetVitItemID);
-  json& list = progressList(p);
-  auto it = std::find_if(list.begin(), list.end(),
-                         [](const json& r) { return r.is_object() && wholeAt(r, "ActType") == ld::ACT_Vit_ExChange; });
-  if (it == list.end()) {
-    list.push_back(json::object());
-    it = list.end() - 1;
-  }
-  stampRun(*it, *act);
+  json* it = &progressFor(p, *act);
   json& counts = (*it)["ActCond"]["ExVitLst"];
   if (!counts.is_array()) counts = json::array();
   auto entry = std::find_if(counts.begin(), counts.end(), [&](const json& e) { return wholeAt(e, "Type") == *type; });
@@ -435,6 +378,8 @@ void addActivityHandlers(World& world) {
   world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table](Exchange& ex) { claim(ex, *table); });
   world.on("msgid_P_BUY_VIPBAG_REQ", [](Exchange& ex) { buyVipBag(ex); });
   world.on("msgid_P_EXCHLG_VIT_REQ", [table](Exchange& ex) { exchangeVit(ex, *table); });
+  world.on("msgid_P_EXCHG_GOODS_REQ", [table](Exchange& ex) { exchangeGoods(ex, *table); });
+  world.on("msgid_P_BUY_LVL_FUND_REQ", [table](Exchange& ex) { buyLevelFund(ex, *table); });
   world.onSeed([&world, table](PlayerRecord& p) {
     if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
   });

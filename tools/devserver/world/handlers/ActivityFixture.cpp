@@ -5,6 +5,7 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "platform/JsonFields.h"
+#include "world/handlers/HeroReward.h"
 
 namespace orv::devserver {
 namespace {
@@ -47,6 +48,8 @@ std::string checkRewards(const json& enc, const std::string& which) {
       return which + " gives an item the goods table lacks";
     if (*kind == kActRewardHero && !app::props::heroprop().getProp(static_cast<int>(*param2)))
       return which + " gives a hero the hero table lacks";
+    if (*kind == kActRewardHero && (*amount != 1 || !world::heroPayable(*param2)))
+      return which + " gives a hero more than once, or one without its shards in the tables";
   }
   return "";
 }

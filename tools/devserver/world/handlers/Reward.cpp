@@ -11,7 +11,19 @@ using nlohmann::json;
 
 namespace {
 constexpr int64_t kMaxTotal = 1'000'000'000'000'000;
+
+const std::map<int, const char*>& rewardFields() {
+  static const std::map<int, const char*> kFields = {{7, "TqMedal"},  {8, "FWMedal"},    {9, "SunMoney"},
+                                                     {10, "MagicStone"}, {11, "VipExp"}, {13, "UnionMedal"},
+                                                     {14, "HeroChip"}, {16, "BSoul"},   {17, "AlCoin"},
+                                                     {18, "SkyCoin"}};
+  return kFields;
+}
 }  // namespace
+
+bool rewardKindPaid(int kind) {
+  return (kind >= kRewardCoin && kind <= kRewardExp) || rewardFields().count(kind) > 0;
+}
 
 int64_t wholeAt(const json& rec, const char* key) {
   if (!rec.is_object()) return 0;
@@ -28,10 +40,7 @@ std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t
     where[key] = total;
     return total;
   };
-  static const std::map<int, const char*> kFields = {{7, "TqMedal"},  {8, "FWMedal"},    {9, "SunMoney"},
-                                                     {10, "MagicStone"}, {11, "VipExp"}, {13, "UnionMedal"},
-                                                     {14, "HeroChip"}, {16, "BSoul"},   {17, "AlCoin"},
-                                                     {18, "SkyCoin"}};
+  const std::map<int, const char*>& kFields = rewardFields();
   json& player = p.edit("PlayerIf");
   switch (kind) {
     case kRewardCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};

@@ -16,6 +16,8 @@ inline constexpr int kRewardCoin = 1, kRewardGold = 2, kRewardVit = 3, kRewardIt
 
 // Nothing for kinds that are not paid here (skill points, heroes, plunder energy).
 std::optional<nlohmann::json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t param2);
+// Whether payReward pays the kind.
+bool rewardKindPaid(int kind);
 
 // A whole number under `key` of a record; 0 when absent or not whole.
 int64_t wholeAt(const nlohmann::json& rec, const char* key);
