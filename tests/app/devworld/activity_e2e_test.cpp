@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataM.h"
 #include "app/MenuM.h"
 #include "app/common/LuaDefine.h"
 #include "app/devworld/InProcessWorld.h"
@@ -81,6 +82,11 @@ TEST_F(ActivityRoad, TheTableArrivesWithTheCityAndIsKeptByVersion) {
   ASSERT_TRUE(ActivityM->actPropLocal());
   EXPECT_EQ(ActivityM->actPropLocal()->at("CliVerNum"), 7);
   const Json cached = *ActivityM->actPropLocal();
+  // It is kept in the player's settings, where the next session reads it.
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_PLAYER, Player->getID()));
+  const auto stored = GameDataM->getDataByKey(ActivityModel::kCacheKey);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, cached);
   ActivityObjBase* level = obj(2);
   bool done = false;
   ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu, [&] { done = true; }));
