@@ -130,6 +130,35 @@ TEST_F(ActivityRoad, ATeamLevelClaimPaysAndPushesReachTheObjects) {
   ASSERT_TRUE(until([] { return ActivityM->getLottoLst().size() == 4u; }, 30.0, 1.0 / 32));
 }
 
+// A new session on the same device sends the stored version, gets no rows
+// and builds the table from the device's copy (marked here, so that rows
+// the server sent would show), with the progress of the server.
+TEST_F(ActivityRoad, ANewSessionBuildsTheTableFromTheDevicesCopy) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  const int before = ActivityM->markerUpdates();
+  ActivityM->doReceivedReq({{"ActID", 102}, {"Idx", 2}});
+  ASSERT_TRUE(markerAfter(before));
+  ASSERT_EQ(state(2, 2), 1);
+  Json cached = *ActivityM->actPropLocal();
+  for (Json& row : cached["activityprop"])
+    if (row.value("ActID", 0) == 102) row["ActTitle"] = "冲级有礼·本机";
+  ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_PLAYER, Player->getID()));
+  ASSERT_TRUE(GameDataM->save(ActivityModel::kCacheKey, cached));
+
+  client.reset();
+  resetUiKitState();
+  g_loginReqCache().wipe();
+  sessionGlobals() = SessionGlobals{};
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
+  ASSERT_NE(obj(2), nullptr);
+  EXPECT_EQ(obj(2)->firstDataObj()->ActivityTitle, "冲级有礼·本机");
+  EXPECT_EQ(*ActivityM->actPropLocal(), cached);
+  EXPECT_EQ(state(2, 1), 1);
+  EXPECT_EQ(state(2, 2), 1);
+  EXPECT_EQ(state(2, 3), 4);
+}
+
 // The router's activity entry, wired as the client wires it: with the table
 // in it shows no "still loading" toast and asks for the table again.
 TEST_F(ActivityRoad, TheActivityEntryStopsToastingOnceTheTableIsIn) {
