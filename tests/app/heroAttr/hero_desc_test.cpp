@@ -229,6 +229,9 @@ TEST_F(HeroDesc, RepliesFollowTheirRequestAndIgnoreHeroesNotOwned) {
   EXPECT_EQ(hero(1).getData().star, 4);
 
   // Missing fields change nothing of theirs; the coins that came are taken.
+  // No power rose: no pop-up.
+  runFor(2.0);
+  ASSERT_TRUE(onScene<powerUp>().empty());
   peer.push("msgid_P_HERO_STAR_ACK", Json{{"ID", 1}, {"CurCoin", 4}}.dump());
   peer.push("msgid_P_HERO_COLOR_ACK", Json{{"ErrCode", 0}, {"HeroID", 1}, {"CurCoin", 2}}.dump());
   ASSERT_TRUE(until([&] { return Player->getCoin() == 2; }));
@@ -237,6 +240,14 @@ TEST_F(HeroDesc, RepliesFollowTheirRequestAndIgnoreHeroesNotOwned) {
   EXPECT_EQ(BagM->getNumById(hero(1).getStarID()), 3);
   EXPECT_TRUE(logs.contains("Star"));
   EXPECT_TRUE(logs.contains("Color"));
+  EXPECT_TRUE(onScene<powerUp>().empty());
+
+  // An error reply goes to the message layer's prompt and changes nothing.
+  peer.push("msgid_P_HERO_STAR_ACK", Json{{"ErrCode", 65}, {"ID", 1}, {"Star", 5}, {"ClipNum", 0}, {"CurCoin", 0}}.dump());
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  EXPECT_EQ(prompts.back(), 65);
+  EXPECT_EQ(hero(1).getData().star, 4);
+  EXPECT_EQ(Player->getCoin(), 2);
 }
 
 TEST_F(HeroDesc, QualityCodesOpenTheirSkillAndTheReplyWritesBagAndCoins) {
