@@ -38,6 +38,9 @@
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
+#include "platform/FileSystem.h"
+#include "app/props/core/ShippedTable.h"
+#include "app/props/core/TableSet.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::hero_screen_test {
@@ -317,6 +320,29 @@ TEST_F(HeroDesc, AQualityUpTapToastsWhatIsShortOrOpensItsConfirmation) {
   EXPECT_EQ(dialogs[0]->coinNum(), row->CostCoin);
   Player->setCoin(row->CostCoin);  // exactly the coins
   ASSERT_NO_FATAL_FAILURE(pressOk(*dialogs[0]));
+  ASSERT_TRUE(until([&] { return !bodies("msgid_P_HERO_COLOR_REQ").empty(); }));
+  EXPECT_EQ(bodies("msgid_P_HERO_COLOR_REQ")[0], (Json{{"ID", 1}}));
+}
+
+TEST_F(HeroDesc, AQualityStepForNoCoinsSendsWithoutADialog) {
+  // Hero 1's step to 30, free in this copy of the table.
+  Json doc = Json::parse(*orv::fs::readResource(props::tableFileName("herocolorprop")));
+  size_t cost = 0;
+  for (size_t i = 0; i < doc["columns"].size(); ++i)
+    if (doc["columns"][i]["name"] == "CostCoin") cost = i;
+  for (auto& row : doc["rows"])
+    if (row[0] == 1 && row[1] == 30) row[cost] = 0;
+  auto loaded = props::HeroColorProp::load(doc.dump(), "test herocolorprop");
+  ASSERT_TRUE(loaded.ok());
+  props::ScopedTableStandIn<props::HeroColorProp> use(*loaded.table);
+  own({heroDescRecord(1, 21, 3, 30)});
+  for (const ColourNeed& n : hero().getNextColorNeedItem()) BagM->setGoodsNumByID(n.id, n.num, false);
+  Player->setCoin(0);
+  ASSERT_NO_FATAL_FAILURE(openReal(ownList({1})));
+  EXPECT_EQ(desc().badgeWidget()->nextColorUseCoin(), 0);
+  EXPECT_TRUE(desc().colorUpTap());
+  runFor(0.4);
+  EXPECT_TRUE(onScene<HeroColorUpDB>().empty());
   ASSERT_TRUE(until([&] { return !bodies("msgid_P_HERO_COLOR_REQ").empty(); }));
   EXPECT_EQ(bodies("msgid_P_HERO_COLOR_REQ")[0], (Json{{"ID", 1}}));
 }
