@@ -14,6 +14,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroScreenStandIns.h"
@@ -345,6 +346,27 @@ TEST_F(HeroDesc, AQualityStepForNoCoinsSendsWithoutADialog) {
   EXPECT_TRUE(onScene<HeroColorUpDB>().empty());
   ASSERT_TRUE(until([&] { return !bodies("msgid_P_HERO_COLOR_REQ").empty(); }));
   EXPECT_EQ(bodies("msgid_P_HERO_COLOR_REQ")[0], (Json{{"ID", 1}}));
+}
+
+TEST_F(HeroDesc, TheTutorialStepsGoOnOnlyWhenTheQualityUpAndThePanelDid) {
+  own({heroDescRecord(1, 21, 3, 30)});
+  ASSERT_NO_FATAL_FAILURE(openReal(ownList({1})));
+  std::optional<GuideTarget> button = GuideM->getGuideTarget(heroBadge::kGuideName);
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->clickCB(*button->node, engine::ui::TouchEventType::Ended, 0));  // no emblems
+  for (const ColourNeed& n : hero().getNextColorNeedItem()) BagM->setGoodsNumByID(n.id, n.num, false);
+  desc().setHeroData();
+  EXPECT_TRUE(button->clickCB(*button->node, engine::ui::TouchEventType::Ended, 0));
+  runFor(0.4);
+  EXPECT_EQ(onScene<HeroColorUpDB>().size(), 1u);
+
+  desc().textFly({}, colorUpGains(hero(), hero().getAttr()).rows, UIHeroDesc::kColorUp);
+  runFor(0.1);
+  std::optional<GuideTarget> confirm = GuideM->getGuideTarget(UIHeroDesc::kPanelGuide);
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(confirm->clickCB(*confirm->node, engine::ui::TouchEventType::Ended, 0));
+  runFor(0.5);
+  EXPECT_TRUE(onScene<EvolveUpgradePanel>().empty());
 }
 
 TEST_F(HeroDesc, TheBlockerEndsThreeSecondsOnWhenNoPanelShows) {
