@@ -246,12 +246,23 @@ TEST_F(HeroDesc, RepliesFollowTheirRequestAndIgnoreHeroesNotOwned) {
   EXPECT_TRUE(logs.contains("Color"));
   EXPECT_TRUE(onScene<powerUp>().empty());
 
+  // A star or quality that is not the next step changes neither, nor any attribute.
+  const HeroAttr attrs = hero(1).getAttr();
+  peer.push("msgid_P_HERO_STAR_ACK", Json{{"ID", 1}, {"Star", 4}, {"ClipNum", 3}, {"CurCoin", 2}}.dump());
+  peer.push("msgid_P_HERO_COLOR_ACK", Json{{"ErrCode", 0}, {"HeroID", 1}, {"Color", 40}, {"CurCoin", 1}}.dump());
+  ASSERT_TRUE(until([&] { return Player->getCoin() == 1; }));
+  EXPECT_EQ(hero(1).getData().star, 4);
+  EXPECT_EQ(hero(1).getData().color, 21);
+  EXPECT_EQ(hero(1).getAttr(), attrs);
+  EXPECT_TRUE(logs.contains("not the star after 4"));
+  EXPECT_TRUE(logs.contains("not the step after 21"));
+
   // An error reply goes to the message layer's prompt and changes nothing.
   peer.push("msgid_P_HERO_STAR_ACK", Json{{"ErrCode", 65}, {"ID", 1}, {"Star", 5}, {"ClipNum", 0}, {"CurCoin", 0}}.dump());
   ASSERT_TRUE(until([&] { return !prompts.empty(); }));
   EXPECT_EQ(prompts.back(), 65);
   EXPECT_EQ(hero(1).getData().star, 4);
-  EXPECT_EQ(Player->getCoin(), 2);
+  EXPECT_EQ(Player->getCoin(), 1);
 }
 
 TEST_F(HeroDesc, QualityCodesOpenTheirSkillAndTheReplyWritesBagAndCoins) {

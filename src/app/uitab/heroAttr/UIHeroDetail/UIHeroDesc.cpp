@@ -382,13 +382,18 @@ void UIHeroDesc::onStarUpReply(const MsgData& reply) {
     return;
   }
   if (!star.present()) r.fault("Star", "missing: the star stays");
+  // A star-up adds one star's attributes; any other star would add them
+  // again or skip some, so it is kept out.
+  const bool nextStar = star.present() && *star.value == hero->getData().star + 1;
+  if (star.present() && !nextStar)
+    r.fault("Star", "not the star after " + std::to_string(hero->getData().star) + ": the star stays");
   if (!clip.present()) r.fault("ClipNum", "missing: the shards stay");
   r.logFaults();
   if (clip.present() && BagM) BagM->setGoodsNumByID(hero->getStarID(), *clip.value, false);
   if (coin.present() && Player) Player->setCoin(*coin.value);
   const HeroAttr before = hero->_getBeforeAttr();
   const int64_t shownBefore = shownPower();
-  const bool raised = star.present();
+  const bool raised = nextStar;
   if (raised) {
     hero->getData().star = static_cast<int>(*star.value);
     hero->_addAttrByStar(static_cast<int>(*star.value));
@@ -444,8 +449,12 @@ void UIHeroDesc::onColorUpReply(const MsgData& reply) {
   bool raised = false;
   if (!colour.present()) {
     r.fault("Color", "missing: the quality stays");
-  } else if (!props::herocolorprop().getProp(heroId, static_cast<int>(*colour.value))) {
-    r.fault("Color", "a code the hero's quality table lacks: the quality stays");
+  } else if (props::herocolorprop().getNextHeroColorVal(heroId, hero->getData().color) !=
+                 std::optional<int>(static_cast<int>(*colour.value)) ||
+             !props::herocolorprop().getProp(heroId, static_cast<int>(*colour.value))) {
+    // Only the next step's gains may be added; another code would add a
+    // step's emblems twice or skip steps.
+    r.fault("Color", "not the step after " + std::to_string(hero->getData().color) + ": the quality stays");
   } else {
     const int code = static_cast<int>(*colour.value);
     hero->getData().color = code;
