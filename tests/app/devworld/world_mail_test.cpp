@@ -59,7 +59,10 @@ TEST_F(WorldMail, ReadClaimCollectAllAndPushes) {
   EXPECT_EQ(read["ReadType"], 1);
   const json claim = ask(s, "msgid_P_MAIL_READ_REQ", {{"MailID", 5}, {"Type", 0}});
   EXPECT_EQ(claim["ReadType"], 2);
-  EXPECT_EQ(totalOf(claim, 1), 300 + 20000);
+  // The coins the shipped record starts with.
+  const int64_t start = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"))
+                            ["PlayerIf"]["Coin"].get<int64_t>();
+  EXPECT_EQ(totalOf(claim, 1), start + 20000);
   EXPECT_EQ(totalOf(claim, 2), 150 + 30);
   json mails = mailsInState(1);
   EXPECT_EQ(idsOf(mails).count(5), 0u);
@@ -67,7 +70,7 @@ TEST_F(WorldMail, ReadClaimCollectAllAndPushes) {
     if (baseOf(env)["MailID"] == 1) {
       EXPECT_EQ(baseOf(env)["ReadState"], 1);
     }
-  EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["PlayerIf"]["Coin"], 20300);
+  EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["PlayerIf"]["Coin"], start + 20000);
   // An unknown mail is refused.
   EXPECT_NE(ask(s, "msgid_P_MAIL_READ_REQ", {{"MailID", 999}, {"Type", 0}})["ErrCode"], 0);
 
@@ -86,7 +89,7 @@ TEST_F(WorldMail, ReadClaimCollectAllAndPushes) {
   EXPECT_EQ(all["ReadType"], 2);
   EXPECT_EQ(totalOf(all, 4, 12001) > 3, true);
   EXPECT_GE(totalOf(all, 4, 30001), 5);
-  EXPECT_EQ(totalOf(all, 1), 20300 + 5000 + 8000 + 3000 + 15000 * 2);
+  EXPECT_EQ(totalOf(all, 1), start + 20000 + 5000 + 8000 + 3000 + 15000 * 2);
   EXPECT_EQ(idsOf(mailsInState(1)), (std::set<int64_t>{1, 2, 3, 4, 7, 9}));
   for (const json& env : mailsInState(1)) {
     if (env.contains("MailIf") && env["MailIf"].contains("EncIf")) {

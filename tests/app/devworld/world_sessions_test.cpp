@@ -124,7 +124,7 @@ TEST_F(WorldFixture, AChangeOutlivesTheProcessAndFreshStartsFromTheFixtures) {
   EXPECT_EQ(ask(s, "msgid_P_CHG_MID_REQ", {{"MID", 46}})["ErrCode"], 42);
   EXPECT_EQ(ask(s, "msgid_P_CHG_MID_REQ", {{"MID", 2}}), (json{{"ErrCode", 0}, {"MID", 2}}));
   EXPECT_EQ(ask(s, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", "Quill"}}),
-            (json{{"ErrCode", 0}, {"Nickname", "Quill"}, {"CurGold", 150}, {"CurCoin", 300}}));
+            (json{{"ErrCode", 0}, {"Nickname", "Quill"}, {"CurGold", 150}, {"CurCoin", record["PlayerIf"]["Coin"]}}));
   // The free naming is once; a rename costs the table's price of one rename.
   EXPECT_EQ(ask(s, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", "Again"}})["ErrCode"], 53);
   EXPECT_EQ(ask(s, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 1}, {"Nickname", "Quill II"}})["CurGold"], 50);
