@@ -168,15 +168,16 @@ TEST_F(LevelUp, NoPotionOnTheServerStopsTheRepeatUntilTheNextPress) {
   EXPECT_TRUE(t.noHave());
   EXPECT_EQ(toasts(), std::vector<std::string>{" No experience potions left "});
   EXPECT_EQ(BagM->getNumById(12001), 5);
-  // An unknown ExtType is ignored and the answer applies.
+  // An unknown ExtType and a LeftIf that is no list are ignored; the rest applies.
   lift();
-  answerWith(Json{{"ExtType", 7}, {"HeroLvl", 12}, {"Exp", 3}, {"LeftIf", Json::array()}});
+  answerWith(Json{{"ExtType", 7}, {"HeroLvl", 12}, {"Exp", 3}, {"LeftIf", "none"}});
   press();
   lift();
   runFor(0.3);
   EXPECT_EQ(sent(), 2u);
   EXPECT_FALSE(t.noHave());
   EXPECT_EQ(hero().getData().exp, 3);
+  EXPECT_EQ(BagM->getNumById(12001), 5);
 }
 
 TEST_F(LevelUp, ASameLevelAnswerFillsTheBarFivePointsATickWithNoFlashOrGains) {

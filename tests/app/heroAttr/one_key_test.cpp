@@ -193,6 +193,9 @@ TEST_F(OneKey, ThePreviewListsPlannedSlotsInItsOrderAndComparesOnAPress) {
   ASSERT_NE(compare, nullptr);
   EXPECT_TRUE(compare->isVisible());
   EXPECT_EQ(compare->state(), "com");
+  // Each side names its item and its power.
+  EXPECT_EQ(compare->sideText(0), r3.left->getName() + "\nPower: " + std::to_string(r3.left->getPower()));
+  EXPECT_EQ(compare->sideText(1), r3.right->getName() + "\nPower: " + std::to_string(r3.right->getPower()));
   EXPECT_FALSE(compare->pointerShown());
   EXPECT_NE(compare->costText().find("1000"), std::string::npos);
   EXPECT_NE(compare->returnedText(), "");
