@@ -5,6 +5,7 @@
 // answer shows (bar, flash, floating gains, bag counts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,38 @@ TEST_F(LevelUp, AnAnswerAcrossLevelsFlashesFloatsTheSummedGainsAndRefreshesTheBa
   runFor(0.3);
   EXPECT_EQ(sent(), 1u);
   EXPECT_EQ(toasts().back(), " No experience potions left ");
+}
+
+TEST_F(LevelUp, EveryAnswerReplaysTheHeadersLevelUpAndACrossingRefreshesTheOtherTabs) {
+  Player->setLvl(40);
+  own({heroRecord(1, 21, 3, 12)});
+  BagM->setGoodsNumByID(12001, 5, false);
+  HeroAttrPartMakers m = loggedMakers();
+  m.attrTab = [](UIHeroAttrController& c) -> std::shared_ptr<HeroAttrPart> { return attrPanel::create(c); };
+  ui = UIHeroAttrController::open(ownList({1}), 1, std::nullopt, std::nullopt, m);
+  ASSERT_TRUE(ui);
+  runFor(0.1);
+  S().onSkillClick();
+  S().onAfClick();
+  S().onAttrClick();
+  tab = levelUpFindTab(*ui->getLayer());
+  ASSERT_NE(tab, nullptr);
+  take();
+  answerWith(answer(12, 5, 4));
+  press();
+  lift();
+  runFor(0.1);
+  EXPECT_EQ(take(), std::vector<std::string>{"header level-up"});
+  peer.unscript(kLvlReq);
+  answerWith(answer(13, 0, 3));
+  runFor(0.3);
+  press();
+  lift();
+  runFor(0.1);
+  // (What else the bag's refresh redraws is the screen's business.)
+  std::vector<std::string> log = take();
+  log.erase(std::remove(log.begin(), log.end(), "header data"), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"skill 1", "artifact 1", "header level-up"}));
 }
 
 TEST_F(LevelUp, ATutorialTapSendsExactlyOneRequestOnRelease) {
