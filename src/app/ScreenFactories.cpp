@@ -23,6 +23,7 @@
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
+#include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 
 namespace orv::app {
@@ -97,6 +98,8 @@ void registerScreenFactories(Menu& menu) {
   registerSettlementScreens();
   // The owned heroes; a tap opens the hero detail screen.
   menu.setController(menu_entry::HeroPanel, [](const Args&) { return std::make_shared<UIHeroPanelController>(); });
+  // The comparison popup of the kit's equipment sheets and previews.
+  installEquipCompare();
 }
 
 }  // namespace orv::app

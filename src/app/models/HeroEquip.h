@@ -8,6 +8,7 @@
 // those and, unless the item is being replaced, gives the strengthening stones
 // and the gems back to the bag.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -108,6 +109,9 @@ class HeroEquip : public Equip {
   StrenCost getStrenCostByLvl(int level) const;
   // As many levels as the coin and stones pay, never past the player's level.
   StrenCost getStrenNumCost() const;
+  // The same against holdings given by the caller (a planner's working copy
+  // of the stones) instead of the bag and the player's coins.
+  StrenCost getStrenNumCost(const std::function<int64_t(int)>& stonesHeld, int64_t coin) const;
 
   // ---- strengthening and gems, requests -------------------------------------
   // "lvl_over_error", "lack_coin_error", "lack_items_error", "canStren" (a

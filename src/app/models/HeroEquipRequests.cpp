@@ -152,25 +152,34 @@ StrenCost HeroEquip::getStrenCostByLvl(int level) const {
 }
 
 StrenCost HeroEquip::getStrenNumCost() const {
+  const Bag* bag = BagM.tryGet();
+  return getStrenNumCost([bag](int stone) { return bag ? bag->getNumById(stone) : int64_t{0}; }, playerCoin());
+}
+
+StrenCost HeroEquip::getStrenNumCost(const std::function<int64_t(int)>& stonesHeld, int64_t coin) const {
   StrenCost plan;
   plan.coin = 0;
-  const Bag* bag = BagM.tryGet();
-  const int64_t coin = playerCoin();
+  const auto& table = props::strensubitemprop();
   for (int level = lvl_; level < linkedPlayerLevel(); ++level) {
-    StrenCost c = getStrenCostByLvl(level);
-    if (c.num == 0) {
-      if (plan.num == 0) plan.lackCoin = c.lackCoin;
+    // One level alone: its stones and coins must each be held.
+    const std::optional<int64_t> stepCoin = table.getEquipToNextLvlNeedCoin(getId(), level);
+    const props::MaterialMap stepItems = table.getEquipToNextLvlNeedStuffs(getId(), level);
+    bool stepShort = !stepCoin || *stepCoin > coin;
+    for (const auto& [stone, n] : stepItems)
+      if (stonesHeld(stone) < n) stepShort = true;
+    if (stepShort) {
+      if (plan.num == 0) plan.lackCoin = !stepCoin || *stepCoin > coin ? 1 : 0;
       break;
     }
     props::MaterialMap items = plan.items;
     bool stonesShort = false;
-    for (const auto& [stone, n] : c.items) {
+    for (const auto& [stone, n] : stepItems) {
       items[stone] += n;
-      if (items[stone] > (bag ? bag->getNumById(stone) : 0)) stonesShort = true;
+      if (items[stone] > stonesHeld(stone)) stonesShort = true;
     }
-    if (stonesShort || *plan.coin + *c.coin > coin) break;
+    if (stonesShort || *plan.coin + *stepCoin > coin) break;
     plan.items = std::move(items);
-    *plan.coin += *c.coin;
+    *plan.coin += *stepCoin;
     ++plan.num;
   }
   return plan;

@@ -72,7 +72,7 @@ TEST_F(AttrTab, TheScreenHostsTheTabWithTheHerosTotalsAndStoresTheShownRows) {
   ASSERT_EQ(rows.size(), 8u);
   EXPECT_EQ(rows[0]["equip"], 0);
   EXPECT_DOUBLE_EQ(rows[4]["value"].get<double>(), std::stod(tab.fixedRow(5).updata().getString()));
-  EXPECT_FALSE(tab.levelUpButton()->isVisible());
+  EXPECT_TRUE(tab.levelUpButton()->isVisible());  // the own hero levels up with potions
 }
 
 TEST_F(AttrTab, EachGroupRoundsUpAloneAndSecondaryAndSpeedRowsFollowEquipment) {

@@ -2,8 +2,10 @@
 // runs, the buttons and the rules and preview popups.
 #include <gtest/gtest.h>
 
+#include "app/common/LangM.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/EncImg.h"
+#include "app/uitab/common/OneKeyReplaceRuleInfo.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
 #include "app/uitab/common/ruleInfo.h"
 #include "engine/ui/WidgetHelper.h"
@@ -136,7 +138,10 @@ TEST_F(MaterialSheetTest, ButtonsAndTheRulesPopup) {
 
 TEST_F(MaterialSheetTest, TheReplacementSheetPreviews) {
   MaterialTexts t = texts();
-  t.dressEquipData = {{1, 3}, {4, 6}};
+  HeroOneKeyDress::PositionPlan one, four;
+  one.pos = 1;
+  four.pos = 4;
+  t.dressEquipData = {{1, one}, {4, four}};
   auto sheet = EquipMaterialMsgReplace::create(t, {{10011, 1}}, {}, nullptr, screen(), nullptr);
   auto holder = hold(*sheet);
   auto* b = sheet->Button_pbi_info();
@@ -144,14 +149,16 @@ TEST_F(MaterialSheetTest, TheReplacementSheetPreviews) {
   EXPECT_EQ(b->getContentSize().width, 50 + 70);
   EXPECT_EQ(b->getPosition().x, 420 + 35);
   ASSERT_NE(sheet->previewLabel(), nullptr);
-  EXPECT_EQ(sheet->previewLabel()->getString(), "预览");
+  EXPECT_EQ(sheet->previewLabel()->getString(), getLangTxt("预览"));
   EXPECT_EQ(sheet->previewLabel()->getLocalZOrder(), 20);
   EXPECT_FALSE(sheet->Image_pbi_info()->isVisible());
   tapMiddle(*b);
   ASSERT_EQ(screenLayer->getChildren().size(), 1u);
   auto* preview = dynamic_cast<OneKeyReplaceRuleInfo*>(screenLayer->getChildren()[0].get());
   ASSERT_NE(preview, nullptr);
-  EXPECT_EQ(preview->plan(), t.dressEquipData);
+  ASSERT_EQ(preview->plan().size(), 2u);
+  EXPECT_EQ(preview->plan().begin()->first, 1);
+  EXPECT_EQ(preview->plan().rbegin()->first, 4);
   EXPECT_FALSE(holder->isVisible());
   preview->close();
   EXPECT_TRUE(holder->isVisible());

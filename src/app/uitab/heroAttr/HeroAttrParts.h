@@ -16,6 +16,7 @@
 namespace orv::app {
 
 class Hero;
+class EquipLinkButton;
 class EquipSelectorVO;
 class UIHeroAttrController;
 
@@ -42,6 +43,8 @@ class HeroEquipStripPart : public HeroAttrPart {
   virtual void changeAttr(int /*itemId*/) {}
   // Clears the highlighted slot.
   virtual void unSelectPrevBtn() {}
+  // The slot button (1 to 6); none when the strip has no such slot.
+  virtual EquipLinkButton* slotButton(int /*slot*/) const { return nullptr; }
 };
 
 class HeroHeaderPart : public HeroAttrPart {

@@ -42,6 +42,8 @@ void addBattleStartHandlers(World& world);
 // The activities (activities.json): the table by version, the threshold
 // claims and the progress of the enter-game record.
 void addActivityHandlers(World& world);
+// The hero screen's one-key dressing and strengthening, and the skill points.
+void addOneKeyHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -60,6 +62,7 @@ inline void addAllHandlers(World& world) {
   addBattleEndHandlers(world);
   addBattleStartHandlers(world);
   addActivityHandlers(world);
+  addOneKeyHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -154,6 +154,10 @@ void levelUp(Exchange& ex) {
     ex.refuse(kReachMaxLevel);
     return;
   }
+  if (!heroMayTakePotions(p, wholeAt(*hero, "Lvl"))) {
+    ex.refuse(kLevelNotEnough);
+    return;
+  }
   const auto* kind = app::props::goodskindprop().getProp(kPotionKind);
   int potion = 0;
   for (int i = 0; kind && i < kPotions && potion == 0; ++i)

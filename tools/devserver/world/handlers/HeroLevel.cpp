@@ -15,6 +15,13 @@ int64_t heroLevelCap(const PlayerRecord& p) {
   return playerLvl > 10 ? std::min(top, playerLvl) : top;
 }
 
+bool heroMayTakePotions(const PlayerRecord& p, int64_t heroLvl) {
+  constexpr int64_t kUnlimitedBelow = 10;
+  const nlohmann::json* info = p.section("PlayerIf");
+  const int64_t playerLvl = info ? wholeAt(*info, "Lvl") : 1;
+  return heroLvl < kUnlimitedBelow || (playerLvl >= kUnlimitedBelow && heroLvl < playerLvl);
+}
+
 void addHeroExp(nlohmann::json& hero, int64_t gain, int64_t cap) {
   const auto& up = app::props::heroupgradeprop();
   int64_t lvl = std::max<int64_t>(wholeAt(hero, "Lvl"), 1), exp = std::max<int64_t>(wholeAt(hero, "Exp"), 0);

@@ -14,6 +14,11 @@ namespace orv::devserver::world {
 // player.
 int64_t heroLevelCap(const PlayerRecord& p);
 
+// Whether a hero of this level may be levelled by potions at all: below
+// level 10 always; from 10 on only once the player is at 10 or above and
+// higher than the hero. (A potion may still carry a hero past 10.)
+bool heroMayTakePotions(const PlayerRecord& p, int64_t heroLvl);
+
 // Adds `gain` to the hero record's Exp; the hero rises while the experience
 // passes a level's need (heroupgradeprop), and at `cap` keeps one point short
 // of the next level. Writes Lvl and Exp back.

@@ -8,6 +8,7 @@
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/EncImg.h"
+#include "app/uitab/common/OneKeyReplaceRuleInfo.h"
 #include "app/uitab/common/ruleInfo.h"
 #include "base/Log.h"
 #include "engine/ui/LayoutLoader.h"
@@ -204,6 +205,23 @@ std::function<void()> EquipMaterialMsg::hideWithHolder() {
   };
 }
 
+void EquipMaterialMsg::turnInfoIntoPreview() {
+  auto* b = Button_pbi_info();
+  if (!b) return;
+  const Size s = b->getContentSize();
+  b->ignoreContentAdaptWithSize(false);
+  b->setContentSize({s.width + 70, s.height});
+  b->setPosition(b->getPosition().x + 35 * b->getScaleX(), b->getPosition().y);
+  LabelParams p;
+  p.text = getLangTxt("预览");
+  p.size = 22;
+  p.color = Color3B{255, 255, 255};
+  preview_ = MyLabel::newOutline(p);
+  preview_->setPosition(b->getPosition());
+  if (b->getParent()) b->getParent()->addChild(preview_, 20);
+  if (auto* img = Image_pbi_info()) img->setVisible(false);
+}
+
 void EquipMaterialMsg::onRuleBtnClick() {
   auto layer = uiC_ ? uiC_->uiLayer.lock() : nullptr;
   if (!layer) return;
@@ -228,21 +246,7 @@ std::shared_ptr<EquipMaterialMsgReplace> EquipMaterialMsgReplace::create(
                                                          std::move(closeFunc), std::move(uiC), heroObj);
   sheet->playSound(kOpen);
   sheet->build();
-  // The rules button becomes the preview button: 70 wider from the same left edge.
-  if (auto* b = sheet->Button_pbi_info()) {
-    const Size s = b->getContentSize();
-    b->ignoreContentAdaptWithSize(false);
-    b->setContentSize({s.width + 70, s.height});
-    b->setPosition(b->getPosition().x + 35 * b->getScaleX(), b->getPosition().y);
-    LabelParams p;
-    p.text = getLangTxt("预览");
-    p.size = 22;
-    p.color = Color3B{255, 255, 255};
-    sheet->preview_ = MyLabel::newOutline(p);
-    sheet->preview_->setPosition(b->getPosition());
-    if (b->getParent()) b->getParent()->addChild(sheet->preview_, 20);
-    if (auto* img = sheet->Image_pbi_info()) img->setVisible(false);
-  }
+  sheet->turnInfoIntoPreview();
   return sheet;
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/uitab/common/ScreenRef.h"
-#include "app/uitab/common/OneKeyReplaceRuleInfo.h"
+#include "app/uitab/common/equip/OneKeyPlans.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -34,7 +34,8 @@ struct MaterialTexts {
   std::variant<std::string, std::vector<Run>> title_1;
   std::string title_2, title_3;
   std::optional<std::string> title_4;  // shown when the list is empty
-  ReplacePlan dressEquipData;          // the replacement sheet's plan
+  ReplacePlan dressEquipData;          // the replacement sheets' plan, by slot
+  StrenPlan strenEquipData;            // the strengthening sheet's list
 };
 
 struct MaterialButton {
@@ -82,6 +83,8 @@ class EquipMaterialMsg : public std::enable_shared_from_this<EquipMaterialMsg> {
   engine::ui::Button* Button_pbi_info() const { return infoBtn_; }
   engine::ui::Widget* Image_pbi_info() const { return infoImg_; }
   const Grid& grid() const { return grid_; }
+  // The "预览" label on the widened information button, once it is one.
+  engine::ui::Text* previewLabel() const { return preview_.get(); }
 
  protected:
   // Derived sheets set these before build().
@@ -89,6 +92,9 @@ class EquipMaterialMsg : public std::enable_shared_from_this<EquipMaterialMsg> {
   void build();
   // Hides the sheet and the node holding it; the returned function shows both again.
   std::function<void()> hideWithHolder();
+  // The information button becomes the preview button: 70 wider from the
+  // same left edge, its picture hidden, an outlined "预览" on it.
+  void turnInfoIntoPreview();
 
   MaterialTexts obj_;
   std::optional<ScreenRef> uiC_;
@@ -105,6 +111,7 @@ class EquipMaterialMsg : public std::enable_shared_from_this<EquipMaterialMsg> {
   std::shared_ptr<engine::ui::Text> costCoinLab_, emptyLab_, title_;
   int64_t costValue_ = 0;
   Grid grid_;
+  std::shared_ptr<engine::ui::Text> preview_;
 };
 
 class EquipMaterialMsgReplace : public EquipMaterialMsg {
@@ -117,11 +124,9 @@ class EquipMaterialMsgReplace : public EquipMaterialMsg {
                                                          std::function<void()> closeFunc,
                                                          std::optional<ScreenRef> uiC, const Hero* heroObj);
   void onRuleBtnClick() override;
-  engine::ui::Text* previewLabel() const { return preview_.get(); }
 
  private:
   const Hero* heroObj_;
-  std::shared_ptr<engine::ui::Text> preview_;
 };
 
 }  // namespace orv::app

@@ -67,6 +67,7 @@ std::shared_ptr<attrPanel> attrPanel::create(UIHeroAttrController& controller) {
   p->_initCCS(controller.readOnly());
   if (!p->listView_) return nullptr;
   p->_initAttrLab();
+  p->wireLevelUpButton(controller);
   return p;
 }
 
@@ -130,13 +131,11 @@ void attrPanel::_initCCS(bool readOnly) {
   capLab->setAnchorPoint({0, 0});
   lvlArea_->addChild(capLab);
 
-  // Levelling up with potions joins this button; until then it stays hidden
-  // rather than offering a tap that does nothing.
+  // Levelling up with potions; another player's hero has no such button.
   if (auto* button = find("Button_add_lvl")) {
     levelUpButton_ = std::static_pointer_cast<ui::Widget>(button->shared_from_this());
-    button->setVisible(false);
+    button->setVisible(!readOnly);
   }
-  (void)readOnly;
 }
 
 std::shared_ptr<attrLab> attrPanel::newTipRow(int attrId) {
@@ -191,7 +190,10 @@ void attrPanel::_initAttrLab() {
 void attrPanel::setAttrData(Hero& hero, bool keepExp) {
   heroObj_ = &hero;
   if (!listView_) return;
-  if (!keepExp) setCurExp();
+  if (!keepExp) {
+    clearLvlUpHandler();
+    setCurExp();
+  }
   const props::HeroRow& prop = hero.getProp();
   const Size info = infoArea_->getContentSize();
   desc3_->setString(prop.Desc.pick());

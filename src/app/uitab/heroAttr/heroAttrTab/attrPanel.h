@@ -6,8 +6,13 @@
 // what one point of each primary is worth, and the experience bar. Touching
 // a combat or secondary row shows its explanation beside the finger.
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 
@@ -23,7 +28,9 @@ namespace orv::app {
 
 class attrLab;
 class introduceimg;
+class MyArm;
 class specialLabel;
+class UIHeroAttrController;
 
 class attrPanel : public HeroAttrPart {
  public:
@@ -36,7 +43,7 @@ class attrPanel : public HeroAttrPart {
   const char* typeName() const override { return "attrPanel"; }
 
   void setHero(Hero& hero) override { setAttrData(hero); }
-  void onScreenExit() override {}
+  void onScreenExit() override;
   // Makes `hero` the tab's hero and redraws everything; keepExp leaves the
   // experience bar as it is (a level-up animates it itself).
   void setAttrData(Hero& hero, bool keepExp = false);
@@ -59,6 +66,46 @@ class attrPanel : public HeroAttrPart {
   engine::ui::Widget* levelUpButton() const { return levelUpButton_.get(); }
   engine::ui::ImageView* tooltipPointer() const { return trangle_.get(); }
   introduceimg* tooltip() const { return introduce_.get(); }
+
+  // ---- level-up with experience potions (attrPanelLevelUp.cpp) ----
+  static constexpr const char* kLevelUpSound = "res/common/sounds/effect/button/hero_lv_up.mp3";
+  static constexpr const char* kLevelUpFlashDir = "res/common/animations/effect/donate_loadingbar/";
+  static constexpr const char* kLevelUpFlashArmature = "donate_loadingbar";
+  static constexpr const char* kLevelUpFlash = "donate_loadingbar_up";
+  // Seconds between an answer and the next request of a held button.
+  static constexpr double kRearmDelay = 0.2;
+  // The bar's fill within one level: 5 points every 0.01 s.
+  static constexpr double kBarTick = 0.01;
+  static constexpr float kBarStep = 5;
+  static constexpr float kGainRise = 110;
+
+  // Before and after the last applied answer.
+  struct LevelUpRecord {
+    int oldLvl = 0, curLvl = 0;
+    float oldPer = 0, curPer = 0;
+    int64_t oldExp = 0, curExp = 0;
+    std::array<int64_t, 3> oldBaseAttr{}, curBaseAttr{};
+  };
+
+  // The button's handler; `tutorialArg` is present only for a tap the
+  // tutorial forwards. True when a tutorial release did its work.
+  bool onLevelUpTouch(engine::ui::TouchEventType type, std::optional<int> tutorialArg = std::nullopt);
+  void resMsg();
+  void doHeroUpLvl();
+  void showHeroLvlUpEff();
+  void showExpEff(int oldLvl, int curLvl, float oldPer, float curPer);
+  void showHasLvlUpEff();
+  void showTxtEff();
+  void onExpEffEnd();
+  void clearLvlUpHandler();
+
+  bool heroUpIng() const { return heroUpIng_; }
+  bool mouseDown() const { return mouseDown_; }
+  bool noHave() const { return noHave_; }
+  double delayTimes() const { return delayTimes_; }
+  bool barAnimating() const;
+  const std::optional<LevelUpRecord>& heroLvlUpDataForEff() const { return heroLvlUpDataForEff_; }
+  MyArm* levelUpFlash() const { return eff_.get(); }
 
  private:
   void _initCCS(bool readOnly);
@@ -85,6 +132,19 @@ class attrPanel : public HeroAttrPart {
   std::vector<std::shared_ptr<attrLab>> attr1DataLst_;
   std::shared_ptr<engine::ui::ImageView> trangle_;
   std::shared_ptr<introduceimg> introduce_;
+
+  // ---- level-up ----
+  void wireLevelUpButton(UIHeroAttrController& controller);
+  void onLevelUpAnswer(int heroId, nlohmann::json& answer);
+  std::weak_ptr<UIHeroAttrController> controller_;
+  bool heroUpIng_ = false, mouseDown_ = false, noHave_ = false;
+  double delayTimes_ = 0;
+  // The hero the request in flight named; its answer applies to that hero.
+  int requestedHeroId_ = 0;
+  float barPer_ = 0;
+  std::shared_ptr<MyArm> eff_;
+  std::string effName_;
+  std::optional<LevelUpRecord> heroLvlUpDataForEff_;
 };
 
 }  // namespace orv::app

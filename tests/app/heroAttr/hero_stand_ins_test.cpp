@@ -1,0 +1,148 @@
+// The hero detail screen with the panels it makes by default: the six-slot
+// equipment strip, the slot's equipment tab, the read-only gem overlay and
+// the artifact tab, and the events their full forms post (here posted by
+// the tests): a jump to a resonance hero, an awakening, an artifact level
+// and a resonance change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/heroAttr/HeroScreenFixture.h"
+#include "app/models/Artifact.h"
+#include "app/models/Player.h"
+#include "app/uitab/common/equip/EquipLinkButton.h"
+#include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
+#include "app/uitab/heroAttr/heroEquip/equipPanel.h"
+#include "app/uitab/heroAttr/heroEquipSelector/heroEquipSelector.h"
+#include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+namespace orv::app::hero_screen_test {
+namespace {
+
+class HeroStandIns : public HeroScreenFixture {
+ protected:
+  UIHeroAttrController& openDefault(std::vector<HeroListEntry> list, int key, std::optional<bool> readOnly = std::nullopt) {
+    ui = UIHeroAttrController::open(std::move(list), key, readOnly, std::nullopt, defaultHeroAttrPartMakers());
+    EXPECT_TRUE(ui);
+    runFor(0.1);
+    return S();
+  }
+  static Json wearing(int id, Json worn) {
+    Json h = heroRecord(id, 21, 3, 30);
+    h["EquipIf"] = std::move(worn);
+    return h;
+  }
+};
+
+TEST_F(HeroStandIns, TheStripShowsTheWornItemsAndATapOpensTheSlotsCard) {
+  own({wearing(1, {{{"ID", 3}, {"Pos", 3}, {"Lvl", 4}, {"InlayGem", {10001, 0, 0, 0}}}}), heroRecord(2, 21, 3, 30)});
+  UIHeroAttrController& c = openDefault(ownList({1, 2}), 1);
+  auto* strip = dynamic_cast<equipPanel*>(c.equipPanel());
+  ASSERT_NE(strip, nullptr);
+  for (int slot = 1; slot <= 6; ++slot) {
+    ASSERT_NE(strip->slotButton(slot), nullptr);
+    EXPECT_EQ(strip->slotButton(slot)->getID(), slot);
+  }
+  EXPECT_EQ(strip->slotButton(0), nullptr);
+  EXPECT_EQ(strip->slotButton(3)->getState(), 7);  // worn, nothing better held
+  EXPECT_EQ(strip->slotButton(4)->getState(), 1);
+
+  strip->onSlot(3);
+  EXPECT_EQ(c.curSelModel(), UIHeroAttrController::kEquipSlotTab);
+  auto* card = dynamic_cast<heroEquipSelector*>(c.equipSelectorPanel());
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->slot(), 3);
+  EXPECT_NE(card->icon(), nullptr);
+  EXPECT_NE(card->cardText().find("+4"), std::string::npos);
+  EXPECT_EQ(strip->selected(), 3);
+  // An empty slot of the own hero opens its card with the empty line.
+  strip->onSlot(5);
+  EXPECT_EQ(card->slot(), 5);
+  EXPECT_EQ(card->icon(), nullptr);
+  EXPECT_EQ(card->cardText(), "Nothing is worn in this slot\n");
+  // Leaving for a tab clears the highlight.
+  c.onAttrClick();
+  EXPECT_EQ(strip->selected(), 0);
+  // The next hero wears nothing.
+  c.nextHero();
+  EXPECT_EQ(strip->slotButton(3)->getState(), 1);
+}
+
+TEST_F(HeroStandIns, TheGemOverlayShowsTheSlotsHolesReadOnlyAndItsBackButtonCloses) {
+  own({wearing(1, {{{"ID", 3}, {"Pos", 3}, {"InlayGem", {10001, 0, 0, 0}}}, {{"ID", 1}, {"Pos", 4}}})});
+  UIHeroAttrController& c = openDefault(ownList({1}), 1);
+  c.onInlayClick();
+  ASSERT_TRUE(c.inlayOpen());
+  auto* inlay = dynamic_cast<HeroInlayPanel*>(c.inlayPanel());
+  ASSERT_NE(inlay, nullptr);
+  EXPECT_EQ(inlay->slot(), 3);  // the first slot with holes in the order 3, 4, 5, 6, 1, 2
+  EXPECT_EQ(inlay->holes(), (std::vector<int>{10001, 0}));
+  ASSERT_NE(inlay->backButton(), nullptr);
+  inlay->backButton()->simulateTouch(engine::ui::TouchEventType::Began);
+  inlay->backButton()->simulateTouch(engine::ui::TouchEventType::Ended);
+  EXPECT_FALSE(c.inlayOpen());
+  EXPECT_FALSE(inlay->isEnabled());
+}
+
+TEST_F(HeroStandIns, AnotherPlayersEmptySlotOnlyToasts) {
+  std::shared_ptr<Hero> stranger = Hero::create(heroRecord(9, 40, 4, 60), HeroOptions{true, false});
+  ASSERT_TRUE(stranger);
+  UIHeroAttrController& c = openDefault({HeroListEntry::of(stranger)}, 1, true);
+  auto* strip = dynamic_cast<equipPanel*>(c.equipPanel());
+  ASSERT_NE(strip, nullptr);
+  strip->onSlot(2);
+  EXPECT_EQ(c.equipSelectorPanel(), nullptr);
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Nothing is worn in this slot"});
+}
+
+TEST_F(HeroStandIns, TheArtifactTabShowsTheLevelAndAttributesAndFollowsTheEvents) {
+  auto armed = [](int id) {
+    Json h = heroRecord(id, 21, 3, 30);
+    h["ArtifactLvl"] = 3;
+    h["ArtifactStar"] = 1;
+    return h;
+  };
+  own({armed(1), armed(2), armed(3)});
+  UIHeroAttrController& c = openDefault(ownList({1, 2, 3}), 1, std::nullopt);
+  c.onAfClick();
+  auto* af = dynamic_cast<artifactPanel*>(c.artifactPanel());
+  ASSERT_NE(af, nullptr);
+  EXPECT_TRUE(af->canUseBreakDown());
+  Hero& hero = *HeroM->getHeroById(1);
+  const Artifact* artifact = hero.getArtifactObj();
+  ASSERT_NE(artifact, nullptr);
+  EXPECT_NE(af->titleText().find("Lv." + std::to_string(artifact->getData().lvl)), std::string::npos);
+  for (int i = 0; i < 4; ++i) {
+    const std::string& name = artifact->getAttrName()[static_cast<size_t>(i)];
+    if (!name.empty()) {
+      EXPECT_EQ(af->attrText(i), name + ": " + artifact->getValue()[static_cast<size_t>(i)].toString());
+    }
+  }
+
+  // A resonance item jumps to hero 3: the attribute tab and hero 3 show.
+  ObjNotificationM->postEvent(QUICK_TO_HERO, EventData{{"id", 3}});
+  EXPECT_EQ(c.key(), 3);
+  EXPECT_EQ(c.curSelModel(), UIHeroAttrController::kAttrTab);
+  // An awakening of another hero leaves the shown one alone.
+  ObjNotificationM->postEvent(HERO_AWKEN, EventData{{"heroObj", 1}});
+  EXPECT_EQ(c.key(), 3);
+  EXPECT_EQ(c.heroObj()->getData().id, 3);
+  // A level-up of the artifact and a resonance change redraw the tab and the marker.
+  c.onAfClick();
+  Artifact* shown = c.heroObj()->getArtifactObj();
+  ASSERT_NE(shown, nullptr);
+  shown->setLvl(shown->getData().lvl + 7);
+  ObjNotificationM->postEvent(ARTIFACT_LEVEL_UP);
+  ObjNotificationM->postEvent(RESONATE_UPDATE);
+  EXPECT_NE(af->titleText().find("Lv." + std::to_string(shown->getData().lvl)), std::string::npos);
+  ASSERT_NE(c.resonateMarker(), nullptr);
+  EXPECT_EQ(c.resonateMarker()->isVisible(), c.heroObj()->getArtifactObj()->getResonateFlag());
+}
+
+}  // namespace
+}  // namespace orv::app::hero_screen_test
