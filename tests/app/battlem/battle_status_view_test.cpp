@@ -401,6 +401,45 @@ TEST_F(StatusViews, TintsShadersScalesAndPausesComeAndGoWithTheirEffects) {
   EXPECT_FALSE(body.getAnimation().isPaused());
 }
 
+TEST_F(StatusViews, TheFloatJumpsInPlaceTheEarthFormGreysAndGrowsAndASoulDriftsIntoTheUnitItHit) {
+  auto u = theirs();
+  UIBHView& v = *u->heroV();
+  u->setPos({600, 150});
+  const engine::Vec2 at = v.heroLayer()->getPosition();
+  status(*u, 70);
+  EXPECT_TRUE(view(*u).armsOf(70).empty());
+  runFor(0.15);
+  EXPECT_GT(v.heroLayer()->getPosition().y, at.y + 20);  // up in the air
+  runFor(0.3);
+  EXPECT_EQ(v.heroLayer()->getPosition(), at);  // and back where it was
+  status(*u, 70, OPType_Del);
+
+  UIBSingleArm& body = *v.heroArm();
+  const float sy = body.getScaleY();
+  status(*u, 65);
+  EXPECT_NE(body.getShaderState(), engine::ShaderState::Normal);
+  EXPECT_FLOAT_EQ(body.getScaleY(), sy * 1.5f);
+  status(*u, 65, OPType_Del);
+  EXPECT_EQ(body.getShaderState(), engine::ShaderState::Normal);
+  EXPECT_FLOAT_EQ(body.getScaleY(), sy);
+
+  // The soul of effect 52 starts at its caster and ends at (50, 0) of the
+  // unit whose HP it changed, inside that unit's layer.
+  auto caster = mine();
+  caster->setPos({300, 150});
+  screen()->net()->deal(NBuffHPEffect{u->getPID(), u->getFIdx(), caster->getPID(), caster->getFIdx(), 52, u->maxHp(),
+                                      u->hp(), -5, false});
+  UIBSingleArmPtr soul;
+  for (const auto& c : v.heroLayer()->getChildren())
+    if (auto a = std::dynamic_pointer_cast<UIBSingleArm>(c); a && a->getArmatureName() == "buff_52") soul = a;
+  ASSERT_TRUE(soul);
+  EXPECT_FLOAT_EQ(soul->getPosition().x, -300);
+  EXPECT_GT(soul->getScaleX(), 0);  // not mirrored: the unit lies right of its caster
+  runFor(0.45);
+  EXPECT_FLOAT_EQ(soul->getPosition().x, 50);
+  EXPECT_EQ(soul->getCurrentMovementID(), "buff_52_3");
+}
+
 TEST_F(StatusViews, BadIdsAreIgnoredAndMissingArtDrawsOurPlaceholderLoggedOnce) {
   auto u = mine();
   status(*u, 0);
