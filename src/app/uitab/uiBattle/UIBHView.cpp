@@ -199,6 +199,11 @@ bool UIBHView::play2(const std::optional<std::string>& name, int cycles, std::op
   nextAniName_ = follow;
   if (!force && *name != "die" && hero->buffV().ckNeedPauseResume()) return false;
   if (!heroArm_->play(*name, cycles)) return false;
+  // The sheep takes the body's movements once its own "into" is over.
+  if (const auto& sheep = hero->buffV().sheepArm(); sheep && sheep->getAnimation().hasMovement(*name) &&
+                                                   !(sheep->getCurrentMovementID() == "into" &&
+                                                     !sheep->getAnimation().isComplete()))
+    sheep->play(*name, cycles);
   hero->setAtkMovSpeed();
   return true;
 }
@@ -258,6 +263,7 @@ void UIBHView::applyScale() {
   const float s = scaleBaseRate_ * ratePos_ * scaleChangeRate_;
   heroArm_->setScaleX(s * dir);
   heroArm_->setScaleY(s);
+  mirrorSheep();
 }
 
 void UIBHView::setDir(int dir, std::optional<BPos> p) {
@@ -266,6 +272,17 @@ void UIBHView::setDir(int dir, std::optional<BPos> p) {
   const float s = scaleBaseRate_ * ratePos_ * scaleChangeRate_;
   heroArm_->setScaleX(s * (dir > 0 ? 1.0f : -1.0f));
   heroArm_->setScaleY(s);
+  mirrorSheep();
+}
+
+// The sheep model stands in for the body: it faces and scales as the body.
+void UIBHView::mirrorSheep() {
+  auto hero = hero_.lock();
+  if (!hero || !heroArm_) return;
+  if (const auto& sheep = hero->buffV().sheepArm()) {
+    sheep->setScaleX(heroArm_->getScaleX());
+    sheep->setScaleY(heroArm_->getScaleY());
+  }
 }
 
 void UIBHView::scaleArm(float factor) {
@@ -679,7 +696,8 @@ void UIBHView::transbReset(int sid, double) {
   auto hero = hero_.lock();
   if (!hero) return;
   hero->restartTransbClock(hero->battleClock());
-  heroArm_->play("skill" + std::to_string(sid) + "_3");
+  // A frozen body keeps its pose through the renewal.
+  if (!hero->buffV().ckNeedPauseResume()) heroArm_->play("skill" + std::to_string(sid) + "_3");
 }
 
 // One step of the transformation sequence per finished movement of the
@@ -726,6 +744,8 @@ void UIBHView::transbStep(const std::string&) {
       heroArm_->manualStop(false);
       loopNum_ = 0;
       nextAniName_.reset();
+      // A body held by a status effect takes its pose again.
+      if (hero->buffV().ckNeedPauseResume()) return;
       // Once, no follow-up: the last frame stays until the next request.
       if (!heroArm_->play(std::string(kBodyStand))) return;
       nextAniName_.reset();

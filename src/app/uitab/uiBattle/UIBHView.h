@@ -101,6 +101,10 @@ class UIBHView : public UIBArmView, public std::enable_shared_from_this<UIBHView
 
   const UIBSingleArmPtr& heroArm() const { return heroArm_; }
   const UIBSingleArmPtr& transbArm() const { return transbArm_; }
+  const UIBSingleArmPtr& heroArmBeforeTransb() const { return heroArmBeforeTransb_; }
+  float scaleBaseRate() const { return scaleBaseRate_; }
+  // A transformation's movements play through whatever holds the body.
+  bool inTransformation() const { return transbPhase_ != 0; }
   engine::Size size() const { return size_; }
   float cfgWidth() const { return cfgWidth_; }
   float cfgHeight() const { return cfgHeight_; }
@@ -114,6 +118,7 @@ class UIBHView : public UIBArmView, public std::enable_shared_from_this<UIBHView
  private:
   void onBodyCycle(const std::string& movement);
   void applyScale();
+  void mirrorSheep();
   void placeHPBar();
   UIBSingleArmPtr makeBody(int unitId);
   UIBSingleArmPtr makeBui(const char* name, engine::Vec2 at, int z);

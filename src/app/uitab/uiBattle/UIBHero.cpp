@@ -81,6 +81,7 @@ void UIBHero::init(UnitBattleData data, const std::shared_ptr<UIBPlayer>& player
   heroV_ = std::make_shared<UIBHView>();
   heroV_->init(shared_from_this(), player ? player->moveLayer() : nullptr);
   initSkillV(data_.ID);
+  buffV_.init(shared_from_this(), heroV_->heroLayer(), heroV_->heroArm());
   onceE_.init(weak_from_this(), heroV_->heroLayer(), player ? player->armM() : nullptr);
   if (BattleM && BattleM->BattleGuide_HaveGuide) regGuideNode();
   // The head card's panel shows once its portrait card is made on it; the
@@ -448,7 +449,7 @@ void UIBHero::changeHP(const NChangeHP& n) { hpEffect(n.Max, n.Cur, n.Value, nul
 
 void UIBHero::buffHPEffect(const NBuffHPEffect& n, UIBUnitView* doerView) {
   auto* doer = dynamic_cast<UIBHero*>(doerView);
-  if (doer) doer->buffV().hpEffect(n.BID);
+  if (doer) doer->buffV().hpEffect(this, n.BID);
   hpEffect(n.Max, n.Cur, n.Value, doer, n.Crit);
 }
 
@@ -476,7 +477,9 @@ void UIBHero::changeMP(const NChangeMP& n) {
       mine->onBossmpChangeBar(n.CurMP, n.Value);
 }
 
-void UIBHero::changeStatus(const NChangeStatus& n, UIBUnitView*) { buffV_.changeStatus(n.Status, n.OpType); }
+void UIBHero::changeStatus(const NChangeStatus& n, UIBUnitView* caster) {
+  buffV_.changeStatus(n.Status, dynamic_cast<UIBHero*>(caster), n.OpType, n.IntType, n.HFlag);
+}
 void UIBHero::changeStatusParam(const NChangeStatusParam& n) { buffV_.changeStatusParam(n); }
 void UIBHero::attrBuffEffect(const NAttrBuffEffect& n) { buffV_.attrBuffEffect(n); }
 

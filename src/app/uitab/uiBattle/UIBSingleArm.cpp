@@ -32,6 +32,7 @@ bool UIBSingleArm::refused(const std::optional<std::string>& name, const char* s
 
 void UIBSingleArm::start(const std::string& name, int loops) {
   if (!playable()) return;
+  holdPause_ = false;
   // Once for 0; a positive count repeats until the counter ends it.
   getAnimation().play(name, loops > 0 ? engine::ArmatureAnimation::kLoopForever : 0);
   setSpeed();
@@ -123,19 +124,41 @@ void UIBSingleArm::pause() {
 }
 
 void UIBSingleArm::resume() {
-  if (playable()) getAnimation().resume();
+  if (playable() && !holdPause_) getAnimation().resume();
+}
+
+void UIBSingleArm::holdPause() {
+  holdPause_ = true;
+  pause();
+}
+
+void UIBSingleArm::releasePause() {
+  holdPause_ = false;
+  resume();
 }
 
 std::string UIBSingleArm::getCurrentMovementID() {
   return playable() ? getAnimation().getCurrentMovementID() : std::string();
 }
 
+// A pose drops what an earlier play left pending (its removal, hiding or
+// follow-up) but keeps a callback the owner set, such as a body's own
+// cycle handler.
+void UIBSingleArm::dropPending() {
+  loopNum_ = 0;
+  nextName_.reset();
+  removeSelfFlag_ = false;
+  hideFlag_ = false;
+  endFunc_ = nullptr;
+}
+
 void UIBSingleArm::gotoAndPauseIn(const std::string& movement, int frame) {
   if (!playable() || !getAnimation().hasMovement(movement)) return;
-  setCallback(nullptr);
+  dropPending();
   getAnimation().play(movement, 0);
   setSpeed();
   getAnimation().gotoAndPause(frame);
+  holdPause_ = true;
 }
 
 void UIBSingleArm::gotoHurtAndPause(int frame) { gotoAndPauseIn("hurt2_3", frame); }
@@ -143,7 +166,8 @@ void UIBSingleArm::gotoHurtAndPause(int frame) { gotoAndPauseIn("hurt2_3", frame
 void UIBSingleArm::gotoStandAndPause(int frame) { gotoAndPauseIn("stand", frame); }
 
 void UIBSingleArm::resumeByPause() {
-  setCallback(nullptr);
+  dropPending();
+  holdPause_ = false;
   start("stand", kMaxLoopNum);
   resume();
 }

@@ -63,6 +63,12 @@ class UIBSingleArm : public engine::Armature {
   void gotoStandAndPause(int frame = 1);
   // "stand" for good, running.
   void resumeByPause();
+  // A pause that a general resume (the end of a spotlight or of the
+  // battle's pause) leaves alone, until released or a movement is started.
+  // The paused poses hold theirs.
+  void holdPause();
+  void releasePause();
+  bool pauseHeld() const { return holdPause_; }
 
   void manualStop(bool flag) { manualStopFlag_ = flag; }
   bool manualStopped() const { return manualStopFlag_; }
@@ -81,6 +87,7 @@ class UIBSingleArm : public engine::Armature {
   void setCallback(engine::ArmatureAnimation::MovementEventCallback callback);
   void finish(const std::string& movement);
   void gotoAndPauseIn(const std::string& movement, int frame);
+  void dropPending();
 
   std::weak_ptr<UIBArmM> armM_;
   int singleID_ = 0;
@@ -93,6 +100,7 @@ class UIBSingleArm : public engine::Armature {
   bool hideFlag_ = false;
   EndFunc endFunc_;
   bool manualStopFlag_ = false;
+  bool holdPause_ = false;
 };
 
 using UIBSingleArmPtr = std::shared_ptr<UIBSingleArm>;
