@@ -107,6 +107,8 @@ void UIBattleController::makeViews() {
   std::shared_ptr<engine::Node> moveLayer;
   if (auto* move = root ? root->seekByName("Panel_Move") : nullptr) moveLayer = move->shared_from_this();
   net_->init(std::static_pointer_cast<UIBattleController>(shared_from_this()), moveLayer, armM_, player1_, player2_);
+  // The field objects the battle enters with, as the battle manager keeps them.
+  if (BattleM) field_->init(BattleM->fieldLayout(), insID_, moveLayer, armM_, func_, BattleM->pvpType);
   if (auto* mask = root ? root->seekByName("Panel_moveLayerMask") : nullptr)
     if (auto w = std::dynamic_pointer_cast<engine::ui::Widget>(mask->shared_from_this())) armM_->setUIB(w);
 }

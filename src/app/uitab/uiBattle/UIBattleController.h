@@ -116,6 +116,7 @@ class UIBattleController : public UIController, public BattleScreen {
   const std::shared_ptr<UIBPlayer>& player1() const { return player1_; }
   const std::shared_ptr<UIBPlayer>& player2() const { return player2_; }
   const std::shared_ptr<UIBFunc>& func() const { return func_; }
+  const std::shared_ptr<UIBField>& field() const { return field_; }
   // Where the duel server's notification envelopes go (the client's
   // battle-net adapter, which lets only well-typed battle notifications
   // through); set while the client runs, empty otherwise.
