@@ -21,6 +21,7 @@
 #include "app/uitab/uiBattle/UIBArmM.h"
 #include "app/uitab/uiBattle/UIBBurst.h"
 #include "app/uitab/uiBattle/UIBDps.h"
+#include "app/uitab/uiBattle/UIBFace.h"
 #include "app/uitab/uiBattle/UIBField.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "app/uitab/uiBattle/UIBHero.h"
@@ -102,6 +103,10 @@ void UIBattleController::makeViews() {
   g.UIBFIELD = field_;
   g.UIBBURSTB = burst_;
   g.UIBFUNC = func_;
+  // The faces draw from a sequence of their own, apart from the boxes'.
+  face_ = std::make_shared<UIBFace>();
+  face_->init(armM_, viewSeed() ^ 0x46414345u);
+  g.UIBFACE = face_;
   setUpWidgets();
   makeSides();
   std::shared_ptr<engine::Node> moveLayer;
