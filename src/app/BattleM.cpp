@@ -99,6 +99,9 @@ void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, Batt
   if (!replaying()) moduleChangeBData(myData, enemyData);
   BattleGuide_HaveGuide = pvpType == EPVP_PVEIns && ckBattleHaveGuide(p.insID);
   initBossID(p.insID);
+  // The stage's zones, barriers, towers and traps (none for most stages),
+  // kept for the screen and the engine alike.
+  fieldLayout_ = fieldOverride_ ? *fieldOverride_ : buildFieldLayout(p.insID);
   ckUnlimitMonster();
   renumberEnemy(enemyData);
 
@@ -176,8 +179,7 @@ void BattleManager::loadFinishCB(const BattleScreenArg& arg) {
   setup.params = params;
   setup.seeds = seeds_ ? seeds_() : BattleSeeds{};
   setup.skills = skills_;
-  // The stage's zones, barriers, towers and traps (none for most stages).
-  setup.field = buildFieldLayout(params.insID);
+  setup.field = fieldLayout_;
   if (const props::InstanceRow* row = props::instanceprop().getProp(params.insID.ID, params.insID.SID))
     setup.entry.instance = instance::toRecord(*row);
   setup.entry.guide.HaveGuide = BattleGuide_HaveGuide;

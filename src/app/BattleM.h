@@ -115,6 +115,12 @@ class BattleManager : public MsgOwner {
   void setSkillTables(std::shared_ptr<const battle::BattleSkillTables> tables) { skills_ = std::move(tables); }
   // The battle's own skill rows, or null for the shipped tables.
   const std::shared_ptr<const battle::BattleSkillTables>& skillTables() const { return skills_; }
+  // Field objects the next battles stand on in place of the stage's (tests
+  // and tools); none goes back to the stage's.
+  void setFieldLayout(std::optional<battle::FieldSceneLayout> layout) { fieldOverride_ = std::move(layout); }
+  // The field objects of the current or last battle, as it entered with
+  // them: the battle screen draws these and reads no table again.
+  const battle::FieldSceneLayout& fieldLayout() const { return fieldLayout_; }
   // Keeps a replay record of each battle the client runs itself from the
   // next one on (for the headless program's --replay); off stops it from
   // the next battle on. The record of the last battle when it was recorded
@@ -164,6 +170,8 @@ class BattleManager : public MsgOwner {
   std::unique_ptr<battle::MonotonicStepSource> steps_;
   std::function<battle::BattleSeeds()> seeds_;
   std::shared_ptr<const battle::BattleSkillTables> skills_;
+  std::optional<battle::FieldSceneLayout> fieldOverride_;
+  battle::FieldSceneLayout fieldLayout_;
   bool recordBattles_ = false;
   // After session_: it detaches from the session when it goes.
   std::unique_ptr<battle::BattleRecording> recording_;

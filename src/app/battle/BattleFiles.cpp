@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/battle/field/FieldLayoutBuilder.h"
 #include "app/props/core/ColumnType.h"
 
 namespace orv::app::battle {
@@ -158,7 +159,7 @@ std::optional<FieldSceneLayout> readFieldLayout(const MsgData& v, FieldReader& r
     FieldReader::Scope si(r, i);
     const MsgData& f = v[i];
     if (!r.object(f, {"FieldID", "FieldKind", "StartRowID", "StartColumnID", "HeightRowNum", "WidthColNum", "HP",
-                      "Params", "Width", "Hight", "PreTime", "MidTime", "LastTime"}))
+                      "Params", "Width", "Hight", "PreTime", "MidTime", "LastTime", "AniName"}))
       return std::nullopt;
     FieldSlot& slot = layout.slots[i];
     r.intMember(f, "FieldID", true, 0, std::numeric_limits<int32_t>::max(), slot.FieldID);
@@ -175,6 +176,12 @@ std::optional<FieldSceneLayout> readFieldLayout(const MsgData& v, FieldReader& r
     r.intMember(f, "PreTime", false, 0, kMaxFieldFrames, slot.PreTime);
     r.intMember(f, "MidTime", false, 0, kMaxFieldFrames, slot.MidTime);
     r.intMember(f, "LastTime", false, 0, kMaxFieldFrames, slot.LastTime);
+    // The view's animation names files: a name of anything else is refused.
+    if (r.textMember(f, "AniName", false, kMaxFieldAniName, slot.AniName) && !slot.AniName.empty() &&
+        !isFieldAniName(slot.AniName)) {
+      FieldReader::Scope sa(r, "AniName");
+      r.fail("expected letters, digits and underscores");
+    }
     if (const MsgData* params = r.member(f, "Params", false)) {
       FieldReader::Scope sp(r, "Params");
       // The slot record's own strict reader, the one its table uses.
@@ -203,6 +210,7 @@ MsgData toJson(const FieldSceneLayout& layout) {
                  {"MidTime", f.MidTime},
                  {"LastTime", f.LastTime}};
     if (f.Params) slot["Params"] = fieldParamsJson(*f.Params);
+    if (!f.AniName.empty()) slot["AniName"] = f.AniName;
     out.push_back(std::move(slot));
   }
   return out;

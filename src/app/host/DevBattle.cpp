@@ -34,6 +34,7 @@ bool startDevBattle(battle::BattleFixture fixture, std::string& fault) {
   }
   battle::BattleSetup& setup = fixture.setup;
   BattleM->setSkillTables(setup.skills);
+  BattleM->setFieldLayout(setup.field);
   BattleM->setSeedSource([seeds = setup.seeds] { return seeds; });
   logInfo("dev battle: %zu against %zu units", setup.side1.HeroIf.size(), setup.side2.HeroIf.size());
   BattleM->battle(std::move(setup.side1), std::move(setup.side2), std::move(setup.params));

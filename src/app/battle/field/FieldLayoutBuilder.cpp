@@ -6,6 +6,13 @@
 
 namespace orv::app::battle {
 
+bool isFieldAniName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxFieldAniName) return false;
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 FieldSceneLayout buildFieldLayout(const props::FieldScenesRow* row, const props::FieldProp& types) {
   FieldSceneLayout layout;
   if (!row) return layout;
@@ -32,6 +39,8 @@ FieldSceneLayout buildFieldLayout(const props::FieldScenesRow* row, const props:
     f.PreTime = type->PreTime;
     f.MidTime = type->MidTime;
     f.LastTime = type->LastTime;
+    if (isFieldAniName(type->AniName)) f.AniName = type->AniName;
+    else logError("fieldprop FiledID %d: the animation name is not a file name, the view draws a stand-in", s.FieldID);
   }
   return layout;
 }

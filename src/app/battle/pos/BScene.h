@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/battle/BPos.h"
@@ -63,6 +64,9 @@ struct FieldSlot {
   int PreTime = 0;
   int MidTime = 0;
   int LastTime = 0;
+  // The type's animation on the battle screen (no rule reads it): letters,
+  // digits and underscores only, as it names files.
+  std::string AniName{};
 };
 struct FieldSceneLayout {
   std::array<FieldSlot, 4> slots;  // field indexes 1 to 4

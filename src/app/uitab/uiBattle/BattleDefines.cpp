@@ -265,4 +265,43 @@ std::span<const std::string_view> fixedTexts() {
   return texts;
 }
 
+// ---- Emotion faces ------------------------------------------------------------
+
+namespace {
+
+// Weights rise strictly along each list, so every face can win a roll; what
+// the list leaves under 100 is the chance of no face.
+constexpr std::array<FaceWeight, 1> kFaceSameHero = {{{Ani_face_12, 30}}};
+constexpr std::array<FaceWeight, 3> kFaceFirstAtta = {{{Ani_face_8, 10}, {Ani_face_13, 20}, {Ani_face_2, 25}}};
+constexpr std::array<FaceWeight, 2> kFaceFirstTrace = {{{Ani_face_13, 15}, {Ani_face_4, 25}}};
+constexpr std::array<FaceWeight, 3> kFaceWin = {{{Ani_face_7, 30}, {Ani_face_1, 50}, {Ani_face_12, 60}}};
+constexpr std::array<FaceWeight, 2> kFaceAddBuff = {{{Ani_face_1, 15}, {Ani_face_9, 25}}};
+constexpr std::array<FaceWeight, 3> kFaceBeJihuo = {{{Ani_face_14, 40}, {Ani_face_5, 60}, {Ani_face_3, 70}}};
+constexpr std::array<FaceWeight, 2> kFaceMoreTHurt = {{{Ani_face_6, 40}, {Ani_face_14, 60}}};
+constexpr std::array<FaceWeight, 2> kFaceTogeterT = {{{Ani_face_3, 20}, {Ani_face_11, 30}}};
+constexpr std::array<int, 8> kFaceEvents = {FACE_EVENT_same_hero, FACE_EVENT_first_atta, FACE_EVENT_first_trace,
+                                            FACE_EVENT_win,       FACE_EVENT_add_buff,    FACE_EVENT_bejihuo,
+                                            FACE_EVENT_more_thurt, FACE_EVENT_togeter_t};
+constexpr std::array<int, 3> kFaceMiss = {Ani_face_4, Ani_face_12, Ani_face_7};
+constexpr std::array<int, 3> kFaceBeMiss = {Ani_face_15, Ani_face_2, Ani_face_5};
+
+}  // namespace
+
+std::span<const FaceWeight> FACE_EVENT(int event) {
+  switch (event) {
+    case FACE_EVENT_same_hero: return kFaceSameHero;
+    case FACE_EVENT_first_atta: return kFaceFirstAtta;
+    case FACE_EVENT_first_trace: return kFaceFirstTrace;
+    case FACE_EVENT_win: return kFaceWin;
+    case FACE_EVENT_add_buff: return kFaceAddBuff;
+    case FACE_EVENT_bejihuo: return kFaceBeJihuo;
+    case FACE_EVENT_more_thurt: return kFaceMoreTHurt;
+    case FACE_EVENT_togeter_t: return kFaceTogeterT;
+    default: return {};
+  }
+}
+std::span<const int> faceEvents() { return kFaceEvents; }
+std::span<const int> FACE_MISS() { return kFaceMiss; }
+std::span<const int> FACE_BEMISS() { return kFaceBeMiss; }
+
 }  // namespace orv::app::bdef

@@ -174,4 +174,55 @@ inline constexpr std::string_view kKillMPMsg = "击杀能量奖励";
 // Every text of the definitions, for the text-table check.
 std::span<const std::string_view> fixedTexts();
 
+// ---- Emotion faces ------------------------------------------------------------
+
+// A face is a number n: the armature "bui_20" of kFaceFolder plays
+// "bui_20_<n>_1", "_2" and "_3" in turn; face 13 points the way the body
+// faces ("bui_20_13_1_<k>" facing right, "bui_20_13_2_<k>" facing left).
+inline constexpr const char* kFaceFolder = "res/common/animations/face/";
+inline constexpr const char* kFaceArm = "bui_20";
+inline constexpr int Ani_face_1 = 1;    // grin
+inline constexpr int Ani_face_2 = 2;    // angry
+inline constexpr int Ani_face_3 = 3;    // sweat drop
+inline constexpr int Ani_face_4 = 4;    // smug
+inline constexpr int Ani_face_5 = 5;    // shock
+inline constexpr int Ani_face_6 = 6;    // tears
+inline constexpr int Ani_face_7 = 7;    // laugh
+inline constexpr int Ani_face_8 = 8;    // resolve
+inline constexpr int Ani_face_9 = 9;    // delight
+inline constexpr int Ani_face_10 = 10;  // pain: damage by an effect
+inline constexpr int Ani_face_11 = 11;  // dizzy
+inline constexpr int Ani_face_12 = 12;  // pride
+inline constexpr int Ani_face_13 = 13;  // charge, pointing ahead
+inline constexpr int Ani_face_14 = 14;  // fright
+inline constexpr int Ani_face_15 = 15;  // puzzled
+inline constexpr int Ani_face_16 = 16;  // relief: a heal by an effect
+inline constexpr int kFaceCount = 16;
+// The face that has a version per direction.
+inline constexpr int kDirectedFace = Ani_face_13;
+
+// The moments a face may answer.
+inline constexpr int FACE_EVENT_same_hero = 1;    // a first wind-up aimed at the unit itself
+inline constexpr int FACE_EVENT_first_atta = 2;   // the unit's first wind-up of the battle
+inline constexpr int FACE_EVENT_first_trace = 3;  // the unit's first chase of the battle
+inline constexpr int FACE_EVENT_win = 4;
+inline constexpr int FACE_EVENT_add_buff = 5;     // a helpful status effect landed
+inline constexpr int FACE_EVENT_bejihuo = 6;      // the player's rally targets the unit
+inline constexpr int FACE_EVENT_more_thurt = 7;   // three or more foes have the unit as target
+inline constexpr int FACE_EVENT_togeter_t = 8;    // to each of those foes
+// Foes on one unit from which the ganged-up faces start.
+inline constexpr int kGangUpCount = 3;
+
+struct FaceWeight {
+  int face = 0;
+  double weight = 0;
+};
+// The faces that may answer an event, in list order, for getRateHit in its
+// non-cumulative form (empty for an unknown event).
+std::span<const FaceWeight> FACE_EVENT(int event);
+std::span<const int> faceEvents();
+// Faces drawn at random on a unit that dodged, and on the attacker that missed.
+std::span<const int> FACE_MISS();
+std::span<const int> FACE_BEMISS();
+
 }  // namespace orv::app::bdef

@@ -17,6 +17,7 @@ class UIBSideView;
 class UIBUnitView;
 class UIBFunc;
 class UIBHSkillView;
+class UIBFace;
 
 struct UIBGlobals {
   std::weak_ptr<UIBNetHandler> UIBNET;
@@ -43,6 +44,8 @@ struct UIBGlobals {
   // every set-up).
   std::weak_ptr<UIBHSkillView> SKILLV;
   bool OPENSKILLVFLAG = true;
+  // The battle's emotion faces.
+  std::weak_ptr<UIBFace> UIBFACE;
 };
 
 UIBGlobals& uibGlobals();

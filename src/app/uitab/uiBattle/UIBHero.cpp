@@ -17,6 +17,7 @@
 #include "app/props/skilldataprop.h"
 #include "app/props/skillprop.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
+#include "app/uitab/uiBattle/UIBFace.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBHView.h"
@@ -290,6 +291,7 @@ void UIBHero::changeState(const NChangeState& n, UIBUnitView* target) {
   state_ = s;
   auto* t = dynamic_cast<UIBHero*>(target);
   target_ = t ? t->weak_from_this() : std::weak_ptr<UIBHero>();
+  if (auto face = uibGlobals().UIBFACE.lock()) face->onStateChange(*this, s);
 }
 
 void UIBHero::changePos(const NChangePos& n) {
@@ -326,6 +328,7 @@ void UIBHero::preAttack(const NPreAttack& n) {
     auto t = e->hero(n.TID);
     target_ = t;
   }
+  if (auto face = uibGlobals().UIBFACE.lock()) face->onAttack(*this, target_.lock().get());
   BSkillView* v = getSkillV(n.SID);
   if (!v) return;
   v->preAttack(n.TID, n.Dir, n.PosLst.empty() ? n.Pos : n.PosLst[0]);
@@ -398,6 +401,7 @@ void UIBHero::beHurt(const NBeHurt& n, UIBUnitView* attackerView) {
     if (auto p = player_.lock()) p->beHurt(n.Value);
     if (attacker && !isCaller())
       if (auto ap = attacker->player()) ap->hurt(n.Value);
+    if (auto face = uibGlobals().UIBFACE.lock()) face->onBeHurt(*this, attacker);
   }
   hitESoundID_ = playSound(std::string(kHitSoundDir) + "hit_" + std::to_string(n.HET) + ".mp3");
   for (uint8_t i = 0; i < n.PL.count; ++i)
@@ -431,6 +435,7 @@ void UIBHero::hpEffect(double max, double cur, double value, UIBHero* doer, bool
   hp_ = std::min(cur + value, max_);
   heroV_->hpChangeTip(value, crit, true);
   heroV_->hpChangeBar(max, cur, value);
+  if (auto face = uibGlobals().UIBFACE.lock()) face->onEffectHP(*this, value);
   if (value < 0)
     if (auto p = player_.lock()) p->beHurt(-value);
   if (!doer) return;
@@ -479,6 +484,8 @@ void UIBHero::changeMP(const NChangeMP& n) {
 
 void UIBHero::changeStatus(const NChangeStatus& n, UIBUnitView* caster) {
   buffV_.changeStatus(n.Status, dynamic_cast<UIBHero*>(caster), n.OpType, n.IntType, n.HFlag);
+  if (n.OpType == OPType_Add)
+    if (auto face = uibGlobals().UIBFACE.lock()) face->onAddBuff(*this, n.Status);
 }
 void UIBHero::changeStatusParam(const NChangeStatusParam& n) { buffV_.changeStatusParam(n); }
 void UIBHero::attrBuffEffect(const NAttrBuffEffect& n) { buffV_.attrBuffEffect(n); }
@@ -487,7 +494,14 @@ void UIBHero::skillOnceEffect(const NSkillOnceEffect& n, UIBUnitView* doer) {
   onceE_.skillOnceEffect(n.OEID, dynamic_cast<UIBHero*>(doer), n.Params);
 }
 
-void UIBHero::miss() { heroV_->showMsg(bdef::kMissMsg); }
+void UIBHero::miss() {
+  heroV_->showMsg(bdef::kMissMsg);
+  if (auto face = uibGlobals().UIBFACE.lock()) face->onMiss(*this);
+}
+
+void UIBHero::bemiss() {
+  if (auto face = uibGlobals().UIBFACE.lock()) face->onBeMiss(*this);
+}
 
 void UIBHero::transb(const NTransb& n) {
   if (isDead()) return;

@@ -151,7 +151,7 @@ class UIBHero : public UIBUnitView,
   void transbRestore(const battle::NTransbRestore& n) override;
   void transbReset(const battle::NTransbReset& n) override;
   void miss() override;
-  void bemiss() override {}
+  void bemiss() override;
   void changeSpeedRate(const battle::NChangeSpeedRate& n) override;
 
   // ---- UIBOnceEffectUnit ----

@@ -21,6 +21,7 @@
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBDps.h"
 #include "app/uitab/uiBattle/UIBBurst.h"
+#include "app/uitab/uiBattle/UIBFace.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"
 #include "app/uitab/uiBattle/UIBHView.h"
@@ -621,6 +622,7 @@ void UIBPlayer::onJihuoTargetPos(BPos p) {
                            {{"PID", getPID()}, {"TID", enemy ? enemy->getFIdx() : 0}, {"Pos", {{"x", p.x}, {"y", p.y}}}});
   doBulletTime(true);
   if (enemy) flashRed(*enemy);
+  if (auto face = uibGlobals().UIBFACE.lock()) face->onJiHuo(enemy.get());
   onUnDrawJiHuoLine();
 }
 

@@ -21,6 +21,7 @@
 #include "app/uitab/uiBattle/UIBArmM.h"
 #include "app/uitab/uiBattle/UIBBurst.h"
 #include "app/uitab/uiBattle/UIBDps.h"
+#include "app/uitab/uiBattle/UIBFace.h"
 #include "app/uitab/uiBattle/UIBField.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "app/uitab/uiBattle/UIBHero.h"
@@ -102,11 +103,17 @@ void UIBattleController::makeViews() {
   g.UIBFIELD = field_;
   g.UIBBURSTB = burst_;
   g.UIBFUNC = func_;
+  // The faces draw from a sequence of their own, apart from the boxes'.
+  face_ = std::make_shared<UIBFace>();
+  face_->init(armM_, viewSeed() ^ 0x46414345u);
+  g.UIBFACE = face_;
   setUpWidgets();
   makeSides();
   std::shared_ptr<engine::Node> moveLayer;
   if (auto* move = root ? root->seekByName("Panel_Move") : nullptr) moveLayer = move->shared_from_this();
   net_->init(std::static_pointer_cast<UIBattleController>(shared_from_this()), moveLayer, armM_, player1_, player2_);
+  // The field objects the battle enters with, as the battle manager keeps them.
+  if (BattleM) field_->init(BattleM->fieldLayout(), insID_, moveLayer, armM_, func_, BattleM->pvpType);
   if (auto* mask = root ? root->seekByName("Panel_moveLayerMask") : nullptr)
     if (auto w = std::dynamic_pointer_cast<engine::ui::Widget>(mask->shared_from_this())) armM_->setUIB(w);
 }

@@ -27,6 +27,7 @@ namespace orv::app {
 class UIBArmM;
 class UIBBurst;
 class UIBDps;
+class UIBFace;
 class UIBField;
 class UIBFunc;
 class UIBNetHandler;
@@ -116,6 +117,8 @@ class UIBattleController : public UIController, public BattleScreen {
   const std::shared_ptr<UIBPlayer>& player1() const { return player1_; }
   const std::shared_ptr<UIBPlayer>& player2() const { return player2_; }
   const std::shared_ptr<UIBFunc>& func() const { return func_; }
+  const std::shared_ptr<UIBField>& field() const { return field_; }
+  const std::shared_ptr<UIBFace>& face() const { return face_; }
   // Where the duel server's notification envelopes go (the client's
   // battle-net adapter, which lets only well-typed battle notifications
   // through); set while the client runs, empty otherwise.
@@ -196,6 +199,7 @@ class UIBattleController : public UIController, public BattleScreen {
   std::shared_ptr<UIBArmM> armM_;
   std::shared_ptr<UIBDps> dps_;
   std::shared_ptr<UIBField> field_;
+  std::shared_ptr<UIBFace> face_;
   std::shared_ptr<UIBBurst> burst_;
   std::shared_ptr<UIBFunc> func_;
   std::shared_ptr<UIBPlayer> player1_, player2_;

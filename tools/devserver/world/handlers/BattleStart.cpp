@@ -78,9 +78,27 @@ std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
   return ids;
 }
 
+// The drops of a campaign fight (EIData, one {ID, Num} per item): the items
+// its report pays (battleend.json's instance Items, checked at start), so
+// that the boxes the fight shows are the items it brings.
+json instanceDrops(const World& world) {
+  json drops = json::array();
+  const json* f = world.fixture("battleEnd");
+  if (!f || !f->contains("instance") || !(*f)["instance"].is_object()) return drops;
+  const json& pays = (*f)["instance"];
+  if (!pays.contains("Items") || !pays["Items"].is_array()) return drops;
+  for (const json& item : pays["Items"]) {
+    if (!item.is_object() || !item.contains("ID") || !item.contains("Num")) continue;
+    const auto id = platform::intValue(item["ID"], 1, kStartMaxId);
+    const auto num = platform::intValue(item["Num"], 1, 1000);
+    if (id && num) drops.push_back({{"ID", *id}, {"Num", *num}});
+  }
+  return drops;
+}
+
 // {ID, SID, Num, McryIf {HirePID, HeroID}}: an instance of the stage table
-// may be fought; the answer carries no drops of its own. The fight is noted
-// for its report.
+// may be fought; the answer carries its drops. The fight is noted for its
+// report.
 void startInstance(Exchange& ex) {
   auto id = ex.whole("ID", 1, 999999);
   auto sid = ex.whole("SID", 0, 99);
@@ -95,7 +113,7 @@ void startInstance(Exchange& ex) {
     coin = (*pi)["Coin"].get<int64_t>();
   // The instance's report (1103) reads which fight it ends from here.
   ex.player().editMeta()["Fight"] = {{"ID", *id}, {"SID", *sid}};
-  ex.reply({{"CurCoin", coin}, {"HirePLst", json::array()}, {"EIData", json::array()}});
+  ex.reply({{"CurCoin", coin}, {"HirePLst", json::array()}, {"EIData", instanceDrops(ex.world())}});
 }
 
 // {FmtType, HeroIf [{HeroID, HirePID}] x 9, Power}: the mode's line-up is

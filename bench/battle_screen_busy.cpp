@@ -1,0 +1,169 @@
+// The battle screen at its busiest: the 20 units of the field-objects
+// fixture fighting over a heal zone, spikes, a barrier and a tower, a face
+// over a unit at all times and drop boxes in flight, drawn through the
+// software renderer at 48 frames a second (target: a whole frame in at most
+// 16 ms, median of 600; update and drawing reported apart as `median_ms`).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClientBenchRig.h"
+#include "app/BattleM.h"
+#include "app/ClientApp.h"
+#include "app/battle/BattleFiles.h"
+#include "app/uitab/uiBattle/BattleDefines.h"
+#include "app/uitab/uiBattle/UIBBurst.h"
+#include "app/uitab/uiBattle/UIBFace.h"
+#include "app/uitab/uiBattle/UIBField.h"
+#include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHero.h"
+#include "app/uitab/uiBattle/UIBPlayer.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
+#include "base/Log.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
+
+using namespace orv;
+using namespace orv::app;
+
+namespace {
+
+constexpr double kBusyFrame = 1.0 / 48;
+constexpr int kBusySamples = 600;
+// A box jumps out every half second, so that some are always in flight.
+constexpr int kBusyBoxEvery = 24;
+
+struct BusyBattleBench {
+  bench::ClientBenchRig rig{"orvane-bench-battle-busy"};
+  CQzNetModule module;
+  engine::Director director{std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{true})};
+  std::unique_ptr<ClientApp> client;
+  LogSink previousSink;
+  std::string fault;
+  int frameNo = 0;
+  std::size_t nextFaceUnit = 0;
+
+  BusyBattleBench() {
+    previousSink = setLogSink([](LogLevel, std::string_view) {});
+    std::vector<std::string> faults;
+    client = ClientApp::start(director, module, faults);
+    if (!client) {
+      fault = "the client did not start";
+      return;
+    }
+    for (int i = 0; i < 40; ++i) director.stepFrame(1.0 / 32);
+    client->ensureGameModels();
+    auto text = fs::readFile(ORVANE_BATTLE_FIELD_FIXTURE);
+    std::optional<battle::BattleFixture> fixture;
+    if (text) fixture = battle::readBattleFixture(*text, "field_objects_2x10.json", fault);
+    else fault = std::string(ORVANE_BATTLE_FIELD_FIXTURE) + ": cannot be read";
+    if (!fixture || !BattleM) return;
+    battle::BattleSetup& setup = fixture->setup;
+    BattleM->setSkillTables(setup.skills);
+    BattleM->setFieldLayout(setup.field);
+    BattleM->setSeedSource([seeds = setup.seeds] { return seeds; });
+    BattleM->battle(std::move(setup.side1), std::move(setup.side2), std::move(setup.params));
+    for (int i = 0; i < 400 && !(screen() && screen()->uiC() && BattleM->session().running()); ++i)
+      director.stepFrame(1.0 / 32);
+    if (!screen() || !BattleM->session().running()) {
+      fault = "the battle screen did not open";
+      return;
+    }
+    if (screen()->field()->fieldLst().size() != 4) {
+      fault = "the field objects are not on the field";
+      return;
+    }
+    // The units walk in and meet.
+    for (int i = 0; i < 48 * 3; ++i) step();
+  }
+  ~BusyBattleBench() {
+    client.reset();
+    setLogSink(std::move(previousSink));
+  }
+  std::shared_ptr<UIBattleController> screen() const {
+    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
+  }
+  // What keeps the field busy between frames: a face whenever the slot is
+  // free, a box every half second.
+  void feed() {
+    auto s = screen();
+    if (!s) return;
+    std::vector<std::shared_ptr<UIBHero>> units;
+    for (const auto* side : {s->player1().get(), s->player2().get()})
+      for (const auto& [idx, u] : side->heroLst())
+        if (!u->isDead()) units.push_back(u);
+    if (units.empty()) return;
+    if (s->face() && !s->face()->busy()) {
+      const int face = 1 + static_cast<int>(nextFaceUnit % bdef::kFaceCount);
+      s->face()->showFace(face, units[nextFaceUnit % units.size()].get());
+      ++nextFaceUnit;
+    }
+    if (frameNo % kBusyBoxEvery == 0)
+      if (auto burst = uibGlobals().UIBBURSTB.lock()) burst->playBox(units[frameNo / kBusyBoxEvery % units.size()]->getPos());
+  }
+  void step() {
+    ++frameNo;
+    feed();
+    director.stepFrame(kBusyFrame);
+  }
+};
+
+using BusyClock = std::chrono::steady_clock;
+
+template <typename Fn>
+void measureBusy(benchmark::State& state, BusyBattleBench& b, Fn&& oneFrame) {
+  if (!b.fault.empty()) {
+    state.SkipWithError(b.fault.c_str());
+    return;
+  }
+  std::vector<double> samples;
+  samples.reserve(kBusySamples);
+  for (auto _ : state) {
+    ++b.frameNo;
+    b.feed();
+    auto t0 = BusyClock::now();
+    oneFrame();
+    samples.push_back(std::chrono::duration<double>(BusyClock::now() - t0).count());
+  }
+  if (samples.empty()) return;
+  std::nth_element(samples.begin(), samples.begin() + static_cast<long>(samples.size() / 2), samples.end());
+  state.counters["median_ms"] = samples[samples.size() / 2] * 1e3;
+  auto s = b.screen();
+  state.counters["field_objects"] = s ? static_cast<double>(s->field()->fieldLst().size()) : 0;
+}
+
+}  // namespace
+
+// The whole frame as the frame loop runs it.
+static void BM_BattleScreenBusyFrame(benchmark::State& state) {
+  BusyBattleBench b;
+  measureBusy(state, b, [&] { b.director.stepFrame(kBusyFrame); });
+}
+BENCHMARK(BM_BattleScreenBusyFrame)->Iterations(kBusySamples)->Unit(benchmark::kMillisecond);
+
+// Only the update: timers, the engine's frames, the views' actions and animations.
+static void BM_BattleScreenBusyUpdate(benchmark::State& state) {
+  BusyBattleBench b;
+  measureBusy(state, b, [&] { b.director.scheduler().update(kBusyFrame); });
+}
+BENCHMARK(BM_BattleScreenBusyUpdate)->Iterations(kBusySamples)->Unit(benchmark::kMillisecond);
+
+// Only the drawing of the field as it stands.
+static void BM_BattleScreenBusyDraw(benchmark::State& state) {
+  BusyBattleBench b;
+  engine::Renderer& r = b.director.renderer();
+  measureBusy(state, b, [&] {
+    r.beginFrame({0, 0, 0, 255});
+    b.director.getRunningScene()->visit(r, engine::DrawState{});
+    r.endFrame();
+  });
+}
+BENCHMARK(BM_BattleScreenBusyDraw)->Iterations(kBusySamples)->Unit(benchmark::kMillisecond);

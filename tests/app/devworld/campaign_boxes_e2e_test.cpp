@@ -1,0 +1,94 @@
+// The drop boxes of a campaign fight against the built server: the start
+// answer's drop list reaches the battle, the boxes jump out of the dying
+// monsters on the battle screen and the fight hands all of them out.
+#include <gtest/gtest.h>
+
+#include "app/BattleM.h"
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/login/DevServerClient.h"
+#include "app/uitab/battlePrepare/BattleReadyEntry.h"
+#include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/uiBattle/UIBBurst.h"
+#include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
+#include "engine/armature/Armature.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app::campaign_boxes {
+namespace {
+
+class CampaignBoxes : public DevServerClient {
+ protected:
+  void SetUp() override {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    ASSERT_TRUE(text);
+    serverDir.write("fixtures/battleend.json", *text);
+    drops = nlohmann::json::parse(*text)["instance"]["Items"];
+    server = std::make_unique<DevServerProcess>(serverDir);
+    ASSERT_NO_FATAL_FAILURE(enterMainCity());
+    auto names = ScenesM->realNamesOf(Menu::kMainCityName);
+    ASSERT_FALSE(names.empty());
+    city = ScenesM->screenOf(names.back());
+    ASSERT_TRUE(city);
+  }
+  std::shared_ptr<UIBattleController> battleScreen() const {
+    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
+  }
+  // Whether a box flies on the battlefield now.
+  bool boxShown() const {
+    auto s = battleScreen();
+    auto* field = s && s->uiWidget() ? s->uiWidget()->seekByName("Panel_Move") : nullptr;
+    if (!field) return false;
+    for (const auto& c : field->getChildren())
+      if (auto* a = dynamic_cast<engine::Armature*>(c.get()); a && a->getArmatureName() == UIBBurst::kBoxAnim)
+        return true;
+    return false;
+  }
+
+  UIControlPtr city;
+  nlohmann::json drops;
+};
+
+TEST_F(CampaignBoxes, TheStartAnswersDropsBecomeBoxesOverTheMonstersDeaths) {
+  int boxes = 0;
+  for (const auto& d : drops) boxes += d["Num"].get<int>();
+  ASSERT_GT(boxes, 0);
+  runFor(1.0);
+  PromptPanel::close();
+  auto ui = openBattleReady({1, 1, 0}, city->getLayer());
+  ASSERT_TRUE(ui);
+  runFor(1.0);
+  auto* ready = dynamic_cast<UIBattleReadyControllerNew*>(ui->getControler());
+  ASSERT_NE(ready, nullptr);
+  ready->doFight();
+  runFor(0.5);
+  // Fewer heroes than places: the launcher asks first; its OK fights.
+  LineupDB* ask = nullptr;
+  for (const auto& c : city->getLayer()->getChildren())
+    if (auto* d = dynamic_cast<LineupDB*>(c.get())) ask = d;
+  ASSERT_NE(ask, nullptr);
+  const engine::Size size = ask->sBtn()->getContentSize();
+  const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(ok.x, ok.y);
+  ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
+  // The drop list came with the start answer.
+  EXPECT_EQ(BattleM->params.encItemData, drops);
+  bool sawBox = false;
+  int handedOut = 0;
+  ASSERT_TRUE(until(
+      [&] {
+        sawBox = sawBox || boxShown();
+        if (auto burst = uibGlobals().UIBBURSTB.lock()) handedOut = burst->getHaveBurstNum();
+        return battleScreen() && battleScreen()->result();
+      },
+      240.0, 1.0 / 24));
+  ASSERT_EQ(battleScreen()->result()->first, battle::BWIN);
+  EXPECT_TRUE(sawBox);
+  EXPECT_EQ(handedOut, boxes);
+}
+
+}  // namespace
+}  // namespace orv::app::campaign_boxes
