@@ -24,6 +24,7 @@
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/battleReadyNew/readyScreenEntries.h"
 
 namespace orv::app {
 
@@ -97,6 +98,8 @@ void registerScreenFactories(Menu& menu) {
   registerSettlementScreens();
   // The owned heroes; a tap opens the hero detail screen.
   menu.setController(menu_entry::HeroPanel, [](const Args&) { return std::make_shared<UIHeroPanelController>(); });
+  // The pre-battle screens of the invasion's stages, the special and the union instances.
+  registerReadyScreenEntries(menu);
 }
 
 }  // namespace orv::app
