@@ -11,6 +11,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/guide/BattleGuideHooks.h"
+#include "app/guide/GuideM.h"
 #include "app/models/FmtM.h"
 #include "app/models/ModeExtraUnits.h"
 #include "app/models/Player.h"
@@ -98,6 +99,7 @@ void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, Batt
   playLogFlag = p.playLogFlag;
   if (!replaying()) moduleChangeBData(myData, enemyData);
   BattleGuide_HaveGuide = pvpType == EPVP_PVEIns && ckBattleHaveGuide(p.insID);
+  if (GuideM) GuideM->BattleGuide_ToCity = 0;
   initBossID(p.insID);
   // The stage's zones, barriers, towers and traps (none for most stages),
   // kept for the screen and the engine alike.

@@ -4,6 +4,7 @@
 
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
+#include "app/models/arena/ArenaExitListener.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
@@ -82,6 +83,7 @@ GlobalRegMsg::~GlobalRegMsg() {
 void GlobalRegMsg::init() {
   openBuild_.clear();
   waitLst_.clear();
+  arenaExit_ = std::make_unique<ArenaExitListener>();
   if (!NetworkM) return;
   NetworkM->notPromptDist = false;
   NetworkM->registerMsg(

@@ -28,6 +28,8 @@ class Node;
 
 namespace orv::app {
 
+class ArenaExitListener;
+
 class GlobalRegMsg : public MsgOwner {
  public:
   // Text of the mystery merchant's announcement (followed by "。").
@@ -75,6 +77,9 @@ class GlobalRegMsg : public MsgOwner {
   std::set<int> openBuild_;
   std::deque<int> waitLst_;
   std::vector<std::weak_ptr<engine::Node>> popups_;
+  // The arena's handling of a battle left by the pause panel, while no
+  // arena screen is built to own it.
+  std::unique_ptr<ArenaExitListener> arenaExit_;
   uint64_t chains_ = 0;
   LifeToken alive_;
 };

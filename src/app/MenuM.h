@@ -96,6 +96,12 @@ inline constexpr const char* WushuangLineup = "wushuangLineup";
 inline constexpr const char* Sky = "sky";
 inline constexpr const char* ClanWar = "clanWar";
 inline constexpr const char* DpsResult = "dpsResult";
+// The pre-battle screens of a demon invasion's stage (arguments: stage id,
+// sub-id, the discoverer's id), of a special instance (line, level) and of a
+// union instance (chapter, instance).
+inline constexpr const char* EvilBattleReady = "evilBattleReady";
+inline constexpr const char* SpeInsBattleReady = "speInsBattleReady";
+inline constexpr const char* UnionInsBattleReady = "unionInsBattleReady";
 // Pop-ups.
 inline constexpr const char* KickOutNotice = "kickOutNotice";
 // An item's information panel (arguments: the goods id).

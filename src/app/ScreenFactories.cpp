@@ -25,6 +25,7 @@
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/battleReadyNew/readyScreenEntries.h"
 
 namespace orv::app {
 
@@ -100,6 +101,8 @@ void registerScreenFactories(Menu& menu) {
   menu.setController(menu_entry::HeroPanel, [](const Args&) { return std::make_shared<UIHeroPanelController>(); });
   // The comparison popup of the kit's equipment sheets and previews.
   installEquipCompare();
+  // The pre-battle screens of the invasion's stages, the special and the union instances.
+  registerReadyScreenEntries(menu);
 }
 
 }  // namespace orv::app

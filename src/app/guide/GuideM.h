@@ -89,6 +89,9 @@ class Guide {
   const std::optional<engine::Vec2>& hitStartPos() const { return hitStartPos_; }
   void setCbNodeProp(std::optional<GuideNodeProp> prop) { cbNodeProp_ = std::move(prop); }
   void setHitStartPos(std::optional<engine::Vec2> pos) { hitStartPos_ = pos; }
+  // 1 when the tutorial's step of a guided battle asks that battle's result
+  // screen to return straight to the main city; every battle starts at 0.
+  int BattleGuide_ToCity = 0;
 
  private:
   struct Registration {

@@ -13,7 +13,8 @@ const char* commandLineUsage() {
          "  --dev-battle FILE   fight the battle fixture FILE on the battle screen\n"
          "  --dev-sign-in       show the sign-in view on a plain screen\n"
          "  --dev-arena FILE    challenge the file's arena opponent from the main city\n"
-         "  --dev-instance ID SID  open the campaign instance's pre-battle screen from the main city\n"
+         "  --dev-instance ID SID  open the instance's pre-battle screen from the main city (a special\n"
+         "                      instance's level: its own screen)\n"
 #endif
       ;
 }

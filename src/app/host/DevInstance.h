@@ -1,7 +1,8 @@
 #pragma once
 // A tester's campaign fight (ORVANE_DEV_TOOLS builds only): once the player
 // has entered the main city, the pre-battle screen of the instance opens on
-// the main city, as the chapter map would open it.
+// the main city, as the chapter map would open it; a special instance's
+// level opens its own screen on a layer of its own.
 #include <utility>
 
 namespace orv::app {

@@ -15,9 +15,14 @@ bool englishBuild() { return config().isEnglish(); }
 
 }  // namespace
 
+namespace {
+constexpr int64_t kRecordMaxInstanceId = 999999;
+}  // namespace
+
 std::optional<InstanceRecord> InstanceRecord::fromServer(const nlohmann::json& entry) {
   ServerFieldReader r("instance record");
-  auto id = r.whole(entry, "ID", 1, ELITE_END_ID);
+  // Every instance the server records: the campaign's and the special ones.
+  auto id = r.whole(entry, "ID", 1, kRecordMaxInstanceId);
   auto sid = r.whole(entry, "SID", 0, 99);
   auto star = r.whole(entry, "Star", 0, INS_MAX_SCORE);
   auto lp = r.whole(entry, "LpNum", 0, 999);

@@ -16,6 +16,7 @@
 #include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/models/evil/EvilInvasions.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
@@ -216,15 +217,22 @@ class EvilModel : public SectionModel {
   // until the invasion's table lands).
   void setMaxHBNumPerDay() { ++maxHBNumUpdates_; }
   int maxHBNumUpdates() const { return maxHBNumUpdates_; }
+  // The invasions seen, with their stages and time left.
+  EvilInvasions& invasions() { return invasions_; }
+  const EvilInvasions& invasions() const { return invasions_; }
 
  protected:
-  void onClear() override { hbNumInits_ = killNumInits_ = 0; }
+  void onClear() override {
+    hbNumInits_ = killNumInits_ = 0;
+    invasions_.clear();
+  }
   void onReEnter(const nlohmann::json* section) override;
 
  private:
   int hbNumInits_ = 0;
   int killNumInits_ = 0;
   int maxHBNumUpdates_ = 0;
+  EvilInvasions invasions_;
 };
 
 // The online bag is app/models/onLineBag/OnlineBagM.h.

@@ -96,6 +96,8 @@
 #include "app/props/evilencprop.h"
 // The escort.
 #include "app/props/escortbaseprop.h"
+// The special instances' lines and levels.
+#include "app/props/speinsprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -234,6 +236,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EvilEncProp>(),
       // The escort.
       entry<EscortBaseProp>(),
+      // The special instances' lines and levels.
+      entry<SpeInsProp>(),
   };
   return kTables;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/models/SectionModel.h"
+#include "app/models/union/UnionInsChapters.h"
 #include "app/models/union/UnionNetwork.h"
 #include "base/ServiceRef.h"
 
@@ -210,6 +211,10 @@ class UnionModel : public SectionModel {
   void setUnionRecord(const nlohmann::json& records);
   const nlohmann::json& getUnionRecord() const { return unionRecord_; }
 
+  // ---- union-instance chapters ----
+  UnionInsChapters& unionIns() { return unionIns_; }
+  const UnionInsChapters& unionIns() const { return unionIns_; }
+
  protected:
   // Logout: nothing of the account stays.
   void onClear() override;
@@ -248,6 +253,7 @@ class UnionModel : public SectionModel {
   std::map<int, nlohmann::json> selfMcryIf_;
   std::map<std::pair<int64_t, int>, nlohmann::json> oneMcryMoreInfoLst_;
   nlohmann::json unionRecord_ = nlohmann::json::array();
+  UnionInsChapters unionIns_;
 };
 
 inline ServiceRef<UnionModel> UnionM{"UnionM"};

@@ -23,7 +23,8 @@ void UnionNetwork::onGetMercenaryInfoReq(int64_t /*playerId*/, int /*heroId*/, B
   refuse("mercenary information", backFun);
 }
 
-void UnionNetwork::onUnisOnhookReq(int /*chapterId*/, int /*insId*/, double /*barValue*/, BackFun backFun) {
+void UnionNetwork::onUnisOnhookReq(int chapterId, int insId, double barValue, BackFun backFun) {
+  lastOnhook_ = nlohmann::json{{"ChapterID", chapterId}, {"InsID", insId}, {"BarValue", barValue}};
   refuse("union-instance automatic fight", backFun);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace orv::app {
 
@@ -23,8 +24,10 @@ class UnionNetwork {
   void onGetMercenaryLstReq(bool flower, BackFun backFun);
   // One posted mercenary's full hero record ({ErrCode, HeroIf}).
   void onGetMercenaryInfoReq(int64_t playerId, int heroId, BackFun backFun);
-  // The union instance's automatic fight.
+  // The union instance's automatic fight. The body of the last one asked is
+  // kept ({ChapterID, InsID, BarValue}).
   void onUnisOnhookReq(int chapterId, int insId, double barValue, BackFun backFun);
+  const std::optional<nlohmann::json>& lastOnhook() const { return lastOnhook_; }
 
   int firstRequests() const { return firstRequests_; }
 
@@ -33,6 +36,7 @@ class UnionNetwork {
 
   UnionModel& model_;
   int firstRequests_ = 0;
+  std::optional<nlohmann::json> lastOnhook_;
 };
 
 }  // namespace orv::app

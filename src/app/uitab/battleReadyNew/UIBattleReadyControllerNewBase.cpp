@@ -31,6 +31,10 @@ std::shared_ptr<ui::Text> readyLabel(const std::string& text, Color3B color) {
 
 }  // namespace
 
+std::shared_ptr<ui::Text> UIBattleReadyControllerNewBase::rowLabel(const std::string& text, Color3B color) {
+  return readyLabel(text, color);
+}
+
 ui::Widget* UIBattleReadyControllerNewBase::widget(const char* name) const {
   auto* root = uiWidget();
   return root ? root->seekByNameAs<ui::Widget>(name) : nullptr;

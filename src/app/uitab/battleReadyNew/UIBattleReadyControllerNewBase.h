@@ -105,6 +105,11 @@ class UIBattleReadyControllerNewBase : public UIController {
   std::shared_ptr<engine::ui::Text> rowTitle(engine::ui::Widget& row, const std::string& text);
   // A tap that reaches this screen only while it lives.
   engine::ui::Widget::TouchEventListener onTap(void (UIBattleReadyControllerNewBase::*fn)());
+  // The row titles the kinds without stamina or tries take away.
+  engine::ui::Text* vitTitleLabel() const { return vitTitle_.get(); }
+  engine::ui::Text* timesTitleLabel() const { return timesTitle_.get(); }
+  // A row label in the screen's size and colour.
+  static std::shared_ptr<engine::ui::Text> rowLabel(const std::string& text, engine::Color3B color);
 
   int ID = 0;
   int SID = 0;

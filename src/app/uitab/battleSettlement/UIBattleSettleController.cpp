@@ -27,6 +27,7 @@
 #include "app/uitab/common/PanelStandIns.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
+#include "app/uitab/worldBoss/worldBossDialog.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -354,10 +355,8 @@ void UIBattleSettleController::onBattleTerminalExtern(battle::InsKey ins, int pv
     settleWorldBossDialog()(kind, onClose);
     return;
   }
-  std::vector<MsgButton> buttons{{getLangTxt("确定"), onClose, {}}};
-  auto box = UIMsg::create(this, buttons);
-  box->setString(getLangTxt(kind == 3 ? "世界BOSS已被击杀" : "世界BOSS活动已结束"));
-  if (auto c = uiC_.lock(); c && c->getLayer()) c->getLayer()->addChild(box, kSettleDialogDepth);
+  auto dialog = worldBossDialog::create(nullptr, nullptr, uiC_, kind, onClose);
+  if (auto c = uiC_.lock(); c && c->getLayer()) c->getLayer()->addChild(dialog, kSettleDialogDepth);
 }
 
 void UIBattleSettleController::onPveBattleOver4Replay(int ret, int star, const std::string& nickname1,

@@ -286,6 +286,7 @@ void UIChapterSettlementController::onNext() {
   if (board_) board_->doReqServer();
   if (ObjNotificationM) ObjNotificationM->postEvent(VO_ && VO_->pass ? BATTLE_SUCCESS : BATTLE_FAILURE);
   if (auto uiC = uiCPtr(); uiC && ScenesM) ScenesM->destroyCCSUI(uiC->getRealName());
+  if (GuideM && GuideM->BattleGuide_ToCity == 1 && ScenesM) ScenesM->back2MainCity();
 }
 
 void UIChapterSettlementController::openDps() {

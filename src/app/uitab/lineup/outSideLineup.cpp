@@ -109,7 +109,69 @@ void outSideLineup::next(const LineUp& lineUp) {
     stageLaunch();
     return;
   }
+  switch (p_.fmtTyp) {
+    case luaDefine::FMT_EVIL_WUGONG_INS:
+    case luaDefine::FMT_EVIL_WUFANG_INS:
+    case luaDefine::FMT_EVIL_FAGONG_INS:
+    case luaDefine::FMT_EVIL_FAFANG_INS:
+      if (p_.loadingData) {
+        evilLaunch();
+        return;
+      }
+      break;
+    case luaDefine::FMT_UNION_INS:
+      if (p_.loadingData) {
+        unionLaunch();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
   logInfo("outSideLineup: mode %d starts its fight from its own screen", p_.fmtTyp);
+}
+
+void outSideLineup::evilLaunch() {
+  auto screen = p_.uiC.lock();
+  const PvpLoadingData& d = *p_.loadingData;
+  if (auto taken = EvilM ? EvilM->invasions().getSelInsFightPlayInfo(d.PlayeID, d.ID, d.SID) : std::nullopt) {
+    const std::string who = taken->PlayerIf && !taken->PlayerIf->Nickname.empty() ? taken->PlayerIf->Nickname : " ";
+    showToast(getLangTxt("您出手慢了一步") + "，" + who + getLangTxt("已经抢先开始封印"), screen.get());
+    return;
+  }
+  auto layer = screen ? screen->getLayer() : nullptr;
+  if (!layer) {
+    logError("outSideLineup: no screen for the invasion's start; nothing is fought");
+    return;
+  }
+  auto loading = myLoadingLayout::create(screen, d, EPVP_DevilInvade);
+  loading->setVisible(false);
+  layer->addChild(loading, kLoadingZ);
+  lastLoading_ = loading;
+}
+
+void outSideLineup::unionLaunch() {
+  auto screen = p_.uiC.lock();
+  PvpLoadingData d = *p_.loadingData;
+  const UnionInsChapters* chapters = UnionM ? &UnionM->unionIns() : nullptr;
+  if (!chapters || chapters->getCurChapterTodayLastChlgNums(d.ChapterID) <= 0) {
+    showToast(getLangTxt("今日已无此公会副本章节挑战次数"), screen.get());
+    return;
+  }
+  if (chapters->getCurChapterChlgPIf(d.ChapterID)) {
+    showToast(getLangTxt("其他会员挑战中，请稍候再试"), screen.get());
+    return;
+  }
+  auto layer = screen ? screen->getLayer() : nullptr;
+  if (!layer) {
+    logError("outSideLineup: no screen for the union instance's start; nothing is fought");
+    return;
+  }
+  // The kind is set before the layer is made, so it hides the versus art.
+  d.PvpType = EPVP_UnionIns;
+  auto loading = myLoadingLayout::create(screen, std::move(d), EPVP_UnionIns);
+  layer->addChild(loading, kLoadingZ);
+  lastLoading_ = loading;
 }
 
 void outSideLineup::stageLaunch() {

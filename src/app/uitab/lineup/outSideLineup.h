@@ -13,6 +13,12 @@
 // starts the battle, runs the caller's callback and closes the caller's
 // screen (only that screen with rmCCSself). The reply is taken under the
 // caller's screen, so a screen closed meanwhile starts nothing.
+//
+// The co-operative fights (a demon invasion's stage, a union instance) come
+// with their loading data: a stage another player began meanwhile, or a
+// union chapter without a try left today or with another member fighting
+// it, stops with a toast; otherwise the mode's loading layer goes on the
+// caller's layer (the invasion's invisible) and sends the start request.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <memory>
@@ -20,6 +26,7 @@
 
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
+#include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/lineup/sortHeroLst.h"
 
 namespace orv::app {
@@ -30,12 +37,15 @@ struct OutSideLineupParams {
   LineupLimit limitData;
   std::function<void()> netCallBack;
   bool rmCCSself = false;
+  // The invasion's and the union instance's start data.
+  std::optional<PvpLoadingData> loadingData;
 };
 
 class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
  public:
   static constexpr int kDialogZ = 999;
   static constexpr const char* kFightSound = "fight";
+  static constexpr int kLoadingZ = 999999;
 
   static std::shared_ptr<outSideLineup> create(OutSideLineupParams params);
   explicit outSideLineup(OutSideLineupParams params);
@@ -49,10 +59,16 @@ class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
   static std::vector<SlotRecord> heroesOf(const LineUp& lineUp);
   // Whether the mode's fight is a stage of the instance table.
   bool isStageMode() const;
+  // The loading layer the last co-operative fight put up, while it lives.
+  basePvpLoading* loadingLayer() const { return lastLoading_.get(); }
 
  private:
   void next(const LineUp& lineUp);
   void stageLaunch();
+  void evilLaunch();
+  void unionLaunch();
+  // The mode's loading layer, sending its start request.
+  std::shared_ptr<basePvpLoading> lastLoading_;
   void onStageReply(nlohmann::json& ack);
   OutSideLineupParams p_;
 };

@@ -1,0 +1,81 @@
+// The arena's side of a battle left by the pause panel: after
+// ARENA_BATTLE_EXIT_BYSELF the server's battle-over notice of the escape is
+// taken once (the log index kept and saved, the next price, the challenges
+// left and the wait after the loss stored, the owner refreshed); before the
+// event, after the one notice or without the listener nothing is taken.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BDefine.h"
+#include "app/common/EventNames.h"
+#include "app/common/GlobalDefine.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaExitListener.h"
+#include "app/network/MsgID.h"
+
+namespace orv::app::models_test::arena_exit {
+namespace {
+
+using Json = nlohmann::json;
+
+class ArenaExit : public MailFixture {
+ protected:
+  ArenaExit() { ModelsFixture::record({Battle_Save_BLog_Event}); }
+  void notice(int64_t idx, int64_t price) {
+    peer.push("msgid_P_ARENABTOVER_NTF",
+              Json{{"ErrCode", 0}, {"BTRlt", battle::BLOSE_ESCAPE}, {"BLIdx", idx}, {"Rank", 120}, {"HTRank", 90},
+                   {"ChlgNum", 4}, {"NxBuyGold", price}, {"FailCD", 600}}
+                  .dump());
+    for (int i = 0; i < 6; ++i) pump();
+  }
+};
+
+TEST_F(ArenaExit, TheEscapesNoticeIsTakenOnceAfterTheEventAndRefreshesTheOwner) {
+  connect();
+  int refreshes = 0;
+  auto listener = std::make_unique<ArenaExitListener>([&] { ++refreshes; });
+  sessionGlobals().PVPBLogIdx = 0;
+  notice(70, 10);
+  EXPECT_EQ(sessionGlobals().PVPBLogIdx, 0);
+  EXPECT_FALSE(arenaM->nxNeedGold());
+
+  ObjNotificationM->postEvent(ARENA_BATTLE_EXIT_BYSELF, Json::object());
+  EXPECT_TRUE(listener->waiting());
+  notice(77, 20);
+  EXPECT_EQ(sessionGlobals().PVPBLogIdx, 77);
+  EXPECT_EQ(postedNames(), std::vector<std::string>{std::string(Battle_Save_BLog_Event)});
+  EXPECT_EQ(arenaM->nxNeedGold(), 20);
+  EXPECT_EQ(arenaM->failCD(), 600);
+  EXPECT_EQ(arenaM->chlgRest().value("ChlgNum", 0), 4);
+  EXPECT_EQ(arenaM->rank(), 120);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(listener->waiting());
+
+  // One notice per escape.
+  notice(78, 30);
+  EXPECT_EQ(sessionGlobals().PVPBLogIdx, 77);
+  EXPECT_EQ(refreshes, 1);
+
+  // Gone with its owner: the next escape's notice is nobody's.
+  ObjNotificationM->postEvent(ARENA_BATTLE_EXIT_BYSELF, Json::object());
+  listener.reset();
+  EXPECT_FALSE(NetworkM->hasHandler(MsgID::msgid_P_ARENABTOVER_NTF));
+  notice(79, 40);
+  EXPECT_EQ(sessionGlobals().PVPBLogIdx, 77);
+}
+
+TEST_F(ArenaExit, ANoticeWithoutItsFieldsChangesOnlyWhatItHas) {
+  connect();
+  ArenaExitListener listener;
+  ObjNotificationM->postEvent(ARENA_BATTLE_EXIT_BYSELF, Json::object());
+  peer.push("msgid_P_ARENABTOVER_NTF", R"({"ErrCode":0,"BLIdx":"x","FailCD":-5})");
+  for (int i = 0; i < 6; ++i) pump();
+  EXPECT_TRUE(posted.empty());
+  EXPECT_FALSE(arenaM->failCD());
+  EXPECT_FALSE(listener.waiting());
+}
+
+}  // namespace
+}  // namespace orv::app::models_test::arena_exit

@@ -1,0 +1,217 @@
+// The pre-battle screen of a demon invasion's stage over a scripted game
+// server: what it shows, the time the invasion has left counted down to its
+// end, the badge of another player sealing the stage and the closing when it
+// is sealed or the invasion goes, and the fight through the invisible
+// loading layer (or its refusal when the stage was taken meanwhile).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScenesM.h"
+#include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
+#include "app/common/LangM.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
+#include "app/models/StandInModels.h"
+#include "app/uitab/battlePrepare/basePvpLoading.h"
+#include "app/uitab/battlePrepare/coopLoadingData.h"
+#include "app/uitab/battleReadyNew/UIEvilBattleReadyController.h"
+#include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/privateShop/shopTime.h"
+
+namespace orv::app::models_test::evil_ready {
+namespace {
+
+using Json = nlohmann::json;
+constexpr int kStage = luaDefine::EVIL_WUGONG_INS_ID;
+constexpr int64_t kFinder = 7007;
+
+Json evilHero(int id) {
+  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
+}
+
+std::optional<std::string> evilToastOn(engine::Node& layer) {
+  engine::Node* t = nullptr;
+  for (const auto& c : layer.getChildren())
+    if (c->getName() == kToastName) t = c.get();
+  if (!t) return std::nullopt;
+  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
+    for (const auto& c : n.getChildren())
+      if (auto s = find(*c)) return s;
+    return std::nullopt;
+  };
+  return find(*t);
+}
+
+class EvilReady : public MailFixture {
+ protected:
+  EvilReady() {
+    HeroM->init(Json::array({evilHero(1), evilHero(2), evilHero(3)}));
+    Json slots = Json::array({{{"HeroID", 1}, {"HirePID", 0}}, {{"HeroID", 2}, {"HirePID", 0}},
+                              {{"HeroID", 3}, {"HirePID", 0}}});
+    while (slots.size() < 9) slots.push_back({{"HeroID", 0}, {"HirePID", 0}});
+    FmtM->init({{"FmtNum", 1},
+                {"FmtIf", Json::array({{{"FmtType", luaDefine::FMT_EVIL_WUGONG_INS}, {"HeroIf", slots}}})}});
+    ModelsFixture::record({INSTANCE_DISTORY_UI});
+  }
+  // An invasion found by kFinder with `secs` left; `stage` is the stage's own record.
+  void invasion(int64_t secs, Json stage = Json::object(), bool finderTookOne = false) {
+    stage["ID"] = kStage;
+    stage["SID"] = 0;
+    Json list = Json::array({stage});
+    if (finderTookOne)
+      list.push_back({{"ID", luaDefine::EVIL_FAGONG_INS_ID},
+                      {"SID", 0},
+                      {"PlayerIf", {{"PlayerID", kFinder}, {"Nickname", "Finch"}, {"MID", 3}, {"Lvl", 30}}}});
+    ASSERT_TRUE(EvilM->invasions().setInvasion(
+        {{"TriPID", kFinder}, {"EndT", TimeEventM->getTimes() + secs}, {"InsLst", list}}));
+  }
+  UIEvilBattleReadyController* open() {
+    ui = UIEvilBattleReadyController::open(kStage, 0, kFinder);
+    EXPECT_TRUE(ui);
+    runFor(0.2);
+    return ui ? dynamic_cast<UIEvilBattleReadyController*>(ui->getControler()) : nullptr;
+  }
+  bool isOpen() const { return !ScenesM->realNamesOf(UIEvilBattleReadyController::kName).empty(); }
+  static Json taker(const char* name) {
+    return {{"PlayerIf", {{"PlayerID", 8008}, {"Nickname", name}, {"MID", 4}, {"Lvl", 33}}}};
+  }
+
+  UIControlPtr ui;
+};
+
+TEST_F(EvilReady, TheStageShowsTheFinderTheInvasionsRewardsAndTheStagesLineUp) {
+  invasion(3600, Json::object(), true);
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->nickName(), "Finch");
+  const InsObj ins = insObjOf(kStage, 0);
+  ASSERT_FALSE(ins.name().empty());
+  EXPECT_EQ(s->titleLabel()->getString(), getLangTxt("恶魔入侵") + " " + ins.name());
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s->widget(("Image_title_star" + std::to_string(i)).c_str())->isVisible());
+  EXPECT_EQ(s->suggestLabel()->getString(), getLangTxt("至少击败10个以上对手"));
+  // The rewards are the invasion's, resources as resources.
+  const auto encs = UIEvilBattleReadyController::getInsEncs(Player->getLvl());
+  ASSERT_FALSE(encs.empty());
+  ASSERT_EQ(s->dropIcons().size(), encs.size());
+  EXPECT_FALSE(s->vitLabel()->isVisible());
+  EXPECT_FALSE(s->timesLabel()->isVisible());
+  EXPECT_EQ(s->countdownLabel()->getString(), "01:00:00");
+  EXPECT_EQ(s->selfRow()->icons().size(), 3u);
+  EXPECT_EQ(s->enemyIcons().size(), 4u);
+  EXPECT_EQ(s->enemyIcons().back()->mid(), 10025);
+  EXPECT_EQ(s->badge(), nullptr);
+
+  // A finder who took none of the stages is "您".
+  ScenesM->destroyCCSUI(ui->getRealName());
+  runFor(0.1);
+  invasion(3600);
+  s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->nickName(), getLangTxt("您"));
+}
+
+TEST_F(EvilReady, TheCountdownShowsTheLastSecondAndTheInvasionsEndClosesTheScreen) {
+  EXPECT_EQ(shopTime::getStringTime(0), "00:00:00");
+  EXPECT_EQ(shopTime::getStringTime(360000), "100:00:00");
+  EXPECT_EQ(shopTime::getStringTime(3661), "01:01:01");
+  invasion(3);
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  runFor(1.85);
+  ASSERT_TRUE(isOpen());
+  EXPECT_EQ(s->countdownLabel()->getString(), "00:00:01");
+  EXPECT_TRUE(posted.empty());
+  runFor(1.0);
+  EXPECT_FALSE(isOpen());
+  // It ran out once, and nobody is told again.
+  EvilM->invasions().countLastStayTimes();
+  EXPECT_EQ(EvilM->invasions().getLastTimes(kFinder), 0);
+}
+
+TEST_F(EvilReady, AnotherInvasionsEndOrRemovalLeavesTheScreenAndItsOwnClosesIt) {
+  invasion(3600);
+  ASSERT_TRUE(EvilM->invasions().setInvasion({{"TriPID", 1234}, {"EndT", TimeEventM->getTimes() + 1}}));
+  open();
+  runFor(1.5);
+  EXPECT_TRUE(isOpen());
+  EvilM->invasions().removeInvasion(1234);
+  EXPECT_TRUE(isOpen());
+  EvilM->invasions().removeInvasion(kFinder);
+  runFor(0.1);
+  EXPECT_FALSE(isOpen());
+  invasion(3600);
+  open();
+  ObjNotificationM->postEvent(INSTANCE_DISTORY_UI);
+  runFor(0.1);
+  EXPECT_FALSE(isOpen());
+}
+
+TEST_F(EvilReady, AnotherSealerShowsABadgeRefusesTheFightAndTheSealClosesTheScreen) {
+  connect();
+  invasion(3600, taker("Rook"));
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->badge(), nullptr);
+  EXPECT_EQ(s->badge()->nickname()->getString(), "Rook");
+  EXPECT_EQ(s->badge()->title()->getString(), getLangTxt("挑战中") + "...");
+  EXPECT_EQ(s->badge()->level()->getString(), "33");
+  EXPECT_EQ(s->badge()->portrait()->getTexture().name, "res/common/texture/head/actor/4.png");
+  EXPECT_EQ(s->badge()->getLocalZOrder(), challengerBadge::kZ);
+  s->doFight();
+  runFor(0.2);
+  EXPECT_EQ(evilToastOn(*ui->getLayer()),
+            getLangTxt("您出手慢了一步") + "，Rook" + getLangTxt("已经抢先开始封印"));
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies("msgid_P_PVPB_REQ").empty());
+
+  // The sealer gives up: the badge goes; then a seal closes the screen.
+  invasion(3600);
+  EXPECT_EQ(s->badge(), nullptr);
+  Json sealed = taker("Rook");
+  sealed["SealF"] = 1;
+  invasion(3600, sealed);
+  runFor(0.1);
+  EXPECT_FALSE(isOpen());
+}
+
+TEST_F(EvilReady, AFreeStageStartsTheHandshakeOnAnInvisibleLayer) {
+  connect();
+  invasion(3600);
+  auto* s = open();
+  ASSERT_NE(s, nullptr);
+  s->doFight();
+  runFor(0.2);
+  basePvpLoading* loading = nullptr;
+  for (const auto& c : ui->getLayer()->getChildren())
+    if (auto* l = dynamic_cast<basePvpLoading*>(c.get())) loading = l;
+  ASSERT_NE(loading, nullptr);
+  EXPECT_FALSE(loading->isVisible());
+  EXPECT_EQ(loading->getLocalZOrder(), 999999);
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_PVPB_REQ").size() == 1; }));
+  EXPECT_EQ(bodies("msgid_P_PVPB_REQ")[0],
+            (Json{{"PvpType", EPVP_DevilInvade}, {"EnemyID", 1000}, {"P", {{"P1", kFinder}, {"P2", kStage}, {"P3", 0}}}}));
+  ASSERT_TRUE(EvilPvpData());
+  EXPECT_EQ(EvilPvpData()->fmtTyp, luaDefine::FMT_EVIL_WUGONG_INS);
+  EXPECT_EQ(EvilPvpData()->tagerData.mid, 10003);
+  EXPECT_TRUE(FmtM->getFight().has_value());
+}
+
+TEST_F(EvilReady, TheStagesLineUpTypeFollowsItsInstance) {
+  EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(luaDefine::EVIL_WUGONG_INS_ID), luaDefine::FMT_EVIL_WUGONG_INS);
+  EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(luaDefine::EVIL_WUFANG_INS_ID), luaDefine::FMT_EVIL_WUFANG_INS);
+  EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(luaDefine::EVIL_FAGONG_INS_ID), luaDefine::FMT_EVIL_FAGONG_INS);
+  EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(luaDefine::EVIL_FAFANG_INS_ID), luaDefine::FMT_EVIL_FAFANG_INS);
+  EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(1), LINEUP_TYPE_INS);
+  // A record that names no finder is refused whole.
+  EXPECT_FALSE(EvilM->invasions().setInvasion({{"EndT", 5}}));
+  EXPECT_FALSE(EvilM->invasions().setInvasion({{"TriPID", "7"}}));
+  EXPECT_EQ(UIEvilBattleReadyController::open(kStage, 0, 4242), nullptr);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test::evil_ready

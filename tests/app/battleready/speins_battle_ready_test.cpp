@@ -1,0 +1,174 @@
+// The pre-battle screen of a special instance over a scripted game server:
+// the level's pictures and the line's plays, the host's portrait, the one
+// sweep button of a three-star level, the refusals before a fight (no play
+// left, no hero the line admits) and the line-up cleaned of hired heroes
+// under the line's own type.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/common/GameplayConstants.h"
+#include "app/common/LangM.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
+#include "app/models/StandInModels.h"
+#include "app/props/heroprop.h"
+#include "app/props/speinsprop.h"
+#include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
+#include "app/uitab/common/KitStandIns.h"
+
+namespace orv::app::models_test::speins_ready {
+namespace {
+
+using Json = nlohmann::json;
+
+Json speHero(int id) {
+  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
+}
+
+std::optional<std::string> speToastOn(engine::Node& layer) {
+  engine::Node* t = nullptr;
+  for (const auto& c : layer.getChildren())
+    if (c->getName() == kToastName) t = c.get();
+  if (!t) return std::nullopt;
+  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
+    for (const auto& c : n.getChildren())
+      if (auto s = find(*c)) return s;
+    return std::nullopt;
+  };
+  return find(*t);
+}
+
+class SpeInsReady : public MailFixture {
+ protected:
+  SpeInsReady() { HeroM->init(Json::array({speHero(1), speHero(2), speHero(3)})); }
+  void lineUp(int type, std::vector<Json> first) {
+    Json s = Json::array();
+    for (auto& e : first) s.push_back(e);
+    while (s.size() < 9) s.push_back({{"HeroID", 0}, {"HirePID", 0}});
+    FmtM->init({{"FmtNum", 1}, {"FmtIf", Json::array({{{"FmtType", type}, {"HeroIf", s}}})}});
+  }
+  UISpeInsBattleReadyControllerNew* open(int line, int level) {
+    ui = UISpeInsBattleReadyControllerNew::open(line, level);
+    EXPECT_TRUE(ui);
+    runFor(0.2);
+    return ui ? dynamic_cast<UISpeInsBattleReadyControllerNew*>(ui->getControler()) : nullptr;
+  }
+  void close() {
+    if (ui) ScenesM->destroyCCSUI(ui->getRealName());
+    runFor(0.1);
+  }
+  bool isOpen() const { return !ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).empty(); }
+
+  UIControlPtr ui;
+};
+
+TEST_F(SpeInsReady, ATrialLevelShowsItsPicturesItsHostAndTheLinesPlaysLeft) {
+  InsM->setInsData({{"ID", TRIAL_START_INS_ID + 1}, {"SID", 0}, {"Star", 1}, {"LpNum", 1}});
+  auto* s = open(SPEINS_SELT_YPE_TRIAL, 1);
+  ASSERT_NE(s, nullptr);
+  const props::SpeInsRow* row = props::speinsprop().getProp(SPEINS_SELT_YPE_TRIAL, 1);
+  ASSERT_NE(s->titleImage(), nullptr);
+  EXPECT_EQ(s->titleImage()->getTexture().name, std::string("res/uitab/uiSpeIns/textures/") + row->FontPath);
+  auto* bg = dynamic_cast<engine::ui::ImageView*>(s->widget("Image_BR_bg"));
+  EXPECT_EQ(bg->getTexture().name, std::string("res/uitab/uiSpeIns/textures/") + row->BattleBgPath);
+  EXPECT_EQ(s->timesLabel()->getString(), std::to_string(row->MaxCount - 1) + "/" + std::to_string(row->MaxCount));
+  EXPECT_EQ(s->suggestLabel()->getString(), getLangTxt("尽可能的击败对手坚持到最后"));
+  auto* big = s->widget("Panel_big_icon")->seekByNameAs<engine::ui::ImageView>("bigHero");
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->getTexture().name, "res/common/texture/bighero/" + row->BigHeroPath);
+  EXPECT_FALSE(s->vitLabel()->isVisible());
+  EXPECT_FALSE(s->widget("Panel_sweep_btns")->isVisible());
+  EXPECT_EQ(s->speSweep(), nullptr);
+  close();
+
+  // A middle line has no host; the bone line its own advice.
+  s = open(SPEINS_SELT_YPE_KNIFE, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->widget("Panel_big_icon")->seekByNameAs<engine::ui::ImageView>("bigHero"), nullptr);
+  EXPECT_EQ(s->suggestLabel()->getString(), getLangTxt("击败所有对手"));
+  EXPECT_EQ(UISpeInsBattleReadyControllerNew::suggestionOf(SPEINS_SELT_YPE_BONE), getLangTxt("保护骨头法师存活到最后"));
+}
+
+TEST_F(SpeInsReady, OnlyAThreeStarLevelOffersItsOneSweepButton) {
+  InsM->setInsData({{"ID", MAN_START_INS_ID + 1}, {"SID", 0}, {"Star", 3}, {"LpNum", 0}});
+  auto* s = open(SPEINS_SELT_YPE_MAN, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->widget("Panel_sweep_btns")->isVisible());
+  EXPECT_FALSE(s->widget("Button_sweep_more")->isVisible());
+  EXPECT_TRUE(s->widget("Button_sweep_one")->isVisible());
+  EXPECT_NE(s->speSweep(), nullptr);
+  EXPECT_FALSE(s->sweepCardGroup()->isVisible());
+  close();
+  s = open(SPEINS_SELT_YPE_MAN, 2);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->widget("Panel_sweep_btns")->isVisible());
+}
+
+TEST_F(SpeInsReady, NoPlayLeftRefusesTheFightButNotTheLineUpAndNoHeroOfTheLineRefusesBoth) {
+  connect();
+  std::vector<std::string> lineups;
+  MenuM->setController(menu_entry::Lineup, [&](const Menu::ScreenArgs& a) {
+    lineups.push_back(a.dump());
+    return UIControllerPtr();
+  });
+  const props::SpeInsRow* row = props::speinsprop().getProp(SPEINS_SELT_YPE_KNIFE, 1);
+  InsM->setInsData({{"ID", KNIFE_START_INS_ID + 1}, {"SID", 0}, {"Star", 1}, {"LpNum", row->MaxCount}});
+  auto* s = open(SPEINS_SELT_YPE_KNIFE, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->timesLabel()->getString(), "0/" + std::to_string(row->MaxCount));
+  s->doFight();
+  runFor(0.1);
+  EXPECT_EQ(speToastOn(*ui->getLayer()), getLangTxt("挑战次数已用完"));
+  s->goLineup();
+  ASSERT_EQ(lineups.size(), 1u);
+  close();
+
+  // The men's line with only heroes of the other sex.
+  const auto* male = props::speinsprop().getProp(SPEINS_SELT_YPE_MAN, 1);
+  ASSERT_EQ(male->LimitSex, 1);
+  Json roster = Json::array();
+  for (const auto& h : props::heroprop().rows())
+    if (h.Sex == 2 && roster.size() < 2) roster.push_back(speHero(h.ID));
+  ASSERT_FALSE(roster.empty());
+  HeroM->clear();
+  HeroM->init(roster);
+  s = open(SPEINS_SELT_YPE_MAN, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->checkCanLineupHeroNum(), 0);
+  s->goLineup();
+  runFor(0.1);
+  EXPECT_EQ(speToastOn(*ui->getLayer()), getLangTxt("没有可上阵英雄"));
+  EXPECT_EQ(lineups.size(), 1u);
+  s->doFight();
+  runFor(0.1);
+  EXPECT_EQ(speToastOn(*ui->getLayer()), getLangTxt("没有可上阵英雄"));
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies("msgid_P_INSTP_REQ").empty());
+}
+
+TEST_F(SpeInsReady, AMixedLineUpOfTheTrialIsSavedOnceWithZerosForTheHiredHeroes) {
+  connect();
+  peer.answer("msgid_P_FMT_REQ", "msgid_P_FMT_ACK", R"({"ErrCode":0})");
+  lineUp(FMT_NORMAL_INS, {{{"HeroID", 1}, {"HirePID", 0}}, {{"HeroID", 12}, {"HirePID", 5555}}});
+  auto* s = open(SPEINS_SELT_YPE_TRIAL, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->selfRow()->icons().size(), 1u);
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_FMT_REQ").size() == 1; }));
+  EXPECT_EQ(bodies("msgid_P_FMT_REQ")[0]["FmtType"], FMT_NORMAL_INS);
+  EXPECT_EQ(bodies("msgid_P_FMT_REQ")[0]["HeroIf"][1], (Json{{"HeroID", 0}, {"HirePID", 0}}));
+  ASSERT_TRUE(until([&] { return FmtM->getNormal().slot(2).record() == nullptr; }));
+  EXPECT_NE(FmtM->getNormal().slot(1).record(), nullptr);
+  // Once saved, a resume finds nothing to clean: still one save.
+  s->onResume();
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_EQ(bodies("msgid_P_FMT_REQ").size(), 1u);
+  EXPECT_EQ(UISpeInsBattleReadyControllerNew::open(SPEINS_SELT_YPE_WOMAN, 9), nullptr);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test::speins_ready

@@ -1,0 +1,157 @@
+// The pre-battle screens beyond the campaign's end to end against the built
+// server: a demon invasion's stage (first while another player seals it,
+// then free) and a union instance start their fights through the start
+// handshake, whose answer closes the pre-battle screen; a special instance's
+// level, opened by the testers' instance entry, fights through the stage
+// start. Each battle opens on its instance.
+#include <gtest/gtest.h>
+
+#include "app/BattleM.h"
+#include "app/MenuM.h"
+#include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
+#include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
+#include "app/devworld/ShotKeeper.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/FmtM.h"
+#include "app/models/Player.h"
+#include "app/models/StandInModels.h"
+#include "app/models/union/UnionM.h"
+#include "app/uitab/battleReadyNew/UIEvilBattleReadyController.h"
+#include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
+#include "app/uitab/battleReadyNew/UIUnionInsBattleReady.h"
+#include "app/host/DevInstance.h"
+#include "app/common/GameplayConstants.h"
+#include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app::coop_road {
+namespace {
+
+class CoopReadyRoad : public DevServerClient {
+ protected:
+  CoopReadyRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+  void SetUp() override {
+    for (const char* f : {"battleend.json", "pvpstart.json"}) {
+      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + f);
+      ASSERT_TRUE(text);
+      serverDir.write(std::string("fixtures/") + f, *text);
+    }
+    server = std::make_unique<DevServerProcess>(serverDir);
+    ASSERT_NO_FATAL_FAILURE(enterMainCity());
+    runFor(1.0);
+    PromptPanel::close();
+    ObjNotificationM->addEventListener(INSTANCE_DISTORY_UI, [this] { ++destroyed; }, "coop_road");
+  }
+  std::shared_ptr<UIBattleController> battleScreen() const {
+    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
+  }
+  // Taps OK of the not-full question when the launcher asks it.
+  void confirmIfAsked(const UIControlPtr& ui) {
+    runFor(0.3);
+    if (!ui || !ui->getLayer()) return;
+    for (const auto& c : ui->getLayer()->getChildren())
+      if (auto* d = dynamic_cast<LineupDB*>(c.get())) {
+        const engine::Size size = d->sBtn()->getContentSize();
+        const engine::Vec2 ok = d->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+        tap(ok.x, ok.y);
+        return;
+      }
+  }
+
+  int destroyed = 0;
+  ShotKeeper shots{*director, "coop-ready-shots"};
+};
+
+TEST_F(CoopReadyRoad, AnInvasionsStageShowsItsSealerThenFightsOnceItIsFree) {
+  constexpr int kStage = luaDefine::EVIL_WUGONG_INS_ID;
+  constexpr int64_t kFinder = 7007;
+  FmtM->setEvilWugong(FmtM->getNormal());
+  auto invasion = [&](nlohmann::json stage) {
+    stage["ID"] = kStage;
+    stage["SID"] = 0;
+    ASSERT_TRUE(EvilM->invasions().setInvasion(
+        {{"TriPID", kFinder}, {"EndT", TimeEventM->getTimes() + 5400}, {"InsLst", nlohmann::json::array({stage})}}));
+  };
+  invasion({{"PlayerIf", {{"PlayerID", 8008}, {"Nickname", "Rook"}, {"MID", 4}, {"Lvl", 33}}}});
+  auto ui = UIEvilBattleReadyController::open(kStage, 0, kFinder);
+  ASSERT_TRUE(ui);
+  runFor(1.0);
+  auto* s = dynamic_cast<UIEvilBattleReadyController*>(ui->getControler());
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->badge(), nullptr);
+  EXPECT_FALSE(s->enemyIcons().empty());
+  EXPECT_FALSE(s->dropIcons().empty());
+  EXPECT_EQ(s->countdownLabel()->getString().substr(0, 3), "01:");
+  EXPECT_GT(shots.keep("evil_battle_ready.png", engine::Rect(24, 14, 1100, 600)), 20u);
+
+  invasion(nlohmann::json::object());
+  EXPECT_EQ(s->badge(), nullptr);
+  s->doFight();
+  confirmIfAsked(ui);
+  ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
+  EXPECT_TRUE(ScenesM->realNamesOf(UIEvilBattleReadyController::kName).empty());
+  EXPECT_GE(destroyed, 1);
+  EXPECT_EQ(BattleM->pvpType, EPVP_DevilInvade);
+  EXPECT_EQ(BattleM->params.insID, (battle::InsKey{kStage, 0}));
+}
+
+TEST_F(CoopReadyRoad, AUnionInstanceFightsThroughTheUnionHandshake) {
+  constexpr int kIns = 40001;
+  FmtM->setUnionIns(FmtM->getNormal());
+  ASSERT_TRUE(UnionM->unionIns().setChapter(
+      {{"ChapterID", 1},
+       {"CurInsID", kIns},
+       {"Dmg", 0},
+       {"TodayLastChlgNums", 2},
+       {"InsLst",
+        nlohmann::json::array({{{"ID", kIns},
+                                {"SID", 0},
+                                {"Status", "open"},
+                                {"HookNums", 1},
+                                {"Fmt", nlohmann::json::array({{{"HeroID", 3}, {"monsterID", 10003}, {"Color", 30},
+                                                                {"CurHP", 600}, {"MaxHP", 1000}},
+                                                               {{"HeroID", 10}, {"monsterID", 10010}, {"Color", 30},
+                                                                {"CurHP", 1000}, {"MaxHP", 1000}, {"isBoss", true}}})}}})}}));
+  auto ui = UIUnionInsBattleReady::open(1, kIns);
+  ASSERT_TRUE(ui);
+  runFor(1.0);
+  auto* s = dynamic_cast<UIUnionInsBattleReady*>(ui->getControler());
+  ASSERT_NE(s, nullptr);
+  EXPECT_GT(shots.keep("union_battle_ready.png", engine::Rect(24, 14, 1100, 600)), 20u);
+  s->doFight();
+  confirmIfAsked(ui);
+  ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
+  EXPECT_TRUE(ScenesM->realNamesOf(UIUnionInsBattleReady::kName).empty());
+  EXPECT_EQ(BattleM->pvpType, EPVP_UnionIns);
+  EXPECT_EQ(BattleM->params.insID, (battle::InsKey{kIns, 0}));
+  EXPECT_EQ(UnionM->unionIns().getBattleChapterID(), 1);
+}
+
+TEST_F(CoopReadyRoad, TheTestersInstanceEntryOpensASpecialLevelWhichFightsItsStage) {
+  scheduleDevInstance({TRIAL_START_INS_ID + 1, 0});
+  ASSERT_TRUE(until([&] { return !ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).empty(); }, 30.0,
+                    1.0 / 24));
+  auto ui = ScenesM->screenOf(ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).back());
+  ASSERT_TRUE(ui);
+  runFor(0.5);
+  auto* s = dynamic_cast<UISpeInsBattleReadyControllerNew*>(ui->getControler());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->selType(), SPEINS_SELT_YPE_TRIAL);
+  EXPECT_GT(shots.keep("speins_battle_ready.png", engine::Rect(24, 14, 1100, 600)), 20u);
+  s->doFight();
+  confirmIfAsked(ui);
+  ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
+  EXPECT_TRUE(ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).empty());
+  EXPECT_EQ(BattleM->params.insID, (battle::InsKey{TRIAL_START_INS_ID + 1, 0}));
+}
+
+}  // namespace
+}  // namespace orv::app::coop_road
