@@ -47,7 +47,7 @@ struct GameModels::Store {
   BattleManager battle;
   ChatSchedulerModel chat;
   ClimbTowerModel tower;
-  PlainModel escort{"EscortM"};
+  EscortModel escort;
   ActivityModel activity;
   PlainModel rank{"RankM"};
   UnionModel unionModel;

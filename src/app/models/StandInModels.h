@@ -16,6 +16,7 @@
 #include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/models/escort/EscortModel.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
@@ -257,12 +258,20 @@ class FriendModel : public SectionModel {
   void initNetworkLis() {}
   // Marks a listed friend online or offline; false when no such friend.
   bool setFriendOnline(int64_t id, bool online);
+  // The friend chosen for the current friendly challenge ({PlayerIf {BaseIf
+  // {Nickname}}}), or nothing.
+  const std::optional<nlohmann::json>& getChlgInfo() const { return chlgInfo_; }
+  void setChlgInfo(std::optional<nlohmann::json> info) { chlgInfo_ = std::move(info); }
 
  protected:
-  void onClear() override { friends_.reset(); }
+  void onClear() override {
+    friends_.reset();
+    chlgInfo_.reset();
+  }
 
  private:
   std::optional<std::vector<FriendData>> friends_;
+  std::optional<nlohmann::json> chlgInfo_;
 };
 
 // The world boss is WorldBossModel of app/models/worldboss.
@@ -326,7 +335,7 @@ inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
 // 22, BattleM, is the battle manager of app/BattleM.h.
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
-inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
+inline ServiceRef<EscortModel> EscortM{"EscortM"};             // 25
 // 26, ActivityM, is the activity manager of app/models/activity.
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.

@@ -21,6 +21,7 @@
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleSettlement/UIArenaSettlementController.h"
+#include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
 #include "app/uitab/battleSettlement/pieces/SettleJumpList.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsInfo.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
@@ -595,6 +596,7 @@ void registerSettlementScreens() {
           screen->setReplayInfo(req.replay->BLIdx, req.replay->pvpType, req.replay->opponentName, req.replay->extra);
         return screen;
       });
+  registerClimbFamilyScreens();
 }
 
 }  // namespace orv::app
