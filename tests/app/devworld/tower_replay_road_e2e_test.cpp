@@ -1,7 +1,9 @@
-// A result road end to end against the built server: a climb-tower fight
+// Two result roads end to end against the built server: a climb-tower fight
 // that runs out of time reports nothing and opens the tower screen with its
 // time-out title and note, whose "Next" closes the battle with
-// BATTLE_SUCCESS.
+// BATTLE_SUCCESS; a stored arena replay downloaded from the server plays to
+// its end and opens the replay screen naming both players, whose "Next"
+// closes it without an event.
 #include <gtest/gtest.h>
 
 #include "app/BattleM.h"
@@ -17,7 +19,7 @@
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
+#include "app/uitab/battleSettlement/UIReplaySettlementController.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
@@ -106,6 +108,26 @@ TEST_F(TowerReplayRoad, ATowerFightThatRunsOutOfTimeEndsOnTheTowerScreen) {
   EXPECT_EQ(count(BATTLE_SUCCESS), 1);
   EXPECT_EQ(count(BATTLE_FAILURE), 0);
   EXPECT_FALSE(result<UIClimbTowerSettlementController>("uiBattleSettlement"));
+}
+
+TEST_F(TowerReplayRoad, AStoredReplayEndsOnTheReplayScreenNamingBothPlayers) {
+  BattleM->playLog(1001, 345, EPVP_Arean);
+  ASSERT_TRUE(until([&] { return battleScreen() && battleScreen()->replayPlaying(); }, 30.0, 1.0 / 32));
+  ASSERT_TRUE(until([&] { return battleScreen()->result().has_value(); }, 120.0, 1.0 / 24));
+  ASSERT_TRUE(until([&] { return result<UIReplaySettlementController>("Ladder") != nullptr; }, 30.0, 1.0 / 24));
+  auto c = result<UIReplaySettlementController>("Ladder");
+  ASSERT_TRUE(until([&] { return c->sentence() != nullptr && c->nextButton()->isVisible(); }, 30.0, 1.0 / 24));
+  EXPECT_EQ(c->nickname1(), BattleM->nickname1);
+  EXPECT_EQ(c->nickname2(), BattleM->nickname2);
+  const bool won = battle::isWin(static_cast<int>(c->bRet().value_or(0)));
+  EXPECT_EQ(c->sentence()->text(),
+            c->nickname1() + getLangTxt(" 挑战 ") + c->nickname2() + " " + getLangTxt(won ? "胜利" : "失败"));
+  EXPECT_TRUE(c->replayButton());
+  runFor(0.5);
+  EXPECT_GT(shots.keep("replay.png", {400, 150, 600, 340}), 4u);
+  tapNext(c->nextButton());
+  ASSERT_TRUE(until([&] { return !battleScreen(); }, 30.0, 1.0 / 24));
+  EXPECT_TRUE(posted.empty());
 }
 
 }  // namespace

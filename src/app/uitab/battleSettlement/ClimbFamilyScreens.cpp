@@ -4,6 +4,8 @@
 #include "app/uitab/battleSettlement/UIEscortSettlementController.h"
 #include "app/uitab/battleSettlement/UIEvilSettlementController.h"
 #include "app/uitab/battleSettlement/UIPrivateShopSettlementController.h"
+#include "app/uitab/battleSettlement/UIReplaySettlementController.h"
+#include "app/uitab/battleSettlement/UISeriesSellementControllers.h"
 
 namespace orv::app {
 
@@ -35,6 +37,8 @@ void registerClimbFamilyScreens() {
   registerClimbKind<UIEvilSettlementController>();
   registerClimbKind<UIFriendPKSettlementController>();
   registerClimbKind<UIPrivateShopSettlementController>();
+  registerClimbKind<UIReplaySettlementController>();
+  registerSeriesScreens();
   UIBattleSettleController::registerResultScreen(UILadderSettlementController::kName,
                                                  [](const SettleScreenRequest& req) {
                                                    return climbFamilyHandOver(
