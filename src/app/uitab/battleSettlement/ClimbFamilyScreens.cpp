@@ -1,6 +1,7 @@
 // The makers of the climb-tower family's result screens, by the class names
 // the battle-over router asks for.
 #include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
+#include "app/uitab/battleSettlement/UIDamageSettlementControllers.h"
 #include "app/uitab/battleSettlement/UIEscortSettlementController.h"
 #include "app/uitab/battleSettlement/UIEvilSettlementController.h"
 #include "app/uitab/battleSettlement/UIPrivateShopSettlementController.h"
@@ -38,6 +39,7 @@ void registerClimbFamilyScreens() {
   registerClimbKind<UIFriendPKSettlementController>();
   registerClimbKind<UIPrivateShopSettlementController>();
   registerClimbKind<UIReplaySettlementController>();
+  registerClimbKind<UIWBSettlementController>();
   registerSeriesScreens();
   UIBattleSettleController::registerResultScreen(UILadderSettlementController::kName,
                                                  [](const SettleScreenRequest& req) {
