@@ -53,7 +53,7 @@ struct GameModels::Store {
   UnionModel unionModel;
   EvilModel evil;
   OnlineBagModel onlineBag;
-  PlainModel unionGood{"UnionGoodM"};
+  UnionGoodModel unionGood;
   WorldBossModel worldBoss;
   PeerlessArenaModel wushuang;
   SkyArenaModel sky;

@@ -20,6 +20,7 @@
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
+#include "app/models/union/UnionGoodModel.h"
 #include "app/models/union/UnionM.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "base/ServiceRef.h"
@@ -341,7 +342,7 @@ inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.
 inline ServiceRef<EvilModel> EvilM{"EvilM"};                   // 29
 // 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
-inline ServiceRef<PlainModel> UnionGoodM{"UnionGoodM"};        // 31
+inline ServiceRef<UnionGoodModel> UnionGoodM{"UnionGoodM"};    // 31
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
 inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
 inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34

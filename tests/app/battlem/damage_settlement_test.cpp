@@ -1,12 +1,14 @@
 // The result screens that count by damage: the world boss's (its damage
 // line, the coins it pays, the boss ended from outside, the automatic
-// fight's self-close).
+// fight's self-close) and the union instance's (the share of the chapter's
+// HP removed, the answer applied to the union's records, the items).
 #include "BattleFixture.h"
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
+#include "app/models/Player.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
@@ -37,6 +39,25 @@ class DamageSettlement : public BattleFixture {
       if (auto ui = ScenesM->screenOf(name))
         if (auto c = std::dynamic_pointer_cast<UIWBSettlementController>(ui->controllerPtr())) return c;
     return nullptr;
+  }
+  void push(int id, const nlohmann::json& body) {
+    peer.push(std::string(*MsgID::nameOf(id)), body.dump());
+    for (int i = 0; i < 6; ++i) pump();
+  }
+  std::shared_ptr<UIUnionSettlementController> unionResult() const {
+    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
+      if (auto ui = ScenesM->screenOf(name))
+        if (auto c = std::dynamic_pointer_cast<UIUnionSettlementController>(ui->controllerPtr())) return c;
+    return nullptr;
+  }
+  static nlohmann::json monsters(std::vector<double> cur, std::vector<double> max = {}) {
+    nlohmann::json list = nlohmann::json::array();
+    for (size_t i = 0; i < cur.size(); ++i) {
+      nlohmann::json m{{"Idx", i + 1}, {"CurHP", cur[i]}};
+      if (i < max.size()) m["MaxHP"] = max[i];
+      list.push_back(m);
+    }
+    return {{"EnemyHM", list}};
   }
   std::vector<std::string_view> posted;
 };
@@ -117,6 +138,76 @@ TEST_F(DamageSettlement, AnAutomaticBossFightClosesItself2sAfterItsContent) {
   EXPECT_FALSE(result());
   EXPECT_FALSE(screen());
   EXPECT_TRUE(posted.empty());  // no board, no event
+}
+
+TEST_F(DamageSettlement, TheUnionShareIsTheChaptersHpRemovedRoundedDownAndNeverBelowNought) {
+  struct Case {
+    double before, after, max;
+    const char* text;
+  };
+  for (const Case& k : std::vector<Case>{{1000, 875, 1000, "12.5"},
+                                         {1000, 970, 1000, "3"},
+                                         {3, 2, 3, "33.33"},
+                                         {1000, 1000, 1000, "0"},
+                                         {800, 900, 1000, "0"},  // the HP rose between the fights
+                                         {5e12, 0, 5e12, "100"},
+                                         {1000, 999.99, 1000, "0"}}) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(UIUnionSettlementController::hpPercent(k.before, k.after, k.max), k.text);
+  }
+}
+
+TEST_F(DamageSettlement, AUnionFightShowsItsShareAndAppliesTheAnswerToTheUnionsRecords) {
+  ASSERT_NO_FATAL_FAILURE(fightOn());
+  int infoUpdates = 0;
+  ObjNotificationM->addEventListener(
+      UNION_INS_INFO_UPDATE, [&infoUpdates](EventData*) { ++infoUpdates; }, ListenerKey("union info"));
+  UnionM->setPubChapterInfo(7, {{"ChapterID", 7}, {"EnemyIf", monsters({600, 400}, {600, 400})}});
+  UnionGoodM->setGoodLst(nlohmann::json::array());
+  push(MsgID::msgid_P_UINS_CHLG_END_NTF,
+       {{"ErrCode", 0},
+        {"BRet", BLOSE},
+        {"BExt", 0},
+        {"Dmg", 125},
+        {"EncCoin", 40},
+        {"CurCoin", 999},
+        {"GoodsLst", {{{"EncGoodsNum", 2}, {"UGoodsIf", {{"GoodsIf", {{"ID", 12001}, {"Num", 5}}}}}}}},
+        {"PerChaIf", {{"ChapterID", 7}, {"Dmg", 125}}},
+        {"ChaIf", {{"ChapterID", 7}, {"EnemyIf", monsters({475, 400})}}}});
+  auto c = unionResult();
+  ASSERT_TRUE(c);
+  runFor(1.05);
+  ASSERT_TRUE(dynamic_cast<SuccessEffectUI*>(c->titleEffect()));
+  // Nothing is applied before the content.
+  EXPECT_EQ(infoUpdates, 0);
+  runFor(3.5);
+  EXPECT_DOUBLE_EQ(c->oldCurHP(), 1000);
+  EXPECT_DOUBLE_EQ(c->newCurHP(), 875);
+  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 125 （+12.5%）");
+  EXPECT_EQ(c->coinLabel()->getString(), "40");
+  EXPECT_EQ(Player->getCoin(), 999);
+  EXPECT_EQ(infoUpdates, 1);
+  EXPECT_EQ(UnionGoodM->updates(), 1);
+  EXPECT_EQ(UnionGoodM->goods().count(12001), 1u);
+  ASSERT_TRUE(UnionM->getPubChapterInfo(7));
+  EXPECT_EQ((*UnionM->getPubChapterInfo(7))["EnemyIf"]["EnemyHM"][0]["CurHP"], 475);
+  ASSERT_TRUE(UnionM->getPriChapterInfo(7));
+  ASSERT_TRUE(c->itemList());
+  ASSERT_EQ(c->itemList()->icons().size(), 1u);
+  c->onNext();
+  EXPECT_EQ(posted, (std::vector<std::string_view>{BATTLE_SUCCESS}));
+  for (int i = 0; i < 4; ++i) pump();
+
+  // Without the union's record of the chapter or without goods: 0 and no items.
+  ASSERT_NO_FATAL_FAILURE(fightOn());
+  push(MsgID::msgid_P_UINS_CHLG_END_NTF, {{"ErrCode", 0}, {"BRet", BWIN}, {"Dmg", 5}, {"PerChaIf", {{"ChapterID", 7}}}});
+  c = unionResult();
+  ASSERT_TRUE(c);
+  runFor(4.5);
+  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 5 （+0%）");
+  EXPECT_FALSE(c->itemList());
+  EXPECT_EQ(UnionGoodM->updates(), 1);
+  EXPECT_EQ(c->coinLabel()->getString(), "0");
 }
 
 }  // namespace

@@ -366,6 +366,8 @@ void UnionModel::onClear() {
   perUnionIf_.reset();
   unionIf_.reset();
   unionRecord_ = nlohmann::json::array();
+  priChapters_.clear();
+  pubChapters_.clear();
   clearUnionData("clear");
   // Nothing of the account outlives the logout: readiness, members, vote,
   // log, hires and the cached hero records go too.

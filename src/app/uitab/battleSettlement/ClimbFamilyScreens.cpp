@@ -40,6 +40,7 @@ void registerClimbFamilyScreens() {
   registerClimbKind<UIPrivateShopSettlementController>();
   registerClimbKind<UIReplaySettlementController>();
   registerClimbKind<UIWBSettlementController>();
+  registerClimbKind<UIUnionSettlementController>();
   registerSeriesScreens();
   UIBattleSettleController::registerResultScreen(UILadderSettlementController::kName,
                                                  [](const SettleScreenRequest& req) {

@@ -425,6 +425,16 @@ void UIChapterSettlementController::showSuccessList() {
   node->addChild(propInfo_, kChapterTooltipZ);
 }
 
+void UIChapterSettlementController::makePropInfo() {
+  auto* node = root();
+  if (!node || propInfo_) return;
+  const Size s = screenSize();
+  propInfo_ = itemTInfo::create();
+  propInfo_->setPosition(s.width / 2, s.height / 2);
+  propInfo_->setVisible(false);
+  node->addChild(propInfo_, kChapterTooltipZ);
+}
+
 void UIChapterSettlementController::propInfoShow(const std::optional<SettlePropTouch>& info, bool show) {
   if (!propInfo_) return;
   ItemTouchData d;

@@ -128,6 +128,8 @@ class UIChapterSettlementController : public UIController {
   void later(double seconds, std::function<void(UIChapterSettlementController&)> fn);
   void addDivider(float x, float y, bool visible);
   void setTitleEffect(std::shared_ptr<SettleTitleEffect> effect) { title_ = std::move(effect); }
+  // The item tooltip, hidden at the screen's centre, once.
+  void makePropInfo();
 
   nlohmann::json data_;
   std::shared_ptr<const LineUp> lineUp_;

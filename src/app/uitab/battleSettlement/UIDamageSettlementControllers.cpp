@@ -3,13 +3,17 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
+#include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/models/Decimal.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/props/goodsprop.h"
 #include "app/uitab/battleSettlement/pieces/SettleLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "engine/actions/Actions.h"
@@ -112,6 +116,104 @@ void UIWBSettlementController::showEnc() {
                                          auto uiC = self ? self->uiCPtr() : nullptr;
                                          if (uiC && ScenesM) ScenesM->destroyCCSUI(uiC->getRealName());
                                        })));
+}
+
+// ---- the union instance ----
+
+std::string UIUnionSettlementController::hpPercent(double oldCurHP, double newCurHP, double oldMaxHP) {
+  const long double max = std::max<long double>(1, oldMaxHP);
+  const long double units = std::floor((static_cast<long double>(oldCurHP) - newCurHP) / max * 10000);
+  const int64_t hundredths = units > 0 ? static_cast<int64_t>(std::min<long double>(units, 1e15)) : 0;
+  std::string text = std::to_string(hundredths / 100);
+  const int64_t frac = hundredths % 100;
+  if (frac != 0) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02" PRId64, frac);
+    text += ".";
+    text += digits[0];
+    if (digits[1] != '0') text += digits[1];
+  }
+  return text;
+}
+
+int64_t UIUnionSettlementController::coinsGained() const { return whole("EncCoin", 0); }
+
+std::string UIUnionSettlementController::percentText() const { return hpPercent(oldCurHP_, newCurHP_, oldMaxHP_); }
+
+void UIUnionSettlementController::readHp() {
+  const nlohmann::json* per = damageChild(data_, "PerChaIf");
+  ServerFieldReader r("union instance result");
+  const int64_t chapter = per && per->is_object() ? r.whole(*per, "ChapterID", 0, kDamageMaxWhole).valueOr(0) : 0;
+  if (UnionM) std::tie(oldCurHP_, oldMaxHP_) = UnionM->getChapterMonsterHP(chapter);
+  newCurHP_ = oldCurHP_;
+  const nlohmann::json* cha = damageChild(data_, "ChaIf");
+  const nlohmann::json* enemy = cha && cha->is_object() ? r.object(*cha, "EnemyIf") : nullptr;
+  if (const nlohmann::json* list = enemy ? r.list(*enemy, "EnemyHM", 100) : nullptr) {
+    double sum = 0;
+    for (const nlohmann::json& m : *list) sum += r.number(m, "CurHP", 0, 1e15).valueOr(0);
+    newCurHP_ = sum;
+  }
+  r.logFaults();
+}
+
+void UIUnionSettlementController::showContent() {
+  auto* node = root();
+  if (!node) return;
+  content_ = ui::Layout::create();
+  content_->setPosition(contentOrigin());
+  node->addChild(content_, 4);
+  showLines();
+  showHeroList();
+  readHp();
+  showPlayerInfo();
+  showEnc();
+}
+
+void UIUnionSettlementController::showEnc() {
+  ServerFieldReader r("union instance result");
+  if (auto coin = r.whole(data_, "CurCoin", 0, kDamageMaxWhole); coin.present() && Player) Player->setCoin(*coin.value, false);
+  if (const nlohmann::json* hires = damageChild(data_, "HirePLst"); hires && UnionM) UnionM->setPerHierPlst(*hires);
+  const nlohmann::json* goods = r.list(data_, "GoodsLst", 200);
+  std::vector<BonusItem> items;
+  if (goods) {
+    nlohmann::json touched = nlohmann::json::array();
+    for (const nlohmann::json& e : *goods) {
+      const nlohmann::json* u = e.is_object() ? r.object(e, "UGoodsIf") : nullptr;
+      const nlohmann::json* g = u ? r.object(*u, "GoodsIf") : nullptr;
+      if (!g) continue;
+      touched.push_back(*u);
+      auto id = r.whole(*g, "ID", 1, INT32_MAX);
+      auto num = r.whole(e, "EncGoodsNum", 0, kDamageMaxWhole);
+      if (!id.present() || !num.present()) continue;
+      BonusItem item;
+      item.id = static_cast<int>(*id.value);
+      item.count = *num.value;
+      item.color = props::goodsprop().colorOf(item.id).value_or(0);
+      items.push_back(item);
+    }
+    if (UnionGoodM) UnionGoodM->updateGoodLst(touched);
+  }
+  if (UnionM) {
+    for (const char* key : {"PerChaIf", "ChaIf"}) {
+      const nlohmann::json* rec = damageChild(data_, key);
+      if (!rec || !rec->is_object()) continue;
+      const int64_t chapter = r.whole(*rec, "ChapterID", 0, kDamageMaxWhole).valueOr(0);
+      if (key == std::string_view("PerChaIf")) UnionM->setPriChapterInfo(chapter, *rec);
+      else UnionM->setPubChapterInfo(chapter, *rec);
+    }
+  }
+  r.logFaults();
+  if (ObjNotificationM) ObjNotificationM->postEvent(UNION_INS_INFO_UPDATE);
+  if (items.empty() || !content_) return;
+  items_ = SettlePropList::create(items);
+  std::weak_ptr<UIController> weak = weak_from_this();
+  items_->setController([weak](const std::optional<SettlePropTouch>& info, bool show) {
+    if (auto self = std::static_pointer_cast<UIChapterSettlementController>(weak.lock())) self->propInfoShow(info, show);
+  });
+  items_->setPosition(kItemsX, kItemsY);
+  content_->addChild(items_);
+  items_->appear(0, kItemsSeconds);
+  makePropInfo();
 }
 
 }  // namespace orv::app

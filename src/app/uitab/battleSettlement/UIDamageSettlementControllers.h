@@ -57,4 +57,33 @@ class UIWBSettlementController : public UIDamageSettlementBase {
   void showEnc();
 };
 
+class UIUnionSettlementController : public UIDamageSettlementBase {
+ public:
+  static constexpr const char* kName = "UIUnionSettlementController";
+  static constexpr float kItemsX = -50, kItemsY = -70;
+  static constexpr double kItemsSeconds = 0.5;
+  using UIDamageSettlementBase::UIDamageSettlementBase;
+  const char* className() const override { return kName; }
+  void showContent() override;
+  // floor((before - after) / max x 10000) / 100, not below 0, with at most
+  // two decimals and no trailing zeros ("12.5", "3").
+  static std::string hpPercent(double oldCurHP, double newCurHP, double oldMaxHP);
+
+  double oldCurHP() const { return oldCurHP_; }
+  double oldMaxHP() const { return oldMaxHP_; }
+  double newCurHP() const { return newCurHP_; }
+  SettlePropList* itemList() const { return items_.get(); }
+
+ protected:
+  std::string percentText() const override;
+  int64_t coinsGained() const override;
+
+ private:
+  void readHp();
+  void showEnc();
+
+  double oldCurHP_ = 0, oldMaxHP_ = 1, newCurHP_ = 0;
+  std::shared_ptr<SettlePropList> items_;
+};
+
 }  // namespace orv::app
