@@ -22,4 +22,10 @@ inline constexpr int TOWER_SECRET_TYPE_TEAM = 3;
 // The battle tutorial's event of the result screen being shown.
 inline constexpr int BattleGuideEvent_BSettleMent = 8;
 
+// ExRet of a mystery-shop guard result: the merchant left the city, the
+// guard stopped guarding before losing, the guard changed during the fight.
+inline constexpr int MSHOP_AWAY_TYPE = 1;
+inline constexpr int MSHOP_GD_ENC_SEND_OUT_TYPE = 2;
+inline constexpr int MSHOP_GDPLAYER_CHANGED_TYPE = 3;
+
 }  // namespace orv::app

@@ -47,13 +47,13 @@ struct GameModels::Store {
   BattleManager battle;
   ChatSchedulerModel chat;
   ClimbTowerModel tower;
-  PlainModel escort{"EscortM"};
+  EscortModel escort;
   ActivityModel activity;
   PlainModel rank{"RankM"};
   UnionModel unionModel;
   EvilModel evil;
   OnlineBagModel onlineBag;
-  PlainModel unionGood{"UnionGoodM"};
+  UnionGoodModel unionGood;
   WorldBossModel worldBoss;
   PeerlessArenaModel wushuang;
   SkyArenaModel sky;

@@ -87,6 +87,13 @@ class SeriesArenaModel : public SectionModel, public MsgOwner {
   void battleResultReq();
   void registerMsg(int) override {}
   int resultRequests() const { return resultRequests_; }
+  // The series' outcome list: the first four characters of the result's
+  // ChlgRlt as numbers (item 1 the series, items 2 to 4 the fights; 1 =
+  // won); shorter when the text is, empty without a result.
+  std::vector<int> getResult() const;
+  // Watches the series again from its first fight: watch mode on, the
+  // statistics list started afresh, the live playing of fight 1 asked for.
+  void watchBattle(int64_t bsid, int64_t enemyId);
 
  protected:
   // The request of this arena's series result.

@@ -17,9 +17,11 @@
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/evil/EvilInvasions.h"
+#include "app/models/escort/EscortModel.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
+#include "app/models/union/UnionGoodModel.h"
 #include "app/models/union/UnionM.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "base/ServiceRef.h"
@@ -265,12 +267,20 @@ class FriendModel : public SectionModel {
   void initNetworkLis() {}
   // Marks a listed friend online or offline; false when no such friend.
   bool setFriendOnline(int64_t id, bool online);
+  // The friend chosen for the current friendly challenge ({PlayerIf {BaseIf
+  // {Nickname}}}), or nothing.
+  const std::optional<nlohmann::json>& getChlgInfo() const { return chlgInfo_; }
+  void setChlgInfo(std::optional<nlohmann::json> info) { chlgInfo_ = std::move(info); }
 
  protected:
-  void onClear() override { friends_.reset(); }
+  void onClear() override {
+    friends_.reset();
+    chlgInfo_.reset();
+  }
 
  private:
   std::optional<std::vector<FriendData>> friends_;
+  std::optional<nlohmann::json> chlgInfo_;
 };
 
 // The world boss is WorldBossModel of app/models/worldboss.
@@ -334,13 +344,13 @@ inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
 // 22, BattleM, is the battle manager of app/BattleM.h.
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
-inline ServiceRef<PlainModel> EscortM{"EscortM"};              // 25
+inline ServiceRef<EscortModel> EscortM{"EscortM"};             // 25
 // 26, ActivityM, is the activity manager of app/models/activity.
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.
 inline ServiceRef<EvilModel> EvilM{"EvilM"};                   // 29
 // 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
-inline ServiceRef<PlainModel> UnionGoodM{"UnionGoodM"};        // 31
+inline ServiceRef<UnionGoodModel> UnionGoodM{"UnionGoodM"};    // 31
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
 inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
 inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34

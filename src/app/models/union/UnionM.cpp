@@ -367,6 +367,8 @@ void UnionModel::onClear() {
   unionIf_.reset();
   unionRecord_ = nlohmann::json::array();
   unionIns_.clear();
+  priChapters_.clear();
+  pubChapters_.clear();
   clearUnionData("clear");
   // Nothing of the account outlives the logout: readiness, members, vote,
   // log, hires and the cached hero records go too.

@@ -215,6 +215,21 @@ class UnionModel : public SectionModel {
   UnionInsChapters& unionIns() { return unionIns_; }
   const UnionInsChapters& unionIns() const { return unionIns_; }
 
+  // ---- union-instance chapter records ----
+  // The player's own and the union-wide record of a chapter as the
+  // union-instance answers bring them (at most kMaxChapters of each); each
+  // posts UNION_CHECK_MARKER.
+  static constexpr size_t kMaxChapters = 100;
+  void setPriChapterInfo(int64_t chapterId, const nlohmann::json& record);
+  void setPubChapterInfo(int64_t chapterId, const nlohmann::json& record);
+  const nlohmann::json* getPriChapterInfo(int64_t chapterId) const;
+  const nlohmann::json* getPubChapterInfo(int64_t chapterId) const;
+  // The summed HP (current, max) of the chapter's current monsters, from the
+  // union-wide record's EnemyIf.EnemyHM: max is at least 1, and current is
+  // max when every monster fell (the instance was just passed; the next one
+  // starts full). (0, 1) without a record.
+  std::pair<double, double> getChapterMonsterHP(int64_t chapterId) const;
+
  protected:
   // Logout: nothing of the account stays.
   void onClear() override;
@@ -254,6 +269,7 @@ class UnionModel : public SectionModel {
   std::map<std::pair<int64_t, int>, nlohmann::json> oneMcryMoreInfoLst_;
   nlohmann::json unionRecord_ = nlohmann::json::array();
   UnionInsChapters unionIns_;
+  std::map<int64_t, nlohmann::json> priChapters_, pubChapters_;
 };
 
 inline ServiceRef<UnionModel> UnionM{"UnionM"};

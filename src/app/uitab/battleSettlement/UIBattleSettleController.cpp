@@ -23,6 +23,7 @@
 #include "app/models/StandInModels.h"
 #include "app/network/MsgID.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
 #include "app/uitab/common/PanelStandIns.h"
 #include "app/uitab/common/PromptPanel.h"
@@ -394,8 +395,20 @@ void UIBattleSettleController::onPveBattleOver4BLogView(int64_t bsid, int pvpTyp
     const auto& result = model->getResultData();
     if (!result || settleWhole(*result, "BSID", -1) != bsid) model->battleResultReq();
   }
+  // The mid-series panel waits hidden on the battle layer for a second.
+  if (auto uiC = uiC_.lock(); uiC && uiC->getLayer()) {
+    auto panel = UIWushuangMidSellementController::create(ret, battleIdx, maxBattleNum);
+    panel->setVisible(false);
+    uiC->getLayer()->addChild(panel, kSettleDialogDepth);
+    midPanel_ = panel;
+  }
   auto* s = engine::Scheduler::current();
   if (!s) return;
+  s->scheduleOnce(guarded(token_,
+                          [this](float) {
+                            if (auto panel = midPanel_.lock()) panel->setVisible(true);
+                          }),
+                  kSeriesShowDelay);
   s->scheduleOnce(guarded(token_, [this, bsid, pvpType, battleIdx, ret, star, over,
                                    next](float) { seriesStep(bsid, pvpType, battleIdx, ret, star, over, next); }),
                   kSeriesWait);
@@ -423,6 +436,7 @@ void UIBattleSettleController::seriesStep(int64_t bsid, int pvpType, int64_t bat
     closeBattle();
     return;
   }
+  if (auto panel = midPanel_.lock()) panel->removeFromParent();
   if (model->getIsWatchBattle()) {
     model->setIsWatchBattle(false);
     const std::string n1 = dpsData_ ? dpsData_->nickname1 : std::string();

@@ -24,6 +24,10 @@
 #include "app/uitab/uiBattle/UIBDps.h"
 #include "base/LifeToken.h"
 
+namespace orv::engine {
+class Node;
+}
+
 namespace orv::app {
 
 class LineUp;
@@ -64,6 +68,7 @@ class UIBattleSettleController {
   static constexpr double kCloseDelay = 1.0;
   // The series' mid panel shows after 1 s and the next step runs 2 s later.
   static constexpr double kSeriesWait = 3.0;
+  static constexpr double kSeriesShowDelay = 1.0;
   static constexpr const char* kSettleLayout = "res/uitab/uiBattleSettlement/uiBattleSettlement.json";
 
   using ScreenMaker = std::function<std::shared_ptr<UIController>(const SettleScreenRequest&)>;
@@ -138,6 +143,7 @@ class UIBattleSettleController {
   std::string lastResult_;
   std::vector<int> boundIds_;
   std::string listenerKey_;  // this router's bus subscription
+  std::weak_ptr<engine::Node> midPanel_;  // the series' panel between fights
   LifeToken token_;
 };
 

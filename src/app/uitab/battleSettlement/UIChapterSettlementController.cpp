@@ -21,6 +21,7 @@
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleSettlement/UIArenaSettlementController.h"
+#include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
 #include "app/uitab/battleSettlement/pieces/SettleJumpList.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsInfo.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
@@ -425,6 +426,16 @@ void UIChapterSettlementController::showSuccessList() {
   node->addChild(propInfo_, kChapterTooltipZ);
 }
 
+void UIChapterSettlementController::makePropInfo() {
+  auto* node = root();
+  if (!node || propInfo_) return;
+  const Size s = screenSize();
+  propInfo_ = itemTInfo::create();
+  propInfo_->setPosition(s.width / 2, s.height / 2);
+  propInfo_->setVisible(false);
+  node->addChild(propInfo_, kChapterTooltipZ);
+}
+
 void UIChapterSettlementController::propInfoShow(const std::optional<SettlePropTouch>& info, bool show) {
   if (!propInfo_) return;
   ItemTouchData d;
@@ -596,6 +607,7 @@ void registerSettlementScreens() {
           screen->setReplayInfo(req.replay->BLIdx, req.replay->pvpType, req.replay->opponentName, req.replay->extra);
         return screen;
       });
+  registerClimbFamilyScreens();
 }
 
 }  // namespace orv::app

@@ -85,7 +85,7 @@ class UIChapterSettlementController : public UIController {
   // without them.
   void openDps();
   // The next button's release.
-  void onNext();
+  virtual void onNext();
 
   // ---- what the screen holds (tests and modes read it) ----
   const nlohmann::json& data() const { return data_; }
@@ -127,6 +127,9 @@ class UIChapterSettlementController : public UIController {
   // Runs `fn` on this screen after `seconds` (nothing once it is gone).
   void later(double seconds, std::function<void(UIChapterSettlementController&)> fn);
   void addDivider(float x, float y, bool visible);
+  void setTitleEffect(std::shared_ptr<SettleTitleEffect> effect) { title_ = std::move(effect); }
+  // The item tooltip, hidden at the screen's centre, once.
+  void makePropInfo();
 
   nlohmann::json data_;
   std::shared_ptr<const LineUp> lineUp_;

@@ -53,6 +53,7 @@ std::shared_ptr<BattleMSGBoard> BattleMSGBoard::create(std::optional<BattleMSGBo
 void BattleMSGBoard::build(const BattleMSGBoardOptions& o) {
   active_ = true;
   pvpType_ = o.PvpType;
+  showType_ = o.showType;
   for (const props::SysNoteMsgRow* row : props::sysnotemsg().presets(o.showType != 2))
     presets_.emplace_back(row->ID, row->Msg.pick());
 

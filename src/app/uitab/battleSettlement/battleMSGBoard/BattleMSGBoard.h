@@ -57,6 +57,8 @@ class BattleMSGBoard : public engine::ui::Layout, public MsgOwner {
   size_t presetCount() const { return presets_.size(); }
   engine::ui::EditBox* field() const { return edit_.get(); }
   bool sent() const { return sent_; }
+  // 1 for the winners' presets, 2 for the losers'.
+  int showType() const { return showType_; }
   void registerMsg(int) override {}
 
  private:
@@ -71,6 +73,7 @@ class BattleMSGBoard : public engine::ui::Layout, public MsgOwner {
   size_t index_ = 0;
   bool isPreset_ = true;
   bool sent_ = false;
+  int showType_ = 1;
   std::string text_;
   std::shared_ptr<engine::ui::EditBox> edit_;
   std::shared_ptr<engine::Node> popup_;

@@ -29,7 +29,7 @@ class SettlePropItem : public ListUIItem {
 
 }  // namespace
 
-SettlePlayerInfo::SettlePlayerInfo(const SettlePlayerRecord& record) {
+SettlePlayerInfo::SettlePlayerInfo(const SettlePlayerRecord& record, const std::string& coinIcon) {
   setAnchorPoint({0, 0.5f});
   const float big = static_cast<float>(config().FONT_SIZE_2);
   const float small = static_cast<float>(config().FONT_SIZE_1);
@@ -46,19 +46,20 @@ SettlePlayerInfo::SettlePlayerInfo(const SettlePlayerRecord& record) {
   if (record.rank && *record.rank != 0) addChange(getLangTxt("排名"), *record.rank);
   if (record.score && *record.score != 0) addChange(getLangTxt("积分"), *record.score);
   if (record.hgold) {
-    addIcon(kCoinIcon);
+    addIcon(coinIcon);
     addText(std::to_string(*record.hgold), big);
   }
   setContentSize({std::max(0.f, x_ - kGap), getHeight()});
 }
 
-std::shared_ptr<SettlePlayerInfo> SettlePlayerInfo::create(const SettlePlayerRecord& record) {
-  return make<SettlePlayerInfo>(record);
+std::shared_ptr<SettlePlayerInfo> SettlePlayerInfo::create(const SettlePlayerRecord& record,
+                                                         const std::string& coinIcon) {
+  return make<SettlePlayerInfo>(record, coinIcon);
 }
 
 float SettlePlayerInfo::getHeight() const { return static_cast<float>(config().FONT_SIZE_2); }
 
-void SettlePlayerInfo::addIcon(const char* path) {
+void SettlePlayerInfo::addIcon(const std::string& path) {
   auto icon = ui::ImageView::create(path);
   icon->setAnchorPoint({0, 0.5f});
   icon->setPosition(x_, getHeight() / 2);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/uitab/battleSettlement/BonusVO.h"
@@ -34,8 +35,10 @@ class SettlePlayerInfo : public BaseUI_CCS {
   static constexpr const char* kUpMark = "res/common/texture/decorate/superscript_2.png";
   static constexpr float kGap = 8;
 
-  explicit SettlePlayerInfo(const SettlePlayerRecord& record);
-  static std::shared_ptr<SettlePlayerInfo> create(const SettlePlayerRecord& record);
+  // `coinIcon` is the currency's icon (the coin unless a mode pays another).
+  explicit SettlePlayerInfo(const SettlePlayerRecord& record, const std::string& coinIcon = kCoinIcon);
+  static std::shared_ptr<SettlePlayerInfo> create(const SettlePlayerRecord& record,
+                                                  const std::string& coinIcon = kCoinIcon);
   const char* typeName() const override { return "PlayerInfo"; }
   float getHeight() const;
 
@@ -44,7 +47,7 @@ class SettlePlayerInfo : public BaseUI_CCS {
   const std::vector<std::shared_ptr<engine::ui::ImageView>>& icons() const { return icons_; }
 
  private:
-  void addIcon(const char* path);
+  void addIcon(const std::string& path);
   void addText(const std::string& text, float size, engine::Color3B color = {255, 255, 255});
   void addChange(const std::string& title, int64_t value);
 
