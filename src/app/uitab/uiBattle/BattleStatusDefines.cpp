@@ -36,7 +36,7 @@ constexpr std::array<StatusText, 8> kBossBuffPrompts = {{
 
 // Dizzy for stuns, stiff for ice and stone, alarm for the sheep, joy for
 // strength and shields; 16 is the healed face.
-constexpr std::array<StatusFace, 16> kFaceAddBuff = {{
+constexpr std::array<StatusFace, 16> kStatusAddBuffFaces = {{
     {1, 5},  {2, 7},  {3, 7},  {4, 9},   {6, 1},  {7, 1},   {12, 6},  {16, 6},
     {24, 16}, {26, 8}, {36, 2}, {37, 3}, {38, 11}, {51, 16}, {63, 12}, {76, 5},
 }};
@@ -72,11 +72,11 @@ std::span<const StatusText> speBuffPrompts() { return kSpeBuffPrompts; }
 std::span<const StatusText> bossBuffPrompts() { return kBossBuffPrompts; }
 
 std::optional<int> FACE_ADDBUFF(int statusId) {
-  for (const StatusFace& f : kFaceAddBuff)
+  for (const StatusFace& f : kStatusAddBuffFaces)
     if (f.id == statusId) return f.face;
   return std::nullopt;
 }
-std::span<const StatusFace> faceAddBuffEntries() { return kFaceAddBuff; }
+std::span<const StatusFace> faceAddBuffEntries() { return kStatusAddBuffFaces; }
 
 bool inDNSkillBuff(int statusId) { return statusContains(kDNSkillBuff, statusId); }
 std::span<const int> DNSkillBuff() { return kDNSkillBuff; }
