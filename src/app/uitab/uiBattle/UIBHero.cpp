@@ -6,6 +6,7 @@
 #include "app/Audio.h"
 #include "app/BattleM.h"
 #include "app/battle/BDefine.h"
+#include "app/battle/BFunc.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BattleSkillTables.h"
 #include "app/common/GameplayConstants.h"
@@ -18,6 +19,7 @@
 #include "app/props/skillprop.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHHeadView.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -28,6 +30,7 @@
 #include "base/Runtime.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Widget.h"
 
 namespace orv::app {
 
@@ -85,6 +88,11 @@ void UIBHero::init(UnitBattleData data, const std::shared_ptr<UIBPlayer>& player
   if (BattleM && BattleM->BattleGuide_HaveGuide) regGuideNode();
   // The head card's panel shows once its portrait card is made on it; the
   // side keeps it hidden until then (an empty plate would cover the field).
+  if (auto panel = std::dynamic_pointer_cast<engine::ui::Widget>(panelHead); panel && myFlag()) {
+    headV_ = std::make_shared<UIBHHeadView>();
+    headV_->init(shared_from_this(), panel, player ? player->curInitHeadIdx() : 0);
+    panel->setVisible(true);
+  }
   if (keepTime_ > 0) {
     if (const props::CallerRow* row = props::callerprop().getProp(data_.ID)) {
       if (row->CannotMove == 1) noRunArm_ = true;
@@ -295,6 +303,7 @@ void UIBHero::changePos(const NChangePos& n) {
   pos_ = n.Pos;
   moveDir_ = n.Dir;
   heroV_->moveTo(n.SPos, n.Pos, n.Time, n.Dir, n.SkillF ? 1 : 0);
+  if (headV_ && !n.SkillF) headV_->hideStopRunView();
   setArmMoveSpeed();
   releaseSkillSpotlight();
   if (myFlag())
@@ -308,6 +317,11 @@ void UIBHero::moveNtf(const BPos&) {
 
 void UIBHero::stopRunACK() {
   if (isInMove()) heroV_->play("stand");
+  if (headV_) headV_->playStopRunView();
+}
+
+void UIBHero::useSkillOK() {
+  if (headV_) headV_->playFreeMpFull();
 }
 
 void UIBHero::releaseSkillSpotlight() {
@@ -387,6 +401,7 @@ void UIBHero::beHurt(const NBeHurt& n, UIBUnitView* attackerView) {
   if (n.Value > 0) {
     if (n.HET != 0) heroV_->hpChangeTip(-n.Value, n.Cirt, false);
     heroV_->hpChangeBar(n.Max, n.Cur, -n.Value);
+    if (headV_) headV_->hpChangeBar(n.Max, n.Cur, -n.Value);
   }
   if (n.IntT != 0 && n.Value > 0) playInt(n.IntT, attacker);
   if (attacker != this) {
@@ -430,6 +445,7 @@ void UIBHero::hpEffect(double max, double cur, double value, UIBHero* doer, bool
   hp_ = std::min(cur + value, max_);
   heroV_->hpChangeTip(value, crit, true);
   heroV_->hpChangeBar(max, cur, value);
+  if (headV_) headV_->hpChangeBar(max, cur, value);
   if (value < 0)
     if (auto p = player_.lock()) p->beHurt(-value);
   if (!doer) return;
@@ -460,23 +476,37 @@ void UIBHero::hpmpRef(const NHpMpRef& n) {
   max_ = n.MaxHP;
   hp_ = std::min(n.CurHP + n.HPValue, max_);
   mp_ = std::min(n.CurMP + n.MPValue, MaxMP);
+  if (headV_) {
+    headV_->hpChangeBar(n.MaxHP, n.CurHP, n.HPValue);
+    headV_->mpChangeBar(n.CurMP, n.MPValue);
+  }
 }
 
 void UIBHero::changeHPLimit(const NChangeHPLimit& n) {
   max_ = n.Max;
   hp_ = std::min(n.Cur + n.Value, max_);
   heroV_->changeHPLimit(n.Max, n.Cur, n.Value);
+  if (headV_) headV_->hpChangeBar(n.Max, n.Cur, n.Value);
 }
 
 void UIBHero::changeMP(const NChangeMP& n) {
   mp_ = n.CurMP + n.Value;
   heroV_->mpChangeTip(n.Value, n.Type);
+  if (headV_) headV_->mpChangeBar(n.CurMP, n.Value);
   if (bossBFlag_)
     if (auto mine = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock()))
       mine->onBossmpChangeBar(n.CurMP, n.Value);
 }
 
-void UIBHero::changeStatus(const NChangeStatus& n, UIBUnitView*) { buffV_.changeStatus(n.Status, n.OpType); }
+void UIBHero::changeStatus(const NChangeStatus& n, UIBUnitView*) {
+  const int forbidding = buffV_.castForbiddingCount();
+  buffV_.changeStatus(n.Status, n.OpType);
+  if (!headV_ || isDead()) return;
+  // A cast-forbidding effect hides the card's energy effects; once none is
+  // left, a full unit shows it became full again.
+  if (buffV_.castForbiddingCount() > forbidding) headV_->hideAllFullArm();
+  else if (n.OpType != OPType_Add && buffV_.castForbiddingCount() == 0 && mp_ >= MaxMP) headV_->playGetMpFull();
+}
 void UIBHero::changeStatusParam(const NChangeStatusParam& n) { buffV_.changeStatusParam(n); }
 void UIBHero::attrBuffEffect(const NAttrBuffEffect& n) { buffV_.attrBuffEffect(n); }
 
@@ -491,12 +521,14 @@ void UIBHero::transb(const NTransb& n) {
   everTransformed_ = true;
   initSkillV(n.THID);
   heroV_->transb(n.SID, n.THID, n.KTIME);
+  if (headV_) headV_->transb(n.THID);
 }
 
 void UIBHero::transbRestore(const NTransbRestore& n) {
   if (isDead()) return;
   initSkillV(data_.ID);
   heroV_->transbRestore(n.SID);
+  if (headV_) headV_->transb(data_.ID);
 }
 
 void UIBHero::transbReset(const NTransbReset& n) { heroV_->transbReset(n.SID, n.KTIME); }
@@ -546,6 +578,7 @@ void UIBHero::killMyself() {
 
 void UIBHero::onDead() {
   heroV_->dead();
+  if (headV_) headV_->dead();
   auto p = player_.lock();
   if (myFlag()) {
     if (uibGlobals().SelectMyUIBHero.lock().get() == this) unSelectHero();
@@ -570,6 +603,7 @@ void UIBHero::onDead() {
 
 void UIBHero::onAlive() {
   heroV_->alive();
+  if (headV_) headV_->alive();
   if (!myFlag() && isMonsterPlayer() && !isCaller())
     if (auto e = enemy_.lock()) e->onMonsterAlive(*this);
 }
@@ -617,11 +651,13 @@ void UIBHero::onSelectHero(bool rally) {
     p->onSelectHero(shared_from_this());
   }
   heroV_->selectHeroEffect();
+  if (headV_) headV_->selectHeroEffect();
   if (auto net = uibGlobals().UIBNET.lock()) net->sendBattleDataMsg(MSGID_select_hero_req, {{"PID", getPID()}, {"ID", getFIdx()}});
 }
 
 void UIBHero::unSelectHero() {
   heroV_->unSelectHeroEffect();
+  if (headV_) headV_->unSelectHeroEffect();
   if (auto p = player_.lock(); p && uibGlobals().SelectMyUIBHero.lock().get() == this) p->onUnSelectHero();
   if (auto net = uibGlobals().UIBNET.lock()) net->sendBattleDataMsg(MSGID_unselect_hero_req, {{"PID", getPID()}, {"ID", getFIdx()}});
 }
@@ -710,6 +746,19 @@ void UIBHero::setBossB() {
   bossBFlag_ = true;
   heroV_->setBossB();
 }
-void UIBHero::onUpdate(double dt) { heroV_->onUpdate(dt); }
+void UIBHero::onUpdate(double dt) {
+  heroV_->onUpdate(dt);
+  if (headV_) headV_->onUpdate(dt);
+}
+
+bool UIBHero::ckUseAng() const {
+  if (state_ != STATE_attack && state_ != STATE_trace && state_ != STATE_forcea) return false;
+  auto t = target_.lock();
+  const props::SkillDataRow* row = opSkillV_ ? opSkillV_->skillD() : nullptr;
+  if (!t || !row) return true;
+  const BPos a = getPos(), b = t->getPos();
+  const std::optional<double> reach = row->UseAng > 0 ? std::optional<double>(row->UseAng) : std::nullopt;
+  return battle::ckUseAng(std::hypot(a.x - b.x, a.y - b.y), reach);
+}
 
 }  // namespace orv::app

@@ -22,7 +22,8 @@ class UIBHeroBuffView {
 
   // Nothing holds the body still in this form.
   bool ckNeedPauseResume() const { return false; }
-  bool sheep() const { return false; }
+  // While the sheep (26) shows, the unit takes no command from its card.
+  bool sheep() const { return shown_.count(26) > 0; }
   bool threaten() const { return false; }
   bool haveDeadActionBuff() const { return false; }
 
