@@ -39,6 +39,8 @@ class BattleCards : public BattleFixture {
     double mp = 0;  // every own unit's energy at the start
     PlayLogFlag flag = PlayLogFlag::Live;
     bool guided = false;
+    // Seconds the engine fights before its loop stops (units past their entry).
+    double warmUp = 0;
   };
   void open(const Opening& o) {
     if (!peer.hasClient()) {
@@ -52,6 +54,7 @@ class BattleCards : public BattleFixture {
     BattleM->BattleGuide_HaveGuide = o.guided;
     load();
     ASSERT_TRUE(screen());
+    runFor(o.warmUp);
     BattleM->unscheduleCliRun();
     runFor(0.3);
     inputs.clear();
@@ -151,9 +154,10 @@ TEST_F(BattleCards, ASwipeUpOfMoreThanFortyPixelsCastsAndOneOfFortyTogglesTheSel
 }
 
 TEST_F(BattleCards, ASwipeCastsWithFullEnergyAndTheEngineAnswersOnTheCard) {
-  ASSERT_NO_FATAL_FAILURE(open(Opening{.mp = MaxMP}));
+  ASSERT_NO_FATAL_FAILURE(open(Opening{.mp = MaxMP, .warmUp = 2}));
   auto u = unit(1);
   ASSERT_TRUE(u->getOPSkillV());
+  ASSERT_NE(u->state(), STATE_birth);
   swipe(card(1), 60);
   const auto casts = sent(MSGID_use_skill_REQ);
   ASSERT_EQ(casts.size(), 1u);
