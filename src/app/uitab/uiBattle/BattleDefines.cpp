@@ -304,4 +304,35 @@ std::span<const int> faceEvents() { return kFaceEvents; }
 std::span<const int> FACE_MISS() { return kFaceMiss; }
 std::span<const int> FACE_BEMISS() { return kFaceBeMiss; }
 
+namespace {
+// A lone target is ringed at about a unit's width; a whole side tints the field.
+constexpr double kTargetRingRange = 70, kWholeFieldRange = 1136;
+constexpr SkillAngEntry kRangTarget{"res/uitab/uiBattle/textures/rang/Rang_target_blue.png", {0.5f, 0.5f}, true,
+                                    kTargetRingRange};
+constexpr SkillAngEntry kRangWhole{"res/uitab/uiBattle/textures/rang/Rang_whole_blue.png", {0.5f, 0.5f}, false,
+                                   kWholeFieldRange};
+constexpr SkillAngEntry kRangAtCaster{"res/uitab/uiBattle/textures/rang/Rang_circle_blue.png", {0.5f, 0.5f}, false, {}};
+constexpr SkillAngEntry kRangAtTarget{"res/uitab/uiBattle/textures/rang/Rang_circle_blue.png", {0.5f, 0.5f}, true, {}};
+constexpr SkillAngEntry kRangAhead{"res/uitab/uiBattle/textures/rang/Rang_halfcircle_blue.png", {0.0f, 0.5f}, false, {}};
+constexpr SkillAngEntry kRangRectAhead{"res/uitab/uiBattle/textures/rang/Rang_rect_blue.png", {0.0f, 0.5f}, false, {}};
+constexpr SkillAngEntry kRangBand{"res/uitab/uiBattle/textures/rang/Rang_rect_blue.png", {0.5f, 0.5f}, false, {}};
+// Circles around the unit's target (or the point it stands on) rather than
+// around the caster.
+constexpr std::array<int, 5> kRangCircleAtTarget = {5, 11, 12, 17, 24};
+}  // namespace
+
+const SkillAngEntry* SkillAngType2File(int aRangType) {
+  const AreaKind* k = areaKind(aRangType);
+  if (!k) return nullptr;
+  switch (k->shape) {
+    case AreaShape::Target: return &kRangTarget;
+    case AreaShape::Whole: return &kRangWhole;
+    case AreaShape::Circle: return contains(kRangCircleAtTarget, aRangType) ? &kRangAtTarget : &kRangAtCaster;
+    case AreaShape::Rect: return &kRangRectAhead;
+    case AreaShape::HalfCircle: return &kRangAhead;
+    case AreaShape::Band: return &kRangBand;
+  }
+  return nullptr;
+}
+
 }  // namespace orv::app::bdef

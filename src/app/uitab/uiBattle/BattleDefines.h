@@ -4,6 +4,7 @@
 // prompts, special skill prompts). Texts are Chinese source texts; they go
 // through getLangTxt when shown (their English lives in res/lang/battle.json).
 // BattleDefinesCheck holds these tables against the shipped content.
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -224,5 +225,25 @@ std::span<const int> faceEvents();
 // Faces drawn at random on a unit that dodged, and on the attacker that missed.
 std::span<const int> FACE_MISS();
 std::span<const int> FACE_BEMISS();
+
+// ---- The skill range display ---------------------------------------------------
+
+// The picture of an area kind as the selected unit's manual skill shows it: a
+// nine-slice picture, where it is anchored, and whether it is drawn on the
+// unit's current target rather than on the unit. Kinds whose rows carry no
+// area radius (a lone target, a whole side) draw at `fixedRange`.
+struct SkillAngEntry {
+  std::string_view png;
+  std::array<float, 2> anchorP{0.5f, 0.5f};
+  bool targetViewFlag = false;
+  std::optional<double> fixedRange;
+};
+// SkillAngType2File: none for a kind the screen does not know.
+const SkillAngEntry* SkillAngType2File(int aRangType);
+
+// The card images an awakened star (one above five) turns, the first for the
+// sixth star.
+inline constexpr std::array<std::string_view, 5> BImageStarLst = {"Image_Star_1", "Image_Star_2", "Image_Star_3",
+                                                                 "Image_Star_4", "Image_Star_5"};
 
 }  // namespace orv::app::bdef

@@ -3,8 +3,9 @@
 // world boss's portrait): at most five star images show, an even count
 // centred between them, and every star above five turns one of the shown
 // stars into an awakened one with its sparkle.
-#include <array>
 #include <string_view>
+
+#include "app/uitab/uiBattle/BattleDefines.h"
 
 namespace orv::engine {
 class Node;
@@ -20,8 +21,7 @@ inline constexpr std::string_view kStarPrefix = "Image_Star_";
 inline constexpr const char* kStarPic = "res/common/texture/head/hero_star.png";
 inline constexpr const char* kAwakenStarPic = "res/common/texture/head/hero_star_1.png";
 // The card images an awakened star turns, the first for the sixth star.
-inline constexpr std::array<std::string_view, 5> BImageStarLst = {"Image_Star_1", "Image_Star_2", "Image_Star_3",
-                                                                 "Image_Star_4", "Image_Star_5"};
+inline constexpr const auto& BImageStarLst = bdef::BImageStarLst;
 
 struct StarRange {
   int first = 1;  // the first star image shown

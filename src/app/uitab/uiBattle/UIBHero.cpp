@@ -6,6 +6,7 @@
 #include "app/Audio.h"
 #include "app/BattleM.h"
 #include "app/battle/BDefine.h"
+#include "app/battle/BFunc.h"
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BattleSkillTables.h"
 #include "app/common/GameplayConstants.h"
@@ -19,6 +20,7 @@
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBFace.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
+#include "app/uitab/uiBattle/UIBHHeadView.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -29,6 +31,7 @@
 #include "base/Runtime.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Widget.h"
 
 namespace orv::app {
 
@@ -83,10 +86,28 @@ void UIBHero::init(UnitBattleData data, const std::shared_ptr<UIBPlayer>& player
   heroV_->init(shared_from_this(), player ? player->moveLayer() : nullptr);
   initSkillV(data_.ID);
   buffV_.init(shared_from_this(), heroV_->heroLayer(), heroV_->heroArm());
+  // The status view reaches the face and the card through the unit it is
+  // given, so neither outlives what it draws on.
+  buffV_.setHooks({
+      [](UIBHero& u, int face) {
+        if (auto faces = uibGlobals().UIBFACE.lock()) faces->showFace(face, &u);
+      },
+      [](UIBHero& u) {
+        if (u.headV()) u.headV()->hideAllFullArm();
+      },
+      [](UIBHero& u) {
+        if (u.headV() && !u.isDead()) u.headV()->playGetMpFull();
+      },
+  });
   onceE_.init(weak_from_this(), heroV_->heroLayer(), player ? player->armM() : nullptr);
   if (BattleM && BattleM->BattleGuide_HaveGuide) regGuideNode();
   // The head card's panel shows once its portrait card is made on it; the
   // side keeps it hidden until then (an empty plate would cover the field).
+  if (auto panel = std::dynamic_pointer_cast<engine::ui::Widget>(panelHead); panel && myFlag()) {
+    headV_ = std::make_shared<UIBHHeadView>();
+    headV_->init(shared_from_this(), panel, player ? player->curInitHeadIdx() : 0);
+    panel->setVisible(true);
+  }
   if (keepTime_ > 0) {
     if (const props::CallerRow* row = props::callerprop().getProp(data_.ID)) {
       if (row->CannotMove == 1) noRunArm_ = true;
@@ -298,6 +319,7 @@ void UIBHero::changePos(const NChangePos& n) {
   pos_ = n.Pos;
   moveDir_ = n.Dir;
   heroV_->moveTo(n.SPos, n.Pos, n.Time, n.Dir, n.SkillF ? 1 : 0);
+  if (headV_ && !n.SkillF) headV_->hideStopRunView();
   setArmMoveSpeed();
   releaseSkillSpotlight();
   if (myFlag())
@@ -311,6 +333,11 @@ void UIBHero::moveNtf(const BPos&) {
 
 void UIBHero::stopRunACK() {
   if (isInMove()) heroV_->play("stand");
+  if (headV_) headV_->playStopRunView();
+}
+
+void UIBHero::useSkillOK() {
+  if (headV_) headV_->playFreeMpFull();
 }
 
 void UIBHero::releaseSkillSpotlight() {
@@ -391,6 +418,7 @@ void UIBHero::beHurt(const NBeHurt& n, UIBUnitView* attackerView) {
   if (n.Value > 0) {
     if (n.HET != 0) heroV_->hpChangeTip(-n.Value, n.Cirt, false);
     heroV_->hpChangeBar(n.Max, n.Cur, -n.Value);
+    if (headV_) headV_->hpChangeBar(n.Max, n.Cur, -n.Value);
   }
   if (n.IntT != 0 && n.Value > 0) playInt(n.IntT, attacker);
   if (attacker != this) {
@@ -436,6 +464,7 @@ void UIBHero::hpEffect(double max, double cur, double value, UIBHero* doer, bool
   heroV_->hpChangeTip(value, crit, true);
   heroV_->hpChangeBar(max, cur, value);
   if (auto face = uibGlobals().UIBFACE.lock()) face->onEffectHP(*this, value);
+  if (headV_) headV_->hpChangeBar(max, cur, value);
   if (value < 0)
     if (auto p = player_.lock()) p->beHurt(-value);
   if (!doer) return;
@@ -466,17 +495,23 @@ void UIBHero::hpmpRef(const NHpMpRef& n) {
   max_ = n.MaxHP;
   hp_ = std::min(n.CurHP + n.HPValue, max_);
   mp_ = std::min(n.CurMP + n.MPValue, MaxMP);
+  if (headV_) {
+    headV_->hpChangeBar(n.MaxHP, n.CurHP, n.HPValue);
+    headV_->mpChangeBar(n.CurMP, n.MPValue);
+  }
 }
 
 void UIBHero::changeHPLimit(const NChangeHPLimit& n) {
   max_ = n.Max;
   hp_ = std::min(n.Cur + n.Value, max_);
   heroV_->changeHPLimit(n.Max, n.Cur, n.Value);
+  if (headV_) headV_->hpChangeBar(n.Max, n.Cur, n.Value);
 }
 
 void UIBHero::changeMP(const NChangeMP& n) {
   mp_ = n.CurMP + n.Value;
   heroV_->mpChangeTip(n.Value, n.Type);
+  if (headV_) headV_->mpChangeBar(n.CurMP, n.Value);
   if (bossBFlag_)
     if (auto mine = std::dynamic_pointer_cast<UIBPlayer>(uibGlobals().MyBPlayer.lock()))
       mine->onBossmpChangeBar(n.CurMP, n.Value);
@@ -508,12 +543,14 @@ void UIBHero::transb(const NTransb& n) {
   everTransformed_ = true;
   initSkillV(n.THID);
   heroV_->transb(n.SID, n.THID, n.KTIME);
+  if (headV_) headV_->transb(n.THID);
 }
 
 void UIBHero::transbRestore(const NTransbRestore& n) {
   if (isDead()) return;
   initSkillV(data_.ID);
   heroV_->transbRestore(n.SID);
+  if (headV_) headV_->transb(data_.ID);
 }
 
 void UIBHero::transbReset(const NTransbReset& n) { heroV_->transbReset(n.SID, n.KTIME); }
@@ -563,6 +600,7 @@ void UIBHero::killMyself() {
 
 void UIBHero::onDead() {
   heroV_->dead();
+  if (headV_) headV_->dead();
   auto p = player_.lock();
   if (myFlag()) {
     if (uibGlobals().SelectMyUIBHero.lock().get() == this) unSelectHero();
@@ -587,6 +625,7 @@ void UIBHero::onDead() {
 
 void UIBHero::onAlive() {
   heroV_->alive();
+  if (headV_) headV_->alive();
   if (!myFlag() && isMonsterPlayer() && !isCaller())
     if (auto e = enemy_.lock()) e->onMonsterAlive(*this);
 }
@@ -634,11 +673,13 @@ void UIBHero::onSelectHero(bool rally) {
     p->onSelectHero(shared_from_this());
   }
   heroV_->selectHeroEffect();
+  if (headV_) headV_->selectHeroEffect();
   if (auto net = uibGlobals().UIBNET.lock()) net->sendBattleDataMsg(MSGID_select_hero_req, {{"PID", getPID()}, {"ID", getFIdx()}});
 }
 
 void UIBHero::unSelectHero() {
   heroV_->unSelectHeroEffect();
+  if (headV_) headV_->unSelectHeroEffect();
   if (auto p = player_.lock(); p && uibGlobals().SelectMyUIBHero.lock().get() == this) p->onUnSelectHero();
   if (auto net = uibGlobals().UIBNET.lock()) net->sendBattleDataMsg(MSGID_unselect_hero_req, {{"PID", getPID()}, {"ID", getFIdx()}});
 }
@@ -727,6 +768,19 @@ void UIBHero::setBossB() {
   bossBFlag_ = true;
   heroV_->setBossB();
 }
-void UIBHero::onUpdate(double dt) { heroV_->onUpdate(dt); }
+void UIBHero::onUpdate(double dt) {
+  heroV_->onUpdate(dt);
+  if (headV_) headV_->onUpdate(dt);
+}
+
+bool UIBHero::ckUseAng() const {
+  if (state_ != STATE_attack && state_ != STATE_trace && state_ != STATE_forcea) return false;
+  auto t = target_.lock();
+  const props::SkillDataRow* row = opSkillV_ ? opSkillV_->skillD() : nullptr;
+  if (!t || !row) return true;
+  const BPos a = getPos(), b = t->getPos();
+  const std::optional<double> reach = row->UseAng > 0 ? std::optional<double>(row->UseAng) : std::nullopt;
+  return battle::ckUseAng(std::hypot(a.x - b.x, a.y - b.y), reach);
+}
 
 }  // namespace orv::app

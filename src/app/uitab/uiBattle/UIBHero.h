@@ -30,6 +30,7 @@ struct SkillDataRow;
 namespace orv::app {
 
 class BSkillView;
+class UIBHHeadView;
 class UIBHView;
 class UIBPlayer;
 class UIBPreAView;
@@ -144,7 +145,7 @@ class UIBHero : public UIBUnitView,
   void attrBuffEffect(const battle::NAttrBuffEffect& n) override;
   void buffHPEffect(const battle::NBuffHPEffect& n, UIBUnitView* caster) override;
   void skillOnceEffect(const battle::NSkillOnceEffect& n, UIBUnitView* caster) override;
-  void useSkillOK() override {}
+  void useSkillOK() override;
   void releaseSkillSpotlight() override;
   void stopRunACK() override;
   void transb(const battle::NTransb& n) override;
@@ -199,6 +200,12 @@ class UIBHero : public UIBUnitView,
   // A sound of the unit, kept as its last of that kind.
   void playSkillSound(int idx, int phase);
 
+  // ---- the portrait card (my side's units given a card panel) ----
+  const std::shared_ptr<UIBHHeadView>& headV() const { return headV_; }
+  // Whether the unit is in reach to cast its energy skill: attacking,
+  // tracing or force-attacking, and its target within the skill's UseAng.
+  bool ckUseAng() const;
+
  private:
   void initSkillV(int unitId);
   void addSkillV(int idx, int unitId);
@@ -238,6 +245,7 @@ class UIBHero : public UIBUnitView,
   // In a guided battle the unit layer is a node the tutorial may point at.
   void regGuideNode();
   std::optional<engine::SoundHandle> skillESoundID_, mSkillESoundID_, hitESoundID_, dieESoundID_;
+  std::shared_ptr<UIBHHeadView> headV_;
 };
 
 }  // namespace orv::app
