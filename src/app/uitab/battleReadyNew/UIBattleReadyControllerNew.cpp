@@ -40,13 +40,7 @@ void UIBattleReadyControllerNew::onEnter() {
   UIBattleReadyControllerNewBase::onEnter();
   auto ui = uiCPtr();
   if (Audio) Audio->playSound(kOpenSound, ui.get(), false);
-  if (auto* root = uiWidget()) {
-    std::weak_ptr<UIController> self = weak_from_this();
-    back_ = PanelBackButton::create(root, [self](ui::Widget&, ui::TouchEventType) {
-      if (auto me = std::static_pointer_cast<UIBattleReadyControllerNew>(self.lock())) me->closeSelf();
-    });
-    if (back_) back_->setLocalZOrder(kBackZ);
-  }
+  addBackButton();
   setIntroduceTxt(ins->description());
   setTitle(1, ins->name());
   setPassStars(ins->getData().score);

@@ -20,7 +20,6 @@ class UIBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kBigHeroDir = "res/common/texture/bighero/";
   static constexpr const char* kBgDir = "res/uitab/uiSpeIns/textures/bg_";
-  static constexpr int kBackZ = 11;
 
   explicit UIBattleReadyControllerNew(int64_t needGoodsID = 0);
   const char* className() const override { return kName; }
@@ -38,14 +37,14 @@ class UIBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   // The background number for the enemies' colour (1 to 5), none without a colour.
   static std::optional<int> bgNumberOf(const ShowMonsterTable& table);
   bool isHero() const { return isHero_; }
-  PanelBackButton* backButton() const { return back_.get(); }
   // Closes this screen alone (its back button first).
   void closeSelf();
+  // The back button closes the campaign screen as closeSelf does.
+  void doClose() override { closeSelf(); }
 
  private:
   void refreshTimes();
   bool isHero_ = false;
-  std::shared_ptr<PanelBackButton> back_;
 };
 
 }  // namespace orv::app

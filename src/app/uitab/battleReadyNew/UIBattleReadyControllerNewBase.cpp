@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
@@ -416,6 +417,25 @@ void UIBattleReadyControllerNewBase::initSweepControl() {
   };
   bind("Button_sweep_one", false);
   bind("Button_sweep_more", true);
+}
+
+void UIBattleReadyControllerNewBase::addBackButton() {
+  auto* root = uiWidget();
+  if (!root) return;
+  std::weak_ptr<UIController> self = weak_from_this();
+  back_ = PanelBackButton::create(root, [self](engine::ui::Widget&, engine::ui::TouchEventType) {
+    if (auto me = std::static_pointer_cast<UIBattleReadyControllerNewBase>(self.lock())) me->doClose();
+  });
+  if (back_) back_->setLocalZOrder(kBackZ);
+}
+
+void UIBattleReadyControllerNewBase::doClose() {
+  if (closing_) return;
+  auto ui = uiCPtr();
+  if (!ui || !ScenesM || ScenesM->screenOf(ui->getRealName()) != ui) return;
+  closing_ = true;
+  if (back_) back_->removeFromParent();
+  ScenesM->destroyCCSUI(ui->getRealName());
 }
 
 }  // namespace orv::app

@@ -21,6 +21,7 @@
 #include "app/models/InsObj.h"
 #include "app/uitab/battleReadyNew/ActorIconForBReady.h"
 #include "app/uitab/battleReadyNew/talentStrip.h"
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/sweep/SweepHandle.h"
@@ -53,6 +54,10 @@ class UIBattleReadyControllerNewBase : public UIController {
   virtual void addListen() {}
   virtual void goLineup() {}
   virtual void doFight() {}
+  // The back button's close: once, and only while this is the open screen
+  // of its name (a second tap, or an event after another screen took the
+  // name, closes nothing).
+  virtual void doClose();
 
   // ---- setters ----
   void setBgFrame(const std::string& path);
@@ -96,10 +101,17 @@ class UIBattleReadyControllerNewBase : public UIController {
   // The line-up and fight buttons (the tutorial renames them on entering).
   engine::ui::Widget* lineupButton() const { return lineupBtn_.lock().get(); }
   engine::ui::Widget* fightButton() const { return fightBtn_.lock().get(); }
+  PanelBackButton* backButton() const { return back_.get(); }
   int getID() const { return ID; }
   int getSID() const { return SID; }
 
  protected:
+  static constexpr int kBackZ = 11;
+  // Lays the back button over the screen; its tap reaches doClose only while
+  // the screen lives.
+  void addBackButton();
+  std::shared_ptr<PanelBackButton> back_;
+  bool closing_ = false;  // doClose ran
   // The screen's wrapper, or none while it has none.
   std::shared_ptr<UIControl> wrapper() const { return uiCPtr(); }
   std::shared_ptr<engine::ui::Text> rowTitle(engine::ui::Widget& row, const std::string& text);

@@ -106,13 +106,7 @@ PvpLoadingData UIEvilBattleReadyController::getBattleLoadingData() const {
 
 void UIEvilBattleReadyController::onEnter() {
   UIBattleReadyControllerNewBase::onEnter();
-  if (auto* root = uiWidget()) {
-    std::weak_ptr<UIController> self = weak_from_this();
-    back_ = PanelBackButton::create(root, [self](ui::Widget&, ui::TouchEventType) {
-      if (auto me = std::static_pointer_cast<UIEvilBattleReadyController>(self.lock())) me->doClose();
-    });
-    if (back_) back_->setLocalZOrder(kBackZ);
-  }
+  addBackButton();
   setIntroduceTxt(nickName_, ins->description());
   setTitle(1, getLangTxt("恶魔入侵") + " " + ins->name());
   setPassStars(0);
@@ -254,14 +248,6 @@ void UIEvilBattleReadyController::doFight() {
   outSideLineup::create(std::move(p))->numWaring();
 }
 
-void UIEvilBattleReadyController::doClose() {
-  if (closing_) return;
-  auto ui = uiCPtr();
-  if (!ui || !ScenesM || ScenesM->screenOf(ui->getRealName()) != ui) return;
-  closing_ = true;
-  if (back_) back_->removeFromParent();
-  ScenesM->destroyCCSUI(ui->getRealName());
-}
 
 void UIEvilBattleReadyController::onResume() {
   UIBattleReadyControllerNewBase::onResume();

@@ -26,7 +26,6 @@ class UIEvilBattleReadyController : public UIBattleReadyControllerNewBase {
  public:
   static constexpr const char* kName = "UIEvilBattleReadyController";
   static constexpr float kIntroWidth = 850;
-  static constexpr int kBackZ = 11;
   static constexpr engine::Color3B kIntroGrey{172, 176, 206};
 
   // The stage (id, sub-id) of the invasion `evilsData`.
@@ -60,14 +59,12 @@ class UIEvilBattleReadyController : public UIBattleReadyControllerNewBase {
   LineUp getFmtLst() const;
   PvpLoadingData getBattleLoadingData() const;
   // Removes the back button and closes the screen's layer.
-  void doClose();
 
   int64_t triPID() const { return TriPID; }
   const std::string& nickName() const { return nickName_; }
   challengerBadge* badge() const { return badge_.get(); }
   engine::ui::Text* countdownLabel() const { return timeLabel_.get(); }
   CustomListLabel* introLabel() const { return intro_.get(); }
-  PanelBackButton* backButton() const { return back_.get(); }
 
  private:
   EvilInvasion evilsData;
@@ -76,8 +73,6 @@ class UIEvilBattleReadyController : public UIBattleReadyControllerNewBase {
   std::shared_ptr<CustomListLabel> intro_;
   std::shared_ptr<engine::ui::Text> timeTitle_, timeLabel_;
   challengerBadgePtr badge_;
-  std::shared_ptr<PanelBackButton> back_;
-  bool closing_ = false;
 };
 
 }  // namespace orv::app

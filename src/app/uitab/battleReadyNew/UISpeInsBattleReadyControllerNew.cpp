@@ -75,13 +75,7 @@ void UISpeInsBattleReadyControllerNew::onEnter() {
   UIBattleReadyControllerNewBase::onEnter();
   auto ui = uiCPtr();
   if (Audio) Audio->playSound(kOpenSound, ui.get(), false);
-  if (auto* root = uiWidget()) {
-    std::weak_ptr<UIController> self = weak_from_this();
-    back_ = PanelBackButton::create(root, [self](ui::Widget&, ui::TouchEventType) {
-      if (auto me = std::static_pointer_cast<UISpeInsBattleReadyControllerNew>(self.lock())) me->doClose();
-    });
-    if (back_) back_->setLocalZOrder(kBackZ);
-  }
+  addBackButton();
   setIntroduceTxt(ins->description());
   const SpeInsLevelItem* item =
       con_ && m_selLvl >= 1 && static_cast<size_t>(m_selLvl) <= con_->lstItemIf.size() ? &con_->lstItemIf[m_selLvl - 1]
@@ -205,14 +199,6 @@ void UISpeInsBattleReadyControllerNew::doFight() {
   outSideLineup::create(std::move(p))->numWaring();
 }
 
-void UISpeInsBattleReadyControllerNew::doClose() {
-  if (closing_) return;
-  auto ui = uiCPtr();
-  if (!ui || !ScenesM || ScenesM->screenOf(ui->getRealName()) != ui) return;
-  closing_ = true;
-  if (back_) back_->removeFromParent();
-  ScenesM->destroyCCSUI(ui->getRealName());
-}
 
 void UISpeInsBattleReadyControllerNew::addListen() {
   if (!ObjNotificationM) return;

@@ -23,7 +23,6 @@ class UISpeInsBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kTexDir = "res/uitab/uiSpeIns/textures/";
   static constexpr const char* kBigHeroDir = "res/common/texture/bighero/";
-  static constexpr int kBackZ = 11;
 
   UISpeInsBattleReadyControllerNew(int line, int level);
   // Opens the screen on a layer of its own through the router; none (logged)
@@ -49,12 +48,10 @@ class UISpeInsBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   int getLastTimes() const;
   int getMaxTimes() const;
   void refreshTimes();
-  void doClose();
 
   int selType() const { return m_selType; }
   int selLvl() const { return m_selLvl; }
   SweepHandle* speSweep() const { return sweep_.get(); }
-  PanelBackButton* backButton() const { return back_.get(); }
 
  private:
   int m_selType = 0;
@@ -63,8 +60,6 @@ class UISpeInsBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   std::optional<SpeInsLineCon> con_;
   std::optional<LineUp> saving_;  // the cleaned line-up whose save is out
   std::unique_ptr<SweepHandle> sweep_;
-  std::shared_ptr<PanelBackButton> back_;
-  bool closing_ = false;
 };
 
 }  // namespace orv::app

@@ -103,13 +103,7 @@ void UIUnionInsBattleReady::onEnter() {
   UIBattleReadyControllerNewBase::onEnter();
   auto ui = uiCPtr();
   if (Audio) Audio->playSound(kOpenSound, ui.get(), false);
-  if (auto* root = uiWidget()) {
-    std::weak_ptr<UIController> self = weak_from_this();
-    back_ = PanelBackButton::create(root, [self](ui::Widget&, ui::TouchEventType) {
-      if (auto me = std::static_pointer_cast<UIUnionInsBattleReady>(self.lock())) me->doClose();
-    });
-    if (back_) back_->setLocalZOrder(kBackZ);
-  }
+  addBackButton();
   setIntroduceTxt(ins->description());
   setTitle(1, ins->name());
   setPassStars(ins->getData().score);
@@ -290,14 +284,6 @@ void UIUnionInsBattleReady::doFight() {
   outSideLineup::create(std::move(p))->numWaring();
 }
 
-void UIUnionInsBattleReady::doClose() {
-  if (closing_) return;
-  auto ui = uiCPtr();
-  if (!ui || !ScenesM || ScenesM->screenOf(ui->getRealName()) != ui) return;
-  closing_ = true;
-  if (back_) back_->removeFromParent();
-  ScenesM->destroyCCSUI(ui->getRealName());
-}
 
 void UIUnionInsBattleReady::onResume() {
   UIBattleReadyControllerNewBase::onResume();

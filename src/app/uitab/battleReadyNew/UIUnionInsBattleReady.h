@@ -27,7 +27,6 @@ class UIUnionInsBattleReady : public UIBattleReadyControllerNewBase {
  public:
   static constexpr const char* kName = "UIUnionInsBattleReady";
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
-  static constexpr int kBackZ = 11;
 
   UIUnionInsBattleReady(int chapterID, int instance, std::string status);
   // Opens the screen on a layer of its own through the router; none (logged)
@@ -61,7 +60,6 @@ class UIUnionInsBattleReady : public UIBattleReadyControllerNewBase {
   // What UNION_INS_INFO_UPDATE re-reads.
   void onInfoUpdate();
   void refreshTimes();
-  void doClose();
 
   int chapterID() const { return ChapterID; }
   const std::string& status() const { return status_; }
@@ -70,7 +68,6 @@ class UIUnionInsBattleReady : public UIBattleReadyControllerNewBase {
   const ShowMonsterTable& enemyTable() const { return enemies_; }
   challengerBadge* badge() const { return badge_.get(); }
   engine::ui::Widget* hookButton() const;
-  PanelBackButton* backButton() const { return back_.get(); }
 
  private:
   void sendHook();
@@ -79,8 +76,6 @@ class UIUnionInsBattleReady : public UIBattleReadyControllerNewBase {
   std::string status_;
   ShowMonsterTable enemies_;
   challengerBadgePtr badge_;
-  std::shared_ptr<PanelBackButton> back_;
-  bool closing_ = false;
 };
 
 }  // namespace orv::app
