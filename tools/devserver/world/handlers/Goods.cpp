@@ -16,6 +16,7 @@
 #include "app/props/strensubitemprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/BagEntries.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Reward.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
@@ -28,14 +29,6 @@ namespace goods_family {
 
 using nlohmann::json;
 
-// Error codes of the shared table.
-constexpr int kEquipNotExist = 36;
-constexpr int kCoinNotEnough = 40;
-constexpr int kHeroNotExist = 42;
-constexpr int kGoodsNotExist = 47;
-constexpr int kLevelNotEnough = 52;
-constexpr int kNotEnoughToCompose = 65;
-constexpr int kReachMaxLevel = 89;
 
 constexpr int kMaxOneKeyCompose = 999;
 constexpr int kHoles = 4;

@@ -16,6 +16,7 @@
 #include "app/props/herostarprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/BagEntries.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/HeroLevel.h"
 #include "world/handlers/Reward.h"
 #include "world/World.h"
@@ -29,12 +30,6 @@ namespace hero_growth_family {
 
 using nlohmann::json;
 
-// Error codes of the shared table.
-constexpr int kCoinNotEnough = 40;
-constexpr int kHeroNotExist = 42;
-constexpr int kLevelNotEnough = 52;
-constexpr int kGoodsNotEnough = 65;
-constexpr int kReachMaxLevel = 89;
 // Stars 1 to 5 are bought here; from 5 on the hero awakens elsewhere.
 constexpr int64_t kTopBoughtStar = 5;
 // The experience potions: goods kind 3, five ids from the kind's first.

@@ -13,6 +13,7 @@
 #include "app/props/goodsprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/BagEntries.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/HeroLevel.h"
 #include "world/handlers/Reward.h"
 #include "world/World.h"
@@ -24,8 +25,6 @@ namespace items_family {
 
 using nlohmann::json;
 
-constexpr int kGoodsNotExist = 47;
-constexpr int kGoodsNotEnough = 65;
 constexpr int64_t kMaxCount = INT32_MAX;
 constexpr int64_t kMaxAmount = 9'000'000'000'000'000;
 

@@ -25,6 +25,7 @@
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/BagEntries.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 
@@ -36,14 +37,6 @@ namespace one_key_family {
 
 using nlohmann::json;
 
-// Error codes of the shared table.
-constexpr int kEquipNotExist = 36;
-constexpr int kCoinNotEnough = 40;
-constexpr int kHeroNotExist = 42;
-constexpr int kGoodsNotExist = 47;
-constexpr int kLevelNotEnough = 52;
-constexpr int kNotEnoughToCompose = 65;
-constexpr int kReachMaxLevel = 89;
 
 constexpr int kHoles = 4;
 constexpr int kMaxComposeSteps = 64;

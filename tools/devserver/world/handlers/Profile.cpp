@@ -5,18 +5,13 @@
 #include "app/props/commonprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::devserver::world {
 namespace {
 
 using nlohmann::json;
-
-// Error codes of the shared table.
-constexpr int kInvalidCharacter = 2;
-constexpr int kGoldNotEnough = 41;
-constexpr int kHeroNotExist = 42;
-constexpr int kQualityLack = 67;
 
 constexpr std::size_t kMaxNicknameBytes = 48;
 constexpr const char* kRenames = "RenameNum";

@@ -10,6 +10,7 @@
 #include "app/common/IdRanges.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::devserver::world {
@@ -18,9 +19,6 @@ namespace sweep_family {
 
 using nlohmann::json;
 
-constexpr int kUnmatchParam = 19;
-constexpr int kGoldNotEnough = 41;
-constexpr int kCountNotEnough = 53;  // invalid_param: no fight left today
 constexpr int kMaxSweeps = 10;
 constexpr int kEliteDailyFights = 3;
 // Diamonds of one sweep without a card.

@@ -1,0 +1,21 @@
+#pragma once
+// The error codes of the table the client shares with the server, as the
+// handler families answer them (the client shows the text of each).
+
+namespace orv::devserver::world {
+
+inline constexpr int kInvalidCharacter = 2;
+inline constexpr int kUnmatchParam = 19;
+inline constexpr int kEquipNotExist = 36;
+inline constexpr int kCoinNotEnough = 40;
+inline constexpr int kGoldNotEnough = 41;  // diamonds
+inline constexpr int kHeroNotExist = 42;
+inline constexpr int kGoodsNotExist = 47;
+inline constexpr int kLevelNotEnough = 52;
+inline constexpr int kCountNotEnough = 53;
+inline constexpr int kGoodsNotEnough = 65;
+inline constexpr int kNotEnoughToCompose = 65;
+inline constexpr int kQualityLack = 67;
+inline constexpr int kReachMaxLevel = 89;
+
+}  // namespace orv::devserver::world
