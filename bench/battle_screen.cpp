@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleScreenRig.h"
 #include "ClientBenchRig.h"
 #include "app/BattleLogReplay.h"
 #include "app/BattleM.h"
@@ -59,60 +60,18 @@ std::optional<battle::BattleFixture> readSkirmish(std::string& fault) {
   return battle::readBattleFixture(*text, "skirmish_2x10.json", fault);
 }
 
-// Opens the fixture's battle on the battle screen with its skill rows and seeds.
-bool startSkirmish(battle::BattleFixture fixture, std::string& fault) {
-  if (!BattleM) {
-    fault = "no battle manager runs";
-    return false;
-  }
-  battle::BattleSetup& setup = fixture.setup;
-  BattleM->setSkillTables(setup.skills);
-  BattleM->setSeedSource([seeds = setup.seeds] { return seeds; });
-  BattleM->battle(std::move(setup.side1), std::move(setup.side2), std::move(setup.params));
-  return true;
-}
-
 // A headless client with software drawing fighting the skirmish on the
 // battle screen, its units engaged.
-struct BattleScreenBench {
-  bench::ClientBenchRig rig{"orvane-bench-battle-screen"};
-  CQzNetModule module;
-  engine::Director director{std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{true})};
-  std::unique_ptr<ClientApp> client;
-  LogSink previousSink;
-  std::string fault;
-
-  BattleScreenBench() {
-    previousSink = setLogSink([](LogLevel, std::string_view) {});
-    std::vector<std::string> faults;
-    client = ClientApp::start(director, module, faults);
-    if (!client) {
-      fault = "the client did not start";
-      return;
-    }
-    for (int i = 0; i < 40; ++i) director.stepFrame(1.0 / 32);
-    client->ensureGameModels();
-    auto fixture = readSkirmish(fault);
-    if (!fixture || !startSkirmish(*fixture, fault)) return;
-    for (int i = 0; i < 400 && !(screen() && screen()->uiC() && BattleM->session().running()); ++i)
-      director.stepFrame(1.0 / 32);
-    if (!screen() || !BattleM->session().running()) {
-      fault = "the battle screen did not open";
-      return;
-    }
+struct BattleScreenBench : bench::BattleScreenRig {
+  BattleScreenBench()
+      : BattleScreenRig("orvane-bench-battle-screen", {ORVANE_BATTLE_SKIRMISH_FIXTURE, "skirmish_2x10.json"}) {
+    if (!fault.empty()) return;
     // The units walk in and meet.
     for (int i = 0; i < 48 * 3; ++i) director.stepFrame(kFrame);
     UIBNetHandler& net = *screen()->net();
     net.deal(battle::NAddFlyItem{9001, 1, {200, 120}, {900, 120}, {210, 120}, 4000});
     net.deal(battle::NAddFlyItem{9002, 2, {900, 220}, {200, 220}, {890, 220}, 4000});
     net.deal(battle::NChangeSceneStatus{50, battle::OPType_Add, 9001, {568, 150}});
-  }
-  ~BattleScreenBench() {
-    client.reset();
-    setLogSink(std::move(previousSink));
-  }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
   }
 };
 

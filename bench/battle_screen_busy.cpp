@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientBenchRig.h"
+#include "BattleScreenRig.h"
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/battle/BattleFiles.h"
@@ -41,55 +41,19 @@ constexpr int kBusySamples = 600;
 // A box jumps out every half second, so that some are always in flight.
 constexpr int kBusyBoxEvery = 24;
 
-struct BusyBattleBench {
-  bench::ClientBenchRig rig{"orvane-bench-battle-busy"};
-  CQzNetModule module;
-  engine::Director director{std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{true})};
-  std::unique_ptr<ClientApp> client;
-  LogSink previousSink;
-  std::string fault;
+struct BusyBattleBench : bench::BattleScreenRig {
   int frameNo = 0;
   std::size_t nextFaceUnit = 0;
 
-  BusyBattleBench() {
-    previousSink = setLogSink([](LogLevel, std::string_view) {});
-    std::vector<std::string> faults;
-    client = ClientApp::start(director, module, faults);
-    if (!client) {
-      fault = "the client did not start";
-      return;
-    }
-    for (int i = 0; i < 40; ++i) director.stepFrame(1.0 / 32);
-    client->ensureGameModels();
-    auto text = fs::readFile(ORVANE_BATTLE_FIELD_FIXTURE);
-    std::optional<battle::BattleFixture> fixture;
-    if (text) fixture = battle::readBattleFixture(*text, "field_objects_2x10.json", fault);
-    else fault = std::string(ORVANE_BATTLE_FIELD_FIXTURE) + ": cannot be read";
-    if (!fixture || !BattleM) return;
-    battle::BattleSetup& setup = fixture->setup;
-    BattleM->setSkillTables(setup.skills);
-    BattleM->setFieldLayout(setup.field);
-    BattleM->setSeedSource([seeds = setup.seeds] { return seeds; });
-    BattleM->battle(std::move(setup.side1), std::move(setup.side2), std::move(setup.params));
-    for (int i = 0; i < 400 && !(screen() && screen()->uiC() && BattleM->session().running()); ++i)
-      director.stepFrame(1.0 / 32);
-    if (!screen() || !BattleM->session().running()) {
-      fault = "the battle screen did not open";
-      return;
-    }
+  BusyBattleBench()
+      : BattleScreenRig("orvane-bench-battle-busy", {ORVANE_BATTLE_FIELD_FIXTURE, "field_objects_2x10.json", true}) {
+    if (!fault.empty()) return;
     if (screen()->field()->fieldLst().size() != 4) {
       fault = "the field objects are not on the field";
       return;
     }
     // The units walk in and meet.
     for (int i = 0; i < 48 * 3; ++i) step();
-  }
-  ~BusyBattleBench() {
-    client.reset();
-    setLogSink(std::move(previousSink));
-  }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
   }
   // What keeps the field busy between frames: a face whenever the slot is
   // free, a box every half second.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientBenchRig.h"
+#include "BattleScreenRig.h"
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/battle/BDefine.h"
@@ -34,51 +34,13 @@ namespace {
 
 constexpr double kStatusFrame = 1.0 / 48;
 
-struct StatusViewBench {
-  bench::ClientBenchRig rig{"orvane-bench-battle-status"};
-  CQzNetModule module;
-  engine::Director director{std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{true})};
-  std::unique_ptr<ClientApp> client;
-  LogSink previousSink;
-  std::string fault;
-
-  StatusViewBench() {
-    previousSink = setLogSink([](LogLevel, std::string_view) {});
-    std::vector<std::string> faults;
-    client = ClientApp::start(director, module, faults);
-    if (!client) {
-      fault = "the client did not start";
-      return;
-    }
-    for (int i = 0; i < 40; ++i) director.stepFrame(1.0 / 32);
-    client->ensureGameModels();
-    auto text = fs::readFile(ORVANE_BATTLE_SKIRMISH_FIXTURE);
-    if (!text) {
-      fault = "the skirmish fixture cannot be read";
-      return;
-    }
-    auto fixture = battle::readBattleFixture(*text, "skirmish_2x10.json", fault);
-    if (!fixture) return;
-    battle::BattleSetup& setup = fixture->setup;
-    BattleM->setSkillTables(setup.skills);
-    BattleM->setSeedSource([seeds = setup.seeds] { return seeds; });
-    BattleM->battle(std::move(setup.side1), std::move(setup.side2), std::move(setup.params));
-    for (int i = 0; i < 400 && !(screen() && screen()->uiC() && BattleM->session().running()); ++i)
-      director.stepFrame(1.0 / 32);
-    if (!screen() || !BattleM->session().running()) {
-      fault = "the battle screen did not open";
-      return;
-    }
+struct StatusViewBench : bench::BattleScreenRig {
+  StatusViewBench()
+      : BattleScreenRig("orvane-bench-battle-status", {ORVANE_BATTLE_SKIRMISH_FIXTURE, "skirmish_2x10.json"}) {
+    if (!fault.empty()) return;
     // Only the notifications of the benchmark reach the views.
     BattleM->unscheduleCliRun();
     for (int i = 0; i < 10; ++i) director.stepFrame(kStatusFrame);
-  }
-  ~StatusViewBench() {
-    client.reset();
-    setLogSink(std::move(previousSink));
-  }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
   }
 };
 
