@@ -180,7 +180,7 @@ TEST_F(BattleFieldView, TheAttackCycleEndsOnItsLastFrame) {
   const int windUp = framesUntilMovement(tower, "skill1_3");
   ASSERT_GT(windUp, 0);
   // No effect phase that lasts (MidTime 0): the effect notice changes nothing.
-  screen()->net()->deal(NMidAttack{FK_PID, 4, 0, 1, 1, {}});
+  screen()->net()->deal(NMidAttack{FK_PID, 4, 0, 1, {1, {}}});
   EXPECT_EQ(tower.currentMovement(), tower.aniTabPreName() + "skill1_3");
   screen()->net()->deal(NLastAttack{FK_PID, 4, 0, 1, 1, {}, std::nullopt});
   // The recovery runs as long as the wind-up (both 8 frames of our art),

@@ -17,6 +17,7 @@
 #include "app/uitab/battleSettlement/UISeriesSellementControllers.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
 #include "app/uitab/battleSettlement/battleMSGBoard/BattleMSGBoard.h"
+#include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "engine/backend/sdl/TtfTextService.h"
 

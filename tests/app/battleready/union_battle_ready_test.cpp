@@ -11,6 +11,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LuaDefine.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"

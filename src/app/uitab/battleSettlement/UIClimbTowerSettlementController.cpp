@@ -361,7 +361,7 @@ void UIClimbTowerSettlementController::showMsgLines(std::shared_ptr<SettleMsgLin
   if (!content_ || !line) return;
   const Size ls = line->getContentSize();
   addLine(line, -ls.width / 2, -ls.height / 2);
-  auto divider = [this, &ls](float y) {
+  auto divider = [this](float y) {
     auto img = ui::ImageView::create(kWhiteLine);
     img->setMissingSkin(SkinKind::Divider);
     if (img->getContentSize().width < 1) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/common/LuaDefine.h"
+#include "app/common/ClientConstants.h"
 #include "app/props/activitybaseprop.h"
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
