@@ -5,6 +5,8 @@
 
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/models/goods/HeroOneKeyDress.h"
 #include "app/props/heroprop.h"
 #include "app/props/herostarprop.h"
 #include "app/props/skilldataprop.h"
@@ -59,9 +61,24 @@ void EquipSelectorVO::reset(int heroId) {
   const Hero* hero = HeroM->getHeroById(heroId);
   std::array<EquipSlotState, 6> s{};
   auto set = slotStates().find(heroId);
-  for (int i = 0; i < 6; ++i) {
-    if (set != slotStates().end()) s[static_cast<size_t>(i)].state = set->second[static_cast<size_t>(i)];
-    else s[static_cast<size_t>(i)].state = hero->getEquipByDressPos(i + 1) ? 2 : 1;
+  if (set != slotStates().end()) {
+    for (size_t i = 0; i < 6; ++i) s[i].state = set->second[i];
+    state_ = s;
+    return;
+  }
+  for (int i = 0; i < 6; ++i) s[static_cast<size_t>(i)].state = hero->getEquipByDressPos(i + 1) ? 2 : 1;
+  // What the bag offers each position, as the one-key planner sees it with
+  // the coin at hand: an item for an empty slot (3), a better one for a worn
+  // slot (4), or one to compose first (5).
+  if (const Bag* bag = BagM.tryGet()) {
+    const PlayerRecord* player = Player.tryGet();
+    for (const HeroOneKeyDress::PositionPlan& plan : HeroOneKeyDress().doCount(*hero, *bag, player ? player->getCoin() : 0)) {
+      if (plan.pos < 1 || plan.pos > 6 || !plan.newPosEqData) continue;
+      int& state = s[static_cast<size_t>(plan.pos - 1)].state;
+      if (plan.state.find(",com,") != std::string::npos) state = 5;
+      else if (plan.state.find("new,") != std::string::npos) state = 3;
+      else if (plan.state.find("replace,") != std::string::npos) state = 4;
+    }
   }
   state_ = s;
 }

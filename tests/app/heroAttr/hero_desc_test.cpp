@@ -31,6 +31,7 @@
 #include "app/uitab/costDialongBox/heroAttr/HeroAttrDBs.h"
 #include "app/uitab/handbook/heroDetail/HeroNameM.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroDescGains.h"
+#include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
 #include "app/uitab/heroAttr/UIHeroDetail/UIHeroDesc.h"
 #include "app/uitab/heroAttr/UIHeroDetail/heroAni.h"
 #include "app/uitab/heroAttr/UIHeroDetail/heroBadge.h"
@@ -38,6 +39,7 @@
 #include "app/uitab/heroAttr/UIHeroDetail/starUpDB.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/TextBMFont.h"
 #include "platform/FileSystem.h"
 #include "app/props/core/ShippedTable.h"
@@ -459,6 +461,49 @@ TEST_F(HeroDesc, TheOneKeyButtonFollowsTheFirstImprovableSlot) {
     EXPECT_EQ(desc().oneKeyStrenBtn()->isVisible(), !k.dress);
     EXPECT_EQ(desc().canCom(), k.canCom);
   }
+
+  // The shown button runs its flow: with a composable slot and nothing the
+  // coins can pay, dressing opens the coin dialog; with nothing worn,
+  // strengthening only toasts.
+  ASSERT_NE(desc().oneKeyFlows(), nullptr);
+  auto tap = [](engine::ui::Widget& b) {
+    b.simulateTouch(engine::ui::TouchEventType::Began);
+    b.simulateTouch(engine::ui::TouchEventType::Ended);
+  };
+  tap(*desc().oneKeyDressBtn());
+  runFor(0.2);
+  EXPECT_EQ(onScene<costNotEnough>().size(), 1u);
+  EXPECT_EQ(desc().oneKeyFlows()->msgDress(), nullptr);
+  EquipSelectorVO::setStatesOf(1, std::nullopt);
+  desc().checkCanDressPosAndEquip();
+  ASSERT_TRUE(desc().oneKeyStrenBtn()->isVisible());
+  tap(*desc().oneKeyStrenBtn());
+  runFor(0.2);
+  EXPECT_EQ(toasts().back(), getLangTxt("暂时没有可以强化的装备"));
+  EXPECT_EQ(desc().oneKeyFlows()->msg(), nullptr);
+}
+
+TEST_F(HeroDesc, WithoutRatedStatesAnItemTheBagOffersShowsTheDressButton) {
+  Player->setCoin(100000);
+  own({heroDescRecord(1, 21, 3, 30)});
+  ASSERT_NO_FATAL_FAILURE(openReal(ownList({1})));
+  EXPECT_TRUE(desc().oneKeyStrenBtn()->isVisible());  // an empty bag offers nothing
+  // A fitting weapon in the bag: the empty slot it goes to rates 3, so the
+  // dress button shows; a tap opens the sheet over its dimming layer, and
+  // closing the screen takes both away.
+  BagM->setGoodsNumByID(1, 1, false);
+  desc().checkCanDressPosAndEquip();
+  ASSERT_TRUE(desc().oneKeyDressBtn()->isVisible());
+  EXPECT_FALSE(desc().oneKeyStrenBtn()->isVisible());
+  EXPECT_FALSE(desc().canCom());
+  desc().oneKeyDressBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+  desc().oneKeyDressBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+  ASSERT_NE(desc().oneKeyFlows()->msgDress(), nullptr);
+  std::weak_ptr<engine::Node> masker = desc().oneKeyFlows()->masker()->shared_from_this();
+  ASSERT_NE(masker.lock()->getParent(), nullptr);
+  close();
+  runFor(0.1);
+  EXPECT_TRUE(masker.expired() || masker.lock()->getParent() == nullptr);
 }
 
 }  // namespace

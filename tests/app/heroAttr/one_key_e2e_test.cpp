@@ -1,8 +1,11 @@
 // One-key dressing and strengthening end to end: the client plays against
 // the built server on the shipped start, with the player and hero 1 raised
-// to level 30 and coins to spend. The hero screen's one-key flows plan,
-// confirm and send; after each answer the hero's worn items, the bag and the
-// coins on the client equal the server's state. The skill tab's points
+// to level 30 and coins to spend. On the hero screen the header shows the
+// dress button while the bag holds better items; its tap plans and opens the
+// preview, the confirmation sends, and after the answer the header shows the
+// strengthen button, whose tap does the same for strengthening. After each
+// answer the hero's worn items, the bag and the coins on the client equal the
+// server's state. The right arrow then steps to hero 2. The skill tab's points
 // request is answered from the player's record.
 #include <gtest/gtest.h>
 
@@ -19,7 +22,9 @@
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
-#include "engine/ui/Layout.h"
+#include "app/uitab/heroAttr/UIHeroDetail/UIHeroDesc.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetHelper.h"
 #include "platform/FileSystem.h"
 
@@ -73,6 +78,10 @@ class OneKeyRoad : public DevServerClient {
         EXPECT_EQ(item->getInlayGemLst()[i], worn[pos]["InlayGem"][i].get<int>()) << "slot " << pos << " hole " << i;
     }
   }
+  static void tap(engine::ui::Widget& b) {
+    b.simulateTouch(engine::ui::TouchEventType::Began);
+    b.simulateTouch(engine::ui::TouchEventType::Ended);
+  }
   void confirm(EquipMaterialMsg& sheet) {
     auto* b = engine::ui::seekWidgetByName(sheet.root().get(), "Button_pbi_confirm");
     ASSERT_NE(b, nullptr);
@@ -87,15 +96,18 @@ TEST_F(OneKeyRoad, DressThenStrengthenLeaveTheClientEqualToTheServer) {
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
   ASSERT_TRUE(until([&] { return BagM && !BagM->counts().empty() && HeroM && HeroM->getHeroById(1) && Player; }));
   ASSERT_EQ(Player->getLvl(), 30);
-  UIControlPtr ui = UIHeroAttrController::open({HeroListEntry::own(1)}, 1);
+  UIControlPtr ui = UIHeroAttrController::open({HeroListEntry::own(1), HeroListEntry::own(2)}, 1);
   ASSERT_TRUE(ui);
   runFor(0.5);
   auto* screen = dynamic_cast<UIHeroAttrController*>(ui->getControler());
   ASSERT_NE(screen, nullptr);
-  auto flows = HeroOneKeyFlows::create(*screen);
-  auto dressBtn = engine::ui::Layout::create(), strenBtn = engine::ui::Layout::create();
-  flows->initOnekeyDress(*dressBtn);
-  flows->initOneKeyStren(*strenBtn);
+  auto* header = dynamic_cast<UIHeroDesc*>(screen->heroDesc());
+  ASSERT_NE(header, nullptr);
+  HeroOneKeyFlows* flows = header->oneKeyFlows();
+  ASSERT_NE(flows, nullptr);
+  auto* dressBtn = header->oneKeyDressBtn();
+  auto* strenBtn = header->oneKeyStrenBtn();
+  ASSERT_TRUE(dressBtn && strenBtn);
   Hero& hero = *HeroM->getHeroById(1);
 
   // Dressing: the bag's better items go on (composed where the plan says).
@@ -103,7 +115,9 @@ TEST_F(OneKeyRoad, DressThenStrengthenLeaveTheClientEqualToTheServer) {
   std::map<int, int> before;
   for (int pos = 1; pos <= 6; ++pos)
     if (const HeroEquip* e = hero.getEquipByDressPos(pos)) before[pos] = e->getId();
-  flows->doOnekeyDress();
+  ASSERT_TRUE(dressBtn->isVisible());
+  EXPECT_FALSE(strenBtn->isVisible());
+  tap(*dressBtn);
   ASSERT_NE(flows->msgDress(), nullptr);
   confirm(*flows->msgDress());
   ASSERT_TRUE(until([&] {
@@ -120,7 +134,9 @@ TEST_F(OneKeyRoad, DressThenStrengthenLeaveTheClientEqualToTheServer) {
   int levels = 0;
   for (int pos = 1; pos <= 6; ++pos)
     if (const HeroEquip* e = hero.getEquipByDressPos(pos)) levels += e->getLvl();
-  flows->doOnekeyStren();
+  ASSERT_TRUE(strenBtn->isVisible());
+  EXPECT_FALSE(dressBtn->isVisible());
+  tap(*strenBtn);
   ASSERT_NE(flows->msg(), nullptr);
   const int64_t planned = flows->strenCoinTotal();
   EXPECT_GT(planned, 0);
@@ -134,7 +150,12 @@ TEST_F(OneKeyRoad, DressThenStrengthenLeaveTheClientEqualToTheServer) {
   runFor(0.5);
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
   EXPECT_LT(Player->getCoin(), coins);
-  flows->onScreenExit();
+
+  // The right arrow steps to hero 2; the header redraws for it.
+  tap(*screen->rightArrow());
+  runFor(0.2);
+  ASSERT_EQ(screen->heroObj()->getData().id, 2);
+  EXPECT_EQ(header->lvLab()->getString(), std::to_string(HeroM->getHeroById(2)->getData().lvl));
   ScenesM->destroyCCSUI(ui->getRealName());
 }
 

@@ -214,31 +214,24 @@ void HeroOneKeyFlows::doOnekeyStren() {
   countStrenCost();
 }
 
-void HeroOneKeyFlows::countStrenCost() {
-  Hero* hero = shownHero();
-  auto c = controller_.lock();
-  if (!hero || !c) return;
+HeroOneKeyFlows::StrenOutline HeroOneKeyFlows::planStren(const Hero& hero, const Bag* bag, int64_t balance) {
   // The stones the slots before have taken are gone for the ones after; the
   // bag itself is never written.
   std::map<int, int64_t> taken;
-  const Bag* bag = BagM.tryGet();
   auto held = [&](int stone) {
     const int64_t inBag = bag ? bag->getNumById(stone) : 0;
     auto it = taken.find(stone);
     return inBag - (it == taken.end() ? 0 : it->second);
   };
-  const int64_t balance = Player ? Player->getCoin() : 0;
-  StrenPlan list;
-  std::map<int64_t, int64_t> totals;
-  int64_t coinTotal = 0;
+  StrenOutline out;
   for (int pos = 1; pos <= 6; ++pos) {
-    const HeroEquip* item = hero->getEquipByDressPos(pos);
+    const HeroEquip* item = hero.getEquipByDressPos(pos);
     if (!item) continue;
     const StrenCost cost = item->getStrenNumCost(held, balance);
-    coinTotal += cost.coin.value_or(0);
+    out.coin += cost.coin.value_or(0);
     std::map<int64_t, int64_t> own;
     for (const auto& [stone, n] : cost.items) {
-      totals[stone] += n;
+      out.stones[stone] += n;
       own[stone] += n;
       taken[stone] += n;
     }
@@ -250,9 +243,20 @@ void HeroOneKeyFlows::countStrenCost() {
       e.susLvl = item->getLvl() + cost.num;
       e.gems = item->getInlayGemLst();
       e.costData = EquipCompareCost{getLangTxt("强化花费"), cost.coin.value_or(0), own};
-      list.push_back(std::move(e));
+      out.list.push_back(std::move(e));
     }
   }
+  return out;
+}
+
+void HeroOneKeyFlows::countStrenCost() {
+  Hero* hero = shownHero();
+  auto c = controller_.lock();
+  if (!hero || !c) return;
+  StrenOutline plan = planStren(*hero, BagM.tryGet(), Player ? Player->getCoin() : 0);
+  const StrenPlan& list = plan.list;
+  const std::map<int64_t, int64_t>& totals = plan.stones;
+  const int64_t coinTotal = plan.coin;
   tmpCostTab_ = totals;
   tmpCanStrenArr_ = list;
   strenCoin_ = coinTotal;

@@ -28,6 +28,7 @@ class Widget;
 
 namespace orv::app {
 
+class Bag;
 class EquipMaterialMsg;
 class Hero;
 class ServerFieldReader;
@@ -61,6 +62,14 @@ class HeroOneKeyFlows : public std::enable_shared_from_this<HeroOneKeyFlows> {
   void doOnekeyStren();
   bool checkIsCanOneKeyStren() const;
   void countStrenCost();
+  // The strengthening plan over the six slots, against a working copy of
+  // the bag's stones: each slot plans with what the slots before it left.
+  struct StrenOutline {
+    StrenPlan list;
+    std::map<int64_t, int64_t> stones;  // stone id -> count over all slots
+    int64_t coin = 0;
+  };
+  static StrenOutline planStren(const Hero& hero, const Bag* bag, int64_t balance);
   void backTmpCost();
   void sendStrenMsg();
   void attrChangeEff(const AttrTotals& before, const AttrTotals& after);

@@ -35,6 +35,7 @@
 #include "app/uitab/handbook/heroDetail/HeroNameM.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroDescGains.h"
+#include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
 #include "app/uitab/heroAttr/UIHeroDetail/heroAni.h"
 #include "app/uitab/heroAttr/UIHeroDetail/heroBadge.h"
 #include "app/uitab/heroAttr/UIHeroDetail/heroChip.h"
@@ -103,8 +104,11 @@ void UIHeroDesc::build(UIHeroAttrController& controller) {
   buildLevelLabel(*base);
   dressBtn_ = heroDescNode<ui::Widget>(*base, "btn_onekey_dress");
   strenBtn_ = heroDescNode<ui::Widget>(*base, "btn_onekey_stren");
-  for (auto* b : {oneKeyDressBtn(), oneKeyStrenBtn()})
-    if (b) b->setVisible(false);
+  // Both buttons start hidden with their reply handlers registered; the
+  // button rule then shows one of them.
+  oneKey_ = HeroOneKeyFlows::create(controller);
+  if (auto* d = oneKeyDressBtn()) oneKey_->initOnekeyDress(*d);
+  if (auto* s = oneKeyStrenBtn()) oneKey_->initOneKeyStren(*s);
   checkCanDressPosAndEquip();
   buildPower(*base);
   heroName_ = heroName::create(*base);
@@ -286,6 +290,7 @@ void UIHeroDesc::checkCanDressPosAndEquip() {
       }
     }
   }
+  if (oneKey_) oneKey_->setCanCom(canCom_);
   if (auto* d = oneKeyDressBtn()) d->setVisible(found);
   if (auto* s = oneKeyStrenBtn()) s->setVisible(!found);
 }
@@ -344,6 +349,7 @@ void UIHeroDesc::resMsg() {
 
 void UIHeroDesc::removeHeroDesc() {
   if (heroAni_) heroAni_->exitHeroAni();
+  if (oneKey_) oneKey_->onScreenExit();
   if (!listening_) return;
   listening_ = false;
   if (!ObjNotificationM) return;

@@ -33,6 +33,7 @@ namespace orv::app {
 
 class CenterLayout;
 class Hero;
+class HeroOneKeyFlows;
 class heroAni;
 class heroBadge;
 class heroChip;
@@ -90,6 +91,8 @@ class UIHeroDesc : public HeroHeaderPart {
   bool blocking() const;
   engine::ui::Widget* oneKeyDressBtn() const { return dressBtn_.lock().get(); }
   engine::ui::Widget* oneKeyStrenBtn() const { return strenBtn_.lock().get(); }
+  // The flows behind the two one-key buttons.
+  HeroOneKeyFlows* oneKeyFlows() const { return oneKey_.get(); }
   heroName* nameWidget() const { return heroName_.get(); }
   heroAni* aniWidget() const { return heroAni_.get(); }
   heroChip* chipWidget() const { return heroChip_.get(); }
@@ -126,6 +129,7 @@ class UIHeroDesc : public HeroHeaderPart {
   std::weak_ptr<engine::ui::Widget> powerPlate_;
   std::shared_ptr<engine::ui::Widget> bottom_;
   std::weak_ptr<engine::ui::Widget> dressBtn_, strenBtn_;
+  std::shared_ptr<HeroOneKeyFlows> oneKey_;
   std::shared_ptr<heroName> heroName_;
   std::unique_ptr<heroAni> heroAni_;
   std::unique_ptr<heroChip> heroChip_;
