@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/ScenesM.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
