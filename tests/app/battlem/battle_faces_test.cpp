@@ -11,6 +11,7 @@
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
+#include "app/uitab/uiBattle/BattleStatusDefines.h"
 #include "app/uitab/uiBattle/UIBFace.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHView.h"
@@ -189,6 +190,27 @@ TEST_F(BattleFaces, ADebuffGivesNoAddBuffFaceAHelpfulEffectMay) {
   bool listed = false;
   for (const auto& w : bdef::FACE_EVENT(bdef::FACE_EVENT_add_buff)) listed = listed || w.face == f;
   EXPECT_TRUE(listed) << f;
+}
+
+// A status effect's own face comes through the status view's hook as the
+// engine adds the effect, ahead of the event face of a helpful effect.
+TEST_F(BattleFaces, AStatusWithItsOwnFaceShowsItWhenTheEngineAddsIt) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  auto u = mine(0);
+  if (faces().busy()) {
+    ASSERT_GT(untilFree(), 0);
+  }
+  ASSERT_EQ(bdef::FACE_ADDBUFF(1), std::optional<int>(bdef::Ani_face_5));
+  NChangeStatus n;
+  n.PID = u->getPID();
+  n.ID = u->getFIdx();
+  n.DPID = 77;  // no such side: no caster
+  n.Status = 1;
+  n.OpType = OPType_Add;
+  n.IntType = 0;
+  n.HFlag = 0;
+  screen()->net()->deal(n);
+  EXPECT_EQ(faces().shownFace(), bdef::Ani_face_5);
 }
 
 TEST_F(BattleFaces, ThreeFoesOnOneUnitGangUpTwoDoNot) {
