@@ -1,6 +1,7 @@
 // The battle screen at its busiest: the 20 units of the field-objects
-// fixture fighting over a heal zone, spikes, a barrier and a tower, a face
-// over a unit at all times and drop boxes in flight, drawn through the
+// fixture fighting over a heal zone, spikes, a barrier and a tower, each
+// unit wearing two status visuals (a shield round the body, a slow at the
+// feet), a face over a unit at all times and drop boxes in flight, drawn through the
 // software renderer at 48 frames a second (target: a whole frame in at most
 // 16 ms, median of 600; update and drawing reported apart as `median_ms`).
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include "BattleScreenRig.h"
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
+#include "app/battle/BDefine.h"
+#include "app/battle/BNotice.h"
 #include "app/battle/BattleFiles.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBBurst.h"
@@ -22,6 +25,7 @@
 #include "app/uitab/uiBattle/UIBField.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHero.h"
+#include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
@@ -40,6 +44,13 @@ constexpr double kBusyFrame = 1.0 / 48;
 constexpr int kBusySamples = 600;
 // A box jumps out every half second, so that some are always in flight.
 constexpr int kBusyBoxEvery = 24;
+// The two visuals every unit wears: the magic shield (body) and the slow
+// (feet). Both draw an armature and neither freezes the unit.
+constexpr int kBusyStatusShield = 6;
+constexpr int kBusyStatusSlow = 11;
+// Units that died and revived, or lost an effect to the fight, get theirs
+// back this often.
+constexpr int kBusyStatusEvery = 48;
 
 struct BusyBattleBench : bench::BattleScreenRig {
   int frameNo = 0;
@@ -54,16 +65,41 @@ struct BusyBattleBench : bench::BattleScreenRig {
     }
     // The units walk in and meet.
     for (int i = 0; i < 48 * 3; ++i) step();
+    dressUnits();
+  }
+  std::vector<std::shared_ptr<UIBHero>> livingUnits() {
+    std::vector<std::shared_ptr<UIBHero>> units;
+    auto s = screen();
+    if (!s) return units;
+    for (const auto* side : {s->player1().get(), s->player2().get()})
+      for (const auto& [idx, u] : side->heroLst())
+        if (!u->isDead()) units.push_back(u);
+    return units;
+  }
+  // An add for an effect already shown adds nothing visible, so dressing
+  // again only fills the gaps.
+  void dressUnits() {
+    auto s = screen();
+    if (!s) return;
+    for (const auto& u : livingUnits())
+      for (int id : {kBusyStatusShield, kBusyStatusSlow}) {
+        battle::NChangeStatus n;
+        n.PID = u->getPID();
+        n.ID = u->getFIdx();
+        n.Status = id;
+        n.OpType = battle::OPType_Add;
+        n.IntType = 0;
+        n.HFlag = 0;
+        s->net()->deal(battle::BNotice{n});
+      }
   }
   // What keeps the field busy between frames: a face whenever the slot is
   // free, a box every half second.
   void feed() {
     auto s = screen();
     if (!s) return;
-    std::vector<std::shared_ptr<UIBHero>> units;
-    for (const auto* side : {s->player1().get(), s->player2().get()})
-      for (const auto& [idx, u] : side->heroLst())
-        if (!u->isDead()) units.push_back(u);
+    if (frameNo % kBusyStatusEvery == 0) dressUnits();
+    const auto units = livingUnits();
     if (units.empty()) return;
     if (s->face() && !s->face()->busy()) {
       const int face = 1 + static_cast<int>(nextFaceUnit % bdef::kFaceCount);
@@ -102,6 +138,10 @@ void measureBusy(benchmark::State& state, BusyBattleBench& b, Fn&& oneFrame) {
   state.counters["median_ms"] = samples[samples.size() / 2] * 1e3;
   auto s = b.screen();
   state.counters["field_objects"] = s ? static_cast<double>(s->field()->fieldLst().size()) : 0;
+  double dressed = 0;
+  for (const auto& u : b.livingUnits())
+    if (u->buffV().isShown(kBusyStatusShield) && u->buffV().isShown(kBusyStatusSlow)) ++dressed;
+  state.counters["units_dressed"] = dressed;
 }
 
 }  // namespace
