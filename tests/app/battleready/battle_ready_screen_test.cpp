@@ -15,6 +15,7 @@
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/host/CommandLine.h"
+#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/FmtM.h"
@@ -47,34 +48,6 @@ class ReadyHost : public UIController {
   void onUpdate(double) override {}
 };
 
-Json slot(int hero, int64_t hire = 0) { return {{"HeroID", hero}, {"HirePID", hire}}; }
-
-Json nine(std::vector<Json> first) {
-  Json s = Json::array();
-  for (auto& e : first) s.push_back(e);
-  while (s.size() < 9) s.push_back(slot(0));
-  return s;
-}
-
-Json hero(int id) {
-  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
-}
-
-// The text of the newest toast on a layer, or nothing.
-std::optional<std::string> toastOn(engine::Node& layer) {
-  engine::Node* t = nullptr;
-  for (const auto& c : layer.getChildren())
-    if (c->getName() == kToastName) t = c.get();
-  if (!t) return std::nullopt;
-  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
-    for (const auto& c : n.getChildren())
-      if (auto s = find(*c)) return s;
-    return std::nullopt;
-  };
-  return find(*t);
-}
-
 template <class T>
 T* firstOn(engine::Node& layer) {
   for (const auto& c : layer.getChildren())
@@ -88,8 +61,8 @@ class BattleReadyScreen : public MailFixture {
     files.write("res/uitab/test/host.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
         "anchor": [0, 0], "size": [1136, 640], "children": []}})");
     host = ScenesM->addCCSUI(std::make_shared<ReadyHost>(), "res/uitab/test/host.json", "readyHost");
-    HeroM->init(Json::array({hero(1), hero(2), hero(3)}));
-    lineUp(nine({slot(1), slot(2), slot(3)}));
+    ready::readyRoster({1, 2, 3});
+    lineUp(ready::nineSlots({ready::readySlot(1), ready::readySlot(2), ready::readySlot(3)}));
     insCostVit::forgetPurchases();
     Player->setVit(40);
   }
@@ -158,7 +131,7 @@ TEST_F(BattleReadyScreen, AnEliteInstancePlayedThreeTimesShowsNoTryLeftAndRefuse
   EXPECT_EQ(big->getTexture().name, "res/common/texture/bighero/10001.png");
   s->doFight();
   runFor(0.2);
-  EXPECT_EQ(toastOn(layer()), getLangTxt("挑战次数已达上限"));
+  EXPECT_EQ(ready::toastTextOn(layer()), getLangTxt("挑战次数已达上限"));
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies(kInstpReq).empty());
   EXPECT_TRUE(open());
@@ -211,7 +184,7 @@ TEST_F(BattleReadyScreen, AHiredOnlyLineUpEmptiesWithoutASaveAndTheFightAsksForT
     lineups.push_back(a.dump());
     return UIControllerPtr();
   });
-  lineUp(nine({slot(12, 5555), slot(3, 6666)}));
+  lineUp(ready::nineSlots({ready::readySlot(12, 5555), ready::readySlot(3, 6666)}));
   auto* s = open(1, 0);
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->selfRow()->icons().empty());
@@ -228,7 +201,7 @@ TEST_F(BattleReadyScreen, AHiredOnlyLineUpEmptiesWithoutASaveAndTheFightAsksForT
 TEST_F(BattleReadyScreen, AMixedLineUpIsSavedOnceWithZerosWhereTheHiredHeroesStood) {
   connect();
   peer.answer(kFmtReq, "msgid_P_FMT_ACK", R"({"ErrCode":0,"FmtType":1})");
-  lineUp(nine({slot(1), slot(12, 5555), slot(2)}));
+  lineUp(ready::nineSlots({ready::readySlot(1), ready::readySlot(12, 5555), ready::readySlot(2)}));
   auto* s = open(1, 0);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->selfRow()->icons().size(), 2u);
@@ -237,9 +210,9 @@ TEST_F(BattleReadyScreen, AMixedLineUpIsSavedOnceWithZerosWhereTheHiredHeroesSto
   cleaned.set(3, FmtSlot(SlotRecord{9001, 2}));
   ASSERT_TRUE(until([&] { return FmtM->getNormal() == cleaned; }));
   ASSERT_EQ(bodies(kFmtReq).size(), 1u);
-  EXPECT_EQ(bodies(kFmtReq)[0]["HeroIf"], nine({slot(1), slot(0), slot(2)}));
+  EXPECT_EQ(bodies(kFmtReq)[0]["HeroIf"], ready::nineSlots({ready::readySlot(1), ready::readySlot(0), ready::readySlot(2)}));
   // Back from the line-up screen the row reads the stored line-up again.
-  lineUp(nine({slot(3)}));
+  lineUp(ready::nineSlots({ready::readySlot(3)}));
   s->onResume();
   EXPECT_EQ(s->selfRow()->icons().size(), 1u);
   for (int i = 0; i < 5; ++i) pump();
@@ -263,7 +236,7 @@ TEST_F(BattleReadyScreen, TooLittleStaminaOpensTheStaminaDialogAndSendsNothing) 
 
 TEST_F(BattleReadyScreen, ALineUpWithFreePlacesAsksFirstAndItsOkSendsTheStartRequest) {
   connect();
-  lineUp(nine({slot(2)}));
+  lineUp(ready::nineSlots({ready::readySlot(2)}));
   auto* s = open(1, 0);
   ASSERT_NE(s, nullptr);
   s->doFight();

@@ -8,6 +8,7 @@
 
 #include "app/NetworkM.h"
 #include "app/common/GameplayConstants.h"
+#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -21,8 +22,6 @@ using Json = nlohmann::json;
 constexpr const char* kFmtReq = "msgid_P_FMT_REQ";
 constexpr const char* kFmtAck = "msgid_P_FMT_ACK";
 
-Json slot(int hero, int64_t hire = 0) { return {{"HeroID", hero}, {"HirePID", hire}}; }
-
 class CampaignLineUp : public MailFixture {
  protected:
   CampaignLineUp() {
@@ -32,17 +31,11 @@ class CampaignLineUp : public MailFixture {
   void saved(Json slots) {
     FmtM->init({{"FmtNum", 1}, {"FmtIf", Json::array({{{"FmtType", FMT_NORMAL_INS}, {"HeroIf", std::move(slots)}}})}});
   }
-  static Json nine(std::vector<Json> first) {
-    Json s = Json::array();
-    for (auto& e : first) s.push_back(e);
-    while (s.size() < 9) s.push_back(slot(0));
-    return s;
-  }
 };
 
 TEST_F(CampaignLineUp, TheHiredHeroesLeaveAndOneSaveCarriesZerosInTheirSlots) {
   connect();
-  saved(nine({slot(7), slot(12, 5555), slot(0), slot(3, 6666)}));
+  saved(ready::nineSlots({ready::readySlot(7), ready::readySlot(12, 5555), ready::readySlot(0), ready::readySlot(3, 6666)}));
   peer.answer(kFmtReq, kFmtAck, R"({"ErrCode":0,"FmtType":1})");
   const LineUp shown = cleanCampaignLineUp(&owner);
   EXPECT_EQ(shown.slot(1), FmtSlot(SlotRecord{9001, 7}));
@@ -52,7 +45,7 @@ TEST_F(CampaignLineUp, TheHiredHeroesLeaveAndOneSaveCarriesZerosInTheirSlots) {
   const auto sent = bodies(kFmtReq);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["FmtType"], FMT_NORMAL_INS);
-  EXPECT_EQ(sent[0]["HeroIf"], nine({slot(7)}));
+  EXPECT_EQ(sent[0]["HeroIf"], ready::nineSlots({ready::readySlot(7)}));
   EXPECT_EQ(sent[0]["Power"], FmtM->getFmtPower(shown));
   // Opened again, nothing is left to clean and nothing is sent.
   EXPECT_EQ(cleanCampaignLineUp(&owner), shown);
@@ -62,13 +55,13 @@ TEST_F(CampaignLineUp, TheHiredHeroesLeaveAndOneSaveCarriesZerosInTheirSlots) {
 
 TEST_F(CampaignLineUp, HiredHeroesOnlyAreEmptiedLocallyAndAnErrorKeepsTheStoredLineUp) {
   connect();
-  saved(nine({slot(12, 5555), slot(3, 6666)}));
+  saved(ready::nineSlots({ready::readySlot(12, 5555), ready::readySlot(3, 6666)}));
   EXPECT_TRUE(cleanCampaignLineUp(&owner).allEmpty());
   EXPECT_TRUE(FmtM->getNormal().allEmpty());
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies(kFmtReq).empty());
 
-  saved(nine({slot(7), slot(12, 5555)}));
+  saved(ready::nineSlots({ready::readySlot(7), ready::readySlot(12, 5555)}));
   const LineUp before = FmtM->getNormal();
   peer.answer(kFmtReq, kFmtAck, R"({"ErrCode":12})");
   const LineUp shown = cleanCampaignLineUp(&owner);

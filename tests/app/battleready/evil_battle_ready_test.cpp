@@ -14,6 +14,7 @@
 #include "app/common/LangM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
+#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -31,33 +32,11 @@ using Json = nlohmann::json;
 constexpr int kStage = luaDefine::EVIL_WUGONG_INS_ID;
 constexpr int64_t kFinder = 7007;
 
-Json evilHero(int id) {
-  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
-}
-
-std::optional<std::string> evilToastOn(engine::Node& layer) {
-  engine::Node* t = nullptr;
-  for (const auto& c : layer.getChildren())
-    if (c->getName() == kToastName) t = c.get();
-  if (!t) return std::nullopt;
-  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
-    for (const auto& c : n.getChildren())
-      if (auto s = find(*c)) return s;
-    return std::nullopt;
-  };
-  return find(*t);
-}
-
 class EvilReady : public MailFixture {
  protected:
   EvilReady() {
-    HeroM->init(Json::array({evilHero(1), evilHero(2), evilHero(3)}));
-    Json slots = Json::array({{{"HeroID", 1}, {"HirePID", 0}}, {{"HeroID", 2}, {"HirePID", 0}},
-                              {{"HeroID", 3}, {"HirePID", 0}}});
-    while (slots.size() < 9) slots.push_back({{"HeroID", 0}, {"HirePID", 0}});
-    FmtM->init({{"FmtNum", 1},
-                {"FmtIf", Json::array({{{"FmtType", luaDefine::FMT_EVIL_WUGONG_INS}, {"HeroIf", slots}}})}});
+    ready::readyRoster({1, 2, 3});
+    ready::readyLineUp(luaDefine::FMT_EVIL_WUGONG_INS, {ready::readySlot(1), ready::readySlot(2), ready::readySlot(3)});
     ModelsFixture::record({INSTANCE_DISTORY_UI});
   }
   // An invasion found by kFinder with `secs` left; `stage` is the stage's own record.
@@ -166,7 +145,7 @@ TEST_F(EvilReady, AnotherSealerShowsABadgeRefusesTheFightAndTheSealClosesTheScre
   EXPECT_EQ(s->badge()->getLocalZOrder(), challengerBadge::kZ);
   s->doFight();
   runFor(0.2);
-  EXPECT_EQ(evilToastOn(*ui->getLayer()),
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()),
             getLangTxt("您出手慢了一步") + "，Rook" + getLangTxt("已经抢先开始封印"));
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies("msgid_P_PVPB_REQ").empty());

@@ -11,6 +11,7 @@
 #include "app/ScenesM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -25,33 +26,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json speHero(int id) {
-  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
-}
-
-std::optional<std::string> speToastOn(engine::Node& layer) {
-  engine::Node* t = nullptr;
-  for (const auto& c : layer.getChildren())
-    if (c->getName() == kToastName) t = c.get();
-  if (!t) return std::nullopt;
-  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
-    for (const auto& c : n.getChildren())
-      if (auto s = find(*c)) return s;
-    return std::nullopt;
-  };
-  return find(*t);
-}
-
 class SpeInsReady : public MailFixture {
  protected:
-  SpeInsReady() { HeroM->init(Json::array({speHero(1), speHero(2), speHero(3)})); }
-  void lineUp(int type, std::vector<Json> first) {
-    Json s = Json::array();
-    for (auto& e : first) s.push_back(e);
-    while (s.size() < 9) s.push_back({{"HeroID", 0}, {"HirePID", 0}});
-    FmtM->init({{"FmtNum", 1}, {"FmtIf", Json::array({{{"FmtType", type}, {"HeroIf", s}}})}});
-  }
+  SpeInsReady() { ready::readyRoster({1, 2, 3}); }
+  void lineUp(int type, std::vector<Json> first) { ready::readyLineUp(type, std::move(first)); }
   UISpeInsBattleReadyControllerNew* open(int line, int level) {
     ui = UISpeInsBattleReadyControllerNew::open(line, level);
     EXPECT_TRUE(ui);
@@ -123,7 +101,7 @@ TEST_F(SpeInsReady, NoPlayLeftRefusesTheFightButNotTheLineUpAndNoHeroOfTheLineRe
   EXPECT_EQ(s->timesLabel()->getString(), "0/" + std::to_string(row->MaxCount));
   s->doFight();
   runFor(0.1);
-  EXPECT_EQ(speToastOn(*ui->getLayer()), getLangTxt("挑战次数已用完"));
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("挑战次数已用完"));
   s->goLineup();
   ASSERT_EQ(lineups.size(), 1u);
   close();
@@ -133,7 +111,7 @@ TEST_F(SpeInsReady, NoPlayLeftRefusesTheFightButNotTheLineUpAndNoHeroOfTheLineRe
   ASSERT_EQ(male->LimitSex, 1);
   Json roster = Json::array();
   for (const auto& h : props::heroprop().rows())
-    if (h.Sex == 2 && roster.size() < 2) roster.push_back(speHero(h.ID));
+    if (h.Sex == 2 && roster.size() < 2) roster.push_back(ready::readyHero(h.ID));
   ASSERT_FALSE(roster.empty());
   HeroM->clear();
   HeroM->init(roster);
@@ -142,11 +120,11 @@ TEST_F(SpeInsReady, NoPlayLeftRefusesTheFightButNotTheLineUpAndNoHeroOfTheLineRe
   EXPECT_EQ(s->checkCanLineupHeroNum(), 0);
   s->goLineup();
   runFor(0.1);
-  EXPECT_EQ(speToastOn(*ui->getLayer()), getLangTxt("没有可上阵英雄"));
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("没有可上阵英雄"));
   EXPECT_EQ(lineups.size(), 1u);
   s->doFight();
   runFor(0.1);
-  EXPECT_EQ(speToastOn(*ui->getLayer()), getLangTxt("没有可上阵英雄"));
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("没有可上阵英雄"));
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies("msgid_P_INSTP_REQ").empty());
 }

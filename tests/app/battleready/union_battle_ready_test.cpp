@@ -12,6 +12,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -28,24 +29,6 @@ namespace {
 using Json = nlohmann::json;
 constexpr int kChapter = 1;
 constexpr int kIns = 40001;
-
-Json unionHero(int id) {
-  return {{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 12}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}};
-}
-
-std::optional<std::string> unionToastOn(engine::Node& layer) {
-  engine::Node* t = nullptr;
-  for (const auto& c : layer.getChildren())
-    if (c->getName() == kToastName) t = c.get();
-  if (!t) return std::nullopt;
-  std::function<std::optional<std::string>(engine::Node&)> find = [&](engine::Node& n) -> std::optional<std::string> {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(&n)) return text->getString();
-    for (const auto& c : n.getChildren())
-      if (auto s = find(*c)) return s;
-    return std::nullopt;
-  };
-  return find(*t);
-}
 
 template <class T>
 T* unionFirstUnder(engine::Node& n) {
@@ -69,11 +52,8 @@ UnionInsMonster unionMonster(double cur, double max, bool boss = false) {
 class UnionReady : public MailFixture {
  protected:
   UnionReady() {
-    HeroM->init(Json::array({unionHero(1), unionHero(2), unionHero(3)}));
-    Json slots = Json::array({{{"HeroID", 1}, {"HirePID", 0}}, {{"HeroID", 2}, {"HirePID", 0}},
-                              {{"HeroID", 3}, {"HirePID", 0}}});
-    while (slots.size() < 9) slots.push_back({{"HeroID", 0}, {"HirePID", 0}});
-    FmtM->init({{"FmtNum", 1}, {"FmtIf", Json::array({{{"FmtType", luaDefine::FMT_UNION_INS}, {"HeroIf", slots}}})}});
+    ready::readyRoster({1, 2, 3});
+    ready::readyLineUp(luaDefine::FMT_UNION_INS, {ready::readySlot(1), ready::readySlot(2), ready::readySlot(3)});
   }
   // The chapter with the instance in `status`; `extra` adds chapter fields.
   void chapter(const std::string& status, Json extra = Json::object(), int hooks = 2) {
@@ -142,7 +122,7 @@ TEST_F(UnionReady, AnOpenInstanceShowsTheMonstersHitPointsTheChallengerAndTheCha
   // Another member's fight refuses the automatic fight too.
   s->onHook();
   runFor(0.1);
-  EXPECT_EQ(unionToastOn(*ui->getLayer()), getLangTxt("其他会员挑战中，请稍候再试"));
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("其他会员挑战中，请稍候再试"));
   EXPECT_EQ(hooksSent(), 0u);
 }
 
@@ -240,11 +220,11 @@ TEST_F(UnionReady, TheFightWaitsForATryAndAFreeChapterThenStartsTheUnionHandshak
   ASSERT_NE(s, nullptr);
   s->doFight();
   runFor(0.1);
-  EXPECT_EQ(unionToastOn(*ui->getLayer()), getLangTxt("今日已无此公会副本章节挑战次数"));
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("今日已无此公会副本章节挑战次数"));
   chapter("open", {{"ChlgPIf", {{"PlayerID", 8008}, {"Nickname", "Rook"}}}});
   s->doFight();
   runFor(0.1);
-  EXPECT_EQ(unionToastOn(*ui->getLayer()), getLangTxt("其他会员挑战中，请稍候再试"));
+  EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("其他会员挑战中，请稍候再试"));
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies("msgid_P_PVPB_REQ").empty());
 

@@ -235,20 +235,21 @@ void UIClimbTowerSettlementController::showContent() {
 
 void UIClimbTowerSettlementController::showLines() {
   if (!content_) return;
-  auto line = [this](float y) {
-    auto img = ui::ImageView::create(kWhiteLine);
-    img->setMissingSkin(SkinKind::Divider);
-    if (img->getContentSize().width < 1) {
-      img->setScale9Enabled(true);
-      img->setContentSize({560, 4});
-    }
-    img->setAnchorPoint({0.2f, 0});
-    img->setPosition(0, y);
-    content_->addChild(img);
-    return img;
-  };
-  line1_ = line(kLine1Y);
-  line2_ = line(kLine2Y);
+  line1_ = addDivider(0.2f, kLine1Y);
+  line2_ = addDivider(0.2f, kLine2Y);
+}
+
+std::shared_ptr<ui::ImageView> UIClimbTowerSettlementController::addDivider(float anchorX, float y) {
+  auto img = ui::ImageView::create(kWhiteLine);
+  img->setMissingSkin(SkinKind::Divider);
+  if (img->getContentSize().width < 1) {
+    img->setScale9Enabled(true);
+    img->setContentSize({560, 4});
+  }
+  img->setAnchorPoint({anchorX, 0});
+  img->setPosition(0, y);
+  content_->addChild(img);
+  return img;
 }
 
 void UIClimbTowerSettlementController::showPlayerInfo() {
@@ -361,20 +362,8 @@ void UIClimbTowerSettlementController::showMsgLines(std::shared_ptr<SettleMsgLin
   if (!content_ || !line) return;
   const Size ls = line->getContentSize();
   addLine(line, -ls.width / 2, -ls.height / 2);
-  auto divider = [this](float y) {
-    auto img = ui::ImageView::create(kWhiteLine);
-    img->setMissingSkin(SkinKind::Divider);
-    if (img->getContentSize().width < 1) {
-      img->setScale9Enabled(true);
-      img->setContentSize({560, 4});
-    }
-    img->setAnchorPoint({0.5f, 0});
-    img->setPosition(0, y);
-    content_->addChild(img);
-    return img;
-  };
-  line1_ = divider(ls.height / 2);
-  line2_ = divider(-ls.height / 2);
+  line1_ = addDivider(0.5f, ls.height / 2);
+  line2_ = addDivider(0.5f, -ls.height / 2);
 }
 
 float UIClimbTowerSettlementController::msgLabelSize() const { return static_cast<float>(config().FONT_SIZE_1); }

@@ -137,6 +137,8 @@ class UIClimbTowerSettlementController : public UIChapterSettlementController {
   BaseInfoPanel* addNote(const std::string& text, float y);
   // A message line centred on the content's origin between two white lines.
   void showMsgLines(std::shared_ptr<SettleMsgLine> line);
+  // A white divider on the content, anchored at anchorX of its width.
+  std::shared_ptr<engine::ui::ImageView> addDivider(float anchorX, float y);
   void addLine(std::shared_ptr<SettleMsgLine> line, float x, float y);
   // The failure note with the ways to get stronger under it, below line 1;
   // line 2 moves under the list.
