@@ -7,6 +7,7 @@
 #include "app/models/Artifact.h"
 #include "app/models/HeroM.h"
 #include "app/models/HeroScreenStandIns.h"
+#include "app/models/heroData.h"
 #include "app/props/commonprop.h"
 #include "app/props/heroprop.h"
 #include "base/Log.h"

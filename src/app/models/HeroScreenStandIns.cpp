@@ -1,20 +1,15 @@
 #include "app/models/HeroScreenStandIns.h"
 
-#include <algorithm>
-#include <tuple>
+#include <string>
 
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/goods/HeroOneKeyDress.h"
-#include "app/props/heroprop.h"
-#include "app/props/herostarprop.h"
 #include "app/props/skilldataprop.h"
 
 namespace orv::app {
 namespace {
-
-int64_t chipsHeldOf(const props::HeroRow& row) { return BagM ? BagM->getNumById(row.ClipItemID) : 0; }
 
 std::map<int, std::array<int, 6>>& slotStates() {
   static std::map<int, std::array<int, 6>> states;
@@ -22,38 +17,6 @@ std::map<int, std::array<int, 6>>& slotStates() {
 }
 
 }  // namespace
-
-heroData::heroData() {
-  if (HeroM) {
-    for (int id : HeroM->getIDs()) {
-      if (const Hero* hero = HeroM->getHeroById(id)) have_.push_back({hero->getData(), hero->getProp()});
-    }
-  }
-  struct Waiting {
-    props::HeroRow row;
-    int64_t chips;
-  };
-  std::vector<Waiting> waiting;
-  for (const props::HeroRow& row : props::heroprop().rows()) {
-    if (HeroM && HeroM->isOwnHeroByID(row.ID)) continue;
-    const int64_t chips = chipsHeldOf(row);
-    if (chips >= summonCost(row)) can_.push_back(row);
-    else waiting.push_back({row, chips});
-  }
-  std::stable_sort(waiting.begin(), waiting.end(), [](const Waiting& a, const Waiting& b) {
-    return std::make_tuple(-a.row.OpenFlag, -a.chips, a.row.CareerID, -a.row.Star) <
-           std::make_tuple(-b.row.OpenFlag, -b.chips, b.row.CareerID, -b.row.Star);
-  });
-  for (Waiting& w : waiting) not_.push_back(std::move(w.row));
-}
-
-int64_t heroData::summonCost(const props::HeroRow& row) {
-  int64_t cost = 0;
-  for (int star = 1; star <= row.Star; ++star) {
-    if (const props::HeroStarRow* s = props::herostarprop().getProp(row.ID, star)) cost += s->ClipNum;
-  }
-  return cost;
-}
 
 void EquipSelectorVO::reset(int heroId) {
   state_.reset();

@@ -1,47 +1,15 @@
 #pragma once
-// What the roster and the catalogue read of the hero and equipment screens
-// and of the skill mechanics table, in its least form until those land: the
-// roster snapshot with the heroes owned, not yet summonable and summonable,
-// the six dress-position states of a hero, and a hero's damage type. No
-// position can be improved unless a test says so.
+// What the roster and the catalogue read of the equipment screens and of
+// the skill mechanics table, in its least form until those land: the six
+// dress-position states of a hero, and a hero's damage type. No position
+// can be improved unless a test says so.
 #include <array>
-#include <cstdint>
 #include <map>
 #include <optional>
-#include <vector>
 
 #include "app/models/Hero.h"
-#include "app/props/heroprop.h"
 
 namespace orv::app {
-
-// An owned hero as the snapshot holds it: copies of its record and its row.
-struct OwnedHeroEntry {
-  HeroData data;
-  props::HeroRow prop;
-};
-
-// A snapshot of the roster and the bag's hero chips, taken at construction.
-class heroData {
- public:
-  heroData();
-  // The owned heroes in the order the roster received them (a copy).
-  std::vector<OwnedHeroEntry> getHave() const { return have_; }
-  // The heroes not owned whose chips fall short of the summon cost: opened
-  // heroes first, then more chips held, then career ascending, then the
-  // higher starting star (a copy).
-  std::vector<props::HeroRow> getNot() const { return not_; }
-  // The heroes not owned whose chips reach the summon cost, by id (a copy).
-  std::vector<props::HeroRow> getCan() const { return can_; }
-
-  // The chips that summon a hero: ClipNum of its star rows from 1 to its
-  // starting star; a star without a row adds 0.
-  static int64_t summonCost(const props::HeroRow& row);
-
- private:
-  std::vector<OwnedHeroEntry> have_;
-  std::vector<props::HeroRow> not_, can_;
-};
 
 // One dress position as the equipment selector rates it.
 struct EquipSlotState {

@@ -16,6 +16,7 @@
 #include "app/models/HeroLinks.h"
 #include "app/models/HeroM.h"
 #include "app/models/HeroScreenStandIns.h"
+#include "app/models/heroData.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"

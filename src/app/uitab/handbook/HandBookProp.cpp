@@ -10,7 +10,7 @@
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
-#include "app/models/HeroScreenStandIns.h"
+#include "app/models/heroData.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
 #include "app/props/equipprop.h"

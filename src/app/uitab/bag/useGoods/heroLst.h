@@ -1,9 +1,7 @@
 #pragma once
 // Ordered lists of the heroes the player owns, read afresh from the roster
-// on every call. One ordering serves the experience-book dialog, the line-up
-// picker and the roster: level, then (for experience lists) experience,
-// colour, stars, power, and the smaller career first. While the player's
-// level is below 10, heroes 1 and 6 lead the list.
+// on every call, for the experience-book dialog, the line-up picker and the
+// awakening chooser, in the order of app/models/HeroOrder.h.
 #include <map>
 #include <vector>
 
@@ -12,9 +10,6 @@ namespace orv::app {
 class Hero;
 
 namespace heroLst {
-inline constexpr int kFrontRuleBelowLevel = 10;
-inline constexpr int kFrontHeroes[] = {1, 6};
-
 std::vector<Hero*> getAllHeroLst();
 std::vector<Hero*>& _sortHeroLst(std::vector<Hero*>& list, bool byExp = false);
 std::vector<Hero*> _sortAwakenHeroLst(const std::vector<Hero*>& heroes, bool byExp = false);

@@ -1,0 +1,64 @@
+#include "app/models/HeroOrder.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/models/Hero.h"
+#include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/props/heroprop.h"
+
+namespace orv::app {
+namespace {
+
+// The keys in order, each "larger first" (career negated: smaller first).
+std::vector<int64_t> orderKeysOf(const Hero& h, bool byExp, bool starFirst) {
+  const HeroData& d = h.getData();
+  std::vector<int64_t> k;
+  if (starFirst) k.push_back(d.star);
+  k.push_back(d.lvl);
+  if (byExp) k.push_back(d.exp);
+  k.push_back(d.color);
+  if (!starFirst) k.push_back(d.star);
+  k.push_back(h.getPower());
+  k.push_back(-static_cast<int64_t>(h.getProp().CareerID));
+  return k;
+}
+
+}  // namespace
+
+void heroOrder::sortHeroes(std::vector<Hero*>& list, bool byExp, bool starFirst) {
+  std::sort(list.begin(), list.end(), [byExp, starFirst](const Hero* a, const Hero* b) {
+    return orderKeysOf(*a, byExp, starFirst) > orderKeysOf(*b, byExp, starFirst);
+  });
+}
+
+std::vector<Hero*> heroOrder::leadWithFirstHeroes(std::vector<Hero*> list) {
+  const int level = Player ? Player->getLvl() : 1;
+  if (level >= kFrontRuleBelowLevel) return list;
+  std::vector<Hero*> leading;
+  for (int id : kFrontHeroes) {
+    auto it = std::find_if(list.begin(), list.end(), [id](const Hero* h) { return h->getId() == id; });
+    if (it == list.end()) continue;
+    leading.push_back(*it);
+    list.erase(it);
+  }
+  list.insert(list.begin(), leading.begin(), leading.end());
+  return list;
+}
+
+std::vector<Hero*> heroOrder::ownedHeroes() {
+  std::vector<Hero*> list;
+  if (!HeroM) return list;
+  for (const auto& [id, hero] : HeroM->getHeroLst())
+    if (hero) list.push_back(hero.get());
+  return list;
+}
+
+std::vector<Hero*> heroOrder::lineupOrder() {
+  std::vector<Hero*> list = ownedHeroes();
+  sortHeroes(list, false, false);
+  return leadWithFirstHeroes(std::move(list));
+}
+
+}  // namespace orv::app
