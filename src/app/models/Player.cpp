@@ -1,5 +1,7 @@
 #include "app/models/Player.h"
 
+#include <algorithm>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
@@ -229,10 +231,12 @@ void PlayerRecord::setSKillPoint(const nlohmann::json& reply) {
     return;
   }
   auto points = r.whole(*sk, "CurSkillP", 0, kMaxAmount);
-  auto cd = r.whole(*sk, "RefrCD", 0, kMaxCountdown);
+  // A countdown below 0 counts as 0 (the next point is due); one longer
+  // than the refill period is cut by the skill tab's counter.
+  auto cd = r.whole(*sk, "RefrCD", -kMaxCountdown, kMaxCountdown);
   r.logFaults();
   if (!points.present() || !cd.present()) return;
-  setPointByClient(*points.value, *cd.value);
+  setPointByClient(*points.value, std::max<int64_t>(*cd.value, 0));
 }
 
 void PlayerRecord::setPointByClient(int64_t points, int64_t seconds) {

@@ -32,6 +32,8 @@ class ActivityRoad : public DevServerClient {
     auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
     ASSERT_TRUE(table);
     serverDir.write("fixtures/activities.json", *table);
+    // The team-level rows are read at level 5.
+    ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(5));
     server = std::make_unique<DevServerProcess>(serverDir);
     server->waitReady();
     ASSERT_NO_FATAL_FAILURE(enterMainCity());

@@ -147,6 +147,9 @@ class BagItemsRoad : public DevServerClient {
 };
 
 TEST_F(BagItemsRoad, SellDrinkComposeAndFeedBooksFromTheItemPanel) {
+  // At team level 5 the book list holds the heroes of level 10 and below,
+  // hero 1 among the first boards.
+  ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(5));
   server = std::make_unique<DevServerProcess>(serverDir);
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
   ASSERT_TRUE(until([&] { return BagM && !BagM->counts().empty() && Player && HeroM && HeroM->getHeroById(1); }));

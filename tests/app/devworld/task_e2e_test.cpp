@@ -44,6 +44,7 @@ class TaskRoad : public DevServerClient {
 };
 
 TEST_F(TaskRoad, ClaimsBoxesPushesTheMealAndBothDayChanges) {
+  ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(5));
   server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
   ASSERT_TRUE(server->started());
   (void)server->waitReady();

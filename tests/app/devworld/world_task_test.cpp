@@ -25,6 +25,10 @@ json rewardOf(const json& reply, int kind) {
 class WorldTasks : public WorldFixture {
  protected:
   void SetUp() override {
+    // The daily tasks are read at team level 5, where task 30004 is above the player.
+    json own = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    own["PlayerIf"]["Lvl"] = 5;
+    dir.write("fixtures/entergame.json", own.dump(1));
     ASSERT_NO_FATAL_FAILURE(startServer(1));
     ASSERT_NO_FATAL_FAILURE(logIn(1));
     s = enter(1, &ack);

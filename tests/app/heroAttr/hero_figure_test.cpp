@@ -1,7 +1,8 @@
 // The header's animated figure: the background load and what a load that
 // finishes too late does, the tap cycle through a skill ("_2" five times,
 // the effects on the twin), the wrap back to motion 1, the win motion, the
-// awakening overlays and a hero without a figure file.
+// awakening overlays, a hero without a figure file and a figure missing its
+// motions.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,6 +66,8 @@ class HeroFigure : public HeroScreenFixture {
     }
     files.write("res/common/animations/hero/act_1.xml", kHeroFigureXml);
     files.write("res/common/animations/awaken/awaken.xml", kHeroFigureAwakenXml);
+    // Hero 2's figure file holds no figure of that name (the shipped one is hidden).
+    files.write("res/common/animations/hero/act_2.xml", R"({"secondsPerFrame": 0.04, "armatures": []})");
     own({heroRecord(1, 21, 3, 30), heroRecord(2, 21, 3, 30)});
     open(ownList({1, 2}), 1);
     ani = std::make_unique<heroAni>(*S().basePanel(), S().allBgPanel());
@@ -212,6 +215,33 @@ TEST_F(HeroFigure, AHeroWithoutAFigureStandsAsTheStandInAndPlaysNothing) {
   EXPECT_EQ(current(), "stand");
   EXPECT_EQ(ani->armAwaken(1), nullptr);
   EXPECT_TRUE(logs.contains("hero 2 has no figure"));
+}
+
+TEST_F(HeroFigure, AFigureMissingItsMotionsStandsStillAndPlaysNoEffect) {
+  // Hero 2's figure has one motion of its own: no "stand", no skill, no win.
+  files.write("res/common/animations/hero/act_2.png", *fs::readFile(files.file("res/common/animations/hero/act_1.png")));
+  files.write("res/common/animations/hero/act_2.plist",
+              *fs::readFile(files.file("res/common/animations/hero/act_1.plist")));
+  files.write("res/common/animations/hero/act_2.xml", R"({
+    "secondsPerFrame": 0.041666666666666664,
+    "armatures": [{"name": "act_2", "bones": [{"name": "body", "displays": ["body.png"]}],
+                   "movements": [{"name": "idle", "frames": 4}]}]})");
+  orv::test::LogCapture logs;
+  ASSERT_NO_FATAL_FAILURE(load(2));
+  EXPECT_FALSE(ani->standsIn());
+  EXPECT_EQ(ani->animation()->getArmatureName(), "act_2");
+  EXPECT_EQ(current(), "");  // nothing to stand in: the figure holds its pose
+  EXPECT_TRUE(logs.contains("has no movement stand"));
+  ani->tap();
+  EXPECT_FALSE(ani->isPlaying());
+  ObjNotificationM->postEvent(HERO_ANI_PLAYWIN);
+  ani->playLevelUp();
+  EXPECT_EQ(ani->nextAni(), std::nullopt);
+  for (int i = 0; i < 40; ++i) frame();
+  EXPECT_FALSE(ani->isPlaying());
+  EXPECT_EQ(current(), "");
+  EXPECT_FALSE(ani->animation1()->isVisible());  // no skill effect on the twin
+  EXPECT_EQ(ani->armAwaken(1), nullptr);
 }
 
 TEST_F(HeroFigure, ALoadThatFinishesLateReachesNothing) {

@@ -11,6 +11,7 @@
 #include "app/common/EventNames.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/heroAttr/heroSkill/skillPanel.h"
+#include "app/uitab/heroAttr/heroSkill/skillView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "app/heroAttr/HeroScreenFixture.h"
@@ -255,7 +256,7 @@ TEST_F(HeroScreen, BusEventsRefreshTheirPanelsAndOnlyForTheOpenScreen) {
   }
   posted.clear();
   ObjNotificationM->postEvent(ARTIFACT_LEVEL_UP);
-  ObjNotificationM->postEvent(HERO_UP_SKILL, EventData{{"id", 1}, {"skIdx", 2}});
+  ObjNotificationM->postEvent(HERO_UP_SKILL, EventData{{"id", 2}, {"heroId", 1}});
   EXPECT_EQ(postedNames(), (Strings{std::string(HERO_UPDATE_POWER), std::string(HERO_UPDATE_POWER)}));
 
   sounds();
@@ -320,17 +321,18 @@ TEST_F(HeroScreen, TutorialNodesDoWhatATapDoesAndLetTheTutorialGoOn) {
   ui.reset();
 }
 
-TEST_F(HeroScreen, TheReadingSkillTabListsTheFourSkillsWithLevelsOrLocked) {
+TEST_F(HeroScreen, TheSkillTabListsTheFourSkillsWithLevelsOrTheColourThatOpensThem) {
   ui = UIHeroAttrController::open(ownList({1}), 1);
   ASSERT_TRUE(ui);
   runFor(0.1);
   S().onSkillClick();
   auto* list = dynamic_cast<skillPanel*>(S().skillPanel());
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->levelText(1).getString(), "Lv.1");
-  EXPECT_EQ(list->levelText(2).getString(), "Lv.1");
-  EXPECT_EQ(list->levelText(4).getString(), "Locked");
-  EXPECT_FALSE(list->nameText(1).getString().empty());
+  EXPECT_EQ(list->row(1)->levelLabel().getString(), "Lv.1");
+  EXPECT_EQ(list->row(2)->levelLabel().getString(), "Lv.1");
+  EXPECT_FALSE(list->row(4)->isOpen());
+  EXPECT_EQ(list->row(4)->lockText(), "Promote the hero to  Purple  to unlock");
+  EXPECT_FALSE(list->row(1)->nameLabel().getString().empty());
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // follows the client's level rule (a hero below 10 may always take a potion;
 // from 10 on only when the player is at 10 or above and higher than the
 // hero); one-key plans that the state cannot carry out are refused whole;
-// the skill points come from the player's record. A refusal changes nothing.
+// the skill points come from the player's record; a skill raise takes its
+// price and a point below the hero's level. A refusal changes nothing.
+#include <optional>
+
 #include "app/devworld/WorldFixture.h"
+#include "app/props/skillupprop.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -16,6 +20,7 @@ class HeroLevelRule : public WorldFixture {
     own["PlayerIf"]["Lvl"] = playerLvl;
     own["PlayerIf"]["Coin"] = coin;
     own["HeroLst"]["HeroIf"][0]["Lvl"] = heroLvl;
+    if (skillPoints) own["PlayerIf"]["SkillPIf"] = {{"CurSkillP", *skillPoints}, {"RefrCD", 120}};
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     startServer(1);
     logIn(1);
@@ -29,6 +34,7 @@ class HeroLevelRule : public WorldFixture {
     return nullptr;
   }
   size_t s = 0;
+  std::optional<int64_t> skillPoints;  // the fixture's when not set
 };
 
 TEST_F(HeroLevelRule, AHeroAtTenBelowASquadOfTenIsRefused) {
@@ -127,6 +133,45 @@ TEST_F(HeroLevelRule, TheSkillPointsComeFromThePlayersRecord) {
   EXPECT_EQ(ack["SkillPIf"]["CurSkillP"], 18);
   EXPECT_EQ(ack["SkillPIf"]["RefrCD"], 50);
   EXPECT_EQ(record()["PlayerIf"]["SkillPIf"]["CurSkillP"], 18);
+}
+
+TEST_F(HeroLevelRule, ASkillRaiseTakesItsPriceAndAPointAndStopsAtTheHerosLevel) {
+  start(30, 3, 100000);  // hero 1: colour 40, skills 2, 1, 1, 1
+  const int64_t price = props::skillupprop().getUpCost(1, 2);
+  const json ack = ask(s, "msgid_P_HERO_UP_SKILL_REQ", {{"HeroID", 1}, {"SIdx", 1}});
+  ASSERT_EQ(ack.value("ErrCode", 0), 0) << ack.dump();
+  EXPECT_EQ(ack["Lvl"], 3);
+  EXPECT_EQ(ack["CurCoin"], 100000 - price);
+  EXPECT_EQ(ack["SkillPIf"]["CurSkillP"], 17);
+  EXPECT_EQ(hero()["SkillLvl"][0], 3);
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], 100000 - price);
+  // At the hero's level, for a hero not owned, and a passive skill's choice:
+  // refused, nothing changed.
+  const json before = record();
+  EXPECT_EQ(ask(s, "msgid_P_HERO_UP_SKILL_REQ", {{"HeroID", 1}, {"SIdx", 1}})["ErrCode"], 52);
+  EXPECT_EQ(ask(s, "msgid_P_HERO_UP_SKILL_REQ", {{"HeroID", 39}, {"SIdx", 1}})["ErrCode"], 42);
+  EXPECT_EQ(ask(s, "msgid_P_HERO_SEL_SKILL_REQ", {{"HeroID", 1}, {"SelSIdx", 2}})["ErrCode"], 19);
+  EXPECT_EQ(record(), before);
+  const json sel = ask(s, "msgid_P_HERO_SEL_SKILL_REQ", {{"HeroID", 1}, {"SelSIdx", 3}});
+  EXPECT_EQ(sel, (json{{"ErrCode", 0}, {"HeroID", 1}, {"SIdx", 3}}));
+  EXPECT_EQ(hero()["SelSkill"], 3);
+}
+
+TEST_F(HeroLevelRule, ASkillRaiseWithoutCoinsOrPointsIsRefused) {
+  skillPoints = 0;
+  start(30, 30, 10);
+  const json before = record();
+  EXPECT_EQ(ask(s, "msgid_P_HERO_UP_SKILL_REQ", {{"HeroID", 1}, {"SIdx", 2}})["ErrCode"], 40);
+  EXPECT_EQ(record(), before);
+}
+
+TEST_F(HeroLevelRule, ASkillRaiseWithoutAPointIsRefused) {
+  skillPoints = 0;
+  start(30, 30, 100000);
+  const json ack = ask(s, "msgid_P_HERO_UP_SKILL_REQ", {{"HeroID", 1}, {"SIdx", 2}});
+  EXPECT_EQ(ack["ErrCode"], 53);
+  EXPECT_EQ(hero()["SkillLvl"][1], 1);
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], 100000);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
+#include "app/props/commonprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/uitab/common/powerUp.h"
 #include "app/uitab/heroAttr/heroAttrTab/attrPanel.h"
@@ -179,6 +180,23 @@ TEST_F(LevelUp, NoPotionOnTheServerStopsTheRepeatUntilTheNextPress) {
   EXPECT_FALSE(t.noHave());
   EXPECT_EQ(hero().getData().exp, 3);
   EXPECT_EQ(BagM->getNumById(12001), 5);
+}
+
+TEST_F(LevelUp, ALevelAboveTheTopPlayerLevelIsStoredAsTheAnswerGivesIt) {
+  // A player below the squad rule's level does not cap the hero, so the
+  // answer's level lands as it is, past the last row of the level table.
+  attrPanel& t = openTab(9, 8);
+  const int top = props::commonprop().getProp().MaxPlayerLvl;
+  answerWith(answer(top + 1, 0, 4));
+  press();
+  lift();
+  runFor(0.3);
+  EXPECT_EQ(hero().getData().lvl, top + 1);
+  EXPECT_EQ(hero().getData().exp, 0);
+  ASSERT_TRUE(t.heroLvlUpDataForEff());
+  EXPECT_EQ(t.heroLvlUpDataForEff()->curLvl, top + 1);
+  EXPECT_GE(t.expBar().getPercent(), 0);
+  EXPECT_LE(t.expBar().getPercent(), 100);
 }
 
 TEST_F(LevelUp, ASameLevelAnswerFillsTheBarFivePointsATickWithNoFlashOrGains) {

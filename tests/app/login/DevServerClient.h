@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ClientApp.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
@@ -29,6 +31,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "app/login/DevServerProcess.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app {
 
@@ -72,6 +75,17 @@ class DevServerClient : public orv::test::EngineFixture {
     c()->selZone();
     ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
     runFor(2.0);
+  }
+
+  // The shipped enter-game record with its player at another team level,
+  // for a road whose rows follow the level; before the server starts.
+  void writeEnterGameAtLevel(int lvl) {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+    ASSERT_TRUE(text);
+    auto rec = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(rec.is_object());
+    rec["PlayerIf"]["Lvl"] = lvl;
+    serverDir.write("fixtures/entergame.json", rec.dump(1));
   }
 
   orv::test::LogCapture logs;

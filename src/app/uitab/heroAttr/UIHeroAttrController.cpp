@@ -297,11 +297,11 @@ void UIHeroAttrController::listen() {
   });
   on(HERO_UP_SKILL, [](UIHeroAttrController& me, EventData* payload) {
     me.resetAttr();
-    // {id: hero, skIdx: slot}: when the raised skill changed attributes, the
+    // {id: slot, heroId}: when the raised skill changed attributes, the
     // skill tab flies those lines.
     if (payload && payload->is_object() && me.skillPanel_) {
-      auto id = payload->find("id");
-      auto slot = payload->find("skIdx");
+      auto id = payload->find("heroId");
+      auto slot = payload->find("id");
       Hero* h = id != payload->end() && id->is_number_integer() && HeroM ? HeroM->getHeroById(id->get<int>()) : nullptr;
       Skill* sk = h && slot != payload->end() && slot->is_number_integer() ? h->getSkillObjByIdx(slot->get<int>())
                                                                            : nullptr;

@@ -20,7 +20,6 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/strensubitemprop.h"
-#include "app/props/vipopenfuncprop.h"
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
@@ -28,6 +27,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/SkillPoints.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -40,8 +40,6 @@ using nlohmann::json;
 
 constexpr int kHoles = 4;
 constexpr int kMaxComposeSteps = 64;
-// VIP function that raises the skill-point maximum.
-constexpr int kSkillPointsTo20 = 10;
 
 json* heroOf(PlayerRecord& p, int64_t heroId) {
   const json* lst = p.section("HeroLst");
@@ -323,36 +321,7 @@ void oneKeyStrengthen(Exchange& ex) {
 // maximum since they were last counted.
 void getSkillPoints(Exchange& ex) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
-  PlayerRecord& p = ex.player();
-  const auto& common = app::props::commonprop().getProp();
-  const json* info = p.section("PlayerIf");
-  const int64_t vip = info ? wholeAt(*info, "VipLvl") : 0;
-  int64_t max = common.MaxSkillP;
-  if (app::props::vipopenfuncprop().ckOpenFunc(kSkillPointsTo20, static_cast<int>(vip)))
-    if (const auto* row = app::props::vipopenfuncprop().getProp(kSkillPointsTo20)) max = row->FixedVal;
-  const int64_t period = std::max(common.SkillPRefreshCD, 1);
-  const int64_t now = ex.clock().nowSecs();
-  json& sk = p.edit("PlayerIf")["SkillPIf"];
-  if (!sk.is_object()) sk = json::object();
-  int64_t cur = std::max<int64_t>(wholeAt(sk, "CurSkillP"), 0);
-  int64_t cd = wholeAt(sk, "RefrCD");
-  const int64_t stamp = sk.contains("Stamp") ? wholeAt(sk, "Stamp") : now;
-  if (cd <= 0 || cd > period) cd = period;
-  if (cur < max) {
-    const int64_t elapsed = std::max<int64_t>(now - stamp, 0);
-    if (elapsed >= cd) {
-      const int64_t after = elapsed - cd;
-      cur = std::min(max, cur + 1 + after / period);
-      cd = period - after % period;
-    } else {
-      cd -= elapsed;
-    }
-  }
-  if (cur >= max) cd = 0;
-  sk["CurSkillP"] = cur;
-  sk["RefrCD"] = cd;
-  sk["Stamp"] = now;
-  ex.reply({{"SkillPIf", {{"CurSkillP", cur}, {"RefrCD", cd}}}});
+  ex.reply({{"SkillPIf", skillPointsIf(refillSkillPoints(ex.player(), ex.clock().nowSecs()))}});
 }
 
 }  // namespace one_key_family
