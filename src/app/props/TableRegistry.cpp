@@ -98,6 +98,8 @@
 #include "app/props/escortbaseprop.h"
 // The special instances' lines and levels.
 #include "app/props/speinsprop.h"
+// The rules-help texts.
+#include "app/props/ruleprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -238,6 +240,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortBaseProp>(),
       // The special instances' lines and levels.
       entry<SpeInsProp>(),
+      // The rules-help texts.
+      entry<RuleTextProp>(),
   };
   return kTables;
 }
