@@ -100,6 +100,8 @@
 #include "app/props/speinsprop.h"
 // The rules-help texts.
 #include "app/props/ruleprop.h"
+// Where the feature-unlocked popup leads.
+#include "app/props/openfuncgoprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -242,6 +244,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<SpeInsProp>(),
       // The rules-help texts.
       entry<RuleTextProp>(),
+      // Where the feature-unlocked popup leads.
+      entry<OpenFuncGoProp>(),
   };
   return kTables;
 }
@@ -256,6 +260,7 @@ const std::vector<TableRule>& tableRules() {
       &checkVipBags,
       &checkVitExchangeGoods,
       &checkBoxGoods,
+      &checkOpenFuncGoBuildings,
   };
   return kRules;
 }
