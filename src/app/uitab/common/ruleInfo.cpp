@@ -84,6 +84,9 @@ void ruleInfo::build() {
   lst_ = ui::ListView::create();
   lst_->setDirection(ui::ScrollView::Direction::Vertical);
   lst_->setBounceEnabled(true);
+  // Rows are wider than the list: they start at its left edge, so the
+  // texts' first letters are never cut off.
+  lst_->setGravity(ui::ListView::Gravity::Left);
   lst_->setContentSize({kListWidth, kListHeight});
   lst_->setAnchorPoint({0, 0});
   lst_->setPosition(kListX, kListY);
