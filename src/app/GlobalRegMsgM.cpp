@@ -8,6 +8,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
+#include "app/UIControl.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
@@ -17,6 +18,9 @@
 #include "app/common/LuaDefine.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/PanelStandIns.h"
+#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
+#include "app/uitab/openFuncPanel/OpenFuncChain.h"
+#include "app/uitab/openFuncPanel/openFuncPanel.h"
 #include "app/uitab/common/UpgradePanel.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/vipbuyprop.h"
@@ -64,11 +68,16 @@ bool announcedElsewhere(int id) {
   }
 }
 
-std::shared_ptr<standin::openFuncPanel> makeUnlockPopup(std::string title, const props::BuildOpenRow& row,
-                                                        std::string desc) {
-  auto panel = standin::openFuncPanel::create();
+std::shared_ptr<openFuncPanel> makeUnlockPopup(std::string title, const props::BuildOpenRow& row, std::string desc) {
+  auto panel = openFuncPanel::create();
   panel->setDesc({std::move(title), std::move(desc), row.IconID, row.BuildID});
   return panel;
+}
+
+// The battle screen's wrapper, the owner of the notices about its battle.
+std::weak_ptr<UIControl> battleScreenOwner() {
+  auto battle = screenGlobals().BATTLEUIC.lock();
+  return battle ? battle->uiCPtr() : nullptr;
 }
 
 }  // namespace
@@ -214,8 +223,7 @@ void GlobalRegMsg::onLevelUp(int orign) {
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.OpenLevel != b.OpenLevel ? a.OpenLevel < b.OpenLevel : a.EqualLvlIdx < b.EqualLvlIdx;
   });
-  std::vector<std::shared_ptr<standin::openFuncPanel>> chain;
-  const bool english = props::languageIsEnglish();
+  std::vector<openFuncPanel::Desc> records;
   for (const auto& row : rows) {
     if (openBuild_.count(row.BuildID) || announcedElsewhere(row.BuildID)) continue;
     if (!(orign < row.OpenLevel && row.OpenLevel <= level)) continue;
@@ -225,43 +233,12 @@ void GlobalRegMsg::onLevelUp(int orign) {
     }
     if (row.BuildID == EBK_Union && UnionM) UnionM->onFirstReq();
     openBuild_.insert(row.BuildID);
-    std::string title = english ? row.Name.en + " Unlocked" : "解锁 " + row.Name.cn;
-    auto panel = makeUnlockPopup(std::move(title), row, row.Dsc.pick());
+    records.push_back(openFuncChain::unlockRecord(row));
     post(BUILD_FUNC_OPEN, {{"buildID", row.BuildID}});
-    if (showPopup(panel, MAXPRIORITY)) chain.push_back(panel);
   }
-  if (chain.empty()) return;
-  // The pop-ups of one level-up come one after another: closing one posts
-  // the next one's number under this chain's own key, so two chains never
-  // move each other on.
-  const std::string chainKey = "GlobalRegMsgM_chain_" + std::to_string(++chains_);
-  auto panels = std::make_shared<std::vector<std::weak_ptr<standin::openFuncPanel>>>();
-  for (auto& p : chain) panels->push_back(p);
-  auto closeBehaviour = [chainKey, panels](size_t k) {
-    return [chainKey, panels, k] {
-      if (auto p = (*panels)[k - 1].lock()) p->removeFromParent();
-      if (!ObjNotificationM) return;
-      if (k < panels->size()) {
-        EventData next = {{"num", k + 1}};
-        ObjNotificationM->postEvent(NEXT_FUNC_OPEN, &next, ListenerKey(chainKey));
-      } else {
-        ObjNotificationM->removeEventListener(NEXT_FUNC_OPEN, ListenerKey(chainKey));
-      }
-    };
-  };
-  for (size_t k = 1; k <= chain.size(); ++k) chain[k - 1]->setCallBack(closeBehaviour(k));
-  if (chain.size() > 1 && ObjNotificationM) {
-    ObjNotificationM->addEventListener(
-        NEXT_FUNC_OPEN,
-        [panels](EventData* p) {
-          auto num = p ? platform::intValue(p->value("num", nlohmann::json()), 1, static_cast<int64_t>(panels->size()))
-                       : std::nullopt;
-          if (!num) return;
-          if (auto panel = (*panels)[static_cast<size_t>(*num - 1)].lock()) panel->actionScale();
-        },
-        ListenerKey(chainKey));
-  }
-  chain.front()->actionScale();
+  // The pop-ups of one level-up come one after another.
+  openFuncChain::show(records, NEXT_FUNC_OPEN,
+                      [this](const std::shared_ptr<openFuncPanel>& p) { return showPopup(p, MAXPRIORITY); });
 }
 
 void GlobalRegMsg::onVipLevelUp(int64_t vipLvl) {
@@ -351,7 +328,7 @@ void GlobalRegMsg::showOpenInfo(int buildID) {
   std::string title = getLangTxt("发现") + " " + row->Name.pick();
   std::string desc = buildID == SECRECT_OPEN ? getLangTxt(kMerchantText) + "。" : row->Dsc.pick();
   auto panel = makeUnlockPopup(std::move(title), *row, std::move(desc));
-  std::weak_ptr<standin::openFuncPanel> weak = panel;
+  std::weak_ptr<openFuncPanel> weak = panel;
   panel->setCallBack([weak] {
     if (auto p = weak.lock()) p->removeFromParent();
   });
@@ -363,27 +340,27 @@ void GlobalRegMsg::showOpenInfo(int buildID) {
 void GlobalRegMsg::onGuardChange(const std::string& nickName) {
   if (!priShopM || !priShopM->isOpen) return;
   const bool battle = battleScreenOpen();
-  auto open = [this, &nickName](int kind) {
-    showPopup(standin::showWatchChange::create(nullptr, nullptr, kind, nickName), MAXPRIORITY + 1);
+  auto open = [this, &nickName](int kind, std::weak_ptr<UIControl> owner) {
+    showPopup(showWatchChange::create(nullptr, nullptr, std::move(owner), kind, nickName), MAXPRIORITY + 1);
   };
   if (priShopM->isBattle() && !priShopM->isSelf()) {
     if (battle) {
       post(BATTLE_PAUSE_EVENT);
-      if (priShopM->isPlayer()) open(2);
-      else if (priShopM->getLastStayTimes() <= 0) open(4);
-      else open(5);
+      if (priShopM->isPlayer()) open(2, battleScreenOwner());
+      else if (priShopM->getLastStayTimes() <= 0) open(4, battleScreenOwner());
+      else open(5, battleScreenOwner());
     }
   }
   const int64_t me = Player ? Player->getID() : 0;
   if (priShopM->isPlayer() && me != 0 && priShopM->getLastID() == me && !priShopM->isSelf()) {
     if (battle) post(BATTLE_PAUSE_EVENT);
-    open(1);
+    open(1, {});
   }
 }
 
 void GlobalRegMsg::onMerchantLeft() {
   if (!priShopM || !priShopM->isBattle() || !battleScreenOpen()) return;
-  showPopup(standin::showWatchChange::create(nullptr, nullptr, 4, ""), MAXPRIORITY + 1);
+  showPopup(showWatchChange::create(nullptr, nullptr, battleScreenOwner(), 4, ""), MAXPRIORITY + 1);
 }
 
 }  // namespace orv::app

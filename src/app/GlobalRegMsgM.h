@@ -80,7 +80,6 @@ class GlobalRegMsg : public MsgOwner {
   // The arena's handling of a battle left by the pause panel, while no
   // arena screen is built to own it.
   std::unique_ptr<ArenaExitListener> arenaExit_;
-  uint64_t chains_ = 0;
   LifeToken alive_;
 };
 

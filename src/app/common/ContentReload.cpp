@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/common/LangM.h"
+#include "app/common/ruleProp.h"
 #include "app/props/core/TableSet.h"
 #include "base/Log.h"
 #include "engine/ui/BMFont.h"
@@ -63,6 +64,8 @@ bool applyStagedContent() {
   if (!staged()) return false;
   staged() = false;
   reloadLangM();
+  // The rules texts were looked up in the old texts: the next use rebuilds them.
+  dropRuleProp();
   engine::ui::forgetBMFonts();
   // A listener may add or remove listeners; each one present now runs once.
   auto current = listeners().byHandle;

@@ -98,6 +98,10 @@
 #include "app/props/escortbaseprop.h"
 // The special instances' lines and levels.
 #include "app/props/speinsprop.h"
+// The rules-help texts.
+#include "app/props/ruleprop.h"
+// Where the feature-unlocked popup leads.
+#include "app/props/openfuncgoprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -238,6 +242,10 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortBaseProp>(),
       // The special instances' lines and levels.
       entry<SpeInsProp>(),
+      // The rules-help texts.
+      entry<RuleTextProp>(),
+      // Where the feature-unlocked popup leads.
+      entry<OpenFuncGoProp>(),
   };
   return kTables;
 }
@@ -252,6 +260,7 @@ const std::vector<TableRule>& tableRules() {
       &checkVipBags,
       &checkVitExchangeGoods,
       &checkBoxGoods,
+      &checkOpenFuncGoBuildings,
   };
   return kRules;
 }

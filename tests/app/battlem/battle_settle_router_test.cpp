@@ -17,7 +17,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
-#include "app/uitab/common/PanelStandIns.h"
+#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
@@ -412,12 +412,16 @@ TEST_F(SettleRouter, AGuardFightOfThePlayerGuardUpdatesTheShopAndAStayOverShowsT
   ASSERT_TRUE(asked[0].replay);
   EXPECT_EQ(asked[0].replay->BLIdx, 31);
   EXPECT_EQ(asked[0].replay->pvpType, EPVP_Mshop);
-  std::shared_ptr<standin::showWatchChange> notice;
+  std::shared_ptr<showWatchChange> notice;
   for (const auto& child : screen()->uiCPtr()->getLayer()->getChildren())
-    if (auto n = std::dynamic_pointer_cast<standin::showWatchChange>(child)) notice = n;
+    if (auto n = std::dynamic_pointer_cast<showWatchChange>(child)) notice = n;
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->kind(), 4);
-  notice->ok();
+  EXPECT_EQ(notice->type(), 4);
+  EXPECT_EQ(notice->uiC().lock(), screen()->uiCPtr());
+  runFor(0.4);  // the notice pops in
+  const engine::Size okSize = notice->sBtn()->getContentSize();
+  const engine::Vec2 ok = notice->sBtn()->convertToWorldSpace({okSize.width / 2, okSize.height / 2});
+  tap(ok.x, ok.y);
   for (int i = 0; i < 4; ++i) pump();
   EXPECT_FALSE(screen());
 }

@@ -19,7 +19,8 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/common/LuaDefine.h"
-#include "app/uitab/common/PanelStandIns.h"
+#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
+#include "app/uitab/openFuncPanel/openFuncPanel.h"
 #include "app/props/buildopenprop.h"
 #include "app/network/Reconnect.h"
 #include "app/uitab/common/TopUpSucessPanel.h"
@@ -66,12 +67,12 @@ class Notices : public ModelsFixture {
   }
   std::vector<int> popupIds() const {
     std::vector<int> ids;
-    for (auto* p : onScene<standin::openFuncPanel>()) ids.push_back(p->desc().BuildID);
+    for (auto* p : onScene<openFuncPanel>()) ids.push_back(p->desc().BuildID);
     return ids;
   }
   std::vector<int> shownIds() const {
     std::vector<int> ids;
-    for (auto* p : onScene<standin::openFuncPanel>())
+    for (auto* p : onScene<openFuncPanel>())
       if (p->isShown()) ids.push_back(p->desc().BuildID);
     return ids;
   }
@@ -85,10 +86,16 @@ class Notices : public ModelsFixture {
     Player->setLvl(to);
     ObjNotificationM->postEvent(PLAYER_LEVEL_UP, EventData{{"orign", from}});
   }
-  standin::openFuncPanel* popup(int buildId) const {
-    for (auto* p : onScene<standin::openFuncPanel>())
+  openFuncPanel* popup(int buildId) const {
+    for (auto* p : onScene<openFuncPanel>())
       if (p->desc().BuildID == buildId) return p;
     return nullptr;
+  }
+  // The close button of a pop-up, and its closing animation to the end.
+  void closePopup(openFuncPanel* p) {
+    ASSERT_NE(p, nullptr);
+    p->onClose();
+    runFor(0.25);
   }
   // The loopback game server and the connection side, for the notices that come over the session.
   void connect() {
@@ -246,10 +253,10 @@ TEST_F(Notices, ALevelUpAnnouncesItsFeaturesInOrderOneAtATime) {
   EXPECT_EQ(popup(EBK_Arena)->desc().title, row.Name.en + " Unlocked");
   EXPECT_EQ(popup(EBK_Arena)->desc().desc, row.Dsc.en);
   EXPECT_EQ(popup(EBK_Arena)->desc().ID, row.IconID);
-  popup(EBK_Arena)->close();
+  closePopup(popup(EBK_Arena));
   EXPECT_EQ(shownIds(), std::vector<int>{EBK_Friend});
-  popup(EBK_Friend)->close();
-  popup(EBK_Altar)->close();
+  closePopup(popup(EBK_Friend));
+  closePopup(popup(EBK_Altar));
   EXPECT_TRUE(popupIds().empty());
   EXPECT_EQ(ObjNotificationM->listenerCount(NEXT_FUNC_OPEN), 0u);
   // Announced once: the same levels again show nothing.
@@ -271,12 +278,12 @@ TEST_F(Notices, ALevelUpToTwoOnlyPostsItsFeatures) {
 
 TEST_F(Notices, TwoChainsOfPopUpsNeverMoveEachOtherOn) {
   levelUp(7, 9);   // arena, friends, altar
-  levelUp(9, 15);  // shop, climb tower
+  levelUp(9, 15);  // shop, world chat, climb tower, strengthening
   EXPECT_EQ(shownIds(), (std::vector<int>{EBK_Arena, EBK_Shop}));
-  popup(EBK_Arena)->close();
+  closePopup(popup(EBK_Arena));
   EXPECT_EQ(shownIds(), (std::vector<int>{EBK_Friend, EBK_Shop}));
-  popup(EBK_Shop)->close();
-  EXPECT_EQ(shownIds(), (std::vector<int>{EBK_Friend, EBK_Tower}));
+  closePopup(popup(EBK_Shop));
+  EXPECT_EQ(shownIds(), (std::vector<int>{EBK_Friend, EBK_ChatSendMsg}));
 }
 
 TEST_F(Notices, TheUnionOpeningAsksForTheUnionsFirstData) {
@@ -295,7 +302,7 @@ TEST_F(Notices, AVipRiseShowsItsPanelAndTheBattleAutomationsOfItsLevel) {
   for (const Case& c : {Case{2, 3, {EBK_BSpeedUp1}}, Case{5, 7, {}}, Case{5, 6, {EBK_BAuto, EBK_BSpeedUp2}},
                         Case{9, 10, {EBK_BSpeedUp3}}}) {
     SCOPED_TRACE(c.to);
-    for (auto* p : onScene<standin::openFuncPanel>()) p->removeFromParent();
+    for (auto* p : onScene<openFuncPanel>()) p->removeFromParent();
     for (auto* l : onScene<CenterLayout>()) l->removeFromParent();
     GlobalRegMsgM->clear();
     Player->setVipLvl(c.from);
@@ -339,7 +346,7 @@ TEST_F(Notices, TheMerchantWaitsForTheResultScreenAndComesEveryTime) {
   ObjNotificationM->postEvent(PRIVATE_SHOP_SHOW, EventData{{"isOpen", true}});
   EXPECT_EQ(popupIds().size(), 2u);
   EXPECT_FALSE(priShopM->isClimbFlag);
-  popup(SECRECT_OPEN)->close();
+  closePopup(popup(SECRECT_OPEN));
   EXPECT_EQ(popupIds().size(), 1u);
 }
 
@@ -374,7 +381,7 @@ TEST_F(Notices, StagesAnnounceTheBattleAutomationsTheyOpen) {
   for (const Case& c : {Case{5, {EBK_BAuto}}, Case{3, {EBK_BSpeedUp1}}, Case{10003, {EBK_BSpeedUp2}},
                         Case{10008, {EBK_BSpeedUp3}}, Case{4, {}}, Case{10005, {}}}) {
     SCOPED_TRACE(c.stage);
-    for (auto* p : onScene<standin::openFuncPanel>()) p->removeFromParent();
+    for (auto* p : onScene<openFuncPanel>()) p->removeFromParent();
     GlobalRegMsgM->clear();
     ObjNotificationM->postEvent(INSTANCE_NEW, EventData{{"id", c.stage}});
     EXPECT_EQ(popupIds(), c.popups);
@@ -431,7 +438,7 @@ TEST_F(Notices, AGuardChangeOpensTheDialogOfItsKind) {
   auto battle = std::make_shared<Blank>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    for (auto* d : onScene<standin::showWatchChange>()) d->removeFromParent();
+    for (auto* d : onScene<showWatchChange>()) d->removeFromParent();
     posted.clear();
     priShopM->isOpen = true;
     priShopM->battleOn = c.battle;
@@ -442,24 +449,23 @@ TEST_F(Notices, AGuardChangeOpensTheDialogOfItsKind) {
     screenGlobals().BATTLEUIC = c.battleScreen ? std::weak_ptr<UIController>(battle) : std::weak_ptr<UIController>();
     ObjNotificationM->postEvent(PRIVATE_SHOP_CWATCH, EventData{{"nickName", "Rook"}});
     std::vector<int> kinds;
-    for (auto* d : onScene<standin::showWatchChange>()) {
-      kinds.push_back(d->kind());
-      EXPECT_EQ(d->nickname(), "Rook");
+    for (auto* d : onScene<showWatchChange>()) {
+      kinds.push_back(d->type());
     }
     EXPECT_EQ(kinds, c.kinds);
     const auto names = postedNames();
     EXPECT_EQ(std::find(names.begin(), names.end(), std::string(BATTLE_PAUSE_EVENT)) != names.end(), c.paused);
   }
   // While the shop is closed nothing happens; the merchant leaving during a shop battle tells so.
-  for (auto* d : onScene<standin::showWatchChange>()) d->removeFromParent();
+  for (auto* d : onScene<showWatchChange>()) d->removeFromParent();
   priShopM->isOpen = false;
   ObjNotificationM->postEvent(PRIVATE_SHOP_CWATCH, EventData{{"nickName", "Rook"}});
-  EXPECT_TRUE(onScene<standin::showWatchChange>().empty());
+  EXPECT_TRUE(onScene<showWatchChange>().empty());
   priShopM->battleOn = true;
   screenGlobals().BATTLEUIC = battle;
   ObjNotificationM->postEvent(PRIVATE_SHOP_LEFT);
-  ASSERT_EQ(onScene<standin::showWatchChange>().size(), 1u);
-  EXPECT_EQ(onScene<standin::showWatchChange>()[0]->kind(), 4);
+  ASSERT_EQ(onScene<showWatchChange>().size(), 1u);
+  EXPECT_EQ(onScene<showWatchChange>()[0]->type(), 4);
   screenGlobals().BATTLEUIC.reset();
 }
 

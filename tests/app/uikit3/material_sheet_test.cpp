@@ -120,6 +120,7 @@ TEST_F(MaterialSheetTest, ButtonsAndTheRulesPopup) {
   rules->close();
   EXPECT_TRUE(sheet->root()->isVisible());
   EXPECT_TRUE(holder->isVisible());
+  stepFor(0.3);  // the rules shrink away
   EXPECT_TRUE(screenLayer->getChildren().empty());
 
   // Without functions the buttons do nothing; without a screen there is no rules button.

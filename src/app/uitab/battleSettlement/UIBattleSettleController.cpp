@@ -25,7 +25,7 @@
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
-#include "app/uitab/common/PanelStandIns.h"
+#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/worldBoss/worldBossDialog.h"
@@ -716,14 +716,8 @@ void UIBattleSettleController::shopStep(const nlohmann::json& answer) {
   req.passed = battle::isWin(static_cast<int>(settleWhole(boIf, "BRet")));
   open(std::move(req));
   if (priShopM && priShopM->getLastStayTimes() == 0) {
-    // The merchant left the city meanwhile: confirming closes the battle with the result.
-    std::weak_ptr<UIControl> screen = uiC_;
-    auto close = [screen] {
-      auto c = screen.lock();
-      if (c && ScenesM && ScenesM->screenOf(c->getRealName()) == c) ScenesM->destroyCCSUI(c->getRealName());
-    };
-    auto notice = standin::showWatchChange::create(
-        close, [] {}, 4, std::string());
+    // The merchant left the city meanwhile: confirming closes the result screen.
+    auto notice = showWatchChange::create(nullptr, nullptr, uiC_, 4, std::string());
     if (auto c = uiC_.lock(); c && c->getLayer()) c->getLayer()->addChild(notice, kSettleDialogDepth);
   }
   if (priShopM) {

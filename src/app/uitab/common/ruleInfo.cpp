@@ -1,38 +1,165 @@
 #include "app/uitab/common/ruleInfo.h"
 
+#include <algorithm>
+
+#include "app/Audio.h"
 #include "app/common/LangM.h"
+#include "app/common/ruleProp.h"
+#include "app/config/BuildConfig.h"
 #include "app/uitab/common/KitScene.h"
-#include "app/uitab/common/ScreenVeil.h"
-#include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/text/CustomLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
 
 using namespace engine;
 
-ruleInfo::ruleInfo(Params params) : params_(std::move(params)) {
+namespace {
+
+constexpr Color3B kRuleHeadColour{255, 240, 0};
+constexpr Color3B kRuleTitleColour{255, 255, 255};
+constexpr Color3B kRuleTextColour{255, 144, 55};
+
+std::shared_ptr<ui::ImageView> ruleSlice(const char* file, Size size, float insetX, float insetY) {
+  auto img = ui::ImageView::create(file);
+  img->setScale9Enabled(true);
+  img->setCapInsets(Rect(insetX, insetY, std::max(0.0f, size.width - 2 * insetX),
+                         std::max(0.0f, size.height - 2 * insetY)));
+  img->ignoreContentAdaptWithSize(false);
+  img->setContentSize(size);
+  return img;
+}
+
+}  // namespace
+
+ruleInfo::ruleInfo(Params params) : CenterLayout(true), params_(std::move(params)) {}
+
+std::shared_ptr<ruleInfo> ruleInfo::create(Params params) {
+  auto popup = engine::make<ruleInfo>(std::move(params));
+  popup->build();
+  return popup;
+}
+
+void ruleInfo::build() {
+  if (Audio) Audio->playSound(kOpenSound, soundOwnerOf(maincityOwner()));
   const Size screen = screenSize();
-  setAnchorPoint({0, 0});
-  veilScreen(*this);
+  bg_ = ruleSlice(kPlate, {kPlateWidth, kPlateHeight}, 25, 25);
+  bg_->setAnchorPoint({0.5f, 0.5f});
+  addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
+
+  closeBtn_ = ui::Button::create(kClose, kClosePressed);
+  closeBtn_->setScale9Enabled(true);
+  closeBtn_->setCapInsets(Rect(1, 1, 68, 68));
+  closeBtn_->ignoreContentAdaptWithSize(false);
+  closeBtn_->setContentSize({70, 70});
+  closeBtn_->setAnchorPoint({0.5f, 0.5f});
+  closeBtn_->setPosition(kPlateWidth - 5, kPlateHeight - 10);
+  std::weak_ptr<ruleInfo> self = std::static_pointer_cast<ruleInfo>(shared_from_this());
+  closeBtn_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
+    if (t != ui::TouchEventType::Ended) return;
+    if (auto me = self.lock()) me->close();
+  });
+  bg_->addChild(closeBtn_, 99);
+  showActionByKey("bg");
+
+  auto plate = ruleSlice(kTitlePlate, {420, 45}, 15, 1);
+  plate->setAnchorPoint({0.5f, 0.5f});
+  plate->setPosition(kPlateWidth / 2, kPlateHeight - 35);
+  bg_->addChild(plate, 1);
   LabelParams p;
   p.text = getLangTxt("规则说明");
-  p.size = 30;
-  auto title = MyLabel::newOutline(p);
-  title->setPosition(screen.width / 2, screen.height / 2 + 100);
-  addChild(title, 1);
-  closeBtn_ = makeButton(kit::kPopupCloseButton);
-  closeBtn_->setPosition(screen.width / 2 + 250, screen.height / 2 + 130);
-  // The handler belongs to this popup and dies with it.
-  closeBtn_->addTouchEventListener([this](ui::Widget&, ui::TouchEventType t) {
-    if (t == ui::TouchEventType::Ended) close();
-  });
-  addChild(closeBtn_, 2);
+  p.size = 25;
+  p.color = kRuleHeadColour;
+  auto head = MyLabel::create(p);
+  head->setPosition(210, 22.5f);
+  plate->addChild(head, 1);
+  for (float x : {80.0f, 340.0f}) {
+    auto flower = ui::ImageView::create(kFlower);
+    flower->setFlippedX(x < 210);
+    flower->setPosition(x, 22.5f);
+    plate->addChild(flower, 1);
+  }
+
+  lst_ = ui::ListView::create();
+  lst_->setDirection(ui::ScrollView::Direction::Vertical);
+  lst_->setBounceEnabled(true);
+  // Rows are wider than the list: they start at its left edge, so the
+  // texts' first letters are never cut off.
+  lst_->setGravity(ui::ListView::Gravity::Left);
+  lst_->setContentSize({kListWidth, kListHeight});
+  lst_->setAnchorPoint({0, 0});
+  lst_->setPosition(kListX, kListY);
+  bg_->addChild(lst_, 1);
+
+  const auto& sections = ruleSectionsOfType(params_.type);
+  for (size_t s = 0; s < sections.size(); ++s) {
+    addTitle(sections[s].title);
+    int n = 0;
+    for (const std::string& line : sections[s].textVector) addText(std::to_string(++n) + "." + line);
+    if (s + 1 < sections.size()) addLayout_(kSectionGap);
+  }
+}
+
+std::shared_ptr<ui::Layout> ruleInfo::addLayout_(float height) {
+  auto panel = ui::Layout::create();
+  panel->setContentSize({kRowWidth, height});
+  lst_->pushBackCustomItem(panel);
+  rows_.push_back({Row::Kind::Gap, "", height});
+  return panel;
+}
+
+void ruleInfo::addTitle(const std::string& text) {
+  auto panel = addLayout_(kTitleRowHeight);
+  LabelParams p;
+  p.text = text;
+  p.size = 25;
+  p.color = kRuleTitleColour;
+  auto label = MyLabel::create(p);
+  label->setAnchorPoint({0, 0});
+  label->setPosition(0, 0);
+  panel->addChild(label);
+  rows_.back() = {Row::Kind::Title, text, kTitleRowHeight};
+}
+
+void ruleInfo::addText(const std::string& text) {
+  NodePtr label;
+  float height = 0;
+  if (config().isEnglish()) {
+    // English breaks between words.
+    LabelParams p;
+    p.text = text;
+    p.size = 20;
+    p.color = kRuleTextColour;
+    auto l = specialLabel::create(p);
+    l->setMaxLineWidth(kWrapWidth);
+    l->setAnchorPoint({0, 0});
+    height = l->getHeight();
+    label = l;
+  } else {
+    LabelParams p;
+    p.text = text;
+    p.size = 20;
+    p.color = kRuleTextColour;
+    p.fix = kWrapWidth;
+    auto l = MyLabel::newCustom(p);
+    l->setAnchorPoints({0, 0});
+    height = l->getHeight();
+    label = l;
+  }
+  auto panel = addLayout_(height + kTextPadding);
+  label->setPosition(0, kTextPadding);
+  panel->addChild(label);
+  rows_.back() = {Row::Kind::Text, text, height + kTextPadding};
 }
 
 void ruleInfo::close() {
-  auto keep = shared_from_this();  // the event may drop the opener's handle
+  if (isClosing()) return;
+  auto keep = shared_from_this();  // the close event may drop the opener's handle
+  if (Audio) Audio->playEffByKey("bd_box_close", soundOwnerOf(maincityOwner()));
+  closeActionByKey("bg");
+  setWhite();
   if (auto fn = params_.closeEvent) fn();
-  removeFromParent();
 }
 
 }  // namespace orv::app

@@ -154,6 +154,9 @@ class UIBattleController : public UIController, public BattleScreen {
   uint32_t viewSeed() const;
   double maxBattleTime() const;
   double timeLeft() const;
+  // Someone else sent this battle's escape result (a notice that ends it):
+  // the screen's own close sends none.
+  void escapeReportedElsewhere() { escapeReported_ = true; }
 
  private:
   void makeViews();
