@@ -98,6 +98,9 @@
 #include "app/props/escortbaseprop.h"
 // The special instances' lines and levels.
 #include "app/props/speinsprop.h"
+// The mines.
+#include "app/props/minebaseprop.h"
+#include "app/props/minetimetypeprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -238,6 +241,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortBaseProp>(),
       // The special instances' lines and levels.
       entry<SpeInsProp>(),
+      // The mines.
+      entry<MineBaseProp>(),
+      entry<MineTimeTypeProp>(),
   };
   return kTables;
 }
