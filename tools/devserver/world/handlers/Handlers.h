@@ -44,6 +44,8 @@ void addBattleStartHandlers(World& world);
 void addActivityHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
+// The mines: invitations, defence records and their energy, buying energy.
+void addMineHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -63,6 +65,7 @@ inline void addAllHandlers(World& world) {
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);
+  addMineHandlers(world);
 }
 
 }  // namespace orv::devserver::world
