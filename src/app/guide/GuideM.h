@@ -57,6 +57,9 @@ class Guide {
   int checks() const { return checks_; }
   // Whether the guide is done (false for an id never recorded).
   bool haveDoGuide(int guideID) const { return completed_.count(guideID) > 0; }
+  // Records a guide as done on the client (the request that tells the
+  // server is the caller's).
+  void markGuideDone(int guideID) { completed_.insert(guideID); }
 
   // Registers `node` as the target `name`: the node takes the name, the
   // entry joins that name's list (older entries stay; the newest live one

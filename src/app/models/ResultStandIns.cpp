@@ -105,29 +105,4 @@ void SeriesArenaModel::onClear() {
   seriesId_ = beChlgerID_ = preRank_ = rank_ = htRank_ = 0;
 }
 
-void MineModel::setHeroIfByID(int64_t idx, const nlohmann::json& record) {
-  if (!heroIf.is_array()) heroIf = nlohmann::json::array();
-  for (auto& e : heroIf)
-    if (e.is_object() && e.contains("Idx") && platform::intValue(e["Idx"]) == idx) {
-      e = record;
-      return;
-    }
-  heroIf.push_back(record);
-}
-
-const nlohmann::json* MineModel::getHeroIfByID(int64_t idx) const {
-  if (!heroIf.is_array()) return nullptr;
-  for (const auto& e : heroIf)
-    if (e.is_object() && e.contains("Idx") && platform::intValue(e["Idx"]) == idx) return &e;
-  return nullptr;
-}
-
-void MineModel::onClear() {
-  energy.reset();
-  LstRefreT.reset();
-  NERCD.reset();
-  heroIf = nlohmann::json::array();
-  energyHeroHm_ = nlohmann::json::array();
-}
-
 }  // namespace orv::app

@@ -124,27 +124,6 @@ struct GuardFightRecord {
   std::optional<int> CurPvpType;           // EPVP_Mshop while a guard challenge is fought
 };
 
-// The mines: what a robbery's result writes, and the heroes' HP of the
-// current robbery.
-class MineModel : public SectionModel {
- public:
-  MineModel() : SectionModel("mineM") {}
-  std::optional<int64_t> energy, LstRefreT, NERCD;
-  // data.HeroIf: the own heroes' HP list of the current robbery.
-  nlohmann::json heroIf = nlohmann::json::array();
-  // Updates or appends one own hero's record by its Idx.
-  void setHeroIfByID(int64_t idx, const nlohmann::json& record);
-  // That hero's record, or null.
-  const nlohmann::json* getHeroIfByID(int64_t idx) const;
-  // The robbed owner's defenders' HP list.
-  void setEnergyHeroHm(nlohmann::json list) { energyHeroHm_ = std::move(list); }
-  const nlohmann::json& getEnergyHeroHm() const { return energyHeroHm_; }
-
- protected:
-  void onClear() override;
-
- private:
-  nlohmann::json energyHeroHm_ = nlohmann::json::array();
-};
+// The mines are app/models/mine/MineM.h.
 
 }  // namespace orv::app

@@ -18,6 +18,7 @@
 #include "app/models/activity/ActivityM.h"
 #include "app/models/evil/EvilInvasions.h"
 #include "app/models/escort/EscortModel.h"
+#include "app/models/mine/MineM.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
@@ -333,7 +334,7 @@ inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 8, TaskM, is the task manager of app/models/task.
 inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
-inline ServiceRef<MineModel> mineM{"mineM"};                   // 11
+// 11, mineM, is the mine model of app/models/mine.
 // 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
 inline ServiceRef<ArenaModel> arenaM{"arenaM"};                // 17

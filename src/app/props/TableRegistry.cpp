@@ -102,6 +102,9 @@
 #include "app/props/ruleprop.h"
 // Where the feature-unlocked popup leads.
 #include "app/props/openfuncgoprop.h"
+// The mines.
+#include "app/props/minebaseprop.h"
+#include "app/props/minetimetypeprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -246,6 +249,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<RuleTextProp>(),
       // Where the feature-unlocked popup leads.
       entry<OpenFuncGoProp>(),
+      // The mines.
+      entry<MineBaseProp>(),
+      entry<MineTimeTypeProp>(),
   };
   return kTables;
 }

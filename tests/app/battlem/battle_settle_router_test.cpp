@@ -375,13 +375,14 @@ TEST_F(SettleRouter, AMineRobberyWritesTheMineAndEveryHerosRecordWonOrLost) {
                                         {"LstRefreT", 100},
                                         {"NERCD", 50},
                                         {"BRet", 0},
-                                        {"HpMp", {{"HeroIf", heroes}, {"MonsterIf", {{{"Idx", 1}, {"CurHP", 0}}}}}}});
+                                        {"HpMp", {{"HeroIf", heroes}, {"MonsterIf", {{{"Idx", 1}, {"MaxHP", 90}, {"CurHP", 0}, {"MP", 0}}}}}}});
   EXPECT_EQ(sessionGlobals().PVPBLogIdx, 9);
-  EXPECT_EQ(mineM->energy, 3);
-  EXPECT_EQ(mineM->NERCD, 50);
+  EXPECT_EQ(mineM->getEnergy(), 3);
+  EXPECT_EQ(mineM->getNERCD(), 50);
   ASSERT_TRUE(mineM->getHeroIfByID(1));
   EXPECT_EQ((*mineM->getHeroIfByID(1))["CurHP"], 10);
-  EXPECT_EQ(mineM->getEnergyHeroHm().size(), 1u);
+  ASSERT_TRUE(mineM->getEnergyHeroHm());
+  EXPECT_EQ(mineM->getEnergyHeroHm()->size(), 1u);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].className, "UIClimbMineSettlementController");
   EXPECT_EQ(asked[0].data["settlementType"], "climb");

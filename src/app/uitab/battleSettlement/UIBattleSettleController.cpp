@@ -648,9 +648,12 @@ void UIBattleSettleController::onUnionOver(const nlohmann::json& answer) {
 void UIBattleSettleController::onMineOver(const nlohmann::json& answer) {
   saveBLog(answer);
   if (mineM) {
-    mineM->energy = settleWhole(answer, "Energy");
-    mineM->LstRefreT = settleWhole(answer, "LstRefreT");
-    mineM->NERCD = settleWhole(answer, "NERCD");
+    // A field the notice lacks leaves the model's value.
+    auto given = [&answer](std::string_view key) -> std::optional<int64_t> {
+      if (!answer.is_object() || !answer.contains(key)) return std::nullopt;
+      return settleWhole(answer, key);
+    };
+    mineM->setEnergyState(given("Energy"), given("LstRefreT"), given("NERCD"));
   }
   if (ObjNotificationM) {
     ObjNotificationM->postEvent(MINE_ENERGY_UPDATE);
@@ -661,7 +664,7 @@ void UIBattleSettleController::onMineOver(const nlohmann::json& answer) {
   const nlohmann::json& heroes = settleChild(hpmp, "HeroIf");
   const int64_t ret = settleWhole(answer, "BRet");
   if (mineM) {
-    mineM->heroIf = heroes.is_array() ? heroes : nlohmann::json::array();
+    mineM->setMyHPMP(heroes.is_array() ? heroes : nlohmann::json::array());
     // Each hero's record is written whenever the robbery was won or lost.
     if (ret == 0 || ret == 1) {
       if (heroes.is_array())

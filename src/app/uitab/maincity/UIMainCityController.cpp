@@ -79,6 +79,9 @@ void UIMainCityController::onEnter() {
   // The world boss's status and record.
   worldBoss_ = std::make_unique<MainCityWorldBoss>();
   worldBoss_->start();
+  // The mines' handlers and their once-a-second tick.
+  mines_ = std::make_unique<MainCityMines>();
+  mines_->start(uiC());
   // The activity handlers live as long as the city; the table comes one
   // frame after it is built.
   if (auto city = uiCPtr(); city && ActivityM) ActivityM->addNetWorkListener(city.get());
@@ -102,6 +105,7 @@ void UIMainCityController::onExit() {
   powerTracker_.reset();
   sweep_.reset();
   worldBoss_.reset();
+  mines_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -13,6 +13,7 @@
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityChat.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
+#include "app/uitab/maincity/MainCityMines.h"
 #include "app/uitab/maincity/MainCitySweep.h"
 #include "app/uitab/maincity/MainCityWorldBoss.h"
 
@@ -50,6 +51,7 @@ class UIMainCityController : public UIController {
   std::shared_ptr<AchievementForPower> powerTracker_;
   std::unique_ptr<MainCitySweep> sweep_;
   std::unique_ptr<MainCityWorldBoss> worldBoss_;
+  std::unique_ptr<MainCityMines> mines_;
 };
 
 }  // namespace orv::app

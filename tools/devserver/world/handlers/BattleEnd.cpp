@@ -13,6 +13,7 @@
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/MineState.h"
 #include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
@@ -266,21 +267,9 @@ void pvpResult(Exchange& ex) {
       ex.pushTo(p.id(), "msgid_P_ARENABTOVER_NTF", std::move(notice));
       return;
     }
-    case kMineRob: {
-      json hpmp = json::object();
-      if (auto it = block.find("P4"); it != block.end() && it->is_string() && it->get<std::string>().size() < 1 << 16)
-        hpmp = json::parse(it->get<std::string>(), nullptr, false);
-      if (!hpmp.is_object()) hpmp = json::object();
-      ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF",
-                {{"ErrCode", 0},
-                 {"BRet", *ret},
-                 {"BLIdx", nextBLogIdx(p)},
-                 {"Energy", 0},
-                 {"LstRefreT", ex.clock().nowSecs()},
-                 {"NERCD", 0},
-                 {"HpMp", {{"HeroIf", unitsOf(hpmp, "HeroIf")}, {"MonsterIf", unitsOf(hpmp, "MonsterIf")}}}});
+    case kMineRob:
+      mineRobOver(ex, *ret, block, nextBLogIdx(p));
       return;
-    }
     case kEscort:
       ex.pushTo(p.id(), "msgid_P_ESCORTBTOVER_NTF",
                 {{"ErrCode", 0},

@@ -46,6 +46,8 @@ void addActivityHandlers(World& world);
 void addOneKeyHandlers(World& world);
 // The skill tab: the battle skill's choice and skill raises.
 void addHeroSkillHandlers(World& world);
+// The mines: invitations, defence records and their energy, buying energy.
+void addMineHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -66,6 +68,7 @@ inline void addAllHandlers(World& world) {
   addActivityHandlers(world);
   addOneKeyHandlers(world);
   addHeroSkillHandlers(world);
+  addMineHandlers(world);
 }
 
 }  // namespace orv::devserver::world

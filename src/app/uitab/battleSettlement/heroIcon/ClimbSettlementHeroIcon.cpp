@@ -50,8 +50,9 @@ HeroIconParams ClimbSettlementHeroIcon::fillParams(const SettleIconParams& param
   } else if (hired) {
     if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1 && tower->mcryLastHM) record = *tower->mcryLastHM;
   } else if (params.type && *params.type == FMT_ROB_MINE_INS) {
+    // The settled robbery's own list of the robber's heroes.
     if (mineM)
-      if (const nlohmann::json* e = mineM->getHeroIfByID(p.id.value_or(0))) record = *e;
+      if (const nlohmann::json* e = settleUnitById(mineM->getMyHPMP(), p.id.value_or(0))) record = *e;
   } else if (tower) {
     const nlohmann::json* list = tower->heroInfoByChange ? &*tower->heroInfoByChange : nullptr;
     if (!list) list = settleSectionList(ClimbTowerM->section(), "HeroIf");

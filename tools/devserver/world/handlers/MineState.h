@@ -1,0 +1,19 @@
+#pragma once
+// What the other handler families ask of the mines' state (Mines.cpp).
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "world/Exchange.h"
+
+namespace orv::devserver::world {
+
+// The end of a mine-rob battle: energy regenerated on the server's clock
+// and the battle's price taken, the carried hit points of the robber and
+// of the defender fought (P2) kept, and msgid_P_MINE_ROB_BT_NTF pushed.
+// `robBlock` is the report's P {P1, P2, P3, P4 (the HpMp record as text)}.
+void mineRobOver(Exchange& ex, int64_t ret, const nlohmann::json& robBlock, int64_t bLogIdx);
+
+// A fixture MineIf's offsets from entry made times.
+void seedMineIf(nlohmann::json& mine, int64_t now);
+
+}  // namespace orv::devserver::world
