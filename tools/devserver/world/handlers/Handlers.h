@@ -44,6 +44,8 @@ void addBattleStartHandlers(World& world);
 void addActivityHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
+// The chat's system broadcasts, started by the control command "syschat".
+void addChatBroadcastHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -63,6 +65,7 @@ inline void addAllHandlers(World& world) {
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);
+  addChatBroadcastHandlers(world);
 }
 
 }  // namespace orv::devserver::world
