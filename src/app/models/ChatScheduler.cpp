@@ -76,6 +76,7 @@ void ChatSchedulerModel::doInit() {
   lastMsgIDForOne = 0;
   lastGetActiveMsg_.reset();
   sysMsgList_.clear();
+  initSysHalf();
   if (NetworkM) {
     auto handler = [this](Mode mode, bool send) {
       return guarded(alive_, [this, mode, send](int32_t, uint32_t, int32_t, MsgData& data) {

@@ -21,6 +21,7 @@
 #include "app/MsgOwner.h"
 #include "app/models/SectionModel.h"
 #include "app/models/chat/ChatLine.h"
+#include "app/models/chat/ChatSysMsg.h"
 #include "base/LifeToken.h"
 #include "base/ServiceRef.h"
 #include "engine/core/Scheduler.h"
@@ -108,6 +109,35 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   // A system line waiting to be merged into the lists (the system half fills it).
   void bufferSysLine(ChatLine line);
 
+  // ---- system lines (ChatSysLines.cpp) ----
+  // msgid_P_SYS_CHAT_NTF: each record in list order; a world-boss kill
+  // names the killer to the world-boss model, a sky-arena rank goes to the
+  // sky screens while the player has not joined the season, then the line.
+  void onSysChatNtf(const nlohmann::json& body);
+  // One system line from a broadcast. A server notice to be shown as a
+  // popup opens the notice instead and uses no number; a broadcast without
+  // a sentence makes nothing; a sky line not concerning the player uses its
+  // number but is not kept.
+  void setSysMsgTabByType(const ChatSysMsg& msg);
+  // A friend came online (the friends model): nothing without a nickname.
+  void onFriendOnLine(int64_t playerId, const std::optional<std::string>& nickname);
+  // A skipped automatic sky or 3-on-3 challenge ended against `enemyName`.
+  void onSkyEnd(const std::string& enemyName);
+  void onWushuangEnd(const std::string& enemyName);
+  // The number the next system line gets (from 1 at each doInit).
+  int64_t sysMsgIdx() const { return sysMsgIdx_; }
+  // The most notice popups open at once; a further notice is logged and dropped.
+  static constexpr int kMaxOpenNotices = 5;
+  struct SysHooks {
+    // Opens the notice popup with the text on the running scene; the popup
+    // calls the given function when it closes. False: it could not open.
+    std::function<bool(const std::string&, std::function<void()>)> showNotice;
+    // A line concerning the player while the main city's ticker is not shown.
+    std::function<void(const ChatChannelMsg&)> showBanner;
+  };
+  SysHooks& sysHooks() { return sysHooks_; }
+  int openNotices() const { return openNotices_; }
+
   // A server-unique achievement taken by a player (the achievements model's
   // broadcast): the announcement line of its title and condition, buffered
   // for the lists. An achievement the table lacks makes no line (logged).
@@ -175,6 +205,9 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   std::vector<std::shared_ptr<ChatConsumer>> consumers();
   std::optional<nlohmann::json> readUnionMark() const;
   void localEcho(const ChatMsg& msg);
+  void initSysHalf();
+  void fileSysLine(ChatLine line, bool keep, bool concerns);
+  void autoChallengeEnd(const std::string& enemyName, bool sky);
 
   std::array<std::deque<ChatLine>, kChatChannelCount> chatMsgLst_;
   std::array<int64_t, kChatChannelCount> chlCurIdxLst_{1, 1, 1, 1, 1, 1};
@@ -193,6 +226,9 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   uint64_t loopGeneration_ = 0;
   Hooks hooks_;
   std::weak_ptr<AchievementForPower> powerTracker_;
+  int64_t sysMsgIdx_ = 1;
+  SysHooks sysHooks_;
+  int openNotices_ = 0;
   LifeToken alive_;
 };
 

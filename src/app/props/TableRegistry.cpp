@@ -55,6 +55,8 @@
 #include "app/props/unionlistprops.h"
 #include "app/props/unionprogressprops.h"
 #include "app/props/wordfilteren.h"
+#include "app/props/syschatprop.h"
+#include "app/props/ladderrankprop.h"
 #include "app/props/talentskillprop.h"
 #include "app/props/talentskillusenumprop.h"
 #include "app/props/vipbuyprop.h"
@@ -208,6 +210,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<UnionContributeProp>(),
       // The chat's sensitive words.
       entry<WordFilterEn>(),
+      // The chat's system broadcasts and the free-PK tiers they name.
+      entry<SysChatProp>(),
+      entry<LadderRankProp>(),
       entry<MailContentProp>(),
       entry<LadderLvlGroupProp>(),
       entry<LadderSectionGradeProp>(),
@@ -262,6 +267,8 @@ const std::vector<TableRule>& tableRules() {
       &checkGoodsCatalogue,
       &checkUnionTables,
       &checkWordFilter,
+      &checkSysChatRows,
+      &checkLadderRanks,
       &checkSignGoods,
       &checkVipBags,
       &checkVitExchangeGoods,

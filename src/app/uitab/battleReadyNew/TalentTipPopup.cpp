@@ -52,6 +52,21 @@ void TalentTipPopup::fill(int talentId) {
   body_->setString(text);
 }
 
+void TalentTipPopup::fill(Talent& talent) {
+  id_ = talent.getId();
+  if (!talent.hasRow()) {
+    title_->setString("");
+    body_->setString("");
+    return;
+  }
+  const TalentInfo& info = talent.getInfo();
+  title_->setString(info.name + " " + info.lvl);
+  std::string text = info.desc;
+  const std::string effect = props::segmentsText(info.cur);
+  if (!effect.empty()) text += "\n" + effect;
+  body_->setString(text);
+}
+
 void TalentTipPopup::showBelow(Node& icon) {
   Node* parent = getParent();
   const Vec2 world = icon.convertToWorldSpace({0, 0});

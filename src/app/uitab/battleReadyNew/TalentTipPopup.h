@@ -12,6 +12,8 @@
 
 namespace orv::app {
 
+class Talent;
+
 class TalentTipPopup : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 300, kHeight = 120;
@@ -24,6 +26,8 @@ class TalentTipPopup : public engine::ui::Layout {
   // Fills the texts from the talent (the player's learned one, or the
   // table's row at no level); a talent the table lacks empties them.
   void fill(int talentId);
+  // Fills the texts from a given talent (another player's, with its level).
+  void fill(Talent& talent);
   // Shows the popup below `icon`, in the popup's parent's space.
   void showBelow(engine::Node& icon);
   void hide() { setVisible(false); }

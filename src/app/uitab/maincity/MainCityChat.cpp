@@ -5,6 +5,8 @@
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/union/UnionM.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/chatPanel/sysChat/NoticeSysChat.h"
+#include "app/uitab/common/KitScene.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -18,6 +20,12 @@ void MainCityChat::start() {
   auto owner = owner_.lock();
   if (BlackLstM && owner) BlackLstM->callToServerForAll(nullptr, owner.get());
   if (ChatScheduler) {
+    // A server notice to be shown as a popup opens over whatever screen runs.
+    ChatScheduler->sysHooks().showNotice = [](const std::string& text, std::function<void()> closed) {
+      auto notice = NoticeSysChat::create(text);
+      notice->setOnClosed(std::move(closed));
+      return notice->showOnRunningScene();
+    };
     ChatScheduler->doInit();
     ChatScheduler->createLoop(ChatSchedulerModel::kLoopChatMenu);
     ChatScheduler->onLoop();
@@ -45,7 +53,24 @@ void MainCityChat::start() {
                            kVoteCheckSecs);
 }
 
+void MainCityChat::mountMarquee(engine::Node& parent) {
+  if (marquee_) marquee_->removeFromParent();
+  marquee_ = ScrollFontPanel::create();
+  const engine::Size screen = screenSize();
+  marquee_->setPosition(screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35, screen.height - 80);
+  parent.addChild(marquee_, kMarqueeZ);
+  if (!ChatScheduler) return;
+  std::weak_ptr<ScrollFontPanel> weak = marquee_;
+  ChatScheduler->hooks().showScrollFontPanel = [weak](const ChatChannelMsg& line) {
+    if (auto m = weak.lock()) m->setSysMsg(line);
+  };
+}
+
 void MainCityChat::stop() {
+  if (ChatScheduler && (marquee_ || ChatScheduler->sysHooks().showNotice)) {
+    ChatScheduler->hooks().showScrollFontPanel = nullptr;
+    ChatScheduler->sysHooks().showNotice = nullptr;
+  }
   auto* s = engine::Scheduler::current();
   const bool same = s && s->generation() == timerGeneration_;
   for (engine::TimerId* t : {&voteTimer_, &unionTimer_}) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/MsgOwner.h"
+#include "app/uitab/common/chat/ScrollFontPanel.h"
 #include "base/LifeToken.h"
 #include "engine/core/Scheduler.h"
 
@@ -25,9 +26,15 @@ class MainCityChat {
 
   void start();
   void stop();
+  // Puts the city's marquee of system lines on `parent` (the city's layout)
+  // and has the chat service run its lines through it.
+  void mountMarquee(engine::Node& parent);
+  ScrollFontPanel* scrollFontPanel() const { return marquee_.get(); }
+  static constexpr int kMarqueeZ = 100;
 
  private:
   std::weak_ptr<MsgOwner> owner_;
+  std::shared_ptr<ScrollFontPanel> marquee_;
   engine::TimerId voteTimer_ = 0;
   engine::TimerId unionTimer_ = 0;
   uint64_t timerGeneration_ = 0;

@@ -38,6 +38,7 @@ void UIMainCityController::onEnter() {
   // The chat restarts before the bars make the city's ticker, its number 1.
   chat_ = std::make_unique<MainCityChat>(uiCPtr());
   chat_->start();
+  if (auto* layout = uiWidget()) chat_->mountMarquee(*layout);
   syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
     auto* city = dynamic_cast<UIMainCityController*>(&screen);
     if (!city) return;

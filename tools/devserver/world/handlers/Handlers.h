@@ -48,6 +48,8 @@ void addOneKeyHandlers(World& world);
 void addHeroSkillHandlers(World& world);
 // The mines: invitations, defence records and their energy, buying energy.
 void addMineHandlers(World& world);
+// The chat's system broadcasts, started by the control command "syschat".
+void addChatBroadcastHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -69,6 +71,7 @@ inline void addAllHandlers(World& world) {
   addOneKeyHandlers(world);
   addHeroSkillHandlers(world);
   addMineHandlers(world);
+  addChatBroadcastHandlers(world);
 }
 
 }  // namespace orv::devserver::world
