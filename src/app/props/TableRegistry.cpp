@@ -98,6 +98,8 @@
 #include "app/props/escortbaseprop.h"
 // The special instances' lines and levels.
 #include "app/props/speinsprop.h"
+// The escort grades.
+#include "app/props/escortkindprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -238,6 +240,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortBaseProp>(),
       // The special instances' lines and levels.
       entry<SpeInsProp>(),
+      // The escort grades.
+      entry<EscortKindProp>(),
   };
   return kTables;
 }

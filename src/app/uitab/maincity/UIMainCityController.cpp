@@ -87,6 +87,9 @@ void UIMainCityController::onEnter() {
       if (ActivityM) ActivityM->doGetActPropFromSer(ActivityModel::kFetchInit);
     })));
   }
+  // The demon invasion's handlers, list and countdown.
+  evil_ = std::make_unique<MainCityEvil>(uiCPtr());
+  evil_->start();
 }
 
 void UIMainCityController::onResume() {
@@ -102,6 +105,7 @@ void UIMainCityController::onExit() {
   powerTracker_.reset();
   sweep_.reset();
   worldBoss_.reset();
+  evil_.reset();
 }
 
 void UIMainCityController::playMusic() {
