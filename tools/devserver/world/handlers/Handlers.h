@@ -44,6 +44,12 @@ void addBattleStartHandlers(World& world);
 void addActivityHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
+// The escort: the roads' caravans, an owner's info, the grade, the start,
+// the robbery log and the purchases of runs and robberies.
+void addEscortHandlers(World& world);
+// The demon invasion: the list, help requests, the named helper, bought
+// help battles, and the invasions handed out at an entry.
+void addEvilHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -63,6 +69,8 @@ inline void addAllHandlers(World& world) {
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);
+  addEscortHandlers(world);
+  addEvilHandlers(world);
 }
 
 }  // namespace orv::devserver::world
