@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/LuaDefine.h"
 #include "app/props/core/MonsterCfgRecord.h"
 #include "app/props/instanceprop.h"
 #include "app/props/monsterprop.h"
@@ -33,6 +34,8 @@ json shippedInstanceTable() {
 TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExists) {
   ASSERT_TRUE(instanceprop().getProp(1, 0));
   for (const InstanceRow& row : instanceprop().rows()) {
+    // The player-against-player fields take only their battlefield from the row.
+    if (row.ID == luaDefine::ESCORT_INS_ID || row.ID == luaDefine::MSHOPPVP_INS_ID) continue;
     ASSERT_TRUE(row.MonsterCfg) << row.ID << "," << row.SID;
     EXPECT_FALSE(row.MonsterCfg->fmt.empty()) << row.ID << "," << row.SID;
     for (const auto* list : {&row.MonsterCfg->fmt, &row.MonsterCfg->timing})

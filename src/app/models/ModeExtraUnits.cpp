@@ -5,6 +5,7 @@
 #include "app/battle/BDefine.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/common/LuaDefine.h"
+#include "app/models/escort/EscortModel.h"
 #include "app/props/instanceprop.h"
 #include "base/Log.h"
 
@@ -14,27 +15,15 @@ using namespace battle;
 
 namespace escortM {
 
-void moduleChangeBData(SideBattleData&, SideBattleData& enemyData, const InsKey&) {
-  enemyData.PlayerID = 0;
-  // The robbed player's level is that of the strongest unit guarding the
-  // cart; the escort kind (and so the colour) is the first until the escort
-  // model keeps it.
-  int lvl = 1;
-  for (const UnitBattleData& u : enemyData.HeroIf) lvl = std::max(lvl, u.Lvl);
-  const int escortKind = 1;
-  const int colour = escortKind * 10;
-  auto cart = monster::getBattleData(kEscortCartMonsterId, lvl, colour, 1);
-  if (!cart) {
-    logError("escort: the cart (monster %d) is not in the monster table", kEscortCartMonsterId);
+void moduleChangeBData(SideBattleData& myData, SideBattleData& enemyData, const InsKey& insID) {
+  // The escort model knows the target's grade and level; without one the
+  // guard is of the first grade at level 1.
+  if (EscortM) {
+    EscortM->moduleChangeBData(myData, enemyData, insID);
     return;
   }
-  cart->FmtIdx = SpeFmtIdx;
-  cart->Pos = BPos{880, 180};
-  cart->BIdx = static_cast<int>(enemyData.HeroIf.size()) + 1;
-  cart->initMPValue = std::array<double, 2>{0, 0};
-  cart->Boss = true;
-  cart->BossBuff = HaloRecord{72, static_cast<double>(colour)};
-  enemyData.HeroIf.push_back(std::move(*cart));
+  const EscortModel fresh;
+  fresh.moduleChangeBData(myData, enemyData, insID);
 }
 
 }  // namespace escortM

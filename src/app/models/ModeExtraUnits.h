@@ -6,11 +6,11 @@
 
 namespace orv::app {
 
-inline constexpr int kEscortCartMonsterId = 10026;
 inline constexpr int kBoneGuardMonsterId = 10028;
 
 namespace escortM {
-// Side 2 becomes the cart's side (PlayerID 0) and takes the cart, a boss.
+// Side 2 becomes the caravan's side (PlayerID 0) and takes its guard, a
+// boss, at the robbery target's grade and level (EscortM).
 void moduleChangeBData(battle::SideBattleData& myData, battle::SideBattleData& enemyData, const battle::InsKey& insID);
 }  // namespace escortM
 

@@ -123,11 +123,20 @@ int64_t ClimbTowerModel::getGetHBoxNum() const {
   return platform::readInt(*section(), "GetHBoxNum", 0, INT32_MAX, "ClimbTowerM GetHBoxNum").valueOr(0);
 }
 
-void EvilModel::initHBNum(const nlohmann::json&) { ++hbNumInits_; }
-void EvilModel::initKillNum(const nlohmann::json&) { ++killNumInits_; }
+int64_t CostModel::getNum(int vipFunc) const {
+  auto it = bought_.find(vipFunc);
+  return it == bought_.end() ? 0 : it->second.num;
+}
 
-void EvilModel::onReEnter(const nlohmann::json*) {
-  if (ObjNotificationM) ObjNotificationM->postEvent(EVIL_REENTEGS_RECONNECT);
+std::optional<int64_t> CostModel::getTime(int vipFunc) const {
+  auto it = bought_.find(vipFunc);
+  return it == bought_.end() ? std::nullopt : it->second.time;
+}
+
+void CostModel::setData(int vipFunc, int64_t n, std::optional<int64_t> time) {
+  Bought& b = bought_[vipFunc];
+  b.num = satAdd(b.num, n);
+  if (time) b.time = time;
 }
 
 bool FriendModel::takeFriendLst(const nlohmann::json& ack) {

@@ -16,7 +16,7 @@
 #include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
-#include "app/models/evil/EvilInvasions.h"
+#include "app/models/evil/EvilM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/onLineBag/OnlineBagM.h"
@@ -115,9 +115,28 @@ class CostModel : public SectionModel {
   CostModel() : SectionModel("CostM") {}
   void refrush() { ++refrushes_; }
   int refrushes() const { return refrushes_; }
+  // ---- the side modes' purchases of the day, by VIP function (escort runs,
+  // robberies, invasion help battles): what the escort and the invasion
+  // write from their sections and purchase replies ----
+  int64_t getNum(int vipFunc) const;
+  std::optional<int64_t> getTime(int vipFunc) const;
+  // Adds `n` to the day's count; the time becomes `time` when given.
+  void setData(int vipFunc, int64_t n = 1, std::optional<int64_t> time = std::nullopt);
+
+ protected:
+  void onInit(const nlohmann::json*) override { bought_.clear(); }
+  void onPassToday() override {
+    for (auto& [kind, b] : bought_) b.num = 0;
+  }
+  void onClear() override { bought_.clear(); }
 
  private:
   int refrushes_ = 0;
+  struct Bought {
+    int64_t num = 0;
+    std::optional<int64_t> time;
+  };
+  std::map<int, Bought> bought_;
 };
 
 // The mystery shop's state as the global notices read it.
@@ -207,36 +226,7 @@ class ClimbTowerModel : public SectionModel {
   TowerFightRecord fight_;
 };
 
-// The demon invasion: filled without a section, then its help and kill
-// counts from EvilIf; a re-entry posts its reconnect event.
-class EvilModel : public SectionModel {
- public:
-  EvilModel() : SectionModel("EvilM") {}
-  void initHBNum(const nlohmann::json& evilIf);
-  void initKillNum(const nlohmann::json& evilIf);
-  int hbNumInits() const { return hbNumInits_; }
-  int killNumInits() const { return killNumInits_; }
-  // Re-reads the daily help-battle limit for the reputation level (counted
-  // until the invasion's table lands).
-  void setMaxHBNumPerDay() { ++maxHBNumUpdates_; }
-  int maxHBNumUpdates() const { return maxHBNumUpdates_; }
-  // The invasions seen, with their stages and time left.
-  EvilInvasions& invasions() { return invasions_; }
-  const EvilInvasions& invasions() const { return invasions_; }
-
- protected:
-  void onClear() override {
-    hbNumInits_ = killNumInits_ = 0;
-    invasions_.clear();
-  }
-  void onReEnter(const nlohmann::json* section) override;
-
- private:
-  int hbNumInits_ = 0;
-  int killNumInits_ = 0;
-  int maxHBNumUpdates_ = 0;
-  EvilInvasions invasions_;
-};
+// The demon invasion is app/models/evil/EvilM.h.
 
 // The online bag is app/models/onLineBag/OnlineBagM.h.
 
@@ -345,11 +335,11 @@ inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
 // 22, BattleM, is the battle manager of app/BattleM.h.
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
-inline ServiceRef<EscortModel> EscortM{"EscortM"};             // 25
+// 25, EscortM, is the escort model of app/models/escort.
 // 26, ActivityM, is the activity manager of app/models/activity.
 inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.
-inline ServiceRef<EvilModel> EvilM{"EvilM"};                   // 29
+// 29, EvilM, is the demon invasion of app/models/evil.
 // 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
 inline ServiceRef<UnionGoodModel> UnionGoodM{"UnionGoodM"};    // 31
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32

@@ -107,6 +107,8 @@
 // The mines.
 #include "app/props/minebaseprop.h"
 #include "app/props/minetimetypeprop.h"
+// The escort grades.
+#include "app/props/escortkindprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -257,6 +259,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       // The mines.
       entry<MineBaseProp>(),
       entry<MineTimeTypeProp>(),
+      // The escort grades.
+      entry<EscortKindProp>(),
   };
   return kTables;
 }

@@ -1,7 +1,10 @@
 #include "app/props/evilencprop.h"
 
+#include "app/common/ClientConstants.h"
+
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
+#include "app/props/formula/RandomSource.h"
 
 namespace orv::app::props {
 
@@ -34,6 +37,26 @@ std::optional<double> EvilEncProp::encNum(int id, double level, double score) co
 std::optional<double> EvilEncProp::encItemId(int id, double level, double score) const {
   const EvilEncRow* row = getProp(id);
   return row ? evilEncRun(row->GetEncItemID, level, score) : std::nullopt;
+}
+
+std::vector<int> EvilEncProp::getInsEncs(int level, Random& random) const {
+  constexpr double kTopScore = 3;
+  formula::ScopedRandomSource draws(random);
+  std::vector<int> icons;
+  for (int id = kFirstRow; id <= kLastRow; ++id) {
+    const EvilEncRow* found = getProp(id);
+    if (!found) continue;
+    const EvilEncRow& row = *found;
+    const std::optional<double> num = evilEncRun(row.EncNum, level, kTopScore);
+    if (!num || *num <= 0) continue;
+    if (row.ResKind != ERK_Item) {
+      icons.push_back(row.ResKind);
+      continue;
+    }
+    const std::optional<double> item = evilEncRun(row.GetEncItemID, level, kTopScore);
+    if (item && *item >= 1 && *item < 1e9) icons.push_back(static_cast<int>(*item));
+  }
+  return icons;
 }
 
 const EvilEncProp& evilencprop() { return shippedTable<EvilEncProp>(); }

@@ -1,7 +1,9 @@
 #pragma once
-// The rewards of sealing a demon invasion, rows 1 to 7: each a resource
-// kind (ERK_), its amount by the player's level L and the seal's score s
-// (0 to 3 stars), and for an item row the item by the same two.
+// The rewards of sealing a demon invasion's stage, rows 1 to 7: each a
+// resource kind (ERK_), its amount by the player's level L and the stage's
+// stars s (1, 2, and any other count as 3), and for an item row the item by
+// the same two. Several formulas draw from the formula random source, so
+// each call may answer anew.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "app/props/core/FormulaColumns.h"
 #include "app/props/core/KeyedTable.h"
 #include "app/props/core/LoadError.h"
+#include "base/Random.h"
 
 namespace orv::app::props {
 
@@ -29,6 +32,11 @@ class EvilEncProp : public KeyedTable<EvilEncRow, 1> {
   // or when its formula gives no number.
   std::optional<double> encNum(int id, double level, double score) const;
   std::optional<double> encItemId(int id, double level, double score) const;
+
+  // The icons of a three-star stage's rewards at the player's level, in row
+  // order: the item of an item row, the resource kind of the others; a row
+  // whose amount is not above 0 is left out. The draws come from `random`.
+  std::vector<int> getInsEncs(int level, Random& random) const;
 };
 
 const EvilEncProp& evilencprop();

@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 
 #include "app/common/LuaDefine.h"
+#include "app/models/escort/EscortModel.h"
 #include "app/props/monstercolorattrprop.h"
 
 namespace orv::app::battlem_test {
@@ -17,11 +18,15 @@ TEST_F(ExtraUnits, TheEscortCartStrengthensEveryDefenderUntilItFalls) {
   const InsKey escort{luaDefine::ESCORT_INS_ID, 1};
   SideBattleData guards = enemySide({1, 2}, 3003);
   guards.HeroIf[0].Lvl = 40;
+  // The robbed caravan is of the first grade, its owner at level 40.
+  ASSERT_TRUE(EscortM);
+  EscortM->setRobPlayerData(EscortRobTarget{3003, "Rook", 1, 0, 0});
+  EscortM->setRobPlayerDataByRob({{"BaseIf", {{"BaseIf", {{"Lvl", 40}}}}}});
   BattleM->battle(mySide({1}), guards, paramsOf(EPVP_Escort, escort));
   load();
   ASSERT_TRUE(BattleM->session().running());
   const UnitBattleData& cart = screen()->enemyData().HeroIf.back();
-  // The real row: 320 HP a level at the strongest guard's level, no attack,
+  // The real row: 320 HP a level at the caravan owner's level, no attack,
   // no speed, no skill but the normal attack.
   EXPECT_EQ(cart.ID, 10026);
   EXPECT_EQ(cart.MonsterID, 10026);

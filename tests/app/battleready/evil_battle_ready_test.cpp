@@ -39,17 +39,26 @@ class EvilReady : public MailFixture {
     ready::readyLineUp(luaDefine::FMT_EVIL_WUGONG_INS, {ready::readySlot(1), ready::readySlot(2), ready::readySlot(3)});
     ModelsFixture::record({INSTANCE_DISTORY_UI});
   }
-  // An invasion found by kFinder with `secs` left; `stage` is the stage's own record.
-  void invasion(int64_t secs, Json stage = Json::object(), bool finderTookOne = false) {
-    stage["ID"] = kStage;
-    stage["SID"] = 0;
+  // An invasion found by `finder` with `secs` left, pushed as the server
+  // does; `stage` is the stage's own record (taken when it names a player).
+  void invasion(int64_t secs, Json stage = Json::object(), bool finderTookOne = false, int64_t finder = kFinder) {
+    stage["InsID"] = kStage;
+    stage["InsSID"] = 0;
+    if (stage.contains("PlayerIf")) stage["SealPID"] = stage["PlayerIf"]["PlayerID"];
     Json list = Json::array({stage});
     if (finderTookOne)
-      list.push_back({{"ID", luaDefine::EVIL_FAGONG_INS_ID},
-                      {"SID", 0},
+      list.push_back({{"InsID", luaDefine::EVIL_FAGONG_INS_ID},
+                      {"InsSID", 0},
+                      {"SealPID", kFinder},
                       {"PlayerIf", {{"PlayerID", kFinder}, {"Nickname", "Finch"}, {"MID", 3}, {"Lvl", 30}}}});
-    ASSERT_TRUE(EvilM->invasions().setInvasion(
-        {{"TriPID", kFinder}, {"EndT", TimeEventM->getTimes() + secs}, {"InsLst", list}}));
+    const int64_t serverNow = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
+    const int64_t stay = 3600;
+    EvilM->onEvilInstanceNtf({{"EvilInIf", {{"TriPID", finder}, {"TriT", serverNow - (stay - secs)}, {"InsLst", list}}}});
+  }
+  // The invasion screen's removal of an invasion.
+  static void removeInvasion(int64_t tri) {
+    if (EvilM->getEvilsByID(tri)) EvilM->delEvil(tri);
+    ObjNotificationM->postEvent(EVIL_REMOVE, EventData{{"TriPID", tri}});
   }
   UIEvilBattleReadyController* open() {
     ui = UIEvilBattleReadyController::open(kStage, 0, kFinder);
@@ -76,9 +85,11 @@ TEST_F(EvilReady, TheStageShowsTheFinderTheInvasionsRewardsAndTheStagesLineUp) {
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s->widget(("Image_title_star" + std::to_string(i)).c_str())->isVisible());
   EXPECT_EQ(s->suggestLabel()->getString(), getLangTxt("至少击败10个以上对手"));
   // The rewards are the invasion's, resources as resources.
+  // Two previews differ in the draws only: the seal item shows about every second time.
   const auto encs = UIEvilBattleReadyController::getInsEncs(Player->getLvl());
-  ASSERT_FALSE(encs.empty());
-  ASSERT_EQ(s->dropIcons().size(), encs.size());
+  ASSERT_GE(encs.size(), 6u);
+  ASSERT_GE(s->dropIcons().size(), 6u);
+  ASSERT_LE(s->dropIcons().size(), 7u);
   EXPECT_FALSE(s->vitLabel()->isVisible());
   EXPECT_FALSE(s->timesLabel()->isVisible());
   EXPECT_EQ(s->countdownLabel()->getString(), "01:00:00");
@@ -110,19 +121,20 @@ TEST_F(EvilReady, TheCountdownShowsTheLastSecondAndTheInvasionsEndClosesTheScree
   runFor(1.0);
   EXPECT_FALSE(isOpen());
   // It ran out once, and nobody is told again.
-  EvilM->invasions().countLastStayTimes();
-  EXPECT_EQ(EvilM->invasions().getLastTimes(kFinder), 0);
+  EvilM->countLastStayTimes();
+  EXPECT_EQ(EvilM->getEvilsByID(kFinder), nullptr);
+  EXPECT_EQ(EvilM->getLastTimes(kFinder), std::nullopt);
 }
 
 TEST_F(EvilReady, AnotherInvasionsEndOrRemovalLeavesTheScreenAndItsOwnClosesIt) {
   invasion(3600);
-  ASSERT_TRUE(EvilM->invasions().setInvasion({{"TriPID", 1234}, {"EndT", TimeEventM->getTimes() + 1}}));
+  invasion(1, Json::object(), false, 1234);
   open();
   runFor(1.5);
   EXPECT_TRUE(isOpen());
-  EvilM->invasions().removeInvasion(1234);
+  removeInvasion(1234);
   EXPECT_TRUE(isOpen());
-  EvilM->invasions().removeInvasion(kFinder);
+  removeInvasion(kFinder);
   runFor(0.1);
   EXPECT_FALSE(isOpen());
   invasion(3600);
@@ -189,8 +201,8 @@ TEST_F(EvilReady, TheStagesLineUpTypeFollowsItsInstance) {
   EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(luaDefine::EVIL_FAFANG_INS_ID), luaDefine::FMT_EVIL_FAFANG_INS);
   EXPECT_EQ(UIEvilBattleReadyController::fmtTypeOf(1), LINEUP_TYPE_INS);
   // A record that names no finder is refused whole.
-  EXPECT_FALSE(EvilM->invasions().setInvasion({{"EndT", 5}}));
-  EXPECT_FALSE(EvilM->invasions().setInvasion({{"TriPID", "7"}}));
+  EXPECT_FALSE(readEvilInIf({{"TriT", 5}, {"InsLst", {{{"InsID", kStage}, {"InsSID", 0}}}}}, "test"));
+  EXPECT_FALSE(readEvilInIf({{"TriPID", "7"}, {"InsLst", {{{"InsID", kStage}, {"InsSID", 0}}}}}, "test"));
   EXPECT_EQ(UIEvilBattleReadyController::open(kStage, 0, 4242), nullptr);
 }
 

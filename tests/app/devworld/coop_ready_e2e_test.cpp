@@ -20,6 +20,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/battleReadyNew/UIEvilBattleReadyController.h"
+#include "app/uitab/privateShop/shopTime.h"
 #include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
 #include "app/uitab/battleReadyNew/UIUnionInsBattleReady.h"
 #include "app/host/DevInstance.h"
@@ -75,10 +76,13 @@ TEST_F(CoopReadyRoad, AnInvasionsStageShowsItsSealerThenFightsOnceItIsFree) {
   constexpr int64_t kFinder = 7007;
   FmtM->setEvilWugong(FmtM->getNormal());
   auto invasion = [&](nlohmann::json stage) {
-    stage["ID"] = kStage;
-    stage["SID"] = 0;
-    ASSERT_TRUE(EvilM->invasions().setInvasion(
-        {{"TriPID", kFinder}, {"EndT", TimeEventM->getTimes() + 5400}, {"InsLst", nlohmann::json::array({stage})}}));
+    stage["InsID"] = kStage;
+    stage["InsSID"] = 0;
+    if (stage.contains("PlayerIf")) stage["SealPID"] = stage["PlayerIf"]["PlayerID"];
+    const int64_t serverNow = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
+    EvilM->onEvilInstanceNtf(
+        {{"EvilInIf", {{"TriPID", kFinder}, {"TriT", serverNow}, {"InsLst", nlohmann::json::array({stage})}}}});
+    ASSERT_TRUE(EvilM->getEvilsByID(kFinder));
   };
   invasion({{"PlayerIf", {{"PlayerID", 8008}, {"Nickname", "Rook"}, {"MID", 4}, {"Lvl", 33}}}});
   auto ui = UIEvilBattleReadyController::open(kStage, 0, kFinder);
@@ -89,7 +93,8 @@ TEST_F(CoopReadyRoad, AnInvasionsStageShowsItsSealerThenFightsOnceItIsFree) {
   ASSERT_NE(s->badge(), nullptr);
   EXPECT_FALSE(s->enemyIcons().empty());
   EXPECT_FALSE(s->dropIcons().empty());
-  EXPECT_EQ(s->countdownLabel()->getString().substr(0, 3), "01:");
+  ASSERT_TRUE(EvilM->getLastTimes(kFinder));
+  EXPECT_EQ(s->countdownLabel()->getString(), shopTime::getStringTime(*EvilM->getLastTimes(kFinder)));
   EXPECT_GT(shots.keep("evil_battle_ready.png", engine::Rect(24, 14, 1100, 600)), 20u);
 
   invasion(nlohmann::json::object());

@@ -61,8 +61,8 @@ TEST_F(FanOut, TheFullRecordGoesOutInItsOrderAndTheLeastSkipsTheOptionalSteps) {
   EXPECT_EQ(BagM->counts().size(), 300u);
   EXPECT_EQ(BagM->getNumById(30045), 54);
   EXPECT_EQ(signM->counts().init, 1);
-  EXPECT_EQ(EvilM->hbNumInits(), 1);
-  EXPECT_EQ(EvilM->killNumInits(), 1);
+  EXPECT_EQ(EvilM->counts().init, 1);
+  EXPECT_EQ(EvilM->getHBNum(), 0);  // the section's counts carry no day of their own
   EXPECT_EQ(DyStatM->getModelIsOpen(1), true);
   EXPECT_EQ(wushuangM->leftChlgN(), 5);
   EXPECT_TRUE(skyM->getJoinFlag());
@@ -81,7 +81,7 @@ TEST_F(FanOut, TheFullRecordGoesOutInItsOrderAndTheLeastSkipsTheOptionalSteps) {
   // Without the clear an absent optional section leaves its model as it was.
   EXPECT_EQ(TaskM->section(), full["TaskIf"]);
   EXPECT_EQ(signM->counts().init, 2);
-  EXPECT_EQ(EvilM->hbNumInits(), 1);
+  EXPECT_EQ(EvilM->counts().init, 2);  // always called, with or without its section
 
   // The tutorial reads the guide ids of the player the fan-out just filled.
   auto skipper = orv::test::testDataJson("entergame_minimal.json");

@@ -204,19 +204,20 @@ TEST_F(Talents, TheDisplayRecordShowsTheLevelOrWhatUnlocksTheTalent) {
 }
 
 TEST_F(Talents, ARisingReputationLevelMakesTheInvasionReadItsLimitAgain) {
-  talentM->init({{"ReptLvl", 20}, {"ReptVal", 10}});
-  EXPECT_EQ(talentM->getReputationProp().ReptLvl, 20);
-  const int before = EvilM->maxHBNumUpdates();
+  talentM->init({{"ReptLvl", 19}, {"ReptVal", 10}});
+  EXPECT_EQ(talentM->getReputationProp().ReptLvl, 19);
+  EvilM->init();
+  EXPECT_EQ(EvilM->getMaxHBNumPerDay(), 5);
   struct Step {
     int level;
-    int updates;  // after the step
+    int limit;  // after the step; a falling level is not read again
   };
-  for (const Step& s : {Step{21, 1}, Step{21, 1}, Step{19, 1}, Step{22, 2}}) {
+  for (const Step& s : {Step{20, 6}, Step{20, 6}, Step{19, 6}, Step{40, 7}}) {
     SCOPED_TRACE(s.level);
     talentM->setReptLv(s.level);
     EXPECT_EQ(talentM->getReptLv(), s.level);
     EXPECT_EQ(talentM->getReputationProp().ReptLvl, s.level);
-    EXPECT_EQ(EvilM->maxHBNumUpdates() - before, s.updates);
+    EXPECT_EQ(EvilM->getMaxHBNumPerDay(), s.limit);
   }
   EXPECT_GT(talentM->nextLvlNeedVal(), 0);
   // A level without a row: the neutral row and nothing to reach.

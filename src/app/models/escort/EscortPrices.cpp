@@ -1,5 +1,7 @@
 #include "app/models/escort/EscortPrices.h"
 
+#include "app/models/escort/EscortModel.h"
+
 namespace orv::app {
 
 EscortPriceHooks& escortPriceHooks() {
@@ -21,17 +23,20 @@ int64_t defaultRefreshCost(int64_t n) {
 
 int64_t callLegendKindCost() {
   auto& h = escortPriceHooks();
-  return h.getCallLegendKindCost ? h.getCallLegendKindCost() : kCallLegendKindCost;
+  if (h.getCallLegendKindCost) return h.getCallLegendKindCost();
+  return EscortM ? EscortM->getCallLegendKindCost() : kCallLegendKindCost;
 }
 
 int64_t refreshCost(int64_t n) {
   auto& h = escortPriceHooks();
-  return h.getRefreshCost ? h.getRefreshCost(n) : defaultRefreshCost(n);
+  if (h.getRefreshCost) return h.getRefreshCost(n);
+  return EscortM ? EscortM->getRefreshCost(n) : defaultRefreshCost(n);
 }
 
 int64_t refreshNum() {
   auto& h = escortPriceHooks();
-  return h.getRefreshNum ? h.getRefreshNum() : 0;
+  if (h.getRefreshNum) return h.getRefreshNum();
+  return EscortM ? EscortM->getRefreshNum() : 0;
 }
 
 }  // namespace escortPrices

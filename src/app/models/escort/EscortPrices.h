@@ -1,8 +1,8 @@
 #pragma once
-// What the escort's confirmations ask of the escort until its model lands:
-// the diamonds to call the legendary grade, the price of the n-th grade
-// refresh of the day and the refreshes used today. Each is a hook the
-// escort model (or a test) replaces; the defaults are the escort constants.
+// What the escort's confirmations ask of the escort: the diamonds to call
+// the legendary grade, the price of the n-th grade refresh of the day and
+// the refreshes used today. Each answers from EscortM unless a test sets
+// its hook; without the model, from the escort constants.
 #include <cstdint>
 #include <functional>
 

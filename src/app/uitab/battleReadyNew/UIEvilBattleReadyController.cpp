@@ -17,6 +17,7 @@
 #include "app/uitab/lineup/outSideLineup.h"
 #include "app/uitab/privateShop/shopTime.h"
 #include "base/Log.h"
+#include "base/Runtime.h"
 #include "engine/core/Director.h"
 
 namespace orv::app {
@@ -33,7 +34,7 @@ bool evilPayloadIs(EventData* p, int64_t triPID) {
 
 }  // namespace
 
-UIEvilBattleReadyController::UIEvilBattleReadyController(int id, int sid, EvilInvasion data)
+UIEvilBattleReadyController::UIEvilBattleReadyController(int id, int sid, EvilInIf data)
     : evilsData(std::move(data)) {
   ID = id;
   SID = sid;
@@ -51,7 +52,7 @@ UIControlPtr UIEvilBattleReadyController::open(int id, int sid, int64_t triPID) 
     logError("UIEvilBattleReadyController: no screen for the invasion's stages");
     return nullptr;
   }
-  const EvilInvasion* inv = EvilM ? EvilM->invasions().getInvasion(triPID) : nullptr;
+  const EvilInIf* inv = EvilM ? EvilM->getEvilsByID(triPID) : nullptr;
   if (!inv) {
     logError("UIEvilBattleReadyController: no invasion of player %lld", static_cast<long long>(triPID));
     return nullptr;
@@ -72,21 +73,7 @@ int UIEvilBattleReadyController::fmtTypeOf(int stageId) {
 }
 
 std::vector<int> UIEvilBattleReadyController::getInsEncs(int playerLevel) {
-  std::vector<int> out;
-  const auto& table = props::evilencprop();
-  for (int row = props::EvilEncProp::kFirstRow; row <= props::EvilEncProp::kLastRow; ++row) {
-    const props::EvilEncRow* r = table.getProp(row);
-    if (!r) continue;
-    const std::optional<double> num = table.encNum(row, playerLevel, 3);
-    if (!num || *num <= 0) continue;
-    if (r->ResKind == ERK_Item) {
-      const std::optional<double> item = table.encItemId(row, playerLevel, 3);
-      if (item && *item > 0 && *item < 1e9) out.push_back(static_cast<int>(*item));
-    } else {
-      out.push_back(r->ResKind);
-    }
-  }
-  return out;
+  return props::evilencprop().getInsEncs(playerLevel, rng());
 }
 
 LineUp UIEvilBattleReadyController::getFmtLst() const {
@@ -164,17 +151,17 @@ void UIEvilBattleReadyController::initLastTimeView() {
 void UIEvilBattleReadyController::showEvilTime() {
   if (!EvilM || !timeLabel_) return;
   // Without a time the label keeps what it showed last.
-  if (auto left = EvilM->invasions().getLastTimes(TriPID)) timeLabel_->setString(shopTime::getStringTime(*left));
+  if (auto left = EvilM->getLastTimes(TriPID)) timeLabel_->setString(shopTime::getStringTime(*left));
 }
 
 void UIEvilBattleReadyController::onUpdate(double) {
   if (closing_ || !EvilM) return;
-  EvilM->invasions().countLastStayTimes();
+  EvilM->countLastStayTimes();
   if (!closing_) showEvilTime();
 }
 
 void UIEvilBattleReadyController::checkHasChlgPlayer() {
-  const auto fight = EvilM ? EvilM->invasions().getSelInsFightPlayInfo(TriPID, ID, SID) : std::nullopt;
+  const auto fight = EvilM ? EvilM->getSelInsFightPlayInfo(TriPID, ID, SID) : std::nullopt;
   if (!fight) {
     clearChlgPlayer();
     return;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/models/evil/EvilInvasions.h"
+#include "app/models/evil/EvilM.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNewBase.h"
 #include "app/uitab/battleReadyNew/challengerBadge.h"
@@ -29,7 +29,7 @@ class UIEvilBattleReadyController : public UIBattleReadyControllerNewBase {
   static constexpr engine::Color3B kIntroGrey{172, 176, 206};
 
   // The stage (id, sub-id) of the invasion `evilsData`.
-  UIEvilBattleReadyController(int id, int sid, EvilInvasion evilsData);
+  UIEvilBattleReadyController(int id, int sid, EvilInIf evilsData);
   // Opens the screen on a layer of its own through the router; none (logged)
   // without the router's entry or the invasion.
   static UIControlPtr open(int id, int sid, int64_t triPID);
@@ -67,7 +67,7 @@ class UIEvilBattleReadyController : public UIBattleReadyControllerNewBase {
   CustomListLabel* introLabel() const { return intro_.get(); }
 
  private:
-  EvilInvasion evilsData;
+  EvilInIf evilsData;
   int64_t TriPID = 0;
   std::string nickName_;
   std::shared_ptr<CustomListLabel> intro_;

@@ -23,7 +23,7 @@ void registerReadyScreenEntries(Menu& menu) {
   // [stage id, sub-id, discoverer]: the invasion comes from EvilM.
   menu.setController(menu_entry::EvilBattleReady, [](const Args& a) -> UIControllerPtr {
     const auto id = readyArg(a, 0), sid = readyArg(a, 1), tri = readyArg(a, 2);
-    const EvilInvasion* inv = tri && EvilM ? EvilM->invasions().getInvasion(*tri) : nullptr;
+    const EvilInIf* inv = tri && EvilM ? EvilM->getEvilsByID(*tri) : nullptr;
     if (!id || !sid || !inv || *id <= 0 || *id > 999999 || *sid < 0 || *sid > 99) {
       logError("UIEvilBattleReadyController: no such invasion stage");
       return nullptr;

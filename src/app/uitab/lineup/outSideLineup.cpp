@@ -134,7 +134,7 @@ void outSideLineup::next(const LineUp& lineUp) {
 void outSideLineup::evilLaunch() {
   auto screen = p_.uiC.lock();
   const PvpLoadingData& d = *p_.loadingData;
-  if (auto taken = EvilM ? EvilM->invasions().getSelInsFightPlayInfo(d.PlayeID, d.ID, d.SID) : std::nullopt) {
+  if (auto taken = EvilM ? EvilM->getSelInsFightPlayInfo(d.PlayeID, d.ID, d.SID) : std::nullopt) {
     const std::string who = taken->PlayerIf && !taken->PlayerIf->Nickname.empty() ? taken->PlayerIf->Nickname : " ";
     showToast(getLangTxt("您出手慢了一步") + "，" + who + getLangTxt("已经抢先开始封印"), screen.get());
     return;

@@ -91,6 +91,9 @@ void UIMainCityController::onEnter() {
       if (ActivityM) ActivityM->doGetActPropFromSer(ActivityModel::kFetchInit);
     })));
   }
+  // The demon invasion's handlers, list and countdown.
+  evil_ = std::make_unique<MainCityEvil>(uiCPtr());
+  evil_->start();
 }
 
 void UIMainCityController::onResume() {
@@ -107,6 +110,7 @@ void UIMainCityController::onExit() {
   sweep_.reset();
   worldBoss_.reset();
   mines_.reset();
+  evil_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -16,6 +16,7 @@
 #include "app/uitab/maincity/MainCityMines.h"
 #include "app/uitab/maincity/MainCitySweep.h"
 #include "app/uitab/maincity/MainCityWorldBoss.h"
+#include "app/uitab/maincity/MainCityEvil.h"
 
 namespace orv::app {
 
@@ -52,6 +53,7 @@ class UIMainCityController : public UIController {
   std::unique_ptr<MainCitySweep> sweep_;
   std::unique_ptr<MainCityWorldBoss> worldBoss_;
   std::unique_ptr<MainCityMines> mines_;
+  std::unique_ptr<MainCityEvil> evil_;
 };
 
 }  // namespace orv::app

@@ -40,7 +40,7 @@ struct DailyCount {
 // What the day change resets, by section.
 const std::array<DailyCount, 8> kDailyCounts = {{
     {"CCostLst", "CostLst", {"Num"}},
-    {"EscortIf", nullptr, {"EscortNum", "RobNum", "RefrNum"}},
+    {"EscortIf", nullptr, {"EscortNum", "RobNum", "RefreshNum"}},
     {"TowerIf", nullptr, {"ResetNum"}},
     {"EvilIf", nullptr, {"HBNum"}},
     {"AltarIf", nullptr, {"CoinFreeNum"}},

@@ -50,6 +50,12 @@ void addHeroSkillHandlers(World& world);
 void addMineHandlers(World& world);
 // The chat's system broadcasts, started by the control command "syschat".
 void addChatBroadcastHandlers(World& world);
+// The escort: the roads' caravans, an owner's info, the grade, the start,
+// the robbery log and the purchases of runs and robberies.
+void addEscortHandlers(World& world);
+// The demon invasion: the list, help requests, the named helper, bought
+// help battles, and the invasions handed out at an entry.
+void addEvilHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -72,6 +78,8 @@ inline void addAllHandlers(World& world) {
   addHeroSkillHandlers(world);
   addMineHandlers(world);
   addChatBroadcastHandlers(world);
+  addEscortHandlers(world);
+  addEvilHandlers(world);
 }
 
 }  // namespace orv::devserver::world
