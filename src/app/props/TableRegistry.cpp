@@ -98,6 +98,8 @@
 #include "app/props/escortbaseprop.h"
 // The special instances' lines and levels.
 #include "app/props/speinsprop.h"
+// The mystery shop's monster team.
+#include "app/props/mysteryshopmonsterprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -238,6 +240,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortBaseProp>(),
       // The special instances' lines and levels.
       entry<SpeInsProp>(),
+      // The mystery shop's monster team.
+      entry<MysteryShopMonsterProp>(),
   };
   return kTables;
 }
