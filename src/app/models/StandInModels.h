@@ -19,6 +19,7 @@
 #include "app/models/evil/EvilInvasions.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/onLineBag/OnlineBagM.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionGoodModel.h"
@@ -119,29 +120,7 @@ class CostModel : public SectionModel {
   int refrushes_ = 0;
 };
 
-// The mystery shop's state as the global notices read it.
-class MysteryShopModel : public SectionModel {
- public:
-  MysteryShopModel() : SectionModel("priShopM") {}
-  bool isOpen = false;
-  bool isClimbFlag = false;  // the merchant was met through the climb tower
-  bool isClimb() const { return isClimbFlag; }
-  bool battleOn = false;
-  bool isBattle() const { return battleOn; }
-  bool selfGuard = false;
-  bool isSelf() const { return selfGuard; }
-  bool playerGuard = false;
-  bool isPlayer() const { return playerGuard; }
-  int64_t lastStayTimes = 0;
-  int64_t getLastStayTimes() const { return lastStayTimes; }
-  int64_t lastID = 0;  // the previous guard
-  int64_t getLastID() const { return lastID; }
-  // What a guard fight and its result write.
-  GuardFightRecord guardFight;
-
- protected:
-  void onClear() override;
-};
+// The mystery shop is PrivateShopModel of app/models/privateShop.
 
 // The VIP record: the last VipIf it was given.
 class VipModel : public SectionModel {
@@ -332,7 +311,7 @@ class SkyArenaModel : public SeriesArenaModel {
 inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 8, TaskM, is the task manager of app/models/task.
-inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
+// 10, priShopM, is the mystery shop of app/models/privateShop.
 inline ServiceRef<MineModel> mineM{"mineM"};                   // 11
 // 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16

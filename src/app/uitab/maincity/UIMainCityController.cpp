@@ -79,6 +79,9 @@ void UIMainCityController::onEnter() {
   // The world boss's status and record.
   worldBoss_ = std::make_unique<MainCityWorldBoss>();
   worldBoss_->start();
+  // The mystery shop's pushes and its stay countdown.
+  shop_ = std::make_unique<MainCityShop>();
+  shop_->start(uiC(), uiWidget());
   // The activity handlers live as long as the city; the table comes one
   // frame after it is built.
   if (auto city = uiCPtr(); city && ActivityM) ActivityM->addNetWorkListener(city.get());
@@ -102,6 +105,7 @@ void UIMainCityController::onExit() {
   powerTracker_.reset();
   sweep_.reset();
   worldBoss_.reset();
+  shop_.reset();
 }
 
 void UIMainCityController::playMusic() {

@@ -15,6 +15,7 @@
 #include "app/uitab/maincity/MainCityMailLoad.h"
 #include "app/uitab/maincity/MainCitySweep.h"
 #include "app/uitab/maincity/MainCityWorldBoss.h"
+#include "app/uitab/maincity/MainCityShop.h"
 
 namespace orv::app {
 
@@ -50,6 +51,8 @@ class UIMainCityController : public UIController {
   std::shared_ptr<AchievementForPower> powerTracker_;
   std::unique_ptr<MainCitySweep> sweep_;
   std::unique_ptr<MainCityWorldBoss> worldBoss_;
+  // The mystery shop's pushes, countdown and guard query.
+  std::unique_ptr<MainCityShop> shop_;
 };
 
 }  // namespace orv::app
