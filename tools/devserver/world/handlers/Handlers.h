@@ -45,6 +45,10 @@ void addActivityHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
 
+// The mystery shop: the guard query, the monster guard's fight result and
+// the control path's guard change.
+void addMysteryShopHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -63,6 +67,7 @@ inline void addAllHandlers(World& world) {
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);
+  addMysteryShopHandlers(world);
 }
 
 }  // namespace orv::devserver::world
