@@ -338,12 +338,12 @@ void GlobalRegMsg::showOpenInfo(int buildID) {
 // ---- the mystery-shop guard ----
 
 void GlobalRegMsg::onGuardChange(const std::string& nickName) {
-  if (!priShopM || !priShopM->isOpen) return;
+  if (!priShopM || !priShopM->isOpen()) return;
   const bool battle = battleScreenOpen();
   auto open = [this, &nickName](int kind, std::weak_ptr<UIControl> owner) {
     showPopup(showWatchChange::create(nullptr, nullptr, std::move(owner), kind, nickName), MAXPRIORITY + 1);
   };
-  if (priShopM->isBattle() && !priShopM->isSelf()) {
+  if (priShopM->isBattle() && priShopM->isSelf() != true) {
     if (battle) {
       post(BATTLE_PAUSE_EVENT);
       if (priShopM->isPlayer()) open(2, battleScreenOwner());
@@ -352,7 +352,7 @@ void GlobalRegMsg::onGuardChange(const std::string& nickName) {
     }
   }
   const int64_t me = Player ? Player->getID() : 0;
-  if (priShopM->isPlayer() && me != 0 && priShopM->getLastID() == me && !priShopM->isSelf()) {
+  if (priShopM->isPlayer() && me != 0 && priShopM->getLastID() == me && priShopM->isSelf() != true) {
     if (battle) post(BATTLE_PAUSE_EVENT);
     open(1, {});
   }

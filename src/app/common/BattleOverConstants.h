@@ -2,6 +2,8 @@
 // Server-shared values the battle results read beside the results of
 // app/battle/BDefine.h. They must equal the game server's (the development
 // server uses these same values).
+#include "app/common/LuaDefine.h"
+
 namespace orv::app {
 
 // The result of a fight whose data the server found tampered with.
@@ -24,8 +26,10 @@ inline constexpr int BattleGuideEvent_BSettleMent = 8;
 
 // ExRet of a mystery-shop guard result: the merchant left the city, the
 // guard stopped guarding before losing, the guard changed during the fight.
-inline constexpr int MSHOP_AWAY_TYPE = 1;
-inline constexpr int MSHOP_GD_ENC_SEND_OUT_TYPE = 2;
-inline constexpr int MSHOP_GDPLAYER_CHANGED_TYPE = 3;
+inline constexpr int MSHOP_AWAY_TYPE = luaDefine::MSHOP_AWAY_TYPE;
+inline constexpr int MSHOP_GD_ENC_SEND_OUT_TYPE = luaDefine::MSHOP_GD_ENC_SEND_OUT_TYPE;
+inline constexpr int MSHOP_GDPLAYER_CHANGED_TYPE = luaDefine::MSHOP_GDPLAYER_CHANGED_TYPE;
+// The challenge's refusal: the guard is fighting another challenger.
+inline constexpr int MSHOP_CHLG_GDPLAYER_BUSYING_TYPE = luaDefine::MSHOP_CHLG_GDPLAYER_BUSYING_TYPE;
 
 }  // namespace orv::app

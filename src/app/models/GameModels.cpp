@@ -32,7 +32,7 @@ struct GameModels::Store {
   Bag bag;
   TaskModel task;
   Rela rela;
-  MysteryShopModel priShop;
+  PrivateShopModel priShop;
   MineModel mine;
   ModelLifecycle mod;
   Mailbox mail;
@@ -125,6 +125,9 @@ GameModels::GameModels(const ScreenModels& screenModels) : store_(std::make_uniq
   // The blacklist is a module of its own, not one of the numbered models.
   BlackLstM.install(&s.blackList);
   teardown_.push_back([&s] { BlackLstM.uninstall(&s.blackList); });
+  // The soul branch works on the mystery shop's own record.
+  chipShopM.install(&s.priShop.chip());
+  teardown_.push_back([&s] { chipShopM.uninstall(&s.priShop.chip()); });
 
   // The hero records reach the player and the roster through these links.
   HeroLinks links;

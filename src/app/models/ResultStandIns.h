@@ -116,14 +116,6 @@ struct TowerFightRecord {
   int secretType = 0;
 };
 
-// What the mystery shop keeps of a guard fight and its result.
-struct GuardFightRecord {
-  std::optional<int64_t> battleOverStars;  // stored at the fight's end, before the report
-  std::optional<int64_t> GdFlag, RVGNum, RVGState, curMShopIdx, lastMShopIdx;
-  std::optional<nlohmann::json> newGuard;  // the guard a won fight installed
-  std::optional<int> CurPvpType;           // EPVP_Mshop while a guard challenge is fought
-};
-
 // The mines are app/models/mine/MineM.h.
 
 }  // namespace orv::app

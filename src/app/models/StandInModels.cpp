@@ -71,12 +71,6 @@ void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
-void MysteryShopModel::onClear() {
-  isOpen = isClimbFlag = battleOn = selfGuard = playerGuard = false;
-  lastStayTimes = lastID = 0;
-  guardFight = GuardFightRecord{};
-}
-
 int64_t VipModel::getMonthCardLastDays() const {
   if (!section() || !TimeEventM) return 0;
   auto end = platform::readInt(*section(), "MCRcEndT", TimeEvent::kEarliestServerSecs, TimeEvent::kLatestServerSecs,

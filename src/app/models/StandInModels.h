@@ -20,6 +20,7 @@
 #include "app/models/escort/EscortModel.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/onLineBag/OnlineBagM.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/models/sign/SignM.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionGoodModel.h"
@@ -139,29 +140,7 @@ class CostModel : public SectionModel {
   std::map<int, Bought> bought_;
 };
 
-// The mystery shop's state as the global notices read it.
-class MysteryShopModel : public SectionModel {
- public:
-  MysteryShopModel() : SectionModel("priShopM") {}
-  bool isOpen = false;
-  bool isClimbFlag = false;  // the merchant was met through the climb tower
-  bool isClimb() const { return isClimbFlag; }
-  bool battleOn = false;
-  bool isBattle() const { return battleOn; }
-  bool selfGuard = false;
-  bool isSelf() const { return selfGuard; }
-  bool playerGuard = false;
-  bool isPlayer() const { return playerGuard; }
-  int64_t lastStayTimes = 0;
-  int64_t getLastStayTimes() const { return lastStayTimes; }
-  int64_t lastID = 0;  // the previous guard
-  int64_t getLastID() const { return lastID; }
-  // What a guard fight and its result write.
-  GuardFightRecord guardFight;
-
- protected:
-  void onClear() override;
-};
+// The mystery shop is PrivateShopModel of app/models/privateShop.
 
 // The VIP record: the last VipIf it was given.
 class VipModel : public SectionModel {
@@ -323,7 +302,7 @@ class SkyArenaModel : public SeriesArenaModel {
 inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 8, TaskM, is the task manager of app/models/task.
-inline ServiceRef<MysteryShopModel> priShopM{"priShopM"};      // 10
+// 10, priShopM, is the mystery shop of app/models/privateShop.
 // 11, mineM, is the mine model of app/models/mine.
 // 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<PlainModel> altarM{"altarM"};                // 16

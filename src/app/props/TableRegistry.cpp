@@ -109,6 +109,8 @@
 #include "app/props/minetimetypeprop.h"
 // The escort grades.
 #include "app/props/escortkindprop.h"
+// The mystery shop's monster team.
+#include "app/props/mysteryshopmonsterprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -261,6 +263,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MineTimeTypeProp>(),
       // The escort grades.
       entry<EscortKindProp>(),
+      // The mystery shop's monster team.
+      entry<MysteryShopMonsterProp>(),
   };
   return kTables;
 }

@@ -394,8 +394,9 @@ TEST_F(SettleRouter, AGuardFightOfThePlayerGuardUpdatesTheShopAndAStayOverShowsT
   ASSERT_NO_FATAL_FAILURE(open(EPVP_Mshop, {30004, 0}));
   ObjNotificationM->postEvent(PRIVATE_SHOP_MSHOPBTOVER_NTF, EventData{{"data", {{"ErrCode", 0}, {"BRet", 5}}}});
   EXPECT_TRUE(asked.empty());
-  const nlohmann::json guard = {{"PublicIf", {{"MShopIdx", 12}}}, {"Nickname", "Wren"}};
-  priShopM->lastStayTimes = 0;
+  const nlohmann::json guard = {{"PublicIf", {{"GdPID", 4242}, {"MShopIdx", 12}}}, {"BaseIf", {{"Nickname", "Wren"}}}};
+  priShopM->init(nlohmann::json{{"ShopIf", {{"MShopIdx", 11}}}});
+  priShopM->lastTimes = 0;
   ObjNotificationM->postEvent(
       PRIVATE_SHOP_MSHOPBTOVER_NTF,
       EventData{{"data",
@@ -404,10 +405,12 @@ TEST_F(SettleRouter, AGuardFightOfThePlayerGuardUpdatesTheShopAndAStayOverShowsT
                   {"BLIdx", 31},
                   {"BeCName", "Wren"},
                   {"BOIf", {{"BRet", 1}, {"GdFlag", 1}, {"RVGNum", 2}, {"RVGState", 0}, {"GdPlayerIf", {guard}}}}}}});
-  EXPECT_EQ(priShopM->guardFight.curMShopIdx, 12);
-  EXPECT_EQ(priShopM->guardFight.GdFlag, 1);
-  EXPECT_EQ(priShopM->guardFight.RVGNum, 2);
-  EXPECT_EQ(priShopM->guardFight.newGuard, guard);
+  EXPECT_EQ(priShopM->curMShopIdx, 12);
+  EXPECT_TRUE(priShopM->onceWatch());
+  EXPECT_EQ(priShopM->getRVGNum(), 2);
+  ASSERT_TRUE(priShopM->getPlayer());
+  EXPECT_EQ(priShopM->getPlayer()->getPlayerID(), 4242);
+  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "Wren");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].className, "UIPrivateShopSettlementController");
   ASSERT_TRUE(asked[0].replay);

@@ -247,7 +247,7 @@ TEST_F(ClimbFamily, TheStarsComeFromEachModesRecord) {
   EXPECT_EQ(UIEvilSettlementController(evil(0, 2), nullptr).getBattleOverData(), 0);
   EXPECT_EQ(UIFriendPKSettlementController(nlohmann::json{{"BRet", 1}}, nullptr).getBattleOverData(), 3);
   EXPECT_EQ(UIFriendPKSettlementController(nlohmann::json{{"BRet", 1}, {"star", 2}}, nullptr).getBattleOverData(), 2);
-  priShopM->guardFight.battleOverStars = 1;
+  priShopM->setBattleOverData(1);
   EXPECT_EQ(UIPrivateShopSettlementController(nlohmann::json{{"BRet", 1}}, nullptr).getBattleOverData(), 1);
   EXPECT_EQ(UILadderSettlementController(nlohmann::json{{"BRet", 1}}, nullptr).getBattleOverData(), 3);
   EXPECT_EQ(UIEscortSettlementController(nlohmann::json{{"BRet", 1}}, nullptr).getBattleOverData(), 0);

@@ -337,7 +337,7 @@ TEST_F(WaysToObtain, SourceRowsToastWhenClosedAndGoThroughTheRouterWhenOpen) {
   rows[3]->onTap();
   EXPECT_EQ(opened, (std::vector<std::string>{"altar []", "chapterMap [null]"}));
   // The merchant comes: its kinds open whatever the level.
-  priShopM->isOpen = true;
+  priShopM->shopIsOpen = true;
   auto again = open(24001);
   auto rows2 = again->source().rows();
   EXPECT_TRUE(rows2[0]->isOpen);

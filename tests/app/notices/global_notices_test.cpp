@@ -440,12 +440,13 @@ TEST_F(Notices, AGuardChangeOpensTheDialogOfItsKind) {
     SCOPED_TRACE(c.label);
     for (auto* d : onScene<showWatchChange>()) d->removeFromParent();
     posted.clear();
-    priShopM->isOpen = true;
-    priShopM->battleOn = c.battle;
-    priShopM->selfGuard = c.self;
-    priShopM->playerGuard = c.player;
-    priShopM->lastStayTimes = c.stay;
-    priShopM->lastID = c.lastId;
+    priShopM->shopIsOpen = true;
+    priShopM->CurPvpType = c.battle ? std::optional<int>(EPVP_Mshop) : std::nullopt;
+    GdPlayerIf guard;
+    guard.PublicIf.GdPID = c.player ? (c.self ? me : me + 1) : 0;
+    priShopM->player = std::make_unique<gdPlayer>(guard);
+    priShopM->lastTimes = c.stay;
+    priShopM->lastWatchID = c.lastId;
     screenGlobals().BATTLEUIC = c.battleScreen ? std::weak_ptr<UIController>(battle) : std::weak_ptr<UIController>();
     ObjNotificationM->postEvent(PRIVATE_SHOP_CWATCH, EventData{{"nickName", "Rook"}});
     std::vector<int> kinds;
@@ -458,10 +459,10 @@ TEST_F(Notices, AGuardChangeOpensTheDialogOfItsKind) {
   }
   // While the shop is closed nothing happens; the merchant leaving during a shop battle tells so.
   for (auto* d : onScene<showWatchChange>()) d->removeFromParent();
-  priShopM->isOpen = false;
+  priShopM->shopIsOpen = false;
   ObjNotificationM->postEvent(PRIVATE_SHOP_CWATCH, EventData{{"nickName", "Rook"}});
   EXPECT_TRUE(onScene<showWatchChange>().empty());
-  priShopM->battleOn = true;
+  priShopM->CurPvpType = EPVP_Mshop;
   screenGlobals().BATTLEUIC = battle;
   ObjNotificationM->postEvent(PRIVATE_SHOP_LEFT);
   ASSERT_EQ(onScene<showWatchChange>().size(), 1u);

@@ -255,7 +255,7 @@ void UIBattleSettleController::onPveBattleOver(battle::InsKey ins, int ret, int 
   const std::string bmData = BattleM ? battle::toJson(BattleM->session().evidence()).dump() : std::string("{}");
   const int id = ins.ID;
   if (id == MSHOP_MONSTER_ID) {
-    if (priShopM) priShopM->guardFight.battleOverStars = star;
+    if (priShopM) priShopM->setBattleOverData(star);
     if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_MSHOPBO_REQ, MsgData{{"BRet", ret}});
     return;
   }
@@ -701,9 +701,9 @@ void UIBattleSettleController::onMshopPlayerOver(const nlohmann::json& data) {
     if (ret == 1) {
       const nlohmann::json& guards = settleChild(boIf, "GdPlayerIf");
       if (guards.is_array() && !guards.empty())
-        priShopM->guardFight.curMShopIdx = settleWhole(settleChild(guards[0], "PublicIf"), "MShopIdx");
+        priShopM->curMShopIdx = settleWhole(settleChild(guards[0], "PublicIf"), "MShopIdx");
     } else {
-      priShopM->guardFight.lastMShopIdx = settleWhole(boIf, "MShopIdx");
+      priShopM->setChallengeTerms(priShopM->curMShopIdx, settleWhole(boIf, "MShopIdx"));
       if (ObjNotificationM) ObjNotificationM->postEvent(PRIVATE_SHOP_CLGGOLD_CHANGE);
     }
   }
@@ -724,15 +724,15 @@ void UIBattleSettleController::shopStep(const nlohmann::json& answer) {
     if (auto c = uiC_.lock(); c && c->getLayer()) c->getLayer()->addChild(notice, kSettleDialogDepth);
   }
   if (priShopM) {
-    GuardFightRecord& g = priShopM->guardFight;
-    g.GdFlag = settleWhole(boIf, "GdFlag");
-    g.RVGNum = settleWhole(boIf, "RVGNum");
-    g.RVGState = settleWhole(boIf, "RVGState");
+    priShopM->setGdFlag(settleWhole(boIf, "GdFlag"));
+    priShopM->setRVGNum(settleWhole(boIf, "RVGNum"));
+    priShopM->setRVGState(settleWhole(boIf, "RVGState"));
     if (settleWhole(boIf, "BRet") == 1) {
       const nlohmann::json& guards = settleChild(boIf, "GdPlayerIf");
-      if (guards.is_array() && !guards.empty()) g.newGuard = guards[0];
+      if (guards.is_array() && !guards.empty() && guards[0].is_object())
+        priShopM->watchChange(readGdPlayerIf(guards[0]), false);
     }
-    g.CurPvpType.reset();
+    priShopM->CurPvpType.reset();
   }
 }
 

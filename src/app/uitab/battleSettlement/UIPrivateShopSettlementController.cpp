@@ -20,8 +20,8 @@ void UIPrivateShopSettlementController::onEnter() {
 }
 
 std::optional<int> UIPrivateShopSettlementController::getBattleOverData() const {
-  if (!priShopM || !priShopM->guardFight.battleOverStars) return std::nullopt;
-  return static_cast<int>(std::clamp<int64_t>(*priShopM->guardFight.battleOverStars, 0, 100));
+  if (!priShopM) return std::nullopt;
+  return static_cast<int>(std::clamp<int64_t>(priShopM->getBattleOverData(), 0, 100));
 }
 
 std::string UIPrivateShopSettlementController::failureNote() const {

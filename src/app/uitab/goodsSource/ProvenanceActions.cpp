@@ -63,7 +63,7 @@ std::optional<ProvenanceKind> provenanceKind(int code) {
 }
 
 bool isProvenanceOpen(const ProvenanceKind& kind) {
-  if (kind.merchant) return priShopM && priShopM->isOpen;
+  if (kind.merchant) return priShopM && priShopM->isOpen();
   return kind.OpenLevel && playerLevel() >= *kind.OpenLevel;
 }
 

@@ -83,6 +83,9 @@ void UIMainCityController::onEnter() {
   // The mines' handlers and their once-a-second tick.
   mines_ = std::make_unique<MainCityMines>();
   mines_->start(uiC());
+  // The mystery shop's pushes and its stay countdown.
+  shop_ = std::make_unique<MainCityShop>();
+  shop_->start(uiC(), uiWidget());
   // The activity handlers live as long as the city; the table comes one
   // frame after it is built.
   if (auto city = uiCPtr(); city && ActivityM) ActivityM->addNetWorkListener(city.get());
@@ -111,6 +114,7 @@ void UIMainCityController::onExit() {
   worldBoss_.reset();
   mines_.reset();
   evil_.reset();
+  shop_.reset();
 }
 
 void UIMainCityController::playMusic() {

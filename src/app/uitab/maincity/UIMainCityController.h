@@ -17,6 +17,7 @@
 #include "app/uitab/maincity/MainCitySweep.h"
 #include "app/uitab/maincity/MainCityWorldBoss.h"
 #include "app/uitab/maincity/MainCityEvil.h"
+#include "app/uitab/maincity/MainCityShop.h"
 
 namespace orv::app {
 
@@ -54,6 +55,8 @@ class UIMainCityController : public UIController {
   std::unique_ptr<MainCityWorldBoss> worldBoss_;
   std::unique_ptr<MainCityMines> mines_;
   std::unique_ptr<MainCityEvil> evil_;
+  // The mystery shop's pushes, countdown and guard query.
+  std::unique_ptr<MainCityShop> shop_;
 };
 
 }  // namespace orv::app

@@ -220,13 +220,6 @@ json guardResult(Exchange& ex, int64_t ret) {
       {"BeCName", ""}};
 }
 
-// {BRet}: the mystery shop's NPC guard.
-void mshopOver(Exchange& ex) {
-  auto ret = ex.whole("BRet", 0, kMaxResult);
-  if (!ret) return;
-  ex.reply(guardResult(ex, *ret));
-}
-
 // {PvpType, BRet, Star, P, BMData}: a half-PvP fight's result, answered by
 // its kind's battle-over notice.
 void pvpResult(Exchange& ex) {
@@ -342,7 +335,6 @@ void addBattleEndHandlers(World& world) {
   world.on("msgid_P_INSTBO_REQ", battle_end::instanceOver);
   world.on("msgid_P_TOWERBO_REQ", battle_end::towerOver);
   world.on("msgid_P_WORLDBOSSBO_REQ", battle_end::worldBossOver);
-  world.on("msgid_P_MSHOPBO_REQ", battle_end::mshopOver);
   world.on("msgid_P_PVPB_RET_REQ", battle_end::pvpResult);
   world.on("msgid_P_ARENABTOVER_AL_REQ", battle_end::seriesResult);
   world.on("msgid_P_ARENABTOVER_SKY_REQ", battle_end::seriesResult);

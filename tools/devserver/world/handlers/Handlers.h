@@ -57,6 +57,10 @@ void addEscortHandlers(World& world);
 // help battles, and the invasions handed out at an entry.
 void addEvilHandlers(World& world);
 
+// The mystery shop: the guard query, the monster guard's fight result and
+// the control path's guard change.
+void addMysteryShopHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -80,6 +84,7 @@ inline void addAllHandlers(World& world) {
   addChatBroadcastHandlers(world);
   addEscortHandlers(world);
   addEvilHandlers(world);
+  addMysteryShopHandlers(world);
 }
 
 }  // namespace orv::devserver::world

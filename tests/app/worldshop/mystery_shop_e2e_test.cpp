@@ -1,0 +1,87 @@
+// The mystery shop end to end: the built client against the built server
+// as the side-mode account. The merchant of the entry is present, guarded
+// by the player, and counts down; a guard change through the control path
+// tells who guards now and that the guard's discount is gone; the guard
+// query answers with the new guard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ObjNotificationM.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/EventNames.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/Player.h"
+#include "app/models/privateShop/PriShopReplies.h"
+#include "app/models/privateShop/priShopM.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app {
+namespace {
+
+class ShopRoad : public DevServerClient {
+ protected:
+  // The login road as the side-mode account, up to the main city.
+  void enterAsSideModeAccount() {
+    ASSERT_TRUE(server);
+    auto ready = server->waitReady();
+    ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
+    BuildConfig b;
+    applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
+    config.emplace(b);
+    std::vector<std::string> faults;
+    client = ClientApp::start(*director, module, faults);
+    ASSERT_TRUE(client);
+    runFor(3.0);
+    ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+    c()->loginPanel()->setAccount("50505");
+    c()->loginPanel()->setPassword("pw");
+    c()->loginGame(*c()->loginPanel());
+    ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
+    c()->selZone();
+    ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
+    runFor(2.0);
+  }
+};
+
+TEST_F(ShopRoad, TheMerchantOfTheEntryCountsDownAndAGuardChangeReachesTheModel) {
+  // The side-mode account's own record, beside the shared fixtures.
+  auto record = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
+  ASSERT_TRUE(record);
+  serverDir.write("fixtures/entergame.50505.json", *record);
+  server = std::make_unique<DevServerProcess>(serverDir);
+  server->waitReady();
+  ASSERT_NO_FATAL_FAILURE(enterAsSideModeAccount());
+  ASSERT_TRUE(screenGlobals().MaincityUIC.lock());
+  ASSERT_TRUE(priShopM->isOpen());
+  EXPECT_EQ(priShopM->isSelf(), true);
+  const int64_t first = priShopM->getLastStayTimes();
+  EXPECT_GT(first, 1700);
+  EXPECT_LE(first, 1800);
+  EXPECT_EQ(priShopM->getItmeInfo().size(), 6u);
+  EXPECT_EQ(chipShopM->getRefreshCount(), 1);
+  ASSERT_TRUE(until([&] { return priShopM->getLastStayTimes() < first; }, 10.0, 1.0 / 32));
+
+  std::vector<std::string> seen;
+  for (auto name : {PRIVATE_SHOP_CWATCH, PRIVATE_SHOP_AVG_REFRE})
+    ObjNotificationM->addEventListener(
+        name, [&seen, name](EventData*) { seen.emplace_back(name); }, "shop_road");
+  std::string out;
+  ASSERT_EQ(server->ctl({"shop", "50505", "guard", "Rook"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return seen.size() == 2; }, 10.0, 1.0 / 32));
+  EXPECT_EQ(seen, (std::vector<std::string>{std::string(PRIVATE_SHOP_CWATCH), std::string(PRIVATE_SHOP_AVG_REFRE)}));
+  EXPECT_EQ(priShopM->isSelf(), false);
+  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "Rook");
+  EXPECT_EQ(priShopM->getLastID(), Player->getID());
+
+  // The foreground's guard query installs the server's guard again.
+  seen.clear();
+  ObjNotificationM->postEvent(APP_ENTER_FOREGROUND_EVENT);
+  ASSERT_TRUE(until([&] { return !seen.empty(); }, 10.0, 1.0 / 32));
+  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "Rook");
+  EXPECT_EQ(priShopM->getLastID(), priShopM->getPlayer()->getPlayerID());
+}
+
+}  // namespace
+}  // namespace orv::app
