@@ -1,5 +1,6 @@
 // The ends of battles: the result reports of the PvE modes (campaign,
-// climb tower, world boss, the mystery shop's guard), the half-PvP result
+// climb tower, world boss; the mystery shop's monster guard answers in its
+// own family), the half-PvP result
 // (answered by the battle-over notice of its kind), the series results of
 // the peerless and sky arenas and the post-battle messages. Fights are not
 // re-run here: a reported result is taken as it comes and pays what the
