@@ -44,6 +44,9 @@ void addBattleStartHandlers(World& world);
 void addActivityHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
+// The private messages: list, fetch, send, pushes and their receipts, with
+// the chat fixture's scripted peer.
+void addPrivateChatHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -63,6 +66,7 @@ inline void addAllHandlers(World& world) {
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);
+  addPrivateChatHandlers(world);
 }
 
 }  // namespace orv::devserver::world
