@@ -48,9 +48,9 @@ class ChatListTest : public session_test::SessionFixture {
     ChatScheduler->doInit();
   }
   ~ChatListTest() override { models.reset(); }
-  static json wire(int64_t idx, int64_t player, const std::string& text, int64_t sendT, int mtype = 0,
-                   int chnl = 2, int64_t unionId = 0, std::optional<std::string> name = std::nullopt) {
-    json l{{"ChnlID", chnl}, {"MsgIdx", idx}, {"PlayerID", player}, {"MsgStr", WmBase64::encode(text)},
+  static json wire(int64_t idx, int64_t player, const std::string& text, int64_t sendT, int mtype = 0, int chnl = 2,
+                   int64_t unionId = 0, std::optional<std::string> name = std::nullopt) {
+    json l{{"ChnlID", chnl}, {"MsgIdx", idx},  {"PlayerID", player}, {"MsgStr", WmBase64::encode(text)},
            {"MType", mtype}, {"SendT", sendT}, {"UnionID", unionId}};
     l["Name"] = WmBase64::encode(name.value_or("P" + std::to_string(player)));
     return l;
@@ -158,7 +158,7 @@ TEST_F(ChatListTest, AgesWidthsAndReplayWindows) {
     int64_t d;
     const char* number;
     const char* key;
-  } ages[] = {{-5, "", "刚刚"},     {59, "", "刚刚"},     {60, "1", "分钟前"}, {3599, "59", "分钟前"},
+  } ages[] = {{-5, "", "刚刚"},      {59, "", "刚刚"},        {60, "1", "分钟前"}, {3599, "59", "分钟前"},
               {3600, "1", "小时前"}, {86399, "23", "小时前"}, {86400, "1", "天前"}};
   for (const auto& a : ages)
     EXPECT_EQ(ChatListViewItem::getMsgSendTimeStr(kListT0 + a.d, kListT0),
@@ -191,7 +191,7 @@ TEST_F(ChatListTest, AgesWidthsAndReplayWindows) {
     const ReplayInfo* info;
     int64_t age;
     ChatReplayAction action;
-  } cases[] = {{&stored, 0, ChatReplayAction::PlayStored},  {&stored, 259199, ChatReplayAction::PlayStored},
+  } cases[] = {{&stored, 0, ChatReplayAction::PlayStored},   {&stored, 259199, ChatReplayAction::PlayStored},
                {&stored, 259200, ChatReplayAction::Expired}, {&live, -1, ChatReplayAction::Expired},
                {&live, 0, ChatReplayAction::JoinLive},       {&live, 899, ChatReplayAction::JoinLive},
                {&live, 900, ChatReplayAction::Expired},      {&odd, 10, ChatReplayAction::Nothing}};
@@ -211,12 +211,12 @@ TEST_F(ChatListTest, LinesShowTextLiterallyAndLinkOnlyCheckedNamesAndReplays) {
   nameless.CNickname.clear();
   ReplayInfo bad = info;
   bad.PvpType = 999;
-  ASSERT_NO_FATAL_FAILURE(feed({wire(1, 7, "<b>[color=red]</b> {x}", kListT0),
-                                wire(2, 8, channelShareText(info, "look"), kListT0, 1),
-                                wire(3, 9, channelShareText(nameless, "mine"), kListT0, 1),
-                                wire(4, 10, replayShareJson(bad) + "@bad kind", kListT0, 1),
-                                wire(5, 11, "no name", kListT0, 0, 2, 0, std::string())},
-                               5));
+  ASSERT_NO_FATAL_FAILURE(
+      feed({wire(1, 7, "<b>[color=red]</b> {x}", kListT0), wire(2, 8, channelShareText(info, "look"), kListT0, 1),
+            wire(3, 9, channelShareText(nameless, "mine"), kListT0, 1),
+            wire(4, 10, replayShareJson(bad) + "@bad kind", kListT0, 1),
+            wire(5, 11, "no name", kListT0, 0, 2, 0, std::string())},
+           5));
   auto list = makeList(kChatChannelWorld);
   list->resetItems();
   ASSERT_EQ(list->lineCount(), 5u);
@@ -245,6 +245,27 @@ TEST_F(ChatListTest, LinesShowTextLiterallyAndLinkOnlyCheckedNamesAndReplays) {
   ChatListViewItem::onPlayerNameTouch(8, "look", false);
   EXPECT_EQ(screen->cards, (std::vector<int64_t>{8}));
   EXPECT_EQ(screen->texts, (std::vector<std::string>{"look"}));
+}
+
+TEST_F(ChatListTest, AChannelOfFortyLinesEndsWithItsNewestThirtyTheReplayLinkAndAges) {
+  ASSERT_NO_FATAL_FAILURE(connectAsScreen());
+  std::vector<json> lines;
+  const ReplayInfo info{"Ann", "Bob", 5, EPVP_Arean, kListT0 - 3600, std::nullopt};
+  for (int i = 1; i <= 40; ++i) {
+    if (i == 38) lines.push_back(wire(i, 8, channelShareText(info, "what a fight"), kListT0 - 7200, 1));
+    else
+      lines.push_back(
+          wire(i, 7 + i % 3, "line " + std::to_string(i) + " of the world channel", kListT0 - 90 * (40 - i)));
+  }
+  ASSERT_NO_FATAL_FAILURE(feed(lines, 40));
+  auto list = makeList(kChatChannelWorld);
+  list->resetItems();
+  for (int i = 0; i < 8; ++i) frame(1.0);
+  ASSERT_EQ(list->lineCount(), 30u);
+  EXPECT_TRUE(list->getItemByMsgIdx(38)->linkText());
+  EXPECT_EQ(list->getItemByMsgIdx(20)->timeStr(), "（30" + getLangTxt("分钟前") + "）");
+  EXPECT_EQ(list->getItemByMsgIdx(11)->timeStr(), "（43" + getLangTxt("分钟前") + "）");
+  EXPECT_EQ(list->getItemByMsgIdx(10), nullptr);
 }
 
 }  // namespace

@@ -18,8 +18,12 @@ namespace {
 using nlohmann::json;
 
 json peerFixture(int greetSecs = 0) {
-  return {{"PlayerID", 900100}, {"Name", "Wren"},      {"Lvl", 24},
-          {"MID", 10036},       {"greetSecs", greetSecs}, {"greeting", "hello there"},
+  return {{"PlayerID", 900100},
+          {"Name", "Wren"},
+          {"Lvl", 24},
+          {"MID", 10036},
+          {"greetSecs", greetSecs},
+          {"greeting", "hello there"},
           {"replies", {"first answer", "second answer"}}};
 }
 
@@ -30,9 +34,14 @@ TEST(DevPrivateChatFixture, RefusesAPeerThatCannotTalk) {
     json value;
     const char* fault;
   } cases[] = {
-      {"PlayerID", 0, "PlayerID"},       {"Name", "", "Name"},         {"greetSecs", -1, "greetSecs"},
-      {"greeting", 5, "greeting"},       {"replies", json::array(), "replies"}, {"replies", {""}, "reply"},
-      {"Lvl", 0, "Lvl"},                 {"Mood", 1, "unknown key Mood"},
+      {"PlayerID", 0, "PlayerID"},
+      {"Name", "", "Name"},
+      {"greetSecs", -1, "greetSecs"},
+      {"greeting", 5, "greeting"},
+      {"replies", json::array(), "replies"},
+      {"replies", {""}, "reply"},
+      {"Lvl", 0, "Lvl"},
+      {"Mood", 1, "unknown key Mood"},
   };
   for (const auto& c : cases) {
     json peer = peerFixture();

@@ -58,8 +58,8 @@ class PrivateChatTest : public session_test::SessionFixture {
     Player->init(json{{"ID", kMe}, {"Nickname", "Aster"}, {"Lvl", 30}});
     TimeEventM->syncSevTime(1767225600);
     ChatScheduler->hooks().newestScreenName = [] { return std::optional<std::string>("uiMainCity"); };
-    ObjNotificationM->addEventListener(PRIVATE_CHAT_REFRESH_EVENT, [this](EventData*) { ++refreshEvents; },
-                                       "private_chat_test");
+    ObjNotificationM->addEventListener(
+        PRIVATE_CHAT_REFRESH_EVENT, [this](EventData*) { ++refreshEvents; }, "private_chat_test");
     // A filter that masks one word, to see which paths apply it.
     setSensitiveWordFilter([](std::string text) {
       for (size_t at = text.find("darn"); at != std::string::npos; at = text.find("darn")) text.replace(at, 4, "****");
@@ -73,7 +73,10 @@ class PrivateChatTest : public session_test::SessionFixture {
   PrivateChats& pri() { return ChatScheduler->privateChats(); }
   static std::string b64(const std::string& s) { return WmBase64::encode(s); }
   static json block(int64_t id, const std::string& name, bool coded = true) {
-    return {{"PlayerID", id}, {"Nickname", coded ? b64(name) : name}, {"Lvl", 24}, {"MID", 10036},
+    return {{"PlayerID", id},
+            {"Nickname", coded ? b64(name) : name},
+            {"Lvl", 24},
+            {"MID", 10036},
             {"UnionNi", coded ? b64("") : ""}};
   }
   static json wireMsg(int64_t from, int64_t to, const std::string& text, int64_t sendT, int64_t idx = 1, int type = 0) {
@@ -93,7 +96,8 @@ class PrivateChatTest : public session_test::SessionFixture {
     const size_t before = peer.framesNamed("msgid_P_SUCC_GET_NEWMSG_ACK").size();
     const int events = refreshEvents;
     peer.push("msgid_P_NEW_PRI_MSG_NTF", body.dump());
-    until([&] { return peer.framesNamed("msgid_P_SUCC_GET_NEWMSG_ACK").size() > before || refreshEvents > events; }, 1.0);
+    until([&] { return peer.framesNamed("msgid_P_SUCC_GET_NEWMSG_ACK").size() > before || refreshEvents > events; },
+          1.0);
     settle(0.05);
   }
   std::vector<json> sent(const std::string& name) const {
@@ -116,8 +120,10 @@ TEST_F(PrivateChatTest, TheServersListIsDecodedCheckedAndKeepsOutTheBlacklist) {
   blocked.setID(777);
   BlackLstM->addBlackPlayer(blocked);
   json plst = json::array();
-  plst.push_back({{"PlayerIf", block(kWren, "Wren")}, {"FriendFlag", luaDefine::FRIEND_FLAG},
-                  {"NewMsgFlag", luaDefine::MSG_FLAG}, {"OnlineFlag", luaDefine::FRIEND_ONLINE_FLAG}});
+  plst.push_back({{"PlayerIf", block(kWren, "Wren")},
+                  {"FriendFlag", luaDefine::FRIEND_FLAG},
+                  {"NewMsgFlag", luaDefine::MSG_FLAG},
+                  {"OnlineFlag", luaDefine::FRIEND_ONLINE_FLAG}});
   plst.push_back({{"PlayerIf", block(777, "Pest")}, {"NewMsgFlag", luaDefine::MSG_FLAG}});
   plst.push_back({{"PlayerIf", block(12, "x")}});
   plst.back()["PlayerIf"]["PlayerID"] = "12";  // a text is no id
@@ -194,8 +200,12 @@ TEST_F(PrivateChatTest, HostilePushesLeaveNoTraceButAreStillConfirmed) {
   } cases[] = {
       {"blacklisted sender", {{"NewMsg", wireMsg(777, kMe, "hey", 1, 5)}, {"PlayerIf", {block(777, "Pest")}}}, true},
       {"no block for a new sender", {{"NewMsg", wireMsg(31, kMe, "hey", 1, 6)}}, true},
-      {"a block naming someone else", {{"NewMsg", wireMsg(32, kMe, "hey", 1, 7)}, {"PlayerIf", {block(33, "Mask")}}}, true},
-      {"sender id a text", {{"NewMsg", {{"SendPID", "12"}, {"RecePID", kMe}, {"Msg", b64("x")}, {"MsgIdx", 8}}}}, false},
+      {"a block naming someone else",
+       {{"NewMsg", wireMsg(32, kMe, "hey", 1, 7)}, {"PlayerIf", {block(33, "Mask")}}},
+       true},
+      {"sender id a text",
+       {{"NewMsg", {{"SendPID", "12"}, {"RecePID", kMe}, {"Msg", b64("x")}, {"MsgIdx", 8}}}},
+       false},
   };
   size_t confirmations = 0;
   for (const auto& c : cases) {

@@ -76,13 +76,13 @@ std::string privFiltered(const std::string& text, int mType) {
   return filterSensitiveWords(text);
 }
 
-int64_t deviceNowSecs() { return static_cast<int64_t>(std::floor(orv::clock().deviceSeconds())); }
+int64_t privDeviceNowSecs() { return static_cast<int64_t>(std::floor(orv::clock().deviceSeconds())); }
 
 void postPrivateRefresh() {
   if (ObjNotificationM) ObjNotificationM->postEvent(PRIVATE_CHAT_REFRESH_EVENT);
 }
 
-bool blacklisted(int64_t id) { return BlackLstM && BlackLstM->isBlocked(id); }
+bool privBlacklisted(int64_t id) { return BlackLstM && BlackLstM->isBlocked(id); }
 
 // A flag of a server entry: one of its two values, else `otherwise`.
 int privFlag(const json& raw, const char* key, int on, int off, int otherwise, std::string& faults) {
@@ -194,7 +194,7 @@ void PrivateChats::checkRecord() {
 bool PrivateChats::initAddPrivatePlayer(const ChatPrivatePeer& entry) {
   const auto id = platform::intValue(entry.PlayerIf.value("PlayerID", json()), 1, kPrivMaxWhole);
   if (!id) return false;
-  if (blacklisted(*id)) return false;
+  if (privBlacklisted(*id)) return false;
   ChatPrivatePeer& peer = friendLst_[*id];
   peer.ID = *id;
   peer.FriendFlag = entry.FriendFlag;
@@ -412,7 +412,7 @@ void PrivateChats::onSent() {
   ChatPrivateMsg msg;
   msg.SendPID = Player ? Player->getID() : 0;
   msg.RecePID = (*sendCurPriMsg_)["RecePID"].get<int64_t>();
-  msg.SendT = deviceNowSecs();
+  msg.SendT = privDeviceNowSecs();
   msg.Msg = (*sendCurPriMsg_)["Msg"].get<std::string>();
   msg.MType = (*sendCurPriMsg_)["MType"].get<int>();
   sendCurPriMsg_.reset();

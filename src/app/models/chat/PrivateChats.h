@@ -31,9 +31,9 @@ class ChatSchedulerModel;
 struct ChatPrivateMsg {
   int64_t SendPID = 0;
   int64_t RecePID = 0;
-  std::string Msg;  // plain; a replay share is "分享战报#" + record + "@" + comment
-  int64_t SendT = 0;  // seconds: the server's, or the device clock for own sent ones
-  int MType = 0;      // 0 text, 1 replay share
+  std::string Msg;                // plain; a replay share is "分享战报#" + record + "@" + comment
+  int64_t SendT = 0;              // seconds: the server's, or the device clock for own sent ones
+  int MType = 0;                  // 0 text, 1 replay share
   std::optional<int64_t> MsgIdx;  // the server's index of a newly pushed message
   bool isNew = false;             // set by the conversation while it draws the message
 };

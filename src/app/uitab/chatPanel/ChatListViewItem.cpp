@@ -28,7 +28,8 @@ constexpr const char* kChatItemLinkId = "link";
 // The blanks of a channel label (ASCII and ideographic) removed.
 std::string chatItemTag(std::string label) {
   for (const std::string_view blank : {std::string_view("\xE3\x80\x80"), std::string_view(" ")})
-    for (size_t at = label.find(blank); at != std::string::npos; at = label.find(blank, at)) label.erase(at, blank.size());
+    for (size_t at = label.find(blank); at != std::string::npos; at = label.find(blank, at))
+      label.erase(at, blank.size());
   return label;
 }
 
@@ -161,7 +162,7 @@ void ChatListViewItem::createItem(const ChatLine& record, const Context& ctx) {
   nameAreas_.clear();
   if (!record) return;
   const int chnl = record->ChnlID;
-  const Color3B tagColor = chnl == kChatChannelSystem ? kChatItemYellow
+  const Color3B tagColor = chnl == kChatChannelSystem  ? kChatItemYellow
                            : chnl == kChatChannelUnion ? kChatItemGreen
                                                        : Color3B::white();
   const Color3B textColor = chnl == kChatChannelUnion ? kChatItemYellow : Color3B::white();
@@ -211,9 +212,8 @@ void ChatListViewItem::createItem(const ChatLine& record, const Context& ctx) {
         shownText_ = record->MsgStr.substr(cut + 2);
       }
     }
-    const std::string name = record->Name && !record->Name->empty()
-                                 ? *record->Name
-                                 : "ID:" + std::to_string(record->PlayerID.value_or(0));
+    const std::string name =
+        record->Name && !record->Name->empty() ? *record->Name : "ID:" + std::to_string(record->PlayerID.value_or(0));
     addRun(chatItemRun(kChatItemGreen, kFontSize, "name0"), name);
     if (record->PlayerID) waitingNames_.push_back({"name0", *record->PlayerID, shownText_});
     addRun(chatItemRun(kChatItemGreen), "：");
@@ -261,9 +261,8 @@ void ChatListViewItem::placeNameAreas() {
       placed = true;
       const int64_t id = name.playerId;
       const std::string msg = name.msg;
-      nameAreas_.push_back(chatItemArea(*child.node, kChatItemGreen, 1, 0, [id, msg, sky] {
-        ChatListViewItem::onPlayerNameTouch(id, msg, sky);
-      }));
+      nameAreas_.push_back(chatItemArea(*child.node, kChatItemGreen, 1, 0,
+                                        [id, msg, sky] { ChatListViewItem::onPlayerNameTouch(id, msg, sky); }));
     }
     if (!placed) still.push_back(std::move(name));
   }

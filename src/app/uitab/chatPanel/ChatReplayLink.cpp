@@ -67,8 +67,7 @@ ChatReplayAction openChatReplay(const ReplayInfo& info) {
       if (root) showToast(getLangTxt(kChatReplayExpired), root->uiC());
       break;
     }
-    case ChatReplayAction::Nothing:
-      break;
+    case ChatReplayAction::Nothing: break;
   }
   return action;
 }

@@ -40,7 +40,7 @@ json& priChatOf(PlayerRecord& p) {
   return state;
 }
 
-json peerBlock(const json& peer) {
+json priPeerBlock(const json& peer) {
   return {{"PlayerID", peer.at("PlayerID")},
           {"Nickname", base64(peer.at("Name").get<std::string>())},
           {"Lvl", peer.value("Lvl", 1)},
@@ -68,7 +68,9 @@ json fileFromPeer(PlayerRecord& p, const json& peer, const std::string& text, in
   return msg;
 }
 
-json pushBody(const json& peer, json wireMsg) { return {{"NewMsg", std::move(wireMsg)}, {"PlayerIf", {peerBlock(peer)}}}; }
+json priPushBody(const json& peer, json wireMsg) {
+  return {{"NewMsg", std::move(wireMsg)}, {"PlayerIf", {priPeerBlock(peer)}}};
+}
 
 // {FirstFlag}: every peer the player has talked with, the scripted one with
 // its unread mark while its messages wait.
@@ -84,8 +86,9 @@ void openPriChat(Exchange& ex) {
     for (const auto& id : state["peers"]) known = known || platform::intValue(id) == peerId;
     if (known) {
       bool waiting = false;
-      for (const auto& m : state["waiting"]) waiting = waiting || platform::intValue(m.value("SendPID", json())) == peerId;
-      list.push_back({{"PlayerIf", peerBlock(*peer)},
+      for (const auto& m : state["waiting"])
+        waiting = waiting || platform::intValue(m.value("SendPID", json())) == peerId;
+      list.push_back({{"PlayerIf", priPeerBlock(*peer)},
                       {"FriendFlag", app::luaDefine::NOT_FRIEND_FLAG},
                       {"NewMsgFlag", waiting ? app::luaDefine::MSG_FLAG : app::luaDefine::NOT_MSG_FLAG},
                       {"OnlineFlag", app::luaDefine::FRIEND_ONLINE_FLAG}});
@@ -127,7 +130,8 @@ void confirmPushed(Exchange& ex) {
   json& waiting = priChatOf(ex.player())["waiting"];
   json kept = json::array();
   for (auto& m : waiting)
-    if (platform::intValue(m.value("SendPID", json())) != *sender || platform::intValue(m.value("MsgIdx", json())) != *idx)
+    if (platform::intValue(m.value("SendPID", json())) != *sender ||
+        platform::intValue(m.value("MsgIdx", json())) != *idx)
       kept.push_back(std::move(m));
   waiting = std::move(kept);
 }
@@ -152,11 +156,11 @@ void sendPriMsg(Exchange& ex) {
   state["answered"] = answered + 1;
   const std::size_t turn = static_cast<std::size_t>(answered) % replies.size();
   json wire = fileFromPeer(ex.player(), *peer, replies[turn].get<std::string>(), ex.clock().nowSecs());
-  ex.pushTo(ex.player().id(), "msgid_P_NEW_PRI_MSG_NTF", pushBody(*peer, std::move(wire)));
+  ex.pushTo(ex.player().id(), "msgid_P_NEW_PRI_MSG_NTF", priPushBody(*peer, std::move(wire)));
 }
 
 // The scripted peer's greeting, pushed to a player in the game.
-bool greet(World& world, int64_t playerId, std::string& why) {
+bool priGreet(World& world, int64_t playerId, std::string& why) {
   const json* peer = scriptedPeer(world);
   if (!peer) {
     why = "the chat fixture has no peer";
@@ -165,10 +169,13 @@ bool greet(World& world, int64_t playerId, std::string& why) {
   json wire;
   if (!world.changePlayer(
           playerId,
-          [&](PlayerRecord& p) { wire = fileFromPeer(p, *peer, peer->at("greeting").get<std::string>(), world.clock().nowSecs()); },
+          [&](PlayerRecord& p) {
+            wire = fileFromPeer(p, *peer, peer->at("greeting").get<std::string>(), world.clock().nowSecs());
+          },
           why))
     return false;
-  world.sendToPlayer(playerId, world.messages().idOf("msgid_P_NEW_PRI_MSG_NTF").value_or(0), pushBody(*peer, wire).dump());
+  world.sendToPlayer(playerId, world.messages().idOf("msgid_P_NEW_PRI_MSG_NTF").value_or(0),
+                     priPushBody(*peer, wire).dump());
   return true;
 }
 
@@ -193,7 +200,8 @@ std::string checkPrivatePeerFixture(const nlohmann::json& peer) {
   if (!textOk(peer.value("Name", json()), kMaxChatNameBytes)) return "peer: Name is no text of 1 to 64 bytes";
   if (peer.contains("Lvl") && !platform::intValue(peer["Lvl"], 1, 1000)) return "peer: Lvl is no whole from 1 to 1000";
   if (peer.contains("MID") && !platform::intValue(peer["MID"], 1, kPriMaxId)) return "peer: MID is no model id";
-  if (!platform::intValue(peer.value("greetSecs", json()), 0, 86400)) return "peer: greetSecs is no whole from 0 to 86400";
+  if (!platform::intValue(peer.value("greetSecs", json()), 0, 86400))
+    return "peer: greetSecs is no whole from 0 to 86400";
   if (!textOk(peer.value("greeting", json()), kMaxChatTextBytes)) return "peer: greeting is no text";
   const auto replies = peer.find("replies");
   if (replies == peer.end() || !replies->is_array() || replies->empty() || replies->size() > kMaxScriptedChatLines)
@@ -222,7 +230,7 @@ void addPrivateChatHandlers(World& world) {
     timer->async_wait([&world, playerId, timer](const asio::error_code& ec) {
       if (ec || !world.inGame(playerId)) return;
       std::string why;
-      if (greet(world, playerId, why)) say("player " + std::to_string(playerId) + ": the chat peer sent a message");
+      if (priGreet(world, playerId, why)) say("player " + std::to_string(playerId) + ": the chat peer sent a message");
       else say("player " + std::to_string(playerId) + ": no chat peer message: " + why);
     });
   });
@@ -236,7 +244,7 @@ void addPrivateChatHandlers(World& world) {
       text = "account " + args[0] + " has no session in the game";
       return false;
     }
-    if (!greet(world, *player, text)) return false;
+    if (!priGreet(world, *player, text)) return false;
     text = "the chat peer sent a message to account " + args[0];
     return true;
   });

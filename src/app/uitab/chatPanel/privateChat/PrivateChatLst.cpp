@@ -92,10 +92,10 @@ void PrivateChatLstItemDetail::setData(const PrivateRowData& row) {
     if (auto share = parseReplayShare(row.msg); share && share->isPrivate) {
       replay_ = share->info;
       text = share->comment;
-      linkText_ = share->info.CNickname.empty() || share->info.BNickname.empty()
-                      ? getLangTxt("【点击观看录像】")
-                      : "【" + getLangTxt("观看 ") + share->info.CNickname + getLangTxt(" VS ") +
-                            share->info.BNickname + "】";
+      linkText_ =
+          share->info.CNickname.empty() || share->info.BNickname.empty()
+              ? getLangTxt("【点击观看录像】")
+              : "【" + getLangTxt("观看 ") + share->info.CNickname + getLangTxt(" VS ") + share->info.BNickname + "】";
       text = limitStrLen(*linkText_ + text, kMaxShownChars);
     }
   }
@@ -144,7 +144,8 @@ void PrivateChatLstItemDetail::createMvTouchLayer(const std::string& linkText, c
   // The label's top-left, in its parent's space.
   const Vec2 at = label_->getPosition();
   const Size ls = label_->getContentSize();
-  layer->setPosition({at.x - ls.width * label_->getAnchorPoint().x, at.y + ls.height * (1 - label_->getAnchorPoint().y)});
+  layer->setPosition(
+      {at.x - ls.width * label_->getAnchorPoint().x, at.y + ls.height * (1 - label_->getAnchorPoint().y)});
   layer->setTouchEnabled(true);
   layer->addTouchEventListener([record](ui::Widget&, ui::TouchEventType phase) {
     if (phase == ui::TouchEventType::Ended) openChatReplay(record);
@@ -223,7 +224,8 @@ void PrivateChatLstItem::doHide() {
 // ---- the conversation ----
 
 PrivateChatLst::PrivateChatLst(Node& panel) : panel_(panel.ptr()) {
-  if (auto* lv = panel.seekByNameAs<ui::ListView>(kPriListName)) lv_ = std::static_pointer_cast<ui::ListView>(lv->ptr());
+  if (auto* lv = panel.seekByNameAs<ui::ListView>(kPriListName))
+    lv_ = std::static_pointer_cast<ui::ListView>(lv->ptr());
   Node* self = panel.seekByName(kPriSelfName);
   Node* other = panel.seekByName(kPriOtherName);
   if (self) selfTemplate_ = self->clone();
@@ -299,7 +301,8 @@ void PrivateChatLst::showMsgLst(int64_t partnerId) {
     row.msgType = other ? "other" : "self";
     if (other) {
       row.flip = false;
-      row.mid = platform::intValue(peer->PlayerIf.value("MID", nlohmann::json()), 1, (int64_t{1} << 53) - 1).value_or(1);
+      row.mid =
+          platform::intValue(peer->PlayerIf.value("MID", nlohmann::json()), 1, (int64_t{1} << 53) - 1).value_or(1);
       row.lvl = platform::intValue(peer->PlayerIf.value("Lvl", nlohmann::json()), 0, 1000).value_or(1);
       row.nickName = peer->nickname();
       row.ID = partnerId;
