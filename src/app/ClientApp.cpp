@@ -115,6 +115,10 @@ void wireModelHooks(Orvane& app) {
     if (!top) return std::nullopt;
     return top->getName();
   });
+  // A private chat started outside the chat screen opens it on its private tab.
+  PrivateChats::setChatScreenOpener([](const nlohmann::json& args) {
+    if (MenuM) MenuM->clickChat(args);
+  });
   m.unionReadiness = [] {
     if (!UnionM || UnionM->getIsInited() == UnionModel::kInitedNo) return UnionReadiness::NotAsked;
     return UnionM->getIsInited() == UnionModel::kInitedYes ? UnionReadiness::Ready : UnionReadiness::Asked;

@@ -13,6 +13,7 @@
 #include "app/models/Player.h"
 #include "app/models/achieve/AchievementForPower.h"
 #include "app/models/chat/ChatRecord.h"
+#include "app/models/chat/PrivateChatRecord.h"
 #include "app/models/union/UnionM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
@@ -35,10 +36,24 @@ std::function<std::optional<std::string>()>& newestScreenSource() {
   return source;
 }
 
+struct ChatBannerSource {
+  std::function<void(const ChatChannelMsg&)> show;
+  std::function<void()> remove;
+};
+ChatBannerSource& chatBannerSource() {
+  static ChatBannerSource source;
+  return source;
+}
+
 }  // namespace
 
 void ChatSchedulerModel::setNewestScreenSource(std::function<std::optional<std::string>()> source) {
   newestScreenSource() = std::move(source);
+}
+
+void ChatSchedulerModel::setBannerSource(std::function<void(const ChatChannelMsg&)> show,
+                                         std::function<void()> remove) {
+  chatBannerSource() = {std::move(show), std::move(remove)};
 }
 
 ChatSchedulerModel::~ChatSchedulerModel() { stopLoop(); }
@@ -61,7 +76,9 @@ const std::string& ChatSchedulerModel::channelLabel(int id) const {
 // ---- start and poll ----
 
 void ChatSchedulerModel::doInit() {
+  clearTopScrollFontPanel();
   if (friendM) friendM->initNetworkLis();
+  clearExistMsgLst();
   consumers_.clear();
   for (int i = 0; i < kChatChannelCount; ++i) {
     labelArr_[i] = "【" + getLangTxt(kLabelKeys[i]) + "】";
@@ -87,7 +104,12 @@ void ChatSchedulerModel::doInit() {
     NetworkM->registerMsg(MsgID::msgid_P_GET_CHATMSG_ACK, handler(Mode::GetChat, false), this);
     NetworkM->registerMsg(MsgID::msgid_P_SENDMSG_ACK, handler(Mode::GetChat, true), this);
   }
+  private_.start();
   initUnionMsg();
+  if (PrivateChatRecordM) {
+    PrivateChatRecordM->onPeerDeleted = guarded(alive_, [this](int64_t peerId) { private_.delPriFriendByID(peerId); });
+  }
+  private_.checkRecord();
 }
 
 bool ChatSchedulerModel::loopRunning() const {
@@ -379,16 +401,6 @@ void ChatSchedulerModel::sendChatMsg(const ChatMsg& msg) {
   NetworkM->sendMsg(MsgID::msgid_P_SENDMSG_REQ, body, false);
 }
 
-void ChatSchedulerModel::sendPrivateChatMsg(int64_t receiverId, const std::string& text, int mType) {
-  if (!NetworkM) {
-    logError("ChatScheduler: no session to send the private message on");
-    return;
-  }
-  std::string msg = mType == 0 ? filterSensitiveWords(text) : text;
-  json body{{"RecePID", receiverId}, {"MType", mType}, {"Msg", std::move(msg)}};
-  NetworkM->sendMsg(MsgID::msgid_P_SEND_PRI_MSG_REQ, body);
-}
-
 // ---- union chat ----
 
 void ChatSchedulerModel::setUnionChatMarker(bool flag) {
@@ -399,6 +411,14 @@ void ChatSchedulerModel::setUnionChatMarker(bool flag) {
 void ChatSchedulerModel::initUnionMsg() {
   unionMsgList_.clear();
   unionLastMsgID = 0;
+  for (const auto& list : ChatListViewArr)
+    if (list && list->getIndex() == kChatChannelUnion) list->doClear();
+}
+
+void ChatSchedulerModel::clearExistMsgLst() {
+  for (const auto& list : ChatListViewArr)
+    if (list) list->onExit();
+  ChatListViewArr.clear();
 }
 
 std::optional<json> ChatSchedulerModel::readUnionMark() const {
@@ -429,6 +449,54 @@ void ChatSchedulerModel::onClear() {
   lastSendFilterTime_ = 0;
   consumers_.clear();
   initUnionMsg();
+  private_.clear();
+  clearTopScrollFontPanel();
+}
+
+// ---- the private half's surfaces ----
+
+void ChatSchedulerModel::checkHasNewPrivateChat() {
+  for (const auto& c : consumers()) c->checkHasNewPrivateChat();
+}
+
+void ChatSchedulerModel::doPriFriRefrush() {
+  for (const auto& c : consumers())
+    if (c->consumerName() == ChatConsumer::kChatScreenName) c->doPriFriRefrush();
+}
+
+bool ChatSchedulerModel::jumpToPrivateChat(int64_t playerId) {
+  for (const auto& c : consumers()) {
+    if (c->consumerName() != ChatConsumer::kChatScreenName) continue;
+    c->jumpToPrivateChat(playerId);
+    return true;
+  }
+  return false;
+}
+
+void ChatSchedulerModel::onPlayerNameTouch(int64_t playerId, const std::string& text, bool skyFlag) {
+  for (const auto& c : consumers())
+    if (c->consumerName() == ChatConsumer::kChatScreenName) c->showPlayerInfo(playerId, text, skyFlag);
+}
+
+// ---- the banner ----
+
+void ChatSchedulerModel::checkIsOnMainCity(const ChatChannelMsg& line) {
+  for (const auto& c : consumers())
+    if (c->consumerName() == ChatConsumer::kTickerName && c->chatMenuIndex() == 1) return;
+  const auto& show = hooks_.showTopScrollFontPanel ? hooks_.showTopScrollFontPanel : chatBannerSource().show;
+  if (!show) {
+    logInfo("ChatScheduler: no banner to scroll a line concerning the player in");
+    return;
+  }
+  show(line);
+  bannerShown_ = true;
+}
+
+void ChatSchedulerModel::clearTopScrollFontPanel() {
+  if (!bannerShown_) return;
+  bannerShown_ = false;
+  const auto& remove = hooks_.removeTopScrollFontPanel ? hooks_.removeTopScrollFontPanel : chatBannerSource().remove;
+  if (remove) remove();
 }
 
 }  // namespace orv::app

@@ -22,6 +22,7 @@
 #include "app/models/SectionModel.h"
 #include "app/models/chat/ChatLine.h"
 #include "app/models/chat/ChatSysMsg.h"
+#include "app/models/chat/PrivateChats.h"
 #include "base/LifeToken.h"
 #include "base/ServiceRef.h"
 #include "engine/core/Scheduler.h"
@@ -56,6 +57,25 @@ class ChatConsumer {
   virtual void onGetMsg(const ChatChannelMsg& /*line*/) {}
   virtual void onRefresh(std::optional<int> /*channelIdx*/) {}
   virtual void checkHasNewPrivateChat() {}
+  // Chat screens only: rebuild the private partner list, open a private
+  // chat, show a player's card (a name tapped in a list).
+  virtual void doPriFriRefrush() {}
+  virtual void jumpToPrivateChat(int64_t /*playerId*/) {}
+  virtual void showPlayerInfo(int64_t /*playerId*/, const std::string& /*text*/, bool /*skyFlag*/) {}
+};
+
+// A channel list of the chat screen, kept by the service between the
+// screen's visits until the next start.
+class KeptChatList {
+ public:
+  virtual ~KeptChatList() = default;
+  virtual int getIndex() const = 0;
+  // Empties the list's lines.
+  virtual void doClear() = 0;
+  // Stops the list's timers before it goes.
+  virtual void onExit() = 0;
+  // Whether its view is on a screen now.
+  virtual bool isAttached() const = 0;
 };
 
 class ChatSchedulerModel : public SectionModel, public MsgOwner {
@@ -91,7 +111,37 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   // Sends msgid_P_SEND_PRI_MSG_REQ {RecePID, MType, Msg} with the spinner; a
   // plain text (type 0) passes the sensitive-word filter first, a replay
   // share goes unchanged.
-  void sendPrivateChatMsg(int64_t receiverId, const std::string& text, int mType = 0);
+  void sendPrivateChatMsg(int64_t receiverId, const std::string& text, int mType = 0) {
+    private_.sendPrivateChatMsg(receiverId, text, mType);
+  }
+
+  // ---- the private half ----
+  PrivateChats& privateChats() { return private_; }
+  const PrivateChats& privateChats() const { return private_; }
+  bool getHasNewPrivateChat() const { return private_.getHasNewPrivateChat(); }
+  // Calls checkHasNewPrivateChat of every registered surface.
+  void checkHasNewPrivateChat();
+  // Calls doPriFriRefrush of every registered chat screen.
+  void doPriFriRefrush();
+  // Has the registered chat screen open that private chat; false when no
+  // chat screen is registered.
+  bool jumpToPrivateChat(int64_t playerId);
+  // A message item's name was tapped: the registered chat screens show the card.
+  void onPlayerNameTouch(int64_t playerId, const std::string& text, bool skyFlag);
+
+  // ---- the chat screen's kept lists ----
+  std::vector<std::shared_ptr<KeptChatList>> ChatListViewArr;
+  // Stops and forgets every kept list (a list not on a screen goes with it).
+  void clearExistMsgLst();
+
+  // ---- the banner on top of the running scene ----
+  // A system line that concerns the player: while the main city's ticker
+  // is registered the line reaches its marquee or ticker through the
+  // lists; otherwise it scrolls in the banner (made on first need).
+  void checkIsOnMainCity(const ChatChannelMsg& line);
+  // Removes and forgets the banner (doInit; the main city resumed).
+  void clearTopScrollFontPanel();
+  bool hasTopScrollFontPanel() const { return bannerShown_; }
 
   // The union chat's unread mark; setting it (whatever the value) posts
   // PRIVATE_CHAT_REFRESH_MSG.
@@ -176,11 +226,17 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
     std::function<std::optional<std::string>()> newestScreenName;
     // The main city's marquee; absent while there is no main city.
     std::function<void(const ChatChannelMsg&)> showScrollFontPanel;
+    // The banner: hands it a line (making it when there is none), and removes it.
+    std::function<void(const ChatChannelMsg&)> showTopScrollFontPanel;
+    std::function<void()> removeTopScrollFontPanel;
   };
   Hooks& hooks() { return hooks_; }
   // The screen stack's answer for every service made later (the shell sets
   // it at start, before the models exist); an instance's own hook wins.
   static void setNewestScreenSource(std::function<std::optional<std::string>()> source);
+  // The banner's widget for every service made later (the shell's marquee);
+  // an instance's own hooks win.
+  static void setBannerSource(std::function<void(const ChatChannelMsg&)> show, std::function<void()> remove);
 
  protected:
   void onClear() override;
@@ -230,6 +286,8 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
   SysHooks sysHooks_;
   int openNotices_ = 0;
   LifeToken alive_;
+  PrivateChats private_{*this, alive_};
+  bool bannerShown_ = false;
 };
 
 inline ServiceRef<ChatSchedulerModel> ChatScheduler{"ChatScheduler"};

@@ -9,7 +9,11 @@
 #include "app/UIControl.h"
 #include "app/config/BuildConfig.h"
 #include "app/login/DevServerClient.h"
+#include "app/models/ChatScheduler.h"
 #include "app/models/ModM.h"
+#include "app/models/Player.h"
+#include "platform/CJson.h"
+#include "platform/FileSystem.h"
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
@@ -59,6 +63,53 @@ TEST_F(ChatRoad, TheCityChatBarShowsTheNewestWorldLineAndSkipsAMaskedOne) {
   ASSERT_EQ(server->ctl({"clock", "15s"}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return shownText() != "新区开了，大家冲呀！"; }, 30.0, 0.25));
   EXPECT_EQ(shownText(), "Arena rank 3 reached, thanks for the tips.");
+}
+
+TEST_F(ChatRoad, APrivateMessageOfTheScriptedPeerLightsTheMarkAndStaysOnDisk) {
+  constexpr int64_t kPeer = 900100;
+  // The peer greets on the control path's word only, not by its timer.
+  auto shipped = CJson::decode(fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json").value_or(""));
+  ASSERT_TRUE(shipped);
+  (*shipped)["peer"]["greetSecs"] = 86400;
+  serverDir.write("fixtures/chat.json", shipped->dump());
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_TRUE(until([&] { return ticker() != nullptr; }, 30.0, 1.0 / 32));
+  auto marked = [&] {
+    auto* t = ticker();
+    return t && t->mark() && t->mark()->isVisible();
+  };
+  EXPECT_FALSE(marked());
+
+  std::string out;
+  ASSERT_EQ(server->ctl({"prichat", "12345"}, &out), 0) << out;
+  ASSERT_TRUE(until(marked, 30.0, 1.0 / 32));
+  auto& pri = ChatScheduler->privateChats();
+  EXPECT_EQ(pri.getPriNickNameByID(kPeer), "Wren");
+  ASSERT_NE(pri.getPriFriendDataByID(kPeer), nullptr);
+  EXPECT_FALSE(pri.getPriFriendDataByID(kPeer)->newMsgArr.empty());
+
+  // The peer answers what the player writes; both are kept in the player's file.
+  ChatScheduler->sendPrivateChatMsg(kPeer, "Count me in");
+  auto holds = [&](const std::string& text) {
+    const auto* w = pri.getPriFriendDataByID(kPeer);
+    if (!w) return false;
+    for (const auto& m : w->newMsgArr)
+      if (m.Msg == text) return true;
+    return false;
+  };
+  ASSERT_TRUE(until([&] { return holds("Count me in") && holds("Sounds good, I'll be online tonight."); }, 30.0,
+                    1.0 / 32));
+  const auto text = fs::readFile(files.file(std::to_string(Player->getID()) + "PrivateChatMsg.txt"));
+  ASSERT_TRUE(text);
+  const auto stored = CJson::decode(*text).value_or(nlohmann::json());
+  ASSERT_TRUE(stored.contains(std::to_string(kPeer))) << *text;
+  EXPECT_GE(stored[std::to_string(kPeer)]["MsgLst"].size(), 3u);
+
+  // The mark goes once the conversation is read.
+  pri.setPriFriendNoNewMsg(kPeer);
+  ChatScheduler->checkHasNewPrivateChat();
+  EXPECT_FALSE(marked());
 }
 
 }  // namespace

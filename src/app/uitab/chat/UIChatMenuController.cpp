@@ -102,8 +102,7 @@ void UIChatMenuController::onExit() {
 void UIChatMenuController::setMark() {
   auto button = button_.lock();
   if (!button) return;
-  // Private conversations join the mark once the private half reports them.
-  const bool on = ChatScheduler && ChatScheduler->getUnionChatMarker();
+  const bool on = ChatScheduler && (ChatScheduler->getHasNewPrivateChat() || ChatScheduler->getUnionChatMarker());
   auto mark = mark_.lock();
   if (!mark) {
     if (!on) return;

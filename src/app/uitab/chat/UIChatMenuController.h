@@ -1,8 +1,8 @@
 #pragma once
 // The chat bar at the bottom of full-screen screens: a chat button that
-// opens the chat screen, a red mark while unread union lines wait and, on
-// the main city's bar (the service's ticker number 1), the newest chat line
-// beside the button, sliding each new line in and the old one out.
+// opens the chat screen, a red mark while unread private messages or union
+// lines wait and, on the main city's bar (the service's ticker number 1),
+// the newest chat line beside the button, sliding each new line in and the old one out.
 //
 // The bar is a consumer of the chat service while its layer is the active
 // one. Its line widgets are children of the button, so they go with the bar;

@@ -101,6 +101,8 @@ void UIMainCityController::onEnter() {
 
 void UIMainCityController::onResume() {
   if (powerTracker_) powerTracker_->doCheckPowers();
+  // Back on top: lines concerning the player reach the city's own marquee again.
+  if (ChatScheduler) ChatScheduler->clearTopScrollFontPanel();
 }
 
 // The wrapper has dropped the day-change reply's registration already.

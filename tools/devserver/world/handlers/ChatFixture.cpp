@@ -59,7 +59,9 @@ std::string base64(const std::string& bytes) {
 std::string checkChatFixture(const json& fixture) {
   if (!fixture.is_object()) return "the file is no record";
   for (const auto& [key, value] : fixture.items())
-    if (key != "world") return "unknown key " + key;
+    if (key != "world" && key != "peer") return "unknown key " + key;
+  if (const auto peer = fixture.find("peer"); peer != fixture.end())
+    if (auto why = checkPrivatePeerFixture(*peer); !why.empty()) return why;
   const auto world = fixture.find("world");
   if (world == fixture.end()) return "";
   if (!world->is_object()) return "world is no record";

@@ -23,6 +23,12 @@ std::string base64(const std::string& bytes);
 
 // "" when the fixture passes, else the fault (without the file name).
 std::string checkChatFixture(const nlohmann::json& fixture);
+// The same for its scripted private peer:
+//   "peer": {"PlayerID": 900100, "Name": "Wren", "Lvl": 24, "MID": 10036,
+//            "greetSecs": 20, "greeting": "...", "replies": ["...", ...]}
+// It greets each player greetSecs after entry and answers every message
+// sent to it with the next of its replies.
+std::string checkPrivatePeerFixture(const nlohmann::json& peer);
 
 // One line of a channel as the world keeps it.
 struct ChannelLine {

@@ -60,6 +60,9 @@ void addEvilHandlers(World& world);
 // The mystery shop: the guard query, the monster guard's fight result and
 // the control path's guard change.
 void addMysteryShopHandlers(World& world);
+// The private messages: list, fetch, send, pushes and their receipts, with
+// the chat fixture's scripted peer.
+void addPrivateChatHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -85,6 +88,7 @@ inline void addAllHandlers(World& world) {
   addEscortHandlers(world);
   addEvilHandlers(world);
   addMysteryShopHandlers(world);
+  addPrivateChatHandlers(world);
 }
 
 }  // namespace orv::devserver::world
