@@ -35,6 +35,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/common/chat/ChatBanner.h"
 #include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
@@ -115,6 +116,8 @@ void wireModelHooks(Orvane& app) {
     if (!top) return std::nullopt;
     return top->getName();
   });
+  // Lines concerning the player scroll in the banner over any other screen.
+  installChatBanner();
   // A private chat started outside the chat screen opens it on its private tab.
   PrivateChats::setChatScreenOpener([](const nlohmann::json& args) {
     if (MenuM) MenuM->clickChat(args);

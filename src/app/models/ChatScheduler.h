@@ -182,8 +182,6 @@ class ChatSchedulerModel : public SectionModel, public MsgOwner {
     // Opens the notice popup with the text on the running scene; the popup
     // calls the given function when it closes. False: it could not open.
     std::function<bool(const std::string&, std::function<void()>)> showNotice;
-    // A line concerning the player while the main city's ticker is not shown.
-    std::function<void(const ChatChannelMsg&)> showBanner;
   };
   SysHooks& sysHooks() { return sysHooks_; }
   int openNotices() const { return openNotices_; }

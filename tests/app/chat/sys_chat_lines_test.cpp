@@ -18,6 +18,7 @@
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/session/SessionFixture.h"
 #include "app/uitab/chatPanel/sysChat/NoticeSysChat.h"
+#include "app/uitab/common/chat/ChatBanner.h"
 #include "app/uitab/common/chat/ScrollFontPanel.h"
 #include "support/LogCapture.h"
 
@@ -49,7 +50,7 @@ class SysChatLinesTest : public session_test::SessionFixture {
     Player->init(json{{"ID", 1001}, {"Nickname", "Aster"}, {"Lvl", 30}});
     TimeEventM->syncSevTime(1767225600);
     chat().doInit();
-    chat().sysHooks().showBanner = [this](const ChatChannelMsg& l) { banners.push_back(l.MsgStr); };
+    chat().hooks().showTopScrollFontPanel = [this](const ChatChannelMsg& l) { banners.push_back(l.MsgStr); };
     chat().sysHooks().showNotice = [this](const std::string& text, std::function<void()> closed) {
       auto n = NoticeSysChat::create(text);
       n->setOnClosed(std::move(closed));
@@ -216,6 +217,36 @@ TEST_F(SysChatLinesTest, TheNoticePopupGrowsForALongText) {
   EXPECT_FLOAT_EQ(big->textLabel().getPositionY(), bh - NoticeSysChat::kAboveText);
   EXPECT_FLOAT_EQ(big->divider().getContentSize().width, w - 20);
   EXPECT_FLOAT_EQ(big->sureBtn().getPositionX(), w / 2);
+}
+
+TEST_F(SysChatLinesTest, TheShellsBannerScrollsOverTheRunningSceneUntilTheServiceRemovesIt) {
+  auto banners = [this] {
+    std::vector<ScrollFontPanel*> found;
+    for (const auto& c : scene->getChildren())
+      if (auto* b = dynamic_cast<ScrollFontPanel*>(c.get())) found.push_back(b);
+    return found;
+  };
+  chat().hooks().showTopScrollFontPanel = nullptr;  // the shell's source, not the fixture's record
+  installChatBanner();
+  ChatChannelMsg line;
+  line.ChnlID = kChatChannelSystem;
+  line.SendT = 100;
+  line.runs = {ChatTextRun{{255, 255, 0}, "Your rank rose", false, std::nullopt}};
+  chat().checkIsOnMainCity(line);
+  ASSERT_EQ(banners().size(), 1u);
+  ScrollFontPanel* banner = banners()[0];
+  const engine::Size screen = director->getVisibleSize();
+  EXPECT_FLOAT_EQ(banner->getPositionX(), screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35);
+  EXPECT_FLOAT_EQ(banner->getPositionY(), screen.height - 80);
+  EXPECT_EQ(banner->shownSendT(), 100);
+  // A newer line runs in the same banner.
+  line.SendT = 101;
+  chat().checkIsOnMainCity(line);
+  ASSERT_EQ(banners().size(), 1u);
+  EXPECT_EQ(banners()[0]->shownSendT(), 101);
+  chat().clearTopScrollFontPanel();
+  EXPECT_TRUE(banners().empty());
+  ChatSchedulerModel::setBannerSource(nullptr, nullptr);
 }
 
 TEST_F(SysChatLinesTest, TheMarqueeRunsANewerLineOnceAndAnAchievementThreeTimes) {

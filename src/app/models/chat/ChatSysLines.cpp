@@ -105,12 +105,9 @@ void ChatSchedulerModel::fileSysLine(ChatLine line, bool keep, bool concerns) {
   line->MsgIdx = sysMsgIdx_++;
   const ChatChannelMsg shown = *line;
   if (keep) bufferSysLine(std::move(line));
-  if (!concerns) return;
   // The main city's ticker takes the line when the lists merge the buffer;
   // over any other screen the banner shows it at once.
-  for (const auto& c : consumers())
-    if (c->consumerName() == ChatConsumer::kTickerName && c->chatMenuIndex() == 1) return;
-  if (sysHooks_.showBanner) sysHooks_.showBanner(shown);
+  if (concerns) checkIsOnMainCity(shown);
 }
 
 void ChatSchedulerModel::onFriendOnLine(int64_t playerId, const std::optional<std::string>& nickname) {
