@@ -98,6 +98,13 @@
 #include "app/props/escortbaseprop.h"
 // The special instances' lines and levels.
 #include "app/props/speinsprop.h"
+#include "app/props/commcostprop.h"
+#include "app/props/viplevelprop.h"
+#include "app/props/vipbuyresetzoneidprop.h"
+#include "app/props/exchggold2coin.h"
+#include "app/props/shopbaseprop.h"
+#include "app/props/arenabaseprop.h"
+#include "app/props/instancebaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -238,6 +245,14 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortBaseProp>(),
       // The special instances' lines and levels.
       entry<SpeInsProp>(),
+      // The purchase counters, the VIP levels and the economy constants.
+      entry<CommCostProp>(),
+      entry<VipLevelProp>(),
+      entry<VipBuyResetZoneIdProp>(),
+      entry<ExchgGold2Coin>(),
+      entry<ShopBaseProp>(),
+      entry<ArenaBaseProp>(),
+      entry<InstanceBaseProp>(),
   };
   return kTables;
 }
