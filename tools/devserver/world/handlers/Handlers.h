@@ -44,6 +44,9 @@ void addBattleStartHandlers(World& world);
 void addActivityHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
+// The daily purchases (stamina, skill points, talent and elite resets) and
+// the control path's recharge and module-data notices.
+void addCostHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -63,6 +66,7 @@ inline void addAllHandlers(World& world) {
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);
+  addCostHandlers(world);
 }
 
 }  // namespace orv::devserver::world
