@@ -90,7 +90,6 @@ class BattleReadyScreen : public MailFixture {
     host = ScenesM->addCCSUI(std::make_shared<ReadyHost>(), "res/uitab/test/host.json", "readyHost");
     HeroM->init(Json::array({hero(1), hero(2), hero(3)}));
     lineUp(nine({slot(1), slot(2), slot(3)}));
-    insCostVit::forgetPurchases();
     Player->setVit(40);
   }
   void lineUp(Json slots) {
