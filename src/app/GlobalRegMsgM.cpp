@@ -181,12 +181,9 @@ void GlobalRegMsg::onRecharge(const nlohmann::json& data) {
     return;
   }
   if (auto gold = readOpt(data, "CurGold", 0, PlayerRecord::kMaxAmount); gold && Player) Player->setGold(*gold);
-  auto vipIf = data.find("VipIf");
-  if (vipIf != data.end() && vipIf->is_object()) {
-    if (auto lvl = readOpt(*vipIf, "VipLvl", 0, 1000); lvl && Player) Player->setVipLvl(*lvl);
-    if (auto exp = readOpt(*vipIf, "VipExp", 0, PlayerRecord::kMaxAmount); exp && Player) Player->setVipExp(*exp);
-    if (vipM) vipM->init(*vipIf);
-  }
+  // The VIP level and experience, then the record (a VipIf that is no
+  // record keeps the old one).
+  if (auto vipIf = data.find("VipIf"); vipIf != data.end() && vipM) vipM->applyRecharge(*vipIf);
   post(VIP_RECHARGE_SUCCESS);
   if (ActivityM) ActivityM->doUpdateHasMarker();
   auto pid = readOpt(data, "PID", INT32_MIN, INT32_MAX);

@@ -196,6 +196,7 @@ int serve(const Options& o) {
   if (seeds->battleEnd) services.fixtures["battleEnd"] = *seeds->battleEnd;
   if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
+  if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

@@ -3,6 +3,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/common/GameplayConstants.h"
+#include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "base/Log.h"
 
@@ -49,6 +51,31 @@ void CampaignModel::setInsData(const nlohmann::json& entry) {
   if (ObjNotificationM)
     ObjNotificationM->postEvent(
         INSTANCE_UPDATA, EventData{{"id", rec->id()}, {"sid", rec->sid()}, {"nextID", rec->id() + 1}, {"nextSID", 0}});
+}
+
+void CampaignModel::setEliteData(const nlohmann::json& insIf, int part) {
+  ServerFieldReader r("elite instance record");
+  auto id = r.whole(insIf, "ID", ELITE_BASE_ID + 1, ELITE_BASE_ID + 99999);
+  auto lp = r.whole(insIf, "LPNum", 0, 999);
+  auto lpTime = r.whole(insIf, "LPTime", 0, int64_t{1} << 40);
+  auto re = r.whole(insIf, "ReNum", 0, 999);
+  auto reTime = r.whole(insIf, "ReTime", 0, int64_t{1} << 40);
+  r.logFaults();
+  if (!id.value) {
+    logError("InsM: an elite record without a readable ID is left out");
+    return;
+  }
+  const int insId = static_cast<int>(*id.value);
+  InstanceRecord rec = getInsById(insId, 0);
+  if (part == 0 || part == 1) {
+    if (lp.value) rec.setLpNum(static_cast<int>(*lp.value));
+    if (lpTime.value) rec.setLpTime(*lpTime.value);
+  }
+  if (part == 0 || part == 2) rec.setResets(static_cast<int>(re.valueOr(rec.getData().reNum)), reTime.valueOr(rec.getData().reTime));
+  written().records[{insId, 0}] = rec;
+  if (ObjNotificationM)
+    ObjNotificationM->postEvent(INSTANCE_UPDATA,
+                                EventData{{"id", insId}, {"sid", 0}, {"nextID", insId + 1}, {"nextSID", 0}});
 }
 
 }  // namespace orv::app

@@ -7,6 +7,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/ServerFields.h"
+#include "app/props/instancebaseprop.h"
 
 namespace orv::app {
 namespace {
@@ -26,13 +27,19 @@ std::optional<InstanceRecord> InstanceRecord::fromServer(const nlohmann::json& e
   auto sid = r.whole(entry, "SID", 0, 99);
   auto star = r.whole(entry, "Star", 0, INS_MAX_SCORE);
   auto lp = r.whole(entry, "LpNum", 0, 999);
+  auto re = r.whole(entry, "ReNum", 0, 999);
+  auto reTime = r.whole(entry, "ReTime", 0, int64_t{1} << 40);
   r.logFaults();
   if (!id.present()) return std::nullopt;
   InstanceRecord rec(static_cast<int>(*id.value), static_cast<int>(sid.valueOr(0)));
   rec.data_.score = static_cast<int>(star.valueOr(0));
   rec.lpNum_ = static_cast<int>(lp.valueOr(0));
+  rec.data_.reNum = static_cast<int>(re.valueOr(0));
+  rec.data_.reTime = reTime.valueOr(0);
   return rec;
 }
+
+const props::InstanceBaseRow& InstanceRecord::getRestHeroInsCost() { return props::instancebaseprop().getProp(); }
 
 bool InstanceRecord::isElite() const { return id_ > ELITE_BASE_ID; }
 

@@ -5,6 +5,7 @@
 // instances' names with the chapter map; until then a chapter holds seven
 // instances and an instance is named by its chapter and place ("1-3").
 #include <nlohmann/json_fwd.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,16 @@ namespace orv::app {
 
 struct InstanceScore {
   int score = 0;  // stars, 0 to 3
+  // An elite instance's resets of its plays: how many on the day of the
+  // last one, and its server time (0: never); the plays' time likewise.
+  int reNum = 0;
+  int64_t reTime = 0;
+  int64_t lpTime = 0;
 };
+
+namespace props {
+struct InstanceBaseRow;
+}
 
 class InstanceRecord {
  public:
@@ -32,6 +42,13 @@ class InstanceRecord {
   int getLpNum() const { return lpNum_; }
   void setScore(int stars) { data_.score = stars; }
   void setLpNum(int n) { lpNum_ = n; }
+  void setResets(int reNum, int64_t reTime) {
+    data_.reNum = reNum;
+    data_.reTime = reTime;
+  }
+  void setLpTime(int64_t t) { data_.lpTime = t; }
+  // The campaign constants (the elite-reset price formula among them).
+  static const props::InstanceBaseRow& getRestHeroInsCost();
 
   // The chapter's number (from 1).
   int chapter() const;

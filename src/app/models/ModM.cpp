@@ -93,6 +93,8 @@ void ModelLifecycle::init(const nlohmann::json& record) {
   if (auto* s = optional("MineIf"); s && mineM) { mineM->init(*s); step("MineIf"); }
   if (auto* s = optional("ArenaIf"); s && arenaM) { arenaM->init(*s); step("ArenaIf"); }
   if (auto* s = optional("EscortIf"); s && EscortM) { EscortM->init(*s); step("EscortIf"); }
+  // The escort's purchases of today reach their counters as day totals.
+  if (auto* s = optional("EscortIf"); s && CostM) CostM->takeEscortTotals(*s);
   if (signM) {
     // Always called; without a section the sign-in does nothing.
     if (auto* s = optional("SignIf")) signM->init(*s);
@@ -109,6 +111,7 @@ void ModelLifecycle::init(const nlohmann::json& record) {
     }
     step("EvilIf");
   }
+  if (auto* s = optional("EvilIf"); s && CostM) CostM->takeEvilTotals(*s);
   if (auto* s = optional("OLBagIf"); s && OnlineBagM) { OnlineBagM->init(*s); step("OLBagIf"); }
   if (auto* s = optional("DyStatIf"); s && DyStatM) { DyStatM->init(); step("DyStatIf"); }
   if (AchieveM) { AchieveM->initPorp(); step("achievements"); }
@@ -141,6 +144,7 @@ void ModelLifecycle::reEnterGsinit(const nlohmann::json& record) {
   }
   // The invasion takes an absent section and posts its event either way.
   if (EvilM) EvilM->reEnterGsinit(section(record, "EvilIf", false));
+  if (auto* s = section(record, "EvilIf", false); s && CostM) CostM->takeEvilTotals(*s);
   if (auto* s = section(record, "OLBagIf", false); s && OnlineBagM) OnlineBagM->reEnterGsinit(s);
 }
 

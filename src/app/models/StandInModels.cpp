@@ -71,66 +71,11 @@ void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
-int64_t VipModel::getMonthCardLastDays() const {
-  if (!section() || !TimeEventM) return 0;
-  auto end = platform::readInt(*section(), "MCRcEndT", TimeEvent::kEarliestServerSecs, TimeEvent::kLatestServerSecs,
-                               "vipM MCRcEndT")
-                 .valueOr(0);
-  if (end == 0) return 0;
-  const int64_t now = TimeEventM->getTimes();
-  const int64_t endTime = TimeEventM->getServTZTimes(end);
-  if (endTime <= now) return 0;
-  int64_t days = CQzDateTime(endTime).DiffDay(CQzDateTime(now)) + 1;
-  return days < 0 ? 0 : days;
-}
-
-const nlohmann::json& VipModel::getVipBagLst() const {
-  static const nlohmann::json kNone = nlohmann::json::array();
-  if (vipBagLst_) return *vipBagLst_;
-  if (section() && section()->is_object())
-    if (auto it = section()->find("VipBagLst"); it != section()->end() && it->is_array()) return *it;
-  return kNone;
-}
-
-bool VipModel::getVipBagHasBuyed(int64_t vipLvl) const {
-  // The list names levels; a record entry names its level as VipLvl.
-  for (const auto& e : getVipBagLst()) {
-    const nlohmann::json* v = &e;
-    if (e.is_object()) {
-      auto it = e.find("VipLvl");
-      if (it == e.end()) continue;
-      v = &*it;
-    }
-    if (v->is_number() && v->get<double>() == static_cast<double>(vipLvl)) return true;
-  }
-  return false;
-}
-
-bool VipModel::chechHasRecharge() const {
-  if (!section() || !section()->is_object()) return false;
-  auto it = section()->find("BuyNum");
-  return it != section()->end() && ((it->is_array() && !it->empty()) || (it->is_object() && !it->empty()));
 }
 
 int64_t ClimbTowerModel::getGetHBoxNum() const {
   if (!section() || !section()->is_object()) return 0;
   return platform::readInt(*section(), "GetHBoxNum", 0, INT32_MAX, "ClimbTowerM GetHBoxNum").valueOr(0);
-}
-
-int64_t CostModel::getNum(int vipFunc) const {
-  auto it = bought_.find(vipFunc);
-  return it == bought_.end() ? 0 : it->second.num;
-}
-
-std::optional<int64_t> CostModel::getTime(int vipFunc) const {
-  auto it = bought_.find(vipFunc);
-  return it == bought_.end() ? std::nullopt : it->second.time;
-}
-
-void CostModel::setData(int vipFunc, int64_t n, std::optional<int64_t> time) {
-  Bought& b = bought_[vipFunc];
-  b.num = satAdd(b.num, n);
-  if (time) b.time = time;
 }
 
 bool FriendModel::takeFriendLst(const nlohmann::json& ack) {

@@ -27,6 +27,8 @@
 #include "app/models/union/UnionM.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "base/ServiceRef.h"
+#include "app/models/cost/CostM.h"
+#include "app/models/vip/VipM.h"
 
 namespace orv::app {
 
@@ -52,6 +54,10 @@ class CampaignModel : public SectionModel {
   // INSTANCE_UPDATA {id, sid, nextID, nextSID}; an unreadable one is logged
   // and changes nothing.
   void setInsData(const nlohmann::json& entry);
+  // Writes an elite instance's plays and resets from {ID, LPNum, LPTime,
+  // ReNum, ReTime}: part 0 both, 1 the plays, 2 the resets; posts
+  // INSTANCE_UPDATA. An unreadable record changes nothing (logged).
+  void setEliteData(const nlohmann::json& insIf, int part = 0);
   // ---- end of the instance records ----
   int getNormalInsNum() const { return normal_; }
   int getEliteInsNum() const { return elite_; }
@@ -110,60 +116,11 @@ class CampaignModel : public SectionModel {
   std::optional<std::pair<int, int>> instp_;
 };
 
-// Daily purchase counts; refrush re-reads their limits for a new VIP level.
-class CostModel : public SectionModel {
- public:
-  CostModel() : SectionModel("CostM") {}
-  void refrush() { ++refrushes_; }
-  int refrushes() const { return refrushes_; }
-  // ---- the side modes' purchases of the day, by VIP function (escort runs,
-  // robberies, invasion help battles): what the escort and the invasion
-  // write from their sections and purchase replies ----
-  int64_t getNum(int vipFunc) const;
-  std::optional<int64_t> getTime(int vipFunc) const;
-  // Adds `n` to the day's count; the time becomes `time` when given.
-  void setData(int vipFunc, int64_t n = 1, std::optional<int64_t> time = std::nullopt);
-
- protected:
-  void onInit(const nlohmann::json*) override { bought_.clear(); }
-  void onPassToday() override {
-    for (auto& [kind, b] : bought_) b.num = 0;
-  }
-  void onClear() override { bought_.clear(); }
-
- private:
-  int refrushes_ = 0;
-  struct Bought {
-    int64_t num = 0;
-    std::optional<int64_t> time;
-  };
-  std::map<int, Bought> bought_;
-};
+// The daily purchase counters are app/models/cost/CostM.h.
 
 // The mystery shop is PrivateShopModel of app/models/privateShop.
 
-// The VIP record: the last VipIf it was given.
-class VipModel : public SectionModel {
- public:
-  VipModel() : SectionModel("vipM") {}
-  // Days of month card left on the server clock: 0 without a card or after
-  // its end, else the whole days to its end plus one.
-  int64_t getMonthCardLastDays() const;
-  // The VIP bags bought, as the last purchase reply listed them.
-  void setVipBagLst(nlohmann::json list) { vipBagLst_ = std::move(list); }
-  const nlohmann::json& getVipBagLst() const;
-  // Whether the bag of that VIP level was bought (levels compared as numbers).
-  bool getVipBagHasBuyed(int64_t vipLvl) const;
-  // True when the record lists a purchase (BuyNum not empty).
-  bool chechHasRecharge() const;
-
- protected:
-  void onInit(const nlohmann::json*) override { vipBagLst_.reset(); }
-  void onClear() override { vipBagLst_.reset(); }
-
- private:
-  std::optional<nlohmann::json> vipBagLst_;  // once a purchase reply replaced the record's
-};
+// The VIP record is app/models/vip/VipM.h.
 
 // The activity manager is app/models/activity/ActivityM.h.
 

@@ -111,6 +111,13 @@
 #include "app/props/escortkindprop.h"
 // The mystery shop's monster team.
 #include "app/props/mysteryshopmonsterprop.h"
+#include "app/props/commcostprop.h"
+#include "app/props/viplevelprop.h"
+#include "app/props/vipbuyresetzoneidprop.h"
+#include "app/props/exchggold2coin.h"
+#include "app/props/shopbaseprop.h"
+#include "app/props/arenabaseprop.h"
+#include "app/props/instancebaseprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -265,6 +272,14 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortKindProp>(),
       // The mystery shop's monster team.
       entry<MysteryShopMonsterProp>(),
+      // The purchase counters, the VIP levels and the economy constants.
+      entry<CommCostProp>(),
+      entry<VipLevelProp>(),
+      entry<VipBuyResetZoneIdProp>(),
+      entry<ExchgGold2Coin>(),
+      entry<ShopBaseProp>(),
+      entry<ArenaBaseProp>(),
+      entry<InstanceBaseProp>(),
   };
   return kTables;
 }

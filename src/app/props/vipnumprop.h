@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/props/core/KeyedTable.h"
 #include "app/props/core/LoadError.h"
@@ -22,9 +23,19 @@ class VipNumProp : public KeyedTable<VipNumRow, 2> {
   static constexpr int kHighestVipLvl = 15;
   // The function of the hero rebirth's extra return, per thousand.
   static constexpr int kHeroRebornBackRate = 30;
+  static constexpr int kBuyVit = 3;
+  static constexpr int kBuySkillP = 6;
+  // The functions with a value per level: daily maxima, allowances, bonuses,
+  // times and costs.
+  static constexpr int kValuedFunctions[] = {1, 2, 3, 6, 7, 8, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28, 29, 30, 31, 32};
+  // Those that count something the player may do or hold.
+  static constexpr int kCountedFunctions[] = {1, 2, 3, 6, 7, 8, 17, 25, 26, 27, 28, 29, 32};
   static LoadResult<VipNumProp> load(std::string_view text, const std::string& file);
 };
 
 const VipNumProp& vipnumprop();
+
+// What the whole table must hold (checked at load).
+std::vector<LoadError> checkVipNumRows(const VipNumProp& table, const std::string& file);
 
 }  // namespace orv::app::props

@@ -22,6 +22,27 @@ bool VipOpenFuncProp::ckOpenFunc(int funcKind, int vipLvl) const {
   return row && row->OpenNeedVipLvl <= vipLvl;
 }
 
+int VipOpenFuncProp::getVipLvl(int funcKind) const {
+  const VipOpenFuncRow* row = getProp(funcKind);
+  return row ? row->OpenNeedVipLvl : 0;
+}
+
+std::vector<int> VipOpenFuncProp::getCurVipLvlOpenFuncSet(int vipLvl) const {
+  std::vector<int> ids;
+  if (vipLvl < 0 || vipLvl > kHighestVipLvl) return ids;
+  for (int id : firstKeys())
+    if (getProp(id)->OpenNeedVipLvl == vipLvl) ids.push_back(id);
+  return ids;
+}
+
+std::vector<int> VipOpenFuncProp::getVipLvlOpenAllFuncSet(int vipLvl) const {
+  std::vector<int> ids;
+  if (vipLvl < 0 || vipLvl > kHighestVipLvl) return ids;
+  for (int lvl = 0; lvl <= vipLvl; ++lvl)
+    for (int id : getCurVipLvlOpenFuncSet(lvl)) ids.push_back(id);
+  return ids;
+}
+
 const VipOpenFuncProp& vipopenfuncprop() { return shippedTable<VipOpenFuncProp>(); }
 
 }  // namespace orv::app::props

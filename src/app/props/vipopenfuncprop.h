@@ -5,6 +5,7 @@
 // plain switch).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/props/core/KeyedTable.h"
 #include "app/props/core/LoadError.h"
@@ -22,10 +23,18 @@ struct VipOpenFuncRow {
 class VipOpenFuncProp : public KeyedTable<VipOpenFuncRow, 1> {
  public:
   static constexpr std::string_view kName = "vipopenfuncprop";
+  static constexpr int kHighestVipLvl = 15;
   static LoadResult<VipOpenFuncProp> load(std::string_view text, const std::string& file);
 
   // True when the function has a row and opens at `vipLvl` or below.
   bool ckOpenFunc(int funcKind, int vipLvl) const;
+  // The level that opens the function; 0 without a row.
+  int getVipLvl(int funcKind) const;
+  // The functions that open exactly at `vipLvl`, ascending.
+  std::vector<int> getCurVipLvlOpenFuncSet(int vipLvl) const;
+  // Every function open at `vipLvl` (0 to 15), level by level from 0 up,
+  // ascending within a level; empty for any other level.
+  std::vector<int> getVipLvlOpenAllFuncSet(int vipLvl) const;
 };
 
 const VipOpenFuncProp& vipopenfuncprop();

@@ -11,6 +11,7 @@
 #include "app/uitab/common/equip/GemLinkButton.h"
 #include "app/common/LangM.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
@@ -260,7 +261,7 @@ TEST_F(BagPanel, TheCurrencyAndVipDialogsSayWhatIsMissingAndOpenTheirScreens) {
   EXPECT_EQ(coins->shownText(), costNotEnough::textOf(costNotEnough::kCoins));
   auto vip = AlterBuyNum::create(9, ui);
   ASSERT_NE(vip, nullptr);
-  EXPECT_NE(vip->text().getString().find(" VIP 9"), std::string::npos);
+  EXPECT_NE(vip->shownText().find(" VIP 9"), std::string::npos);
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ class BattleReadyScreen : public MailFixture {
     host = ScenesM->addCCSUI(std::make_shared<ReadyHost>(), "res/uitab/test/host.json", "readyHost");
     ready::readyRoster({1, 2, 3});
     lineUp(ready::nineSlots({ready::readySlot(1), ready::readySlot(2), ready::readySlot(3)}));
-    insCostVit::forgetPurchases();
     Player->setVit(40);
   }
   void lineUp(Json slots) {

@@ -38,7 +38,7 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
   EXPECT_EQ(next["OLBagIf"]["DrawNum"], 0);
   const json p1 = state(1)[std::to_string(playerOf(1))];
   EXPECT_EQ(p1["server"]["Day"], day + 1);
-  for (const json& cost : p1["CCostLst"]["CostLst"]) EXPECT_EQ(cost["Num"], 0);
+  for (const json& cost : p1["CCostLst"]["CostIf"]) EXPECT_EQ(cost["Num"], 0);
   EXPECT_EQ(p1["EscortIf"]["EscortNum"], 0);
   EXPECT_EQ(p1["EscortIf"]["RobNum"], 0);
   EXPECT_EQ(p1["TowerIf"]["ResetNum"], 0);

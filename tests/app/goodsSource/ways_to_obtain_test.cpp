@@ -26,6 +26,7 @@
 #include "app/uitab/maincity/MainCitySweep.h"
 #include "app/uitab/sweep/UISweepController.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "platform/FileSystem.h"
 #include "app/CoreServices.h"
 #include "app/ScreenModels.h"
@@ -326,12 +327,13 @@ TEST_F(WaysToObtain, SourceRowsToastWhenClosedAndGoThroughTheRouterWhenOpen) {
   ASSERT_TRUE(rows[2]->isOpen);
   rows[2]->onTap();
   EXPECT_TRUE(opened.empty());
-  std::vector<PromptDB*> dialogs;
+  std::vector<costVipDB*> dialogs;
   for (const auto& c : scene->getChildren())
-    if (auto* d = dynamic_cast<PromptDB*>(c.get())) dialogs.push_back(d);
+    if (auto* d = dynamic_cast<costVipDB*>(c.get())) dialogs.push_back(d);
   ASSERT_EQ(dialogs.size(), 1u);
   // The VIP dialog names the altar's level.
-  EXPECT_EQ(dialogs[0]->text().getString(), AlterBuyNum::textOf(9));
+  EXPECT_EQ(dialogs[0]->shownText().rfind(getLangTxt("开启灵魂祭坛需要") + " VIP 9" + getLangTxt("您当前VIP等级不足"), 0), 0u)
+      << dialogs[0]->shownText();
   Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 8}, {"VipLvl", 9}});
   rows[2]->onTap();
   rows[3]->onTap();

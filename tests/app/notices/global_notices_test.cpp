@@ -472,3 +472,39 @@ TEST_F(Notices, AGuardChangeOpensTheDialogOfItsKind) {
 
 }  // namespace
 }  // namespace orv::app::models_test
+
+namespace orv::app::models_test {
+namespace {
+
+TEST_F(Notices, ARechargeRunsItsSixStepsInOrder) {
+  connect();
+  std::vector<std::string> steps;
+  int markers = -1;
+  ObjNotificationM->addEventListener(
+      PLAYER_DATA_UPDATE,
+      [&](EventData* p) {
+        if (!p || !p->is_object()) return;
+        if (p->contains("gold")) steps.push_back("diamonds");
+        if (p->contains("vipLvl")) steps.push_back("vip level");
+        if (p->contains("vipExp")) steps.push_back("vip experience");
+      },
+      "six-steps");
+  ObjNotificationM->addEventListener(
+      VIP_RECHARGE_SUCCESS,
+      [&](EventData*) {
+        steps.push_back(vipM->getData().value("VipExp", 0) == 3150 ? "record, then event" : "event before record");
+        markers = ActivityM->markerUpdates();  // the markers are refreshed after the event
+      },
+      "six-steps");
+  peer.push("msgid_P_RECHARGE_SUCCESS_NTF",
+            R"({"CurGold":6150,"VipIf":{"VipLvl":6,"VipExp":3150,"MCRcEndT":0},"PID":9,"GiveGold":6000})");
+  ASSERT_TRUE(until([&] { return !onScene<TopUpSucessPanel>().empty(); }));
+  EXPECT_EQ(steps, (std::vector<std::string>{"diamonds", "vip level", "vip experience", "record, then event"}));
+  EXPECT_EQ(ActivityM->markerUpdates(), markers + 1);
+  EXPECT_EQ(Player->getVipLvl(), 6);
+  ObjNotificationM->removeEventListener(PLAYER_DATA_UPDATE, ListenerKey("six-steps"));
+  ObjNotificationM->removeEventListener(VIP_RECHARGE_SUCCESS, ListenerKey("six-steps"));
+}
+
+}  // namespace
+}  // namespace orv::app::models_test

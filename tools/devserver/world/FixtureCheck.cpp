@@ -8,6 +8,7 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/instanceprop.h"
+#include "world/handlers/CostFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
@@ -422,6 +423,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (activities) {
     if (auto why = checkActivitiesFixture(*activities); !why.empty()) return fail("activities.json", why);
     out.activities = std::move(*activities);
+  }
+
+  auto recharge = readFixture(dir, "recharge.json", false, error, present);
+  if (present && !recharge) return std::nullopt;
+  if (recharge) {
+    if (auto why = checkRechargeFixture(*recharge); !why.empty()) return fail("recharge.json", why);
+    out.recharge = std::move(*recharge);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -39,6 +39,9 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> pvpstart;
   // activities.json (the activity table), when the folder has one.
   std::optional<nlohmann::json> activities;
+  // recharge.json (a recharge made elsewhere, for the control path), when
+  // the folder has one.
+  std::optional<nlohmann::json> recharge;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -61,16 +61,7 @@ void EscortModel::onInit(const nlohmann::json* section) {
   } else {
     record_ = *section;
   }
-  // The day's purchases, when made today; CostM has just made fresh counters.
-  if (!CostM) return;
-  auto bought = [&](int kind, const char* numKey, const char* timeKey) {
-    const auto t = platform::readInt(record_, timeKey, 0, kEscortMaxTime, "EscortM EscortIf");
-    if (!t.present() || !TimeEventM || !TimeEventM->isToday(*t.value)) return;
-    const int64_t total = platform::readInt(record_, numKey, 0, kEscortMaxCount, "EscortM EscortIf").valueOr(0);
-    CostM->setData(kind, total - CostM->getNum(kind), *t.value);
-  };
-  bought(EVF_BuyENum, "BuyENum", "LstBuyENumT");
-  bought(EVF_BuyRobNum, "BuyRobNum", "LstBuyRobNumT");
+  // ModM hands the same section to CostM for the day's bought runs and robberies.
 }
 
 void EscortModel::onPassToday() {

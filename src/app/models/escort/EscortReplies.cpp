@@ -37,7 +37,7 @@ void escortReplyBought(ServerFieldReader& r, const nlohmann::json& body, int kin
   const auto total = r.whole(body, numKey, 0, kEscortReplyMaxCount);
   if (!total.present() || !CostM) return;
   const auto t = r.whole(body, timeKey, 0, kEscortReplyMaxTime);
-  CostM->setData(kind, *total.value - CostM->getNum(kind), t.value);
+  CostM->setDayTotal(kind, *total.value, t.value);
 }
 
 }  // namespace

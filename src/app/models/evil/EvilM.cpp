@@ -123,13 +123,7 @@ void EvilModel::initKillNum(const nlohmann::json& evilIf) {
   const auto kt = platform::readInt(evilIf, "LstKNCT", 0, kEvilMaxTime, "EvilM EvilIf");
   const bool killsToday = kt.present() && TimeEventM && TimeEventM->isToday(*kt.value);
   killNum_ = killsToday ? platform::readInt(evilIf, "KillNum", 0, kEvilMaxCount, "EvilM EvilIf").valueOr(0) : 0;
-  if (!CostM) return;
-  const auto bt = platform::readInt(evilIf, "LstBuyHBNumT", 0, kEvilMaxTime, "EvilM EvilIf");
-  const bool boughtToday = bt.present() && TimeEventM && TimeEventM->isToday(*bt.value);
-  const int64_t total =
-      boughtToday ? platform::readInt(evilIf, "BuyHBNum", 0, kEvilMaxCount, "EvilM EvilIf").valueOr(0) : 0;
-  // The count becomes the section's, never adds to it.
-  CostM->setData(EVF_HelpBattleNum, total - CostM->getNum(EVF_HelpBattleNum), bt.value);
+  // ModM hands the same section to CostM for the day's bought help battles.
 }
 
 void EvilModel::onReEnter(const nlohmann::json* section) {

@@ -9,6 +9,7 @@
 #include "app/props/buildopenprop.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "base/Log.h"
 
 namespace orv::app {

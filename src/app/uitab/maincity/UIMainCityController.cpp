@@ -8,6 +8,7 @@
 #include "app/common/LangM.h"
 #include "app/NetworkM.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/ModDataHandlers.h"
 #include "app/models/achieve/achieveM.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/network/MsgID.h"
@@ -66,6 +67,11 @@ void UIMainCityController::onEnter() {
   if (auto city = uiCPtr(); city && NetworkM)
     NetworkM->registerMsg(MsgID::msgid_P_NEW_ACHIEVE_NTF, [](int32_t, uint32_t, int32_t, MsgData& body) {
       if (AchieveM) AchieveM->NTFData(body);
+    }, city.get());
+  // Features opening during play push their models' records.
+  if (auto city = uiCPtr(); city && NetworkM)
+    NetworkM->registerMsg(MsgID::msgid_P_MODDATA_NTF, [](int32_t, uint32_t, int32_t, MsgData& body) {
+      modDataHandlers().dispatch(body);
     }, city.get());
   // The tasks: their change push lives as long as the city, and a level-up
   // may open a liveness box.

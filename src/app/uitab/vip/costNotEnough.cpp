@@ -140,19 +140,4 @@ std::string costNotEnough::shownText() const {
   return s;
 }
 
-std::string AlterBuyNum::textOf(int vipLevel) {
-  return getLangTxt("开启灵魂祭坛需要") + " VIP " + std::to_string(vipLevel) + "\n" + getLangTxt("您当前VIP等级不足");
-}
-
-std::shared_ptr<PromptDB> AlterBuyNum::create(int vipLevel, std::weak_ptr<UIControl> uiC) {
-  logInfo("AlterBuyNum: VIP %d is needed", vipLevel);
-  auto owner = uiC.lock();
-  auto prompt = PromptDB::create(nullptr, nullptr, owner ? screenRefOf(owner.get()) : maincityOwner(), textOf(vipLevel));
-  prompt->setLocalZOrder(kZ);
-  prompt->setEvent([] {
-    if (MenuM) MenuM->clickVip(1);
-  });
-  return prompt;
-}
-
 }  // namespace orv::app

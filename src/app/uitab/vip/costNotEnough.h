@@ -8,8 +8,7 @@
 // the routing. The dialog is complete when made; the caller adds it to its
 // screen's layer at the dialog's drawing order (kZ).
 //
-// `AlterBuyNum`: the VIP level a feature needs and "您当前VIP等级不足"; its OK
-// opens the VIP screen.
+// The VIP notices are app/uitab/costDialongBox/vip/costVipDB.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,11 +57,5 @@ class costNotEnough : public uiCDialogBox {
   std::function<void()> closeFn_;
   bool closed_ = false;
 };
-
-namespace AlterBuyNum {
-inline constexpr int kZ = 10001;
-std::string textOf(int vipLevel);
-std::shared_ptr<PromptDB> create(int vipLevel, std::weak_ptr<UIControl> uiC = {});
-}  // namespace AlterBuyNum
 
 }  // namespace orv::app

@@ -39,7 +39,7 @@ struct DailyCount {
 
 // What the day change resets, by section.
 const std::array<DailyCount, 8> kDailyCounts = {{
-    {"CCostLst", "CostLst", {"Num"}},
+    {"CCostLst", "CostIf", {"Num"}},
     {"EscortIf", nullptr, {"EscortNum", "RobNum", "RefreshNum"}},
     {"TowerIf", nullptr, {"ResetNum"}},
     {"EvilIf", nullptr, {"HBNum"}},

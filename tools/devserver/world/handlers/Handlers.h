@@ -63,6 +63,9 @@ void addMysteryShopHandlers(World& world);
 // The private messages: list, fetch, send, pushes and their receipts, with
 // the chat fixture's scripted peer.
 void addPrivateChatHandlers(World& world);
+// The daily purchases (stamina, skill points, talent and elite resets) and
+// the control path's recharge and module-data notices.
+void addCostHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -89,6 +92,7 @@ inline void addAllHandlers(World& world) {
   addEvilHandlers(world);
   addMysteryShopHandlers(world);
   addPrivateChatHandlers(world);
+  addCostHandlers(world);
 }
 
 }  // namespace orv::devserver::world

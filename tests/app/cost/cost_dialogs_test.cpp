@@ -1,0 +1,278 @@
+// The purchase dialogs and the VIP notices over a screen and a scripted game
+// server: the offer shown when the dialog is made, OK's checks in order
+// (maximum, then currency, then the request), replies landing after the
+// dialog closed, the elite reset's price and allowance, the sweep's VIP
+// gate, and what each notice says in either language.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/Player.h"
+#include "app/models/StandInModels.h"
+#include "app/models/talentM.h"
+#include "app/uitab/costDialongBox/heroIns/costHeroIns.h"
+#include "app/uitab/costDialongBox/insCostVit.h"
+#include "app/uitab/costDialongBox/skill/costSkillDB.h"
+#include "app/uitab/costDialongBox/sweep/costSweepDB.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
+#include "app/uitab/costDialongBox/vit/costVitDB.h"
+#include "app/uitab/vip/costNotEnough.h"
+
+namespace orv::app::models_test {
+namespace {
+
+using Json = nlohmann::json;
+
+class CostHost : public UIController {
+ public:
+  const char* className() const override { return "CostHost"; }
+  void onEnter() override {}
+  void onExit() override {}
+  void onUpdate(double) override {}
+};
+
+class CostDialogs : public MailFixture {
+ protected:
+  CostDialogs() {
+    files.write("res/uitab/test/costHost.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
+        "anchor": [0, 0], "size": [1136, 640], "children": []}})");
+    host = ScenesM->addCCSUI(std::make_shared<CostHost>(), "res/uitab/test/costHost.json", "costHost");
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Coin", 1000}, {"Gold", 50}, {"VipLvl", 2},
+                  {"VitIf", {{"CurVit", 10}}}});
+    CostM->init(Json::object());
+    MenuM->setController(menu_entry::Vip, [this](const Menu::ScreenArgs& a) {
+      opened.push_back(a.dump());
+      return UIControllerPtr();
+    });
+    record({INSTANCE_BUY_HERO, INSTANCE_SWEEP_BY_GOLD});
+  }
+  ~CostDialogs() override {
+    if (host) ScenesM->destroyCCSUI(host->getRealName());
+  }
+  engine::Node* layer() { return host->getLayer().get(); }
+  template <class T>
+  std::vector<T*> onLayer() {
+    std::vector<T*> out;
+    for (auto& c : layer()->getChildren())
+      if (auto* d = dynamic_cast<T*>(c.get())) out.push_back(d);
+    return out;
+  }
+  template <class T>
+  T& show(std::shared_ptr<T> d) {
+    EXPECT_TRUE(d);
+    layer()->addChild(d, 10000);
+    runFor(0.5);
+    return *d;
+  }
+  void ok(baseDB& d) {
+    const engine::Size s = d.sBtn()->getContentSize();
+    engine::Vec2 c = d.sBtn()->convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(c.x, c.y);
+    runFor(1.0);
+  }
+  void dropNotEnough() {
+    for (auto* n : onLayer<costNotEnough>()) n->removeFromParent();
+  }
+  int64_t now() const { return TimeEventM->getTimes(); }
+
+  UIControlPtr host;
+  std::vector<std::string> opened;
+};
+
+TEST_F(CostDialogs, TheFirstStaminaPurchaseAndItsReplyAfterTheDialogClosed) {
+  connect();
+  auto& d = show(insCostVit::create(insCostVit::kBattle, nullptr, nullptr, host));
+  EXPECT_EQ(d.offer().gold, 50);
+  EXPECT_EQ(d.offer().vit, 120);
+  EXPECT_EQ(d.offer().count, 0);
+  ok(d);  // exactly enough diamonds
+  EXPECT_TRUE(onLayer<insCostVit>().empty());  // closed before the reply comes
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_BUY_VIT_REQ").size() == 1; }));
+  EXPECT_EQ(bodies("msgid_P_BUY_VIT_REQ")[0], (Json{{"Ext", 0}}));
+  costVitDB::onBuyVitReply(Json{{"ErrCode", 0}, {"CurGold", 0}, {"VitIf", {{"CurVit", 130}, {"Num", 1}, {"Time", now()}}}});
+  EXPECT_EQ(CostM->getNum(EVF_BuyVit), 1);
+  EXPECT_EQ(Player->getGold(), 0);
+  // The next dialog offers the second purchase; with no diamonds OK opens
+  // the not-enough dialog and sends nothing.
+  auto& next = show(mainCityCostVit::create(nullptr, nullptr, host));
+  EXPECT_EQ(next.offer().count, 1);
+  ok(next);
+  ASSERT_EQ(onLayer<costNotEnough>().size(), 1u);
+  EXPECT_EQ(onLayer<costNotEnough>()[0]->kind(), costNotEnough::kDiamonds);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_EQ(bodies("msgid_P_BUY_VIT_REQ").size(), 1u);
+}
+
+TEST_F(CostDialogs, TheMaximumReachedWhileTheDialogIsOpenShowsTheVipNotice) {
+  connect();
+  Player->setGold(5000);
+  auto& d = show(mainCityCostVit::create(nullptr, nullptr, host));
+  CostM->setData(EVF_BuyVit, 4, now());  // VIP 2 buys four a day
+  ok(d);
+  auto notices = onLayer<costVipDB>();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0]->shownText().find("4"), std::string::npos);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies("msgid_P_BUY_VIT_REQ").empty());
+  ok(*notices[0]);
+  EXPECT_EQ(opened, (std::vector<std::string>{"[1]"}));
+}
+
+TEST_F(CostDialogs, SkillPointsAndTalentResetsCheckTheirCurrency) {
+  connect();
+  CostM->setData(EVF_BuySkillP, 3, now());
+  Player->setGold(50);
+  auto& skill = show(costSkillDB::create(nullptr, nullptr, host));
+  EXPECT_EQ(skill.costGold(), 50);  // the fourth purchase
+  ok(skill);
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_BUY_SKILLP_REQ").size() == 1; }));
+  costSkillDB::onBuySkillPointsReply(
+      Json{{"CurGold", 0}, {"SkillPIf", {{"CurSkillP", 31}, {"RefrCD", 0}, {"Num", 4}, {"Time", now()}}}});
+  EXPECT_EQ(CostM->getNum(EVF_BuySkillP), 4);
+  EXPECT_EQ(Player->getGold(), 0);
+
+  talentM->init(Json{{"ReTime", now()}, {"ResetTltPNum", 3}});
+  Player->setCoin(29999);
+  auto& reset = show(costTalentDB::create(nullptr, nullptr, host));
+  EXPECT_EQ(reset.costCoin(), 30000);  // the fourth reset
+  EXPECT_EQ(reset.num(), 4);
+  ok(reset);
+  ASSERT_EQ(onLayer<costNotEnough>().size(), 1u);
+  EXPECT_EQ(onLayer<costNotEnough>()[0]->kind(), costNotEnough::kCoins);
+  dropNotEnough();
+  Player->setCoin(30000);
+  ok(show(costTalentDB::create(nullptr, nullptr, host)));
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_RESETTLT_REQ").size() == 1; }));
+}
+
+TEST_F(CostDialogs, TheEliteResetPricesItsAllowanceBeforeItsDiamonds) {
+  connect();
+  constexpr int kCostElite = 10001;
+  struct Case {
+    const char* label;
+    int vip;
+    int reNum;
+    int64_t reTime;
+    int64_t gold;
+    int64_t price;
+    const char* outcome;  // "request", "diamonds" or "notice"
+  };
+  const int64_t t = now();
+  const Case cases[] = {
+      {"none yet", 2, 0, 0, 20, 20, "request"},
+      {"after two", 15, 2, t, 1000, 50, "request"},
+      {"after eleven, beyond VIP 15's ten", 15, 11, t, 1000, 800, "notice"},
+      {"two on an earlier day count none", 2, 2, t - 86400, 20, 20, "request"},
+      {"resets left, too few diamonds", 2, 0, 0, 19, 20, "diamonds"},
+      {"none left, diamonds enough", 2, 1, t, 5000, 50, "notice"},
+      {"an allowance of 0", 0, 0, 0, 5000, 20, "notice"},
+  };
+  size_t requests = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (auto* n : onLayer<costVipDB>()) n->removeFromParent();
+    dropNotEnough();
+    Player->setVipLvl(c.vip);
+    Player->setGold(c.gold);
+    InsM->setEliteData(Json{{"ID", kCostElite}, {"LPNum", 3}, {"ReNum", c.reNum}, {"ReTime", c.reTime}}, 0);
+    auto& d = show(costHeroIns::create(kCostElite, nullptr, nullptr, host));
+    EXPECT_EQ(d.restHeroCost(), c.price);
+    ok(d);
+    const std::string outcome(c.outcome);
+    if (outcome == "request") ++requests;
+    for (int i = 0; i < 5; ++i) pump();
+    EXPECT_EQ(bodies("msgid_P_ELITE_RESET_REQ").size(), requests);
+    EXPECT_EQ(onLayer<costNotEnough>().size(), outcome == "diamonds" ? 1u : 0u);
+    EXPECT_EQ(onLayer<costVipDB>().size(), outcome == "notice" ? 1u : 0u);
+  }
+  EXPECT_EQ(bodies("msgid_P_ELITE_RESET_REQ")[0], (Json{{"ID", kCostElite}}));
+  posted.clear();
+  peer.push("msgid_P_ELITE_RESET_ACK",
+            Json{{"ErrCode", 0}, {"CurGold", 7}, {"InsIf", {{"ID", kCostElite}, {"LPNum", 0}, {"ReNum", 1}, {"ReTime", t}}}}.dump());
+  ASSERT_TRUE(until([&] { return Player->getGold() == 7; }));
+  EXPECT_EQ(InsM->getInsById(kCostElite).getLpNum(), 0);
+  EXPECT_EQ(InsM->getInsById(kCostElite).getData().reNum, 1);
+  EXPECT_EQ(postedNames(), (std::vector<std::string>{std::string(INSTANCE_BUY_HERO)}));
+}
+
+TEST_F(CostDialogs, ASweepForDiamondsAtExactlyTheOpeningLevelAndPrice) {
+  Player->setVipLvl(0);  // sweeping with diamonds opens at VIP 0
+  Player->setGold(12);   // instance 1 costs 2 diamonds a sweep
+  auto& d = show(costSweepDB::create(1, 6, nullptr, nullptr, host));
+  EXPECT_EQ(d.sweepCostGold(), 12);
+  ok(d);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].payload["num"], 6);
+  EXPECT_EQ(posted[0].payload["insID"], 1);
+  Player->setGold(11);
+  ok(show(costSweepDB::create(1, 6, nullptr, nullptr, host)));
+  EXPECT_EQ(onLayer<costNotEnough>().size(), 1u);
+  EXPECT_EQ(posted.size(), 1u);
+  dropNotEnough();
+  bool ran = false;
+  auto& spe = show(costSpeSweepDB::create(1, 1, 30, 7, nullptr, nullptr, host));
+  spe.setSureEvent([&] { ran = true; });
+  ok(spe);
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(CostDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
+  CostM->setData(EVF_BuyVit, 2, now());
+  struct Case {
+    const char* lang;
+    std::function<std::shared_ptr<costVipDB>()> make;
+    std::function<std::string()> text;  // in the case's language
+  };
+  const Case cases[] = {
+      {"cn", [] { return costVitMax::create(); }, [] { return "今日已经购买体力2次" + getLangTxt("可购买体力次数不足"); }},
+      {"", [] { return costVitMax::create(); },
+       [] { return "Bought stamina 2 times today" + getLangTxt("可购买体力次数不足"); }},
+      {"cn", [] { return arenaBuyNum::create(0); }, [] { return getLangTxt("购买 1 次挑战次数需要") + " VIP 0"; }},
+      {"cn", [] { return heroInsDB::create(3, 4); }, [] { return std::string(); }},
+      {"", [] { return heroInsDB::create(2, 2); },
+       [] { return std::string("Reset Heroic Dungeons 2 times todayNot enough attempts."); }},
+      {"cn", [] { return costResetHeroInxMax::create(2, 2); },
+       [] {
+         return getLangTxt("今日已经重置该副本") + "2" + getLangTxt("次") + getLangTxt("可重置次数不足") + " (2/2)";
+       }},
+      {"cn", [] { return skillBuyPoint::create(9); }, [] { return getLangTxt("可购买技能点次数不足"); }},
+      {"cn", [] { return skillBuyPoint::create(0); }, [] { return getLangTxt("可购买技能点次数不足"); }},
+      {"cn", [] { return sweepVip::create(2, 4); },
+       [] {
+         return getLangTxt("无法进行钻石扫荡") + "！" + getLangTxt("进行钻石扫荡需要") + "VIP4" + getLangTxt("等级") + " ";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    BuildConfig config;
+    config.ORVANE_LANGUAGE = c.lang;
+    ScopedBuildConfig scoped(config);
+    const std::string footer =
+        getLangTxt("提升") + getLangTxt("VIP") + getLangTxt("等级") + getLangTxt("可以获得更多权限");
+    auto notice = c.make();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->shownText(), c.text() + footer);
+  }
+}
+
+TEST_F(CostDialogs, TheVipBagNoticesRunTheirCallbackOnlyWhenSet) {
+  auto& plain = show(BuyVipBagLevelNotEnough::create(850, 5, host));
+  ok(plain);  // no callback: it only closes
+  EXPECT_TRUE(onLayer<BuyVipBagLevelNotEnough>().empty());
+  int runs = 0;
+  auto& bag = show(VipBagBuyDB::create(3, host));
+  bag.setEvent([&] { ++runs; });
+  ok(bag);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
