@@ -23,6 +23,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "app/TimeEventM.h"
+#include "app/models/cost/CostM.h"
+#include "app/uitab/costDialongBox/skill/costSkillDB.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
 
@@ -35,7 +39,6 @@ constexpr const char* kSelReq = "msgid_P_HERO_SEL_SKILL_REQ";
 constexpr const char* kSelAck = "msgid_P_HERO_SEL_SKILL_ACK";
 constexpr const char* kPointsReq = "msgid_P_GET_SKILLP_REQ";
 constexpr const char* kPointsAck = "msgid_P_GET_SKILLP_ACK";
-constexpr const char* kNoPurchase = "skill-point purchase is not available";
 
 // Hero 1: slots 1 and 3 active, 2 and 4 passive.
 Json skillHero(int colour, int lvl, std::vector<int> skills) {
@@ -69,10 +72,12 @@ class SkillTab : public HeroScreenFixture {
     return Json{{"HeroID", 1}, {"SIdx", slot}, {"Lvl", lvl}, {"CurCoin", coins},
                 {"SkillPIf", {{"CurSkillP", points}, {"RefrCD", 60}}}};
   }
-  int coinDialogs() {
+  int coinDialogs() { return onLayer<costNotEnough>(); }
+  template <class T>
+  int onLayer() {
     int n = 0;
     for (const auto& c : ui->getLayer()->getChildren())
-      if (dynamic_cast<costNotEnough*>(c.get())) ++n;
+      if (dynamic_cast<T*>(c.get())) ++n;
     return n;
   }
 
@@ -133,7 +138,6 @@ TEST_F(SkillTab, CoinsAreTestedBeforePointsAndExactCoinsAreEnough) {
     SCOPED_TRACE(c.name);
     peer.clearFrames();
     HeroM->clear();
-    orv::test::LogCapture logs;
     openTab(skillHero(40, 30, {1, 1, 1, 1}), c.coins, c.points);
     sounds();
     press(1);
@@ -141,7 +145,7 @@ TEST_F(SkillTab, CoinsAreTestedBeforePointsAndExactCoinsAreEnough) {
     runFor(0.1);
     EXPECT_EQ(sent(), c.sends ? 1u : 0u);
     EXPECT_EQ(coinDialogs(), c.dialogs);
-    EXPECT_EQ(logs.contains(kNoPurchase), c.purchase);
+    EXPECT_EQ(onLayer<costSkillDB>(), c.purchase ? 1 : 0);
     if (!c.sends) {
       const std::vector<std::string> played = sounds();
       EXPECT_FALSE(played.empty());
@@ -270,9 +274,44 @@ TEST_F(SkillTab, EachSelectionAsksForThePointsAndTheAnswerRedraws) {
   EXPECT_EQ(panel->points().pointDesc1().getString(), "Skill Points: 0");
   EXPECT_EQ(panel->points().pointDesc2().getString(), "(01:15)");
   EXPECT_TRUE(panel->buyButton()->isEnabled());
-  orv::test::LogCapture logs;
   panel->buyButton()->simulateTouch(engine::ui::TouchEventType::Ended);
-  EXPECT_TRUE(logs.contains(kNoPurchase));
+  EXPECT_EQ(onLayer<costSkillDB>(), 1);
+  EXPECT_EQ(onLayer<costVipDB>(), 0);
+}
+
+TEST_F(SkillTab, TheDaysLastPurchaseMadeOpensTheVipNoticeAndAPurchaseReplyCountsTheDay) {
+  openTab(skillHero(40, 30, {1, 1, 1, 1}), 1000000, 0);
+  Player->setGold(100000);
+  CostM->create();  // the day's counters at the player's VIP level
+  ASSERT_TRUE(CostM->getOperaObj(EVF_BuySkillP));
+  const std::optional<int64_t> limit = CostM->getOperaObj(EVF_BuySkillP)->maxNum();
+  ASSERT_TRUE(limit.has_value());
+  // One short of the day's limit: the dialog.
+  CostM->setDayTotal(EVF_BuySkillP, *limit - 1, TimeEventM->getTimes());
+  panel->buyButton()->simulateTouch(engine::ui::TouchEventType::Ended);
+  EXPECT_EQ(onLayer<costSkillDB>(), 1);
+  EXPECT_EQ(onLayer<costVipDB>(), 0);
+  // Its OK buys the last one; the reply brings points, diamonds and the day's count.
+  costSkillDB* dialog = nullptr;
+  for (const auto& c : ui->getLayer()->getChildren())
+    if (auto* d = dynamic_cast<costSkillDB*>(c.get())) dialog = d;
+  ASSERT_NE(dialog, nullptr);
+  peer.answer("msgid_P_BUY_SKILLP_REQ", "msgid_P_BUY_SKILLP_ACK",
+              Json{{"ErrCode", 0},
+                   {"CurGold", 40},
+                   {"SkillPIf", {{"CurSkillP", 30}, {"RefrCD", 0}, {"Num", *limit}, {"Time", TimeEventM->getTimes()}}}}
+                  .dump());
+  const engine::Size size = dialog->sBtn()->getContentSize();
+  const engine::Vec2 at = dialog->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(at.x, at.y);
+  ASSERT_TRUE(until([&] { return panel->points().curPoint() == 30; }));
+  EXPECT_EQ(Player->getGold(), 40);
+  EXPECT_EQ(CostM->getNum(EVF_BuySkillP), *limit);
+  EXPECT_EQ(onLayer<costSkillDB>(), 0);  // the dialog closed on OK
+  // At the limit the button opens the VIP notice instead.
+  panel->buyButton()->simulateTouch(engine::ui::TouchEventType::Ended);
+  EXPECT_EQ(onLayer<costSkillDB>(), 0);
+  EXPECT_EQ(onLayer<costVipDB>(), 1);
 }
 
 // ---- the counter alone ----

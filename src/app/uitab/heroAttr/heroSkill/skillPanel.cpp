@@ -15,13 +15,17 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/Skill.h"
+#include "app/models/cost/CostM.h"
 #include "app/network/MsgID.h"
 #include "app/props/skillprop.h"
+#include "app/props/vipopenfuncprop.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/powerUp.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/costDialongBox/skill/costSkillDB.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroSkill/SkillTooltipValues.h"
 #include "app/uitab/heroAttr/heroSkill/introduceimg.h"
@@ -53,7 +57,16 @@ bool skillPanelFailed(MsgData& answer, std::optional<int>* code = nullptr) {
 
 }  // namespace
 
-void openSkillPointPurchase() { logInfo("skill-point purchase is not available"); }
+void openSkillPointPurchase(const std::shared_ptr<UIControl>& screen) {
+  auto layer = screen ? screen->getLayer() : nullptr;
+  if (!layer) return;
+  if (CostM && CostM->isMax(EVF_BuySkillP)) {
+    const props::VipOpenFuncRow* row = props::vipopenfuncprop().getProp(EVF_BuySkillP);
+    if (auto notice = skillBuyPoint::create(row ? row->OpenNeedVipLvl : 0, screen)) layer->addChild(notice, costVipDB::kZ);
+    return;
+  }
+  if (auto dialog = costSkillDB::create(nullptr, nullptr, screen)) layer->addChild(dialog, costSkillDB::kZ);
+}
 
 std::shared_ptr<skillPanel> skillPanel::create(UIHeroAttrController& controller) {
   auto p = make<skillPanel>();
@@ -211,8 +224,9 @@ void skillPanel::hideTooltip() {
 // ---- points, toasts and gains ----
 
 void skillPanel::buyPoint() {
-  if (Audio) Audio->playSound(kBuySound, screen_.lock().get(), false);
-  openSkillPointPurchase();
+  auto screen = screen_.lock();
+  if (Audio) Audio->playSound(kBuySound, screen.get(), false);
+  openSkillPointPurchase(screen);
 }
 
 void skillPanel::showSelectedToast(const Skill& skill, double seconds) {
@@ -339,13 +353,8 @@ void skillPanel::onPointsAnswer(MsgData& answer) {
 
 void skillPanel::onBuyAnswer(MsgData& answer) {
   if (skillPanelFailed(answer)) return;
-  ServerFieldReader r("skill-point purchase answer");
-  auto gold = r.whole(answer, "CurGold", 0, kSkillPanelMaxCoins);
-  r.logFaults();
-  if (Player) {
-    if (gold.present()) Player->setGold(*gold.value);
-    Player->setSKillPoint(answer);
-  }
+  // The diamonds, the points and their countdown, and the day's count.
+  costSkillDB::onBuySkillPointsReply(answer);
   skillPoint_->resetPoint();
 }
 

@@ -30,9 +30,10 @@ class introduceimg;
 class skillPoint;
 class skillView;
 
-// Where the counter's buy button leads; until the purchase dialog is
-// wired it only says that the purchase is not available.
-void openSkillPointPurchase();
+// The buy step on `screen`'s layer: the VIP notice once today's purchases
+// reached the day's limit for the player's VIP level, else the purchase
+// dialog with its price and today's count.
+void openSkillPointPurchase(const std::shared_ptr<UIControl>& screen);
 
 class skillPanel : public HeroSkillTabPart {
  public:
