@@ -58,30 +58,11 @@ class MineRoad : public DevServerClient {
     ASSERT_EQ(server->ctl(args, &out), 0) << out;
   }
   bool wait(const std::function<bool()>& done) { return until(done, 60.0, 1.0 / 32); }
-  // The login road of enterMainCity, as the side-mode account.
+  // The side-mode account's road up to the main city.
   void enterAsSideModePlayer() {
-    // The account's own record goes with the copied fixtures.
-    auto record = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
-    ASSERT_TRUE(record);
-    serverDir.write("fixtures/entergame.50505.json", *record);
     server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
     ASSERT_TRUE(server->started());
-    auto ready = server->waitReady();
-    BuildConfig b;
-    applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
-    config.emplace(b);
-    std::vector<std::string> faults;
-    client = ClientApp::start(*director, module, faults);
-    ASSERT_TRUE(client);
-    runFor(3.0);
-    ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
-    c()->loginPanel()->setAccount("50505");
-    c()->loginPanel()->setPassword("pw");
-    c()->loginGame(*c()->loginPanel());
-    ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
-    c()->selZone();
-    ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
-    runFor(2.0);
+    ASSERT_NO_FATAL_FAILURE(enterMainCity("50505"));
   }
   void listen(std::string_view event) {
     ObjNotificationM->addEventListener(

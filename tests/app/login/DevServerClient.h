@@ -54,9 +54,9 @@ class DevServerClient : public orv::test::EngineFixture {
   UILoginController* c() const { return loginController(); }
 
   // Starts the client against the started server (its user centre and CA
-  // file) and walks the login road as the fixture's player "12345" up to
-  // the main city's first frames.
-  void enterMainCity() {
+  // file) and walks the login road as an account of the fixtures (the
+  // shared player "12345" unless told) up to the main city's first frames.
+  void enterMainCity(const std::string& account = "12345", const std::string& password = "pw") {
     ASSERT_TRUE(server);
     auto ready = server->waitReady();
     ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
@@ -68,8 +68,8 @@ class DevServerClient : public orv::test::EngineFixture {
     ASSERT_TRUE(client);
     runFor(3.0);
     ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
-    c()->loginPanel()->setAccount("12345");
-    c()->loginPanel()->setPassword("pw");
+    c()->loginPanel()->setAccount(account);
+    c()->loginPanel()->setPassword(password);
     c()->loginGame(*c()->loginPanel());
     ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
     c()->selZone();

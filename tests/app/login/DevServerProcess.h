@@ -29,7 +29,8 @@ class DevServerProcess {
   explicit DevServerProcess(const orv::test::TempDir& dir, std::vector<std::string> extraArgs = {})
       : dir_(dir), extraArgs_(std::move(extraArgs)) {
     for (const char* name :
-         {"zones.json", "accounts.json", "notices.json", "entergame.json", "chat.json", "achieve.json", "boxes.json"}) {
+         {"zones.json", "accounts.json", "notices.json", "entergame.json", "entergame.50505.json", "chat.json",
+          "achieve.json", "boxes.json"}) {
       if (std::filesystem::exists(dir.file(std::string("fixtures/") + name))) continue;
       auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
       if (text) dir.write(std::string("fixtures/") + name, *text);

@@ -22,37 +22,12 @@ namespace {
 
 class ShopRoad : public DevServerClient {
  protected:
-  // The login road as the side-mode account, up to the main city.
-  void enterAsSideModeAccount() {
-    ASSERT_TRUE(server);
-    auto ready = server->waitReady();
-    ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-    BuildConfig b;
-    applyRunTimeSettings(b, ready["ORVANE_USER_CENTER"].c_str(), ready["ORVANE_CA_FILE"].c_str());
-    config.emplace(b);
-    std::vector<std::string> faults;
-    client = ClientApp::start(*director, module, faults);
-    ASSERT_TRUE(client);
-    runFor(3.0);
-    ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
-    c()->loginPanel()->setAccount("50505");
-    c()->loginPanel()->setPassword("pw");
-    c()->loginGame(*c()->loginPanel());
-    ASSERT_TRUE(until([&] { return c()->zoneEntryPanel() != nullptr; }));
-    c()->selZone();
-    ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
-    runFor(2.0);
-  }
 };
 
 TEST_F(ShopRoad, TheMerchantOfTheEntryCountsDownAndAGuardChangeReachesTheModel) {
-  // The side-mode account's own record, beside the shared fixtures.
-  auto record = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
-  ASSERT_TRUE(record);
-  serverDir.write("fixtures/entergame.50505.json", *record);
   server = std::make_unique<DevServerProcess>(serverDir);
   server->waitReady();
-  ASSERT_NO_FATAL_FAILURE(enterAsSideModeAccount());
+  ASSERT_NO_FATAL_FAILURE(enterMainCity("50505"));
   ASSERT_TRUE(screenGlobals().MaincityUIC.lock());
   ASSERT_TRUE(priShopM->isOpen());
   EXPECT_EQ(priShopM->isSelf(), true);
