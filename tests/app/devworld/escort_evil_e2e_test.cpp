@@ -29,9 +29,7 @@ struct EscortRoadOwner : MsgOwner {
   void registerMsg(int) override {}
 };
 
-class EscortEvilRoad : public DevServerClient {
- protected:
-};
+using EscortEvilRoad = DevServerClient;
 
 TEST_F(EscortEvilRoad, TheDaysCountsTheInvasionsTheRoadsAndASealedInvasion) {
   // The side-mode account's own record goes with the shipped fixtures.

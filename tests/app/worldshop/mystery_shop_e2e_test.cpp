@@ -20,9 +20,7 @@
 namespace orv::app {
 namespace {
 
-class ShopRoad : public DevServerClient {
- protected:
-};
+using ShopRoad = DevServerClient;
 
 TEST_F(ShopRoad, TheMerchantOfTheEntryCountsDownAndAGuardChangeReachesTheModel) {
   server = std::make_unique<DevServerProcess>(serverDir);
