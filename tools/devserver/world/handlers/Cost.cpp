@@ -15,17 +15,16 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/commcostprop.h"
-#include "app/props/commonprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/vipnumprop.h"
-#include "app/props/vipopenfuncprop.h"
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/SkillPoints.h"
 #include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
@@ -131,40 +130,6 @@ void buyVit(Exchange& ex) {
   ex.reply({{"CurGold", info["Gold"]}, {"VitIf", std::move(out)}});
 }
 
-// The skill points refilled by the clock up to the maximum since they were
-// last counted (the same reckoning as the skill-point request), then `add`.
-json skillPointsAfter(Exchange& ex, int64_t add) {
-  PlayerRecord& p = ex.player();
-  const auto& common = props::commonprop().getProp();
-  int64_t max = common.MaxSkillP;
-  if (props::vipopenfuncprop().ckOpenFunc(app::EVF_SkillPTo20, static_cast<int>(vipOf(p))))
-    if (const auto* row = props::vipopenfuncprop().getProp(app::EVF_SkillPTo20)) max = row->FixedVal;
-  const int64_t period = std::max(common.SkillPRefreshCD, 1);
-  const int64_t now = ex.clock().nowSecs();
-  json& sk = p.edit("PlayerIf")["SkillPIf"];
-  if (!sk.is_object()) sk = json::object();
-  int64_t cur = std::max<int64_t>(wholeAt(sk, "CurSkillP"), 0);
-  int64_t cd = wholeAt(sk, "RefrCD");
-  const int64_t stamp = sk.contains("Stamp") ? wholeAt(sk, "Stamp") : now;
-  if (cd <= 0 || cd > period) cd = period;
-  if (cur < max) {
-    const int64_t elapsed = std::max<int64_t>(now - stamp, 0);
-    if (elapsed >= cd) {
-      const int64_t after = elapsed - cd;
-      cur = std::min(max, cur + 1 + after / period);
-      cd = period - after % period;
-    } else {
-      cd -= elapsed;
-    }
-  }
-  cur += add;  // bought points may go past the maximum
-  if (cur >= max) cd = 0;
-  sk["CurSkillP"] = cur;
-  sk["RefrCD"] = cd;
-  sk["Stamp"] = now;
-  return {{"CurSkillP", cur}, {"RefrCD", cd}};
-}
-
 // {Ext}: 30 skill points for the day's next price; Num is the day's total.
 void buySkillPoints(Exchange& ex) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
@@ -175,7 +140,11 @@ void buySkillPoints(Exchange& ex) {
   PlayerRecord& p = ex.player();
   const int64_t gold = goldOf(p) - *price;
   p.edit("PlayerIf")["Gold"] = gold;
-  json out = skillPointsAfter(ex, props::commcostprop().getProp(kind)->GiveResNum);
+  // Bought points may go past the maximum.
+  const int64_t now = ex.clock().nowSecs();
+  const SkillPointState refilled = refillSkillPoints(p, now);
+  json out =
+      skillPointsIf(storeSkillPoints(p, refilled.cur + props::commcostprop().getProp(kind)->GiveResNum, now));
   out.update(countPurchase(ex, kind, done));
   ex.reply({{"CurGold", gold}, {"SkillPIf", std::move(out)}});
 }
