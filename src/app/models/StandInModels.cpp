@@ -71,8 +71,6 @@ void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
-}
-
 int64_t ClimbTowerModel::getGetHBoxNum() const {
   if (!section() || !section()->is_object()) return 0;
   return platform::readInt(*section(), "GetHBoxNum", 0, INT32_MAX, "ClimbTowerM GetHBoxNum").valueOr(0);
