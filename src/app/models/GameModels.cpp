@@ -13,6 +13,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/mail/MailM.h"
 #include "app/models/achieve/achieveM.h"
+#include "app/models/mine/MineM.h"
 #include "app/models/talentM.h"
 #include "app/props/strensubitemprop.h"
 #include "app/models/ChatScheduler.h"

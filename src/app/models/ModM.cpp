@@ -14,6 +14,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/mail/MailM.h"
 #include "app/models/achieve/achieveM.h"
+#include "app/models/mine/MineM.h"
 #include "app/models/talentM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/blackLst/BlackLstM.h"

@@ -18,7 +18,6 @@
 #include "app/models/activity/ActivityM.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/escort/EscortModel.h"
-#include "app/models/mine/MineM.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/models/sign/SignM.h"

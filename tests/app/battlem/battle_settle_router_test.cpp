@@ -14,6 +14,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mine/MineM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"

@@ -18,6 +18,7 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mine/MineM.h"
 #include "app/models/talentM.h"
 #include "support/LogCapture.h"
 

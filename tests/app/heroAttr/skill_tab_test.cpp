@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/Player.h"
 #include "app/models/Skill.h"
+#include "app/models/StandInModels.h"
 #include "app/props/skillupprop.h"
+#include "app/uitab/costDialongBox/skill/costSkillDB.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/heroAttr/heroSkill/introduceimg.h"
 #include "app/uitab/heroAttr/heroSkill/skillPanel.h"
 #include "app/uitab/heroAttr/heroSkill/skillPoint.h"
@@ -23,10 +28,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "app/TimeEventM.h"
-#include "app/models/cost/CostM.h"
-#include "app/uitab/costDialongBox/skill/costSkillDB.h"
-#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
 

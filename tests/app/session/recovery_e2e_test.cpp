@@ -29,6 +29,7 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mine/MineM.h"
 #include "app/models/talentM.h"
 #include "app/network/LoginReqCache.h"
 #include "app/network/MsgID.h"

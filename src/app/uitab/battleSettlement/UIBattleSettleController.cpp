@@ -21,6 +21,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mine/MineM.h"
 #include "app/network/MsgID.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"

@@ -6,6 +6,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mine/MineM.h"
 #include "engine/core/Node.h"
 
 namespace orv::app {
