@@ -28,16 +28,22 @@ class DevServerProcess {
  public:
   explicit DevServerProcess(const orv::test::TempDir& dir, std::vector<std::string> extraArgs = {})
       : dir_(dir), extraArgs_(std::move(extraArgs)) {
+    // The shipped accounts bring the records of their own that they name.
+    const bool shippedAccounts = !std::filesystem::exists(dir.file("fixtures/accounts.json"));
     for (const char* name :
-         {"zones.json", "accounts.json", "notices.json", "entergame.json", "entergame.50505.json", "chat.json",
-          "achieve.json", "boxes.json"}) {
-      if (std::filesystem::exists(dir.file(std::string("fixtures/") + name))) continue;
-      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
-      if (text) dir.write(std::string("fixtures/") + name, *text);
-    }
+         {"zones.json", "accounts.json", "notices.json", "entergame.json", "chat.json", "achieve.json", "boxes.json"})
+      copyShipped(dir, name);
+    if (shippedAccounts) copyShipped(dir, "entergame.50505.json");
     start();
   }
   ~DevServerProcess() { stop(); }
+
+  // A shipped fixture file into `dir`'s fixtures, unless the test wrote its own.
+  static void copyShipped(const orv::test::TempDir& dir, const char* name) {
+    if (std::filesystem::exists(dir.file(std::string("fixtures/") + name))) return;
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+    if (text) dir.write(std::string("fixtures/") + name, *text);
+  }
 
   // Starts the program again on the same fixtures and state (after stop()
   // or kill()); the log of the run before is kept under "server.log.<n>".
