@@ -8,6 +8,8 @@ set -uo pipefail
 client=$1 server=$2 fixtures=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/fixtures" "$work/writable" || exit 1
 cp "$fixtures"/*.json "$work/fixtures/" || exit 1
+# This run's one account replaces the shipped ones, and with them their own records.
+rm -f "$work/fixtures"/entergame.*.json
 password="road-$RANDOM$RANDOM"
 cat > "$work/fixtures/accounts.json" <<JSON
 {"accounts": [{"UserName": "12345", "Password": "$password", "UserID": 501,
