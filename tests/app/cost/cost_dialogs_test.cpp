@@ -38,9 +38,9 @@ class CostHost : public UIController {
   void onUpdate(double) override {}
 };
 
-class CostDialogs : public MailFixture {
+class PurchaseDialogs : public MailFixture {
  protected:
-  CostDialogs() {
+  PurchaseDialogs() {
     files.write("res/uitab/test/costHost.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
         "anchor": [0, 0], "size": [1136, 640], "children": []}})");
     host = ScenesM->addCCSUI(std::make_shared<CostHost>(), "res/uitab/test/costHost.json", "costHost");
@@ -53,7 +53,7 @@ class CostDialogs : public MailFixture {
     });
     record({INSTANCE_BUY_HERO, INSTANCE_SWEEP_BY_GOLD});
   }
-  ~CostDialogs() override {
+  ~PurchaseDialogs() override {
     if (host) ScenesM->destroyCCSUI(host->getRealName());
   }
   engine::Node* layer() { return host->getLayer().get(); }
@@ -86,7 +86,7 @@ class CostDialogs : public MailFixture {
   std::vector<std::string> opened;
 };
 
-TEST_F(CostDialogs, TheFirstStaminaPurchaseAndItsReplyAfterTheDialogClosed) {
+TEST_F(PurchaseDialogs, TheFirstStaminaPurchaseAndItsReplyAfterTheDialogClosed) {
   connect();
   auto& d = show(insCostVit::create(insCostVit::kBattle, nullptr, nullptr, host));
   EXPECT_EQ(d.offer().gold, 50);
@@ -110,7 +110,7 @@ TEST_F(CostDialogs, TheFirstStaminaPurchaseAndItsReplyAfterTheDialogClosed) {
   EXPECT_EQ(bodies("msgid_P_BUY_VIT_REQ").size(), 1u);
 }
 
-TEST_F(CostDialogs, TheMaximumReachedWhileTheDialogIsOpenShowsTheVipNotice) {
+TEST_F(PurchaseDialogs, TheMaximumReachedWhileTheDialogIsOpenShowsTheVipNotice) {
   connect();
   Player->setGold(5000);
   auto& d = show(mainCityCostVit::create(nullptr, nullptr, host));
@@ -125,7 +125,7 @@ TEST_F(CostDialogs, TheMaximumReachedWhileTheDialogIsOpenShowsTheVipNotice) {
   EXPECT_EQ(opened, (std::vector<std::string>{"[1]"}));
 }
 
-TEST_F(CostDialogs, SkillPointsAndTalentResetsCheckTheirCurrency) {
+TEST_F(PurchaseDialogs, SkillPointsAndTalentResetsCheckTheirCurrency) {
   connect();
   CostM->setData(EVF_BuySkillP, 3, now());
   Player->setGold(50);
@@ -152,7 +152,7 @@ TEST_F(CostDialogs, SkillPointsAndTalentResetsCheckTheirCurrency) {
   ASSERT_TRUE(until([&] { return bodies("msgid_P_RESETTLT_REQ").size() == 1; }));
 }
 
-TEST_F(CostDialogs, TheEliteResetPricesItsAllowanceBeforeItsDiamonds) {
+TEST_F(PurchaseDialogs, TheEliteResetPricesItsAllowanceBeforeItsDiamonds) {
   connect();
   constexpr int kCostElite = 10001;
   struct Case {
@@ -202,7 +202,7 @@ TEST_F(CostDialogs, TheEliteResetPricesItsAllowanceBeforeItsDiamonds) {
   EXPECT_EQ(postedNames(), (std::vector<std::string>{std::string(INSTANCE_BUY_HERO)}));
 }
 
-TEST_F(CostDialogs, ASweepForDiamondsAtExactlyTheOpeningLevelAndPrice) {
+TEST_F(PurchaseDialogs, ASweepForDiamondsAtExactlyTheOpeningLevelAndPrice) {
   Player->setVipLvl(0);  // sweeping with diamonds opens at VIP 0
   Player->setGold(12);   // instance 1 costs 2 diamonds a sweep
   auto& d = show(costSweepDB::create(1, 6, nullptr, nullptr, host));
@@ -223,7 +223,7 @@ TEST_F(CostDialogs, ASweepForDiamondsAtExactlyTheOpeningLevelAndPrice) {
   EXPECT_TRUE(ran);
 }
 
-TEST_F(CostDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
+TEST_F(PurchaseDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
   CostM->setData(EVF_BuyVit, 2, now());
   struct Case {
     const char* lang;
@@ -262,7 +262,7 @@ TEST_F(CostDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
   }
 }
 
-TEST_F(CostDialogs, TheVipBagNoticesRunTheirCallbackOnlyWhenSet) {
+TEST_F(PurchaseDialogs, TheVipBagNoticesRunTheirCallbackOnlyWhenSet) {
   auto& plain = show(BuyVipBagLevelNotEnough::create(850, 5, host));
   ok(plain);  // no callback: it only closes
   EXPECT_TRUE(onLayer<BuyVipBagLevelNotEnough>().empty());

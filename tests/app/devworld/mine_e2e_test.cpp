@@ -24,6 +24,7 @@
 #include "app/network/MsgID.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/vipnumprop.h"
+#include "support/VipTableWith.h"
 
 namespace orv::app {
 namespace {
@@ -41,7 +42,7 @@ props::VipNumProp mineRoadLimits() {
                 {{"name", "Num"}, {"type", "int"}}}},
               {"rows", Json::array()}};
   for (int vip = 0; vip <= 15; ++vip) doc["rows"].push_back({29, vip, vip < 5 ? 2 : 3});
-  auto loaded = props::VipNumProp::load(doc.dump(), "vipnumprop.json");
+  auto loaded = props::VipNumProp::load(orv::test::withShippedVipRows(doc).dump(), "vipnumprop.json");
   EXPECT_TRUE(loaded.ok());
   return std::move(*loaded.table);
 }

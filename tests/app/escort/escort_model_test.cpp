@@ -24,6 +24,7 @@
 #include "app/models/escort/EscortReplies.h"
 #include "app/network/MsgID.h"
 #include "app/props/vipnumprop.h"
+#include "support/VipTableWith.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -44,7 +45,7 @@ props::VipNumProp escortVipTable() {
            {"columns", {{{"name", "FuncKind"}, {"type", "int"}}, {{"name", "VipLvl"}, {"type", "int"}},
                         {{"name", "Num"}, {"type", "int"}}}},
            {"rows", rows}};
-  auto loaded = props::VipNumProp::load(doc.dump(), "vipnumprop.json");
+  auto loaded = props::VipNumProp::load(orv::test::withShippedVipRows(doc).dump(), "vipnumprop.json");
   EXPECT_TRUE(loaded.ok());
   return std::move(*loaded.table);
 }
@@ -54,6 +55,7 @@ class Escort : public MailFixture {
   Escort() {
     EscortM->setVipTable(&vip);
     Player->setVipLvl(5);
+    CostM->create();  // the day's counters, as the enter-game record makes them
     record({ESCORT_MAX_ESCORT_NUM_CHANGE, ESCORT_MAX_ROB_NUM_CHANGE});
   }
   ~Escort() override { escortPriceHooks() = {}; }
@@ -343,9 +345,11 @@ TEST_F(EscortMessages, TheWrapperEndsWithItsScreen) {
 
 TEST_F(Escort, ThePurchaseRepliesSetTheDaysTotalsAndPostTheirEvents) {
   CostM->setData(EVF_BuyENum, 1);
-  EXPECT_TRUE(escortReplies::applyBuyEscortNum({{"ErrCode", 0}, {"CurGold", 30}, {"BuyENum", 3}, {"LstBuyENumT", 500}}));
-  EXPECT_EQ(CostM->getNum(EVF_BuyENum), 3);
-  EXPECT_EQ(CostM->getTime(EVF_BuyENum), 500);
+  const int64_t boughtAt = now() - 60;
+  EXPECT_TRUE(
+      escortReplies::applyBuyEscortNum({{"ErrCode", 0}, {"CurGold", 30}, {"BuyENum", 3}, {"LstBuyENumT", boughtAt}}));
+  EXPECT_EQ(CostM->getNum(EVF_BuyENum), 3);  // the day's total, not added to
+  EXPECT_EQ(CostM->getTime(EVF_BuyENum), boughtAt);
   EXPECT_EQ(Player->getGold(), 30);
   EXPECT_TRUE(escortReplies::applyBuyRobNum({{"ErrCode", 0}, {"BuyRobNum", "x"}, {"CurGold", 20}}));
   EXPECT_EQ(CostM->getNum(EVF_BuyRobNum), 0);  // an unreadable total changes no count

@@ -32,6 +32,7 @@ Json stage(int id, int64_t sealPID = 0, int sealF = 0, const std::string& who = 
 class Evil : public MailFixture {
  protected:
   Evil() {
+    CostM->create();  // the day's counters, as the enter-game record makes them
     record({EVIL_ICON_SHOW, EVIL_REFRESH, EVIL_REMOVE, EVIL_TIME_OUT, EVIL_TIME_UPDATA, EVIL_INSTANCE_UPDATA,
             EVIL_FINISH, EVIL_PROP_SHOW, EVIL_REENTEGS_RECONNECT});
   }
@@ -71,6 +72,7 @@ TEST_F(Evil, TheDaysCountsReadZeroFromAnotherDayAndAReentrySetsNeverAdds) {
     EvilM->init();
     EvilM->initHBNum(evilIf);
     EvilM->initKillNum(evilIf);
+    CostM->takeEvilTotals(evilIf);  // as ModM hands it the same section
     EXPECT_EQ(EvilM->getHBNum(), c.hb);
     EXPECT_EQ(EvilM->getKillNum(), c.kills);
     EXPECT_EQ(CostM->getNum(EVF_HelpBattleNum), c.bought);
@@ -78,6 +80,7 @@ TEST_F(Evil, TheDaysCountsReadZeroFromAnotherDayAndAReentrySetsNeverAdds) {
     EXPECT_EQ(EvilM->getHBLimit(), 5 + c.bought);
     // A re-entry with the same section sets the same counts.
     EvilM->reEnterGsinit(&evilIf);
+    CostM->takeEvilTotals(evilIf);
     EXPECT_EQ(EvilM->getHBNum(), c.hb);
     EXPECT_EQ(CostM->getNum(EVF_HelpBattleNum), c.bought);
   }

@@ -19,6 +19,7 @@
 #include "app/props/core/ShippedTable.h"
 #include "app/props/vipnumprop.h"
 #include "support/ScriptedTcpPeer.h"
+#include "support/VipTableWith.h"
 
 namespace orv::app::models_test {
 
@@ -37,7 +38,7 @@ inline props::VipNumProp mineLimitTable() {
                           {{"name", "Num"}, {"type", "int"}}}},
                         {"rows", nlohmann::json::array()}};
   for (int vip = 0; vip <= 15; ++vip) doc["rows"].push_back({29, vip, vip < 5 ? 2 : 3});
-  auto loaded = props::VipNumProp::load(doc.dump(), "vipnumprop.json");
+  auto loaded = props::VipNumProp::load(orv::test::withShippedVipRows(doc).dump(), "vipnumprop.json");
   EXPECT_TRUE(loaded.ok());
   return std::move(*loaded.table);
 }
