@@ -86,9 +86,11 @@ TEST_F(Escort, TheRecordReadsItsDefaultsAndKeepsWhatTheDayChangeLeaves) {
   }
 
   const int64_t t = now();
-  EscortM->init(Json{{"EscortNum", 4}, {"RobNum", 6}, {"RefreshNum", 7}, {"CurKind", 3}, {"EscortKind", 2},
-                     {"LstEscortT", t}, {"LstRobT", t - 5}, {"LstRefreshT", t - 9}, {"BuyENum", 2},
-                     {"LstBuyENumT", t}, {"BuyRobNum", 3}, {"LstBuyRobNumT", t - 86400 * 2}});
+  const Json escortIf{{"EscortNum", 4}, {"RobNum", 6},       {"RefreshNum", 7},         {"CurKind", 3},
+                      {"EscortKind", 2}, {"LstEscortT", t},  {"LstRobT", t - 5},        {"LstRefreshT", t - 9},
+                      {"BuyENum", 2},    {"LstBuyENumT", t}, {"BuyRobNum", 3},          {"LstBuyRobNumT", t - 86400 * 2}};
+  EscortM->init(escortIf);
+  CostM->takeEscortTotals(escortIf);  // as ModM hands it the same section
   EXPECT_EQ(CostM->getNum(EVF_BuyENum), 2);
   EXPECT_EQ(CostM->getTime(EVF_BuyENum), t);
   EXPECT_EQ(CostM->getNum(EVF_BuyRobNum), 0);  // bought on an earlier day
