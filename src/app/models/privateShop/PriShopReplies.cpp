@@ -418,10 +418,12 @@ void PrivateShopModel::setListenNetWork(MsgOwner* owner) {
       {MsgID::msgid_P_GET_CHLG_PNUM_ACK, &shopPushes::challengerCount},
       {MsgID::msgid_P_GDPLAYER_GDTIME_NTF, &shopPushes::guardRetimed},
   };
-  for (const auto& [id, push] : pushes)
+  for (const auto& entry : pushes) {
+    const Push push = entry.second;
     NetworkM->registerMsg(
-        id, guarded(alive_, [push](int32_t, uint32_t, int32_t, MsgData& body) { push(body); }), owner,
-        id == MsgID::msgid_P_MSHOPBTOVER_NTF);
+        entry.first, guarded(alive_, [push](int32_t, uint32_t, int32_t, MsgData& body) { push(body); }), owner,
+        entry.first == MsgID::msgid_P_MSHOPBTOVER_NTF);
+  }
 }
 
 }  // namespace orv::app

@@ -13,6 +13,7 @@
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
 #include "world/handlers/SkillPoints.h"
 
 namespace orv::devserver::world {

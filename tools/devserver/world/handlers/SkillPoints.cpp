@@ -6,6 +6,7 @@
 #include "app/props/vipopenfuncprop.h"
 #include "platform/JsonFields.h"
 #include "world/PlayerRecord.h"
+#include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -70,6 +71,6 @@ SkillPointState storeSkillPoints(PlayerRecord& p, int64_t cur, int64_t now) {
   return {cur, cd};
 }
 
-json skillPointsIf(const SkillPointState& s) { return {{"CurSkillP", s.cur}, {"RefrCD", s.cd}}; }
+nlohmann::json skillPointsIf(const SkillPointState& s) { return {{"CurSkillP", s.cur}, {"RefrCD", s.cd}}; }
 
 }  // namespace orv::devserver::world
