@@ -35,7 +35,9 @@ TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExi
   ASSERT_TRUE(instanceprop().getProp(1, 0));
   for (const InstanceRow& row : instanceprop().rows()) {
     // The player-against-player fields take only their battlefield from the row.
-    if (row.ID == luaDefine::ESCORT_INS_ID || row.ID == luaDefine::MSHOPPVP_INS_ID) continue;
+    if (row.ID == luaDefine::ESCORT_INS_ID || row.ID == luaDefine::MSHOPPVP_INS_ID ||
+        row.ID == luaDefine::COIN_MINE_ROB_INS_ID || row.ID == luaDefine::EXP_MINE_ROB_INS_ID)
+      continue;
     ASSERT_TRUE(row.MonsterCfg) << row.ID << "," << row.SID;
     EXPECT_FALSE(row.MonsterCfg->fmt.empty()) << row.ID << "," << row.SID;
     for (const auto* list : {&row.MonsterCfg->fmt, &row.MonsterCfg->timing})

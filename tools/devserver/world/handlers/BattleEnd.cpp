@@ -13,6 +13,8 @@
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
+#include "world/handlers/EscortState.h"
+#include "world/handlers/EvilState.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/MineState.h"
 #include "world/handlers/Reward.h"
@@ -227,9 +229,10 @@ void pvpResult(Exchange& ex) {
   auto kind = ex.whole("PvpType", 0, 100);
   auto ret = ex.whole("BRet", 0, kMaxResult);
   auto bm = ex.text("BMData", kMaxBMData);
-  if (!kind || !ret || !bm) return;
+  auto star = ex.optionalWhole("Star", 0, INT32_MAX);
+  if (!kind || !ret || !bm || ex.isMalformed()) return;
   PlayerRecord& p = ex.player();
-  const json block = ex.body().value("P", json::object());
+  const json block = ex.body().contains("P") && ex.body()["P"].is_object() ? ex.body()["P"] : json::object();
   switch (*kind) {
     case kArena: {
       const json& pays = section(ex, "arena");
@@ -265,16 +268,10 @@ void pvpResult(Exchange& ex) {
       mineRobOver(ex, *ret, block, nextBLogIdx(p));
       return;
     case kEscort:
-      ex.pushTo(p.id(), "msgid_P_ESCORTBTOVER_NTF",
-                {{"ErrCode", 0},
-                 {"BRet", *ret},
-                 {"BLIdx", nextBLogIdx(p)},
-                 {"BeCName", ""},
-                 {"RobNum", 1},
-                 {"LstRobT", ex.clock().nowSecs()}});
+      escortRobOver(ex, *ret, won(*ret), nextBLogIdx(p));
       return;
     case kEvil:
-      ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", {{"ErrCode", 0}, {"BRet", *ret}, {"ExRet", 0}});
+      evilFightOver(ex, *ret, won(*ret), star.value_or(won(*ret) ? 3 : 0));
       return;
     case kUnion:
       ex.pushTo(p.id(), "msgid_P_UINS_CHLG_END_NTF",

@@ -18,6 +18,9 @@
 #include "world/World.h"
 #include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/EscortState.h"
+#include "world/handlers/EvilState.h"
+#include "world/handlers/MineState.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -28,6 +31,7 @@ constexpr int kStartInvalidParam = 53;
 constexpr int64_t kStartMaxId = (int64_t{1} << 53) - 1;
 constexpr double kOpponentLoadSecs = 1.0;
 constexpr int kCoopEnemyId = 1000;
+constexpr int64_t kEscortKind = 4, kEvilKind = 5, kMineRobKind = 8;
 
 struct StartState {
   std::optional<BattleStartFixture> fixture;
@@ -181,6 +185,16 @@ void addBattleStartHandlers(World& world) {
     if (ex.isMalformed()) return;
     if (!startKnownKind(*kind)) {
       ex.refuse(kStartInvalidParam);
+      return;
+    }
+    // The side modes' own checks; each keeps its target for the result.
+    const json block = ex.body().contains("P") ? ex.body()["P"] : json::object();
+    const int why = *kind == kMineRobKind ? mineRobBegins(ex, *enemy)
+                    : *kind == kEscortKind ? escortRobBegins(ex, *enemy)
+                    : *kind == kEvilKind && *enemy == kCoopEnemyId ? evilFightBegins(ex, block)
+                                           : 0;
+    if (why != 0) {
+      ex.refuse(why);
       return;
     }
     const int64_t me = ex.player().id();

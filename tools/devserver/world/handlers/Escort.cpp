@@ -1,8 +1,9 @@
 // The magic-stone escort: the caravans on the roads (computer-run ones made
 // from the player's id and the clock, and the player's own while it runs),
 // a caravan owner's info, the grade refresh and the legendary call for
-// diamonds, the start of an escort, the robbery log, and the purchases of
-// escort runs and robberies. Prices, allowances and rewards are the client's
+// diamonds, the start of an escort, the robbery log, the purchases of
+// escort runs and robberies, and a robbery battle's start (the day's limit)
+// and end (the count and the stones of a win, from the caravan robbed). Prices, allowances and rewards are the client's
 // own tables (escortbaseprop, escortkindprop, vipnumprop), so both sides
 // agree on every amount. The player's escort record is the EscortIf section
 // in the client's form; the running caravan and the log are the server's
@@ -19,7 +20,9 @@
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
+#include "world/handlers/EscortState.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -27,13 +30,14 @@ namespace {
 using nlohmann::json;
 namespace props = orv::app::props;
 
-constexpr int kEvfEscortNum = 18, kEvfEscortTime = 20, kEvfBuyENum = 25, kEvfBuyRobNum = 26;
+constexpr int kEvfEscortNum = 18, kEvfEscortRobNum = 19, kEvfEscortTime = 20, kEvfBuyENum = 25, kEvfBuyRobNum = 26;
 constexpr int kErrEscortNoRuns = 53;      // invalid_param: no escort left today
 constexpr int kErrEscortRunning = 19;     // a caravan is on the road already
 constexpr int kErrEscortBuyLimit = 53;
 constexpr int64_t kEscortDefaultTime = 1800;  // seconds, without a VIP row
 constexpr int64_t kEscortNpcBase = 5000000;    // ids of the computer-run caravans
 constexpr int kEscortMaxList = 50;
+constexpr int kRewardMagicStone = 10;
 constexpr const char* kEscortNpcNames[] = {"Bram", "Tessa", "Orrin", "Lys", "Corvin", "Maud", "Pell", "Isra",
                                            "Garth", "Wynn", "Sable", "Doran", "Ilse", "Fenn", "Rook", "Hale"};
 
@@ -251,7 +255,78 @@ void seedEscortTimes(json& s, int64_t now) {
   }
 }
 
+// Robberies made today, and the limit with today's purchases.
+int64_t robsToday(Exchange& ex, const json* s) {
+  return ex.clock().dayOf(escortAt(s, "LstRobT")) == ex.clock().today() ? escortAt(s, "RobNum") : 0;
+}
+int64_t robLimit(Exchange& ex, const json* s) {
+  const int64_t bought =
+      ex.clock().dayOf(escortAt(s, "LstBuyRobNumT")) == ex.clock().today() ? escortAt(s, "BuyRobNum") : 0;
+  return props::escortbaseprop().getProp().MaxRobNum + bought;
+}
+
 }  // namespace
+
+int escortRobBegins(Exchange& ex, int64_t owner) {
+  PlayerRecord& p = ex.player();
+  const json* s = p.section("EscortIf");
+  if (owner == p.id()) return kErrInvalidParam;
+  if (robsToday(ex, s) >= robLimit(ex, s)) return kErrEscortNoRuns;
+  p.editMeta().erase("escortRob");
+  // Only the computer-run caravans are on this world's roads; a fight with
+  // another id counts nothing.
+  if (owner < kEscortNpcBase) return 0;
+  // A computer-run caravan: its grade and owner follow from its id.
+  const json caravan = npcCaravan(owner, ex.clock().nowSecs(), false);
+  const uint64_t h = static_cast<uint64_t>(owner) * 2654435761u;
+  p.editMeta()["escortRob"] = {{"PlayerID", owner},
+                               {"Nickname", caravan["Nickname"]},
+                               {"EscortKind", caravan["EscortKind"]},
+                               {"Lvl", 30 + static_cast<int64_t>(h % 30)},
+                               {"VipLvl", static_cast<int64_t>(h % 6)}};
+  return 0;
+}
+
+void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx) {
+  PlayerRecord& p = ex.player();
+  json& meta = p.editMeta();
+  const json target = meta.contains("escortRob") ? meta["escortRob"] : json();
+  meta.erase("escortRob");
+  json& s = escortRecord(p);
+  json notice{{"ErrCode", 0}, {"BRet", ret}, {"BLIdx", bLogIdx}, {"ChlgRet", 0}, {"EncIf", json::array()}};
+  if (!target.is_object()) {
+    notice["ExRet"] = 1;
+    notice["BeCName"] = "";
+    notice["RobNum"] = robsToday(ex, &s);
+    notice["LstRobT"] = escortAt(&s, "LstRobT");
+    ex.pushTo(p.id(), "msgid_P_ESCORTBTOVER_NTF", std::move(notice));
+    return;
+  }
+  const int64_t now = ex.clock().nowSecs();
+  s["RobNum"] = robsToday(ex, &s) + 1;
+  s["LstRobT"] = now;
+  notice["ExRet"] = 0;
+  notice["BeCName"] = target["Nickname"];
+  notice["RobNum"] = s["RobNum"];
+  notice["LstRobT"] = now;
+  if (won) {
+    // The robber's share of the caravan's stones: the base rate and his VIP's.
+    const int64_t whole = escortReward(static_cast<int>(escortAt(&target, "EscortKind", 1)), escortAt(&target, "Lvl", 1),
+                                       static_cast<int>(escortAt(&target, "VipLvl")));
+    const int64_t rate = props::escortbaseprop().getProp().RobMagicStoneRate +
+                         std::max(0, escortVipNum(kEvfEscortRobNum, escortVip(p)).value_or(0));
+    const int64_t stones = whole * rate / 100;
+    if (auto paid = stones > 0 ? payReward(p, kRewardMagicStone, stones, 0) : std::nullopt) {
+      notice["ChlgRet"] = 1;
+      notice["EncIf"] = json::array({{{"EncNum", 1},
+                                      {"EncInfo", json::array({{{"ID", kRewardMagicStone},
+                                                                {"Param1", stones},
+                                                                {"Param2", 0},
+                                                                {"CurValue", (*paid)["CurValue"]}}})}}});
+    }
+  }
+  ex.pushTo(p.id(), "msgid_P_ESCORTBTOVER_NTF", std::move(notice));
+}
 
 void addEscortHandlers(World& world) {
   world.on("msgid_P_GETESCTPLST_REQ", playerList);

@@ -1,8 +1,10 @@
 // The demon invasion: the invasions a player can see (his own and one of a
 // computer-run player he may help in, handed out at an entry once the
 // invasion is open at his level and none runs), the list, the help requests
-// to union and friends with their cooldown, naming one helper, and the
-// purchase of help battles. The numbers are the client's own tables
+// to union and friends with their cooldown, naming one helper, the
+// purchase of help battles, and a stage battle's start (the stage taken,
+// the help battles left) and end (sealed with its stars or freed, the help
+// battle counted, a sealed invasion ended). The numbers are the client's own tables
 // (evilbaseprop, buildopenprop, vipnumprop). The invasions are the server's
 // notes of the player; the day's counts are the EvilIf section in the
 // client's form. The control path's `evil ACCOUNT new|seal` pushes a new
@@ -19,6 +21,7 @@
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
+#include "world/handlers/EvilState.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::devserver::world {
@@ -223,7 +226,102 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
   return true;
 }
 
+json* evilStageOf(json& evil, int64_t insId, int64_t insSid) {
+  if (!evil.contains("InsLst") || !evil["InsLst"].is_array()) return nullptr;
+  for (json& st : evil["InsLst"])
+    if (evilAt(&st, "InsID") == insId && evilAt(&st, "InsSID") == insSid) return &st;
+  return nullptr;
+}
+
+// Help battles used today, and the day's limit with today's purchases.
+int64_t helpsToday(Exchange& ex, const json* s) {
+  return ex.clock().dayOf(evilAt(s, "LstHBT")) == ex.clock().today() ? evilAt(s, "HBNum") : 0;
+}
+int64_t helpLimit(Exchange& ex, const PlayerRecord& p, const json* s) {
+  const int64_t rept = std::clamp<int64_t>(evilAt(p.section("TalentIf"), "ReptLvl", 1), 1, 999);
+  const auto base = props::evilbaseprop().maxHBNumPerDay(static_cast<double>(rept));
+  const int64_t bought =
+      ex.clock().dayOf(evilAt(s, "LstBuyHBNumT")) == ex.clock().today() ? evilAt(s, "BuyHBNum") : 0;
+  return (base && std::isfinite(*base) ? static_cast<int64_t>(*base) : 0) + bought;
+}
+
 }  // namespace
+
+int evilFightBegins(Exchange& ex, const json& block) {
+  auto field = [&](const char* key) {
+    return block.is_object() && block.contains(key) ? platform::intValue(block[key], 0, int64_t{1} << 53) : std::nullopt;
+  };
+  const auto tri = field("P1"), insId = field("P2"), insSid = field("P3");
+  PlayerRecord& p = ex.player();
+  p.editMeta().erase("evilFight");
+  json* evil = nullptr;
+  if (tri)
+    for (json& e : evilsOf(p, ex.clock().nowSecs()))
+      if (evilAt(&e, "TriPID") == *tri) evil = &e;
+  json* stage = evil && insId && insSid ? evilStageOf(*evil, *insId, *insSid) : nullptr;
+  // A stage the world does not hold (an invasion handed to the client by a
+  // test) may be fought; its result counts nothing.
+  if (!stage) return 0;
+  if (evilAt(stage, "SealF") != 0) return kErrEvilNoInvasion;
+  if (evilAt(stage, "SealPID") != 0 && evilAt(stage, "SealPID") != p.id()) return kErrEvilNoInvasion;
+  if (*tri != p.id() && helpsToday(ex, p.section("EvilIf")) >= helpLimit(ex, p, p.section("EvilIf")))
+    return kErrInvalidParam;
+  (*stage)["SealPID"] = p.id();
+  (*stage)["PlayerIf"] = evilPlayerIf(p);
+  p.editMeta()["evilFight"] = {{"TriPID", *tri}, {"InsID", *insId}, {"InsSID", *insSid}};
+  return 0;
+}
+
+void evilFightOver(Exchange& ex, int64_t ret, bool won, int64_t stars) {
+  PlayerRecord& p = ex.player();
+  json& meta = p.editMeta();
+  const json fight = meta.contains("evilFight") ? meta["evilFight"] : json();
+  meta.erase("evilFight");
+  json& s = p.edit("EvilIf");
+  if (!s.is_object()) s = json::object();
+  const int64_t now = ex.clock().nowSecs();
+  json& evils = evilsOf(p, now);
+  json* evil = nullptr;
+  for (json& e : evils)
+    if (fight.is_object() && evilAt(&e, "TriPID") == evilAt(&fight, "TriPID")) evil = &e;
+  json* stage = evil ? evilStageOf(*evil, evilAt(&fight, "InsID"), evilAt(&fight, "InsSID")) : nullptr;
+  json notice{{"ErrCode", 0}, {"BRet", ret}};
+  if (!stage) {
+    // The invasion ended (or left) while the battle ran.
+    notice["ExRet"] = 1;
+    notice["EvilInIf"] = json::object();
+    notice["HBNum"] = helpsToday(ex, &s);
+    notice["LstHBT"] = evilAt(&s, "LstHBT");
+    ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", std::move(notice));
+    return;
+  }
+  if (won) {
+    (*stage)["SealF"] = 1;
+    (*stage)["Score"] = std::clamp<int64_t>(stars, 1, 3);
+  } else {
+    // A lost stage is free for the next taker.
+    (*stage)["SealPID"] = 0;
+    stage->erase("PlayerIf");
+  }
+  if (evilAt(evil, "TriPID") != p.id()) {
+    s["HBNum"] = helpsToday(ex, &s) + 1;
+    s["LstHBT"] = now;
+  }
+  notice["ExRet"] = 0;
+  notice["EvilInIf"] = *evil;
+  notice["HBNum"] = helpsToday(ex, &s);
+  notice["LstHBT"] = evilAt(&s, "LstHBT");
+  bool sealed = true;
+  for (const json& st : (*evil)["InsLst"]) sealed = sealed && evilAt(&st, "SealF") != 0;
+  if (sealed) {
+    const int64_t tri = evilAt(evil, "TriPID");
+    json kept = json::array();
+    for (const json& e : evils)
+      if (evilAt(&e, "TriPID") != tri) kept.push_back(e);
+    evils = std::move(kept);
+  }
+  ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", std::move(notice));
+}
 
 void addEvilHandlers(World& world) {
   world.on("msgid_P_OPEN_HB_REQ", openList);
