@@ -5,8 +5,10 @@
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
+#include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/buildopenprop.h"
+#include "app/tools/DeviceBridge.h"
 #include "native/QzDateTime.h"
 #include "native/SaturatingInt.h"
 #include "app/models/ServerFields.h"
@@ -151,6 +153,19 @@ void ClimbTowerModel::onClear() {
 }
 
 int PeerlessArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_AL_REQ; }
+std::optional<int64_t> SkyArenaModel::getZoneID() const {
+  if (zoneID_) return zoneID_;
+  const int chosen = sessionGlobals().ZoneID;
+  return chosen > 0 ? std::optional<int64_t>(chosen) : std::nullopt;
+}
+
+int64_t SkyArenaModel::getRealZoneID(int64_t zoneId) {
+  constexpr int64_t kShiftedZones = 18;
+  if (zoneId <= kShiftedZones || !DeviceBridgeM) return zoneId;
+  const auto package = DeviceBridgeM->getPackgeName();
+  return package && package->find("com.quarn") != std::string::npos ? zoneId - kShiftedZones : zoneId;
+}
+
 int SkyArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_SKY_REQ; }
 
 }  // namespace orv::app

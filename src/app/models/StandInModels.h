@@ -244,6 +244,13 @@ class SkyArenaModel : public SeriesArenaModel {
   std::optional<int64_t> joinTotal() const { return joinTotal_; }
   void setZoneID(std::optional<int64_t> id) { zoneID_ = id; }
   std::optional<int64_t> zoneID() const { return zoneID_; }
+  // The player's zone in the sky arena: the zone of the enter-game record,
+  // else the zone chosen at login; nothing before either.
+  std::optional<int64_t> getZoneID() const;
+  // The zone number players see for a zone id. Builds whose package name
+  // holds "com.quarn" count their zones from 19, so they show the id less
+  // 18; an id that would leave no zone number (18 or below) shows itself.
+  static int64_t getRealZoneID(int64_t zoneId);
 
  protected:
   void onClear() override;

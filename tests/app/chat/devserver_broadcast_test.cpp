@@ -1,11 +1,13 @@
 // The development server's system broadcasts: the control command pushes a
-// broadcast of the kind asked for to the account's sessions.
+// broadcast of the kind asked for to the account's sessions, and the
+// fixture's timed broadcasts reach each player in the game in turn.
 #include <gtest/gtest.h>
 
 #include "app/common/LuaDefine.h"
 #include "app/devworld/InProcessWorld.h"
 #include "support/GameSessionPeers.h"
 #include "world/World.h"
+#include "world/handlers/ChatFixture.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::devserver::world {
@@ -15,8 +17,9 @@ using nlohmann::json;
 
 class BroadcastWorld : public test::InProcessWorldBase {
  protected:
-  BroadcastWorld() {
+  explicit BroadcastWorld(json chatFixture = nullptr) {
     WorldServices services;
+    if (!chatFixture.is_null()) services.fixtures["chat"] = std::move(chatFixture);
     services.admit = [](const json& r) {
       return Admission{0, "acct" + std::to_string(r.value("PlayerID", int64_t{0})), r.value("PlayerID", int64_t{0})};
     };
@@ -53,6 +56,71 @@ TEST_F(BroadcastWorld, TheCommandPushesTheKindAskedForToTheAccountsSessions) {
   EXPECT_FALSE(run({"acct8", "notice"}, text));
   EXPECT_NE(text.find("no session in the game"), std::string::npos);
   EXPECT_FALSE(run({"acct7"}, text));
+}
+
+TEST(DevBroadcastFixture, RefusesTimedBroadcastsThatCannotRun) {
+  const json good{{"firstSecs", 0}, {"intervalSecs", 1}, {"kinds", {"boss-hp", "notice"}}};
+  EXPECT_EQ(checkChatFixture({{"broadcasts", good}}), "");
+  struct Case {
+    const char* key;
+    json value;
+    const char* fault;
+  } cases[] = {
+      {"firstSecs", -1, "firstSecs"},
+      {"firstSecs", 86401, "firstSecs"},
+      {"intervalSecs", 0, "intervalSecs"},
+      {"intervalSecs", "5", "intervalSecs"},
+      {"kinds", json::array(), "kinds"},
+      {"kinds", {"fanfare"}, "a kind"},
+      {"kinds", {1}, "a kind"},
+      {"Every", 3, "unknown key Every"},
+  };
+  for (const auto& c : cases) {
+    json b = good;
+    b[c.key] = c.value;
+    const std::string why = checkChatFixture({{"broadcasts", b}});
+    EXPECT_NE(why.find(c.fault), std::string::npos) << c.key << " -> " << why;
+  }
+  json noInterval = good;
+  noInterval.erase("intervalSecs");
+  EXPECT_NE(checkChatFixture({{"broadcasts", noInterval}}).find("intervalSecs"), std::string::npos);
+  EXPECT_NE(checkChatFixture({{"broadcasts", 1}}), "");
+}
+
+class TimedBroadcastWorld : public BroadcastWorld {
+ protected:
+  TimedBroadcastWorld()
+      : BroadcastWorld(
+            {{"broadcasts", {{"firstSecs", 0}, {"intervalSecs", 1}, {"kinds", {"boss-hp", "arena-rank"}}}}}) {}
+  // Three turns of a second each want more than the usual wait.
+  bool waitFor(const std::function<bool()>& done) {
+    return orv::test::pollUntil(done, [this] { poll(); }, 10.0);
+  }
+  std::vector<json> recordsOf(size_t s) {
+    std::vector<json> out;
+    for (const auto& f : peers.framesNamed(s, "msgid_P_SYS_CHAT_NTF")) {
+      const json body = json::parse(f.body);
+      EXPECT_EQ(body["ChatIf"]["Num"], 1);
+      out.push_back(body["ChatIf"]["SysChatLst"][0]);
+    }
+    return out;
+  }
+};
+
+TEST_F(TimedBroadcastWorld, EachPlayerInTheGameGetsTheKindsInTurnWithoutACommand) {
+  const size_t s = enter(7);
+  ASSERT_TRUE(waitFor([&] { return recordsOf(s).size() >= 3; }));
+  const auto records = recordsOf(s);
+  EXPECT_EQ(records[0]["ChatType"], app::luaDefine::SC_WorldBossStat1);
+  EXPECT_EQ(records[1]["ChatType"], app::luaDefine::SC_ArenaRank);
+  EXPECT_EQ(records[1]["SysChat"]["WinNi"], "N-acct7");
+  EXPECT_EQ(records[1]["SysChat"]["WinID"], 7);
+  EXPECT_EQ(records[2]["ChatType"], app::luaDefine::SC_WorldBossStat1);  // round again
+  // A player entering later starts at the first kind, under his own name.
+  const size_t t = enter(8);
+  ASSERT_TRUE(waitFor([&] { return recordsOf(t).size() >= 2; }));
+  EXPECT_EQ(recordsOf(t)[0]["ChatType"], app::luaDefine::SC_WorldBossStat1);
+  EXPECT_EQ(recordsOf(t)[1]["SysChat"]["WinNi"], "N-acct8");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/ScreenModels.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/GameModels.h"
 #include "app/models/HeroM.h"
@@ -16,6 +17,9 @@
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/props/syschatprop.h"
 #include "app/session/SessionFixture.h"
+#include "app/tools/DeviceBridge.h"
+#include "platform/Device.h"
+#include "platform/PhoneBridge.h"
 #include "support/LogCapture.h"
 
 namespace orv::app {
@@ -228,6 +232,65 @@ TEST_F(SysChatContentTest, ASkyLineConcernsThePlayerWhenItsWinnerIsOfThePlayersZ
   rec["LoseZID"] = 2;
   EXPECT_FALSE(build(30, rec).notify);
   EXPECT_FALSE(build(1, sysChatRecordOf(1)).sky);
+}
+
+TEST_F(SysChatContentTest, ASkyLinesZonesComeFromTheLoginAndShowTheirNumbersAsTheBuildCountsThem) {
+  BuildConfig c;
+  c.ORVANE_LANGUAGE = "cn";
+  ScopedBuildConfig scoped(c);
+  const int chosenBefore = sessionGlobals().ZoneID;
+  json rec = sysChatRecordOf(30);  // WinZID 2, LoseZID 5
+  // Without the enter-game record's zone the zone chosen at login counts;
+  // with neither the line concerns no one.
+  sessionGlobals().ZoneID = 0;
+  EXPECT_EQ(skyM->getZoneID(), std::nullopt);
+  EXPECT_FALSE(build(30, rec).notify);
+  sessionGlobals().ZoneID = 2;
+  EXPECT_EQ(skyM->getZoneID(), 2);
+  EXPECT_TRUE(build(30, rec).notify);
+  skyM->setZoneID(5);  // the record's zone wins
+  EXPECT_EQ(skyM->getZoneID(), 5);
+  EXPECT_FALSE(build(30, rec).notify);
+  skyM->setZoneID(2);
+  skyM->setIsLiving(true);  // watching a sky fight live: the line concerns no one
+  EXPECT_FALSE(build(30, rec).notify);
+  skyM->setIsLiving(false);
+
+  // The shown number: a build whose package holds "com.quarn" counts its
+  // zones 18 lower; any other build shows the id.
+  platform::Device quarn;  // the desktop edition's package, com.quarn2.winpc
+  platform::Device other(platform::DeviceSettings{"com.velt.gf", "device_id.txt"});
+  platform::PhoneBridge phone;
+  DeviceBridge quarnBridge{quarn, phone}, otherBridge{other, phone};
+  quarnBridge.setPlatform(platform::TargetPlatform::Windows);
+  otherBridge.setPlatform(platform::TargetPlatform::Windows);
+  struct Zone {
+    DeviceBridge* bridge;
+    int64_t id, shown;
+  } zones[] = {{&quarnBridge, 25, 7}, {&quarnBridge, 19, 1}, {&quarnBridge, 18, 18}, {&quarnBridge, 5, 5},
+               {&otherBridge, 25, 25}, {&otherBridge, 5, 5},  {nullptr, 25, 25}};
+  for (const auto& z : zones) {
+    if (z.bridge) DeviceBridgeM.install(z.bridge);
+    EXPECT_EQ(SkyArenaModel::getRealZoneID(z.id), z.shown) << z.id;
+    rec["LoseZID"] = z.id;
+    const std::string shown = std::to_string(z.shown);
+    EXPECT_TRUE(runWith(build(30, rec), shown + "区")) << z.id;
+    {
+      BuildConfig en;
+      en.ORVANE_LANGUAGE = "en";
+      ScopedBuildConfig english(en);
+      const SysChatResult r = build(30, rec);
+      const auto* zone = runWith(r, "Zone " + shown);
+      ASSERT_TRUE(zone) << z.id;
+      EXPECT_EQ(zone->color, (Color{255, 0, 0}));
+      EXPECT_EQ(sysChatJoined(r), "Aster's team has beaten Zone " + shown +
+                                      "'s Rook in the cross-server Conquest and won points for our zone's honour!");
+    }
+    if (z.bridge) DeviceBridgeM.uninstall(z.bridge);
+  }
+  // The winner's rank is not shown.
+  EXPECT_EQ(sysChatJoined(build(30, rec)).find('3'), std::string::npos);
+  sessionGlobals().ZoneID = chosenBefore;
 }
 
 TEST_F(SysChatContentTest, ANoticeIsOneRedRunAndUnknownKindsGiveNoRuns) {

@@ -135,6 +135,10 @@ TEST_F(SysChatLinesTest, KindsWithHandlingOfTheirOwn) {
   EXPECT_EQ(WorldBossM->getKillerNickname(), "Vale");
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[2], std::string(Battle_Terminal_Exern_Event));
+  // The kill line itself is filed, naming the killer.
+  ASSERT_FALSE(chat().sysMsgList().empty());
+  EXPECT_EQ(chat().sysMsgList().back()->SysChatType, ld::SC_WorldBossKill);
+  EXPECT_NE(chat().sysMsgList().back()->MsgStr.find("Vale"), std::string::npos);
   // A sky line of two other zones goes to the sky screens, uses a number and is not kept.
   skyM->setZoneID(1);
   const json sky{{"ChatType", ld::SC_SkyArenaRank},
@@ -150,6 +154,13 @@ TEST_F(SysChatLinesTest, KindsWithHandlingOfTheirOwn) {
   skyM->setJoinFlag(true);
   push(sysNotice({sky}));
   EXPECT_EQ(events.size(), 4u);
+  // A killer's name that is no clean text names no one new: the last killer stays.
+  for (const json& nick : {json(5), json(std::string(65, 'n'))}) {
+    events.clear();
+    push(sysNotice({{{"ChatType", ld::SC_WorldBossKill}, {"SysChat", {{"Nickname", nick}, {"PID", 9}}}}}));
+    EXPECT_EQ(WorldBossM->getKillerNickname(), "Vale") << nick.dump();
+    EXPECT_EQ(events.size(), 3u) << nick.dump();  // the world-boss screens still hear of the kill
+  }
   for (auto name : {WORLD_BOSS_UPDATE, WORLD_BOSS_TIME_OUT, Battle_Terminal_Exern_Event, SKY_LOG_PUSH})
     ObjNotificationM->removeEventListener(name, ListenerKey("t"));
 }

@@ -555,8 +555,7 @@ bool sysBuildSentence(int64_t type, SysSentence& s) {
       s.player("WinNi", "WinID");
       s.say("的队伍在天空跨服战中战胜了", "'s team has beaten ");
       if (zone) {
-        // The zone number shown is the zone id itself in this edition.
-        const std::string number = std::to_string(*zone);
+        const std::string number = std::to_string(SkyArenaModel::getRealZoneID(*zone));
         s.text(cn ? number + "区" : "Zone " + number, kSysRed);
       }
       s.say("的", "'s ");
@@ -653,7 +652,7 @@ std::optional<SysChatResult> SysChatContent::getSysMsgContent(int64_t type, cons
       break;
     case 30: {
       const auto zoneOf = [&](const char* key) { return platform::intValue(sysChat.value(key, json()), 0, kSysMaxId); };
-      const std::optional<int64_t> own = skyM ? skyM->zoneID() : std::nullopt;
+      const std::optional<int64_t> own = skyM ? skyM->getZoneID() : std::nullopt;
       out.notify = !(skyM && skyM->getIsLiving()) && own && zoneOf("WinZID") == own && zoneOf("LoseZID") != own;
       pvp = EPVP_Sky;
       out.sky = true;

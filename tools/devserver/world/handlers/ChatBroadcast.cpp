@@ -8,11 +8,21 @@
 // KIND: arena-rank (the account's player beat "Rook" and took place 1, with
 // the fight's replay index), streak, boss-hp, notice (a chat line), popup (a
 // notice shown as a popup), sky (a sky-arena rank of another zone).
+//
+// With "broadcasts" in chat.json the world also broadcasts on its own: each
+// player in the game gets the first of its kinds a while after entering,
+// then the next one at each interval, so a player sees the city's marquee
+// run without a tester at the control path.
+#include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
+#include "world/Say.h"
 #include "world/World.h"
+#include "world/handlers/ChatFixture.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::devserver::world {
@@ -54,9 +64,61 @@ json broadcastOf(const std::string& kind, int64_t id, const std::string& name, i
   return nullptr;
 }
 
+json sysChatNotice(const json& record) { return {{"ChatIf", {{"Num", 1}, {"SysChatLst", json::array({record})}}}}; }
+
+const json* timedBroadcasts(World& world) {
+  const json* f = world.fixture("chat");
+  if (!f || !f->contains("broadcasts")) return nullptr;
+  return &f->at("broadcasts");
+}
+
+// Each player's chain of timed broadcasts, by the entry that started it: a
+// newer entry starts a new chain and the old one ends at its next turn.
+struct BroadcastChains {
+  std::map<int64_t, uint64_t> chainOf;
+  uint64_t lastChain = 0;
+};
+
+void broadcastLater(World& world, const std::shared_ptr<BroadcastChains>& chains, int64_t playerId, uint64_t chain,
+                    std::size_t turn, int64_t delaySecs) {
+  auto timer = std::make_shared<asio::steady_timer>(world.io());
+  timer->expires_after(std::chrono::seconds(delaySecs));
+  timer->async_wait([&world, chains, playerId, chain, turn, timer](const asio::error_code& ec) {
+    if (ec) return;
+    const auto it = chains->chainOf.find(playerId);
+    if (it == chains->chainOf.end() || it->second != chain) return;
+    const json* b = timedBroadcasts(world);
+    if (!b || !world.inGame(playerId)) {
+      chains->chainOf.erase(it);
+      return;
+    }
+    const json& kinds = b->at("kinds");
+    const std::string kind = kinds.at(turn % kinds.size()).get<std::string>();
+    const std::string who = "player " + std::to_string(playerId);
+    std::string name, why;
+    if (!world.changePlayer(playerId, [&name](PlayerRecord& p) { name = broadcastNickname(p); }, why)) {
+      say(who + ": no timed broadcast: " + why);
+    } else {
+      const json notice = sysChatNotice(broadcastOf(kind, playerId, name, world.clock().nowSecs()));
+      const std::size_t sent =
+          world.sendToPlayer(playerId, world.messages().require("msgid_P_SYS_CHAT_NTF"), notice.dump());
+      say(who + ": timed broadcast " + kind + " to " + std::to_string(sent) + " session(s)");
+    }
+    broadcastLater(world, chains, playerId, chain, turn + 1, b->at("intervalSecs").get<int64_t>());
+  });
+}
+
 }  // namespace
 
 void addChatBroadcastHandlers(World& world) {
+  auto chains = std::make_shared<BroadcastChains>();
+  world.onEnter([&world, chains](int64_t playerId, bool continuing) {
+    const json* b = timedBroadcasts(world);
+    if (continuing || !b) return;
+    const uint64_t chain = ++chains->lastChain;
+    chains->chainOf[playerId] = chain;
+    broadcastLater(world, chains, playerId, chain, 0, b->at("firstSecs").get<int64_t>());
+  });
   world.onCommand("syschat", [&world](const std::vector<std::string>& args, std::string& text) {
     const char* usage = "syschat ACCOUNT arena-rank|streak|boss-hp|notice|popup|sky";
     if (args.size() != 2) {
@@ -78,8 +140,8 @@ void addChatBroadcastHandlers(World& world) {
       text = usage;
       return false;
     }
-    const json body{{"ChatIf", {{"Num", 1}, {"SysChatLst", json::array({record})}}}};
-    const std::size_t sent = world.push(args[0], world.messages().require("msgid_P_SYS_CHAT_NTF"), body);
+    const std::size_t sent =
+        world.push(args[0], world.messages().require("msgid_P_SYS_CHAT_NTF"), sysChatNotice(record));
     text = "broadcast " + args[1] + " to " + std::to_string(sent) + " session(s) of account " + args[0];
     return true;
   });

@@ -56,12 +56,38 @@ std::string base64(const std::string& bytes) {
   return out;
 }
 
+bool knownBroadcastKind(const std::string& kind) {
+  return std::any_of(std::begin(kBroadcastKinds), std::end(kBroadcastKinds),
+                     [&kind](const char* k) { return kind == k; });
+}
+
+std::string checkBroadcastFixture(const json& b) {
+  if (!b.is_object()) return "broadcasts is no record";
+  for (const auto& [key, value] : b.items())
+    if (key != "firstSecs" && key != "intervalSecs" && key != "kinds") return "broadcasts: unknown key " + key;
+  if (!platform::intValue(b.value("firstSecs", json()), 0, kMaxIntervalSecs))
+    return "broadcasts: firstSecs is no whole from 0 to 86400";
+  if (!platform::intValue(b.value("intervalSecs", json()), 1, kMaxIntervalSecs))
+    return "broadcasts: intervalSecs is no whole from 1 to 86400";
+  const auto kinds = b.find("kinds");
+  if (kinds == b.end() || !kinds->is_array() || kinds->empty() || kinds->size() > kMaxScriptedChatLines)
+    return "broadcasts: kinds is no list of 1 to " + std::to_string(kMaxScriptedChatLines);
+  for (const auto& k : *kinds) {
+    const auto kind = platform::stringValue(k);
+    if (!kind || !knownBroadcastKind(*kind))
+      return "broadcasts: a kind is none of arena-rank, streak, boss-hp, notice, popup, sky";
+  }
+  return "";
+}
+
 std::string checkChatFixture(const json& fixture) {
   if (!fixture.is_object()) return "the file is no record";
   for (const auto& [key, value] : fixture.items())
-    if (key != "world" && key != "peer") return "unknown key " + key;
+    if (key != "world" && key != "peer" && key != "broadcasts") return "unknown key " + key;
   if (const auto peer = fixture.find("peer"); peer != fixture.end())
     if (auto why = checkPrivatePeerFixture(*peer); !why.empty()) return why;
+  if (const auto b = fixture.find("broadcasts"); b != fixture.end())
+    if (auto why = checkBroadcastFixture(*b); !why.empty()) return why;
   const auto world = fixture.find("world");
   if (world == fixture.end()) return "";
   if (!world->is_object()) return "world is no record";

@@ -30,6 +30,16 @@ std::string checkChatFixture(const nlohmann::json& fixture);
 // sent to it with the next of its replies.
 std::string checkPrivatePeerFixture(const nlohmann::json& peer);
 
+// The kinds of system broadcast the world makes (the control command's and
+// the timed broadcasts').
+inline constexpr const char* kBroadcastKinds[] = {"arena-rank", "streak", "boss-hp", "notice", "popup", "sky"};
+bool knownBroadcastKind(const std::string& kind);
+// The same for its timed broadcasts:
+//   "broadcasts": {"firstSecs": 30, "intervalSecs": 90, "kinds": ["arena-rank", ...]}
+// Each player in the game gets the first firstSecs after entry, then one
+// every intervalSecs, going round the kinds.
+std::string checkBroadcastFixture(const nlohmann::json& broadcasts);
+
 // One line of a channel as the world keeps it.
 struct ChannelLine {
   int64_t msgIdx = 0;
