@@ -26,6 +26,7 @@
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
+#include "app/uitab/vip/UIVipController.h"
 
 namespace orv::app {
 
@@ -103,6 +104,11 @@ void registerScreenFactories(Menu& menu) {
   installEquipCompare();
   // The pre-battle screens of the invasion's stages, the special and the union instances.
   registerReadyScreenEntries(menu);
+  // The VIP privileges (page 1) and the recharge offers (page 2), read-only.
+  menu.setController(menu_entry::Vip, [](const Args& a) -> UIControllerPtr {
+    const int page = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 1;
+    return std::make_shared<UIVipController>(page);
+  });
 }
 
 }  // namespace orv::app
