@@ -16,6 +16,7 @@
 #include "app/mail/MailFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/props/vipbuyprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 #include "app/uitab/vip/UIVipController.h"
@@ -115,16 +116,17 @@ TEST_F(VipScreen, PageTwoListsTheOffersAsTextAndSendsNothing) {
   EXPECT_EQ(s.page(), UIVipController::kRecharge);
   const auto& offers = s.offerLines();
   ASSERT_EQ(offers.size(), 10u);
+  auto item = [](int pid) { return props::vipbuyprop().getProp(pid); };
   // Display order: the month card, the permanent card, then item 9.
-  EXPECT_TRUE(contains(offers[0], "月卡") && contains(offers[0], "9.99"));
+  EXPECT_TRUE(contains(offers[0], item(3)->RcSubject.pick()) && contains(offers[0], "9.99"));
   EXPECT_TRUE(contains(offers[0], getLangTxt("月卡剩余")));
-  EXPECT_TRUE(contains(offers[1], "至尊卡"));
-  EXPECT_TRUE(contains(offers[2], "3000 (钻石)") && contains(offers[2], "额外赠送3000钻石(限购1次)"));
+  EXPECT_TRUE(contains(offers[1], item(5)->RcSubject.pick()));
+  EXPECT_TRUE(contains(offers[2], item(9)->RcSubject.pick()) && contains(offers[2], item(9)->FirstEncExtDesc.pick()));
   // Item 2 (order 4) was bought: its ordinary bonus shows, not the first one.
-  EXPECT_TRUE(contains(offers[3], "150(钻石)") && contains(offers[3], "额外赠送15钻石"));
-  EXPECT_FALSE(contains(offers[3], "限购1次"));
+  EXPECT_TRUE(contains(offers[3], item(2)->RcSubject.pick()) && contains(offers[3], item(2)->EncDesc.pick()));
+  EXPECT_FALSE(contains(offers[3], item(2)->FirstEncExtDesc.pick()));
   // Item 10's price is shown as written.
-  EXPECT_TRUE(contains(offers[8], "19980 (钻石)") && contains(offers[8], "  1998  "));
+  EXPECT_TRUE(contains(offers[8], item(10)->RcSubject.pick()) && contains(offers[8], "  1998  "));
   auto* root = ui->getWidget();
   ASSERT_NE(root, nullptr);
   auto* note = root->seekByNameAs<engine::ui::Text>("Label_note");
@@ -186,8 +188,9 @@ TEST_F(VipScreen, TheMenuButtonOpensItAndARechargeNoticeRefreshesIt) {
   ASSERT_TRUE(until([&] { return s.refreshes() > before; }));
   EXPECT_TRUE(contains(s.progressText(), "500/600")) << s.progressText();
   // Item 9 is bought now: its ordinary bonus replaces the first one.
-  EXPECT_TRUE(contains(s.offerLines()[2], "额外赠送1000钻石"));
-  EXPECT_FALSE(contains(s.offerLines()[2], "限购1次"));
+  const auto* nine = props::vipbuyprop().getProp(9);
+  EXPECT_TRUE(contains(s.offerLines()[2], nine->EncDesc.pick()));
+  EXPECT_FALSE(contains(s.offerLines()[2], nine->FirstEncExtDesc.pick()));
   // Closed, the screen leaves no listener behind: a later notice reaches nothing.
   s.close();
   ui = nullptr;
