@@ -3,7 +3,9 @@
 // points below the maximum.
 // - refilling the tab's four rows for the shown hero (target: at most 2 ms);
 // - one tick of the skill-point countdown, drawing included (target: at
-//   most 50 us).
+//   most 50 us);
+// - the next price of a daily purchase counter, CostM.getCost, asked of each
+//   of the seven counters in turn (target: at most 1 us a call).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -12,10 +14,13 @@
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
 #include "app/UIControl.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
+#include "app/models/StandInModels.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroSkill/skillPanel.h"
@@ -86,3 +91,29 @@ static void BM_SkillPointTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SkillPointTick)->Unit(benchmark::kMicrosecond);
+
+static void BM_CostGetCost(benchmark::State& state) {
+  orv::bench::ClientModelsRig r("orvane-bench-cost");
+  const int64_t now = 1767225600;
+  TimeEventM->syncSevTime(now);
+  Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"VipLvl", 5}});
+  // Three skill-point purchases and two of stamina today: the 4th skill
+  // point costs 50 and the 3rd stamina 100.
+  CostM->init({{"Num", 2},
+               {"CostIf",
+                {{{"Kind", luaDefine::COST_BUY_SKILLP}, {"Num", 3}, {"Time", now}},
+                 {{"Kind", luaDefine::COST_BUY_VIT}, {"Num", 2}, {"Time", now}}}}});
+  if (CostM->getCost(EVF_BuySkillP) != std::optional<int64_t>(50) ||
+      CostM->getCost(EVF_BuyVit) != std::optional<int64_t>(100)) {
+    state.SkipWithError("the counters did not take the day's purchases");
+    return;
+  }
+  const int funcs[] = {EVF_BuySkillP, EVF_Gold2Coin, EVF_BuyVit,        EVF_BuyENum,
+                       EVF_BuyRobNum, EVF_ArenaCDReset, EVF_HelpBattleNum};
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CostM->getCost(funcs[i]));
+    i = (i + 1) % std::size(funcs);
+  }
+}
+BENCHMARK(BM_CostGetCost)->Unit(benchmark::kNanosecond);

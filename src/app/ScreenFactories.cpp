@@ -26,6 +26,8 @@
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
+#include "app/uitab/vip/UIVipController.h"
+#include "app/uitab/vip/uiTouchGold.h"
 
 namespace orv::app {
 
@@ -103,6 +105,17 @@ void registerScreenFactories(Menu& menu) {
   installEquipCompare();
   // The pre-battle screens of the invasion's stages, the special and the union instances.
   registerReadyScreenEntries(menu);
+  // The VIP privileges (page 1) and the recharge offers (page 2), read-only.
+  menu.setController(menu_entry::Vip, [](const Args& a) -> UIControllerPtr {
+    const int page = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 1;
+    return std::make_shared<UIVipController>(page);
+  });
+  // The coin exchange over the opening screen (the main city without one).
+  menu.setPopup(menu_entry::TouchGold, [](UIControl* parent, const Args&) -> engine::NodePtr {
+    std::weak_ptr<UIControl> owner;
+    if (parent) owner = std::static_pointer_cast<UIControl>(parent->ptr());
+    return uiTouchGold::create(std::move(owner));
+  });
 }
 
 }  // namespace orv::app

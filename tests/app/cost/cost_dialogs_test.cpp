@@ -24,6 +24,8 @@
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/costDialongBox/vit/costVitDB.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "app/uitab/vip/uiTouchGold.h"
+#include "support/LogCapture.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -272,6 +274,106 @@ TEST_F(PurchaseDialogs, TheVipBagNoticesRunTheirCallbackOnlyWhenSet) {
   ok(bag);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(opened.empty());
+}
+
+
+// The coin exchange: its offer at the day's count, OK's checks in order, the
+// request and its reply through the opening screen, and the router's gate.
+TEST_F(PurchaseDialogs, TheCoinExchangeOffersTheNextExchangeOfTheDay) {
+  struct Case {
+    int64_t done, gold, coins;
+  };
+  // Team level 20: (50000 + 20) coins, 2% more for each exchange made today.
+  const Case cases[] = {{0, 10, 50020}, {2, 20, 52020}, {12, 50, 62024}, {13, 100, 63025}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.done);
+    CostM->init(Json::object());
+    if (c.done) CostM->setData(EVF_Gold2Coin, c.done, now());
+    auto d = uiTouchGold::create(host);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->offer().count, c.done);
+    EXPECT_EQ(d->offer().max, std::optional<int64_t>(20));  // VIP 2
+    EXPECT_EQ(d->offer().gold, c.gold);
+    EXPECT_EQ(d->offer().coins, c.coins);
+  }
+}
+
+TEST_F(PurchaseDialogs, TheCoinExchangeAsksTheServerAndTakesItsReplyAfterClosing) {
+  connect();
+  Player->setGold(10);  // exactly the first exchange
+  peer.answer("msgid_P_BUY_COIN_REQ", "msgid_P_BUY_COIN_ACK",
+              Json{{"ErrCode", 0}, {"CurGold", 0}, {"CurCoin", 51020},
+                   {"CostIf", {{"Kind", 2}, {"Num", 1}, {"Time", now()}}}}
+                  .dump());
+  auto& d = show(uiTouchGold::create(host));
+  ok(d);
+  EXPECT_TRUE(onLayer<uiTouchGold>().empty());
+  ASSERT_TRUE(until([&] { return CostM->getNum(EVF_Gold2Coin) == 1; }));
+  EXPECT_EQ(bodies("msgid_P_BUY_COIN_REQ"), std::vector<Json>({Json{{"Ext", 0}}}));
+  EXPECT_EQ(Player->getGold(), 0);
+  EXPECT_EQ(Player->getCoin(), 51020);
+  // No diamonds left: OK opens the not-enough dialog and asks nothing.
+  auto& next = show(uiTouchGold::create(host));
+  EXPECT_EQ(next.offer().count, 1);
+  ok(next);
+  ASSERT_EQ(onLayer<costNotEnough>().size(), 1u);
+  EXPECT_EQ(onLayer<costNotEnough>()[0]->kind(), costNotEnough::kDiamonds);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_EQ(bodies("msgid_P_BUY_COIN_REQ").size(), 1u);
+  // A reply whose day total is unreadable keeps the count and says so.
+  orv::test::LogCapture logs;
+  uiTouchGold::onBuyCoinReply(Json{{"CurGold", 0}, {"CostIf", {{"Num", -3}, {"Time", now()}}}});
+  EXPECT_EQ(CostM->getNum(EVF_Gold2Coin), 1);
+  EXPECT_TRUE(logs.contains("coin exchange"));
+}
+
+TEST_F(PurchaseDialogs, TheCoinExchangeAtTheDaysMaximumShowsTheVipNotice) {
+  connect();
+  Player->setGold(5000);
+  auto& d = show(uiTouchGold::create(host));
+  CostM->setData(EVF_Gold2Coin, 20, now());  // used up while the popup is open
+  ok(d);
+  auto notices = onLayer<costVipDB>();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0]->shownText().find(getLangTxt("今日点金次数已用完")), std::string::npos);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies("msgid_P_BUY_COIN_REQ").empty());
+  // At the maximum the last exchange's terms show.
+  EXPECT_EQ(uiTouchGold::currentOffer().gold, 100);
+}
+
+TEST_F(PurchaseDialogs, TheRouterAndTheCoinDialogOpenTheExchangeAboveItsUnlockLevel) {
+  int level = 4;
+  MenuM->hooks().player = [&level] {
+    PlayerView v;
+    v.level = level;
+    return std::optional<PlayerView>(v);
+  };
+  std::vector<std::string> toasts;
+  MenuM->hooks().toast = [&](const std::string& text, UIControl*) { toasts.push_back(text); };
+  auto popups = [&] {
+    std::vector<uiTouchGold*> out;
+    for (auto& c : scene->getChildren())
+      if (auto* p = dynamic_cast<uiTouchGold*>(c.get())) out.push_back(p);
+    return out;
+  };
+  MenuM->clickTouchGold(host.get());
+  EXPECT_TRUE(popups().empty());
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0], getLangTxt("战队等级") + "5" + getLangTxt("级") + getLangTxt("开放") + getLangTxt("点金之手"));
+  level = 5;
+  MenuM->clickTouchGold(host.get());
+  ASSERT_EQ(popups().size(), 1u);
+  EXPECT_EQ(popups()[0]->getLocalZOrder(), uiTouchGold::kZ);
+  EXPECT_EQ(popups()[0]->owner().lock(), host);
+  popups()[0]->removeFromParent();
+  // The not-enough-coins dialog's OK opens it too.
+  auto& lack = show(costNotEnough::create(costNotEnough::kCoins, host));
+  const engine::Size size = lack.sBtn()->getContentSize();
+  const engine::Vec2 c = lack.sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(c.x, c.y);
+  runFor(1.0);
+  EXPECT_EQ(popups().size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "WorldFixture.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -122,6 +123,44 @@ TEST_F(CostWorld, TheControlPathAnnouncesARechargeAndModuleRecords) {
     if (e["Kind"] == 1) vitCounted = e["Num"] == 1;
   EXPECT_TRUE(vitCounted) << costs.dump();
   EXPECT_NE(server->ctl({"moddata", accountName(1), "bag"}, &out), 0);
+}
+
+}  // namespace
+}  // namespace orv::app::devworld_test
+
+namespace orv::app::devworld_test {
+namespace {
+
+TEST_F(CostWorld, CoinsAreBoughtAtTheExchangePricesUpToTheVipMaximum) {
+  start(330, 7, 0);  // VIP 0: ten a day, costing 330 diamonds in all
+  struct Step {
+    int64_t price, coins;
+  };
+  // Level 30: (50000 + 30) coins, growing by 2% for each exchange made today.
+  const Step steps[] = {{10, 50030}, {10, 51030}, {20, 52031}, {20, 53031}, {20, 54032},
+                        {50, 55033}, {50, 56033}, {50, 57034}, {50, 58034}, {50, 59035}};
+  int64_t left = 330, coin = 7, total = 0;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(total + 1);
+    json ack = ask(s, "msgid_P_BUY_COIN_REQ", {{"Ext", 0}});
+    ASSERT_EQ(ack.value("ErrCode", 0), 0) << ack.dump();
+    left -= st.price;
+    coin += st.coins;
+    ++total;
+    EXPECT_EQ(ack["CurGold"], left);
+    EXPECT_EQ(ack["CurCoin"], coin);
+    EXPECT_EQ(ack["CostIf"]["Kind"], luaDefine::COST_BUY_COIN);
+    EXPECT_EQ(ack["CostIf"]["Num"], total);
+    EXPECT_TRUE(ack["CostIf"]["Time"].is_number_integer());
+  }
+  EXPECT_EQ(ask(s, "msgid_P_BUY_COIN_REQ", {{"Ext", 0}})["ErrCode"], 53);  // the maximum
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], coin);
+  EXPECT_EQ(gold(), 0);
+  // The next server day counts afresh: the first exchange's 10 diamonds are missing.
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
+  EXPECT_EQ(ask(s, "msgid_P_BUY_COIN_REQ", {{"Ext", 0}})["ErrCode"], 41);
+  EXPECT_EQ(record()["PlayerIf"]["Coin"], coin);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ class MsgIdTable : public ::testing::Test {
 
 TEST_F(MsgIdTable, ShippedFileNamesEveryMessageOnceWithDistinctNumbersOutsideTheBattleBand) {
   nlohmann::json table = shippedTable();
-  EXPECT_EQ(MsgID::allNames().size(), 439u);
-  EXPECT_EQ(table.size(), 439u);
+  EXPECT_EQ(MsgID::allNames().size(), 441u);
+  EXPECT_EQ(table.size(), 441u);
   std::set<int> numbers;
   for (std::string_view name : MsgID::allNames()) {
     SCOPED_TRACE(std::string(name));
@@ -52,7 +52,7 @@ TEST_F(MsgIdTable, ShippedFileNamesEveryMessageOnceWithDistinctNumbersOutsideThe
     EXPECT_EQ(MsgID::nameOf(*id), name);
   }
   std::set<std::string_view> unique(MsgID::allNames().begin(), MsgID::allNames().end());
-  EXPECT_EQ(unique.size(), 439u);
+  EXPECT_EQ(unique.size(), 441u);
 }
 
 TEST_F(MsgIdTable, FixedNumbersAreCompileTimeAndMatchTheFile) {

@@ -12,6 +12,7 @@
 #include "app/uitab/common/ruleInfo.h"
 #include "app/uitab/openFuncPanel/OpenFuncChain.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/ImageView.h"
 
 namespace orv::app {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(CostShots, TheSecondOfThreeChainedUnlockPopups) {
   ASSERT_FALSE(chain[2]->isShown());
   EXPECT_EQ(chain[1]->title()->getString(), "解锁 " + props::buildopenprop().getProp(EBK_Friend)->Name.cn);
   EXPECT_GT(shots.keep("unlock_second_of_three.png", screenBox(*chain[1]->bg())), 20u);
+}
+
+
+// Every feature of the unlock table shows its own badge with the turning
+// halo behind it, never the missing-picture skin.
+TEST_F(CostShots, EveryUnlockPopupShowsItsOwnIconAndHalo) {
+  size_t checked = 0;
+  for (const auto& row : props::buildopenprop().rows()) {
+    if (row.IconID == 0) continue;
+    SCOPED_TRACE(row.BuildID);
+    auto p = openFuncPanel::create();
+    p->setDesc(openFuncChain::unlockRecord(row));
+    ASSERT_NE(p->build(), nullptr);
+    EXPECT_FALSE(p->build()->getTexture().empty());
+    EXPECT_FALSE(p->build()->getTexture().isPlaceholder());
+    size_t halos = 0;
+    for (const auto& child : p->build()->getChildren())
+      if (auto* img = dynamic_cast<engine::ui::ImageView*>(child.get())) {
+        EXPECT_FALSE(img->getTexture().isPlaceholder());
+        ++halos;
+      }
+    EXPECT_EQ(halos, 1u);
+    ++checked;
+  }
+  EXPECT_GE(checked, 37u);
 }
 
 }  // namespace

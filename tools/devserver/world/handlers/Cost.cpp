@@ -1,7 +1,7 @@
-// The daily purchases and the VIP record: stamina and skill points bought
-// with diamonds, the talents reset for coins and an elite instance's plays
+// The daily purchases and the VIP record: stamina, skill points and coins
+// bought with diamonds, the talents reset for coins and an elite instance's plays
 // reset for diamonds, each at the client's own prices (commcostprop,
-// talentresetprop, instancebaseprop) and within the VIP level's daily
+// talentresetprop, instancebaseprop, exchggold2coin) and within the VIP level's daily
 // maximum (vipnumprop); the day's counts live in CCostLst as the enter-game
 // record carries them (the day change zeroes them). The control path's
 // `recharge ACCOUNT` applies the recharge fixture (a purchase made
@@ -9,12 +9,14 @@
 // `moddata ACCOUNT cost|vip` pushes the module-data notice of the player's
 // counters or VIP record.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/commcostprop.h"
+#include "app/props/exchggold2coin.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/talentresetprop.h"
 #include "app/props/vipnumprop.h"
@@ -182,6 +184,39 @@ void resetTalents(Exchange& ex) {
   ex.reply({{"CurCoin", coin - price}, {"TalentIf", edit}});
 }
 
+// {Ext}: the day's next coin exchange: its diamonds and coins by the coin
+// exchange table (the team level and the exchanges made today as the
+// yield's arguments), within the VIP level's exchanges a day; Num is the
+// day's total.
+void buyCoin(Exchange& ex) {
+  ex.optionalWhole("Ext", 0, INT32_MAX);
+  const int kind = app::luaDefine::COST_BUY_COIN;
+  PlayerRecord& p = ex.player();
+  const int64_t done = boughtToday(ex, kind);
+  if (auto max = dayMax(p, app::EVF_Gold2Coin); max && done >= *max) {
+    ex.refuse(kCountNotEnough);
+    return;
+  }
+  const auto& table = props::exchggold2coin();
+  const int64_t price = std::llround(table.getNeedGold(static_cast<double>(done + 1)).value_or(0));
+  if (price > goldOf(p)) {
+    ex.refuse(kGoldNotEnough);
+    return;
+  }
+  const json* info = p.section("PlayerIf");
+  const double level = static_cast<double>(info ? wholeAt(*info, "Lvl") : 0);
+  const int64_t coins =
+      static_cast<int64_t>(std::floor(table.ExchgGetCoin(level, static_cast<double>(done)).value_or(0) + 1e-9));
+  json& edit = p.edit("PlayerIf");
+  const int64_t gold = goldOf(p) - price;
+  const int64_t coin = std::max<int64_t>(wholeAt(edit, "Coin"), 0) + coins;
+  edit["Gold"] = gold;
+  edit["Coin"] = coin;
+  json out = countPurchase(ex, kind, done);
+  out["Kind"] = kind;
+  ex.reply({{"CurGold", gold}, {"CurCoin", coin}, {"CostIf", std::move(out)}});
+}
+
 // {ID}: the elite instance's plays of today back to none, for the diamonds
 // of the day's next reset of it, within the VIP level's resets a day.
 void resetElite(Exchange& ex) {
@@ -232,6 +267,7 @@ void addCostHandlers(World& world) {
   world.on("msgid_P_BUY_VIT_REQ", buyVit);
   world.on("msgid_P_BUY_SKILLP_REQ", buySkillPoints);
   world.on("msgid_P_RESETTLT_REQ", resetTalents);
+  world.on("msgid_P_BUY_COIN_REQ", buyCoin);
   world.on("msgid_P_ELITE_RESET_REQ", resetElite);
   world.onCommand("recharge", [&world](const std::vector<std::string>& args, std::string& text) {
     if (args.size() != 1) {
