@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/FileSystem.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
@@ -30,8 +32,18 @@ class DevServerProcess {
       : dir_(dir), extraArgs_(std::move(extraArgs)) {
     // The shipped accounts bring the records of their own that they name.
     const bool shippedAccounts = !std::filesystem::exists(dir.file("fixtures/accounts.json"));
+    // The shipped world also broadcasts on a wall-clock timer; a test's
+    // server stays quiet unless the test writes a chat.json that asks.
+    if (!std::filesystem::exists(dir.file("fixtures/chat.json"))) {
+      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json");
+      if (text) {
+        auto chat = nlohmann::json::parse(*text);
+        chat.erase("broadcasts");
+        dir.write("fixtures/chat.json", chat.dump(2));
+      }
+    }
     for (const char* name :
-         {"zones.json", "accounts.json", "notices.json", "entergame.json", "chat.json", "achieve.json", "boxes.json"})
+         {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json"})
       copyShipped(dir, name);
     if (shippedAccounts) copyShipped(dir, "entergame.50505.json");
     start();
