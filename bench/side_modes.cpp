@@ -2,7 +2,8 @@
 // countdown on every frame, over 20 running invasions with 40 bus listeners
 // on the time events (target: at most 20 us a pass), and the mines'
 // one-second tick over 5 own mines and 10 open invitations (target: at most
-// 10 us a tick).
+// 10 us a tick), and the world boss's status check of every city second
+// (target: at most 5 us).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "app/common/EventNames.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/worldboss/WorldBossM.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -88,5 +90,24 @@ void BM_MineCheckMineTime(benchmark::State& state) {
     state.SkipWithError("an invitation or a mine ended during the run");
 }
 BENCHMARK(BM_MineCheckMineTime);
+
+// The world boss open in the zone, on a clock that stands still.
+void BM_WorldBossCheckOpenTime(benchmark::State& state) {
+  bench::ClientModelsRig rig("bench-worldboss");
+  TimeEventM->syncSevTime(1767225600);
+  WorldBossM->setIsOpen(100);
+  WorldBossM->checkOpenTime();
+  const int status = WorldBossM->getWorldBossStatus();
+  if (!WorldBossM->getIsOpen()) {
+    state.SkipWithError("the world boss did not open");
+    return;
+  }
+  for (auto _ : state) {
+    WorldBossM->checkOpenTime();
+    benchmark::DoNotOptimize(WorldBossM->getWorldBossStatus());
+  }
+  if (WorldBossM->getWorldBossStatus() != status) state.SkipWithError("the status changed while the clock stood still");
+}
+BENCHMARK(BM_WorldBossCheckOpenTime);
 
 }  // namespace
