@@ -41,17 +41,11 @@ constexpr int kRewardMagicStone = 10;
 constexpr const char* kEscortNpcNames[] = {"Bram", "Tessa", "Orrin", "Lys", "Corvin", "Maud", "Pell", "Isra",
                                            "Garth", "Wynn", "Sable", "Doran", "Ilse", "Fenn", "Rook", "Hale"};
 
-int64_t escortAt(const json* rec, const char* key, int64_t fallback = 0) {
-  if (!rec || !rec->is_object()) return fallback;
-  auto it = rec->find(key);
-  return it == rec->end() ? fallback : platform::intValue(*it).value_or(fallback);
-}
-
 int escortVip(const PlayerRecord& p) {
-  return static_cast<int>(std::clamp<int64_t>(escortAt(p.section("PlayerIf"), "VipLvl"), 0, 15));
+  return static_cast<int>(std::clamp<int64_t>(wholeAt(p.section("PlayerIf"), "VipLvl"), 0, 15));
 }
 
-int64_t escortLvl(const PlayerRecord& p) { return std::clamp<int64_t>(escortAt(p.section("PlayerIf"), "Lvl", 1), 1, 999); }
+int64_t escortLvl(const PlayerRecord& p) { return std::clamp<int64_t>(wholeAt(p.section("PlayerIf"), "Lvl", 1), 1, 999); }
 
 std::optional<int> escortVipNum(int func, int vip) {
   const props::VipNumRow* row = props::vipnumprop().getProp(func, vip);
@@ -68,7 +62,7 @@ json& escortRecord(PlayerRecord& p) {
 
 // The diamonds are taken, or nothing changes.
 bool escortPay(PlayerRecord& p, int64_t price) {
-  const int64_t gold = escortAt(p.section("PlayerIf"), "Gold");
+  const int64_t gold = wholeAt(p.section("PlayerIf"), "Gold");
   if (gold < price) return false;
   p.edit("PlayerIf")["Gold"] = gold - price;
   return true;
@@ -97,7 +91,7 @@ json npcCaravan(int64_t id, int64_t now, bool legend) {
 json ownCaravan(const PlayerRecord& p, int64_t now) {
   const json& c = p.meta().contains("escortCaravan") ? p.meta()["escortCaravan"] : json();
   if (!c.is_object()) return nullptr;
-  if (escortAt(&c, "StartEsctT") + escortAt(&c, "EscortT") <= now) return nullptr;
+  if (wholeAt(&c, "StartEsctT") + wholeAt(&c, "EscortT") <= now) return nullptr;
   return c;
 }
 
@@ -128,7 +122,7 @@ void playerInfo(Exchange& ex) {
     caravan = ownCaravan(p, now);
     const json* pl = p.section("PlayerIf");
     base = {{"PlayerID", p.id()},
-            {"MID", escortAt(pl, "MID")},
+            {"MID", wholeAt(pl, "MID")},
             {"Nickname", pl && pl->contains("Nickname") ? (*pl)["Nickname"] : json("")},
             {"Lvl", escortLvl(p)},
             {"VipLvl", escortVip(p)},
@@ -147,33 +141,33 @@ void playerInfo(Exchange& ex) {
   }
   for (int i = 0; i < 3; ++i)
     heroes.push_back({{"HeroID", 1 + (*id + i) % 20}, {"Star", 2}, {"Color", 20}, {"Lvl", base["Lvl"]}});
-  const int64_t left = std::max<int64_t>(0, escortAt(&caravan, "StartEsctT") + escortAt(&caravan, "EscortT") - now);
+  const int64_t left = std::max<int64_t>(0, wholeAt(&caravan, "StartEsctT") + wholeAt(&caravan, "EscortT") - now);
   ex.reply({{"BaseIf", {{"BaseIf", base}, {"HeroFmt", {{"Num", heroes.size()}, {"HeroLst", heroes}}}, {"DefPower", 4000}}},
             {"BeRobNum", 0},
             {"BeRobFlag", 0},
             {"RobPLst", json::array()},
             {"LeftT", left},
-            {"EncMStone", escortReward(static_cast<int>(escortAt(&caravan, "EscortKind", 1)), base["Lvl"].get<int64_t>(),
+            {"EncMStone", escortReward(static_cast<int>(wholeAt(&caravan, "EscortKind", 1)), base["Lvl"].get<int64_t>(),
                                        static_cast<int>(base["VipLvl"].get<int64_t>()))}});
 }
 
 void refreshKind(Exchange& ex) {
   PlayerRecord& p = ex.player();
   json& s = escortRecord(p);
-  const int64_t n = escortAt(&s, "RefreshNum") + 1;
+  const int64_t n = wholeAt(&s, "RefreshNum") + 1;
   if (!escortPay(p, escortWhole(props::escortbaseprop().refreshCost(static_cast<double>(n))))) {
     ex.refuse(kGoldNotEnough);
     return;
   }
   // One grade up at a time, never past the legendary one, at the grade's odds.
-  const int64_t cur = std::clamp<int64_t>(escortAt(&s, "CurKind", 1), 1, 5);
+  const int64_t cur = std::clamp<int64_t>(wholeAt(&s, "CurKind", 1), 1, 5);
   std::uniform_int_distribution<int> roll(0, 99);
   const int64_t next = cur < 5 && roll(ex.random()) < 60 ? cur + 1 : cur;
   s["RefreshNum"] = n;
   s["CurKind"] = next;
   s["LstRefreshT"] = ex.clock().nowSecs();
   ex.reply({{"RefreshNum", n}, {"CurKind", next}, {"LstRefreshT", s["LstRefreshT"]},
-            {"CurGold", escortAt(p.section("PlayerIf"), "Gold")}});
+            {"CurGold", wholeAt(p.section("PlayerIf"), "Gold")}});
 }
 
 void callLegendKind(Exchange& ex) {
@@ -183,15 +177,15 @@ void callLegendKind(Exchange& ex) {
     return;
   }
   escortRecord(p)["CurKind"] = 5;
-  ex.reply({{"CurKind", 5}, {"CurGold", escortAt(p.section("PlayerIf"), "Gold")}});
+  ex.reply({{"CurKind", 5}, {"CurGold", wholeAt(p.section("PlayerIf"), "Gold")}});
 }
 
 void startEscort(Exchange& ex) {
   PlayerRecord& p = ex.player();
   const int64_t now = ex.clock().nowSecs();
   json& s = escortRecord(p);
-  const int64_t made = escortAt(&s, "EscortNum");
-  const int64_t bought = ex.clock().dayOf(escortAt(&s, "LstBuyENumT")) == ex.clock().today() ? escortAt(&s, "BuyENum") : 0;
+  const int64_t made = wholeAt(&s, "EscortNum");
+  const int64_t bought = ex.clock().dayOf(wholeAt(&s, "LstBuyENumT")) == ex.clock().today() ? wholeAt(&s, "BuyENum") : 0;
   if (made >= props::escortbaseprop().getProp().MaxEscortNum + bought) {
     ex.refuse(kErrEscortNoRuns);
     return;
@@ -200,7 +194,7 @@ void startEscort(Exchange& ex) {
     ex.refuse(kErrEscortRunning);
     return;
   }
-  const int64_t grade = std::clamp<int64_t>(escortAt(&s, "CurKind", 1), 1, 5);
+  const int64_t grade = std::clamp<int64_t>(wholeAt(&s, "CurKind", 1), 1, 5);
   const int64_t travel = escortVipNum(kEvfEscortTime, escortVip(p)).value_or(kEscortDefaultTime);
   const json* pl = p.section("PlayerIf");
   json caravan{{"PlayerID", p.id()},
@@ -227,7 +221,7 @@ void buyCount(Exchange& ex, int vipFunc, const char* numKey, const char* timeKey
   PlayerRecord& p = ex.player();
   json& s = escortRecord(p);
   const int64_t now = ex.clock().nowSecs();
-  const int64_t bought = ex.clock().dayOf(escortAt(&s, timeKey)) == ex.clock().today() ? escortAt(&s, numKey) : 0;
+  const int64_t bought = ex.clock().dayOf(wholeAt(&s, timeKey)) == ex.clock().today() ? wholeAt(&s, numKey) : 0;
   if (auto limit = escortVipNum(vipFunc, escortVip(p)); limit && bought >= *limit) {
     ex.refuse(kErrEscortBuyLimit);
     return;
@@ -241,7 +235,7 @@ void buyCount(Exchange& ex, int vipFunc, const char* numKey, const char* timeKey
   }
   s[numKey] = bought + 1;
   s[timeKey] = now;
-  ex.reply({{"CurGold", escortAt(p.section("PlayerIf"), "Gold")}, {numKey, bought + 1}, {timeKey, now}});
+  ex.reply({{"CurGold", wholeAt(p.section("PlayerIf"), "Gold")}, {numKey, bought + 1}, {timeKey, now}});
 }
 
 // Fixture times of the escort record at or below 0 are relative to the
@@ -257,11 +251,11 @@ void seedEscortTimes(json& s, int64_t now) {
 
 // Robberies made today, and the limit with today's purchases.
 int64_t robsToday(Exchange& ex, const json* s) {
-  return ex.clock().dayOf(escortAt(s, "LstRobT")) == ex.clock().today() ? escortAt(s, "RobNum") : 0;
+  return ex.clock().dayOf(wholeAt(s, "LstRobT")) == ex.clock().today() ? wholeAt(s, "RobNum") : 0;
 }
 int64_t robLimit(Exchange& ex, const json* s) {
   const int64_t bought =
-      ex.clock().dayOf(escortAt(s, "LstBuyRobNumT")) == ex.clock().today() ? escortAt(s, "BuyRobNum") : 0;
+      ex.clock().dayOf(wholeAt(s, "LstBuyRobNumT")) == ex.clock().today() ? wholeAt(s, "BuyRobNum") : 0;
   return props::escortbaseprop().getProp().MaxRobNum + bought;
 }
 
@@ -298,7 +292,7 @@ void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx) {
     notice["ExRet"] = 1;
     notice["BeCName"] = "";
     notice["RobNum"] = robsToday(ex, &s);
-    notice["LstRobT"] = escortAt(&s, "LstRobT");
+    notice["LstRobT"] = wholeAt(&s, "LstRobT");
     ex.pushTo(p.id(), "msgid_P_ESCORTBTOVER_NTF", std::move(notice));
     return;
   }
@@ -311,8 +305,8 @@ void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx) {
   notice["LstRobT"] = now;
   if (won) {
     // The robber's share of the caravan's stones: the base rate and his VIP's.
-    const int64_t whole = escortReward(static_cast<int>(escortAt(&target, "EscortKind", 1)), escortAt(&target, "Lvl", 1),
-                                       static_cast<int>(escortAt(&target, "VipLvl")));
+    const int64_t whole = escortReward(static_cast<int>(wholeAt(&target, "EscortKind", 1)), wholeAt(&target, "Lvl", 1),
+                                       static_cast<int>(wholeAt(&target, "VipLvl")));
     const int64_t rate = props::escortbaseprop().getProp().RobMagicStoneRate +
                          std::max(0, escortVipNum(kEvfEscortRobNum, escortVip(p)).value_or(0));
     const int64_t stones = whole * rate / 100;

@@ -23,6 +23,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/EvilState.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -37,12 +38,6 @@ constexpr int kErrEvilNoInvasion = 19;
 constexpr int64_t kEvilHelperId = 5100001;  // the computer-run discoverer
 constexpr int kEvilStages[] = {30011, 30012, 30013, 30014};
 
-int64_t evilAt(const json* rec, const char* key, int64_t fallback = 0) {
-  if (!rec || !rec->is_object()) return fallback;
-  auto it = rec->find(key);
-  return it == rec->end() ? fallback : platform::intValue(*it).value_or(fallback);
-}
-
 int64_t evilStay() { return props::evilbaseprop().getProp().EvilStayTime; }
 
 json evilStage(int id, int64_t sealPID = 0, int sealF = 0, const json& who = nullptr) {
@@ -55,8 +50,8 @@ json evilPlayerIf(const PlayerRecord& p) {
   const json* pl = p.section("PlayerIf");
   return {{"PlayerID", p.id()},
           {"Nickname", pl && pl->contains("Nickname") ? (*pl)["Nickname"] : json("")},
-          {"MID", evilAt(pl, "MID")},
-          {"Lvl", evilAt(pl, "Lvl", 1)}};
+          {"MID", wholeAt(pl, "MID")},
+          {"Lvl", wholeAt(pl, "Lvl", 1)}};
 }
 
 // The invasions still running (the expired ones dropped).
@@ -65,14 +60,14 @@ json& evilsOf(PlayerRecord& p, int64_t now) {
   if (!meta.contains("evils") || !meta["evils"].is_array()) meta["evils"] = json::array();
   json kept = json::array();
   for (const json& e : meta["evils"])
-    if (evilAt(&e, "TriT") + evilStay() > now) kept.push_back(e);
+    if (wholeAt(&e, "TriT") + evilStay() > now) kept.push_back(e);
   meta["evils"] = std::move(kept);
   return meta["evils"];
 }
 
 json* ownEvil(json& evils, int64_t me) {
   for (json& e : evils)
-    if (evilAt(&e, "TriPID") == me) return &e;
+    if (wholeAt(&e, "TriPID") == me) return &e;
   return nullptr;
 }
 
@@ -101,7 +96,7 @@ json helperEvil(int64_t now, int64_t ago) {
 
 bool evilOpenFor(const PlayerRecord& p) {
   const auto open = props::buildopenprop().openLevel(kEvilBuilding);
-  return open && evilAt(p.section("PlayerIf"), "Lvl", 1) >= *open;
+  return open && wholeAt(p.section("PlayerIf"), "Lvl", 1) >= *open;
 }
 
 void openList(Exchange& ex) {
@@ -119,12 +114,12 @@ void seekHelp(Exchange& ex) {
     return;
   }
   const char* key = *type == 1 ? "LstSH4UT" : "LstSH4FT";
-  if (now - evilAt(own, key) < props::evilbaseprop().getProp().SHFreezingTime) {
+  if (now - wholeAt(own, key) < props::evilbaseprop().getProp().SHFreezingTime) {
     ex.refuse(kErrEvilCooldown);
     return;
   }
   (*own)[key] = now;
-  ex.reply({{"LstSH4UT", evilAt(own, "LstSH4UT")}, {"LstSH4FT", evilAt(own, "LstSH4FT")}});
+  ex.reply({{"LstSH4UT", wholeAt(own, "LstSH4UT")}, {"LstSH4FT", wholeAt(own, "LstSH4FT")}});
 }
 
 void appointHelper(Exchange& ex) {
@@ -142,15 +137,15 @@ void buyHelpBattle(Exchange& ex) {
   json& s = p.edit("EvilIf");
   if (!s.is_object()) s = json::object();
   const int64_t now = ex.clock().nowSecs();
-  const int64_t bought = ex.clock().dayOf(evilAt(&s, "LstBuyHBNumT")) == ex.clock().today() ? evilAt(&s, "BuyHBNum") : 0;
-  const int vip = static_cast<int>(std::clamp<int64_t>(evilAt(p.section("PlayerIf"), "VipLvl"), 0, 15));
+  const int64_t bought = ex.clock().dayOf(wholeAt(&s, "LstBuyHBNumT")) == ex.clock().today() ? wholeAt(&s, "BuyHBNum") : 0;
+  const int vip = static_cast<int>(std::clamp<int64_t>(wholeAt(p.section("PlayerIf"), "VipLvl"), 0, 15));
   if (const props::VipNumRow* row = props::vipnumprop().getProp(kEvfHelpBattleNum, vip); row && bought >= row->Num) {
     ex.refuse(kErrInvalidParam);
     return;
   }
   const auto price = props::evilbaseprop().buyHBNumCostGold(static_cast<double>(bought + 1));
   const int64_t cost = price && std::isfinite(*price) ? static_cast<int64_t>(*price) : 0;
-  const int64_t gold = evilAt(p.section("PlayerIf"), "Gold");
+  const int64_t gold = wholeAt(p.section("PlayerIf"), "Gold");
   if (gold < cost) {
     ex.refuse(kGoldNotEnough);
     return;
@@ -197,7 +192,7 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
         }
         if (!own) return;
         for (json& st : (*own)["InsLst"]) {
-          if (evilAt(&st, "SealPID") == 0) {
+          if (wholeAt(&st, "SealPID") == 0) {
             st["SealPID"] = p.id();
             st["PlayerIf"] = evilPlayerIf(p);
           }
@@ -208,7 +203,7 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
         // The sealed invasion ends: it leaves the list.
         json kept = json::array();
         for (const json& e : evils)
-          if (evilAt(&e, "TriPID") != p.id()) kept.push_back(e);
+          if (wholeAt(&e, "TriPID") != p.id()) kept.push_back(e);
         evils = std::move(kept);
       },
       why);
@@ -229,19 +224,19 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
 json* evilStageOf(json& evil, int64_t insId, int64_t insSid) {
   if (!evil.contains("InsLst") || !evil["InsLst"].is_array()) return nullptr;
   for (json& st : evil["InsLst"])
-    if (evilAt(&st, "InsID") == insId && evilAt(&st, "InsSID") == insSid) return &st;
+    if (wholeAt(&st, "InsID") == insId && wholeAt(&st, "InsSID") == insSid) return &st;
   return nullptr;
 }
 
 // Help battles used today, and the day's limit with today's purchases.
 int64_t helpsToday(Exchange& ex, const json* s) {
-  return ex.clock().dayOf(evilAt(s, "LstHBT")) == ex.clock().today() ? evilAt(s, "HBNum") : 0;
+  return ex.clock().dayOf(wholeAt(s, "LstHBT")) == ex.clock().today() ? wholeAt(s, "HBNum") : 0;
 }
 int64_t helpLimit(Exchange& ex, const PlayerRecord& p, const json* s) {
-  const int64_t rept = std::clamp<int64_t>(evilAt(p.section("TalentIf"), "ReptLvl", 1), 1, 999);
+  const int64_t rept = std::clamp<int64_t>(wholeAt(p.section("TalentIf"), "ReptLvl", 1), 1, 999);
   const auto base = props::evilbaseprop().maxHBNumPerDay(static_cast<double>(rept));
   const int64_t bought =
-      ex.clock().dayOf(evilAt(s, "LstBuyHBNumT")) == ex.clock().today() ? evilAt(s, "BuyHBNum") : 0;
+      ex.clock().dayOf(wholeAt(s, "LstBuyHBNumT")) == ex.clock().today() ? wholeAt(s, "BuyHBNum") : 0;
   return (base && std::isfinite(*base) ? static_cast<int64_t>(*base) : 0) + bought;
 }
 
@@ -257,13 +252,13 @@ int evilFightBegins(Exchange& ex, const json& block) {
   json* evil = nullptr;
   if (tri)
     for (json& e : evilsOf(p, ex.clock().nowSecs()))
-      if (evilAt(&e, "TriPID") == *tri) evil = &e;
+      if (wholeAt(&e, "TriPID") == *tri) evil = &e;
   json* stage = evil && insId && insSid ? evilStageOf(*evil, *insId, *insSid) : nullptr;
   // A stage the world does not hold (an invasion handed to the client by a
   // test) may be fought; its result counts nothing.
   if (!stage) return 0;
-  if (evilAt(stage, "SealF") != 0) return kErrEvilNoInvasion;
-  if (evilAt(stage, "SealPID") != 0 && evilAt(stage, "SealPID") != p.id()) return kErrEvilNoInvasion;
+  if (wholeAt(stage, "SealF") != 0) return kErrEvilNoInvasion;
+  if (wholeAt(stage, "SealPID") != 0 && wholeAt(stage, "SealPID") != p.id()) return kErrEvilNoInvasion;
   if (*tri != p.id() && helpsToday(ex, p.section("EvilIf")) >= helpLimit(ex, p, p.section("EvilIf")))
     return kErrInvalidParam;
   (*stage)["SealPID"] = p.id();
@@ -283,15 +278,15 @@ void evilFightOver(Exchange& ex, int64_t ret, bool won, int64_t stars) {
   json& evils = evilsOf(p, now);
   json* evil = nullptr;
   for (json& e : evils)
-    if (fight.is_object() && evilAt(&e, "TriPID") == evilAt(&fight, "TriPID")) evil = &e;
-  json* stage = evil ? evilStageOf(*evil, evilAt(&fight, "InsID"), evilAt(&fight, "InsSID")) : nullptr;
+    if (fight.is_object() && wholeAt(&e, "TriPID") == wholeAt(&fight, "TriPID")) evil = &e;
+  json* stage = evil ? evilStageOf(*evil, wholeAt(&fight, "InsID"), wholeAt(&fight, "InsSID")) : nullptr;
   json notice{{"ErrCode", 0}, {"BRet", ret}};
   if (!stage) {
     // The invasion ended (or left) while the battle ran.
     notice["ExRet"] = 1;
     notice["EvilInIf"] = json::object();
     notice["HBNum"] = helpsToday(ex, &s);
-    notice["LstHBT"] = evilAt(&s, "LstHBT");
+    notice["LstHBT"] = wholeAt(&s, "LstHBT");
     ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", std::move(notice));
     return;
   }
@@ -303,21 +298,21 @@ void evilFightOver(Exchange& ex, int64_t ret, bool won, int64_t stars) {
     (*stage)["SealPID"] = 0;
     stage->erase("PlayerIf");
   }
-  if (evilAt(evil, "TriPID") != p.id()) {
+  if (wholeAt(evil, "TriPID") != p.id()) {
     s["HBNum"] = helpsToday(ex, &s) + 1;
     s["LstHBT"] = now;
   }
   notice["ExRet"] = 0;
   notice["EvilInIf"] = *evil;
   notice["HBNum"] = helpsToday(ex, &s);
-  notice["LstHBT"] = evilAt(&s, "LstHBT");
+  notice["LstHBT"] = wholeAt(&s, "LstHBT");
   bool sealed = true;
-  for (const json& st : (*evil)["InsLst"]) sealed = sealed && evilAt(&st, "SealF") != 0;
+  for (const json& st : (*evil)["InsLst"]) sealed = sealed && wholeAt(&st, "SealF") != 0;
   if (sealed) {
-    const int64_t tri = evilAt(evil, "TriPID");
+    const int64_t tri = wholeAt(evil, "TriPID");
     json kept = json::array();
     for (const json& e : evils)
-      if (evilAt(&e, "TriPID") != tri) kept.push_back(e);
+      if (wholeAt(&e, "TriPID") != tri) kept.push_back(e);
     evils = std::move(kept);
   }
   ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", std::move(notice));

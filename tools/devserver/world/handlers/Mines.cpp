@@ -47,16 +47,10 @@ constexpr int kErrMineNothing = 49;  // nothing to claim
 constexpr int64_t kNoPointDue = 65535;
 constexpr size_t kMaxMineUnits = 64;
 
-int64_t mineAt(const json& rec, const char* key) {
-  if (!rec.is_object()) return 0;
-  auto it = rec.find(key);
-  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
-}
-
 // An offset from entry made a time; 0 stays 0 where `zeroIsNone`.
 void mineShift(json& rec, const char* key, int64_t now, bool zeroIsNone) {
   if (!rec.is_object() || !rec.contains(key)) return;
-  const int64_t v = mineAt(rec, key);
+  const int64_t v = wholeAt(rec, key);
   if (zeroIsNone && v == 0) return;
   rec[key] = now + v;
 }
@@ -138,8 +132,8 @@ void claimEnergy(Exchange& ex) {
   if (!idx) return;
   json claimed = json::array();
   for (json& log : mineMeta(ex)["Logs"])
-    if ((*idx == 0 || mineAt(log, "Idx") == *idx) && mineAt(log, "ChlgRlt") == 0 && mineAt(log, "IsGetEnergy") != 1 &&
-        mineAt(log, "PlayerID") != 0) {
+    if ((*idx == 0 || wholeAt(log, "Idx") == *idx) && wholeAt(log, "ChlgRlt") == 0 && wholeAt(log, "IsGetEnergy") != 1 &&
+        wholeAt(log, "PlayerID") != 0) {
       log["IsGetEnergy"] = 1;
       claimed.push_back(log);
     }
@@ -150,10 +144,10 @@ void claimEnergy(Exchange& ex) {
   }
   const int64_t num = static_cast<int64_t>(claimed.size()) * props::minebaseprop().getProp().GetEnergyPerLog;
   json& mine = ex.player().edit("MineIf");
-  mine["Energy"] = mineAt(mine, "Energy") + num;
+  mine["Energy"] = wholeAt(mine, "Energy") + num;
   ex.reply({{"Num", num},
             {"Energy", mine["Energy"]},
-            {"LstRefreT", mineAt(mine, "LstRefreT")},
+            {"LstRefreT", wholeAt(mine, "LstRefreT")},
             {"NERCD", kNoPointDue},
             {"LogLst", std::move(claimed)}});
 }
@@ -164,21 +158,21 @@ void buyEnergy(Exchange& ex) {
   PlayerRecord& p = ex.player();
   json& mine = p.edit("MineIf");
   const int64_t now = ex.clock().nowSecs();
-  const int64_t bought = mineToday(ex, mineAt(mine, "LstBuyET")) ? mineAt(mine, "BuyENum") : 0;
+  const int64_t bought = mineToday(ex, wholeAt(mine, "LstBuyET")) ? wholeAt(mine, "BuyENum") : 0;
   const int64_t price = static_cast<int64_t>(props::minebaseprop().buyEnergyCost(static_cast<double>(bought)).value_or(100));
   json& player = p.edit("PlayerIf");
-  if (mineAt(player, "Gold") < price) {
+  if (wholeAt(player, "Gold") < price) {
     p.rollback();
     ex.refuse(kErrMineGold);
     return;
   }
-  player["Gold"] = mineAt(player, "Gold") - price;
-  mine["Energy"] = mineAt(mine, "Energy") + props::minebaseprop().getProp().GiveEnergyNum;
+  player["Gold"] = wholeAt(player, "Gold") - price;
+  mine["Energy"] = wholeAt(mine, "Energy") + props::minebaseprop().getProp().GiveEnergyNum;
   mine["BuyENum"] = bought + 1;
   mine["LstBuyET"] = now;
   ex.reply({{"CurGold", player["Gold"]},
             {"Energy", mine["Energy"]},
-            {"LstRefreT", mineAt(mine, "LstRefreT")},
+            {"LstRefreT", wholeAt(mine, "LstRefreT")},
             {"NERCD", kNoPointDue}});
 }
 
@@ -221,18 +215,18 @@ std::optional<int64_t> mineNeed(int64_t timeType) {
 
 // When an own mine stops mining; none for a duration without a row.
 std::optional<int64_t> mineEndOf(const json& perMine) {
-  auto need = mineNeed(mineAt(perMine, "TimeType"));
-  return need ? std::optional<int64_t>(mineAt(perMine, "MStartMT") + *need) : std::nullopt;
+  auto need = mineNeed(wholeAt(perMine, "TimeType"));
+  return need ? std::optional<int64_t>(wholeAt(perMine, "MStartMT") + *need) : std::nullopt;
 }
 
 // A shared mine ends with its discoverer's (position 0).
 std::optional<int64_t> sharedEndOf(const json& info) {
-  auto need = mineNeed(mineAt(info, "TimeType"));
+  auto need = mineNeed(wholeAt(info, "TimeType"));
   if (!need || mineArray(info, "MinePLst").empty()) return std::nullopt;
-  return mineAt(firstPosition(info), "StartMineT") + *need;
+  return wholeAt(firstPosition(info), "StartMineT") + *need;
 }
 
-int64_t minePlayerIdOf(const json& pos) { return mineAt(mineField(pos, "PlayerIf"), "PlayerID"); }
+int64_t minePlayerIdOf(const json& pos) { return wholeAt(mineField(pos, "PlayerIf"), "PlayerID"); }
 
 json& mineList(json& rec, const char* key) {
   if (!rec.contains(key) || !rec[key].is_array()) rec[key] = json::array();
@@ -241,13 +235,13 @@ json& mineList(json& rec, const char* key) {
 
 json* ownMine(json& mine, int64_t ownIdx) {
   for (json& m : mineList(mine, "MLst"))
-    if (mineAt(m, "OwnIdx") == ownIdx) return &m;
+    if (wholeAt(m, "OwnIdx") == ownIdx) return &m;
   return nullptr;
 }
 
 int64_t mineVip(const PlayerRecord& p) {
   const json* pl = p.section("PlayerIf");
-  return pl ? std::clamp<int64_t>(mineAt(*pl, "VipLvl"), 0, 15) : 0;
+  return pl ? std::clamp<int64_t>(wholeAt(*pl, "VipLvl"), 0, 15) : 0;
 }
 
 int64_t mineLimit(const PlayerRecord& p) {
@@ -260,7 +254,7 @@ const json* mineHeroRecord(const PlayerRecord& p, int64_t heroId) {
   const json* heroes = p.section("HeroLst");
   if (!heroes) return nullptr;
   for (const json& h : mineArray(*heroes, "HeroIf"))
-    if (mineAt(h, "ID") == heroId) return &h;
+    if (wholeAt(h, "ID") == heroId) return &h;
   return nullptr;
 }
 
@@ -268,8 +262,8 @@ json minePlayerIf(const PlayerRecord& p) {
   const json* pl = p.section("PlayerIf");
   return {{"PlayerID", p.id()},
           {"Nickname", pl && pl->contains("Nickname") && (*pl)["Nickname"].is_string() ? (*pl)["Nickname"] : json("")},
-          {"MID", pl ? mineAt(*pl, "MID") : 0},
-          {"Lvl", pl ? mineAt(*pl, "Lvl") : 1},
+          {"MID", pl ? wholeAt(*pl, "MID") : 0},
+          {"Lvl", pl ? wholeAt(*pl, "Lvl") : 1},
           {"UnionNi", ""}};
 }
 
@@ -316,11 +310,11 @@ std::optional<MineTeam> readMineTeam(Exchange& ex) {
 bool mineHeroesBusy(Exchange& ex, json& mine, const std::vector<int64_t>& heroIds, int64_t except) {
   const int64_t now = ex.clock().nowSecs();
   for (const json& m : mineList(mine, "MLst")) {
-    if (mineAt(m, "OwnIdx") == except) continue;
+    if (wholeAt(m, "OwnIdx") == except) continue;
     auto end = mineEndOf(m);
     if (!end || *end <= now) continue;
     for (const json& h : mineArray(mineField(m, "HeroFmt"), "HeroLst"))
-      if (std::find(heroIds.begin(), heroIds.end(), mineAt(h, "HeroID")) != heroIds.end()) return true;
+      if (std::find(heroIds.begin(), heroIds.end(), wholeAt(h, "HeroID")) != heroIds.end()) return true;
   }
   return false;
 }
@@ -329,11 +323,11 @@ bool mineHeroesBusy(Exchange& ex, json& mine, const std::vector<int64_t>& heroId
 json mineShownHeroes(const PlayerRecord& p, const json& heroFmt) {
   json out = json::array();
   for (const json& h : mineArray(heroFmt, "HeroLst")) {
-    const json* rec = mineHeroRecord(p, mineAt(h, "HeroID"));
-    out.push_back({{"HeroID", mineAt(h, "HeroID")},
-                   {"Star", rec ? mineAt(*rec, "Star") : 1},
-                   {"Color", rec ? mineAt(*rec, "Color") : 10},
-                   {"Lvl", rec ? mineAt(*rec, "Lvl") : 1}});
+    const json* rec = mineHeroRecord(p, wholeAt(h, "HeroID"));
+    out.push_back({{"HeroID", wholeAt(h, "HeroID")},
+                   {"Star", rec ? wholeAt(*rec, "Star") : 1},
+                   {"Color", rec ? wholeAt(*rec, "Color") : 10},
+                   {"Lvl", rec ? wholeAt(*rec, "Lvl") : 1}});
   }
   return {{"HeroLst", std::move(out)}};
 }
@@ -368,22 +362,22 @@ json* sharedInfoOf(Exchange& ex, json& mine, int64_t ownIdx) {
   json& meta = mineMeta(ex);
   json& shared = mineList(meta, "Shared");
   for (json& s : shared) {
-    if (mineAt(s, "OwnIdx") != ownIdx) continue;
+    if (wholeAt(s, "OwnIdx") != ownIdx) continue;
     if (s.contains("MineInfo")) return &s["MineInfo"];
     for (json& inv : mineList(meta, "Invitations"))
-      if (minePlayerIdOf(firstPosition(inv)) == mineAt(s, "MasterID") &&
-          mineAt(firstPosition(inv), "Idx") == mineAt(s, "MasterIdx"))
+      if (minePlayerIdOf(firstPosition(inv)) == wholeAt(s, "MasterID") &&
+          wholeAt(firstPosition(inv), "Idx") == wholeAt(s, "MasterIdx"))
         return &inv;
     return nullptr;
   }
   const json* per = ownMine(mine, ownIdx);
   if (!per) return nullptr;
-  json info{{"MineType", mineAt(*per, "MineType")},
-            {"TimeType", mineAt(*per, "TimeType")},
+  json info{{"MineType", wholeAt(*per, "MineType")},
+            {"TimeType", wholeAt(*per, "TimeType")},
             {"ZoneID", mineZone(ex.player())},
             {"MinePNum", kMinePositions},
             {"MinePLst",
-             {ownPosition(ex.player(), 0, ownIdx, mineField(*per, "HeroFmt"), 0, 0, 0, mineAt(*per, "MStartMT")),
+             {ownPosition(ex.player(), 0, ownIdx, mineField(*per, "HeroFmt"), 0, 0, 0, wholeAt(*per, "MStartMT")),
               emptyPosition(1), emptyPosition(2)}}};
   shared.push_back({{"OwnIdx", ownIdx}, {"MineInfo", std::move(info)}});
   return &shared.back()["MineInfo"];
@@ -398,8 +392,8 @@ json* ownPositionIn(json& info, int64_t me) {
 
 int64_t nextOwnIdx(Exchange& ex, json& mine) {
   int64_t top = 0;
-  for (const json& m : mineList(mine, "MLst")) top = std::max(top, mineAt(m, "OwnIdx"));
-  for (const json& s : mineList(mineMeta(ex), "Shared")) top = std::max(top, mineAt(s, "OwnIdx"));
+  for (const json& m : mineList(mine, "MLst")) top = std::max(top, wholeAt(m, "OwnIdx"));
+  for (const json& s : mineList(mineMeta(ex), "Shared")) top = std::max(top, wholeAt(s, "OwnIdx"));
   return top + 1;
 }
 
@@ -414,14 +408,14 @@ void recommendHeroes(Exchange& ex) {
   ex.optionalWhole("Ext", 0, 0);
   if (ex.isMalformed()) return;
   json& mine = ex.player().edit("MineIf");
-  if (mineAt(mine, "ReHeroNum") == 0 || mineList(mine, "ReHeoLst").empty()) {
+  if (wholeAt(mine, "ReHeroNum") == 0 || mineList(mine, "ReHeoLst").empty()) {
     json offers = json::array();
     const json* heroes = ex.player().section("HeroLst");
     const json& all = heroes ? mineArray(*heroes, "HeroIf") : mineArray(json(), "");
     if (!all.empty()) {
       std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
       for (int t = 1; t <= 3; ++t)
-        offers.push_back({{"TimeType", t}, {"ReHeroID", mineAt(all[pick(ex.random())], "ID")}, {"AddValue", 5 + 5 * t}});
+        offers.push_back({{"TimeType", t}, {"ReHeroID", wholeAt(all[pick(ex.random())], "ID")}, {"AddValue", 5 + 5 * t}});
     }
     mine["ReHeroNum"] = offers.size();
     mine["ReHeoLst"] = std::move(offers);
@@ -450,9 +444,9 @@ void openMine(Exchange& ex) {
   const int64_t ownIdx = nextOwnIdx(ex, mine);
   int64_t reHero = 0, addValue = 0;
   for (const json& o : mineList(mine, "ReHeoLst"))
-    if (mineAt(o, "TimeType") == *timeType) {
-      reHero = mineAt(o, "ReHeroID");
-      addValue = std::clamp<int64_t>(mineAt(o, "AddValue"), 0, 100);
+    if (wholeAt(o, "TimeType") == *timeType) {
+      reHero = wholeAt(o, "ReHeroID");
+      addValue = std::clamp<int64_t>(wholeAt(o, "AddValue"), 0, 100);
     }
   json per = perMineIf(ownIdx, *type, *timeType, now, team->heroFmt);
   mine["MLst"].push_back(per);
@@ -510,13 +504,13 @@ void helpMine(Exchange& ex) {
   const int64_t now = ex.clock().nowSecs();
   json* found = nullptr;
   for (json& inv : mineList(mineMeta(ex), "Invitations")) {
-    if (minePlayerIdOf(firstPosition(inv)) == *master && mineAt(firstPosition(inv), "Idx") == *masterIdx) found = &inv;
+    if (minePlayerIdOf(firstPosition(inv)) == *master && wholeAt(firstPosition(inv), "Idx") == *masterIdx) found = &inv;
   }
   auto end = found ? sharedEndOf(*found) : std::nullopt;
   json* slot = nullptr;
   if (found && !mineArray(*found, "MinePLst").empty())
     for (json& e : (*found)["MinePLst"])
-      if (mineAt(e, "Pos") == *pos) slot = &e;
+      if (wholeAt(e, "Pos") == *pos) slot = &e;
   const bool refused = !found || !end || *end <= now || ownPositionIn(*found, p.id()) || !slot ||
                        minePlayerIdOf(*slot) != 0 || team->refusal ||
                        mineHeroesBusy(ex, mine, team->heroIds, -1) ||
@@ -529,8 +523,8 @@ void helpMine(Exchange& ex) {
   const int64_t ownIdx = nextOwnIdx(ex, mine);
   *slot = ownPosition(p, static_cast<int>(*pos), ownIdx, team->heroFmt, *power, 0, 0, now);
   // A joined mine ends with its discoverer's.
-  json per = perMineIf(ownIdx, mineAt(*found, "MineType"), mineAt(*found, "TimeType"),
-                       mineAt(firstPosition(*found), "StartMineT"), team->heroFmt);
+  json per = perMineIf(ownIdx, wholeAt(*found, "MineType"), wholeAt(*found, "TimeType"),
+                       wholeAt(firstPosition(*found), "StartMineT"), team->heroFmt);
   mine["MLst"].push_back(per);
   mine["MNum"] = mine["MLst"].size();
   mineList(mineMeta(ex), "Shared").push_back({{"OwnIdx", ownIdx}, {"MasterID", *master}, {"MasterIdx", *masterIdx}});
@@ -560,15 +554,15 @@ void defenderTeam(Exchange& ex) {
   if (!idx || !who) return;
   json& mine = ex.player().edit("MineIf");
   // The own mines' shared records are made first: making one moves the others.
-  for (const json& m : mineList(mine, "MLst")) sharedInfoOf(ex, mine, mineAt(m, "OwnIdx"));
+  for (const json& m : mineList(mine, "MLst")) sharedInfoOf(ex, mine, wholeAt(m, "OwnIdx"));
   std::vector<const json*> infos;
   if (mine.contains("MineInfo")) infos.push_back(&mine["MineInfo"]);
   for (const json& inv : mineList(mineMeta(ex), "Invitations")) infos.push_back(&inv);
   for (const json& m : mineList(mine, "MLst"))
-    if (const json* info = sharedInfoOf(ex, mine, mineAt(m, "OwnIdx"))) infos.push_back(info);
+    if (const json* info = sharedInfoOf(ex, mine, wholeAt(m, "OwnIdx"))) infos.push_back(info);
   for (const json* info : infos) {
     for (const json& pos : mineArray(*info, "MinePLst"))
-      if (minePlayerIdOf(pos) == *who && mineAt(pos, "Idx") == *idx) {
+      if (minePlayerIdOf(pos) == *who && wholeAt(pos, "Idx") == *idx) {
         const json& fmt = mineField(pos, "HeroFmt");
         ex.reply({{"HeroFmt", fmt.is_object() ? fmt : json{{"HeroLst", json::array()}}}});
         return;
@@ -628,26 +622,26 @@ void searchRob(Exchange& ex) {
   PlayerRecord& p = ex.player();
   json& mine = p.edit("MineIf");
   const int64_t now = ex.clock().nowSecs();
-  const int64_t nth = (mineToday(ex, mineAt(mine, "LstHuntT")) ? mineAt(mine, "HuntNum") : 0) + 1;
+  const int64_t nth = (mineToday(ex, wholeAt(mine, "LstHuntT")) ? wholeAt(mine, "HuntNum") : 0) + 1;
   const auto cost = props::minebaseprop().huntMineCost(static_cast<double>(nth));
   const int64_t price = cost ? static_cast<int64_t>(*cost) : 1500;
   json& player = p.edit("PlayerIf");
-  if (mineAt(mine, "EndRobTime") != 0) {
+  if (wholeAt(mine, "EndRobTime") != 0) {
     p.rollback();
     ex.refuse(kErrInvalidParam);
     return;
   }
-  if (mineAt(player, "Coin") < price) {
+  if (wholeAt(player, "Coin") < price) {
     p.rollback();
     ex.refuse(kCoinNotEnough);
     return;
   }
-  player["Coin"] = mineAt(player, "Coin") - price;
+  player["Coin"] = wholeAt(player, "Coin") - price;
   mine["StartBtT"] = now;
   mine["EndRobTime"] = 0;
   mine["LstHuntT"] = now;
   mine["HuntNum"] = nth;
-  mine["MineInfo"] = npcMine(ex, std::max<int64_t>(1, mineAt(player, "Lvl")));
+  mine["MineInfo"] = npcMine(ex, std::max<int64_t>(1, wholeAt(player, "Lvl")));
   mine["EnemyLst"] = json::array();
   mine["HeroIf"] = json::array();
   ex.reply({{"ExtType", 0},
@@ -686,19 +680,19 @@ void mineReward(Exchange& ex) {
     ex.refuse(kErrInvalidParam);
     return;
   }
-  const int64_t type = mineAt(*per, "MineType");
-  const auto* times = props::minetimetypeprop().getProp(static_cast<int>(mineAt(*per, "TimeType")));
+  const int64_t type = wholeAt(*per, "MineType");
+  const auto* times = props::minetimetypeprop().getProp(static_cast<int>(wholeAt(*per, "TimeType")));
   json* info = sharedInfoOf(ex, mine, *ownIdx);
   const json* pos = info ? ownPositionIn(*info, p.id()) : nullptr;
-  const double power = pos ? static_cast<double>(mineAt(*pos, "Power")) : 0.0;
+  const double power = pos ? static_cast<double>(wholeAt(*pos, "Power")) : 0.0;
   const double secs = static_cast<double>(times ? times->NeedMineT : 0);
   int64_t output = mineWhole(type == 1 ? props::minebaseprop().coinEarn(power, secs) : props::minebaseprop().expEarn(power, secs));
   if (pos) {
     bool reHeroDefends = false;
     for (const json& h : mineArray(mineField(*pos, "HeroFmt"), "HeroLst"))
-      reHeroDefends = reHeroDefends || (mineAt(*pos, "ReHeroID") != 0 && mineAt(h, "HeroID") == mineAt(*pos, "ReHeroID"));
-    if (reHeroDefends) output += output * std::clamp<int64_t>(mineAt(*pos, "AddValue"), 0, 100) / 100;
-    output = std::max<int64_t>(0, output - std::max<int64_t>(0, mineAt(*pos, "BeRobRes")));
+      reHeroDefends = reHeroDefends || (wholeAt(*pos, "ReHeroID") != 0 && wholeAt(h, "HeroID") == wholeAt(*pos, "ReHeroID"));
+    if (reHeroDefends) output += output * std::clamp<int64_t>(wholeAt(*pos, "AddValue"), 0, 100) / 100;
+    output = std::max<int64_t>(0, output - std::max<int64_t>(0, wholeAt(*pos, "BeRobRes")));
   }
   json lines = json::array();
   minePay(p, lines, type == 1 ? kRewardCoin : kMineRepKind, output);
@@ -707,11 +701,11 @@ void mineReward(Exchange& ex) {
     minePay(p, lines, kRewardGold, gold(ex.random()));
   }
   json& lst = mine["MLst"];
-  lst.erase(std::remove_if(lst.begin(), lst.end(), [&](const json& m) { return mineAt(m, "OwnIdx") == *ownIdx; }),
+  lst.erase(std::remove_if(lst.begin(), lst.end(), [&](const json& m) { return wholeAt(m, "OwnIdx") == *ownIdx; }),
             lst.end());
   mine["MNum"] = lst.size();
   json& shared = mineList(mineMeta(ex), "Shared");
-  shared.erase(std::remove_if(shared.begin(), shared.end(), [&](const json& s) { return mineAt(s, "OwnIdx") == *ownIdx; }),
+  shared.erase(std::remove_if(shared.begin(), shared.end(), [&](const json& s) { return wholeAt(s, "OwnIdx") == *ownIdx; }),
                shared.end());
   ex.reply({{"OwnIdx", *ownIdx}, {"EncLst", mineEncLst(std::move(lines))}});
 }
@@ -724,19 +718,19 @@ void robReward(Exchange& ex) {
   if (ex.isMalformed()) return;
   PlayerRecord& p = ex.player();
   json& mine = p.edit("MineIf");
-  if (mineAt(mine, "EndRobTime") == 0 || !mine.contains("MineInfo")) {
+  if (wholeAt(mine, "EndRobTime") == 0 || !mine.contains("MineInfo")) {
     p.rollback();
     ex.refuse(kErrInvalidParam);
     return;
   }
   const props::MineBaseProp& t = props::minebaseprop();
   const json& info = mine["MineInfo"];
-  const int64_t type = mineAt(info, "MineType");
+  const int64_t type = wholeAt(info, "MineType");
   const double share = static_cast<double>(mineRules().RobPlayerEarnTime);
   int64_t output = mineWhole(type == 1 ? t.sysRobEncCoin() : t.sysRobEncExp());
   for (const json& pos : mineArray(info, "MinePLst"))
     if (minePlayerIdOf(pos) != 0) {
-      const double power = static_cast<double>(mineAt(pos, "Power"));
+      const double power = static_cast<double>(wholeAt(pos, "Power"));
       output += mineWhole(type == 1 ? t.coinEarn(power, share) : t.expEarn(power, share));
     }
   json lines = json::array();
@@ -762,13 +756,13 @@ void inviteHelpers(Exchange& ex) {
   const int64_t now = ex.clock().nowSecs();
   auto end = per ? mineEndOf(*per) : std::nullopt;
   const char* key = *type == 1 ? "LstSH4UT" : "LstSH4FT";
-  if (!per || !end || *end <= now || now - mineAt(*per, key) < mineRules().SHFreezingTime) {
+  if (!per || !end || *end <= now || now - wholeAt(*per, key) < mineRules().SHFreezingTime) {
     p.rollback();
     ex.refuse(kErrInvalidParam);
     return;
   }
   (*per)[key] = now;
-  ex.reply({{"Type", *type}, {"OwnIdx", *ownIdx}, {"LstSH4UT", mineAt(*per, "LstSH4UT")}, {"LstSH4FT", mineAt(*per, "LstSH4FT")}});
+  ex.reply({{"Type", *type}, {"OwnIdx", *ownIdx}, {"LstSH4UT", wholeAt(*per, "LstSH4UT")}, {"LstSH4FT", wholeAt(*per, "LstSH4FT")}});
 }
 
 json mineUnits(const json& hpmp, const char* key) {
@@ -785,8 +779,8 @@ namespace {
 // the time of its last point.
 std::pair<int64_t, int64_t> mineRegenerated(const json& mine, int64_t now) {
   const props::MineBaseRow& rules = mineRules();
-  int64_t energy = mineAt(mine, "Energy");
-  int64_t refreshed = mineAt(mine, "LstRefreT");
+  int64_t energy = wholeAt(mine, "Energy");
+  int64_t refreshed = wholeAt(mine, "LstRefreT");
   if (energy < rules.MaxEnergy && now > refreshed && rules.EnergyRefreshCD > 0) {
     const int64_t points = (now - refreshed) / rules.EnergyRefreshCD;
     energy = std::min<int64_t>(rules.MaxEnergy, energy + points);
@@ -798,11 +792,11 @@ std::pair<int64_t, int64_t> mineRegenerated(const json& mine, int64_t now) {
 // A defender whose carried units have no hit points left.
 bool mineDefenderBeaten(const json& mine, int64_t defender) {
   for (const json& e : mineArray(mine, "EnemyLst")) {
-    if (mineAt(e, "PlayerID") != defender) continue;
+    if (wholeAt(e, "PlayerID") != defender) continue;
     const json& units = mineArray(mineField(e, "EnemyHM"), "EnemyHM");
     if (units.empty()) return false;
     int64_t left = 0;
-    for (const json& u : units) left += std::max<int64_t>(0, mineAt(u, "CurHP"));
+    for (const json& u : units) left += std::max<int64_t>(0, wholeAt(u, "CurHP"));
     return left == 0;
   }
   return false;
@@ -814,8 +808,8 @@ int mineRobBegins(Exchange& ex, int64_t defender) {
   const json* mine = ex.player().section("MineIf");
   if (!mine) return kErrInvalidParam;
   const int64_t now = ex.clock().nowSecs();
-  const int64_t start = mineAt(*mine, "StartBtT");
-  if (start == 0 || mineAt(*mine, "EndRobTime") != 0 || start + mineRules().RobKeepTime <= now) return kErrInvalidParam;
+  const int64_t start = wholeAt(*mine, "StartBtT");
+  if (start == 0 || wholeAt(*mine, "EndRobTime") != 0 || start + mineRules().RobKeepTime <= now) return kErrInvalidParam;
   bool inMine = false;
   for (const json& pos : mineArray(mineField(*mine, "MineInfo"), "MinePLst"))
     inMine = inMine || (defender != 0 && minePlayerIdOf(pos) == defender);
@@ -847,7 +841,7 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
   // The defender fought keeps his hit points for the next battle; one the
   // robber beat has none left.
   int64_t defender = platform::intValue(mineField(robBlock, "P2"), 0, kMineMaxId).value_or(0);
-  if (defender == 0) defender = mineAt(mineMeta(ex), "Fighting");
+  if (defender == 0) defender = wholeAt(mineMeta(ex), "Fighting");
   mineMeta(ex).erase("Fighting");
   json kept = monsters;
   if (ret == 1)
@@ -857,7 +851,7 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
   if (!enemies.is_array()) enemies = json::array();
   bool found = false;
   for (json& e : enemies)
-    if (mineAt(e, "PlayerID") == defender) {
+    if (wholeAt(e, "PlayerID") == defender) {
       e["EnemyHM"] = {{"EnemyNum", kept.size()}, {"EnemyHM", kept}};
       found = true;
     }

@@ -25,10 +25,12 @@ bool rewardKindPaid(int kind) {
   return (kind >= kRewardCoin && kind <= kRewardExp) || rewardFields().count(kind) > 0;
 }
 
-int64_t wholeAt(const json& rec, const char* key) {
-  if (!rec.is_object()) return 0;
-  auto it = rec.find(key);
-  return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
+int64_t wholeAt(const json& rec, const char* key) { return wholeAt(&rec, key, 0); }
+
+int64_t wholeAt(const json* rec, const char* key, int64_t fallback) {
+  if (!rec || !rec->is_object()) return fallback;
+  auto it = rec->find(key);
+  return it == rec->end() ? fallback : platform::intValue(*it).value_or(fallback);
 }
 
 std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t param2) {

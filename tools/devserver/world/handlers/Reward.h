@@ -21,5 +21,7 @@ bool rewardKindPaid(int kind);
 
 // A whole number under `key` of a record; 0 when absent or not whole.
 int64_t wholeAt(const nlohmann::json& rec, const char* key);
+// The same of a record that may be missing, with `fallback` for absent.
+int64_t wholeAt(const nlohmann::json* rec, const char* key, int64_t fallback = 0);
 
 }  // namespace orv::devserver::world
