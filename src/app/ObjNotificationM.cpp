@@ -117,7 +117,8 @@ void ObjNotification::postEvent(std::string_view name, EventData* payload, std::
   auto fillName = [&] {
     if (payload && payload->is_object() && !payload->contains("name")) (*payload)["name"] = ev;
   };
-  // A snapshot: listeners may subscribe, unsubscribe or post while we deliver.
+  // A snapshot: listeners may subscribe, unsubscribe or post while we deliver;
+  // it also keeps each subscription, and so its handler, alive while it runs.
   auto subs = it->second;
   if (key) {
     std::string handle = handleFor(*key);
@@ -128,8 +129,7 @@ void ObjNotification::postEvent(std::string_view name, EventData* payload, std::
         return;
       }
       fillName();
-      auto h = s->handler;
-      h(payload);
+      s->handler(payload);
       return;
     }
     return;
@@ -141,8 +141,7 @@ void ObjNotification::postEvent(std::string_view name, EventData* payload, std::
       continue;
     }
     fillName();
-    auto h = s->handler;
-    if (!h(payload)) break;
+    if (!s->handler(payload)) break;
   }
 }
 
