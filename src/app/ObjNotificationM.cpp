@@ -1,7 +1,6 @@
 #include "app/ObjNotificationM.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -16,9 +15,17 @@ ListenerKey ListenerKey::object(const void* p) {
   return ListenerKey(std::string(buf));
 }
 
+namespace {
+
+// ASCII only, whatever the process's locale: event names are ASCII, and a
+// locale must not change the bytes of any other text.
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 std::string ObjNotification::upper(std::string_view name) {
   std::string s(name);
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (auto& c : s) c = upperAscii(c);
   return s;
 }
 
@@ -52,7 +59,7 @@ std::optional<std::string> ObjNotification::addEventListener(std::string_view na
     sub->observer = node->addExitObserver([this, ev, weakSub] {
       if (auto s = weakSub.lock()) {
         s->observer = 0;
-        drop(ev, s);
+        drop(ev, s.get());
       }
     });
   }
@@ -60,18 +67,26 @@ std::optional<std::string> ObjNotification::addEventListener(std::string_view na
   return handle;
 }
 
-void ObjNotification::detachObserver(const SubPtr& sub) {
-  if (!sub->observer) return;
-  if (auto n = sub->node.lock()) n->removeExitObserver(sub->observer);
-  sub->observer = 0;
+void ObjNotification::detachObserver(Subscription& sub) {
+  if (!sub.observer) return;
+  if (auto n = sub.node.lock()) n->removeExitObserver(sub.observer);
+  sub.observer = 0;
 }
 
-void ObjNotification::drop(const std::string& ev, const SubPtr& sub) {
+void ObjNotification::retire(SubPtr sub) {
+  if (delivering_ > 0) retired_.push_back(std::move(sub));
+}
+
+void ObjNotification::drop(std::string_view ev, Subscription* sub) {
   sub->removed = true;
-  detachObserver(sub);
+  detachObserver(*sub);
   auto it = events_.find(ev);
   if (it == events_.end()) return;
-  std::erase(it->second, sub);
+  auto& subs = it->second;
+  auto at = std::find_if(subs.begin(), subs.end(), [sub](const SubPtr& s) { return s.get() == sub; });
+  if (at == subs.end()) return;
+  retire(std::move(*at));
+  subs.erase(at);
 }
 
 void ObjNotification::removeEventListener(std::string_view name, std::optional<ListenerKey> key) {
@@ -85,7 +100,7 @@ void ObjNotification::removeEventListenerNoToString(std::string_view name, const
   if (it == events_.end()) return;
   auto subs = it->second;
   for (auto& s : subs)
-    if (s->handle == handle) drop(ev, s);
+    if (s->handle == handle) drop(ev, s.get());
 }
 
 void ObjNotification::removeAllEventListenersForEvent(std::string_view name) {
@@ -96,7 +111,8 @@ void ObjNotification::removeAllEventListenersForEvent(std::string_view name) {
   events_.erase(it);
   for (auto& s : subs) {
     s->removed = true;
-    detachObserver(s);
+    detachObserver(*s);
+    retire(std::move(s));
   }
 }
 
@@ -106,41 +122,69 @@ void ObjNotification::removeAllEventListener() {
   for (auto& [ev, subs] : all)
     for (auto& s : subs) {
       s->removed = true;
-      detachObserver(s);
+      detachObserver(*s);
+      retire(std::move(s));
     }
 }
 
 void ObjNotification::postEvent(std::string_view name, EventData* payload, std::optional<ListenerKey> key) {
-  std::string ev = upper(name);
+  // Posting is frequent (every frame for some events): a name of usual
+  // length is upper-cased on the stack.
+  char shortName[64];
+  std::string longName;
+  std::string_view ev;
+  if (name.size() <= sizeof shortName) {
+    std::transform(name.begin(), name.end(), shortName, upperAscii);
+    ev = std::string_view(shortName, name.size());
+  } else {
+    longName = upper(name);
+    ev = longName;
+  }
   auto it = events_.find(ev);
   if (it == events_.end()) return;
-  auto fillName = [&] {
-    if (payload && payload->is_object() && !payload->contains("name")) (*payload)["name"] = ev;
-  };
-  // A snapshot: listeners may subscribe, unsubscribe or post while we deliver;
-  // it also keeps each subscription, and so its handler, alive while it runs.
-  auto subs = it->second;
-  if (key) {
-    std::string handle = handleFor(*key);
-    for (auto& s : subs) {
-      if (s->removed || s->handle != handle) continue;
-      if (s->tiedToNode && s->node.expired()) {
-        drop(ev, s);
-        return;
-      }
-      fillName();
-      s->handler(payload);
-      return;
-    }
+  if (!key) {
+    deliver(ev, it->second, payload);
     return;
   }
-  for (auto& s : subs) {
+  const std::string handle = handleFor(*key);
+  for (auto& s : it->second) {
+    if (s->removed || s->handle != handle) continue;
+    if (s->tiedToNode && s->node.expired()) {
+      drop(ev, s.get());
+      return;
+    }
+    if (payload && payload->is_object() && !payload->contains("name")) (*payload)["name"] = ev;
+    const SubPtr keep = s;  // the handler may end its own subscription
+    keep->handler(payload);
+    return;
+  }
+}
+
+void ObjNotification::deliver(std::string_view ev, const std::vector<SubPtr>& subs, EventData* payload) {
+  // The snapshot holds bare pointers: while any delivery runs, an ended
+  // subscription goes to the retired list instead of being freed.
+  if (snapshots_.size() <= static_cast<size_t>(delivering_)) snapshots_.emplace_back();
+  std::vector<Subscription*>& snapshot = snapshots_[static_cast<size_t>(delivering_)];
+  snapshot.clear();
+  for (const auto& s : subs) snapshot.push_back(s.get());
+  struct Depth {
+    ObjNotification& bus;
+    explicit Depth(ObjNotification& b) : bus(b) { ++bus.delivering_; }
+    ~Depth() {
+      if (--bus.delivering_ == 0) bus.retired_.clear();
+    }
+  } depth(*this);
+  bool named = false;  // the payload is given the event's name once, before the first handler
+  for (Subscription* s : snapshot) {
     if (s->removed) continue;
     if (s->tiedToNode && s->node.expired()) {  // the node died without leaving a scene
       drop(ev, s);
       continue;
     }
-    fillName();
+    if (!named) {
+      if (payload && payload->is_object() && !payload->contains("name")) (*payload)["name"] = ev;
+      named = true;
+    }
     if (!s->handler(payload)) break;
   }
 }

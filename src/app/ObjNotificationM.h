@@ -6,15 +6,21 @@
 //
 // Payloads are JSON objects passed by pointer: every listener of a delivery
 // sees the changes of the listeners before it, and the poster sees them after.
+//
+// A delivery calls the subscriptions that existed when it began. One that
+// ends meanwhile is not called, and is kept alive until the outermost
+// delivery is over, so that a handler may end its own subscription (or all
+// of them) while it runs.
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "base/ServiceRef.h"
@@ -125,11 +131,24 @@ class ObjNotification {
     bool removed = false;
   };
   using SubPtr = std::shared_ptr<Subscription>;
-  void drop(const std::string& upperName, const SubPtr& sub);
-  void detachObserver(const SubPtr& sub);
+  void drop(std::string_view upperName, Subscription* sub);
+  void detachObserver(Subscription& sub);
+  // Keeps an ended subscription alive while a delivery may still hold it.
+  void retire(SubPtr sub);
+  void deliver(std::string_view upperName, const std::vector<SubPtr>& subs, EventData* payload);
 
-  std::map<std::string, std::vector<SubPtr>, std::less<>> events_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<SubPtr>, NameHash, std::equal_to<>> events_;
   uint64_t anonymous_ = 0;
+  // Deliveries in progress (posts from handlers nest), the subscriptions
+  // ended during them, and one reusable snapshot per nesting level: a deque,
+  // so that a nested post adding a level leaves the outer snapshots in place.
+  int delivering_ = 0;
+  std::vector<SubPtr> retired_;
+  std::deque<std::vector<Subscription*>> snapshots_;
 };
 
 inline ServiceRef<ObjNotification> ObjNotificationM{"ObjNotificationM"};

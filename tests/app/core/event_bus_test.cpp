@@ -87,6 +87,56 @@ TEST_F(EventBus, RemovalDuringDeliverySkipsHandlersNotYetReached) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "y"}));
 }
 
+// A handler whose subscription ends while it runs keeps its own state (the
+// captured text) until it returns, whichever way the subscriptions end.
+TEST_F(EventBus, AHandlerOutlivesTheEndOfItsOwnSubscription) {
+  enum class Ending { Own, Event, Everything, OwnKeyed };
+  for (Ending ending : {Ending::Own, Ending::Event, Ending::Everything, Ending::OwnKeyed}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    std::vector<std::string> calls;
+    const std::string label(40, 'h');  // long enough to live on the heap
+    bus.addEventListener("x", [&, label] {
+      switch (ending) {
+        case Ending::Own:
+        case Ending::OwnKeyed: bus.removeEventListener("x", "a"); break;
+        case Ending::Event: bus.removeAllEventListenersForEvent("x"); break;
+        case Ending::Everything: bus.removeAllEventListener(); break;
+      }
+      bus.postEvent("x");  // a nested delivery after the end reaches nobody ended
+      calls.push_back(label);
+    }, "a");
+    bus.addEventListener("x", [&] { calls.push_back("b"); }, "b");
+    if (ending == Ending::OwnKeyed)
+      bus.postEvent("x", nullptr, "a");
+    else
+      bus.postEvent("x");
+    const bool bStays = ending == Ending::Own || ending == Ending::OwnKeyed;
+    // Ending its own subscription leaves b to this delivery (when not keyed)
+    // and to the nested one.
+    std::vector<std::string> want = bStays ? std::vector<std::string>{"b", label} : std::vector<std::string>{label};
+    if (ending == Ending::Own) want.push_back("b");
+    EXPECT_EQ(calls, want);
+    bus.removeAllEventListener();
+  }
+}
+
+// Posting from a handler nests deliveries; each keeps the subscribers it
+// began with, and a subscription made during a delivery hears the next post.
+TEST_F(EventBus, NestedDeliveriesOfOneEventKeepTheirOwnSnapshots) {
+  std::vector<std::string> calls;
+  int depth = 0;
+  bus.addEventListener("TICK", [&] {
+    calls.push_back("a" + std::to_string(depth));
+    if (depth++ == 0) {
+      bus.addEventListener("tick", [&] { calls.push_back("new"); }, "n");
+      bus.postEvent("TICK");
+    }
+  }, "a");
+  bus.addEventListener("TICK", [&] { calls.push_back("b"); }, "b");
+  bus.postEvent("Tick");
+  EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b", "new", "b"}));
+}
+
 TEST_F(EventBus, NodeTiedSubscriptionsEndWithTheNode) {
   int calls = 0;
   auto screen = engine::Node::create();
