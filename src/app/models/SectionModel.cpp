@@ -4,7 +4,7 @@ namespace orv::app {
 
 void SectionModel::init(const nlohmann::json& section) {
   ++counts_.init;
-  section_ = section;
+  if (raw_ == RawSection::Kept) section_ = section;
   onInit(&section);
 }
 
@@ -26,7 +26,7 @@ void SectionModel::passToday() {
 
 void SectionModel::reEnterGsinit(const nlohmann::json* section) {
   ++counts_.reEnterGsinit;
-  if (section) section_ = *section;
+  if (section && raw_ == RawSection::Kept) section_ = *section;
   onReEnter(section);
 }
 

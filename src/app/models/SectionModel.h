@@ -19,14 +19,19 @@ class SectionModel {
     int reEnterGsinit = 0;
   };
 
-  explicit SectionModel(std::string name) : name_(std::move(name)) {}
+  // Whether the model keeps the raw section beside what it reads from it. A
+  // model that reads its record into records of its own keeps none: the
+  // copy would be made and thrown away at every update of the record.
+  enum class RawSection { Kept, NotKept };
+
+  explicit SectionModel(std::string name, RawSection raw = RawSection::Kept) : name_(std::move(name)), raw_(raw) {}
   virtual ~SectionModel() = default;
   SectionModel(const SectionModel&) = delete;
   SectionModel& operator=(const SectionModel&) = delete;
 
   const std::string& name() const { return name_; }
 
-  // Keeps the section (a copy) in place of the last one.
+  // Keeps the section (a copy, unless the model keeps none) in place of the last one.
   void init(const nlohmann::json& section);
   // An init without a section: what the model held stays.
   void init();
@@ -37,7 +42,8 @@ class SectionModel {
   // keeps what it holds).
   void reEnterGsinit(const nlohmann::json* section);
 
-  // The last section kept, or nothing since the start or the last clear.
+  // The last section kept, or nothing since the start or the last clear
+  // (always nothing for a model that keeps no raw section).
   const std::optional<nlohmann::json>& section() const { return section_; }
   const Counts& counts() const { return counts_; }
 
@@ -50,6 +56,7 @@ class SectionModel {
 
  private:
   std::string name_;
+  RawSection raw_;
   std::optional<nlohmann::json> section_;
   Counts counts_;
 };

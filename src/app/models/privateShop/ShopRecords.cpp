@@ -58,8 +58,9 @@ std::optional<ShopCell> readShopCell(const nlohmann::json& cell, ShopKind kind, 
 std::vector<ShopCell> readShopCells(const nlohmann::json* list, ShopKind kind, const char* what) {
   std::vector<ShopCell> cells;
   if (!list) return cells;
+  cells.reserve(list->size());
   for (const auto& e : *list)
-    if (auto c = readShopCell(e, kind, what)) cells.push_back(*c);
+    if (auto c = readShopCell(e, kind, what)) cells.push_back(std::move(*c));
   return cells;
 }
 

@@ -88,7 +88,7 @@ std::optional<int64_t> ChipShopModel::getRefreshCost() const {
 // ---- the record ----
 
 PrivateShopModel::PrivateShopModel()
-    : SectionModel("priShopM"), data_(std::make_shared<std::optional<ShopIf>>()), chip_(data_) {}
+    : SectionModel("priShopM", RawSection::NotKept), data_(std::make_shared<std::optional<ShopIf>>()), chip_(data_) {}
 
 PrivateShopModel::~PrivateShopModel() = default;
 
