@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
@@ -232,8 +233,9 @@ void uiSignInController::redraw() {
     c.claimable = model && model->getData() && n == signNum + 1 && !today;
     c.vipLvl = e->VipLvl;
     c.multiple = e->VipLvl > 0 && vip >= e->VipLvl ? multiple : 1;
-    const std::optional<int> at = i < list.size() ? list[i] : std::nullopt;
-    c.topUp = c.stamped && at && *at < vip && *at < e->VipLvl && e->VipLvl <= vip;
+    // The VIP level the day was stamped at; a day without one is never topped up.
+    const int at = i < list.size() ? list[i].value_or(INT_MAX) : INT_MAX;
+    c.topUp = c.stamped && at < vip && at < e->VipLvl && e->VipLvl <= vip;
     c.count = static_cast<int64_t>(e->Param1) * c.multiple;
     cells_.push_back(c);
 
