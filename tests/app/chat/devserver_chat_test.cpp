@@ -31,7 +31,14 @@ TEST(DevChatFixture, RefusesWhatTheChannelCannotServe) {
     const char* fault;
   } cases[] = {
       {json::array(), "no record"},
-      {{{"world", script(1)["world"]}, {"union", 1}}, "unknown key union"},
+      {{{"world", script(1)["world"]}, {"guild", 1}}, "unknown key guild"},
+      {{{"union", 1}}, "union is no record"},
+      {{{"union", {{"UnionID", 0}, {"Members", {1}}, {"lines", script(1)["world"]["lines"]}}}}, "UnionID"},
+      {{{"union", {{"UnionID", 7}, {"Members", json::array()}, {"lines", script(1)["world"]["lines"]}}}}, "Members"},
+      {{{"union", {{"UnionID", 7}, {"Members", {"10001"}}, {"lines", script(1)["world"]["lines"]}}}}, "a member"},
+      {{{"union", {{"UnionID", 7}, {"Members", {1}}, {"lines", json::array()}}}}, "union: lines"},
+      {{{"union", {{"UnionID", 7}, {"Members", {1}}, {"lines", script(1)["world"]["lines"]}, {"Chief", 1}}}},
+       "union: unknown key Chief"},
       {{{"world", {{"lines", json::array()}}}}, "lines is no list"},
       {{{"world", {{"intervalSecs", 0}, {"lines", script(1)["world"]["lines"]}}}}, "intervalSecs"},
       {{{"world", {{"lines", {{{"PlayerID", 0}, {"Name", "a"}, {"Text", "b"}}}}}}}, "PlayerID"},
@@ -47,7 +54,7 @@ TEST(DevChatFixture, RefusesWhatTheChannelCannotServe) {
 
 TEST(DevChatChannel, ScriptedLinesComeDueGoRoundAndShareTheIndexWithSentOnes) {
   const json f = script(3);
-  WorldChannel ch(&f, 1000);
+  ChatChannel ch(&f["world"], 1000);
   ch.advance(1000);
   EXPECT_EQ(ch.newestIdx(), 1);  // the first is there at the start
   ch.advance(1014);
@@ -69,10 +76,10 @@ TEST(DevChatChannel, ScriptedLinesComeDueGoRoundAndShareTheIndexWithSentOnes) {
   // A jump of a day keeps the newest lines, numbered as if every one came.
   ch.advance(1045 + 86400);
   EXPECT_EQ(ch.newestIdx(), 5 + 86400 / 15);
-  EXPECT_EQ(ch.after(0, 1000).size(), WorldChannel::kKeptLines);
-  EXPECT_EQ(ch.after(0).size(), WorldChannel::kLinesPerReply);
+  EXPECT_EQ(ch.after(0, 1000).size(), ChatChannel::kKeptLines);
+  EXPECT_EQ(ch.after(0).size(), ChatChannel::kLinesPerReply);
 
-  WorldChannel none(nullptr, 1000);
+  ChatChannel none(nullptr, 1000);
   none.advance(5000);
   EXPECT_EQ(none.newestIdx(), 0);
 }
@@ -93,6 +100,8 @@ class ChatWorld : public test::InProcessWorldBase {
       return json{{"PlayerIf", {{"Nickname", "N-" + account}, {"Lvl", 12}, {"MID", 3}}}};
     };
     services.fixtures["chat"] = script(2);
+    services.fixtures["chat"]["union"] = {
+        {"UnionID", 77}, {"Members", {7, 9}}, {"lines", {{{"PlayerID", 9}, {"Name", "Moss"}, {"Text", "union line"}}}}};
     startWorld(std::move(services), addAllHandlers);
   }
 };
@@ -123,9 +132,33 @@ TEST_F(ChatWorld, PollsAndTheSendAnswerFromTheWorldChannel) {
   EXPECT_EQ(r["MsgLst"][0]["MsgIdx"], 2);
   EXPECT_TRUE(ask(other, "msgid_P_GETONEMSG_REQ", {{"MsgIdx", 2}})["MsgLst"].empty());
 
-  EXPECT_TRUE(ask(s, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 3}, {"MsgIdx", 0}})["MsgLst"].empty());
-  EXPECT_NE(ask(s, "msgid_P_SENDMSG_REQ", {{"MType", 0}, {"Msg", "x"}, {"ChnlID", 3}, {"MsgIdx", 0}})["ErrCode"], 0);
   EXPECT_NE(ask(s, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 9}, {"MsgIdx", 0}})["ErrCode"], 0);
+}
+
+TEST_F(ChatWorld, TheUnionChannelIsItsMembersAlone) {
+  const size_t member = enter(7), outsider = enter(8);
+  json r = ask(member, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 3}, {"MsgIdx", 0}});
+  EXPECT_EQ(r["ChnlID"], 3);
+  EXPECT_EQ(r["MsgIdx"], 1);
+  ASSERT_EQ(r["MsgLst"].size(), 1u);
+  EXPECT_EQ(r["MsgLst"][0]["MsgStr"], app::WmBase64::encode("union line"));
+  EXPECT_EQ(r["MsgLst"][0]["UnionID"], 77);
+  EXPECT_EQ(r["MsgLst"][0]["ChnlID"], 3);
+
+  // A member's line joins the union channel under its own index, apart from the world's.
+  r = ask(member, "msgid_P_SENDMSG_REQ", {{"MType", 0}, {"Msg", "for the union"}, {"ChnlID", 3}, {"MsgIdx", 1}});
+  EXPECT_EQ(r["ErrCode"], 0);
+  EXPECT_EQ(r["MsgIdx"], 2);
+  ASSERT_EQ(r["MsgLst"].size(), 1u);
+  EXPECT_EQ(r["MsgLst"][0]["MsgStr"], app::WmBase64::encode("for the union"));
+  EXPECT_EQ(ask(member, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 2}, {"MsgIdx", 0}})["MsgIdx"], 1);
+
+  // Others see an empty channel and may not write to it.
+  r = ask(outsider, "msgid_P_GET_CHATMSG_REQ", {{"ChnlID", 3}, {"MsgIdx", 0}});
+  EXPECT_EQ(r["ErrCode"], 0);
+  EXPECT_TRUE(r["MsgLst"].empty());
+  EXPECT_NE(ask(outsider, "msgid_P_SENDMSG_REQ", {{"MType", 0}, {"Msg", "x"}, {"ChnlID", 3}, {"MsgIdx", 0}})["ErrCode"],
+            0);
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
-// The world chat end to end: the client plays against the built server,
-// whose scripted world channel brings a new line every 15 s; the main
-// city's chat bar shows the newest line, and a masked line of another
-// player is not shown.
+// The chat end to end: the client plays against the built server, whose
+// scripted world channel brings a new line every 15 s; the main city's chat
+// bar shows the newest line, a masked line of another player is not shown,
+// and the player's own line comes back to it. A union the test gives both
+// sides has its channel and its unread mark.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
 
 #include "app/ClientApp.h"
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
+#include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
+#include "app/models/union/UnionM.h"
 #include "platform/CJson.h"
 #include "platform/FileSystem.h"
 #include "app/uitab/chat/UIChatMenuController.h"
@@ -33,6 +40,16 @@ class ChatRoad : public DevServerClient {
   std::string shownText() const {
     auto* t = ticker();
     return t && t->msgData() ? t->msgData()->MsgStr : std::string();
+  }
+  // The shipped chat fixture with the given changes, for the server to start on.
+  void writeChatFixture(const std::function<void(nlohmann::json&)>& change) {
+    auto shipped = CJson::decode(fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json").value_or(""));
+    ASSERT_TRUE(shipped);
+    change(*shipped);
+    serverDir.write("fixtures/chat.json", shipped->dump());
+  }
+  static bool holds(const std::deque<ChatLine>& list, const std::string& text) {
+    return std::any_of(list.begin(), list.end(), [&](const ChatLine& l) { return l && l->MsgStr == text; });
   }
 };
 
@@ -68,10 +85,7 @@ TEST_F(ChatRoad, TheCityChatBarShowsTheNewestWorldLineAndSkipsAMaskedOne) {
 TEST_F(ChatRoad, APrivateMessageOfTheScriptedPeerLightsTheMarkAndStaysOnDisk) {
   constexpr int64_t kPeer = 900100;
   // The peer greets on the control path's word only, not by its timer.
-  auto shipped = CJson::decode(fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json").value_or(""));
-  ASSERT_TRUE(shipped);
-  (*shipped)["peer"]["greetSecs"] = 86400;
-  serverDir.write("fixtures/chat.json", shipped->dump());
+  ASSERT_NO_FATAL_FAILURE(writeChatFixture([](nlohmann::json& f) { f["peer"]["greetSecs"] = 86400; }));
   server = std::make_unique<DevServerProcess>(serverDir);
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
   ASSERT_TRUE(until([&] { return ticker() != nullptr; }, 30.0, 1.0 / 32));
@@ -110,6 +124,55 @@ TEST_F(ChatRoad, APrivateMessageOfTheScriptedPeerLightsTheMarkAndStaysOnDisk) {
   pri.setPriFriendNoNewMsg(kPeer);
   ChatScheduler->checkHasNewPrivateChat();
   EXPECT_FALSE(marked());
+}
+
+TEST_F(ChatRoad, TheOwnLineComesBackToTheChatBarUnderThePlayersName) {
+  // No scripted line comes due meanwhile: the server's clock is the wall's.
+  ASSERT_NO_FATAL_FAILURE(writeChatFixture([](nlohmann::json& f) { f["world"]["intervalSecs"] = 86400; }));
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_TRUE(until([&] { return !shownText().empty(); }, 30.0, 0.25));
+  const int64_t seen = ChatScheduler->lastMsgIDForOne;
+  ASSERT_EQ(seen, 1);
+
+  ChatScheduler->sendChatMsg(ChatMsg{0, "Tower at nine, who is in?", luaDefine::CHNLID_WORD_CHAT, seen});
+  ASSERT_TRUE(until([&] { return shownText() == "Tower at nine, who is in?"; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(ticker()->msgData()->PlayerID, Player->getID());
+  EXPECT_EQ(ticker()->msgData()->Name, Player->getNickname());
+  EXPECT_EQ(ChatScheduler->lastMsgIDForOne, seen + 1);
+  EXPECT_EQ(ChatScheduler->lastSendFilterTime(), 0);  // not masked: the next line is sent as usual
+}
+
+TEST_F(ChatRoad, AUnionGivenToBothSidesHasItsChannelAndItsUnreadMark) {
+  static constexpr int64_t kUnion = 77;
+  ASSERT_NO_FATAL_FAILURE(writeChatFixture([](nlohmann::json& f) {
+    f["union"] = {{"UnionID", kUnion},
+                  {"Members", {9001}},
+                  {"intervalSecs", 86400},
+                  {"lines", {{{"PlayerID", 900007}, {"Name", "Moss"}, {"Text", "Union boss at eight."}}}}};
+  }));
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_EQ(Player->getID(), 9001);
+  ASSERT_TRUE(until([&] { return ticker() != nullptr; }, 30.0, 1.0 / 32));
+  // Without a union the poll leaves the union channel alone.
+  runFor(11);
+  EXPECT_TRUE(ChatScheduler->unionMsgList().empty());
+  EXPECT_FALSE(ChatScheduler->getUnionChatMarker());
+
+  // The union's network part has no requests yet: the membership is fed as its screens will.
+  UnionM->setPerIf({{"UnionID", kUnion}});
+  ASSERT_TRUE(until([&] { return holds(ChatScheduler->unionMsgList(), "Union boss at eight."); }, 30.0, 0.25));
+  EXPECT_TRUE(ChatScheduler->getUnionChatMarker());
+  EXPECT_EQ(ChatScheduler->unionMsgList().back()->UnionID, kUnion);
+  EXPECT_EQ(ChatScheduler->unionLastMsgID, 1);
+
+  // The player's own union line comes back into the union list, and only there.
+  ChatScheduler->sendChatMsg(ChatMsg{0, "On my way.", luaDefine::CHNLID_UNION_CHAT, ChatScheduler->unionLastMsgID});
+  ASSERT_TRUE(until([&] { return holds(ChatScheduler->unionMsgList(), "On my way."); }, 30.0, 1.0 / 32));
+  EXPECT_EQ(ChatScheduler->unionMsgList().back()->PlayerID, Player->getID());
+  EXPECT_EQ(ChatScheduler->unionLastMsgID, 2);
+  EXPECT_NE(shownText(), "On my way.");
 }
 
 }  // namespace

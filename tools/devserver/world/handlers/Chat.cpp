@@ -1,8 +1,11 @@
-// The chat family: the world channel and the blacklist. Each player's blacklist is kept in the
+// The chat family: the world channel, the union channel of the fixture's
+// union, and the blacklist. Each player's blacklist is kept in the
 // player's own record; a blocked player's public figures come from that
 // player's record when the world holds one, else the player shows by id.
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
@@ -92,21 +95,57 @@ void delBlacklist(Exchange& ex) {
   ex.reply(json::object());
 }
 
-// ---- the world channel ----
+// ---- the channels ----
 
 constexpr int kWorldChnl = app::luaDefine::CHNLID_WORD_CHAT;
 constexpr int kUnionChnl = app::luaDefine::CHNLID_UNION_CHAT;
 
-json wireLine(const ChannelLine& l) {
-  return {{"ChnlID", kWorldChnl}, {"MsgIdx", l.msgIdx},       {"PlayerID", l.playerId},
+// The fixture's union: its members and their channel.
+struct UnionChat {
+  int64_t unionId = 0;
+  std::vector<int64_t> members;
+  ChatChannel channel;
+
+  UnionChat(const json& section, int64_t startSecs) : channel(&section, startSecs) {
+    unionId = platform::intValue(section.value("UnionID", json())).value_or(0);
+    for (const json& m : section.value("Members", json::array()))
+      if (auto id = platform::intValue(m)) members.push_back(*id);
+  }
+  bool isMember(int64_t playerId) const {
+    return std::find(members.begin(), members.end(), playerId) != members.end();
+  }
+};
+
+struct ChatChannels {
+  ChatChannel world;
+  std::optional<UnionChat> unionChat;
+
+  ChatChannels(const json* fixture, int64_t startSecs) : world(sectionOf(fixture, "world"), startSecs) {
+    if (const json* u = sectionOf(fixture, "union")) unionChat.emplace(*u, startSecs);
+  }
+  // The union channel of a member, else none.
+  UnionChat* unionOf(int64_t playerId) {
+    return unionChat && unionChat->isMember(playerId) ? &*unionChat : nullptr;
+  }
+
+ private:
+  static const json* sectionOf(const json* fixture, const char* key) {
+    if (!fixture || !fixture->is_object()) return nullptr;
+    const auto it = fixture->find(key);
+    return it != fixture->end() && it->is_object() ? &*it : nullptr;
+  }
+};
+
+json wireLine(const ChannelLine& l, int chnl, int64_t unionId) {
+  return {{"ChnlID", chnl}, {"MsgIdx", l.msgIdx},       {"PlayerID", l.playerId},
           {"Name", base64(l.name)}, {"MsgStr", base64(l.text)}, {"MType", l.mType},
-          {"SendT", l.sendT},       {"UnionID", 0}};
+          {"SendT", l.sendT},       {"UnionID", unionId}};
 }
 
 // The reply of a channel: its newest index and the lines after `seen`, newest first.
-json channelReply(int chnl, int64_t now, int64_t newest, const std::vector<ChannelLine>& lines) {
+json channelReply(int chnl, int64_t unionId, int64_t now, int64_t newest, const std::vector<ChannelLine>& lines) {
   json list = json::array();
-  for (const auto& l : lines) list.push_back(wireLine(l));
+  for (const auto& l : lines) list.push_back(wireLine(l, chnl, unionId));
   return {{"CurTime", now}, {"ChnlID", chnl}, {"MsgIdx", newest}, {"Num", list.size()}, {"MsgLst", std::move(list)}};
 }
 
@@ -116,55 +155,63 @@ std::string nicknameOf(const PlayerRecord& p) {
   return "ID_" + std::to_string(p.id());
 }
 
-// {ChnlID, MsgIdx}: the world channel's lines after MsgIdx; the union
-// channel is empty (the world holds no unions).
-void getChatMsg(WorldChannel& channel, Exchange& ex) {
+// {ChnlID, MsgIdx}: the channel's lines after MsgIdx; the union channel is
+// empty for a player in no union of the world.
+void getChatMsg(ChatChannels& channels, Exchange& ex) {
   auto chnl = ex.whole("ChnlID", kWorldChnl, kUnionChnl);
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
   if (!chnl || !seen) return;
   const int64_t now = ex.clock().nowSecs();
   if (*chnl == kUnionChnl) {
-    ex.reply(channelReply(kUnionChnl, now, 0, {}));
+    UnionChat* u = channels.unionOf(ex.player().id());
+    if (!u) {
+      ex.reply(channelReply(kUnionChnl, 0, now, 0, {}));
+      return;
+    }
+    u->channel.advance(now);
+    ex.reply(channelReply(kUnionChnl, u->unionId, now, u->channel.newestIdx(), u->channel.after(*seen)));
     return;
   }
-  channel.advance(now);
-  ex.reply(channelReply(kWorldChnl, now, channel.newestIdx(), channel.after(*seen)));
+  channels.world.advance(now);
+  ex.reply(channelReply(kWorldChnl, 0, now, channels.world.newestIdx(), channels.world.after(*seen)));
 }
 
 // {MsgIdx, optional Power, AFlag}: the world channel's newest line when it is after MsgIdx.
-void getOneMsg(WorldChannel& channel, Exchange& ex) {
+void getOneMsg(ChatChannel& channel, Exchange& ex) {
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
   if (!seen) return;
   const int64_t now = ex.clock().nowSecs();
   channel.advance(now);
-  ex.reply(channelReply(kWorldChnl, now, channel.newestIdx(), channel.after(*seen, 1)));
+  ex.reply(channelReply(kWorldChnl, 0, now, channel.newestIdx(), channel.after(*seen, 1)));
 }
 
-// {MType, Msg, ChnlID, MsgIdx}: the line joins the world channel; the reply
-// brings every line after MsgIdx, the sent one among them.
-void sendMsg(WorldChannel& channel, Exchange& ex) {
+// {MType, Msg, ChnlID, MsgIdx}: the line joins its channel (the union's only
+// for a member); the reply brings every line after MsgIdx, the sent one among them.
+void sendMsg(ChatChannels& channels, Exchange& ex) {
   auto type = ex.whole("MType", 0, 1);
   auto text = ex.text("Msg", kMaxChatTextBytes);
   auto chnl = ex.whole("ChnlID", kWorldChnl, kUnionChnl);
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
   if (!type || !text || !chnl || !seen) return;
-  if (*chnl != kWorldChnl || text->empty()) {
+  UnionChat* u = *chnl == kUnionChnl ? channels.unionOf(ex.player().id()) : nullptr;
+  if ((*chnl != kWorldChnl && !u) || text->empty()) {
     ex.refuse(kErrInvalidParam);
     return;
   }
+  ChatChannel& channel = u ? u->channel : channels.world;
   const int64_t now = ex.clock().nowSecs();
   channel.advance(now);
   channel.append(ex.player().id(), nicknameOf(ex.player()), *text, static_cast<int>(*type), now);
-  ex.reply(channelReply(kWorldChnl, now, channel.newestIdx(), channel.after(*seen)));
+  ex.reply(channelReply(static_cast<int>(*chnl), u ? u->unionId : 0, now, channel.newestIdx(), channel.after(*seen)));
 }
 
 }  // namespace
 
 void addChatHandlers(World& world) {
-  auto channel = std::make_shared<WorldChannel>(world.fixture("chat"), world.clock().nowSecs());
-  world.on("msgid_P_GET_CHATMSG_REQ", [channel](Exchange& ex) { getChatMsg(*channel, ex); });
-  world.on("msgid_P_GETONEMSG_REQ", [channel](Exchange& ex) { getOneMsg(*channel, ex); });
-  world.on("msgid_P_SENDMSG_REQ", [channel](Exchange& ex) { sendMsg(*channel, ex); });
+  auto channels = std::make_shared<ChatChannels>(world.fixture("chat"), world.clock().nowSecs());
+  world.on("msgid_P_GET_CHATMSG_REQ", [channels](Exchange& ex) { getChatMsg(*channels, ex); });
+  world.on("msgid_P_GETONEMSG_REQ", [channels](Exchange& ex) { getOneMsg(channels->world, ex); });
+  world.on("msgid_P_SENDMSG_REQ", [channels](Exchange& ex) { sendMsg(*channels, ex); });
   world.on("msgid_P_GET_BLACKLST_REQ", getBlacklist);
   world.on("msgid_P_ADD_BLACKLST_REQ", addBlacklist);
   world.on("msgid_P_DEL_BLACKLST_REQ", delBlacklist);

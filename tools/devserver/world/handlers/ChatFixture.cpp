@@ -1,6 +1,7 @@
 #include "world/handlers/ChatFixture.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "platform/JsonFields.h"
 
@@ -80,27 +81,25 @@ std::string checkBroadcastFixture(const json& b) {
   return "";
 }
 
-std::string checkChatFixture(const json& fixture) {
-  if (!fixture.is_object()) return "the file is no record";
-  for (const auto& [key, value] : fixture.items())
-    if (key != "world" && key != "peer" && key != "broadcasts") return "unknown key " + key;
-  if (const auto peer = fixture.find("peer"); peer != fixture.end())
-    if (auto why = checkPrivatePeerFixture(*peer); !why.empty()) return why;
-  if (const auto b = fixture.find("broadcasts"); b != fixture.end())
-    if (auto why = checkBroadcastFixture(*b); !why.empty()) return why;
-  const auto world = fixture.find("world");
-  if (world == fixture.end()) return "";
-  if (!world->is_object()) return "world is no record";
-  for (const auto& [key, value] : world->items())
-    if (key != "intervalSecs" && key != "lines") return "world: unknown key " + key;
-  if (world->contains("intervalSecs") && !platform::intValue(world->at("intervalSecs"), 1, kMaxIntervalSecs))
-    return "world: intervalSecs is no whole from 1 to 86400";
-  const auto lines = world->find("lines");
-  if (lines == world->end() || !lines->is_array() || lines->empty() || lines->size() > kMaxScriptedChatLines)
-    return "world: lines is no list of 1 to " + std::to_string(kMaxScriptedChatLines);
+namespace {
+
+// A channel section: its scripted lines and how often they come. `extra`
+// names the keys of the section's own besides those.
+std::string checkChannelSection(const json& section, const std::string& name,
+                                std::initializer_list<const char*> extra = {}) {
+  if (!section.is_object()) return name + " is no record";
+  for (const auto& [key, value] : section.items())
+    if (key != "intervalSecs" && key != "lines" &&
+        std::none_of(extra.begin(), extra.end(), [&key](const char* k) { return key == k; }))
+      return name + ": unknown key " + key;
+  if (section.contains("intervalSecs") && !platform::intValue(section.at("intervalSecs"), 1, kMaxIntervalSecs))
+    return name + ": intervalSecs is no whole from 1 to 86400";
+  const auto lines = section.find("lines");
+  if (lines == section.end() || !lines->is_array() || lines->empty() || lines->size() > kMaxScriptedChatLines)
+    return name + ": lines is no list of 1 to " + std::to_string(kMaxScriptedChatLines);
   size_t n = 0;
   for (const json& line : *lines) {
-    const std::string which = "world: line " + std::to_string(++n);
+    const std::string which = name + ": line " + std::to_string(++n);
     if (!line.is_object()) return which + " is no record";
     for (const auto& [key, value] : line.items())
       if (key != "PlayerID" && key != "Name" && key != "Text") return which + ": unknown key " + key;
@@ -111,11 +110,37 @@ std::string checkChatFixture(const json& fixture) {
   return "";
 }
 
-WorldChannel::WorldChannel(const json* fixture, int64_t startSecs) : startSecs_(startSecs) {
-  if (!fixture) return;
-  const json& world = fixture->value("world", json::object());
-  intervalSecs_ = platform::intValue(world.value("intervalSecs", json()), 1, kMaxIntervalSecs).value_or(15);
-  for (const json& line : world.value("lines", json::array())) {
+}  // namespace
+
+std::string checkUnionChatFixture(const json& u) {
+  if (auto why = checkChannelSection(u, "union", {"UnionID", "Members"}); !why.empty()) return why;
+  if (!platform::intValue(u.value("UnionID", json()), 1, kMaxPlayerId)) return "union: UnionID is no union id";
+  const auto members = u.find("Members");
+  if (members == u.end() || !members->is_array() || members->empty() || members->size() > kMaxUnionChatMembers)
+    return "union: Members is no list of 1 to " + std::to_string(kMaxUnionChatMembers);
+  for (const json& m : *members)
+    if (!platform::intValue(m, 1, kMaxPlayerId)) return "union: a member is no player id";
+  return "";
+}
+
+std::string checkChatFixture(const json& fixture) {
+  if (!fixture.is_object()) return "the file is no record";
+  for (const auto& [key, value] : fixture.items())
+    if (key != "world" && key != "peer" && key != "broadcasts" && key != "union") return "unknown key " + key;
+  if (const auto peer = fixture.find("peer"); peer != fixture.end())
+    if (auto why = checkPrivatePeerFixture(*peer); !why.empty()) return why;
+  if (const auto b = fixture.find("broadcasts"); b != fixture.end())
+    if (auto why = checkBroadcastFixture(*b); !why.empty()) return why;
+  if (const auto u = fixture.find("union"); u != fixture.end())
+    if (auto why = checkUnionChatFixture(*u); !why.empty()) return why;
+  const auto world = fixture.find("world");
+  return world == fixture.end() ? "" : checkChannelSection(*world, "world");
+}
+
+ChatChannel::ChatChannel(const json* section, int64_t startSecs) : startSecs_(startSecs) {
+  if (!section || !section->is_object()) return;
+  intervalSecs_ = platform::intValue(section->value("intervalSecs", json()), 1, kMaxIntervalSecs).value_or(15);
+  for (const json& line : section->value("lines", json::array())) {
     ChannelLine l;
     l.playerId = platform::intValue(line.value("PlayerID", json())).value_or(0);
     l.name = platform::stringValue(line.value("Name", json())).value_or("");
@@ -124,13 +149,13 @@ WorldChannel::WorldChannel(const json* fixture, int64_t startSecs) : startSecs_(
   }
 }
 
-void WorldChannel::push(ChannelLine line) {
+void ChatChannel::push(ChannelLine line) {
   line.msgIdx = nextIdx_++;
   lines_.push_back(std::move(line));
   if (lines_.size() > kKeptLines) lines_.pop_front();
 }
 
-void WorldChannel::advance(int64_t now) {
+void ChatChannel::advance(int64_t now) {
   if (script_.empty() || now < startSecs_) return;
   const int64_t due = (now - startSecs_) / intervalSecs_ + 1;
   if (due <= scriptedDone_) return;
@@ -146,13 +171,13 @@ void WorldChannel::advance(int64_t now) {
   scriptedDone_ = due;
 }
 
-int64_t WorldChannel::append(int64_t playerId, const std::string& name, const std::string& text, int mType,
+int64_t ChatChannel::append(int64_t playerId, const std::string& name, const std::string& text, int mType,
                              int64_t now) {
   push(ChannelLine{0, playerId, name, text, mType, now});
   return nextIdx_ - 1;
 }
 
-std::vector<ChannelLine> WorldChannel::after(int64_t seen, size_t most) const {
+std::vector<ChannelLine> ChatChannel::after(int64_t seen, size_t most) const {
   std::vector<ChannelLine> out;
   for (auto it = lines_.rbegin(); it != lines_.rend() && out.size() < most; ++it) {
     if (it->msgIdx <= seen) break;

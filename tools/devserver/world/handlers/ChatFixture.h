@@ -6,6 +6,11 @@
 // Texts are written plain; the channel Base64-codes them as the game server
 // does. The first scripted line is there when the world starts, and one more
 // comes every intervalSecs, going round the list.
+//
+// A union may be given too, whose members share a channel of their own in
+// the same form (the world holds no unions otherwise):
+//
+//   "union": {"UnionID": 77, "Members": [9001, ...], "intervalSecs": 30, "lines": [...]}
 #include <cstdint>
 #include <deque>
 #include <nlohmann/json.hpp>
@@ -39,6 +44,9 @@ bool knownBroadcastKind(const std::string& kind);
 // Each player in the game gets the first firstSecs after entry, then one
 // every intervalSecs, going round the kinds.
 std::string checkBroadcastFixture(const nlohmann::json& broadcasts);
+// The same for its union.
+std::string checkUnionChatFixture(const nlohmann::json& u);
+inline constexpr std::size_t kMaxUnionChatMembers = 200;
 
 // One line of a channel as the world keeps it.
 struct ChannelLine {
@@ -50,15 +58,17 @@ struct ChannelLine {
   int64_t sendT = 0;
 };
 
-// The world channel: the scripted lines as they come due, and the lines the
-// players sent, under one running index. Only the newest lines are kept.
-class WorldChannel {
+// A channel (the world's or the union's): the scripted lines as they come
+// due, and the lines the players sent, under one running index. Only the
+// newest lines are kept.
+class ChatChannel {
  public:
   static constexpr std::size_t kKeptLines = 200;
   static constexpr std::size_t kLinesPerReply = 60;
 
-  // `fixture`: a checked chat.json, or null for a channel of sent lines only.
-  WorldChannel(const nlohmann::json* fixture, int64_t startSecs);
+  // `section`: a checked channel section of chat.json ({intervalSecs,
+  // lines}), or null for a channel of sent lines only.
+  ChatChannel(const nlohmann::json* section, int64_t startSecs);
 
   // Adds the scripted lines due by `now` (at most the kept number when the
   // clock jumped far ahead).
