@@ -88,10 +88,12 @@ namespace {
 std::string checkChannelSection(const json& section, const std::string& name,
                                 std::initializer_list<const char*> extra = {}) {
   if (!section.is_object()) return name + " is no record";
-  for (const auto& [key, value] : section.items())
+  for (const auto& item : section.items()) {
+    const std::string& key = item.key();
     if (key != "intervalSecs" && key != "lines" &&
         std::none_of(extra.begin(), extra.end(), [&key](const char* k) { return key == k; }))
       return name + ": unknown key " + key;
+  }
   if (section.contains("intervalSecs") && !platform::intValue(section.at("intervalSecs"), 1, kMaxIntervalSecs))
     return name + ": intervalSecs is no whole from 1 to 86400";
   const auto lines = section.find("lines");
