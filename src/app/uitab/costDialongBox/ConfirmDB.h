@@ -42,6 +42,9 @@ class ConfirmDB : public baseDB {
     auto fn = event_;
     if (fn) fn();
   }
+  // The purchase dialogs' close: "是否继续？" on a line of its own, then
+  // "（本日已经购买" the day's count (in red) "次）".
+  void addBoughtToday(const std::string& count, engine::Color3B body);
 
  private:
   std::function<void()> event_;

@@ -49,10 +49,7 @@ std::shared_ptr<uiTouchGold> uiTouchGold::create(std::weak_ptr<UIControl> uiC) {
   d->addPrice(textureProp::gold, std::to_string(d->offer_.gold), true);
   d->addRun(" = ", grey);
   d->addPrice(textureProp::coin, std::to_string(d->offer_.coins), true);
-  d->addLine(getLangTxt("是否继续？"), grey, 40.0f);
-  d->addRun("（" + getLangTxt("本日已经购买"), grey);
-  d->addRun(std::to_string(d->offer_.count) + (d->offer_.max ? "/" + std::to_string(*d->offer_.max) : ""), dbColor::kRed);
-  d->addRun(getLangTxt("次）"), grey);
+  d->addBoughtToday(std::to_string(d->offer_.count) + (d->offer_.max ? "/" + std::to_string(*d->offer_.max) : ""), grey);
   d->virtualInit();
   d->setLocalZOrder(kZ);
   return d;

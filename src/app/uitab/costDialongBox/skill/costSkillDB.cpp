@@ -55,10 +55,7 @@ std::shared_ptr<costSkillDB> costSkillDB::create(std::function<void()> openFn, s
   d->addRun(std::to_string(row ? row->GiveResNum : 0), kSkillWhite);
   d->addRun(getLangTxt("点技能点需要花费"), grey);
   d->addPrice(textureProp::gold, std::to_string(d->costGold_), true);
-  d->addLine(getLangTxt("是否继续？"), grey, 40.0f);
-  d->addRun("（" + getLangTxt("本日已经购买"), grey);
-  d->addRun(std::to_string(d->count_), dbColor::kRed);
-  d->addRun(getLangTxt("次）"), grey);
+  d->addBoughtToday(std::to_string(d->count_), grey);
   d->virtualInit();
   return d;
 }

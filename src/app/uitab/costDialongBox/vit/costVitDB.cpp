@@ -38,10 +38,7 @@ costVitDB::costVitDB(std::function<void()> openFn, std::weak_ptr<UIControl> uiC)
     : ConfirmDB(std::move(openFn), nullptr, std::move(uiC)), offer_(currentOffer()) {}
 
 void costVitDB::replenishText() {
-  addLine(getLangTxt("是否继续？"), dbColor::kBody, 40.0f);
-  addRun("（" + getLangTxt("本日已经购买"), dbColor::kBody);
-  addRun(std::to_string(offer_.count), dbColor::kRed);
-  addRun(getLangTxt("次）"), dbColor::kBody);
+  addBoughtToday(std::to_string(offer_.count), dbColor::kBody);
 }
 
 void costVitDB::onBuyVitReply(const nlohmann::json& ack) {
