@@ -7,11 +7,23 @@
 // - redrawing the attribute tab for the shown hero (target: at most 1 ms);
 // - the one-key strengthening plan over the six worn items (target: at most
 //   500 us).
+// The hero roster over the hero table's 45 heroes (30 owned, 5 recruitable,
+// 10 collecting shards), with 300 bag entries:
+// - opening it from its pre-warmed layout up to the first drawn frame
+//   (target: at most 16 ms);
+// - every frame while its grids make their cards, until all 45 exist
+//   (target: each at most 16 ms; the slowest is the "max_ms" counter);
+// - the roster lists over those heroes and bag entries (target: at most
+//   200 us).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "BenchServices.h"
 #include "ClientModelsRig.h"
+#include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
@@ -20,10 +32,14 @@
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
+#include "app/models/heroData.h"
+#include "app/props/heroprop.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
+#include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/heroPanel/heroLayoutView/RosterGrid.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -151,3 +167,114 @@ static void BM_HeroDetailOneKeyStrenPlan(benchmark::State& state) {
   state.counters["slots"] = static_cast<double>(planned);
 }
 BENCHMARK(BM_HeroDetailOneKeyStrenPlan)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+constexpr int kRosterOwned = 30, kRosterRecruitable = 5;
+
+struct HeroRosterRig : orv::bench::ClientModelsRig {
+  HeroRosterRig() : ClientModelsRig("orvane-bench-hero-roster") {
+    TimeEventM->syncSevTime(1767225600);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Coin", 5000000}});
+    std::vector<props::HeroRow> rows(props::heroprop().rows().begin(), props::heroprop().rows().end());
+    std::sort(rows.begin(), rows.end(), [](const props::HeroRow& a, const props::HeroRow& b) { return a.ID < b.ID; });
+    nlohmann::json heroes = nlohmann::json::array();
+    for (size_t i = 0; i < rows.size() && i < kRosterOwned; ++i)
+      heroes.push_back({{"ID", rows[i].ID},
+                        {"Color", 21},
+                        {"Star", 2},
+                        {"Lvl", 10 + static_cast<int>(i)},
+                        {"Exp", 0},
+                        {"SkillLvl", {1, 1, 0, 0}}});
+    HeroM->init(heroes);
+    int entries = 0;
+    for (size_t i = kRosterOwned; i < rows.size(); ++i, ++entries) {
+      const bool recruitable = i < static_cast<size_t>(kRosterOwned + kRosterRecruitable);
+      BagM->setGoodsNumByID(rows[i].ClipItemID, recruitable ? heroData::summonCost(rows[i]) : 3, false);
+    }
+    // The rest of the 300 entries: potions, materials and gems.
+    for (int id = 12001; entries < 300; ++id, ++entries) BagM->setGoodsNumByID(id, 5, false);
+    screenGlobals().LoadComplete = true;
+    CacheM->getUIWidget(UIHeroPanelController::kScreenName, UIHeroPanelController::kLayout);
+  }
+  ~HeroRosterRig() { ScenesM->destroyAllUI(); }
+
+  UIHeroPanelController* open() {
+    ui = MenuM->heroPanel();
+    director.stepFrame(1.0 / 60);
+    return ui ? dynamic_cast<UIHeroPanelController*>(ui->getControler()) : nullptr;
+  }
+  void close() {
+    if (ui) ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    director.stepFrame(1.0 / 60);
+  }
+  static size_t cardsMade(const UIHeroPanelController& r) {
+    size_t n = 0;
+    for (RosterGrid* g : {r.ownedGrid(1), r.notOwnedGrid(1)}) n += g ? g->cards().size() : 0;
+    return n;
+  }
+
+  UIControlPtr ui;
+};
+
+}  // namespace
+
+static void BM_HeroRosterOpenToFirstFrame(benchmark::State& state) {
+  HeroRosterRig r;
+  if (!r.open()) {
+    state.SkipWithError("the roster did not open");
+    return;
+  }
+  r.close();
+  for (auto _ : state) {
+    UIHeroPanelController* s = r.open();
+    state.PauseTiming();
+    if (!s || !s->ownedGrid(1) || !s->notOwnedGrid(1)) {
+      state.SkipWithError("the roster did not show its all tab");
+      break;
+    }
+    r.close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HeroRosterOpenToFirstFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_HeroRosterFrameWhileFilling(benchmark::State& state) {
+  HeroRosterRig r;
+  const size_t all = props::heroprop().rows().size();
+  UIHeroPanelController* s = nullptr;
+  double slowest = 0;
+  for (auto _ : state) {
+    if (!s || HeroRosterRig::cardsMade(*s) >= all) {
+      state.PauseTiming();
+      r.close();
+      s = r.open();
+      state.ResumeTiming();
+      if (!s) {
+        state.SkipWithError("the roster did not open");
+        break;
+      }
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    r.director.stepFrame(1.0 / 60);
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  if (s && HeroRosterRig::cardsMade(*s) == 0) state.SkipWithError("the grids made no card");
+  state.counters["max_ms"] = slowest;
+  r.close();
+}
+BENCHMARK(BM_HeroRosterFrameWhileFilling)->Unit(benchmark::kMillisecond);
+
+static void BM_HeroRosterLists(benchmark::State& state) {
+  HeroRosterRig r;
+  size_t shown = 0;
+  for (auto _ : state) {
+    heroData lists;
+    shown = lists.getNoCopyHave().size() + lists.getNoHave().size();
+    benchmark::DoNotOptimize(lists);
+  }
+  if (shown != props::heroprop().rows().size()) state.SkipWithError("the lists do not hold every hero");
+  state.counters["bag_entries"] = 300;
+}
+BENCHMARK(BM_HeroRosterLists)->Unit(benchmark::kMicrosecond);

@@ -99,8 +99,12 @@ void registerScreenFactories(Menu& menu) {
   UIDpsResultController::registerMenuEntry(menu);
   // The battle result screens the battle-over router opens.
   registerSettlementScreens();
-  // The owned heroes; a tap opens the hero detail screen.
-  menu.setController(menu_entry::HeroPanel, [](const Args&) { return std::make_shared<UIHeroPanelController>(); });
+  // The hero roster: [options]; {isTask: true} switches the menu bar's task entry off.
+  menu.setController(menu_entry::HeroPanel, [](const Args& a) {
+    const nlohmann::json* o = a.is_array() && !a.empty() && a[0].is_object() ? &a[0] : nullptr;
+    const bool isTask = o && o->contains("isTask") && (*o)["isTask"].is_boolean() && (*o)["isTask"].get<bool>();
+    return std::make_shared<UIHeroPanelController>(isTask);
+  });
   // The comparison popup of the kit's equipment sheets and previews.
   installEquipCompare();
   // The pre-battle screens of the invasion's stages, the special and the union instances.

@@ -31,6 +31,7 @@
 #include "app/uitab/heroAttr/UIHeroDetail/heroChip.h"
 #include "app/uitab/heroAttr/UIHeroDetail/starUpDB.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/heroPanel/heroLayoutView/OwnedRosterGrid.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "engine/backend/sdl/TtfTextService.h"
 
@@ -65,9 +66,10 @@ class HeroGrowthRoad : public DevServerClient {
     UIControlPtr list = screen(UIHeroPanelController::kScreenName);
     auto* roster = list ? dynamic_cast<UIHeroPanelController*>(list->getControler()) : nullptr;
     if (!roster) return nullptr;
-    const std::vector<int> ids = roster->shownIds();
-    for (size_t i = 0; i < ids.size(); ++i)
-      if (ids[i] == heroId) roster->openDetail(static_cast<int>(i));
+    auto* grid = dynamic_cast<OwnedRosterGrid*>(roster->ownedGrid(1));
+    if (!grid) return nullptr;
+    for (size_t i = 0; i < grid->entries().size(); ++i)
+      if (grid->entries()[i].heroId == heroId) grid->act(static_cast<int>(i) + 1);
     runFor(0.5);
     UIControlPtr detail = screen(UIHeroAttrController::kScreenName);
     return detail ? dynamic_cast<UIHeroAttrController*>(detail->getControler()) : nullptr;

@@ -1,6 +1,6 @@
-// The roster entry of the main menu: "Fendohero" lists the owned heroes in
-// line-up order, a tap opens the hero detail screen on the whole list at
-// that hero, and the list is redrawn when the detail screen closes.
+// The roster entry of the main menu: "Fendohero" shows the owned heroes in
+// line-up order, a tap on a card opens the hero detail screen on the whole
+// list at that hero, and the cards are bound again when it closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
-#include "engine/ui/Button.h"
+#include "app/uitab/heroPanel/heroLayoutView/OwnedRosterGrid.h"
 
 namespace orv::app::hero_screen_test {
 namespace {
@@ -20,6 +20,12 @@ class HeroRosterEntry : public HeroScreenFixture {
   UIHeroPanelController* roster() {
     UIControlPtr found = screen(UIHeroPanelController::kScreenName);
     return found ? dynamic_cast<UIHeroPanelController*>(found->getControler()) : nullptr;
+  }
+  static std::vector<int> shownIds(UIHeroPanelController& r) {
+    std::vector<int> ids;
+    if (RosterGrid* g = r.ownedGrid(1))
+      for (const RosterGridEntry& e : g->entries()) ids.push_back(e.heroId);
+    return ids;
   }
   static UIControlPtr screen(const std::string& name) {
     auto names = ScenesM->realNamesOf(name);
@@ -33,9 +39,11 @@ TEST_F(HeroRosterEntry, TheMenuButtonListsOwnHeroesAndATapOpensTheDetailScreenAt
   runFor(0.1);
   UIHeroPanelController* r = roster();
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->shownIds(), (std::vector<int>{3, 1, 2}));  // by level, highest first
-  ASSERT_NE(r->row(1), nullptr);
-  r->openDetail(1);
+  EXPECT_EQ(shownIds(*r), (std::vector<int>{3, 1, 2}));  // by level, highest first
+  auto* grid = dynamic_cast<OwnedRosterGrid*>(r->ownedGrid(1));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->card(2), nullptr);
+  EXPECT_TRUE(grid->act(2));
   runFor(0.1);
   UIControlPtr detail = screen(UIHeroAttrController::kScreenName);
   ASSERT_NE(detail, nullptr);
@@ -51,16 +59,18 @@ TEST_F(HeroRosterEntry, TheMenuButtonListsOwnHeroesAndATapOpensTheDetailScreenAt
   HeroM->addHero(heroRecord(4, 10, 1, 35));
   ScenesM->destroyCCSUI(detail->getRealName());
   runFor(0.1);
-  EXPECT_EQ(r->shownIds(), (std::vector<int>{3, 4, 1, 2}));
+  EXPECT_EQ(shownIds(*r), (std::vector<int>{3, 4, 1, 2}));
 }
 
-TEST_F(HeroRosterEntry, WithoutHeroesTheListSaysSoAndOpensNothing) {
+TEST_F(HeroRosterEntry, WithoutHeroesNoCardOpensTheDetailScreen) {
   ObjNotificationM->postEvent(Menu::kMenuEvent, Json{{"name", "Fendohero"}});
   runFor(0.1);
   UIHeroPanelController* r = roster();
   ASSERT_NE(r, nullptr);
-  EXPECT_TRUE(r->shownIds().empty());
-  r->openDetail(0);
+  EXPECT_TRUE(shownIds(*r).empty());
+  auto* grid = dynamic_cast<OwnedRosterGrid*>(r->ownedGrid(1));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_FALSE(grid->act(1));
   EXPECT_EQ(screen(UIHeroAttrController::kScreenName), nullptr);
 }
 
