@@ -16,6 +16,7 @@
 #include "world/handlers/BagEntries.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/HeroReward.h"
+#include "world/handlers/Reward.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 
