@@ -43,7 +43,7 @@ TEST_F(WorldFixture, FiftyPlayersEnterAtOnceAndAGarbageSessionIsClosedAlone) {
     const json enter = json::parse(peers.framesNamed(s[i], "msgid_P_ENTERGS_ACK")[0].body);
     EXPECT_EQ(enter["ErrCode"], 0);
     EXPECT_EQ(enter["PlayerIf"]["ID"], playerOf(n));
-    EXPECT_EQ(enter["HeroLst"]["HeroIf"].size(), 45u);
+    EXPECT_EQ(enter["HeroLst"]["HeroIf"].size(), 43u);  // the table's 45 but heroes 9 and 20
     EXPECT_EQ(json::parse(peers.framesNamed(s[i], "msgid_P_CHG_MID_ACK")[0].body),
               (json{{"ErrCode", 0}, {"MID", 3}}));
   }

@@ -33,6 +33,8 @@ void addTaskHandlers(World& world);
 void addItemHandlers(World& world);
 // Hero growth: star-up, quality-up and level-up by potions.
 void addHeroGrowthHandlers(World& world);
+// Recruiting a hero from its shards.
+void addHeroRecruitHandlers(World& world);
 // The ends of battles: the PvE reports, the half-PvP result, the series
 // results and the post-battle messages.
 void addBattleEndHandlers(World& world);
@@ -81,6 +83,7 @@ inline void addAllHandlers(World& world) {
   addTaskHandlers(world);
   addItemHandlers(world);
   addHeroGrowthHandlers(world);
+  addHeroRecruitHandlers(world);
   addBattleEndHandlers(world);
   addBattleStartHandlers(world);
   addActivityHandlers(world);

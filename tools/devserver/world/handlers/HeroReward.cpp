@@ -19,6 +19,8 @@ const app::props::HeroToHeroChipRow* shardsOfStar(int star) {
   return app::props::herotoherochipprop().getProp(star);
 }
 
+}  // namespace
+
 bool ownsHero(const PlayerRecord& p, int64_t heroId) {
   const json* lst = p.section("HeroLst");
   if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return false;
@@ -27,7 +29,24 @@ bool ownsHero(const PlayerRecord& p, int64_t heroId) {
   return false;
 }
 
-}  // namespace
+void joinHero(PlayerRecord& p, int64_t heroId, int64_t star) {
+  json& lst = p.edit("HeroLst");
+  if (!lst.is_object()) lst = json::object();
+  json& heroes = lst["HeroIf"];
+  if (!heroes.is_array()) heroes = json::array();
+  heroes.push_back({{"ID", heroId},
+                    {"Color", kNewHeroColour},
+                    {"Star", star},
+                    {"Lvl", 1},
+                    {"Exp", 0},
+                    {"SelSkill", 1},
+                    {"SkillLvl", json::array({1, 0, 0, 0})},
+                    {"FmtIdx", 0},
+                    {"EquipIf", json::array()},
+                    {"ArtifactLvl", 0},
+                    {"ResHeroInfo", json::array()}});
+  lst["Num"] = heroes.size();
+}
 
 bool heroPayable(int64_t heroId) {
   if (heroId <= 0 || heroId > INT32_MAX) return false;
@@ -45,22 +64,7 @@ std::optional<json> payHero(PlayerRecord& p, int64_t heroId) {
     hero["GoodType"] = kHeroRewardShards;
     hero["GoodsIf"] = json::array({{{"ID", row.ClipItemID}, {"Num", total}}});
   } else {
-    json& lst = p.edit("HeroLst");
-    if (!lst.is_object()) lst = json::object();
-    json& heroes = lst["HeroIf"];
-    if (!heroes.is_array()) heroes = json::array();
-    heroes.push_back({{"ID", heroId},
-                      {"Color", kNewHeroColour},
-                      {"Star", row.Star},
-                      {"Lvl", 1},
-                      {"Exp", 0},
-                      {"SelSkill", 1},
-                      {"SkillLvl", json::array({1, 0, 0, 0})},
-                      {"FmtIdx", 0},
-                      {"EquipIf", json::array()},
-                      {"ArtifactLvl", 0},
-                      {"ResHeroInfo", json::array()}});
-    lst["Num"] = heroes.size();
+    joinHero(p, heroId, row.Star);
     hero["GoodType"] = kHeroRewardNew;
     hero["GoodsIf"] = json::array();
   }

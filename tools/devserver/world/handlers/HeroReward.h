@@ -16,6 +16,11 @@ namespace orv::devserver::world {
 
 // Whether the client's tables know the hero, its shard item and its shards.
 bool heroPayable(int64_t heroId);
+// Whether the player's roster holds the hero.
+bool ownsHero(const PlayerRecord& p, int64_t heroId);
+// Adds the hero to the roster as a fresh one (level 1, quality 10, skill
+// levels 1 0 0 0, nothing worn) at `star`; the caller checks it is not owned.
+void joinHero(PlayerRecord& p, int64_t heroId, int64_t star);
 // Nothing (and no change) for a hero that is not payable.
 std::optional<nlohmann::json> payHero(PlayerRecord& p, int64_t heroId);
 

@@ -1,0 +1,142 @@
+// Recruiting from shards end to end: the client plays against the built
+// server on the shipped fixture, where hero 9 is not owned and its shards
+// suffice. From the roster the player confirms the recruit; the hero joins
+// the roster, its shards and the coins drop, the hero-obtained display
+// opens over the roster, and the client's roster, bag and coins agree with
+// the server's state, also after a second login.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/MenuM.h"
+#include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/BagM.h"
+#include "app/models/Hero.h"
+#include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/network/LoginReqCache.h"
+#include "app/props/heroprop.h"
+#include "app/uitab/common/UiKitState.h"
+#include "app/uitab/heroPanel/heroSummonDB.h"
+#include "app/uitab/heroPanel/summonHero.h"
+#include "app/uitab/login/LoginGlobals.h"
+
+namespace orv::app {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kRecruited = 9;
+
+class HeroRecruitRoad : public DevServerClient {
+ protected:
+  HeroRecruitRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {}
+
+  static UIControlPtr screen(const std::string& name) {
+    auto names = ScenesM->realNamesOf(name);
+    return names.empty() ? nullptr : ScenesM->screenOf(names.back());
+  }
+  template <class T>
+  T* firstOn(engine::Node& n) {
+    if (auto* t = dynamic_cast<T*>(&n)) return t;
+    for (const auto& c : n.getChildren())
+      if (auto* t = firstOn<T>(*c)) return t;
+    return nullptr;
+  }
+  void tapMiddle(const engine::Node& n) {
+    const engine::Size s = n.getContentSize();
+    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(c.x, c.y);
+  }
+  json serverPlayer() {
+    std::string out;
+    EXPECT_EQ(server->ctl({"state", "12345"}, &out), 0) << out;
+    const json all = json::parse(out, nullptr, false);
+    if (all.is_discarded()) return json();
+    for (const auto& [pid, rec] : all.items())
+      if (rec.contains("PlayerIf") && rec["PlayerIf"].value("ID", int64_t(0)) == Player->getID()) return rec;
+    return json();
+  }
+  static int64_t heldIn(const json& rec, int goodsId) {
+    for (const json& e : rec["BagIf"]["GoodsLst"])
+      if (e.value("ID", 0) == goodsId) return e.value("Num", int64_t(0));
+    return 0;
+  }
+  static json heroIn(const json& rec, int heroId) {
+    for (const json& h : rec["HeroLst"]["HeroIf"])
+      if (h.value("ID", 0) == heroId) return h;
+    return json();
+  }
+  // The client's roster, the hero's shards and the coins agree with the server.
+  void expectMirrored(int shard) {
+    const json rec = serverPlayer();
+    ASSERT_TRUE(rec.is_object());
+    EXPECT_EQ(HeroM->getHeroNum(), static_cast<int>(rec["HeroLst"]["HeroIf"].size()));
+    const json h = heroIn(rec, kRecruited);
+    ASSERT_TRUE(h.is_object());
+    const Hero* mine = HeroM->getHeroById(kRecruited);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->getData().star, h["Star"].get<int>());
+    EXPECT_EQ(mine->getData().lvl, h["Lvl"].get<int>());
+    EXPECT_EQ(mine->getData().color, h["Color"].get<int>());
+    EXPECT_EQ(BagM->getNumById(shard), heldIn(rec, shard));
+    EXPECT_EQ(Player->getCoin(), rec["PlayerIf"]["Coin"].get<int64_t>());
+  }
+  void logInAgain() {
+    client.reset();
+    resetUiKitState();
+    g_loginReqCache().wipe();
+    sessionGlobals() = SessionGlobals{};
+    enterMainCity();
+  }
+};
+
+TEST_F(HeroRecruitRoad, HeroNineIsRecruitedFromTheRosterAndKeptAcrossALogin) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  const props::HeroRow* row = props::heroprop().getProp(kRecruited);
+  ASSERT_TRUE(row);
+  const int shard = row->ClipItemID;
+  const int owned = HeroM->getHeroNum();
+  const int64_t coins = Player->getCoin();
+  ASSERT_FALSE(HeroM->isOwnHeroByID(kRecruited));
+  ASSERT_EQ(BagM->getNumById(shard), 10);
+  ASSERT_GE(coins, 1000);
+
+  ObjNotificationM->postEvent(Menu::kMenuEvent, json{{"name", "Fendohero"}});
+  runFor(0.5);
+  UIControlPtr roster = screen(heroSummonDB::kRosterScreen);
+  ASSERT_NE(roster, nullptr);
+  ASSERT_TRUE(heroSummonDB::open(kRecruited));
+  runFor(0.5);
+  heroSummonDB* dialog = firstOn<heroSummonDB>(*roster->getLayer());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->needCoin(), 1000);
+  tapMiddle(*dialog->sBtn());
+  ASSERT_TRUE(until([&] { return HeroM->isOwnHeroByID(kRecruited); }));
+  runFor(0.3);
+
+  const Hero* hero = HeroM->getHeroById(kRecruited);
+  EXPECT_EQ(hero->getData().lvl, 1);
+  EXPECT_EQ(hero->getData().star, row->Star);
+  EXPECT_EQ(HeroM->getHeroNum(), owned + 1);
+  EXPECT_EQ(BagM->getNumById(shard), 0);
+  EXPECT_EQ(Player->getCoin(), coins - 1000);
+  summonHero* display = firstOn<summonHero>(*roster->getLayer());
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->heroID(), kRecruited);
+  ASSERT_NO_FATAL_FAILURE(expectMirrored(shard));
+
+  ASSERT_NO_FATAL_FAILURE(logInAgain());
+  EXPECT_TRUE(HeroM->isOwnHeroByID(kRecruited));
+  EXPECT_EQ(HeroM->getHeroNum(), owned + 1);
+  EXPECT_EQ(BagM->getNumById(shard), 0);
+  EXPECT_EQ(Player->getCoin(), coins - 1000);
+  ASSERT_NO_FATAL_FAILURE(expectMirrored(shard));
+}
+
+}  // namespace
+}  // namespace orv::app
