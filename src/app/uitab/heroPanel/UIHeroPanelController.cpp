@@ -17,6 +17,7 @@
 #include "app/uitab/heroPanel/heroLayoutView/UIHeroViewType.h"
 #include "app/uitab/heroPanel/heroLayoutView/UINoView.h"
 #include "app/uitab/heroPanel/heroLayoutView/UINoViewType.h"
+#include "app/uitab/heroPanel/heroSummonDB.h"
 #include "app/uitab/maincity/UIMainMenuController.h"
 #include "base/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -99,7 +100,9 @@ void UIHeroPanelEvent::select(int k) {
 
 UIHeroPanelController::UIHeroPanelController(bool isTask) : objID_(nextRosterObjID()) {
   UIHeroPanelController_objID() = objID_;
-  recruitHook = [](int heroId) { logInfo("UIHeroPanelController: hero %d can be recruited; no recruit dialog is set", heroId); };
+  recruitHook = [](int heroId) {
+    if (!heroSummonDB::open(heroId)) logError("UIHeroPanelController: the recruit dialog of hero %d found no screen", heroId);
+  };
   if (isTask) setTaskEnabled(false);
 }
 

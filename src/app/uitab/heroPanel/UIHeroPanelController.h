@@ -77,8 +77,8 @@ class UIHeroPanelController : public UIController {
   // The menu bar's task entry: set on the bar once it is loaded, remembered
   // until then (and off on this screen unless something turns it on).
   void setTaskEnabled(bool on);
-  // What a tap on a recruitable card does with its hero id; by default a
-  // log line.
+  // What a tap on a recruitable card does with its hero id: the recruit
+  // dialog over this screen (tests put their own).
   std::function<void(int heroId)> recruitHook;
   void recruit(int heroId);
 

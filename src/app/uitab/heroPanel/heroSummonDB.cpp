@@ -184,7 +184,8 @@ bool heroSummonDB::onRecruitReply(const nlohmann::json& ack, const std::weak_ptr
     if (auto layer = s->getLayer()) layer->addChild(summonHero::create(heroId, false), kDisplayZ);
     if (Audio) Audio->playSound(kSummonSound, s.get());
   }
-  if (ObjNotificationM) ObjNotificationM->postEvent(CHIP_TO_SUMMON_HERO);
+  // The roster's grids take the new hero from it (the tutorial's new-hero target).
+  if (ObjNotificationM) ObjNotificationM->postEvent(CHIP_TO_SUMMON_HERO, EventData{{"heroID", heroId}});
   return true;
 }
 

@@ -16,7 +16,7 @@
 // just recruited; adds the hero to the roster (HeroIf.Star, else the table
 // star); sets the hero's shards to ClipNum (0 removes them); sets the coins
 // to CurCoin; shows the hero-obtained display on that screen with its sound;
-// posts CHIP_TO_SUMMON_HERO. An answer that names a hero without a table row
+// posts CHIP_TO_SUMMON_HERO {heroID}. An answer that names a hero without a table row
 // or one the player owns already, or that carries a field of the wrong type
 // or range, changes nothing and logs one line. Error answers never reach it.
 #include <cstdint>
