@@ -6,7 +6,9 @@
 //   4 ms);
 // - redrawing the attribute tab for the shown hero (target: at most 1 ms);
 // - the one-key strengthening plan over the six worn items (target: at most
-//   500 us).
+//   500 us);
+// - populating a pooled hero card, owned then not owned, as a grid shows it
+//   again for other heroes (target: at most 100 us a populate).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/CacheM.h"
+#include "app/uitab/common/HeroImg.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
@@ -151,3 +154,22 @@ static void BM_HeroDetailOneKeyStrenPlan(benchmark::State& state) {
   state.counters["slots"] = static_cast<double>(planned);
 }
 BENCHMARK(BM_HeroDetailOneKeyStrenPlan)->Unit(benchmark::kMicrosecond);
+
+static void BM_HeroCardPopulate(benchmark::State& state) {
+  HeroDetailRig r;
+  BagM->setGoodsNumByID(30020, 12, false);  // hero 20 not owned, at 12 of 30 shards
+  auto card = HeroImg::create();
+  card->setHeroID(1);
+  card->setHeroID(20);
+  if (card->showsOwned() || card->chipNum()->getString() != "12/30") {
+    state.SkipWithError("the card did not show hero 20 at 12 of 30 shards");
+    return;
+  }
+  bool owned = false;
+  for (auto _ : state) {
+    owned = !owned;
+    card->setHeroID(owned ? 1 : 20);
+    benchmark::DoNotOptimize(card->haveHeroTodo());
+  }
+}
+BENCHMARK(BM_HeroCardPopulate)->Unit(benchmark::kMicrosecond);
