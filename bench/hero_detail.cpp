@@ -6,7 +6,9 @@
 //   4 ms);
 // - redrawing the attribute tab for the shown hero (target: at most 1 ms);
 // - the one-key strengthening plan over the six worn items (target: at most
-//   500 us).
+//   500 us);
+// - populating a pooled hero card, owned then not owned, as a grid shows it
+//   again for other heroes (target: at most 100 us a populate).
 // The hero roster over the hero table's 45 heroes (30 owned, 5 recruitable,
 // 10 collecting shards), with 300 bag entries:
 // - opening it from its pre-warmed layout up to the first drawn frame
@@ -35,6 +37,7 @@
 #include "app/models/heroData.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/CacheM.h"
+#include "app/uitab/common/HeroImg.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
@@ -167,6 +170,25 @@ static void BM_HeroDetailOneKeyStrenPlan(benchmark::State& state) {
   state.counters["slots"] = static_cast<double>(planned);
 }
 BENCHMARK(BM_HeroDetailOneKeyStrenPlan)->Unit(benchmark::kMicrosecond);
+
+static void BM_HeroCardPopulate(benchmark::State& state) {
+  HeroDetailRig r;
+  BagM->setGoodsNumByID(30020, 12, false);  // hero 20 not owned, at 12 of 30 shards
+  auto card = HeroImg::create();
+  card->setHeroID(1);
+  card->setHeroID(20);
+  if (card->showsOwned() || card->chipNum()->getString() != "12/30") {
+    state.SkipWithError("the card did not show hero 20 at 12 of 30 shards");
+    return;
+  }
+  bool owned = false;
+  for (auto _ : state) {
+    owned = !owned;
+    card->setHeroID(owned ? 1 : 20);
+    benchmark::DoNotOptimize(card->haveHeroTodo());
+  }
+}
+BENCHMARK(BM_HeroCardPopulate)->Unit(benchmark::kMicrosecond);
 
 namespace {
 

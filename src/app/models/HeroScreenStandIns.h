@@ -14,7 +14,8 @@ namespace orv::app {
 // One dress position as the equipment selector rates it.
 struct EquipSlotState {
   // 1 empty, 2 worn; 3 empty and a fitting item is in the bag, 4 worn and a
-  // better item is in the bag, 5 a better item can be composed.
+  // better item is in the bag, 5 a better item can be composed, 6 the worn
+  // item is the best and can be strengthened, 7 worn and nothing to do.
   int state = 1;
 };
 

@@ -236,7 +236,8 @@ TEST_F(ActivityTradeRoad, AHeroRewardJoinsTheRosterWithItsDisplayThenComesAsShar
   EXPECT_NE(std::find_if(played.begin(), played.end(),
                          [](const std::string& c) { return c.find("hero_summon.mp3") != std::string::npos; }),
             played.end());
-  // OK takes it away.
+  // OK takes it away once the opening has played.
+  ASSERT_TRUE(until([&] { return shown->phase() == 3; }, 5.0, 1.0 / 32));
   const engine::Size b = shown->sure().getContentSize();
   const engine::Vec2 at = shown->sure().convertToWorldSpace({b.width / 2, b.height / 2});
   tap(at.x, at.y);

@@ -1,6 +1,6 @@
-// The hero-obtained display in its plain form: the new-hero mark or the
-// shard message of the hero's base star in the build's language, the name
-// and stars, a hero the table lacks, and OK taking the display away.
+// The hero-obtained display: the new-hero mark or the shard message of the
+// hero's base star in the build's language, the name and stars, a hero the
+// table lacks, and OK taking the display away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +45,8 @@ TEST_F(SummonHeroDisplay, ANewHeroShowsTheMarkAndOkTakesTheDisplayAway) {
   EXPECT_TRUE(shown->chipLine1().empty());
   EXPECT_EQ(shown->star(), 4);
   scene->addChild(shown, 1000);
-  frame(0);
+  runFor(2.0);  // the opening plays before OK can be touched
+  ASSERT_EQ(shown->phase(), 3);
   const engine::Size s = shown->sure().getContentSize();
   const engine::Vec2 at = shown->sure().convertToWorldSpace({s.width / 2, s.height / 2});
   tap(at.x, at.y);

@@ -147,4 +147,12 @@ engine::ui::WidgetPtr Cache::getHeroImg(int i) {
   return card;
 }
 
+std::shared_ptr<HeroImg> Cache::heroImgOrFresh(int i) {
+  if (auto pooled = std::dynamic_pointer_cast<HeroImg>(getHeroImg(i))) return pooled;
+  logInfo("CacheM: the card pool has no card %d; a fresh card is made", i);
+  auto card = HeroImg::create();
+  card->addTouchEventListener(engine::ui::Widget::TouchEventListener([](engine::ui::Widget&, engine::ui::TouchEventType) {}));
+  return card;
+}
+
 }  // namespace orv::app

@@ -21,6 +21,8 @@
 
 namespace orv::app {
 
+class HeroImg;
+
 class Cache {
  public:
   // A content reload forgets the held layouts (their files may have changed).
@@ -57,6 +59,10 @@ class Cache {
   // The i-th hero card (from 1), building the pool up to it first; none when
   // i is beyond the number of heroes.
   engine::ui::WidgetPtr getHeroImg(int i);
+  // The i-th pooled card, or, past the pool's limit, a fresh card of the
+  // caller's own (with touch on and an empty handler, as the pool hands
+  // them out): a grid never goes without a card.
+  std::shared_ptr<HeroImg> heroImgOrFresh(int i);
   // Forgets every held layout, so the next screen loads its file again
   // (after a resource update replaced layout files).
   void dropHeldLayouts() { uiWidgetCacheLst_.clear(); }

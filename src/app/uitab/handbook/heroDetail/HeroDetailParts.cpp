@@ -59,7 +59,7 @@ std::shared_ptr<HeroIcon> HeroIcon::create() {
   v->name_->setPosition(imgHero::kWidth / 2, imgHero::kHeight + 18);
   v->addChild(v->name_, 2);
   v->stars_ = imgStar::create();
-  v->stars_->setPosition(imgHero::kWidth / 2, 20);
+  v->stars_->setPosition(8, 40);  // the column at the left, above the bottom edge
   v->addChild(v->stars_, 2);
   return v;
 }

@@ -10,7 +10,6 @@
 #include "app/uitab/handbook/HandBookProp.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
-#include "app/uitab/heroPanel/heroLayoutView/rosterCardFill.h"
 
 namespace orv::app {
 
@@ -33,7 +32,7 @@ void NotOwnedRosterGrid::subscribe() {
 void NotOwnedRosterGrid::setOneData(int index, int heroId) {
   HeroImg* c = card(index);
   if (!c) return;
-  fillRosterCard(*c, heroId);
+  c->setHeroID(heroId);
   c->setTouchEnabled(true);
   std::weak_ptr<Node> weak = weak_from_this();
   c->addTouchEventListener(ui::Widget::TouchEventListener([weak, index](ui::Widget&, ui::TouchEventType phase) {

@@ -10,7 +10,6 @@
 #include "app/uitab/common/HeroImg.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
-#include "app/uitab/heroPanel/heroLayoutView/rosterCardFill.h"
 
 namespace orv::app {
 
@@ -32,8 +31,8 @@ void OwnedRosterGrid::subscribe() {
 void OwnedRosterGrid::setOneData(int index, int heroId) {
   HeroImg* c = card(index);
   if (!c) return;
-  fillRosterCard(*c, heroId);
-  pressRosterCard(*c, false);
+  c->setHeroID(heroId);
+  c->setTouched(false);
   c->setTouchEnabled(true);
   std::weak_ptr<Node> weak = weak_from_this();
   c->addTouchEventListener(ui::Widget::TouchEventListener([weak, index](ui::Widget& sender, ui::TouchEventType phase) {
@@ -41,10 +40,10 @@ void OwnedRosterGrid::setOneData(int index, int heroId) {
     auto* shown = dynamic_cast<HeroImg*>(&sender);
     if (!me || !shown) return;
     switch (phase) {
-      case ui::TouchEventType::Began: pressRosterCard(*shown, true); break;
-      case ui::TouchEventType::Canceled: pressRosterCard(*shown, false); break;
+      case ui::TouchEventType::Began: shown->setTouched(true); break;
+      case ui::TouchEventType::Canceled: shown->setTouched(false); break;
       case ui::TouchEventType::Ended:
-        pressRosterCard(*shown, false);
+        shown->setTouched(false);
         me->act(index);
         break;
       default: break;
@@ -125,7 +124,7 @@ void OwnedRosterGrid::isNotice() {
   if (!ObjNotificationM) return;
   for (size_t i = canNum_; i < entries_.size(); ++i) {
     if (i >= heroImg_.size()) return;
-    if (rosterCardTodo(*heroImg_[i]) > 0) {
+    if (heroImg_[i]->haveHeroTodo() > 0) {
       ObjNotificationM->postEvent(NOTICE_VISIBLE, EventData{{"tag", 1}});
       return;
     }

@@ -27,11 +27,7 @@ void UIHeroView::_initData() {
 
 std::shared_ptr<HeroImg> UIHeroView::newCard() {
   ++heroImgIdx_;
-  if (!building() && CacheM) {
-    if (auto pooled = std::dynamic_pointer_cast<HeroImg>(CacheM->getHeroImg(heroImgIdx_))) return pooled;
-    // Past the pool's limit: a card of our own rather than none.
-    logInfo("UIHeroView: the card pool has no card %d; a fresh card is made", heroImgIdx_);
-  }
+  if (!building() && CacheM) return CacheM->heroImgOrFresh(heroImgIdx_);
   return HeroImg::create();
 }
 
