@@ -1,11 +1,13 @@
 // Recruiting from shards end to end: the client plays against the built
 // server on the shipped fixture, where hero 9 is not owned and its shards
-// suffice. From the roster the player confirms the recruit; the hero joins
-// the roster, its shards and the coins drop, the hero-obtained display
-// opens over the roster, and the client's roster, bag and coins agree with
-// the server's state, also after a second login.
+// suffice. On the roster its card leads the owned grid as recruitable; the
+// player taps it and confirms the recruit. The hero joins the roster, its
+// shards and the coins drop, the hero-obtained display opens over the
+// roster, the card moves among the owned ones, and the client's roster, bag
+// and coins agree with the server's state, also after a second login.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +22,9 @@
 #include "app/network/LoginReqCache.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/UiKitState.h"
+#include "app/uitab/common/HeroImg.h"
+#include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/heroPanel/heroLayoutView/UIHeroView.h"
 #include "app/uitab/heroPanel/heroSummonDB.h"
 #include "app/uitab/heroPanel/summonHero.h"
 #include "app/uitab/login/LoginGlobals.h"
@@ -110,7 +115,16 @@ TEST_F(HeroRecruitRoad, HeroNineIsRecruitedFromTheRosterAndKeptAcrossALogin) {
   runFor(0.5);
   UIControlPtr roster = screen(heroSummonDB::kRosterScreen);
   ASSERT_NE(roster, nullptr);
-  ASSERT_TRUE(heroSummonDB::open(kRecruited));
+  auto* panel = dynamic_cast<UIHeroPanelController*>(roster->getControler());
+  ASSERT_NE(panel, nullptr);
+  auto* grid = dynamic_cast<UIHeroView*>(panel->ownedGrid(1));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(until([&] { return !grid->building() && grid->card(1); }));
+  // The only recruitable hero leads, before the owned ones.
+  ASSERT_FALSE(grid->entries().empty());
+  EXPECT_EQ(grid->entries().front().heroId, kRecruited);
+  EXPECT_EQ(grid->entries().size(), static_cast<size_t>(owned + 1));
+  tapMiddle(*grid->card(1));
   runFor(0.5);
   heroSummonDB* dialog = firstOn<heroSummonDB>(*roster->getLayer());
   ASSERT_NE(dialog, nullptr);
@@ -128,6 +142,12 @@ TEST_F(HeroRecruitRoad, HeroNineIsRecruitedFromTheRosterAndKeptAcrossALogin) {
   summonHero* display = firstOn<summonHero>(*roster->getLayer());
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(display->heroID(), kRecruited);
+  // The grid is rebuilt from the roster: no hero leads as recruitable, and
+  // the new one is among the owned.
+  ASSERT_TRUE(until([&] { return !grid->building() && grid->entries().size() == static_cast<size_t>(owned + 1) &&
+                                 grid->entries().front().heroId != kRecruited; }));
+  EXPECT_TRUE(std::any_of(grid->entries().begin(), grid->entries().end(),
+                          [](const RosterGridEntry& e) { return e.heroId == kRecruited; }));
   ASSERT_NO_FATAL_FAILURE(expectMirrored(shard));
 
   ASSERT_NO_FATAL_FAILURE(logInAgain());

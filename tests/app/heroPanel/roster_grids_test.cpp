@@ -84,8 +84,9 @@ TEST_F(RosterGrids, SevenOwnedHeroesMakeThreeRowsWithTheSeventhCardAloneAtTheLef
   expectEveryCardOnce(g);
   const engine::Vec2 expected[] = {{10, 545}, {245, 545}, {480, 545}, {10, 280}, {245, 280}, {480, 280}, {10, 15}};
   for (size_t i = 0; i < 7; ++i) EXPECT_EQ(g.cards()[i]->getPosition(), expected[i]) << i;
-  EXPECT_EQ(g.cards()[6]->picture() ? g.cards()[6]->nameLab()->getString() : std::string(),
-            HeroM->getHeroById(1)->getName());
+  // The seventh card shows hero 1 (its name with the quality step).
+  EXPECT_EQ(g.cards()[6]->id(), 1);
+  EXPECT_EQ(g.cards()[6]->nameLab()->getString().rfind(HeroM->getHeroById(1)->getName(), 0), 0u);
 }
 
 TEST_F(RosterGrids, WhenEveryWaitingHeroIsRecruitableTheyLeadInWalkOrderAndTheWaitingGridIsOnlyItsDivider) {
