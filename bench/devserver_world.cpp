@@ -1,9 +1,9 @@
 // The development server's game world under load, against the built
 // program (its own process, so its memory is its own): 200 sessions each
 // sending 100 handled requests and waiting for each reply, the enter-game of
-// the 45-hero fixture record for 50 players, and a burst of 2,000 connection
-// attempts against the session cap. The server's peak resident memory
-// (VmHWM) is read from /proc before it stops.
+// the shipped fixture record (43 heroes) for 50 players, and a burst of
+// 2,000 connection attempts against the session cap. The server's peak
+// resident memory (VmHWM) is read from /proc before it stops.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -206,7 +206,8 @@ void BM_EnterVeteranRecord(benchmark::State& state) {
         if (!peers.waitFor([&] { return !peers.framesWithId(s, idOf("msgid_P_ENTERGS_ACK")).empty(); }, 30))
           return state.SkipWithError("an entry was not answered");
         const json ack = json::parse(peers.framesWithId(s, idOf("msgid_P_ENTERGS_ACK"))[0].body);
-        if (ack["HeroLst"]["HeroIf"].size() != 45) return state.SkipWithError("the record is not the 45-hero one");
+        // The shipped player owns every hero but the two it can recruit.
+        if (ack["HeroLst"]["HeroIf"].size() != 43) return state.SkipWithError("the record is not the shipped 43-hero one");
         peers.close(s);
       }
       (round == 0 ? first : again) = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kPlayers;
