@@ -74,10 +74,9 @@ class BagItemsRoad : public DevServerClient {
     });
     return shown ? bag : nullptr;
   }
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+  // A tap, and the frames its answer takes.
+  void tapSettled(const engine::Node& n) {
+    tapMiddle(n);
     runFor(0.1);
   }
   // Taps the left tab and then each top tab until the list shows the item,
@@ -88,9 +87,9 @@ class BagItemsRoad : public DevServerClient {
         if (id == goodsId) return true;
       return false;
     };
-    if (bag.rigCheckType() != leftTab) tapMiddle(*bag.leftTab(leftTab)->box());
+    if (bag.rigCheckType() != leftTab) tapSettled(*bag.leftTab(leftTab)->box());
     for (int top = 1; top <= UIBaseBag::kTopTabs && !listed(); ++top)
-      if (auto* t = bag.topTab(top); t && t->isVisible()) tapMiddle(*t);
+      if (auto* t = bag.topTab(top); t && t->isVisible()) tapSettled(*t);
     if (!listed()) {
       ADD_FAILURE() << "tab " << leftTab << " shows " << bag.rigCheckType() << "/" << bag.topCheckType() << " with "
                     << bag.listDelegate()->listedIds().size() << " items, none " << goodsId;
@@ -110,30 +109,10 @@ class BagItemsRoad : public DevServerClient {
         if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
       if (!prompt || !prompt->sBtn()) break;
       texts.push_back(prompt->text().getString());
-      tapMiddle(*prompt->sBtn());
+      tapSettled(*prompt->sBtn());
       runFor(0.5);
     }
     return texts;
-  }
-  // The player's record in the server's state.
-  json serverPlayer() {
-    std::string out;
-    EXPECT_EQ(server->ctl({"state", "12345"}, &out), 0) << out;
-    const json all = json::parse(out, nullptr, false);
-    if (all.is_discarded()) return json();
-    for (const auto& [pid, rec] : all.items())
-      if (rec.contains("PlayerIf") && rec["PlayerIf"].value("ID", int64_t(0)) == Player->getID()) return rec;
-    return json();
-  }
-  static int64_t heldIn(const json& rec, int goodsId) {
-    for (const json& e : rec["BagIf"]["GoodsLst"])
-      if (e.value("ID", 0) == goodsId) return e.value("Num", int64_t(0));
-    return 0;
-  }
-  static const json* heroIn(const json& rec, int heroId) {
-    for (const json& h : rec["HeroLst"]["HeroIf"])
-      if (h.value("ID", 0) == heroId) return &h;
-    return nullptr;
   }
   // The client's counts of the ids and its coins agree with the server's state.
   void expectMirrored(std::initializer_list<int> ids) {

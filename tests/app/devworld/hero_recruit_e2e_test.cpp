@@ -40,48 +40,14 @@ class HeroRecruitRoad : public DevServerClient {
  protected:
   HeroRecruitRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {}
 
-  static UIControlPtr screen(const std::string& name) {
-    auto names = ScenesM->realNamesOf(name);
-    return names.empty() ? nullptr : ScenesM->screenOf(names.back());
-  }
-  template <class T>
-  T* firstOn(engine::Node& n) {
-    if (auto* t = dynamic_cast<T*>(&n)) return t;
-    for (const auto& c : n.getChildren())
-      if (auto* t = firstOn<T>(*c)) return t;
-    return nullptr;
-  }
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
-  json serverPlayer() {
-    std::string out;
-    EXPECT_EQ(server->ctl({"state", "12345"}, &out), 0) << out;
-    const json all = json::parse(out, nullptr, false);
-    if (all.is_discarded()) return json();
-    for (const auto& [pid, rec] : all.items())
-      if (rec.contains("PlayerIf") && rec["PlayerIf"].value("ID", int64_t(0)) == Player->getID()) return rec;
-    return json();
-  }
-  static int64_t heldIn(const json& rec, int goodsId) {
-    for (const json& e : rec["BagIf"]["GoodsLst"])
-      if (e.value("ID", 0) == goodsId) return e.value("Num", int64_t(0));
-    return 0;
-  }
-  static json heroIn(const json& rec, int heroId) {
-    for (const json& h : rec["HeroLst"]["HeroIf"])
-      if (h.value("ID", 0) == heroId) return h;
-    return json();
-  }
   // The client's roster, the hero's shards and the coins agree with the server.
   void expectMirrored(int shard) {
     const json rec = serverPlayer();
     ASSERT_TRUE(rec.is_object());
     EXPECT_EQ(HeroM->getHeroNum(), static_cast<int>(rec["HeroLst"]["HeroIf"].size()));
-    const json h = heroIn(rec, kRecruited);
-    ASSERT_TRUE(h.is_object());
+    const json* found = heroIn(rec, kRecruited);
+    ASSERT_NE(found, nullptr);
+    const json& h = *found;
     const Hero* mine = HeroM->getHeroById(kRecruited);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getData().star, h["Star"].get<int>());
@@ -89,13 +55,6 @@ class HeroRecruitRoad : public DevServerClient {
     EXPECT_EQ(mine->getData().color, h["Color"].get<int>());
     EXPECT_EQ(BagM->getNumById(shard), heldIn(rec, shard));
     EXPECT_EQ(Player->getCoin(), rec["PlayerIf"]["Coin"].get<int64_t>());
-  }
-  void logInAgain() {
-    client.reset();
-    resetUiKitState();
-    g_loginReqCache().wipe();
-    sessionGlobals() = SessionGlobals{};
-    enterMainCity();
   }
 };
 

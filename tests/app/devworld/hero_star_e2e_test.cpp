@@ -48,17 +48,6 @@ class HeroGrowthRoad : public DevServerClient {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
 
-  static UIControlPtr screen(const std::string& name) {
-    auto names = ScenesM->realNamesOf(name);
-    return names.empty() ? nullptr : ScenesM->screenOf(names.back());
-  }
-  template <class T>
-  T* firstOn(engine::Node& n) {
-    if (auto* t = dynamic_cast<T*>(&n)) return t;
-    for (const auto& c : n.getChildren())
-      if (auto* t = firstOn<T>(*c)) return t;
-    return nullptr;
-  }
   // The detail screen opened from the menu's hero list at `heroId`.
   UIHeroAttrController* openHero(int heroId) {
     ObjNotificationM->postEvent(Menu::kMenuEvent, json{{"name", "Fendohero"}});
@@ -74,50 +63,19 @@ class HeroGrowthRoad : public DevServerClient {
     UIControlPtr detail = screen(UIHeroAttrController::kScreenName);
     return detail ? dynamic_cast<UIHeroAttrController*>(detail->getControler()) : nullptr;
   }
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
-  json serverPlayer() {
-    std::string out;
-    EXPECT_EQ(server->ctl({"state", "12345"}, &out), 0) << out;
-    const json all = json::parse(out, nullptr, false);
-    if (all.is_discarded()) return json();
-    for (const auto& [pid, rec] : all.items())
-      if (rec.contains("PlayerIf") && rec["PlayerIf"].value("ID", int64_t(0)) == Player->getID()) return rec;
-    return json();
-  }
-  static int64_t heldIn(const json& rec, int goodsId) {
-    for (const json& e : rec["BagIf"]["GoodsLst"])
-      if (e.value("ID", 0) == goodsId) return e.value("Num", int64_t(0));
-    return 0;
-  }
-  static json heroIn(const json& rec, int heroId) {
-    for (const json& h : rec["HeroLst"]["HeroIf"])
-      if (h.value("ID", 0) == heroId) return h;
-    return json();
-  }
   // The client's hero, bag counts and coins agree with the server's state.
   void expectMirrored(std::initializer_list<int> items) {
     const json rec = serverPlayer();
     ASSERT_TRUE(rec.is_object());
     for (int id : {kStarHero, kColourHero}) {
-      const json h = heroIn(rec, id);
-      ASSERT_TRUE(h.is_object()) << id;
+      const json* found = heroIn(rec, id);
+      ASSERT_NE(found, nullptr) << id;
+      const json& h = *found;
       EXPECT_EQ(HeroM->getHeroById(id)->getData().star, h["Star"].get<int>()) << id;
       EXPECT_EQ(HeroM->getHeroById(id)->getData().color, h["Color"].get<int>()) << id;
     }
     for (int id : items) EXPECT_EQ(BagM->getNumById(id), heldIn(rec, id)) << id;
     EXPECT_EQ(Player->getCoin(), rec["PlayerIf"]["Coin"].get<int64_t>());
-  }
-  // Leaves the game and logs in again as the same player.
-  void logInAgain() {
-    client.reset();
-    resetUiKitState();
-    g_loginReqCache().wipe();
-    sessionGlobals() = SessionGlobals{};
-    enterMainCity();
   }
 
   ShotKeeper shots{*director, "hero-growth-shots"};

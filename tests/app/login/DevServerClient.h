@@ -15,10 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ClientApp.h"
+#include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/ModM.h"
+#include "app/models/Player.h"
 #include "app/network/LoginReqCache.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/login/LoginGlobals.h"
@@ -75,6 +77,56 @@ class DevServerClient : public orv::test::EngineFixture {
     c()->selZone();
     ASSERT_TRUE(until([&] { return ModM && !ModM->lastInitSteps().empty(); }));
     runFor(2.0);
+  }
+
+  // Leaves the game and logs in again as that account.
+  void logInAgain(const std::string& account = "12345", const std::string& password = "pw") {
+    client.reset();
+    resetGlobals();
+    enterMainCity(account, password);
+  }
+
+  // The newest screen of that name, or none.
+  static UIControlPtr screen(const std::string& name) {
+    auto names = ScenesM->realNamesOf(name);
+    return names.empty() ? nullptr : ScenesM->screenOf(names.back());
+  }
+  // The first node of type T in the tree under `n` (itself included).
+  template <class T>
+  static T* firstOn(engine::Node& n) {
+    if (auto* t = dynamic_cast<T*>(&n)) return t;
+    for (const auto& child : n.getChildren())
+      if (auto* t = firstOn<T>(*child)) return t;
+    return nullptr;
+  }
+  // A tap on the middle of a node, where the player would put a finger.
+  void tapMiddle(const engine::Node& n) {
+    const engine::Size s = n.getContentSize();
+    const engine::Vec2 mid = n.convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(mid.x, mid.y);
+  }
+
+  // The logged-in player's record in the server's state (null when unreadable).
+  nlohmann::json serverPlayer(const std::string& account = "12345") {
+    std::string out;
+    EXPECT_EQ(server->ctl({"state", account}, &out), 0) << out;
+    const nlohmann::json all = nlohmann::json::parse(out, nullptr, false);
+    if (all.is_discarded()) return nlohmann::json();
+    for (const auto& [pid, rec] : all.items())
+      if (rec.contains("PlayerIf") && rec["PlayerIf"].value("ID", int64_t(0)) == Player->getID()) return rec;
+    return nlohmann::json();
+  }
+  // How many of a goods id a server record's bag holds.
+  static int64_t heldIn(const nlohmann::json& rec, int goodsId) {
+    for (const nlohmann::json& e : rec["BagIf"]["GoodsLst"])
+      if (e.value("ID", 0) == goodsId) return e.value("Num", int64_t(0));
+    return 0;
+  }
+  // A hero of a server record, or none.
+  static const nlohmann::json* heroIn(const nlohmann::json& rec, int heroId) {
+    for (const nlohmann::json& h : rec["HeroLst"]["HeroIf"])
+      if (h.value("ID", 0) == heroId) return &h;
+    return nullptr;
   }
 
   // The shipped enter-game record with its player at another team level,
