@@ -76,27 +76,19 @@ void NotOwnedRosterGrid::openShardSources(const props::HeroRow& row) {
 
 void NotOwnedRosterGrid::resetData(std::shared_ptr<const heroData> lists) {
   if (lists) heroData_ = std::move(lists);
-  if (building()) {
-    refreshDue_ = true;
-    return;
-  }
-  oldNum_ = entries_.size();
-  _initData();
+  if (deferWhileBuilding()) return;
+  reread();
   bringCardsToEntries();
   setNoData();
 }
 
 void NotOwnedRosterGrid::chipAddEvent() {
   hasChipAddEvent_ = true;
-  if (building()) {
-    refreshDue_ = true;
-    return;
-  }
+  if (deferWhileBuilding()) return;
   auto fresh = std::make_shared<const heroData>();
   heroData_ = fresh;
   if (auto* p = parent()) p->setLists(fresh);
-  oldNum_ = entries_.size();
-  _initData();
+  reread();
   if (entries_.size() != oldNum_) bringCardsToEntries();
   setNoData();
   if (entries_.size() < oldNum_ && ObjNotificationM) ObjNotificationM->postEvent(HERO_HAVE_ADD_SUMMON);

@@ -88,12 +88,8 @@ bool OwnedRosterGrid::act(int index) {
 void OwnedRosterGrid::resetData(std::shared_ptr<const heroData> lists) {
   if (lists) heroData_ = std::move(lists);
   hasReset_ = true;
-  if (building()) {
-    refreshDue_ = true;
-    return;
-  }
-  oldNum_ = entries_.size();
-  _initData();
+  if (deferWhileBuilding()) return;
+  reread();
   bringCardsToEntries();
   rebindAll();
   isNotice();
@@ -103,12 +99,8 @@ void OwnedRosterGrid::addNewCan() {
   auto fresh = std::make_shared<const heroData>();
   heroData_ = fresh;
   if (auto* p = parent()) p->setLists(fresh);
-  if (building()) {
-    refreshDue_ = true;
-    return;
-  }
-  oldNum_ = entries_.size();
-  _initData();
+  if (deferWhileBuilding()) return;
+  reread();
   bringCardsToEntries();
   rebindAll();
 }

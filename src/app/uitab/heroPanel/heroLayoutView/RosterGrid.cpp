@@ -100,6 +100,17 @@ void RosterGrid::relayoutList() {
     }
 }
 
+bool RosterGrid::deferWhileBuilding() {
+  if (!building()) return false;
+  refreshDue_ = true;
+  return true;
+}
+
+void RosterGrid::reread() {
+  oldNum_ = entries_.size();
+  _initData();
+}
+
 void RosterGrid::bringCardsToEntries() {
   while (heroImg_.size() > entries_.size()) {
     heroImg_.back()->removeFromParent();

@@ -97,6 +97,11 @@ class RosterGrid : public engine::ui::Layout {
   // new height taken, the list view laid out again, missing cards added,
   // every card placed again.
   void bringCardsToEntries();
+  // While the first build runs a refresh is owed, not done: true then, and
+  // the grid's onBuilt catches up.
+  bool deferWhileBuilding();
+  // Reads the lists again, remembering the old entry count.
+  void reread();
   void layoutCards();
   void relayoutList();
   void listen(std::string_view event, std::function<void(RosterGrid&, EventData*)> fn);
