@@ -254,8 +254,13 @@ TEST_F(PlayerCardTest, AFullBlacklistRefusesLocallyAndSendsNothing) {
 TEST_F(PlayerCardTest, ThePrivateChatStartsWithTheRepliesRecordAndCloses) {
   ASSERT_TRUE(connect());
   ChatScheduler->doInit();
+  std::optional<json> openedWith;
+  PrivateChats::setChatScreenOpener([&](const json& args) { openedWith = args; });
   auto card = shown(kCardOther, profile(kCardOther));
   card->onChatBtn();
+  PrivateChats::setChatScreenOpener(nullptr);
+  // No chat screen is registered: the service opens one on its private tab.
+  EXPECT_EQ(openedWith, (json{{"chatType", "private"}}));
   EXPECT_TRUE(card->closing());
   const auto* entry = ChatScheduler->privateChats().getPriFriendDataByID(kCardOther);
   ASSERT_NE(entry, nullptr);

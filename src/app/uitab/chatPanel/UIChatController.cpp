@@ -279,6 +279,9 @@ void UIChatController::selectChannel(int index) {
     auto& b = tabs_[i - 1];
     if (!b || i == kChatChannelTeam) continue;
     const bool sel = i == index;
+    // Only the tabs whose look changes are dressed again.
+    if (tabLook_[i - 1] == std::optional<bool>(sel)) continue;
+    tabLook_[i - 1] = sel;
     b->loadTextureNormal(sel ? kTabSelected : kTabNormal);
     b->setScale9Enabled(true);
     b->setContentSize({kTabW, sel ? kTabSelectedH : kTabH});

@@ -103,6 +103,8 @@ class UIChatController : public UIController, public ChatConsumer {
 
   std::array<std::shared_ptr<engine::ui::Button>, kChatChannelCount> tabs_;
   std::array<std::shared_ptr<engine::ui::Text>, kChatChannelCount> tabLabels_;
+  // The look each tab has now: selected, normal, or none yet.
+  std::array<std::optional<bool>, kChatChannelCount> tabLook_;
   // Private, union.
   std::array<std::shared_ptr<engine::ui::ImageView>, 2> markers_;
   std::shared_ptr<engine::ui::Text> indicator_;
