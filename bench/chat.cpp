@@ -4,7 +4,10 @@
 // 60-line channel reply decoded, checked and word-filtered (target: at most
 // 1 ms); a frame of the chat screen's channel lists over a channel of 500
 // lines, drawn by the software renderer (target: at most 4 ms); and a redraw
-// of a private conversation of 30 messages (target: at most 1 ms).
+// of a private conversation of 30 messages (target: at most 1 ms); the
+// chat screen reopened with its kept lists to its first frame (at most
+// 16 ms) and a tab switch (at most 2 ms); the player card drawing its reply
+// (at most 4 ms).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +28,10 @@
 #include "app/models/chat/SysChatContent.h"
 #include "app/network/MsgID.h"
 #include "app/props/wordfilteren.h"
+#include "app/ScenesM.h"
 #include "app/uitab/chatPanel/ChatListView.h"
+#include "app/uitab/chatPanel/PlayerInfoCard.h"
+#include "app/uitab/chatPanel/UIChatController.h"
 #include "app/uitab/chatPanel/privateChat/PrivateChatLst.h"
 #include "app/uitab/common/recordPanel/ReplayInfo.h"
 #include "engine/ui/ImageView.h"
@@ -299,3 +305,104 @@ void BM_ConversationOf30Redraw(benchmark::State& state) {
 BENCHMARK(BM_ConversationOf30Redraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The chat screen reopened within one login: its six kept lists move back
+// onto the new screen instead of being rebuilt, and the first frame is
+// drawn (target: at most 16 ms); a tab switch on the open screen: the tabs'
+// looks, the indicator and the shown list's refresh (target: at most 2 ms).
+struct ChatScreenRig : ChannelRig {
+  ChatScreenRig() : ChannelRig("bench-chat-screen", engine::HeadlessOptions{true}) {
+    for (int64_t first = 1; first <= 120; first += 60) {
+      nlohmann::json r = reply(first, first + 59);
+      deliver(r);
+    }
+    open();
+    for (int i = 0; i < 12; ++i) director.stepFrame(1.0);
+    close();
+  }
+  ~ChatScreenRig() { close(); }
+  ChatScreenRig(const ChatScreenRig&) = delete;
+  ChatScreenRig& operator=(const ChatScreenRig&) = delete;
+  UIChatController* open() {
+    auto c = std::make_shared<UIChatController>();
+    ui = ScenesM->addCCSUI(c, UIChatController::kLayout, UIChatController::kName);
+    ChatScheduler->stopLoop();
+    return ui ? c.get() : nullptr;
+  }
+  void close() {
+    if (ui && ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+  }
+  UIControlPtr ui;
+};
+
+void BM_ChatScreenReopenFirstFrame(benchmark::State& state) {
+  ChatScreenRig rig;
+  for (auto _ : state) {
+    auto* screen = rig.open();
+    if (!screen || screen->list(kChatChannelAll)->lineCount() == 0) {
+      state.SkipWithError("the reopened screen did not show its kept lines");
+      return;
+    }
+    rig.director.stepFrame(1.0 / 60);
+    state.PauseTiming();
+    rig.close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ChatScreenReopenFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ChatScreenTabSwitch(benchmark::State& state) {
+  ChatScreenRig rig;
+  auto* screen = rig.open();
+  if (!screen) {
+    state.SkipWithError("the chat screen did not open");
+    return;
+  }
+  int tab = kChatChannelAll;
+  for (auto _ : state) {
+    tab = tab == kChatChannelAll ? kChatChannelWorld : kChatChannelAll;
+    screen->selectChannel(tab);
+    // The drawing is the frame's, timed by the reopening above.
+    state.PauseTiming();
+    rig.director.stepFrame(1.0 / 60);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ChatScreenTabSwitch)->Unit(benchmark::kMillisecond);
+
+// The player card drawing its profile reply: head, lines, grade, power,
+// the line-up of five and the talents (target: at most 4 ms).
+void BM_PlayerCardDrawsItsReply(benchmark::State& state) {
+  BroadcastRig rig("bench-chat-card", engine::HeadlessOptions{true});
+  nlohmann::json heroes = nlohmann::json::array();
+  for (int id : {10036, 10037, 10041, 10048, 10001})
+    heroes.push_back({{"HeroID", id}, {"Star", 3}, {"Color", 20}, {"Lvl", 40}});
+  const nlohmann::json reply{
+      {"ErrCode", 0},
+      {"SkySRank", 5},
+      {"PlayerIf",
+       {{"BaseIf",
+         {{"PlayerID", 900100}, {"MID", 10036}, {"Lvl", 40}, {"VipLvl", 3}, {"Nickname", "Wren"},
+          {"UnionNi", "Stormhold"}, {"Rank", 42}, {"Score", 900},
+          {"SelTltSkls", nlohmann::json::array({{{"ID", 101}, {"Lvl", 2}}, {{"ID", 102}, {"Lvl", 1}}})}}},
+        {"DefPower", 12345},
+        {"HeroFmt", {{"HeroLst", heroes}}}}}};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto card = PlayerInfoCard::open(PlayerInfoParams(900100, 190));
+    if (!card) {
+      state.SkipWithError("the card did not open");
+      return;
+    }
+    state.ResumeTiming();
+    nlohmann::json r = reply;
+    NetworkM->dispatch(0, 0, MsgID::msgid_P_GET_PLAYER_ACK, &r, nullptr);
+    rig.director.stepFrame(1.0 / 60);
+    state.PauseTiming();
+    if (!card->reply()) state.SkipWithError("the card did not take its reply");
+    card->removeNow();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PlayerCardDrawsItsReply)->Unit(benchmark::kMillisecond);

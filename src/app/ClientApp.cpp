@@ -35,7 +35,9 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/chatPanel/PlayerInfoCard.h"
 #include "app/uitab/common/chat/ChatBanner.h"
+#include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/MumPanel.h"
 #include "app/uitab/common/PromptPanel.h"
@@ -121,6 +123,10 @@ void wireModelHooks(Orvane& app) {
   // A private chat started outside the chat screen opens it on its private tab.
   PrivateChats::setChatScreenOpener([](const nlohmann::json& args) {
     if (MenuM) MenuM->clickChat(args);
+  });
+  // Every screen's player rows open the full player card.
+  PanelShowPlayerInfo::setOpener([](const PlayerInfoParams& params) -> std::shared_ptr<engine::Node> {
+    return PlayerInfoCard::open(params);
   });
   m.unionReadiness = [] {
     if (!UnionM || UnionM->getIsInited() == UnionModel::kInitedNo) return UnionReadiness::NotAsked;
@@ -274,6 +280,7 @@ ClientApp::~ClientApp() {
   director_.setBackKeyHandler(nullptr);
   removeContentReloadListener(reloadListener_);
   ZARConfig::install(nullptr);
+  PanelShowPlayerInfo::setOpener(nullptr);
   resetUiKitState();
   DeviceBridgeM.uninstall(bridge_.get());
   for (auto id : pollers_) director_.removeFramePoller(id);

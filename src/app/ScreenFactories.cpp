@@ -4,6 +4,7 @@
 
 #include "app/MenuM.h"
 #include "app/uitab/chat/UIChatMenuController.h"
+#include "app/uitab/chatPanel/UIChatController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/UIMainMenuController.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
@@ -41,6 +42,10 @@ void registerScreenFactories(Menu& menu) {
     return std::make_shared<UIMainMenuController>(fromMainMenu, fromMainCity);
   });
   menu.setController(menu_entry::ChatMenu, [](const Args&) { return std::make_shared<UIChatMenuController>(); });
+  // The chat screen: its optional parameter table is the first argument.
+  menu.setController(menu_entry::Chat, [](const Args& a) {
+    return std::make_shared<UIChatController>(a.is_array() && !a.empty() ? a[0] : nlohmann::json());
+  });
   menu.setController(menu_entry::Mail, [](const Args&) { return std::make_shared<UIMailController>(); });
   menu.setController(menu_entry::Bag, [](const Args&) { return std::make_shared<UIBag>(); });
   // The experience-book dialog over a screen: the book's goods id is the first argument.

@@ -61,7 +61,8 @@ constexpr const char* kUsage =
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
     "  --listen 127.0.0.1   the only address it listens on\n"
-    "  --mail-push-secs N   the fixture's mail comes this long after each entry (default 30)\n";
+    "  --mail-push-secs N   the fixture's mail comes this long after each entry (default 30)\n"
+    "  --moderator-tools    answer the player card's mute and word-list requests (tools builds)\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -101,6 +102,10 @@ int parse(int argc, char** argv, Options& o) {
     }
     if (a == "--fresh") {
       o.fresh = true;
+      continue;
+    }
+    if (a == "--moderator-tools") {
+      o.world.moderatorTools = true;
       continue;
     }
     if (i + 1 >= argc) return usage();

@@ -1,5 +1,6 @@
 #include "app/config/LocalSecrets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -83,5 +84,17 @@ const LocalSecrets& localSecrets() {
 
 ScopedLocalSecrets::ScopedLocalSecrets(LocalSecrets s) : previous_(std::move(currentSecrets())) { currentSecrets() = std::move(s); }
 ScopedLocalSecrets::~ScopedLocalSecrets() { currentSecrets() = std::move(previous_); }
+
+bool secretEquals(std::string_view entry, std::string_view secret) {
+  // Every byte of the longer text is looked at, whatever matched before.
+  const size_t n = std::max(entry.size(), secret.size());
+  unsigned diff = entry.size() == secret.size() ? 0u : 1u;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned a = i < entry.size() ? static_cast<unsigned char>(entry[i]) : 0u;
+    const unsigned b = i < secret.size() ? static_cast<unsigned char>(secret[i]) : 0u;
+    diff |= a ^ b;
+  }
+  return diff == 0 && !secret.empty();
+}
 
 }  // namespace orv::app

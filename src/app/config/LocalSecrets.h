@@ -32,7 +32,15 @@ inline constexpr const char* CrossChannelPrivateKey = "CrossChannelPrivateKey";
 inline constexpr const char* CrossChannelVerifyUrl = "CrossChannelVerifyUrl";
 inline constexpr const char* QuissetSignSalt1 = "QuissetSignSalt1";
 inline constexpr const char* QuissetSignSalt2 = "QuissetSignSalt2";
+// The player card's moderator tools (tools builds only): the phrases that
+// send a mute and an unmute of the shown player.
+inline constexpr const char* ModeratorMutePhrase = "ModeratorMutePhrase";
+inline constexpr const char* ModeratorUnmutePhrase = "ModeratorUnmutePhrase";
 }  // namespace secret_key
+
+// Compares an entry with a secret in a time that depends only on their
+// lengths, never on where they first differ.
+bool secretEquals(std::string_view entry, std::string_view secret);
 
 class LocalSecrets {
  public:

@@ -238,6 +238,10 @@ class SkyArenaModel : public SeriesArenaModel {
   SkyArenaModel() : SeriesArenaModel("skyM") {}
   void setJoinFlag(bool joined) { joinFlag_ = joined; }
   bool getJoinFlag() const { return joinFlag_; }
+  // The selected player of the sky arena's lists; nothing for a player
+  // shown from elsewhere (a chat line).
+  void setPIdx(std::optional<int> idx) { pIdx_ = idx; }
+  std::optional<int> getPIdx() const { return pIdx_; }
   void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
   std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
   void setJoinTotal(std::optional<int64_t> n) { joinTotal_ = n; }
@@ -259,6 +263,7 @@ class SkyArenaModel : public SeriesArenaModel {
  private:
   bool joinFlag_ = false;
   std::optional<int64_t> leftChlgN_, joinTotal_, zoneID_;
+  std::optional<int> pIdx_;
 };
 
 // ---- the globals (model numbers of the creation order) ----

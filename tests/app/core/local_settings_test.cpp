@@ -57,6 +57,23 @@ TEST(LocalSecrets, ABrokenOrMissingFileLeavesEveryFeatureUnconfigured) {
   }
 }
 
+TEST(LocalSecrets, AnEntryMatchesASecretOnlyWhenEveryByteAndTheLengthAgree) {
+  struct Case {
+    const char* entry;
+    const char* secret;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"phrase", "phrase", true},    {"phras", "phrase", false}, {"phrase2", "phrase", false},
+      {"Phrase", "phrase", false},   {"", "phrase", false},      {"", "", false},  // no secret: never a match
+      {"phrasf", "phrase", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " / " + c.secret);
+    EXPECT_EQ(secretEquals(c.entry, c.secret), c.equal);
+  }
+}
+
 TEST(LocalSecrets, TheWritableDirectoryHoldsTheFileUnlessTheVariableNamesOne) {
   test::ScopedWritableDir files;
   files.write(kSecretsFileName, R"({"DefaultPassword":"from-writable"})");

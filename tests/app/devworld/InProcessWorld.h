@@ -19,11 +19,12 @@ class InProcessWorldBase : public ::testing::Test {
  protected:
   // Opens the state and the world on `services` and listens; `handlers`
   // adds the world's handlers (none: the test adds its own).
-  void startWorld(WorldServices services, const std::function<void(World&)>& handlers = nullptr) {
+  void startWorld(WorldServices services, const std::function<void(World&)>& handlers = nullptr,
+                  WorldConfig config = {}) {
     std::string error;
     store = StateStore::open(dir.file("state"), false, error);
     ASSERT_TRUE(store) << error;
-    world = std::make_unique<World>(io, wall, *store, std::move(services), WorldConfig{});
+    world = std::make_unique<World>(io, wall, *store, std::move(services), config);
     if (handlers) handlers(*world);
     auto listening = world->listen(0, error);
     ASSERT_TRUE(listening) << error;

@@ -60,6 +60,8 @@ struct WorldConfig {
   uint64_t seed = 1;
   // Seconds after a player's entry at which the mail fixture's pushed mail comes.
   double mailPushSecs = 30;
+  // Answers the moderator requests of a tools build's player card.
+  bool moderatorTools = false;
 };
 
 struct Admission {

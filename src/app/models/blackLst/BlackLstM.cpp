@@ -4,6 +4,7 @@
 #include "app/models/ServerFields.h"
 #include "app/models/chat/ChatText.h"
 #include "app/network/MsgID.h"
+#include <climits>
 #include "base/Log.h"
 
 namespace orv::app {
@@ -65,20 +66,37 @@ void BlackListModel::callToServerForAll(Callback callback, MsgOwner* owner) {
   NetworkM->sendMsg(MsgID::msgid_P_GET_BLACKLST_REQ, json{{"Ext", 0}}, false);
 }
 
-void BlackListModel::callToServerForAdd(const json& playerBlock, Callback callback, MsgOwner* owner) {
+void BlackListModel::callToServerForAdd(const json& playerBlock, Callback callback, MsgOwner* owner,
+                                        Callback onRefused) {
   if (!NetworkM) return;
   auto player = BlackPlayer::fromEntry(playerBlock);
   if (!player) {
     logError("BlackLstM: a player block without a readable PlayerID cannot be blacklisted");
+    if (onRefused) onRefused();
     return;
   }
+  const bool takesErrors = static_cast<bool>(onRefused);
   NetworkM->registerMsg(
       MsgID::msgid_P_ADD_BLACKLST_ACK,
-      guarded(alive_, [this, p = *player, callback](int32_t, uint32_t, int32_t, MsgData&) {
-        addBlackPlayer(p);
-        if (callback) callback();
-      }),
-      owner);
+      guarded(alive_,
+              [this, p = *player, callback, onRefused, owner](int32_t, uint32_t, int32_t, MsgData& data) {
+                if (onRefused && data.is_object() && data.contains("ErrCode")) {
+                  ServerFieldReader r("blacklist add reply");
+                  const auto code = r.whole(data, "ErrCode", INT32_MIN, INT32_MAX);
+                  if (!code.value || *code.value != 0) {
+                    r.logFaults();
+                    if (NetworkM)
+                      NetworkM->showReplyError(code.value ? std::optional<int>(static_cast<int>(*code.value))
+                                                          : std::nullopt,
+                                               owner);
+                    onRefused();
+                    return;
+                  }
+                }
+                addBlackPlayer(p);
+                if (callback) callback();
+              }),
+      owner, takesErrors);
   NetworkM->sendMsg(MsgID::msgid_P_ADD_BLACKLST_REQ, json{{"PlayerID", player->getId()}});
 }
 

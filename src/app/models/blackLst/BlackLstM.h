@@ -62,8 +62,11 @@ class BlackListModel : public SectionModel {
   // becomes the reply's players, then the callback (when given) runs.
   void callToServerForAll(Callback callback, MsgOwner* owner);
   // msgid_P_ADD_BLACKLST_REQ {PlayerID} with spinner; on success the player
-  // made from the block is filed, then the callback runs.
-  void callToServerForAdd(const nlohmann::json& playerBlock, Callback callback, MsgOwner* owner);
+  // made from the block is filed, then the callback runs. With `onRefused`
+  // an error reply shows the common prompt and then runs it, so a caller
+  // that showed the blacklisting early can take it back.
+  void callToServerForAdd(const nlohmann::json& playerBlock, Callback callback, MsgOwner* owner,
+                          Callback onRefused = nullptr);
   // msgid_P_DEL_BLACKLST_REQ {PlayerID} with spinner; on success the player
   // is removed, then the callback runs.
   void callToServerForDEL(int64_t playerId, Callback callback, MsgOwner* owner);

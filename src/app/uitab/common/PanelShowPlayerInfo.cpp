@@ -1,21 +1,30 @@
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/NetworkM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
 
 namespace orv::app {
+namespace {
+
+PanelShowPlayerInfo::Opener& opener() {
+  static PanelShowPlayerInfo::Opener fn;
+  return fn;
+}
+
+}  // namespace
 
 std::optional<PlayerInfoParams>& PanelShowPlayerInfo::lastOpened() {
   static std::optional<PlayerInfoParams> last;
   return last;
 }
 
+void PanelShowPlayerInfo::setOpener(Opener fn) { opener() = std::move(fn); }
+
 bool PanelShowPlayerInfo::open(const PlayerInfoParams& params) {
   if (params.PlayerID == 0) return false;
   lastOpened() = params;
+  if (opener()) return opener()(params) != nullptr;
   if (!NetworkM) {
     logError("PanelShowPlayerInfo: no session to ask for player %lld", static_cast<long long>(params.PlayerID));
     return false;

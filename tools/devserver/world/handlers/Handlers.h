@@ -69,6 +69,10 @@ void addPrivateChatHandlers(World& world);
 // the control path's recharge and module-data notices.
 void addCostHandlers(World& world);
 
+// The player card: public profiles, and in a tools world the mute and
+// sensitive-word requests.
+void addPlayerInfoHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -96,6 +100,7 @@ inline void addAllHandlers(World& world) {
   addMysteryShopHandlers(world);
   addPrivateChatHandlers(world);
   addCostHandlers(world);
+  addPlayerInfoHandlers(world);
 }
 
 }  // namespace orv::devserver::world

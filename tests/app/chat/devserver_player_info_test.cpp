@@ -1,0 +1,81 @@
+// The development server's player card, in process: the profiles of a
+// stored player, the scripted private peer and a world-line sender, an
+// unknown player refused, and the moderator requests answered only by a
+// world started for a tools build.
+#include <gtest/gtest.h>
+
+#include "app/devworld/InProcessWorld.h"
+#include "support/GameSessionPeers.h"
+#include "support/TempDir.h"
+#include "world/World.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+WorldServices playerInfoServices() {
+  WorldServices services;
+  services.admit = [](const json& r) {
+    return Admission{0, "acct" + std::to_string(r.value("PlayerID", int64_t{0})), r.value("PlayerID", int64_t{0})};
+  };
+  services.seedRecord = [](const std::string& account) {
+    return json{{"PlayerIf", {{"Nickname", "N-" + account}, {"Lvl", 12}, {"MID", 3}, {"VipLvl", 2}}}};
+  };
+  services.fixtures["chat"] = json{
+      {"world", {{"intervalSecs", 15}, {"lines", json::array({{{"PlayerID", 9001}, {"Name", "Rook"}, {"Text", "hi"}}})}}},
+      {"peer",
+       {{"PlayerID", 900100}, {"Name", "Wren"}, {"Lvl", 24}, {"MID", 10036}, {"greetSecs", 86400}, {"greeting", "Hi"},
+        {"replies", json::array({"Ok"})}}}};
+  return services;
+}
+
+class PlayerInfoWorld : public test::InProcessWorldBase {
+ protected:
+  void start(bool tools) {
+    WorldConfig config;
+    config.moderatorTools = tools;
+    startWorld(playerInfoServices(), addAllHandlers, config);
+  }
+};
+
+TEST_F(PlayerInfoWorld, AnswersTheProfilesOfTheWorldsPlayersAndRefusesAnUnknownOne) {
+  start(false);
+  enter(8);
+  const size_t s = enter(7);
+  json stored = ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 8}});
+  ASSERT_EQ(stored["ErrCode"], 0);
+  EXPECT_EQ(stored["PlayerIf"]["BaseIf"]["Nickname"], "N-acct8");
+  EXPECT_EQ(stored["PlayerIf"]["BaseIf"]["Lvl"], 12);
+  EXPECT_EQ(stored["PlayerIf"]["BaseIf"]["VipLvl"], 2);
+  json peer = ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 900100}});
+  ASSERT_EQ(peer["ErrCode"], 0);
+  EXPECT_EQ(peer["PlayerIf"]["BaseIf"]["Nickname"], "Wren");
+  EXPECT_EQ(peer["PlayerIf"]["BaseIf"]["Lvl"], 24);
+  EXPECT_FALSE(peer["PlayerIf"]["HeroFmt"]["HeroLst"].empty());
+  // The same player always shows the same figures.
+  EXPECT_EQ(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 900100}}), peer);
+  EXPECT_EQ(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 9001}})["PlayerIf"]["BaseIf"]["Nickname"], "Rook");
+  EXPECT_NE(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 424242}})["ErrCode"], 0);
+  EXPECT_NE(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", "8"}})["ErrCode"], 0);
+}
+
+TEST_F(PlayerInfoWorld, TheModeratorRequestsAreAnsweredOnlyInAToolsWorld) {
+  start(true);
+  const size_t s = enter(7);
+  EXPECT_EQ(ask(s, "msgid_P_SILENCE_REQ", {{"PlayerID", 900100}, {"SilFlag", 1}}), (json{{"ErrCode", 0}, {"SilFlag", 1}}));
+  EXPECT_EQ(ask(s, "msgid_P_SILENCE_REQ", {{"PlayerID", 900100}, {"SilFlag", 0}})["SilFlag"], 0);
+  EXPECT_NE(ask(s, "msgid_P_SILENCE_REQ", {{"PlayerID", 424242}, {"SilFlag", 1}})["ErrCode"], 0);
+  EXPECT_EQ(ask(s, "msgid_P_ADWORD_FILTER_REQ", {{"Msg", "spam"}, {"OpFlag", 0}}), (json{{"ErrCode", 0}, {"OpFlag", 0}}));
+  EXPECT_NE(ask(s, "msgid_P_ADWORD_FILTER_REQ", {{"Msg", ""}, {"OpFlag", 1}})["ErrCode"], 0);
+}
+
+TEST_F(PlayerInfoWorld, APlayerWorldHasNoModeratorRequests) {
+  start(false);
+  const size_t s = enter(7);
+  EXPECT_NE(ask(s, "msgid_P_SILENCE_REQ", {{"PlayerID", 900100}, {"SilFlag", 1}})["ErrCode"], 0);
+}
+
+}  // namespace
+}  // namespace orv::devserver::world

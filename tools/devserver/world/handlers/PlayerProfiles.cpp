@@ -1,0 +1,80 @@
+#include "world/handlers/PlayerProfiles.h"
+
+#include <string>
+
+#include "platform/JsonFields.h"
+#include "world/World.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+constexpr int64_t kProfileMaxId = (int64_t{1} << 53) - 1;
+
+int64_t profileNumber(const json& rec, const char* key, int64_t lo, int64_t hi, int64_t fallback) {
+  if (!rec.is_object()) return fallback;
+  auto it = rec.find(key);
+  return it == rec.end() ? fallback : platform::intValue(*it, lo, hi).value_or(fallback);
+}
+
+// A scripted player the world only names (a chat sender, the private peer):
+// figures made from the id, so the same player always shows the same.
+json scriptedProfile(int64_t id, const std::string& name, int64_t lvl, int64_t mid) {
+  const int64_t heroes = 1 + id % 5;
+  json lst = json::array();
+  const int64_t kHeroIds[] = {10036, 10037, 10041, 10048, 10001};
+  for (int64_t i = 0; i < heroes; ++i)
+    lst.push_back({{"HeroID", kHeroIds[i]}, {"Star", 1 + (id + i) % 5}, {"Color", 10 + (id + i) % 4 * 10}, {"Lvl", lvl}});
+  json base{{"PlayerID", id},       {"MID", mid},  {"Lvl", lvl},      {"VipLvl", id % 4},
+            {"Nickname", name},     {"UnionNi", id % 2 ? "Stormhold" : ""},
+            {"Rank", id % 3 ? 100 + id % 400 : 0}, {"Score", 1000 + id % 900},
+            {"SelTltSkls", json::array({{{"ID", 101}, {"Lvl", 2}}})}};
+  json profile{{"PlayerIf", {{"BaseIf", base}, {"DefPower", 5000 + id % 7000}, {"HeroFmt", {{"HeroLst", lst}}}}}};
+  if (id % 3 == 0) profile["SkySRank"] = 1 + id % 9;
+  return profile;
+}
+
+// A player of the state store: the record's own figures.
+std::optional<json> storedProfile(World& world, int64_t id) {
+  std::optional<PlayerRecord> rec;
+  std::string error;
+  if (!world.store().load(id, rec, error) || !rec) return std::nullopt;
+  const json* info = rec->section("PlayerIf");
+  if (!info || !info->is_object()) return std::nullopt;
+  json base{{"PlayerID", id},
+            {"MID", profileNumber(*info, "MID", 0, kProfileMaxId, 1)},
+            {"Lvl", profileNumber(*info, "Lvl", 1, 1000, 1)},
+            {"VipLvl", profileNumber(*info, "VipLvl", 0, 100, 0)},
+            {"Nickname", platform::stringValue(info->value("Nickname", json())).value_or("ID_" + std::to_string(id))},
+            {"UnionNi", ""},
+            {"Rank", profileNumber(*info, "Rank", 0, kProfileMaxId, 0)},
+            {"Score", profileNumber(*info, "Score", 0, kProfileMaxId, 0)},
+            {"SelTltSkls", json::array()}};
+  json playerIf{{"BaseIf", base}, {"HeroFmt", {{"HeroLst", json::array()}}}};
+  if (auto power = platform::intValue(info->value("DefPower", json()), 0, kProfileMaxId)) playerIf["DefPower"] = *power;
+  return json{{"PlayerIf", playerIf}};
+}
+
+}  // namespace
+
+std::optional<json> publicProfile(World& world, int64_t playerId) {
+  if (playerId <= 0) return std::nullopt;
+  if (auto stored = storedProfile(world, playerId)) return stored;
+  if (const json* chat = world.fixture("chat")) {
+    if (auto peer = chat->find("peer"); peer != chat->end() && peer->is_object() &&
+                                        profileNumber(*peer, "PlayerID", 1, kProfileMaxId, 0) == playerId)
+      return scriptedProfile(playerId, peer->value("Name", std::string("?")), profileNumber(*peer, "Lvl", 1, 1000, 1),
+                             profileNumber(*peer, "MID", 0, kProfileMaxId, 10036));
+    for (const char* section : {"world", "union"}) {
+      auto s = chat->find(section);
+      if (s == chat->end() || !s->is_object() || !s->contains("lines") || !s->at("lines").is_array()) continue;
+      for (const json& line : s->at("lines"))
+        if (line.is_object() && profileNumber(line, "PlayerID", 1, kProfileMaxId, 0) == playerId)
+          return scriptedProfile(playerId, line.value("Name", std::string("?")), 20 + playerId % 30, 10036);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,18 @@
+#pragma once
+// The public profiles of the world's players, as msgid_P_GET_PLAYER_ACK
+// carries them: {SkySRank?, PlayerIf {BaseIf {PlayerID, MID, Lvl, VipLvl,
+// Nickname, UnionNi, Rank, Score, SelTltSkls}, DefPower, HeroFmt {HeroLst}}}.
+// Every source of players is looked up here, so a further fixture of
+// players adds itself in one place.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace orv::devserver::world {
+
+class World;
+
+// The profile of the player, or nothing when the world knows no such player.
+std::optional<nlohmann::json> publicProfile(World& world, int64_t playerId);
+
+}  // namespace orv::devserver::world
