@@ -68,6 +68,8 @@ void addPrivateChatHandlers(World& world);
 // The daily purchases (stamina, skill points, talent and elite resets) and
 // the control path's recharge and module-data notices.
 void addCostHandlers(World& world);
+// Gift codes of the fixture (cdkeys.json), each once per player.
+void addCdkeyHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -96,6 +98,7 @@ inline void addAllHandlers(World& world) {
   addMysteryShopHandlers(world);
   addPrivateChatHandlers(world);
   addCostHandlers(world);
+  addCdkeyHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -57,8 +57,8 @@ bool blank(const std::string& s) {
 }
 
 // {ChgFlag, Nickname}: 0 is the free first naming (only before any rename);
-// 1 a rename at the common table's price of the renames done so far, free
-// while the current name holds "#".
+// 1 a rename at the common table's rename price (its value past the first
+// naming, 100 diamonds), free while the current name holds "#".
 void setNickname(Exchange& ex) {
   auto flag = ex.whole("ChgFlag", 0, 1);
   auto name = ex.text("Nickname", 1024);
@@ -80,7 +80,7 @@ void setNickname(Exchange& ex) {
       return;
     }
   } else if (current.find('#') == std::string::npos) {
-    const auto cost = app::props::commonprop().getProp().ChgNameCostGold.at(static_cast<double>(renames));
+    const auto cost = app::props::commonprop().getProp().ChgNameCostGold.at(1);
     price = cost && std::isfinite(*cost) && *cost > 0 ? static_cast<int64_t>(std::ceil(*cost)) : 0;
   }
   const int64_t gold = numberIn(info, "Gold");
