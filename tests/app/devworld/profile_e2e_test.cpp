@@ -1,6 +1,6 @@
 // The profile end to end: the client plays against the built server on the
-// shipped fixture. "heroIcon" opens the profile; the player takes model 1 as
-// avatar, renames for 100 diamonds, redeems the fixture's gift code and
+// shipped fixture. "heroIcon" opens the profile; the player takes a monster
+// as avatar, renames for 100 diamonds, redeems the fixture's gift code and
 // confirms its rewards, opens the blacklist, and returns to the login
 // screen; the client's record agrees with the server's at each step.
 #include <gtest/gtest.h>
@@ -57,14 +57,14 @@ TEST_F(ProfileRoad, AvatarNameGiftCodeBlacklistAndTheWayBackToLogin) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->playerDataCtrl()->nickname(), Player->getNickname());
 
-  // The avatar: model 1 from the picker.
+  // The avatar: the first monster of the picker.
   s->showIconLst();
   runFor(0.5);
-  ASSERT_NE(s->iconLst()->iconOf(1), nullptr);
-  tapMiddle(*s->iconLst()->iconOf(1));
+  ASSERT_NE(s->iconLst()->iconOf(10036), nullptr);
+  tapMiddle(*s->iconLst()->iconOf(10036));
   ASSERT_TRUE(until([&] { return s->iconChanges() == 1; }));
-  EXPECT_EQ(Player->getData()->mid, 1);
-  EXPECT_EQ(serverPlayer()["PlayerIf"]["MID"], 1);
+  EXPECT_EQ(Player->getData()->mid, 10036);
+  EXPECT_EQ(serverPlayer()["PlayerIf"]["MID"], 10036);
   runFor(0.5);
 
   // The rename for 100 diamonds.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/props/commonprop.h"
+#include "app/props/littlemonstermid.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
@@ -30,12 +31,18 @@ const json* ownHero(const PlayerRecord& p, int64_t heroId) {
   return nullptr;
 }
 
-// {MID}: model 1 always; a hero's model when the player owns that hero at
-// the avatar colour of the common table or above.
+// {MID}: model 1 always; an avatar monster once the player's level opens
+// it; a hero's model when the player owns that hero at the avatar colour of
+// the common table or above.
 void changeAvatar(Exchange& ex) {
   auto mid = ex.whole("MID", 1, INT32_MAX);
   if (!mid) return;
-  if (*mid != 1) {
+  if (const auto* monster = app::props::littlemonstermid().getProp(static_cast<int>(*mid))) {
+    if (numberIn(ex.player().section("PlayerIf"), "Lvl") < monster->OpenrLvl) {
+      ex.refuse(kLevelNotEnough);
+      return;
+    }
+  } else if (*mid != 1) {
     const json* hero = ownHero(ex.player(), *mid);
     if (!hero) {
       ex.refuse(kHeroNotExist);
