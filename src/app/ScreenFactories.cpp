@@ -29,6 +29,7 @@
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
+#include "app/uitab/headAttr/UIHeadAttrController.h"
 
 namespace orv::app {
 
@@ -125,6 +126,8 @@ void registerScreenFactories(Menu& menu) {
     if (parent) owner = std::static_pointer_cast<UIControl>(parent->ptr());
     return uiTouchGold::create(std::move(owner));
   });
+  // The player's profile.
+  menu.setController(menu_entry::HeadAttr, [](const Args&) { return std::make_shared<UIHeadAttrController>(); });
 }
 
 }  // namespace orv::app

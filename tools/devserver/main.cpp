@@ -198,6 +198,7 @@ int serve(const Options& o) {
   if (seeds->live) services.fixtures["live"] = *seeds->live;
   if (seeds->achieve) services.fixtures["achieve"] = *seeds->achieve;
   if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;
+  if (seeds->cdkeys) services.fixtures["cdkeys"] = *seeds->cdkeys;
   if (seeds->battleEnd) services.fixtures["battleEnd"] = *seeds->battleEnd;
   if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;

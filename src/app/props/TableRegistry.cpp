@@ -118,6 +118,8 @@
 #include "app/props/shopbaseprop.h"
 #include "app/props/arenabaseprop.h"
 #include "app/props/instancebaseprop.h"
+#include "app/props/littlemonstermid.h"
+#include "app/props/taskTextureProp.h"
 
 namespace orv::app::props {
 namespace {
@@ -233,6 +235,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<GoodsProvenanceProp>(),
       entry<AltarBaseProp>(),
       entry<MysteryShopBaseProp>(),
+      // The profile's avatar monsters and currency icons.
+      entry<LittleMonsterMidProp>(),
+      entry<TaskTextureProp>(),
       // The sign-in and the online-time gift.
       entry<SignBaseProp>(),
       entry<SignGoodsProp>(),

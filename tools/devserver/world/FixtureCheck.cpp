@@ -18,6 +18,7 @@
 #include "world/handlers/AchieveFixture.h"
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
+#include "world/handlers/CdkeyFixture.h"
 #include "world/handlers/ItemsFixture.h"
 #include "world/handlers/BattleEndFixture.h"
 #include "world/handlers/BattleStartFixture.h"
@@ -401,6 +402,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (boxes) {
     if (auto why = checkBoxesFixture(*boxes); !why.empty()) return fail("boxes.json", why);
     out.boxes = std::move(*boxes);
+  }
+
+  auto cdkeys = readFixture(dir, "cdkeys.json", false, error, present);
+  if (present && !cdkeys) return std::nullopt;
+  if (cdkeys) {
+    if (auto why = checkCdkeysFixture(*cdkeys); !why.empty()) return fail("cdkeys.json", why);
+    out.cdkeys = std::move(*cdkeys);
   }
 
   auto battleEnd = readFixture(dir, "battleend.json", false, error, present);

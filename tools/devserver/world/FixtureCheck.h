@@ -6,7 +6,7 @@
 // tables. The first fault is one line naming the file and what is wrong.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
-// notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json,
+// notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
 // battleend.json, activities.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
@@ -32,6 +32,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> achieve;
   // boxes.json (what each box gives), when the folder has one.
   std::optional<nlohmann::json> boxes;
+  // cdkeys.json (what each gift code gives), when the folder has one.
+  std::optional<nlohmann::json> cdkeys;
   // battleend.json (what the fights of each mode pay), when the folder has one.
   std::optional<nlohmann::json> battleEnd;
   // pvpstart.json (the other sides of the battles the server starts), when

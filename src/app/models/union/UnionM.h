@@ -230,6 +230,37 @@ class UnionModel : public SectionModel {
   // starts full). (0, 1) without a record.
   std::pair<double, double> getChapterMonsterHP(int64_t chapterId) const;
 
+  // ---- chapter rules, from the two records (UnionInsRules.cpp) ----
+  // The chapter's first and last instance; nothing without a chapter row.
+  std::optional<std::pair<int64_t, int64_t>> getChapterInsRange(int64_t chapterId) const;
+  // "unopened" (not released: no chapter row), "lock" (the previous chapter
+  // is not passed), "close" (may be opened), "open".
+  std::string getChapterStatus(int64_t chapterId) const;
+  // The instance the union fights now.
+  int64_t getCurChapterCurInsID(int64_t chapterId) const;
+  // "open", "com" (passed) or "close".
+  std::string getCurChapterCurInsStatus(int64_t chapterId, int64_t insId) const;
+  // Challenges of the chapter left to the player today, never below 0.
+  int getCurChapterTodayLastChlgNums(int64_t chapterId) const;
+  // The own damage when both records belong to this opening and instance, else 0.
+  double getCurChapterDmgOn(int64_t chapterId, int64_t insId) const;
+  // Sweeps allowed now: the challenges left, for a member who already hit the instance.
+  int getCurChapterCurInsHookNums(int64_t chapterId, int64_t insId) const;
+  // Liveness to open the chapter: its NeedLiveness once passed, else 0.
+  int64_t getOpenChapterCost(int64_t chapterId) const;
+  // The lowest VIP level from which a sweep is free, and a sweep's diamonds at the player's level.
+  int getHookFreeVipLvl() const;
+  int getHookCostGold() const;
+  // The current HP of the chapter's current instance out of `maxHp`: all of
+  // it while the instance is fresh or no enemy list is kept.
+  double getChapterCurHP(int64_t chapterId, double maxHp) const;
+  // The goods an instance can drop (its drops that are no hidden extras),
+  // and those of every chapter, ascending and each once: the warehouse's goods.
+  std::vector<int64_t> getOneInsEncs(int64_t insId) const;
+  std::vector<int64_t> getAllChapterEncs() const;
+  // The percent of the maximum HP a battle removed, to two decimals, never below 0.
+  static double unionInsDamagePercent(double before, double after, double maxHp);
+
  protected:
   // Logout: nothing of the account stays.
   void onClear() override;

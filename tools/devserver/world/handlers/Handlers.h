@@ -68,6 +68,8 @@ void addPrivateChatHandlers(World& world);
 // The daily purchases (stamina, skill points, talent and elite resets) and
 // the control path's recharge and module-data notices.
 void addCostHandlers(World& world);
+// Gift codes of the fixture (cdkeys.json), each once per player.
+void addCdkeyHandlers(World& world);
 
 // The player card: public profiles, and in a tools world the mute and
 // sensitive-word requests.
@@ -101,6 +103,7 @@ inline void addAllHandlers(World& world) {
   addPrivateChatHandlers(world);
   addCostHandlers(world);
   addPlayerInfoHandlers(world);
+  addCdkeyHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/props/commonprop.h"
+#include "app/props/littlemonstermid.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
@@ -30,12 +31,18 @@ const json* ownHero(const PlayerRecord& p, int64_t heroId) {
   return nullptr;
 }
 
-// {MID}: model 1 always; a hero's model when the player owns that hero at
-// the avatar colour of the common table or above.
+// {MID}: model 1 always; an avatar monster once the player's level opens
+// it; a hero's model when the player owns that hero at the avatar colour of
+// the common table or above.
 void changeAvatar(Exchange& ex) {
   auto mid = ex.whole("MID", 1, INT32_MAX);
   if (!mid) return;
-  if (*mid != 1) {
+  if (const auto* monster = app::props::littlemonstermid().getProp(static_cast<int>(*mid))) {
+    if (numberIn(ex.player().section("PlayerIf"), "Lvl") < monster->OpenrLvl) {
+      ex.refuse(kLevelNotEnough);
+      return;
+    }
+  } else if (*mid != 1) {
     const json* hero = ownHero(ex.player(), *mid);
     if (!hero) {
       ex.refuse(kHeroNotExist);
@@ -57,8 +64,8 @@ bool blank(const std::string& s) {
 }
 
 // {ChgFlag, Nickname}: 0 is the free first naming (only before any rename);
-// 1 a rename at the common table's price of the renames done so far, free
-// while the current name holds "#".
+// 1 a rename at the common table's rename price (its value past the first
+// naming, 100 diamonds), free while the current name holds "#".
 void setNickname(Exchange& ex) {
   auto flag = ex.whole("ChgFlag", 0, 1);
   auto name = ex.text("Nickname", 1024);
@@ -80,7 +87,7 @@ void setNickname(Exchange& ex) {
       return;
     }
   } else if (current.find('#') == std::string::npos) {
-    const auto cost = app::props::commonprop().getProp().ChgNameCostGold.at(static_cast<double>(renames));
+    const auto cost = app::props::commonprop().getProp().ChgNameCostGold.at(1);
     price = cost && std::isfinite(*cost) && *cost > 0 ? static_cast<int64_t>(std::ceil(*cost)) : 0;
   }
   const int64_t gold = numberIn(info, "Gold");

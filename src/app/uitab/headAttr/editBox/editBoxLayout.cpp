@@ -10,6 +10,7 @@
 #include "app/models/Player.h"
 #include "app/props/commonprop.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
 
@@ -20,18 +21,21 @@ using engine::ui::TouchEventType;
 
 namespace {
 constexpr const char* kPlate = "res/common/texture/background/bg_name_3.png";
-bool hasWideChars(const std::string& s) {
+bool blank(const std::string& s) {
   for (unsigned char c : s)
-    if (c > 127) return true;
-  return false;
+    if (c > ' ') return false;
+  return true;
 }
 }  // namespace
 
 editBoxLayout::editBoxLayout(Edit edit, Plate plate, Titles titles) : CenterLayout(true) {
-  // The price of the next rename (the first rename's formula value).
-  const auto price = props::commonprop().getProp().ChgNameCostGold.at(0);
-  cost_ = price && std::isfinite(*price) ? static_cast<int64_t>(std::llround(*price)) : 0;
-  if (Player && Player->getData()) nickname_ = Player->getNickname();
+  // A rename's price is the table's value past the first naming; a name
+  // holding "#" (given by the server, not chosen) renames for free. The
+  // server decides what is really taken.
+  const auto price = props::commonprop().getProp().ChgNameCostGold.at(1);
+  cost_ = price && std::isfinite(*price) && *price > 0 ? static_cast<int64_t>(std::llround(*price)) : kRenamePrice;
+  if (Player && Player->getData() && Player->getNickname().find('#') != std::string::npos) cost_ = 0;
+  initName_ = edit.text;
   init(edit, plate, titles);
 }
 
@@ -72,7 +76,7 @@ void editBoxLayout::init(const Edit& edit, const Plate& plate, const Titles& tit
   bg->addChild(randomBtn_, 1);
 
   returnBtn_ = NineEnabledButton::create(kit::kEditBoxButton, getLangTxt(titles.cancle));
-  returnBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) { cancel(); }});
+  returnBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) { close(true); }});
   returnBtn_->setPosition(plate.width / 2 - 80, 40);
   bg->addChild(returnBtn_, 1);
   sureBtn_ = NineEnabledButton::create(kit::kEditBoxButton, getLangTxt(titles.sure));
@@ -84,9 +88,15 @@ void editBoxLayout::init(const Edit& edit, const Plate& plate, const Titles& tit
   bg->addChild(sureBtn_, 1);
 }
 
+bool editBoxLayout::checkHasChinese(const std::string& text) {
+  for (unsigned char c : text)
+    if (c > 127) return true;
+  return false;
+}
+
 void editBoxLayout::limitImputLen(const std::string& eventName) {
   const std::string& text = edit_->getText();
-  const bool wide = hasWideChars(text);
+  const bool wide = checkHasChinese(text);
   const int limit = eventName == "ended" ? (wide ? 7 : 12) : (wide ? 15 : 24);
   const std::string cut = limitStrLen(text, limit);
   if (cut != text) edit_->setText(cut);
@@ -100,17 +110,56 @@ void editBoxLayout::setBtnPosition(float x, float y, int which) {
   else if (which == 3) randomBtn_->setPosition(x, y);
 }
 
-void editBoxLayout::cancel() {
+void editBoxLayout::setBtnSize(float width, float height, int which) {
+  if (which == 1) returnBtn_->setContentSize({width, height});
+  else if (which == 2) sureBtn_->setContentSize({width, height});
+}
+
+void editBoxLayout::setRamdomEvent(std::function<void()> fn) {
+  randomBtn_->addTouchEventListener([fn = std::move(fn)](ui::Widget& w, TouchEventType t) {
+    if (t == TouchEventType::Began) {
+      w.setScale(0.8f);
+    } else if (t == TouchEventType::Ended || t == TouchEventType::Canceled) {
+      w.setScale(1.0f);
+      if (t == TouchEventType::Ended && fn) fn();
+    }
+  });
+}
+
+void editBoxLayout::close(bool withSound) {
+  if (closed_) return;
+  closed_ = true;
   if (auto fn = onExit) fn();
   closeActionEventByKey("bg", [] {});
-  if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 302}, {"name", "headAttr"}});
+  if (withSound && ObjNotificationM)
+    ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 302}, {"name", "headAttr"}});
+}
+
+void editBoxLayout::toast(const std::string& text) {
+  auto owner = owner_.lock();
+  showToast(text, owner.get());
 }
 
 void editBoxLayout::defaultSure() {
-  const std::string name = edit_->getText();
-  if (name != nickname_ && ObjNotificationM)
-    ObjNotificationM->postEvent(PLAYER_SET_NICKNAME, EventData{{"cost", cost_}, {"name", name}});
-  closeActionByKey("bg");
+  std::string name = edit_->getText();
+  if (name == initName_) {
+    close(false);
+    return;
+  }
+  // What the server would refuse anyway is refused here, with a reason.
+  if (blank(name)) {
+    toast(getLangTxt("昵称不能为空"));
+    return;
+  }
+  if (filterSensitiveWords(name) != name) {
+    toast(getLangTxt("昵称含有敏感字，请重新输入"));
+    return;
+  }
+  // A name set by the random button is not cut until edited; the rule holds
+  // for what is sent.
+  limitImputLen("ended");
+  name = edit_->getText();
+  if (ObjNotificationM) ObjNotificationM->postEvent(PLAYER_SET_NICKNAME, EventData{{"cost", cost_}, {"name", name}});
 }
 
 }  // namespace orv::app

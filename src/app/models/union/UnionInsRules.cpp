@@ -1,0 +1,179 @@
+// The union-instance chapters' statuses, counts and sweeps, read from the
+// player's own and the union-wide record of a chapter.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/TimeEventM.h"
+#include "app/common/ClientConstants.h"
+#include "app/models/Player.h"
+#include "app/models/ServerFields.h"
+#include "app/models/union/UnionM.h"
+#include "app/props/instanceprop.h"
+#include "app/props/unionbaseprop.h"
+#include "app/props/unionprogressprops.h"
+#include "app/props/vipnumprop.h"
+
+namespace orv::app {
+
+namespace {
+
+constexpr int64_t kRecordMax = int64_t{1} << 50;
+constexpr double kMaxHp = 1e15;
+constexpr size_t kMaxEnemies = 100;
+constexpr int64_t kClosedChapterCost = 9999999;
+
+struct Rec {
+  int64_t OpenTime = 0, InsID = 0, LPInsID = 0, PassFlag = 0, Dmg = 0, LstChlgT = 0, ChlgNum = 0;
+};
+
+Rec readRec(const nlohmann::json* j) {
+  Rec r;
+  if (!j || !j->is_object()) return r;
+  ServerFieldReader f("union chapter record");
+  r.OpenTime = f.whole(*j, "OpenTime", 0, kRecordMax).valueOr(0);
+  r.InsID = f.whole(*j, "InsID", 0, kRecordMax).valueOr(0);
+  r.LPInsID = f.whole(*j, "LPInsID", 0, kRecordMax).valueOr(0);
+  r.PassFlag = f.whole(*j, "PassFlag", 0, 1).valueOr(0);
+  r.Dmg = static_cast<int64_t>(f.number(*j, "Dmg", 0, kMaxHp).valueOr(0));
+  r.LstChlgT = f.whole(*j, "LstChlgT", 0, kRecordMax).valueOr(0);
+  r.ChlgNum = f.whole(*j, "ChlgNum", 0, 1000).valueOr(0);
+  f.logFaults();
+  return r;
+}
+
+int chlgPerDay() { return std::max(0, props::unionbaseprop().getProp().InsChapterChlgNum); }
+
+}  // namespace
+
+std::optional<std::pair<int64_t, int64_t>> UnionModel::getChapterInsRange(int64_t chapterId) const {
+  if (chapterId < 1 || chapterId > INT32_MAX) return std::nullopt;
+  const auto& table = props::unioninschapterprop();
+  const auto* row = table.getProp(static_cast<int>(chapterId));
+  if (!row) return std::nullopt;
+  const auto* prev = chapterId > 1 ? table.getProp(static_cast<int>(chapterId - 1)) : nullptr;
+  const int64_t start = prev ? prev->EndID + 1 : props::kUnionInsStartId + 1;
+  return std::make_pair(start, static_cast<int64_t>(row->EndID));
+}
+
+std::string UnionModel::getChapterStatus(int64_t chapterId) const {
+  const auto range = getChapterInsRange(chapterId);
+  // The instance table carries no release flag of its own: a chapter is
+  // released once the chapter table has its row.
+  if (!range) return "unopened";
+  const Rec pub = readRec(getPubChapterInfo(chapterId));
+  if (pub.OpenTime == 0) {
+    if (chapterId == 1) return "close";
+    return readRec(getPubChapterInfo(chapterId - 1)).PassFlag == 1 ? "close" : "lock";
+  }
+  if (pub.InsID != 0 && pub.InsID == pub.LPInsID && pub.InsID == range->second) return "close";
+  return "open";
+}
+
+int64_t UnionModel::getCurChapterCurInsID(int64_t chapterId) const {
+  const auto range = getChapterInsRange(chapterId);
+  if (!range) return 0;
+  const Rec pub = readRec(getPubChapterInfo(chapterId));
+  if (pub.InsID == 0) return range->first;
+  if (pub.InsID == pub.LPInsID && pub.InsID != range->second) return pub.InsID + 1;
+  return pub.InsID;
+}
+
+std::string UnionModel::getCurChapterCurInsStatus(int64_t chapterId, int64_t insId) const {
+  const auto range = getChapterInsRange(chapterId);
+  if (!range) return "close";
+  const Rec pub = readRec(getPubChapterInfo(chapterId));
+  if (insId == range->first && pub.InsID == 0) return "open";
+  if (insId < pub.InsID) return "com";
+  if (insId == pub.InsID) return pub.InsID == pub.LPInsID ? "com" : "open";
+  if (insId == pub.InsID + 1 && pub.InsID == pub.LPInsID && pub.InsID != 0) return "open";
+  return "close";
+}
+
+int UnionModel::getCurChapterTodayLastChlgNums(int64_t chapterId) const {
+  if (getChapterStatus(chapterId) != "open") return 0;
+  const Rec own = readRec(getPriChapterInfo(chapterId));
+  const bool today = own.LstChlgT > 0 && TimeEventM && TimeEventM->isToday(own.LstChlgT);
+  return static_cast<int>(std::max<int64_t>(0, chlgPerDay() - (today ? own.ChlgNum : 0)));
+}
+
+double UnionModel::getCurChapterDmgOn(int64_t chapterId, int64_t insId) const {
+  const Rec own = readRec(getPriChapterInfo(chapterId));
+  const Rec pub = readRec(getPubChapterInfo(chapterId));
+  const bool agree = own.OpenTime != 0 && own.OpenTime == pub.OpenTime && own.InsID != 0 &&
+                     own.InsID == pub.InsID && own.InsID == insId;
+  return agree ? static_cast<double>(own.Dmg) : 0;
+}
+
+int UnionModel::getCurChapterCurInsHookNums(int64_t chapterId, int64_t insId) const {
+  const int left = getCurChapterTodayLastChlgNums(chapterId);
+  return left > 0 && getCurChapterDmgOn(chapterId, insId) != 0 ? left : 0;
+}
+
+int64_t UnionModel::getOpenChapterCost(int64_t chapterId) const {
+  if (readRec(getPubChapterInfo(chapterId)).PassFlag != 1) return 0;
+  const auto* row = chapterId >= 1 && chapterId <= INT32_MAX
+                        ? props::unioninschapterprop().getProp(static_cast<int>(chapterId))
+                        : nullptr;
+  return row ? row->NeedLiveness : kClosedChapterCost;
+}
+
+int UnionModel::getHookFreeVipLvl() const {
+  for (int lvl = 0; lvl <= props::VipNumProp::kHighestVipLvl; ++lvl) {
+    const auto* row = props::vipnumprop().getProp(EVF_SpeInsHookCostGold, lvl);
+    if (!row || row->Num <= 0) return lvl;
+  }
+  return props::VipNumProp::kHighestVipLvl + 1;  // never free
+}
+
+int UnionModel::getHookCostGold() const {
+  const int64_t vip = Player ? Player->getVipLvl() : 0;
+  if (vip < 0 || vip > props::VipNumProp::kHighestVipLvl) return 0;
+  const auto* row = props::vipnumprop().getProp(EVF_SpeInsHookCostGold, static_cast<int>(vip));
+  return row ? std::max(0, row->Num) : 0;
+}
+
+double UnionModel::getChapterCurHP(int64_t chapterId, double maxHp) const {
+  const auto range = getChapterInsRange(chapterId);
+  const nlohmann::json* pubJ = getPubChapterInfo(chapterId);
+  const Rec pub = readRec(pubJ);
+  const bool fresh = range && pub.InsID != 0 && pub.InsID == pub.LPInsID && pub.InsID != range->second;
+  if (fresh || !pubJ) return maxHp;
+  ServerFieldReader r("union chapter enemies");
+  const nlohmann::json* enemy = pubJ->is_object() ? r.object(*pubJ, "EnemyIf") : nullptr;
+  const nlohmann::json* list = enemy ? r.list(*enemy, "EnemyHM", kMaxEnemies) : nullptr;
+  if (!list || list->empty()) return maxHp;
+  double cur = 0;
+  for (const auto& m : *list) cur += m.is_object() ? r.number(m, "CurHP", 0, kMaxHp).valueOr(0) : 0;
+  r.logFaults();
+  return cur;
+}
+
+std::vector<int64_t> UnionModel::getOneInsEncs(int64_t insId) const {
+  std::vector<int64_t> out;
+  if (insId < 1 || insId > INT32_MAX) return out;
+  const auto* row = props::instanceprop().getProp(static_cast<int>(insId), 0);
+  if (!row) return out;
+  for (size_t i = 0; i < row->Drop.size(); ++i)
+    if (i >= row->DropExt.size() || row->DropExt[i] != 1) out.push_back(row->Drop[i]);
+  return out;
+}
+
+std::vector<int64_t> UnionModel::getAllChapterEncs() const {
+  std::set<int64_t> all;
+  for (const auto& row : props::unioninschapterprop().rows()) {
+    const auto range = getChapterInsRange(row.ChapterID);
+    if (!range) continue;
+    for (int64_t id = range->first; id <= range->second && id - range->first < 1000; ++id)
+      for (int64_t g : getOneInsEncs(id)) all.insert(g);
+  }
+  return {all.begin(), all.end()};
+}
+
+double UnionModel::unionInsDamagePercent(double before, double after, double maxHp) {
+  if (!(maxHp > 0) || !std::isfinite(before) || !std::isfinite(after)) return 0;
+  const double v = std::floor((before - after) / maxHp * 10000) / 100;
+  return std::max(0.0, v);
+}
+
+}  // namespace orv::app
