@@ -43,7 +43,8 @@ class DevServerProcess {
       }
     }
     for (const char* name :
-         {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json"})
+         {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json",
+          "friends.json"})
       copyShipped(dir, name);
     if (shippedAccounts) copyShipped(dir, "entergame.50505.json");
     start();

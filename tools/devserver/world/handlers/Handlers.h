@@ -68,6 +68,10 @@ void addPrivateChatHandlers(World& world);
 // The daily purchases (stamina, skill points, talent and elite resets) and
 // the control path's recharge and module-data notices.
 void addCostHandlers(World& world);
+// The friends (friends.json): the friend list, requests and their answers,
+// stamina gifts and collections, search, recommendations and the friendly
+// challenge, with pushes to the players concerned.
+void addFriendHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -96,6 +100,7 @@ inline void addAllHandlers(World& world) {
   addMysteryShopHandlers(world);
   addPrivateChatHandlers(world);
   addCostHandlers(world);
+  addFriendHandlers(world);
 }
 
 }  // namespace orv::devserver::world
