@@ -17,6 +17,9 @@
 #include "app/ScreenModels.h"
 #include "app/ScreenResources.h"
 #include "app/TimeEventM.h"
+#include "app/common/GameplayConstants.h"
+#include "app/models/friend/FriendM.h"
+#include "app/models/friend/FriendNetwork.h"
 #include "app/models/GameModels.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
@@ -136,6 +139,12 @@ void wireModelHooks(Orvane& app) {
   m.registerMail = [](const UIControlPtr& mainCity) {
     if (MailM && mainCity) MailM->receiveFromServer(mainCity.get());
   };
+  // The friends screen opens once the friend data arrived.
+  m.friendListReady = [] { return friendM && friendM->hasData(); };
+  // An accepted friendly challenge opens the line-up of the practice fight.
+  FriendNetwork::setChallengeLineupOpener([] {
+    if (MenuM) MenuM->lineup(LINEUP_TYPE_FRIENDPK);
+  });
   // The router's activity entry opens once the activity table is in, and asks for it again each time.
   m.activityTableReady = [] { return ActivityM && ActivityM->isInitedPropFromSer(); };
   m.requestActivityTable = [] {

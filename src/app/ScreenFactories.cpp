@@ -10,6 +10,7 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mail/UIMailController.h"
+#include "app/uitab/friend/uiFriendController.h"
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
@@ -48,6 +49,10 @@ void registerScreenFactories(Menu& menu) {
     return std::make_shared<UIChatController>(a.is_array() && !a.empty() ? a[0] : nlohmann::json());
   });
   menu.setController(menu_entry::Mail, [](const Args&) { return std::make_shared<UIMailController>(); });
+  // The friends screen: the start parameter ({startType "search"}, or none) first.
+  menu.setController(menu_entry::Friend, [](const Args& a) {
+    return std::make_shared<uiFriendController>(a.is_array() && !a.empty() ? a[0] : nlohmann::json());
+  });
   menu.setController(menu_entry::Bag, [](const Args&) { return std::make_shared<UIBag>(); });
   // The experience-book dialog over a screen: the book's goods id is the first argument.
   menu.setPopup(menu_entry::UseGoods, [](UIControl* parent, const Args& a) -> engine::NodePtr {

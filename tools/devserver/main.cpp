@@ -195,6 +195,7 @@ int serve(const Options& o) {
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
   if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
   if (seeds->chat) services.fixtures["chat"] = *seeds->chat;
+  if (seeds->friends) services.fixtures["friends"] = *seeds->friends;
   if (seeds->live) services.fixtures["live"] = *seeds->live;
   if (seeds->achieve) services.fixtures["achieve"] = *seeds->achieve;
   if (seeds->boxes) services.fixtures["boxes"] = *seeds->boxes;

@@ -78,56 +78,6 @@ int64_t ClimbTowerModel::getGetHBoxNum() const {
   return platform::readInt(*section(), "GetHBoxNum", 0, INT32_MAX, "ClimbTowerM GetHBoxNum").valueOr(0);
 }
 
-bool FriendModel::takeFriendLst(const nlohmann::json& ack) {
-  ServerFieldReader r("friend list");
-  const nlohmann::json* list = r.list(ack, "FriendLst", kMaxFriends);
-  if (!list) {
-    r.fault("FriendLst", "missing or not a list");
-    r.logFaults();
-    return false;
-  }
-  std::vector<FriendData> friends;
-  for (const auto& e : *list) {
-    auto id = r.whole(e, "PlayerID", 1, INT64_MAX);
-    const nlohmann::json* name = e.is_object() && e.contains("Nickname") ? &e["Nickname"] : nullptr;
-    if (!id.present() || !name || !name->is_string()) {
-      r.fault("FriendLst", "entry without a player id and a nickname");
-      continue;
-    }
-    FriendData f;
-    f.id = *id.value;
-    f.nickname = name->get<std::string>();
-    f.mid = r.whole(e, "MID", 0, INT64_MAX).valueOr(0);
-    f.lvl = static_cast<int>(r.whole(e, "Lvl", 0, 1000).valueOr(0));
-    f.online = r.whole(e, "Online", 0, 1).valueOr(0) == 1;
-    f.gift = r.whole(e, "Gift", 0, 1).valueOr(0) == 1;
-    friends.push_back(std::move(f));
-  }
-  r.logFaults();
-  friends_ = std::move(friends);
-  return true;
-}
-
-bool FriendModel::setFriendOnline(int64_t id, bool online) {
-  if (!friends_) return false;
-  for (auto& f : *friends_)
-    if (f.id == id) {
-      f.online = online;
-      return true;
-    }
-  return false;
-}
-
-const std::vector<FriendData>* FriendModel::getFriendLst() {
-  if (!friends_) return nullptr;
-  std::stable_sort(friends_->begin(), friends_->end(), [](const FriendData& a, const FriendData& b) {
-    if (a.online != b.online) return a.online;
-    if (a.gift != b.gift) return a.gift;
-    return a.lvl > b.lvl;
-  });
-  return &*friends_;
-}
-
 void SkyArenaModel::onClear() {
   SeriesArenaModel::onClear();
   joinFlag_ = false;

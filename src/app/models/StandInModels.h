@@ -17,6 +17,7 @@
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/evil/EvilM.h"
+#include "app/models/friend/FriendM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "app/models/privateShop/priShopM.h"
@@ -165,49 +166,7 @@ class ClimbTowerModel : public SectionModel {
 
 // The online bag is app/models/onLineBag/OnlineBagM.h.
 
-// One friend as the friend list gives it.
-struct FriendData {
-  int64_t id = 0;
-  std::string nickname;
-  int64_t mid = 0;
-  int lvl = 0;
-  bool online = false;
-  bool gift = false;  // a stamina gift from them waits
-};
-
-// The friends: nothing until the friend list has arrived
-// (msgid_P_OPEN_FRIEND_ACK).
-class FriendModel : public SectionModel {
- public:
-  static constexpr size_t kMaxFriends = 500;
-  FriendModel() : SectionModel("friendM") {}
-  // Takes the friend list of a msgid_P_OPEN_FRIEND_ACK body {FriendLst
-  // [{PlayerID, Nickname, MID, Lvl, Online, Gift}]}; entries that cannot be
-  // read are skipped with one log line. False when the body has no list.
-  bool takeFriendLst(const nlohmann::json& ack);
-  // The list, sorted in place: online first, then waiting gifts, then the
-  // highest level; null before the list arrived.
-  const std::vector<FriendData>* getFriendLst();
-  // The friends' network part, built by the chat service's start; nothing
-  // until the friends' own model lands.
-  void initNetworkLis() {}
-  // Marks a listed friend online or offline; false when no such friend.
-  bool setFriendOnline(int64_t id, bool online);
-  // The friend chosen for the current friendly challenge ({PlayerIf {BaseIf
-  // {Nickname}}}), or nothing.
-  const std::optional<nlohmann::json>& getChlgInfo() const { return chlgInfo_; }
-  void setChlgInfo(std::optional<nlohmann::json> info) { chlgInfo_ = std::move(info); }
-
- protected:
-  void onClear() override {
-    friends_.reset();
-    chlgInfo_.reset();
-  }
-
- private:
-  std::optional<std::vector<FriendData>> friends_;
-  std::optional<nlohmann::json> chlgInfo_;
-};
+// The friends are app/models/friend/FriendM.h.
 
 // The world boss is WorldBossModel of app/models/worldboss.
 
@@ -278,7 +237,7 @@ inline ServiceRef<ArenaModel> arenaM{"arenaM"};                // 17
 inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 // 20, signM, is the sign-in record of app/models/sign.
-inline ServiceRef<FriendModel> friendM{"friendM"};             // 21
+// 21, friendM, is the friends model of app/models/friend.
 // 22, BattleM, is the battle manager of app/BattleM.h.
 // 23, ChatScheduler, is the chat scheduler of app/uitab/chatPanel.
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24

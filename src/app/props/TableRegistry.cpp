@@ -117,6 +117,7 @@
 #include "app/props/exchggold2coin.h"
 #include "app/props/shopbaseprop.h"
 #include "app/props/arenabaseprop.h"
+#include "app/props/friendbaseprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/littlemonstermid.h"
 #include "app/props/taskTextureProp.h"
@@ -284,6 +285,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ExchgGold2Coin>(),
       entry<ShopBaseProp>(),
       entry<ArenaBaseProp>(),
+      // The friends' gifts and their daily limits.
+      entry<FriendBaseProp>(),
       entry<InstanceBaseProp>(),
   };
   return kTables;

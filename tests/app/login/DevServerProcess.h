@@ -44,7 +44,7 @@ class DevServerProcess {
     }
     for (const char* name :
          {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json",
-          "cdkeys.json"})
+          "cdkeys.json", "friends.json"})
       copyShipped(dir, name);
     if (shippedAccounts) copyShipped(dir, "entergame.50505.json");
     start();

@@ -40,8 +40,11 @@ class ShareDialogTest : public test::RecordFixture {
     return out;
   }
   void giveFriends() {
-    json ack{{"FriendLst", json::array({{{"PlayerID", 40004}, {"Nickname", "Elm"}, {"MID", 3}, {"Lvl", 9}},
-                                        {{"PlayerID", 50005}, {"Nickname", "Oak"}, {"MID", 4}, {"Lvl", 12}}})}};
+    auto entry = [](int64_t id, const char* name, int mid, int lvl) {
+      return json{{"OnlineFlag", 2}, {"GVFlag", 2}, {"FriIf", {{"LstGiveVitT", 0}}},
+                  {"PlayerIf", {{"PlayerID", id}, {"Nickname", name}, {"MID", mid}, {"Lvl", lvl}}}};
+    };
+    json ack{{"FriNum", 2}, {"FriendLst", json::array({entry(40004, "Elm", 3, 9), entry(50005, "Oak", 4, 12)})}};
     ASSERT_TRUE(friendM->takeFriendLst(ack));
   }
   ReplayInfo info;

@@ -13,6 +13,7 @@
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
 #include "world/handlers/ChatFixture.h"
+#include "world/handlers/FriendsFixture.h"
 #include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/MailFixture.h"
 #include "world/handlers/AchieveFixture.h"
@@ -380,6 +381,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (chat) {
     if (auto why = checkChatFixture(*chat); !why.empty()) return fail("chat.json", why);
     out.chat = std::move(*chat);
+  }
+
+  auto friends = readFixture(dir, "friends.json", false, error, present);
+  if (present && !friends) return std::nullopt;
+  if (friends) {
+    if (auto why = checkFriendsFixture(*friends); !why.empty()) return fail("friends.json", why);
+    out.friends = std::move(*friends);
   }
 
   auto live = readFixture(dir, "live.json", false, error, present);

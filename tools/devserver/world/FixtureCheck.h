@@ -7,7 +7,7 @@
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
-// battleend.json, activities.json and
+// battleend.json, activities.json, friends.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -26,6 +26,9 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> mail;
   // chat.json, when the folder has one.
   std::optional<nlohmann::json> chat;
+  // friends.json (the scripted players and the friend lists they start
+  // from), when the folder has one.
+  std::optional<nlohmann::json> friends;
   // live.json (the battle to watch), when the folder has one.
   std::optional<nlohmann::json> live;
   // achieve.json (the achievements' holders), when the folder has one.

@@ -75,6 +75,11 @@ void addCdkeyHandlers(World& world);
 // sensitive-word requests.
 void addPlayerInfoHandlers(World& world);
 
+// The friends (friends.json): the friend list, requests and their answers,
+// stamina gifts and collections, search, recommendations and the friendly
+// challenge, with pushes to the players concerned.
+void addFriendHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -104,6 +109,7 @@ inline void addAllHandlers(World& world) {
   addCostHandlers(world);
   addPlayerInfoHandlers(world);
   addCdkeyHandlers(world);
+  addFriendHandlers(world);
 }
 
 }  // namespace orv::devserver::world
