@@ -1,5 +1,7 @@
 #include "app/uitab/headAttr/System/PlayerSystemCtrl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
