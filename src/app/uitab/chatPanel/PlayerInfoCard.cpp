@@ -512,12 +512,19 @@ void PlayerInfoCard::onChatBtn() {
   }
   if (BlackLstM && BlackLstM->isBlocked(params_.PlayerID)) return toast(getLangTxt("黑名单里的成员不能私聊"));
   if (ChatScheduler) {
+    // The private list keeps only the checked fields of the server's record.
+    std::string faults;
+    auto block = readPrivatePlayerBlock(*base, false, faults);
+    if (!block) {
+      logError("PanelShowPlayerInfo: the profile's player record cannot start a private chat: %s", faults.c_str());
+      return;
+    }
     ChatPrivatePeer peer;
     peer.ID = params_.PlayerID;
     peer.FriendFlag = luaDefine::NOT_FRIEND_FLAG;
     peer.NewMsgFlag = luaDefine::NOT_MSG_FLAG;
     peer.OnlineFlag = luaDefine::FRIEND_OFFLINE_FLAG;
-    peer.PlayerIf = *base;
+    peer.PlayerIf = std::move(*block);
     ChatScheduler->privateChats().doPrivateChatStart(params_.PlayerID, peer);
   }
   doClose();
