@@ -151,6 +151,10 @@ TEST_F(WorldFixture, AChangeOutlivesTheProcessAndFreshStartsFromTheFixtures) {
 }
 
 TEST_F(WorldFixture, AReEntryAnswersTheInterruptedRequestOnce) {
+  // Diamonds for two renames at 100 each.
+  auto record = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  record["PlayerIf"]["Gold"] = 1000;
+  dir.write("fixtures/entergame.json", record.dump());
   ASSERT_NO_FATAL_FAILURE(startServer(1));
   ASSERT_NO_FATAL_FAILURE(logIn(1));
   const std::string enterBody = orv::test::enterGameBody(logins.at(accountName(1)), playerOf(1));
@@ -203,11 +207,11 @@ TEST_F(WorldFixture, KilledMidRunEveryAnsweredChangeIsThereAndNoneHalf) {
   peers.poll();
   const auto answers = peers.framesNamed(s, "msgid_P_SET_NICKNAME_ACK");
   const int answered = static_cast<int>(answers.size());
-  // Each answer carries the name and the gold after its own rename.
+  // Each answer carries the name and the gold after its own rename (100 each).
   for (int i = 0; i < answered; ++i) {
     const json a = json::parse(answers[static_cast<size_t>(i)].body);
     ASSERT_EQ(a["Nickname"], "n" + std::to_string(i));
-    ASSERT_EQ(a["CurGold"], 1000000 - 100 * i);
+    ASSERT_EQ(a["CurGold"], 1000000 - 100 * (i + 1));
   }
 
   server->start();
@@ -218,7 +222,7 @@ TEST_F(WorldFixture, KilledMidRunEveryAnsweredChangeIsThereAndNoneHalf) {
   EXPECT_LE(renames, kRequests);
   // The name, the gold and the count move together or not at all.
   EXPECT_EQ(p["PlayerIf"]["Nickname"], "n" + std::to_string(renames - 1));
-  EXPECT_EQ(p["PlayerIf"]["Gold"], 1000000 - 100 * (renames - 1));
+  EXPECT_EQ(p["PlayerIf"]["Gold"], 1000000 - 100 * renames);
 }
 
 TEST_F(WorldFixture, BrokenInputClosesOnlyItsSessionAndWritesNothing) {
