@@ -1,7 +1,7 @@
 // The development server's player card, in process: the profiles of a
-// stored player, the scripted private peer and a world-line sender, an
-// unknown player refused, and the moderator requests answered only by a
-// world started for a tools build.
+// stored player, the scripted private peer, a world-line sender and a
+// player of the friends fixture, an unknown player refused, and the
+// moderator requests answered only by a world started for a tools build.
 #include <gtest/gtest.h>
 
 #include "app/devworld/InProcessWorld.h"
@@ -28,6 +28,10 @@ WorldServices playerInfoServices() {
       {"peer",
        {{"PlayerID", 900100}, {"Name", "Wren"}, {"Lvl", 24}, {"MID", 10036}, {"greetSecs", 86400}, {"greeting", "Hi"},
         {"replies", json::array({"Ok"})}}}};
+  services.fixtures["friends"] = json{
+      {"players", json::array({{{"PlayerID", 900201}, {"Nickname", "Bramble"}, {"MID", 10036}, {"Lvl", 32},
+                                {"VipLvl", 3}, {"Rank", 57}, {"UnionNi", "Oak"}, {"DefPower", 18250},
+                                {"HeroLst", json::array({{{"HeroID", 2}, {"Lvl", 30}, {"Star", 3}, {"Color", 4}}})}}})}};
   return services;
 }
 
@@ -57,6 +61,13 @@ TEST_F(PlayerInfoWorld, AnswersTheProfilesOfTheWorldsPlayersAndRefusesAnUnknownO
   // The same player always shows the same figures.
   EXPECT_EQ(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 900100}}), peer);
   EXPECT_EQ(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 9001}})["PlayerIf"]["BaseIf"]["Nickname"], "Rook");
+  // A scripted player of the friends fixture shows its own figures and line-up.
+  json scripted = ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 900201}});
+  ASSERT_EQ(scripted["ErrCode"], 0);
+  EXPECT_EQ(scripted["PlayerIf"]["BaseIf"]["Nickname"], "Bramble");
+  EXPECT_EQ(scripted["PlayerIf"]["BaseIf"]["UnionNi"], "Oak");
+  EXPECT_EQ(scripted["PlayerIf"]["DefPower"], 18250);
+  EXPECT_EQ(scripted["PlayerIf"]["HeroFmt"]["HeroLst"].size(), 1u);
   EXPECT_NE(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 424242}})["ErrCode"], 0);
   EXPECT_NE(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", "8"}})["ErrCode"], 0);
 }

@@ -84,7 +84,18 @@ class PlayerCardTest : public session_test::SessionFixture {
 
 TEST_F(PlayerCardTest, TheButtonsFollowWhoIsShownAndFromWhere) {
   ASSERT_TRUE(connect());
-  friendM->takeFriendLst(json{{"FriendLst", json::array({{{"PlayerID", 777}, {"Nickname", "Fern"}, {"Lvl", 9}}})}});
+  // Before the friend list arrives nobody counts as a friend.
+  {
+    auto card = open(777);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->buttonShown(PlayerInfoCard::kFriend));
+    card->removeNow();
+  }
+  const json fern{{"OnlineFlag", 2}, {"GVFlag", 2}, {"FriIf", {{"LstGiveVitT", 0}}},
+                  {"PlayerIf", {{"PlayerID", 777}, {"Nickname", "Fern"}, {"MID", 3}, {"Lvl", 9}}}};
+  ASSERT_TRUE(friendM->takeFriendLst(json{{"FriNum", 1}, {"FriendLst", json::array({fern})}}));
+  // A player already asked for friendship counts as one.
+  friendM->addIsAddID(778);
   struct Case {
     const char* what;
     int64_t id;
@@ -96,6 +107,7 @@ TEST_F(PlayerCardTest, TheButtonsFollowWhoIsShownAndFromWhere) {
       {"own id", kCardMe, std::nullopt, {false, false, false}, {}},
       {"stranger", kCardOther, std::nullopt, {true, true, true}, {150, 275, 400}},
       {"friend", 777, std::nullopt, {true, true, false}, {212.5f, 337.5f}},
+      {"already asked", 778, std::nullopt, {true, true, false}, {212.5f, 337.5f}},
       {"private chat, stranger", kCardOther,
        json{{"type", "private_chat"}, {"FriendFlag", luaDefine::NOT_FRIEND_FLAG}}, {true, false, true},
        {212.5f, 337.5f}},
@@ -118,8 +130,8 @@ TEST_F(PlayerCardTest, TheButtonsFollowWhoIsShownAndFromWhere) {
     card->removeNow();
   }
   // Every opening asked for the profile of its player.
-  ASSERT_TRUE(until([&] { return sent("msgid_P_GET_PLAYER_REQ").size() == std::size(cases); }));
-  EXPECT_EQ(sent("msgid_P_GET_PLAYER_REQ")[0], (json{{"PlayerID", kCardMe}}));
+  ASSERT_TRUE(until([&] { return sent("msgid_P_GET_PLAYER_REQ").size() == std::size(cases) + 1; }));
+  EXPECT_EQ(sent("msgid_P_GET_PLAYER_REQ")[1], (json{{"PlayerID", kCardMe}}));
   // No player id: nothing is built and nothing is asked.
   EXPECT_FALSE(open(0));
 }

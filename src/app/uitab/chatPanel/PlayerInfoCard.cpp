@@ -76,13 +76,12 @@ std::shared_ptr<ui::Text> cardLabel(const std::string& text, float size, Color3B
 
 }  // namespace
 
+// A friend, or a player already asked for friendship; with no friend data
+// loaded, nobody counts.
 bool countsAsFriend(int64_t playerId) {
-  if (!friendM) return false;
-  const auto* list = friendM->getFriendLst();
-  if (!list) return false;
-  for (const auto& f : *list)
-    if (f.id == playerId) return true;
-  return false;
+  if (!friendM || !friendM->hasData()) return false;
+  if (friendM->isAsked(playerId)) return true;
+  return friendM->getFriendObjByID(playerId) != nullptr;
 }
 
 PlayerInfoCard::PlayerInfoCard(PlayerInfoParams params) : params_(std::move(params)) {}

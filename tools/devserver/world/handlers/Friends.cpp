@@ -60,28 +60,7 @@ int64_t intAt(const json& rec, const char* key, int64_t fallback = 0) {
   return platform::intValue(rec.value(key, json())).value_or(fallback);
 }
 
-// The base player block of a player: the fixture's, else the world's record, else by id.
-json baseBlock(Exchange& ex, const Cast& cast, int64_t id) {
-  if (const json* p = cast.find(id)) {
-    json b{{"PlayerID", id}};
-    for (const char* k : {"MID", "Nickname", "Lvl", "VipLvl", "Score", "Rank", "UnionNi"})
-      if (p->contains(k)) b[k] = (*p)[k];
-    return b;
-  }
-  json b{{"PlayerID", id}, {"MID", 10036}, {"Nickname", "ID_" + std::to_string(id)}, {"Lvl", 1}, {"VipLvl", 0},
-         {"Score", 0}, {"Rank", 0}};
-  std::optional<PlayerRecord> other;
-  std::string error;
-  if (!ex.world().store().load(id, other, error) || !other) return b;
-  if (const json* info = other->section("PlayerIf"); info && info->is_object()) {
-    if (auto name = platform::stringValue(info->value("Nickname", json()))) b["Nickname"] = *name;
-    if (auto lvl = platform::intValue(info->value("Lvl", json()), 1, 1000)) b["Lvl"] = *lvl;
-    if (auto mid = platform::intValue(info->value("MID", json()), 0, kMaxId)) b["MID"] = *mid;
-    if (auto vip = platform::intValue(info->value("VipLvl", json()), 0, 15)) b["VipLvl"] = *vip;
-  }
-  return b;
-}
-
+// The base player block of a world's player, from its record.
 json baseBlockOfRecord(const PlayerRecord& p) {
   json b{{"PlayerID", p.id()}, {"MID", 10036}, {"Nickname", "ID_" + std::to_string(p.id())}, {"Lvl", 1}, {"VipLvl", 0},
          {"Score", 0}, {"Rank", 0}};
@@ -92,6 +71,21 @@ json baseBlockOfRecord(const PlayerRecord& p) {
     if (auto vip = platform::intValue(info->value("VipLvl", json()), 0, 15)) b["VipLvl"] = *vip;
   }
   return b;
+}
+
+// The base player block of a player: the fixture's, else the world's record, else by id.
+json baseBlock(Exchange& ex, const Cast& cast, int64_t id) {
+  if (const json* p = cast.find(id)) {
+    json b{{"PlayerID", id}};
+    for (const char* k : {"MID", "Nickname", "Lvl", "VipLvl", "Score", "Rank", "UnionNi"})
+      if (p->contains(k)) b[k] = (*p)[k];
+    return b;
+  }
+  std::optional<PlayerRecord> other;
+  std::string error;
+  if (ex.world().store().load(id, other, error) && other) return baseBlockOfRecord(*other);
+  return json{{"PlayerID", id}, {"MID", 10036}, {"Nickname", "ID_" + std::to_string(id)}, {"Lvl", 1}, {"VipLvl", 0},
+              {"Score", 0}, {"Rank", 0}};
 }
 
 // The full player block the search answers with.

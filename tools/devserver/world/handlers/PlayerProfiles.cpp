@@ -56,11 +56,38 @@ std::optional<json> storedProfile(World& world, int64_t id) {
   return json{{"PlayerIf", playerIf}};
 }
 
+// A scripted player of the friends fixture, with its line-up and power.
+std::optional<json> friendsFixtureProfile(World& world, int64_t id) {
+  const json* friends = world.fixture("friends");
+  if (!friends || !friends->is_object()) return std::nullopt;
+  auto players = friends->find("players");
+  if (players == friends->end() || !players->is_array()) return std::nullopt;
+  for (const json& p : *players) {
+    if (!p.is_object() || profileNumber(p, "PlayerID", 1, kProfileMaxId, 0) != id) continue;
+    json base{{"PlayerID", id},
+              {"MID", profileNumber(p, "MID", 0, kProfileMaxId, 10036)},
+              {"Lvl", profileNumber(p, "Lvl", 1, 1000, 1)},
+              {"VipLvl", profileNumber(p, "VipLvl", 0, 100, 0)},
+              {"Nickname", platform::stringValue(p.value("Nickname", json())).value_or("ID_" + std::to_string(id))},
+              {"UnionNi", platform::stringValue(p.value("UnionNi", json())).value_or("")},
+              {"Rank", profileNumber(p, "Rank", 0, kProfileMaxId, 0)},
+              {"Score", profileNumber(p, "Score", 0, kProfileMaxId, 0)},
+              {"SelTltSkls", json::array()}};
+    json heroes = p.value("HeroLst", json::array());
+    if (!heroes.is_array()) heroes = json::array();
+    json playerIf{{"BaseIf", base}, {"HeroFmt", {{"HeroLst", heroes}}}};
+    if (p.contains("DefPower")) playerIf["DefPower"] = profileNumber(p, "DefPower", 0, kProfileMaxId, 0);
+    return json{{"PlayerIf", playerIf}};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<json> publicProfile(World& world, int64_t playerId) {
   if (playerId <= 0) return std::nullopt;
   if (auto stored = storedProfile(world, playerId)) return stored;
+  if (auto scripted = friendsFixtureProfile(world, playerId)) return scripted;
   if (const json* chat = world.fixture("chat")) {
     if (auto peer = chat->find("peer"); peer != chat->end() && peer->is_object() &&
                                         profileNumber(*peer, "PlayerID", 1, kProfileMaxId, 0) == playerId)
