@@ -7,6 +7,7 @@
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
+#include "ScreenFirstFrame.h"
 #include "app/CoreServices.h"
 #include "app/ScenesM.h"
 #include "app/ScreenModels.h"
@@ -55,19 +56,10 @@ static void BM_FriendsScreenFirstFrameOf50Friends(benchmark::State& state) {
     GameModels models(addScreenModels);
     TimeEventM->syncSevTime(1767225600);
     friendM->takeFriendLst(friendsAck(50));
-    for (auto _ : state) {
-      auto screen = std::make_shared<uiFriendController>();
-      auto ui = ScenesM->addCCSUI(screen, "res/uitab/uiFriend/uiFriend.json", "uiFriend");
-      director.stepFrame(1.0 / 60);
-      state.PauseTiming();
-      if (!screen->friends() || screen->friends()->rows().size() != 50) {
-        state.SkipWithError("the friends screen did not list its 50 friends in the first frame");
-        break;
-      }
-      if (ui) ScenesM->destroyCCSUI(ui->getRealName());
-      director.stepFrame(1.0 / 60);
-      state.ResumeTiming();
-    }
+    orv::bench::timeScreenFirstFrame<uiFriendController>(
+        state, director, "res/uitab/uiFriend/uiFriend.json", "uiFriend",
+        [](uiFriendController& screen) { return screen.friends() && screen.friends()->rows().size() == 50; },
+        "the friends screen did not list its 50 friends in the first frame");
   }
 }
 BENCHMARK(BM_FriendsScreenFirstFrameOf50Friends)->Unit(benchmark::kMillisecond);

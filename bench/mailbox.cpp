@@ -9,6 +9,7 @@
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
+#include "ScreenFirstFrame.h"
 #include "app/CoreServices.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -94,19 +95,10 @@ static void BM_MailboxFirstFrameOf100Mails(benchmark::State& state) {
     nlohmann::json list = envelopes(100);
     for (auto& env : list) env["MailIf"]["BaseIf"]["TypeID"] = 5;  // all 100 on the opening tab
     MailM->init(list);
-    for (auto _ : state) {
-      auto screen = std::make_shared<UIMailController>();
-      auto ui = ScenesM->addCCSUI(screen, "res/uitab/uiMail/uiMail.json", "uiMail");
-      director.stepFrame(1.0 / 60);
-      state.PauseTiming();
-      if (!screen->row(1, 1) || !screen->row(1, 100)) {
-        state.SkipWithError("the mailbox did not list its 100 mails in the first frame");
-        break;
-      }
-      if (ui) ScenesM->destroyCCSUI(ui->getRealName());
-      director.stepFrame(1.0 / 60);
-      state.ResumeTiming();
-    }
+    orv::bench::timeScreenFirstFrame<UIMailController>(
+        state, director, "res/uitab/uiMail/uiMail.json", "uiMail",
+        [](UIMailController& screen) { return screen.row(1, 1) && screen.row(1, 100); },
+        "the mailbox did not list its 100 mails in the first frame");
   }
 }
 BENCHMARK(BM_MailboxFirstFrameOf100Mails)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
+#include "ScreenFirstFrame.h"
 #include "app/CoreServices.h"
 #include "app/ScenesM.h"
 #include "app/ScreenModels.h"
@@ -41,19 +42,12 @@ static void BM_ProfileFirstFrame(benchmark::State& state) {
                                     {"SkillLvl", {1, 0, 0, 0}}});
     for (int64_t id = 1; id <= 20; ++id)
       BlackLstM->addBlackPlayer(*BlackPlayer::fromEntry({{"PlayerID", 500 + id}, {"Nickname", "B"}, {"Lvl", 9}, {"MID", 1}}));
-    for (auto _ : state) {
-      auto screen = std::make_shared<UIHeadAttrController>();
-      auto ui = ScenesM->addCCSUI(screen, UIHeadAttrController::kLayout, UIHeadAttrController::kName);
-      director.stepFrame(1.0 / 60);
-      state.PauseTiming();
-      if (!screen->playerDataCtrl() || screen->playerDataCtrl()->currencies().size() != 10) {
-        state.SkipWithError("the profile did not show its figures in the first frame");
-        break;
-      }
-      if (ui) ScenesM->destroyCCSUI(ui->getRealName());
-      director.stepFrame(1.0 / 60);
-      state.ResumeTiming();
-    }
+    orv::bench::timeScreenFirstFrame<UIHeadAttrController>(
+        state, director, UIHeadAttrController::kLayout, UIHeadAttrController::kName,
+        [](UIHeadAttrController& screen) {
+          return screen.playerDataCtrl() && screen.playerDataCtrl()->currencies().size() == 10;
+        },
+        "the profile did not show its figures in the first frame");
   }
 }
 BENCHMARK(BM_ProfileFirstFrame)->Unit(benchmark::kMillisecond);
