@@ -66,14 +66,6 @@ std::optional<std::string> cardText(const json& record, const char* key) {
   return cleanChatText(it->get_ref<const std::string&>(), kMaxChatNameBytes);
 }
 
-std::shared_ptr<ui::Text> cardLabel(const std::string& text, float size, Color3B color) {
-  LabelParams p;
-  p.text = text;
-  p.size = size;
-  p.color = color;
-  return MyLabel::create(p);
-}
-
 }  // namespace
 
 // A friend, or a player already asked for friendship; with no friend data
@@ -303,7 +295,7 @@ void PlayerInfoCard::drawHead(const json& base) {
   if (vipShown_) {
     auto plate = ui::ImageView::create("res/common/texture/VIP.png");
     plate->setPosition(70, headPlate_->getContentSize().height / 2 - kHeadSize / 2 + 10);
-    plate->addChild(cardLabel(std::to_string(vip), 18, Color3B{255, 220, 0}));
+    plate->addChild(MyLabel::create(std::to_string(vip), 18, Color3B{255, 220, 0}));
     plate->setName("vip");
     headPlate_->addChild(plate, 2);
   }
@@ -337,11 +329,11 @@ void PlayerInfoCard::drawHead(const json& base) {
                         {getLangTxt("公会") + ": ", unionText_, inUnion ? kCardGreen : kCardWhite},
                         {rankCaption, rankValue, kCardWhite}};
   for (int i = 0; i < 3; ++i) {
-    auto cap = cardLabel(lines[i].caption, 20, Color3B{255, 200, 90});
+    auto cap = MyLabel::create(lines[i].caption, 20, Color3B{255, 200, 90});
     cap->setAnchorPoint({0, 0.5f});
     cap->setPosition(x, top - i * 34);
     headPlate_->addChild(cap, 1);
-    auto val = cardLabel(lines[i].value, 20, lines[i].color);
+    auto val = MyLabel::create(lines[i].value, 20, lines[i].color);
     val->setAnchorPoint({0, 0.5f});
     val->setPosition(x + cap->getContentSize().width, top - i * 34);
     val->setName("line" + std::to_string(i + 1));
@@ -359,7 +351,7 @@ void PlayerInfoCard::drawGrade(int64_t skyRank) {
   gradeLabel_.reset();
   if (skyRank != 0) {
     gradeLabel_ = getLangTxt("天空战贡献第") + std::to_string(skyRank);
-    auto label = cardLabel(*gradeLabel_, 16, kCardRed);
+    auto label = MyLabel::create(*gradeLabel_, 16, kCardRed);
     label->setPosition(headPlate_->getContentSize().width - 60, 18);
     headPlate_->addChild(label, 1);
   }
@@ -402,7 +394,7 @@ void PlayerInfoCard::drawPower(const json& playerIf, const json& base) {
   }
   r.logFaults();
   powerText_ = caption + ": " + (figure ? std::to_string(*figure) : std::string());
-  auto label = cardLabel(powerText_, 22, Color3B{255, 220, 0});
+  auto label = MyLabel::create(powerText_, 22, Color3B{255, 220, 0});
   label->setName("power");
   label->setPosition(powerPlate_->getContentSize().width / 2, powerPlate_->getContentSize().height - 18);
   powerPlate_->addChild(label, 1);
@@ -439,7 +431,7 @@ void PlayerInfoCard::enterBlacklisted() {
     if (MyShaderM) MyShaderM->setEffect(btn.get(), SHADERE_GRAY);
     if (!btn->isVisibleFlagSet()) continue;
     if (!secondCaptions_[b]) {
-      secondCaptions_[b] = cardLabel(getLangTxt(kButtonCaptions[b]), 22, kCardWhite);
+      secondCaptions_[b] = MyLabel::create(getLangTxt(kButtonCaptions[b]), 22, kCardWhite);
       secondCaptions_[b]->setPosition(btn->getPositionX(), btn->getPositionY());
       plate_->addChild(secondCaptions_[b], 6);
     }

@@ -49,6 +49,8 @@ inline constexpr float kOutlineWidth = 2;
 // A centred TrueType label. The parameters are filled with the defaults.
 std::shared_ptr<engine::ui::Text> create(LabelParams& params);
 std::shared_ptr<engine::ui::Text> create(LabelParams&& params = {});
+// A centred TrueType label of the given text, size and colour.
+std::shared_ptr<engine::ui::Text> create(const std::string& text, float size, engine::Color3B color);
 // As create, with the platform's outline of width 2 and the build's letter
 // spacing for outlined texts.
 std::shared_ptr<engine::ui::Text> newOutline(LabelParams& params);

@@ -25,21 +25,13 @@ constexpr const char* kRowButton = "res/common/texture/button/btn_1.png";
 constexpr const char* kRowButtonPressed = "res/common/texture/button/btn_2.png";
 constexpr const char* kRowAcceptButton = "res/common/texture/button/btn_fight_1.png";
 
-std::shared_ptr<ui::Text> rowLabel(const std::string& text, float size, Color3B color) {
-  LabelParams lp;
-  lp.text = text;
-  lp.size = size;
-  lp.color = color;
-  return MyLabel::create(lp);
-}
-
 std::shared_ptr<ui::Button> rowButton(const char* normal, const std::string& title) {
   auto b = ui::Button::create(normal, kRowButtonPressed);
   b->setScale9Enabled(true);
   b->setContentSize({100, 42});
   b->setAnchorPoint({0.5f, 0.5f});
   if (!title.empty()) {
-    auto lab = rowLabel(title, 20, Color3B{255, 255, 255});
+    auto lab = MyLabel::create(title, 20, Color3B{255, 255, 255});
     lab->setName("lab");
     lab->setPosition(50, 21);
     b->addChild(lab);
@@ -97,10 +89,10 @@ void friendBase::_init() {
   vipBg_->setPosition(62, 14);
   vipBg_->setVisible(false);
   addChild(vipBg_, 2);
-  vipLab_ = rowLabel("", 18, Color3B{255, 214, 90});
+  vipLab_ = MyLabel::create("", 18, Color3B{255, 214, 90});
   vipLab_->setPosition(30, 12);
   vipBg_->addChild(vipLab_);
-  name_ = rowLabel("", 22, kRowNameColor);
+  name_ = MyLabel::create("", 22, kRowNameColor);
   name_->setAnchorPoint({0, 0.5f});
   name_->setPosition(122, 100);
   addChild(name_, 2);
@@ -117,7 +109,7 @@ void friendBase::_init() {
 }
 
 void friendBase::_initBtn() {
-  onlineLab_ = rowLabel(getLangTxt("离线"), 20, kRowTextColor);
+  onlineLab_ = MyLabel::create(getLangTxt("离线"), 20, kRowTextColor);
   onlineLab_->setAnchorPoint({0, 0.5f});
   onlineLab_->setPosition(122, 60);
   addChild(onlineLab_, 2);
@@ -256,7 +248,7 @@ void friendBaseRefer::_initBtn() {
   btn_ = rowButton(kRowButton, "");
   btn_->setPosition(262, 45);
   addChild(btn_, 3);
-  lab_ = rowLabel(getLangTxt("添加"), 20, Color3B{255, 255, 255});
+  lab_ = MyLabel::create(getLangTxt("添加"), 20, Color3B{255, 255, 255});
   lab_->setPosition(50, 21);
   btn_->addChild(lab_);
   auto self = std::static_pointer_cast<friendBaseRefer>(shared_from_this());
