@@ -107,6 +107,7 @@ FriendRowHost uiFriendController::rowHost() {
 void uiFriendController::onEnter() {
   playSound("panel_1_open");
   auto me = self();
+  alive_ = std::make_shared<int>(0);
   if (friendM && friendM->network()) {
     FriendHost host;
     host.alive = alive_;
