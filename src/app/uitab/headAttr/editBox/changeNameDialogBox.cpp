@@ -1,5 +1,7 @@
 #include "app/uitab/headAttr/editBox/changeNameDialogBox.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
