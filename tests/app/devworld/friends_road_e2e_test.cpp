@@ -4,7 +4,7 @@
 // bar's "Fendofriend" opens the friends screen once the friend data is in;
 // the player collects a gift (and is offered to give it back), gives the
 // one-key gift, accepts a request, asks a recommended player, who accepts
-// at once, and searches a player. The friends tab is drawn by the software
+// at once, searches that player, and deletes a friend from her detail. The friends tab is drawn by the software
 // renderer into ORVANE_SHOT_DIR, or "friends-shots" in the working folder.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@
 #include "app/models/Player.h"
 #include "app/models/VitM.h"
 #include "app/models/friend/FriendM.h"
-#include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/friend/friendDB/FriendDBs.h"
+#include "app/uitab/friend/friendView/myAddFriend.h"
+#include "app/uitab/friend/friendView/myFriendDetail.h"
 #include "app/uitab/friend/uiFriendController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 
@@ -121,13 +122,40 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   runFor(0.3);
   EXPECT_EQ(fs->friends()->rows().size(), 5u);
 
-  // A search by nickname opens the found player's card (last: this world
-  // has no player cards yet).
+  // A search by nickname shows the found player, now a friend: no add.
   fs->morePanel()->searchField()->setText("Juniper");
   fs->morePanel()->find();
-  ASSERT_TRUE(until([&] { return !fs->morePanel()->searchResults().empty(); }, 30.0, 1.0 / 32));
-  ASSERT_TRUE(PanelShowPlayerInfo::lastOpened());
-  EXPECT_EQ(PanelShowPlayerInfo::lastOpened()->PlayerID, 900220);
+  ASSERT_TRUE(until([&] { return dialog<myAddFriend>() != nullptr; }, 30.0, 1.0 / 32));
+  myAddFriend* found = dialog<myAddFriend>();
+  EXPECT_EQ(found->id(), 900220);
+  EXPECT_FALSE(found->canAdd());
+  EXPECT_EQ(found->gradeName(), "tab_27");  // a ladder score of 1300
+  tapMiddle(*found->closeButton());
+  ASSERT_TRUE(until([&] { return dialog<myAddFriend>() == nullptr; }, 30.0, 1.0 / 32));
+
+  // Tansy's detail, from the server's profile; deleting her, confirmed.
+  fs->chooseTab(uiFriendController::kFriends);
+  runFor(0.3);
+  friendBase* tansy = nullptr;
+  for (auto& r : fs->friends()->rows())
+    if (r->id() == 900203) tansy = r.get();
+  ASSERT_NE(tansy, nullptr);
+  // The row may stand below the list's fold: touched directly.
+  tansy->simulateTouch(engine::ui::TouchEventType::Began);
+  tansy->simulateTouch(engine::ui::TouchEventType::Ended);
+  ASSERT_TRUE(until([&] { return dialog<myFriendDetail>() && dialog<myFriendDetail>()->shown(); }, 30.0, 1.0 / 32));
+  myFriendDetail* detail = dialog<myFriendDetail>();
+  EXPECT_EQ(detail->headerValues()[0], "Tansy");
+  EXPECT_EQ(detail->headerValues()[3], "310");
+  runFor(0.5);
+  tapMiddle(*detail->button(myFriendDetail::kDelete));
+  runFor(0.3);
+  ASSERT_NE(dialog<friendDelDB>(), nullptr);
+  tapMiddle(*dialog<friendDelDB>()->sBtn());
+  ASSERT_TRUE(until([&] { return friendM->getFriendObjByID(900203) == nullptr; }, 30.0, 1.0 / 32));
+  ASSERT_TRUE(until([&] { return dialog<myFriendDetail>() == nullptr; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(friendM->getFriendNum(), 4);
+  EXPECT_EQ(fs->friends()->rows().size(), 4u);
 }
 
 }  // namespace

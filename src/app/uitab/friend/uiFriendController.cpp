@@ -23,6 +23,8 @@
 #include "app/uitab/common/nodeGray.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/friend/friendDB/FriendDBs.h"
+#include "app/uitab/friend/friendView/myAddFriend.h"
+#include "app/uitab/friend/friendView/myFriendDetail.h"
 #include "base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -88,11 +90,18 @@ FriendRowHost uiFriendController::rowHost() {
   h.toast = [me](const std::string& t) {
     if (auto s = me.lock()) s->toast(t);
   };
-  // The friend's card, without action buttons, until the friend detail
-  // panel is part of the screen.
-  h.openFriend = [](int64_t id, std::function<void()> deselect) {
-    PanelShowPlayerInfo::open({id, 180});
-    if (deselect) deselect();
+  h.openFriend = [me](int64_t id, std::function<void()> deselect) {
+    auto s = me.lock();
+    auto ui = s ? s->uiCPtr() : nullptr;
+    auto layer = ui ? ui->getLayer() : nullptr;
+    const friendObj* f = friendM ? friendM->getFriendObjByID(id) : nullptr;
+    if (!layer || !f) {
+      if (deselect) deselect();
+      return;
+    }
+    auto panel = myFriendDetail::create(std::move(deselect));
+    layer->addChild(panel, friendDetailBase::kPanelZOrder);
+    panel->setData(*f);
   };
   h.openPlayer = [](int64_t id, const char*, std::function<void()> deselect) {
     PanelShowPlayerInfo::open({id, 180});
@@ -595,12 +604,13 @@ void uiFriendMore::onSearch(const json& ack) {
     return;
   }
   for (size_t i = 0; i < list->size() && static_cast<int64_t>(i) < num; ++i) results_.push_back((*list)[i]);
-  // Each found player's card, until the result panel with its add button
-  // is part of the screen.
+  // One panel per player found; the last stands on top.
+  auto ui = screen_.uiCPtr();
+  auto layer = ui ? ui->getLayer() : nullptr;
+  if (!layer) return;
   for (const auto& p : results_) {
-    std::string faults;
-    const auto b = p.is_object() && p.contains("BaseIf") ? readBasePlayerBlock(p["BaseIf"], faults) : std::nullopt;
-    if (b) PanelShowPlayerInfo::open({(*b)["PlayerID"].get<int64_t>(), 180});
+    auto panel = myAddFriend::create();
+    if (panel->setData(p)) layer->addChild(panel, friendDetailBase::kPanelZOrder);
   }
 }
 
