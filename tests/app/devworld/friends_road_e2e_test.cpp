@@ -130,7 +130,8 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   EXPECT_EQ(found->id(), 900220);
   EXPECT_FALSE(found->canAdd());
   EXPECT_EQ(found->gradeName(), "tab_27");  // a ladder score of 1300
-  found->closeAc();
+  runFor(0.5);  // the card's pop: until it ends the card is still growing from nothing
+  tapMiddle(*found->closeButton());
   ASSERT_TRUE(until([&] { return dialog<myAddFriend>() == nullptr; }, 30.0, 1.0 / 32));
 
   // Tansy's detail, from the server's profile; deleting her, confirmed.
