@@ -63,13 +63,6 @@ WBPerData readPer(ServerFieldReader& r, const nlohmann::json& info) {
 
 }  // namespace
 
-nlohmann::json WorldBossFmtSummary::toJson() const {
-  nlohmann::json list = nlohmann::json::array();
-  for (const WorldBossFmtHero& h : HeroLst)
-    list.push_back({{"HeroID", h.HeroID}, {"Lvl", h.Lvl}, {"Star", h.Star}, {"Color", h.Color}, {"FmtIdx", h.FmtIdx}});
-  return {{"HeroFmt", {{"Num", HeroLst.size()}, {"HeroLst", std::move(list)}}}, {"Power", Power}};
-}
-
 WorldBossModel::WorldBossModel() : SectionModel("WorldBossM") {}
 
 // ---- open state and time ----
@@ -249,22 +242,7 @@ bool WorldBossModel::getIsStruggle(double curHP, double maxHP) {
 // ---- line-up and rewards ----
 
 WorldBossFmtSummary WorldBossModel::getFmtHeroLst() const {
-  WorldBossFmtSummary out;
-  if (!FmtM || !HeroM) return out;
-  const LineUp lineUp = FmtM->getWorldBoss();
-  for (int k = 1; k <= kLineUpSlots; ++k) {
-    const FmtSlot& slot = lineUp.slot(k);
-    int heroId = 0;
-    if (const SlotRecord* rec = slot.record()) heroId = rec->HeroID;
-    else if (auto bare = slot.bareId()) heroId = *bare;
-    if (heroId == 0) continue;
-    const Hero* hero = HeroM->getHeroById(heroId);
-    if (!hero) continue;
-    out.Power += hero->getPower();
-    const HeroData& d = hero->getData();
-    out.HeroLst.push_back({heroId, d.lvl, d.star, d.color, k});
-  }
-  return out;
+  return FmtM ? summarizeLineUp(FmtM->getWorldBoss()) : WorldBossFmtSummary{};
 }
 
 std::vector<WorldBossAwardRank> WorldBossModel::getAwardRankLst() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/battle/BattleRecords.h"
+#include "app/models/FmtHeroSummary.h"
 #include "app/models/SectionModel.h"
 #include "app/models/worldboss/worldBossNetwork.h"
 
@@ -50,21 +51,9 @@ struct WorldBossRecord {
   int64_t Num = 0;  // players in the preparation area
 };
 
-// One hero of the line-up summary.
-struct WorldBossFmtHero {
-  int HeroID = 0;
-  int Lvl = 0;
-  int Star = 0;
-  int Color = 0;
-  int FmtIdx = 0;
-  bool operator==(const WorldBossFmtHero&) const = default;
-};
-
-struct WorldBossFmtSummary {
-  std::vector<WorldBossFmtHero> HeroLst;  // Num is its size
-  int64_t Power = 0;
-  nlohmann::json toJson() const;  // {HeroFmt {Num, HeroLst}, Power}
-};
+// The line-up summary the world boss's battle report carries.
+using WorldBossFmtHero = FmtHeroEntry;
+using WorldBossFmtSummary = FmtHeroSummary;
 
 // One reward band as the reward list shows it.
 struct WorldBossAwardRank {
