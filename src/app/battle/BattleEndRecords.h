@@ -39,7 +39,7 @@ struct HalfPvpResultBlock {
   MsgData P4 = "{}";  // the text "{}", or the HpMpInfo record
   int64_t P5 = 0;
   std::string P6;
-  int64_t P7 = 0;
+  double P7 = 0;  // a percent to two decimals (the union instance's share of HP)
   std::string Dps = "{}";
 };
 MsgData toJson(const HalfPvpResultBlock& p);

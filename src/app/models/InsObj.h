@@ -35,9 +35,9 @@ struct ShowMonsterTable {
 
 class InsObj {
  public:
-  explicit InsObj(InstanceRecord record) : record_(std::move(record)) {}
+  explicit InsObj(::orv::app::InstanceRecord record) : record_(std::move(record)) {}
 
-  const InstanceRecord& record() const { return record_; }
+  const ::orv::app::InstanceRecord& record() const { return record_; }
   int id() const { return record_.id(); }
   int sid() const { return record_.sid(); }
   const InstanceScore& getData() const { return record_.getData(); }
@@ -54,7 +54,7 @@ class InsObj {
   std::vector<int> getInsItem() const;
 
  private:
-  InstanceRecord record_;
+  ::orv::app::InstanceRecord record_;
 };
 
 // The instance (id, sub-stage) with the campaign's record of it.

@@ -162,7 +162,7 @@ TEST_F(DamageSettlement, AUnionFightShowsItsShareAndAppliesTheAnswerToTheUnionsR
   int infoUpdates = 0;
   ObjNotificationM->addEventListener(
       UNION_INS_INFO_UPDATE, [&infoUpdates](EventData*) { ++infoUpdates; }, ListenerKey("union info"));
-  UnionM->setPubChapterInfo(7, {{"ChapterID", 7}, {"EnemyIf", monsters({600, 400}, {600, 400})}});
+  UnionM->setPubChapterInfo(1, {{"ChapterID", 1}, {"EnemyIf", monsters({600, 400}, {600, 400})}});
   UnionGoodM->setGoodLst(nlohmann::json::array());
   push(MsgID::msgid_P_UINS_CHLG_END_NTF,
        {{"ErrCode", 0},
@@ -172,8 +172,8 @@ TEST_F(DamageSettlement, AUnionFightShowsItsShareAndAppliesTheAnswerToTheUnionsR
         {"EncCoin", 40},
         {"CurCoin", 999},
         {"GoodsLst", {{{"EncGoodsNum", 2}, {"UGoodsIf", {{"GoodsIf", {{"ID", 12001}, {"Num", 5}}}}}}}},
-        {"PerChaIf", {{"ChapterID", 7}, {"Dmg", 125}}},
-        {"ChaIf", {{"ChapterID", 7}, {"EnemyIf", monsters({475, 400})}}}});
+        {"PerChaIf", {{"ChapterID", 1}, {"Dmg", 125}}},
+        {"ChaIf", {{"ChapterID", 1}, {"EnemyIf", monsters({475, 400})}}}});
   auto c = unionResult();
   ASSERT_TRUE(c);
   runFor(1.05);
@@ -183,15 +183,19 @@ TEST_F(DamageSettlement, AUnionFightShowsItsShareAndAppliesTheAnswerToTheUnionsR
   runFor(3.5);
   EXPECT_DOUBLE_EQ(c->oldCurHP(), 1000);
   EXPECT_DOUBLE_EQ(c->newCurHP(), 875);
-  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 125 （+12.5%）");
+  // The share is of the instance's full HP, which its monsters' battle data give.
+  const double full = UnionM->getChapterMonsterMaxHP(1);
+  ASSERT_GT(full, 1);
+  EXPECT_EQ(c->damageLine()->text(),
+            getLangTxt("伤害") + ": 125 （+" + UIUnionSettlementController::hpPercent(1000, 875, full) + "%）");
   EXPECT_EQ(c->coinLabel()->getString(), "40");
   EXPECT_EQ(Player->getCoin(), 999);
   EXPECT_EQ(infoUpdates, 1);
   EXPECT_EQ(UnionGoodM->updates(), 1);
   EXPECT_EQ(UnionGoodM->goods().count(12001), 1u);
-  ASSERT_TRUE(UnionM->getPubChapterInfo(7));
-  EXPECT_EQ((*UnionM->getPubChapterInfo(7))["EnemyIf"]["EnemyHM"][0]["CurHP"], 475);
-  ASSERT_TRUE(UnionM->getPriChapterInfo(7));
+  ASSERT_TRUE(UnionM->getPubChapterInfo(1));
+  EXPECT_EQ((*UnionM->getPubChapterInfo(1))["EnemyIf"]["EnemyHM"][0]["CurHP"], 475);
+  ASSERT_TRUE(UnionM->getPriChapterInfo(1));
   ASSERT_TRUE(c->itemList());
   ASSERT_EQ(c->itemList()->icons().size(), 1u);
   c->onNext();

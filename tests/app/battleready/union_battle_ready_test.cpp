@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "app/ScenesM.h"
+#include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
@@ -55,28 +58,31 @@ class UnionReady : public MailFixture {
     ready::readyRoster({1, 2, 3});
     ready::readyLineUp(luaDefine::FMT_UNION_INS, {ready::readySlot(1), ready::readySlot(2), ready::readySlot(3)});
   }
-  // The chapter with the instance in `status`; `extra` adds chapter fields.
-  void chapter(const std::string& status, Json extra = Json::object(), int hooks = 2) {
-    Json c{{"ChapterID", kChapter},
-           {"CurInsID", kIns},
-           {"Dmg", 1000},
-           {"TodayLastChlgNums", 1},
-           {"InsLst",
-            Json::array({{{"ID", kIns},
-                          {"SID", 0},
-                          {"Status", status},
-                          {"HookNums", hooks},
-                          {"Fmt", Json::array({{{"HeroID", 3}, {"monsterID", 10003}, {"Color", 30}, {"CurHP", 300},
-                                                {"MaxHP", 5000}},
-                                               {{"HeroID", 10}, {"monsterID", 10010}, {"Color", 30}, {"CurHP", 800},
-                                                {"MaxHP", 5000}, {"isBoss", true}},
-                                               {{"HeroID", 12}, {"monsterID", 10012}, {"Color", 30}, {"CurHP", 0},
-                                                {"MaxHP", 1000}}})}}})}};
-    c.update(extra);
-    ASSERT_TRUE(UnionM->unionIns().setChapter(c));
+  // Chapter 1 opened at 100 and fought on its first instance ("open"), or
+  // with that instance passed ("com"); `extra` adds union-wide fields. The
+  // union's fights left the three monsters 300 of 5000, the boss 800 of
+  // 5000 and the last dead; the player hit the instance for `dmg` and made
+  // `challengesToday` of the day's two challenges.
+  void chapter(const std::string& status, Json extra = Json::object(), int challengesToday = 1, int64_t dmg = 1000) {
+    Json pub{{"ChapterID", kChapter},
+             {"OpenTime", 100},
+             {"InsID", kIns},
+             {"LPInsID", status == "com" ? kIns : 0},
+             {"EnemyIf",
+              {{"EnemyHM", Json::array({{{"Idx", 1}, {"MaxHP", 5000}, {"CurHP", 300}},
+                                        {{"Idx", 2}, {"MaxHP", 5000}, {"CurHP", 800}},
+                                        {{"Idx", 3}, {"MaxHP", 1000}, {"CurHP", 0}}})}}}};
+    pub.update(extra);
+    UnionM->setPubChapterInfo(kChapter, pub);
+    UnionM->setPriChapterInfo(kChapter, {{"ChapterID", kChapter},
+                                         {"OpenTime", 100},
+                                         {"InsID", kIns},
+                                         {"Dmg", dmg},
+                                         {"LstChlgT", TimeEventM->getTimes()},
+                                         {"ChlgNum", challengesToday}});
   }
-  UIUnionInsBattleReady* open() {
-    ui = UIUnionInsBattleReady::open(kChapter, kIns);
+  UIUnionInsBattleReady* open(int instance = kIns) {
+    ui = UIUnionInsBattleReady::open(kChapter, instance);
     EXPECT_TRUE(ui);
     runFor(0.2);
     return ui ? dynamic_cast<UIUnionInsBattleReady*>(ui->getControler()) : nullptr;
@@ -128,15 +134,17 @@ TEST_F(UnionReady, AnOpenInstanceShowsTheMonstersHitPointsTheChallengerAndTheCha
 
 TEST_F(UnionReady, TheAutomaticFightIsFreeFromItsVipLevelAndCostsDiamondsBelowIt) {
   chapter("open");
-  const int freeLvl = UnionM->unionIns().getHookFreeVipLvl();
+  const int freeLvl = UnionM->getHookFreeVipLvl();
   // At the free level it goes at once, with the damage's share of the chapter.
   Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Gold", 0}, {"Vit", 40}, {"VipLvl", freeLvl}});
   auto* s = open();
   ASSERT_NE(s, nullptr);
   s->onHook();
   ASSERT_TRUE(UnionM->network().lastOnhook());
-  // 1000 over the two living monsters: 300 + 500 of the chapter's 11000.
-  EXPECT_EQ(*UnionM->network().lastOnhook(), (Json{{"ChapterID", kChapter}, {"InsID", kIns}, {"BarValue", 7.27}}));
+  // 1000 over the two living monsters: 300 + 500 of the instance's full HP.
+  const double bar = std::floor(800 / UnionM->getChapterMonsterMaxHP(kChapter) * 10000) / 100;
+  ASSERT_GT(bar, 0);
+  EXPECT_EQ(*UnionM->network().lastOnhook(), (Json{{"ChapterID", kChapter}, {"InsID", kIns}, {"BarValue", bar}}));
   EXPECT_EQ(unionFirstUnder<costUnionSweepDB>(*scene), nullptr);
   ScenesM->destroyCCSUI(ui->getRealName());
   runFor(0.1);
@@ -150,7 +158,7 @@ TEST_F(UnionReady, TheAutomaticFightIsFreeFromItsVipLevelAndCostsDiamondsBelowIt
   runFor(0.5);
   auto* price = unionFirstUnder<costUnionSweepDB>(*scene);
   ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->price(), UnionM->unionIns().getHookCostGold());
+  EXPECT_EQ(price->price(), UnionM->getHookCostGold());
   EXPECT_EQ(price->freeVipLvl(), freeLvl);
   ASSERT_TRUE(price->sBtn());
   const engine::Size size = price->sBtn()->getContentSize();
@@ -173,9 +181,11 @@ TEST_F(UnionReady, TheAutomaticFightIsFreeFromItsVipLevelAndCostsDiamondsBelowIt
 }
 
 TEST_F(UnionReady, ACompletedOrClosedInstanceOffersNoFightAndShowsItsMonstersDeadOrFull) {
+  // Passed, or the third while the union fights the first.
   for (const char* status : {"com", "close"}) {
-    chapter(status, {{"ChlgPIf", {{"PlayerID", 8008}, {"Nickname", "Rook"}}}});
-    auto* s = open();
+    const bool passed = std::string(status) == "com";
+    chapter(passed ? "com" : "open", {{"ChlgPIf", {{"PlayerID", 8008}, {"Nickname", "Rook"}}}});
+    auto* s = open(passed ? kIns : kIns + 2);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->status(), status);
     for (const auto& [key, m] : s->enemyTable().entries) {
@@ -193,11 +203,11 @@ TEST_F(UnionReady, ACompletedOrClosedInstanceOffersNoFightAndShowsItsMonstersDea
 }
 
 TEST_F(UnionReady, AnInfoUpdateRereadsTheStatusTheBadgeTheTriesAndTheMonsters) {
-  chapter("open", Json::object(), 0);
+  chapter("open", Json::object(), 1, 0);  // no damage of the player's own: no sweep
   auto* s = open();
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->widget("Panel_sweep_btns")->isVisible());
-  chapter("open", {{"TodayLastChlgNums", 2}, {"ChlgPIf", {{"PlayerID", 8008}, {"Nickname", "Wren"}}}});
+  chapter("open", {{"ChlgPIf", {{"PlayerID", 8008}, {"Nickname", "Wren"}}}}, 0);
   ObjNotificationM->postEvent(UNION_INS_INFO_UPDATE);
   EXPECT_EQ(s->timesLabel()->getString(), "2/2");
   ASSERT_NE(s->badge(), nullptr);
@@ -215,7 +225,7 @@ TEST_F(UnionReady, AnInfoUpdateRereadsTheStatusTheBadgeTheTriesAndTheMonsters) {
 
 TEST_F(UnionReady, TheFightWaitsForATryAndAFreeChapterThenStartsTheUnionHandshake) {
   connect();
-  chapter("open", {{"TodayLastChlgNums", 0}});
+  chapter("open", Json::object(), 2);
   auto* s = open();
   ASSERT_NE(s, nullptr);
   s->doFight();

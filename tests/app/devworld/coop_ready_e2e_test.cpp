@@ -111,20 +111,15 @@ TEST_F(CoopReadyRoad, AnInvasionsStageShowsItsSealerThenFightsOnceItIsFree) {
 TEST_F(CoopReadyRoad, AUnionInstanceFightsThroughTheUnionHandshake) {
   constexpr int kIns = 40001;
   FmtM->setUnionIns(FmtM->getNormal());
-  ASSERT_TRUE(UnionM->unionIns().setChapter(
-      {{"ChapterID", 1},
-       {"CurInsID", kIns},
-       {"Dmg", 0},
-       {"TodayLastChlgNums", 2},
-       {"InsLst",
-        nlohmann::json::array({{{"ID", kIns},
-                                {"SID", 0},
-                                {"Status", "open"},
-                                {"HookNums", 1},
-                                {"Fmt", nlohmann::json::array({{{"HeroID", 3}, {"monsterID", 10003}, {"Color", 30},
-                                                                {"CurHP", 600}, {"MaxHP", 1000}},
-                                                               {{"HeroID", 10}, {"monsterID", 10010}, {"Color", 30},
-                                                                {"CurHP", 1000}, {"MaxHP", 1000}, {"isBoss", true}}})}}})}}));
+  // The union opened chapter 1 and hurt its first instance; the player has
+  // not fought it yet today.
+  UnionM->setPubChapterInfo(1, {{"ChapterID", 1},
+                                {"OpenTime", 100},
+                                {"InsID", kIns},
+                                {"LPInsID", 0},
+                                {"EnemyIf", {{"EnemyHM", nlohmann::json::array({{{"Idx", 1}, {"MaxHP", 1000}, {"CurHP", 600}},
+                                                                               {{"Idx", 2}, {"MaxHP", 1000}, {"CurHP", 1000}},
+                                                                               {{"Idx", 3}, {"MaxHP", 1000}, {"CurHP", 1000}}})}}}});
   auto ui = UIUnionInsBattleReady::open(1, kIns);
   ASSERT_TRUE(ui);
   runFor(1.0);
@@ -137,7 +132,14 @@ TEST_F(CoopReadyRoad, AUnionInstanceFightsThroughTheUnionHandshake) {
   EXPECT_TRUE(ScenesM->realNamesOf(UIUnionInsBattleReady::kName).empty());
   EXPECT_EQ(BattleM->pvpType, EPVP_UnionIns);
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{kIns, 0}));
-  EXPECT_EQ(UnionM->unionIns().getBattleChapterID(), 1);
+  EXPECT_EQ(UnionM->getBattleChapterID(), 1);
+  // The battle's report gets the union's line-up and its share of the HP.
+  ASSERT_TRUE(BattleM->endbcbf);
+  battle::HalfPvpResultBlock report;
+  report.P4 = {{"MonsterIf", nlohmann::json::array()}};
+  BattleM->endbcbf(report);
+  EXPECT_GT(nlohmann::json::parse(report.P6)["HeroFmt"]["Num"], 0);
+  EXPECT_GT(report.P7, 0) << "every monster fell";
 }
 
 TEST_F(CoopReadyRoad, TheTestersInstanceEntryOpensASpecialLevelWhichFightsItsStage) {

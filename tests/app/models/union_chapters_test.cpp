@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "app/TimeEventM.h"
+#include "app/battle/wave/MonsterBattleData.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/union/UnionM.h"
 
-namespace orv::app::models_test {
+namespace orv::app::union_chapters_test {
 namespace {
 
 using Json = nlohmann::json;
 
-class UnionChapters : public ModelsFixture {
+class UnionChapters : public models_test::ModelsFixture {
  protected:
   UnionChapters() { Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"VipLvl", 0}}); }
   int64_t today() const { return TimeEventM->getTimes(); }
@@ -92,22 +95,85 @@ TEST_F(UnionChapters, ChallengesAndSweepsLeft) {
   }
 }
 
-TEST_F(UnionChapters, EnemyHpSweepPricesAndTheBattlesShare) {
-  UnionM->setPubChapterInfo(1, pub(100, 40003, 40003));  // the fourth is fresh
-  EXPECT_EQ(UnionM->getChapterCurHP(1, 800), 800);
-  Json hurt = pub(100, 40004, 40003);
-  hurt["EnemyIf"] = {{"EnemyHM", {{{"Idx", 1}, {"MaxHP", 400}, {"CurHP", 100}}, {{"Idx", 3}, {"MaxHP", 400}, {"CurHP", 200}}}}};
+// Instance 40001 is the only union instance with monsters: 10003, the boss
+// 10010 and 10012 in its line-up, so the union's HP records name them 1 to 3.
+TEST_F(UnionChapters, EnemyHpFromTheBattleDataAndTheUnionsRecords) {
+  const auto side = battle::instance::getBattleData(40001, 0);
+  ASSERT_TRUE(side);
+  double full = 0;
+  for (const auto& unit : side->HeroIf) full += unit.Attr2.HP;
+  ASSERT_GT(full, 300);
+  UnionM->setPubChapterInfo(1, pub(100, 40001, 0));
+  EXPECT_DOUBLE_EQ(UnionM->getChapterMonsterMaxHP(1), full);
+  EXPECT_EQ(UnionM->getChapterMonsterHP(1), std::make_pair(full, full));  // no enemy list: whole
+
+  Json hurt = pub(100, 40001, 0);
+  hurt["EnemyIf"] = {{"EnemyHM", {{{"Idx", 1}, {"MaxHP", 400}, {"CurHP", 100}}, {{"Idx", 3}, {"CurHP", 200}}}}};
   UnionM->setPubChapterInfo(1, hurt);
-  EXPECT_EQ(UnionM->getChapterCurHP(1, 800), 300);
+  EXPECT_EQ(UnionM->getChapterMonsterHP(1), std::make_pair(300.0, full));
+  EXPECT_EQ(UnionM->getCurInsProgress(1), static_cast<int>(std::floor((full - 300) / full * 100)));
+
+  const UnionInsTeam team = UnionM->getCurInsMonsterInfo(1, 40001, true);
+  ASSERT_EQ(team.Fmt.size(), 3u);
+  EXPECT_EQ(team.MID, 10010);
+  EXPECT_EQ(team.Lvl, 25);
+  EXPECT_FALSE(team.Nickname.empty());
+  EXPECT_EQ((std::vector<int>{team.Fmt[0].monsterID, team.Fmt[1].monsterID, team.Fmt[2].monsterID}),
+            (std::vector<int>{10003, 10010, 10012}));
+  EXPECT_TRUE(team.Fmt[1].isBoss);
+  EXPECT_EQ(team.Fmt[0].MaxHP, 400);
+  EXPECT_EQ(team.Fmt[0].CurHP, 100);
+  EXPECT_EQ(team.Fmt[1].CurHP, 0) << "left out of a non-empty list: fallen";
+  EXPECT_EQ(team.Fmt[2].MaxHP, 1) << "a missing MaxHP reads 1";
+  EXPECT_EQ(team.Fmt[2].CurHP, 200);
+  for (const auto& m : UnionM->getCurInsMonsterInfo(1, 40001, false).Fmt) EXPECT_EQ(std::make_pair(m.CurHP, m.MaxHP), std::make_pair(1.0, 1.0));
+
   hurt["EnemyIf"]["EnemyHM"] = Json::array();
   UnionM->setPubChapterInfo(1, hurt);
-  EXPECT_EQ(UnionM->getChapterCurHP(1, 800), 800);
+  EXPECT_EQ(UnionM->getChapterMonsterHP(1), std::make_pair(full, full));
+  for (const auto& m : UnionM->getCurInsMonsterInfo(1, 40001, true).Fmt) EXPECT_EQ(m.CurHP, 1) << "an empty list: whole";
 
-  // VIP 10 is the first level without a sweep price.
-  EXPECT_EQ(UnionM->getHookFreeVipLvl(), 10);
-  EXPECT_EQ(UnionM->getHookCostGold(), 20);
-  Player->setVipLvl(10);
-  EXPECT_EQ(UnionM->getHookCostGold(), 0);
+  // The third was just passed: the fourth starts full, whatever the record
+  // still says of the third's enemies; it builds no units, so its HP is 1.
+  hurt = pub(100, 40003, 40003);
+  hurt["EnemyIf"] = {{"EnemyHM", {{{"Idx", 1}, {"CurHP", 5}}}}};
+  UnionM->setPubChapterInfo(1, hurt);
+  EXPECT_EQ(UnionM->getChapterMonsterHP(1), std::make_pair(1.0, 1.0));
+  EXPECT_EQ(UnionM->getCurInsProgress(1), 0);
+}
+
+TEST_F(UnionChapters, TheBattleReportGetsTheLineUpAndTheShareOfHpRemoved) {
+  Json hurt = pub(100, 40001, 0);
+  hurt["EnemyIf"] = {{"EnemyHM", {{{"Idx", 1}, {"CurHP", 500}}}}};
+  UnionM->setPubChapterInfo(1, hurt);
+  const double max = UnionM->getChapterMonsterMaxHP(1);
+  struct Case {
+    const char* what;
+    Json P4;
+    double P7;
+  };
+  const Case cases[] = {
+      {"300 removed", {{"MonsterIf", {{{"Idx", 1}, {"CurHP", 150}}, {{"Idx", 2}, {"CurHP", 50}}}}}, std::floor(300 / max * 10000) / 100},
+      {"nothing removed", {{"MonsterIf", {{{"Idx", 1}, {"CurHP", 500}}}}}, 0},
+      {"more after than before", {{"MonsterIf", {{{"Idx", 1}, {"CurHP", 900}}}}}, 0},
+      {"no HP record", "{}", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    battle::HalfPvpResultBlock p;
+    p.P4 = c.P4;
+    UnionM->endbcbf(p);  // no battle chapter set: chapter 1
+    EXPECT_DOUBLE_EQ(p.P7, c.P7);
+    const Json summary = Json::parse(p.P6);
+    EXPECT_EQ(summary["HeroFmt"]["Num"], 0);
+    EXPECT_EQ(summary["Power"], 0);
+  }
+  // Another chapter's battle reads that chapter's HP.
+  UnionM->setBattleChapterID(2);
+  battle::HalfPvpResultBlock p;
+  p.P4 = {{"MonsterIf", {{{"Idx", 1}, {"CurHP", 0}}}}};
+  UnionM->endbcbf(p);
+  EXPECT_DOUBLE_EQ(p.P7, 100) << "chapter 2's current instance builds no units: its HP is 1 of 1";
 
   EXPECT_DOUBLE_EQ(UnionModel::unionInsDamagePercent(500, 300, 800), 25);
   EXPECT_DOUBLE_EQ(UnionModel::unionInsDamagePercent(500, 500, 800), 0);
@@ -115,5 +181,72 @@ TEST_F(UnionChapters, EnemyHpSweepPricesAndTheBattlesShare) {
   EXPECT_DOUBLE_EQ(UnionModel::unionInsDamagePercent(500, 499, 3), 33.33);
 }
 
+TEST_F(UnionChapters, SweepPricesChallengersAndTheDaysChallenges) {
+  // VIP 10 is the first level without a sweep price.
+  EXPECT_EQ(UnionM->getHookFreeVipLvl(), 10);
+  EXPECT_EQ(UnionM->getHookCostGold(), 20);
+  Player->setVipLvl(10);
+  EXPECT_EQ(UnionM->getHookCostGold(), 0);
+  EXPECT_EQ(UnionM->getKillBossExtConV(), 300);
+  EXPECT_EQ(UnionM->getPassExtConVinLT(), 200);
+
+  Json fighting = pub(100, 40001, 0);
+  fighting["ChlgPIf"] = {{"PlayerID", 0}, {"Nickname", "nobody"}};
+  UnionM->setPubChapterInfo(1, fighting);
+  EXPECT_FALSE(UnionM->getCurChapterChlgPIf(1)) << "PlayerID 0 is nobody";
+  fighting["ChlgPIf"] = {{"PlayerID", 77}, {"Nickname", "Rowan"}, {"MID", 4}, {"Lvl", 31}};
+  UnionM->setPubChapterInfo(1, fighting);
+  ASSERT_TRUE(UnionM->getCurChapterChlgPIf(1));
+  EXPECT_EQ(UnionM->getCurChapterChlgPIf(1)->Nickname, "Rowan");
+  EXPECT_EQ(UnionM->getCurChapterChlgPIf(1)->Lvl, 31);
+
+  // Chapter 1 open with two challenges; the others not opened.
+  EXPECT_EQ(UnionM->getTodayLastChlgNums(), 0) << "in no union";
+  UnionM->setPerIf({{"UnionID", 5}});
+  UnionM->setUnionIf({{"Lvl", 4}});
+  EXPECT_EQ(UnionM->getTodayLastChlgNums(), 0) << "below the instances' union level";
+  UnionM->setUnionIf({{"Lvl", 5}});
+  EXPECT_EQ(UnionM->getTodayLastChlgNums(), 2);
+}
+
+TEST_F(UnionChapters, RecordsKeepTheirFieldsAndComeWithTheUnionsRecords) {
+  UnionM->setPriChapterInfo(1, {{"ChapterID", 1}, {"Dmg", 40}, {"Extra", 1}});
+  ASSERT_TRUE(UnionM->getPriChapterInfo(1));
+  EXPECT_EQ(*UnionM->getPriChapterInfo(1), (Json{{"ChapterID", 1}, {"Dmg", 40}}));
+  UnionM->setPubChapterInfo(99, pub(100, 0, 0));
+  EXPECT_FALSE(UnionM->getPubChapterInfo(99)) << "no chapter row: nothing changes";
+
+  UnionM->setPerIf({{"UnionID", 5}, {"InsLst", {{{"ChapterID", 2}, {"Dmg", 7}}, {{"Dmg", 8}}, "junk"}}});
+  ASSERT_TRUE(UnionM->getPriChapterInfo(2));
+  EXPECT_EQ((*UnionM->getPriChapterInfo(2))["Dmg"], 7);
+  UnionM->setUnionIf({{"Lvl", 5}, {"InsIf", {{"InsLst", {{{"ChapterID", 2}, {"OpenTime", 300}}}}}}});
+  EXPECT_EQ(UnionM->getCurChapterOpenTime(2), 300);
+  EXPECT_EQ(UnionM->getCurChapterOpenTime(3), 0);
+
+  // Chapter data are made on first use, each instance a record of its own.
+  EXPECT_EQ(UnionM->getChapterOneInsData(1, 40003), nullptr) << "not made yet";
+  const UnionInsChapterData* d = UnionM->getChapterInsData(1);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->InsIDKey, (std::vector<int64_t>{40001, 40002, 40003, 40004, 40005}));
+  ASSERT_TRUE(UnionM->getChapterOneInsData(1, 40003));
+  EXPECT_EQ(UnionM->getChapterOneInsData(1, 40003)->id(), 40003);
+  EXPECT_EQ(UnionM->getChapterOneInsData(1, 40006), nullptr);
+  EXPECT_EQ(UnionM->getInsIdxByInsID(1, 40003), 3);
+  EXPECT_EQ(UnionM->getInsIdxByInsID(1, 40009), 1);
+  EXPECT_EQ(UnionM->getChapterInsData(99), nullptr);
+  EXPECT_EQ(UnionM->getChapterNums(), 5);
+  EXPECT_EQ(UnionM->getChapterLimitTime(1), 172800);
+  EXPECT_EQ(UnionM->getChapterTitle(1), UnionM->getChapterProp(1)->Name.pick() + ": " + UnionM->getChapterTitleWithoutIdx(1));
+  EXPECT_EQ(UnionM->getChapterTitle(99), "");
+
+  // Leaving the union takes the chapters' data and records with it.
+  UnionM->setBattleChapterID(2);
+  UnionM->clearUnionData("quit");
+  EXPECT_FALSE(UnionM->getPriChapterInfo(2));
+  EXPECT_FALSE(UnionM->getPubChapterInfo(2));
+  EXPECT_EQ(UnionM->getChapterOneInsData(1, 40003), nullptr);
+  EXPECT_EQ(UnionM->getBattleChapterID(), 2);
+}
+
 }  // namespace
-}  // namespace orv::app::models_test
+}  // namespace orv::app::union_chapters_test

@@ -1,15 +1,12 @@
 // The union-instance chapters' statuses, counts and sweeps, read from the
 // player's own and the union-wide record of a chapter.
 #include <algorithm>
-#include <cmath>
-#include <set>
 
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/union/UnionM.h"
-#include "app/props/instanceprop.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/unionprogressprops.h"
 #include "app/props/vipnumprop.h"
@@ -20,7 +17,6 @@ namespace {
 
 constexpr int64_t kRecordMax = int64_t{1} << 50;
 constexpr double kMaxHp = 1e15;
-constexpr size_t kMaxEnemies = 100;
 constexpr int64_t kClosedChapterCost = 9999999;
 
 struct Rec {
@@ -97,7 +93,33 @@ int UnionModel::getCurChapterTodayLastChlgNums(int64_t chapterId) const {
   return static_cast<int>(std::max<int64_t>(0, chlgPerDay() - (today ? own.ChlgNum : 0)));
 }
 
-double UnionModel::getCurChapterDmgOn(int64_t chapterId, int64_t insId) const {
+int UnionModel::getChapterCanChlMaxNum() const { return chlgPerDay(); }
+
+int UnionModel::getInsOpenLvl() const { return props::unionbaseprop().getProp().InsOpenLvl; }
+
+int UnionModel::getTodayLastChlgNums() const {
+  if (getPerUnionID() == 0 || getUnionLvl() < getInsOpenLvl()) return 0;
+  int64_t sum = 0;
+  for (int chapter = 1; chapter <= getChapterNums(); ++chapter) sum += getCurChapterTodayLastChlgNums(chapter);
+  return static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
+}
+
+std::optional<UnionChlgPlayer> UnionModel::getCurChapterChlgPIf(int64_t chapterId) const {
+  const nlohmann::json* pub = getPubChapterInfo(chapterId);
+  ServerFieldReader r("union chapter challenger");
+  const nlohmann::json* who = pub ? r.object(*pub, "ChlgPIf") : nullptr;
+  if (!who) return std::nullopt;
+  UnionChlgPlayer p;
+  p.PlayerID = r.whole(*who, "PlayerID", 0, kRecordMax).valueOr(0);
+  p.MID = r.whole(*who, "MID", 0, kRecordMax).valueOr(0);
+  p.Lvl = r.whole(*who, "Lvl", 0, 10000).valueOr(0);
+  if (auto it = who->find("Nickname"); it != who->end() && it->is_string()) p.Nickname = it->get<std::string>();
+  r.logFaults();
+  if (p.PlayerID == 0) return std::nullopt;
+  return p;
+}
+
+double UnionModel::getCurChapterDmg(int64_t chapterId, int64_t insId) const {
   const Rec own = readRec(getPriChapterInfo(chapterId));
   const Rec pub = readRec(getPubChapterInfo(chapterId));
   const bool agree = own.OpenTime != 0 && own.OpenTime == pub.OpenTime && own.InsID != 0 &&
@@ -107,7 +129,7 @@ double UnionModel::getCurChapterDmgOn(int64_t chapterId, int64_t insId) const {
 
 int UnionModel::getCurChapterCurInsHookNums(int64_t chapterId, int64_t insId) const {
   const int left = getCurChapterTodayLastChlgNums(chapterId);
-  return left > 0 && getCurChapterDmgOn(chapterId, insId) != 0 ? left : 0;
+  return left > 0 && getCurChapterDmg(chapterId, insId) != 0 ? left : 0;
 }
 
 int64_t UnionModel::getOpenChapterCost(int64_t chapterId) const {
@@ -126,54 +148,15 @@ int UnionModel::getHookFreeVipLvl() const {
   return props::VipNumProp::kHighestVipLvl + 1;  // never free
 }
 
+int UnionModel::getKillBossExtConV() const { return props::unionbaseprop().getProp().KillBossExtConV; }
+
+int UnionModel::getPassExtConVinLT() const { return props::unionbaseprop().getProp().InsPassExtConVinLT; }
+
 int UnionModel::getHookCostGold() const {
   const int64_t vip = Player ? Player->getVipLvl() : 0;
   if (vip < 0 || vip > props::VipNumProp::kHighestVipLvl) return 0;
   const auto* row = props::vipnumprop().getProp(EVF_SpeInsHookCostGold, static_cast<int>(vip));
   return row ? std::max(0, row->Num) : 0;
-}
-
-double UnionModel::getChapterCurHP(int64_t chapterId, double maxHp) const {
-  const auto range = getChapterInsRange(chapterId);
-  const nlohmann::json* pubJ = getPubChapterInfo(chapterId);
-  const Rec pub = readRec(pubJ);
-  const bool fresh = range && pub.InsID != 0 && pub.InsID == pub.LPInsID && pub.InsID != range->second;
-  if (fresh || !pubJ) return maxHp;
-  ServerFieldReader r("union chapter enemies");
-  const nlohmann::json* enemy = pubJ->is_object() ? r.object(*pubJ, "EnemyIf") : nullptr;
-  const nlohmann::json* list = enemy ? r.list(*enemy, "EnemyHM", kMaxEnemies) : nullptr;
-  if (!list || list->empty()) return maxHp;
-  double cur = 0;
-  for (const auto& m : *list) cur += m.is_object() ? r.number(m, "CurHP", 0, kMaxHp).valueOr(0) : 0;
-  r.logFaults();
-  return cur;
-}
-
-std::vector<int64_t> UnionModel::getOneInsEncs(int64_t insId) const {
-  std::vector<int64_t> out;
-  if (insId < 1 || insId > INT32_MAX) return out;
-  const auto* row = props::instanceprop().getProp(static_cast<int>(insId), 0);
-  if (!row) return out;
-  for (size_t i = 0; i < row->Drop.size(); ++i)
-    if (i >= row->DropExt.size() || row->DropExt[i] != 1) out.push_back(row->Drop[i]);
-  return out;
-}
-
-std::vector<int64_t> UnionModel::getAllChapterEncs() const {
-  std::set<int64_t> all;
-  for (const auto& row : props::unioninschapterprop().rows()) {
-    const auto range = getChapterInsRange(row.ChapterID);
-    if (!range) continue;
-    for (int64_t id = range->first; id <= range->second && id - range->first < 1000; ++id)
-      for (int64_t g : getOneInsEncs(id)) all.insert(g);
-  }
-  return {all.begin(), all.end()};
-}
-
-double UnionModel::unionInsDamagePercent(double before, double after, double maxHp) {
-  if (!(maxHp > 0) || !std::isfinite(before) || !std::isfinite(after)) return 0;
-  const double v = std::floor((before - after) / maxHp * 10000) / 100;
-  return std::max(0.0, v);
 }
 
 }  // namespace orv::app

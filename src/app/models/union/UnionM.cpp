@@ -55,6 +55,7 @@ void UnionModel::setPerIf(const json& record) {
   if (record.is_object()) {
     perUnionIf_ = record;
     if (const auto it = record.find("HirePLst"); it != record.end()) setPerHierPlst(*it);
+    if (const auto it = record.find("InsLst"); it != record.end()) takeChapterRecords(*it, false);
   } else {
     if (!record.is_null()) logError("UnionM: a membership record that is not a record is taken as no membership");
     perUnionIf_.reset();
@@ -117,6 +118,8 @@ void UnionModel::setUnionIf(const json& record) {
     logError("UnionM: the union city lists %zu members; the first %zu are kept", list->size(), kMaxMembers);
     list->erase(list->begin() + static_cast<std::ptrdiff_t>(kMaxMembers), list->end());
   }
+  if (const auto ins = record.find("InsIf"); ins != record.end() && ins->is_object())
+    if (const auto it = ins->find("InsLst"); it != ins->end()) takeChapterRecords(*it, true);
 }
 
 json UnionModel::getSelfMemIf() const {
@@ -359,6 +362,9 @@ const props::UnionContributeRow* UnionModel::getContributePropByType(int type) c
 void UnionModel::clearUnionData(std::string_view reason) {
   allMcryIf_.clear();
   selfMcryIf_.clear();
+  chapterInsData_.clear();
+  priChapters_.clear();
+  pubChapters_.clear();
   if (ChatScheduler) ChatScheduler->onLeaveUnion(reason);
 }
 
@@ -366,9 +372,7 @@ void UnionModel::onClear() {
   perUnionIf_.reset();
   unionIf_.reset();
   unionRecord_ = nlohmann::json::array();
-  unionIns_.clear();
-  priChapters_.clear();
-  pubChapters_.clear();
+  battleChapterID_.reset();
   clearUnionData("clear");
   // Nothing of the account outlives the logout: readiness, members, vote,
   // log, hires and the cached hero records go too.

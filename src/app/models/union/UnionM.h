@@ -19,9 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/battle/BattleEndRecords.h"
+#include "app/models/FmtHeroSummary.h"
 #include "app/models/SectionModel.h"
-#include "app/models/union/UnionInsChapters.h"
+#include "app/models/union/UnionInsTypes.h"
 #include "app/models/union/UnionNetwork.h"
+#include "app/props/unionprogressprops.h"
 #include "base/ServiceRef.h"
 
 namespace orv::app {
@@ -201,8 +204,9 @@ class UnionModel : public SectionModel {
   bool getHeroHasPutted(int heroId) const;
 
   // ---- lifecycle ----
-  // Leaving the union: the mercenary lists go and the chat forgets the
-  // union's lines ("clear" is the logout).
+  // Leaving the union: the mercenary lists and the chapters' data and
+  // records go, and the chat forgets the union's lines ("clear" is the
+  // logout). The battle records and the chapter of the last battle stay.
   void clearUnionData(std::string_view reason);
 
   // ---- union-instance battle records ----
@@ -211,24 +215,29 @@ class UnionModel : public SectionModel {
   void setUnionRecord(const nlohmann::json& records);
   const nlohmann::json& getUnionRecord() const { return unionRecord_; }
 
-  // ---- union-instance chapters ----
-  UnionInsChapters& unionIns() { return unionIns_; }
-  const UnionInsChapters& unionIns() const { return unionIns_; }
+  // ---- union-instance chapters: data and table rows (UnionInsChapterData.cpp) ----
+  // The chapter's instances, made on first use; none without a chapter row.
+  const UnionInsChapterData* getChapterInsData(int64_t chapterId) const;
+  // One instance of chapter data already made (this does not make them).
+  const InsObj* getChapterOneInsData(int64_t chapterId, int64_t insId) const;
+  const props::UnionInsChapterRow* getChapterProp(int64_t chapterId) const;
+  // "name: description" in the display language, and the description alone.
+  std::string getChapterTitle(int64_t chapterId) const;
+  std::string getChapterTitleWithoutIdx(int64_t chapterId) const;
+  int64_t getChapterLimitTime(int64_t chapterId) const;
+  int getChapterNums() const;
+  // The 1-based position of the instance in its chapter, 1 when it is none of it.
+  int getInsIdxByInsID(int64_t chapterId, int64_t insId) const;
 
   // ---- union-instance chapter records ----
   // The player's own and the union-wide record of a chapter as the
-  // union-instance answers bring them (at most kMaxChapters of each); each
-  // posts UNION_CHECK_MARKER.
-  static constexpr size_t kMaxChapters = 100;
+  // union-instance answers bring them; only their named fields are kept, and
+  // nothing for a chapter without a row. Each posts UNION_CHECK_MARKER.
   void setPriChapterInfo(int64_t chapterId, const nlohmann::json& record);
   void setPubChapterInfo(int64_t chapterId, const nlohmann::json& record);
   const nlohmann::json* getPriChapterInfo(int64_t chapterId) const;
   const nlohmann::json* getPubChapterInfo(int64_t chapterId) const;
-  // The summed HP (current, max) of the chapter's current monsters, from the
-  // union-wide record's EnemyIf.EnemyHM: max is at least 1, and current is
-  // max when every monster fell (the instance was just passed; the next one
-  // starts full). (0, 1) without a record.
-  std::pair<double, double> getChapterMonsterHP(int64_t chapterId) const;
+  int64_t getCurChapterOpenTime(int64_t chapterId) const;
 
   // ---- chapter rules, from the two records (UnionInsRules.cpp) ----
   // The chapter's first and last instance; nothing without a chapter row.
@@ -240,10 +249,16 @@ class UnionModel : public SectionModel {
   int64_t getCurChapterCurInsID(int64_t chapterId) const;
   // "open", "com" (passed) or "close".
   std::string getCurChapterCurInsStatus(int64_t chapterId, int64_t insId) const;
+  int getChapterCanChlMaxNum() const;
+  int getInsOpenLvl() const;
   // Challenges of the chapter left to the player today, never below 0.
   int getCurChapterTodayLastChlgNums(int64_t chapterId) const;
+  // Over every chapter; 0 outside a union or below the instances' union level.
+  int getTodayLastChlgNums() const;
+  // The member fighting the chapter now; nothing while nobody does.
+  std::optional<UnionChlgPlayer> getCurChapterChlgPIf(int64_t chapterId) const;
   // The own damage when both records belong to this opening and instance, else 0.
-  double getCurChapterDmgOn(int64_t chapterId, int64_t insId) const;
+  double getCurChapterDmg(int64_t chapterId, int64_t insId) const;
   // Sweeps allowed now: the challenges left, for a member who already hit the instance.
   int getCurChapterCurInsHookNums(int64_t chapterId, int64_t insId) const;
   // Liveness to open the chapter: its NeedLiveness once passed, else 0.
@@ -251,13 +266,34 @@ class UnionModel : public SectionModel {
   // The lowest VIP level from which a sweep is free, and a sweep's diamonds at the player's level.
   int getHookFreeVipLvl() const;
   int getHookCostGold() const;
-  // The current HP of the chapter's current instance out of `maxHp`: all of
-  // it while the instance is fresh or no enemy list is kept.
-  double getChapterCurHP(int64_t chapterId, double maxHp) const;
+  int getKillBossExtConV() const;
+  int getPassExtConVinLT() const;
+
+  // ---- enemies and drops (UnionInsEnemies.cpp) ----
+  // The summed full HP of the current instance's monster side; at least 1.
+  double getChapterMonsterMaxHP(int64_t chapterId) const;
+  // (current, max) HP of the current instance's enemies: all of it while the
+  // instance is fresh or the union-wide record holds no enemy list.
+  std::pair<double, double> getChapterMonsterHP(int64_t chapterId) const;
+  // Percent of the current instance's HP removed, whole, never below 0.
+  int getCurInsProgress(int64_t chapterId) const;
+  // The instance's enemies in line-up order, with the union's HP when asked
+  // and the chapter's current instance has been hurt.
+  UnionInsTeam getCurInsMonsterInfo(int64_t chapterId, int64_t insId, bool withHp) const;
   // The goods an instance can drop (its drops that are no hidden extras),
-  // and those of every chapter, ascending and each once: the warehouse's goods.
+  // of a chapter's instances, and of every chapter, ascending and each
+  // once: the warehouse's goods.
   std::vector<int64_t> getOneInsEncs(int64_t insId) const;
+  std::vector<int64_t> getOneChapterEncs(int64_t chapterId) const;
   std::vector<int64_t> getAllChapterEncs() const;
+
+  // ---- the union-instance battle (UnionInsBattle.cpp) ----
+  void setBattleChapterID(int64_t chapterId) { battleChapterID_ = chapterId; }
+  std::optional<int64_t> getBattleChapterID() const { return battleChapterID_; }
+  // Writes P6 (the line-up summary's JSON text) and P7 (the percent of the
+  // instance's HP this battle removed, to two decimals) into the report.
+  void endbcbf(battle::HalfPvpResultBlock& result) const;
+  FmtHeroSummary getFmtHeroLst() const;
   // The percent of the maximum HP a battle removed, to two decimals, never below 0.
   static double unionInsDamagePercent(double before, double after, double maxHp);
 
@@ -277,6 +313,9 @@ class UnionModel : public SectionModel {
     if (unionIf_) (*unionIf_)[std::string(key)] = std::forward<V>(v);
   }
   std::optional<int64_t> selfJob() const;
+  // Each entry of a membership's InsLst (own records) or a union's
+  // InsIf.InsLst (union-wide records) into its chapter.
+  void takeChapterRecords(const nlohmann::json& list, bool unionWide);
   nlohmann::json* inMemLst();
   void post(std::string_view event) const;
 
@@ -299,7 +338,9 @@ class UnionModel : public SectionModel {
   std::map<int, nlohmann::json> selfMcryIf_;
   std::map<std::pair<int64_t, int>, nlohmann::json> oneMcryMoreInfoLst_;
   nlohmann::json unionRecord_ = nlohmann::json::array();
-  UnionInsChapters unionIns_;
+  // Made on first use; the records of a chapter stay when its data go.
+  mutable std::map<int64_t, UnionInsChapterData> chapterInsData_;
+  std::optional<int64_t> battleChapterID_;
   std::map<int64_t, nlohmann::json> priChapters_, pubChapters_;
 };
 

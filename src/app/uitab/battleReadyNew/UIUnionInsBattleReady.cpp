@@ -31,16 +31,16 @@ using namespace engine;
 
 namespace {
 
-const UnionInsChapters* unionChapters() { return UnionM ? &UnionM->unionIns() : nullptr; }
+const UnionModel* unionModel() { return UnionM ? &UnionM.get() : nullptr; }
 
 }  // namespace
 
 UIUnionInsBattleReady::UIUnionInsBattleReady(int chapterID, int instance, std::string status)
     : ChapterID(chapterID), insKey_(instance), status_(std::move(status)) {
   fmtType = luaDefine::FMT_UNION_INS;
-  const UnionInsData* rec = unionChapters() ? unionChapters()->getChapterOneInsData(chapterID, instance) : nullptr;
-  ID = rec ? rec->id : instance;
-  SID = rec ? rec->sid : 0;
+  const InsObj* rec = unionModel() ? unionModel()->getChapterOneInsData(chapterID, instance) : nullptr;
+  ID = rec ? rec->id() : instance;
+  SID = rec ? rec->sid() : 0;
   if (InsM) InsM->setInstp(ID, SID);
   ins = insObjOf(ID, SID);
 }
@@ -50,7 +50,8 @@ UIControlPtr UIUnionInsBattleReady::open(int chapterID, int instance) {
     logError("UIUnionInsBattleReady: no screen for the union instances");
     return nullptr;
   }
-  if (!unionChapters() || !unionChapters()->getChapterOneInsData(chapterID, instance)) {
+  if (!unionModel() || !unionModel()->getChapterInsData(chapterID) ||
+      !unionModel()->getChapterOneInsData(chapterID, instance)) {
     logError("UIUnionInsBattleReady: no instance %d in union chapter %d", instance, chapterID);
     return nullptr;
   }
@@ -77,9 +78,9 @@ double UIUnionInsBattleReady::barValueOf(const std::vector<UnionInsMonster>& mon
 }
 
 double UIUnionInsBattleReady::barValue() const {
-  const UnionInsChapters* c = unionChapters();
+  const UnionModel* c = unionModel();
   if (!c) return 0;
-  return barValueOf(c->getCurInsMonsterInfo(ChapterID, insKey_, true), c->getCurChapterDmg(ChapterID),
+  return barValueOf(c->getCurInsMonsterInfo(ChapterID, insKey_, true).Fmt, c->getCurChapterDmg(ChapterID, ID),
                     c->getChapterMonsterHP(ChapterID).second);
 }
 
@@ -89,11 +90,16 @@ PvpLoadingData UIUnionInsBattleReady::getBattleLoadingData() const {
   PvpLoadingData d = coopLoadingData(fmtType, ID, SID, Player ? Player->getID() : 0);
   d.ChapterID = ChapterID;
   PvpLoadingData::UnionIns u;
-  const UnionInsChapters* c = unionChapters();
-  if (c) u.damageSoFar = c->getCurChapterDmg(ChapterID).value_or(0);
+  const UnionModel* c = unionModel();
+  if (c) u.damageSoFar = c->getCurChapterDmg(ChapterID, ID);
   const int chapter = ChapterID;
   u.onBattle = [chapter] {
-    if (UnionM) UnionM->unionIns().setBattleChapterID(chapter);
+    if (UnionM) UnionM->setBattleChapterID(chapter);
+  };
+  // The report's line-up and share of HP; the model is reached by name when
+  // the battle ends, so a logout between start and end is harmless.
+  u.endHook = [](battle::HalfPvpResultBlock& p) {
+    if (UnionM) UnionM->endbcbf(p);
   };
   d.unionIns = std::move(u);
   return d;
@@ -121,15 +127,15 @@ void UIUnionInsBattleReady::onEnter() {
 }
 
 void UIUnionInsBattleReady::refreshTimes() {
-  const UnionInsChapters* c = unionChapters();
+  const UnionModel* c = unionModel();
   setLastTimes(true, c ? c->getCurChapterTodayLastChlgNums(ChapterID) : 0,
-               c ? c->getChapterCanChlMaxNum() : UnionInsChapters::kChapterCanChlMaxNum);
+               c ? c->getChapterCanChlMaxNum() : 0);
 }
 
 void UIUnionInsBattleReady::countEnemyTeam() {
-  const UnionInsChapters* c = unionChapters();
+  const UnionModel* c = unionModel();
   const bool open = status_ == "open";
-  std::vector<UnionInsMonster> monsters = c ? c->getCurInsMonsterInfo(ChapterID, insKey_, open) : std::vector<UnionInsMonster>{};
+  std::vector<UnionInsMonster> monsters = c ? c->getCurInsMonsterInfo(ChapterID, insKey_, open).Fmt : std::vector<UnionInsMonster>{};
   ShowMonsterTable table;
   int key = 0;
   for (const auto& m : monsters) {
@@ -177,13 +183,13 @@ void UIUnionInsBattleReady::initSweepControl() {
 }
 
 void UIUnionInsBattleReady::checkIsCanHook() {
-  const UnionInsChapters* c = unionChapters();
+  const UnionModel* c = unionModel();
   const bool can = c && c->getCurChapterCurInsHookNums(ChapterID, insKey_) > 0 && status_ == "open";
   if (auto* btns = widget("Panel_sweep_btns")) btns->setVisible(can);
 }
 
 void UIUnionInsBattleReady::onHook() {
-  const UnionInsChapters* c = unionChapters();
+  const UnionModel* c = unionModel();
   auto ui = uiCPtr();
   if (!c) return;
   if (c->getCurChapterChlgPIf(ChapterID)) {
@@ -217,7 +223,7 @@ void UIUnionInsBattleReady::sendHook() {
 }
 
 void UIUnionInsBattleReady::checkHasChlgPlayer() {
-  const UnionInsChapters* c = unionChapters();
+  const UnionModel* c = unionModel();
   const auto who = c && status_ == "open" ? c->getCurChapterChlgPIf(ChapterID) : std::nullopt;
   if (who)
     createChlgPlayer(*who);
@@ -240,7 +246,7 @@ void UIUnionInsBattleReady::clearChlgPlayer() {
 }
 
 void UIUnionInsBattleReady::onInfoUpdate() {
-  if (const UnionInsChapters* c = unionChapters()) status_ = c->getCurChapterCurInsStatus(ChapterID, insKey_);
+  if (const UnionModel* c = unionModel()) status_ = c->getCurChapterCurInsStatus(ChapterID, insKey_);
   checkHasChlgPlayer();
   checkIsCanHook();
   refreshTimes();

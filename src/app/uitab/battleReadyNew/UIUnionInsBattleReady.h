@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/union/UnionInsChapters.h"
+#include "app/models/union/UnionInsTypes.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNewBase.h"
 #include "app/uitab/battleReadyNew/challengerBadge.h"

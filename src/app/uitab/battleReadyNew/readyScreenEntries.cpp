@@ -43,9 +43,9 @@ void registerReadyScreenEntries(Menu& menu) {
   // [chapter, instance]: the instance's record and status come from UnionM.
   menu.setController(menu_entry::UnionInsBattleReady, [](const Args& a) -> UIControllerPtr {
     const auto chapter = readyArg(a, 0), instance = readyArg(a, 1);
-    const UnionInsChapters* c = UnionM ? &UnionM->unionIns() : nullptr;
+    const UnionModel* c = UnionM ? &UnionM.get() : nullptr;
     if (!chapter || !instance || !c || *chapter <= 0 || *chapter > 9999 || *instance <= 0 || *instance > 999999 ||
-        !c->getChapterOneInsData(static_cast<int>(*chapter), static_cast<int>(*instance))) {
+        !c->getChapterInsData(*chapter) || !c->getChapterOneInsData(*chapter, *instance)) {
       logError("UIUnionInsBattleReady: no such union instance");
       return nullptr;
     }

@@ -153,7 +153,7 @@ void outSideLineup::evilLaunch() {
 void outSideLineup::unionLaunch() {
   auto screen = p_.uiC.lock();
   PvpLoadingData d = *p_.loadingData;
-  const UnionInsChapters* chapters = UnionM ? &UnionM->unionIns() : nullptr;
+  const UnionModel* chapters = UnionM ? &UnionM.get() : nullptr;
   if (!chapters || chapters->getCurChapterTodayLastChlgNums(d.ChapterID) <= 0) {
     showToast(getLangTxt("今日已无此公会副本章节挑战次数"), screen.get());
     return;
