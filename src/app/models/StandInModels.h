@@ -247,7 +247,7 @@ inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
 // 28, UnionM, is the union model of app/models/union.
 // 29, EvilM, is the demon invasion of app/models/evil.
 // 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
-inline ServiceRef<UnionGoodModel> UnionGoodM{"UnionGoodM"};    // 31
+// 31, UnionGoodM, is the union warehouse of app/models/union.
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
 inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
 inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34

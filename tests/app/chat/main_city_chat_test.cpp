@@ -8,6 +8,7 @@
 #include "app/models/ChatScheduler.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"
+#include "app/models/union/UnionGoodModel.h"
 #include "app/models/union/UnionM.h"
 #include "app/network/MsgID.h"
 #include "app/session/SessionFixture.h"
@@ -53,6 +54,15 @@ TEST_F(MainCityChatTest, EachEntryLoadsTheBlacklistRestartsTheChatAndWatchesTheU
   EXPECT_FALSE(UnionM->getIsOpenCompete());
   frame(0.5);  // the first vote check, one second in: the chairman is away three days now
   EXPECT_TRUE(UnionM->getIsOpenCompete());
+  // A warehouse notice, even one with an error code, updates the goods it names.
+  UnionGoodM->setGoodLst(json::array({{{"GoodsIf", {{"ID", 12001}, {"Num", 1}}}}}));
+  peer.push("msgid_P_UGOODS_CHANGE_NTF",
+            json{{"ErrCode", 3}, {"GoodsLst", {{{"GoodsIf", {{"ID", 12001}, {"Num", 4}}}}}}}.dump());
+  ASSERT_TRUE(until([&] { return UnionGoodM->updates() == 1; }));
+  EXPECT_EQ(UnionGoodM->goods().at(12001)["GoodsIf"]["Num"], 4);
+  peer.push("msgid_P_UGOODS_CHANGE_NTF", json{{"ErrCode", 0}}.dump());
+  frame(0.1);
+  EXPECT_EQ(UnionGoodM->updates(), 1);
   // Leaving the city stops the checks.
   city.reset();
   UnionM->setIsOpenCompete(false);

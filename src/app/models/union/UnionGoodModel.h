@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/SectionModel.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -97,5 +98,7 @@ class UnionGoodModel : public SectionModel {
   bool setUp_ = false;
   int updates_ = 0;
 };
+
+inline ServiceRef<UnionGoodModel> UnionGoodM{"UnionGoodM"};
 
 }  // namespace orv::app

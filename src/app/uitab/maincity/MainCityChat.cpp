@@ -3,6 +3,7 @@
 #include "app/NetworkM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/blackLst/BlackLstM.h"
+#include "app/models/union/UnionGoodModel.h"
 #include "app/models/union/UnionM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/chatPanel/sysChat/NoticeSysChat.h"
@@ -33,10 +34,16 @@ void MainCityChat::start() {
   if (NetworkM && owner)
     NetworkM->registerMsg(
         MsgID::msgid_P_UGOODS_CHANGE_NTF,
-        [](int32_t, uint32_t, int32_t, MsgData&) {
-          logInfo("MainCity: the union warehouse changed; the warehouse model is not built yet");
+        [](int32_t, uint32_t, int32_t, MsgData& body) {
+          // An error body may still carry the goods the change touched.
+          const auto list = body.is_object() ? body.find("GoodsLst") : body.end();
+          if (!body.is_object() || list == body.end()) {
+            logError("MainCity: a union warehouse notice without GoodsLst is ignored");
+            return;
+          }
+          if (UnionGoodM) UnionGoodM->updateGoodLst(*list);
         },
-        owner.get());
+        owner.get(), true);
   auto* s = engine::Scheduler::current();
   if (!s) return;
   timerGeneration_ = s->generation();
