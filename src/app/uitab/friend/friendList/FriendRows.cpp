@@ -368,26 +368,34 @@ void friendBaseWait::onTapped() {
 
 // ---- the containers ----
 
-friendRowGrid::friendRowGrid() { setAnchorPoint({0, 0}); }
-
-void friendRowGrid::layoutRows(const std::vector<std::shared_ptr<friendBase>>& rows, size_t count) {
-  const size_t n = std::min(count, rows.size());
-  const float height = kLine * static_cast<float>((n + 1) / 2);
-  setContentSize({kWidth, height});
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i]->setVisible(i < n);
-    const float x = i % 2 == 0 ? 0 : kSecondX;
-    rows[i]->setPosition(x, height - kLine * static_cast<float>(i / 2 + 1));
-  }
+friendRowGrid::friendRowGrid(ui::ListView* lv, FriendRowHost host) : LV_(lv), host_(std::move(host)) {
+  setAnchorPoint({0, 0});
 }
 
-friendList::friendList(ui::ListView* lv, FriendRowHost host) : LV_(lv), host_(std::move(host)) {}
+void friendRowGrid::exitAll() {
+  for (auto& r : rows_) r->exitBaseToRemove();
+}
 
-std::shared_ptr<friendBase> friendList::makeRow() {
-  auto row = make<friendBase>(host_);
-  row->build();
-  addChild(row);
-  return row;
+void friendRowGrid::dropLastRow() {
+  if (rows_.empty()) return;
+  rows_.back()->exitBaseToRemove();
+  removeChild(rows_.back().get());
+  rows_.pop_back();
+}
+
+void friendRowGrid::dropAllRows() {
+  while (!rows_.empty()) dropLastRow();
+}
+
+void friendRowGrid::layoutRows() {
+  const size_t n = rows_.size();
+  const float height = kLine * static_cast<float>((n + 1) / 2);
+  setContentSize({kWidth, height});
+  for (size_t i = 0; i < n; ++i) {
+    const float x = i % 2 == 0 ? 0 : kSecondX;
+    rows_[i]->setPosition(x, height - kLine * static_cast<float>(i / 2 + 1));
+  }
+  if (LV_) LV_->refreshView();
 }
 
 void friendList::build() {
@@ -395,22 +403,20 @@ void friendList::build() {
   const auto* list = friendM->getFriendLst();
   const size_t entries = list ? list->size() : 0;
   const int count = friendM->getFriendNum();
-  for (int i = 0; i < count && static_cast<size_t>(i) < entries; ++i) rows_.push_back(makeRow());
+  for (int i = 0; i < count && static_cast<size_t>(i) < entries; ++i) rows_.push_back(makeRow<friendBase>());
   // The counter shows the rows there are.
   if (static_cast<int>(rows_.size()) != count) friendM->setFriendNumValue(static_cast<int>(rows_.size()));
   setAllData();
 }
 
 void friendList::addFriend() {
-  rows_.push_back(makeRow());
+  rows_.push_back(makeRow<friendBase>());
   setAllData();
 }
 
 void friendList::removeFriend() {
   if (rows_.empty()) return;
-  rows_.back()->exitBaseToRemove();
-  removeChild(rows_.back().get());
-  rows_.pop_back();
+  dropLastRow();
   setAllData();
 }
 
@@ -418,50 +424,30 @@ void friendList::setAllData() {
   const auto* list = friendM ? friendM->getFriendLst() : nullptr;
   // Rows follow the entries; a count the list cannot fill makes no row.
   const size_t entries = list ? list->size() : 0;
-  while (rows_.size() > entries) {
-    rows_.back()->exitBaseToRemove();
-    removeChild(rows_.back().get());
-    rows_.pop_back();
-  }
+  while (rows_.size() > entries) dropLastRow();
   for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->setData((*list)[i]);
-  layoutRows(rows_, rows_.size());
-  if (LV_) LV_->refreshView();
-}
-
-void friendList::exitAll() {
-  for (auto& r : rows_) r->exitBaseToRemove();
-}
-
-waitList::waitList(ui::ListView* lv, FriendRowHost host) : LV_(lv), host_(std::move(host)) {}
-
-std::shared_ptr<friendBase> waitList::makeRow() {
-  auto row = make<friendBaseWait>(host_);
-  row->build();
-  addChild(row);
-  return row;
+  layoutRows();
 }
 
 void waitList::build() {
   const int n = friendM ? friendM->getReqNum() : 0;
-  for (int i = 0; i < n; ++i) rows_.push_back(makeRow());
+  for (int i = 0; i < n; ++i) rows_.push_back(makeRow<friendBaseWait>());
   setAllData();
 }
 
 void waitList::addWait() {
-  rows_.push_back(makeRow());
+  rows_.push_back(makeRow<friendBaseWait>());
   setAllData();
 }
 
 void waitList::removeWait() {
   if (rows_.empty()) return;
-  removeChild(rows_.back().get());
-  rows_.pop_back();
+  dropLastRow();
   setAllData();
 }
 
 void waitList::removeAllWaits() {
-  for (auto& r : rows_) removeChild(r.get());
-  rows_.clear();
+  dropAllRows();
   setAllData();
 }
 
@@ -469,41 +455,24 @@ void waitList::setAllData() {
   std::vector<json>* req = friendM ? friendM->reqLst() : nullptr;
   if (req) sortByLevel(*req);
   const size_t entries = req ? req->size() : 0;
-  while (rows_.size() > entries) {
-    removeChild(rows_.back().get());
-    rows_.pop_back();
-  }
-  while (rows_.size() < entries) rows_.push_back(makeRow());
+  while (rows_.size() > entries) dropLastRow();
+  while (rows_.size() < entries) rows_.push_back(makeRow<friendBaseWait>());
   for (size_t i = 0; i < rows_.size(); ++i) static_cast<friendBaseWait&>(*rows_[i]).setData((*req)[i]);
-  layoutRows(rows_, rows_.size());
-  if (LV_) LV_->refreshView();
+  layoutRows();
 }
-
-referrerList::referrerList(ui::ListView* lv, FriendRowHost host) : LV_(lv), host_(std::move(host)) {}
 
 void referrerList::setAllData() {
   made_ = true;
-  for (auto& r : rows_) {
-    r->exitBaseToRemove();
-    removeChild(r.get());
-  }
-  rows_.clear();
+  dropAllRows();
   std::vector<json> list = friendM ? friendM->getRefLst() : std::vector<json>{};
   sortByLevel(list);
   const size_t n = std::min<size_t>(list.size(), static_cast<size_t>(std::max(0, friendM ? friendM->getRefNum() : 0)));
   for (size_t i = 0; i < n; ++i) {
-    auto row = make<friendBaseRefer>(host_);
-    row->build();
-    addChild(row);
+    auto row = makeRow<friendBaseRefer>();
     row->setData(list[i]);
     rows_.push_back(row);
   }
-  layoutRows(rows_, rows_.size());
-  if (LV_) LV_->refreshView();
-}
-
-void referrerList::exitAll() {
-  for (auto& r : rows_) r->exitBaseToRemove();
+  layoutRows();
 }
 
 }  // namespace orv::app

@@ -132,70 +132,70 @@ class friendBaseWait : public friendBase {
   std::shared_ptr<engine::ui::Button> refuse_, accept_;
 };
 
-// Two rows to a line, the first line at the top: 655 wide, 130 a line.
+// The rows of one tab, two to a line with the first line at the top (655
+// wide, 130 a line), inside the tab's list view.
 class friendRowGrid : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 655, kLine = 130, kSecondX = 330;
-  friendRowGrid();
+  friendRowGrid(engine::ui::ListView* lv, FriendRowHost host);
   const char* typeName() const override { return "friendRowGrid"; }
-  // Places the rows for `count` (the model's count, never above the rows).
-  void layoutRows(const std::vector<std::shared_ptr<friendBase>>& rows, size_t count);
-};
-
-// The friends tab's content.
-class friendList : public friendRowGrid {
- public:
-  friendList(engine::ui::ListView* lv, FriendRowHost host);
-  const char* typeName() const override { return "friendList"; }
-  void build();
-  void addFriend();
-  void removeFriend();
-  void setAllData();
+  const std::vector<std::shared_ptr<friendBase>>& rows() const { return rows_; }
   // Every row drops its listeners (the screen closes).
   void exitAll();
-  const std::vector<std::shared_ptr<friendBase>>& rows() const { return rows_; }
 
- private:
-  std::shared_ptr<friendBase> makeRow();
+ protected:
+  // A new row of that kind, built and placed under the grid (not yet listed).
+  template <class Row>
+  std::shared_ptr<Row> makeRow() {
+    auto row = engine::make<Row>(host_);
+    row->build();
+    addChild(row);
+    return row;
+  }
+  // Drops the last row (listeners and node); nothing without rows.
+  void dropLastRow();
+  void dropAllRows();
+  // Places the rows and refreshes the list view around them.
+  void layoutRows();
+
   engine::ui::ListView* LV_;
   FriendRowHost host_;
   std::vector<std::shared_ptr<friendBase>> rows_;
 };
 
+// The friends tab's content.
+class friendList : public friendRowGrid {
+ public:
+  using friendRowGrid::friendRowGrid;
+  const char* typeName() const override { return "friendList"; }
+  void build();
+  void addFriend();
+  void removeFriend();
+  void setAllData();
+};
+
 // The requests tab's content.
 class waitList : public friendRowGrid {
  public:
-  waitList(engine::ui::ListView* lv, FriendRowHost host);
+  using friendRowGrid::friendRowGrid;
   const char* typeName() const override { return "waitList"; }
   void build();
   void addWait();
   void removeWait();
   void removeAllWaits();
   void setAllData();
-  const std::vector<std::shared_ptr<friendBase>>& rows() const { return rows_; }
-
- private:
-  std::shared_ptr<friendBase> makeRow();
-  engine::ui::ListView* LV_;
-  FriendRowHost host_;
-  std::vector<std::shared_ptr<friendBase>> rows_;
 };
 
 // The recommendations tab's content: no rows before the first reply.
 class referrerList : public friendRowGrid {
  public:
-  referrerList(engine::ui::ListView* lv, FriendRowHost host);
+  using friendRowGrid::friendRowGrid;
   const char* typeName() const override { return "referrerList"; }
   // Rebuilds every row from the model's last recommendations.
   void setAllData();
-  void exitAll();
-  const std::vector<std::shared_ptr<friendBase>>& rows() const { return rows_; }
   bool hasRows() const { return made_; }
 
  private:
-  engine::ui::ListView* LV_;
-  FriendRowHost host_;
-  std::vector<std::shared_ptr<friendBase>> rows_;
   bool made_ = false;
 };
 
