@@ -2,7 +2,8 @@
 // open-friend reply from the fixture, a gift collected and given (once a day
 // per friend), the requests answered one by one and all at once, a scripted
 // player who accepts at once, a request between two players of the world
-// with its pushes, search and recommendations, and the fixture's checks.
+// with its pushes, search and recommendations, the practice fight with a
+// friend, and the fixture's checks.
 #include <gtest/gtest.h>
 
 #include "app/common/LuaDefine.h"
@@ -26,8 +27,12 @@ json scripted(int64_t id, const std::string& name, int lvl, const char* answer =
   return p;
 }
 
+// Bramble fields two heroes; Tansy has one but has not reached the arena.
 json friendsFixture() {
-  return {{"players", json::array({scripted(501, "Bramble", 30), scripted(502, "Tansy", 20), scripted(510, "Ember", 25),
+  json bramble = scripted(501, "Bramble", 30), tansy = scripted(502, "Tansy", 5);
+  bramble["HeroLst"] = {{{"HeroID", 5}, {"Lvl", 30}, {"Star", 3}, {"Color", 30}}, {{"HeroID", 8}, {"Lvl", 28}, {"Star", 2}, {"Color", 20}}};
+  tansy["HeroLst"] = {{{"HeroID", 12}, {"Lvl", 5}, {"Star", 1}, {"Color", 10}}};
+  return {{"players", json::array({bramble, tansy, scripted(510, "Ember", 25),
                                    scripted(511, "Fern", 35), scripted(520, "Juniper", 22, "accept"),
                                    scripted(521, "Sorrel", 21, "refuse")})},
           {"friends", json::array({{{"PlayerID", 501}, {"GiveVit", true}}, {{"PlayerID", 502}, {"GiveVit", false}}})},
@@ -127,6 +132,24 @@ TEST_F(FriendsWorld, TwoPlayersOfTheWorldBecomeFriendsWithPushes) {
   ASSERT_EQ(ask(b, "msgid_P_GVIE_VIT_REQ", {{"Num", 1}, {"PIDLst", {7}}})["ErrCode"], 0);
   ASSERT_TRUE(until([&] { return !peers.framesWithId(a, giftNtf).empty(); }));
   EXPECT_EQ(ask(a, "msgid_P_GET_VIT_REQ", {{"PlayerID", 8}})["ErrCode"], 0);
+}
+
+TEST_F(FriendsWorld, APracticeFightFieldsTheFriendsHeroesOnceBothReachedTheArena) {
+  const size_t s = enter(7);
+  ask(s, "msgid_P_OPEN_FRIEND_REQ", {{"Ext", 0}});
+  const json ack = ask(s, "msgid_P_FRIEND_CHLG_REQ", {{"PlayerID", 501}});
+  ASSERT_EQ(ack["ExtType"], 0) << ack.dump();
+  const json& side = ack["PvpData"];
+  EXPECT_EQ(side["PlayerID"], 501);
+  EXPECT_EQ(side["Nickname"], "Bramble");
+  ASSERT_EQ(side["HeroIf"].size(), 2u);
+  EXPECT_EQ(side["HeroIf"][0], (json{{"ID", 5}, {"Lvl", 30}, {"Star", 3}, {"Color", 30}, {"FmtIdx", 1}}));
+  EXPECT_EQ(side["HeroIf"][1]["FmtIdx"], 2);
+  // A friend below the arena's level, and somebody who is no friend.
+  const json low = ask(s, "msgid_P_FRIEND_CHLG_REQ", {{"PlayerID", 502}});
+  EXPECT_EQ(low["ExtType"], 1);
+  EXPECT_FALSE(low.contains("PvpData"));
+  EXPECT_EQ(ask(s, "msgid_P_FRIEND_CHLG_REQ", {{"PlayerID", 510}})["ErrCode"], 53);
 }
 
 TEST_F(FriendsWorld, SearchAndRecommendationsComeFromTheFixture) {

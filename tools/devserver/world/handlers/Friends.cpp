@@ -16,6 +16,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
+#include "app/props/buildopenprop.h"
 #include "app/props/friendbaseprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
@@ -424,8 +425,39 @@ void recommend(const Cast& cast, Exchange& ex) {
   ex.reply({{"RecFNum", list.size()}, {"RecLst", list}});
 }
 
-// {PlayerID}: a friend's side for the practice fight; the world keeps no
-// line-ups of the scripted players, so their arenas count as locked.
+// A friend's side for the practice fight: a stored player's heroes placed
+// in the grid, or a scripted player's heroes in the first grid places.
+json practiceSide(Exchange& ex, const Cast& cast, int64_t id) {
+  const json base = baseBlock(ex, cast, id);
+  json side{{"PlayerID", id}, {"Nickname", base.value("Nickname", json(""))}, {"TltSklBag", json::array()},
+            {"HeroIf", json::array()}};
+  if (const json* p = cast.find(id)) {
+    int place = 0;
+    for (const json& h : p->value("HeroLst", json::array())) {
+      const auto hero = h.is_object() ? platform::intValue(h.value("HeroID", json()), 1, 999) : std::nullopt;
+      if (!hero || place >= 9) continue;
+      side["HeroIf"].push_back({{"ID", *hero}, {"Lvl", intAt(h, "Lvl", 1)}, {"Star", intAt(h, "Star", 1)},
+                                {"Color", intAt(h, "Color", 10)}, {"FmtIdx", ++place}});
+    }
+    return side;
+  }
+  std::optional<PlayerRecord> other;
+  std::string error;
+  if (!ex.world().store().load(id, other, error) || !other) return side;
+  const json* heroes = other->section("HeroLst");
+  const json* list = heroes && heroes->is_object() && heroes->contains("HeroIf") ? &(*heroes)["HeroIf"] : nullptr;
+  std::set<int64_t> places;
+  for (const json& h : list && list->is_array() ? *list : json::array()) {
+    const auto place = h.is_object() ? platform::intValue(h.value("FmtIdx", json()), 1, 9) : std::nullopt;
+    if (place && places.insert(*place).second) side["HeroIf"].push_back(h);
+  }
+  return side;
+}
+
+// {PlayerID}: a practice fight with a friend, accepted (ExtType 0, the
+// friend's side as PvpData) when both have reached the arena's level and
+// the friend has heroes to field; else refused (ExtType 1), and the client
+// tells by its own level whose arena is locked.
 void challenge(const Cast& cast, Exchange& ex) {
   auto id = ex.whole("PlayerID", 1, kMaxId);
   if (!id) return;
@@ -434,7 +466,15 @@ void challenge(const Cast& cast, Exchange& ex) {
     ex.refuse(kErrInvalidParam);
     return;
   }
-  ex.reply({{"ExtType", 1}});
+  const int64_t open = app::props::buildopenprop().openLevel(app::ARENA_OPEN).value_or(1);
+  const int64_t own = intAt(baseBlockOfRecord(ex.player()), "Lvl", 1);
+  const int64_t theirs = intAt(baseBlock(ex, cast, *id), "Lvl", 1);
+  json side = practiceSide(ex, cast, *id);
+  if (own < open || theirs < open || side["HeroIf"].empty()) {
+    ex.reply({{"ExtType", 1}});
+    return;
+  }
+  ex.reply({{"ExtType", 0}, {"PvpData", std::move(side)}});
 }
 
 }  // namespace friends_family
