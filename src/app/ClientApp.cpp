@@ -7,6 +7,7 @@
 #include "app/battle/BDefine.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/CoreServices.h"
+#include "app/FriendPractice.h"
 #include "app/MenuM.h"
 #include "app/uitab/login/ObbCheck.h"
 #include "app/uitab/login/UILoginController.h"
@@ -141,9 +142,11 @@ void wireModelHooks(Orvane& app) {
   };
   // The friends screen opens once the friend data arrived.
   m.friendListReady = [] { return friendM && friendM->hasData(); };
-  // An accepted friendly challenge opens the line-up of the practice fight.
+  // An accepted friendly challenge opens the line-up of the practice fight;
+  // without a line-up screen the practice fight starts at once.
   FriendNetwork::setChallengeLineupOpener([] {
-    if (MenuM) MenuM->lineup(LINEUP_TYPE_FRIENDPK);
+    if (MenuM && MenuM->hasController(menu_entry::Lineup)) MenuM->lineup(LINEUP_TYPE_FRIENDPK);
+    else startFriendPractice();
   });
   // The router's activity entry opens once the activity table is in, and asks for it again each time.
   m.activityTableReady = [] { return ActivityM && ActivityM->isInitedPropFromSer(); };
