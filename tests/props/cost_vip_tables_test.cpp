@@ -192,8 +192,9 @@ TEST(CostVipTables, EliteResetPriceFollowsItsGrammar) {
     EXPECT_FALSE(why.empty()) << bad;
   }
   const std::string file = R"({"table": "instancebaseprop", "keys": [], "columns": [
-    {"name": "ID", "type": "int"}, {"name": "EliteResetGold", "type": "text"}, {"name": "HeroInsMaxCount", "type": "int"}],
-    "rows": [[1, "if num >= 2 then return 5 else return 1 end", 3]]})";
+    {"name": "ID", "type": "int"}, {"name": "EliteResetGold", "type": "text"}, {"name": "HeroInsMaxCount", "type": "int"},
+    {"name": "SpeInsMaxCount", "type": "int"}, {"name": "MidSpeInsMaxCount", "type": "int"}, {"name": "PassTime", "type": "int"}],
+    "rows": [[1, "if num >= 2 then return 5 else return 1 end", 3, 2, 2, 300]]})";
   auto loaded = InstanceBaseProp::load(file, "res/props/instancebaseprop.json");
   ASSERT_FALSE(loaded.ok());
   ASSERT_EQ(loaded.errors.size(), 1u);

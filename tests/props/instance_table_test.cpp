@@ -36,7 +36,9 @@ TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExi
   for (const InstanceRow& row : instanceprop().rows()) {
     // The player-against-player fields take only their battlefield from the row.
     if (row.ID == luaDefine::ESCORT_INS_ID || row.ID == luaDefine::MSHOPPVP_INS_ID ||
-        row.ID == luaDefine::COIN_MINE_ROB_INS_ID || row.ID == luaDefine::EXP_MINE_ROB_INS_ID)
+        row.ID == luaDefine::COIN_MINE_ROB_INS_ID || row.ID == luaDefine::EXP_MINE_ROB_INS_ID ||
+        row.ID == luaDefine::ARENA_INS_ID || row.ID == luaDefine::LADDER_INS_ID ||
+        row.ID == luaDefine::FRIEND_CHLG_INS_ID)
       continue;
     ASSERT_TRUE(row.MonsterCfg) << row.ID << "," << row.SID;
     EXPECT_FALSE(row.MonsterCfg->fmt.empty()) << row.ID << "," << row.SID;

@@ -6,6 +6,9 @@
 #include "app/common/ClientConstants.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/models/mail/MailM.h"
+#include "app/models/mine/MineM.h"
+#include "app/models/talentM.h"
 #include "base/Log.h"
 #include "platform/CJson.h"
 
@@ -20,6 +23,31 @@ ModDataHandlers::ModDataHandlers() {
   set(VIP_OPEN, [](const nlohmann::json& record) {
     if (vipM) vipM->init(record);
   });
+  set(TALENT_OPEN, [](const nlohmann::json& record) {
+    if (!talentM) return;
+    talentM->clear();
+    talentM->init(record);
+  });
+  set(EMAIL_OPEN, [](const nlohmann::json& record) {
+    if (MailM) MailM->onModData(record);
+  });
+  set(ALART_OPEN, [](const nlohmann::json& record) {
+    if (altarM) altarM->init(record);
+  });
+  set(OSTREL_OPEN, [](const nlohmann::json& record) {
+    if (ClimbTowerM) ClimbTowerM->init(record);
+  });
+  set(MINE_OPEN, [](const nlohmann::json& record) {
+    if (!mineM) return;
+    mineM->clear();
+    mineM->init(record);
+  });
+}
+
+ModDataHandlers::Handler ModDataHandlers::getBuildEvent(int buildId) const {
+  auto it = handlers_.find(buildId);
+  if (it == handlers_.end()) return [](const nlohmann::json&) {};
+  return it->second;
 }
 
 void ModDataHandlers::set(int buildId, Handler handler) { handlers_[buildId] = std::move(handler); }

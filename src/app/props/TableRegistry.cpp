@@ -1,6 +1,9 @@
 #include "app/props/TableRegistry.h"
 
+#include "app/props/CampaignTableRules.h"
 #include "app/props/GetNormalGoodsShowID.h"
+#include "app/props/chapterInstPos.h"
+#include "app/props/instanceitemprop.h"
 #include "app/props/GoodsCatalogueRules.h"
 #include "app/props/HeroDamageFit.h"
 #include "app/props/ResInfoProp.h"
@@ -288,6 +291,9 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       // The friends' gifts and their daily limits.
       entry<FriendBaseProp>(),
       entry<InstanceBaseProp>(),
+      // The campaign's node positions and drops.
+      entry<ChapterInstPosProp>(),
+      entry<InstanceItemProp>(),
   };
   return kTables;
 }
@@ -305,6 +311,7 @@ const std::vector<TableRule>& tableRules() {
       &checkVitExchangeGoods,
       &checkBoxGoods,
       &checkOpenFuncGoBuildings,
+      &checkCampaignTables,
   };
   return kRules;
 }

@@ -8,7 +8,12 @@ namespace orv::app::props {
 LoadResult<InstanceBaseProp> InstanceBaseProp::load(std::string_view text, const std::string& file) {
   using R = InstanceBaseRow;
   Schema<R> s("instancebaseprop", {});
-  s.col("ID", &R::ID).col("EliteResetGold", &R::EliteResetGold).col("HeroInsMaxCount", &R::HeroInsMaxCount);
+  s.col("ID", &R::ID)
+      .col("EliteResetGold", &R::EliteResetGold)
+      .col("HeroInsMaxCount", &R::HeroInsMaxCount)
+      .col("SpeInsMaxCount", &R::SpeInsMaxCount)
+      .col("MidSpeInsMaxCount", &R::MidSpeInsMaxCount)
+      .col("PassTime", &R::PassTime);
   auto result = loadTable<InstanceBaseProp>(s, text, file);
   if (!result.ok()) return result;
   // The price text has a grammar of its own; a text outside it is refused

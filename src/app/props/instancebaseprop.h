@@ -1,7 +1,7 @@
 #pragma once
 // The campaign's constants in one row: the diamonds of the n-th reset of an
 // elite instance's plays in a day (a formula text of `num`) and the daily
-// plays of an elite instance.
+// plays of an elite stage and of the special lines.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +17,10 @@ struct InstanceBaseRow {
   int ID = 1;
   std::string EliteResetGold;         // the formula text
   EliteResetFormula eliteResetPrice;  // parsed from it at load
-  int HeroInsMaxCount = 0;
+  int HeroInsMaxCount = 0;    // plays a day of one elite stage
+  int SpeInsMaxCount = 0;     // plays a day of the trial and bone lines
+  int MidSpeInsMaxCount = 0;  // plays a day of each middle special line
+  int PassTime = 0;           // the server's; no client operation reads it
 };
 
 class InstanceBaseProp : public SettingsTable<InstanceBaseRow> {

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "app/common/LuaDefine.h"
+
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
 
@@ -30,7 +32,9 @@ LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::st
       .col("CostVit", &R::CostVit)
       .col("CostGold", &R::CostGold)
       .col("Drop", &R::Drop)
-      .col("DropExt", &R::DropExt);
+      .col("DropExt", &R::DropExt)
+      .col("ChapterID", &R::ChapterID)
+      .col("OpenFlag", &R::OpenFlag);
   auto result = loadTable<InstanceProp>(s, text, file);
   if (!result.ok()) return result;
 
@@ -67,9 +71,31 @@ LoadResult<InstanceProp> InstanceProp::load(std::string_view text, const std::st
     if (row.DropExt.size() != row.Drop.size()) bad("DropExt", "expected one flag per drop");
     for (int f : row.DropExt)
       if (f != 0 && f != 1) bad("DropExt", "expected flags of 0 or 1");
+    if (row.ChapterID < 0 || row.ChapterID > 99) bad("ChapterID", "expected a chapter of 0 to 99");
+    if (row.OpenFlag.size() > 1 || (!row.OpenFlag.empty() && row.OpenFlag[0] != 0 && row.OpenFlag[0] != 1))
+      bad("OpenFlag", "expected one flag of 0 or 1, or none");
   }
   if (!faults.empty()) return LoadResult<InstanceProp>::failure(std::move(faults));
   return result;
+}
+
+const InstanceRow* InstanceProp::getNextProp(int id, int sid) const {
+  if (id >= 1 && id < luaDefine::ELITE_BASE_ID) {
+    if (const std::vector<int>* subs = keysUnder(id))
+      for (int s : *subs)
+        if (s > sid) return getProp(id, s);
+  }
+  if (id < 0 || id == INT_MAX) return nullptr;
+  return getProp(id + 1, 0);
+}
+
+std::vector<MonsterWaveEntry> InstanceProp::getInsMonsterInfo(int id, int sid) const {
+  std::vector<MonsterWaveEntry> out;
+  const InstanceRow* row = getProp(id, sid);
+  if (!row || !row->MonsterCfg) return out;
+  out = row->MonsterCfg->fmt;
+  out.insert(out.end(), row->MonsterCfg->timing.begin(), row->MonsterCfg->timing.end());
+  return out;
 }
 
 const InstanceProp& instanceprop() { return shippedTable<InstanceProp>(); }

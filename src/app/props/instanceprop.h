@@ -2,8 +2,9 @@
 // The campaign's instance table as far as the battle reads it: the time
 // limit, the monsters of the line-up and the waves, how many of a trigger's
 // entries are born at once, the level, colour and star of the instance's
-// monsters, its guest unit and the monster side's energy gains. The chapter
-// screens add their own columns when they come.
+// monsters, its guest unit and the monster side's energy gains; and what the
+// campaign reads: names, the chapter that holds a stage and, on a chapter's
+// first stage, whether the server has released the chapter.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ struct InstanceRow {
   int CostGold = 0;
   std::vector<int> Drop;
   std::vector<int> DropExt;  // one flag per Drop entry
+  // The campaign chapter of a normal or elite stage; 0 for other stages.
+  int ChapterID = 0;
+  // On a chapter's first stage only: 1 the chapter is released, 0 not yet.
+  std::vector<int> OpenFlag;
 };
 
 struct MonsterLvlColorStar {
@@ -54,6 +59,14 @@ class InstanceProp : public KeyedTable<InstanceRow, 2> {
  public:
   static constexpr std::string_view kName = "instanceprop";
   static LoadResult<InstanceProp> load(std::string_view text, const std::string& file);
+
+  // The stage played after (id, sid): a normal main stage's sub-stages by
+  // rising sid, then the next main stage; any other stage is followed by
+  // the next id's main stage. None after the last.
+  const InstanceRow* getNextProp(int id, int sid) const;
+  // The stage's monsters for display, the line-up then the waves; empty
+  // for a stage without a row or without monsters.
+  std::vector<MonsterWaveEntry> getInsMonsterInfo(int id, int sid) const;
 };
 
 const InstanceProp& instanceprop();

@@ -188,6 +188,25 @@ TEST_F(CostCounters, ModuleDataNoticesGoToTheirModelsByBuildingId) {
   EXPECT_TRUE(logs.contains("a notice that is no record"));
 }
 
+// The features that open later in play take their records the same way;
+// a building without a handler gets one that does nothing.
+TEST_F(CostCounters, ModuleDataReachesTheAltarTheTowerAndTheMines) {
+  const Json altar = {{"FreeNum", 1}};
+  const Json tower = {{"GetHBoxNum", 4}};
+  const Json notice = {{"Num", 2},
+                       {"ModIf", Json::array({Json{{"BuildID", ALART_OPEN}, {"ModData", altar.dump()}},
+                                              Json{{"BuildID", OSTREL_OPEN}, {"ModData", tower.dump()}}})}};
+  modDataHandlers().dispatch(notice);
+  ASSERT_TRUE(altarM->section());
+  EXPECT_EQ(*altarM->section(), altar);
+  EXPECT_EQ(ClimbTowerM->getGetHBoxNum(), 4);
+  for (int id : {TALENT_OPEN, EMAIL_OPEN, MINE_OPEN}) EXPECT_TRUE(modDataHandlers().has(id)) << id;
+  const auto none = modDataHandlers().getBuildEvent(4242);
+  ASSERT_TRUE(none);
+  none(Json::object());  // does nothing, touches no model
+  EXPECT_EQ(ClimbTowerM->getGetHBoxNum(), 4);
+}
+
 TEST_F(CostCounters, TheRechargeRecordAnswersTheVipScreens) {
   EXPECT_EQ(vipM->getData(), Json::object());
   EXPECT_TRUE(vipM->checkRcHasBuy(1));

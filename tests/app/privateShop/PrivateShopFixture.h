@@ -38,7 +38,7 @@ inline props::InstanceProp shopInstancesWithGuard() {
                    {"timing", {{{"ID", 10002}, {"FmtIdx", 5}, {"FmtLR", 1}, {"AliveNum", 0}, {"Boss", 1}}}}},
                   nlohmann::json::array(), 35, 30, 3, 0, nlohmann::json::array(), nlohmann::json::array(),
                   nlohmann::json::array(), nlohmann::json::array(), "商人卫队", "Merchant's Guard", "", "", 0, 0,
-                  nlohmann::json::array(), nlohmann::json::array()});
+                  nlohmann::json::array(), nlohmann::json::array(), 0, nlohmann::json::array()});
   auto loaded = props::InstanceProp::load(doc.dump(), "instanceprop.json");
   EXPECT_TRUE(loaded.ok());
   return std::move(*loaded.table);

@@ -135,10 +135,11 @@ TEST_F(Router, AGateOpensAtItsLevelAndOneLevelBelowShowsTheLockedToastOnTheMainC
 TEST_F(Router, AGateKeyWithoutARowStaysLockedAndSaysWhichKey) {
   test::LogCapture logs;
   atLevel(99);
-  // The sign-in has no unlock row in this build.
-  EXPECT_FALSE(MenuM->gate(SIGN_OPEN, "签到"));
+  // Every feature id has its row; a key past them has none.
+  constexpr int kNoFeature = EBK_SkyArena + 1;
+  EXPECT_FALSE(MenuM->gate(kNoFeature, "签到"));
   EXPECT_TRUE(toasts.empty());
-  EXPECT_TRUE(logs.contains("no row for key " + std::to_string(SIGN_OPEN)));
+  EXPECT_TRUE(logs.contains("no row for key " + std::to_string(kNoFeature)));
 }
 
 TEST_F(Router, ShopTypesAndTheTwoRealmsOpenTheirOwnScreens) {
