@@ -9,6 +9,9 @@
 
 #include "app/TimeEventM.h"
 #include "app/battle/wave/MonsterBattleData.h"
+#include "app/props/core/ShippedTable.h"
+#include "app/props/instanceprop.h"
+#include "platform/FileSystem.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/union/UnionM.h"
@@ -52,6 +55,20 @@ TEST_F(UnionChapters, StatusesFollowTheOpeningAndThePreviousChapter) {
     EXPECT_EQ(UnionM->getCurChapterCurInsID(1), c.cur1);
   }
   EXPECT_EQ(UnionM->getChapterStatus(99), "unopened");
+  {
+    // A chapter whose first instance is not released yet.
+    Json table = Json::parse(*orv::fs::readFile(orv::fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/instanceprop.json")));
+    const auto& cols = table["columns"];
+    size_t flag = 0;
+    while (flag < cols.size() && cols[flag]["name"] != "OpenFlag") ++flag;
+    ASSERT_LT(flag, cols.size());
+    for (auto& row : table["rows"])
+      if (row[0] == 40001) row[flag] = Json::array({0});
+    auto closed = props::InstanceProp::load(table.dump(), "instanceprop.json");
+    ASSERT_TRUE(closed.ok());
+    props::ScopedTableStandIn<props::InstanceProp> standIn(*closed.table);
+    EXPECT_EQ(UnionM->getChapterStatus(1), "unopened");
+  }
   // A passed chapter costs its liveness to open again; an unpassed one nothing.
   UnionM->setPubChapterInfo(1, pub(100, 40005, 40005, 1));
   EXPECT_EQ(UnionM->getOpenChapterCost(1), 2000);

@@ -7,6 +7,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/union/UnionM.h"
+#include "app/props/instanceprop.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/unionprogressprops.h"
 #include "app/props/vipnumprop.h"
@@ -54,9 +55,12 @@ std::optional<std::pair<int64_t, int64_t>> UnionModel::getChapterInsRange(int64_
 
 std::string UnionModel::getChapterStatus(int64_t chapterId) const {
   const auto range = getChapterInsRange(chapterId);
-  // The instance table carries no release flag of its own: a chapter is
-  // released once the chapter table has its row.
   if (!range) return "unopened";
+  // A chapter is released unless its first instance says it is not yet.
+  if (range->first <= INT32_MAX)
+    if (const auto* first = props::instanceprop().getProp(static_cast<int>(range->first), 0);
+        first && !first->OpenFlag.empty() && first->OpenFlag.front() == 0)
+      return "unopened";
   const Rec pub = readRec(getPubChapterInfo(chapterId));
   if (pub.OpenTime == 0) {
     if (chapterId == 1) return "close";

@@ -242,8 +242,9 @@ class UnionModel : public SectionModel {
   // ---- chapter rules, from the two records (UnionInsRules.cpp) ----
   // The chapter's first and last instance; nothing without a chapter row.
   std::optional<std::pair<int64_t, int64_t>> getChapterInsRange(int64_t chapterId) const;
-  // "unopened" (not released: no chapter row), "lock" (the previous chapter
-  // is not passed), "close" (may be opened), "open".
+  // "unopened" (not released: no chapter row, or its first instance's
+  // OpenFlag is 0), "lock" (the previous chapter is not passed), "close"
+  // (may be opened), "open".
   std::string getChapterStatus(int64_t chapterId) const;
   // The instance the union fights now.
   int64_t getCurChapterCurInsID(int64_t chapterId) const;
