@@ -5,6 +5,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/models/Artifact.h"
+#include "app/models/EquipSelectorVO.h"
 #include "app/models/HeroM.h"
 #include "app/models/HeroScreenStandIns.h"
 #include "app/models/heroData.h"
@@ -228,11 +229,11 @@ bool HeroRoster::useNewGoods() {
       improve = true;
       break;
     }
-    EquipSelectorVO slots(id);
-    if (const auto& states = slots.getState()) {
-      for (const EquipSlotState& s : *states)
-        if (s.state >= 3 && s.state <= 5) improve = true;
-    }
+    // A slot that can take an item, a better one or a composed one.
+    EquipSelectorVO slots;
+    slots.reset(id, hero.get());
+    for (const EquipSlotState& s : slots.getState())
+      if (s.state >= 3 && s.state <= 5) improve = true;
     if (improve) break;
   }
   const bool recruit = checkCanCallNewHero();

@@ -16,8 +16,8 @@
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
+#include "app/equip/EquipTables.h"
 #include "app/models/BagM.h"
-#include "app/models/HeroScreenStandIns.h"
 #include "app/models/Player.h"
 #include "app/models/Skill.h"
 #include "app/props/herocolorprop.h"
@@ -68,7 +68,6 @@ std::string heroDescBodyText(const CustomListLabel& text) {
 class HeroDesc : public HeroScreenFixture {
  protected:
   HeroDesc() { record({HERO_UP_STAR_COLOR, CHECK_AWAKEN_ENABLED, RESONATE_UPDATE}); }
-  ~HeroDesc() override { EquipSelectorVO::clearStates(); }
 
   // Opens the screen with the real header over the other logged panels.
   void openReal(std::vector<HeroListEntry> list, int key = 1, std::optional<bool> readOnly = std::nullopt) {
@@ -447,15 +446,30 @@ TEST_F(HeroDesc, ReadOnlyShowsAwakenedStarsAndNoGrowth) {
 TEST_F(HeroDesc, TheOneKeyButtonFollowsTheFirstImprovableSlot) {
   own({heroDescRecord(1, 21, 3, 30)});
   ASSERT_NO_FATAL_FAILURE(openReal(ownList({1})));
+  // Hero 1 (career kind 1) at level 30, nothing worn; the bag (with the
+  // compose plan of an entered player) decides. Item 1 is made for career
+  // kind 2 here: the hero cannot wear it, yet it composes item 2 for him.
+  const auto table = equip_test::equipTableWith({{1, {{"FitHeroCareerKind", "2"}}}});
+  ASSERT_TRUE(table);
+  props::ScopedTableStandIn<props::EquipProp> standIn(*table);
+  BagM->init({{"Num", 0}, {"GoodsLst", Json::array()}});
+  Player->setCoin(0);
   struct Case {
-    std::optional<std::array<int, 6>> states;
+    const char* what;
+    std::vector<std::pair<int, int64_t>> held;
     bool dress, canCom;
   };
-  for (const Case& k : {Case{std::nullopt, false, false}, Case{std::array<int, 6>{2, 2, 1, 1, 2, 2}, false, false},
-                        Case{std::array<int, 6>{2, 3, 5, 1, 1, 1}, true, false},
-                        Case{std::array<int, 6>{1, 2, 4, 5, 1, 1}, true, false},
-                        Case{std::array<int, 6>{2, 5, 3, 1, 1, 1}, true, true}}) {
-    EquipSelectorVO::setStatesOf(1, k.states);
+  auto setBag = [](const std::vector<std::pair<int, int64_t>>& held) {
+    for (int id : {1, 1025, 28001}) BagM->setGoodsNumByID(id, 0, false);
+    for (auto [id, n] : held) BagM->setGoodsNumByID(id, n, false);
+  };
+  for (const Case& k : {Case{"an empty bag", {}, false, false},
+                        Case{"an accessory for slot 1 (3)", {{1025, 1}}, true, false},
+                        Case{"slot 1 (3) comes before slot 3's composition (5)", {{1025, 1}, {1, 1}, {28001, 1}}, true,
+                             false},
+                        Case{"a composition first (5)", {{1, 1}, {28001, 1}}, true, true}}) {
+    SCOPED_TRACE(k.what);
+    setBag(k.held);
     desc().checkCanDressPosAndEquip();
     EXPECT_EQ(desc().oneKeyDressBtn()->isVisible(), k.dress);
     EXPECT_EQ(desc().oneKeyStrenBtn()->isVisible(), !k.dress);
@@ -474,7 +488,7 @@ TEST_F(HeroDesc, TheOneKeyButtonFollowsTheFirstImprovableSlot) {
   runFor(0.2);
   EXPECT_EQ(onScene<costNotEnough>().size(), 1u);
   EXPECT_EQ(desc().oneKeyFlows()->msgDress(), nullptr);
-  EquipSelectorVO::setStatesOf(1, std::nullopt);
+  setBag({});
   desc().checkCanDressPosAndEquip();
   ASSERT_TRUE(desc().oneKeyStrenBtn()->isVisible());
   tap(*desc().oneKeyStrenBtn());

@@ -49,7 +49,7 @@ TEST_F(HeroStandIns, TheStripShowsTheWornItemsAndATapOpensTheSlotsCard) {
     EXPECT_EQ(strip->slotButton(slot)->getID(), slot);
   }
   EXPECT_EQ(strip->slotButton(0), nullptr);
-  EXPECT_EQ(strip->slotButton(3)->getState(), 7);  // worn, nothing better held
+  EXPECT_EQ(strip->slotButton(3)->getState(), 6);  // worn, nothing better held, a level paid for
   EXPECT_EQ(strip->slotButton(4)->getState(), 1);
 
   strip->onSlot(3);

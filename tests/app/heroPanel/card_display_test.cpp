@@ -11,7 +11,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/models/BagM.h"
-#include "app/models/HeroScreenStandIns.h"
+#include "app/models/Player.h"
 #include "app/props/heroprop.h"
 #include "app/roster/RosterFixture.h"
 #include "app/uitab/common/CacheM.h"
@@ -29,6 +29,10 @@ class HeroCard : public RosterFixture {
  protected:
   std::shared_ptr<HeroImg> card = HeroImg::create();
   static std::string pictureOf(const engine::ui::ImageView* v) { return v ? v->getTexture().name : ""; }
+  static json wearing(json block, json worn) {
+    block["EquipIf"] = std::move(worn);
+    return block;
+  }
 };
 
 TEST_F(HeroCard, AnOwnedHerosNameTakesItsTierColourAndQualityStep) {
@@ -156,8 +160,7 @@ TEST_F(HeroCard, ShardsHeldFillTheGreyPictureFromTheBottomUntilEnoughCallTheHero
 }
 
 TEST_F(HeroCard, ACardShownForAnotherHeroSetsEveryPartAnew) {
-  EquipSelectorVO::setStatesOf(kCardOwnedHero, std::array<int, 6>{7, 7, 6, 7, 7, 7});
-  own(heroBlock(kCardOwnedHero, 32, 3, 30));
+  own(wearing(heroBlock(kCardOwnedHero, 32, 3, 30), {{{"ID", 49}, {"Pos", 3}}}));  // strengthened for the coin held
   card->setHeroID(kCardOwnedHero);
   EXPECT_TRUE(card->marker()->isVisible());
 
@@ -194,15 +197,27 @@ TEST_F(HeroCard, ACardShownForAnotherHeroSetsEveryPartAnew) {
 }
 
 TEST_F(HeroCard, EverySlotThatCanTakeOrStrengthenAPieceCountsTowardsTheRedDot) {
+  // Hero 2 (career kind 3) at level 30 with the player's level 30 and 1000 coins.
   struct Case {
-    std::array<int, 6> states;
+    const char* what;
+    json worn;
+    std::vector<std::pair<int, int64_t>> held;
     int todo;
   };
-  own(heroBlock(kCardOwnedHero, 20, 2, 30));
-  for (const Case& c : {Case{{7, 7, 6, 7, 7, 7}, 1}, Case{{7, 7, 7, 7, 7, 7}, 0}, Case{{1, 2, 1, 2, 7, 1}, 0},
-                        Case{{3, 4, 5, 6, 7, 1}, 4}, Case{{5, 5, 5, 5, 5, 5}, 6}}) {
-    SCOPED_TRACE(c.todo);
-    EquipSelectorVO::setStatesOf(kCardOwnedHero, c.states);
+  BagM->init({{"Num", 0}, {"GoodsLst", json::array()}});  // the compose plan of an entered player
+  const json capped = {{{"ID", 49}, {"Pos", 3}, {"Lvl", 30}}, {{"ID", 49}, {"Pos", 4}, {"Lvl", 30}}};
+  for (const Case& c : std::vector<Case>{
+           {"one worn slot to strengthen (6)", {{{"ID", 49}, {"Pos", 3}}}, {}, 1},
+           {"worn slots at the team level (7)", capped, {}, 0},
+           {"nothing worn nor held (1)", json::array(), {}, 0},
+           {"better weapons held (4) and an accessory for the empty slots (3)", capped, {{51, 1}, {1025, 1}}, 4},
+           {"a better weapon to compose in each worn slot (5)", capped, {{28045, 1}}, 2},
+           {"an empty slot's composition counts too (5)", json::array(), {{49, 1}, {28045, 1}}, 2},
+       }) {
+    SCOPED_TRACE(c.what);
+    for (int id : {49, 51, 1025, 28045}) BagM->setGoodsNumByID(id, 0, false);
+    own(wearing(heroBlock(kCardOwnedHero, 20, 2, 30), c.worn));
+    for (auto [id, n] : c.held) BagM->setGoodsNumByID(id, n, false);
     card->setHeroID(kCardOwnedHero);
     EXPECT_EQ(card->haveHeroTodo(), c.todo);
     EXPECT_EQ(card->marker()->isVisible(), c.todo > 0);
@@ -228,21 +243,20 @@ TEST_F(HeroCard, ThePressedOverlayFollowsTrueAndFalseOnly) {
 }
 
 TEST_F(HeroCard, TheRedDotComesBackOnTheResonanceEventUntilTheCardLeavesTheScene) {
-  EquipSelectorVO::setStatesOf(kCardOwnedHero, std::array<int, 6>{6, 7, 7, 7, 7, 7});
-  own(heroBlock(kCardOwnedHero, 20, 2, 30));
+  own(wearing(heroBlock(kCardOwnedHero, 20, 2, 30), {{{"ID", 49}, {"Pos", 3}}}));
   card->setHeroID(kCardOwnedHero);
   card->setMarkerUndisable();
   EXPECT_FALSE(card->marker()->isVisible());
   ObjNotificationM->postEvent(RESONATE_UPDATE);
   EXPECT_TRUE(card->marker()->isVisible());
 
-  // The event reads the roster's record again.
-  EquipSelectorVO::setStatesOf(kCardOwnedHero, std::array<int, 6>{7, 7, 7, 7, 7, 7});
+  // The event reads the roster's record again: without coins nothing is strengthened.
+  Player->setCoin(0);
   ObjNotificationM->postEvent(RESONATE_UPDATE);
   EXPECT_FALSE(card->marker()->isVisible());
 
   // Once on the scene and taken away, the card hears nothing more.
-  EquipSelectorVO::setStatesOf(kCardOwnedHero, std::array<int, 6>{6, 7, 7, 7, 7, 7});
+  Player->setCoin(1000);
   const size_t before = ObjNotificationM->listenerCount(RESONATE_UPDATE);
   scene->addChild(card);
   frame(0);
@@ -257,9 +271,9 @@ TEST_F(HeroCard, TheRedDotComesBackOnTheResonanceEventUntilTheCardLeavesTheScene
 
 TEST_F(HeroCard, AnOutsideRecordKeepsItsOwnDotOnTheEvent) {
   // The star-up result's "before" card: a record the roster does not hold.
-  EquipSelectorVO::setStatesOf(kCardOwnedHero, std::array<int, 6>{6, 7, 7, 7, 7, 7});
   own(heroBlock(kCardOwnedHero, 20, 3, 30));
-  auto before = Hero::create(heroBlock(kCardOwnedHero, 20, 2, 30), HeroOptions{false, false});
+  auto before = Hero::create(wearing(heroBlock(kCardOwnedHero, 20, 2, 30), {{{"ID", 49}, {"Pos", 3}}}),
+                             HeroOptions{false, false});
   ASSERT_TRUE(before);
   card->setHeroData(*before);
   EXPECT_EQ(card->shownStars(), 2);

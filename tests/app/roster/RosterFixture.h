@@ -15,6 +15,7 @@
 #include "app/models/Hero.h"
 #include "app/models/HeroLinks.h"
 #include "app/models/HeroM.h"
+#include "app/models/EquipSelectorVO.h"
 #include "app/models/HeroScreenStandIns.h"
 #include "app/models/heroData.h"
 #include "app/models/Player.h"
@@ -89,9 +90,6 @@ inline std::optional<props::HeroProp> heroTableWith(const std::vector<HeroRowEdi
 class RosterFixture : public models_test::ModelsFixture {
  protected:
   RosterFixture() { enter(30); }
-  ~RosterFixture() override {
-    EquipSelectorVO::clearStates();
-  }
 
   // The player record of a player at `level` with VIP level `vip`.
   void enter(int level, int vip = 0, int64_t id = kOwnId) {

@@ -203,10 +203,11 @@ TEST_F(ContentReload, AReloadOfTheSameFilesLeavesEveryHeroValueAsItWas) {
   Hero& h = ownWithPartners();
   talentM->init({{"TltSklBag", talentBag({{10, 3}, {12, 1}})}, {"Num", 2}, {"SelTltSkls", {10, 12}}});
   // The hero screen's stand-ins are open on the hero.
-  EquipSelectorVO selector(1);
+  EquipSelectorVO selector;
+  selector.reset(1);
   heroData recruits;
-  ASSERT_TRUE(selector.getState().has_value());
-  const auto slotsBefore = *selector.getState();
+  ASSERT_EQ(selector.getState().size(), 6u);
+  const auto slotsBefore = selector.getState();
   const bool newGoodsBefore = HeroM->useNewGoods();
   const int64_t rosterPowerBefore = HeroM->getOwnerHeroAllPower();
   const Shown before = show(h);
@@ -222,8 +223,11 @@ TEST_F(ContentReload, AReloadOfTheSameFilesLeavesEveryHeroValueAsItWas) {
   const Shown after = show(h);
   expectSame(after, before);
   selector.reset(1);
-  ASSERT_TRUE(selector.getState().has_value());
-  for (int i = 0; i < 6; ++i) EXPECT_EQ((*selector.getState())[i].state, slotsBefore[i].state);
+  ASSERT_EQ(selector.getState().size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(selector.getState()[i].state, slotsBefore[i].state);
+    EXPECT_EQ(selector.getState()[i].marker, slotsBefore[i].marker);
+  }
   EXPECT_EQ(HeroM->useNewGoods(), newGoodsBefore);
   EXPECT_EQ(HeroM->getOwnerHeroAllPower(), rosterPowerBefore);
   EXPECT_EQ(talentM->getTalentObjByIdx(10)->getInfo().name, talentName);

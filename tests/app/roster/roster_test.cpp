@@ -168,30 +168,36 @@ TEST_F(Roster, CountsPowerAndTheListsReadEveryHero) {
 }
 
 TEST_F(Roster, TheMarkerFlagsFollowTheShardsTheSlotsAndTheRecruits) {
-  own(heroBlock(1, 10, 1, 30));
   struct Case {
     const char* label;
     int64_t shards;  // of hero 1; 20 reach star 2
-    std::optional<int> slotState;
+    json worn;       // hero 1's items
+    std::vector<std::pair<int, int64_t>> held;
     int64_t recruitChips;  // of hero 12; 80 summon it
     bool recruit, improve;
   };
+  const json weapons = {{{"ID", 1}, {"Pos", 3}}, {{"ID", 1}, {"Pos", 4}}};
   const Case cases[] = {
-      {"nothing to do", 0, std::nullopt, 0, false, false},
-      {"shards one short", 19, std::nullopt, 0, false, false},
-      {"shards for the next star", 20, std::nullopt, 0, false, true},
-      {"an empty slot with an item in the bag", 0, 3, 0, false, true},
-      {"a better item in the bag", 0, 4, 0, false, true},
-      {"a better item to compose", 0, 5, 0, false, true},
-      {"a worn slot", 0, 2, 0, false, false},
-      {"recruit chips one short", 0, std::nullopt, 79, false, false},
-      {"a recruit", 0, std::nullopt, 80, true, false},
+      {"nothing to do", 0, json::array(), {}, 0, false, false},
+      {"shards one short", 19, json::array(), {}, 0, false, false},
+      {"shards for the next star", 20, json::array(), {}, 0, false, true},
+      {"an empty slot with an item in the bag", 0, json::array(), {{1, 1}}, 0, false, true},
+      {"a better item in the bag", 0, weapons, {{3, 1}}, 0, false, true},
+      {"a better item to compose", 0, weapons, {{28001, 1}}, 0, false, true},
+      {"worn slots that can only be strengthened", 0, weapons, {}, 0, false, false},
+      {"recruit chips one short", 0, json::array(), {}, 79, false, false},
+      {"a recruit", 0, json::array(), {}, 80, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    ModM->clear();
+    enter(30);
+    BagM->init({{"Num", 0}, {"GoodsLst", json::array()}});
+    json block = heroBlock(1, 10, 1, 30);
+    block["EquipIf"] = c.worn;
+    own(block);
+    for (auto [id, n] : c.held) BagM->setGoodsNumByID(id, n, false);
     BagM->setGoodsNumByID(30001, c.shards, false);
-    EquipSelectorVO::setStatesOf(1, c.slotState ? std::optional<std::array<int, 6>>({1, 1, *c.slotState, 1, 1, 1})
-                                               : std::nullopt);
     BagM->setGoodsNumByID(30012, c.recruitChips, false);
     EXPECT_EQ(HeroM->useNewGoods(), c.recruit || c.improve);
     EXPECT_EQ(HeroM->markerMenuHeroIcon().getByIdx(1), c.recruit);

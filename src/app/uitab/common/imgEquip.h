@@ -21,8 +21,8 @@ class imgEquip : public engine::ui::Layout {
   void setEquip(const Hero* hero);
   int getNotice() const { return count_; }
 
-  // Whether a dress position in `state` counts.
-  static bool slotCounts(int state);
+  // Whether a dress position rated `state` counts (worn or empty).
+  static bool slotCounts(int state, bool worn);
 
  protected:
   engine::NodePtr makeEmptyCopy() const override { return engine::make<imgEquip>(); }

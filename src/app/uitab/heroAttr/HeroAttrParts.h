@@ -45,6 +45,8 @@ class HeroEquipStripPart : public HeroAttrPart {
   virtual void unSelectPrevBtn() {}
   // The slot button (1 to 6); none when the strip has no such slot.
   virtual EquipLinkButton* slotButton(int /*slot*/) const { return nullptr; }
+  // The slot view-model the strip shows; none before the first hero.
+  virtual std::shared_ptr<EquipSelectorVO> slotVO() const { return nullptr; }
 };
 
 class HeroHeaderPart : public HeroAttrPart {

@@ -80,6 +80,9 @@ void addPlayerInfoHandlers(World& world);
 // challenge, with pushes to the players concerned.
 void addFriendHandlers(World& world);
 
+// A hero's equipment: putting on, taking off with its refund, replacing.
+void addEquipmentHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -110,6 +113,7 @@ inline void addAllHandlers(World& world) {
   addPlayerInfoHandlers(world);
   addCdkeyHandlers(world);
   addFriendHandlers(world);
+  addEquipmentHandlers(world);
 }
 
 }  // namespace orv::devserver::world

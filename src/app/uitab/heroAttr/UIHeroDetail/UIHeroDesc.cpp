@@ -18,7 +18,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
-#include "app/models/HeroScreenStandIns.h"
+#include "app/models/EquipSelectorVO.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/Skill.h"
@@ -275,18 +275,25 @@ void UIHeroDesc::checkCanDressPosAndEquip() {
   canCom_ = false;
   bool found = false;
   if (heroId_ != 0) {
-    const EquipSelectorVO vo(heroId_);
-    if (const auto& states = vo.getState()) {
-      for (const EquipSlotState& s : *states) {
-        if (s.state == 3 || s.state == 4) {
-          found = true;
-          break;
-        }
-        if (s.state == 5) {
-          found = true;
-          canCom_ = true;
-          break;
-        }
+    // The strip's own view-model, rated again for what the hero holds now;
+    // without a strip, one of its own.
+    std::shared_ptr<EquipSelectorVO> vo;
+    if (auto c = controller_.lock(); c && c->equipPanel()) vo = c->equipPanel()->slotVO();
+    if (vo && vo->getHeroID() == heroId_) {
+      vo->refreshData();
+    } else {
+      vo = std::make_shared<EquipSelectorVO>();
+      vo->reset(heroId_);
+    }
+    for (const EquipSlotState& s : vo->getState()) {
+      if ((s.state == 3 && s.marker) || s.state == 4) {
+        found = true;
+        break;
+      }
+      if (s.state == 5) {
+        found = true;
+        canCom_ = true;
+        break;
       }
     }
   }

@@ -1,9 +1,9 @@
 #pragma once
 // The six-slot equipment strip of the hero detail screen in its least form,
-// until the equipment screens bring the full one: one slot button per dress
-// position (accessories 1 and 2, weapons 3 and 4, armour 5 and 6) showing
-// the worn item and the slot view-model's state; a tap opens the slot on the
-// screen (onEquipBtnSel) and highlights it.
+// until the equipment screens bring the full one: the slot images
+// (accessories 1 and 2, weapons 3 and 4, armour 5 and 6) bound to the hero's
+// slot ratings by an EquipSelector; a tap opens the slot on the screen
+// (onEquipBtnSel) and highlights it.
 #include <array>
 #include <memory>
 
@@ -12,6 +12,7 @@
 namespace orv::app {
 
 class EquipLinkButton;
+class EquipSelector;
 
 class equipPanel : public HeroEquipStripPart {
  public:
@@ -24,17 +25,18 @@ class equipPanel : public HeroEquipStripPart {
   void setEquipData(Hero& hero);
   void unSelectPrevBtn() override;
   EquipLinkButton* slotButton(int slot) const override;
-  const std::shared_ptr<EquipSelectorVO>& vo() const { return vo_; }
-  int selected() const { return selected_; }
+  std::shared_ptr<EquipSelectorVO> slotVO() const override;
+  EquipSelector* selector() const { return selector_.get(); }
+  // The highlighted slot; 0 for none.
+  int selected() const;
   // The tap on a slot.
   void onSlot(int slot);
+  void onScreenExit() override;
 
  private:
   void build(UIHeroAttrController& controller);
   std::weak_ptr<UIHeroAttrController> controller_;
-  std::array<std::shared_ptr<EquipLinkButton>, 6> btns_;
-  std::shared_ptr<EquipSelectorVO> vo_;
-  int selected_ = 0;
+  std::shared_ptr<EquipSelector> selector_;
 };
 
 }  // namespace orv::app

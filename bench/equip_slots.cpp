@@ -1,0 +1,125 @@
+// The equipment slot ratings with the real models: one hero's six slots with
+// a bag of 300 entries of which 60 are equipment (target: at most 150 us),
+// and the hero menu's red dot over the 45 heroes of the full enter-game
+// record when no hero qualifies, so that every one is rated (target: at most
+// 5 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/CoreServices.h"
+#include "app/models/BagM.h"
+#include "app/models/EquipSelectorVO.h"
+#include "app/models/GameModels.h"
+#include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/props/equipprop.h"
+#include "base/Log.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Director.h"
+#include "native/QzNetModule.h"
+#include "platform/CJson.h"
+#include "platform/FileSystem.h"
+
+using namespace orv;
+using namespace orv::app;
+
+namespace {
+
+// The core services and the game models on a headless director, in a
+// writable folder of their own, with the logs silenced.
+class World {
+ public:
+  World()
+      : folder_(std::filesystem::temp_directory_path() / ("orvane-bench-equip-slots-" + std::to_string(::getpid()))),
+        previousWritable_(fs::writableDir()) {
+    previousSink_ = setLogSink([](LogLevel, std::string_view) {});
+    std::filesystem::create_directories(folder_);
+    fs::setWritableDir(folder_.string());
+    director_ = std::make_unique<engine::Director>(std::make_unique<engine::HeadlessBackend>());
+    director_->runWithScene(engine::Scene::create());
+    services_ = std::make_unique<CoreServices>(module_);
+    models_ = std::make_unique<GameModels>();
+    auto text = fs::readResource("tests/data/entergame_full.json");
+    if (auto decoded = text ? CJson::decode(*text) : std::nullopt) record_ = std::move(*decoded);
+  }
+  ~World() {
+    models_.reset();
+    services_.reset();
+    director_.reset();
+    fs::setWritableDir(previousWritable_);
+    std::filesystem::remove_all(folder_);
+    setLogSink(std::move(previousSink_));
+  }
+  const nlohmann::json* record() const { return record_.is_object() ? &record_ : nullptr; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string previousWritable_;
+  LogSink previousSink_;
+  std::unique_ptr<engine::Director> director_;
+  CQzNetModule module_;
+  std::unique_ptr<CoreServices> services_;
+  std::unique_ptr<GameModels> models_;
+  nlohmann::json record_;
+};
+
+}  // namespace
+
+static void BM_OneHerosSlotsWithAFullBag(benchmark::State& state) {
+  World world;
+  const nlohmann::json* record = world.record();
+  if (!record) {
+    state.SkipWithError("tests/data/entergame_full.json cannot be read");
+    return;
+  }
+  nlohmann::json player = (*record)["PlayerIf"];
+  player["Lvl"] = 60;
+  player["Coin"] = 1000000;
+  Player->init(player);
+  nlohmann::json hero = (*record)["HeroLst"]["HeroIf"].at(0);
+  hero["Lvl"] = 60;
+  hero["EquipIf"] = {{{"ID", 1}, {"Pos", 3}, {"Lvl", 10}}, {{"ID", 501}, {"Pos", 5}}, {{"ID", 1025}, {"Pos", 1}}};
+  HeroM->addHero(hero);
+  const int heroId = hero["ID"].get<int>();
+  // The record's bag, its equipment topped up to 60 kinds.
+  BagM->init((*record)["BagIf"]);
+  int kinds = static_cast<int>(BagM->getEquipLst().entries.size());
+  for (const props::EquipRow& row : props::equipprop().rows()) {
+    if (kinds >= 60) break;
+    if (BagM->getNumById(row.ID) > 0) continue;
+    BagM->setGoodsNumByID(row.ID, 1, false);
+    ++kinds;
+  }
+  EquipSelectorVO vo;
+  vo.reset(heroId);  // the tables and the compose plan are made outside the timing
+  for (auto _ : state) {
+    vo.refreshData();
+    benchmark::DoNotOptimize(vo.getState().data());
+  }
+  state.counters["equipment"] = static_cast<double>(BagM->getEquipLst().entries.size());
+}
+BENCHMARK(BM_OneHerosSlotsWithAFullBag)->Unit(benchmark::kMicrosecond);
+
+static void BM_TheRedDotOverTheFullRosterWithNothingToDo(benchmark::State& state) {
+  World world;
+  const nlohmann::json* record = world.record();
+  if (!record) {
+    state.SkipWithError("tests/data/entergame_full.json cannot be read");
+    return;
+  }
+  Player->init((*record)["PlayerIf"]);
+  HeroM->init((*record)["HeroLst"]["HeroIf"]);
+  // An empty bag: no slot can take anything, no hero can grow.
+  BagM->init({{"Num", 0}, {"GoodsLst", nlohmann::json::array()}});
+  bool any = false;
+  for (auto _ : state) {
+    any = HeroM->useNewGoods();
+    benchmark::DoNotOptimize(any);
+  }
+  if (any) state.SkipWithError("a hero qualified: not every hero was rated");
+  state.counters["heroes"] = static_cast<double>(HeroM->getHeroNum());
+}
+BENCHMARK(BM_TheRedDotOverTheFullRosterWithNothingToDo)->Unit(benchmark::kMillisecond);
