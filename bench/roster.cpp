@@ -4,73 +4,22 @@
 // hero (target: at most 50 us).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "app/CoreServices.h"
+#include "EnterGameRig.h"
 #include "app/TimeEventM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/models/FmtM.h"
-#include "app/models/GameModels.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
-#include "base/Log.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Director.h"
-#include "native/QzNetModule.h"
-#include "platform/CJson.h"
-#include "platform/FileSystem.h"
 
 using namespace orv;
 using namespace orv::app;
 
-namespace {
-
-// The core services and the game models on a headless director, in a
-// writable folder of their own, with the logs silenced.
-class World {
- public:
-  World()
-      : folder_(std::filesystem::temp_directory_path() / ("orvane-bench-roster-" + std::to_string(::getpid()))),
-        previousWritable_(fs::writableDir()) {
-    previousSink_ = setLogSink([](LogLevel, std::string_view) {});
-    std::filesystem::create_directories(folder_);
-    fs::setWritableDir(folder_.string());
-    director_ = std::make_unique<engine::Director>(std::make_unique<engine::HeadlessBackend>());
-    director_->runWithScene(engine::Scene::create());
-    services_ = std::make_unique<CoreServices>(module_);
-    models_ = std::make_unique<GameModels>();
-    auto text = fs::readResource("tests/data/entergame_full.json");
-    if (auto decoded = text ? CJson::decode(*text) : std::nullopt) record_ = std::move(*decoded);
-  }
-  ~World() {
-    models_.reset();
-    services_.reset();
-    director_.reset();
-    fs::setWritableDir(previousWritable_);
-    std::filesystem::remove_all(folder_);
-    setLogSink(std::move(previousSink_));
-  }
-  const nlohmann::json* record() const { return record_.is_object() ? &record_ : nullptr; }
-
- private:
-  std::filesystem::path folder_;
-  std::string previousWritable_;
-  LogSink previousSink_;
-  std::unique_ptr<engine::Director> director_;
-  CQzNetModule module_;
-  std::unique_ptr<CoreServices> services_;
-  std::unique_ptr<GameModels> models_;
-  nlohmann::json record_;
-};
-
-}  // namespace
-
 static void BM_BuildTheFullRoster(benchmark::State& state) {
-  World world;
+  bench::EnterGameRig world("orvane-bench-roster");
   const nlohmann::json* record = world.record();
   if (!record) {
     state.SkipWithError("tests/data/entergame_full.json cannot be read");
@@ -92,7 +41,7 @@ static void BM_BuildTheFullRoster(benchmark::State& state) {
 BENCHMARK(BM_BuildTheFullRoster)->Unit(benchmark::kMillisecond);
 
 static void BM_OwnSideOfANineSlotLineUp(benchmark::State& state) {
-  World world;
+  bench::EnterGameRig world("orvane-bench-roster");
   const nlohmann::json* record = world.record();
   if (!record) {
     state.SkipWithError("tests/data/entergame_full.json cannot be read");
