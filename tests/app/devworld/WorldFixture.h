@@ -82,6 +82,22 @@ class WorldFixture : public ::testing::Test {
     auto j = json::parse(out, nullptr, false);
     return j.is_discarded() ? json() : j;
   }
+  // Account n's player record as the server keeps it.
+  json record(int n = 1) { return state(n)[std::to_string(playerOf(n))]; }
+  // A hero of account n's record; null when it has none of that id.
+  json heroOf(int64_t heroId, int n = 1) {
+    const json r = record(n);
+    for (const json& h : r["HeroLst"]["HeroIf"])
+      if (h["ID"] == heroId) return h;
+    return nullptr;
+  }
+  // How many of an item account n's bag holds.
+  int64_t held(int64_t id, int n = 1) {
+    const json r = record(n);
+    for (const json& e : r["BagIf"]["GoodsLst"])
+      if (e["ID"] == id) return e["Num"].get<int64_t>();
+    return 0;
+  }
   // Waits until the server's log holds `text`.
   bool logHas(const std::string& text, double secs = 5) {
     return orv::test::pollUntil([&] { return server->log().find(text) != std::string::npos; }, [] {}, secs);

@@ -18,7 +18,6 @@ class BattleEndWorld : public WorldFixture {
     logIn(1);
     s = enter(1, &entry);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
   // The notice pushed after a request that has no acknowledgement of its own.
   json pushed(const std::string& request, const json& body, const std::string& notice) {
     const size_t before = peers.framesNamed(s, notice).size();

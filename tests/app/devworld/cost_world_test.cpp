@@ -31,7 +31,6 @@ class CostWorld : public WorldFixture {
     logIn(1);
     s = enter(1);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
   int64_t gold() { return record()["PlayerIf"]["Gold"].get<int64_t>(); }
 
   size_t s = 0;

@@ -22,24 +22,12 @@ class EquipmentWorld : public WorldFixture {
     logIn(1);
     s = enter(1);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
-  json hero() {
-    const json r = record();
-    for (const json& h : r["HeroLst"]["HeroIf"])
-      if (h["ID"] == kHero) return h;
-    return nullptr;
-  }
+  json hero() { return heroOf(kHero); }
   json worn(int pos) {
     const json h = hero();
     for (const json& e : h["EquipIf"])
       if (e["Pos"] == pos) return e;
     return nullptr;
-  }
-  int64_t held(int id) {
-    const json r = record();
-    for (const json& e : r["BagIf"]["GoodsLst"])
-      if (e["ID"] == id) return e["Num"].get<int64_t>();
-    return 0;
   }
   int64_t coin() { return record()["PlayerIf"]["Coin"].get<int64_t>(); }
 

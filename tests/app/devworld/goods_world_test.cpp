@@ -45,7 +45,6 @@ class GoodsWorld : public WorldFixture {
     logIn(1);
     s = enter(1, &ack);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
 
   json ack;
   size_t s = 0;
@@ -201,7 +200,6 @@ class SweepWorld : public WorldFixture {
     logIn(1);
     s = enter(1, &ack);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
   json ack;
   size_t s = 0;
 };

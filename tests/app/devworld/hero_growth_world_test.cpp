@@ -59,19 +59,7 @@ class HeroGrowthWorld : public WorldFixture {
       if (e == id) return true;
     return false;
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
-  json hero() {
-    const json r = record();
-    for (const json& h : r["HeroLst"]["HeroIf"])
-      if (h["ID"] == kHero) return h;
-    return nullptr;
-  }
-  int64_t held(int id) {
-    const json r = record();
-    for (const json& e : r["BagIf"]["GoodsLst"])
-      if (e["ID"] == id) return e["Num"].get<int64_t>();
-    return 0;
-  }
+  json hero() { return heroOf(kHero); }
 
   const props::HeroStarRow* star3 = nullptr;
   const props::HeroColorRow* colourRow = nullptr;

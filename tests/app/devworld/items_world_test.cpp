@@ -25,7 +25,6 @@ class ItemsWorld : public WorldFixture {
     logIn(1);
     s = enter(1, &entry);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
 
   bool withBoxes = true;
   json entry;

@@ -23,7 +23,6 @@ class ProfileWorld : public WorldFixture {
     logIn(1);
     s = enter(1);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
   size_t s = 0;
 };
 

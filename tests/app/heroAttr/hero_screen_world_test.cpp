@@ -26,13 +26,7 @@ class HeroLevelRule : public WorldFixture {
     logIn(1);
     s = enter(1);
   }
-  json record() { return state(1)[std::to_string(playerOf(1))]; }
-  json hero() {
-    const json r = record();
-    for (const json& h : r["HeroLst"]["HeroIf"])
-      if (h["ID"] == 1) return h;
-    return nullptr;
-  }
+  json hero() { return heroOf(1); }
   size_t s = 0;
   std::optional<int64_t> skillPoints;  // the fixture's when not set
 };
