@@ -14,7 +14,7 @@ std::shared_ptr<insView> insView::create(int insId) {
   v->m_nScore = InsM ? InsM->getInsById(insId, 0).getData().score : 0;
   v->setState_();
   v->setTouchEnabled(false);
-  v->inst().setTouchEnabled(false);
+  if (auto* picture = v->inst()) picture->setTouchEnabled(false);
   return v;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/uitab/instance/chapterInstView.h"
+#include "app/uitab/ChptSelect/chapterInstView.h"
 
 namespace orv::app {
 
