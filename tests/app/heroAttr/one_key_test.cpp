@@ -193,12 +193,15 @@ TEST_F(OneKey, ThePreviewListsPlannedSlotsInItsOrderAndComparesOnAPress) {
   ASSERT_NE(compare, nullptr);
   EXPECT_TRUE(compare->isVisible());
   EXPECT_EQ(compare->state(), "com");
-  // Each side names its item and its power.
-  EXPECT_EQ(compare->sideText(0), r3.left->getName() + "\nPower: " + std::to_string(r3.left->getPower()));
-  EXPECT_EQ(compare->sideText(1), r3.right->getName() + "\nPower: " + std::to_string(r3.right->getPower()));
+  // Each side names its item and its base power.
+  ASSERT_TRUE(compare->curUseItem() && compare->selItem());
+  EXPECT_EQ(compare->curUseItem()->nameLab()->getString(), r3.left->getName());
+  EXPECT_EQ(compare->selItem()->nameLab()->getString(), r3.right->getName());
+  EXPECT_EQ(compare->curUseItem()->powerLab()->getString(), "Base power: " + std::to_string(r3.left->getBasePower()));
+  EXPECT_EQ(compare->selItem()->powerLab()->getString(), "Base power: " + std::to_string(r3.right->getBasePower()));
   EXPECT_FALSE(compare->pointerShown());
-  EXPECT_NE(compare->costText().find("1000"), std::string::npos);
-  EXPECT_NE(compare->returnedText(), "");
+  EXPECT_NE(compare->costCoin()->getString().find("1000"), std::string::npos);
+  EXPECT_FALSE(compare->gemIcons().empty());
   preview->onEquipIconTouch(0, *r3.rightIcon, engine::ui::TouchEventType::Ended);
   EXPECT_FALSE(compare->isVisible());
 

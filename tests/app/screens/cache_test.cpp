@@ -113,15 +113,22 @@ TEST_F(PrewarmCache, TexturesThatLoadAreHeldAndAFailedOneIsDroppedNotRetried) {
   for (const auto& file : Cache::prewarmedTextures())
     if (std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file)) ++shipped;
   EXPECT_EQ(cache.heldTextures(), 2u + shipped);
+  // A listed picture that neither ships nor was written here fails to load.
+  std::string failed;
+  for (const auto& file : Cache::prewarmedTextures())
+    if (failed.empty() && file != "res/common/texture/gem.png" && file != "res/common/texture/color/name/10.png" &&
+        !std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file))
+      failed = file;
+  ASSERT_FALSE(failed.empty());
   ScenesM->destroyCCSUI(open("x")->getRealName());
   frame();  // the stack's purge of unused textures
   EXPECT_NE(director->textureCache().getTextureForKey("res/common/texture/gem.png"), nullptr);
-  EXPECT_EQ(director->textureCache().getTextureForKey("res/common/texture/groove.png"), nullptr);
-  EXPECT_TRUE(logs.contains("res/common/texture/groove.png"));
+  EXPECT_EQ(director->textureCache().getTextureForKey(failed), nullptr);
+  EXPECT_TRUE(logs.contains(failed));
   step();
   step();
   // Not tried again: nothing asked the cache for it since.
-  EXPECT_EQ(director->textureCache().getTextureForKey("res/common/texture/groove.png"), nullptr);
+  EXPECT_EQ(director->textureCache().getTextureForKey(failed), nullptr);
 }
 
 TEST_F(PrewarmCache, HeroCardsAreBuiltAsFarAsAskedAndNoFurtherThanTheHeroTable) {

@@ -187,6 +187,8 @@ void OneKeyPreview::onEquipIconTouch(size_t index, ui::Widget& icon, ui::TouchEv
       compare_->setArrowPositionTarget(nullptr);
       if (row.setCost) compare_->setEquipCompareCost(row.cost, row.returned);
       compare_->setEquipCompareState(row.compareKind);
+      // Should the row go before the release, the popup must not stay up.
+      compare_->followPress(icon.shared_from_this(), nullptr);
       break;
     }
     case ui::TouchEventType::Ended:

@@ -42,6 +42,24 @@ class EquipComparePopup : public engine::ui::Layout {
   // "com", "replace_down", "replace_up", "stren"; anything else: no arrow.
   virtual void setEquipCompareState(const std::string& kind) = 0;
   virtual void hideCompare() = 0;
+
+  // Ties the popup to a press on `pressed`: should that node leave the scene
+  // before the release (a bag change rebuilt its list), the popup hides
+  // itself. `onHidden` runs once when the popup hides for this press, by
+  // release or by the node vanishing, so the host can bring back what it
+  // hid. Only a weak handle on the node is kept.
+  void followPress(const std::shared_ptr<engine::Node>& pressed, std::function<void()> onHidden);
+  bool followsPress() const { return !pressed_.expired(); }
+
+ protected:
+  // The press is over: stops watching its node and runs its onHidden once.
+  // Every hideCompare calls it.
+  void endPress();
+
+ private:
+  std::weak_ptr<engine::Node> pressed_;
+  engine::Node::ObserverId watch_ = 0;
+  std::function<void()> onHidden_;
 };
 
 // Makes the popup for an owner on a screen; null when none is installed.

@@ -1,15 +1,18 @@
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/Audio.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
-#include "app/config/BuildConfig.h"
-#include "app/models/goods/Equip.h"
-#include "app/props/goodsprop.h"
+#include "app/uitab/common/CacheM.h"
+#include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "base/Log.h"
+#include "engine/ui/LayoutLoader.h"
 
 namespace orv::app {
 
@@ -17,22 +20,46 @@ using namespace engine;
 
 namespace {
 
+void ecSetX(Node& n, float x) { n.setPosition(x, n.getPositionY()); }
+void ecSetY(Node& n, float y) { n.setPosition(n.getPositionX(), y); }
+
 constexpr const char* kEquipCompareArrows[][2] = {{"com", "res/common/texture/up_yellow.png"},
-                                                  {"replace_down", "res/common/texture/up_red.png"},
                                                   {"replace_up", "res/common/texture/up_green.png"},
+                                                  {"replace_down", "res/common/texture/up_red.png"},
                                                   {"stren", "res/common/texture/up_blue.png"}};
 
-std::shared_ptr<ui::Text> equipCompareLabel(float size) {
-  LabelParams p;
-  p.size = size;
-  auto t = MyLabel::create(p);
-  t->setAnchorPoint({0, 1});
+void ecShown(Node* n, bool on) {
+  if (!n) return;
+  n->setVisible(on);
+  if (auto* w = dynamic_cast<ui::Widget*>(n)) w->setEnabled(on);
+}
+
+std::shared_ptr<ui::Text> ecPlaceLabel(ui::Widget* place, float size, Color3B colour) {
+  if (!place) return nullptr;
+  auto t = MyLabel::create("", size, colour);
+  t->setAnchorPoint({0, 0.5f});
+  t->setPosition(EquipCompare::kIconFirstX, place->getContentSize().height / 2);
+  place->addChild(t, 2);
   return t;
 }
 
-std::string equipCompareGoodsName(int64_t id) {
-  const props::GoodsRow* row = props::goodsprop().rowOf(id);
-  return row ? row->Name.pick() : std::to_string(id);
+// The node's left edge, right edge and centre in screen space.
+struct EcSpan {
+  float left, right, centre;
+};
+EcSpan ecScreenSpan(const Node& n) {
+  const Size s = n.getContentSize();
+  const float a = n.convertToWorldSpace({0, s.height / 2}).x, b = n.convertToWorldSpace({s.width, s.height / 2}).x;
+  return {std::min(a, b), std::max(a, b), n.convertToWorldSpace({s.width / 2, s.height / 2}).x};
+}
+
+// Moves `n` sideways so that its left edge stands at screen x `left`.
+void ecPlaceLeftEdgeAt(Node& n, float left) {
+  const EcSpan now = ecScreenSpan(n);
+  Node* parent = n.getParent();
+  if (!parent) return;
+  const Vec2 from = parent->convertToNodeSpace({now.left, 0}), to = parent->convertToNodeSpace({left, 0});
+  ecSetX(n, n.getPositionX() + (to.x - from.x));
 }
 
 }  // namespace
@@ -46,99 +73,187 @@ std::shared_ptr<EquipCompare> EquipCompare::create(std::optional<ScreenRef> uiC)
 }
 
 void EquipCompare::build() {
-  setContentSize({kWidth, kHeight});
   setVisible(false);
-  auto bg = ui::ImageView::create(kBackground);
-  bg->setScale9Enabled(true);
-  bg->ignoreContentAdaptWithSize(false);
-  bg->setContentSize({kWidth, kHeight});
-  bg->setAnchorPoint({0, 0});
-  addChild(bg);
-  left_ = equipCompareLabel(20);
-  left_->setPosition(15, kHeight - 15);
-  addChild(left_, 1);
-  right_ = equipCompareLabel(20);
-  right_->setPosition(kWidth / 2 + 25, kHeight - 15);
-  addChild(right_, 1);
-  arrow_ = ui::ImageView::create();
-  arrow_->setPosition(kWidth / 2, kHeight - 40);
-  arrow_->setVisible(false);
-  addChild(arrow_, 1);
-  cost_ = equipCompareLabel(18);
-  cost_->setPosition(15, 75);
-  addChild(cost_, 1);
-  returned_ = equipCompareLabel(18);
-  returned_->setPosition(kWidth / 2 + 25, 75);
-  addChild(returned_, 1);
-  pointer_ = ui::ImageView::create("res/common/texture/background/bg_29_trangle.png");
-  pointer_->setVisible(false);
-  addChild(pointer_, 2);
-}
-
-std::string EquipCompare::describe(const Equip* item) const {
-  if (!item) return "";
-  return item->getName() + "\n" + getLangTxt("战力") + ": " + std::to_string(item->getPower());
-}
-
-void EquipCompare::setData(const Equip* current, const Equip* other, int, const Hero*, Node* anchor, bool) {
-  leftText_ = describe(current);
-  rightText_ = describe(other);
-  left_->setString(leftText_);
-  right_->setString(rightText_);
-  setEquipCompareCost(std::nullopt, {});
-  // Beside the anchor: to its right while the screen has room, else to its left.
-  const Size screen = screenSize();
-  Vec2 at{screen.width / 2 - kWidth / 2, screen.height / 2 - kHeight / 2};
-  if (anchor && getParent()) {
-    const Size a = anchor->getContentSize();
-    Vec2 world = anchor->convertToWorldSpace({a.width, a.height / 2});
-    if (world.x + kWidth > screen.width) world = anchor->convertToWorldSpace({0, a.height / 2}) - Vec2{kWidth, 0};
-    world.y = std::clamp(world.y - kHeight / 2, 0.0f, std::max(0.0f, screen.height - kHeight));
-    at = getParent()->convertToNodeSpace(world);
+  setContentSize(screenSize());
+  root_ = CacheM ? CacheM->getUIWidget(kLayoutName, kLayoutFile) : ui::loadLayout(kLayoutFile);
+  if (!root_) {
+    logError("EquipCompare: no layout %s; the popup stays empty", kLayoutFile);
+    return;
   }
-  setPosition(at);
-  if (Audio) Audio->playSound(kOpenSound, soundOwnerOf(uiC_), false);
+  addChild(root_);
+  std::string missing;
+  auto find = [&](const char* name) {
+    auto* w = root_->seekByNameAs<ui::Widget>(name);
+    if (!w) missing += std::string(missing.empty() ? "" : ", ") + name;
+    return w;
+  };
+  main_ = find("Panel_equip_compare");
+  template_ = find("Panel_equip_compare_item");
+  curPlace_ = find("Panel_ec_cur_use");
+  selPlace_ = find("Panel_ec_sel");
+  arrow_ = dynamic_cast<ui::ImageView*>(find("Image_ec_arrow"));
+  pointer_ = find("Image_ec_arrow2");
+  change_ = find("Panel_change_info");
+  cost_ = find("Panel_info_cost");
+  costTitle_ = find("Panel_info_cost_title");
+  costCoin_ = find("Panel_info_cost_cost");
+  costGoods_ = find("Panel_info_cost_goods");
+  goods_ = find("Panel_info_goods");
+  goodsTitle_ = find("Panel_info_goods_title");
+  goodsGoods_ = find("Panel_info_goods_goods");
+  if (template_) {
+    // The side's own widgets are looked up in the template once, so a gap
+    // is logged here and not at every press.
+    for (const char* name : {"Panel_ec_no_equip", "Panel_ec_item_icon", "Panel_ec_item_icon_icon",
+                             "Panel_equip_compare_inlay", "Image_ec_inlay_bg", "Panel_ec_attr_title",
+                             "Image_ec_attr_bg", "ListView_ec_attr", "Panel_ec_stren_title", "Image_ec_stren_bg",
+                             "ListView_ec_stren", "Image_line1", "Image_line2", "Image_has_dress"})
+      if (!template_->seekByName(name)) missing += std::string(missing.empty() ? "" : ", ") + name;
+  }
+  if (!missing.empty()) logError("EquipCompare: %s lacks %s; those pieces are left out", kLayoutFile, missing.c_str());
+
+  ecShown(template_, false);
+  if (goods_) goodsOwnY_ = goods_->getPositionY();
+  costTitleLab_ = ecPlaceLabel(costTitle_, 22, {255, 255, 0});
+  costCoinLab_ = ecPlaceLabel(costCoin_, 20, {255, 255, 255});
+  goodsTitleLab_ = ecPlaceLabel(goodsTitle_, 22, {255, 255, 0});
+  auto side = [&](ui::Widget* place, const char* type) -> std::unique_ptr<EquipCompareItem> {
+    auto panel = getCompareItemPanel();
+    if (!place || !panel) return nullptr;
+    panel->setPosition(0, 0);
+    panel->setAnchorPoint({0, 0});
+    ecShown(panel.get(), true);
+    place->addChild(panel);
+    return std::make_unique<EquipCompareItem>(panel, type);
+  };
+  curUseItem_ = side(curPlace_, EquipCompareItem::kCurrent);
+  selItem_ = side(selPlace_, EquipCompareItem::kSelect);
+  setCostPanelDisable();
+  ecShown(pointer_, false);
+}
+
+std::shared_ptr<ui::Widget> EquipCompare::getCompareItemPanel() const {
+  if (!template_) return nullptr;
+  return std::dynamic_pointer_cast<ui::Widget>(template_->clone());
+}
+
+void EquipCompare::setData(const Equip* current, const Equip* other, int heroLevel, const Hero* hero, Node* anchor,
+                           bool showRequirement) {
+  if (Audio) {
+    const auto city = maincityOwner();
+    Audio->playSound(kOpenSound, soundOwnerOf(city ? city : uiC_), false);
+  }
+  if (curUseItem_) curUseItem_->setData(current, heroLevel, hero, showRequirement);
+  if (selItem_) selItem_->setData(other, heroLevel, hero, showRequirement);
+  if (anchor) resetPosition(anchor);
+  setCostPanelDisable();
   setVisible(true);
 }
 
+void EquipCompare::resetPosition(Node* anchor) {
+  if (!anchor) return;
+  const EcSpan a = ecScreenSpan(*anchor);
+  const float screenW = screenSize().width;
+  if (main_) {
+    const EcSpan m = ecScreenSpan(*main_);
+    const float width = m.right - m.left;
+    if (a.centre < screenW / 2)
+      ecPlaceLeftEdgeAt(*main_, std::min(a.right + kEdgeGap, screenW - width));
+    else
+      ecPlaceLeftEdgeAt(*main_, std::max(0.0f, a.left - kEdgeGap - width));
+  }
+  if (change_) {
+    const EcSpan c = ecScreenSpan(*change_);
+    const float width = c.right - c.left;
+    ecPlaceLeftEdgeAt(*change_, a.centre < screenW / 2 ? a.left - kEdgeGap - width : a.right + kEdgeGap);
+  }
+}
+
 void EquipCompare::setArrowPositionTarget(Node* node) {
-  if (!node || !getParent()) {
-    pointer_->setVisible(false);
+  if (!pointer_) return;
+  if (!node || !main_) {
+    ecShown(pointer_, false);
     return;
   }
   const Size s = node->getContentSize();
-  pointer_->setPosition(convertToNodeSpace(node->convertToWorldSpace({s.width / 2, s.height / 2})));
-  pointer_->setVisible(true);
+  const float y = main_->convertToNodeSpace(node->convertToWorldSpace({s.width / 2, s.height / 2})).y;
+  ecSetY(*pointer_, std::clamp(y, kPointerLow, kPointerHigh));
+  ecShown(pointer_, true);
+}
+
+std::vector<std::shared_ptr<EncImg>> EquipCompare::fillIcons(ui::Widget& place,
+                                                             const std::map<int64_t, int64_t>& goods) {
+  std::vector<std::shared_ptr<EncImg>> out;
+  float x = kIconFirstX, top = place.getContentSize().height;
+  float rowHeight = 0;
+  int inRow = 0;
+  for (const auto& [id, count] : goods) {
+    auto icon = EncImg::create(EncRecord{ERK_Item, count, id, std::nullopt}, true, nullptr, true);
+    icon->setScale(kIconScale);
+    icon->setAnchorPoint({0, 1});
+    const Size s = icon->getContentSize();
+    if (inRow == kIconsPerRow) {
+      x = kIconFirstX;
+      top -= rowHeight + kIconGap;
+      rowHeight = 0;
+      inRow = 0;
+    }
+    icon->setPosition(x, top);
+    place.addChild(icon, 2);
+    x += s.width * kIconScale + kIconGap;
+    rowHeight = std::max(rowHeight, s.height * kIconScale);
+    ++inRow;
+    out.push_back(std::move(icon));
+  }
+  return out;
 }
 
 void EquipCompare::setEquipCompareCost(const std::optional<EquipCompareCost>& cost,
                                        const std::map<int64_t, int64_t>& returnedGems) {
-  costText_.clear();
-  if (cost && !cost->empty()) {
-    costText_ = cost->title + ": " + std::to_string(cost->coin);
-    for (const auto& [id, n] : cost->goods) costText_ += "\n" + equipCompareGoodsName(id) + " x" + std::to_string(n);
+  setCostPanelDisable();
+  const bool costShown = cost && !cost->empty() && cost_;
+  if (costShown) {
+    if (costTitleLab_) costTitleLab_->setString(cost->title);
+    if (costCoinLab_) costCoinLab_->setString(std::to_string(cost->coin));
+    if (costGoods_) costIcons_ = fillIcons(*costGoods_, cost->goods);
+    ecShown(cost_, true);
   }
-  returnedText_.clear();
-  if (!returnedGems.empty()) {
-    returnedText_ = getLangTxt("替换返还宝石");
-    for (const auto& [id, n] : returnedGems) returnedText_ += "\n" + equipCompareGoodsName(id) + " x" + std::to_string(n);
+  const bool gemsShown = !returnedGems.empty() && goods_;
+  if (gemsShown) {
+    ecSetY(*goods_, costShown || !cost_ ? goodsOwnY_ : cost_->getPositionY());
+    if (goodsTitleLab_) goodsTitleLab_->setString(getLangTxt("替换返还宝石"));
+    if (goodsGoods_) gemIcons_ = fillIcons(*goodsGoods_, returnedGems);
+    ecShown(goods_, true);
   }
-  cost_->setString(costText_);
-  returned_->setString(returnedText_);
+  ecShown(change_, costShown || gemsShown);
+}
+
+void EquipCompare::setCostPanelDisable() {
+  for (auto* list : {&costIcons_, &gemIcons_}) {
+    for (auto& icon : *list) icon->removeFromParent();
+    list->clear();
+  }
+  ecShown(cost_, false);
+  ecShown(goods_, false);
+  ecShown(change_, false);
 }
 
 void EquipCompare::setEquipCompareState(const std::string& kind) {
   state_ = kind;
+  if (!arrow_) return;
   for (const auto& [name, file] : kEquipCompareArrows)
     if (kind == name) {
       arrow_->loadTexture(file);
-      arrow_->setVisible(true);
+      ecShown(arrow_, true);
       return;
     }
-  arrow_->setVisible(false);
+  ecShown(arrow_, false);
 }
 
-void EquipCompare::hideCompare() { setVisible(false); }
+void EquipCompare::hideCompare() {
+  setVisible(false);
+  endPress();
+}
 
 void installEquipCompare() {
   setEquipCompareMaker([](std::optional<ScreenRef> uiC) -> std::shared_ptr<EquipComparePopup> {
