@@ -250,15 +250,18 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color) {
   Renderer::fillQuad(q, color);
   PixelCorners px = toPixels(q);
   if (offView(px)) return;
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   if (auto upright = uprightQuad(px)) {
     if (upright->box.empty()) return;
+    // An opaque fill replaces what is beneath: the same pixels as a blend,
+    // without the software renderer's per-pixel blending.
+    SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const PixelBox& b = upright->box;
     SDL_FRect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(sdl_, &r);
     return;
   }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   cutQuad({px.bl, {}}, {px.br, {}}, {px.tr, {}}, {px.tl, {}});
   renderTriangles(nullptr, 1, 1, color);
 }
