@@ -23,7 +23,7 @@ void chapterInstView::build() {
   light_ = ui::ImageView::create(kLight);
   light_->setPosition(kSide / 2, kSide / 2);
   addChild(light_, 0);
-  const InstanceRecord rec(insId_, subStage_);
+  const InsObj rec(insId_, subStage_);
   inst_ = ui::ImageView::create("res/uitab/uiInstance/chapter_" + std::to_string(rec.chapter()) + ".png");
   inst_->setName("inst");
   inst_->setPosition(kSide / 2, kSide / 2 + 8);
