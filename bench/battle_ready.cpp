@@ -44,7 +44,7 @@ struct ReadyRig : orv::bench::ClientModelsRig {
     while (slots.size() < 9) slots.push_back({{"HeroID", 0}, {"HirePID", 0}});
     HeroM->init(heroes);
     FmtM->init({{"FmtNum", 1}, {"FmtIf", nlohmann::json::array({{{"FmtType", FMT_NORMAL_INS}, {"HeroIf", slots}}})}});
-    InsM->setInsData({{"ID", 1}, {"SID", 0}, {"Star", 3}, {"LpNum", 0}});
+    InsM->setDataByBattle({{"ID", 1}, {"SID", 0}, {"Score", 3}}, INS_TYPE_NOR);
     InsM->setInstp(1, 0);
   }
   ~ReadyRig() { ScenesM->destroyAllUI(); }

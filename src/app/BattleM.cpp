@@ -14,6 +14,7 @@
 #include "app/guide/GuideM.h"
 #include "app/models/FmtM.h"
 #include "app/models/ModeExtraUnits.h"
+#include "app/models/instance/BoneGuard.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/network/BattleLogStore.h"

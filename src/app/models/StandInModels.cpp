@@ -20,54 +20,6 @@
 
 namespace orv::app {
 
-void CampaignModel::onInit(const nlohmann::json* section) {
-  // The progress counts of the enter-game block: Normal {InstNum}, NSID and
-  // Elite {InstNum}; absent ones leave what the model had, bad ones are
-  // logged and read as 0.
-  if (section && section->is_object()) {
-    auto count = [&](const char* part, int& out) {
-      auto it = section->find(part);
-      if (it == section->end()) return;
-      if (!it->is_object()) {
-        logError("InsM: InstIf.%s is no record", part);
-        out = 0;
-        return;
-      }
-      const auto n = platform::readInt(*it, "InstNum", 0, luaDefine::ELITE_BASE_ID, "InsM InstNum");
-      if (!n.absent()) out = static_cast<int>(n.valueOr(0));
-    };
-    count("Normal", normal_);
-    count("Elite", elite_);
-    const auto sid = platform::readInt(*section, "NSID", 0, 99, "InsM NSID");
-    if (!sid.absent()) normalSid_ = static_cast<int>(sid.valueOr(0));
-  }
-  if (ModelViewsM) ModelViewsM->checkBattleSpeedOpen();
-}
-
-std::optional<CampaignModel::NextIns> CampaignModel::getNextNormalIns() const {
-  if (!section()) return std::nullopt;
-  // Normal instances count from 1 below the elite band; until the campaign's
-  // chapter table lands, the band's start is where every one is passed.
-  const int next = normal_ + 1;
-  if (next >= luaDefine::ELITE_BASE_ID) return NextIns{std::nullopt, 0, true};
-  return NextIns{next, 0, false};
-}
-
-std::optional<CampaignModel::NextIns> CampaignModel::getNextEliteIns() const {
-  if (!section()) return std::nullopt;
-  return NextIns{luaDefine::ELITE_BASE_ID + elite_ + 1, 0, false};
-}
-
-void CampaignModel::setInstp(int instanceId, int subStage) {
-  logInfo("InsM: instance %d/%d is the next to fight", instanceId, subStage);
-  instp_ = std::make_pair(instanceId, subStage);
-}
-
-int CampaignModel::heroInstOpenIID() {
-  const props::BuildOpenRow* row = props::buildopenprop().getProp(HEROINST_OPEN);
-  return row ? row->IID : 0;
-}
-
 void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
   logInfo("wushuangM: the peerless arena opens without asking the server in this build");
   if (callback) callback();

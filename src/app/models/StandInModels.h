@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/BattleM.h"
-#include "app/models/InstanceRecord.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
@@ -38,83 +38,7 @@ class PlainModel : public SectionModel {
   using SectionModel::SectionModel;
 };
 
-// The campaign: the counts of normal and elite instances reached. Loading
-// its instances lets the global notices mark the battle automations the
-// player has already.
-class CampaignModel : public SectionModel {
- public:
-  CampaignModel() : SectionModel("InsM") {}
-  // ---- instance records: the enter-game InstIf {NormalLst, EliteLst} and
-  // what replies wrote since (a new section or a clear forgets those) ----
-  // The record of an instance; a fresh one (no stars, no fights) where the
-  // player has not got yet. Qualified: the battle screen's files also see
-  // the battle library's record of that name.
-  app::InstanceRecord getInsById(int instanceId, int subStage = 0) const;
-  // Writes one record from a reply ({ID, SID, Star, LpNum}) and posts
-  // INSTANCE_UPDATA {id, sid, nextID, nextSID}; an unreadable one is logged
-  // and changes nothing.
-  void setInsData(const nlohmann::json& entry);
-  // Writes an elite instance's plays and resets from {ID, LPNum, LPTime,
-  // ReNum, ReTime}: part 0 both, 1 the plays, 2 the resets; posts
-  // INSTANCE_UPDATA. An unreadable record changes nothing (logged).
-  void setEliteData(const nlohmann::json& insIf, int part = 0);
-  // ---- end of the instance records ----
-  int getNormalInsNum() const { return normal_; }
-  int getEliteInsNum() const { return elite_; }
-  void setInsNums(int normal, int elite) {
-    normal_ = normal;
-    elite_ = elite;
-  }
-  // The last sub-stage cleared after the newest normal instance (the
-  // enter-game NSID; 0 when none).
-  int getNormalSid() const { return normalSid_; }
-  void setNormalSid(int sid) { normalSid_ = sid; }
-  // Whether the player may fight the instance at that sub-stage; none is
-  // open until the campaign's own records come.
-  bool isOpen(int instanceId, int subStage = 0) const { return open_.count({instanceId, subStage}) != 0; }
-  void setOpen(int instanceId, int subStage = 0) { open_.insert({instanceId, subStage}); }
-
-  // ---- what the task go-to asks of the campaign ----
-  struct NextIns {
-    std::optional<int> id;  // none when every normal instance is passed
-    int subStage = 0;
-    bool allPassed = false;
-  };
-  // The next normal instance to fight, counted on from the passed ones:
-  // (1, 0) before any; allPassed once the count reaches the elite band;
-  // nothing while the campaign is not loaded.
-  std::optional<NextIns> getNextNormalIns() const;
-  // The next elite instance, counted on from the passed ones: ELITE_BASE_ID
-  // + 1 before any; nothing while the campaign is not loaded.
-  std::optional<NextIns> getNextEliteIns() const;
-  // The instance about to be fought (the battle preparation reads it).
-  void setInstp(int instanceId, int subStage);
-  std::optional<std::pair<int, int>> getInstp() const { return instp_; }
-  // The normal instance the hero instances wait for (IID of HEROINST_OPEN).
-  static int heroInstOpenIID();
-
- protected:
-  void onInit(const nlohmann::json* section) override;
-  void onClear() override {
-    normal_ = elite_ = normalSid_ = 0;
-    open_.clear();
-    instp_.reset();
-  }
-
- private:
-  int normal_ = 0;
-  int elite_ = 0;
-  int normalSid_ = 0;
-  std::set<std::pair<int, int>> open_;
-  // Records written by replies, valid for the section of those life counts.
-  struct WrittenRecords {
-    int init = -1, clear = -1;
-    std::map<std::pair<int, int>, app::InstanceRecord> records;
-  };
-  mutable WrittenRecords written_;
-  WrittenRecords& written() const;
-  std::optional<std::pair<int, int>> instp_;
-};
+// The campaign is CampaignModel of app/models/instance.
 
 // The daily purchase counters are app/models/cost/CostM.h.
 
@@ -226,7 +150,7 @@ class SkyArenaModel : public SeriesArenaModel {
 };
 
 // ---- the globals (model numbers of the creation order) ----
-inline ServiceRef<CampaignModel> InsM{"InsM"};                 // 4
+// 4, InsM, is the campaign model of app/models/instance.
 inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 8, TaskM, is the task manager of app/models/task.
 // 10, priShopM, is the mystery shop of app/models/privateShop.

@@ -22,6 +22,7 @@
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/models/sign/SignM.h"
 #include "app/props/heroprop.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -204,11 +205,11 @@ TEST_F(ThresholdKinds, TheRewardGoalsReadTheirFeatures) {
       // Chapter 1 ends at instance 7 and chapter 2 at 14: the chapter of
       // the next instance to fight is not cleared yet, the one before it is.
       {"campaign not loaded", 27, 1, 0, [] { InsM->clear(); }, false},
-      {"chapter 1 cleared", 27, 1, 0, [] { InsM->init(Json::object()); InsM->setInsNums(7, 0); }, true},
-      {"chapter 2 not cleared", 27, 2, 0, [] { InsM->init(Json::object()); InsM->setInsNums(7, 0); }, false},
-      {"chapter 1's last left", 27, 1, 0, [] { InsM->init(Json::object()); InsM->setInsNums(6, 0); }, false},
-      {"elite chapter 1 cleared", 27, 10001, 0, [] { InsM->init(Json::object()); InsM->setInsNums(0, 7); }, true},
-      {"elite chapter 1 not", 27, 10001, 0, [] { InsM->init(Json::object()); InsM->setInsNums(0, 6); }, false},
+      {"chapter 1 cleared", 27, 1, 0, [] { orv::test::setCampaign(7); }, true},
+      {"chapter 2 not cleared", 27, 2, 0, [] { orv::test::setCampaign(7); }, false},
+      {"chapter 1's last left", 27, 1, 0, [] { orv::test::setCampaign(6); }, false},
+      {"elite chapter 1 cleared", 27, 10001, 0, [] { orv::test::setCampaign(0, 0, 7); }, true},
+      {"elite chapter 1 not", 27, 10001, 0, [] { orv::test::setCampaign(0, 0, 6); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,6 +22,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -206,7 +207,7 @@ class BattleTopBarShots : public BattleTopBar {
 };
 
 TEST_F(BattleTopBarShots, ACampaignBattleShowsItsClockCountersAndControls) {
-  InsM->setInsNums(7, 0);
+  orv::test::setCampaign(7, 0, 0, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open({1, 0}));
   runFor(0.5);
   EXPECT_GT(shots.keep("campaign-top-bar.png", {0, 560, 1136, 80}), 2u);

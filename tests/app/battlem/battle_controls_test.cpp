@@ -16,6 +16,7 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -75,7 +76,7 @@ class BattleControls : public BattleFixture {
 };
 
 TEST_F(BattleControls, SpeedUpCyclesThroughTheAllowedLevelsAndTheConfirmedRateScalesTime) {
-  InsM->setInsNums(0, 21);  // elite cleared to 21: up to level 2
+  orv::test::setCampaign(2, 0, 21, {{2, 2}});  // elite cleared to 21: up to level 2
   ASSERT_NO_FATAL_FAILURE(open());
   EXPECT_EQ(my().speedUpMaxLvl(), 2);
   EXPECT_FALSE(nodeIn("Panel_SpeedUp", "Image_Lock")->isVisible());
@@ -103,7 +104,7 @@ TEST_F(BattleControls, SpeedUpCyclesThroughTheAllowedLevelsAndTheConfirmedRateSc
 }
 
 TEST_F(BattleControls, BothSavedSettingsCarryIntoTheNextBattleOneSecondAfterSetUp) {
-  InsM->setInsNums(7, 56);
+  orv::test::setCampaign(7, 0, 56, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Free);
   tapNode(node("Panel_Auto"));
@@ -132,7 +133,7 @@ TEST_F(BattleControls, BothSavedSettingsCarryIntoTheNextBattleOneSecondAfterSetU
 }
 
 TEST_F(BattleControls, ASavedLevelAboveTheMaximumStartsAtZeroAndSavesZero) {
-  InsM->setInsNums(7, 0);  // level 1 at most
+  orv::test::setCampaign(7, 0, 0, {{2, 2}});  // level 1 at most
   save(bctl::kSpeedUpLvlKey, 3);
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_EQ(my().speedUpMaxLvl(), 1);
@@ -143,7 +144,7 @@ TEST_F(BattleControls, ASavedLevelAboveTheMaximumStartsAtZeroAndSavesZero) {
 }
 
 TEST_F(BattleControls, WrongTypedSavedSettingsStartOffAndAtLevelZero) {
-  InsM->setInsNums(56, 56);
+  orv::test::setCampaign(56, 0, 56, {{2, 2}});
   save(bctl::kSpeedUpLvlKey, "3");
   save(bctl::kAutoFlagKey, 1);
   ASSERT_NO_FATAL_FAILURE(open());
@@ -156,7 +157,7 @@ TEST_F(BattleControls, WrongTypedSavedSettingsStartOffAndAtLevelZero) {
 }
 
 TEST_F(BattleControls, LockedControlsAnswerATouchWithTheirLockTextAndChangeNothing) {
-  InsM->setInsNums(0, 0);
+  orv::test::setCampaign(2, 0, 0, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open({2, 0}));
   ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Locked);
   EXPECT_TRUE(nodeIn("Panel_Auto", "Image_Lock")->isVisible());
@@ -173,7 +174,7 @@ TEST_F(BattleControls, LockedControlsAnswerATouchWithTheirLockTextAndChangeNothi
 }
 
 TEST_F(BattleControls, InstanceThreeStarsFreeAutomaticPlayAndTheArenaForcesIt) {
-  InsM->setInsNums(0, 0);
+  orv::test::setCampaign(2, 0, 0, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open({1, 0}));
   EXPECT_EQ(my().autoState(), UIBPlayer::AutoState::Free);
   ASSERT_NO_FATAL_FAILURE(closeScreen());
@@ -189,7 +190,7 @@ TEST_F(BattleControls, InstanceThreeStarsFreeAutomaticPlayAndTheArenaForcesIt) {
 }
 
 TEST_F(BattleControls, BulletTimeSlowsTheViewByItsScaleTimesTheRateAndEndsAfterTwoBattleSeconds) {
-  InsM->setInsNums(56, 56);
+  orv::test::setCampaign(56, 0, 56, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open());
   tapNode(node("Panel_SpeedUp"));  // 1.3
   my().doBulletTime();
@@ -288,7 +289,7 @@ TEST_F(BattleControls, ThePausePanelOpensAndClosesThroughItsPictureAndItsSetting
 }
 
 TEST_F(BattleControls, AReplayAppliesLevelsAtOnceWritesNoSettingAndIgnoresTheRecordedConfirmations) {
-  InsM->setInsNums(56, 56);
+  orv::test::setCampaign(56, 0, 56, {{2, 2}});
   save(bctl::kSpeedUpLvlKey, 2);
   ASSERT_NO_FATAL_FAILURE(open());
   BattleM->playLogFlag = PlayLogFlag::Replay;

@@ -16,6 +16,7 @@
 #include "app/uitab/uiBattle/skill/BSkillView.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(BattleGuide, UnitLayersAndTheRallyButtonAreTutorialNodesByTheirSidesRunni
 }
 
 TEST_F(BattleGuide, TheAutomaticPlayAndSpeedUpControlsAreTutorialNodesThatActOnTheRelease) {
-  InsM->setInsNums(7, 56);  // automatic play free, speed-up up to level 3
+  orv::test::setCampaign(7, 0, 56, {{2, 2}});  // automatic play free, speed-up up to level 3
   ASSERT_NO_FATAL_FAILURE(open(true, {1, 2}));
   ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Free);
   ASSERT_GT(my().speedUpMaxLvl(), 0);
@@ -138,7 +139,7 @@ TEST_F(BattleGuide, TheAutomaticPlayAndSpeedUpControlsAreTutorialNodesThatActOnT
 }
 
 TEST_F(BattleGuide, ALockedAutomaticPlayIsNoTutorialNode) {
-  InsM->setInsNums(0, 0);
+  orv::test::setCampaign(2, 0, 0, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open(true, {2, 0}));  // two stars, no VIP: locked
   ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Locked);
   EXPECT_FALSE(GuideM->getGuideTarget("BAuto"));

@@ -29,6 +29,7 @@
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "engine/ui/Button.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test::ready_screen {
 namespace {
@@ -69,7 +70,7 @@ class BattleReadyScreen : public MailFixture {
     FmtM->init({{"FmtNum", 1}, {"FmtIf", Json::array({{{"FmtType", FMT_NORMAL_INS}, {"HeroIf", std::move(slots)}}})}});
   }
   void record(int id, int sid, int stars, int plays = 0) {
-    InsM->setInsData({{"ID", id}, {"SID", sid}, {"Star", stars}, {"LpNum", plays}});
+    orv::test::winStage(id, sid, stars, plays);
   }
   UIBattleReadyControllerNew* open(int id, int sid, int64_t goods = 0) {
     ui = openBattleReady({id, sid, goods}, host->getLayer());
@@ -142,6 +143,7 @@ TEST_F(BattleReadyScreen, SweepingIsOfferedOnlyOnThreeStarMainStages) {
     bool sweep;
   } cases[] = {{1, 0, 3, true}, {1, 0, 2, false}, {1, 1, 3, false}, {kElite, 0, 3, true}};
   for (const Case& c : cases) {
+    orv::test::setCampaign(0);  // stars only ever rise: each case from a new player
     record(c.id, c.sid, c.stars);
     auto* s = open(c.id, c.sid);
     ASSERT_NE(s, nullptr);

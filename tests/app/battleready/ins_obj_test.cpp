@@ -6,8 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/fanout/ModelsFixture.h"
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 #include "app/models/StandInModels.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -45,8 +46,8 @@ TEST_F(InsObjTest, TheEnemiesComeOnceEachWithTheBossNamedAndTheRowsLevelColourAn
 }
 
 TEST_F(InsObjTest, TheRecordGivesStarsAndFightsAndTheRowItsDropsWithoutTheHiddenOnes) {
-  InsM->init(Json{{"NormalLst", Json::array({{{"ID", 1}, {"SID", 2}, {"Star", 3}, {"LpNum", 2}}})},
-                  {"EliteLst", Json::array()}});
+  orv::test::setCampaign(1, 1);
+  orv::test::winStage(1, 2, 3, 2);
   const InsObj bridge = insObjOf(1, 2);
   EXPECT_EQ(bridge.getData().score, 3);
   EXPECT_EQ(bridge.getLpNum(), 2);

@@ -20,6 +20,7 @@
 #include "app/props/speinsprop.h"
 #include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test::speins_ready {
 namespace {
@@ -46,7 +47,7 @@ class SpeInsReady : public MailFixture {
 };
 
 TEST_F(SpeInsReady, ATrialLevelShowsItsPicturesItsHostAndTheLinesPlaysLeft) {
-  InsM->setInsData({{"ID", TRIAL_START_INS_ID + 1}, {"SID", 0}, {"Star", 1}, {"LpNum", 1}});
+  orv::test::setSpecialStage(TRIAL_START_INS_ID + 1, 1, 1);
   auto* s = open(SPEINS_SELT_YPE_TRIAL, 1);
   ASSERT_NE(s, nullptr);
   const props::SpeInsRow* row = props::speinsprop().getProp(SPEINS_SELT_YPE_TRIAL, 1);
@@ -73,7 +74,7 @@ TEST_F(SpeInsReady, ATrialLevelShowsItsPicturesItsHostAndTheLinesPlaysLeft) {
 }
 
 TEST_F(SpeInsReady, OnlyAThreeStarLevelOffersItsOneSweepButton) {
-  InsM->setInsData({{"ID", MAN_START_INS_ID + 1}, {"SID", 0}, {"Star", 3}, {"LpNum", 0}});
+  orv::test::setSpecialStage(MAN_START_INS_ID + 1, 3, 0);
   auto* s = open(SPEINS_SELT_YPE_MAN, 1);
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->widget("Panel_sweep_btns")->isVisible());
@@ -95,7 +96,7 @@ TEST_F(SpeInsReady, NoPlayLeftRefusesTheFightButNotTheLineUpAndNoHeroOfTheLineRe
     return UIControllerPtr();
   });
   const props::SpeInsRow* row = props::speinsprop().getProp(SPEINS_SELT_YPE_KNIFE, 1);
-  InsM->setInsData({{"ID", KNIFE_START_INS_ID + 1}, {"SID", 0}, {"Star", 1}, {"LpNum", row->MaxCount}});
+  orv::test::setSpecialStage(KNIFE_START_INS_ID + 1, 1, row->MaxCount);
   auto* s = open(SPEINS_SELT_YPE_KNIFE, 1);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->timesLabel()->getString(), "0/" + std::to_string(row->MaxCount));

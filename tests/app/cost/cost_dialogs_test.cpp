@@ -26,6 +26,7 @@
 #include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/vip/uiTouchGold.h"
 #include "support/LogCapture.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -176,6 +177,7 @@ TEST_F(PurchaseDialogs, TheEliteResetPricesItsAllowanceBeforeItsDiamonds) {
       {"none left, diamonds enough", 2, 1, t, 5000, 50, "notice"},
       {"an allowance of 0", 0, 0, 0, 5000, 20, "notice"},
   };
+  orv::test::setCampaign(7, 0, 1);  // the elite stage held
   size_t requests = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -303,8 +303,7 @@ class ActivityGoalWorld : public test::InProcessWorldBase {
                   {"VipIf", {{"BuyNum", recharged ? json::array({{{"VipLvl", 1}, {"Num", 1}}}) : json::array()},
                              {"VipBagLst", json::array({1})}}},
                   {"InstIf", {{"Normal", {{"InstNum", 7}}},
-                              {"Elite", {{"InstNum", 0}}},
-                              {"EliteLst", json::array({{{"ID", 10007}, {"SID", 0}, {"Star", 1}}})}}},
+                              {"Elite", {{"InstNum", 7}}}}},
                   {"TowerIf", {{"GetHBoxNum", 2}}},
                   {"ActIf", {{"ActInfo", {{"ActLst", json::array({{{"ActType", 60},
                                                                     {"ActCond", {{"Num", 2}, {"LastCT", now + lastRecharge}}}}})}}}}}};

@@ -38,8 +38,12 @@ TEST_F(BattleEndWorld, AWonCampaignFightRecordsTheStageAndPaysTheFixture) {
   json ack = ask(s, "msgid_P_INSTBO_REQ", report(1, 3));
   ASSERT_EQ(ack["ErrCode"], 0) << ack;
   EXPECT_EQ(ack["PassFlag"], 1);
-  EXPECT_EQ(ack["InsIf"]["ID"], 3);  // the fixture player cleared 1 and 2
-  EXPECT_EQ(ack["InsIf"]["Star"], 3);
+  // The fixture player reached sub-stage 1 of stage 16: the next is its 2.
+  EXPECT_EQ(ack["InsType"], 1);  // a normal stage
+  EXPECT_EQ(ack["InsIf"]["ID"], 16);
+  EXPECT_EQ(ack["InsIf"]["SID"], 2);
+  EXPECT_EQ(ack["InsIf"]["Score"], 3);
+  EXPECT_EQ(record()["InstIf"]["NSID"], 2);
   ASSERT_EQ(ack["PassLvlIf"].size(), 1u);
   const json& enc = ack["PassLvlIf"][0]["Enc"];
   EXPECT_EQ(enc["EncNum"], enc["EncInfo"].size());

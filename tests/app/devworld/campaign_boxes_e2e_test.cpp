@@ -3,6 +3,8 @@
 // monsters on the battle screen and the fight hands all of them out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/BattleM.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
@@ -15,6 +17,7 @@
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/armature/Armature.h"
+#include "app/props/instanceitemprop.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::campaign_boxes {
@@ -26,7 +29,6 @@ class CampaignBoxes : public DevServerClient {
     auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/battleend.json", *text);
-    drops = nlohmann::json::parse(*text)["instance"]["Items"];
     server = std::make_unique<DevServerProcess>(serverDir);
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
     auto names = ScenesM->realNamesOf(Menu::kMainCityName);
@@ -49,13 +51,9 @@ class CampaignBoxes : public DevServerClient {
   }
 
   UIControlPtr city;
-  nlohmann::json drops;
 };
 
 TEST_F(CampaignBoxes, TheStartAnswersDropsBecomeBoxesOverTheMonstersDeaths) {
-  int boxes = 0;
-  for (const auto& d : drops) boxes += d["Num"].get<int>();
-  ASSERT_GT(boxes, 0);
   runFor(1.0);
   PromptPanel::close();
   auto ui = openBattleReady({1, 1, 0}, city->getLayer());
@@ -74,8 +72,16 @@ TEST_F(CampaignBoxes, TheStartAnswersDropsBecomeBoxesOverTheMonstersDeaths) {
   const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
   tap(ok.x, ok.y);
   ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
-  // The drop list came with the start answer.
-  EXPECT_EQ(BattleM->params.encItemData, drops);
+  // The drop list came with the start answer, rolled on the stage's drops.
+  const nlohmann::json drops = BattleM->params.encItemData;
+  const auto* row = props::instanceitemprop().getProp(1, 1);
+  ASSERT_NE(row, nullptr);
+  int boxes = 0;
+  for (const auto& d : drops) {
+    boxes += d["Num"].get<int>();
+    EXPECT_TRUE(std::any_of(row->drops.begin(), row->drops.end(), [&](const auto& r) { return d["ID"] == r.ID; })) << d;
+  }
+  ASSERT_GT(boxes, 0);
   bool sawBox = false;
   int handedOut = 0;
   ASSERT_TRUE(until(

@@ -23,7 +23,8 @@ class CostWorld : public WorldFixture {
     own["PlayerIf"]["Gold"] = gold;
     own["PlayerIf"]["Coin"] = coin;
     own["PlayerIf"]["VipLvl"] = vip;
-    own["InstIf"]["EliteLst"] = json::array({{{"ID", kCostWorldElite}, {"Star", 3}, {"LpNum", 3}}});
+    own["InstIf"]["Elite"] = {{"InstNum", 1},
+                              {"InstIf", json::array({{{"ID", kCostWorldElite}, {"Score", 3}, {"LPNum", 3}}})}};
     if (edit) edit(own);
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     dir.write("fixtures/recharge.json", *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/recharge.json"));
@@ -92,7 +93,7 @@ TEST_F(CostWorld, AnEliteResetTakesItsPriceWithinTheVipAllowance) {
   EXPECT_EQ(ack["InsIf"]["ID"], kCostWorldElite);
   EXPECT_EQ(ack["InsIf"]["LPNum"], 0);
   EXPECT_EQ(ack["InsIf"]["ReNum"], 1);
-  EXPECT_EQ(record()["InstIf"]["EliteLst"][0]["LpNum"], 0);
+  EXPECT_EQ(record()["InstIf"]["Elite"]["InstIf"][0]["LPNum"], 0);
   EXPECT_EQ(ask(s, "msgid_P_ELITE_RESET_REQ", {{"ID", kCostWorldElite}})["ErrCode"], 53);
   EXPECT_EQ(ask(s, "msgid_P_ELITE_RESET_REQ", {{"ID", kCostWorldElite + 5}})["ErrCode"], 19);  // never played
   EXPECT_EQ(gold(), 5);

@@ -206,9 +206,9 @@ class SweepWorld : public WorldFixture {
 
 TEST_F(SweepWorld, CardsGoFirstThenDiamondsAndOnlyThreeStarInstancesSweep) {
   ASSERT_EQ(ack["BagIf"]["GoodsLst"].size(), ack["BagIf"]["Num"].get<size_t>());
-  // Instance 2 has two stars; 7 was never reached.
-  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 2}, {"Num", 1}}), (json{{"ErrCode", 19}}));
-  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 7}, {"Num", 1}}), (json{{"ErrCode", 19}}));
+  // Instance 15 has two stars; 17 was never reached.
+  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 15}, {"Num", 1}}), (json{{"ErrCode", 19}}));
+  EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 17}, {"Num", 1}}), (json{{"ErrCode", 19}}));
   // Ten sweeps with six cards and five diamonds: four sweeps short of 8 diamonds.
   EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 10}}), (json{{"ErrCode", 41}}));
   json one = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 1}});
@@ -216,7 +216,7 @@ TEST_F(SweepWorld, CardsGoFirstThenDiamondsAndOnlyThreeStarInstancesSweep) {
   EXPECT_EQ(one["CurOhINum"], 5);
   EXPECT_EQ(one["CurGold"], 5);
   EXPECT_EQ(one["InsIf"]["ID"], 1);
-  EXPECT_EQ(one["InsIf"]["Star"], 3);
+  EXPECT_EQ(one["InsIf"]["LPNum"], 1);
   json more = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 7}});
   ASSERT_EQ(more["ErrCode"], 0) << more.dump();
   EXPECT_EQ(more["CurOhINum"], 0);

@@ -63,7 +63,7 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
 // stars stay.
 TEST_F(WorldFixture, TheDayChangeClearsTheEliteStagesDailyPlays) {
   json enterGame = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
-  enterGame["InstIf"]["EliteLst"] = json::array({{{"ID", 10001}, {"SID", 0}, {"Star", 3}, {"LpNum", 2}, {"ReNum", 1}}});
+  enterGame["InstIf"]["Elite"] = {{"InstNum", 1}, {"InstIf", json::array({{{"ID", 10001}, {"Score", 3}, {"LPNum", 2}, {"ReNum", 1}}})}};
   dir.write("fixtures/entergame.json", enterGame.dump(1));
   ASSERT_NO_FATAL_FAILURE(startServer(1));
   ASSERT_NO_FATAL_FAILURE(logIn(1));
@@ -71,11 +71,11 @@ TEST_F(WorldFixture, TheDayChangeClearsTheEliteStagesDailyPlays) {
   std::string out;
   ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
   EXPECT_EQ(ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}})["ErrCode"], 0);
-  const json elite = state(1)[std::to_string(playerOf(1))]["InstIf"]["EliteLst"];
+  const json elite = state(1)[std::to_string(playerOf(1))]["InstIf"]["Elite"]["InstIf"];
   ASSERT_EQ(elite.size(), 1u) << elite.dump();
-  EXPECT_EQ(elite[0]["LpNum"], 0);
+  EXPECT_EQ(elite[0]["LPNum"], 0);
   EXPECT_EQ(elite[0]["ReNum"], 0);
-  EXPECT_EQ(elite[0]["Star"], 3);
+  EXPECT_EQ(elite[0]["Score"], 3);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
        "entergame.json: hero 46 has no row in heroprop"},
       {"an item no table has", withEnter([](json& r) { r["BagIf"]["GoodsLst"][3]["ID"] = 12006; }),
        "entergame.json: item 12006 has no row in goodsprop"},
-      {"a stage no table has", withEnter([](json& r) { r["InstIf"]["EliteLst"] = json::array({{{"ID", 10199}}}); }),
+      {"a stage no table has", withEnter([](json& r) { r["InstIf"]["Elite"]["InstIf"].push_back({{"ID", 10199}}); }),
        "entergame.json: stage 10199 has no row in instanceprop"},
       {"an unknown section", withEnter([](json& r) { r["MailIf"] = json::object(); }),
        "entergame.json: unknown top-level key \"MailIf\""},

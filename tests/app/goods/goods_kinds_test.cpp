@@ -7,6 +7,7 @@
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
 #include "app/props/compsubitemprop.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app {
 namespace {
@@ -14,10 +15,9 @@ namespace {
 TEST(GoodsRecord, DropInstancesOpenOnesFirstEachAscending) {
   CampaignModel ins;
   InsM.install(&ins);
-  ins.setOpen(5);
-  ins.setOpen(9);
-  setDropInstancesSource([](int64_t id) { return id == 1 ? std::vector<int>{9, 3, 5, 20000, 30001} : std::vector<int>{}; });
-  EXPECT_EQ(Equip(1).getScore(), (std::vector<int>{5, 9, 3}));  // elite end and above dropped
+  ins.init(orv::test::campaignInstIf(7));  // chapter 1 cleared: 3 held, the first elite stage next, 12 not reached
+  setDropInstancesSource([](int64_t id) { return id == 1 ? std::vector<int>{12, 10001, 3, 20000, 30001} : std::vector<int>{}; });
+  EXPECT_EQ(Equip(1).getScore(), (std::vector<int>{3, 10001, 12}));  // elite end and above dropped
   EXPECT_TRUE(Equip(2).getScore().empty());
   setDropInstancesSource(nullptr);
   InsM.uninstall(&ins);

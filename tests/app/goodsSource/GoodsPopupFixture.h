@@ -18,6 +18,7 @@
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
+#include "support/CampaignProgress.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/common/KitStandIns.h"
@@ -70,14 +71,24 @@ class GoodsPopupFixture : public models_test::MailFixture {
     if (owner) ScenesM->destroyCCSUI(owner->getRealName());
   }
 
-  // The campaign record: instances reached with their stars (and elite fights).
+  // The campaign record: main stages 1 up to the highest listed held (the
+  // listed with their stars, the others with 3), and elite stages with
+  // their stars and fights today (chapter 1 then counts as cleared).
   void campaign(const std::vector<std::pair<int, int>>& normal, const std::vector<Json>& elite = {}) {
-    Json n = Json::array(), e = Json::array();
-    for (auto [id, star] : normal) n.push_back({{"ID", id}, {"Star", star}});
-    for (const auto& rec : elite) e.push_back(rec);
-    InsM->init(Json{{"NormalLst", n}, {"EliteLst", e}});
-    for (auto [id, star] : normal) InsM->setOpen(id);
-    for (const auto& rec : elite) InsM->setOpen(rec["ID"].get<int>());
+    std::map<int, int> stars;
+    int last = elite.empty() ? 0 : 7;
+    for (auto [id, star] : normal) {
+      stars[id] = star;
+      last = std::max(last, id);
+    }
+    Json instIf = orv::test::campaignInstIf(last, 0, 0, stars);
+    Json e = Json::array();
+    for (Json rec : elite) {
+      rec["LPTime"] = orv::test::campaignNow();
+      e.push_back(rec);
+    }
+    instIf["Elite"] = {{"InstNum", e.size()}, {"InstIf", e}};
+    InsM->init(instIf);
   }
   // A popup shown on the owner's layer.
   template <class P>

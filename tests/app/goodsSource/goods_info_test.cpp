@@ -20,6 +20,7 @@
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
+#include "app/props/instanceprop.h"
 
 namespace orv::app::goods_popup_test {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(GoodsInfo, AClosedDropRowToastsAndAnOpenOneJumpsAndCloses) {
   EXPECT_FALSE(rows[1]->isOpen);
   ASSERT_NE(rows[1]->closedLab(), nullptr);
   EXPECT_EQ(rows[0]->chapterLab()->getString(), config().isEnglish() ? "First chapter" : "第一章");
-  EXPECT_EQ(rows[1]->nameLab()->getString(), "2-1");
+  EXPECT_EQ(rows[1]->nameLab()->getString(), props::instanceprop().getProp(8, 0)->Name.pick());
   rows[1]->_initGotoIns();
   EXPECT_TRUE(toasted(" " + getLangTxt("关卡未开放")));
   EXPECT_EQ(postsOf(BAG_GOODS_INFO_CLOSE), 0u);

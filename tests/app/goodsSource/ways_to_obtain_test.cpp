@@ -119,9 +119,10 @@ TEST_F(WaysToObtain, TheVipKindReplacesTheAltarAndSoulShopForAHeroNotOwned) {
 
 TEST_F(WaysToObtain, AnInstanceThatOpensWhileShownMovesAfterTheOpenOnesWithSmallerIds) {
   drops[24001] = {9, 5, 3, 12};
-  campaign({{3, 1}, {9, 2}});
+  // Stage 4 held up to its sub-stage 1: its sub-stage 2 comes before 5.
+  InsM->init(orv::test::campaignInstIf(4, 1, 0, {{3, 1}}));
   auto p = open(24001);
-  ASSERT_EQ(instanceOrder(*p), (std::vector<int>{3, 9, 5, 12}));
+  ASSERT_EQ(instanceOrder(*p), (std::vector<int>{3, 5, 9, 12}));
   SourceRow* five = rowOf(*p, 5);
   ASSERT_NE(five, nullptr);
   EXPECT_EQ(five->insState(), SourceRow::InsState::NotOpen);
@@ -132,9 +133,8 @@ TEST_F(WaysToObtain, AnInstanceThatOpensWhileShownMovesAfterTheOpenOnesWithSmall
   EXPECT_TRUE(toasted(getLangTxt("关卡未开放")));
   EXPECT_FALSE(lastBattleReadyRequest());
 
-  // Clearing stage 4 opens 5, without stars yet.
-  InsM->setOpen(5);
-  InsM->setInsData(Json{{"ID", 4}, {"Star", 3}});
+  // Clearing stage 4's last sub-stage opens 5, without stars yet.
+  orv::test::winStage(4, 2, 3);
   EXPECT_EQ(postsOf(GOODS_SOURCE_INS_CHANGE), 1u);
   EXPECT_EQ(instanceOrder(*p), (std::vector<int>{3, 5, 9, 12}));
   EXPECT_EQ(p->source().insIds(), (std::vector<int>{3, 5, 9, 12}));
@@ -156,10 +156,10 @@ TEST_F(WaysToObtain, StarsRisingToThreeTurnTheGoButtonIntoTwoSweepButtonsAndOnly
   SourceRow* row = rowOf(*p, 3);
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->insState(), SourceRow::InsState::Go);
-  InsM->setInsData(Json{{"ID", 3}, {"Star", 2}});
+  orv::test::winStage(3, 0, 2);
   EXPECT_EQ(row->insState(), SourceRow::InsState::Go);
   EXPECT_NE(row->goBtn(), nullptr);
-  InsM->setInsData(Json{{"ID", 3}, {"Star", 3}});
+  orv::test::winStage(3, 0, 3);
   EXPECT_EQ(row->insState(), SourceRow::InsState::Sweep);
   EXPECT_EQ(row->goBtn(), nullptr);
   ASSERT_NE(row->sweepBtn(1), nullptr);
@@ -174,7 +174,7 @@ TEST_F(WaysToObtain, StarsRisingToThreeTurnTheGoButtonIntoTwoSweepButtonsAndOnly
 TEST_F(WaysToObtain, AnEliteInstanceShowsItsFightsLeftAndFollowsTheSweep) {
   connect();
   drops[24001] = {10003};
-  campaign({}, {Json{{"ID", 10003}, {"Star", 3}, {"LpNum", 3}}});
+  campaign({}, {Json{{"ID", 10003}, {"Score", 3}, {"LPNum", 3}}});
   auto p = open(24001);
   SourceRow* row = rowOf(*p, 10003);
   ASSERT_NE(row, nullptr);
@@ -183,7 +183,7 @@ TEST_F(WaysToObtain, AnEliteInstanceShowsItsFightsLeftAndFollowsTheSweep) {
   // No fight left: the sweep is refused before anything is sent.
   row->sweepHandle()->sweep(false);
   EXPECT_TRUE(toasted(getLangTxt("今日挑战次数已用完")));
-  InsM->setInsData(Json{{"ID", 10003}, {"Star", 3}, {"LpNum", 1}});
+  InsM->setEliteData(Json{{"ID", 10003}, {"LPNum", 1}, {"LPTime", orv::test::campaignNow()}}, 1);
   EXPECT_EQ(row->countLab()->getString(), "2/3");
   EXPECT_EQ(row->sweepHandle()->sweepsOf(true), 2);
   pump();
@@ -401,9 +401,7 @@ TEST_F(WaysToObtainShot, AScrollsSourcesOverTheDarkenedScreen) {
   auto owner = ScenesM->addCCSUI(std::make_shared<OwnerForShot>(), "res/uitab/test/owner.json", "owner");
   ASSERT_TRUE(owner);
   setDropInstancesSource([](int64_t) { return std::vector<int>{3, 5, 12}; });
-  InsM->init(nlohmann::json{{"NormalLst", {{{"ID", 3}, {"Star", 3}}, {{"ID", 5}, {"Star", 1}}}}, {"EliteLst", nlohmann::json::array()}});
-  InsM->setOpen(3);
-  InsM->setOpen(5);
+  InsM->init(orv::test::campaignInstIf(5, 0, 0, {{5, 1}}));
   auto popup = UIGoodsSource::create(28001, owner.get());
   owner->getLayer()->addChild(popup, 20);
   runFor(0.5);

@@ -32,6 +32,7 @@
 #include "native/QzTime.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -407,11 +408,10 @@ TEST_F(Notices, TheCampaignMarksTheAutomationsThePlayerHasAlready) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.normal << " " << c.elite << " vip " << c.vip);
     GlobalRegMsgM->clear();
-    InsM->setInsNums(c.normal, c.elite);
     Player->setVipLvl(c.vip);
     for (auto* l : onScene<CenterLayout>()) l->removeFromParent();
     GlobalRegMsgM->clear();
-    InsM->init(nlohmann::json::object());  // loading the instances marks them
+    orv::test::setCampaign(c.normal, 0, c.elite);  // loading the instances marks them
     EXPECT_EQ(GlobalRegMsgM->openBuild(), c.marked);
     EXPECT_TRUE(popupIds().empty());
   }

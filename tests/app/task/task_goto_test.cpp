@@ -15,9 +15,12 @@
 #include "app/models/StandInModels.h"
 #include "app/models/goods/Goods.h"
 #include "app/models/task/taskObj.h"
+#include "app/props/instancechapterprop.h"
+#include "app/props/instanceprop.h"
 #include "app/props/taskprop.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/task/gotoDefine.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -79,8 +82,7 @@ class TaskGoto : public ModelsFixture {
 
   // The campaign with `passed` normal instances behind the player.
   void passed(int n) {
-    InsM->init(Json::object());
-    InsM->setInsNums(n, 0);
+    orv::test::setCampaign(n);
   }
   static props::TaskRow row(int p1, int p2 = 0) {
     props::TaskRow r = *props::taskprop().getProp(20002, 1);
@@ -203,7 +205,10 @@ TEST_F(TaskGoto, TheCampaignsNextNormalInstanceCountsOnFromThePassedOnes) {
   ASSERT_TRUE(InsM->getNextNormalIns());
   EXPECT_EQ(InsM->getNextNormalIns()->id, 1);
   EXPECT_EQ(InsM->getNextNormalIns()->subStage, 0);
-  passed(luaDefine::ELITE_BASE_ID - 1);
+  // Past the last stage of the table and its last sub-stage.
+  const int last = props::instancechapterprop().endID(props::instancechapterprop().firstKeys().back());
+  const auto* subs = props::instanceprop().keysUnder(last);
+  InsM->init(orv::test::campaignInstIf(last, subs ? subs->back() : 0));
   EXPECT_TRUE(InsM->getNextNormalIns()->allPassed);
   EXPECT_FALSE(InsM->getNextNormalIns()->id);
 }

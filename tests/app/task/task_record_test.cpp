@@ -19,6 +19,7 @@
 #include "app/models/task/everyDayTime.h"
 #include "app/models/task/taskObj.h"
 #include "app/props/taskprop.h"
+#include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(TaskRecord, ClosedByLevelOrByAnInstanceNotYetOpen) {
   EXPECT_TRUE(taskObj(data(ETT_Instance), r).isMainOpen());
   taskObj star(data(TASK_LINE_ETT_INS), r);
   EXPECT_TRUE(star.getCloseBecause().isIns);
-  InsM->setOpen(1, 0);
+  orv::test::setCampaign(0);  // a new player: stage 1 is the next
   EXPECT_TRUE(star.isMainOpen());
   r.TaskKind = TASK_MAIN_LINE;
   EXPECT_TRUE(taskObj(data(ETT_Instance), r).isMainLine());

@@ -328,9 +328,10 @@ std::string checkEnterGameRecord(const json& record) {
     for (const json& line : fmt["FmtIf"]) idsOf(&line, "HeroIf", "HeroID", "hero", "heroprop", hero, f, true);
   idsOf(&record["BagIf"], "GoodsLst", "ID", "item", "goodsprop", item, f);
   const json& inst = record["InstIf"];
-  for (const char* lst : {"NormalLst", "EliteLst"}) idsOf(&inst, lst, "ID", "stage", "instanceprop", stage, f);
   for (const char* part : {"Normal", "Elite"})
     if (inst.contains(part)) idsOf(&inst[part], "InstIf", "ID", "stage", "instanceprop", stage, f);
+  for (const char* line : {"Trial", "Bone", "Man", "Knife", "Woman", "Magic"})
+    if (inst.contains(line)) idsOf(&inst[line], "InsIf", "InsID", "stage", "instanceprop", stage, f);
   if (f) return f.text;
   if (auto why = world::checkSignSections(record); !why.empty()) return why;
   return f.text;

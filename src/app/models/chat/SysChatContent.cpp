@@ -10,7 +10,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/HeroM.h"
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 #include "app/props/speinsprop.h"
 
 namespace orv::app {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/common/EventNames.h"
-#include "app/models/InstanceRecord.h"
+#include "app/models/instance/InsObj.h"
 #include "app/models/ServerFields.h"
 #include "app/models/union/UnionM.h"
 #include "base/Log.h"
@@ -58,7 +58,7 @@ const UnionInsChapterData* UnionModel::getChapterInsData(int64_t chapterId) cons
   }
   for (int64_t id = d.startInsID; id <= d.endInsID; ++id) {
     d.InsIDKey.push_back(id);
-    d.ins.emplace(id, InsObj(InstanceRecord(static_cast<int>(id), 0)));
+    d.ins.emplace(id, InsObj(static_cast<int>(id), 0));
   }
   return &chapterInsData_.emplace(chapterId, std::move(d)).first->second;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 
 namespace orv::app {
 

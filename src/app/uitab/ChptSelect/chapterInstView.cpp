@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/common/GameplayConstants.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "engine/actions/Actions.h"
 
 namespace orv::app {

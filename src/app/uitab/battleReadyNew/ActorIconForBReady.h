@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 #include "app/uitab/common/actorIcon/HeroInfoPopup.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 

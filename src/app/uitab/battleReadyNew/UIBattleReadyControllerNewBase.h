@@ -18,7 +18,7 @@
 
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 #include "app/uitab/battleReadyNew/ActorIconForBReady.h"
 #include "app/uitab/battleReadyNew/talentStrip.h"
 #include "app/uitab/common/button/PanelBackButton.h"

@@ -5,6 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/GameplayConstants.h"
 #include "app/common/EventNames.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -206,7 +207,9 @@ void BattleSettleVO::init(const nlohmann::json& answer) {
   }
   pass = r.whole(answer, "PassFlag", 0, 1).valueOr(0) == 1;
   if (pass) {
-    if (const nlohmann::json* ins = r.object(answer, "InsIf"); ins && InsM) InsM->setInsData(*ins);
+    const auto insType = r.whole(answer, "InsType", 0, INT32_MAX);
+    if (const nlohmann::json* ins = r.object(answer, "InsIf"); ins && InsM)
+      InsM->setDataByBattle(*ins, static_cast<int>(insType.valueOr(INS_TYPE_NOR)));
     if (const nlohmann::json* blocks = r.list(answer, "PassLvlIf", kMaxBlocks)) analysis(*blocks);
   } else {
     BRet = r.whole(answer, "BRet", 0, 100).valueOr(0);

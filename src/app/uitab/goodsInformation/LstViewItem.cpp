@@ -116,7 +116,7 @@ void LstViewInsItem::build() {
   view_->setScale(0.7f);
   view_->setPosition(55, kRowHeight / 2);
   addChild(view_);
-  const InstanceRecord rec = InsM ? InsM->getInsById(insId, 0) : InstanceRecord(insId, 0);
+  const InsObj rec = InsM ? InsM->getInsById(insId, 0) : InsObj(insId, 0);
   chapter_ = rowLabel(rec.getChipterName(), isOpen, 20);
   name_ = rowLabel(rec.getName(), isOpen, 20);
   chapter_->setAnchorPoint({0, 0.5f});

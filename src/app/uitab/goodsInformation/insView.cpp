@@ -1,7 +1,7 @@
 #include "app/uitab/goodsInformation/insView.h"
 
 #include "app/common/GameplayConstants.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 
 namespace orv::app {
 

@@ -137,7 +137,7 @@ void LstViewItem::setBackgroundByInsId(int id) {
   kind_ = Kind::Instance;
   insId = id;
   isOpen = InsM && InsM->isOpen(insId, 0);
-  const InstanceRecord rec = InsM ? InsM->getInsById(insId, 0) : InstanceRecord(insId, 0);
+  const InsObj rec = InsM ? InsM->getInsById(insId, 0) : InsObj(insId, 0);
   insName = rec.getChipterName() + "：" + rec.getName();
   view_ = insView::create(insId);
   view_->setScale(0.8f);
@@ -177,7 +177,7 @@ void LstViewItem::addTitle() {
 
 void LstViewItem::refreshCount() {
   if (!isOpen || insId <= ELITE_BASE_ID) return;
-  const InstanceRecord rec = InsM ? InsM->getInsById(insId, 0) : InstanceRecord(insId, 0);
+  const InsObj rec = InsM ? InsM->getInsById(insId, 0) : InsObj(insId, 0);
   const std::string text = std::to_string(std::max(0, kEliteDailyFights - rec.getLpNum())) + "/3";
   if (!count_) {
     count_ = outlined(text, 20);

@@ -15,7 +15,7 @@
 #include "app/common/LangM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/HeroLineupMaxNum.h"
-#include "app/models/InsObj.h"
+#include "app/models/instance/InsObj.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"

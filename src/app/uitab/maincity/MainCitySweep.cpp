@@ -34,12 +34,21 @@ void MainCitySweep::onReply(const nlohmann::json& reply) {
   auto err = r.whole(reply, "ErrCode", 0, INT32_MAX);
   if (err.valueOr(0) != 0) return;
   auto insId = r.whole(reply, "InsID", 1, ELITE_END_ID);
+  const int64_t insType = r.whole(reply, "InsType", 0, INT32_MAX).valueOr(INS_TYPE_NOR);
   auto cards = r.whole(reply, "CurOhINum", 0, INT32_MAX);
   auto gold = r.whole(reply, "CurGold", 0, INT64_MAX / 2);
   const nlohmann::json* insIf = r.object(reply, "InsIf");
   r.logFaults();
   ++replies_;
-  if (insIf && InsM) InsM->setInsData(*insIf);
+  // A campaign sweep writes an elite stage's plays (a normal stage keeps its
+  // record); another kind is the special line of the stage chosen to fight.
+  if (insIf && InsM) {
+    if (insType != INS_TYPE_NOR) {
+      if (auto instp = InsM->getInstp()) InsM->setSpeInsData(instp->first, *insIf);
+    } else if (r.whole(*insIf, "ID", 0, INT32_MAX).valueOr(0) > ELITE_BASE_ID) {
+      InsM->setEliteData(*insIf, 1);
+    }
+  }
   if (cards.present() && BagM) BagM->setGoodsNumByID(SWEEP_CARD_ID, *cards.value, false);
   if (gold.present() && Player) Player->setGold(*gold.value);
   if (ObjNotificationM) ObjNotificationM->postEvent(SWEEP_SUCCESS, EventData{{"insID", insId.valueOr(0)}});

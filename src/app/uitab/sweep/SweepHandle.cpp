@@ -51,13 +51,13 @@ void SweepHandle::setBtn(const Btn& b) {
 int SweepHandle::sweepsOf(bool isNum) const {
   if (!isNum) return 1;
   if (insId_ <= ELITE_BASE_ID) return kManyNormal;
-  const InstanceRecord rec = InsM ? InsM->getInsById(insId_, 0) : InstanceRecord(insId_, 0);
+  const InsObj rec = InsM ? InsM->getInsById(insId_, 0) : InsObj(insId_, 0);
   return std::clamp(kEliteDailyFights - rec.getLpNum(), 1, kEliteDailyFights);
 }
 
 void SweepHandle::sweep(bool isNum) {
   auto owner = owner_.lock();
-  const InstanceRecord rec = InsM ? InsM->getInsById(insId_, 0) : InstanceRecord(insId_, 0);
+  const InsObj rec = InsM ? InsM->getInsById(insId_, 0) : InsObj(insId_, 0);
   if (rec.getData().score < INS_MAX_SCORE) {
     showToast(getLangTxt("三星通关后才能扫荡"), owner.get());
     return;

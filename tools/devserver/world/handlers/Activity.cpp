@@ -64,18 +64,12 @@ struct ActivityRuleContext {
   int64_t rowPosition = 0;
 };
 
-// The instances cleared in a band (normal or elite, counted from its start):
-// the enter-game count or the highest cleared one of the fights since.
+// The instances cleared in a band (normal or elite, counted from its start).
 int64_t clearedInstances(const PlayerRecord& p, bool elite) {
   const json* inst = p.section("InstIf");
   if (!inst || !inst->is_object()) return 0;
   const char* part = elite ? "Elite" : "Normal";
   int64_t n = inst->contains(part) && (*inst)[part].is_object() ? wholeAt((*inst)[part], "InstNum") : 0;
-  const char* lst = elite ? "EliteLst" : "NormalLst";
-  const int64_t base = elite ? app::ELITE_BASE_ID : 0;
-  if (inst->contains(lst) && (*inst)[lst].is_array())
-    for (const json& e : (*inst)[lst])
-      if (wholeAt(e, "Star") > 0) n = std::max(n, wholeAt(e, "ID") - base);
   return n;
 }
 

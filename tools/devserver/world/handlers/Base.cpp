@@ -38,13 +38,12 @@ struct DailyCount {
 };
 
 // What the day change resets, by section.
-const std::array<DailyCount, 8> kDailyCounts = {{
+const std::array<DailyCount, 7> kDailyCounts = {{
     {"CCostLst", "CostIf", {"Num"}},
     {"EscortIf", nullptr, {"EscortNum", "RobNum", "RefreshNum"}},
     {"TowerIf", nullptr, {"ResetNum"}},
     {"EvilIf", nullptr, {"HBNum"}},
     {"AltarIf", nullptr, {"CoinFreeNum"}},
-    {"InstIf", "EliteLst", {"LpNum", "ReNum"}},
     {"OLBagIf", nullptr, {"DrawNum"}},
     {"VipIf", "BuyNum", {"Num"}},
 }};
@@ -57,6 +56,12 @@ void passDay(PlayerRecord& p, int64_t) {
     json& edit = p.edit(d.section);
     zero(d.list ? edit[d.list] : edit, d.keys);
   }
+  // The elite stages' plays and resets (the campaign's lines count by their
+  // day themselves).
+  const json* inst = p.section("InstIf");
+  if (inst && inst->is_object() && inst->contains("Elite") && (*inst)["Elite"].is_object() &&
+      (*inst)["Elite"].contains("InstIf") && (*inst)["Elite"]["InstIf"].is_array())
+    zero(p.edit("InstIf")["Elite"]["InstIf"], {"LPNum", "ReNum"});
 }
 
 void crossDay(Exchange& ex) {

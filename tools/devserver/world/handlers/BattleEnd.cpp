@@ -13,6 +13,7 @@
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
+#include "world/handlers/CampaignState.h"
 #include "world/handlers/EscortState.h"
 #include "world/handlers/EvilState.h"
 #include "world/handlers/Handlers.h"
@@ -60,15 +61,11 @@ int64_t nextBLogIdx(PlayerRecord& p) {
 }
 
 // The instance the player's last fight started on: the one the start
-// answer noted (Fight {ID, SID}), else the first normal one not cleared.
+// answer noted (Fight {ID, SID}), else the next normal one of the campaign.
 std::pair<int64_t, int64_t> fightInstance(const PlayerRecord& p) {
   if (const json& f = p.meta().value("Fight", json()); f.is_object() && wholeAt(f, "ID") > 0)
     return {wholeAt(f, "ID"), wholeAt(f, "SID")};
-  int64_t next = 1;
-  if (const json* inst = p.section("InstIf"); inst && inst->contains("NormalLst") && (*inst)["NormalLst"].is_array())
-    for (const json& e : (*inst)["NormalLst"])
-      if (wholeAt(e, "Star") > 0) next = std::max(next, wholeAt(e, "ID") + 1);
-  return {next, 0};
+  return campaign::nextNormal(p).value_or(std::make_pair(int64_t{1}, int64_t{0}));
 }
 
 json vitIf(const PlayerRecord& p) {
@@ -130,36 +127,27 @@ void instanceOver(Exchange& ex) {
   (void)bossD;
   PlayerRecord& p = ex.player();
   const auto [id, sid] = fightInstance(p);
+  const json fight = p.meta().value("Fight", json::object());
   p.editMeta().erase("Fight");
-  const bool elite = id > app::ELITE_BASE_ID;
-  json answer{{"BRet", *ret}, {"InsType", app::INS_TYPE_NOR}, {"VitIf", vitIf(p)}};
+  const int insType = campaign::insTypeOf(id).value_or(app::INS_TYPE_NOR);
+  json answer{{"BRet", *ret}, {"InsType", insType}, {"VitIf", vitIf(p)}};
   if (!won(*ret)) {
     answer["PassFlag"] = 0;
     ex.reply(std::move(answer));
     return;
   }
-  // The instance record: the best stars and one more fight today.
-  json& inst = p.edit("InstIf");
-  json& list = inst[elite ? "EliteLst" : "NormalLst"];
-  if (!list.is_array()) list = json::array();
-  auto rec = std::find_if(list.begin(), list.end(), [id = id, sid = sid](const json& e) {
-    return wholeAt(e, "ID") == id && wholeAt(e, "SID") == sid;
-  });
-  if (rec == list.end()) {
-    list.push_back({{"ID", id}, {"SID", sid}, {"Star", 0}, {"LpNum", 0}});
-    rec = list.end() - 1;
-  }
-  (*rec)["Star"] = std::max<int64_t>(wholeAt(*rec, "Star"), std::max<int64_t>(*star, 1));
-  (*rec)["LpNum"] = wholeAt(*rec, "LpNum") + 1;
-  const json insIf{{"ID", id}, {"SID", sid}, {"Star", (*rec)["Star"]}, {"LpNum", (*rec)["LpNum"]}};
+  // The campaign's record of the stage: the best stars and one more play.
+  const json insIf =
+      campaign::writeWin(p, id, sid, std::max<int64_t>(*star, 1), ex.clock().nowSecs(), ex.world().config().zoneHours);
 
   const json& pays = section(ex, "instance");
   json records = json::array();
   pay(p, records, kRewardCoin, wholeAt(pays, "Coin"));
   pay(p, records, kRewardExp, wholeAt(pays, "PlayerExp"));
   payHeroExp(p, records, wholeAt(pays, "HeroExp"));
-  if (pays.contains("Items"))
-    for (const json& item : pays["Items"]) pay(p, records, kRewardItem, wholeAt(item, "Num"), wholeAt(item, "ID"));
+  // The drops the start rolled, else the fixture's.
+  const json& items = fight.contains("Drops") && fight["Drops"].is_array() ? fight["Drops"] : pays.value("Items", json::array());
+  for (const json& item : items) pay(p, records, kRewardItem, wholeAt(item, "Num"), wholeAt(item, "ID"));
   answer["PassFlag"] = 1;
   answer["InsIf"] = insIf;
   answer["PassLvlIf"] = json::array({{{"Enc", encOf(std::move(records))}, {"ExtEnc", {{"ID", 0}}}, {"Score", *star}}});

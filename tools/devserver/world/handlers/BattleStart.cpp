@@ -1,5 +1,5 @@
-// The start of battles: a campaign instance's fight (1101 -> 1102) and the
-// line-up saved for a mode (1501 -> 1502); the sides of a battle the server
+// The start of battles: the line-up saved for a mode (1501 -> 1502) (a
+// campaign stage's fight is the campaign's, Campaign.cpp); the sides of a battle the server
 // starts (801 -> 802: the player's own line-up from the record, the other
 // side from pvpstart.json), and the loading progress of a duel (803 -> 804):
 // the opponent's client reports full one second after the player's first
@@ -11,7 +11,6 @@
 #include <set>
 
 #include "app/props/heroprop.h"
-#include "app/props/instanceprop.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 #include "world/Say.h"
@@ -82,44 +81,6 @@ std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
   return ids;
 }
 
-// The drops of a campaign fight (EIData, one {ID, Num} per item): the items
-// its report pays (battleend.json's instance Items, checked at start), so
-// that the boxes the fight shows are the items it brings.
-json instanceDrops(const World& world) {
-  json drops = json::array();
-  const json* f = world.fixture("battleEnd");
-  if (!f || !f->contains("instance") || !(*f)["instance"].is_object()) return drops;
-  const json& pays = (*f)["instance"];
-  if (!pays.contains("Items") || !pays["Items"].is_array()) return drops;
-  for (const json& item : pays["Items"]) {
-    if (!item.is_object() || !item.contains("ID") || !item.contains("Num")) continue;
-    const auto id = platform::intValue(item["ID"], 1, kStartMaxId);
-    const auto num = platform::intValue(item["Num"], 1, 1000);
-    if (id && num) drops.push_back({{"ID", *id}, {"Num", *num}});
-  }
-  return drops;
-}
-
-// {ID, SID, Num, McryIf {HirePID, HeroID}}: an instance of the stage table
-// may be fought; the answer carries its drops. The fight is noted for its
-// report.
-void startInstance(Exchange& ex) {
-  auto id = ex.whole("ID", 1, 999999);
-  auto sid = ex.whole("SID", 0, 99);
-  ex.optionalWhole("Num", 0, 99);  // absent or in range
-  if (!id || !sid || ex.isMalformed()) return;
-  if (!app::props::instanceprop().getProp(static_cast<int>(*id), static_cast<int>(*sid))) {
-    ex.refuse(kStartInvalidParam);
-    return;
-  }
-  int64_t coin = 0;
-  if (const json* pi = ex.player().section("PlayerIf"); pi && pi->contains("Coin") && (*pi)["Coin"].is_number_integer())
-    coin = (*pi)["Coin"].get<int64_t>();
-  // The instance's report (1103) reads which fight it ends from here.
-  ex.player().editMeta()["Fight"] = {{"ID", *id}, {"SID", *sid}};
-  ex.reply({{"CurCoin", coin}, {"HirePLst", json::array()}, {"EIData", instanceDrops(ex.world())}});
-}
-
 // {FmtType, HeroIf [{HeroID, HirePID}] x 9, Power}: the mode's line-up is
 // kept in the record's FmtIf as sent; a hero the player does not own, a
 // slot list of another length or a hero in two slots is refused.
@@ -168,7 +129,6 @@ void saveLineUp(Exchange& ex) {
 }  // namespace
 
 void addBattleStartHandlers(World& world) {
-  world.on("msgid_P_INSTP_REQ", startInstance);
   world.on("msgid_P_FMT_REQ", saveLineUp);
   auto state = std::make_shared<StartState>();
   if (const json* f = world.fixture("pvpstart")) {

@@ -23,6 +23,7 @@
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
+#include "world/handlers/CampaignState.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
@@ -224,15 +225,7 @@ void resetElite(Exchange& ex) {
   if (!id) return;
   PlayerRecord& p = ex.player();
   const int zone = ex.world().config().zoneHours;
-  const json* inst = p.section("InstIf");
-  if (!inst || !inst->is_object() || !inst->contains("EliteLst") || !inst->at("EliteLst").is_array()) {
-    ex.refuse(kUnmatchParam);
-    return;
-  }
-  json& list = p.edit("InstIf")["EliteLst"];
-  json* entry = nullptr;
-  for (json& e : list)
-    if (e.is_object() && wholeAt(e, "ID") == *id) entry = &e;
+  json* entry = campaign::mainRecord(p, *id);
   if (!entry) {
     ex.refuse(kUnmatchParam);  // an instance not played yet has nothing to reset
     return;
@@ -251,7 +244,7 @@ void resetElite(Exchange& ex) {
   const int64_t now = ex.clock().nowSecs();
   const int64_t gold = goldOf(p) - price;
   p.edit("PlayerIf")["Gold"] = gold;
-  (*entry)["LpNum"] = 0;
+  (*entry)["LPNum"] = 0;
   (*entry)["ReNum"] = done + 1;
   (*entry)["ReTime"] = now;
   ex.reply({{"CurGold", gold},

@@ -22,6 +22,8 @@ void addBattleWatchHandlers(World& world);
 void addAchieveHandlers(World& world);
 // Sweeping campaign instances cleared with three stars.
 void addSweepHandlers(World& world);
+// The campaign: a stage's fight with its drops, the chapter star boxes.
+void addCampaignHandlers(World& world);
 
 // The monthly sign-in.
 void addSignHandlers(World& world);
@@ -92,6 +94,7 @@ inline void addAllHandlers(World& world) {
   addBattleWatchHandlers(world);
   addAchieveHandlers(world);
   addSweepHandlers(world);
+  addCampaignHandlers(world);
   addSignHandlers(world);
   addOnlineBagHandlers(world);
   addTaskHandlers(world);

@@ -10,8 +10,10 @@
 #include "app/common/IdRanges.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/CampaignState.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -28,15 +30,6 @@ int64_t intOf(const json& rec, const char* key) {
   if (!rec.is_object()) return 0;
   auto it = rec.find(key);
   return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
-}
-
-// The record of an instance in the player's campaign, or null.
-json* instanceRecord(json& instIf, int64_t id) {
-  const char* list = id > app::ELITE_BASE_ID ? "EliteLst" : "NormalLst";
-  if (!instIf.is_object() || !instIf.contains(list) || !instIf[list].is_array()) return nullptr;
-  for (json& e : instIf[list])
-    if (intOf(e, "ID") == id && intOf(e, "SID") == 0) return &e;
-  return nullptr;
 }
 
 int64_t cardsHeld(const PlayerRecord& p) {
@@ -67,15 +60,18 @@ void sweep(Exchange& ex) {
   auto num = ex.whole("Num", 1, kMaxSweeps);
   if (!insId || !num) return;
   PlayerRecord& p = ex.player();
-  const json* instIf = p.section("InstIf");
-  json copy = instIf ? *instIf : json::object();
-  json* rec = instanceRecord(copy, *insId);
-  if (!rec || intOf(*rec, "Star") < app::INS_MAX_SCORE) {
+  const json* held = campaign::mainRecord(p, *insId);
+  if (!held || intOf(*held, "Score") < app::INS_MAX_SCORE) {
     ex.refuse(kUnmatchParam);
     return;
   }
+  json rec = *held;
+  // Plays of another day are spent.
+  const int zone = ex.world().config().zoneHours;
+  const int64_t now = ex.clock().nowSecs();
+  if (intOf(rec, "LPTime") <= 0 || dayStart(intOf(rec, "LPTime"), zone) != dayStart(now, zone)) rec["LPNum"] = 0;
   const bool elite = *insId > app::ELITE_BASE_ID;
-  const int64_t fought = intOf(*rec, "LpNum");
+  const int64_t fought = intOf(rec, "LPNum");
   if (elite && fought + *num > kEliteDailyFights) {
     ex.refuse(kCountNotEnough);
     return;
@@ -90,13 +86,16 @@ void sweep(Exchange& ex) {
   }
   setCards(p, cards - byCard);
   p.edit("PlayerIf")["Gold"] = gold - cost;
-  (*rec)["LpNum"] = fought + *num;
-  p.edit("InstIf") = copy;
+  json& kept = *campaign::mainRecord(p, *insId);
+  kept["LPNum"] = fought + *num;
+  kept["LPTime"] = now;
   ex.reply({{"InsID", *insId},
             {"Num", *num},
+            {"InsType", app::INS_TYPE_NOR},
             {"CurOhINum", cards - byCard},
             {"CurGold", gold - cost},
-            {"InsIf", {{"ID", *insId}, {"SID", 0}, {"Star", intOf(*rec, "Star")}, {"LpNum", fought + *num}}}});
+            {"InsIf",
+             {{"ID", *insId}, {"LPNum", fought + *num}, {"LPTime", now}, {"ReNum", intOf(kept, "ReNum")}, {"ReTime", intOf(kept, "ReTime")}}}});
 }
 
 }  // namespace sweep_family

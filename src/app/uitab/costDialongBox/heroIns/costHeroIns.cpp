@@ -25,11 +25,11 @@ costHeroIns::costHeroIns(int insID, std::function<void()> openFn, std::function<
                          std::weak_ptr<UIControl> uiC)
     : ConfirmDB(std::move(openFn), std::move(closeFn), std::move(uiC), kLen), insID_(insID) {
   if (InsM) {
-    const InstanceRecord rec = InsM->getInsById(insID, 0);
+    const InsObj rec = InsM->getInsById(insID, 0);
     const bool today = TimeEventM && TimeEventM->isToday(rec.getData().reTime);
     reNum_ = today ? rec.getData().reNum : 0;
   }
-  restHeroCost_ = InstanceRecord::getRestHeroInsCost().eliteResetPrice.at(reNum_ + 1).value_or(0);
+  restHeroCost_ = InsObj::getRestHeroInsCost().eliteResetPrice.at(reNum_ + 1).value_or(0);
 }
 
 std::shared_ptr<costHeroIns> costHeroIns::create(int insID, std::function<void()> openFn, std::function<void()> closeFn,

@@ -1,0 +1,130 @@
+// The campaign: a stage's fight (1101 -> 1102) with its drops, the chapter
+// star boxes (1109 -> 1110), and what a won fight writes into the player's
+// campaign (the result itself is the battle ends' 1103). The campaign state
+// is the record's InstIf (see CampaignState.h).
+#include <nlohmann/json.hpp>
+
+#include "app/common/GameplayConstants.h"
+#include "app/props/instanceitemprop.h"
+#include "app/props/instanceprop.h"
+#include "base/Random.h"
+#include "world/Exchange.h"
+#include "world/World.h"
+#include "world/handlers/CampaignState.h"
+#include "world/handlers/ErrorCodes.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+constexpr int64_t kCampaignMaxStage = 999999;
+// The server's table gives no code of its own for too little stamina.
+constexpr int kVitRefusal = kCountNotEnough;
+
+int64_t wholeOf(const json* rec, const char* key) {
+  if (!rec || !rec->is_object() || !rec->contains(key)) return 0;
+  return platform::intValue((*rec)[key], INT64_MIN / 2, INT64_MAX / 2).value_or(0);
+}
+
+int64_t curVit(const PlayerRecord& p) {
+  const json* pi = p.section("PlayerIf");
+  if (!pi || !pi->is_object() || !pi->contains("VitIf")) return 0;
+  return wholeOf(&(*pi)["VitIf"], "CurVit");
+}
+
+// The drops the server rolls for the fight from the client's drop table,
+// with the stage's clears so far (the share marks, {ID 0, Num 0}, are the
+// roll's own and stay out of the answer).
+json rollDrops(Exchange& ex, int64_t id, int64_t sid) {
+  const int clears = campaign::clearsOf(ex.player(), id, sid);
+  Random random(static_cast<uint32_t>(ex.random()()));
+  const std::string text =
+      app::props::instanceitemprop().getItemsJsonForServ(static_cast<int>(id), static_cast<int>(sid), clears, 0, random);
+  json drops = json::parse(text.empty() ? "[]" : text, nullptr, false);
+  json out = json::array();
+  if (!drops.is_array()) return out;
+  for (const json& d : drops)
+    if (wholeOf(&d, "ID") > 0 && wholeOf(&d, "Num") > 0) out.push_back({{"ID", d["ID"]}, {"Num", d["Num"]}});
+  return out;
+}
+
+// {ID, SID, Num, McryIf {HirePID, HeroID}}: a stage of the stage table that
+// is open to the player and whose stamina the player has; the answer
+// carries its drops, which the fight's report pays. The fight is noted.
+void startInstance(Exchange& ex) {
+  auto id = ex.whole("ID", 1, kCampaignMaxStage);
+  auto sid = ex.whole("SID", 0, 99);
+  ex.optionalWhole("Num", 0, 99);  // absent or in range
+  if (!id || !sid || ex.isMalformed()) return;
+  const auto* row = app::props::instanceprop().getProp(static_cast<int>(*id), static_cast<int>(*sid));
+  PlayerRecord& p = ex.player();
+  if (!row || !campaign::stageOpen(p, *id, *sid)) {
+    ex.refuse(kUnmatchParam);
+    return;
+  }
+  if (row->CostVit > curVit(p)) {
+    ex.refuse(kVitRefusal);
+    return;
+  }
+  const json drops = rollDrops(ex, *id, *sid);
+  p.editMeta()["Fight"] = {{"ID", *id}, {"SID", *sid}, {"Drops", drops}};
+  ex.reply({{"CurCoin", wholeOf(p.section("PlayerIf"), "Coin")}, {"HirePLst", json::array()}, {"EIData", drops}});
+}
+
+// The rewards of a chapter's box: battleend.json's chapterBox section.
+json boxRewards(Exchange& ex, bool elite) {
+  const json* f = ex.world().fixture("battleEnd");
+  if (!f || !f->contains("chapterBox")) return json::object();
+  const json& box = (*f)["chapterBox"];
+  if (!elite) return box;
+  // An elite box gives twice the normal one.
+  json twice = box;
+  for (auto& [key, value] : twice.items())
+    if (value.is_number_integer()) value = value.get<int64_t>() * 2;
+  return twice;
+}
+
+// {ChapterID}: the box of a chapter (its id, + 10000 for the elite mode)
+// whose main stages all have their stars; each box once.
+void openChapterBox(Exchange& ex) {
+  auto boxId = ex.whole("ChapterID", 1, app::TRIAL_START_INS_ID - 1);
+  if (!boxId) return;
+  const bool elite = *boxId > app::ELITE_BASE_ID;
+  const int chapter = static_cast<int>(elite ? *boxId - app::ELITE_BASE_ID : *boxId);
+  PlayerRecord& p = ex.player();
+  const int64_t need = campaign::chapterStarsMax(chapter);
+  if (need == 0 || campaign::chapterStars(p, chapter, elite) < need) {
+    ex.refuse(kUnmatchParam);
+    return;
+  }
+  for (const json& got : campaign::claimedBoxes(p))
+    if (got == *boxId) {
+      ex.refuse(kCountNotEnough);
+      return;
+    }
+  campaign::addClaimedBox(p, *boxId);
+  const json rewards = boxRewards(ex, elite);
+  json records = json::array();
+  auto pay = [&](int kind, int64_t amount, int64_t goods) {
+    if (amount <= 0) return;
+    if (auto r = payReward(p, kind, amount, goods)) records.push_back(std::move(*r));
+  };
+  pay(kRewardCoin, wholeOf(&rewards, "Coin"), 0);
+  pay(kRewardVit, wholeOf(&rewards, "Vit"), 0);
+  if (rewards.contains("Items") && rewards["Items"].is_array())
+    for (const json& item : rewards["Items"]) pay(kRewardItem, wholeOf(&item, "Num"), wholeOf(&item, "ID"));
+  ex.reply({{"ChapterLst", campaign::claimedBoxes(p)},
+            {"EncIf", {{"EncNum", records.size()}, {"EncInfo", std::move(records)}}}});
+}
+
+}  // namespace
+
+void addCampaignHandlers(World& world) {
+  world.on("msgid_P_INSTP_REQ", startInstance);
+  world.on("msgid_P_OPEN_CHAPTER_STAR_BOX_REQ", openChapterBox);
+}
+
+}  // namespace orv::devserver::world

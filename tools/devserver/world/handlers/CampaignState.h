@@ -1,0 +1,43 @@
+#pragma once
+// The player's campaign as the record keeps it: the enter-game InstIf in the
+// client's form (Normal {InstNum, InstIf}, NSID, Elite {InstNum, InstIf},
+// the six lines {InsNum, InsIf, Num, LstChlgT}, ChapterLst), read with the
+// client's stage and chapter tables. What sub-stages scored since the
+// login is kept beside it in the record's meta data.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+namespace orv::devserver::world {
+
+class PlayerRecord;
+
+namespace campaign {
+
+// The instance type of a stage's result: normal or elite, a trial or bone
+// stage, a middle special stage; none for a stage of no family.
+std::optional<int> insTypeOf(int64_t id);
+// The next normal stage (id, sid) to fight; none past the last.
+std::optional<std::pair<int64_t, int64_t>> nextNormal(const PlayerRecord& p);
+// Whether the player may fight the stage now (the next one, one held, or a
+// special line's level; the fixed stages of other modes always).
+bool stageOpen(const PlayerRecord& p, int64_t id, int64_t sid);
+// How often the stage was cleared before, as far as the record tells: 0
+// for one never cleared, else its plays today and at least 1.
+int clearsOf(const PlayerRecord& p, int64_t id, int64_t sid);
+// Writes a won fight and gives the answer's InsIf for it: the stage record
+// {ID, SID, Score, LPNum, LPTime, ReNum, ReTime} of a campaign stage, or
+// the line block {InsIf, Num, LstChlgT} of a special one.
+nlohmann::json writeWin(PlayerRecord& p, int64_t id, int64_t sid, int64_t stars, int64_t now, int zoneHours);
+// Stars of a chapter's main stages in a mode, and how many it can hold.
+int64_t chapterStars(const PlayerRecord& p, int chapter, bool elite);
+int64_t chapterStarsMax(int chapter);
+// The claimed chapter box ids.
+nlohmann::json claimedBoxes(const PlayerRecord& p);
+void addClaimedBox(PlayerRecord& p, int64_t boxId);
+// The main record of a stage held (ID id), or null.
+nlohmann::json* mainRecord(PlayerRecord& p, int64_t id);
+
+}  // namespace campaign
+}  // namespace orv::devserver::world
