@@ -8,6 +8,7 @@
 #include "app/props/instanceitemprop.h"
 #include "app/props/instanceprop.h"
 #include "base/Random.h"
+#include "platform/JsonFields.h"
 #include "world/Exchange.h"
 #include "world/World.h"
 #include "world/handlers/CampaignState.h"
