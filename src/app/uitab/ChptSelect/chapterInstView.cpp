@@ -193,7 +193,8 @@ void chapterInstView::setStar(std::optional<int> count) {
   if (!starBg_) return;
   const int n = count.value_or(scoreNow());
   const Size bar = starBg_->getContentSize();
-  const float x = bar.width * starBg_->getAnchorPoint().x, y = bar.height * starBg_->getAnchorPoint().y;
+  // The stars are the bar's children, placed about its middle.
+  const float x = bar.width / 2, y = bar.height / 2;
   auto place = [&](int i, float px, float py, bool shown) {
     stars_[static_cast<size_t>(i)]->setPosition(px, py);
     stars_[static_cast<size_t>(i)]->setVisible(shown);
