@@ -139,8 +139,10 @@ int clearsOf(const PlayerRecord& p, int64_t id, int64_t sid) {
   const json* rec = nullptr;
   bool cleared = false;
   if (isNormal(id) && sid > 0) {
-    const json& subs = p.meta().value("CampaignSub", json::object());
-    if (auto it = subs.find(subKey(id, sid)); it != subs.end()) rec = &*it;
+    // The record must point into the player's own notes, not into a copy.
+    const json& meta = p.meta();
+    if (auto subs = meta.find("CampaignSub"); subs != meta.end() && subs->is_object())
+      if (auto it = subs->find(subKey(id, sid)); it != subs->end()) rec = &*it;
     const int64_t held = instNum(inst, false);
     cleared = rec || id < held || (id == held && sid <= numAt(inst, "NSID"));
   } else if (isNormal(id) || isElite(id)) {
