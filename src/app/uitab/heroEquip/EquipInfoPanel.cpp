@@ -243,27 +243,25 @@ void EquipInfoPanel::compareAttrInfo(int64_t id) {
   setInlayVisible(candidate.getInlayHole(), {});
 }
 
-void EquipInfoPanel::baseAttrInfo(const HeroEquip& item) {
-  if (isGemCard()) return;
-  beginContent(true);
+void EquipInfoPanel::beginWornContent(const HeroEquip& item, bool hideSame) {
+  beginContent(hideSame);
   id_ = item.getId();
   removePowerDiff();
   setIcon(item.getId());
   setDesc(item.getId());
   setBasePower(item.getBasePower(), item.getPower() - item.getBasePower());
   setInlayVisible(item.getInlayHole(), item.getInlayGemSkinLst());
+}
+
+void EquipInfoPanel::baseAttrInfo(const HeroEquip& item) {
+  if (isGemCard()) return;
+  beginWornContent(item, true);
   showLines(equipInfoLines::worn(item));
 }
 
 void EquipInfoPanel::strenAttrInfo(const HeroEquip& item, const std::string& fromPanel) {
   if (isGemCard()) return;
-  beginContent(false);
-  id_ = item.getId();
-  removePowerDiff();
-  setIcon(item.getId());
-  setDesc(item.getId());
-  setBasePower(item.getBasePower(), item.getPower() - item.getBasePower());
-  setInlayVisible(item.getInlayHole(), item.getInlayGemSkinLst());
+  beginWornContent(item, false);
   const bool growth = fromPanel != "inlay" && !item.checkStrenIsGetMax(item.getLvl());
   showLines(equipInfoLines::stren(item, !growth));
   growthTitle_->setVisible(growth);

@@ -129,6 +129,8 @@ class EquipInfoPanel : public engine::ui::Layout {
  private:
   void build();
   void beginContent(bool hideSame);
+  // A worn item's icon, description, power and holes, after beginContent.
+  void beginWornContent(const HeroEquip& item, bool hideSame);
   void flash();
   void setIcon(int64_t id);
   void setDesc(int64_t id);
