@@ -1,10 +1,14 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <random>
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/BlendFill.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
@@ -224,6 +228,68 @@ TEST(SoftwareRendererTest, ClipsCutAndAbsurdPositionsDrawNothingWithoutHarm) {
   EXPECT_EQ(img.pixel(35, 65), kWhite);  // inside the clip (y downward)
   EXPECT_EQ(img.pixel(15, 65), (Color4B{0, 0, 0, 255}));
   EXPECT_EQ(img.pixel(10, 10), (Color4B{0, 0, 0, 255}));
+}
+
+// Translucent fills of the screen are blended by our own loop; it must give
+// SDL's software renderer's pixels exactly, over any pixel beneath.
+TEST(SoftwareRendererTest, OwnBlendedFillAgreesWithSdlPixelForPixel) {
+  constexpr int kW = 64, kH = 48;
+  std::mt19937 rng(7);
+  struct Case {
+    Color4B colour;
+    SDL_Rect box;  // may reach past the surface
+  };
+  const Case cases[] = {
+      {{255, 0, 0, 190}, {0, 0, kW, kH}},    {{0, 0, 0, 128}, {-5, 3, 30, 70}},
+      {{255, 255, 255, 1}, {10, 10, 1, 1}},  {{17, 200, 99, 254}, {40, -2, 40, 20}},
+      {{10, 20, 30, 0}, {0, 0, kW, kH}},     {{255, 255, 255, 255}, {5, 5, 20, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.colour.r) << "," << int(c.colour.g) << "," << int(c.colour.b) << ","
+                                    << int(c.colour.a));
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(theirs && ours);
+    auto* px = static_cast<uint32_t*>(theirs->pixels);
+    for (int i = 0; i < kH * theirs->pitch / 4; ++i) px[i] = static_cast<uint32_t>(rng());
+    std::memcpy(ours->pixels, theirs->pixels, static_cast<size_t>(kH * theirs->pitch));
+
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_TRUE(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    SDL_RenderFillRect(sdl, &c.box);
+    SDL_RenderFlush(sdl);
+    blendFillArgb8888({static_cast<uint32_t*>(ours->pixels), ours->pitch, kW, kH}, c.box.x, c.box.y,
+                      c.box.x + c.box.w, c.box.y + c.box.h, c.colour);
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        wrong += static_cast<uint32_t*>(theirs->pixels)[y * theirs->pitch / 4 + x] !=
+                 static_cast<uint32_t*>(ours->pixels)[y * ours->pitch / 4 + x];
+    EXPECT_EQ(wrong, 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(theirs);
+    SDL_FreeSurface(ours);
+  }
+}
+
+TEST(SoftwareRendererTest, TranslucentFillLiesOverEarlierDrawingAndKeepsToTheClip) {
+  Screen screen(100, 100);
+  Renderer& r = screen.director.renderer();
+  auto pic = std::make_shared<Texture>("w.png", Image(10, 10, kWhite));
+  r.beginFrame({0, 0, 0, 255});
+  drawTexture(r, *pic, Rect(0, 0, 10, 10), quadFor(AffineTransform{10, 0, 0, 10, 0, 0}, Rect(0, 0, 10, 10)),
+              Color3B::white(), 255);
+  r.pushClip(Rect(20, 20, 30, 30));
+  r.fillQuad(quadFor(AffineTransform{}, Rect(0, 0, 100, 100)), {255, 0, 0, 128});
+  r.popClip();
+  r.endFrame();
+  Image img = *r.readFrame();
+  EXPECT_EQ(img.pixel(35, 65), (Color4B{255, 127, 127, 255}));  // white under half red (y downward)
+  EXPECT_EQ(img.pixel(10, 10), kWhite);
+  EXPECT_EQ(img.pixel(50, 65), kWhite);  // just past the clip's right edge
+  EXPECT_EQ(img.pixel(49, 65), (Color4B{255, 127, 127, 255}));
 }
 
 }  // namespace

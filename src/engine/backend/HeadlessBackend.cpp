@@ -33,6 +33,7 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions o) : impl_(std::make_unique<Imp
     return;
   }
   impl_->software = std::make_unique<SdlRenderer>(impl_->sdl, Size(1136, 640));
+  impl_->software->setSoftwareSurface(impl_->surface);
 }
 
 HeadlessBackend::~HeadlessBackend() = default;

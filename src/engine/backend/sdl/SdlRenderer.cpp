@@ -1,9 +1,11 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/backend/sdl/BlendFill.h"
 #include "engine/core/Director.h"
 
 namespace orv::engine {
@@ -252,6 +254,7 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color) {
   if (offView(px)) return;
   if (auto upright = uprightQuad(px)) {
     if (upright->box.empty()) return;
+    if (color.a < 255 && blendIntoSurface(upright->box, color)) return;
     // An opaque fill replaces what is beneath: the same pixels as a blend,
     // without the software renderer's per-pixel blending.
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -264,6 +267,21 @@ void SdlRenderer::fillQuad(const Quad& q, Color4B color) {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   cutQuad({px.bl, {}}, {px.br, {}}, {px.tr, {}}, {px.tl, {}});
   renderTriangles(nullptr, 1, 1, color);
+}
+
+bool SdlRenderer::blendIntoSurface(const PixelBox& box, Color4B color) {
+  if constexpr (std::endian::native != std::endian::little) return false;  // the loop reads bytes in that order
+  if (!surface_ || offscreenTarget_ || SDL_MUSTLOCK(surface_) || surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  // What SDL still holds of this frame lands first, so the fill lies over it.
+  if (SDL_RenderFlush(sdl_) != 0) return false;
+  // Both boxes have their edges on whole pixels.
+  PixelBox b = intersect(box, visibleBox());
+  if (b.empty()) return true;
+  PixelSpan span{static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
+  blendFillArgb8888(span, static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1),
+                    static_cast<int>(b.y1), color);
+  return true;
 }
 
 void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex>& verts, Color4B color,

@@ -27,6 +27,9 @@ class SdlRenderer final : public Renderer {
   void setCaptureFrames(bool on) { capture_ = on; }
   // Show each finished frame (a window's renderer; not a software surface).
   void setPresentOnEnd(bool on) { present_ = on; }
+  // The surface a software renderer draws into (not owned): translucent
+  // fills of the screen are then blended into its pixels directly.
+  void setSoftwareSurface(SDL_Surface* surface) { surface_ = surface; }
 
   void beginFrame(Color4B clear) override;
   void endFrame() override;
@@ -74,7 +77,12 @@ class SdlRenderer final : public Renderer {
   void sweepUploads();
   Mapping windowMapping() const;
 
+  // Blends an upright translucent fill into the software surface; false when
+  // there is none to blend into (a window, an off-screen target).
+  bool blendIntoSurface(const PixelBox& box, Color4B color);
+
   SDL_Renderer* sdl_;
+  SDL_Surface* surface_ = nullptr;
   bool capture_ = false;
   bool present_ = false;
   Mapping map_;
