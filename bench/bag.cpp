@@ -12,6 +12,7 @@
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
 #include "ClientModelsRig.h"
+#include "SampleSeries.h"
 #include "app/CoreServices.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -121,4 +122,4 @@ static void BM_BagPanelSwap(benchmark::State& state) {
   if (ui) ScenesM->destroyCCSUI(ui->getRealName());
 }
 // Each swap draws its 12 frames untimed, so a fixed count keeps the run short.
-BENCHMARK(BM_BagPanelSwap)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_BagPanelSwap)->Unit(benchmark::kMicrosecond)->Iterations(orv::bench::sampleSeries(200, 4));

@@ -19,6 +19,7 @@
 
 #include "BattleScreenRig.h"
 #include "ClientBenchRig.h"
+#include "SampleSeries.h"
 #include "app/BattleLogReplay.h"
 #include "app/BattleM.h"
 #include "app/battle/BSBattle.h"
@@ -107,14 +108,14 @@ static void BM_BattleScreenFrame(benchmark::State& state) {
   BattleScreenBench b;
   measureFrames(state, b, [&] { b.director.stepFrame(kFrame); });
 }
-BENCHMARK(BM_BattleScreenFrame)->Iterations(kSamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreenFrame)->Iterations(orv::bench::sampleSeries(kSamples, 30))->Unit(benchmark::kMillisecond);
 
 // Only the update: timers, the engine's frames and the views' actions.
 static void BM_BattleScreenUpdate(benchmark::State& state) {
   BattleScreenBench b;
   measureFrames(state, b, [&] { b.director.scheduler().update(kFrame); });
 }
-BENCHMARK(BM_BattleScreenUpdate)->Iterations(kSamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreenUpdate)->Iterations(orv::bench::sampleSeries(kSamples, 30))->Unit(benchmark::kMillisecond);
 
 // Only the drawing of the field as it stands.
 static void BM_BattleScreenDraw(benchmark::State& state) {
@@ -126,7 +127,7 @@ static void BM_BattleScreenDraw(benchmark::State& state) {
     r.endFrame();
   });
 }
-BENCHMARK(BM_BattleScreenDraw)->Iterations(kSamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreenDraw)->Iterations(orv::bench::sampleSeries(kSamples, 30))->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BattleScreenRig.h"
+#include "SampleSeries.h"
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/battle/BDefine.h"
@@ -151,14 +152,14 @@ static void BM_BattleScreenBusyFrame(benchmark::State& state) {
   BusyBattleBench b;
   measureBusy(state, b, [&] { b.director.stepFrame(kBusyFrame); });
 }
-BENCHMARK(BM_BattleScreenBusyFrame)->Iterations(kBusySamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreenBusyFrame)->Iterations(orv::bench::sampleSeries(kBusySamples, 30))->Unit(benchmark::kMillisecond);
 
 // Only the update: timers, the engine's frames, the views' actions and animations.
 static void BM_BattleScreenBusyUpdate(benchmark::State& state) {
   BusyBattleBench b;
   measureBusy(state, b, [&] { b.director.scheduler().update(kBusyFrame); });
 }
-BENCHMARK(BM_BattleScreenBusyUpdate)->Iterations(kBusySamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreenBusyUpdate)->Iterations(orv::bench::sampleSeries(kBusySamples, 30))->Unit(benchmark::kMillisecond);
 
 // Only the drawing of the field as it stands.
 static void BM_BattleScreenBusyDraw(benchmark::State& state) {
@@ -170,4 +171,4 @@ static void BM_BattleScreenBusyDraw(benchmark::State& state) {
     r.endFrame();
   });
 }
-BENCHMARK(BM_BattleScreenBusyDraw)->Iterations(kBusySamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreenBusyDraw)->Iterations(orv::bench::sampleSeries(kBusySamples, 30))->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BattleScreenRig.h"
+#include "SampleSeries.h"
 #include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/battle/BDefine.h"
@@ -83,4 +84,4 @@ static void BM_StatusAddAndRemoveOnAUnitView(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_StatusAddAndRemoveOnAUnitView)->Iterations(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusAddAndRemoveOnAUnitView)->Iterations(orv::bench::sampleSeries(4096, 128))->Unit(benchmark::kMicrosecond);
