@@ -1,5 +1,5 @@
 // The hero detail screen with the panels it makes by default: the six-slot
-// equipment strip, the slot's equipment tab, the read-only gem overlay and
+// equipment strip, the slot's equipment tab, the gem tab and
 // the artifact tab, and the events their full forms post (here posted by
 // the tests): a jump to a resonance hero, an awakening, an artifact level
 // and a resonance change.
@@ -12,6 +12,7 @@
 #include "app/common/EventNames.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/Artifact.h"
+#include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
@@ -20,6 +21,7 @@
 #include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace orv::app::hero_screen_test {
 namespace {
@@ -73,20 +75,126 @@ TEST_F(HeroStandIns, TheStripShowsTheWornItemsAndATapOpensTheSlotsCard) {
   EXPECT_EQ(strip->slotButton(3)->getState(), 1);
 }
 
-TEST_F(HeroStandIns, TheGemOverlayShowsTheSlotsHolesReadOnlyAndItsBackButtonCloses) {
+// The gem tab opens the slot it is given, else the first with holes in the
+// order 3, 4, 5, 6, 1, 2; its page names the item's own sub-kind.
+TEST_F(HeroStandIns, TheGemTabOpensItsSlotAndThePageNamesTheItemsSubKind) {
+  // 3 and 1003 are coloured (holes), 1 is white; 1003 is an accessory.
+  struct Case {
+    const char* what;
+    Json worn;
+    std::optional<int> asked;
+    int opened;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"holes in 1 and 6 only", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 1}, {"Pos", 3}}, {{"ID", 3}, {"Pos", 6}}},
+       std::nullopt, 6, "Weapon"},
+      {"the weapon in 3 first", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 3}, {"Pos", 3}}, {{"ID", 3}, {"Pos", 5}}},
+       std::nullopt, 3, "Weapon"},
+      {"a slot given", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 3}, {"Pos", 3}}}, 1, 1, "Accessory"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    HeroM->clear();
+    own({wearing(1, k.worn)});
+    UIHeroAttrController& c = openDefault(ownList({1}), 1);
+    c.onInlayClick(k.asked);
+    ASSERT_TRUE(c.inlayOpen());
+    auto* tab = dynamic_cast<HeroInlayPanel*>(c.inlayPanel());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getPosID(), k.opened);
+    ASSERT_NE(tab->page(), nullptr);
+    EXPECT_EQ(tab->page()->typeCaption(), k.caption);
+    EXPECT_EQ(tab->getEquipSubKindName(), k.caption);
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(tab->arrowShown(slot), slot == k.opened) << slot;
+    EXPECT_TRUE(c.Panel_inlay()->isVisible());
+    close();
+  }
+}
+
+TEST_F(HeroStandIns, TheGemTabKeepsItsPageOnAToastAndItsBackButtonClosesTheTab) {
   own({wearing(1, {{{"ID", 3}, {"Pos", 3}, {"InlayGem", {10001, 0, 0, 0}}}, {{"ID", 1}, {"Pos", 4}}})});
   UIHeroAttrController& c = openDefault(ownList({1}), 1);
   c.onInlayClick();
-  ASSERT_TRUE(c.inlayOpen());
-  auto* inlay = dynamic_cast<HeroInlayPanel*>(c.inlayPanel());
-  ASSERT_NE(inlay, nullptr);
-  EXPECT_EQ(inlay->slot(), 3);  // the first slot with holes in the order 3, 4, 5, 6, 1, 2
-  EXPECT_EQ(inlay->holes(), (std::vector<int>{10001, 0}));
-  ASSERT_NE(inlay->backButton(), nullptr);
-  inlay->backButton()->simulateTouch(engine::ui::TouchEventType::Began);
-  inlay->backButton()->simulateTouch(engine::ui::TouchEventType::Ended);
+  auto* tab = dynamic_cast<HeroInlayPanel*>(c.inlayPanel());
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(tab->page(), nullptr);
+  EXPECT_EQ(tab->page()->holes(), (std::vector<int>{10001, 0}));
+  // A white item and an empty slot each toast; slot 3's page stays.
+  EquipInlayMain* page = tab->page();
+  tab->onEquipClick(4);
+  tab->onEquipClick(5);
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"White items have no gem holes", "Nothing is worn in this slot yet"}));
+  EXPECT_EQ(tab->page(), page);
+  EXPECT_EQ(tab->getPosID(), 3);
+  // Its go-back still rebuilds slot 3's page.
+  std::shared_ptr<EquipInlayMain> held = std::static_pointer_cast<EquipInlayMain>(page->shared_from_this());
+  held->goBack();
+  ASSERT_NE(tab->page(), nullptr);
+  EXPECT_NE(tab->page(), page);
+  EXPECT_EQ(tab->getPosID(), 3);
+  EXPECT_EQ(held->getParent(), nullptr);
+
+  ASSERT_NE(tab->page()->backButton(), nullptr);
+  tab->page()->backButton()->simulateTouch(engine::ui::TouchEventType::Began);
+  tab->page()->backButton()->simulateTouch(engine::ui::TouchEventType::Ended);
   EXPECT_FALSE(c.inlayOpen());
-  EXPECT_FALSE(inlay->isEnabled());
+  EXPECT_EQ(tab->page(), nullptr);
+  EXPECT_FALSE(c.Panel_inlay()->isVisible());
+  EXPECT_FALSE(tab->isEnabled());
+}
+
+// A dressed item flies one text per attribute, 0.4 s apart, each rising 110;
+// the hero's win motion is asked for once, at once.
+TEST_F(HeroStandIns, TheStripFliesADressedItemsGainsInTurnThenTheHeroCheers) {
+  own({heroRecord(1, 21, 3, 30)});
+  UIHeroAttrController& c = openDefault(ownList({1}), 1);
+  auto* strip = dynamic_cast<equipPanel*>(c.equipPanel());
+  ASSERT_NE(strip, nullptr);
+  int cheers = 0;
+  ObjNotificationM->addEventListener(HERO_ANI_PLAYWIN, [&cheers](EventData*) { ++cheers; });
+  const std::vector<std::string> gains = equipPanel::gainTexts(5);  // four attributes
+  ASSERT_EQ(gains.size(), 4u);
+  EXPECT_EQ(gains[0].substr(gains[0].size() - 3), "+78");
+  ObjNotificationM->postEvent(EQUIP_DRESS_SUCCESS, EventData{{"ID", 5}, {"show", 1}});
+  EXPECT_EQ(cheers, 1);
+  std::vector<engine::ui::TextBMFont*> texts;
+  for (auto& n : c.basePanel()->getChildren())
+    if (auto* t = dynamic_cast<engine::ui::TextBMFont*>(n.get())) texts.push_back(t);
+  ASSERT_EQ(texts.size(), 4u);
+  const float startY = texts[0]->getPositionY();
+  auto shown = [&] {
+    int n = 0;
+    for (auto* t : texts) n += t->isVisible();
+    return n;
+  };
+  // The frames are 1/32 s: each look is one frame either side of a start.
+  runFor(0.375);
+  EXPECT_EQ(shown(), 0);
+  runFor(0.0625);  // 0.4375
+  EXPECT_EQ(shown(), 1);
+  runFor(0.40625);  // 0.84375
+  EXPECT_EQ(shown(), 2);
+  runFor(0.75);  // 1.59375
+  EXPECT_EQ(shown(), 3);
+  runFor(0.0625);  // 1.65625
+  EXPECT_EQ(shown(), 4);
+  runFor(1.3);  // the first has risen its whole way
+  EXPECT_FLOAT_EQ(texts[0]->getPositionY(), startY + equipPanel::kGainRise);
+  EXPECT_EQ(texts[0]->getString(), gains[0]);
+  EXPECT_EQ(cheers, 1);
+}
+
+TEST_F(HeroStandIns, ABagChangeReRatesTheStripsHero) {
+  own({heroRecord(1, 21, 3, 30)});
+  UIHeroAttrController& c = openDefault(ownList({1}), 1);
+  auto* strip = dynamic_cast<equipPanel*>(c.equipPanel());
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->slotButton(3)->getState(), 1);
+  // A weapon the hero can wear reaches the bag: the empty weapon slot can dress it.
+  BagM->addGoods(1, 1);
+  ObjNotificationM->postEvent(BAG_ADD_GOODS);
+  EXPECT_EQ(strip->slotButton(3)->getState(), 3);
 }
 
 TEST_F(HeroStandIns, AnotherPlayersEmptySlotOnlyToasts) {

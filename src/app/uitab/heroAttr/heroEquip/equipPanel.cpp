@@ -1,9 +1,14 @@
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
 
-#include "app/models/Hero.h"
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
 #include "app/models/EquipSelectorVO.h"
+#include "app/models/Hero.h"
+#include "app/props/equipprop.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
+#include "app/uitab/heroAttr/textEffect.h"
+#include "app/uitab/heroEquip/EquipInfoLines.h"
 #include "app/uitab/heroEquip/EquipSelector.h"
 #include "engine/ui/Layout.h"
 
@@ -42,6 +47,48 @@ void equipPanel::build(UIHeroAttrController& controller) {
     auto c = me ? me->controller_.lock() : nullptr;
     if (c && pick.selector) c->onEquipBtnSel({pick.vo, pick.selector->getID()});
   });
+  if (ObjNotificationM)
+    ObjNotificationM->addEventListener(
+        BAG_ADD_GOODS,
+        [self](EventData*) {
+          if (auto me = self.lock()) me->onBagChange();
+        },
+        ListenerKey::object(this));
+}
+
+void equipPanel::onBagChange() {
+  auto c = controller_.lock();
+  const Hero* hero = c ? c->heroObj() : nullptr;
+  if (!hero) return;
+  selector_->reset(hero->getData().id, hero);
+  selector_->update();
+}
+
+std::vector<std::string> equipPanel::gainTexts(int itemId) {
+  std::vector<std::string> out;
+  const props::EquipRow* row = props::equipprop().getProp(itemId);
+  if (!row) return out;
+  for (auto [id, val] : {std::pair{row->AttrID1, row->AttrVal1}, std::pair{row->AttrID2, row->AttrVal2},
+                         std::pair{row->AttrID3, row->AttrVal3}, std::pair{row->AttrID4, row->AttrVal4}})
+    if (id != 0) out.push_back(equipAttrName(id) + "+" + equipValueText(val));
+  return out;
+}
+
+void equipPanel::changeAttr(int itemId) {
+  if (itemId == 0) return;
+  auto c = controller_.lock();
+  ui::Widget* base = c ? c->basePanel() : nullptr;
+  const std::vector<std::string> texts = gainTexts(itemId);
+  if (base) {
+    const Size area = base->getContentSize();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      textEffect fx(TextEffectStyle{texts[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                    static_cast<int>(i + 1), kGainRise);
+      fx.lab()->setPosition(area.width / 2, area.height / 2);
+      base->addChild(fx.lab(), 100);
+    }
+  }
+  if (ObjNotificationM) ObjNotificationM->postEvent(HERO_ANI_PLAYWIN);
 }
 
 void equipPanel::setEquipData(Hero& hero) { selector_->reset(hero.getData().id, &hero); }
@@ -57,7 +104,10 @@ int equipPanel::selected() const {
 
 void equipPanel::unSelectPrevBtn() { selector_->unSelectPrevBtn(); }
 
-void equipPanel::onScreenExit() { selector_->onExit(); }
+void equipPanel::onScreenExit() {
+  if (ObjNotificationM) ObjNotificationM->removeEventListener(BAG_ADD_GOODS, ListenerKey::object(this));
+  selector_->onExit();
+}
 
 EquipLinkButton* equipPanel::slotButton(int slot) const { return selector_->btn(slot); }
 

@@ -1,46 +1,78 @@
 #pragma once
-// The gem overlay of the hero detail screen in its least form, until the
-// gem screens bring the full one: the chosen slot's worn item and its gem
-// holes, each showing its gem or standing empty, read-only; a back button
-// closes the overlay.
+// The gem tab of the hero detail screen: six slot buttons on the screen's
+// "Panel_inlay" that show only the worn items, and beside them the inlay page
+// of the chosen item. Opened on a slot, or on the first slot with holes in
+// the order 3, 4, 5, 6, 1, 2 (weapons, armour, accessories); an empty slot or
+// an item without holes gives its toast and keeps the page shown.
+#include <array>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
+#include "app/models/EquipSelectorVO.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
+#include "app/uitab/heroEquip/EquipInlayMain.h"
 
 namespace orv::engine::ui {
-class Button;
-class Text;
 class Widget;
 }  // namespace orv::engine::ui
 
 namespace orv::app {
 
-class HeroInlayPanel : public HeroInlayPart {
+class HeroEquip;
+
+// The slot the gem tab works on, as a tap on the strip would report it.
+struct InlaySlotRecord {
+  EquipLinkButton* selector = nullptr;  // the strip's button of the slot
+  std::optional<int> state;
+  int subKind = 0;
+  std::shared_ptr<EquipSelectorVO> vo;
+  std::optional<int> marker;
+};
+
+class HeroInlayPanel : public HeroInlayPart, public EquipInlayOwner {
  public:
-  static constexpr const char* kEmptyHole = "res/common/texture/normal_icon_board.png";
+  static constexpr int kDefaultOrder[6] = {3, 4, 5, 6, 1, 2};
+  static constexpr const char* kArrow = "res/common/texture/button/chex_box_arrow.png";
+  static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
 
   static std::shared_ptr<HeroInlayPanel> create(UIHeroAttrController& controller);
   const char* typeName() const override { return "HeroInlayPanel"; }
 
   void setHero(Hero& hero) override;
-  // Opens the given slot (the screen picks the first with holes when none is given).
   void resetData(std::optional<int> slot) override;
-  int slot() const { return slot_; }
-  // The gem of each hole shown (0 for an empty one).
-  const std::vector<int>& holes() const { return holes_; }
-  engine::ui::Button* backButton() const { return back_.get(); }
+  void onEquipClick(int slot);
+  void clearInlayPanel();
+  void onScreenExit() override;
+
+  // ---- what the inlay page asks ----
+  EquipLinkButton* getSelector() const override { return dataObj_.selector; }
+  int getPosID() const override { return posID_; }
+  int getSubKind() const override { return subKind_; }
+  std::string getEquipSubKindName() const override;
+  void reset() override;
+  void playSound(const std::string& name) override;
+  void showGoodSource(int itemId) override;
+
+  // ---- state ----
+  EquipInlayMain* page() const { return page_.get(); }
+  EquipLinkButton* slotButton(int slot) const;
+  // Whether the slot's selection arrow shows.
+  bool arrowShown(int slot) const;
+  const InlaySlotRecord& dataObj() const { return dataObj_; }
 
  private:
   void build(UIHeroAttrController& controller);
-  void redraw();
+  const HeroEquip* wornIn(int slot) const;
+  void toast(const std::string& text);
   std::weak_ptr<UIHeroAttrController> controller_;
-  int slot_ = 0;
-  std::vector<int> holes_;
-  std::vector<std::shared_ptr<engine::ui::Widget>> holeNodes_;
-  std::shared_ptr<engine::ui::Text> name_;
-  std::shared_ptr<engine::ui::Button> back_;
+  std::weak_ptr<engine::ui::Widget> host_;  // "Panel_inlay_main_inlay"
+  std::array<std::shared_ptr<EquipLinkButton>, 6> buttons_;
+  std::array<std::shared_ptr<engine::ui::Widget>, 6> arrows_;
+  int posID_ = 0;
+  int subKind_ = 0;
+  InlaySlotRecord dataObj_;
+  std::shared_ptr<EquipInlayMain> page_;
 };
 
 }  // namespace orv::app
