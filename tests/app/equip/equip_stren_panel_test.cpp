@@ -3,7 +3,7 @@
 // the refusals (team level, stones, coin, both), a held button that goes on
 // once per finished effect and never has two requests out, a bag change
 // while a request is out, the quick sheet's plan and its single request,
-// and the page's own listeners.
+// the page's own listeners, and a reply that refuses the request.
 #include "EquipPageFixture.h"
 
 #include "app/ObjNotificationM.h"
@@ -276,6 +276,25 @@ TEST_F(StrenPage, APageKeepsAndDropsOnlyItsOwnListeners) {
   page.reset();
   answer(2, 27, 95'000, 3, item);
   EXPECT_TRUE(gone.expired());
+}
+
+TEST_F(StrenPage, ARefusedReplyShowsItsPromptAndGivesThePanelBack) {
+  bag({{26001, 5}});
+  Player->setCoin(100'000);
+  HeroEquip& item = wear(1, 25);
+  EquipStrenPanel& p = open(item);
+  const size_t before = ObjNotificationM->listenerCount(EQUIP_STREN_SUCCESS);
+  p.onStrenTouch(TouchEventType::Began);
+  p.onStrenTouch(TouchEventType::Ended);
+  replyAfter("msgid_P_STRENGTHEN_REQ", 1, "msgid_P_STRENGTHEN_ACK", {{"ErrCode", 40}});
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  EXPECT_EQ(prompts, std::vector<int>{40});
+  EXPECT_FALSE(p.strening());
+  EXPECT_EQ(item.getLvl(), 25);
+  EXPECT_EQ(p.levelMark()->getString(), "+25");
+  EXPECT_EQ(ObjNotificationM->listenerCount(EQUIP_STREN_SUCCESS), before);
+  p.onStrenTouch(TouchEventType::Began);
+  EXPECT_EQ(requests(), 2u);
 }
 
 TEST_F(StrenPage, ThePageStaysShutBelowTheOpeningLevel) {
