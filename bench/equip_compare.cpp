@@ -1,7 +1,8 @@
-// The comparison popup's fill for one press: a worn item with its
-// strengthening and two gems against a candidate of three attributes, both
-// sides with their requirement lines, the cost list and four returned gems
-// (target: at most 1 ms per press).
+// The equipment screens' per-touch work: the comparison popup's fill for one
+// press (a worn item with its strengthening and two gems against a candidate
+// of three attributes, both sides with their requirement lines, the cost list
+// and four returned gems), a strengthening panel's redraw and one level of
+// the compose tree (target: at most 1 ms each).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "app/models/Player.h"
 #include "app/models/goods/Equip.h"
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
+#include "app/uitab/heroEquip/EquipCompPanel.h"
+#include "app/uitab/heroEquip/EquipStrenPanel.h"
 #include "base/Log.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
@@ -97,3 +100,58 @@ static void BM_EquipCompareSetData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EquipCompareSetData)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A host for the work panels that answers nothing.
+class QuietHost : public EquipStrenController {
+ public:
+  std::weak_ptr<UIControl> ownerUiC() const override { return {}; }
+  void playSound(const std::string&) override {}
+  void showGoodSource(int64_t) override {}
+  void showLackCoin(const std::string&) override {}
+  std::string do_stren(int, EquipStrenPanel&, bool) override { return "canStren"; }
+};
+
+}  // namespace
+
+// One redraw of the strengthening panel for an item at 45 (three stone kinds).
+static void BM_EquipStrenRedraw(benchmark::State& state) {
+  World world;
+  const nlohmann::json* record = world.record();
+  if (!record) {
+    state.SkipWithError("tests/data/entergame_full.json cannot be read");
+    return;
+  }
+  Player->init((*record)["PlayerIf"]);
+  nlohmann::json hero = (*record)["HeroLst"]["HeroIf"].at(0);
+  hero["EquipIf"] = {{{"ID", 4}, {"Pos", 3}, {"Lvl", 45}, {"InlayGem", {0, 0, 0, 0}}}};
+  HeroM->addHero(hero);
+  const Hero* h = HeroM->getHeroById(hero["ID"].get<int>());
+  const HeroEquip* worn = h ? h->getEquipByDressPos(3) : nullptr;
+  if (!worn) {
+    state.SkipWithError("the hero wears nothing in slot 3");
+    return;
+  }
+  auto host = std::make_shared<QuietHost>();
+  auto panel = EquipStrenPanel::create(nullptr, *worn, host);
+  engine::Director::current()->getRunningScene()->addChild(panel);
+  for (auto _ : state) {
+    panel->setData("byRefresh");
+    benchmark::DoNotOptimize(panel->chart()->childs().size());
+  }
+}
+BENCHMARK(BM_EquipStrenRedraw)->Unit(benchmark::kMicrosecond);
+
+// One level of the compose tree: a recipe of four materials read and drawn.
+static void BM_EquipCompTreeLevel(benchmark::State& state) {
+  World world;
+  auto host = std::make_shared<QuietHost>();
+  auto tree = EquipCompPanel::create(std::nullopt, 5, 0, host);
+  engine::Director::current()->getRunningScene()->addChild(tree);
+  for (auto _ : state) {
+    tree->refresh();
+    benchmark::DoNotOptimize(tree->materials().size());
+  }
+}
+BENCHMARK(BM_EquipCompTreeLevel)->Unit(benchmark::kMicrosecond);

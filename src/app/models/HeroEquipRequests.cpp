@@ -268,11 +268,19 @@ std::string HeroEquip::stren(int isOneKey, bool checkOnly, MsgOwner* owner) {
   if (!net) return "lack_items_error";
   const int hero = heroId_, pos = dressPos_;
   const uint64_t id = serial_;
+  // The handler takes refusals too: the prompt shows as for any reply, and
+  // the screens waiting on this request hear that it failed.
   net->registerMsg(
       MsgID::msgid_P_STRENGTHEN_ACK,
-      [hero, pos, id, cost](int32_t, uint32_t, int32_t, MsgData& reply) {
+      [hero, pos, id, cost, owner](int32_t, uint32_t, int32_t, MsgData& reply) {
         ServerFieldReader r("strengthening reply");
-        if (!r.has(reply, "ErrCode")) {
+        const auto code = platform::readInt(reply, "ErrCode", INT32_MIN, INT32_MAX, "strengthening reply");
+        const bool refused = code.invalid() || code.valueOr(0) != 0;
+        if (refused || !r.has(reply, "ErrCode")) {
+          if (refused)
+            if (Network* n = NetworkM.tryGet())
+              n->showReplyError(code.present() ? std::optional<int>(static_cast<int>(*code.value)) : std::nullopt,
+                                owner);
           if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(EQUIP_STREN_FAIL);
           return;
         }
@@ -289,7 +297,7 @@ std::string HeroEquip::stren(int isOneKey, bool checkOnly, MsgOwner* owner) {
         }
         r.logFaults();
       },
-      owner);
+      owner, true);
   net->sendMsg(MsgID::msgid_P_STRENGTHEN_REQ,
                MsgData{{"HeroID", heroId_}, {"DressPos", dressPos_}, {"IsOneKey", isOneKey == 1 ? 1 : 0}});
   return {};

@@ -157,14 +157,14 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
   EXPECT_EQ(page->productId(), 2);  // the first product the scroll is a material of
   EquipCompPanel* tree = page->compPanel();
   ASSERT_EQ(tree->materials().size(), 2u);
-  EXPECT_EQ(tree->countLabel(0)->getString(), "0/1");  // equipment 1
-  EXPECT_EQ(tree->countLabel(1)->getString(), "2/1");  // the scroll
+  EXPECT_EQ(tree->countText(0), "0/1");  // equipment 1
+  EXPECT_EQ(tree->countText(1), "2/1");  // the scroll
   EXPECT_EQ(ObjNotificationM->listenerCount(BAG_ADD_GOODS), bagListeners + 1);
 
   // The bag changes while the page is open: the counts follow.
   BagM->setGoodsNumByID(1, 1);
   post(BAG_ADD_GOODS, nullptr);
-  EXPECT_EQ(tree->countLabel(0)->getString(), "1/1");
+  EXPECT_EQ(tree->countText(0), "1/1");
 
   // "锻造" again closes the open page and opens a new one.
   bot->runAction_();
@@ -188,7 +188,7 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
 
   // A material's ways to obtain open above the page with the open sound, and
   // close with the close sound.
-  again->compPanel()->tapMaterial(1);
+  again->compPanel()->tapMaterial(0);  // equipment 1: neither a recipe nor a shard
   std::vector<UIGoodsSource*> sources;
   panelCollect(*ui->getLayer(), sources);
   ASSERT_EQ(sources.size(), 1u);

@@ -286,7 +286,7 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
   ASSERT_TRUE(until([&] { return BagM->getNumById(2) == 1; }));
   EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 2);
   EXPECT_EQ(card->top()->labNum()->getString(), "1");
-  EXPECT_EQ(b.equipCompPanel()->countLabel(0)->getString(), "0/1");
+  EXPECT_EQ(b.equipCompPanel()->countText(0), "0/1");
 
   // Closing the compose view hides card and panel at once.
   b.runCloseFunc();

@@ -419,7 +419,7 @@ void UIHandBookController::movePanel() {
   if (menu == kEquip) {
     if (!equipComp_) {
       equipComp_ = EquipCompPanel::create(std::nullopt, goodSelectedID_, 0, host);
-      equipComp_->setEffectFinishCallBack([me] {
+      equipComp_->setEffectFinishCallBack([me](int64_t) {
         if (auto s = me.lock()) s->setHaveNum();
       });
       equipComp_->setWarnCallBack(warn);

@@ -3,7 +3,6 @@
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
-#include "app/models/goods/Equip.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
@@ -64,7 +63,7 @@ std::shared_ptr<EquipComMain> bagForge::openPage(std::weak_ptr<UIControl> uiC, i
   engine::ui::Widget* root = ui->getWidget();
   auto page = EquipComMain::create(root, host);
   host->page_ = page;
-  page->setData(std::make_shared<Equip>(productId));
+  page->setData(productId);
   std::weak_ptr<EquipComMain> weakPage = page;
   page->setBackEvent([weakPage] {
     if (auto p = weakPage.lock()) p->removeFromParent();

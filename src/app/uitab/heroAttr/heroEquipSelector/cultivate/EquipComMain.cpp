@@ -1,83 +1,79 @@
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 
-#include "app/models/goods/Equip.h"
-#include "app/uitab/common/KitScene.h"
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/common/LangM.h"
+#include "app/props/equipprop.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
-#include "base/Log.h"
 
 namespace orv::app {
 
 using namespace engine;
 
-EquipComMain::EquipComMain(ui::Widget* root, std::weak_ptr<EquipCultivateOwner> owner) : owner_(std::move(owner)) {
-  const Size s = root ? root->getContentSize() : screenSize();
-  setContentSize(s);
-}
+EquipComMain::EquipComMain(ui::Widget* uiWidget, std::weak_ptr<EquipCultivateOwner> owner)
+    : EquipCultivateBase(uiWidget, std::move(owner), nullptr) {}
 
-std::shared_ptr<EquipComMain> EquipComMain::create(ui::Widget* root, std::weak_ptr<EquipCultivateOwner> owner) {
-  auto page = make<EquipComMain>(root, std::move(owner));
-  page->build();
+std::shared_ptr<EquipComMain> EquipComMain::create(ui::Widget* uiWidget, std::weak_ptr<EquipCultivateOwner> owner) {
+  auto page = make<EquipComMain>(uiWidget, std::move(owner));
+  page->buildFrame();
   return page;
 }
 
-void EquipComMain::build() {
-  setBackGroundColorType(BackGroundColorType::Solid);
-  setBackGroundColor(Color3B{0, 0, 0});
-  setBackGroundColorOpacity(kBackdropOpacity);
-  setTouchEnabled(true);
-  setSwallowTouches(true);
-  std::weak_ptr<EquipComMain> self = std::static_pointer_cast<EquipComMain>(ptr());
-  close_ = ui::Button::create(kClose, kClosePressed);
-  close_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType phase) {
-    if (phase != ui::TouchEventType::Ended) return;
-    if (auto me = self.lock()) me->goBack();
-  });
-  addChild(close_, 5);
-}
-
-void EquipComMain::setData(const std::shared_ptr<Equip>& product) {
-  if (!product) return;
-  productId_ = product->getId();
-  if (card_) card_->removeFromParent();
+void EquipComMain::setData(int64_t targetId) {
+  comEquipID_ = targetId;
+  const props::EquipRow* row = props::equipprop().getProp(static_cast<int>(targetId));
+  subKind_ = row ? row->SubKind : 0;
+  static const char* const kKinds[] = {"饰品", "武器", "防具"};
+  EquipInfoPanel* c = card();
+  c->setSubKindType(subKind_ >= 1 && subKind_ <= 3 ? getLangTxt(kKinds[subKind_ - 1]) : std::string());
+  c->setData(targetId, true);
   if (compPanel_) compPanel_->removeFromParent();
-  card_ = EquipInfoPanel::create();
-  card_->setData(productId_);
-  compPanel_ = EquipCompPanel::create(std::nullopt, productId_, 0, owner_);
+  std::weak_ptr<EquipCultivateOwner> me = std::dynamic_pointer_cast<EquipComMain>(ptr());
+  compPanel_ = EquipCompPanel::create(std::nullopt, targetId, 0, me, getCurEquip());
   std::weak_ptr<EquipCultivateOwner> owner = owner_;
-  compPanel_->setEffectFinishCallBack([owner] {
+  compPanel_->setEffectFinishCallBack([owner](int64_t) {
     if (auto o = owner.lock()) o->onEquipComSus();
   });
-  compPanel_->setWarnCallBack([owner] {
-    if (auto o = owner.lock()) o->playSound("error_warning");
+  compPanel_->setWarnCallBack([me] {
+    if (auto p = me.lock()) p->playSound("error_warning");
   });
-  const Size s = getContentSize();
-  const float total = card_->getWidth() + kGap + compPanel_->getWidth();
-  const float left = (s.width - total) / 2;
-  const float bottom = (s.height - card_->getHeight()) / 2;
-  card_->setPosition(left, bottom);
-  compPanel_->setPosition(left + card_->getWidth() + kGap, bottom);
-  addChild(card_, 1);
-  addChild(compPanel_, 2);
-  close_->setPosition({left + total - 10, bottom + compPanel_->getHeight() - 10});
+  compPanel_->onGetRightPos();
+  compPanel_->setPosition(0, 0);
+  cultivatePanel()->addChild(compPanel_, 1);
+  c->setButtonInfo({EquipCardButton(getLangTxt("合成公式"), nullptr)}, getLangTxt("只有装备后才能强化镶嵌"));
+  c->setButtonBright(false);
+  c->setBtnEffect(false);
 }
 
-void EquipComMain::goBack() {
-  if (back_) {
-    auto fn = back_;  // the action may remove the page
-    fn();
-    return;
-  }
-  removeFromParent();
+void EquipComMain::bagChange() {
+  if (compPanel_) compPanel_->refresh();
 }
 
-void EquipComMain::onExit() {
-  if (exitHook_) {
-    auto fn = std::move(exitHook_);
-    exitHook_ = nullptr;
-    fn();
-  }
-  ui::Layout::onExit();
+void EquipComMain::refreshState() {
+  if (ObjNotificationM) ObjNotificationM->postEvent(BAG_ADD_GOODS);
+}
+
+void EquipComMain::rmvRuturnGoods(std::function<void()> next) {
+  if (auto o = owner()) o->rmvRuturnGoods(std::move(next));
+}
+
+void EquipComMain::do_rmv(std::function<void()> next) {
+  if (auto o = owner()) o->do_rmv(std::move(next));
+}
+
+bool EquipComMain::offersCompare() const {
+  auto o = owner();
+  return o && o->offersCompare();
+}
+
+void EquipComMain::doCompairEquip(ui::TouchEventType phase, int64_t itemId) {
+  if (auto o = owner()) o->doCompairEquip(phase, itemId);
+}
+
+const HeroEquip* EquipComMain::getCurEquip() const {
+  auto o = owner();
+  return o ? o->getCurEquip() : nullptr;
 }
 
 }  // namespace orv::app

@@ -1,57 +1,45 @@
 #pragma once
-// The compose-equipment page: a full-screen layer over a dimmed backdrop
-// that takes every touch, with the product's card on the left, its compose
-// tree on the right and a close button. The page keeps no books of its own:
-// the tree composes through the bag model, and the host answers the sounds,
-// the ways to obtain, the coin-lack notice and the end of a composition.
+// The compose page: the target's card on the left (its one button greyed,
+// for show), the compose tree in the work panel. The tree composes through
+// the bag model; the page passes the owner's worn item to it and answers
+// its removal and comparison requests through the owner.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
-#include "app/uitab/heroEquip/EquipCultivateOwner.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
+#include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipCultivateBase.h"
 
 namespace orv::app {
 
-class Equip;
-class EquipInfoPanel;
 class EquipCompPanel;
 
-class EquipComMain : public engine::ui::Layout {
+class EquipComMain : public EquipCultivateBase {
  public:
-  static constexpr uint8_t kBackdropOpacity = 180;
-  static constexpr float kGap = 10;
-  static constexpr const char* kClose = "res/common/texture/button/close_btn.png";
-  static constexpr const char* kClosePressed = "res/common/texture/button/close_btn_2.png";
-
-  // `root` is the host screen's layout root (the page covers it).
-  EquipComMain(engine::ui::Widget* root, std::weak_ptr<EquipCultivateOwner> owner);
-  static std::shared_ptr<EquipComMain> create(engine::ui::Widget* root, std::weak_ptr<EquipCultivateOwner> owner);
+  // `uiWidget` is the host screen's layout root (the page covers it).
+  EquipComMain(engine::ui::Widget* uiWidget, std::weak_ptr<EquipCultivateOwner> owner);
+  static std::shared_ptr<EquipComMain> create(engine::ui::Widget* uiWidget, std::weak_ptr<EquipCultivateOwner> owner);
   const char* typeName() const override { return "EquipComMain"; }
 
-  // Shows the product's card and its compose tree.
-  void setData(const std::shared_ptr<Equip>& product);
-  void setBackEvent(std::function<void()> fn) { back_ = std::move(fn); }
-  // Runs when the page leaves the scene (its host drops its listeners there).
-  void setExitHook(std::function<void()> fn) { exitHook_ = std::move(fn); }
-  void onExit() override;
-  // The close button's work.
-  void goBack();
+  // Shows the card and the compose tree of `targetId`.
+  void setData(int64_t targetId);
+  void bagChange();
+
+  // ---- what the tree asks of its controller ----
+  void reloadFromBag() override {}
+  void refreshState() override;
+  void rmvRuturnGoods(std::function<void()> next) override;
+  void do_rmv(std::function<void()> next) override;
+  bool offersCompare() const override;
+  void doCompairEquip(engine::ui::TouchEventType phase, int64_t itemId) override;
+  const HeroEquip* getCurEquip() const override;
 
   EquipCompPanel* compPanel() const { return compPanel_.get(); }
-  EquipInfoPanel* card() const { return card_.get(); }
-  engine::ui::Button* closeButton() const { return close_.get(); }
-  int64_t productId() const { return productId_; }
+  int64_t productId() const { return comEquipID_; }
+  int subKind() const { return subKind_; }
 
  private:
-  void build();
-  std::weak_ptr<EquipCultivateOwner> owner_;
-  std::function<void()> back_, exitHook_;
-  int64_t productId_ = 0;
-  std::shared_ptr<EquipInfoPanel> card_;
+  int64_t comEquipID_ = 0;
+  int subKind_ = 0;
   std::shared_ptr<EquipCompPanel> compPanel_;
-  std::shared_ptr<engine::ui::Button> close_;
 };
 
 }  // namespace orv::app
