@@ -18,8 +18,8 @@ namespace orv::app {
 
 using namespace engine;
 
-LiveBoxOpenDialog::LiveBoxOpenDialog(nlohmann::json data, std::weak_ptr<UIControl> uiC)
-    : uiC_(std::move(uiC)), data_(std::move(data)) {}
+LiveBoxOpenDialog::LiveBoxOpenDialog(nlohmann::json data, std::weak_ptr<UIControl> uiC, Size panel)
+    : uiC_(std::move(uiC)), data_(std::move(data)), panelSize_(panel) {}
 
 std::weak_ptr<LiveBoxOpenDialog> LiveBoxOpenDialog::weakSelf() {
   return std::static_pointer_cast<LiveBoxOpenDialog>(ptr());
@@ -36,6 +36,7 @@ void LiveBoxOpenDialog::doInit(Action onSure, Action onClose, int state) {
   onClose_ = std::move(onClose);
   state_ = state;
   playEff("bd_box_open");
+  const float w = panelSize_.width, h = panelSize_.height;
   const Size screen = screenSize();
   setContentSize(screen);
   setTouchEnabled(true);  // modal: every touch beneath stays here
@@ -50,21 +51,21 @@ void LiveBoxOpenDialog::doInit(Action onSure, Action onClose, int state) {
   p.path = kPlate;
   p.x = 20;
   p.y = 20;
-  p.width = kPanelW;
-  p.height = kPanelH;
+  p.width = w;
+  p.height = h;
   auto panel = NineEnabledImageView::create(p);
   panel->setPosition(screen.width / 2, screen.height / 2);
   addChild(panel, 1);
   mainPanel_ = panel;
 
   titleImg_ = ui::ImageView::create(kTitlePlate);
-  titleImg_->setPosition(kPanelW / 2, kPanelH - 10);
+  titleImg_->setPosition(w / 2, h - 10);
   panel->addChild(titleImg_, 1);
 
   lvContent_ = ui::ListView::create();
   lvContent_->setDirection(ui::ScrollView::Direction::Vertical);
   lvContent_->setBounceEnabled(true);
-  lvContent_->setContentSize({kPanelW - 40, kPanelH - 150});
+  lvContent_->setContentSize({w - 40, h - 150});
   lvContent_->setPosition(20, 85);
   panel->addChild(lvContent_);
 
@@ -76,7 +77,7 @@ void LiveBoxOpenDialog::doInit(Action onSure, Action onClose, int state) {
   auto ok = NineEnabledButton::create(plainButtonSkin(140, 50), ev);
   ok->setName("confirm");
   ok->setOutlineTitle({getLangTxt("确  定"), 22, std::nullopt, std::nullopt});
-  ok->setPosition(kPanelW / 2, 45);
+  ok->setPosition(w / 2, 45);
   panel->addChild(ok, 1);
   sureBtn_ = ok;
 
@@ -88,7 +89,7 @@ void LiveBoxOpenDialog::doInit(Action onSure, Action onClose, int state) {
 
 ui::WidgetPtr LiveBoxOpenDialog::createContentItemByID(int64_t id, int kind, int64_t count) {
   auto row = ui::Layout::create();
-  row->setContentSize({kPanelW - 40, kRowH});
+  row->setContentSize({panelSize_.width - 40, kRowH});
   EncRecord rec;
   rec.ID = kind;
   rec.Param1 = count;
@@ -137,7 +138,7 @@ void LiveBoxOpenDialog::showInfo(const std::string& text) {
     lp.size = 22;
     infoText_ = MyLabel::newOutline(lp);
     infoText_->setName("info");
-    infoText_->setPosition(kPanelW / 2, 45);
+    infoText_->setPosition(panelSize_.width / 2, 45);
     mainPanel_->addChild(infoText_, 1);
   }
   infoText_->setString(text);
@@ -147,7 +148,7 @@ void LiveBoxOpenDialog::addCloseBtn() {
   if (!mainPanel_ || closeBtn_) return;
   closeBtn_ = ui::Button::create(kit::kCloseBtn, kit::kCloseBtn2);
   closeBtn_->setName("close");
-  closeBtn_->setPosition(kPanelW - 15, kPanelH - 15);
+  closeBtn_->setPosition(panelSize_.width - 15, panelSize_.height - 15);
   auto self = weakSelf();
   closeBtn_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType type) {
     if (type != ui::TouchEventType::Ended) return;
@@ -186,6 +187,7 @@ void LiveBoxOpenDialog::finish() {
   if (closed_) return;
   closed_ = true;
   onSure_ = nullptr;
+  onClosed();
   if (auto cb = std::move(onClose_)) cb();
 }
 

@@ -33,8 +33,9 @@ class LiveBoxOpenDialog : public engine::ui::Layout {
   static constexpr const char* kPlate = "res/common/texture/background/bg_1.png";
   static constexpr const char* kTitlePlate = "res/common/texture/background/bg_name_7.png";
 
-  // `data` is the dialog's own (a reward block); `uiC` the screen it opens on.
-  LiveBoxOpenDialog(nlohmann::json data, std::weak_ptr<UIControl> uiC);
+  // `data` is the dialog's own (a reward block); `uiC` the screen it opens
+  // on; `panel` the plate's size.
+  LiveBoxOpenDialog(nlohmann::json data, std::weak_ptr<UIControl> uiC, engine::Size panel = {kPanelW, kPanelH});
   const char* typeName() const override { return "LiveBoxOpenDialog"; }
 
   // Builds the dialog, calls createTitle and showContent and zooms in.
@@ -69,6 +70,8 @@ class LiveBoxOpenDialog : public engine::ui::Layout {
 
  protected:
   virtual void createTitle() {}
+  // Runs once when the dialog goes, before onClose.
+  virtual void onClosed() {}
   // One line per record of the data's EncInfo, counted by Param1.
   virtual void showContent();
   void playEff(const char* key);
@@ -81,6 +84,7 @@ class LiveBoxOpenDialog : public engine::ui::Layout {
   void finish();
 
   nlohmann::json data_;
+  engine::Size panelSize_;
   Action onSure_, onClose_;
   int state_ = 0;
   bool built_ = false, closing_ = false, closed_ = false;
