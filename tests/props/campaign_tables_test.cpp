@@ -20,6 +20,7 @@
 #include "app/props/chapterInstPos.h"
 #include "app/props/core/TableFile.h"
 #include "app/props/core/TableSet.h"
+#include "app/props/inschapterstarboxprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/instancechapterprop.h"
 #include "app/props/instanceitemprop.h"
@@ -243,6 +244,33 @@ TEST(CampaignTables, FeatureRowsStandAtTheirIdsAndTheFirstLevelOpensInOrder) {
   EXPECT_EQ(t.getProp(HEROINST_OPEN)->IID, instancechapterprop().endID(1));
 }
 
+TEST(CampaignTables, StarBoxesPayTheGivenRewardsAndEveryChapterHasBothBoxes) {
+  const auto& t = inschapterstarboxprop();
+  struct Given {
+    int box, coin, vit, sweep, shards;
+  };
+  for (const Given g : {Given{1, 50000, 40, 30, 3}, Given{2, 60000, 45, 35, 3}, Given{3, 80000, 50, 40, 3},
+                        Given{4, 100000, 55, 45, 3}, Given{5, 200000, 60, 50, 3}, Given{6, 300000, 65, 55, 3}}) {
+    SCOPED_TRACE(g.box);
+    const InsChapterStarBoxRow* row = t.getProp(g.box);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->encIf(), (json{{"EncNum", 4},
+                                  {"EncInfo",
+                                   {{{"ID", ERK_Coin}, {"Param1", g.coin}, {"Param2", 0}, {"Param3", 0}, {"CurValue", 0}},
+                                    {{"ID", ERK_Vit}, {"Param1", g.vit}, {"Param2", 0}, {"Param3", 0}, {"CurValue", 0}},
+                                    {{"ID", ERK_Item}, {"Param1", g.sweep}, {"Param2", 22001}, {"Param3", 0}, {"CurValue", 0}},
+                                    {{"ID", ERK_Item}, {"Param1", g.shards}, {"Param2", 30009}, {"Param3", 0}, {"CurValue", 0}}}}}));
+  }
+  EXPECT_EQ(t.rowCount(), 32u);
+  for (int c : instancechapterprop().firstKeys())
+    for (int box : {c, c + luaDefine::ELITE_BASE_ID}) {
+      ASSERT_TRUE(t.getProp(box)) << box;
+      EXPECT_EQ(t.getProp(box)->ChapterID, c);
+    }
+  EXPECT_EQ(t.getProp(luaDefine::ELITE_BASE_ID + 2)->Desc.pick("en"), "Heroic campaign, chapter 2");
+  EXPECT_EQ(t.getProp(3)->Desc.pick("cn"), "普通副本第3章节");
+}
+
 json shippedDoc(const char* table) {
   const TableFileText read = readTableFile(TableSource{}.fileFor(table));
   EXPECT_TRUE(read.text);
@@ -304,6 +332,18 @@ TEST(CampaignTables, TheRulesHoldOnTheShippedTablesAndRefuseEachBreak) {
          rows.erase(rows.size() - 1);
        },
        "expected the 49 features"},
+      {"an elite box missing", "inschapterstarboxprop",
+       [](json& d) {
+         auto& rows = d["rows"];
+         rows.erase(rows.size() - 1);
+       },
+       "expected the box of chapter 16 in both modes"},
+      {"a box of the wrong chapter", "inschapterstarboxprop", [](json& d) { rowOf(d, 3)[1] = 4; }, "expected chapter 3"},
+      {"a box of no goods", "inschapterstarboxprop", [](json& d) { rowOf(d, 10005)[4][8] = 99999; },
+       "goods 99999 has no row in goodsprop"},
+      {"a box without its English", "inschapterstarboxprop", [](json& d) { rowOf(d, 7)[3] = ""; },
+       "expected a description in both languages"},
+      {"a cut reward", "inschapterstarboxprop", [](json& d) { rowOf(d, 8)[4].erase(11); }, "expected whole rewards"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

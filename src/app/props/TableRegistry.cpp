@@ -83,6 +83,7 @@
 #include "app/props/mailcontentprop.h"
 // The tasks and their liveness boxes.
 #include "app/props/taskliveboxprop.h"
+#include "app/props/inschapterstarboxprop.h"
 #include "app/props/taskprop.h"
 // The server-unique achievements.
 #include "app/props/achievementprop.h"
@@ -294,6 +295,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       // The campaign's node positions and drops.
       entry<ChapterInstPosProp>(),
       entry<InstanceItemProp>(),
+      // The chapter star boxes.
+      entry<InsChapterStarBoxProp>(),
   };
   return kTables;
 }
@@ -312,6 +315,7 @@ const std::vector<TableRule>& tableRules() {
       &checkBoxGoods,
       &checkOpenFuncGoBuildings,
       &checkCampaignTables,
+      &checkStarBoxTable,
   };
   return kRules;
 }

@@ -70,12 +70,14 @@ TEST_F(CampaignWorld, AChapterBoxIsClaimedOnceWhenItsStarsAreAllWon) {
   json ack = ask(s, "msgid_P_OPEN_CHAPTER_STAR_BOX_REQ", {{"ChapterID", 2}});
   ASSERT_EQ(ack.value("ErrCode", 0), 0) << ack;
   EXPECT_EQ(ack["ChapterLst"], json::array({1, 2}));
+  // Chapter 2's row of the star box table: coin, stamina, sweep tickets, shards.
   bool coins = false, item = false;
   for (const json& r : ack["EncIf"]["EncInfo"]) {
-    if (r["ID"] == 1) coins = r["CurValue"] == coin + 50000;
+    if (r["ID"] == 1) coins = r["CurValue"] == coin + 60000;
     if (r["ID"] == 4 && r["Param2"] == 30009) item = r["CurValue"].get<int64_t>() >= 3;
   }
   EXPECT_TRUE(coins && item) << ack;
+  EXPECT_EQ(ack["EncIf"]["EncNum"], 4) << ack;
   EXPECT_EQ(ask(s, "msgid_P_OPEN_CHAPTER_STAR_BOX_REQ", {{"ChapterID", 2}})["ErrCode"], 53);
 
   // A second login reads the same campaign.

@@ -17,7 +17,6 @@ const std::map<std::string, std::map<std::string, bool>>& battleEndKeys() {
       {"arena", {{"Coin", false}, {"Rank", false}, {"BeCName", true}, {"NxBuyGold", false}, {"BrkGold", false}}},
       {"worldBoss", {{"MaxHP", false}, {"BossLvl", false}}},
       {"series", {{"Rank", false}, {"HTRank", false}, {"ChlgRlt", true}}},
-      {"chapterBox", {{"Coin", false}, {"Vit", false}, {"Items", false}}},
   };
   return keys;
 }

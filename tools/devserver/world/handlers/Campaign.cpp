@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/GameplayConstants.h"
+#include "app/props/inschapterstarboxprop.h"
 #include "app/props/instanceitemprop.h"
 #include "app/props/instanceprop.h"
 #include "base/Random.h"
@@ -75,21 +76,9 @@ void startInstance(Exchange& ex) {
   ex.reply({{"CurCoin", wholeOf(p.section("PlayerIf"), "Coin")}, {"HirePLst", json::array()}, {"EIData", drops}});
 }
 
-// The rewards of a chapter's box: battleend.json's chapterBox section.
-json boxRewards(Exchange& ex, bool elite) {
-  const json* f = ex.world().fixture("battleEnd");
-  if (!f || !f->contains("chapterBox")) return json::object();
-  const json& box = (*f)["chapterBox"];
-  if (!elite) return box;
-  // An elite box gives twice the normal one.
-  json twice = box;
-  for (auto& [key, value] : twice.items())
-    if (value.is_number_integer()) value = value.get<int64_t>() * 2;
-  return twice;
-}
-
 // {ChapterID}: the box of a chapter (its id, + 10000 for the elite mode)
-// whose main stages all have their stars; each box once.
+// whose main stages all have their stars, paid from its row of the client's
+// star box table; each box once.
 void openChapterBox(Exchange& ex) {
   auto boxId = ex.whole("ChapterID", 1, app::TRIAL_START_INS_ID - 1);
   if (!boxId) return;
@@ -97,7 +86,8 @@ void openChapterBox(Exchange& ex) {
   const int chapter = static_cast<int>(elite ? *boxId - app::ELITE_BASE_ID : *boxId);
   PlayerRecord& p = ex.player();
   const int64_t need = campaign::chapterStarsMax(chapter);
-  if (need == 0 || campaign::chapterStars(p, chapter, elite) < need) {
+  const auto* row = app::props::inschapterstarboxprop().getProp(static_cast<int>(*boxId));
+  if (need == 0 || !row || campaign::chapterStars(p, chapter, elite) < need) {
     ex.refuse(kUnmatchParam);
     return;
   }
@@ -107,16 +97,9 @@ void openChapterBox(Exchange& ex) {
       return;
     }
   campaign::addClaimedBox(p, *boxId);
-  const json rewards = boxRewards(ex, elite);
   json records = json::array();
-  auto pay = [&](int kind, int64_t amount, int64_t goods) {
-    if (amount <= 0) return;
-    if (auto r = payReward(p, kind, amount, goods)) records.push_back(std::move(*r));
-  };
-  pay(kRewardCoin, wholeOf(&rewards, "Coin"), 0);
-  pay(kRewardVit, wholeOf(&rewards, "Vit"), 0);
-  if (rewards.contains("Items") && rewards["Items"].is_array())
-    for (const json& item : rewards["Items"]) pay(kRewardItem, wholeOf(&item, "Num"), wholeOf(&item, "ID"));
+  for (const auto& e : row->EncInfo)
+    if (auto r = payReward(p, e.ID, e.Param1, e.ID == kRewardItem ? e.Param2 : 0)) records.push_back(std::move(*r));
   ex.reply({{"ChapterLst", campaign::claimedBoxes(p)},
             {"EncIf", {{"EncNum", records.size()}, {"EncInfo", std::move(records)}}}});
 }
