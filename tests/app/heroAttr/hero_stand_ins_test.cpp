@@ -16,6 +16,8 @@
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
+#include "app/uitab/heroAttr/heroEquipSelector/heroCurEquip.h"
+#include "app/uitab/heroAttr/heroEquipSelector/heroEquipLst.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipSelector.h"
 #include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
 #include "engine/ui/Button.h"
@@ -54,17 +56,18 @@ TEST_F(HeroStandIns, TheStripShowsTheWornItemsAndATapOpensTheSlotsCard) {
 
   strip->onSlot(3);
   EXPECT_EQ(c.curSelModel(), UIHeroAttrController::kEquipSlotTab);
-  auto* card = dynamic_cast<heroEquipSelector*>(c.equipSelectorPanel());
-  ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->slot(), 3);
-  EXPECT_NE(card->icon(), nullptr);
-  EXPECT_NE(card->cardText().find("+4"), std::string::npos);
+  auto* tab = dynamic_cast<heroEquipSelector*>(c.equipSelectorPanel());
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->getPosID(), 3);
+  ASSERT_TRUE(tab->curEquip()->getIsVisible());
+  EXPECT_NE(tab->curEquip()->icon(), nullptr);
+  EXPECT_EQ(tab->curEquip()->lvlLab()->getString(), " +4");
   EXPECT_EQ(strip->selected(), 3);
-  // An empty slot of the own hero opens its card with the empty line.
+  // An empty slot of the own hero opens the equipment lists.
   strip->onSlot(5);
-  EXPECT_EQ(card->slot(), 5);
-  EXPECT_EQ(card->icon(), nullptr);
-  EXPECT_EQ(card->cardText(), "Nothing is worn in this slot\n");
+  EXPECT_EQ(tab->getPosID(), 5);
+  EXPECT_FALSE(tab->curEquip()->getIsVisible());
+  EXPECT_TRUE(tab->lists()->isVisible());
   // Leaving for a tab clears the highlight.
   c.onAttrClick();
   EXPECT_EQ(strip->selected(), 0);
