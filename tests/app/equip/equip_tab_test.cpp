@@ -13,9 +13,11 @@
 #include "app/common/EventNames.h"
 #include "app/equip/EquipTabFixture.h"
 #include "app/models/HeroEquip.h"
+#include "app/props/attrkindprop.h"
 #include "app/props/strensubitemprop.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetHelper.h"
 
 namespace orv::app::equip_tab_test {
@@ -258,6 +260,42 @@ TEST_F(EquipTab, TheStrengtheningButtonIsRefusedBelowItsUnlockLevel) {
   t.doStren();
   EXPECT_EQ(toasts(), std::vector<std::string>{"Enhancing opens at team level 15"});
   EXPECT_EQ(t.strenPage(), nullptr);
+}
+
+TEST_F(EquipTab, ADressedItemFliesOneTextPerAttributeThenTheWinMotion) {
+  openOn(30, Json::array());
+  int wins = 0;
+  ObjNotificationM->addEventListener(
+      HERO_ANI_PLAYWIN, [&](EventData*) { ++wins; }, "test");
+  auto gains = [&] {
+    std::vector<engine::ui::TextBMFont*> out;
+    for (const auto& c : S().basePanel()->getChildren())
+      if (auto* t = dynamic_cast<engine::ui::TextBMFont*>(c.get())) out.push_back(t);
+    return out;
+  };
+  strip().changeAttr(999999);  // no such item: nothing
+  EXPECT_TRUE(gains().empty());
+  EXPECT_EQ(wins, 0);
+  // Item 7 has four attributes.
+  strip().changeAttr(7);
+  EXPECT_EQ(wins, 1);
+  auto desc = [](int id) { return props::attrkindprop().getProp(id)->Desc.pick("en"); };
+  std::vector<std::string> texts;
+  for (auto* t : gains()) texts.push_back(t->getString());
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{desc(12) + "+54", desc(11) + "+810", desc(14) + "+16.2", desc(61) + "+27"}));
+  // Text i shows after i x 0.4 s and rises 110.
+  const float y0 = gains()[0]->getPositionY();
+  std::vector<int> shown;
+  for (double step : {0.3, 0.2, 0.4, 0.4, 0.4}) {
+    runFor(step, 0.01);
+    int n = 0;
+    for (auto* t : gains()) n += t->isVisible() ? 1 : 0;
+    shown.push_back(n);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4}));
+  runFor(0.1, 0.01);
+  EXPECT_NEAR(gains()[0]->getPositionY(), y0 + equipPanel::kGainRise, 0.5);
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
 
-#include "app/models/Hero.h"
+#include <array>
+#include <utility>
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/EquipSelectorVO.h"
+#include "app/models/Hero.h"
+#include "app/props/attrkindprop.h"
+#include "app/props/equipprop.h"
+#include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
+#include "app/uitab/common/text/ListLabel.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
+#include "app/uitab/heroAttr/textEffect.h"
 #include "app/uitab/heroEquip/EquipSelector.h"
 #include "engine/ui/Layout.h"
 
@@ -42,6 +53,41 @@ void equipPanel::build(UIHeroAttrController& controller) {
     auto c = me ? me->controller_.lock() : nullptr;
     if (c && pick.selector) c->onEquipBtnSel({pick.vo, pick.selector->getID()});
   });
+  // Under the strip's own key and tied to its node: another strip keeps its listener.
+  if (ObjNotification* bus = ObjNotificationM.tryGet())
+    bus->addEventListener(
+        BAG_ADD_GOODS,
+        [self](EventData*) {
+          auto me = self.lock();
+          if (!me || !me->selector_ || !me->selector_->vo()) return;
+          me->selector_->vo()->refreshSilently();
+          me->selector_->update();
+        },
+        ListenerKey::object(this), this);
+}
+
+void equipPanel::changeAttr(int itemId) {
+  const props::EquipRow* row = props::equipprop().getProp(itemId);
+  auto c = controller_.lock();
+  ui::Widget* base = c ? c->basePanel() : nullptr;
+  if (!row || !base) return;
+  const Size screen = screenSize();
+  const float y = base->convertToNodeSpace({screen.width / 2, screen.height / 2}).y;
+  const std::array<std::pair<int, double>, 4> attrs = {{{row->AttrID1, row->AttrVal1},
+                                                        {row->AttrID2, row->AttrVal2},
+                                                        {row->AttrID3, row->AttrVal3},
+                                                        {row->AttrID4, row->AttrVal4}}};
+  int index = 1;
+  for (const auto& [id, value] : attrs) {
+    if (id == 0) continue;
+    const props::AttrKindRow* kind = props::attrkindprop().getProp(id);
+    TextEffectStyle style;
+    style.text = (kind ? kind->Desc.pick(config().ORVANE_LANGUAGE) : std::string()) + "+" + numberText(value);
+    textEffect eff(style, index++, kGainRise);
+    eff.lab()->setPosition(base->getContentSize().width / 2, y);
+    base->addChild(eff.lab(), kGainZ);
+  }
+  if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(HERO_ANI_PLAYWIN);
 }
 
 void equipPanel::setEquipData(Hero& hero) { selector_->reset(hero.getData().id, &hero); }
@@ -57,7 +103,11 @@ int equipPanel::selected() const {
 
 void equipPanel::unSelectPrevBtn() { selector_->unSelectPrevBtn(); }
 
-void equipPanel::onScreenExit() { selector_->onExit(); }
+void equipPanel::onScreenExit() {
+  if (ObjNotification* bus = ObjNotificationM.tryGet())
+    bus->removeEventListener(BAG_ADD_GOODS, ListenerKey::object(this));
+  selector_->onExit();
+}
 
 EquipLinkButton* equipPanel::slotButton(int slot) const { return selector_->btn(slot); }
 
