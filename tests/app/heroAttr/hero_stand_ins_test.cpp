@@ -17,11 +17,12 @@
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
+#include "app/uitab/heroAttr/heroEquipSelector/heroCurEquip.h"
+#include "app/uitab/heroAttr/heroEquipSelector/heroEquipLst.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipSelector.h"
 #include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/TextBMFont.h"
 
 namespace orv::app::hero_screen_test {
 namespace {
@@ -56,17 +57,18 @@ TEST_F(HeroStandIns, TheStripShowsTheWornItemsAndATapOpensTheSlotsCard) {
 
   strip->onSlot(3);
   EXPECT_EQ(c.curSelModel(), UIHeroAttrController::kEquipSlotTab);
-  auto* card = dynamic_cast<heroEquipSelector*>(c.equipSelectorPanel());
-  ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->slot(), 3);
-  EXPECT_NE(card->icon(), nullptr);
-  EXPECT_NE(card->cardText().find("+4"), std::string::npos);
+  auto* tab = dynamic_cast<heroEquipSelector*>(c.equipSelectorPanel());
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->getPosID(), 3);
+  ASSERT_TRUE(tab->curEquip()->getIsVisible());
+  EXPECT_NE(tab->curEquip()->icon(), nullptr);
+  EXPECT_EQ(tab->curEquip()->lvlLab()->getString(), " +4");
   EXPECT_EQ(strip->selected(), 3);
-  // An empty slot of the own hero opens its card with the empty line.
+  // An empty slot of the own hero opens the equipment lists.
   strip->onSlot(5);
-  EXPECT_EQ(card->slot(), 5);
-  EXPECT_EQ(card->icon(), nullptr);
-  EXPECT_EQ(card->cardText(), "Nothing is worn in this slot\n");
+  EXPECT_EQ(tab->getPosID(), 5);
+  EXPECT_FALSE(tab->curEquip()->getIsVisible());
+  EXPECT_TRUE(tab->lists()->isVisible());
   // Leaving for a tab clears the highlight.
   c.onAttrClick();
   EXPECT_EQ(strip->selected(), 0);
@@ -142,47 +144,6 @@ TEST_F(HeroStandIns, TheGemTabKeepsItsPageOnAToastAndItsBackButtonClosesTheTab) 
   EXPECT_EQ(tab->page(), nullptr);
   EXPECT_FALSE(c.Panel_inlay()->isVisible());
   EXPECT_FALSE(tab->isEnabled());
-}
-
-// A dressed item flies one text per attribute, 0.4 s apart, each rising 110;
-// the hero's win motion is asked for once, at once.
-TEST_F(HeroStandIns, TheStripFliesADressedItemsGainsInTurnThenTheHeroCheers) {
-  own({heroRecord(1, 21, 3, 30)});
-  UIHeroAttrController& c = openDefault(ownList({1}), 1);
-  auto* strip = dynamic_cast<equipPanel*>(c.equipPanel());
-  ASSERT_NE(strip, nullptr);
-  int cheers = 0;
-  ObjNotificationM->addEventListener(HERO_ANI_PLAYWIN, [&cheers](EventData*) { ++cheers; });
-  const std::vector<std::string> gains = equipPanel::gainTexts(5);  // four attributes
-  ASSERT_EQ(gains.size(), 4u);
-  EXPECT_EQ(gains[0].substr(gains[0].size() - 3), "+78");
-  ObjNotificationM->postEvent(EQUIP_DRESS_SUCCESS, EventData{{"ID", 5}, {"show", 1}});
-  EXPECT_EQ(cheers, 1);
-  std::vector<engine::ui::TextBMFont*> texts;
-  for (auto& n : c.basePanel()->getChildren())
-    if (auto* t = dynamic_cast<engine::ui::TextBMFont*>(n.get())) texts.push_back(t);
-  ASSERT_EQ(texts.size(), 4u);
-  const float startY = texts[0]->getPositionY();
-  auto shown = [&] {
-    int n = 0;
-    for (auto* t : texts) n += t->isVisible();
-    return n;
-  };
-  // The frames are 1/32 s: each look is one frame either side of a start.
-  runFor(0.375);
-  EXPECT_EQ(shown(), 0);
-  runFor(0.0625);  // 0.4375
-  EXPECT_EQ(shown(), 1);
-  runFor(0.40625);  // 0.84375
-  EXPECT_EQ(shown(), 2);
-  runFor(0.75);  // 1.59375
-  EXPECT_EQ(shown(), 3);
-  runFor(0.0625);  // 1.65625
-  EXPECT_EQ(shown(), 4);
-  runFor(1.3);  // the first has risen its whole way
-  EXPECT_FLOAT_EQ(texts[0]->getPositionY(), startY + equipPanel::kGainRise);
-  EXPECT_EQ(texts[0]->getString(), gains[0]);
-  EXPECT_EQ(cheers, 1);
 }
 
 TEST_F(HeroStandIns, ABagChangeReRatesTheStripsHero) {

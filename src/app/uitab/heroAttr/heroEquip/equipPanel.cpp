@@ -1,14 +1,20 @@
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
 
+#include <array>
+#include <utility>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/EquipSelectorVO.h"
 #include "app/models/Hero.h"
+#include "app/props/attrkindprop.h"
 #include "app/props/equipprop.h"
+#include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
+#include "app/uitab/common/text/ListLabel.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/textEffect.h"
-#include "app/uitab/heroEquip/EquipInfoLines.h"
 #include "app/uitab/heroEquip/EquipSelector.h"
 #include "engine/ui/Layout.h"
 
@@ -47,48 +53,41 @@ void equipPanel::build(UIHeroAttrController& controller) {
     auto c = me ? me->controller_.lock() : nullptr;
     if (c && pick.selector) c->onEquipBtnSel({pick.vo, pick.selector->getID()});
   });
-  if (ObjNotificationM)
-    ObjNotificationM->addEventListener(
+  // Under the strip's own key and tied to its node: another strip keeps its listener.
+  if (ObjNotification* bus = ObjNotificationM.tryGet())
+    bus->addEventListener(
         BAG_ADD_GOODS,
         [self](EventData*) {
-          if (auto me = self.lock()) me->onBagChange();
+          auto me = self.lock();
+          if (!me || !me->selector_ || !me->selector_->vo()) return;
+          me->selector_->vo()->refreshSilently();
+          me->selector_->update();
         },
-        ListenerKey::object(this));
-}
-
-void equipPanel::onBagChange() {
-  auto c = controller_.lock();
-  const Hero* hero = c ? c->heroObj() : nullptr;
-  if (!hero) return;
-  selector_->reset(hero->getData().id, hero);
-  selector_->update();
-}
-
-std::vector<std::string> equipPanel::gainTexts(int itemId) {
-  std::vector<std::string> out;
-  const props::EquipRow* row = props::equipprop().getProp(itemId);
-  if (!row) return out;
-  for (auto [id, val] : {std::pair{row->AttrID1, row->AttrVal1}, std::pair{row->AttrID2, row->AttrVal2},
-                         std::pair{row->AttrID3, row->AttrVal3}, std::pair{row->AttrID4, row->AttrVal4}})
-    if (id != 0) out.push_back(equipAttrName(id) + "+" + equipValueText(val));
-  return out;
+        ListenerKey::object(this), this);
 }
 
 void equipPanel::changeAttr(int itemId) {
-  if (itemId == 0) return;
+  const props::EquipRow* row = props::equipprop().getProp(itemId);
   auto c = controller_.lock();
   ui::Widget* base = c ? c->basePanel() : nullptr;
-  const std::vector<std::string> texts = gainTexts(itemId);
-  if (base) {
-    const Size area = base->getContentSize();
-    for (size_t i = 0; i < texts.size(); ++i) {
-      textEffect fx(TextEffectStyle{texts[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                    static_cast<int>(i + 1), kGainRise);
-      fx.lab()->setPosition(area.width / 2, area.height / 2);
-      base->addChild(fx.lab(), 100);
-    }
+  if (!row || !base) return;
+  const Size screen = screenSize();
+  const float y = base->convertToNodeSpace({screen.width / 2, screen.height / 2}).y;
+  const std::array<std::pair<int, double>, 4> attrs = {{{row->AttrID1, row->AttrVal1},
+                                                        {row->AttrID2, row->AttrVal2},
+                                                        {row->AttrID3, row->AttrVal3},
+                                                        {row->AttrID4, row->AttrVal4}}};
+  int index = 1;
+  for (const auto& [id, value] : attrs) {
+    if (id == 0) continue;
+    const props::AttrKindRow* kind = props::attrkindprop().getProp(id);
+    TextEffectStyle style;
+    style.text = (kind ? kind->Desc.pick(config().ORVANE_LANGUAGE) : std::string()) + "+" + numberText(value);
+    textEffect eff(style, index++, kGainRise);
+    eff.lab()->setPosition(base->getContentSize().width / 2, y);
+    base->addChild(eff.lab(), kGainZ);
   }
-  if (ObjNotificationM) ObjNotificationM->postEvent(HERO_ANI_PLAYWIN);
+  if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(HERO_ANI_PLAYWIN);
 }
 
 void equipPanel::setEquipData(Hero& hero) { selector_->reset(hero.getData().id, &hero); }
@@ -105,7 +104,8 @@ int equipPanel::selected() const {
 void equipPanel::unSelectPrevBtn() { selector_->unSelectPrevBtn(); }
 
 void equipPanel::onScreenExit() {
-  if (ObjNotificationM) ObjNotificationM->removeEventListener(BAG_ADD_GOODS, ListenerKey::object(this));
+  if (ObjNotification* bus = ObjNotificationM.tryGet())
+    bus->removeEventListener(BAG_ADD_GOODS, ListenerKey::object(this));
   selector_->onExit();
 }
 

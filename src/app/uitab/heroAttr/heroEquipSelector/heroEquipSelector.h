@@ -1,39 +1,172 @@
 #pragma once
-// The equipment tab of one slot in its least form, until the equipment
-// screens bring the full one: the card of the item worn in the chosen slot
-// (its icon, name, strengthening level and power), or a line saying the
-// slot is empty.
+// The equipment tab of the hero detail screen: for the slot picked on the
+// strip it shows the equipment lists (an empty slot, or to replace) or the
+// current-equipment panel, and carries out what they offer: dress, replace
+// (gems the new item cannot hold come back), take off with a refund of
+// what the item cost, the compose and strengthening pages, the
+// press-and-hold comparison, the coin-lack and ways-to-obtain popups and
+// toasts. After each change it re-rates the hero's slots and shows the
+// panel the new rating calls for.
+//
+// Its listeners are keyed by the tab itself, so another screen's listeners
+// of the same events are left alone, and a reply is taken only when it is
+// for the hero and slot of the request that armed the listener.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/models/goods/HeroOneKeyDress.h"
+#include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
+#include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstItemBase.h"
+#include "app/uitab/heroEquip/EquipCultivateOwner.h"
+#include "app/uitab/heroEquip/EquipSelector.h"
 
 namespace orv::engine::ui {
-class Text;
+class Layout;
 class Widget;
 }  // namespace orv::engine::ui
 
 namespace orv::app {
 
-class heroEquipSelector : public HeroEquipTabPart {
+class EquipComMain;
+class EquipComparePopup;
+class Equip;
+class EquipMaterialMsg;
+class Hero;
+class HeroEquip;
+class heroCurEquip;
+class heroEquipLst;
+struct EquipSlotState;
+
+// A toast of the tab: coloured runs, or a plain text.
+struct EquipToast {
+  std::optional<std::string> str;
+  std::vector<ColorText> strTab;
+};
+
+class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
  public:
+  static constexpr const char* kLayoutName = "uiEquip";
+  static constexpr const char* kLayoutFile = "res/uitab/uiHeroAttr/uiEquip.json";
+  static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
+  static constexpr uint8_t kMaskOpacity = 180;
+  static constexpr int kMaskZ = 1000, kPageZ = 900, kSourceZ = 1100;
+
+  // The page that strengthens a worn item, once one is installed: made on
+  // the screen with this tab as its host. None installed: the button says so.
+  using StrenPageMaker = std::function<std::shared_ptr<engine::Node>(heroEquipSelector& tab, const HeroEquip& item)>;
+  static void setStrenPageMaker(StrenPageMaker maker);
+
   static std::shared_ptr<heroEquipSelector> create(UIHeroAttrController& controller);
+  ~heroEquipSelector() override;
   const char* typeName() const override { return "heroEquipSelector"; }
 
+  // ---- the hero screen ----
   void setHero(Hero& hero) override;
   void resetData(const EquipSlotSelection& selection) override;
-  int slot() const { return slot_; }
-  // The card's text: the name line and the level and power line.
-  std::string cardText() const;
-  engine::ui::Widget* icon() const { return icon_.get(); }
+  // The screen is closing: drops this tab's own listeners (also tied to the
+  // tab's node, so a tab that leaves the scene hears nothing more).
+  void onScreenExit() override;
+
+  // ---- panels ----
+  void reset(const std::string& mode = std::string());
+  void resetEquipData();
+  void reShowEquipPanel(const std::string& mode);
+  void showCurEquipPanel();
+  void showEquipLstPanel(const std::string& mode = std::string());
+  void bagChange();
+
+  // ---- actions ----
+  void doDressEquip(int itemId);
+  void doReplaceEquip(int itemId);
+  void doRemvoeEquip(int itemId);
+  void rmvRuturnGoods(std::function<void()> callback);
+  void do_rmv(std::function<void()> callback = nullptr);
+  void doCompairEquip(const EquipListTouch& touch, int itemId);
+  void doStren();
+  void onStrenSuccess();
+  void doEquipCom(int itemId);
+  void onEquipComSus() override;
+  void showLackCoin(const std::string& text) override;
+  void showGoodSource(int64_t itemId) override;
+  void showInfoPanel(const EquipToast& info);
+  void showMaskerWith(EquipMaterialMsg& dialog);
+  void hideMaskerWith(EquipMaterialMsg& dialog);
+  void playSound(const std::string& name) override;
+  std::weak_ptr<UIControl> ownerUiC() const override;
+  void reloadFromBag() override { bagChange(); }
+  void refreshState() override;
+
+  // ---- what the panels read ----
+  engine::ui::Widget* getPanelCurInfo() const { return curInfo_; }
+  engine::ui::Widget* getPanelGoods() const { return goods_; }
+  const EquipSlotPick& getData() const { return dataObj_; }
+  std::optional<int> getCurEquipState() const;
+  const EquipSlotState* getCurPosState() const;
+  const HeroEquip* getCurEquip() const;
+  std::string getEquipSubKindName() const;
+  int getPosID() const { return posID_; }
+  int getSubKind() const { return subKind_; }
+  EquipLinkButton* getSelector() const { return dataObj_.selector; }
+  const Hero* getCurHero() const;
+  bool isReadOnly() const { return readOnly_; }
+  UIHeroAttrController* parentNode() const;
+  heroEquipLst* lists() const { return heroEquipLst_.get(); }
+  heroCurEquip* curEquip() const { return heroCurEquip_.get(); }
+
+  // ---- state ----
+  int selectID() const { return selectID_; }
+  int undressEquipID() const { return undressEquipID_; }
+  EquipMaterialMsg* msg() const { return msg_.get(); }
+  engine::ui::Layout* masker() const { return masker_.get(); }
+  EquipComparePopup* compare() const { return compare_.get(); }
+  EquipComMain* comPage() const { return comPage_.get(); }
+  engine::Node* strenPage() const { return strenPage_.get(); }
+  // The request a "dress" reply is awaited for: {hero, slot}; none when nothing is awaited.
+  std::optional<std::pair<int, int>> awaited() const { return awaited_; }
+  // The preview record of the last replacement dialog.
+  const HeroOneKeyDress::PositionPlan& replacePlan() const { return replacePlan_; }
+
+  struct Token {};
+  explicit heroEquipSelector(Token);
 
  private:
   void build(UIHeroAttrController& controller);
-  void redraw();
-  std::weak_ptr<UIHeroAttrController> controller_;
-  int heroId_ = 0, slot_ = 0;
-  std::shared_ptr<engine::ui::Text> name_, detail_;
-  std::shared_ptr<engine::ui::Widget> icon_;
+  Hero* mutableHero() const;
+  void armReturn(int slot, std::function<void()> onReturn);
+  void dropReturn();
+  void doReplace(int itemId);
+  void rmvRuturnGoodsReplace(std::function<void()> callback, const std::map<int64_t, int64_t>& surplus,
+                             const std::vector<int>& carried);
+  void closePage(std::shared_ptr<engine::Node>& page);
+  void closeDialog();
+  std::shared_ptr<EquipCultivateOwner> asOwner();
+
+  std::weak_ptr<UIHeroAttrController> parent_;
+  std::weak_ptr<UIControl> uiC_;
+  bool readOnly_ = false;
+  EquipSlotSelection selection_;
+  EquipSlotPick dataObj_;
+  int posID_ = 0, subKind_ = 1, heroId_ = 0;
+  int selectID_ = 0, undressEquipID_ = 0;
+  engine::ui::WidgetPtr root_;
+  engine::ui::Widget *curInfo_ = nullptr, *goods_ = nullptr;
+  std::unique_ptr<heroEquipLst> heroEquipLst_;
+  std::unique_ptr<heroCurEquip> heroCurEquip_;
+  std::shared_ptr<EquipComMain> comPage_;
+  std::shared_ptr<engine::Node> strenPage_;
+  std::shared_ptr<EquipComparePopup> compare_;
+  std::shared_ptr<Equip> compareItem_;  // the pressed item, kept while the popup shows it
+  std::shared_ptr<EquipMaterialMsg> msg_;
+  std::shared_ptr<engine::ui::Layout> masker_;
+  std::optional<std::pair<int, int>> awaited_;
+  HeroOneKeyDress::PositionPlan replacePlan_;
+  bool listening_ = false;
 };
 
 }  // namespace orv::app

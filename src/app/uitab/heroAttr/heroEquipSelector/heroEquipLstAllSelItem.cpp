@@ -1,0 +1,191 @@
+#include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstAllSelItem.h"
+
+#include "app/common/LangM.h"
+#include "app/common/MyArm.h"
+#include "app/guide/GuideM.h"
+#include "app/models/BagM.h"
+#include "app/models/Hero.h"
+#include "app/models/goods/Equip.h"
+#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
+#include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/heroEquip/heroEquipProp.h"
+
+namespace orv::app {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color3B kSelGrey{160, 160, 160}, kSelPurple{200, 110, 255}, kSelWhite{255, 255, 255}, kSelRed{255, 60, 60};
+
+std::shared_ptr<ui::Text> selRowLabel(Node* parent, float size, Color3B colour, bool outline) {
+  LabelParams p;
+  p.size = size;
+  p.color = colour;
+  auto t = outline ? MyLabel::newOutline(p) : MyLabel::create(p);
+  t->setAnchorPoint({0, 0.5f});
+  if (parent) parent->addChild(t, 3);
+  return t;
+}
+
+Color4B selRgba(Color3B c) { return {c.r, c.g, c.b, 255}; }
+
+void selPlaceAfter(Node& n, const Node& before, float gap = 0) {
+  n.setPosition(before.getPositionX() + before.getContentSize().width * before.getScaleX() + gap,
+                before.getPositionY());
+}
+
+}  // namespace
+
+heroEquipLstAllSelItem::heroEquipLstAllSelItem(std::shared_ptr<ui::Widget> row) : heroEquipLstItemBase(std::move(row)) {
+  Node* text = info_ ? static_cast<Node*>(info_) : row_.get();
+  const float h = text ? text->getContentSize().height : 90;
+  name_ = selRowLabel(text, kTextSize, kSelWhite, true);
+  name_->setPosition(10, h * 0.78f);
+  ownCaption_ = selRowLabel(text, kLineSize, kSelGrey, false);
+  ownCaption_->setString(getLangTxt("拥有") + ": ");
+  ownCaption_->setPosition(10, h * 0.48f);
+  count_ = selRowLabel(text, kLineSize, kSelWhite, false);
+  recommCaption_ = selRowLabel(text, kLineSize, kSelGrey, false);
+  recommCaption_->setString(getLangTxt("推荐"));
+  recommCaption_->setPosition(10, h * 0.2f);
+  recommWord_ = selRowLabel(text, kLineSize, kSelPurple, false);
+  if (btn_) {
+    LabelParams p;
+    p.size = kTextSize;
+    p.color = kSelWhite;
+    action_ = MyLabel::newOutline(p);
+    action_->setPosition(btn_->getContentSize().width / 2, btn_->getContentSize().height / 2);
+    btn_->addChild(action_, 2);
+    btn_->setTouchEnabled(true);
+    std::weak_ptr<bool> alive = alive_;
+    btn_->addTouchEventListener(ui::Widget::TouchEventListener([this, alive](ui::Widget&, ui::TouchEventType t) {
+      if (t == ui::TouchEventType::Ended && !alive.expired()) onBtnClick();
+    }));
+    if (GuideM)
+      GuideM->regGuidNodeClickEvent(btn_->ptr(), kGuideName, [this, alive](Node&, ui::TouchEventType t, int) {
+        if (alive.expired()) return false;
+        if (t == ui::TouchEventType::Ended || t == ui::TouchEventType::Canceled) return onBtnClick();
+        return true;
+      });
+  }
+  marker_ = ui::ImageView::create(kMarker);
+  marker_->setAnchorPoint({1, 1});
+  if (row_) {
+    marker_->setPosition(row_->getContentSize().width, row_->getContentSize().height);
+    row_->addChild(marker_, 5);
+  }
+  marker_->setVisible(false);
+}
+
+heroEquipLstAllSelItem::~heroEquipLstAllSelItem() {
+  *alive_ = false;
+  alive_.reset();
+  setGlow(false);
+}
+
+bool heroEquipLstAllSelItem::glowShown() const { return glowFront_ != nullptr; }
+
+void heroEquipLstAllSelItem::setGlow(bool on) {
+  if (row_) row_->unschedule("rowGlow");
+  if (!on) {
+    for (auto* g : {&glowFront_, &glowBack_})
+      if (*g) {
+        (*g)->removeFromParent();
+        g->reset();
+      }
+    return;
+  }
+  if (glowFront_ || !btn_ || !row_) return;
+  // The glow starts a moment after the row is filled; the row may be gone by then.
+  std::weak_ptr<bool> alive = alive_;
+  row_->scheduleOnce(
+      [this, alive](float) {
+        if (alive.expired() || glowFront_ || !btn_ || !marked_) return;
+        const Vec2 at{btn_->getContentSize().width / 2, btn_->getContentSize().height / 2};
+        glowFront_ = MyArm::newArm(kGlowFile, kGlowDir);
+        glowBack_ = MyArm::newArm(kGlowFile, kGlowDir);
+        glowFront_->setPosition(at);
+        glowBack_->setPosition(at);
+        btn_->addChild(glowFront_, 4);
+        btn_->addChild(glowBack_, -1);
+        glowFront_->play(std::string(kGlowFile) + "_1", 1);
+        glowBack_->play(std::string(kGlowFile) + "_2", 1);
+      },
+      kGlowDelay, "rowGlow");
+}
+
+void heroEquipLstAllSelItem::setData(const EquipRowData& record) {
+  data_ = record;
+  // The worn item itself is never the one to recommend.
+  marked_ = record.isMarker && !(record.curEquip && record.curEquip->getId() == record.id);
+  marker_->setVisible(marked_);
+  recommCaption_->setVisible(marked_);
+  recommWord_->setVisible(marked_);
+  setUsableLook(true);
+  setGlow(marked_);
+
+  if (icon_) icon_->removeFromParent();
+  icon_ = uiBagGoodsIcon::create(record.id);
+  icon_->setNum(0);
+  if (item_) {
+    const Size s = item_->getContentSize();
+    icon_->setLen(std::min(s.width, s.height));
+    icon_->setAnchorPoint({0.5f, 0.5f});
+    icon_->setPosition(s.width / 2, s.height / 2);
+    item_->addChild(icon_, 1);
+  }
+
+  Equip item(record.id);
+  reason_.clear();
+  const int useLvl = item.getUseLvl();
+  if (useLvl > record.heroLvl) reason_ += getLangTxt("需求英雄等级") + std::to_string(useLvl) + getLangTxt("级");
+  bool careerFails = false;
+  if (record.hero && !record.hero->checkEquipIsFitCareerID(record.id)) {
+    careerFails = true;
+    const int career = heroEquipProp::getEquipEpCareerID(record.id);
+    if (auto cfg = career > 0 ? heroEquipProp::equipCareerConfig(career) : std::nullopt) {
+      if (!reason_.empty()) reason_ += "\n";
+      reason_ += "  " + cfg->name_cn + getLangTxt("英雄专属") + "  ";
+    }
+  }
+  if (red_) red_->removeFromParent();
+  red_.reset();
+  if (useLvl > record.heroLvl || careerFails) {
+    red_ = ui::ImageView::create(kRedMarker);
+    red_->setAnchorPoint({0.5f, 0.5f});
+    red_->setPosition(uiBaseGoodsIcon::kSide / 2, uiBaseGoodsIcon::kSide / 2);
+    icon_->addChild(red_, 20);
+  }
+
+  name_->setString(equipListText::goodsName(record.id));
+  name_->setTextColor(selRgba(heroEquipProp::nameColor(item.getColor().value_or(-1))));
+  const int64_t held = BagM ? BagM->getNumById(record.id) : 0;
+  count_->setString(held > 0 ? equipListText::countText(held) : "0");
+  count_->setTextColor(selRgba(held > 0 ? kSelWhite : kSelRed));
+  selPlaceAfter(*count_, *ownCaption_);
+
+  const std::string word = record.itemType == std::string("com") ? getLangTxt("合成")
+                           : record.curEquip                     ? getLangTxt("替换")
+                                                                 : getLangTxt("穿戴");
+  recommWord_->setString(word);
+  selPlaceAfter(*recommWord_, *recommCaption_, 4);
+  if (action_) action_->setString(word);
+}
+
+bool heroEquipLstAllSelItem::onBtnClick() {
+  EquipListClick c;
+  c.equipID = data_.id;
+  if (!reason_.empty()) {
+    c.clickType = "err";
+    c.useErrStr = reason_;
+  } else if (data_.itemType == std::string("com")) {
+    c.clickType = "com";
+  } else {
+    c.clickType = data_.curEquip ? "replace" : "dress";
+  }
+  report(c);
+  return true;
+}
+
+}  // namespace orv::app

@@ -1,0 +1,84 @@
+#pragma once
+// One row of the equipment tab's lists, cut from the layout's hidden row
+// template: it binds the row's named pieces, gives them their first looks
+// and hands touches on the row's background to a callback (the lists open
+// the comparison popup through it). A piece the template lacks is logged
+// once per row and left out.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace orv::app {
+
+// A touch on a row's background or on a grid icon. The target is the row
+// (none for grid icons); `pressed` is whatever was pressed, so the popup
+// can close should it leave the scene mid-press.
+struct EquipListTouch {
+  engine::ui::TouchEventType eventType = engine::ui::TouchEventType::Began;
+  std::shared_ptr<engine::Node> target;
+  std::shared_ptr<engine::Node> pressed;
+};
+
+// What a row's button asks for: "err" (with the reason), "com",
+// "showSource", "dress" or "replace".
+struct EquipListClick {
+  int equipID = 0;
+  std::string clickType;
+  std::string useErrStr;
+  int64_t hasNum = 0;     // recommended rows: the count held
+  bool getUseLvl = true;  // recommended rows: the hero has reached the use level
+  int equipLvl = 0;       // recommended rows: the use level
+};
+
+class heroEquipLstItemBase {
+ public:
+  using BgTouch = std::function<void(const EquipListTouch&)>;
+  using ClickEvent = std::function<void(const EquipListClick&)>;
+  static constexpr const char* kRowTemplate = "Panel_goods_recomm_item";
+  static constexpr float kEnglishButtonWiden = 10;
+
+  explicit heroEquipLstItemBase(std::shared_ptr<engine::ui::Widget> row);
+  virtual ~heroEquipLstItemBase() = default;
+  heroEquipLstItemBase(const heroEquipLstItemBase&) = delete;
+  heroEquipLstItemBase& operator=(const heroEquipLstItemBase&) = delete;
+
+  // Until one is set, background touches are ignored.
+  void setBgTouchEvent(BgTouch callback) { *bgTouch_ = std::move(callback); }
+  void setClickEvent(ClickEvent callback) { click_ = std::move(callback); }
+
+  const std::shared_ptr<engine::ui::Widget>& row() const { return row_; }
+  engine::ui::Widget* itemHolder() const { return item_; }
+  engine::ui::Widget* button() const { return btn_; }
+  engine::ui::Widget* background(int n) const { return n >= 1 && n <= 3 ? bg_[n - 1] : nullptr; }
+  engine::ui::Widget* infoArea() const { return info_; }
+  engine::ui::Widget* infoBacking(int n) const { return n == 1 ? infoBg1_ : n == 2 ? infoBg2_ : nullptr; }
+  engine::ui::Widget* touchArea() const { return touch_; }
+
+ protected:
+  // Shows the normal (true) or the not-usable looks of the row.
+  void setUsableLook(bool usable);
+  // Calls the click callback, when one is set.
+  void report(const EquipListClick& click) const;
+
+  std::shared_ptr<engine::ui::Widget> row_;
+  engine::ui::Widget *item_ = nullptr, *btn_ = nullptr, *info_ = nullptr, *infoBg1_ = nullptr, *infoBg2_ = nullptr,
+                     *touch_ = nullptr;
+  engine::ui::Widget* bg_[3] = {nullptr, nullptr, nullptr};
+
+ private:
+  std::shared_ptr<BgTouch> bgTouch_ = std::make_shared<BgTouch>();
+  ClickEvent click_;
+};
+
+// Shared bits of the list rows.
+namespace equipListText {
+// A count as the lists write it: 10000 and above as whole ten-thousands and "万".
+std::string countText(int64_t n);
+// The goods name in the build's language.
+std::string goodsName(int id);
+}  // namespace equipListText
+
+}  // namespace orv::app
