@@ -258,7 +258,7 @@ TEST_F(EquipTab, TheStrengtheningButtonIsRefusedBelowItsUnlockLevel) {
   openOn(30, Json::array({worn(1, 3)}));
   heroEquipSelector& t = pick(3);
   t.doStren();
-  EXPECT_EQ(toasts(), std::vector<std::string>{"Enhancing opens at team level 15"});
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Gear strengthening opens at team level 15"});
   EXPECT_EQ(t.strenPage(), nullptr);
 }
 

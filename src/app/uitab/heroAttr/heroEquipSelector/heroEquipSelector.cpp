@@ -22,6 +22,7 @@
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipStrenMain.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroCurEquip.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLst.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstAll.h"
@@ -37,18 +38,11 @@ using namespace engine;
 
 namespace {
 
-heroEquipSelector::StrenPageMaker& tabStrenPageMaker() {
-  static heroEquipSelector::StrenPageMaker maker;
-  return maker;
-}
-
 ObjNotification* tabBus() { return ObjNotificationM.tryGet(); }
 
 int tabSubKindOfSlot(int slot) { return std::clamp((slot + 1) / 2, 1, 3); }
 
 }  // namespace
-
-void heroEquipSelector::setStrenPageMaker(StrenPageMaker maker) { tabStrenPageMaker() = std::move(maker); }
 
 std::shared_ptr<heroEquipSelector> heroEquipSelector::create(UIHeroAttrController& controller) {
   auto p = make<heroEquipSelector>(Token{});
@@ -211,6 +205,8 @@ void heroEquipSelector::showEquipLstPanel(const std::string& mode) {
 
 void heroEquipSelector::bagChange() {
   if (dataObj_.vo) dataObj_.vo->refreshData();
+  if (strenPage_) strenPage_->bagChange();
+  if (comPage_) comPage_->bagChange();
   if (posID_ == 0) return;
   reset();
 }
@@ -480,25 +476,27 @@ void heroEquipSelector::doStren() {
   const HeroEquip* worn = getCurEquip();
   if (readOnly_ || !worn) return;
   // The strengthening page stays shut below its unlock level, whatever the slot's state.
-  const int open = props::buildopenprop().openLevel(STREN_OPEN).value_or(0);
-  if ((Player ? Player->getLvl() : 1) < open) {
+  if (auto locked = EquipStrenMain::lockedText()) {
     EquipToast t;
-    t.str = getLangTxt("开放装备强化的战队等级为") + std::to_string(open);
+    t.str = *locked;
     showInfoPanel(t);
     return;
   }
-  auto& maker = tabStrenPageMaker();
-  if (!maker) {
-    logInfo("equipment tab: no strengthening page is installed");
-    return;
-  }
-  auto page = maker(*this, *worn);
   auto ui = uiC_.lock();
   auto layer = ui ? ui->getLayer() : nullptr;
-  if (!page || !layer) return;
+  if (!layer) return;
   if (strenPage_) strenPage_->removeFromParent();
-  strenPage_ = page;
-  layer->addChild(page, kPageZ);
+  strenPage_ = EquipStrenMain::create(ui->getWidget(), asOwner());
+  strenPage_->setData(*worn);
+  std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
+  strenPage_->setBackEvent([self] {
+    auto me = self.lock();
+    if (!me || !me->strenPage_) return;
+    std::shared_ptr<Node> page = me->strenPage_;
+    me->strenPage_.reset();
+    me->closePage(page);
+  });
+  layer->addChild(strenPage_, kPageZ);
   if (auto c = parent_.lock()) c->doHideShowBtnsByCompare(false);
 }
 
@@ -519,7 +517,7 @@ void heroEquipSelector::doEquipCom(int itemId) {
   if (readOnly_ || !layer) return;
   if (comPage_) comPage_->removeFromParent();
   comPage_ = EquipComMain::create(ui->getWidget(), asOwner());
-  comPage_->setData(std::make_shared<Equip>(itemId));
+  comPage_->setData(itemId);
   std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
   comPage_->setBackEvent([self] {
     auto me = self.lock();

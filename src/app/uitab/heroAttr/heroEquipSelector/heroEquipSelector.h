@@ -34,6 +34,7 @@ class Widget;
 namespace orv::app {
 
 class EquipComMain;
+class EquipStrenMain;
 class EquipComparePopup;
 class Equip;
 class EquipMaterialMsg;
@@ -56,11 +57,6 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
   static constexpr uint8_t kMaskOpacity = 180;
   static constexpr int kMaskZ = 1000, kPageZ = 900, kSourceZ = 1100;
-
-  // The page that strengthens a worn item, once one is installed: made on
-  // the screen with this tab as its host. None installed: the button says so.
-  using StrenPageMaker = std::function<std::shared_ptr<engine::Node>(heroEquipSelector& tab, const HeroEquip& item)>;
-  static void setStrenPageMaker(StrenPageMaker maker);
 
   static std::shared_ptr<heroEquipSelector> create(UIHeroAttrController& controller);
   ~heroEquipSelector() override;
@@ -126,7 +122,7 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   engine::ui::Layout* masker() const { return masker_.get(); }
   EquipComparePopup* compare() const { return compare_.get(); }
   EquipComMain* comPage() const { return comPage_.get(); }
-  engine::Node* strenPage() const { return strenPage_.get(); }
+  EquipStrenMain* strenPage() const { return strenPage_.get(); }
   // The request a "dress" reply is awaited for: {hero, slot}; none when nothing is awaited.
   std::optional<std::pair<int, int>> awaited() const { return awaited_; }
   // The preview record of the last replacement dialog.
@@ -159,7 +155,7 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   std::unique_ptr<heroEquipLst> heroEquipLst_;
   std::unique_ptr<heroCurEquip> heroCurEquip_;
   std::shared_ptr<EquipComMain> comPage_;
-  std::shared_ptr<engine::Node> strenPage_;
+  std::shared_ptr<EquipStrenMain> strenPage_;
   std::shared_ptr<EquipComparePopup> compare_;
   std::shared_ptr<Equip> compareItem_;  // the pressed item, kept while the popup shows it
   std::shared_ptr<EquipMaterialMsg> msg_;
