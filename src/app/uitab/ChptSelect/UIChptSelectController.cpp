@@ -22,6 +22,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/effect/BaseEffectFactory.h"
 #include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/openFuncPanel/OpenFuncChain.h"
 #include "app/uitab/openFuncPanel/openFuncPanel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -355,43 +356,11 @@ void UIChptSelectController::onBattleSuccess() {
 }
 
 size_t UIChptSelectController::popupsLeft() const {
-  auto list = popups_.lock();
-  if (!list) return 0;
-  return static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const auto& p) { return p->getParent(); }));
+  return static_cast<size_t>(std::count_if(popups_.begin(), popups_.end(), [](const auto& w) {
+    auto p = w.lock();
+    return p && p->getParent();
+  }));
 }
-
-namespace {
-
-using PopupList = std::vector<std::shared_ptr<Node>>;
-
-void showPopupAt(const std::shared_ptr<PopupList>& list, size_t i);
-
-// The chain of one BATTLE_SUCCESS's pop-ups: it holds its own list and
-// listens under that list's key, so a second chain never touches the first.
-void closePopup(const std::weak_ptr<PopupList>& weak, size_t i) {
-  auto list = weak.lock();
-  if (!list || i >= list->size()) return;
-  (*list)[i]->removeFromParent();
-  const ListenerKey key = ListenerKey::object(list.get());
-  if (!ObjNotificationM) return;
-  if (i + 1 < list->size()) {
-    EventData next{{"num", i + 1}};
-    ObjNotificationM->postEvent(NEXT_FUNC_CHOP, &next, key);
-  } else {
-    ObjNotificationM->removeEventListener(NEXT_FUNC_CHOP, key);
-  }
-}
-
-void showPopupAt(const std::shared_ptr<PopupList>& list, size_t i) {
-  if (i >= list->size()) return;
-  auto* popup = dynamic_cast<openFuncPanel*>((*list)[i].get());
-  if (!popup) return;
-  std::weak_ptr<PopupList> weak = list;
-  popup->setCallBack([weak, i] { closePopup(weak, i); });
-  popup->actionScale();
-}
-
-}  // namespace
 
 void UIChptSelectController::showUnlockPopups() {
   if (!nowClickID_ || !InsM) return;
@@ -410,8 +379,7 @@ void UIChptSelectController::showUnlockPopups() {
   std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
     return a->IID != b->IID ? a->IID < b->IID : a->EqualLvlIdx < b->EqualLvlIdx;
   });
-  auto list = std::make_shared<PopupList>();
-  auto* scene = runningScene();
+  std::vector<openFuncPanel::Desc> records;
   for (const auto* r : rows) {
     if (r->BuildID >= kNoPopupFirst && r->BuildID <= kNoPopupLast) continue;
     if (r->IID != id || r->ISID != wonSid) continue;
@@ -422,33 +390,17 @@ void UIChptSelectController::showUnlockPopups() {
       if (auto it = inst_.find(ELITE_BASE_ID + 1); it != inst_.end() && it->second.count(0))
         it->second[0]->setHeroState();
     }
-    const bool en = config().isEnglish();
-    openFuncPanel::Desc desc;
-    desc.title = en ? r->Name.en + " Unlocked" : "解锁 " + r->Name.cn;
-    desc.desc = en ? r->Dsc.en : r->Dsc.cn;
-    desc.ID = r->IconID;
-    desc.BuildID = r->BuildID;
-    auto popup = openFuncPanel::create();
-    popup->setDesc(desc);
-    if (ObjNotificationM) ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", r->BuildID}});
-    popup->setVisible(false);
-    if (scene) scene->addChild(popup, kFloatingNoticeDepth - 1);
-    list->push_back(popup);
+    records.push_back(openFuncChain::unlockRecord(*r));
   }
-  if (list->empty()) return;
-  popups_ = list;
-  if (ObjNotificationM) {
-    std::weak_ptr<PopupList> weak = list;
-    // The bus keeps the chain's list until its last pop-up closes.
-    ObjNotificationM->addEventListener(
-        NEXT_FUNC_CHOP,
-        [list](EventData* p) {
-          if (!p || !p->is_object() || !(*p)["num"].is_number_unsigned()) return;
-          showPopupAt(list, (*p)["num"].get<size_t>());
-        },
-        ListenerKey::object(list.get()));
-  }
-  showPopupAt(list, 0);
+  auto* scene = runningScene();
+  auto chain = openFuncChain::show(records, NEXT_FUNC_CHOP, [scene](const std::shared_ptr<openFuncPanel>& popup) {
+    if (ObjNotificationM)
+      ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", popup->desc().BuildID}});
+    if (!scene) return false;
+    scene->addChild(popup, kFloatingNoticeDepth - 1);
+    return true;
+  });
+  popups_.assign(chain.begin(), chain.end());
 }
 
 }  // namespace orv::app

@@ -30,6 +30,7 @@ namespace orv::app {
 class chapterEvent;
 class chapterInstView;
 class chpaterToBattleReady;
+class openFuncPanel;
 
 // The identity of the live chapter map, 0 when none: background work
 // started by a map compares it when it completes.
@@ -125,7 +126,7 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   int64_t objID_;
   bool listening_ = false;
   std::pair<int, std::string> aimed_{0, ""};
-  std::weak_ptr<std::vector<std::shared_ptr<engine::Node>>> popups_;
+  std::vector<std::weak_ptr<openFuncPanel>> popups_;
 };
 
 }  // namespace orv::app
