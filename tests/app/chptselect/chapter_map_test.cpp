@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CoreServices.h"
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -19,6 +20,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
+#include "app/devworld/ShotKeeper.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/instance/InsM.h"
@@ -27,6 +29,7 @@
 #include "app/props/core/TableFile.h"
 #include "app/props/instancechapterprop.h"
 #include "app/props/instanceprop.h"
+#include "app/uikit/KitTestSupport.h"
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/ChptSelect/chapterEvent.h"
 #include "app/uitab/ChptSelect/chapterInstView.h"
@@ -35,6 +38,7 @@
 #include "app/uitab/common/SyncLoadPanel.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/openFuncPanel/openFuncPanel.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
 
@@ -42,8 +46,8 @@ namespace orv::app::models_test {
 namespace {
 
 using Json = nlohmann::json;
-using test::setCampaign;
-using test::winStage;
+using ::orv::test::setCampaign;
+using ::orv::test::winStage;
 constexpr int E = ELITE_BASE_ID;
 constexpr const char* kReadyName = "UIBattleReadyControllerNew";
 
@@ -205,6 +209,7 @@ TEST_F(ChapterMap, TheParametersPickTheModeTheChapterAndTheFinger) {
                      ->widgets()
                      .panel->isEnabled());
     EXPECT_EQ(shown.firstLoadID(), c.firstPage);
+    EXPECT_EQ(map->aimedBox().first, c.firstPage);
     EXPECT_EQ(shown.getCurPage(), c.firstPage - 1);
     EXPECT_TRUE(shown.pageFilled(c.firstPage));
     EXPECT_EQ(map->finger() != nullptr, c.finger.has_value());
@@ -611,6 +616,55 @@ TEST_F(ChapterMap, TheGoOfTheElitePopupOpensTheMapInEliteModeWhenNoneIsOpen) {
   auto* opened = dynamic_cast<UIChptSelectController*>(open->getControler());
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->openingMode(), ChapterMode::Hero);
+}
+
+// The map drawn headless through the software renderer, with real glyphs.
+class ChapterMapShots : public ::orv::app::test::KitFixture {
+ protected:
+  ChapterMapShots() : KitFixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+    services = std::make_unique<CoreServices>(module);
+    models = std::make_unique<GameModels>(addScreenModels);
+    TimeEventM->syncSevTime(1767225600);
+    Player->init(Json{{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}});
+  }
+  ~ChapterMapShots() override {
+    screenGlobals().UIChptSelectUIC.reset();
+    scene->removeAllChildren();
+    models.reset();
+    services.reset();
+  }
+  // Opens the map, lets both sides and the bars finish, and keeps the frame;
+  // the number of colours over the mode's panel.
+  size_t shoot(const Json& params, const char* name, ChapterMode mode) {
+    auto ui = MenuM->clickInstance(nullptr, params);
+    EXPECT_TRUE(ui);
+    auto* map = ui ? dynamic_cast<UIChptSelectController*>(ui->getControler()) : nullptr;
+    if (!map) return 0;
+    for (int i = 0; i < 200 && !map->checkSyncCom(); ++i) frame();
+    EXPECT_TRUE(map->checkSyncCom());
+    runFor(2.5);
+    frame();
+    const auto* panel = map->pagesOf(mode)->widgets().panel.get();
+    const engine::Vec2 a = panel->convertToWorldSpace({0, 0});
+    const size_t colours = shots.keep(name, engine::Rect(a.x, a.y, chapterPages::kLayerWidth, chapterPages::kLayerHeight));
+    ScenesM->destroyCCSUI(ui->getRealName());
+    return colours;
+  }
+  orv::test::ScopedWritableDir files;
+  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
+  CQzNetModule module;
+  std::unique_ptr<CoreServices> services;
+  std::unique_ptr<GameModels> models;
+  ShotKeeper shots{*director, "chapter-map-shots"};
+};
+
+TEST_F(ChapterMapShots, ANewPlayersChapterOneAMidCampaignPageAndEliteMode) {
+  setCampaign(0);
+  EXPECT_GT(shoot(nullptr, "chapter_map_new_player.png", ChapterMode::Normal), 10u);
+  setCampaign(30, 0, 10, {{29, 2}, {30, 1}});
+  EXPECT_GT(shoot(nullptr, "chapter_map_mid_campaign.png", ChapterMode::Normal), 10u);
+  EXPECT_GT(shoot({{"isHero", true}}, "chapter_map_elite.png", ChapterMode::Hero), 10u);
 }
 
 }  // namespace

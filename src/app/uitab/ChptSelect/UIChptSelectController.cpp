@@ -156,7 +156,8 @@ void UIChptSelectController::initChptCtrls() {
   hero_ = std::make_shared<chapterHero>(me, widgetsOf(true));
   hero_->start();
   chapterID_ = pagesOf(openingMode())->progressChapter();
-  gotoChapter(turnToChapID_.value_or(chapterID_), tag_ == 2 ? "hero" : "nor");
+  // A chapter asked for is aimed at as its page shows it (beyond the reachable ones: the last of them).
+  gotoChapter(turnToChapID_ ? pagesOf(openingMode())->firstLoadID() : chapterID_, tag_ == 2 ? "hero" : "nor");
 }
 
 void UIChptSelectController::onExit() {
@@ -245,10 +246,7 @@ void UIChptSelectController::onSwitchModel(const nlohmann::json* p) {
     auto* arrow = pages->arrow();
     if (!shown) {
       if (title) title->outAction();
-      if (arrow) {
-        arrow->stopActionByTag(0);
-        arrow->runAction(FadeOut::create(chapterEvent::kFadeOut));
-      }
+      if (arrow) arrow->runAction(FadeOut::create(chapterEvent::kFadeOut));
     } else {
       if (title) {
         title->setVisible(true);
