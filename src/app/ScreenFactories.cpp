@@ -23,6 +23,7 @@
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
@@ -105,6 +106,10 @@ void registerScreenFactories(Menu& menu) {
     int64_t goods = 0;
     if (a.is_array() && a.size() > 2 && a[2].is_number_integer()) goods = a[2].get<int64_t>();
     return std::make_shared<UIBattleReadyControllerNew>(goods);
+  });
+  // The campaign's chapter map: its optional parameter table is the first argument.
+  menu.setController(menu_entry::ChapterMap, [](const Args& a) {
+    return std::make_shared<UIChptSelectController>(a.is_array() && !a.empty() ? a[0] : nlohmann::json());
   });
   // The damage statistics after a battle.
   UIDpsResultController::registerMenuEntry(menu);

@@ -312,7 +312,7 @@ TEST_F(UnlockPopups, GoForTheHeroCampaignFromTheChapterMapSwitchesTheMapInsteadO
   runFor(0.25);
   EXPECT_TRUE(screenOpen(map));
   EXPECT_EQ(controller->heroCalls, 1);
-  // Without an open map the entry has nothing to switch.
+  // Without an open map there is nothing to switch: the entry opens a new map instead.
   ScenesM->destroyCCSUI(map->getRealName());
   map.reset();
   popup(EBK_EliteInstance)->onGo();

@@ -16,8 +16,12 @@ namespace {
 
 void openFuncGotoHero() {
   auto map = screenGlobals().UIChptSelectUIC.lock();
-  if (!map) return;  // no chapter map open: nothing to switch
-  if (auto* events = dynamic_cast<ChapterMapEvents*>(map->getControler())) events->gotoHero();
+  if (auto* events = map ? dynamic_cast<ChapterMapEvents*>(map->getControler()) : nullptr) {
+    events->gotoHero();
+    return;
+  }
+  // No map open (the pop-up came up elsewhere): open one in elite mode.
+  if (MenuM) MenuM->clickInstance(nullptr, nlohmann::json{{"isHero", true}});
 }
 
 std::function<void()> openFuncGoEventOf(const std::string& name) {
