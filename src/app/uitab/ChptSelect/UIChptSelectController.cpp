@@ -17,6 +17,7 @@
 #include "app/uitab/ChptSelect/chapterEvent.h"
 #include "app/uitab/ChptSelect/chapterInstView.h"
 #include "app/uitab/ChptSelect/chapterParts.h"
+#include "app/uitab/ChptSelect/uiStarBoxController.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
@@ -151,6 +152,8 @@ void UIChptSelectController::initChptCtrls() {
   if (nor.nextBtn) nor.nextBtn->setEnabled(false);
   if (nor.uponBtn) nor.uponBtn->setEnabled(false);
   auto me = self();
+  if (auto container = sharedOf<ui::Widget>(widget("ChptSelect_Panel")))
+    uiStarBoxController_ = uiStarBoxController::create(uiCPtr(), container);
   normal_ = std::make_shared<chapterNormal>(me, nor);
   normal_->start();
   hero_ = std::make_shared<chapterHero>(me, widgetsOf(true));
@@ -165,6 +168,7 @@ void UIChptSelectController::onExit() {
   if (auto open = g.UIChptSelectUIC.lock(); !open || open.get() == uiC()) g.UIChptSelectUIC.reset();
   if (UIChptSelectController_objID() == objID_) UIChptSelectController_objID() = 0;
   removeListeners();
+  if (uiStarBoxController_) uiStarBoxController_->onExit();
 }
 
 std::string UIChptSelectController::listenerKey() const { return "UIChptSelectController_" + std::to_string(objID_); }
@@ -268,12 +272,6 @@ void UIChptSelectController::gotoHero() {
 
 // ---- star box aim and the page buttons' markers ----
 
-bool UIChptSelectController::boxClaimable(int chapter, const std::string& kind) const {
-  if (!InsM || chapter < 1 || !props::instancechapterprop().getProp(chapter)) return false;
-  const auto& rec = InsM->getChapterByChapterID(chapter, kind);
-  return rec.fullmark && !rec.boxIsGot;
-}
-
 void UIChptSelectController::markButton(ui::Widget* button, bool on) {
   if (!button) return;
   Node* marker = button->getChildByName(kMarkerName);
@@ -290,9 +288,11 @@ void UIChptSelectController::markButton(ui::Widget* button, bool on) {
 
 void UIChptSelectController::gotoChapter(int chapter, const std::string& kind) {
   aimed_ = {chapter, kind};
+  if (!uiStarBoxController_) return;
+  uiStarBoxController_->gotoChapter(chapter, kind);
   const bool hero = kind == "hero";
-  markButton(widget(hero ? "upon1_btn" : "upon_btn"), boxClaimable(chapter - 1, kind));
-  markButton(widget(hero ? "next1_btn" : "next_btn"), boxClaimable(chapter + 1, kind));
+  markButton(widget(hero ? "upon1_btn" : "upon_btn"), uiStarBoxController_->checkIfPreChapterBox());
+  markButton(widget(hero ? "next1_btn" : "next_btn"), uiStarBoxController_->checkIfNxtChapterBox());
 }
 
 // ---- finger, bars ----

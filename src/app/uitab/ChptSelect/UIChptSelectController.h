@@ -31,6 +31,7 @@ class chapterEvent;
 class chapterInstView;
 class chpaterToBattleReady;
 class openFuncPanel;
+class uiStarBoxController;
 
 // The identity of the live chapter map, 0 when none: background work
 // started by a map compares it when it completes.
@@ -86,6 +87,7 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   chapterPages* pagesOf(ChapterMode m) const { return m == ChapterMode::Hero ? hero() : normal(); }
   chapterEvent* event() const { return event_.get(); }
   chpaterToBattleReady* chapterToBattle() const { return chapterToBattle_.get(); }
+  uiStarBoxController* starBox() const { return uiStarBoxController_.get(); }
   engine::ui::Widget* widget(const char* name) const;
   // The chapter and mode the star box was last aimed at.
   std::pair<int, std::string> aimedBox() const { return aimed_; }
@@ -106,7 +108,6 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   void onBattleSuccess();
   void showUnlockPopups();
   void markButton(engine::ui::Widget* button, bool on);
-  bool boxClaimable(int chapter, const std::string& kind) const;
   std::string listenerKey() const;
 
   int tag_ = 1;
@@ -120,6 +121,7 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   std::shared_ptr<chapterPages> normal_, hero_;
   std::shared_ptr<chapterEvent> event_;
   std::shared_ptr<chpaterToBattleReady> chapterToBattle_;
+  std::shared_ptr<uiStarBoxController> uiStarBoxController_;
   int chapterID_ = 1;
   std::shared_ptr<engine::Armature> finger_;
   int fingerTag_ = 0, fingerNum_ = 0;
