@@ -21,6 +21,8 @@
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/resources/LoadOwner.h"
+#include "engine/resources/TextureCache.h"
 
 namespace orv::app {
 

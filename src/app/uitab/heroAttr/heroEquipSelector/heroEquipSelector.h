@@ -81,18 +81,21 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   void doDressEquip(int itemId);
   void doReplaceEquip(int itemId);
   void doRemvoeEquip(int itemId);
-  void rmvRuturnGoods(std::function<void()> callback);
-  void do_rmv(std::function<void()> callback = nullptr);
+  void rmvRuturnGoods(std::function<void()> callback) override;
+  void do_rmv(std::function<void()> callback = nullptr) override;
+  // The lists' press comparison; the compose page's form stays the owner's
+  // (the tab offers no comparison there).
   void doCompairEquip(const EquipListTouch& touch, int itemId);
+  using EquipCultivateOwner::doCompairEquip;
   void doStren();
-  void onStrenSuccess();
+  void onStrenSuccess() override;
   void doEquipCom(int itemId);
   void onEquipComSus() override;
   void showLackCoin(const std::string& text) override;
   void showGoodSource(int64_t itemId) override;
   void showInfoPanel(const EquipToast& info);
-  void showMaskerWith(EquipMaterialMsg& dialog);
-  void hideMaskerWith(EquipMaterialMsg& dialog);
+  void showMaskerWith(EquipMaterialMsg& dialog) override;
+  void hideMaskerWith(EquipMaterialMsg& dialog) override;
   void playSound(const std::string& name) override;
   std::weak_ptr<UIControl> ownerUiC() const override;
   void reloadFromBag() override { bagChange(); }
@@ -104,8 +107,8 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   const EquipSlotPick& getData() const { return dataObj_; }
   std::optional<int> getCurEquipState() const;
   const EquipSlotState* getCurPosState() const;
-  const HeroEquip* getCurEquip() const;
-  std::string getEquipSubKindName() const;
+  const HeroEquip* getCurEquip() const override;
+  std::string getEquipSubKindName() const override;
   int getPosID() const { return posID_; }
   int getSubKind() const { return subKind_; }
   EquipLinkButton* getSelector() const { return dataObj_.selector; }
