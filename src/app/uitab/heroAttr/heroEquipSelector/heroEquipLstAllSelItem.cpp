@@ -18,16 +18,6 @@ namespace {
 
 constexpr Color3B kSelGrey{160, 160, 160}, kSelPurple{200, 110, 255}, kSelWhite{255, 255, 255}, kSelRed{255, 60, 60};
 
-std::shared_ptr<ui::Text> selRowLabel(Node* parent, float size, Color3B colour, bool outline) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  auto t = outline ? MyLabel::newOutline(p) : MyLabel::create(p);
-  t->setAnchorPoint({0, 0.5f});
-  if (parent) parent->addChild(t, 3);
-  return t;
-}
-
 Color4B selRgba(Color3B c) { return {c.r, c.g, c.b, 255}; }
 
 void selPlaceAfter(Node& n, const Node& before, float gap = 0) {
@@ -40,16 +30,16 @@ void selPlaceAfter(Node& n, const Node& before, float gap = 0) {
 heroEquipLstAllSelItem::heroEquipLstAllSelItem(std::shared_ptr<ui::Widget> row) : heroEquipLstItemBase(std::move(row)) {
   Node* text = info_ ? static_cast<Node*>(info_) : row_.get();
   const float h = text ? text->getContentSize().height : 90;
-  name_ = selRowLabel(text, kTextSize, kSelWhite, true);
+  name_ = equipListText::rowLabel(text, kTextSize, kSelWhite, true);
   name_->setPosition(10, h * 0.78f);
-  ownCaption_ = selRowLabel(text, kLineSize, kSelGrey, false);
+  ownCaption_ = equipListText::rowLabel(text, kLineSize, kSelGrey, false);
   ownCaption_->setString(getLangTxt("拥有") + ": ");
   ownCaption_->setPosition(10, h * 0.48f);
-  count_ = selRowLabel(text, kLineSize, kSelWhite, false);
-  recommCaption_ = selRowLabel(text, kLineSize, kSelGrey, false);
+  count_ = equipListText::rowLabel(text, kLineSize, kSelWhite, false);
+  recommCaption_ = equipListText::rowLabel(text, kLineSize, kSelGrey, false);
   recommCaption_->setString(getLangTxt("推荐"));
   recommCaption_->setPosition(10, h * 0.2f);
-  recommWord_ = selRowLabel(text, kLineSize, kSelPurple, false);
+  recommWord_ = equipListText::rowLabel(text, kLineSize, kSelPurple, false);
   if (btn_) {
     LabelParams p;
     p.size = kTextSize;

@@ -3,6 +3,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/goods/Goods.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -71,6 +72,16 @@ std::string countText(int64_t n) {
 std::string goodsName(int id) {
   Goods g(id);
   return g.getName();
+}
+
+std::shared_ptr<engine::ui::Text> rowLabel(engine::Node* parent, float size, engine::Color3B colour, bool outline) {
+  LabelParams p;
+  p.size = size;
+  p.color = colour;
+  auto t = outline ? MyLabel::newOutline(p) : MyLabel::create(p);
+  t->setAnchorPoint({0, 0.5f});
+  if (parent) parent->addChild(t, 3);
+  return t;
 }
 
 }  // namespace equipListText

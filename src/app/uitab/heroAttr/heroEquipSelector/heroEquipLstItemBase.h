@@ -11,6 +11,10 @@
 
 #include "engine/ui/Widget.h"
 
+namespace orv::engine::ui {
+class Text;
+}  // namespace orv::engine::ui
+
 namespace orv::app {
 
 // A touch on a row's background or on a grid icon. The target is the row
@@ -79,6 +83,8 @@ namespace equipListText {
 std::string countText(int64_t n);
 // The goods name in the build's language.
 std::string goodsName(int id);
+// A left-aligned row label of that size and colour, added to `parent` when given.
+std::shared_ptr<engine::ui::Text> rowLabel(engine::Node* parent, float size, engine::Color3B colour, bool outline);
 }  // namespace equipListText
 
 }  // namespace orv::app

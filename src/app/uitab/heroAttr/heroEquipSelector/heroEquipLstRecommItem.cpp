@@ -23,28 +23,18 @@ constexpr Color3B kRecGrey{195, 195, 195}, kRecCaption{160, 160, 160}, kRecWhite
 
 Color4B recRgba(Color3B c) { return {c.r, c.g, c.b, 255}; }
 
-std::shared_ptr<ui::Text> recommLabel(Node* parent, float size, Color3B colour, bool outline) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  auto t = outline ? MyLabel::newOutline(p) : MyLabel::create(p);
-  t->setAnchorPoint({0, 0.5f});
-  if (parent) parent->addChild(t, 3);
-  return t;
-}
-
 }  // namespace
 
 heroEquipLstRecommItem::heroEquipLstRecommItem(std::shared_ptr<ui::Widget> row) : heroEquipLstItemBase(std::move(row)) {
   Node* text = info_ ? static_cast<Node*>(info_) : row_.get();
   const float h = text ? text->getContentSize().height : 90;
-  name_ = recommLabel(text, kTextSize, kRecWhite, true);
+  name_ = equipListText::rowLabel(text, kTextSize, kRecWhite, true);
   name_->setPosition(10, h * 0.78f);
-  ownCaption_ = recommLabel(text, kLineSize, kRecCaption, false);
+  ownCaption_ = equipListText::rowLabel(text, kLineSize, kRecCaption, false);
   ownCaption_->setString(getLangTxt("拥有") + ": ");
   ownCaption_->setPosition(10, h * 0.48f);
-  count_ = recommLabel(text, kLineSize, kRecWhite, false);
-  band_ = recommLabel(text, kLineSize, kRecGreen, false);
+  count_ = equipListText::rowLabel(text, kLineSize, kRecWhite, false);
+  band_ = equipListText::rowLabel(text, kLineSize, kRecGreen, false);
   band_->setPosition(10, h * 0.2f);
   if (btn_) {
     LabelParams p;

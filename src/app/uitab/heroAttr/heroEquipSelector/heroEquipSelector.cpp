@@ -249,14 +249,9 @@ void heroEquipSelector::armReturn(int slot, std::function<void()> onReturn) {
 
 // ---- dress, replace, take off ----
 
-void heroEquipSelector::doDressEquip(int itemId) {
-  Hero* hero = mutableHero();
-  if (readOnly_ || !hero) return;
-  selectID_ = itemId;
-  const int slot = posID_;
-  dropReturn();
-  auto c = parent_.lock();
-  hero->addEquipByDressPos(itemId, slot, c ? c->uiC() : nullptr);
+// A dress and a replace end alike: the item sits in the slot, the screen
+// flies its gains and the slot plays its effect.
+void heroEquipSelector::armDressReturn(int slot, int itemId) {
   std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
   armReturn(slot, [self, slot, itemId] {
     auto me = self.lock();
@@ -267,6 +262,17 @@ void heroEquipSelector::doDressEquip(int itemId) {
     me->reset();
     if (EquipLinkButton* btn = me->getSelector()) btn->playSuccessEffect();
   });
+}
+
+void heroEquipSelector::doDressEquip(int itemId) {
+  Hero* hero = mutableHero();
+  if (readOnly_ || !hero) return;
+  selectID_ = itemId;
+  const int slot = posID_;
+  dropReturn();
+  auto c = parent_.lock();
+  hero->addEquipByDressPos(itemId, slot, c ? c->uiC() : nullptr);
+  armDressReturn(slot, itemId);
 }
 
 void heroEquipSelector::doReplaceEquip(int itemId) {
@@ -299,16 +305,7 @@ void heroEquipSelector::doReplace(int itemId) {
   dropReturn();
   auto c = parent_.lock();
   hero->replaseEquip(itemId, slot, c ? c->uiC() : nullptr);
-  std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
-  armReturn(slot, [self, slot, itemId] {
-    auto me = self.lock();
-    if (!me) return;
-    me->playSound("attr_equip_use");
-    if (me->dataObj_.vo) me->dataObj_.vo->dressToPos(slot, itemId);
-    if (ObjNotification* b = tabBus()) b->postEvent(EQUIP_DRESS_SUCCESS, EventData{{"show", 1}, {"ID", itemId}});
-    me->reset();
-    if (EquipLinkButton* btn = me->getSelector()) btn->playSuccessEffect();
-  });
+  armDressReturn(slot, itemId);
 }
 
 void heroEquipSelector::doRemvoeEquip(int itemId) {

@@ -137,6 +137,7 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
  private:
   void build(UIHeroAttrController& controller);
   Hero* mutableHero() const;
+  void armDressReturn(int slot, int itemId);
   void armReturn(int slot, std::function<void()> onReturn);
   void dropReturn();
   void doReplace(int itemId);
