@@ -85,9 +85,7 @@ std::shared_ptr<HeroOneKeyFlows> HeroOneKeyFlows::create(UIHeroAttrController& c
       new HeroOneKeyFlows(std::static_pointer_cast<UIHeroAttrController>(controller.shared_from_this())));
 }
 
-HeroOneKeyFlows::~HeroOneKeyFlows() {
-  if (masker_) masker_->removeFromParent();
-}
+HeroOneKeyFlows::~HeroOneKeyFlows() { masker_.remove(); }
 
 Hero* HeroOneKeyFlows::shownHero() const {
   auto c = controller_.lock();
@@ -426,39 +424,16 @@ void HeroOneKeyFlows::attrChangeEff(const AttrTotals& before, const AttrTotals& 
 
 // ---- the dimming layer ----
 
-void HeroOneKeyFlows::showMaskerWith(EquipMaterialMsg& sheet) {
-  if (masker_) masker_->removeFromParent();
-  const Size screen = screenSize();
-  masker_ = ui::Layout::create();
-  masker_->setContentSize(screen);
-  masker_->setBackGroundColorType(ui::Layout::BackGroundColorType::Solid);
-  masker_->setBackGroundColor(Color3B{0, 0, 0});
-  masker_->setBackGroundColorOpacity(kMaskOpacity);
-  masker_->setTouchEnabled(true);
-  masker_->setSwallowTouches(true);
-  if (Scene* scene = runningScene()) scene->addChild(masker_, 1000);
-  if (const auto& root = sheet.root()) {
-    root->setAnchorPoint({0.5f, 0.5f});
-    root->setPosition(screen.width / 2, screen.height / 2);
-    masker_->addChild(root);
-  }
-}
+void HeroOneKeyFlows::showMaskerWith(EquipMaterialMsg& sheet) { masker_.show(sheet, runningScene(), 1000); }
 
-void HeroOneKeyFlows::hideMaskerWith(EquipMaterialMsg& sheet) {
-  if (masker_) {
-    masker_->setVisible(false);
-    masker_->setTouchEnabled(false);
-  }
-  if (const auto& root = sheet.root()) root->removeFromParent();
-}
+void HeroOneKeyFlows::hideMaskerWith(EquipMaterialMsg& sheet) { masker_.hide(sheet); }
 
 void HeroOneKeyFlows::onScreenExit() {
   for (auto* sheet : {msgDress_.get(), msg_.get()})
     if (sheet) hideMaskerWith(*sheet);
   msgDress_.reset();
   msg_.reset();
-  if (masker_) masker_->removeFromParent();
-  masker_.reset();
+  masker_.remove();
 }
 
 }  // namespace orv::app

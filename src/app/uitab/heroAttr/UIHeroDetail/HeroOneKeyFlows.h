@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/models/goods/HeroOneKeyDress.h"
+#include "app/uitab/common/equip/MaterialMasker.h"
 #include "app/uitab/common/equip/OneKeyPlans.h"
 
 namespace orv::engine::ui {
@@ -39,7 +40,6 @@ class HeroOneKeyFlows : public std::enable_shared_from_this<HeroOneKeyFlows> {
   static constexpr const char* kUseSound = "res/common/sounds/effect/button/attr_equip_use.mp3";
   static constexpr float kGainRise = 110;
   static constexpr int kGainZ = 999;
-  static constexpr uint8_t kMaskOpacity = 180;
 
   // Attribute id -> {name, total}.
   using AttrTotals = std::map<int, std::pair<std::string, double>>;
@@ -86,7 +86,7 @@ class HeroOneKeyFlows : public std::enable_shared_from_this<HeroOneKeyFlows> {
   // ---- state ----
   EquipMaterialMsg* msgDress() const { return msgDress_.get(); }
   EquipMaterialMsg* msg() const { return msg_.get(); }
-  engine::ui::Layout* masker() const { return masker_.get(); }
+  engine::ui::Layout* masker() const { return masker_.layer(); }
   const std::map<int64_t, int64_t>& tmpCostTab() const { return tmpCostTab_; }
   const StrenPlan& tmpCanStrenArr() const { return tmpCanStrenArr_; }
   // The totals of the strengthening plan last built.
@@ -104,7 +104,7 @@ class HeroOneKeyFlows : public std::enable_shared_from_this<HeroOneKeyFlows> {
   std::weak_ptr<UIHeroAttrController> controller_;
   bool canCom_ = false;
   std::shared_ptr<EquipMaterialMsg> msgDress_, msg_;
-  std::shared_ptr<engine::ui::Layout> masker_;
+  MaterialMasker masker_;
   std::map<int64_t, int64_t> tmpCostTab_;
   StrenPlan tmpCanStrenArr_;
   int64_t strenCoin_ = 0;

@@ -15,6 +15,7 @@
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/gemprop.h"
+#include "app/uitab/common/LayoutParts.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
@@ -77,24 +78,19 @@ void heroCurEquip::build() {
   readOnly_ = o->isReadOnly();
   root_ = o->getPanelCurInfo();
   if (!root_) return;
-  std::string missing;
-  auto find = [&](const char* name) {
-    auto* w = root_->seekByNameAs<ui::Widget>(name);
-    if (!w) missing += std::string(missing.empty() ? "" : ", ") + name;
-    return w;
-  };
-  header_ = find("Panel_cur_icon");
-  iconFrame_ = find("Panel_cur_icon_icon");
-  inlayRow_ = find("Panel_cur_inlay_info");
-  inlayBg_ = dynamic_cast<ui::ImageView*>(find("Image_inlay_bg"));
-  attrBlock_ = find("Panel_cur_attr");
-  baseLine_ = find("Panel_cur_attr_base");
-  attrList_ = dynamic_cast<ui::ListView*>(find("ListView_cur_attr"));
-  stren_ = dynamic_cast<ui::Button*>(find("Button_cur_icon_stre"));
-  inlay_ = dynamic_cast<ui::Button*>(find("Button_cur_inlay"));
-  undress_ = dynamic_cast<ui::Button*>(find("Button_cur_bottom_undress"));
-  replace_ = dynamic_cast<ui::Button*>(find("Button_cur_bottom_replace"));
-  if (!missing.empty()) logError("current equipment: the layout lacks %s; left out", missing.c_str());
+  LayoutParts parts(*root_);
+  header_ = parts.find("Panel_cur_icon");
+  iconFrame_ = parts.find("Panel_cur_icon_icon");
+  inlayRow_ = parts.find("Panel_cur_inlay_info");
+  inlayBg_ = parts.find<ui::ImageView>("Image_inlay_bg");
+  attrBlock_ = parts.find("Panel_cur_attr");
+  baseLine_ = parts.find("Panel_cur_attr_base");
+  attrList_ = parts.find<ui::ListView>("ListView_cur_attr");
+  stren_ = parts.find<ui::Button>("Button_cur_icon_stre");
+  inlay_ = parts.find<ui::Button>("Button_cur_inlay");
+  undress_ = parts.find<ui::Button>("Button_cur_bottom_undress");
+  replace_ = parts.find<ui::Button>("Button_cur_bottom_replace");
+  parts.report("current equipment: the layout");
   if (attrBlock_) attrPos_ = attrBlock_->getPosition();
 
   std::weak_ptr<bool> alive = alive_;

@@ -4,6 +4,7 @@
 #include "app/models/EquipSelectorVO.h"
 #include "app/models/Hero.h"
 #include "app/models/goods/Equip.h"
+#include "app/uitab/common/LayoutParts.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstAll.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstRecomm.h"
@@ -30,20 +31,15 @@ heroEquipLst::heroEquipLst(std::weak_ptr<heroEquipSelector> owner) : owner_(std:
   auto o = owner_.lock();
   panel_ = o ? o->getPanelGoods() : nullptr;
   if (!panel_) return;
-  std::string missing;
-  auto find = [&](const char* name) {
-    auto* w = panel_->seekByNameAs<ui::Widget>(name);
-    if (!w) missing += std::string(missing.empty() ? "" : ", ") + name;
-    return w;
-  };
-  allPanel_ = find("Panel_goods_lst");
-  lstGoods_ = find("ListView_goods");
-  recommPanel_ = find("Panel_recomm");
-  lstRecomm_ = find("ListView_recomm");
-  template_ = find(heroEquipLstItemBase::kRowTemplate);
-  btnAll_ = find("Button_goods_all");
-  btnRecomm_ = find("Button_goods_recomm");
-  if (!missing.empty()) logError("equipment lists: the layout lacks %s; left out", missing.c_str());
+  LayoutParts parts(*panel_);
+  allPanel_ = parts.find("Panel_goods_lst");
+  lstGoods_ = parts.find("ListView_goods");
+  recommPanel_ = parts.find("Panel_recomm");
+  lstRecomm_ = parts.find("ListView_recomm");
+  template_ = parts.find(heroEquipLstItemBase::kRowTemplate);
+  btnAll_ = parts.find("Button_goods_all");
+  btnRecomm_ = parts.find("Button_goods_recomm");
+  parts.report("equipment lists: the layout");
   bindTab(btnAll_, getLangTxt("全 部"), 1);
   bindTab(btnRecomm_, getLangTxt("推荐树"), 2);
   if (template_) template_->setVisible(false);

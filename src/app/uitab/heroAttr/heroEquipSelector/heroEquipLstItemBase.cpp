@@ -3,6 +3,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/goods/Goods.h"
+#include "app/uitab/common/LayoutParts.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 
@@ -12,22 +13,17 @@ using namespace engine;
 
 heroEquipLstItemBase::heroEquipLstItemBase(std::shared_ptr<ui::Widget> row) : row_(std::move(row)) {
   if (!row_) return;
-  std::string missing;
-  auto find = [&](const char* name) {
-    auto* w = row_->seekByNameAs<ui::Widget>(name);
-    if (!w) missing += std::string(missing.empty() ? "" : ", ") + name;
-    return w;
-  };
-  item_ = find("Panel_item_item");
-  btn_ = find("Button_item_btn");
-  bg_[0] = find("item_bg_1");
-  bg_[1] = find("item_bg_2");
-  bg_[2] = find("item_bg_3");
-  info_ = find("Panel_item_info_bg");
-  infoBg1_ = find("Image_item_info_bg1");
-  infoBg2_ = find("Image_item_info_bg2");
-  touch_ = find("Panel_goods_recomm_touch");
-  if (!missing.empty()) logError("equipment list row: the row template lacks %s; left out", missing.c_str());
+  LayoutParts parts(*row_);
+  item_ = parts.find("Panel_item_item");
+  btn_ = parts.find("Button_item_btn");
+  bg_[0] = parts.find("item_bg_1");
+  bg_[1] = parts.find("item_bg_2");
+  bg_[2] = parts.find("item_bg_3");
+  info_ = parts.find("Panel_item_info_bg");
+  infoBg1_ = parts.find("Image_item_info_bg1");
+  infoBg2_ = parts.find("Image_item_info_bg2");
+  touch_ = parts.find("Panel_goods_recomm_touch");
+  parts.report("equipment list row: the row template");
 
   if (item_) item_->setTouchEnabled(false);
   if (btn_ && config().ORVANE_LANGUAGE == "en") {

@@ -93,8 +93,7 @@ void heroEquipSelector::build(UIHeroAttrController& controller) {
 
 void heroEquipSelector::onScreenExit() {
   closeDialog();
-  if (masker_) masker_->removeFromParent();
-  masker_.reset();
+  masker_.remove();
   if (!listening_) return;
   listening_ = false;
   dropReturn();
@@ -317,6 +316,24 @@ void heroEquipSelector::doRemvoeEquip(int itemId) {
   });
 }
 
+std::pair<std::function<void()>, std::function<void()>> heroEquipSelector::dialogActions(
+    std::function<void()> callback) {
+  std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
+  auto cancel = [self] {
+    auto me = self.lock();
+    if (!me) return;
+    me->closeDialog();
+    me->playSound("panel_close");
+  };
+  auto confirm = [self, callback = std::move(callback)] {
+    auto me = self.lock();
+    if (!me) return;
+    me->closeDialog();
+    if (callback) callback();
+  };
+  return {cancel, confirm};
+}
+
 void heroEquipSelector::rmvRuturnGoods(std::function<void()> callback) {
   playSound("panel_2_open");
   const HeroEquip* worn = getCurEquip();
@@ -337,19 +354,7 @@ void heroEquipSelector::rmvRuturnGoods(std::function<void()> callback) {
   texts.title_2 = getLangTxt("返还全部宝石和强化材料");
   texts.title_3 = getLangTxt("返还全部金币") + ": ";
   texts.title_4 = " 无消耗 ";
-  std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
-  auto cancel = [self] {
-    auto me = self.lock();
-    if (!me) return;
-    me->closeDialog();
-    me->playSound("panel_close");
-  };
-  auto confirm = [self, callback] {
-    auto me = self.lock();
-    if (!me) return;
-    me->closeDialog();
-    if (callback) callback();
-  };
+  auto [cancel, confirm] = dialogActions(std::move(callback));
   auto c = parent_.lock();
   msg_ = EquipMaterialMsg::create(std::move(texts), goods, {{cancel}, {confirm}}, cancel,
                                   screenRefOf(c ? c->uiC() : nullptr));
@@ -376,19 +381,7 @@ void heroEquipSelector::rmvRuturnGoodsReplace(std::function<void()> callback, co
   texts.title_2 = getLangTxt("镶嵌孔变化，多余宝石返还");
   texts.title_3 = getLangTxt("返还金币") + ":";
   texts.dressEquipData[posID_] = plan;
-  std::weak_ptr<heroEquipSelector> self = std::static_pointer_cast<heroEquipSelector>(ptr());
-  auto cancel = [self] {
-    auto me = self.lock();
-    if (!me) return;
-    me->closeDialog();
-    me->playSound("panel_close");
-  };
-  auto confirm = [self, callback] {
-    auto me = self.lock();
-    if (!me) return;
-    me->closeDialog();
-    if (callback) callback();
-  };
+  auto [cancel, confirm] = dialogActions(std::move(callback));
   auto c = parent_.lock();
   msg_ = EquipMaterialMsgReplace::create(std::move(texts), surplus, {{cancel}, {confirm}}, cancel,
                                          screenRefOf(c ? c->uiC() : nullptr), getCurHero());
@@ -567,32 +560,11 @@ void heroEquipSelector::showInfoPanel(const EquipToast& info) {
 }
 
 void heroEquipSelector::showMaskerWith(EquipMaterialMsg& dialog) {
-  if (masker_) masker_->removeFromParent();
   auto ui = uiC_.lock();
-  auto layer = ui ? ui->getLayer() : nullptr;
-  const Size screen = screenSize();
-  masker_ = ui::Layout::create();
-  masker_->setContentSize(screen);
-  masker_->setBackGroundColorType(ui::Layout::BackGroundColorType::Solid);
-  masker_->setBackGroundColor(Color3B{0, 0, 0});
-  masker_->setBackGroundColorOpacity(kMaskOpacity);
-  masker_->setTouchEnabled(true);
-  masker_->setSwallowTouches(true);
-  if (layer) layer->addChild(masker_, kMaskZ);
-  if (const auto& root = dialog.root()) {
-    root->setAnchorPoint({0.5f, 0.5f});
-    root->setPosition(screen.width / 2, screen.height / 2);
-    masker_->addChild(root);
-  }
+  masker_.show(dialog, ui ? ui->getLayer().get() : nullptr, kMaskZ);
 }
 
-void heroEquipSelector::hideMaskerWith(EquipMaterialMsg& dialog) {
-  if (masker_) {
-    masker_->setVisible(false);
-    masker_->setTouchEnabled(false);
-  }
-  if (const auto& root = dialog.root()) root->removeFromParent();
-}
+void heroEquipSelector::hideMaskerWith(EquipMaterialMsg& dialog) { masker_.hide(dialog); }
 
 void heroEquipSelector::closeDialog() {
   if (!msg_) return;

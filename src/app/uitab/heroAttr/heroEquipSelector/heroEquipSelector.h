@@ -17,9 +17,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/models/goods/HeroOneKeyDress.h"
+#include "app/uitab/common/equip/MaterialMasker.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstItemBase.h"
@@ -55,7 +57,6 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   static constexpr const char* kLayoutName = "uiEquip";
   static constexpr const char* kLayoutFile = "res/uitab/uiHeroAttr/uiEquip.json";
   static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
-  static constexpr uint8_t kMaskOpacity = 180;
   static constexpr int kMaskZ = 1000, kPageZ = 900, kSourceZ = 1100;
 
   static std::shared_ptr<heroEquipSelector> create(UIHeroAttrController& controller);
@@ -122,7 +123,7 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   int selectID() const { return selectID_; }
   int undressEquipID() const { return undressEquipID_; }
   EquipMaterialMsg* msg() const { return msg_.get(); }
-  engine::ui::Layout* masker() const { return masker_.get(); }
+  engine::ui::Layout* masker() const { return masker_.layer(); }
   EquipComparePopup* compare() const { return compare_.get(); }
   EquipComMain* comPage() const { return comPage_.get(); }
   EquipStrenMain* strenPage() const { return strenPage_.get(); }
@@ -145,6 +146,9 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
                              const std::vector<int>& carried);
   void closePage(std::shared_ptr<engine::Node>& page);
   void closeDialog();
+  // A refund sheet's cancel (closes it, with the closing sound) and confirm
+  // (closes it, then runs `callback`); both hold the tab weakly.
+  std::pair<std::function<void()>, std::function<void()>> dialogActions(std::function<void()> callback);
   std::shared_ptr<EquipCultivateOwner> asOwner();
 
   std::weak_ptr<UIHeroAttrController> parent_;
@@ -163,7 +167,7 @@ class heroEquipSelector : public HeroEquipTabPart, public EquipCultivateOwner {
   std::shared_ptr<EquipComparePopup> compare_;
   std::shared_ptr<Equip> compareItem_;  // the pressed item, kept while the popup shows it
   std::shared_ptr<EquipMaterialMsg> msg_;
-  std::shared_ptr<engine::ui::Layout> masker_;
+  MaterialMasker masker_;
   std::optional<std::pair<int, int>> awaited_;
   HeroOneKeyDress::PositionPlan replacePlan_;
   bool listening_ = false;

@@ -94,6 +94,10 @@ bool HeroInlayPanel::arrowShown(int slot) const {
 
 void HeroInlayPanel::setHero(Hero&) {
   // The screen switched hero or changed this one: the buttons follow it.
+  refreshSlotButtons();
+}
+
+void HeroInlayPanel::refreshSlotButtons() {
   for (int slot = 1; slot <= 6; ++slot)
     if (EquipLinkButton* b = slotButton(slot)) {
       const HeroEquip* worn = wornIn(slot);
@@ -102,11 +106,7 @@ void HeroInlayPanel::setHero(Hero&) {
 }
 
 void HeroInlayPanel::resetData(std::optional<int> slot) {
-  for (int s = 1; s <= 6; ++s)
-    if (EquipLinkButton* b = slotButton(s)) {
-      const HeroEquip* worn = wornIn(s);
-      b->setState(worn ? 7 : 1, worn);
-    }
+  refreshSlotButtons();
   if (!slot) {
     for (int s : kDefaultOrder)
       if (const HeroEquip* e = wornIn(s); e && e->getInlayHole() > 0) {

@@ -64,6 +64,8 @@ class HeroInlayPanel : public HeroInlayPart, public EquipInlayOwner {
  private:
   void build(UIHeroAttrController& controller);
   const HeroEquip* wornIn(int slot) const;
+  // Each slot button shows what its slot wears (an empty slot its plus).
+  void refreshSlotButtons();
   void toast(const std::string& text);
   std::weak_ptr<UIHeroAttrController> controller_;
   std::weak_ptr<engine::ui::Widget> host_;  // "Panel_inlay_main_inlay"

@@ -10,6 +10,7 @@
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/LayoutParts.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 #include "engine/ui/LayoutLoader.h"
@@ -81,26 +82,21 @@ void EquipCompare::build() {
     return;
   }
   addChild(root_);
-  std::string missing;
-  auto find = [&](const char* name) {
-    auto* w = root_->seekByNameAs<ui::Widget>(name);
-    if (!w) missing += std::string(missing.empty() ? "" : ", ") + name;
-    return w;
-  };
-  main_ = find("Panel_equip_compare");
-  template_ = find("Panel_equip_compare_item");
-  curPlace_ = find("Panel_ec_cur_use");
-  selPlace_ = find("Panel_ec_sel");
-  arrow_ = dynamic_cast<ui::ImageView*>(find("Image_ec_arrow"));
-  pointer_ = find("Image_ec_arrow2");
-  change_ = find("Panel_change_info");
-  cost_ = find("Panel_info_cost");
-  costTitle_ = find("Panel_info_cost_title");
-  costCoin_ = find("Panel_info_cost_cost");
-  costGoods_ = find("Panel_info_cost_goods");
-  goods_ = find("Panel_info_goods");
-  goodsTitle_ = find("Panel_info_goods_title");
-  goodsGoods_ = find("Panel_info_goods_goods");
+  LayoutParts parts(*root_);
+  main_ = parts.find("Panel_equip_compare");
+  template_ = parts.find("Panel_equip_compare_item");
+  curPlace_ = parts.find("Panel_ec_cur_use");
+  selPlace_ = parts.find("Panel_ec_sel");
+  arrow_ = parts.find<ui::ImageView>("Image_ec_arrow");
+  pointer_ = parts.find("Image_ec_arrow2");
+  change_ = parts.find("Panel_change_info");
+  cost_ = parts.find("Panel_info_cost");
+  costTitle_ = parts.find("Panel_info_cost_title");
+  costCoin_ = parts.find("Panel_info_cost_cost");
+  costGoods_ = parts.find("Panel_info_cost_goods");
+  goods_ = parts.find("Panel_info_goods");
+  goodsTitle_ = parts.find("Panel_info_goods_title");
+  goodsGoods_ = parts.find("Panel_info_goods_goods");
   if (template_) {
     // The side's own widgets are looked up in the template once, so a gap
     // is logged here and not at every press.
@@ -108,9 +104,9 @@ void EquipCompare::build() {
                              "Panel_equip_compare_inlay", "Image_ec_inlay_bg", "Panel_ec_attr_title",
                              "Image_ec_attr_bg", "ListView_ec_attr", "Panel_ec_stren_title", "Image_ec_stren_bg",
                              "ListView_ec_stren", "Image_line1", "Image_line2", "Image_has_dress"})
-      if (!template_->seekByName(name)) missing += std::string(missing.empty() ? "" : ", ") + name;
+      parts.require(name);
   }
-  if (!missing.empty()) logError("EquipCompare: %s lacks %s; those pieces are left out", kLayoutFile, missing.c_str());
+  parts.report(std::string("EquipCompare: ") + kLayoutFile);
 
   ecShown(template_, false);
   if (goods_) goodsOwnY_ = goods_->getPositionY();
