@@ -210,13 +210,14 @@ TEST_F(ChapterMapRoad, TheCampaignRoadFromTheMapThroughAFightAndABoxToTheNextLog
   EXPECT_TRUE(marker->isVisible());
   EXPECT_GT(shoot(*map, ChapterMode::Normal, "chapter_map_mid_campaign.png"), 10u);
 
-  // The previous button turns to chapter 2, a swipe back to 3 and the button to 2 again.
+  // The previous button turns to chapter 2, the next button back to 3, a swipe to 2 again.
   press(*nor.widgets().uponBtn);
   EXPECT_EQ(nor.getCurPage(), 1);
   EXPECT_EQ(nor.index()->selected(), 2);
-  swipe(nor, -200);
+  press(*nor.widgets().nextBtn);
   EXPECT_EQ(nor.getCurPage(), 2);
-  press(*nor.widgets().uponBtn);
+  EXPECT_EQ(map->aimedBox(), (std::pair<int, std::string>{3, "nor"}));
+  swipe(nor, 200);
   ASSERT_EQ(nor.getCurPage(), 1);
   EXPECT_EQ(map->aimedBox(), (std::pair<int, std::string>{2, "nor"}));
   EXPECT_EQ(map->starBox()->box()->label()->getString(), uiStarBoxController::starText(21, 21));
