@@ -34,6 +34,7 @@
 #include "app/uitab/ChptSelect/chapterEvent.h"
 #include "app/uitab/ChptSelect/chapterInstView.h"
 #include "app/uitab/ChptSelect/chapterParts.h"
+#include "app/uitab/ChptSelect/uiStarBoxController.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/SyncLoadPanel.h"
 #include "app/uitab/common/button/PanelBackButton.h"
@@ -579,6 +580,24 @@ TEST_F(ChapterMap, AStageTapFreezesTheMapUntilThePreparationCloses) {
   EXPECT_FALSE(prepOpen());
   EXPECT_TRUE(screenGlobals().UIChptSelectUIC.expired());
   EXPECT_EQ(UIChptSelectController_objID(), 0);
+}
+
+TEST_F(ChapterMap, TheStarBoxStandsAboveTheChatBarWhereAFingerReachesIt) {
+  setCampaign(14);
+  openReady({{"chapID", 2}});
+  runFor(2.5);  // the bars are in
+  auto chat = map->uiChatMenu.lock();
+  ASSERT_TRUE(chat && chat->getWidget());
+  ASSERT_EQ(map->starBox()->state(), uiStarBoxController::kClaimable);
+  engine::ui::ImageView& box = *map->starBox()->box()->box();
+  const engine::Size bar = chat->getWidget()->getContentSize();
+  EXPECT_GE(box.convertToWorldSpace({0, 0}).y, chat->getWidget()->convertToWorldSpace({0, bar.height}).y - 0.5f);
+  // Where the player puts the finger: the box's middle opens its dialog.
+  const engine::Size s = box.getContentSize();
+  const engine::Vec2 mid = box.convertToWorldSpace({s.width / 2, s.height / 2});
+  tap(mid.x, mid.y);
+  runFor(0.5);
+  EXPECT_TRUE(map->starBox()->dialog());
 }
 
 TEST_F(ChapterMap, AClosedMapTakesNoLateLoadAndMissingPicturesStillFillThePages) {

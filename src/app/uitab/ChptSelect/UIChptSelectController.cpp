@@ -114,8 +114,10 @@ void UIChptSelectController::onEnter() {
   chapterToBattle_ = std::make_shared<chpaterToBattleReady>();
   auto me = self();
   syncLoadResMenuChat(*this, true, MenuBarOptions{true, false}, true, [me](UIController&) {
-    if (auto s = me.lock())
-      if (s->isFromTask_) s->setTaskEnabled(false);
+    auto s = me.lock();
+    if (!s) return;
+    if (s->isFromTask_) s->setTaskEnabled(false);
+    s->liftStarBoxOverChat();
   });
   registerListeners();
   event_ = std::make_shared<chapterEvent>(me);
@@ -152,8 +154,12 @@ void UIChptSelectController::initChptCtrls() {
   if (nor.nextBtn) nor.nextBtn->setEnabled(false);
   if (nor.uponBtn) nor.uponBtn->setEnabled(false);
   auto me = self();
-  if (auto container = sharedOf<ui::Widget>(widget("ChptSelect_Panel")))
-    uiStarBoxController_ = uiStarBoxController::create(uiCPtr(), container);
+  if (auto container = sharedOf<ui::Widget>(widget("ChptSelect_Panel"))) {
+    boxHolder_ = ui::Layout::create();
+    boxHolder_->setName(kBoxHolderName);
+    container->addChild(boxHolder_);
+    uiStarBoxController_ = uiStarBoxController::create(uiCPtr(), boxHolder_);
+  }
   normal_ = std::make_shared<chapterNormal>(me, nor);
   normal_->start();
   hero_ = std::make_shared<chapterHero>(me, widgetsOf(true));
@@ -296,6 +302,23 @@ void UIChptSelectController::gotoChapter(int chapter, const std::string& kind) {
 }
 
 // ---- finger, bars ----
+
+void UIChptSelectController::liftStarBoxOverChat() {
+  auto chat = uiChatMenu.lock();
+  auto* bar = chat ? chat->getWidget() : nullptr;
+  auto* panel = boxHolder_ ? boxHolder_->getParent() : nullptr;
+  auto* box = uiStarBoxController_ ? uiStarBoxController_->box() : nullptr;
+  if (!bar || !panel || !box) return;
+  // The chat bar and the box share the bottom left corner; the bar lies
+  // above the map, so a tap on the box would open the chat instead.
+  const Size bs = bar->getContentSize();
+  const Vec2 low = panel->convertToNodeSpace(bar->convertToWorldSpace({0, 0}));
+  const Vec2 high = panel->convertToNodeSpace(bar->convertToWorldSpace({bs.width, bs.height}));
+  const Size size = box->boxSize();
+  const float holderY = boxHolder_->getPosition().y;
+  if (low.x < size.width && high.x > 0 && low.y < holderY + size.height && high.y > holderY)
+    boxHolder_->setPosition(boxHolder_->getPosition().x, high.y);
+}
 
 void UIChptSelectController::hideTaskAndStone() {
   for (const auto& slot : {uiMainMenu, uiChatMenu})

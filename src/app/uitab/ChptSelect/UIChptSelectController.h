@@ -24,6 +24,7 @@
 #include "app/uitab/ChptSelect/chapterPages.h"
 #include "app/uitab/instance/ChapterMapEvents.h"
 #include "engine/armature/Armature.h"
+#include "engine/ui/Layout.h"
 
 namespace orv::app {
 
@@ -45,6 +46,7 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_2.png";
   static constexpr const char* kMarkerName = "chapterBoxMarker";
+  static constexpr const char* kBoxHolderName = "chapterBoxHolder";
   static constexpr const char* kFingerDir = "res/common/animations/effect/finger_jump/";
   static constexpr const char* kFingerName = "tab_4";
   static constexpr const char* kEliteClosedText = "英雄本未开放";
@@ -69,6 +71,8 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   void hideTaskAndStone();
   void setTaskEnabled(bool flag);
   void scorllToChapter(int fullChapterID);
+  // Raises the star box above the chat bar where the two would overlap.
+  void liftStarBoxOverChat();
 
   // ---- what the parts reach ----
   ChapterMode openingMode() const { return tag_ == 2 ? ChapterMode::Hero : ChapterMode::Normal; }
@@ -122,6 +126,7 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
   std::shared_ptr<chapterEvent> event_;
   std::shared_ptr<chpaterToBattleReady> chapterToBattle_;
   std::shared_ptr<uiStarBoxController> uiStarBoxController_;
+  std::shared_ptr<engine::ui::Layout> boxHolder_;  // the star box's corner in the control panel
   int chapterID_ = 1;
   std::shared_ptr<engine::Armature> finger_;
   int fingerTag_ = 0, fingerNum_ = 0;
