@@ -203,7 +203,7 @@ class BattleTopBarShots : public BattleTopBar {
   BattleTopBarShots() : BattleTopBar(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  ShotKeeper shots{*director, "battle-top-bar"};
+  ShotKeeper shots{*director, "battle-top-bar-shots"};
 };
 
 TEST_F(BattleTopBarShots, ACampaignBattleShowsItsClockCountersAndControls) {

@@ -313,7 +313,7 @@ TEST_F(BattleFieldView, ALayoutFromAFileNamingNoFileIsRefused) {
 class BattleFieldShots : public BattleFieldView {
  protected:
   BattleFieldShots() : BattleFieldView(engine::HeadlessOptions{true, 1136, 640}) {}
-  ShotKeeper shots{*director, "battle-field-objects"};
+  ShotKeeper shots{*director, "battle-field-objects-shots"};
 };
 
 TEST_F(BattleFieldShots, TheFieldObjectsFixtureShowsItsObjectsOnTheDevBattle) {
