@@ -129,7 +129,7 @@ TEST_F(StatusFight, EachUnitShowsWhatTheEngineHoldsFrameByFrameCountsAndFreezes)
 
 TEST_F(StatusFight, APictureKeepsTheStatusArmaturesOnTheHeroes) {
   ASSERT_NO_FATAL_FAILURE(open());
-  ShotKeeper shots{*director, "battle-status"};
+  ShotKeeper shots{*director, "battle-status-shots"};
   // Until several units wear an effect armature of their own.
   std::shared_ptr<UIBHero> wearer;
   for (int f = 0; f < 32 * 60 && !screen()->result(); ++f) {

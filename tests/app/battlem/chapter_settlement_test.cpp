@@ -445,7 +445,7 @@ class ChapterSettlementShots : public ChapterSettlement {
   ChapterSettlementShots() : ChapterSettlement(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  ShotKeeper shots{*director, "battle-results"};
+  ShotKeeper shots{*director, "battle-results-shots"};
 };
 
 TEST_F(ChapterSettlementShots, AVictoryAndADefeat) {

@@ -421,7 +421,7 @@ class ClimbFamilyShots : public ClimbFamily {
   ClimbFamilyShots() : ClimbFamily(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  ShotKeeper shots{*director, "battle-results"};
+  ShotKeeper shots{*director, "battle-results-shots"};
 };
 
 TEST_F(ClimbFamilyShots, ATowerTimeOut) {

@@ -179,7 +179,7 @@ class DpsResultShots : public DpsResult {
   DpsResultShots() : DpsResult(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  ShotKeeper shots{*director, "battle-results"};
+  ShotKeeper shots{*director, "battle-results-shots"};
 };
 
 TEST_F(DpsResultShots, TheStatisticsOfAFight) {

@@ -272,7 +272,7 @@ class ReplayShots : public ReplaySeries {
   ReplayShots() : ReplaySeries(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  ShotKeeper shots{*director, "battle-results"};
+  ShotKeeper shots{*director, "battle-results-shots"};
 };
 
 TEST_F(ReplayShots, AReplayResult) {
