@@ -1,7 +1,8 @@
 // Loading every data table this client ships from its file: parse, type
 // check, compile every formula, build every index. Target: at most 20 ms.
 // The skill mechanics table alone, every hook compiled: at most 25 ms for
-// its 341 rows (heroes, forms and monster models). One lookup of a row: at
+// its 341 rows (heroes, forms and monster models). The resonance partner
+// table, 180 ten-step star formulas: at most 5 ms. One lookup of a row: at
 // most 20 ns, without allocating (the props tests count it). One evaluation
 // of the threshold hurt hook of row 3.1, or of the hit-index hook of row
 // 44.0: at most 200 ns.
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "app/props/TableRegistry.h"
+#include "app/props/artresonanceheroattrprop.h"
 #include "app/props/core/TableSet.h"
 #include "app/props/skilldataprop.h"
 #include "platform/FileSystem.h"
@@ -42,6 +44,22 @@ void BM_LoadSkillDataProp(benchmark::State& state) {
   state.SetLabel(std::to_string(rows) + " rows");
 }
 BENCHMARK(BM_LoadSkillDataProp)->Unit(benchmark::kMillisecond);
+
+void BM_LoadArtResonanceHeroAttrProp(benchmark::State& state) {
+  namespace props = orv::app::props;
+  const auto text = orv::fs::readResource(props::tableFileName(props::ArtResonanceHeroAttrProp::kName));
+  if (!text) std::abort();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    auto loaded = props::ArtResonanceHeroAttrProp::load(*text, "artresonanceheroattrprop.json");
+    if (!loaded.ok()) std::abort();
+    rows = loaded.table->rowCount();
+    benchmark::DoNotOptimize(loaded);
+  }
+  if (rows != 180) std::abort();
+  state.SetLabel(std::to_string(rows) + " rows");
+}
+BENCHMARK(BM_LoadArtResonanceHeroAttrProp)->Unit(benchmark::kMillisecond);
 
 // Lookups over the monster models' keys, a miss among them.
 void BM_GetPropOfTheMonsterRows(benchmark::State& state) {

@@ -130,6 +130,68 @@ TEST(PropGenCurveCatalogue, EveryCurveHasItsOwnIdAndCompiles) {
   EXPECT_EQ(ids.size(), 12u + 8u + 1u + 5u + 1u);
 }
 
+// A partner's star steps: a base on its schedule, rounded half up star by
+// star, or ten values as given; refusals name the cell and make nothing.
+TEST(PropGenStarSteps, BasesOnTheirSchedulesAndValuesAsGiven) {
+  orv::test::TempDir dir;
+  dir.write("content/starprop/defaults.json", R"j({"table": "starprop", "keys": ["ID"], "columns": [
+    {"name": "ID", "type": "int", "default": 0},
+    {"name": "V", "type": "level", "arg": "star", "default": "return 0"}]})j");
+  dir.write("content/starprop/rows.json", R"j({"rows": [
+    {"ID": 1, "V": "@starsA(37.5)"}, {"ID": 2, "V": "@starsB(33.75)"}, {"ID": 3, "V": "@starsC(292.5)"},
+    {"ID": 4, "V": "@steps(40, 64, 88, 120, 160, 250, 300, 349, 416, 499)"}, {"ID": 5, "V": "@starsA(7.5)"}]})j");
+  const std::filesystem::path folder = std::filesystem::path(dir.path()) / "content" / "starprop";
+  Generated g = generate(folder);
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  const nlohmann::json doc = nlohmann::json::parse(g.text);
+  using V = std::vector<double>;
+  const V want[] = {
+      {38, 60, 83, 113, 150, 188, 225, 270, 315, 375},
+      {34, 54, 74, 101, 135, 203, 243, 284, 338, 405},
+      {293, 468, 644, 878, 1170, 1316, 1463, 1755, 2106, 2457},
+      {40, 64, 88, 120, 160, 250, 300, 349, 416, 499},
+      {8, 12, 17, 23, 30, 38, 45, 54, 63, 75},
+  };
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    const std::string text = doc["rows"][i][1].get<std::string>();
+    V got;
+    for (int star = 1; star <= 10; ++star)
+      got.push_back(orv::app::props::evaluateFormula(text, "star", star).value_or(-1));
+    EXPECT_EQ(got, want[i]) << text;
+    // Below star 1 and above 10 the ends hold.
+    EXPECT_EQ(orv::app::props::evaluateFormula(text, "star", 0), want[i][0]);
+    EXPECT_EQ(orv::app::props::evaluateFormula(text, "star", 13), want[i][9]);
+  }
+
+  const char* refused[][2] = {
+      {"@starsA(0)", "@starsA takes one base above 0"},
+      {"@starsB(1.234)", "in steps of 0.01"},
+      {"@starsA(2, 3)", "@starsA takes one base"},
+      {"@starsD(30)", "@starsD is not a curve"},
+      {"@steps(1, 2, 3, 4, 5, 6, 7, 8, 9)", "@steps takes ten whole values, rising"},
+      {"@steps(1, 2, 3, 4, 5, 6, 7, 8, 9, 9)", "@steps takes ten whole values, rising"},
+      {"@steps(1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5)", "@steps takes ten whole values"},
+  };
+  for (const auto& [cell, fault] : refused) {
+    dir.write("content/starprop/rows.json", std::string(R"j({"rows": [{"ID": 1, "V": ")j") + cell + R"j("}]})j");
+    Generated bad = generate(folder);
+    ASSERT_FALSE(bad.ok()) << cell;
+    EXPECT_TRUE(bad.text.empty());
+    EXPECT_NE(bad.faults[0].find(std::string("ID 1, column V: \"") + cell + "\": "), std::string::npos) << bad.faults[0];
+    EXPECT_NE(bad.faults[0].find(fault), std::string::npos) << bad.faults[0];
+  }
+}
+
+// The shipped resonance partner table is exactly what its authoring files make.
+TEST(PropGenResonance, TheShippedTableIsItsContent) {
+  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  Generated g = generate(root / "content" / "artresonanceheroattrprop");
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  auto shipped = orv::fs::readResource(orv::app::props::tableFileName("artresonanceheroattrprop"));
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(g.text, *shipped);
+}
+
 // The shipped monster table is exactly what its authoring files make.
 TEST(PropGenMonsters, TheShippedTableIsItsContent) {
   const std::filesystem::path root = ORVANE_SOURCE_ROOT;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "StarSteps.h"
+
 namespace orv::tools::propgen {
 namespace {
 
@@ -133,6 +135,7 @@ std::optional<Curve> cellMacro(const std::string& macro, std::string& fault) {
     fault = "\"" + macro + "\" is no curve macro (@name or @name(arguments))";
     return std::nullopt;
   }
+  if (isStarStepMacro(name)) return starStepMacro(macro, name, args, fault);
   struct Rungs {
     const char* name;
     const std::array<std::vector<Piece>, 3>* rungs;

@@ -9,6 +9,8 @@
 //   @late                                     0 below 55, then 125 + 25(L − 55)
 //   @vampire, @hpref, @critv, @dechurt, @deccrithurt   the common tertiaries
 //   @zero                                     a formula that gives 0
+//   @starsA(b), @starsB(b), @starsC(b), @steps(v1, ..., v10)
+//                                             a partner's ten star steps (StarSteps.h)
 // A row macro names the rungs of the tertiary columns at once:
 //   "@profile": p, "@eliteProfile": p         p = 1 to 3
 // and fills Hit, Dodge, PDeCrit, MDeCrit and the penetration column of the

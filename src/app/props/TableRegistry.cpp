@@ -8,6 +8,7 @@
 #include "app/props/HeroDamageFit.h"
 #include "app/props/ResInfoProp.h"
 #include "app/props/arenanpcprop.h"
+#include "app/props/artifactbaseprop.h"
 #include "app/props/artifactprop.h"
 #include "app/props/artifactstarprop.h"
 #include "app/props/artifactupgradeprop.h"
@@ -195,6 +196,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ArtResonanceHeroAttrProp>(),
       entry<ArtResonanceUnlockProp>(),
       entry<ArtifactStarProp>(),
+      entry<ArtifactBaseProp>(),
       entry<EquipProp>(),
       entry<GemProp>(),
       entry<ButtonViewProp>(),

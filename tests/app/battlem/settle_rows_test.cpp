@@ -96,7 +96,11 @@ TEST_F(SettleRows, TheJumpListNamesTheUnlockLevelOfAClosedFeature) {
   for (const auto& e : SettleJumpList::entries()) ASSERT_TRUE(list->tile(e.id)) << e.id;
   EXPECT_EQ(list->tile(7)->titleLabel().getString(), getLangTxt("天赋调整"));
   EXPECT_FLOAT_EQ(list->getHeight(), 120);
-  // Talents open at 38, gems at 32, artifacts at 40.
+  // Talents open at 38, gems at 32, artifacts at 30.
+  Player->setLvl(29);
+  EXPECT_TRUE(SettleJumpList::lockedNotice(ARTIFACT_OPEN));
+  Player->setLvl(30);
+  EXPECT_FALSE(SettleJumpList::lockedNotice(ARTIFACT_OPEN));
   Player->setLvl(31);
   const std::string talents = config().isEnglish() ? "Academy Unlock at Lv.38" : "38战队等级开放天赋研究院";
   EXPECT_EQ(SettleJumpList::lockedNotice(TALENT_OPEN), std::optional<std::string>(talents));
@@ -106,9 +110,6 @@ TEST_F(SettleRows, TheJumpListNamesTheUnlockLevelOfAClosedFeature) {
   EXPECT_TRUE(SettleJumpList::lockedNotice(TALENT_OPEN));
   Player->setLvl(38);
   EXPECT_FALSE(SettleJumpList::lockedNotice(TALENT_OPEN));
-  EXPECT_TRUE(SettleJumpList::lockedNotice(ARTIFACT_OPEN));
-  Player->setLvl(40);
-  EXPECT_FALSE(SettleJumpList::lockedNotice(ARTIFACT_OPEN));
   // A feature without a row counts as open.
   EXPECT_FALSE(SettleJumpList::lockedNotice(999));
 }

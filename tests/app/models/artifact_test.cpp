@@ -3,8 +3,11 @@
 #include "HeroTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/config/BuildConfig.h"
+#include "app/props/artifactprop.h"
 #include "app/props/artresonanceheroattrprop.h"
+#include "app/props/core/TableSet.h"
 #include "app/props/core/ShippedTable.h"
+#include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::test {
@@ -49,7 +52,7 @@ TEST_F(ArtifactRecord, LevelAmountsOfTheWorkedExample) {
     ScopedBuildConfig language(en);
     EXPECT_EQ(make(heroOne(35), {.listens = false})->getArtifactObj()->getAttrName()[0], "Max HP");
   }
-  EXPECT_EQ(a.getResArtLst(), (std::vector<int>{12, 19}));  // heroes whose grids name hero 1
+  EXPECT_EQ(a.getResArtLst(), (std::vector<int>{12, 14, 19, 27, 38, 40}));  // heroes whose grids name hero 1
   auto none = make(heroOne(0), {.listens = false});
   EXPECT_NEAR(num(h->getAttr().equip, Attr_HP) - num(none->getAttr().equip, Attr_HP), 5600, 1e-9);
   EXPECT_NEAR(num(h->getAttr().equip, Attr_PDeCrit) - num(none->getAttr().equip, Attr_PDeCrit), 12.5, 1e-9);
@@ -59,6 +62,20 @@ TEST_F(ArtifactRecord, LevelAmountsOfTheWorkedExample) {
   EXPECT_EQ(values(*ten->getArtifactObj()), (std::vector<double>{1600, 0, 0, 0}));
   EXPECT_EQ(ten->getArtifactObj()->getData().next[1], "+6");
   EXPECT_EQ(ten->getArtifactObj()->getLockNum(), 2);
+}
+
+TEST_F(ArtifactRecord, TheResonanceOfTheWorkedExample) {
+  // Hero 1's artifact at level 20 holds 3200 hit points; partner 9 at star 7
+  // counts as star 6 under ceiling 1 (18000), its artifact at level 30 adds
+  // 30 %: floor(21200 x 1.3).
+  json b = heroOne(20, grids(7, 30, 1));
+  b["ArtifactStar"] = 1;
+  auto h = make(b, {.listens = false});
+  EXPECT_EQ(values(*h->getArtifactObj())[0], 27560);
+  EXPECT_EQ(h->getArtifactObj()->getResAddRate()[0], Decimal::fromInt(30));
+  auto plain = make(heroOne(20), {.listens = false});
+  EXPECT_EQ(values(*plain->getArtifactObj())[0], 3200);
+  EXPECT_NEAR(num(h->getAttr().value, Attr_HP) - num(plain->getAttr().value, Attr_HP), 24360, 1e-9);
 }
 
 TEST_F(ArtifactRecord, ResonanceFromTheRecordsAndFromAnOwnedPartner) {
@@ -223,6 +240,18 @@ TEST_F(ArtifactRecord, AResonanceWithoutAValueAtTheStarAddsNothingAndSaysSo) {
 }
 
 TEST_F(ArtifactRecord, AHeroWithoutArtifactRowsGetsNoArtifact) {
+  // Every hero of the shipped tables has its artifact: a table without hero
+  // 2's row stands in.
+  auto shipped = orv::fs::readResource(props::tableFileName(props::ArtifactProp::kName));
+  ASSERT_TRUE(shipped);
+  json doc = json::parse(*shipped);
+  json rows = json::array();
+  for (const json& r : doc["rows"])
+    if (r[0] != 2) rows.push_back(r);
+  doc["rows"] = rows;
+  auto without = props::ArtifactProp::load(doc.dump(), "fixture");
+  ASSERT_TRUE(without.ok());
+  props::ScopedTableStandIn<props::ArtifactProp> standIn(*without.table);
   orv::test::LogCapture logs;
   json b = heroBlock(2, 10, 1, 1);
   b["ArtifactLvl"] = 30;

@@ -15,9 +15,11 @@ inline constexpr int kAlreadyRecruited = 45;
 inline constexpr int kGoodsNotExist = 47;
 inline constexpr int kLevelNotEnough = 52;
 inline constexpr int kCountNotEnough = 53;
+inline constexpr int kInvalidParam = 53;  // a request the state does not allow
 inline constexpr int kGoodsNotEnough = 65;
 inline constexpr int kNotEnoughToCompose = 65;
 inline constexpr int kQualityLack = 67;
 inline constexpr int kReachMaxLevel = 89;
+inline constexpr int kNotEnough = 90;  // a currency without its own code (magic stones, battle soul)
 
 }  // namespace orv::devserver::world

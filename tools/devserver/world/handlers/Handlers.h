@@ -85,6 +85,10 @@ void addFriendHandlers(World& world);
 // A hero's equipment: putting on, taking off with its refund, replacing.
 void addEquipmentHandlers(World& world);
 
+// Artifacts and awakening: refining and breaking down artifacts, resonance
+// grids and the star ceiling, awakening, and the refined attributes' rolls.
+void addArtifactHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -117,6 +121,7 @@ inline void addAllHandlers(World& world) {
   addCdkeyHandlers(world);
   addFriendHandlers(world);
   addEquipmentHandlers(world);
+  addArtifactHandlers(world);
 }
 
 }  // namespace orv::devserver::world
