@@ -71,8 +71,11 @@ class Artifact {
   void setNeedMsToNext();
 
   const ArtifactData& getData() const { return data_; }
+  int getHeroID() const { return heroID_; }
   const std::array<Decimal, 4>& getValue() const { return data_.value; }
   const std::array<std::string, 4>& getAttrName() const { return attrName_; }
+  // The artifact levels that unlock the four attributes.
+  const std::array<int, 4>& getLockLv() const { return lockLv_; }
   const std::vector<std::string>& getUpDesc() const { return upDesc_; }
   const std::array<ResGridRecord, 4>& getResGridInfo() const { return grids_; }
   int getArtifactStar() const { return data_.ArtifactStar; }

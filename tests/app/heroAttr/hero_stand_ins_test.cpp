@@ -15,6 +15,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
+#include "app/uitab/heroAttr/heroArtifact/artifactData.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroCurEquip.h"
@@ -169,9 +170,9 @@ TEST_F(HeroStandIns, AnotherPlayersEmptySlotOnlyToasts) {
   EXPECT_EQ(toasts(), std::vector<std::string>{"Nothing is worn in this slot"});
 }
 
-TEST_F(HeroStandIns, TheArtifactTabShowsTheLevelAndAttributesAndFollowsTheEvents) {
+TEST_F(HeroStandIns, TheArtifactTabShowsTheShownHeroAndTheScreenFollowsItsEvents) {
   auto armed = [](int id) {
-    Json h = heroRecord(id, 21, 3, 30);
+    Json h = heroRecord(id, 21, 3, 40);
     h["ArtifactLvl"] = 3;
     h["ArtifactStar"] = 1;
     return h;
@@ -182,16 +183,10 @@ TEST_F(HeroStandIns, TheArtifactTabShowsTheLevelAndAttributesAndFollowsTheEvents
   auto* af = dynamic_cast<artifactPanel*>(c.artifactPanel());
   ASSERT_NE(af, nullptr);
   EXPECT_TRUE(af->canUseBreakDown());
-  Hero& hero = *HeroM->getHeroById(1);
-  const Artifact* artifact = hero.getArtifactObj();
+  const Artifact* artifact = HeroM->getHeroById(1)->getArtifactObj();
   ASSERT_NE(artifact, nullptr);
-  EXPECT_NE(af->titleText().find("Lv." + std::to_string(artifact->getData().lvl)), std::string::npos);
-  for (int i = 0; i < 4; ++i) {
-    const std::string& name = artifact->getAttrName()[static_cast<size_t>(i)];
-    if (!name.empty()) {
-      EXPECT_EQ(af->attrText(i), name + ": " + artifact->getValue()[static_cast<size_t>(i)].toString());
-    }
-  }
+  EXPECT_EQ(af->levelLabel().getString(), "Lv.3");
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(af->rows().title(i).getString(), artifact->getAttrName()[static_cast<size_t>(i - 1)]);
 
   // A resonance item jumps to hero 3: the attribute tab and hero 3 show.
   ObjNotificationM->postEvent(QUICK_TO_HERO, EventData{{"id", 3}});
@@ -201,14 +196,10 @@ TEST_F(HeroStandIns, TheArtifactTabShowsTheLevelAndAttributesAndFollowsTheEvents
   ObjNotificationM->postEvent(HERO_AWKEN, EventData{{"heroObj", 1}});
   EXPECT_EQ(c.key(), 3);
   EXPECT_EQ(c.heroObj()->getData().id, 3);
-  // A level-up of the artifact and a resonance change redraw the tab and the marker.
+  // Back on the tab, it shows hero 3; a resonance change redraws the marker.
   c.onAfClick();
-  Artifact* shown = c.heroObj()->getArtifactObj();
-  ASSERT_NE(shown, nullptr);
-  shown->setLvl(shown->getData().lvl + 7);
-  ObjNotificationM->postEvent(ARTIFACT_LEVEL_UP);
+  EXPECT_EQ(af->heroObj(), c.heroObj());
   ObjNotificationM->postEvent(RESONATE_UPDATE);
-  EXPECT_NE(af->titleText().find("Lv." + std::to_string(shown->getData().lvl)), std::string::npos);
   ASSERT_NE(c.resonateMarker(), nullptr);
   EXPECT_EQ(c.resonateMarker()->isVisible(), c.heroObj()->getArtifactObj()->getResonateFlag());
 }

@@ -22,6 +22,8 @@ namespace textureProp {
 inline constexpr textureEntry gold{"res/common/texture/gold.png", 0.6f, {16, 158, 255}};
 inline constexpr textureEntry vit{"res/common/texture/vit.png", 0.6f, {246, 100, 66}};
 inline constexpr textureEntry coin{"res/common/texture/coin.png", 0.6f, {255, 223, 77}};
+// The escort's currency, the magic-stone shards artifacts are refined with.
+inline constexpr textureEntry magicStone{"res/common/texture/ladder_coin.png", 0.6f, {196, 140, 255}};
 
 // One field of an entry by its key: "path", "scale" or "color"; nothing for
 // any other key.

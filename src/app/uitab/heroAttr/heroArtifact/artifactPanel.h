@@ -1,44 +1,123 @@
 #pragma once
-// The artifact tab of the hero detail screen in its least form, until the
-// artifact screens bring the full one: the hero's artifact with its name,
-// level and star, and its four attributes with their amounts. It redraws
-// when an artifact levels up or a resonance changes.
-#include <array>
+// The artifact tab of the hero detail screen: the shown hero's artifact with
+// its name and level, the four attribute rows, the trait (red while it is
+// active), the cost of the next level, and the refine button, which refines
+// one level a tap and, held, a level after each reply. The break-down button
+// returns the artifact to level 0 for diamonds and gives back a share of
+// the stones. Read-only (another player's hero): the figures show; nothing
+// that would send a request does.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/uitab/heroAttr/HeroAttrParts.h"
+#include "app/NetworkM.h"
 
 namespace orv::engine::ui {
+class Button;
 class Text;
-}
+class Widget;
+}  // namespace orv::engine::ui
 
 namespace orv::app {
 
+class Artifact;
+class ArtifactUpgradeQueue;
+class MyArm;
+class UIControl;
+class artifactAttrIntroduce;
+class artifactData;
+
 class artifactPanel : public HeroArtifactTabPart {
  public:
+  static constexpr const char* kLayoutName = "uiArtifact";
+  static constexpr const char* kLayoutFile = "res/uitab/uiHeroAttr/uiArtifact.json";
   static constexpr const char* kListenerKey = "artifactPanel";
+  static constexpr const char* kGuideRefine = "artifactPanel_btn";
+  static constexpr const char* kGuideResonate = "artifactPanel_gm";
+  static constexpr const char* kArmDir = "res/common/animations/artifact/";
+  static constexpr const char* kBandDir = "res/common/animations/effect/artifact/";
+  static constexpr const char* kSuccessDir = "res/common/animations/effect/stren_big/";
+  static constexpr const char* kUpSound = "res/common/sounds/effect/button/skill_up.mp3";
+  static constexpr double kHoldPause = 0.2;
+  static constexpr float kGrowthRise = 120;
 
   static std::shared_ptr<artifactPanel> create(UIHeroAttrController& controller, bool canUseBreakDown);
+  ~artifactPanel() override;
   const char* typeName() const override { return "artifactPanel"; }
 
   void setHero(Hero& hero) override { setAfData(hero); }
   void onScreenExit() override;
   void setAfData(Hero& hero);
+  void setView();
+  // The floating growth texts of the last recomputation, then ARTIFACT_LEVEL_UP.
+  void textFly();
   bool canUseBreakDown() const { return canUseBreakDown_; }
 
-  // What it shows: the title line and the four attribute lines.
-  const std::string& titleText() const;
-  std::string attrText(int i) const;
+  // ---- what the rows and the grids use ----
+  Hero* heroObj() const;
+  Artifact* artifactObj() const;
+  UIControl* uiC() const;
+  ArtifactUpgradeQueue& upgradeQueue() const { return *queue_; }
+  // Shows the tooltip left of the rows, pointing at `row`, above everything.
+  void showTooltipBeside(artifactAttrIntroduce& tooltip, engine::ui::Widget* row);
+
+  // ---- the player's actions ----
+  void refineBtnEvent();
+  void breakDown();
+
+  // ---- state ----
+  bool calling() const { return calling_; }
+  bool mouseDown() const { return mouseDown_; }
+  double delayTimes() const { return delayTimes_; }
+  artifactData& rows() const { return *rows_; }
+  engine::ui::Button* refineButton() const { return refine_; }
+  engine::ui::Button* breakDownButton() const { return breakDown_.get(); }
+  engine::ui::Widget* lockOverlay() const { return lock_; }
+  engine::ui::Widget* costBox() const { return cost_; }
+  engine::ui::Widget* resonateDot() const { return resonateDot_; }
+  const engine::ui::Text& nameLabel() const { return *name_; }
+  const engine::ui::Text& levelLabel() const { return *level_; }
+  const engine::ui::Text& costLabel() const { return *costNum_; }
+  const engine::ui::Text& lockLabel() const { return *lockText_; }
+  const engine::ui::Text& traitLabel() const { return *trait_; }
+  const std::string& bandAnimation() const { return band_; }
 
  private:
-  void build(UIHeroAttrController& controller);
-  int heroId_ = 0;
-  bool canUseBreakDown_ = true;
-  bool listening_ = false;
+  bool build(UIHeroAttrController& controller);
+  void wireRefine();
+  void listen();
+  void updateBreakDownBtn();
+  void colourTrait();
+  void redrawDots();
+  // What follows an applied reply on the shown artifact.
+  void refine();
+  void onUpgraded(int heroId, Hero* hero, int64_t powerBefore);
+  void onBrokenDown(int heroId, MsgData& reply);
+  void playSuccess();
+
   std::weak_ptr<UIHeroAttrController> controller_;
-  std::shared_ptr<engine::ui::Text> title_;
-  std::array<std::shared_ptr<engine::ui::Text>, 4> attrs_;
+  std::weak_ptr<UIControl> screen_;
+  int heroId_ = 0;
+  bool readOnly_ = false;
+  bool canUseBreakDown_ = true;
+  bool calling_ = false;
+  bool mouseDown_ = false;
+  double delayTimes_ = 0;
+  bool listening_ = false;
+  int breakDownHeroId_ = 0;
+
+  engine::ui::WidgetPtr root_;
+  engine::ui::Widget *nameBar_ = nullptr, *lock_ = nullptr, *cost_ = nullptr, *armHost_ = nullptr,
+                     *bandHost_ = nullptr, *breakDownHost_ = nullptr, *traitHost_ = nullptr,
+                     *resonateDot_ = nullptr;
+  engine::ui::Button *refine_ = nullptr, *resonate_ = nullptr;
+  std::shared_ptr<engine::ui::Button> breakDown_;
+  std::shared_ptr<engine::ui::Text> name_, level_, costCaption_, costNum_, lockText_, traitCaption_, trait_;
+  std::shared_ptr<MyArm> arm_, bandArm_, success_;
+  std::string band_;
+  std::shared_ptr<artifactData> rows_;
+  std::shared_ptr<ArtifactUpgradeQueue> queue_;
 };
 
 }  // namespace orv::app
