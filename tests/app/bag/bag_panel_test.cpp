@@ -9,6 +9,7 @@
 #include "app/uitab/bag/goodsInfo/goodsInfo.h"
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 #include "app/uitab/common/equip/GemLinkButton.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/common/LangM.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
@@ -241,6 +242,24 @@ TEST_F(BagPanel, TheOwnedCountIsShortenedByLanguageAndResourcesReadThePlayer) {
   EXPECT_EQ(stone->labCareer(), nullptr);
   auto desc = infoDesc::create(13, 60);
   EXPECT_FLOAT_EQ(desc->wrapWidth(), 330);
+}
+
+TEST_F(BagPanel, TheNameLiesWholeInsideItsStrip) {
+  for (int64_t id : {int64_t{2}, int64_t{28001}, int64_t{38001}}) {
+    SCOPED_TRACE(id);
+    auto top = infoLayoutTop::create(id);
+    specialLabel* name = top->name();
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->getParent(), nullptr);
+    const engine::Rect box = name->getBoundingBox(), strip = name->getParent()->getBoundingBox();
+    EXPECT_GT(box.size.width, 0);
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_GE(box.minY(), 0);
+    EXPECT_LE(box.maxY(), strip.size.height);
+    if (engine::ui::ImageView* badge = name->icon()) {
+      EXPECT_GE(box.minX() + badge->getBoundingBox().minX(), 0);  // the kind badge before it too
+    }
+  }
 }
 
 }  // namespace

@@ -120,6 +120,29 @@ TEST_F(ComposeTree, TheChecksBeforeARequest) {
   EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), (std::vector<json>{{{"DestID", 2}, {"DressPos", 0}, {"HeroID", 0}}}));
 }
 
+TEST_F(ComposeTree, TheCostLineShowsTheCoinPictureBetweenItsCaptionAndAmount) {
+  bag({});
+  for (int64_t target : {int64_t{2}, int64_t{28001}}) {  // a recipe's cost and a shard route's
+    SCOPED_TRACE(target);
+    EquipCompPanel& t = tree(target);
+    ASSERT_NE(t.costCoin(), nullptr);
+    EXPECT_EQ(t.costCaption()->getString(), getLangTxt("合成花费") + ":");
+    EXPECT_EQ(t.costLabel()->getString(), std::to_string(t.level().cost));
+    EXPECT_GT(t.level().cost, 0);
+    EXPECT_EQ(t.costCoin()->getTexture().name, "res/common/texture/coin.png");
+    EXPECT_TRUE(t.costCoin()->isVisible());
+    // Left to right: caption, coin, amount, the three centred on the panel.
+    const engine::Rect cap = t.costCaption()->getBoundingBox(), coin = t.costCoin()->getBoundingBox(),
+                       amount = t.costLabel()->getBoundingBox();
+    EXPECT_GT(coin.size.width, 0);
+    EXPECT_LE(cap.maxX(), coin.minX());
+    EXPECT_LE(coin.maxX(), amount.minX());
+    const float mid = t.costCaption()->getParent()->convertToWorldSpace({(cap.minX() + amount.maxX()) / 2, 0}).x;
+    EXPECT_NEAR(mid, t.convertToWorldSpace({EquipCompPanel::kWidth / 2, 0}).x, 1.0);
+    panel->removeFromParent();
+  }
+}
+
 TEST_F(ComposeTree, TheCrumbsWalkDownAndBack) {
   bag({});
   EquipCompPanel& t = tree(4);

@@ -77,6 +77,15 @@ TEST_F(StrenPage, TheRedrawAtEachEdgeOfTheTable) {
     EXPECT_EQ(p.curLvlValue()->getString(), std::to_string(c.lvl));
     EXPECT_EQ(p.curPowerValue()->getString(), std::to_string(item.getPower()));
     EXPECT_EQ(p.costValue()->getString(), c.cost);
+    // The coin picture stands between the caption (ending at the line's
+    // origin) and the amount, centred on the line, clear of the hint above.
+    ASSERT_NE(p.costCoin(), nullptr);
+    const engine::Rect coin = p.costCoin()->getBoundingBox(), amount = p.costValue()->getBoundingBox();
+    EXPECT_GE(coin.minX(), 0);
+    EXPECT_LE(coin.maxX(), amount.minX());
+    EXPECT_NEAR(coin.minY() + coin.size.height / 2, amount.minY() + amount.size.height / 2, 0.5);
+    EXPECT_LT(p.costCoin()->getParent()->convertToWorldSpace({0, coin.maxY()}).y,
+              p.hintLab()->convertToWorldSpace({0, 0}).y);
     EXPECT_EQ(p.chart()->childs().size(), c.stones);
     EXPECT_EQ(p.infoBlock()->isVisible(), c.blockShown);
     EXPECT_EQ(p.prompt() && p.prompt()->isVisible(), c.topPrompt);

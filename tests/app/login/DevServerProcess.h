@@ -46,7 +46,16 @@ class DevServerProcess {
          {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json",
           "cdkeys.json", "friends.json"})
       copyShipped(dir, name);
-    if (shippedAccounts) copyShipped(dir, "entergame.50505.json");
+    // Every shipped account's own record ("entergame.<account>.json"), so that
+    // each account plays on its own record and not on the shared one.
+    if (shippedAccounts) {
+      std::error_code ec;
+      for (const auto& e : std::filesystem::directory_iterator(ORVANE_DEVSERVER_FIXTURES, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("entergame.", 0) == 0 && name != "entergame.json" && e.path().extension() == ".json")
+          copyShipped(dir, name.c_str());
+      }
+    }
     start();
   }
   ~DevServerProcess() { stop(); }

@@ -8,6 +8,7 @@
 #include "app/props/chipcompprop.h"
 #include "app/props/compsubitemprop.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
@@ -22,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCpTitleY = 410, kCpCostY = 118, kCpButtonY = 60, kCpDividerY = 145;
+constexpr float kCpTitleY = 410, kCpCostY = 118, kCpButtonY = 60, kCpDividerY = 145, kCpCostGap = 4;
 constexpr int kCpCatcherZ = 5, kCpChartZ = 2, kCpTopZ = 8, kCpBubbleZ = 7;
 constexpr const char* kCpWornText = "当前穿戴的装备将被合成";
 
@@ -71,9 +72,20 @@ void EquipCompPanel::build() {
   addChild(divider, 1);
   LabelParams cp;
   cp.size = 20;
+  // "合成花费:", the coin picture and the amount, centred as one line.
+  cost_ = ui::Layout::create();
+  cost_->setPosition(kWidth / 2, kCpCostY);
+  addChild(cost_, kCpChartZ);
+  costCap_ = MyLabel::create(cp);
+  costCap_->setAnchorPoint({0, 0.5f});
+  cost_->addChild(costCap_);
+  costCoin_ = ui::ImageView::create(textureProp::coin.path);
+  costCoin_->setScale(textureProp::coin.scale);
+  costCoin_->setAnchorPoint({0, 0.5f});
+  cost_->addChild(costCoin_);
   costLab_ = MyLabel::create(cp);
-  costLab_->setPosition(kWidth / 2, kCpCostY);
-  addChild(costLab_, kCpChartZ);
+  costLab_->setAnchorPoint({0, 0.5f});
+  cost_->addChild(costLab_);
   NineEnabledButton::Events ev;
   ev.ended = [me](ui::Widget&, ui::TouchEventType) {
     if (auto p = me.lock()) p->confirm();
@@ -223,11 +235,22 @@ void EquipCompPanel::setData(int64_t targetID, bool newCrumb) {
     pointBubble(*lackBubble_, level_.lackSite);
     lackBubble_->setVisible(false);
   }
-  costLab_->setString(getLangTxt("合成花费") + ":" + std::to_string(level_.cost));
+  setCostLine(level_.cost);
   title_->setString(Goods(targetID).getName());
   title_->setIcon(targetID);
   title_->setCenter();
   if (newCrumb && guide_ > indicator_->getChildrenNum()) indicator_->addItem(guide_ != 1, targetID);
+}
+
+void EquipCompPanel::setCostLine(int64_t coin) {
+  costCap_->setString(getLangTxt("合成花费") + ":");
+  costLab_->setString(std::to_string(coin));
+  const float capW = costCap_->getContentSize().width;
+  const float coinW = costCoin_->getContentSize().width * textureProp::coin.scale;
+  const float x0 = -(capW + kCpCostGap + coinW + kCpCostGap + costLab_->getContentSize().width) / 2;
+  costCap_->setPosition(x0, 0);
+  costCoin_->setPosition(x0 + capW + kCpCostGap, 0);
+  costLab_->setPosition(x0 + capW + kCpCostGap + coinW + kCpCostGap, 0);
 }
 
 void EquipCompPanel::refresh() {

@@ -20,6 +20,7 @@
 #include "app/uitab/heroEquip/EquipCompChart.h"
 #include "app/uitab/heroEquip/EquipCultivateOwner.h"
 #include "app/uitab/heroEquip/WornItemRef.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -89,6 +90,9 @@ class EquipCompPanel : public engine::ui::Layout {
   BaseInfoPanel* hint() const { return lackBubble_.get(); }
   BaseInfoPanel* wornBubble() const { return wornBubble_.get(); }
   engine::ui::Widget* catcher() const { return catcher_.get(); }
+  // The cost line: its caption, the coin picture and the amount.
+  engine::ui::Text* costCaption() const { return costCap_.get(); }
+  engine::ui::ImageView* costCoin() const { return costCoin_.get(); }
   engine::ui::Text* costLabel() const { return costLab_.get(); }
   specialLabel* title() const { return title_.get(); }
   NineEnabledButton* confirmButton() const { return confirm_.get(); }
@@ -104,6 +108,7 @@ class EquipCompPanel : public engine::ui::Layout {
   void compose();
   void composed(bool chipRoute);
   void success();
+  void setCostLine(int64_t coin);
   void showCatcher(bool on);
   void hideBubbles();
   void pointBubble(BaseInfoPanel& bubble, size_t position);
@@ -125,7 +130,9 @@ class EquipCompPanel : public engine::ui::Layout {
   std::shared_ptr<EquipCompIndicator> indicator_;
   std::shared_ptr<specialLabel> title_;
   std::shared_ptr<EquipCompChart> chart_;
-  std::shared_ptr<engine::ui::Text> costLab_;
+  std::shared_ptr<engine::ui::Layout> cost_;
+  std::shared_ptr<engine::ui::Text> costCap_, costLab_;
+  std::shared_ptr<engine::ui::ImageView> costCoin_;
   std::shared_ptr<NineEnabledButton> confirm_;
   std::shared_ptr<BaseInfoPanel> wornBubble_, lackBubble_;
   std::shared_ptr<engine::ui::Layout> catcher_;

@@ -121,10 +121,13 @@ void EquipStrenPanel::build() {
   auto costCap = spStrenLabel(getLangTxt("强化花费") + sep, kWhite);
   costCap->setAnchorPoint({1, 0.5f});
   cost_->addChild(costCap);
-  auto coin = ui::ImageView::create(kCoin);
-  coin->setScale(0.6f);
-  coin->setPosition(16, 0);
-  cost_->addChild(coin);
+  // Pictures sit by their lower left corner unless told: the coin is centred
+  // on the line between the caption and the amount.
+  costCoin_ = ui::ImageView::create(kCoin);
+  costCoin_->setScale(0.6f);
+  costCoin_->setAnchorPoint({0, 0.5f});
+  costCoin_->setPosition(4, 0);
+  cost_->addChild(costCoin_);
   costVal_ = spStrenLabel("0", kWhite);
   costVal_->setPosition(34, 0);
   cost_->addChild(costVal_);

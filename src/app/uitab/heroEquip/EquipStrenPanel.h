@@ -89,6 +89,7 @@ class EquipStrenPanel : public engine::ui::Layout {
   engine::ui::Text* curLvlValue() const { return curLvl_.get(); }
   engine::ui::Text* curPowerValue() const { return curPow_.get(); }
   engine::ui::Text* costValue() const { return costVal_.get(); }
+  engine::ui::ImageView* costCoin() const { return costCoin_.get(); }
   engine::ui::Text* hintLab() const { return hint_.get(); }
   engine::ui::Layout* infoBlock() const { return block_.get(); }
   BaseInfoPanel* bubble() const { return info_.get(); }
@@ -120,7 +121,7 @@ class EquipStrenPanel : public engine::ui::Layout {
   std::function<void()> successCallBack_, effectFinishCallBack_, warnCallBack_;
   std::shared_ptr<EquipCompChart> chart_;
   std::shared_ptr<engine::ui::Text> title_, levelMark_, nextLvl_, nextPow_, curLvl_, curPow_, costVal_, hint_;
-  std::shared_ptr<engine::ui::ImageView> lvlArrow_, powArrow_, separator_;
+  std::shared_ptr<engine::ui::ImageView> lvlArrow_, powArrow_, separator_, costCoin_;
   std::shared_ptr<engine::ui::Layout> block_, cost_;
   std::shared_ptr<BaseInfoPanel> info_, prompt_;
   std::shared_ptr<engine::ui::Layout> touch_area_;

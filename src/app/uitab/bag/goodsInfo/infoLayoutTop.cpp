@@ -96,6 +96,9 @@ void infoLayoutTop::build() {
   np.size = 22;
   np.color = Color3B::white();
   name_ = specialLabel::create(np);
+  // Placed by its lower left corner, so that the whole name lies in the strip
+  // (a centred name lost its left and lower halves to the strip's clipping).
+  name_->setAnchorPoint({0, 0});
   name_->enableShadow({30, 30, 30, 255}, {2, -2});
   name_->setIcon(id_);
   float x = 0;
