@@ -152,6 +152,24 @@ TEST_F(EquipTab, DressingAnEmptySlotPlaysTheSoundReratesAndShowsTheWornItem) {
   EXPECT_FALSE(t.awaited());
 }
 
+TEST_F(EquipTab, ATakeOffForACompositionNamesTheItemTakenOff) {
+  peer.answer(kUndressReq, kUndressAck, Json{{"ErrCode", 0}}.dump());
+  openOn(30, Json::array({worn(504, 5)}));
+  heroEquipSelector& t = pick(5);
+  std::vector<Json> undressed;
+  ObjNotificationM->addEventListener(
+      EQUIP_DRESS_SUCCESS, [&](EventData* p) { undressed.push_back({{"show", (*p)["show"]}, {"ID", (*p)["ID"]}}); },
+      "test");
+  // The compose page asks for the refund step, then the take-off.
+  bool next = false;
+  t.rmvRuturnGoods([&] { next = true; });
+  ASSERT_TRUE(next);  // level 0 without gems: no dialog
+  t.do_rmv();
+  ASSERT_TRUE(until([&] { return hero().getEquipByDressPos(5) == nullptr; }));
+  runFor(0.1);
+  EXPECT_EQ(undressed, (std::vector<Json>{{{"show", 0}, {"ID", 504}}}));
+}
+
 TEST_F(EquipTab, AReturnIsTakenOnlyForTheHeroAndSlotOfItsRequest) {
   peer.drop(kDressReq);
   openOn(30, Json::array(), {{1025, 1}, {1026, 1}});

@@ -1,6 +1,6 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactData.h"
 
-#include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/common/LangM.h"

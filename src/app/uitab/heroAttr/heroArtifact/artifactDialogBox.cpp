@@ -1,5 +1,6 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactDialogBox.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 

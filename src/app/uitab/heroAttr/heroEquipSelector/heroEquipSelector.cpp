@@ -338,6 +338,8 @@ void heroEquipSelector::rmvRuturnGoods(std::function<void()> callback) {
   playSound("panel_2_open");
   const HeroEquip* worn = getCurEquip();
   if (!worn) return;
+  // The compose route takes the item off through here too, not only the button.
+  undressEquipID_ = worn->getId();
   const int level = worn->getLvl();
   bool anyGem = false;
   for (int g : worn->getInlayGemLst()) anyGem = anyGem || g != 0;
