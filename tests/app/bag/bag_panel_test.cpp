@@ -212,6 +212,7 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
   std::weak_ptr<engine::Node> weakPage = again->ptr();
   ASSERT_TRUE(again->compPanel()->confirm());
   ASSERT_TRUE(until([&] { return BagM->getNumById(2) == 1; }));
+  runFor(1.5);  // the compose effect plays to its end
   EXPECT_EQ(nlohmann::json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 2);
   EXPECT_EQ(bot->equipComPanel(), nullptr);
   EXPECT_TRUE(weakPage.expired());

@@ -284,6 +284,7 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
                   .dump());
   ASSERT_TRUE(b.equipCompPanel()->confirm());
   ASSERT_TRUE(until([&] { return BagM->getNumById(2) == 1; }));
+  runFor(1.5);  // the compose effect plays to its end
   EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 2);
   EXPECT_EQ(card->top()->labNum()->getString(), "1");
   EXPECT_EQ(b.equipCompPanel()->countText(0), "0/1");

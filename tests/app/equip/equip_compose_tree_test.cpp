@@ -41,6 +41,14 @@ class ComposeTree : public EquipPageFixture {
                 {"LeftLst", std::move(left)}, {"CurCoin", coin}});
   }
 
+  // A compose's effect plays on the virtual clock before the tree moves on.
+  bool untilPlayed(const std::function<bool()>& done) {
+    return orv::test::pollUntil(done, [&] {
+      pump();
+      frame();
+    }, 5.0);
+  }
+
   std::shared_ptr<EquipCompPanel> panel;
   std::vector<int64_t> finished;
   int warned = 0;
@@ -77,7 +85,7 @@ TEST_F(ComposeTree, TheWornItemStandsInAndLeavesItsSlotBeforeTheRequest) {
   host->takeOffSteps[0]();
   EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), (std::vector<json>{{{"DestID", 2}, {"DressPos", 0}, {"HeroID", 0}}}));
   composedAck(2, {{{"ID", 1}, {"Num", 0}}, {{"ID", 28001}, {"Num", 0}}}, 4000);
-  ASSERT_TRUE(until([&] { return host->composed == 1; }));
+  ASSERT_TRUE(untilPlayed([&] { return host->composed == 1; }));
 }
 
 TEST_F(ComposeTree, TheChecksBeforeARequest) {
@@ -179,7 +187,7 @@ TEST_F(ComposeTree, AMaterialStepsBackUpAndTheTopFinishesOnce) {
   ASSERT_TRUE(t.confirm());
   EXPECT_FALSE(t.confirm());  // one request at a time
   composedAck(2, {{{"ID", 1}, {"Num", 0}}, {{"ID", 28001}, {"Num", 0}}}, 99'000);
-  ASSERT_TRUE(until([&] { return t.depth() == 1; }));
+  ASSERT_TRUE(untilPlayed([&] { return t.depth() == 1; }));
   EXPECT_EQ(t.targetId(), 3);
   EXPECT_EQ(t.countText(0), "1/1");
   EXPECT_TRUE(finished.empty());
@@ -188,7 +196,7 @@ TEST_F(ComposeTree, AMaterialStepsBackUpAndTheTopFinishesOnce) {
   ASSERT_TRUE(t.confirm());
   EXPECT_EQ(sent("msgid_P_COMPITEM_REQ").back()["DestID"], 3);
   composedAck(3, {{{"ID", 2}, {"Num", 0}}, {{"ID", 28002}, {"Num", 0}}}, 91'000);
-  ASSERT_TRUE(until([&] { return !finished.empty(); }));
+  ASSERT_TRUE(untilPlayed([&] { return !finished.empty(); }));
   for (int i = 0; i < 10; ++i) pump();
   runFor(1.0);
   EXPECT_EQ(finished, std::vector<int64_t>{3});
@@ -215,7 +223,7 @@ TEST_F(ComposeTree, AScrollComesFromItsShardsWithoutTheComposeSound) {
   replyAfter("msgid_P_COMPCHIP_REQ", 1, "msgid_P_COMPCHIP_ACK",
              {{"ErrCode", 0}, {"DestIf", {{"ID", 28001}, {"Num", 1}}}, {"LeftIf", {{"ID", 34001}, {"Num", 0}}},
               {"CurCoin", 500}});
-  ASSERT_TRUE(until([&] { return !finished.empty(); }));
+  ASSERT_TRUE(untilPlayed([&] { return !finished.empty(); }));
   EXPECT_EQ(finished, std::vector<int64_t>{28001});
   EXPECT_TRUE(host->sounds.empty());
 }

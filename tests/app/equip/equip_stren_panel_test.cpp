@@ -39,10 +39,14 @@ class StrenPage : public EquipPageFixture {
               {"HEIf", {{"EqpLst", {{{"Pos", 3}, {"Lvl", lvl}}}}}}}}};
   }
   size_t requests() { return sent("msgid_P_STRENGTHEN_REQ").size(); }
+  // The reply plays the strengthening effect; the panel redraws (and a held
+  // button goes on) once the effect has ended.
   void answer(size_t n, int lvl, int64_t coin, int64_t stones, HeroEquip& item) {
     replyAfter("msgid_P_STRENGTHEN_REQ", n, "msgid_P_STRENGTHEN_ACK", ack(lvl, coin, stones));
     ASSERT_TRUE(until([&] { return item.getLvl() == lvl; }));
+    runFor(kEffectEnds);
   }
+  static constexpr double kEffectEnds = 1.0;
   int gainTexts(const EquipStrenPanel& panel) const {
     int n = 0;
     for (const auto& c : panel.getChildren())
