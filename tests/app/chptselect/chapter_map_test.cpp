@@ -317,6 +317,26 @@ TEST_F(ChapterMap, TheNextButtonsToastsInBothLanguages) {
   }
 }
 
+TEST_F(ChapterMap, TheChapterNameIsItsPictureInEnglishAndTheTablesTextOtherwise) {
+  for (const char* language : {"cn", "en"}) {
+    SCOPED_TRACE(language);
+    BuildConfig lang = config();
+    lang.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig use(lang);
+    setCampaign(14, 0, 0);
+    openReady(Json());
+    chapterTitle* title = nor().title();
+    ASSERT_NE(title, nullptr);
+    const bool english = std::string(language) == "en";
+    EXPECT_EQ(title->name()->isVisible(), english);
+    EXPECT_EQ(title->nameText()->isVisible(), !english);
+    if (!english) {
+      EXPECT_EQ(title->nameText()->getString(), props::instancechapterprop().getProp(title->chapter())->Name.pick());
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+  }
+}
+
 TEST_F(ChapterMap, AnEliteTapNeedsItsNormalStageWonUnlessTheCampaignIsCappedThere) {
   struct Case {
     const char* what;

@@ -140,6 +140,12 @@ TEST_F(StageNode, StarsStandByTheirCount) {
       }
     }
   }
+  // The light, the bar and the stars stand by their middles where they are placed.
+  const engine::Vec2 middle{0.5f, 0.5f};
+  ASSERT_NE(v->big()->seekByName("light"), nullptr);
+  EXPECT_EQ(v->big()->seekByName("light")->getAnchorPoint(), middle);
+  EXPECT_EQ(v->starBg()->getAnchorPoint(), middle);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(v->star(i)->getAnchorPoint(), middle);
   v->setStar(7);  // any other count leaves them
   EXPECT_TRUE(v->star(3)->isVisible());
   // The height counts the bar while it shows.

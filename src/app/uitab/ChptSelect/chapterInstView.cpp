@@ -57,6 +57,8 @@ void chapterInstView::build() {
 
   light_ = ui::ImageView::create(texture("chapter/" + n + "_light.png"));
   light_->setName("light");
+  // Pictures sit by their lower left corner unless told: these are placed by their middles.
+  light_->setAnchorPoint({0.5f, 0.5f});
   light_->setPosition(bigSize.width / 2, bigSize.height / 2);
   big_->addChild(light_, -1);
   light_->runAction(RepeatForever::create(
@@ -64,6 +66,7 @@ void chapterInstView::build() {
 
   starBg_ = ui::ImageView::create(texture("star_bg.png"));
   starBg_->setName("starBg");
+  starBg_->setAnchorPoint({0.5f, 0.5f});
   starBg_->setPosition(bigSize.width / 2, bigSize.height / 2 - 2);
   starBg_->setScale(1 / kBigScale);
   starBg_->setVisible(false);
@@ -73,6 +76,7 @@ void chapterInstView::build() {
     stars_[i] = ui::ImageView::create(kStar);
     stars_[i]->setName("star" + std::to_string(i + 1));
     stars_[i]->setScale(kStarScale);
+    stars_[i]->setAnchorPoint({0.5f, 0.5f});
     stars_[i]->setPosition(barSize.width / 2, barSize.height / 2);
     starBg_->addChild(stars_[i]);
   }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/config/BuildConfig.h"
+#include "app/props/instancechapterprop.h"
 #include "app/uitab/ChptSelect/chapterInstView.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/PageView.h"
 
@@ -84,28 +87,46 @@ chapterTitle::chapterTitle() {
   num_->setAnchorPoint({1, 0.5f});
   name_ = ui::ImageView::create();
   name_->setAnchorPoint({0, 0.5f});
+  LabelParams p;
+  p.size = kNameSize;
+  p.color = engine::Color3B{255, 236, 170};
+  nameText_ = MyLabel::newOutline(p);
+  nameText_->setAnchorPoint({0, 0.5f});
+  nameText_->setVisible(false);
   addChild(num_);
   addChild(name_);
+  addChild(nameText_);
   place();
 }
 
 std::shared_ptr<chapterTitle> chapterTitle::create() { return make<chapterTitle>(); }
 
+std::array<engine::Node*, 3> chapterTitle::parts() const { return {num_.get(), name_.get(), nameText_.get()}; }
+
 void chapterTitle::place() {
   num_->setPosition({-kGap, 0});
   name_->setPosition({kGap, 0});
+  nameText_->setPosition({kGap, 0});
 }
 
 void chapterTitle::setTitle(int chapter) {
   chapter_ = chapter;
   const std::string base = std::string(kDir) + std::to_string(chapter);
   num_->loadTexture(base + "_num.png");
-  name_->loadTexture(base + "_title.png");
+  const bool pictured = config().ORVANE_LANGUAGE == "en";
+  name_->setVisible(pictured);
+  nameText_->setVisible(!pictured);
+  if (pictured) {
+    name_->loadTexture(base + "_title.png");
+  } else {
+    const props::InstanceChapterRow* row = props::instancechapterprop().getProp(chapter);
+    nameText_->setString(row ? row->Name.pick() : std::string());
+  }
   place();
 }
 
 void chapterTitle::aciton() {
-  for (auto* img : {num_.get(), name_.get()}) {
+  for (engine::Node* img : parts()) {
     img->stopAllActions();
     img->setOpacity(0);
     img->runAction(FadeIn::create(kInTime));
@@ -113,14 +134,14 @@ void chapterTitle::aciton() {
 }
 
 void chapterTitle::outAction() {
-  for (auto* img : {num_.get(), name_.get()}) {
+  for (engine::Node* img : parts()) {
     img->stopAllActions();
     img->runAction(FadeOut::create(kFadeOut));
   }
 }
 
 void chapterTitle::inAction() {
-  for (auto* img : {num_.get(), name_.get()}) {
+  for (engine::Node* img : parts()) {
     img->stopAllActions();
     img->runAction(FadeIn::create(kFadeIn));
   }

@@ -2,11 +2,13 @@
 // The small pieces around a chapter page: the page picture, the dot index of
 // the pages, the chapter title on the title plate and the bobbing arrow over
 // the next stage to fight.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace orv::app {
 
@@ -57,11 +59,13 @@ class chapterIndex : public engine::ui::Layout {
   std::vector<std::shared_ptr<engine::ui::ImageView>> dots_, sels_;
 };
 
-// The chapter's number and name side by side about the title's origin.
+// The chapter's number and name side by side about the title's origin. The
+// name pictures are drawn in English; in another language the name is the
+// chapter table's text, written in their place.
 class chapterTitle : public engine::ui::Layout {
  public:
   static constexpr const char* kDir = "res/uitab/uiChptSelect/textures/title/";
-  static constexpr float kGap = 5;
+  static constexpr float kGap = 5, kNameSize = 30;
   static constexpr double kInTime = 1.0, kFadeOut = 0.7, kFadeIn = 0.5;
 
   chapterTitle();
@@ -76,10 +80,14 @@ class chapterTitle : public engine::ui::Layout {
   void inAction();
   engine::ui::ImageView* num() const { return num_.get(); }
   engine::ui::ImageView* name() const { return name_.get(); }
+  engine::ui::Text* nameText() const { return nameText_.get(); }
 
  private:
   void place();
+  // What fades in and out: the number and whichever name shows.
+  std::array<engine::Node*, 3> parts() const;
   std::shared_ptr<engine::ui::ImageView> num_, name_;
+  std::shared_ptr<engine::ui::Text> nameText_;
   int chapter_ = 0;
 };
 
