@@ -32,6 +32,8 @@
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
 #include "app/uitab/headAttr/UIHeadAttrController.h"
+#include "app/uitab/awaken/UIAwakenController.h"
+#include "app/models/HeroM.h"
 
 namespace orv::app {
 
@@ -138,6 +140,16 @@ void registerScreenFactories(Menu& menu) {
   });
   // The player's profile.
   menu.setController(menu_entry::HeadAttr, [](const Args&) { return std::make_shared<UIHeadAttrController>(); });
+  // The awakening screen: the hero to show first (optional) is the first argument.
+  menu.setController(menu_entry::Awaken, [](const Args& a) -> UIControllerPtr {
+    std::optional<int> hero;
+    if (a.is_array() && !a.empty() && a[0].is_number_integer()) {
+      const int64_t id = a[0].get<int64_t>();
+      if (id > 0 && id <= INT32_MAX) hero = static_cast<int>(id);
+    }
+    return std::make_shared<UIAwakenController>(hero);
+  });
+  menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
 
 }  // namespace orv::app
