@@ -15,6 +15,7 @@
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/devworld/HeroScreenRoad.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
@@ -42,27 +43,8 @@ using nlohmann::json;
 
 constexpr int kStarHero = 1, kColourHero = 5;
 
-class HeroGrowthRoad : public DevServerClient {
+class HeroGrowthRoad : public HeroScreenRoad {
  protected:
-  HeroGrowthRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-  }
-
-  // The detail screen opened from the menu's hero list at `heroId`.
-  UIHeroAttrController* openHero(int heroId) {
-    ObjNotificationM->postEvent(Menu::kMenuEvent, json{{"name", "Fendohero"}});
-    runFor(0.3);
-    UIControlPtr list = screen(UIHeroPanelController::kScreenName);
-    auto* roster = list ? dynamic_cast<UIHeroPanelController*>(list->getControler()) : nullptr;
-    if (!roster) return nullptr;
-    auto* grid = dynamic_cast<OwnedRosterGrid*>(roster->ownedGrid(1));
-    if (!grid) return nullptr;
-    for (size_t i = 0; i < grid->entries().size(); ++i)
-      if (grid->entries()[i].heroId == heroId) grid->act(static_cast<int>(i) + 1);
-    runFor(0.5);
-    UIControlPtr detail = screen(UIHeroAttrController::kScreenName);
-    return detail ? dynamic_cast<UIHeroAttrController*>(detail->getControler()) : nullptr;
-  }
   // The client's hero, bag counts and coins agree with the server's state.
   void expectMirrored(std::initializer_list<int> items) {
     const json rec = serverPlayer();

@@ -25,6 +25,7 @@
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/devworld/HeroScreenRoad.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
@@ -69,28 +70,8 @@ constexpr int kHero = 1;
 constexpr int kAccessory = 1025, kWeapon = 1, kBetterWeapon = 2, kArmour = 503, kScroll = 28001;
 constexpr int kStone = 26001, kOneHoleArmour = 502;
 
-class EquipRoad : public DevServerClient {
+class EquipRoad : public HeroScreenRoad {
  protected:
-  EquipRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-  }
-
-  // The detail screen opened from the menu's hero list at `heroId`.
-  UIHeroAttrController* openHero(int heroId) {
-    ObjNotificationM->postEvent(Menu::kMenuEvent, json{{"name", "Fendohero"}});
-    runFor(0.3);
-    UIControlPtr list = screen(UIHeroPanelController::kScreenName);
-    auto* roster = list ? dynamic_cast<UIHeroPanelController*>(list->getControler()) : nullptr;
-    if (!roster) return nullptr;
-    auto* grid = dynamic_cast<OwnedRosterGrid*>(roster->ownedGrid(1));
-    if (!grid) return nullptr;
-    for (size_t i = 0; i < grid->entries().size(); ++i)
-      if (grid->entries()[i].heroId == heroId) grid->act(static_cast<int>(i) + 1);
-    runFor(0.5);
-    UIControlPtr detail = screen(UIHeroAttrController::kScreenName);
-    return detail ? dynamic_cast<UIHeroAttrController*>(detail->getControler()) : nullptr;
-  }
-
   Hero& hero() { return *HeroM->getHeroById(kHero); }
   equipPanel& strip(UIHeroAttrController& d) { return *dynamic_cast<equipPanel*>(d.equipPanel()); }
   heroEquipSelector* tab(UIHeroAttrController& d) { return dynamic_cast<heroEquipSelector*>(d.equipSelectorPanel()); }

@@ -127,6 +127,15 @@ class HeroScreenFixture : public models_test::MailFixture {
   // The log since the last look.
   std::vector<std::string> take() { return std::exchange(log_, {}); }
 
+  // How many nodes of type T stand on the screen's layer (dialogs, panels).
+  template <class T>
+  int onLayer() {
+    int n = 0;
+    for (const auto& c : ui->getLayer()->getChildren())
+      if (dynamic_cast<T*>(c.get())) ++n;
+    return n;
+  }
+
   std::vector<std::string> toasts() {
     std::vector<std::string> out;
     collectToasts(*ui->getLayer(), out);

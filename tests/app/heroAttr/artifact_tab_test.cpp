@@ -90,13 +90,6 @@ class ArtifactTab : public HeroScreenFixture {
     peer.push(kUpAck, Json{{"ArtifactLvl", lvl}, {"MagicStone", stones}}.dump());
     runFor(0.02);
   }
-  template <class T>
-  int onLayer() {
-    int n = 0;
-    for (const auto& c : ui->getLayer()->getChildren())
-      if (dynamic_cast<T*>(c.get())) ++n;
-    return n;
-  }
 
   artifactPanel* tab = nullptr;
 };

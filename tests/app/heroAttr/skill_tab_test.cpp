@@ -74,13 +74,6 @@ class SkillTab : public HeroScreenFixture {
                 {"SkillPIf", {{"CurSkillP", points}, {"RefrCD", 60}}}};
   }
   int coinDialogs() { return onLayer<costNotEnough>(); }
-  template <class T>
-  int onLayer() {
-    int n = 0;
-    for (const auto& c : ui->getLayer()->getChildren())
-      if (dynamic_cast<T*>(c.get())) ++n;
-    return n;
-  }
 
   skillPanel* panel = nullptr;
 };

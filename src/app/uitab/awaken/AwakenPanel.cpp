@@ -344,12 +344,7 @@ void AwakenPanel::textFly(const std::vector<std::string>& texts, std::vector<Upg
   auto layer = ui ? ui->getLayer() : nullptr;
   if (!c || !layer) return;
   c->playSound(kGainSound);
-  for (size_t i = 0; i < texts.size(); ++i) {
-    textEffect fx(TextEffectStyle{texts[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                  static_cast<int>(i), kGainRise);
-    fx.lab()->setPosition(kGainX, screenSize().height / 2);
-    layer->addChild(fx.lab(), kGainZ);
-  }
+  flyTexts(*layer, texts, kGainX, screenSize().height / 2, kGainRise, kGainZ);
   // The rows name their hero by record; the panel is built a step later and
   // looks it up again by id.
   for (UpgradeRow& r : rows) r.currHero = r.orignHero = nullptr;

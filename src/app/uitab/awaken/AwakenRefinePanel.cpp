@@ -246,16 +246,19 @@ bool AwakenRefinePanel::send(bool save) {
   return true;
 }
 
-void AwakenRefinePanel::onRefineReply(int heroId, nlohmann::json& reply) {
-  refining_.reset();
+bool AwakenRefinePanel::refused(nlohmann::json& reply) {
   bool failed = false;
   const std::optional<int> code = awaken::failureOf(reply, &failed);
+  if (!failed) return false;
   auto c = controller_.lock();
-  if (failed) {
-    if (NetworkM) NetworkM->showReplyError(code, c ? c->uiC() : nullptr);
-    setRefineItemInfo();
-    return;
-  }
+  if (NetworkM) NetworkM->showReplyError(code, c ? c->uiC() : nullptr);
+  setRefineItemInfo();
+  return true;
+}
+
+void AwakenRefinePanel::onRefineReply(int heroId, nlohmann::json& reply) {
+  refining_.reset();
+  if (refused(reply)) return;
   const awaken::WashValues v = awaken::readWashReply(reply, "refining reply");
   Hero* hero = HeroM ? HeroM->getHeroById(heroId) : nullptr;
   if (!hero) {
@@ -276,14 +279,7 @@ void AwakenRefinePanel::onRefineReply(int heroId, nlohmann::json& reply) {
 
 void AwakenRefinePanel::onSaveReply(int heroId, nlohmann::json& reply) {
   saving_.reset();
-  bool failed = false;
-  const std::optional<int> code = awaken::failureOf(reply, &failed);
-  auto c = controller_.lock();
-  if (failed) {
-    if (NetworkM) NetworkM->showReplyError(code, c ? c->uiC() : nullptr);
-    setRefineItemInfo();
-    return;
-  }
+  if (refused(reply)) return;
   const awaken::WashValues v = awaken::readWashReply(reply, "refining save reply");
   Hero* hero = HeroM ? HeroM->getHeroById(heroId) : nullptr;
   bool whole = true;
@@ -335,12 +331,7 @@ void AwakenRefinePanel::textFly(const std::vector<std::string>& texts) {
   auto layer = ui ? ui->getLayer() : nullptr;
   if (!c || !layer) return;
   c->playSound(kGainSound);
-  for (size_t i = 0; i < texts.size(); ++i) {
-    textEffect fx(TextEffectStyle{texts[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                  static_cast<int>(i), kGainRise);
-    fx.lab()->setPosition(kGainX, screenSize().height / 2);
-    layer->addChild(fx.lab(), kGainZ);
-  }
+  flyTexts(*layer, texts, kGainX, screenSize().height / 2, kGainRise, kGainZ);
 }
 
 }  // namespace orv::app

@@ -74,6 +74,8 @@ class AwakenRefinePanel : public std::enable_shared_from_this<AwakenRefinePanel>
 
  private:
   void build(engine::ui::Widget& mainPanel);
+  // A refusal: its prompt, and the bars as they were; false for a sound reply.
+  bool refused(nlohmann::json& reply);
   void onRefineReply(int heroId, nlohmann::json& reply);
   void onSaveReply(int heroId, nlohmann::json& reply);
   bool send(bool save);

@@ -24,4 +24,13 @@ void textEffect::textAction(int index, std::optional<float> distance) {
                                    DelayTime::create(kLingerSeconds), RemoveSelf::create()));
 }
 
+void flyTexts(engine::Node& host, const std::vector<std::string>& texts, float x, float y, float rise, int z) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    textEffect fx(TextEffectStyle{texts[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                  static_cast<int>(i), rise);
+    fx.lab()->setPosition(x, y);
+    host.addChild(fx.lab(), z);
+  }
+}
+
 }  // namespace orv::app

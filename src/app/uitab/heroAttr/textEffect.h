@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/TextBMFont.h"
@@ -40,5 +41,9 @@ class textEffect {
  private:
   std::shared_ptr<engine::ui::TextBMFont> lab_;
 };
+
+// Floats `texts` one after the other (kStep apart), rising `rise`, from
+// (x, y) on `host` at `z`.
+void flyTexts(engine::Node& host, const std::vector<std::string>& texts, float x, float y, float rise, int z);
 
 }  // namespace orv::app

@@ -29,6 +29,7 @@
 #include "world/handlers/ActivityState.h"
 #include "world/handlers/ActivityTrade.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/HeroEntries.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/ZoneDate.h"
 
@@ -41,14 +42,6 @@ namespace ld = orv::app::luaDefine;
 double targetOf(const json& row) {
   auto it = row.find("Target_P1");
   return it == row.end() ? 0 : platform::numberValue(*it).value_or(0);
-}
-
-const json* heroOf(const PlayerRecord& p, int64_t heroId) {
-  const json* lst = p.section("HeroLst");
-  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
-  for (const json& h : lst->at("HeroIf"))
-    if (h.is_object() && wholeAt(h, "ID") == heroId) return &h;
-  return nullptr;
 }
 
 double condNumber(const json& cond, const char* key) {
@@ -141,13 +134,13 @@ std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& r
     case ld::ACT_LeiJiBuyVitNum:
     case ld::ACT_LeiJiBuyCoinNum: return condNumber(cond, "LJBuyNum") >= p1;
     case ld::ACT_LeiJiGoldCallNum: return condNumber(cond, "LJCallNum") >= p1;
-    case ld::ACT_GetSpecificHero: return heroOf(p, static_cast<int64_t>(p1)) != nullptr;
+    case ld::ACT_GetSpecificHero: return heroView(p, static_cast<int64_t>(p1)) != nullptr;
     case ld::ACT_Hero_Star: {
-      const json* h = heroOf(p, static_cast<int64_t>(p1));
+      const json* h = heroView(p, static_cast<int64_t>(p1));
       return h && static_cast<double>(wholeAt(*h, "Star")) >= p2();
     }
     case ld::ACT_Hero_Color: {
-      const json* h = heroOf(p, static_cast<int64_t>(p1));
+      const json* h = heroView(p, static_cast<int64_t>(p1));
       return h && static_cast<double>(wholeAt(*h, "Color")) >= p2();
     }
     case ld::ACT_Arena_Rank: {

@@ -30,6 +30,7 @@
 #include "world/World.h"
 #include "world/handlers/BagEntries.h"
 #include "world/handlers/ErrorCodes.h"
+#include "world/handlers/HeroEntries.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 
@@ -59,14 +60,6 @@ constexpr std::array<Refined, 3> kRefined = {{
 }};
 // The player's notes key of the refine rolls drawn so far.
 constexpr const char* kRollsNote = "artifactWashRolls";
-
-json* heroOf(PlayerRecord& p, int64_t heroId) {
-  const json* lst = p.section("HeroLst");
-  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
-  for (json& h : p.edit("HeroLst")["HeroIf"])
-    if (wholeAt(h, "ID") == heroId) return &h;
-  return nullptr;
-}
 
 int64_t playerValue(const PlayerRecord& p, const char* key) {
   const json* info = p.section("PlayerIf");

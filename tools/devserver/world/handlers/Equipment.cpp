@@ -20,6 +20,7 @@
 #include "world/World.h"
 #include "world/handlers/BagEntries.h"
 #include "world/handlers/ErrorCodes.h"
+#include "world/handlers/HeroEntries.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 
@@ -32,22 +33,6 @@ namespace equipment_family {
 using nlohmann::json;
 
 constexpr int kHoles = 4;
-
-json* heroOf(PlayerRecord& p, int64_t heroId) {
-  const json* lst = p.section("HeroLst");
-  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
-  for (json& h : p.edit("HeroLst")["HeroIf"])
-    if (wholeAt(h, "ID") == heroId) return &h;
-  return nullptr;
-}
-
-const json* heroView(const PlayerRecord& p, int64_t heroId) {
-  const json* lst = p.section("HeroLst");
-  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
-  for (const json& h : lst->at("HeroIf"))
-    if (wholeAt(h, "ID") == heroId) return &h;
-  return nullptr;
-}
 
 const json* wornView(const json& hero, int64_t pos) {
   if (!hero.contains("EquipIf") || !hero["EquipIf"].is_array()) return nullptr;

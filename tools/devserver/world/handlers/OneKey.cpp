@@ -25,6 +25,7 @@
 #include "world/World.h"
 #include "world/handlers/BagEntries.h"
 #include "world/handlers/ErrorCodes.h"
+#include "world/handlers/HeroEntries.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/SkillPoints.h"
@@ -40,14 +41,6 @@ using nlohmann::json;
 
 constexpr int kHoles = 4;
 constexpr int kMaxComposeSteps = 64;
-
-json* heroOf(PlayerRecord& p, int64_t heroId) {
-  const json* lst = p.section("HeroLst");
-  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return nullptr;
-  for (json& h : p.edit("HeroLst")["HeroIf"])
-    if (wholeAt(h, "ID") == heroId) return &h;
-  return nullptr;
-}
 
 int64_t coinOf(const PlayerRecord& p) {
   const json* info = p.section("PlayerIf");

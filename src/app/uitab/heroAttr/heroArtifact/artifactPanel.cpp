@@ -444,14 +444,9 @@ void artifactPanel::textFly() {
     refresh();
     return;
   }
-  for (size_t i = 0; i < growth.size(); ++i) {
-    textEffect fx(TextEffectStyle{growth[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                  static_cast<int>(i), kGrowthRise);
-    if (armHost_) {
-      const Size s = armHost_->getContentSize();
-      fx.lab()->setPosition(s.width / 2, s.height / 2);
-      armHost_->addChild(fx.lab(), 10);
-    }
+  if (armHost_) {
+    const Size s = armHost_->getContentSize();
+    flyTexts(*armHost_, growth, s.width / 2, s.height / 2, kGrowthRise, 10);
   }
   // The rows follow on the next frame, while the texts float.
   runAction(Sequence::create(DelayTime::create(0), CallFunc::create(refresh)));

@@ -243,13 +243,7 @@ void skillPanel::skillUpToAttr(const std::vector<std::string>& lines) {
   auto controller = controller_.lock();
   ui::Widget* base = controller ? controller->basePanel() : nullptr;
   if (base) {
-    const float y = base->getContentSize().height / 2;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      textEffect fx(TextEffectStyle{lines[i], std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                    static_cast<int>(i), kAttrRise);
-      fx.lab()->setPosition(kAttrTextX, y);
-      base->addChild(fx.lab(), 10);
-    }
+    flyTexts(*base, lines, kAttrTextX, base->getContentSize().height / 2, kAttrRise, 10);
   }
   if (ObjNotificationM) ObjNotificationM->postEvent(HERO_ANI_PLAYWIN);
 }
