@@ -367,7 +367,7 @@ TEST_F(EquipPanels, TheRowBaseForwardsEveryBackgroundTouchOnceAndWidensItsButton
   auto widget = t.lists()->getRecommItemUI();
   ASSERT_NE(widget, nullptr);
   const float templateW = widget->seekByNameAs<engine::ui::Widget>("Button_item_btn")->getContentSize().width;
-  heroEquipLstItemBase row(widget);
+  heroEquipLstRecommItem row(widget);
   EXPECT_FLOAT_EQ(row.button()->getContentSize().width, templateW + heroEquipLstItemBase::kEnglishButtonWiden);
   EXPECT_TRUE(row.background(2)->isVisible());
   EXPECT_FALSE(row.background(1)->isVisible());

@@ -6,8 +6,6 @@
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/goods/Equip.h"
-#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
 
 namespace orv::app {
@@ -16,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kSelGrey{160, 160, 160}, kSelPurple{200, 110, 255}, kSelWhite{255, 255, 255}, kSelRed{255, 60, 60};
+constexpr Color3B kSelGrey{160, 160, 160}, kSelPurple{200, 110, 255};
 
 Color4B selRgba(Color3B c) { return {c.r, c.g, c.b, 255}; }
 
@@ -30,34 +28,17 @@ void selPlaceAfter(Node& n, const Node& before, float gap = 0) {
 heroEquipLstAllSelItem::heroEquipLstAllSelItem(std::shared_ptr<ui::Widget> row) : heroEquipLstItemBase(std::move(row)) {
   Node* text = info_ ? static_cast<Node*>(info_) : row_.get();
   const float h = text ? text->getContentSize().height : 90;
-  name_ = equipListText::rowLabel(text, kTextSize, kSelWhite, true);
-  name_->setPosition(10, h * 0.78f);
-  ownCaption_ = equipListText::rowLabel(text, kLineSize, kSelGrey, false);
-  ownCaption_->setString(getLangTxt("拥有") + ": ");
-  ownCaption_->setPosition(10, h * 0.48f);
-  count_ = equipListText::rowLabel(text, kLineSize, kSelWhite, false);
   recommCaption_ = equipListText::rowLabel(text, kLineSize, kSelGrey, false);
   recommCaption_->setString(getLangTxt("推荐"));
   recommCaption_->setPosition(10, h * 0.2f);
   recommWord_ = equipListText::rowLabel(text, kLineSize, kSelPurple, false);
-  if (btn_) {
-    LabelParams p;
-    p.size = kTextSize;
-    p.color = kSelWhite;
-    action_ = MyLabel::newOutline(p);
-    action_->setPosition(btn_->getContentSize().width / 2, btn_->getContentSize().height / 2);
-    btn_->addChild(action_, 2);
-    btn_->setTouchEnabled(true);
+  if (btn_ && GuideM) {
     std::weak_ptr<bool> alive = alive_;
-    btn_->addTouchEventListener(ui::Widget::TouchEventListener([this, alive](ui::Widget&, ui::TouchEventType t) {
-      if (t == ui::TouchEventType::Ended && !alive.expired()) onBtnClick();
-    }));
-    if (GuideM)
-      GuideM->regGuidNodeClickEvent(btn_->ptr(), kGuideName, [this, alive](Node&, ui::TouchEventType t, int) {
-        if (alive.expired()) return false;
-        if (t == ui::TouchEventType::Ended || t == ui::TouchEventType::Canceled) return onBtnClick();
-        return true;
-      });
+    GuideM->regGuidNodeClickEvent(btn_->ptr(), kGuideName, [this, alive](Node&, ui::TouchEventType t, int) {
+      if (alive.expired()) return false;
+      if (t == ui::TouchEventType::Ended || t == ui::TouchEventType::Canceled) return onBtnClick();
+      return true;
+    });
   }
   marker_ = ui::ImageView::create(kMarker);
   marker_->setAnchorPoint({1, 1});
@@ -68,11 +49,7 @@ heroEquipLstAllSelItem::heroEquipLstAllSelItem(std::shared_ptr<ui::Widget> row) 
   marker_->setVisible(false);
 }
 
-heroEquipLstAllSelItem::~heroEquipLstAllSelItem() {
-  *alive_ = false;
-  alive_.reset();
-  setGlow(false);
-}
+heroEquipLstAllSelItem::~heroEquipLstAllSelItem() { setGlow(false); }
 
 bool heroEquipLstAllSelItem::glowShown() const { return glowFront_ != nullptr; }
 
@@ -115,16 +92,7 @@ void heroEquipLstAllSelItem::setData(const EquipRowData& record) {
   setUsableLook(true);
   setGlow(marked_);
 
-  if (icon_) icon_->removeFromParent();
-  icon_ = uiBagGoodsIcon::create(record.id);
-  icon_->setNum(0);
-  if (item_) {
-    const Size s = item_->getContentSize();
-    icon_->setLen(std::min(s.width, s.height));
-    icon_->setAnchorPoint({0.5f, 0.5f});
-    icon_->setPosition(s.width / 2, s.height / 2);
-    item_->addChild(icon_, 1);
-  }
+  showIcon(record.id);
 
   Equip item(record.id);
   reason_.clear();
@@ -139,28 +107,18 @@ void heroEquipLstAllSelItem::setData(const EquipRowData& record) {
       reason_ += "  " + cfg->name_cn + getLangTxt("英雄专属") + "  ";
     }
   }
-  if (red_) red_->removeFromParent();
-  red_.reset();
-  if (useLvl > record.heroLvl || careerFails) {
-    red_ = ui::ImageView::create(kRedMarker);
-    red_->setAnchorPoint({0.5f, 0.5f});
-    red_->setPosition(uiBaseGoodsIcon::kSide / 2, uiBaseGoodsIcon::kSide / 2);
-    icon_->addChild(red_, 20);
-  }
+  markUnusable(useLvl > record.heroLvl || careerFails);
 
   name_->setString(equipListText::goodsName(record.id));
   name_->setTextColor(selRgba(heroEquipProp::nameColor(item.getColor().value_or(-1))));
-  const int64_t held = BagM ? BagM->getNumById(record.id) : 0;
-  count_->setString(held > 0 ? equipListText::countText(held) : "0");
-  count_->setTextColor(selRgba(held > 0 ? kSelWhite : kSelRed));
-  selPlaceAfter(*count_, *ownCaption_);
+  showHeld(BagM ? BagM->getNumById(record.id) : 0);
 
   const std::string word = record.itemType == std::string("com") ? getLangTxt("合成")
                            : record.curEquip                     ? getLangTxt("替换")
                                                                  : getLangTxt("穿戴");
   recommWord_->setString(word);
   selPlaceAfter(*recommWord_, *recommCaption_, 4);
-  if (action_) action_->setString(word);
+  setAction(word);
 }
 
 bool heroEquipLstAllSelItem::onBtnClick() {

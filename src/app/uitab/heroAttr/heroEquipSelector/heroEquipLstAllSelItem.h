@@ -30,12 +30,10 @@ struct EquipRowData {
 class heroEquipLstAllSelItem : public heroEquipLstItemBase {
  public:
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_1.png";
-  static constexpr const char* kRedMarker = "res/common/texture/red_alpha_marker.png";
   static constexpr const char* kGlowDir = "res/common/animations/effect/upStarAndGrade/";
   static constexpr const char* kGlowFile = "tab_6";
   static constexpr const char* kGuideName = "DressButton";
   static constexpr double kGlowDelay = 0.05;
-  static constexpr float kTextSize = 22, kLineSize = 18;
 
   explicit heroEquipLstAllSelItem(std::shared_ptr<engine::ui::Widget> row);
   ~heroEquipLstAllSelItem() override;
@@ -49,27 +47,21 @@ class heroEquipLstAllSelItem : public heroEquipLstItemBase {
   const EquipRowData& data() const { return data_; }
   bool marked() const { return marked_; }
   const std::string& reason() const { return reason_; }
-  engine::ui::Text* nameLab() const { return name_.get(); }
-  engine::ui::Text* countLab() const { return count_.get(); }
-  engine::ui::Text* actionLab() const { return action_.get(); }
   engine::ui::Text* recommWord() const { return recommWord_.get(); }
   engine::ui::Text* recommCaption() const { return recommCaption_.get(); }
   engine::ui::ImageView* markerImage() const { return marker_.get(); }
-  engine::ui::ImageView* redMarker() const { return red_.get(); }
-  uiBagGoodsIcon* icon() const { return icon_.get(); }
   bool glowShown() const;
 
  private:
+  void onButton() override { onBtnClick(); }
   void setGlow(bool on);
 
   EquipRowData data_;
   bool marked_ = false;
   std::string reason_;
-  std::shared_ptr<engine::ui::Text> name_, ownCaption_, count_, recommCaption_, recommWord_, action_;
-  std::shared_ptr<engine::ui::ImageView> marker_, red_;
-  std::shared_ptr<uiBagGoodsIcon> icon_;
+  std::shared_ptr<engine::ui::Text> recommCaption_, recommWord_;
+  std::shared_ptr<engine::ui::ImageView> marker_;
   std::shared_ptr<MyArm> glowFront_, glowBack_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orv::app

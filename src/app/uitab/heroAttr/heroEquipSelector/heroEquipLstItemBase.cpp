@@ -1,18 +1,30 @@
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstItemBase.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/LayoutParts.h"
+#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
+#include "engine/ui/ImageView.h"
 
 namespace orv::app {
 
 using namespace engine;
 
+namespace {
+constexpr Color3B kRowWhite{255, 255, 255}, kRowCaption{160, 160, 160}, kRowRed{255, 60, 60};
+}  // namespace
+
 heroEquipLstItemBase::heroEquipLstItemBase(std::shared_ptr<ui::Widget> row) : row_(std::move(row)) {
-  if (!row_) return;
+  if (row_) bindTemplate();
+  buildLabels();
+}
+
+void heroEquipLstItemBase::bindTemplate() {
   LayoutParts parts(*row_);
   item_ = parts.find("Panel_item_item");
   btn_ = parts.find("Button_item_btn");
@@ -45,6 +57,67 @@ heroEquipLstItemBase::heroEquipLstItemBase(std::shared_ptr<ui::Widget> row) : ro
           (*fn)(EquipListTouch{t, row, sender.ptr()});
         }));
   }
+}
+
+void heroEquipLstItemBase::buildLabels() {
+  Node* text = info_ ? static_cast<Node*>(info_) : row_.get();
+  const float h = text ? text->getContentSize().height : 90;
+  name_ = equipListText::rowLabel(text, kTextSize, kRowWhite, true);
+  name_->setPosition(10, h * 0.78f);
+  ownCaption_ = equipListText::rowLabel(text, kLineSize, kRowCaption, false);
+  ownCaption_->setString(getLangTxt("拥有") + ": ");
+  ownCaption_->setPosition(10, h * 0.48f);
+  count_ = equipListText::rowLabel(text, kLineSize, kRowWhite, false);
+  if (btn_) {
+    LabelParams p;
+    p.size = kTextSize;
+    p.color = kRowWhite;
+    action_ = MyLabel::newOutline(p);
+    action_->setPosition(btn_->getContentSize().width / 2, btn_->getContentSize().height / 2);
+    btn_->addChild(action_, 2);
+    btn_->setTouchEnabled(true);
+    std::weak_ptr<bool> alive = alive_;
+    btn_->addTouchEventListener(ui::Widget::TouchEventListener([this, alive](ui::Widget&, ui::TouchEventType t) {
+      if (t == ui::TouchEventType::Ended && !alive.expired()) onButton();
+    }));
+  }
+}
+
+heroEquipLstItemBase::~heroEquipLstItemBase() { *alive_ = false; }
+
+void heroEquipLstItemBase::showIcon(int id) {
+  if (icon_) icon_->removeFromParent();
+  red_.reset();
+  icon_ = uiBagGoodsIcon::create(id);
+  icon_->setNum(0);
+  if (!item_) return;
+  const Size s = item_->getContentSize();
+  icon_->setLen(std::min(s.width, s.height));
+  icon_->setAnchorPoint({0.5f, 0.5f});
+  icon_->setPosition(s.width / 2, s.height / 2);
+  item_->addChild(icon_, 1);
+}
+
+void heroEquipLstItemBase::showHeld(int64_t held) {
+  count_->setString(held > 0 ? equipListText::countText(held) : "0");
+  const Color3B c = held > 0 ? kRowWhite : kRowRed;
+  count_->setTextColor({c.r, c.g, c.b, 255});
+  count_->setPosition(ownCaption_->getPositionX() + ownCaption_->getContentSize().width * ownCaption_->getScaleX(),
+                      ownCaption_->getPositionY());
+}
+
+void heroEquipLstItemBase::markUnusable(bool unusable) {
+  if (red_) red_->removeFromParent();
+  red_.reset();
+  if (!unusable || !icon_) return;
+  red_ = ui::ImageView::create(kRedMarker);
+  red_->setAnchorPoint({0.5f, 0.5f});
+  red_->setPosition(uiBaseGoodsIcon::kSide / 2, uiBaseGoodsIcon::kSide / 2);
+  icon_->addChild(red_, 20);
+}
+
+void heroEquipLstItemBase::setAction(const std::string& word) {
+  if (action_) action_->setString(word);
 }
 
 void heroEquipLstItemBase::setUsableLook(bool usable) {

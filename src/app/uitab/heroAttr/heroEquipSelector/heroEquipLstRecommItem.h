@@ -28,11 +28,8 @@ class heroEquipLstRecommItem : public heroEquipLstItemBase {
   static constexpr const char* kUsableButton = "res/common/texture/button/btn_1.png";
   static constexpr const char* kUnusableButton = "res/common/texture/button/btn_0.png";
   static constexpr const char* kComposableButton = "res/common/texture/button/btn_4.png";
-  static constexpr const char* kRedMarker = "res/common/texture/red_alpha_marker.png";
-  static constexpr float kTextSize = 22, kLineSize = 18;
 
   explicit heroEquipLstRecommItem(std::shared_ptr<engine::ui::Widget> row);
-  ~heroEquipLstRecommItem() override;
 
   void setData(const EquipRecommEntry& entry, int heroLvl, const Equip* curEquip);
   int getID() const { return entry_.id; }
@@ -41,14 +38,12 @@ class heroEquipLstRecommItem : public heroEquipLstItemBase {
   // ---- what it shows ----
   const EquipRecommEntry& entry() const { return entry_; }
   const std::string& clickType() const { return clickType_; }
-  engine::ui::Text* nameLab() const { return name_.get(); }
-  engine::ui::Text* countLab() const { return count_.get(); }
   engine::ui::Text* bandLab() const { return band_.get(); }
-  engine::ui::Text* actionLab() const { return action_.get(); }
   const std::string& buttonLook() const { return look_; }
   bool redMarked() const { return red_ != nullptr; }
 
  private:
+  void onButton() override { onBtnClick(); }
   void createUi();
 
   EquipRecommEntry entry_;
@@ -56,10 +51,7 @@ class heroEquipLstRecommItem : public heroEquipLstItemBase {
   bool worn_ = false;
   int64_t held_ = 0;
   std::string clickType_, look_;
-  std::shared_ptr<engine::ui::Text> name_, ownCaption_, count_, band_, action_;
-  std::shared_ptr<engine::ui::ImageView> red_;
-  std::shared_ptr<uiBagGoodsIcon> icon_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<engine::ui::Text> band_;
 };
 
 }  // namespace orv::app
