@@ -41,14 +41,6 @@ constexpr Color3B kFriTitleGold{255, 214, 90};
 constexpr Color3B kFriTitleWhite{255, 255, 255};
 constexpr Color3B kFriBody{172, 176, 206};
 
-std::shared_ptr<ui::Text> friendScreenLabel(const std::string& text, float size, Color3B color) {
-  LabelParams lp;
-  lp.text = text;
-  lp.size = size;
-  lp.color = color;
-  return MyLabel::newOutline(lp);
-}
-
 // The nickname of a gift reply's entry, whichever shape it has: PlayerIf
 // holding BaseIf, or PlayerIf being the base block itself.
 std::optional<std::string> giftEntryNickname(const json& entry) {
@@ -219,7 +211,7 @@ void uiFriendController::buildWidgets() {
     if (!tabBtns_[i]) continue;
     const bool english = config().isEnglish();
     std::string title = english && i == 2 ? "Recommended" : getLangTxt(tabTitles[i]);
-    tabTitles_[i] = friendScreenLabel(title, english && i == 2 ? 18.0f : 24.0f, kFriTitleWhite);
+    tabTitles_[i] = MyLabel::newOutline(title, english && i == 2 ? 18.0f : 24.0f, kFriTitleWhite);
     const auto size = tabBtns_[i]->getContentSize();
     tabTitles_[i]->setPosition(size.width / 2, size.height / 2);
     tabBtns_[i]->addChild(tabTitles_[i], 2);
@@ -235,29 +227,29 @@ void uiFriendController::buildWidgets() {
   }
   if (auto* lab = dynamic_cast<ui::Text*>(root->seekByName("accept_vit_lab"))) {
     lab->setString(getLangTxt("送体力次数") + "：");
-    sendLeft_ = friendScreenLabel("0", 22, Color3B{0, 255, 0});
+    sendLeft_ = MyLabel::newOutline("0", 22, Color3B{0, 255, 0});
     sendLeft_->setAnchorPoint({0, 0.5f});
     sendLeft_->setPosition(lab->getContentSize().width + 6, lab->getContentSize().height / 2);
     lab->addChild(sendLeft_);
   }
   if (auto* lab = dynamic_cast<ui::Text*>(root->seekByName("send_vit_lab"))) {
     lab->setString(getLangTxt("收体力次数") + "：");
-    acceptLeft_ = friendScreenLabel("0", 22, Color3B{0, 255, 0});
+    acceptLeft_ = MyLabel::newOutline("0", 22, Color3B{0, 255, 0});
     acceptLeft_->setAnchorPoint({0, 0.5f});
     acceptLeft_->setPosition(lab->getContentSize().width + 6, lab->getContentSize().height / 2);
     lab->addChild(acceptLeft_);
   }
   if (auto* top = root->seekByName("top_bg_img")) {
-    auto title = friendScreenLabel(getLangTxt("好友"), 30, Color3B{192, 196, 243});
+    auto title = MyLabel::newOutline(getLangTxt("好友"), 30, Color3B{192, 196, 243});
     title->setPosition(top->getContentSize().width / 2, top->getContentSize().height / 2);
     top->addChild(title);
-    counter_ = friendScreenLabel("", 22, kFriBody);
+    counter_ = MyLabel::newOutline("", 22, kFriBody);
     counter_->setAnchorPoint({1, 0.5f});
     counter_->setPosition(top->getContentSize().width - 20, top->getContentSize().height / 2);
     top->addChild(counter_);
   }
   if (oneKeyBtn_) {
-    auto cap = friendScreenLabel(getLangTxt("一键送体"), 22, kFriTitleWhite);
+    auto cap = MyLabel::newOutline(getLangTxt("一键送体"), 22, kFriTitleWhite);
     cap->setPosition(oneKeyBtn_->getContentSize().width / 2, oneKeyBtn_->getContentSize().height / 2);
     oneKeyBtn_->addChild(cap, 2);
     if (auto* w = dynamic_cast<ui::Widget*>(oneKeyBtn_)) {
@@ -269,7 +261,7 @@ void uiFriendController::buildWidgets() {
   }
   auto* lv = dynamic_cast<ui::ListView*>(root->seekByName("friend_listview"));
   if (basePanel_) {
-    noFriend_ = friendScreenLabel(getLangTxt("您暂时还没有一个好友，快去添加一下吧"), 24, kFriBody);
+    noFriend_ = MyLabel::newOutline(getLangTxt("您暂时还没有一个好友，快去添加一下吧"), 24, kFriBody);
     noFriend_->setPosition(basePanel_->getContentSize().width / 2, basePanel_->getContentSize().height / 2);
     noFriend_->setVisible(false);
     basePanel_->addChild(noFriend_, 5);
@@ -411,7 +403,7 @@ uiFriendMore::uiFriendMore(uiFriendController& screen, Node* holder) : screen_(s
     if (auto* b = root_->seekByName(n)) b->setVisible(false);
   if (auto* lab = dynamic_cast<ui::Text*>(root_->seekByName("find_lab"))) lab->setString(getLangTxt("查找"));
   if (auto* top = root_->seekByName("top_bg_img")) {
-    counter_ = friendScreenLabel("", 22, kFriBody);
+    counter_ = MyLabel::newOutline("", 22, kFriBody);
     counter_->setAnchorPoint({1, 0.5f});
     counter_->setPosition(top->getContentSize().width - 20, top->getContentSize().height / 2);
     top->addChild(counter_);
@@ -427,12 +419,12 @@ uiFriendMore::uiFriendMore(uiFriendController& screen, Node* holder) : screen_(s
     });
   };
   if (clearBtn_) {
-    auto cap = friendScreenLabel(getLangTxt("一键拒绝"), 22, kFriTitleWhite);
+    auto cap = MyLabel::newOutline(getLangTxt("一键拒绝"), 22, kFriTitleWhite);
     cap->setPosition(clearBtn_->getContentSize().width / 2, clearBtn_->getContentSize().height / 2);
     clearBtn_->addChild(cap, 2);
   }
   if (reReferBtn_) {
-    auto cap = friendScreenLabel(getLangTxt("重新推荐"), 22, kFriTitleWhite);
+    auto cap = MyLabel::newOutline(getLangTxt("重新推荐"), 22, kFriTitleWhite);
     cap->setPosition(reReferBtn_->getContentSize().width / 2, reReferBtn_->getContentSize().height / 2);
     reReferBtn_->addChild(cap, 2);
   }
@@ -443,7 +435,7 @@ uiFriendMore::uiFriendMore(uiFriendController& screen, Node* holder) : screen_(s
     reqToSend();
   });
   if (waitPanel_) {
-    emptyLab_ = friendScreenLabel(getLangTxt("暂时没有好友申请，可以去推荐分类看看"), 24, kFriBody);
+    emptyLab_ = MyLabel::newOutline(getLangTxt("暂时没有好友申请，可以去推荐分类看看"), 24, kFriBody);
     emptyLab_->setPosition(waitPanel_->getContentSize().width / 2, waitPanel_->getContentSize().height / 2);
     emptyLab_->setVisible(false);
     waitPanel_->addChild(emptyLab_, 5);

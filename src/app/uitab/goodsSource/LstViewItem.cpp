@@ -36,13 +36,6 @@ std::string goodsNameOf(int64_t id) {
   return row ? row->Name.pick() : std::string();
 }
 
-std::shared_ptr<ui::Text> outlined(const std::string& text, float size) {
-  LabelParams p;
-  p.text = text;
-  p.size = size;
-  return MyLabel::newOutline(p);
-}
-
 NineSliceParams rowPlate() {
   NineSliceParams p;
   p.path = kRowPlate;
@@ -105,7 +98,7 @@ void ItemIcon::build(int64_t propId, bool isGem, const std::optional<RelaGemPos>
   icon->setAnchorPoint({0.5f, 0.5f});
   icon->setPosition(35, kHeight / 2);
   addChild(icon);
-  auto name = outlined(goodsNameOf(shownId_), 16);
+  auto name = MyLabel::newOutline(goodsNameOf(shownId_), 16);
   name->setName("name");
   name->setAnchorPoint({0, 0.5f});
   name->setPosition(75, piece ? kHeight / 2 + 14 : kHeight / 2);
@@ -167,7 +160,7 @@ void LstViewItem::addTitle() {
   std::string text = insName;
   if (config().isEnglish())
     if (auto at = text.find("："); at != std::string::npos) text.replace(at, std::string("：").size(), "\n");
-  title_ = outlined(text, config().isEnglish() ? 20.0f : 22.0f);
+  title_ = MyLabel::newOutline(text, config().isEnglish() ? 20.0f : 22.0f);
   title_->setName("title");
   title_->setAnchorPoint({0, 0.5f});
   title_->setPosition(120, kTitleY);
@@ -180,7 +173,7 @@ void LstViewItem::refreshCount() {
   const InsObj rec = InsM ? InsM->getInsById(insId, 0) : InsObj(insId, 0);
   const std::string text = std::to_string(std::max(0, kEliteDailyFights - rec.getLpNum())) + "/3";
   if (!count_) {
-    count_ = outlined(text, 20);
+    count_ = MyLabel::newOutline(text, 20);
     count_->setName("count");
     count_->setAnchorPoint({0, 0.5f});
     addChild(count_);
@@ -219,12 +212,12 @@ void LstViewItem::addSweepState() {
 
 void LstViewItem::addNotOpen() {
   state_ = InsState::NotOpen;
-  notOpenName_ = outlined(insName, 20);
+  notOpenName_ = MyLabel::newOutline(insName, 20);
   notOpenName_->setName("notOpenName");
   notOpenName_->setAnchorPoint({0, 0.5f});
   notOpenName_->setPosition(120, kRowHeight / 2);
   addChild(notOpenName_);
-  notOpenLab_ = outlined(getLangTxt("未开放"), 20);
+  notOpenLab_ = MyLabel::newOutline(getLangTxt("未开放"), 20);
   notOpenLab_->setName("notOpen");
   notOpenLab_->setAnchorPoint({1, 0.5f});
   notOpenLab_->setPosition(kRowWidth - 20, kRowHeight / 2);
@@ -283,7 +276,7 @@ void LstViewItem::setBackgroundOtherProvenance(int code) {
   icon->setPosition(55, kRowHeight / 2);
   addChild(icon);
   isOpen = isProvenanceOpen(*provenance);
-  auto text = outlined(provenance->cn, 20);
+  auto text = MyLabel::newOutline(provenance->cn, 20);
   text->setName("text");
   text->setAnchorPoint({0, 0.5f});
   text->setPosition(110, kRowHeight / 2);
@@ -295,7 +288,7 @@ void LstViewItem::setBackgroundOtherProvenance(int code) {
     goBtn_->setEvent({nullptr, nullptr, [kindCode](ui::Widget&, ui::TouchEventType) { goProvenance(kindCode); }});
     addChild(goBtn_);
   } else {
-    notOpenLab_ = outlined(provenanceClosedText(*provenance), 20);
+    notOpenLab_ = MyLabel::newOutline(provenanceClosedText(*provenance), 20);
     notOpenLab_->setName("notOpen");
     notOpenLab_->setAnchorPoint({1, 0.5f});
     notOpenLab_->setPosition(kRowWidth - 20, kRowHeight / 2);

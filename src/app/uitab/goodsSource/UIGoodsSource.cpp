@@ -43,14 +43,6 @@ std::weak_ptr<UIControl>& lastUiC() {
 
 int64_t heldOf(int64_t id) { return BagM ? BagM->getNumById(static_cast<int>(id)) : 0; }
 
-std::shared_ptr<ui::Text> outlinedLab(const std::string& text, float size, Color3B color = Color3B::white()) {
-  LabelParams p;
-  p.text = text;
-  p.size = size;
-  p.color = color;
-  return MyLabel::newOutline(p);
-}
-
 NineSliceParams plate(const char* path, float w, float h) {
   NineSliceParams p;
   p.path = path;
@@ -102,7 +94,7 @@ UITitle::UITitle() : UIBaseTitle(130) {}
 std::shared_ptr<UITitle> UITitle::create(const std::string& title) {
   auto t = make<UITitle>();
   t->setTitleString(title);
-  t->cards_ = outlinedLab("", 18);
+  t->cards_ = MyLabel::newOutline("", 18);
   t->cards_->setName("cards");
   // Right of the title, at the content's right end whatever the title picture's size.
   t->cards_->setAnchorPoint({1, 0.5f});
@@ -153,7 +145,7 @@ std::shared_ptr<explainIcon> explainIcon::create(int64_t id, const std::string& 
   lab->setAnchorPoint({0, 0.5f});
   lab->setPosition(90, 62);
   h->addChild(lab);
-  h->num_ = outlinedLab("", 18);
+  h->num_ = MyLabel::newOutline("", 18);
   h->num_->setName("num");
   h->num_->setAnchorPoint({0, 0.5f});
   h->num_->setPosition(90, 28);
@@ -220,12 +212,12 @@ void UIExplain::build() {
 
   if (isShard_) {
     needed_ = neededChipsOf(propId_, heroID_);
-    chipsCaption_ = outlinedLab(getLangTxt("所需碎片") + "：", 18);
+    chipsCaption_ = MyLabel::newOutline(getLangTxt("所需碎片") + "：", 18);
     chipsCaption_->setName("chipsCaption");
     chipsCaption_->setAnchorPoint({0, 0.5f});
     chipsCaption_->setPosition(25, 110);
     addChild(chipsCaption_);
-    chipsCounts_ = outlinedLab("", 18);
+    chipsCounts_ = MyLabel::newOutline("", 18);
     chipsCounts_->setName("chipsCounts");
     chipsCounts_->setAnchorPoint({0, 0.5f});
     chipsCounts_->setPosition(25 + chipsCaption_->getContentSize().width, 110);
@@ -320,7 +312,7 @@ void UISource::addEntry(const NodePtr& content, float height) { lst_->pushBackCu
 void UISource::addSection(const std::string& text) {
   auto holder = ui::Layout::create();
   holder->setContentSize({441, 30});
-  auto lab = outlinedLab(text, 20);
+  auto lab = MyLabel::newOutline(text, 20);
   lab->setName("section");
   lab->setPosition(441.0f / 2, 15);
   holder->addChild(lab);

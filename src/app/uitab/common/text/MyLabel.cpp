@@ -43,6 +43,14 @@ std::shared_ptr<engine::ui::Text> create(const std::string& text, float size, en
   return create(p);
 }
 
+std::shared_ptr<engine::ui::Text> newOutline(const std::string& text, float size, engine::Color3B color) {
+  LabelParams p;
+  p.text = text;
+  p.size = size;
+  p.color = color;
+  return newOutline(p);
+}
+
 std::shared_ptr<engine::ui::Text> newOutline(LabelParams& p) {
   fillOutlineColor(p);
   auto label = create(p);

@@ -55,6 +55,9 @@ std::shared_ptr<engine::ui::Text> create(const std::string& text, float size, en
 // spacing for outlined texts.
 std::shared_ptr<engine::ui::Text> newOutline(LabelParams& params);
 std::shared_ptr<engine::ui::Text> newOutline(LabelParams&& params = {});
+// An outlined label of the given text, size and colour.
+std::shared_ptr<engine::ui::Text> newOutline(const std::string& text, float size,
+                                             engine::Color3B color = engine::Color3B::white());
 // As create, with the platform's shadow at (2, -2).
 std::shared_ptr<engine::ui::Text> newShadow(LabelParams& params);
 std::shared_ptr<engine::ui::Text> newShadow(LabelParams&& params = {});

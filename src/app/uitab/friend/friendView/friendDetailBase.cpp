@@ -29,14 +29,6 @@ namespace {
 constexpr Color3B kCaptionColor{255, 200, 90};
 constexpr Color3B kValueColor{255, 255, 255};
 
-std::shared_ptr<ui::Text> detailLabel(const std::string& text, float size, Color3B color) {
-  LabelParams p;
-  p.text = text;
-  p.size = size;
-  p.color = color;
-  return MyLabel::create(p);
-}
-
 }  // namespace
 
 std::weak_ptr<friendDetailBase> friendDetailBase::weakPanel() {
@@ -125,7 +117,7 @@ void friendDetailBase::createPlayerPanel(const json& record) {
     auto badge = ui::ImageView::create(kVipImage);
     badge->setPosition(headX - 20, plate.height / 2 - kHeadWidth / 2);
     header_->addChild(badge, 2);
-    auto num = detailLabel(std::to_string(vip), 18, Color3B{255, 220, 0});
+    auto num = MyLabel::create(std::to_string(vip), 18, Color3B{255, 220, 0});
     num->setPosition(headX + 20, plate.height / 2 - kHeadWidth / 2);
     header_->addChild(num, 2);
   }
@@ -140,11 +132,11 @@ void friendDetailBase::createPlayerPanel(const json& record) {
   const float step = kLineSize + kLineGap;
   const float top = plate.height / 2 + 1.5f * step;
   for (int i = 0; i < 4; ++i) {
-    auto cap = detailLabel(captions[i], kLineSize, kCaptionColor);
+    auto cap = MyLabel::create(captions[i], kLineSize, kCaptionColor);
     cap->setAnchorPoint({0, 0.5f});
     cap->setPosition(x, top - i * step);
     header_->addChild(cap, 1);
-    auto val = detailLabel(headerValues_[static_cast<size_t>(i)], kLineSize, kValueColor);
+    auto val = MyLabel::create(headerValues_[static_cast<size_t>(i)], kLineSize, kValueColor);
     val->setAnchorPoint({0, 0.5f});
     val->setPosition(x + cap->getContentSize().width, top - i * step);
     header_->addChild(val, 1);

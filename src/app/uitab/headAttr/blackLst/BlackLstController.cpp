@@ -16,13 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr int kBlackLstZ = 5000;
-
-std::shared_ptr<ui::Text> blackLstText(const std::string& s, float size) {
-  LabelParams lp;
-  lp.text = s;
-  lp.size = size;
-  return MyLabel::newOutline(lp);
-}
 }  // namespace
 
 std::shared_ptr<BlackLstController> BlackLstController::create(std::weak_ptr<UIControl> wrapper) {
@@ -65,16 +58,16 @@ bool BlackLstController::build(std::weak_ptr<UIControl> wrapper) {
   itemLay_->setVisible(false);
   lv_->setContentSize({650, 280});
   if (auto* bottom = uiWidget_->seekByName("Panel_bottom")) {
-    auto t = blackLstText(getLangTxt("黑名单将屏蔽该角色所有对您的聊天信息"), 20);
+    auto t = MyLabel::newOutline(getLangTxt("黑名单将屏蔽该角色所有对您的聊天信息"), 20);
     t->setPosition(bottom->getContentSize().width / 2, bottom->getContentSize().height / 2);
     bottom->addChild(t);
   }
   if (auto* titleBg = uiWidget_->seekByName("Image_titleBg")) {
-    auto t = blackLstText(getLangTxt("黑名单管理"), 24);
+    auto t = MyLabel::newOutline(getLangTxt("黑名单管理"), 24);
     const Size s = titleBg->getContentSize();
     t->setPosition(s.width / 2, s.height / 2);
     titleBg->addChild(t);
-    memberLab_ = blackLstText(getLangTxt("黑名单管理"), 18);
+    memberLab_ = MyLabel::newOutline(getLangTxt("黑名单管理"), 18);
     memberLab_->setAnchorPoint({0, 0.5f});
     memberLab_->setPosition(s.width / 2 + 200, s.height / 2);
     titleBg->addChild(memberLab_);
@@ -129,7 +122,7 @@ ui::WidgetPtr BlackLstController::creatItem(const BlackPlayer& player) {
   copy->setAnchorPoint({0, 0});
   const int64_t id = player.getId();
   if (auto* nameBg = copy->seekByName("Image_nameBg")) {
-    auto name = blackLstText(player.getNickname(), 18);
+    auto name = MyLabel::newOutline(player.getNickname(), 18);
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(0, nameBg->getContentSize().height / 2);
     nameBg->addChild(name);
@@ -142,7 +135,7 @@ ui::WidgetPtr BlackLstController::creatItem(const BlackPlayer& player) {
   icon->setPosition(45, copy->getContentSize().height / 2);
   copy->addChild(icon, 1);
   if (auto* del = copy->seekByNameAs<ui::Button>("Button_del")) {
-    auto label = blackLstText(getLangTxt("移除"), 25);
+    auto label = MyLabel::newOutline(getLangTxt("移除"), 25);
     label->setPosition(del->getContentSize().width / 2, del->getContentSize().height / 2);
     del->addChild(label, 1);
     std::weak_ptr<BlackLstController> weak = weak_from_this();
