@@ -27,6 +27,7 @@
 #include "app/network/LoginReqCache.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
@@ -122,7 +123,7 @@ class BattleFixture : public orv::test::EngineFixture {
     p.insID = ins;
     return p;
   }
-  std::shared_ptr<UIBattleController> screen() const { return std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()); }
+  std::shared_ptr<UIBattleController> screen() const { return shownBattleScreen(); }
   // The shipped skill mechanics table is still empty: battles that must
   // fight fight with the rows of the battle library's skirmish fixture.
   void useSkirmishSkillRows() {

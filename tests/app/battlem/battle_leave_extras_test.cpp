@@ -17,6 +17,7 @@
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/worldBoss/worldBossDialog.h"
+#include "app/battlem/ShownScreens.h"
 
 namespace orv::app::battlem_test::leave_extras {
 namespace {
@@ -49,12 +50,7 @@ class BattleLeave : public BattleFixture {
     load();
     ASSERT_TRUE(screen());
   }
-  std::shared_ptr<UIChapterSettlementController> result() const {
-    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
-      if (auto ui = ScenesM->screenOf(name))
-        if (auto c = std::dynamic_pointer_cast<UIChapterSettlementController>(ui->controllerPtr())) return c;
-    return nullptr;
-  }
+  std::shared_ptr<UIChapterSettlementController> result() const { return shownSettlement<UIChapterSettlementController>(); }
   // A won fight whose answer opens the victory screen.
   void win() {
     peer.answer("msgid_P_INSTBO_REQ", "msgid_P_INSTBO_ACK",

@@ -28,6 +28,7 @@
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/backend/sdl/TtfTextService.h"
 
@@ -62,12 +63,7 @@ class ChapterSettlement : public BattleFixture {
     screen()->net()->router()->onPveBattleOver(ins_, ret, star, h, 0, 0);
     for (int i = 0; i < 8; ++i) pump();
   }
-  std::shared_ptr<UIChapterSettlementController> result() const {
-    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
-      if (auto ui = ScenesM->screenOf(name))
-        if (auto c = std::dynamic_pointer_cast<UIChapterSettlementController>(ui->controllerPtr())) return c;
-    return nullptr;
-  }
+  std::shared_ptr<UIChapterSettlementController> result() const { return shownSettlement<UIChapterSettlementController>(); }
   static nlohmann::json victory(std::vector<nlohmann::json> records, int score = 3) {
     return {{"ErrCode", 0},
             {"PassFlag", 1},

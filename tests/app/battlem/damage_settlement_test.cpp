@@ -15,6 +15,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIDamageSettlementControllers.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
+#include "app/battlem/ShownScreens.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -34,22 +35,12 @@ class DamageSettlement : public BattleFixture {
     load();
     ASSERT_TRUE(screen());
   }
-  std::shared_ptr<UIWBSettlementController> result() const {
-    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
-      if (auto ui = ScenesM->screenOf(name))
-        if (auto c = std::dynamic_pointer_cast<UIWBSettlementController>(ui->controllerPtr())) return c;
-    return nullptr;
-  }
+  std::shared_ptr<UIWBSettlementController> result() const { return shownSettlement<UIWBSettlementController>(); }
   void push(int id, const nlohmann::json& body) {
     peer.push(std::string(*MsgID::nameOf(id)), body.dump());
     for (int i = 0; i < 6; ++i) pump();
   }
-  std::shared_ptr<UIUnionSettlementController> unionResult() const {
-    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
-      if (auto ui = ScenesM->screenOf(name))
-        if (auto c = std::dynamic_pointer_cast<UIUnionSettlementController>(ui->controllerPtr())) return c;
-    return nullptr;
-  }
+  std::shared_ptr<UIUnionSettlementController> unionResult() const { return shownSettlement<UIUnionSettlementController>(); }
   static nlohmann::json monsters(std::vector<double> cur, std::vector<double> max = {}) {
     nlohmann::json list = nlohmann::json::array();
     for (size_t i = 0; i < cur.size(); ++i) {

@@ -26,6 +26,7 @@
 #include "app/uitab/battleSettlement/battleMSGBoard/BattleMSGBoard.h"
 #include "app/uitab/battleSettlement/pieces/SettleRows.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 
@@ -59,9 +60,7 @@ class ArenaRoad : public DevServerClient {
     ASSERT_TRUE(host);
     ObjNotificationM->addEventListener(BATTLE_SUCCESS, [this] { ++successes; }, "arena_road");
   }
-  std::shared_ptr<UIBattleController> battleScreen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> battleScreen() const { return shownBattleScreen(); }
   std::shared_ptr<UIArenaSettlementController> result() const {
     for (const auto& name : ScenesM->realNamesOf("Arena"))
       if (auto ui = ScenesM->screenOf(name))

@@ -15,6 +15,7 @@
 #include "app/network/BattleLogStore.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app {
@@ -31,9 +32,7 @@ class BattleRoad : public DevServerClient {
     server = std::make_unique<DevServerProcess>(serverDir);
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
   }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> screen() const { return shownBattleScreen(); }
   // Plays on until the screen saw the battle's end (or `secs` of real time).
   bool playToTheEnd(double secs) {
     return until([&] { return screen() && screen()->result(); }, secs, 1.0 / 24);

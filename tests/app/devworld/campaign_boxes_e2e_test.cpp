@@ -18,6 +18,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/armature/Armature.h"
 #include "app/props/instanceitemprop.h"
+#include "app/battlem/ShownScreens.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::campaign_boxes {
@@ -36,9 +37,7 @@ class CampaignBoxes : public DevServerClient {
     city = ScenesM->screenOf(names.back());
     ASSERT_TRUE(city);
   }
-  std::shared_ptr<UIBattleController> battleScreen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> battleScreen() const { return shownBattleScreen(); }
   // Whether a box flies on the battlefield now.
   bool boxShown() const {
     auto s = battleScreen();

@@ -21,6 +21,7 @@
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 
@@ -45,15 +46,8 @@ class CampaignRoad : public DevServerClient {
     ObjNotificationM->addEventListener(
         BATTLE_SUCCESS, [this] { ++successes; }, "campaign_road");
   }
-  std::shared_ptr<UIBattleController> battleScreen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
-  std::shared_ptr<UIChapterSettlementController> resultScreen() const {
-    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
-      if (auto ui = ScenesM->screenOf(name))
-        if (auto c = std::dynamic_pointer_cast<UIChapterSettlementController>(ui->controllerPtr())) return c;
-    return nullptr;
-  }
+  std::shared_ptr<UIBattleController> battleScreen() const { return shownBattleScreen(); }
+  std::shared_ptr<UIChapterSettlementController> resultScreen() const { return shownSettlement<UIChapterSettlementController>(); }
   bool readyOpen() const { return !ScenesM->realNamesOf(UIBattleReadyControllerNew::kName).empty(); }
 
   UIControlPtr city;

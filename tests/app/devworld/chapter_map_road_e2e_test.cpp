@@ -36,6 +36,7 @@
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/openFuncPanel/openFuncPanel.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
 
@@ -130,15 +131,8 @@ class ChapterMapRoad : public DevServerClient {
     const engine::Vec2 a = panel->convertToWorldSpace({0, 0});
     return shots.keep(name, engine::Rect(a.x, a.y, chapterPages::kLayerWidth, chapterPages::kLayerHeight));
   }
-  std::shared_ptr<UIBattleController> battleScreen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
-  std::shared_ptr<UIChapterSettlementController> resultScreen() const {
-    for (const auto& name : ScenesM->realNamesOf("uiBattleSettlement"))
-      if (auto ui = ScenesM->screenOf(name))
-        if (auto c = std::dynamic_pointer_cast<UIChapterSettlementController>(ui->controllerPtr())) return c;
-    return nullptr;
-  }
+  std::shared_ptr<UIBattleController> battleScreen() const { return shownBattleScreen(); }
+  std::shared_ptr<UIChapterSettlementController> resultScreen() const { return shownSettlement<UIChapterSettlementController>(); }
   static std::vector<openFuncPanel*> popupsShown() {
     std::vector<openFuncPanel*> out;
     for (const auto& c : runningScene()->getChildren())

@@ -28,6 +28,7 @@
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 
@@ -51,9 +52,7 @@ class CoopReadyRoad : public DevServerClient {
     PromptPanel::close();
     ObjNotificationM->addEventListener(INSTANCE_DISTORY_UI, [this] { ++destroyed; }, "coop_road");
   }
-  std::shared_ptr<UIBattleController> battleScreen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> battleScreen() const { return shownBattleScreen(); }
   // Taps OK of the not-full question when the launcher asks it.
   void confirmIfAsked(const UIControlPtr& ui) {
     runFor(0.3);

@@ -24,6 +24,7 @@
 #include "app/props/skilldataprop.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 
 namespace orv::app {
 namespace {
@@ -34,9 +35,7 @@ class KitFightE2E : public DevServerClient {
     server = std::make_unique<DevServerProcess>(serverDir);
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
   }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> screen() const { return shownBattleScreen(); }
 };
 
 TEST_F(KitFightE2E, FiveHeroesOfTheRecordFightTheFirstStageOnAutomaticPlayAndTheServerAnswersTheResult) {

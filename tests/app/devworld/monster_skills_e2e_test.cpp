@@ -23,6 +23,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app {
@@ -47,9 +48,7 @@ class MonsterSkillsRoad : public DevServerClient {
     server = std::make_unique<DevServerProcess>(serverDir);
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
   }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> screen() const { return shownBattleScreen(); }
   MonsterStageOwner owner;
 };
 

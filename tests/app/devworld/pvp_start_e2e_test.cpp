@@ -16,6 +16,7 @@
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 
@@ -55,9 +56,7 @@ class PvpStartRoad : public DevServerClient {
     d.loadingID = target;
     return d;
   }
-  std::shared_ptr<UIBattleController> screen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> screen() const { return shownBattleScreen(); }
 
   UIControlPtr host;
   ShotKeeper shots{*director, "pvp-start-shots"};

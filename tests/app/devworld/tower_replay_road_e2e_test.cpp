@@ -21,6 +21,7 @@
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleSettlement/UIReplaySettlementController.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 
@@ -42,9 +43,7 @@ class TowerReplayRoad : public DevServerClient {
       ObjNotificationM->addEventListener(
           e, [this, e] { posted.emplace_back(e); }, "tower_replay_road");
   }
-  std::shared_ptr<UIBattleController> battleScreen() const {
-    return BattleM ? std::dynamic_pointer_cast<UIBattleController>(BattleM->screen()) : nullptr;
-  }
+  std::shared_ptr<UIBattleController> battleScreen() const { return shownBattleScreen(); }
   template <class Screen>
   std::shared_ptr<Screen> result(const char* name) const {
     for (const auto& n : ScenesM->realNamesOf(name))

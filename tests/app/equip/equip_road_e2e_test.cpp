@@ -25,6 +25,7 @@
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/equip/MaterialSheetView.h"
 #include "app/devworld/HeroScreenRoad.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
@@ -88,14 +89,6 @@ class EquipRoad : public HeroScreenRoad {
   void letGo() { touch(engine::TouchPhase::Ended, held_.x, held_.y); }
 
   // The goods an open refund dialog lists, id -> count shown, in its order.
-  static std::vector<std::pair<int64_t, std::string>> listed(const EquipMaterialMsg& m) {
-    std::vector<std::pair<int64_t, std::string>> out;
-    if (!m.grid().node) return out;
-    for (const auto& c : m.grid().node->getChildren())
-      if (auto* e = dynamic_cast<EncImg*>(c.get()))
-        out.emplace_back(e->itemId().value_or(0), e->countLabel() ? e->countLabel()->getString() : "");
-    return out;
-  }
   void confirm(EquipMaterialMsg& m) {
     auto* ok = engine::ui::seekWidgetByName(m.root().get(), "Button_pbi_confirm");
     ASSERT_NE(ok, nullptr);
@@ -310,7 +303,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   tapMiddle(*t->curEquip()->undressButton());
   runFor(0.3);
   ASSERT_NE(t->msg(), nullptr);
-  EXPECT_EQ(listed(*t->msg()), refund);
+  EXPECT_EQ(listedGoods(*t->msg()), refund);
   EXPECT_EQ(t->msg()->getCostValue(), table.getBackToPlayerCoin(kArmour, armourLvl));
   const int64_t before = Player->getCoin();
   confirm(*t->msg());
@@ -372,7 +365,7 @@ TEST_F(EquipRoad, AReplacementCarriesTheLevelAndTheFirstGemAndReturnsTheRest) {
   tapMiddle(*all->selRow()->button());
   runFor(0.3);
   ASSERT_NE(t->msg(), nullptr);  // one hole for two gems: the second comes back
-  EXPECT_EQ(listed(*t->msg()), (std::vector<std::pair<int64_t, std::string>>{{10031, EncImg::countText(1)}}));
+  EXPECT_EQ(listedGoods(*t->msg()), (std::vector<std::pair<int64_t, std::string>>{{10031, EncImg::countText(1)}}));
   EXPECT_EQ(t->msg()->getCostValue(), 0);
   confirm(*t->msg());
   ASSERT_TRUE(until([&] {

@@ -12,6 +12,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/equip/EquipTabFixture.h"
+#include "app/equip/MaterialSheetView.h"
 #include "app/models/HeroEquip.h"
 #include "app/props/attrkindprop.h"
 #include "app/props/strensubitemprop.h"
@@ -34,14 +35,6 @@ constexpr const char* kSoundOff = "res/common/sounds/effect/button/attr_equip_of
 class EquipTab : public EquipTabFixture {
  protected:
   // The goods the open dialog lists, id -> the count shown, in its order.
-  static std::vector<std::pair<int64_t, std::string>> listed(const EquipMaterialMsg& m) {
-    std::vector<std::pair<int64_t, std::string>> out;
-    if (!m.grid().node) return out;
-    for (const auto& c : m.grid().node->getChildren())
-      if (auto* e = dynamic_cast<EncImg*>(c.get()))
-        out.emplace_back(e->itemId().value_or(0), e->countLabel() ? e->countLabel()->getString() : "");
-    return out;
-  }
   static void confirm(EquipMaterialMsg& m) { tap(engine::ui::seekWidgetByName(m.root().get(), "Button_pbi_confirm")); }
   bool listsShown() { return tab()->lists()->isVisible() && !tab()->curEquip()->getIsVisible(); }
   bool panelShown() { return tab()->curEquip()->getIsVisible() && !tab()->lists()->isVisible(); }
@@ -95,7 +88,7 @@ TEST_F(EquipTab, ReplacingOrTakingOffListsWhatComesBackOrGoesAtOnce) {
     runFor(0.1);
     ASSERT_EQ(t.msg() != nullptr, c.dialog);
     if (c.dialog) {
-      EXPECT_EQ(listed(*t.msg()), c.goods);
+      EXPECT_EQ(listedGoods(*t.msg()), c.goods);
       const int64_t coin = c.replaceBy ? 0 : props::strensubitemprop().getBackToPlayerCoin(504, 12);
       EXPECT_EQ(t.msg()->getCostValue(), coin);
       EXPECT_TRUE(t.masker() && t.masker()->isVisible());
