@@ -17,6 +17,14 @@
 //   (target: each at most 16 ms; the slowest is the "max_ms" counter);
 // - the roster lists over those heroes and bag entries (target: at most
 //   200 us).
+// The artifact's resonance panel on hero 8, all grids unlocked, its partners
+// owned, and the six other heroes that share its fourth partner (hero 27):
+// - the panel's redraw of its four grids, labels and ceiling box (target: at
+//   most 3 ms);
+// - a partner refine of hero 27 from the panel, sent and answered: the reply
+//   sets the level, recomputes hero 27's artifact and the resonance of the
+//   seven heroes that take it as a partner, and redraws the tab and the panel
+//   (target: at most 300 us).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +38,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
+#include "app/models/Artifact.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
@@ -38,9 +47,15 @@
 #include "app/props/heroprop.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/common/HeroImg.h"
+#include "app/NetworkM.h"
+#include "app/network/MsgID.h"
+#include "app/props/artresonanceheroattrprop.h"
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
+#include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/resonateItem.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/resonatePanel.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/heroPanel/heroLayoutView/RosterGrid.h"
 
@@ -300,3 +315,100 @@ static void BM_HeroRosterLists(benchmark::State& state) {
   state.counters["bag_entries"] = 300;
 }
 BENCHMARK(BM_HeroRosterLists)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Hero 27 is a partner of these seven heroes; hero 8 shows the panel.
+constexpr int kSharedPartner = 27, kPanelHero = 8, kSharedGrid = 4;
+constexpr int kSharingHeroes[] = {8, 20, 25, 33, 35, 42, 44};
+
+struct ResonanceRig : orv::bench::ClientModelsRig {
+  ResonanceRig() : ClientModelsRig("orvane-bench-resonance") {
+    TimeEventM->syncSevTime(1767225600);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 60}, {"Coin", 5000000}});
+    Player->setMagicStone(1000000000);
+    std::vector<int> ids(std::begin(kSharingHeroes), std::end(kSharingHeroes));
+    ids.push_back(kSharedPartner);
+    for (int g = 1; g <= 4; ++g)
+      if (const auto* row = props::artresonanceheroattrprop().getProp(kPanelHero, g)) ids.push_back(row->ResHeroID);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    nlohmann::json heroes = nlohmann::json::array();
+    nlohmann::json grids = nlohmann::json::array();
+    for (int g = 0; g < 4; ++g) grids.push_back({{"UnlockFlag", 1}, {"Star", 7}, {"ArtLvl", 30}});
+    for (int id : ids)
+      heroes.push_back({{"ID", id},      {"Color", 41},          {"Star", 7},        {"Lvl", 60},
+                        {"Exp", 0},      {"SkillLvl", {1, 1, 0, 0}}, {"ArtifactLvl", 30}, {"ArtifactStar", 2},
+                        {"ResHeroInfo", grids}});
+    HeroM->init(heroes);
+    screenGlobals().LoadComplete = true;
+    CacheM->getUIWidget(UIHeroAttrController::kScreenName, UIHeroAttrController::kLayout);
+  }
+  ~ResonanceRig() { ScenesM->destroyAllUI(); }
+
+  // The screen on hero 8, its artifact tab and the resonance panel.
+  resonatePanel* open() {
+    ui = UIHeroAttrController::open({HeroListEntry::own(kPanelHero)}, 1);
+    director.stepFrame(1.0 / 60);
+    auto* s = ui ? dynamic_cast<UIHeroAttrController*>(ui->getControler()) : nullptr;
+    if (!s) return nullptr;
+    s->onAfClick();
+    tab = dynamic_cast<artifactPanel*>(s->artifactPanel());
+    if (!tab) return nullptr;
+    tab->onResonateBtn();
+    director.stepFrame(1.0 / 60);
+    return tab->resonatePanelObj();
+  }
+
+  UIControlPtr ui;
+  artifactPanel* tab = nullptr;
+};
+
+}  // namespace
+
+static void BM_ResonancePanelSetData(benchmark::State& state) {
+  ResonanceRig r;
+  resonatePanel* panel = r.open();
+  Artifact* af = r.tab ? r.tab->artifactObj() : nullptr;
+  if (!panel || !af || panel->item(1).state() != resonateItem::UNLOCKED) {
+    state.SkipWithError("the resonance panel did not open on unlocked grids");
+    return;
+  }
+  for (auto _ : state) {
+    panel->setData(*af);
+    benchmark::DoNotOptimize(panel->item(4).state());
+  }
+}
+BENCHMARK(BM_ResonancePanelSetData)->Unit(benchmark::kMillisecond);
+
+static void BM_ResonancePartnerRefineReply(benchmark::State& state) {
+  ResonanceRig r;
+  resonatePanel* panel = r.open();
+  Hero* partner = HeroM->getHeroById(kSharedPartner);
+  if (!panel || !partner || !NetworkM || panel->item(kSharedGrid).state() != resonateItem::UNLOCKED) {
+    state.SkipWithError("the resonance panel did not show hero 27 on its fourth grid");
+    return;
+  }
+  resonateItem& grid = panel->item(kSharedGrid);
+  int lvl = 30;
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    if (++rounds % 64 == 0) {
+      // Lets the power pop-ups of the raises end, out of the timing.
+      state.PauseTiming();
+      r.director.stepFrame(2.0);
+      state.ResumeTiming();
+    }
+    grid.refinePartner();
+    // The server's answer, as the session delivers it: one level up, or back.
+    lvl = lvl == 30 ? 31 : 30;
+    MsgData reply{{"ArtifactLvl", lvl}, {"MagicStone", 1000000000}};
+    NetworkM->dispatch(0, 0, MsgID::msgid_P_ARTIFACT_UPGRADE_ACK, &reply, nullptr);
+    if (grid.waiting()) {
+      state.SkipWithError("the refine reply did not reach the grid");
+      break;
+    }
+  }
+  if (partner->getArtifactObj()->getData().lvl != lvl) state.SkipWithError("the reply did not set hero 27's level");
+}
+BENCHMARK(BM_ResonancePartnerRefineReply)->Unit(benchmark::kMicrosecond);

@@ -57,6 +57,8 @@ class Artifact {
   // from the row in force whenever they are recomputed.
   void setOwnerHero(Hero& hero, const props::ArtifactRow& prop);
   void setLvl(int artifactLvl) { data_.lvl = artifactLvl; }
+  // The resonance star ceiling (0 to 5); setResGridAddValue applies it.
+  void setArtifactStar(int ceiling) { data_.ArtifactStar = ceiling; }
   void afAddAttr();
   void setResGridInfo(const std::array<ResGridRecord, 4>& grids);
   // Recomputes the four amounts. `removeAwake` false tells that the

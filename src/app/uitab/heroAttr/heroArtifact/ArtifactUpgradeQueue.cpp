@@ -1,6 +1,7 @@
 #include "app/uitab/heroAttr/heroArtifact/ArtifactUpgradeQueue.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/UIControl.h"
 #include "app/models/Artifact.h"
@@ -41,15 +42,15 @@ std::shared_ptr<ArtifactUpgradeQueue> ArtifactUpgradeQueue::create(std::weak_ptr
 }
 
 bool ArtifactUpgradeQueue::waitsFor(int heroId) const {
-  for (const auto& [id, done] : sent_)
-    if (id == heroId) return true;
+  for (const Sent& s : sent_)
+    if (s.heroId == heroId) return true;
   return false;
 }
 
-void ArtifactUpgradeQueue::send(int heroId, Done done) {
+void ArtifactUpgradeQueue::send(int heroId, Done done, std::function<void()> beforeApply) {
   if (!NetworkM) return;
   registerHandler();
-  sent_.emplace_back(heroId, std::move(done));
+  sent_.push_back(Sent{heroId, std::move(done), std::move(beforeApply)});
   NetworkM->sendMsg(MsgID::msgid_P_ARTIFACT_UPGRADE_REQ, MsgData{{"HeroID", heroId}});
 }
 
@@ -71,8 +72,10 @@ void ArtifactUpgradeQueue::onReply(MsgData& reply) {
     logError("artifact upgrade: a reply to no request of this screen; ignored");
     return;
   }
-  auto [heroId, done] = std::move(sent_.front());
+  Sent s = std::move(sent_.front());
   sent_.pop_front();
+  const int heroId = s.heroId;
+  Done done = std::move(s.done);
   ServerFieldReader r("artifact upgrade reply");
   auto err = r.whole(reply, "ErrCode", INT32_MIN, INT32_MAX);
   if (err.invalid() || err.valueOr(0) != 0) {
@@ -85,6 +88,7 @@ void ArtifactUpgradeQueue::onReply(MsgData& reply) {
   const std::optional<ArtifactReplyFields> fields = readArtifactReply(reply, "artifact upgrade reply");
   Hero* hero = HeroM ? HeroM->getHeroById(heroId) : nullptr;
   const int64_t before = hero ? hero->getPower() : 0;
+  if (fields && s.beforeApply) s.beforeApply();
   if (fields && hero) applyArtifactReply(*hero, *fields);
   else if (fields && Player) Player->setMagicStone(fields->MagicStone);
   if (fields && !hero) logError("artifact upgrade: hero %d is no longer held; only the stones applied", heroId);

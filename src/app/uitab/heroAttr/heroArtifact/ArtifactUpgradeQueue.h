@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "app/NetworkM.h"
 
@@ -40,7 +39,9 @@ class ArtifactUpgradeQueue : public std::enable_shared_from_this<ArtifactUpgrade
 
   static std::shared_ptr<ArtifactUpgradeQueue> create(std::weak_ptr<UIControl> screen);
   // Sends the upgrade of `heroId`'s artifact; `done` hears its reply.
-  void send(int heroId, Done done);
+  // `beforeApply` runs just before a sound reply changes the records (a
+  // control that shows another hero notes that hero's power there).
+  void send(int heroId, Done done, std::function<void()> beforeApply = nullptr);
   size_t outstanding() const { return sent_.size(); }
   // Whether a request for that hero is out.
   bool waitsFor(int heroId) const;
@@ -49,8 +50,13 @@ class ArtifactUpgradeQueue : public std::enable_shared_from_this<ArtifactUpgrade
   void registerHandler();
   void onReply(MsgData& reply);
 
+  struct Sent {
+    int heroId = 0;
+    Done done;
+    std::function<void()> beforeApply;
+  };
   std::weak_ptr<UIControl> screen_;
-  std::deque<std::pair<int, Done>> sent_;
+  std::deque<Sent> sent_;
 };
 
 }  // namespace orv::app

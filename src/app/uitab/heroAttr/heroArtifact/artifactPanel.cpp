@@ -35,6 +35,8 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactAttrIntroduce.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactData.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactDialogBox.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/ResonateRequests.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/resonatePanel.h"
 #include "app/uitab/heroAttr/textEffect.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
@@ -169,9 +171,6 @@ bool artifactPanel::build(UIHeroAttrController& controller) {
     caption->setPosition(s.width / 2, s.height / 2);
     button->addChild(caption, 2);
   }
-  // The resonance grids come with their own panel; until then the button
-  // and its dot stay away rather than open nothing.
-  if (resonate_) resonate_->setVisible(false);
   if (resonateDot_) resonateDot_->setVisible(false);
   if (refine_) refine_->setVisible(!readOnly_);
 
@@ -179,7 +178,9 @@ bool artifactPanel::build(UIHeroAttrController& controller) {
   placeArm(success_, armHost_, 3);
   rows_ = artifactData::create(*this, *root_);
   queue_ = ArtifactUpgradeQueue::create(screen_);
+  requests_ = ResonateRequests::create(screen_);
   wireRefine();
+  wireResonate();
   listen();
   return true;
 }
@@ -211,6 +212,54 @@ void artifactPanel::wireRefine() {
                                 });
 }
 
+void artifactPanel::wireResonate() {
+  if (!resonate_) return;
+  std::weak_ptr<artifactPanel> self = std::static_pointer_cast<artifactPanel>(shared_from_this());
+  resonate_->addTouchEventListener(ui::Widget::TouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
+    if (auto me = self.lock(); me && t == ui::TouchEventType::Ended) me->onResonateBtn();
+  }));
+  if (!GuideM) return;
+  GuideM->regGuidNodeClickEvent(resonate_->shared_from_this(), kGuideResonate,
+                                [self](Node&, ui::TouchEventType phase, int) {
+                                  auto me = self.lock();
+                                  if (!me || phase != ui::TouchEventType::Ended) return false;
+                                  me->onResonateBtn();
+                                  return true;
+                                });
+}
+
+void artifactPanel::onResonateBtn() {
+  if (resonatePanel_) {
+    closeResonatePanel();
+    if (Audio) Audio->playSound(kPanelCloseSound, uiC(), false);
+    return;
+  }
+  auto screen = screen_.lock();
+  auto layer = screen ? screen->getLayer() : nullptr;
+  if (!layer) return;
+  resonatePanel_ = resonatePanel::create(*this);
+  if (!resonatePanel_) return;
+  // Beside the tab, growing out of its left edge.
+  const Vec2 at = convertToWorldSpace({0, getContentSize().height / 2});
+  resonatePanel_->setAnchorPoint({1, 0.5f});
+  resonatePanel_->setPosition(at.x, at.y);
+  resonatePanel_->setScaleX(0);
+  layer->addChild(resonatePanel_, kResonateZ);
+  resonatePanel_->show();
+  if (Audio) Audio->playSound(kPanelOpenSound, uiC(), false);
+}
+
+void artifactPanel::closeResonatePanel() {
+  if (!resonatePanel_) return;
+  resonatePanel_->close();
+  resonatePanel_->removeFromParent();
+  resonatePanel_.reset();
+}
+
+void artifactPanel::toast(const std::string& text) const {
+  if (auto c = controller_.lock()) c->showMsg(text);
+}
+
 void artifactPanel::listen() {
   if (!ObjNotificationM) return;
   std::weak_ptr<artifactPanel> self = std::static_pointer_cast<artifactPanel>(shared_from_this());
@@ -231,6 +280,7 @@ void artifactPanel::onScreenExit() {
   listening_ = false;
   mouseDown_ = false;
   stopAllActions();
+  closeResonatePanel();
 }
 
 Hero* artifactPanel::heroObj() const {
@@ -259,13 +309,17 @@ void artifactPanel::setAfData(Hero& hero) {
   updateBreakDownBtn();
   setView();
   colourTrait();
+  if (resonatePanel_) {
+    const bool open = hero.getData().lvl >= openLevel(ESCORT_OPEN);
+    resonatePanel_->setVisible(open);
+    if (Artifact* af = open ? artifactObj() : nullptr) resonatePanel_->setData(*af);
+  }
 }
 
 void artifactPanel::redrawDots() {
   Artifact* af = artifactObj();
   const bool due = !readOnly_ && af && af->getResonateFlag();
-  // The tab's own dot waits for the resonance button.
-  if (resonateDot_) resonateDot_->setVisible(due && resonate_ && resonate_->isVisible());
+  if (resonateDot_) resonateDot_->setVisible(due);
   if (auto c = controller_.lock()) c->redrawResonateMarker();
 }
 
@@ -420,6 +474,7 @@ void artifactPanel::refine() {
   updateBreakDownBtn();
   setView();
   colourTrait();
+  if (Artifact* af = resonatePanel_ ? artifactObj() : nullptr) resonatePanel_->setData(*af);
   textFly();
 }
 

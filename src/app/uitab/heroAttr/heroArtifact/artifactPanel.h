@@ -4,7 +4,8 @@
 // active), the cost of the next level, and the refine button, which refines
 // one level a tap and, held, a level after each reply. The break-down button
 // returns the artifact to level 0 for diamonds and gives back a share of
-// the stones. Read-only (another player's hero): the figures show; nothing
+// the stones; the resonance button opens the grids' panel beside the tab and
+// closes it again. Read-only (another player's hero): the figures show; nothing
 // that would send a request does.
 #include <cstdint>
 #include <memory>
@@ -24,9 +25,11 @@ namespace orv::app {
 class Artifact;
 class ArtifactUpgradeQueue;
 class MyArm;
+class ResonateRequests;
 class UIControl;
 class artifactAttrIntroduce;
 class artifactData;
+class resonatePanel;
 
 class artifactPanel : public HeroArtifactTabPart {
  public:
@@ -39,6 +42,9 @@ class artifactPanel : public HeroArtifactTabPart {
   static constexpr const char* kBandDir = "res/common/animations/effect/artifact/";
   static constexpr const char* kSuccessDir = "res/common/animations/effect/stren_big/";
   static constexpr const char* kUpSound = "res/common/sounds/effect/button/skill_up.mp3";
+  static constexpr const char* kPanelOpenSound = "res/common/sounds/effect/button/panel_2_open.mp3";
+  static constexpr const char* kPanelCloseSound = "res/common/sounds/effect/button/panel_2_close.mp3";
+  static constexpr int kResonateZ = 10;
   static constexpr double kHoldPause = 0.2;
   static constexpr float kGrowthRise = 120;
 
@@ -48,6 +54,7 @@ class artifactPanel : public HeroArtifactTabPart {
 
   void setHero(Hero& hero) override { setAfData(hero); }
   void onScreenExit() override;
+  void closeResonatePanel() override;
   void setAfData(Hero& hero);
   void setView();
   // The floating growth texts of the last recomputation, then ARTIFACT_LEVEL_UP.
@@ -58,13 +65,20 @@ class artifactPanel : public HeroArtifactTabPart {
   Hero* heroObj() const;
   Artifact* artifactObj() const;
   UIControl* uiC() const;
+  const std::weak_ptr<UIControl>& uiCPtr() const { return screen_; }
+  bool readOnly() const { return readOnly_; }
+  void toast(const std::string& text) const;
   ArtifactUpgradeQueue& upgradeQueue() const { return *queue_; }
+  // The grid unlocks and ceiling raises out; it outlives the panel.
+  ResonateRequests& resonateRequests() const { return *requests_; }
   // Shows the tooltip left of the rows, pointing at `row`, above everything.
   void showTooltipBeside(artifactAttrIntroduce& tooltip, engine::ui::Widget* row);
 
   // ---- the player's actions ----
   void refineBtnEvent();
   void breakDown();
+  // Opens the resonance panel beside the tab, or closes the open one.
+  void onResonateBtn();
 
   // ---- state ----
   bool calling() const { return calling_; }
@@ -76,6 +90,8 @@ class artifactPanel : public HeroArtifactTabPart {
   engine::ui::Widget* lockOverlay() const { return lock_; }
   engine::ui::Widget* costBox() const { return cost_; }
   engine::ui::Widget* resonateDot() const { return resonateDot_; }
+  engine::ui::Button* resonateButton() const { return resonate_; }
+  resonatePanel* resonatePanelObj() const { return resonatePanel_.get(); }
   const engine::ui::Text& nameLabel() const { return *name_; }
   const engine::ui::Text& levelLabel() const { return *level_; }
   const engine::ui::Text& costLabel() const { return *costNum_; }
@@ -86,6 +102,7 @@ class artifactPanel : public HeroArtifactTabPart {
  private:
   bool build(UIHeroAttrController& controller);
   void wireRefine();
+  void wireResonate();
   void listen();
   void updateBreakDownBtn();
   void colourTrait();
@@ -118,6 +135,8 @@ class artifactPanel : public HeroArtifactTabPart {
   std::string band_;
   std::shared_ptr<artifactData> rows_;
   std::shared_ptr<ArtifactUpgradeQueue> queue_;
+  std::shared_ptr<ResonateRequests> requests_;
+  std::shared_ptr<resonatePanel> resonatePanel_;
 };
 
 }  // namespace orv::app
