@@ -53,6 +53,7 @@
 #include "app/uitab/heroAttr/HeroAttrParts.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
+#include "app/uitab/heroAttr/heroArtifact/ArtifactUpgradeQueue.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 #include "app/uitab/heroAttr/heroArtifactResonate/resonateItem.h"
 #include "app/uitab/heroAttr/heroArtifactResonate/resonatePanel.h"
@@ -412,3 +413,39 @@ static void BM_ResonancePartnerRefineReply(benchmark::State& state) {
   if (partner->getArtifactObj()->getData().lvl != lvl) state.SkipWithError("the reply did not set hero 27's level");
 }
 BENCHMARK(BM_ResonancePartnerRefineReply)->Unit(benchmark::kMicrosecond);
+
+// The records' part of that reply: the partner's artifact takes its level and
+// every owner of the partner recomputes its resonance (seven heroes here).
+static void BM_ResonancePartnerReplyRecomputations(benchmark::State& state) {
+  ResonanceRig r;
+  Hero* partner = HeroM->getHeroById(kSharedPartner);
+  Hero* owner = HeroM->getHeroById(kPanelHero);
+  if (!partner || !partner->getArtifactObj() || !owner) {
+    state.SkipWithError("hero 27 or hero 8 is missing");
+    return;
+  }
+  int lvl = 30;
+  for (auto _ : state) {
+    lvl = lvl == 30 ? 31 : 30;
+    applyArtifactReply(*partner, ArtifactReplyFields{lvl, 1000000000});
+    benchmark::DoNotOptimize(owner->getPower());
+  }
+  if (partner->getArtifactObj()->getData().lvl != lvl) state.SkipWithError("the reply did not set hero 27's level");
+}
+BENCHMARK(BM_ResonancePartnerReplyRecomputations)->Unit(benchmark::kMicrosecond);
+
+// The artifact tab showing a hero: rows, cost, trait, dots and the open
+// resonance panel's refresh.
+static void BM_ArtifactTabSetAfData(benchmark::State& state) {
+  ResonanceRig r;
+  if (!r.open() || !r.tab) {
+    state.SkipWithError("the artifact tab did not open");
+    return;
+  }
+  Hero* hero = HeroM->getHeroById(kPanelHero);
+  for (auto _ : state) {
+    r.tab->setAfData(*hero);
+    benchmark::DoNotOptimize(r.tab->levelLabel().getString());
+  }
+}
+BENCHMARK(BM_ArtifactTabSetAfData)->Unit(benchmark::kMillisecond);
