@@ -5,6 +5,7 @@
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/FmtM.h"
+#include "app/models/HeroLineupMaxNum.h"
 #include "app/models/HeroLinks.h"
 #include "app/models/HeroM.h"
 #include "app/models/ModM.h"
@@ -64,6 +65,7 @@ struct GameModels::Store {
   ChatRecordModel chatRecord;
   PlainModel blackShop{"BlackShopM"};
   BlackListModel blackList;
+  HeroLineupMaxNum lineupSizes;
   std::unique_ptr<ScopedHeroLinks> links;
 };
 
@@ -126,6 +128,9 @@ GameModels::GameModels(const ScreenModels& screenModels) : store_(std::make_uniq
   // The blacklist is a module of its own, not one of the numbered models.
   BlackLstM.install(&s.blackList);
   teardown_.push_back([&s] { BlackLstM.uninstall(&s.blackList); });
+  // The line-up sizes remember the group last asked for, so they are one object too.
+  heroLineupMaxNumProp.install(&s.lineupSizes);
+  teardown_.push_back([&s] { heroLineupMaxNumProp.uninstall(&s.lineupSizes); });
   // The soul branch works on the mystery shop's own record.
   chipShopM.install(&s.priShop.chip());
   teardown_.push_back([&s] { chipShopM.uninstall(&s.priShop.chip()); });

@@ -17,6 +17,7 @@
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
+#include "app/props/fmtheronumprop.h"
 #include "app/props/buttonviewprop.h"
 #include "app/props/callerprop.h"
 #include "app/props/careerkindprop.h"
@@ -299,6 +300,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<InstanceItemProp>(),
       // The chapter star boxes.
       entry<InsChapterStarBoxProp>(),
+      // The line-ups' nominal sizes.
+      entry<FmtHeroNumProp>(),
   };
   return kTables;
 }

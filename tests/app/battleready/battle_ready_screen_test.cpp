@@ -311,11 +311,13 @@ TEST(BattleReadyRules, TheBackgroundFollowsTheEnemiesColourAndTheLineUpGrowsWith
   const int five = props::buildopenprop().getProp(FMT5_OPEN)->OpenLevel;
   ASSERT_LT(three, four);
   ASSERT_LT(four, five);
-  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(three - 1, LINEUP_TYPE_INS), 2);
-  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(three, LINEUP_TYPE_INS), 4);
-  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(four - 1, LINEUP_TYPE_INS), 4);
-  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(four, LINEUP_TYPE_INS), 5);
-  EXPECT_EQ(heroLineupMaxNumProp::getMaxNum(five, LINEUP_TYPE_INS), 6);
+  // The campaign is a four-hero line-up.
+  HeroLineupMaxNum sizes;
+  EXPECT_EQ(sizes.getMaxNum(three - 1, LINEUP_TYPE_INS), 2);
+  EXPECT_EQ(sizes.getMaxNum(three, LINEUP_TYPE_INS), 3);
+  EXPECT_EQ(sizes.getMaxNum(four - 1, LINEUP_TYPE_INS), 3);
+  EXPECT_EQ(sizes.getMaxNum(four, LINEUP_TYPE_INS), 4);
+  EXPECT_EQ(sizes.getMaxNum(five, LINEUP_TYPE_INS), 4);
 }
 
 TEST(BattleReadyRules, TheDropRowShowsResourcesOnlyForTheInvasion) {

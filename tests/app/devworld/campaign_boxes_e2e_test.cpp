@@ -60,17 +60,10 @@ TEST_F(CampaignBoxes, TheStartAnswersDropsBecomeBoxesOverTheMonstersDeaths) {
   runFor(1.0);
   auto* ready = dynamic_cast<UIBattleReadyControllerNew*>(ui->getControler());
   ASSERT_NE(ready, nullptr);
+  // The fixture's four heroes fill the campaign's places: the fight starts at once.
   ready->doFight();
-  runFor(0.5);
-  // Fewer heroes than places: the launcher asks first; its OK fights.
-  LineupDB* ask = nullptr;
-  for (const auto& c : city->getLayer()->getChildren())
-    if (auto* d = dynamic_cast<LineupDB*>(c.get())) ask = d;
-  ASSERT_NE(ask, nullptr);
-  const engine::Size size = ask->sBtn()->getContentSize();
-  const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(ok.x, ok.y);
   ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
+  for (const auto& c : city->getLayer()->getChildren()) EXPECT_EQ(dynamic_cast<LineupDB*>(c.get()), nullptr);
   // The drop list came with the start answer, rolled on the stage's drops.
   const nlohmann::json drops = BattleM->params.encItemData;
   const auto* row = props::instanceitemprop().getProp(1, 1);

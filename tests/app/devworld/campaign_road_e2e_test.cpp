@@ -56,8 +56,16 @@ class CampaignRoad : public DevServerClient {
 };
 
 TEST_F(CampaignRoad, ThePreBattleScreenFightsTheInstanceAndTheReportsAnswerEndsTheBattle) {
-  // The enter-game line-up reached the client.
-  EXPECT_FALSE(FmtM->getNormal().allEmpty());
+  // The enter-game line-up of four reached the client; two of them stay,
+  // so that the fight has free places to ask about.
+  const LineUp saved = FmtM->getNormal();
+  int placed = 0;
+  for (int k = 1; k <= kLineUpSlots; ++k) placed += saved.slot(k).empty() ? 0 : 1;
+  EXPECT_EQ(placed, 4);
+  LineUp two;
+  two.set(1, saved.slot(1));
+  two.set(2, saved.slot(2));
+  FmtM->setNormal(two);
   // The world has no activity table; the prompt of its refusal, standing
   // above everything, goes first.
   runFor(1.0);

@@ -46,7 +46,8 @@ UISpeInsBattleReadyControllerNew::UISpeInsBattleReadyControllerNew(int line, int
   ID = row ? row->InsID : 0;
   SID = 0;
   fmtType = con_ ? con_->lineupType : LINEUP_TYPE_INS;
-  lineUpLimitData.sex = SPEINSPROP().getSpeInsLineupLimit(line);
+  // The line's hero sex travels as the limit's sex + 1 (1 being any hero).
+  if (auto sex = SPEINSPROP().getSpeInsLineupLimit(line)) lineUpLimitData.sex = *sex + 1;
   if (InsM) InsM->setInstp(ID, SID);
   ins = insObjOf(ID, SID);
 }

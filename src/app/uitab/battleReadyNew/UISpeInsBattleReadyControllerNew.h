@@ -12,7 +12,7 @@
 #include "app/models/speIns/SpeInsLines.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNewBase.h"
 #include "app/uitab/common/button/PanelBackButton.h"
-#include "app/uitab/lineup/sortHeroLst.h"
+#include "app/uitab/lineup/selectHero/sortHeroLst.h"
 #include "app/uitab/sweep/SweepHandle.h"
 
 namespace orv::app {

@@ -64,7 +64,9 @@ std::optional<bool> outSideLineup::numWaring() {
   const LineUp lineUp = savedLineUp();
   const std::vector<SlotRecord> heroes = heroesOf(lineUp);
   const int count = static_cast<int>(heroes.size());
-  const int maxNum = heroLineupMaxNumProp::getMaxNum(Player ? Player->getLvl() : 1, p_.fmtTyp);
+  const int level = Player ? Player->getLvl() : 1;
+  const int maxNum =
+      heroLineupMaxNumProp ? heroLineupMaxNumProp->getMaxNum(level, p_.fmtTyp) : HeroLineupMaxNum::kBelowEveryStep;
   const int eligible = static_cast<int>(sortHeroLst::getAllCanLineupHeroLst(p_.limitData).size());
   auto screen = p_.uiC.lock();
   auto layer = screen ? screen->getLayer() : nullptr;

@@ -27,7 +27,7 @@
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
-#include "app/uitab/lineup/sortHeroLst.h"
+#include "app/uitab/lineup/selectHero/sortHeroLst.h"
 
 namespace orv::app {
 

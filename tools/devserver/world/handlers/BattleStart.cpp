@@ -1,5 +1,5 @@
-// The start of battles: the line-up saved for a mode (1501 -> 1502) (a
-// campaign stage's fight is the campaign's, Campaign.cpp); the sides of a battle the server
+// The start of battles (a campaign stage's fight is the campaign's,
+// Campaign.cpp; the saved line-ups are Lineup.cpp): the sides of a battle the server
 // starts (801 -> 802: the player's own line-up from the record, the other
 // side from pvpstart.json), and the loading progress of a duel (803 -> 804):
 // the opponent's client reports full one second after the player's first
@@ -71,65 +71,9 @@ json percentAnswer(int64_t me, const StartState::Duel& d) {
   return {{"PlayerID1", me}, {"PerCent1", d.ownPercent}, {"PlayerID2", d.opponent}, {"PerCent2", d.opponentPercent}};
 }
 
-// The player's hero ids (the record's HeroLst).
-std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
-  std::set<int64_t> ids;
-  const json* heroes = p.section("HeroLst");
-  if (!heroes || !heroes->is_object() || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return ids;
-  for (const json& h : (*heroes)["HeroIf"])
-    if (h.is_object() && h.contains("ID") && h["ID"].is_number_integer()) ids.insert(h["ID"].get<int64_t>());
-  return ids;
-}
-
-// {FmtType, HeroIf [{HeroID, HirePID}] x 9, Power}: the mode's line-up is
-// kept in the record's FmtIf as sent; a hero the player does not own, a
-// slot list of another length or a hero in two slots is refused.
-void saveLineUp(Exchange& ex) {
-  auto type = ex.whole("FmtType", 1, 99);
-  ex.optionalWhole("Power", 0, int64_t{1} << 53);  // absent or in range
-  if (!type || ex.isMalformed()) return;
-  const json& slots = ex.body().contains("HeroIf") ? ex.body()["HeroIf"] : json();
-  if (!slots.is_array() || slots.size() != 9) {
-    ex.malformed("HeroIf is no list of 9 slots");
-    return;
-  }
-  const std::set<int64_t> own = ownHeroIds(ex.player());
-  std::set<std::pair<int64_t, int64_t>> placed;  // (hero, lender)
-  json kept = json::array();
-  for (const json& slot : slots) {
-    const auto hero = slot.is_object() && slot.contains("HeroID") ? platform::intValue(slot["HeroID"], 0, 999)
-                                                                  : std::nullopt;
-    const auto hire = slot.is_object() && slot.contains("HirePID")
-                          ? platform::intValue(slot["HirePID"], 0, kStartMaxId)
-                          : std::nullopt;
-    if (!hero || !hire) {
-      ex.malformed("a slot is no {HeroID, HirePID}");
-      return;
-    }
-    if (*hero != 0 && ((*hire == 0 && !own.count(*hero)) || !placed.insert({*hero, *hire}).second)) {
-      ex.refuse(kStartInvalidParam);
-      return;
-    }
-    kept.push_back({{"HeroID", *hero}, {"HirePID", *hire}});
-  }
-  // In the enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]}, as the client reads it.
-  json& fmt = ex.player().edit("FmtIf");
-  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
-  bool replaced = false;
-  for (json& entry : fmt["FmtIf"])
-    if (entry.is_object() && entry.value("FmtType", -1) == *type) {
-      entry["HeroIf"] = kept;
-      replaced = true;
-    }
-  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", *type}, {"HeroIf", kept}});
-  fmt["FmtNum"] = fmt["FmtIf"].size();
-  ex.reply({{"FmtType", *type}});
-}
-
 }  // namespace
 
 void addBattleStartHandlers(World& world) {
-  world.on("msgid_P_FMT_REQ", saveLineUp);
   auto state = std::make_shared<StartState>();
   if (const json* f = world.fixture("pvpstart")) {
     std::string fault;

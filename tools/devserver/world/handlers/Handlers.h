@@ -40,6 +40,8 @@ void addHeroRecruitHandlers(World& world);
 // The ends of battles: the PvE reports, the half-PvP result, the series
 // results and the post-battle messages.
 void addBattleEndHandlers(World& world);
+// The saved line-ups and the climb tower's fight start.
+void addLineupHandlers(World& world);
 // The start of the battles the server starts (pvpstart.json): the sides and
 // the duel's loading progress.
 void addBattleStartHandlers(World& world);
@@ -106,6 +108,7 @@ inline void addAllHandlers(World& world) {
   addHeroGrowthHandlers(world);
   addHeroRecruitHandlers(world);
   addBattleEndHandlers(world);
+  addLineupHandlers(world);
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);

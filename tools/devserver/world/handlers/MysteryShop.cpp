@@ -1,7 +1,8 @@
 // The mystery shop: the player's shop record and guard (the MShopIf
 // section in the client's form, {ShopIf, GdPlayerIf}), the guard query of
-// the main city's return to the foreground, the result of a fight against
-// the merchant's monster guard, and the control path's guard change.
+// the main city's return to the foreground, the challengers' count and the
+// challenge (always the monster team), the result of a fight against the
+// merchant's monster guard, and the control path's guard change.
 //
 // Fixture times of the section are seconds relative to the seeding of the
 // record (ShopIf.FirstRefrT 0: the merchant arrives at the first entry;
@@ -188,6 +189,10 @@ bool changeGuard(World& world, const std::vector<std::string>& args, std::string
 
 void addMysteryShopHandlers(World& world) {
   world.on("msgid_P_GET_GDPLAYERIF_REQ", guardQuery);
+  // Nobody else challenges the guard in this world, and a challenge starts
+  // against the merchant's monster team.
+  world.on("msgid_P_GET_CHLG_PNUM_REQ", [](Exchange& ex) { ex.reply({{"BtNum", 0}}); });
+  world.on("msgid_P_CHLGGUARDER_REQ", [](Exchange& ex) { ex.reply({{"ExType", 0}, {"BtType", 0}}); });
   // Registered after the battle ends' fixed answer, which it replaces.
   world.on("msgid_P_MSHOPBO_REQ", monsterGuardOver);
   world.onSeed([&world](PlayerRecord& p) { shopSeed(p, world.clock().nowSecs()); });

@@ -30,7 +30,8 @@ partnerFmtIcon::partnerFmtIcon() {
 std::shared_ptr<partnerFmtIcon> partnerFmtIcon::create() { return engine::make<partnerFmtIcon>(); }
 
 void partnerFmtIcon::setBgHide(int level) {
-  const int n = heroLineupMaxNumProp::getMaxNum(level, LINEUP_TYPE_WAR);
+  const int n = heroLineupMaxNumProp ? heroLineupMaxNumProp->getMaxNum(level, LINEUP_TYPE_WAR)
+                                     : HeroLineupMaxNum::kBelowEveryStep;
   // The row has five frames; a larger group shows its first five.
   showNum_ = std::clamp(n, 0, kSlots);
   for (int k = 1; k <= kSlots; ++k) {

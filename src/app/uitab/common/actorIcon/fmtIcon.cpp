@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/common/GameplayConstants.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
+#include "app/models/StandInModels.h"
 #include "app/models/union/UnionM.h"
 
 namespace orv::app {
@@ -26,7 +28,7 @@ fmtIcon::fmtIcon(int fmtType) : fmtType_(fmtType) {
 
 std::shared_ptr<fmtIcon> fmtIcon::create(int fmtType) { return engine::make<fmtIcon>(fmtType); }
 
-std::optional<HeroIconParams> fmtIcon::paramsOf(const SlotRecord& slot) {
+std::optional<HeroIconParams> fmtIcon::paramsOf(const SlotRecord& slot, int mode) {
   HeroIconParams p;
   p.id = slot.HeroID;
   p.bgType = 1;
@@ -39,7 +41,11 @@ std::optional<HeroIconParams> fmtIcon::paramsOf(const SlotRecord& slot) {
     p.lvl = HeroIconParams::levelText(hero->getData().lvl);
     return p;
   }
-  const nlohmann::json* block = UnionM ? UnionM->getOneMcryMoreInfo(slot.PlayerID, slot.HeroID) : nullptr;
+  const nlohmann::json* block = nullptr;
+  if (mode == LINEUP_TYPE_CLIMBTOWER && ClimbTowerM && ClimbTowerM->checkUseMcryIsOK(slot.PlayerID, slot.HeroID))
+    block = ClimbTowerM->getMcryIfHeroInfo();
+  if (!block && UnionM) block = UnionM->getOneMcryMoreInfo(slot.PlayerID, slot.HeroID);
+  if (!block && UnionM) block = UnionM->getAllMcryIfByPHID(slot.PlayerID, slot.HeroID);
   if (!block || !block->is_object()) return std::nullopt;
   HeroIconParams read = HeroIconParams::fromRecord(*block);
   p.star = read.star;
@@ -49,16 +55,19 @@ std::optional<HeroIconParams> fmtIcon::paramsOf(const SlotRecord& slot) {
   return p;
 }
 
-void fmtIcon::setFmt(const std::vector<SlotRecord>& heroes) {
+void fmtIcon::setFmt(const std::vector<SlotRecord>& heroes, std::optional<int> places) {
   for (auto& icon : icons_) icon->removeFromParent();
   icons_.clear();
   const int level = Player ? Player->getLvl() : 1;
-  showNum_ = std::clamp(heroLineupMaxNumProp::getMaxNum(level, fmtType_), 0, kSlots);
+  if (!places)
+    places =
+        heroLineupMaxNumProp ? heroLineupMaxNumProp->getMaxNum(level, fmtType_) : HeroLineupMaxNum::kBelowEveryStep;
+  showNum_ = std::clamp(*places, 0, kSlots);
   for (int i = 0; i < kSlots; ++i) frames_[static_cast<size_t>(i)]->setVisible(i < showNum_);
   int placed = 0;
   for (const SlotRecord& slot : heroes) {
     if (placed >= kSlots) break;
-    auto params = paramsOf(slot);
+    auto params = paramsOf(slot, fmtType_);
     if (!params) continue;
     auto icon = engine::make<myActorIcon>(*params);
     icon->setAnchorPoint({0, 0});

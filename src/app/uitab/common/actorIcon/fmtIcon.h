@@ -25,15 +25,17 @@ class fmtIcon : public engine::ui::Layout {
   const char* typeName() const override { return "fmtIcon"; }
 
   // The filled slots of a line-up, in slot order; the frames shown are
-  // counted again from the player's level.
-  void setFmt(const std::vector<SlotRecord>& heroes);
+  // `places`, or when not given counted again from the player's level.
+  void setFmt(const std::vector<SlotRecord>& heroes, std::optional<int> places = std::nullopt);
   // The frames shown now, and the icons in them (left to right).
   int showNum() const { return showNum_; }
   const std::vector<std::shared_ptr<myActorIcon>>& icons() const { return icons_; }
   // The right end of the last frame shown, in the row's own space.
   float usedWidth() const;
-  // The icon record of a slot's hero, or none when the hero is unknown.
-  static std::optional<HeroIconParams> paramsOf(const SlotRecord& slot);
+  // The icon record of a slot's hero, or none when the hero is unknown. A
+  // hired hero is read from the union's full record, else its posted one;
+  // in the climb tower from the run's mercenary when it is that hero.
+  static std::optional<HeroIconParams> paramsOf(const SlotRecord& slot, int mode = 0);
 
  private:
   int fmtType_;

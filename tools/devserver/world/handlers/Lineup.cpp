@@ -1,0 +1,96 @@
+// The saved line-ups (1501 -> 1502), kept in the record's FmtIf in the
+// enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]} the client reads, and
+// the climb tower's fight start (2407 -> 2408) at the record's floor.
+#include <set>
+
+#include "platform/JsonFields.h"
+#include "world/World.h"
+#include "world/handlers/ErrorCodes.h"
+#include "world/handlers/Handlers.h"
+
+namespace orv::devserver::world {
+namespace {
+
+using nlohmann::json;
+
+constexpr int64_t kMaxPlayerId = (int64_t{1} << 53) - 1;
+constexpr int kMaxHeroes = 5;
+
+// The player's hero ids (the record's HeroLst).
+std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
+  std::set<int64_t> ids;
+  const json* heroes = p.section("HeroLst");
+  if (!heroes || !heroes->is_object() || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return ids;
+  for (const json& h : (*heroes)["HeroIf"])
+    if (h.is_object() && h.contains("ID") && h["ID"].is_number_integer()) ids.insert(h["ID"].get<int64_t>());
+  return ids;
+}
+
+// {FmtType, HeroIf [{HeroID, HirePID}] x 9, Power}: the mode's line-up as
+// sent. Refused: a hero the player does not own, a hero in two slots
+// (whoever lent it), a second hired hero, a sixth hero.
+void saveLineUp(Exchange& ex) {
+  auto type = ex.whole("FmtType", 1, 99);
+  ex.optionalWhole("Power", 0, int64_t{1} << 53);  // absent or in range
+  if (!type || ex.isMalformed()) return;
+  const json& slots = ex.body().contains("HeroIf") ? ex.body()["HeroIf"] : json();
+  if (!slots.is_array() || slots.size() != 9) {
+    ex.malformed("HeroIf is no list of 9 slots");
+    return;
+  }
+  const std::set<int64_t> own = ownHeroIds(ex.player());
+  std::set<int64_t> placed;
+  int hired = 0;
+  json kept = json::array();
+  for (const json& slot : slots) {
+    const auto hero =
+        slot.is_object() && slot.contains("HeroID") ? platform::intValue(slot["HeroID"], 0, 999) : std::nullopt;
+    const auto hire = slot.is_object() && slot.contains("HirePID")
+                          ? platform::intValue(slot["HirePID"], 0, kMaxPlayerId)
+                          : std::nullopt;
+    if (!hero || !hire) {
+      ex.malformed("a slot is no {HeroID, HirePID}");
+      return;
+    }
+    if (*hero != 0) {
+      if (*hire != 0) ++hired;
+      const bool unowned = *hire == 0 && !own.count(*hero);
+      if (unowned || !placed.insert(*hero).second || hired > 1 || static_cast<int>(placed.size()) > kMaxHeroes) {
+        ex.refuse(kInvalidParam);
+        return;
+      }
+    }
+    kept.push_back({{"HeroID", *hero}, {"HirePID", *hire}});
+  }
+  json& fmt = ex.player().edit("FmtIf");
+  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
+  bool replaced = false;
+  for (json& entry : fmt["FmtIf"])
+    if (entry.is_object() && entry.value("FmtType", -1) == *type) {
+      entry["HeroIf"] = kept;
+      replaced = true;
+    }
+  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", *type}, {"HeroIf", kept}});
+  fmt["FmtNum"] = fmt["FmtIf"].size();
+  ex.reply({{"FmtType", *type}});
+}
+
+// {SAType}: the fight at the record's floor (TowerIf.CurLayer, 1 without
+// one), its first step, the secret area asked for.
+void towerChallenge(Exchange& ex) {
+  auto area = ex.whole("SAType", 0, 99);
+  if (!area) return;
+  int64_t floor = 1;
+  if (const json* tower = ex.player().section("TowerIf"); tower && tower->is_object() && tower->contains("CurLayer"))
+    floor = platform::intValue((*tower)["CurLayer"], 1, 1000).value_or(1);
+  ex.reply({{"LstChlgLyr", floor}, {"LstLyrStat", 0}, {"SelSAType", *area}});
+}
+
+}  // namespace
+
+void addLineupHandlers(World& world) {
+  world.on("msgid_P_FMT_REQ", saveLineUp);
+  world.on("msgid_P_TOWERCHLG_REQ", towerChallenge);
+}
+
+}  // namespace orv::devserver::world
