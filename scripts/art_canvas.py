@@ -1,7 +1,8 @@
 """Drawing helpers shared by the art scripts: an RGBA canvas that blends
 anti-aliased shapes given by signed distances, a few shapes, gradients,
 glows, plates and bars, a writer that puts a file under the tree, and the
-armature file sets (X.png, X.plist, X.xml) the animation wrapper loads."""
+armature file sets the animations load (an atlas, its frames and the
+bones' movements)."""
 import json
 import math
 import os
@@ -145,9 +146,10 @@ def plate(w, h, fill=(22, 24, 34, 225), edge=(150, 130, 90, 255), r=5):
 # Lengths are in frames at 24 a second.
 
 
-class Effect:
-    """One armature file set: pictures packed into one atlas, bones that
-    each show one picture (hidden in the setup pose), and movements."""
+class ArmatureSet:
+    """One armature file set (X.png, X.plist, X.xml) in `folder` (ending in
+    a slash): pictures packed into one atlas, bones that each show one
+    picture (hidden in the setup pose unless told), and movements."""
 
     def __init__(self, folder, name):
         self.folder, self.name = folder, name
@@ -159,9 +161,9 @@ class Effect:
         self.pictures[key] = canvas
         return key
 
-    def bone(self, name, picture, z=0):
+    def bone(self, name, picture, z=0, opacity=0):
         self.bones.append({"name": name, "z": z, "displays": [self.frame_name(picture)], "display": 0,
-                           "opacity": 0})
+                           "opacity": opacity})
         return name
 
     def frame_name(self, picture):

@@ -5,6 +5,7 @@
 
 #include "app/awaken/AwakenFixture.h"
 #include "app/uitab/heroCard/heroArm.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 
 namespace orv::app::awaken_test {
@@ -107,6 +108,27 @@ TEST_F(AwakenChooser, TheChooserReadsTheHeroesOnce) {
   own(heroBlock(9, 40, 6, 30));
   runFor(0.5);
   EXPECT_EQ(rowSizes(l), std::vector<size_t>{1});
+}
+
+TEST_F(AwakenChooser, ThePlateFillsItsBoxOverADarkBackdropWithItsCloseButtonOnItsCorner) {
+  heroes(2, 2);
+  open();
+  auto& l = chooser();
+  runFor(0.5);
+  EXPECT_EQ(l.getBackGroundColorType(), engine::ui::Layout::BackGroundColorType::Solid);
+  engine::ui::ImageView* bg = nullptr;
+  for (const auto& c : l.plate()->getChildren())
+    if (auto* i = dynamic_cast<engine::ui::ImageView*>(c.get()); i && !bg) bg = i;
+  ASSERT_NE(bg, nullptr);
+  const engine::Vec2 plate0 = l.plate()->convertToWorldSpace({0, 0});
+  const engine::Vec2 bg0 = bg->convertToWorldSpace({0, 0});
+  EXPECT_FLOAT_EQ(bg0.x, plate0.x);
+  EXPECT_FLOAT_EQ(bg0.y, plate0.y);
+  // The close button's middle sits 10 in from the plate's top right corner.
+  const engine::Size cs = l.closeButton()->getContentSize();
+  const engine::Vec2 mid = l.closeButton()->convertToWorldSpace({cs.width / 2, cs.height / 2});
+  EXPECT_FLOAT_EQ(mid.x, plate0.x + AwakenHeroList::kPlateWidth - 10);
+  EXPECT_FLOAT_EQ(mid.y, plate0.y + AwakenHeroList::kPlateHeight - 10);
 }
 
 TEST_F(AwakenChooser, TheFigureOpensTheChooser) {

@@ -1,12 +1,16 @@
-// The equipment screens' effect art: every animation the screens load ships
-// with the movements they play and atlas frames for every bone, the one-shot
-// effects stay short and end together, and a chart's effect now plays its
-// real animation to the end on the virtual clock before it completes.
+// The effect art of the equipment screens and the artifact tab: every
+// animation the screens load ships with the movements they play and atlas
+// frames for every bone, the one-shot effects stay short and end together,
+// every artifact of the table has a figure of its own that idles for ever,
+// and a chart's effect now plays its real animation to the end on the
+// virtual clock before it completes.
 #include "EquipPageFixture.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/devworld/ShotKeeper.h"
+#include "app/props/artifactprop.h"
 #include "app/uikit/KitTestSupport.h"
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
@@ -14,6 +18,7 @@
 #include "app/uitab/common/equip/EquipUI.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/heroAttr/UIHeroDetail/UpButtonGlows.h"
+#include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstAllSelItem.h"
 #include "app/uitab/heroEquip/EquipCompChart.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
@@ -22,6 +27,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::equip_page_test {
@@ -36,8 +42,9 @@ struct EffectSet {
   bool loops;  // a glow or pointer that plays for ever; else one shot
 };
 
-// Every animation the equipment screens (tab, pages, strip, bag compose) and
-// the chapter map's finger load, with the movements they play.
+// Every animation the equipment screens (tab, pages, strip, bag compose),
+// the chapter map's finger and the artifact tab's level bands load, with the
+// movements they play.
 std::vector<EffectSet> effectSets() {
   const std::string fx = "res/common/animations/effect/";
   return {
@@ -54,7 +61,22 @@ std::vector<EffectSet> effectSets() {
       {EffBtn::kGlowDir, EffBtn::kGlowFile, {"tab_6_1", "tab_6_2"}, true},
       {EquipInfoPanel::kGlowDir, EquipInfoPanel::kGlowFile, {"tab_10_1", "tab_10_2"}, true},
       {UIChptSelectController::kFingerDir, UIChptSelectController::kFingerName, {"tab_4"}, true},
+      {artifactPanel::kBandDir, "tab_51", {"tab_51"}, true},
+      {artifactPanel::kBandDir, "tab_52", {"tab_52"}, true},
+      {artifactPanel::kBandDir, "tab_53", {"tab_53"}, true},
+      {artifactPanel::kBandDir, "tab_54", {"tab_54"}, true},
+      {artifactPanel::kBandDir, "tab_55", {"tab_55"}, true},
   };
+}
+
+// Every artifact's figure: the tab plays the movement named after the set.
+std::vector<EffectSet> artifactFigures() {
+  std::vector<EffectSet> out;
+  for (const props::ArtifactRow& r : props::artifactprop().rows()) {
+    const std::string name = "shenqi_" + std::to_string(r.ArtifactID);
+    out.push_back({artifactPanel::kArmDir, name, {name}, true});
+  }
+  return out;
 }
 
 class EffectArt : public EquipPageFixture {
@@ -73,7 +95,10 @@ class EffectArt : public EquipPageFixture {
 
 TEST_F(EffectArt, EveryEffectTheScreensLoadShipsWithItsMovementsAndFrames) {
   auto& frames = director->spriteFrameCache();
-  for (const EffectSet& e : effectSets()) {
+  std::vector<EffectSet> sets = effectSets();
+  for (const EffectSet& e : artifactFigures()) sets.push_back(e);
+  ASSERT_EQ(sets.size(), effectSets().size() + 45);
+  for (const EffectSet& e : sets) {
     SCOPED_TRACE(e.dir + e.set);
     ASSERT_TRUE(ArmatureDataManager::getInstance().addArmatureFileInfo(e.dir + e.set + ".xml"));
     auto arm = Armature::create(e.set);
@@ -104,6 +129,16 @@ TEST_F(EffectArt, EveryEffectTheScreensLoadShipsWithItsMovementsAndFrames) {
                        itemPart->getArmatureData()->findMovement("tab_12_1")->frames) /
                       24.0;
   EXPECT_LT(step, 0.8);
+}
+
+TEST_F(EffectArt, EachArtifactFigureLooksItsOwn) {
+  std::set<std::string> pictures;
+  for (const EffectSet& e : artifactFigures()) {
+    auto png = fs::readResource(e.dir + e.set + ".png");
+    ASSERT_TRUE(png) << e.set;
+    pictures.insert(*png);
+  }
+  EXPECT_EQ(pictures.size(), artifactFigures().size());
 }
 
 TEST_F(EffectArt, AChartPlaysItsRealEffectToItsEndBeforeItCompletes) {
@@ -180,8 +215,11 @@ class EffectShots : public ::orv::app::test::KitFixture {
 TEST_F(EffectShots, EachEffectShowsMidwayAndOnlyTheLoopsPlayOn) {
   scene->addChild(engine::LayerColor::create({28, 30, 42, 255}, {1136, 640}));
   std::vector<EffectSet> sets;
+  // The artifact bands fill the tab's figure area, taller than a cell: the
+  // figures' picture shows them.
   for (const EffectSet& e : effectSets())
-    if (std::none_of(sets.begin(), sets.end(), [&](const EffectSet& s) { return s.dir == e.dir && s.set == e.set; }))
+    if (e.dir != artifactPanel::kBandDir &&
+        std::none_of(sets.begin(), sets.end(), [&](const EffectSet& s) { return s.dir == e.dir && s.set == e.set; }))
       sets.push_back(e);
   for (size_t i = 0; i < sets.size(); ++i) {
     const EffectSet& e = sets[i];
@@ -211,6 +249,34 @@ TEST_F(EffectShots, EachEffectShowsMidwayAndOnlyTheLoopsPlayOn) {
       EXPECT_LE(colours, 2u);
     }
   }
+}
+
+// The artifact figures side by side, each in a cell of its own, midway
+// through their idle movement, and under them the five level bands in cells
+// of the tab's figure area.
+TEST_F(EffectShots, EveryArtifactFigureAndLevelBandShows) {
+  scene->addChild(engine::LayerColor::create({28, 30, 42, 255}, {1136, 640}));
+  std::vector<std::pair<EffectSet, engine::Rect>> placed;
+  const std::vector<EffectSet> figures = artifactFigures();
+  for (size_t i = 0; i < figures.size(); ++i)
+    placed.push_back({figures[i], engine::Rect(8 + 75 * static_cast<float>(i % 15),
+                                               520 - 120 * static_cast<float>(i / 15), 75, 120)});
+  size_t band = 0;
+  for (const EffectSet& e : effectSets())
+    if (e.dir == artifactPanel::kBandDir)
+      placed.push_back({e, engine::Rect(20 + 220 * static_cast<float>(band++), 20, 160, 220)});
+  ASSERT_EQ(band, 5u);
+  for (const auto& [e, box] : placed) {
+    ASSERT_TRUE(ArmatureDataManager::getInstance().addArmatureFileInfo(e.dir + e.set + ".xml"));
+    auto arm = Armature::create(e.set);
+    if (e.dir == artifactPanel::kArmDir) arm->setScale(0.7f);
+    arm->setPosition((box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2);
+    scene->addChild(arm);
+    arm->getAnimation().play(e.movements.front(), engine::ArmatureAnimation::kLoopForever);
+  }
+  runFor(0.5);
+  frame();
+  for (const auto& [e, box] : placed) EXPECT_GT(shots.keep("artifact_figures.png", box), 40u) << e.set;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // break-down with its price and refund, the row tooltip and read-only.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,17 @@ TEST_F(ArtifactTab, TheRefundIsTheRebirthShareRoundedUp) {
   const std::string refund = HeroM->getFinalRate().ceil().toString();
   const std::string body = test::joinedText(dlg->text());
   EXPECT_NE(body.find(refund), std::string::npos) << body;
+}
+
+TEST_F(ArtifactTab, TheTraitNamesTheTablesPercentage) {
+  // Artifact 1 raises its maximum life by 25 % once its trait is active;
+  // the line reads so while it waits too (grey).
+  openTab({artifactHero(1, 40, 5)}, 0);
+  ASSERT_FALSE(af().getAwakeFlag());
+  const std::string trait = tab->traitLabel().getString();
+  EXPECT_EQ(trait.substr(trait.size() - 4), "+25%") << trait;
+  const auto c = tab->traitLabel().getTextColor();
+  EXPECT_EQ((std::array<int, 3>{c.r, c.g, c.b}), (std::array<int, 3>{120, 120, 120}));
 }
 
 TEST_F(ArtifactTab, NoBreakDownWhenTheScreenForbidsIt) {

@@ -51,6 +51,7 @@ std::shared_ptr<AwakenHeroList> AwakenHeroList::create(std::weak_ptr<AwakenHeroP
 void AwakenHeroList::build() {
   const Size screen = screenSize();
   setContentSize(screen);
+  setBackGroundColorType(BackGroundColorType::Solid);
   setBackGroundColor({0, 0, 0});
   setBackGroundColorOpacity(kBackdropOpacity);
   // The backdrop swallows touches: a tap beside the plate does nothing.
@@ -74,6 +75,7 @@ void AwakenHeroList::build() {
   auto bg = ui::ImageView::create(kPlate);
   bg->setScale9Enabled(true);
   bg->setContentSize({kPlateWidth, kPlateHeight});
+  bg->setAnchorPoint({0.5f, 0.5f});
   bg->setPosition({kPlateWidth / 2, kPlateHeight / 2});
   plate_->addChild(bg, 0);
   addChild(plate_);
@@ -88,6 +90,7 @@ void AwakenHeroList::build() {
   addHeading("觉醒英雄");
 
   auto closeBtn = ui::Button::create(kClose, kClosePressed);
+  closeBtn->setAnchorPoint({0.5f, 0.5f});
   closeBtn->setPosition({kPlateWidth - 10, kPlateHeight - 10});
   closeBtn->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
     if (t != ui::TouchEventType::Ended) return;
@@ -112,6 +115,7 @@ void AwakenHeroList::addHeading(const std::string& key) {
   const float half = text->getContentSize().width / 2;
   for (int side : {-1, 1}) {
     auto flower = ui::ImageView::create(kFlower);
+    flower->setAnchorPoint({0.5f, 0.5f});
     const float w = flower->getContentSize().width;
     flower->setPosition({kListWidth / 2 + static_cast<float>(side) * (half + kFlowerGap + w / 2), kHeadingHeight / 2});
     if (side < 0) flower->setFlippedX(true);

@@ -22,6 +22,7 @@
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
 #include "app/props/artifactbaseprop.h"
+#include "app/props/artifactprop.h"
 #include "app/props/artifactupgradeprop.h"
 #include "app/props/attrkindprop.h"
 #include "app/props/buildopenprop.h"
@@ -330,7 +331,10 @@ void artifactPanel::colourTrait() {
     return;
   }
   const props::AttrKindRow* kind = props::attrkindprop().getProp(af->getFinalAttrID());
-  trait_->setString((kind ? kind->Desc.pick() : std::string()) + "+" + af->getAddFinalAttrRate().toString() + "%");
+  // The table's percentage: the record's rate is the multiplier it applies.
+  const props::ArtifactRow* row = props::artifactprop().getProp(af->getHeroID());
+  trait_->setString((kind ? kind->Desc.pick() : std::string()) + "+" +
+                    std::to_string(row ? row->AddFinalAttrRate : 0) + "%");
   const Color3B c = af->getAwakeFlag() ? kTraitOn : kTraitOff;
   trait_->setTextColor(Color4B{c.r, c.g, c.b, 255});
   if (traitCaption_)
