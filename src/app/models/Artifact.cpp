@@ -215,15 +215,32 @@ void Artifact::setResArtfactAttrInfo(std::optional<bool> removeAwake) {
   }
 }
 
+void Artifact::notePartnerInGrids() {
+  if (!owner_ || readOnly_) return;
+  for (int id : resArtLst_) {
+    Hero* hero = linkedOwnHero(id);
+    Artifact* art = hero ? hero->getArtifactObj() : nullptr;
+    if (!art) continue;
+    for (int g = 1; g <= 4; ++g) {
+      ResGridRecord& rec = art->grids_[static_cast<size_t>(g - 1)];
+      if (rec.UnlockFlag == 0 || art->partnerOf(g) != heroID_) continue;
+      rec.Star = owner_->getData().star;
+      rec.ArtLvl = data_.lvl;
+    }
+  }
+}
+
 void Artifact::afAddAttr() {
   if (data_.lvl == 0) {
     resetAttr();
     setNeedMsToNext();
+    notePartnerInGrids();
     return;
   }
   setNeedMsToNext();
   setResGridAddValue();
   setResArtfactAttrInfo();
+  notePartnerInGrids();
 }
 
 void Artifact::setResGridInfo(const std::array<ResGridRecord, 4>& grids) {

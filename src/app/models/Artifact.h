@@ -66,6 +66,9 @@ class Artifact {
   void setResGridAddValue(std::optional<bool> removeAwake = std::nullopt);
   // Refreshes the artifacts that take this hero as a partner.
   void setResArtfactAttrInfo(std::optional<bool> removeAwake = std::nullopt);
+  // Writes this hero's star and artifact level into the unlocked grid
+  // records that name it, as the server keeps them after a change.
+  void notePartnerInGrids();
   void resetAttr();
   void setAwakeAttr();
   // Takes the awakening away: exactly what it added (the skills' shares too).

@@ -210,6 +210,30 @@ TEST_F(ArtifactRecord, PartnersBelowLevelTwentyFiveKeepTheirAmounts) {
   }
 }
 
+TEST_F(ArtifactRecord, APartnersNewLevelIsWrittenIntoTheUnlockedGridsThatNameIt) {
+  // Hero 19's grid 1 names hero 1 (unlocked); hero 12 names hero 1 on a
+  // locked grid, which keeps its record.
+  json nineteen = heroBlock(19, 10, 1, 30);
+  nineteen["ArtifactLvl"] = 1;
+  nineteen["ResHeroInfo"] = grids(3, 5, 1);
+  Hero& holder = own(nineteen);
+  json twelve = heroBlock(12, 10, 1, 30);
+  twelve["ArtifactLvl"] = 1;
+  twelve["ResHeroInfo"] = json::array({json{{"UnlockFlag", 0}, {"Star", 0}, {"ArtLvl", 0}}, json{{"UnlockFlag", 0}},
+                                       json{{"UnlockFlag", 0}}, json{{"UnlockFlag", 0}}});
+  Hero& locked = own(twelve);
+  json one = heroOne(35);
+  one["Star"] = 4;
+  Hero& partner = own(one);
+  partner.getArtifactObj()->setLvl(36);
+  partner.getArtifactObj()->afAddAttr();
+  EXPECT_EQ(holder.getArtifactObj()->getResGridInfo()[0], (ResGridRecord{1, 4, 36}));
+  for (const ResGridRecord& g : locked.getArtifactObj()->getResGridInfo()) EXPECT_EQ(g, ResGridRecord{});
+  partner.getArtifactObj()->setLvl(0);
+  partner.getArtifactObj()->afAddAttr();  // a break-down
+  EXPECT_EQ(holder.getArtifactObj()->getResGridInfo()[0], (ResGridRecord{1, 4, 0}));
+}
+
 TEST_F(ArtifactRecord, AReadOnlyGridWithoutAStarAddsNothing) {
   auto h = make(heroOne(35, grids(0, 30)), {.readOnly = true, .listens = false});
   EXPECT_EQ(values(*h->getArtifactObj()), (std::vector<double>{5600, 150, 12.5, 0}));
