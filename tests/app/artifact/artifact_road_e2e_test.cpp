@@ -5,7 +5,11 @@
 // once, holds it until the hero's own level stops it, and breaks the
 // artifact down for diamonds. After each step the client's artifact,
 // stones, diamonds and bag show what the server holds, and a second login
-// shows the same. The tab with its tooltip open is kept as a picture.
+// shows the same. At level 10 the resonance panel unlocks grid 2, raises the
+// star ceiling (partner 29 has seven stars) and refines the partner's
+// artifact from its grid; at the end a partner's icon switches the screen
+// to that hero. The tab with its tooltip open and the resonance panel with
+// an unlockable grid are kept as pictures.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +31,7 @@
 #include "app/props/artifactupgradeprop.h"
 #include "app/uikit2/Kit2Support.h"
 #include "app/uitab/common/InfoPanel.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/powerUp.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
@@ -34,6 +39,10 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactData.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactDialogBox.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/resonateItem.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/resonatePanel.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/resonateUpPanel.h"
+#include "app/uitab/heroAttr/heroArtifactResonate/unlockResonateBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
@@ -45,7 +54,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kAccount = "70707";
-constexpr int kHero = 19;
+constexpr int kHero = 19, kPartner = 29, kPartnerGrid = 2;
 constexpr int kUnlockStone = 38001, kRune = 38011, kShards = 30019;
 constexpr engine::Color3B kGrey{120, 120, 120};
 
@@ -55,6 +64,25 @@ class ArtifactRoad : public HeroScreenRoad {
  protected:
   Hero& hero() { return *HeroM->getHeroById(kHero); }
   Artifact& af() { return *hero().getArtifactObj(); }
+  Artifact& partnerAf() { return *HeroM->getHeroById(kPartner)->getArtifactObj(); }
+
+  // The resonance panel, opened by the tab's button when it is not open.
+  resonatePanel* openResonance(artifactPanel& tab) {
+    if (!tab.resonatePanelObj()) {
+      EXPECT_NE(tab.resonateButton(), nullptr);
+      if (!tab.resonateButton()) return nullptr;
+      tapMiddle(*tab.resonateButton());
+      runFor(0.5);
+    }
+    return tab.resonatePanelObj();
+  }
+  // Confirms the shown unlock or ceiling dialog with its OK button.
+  void confirmResonance(int dialogType) {
+    auto* box = firstOn<unlockResonateBox>(*runningScene());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->dialogType(), dialogType);
+    tapMiddle(*box->sBtn());
+  }
 
   // The detail screen of hero 19 on its artifact tab, chosen by its button.
   artifactPanel* openTab() {
@@ -120,6 +148,9 @@ class ArtifactRoad : public HeroScreenRoad {
       EXPECT_EQ(mine.Star, grids[g].value("Star", 0)) << "grid " << g + 1;
       EXPECT_EQ(mine.ArtLvl, grids[g].value("ArtLvl", 0)) << "grid " << g + 1;
     }
+    const json* partner = heroIn(rec, kPartner);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partnerAf().getData().lvl, (*partner)["ArtifactLvl"].get<int>());
     EXPECT_EQ(Player->getMagicStone(), rec["PlayerIf"]["MagicStone"].get<int64_t>());
     EXPECT_EQ(Player->getGold(), rec["PlayerIf"]["Gold"].get<int64_t>());
     std::set<int> ids = {kUnlockStone, kRune, kShards};
@@ -189,8 +220,58 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   runFor(1.0);
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
 
-  // (At level 10 grid 2 can be unlocked: the resonance panel's steps belong
-  // here, before the hold and the break-down move the artifact on.)
+  // ---- the resonance panel: grid 2 offers its unlock at level 10, and
+  // the ceiling box its first step (partner 29 has seven stars) ----
+  resonatePanel* panel = openResonance(*tab);
+  ASSERT_NE(panel, nullptr);
+  resonateItem& grid = panel->item(kPartnerGrid);
+  ASSERT_EQ(grid.state(), resonateItem::ENABEL_UNLOCK);
+  EXPECT_EQ(grid.reqCaption().getString(), "可解锁：");
+  ASSERT_EQ(panel->upPanel().shownCase(), resonateUpPanel::Case::Offer);
+  EXPECT_EQ(panel->upPanel().offerCount().getString(), std::to_string(BagM->getNumById(kUnlockStone)) + " / 10");
+  EXPECT_EQ(panel->traitLabel().getString(), "暴击伤害+30%");
+  {
+    const engine::Vec2 low = panel->convertToWorldSpace({0, 0});
+    const engine::Size size = panel->getContentSize();
+    EXPECT_GE(low.y, 0);  // whole on the screen
+    EXPECT_GT(shots.keep("resonance_panel_unlockable.png", engine::Rect(low.x, low.y, size.width, size.height)), 30u);
+  }
+  const int64_t stones38001 = BagM->getNumById(kUnlockStone);
+  tapMiddle(grid);
+  runFor(0.2);
+  ASSERT_NO_FATAL_FAILURE(confirmResonance(unlockResonateBox::kGridUnlock));
+  ASSERT_TRUE(until([&] { return af().getResGridInfo()[kPartnerGrid - 1].UnlockFlag != 0; }));
+  runFor(0.5);
+  EXPECT_EQ(BagM->getNumById(kUnlockStone), stones38001 - 2);
+  EXPECT_EQ(panel->item(kPartnerGrid).state(), resonateItem::UNLOCKED);
+  ASSERT_NO_FATAL_FAILURE(expectMirrored());
+
+  // The ceiling raise, and its toast half a second after the reply.
+  tapMiddle(panel->upPanel());
+  runFor(0.2);
+  ASSERT_NO_FATAL_FAILURE(confirmResonance(unlockResonateBox::kCeilingRaise));
+  ASSERT_TRUE(until([&] { return af().getArtifactStar() == 1; }));
+  runFor(0.7);
+  const std::vector<std::string> raised = toasts();
+  ASSERT_FALSE(raised.empty());
+  EXPECT_EQ(raised.back(), af().getData().name + "的共鸣属性有效提升至觉醒一阶");
+  EXPECT_EQ(BagM->getNumById(kUnlockStone), stones38001 - 2 - 10);
+  ASSERT_NO_FATAL_FAILURE(expectMirrored());
+
+  // A tap on grid 2's plus button refines partner 29's artifact (1903).
+  const int partnerLvl = partnerAf().getData().lvl;
+  stones = *Player->getMagicStone();
+  ASSERT_NE(panel->item(kPartnerGrid).plusButton(), nullptr);
+  tapMiddle(*panel->item(kPartnerGrid).plusButton());
+  ASSERT_TRUE(until([&] { return partnerAf().getData().lvl == partnerLvl + 1; }));
+  runFor(0.5);
+  stones -= need(partnerLvl + 1);
+  EXPECT_EQ(Player->getMagicStone(), stones);
+  EXPECT_EQ(af().getData().lvl, 10);  // the reply went to the partner, not the tab's artifact
+  ASSERT_NO_FATAL_FAILURE(expectMirrored());
+  tapMiddle(*tab->resonateButton());  // closes the panel
+  runFor(0.3);
+  EXPECT_EQ(tab->resonatePanelObj(), nullptr);
 
   // ---- held: a level after each reply, never sooner than 0.2 s, up to
   // the hero's own level, where the toast stops it ----
@@ -260,6 +341,16 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   EXPECT_EQ(tab->rows().value(2).getString(), "神器lv.10解锁");
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
   runFor(2.0);
+
+  // ---- a partner's icon switches the screen to that hero ----
+  panel = openResonance(*tab);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->item(kPartnerGrid).partnerIcon(), nullptr);
+  tapMiddle(*panel->item(kPartnerGrid).partnerIcon());
+  runFor(0.5);
+  // (The screen shows the hero's attribute tab: the artifact tab may be gone.)
+  ASSERT_NE(detail_->heroObj(), nullptr);
+  EXPECT_EQ(detail_->heroObj()->getData().id, kPartner);
 
   // ---- a second login reads the same from the server ----
   ASSERT_NO_FATAL_FAILURE(logInAgain(kAccount));

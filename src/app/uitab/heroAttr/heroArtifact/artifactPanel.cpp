@@ -1,5 +1,6 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -229,6 +230,13 @@ void artifactPanel::wireResonate() {
                                 });
 }
 
+std::string artifactPanel::traitText(const Artifact& af) {
+  const props::AttrKindRow* kind = props::attrkindprop().getProp(af.getFinalAttrID());
+  // The table's percentage: the record's rate is the multiplier it applies.
+  const props::ArtifactRow* row = props::artifactprop().getProp(af.getHeroID());
+  return (kind ? kind->Desc.pick() : std::string()) + "+" + std::to_string(row ? row->AddFinalAttrRate : 0) + "%";
+}
+
 void artifactPanel::onResonateBtn() {
   if (resonatePanel_) {
     closeResonatePanel();
@@ -240,10 +248,12 @@ void artifactPanel::onResonateBtn() {
   if (!layer) return;
   resonatePanel_ = resonatePanel::create(*this);
   if (!resonatePanel_) return;
-  // Beside the tab, growing out of its left edge.
+  // Beside the tab, growing out of its left edge; raised where the tab's
+  // middle would put its lower edge off the screen.
   const Vec2 at = convertToWorldSpace({0, getContentSize().height / 2});
+  const float half = resonatePanel_->getContentSize().height / 2;
   resonatePanel_->setAnchorPoint({1, 0.5f});
-  resonatePanel_->setPosition(at.x, at.y);
+  resonatePanel_->setPosition(at.x, std::max(at.y, half + kResonateMargin));
   resonatePanel_->setScaleX(0);
   layer->addChild(resonatePanel_, kResonateZ);
   resonatePanel_->show();
@@ -330,11 +340,7 @@ void artifactPanel::colourTrait() {
     trait_->setString("");
     return;
   }
-  const props::AttrKindRow* kind = props::attrkindprop().getProp(af->getFinalAttrID());
-  // The table's percentage: the record's rate is the multiplier it applies.
-  const props::ArtifactRow* row = props::artifactprop().getProp(af->getHeroID());
-  trait_->setString((kind ? kind->Desc.pick() : std::string()) + "+" +
-                    std::to_string(row ? row->AddFinalAttrRate : 0) + "%");
+  trait_->setString(traitText(*af));
   const Color3B c = af->getAwakeFlag() ? kTraitOn : kTraitOff;
   trait_->setTextColor(Color4B{c.r, c.g, c.b, 255});
   if (traitCaption_)

@@ -45,6 +45,7 @@ class artifactPanel : public HeroArtifactTabPart {
   static constexpr const char* kPanelOpenSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kPanelCloseSound = "res/common/sounds/effect/button/panel_2_close.mp3";
   static constexpr int kResonateZ = 10;
+  static constexpr float kResonateMargin = 4;
   static constexpr double kHoldPause = 0.2;
   static constexpr float kGrowthRise = 120;
 
@@ -59,6 +60,8 @@ class artifactPanel : public HeroArtifactTabPart {
   void setView();
   // The floating growth texts of the last recomputation, then ARTIFACT_LEVEL_UP.
   void textFly();
+  // The trait line: the final attribute's name and the table's percentage.
+  static std::string traitText(const Artifact& af);
   bool canUseBreakDown() const { return canUseBreakDown_; }
 
   // ---- what the rows and the grids use ----

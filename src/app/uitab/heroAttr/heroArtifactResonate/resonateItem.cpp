@@ -130,6 +130,7 @@ void resonateItem::build() {
   cost_ = rsGridLabel(*unlocked_, 18, resonate::kWhite, {252, kRsTopY});
   // The plus button's picture is its 120 by 100 touch area.
   plus_ = ui::Button::create(kRsPlus, kRsPlusPressed);
+  plus_->setAnchorPoint({0.5f, 0.5f});
   plus_->setPosition(kWidth - 50, kHeight / 2);
   plus_->setSwallowTouches(true);
   unlocked_->addChild(plus_, 3);

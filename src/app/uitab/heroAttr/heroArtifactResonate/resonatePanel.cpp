@@ -218,8 +218,7 @@ void resonatePanel::colourTrait() {
     trait_->setString("");
     return;
   }
-  const props::AttrKindRow* kind = props::attrkindprop().getProp(af->getFinalAttrID());
-  trait_->setString((kind ? kind->Desc.pick() : std::string()) + "+" + af->getAddFinalAttrRate().toString() + "%");
+  trait_->setString(artifactPanel::traitText(*af));
   const Color3B c = af->getAwakeFlag() ? kRsTraitOn : kRsTraitOff;
   trait_->setTextColor(Color4B{c.r, c.g, c.b, 255});
 }
