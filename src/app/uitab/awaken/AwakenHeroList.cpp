@@ -209,6 +209,9 @@ void AwakenHeroList::placeNext(const std::shared_ptr<Row>& row) {
   const HeroIconParams& p = row->toPlace[static_cast<size_t>(row->placed)];
   auto icon = myActorIconPlus::create(p);
   icon->setScale(kIconScale);
+  // Placed by its middle: an icon grows up and right from its corner, over
+  // the heading above and past the list's right edge.
+  icon->setAnchorPoint({0.5f, 0.5f});
   const float h = row->getContentSize().height;
   icon->setPosition({kIconGap / 2 + static_cast<float>(row->placed) * kIconGap, h / 2 + (row->awakened ? kAwakenedLift / 2 : 0)});
   icon->setTouchEnabled(true);
