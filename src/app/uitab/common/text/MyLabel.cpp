@@ -51,6 +51,15 @@ std::shared_ptr<engine::ui::Text> newOutline(const std::string& text, float size
   return newOutline(p);
 }
 
+std::shared_ptr<engine::ui::Text> newOutlineOn(engine::Node* host, float size, engine::Color3B color,
+                                               engine::Vec2 anchor, engine::Vec2 at) {
+  auto lab = newOutline(std::string(), size, color);
+  lab->setAnchorPoint(anchor);
+  lab->setPosition(at.x, at.y);
+  if (host) host->addChild(lab, 2);
+  return lab;
+}
+
 std::shared_ptr<engine::ui::Text> newOutline(LabelParams& p) {
   fillOutlineColor(p);
   auto label = create(p);

@@ -58,6 +58,11 @@ std::shared_ptr<engine::ui::Text> newOutline(LabelParams&& params = {});
 // An outlined label of the given text, size and colour.
 std::shared_ptr<engine::ui::Text> newOutline(const std::string& text, float size,
                                              engine::Color3B color = engine::Color3B::white());
+// An empty outlined label of that size and colour, anchored at `anchor`,
+// placed at `at` and added to `host` (when given) at z 2: a text a screen
+// fills later.
+std::shared_ptr<engine::ui::Text> newOutlineOn(engine::Node* host, float size, engine::Color3B color,
+                                               engine::Vec2 anchor, engine::Vec2 at);
 // As create, with the platform's shadow at (2, -2).
 std::shared_ptr<engine::ui::Text> newShadow(LabelParams& params);
 std::shared_ptr<engine::ui::Text> newShadow(LabelParams&& params = {});

@@ -21,17 +21,6 @@ namespace {
 
 constexpr Color3B kRowWhite{255, 255, 255}, kRowGrey{150, 150, 150}, kRowGreen{90, 230, 90}, kRowTitle{255, 214, 120};
 
-std::shared_ptr<ui::Text> rowLabel(ui::Widget* host, float size, Color3B color, Vec2 anchor, Vec2 at) {
-  LabelParams p;
-  p.size = size;
-  p.color = color;
-  auto lab = MyLabel::newOutline(p);
-  lab->setAnchorPoint(anchor);
-  lab->setPosition(at.x, at.y);
-  if (host) host->addChild(lab, 2);
-  return lab;
-}
-
 }  // namespace
 
 std::string roundedHalfUp(Decimal v) { return (v + Decimal::fromRaw(Decimal::kScale / 2)).floor().toString(); }
@@ -60,10 +49,12 @@ void artifactData::build(ui::Widget& root) {
     ui::Widget* plate = parts.find("Image_af_row_" + n + "_plate");
     ui::Widget* rate = parts.find("Panel_af_row_" + n + "_rate");
     const float h = line ? line->getContentSize().height : 44;
-    row.title = rowLabel(row.touch ? row.touch : line, kTitleSize, kRowTitle, {0, 0.5f}, {4, (row.touch ? 15.0f : h / 2)});
+    row.title = MyLabel::newOutlineOn(row.touch ? row.touch : line, kTitleSize, kRowTitle, {0, 0.5f},
+                                      {4, (row.touch ? 15.0f : h / 2)});
     const Size ps = plate ? plate->getContentSize() : Size{100, 36};
-    row.value = rowLabel(plate ? plate : line, kValueSize, kRowWhite, {0.5f, 0.5f}, {ps.width / 2, ps.height / 2});
-    row.rate = rowLabel(rate ? rate : line, kRateSize, kRowGreen, {0, 0.5f}, {2, 18});
+    row.value =
+        MyLabel::newOutlineOn(plate ? plate : line, kValueSize, kRowWhite, {0.5f, 0.5f}, {ps.width / 2, ps.height / 2});
+    row.rate = MyLabel::newOutlineOn(rate ? rate : line, kRateSize, kRowGreen, {0, 0.5f}, {2, 18});
     if (row.touch) {
       row.touch->setTouchEnabled(true);
       row.touch->setSwallowTouches(true);

@@ -59,14 +59,7 @@ constexpr int kRsNotOwnedFrame = 10;
 constexpr float kRsIconScale = 0.65f, kRsGoodsScale = 0.4f, kRsTextX = 92, kRsTopY = 60, kRsLowY = 24;
 
 std::shared_ptr<ui::Text> rsGridLabel(ui::Widget& host, float size, Color3B colour, Vec2 at) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  auto lab = MyLabel::newOutline(p);
-  lab->setAnchorPoint({0, 0.5f});
-  lab->setPosition(at.x, at.y);
-  host.addChild(lab, 2);
-  return lab;
+  return MyLabel::newOutlineOn(&host, size, colour, {0, 0.5f}, at);
 }
 
 void rsTintGrid(ui::Text& t, Color3B c) { t.setTextColor(Color4B{c.r, c.g, c.b, 255}); }

@@ -38,17 +38,6 @@ namespace {
 constexpr Color3B kRsPanelTitle{255, 214, 120}, kRsTraitOn{255, 60, 60}, kRsTraitOff{120, 120, 120};
 constexpr int kRsToastTag = 2101;
 
-std::shared_ptr<ui::Text> rsPanelLabel(ui::Widget* host, float size, Color3B colour, Vec2 anchor, Vec2 at) {
-  LabelParams p;
-  p.size = size;
-  p.color = colour;
-  auto lab = MyLabel::newOutline(p);
-  lab->setAnchorPoint(anchor);
-  lab->setPosition(at.x, at.y);
-  if (host) host->addChild(lab, 2);
-  return lab;
-}
-
 }  // namespace
 
 std::shared_ptr<resonatePanel> resonatePanel::create(artifactPanel& tab) {
@@ -87,11 +76,13 @@ bool resonatePanel::build(artifactPanel& tab) {
     bg->setSwallowTouches(true);
   }
   const Size titleSize = titleHost ? titleHost->getContentSize() : Size{};
-  title_ = rsPanelLabel(titleHost, 24, kRsPanelTitle, {0.5f, 0.5f}, {titleSize.width / 2, titleSize.height / 2});
+  title_ =
+      MyLabel::newOutlineOn(titleHost, 24, kRsPanelTitle, {0.5f, 0.5f}, {titleSize.width / 2, titleSize.height / 2});
   const Size traitSize = traitHost ? traitHost->getContentSize() : Size{};
-  condition_ = rsPanelLabel(traitHost, 18, kRsTraitOff, {0.5f, 0.5f}, {traitSize.width / 2, traitSize.height * 0.72f});
-  traitCaption_ = rsPanelLabel(traitHost, 19, kRsTraitOff, {0, 0.5f}, {20, traitSize.height * 0.28f});
-  trait_ = rsPanelLabel(traitHost, 19, kRsTraitOff, {0, 0.5f}, {20, traitSize.height * 0.28f});
+  condition_ =
+      MyLabel::newOutlineOn(traitHost, 18, kRsTraitOff, {0.5f, 0.5f}, {traitSize.width / 2, traitSize.height * 0.72f});
+  traitCaption_ = MyLabel::newOutlineOn(traitHost, 19, kRsTraitOff, {0, 0.5f}, {20, traitSize.height * 0.28f});
+  trait_ = MyLabel::newOutlineOn(traitHost, 19, kRsTraitOff, {0, 0.5f}, {20, traitSize.height * 0.28f});
   condition_->setString(getLangTxt("拥有4个5星 共鸣英雄解锁"));
   traitCaption_->setString(getLangTxt("最终特质："));
   trait_->setPosition(20 + traitCaption_->getContentSize().width, traitSize.height * 0.28f);

@@ -31,14 +31,7 @@ constexpr const char* kRsBoxBadge = "res/uitab/uiHeroAttr/textures/resonate_badg
 constexpr int kRsTopCeiling = 5, kRsAwakeStar = 5;
 
 std::shared_ptr<ui::Text> rsBoxLabel(ui::Widget& host, float size, Vec2 anchor, Vec2 at) {
-  LabelParams p;
-  p.size = size;
-  p.color = resonate::kGrey;
-  auto lab = MyLabel::newOutline(p);
-  lab->setAnchorPoint(anchor);
-  lab->setPosition(at.x, at.y);
-  host.addChild(lab, 2);
-  return lab;
+  return MyLabel::newOutlineOn(&host, size, resonate::kGrey, anchor, at);
 }
 
 void rsTintBox(ui::Text& t, Color3B c) { t.setTextColor(Color4B{c.r, c.g, c.b, 255}); }
