@@ -11,7 +11,7 @@
 #include "app/common/LangM.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleReadyNew/campaignLineUp.h"
-#include "app/uitab/lineup/outSideLineup.h"
+#include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "base/Log.h"
 
 namespace orv::app {

@@ -14,7 +14,7 @@
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battlePrepare/coopLoadingData.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
-#include "app/uitab/lineup/outSideLineup.h"
+#include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "app/uitab/privateShop/shopTime.h"
 #include "base/Log.h"
 #include "base/Runtime.h"

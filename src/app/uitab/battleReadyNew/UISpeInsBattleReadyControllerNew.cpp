@@ -15,7 +15,7 @@
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/campaignLineUp.h"
 #include "app/uitab/common/KitStandIns.h"
-#include "app/uitab/lineup/outSideLineup.h"
+#include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "base/Log.h"
 
 namespace orv::app {

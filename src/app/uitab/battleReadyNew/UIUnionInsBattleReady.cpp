@@ -20,7 +20,7 @@
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/costDialongBox/union/costUnionSweepDB.h"
-#include "app/uitab/lineup/outSideLineup.h"
+#include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/core/Director.h"

@@ -1,13 +1,12 @@
 #pragma once
-// The fight launcher of the screens that fight with a saved line-up (the
-// pre-battle screens): it checks the line-up before the fight and starts
-// the mode's fight.
+// The fight launcher of a mode's saved line-up, over the line-up model: the
+// screens that fight with a saved line-up (the pre-battle screens) make one
+// per attempt, and the line-up screen's editing model builds on it.
 //
-// numWaring(): with no hero lined up, a dialog offers the line-up screen;
-// with fewer heroes than the mode allows at the player's level and fewer
-// than could be lined up, a dialog shows the line-up and fights on OK;
-// otherwise it fights at once. Fighting sets the fight line-up and, for the
-// campaign and the special trials, launches the stage: an elite or special
+// numWaring() (the model's check): with no hero lined up, a dialog offers
+// the line-up screen; with free places, a dialog shows the line-up and
+// fights on OK; otherwise it fights at once. Fighting sets the fight
+// line-up and, for the campaign and the special trials, launches the stage: an elite or special
 // stage without a try left today stops with a toast, too little stamina
 // with the stamina dialog; else msgid_P_INSTP_REQ goes out, and its reply
 // starts the battle, runs the caller's callback and closes the caller's
@@ -20,13 +19,14 @@
 // it, stops with a toast; otherwise the mode's loading layer goes on the
 // caller's layer (the invasion's invisible) and sends the start request.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
+#include "app/uitab/lineup/fmt/heroFmt.h"
 #include "app/uitab/lineup/selectHero/sortHeroLst.h"
 
 namespace orv::app {
@@ -41,7 +41,7 @@ struct OutSideLineupParams {
   std::optional<PvpLoadingData> loadingData;
 };
 
-class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
+class outSideLineup : public heroFmt {
  public:
   static constexpr int kDialogZ = 999;
   static constexpr const char* kFightSound = "fight";
@@ -50,11 +50,6 @@ class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
   static std::shared_ptr<outSideLineup> create(OutSideLineupParams params);
   explicit outSideLineup(OutSideLineupParams params);
 
-  // True when the line-up was full and the fight start ran; nothing when a
-  // dialog asks first.
-  std::optional<bool> numWaring();
-  // The mode's saved line-up.
-  LineUp savedLineUp() const;
   // The heroes of a line-up, in slot order.
   static std::vector<SlotRecord> heroesOf(const LineUp& lineUp);
   // Whether the mode's fight is a stage of the instance table.
@@ -62,15 +57,20 @@ class outSideLineup : public std::enable_shared_from_this<outSideLineup> {
   // The loading layer the last co-operative fight put up, while it lives.
   basePvpLoading* loadingLayer() const { return lastLoading_.get(); }
 
+ protected:
+  std::shared_ptr<outSideLineup> self() { return std::static_pointer_cast<outSideLineup>(shared_from_this()); }
+  // The mode's fight start, run once the fight line-up is set.
+  void fightStart();
+
+  OutSideLineupParams p_;
+
  private:
-  void next(const LineUp& lineUp);
   void stageLaunch();
   void evilLaunch();
   void unionLaunch();
   // The mode's loading layer, sending its start request.
   std::shared_ptr<basePvpLoading> lastLoading_;
   void onStageReply(nlohmann::json& ack);
-  OutSideLineupParams p_;
 };
 
 }  // namespace orv::app

@@ -1,4 +1,4 @@
-#include "app/uitab/lineup/outSideLineup.h"
+#include "app/uitab/lineup/fmt/outSideLineup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +15,10 @@
 #include "app/common/LangM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/HeroLineupMaxNum.h"
-#include "app/models/instance/InsObj.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/models/instance/InsObj.h"
 #include "app/models/union/UnionM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitStandIns.h"
@@ -33,11 +33,13 @@ std::shared_ptr<outSideLineup> outSideLineup::create(OutSideLineupParams params)
   return std::make_shared<outSideLineup>(std::move(params));
 }
 
-outSideLineup::outSideLineup(OutSideLineupParams params) : p_(std::move(params)) {}
-
-LineUp outSideLineup::savedLineUp() const {
-  if (!FmtM) return LineUp();
-  return p_.fmtTyp == LINEUP_TYPE_INS ? FmtM->getNormal() : FmtM->get(p_.fmtTyp);
+outSideLineup::outSideLineup(OutSideLineupParams params)
+    : heroFmt(params.fmtTyp, params.uiC, params.limitData), p_(std::move(params)) {
+  // The table is the launcher's own and only the launcher runs it (a dialog
+  // that runs it later holds the launcher), so its entries reach it directly.
+  eventMap.next = [this] { fightStart(); };
+  eventMap.notFull = [this] { launchNotFull(); };
+  eventMap.zero = [this] { launchZero(); };
 }
 
 std::vector<SlotRecord> outSideLineup::heroesOf(const LineUp& lineUp) {
@@ -53,60 +55,12 @@ bool outSideLineup::isStageMode() const {
     case FMT_MID_SPE_MAN_INS:
     case FMT_MID_SPE_KNIFE_INS:
     case FMT_MID_SPE_WOMAN_INS:
-    case FMT_MID_SPE_MAGIC_INS:
-      return true;
-    default:
-      return false;
+    case FMT_MID_SPE_MAGIC_INS: return true;
+    default: return false;
   }
 }
 
-std::optional<bool> outSideLineup::numWaring() {
-  const LineUp lineUp = savedLineUp();
-  const std::vector<SlotRecord> heroes = heroesOf(lineUp);
-  const int count = static_cast<int>(heroes.size());
-  const int level = Player ? Player->getLvl() : 1;
-  const int maxNum =
-      heroLineupMaxNumProp ? heroLineupMaxNumProp->getMaxNum(level, p_.fmtTyp) : HeroLineupMaxNum::kBelowEveryStep;
-  const int eligible = static_cast<int>(sortHeroLst::getAllCanLineupHeroLst(p_.limitData).size());
-  auto screen = p_.uiC.lock();
-  auto layer = screen ? screen->getLayer() : nullptr;
-  if (count > 0 && (count >= maxNum || count >= eligible)) {
-    next(lineUp);
-    return true;
-  }
-  if (!layer) {
-    logError("outSideLineup: no screen for the line-up question; nothing is fought");
-    return std::nullopt;
-  }
-  auto self = shared_from_this();
-  if (count == 0) {
-    const int mode = p_.fmtTyp;
-    const std::optional<int> sex = p_.limitData.sex;
-    auto db = LineupDB::create(nullptr, nullptr, p_.uiC);
-    db->setEvent([mode, sex] {
-      if (!MenuM) return;
-      nlohmann::json limit = nullptr;
-      if (sex) limit = {{"sex", *sex}};
-      MenuM->lineup(mode, limit);
-    });
-    db->doViewInit(std::vector<std::string>{getLangTxt("本次战斗无任何英雄上阵，无法开启战斗"),
-                                            getLangTxt("是否进入战斗布阵") + "？"});
-    layer->addChild(db, kDialogZ);
-    return std::nullopt;
-  }
-  auto row = fmtIcon::create(p_.fmtTyp);
-  row->setFmt(heroes);
-  auto db = LineupDB::create(nullptr, nullptr, p_.uiC);
-  db->setEvent([self, lineUp] { self->next(lineUp); });
-  db->doViewInit(std::vector<std::string>{getLangTxt("本次战斗上阵英雄未满"), std::to_string(maxNum), getLangTxt("人"),
-                                          ",", getLangTxt("是否确定战斗"), "？"},
-                 row);
-  layer->addChild(db, kDialogZ);
-  return std::nullopt;
-}
-
-void outSideLineup::next(const LineUp& lineUp) {
-  if (FmtM) FmtM->setFight(lineUp);
+void outSideLineup::fightStart() {
   if (isStageMode()) {
     stageLaunch();
     return;
@@ -127,8 +81,7 @@ void outSideLineup::next(const LineUp& lineUp) {
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   logInfo("outSideLineup: mode %d starts its fight from its own screen", p_.fmtTyp);
 }
@@ -201,9 +154,9 @@ void outSideLineup::stageLaunch() {
     logError("outSideLineup: no session or screen; instance %d (%d) is not fought", id, sid);
     return;
   }
-  auto self = shared_from_this();
+  auto me = self();
   NetworkM->registerMsg(
-      MsgID::msgid_P_INSTP_ACK, [self](int32_t, uint32_t, int32_t, MsgData& ack) { self->onStageReply(ack); },
+      MsgID::msgid_P_INSTP_ACK, [me](int32_t, uint32_t, int32_t, MsgData& ack) { me->onStageReply(ack); },
       screen.get());
   nlohmann::json mcry{{"HirePID", 0}, {"HeroID", 0}};
   if (FmtM) {
