@@ -3,11 +3,13 @@
 #include "app/common/LangM.h"
 
 #include "app/common/GlobalHelpers.h"
-#include "app/uitab/common/MenuBars.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/MenuBars.h"
 #include "app/uitab/maincity/UIMainMenuController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::screens_test {
@@ -86,6 +88,16 @@ TEST_F(ScreenBars, EveryBarAskedForComesOnItsOwnFrame) {
   EXPECT_TRUE(bar(p->uiResMenu)->seekByName("magicStoneBtn")->isVisible());
   EXPECT_FALSE(bar(p->uiResMenu)->seekByName("bsoulBtn")->isVisible());
   EXPECT_EQ(doneWith.size(), 1u);
+  // The bar's buttons read the player's language and its counts are numbers.
+  auto* pay = bar(p->uiResMenu)->seekByNameAs<engine::ui::Button>("Pay");
+  ASSERT_NE(pay, nullptr);
+  EXPECT_EQ(pay->getTitleText(), getLangTxt("充值"));
+  EXPECT_EQ(bar(p->uiResMenu)->seekByNameAs<engine::ui::Button>("SignIn")->getTitleText(), getLangTxt("签到"));
+  for (const char* count : {"coinNum", "goldNum", "magicStoneNum", "bsoulNum"}) {
+    auto* text = bar(p->uiResMenu)->seekByNameAs<engine::ui::Text>(count);
+    ASSERT_NE(text, nullptr) << count;
+    EXPECT_NE(text->getString().find_first_of("0123456789"), std::string::npos) << count;
+  }
 }
 
 TEST_F(ScreenBars, AScreenClosedBeforeTheFourthFrameGetsNoMoreBarsAndNoCallback) {

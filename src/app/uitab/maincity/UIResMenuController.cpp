@@ -5,7 +5,9 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangM.h"
 #include "app/models/Player.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
@@ -13,6 +15,7 @@ namespace orv::app {
 void UIResMenuController::onEnter() {
   refresh();
   auto* layout = uiWidget();
+  if (layout) setTitles(*layout);
   if (!layout || !ObjNotificationM) return;
   // Tied to the bar's layout, so the subscriptions end with the bar.
   std::weak_ptr<UIController> self = weak_from_this();
@@ -33,6 +36,14 @@ void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {
     signIn->addClickEventListener([](engine::ui::Widget&) {
       if (MenuM) MenuM->clickSignIn();
     });
+}
+
+void UIResMenuController::setTitles(engine::ui::Widget& layout) {
+  const std::pair<const char*, const char*> titles[] = {{menu_bar::kPayButton, "充值"},
+                                                        {menu_bar::kSignInButton, "签到"}};
+  for (const auto& [name, text] : titles)
+    if (auto* button = dynamic_cast<engine::ui::Button*>(layout.seekByName(name)))
+      button->setTitleText(getLangTxt(text));
 }
 
 void UIResMenuController::setButtonEnabled(const char* name, bool on) {
@@ -56,6 +67,8 @@ void UIResMenuController::refresh() {
   std::string vitText = std::to_string(vit);
   if (auto* vitM = Player->getVitM(); vitM && vitM->getMaxVit() > 0) vitText += "/" + std::to_string(vitM->getMaxVit());
   put(kVitText, vitText);
+  put(kMagicStoneText, std::to_string(Player->getMagicStone().value_or(0)));
+  put(kBsoulText, std::to_string(Player->getBsoul()));
 }
 
 void UIResMenuController::showButton(const char* name, bool on) {

@@ -18,6 +18,8 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
   static constexpr const char* kCoinText = "coinNum";
   static constexpr const char* kGoldText = "goldNum";
   static constexpr const char* kVitText = "vitNum";
+  static constexpr const char* kMagicStoneText = "magicStoneNum";
+  static constexpr const char* kBsoulText = "bsoulNum";
 
   const char* className() const override { return kClassName; }
   void onEnter() override;
@@ -28,12 +30,15 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
   void showBsoulBtn(bool on) override { showButton(kBsoulButton, on); }
   // The top-up ("Pay") and sign-in ("SignIn") buttons: enabled and shown, or neither.
   void setButtonEnabled(const char* name, bool on) override;
-  // Writes the record's coins, diamonds and stamina ("now/cap") into the bar.
+  // Writes the record's coins, diamonds, stamina ("now/cap"), magic stones
+  // and battle souls into the bar.
   void refresh();
 
  private:
   void showButton(const char* name, bool on);
   void bindPayAndSignIn(engine::ui::Widget& layout);
+  // The top-up and sign-in titles in the player's language.
+  void setTitles(engine::ui::Widget& layout);
 };
 
 }  // namespace orv::app
