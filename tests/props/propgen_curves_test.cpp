@@ -248,6 +248,10 @@ TEST(PropGenMonsters, TheShippedTableIsItsContent) {
   EXPECT_TRUE(orv::app::props::MonsterProp::load(g.text, "generated").ok());
   // The chosen cells name the rows' coefficients, never a macro.
   EXPECT_NE(g.chosen.find("ID 10030: HP \"return 800 + (40 + L / 2) * L * 3\""), std::string::npos);
+  // The texts chosen for the heroes fought as monsters, in both languages.
+  EXPECT_NE(g.chosen.find("ID 20005: Name_EN \"Frostwhisper\""), std::string::npos);
+  EXPECT_NE(g.chosen.find("ID 22005: Name_CN \"霜语者(精英)\""), std::string::npos);
+  EXPECT_NE(g.chosen.find("ID 20036: Desc_EN \"An epic hero: "), std::string::npos);
   EXPECT_EQ(g.chosen.find('@'), std::string::npos);
 }
 
