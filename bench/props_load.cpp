@@ -2,7 +2,8 @@
 // check, compile every formula, build every index. Target: at most 20 ms.
 // The skill mechanics table alone, every hook compiled: at most 25 ms for
 // its 341 rows (heroes, forms and monster models). The resonance partner
-// table, 180 ten-step star formulas: at most 5 ms. One lookup of a row: at
+// table, 180 ten-step star formulas: at most 5 ms. The monster table, 227
+// rows of 22 level formulas each: at most 15 ms. One lookup of a row: at
 // most 20 ns, without allocating (the props tests count it). One evaluation
 // of the threshold hurt hook of row 3.1, or of the hit-index hook of row
 // 44.0: at most 200 ns.
@@ -15,6 +16,7 @@
 #include "app/props/TableRegistry.h"
 #include "app/props/artresonanceheroattrprop.h"
 #include "app/props/core/TableSet.h"
+#include "app/props/monsterprop.h"
 #include "app/props/skilldataprop.h"
 #include "platform/FileSystem.h"
 
@@ -60,6 +62,22 @@ void BM_LoadArtResonanceHeroAttrProp(benchmark::State& state) {
   state.SetLabel(std::to_string(rows) + " rows");
 }
 BENCHMARK(BM_LoadArtResonanceHeroAttrProp)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMonsterProp(benchmark::State& state) {
+  namespace props = orv::app::props;
+  const auto text = orv::fs::readResource(props::tableFileName(props::MonsterProp::kName));
+  if (!text) std::abort();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    auto loaded = props::MonsterProp::load(*text, "monsterprop.json");
+    if (!loaded.ok()) std::abort();
+    rows = loaded.table->rowCount();
+    benchmark::DoNotOptimize(loaded);
+  }
+  if (rows != 227) std::abort();
+  state.SetLabel(std::to_string(rows) + " rows");
+}
+BENCHMARK(BM_LoadMonsterProp)->Unit(benchmark::kMillisecond);
 
 // Lookups over the monster models' keys, a miss among them.
 void BM_GetPropOfTheMonsterRows(benchmark::State& state) {
