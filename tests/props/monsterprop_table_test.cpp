@@ -143,9 +143,9 @@ const std::vector<Base>& bases() {
       {10034, 10034, 2, 2, 60, 130, 2, pairOf(8)},  {10035, 10035, 1, 2, 55, 110, 1, pairOf(12)},
       {10036, 10036, 2, 2, 65, 120, 2, pairOf(12)}, {10037, 10037, 1, 1, 65, 130, 1, pairOf(6)},
       {10038, 10038, 3, 1, 60, 125, 2, pairOf(4)},  {10039, 10039, 3, 1, 65, 150, 3, pairOf(10)},
-      {10040, 10040, 2, 2, 60, 135, 3, pairOf(3)},  {10041, 10041, 1, 2, 55, 115, 2, pairOf(4)},
+      {10040, 10040, 2, 2, 60, 135, 3, pairOf(6)},  {10041, 10041, 1, 2, 55, 115, 2, pairOf(4)},
       {10042, 10042, 3, 2, 25, 165, 2, pairOf(8)},  {10043, 10043, 1, 1, 60, 110, 1, pairOf(4)},
-      {10044, 10044, 2, 2, 70, 130, 2, pairOf(2)},  {10045, 10045, 3, 1, 75, 160, 3, pairOf(6)},
+      {10044, 10044, 2, 2, 70, 130, 2, pairOf(2)},  {10045, 10045, 3, 1, 75, 160, 3, pairOf(3)},
       {10046, 10046, 1, 2, 60, 130, 1, pairOf(3)},  {10047, 10047, 2, 2, 55, 110, 2, pairOf(2)},
       {10048, 10048, 2, 2, 65, 145, 2, pairOf(3)},  {10049, 10049, 3, 1, 70, 145, 2, pairOf(4)},
       {11006, 1006, 1, 2, 53, 110, 2, pairOf(3)},
@@ -263,10 +263,12 @@ TEST(MonsterTable, HoldsTheFamiliesKeysWithTheKeyAsIdAndItsModelsRowsElsewhere) 
     EXPECT_NE(c.ModelID, CALLER_MIN_ID) << c.ID;
     EXPECT_NE(c.ModelID, MONSTER_MIN_ID) << c.ID;
   }
+  // These families end at 14038; the later rows have their own checks.
   std::sort(keys.begin(), keys.end());
+  keys.erase(std::find_if(keys.begin(), keys.end(), [](int k) { return k >= 14039; }), keys.end());
   EXPECT_EQ(keys, expectedKeys());
   EXPECT_EQ(keys.size(), 130u);
-  for (int gap : {10000, 10029, 10050, 10499, 10501, 11005, 11007, 12026, 12029, 12050, 13005, 14026, 14029, 14039})
+  for (int gap : {10000, 10029, 10050, 10499, 10501, 11005, 11007, 12026, 12029, 12050, 13005, 14026, 14029})
     EXPECT_FALSE(monsterprop().getProp(gap)) << gap;
 }
 
@@ -752,6 +754,9 @@ TEST(MonsterTable, EliteCopiesFollowTheirBasesByTheEliteRule) {
       // The second batch departs: no 5 on MArmor (13006 keeps its base's),
       // raised attack multipliers, magic attacks mostly without a constant.
       EXPECT_EQ(ec.mArmor.a, key == 13006 ? 5 : 0) << key;
+      // MArmor's multiplier is the base's but in five rows.
+      const bool ownMArmor = key == 12032 || key == 12034 || key == 12036 || key == 12039 || key == 12041;
+      EXPECT_EQ(tidy(ec.mArmor.b) == tidy(bc.mArmor.b), !ownMArmor) << key;
       if (key == 13006) {
         EXPECT_NEAR(ec.hp.b, 3 * bc.hp.b, 1e-9);
         EXPECT_EQ(ec.attack.b, bc.attack.b);

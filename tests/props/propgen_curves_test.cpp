@@ -91,7 +91,12 @@ TEST_F(PropGenCurves, RefusesAnUnknownMacroOrAnArgumentOutsideItsRungsAndMakesNo
   };
   const Case cases[] = {
       {R"j({"rows": [{"ID": 1, "Hit": "@wobble(2)"}]})j", "x.json: ID 1, column Hit: \"@wobble(2)\": @wobble is not a curve"},
-      {R"j({"rows": [{"ID": 1, "Hit": "@hit(4)"}]})j", "x.json: ID 1, column Hit: \"@hit(4)\": @hit takes a rung of 1, 2 or 3"},
+      {R"j({"rows": [{"ID": 1, "Hit": "@hit(5)"}]})j", "x.json: ID 1, column Hit: \"@hit(5)\": @hit takes a rung of 1 to 4"},
+      {R"j({"rows": [{"ID": 1, "PDeArmor": "@pen(2.5)"}]})j", "x.json: ID 1, column PDeArmor: \"@pen(2.5)\": @pen takes a rung of 1 to 4"},
+      {R"j({"rows": [{"ID": 1, "Hit": "@hp(2200, 70)"}]})j", "x.json: ID 1, column Hit: \"@hp(2200, 70)\": @hp takes the parameters (a, b, c)"},
+      {R"j({"rows": [{"ID": 1, "Hit": "@attack(70)"}]})j", "x.json: ID 1, column Hit: \"@attack(70)\": @attack takes the parameters (a, c)"},
+      {R"j({"rows": [{"ID": 1, "Hit": "@armour"}]})j", "x.json: ID 1, column Hit: \"@armour\": @armour takes the parameters (a, b)"},
+      {R"j({"rows": [{"ID": 1, "Hit": "@crit(1, 2)"}]})j", "x.json: ID 1, column Hit: \"@crit(1, 2)\": @crit takes the parameters (k)"},
       {R"j({"rows": [{"ID": 1, "Dodge": "@dodge(0)"}]})j", "x.json: ID 1, column Dodge: \"@dodge(0)\": @dodge takes a rung"},
       {R"j({"rows": [{"ID": 1, "AddHurt": "@addhurt(5, 20)"}]})j", "x.json: ID 1, column AddHurt: \"@addhurt(5, 20)\": @addhurt takes one of the pairs"},
       {R"j({"rows": [{"ID": 1, "AddHurt": "@late(2)"}]})j", "x.json: ID 1, column AddHurt: \"@late(2)\": @late takes no arguments"},
@@ -127,7 +132,47 @@ TEST(PropGenCurveCatalogue, EveryCurveHasItsOwnIdAndCompiles) {
     EXPECT_TRUE(ids.insert(c.id).second) << c.id;
     EXPECT_TRUE(orv::app::props::evaluateFormula(c.text, "L", 60)) << c.id << ": " << c.text;
   }
-  EXPECT_EQ(ids.size(), 12u + 8u + 1u + 5u + 1u);
+  EXPECT_EQ(ids.size(), 16u + 8u + 1u + 5u + 1u);
+}
+
+// The fourth rung of each family and the shapes of a monster row's primary
+// columns, at the levels around their steps.
+TEST_F(PropGenCurves, TheFourthRungAndTheShapesExpandToTheirCurves) {
+  dir.write("content/curveprop/rows.json", R"j({"rows": [
+    {"ID": 1, "Hit": "@hit(4)", "Dodge": "@dodge(4)", "PDeCrit": "@decrit(4)", "PDeArmor": "@pen(4)"},
+    {"ID": 2, "Hit": "@hp(2200, 70, 2)", "Dodge": "@attack(100, 1.35)", "PDeCrit": "@armour(5, 4.5)", "PDeArmor": "@crit(2.5)",
+     "MDeArmor": "@hp(1450, 70, 0.95)"}
+  ]})j");
+  Generated g = run();
+  ASSERT_TRUE(g.ok()) << g.faults.front();
+  struct Case {
+    std::size_t row;
+    const char* column;
+    double level, want;
+  };
+  const Case cases[] = {
+      {0, "Hit", 1, 6},         {0, "Hit", 59, 354},        {0, "Hit", 60, 360},       {0, "Hit", 74, 500},
+      {0, "Hit", 75, 510},      {0, "Hit", 80, 580},        {0, "Dodge", 1, 4},        {0, "Dodge", 74, 331},
+      {0, "Dodge", 75, 337.5},  {0, "Dodge", 80, 382.5},    {0, "PDeCrit", 1, 8},      {0, "PDeCrit", 60, 480},
+      {0, "PDeCrit", 75, 690},  {0, "PDeArmor", 54, 0},     {0, "PDeArmor", 55, 200},  {0, "PDeArmor", 74, 485},
+      {0, "PDeArmor", 75, 500}, {0, "PDeArmor", 80, 650},   {1, "Hit", 60, 14200},     {1, "Hit", 1, 2341},
+      {1, "Dodge", 75, 1112.5}, {1, "PDeCrit", 10, 50},     {1, "PDeArmor", 60, 150},  {1, "MDeArmor", 1, 1516.975},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(cellAt(g, c.row, c.column, c.level), c.want) << c.row << " " << c.column << " " << c.level;
+}
+
+// A key outside the table's key sets is refused with its file and key, and
+// nothing is made.
+TEST_F(PropGenCurves, RefusesAKeyOutsideTheKeySets) {
+  std::string banded = kCurveDefaults;
+  banded.insert(banded.find("\"columns\""), "\"keySets\": [{\"units\": [[20001, 20038], [20040, 20043]]}],\n  ");
+  dir.write("content/curveprop/defaults.json", banded);
+  dir.write("content/curveprop/rows.json", R"j({"rows": [{"ID": 20038, "Hit": "@hit(4)"}, {"ID": 20039, "Hit": "@hit(4)"}]})j");
+  Generated g = run();
+  ASSERT_FALSE(g.ok());
+  EXPECT_TRUE(g.text.empty());
+  EXPECT_NE(g.faults[0].find("rows.json: ID 20039: the key is outside the table's key sets"), std::string::npos)
+      << g.faults[0];
 }
 
 // A partner's star steps: a base on its schedule, rounded half up star by
@@ -203,6 +248,10 @@ TEST(PropGenMonsters, TheShippedTableIsItsContent) {
   EXPECT_TRUE(orv::app::props::MonsterProp::load(g.text, "generated").ok());
   // The chosen cells name the rows' coefficients, never a macro.
   EXPECT_NE(g.chosen.find("ID 10030: HP \"return 800 + (40 + L / 2) * L * 3\""), std::string::npos);
+  // The texts chosen for the heroes fought as monsters, in both languages.
+  EXPECT_NE(g.chosen.find("ID 20005: Name_EN \"Frostwhisper\""), std::string::npos);
+  EXPECT_NE(g.chosen.find("ID 22005: Name_CN \"霜语者(精英)\""), std::string::npos);
+  EXPECT_NE(g.chosen.find("ID 20036: Desc_EN \"An epic hero: "), std::string::npos);
   EXPECT_EQ(g.chosen.find('@'), std::string::npos);
 }
 

@@ -46,26 +46,33 @@ std::string piecewise(const std::vector<Piece>& p) {
   return s + " end";
 }
 
-// The rungs of the tertiary columns, lowest first.
-const std::array<std::vector<Piece>, 3> kHit = {{
+// The rungs of the tertiary columns, lowest first; each lies strictly above
+// the one below at every level (penetration from 55, where all start).
+constexpr int kRungs = 4;
+using Rungs = std::array<std::vector<Piece>, kRungs>;
+const Rungs kHit = {{
     {{0, 0, 2}, {60, 120, 3}},
-    {{0, 0, 3}, {60, 180, 6}},
-    {{0, 0, 4}, {60, 240, 8}, {75, 360, 10}},
-}};
-const std::array<std::vector<Piece>, 3> kDodge = {{
-    {{0, 0, 1.5}, {60, 90, 2}},
-    {{0, 0, 2}, {60, 120, 4}},
-    {{0, 0, 2.5}, {60, 150, 5}, {75, 225, 6.5}},
-}};
-const std::array<std::vector<Piece>, 3> kDeCrit = {{
     {{0, 0, 3}, {60, 180, 6}},
     {{0, 0, 4}, {60, 240, 8}, {75, 360, 10}},
     {{0, 0, 6}, {60, 360, 10}, {75, 510, 14}},
 }};
-const std::array<std::vector<Piece>, 3> kPen = {{
+const Rungs kDodge = {{
+    {{0, 0, 1.5}, {60, 90, 2}},
+    {{0, 0, 2}, {60, 120, 4}},
+    {{0, 0, 2.5}, {60, 150, 5}, {75, 225, 6.5}},
+    {{0, 0, 4}, {60, 240, 6.5}, {75, 337.5, 9}},
+}};
+const Rungs kDeCrit = {{
+    {{0, 0, 3}, {60, 180, 6}},
+    {{0, 0, 4}, {60, 240, 8}, {75, 360, 10}},
+    {{0, 0, 6}, {60, 360, 10}, {75, 510, 14}},
+    {{0, 0, 8}, {60, 480, 14}, {75, 690, 20}},
+}};
+const Rungs kPen = {{
     {{0, 0, 0}, {55, 100, 5}, {75, 200, 15}},
     {{0, 0, 0}, {55, 150, 8}, {75, 310, 20}},
     {{0, 0, 0}, {55, 180, 10}, {75, 380, 25}},
+    {{0, 0, 0}, {55, 200, 15}, {75, 500, 30}},
 }};
 
 // 0 below 55, then start + slope × (L − 55).
@@ -87,7 +94,7 @@ constexpr std::pair<double, double> kPairs[] = {{1.5, 26}, {2, 25}, {3, 24}, {4,
 constexpr std::array<std::array<int, 4>, 3> kProfiles = {{{1, 2, 2, 1}, {1, 1, 1, 1}, {2, 1, 1, 2}}};
 constexpr std::array<std::array<int, 4>, 3> kEliteProfiles = {{{2, 3, 3, 2}, {2, 2, 2, 2}, {3, 2, 2, 3}}};
 
-Curve rung(const char* column, const std::array<std::vector<Piece>, 3>& rungs, int n) {
+Curve rung(const char* column, const Rungs& rungs, int n) {
   return Curve{std::string(column) + std::to_string(n), piecewise(rungs[static_cast<std::size_t>(n - 1)])};
 }
 
@@ -126,6 +133,34 @@ bool parse(const std::string& macro, std::string& name, std::vector<double>& arg
   return true;
 }
 
+// The shapes of a monster row's primary columns, with the row's own
+// parameters: nothing and no fault when `name` is no shape.
+std::optional<Curve> shapeMacro(const std::string& macro, const std::string& name, const std::vector<double>& args,
+                                std::string& fault) {
+  struct Shape {
+    const char* name;
+    const char* parameters;
+    std::size_t count;
+  } const shapes[] = {{"hp", "a, b, c", 3}, {"attack", "a, c", 2}, {"armour", "a, b", 2}, {"crit", "k", 1}};
+  for (const Shape& s : shapes) {
+    if (name != s.name) continue;
+    if (args.size() != s.count) {
+      fault = "\"" + macro + "\": @" + name + " takes the parameters (" + s.parameters + ")";
+      return std::nullopt;
+    }
+    std::string id = name + "(";
+    for (std::size_t i = 0; i < args.size(); ++i) id += (i ? "," : "") + num(args[i]);
+    id += ")";
+    std::string text;
+    if (name == "hp") text = "return " + num(args[0]) + " + (" + num(args[1]) + " + L / 2) * L * " + num(args[2]);
+    else if (name == "attack") text = "return " + num(args[0]) + " + (2.5 + L / 10) * L * " + num(args[1]);
+    else if (name == "armour") text = "return " + num(args[0]) + " + L * " + num(args[1]);
+    else text = "return L * " + num(args[0]);
+    return Curve{id, text};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Curve> cellMacro(const std::string& macro, std::string& fault) {
@@ -136,18 +171,19 @@ std::optional<Curve> cellMacro(const std::string& macro, std::string& fault) {
     return std::nullopt;
   }
   if (isStarStepMacro(name)) return starStepMacro(macro, name, args, fault);
-  struct Rungs {
+  struct Family {
     const char* name;
-    const std::array<std::vector<Piece>, 3>* rungs;
-  } const rungNames[] = {{"hit", &kHit}, {"dodge", &kDodge}, {"decrit", &kDeCrit}, {"pen", &kPen}};
-  for (const Rungs& r : rungNames) {
-    if (name != r.name) continue;
-    if (args.size() != 1 || (args[0] != 1 && args[0] != 2 && args[0] != 3)) {
-      fault = "\"" + macro + "\": @" + name + " takes a rung of 1, 2 or 3";
+    const Rungs* rungs;
+  } const families[] = {{"hit", &kHit}, {"dodge", &kDodge}, {"decrit", &kDeCrit}, {"pen", &kPen}};
+  for (const Family& f : families) {
+    if (name != f.name) continue;
+    if (args.size() != 1 || args[0] != std::floor(args[0]) || args[0] < 1 || args[0] > kRungs) {
+      fault = "\"" + macro + "\": @" + name + " takes a rung of 1 to 4";
       return std::nullopt;
     }
-    return rung(r.name, *r.rungs, static_cast<int>(args[0]));
+    return rung(f.name, *f.rungs, static_cast<int>(args[0]));
   }
+  if (std::optional<Curve> s = shapeMacro(macro, name, args, fault); s || !fault.empty()) return s;
   if (name == "addhurt") {
     if (args.size() == 2)
       for (const auto& [x, z] : kPairs)
@@ -201,7 +237,7 @@ std::optional<std::map<std::string, Curve>> rowMacro(const std::string& name, in
 
 std::vector<Curve> catalogue() {
   std::vector<Curve> all;
-  for (int n = 1; n <= 3; ++n) {
+  for (int n = 1; n <= kRungs; ++n) {
     all.push_back(rung("hit", kHit, n));
     all.push_back(rung("dodge", kDodge, n));
     all.push_back(rung("decrit", kDeCrit, n));

@@ -4,7 +4,11 @@
 // formula texts, so a table file never needs macro support.
 //
 // A cell macro stands for one curve:
-//   @hit(n), @dodge(n), @decrit(n), @pen(n)   the rungs n = 1 to 3
+//   @hit(n), @dodge(n), @decrit(n), @pen(n)   the rungs n = 1 to 4
+//   @hp(a, b, c)                              a + (b + L/2) × L × c
+//   @attack(a, c)                             a + (2.5 + L/10) × L × c
+//   @armour(a, b)                             a + L × b
+//   @crit(k)                                  k × L
 //   @addhurt(x, z)                            x × L below 55, then 55x + z(L − 55)
 //   @late                                     0 below 55, then 125 + 25(L − 55)
 //   @vampire, @hpref, @critv, @dechurt, @deccrithurt   the common tertiaries
@@ -21,8 +25,8 @@
 // heroes fought as monsters name the same curves by rung counted from the
 // top: H3, H2, H1 are hit1 to hit3; D3 to D1 dodge1 to dodge3; C3 to C1
 // decrit1 to decrit3; A3 to A1 pen1 to pen3; A0 is zero; U1 late, U2
-// addhurt(3,24) and U3 addhurt(2,25). Their fourth rung (H4, D4, C4, A4) is
-// theirs alone and joins the catalogue with them.
+// addhurt(3,24) and U3 addhurt(2,25); H4, D4, C4 and A4 are hit4 to pen4.
+// The shapes are no curves of the catalogue: their parameters are the row's.
 #include <map>
 #include <optional>
 #include <string>
