@@ -74,23 +74,9 @@ props::MonsterColorAttrProp colourTable() {
   return t.ok() ? std::move(*t.table) : props::MonsterColorAttrProp{};
 }
 
-// Rows of the bands the builder is asked about, on the curves the real rows
-// use: a second copy over its base model, and a hero fought as a monster.
-// Their numbers are the fixture's; what the builder does with them is not.
+// The shipped rows with a colour table of the test's own (its colour lines
+// start afresh) and skill texts of the test's own for the models asked about.
 struct Builder {
-  props::MonsterProp monsters = monsterTable({
-      rowOf(10039, 10039, {}),
-      rowOf(14039, 10039, {{"HP", std::string("return 450 + (40 + L / 2) * L * 2")},
-                           {"PAttack", std::string("return 90 + (2.5 + L / 10) * L * 1.6")},
-                           {"PCrit", std::string("return L * 3")}}),
-      rowOf(20005, 5, {{"CareerID", 2}, {"MPType", 2},
-                       {"HP", std::string("return 1500 + (70 + L / 2) * L * 2.5")},
-                       {"MAttack", std::string("return 60 + (2.5 + L / 10) * L * 2.2")},
-                       {"PArmor", std::string("return 10 + L * 4")}, {"MArmor", std::string("return 5 + L * 3.5")},
-                       {"PCrit", std::string("return L * 1")}, {"MCrit", std::string("return L * 2")},
-                       {"Hit", std::string("if L < 60 then return 4 * L elseif L < 75 then return 240 + 8 * (L - 60) "
-                                           "else return 360 + 10 * (L - 75) end")}}),
-  });
   props::MonsterColorAttrProp colours = colourTable();
   // Skill texts by model: all four slots active unless a test says otherwise.
   std::map<std::pair<int, int>, props::SkillRow> texts;
@@ -98,7 +84,6 @@ struct Builder {
 
   Builder() {
     t = MonsterTables::shipped();
-    t.monsters = &monsters;
     t.colours = &colours;
     for (int model : {10039, 5})
       for (int slot = 1; slot <= 4; ++slot) texts[{model, slot}] = skill(0);
@@ -118,7 +103,12 @@ struct Builder {
     EXPECT_TRUE(d) << id;
     return d.value_or(UnitBattleData{});
   }
-  const props::MonsterRow& row(int id) const { return *monsters.getProp(id); }
+  static const props::MonsterRow& row(int id) {
+    const props::MonsterRow* r = props::monsterprop().getProp(id);
+    EXPECT_NE(r, nullptr) << id;
+    static const props::MonsterRow none;
+    return r ? *r : none;
+  }
 };
 
 struct MonsterBuilder : ::testing::Test, Builder {};
@@ -215,21 +205,26 @@ TEST_F(MonsterBuilder, AHeroFoughtAsAMonsterTakesItsHerosGrowthAndTheConversionB
     return v + w.*gain * d.Attr1.Wit;
   };
   const double rate = 1.5;
-  EXPECT_EQ(d.Attr2.HP, converted(1500 + (70 + 30.0) * 60 * 2.5, &G::HP) * rate);
-  EXPECT_EQ(d.Attr2.MAttack, converted(60 + (2.5 + 6.0) * 60 * 2.2, &G::MAttack) * rate);
+  EXPECT_EQ(d.Attr2.HP, converted(1500 + (70 + 30.0) * 60 * 1.4, &G::HP) * rate);
+  EXPECT_EQ(d.Attr2.MAttack, converted(100 + (2.5 + 6.0) * 60 * 1.8, &G::MAttack) * rate);
   EXPECT_EQ(d.Attr2.PAttack, converted(0, &G::PAttack) * rate);
-  EXPECT_EQ(d.Attr2.PArmor, converted(10 + 60 * 4, &G::PArmor) * rate);
-  EXPECT_EQ(d.Attr2.MArmor, converted(5 + 60 * 3.5, &G::MArmor) * rate);
-  EXPECT_GT(d.Attr2.HP, (1500 + 100.0 * 60 * 2.5) * rate);  // the conversion is scaled too
+  EXPECT_EQ(d.Attr2.PArmor, converted(0 + 60 * 5, &G::PArmor) * rate);
+  EXPECT_EQ(d.Attr2.MArmor, converted(5 + 60 * 4.5, &G::MArmor) * rate);
+  EXPECT_GT(d.Attr2.HP, 9900 * rate);  // the conversion is scaled too
   // The crit: the second group's (converted, never rated) is the third's.
   const unitbuild::Attr2Built attr2 = getAttr2(t, r, d.Attr1, 60, 40);
   EXPECT_EQ(attr2.attr, d.Attr2);
   EXPECT_EQ(d.Attr3.PCrit, attr2.PCrit);
-  EXPECT_EQ(d.Attr3.PCrit, converted(60, &G::PCrit));
+  EXPECT_EQ(d.Attr3.PCrit, converted(0, &G::PCrit));
+  // A physical hero's crit: its curve plus the conversion, the same at every colour.
+  const UnitBattleData wraith = built(20043, 60, 40, 3);
+  EXPECT_GT(wraith.Attr3.PCrit, 60 * 5);
+  EXPECT_EQ(built(20043, 60, 10, 3).Attr3.PCrit, wraith.Attr3.PCrit);
+  EXPECT_EQ(getAttr2(t, row(20043), wraith.Attr1, 60, 40).PCrit, wraith.Attr3.PCrit);
   EXPECT_EQ(built(20005, 60, 10, 3).Attr3.PCrit, d.Attr3.PCrit);
   // The magic crit is the plain curve: the conversion does not reach the third group.
-  EXPECT_EQ(d.Attr3.MCrit, 120);
-  EXPECT_EQ(d.Attr3.Hit, 240);
+  EXPECT_EQ(d.Attr3.MCrit, 60 * 3.5);
+  EXPECT_EQ(d.Attr3.Hit, 180);
 }
 
 TEST_F(MonsterBuilder, TheThirdGroupIsEighteenCurvesUnscaledAndNineZeros) {
@@ -262,15 +257,15 @@ TEST_F(MonsterBuilder, TheThirdGroupIsEighteenCurvesUnscaledAndNineZeros) {
   const UnitBattleData d = built(20005, 60, 50, 2);
   EXPECT_EQ(d.Attr2.MvSpeed, getAttr3(row(20005), 60).MvSpeed);
   EXPECT_EQ(d.Attr2.AtkSpeed, getAttr3(row(20005), 60).AtkSpeed);
-  EXPECT_EQ(d.Attr2.MvSpeed, 120);
-  EXPECT_EQ(d.Attr2.AtkSpeed, 60);
+  EXPECT_EQ(d.Attr2.MvSpeed, 135);
+  EXPECT_EQ(d.Attr2.AtkSpeed, 65);
 }
 
 TEST_F(MonsterBuilder, ALevelValueIsTheFormulaAtTheLevelOrThePlainNumber) {
   EXPECT_EQ(getLvlAttr(row(14039).HP, 60), 8850);
   EXPECT_EQ(getLvlAttr(row(14039).MAttack, 60), 0);
   EXPECT_EQ(getLvlAttr(row(14039).HP, 0), 450);
-  EXPECT_EQ(getLvlAttr(row(14039).MvSpeed, 60), 120);
+  EXPECT_EQ(getLvlAttr(row(14039).MvSpeed, 60), 150);
   EXPECT_EQ(getLvlAttr(props::LevelFormula(7.5), 99), 7.5);
 }
 
@@ -309,7 +304,7 @@ TEST_F(MonsterBuilder, EveryCallGivesANewRecordAndNoRowIsWritten) {
   second.MPSkill[0] = 0;
   EXPECT_NE(first, second);
   EXPECT_EQ(built(20005, 60, 40, 3), first);
-  EXPECT_EQ(getLvlAttr(row(20005).HP, 60), 1500 + 100.0 * 60 * 2.5);
+  EXPECT_EQ(getLvlAttr(row(20005).HP, 60), 9900);
 }
 
 TEST_F(MonsterBuilder, AnIdWithoutARowGivesNothingWithItsLine) {
@@ -340,18 +335,18 @@ TEST_F(MonsterBuilder, TheModelOfAMonsterIdIsItsRowsModel) {
 // In battle a hero fought as a monster is a hero to the engine: the hero's
 // own row, its row position and starting hate; a monster model keeps the
 // back-row rate and the default hate.
-struct MonsterBuilderUnits : test::UnitBattle, Builder {};
+struct MonsterBuilderUnits : test::UnitBattle {};
 
 TEST_F(MonsterBuilderUnits, AHeroFoughtAsAMonsterIsAHeroToTheEngine) {
   setup.side1.HeroIf.push_back(test::unitRecord(1, 1, 1000, BPos{300, 150}));
-  UnitBattleData hero = built(20005, 30, 20, 2);
+  UnitBattleData hero = getBattleData(20005, 30, 20, 2).value_or(UnitBattleData{});
   hero.FmtIdx = 1;
   hero.Pos = BPos{700, 150};
-  auto base = getBattleData(10039, 30, 20, 1);
-  ASSERT_TRUE(base);
-  base->FmtIdx = 2;
-  base->Pos = BPos{740, 150};
-  setup.side2.HeroIf = {hero, *base};
+  auto copy = getBattleData(14039, 30, 20, 1);
+  ASSERT_TRUE(copy);
+  copy->FmtIdx = 2;
+  copy->Pos = BPos{740, 150};
+  setup.side2.HeroIf = {hero, *copy};
   orv::test::LogCapture log;
   ASSERT_TRUE(enter());
   frames(2);
@@ -363,9 +358,21 @@ TEST_F(MonsterBuilderUnits, AHeroFoughtAsAMonsterIsAHeroToTheEngine) {
   EXPECT_EQ(theirs(1).getMonsterID(), 20005);
   EXPECT_EQ(theirs(1).posType(), five->PosType);
   EXPECT_EQ(theirs(1).defaultHateValue(), five->InitHateValue);
+  // The hero's own skills; the copy fights with its base model's.
+  for (int slot : {0, 1, 2}) {
+    ASSERT_NE(theirs(1).skill(slot), nullptr) << slot;
+    EXPECT_EQ(theirs(1).skill(slot)->prop().HeroID, 5) << slot;
+  }
   EXPECT_TRUE(theirs(2).isMonster());
+  EXPECT_EQ(theirs(2).getHID(), 10039);
+  EXPECT_EQ(theirs(2).getMonsterID(), 14039);
   EXPECT_EQ(theirs(2).posType(), 0);
   EXPECT_EQ(theirs(2).defaultHateValue(), BHero::kDefaultHate);
+  EXPECT_EQ(copy->SkillLv, (std::array<double, 4>{30, 0, 0, 0}));  // the model has no skill 2
+  for (int slot : {0, 1}) {
+    ASSERT_NE(theirs(2).skill(slot), nullptr) << slot;
+    EXPECT_EQ(theirs(2).skill(slot)->prop().HeroID, 10039) << slot;
+  }
 }
 
 }  // namespace

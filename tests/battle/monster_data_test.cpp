@@ -129,7 +129,7 @@ TEST(MonsterBattleData, DefaultsAreLevel1Colour10Star1AndANegativeLevelIsTakenAs
 }
 
 TEST(MonsterBattleData, AnIdWithoutARowGivesNothingWithItsLine) {
-  for (int id : {10029, 10000, 12026, 14039, 99999, 0, -1}) {
+  for (int id : {10029, 10000, 12026, 14050, 99999, 0, -1}) {
     orv::test::LogCapture log;
     EXPECT_FALSE(getBattleData(id, 10, 10, 1)) << id;
     ASSERT_EQ(log.errors().size(), 1u) << id;
