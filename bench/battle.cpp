@@ -23,7 +23,9 @@
 //  - heroes 1 to 10 against heroes 11 to 20 at level 60, colour 40 and skill
 //    level 10, fighting with the shipped skill rows for 300 s with a typed
 //    no-op sink: at most 40 ms, and 0 allocations in frames without a birth
-//    or a new status effect; the same for heroes 26 to 47.
+//    or a new status effect; the same for heroes 26 to 47;
+//  - ten level-75 heroes against ten elite heroes fought as monsters at
+//    colour 40 for 300 s: at most 40 ms.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -299,6 +301,35 @@ void BM_BattleTenHeroesAgainstTheBossAndItsSummons300s(benchmark::State& state) 
   runShippedRows300s(state, monstersAgainst({10500}, 10));
 }
 BENCHMARK(BM_BattleTenHeroesAgainstTheBossAndItsSummons300s)->Unit(benchmark::kMillisecond);
+
+// Ten level-75 heroes against ten elite heroes fought as monsters (across
+// 22001 to 22045) at colour 40, each side casting its heroes' shipped skills:
+// at most 40 ms for 300 s.
+void BM_BattleTenLevel75HeroesAgainstTenEliteHeroesColour40_300s(benchmark::State& state) {
+  BattleSetup s;
+  s.side1.PlayerID = 1001;
+  s.side2.PlayerID = 0;
+  for (int i = 1; i <= 10; ++i) {
+    UnitBattleData u = fighter(i, i, 40'000'000, 110);
+    u.Lvl = 75;
+    u.Color = 40;
+    u.SkillLv = {10, 10, 10, 10};
+    u.MPSkill = {};
+    s.side1.HeroIf.push_back(u);
+  }
+  int fmt = 0;
+  for (int id : {22001, 22005, 22010, 22015, 22020, 22025, 22030, 22035, 22040, 22045}) {
+    auto m = orv::app::battle::monster::getBattleData(id, 75, 40, 1);
+    if (!m) std::abort();
+    m->FmtIdx = ++fmt;
+    m->Attr2.HP *= 100;  // the fight lasts its 300 s
+    s.side2.HeroIf.push_back(*m);
+  }
+  s.params.insID = {101, 1};
+  s.seeds = {20240103, 9};
+  runShippedRows300s(state, s);
+}
+BENCHMARK(BM_BattleTenLevel75HeroesAgainstTenEliteHeroesColour40_300s)->Unit(benchmark::kMillisecond);
 
 // The same battle with three lasting status effects on every unit (attack
 // up, a 20 % slow, control immunity), put on before the clock starts: the

@@ -1,6 +1,7 @@
 // The monster table and its battle-data builder. Targets: loading the table
 // (130 rows, 22 formulas each) at most 10 ms; the battle record of one row at
-// most 3 us; the records of a 20-monster wave at most 60 us.
+// most 3 us; of a hero fought as a monster at star 5 (five star rows summed)
+// at most 4 us; the records of a 20-monster wave at most 60 us.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,6 +31,12 @@ void BM_MonsterBattleDataOfOneRow(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(battle::monster::getBattleData(tables, 12030, 75, 40, 3));
 }
 BENCHMARK(BM_MonsterBattleDataOfOneRow)->Unit(benchmark::kMicrosecond);
+
+void BM_MonsterBattleDataOfAHeroFoughtAsAMonsterAtStar5(benchmark::State& state) {
+  const battle::monster::MonsterTables tables = battle::monster::MonsterTables::shipped();
+  for (auto _ : state) benchmark::DoNotOptimize(battle::monster::getBattleData(tables, 20005, 75, 40, 5));
+}
+BENCHMARK(BM_MonsterBattleDataOfAHeroFoughtAsAMonsterAtStar5)->Unit(benchmark::kMicrosecond);
 
 // A wave as an instance fields it: the shipped tables looked up per monster.
 void BM_MonsterBattleDataOfATwentyMonsterWave(benchmark::State& state) {

@@ -112,13 +112,13 @@ TEST(MonsterBattleData, SkillSlotsByColourAndEnergySkillsByTheModelsRows) {
   }
 }
 
-TEST(MonsterBattleData, DefaultsAreLevel1Colour10Star1AndALevelBelow1IsTakenAs1) {
+TEST(MonsterBattleData, DefaultsAreLevel1Colour10Star1AndANegativeLevelIsTakenAs1) {
   orv::test::LogCapture log;
   const UnitBattleData d = built(10030);
   EXPECT_EQ(std::make_tuple(d.Lvl, d.Color, d.Star), std::make_tuple(1, 10, 1));
   EXPECT_EQ(d.SkillLv, (std::array<double, 4>{1, 0, 0, 0}));
   EXPECT_TRUE(log.errors().empty());
-  for (int low : {0, -7}) {
+  for (int low : {-1, -7}) {
     log.clear();
     const UnitBattleData at = built(10030, low);
     EXPECT_EQ(at.Lvl, 1) << low;
@@ -196,7 +196,8 @@ TEST(MonsterBattleData, StatisticsAreTheFormulasPlusStarConversionTimesTheColour
   // The trial boss gains hero 2's star growth; a star of 0 gives none.
   EXPECT_GT(built(10027, 60, 30, 3).Attr1.Forza, 0);
   EXPECT_EQ(built(10027, 60, 30, 0).Attr1, UnitAttr1{});
-  EXPECT_EQ(built(10027, 60, 30, -2).Attr1, UnitAttr1{});
+  // A negative star is a caller's fault and takes the default star 1.
+  EXPECT_EQ(built(10027, 60, 30, -2).Attr1, built(10027, 60, 30, 1).Attr1);
 }
 
 TEST(MonsterBattleData, TheWorldBossGrowsHalfAMillionHpALevelAtTheExtremes) {

@@ -112,5 +112,66 @@ TEST(WaveFixtures, TheLaterModelsAndTheBossStandAsTheBuilderMakesThem) {
   }
 }
 
+// The second copies and the heroes fought as monsters, plain and elite: the
+// line-ups at colours 10 to 40 and stars 1 to 5 are the builder's records of
+// the shipped rows, the later waves name rows at the instance's colour and
+// star, and each band is sent whole.
+TEST(WaveFixtures, TheCopiesAndTheHeroesFoughtAsMonstersStandAsTheBuilderMakesThem) {
+  std::set<int> copies, heroes, elites;
+  for (int id = 14039; id <= 14049; ++id) copies.insert(id);
+  for (int n = 1; n <= 45; ++n)
+    if (n != 39 && n != 44) {
+      heroes.insert(20000 + n);
+      elites.insert(22000 + n);
+    }
+  struct Fx {
+    const char* name;
+    int level;
+    const std::set<int>& ids;
+  };
+  for (const Fx& fx : {Fx{"waves_copies_l60.json", 60, copies}, Fx{"waves_heroes_l30.json", 30, heroes},
+                       Fx{"waves_heroes_l60.json", 60, heroes}, Fx{"waves_elite_heroes_l75.json", 75, elites},
+                       Fx{"waves_elite_heroes_l80.json", 80, elites}}) {
+    SCOPED_TRACE(fx.name);
+    const auto f = waveFixture(fx.name);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->setup.skills);
+    EXPECT_EQ(f->setup.side1.HeroIf.size(), 10u);
+    const InstanceRecord& ins = f->setup.entry.instance;
+    EXPECT_EQ(ins.MonsterLvl, fx.level);
+    EXPECT_GE(ins.MonsterColor, 10);
+    EXPECT_LE(ins.MonsterColor, 40);
+    std::set<int> sent, colours, stars;
+    for (const UnitBattleData& u : f->setup.side2.HeroIf) {
+      const std::string what = std::to_string(u.monsterID());
+      auto want = monster::getBattleData(u.monsterID(), fx.level, u.Color, u.Star);
+      ASSERT_TRUE(want) << what;
+      EXPECT_EQ(u.ID, want->ID) << what;
+      EXPECT_EQ(u.SkillLv, want->SkillLv) << what;
+      EXPECT_EQ(u.MPSkill, want->MPSkill) << what;
+      EXPECT_EQ(u.Attr1, want->Attr1) << what;
+      for (auto [got, w, name] : {std::tuple{u.Attr2.HP, want->Attr2.HP, "HP"}, {u.Attr2.PAttack, want->Attr2.PAttack, "PAttack"},
+                                  {u.Attr2.MAttack, want->Attr2.MAttack, "MAttack"}, {u.Attr2.PArmor, want->Attr2.PArmor, "PArmor"},
+                                  {u.Attr2.MArmor, want->Attr2.MArmor, "MArmor"}, {u.Attr3.PCrit, want->Attr3.PCrit, "PCrit"},
+                                  {u.Attr3.Hit, want->Attr3.Hit, "Hit"}, {u.Attr3.MDeArmor, want->Attr3.MDeArmor, "MDeArmor"},
+                                  {u.Attr3.AddHurt, want->Attr3.AddHurt, "AddHurt"}})
+        expectNear(got, w, what + " " + name);
+      sent.insert(u.monsterID());
+      colours.insert(u.Color);
+      stars.insert(u.Star);
+    }
+    EXPECT_EQ(colours, (std::set<int>{10, 20, 30, 40}));
+    EXPECT_EQ(stars, (std::set<int>{1, 2, 3, 4, 5}));
+    props::MonsterCfgRecord cfg;
+    ASSERT_EQ(props::readMonsterCfg(ins.MonsterCfg, cfg), "");
+    EXPECT_EQ(cfg.fmt.size(), f->setup.side2.HeroIf.size());
+    for (const props::MonsterWaveEntry& e : cfg.timing) {
+      EXPECT_TRUE(props::monsterprop().getProp(e.ID)) << e.ID;
+      sent.insert(e.ID);
+    }
+    EXPECT_EQ(sent, fx.ids);
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::battle

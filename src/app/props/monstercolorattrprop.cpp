@@ -30,7 +30,7 @@ LoadResult<MonsterColorAttrProp> MonsterColorAttrProp::load(std::string_view tex
 
 double MonsterColorAttrProp::attrRate(int colour) const {
   if (const MonsterColorAttrRow* row = getProp(colour)) return row->AttrRate;
-  orv::logError("color:%d monstercolorattrprop not cfg!", colour);
+  if (reportedColours_.insert(colour).second) orv::logError("color:%d monstercolorattrprop not cfg!", colour);
   return 1;
 }
 

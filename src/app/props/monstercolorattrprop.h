@@ -1,6 +1,7 @@
 #pragma once
 // How a quality colour scales a built unit: the rate applied to the HP,
 // attacks and armours of monsters and summons of that colour.
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,13 @@ class MonsterColorAttrProp : public KeyedTable<MonsterColorAttrRow, 1> {
   static constexpr std::string_view kName = "monstercolorattrprop";
   static LoadResult<MonsterColorAttrProp> load(std::string_view text, const std::string& file);
 
-  // The colour's rate; 1 with the line "color:<colour> monstercolorattrprop
-  // not cfg!" when the colour has no row.
+  // The colour's rate; 1 when the colour has no row, with the line
+  // "color:<colour> monstercolorattrprop not cfg!" the first time that colour
+  // is asked of this table (a wave of one colour builds many units).
   double attrRate(int colour) const;
+
+ private:
+  mutable std::set<int> reportedColours_;
 };
 
 const MonsterColorAttrProp& monstercolorattrprop();

@@ -215,6 +215,9 @@ TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {
       {10005, "res/common/texture/head/actor/10005.png"},  // a base monster is its own model
       {12005, "res/common/texture/head/actor/10005.png"},  // its elite copy shows the base's model
       {10027, "res/common/texture/head/actor/2.png"},      // the trial boss, on hero 2's model
+      {20005, "res/common/texture/head/actor/5.png"},      // a hero fought as a monster is its hero
+      {22043, "res/common/texture/head/actor/43.png"},     // and so is its elite form
+      {14041, "res/common/texture/head/actor/10041.png"},  // a second copy shows its base's model
       {12, "res/common/texture/head/actor/12.png"},
       {1005, "res/common/texture/head/actor/1005.png"},    // no row: its own (missing) picture
       {99999, "res/common/texture/head/actor/99999.png"},  // the same for a monster

@@ -56,11 +56,11 @@ Conversion::Conversion(const Tables& t, int careerId, int mpType, const UnitAttr
   }
 }
 
-double Conversion::of(double props::Attr1to2Row::*gain) const {
-  double sum = 0;
+double Conversion::onto(double base, double props::Attr1to2Row::*gain) const {
+  double value = base;
   for (const Primary& p : primaries_)
-    if (p.per) sum += (*p.per).*gain * p.amount;
-  return sum;
+    if (p.per) value += (*p.per).*gain * p.amount;
+  return value;
 }
 
 double colourRate(const Tables& t, int colour) { return t.colours ? t.colours->attrRate(colour) : 1; }

@@ -46,7 +46,9 @@ UnitAttr1 starAttributes(const Tables& t, int modelId, int level, int star);
 class Conversion {
  public:
   Conversion(const Tables& t, int careerId, int mpType, const UnitAttr1& attr1);
-  double of(double props::Attr1to2Row::*gain) const;
+  // `base` plus strength's, then agility's, then intelligence's share, added
+  // one at a time in that order (the server adds them so; the digits follow).
+  double onto(double base, double props::Attr1to2Row::*gain) const;
 
  private:
   struct Primary {
@@ -56,7 +58,8 @@ class Conversion {
   std::array<Primary, 3> primaries_;
 };
 
-// The colour's rate (1, logged, when the colour has no row).
+// The colour's rate (1 when the colour has no row; the colour table logs
+// that once per colour).
 double colourRate(const Tables& t, int colour);
 
 // The first colour / 10 slots (at most four) at the level, the others 0.
@@ -79,8 +82,9 @@ Attr2Built secondaryAttributes(const Tables& t, const char* table, const Row& ro
   using G = props::Attr1to2Row;
   const Conversion conv(t, row.CareerID, row.MPType, attr1);
   const double rate = colourRate(t, colour);
+  // The conversion goes in before the rate, so the rate scales it too.
   auto scaled = [&](const char* column, const props::LevelFormula& value, double G::*gain) {
-    return (statAt(table, row.ID, column, value, level) + conv.of(gain)) * rate;
+    return conv.onto(statAt(table, row.ID, column, value, level), gain) * rate;
   };
   Attr2Built a;
   a.attr.HP = scaled("HP", row.HP, &G::HP);
@@ -88,7 +92,7 @@ Attr2Built secondaryAttributes(const Tables& t, const char* table, const Row& ro
   a.attr.MAttack = scaled("MAttack", row.MAttack, &G::MAttack);
   a.attr.PArmor = scaled("PArmor", row.PArmor, &G::PArmor);
   a.attr.MArmor = scaled("MArmor", row.MArmor, &G::MArmor);
-  a.PCrit = statAt(table, row.ID, "PCrit", row.PCrit, level) + conv.of(&G::PCrit);
+  a.PCrit = conv.onto(statAt(table, row.ID, "PCrit", row.PCrit, level), &G::PCrit);
   a.attr.MvSpeed = statAt(table, row.ID, "MvSpeed", row.MvSpeed, level);
   a.attr.AtkSpeed = statAt(table, row.ID, "AtkSpeed", row.AtkSpeed, level);
   return a;

@@ -12,6 +12,16 @@ namespace {
 constexpr int kDefaultLevel = 1, kDefaultColour = 10, kDefaultStar = 1;
 constexpr const char* kMonsterTable = "monsterprop";
 
+// The argument as given, its default when absent or (logged) negative.
+int argumentOr(std::optional<int> given, int fallback, int id, const char* what) {
+  if (!given) return fallback;
+  if (*given < 0) {
+    logError("monster:%d built with %s %d, taken as %d", id, what, *given, fallback);
+    return fallback;
+  }
+  return *given;
+}
+
 }  // namespace
 
 MonsterTables MonsterTables::shipped() {
@@ -23,6 +33,14 @@ MonsterTables MonsterTables::shipped() {
 
 const props::MonsterRow* getProp(const MonsterTables& t, int id) { return t.monsters ? t.monsters->getProp(id) : nullptr; }
 
+double getLvlAttr(const props::LevelFormula& value, int level) {
+  if (auto v = value.at(level)) return *v;
+  logError("%s formula gives no number at level %d", kMonsterTable, level);
+  return 0;
+}
+
+double getLvlAttr(int value, int) { return value; }
+
 UnitAttr1 getAttr1(const MonsterTables& t, const props::MonsterRow& row, int level, int star) {
   return unitbuild::starAttributes(t, row.ModelID, level, star);
 }
@@ -32,8 +50,12 @@ unitbuild::Attr2Built getAttr2(const MonsterTables& t, const props::MonsterRow& 
   return unitbuild::secondaryAttributes(t, kMonsterTable, row, attr1, level, colour);
 }
 
-UnitAttr3 getAttr3(const props::MonsterRow& row, int level) {
-  return unitbuild::tertiaryAttributes(kMonsterTable, row, level);
+Attr3Built getAttr3(const props::MonsterRow& row, int level) {
+  Attr3Built a;
+  a.attr = unitbuild::tertiaryAttributes(kMonsterTable, row, level);
+  a.MvSpeed = getLvlAttr(row.MvSpeed, level);
+  a.AtkSpeed = getLvlAttr(row.AtkSpeed, level);
+  return a;
 }
 
 std::array<int, 4> getSkillLv(const props::MonsterRow&, int colour, int level) {
@@ -51,24 +73,21 @@ std::optional<UnitBattleData> getBattleData(const MonsterTables& t, int id, std:
     logError("monster:%d not cfg", id);
     return std::nullopt;
   }
-  int lvl = level.value_or(kDefaultLevel);
-  if (lvl < 1) {
-    logError("monster:%d built at level %d, taken as 1", id, lvl);
-    lvl = 1;
-  }
   UnitBattleData d;
   d.ID = row->ModelID;
   d.MonsterID = row->ID;
-  d.Lvl = lvl;
-  d.Star = star.value_or(kDefaultStar);
-  d.Color = colour.value_or(kDefaultColour);
+  d.Lvl = argumentOr(level, kDefaultLevel, id, "level");
+  d.Star = argumentOr(star, kDefaultStar, id, "star");
+  d.Color = argumentOr(colour, kDefaultColour, id, "colour");
   d.Attr1 = getAttr1(t, *row, d.Lvl, d.Star);
   const unitbuild::Attr2Built attr2 = getAttr2(t, *row, d.Attr1, d.Lvl, d.Color);
   d.Attr2 = attr2.attr;
-  d.Attr3 = getAttr3(*row, d.Lvl);
+  d.Attr3 = getAttr3(*row, d.Lvl).attr;
   d.Attr3.PCrit = attr2.PCrit;
   std::array<int, 4> skillLv = getSkillLv(*row, d.Color, d.Lvl);
-  const std::array<int, 2> mp = getMPSkill(t, *row, skillLv);  // switches off slots the model has no row for
+  // Works on the record's own slots: one the model has no skill row for is
+  // switched off.
+  const std::array<int, 2> mp = getMPSkill(t, *row, skillLv);
   for (std::size_t i = 0; i < skillLv.size(); ++i) d.SkillLv[i] = skillLv[i];
   d.MPSkill = {mp[0], mp[1]};
   return d;

@@ -29,26 +29,40 @@ struct MonsterTables : unitbuild::Tables {
   static MonsterTables shipped();
 };
 
-// The row under the monster id, or nothing.
+// The row under the monster id, or nothing. The row is the table's own,
+// shared by every caller; nothing here ever writes one.
 const props::MonsterRow* getProp(const MonsterTables& t, int id);
+// A statistic at the level: the formula's value there, or the plain number.
+// A formula that gives no number counts 0 and is logged.
+double getLvlAttr(const props::LevelFormula& value, int level);
+double getLvlAttr(int value, int level);
 // {Forza, Agility, Wit}: the star growth of the row's model times the level.
 UnitAttr1 getAttr1(const MonsterTables& t, const props::MonsterRow& row, int level, int star);
 // HP, attacks, armours (converted, then times the colour rate), the crit
 // (converted, unscaled) and the speeds.
 unitbuild::Attr2Built getAttr2(const MonsterTables& t, const props::MonsterRow& row, const UnitAttr1& attr1, int level,
                                int colour);
-// The 16 statistics of the third group; the nine a monster never has stay 0.
-UnitAttr3 getAttr3(const props::MonsterRow& row, int level);
+// The third group: its 18 statistics at the level, unscaled, the nine a
+// monster never has at 0, the crit left to the second group's step. The
+// speeds stand beside the record's group: the battle takes them from the
+// second group only, and the record carries them there.
+struct Attr3Built {
+  UnitAttr3 attr;
+  double MvSpeed = 0, AtkSpeed = 0;
+};
+Attr3Built getAttr3(const props::MonsterRow& row, int level);
 // The level in the first colour / 10 slots (at most four); the row is not read.
 std::array<int, 4> getSkillLv(const props::MonsterRow& row, int colour, int level);
 // {manual, automatic} from the skill rows of the row's model; a slot without
 // a skill row is switched off in `skillLevels`.
 std::array<int, 2> getMPSkill(const MonsterTables& t, const props::MonsterRow& row, std::array<int, 4>& skillLevels);
 
-// The record of monster `id` at that level, colour and star (1, 10 and 1 when
-// absent): `ID` its model, `MonsterID` the id. Nothing, with the line
-// "monster:<id> not cfg", when the monster table has no row for it. A level
-// below 1 is logged and taken as 1.
+// A new record of monster `id` at that level, colour and star: `ID` its
+// model, `MonsterID` the id. Only an absent argument takes its default (level
+// 1, colour 10, star 1); an explicit 0 stays 0, so a level-0 unit opens no
+// skill slot. A negative argument is a caller's fault: it is logged and takes
+// the default. Nothing, with the line "monster:<id> not cfg", when the monster
+// table has no row for the id.
 std::optional<UnitBattleData> getBattleData(const MonsterTables& t, int id, std::optional<int> level = std::nullopt,
                                             std::optional<int> colour = std::nullopt,
                                             std::optional<int> star = std::nullopt);

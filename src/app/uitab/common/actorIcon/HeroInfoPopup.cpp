@@ -6,6 +6,7 @@
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/props/heroprop.h"
+#include "app/props/monsterprop.h"
 #include "app/uitab/common/KitScene.h"
 
 namespace orv::app {
@@ -43,6 +44,10 @@ void HeroInfoPopup::doShow(Node& anchor, const HeroIconParams& params) {
   std::string name;
   if (params.id && idInRange(*params.id, HERO_MIN_ID, HERO_MAX_ID)) {
     if (const auto* row = props::heroprop().getProp(static_cast<int>(*params.id))) name = row->Name.pick();
+  } else if (params.id && idInRange(*params.id, MONSTER_MIN_ID, MONSTER_MAX_ID)) {
+    // A monster shows its own row's name, also a hero fought as a monster
+    // (its row carries the hero's name, an elite form marked).
+    if (const auto* row = props::monsterprop().getProp(static_cast<int>(*params.id))) name = row->Name.pick();
   }
   if (name.empty()) name = params.id ? "#" + std::to_string(*params.id) : "";
   name_->setString(name);
