@@ -45,7 +45,37 @@ void ClimbTowerModel::setRunMercenary(int64_t ownerId, int heroId, bool fixed, s
   mcryBlock_ = std::move(block);
 }
 
+const nlohmann::json* ClimbTowerModel::getMcryIf() const {
+  if (mcryIf_) return &*mcryIf_;
+  if (!section() || !section()->is_object()) return nullptr;
+  auto it = section()->find("McryIf");
+  return it != section()->end() && it->is_array() ? &*it : nullptr;
+}
+
+void ClimbTowerModel::setMcryIf(nlohmann::json list) {
+  if (!list.is_array()) {
+    logError("ClimbTowerM: a hired-hero list that is no list is not kept");
+    return;
+  }
+  mcryIf_ = std::move(list);
+  if (mcryIf_->empty() || !(*mcryIf_)[0].is_object()) return;
+  const nlohmann::json& first = (*mcryIf_)[0];
+  const auto player = first.find("PlayerIf");
+  const auto hero = first.find("HeroIf");
+  if (player == first.end() || hero == first.end() || !hero->is_object()) return;
+  ServerFieldReader r("tower hired hero");
+  auto owner = r.whole(*player, "PlayerID", 0, int64_t{1} << 53);
+  auto id = r.whole(*hero, "ID", 1, INT32_MAX);
+  r.logFaults();
+  if (!owner.present() || !id.present()) return;
+  mcryOwner_ = *owner.value;
+  mcryHero_ = static_cast<int>(*id.value);
+  mcryBlock_ = *hero;
+}
+
 void ClimbTowerModel::onClear() {
+  mcryIf_.reset();
+  start_ = FightStart{};
   mcryFixed_ = false;
   mcryOwner_.reset();
   mcryHero_ = 0;

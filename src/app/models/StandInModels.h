@@ -56,8 +56,38 @@ class PlainModel : public SectionModel {
 class ClimbTowerModel : public SectionModel {
  public:
   ClimbTowerModel() : SectionModel("ClimbTowerM") {}
+  // The inputs of a tower fight, as the tower screen leaves them before the
+  // fight starts (SAType, the floor's stage, both sides' health records,
+  // the battle kind and time, the enemy side and its list).
+  struct FightStart {
+    int insType = 0;
+    battle::InsKey lstIns;
+    std::optional<battle::SideBattleData> enemy;
+    std::vector<battle::UnitHpMp> heroIf, monsterIf;
+    int pvpType = 0;
+    double btTime = 0;
+    nlohmann::json teamFmt = nlohmann::json::array();
+  };
+
   // 1 once the run's mercenary is fixed, else 0.
   int getMcryFlag() const { return mcryFixed_ ? 1 : 0; }
+  void setMcryFlag(int flag) { mcryFixed_ = flag == 1; }
+  // The run's hired-hero list [{PlayerIf, HeroIf, HeroHM}]: the one the
+  // launch stored, else the tower record's; nothing without either.
+  const nlohmann::json* getMcryIf() const;
+  // Stores the list; its first entry's owner, hero and block become the
+  // run's mercenary (the battle side reads the block).
+  void setMcryIf(nlohmann::json list);
+  int getInsType() const { return start_.insType; }
+  battle::InsKey getLstInsID() const { return start_.lstIns; }
+  const std::optional<battle::SideBattleData>& getBattleData() const { return start_.enemy; }
+  const std::vector<battle::UnitHpMp>& getHeroIf() const { return start_.heroIf; }
+  const std::vector<battle::UnitHpMp>& getMonsterIf() const { return start_.monsterIf; }
+  int getPvpType() const { return start_.pvpType; }
+  double getBtTime() const { return start_.btTime; }
+  // The tower team; its Fmt is the enemy list.
+  nlohmann::json getTeamInfo() const { return nlohmann::json{{"Fmt", start_.teamFmt}}; }
+  FightStart& fightStart() { return start_; }
   const nlohmann::json* getMcryIfHeroInfo() const { return mcryBlock_ ? &*mcryBlock_ : nullptr; }
   // True when the run's mercenary is that owner's hero.
   bool checkUseMcryIsOK(int64_t ownerId, int heroId) const {
@@ -82,6 +112,8 @@ class ClimbTowerModel : public SectionModel {
   std::optional<int64_t> mcryOwner_;
   int mcryHero_ = 0;
   std::optional<nlohmann::json> mcryBlock_;
+  std::optional<nlohmann::json> mcryIf_;
+  FightStart start_;
   std::optional<int64_t> resetNum_;
   TowerFightRecord fight_;
 };

@@ -61,10 +61,7 @@ int getLiveHeroNum() {
   return live;
 }
 
-const nlohmann::json* getMcryIf() {
-  const nlohmann::json* list = recordField("McryIf");
-  return list && list->is_array() ? list : nullptr;
-}
+const nlohmann::json* getMcryIf() { return ClimbTowerM ? ClimbTowerM->getMcryIf() : nullptr; }
 
 std::optional<TowerHealth> getMcryLastHM() {
   if (!ClimbTowerM || !ClimbTowerM->fight().mcryLastHM) return std::nullopt;

@@ -19,8 +19,13 @@ void UnionNetwork::refuse(const char* what, const BackFun& backFun) const {
 
 void UnionNetwork::onGetMercenaryLstReq(bool /*flower*/, BackFun backFun) { refuse("mercenary list", backFun); }
 
-void UnionNetwork::onGetMercenaryInfoReq(int64_t /*playerId*/, int /*heroId*/, BackFun backFun) {
-  refuse("mercenary information", backFun);
+void UnionNetwork::onGetMercenaryInfoReq(int64_t playerId, int heroId, BackFun backFun) {
+  if (!mercenaryInfo_) {
+    refuse("mercenary information", backFun);
+    return;
+  }
+  const nlohmann::json reply = mercenaryInfo_(playerId, heroId);
+  if (backFun) backFun(reply);
 }
 
 void UnionNetwork::onUnisOnhookReq(int chapterId, int insId, double barValue, BackFun backFun) {

@@ -24,6 +24,10 @@ class UnionNetwork {
   void onGetMercenaryLstReq(bool flower, BackFun backFun);
   // One posted mercenary's full hero record ({ErrCode, HeroIf}).
   void onGetMercenaryInfoReq(int64_t playerId, int heroId, BackFun backFun);
+  // Until the union's exchange is on the wire, this source (when set)
+  // answers the mercenary records instead of the refusal.
+  using MercenaryInfoSource = std::function<nlohmann::json(int64_t playerId, int heroId)>;
+  void setMercenaryInfoSource(MercenaryInfoSource source) { mercenaryInfo_ = std::move(source); }
   // The union instance's automatic fight. The body of the last one asked is
   // kept ({ChapterID, InsID, BarValue}).
   void onUnisOnhookReq(int chapterId, int insId, double barValue, BackFun backFun);
@@ -37,6 +41,7 @@ class UnionNetwork {
   UnionModel& model_;
   int firstRequests_ = 0;
   std::optional<nlohmann::json> lastOnhook_;
+  MercenaryInfoSource mercenaryInfo_;
 };
 
 }  // namespace orv::app

@@ -1,6 +1,7 @@
 #include "app/uitab/lineup/selectHero/sortHeroLst.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common/GameplayConstants.h"
@@ -65,6 +66,13 @@ std::optional<HiredHero> towerMercenary() {
 }
 
 }  // namespace
+
+int64_t hirePrice(std::optional<double> power) {
+  // Halving a double is exact, so the rounding sees the true half.
+  constexpr double kMaxPower = 9007199254740992.0;  // 2^53
+  if (!power || !std::isfinite(*power) || *power <= 0) return 0;
+  return static_cast<int64_t>(std::ceil(std::min(*power, kMaxPower) * 0.5));
+}
 
 std::optional<HiredHero> hiredHeroOf(const nlohmann::json& record) {
   ServerFieldReader r("union mercenary");

@@ -4,6 +4,7 @@
 // those of one sex), split into tabs by damage type, and the union's hired
 // heroes (mercenaries) that may be hired now.
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -12,11 +13,37 @@
 namespace orv::app {
 
 class Hero;
+class UIControl;
 
-// A mode's limits on the heroes offered.
+// Another player fought from a line-up (the escort robbery's target): who
+// is shown, and the heroes shown against the player's.
+struct LineupTarget {
+  struct Hero {
+    int id = 0, lvl = 0, color = 0, star = 0;
+    bool operator==(const Hero&) const = default;
+  };
+  int64_t id = 0;
+  int64_t mid = 0;
+  std::string nickname;
+  std::string guildName;
+  std::vector<Hero> heroLst;
+  bool operator==(const LineupTarget&) const = default;
+};
+
+// A mode's limits on the heroes offered, and what a caller hands on for the
+// fight (reopening the line-up screen keeps them).
 struct LineupLimit {
+  LineupLimit() = default;
+  explicit LineupLimit(std::optional<int> sexLimit) : sex(sexLimit) {}
+
   // 1 (or absent) any hero; any other value v only heroes of sex v - 1.
   std::optional<int> sex;
+  // The escort robbery: the screen that opened the line-up (its loading
+  // layer goes there), its mode and kind, and the target.
+  std::weak_ptr<UIControl> uiC;
+  std::optional<int> fmtTyp;
+  std::optional<int> escortTyp;
+  std::optional<LineupTarget> enemyData;
 };
 
 // A hired hero as the line-up offers it: the union's posted record, or the
@@ -57,6 +84,10 @@ std::vector<Hero*> getAllCanLineupHeroLst(const LineupLimit& limit = {});
 std::vector<HiredHero> getCanLineupMercenaryLst(int mode);
 // The heroes of a tab of the line-up screen for `mode` under `limit`.
 Offer getLineupHeroByFmt(int tab, int mode, const LineupLimit& limit);
+// The coins hiring a hero of that power costs: half the power rounded up
+// (the list, the hire dialog and the coin test all use it); 0 without a
+// power or for one below 0.
+int64_t hirePrice(std::optional<double> power);
 // A hired-hero record of the union's form; nothing (with a log line) for
 // one that is no hero record.
 std::optional<HiredHero> hiredHeroOf(const nlohmann::json& record);

@@ -1,0 +1,62 @@
+#pragma once
+// The versus-loading layers that a launch from a saved line-up puts on the
+// caller's screen, one per kind of server-run fight: against the mystery
+// shop's guarding player, an escort robbery, a mine robbery, a demon
+// invasion's stage and a union instance. Each is the common layer with its
+// kind, and each sends its start request as it is made.
+#include <memory>
+
+#include "app/uitab/battlePrepare/basePvpLoading.h"
+
+namespace orv::app {
+
+class priShopLoading : public myLoadingLayout {
+ public:
+  priShopLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  static std::shared_ptr<priShopLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  const char* typeName() const override { return "priShopLoading"; }
+};
+
+// Plays the fight sound as it opens.
+class escortLoading : public myLoadingLayout {
+ public:
+  static constexpr const char* kSound = "fight";
+  escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  static std::shared_ptr<escortLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  const char* typeName() const override { return "escortLoading"; }
+};
+
+// Takes what the battle needs of the robbery (the mine, the defender, both
+// sides' carried health) from the mine model.
+class MineRobPvpLoading : public myLoadingLayout {
+ public:
+  MineRobPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  static std::shared_ptr<MineRobPvpLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  const char* typeName() const override { return "MineRobPvpLoading"; }
+  // `data` with the robbery's record from the mine model.
+  static PvpLoadingData withRobbery(PvpLoadingData data);
+};
+
+// The invasion's stage as the pre-battle screen stored it (EvilPvpData);
+// `fallback` when none is stored.
+class EvilPvpLoading : public myLoadingLayout {
+ public:
+  EvilPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  static std::shared_ptr<EvilPvpLoading> create(const std::shared_ptr<UIControl>& uiC,
+                                                const PvpLoadingData& fallback);
+  const char* typeName() const override { return "EvilPvpLoading"; }
+};
+
+// The chapter, stage and player of the parameters; the kind is set before
+// the layer is built, so it hides the versus art.
+class UnionPvpLoading : public myLoadingLayout {
+ public:
+  UnionPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  static std::shared_ptr<UnionPvpLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
+  const char* typeName() const override { return "UnionPvpLoading"; }
+
+ private:
+  static PvpLoadingData asUnion(PvpLoadingData data);
+};
+
+}  // namespace orv::app
