@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/GameplayConstants.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
+#include "app/models/union/UnionM.h"
 #include "app/roster/RosterFixture.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
@@ -88,6 +91,16 @@ TEST_F(LineupSort, HigherHateStandsFirstAndHiredHeroesSortByTheirHeroId) {
   EXPECT_EQ(l.slot(3), (FmtSlot{SlotRecord{kMe, kFront[0]}}));
 }
 
+TEST_F(LineupSort, OfTwoMiddleHeroesTheHigherHateStandsInFourAndTheOtherInSix) {
+  const auto table = roster_test::heroTableWith(
+      {{kMiddle[0], kMiddle[0], {{"InitHateValue", 500}}}, {kMiddle[1], kMiddle[1], {{"InitHateValue", 800}}}});
+  ASSERT_TRUE(table);
+  props::ScopedTableStandIn<props::HeroProp> in(*table);
+  LineUp l = lineUpOf({{1, kMiddle[0]}, {2, kMiddle[1]}});
+  lineupSortHero::Fmt(l);
+  EXPECT_EQ(slotsOf(l), (Slots{{4, kMiddle[1]}, {6, kMiddle[0]}}));
+}
+
 class LineupEditing : public models_test::MailFixture {
  protected:
   LineupEditing() {
@@ -162,6 +175,27 @@ TEST_F(LineupEditing, TheSavedLineUpCountsAsArrangedByHandWhenItsArrangementDiff
     model(saved);
     EXPECT_EQ(lineupManual(), manual) << ::testing::PrintToString(saved);
   }
+}
+
+TEST_F(LineupEditing, PowerCountsAHiredHeroOnlyWhereItStaysInTheSavedLineUp) {
+  UnionM->setAllMcryIf(nlohmann::json::array({{{"PlayerID", kLender}, {"HeroID", 9}, {"Power", 1234.5}}}));
+  auto m = model({{2, 1}});
+  m->getFmt().set(4, SlotRecord{kLender, 9});
+  m->getFmt().set(5, SlotRecord{kLender + 1, 11});  // no union record: 0
+  const double own = static_cast<double>(HeroM->getHeroById(1)->getPower());
+  struct Case {
+    std::optional<int> mode, btn;
+    double power;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, own + 1234.5},
+      {LINEUP_TYPE_INS, BTN_TYP_NEXT, own + 1234.5},
+      {LINEUP_TYPE_INS, BTN_TYP_BACK, own},
+      {LINEUP_TYPE_CLIMBTOWER, BTN_TYP_BACK, own + 1234.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(m->getPower(c.mode, c.btn), c.power) << c.mode.value_or(0) << " " << c.btn.value_or(0);
+  EXPECT_EQ(m->hiredHeroes(), (std::vector<SlotRecord>{{kLender, 9}, {kLender + 1, 11}}));
 }
 
 }  // namespace

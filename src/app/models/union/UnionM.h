@@ -188,6 +188,9 @@ class UnionModel : public SectionModel {
   bool getMcrySiteIsUnlock(int site) const;
   double getMcryPlaceGetGold(double a, double b) const;
   double getMcryBtEarn(double power) const;
+  // What hiring a hero of that power costs in whole coins: the one-battle
+  // price rounded up, so the price shown and the coins tested are the same.
+  int64_t getMcryHirePrice(double power) const;
   const std::vector<nlohmann::json>& getAllMcryIf() const { return allMcryIf_; }
   void setAllMcryIf(const nlohmann::json& list);
   void addAllMcryIf(const nlohmann::json& entry);

@@ -3,6 +3,7 @@
 // heroes' full records, the site rule and the two price formulas.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "app/TimeEventM.h"
 #include "app/models/Player.h"
@@ -79,6 +80,14 @@ double UnionModel::getMcryPlaceGetGold(double a, double b) const {
 }
 
 double UnionModel::getMcryBtEarn(double power) const { return props::unionbaseprop().mcryBtEarn(power).value_or(0); }
+
+int64_t UnionModel::getMcryHirePrice(double power) const {
+  const double price = getMcryBtEarn(power);
+  if (!std::isfinite(price) || price <= 0) return 0;
+  // A price a formula computed a hair above a whole number is that number.
+  constexpr double kMax = 9.0e15;
+  return static_cast<int64_t>(std::ceil(std::min(price, kMax) - 1e-9));
+}
 
 void UnionModel::setAllMcryIf(const json& list) {
   allMcryIf_.clear();

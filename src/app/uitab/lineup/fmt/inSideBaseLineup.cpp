@@ -1,6 +1,10 @@
 #include "app/uitab/lineup/fmt/inSideBaseLineup.h"
 
+#include "app/common/GameplayConstants.h"
+#include "app/models/HeroM.h"
 #include "app/models/Player.h"
+#include "app/models/ServerFields.h"
+#include "app/models/union/UnionM.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/lineupSortHero.h"
 #include "base/Log.h"
@@ -25,6 +29,8 @@ int firstEmpty(const LineUp& l, int from, int to) {
 inSideBaseLineup::inSideBaseLineup(OutSideLineupParams params) : outSideLineup(std::move(params)) {
   setLineupManual(arrangedByHand(m_fmt));
 }
+
+SlotRecord inSideBaseLineup::slotRecordOf(const FmtSlot& s) { return recordOf(s); }
 
 bool inSideBaseLineup::arrangedByHand(const LineUp& lineUp) {
   LineUp sorted = lineUp;
@@ -90,6 +96,37 @@ std::optional<int> inSideBaseLineup::getIdx(const FmtSlot& value) const {
   for (int k = 1; k <= kLineUpSlots; ++k)
     if (sameHero(m_fmt.slot(k), value)) return k;
   return std::nullopt;
+}
+
+double inSideBaseLineup::getPower(std::optional<int> mode, std::optional<int> btnType) const {
+  const bool countHired = !btnType || *btnType == BTN_TYP_NEXT || mode == LINEUP_TYPE_CLIMBTOWER;
+  const int64_t me = Player ? Player->getID() : 0;
+  double sum = 0;
+  for (int k = 1; k <= kLineUpSlots; ++k) {
+    const FmtSlot& s = m_fmt.slot(k);
+    if (s.empty()) continue;
+    const SlotRecord r = recordOf(s);
+    if (r.PlayerID == me) {
+      if (const Hero* hero = HeroM ? HeroM->getHeroById(r.HeroID) : nullptr) sum += static_cast<double>(hero->getPower());
+      continue;
+    }
+    if (!countHired || !UnionM) continue;
+    const nlohmann::json* rec = UnionM->getAllMcryIfByPHID(r.PlayerID, r.HeroID);
+    if (!rec) continue;
+    ServerFieldReader read("hired hero's power");
+    const auto power = read.number(*rec, "Power", 0, 1e15);
+    read.logFaults();
+    if (power.present()) sum += *power.value;
+  }
+  return sum;
+}
+
+std::vector<SlotRecord> inSideBaseLineup::hiredHeroes() const {
+  const int64_t me = Player ? Player->getID() : 0;
+  std::vector<SlotRecord> out;
+  for (int k = 1; k <= kLineUpSlots; ++k)
+    if (const SlotRecord* r = m_fmt.slot(k).record(); r && r->PlayerID != me) out.push_back(*r);
+  return out;
 }
 
 }  // namespace orv::app

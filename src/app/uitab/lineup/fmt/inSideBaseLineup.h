@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/uitab/lineup/fmt/outSideLineup.h"
 
@@ -28,12 +29,21 @@ class inSideBaseLineup : public outSideLineup {
   void exchangeHero(int from, int to);
   // The slot holding that hero of that owner.
   std::optional<int> getIdx(const FmtSlot& value) const;
+  // The line-up's power: own heroes by their records, a hired hero by the
+  // union's record of it (0 without one). A hired hero counts only when
+  // the screen is left by OK (or no button is given) and always in the
+  // climb tower, as only then does it stay in the saved line-up.
+  double getPower(std::optional<int> mode = std::nullopt, std::optional<int> btnType = std::nullopt) const;
+  // The hired heroes of the line-up in slot order.
+  std::vector<SlotRecord> hiredHeroes() const;
 
   // Whether the saved line-up differs from the automatic arrangement of its
   // own heroes (some slot filled on both sides holds another hero).
   static bool arrangedByHand(const LineUp& lineUp);
 
  protected:
+  // A slot's hero and owner (a bare id is the player's own hero).
+  static SlotRecord slotRecordOf(const FmtSlot& s);
   // The same hero of the same owner.
   bool sameHero(const FmtSlot& a, const FmtSlot& b) const;
 };
