@@ -1,9 +1,17 @@
-// The line-up grid: the slot geometry and its hit test.
+// The line-up grid: the slot geometry and its hit test, and the flight
+// icons.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
+#include "app/battleready/ReadyTestSupport.h"
+#include "app/common/EventNames.h"
+#include "app/common/GameplayConstants.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/FmtM.h"
+#include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/selectHero/lineupMovIcon.h"
 #include "app/uitab/lineup/upHero/lineupHeroPos.h"
 
 namespace orv::app::lineup_grid_test {
@@ -99,6 +107,57 @@ TEST(LineupHeroPos, SlotsStandInTheTableAndTheWorldPointFollowsTheOrigin) {
   lineupHeroPos pos;
   pos.setLocalPos({40, 100});
   EXPECT_EQ(pos.getWorldPos(2), (Vec2{40 + 393 - 50, 100 + 120}));
+}
+
+constexpr int64_t kMe = 9001;  // the mail fixture's player
+
+// The open screen's record over a roster, with the grid's events recorded.
+class LineupParts : public models_test::MailFixture {
+ protected:
+  LineupParts() {
+    models_test::ready::readyRoster({1, 2, 4, 5, 6, 7, 8, 10});
+    LINEUP_DEF.install(&def);
+    record({LINE_UP_HERO_SUS_SOUND, LINEUP_SELECT_HERO_RMV, LINE_UP_MOVE_ICON_END, LINEUP_LOADCOMPLETEEVENT});
+  }
+  ~LineupParts() override { LINEUP_DEF.uninstall(&def); }
+  LineupDefRecord def;
+};
+
+TEST_F(LineupParts, FlightsReleaseTheLockCallBackAndRemoveTheIcon) {
+  auto data = LineupIconData::ofSlot(SlotRecord{kMe, 1}, LINEUP_TYPE_INS);
+  ASSERT_TRUE(data);
+  int calls = 0;
+  auto to = lineupMovIcon::create(*data);
+  scene->addChild(to);
+  setLineupIconMoving(true);
+  to->movToAction({{100, 100}, {300, 200}, [&] { ++calls; }});
+  runFor(0.125, 1.0 / 64);
+  EXPECT_TRUE(lineupIconMoving());
+  EXPECT_LT(to->getScale(), 1.0f);
+  runFor(0.14, 1.0 / 64);
+  EXPECT_FALSE(lineupIconMoving());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(to->getParent(), nullptr);
+  EXPECT_FLOAT_EQ(to->getScale(), 0.8f);
+  // Back: at most 220 px toward the list, then the same ending; an icon
+  // destroyed in flight calls nobody back.
+  EXPECT_EQ(lineupMovIcon::backTarget({0, 0}, {600, 0}), (Vec2{220, 0}));
+  EXPECT_EQ(lineupMovIcon::backTarget({0, 0}, {30, 40}), (Vec2{30, 40}));
+  auto back = lineupMovIcon::create(*data);
+  scene->addChild(back);
+  setLineupIconMoving(true);
+  back->movBackAction({{300, 200}, {900, 200}, [&] { ++calls; }});
+  runFor(0.3);
+  EXPECT_FALSE(lineupIconMoving());
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(back->getParent(), nullptr);
+  auto gone = lineupMovIcon::create(*data);
+  scene->addChild(gone);
+  gone->movToAction({{0, 0}, {10, 10}, [&] { ++calls; }});
+  gone->removeFromParent();
+  gone.reset();
+  runFor(0.3);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
