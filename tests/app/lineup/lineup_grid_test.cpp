@@ -1,10 +1,11 @@
-// The line-up grid: the slot geometry and its hit test, and the flight
-// icons.
+// The line-up grid: the slot geometry and its hit test, the flight icons
+// and the hero figures' awakening overlays and background loads.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
+#include "app/ObjNotificationM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
@@ -12,6 +13,7 @@
 #include "app/models/FmtM.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/selectHero/lineupMovIcon.h"
+#include "app/uitab/lineup/upHero/herobBones.h"
 #include "app/uitab/lineup/upHero/lineupHeroPos.h"
 
 namespace orv::app::lineup_grid_test {
@@ -158,6 +160,44 @@ TEST_F(LineupParts, FlightsReleaseTheLockCallBackAndRemoveTheIcon) {
   gone.reset();
   runFor(0.3);
   EXPECT_EQ(calls, 2);
+}
+
+TEST_F(LineupParts, StarsAboveFiveCarryTheirAwakeningOverlay) {
+  struct Case {
+    int star;
+    int step;
+  };
+  for (const Case& c : {Case{5, 0}, Case{6, 1}, Case{10, 5}}) {
+    auto bones = herobBones::newBones();
+    bones->doInit({1, c.star}, true);
+    EXPECT_EQ(bones->awakenStep(), c.step) << c.star;
+    EXPECT_EQ(bones->awakenArm(1) != nullptr, c.step > 0) << c.star;
+    EXPECT_EQ(bones->awakenArm(2) != nullptr, c.step > 0) << c.star;
+    if (c.step > 0) {
+      EXPECT_EQ(bones->getBone("awaken")->getCurrentDisplayIndex(), 1);
+    }
+  }
+}
+
+TEST_F(LineupParts, TheScreensCloseCancelsAFiguresBackgroundLoad) {
+  auto bones = herobBones::newBones();
+  bool called = false;
+  bones->setInitComBackEvent([&](herobBones&) { called = true; });
+  scene->addChild(bones);
+  bones->doInit({2, 2}, false);
+  EXPECT_TRUE(bones->loading());
+  ObjNotificationM->postEvent(LINE_UP_CLOSE_PANEL);
+  EXPECT_FALSE(bones->loading());
+  runFor(0.5);
+  EXPECT_FALSE(called);
+  // Leaving the screen cancels a load too.
+  auto other = herobBones::newBones();
+  other->setInitComBackEvent([&](herobBones&) { called = true; });
+  scene->addChild(other);
+  other->doInit({2, 2}, false);
+  other->removeFromParent();
+  runFor(0.5);
+  EXPECT_FALSE(called);
 }
 
 }  // namespace
