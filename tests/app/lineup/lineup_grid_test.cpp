@@ -473,5 +473,26 @@ TEST_F(LineupGrid, HeroesLeavingThroughTheModelLeaveNoFigureOnAnEmptySlot) {
   EXPECT_EQ(standing, static_cast<int>(inModel().size())) << "the figures taken off have left the grid";
 }
 
+TEST_F(LineupGrid, TheFormAnimationFollowsTheWarTypeAndTheFullLineUp) {
+  auto box = open({});
+  box->addFormArm(4);
+  EXPECT_EQ(box->formArm(), nullptr) << "no form for an unknown war type";
+  box->addFormArm(2);
+  ASSERT_NE(box->formArm(), nullptr);
+  ASSERT_NE(box->fullFormArm(), nullptr);
+  EXPECT_EQ(box->formArm()->getArmatureName(), "buzhen_red");
+  EXPECT_EQ(box->fullFormArm()->getArmatureName(), "buzhen_yellow");
+  EXPECT_TRUE(box->formClip()->isClippingEnabled());
+  EXPECT_EQ(box->formClip()->getPosition(), (Vec2{0, -20}));
+  EXPECT_EQ(box->formArm()->getPosition().x, 230);
+  EXPECT_FLOAT_EQ(box->formArm()->getPosition().y, box->formArm()->getContentSize().height / 2 - 38);
+  box->setFormArmVisible(true);
+  EXPECT_TRUE(box->formArm()->isVisible());
+  EXPECT_FALSE(box->fullFormArm()->isVisible());
+  box->setFormArmVisible(false);
+  EXPECT_FALSE(box->formArm()->isVisible());
+  EXPECT_TRUE(box->fullFormArm()->isVisible());
+}
+
 }  // namespace
 }  // namespace orv::app::lineup_grid_test

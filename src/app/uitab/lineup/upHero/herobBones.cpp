@@ -89,8 +89,8 @@ void herobBones::showStandIn() {
 
 void herobBones::up() {
   setVisible(true);
-  // No loop count: the movement loops as its animation data says.
-  if (!isPlaceholder()) play(std::string(kIdle));
+  // -1: the movement loops as its animation data says.
+  if (!isPlaceholder()) play(std::string(kIdle), kLoopAsStored);
 }
 
 void herobBones::setAwakenArm(int star) {

@@ -27,6 +27,7 @@ class herobBones : public MyArm {
   static constexpr const char* kAwakenDir = "res/common/animations/awaken/";
   static constexpr const char* kAwaken = "awaken";
   static constexpr float kAwakenSpeed = 0.4f;
+  static constexpr int kLoopAsStored = -1;
   // The placeholder's plate, standing on the figure's origin.
   static constexpr float kStandInWidth = 80, kStandInHeight = 120;
 
