@@ -16,10 +16,13 @@
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
+#include "app/props/skillheroprop.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "app/uitab/lineup/selectHero/lineupMovIcon.h"
 #include "app/uitab/lineup/upHero/herobBones.h"
+#include "app/uitab/lineup/upHero/lineupBones.h"
+#include "app/uitab/lineup/upHero/lineupHealth.h"
 #include "app/uitab/lineup/upHero/lineupHeroPos.h"
 #include "app/uitab/lineup/upHero/styleBox.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -206,6 +209,45 @@ TEST_F(LineupParts, TheScreensCloseCancelsAFiguresBackgroundLoad) {
   other->removeFromParent();
   runFor(0.5);
   EXPECT_FALSE(called);
+}
+
+TEST_F(LineupParts, TowerAndRobberyFiguresCarryBarsThatReadFullWithoutARecord) {
+  // No tower record of an own hero, a hired hero whose tower record is not
+  // fixed, no robbery record: a full HP bar and an empty energy bar.
+  for (auto [mode, hired] : {std::pair{LINEUP_TYPE_CLIMBTOWER, false}, std::pair{LINEUP_TYPE_CLIMBTOWER, true},
+                             std::pair{FMT_ROB_MINE_INS, false}}) {
+    auto h = lineupHealthOf(mode, 1, hired);
+    ASSERT_TRUE(h) << mode;
+    EXPECT_EQ(h->hp, 1);
+    EXPECT_EQ(h->maxHp, 1);
+    EXPECT_EQ(h->mp, 0);
+  }
+  EXPECT_FALSE(lineupHealthOf(LINEUP_TYPE_INS, 1, false)) << "other modes carry no bars";
+  // A figure with health shows it, scaled with its depth.
+  auto f = lineupBones::create({}, 1, std::nullopt);
+  FigureParams p;
+  p.id = 2;
+  p.hp = 30;
+  p.maxHp = 120;
+  p.mp = 5000;
+  f->doInit(p);
+  scene->addChild(f);
+  for (int i = 0; i < 50 && !f->built(); ++i) frame(0.02);
+  ASSERT_TRUE(f->hasBars());
+  EXPECT_FLOAT_EQ(f->hpBar()->fill().getScaleX(), 0.25f);
+  EXPECT_FLOAT_EQ(f->mpBar()->fill().getScaleX(), 1.0f) << "capped at a full bar";
+  const float body = static_cast<float>(props::skillheroprop().getSize(2).second);
+  f->setPositionZ(3);
+  EXPECT_FLOAT_EQ(f->hpBar()->getPosition().y, body * 0.8f);
+  EXPECT_FLOAT_EQ(f->mpBar()->getPosition().y, body * 0.8f - 12);
+  EXPECT_EQ(f->getContentSize(), (engine::Size{140, 140}));
+  auto plain = lineupBones::create({}, 1, std::nullopt);
+  FigureParams none;
+  none.id = 2;
+  plain->doInit(none);
+  scene->addChild(plain);
+  for (int i = 0; i < 50 && !plain->built(); ++i) frame(0.02);
+  EXPECT_FALSE(plain->hasBars());
 }
 
 using Slots = std::map<int, int>;  // slot -> own hero id
