@@ -2,10 +2,13 @@
 // its first drawn frame: the instance's three enemies with the boss, its
 // drops, a line-up of five own heroes and the talent strip (target: at most
 // 8 ms).
+// The line-up grid's hit test over a sweep of points across and beside the
+// grid, as a drag asks it on every release (target: at most 50 ns a point).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <vector>
 
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
@@ -23,6 +26,7 @@
 #include "app/models/StandInModels.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/lineup/upHero/lineupHeroPos.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
@@ -69,3 +73,18 @@ static void BM_BattleReadyOpenToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BattleReadyOpenToFirstFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_LineupGridHitTest(benchmark::State& state) {
+  // A 23 by 17 sweep from just off the grid's lower left to beyond its upper
+  // right: every row, band and miss.
+  std::vector<orv::engine::Vec2> points;
+  for (int i = 0; i < 23; ++i)
+    for (int j = 0; j < 17; ++j)
+      points.push_back({-10.0f + 23.0f * static_cast<float>(i), -5.0f + 19.0f * static_cast<float>(j)});
+  size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(lineupHeroPos::getIdxByTouchPoint(points[k]));
+    if (++k == points.size()) k = 0;
+  }
+}
+BENCHMARK(BM_LineupGridHitTest);

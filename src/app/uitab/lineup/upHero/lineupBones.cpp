@@ -1,0 +1,140 @@
+#include "app/uitab/lineup/upHero/lineupBones.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/selectHero/listViewCtrl.h"
+
+namespace orv::app {
+namespace {
+
+EventData pointJson(engine::Vec2 p) { return EventData{{"x", p.x}, {"y", p.y}}; }
+
+EventData slotJson(const FmtSlot& s) {
+  if (const SlotRecord* r = s.record()) return EventData{{"PlayerID", r->PlayerID}, {"HeroID", r->HeroID}};
+  if (auto bare = s.bareId()) return EventData{{"HeroID", *bare}};
+  return EventData();
+}
+
+}  // namespace
+
+lineupBones::lineupBones(std::weak_ptr<engine::Node> grid, int idx, std::optional<LineupIconData> iconData)
+    : fromClass_(std::move(grid)), idx_(idx), iconData_(std::move(iconData)) {}
+
+std::shared_ptr<lineupBones> lineupBones::create(std::weak_ptr<engine::Node> grid, int idx,
+                                                 std::optional<LineupIconData> iconData) {
+  return engine::make<lineupBones>(std::move(grid), idx, std::move(iconData));
+}
+
+bool lineupBones::onPlayArea(engine::Vec2 s) {
+  return s.x >= kAreaLeft && s.x <= kAreaRight && s.y >= kAreaBottom && s.y <= kAreaTop;
+}
+
+void lineupBones::initTouch() {
+  heroBonseProBar::initTouch();
+  setTouchEnabled(true);
+  std::weak_ptr<engine::Node> weak = weak_from_this();
+  addTouchEventListener([weak](engine::ui::Widget&, engine::ui::TouchEventType type) {
+    if (auto self = std::static_pointer_cast<lineupBones>(weak.lock())) self->onTouch(type);
+  });
+  if (initBack_) {
+    auto fn = initBack_;
+    fn(*this);
+  }
+}
+
+void lineupBones::down() {
+  setTouchEnabled(false);
+  removeMoveIcon();
+  heroBonseProBar::down();
+}
+
+engine::Vec2 lineupBones::toGrid(engine::Vec2 world) const {
+  const engine::Node* grid = getParent();
+  return grid ? grid->convertToNodeSpace(world) : world;
+}
+
+void lineupBones::onTouch(engine::ui::TouchEventType type) {
+  using T = engine::ui::TouchEventType;
+  auto keep = ptr();  // the events below may take this figure off the grid
+  switch (type) {
+    case T::Began:
+      pressPoint_ = toGrid(getTouchBeganPosition());
+      touchEndPoint_.reset();
+      dragged_ = false;
+      if (!moveIcon_) addMoveIcon(pressPoint_);
+      setVisible(false);
+      break;
+    case T::Moved:
+      dragged_ = true;
+      lastWorld_ = getTouchMovePosition();
+      touchEndPoint_ = toGrid(lastWorld_);
+      moveMoveIcon(*touchEndPoint_);
+      break;
+    case T::Ended: {
+      setVisible(true);
+      removeMoveIcon();
+      if (lineupIconMoving()) break;
+      const engine::Vec2 at = toGrid(getTouchEndPosition());
+      if (dragged_ && (std::fabs(at.x - pressPoint_.x) > kTapSlack || std::fabs(at.y - pressPoint_.y) > kTapSlack)) {
+        dragged_ = false;
+        postMoveEnd(at);
+      } else {
+        takeOff();
+      }
+      break;
+    }
+    case T::Canceled:
+      setVisible(true);
+      removeMoveIcon();
+      // A flight or the first pass is under way: a landing icon must find
+      // the grid as it left it, so the figure only goes back to its slot.
+      if (lineupIconMoving()) break;
+      if (!touchEndPoint_) break;
+      if (!onPlayArea(lastWorld_)) takeOff();
+      else postMoveEnd(*touchEndPoint_);
+      break;
+  }
+}
+
+void lineupBones::postMoveEnd(engine::Vec2 gridPoint) {
+  if (ObjNotificationM)
+    ObjNotificationM->postEvent(LINE_UP_MOVE_ICON_END, EventData{{"point", pointJson(gridPoint)}, {"idx", idx_}});
+}
+
+void lineupBones::takeOff() {
+  const engine::Vec2 origin = convertToWorldSpace({0, 0});
+  if (ObjNotificationM)
+    ObjNotificationM->postEvent(LINEUP_SELECT_HERO_RMV,
+                                EventData{{"id", heroID_},
+                                          {"fmtValue", slotJson(params_.fmtValue)},
+                                          {"endPos", pointJson({origin.x + kReturnShift, origin.y})}});
+  if (LINEUP_DEF && LINEUP_DEF->SELHEROLSTCTRL) LINEUP_DEF->SELHEROLSTCTRL->rmvHero(heroID_, params_.fmtValue);
+  setTouchEnabled(false);
+  setLineupIconMoving(true);
+}
+
+void lineupBones::addMoveIcon(engine::Vec2 gridPoint) {
+  if (moveIcon_ || !iconData_) return;
+  engine::Node* grid = getParent();
+  if (!grid) return;
+  moveIcon_ = lineupMovIcon::create(*iconData_);
+  moveIcon_->setAnchorPoint({0.5f, 0.5f});
+  moveIcon_->setPosition(gridPoint);
+  grid->addChild(moveIcon_, kMoveIconZ);
+}
+
+void lineupBones::moveMoveIcon(engine::Vec2 gridPoint) {
+  if (moveIcon_) moveIcon_->setPosition(gridPoint);
+}
+
+void lineupBones::removeMoveIcon() {
+  if (!moveIcon_) return;
+  moveIcon_->removeFromParent();
+  moveIcon_.reset();
+}
+
+}  // namespace orv::app
