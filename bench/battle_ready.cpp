@@ -1,9 +1,11 @@
 // Opening the campaign's pre-battle screen on the headless backend, up to
 // its first drawn frame: the instance's three enemies with the boss, its
 // drops, a line-up of five own heroes and the talent strip (target: at most
-// 8 ms).
-// The line-up grid's hit test over a sweep of points across and beside the
-// grid, as a drag asks it on every release (target: at most 50 ns a point).
+// 8 ms). The line-up grid's hit test over a sweep of points across and beside
+// the grid, as a drag asks it on every release (target: at most 50 ns a
+// point). The line-up screen's hero list filling its first tab for 45 heroes:
+// the rows and the icons of the rows in view (a share of the line-up screen's
+// 16 ms first frame).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,10 @@
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/lineup/upHero/lineupHeroPos.h"
+#include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/fmt/inSideLineup.h"
+#include "app/uitab/lineup/selectHero/listViewCtrl.h"
+#include "engine/ui/ListView.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
@@ -88,3 +94,54 @@ static void BM_LineupGridHitTest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LineupGridHitTest);
+namespace {
+
+struct LineupListRig : orv::bench::ClientModelsRig {
+  LineupListRig() : ClientModelsRig("orvane-bench-lineup-list") {
+    TimeEventM->syncSevTime(1767225600);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Vit", 100}});
+    nlohmann::json heroes = nlohmann::json::array();
+    for (int id : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                   24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 47})
+      heroes.push_back({{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 30}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}});
+    HeroM->init(heroes);
+    def.TYPE = LINEUP_TYPE_INS;
+    OutSideLineupParams p;
+    p.fmtTyp = LINEUP_TYPE_INS;
+    def.FMT = inSideLineup::create(std::move(p));
+    def.SELHEROLSTCTRL = ctrl;
+    LINEUP_DEF.install(&def);
+    list->setContentSize({360, 480});
+    director.getRunningScene()->addChild(list);
+  }
+  ~LineupListRig() {
+    ctrl->clear();
+    LINEUP_DEF.uninstall(&def);
+  }
+  LineupDefRecord def;
+  std::shared_ptr<listViewCtrl> ctrl = listViewCtrl::create();
+  std::shared_ptr<engine::ui::ListView> list = engine::ui::ListView::create();
+};
+
+}  // namespace
+
+static void BM_LineupListFirstTabFor45Heroes(benchmark::State& state) {
+  LineupListRig r;
+  size_t icons = 0;
+  for (auto _ : state) {
+    r.ctrl->initLstView(r.list);
+    r.ctrl->push(1);
+    r.ctrl->initVisibleRows(1);
+    state.PauseTiming();
+    icons = r.ctrl->icons(1).size();
+    if (r.ctrl->rows(1).size() != 15 || icons != 5) {
+      state.SkipWithError("the list did not make 15 rows with the first icon of each row in view");
+      break;
+    }
+    r.ctrl->clear();
+    r.list->removeAllItems();
+    state.ResumeTiming();
+  }
+  state.counters["icons"] = static_cast<double>(icons);
+}
+BENCHMARK(BM_LineupListFirstTabFor45Heroes)->Unit(benchmark::kMicrosecond);

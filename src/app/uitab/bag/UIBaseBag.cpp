@@ -172,7 +172,7 @@ void UIBaseBag::onEnter() {
     const Size s = box->getContentSize();
     title->setPosition(s.width / 2, s.height / 2);
     box->addChild(title, 2);
-    auto tab = lineUpSingleChex::create({std::static_pointer_cast<ui::CheckBox>(box->ptr()), title});
+    auto tab = lineUpSingleChex::create({std::static_pointer_cast<ui::CheckBox>(box->ptr()), title, "", false});
     tab->setDelegate(rigCheckBoxCtrl_, "rig" + std::to_string(t));
     tab->setEvent([self, t] {
       auto me = self.lock();

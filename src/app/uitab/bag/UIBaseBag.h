@@ -19,7 +19,7 @@
 #include "app/common/EventNames.h"
 #include "app/uitab/bag/bagSingleChecx.h"
 #include "app/uitab/common/uiBaseSuper/singleCheckBox.h"
-#include "app/uitab/lineup/lineUpSingleChex.h"
+#include "app/uitab/lineup/selectHero/lineUpSingleChex.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 

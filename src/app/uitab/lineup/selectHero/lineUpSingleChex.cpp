@@ -1,29 +1,35 @@
-#include "app/uitab/lineup/lineUpSingleChex.h"
+#include "app/uitab/lineup/selectHero/lineUpSingleChex.h"
 
 namespace orv::app {
 
 using namespace engine;
 
-lineUpSingleChex::lineUpSingleChex(const Params& params) : ui_(params.ui), title_(params.title) {}
+lineUpSingleChex::lineUpSingleChex(const Params& params)
+    : ui_(params.ui), title_(params.title), scType_(params.scType) {}
 
 std::shared_ptr<lineUpSingleChex> lineUpSingleChex::create(const Params& params) {
   auto tab = std::make_shared<lineUpSingleChex>(params);
-  tab->listen();
   tab->setSelected(false);
+  if (!params.syncInitFlag) tab->initTouchEvnet();
   return tab;
 }
 
-void lineUpSingleChex::listen() {
+void lineUpSingleChex::initTouchEvnet() {
   auto box = ui_.lock();
   if (!box) return;
+  if (scType_ == kLineupType) box->setTouchEnabled(false);
+  if (wired_) return;
+  wired_ = true;
   std::weak_ptr<lineUpSingleChex> self = weak_from_this();
-  // The platform box toggles itself on a release; the group decides instead.
+  // The platform box toggles itself on a release; the group decides instead,
+  // so the box shows the tab's state again before the group is asked.
   box->addEventListener([self](ui::CheckBox& sender, ui::CheckBox::EventType) {
     auto me = self.lock();
     if (!me) return;
     sender.setSelected(me->selected_);
     auto group = me->group_.lock();
     if (!me->selected_ && group) group->postEvent(me->key_);
+    me->setTitleColor();
   });
 }
 
@@ -31,6 +37,7 @@ void lineUpSingleChex::setDelegate(const std::shared_ptr<singleChexDelegate>& gr
   group_ = group;
   key_ = key;
   if (group) group->setObjectForKey(shared_from_this(), key);
+  setTitleColor();
 }
 
 void lineUpSingleChex::execute() {
@@ -46,10 +53,19 @@ void lineUpSingleChex::setSelected(bool selected) {
     box->setSelected(selected);
     box->setTouchEnabled(!selected);
   }
-  if (auto title = title_.lock()) {
-    const Color3B c = selected ? kSelectedTitle : kUnselectedTitle;
-    title->setTextColor({c.r, c.g, c.b, 255});
-  }
+  setTitleColor();
+}
+
+void lineUpSingleChex::setTitleColor() {
+  auto title = title_.lock();
+  if (!title) return;
+  const Color3B c = selected_ || key_ == kMercenaryKey ? kSelectedTitle : kUnselectedTitle;
+  title->setTextColor({c.r, c.g, c.b, 255});
+}
+
+void lineUpSingleChex::setCanTouchByInitCom() {
+  if (key_ == kAllKey) return;
+  if (auto box = ui_.lock()) box->setTouchEnabled(true);
 }
 
 }  // namespace orv::app
