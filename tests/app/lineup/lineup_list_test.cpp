@@ -494,11 +494,11 @@ TEST_F(LineupList, TheMineRobberyDropsHeroesWithoutHpAndStoresTheRobbingLineUp) 
 }
 
 TEST_F(LineupList, TheHiredPriceIsHalfThePowerRoundedUpAndZeroWithoutAPower) {
-  EXPECT_EQ(heroIcon::hirePrice(std::nullopt), 0);
-  EXPECT_EQ(heroIcon::hirePrice(0.0), 0);
-  EXPECT_EQ(heroIcon::hirePrice(300.0), 150);
-  EXPECT_EQ(heroIcon::hirePrice(301.0), 151);
-  EXPECT_EQ(heroIcon::hirePrice(1234.5), 618);
+  EXPECT_EQ(sortHeroLst::hirePrice(std::nullopt), 0);
+  EXPECT_EQ(sortHeroLst::hirePrice(0.0), 0);
+  EXPECT_EQ(sortHeroLst::hirePrice(300.0), 150);
+  EXPECT_EQ(sortHeroLst::hirePrice(301.0), 151);
+  EXPECT_EQ(sortHeroLst::hirePrice(1234.5), 618);
   roster({1});
   Player->setLvl(levelOf(SHOP_UNION_OPEN));
   UnionM->setAllMcryIf(Json::array({mercenary(kLender, 11, 301.0), mercenary(kLender2, 12, std::nullopt)}));

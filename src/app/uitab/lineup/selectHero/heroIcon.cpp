@@ -18,6 +18,7 @@
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
+#include "app/uitab/lineup/selectHero/sortHeroLst.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 
@@ -94,14 +95,6 @@ HeroIconParams heroIcon::portraitOf(int64_t owner, int heroId, std::optional<int
 
 std::string heroIcon::keyOf(int64_t owner, int heroId) { return std::to_string(owner) + "_" + std::to_string(heroId); }
 
-int64_t heroIcon::hirePrice(std::optional<double> power) {
-  if (!power || !std::isfinite(*power) || *power <= 0 || !UnionM) return 0;
-  const double earn = UnionM->getMcryBtEarn(*power);
-  if (!std::isfinite(earn) || earn <= 0) return 0;
-  // Half of a whole power is exact in binary: a whole price stays whole.
-  return static_cast<int64_t>(std::ceil(earn));
-}
-
 void heroIcon::addPrice() {
   std::optional<double> power;
   if (UnionM)
@@ -112,7 +105,7 @@ void heroIcon::addPrice() {
   coin_->setPosition(0, 0);
   addChild(coin_);
   LabelParams lp;
-  lp.text = std::to_string(hirePrice(power));
+  lp.text = std::to_string(sortHeroLst::hirePrice(power));
   lp.size = kPriceSize;
   lp.color = textureProp::coin.color;
   price_ = MyLabel::newOutline(lp);

@@ -71,9 +71,6 @@ class heroIcon : public myActorIconPlus {
   // The icon map's key: owner id, "_", hero id.
   static std::string keyOf(int64_t owner, int heroId);
   std::string key() const { return keyOf(fmtValue_.PlayerID, fmtValue_.HeroID); }
-  // The price of hiring a hero of that power for one fight, in whole coins:
-  // the union's price (half the power) rounded up; 0 without a power.
-  static int64_t hirePrice(std::optional<double> power);
   // The portrait record of a hero of the open line-up's mode: its bars and
   // death in the climb tower and the mine robbery.
   static HeroIconParams portraitOf(int64_t owner, int heroId, std::optional<int> color, std::optional<int> star,

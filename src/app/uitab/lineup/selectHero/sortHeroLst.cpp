@@ -68,10 +68,8 @@ std::optional<HiredHero> towerMercenary() {
 }  // namespace
 
 int64_t hirePrice(std::optional<double> power) {
-  // Halving a double is exact, so the rounding sees the true half.
-  constexpr double kMaxPower = 9007199254740992.0;  // 2^53
-  if (!power || !std::isfinite(*power) || *power <= 0) return 0;
-  return static_cast<int64_t>(std::ceil(std::min(*power, kMaxPower) * 0.5));
+  if (!power || !std::isfinite(*power) || *power <= 0 || !UnionM) return 0;
+  return UnionM->getMcryHirePrice(*power);
 }
 
 std::optional<HiredHero> hiredHeroOf(const nlohmann::json& record) {

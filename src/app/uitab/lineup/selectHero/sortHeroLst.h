@@ -84,9 +84,9 @@ std::vector<Hero*> getAllCanLineupHeroLst(const LineupLimit& limit = {});
 std::vector<HiredHero> getCanLineupMercenaryLst(int mode);
 // The heroes of a tab of the line-up screen for `mode` under `limit`.
 Offer getLineupHeroByFmt(int tab, int mode, const LineupLimit& limit);
-// The coins hiring a hero of that power costs: half the power rounded up
-// (the list, the hire dialog and the coin test all use it); 0 without a
-// power or for one below 0.
+// The coins hiring a hero of that power costs (the union's price, rounded
+// up; the list, the hire dialogs and the coin tests all use it); 0 without
+// a power or for one below 0.
 int64_t hirePrice(std::optional<double> power);
 // A hired-hero record of the union's form; nothing (with a log line) for
 // one that is no hero record.
