@@ -13,6 +13,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/lineup/LineupHost.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -35,22 +36,8 @@ using models_test::ready::readySlot;
 constexpr int64_t kMe = 9001;  // the mail fixture's player, at level 20
 constexpr int64_t kLender = 7001;
 
-class LineupHost : public UIController {
- public:
-  const char* className() const override { return "LineupHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-};
-
-template <class T>
-T* findIn(engine::Node& node) {
-  for (const auto& c : node.getChildren()) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    if (auto* t = findIn<T>(*c)) return t;
-  }
-  return nullptr;
-}
+using lineup_support::findIn;
+using lineup_support::LineupHost;
 
 FmtSlot own(int hero) { return SlotRecord{kMe, hero}; }
 FmtSlot hired(int hero, int64_t owner = kLender) { return SlotRecord{owner, hero}; }

@@ -8,6 +8,7 @@
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/lineup/LineupHost.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -33,22 +34,8 @@ constexpr int64_t kMe = 9001;  // the mail fixture's player, 1000 coins
 constexpr int64_t kLender = 7001;
 constexpr int kHired = 9;
 
-class LineupHost : public UIController {
- public:
-  const char* className() const override { return "LineupHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-};
-
-template <class T>
-T* findIn(engine::Node& node) {
-  for (const auto& c : node.getChildren()) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    if (auto* t = findIn<T>(*c)) return t;
-  }
-  return nullptr;
-}
+using lineup_support::findIn;
+using lineup_support::LineupHost;
 
 // A dialog body's text, its pieces joined.
 std::string bodyText(const CustomListLabel& text) {
