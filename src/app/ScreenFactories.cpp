@@ -3,37 +3,38 @@
 #include <memory>
 
 #include "app/MenuM.h"
-#include "app/uitab/chat/UIChatMenuController.h"
-#include "app/uitab/chatPanel/UIChatController.h"
-#include "app/uitab/maincity/UIMainCityController.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
-#include "app/uitab/login/noticePanel/noticePanel.h"
-#include "app/uitab/maincity/UIResMenuController.h"
-#include "app/uitab/mail/UIMailController.h"
-#include "app/uitab/friend/uiFriendController.h"
-#include "app/uitab/achievement/achiController.h"
-#include "app/uitab/goodsInformation/UIGoodsInfo.h"
-#include "app/uitab/goodsSource/UIGoodsSource.h"
-#include "app/uitab/task/UITaskController.h"
-#include "app/uitab/bag/UIBag.h"
-#include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/models/BagM.h"
+#include "app/models/HeroM.h"
+#include "app/uitab/ChptSelect/UIChptSelectController.h"
+#include "app/uitab/achievement/achiController.h"
+#include "app/uitab/awaken/UIAwakenController.h"
+#include "app/uitab/bag/UIBag.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
 #include "app/uitab/bag/goodsInfo/BagForgePage.h"
-#include "app/uitab/handbook/UIHandBookController.h"
-#include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
-#include "app/uitab/ChptSelect/UIChptSelectController.h"
-#include "app/uitab/dpsResult/UIDpsResultController.h"
-#include "app/uitab/battleSettlement/UIChapterSettlementController.h"
-#include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
-#include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
+#include "app/uitab/battleSettlement/UIChapterSettlementController.h"
+#include "app/uitab/chat/UIChatMenuController.h"
+#include "app/uitab/chatPanel/UIChatController.h"
+#include "app/uitab/dpsResult/UIDpsResultController.h"
+#include "app/uitab/friend/uiFriendController.h"
+#include "app/uitab/goodsInformation/UIGoodsInfo.h"
+#include "app/uitab/goodsSource/UIGoodsSource.h"
+#include "app/uitab/handbook/UIHandBookController.h"
+#include "app/uitab/headAttr/UIHeadAttrController.h"
+#include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
+#include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/lineup/ui/lineupController.h"
+#include "app/uitab/login/noticePanel/noticePanel.h"
+#include "app/uitab/mail/UIMailController.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/maincity/UIResMenuController.h"
+#include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
-#include "app/uitab/headAttr/UIHeadAttrController.h"
-#include "app/uitab/awaken/UIAwakenController.h"
-#include "app/models/HeroM.h"
 
 namespace orv::app {
 
@@ -122,6 +123,14 @@ void registerScreenFactories(Menu& menu) {
     const nlohmann::json* o = a.is_array() && !a.empty() && a[0].is_object() ? &a[0] : nullptr;
     const bool isTask = o && o->contains("isTask") && (*o)["isTask"].is_boolean() && (*o)["isTask"].get<bool>();
     return std::make_shared<UIHeroPanelController>(isTask);
+  });
+  // The line-up screen: [mode, limit data ({sex} of a special trial, or null)].
+  menu.setController(menu_entry::Lineup, [](const Args& a) -> UIControllerPtr {
+    if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+    LineupLimit limit;
+    if (a.size() > 1 && a[1].is_object() && a[1].contains("sex") && a[1]["sex"].is_number_integer())
+      limit.sex = a[1]["sex"].get<int>();
+    return std::make_shared<lineupController>(a[0].get<int>(), limit);
   });
   // The comparison popup of the kit's equipment sheets and previews.
   installEquipCompare();

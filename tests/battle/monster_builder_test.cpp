@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "app/battle/BFunc.h"
+#include "app/battle/skill/BSkill.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/common/ClientConstants.h"
 #include "app/props/attr1to2prop.h"

@@ -11,6 +11,7 @@ namespace orv::app::towerRun {
 namespace {
 
 constexpr double kMaxTowerHp = 1e15;
+constexpr int64_t kMaxFloor = 1000;
 
 std::optional<TowerHealth> healthOf(const nlohmann::json& e, const char* what) {
   if (!e.is_object()) return std::nullopt;
@@ -69,6 +70,15 @@ std::optional<TowerHealth> getMcryLastHM() {
   if (!h || (h->MP && *h->MP == kNotFoughtMp)) return std::nullopt;
   if (h->MaxHP == 0) h->MaxHP = 1;
   return h;
+}
+
+int getLstChlgLyr() {
+  const nlohmann::json* floor = recordField("CurLayer");
+  if (!floor) return 1;
+  ServerFieldReader r("tower floor");
+  const int64_t f = r.whole(nlohmann::json{{"CurLayer", *floor}}, "CurLayer", 0, kMaxFloor).valueOr(1);
+  r.logFaults();
+  return f == 0 ? 1 : static_cast<int>(f);
 }
 
 }  // namespace orv::app::towerRun

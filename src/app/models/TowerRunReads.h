@@ -34,4 +34,7 @@ const nlohmann::json* getMcryIf();
 // none or it has not fought yet. A MaxHP of 0 reads as 1.
 std::optional<TowerHealth> getMcryLastHM();
 
+// The run's current floor (the record's CurLayer): 1 when unset or 0.
+int getLstChlgLyr();
+
 }  // namespace orv::app::towerRun

@@ -1,7 +1,8 @@
-// A friendly challenge the friend accepted: until the line-up screen exists
-// the shell fights the practice battle at once, on the practice stage, with
-// the saved practice line-up or else the main one; without the friend's
-// side or own heroes nothing starts.
+// A friendly challenge the friend accepted opens the line-up of the practice
+// fight, whose OK fights the friend's side on the practice stage; without a
+// line-up screen the practice fight starts at once with the saved practice
+// line-up or else the main one, and without the friend's side or own heroes
+// nothing starts.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,11 @@
 #include "BattleFixture.h"
 #include "app/FriendPractice.h"
 #include "app/common/GameplayConstants.h"
+#include "app/models/FmtM.h"
 #include "app/models/friend/FriendM.h"
+#include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/ui/lineupController.h"
 
 namespace orv::app::friend_practice_test {
 namespace {
@@ -29,7 +34,26 @@ class FriendPractice : public battlem_test::BattleFixture {};
 TEST_F(FriendPractice, AnAcceptedChallengeFightsTheFriendsSideOnThePracticeStage) {
   connect();
   friendM->initNetworkLis();
+  FmtM->setFriendPK(FmtM->getNormal());
   peer.push("msgid_P_FRIEND_CHLG_ACK", accepted().dump());
+  for (int i = 0; i < 200 && !(LINEUP_DEF && LINEUP_DEF->FMT); ++i) pump();
+  ASSERT_TRUE(LINEUP_DEF);
+  EXPECT_EQ(LINEUP_DEF->TYPE, LINEUP_TYPE_FRIENDPK);
+  const std::vector<std::string> screens = ScenesM->realNamesOf(lineupController::kScreenName);
+  ASSERT_EQ(screens.size(), 1u);
+  auto* lineup = dynamic_cast<lineupController*>(ScenesM->screenOf(screens[0])->getControler());
+  ASSERT_NE(lineup, nullptr);
+  lineup->onOk();
+  for (int i = 0; i < 8; ++i) pump();
+  // With places free the screen asks first; its OK fights.
+  LineupDB* ask = nullptr;
+  for (const auto& c : ScenesM->screenOf(screens[0])->getLayer()->getChildren())
+    if (auto* d = dynamic_cast<LineupDB*>(c.get())) ask = d;
+  if (ask) {
+    const engine::Size size = ask->sBtn()->getContentSize();
+    const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+    tap(ok.x, ok.y);
+  }
   for (int i = 0; i < 200 && BattleM->pvpType != EPVP_Study; ++i) pump();
   ASSERT_EQ(BattleM->pvpType, EPVP_Study);
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{FRIEND_CHLG_INS_ID, 0}));

@@ -2,18 +2,33 @@
 // and the texts of its message toast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
+#include "app/battleready/ReadyTestSupport.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
+#include "app/mail/MailFixture.h"
+#include "app/models/FmtM.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/props/buildopenprop.h"
+#include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/fmt/inSideLineup.h"
+#include "app/uitab/lineup/ui/heroFmtView.h"
+#include "app/uitab/lineup/ui/lineupController.h"
 #include "app/uitab/lineup/ui/lineupMessages.h"
 #include "app/uitab/lineup/ui/lineupModes.h"
+#include "app/uitab/lineup/upHero/lineupBones.h"
+#include "app/uitab/lineup/upHero/lineupHeroPos.h"
+#include "app/uitab/lineup/upHero/styleBox.h"
 
 namespace orv::app::lineup_screen_test {
 namespace {
@@ -43,7 +58,7 @@ TEST(LineupModes, EachModeShowsItsStageAndItsOkKind) {
       {LINEUP_TYPE_WALF, std::pair{LADDER_INS_ID, 0}, OK_BTN_TYP_SAVE, false, false},
       {LINEUP_TYPE_SHOPA, std::pair{MSHOP_MONSTER_ID, 0}, OK_BTN_TYP_FIGHT, false, false},
       {LINEUP_TYPE_SHOPD, std::pair{MSHOP_MONSTER_ID, 0}, OK_BTN_TYP_SAVE, false, false},
-      {LINEUP_TYPE_CLIMBTOWER, std::pair{TOWER_INS_ID + 4, 10}, OK_BTN_TYP_SAVE, true, true},
+      {LINEUP_TYPE_CLIMBTOWER, std::pair{TOWER_INS_ID + 3, 10}, OK_BTN_TYP_SAVE, true, true},
       {LINEUP_TYPE_ESCORT, std::pair{luaDefine::ESCORT_INS_ID, 0}, OK_BTN_TYP_SAVE, false, false},
       {luaDefine::FMT_ESCORT_CHLG_INS, std::pair{luaDefine::ESCORT_INS_ID, 0}, OK_BTN_TYP_FIGHT, false, false},
       {LINEUP_TYPE_FRIENDPK, std::pair{FRIEND_CHLG_INS_ID, 0}, OK_BTN_TYP_FIGHT, false, false},
@@ -63,6 +78,8 @@ TEST(LineupModes, EachModeShowsItsStageAndItsOkKind) {
   in.robbedMineType = 1;
   EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_MINE, in), (Stage{std::pair{30007, 0}}));
   EXPECT_EQ(lineupModes::backgroundStage(FMT_ROB_MINE_INS, in), (Stage{std::pair{30006, 0}}));
+  in.towerFloor = 1;
+  EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_CLIMBTOWER, in), (Stage{std::pair{TOWER_INS_ID, 10}}));
   in.chosenStage.reset();
   EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_INS, in), std::nullopt) << "no stage chosen, no background";
 }
@@ -104,6 +121,145 @@ TEST_F(LineupMessages, KindsReadTheirTextsAndTheLevelLimitNamesTheNextStep) {
   // The group last asked about decides: the ladder's single step is behind it.
   heroLineupMaxNumProp->getMaxNum(four, LINEUP_TYPE_WALF);
   EXPECT_EQ(shown({{"type", 2}}, kFiveHeroes, three), "The line-up is full");
+}
+
+constexpr int64_t kMe = 9001;  // the mail fixture's player
+using Slots = std::map<int, int>;
+
+class LineupScreen : public models_test::MailFixture {
+ protected:
+  LineupScreen() {
+    models_test::ready::readyRoster({1, 2, 4, 5});
+    record({LINEUP_WARING_STR, ARENA_FMT_CHANGE, MINE_RESUME_COMPARE, LINE_UP_CLOSE_PANEL});
+    connect();
+  }
+  lineupController& open(int mode, const Slots& saved) {
+    LineUp l;
+    for (const auto& [k, hero] : saved) l.set(k, SlotRecord{kMe, hero});
+    FmtM->set(inSideLineup::savedFormationType(mode), l);
+    if (mode == LINEUP_TYPE_INS) FmtM->setNormal(l);
+    controller = std::make_shared<lineupController>(mode, LineupLimit{});
+    screen = ScenesM->addCCSUI(controller, lineupController::kLayout, lineupController::kScreenName);
+    settle(2.0);
+    return *controller;
+  }
+  void settle(double seconds) {
+    for (double t = 0; t < seconds; t += 0.05) {
+      frame(0.05);
+      pump();
+    }
+  }
+  styleBox& grid() { return *controller->fmtView()->getStyleBox(); }
+  Slots shown() {
+    Slots out;
+    for (const auto& [k, f] : grid().figures()) out[k] = f->id();
+    return out;
+  }
+  Slots inModel() {
+    Slots out;
+    if (!lineupModel()) return out;
+    for (int k = 1; k <= kLineUpSlots; ++k)
+      if (const SlotRecord* r = lineupModel()->getFmt().slot(k).record()) out[k] = r->HeroID;
+    return out;
+  }
+  static EventData heroPayload(int hero, const char* pointKey) {
+    return EventData{
+        {"id", hero}, {"fmtValue", {{"HeroID", hero}, {"PlayerID", kMe}}}, {pointKey, {{"x", 900}, {"y", 300}}}};
+  }
+  bool isOpen() const { return screen && ScenesM->screenOf(screen->getRealName()) != nullptr; }
+  void close() {
+    ScenesM->destroyCCSUI(screen->getRealName());
+    settle(0.1);
+  }
+  std::shared_ptr<lineupController> controller;
+  UIControlPtr screen;
+};
+
+TEST_F(LineupScreen, TheCampaignShowsItsSavedLineUpPlacesAndRemovesHeroesAndSavesOnBack) {
+  open(LINEUP_TYPE_INS, {{2, 1}, {6, 2}});
+  ASSERT_TRUE(controller->built());
+  ASSERT_TRUE(LINEUP_DEF);
+  EXPECT_EQ(LINEUP_DEF->TYPE, LINEUP_TYPE_INS);
+  EXPECT_EQ(controller->okKind(), OK_BTN_TYP_FIGHT);
+  EXPECT_TRUE(controller->okButton()->seekByName("Image_fight")->isVisible());
+  EXPECT_FALSE(controller->okButton()->seekByName("Image_save")->isVisible());
+  EXPECT_EQ(shown(), (Slots{{2, 1}, {6, 2}}));
+  const auto [count, maximum] = lineupModel()->getHeroNum();
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(controller->fmtView()->getFmtRateLab()->getString(), "2/" + std::to_string(maximum));
+  EXPECT_FALSE(lineupIconMoving()) << "the first figures stand and the lock is off";
+
+  // A hero picked in the list flies to the slot the model gives it.
+  ObjNotificationM->postEvent(LINEUP_SELECT_HERO, heroPayload(4, "startPos"));
+  settle(1.0);
+  EXPECT_EQ(inModel(), (Slots{{1, 4}, {3, 1}, {6, 2}}));
+  EXPECT_EQ(shown(), inModel());
+  EXPECT_FALSE(lineupIconMoving());
+  EXPECT_EQ(controller->fmtView()->getFmtRateLab()->getString(), "3/" + std::to_string(maximum));
+
+  // Taken off again: the others slide back to their places.
+  ObjNotificationM->postEvent(LINEUP_SELECT_HERO_RMV, heroPayload(1, "endPos"));
+  settle(1.0);
+  EXPECT_EQ(inModel(), (Slots{{2, 4}, {6, 2}}));
+  EXPECT_EQ(shown(), inModel());
+
+  peer.answer("msgid_P_FMT_REQ", "msgid_P_FMT_ACK", Json{{"ErrCode", 0}, {"FmtType", FMT_NORMAL_INS}}.dump());
+  controller->onBack();
+  ASSERT_TRUE(until([&] { return !isOpen(); }));
+  settle(0.2);
+  EXPECT_FALSE(LINEUP_DEF) << "the open record goes with the screen";
+  const std::vector<Json> saves = bodies("msgid_P_FMT_REQ");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0]["HeroIf"][1], models_test::ready::readySlot(4));
+  EXPECT_EQ(saves[0]["HeroIf"][5], models_test::ready::readySlot(2));
+  const LineUp kept = FmtM->getNormal();
+  EXPECT_EQ(kept.slot(2), (FmtSlot{SlotRecord{kMe, 4}}));
+  EXPECT_TRUE(kept.slot(1).empty());
+  EXPECT_EQ(postedNames(), (std::vector<std::string>{std::string(LINE_UP_CLOSE_PANEL)}));
+}
+
+TEST_F(LineupScreen, ADropMovesOrSwapsByHandAndEmptyingTheGridEndsTheHandArrangement) {
+  open(LINEUP_TYPE_INS, {{2, 1}, {6, 2}});
+  auto drop = [&](engine::Vec2 point, int from) {
+    ObjNotificationM->postEvent(LINE_UP_MOVE_ICON_END,
+                                EventData{{"point", {{"x", point.x}, {"y", point.y}}}, {"idx", from}});
+    settle(0.5);
+  };
+  // Onto its own slot, or outside every slot: nothing changes.
+  drop({400, 100}, 2);
+  drop({495, 100}, 2);
+  EXPECT_EQ(inModel(), (Slots{{2, 1}, {6, 2}}));
+  EXPECT_FALSE(lineupManual());
+  // Onto the empty slot 8: moved, and by hand from now on.
+  drop({60, 100}, 2);
+  EXPECT_EQ(inModel(), (Slots{{6, 2}, {8, 1}}));
+  EXPECT_EQ(shown(), inModel());
+  EXPECT_TRUE(lineupManual());
+  for (int hero : {1, 2}) {
+    ObjNotificationM->postEvent(LINEUP_SELECT_HERO_RMV, heroPayload(hero, "endPos"));
+    settle(1.0);
+  }
+  EXPECT_TRUE(inModel().empty());
+  EXPECT_FALSE(lineupManual());
+}
+
+TEST_F(LineupScreen, BackWithOnlyHiredHeroesIsRefusedOutsideTheTowerAndTheArenaHearsOfItsDefence) {
+  open(LINEUP_TYPE_INS, {});
+  lineupModel()->getFmt().set(2, SlotRecord{7001, 9});
+  controller->onBack();
+  settle(0.2);
+  EXPECT_TRUE(isOpen());
+  ASSERT_EQ(postedNames(), (std::vector<std::string>{std::string(LINEUP_WARING_STR)}));
+  EXPECT_TRUE(bodies("msgid_P_FMT_REQ").empty());
+  close();
+  const std::vector<std::string> names = postedNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), std::string(ARENA_FMT_CHANGE)), 0);
+
+  posted.clear();
+  open(LINEUP_TYPE_WAR, {{2, 1}});
+  EXPECT_EQ(controller->okKind(), OK_BTN_TYP_SAVE);
+  close();
+  EXPECT_EQ(postedNames(), (std::vector<std::string>{std::string(LINE_UP_CLOSE_PANEL), std::string(ARENA_FMT_CHANGE)}));
 }
 
 }  // namespace

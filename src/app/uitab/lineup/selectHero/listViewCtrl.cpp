@@ -34,7 +34,7 @@ constexpr const char* kListenPrefix = "listViewCtrl_";
 
 std::string listenKeyOf(int64_t serial) { return kListenPrefix + std::to_string(serial); }
 
-int64_t myId() { return Player ? Player->getID() : 0; }
+int64_t listOwnerId() { return Player ? Player->getID() : 0; }
 
 int mode() { return LINEUP_DEF ? LINEUP_DEF->TYPE : 0; }
 
@@ -53,7 +53,7 @@ void heroIdsOf(const json& lst, std::set<int>& out) {
 
 SlotRecord recordOf(const FmtSlot& s) {
   if (const SlotRecord* r = s.record()) return *r;
-  return SlotRecord{myId(), s.bareId().value_or(0)};
+  return SlotRecord{listOwnerId(), s.bareId().value_or(0)};
 }
 
 const std::map<std::string, selectHero::heroIconPtr>& noIcons() {
@@ -276,7 +276,7 @@ void listViewCtrl::clearSelectState() {
 
 void listViewCtrl::rmvHero(int heroId, const FmtSlot& value) {
   SlotRecord r = recordOf(value);
-  if (value.empty()) r = SlotRecord{myId(), heroId};
+  if (value.empty()) r = SlotRecord{listOwnerId(), heroId};
   if (selectHero::heroIcon* i = icon(lasShowType_, r.PlayerID, r.HeroID)) i->selectState({false, false, std::nullopt});
 }
 

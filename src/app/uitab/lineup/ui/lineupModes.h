@@ -19,7 +19,7 @@ ModeLook lookOf(int mode);
 // What the background depends on besides the mode.
 struct BackgroundInputs {
   std::optional<std::pair<int, int>> chosenStage;  // the campaign's chosen stage
-  int towerFloor = 0;                              // the tower's current floor
+  int towerFloor = 1;                              // the tower's current floor, from 1
   int mineType = 0;                                // the mine being defended
   int robbedMineType = 0;                          // the mine being robbed
 };
