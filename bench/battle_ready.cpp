@@ -5,7 +5,8 @@
 // the grid, as a drag asks it on every release (target: at most 50 ns a
 // point). The line-up screen's hero list filling its first tab for 45 heroes:
 // the rows and the icons of the rows in view (a share of the line-up screen's
-// 16 ms first frame).
+// 16 ms first frame), and the whole line-up screen over 45 heroes with four
+// saved, up to its first frame (target: at most 16 ms).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -28,13 +29,14 @@
 #include "app/models/StandInModels.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
-#include "app/uitab/lineup/upHero/lineupHeroPos.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
-#include "engine/ui/ListView.h"
+#include "app/uitab/lineup/ui/lineupController.h"
+#include "app/uitab/lineup/upHero/lineupHeroPos.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
+#include "engine/ui/ListView.h"
 #include "native/QzNetModule.h"
 
 using namespace orv;
@@ -79,6 +81,43 @@ static void BM_BattleReadyOpenToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BattleReadyOpenToFirstFrame)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The campaign's line-up screen over 45 heroes with four of them saved.
+struct LineupScreenRig : ReadyRig {
+  LineupScreenRig() {
+    nlohmann::json heroes = nlohmann::json::array();
+    for (int id : {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                   26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 47})
+      heroes.push_back({{"ID", id}, {"Color", 20}, {"Star", 2}, {"Lvl", 30}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}});
+    HeroM->init(heroes);
+    LineUp saved;
+    for (int k = 1; k <= 4; ++k) saved.set(k, SlotRecord{9001, k});
+    FmtM->setNormal(saved);
+  }
+};
+
+}  // namespace
+
+static void BM_LineupScreenOpenToFirstFrame(benchmark::State& state) {
+  LineupScreenRig r;
+  for (auto _ : state) {
+    auto ui = ScenesM->addCCSUI(std::make_shared<lineupController>(LINEUP_TYPE_INS, LineupLimit{}),
+                                lineupController::kLayout, lineupController::kScreenName);
+    r.director.stepFrame(1.0 / 60);
+    state.PauseTiming();
+    auto* s = ui ? dynamic_cast<lineupController*>(ui->getControler()) : nullptr;
+    if (!s || !s->built() || !s->fmtView()) {
+      state.SkipWithError("the line-up screen did not build");
+      break;
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    r.director.stepFrame(1.0 / 60);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LineupScreenOpenToFirstFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_LineupGridHitTest(benchmark::State& state) {
   // A 23 by 17 sweep from just off the grid's lower left to beyond its upper

@@ -11,6 +11,7 @@
 #include "app/FriendPractice.h"
 #include "app/common/GameplayConstants.h"
 #include "app/models/FmtM.h"
+#include "app/models/Player.h"
 #include "app/models/friend/FriendM.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/lineup/LineupDef.h"
@@ -34,7 +35,9 @@ class FriendPractice : public battlem_test::BattleFixture {};
 TEST_F(FriendPractice, AnAcceptedChallengeFightsTheFriendsSideOnThePracticeStage) {
   connect();
   friendM->initNetworkLis();
-  FmtM->setFriendPK(FmtM->getNormal());
+  LineUp practice;
+  practice.set(2, SlotRecord{Player->getID(), 8});  // one of the file's heroes, where two may stand
+  FmtM->setFriendPK(practice);
   peer.push("msgid_P_FRIEND_CHLG_ACK", accepted().dump());
   for (int i = 0; i < 200 && !(LINEUP_DEF && LINEUP_DEF->FMT); ++i) pump();
   ASSERT_TRUE(LINEUP_DEF);
@@ -45,15 +48,15 @@ TEST_F(FriendPractice, AnAcceptedChallengeFightsTheFriendsSideOnThePracticeStage
   ASSERT_NE(lineup, nullptr);
   lineup->onOk();
   for (int i = 0; i < 8; ++i) pump();
-  // With places free the screen asks first; its OK fights.
+  // A place is free: the screen asks first, and its OK fights.
   LineupDB* ask = nullptr;
   for (const auto& c : ScenesM->screenOf(screens[0])->getLayer()->getChildren())
     if (auto* d = dynamic_cast<LineupDB*>(c.get())) ask = d;
-  if (ask) {
-    const engine::Size size = ask->sBtn()->getContentSize();
-    const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(ok.x, ok.y);
-  }
+  ASSERT_NE(ask, nullptr);
+  EXPECT_NE(BattleM->pvpType, EPVP_Study);
+  const engine::Size size = ask->sBtn()->getContentSize();
+  const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(ok.x, ok.y);
   for (int i = 0; i < 200 && BattleM->pvpType != EPVP_Study; ++i) pump();
   ASSERT_EQ(BattleM->pvpType, EPVP_Study);
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{FRIEND_CHLG_INS_ID, 0}));
