@@ -18,19 +18,20 @@
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/skill/BattleSkillTables.h"
+#include "app/battlem/ShownScreens.h"
 #include "app/common/GlobalDefine.h"
 #include "app/models/FmtM.h"
 #include "app/models/GameModels.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/network/MsgID.h"
 #include "app/network/LoginReqCache.h"
+#include "app/network/MsgID.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
-#include "app/battlem/ShownScreens.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
+#include "support/ClosedUserCentre.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
@@ -51,6 +52,7 @@ class BattleFixture : public orv::test::EngineFixture {
     client = ClientApp::start(*director, module, faults);
     EXPECT_TRUE(client);
     runFor(1.0);
+    EXPECT_TRUE(orv::test::httpSettled([this] { pump(); }));
     client->ensureGameModels();
     ModM->init(nlohmann::json::parse(orv::test::testDataText("entergame_full.json")));
     BattleM->setSeedSource([] { return BattleSeeds{7, 8}; });
@@ -61,10 +63,12 @@ class BattleFixture : public orv::test::EngineFixture {
     resetUiKitState();
   }
 
+  // Both ends must see the connection: the peer accepts before the client's
+  // own connect completes, and a battle opened in between sends into nothing.
   void connect() {
     NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    for (int i = 0; i < 400 && !peer.hasClient(); ++i) pump();
-    ASSERT_TRUE(peer.hasClient());
+    auto connected = [this] { return peer.hasClient() && NetworkM->isConnect(); };
+    ASSERT_TRUE(orv::test::pollUntil(connected, [this] { pump(); }));
   }
   void pump(double dt = 1.0 / 32.0) {
     peer.poll();
@@ -151,6 +155,7 @@ class BattleFixture : public orv::test::EngineFixture {
   }
 
   orv::test::LogCapture logs;
+  ScopedBuildConfig closedUserCentre{orv::test::withClosedUserCentre()};
   orv::test::ScopedWritableDir files;
   engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
   orv::test::ScriptedTcpPeer peer;

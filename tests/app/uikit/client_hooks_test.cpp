@@ -11,6 +11,7 @@
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
+#include "support/ClosedUserCentre.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
@@ -32,6 +33,7 @@ class ClientKitHooks : public orv::test::EngineFixture {
     for (int i = 0; i < 200 && !(director->getRunningScene()->getName() == "MainScene" && !director->isInTransition()); ++i)
       frame();
     EXPECT_EQ(director->getRunningScene()->getName(), "MainScene");
+    EXPECT_TRUE(orv::test::httpSettled([&] { frame(); }));
     NetworkM->setIPAndPort("127.0.0.1", peer.port());
     EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
   }
@@ -46,6 +48,7 @@ class ClientKitHooks : public orv::test::EngineFixture {
   }
   engine::RecordingAudio& sound() { return static_cast<engine::RecordingAudio&>(audio.engine()); }
 
+  ScopedBuildConfig closedUserCentre{orv::test::withClosedUserCentre()};
   orv::test::ScopedWritableDir files;
   engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
   orv::test::ScriptedTcpPeer peer;
