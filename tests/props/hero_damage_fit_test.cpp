@@ -22,7 +22,7 @@
 namespace orv::app::props {
 namespace {
 
-// Heroes of the shipped table: 1 physical, 5 spell, 2 holy (physical attack
+// Heroes of the shipped table: 1 physical, 5 spell, 2 holy (spell attack
 // kind, two-attack career). One misfit row in each table, every other row
 // fits, including emblems that add both lines (24302), none (24002, 24317) or
 // a second attribute of amount 0 (24107, 24112).
@@ -54,7 +54,7 @@ constexpr const char* kEquipRecs = R"({"table": "herorecommdequip", "keys": ["He
     {"name": "ItemID4", "type": "int"}, {"name": "ItemID5", "type": "int"}, {"name": "ItemID6", "type": "int"}],
   "rows": [[1, 1, 9, 1, 9001, 9003, 0, 0, 0],
            [5, 1, 9, 9004, 9005, 9003, 1, 0, 0],
-           [2, 1, 9, 9001, 9003, 0, 0, 0, 0]]})";
+           [2, 1, 9, 9004, 9003, 0, 0, 0, 0]]})";
 
 const std::vector<std::string> kMisfits = {
     "res/props/herocolorprop.json: row 2 (ID 1, Color 21), column Item2ID: "

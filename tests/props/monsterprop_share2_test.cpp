@@ -541,16 +541,11 @@ TEST(MonsterRowsShare2, HeroRowsNameHeroesWithTheirSkillsAndTexts) {
       EXPECT_EQ(plain.Desc.en, hero->Desc.en) << h;
     }
   }
-  // Heroes 1 to 3 fight with their heroes' careers and damage types, but
-  // for two the hero table disagrees with the rows the server fields: hero 2
-  // deals physical (holy) damage there, hero 3 is of agility. The rows stand.
-  EXPECT_EQ(std::tie(row(20001).CareerID, row(20001).MPType), std::tie(heroprop().getProp(1)->CareerID, heroprop().getProp(1)->MPType));
-  EXPECT_EQ(row(20002).CareerID, heroprop().getProp(2)->CareerID);
-  EXPECT_EQ(row(20002).MPType, 2);
-  EXPECT_EQ(heroprop().getProp(2)->MPType, 1);
-  EXPECT_EQ(row(20003).MPType, heroprop().getProp(3)->MPType);
-  EXPECT_EQ(row(20003).CareerID, 1);
-  EXPECT_EQ(heroprop().getProp(3)->CareerID, 3);
+  // Heroes 1 to 3 fight as monsters with their own career and damage type.
+  for (int h : {1, 2, 3}) {
+    const HeroRow* hero = heroprop().getProp(h);
+    EXPECT_EQ(std::tie(row(20000 + h).CareerID, row(20000 + h).MPType), std::tie(hero->CareerID, hero->MPType)) << h;
+  }
 }
 
 TEST(MonsterRowsShare2, PlainDescriptionsGiveTheRoleAndTenOpenWithTheRarity) {

@@ -107,7 +107,7 @@ TEST_F(RosterGrids, WhenEveryWaitingHeroIsRecruitableTheyLeadInWalkOrderAndTheWa
 }
 
 TEST_F(RosterGrids, CardsComeAFewAtOnceThenAFewEachTick) {
-  ownHeroes({1, 2, 3, 4, 5, 6, 7, 10, 16, 19});  // strength: 1, 2, 4, 10, 16, 19
+  ownHeroes({1, 2, 3, 4, 5, 6, 7, 10, 16, 19});  // strength: 1, 2, 3, 4, 10, 16, 19
   ASSERT_NE(open(), nullptr);
   RosterGrid& all = owned();
   RosterGrid& w = waiting();
@@ -128,7 +128,7 @@ TEST_F(RosterGrids, CardsComeAFewAtOnceThenAFewEachTick) {
 
   roster()->tabs()->select(2);
   RosterGrid& strength = owned(2);
-  EXPECT_EQ(idsOf(strength), (std::vector<int>{19, 16, 10, 4, 2, 1}));
+  EXPECT_EQ(idsOf(strength), (std::vector<int>{19, 16, 10, 4, 3, 2, 1}));
   EXPECT_EQ(strength.cards().size(), 6u);  // six at once
   EXPECT_TRUE(strength.building());        // finished at the first tick
   frame(0.015);
@@ -147,8 +147,8 @@ TEST_F(RosterGrids, AnOwnedCardOfAnAttributeTabOpensTheDetailScreenOnThatHeroOve
   roster()->tabs()->select(2);
   build();
   const RosterGrid& strength = owned(2);
-  ASSERT_EQ(idsOf(strength), (std::vector<int>{4, 2, 1}));
-  tapMiddle(*strength.cards()[1]);
+  ASSERT_EQ(idsOf(strength), (std::vector<int>{3, 4, 2, 1}));
+  tapMiddle(*strength.cards()[2]);
   frame(0);
   UIHeroAttrController* d = detail();
   ASSERT_NE(d, nullptr);

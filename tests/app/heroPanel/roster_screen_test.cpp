@@ -49,7 +49,7 @@ TEST_F(RosterScreen, OpensOnTheAllTabWithOneTabSoundAndBuildsAnAttributeTabOnlyO
   EXPECT_TRUE(r->tabBox(2)->isSelected());
   EXPECT_FALSE(r->tabBox(1)->isSelected());
   EXPECT_EQ(r->listView(2)->getItemCount(), 2u);
-  EXPECT_EQ(idsOf(*strength), (std::vector<int>{2, 1}));  // the strength heroes only, by level
+  EXPECT_EQ(idsOf(*strength), (std::vector<int>{3, 2, 1}));  // the strength heroes only, by level
 
   // The shown tab again: nothing happens, not even the sound.
   tapMiddle(*r->tabBox(2));

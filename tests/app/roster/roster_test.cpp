@@ -223,10 +223,10 @@ TEST_F(Roster, CareerIconsByDamageTypeAndCareer) {
     std::optional<CareerIcons> icons;
   };
   const Case cases[] = {
-      {1, CareerIcons{"career_1.png", "career_1_bg.png"}},    // physical, strength
-      {3, CareerIcons{"career_3_2.png", "career_1_bg.png"}},  // physical, agility
-      {5, CareerIcons{"career_2.png", "career_2_bg.png"}},    // spell, intelligence
-      {6, CareerIcons{"career_3_1.png", "career_2_bg.png"}},  // spell, agility
+      {1, CareerIcons{"career_1.png", "career_1_bg.png"}},       // physical, strength
+      {7, CareerIcons{"career_3_2.png", "career_1_bg.png"}},     // physical, agility
+      {5, CareerIcons{"career_2.png", "career_2_bg.png"}},       // spell, intelligence
+      {6, CareerIcons{"career_3_1.png", "career_2_bg.png"}},     // spell, agility
       {47, CareerIcons{"career_1_1.png", "career_1_bg_1.png"}},  // holy, strength
       {26, CareerIcons{"career_1_1.png", "career_2_bg.png"}},    // spell, strength
       // The damage type is the normal attack's: a hero table row alone gives none.
@@ -241,9 +241,9 @@ TEST_F(Roster, CareerIconsByDamageTypeAndCareer) {
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(500), std::nullopt);
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(600), std::nullopt);
   // Every hero answers its normal attack's damage type: heroes 2 and 47
-  // strike holy though the hero table gives 1.
-  for (int holy : {2, 47}) {
-    EXPECT_EQ(props::heroprop().getProp(holy)->MPType, 1);
+  // strike holy though the hero table gives them an attack kind of 2 and 1.
+  for (auto [holy, attackKind] : {std::pair{2, 2}, std::pair{47, 1}}) {
+    EXPECT_EQ(props::heroprop().getProp(holy)->MPType, attackKind);
     EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(holy), 3) << holy;
   }
   EXPECT_EQ(HeroM->getHeroPMTypeByHeroID(5), 2);
