@@ -5,8 +5,10 @@
 // the grid, as a drag asks it on every release (target: at most 50 ns a
 // point). The line-up screen's hero list filling its first tab for 45 heroes:
 // the rows and the icons of the rows in view (a share of the line-up screen's
-// 16 ms first frame), and the whole line-up screen over 45 heroes with four
-// saved, up to its first frame (target: at most 16 ms).
+// 16 ms first frame); the whole line-up screen over 45 heroes with four
+// saved, up to its first frame, and then each frame while the saved figures
+// and the list's icons come in, until the grid lets go of its lock (target:
+// at most 16 ms for either).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -118,6 +120,39 @@ static void BM_LineupScreenOpenToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LineupScreenOpenToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One 60 Hz frame of the screen's first moments: while the saved figures
+// stand in and the lock holds; a screen whose lock let go is reopened
+// outside the timing.
+static void BM_LineupScreenFrameWhileFiguresComeIn(benchmark::State& state) {
+  constexpr int kMostFrames = 240;  // four figures stand well within these
+  LineupScreenRig r;
+  UIControlPtr ui;
+  int frames = 0, comeIns = 0;
+  auto reopen = [&] {
+    if (ui) ScenesM->destroyCCSUI(ui->getRealName());
+    r.director.stepFrame(1.0 / 60);
+    ui = ScenesM->addCCSUI(std::make_shared<lineupController>(LINEUP_TYPE_INS, LineupLimit{}),
+                           lineupController::kLayout, lineupController::kScreenName);
+    r.director.stepFrame(1.0 / 60);
+    frames = 0;
+    ++comeIns;
+  };
+  reopen();
+  for (auto _ : state) {
+    r.director.stepFrame(1.0 / 60);
+    if (lineupIconMoving() && ++frames < kMostFrames) continue;
+    state.PauseTiming();
+    if (frames >= kMostFrames) {
+      state.SkipWithError("the saved figures never let go of the lock");
+      break;
+    }
+    reopen();
+    state.ResumeTiming();
+  }
+  state.counters["come_ins"] = comeIns;
+}
+BENCHMARK(BM_LineupScreenFrameWhileFiguresComeIn)->Unit(benchmark::kMillisecond);
 
 static void BM_LineupGridHitTest(benchmark::State& state) {
   // A 23 by 17 sweep from just off the grid's lower left to beyond its upper

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
@@ -27,10 +28,14 @@ std::vector<int64_t> orderKeysOf(const Hero& h, bool byExp, bool starFirst) {
 
 }  // namespace
 
+// Each hero's keys are taken once (power is worked out, not stored); heroes
+// alike in every key keep the order they came in.
 void heroOrder::sortHeroes(std::vector<Hero*>& list, bool byExp, bool starFirst) {
-  std::sort(list.begin(), list.end(), [byExp, starFirst](const Hero* a, const Hero* b) {
-    return orderKeysOf(*a, byExp, starFirst) > orderKeysOf(*b, byExp, starFirst);
-  });
+  std::vector<std::pair<std::vector<int64_t>, Hero*>> keyed;
+  keyed.reserve(list.size());
+  for (Hero* h : list) keyed.emplace_back(orderKeysOf(*h, byExp, starFirst), h);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].second;
 }
 
 std::vector<Hero*> heroOrder::leadWithFirstHeroes(std::vector<Hero*> list) {

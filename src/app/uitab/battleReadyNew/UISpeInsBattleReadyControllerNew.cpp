@@ -131,7 +131,7 @@ void UISpeInsBattleReadyControllerNew::initSweepControl() {
 }
 
 int UISpeInsBattleReadyControllerNew::checkCanLineupHeroNum() const {
-  return static_cast<int>(sortHeroLst::getAllCanLineupHeroLst(lineUpLimitData).size());
+  return sortHeroLst::countAllCanLineupHeroes(lineUpLimitData);
 }
 
 LineUp UISpeInsBattleReadyControllerNew::getFmtLst() {

@@ -28,7 +28,7 @@ int heroFmt::maxHeroes() const {
 bool heroFmt::isFull() {
   m_nMaxNum = maxHeroes();
   m_nNowNum = getUpAllAndMcryNum().first;
-  const int eligible = static_cast<int>(sortHeroLst::getAllCanLineupHeroLst(limitData).size());
+  const int eligible = sortHeroLst::countAllCanLineupHeroes(limitData);
   if (m_nNowNum == eligible) return true;
   if (m_nNowNum >= m_nMaxNum) return true;
   if (m_fmtType != LINEUP_TYPE_CLIMBTOWER) return false;

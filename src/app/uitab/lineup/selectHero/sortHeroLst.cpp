@@ -8,6 +8,7 @@
 #include "app/common/IdRanges.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
+#include "app/models/HeroOrder.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
@@ -95,13 +96,27 @@ std::optional<HiredHero> hiredHeroOf(const nlohmann::json& record) {
   return h;
 }
 
+namespace {
+
+// Keeps the heroes of the limit's sex (none, or 1: every hero).
+void keepAdmitted(std::vector<Hero*>& heroes, const LineupLimit& limit) {
+  if (!limit.sex || *limit.sex == 1) return;
+  const int sex = *limit.sex - 1;
+  std::erase_if(heroes, [sex](const Hero* h) { return !h || h->getSex() != sex; });
+}
+
+}  // namespace
+
 std::vector<Hero*> getAllCanLineupHeroLst(const LineupLimit& limit) {
   std::vector<Hero*> out = heroLst::getLineupHeroLst();
-  if (limit.sex && *limit.sex != 1) {
-    const int sex = *limit.sex - 1;
-    std::erase_if(out, [sex](const Hero* h) { return !h || h->getSex() != sex; });
-  }
+  keepAdmitted(out, limit);
   return out;
+}
+
+int countAllCanLineupHeroes(const LineupLimit& limit) {
+  std::vector<Hero*> heroes = heroOrder::ownedHeroes();
+  keepAdmitted(heroes, limit);
+  return static_cast<int>(heroes.size());
 }
 
 std::vector<HiredHero> getCanLineupMercenaryLst(int mode) {

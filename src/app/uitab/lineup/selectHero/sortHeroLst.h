@@ -77,6 +77,8 @@ struct Offer {
 // star and power descending, smaller career first; heroes 1 and 6 leading
 // while the player is below level 10).
 std::vector<Hero*> getAllCanLineupHeroLst(const LineupLimit& limit = {});
+// How many heroes that list holds, without putting them in order.
+int countAllCanLineupHeroes(const LineupLimit& limit = {});
 // The hired heroes `mode` may hire now, highest level first: in the climb
 // tower with the run's mercenary fixed only that one; otherwise the union's
 // posted heroes but the player's own, those more than kHiredLevelsAbove
