@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "MonsterTableText.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/common/IdRanges.h"
 #include "app/props/heroprop.h"
@@ -681,18 +682,8 @@ TEST(MonsterRowsShare2, TextsOfTheCopiesAndTheElitesFollowTheirRows) {
 
 // ---- the loader's refusals --------------------------------------------------------------
 
-std::string tableWith(const std::string& rows) {
-  std::string cols;
-  for (const char* c : {"AtkSpeed", "CareerID", "Desc_CN", "Desc_EN", "ID", "MPType", "ModelID", "MvSpeed", "Name_CN",
-                        "Name_EN"}) {
-    const std::string name = c;
-    const bool text = name.starts_with("Desc") || name.starts_with("Name");
-    cols += std::string(cols.empty() ? "" : ", ") + "{\"name\": \"" + name + "\", \"type\": \"" + (text ? "text" : "int") + "\"}";
-  }
-  for (const char* s : MonsterProp::kStatisticNames)
-    cols += ", {\"name\": \"" + std::string(s) + "\", \"type\": \"level\", \"arg\": \"L\"}";
-  return R"({"table": "monsterprop", "keys": ["ID"], "columns": [)" + cols + R"(], "rows": [)" + rows + "]}";
-}
+using monster_test_support::expectSecondRowRefused;
+using monster_test_support::tableWith;
 
 // A hero row fought as a monster, with one statistic's cell given.
 std::string heroRow(int id, int career, int mp, const std::string& stat, const std::string& cell) {
@@ -717,15 +708,7 @@ TEST(MonsterRowsShare2Load, RefusesABrokenHeroRowNamingFileRowAndColumn) {
       {heroRow(20005, 0, 1, "HP", "1"), "CareerID", "expected 1 to 3, found 0"},
       {heroRow(20005, 1, 0, "HP", "1"), "MPType", "expected 1 to 2, found 0"},
   };
-  for (const auto& c : cases) {
-    auto r = MonsterProp::load(tableWith(good + ", " + c.row), "res/props/monsterprop.json");
-    ASSERT_FALSE(r.ok()) << c.row;
-    const std::string line = r.errors.front().describe();
-    EXPECT_EQ(r.errors.front().row, 2) << line;
-    EXPECT_EQ(r.errors.front().column, c.column) << line;
-    EXPECT_NE(line.find(c.says), std::string::npos) << line;
-    EXPECT_NE(line.find("res/props/monsterprop.json"), std::string::npos) << line;
-  }
+  for (const auto& c : cases) expectSecondRowRefused(good, c.row, c.column, c.says);
 }
 
 }  // namespace

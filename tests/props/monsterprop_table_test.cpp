@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MonsterTableText.h"
 #include "app/common/IdRanges.h"
 #include "app/props/callerprop.h"
 #include "app/props/heroprop.h"
@@ -963,18 +964,8 @@ TEST(MonsterTable, ColourRatesStartAtOneAndNeverFall) {
 
 // ---- the loader's refusals --------------------------------------------------------------
 
-std::string tableWith(const std::string& cells) {
-  std::string cols;
-  for (const char* c : {"AtkSpeed", "CareerID", "Desc_CN", "Desc_EN", "ID", "MPType", "ModelID", "MvSpeed", "Name_CN",
-                        "Name_EN"}) {
-    const std::string name = c;
-    const bool text = name.starts_with("Desc") || name.starts_with("Name");
-    cols += std::string(cols.empty() ? "" : ", ") + "{\"name\": \"" + name + "\", \"type\": \"" + (text ? "text" : "int") + "\"}";
-  }
-  for (const char* s : MonsterProp::kStatisticNames)
-    cols += ", {\"name\": \"" + std::string(s) + "\", \"type\": \"level\", \"arg\": \"L\"}";
-  return R"({"table": "monsterprop", "keys": ["ID"], "columns": [)" + cols + R"(], "rows": [)" + cells + "]}";
-}
+using monster_test_support::expectSecondRowRefused;
+using monster_test_support::tableWith;
 
 std::string rowCells(int id, int model, int career, int mp, const std::string& hp) {
   std::string r = "[50, " + std::to_string(career) + ", \"d\", \"d\", " + std::to_string(id) + ", " + std::to_string(mp) +
@@ -1000,15 +991,7 @@ TEST(MonsterTableLoad, RefusesABrokenRowNamingItsRowAndColumn) {
       {rowCells(10002, 10077, 1, 1, "1"), "ModelID", "has no row of its own"},
       {rowCells(10002, 0, 1, 1, "1"), "ModelID", "expected a hero, summon or monster model"},
   };
-  for (const Case& c : cases) {
-    auto r = MonsterProp::load(tableWith(good + ", " + c.row), "res/props/monsterprop.json");
-    ASSERT_FALSE(r.ok()) << c.row;
-    const std::string line = r.errors.front().describe();
-    EXPECT_EQ(r.errors.front().row, 2) << line;
-    EXPECT_EQ(r.errors.front().column, c.column) << line;
-    EXPECT_NE(line.find(c.says), std::string::npos) << line;
-    EXPECT_NE(line.find("res/props/monsterprop.json"), std::string::npos) << line;
-  }
+  for (const Case& c : cases) expectSecondRowRefused(good, c.row, c.column, c.says);
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 #include "app/common/LangM.h"
 #include "app/models/Hero.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
-#include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/prompt/textureProp.h"
@@ -19,6 +16,7 @@
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "app/uitab/lineup/selectHero/sortHeroLst.h"
+#include "app/uitab/lineup/upHero/lineupHealth.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 
@@ -67,29 +65,12 @@ HeroIconParams heroIcon::portraitOf(int64_t owner, int heroId, std::optional<int
   p.color = color;
   p.star = star;
   if (lvl) p.lvl = HeroIconParams::levelText(*lvl);
-  const int mode = LINEUP_DEF ? LINEUP_DEF->TYPE : 0;
-  std::optional<double> hp, maxHp, mp;
-  if (mode == LINEUP_TYPE_CLIMBTOWER) {
-    std::optional<towerRun::TowerHealth> h;
-    if (owner == myId()) h = towerRun::getHeroIfByID(heroId);
-    else if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1) h = towerRun::getMcryLastHM();
-    if (h) {
-      hp = h->CurHP;
-      maxHp = h->MaxHP;
-      mp = h->MP;
-    }
-  } else if (mode == FMT_ROB_MINE_INS) {
-    const json* r = mineM ? mineM->getHeroIfByID(heroId) : nullptr;
-    hp = numberAt(r, "CurHP");
-    maxHp = numberAt(r, "MaxHP");
-    mp = numberAt(r, "MP");
-  } else {
-    return p;
-  }
   // A hero without a record of the run is fresh.
-  p.hp = hp.value_or(1);
-  p.maxHp = maxHp.value_or(1);
-  p.mp = mp.value_or(0);
+  if (auto h = lineupHealthOf(LINEUP_DEF ? LINEUP_DEF->TYPE : 0, heroId, owner != myId())) {
+    p.hp = h->hp;
+    p.maxHp = h->maxHp;
+    p.mp = h->mp;
+  }
   return p;
 }
 

@@ -65,8 +65,6 @@ std::optional<FmtSlot> slotValueOf(const nlohmann::json& payload) {
 std::optional<engine::Vec2> pointOf(const nlohmann::json& payload, const char* key) {
   if (!payload.is_object() || !payload.contains(key)) return std::nullopt;
   const nlohmann::json& p = payload[key];
-  if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
-    return engine::Vec2{p[0].get<float>(), p[1].get<float>()};
   if (p.is_object() && p.contains("x") && p.contains("y") && p["x"].is_number() && p["y"].is_number())
     return engine::Vec2{p["x"].get<float>(), p["y"].get<float>()};
   return std::nullopt;
