@@ -223,12 +223,16 @@ BattleSetup heroes26To47() {
 }
 
 // 300 s of a shipped-rows battle with a no-op sink, counting the allocations
-// of the frames without a birth, a new status or a transformation.
+// of the frames without a birth, a new status or a transformation. One
+// battle first, untimed: the first in a process fills the shared pools and
+// the tables read on first use, whichever benchmark runs first.
 void runShippedRows300s(benchmark::State& state, const BattleSetup& setup) {
   BSBattle battle;
   BirthSink sink;
   battle.setSink(&sink);
   FixedStepSource steps(BattleLogicFrameInteval);
+  battle.enterBattle(setup, steps);
+  while (battle.running() && battle.getBTime() < 300) battle.logicRunByCli();
   uint64_t frames = 0, quietFrames = 0, quietAllocations = 0;
   double btime = 0;
   for (auto _ : state) {
