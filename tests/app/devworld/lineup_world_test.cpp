@@ -2,7 +2,11 @@
 // default fixture's saved line-ups in the form the client reads, a save
 // kept by its formation type and its refusals (a hero not owned, one hero
 // twice, a second hired hero, a sixth hero), the climb tower's start at
-// the fixture's floor, and the mystery shop's challenge answers.
+// the fixture's floor and its heroes' health (kept from a tower fight's
+// report, a fallen hero refused on the tower's line-up), and the mystery
+// shop's challenge answers.
+
+#include <map>
 
 #include "WorldFixture.h"
 #include "app/common/GameplayConstants.h"
@@ -88,6 +92,50 @@ TEST_F(LineupWorld, TheFixturesLineUpsLoadAndASaveIsKeptByTypeUnlessTheServerRef
   // The mystery shop: nobody else challenges, the challenge is against the monster team.
   EXPECT_EQ(ask(s, "msgid_P_GET_CHLG_PNUM_REQ", {{"Ext", 0}}), (json{{"ErrCode", 0}, {"BtNum", 0}}));
   EXPECT_EQ(ask(s, "msgid_P_CHLGGUARDER_REQ", {{"Ext", 0}}), (json{{"ErrCode", 0}, {"ExType", 0}, {"BtType", 0}}));
+}
+
+TEST_F(LineupWorld, TheTowersHealthComesWithTheEntryAndAFallenHeroStaysOffTheTowersLineUp) {
+  startServer(1);
+  logIn(1);
+  json entry;
+  const size_t s = enter(1, &entry);
+  // Three heroes hurt and one fallen in the run; the others have no record.
+  const json& health = entry["TowerIf"]["HeroIf"];
+  ASSERT_TRUE(health.is_array());
+  std::map<int, std::pair<double, double>> hp;
+  for (const json& h : health) {
+    EXPECT_EQ(h["HirePID"], 0);
+    hp[h["Idx"].get<int>()] = {h["CurHP"].get<double>(), h["MaxHP"].get<double>()};
+  }
+  EXPECT_EQ(hp, (std::map<int, std::pair<double, double>>{
+                    {1, {1800, 3000}}, {2, {600, 2400}}, {19, {0, 2600}}, {38, {900, 3600}}}));
+
+  const json withFallen = slots({{1, 0}, {19, 0}});
+  EXPECT_NE(ask(s, "msgid_P_FMT_REQ", {{"FmtType", FMT_CLIMB_INS}, {"HeroIf", withFallen}})["ErrCode"], 0);
+  EXPECT_EQ(savedOf(record(), FMT_CLIMB_INS), savedOf(entry, FMT_CLIMB_INS));
+  // The fall counts in the tower only; a hurt hero may stand there.
+  EXPECT_EQ(ask(s, "msgid_P_FMT_REQ", {{"FmtType", FMT_ARENA_DES_INS}, {"HeroIf", withFallen}})["ErrCode"], 0);
+  const json hurt = slots({{2, 0}, {1, 0}, {0, 0}, {3, 0}});
+  EXPECT_EQ(ask(s, "msgid_P_FMT_REQ", {{"FmtType", FMT_CLIMB_INS}, {"HeroIf", hurt}})["ErrCode"], 0);
+  EXPECT_EQ(savedOf(record(), FMT_CLIMB_INS), hurt);
+
+  // A tower fight's report keeps its heroes' health with the run: hero 3
+  // falls, hero 1 loses more; a unit without its health changes nothing.
+  const json fight = {{"Idx", 3}, {"CurHP", 0}, {"MaxHP", 2000}, {"MP", 0}, {"HirePID", 0}};
+  const json hurtMore = {{"Idx", 1}, {"CurHP", 1200}, {"MaxHP", 3000}, {"MP", 100}, {"HirePID", 0}};
+  ask(s, "msgid_P_TOWERBO_REQ",
+      {{"BRet", 2},
+       {"BMData", "{}"},
+       {"HpMpIf", {{"BtTime", 30}, {"HeroIf", {fight, hurtMore, {{"Idx", 2}}}}, {"MonsterIf", json::array()}}}});
+  EXPECT_NE(ask(s, "msgid_P_FMT_REQ", {{"FmtType", FMT_CLIMB_INS}, {"HeroIf", hurt}})["ErrCode"], 0);
+  json again;
+  enter(1, &again);
+  std::map<int, json> kept;
+  for (const json& h : again["TowerIf"]["HeroIf"]) kept[h["Idx"].get<int>()] = h;
+  EXPECT_EQ(kept[3], fight);
+  EXPECT_EQ(kept[1], hurtMore);
+  EXPECT_EQ(kept[2]["CurHP"], 600);
+  EXPECT_EQ(kept.size(), 5u);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The saved line-ups (1501 -> 1502), kept in the record's FmtIf in the
 // enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]} the client reads, and
-// the climb tower's fight start (2407 -> 2408) at the record's floor.
+// the climb tower's fight start (2407 -> 2408) at the record's floor. The
+// tower's run keeps its heroes' health in TowerIf.HeroIf [{Idx, CurHP,
+// MaxHP, MP, HirePID}], sent with the enter-game record; a hero fallen in
+// the run cannot stand on the tower's line-up.
 #include <set>
 
+#include "app/common/GameplayConstants.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
@@ -26,9 +30,23 @@ std::set<int64_t> ownHeroIds(const PlayerRecord& p) {
   return ids;
 }
 
+// The own heroes the tower's run records with no health left.
+std::set<int64_t> fallenTowerHeroes(const PlayerRecord& p) {
+  std::set<int64_t> ids;
+  const json* tower = p.section("TowerIf");
+  if (!tower || !tower->is_object() || !tower->contains("HeroIf") || !(*tower)["HeroIf"].is_array()) return ids;
+  for (const json& h : (*tower)["HeroIf"]) {
+    if (!h.is_object() || !h.contains("Idx") || !h.contains("CurHP") || !h["CurHP"].is_number()) continue;
+    const auto idx = platform::intValue(h["Idx"], 1, 999);
+    if (idx && h["CurHP"].get<double>() <= 0) ids.insert(*idx);
+  }
+  return ids;
+}
+
 // {FmtType, HeroIf [{HeroID, HirePID}] x 9, Power}: the mode's line-up as
 // sent. Refused: a hero the player does not own, a hero in two slots
-// (whoever lent it), a second hired hero, a sixth hero.
+// (whoever lent it), a second hired hero, a sixth hero, and on the climb
+// tower's line-up an own hero fallen in the run.
 void saveLineUp(Exchange& ex) {
   auto type = ex.whole("FmtType", 1, 99);
   ex.optionalWhole("Power", 0, int64_t{1} << 53);  // absent or in range
@@ -39,6 +57,7 @@ void saveLineUp(Exchange& ex) {
     return;
   }
   const std::set<int64_t> own = ownHeroIds(ex.player());
+  const std::set<int64_t> fallen = *type == app::FMT_CLIMB_INS ? fallenTowerHeroes(ex.player()) : std::set<int64_t>{};
   std::set<int64_t> placed;
   int hired = 0;
   json kept = json::array();
@@ -55,7 +74,9 @@ void saveLineUp(Exchange& ex) {
     if (*hero != 0) {
       if (*hire != 0) ++hired;
       const bool unowned = *hire == 0 && !own.count(*hero);
-      if (unowned || !placed.insert(*hero).second || hired > 1 || static_cast<int>(placed.size()) > kMaxHeroes) {
+      const bool fell = *hire == 0 && fallen.count(*hero);
+      if (unowned || fell || !placed.insert(*hero).second || hired > 1 ||
+          static_cast<int>(placed.size()) > kMaxHeroes) {
         ex.refuse(kInvalidParam);
         return;
       }
