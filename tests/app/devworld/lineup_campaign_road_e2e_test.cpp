@@ -359,7 +359,8 @@ TEST_F(LineupRoad, TheScreenPlacesSwapsSavesAndFightsAndASecondLoginShowsTheSave
   tapMiddle(*ui->okButton());
   ASSERT_TRUE(until([&] { return battleOn(); }, 60.0, 1.0 / 24));
   const std::vector<Wired> traffic = lineupTraffic();
-  ASSERT_EQ(idsOf(traffic), (std::vector<int>{MsgID::msgid_P_FMT_REQ, MsgID::msgid_P_INSTP_REQ, MsgID::msgid_P_FMT_ACK}));
+  ASSERT_EQ(idsOf(traffic),
+            (std::vector<int>{MsgID::msgid_P_FMT_REQ, MsgID::msgid_P_INSTP_REQ, MsgID::msgid_P_FMT_ACK}));
   EXPECT_EQ(traffic[1].frame, traffic[2].frame);
   EXPECT_FALSE(lineupScreen());
   EXPECT_EQ(savedIn(serverPlayer(), kCampaignFmt), swapped);
