@@ -122,7 +122,10 @@ void styleBox::addHero_(int slot, const FmtSlot& value) {
   params.fmtValue = value;
   figure->doInit(params);
   addChild(figure);
-  // A figure already on the slot (the model placed over it) leaves first.
+  // The figures the model moved slide first: one standing on this slot may
+  // only be making way for the new hero.
+  movAction_(value);
+  // A figure still on the slot (the model placed over it) leaves.
   if (auto old = m_uiBonseMap.find(slot); old != m_uiBonseMap.end() && old->second != figure) {
     auto gone = old->second;
     m_uiBonseMap.erase(old);
@@ -130,7 +133,6 @@ void styleBox::addHero_(int slot, const FmtSlot& value) {
     gone->removeMcryBadge();
     gone->down();
   }
-  movAction_(value);
   m_uiBonseMap[slot] = figure;
   m_nIDMap[slot] = value;
 }
