@@ -138,7 +138,6 @@ void lineupController::onEnterInit() {
 
   if (auto* panel = root->seekByNameAs<ui::Widget>("Panel_cen")) {
     selView_ = selectHeroView::create();
-    if (selView_) selView_->setPosition(kListX, kListY);
     panel->addChild(selView_);
     fmtView_ = heroFmtView::create(ui);
     panel->addChild(fmtView_);

@@ -45,9 +45,6 @@ class lineupController : public lineupSuperView {
   static constexpr double kUnionWait = 5.0;
   static constexpr double kFlightSeconds = 0.25;
   static constexpr const char* kVoiceDir = "res/common/sounds/effect/hero/";
-  // The hero list's place in the right half, clear of the OK button below
-  // it; the formation fills the left half from the origin.
-  static constexpr float kListX = 653, kListY = 95;
 
   lineupController(int mode, LineupLimit limitData);
   ~lineupController() override;
