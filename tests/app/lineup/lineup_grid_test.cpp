@@ -495,6 +495,24 @@ TEST_F(LineupGrid, ReLayingSlidesTheFiguresTheModelMovedInAFifthOfASecond) {
   EXPECT_EQ(four->getLocalZOrder(), 10 - p.z);
 }
 
+TEST_F(LineupGrid, AHeroPlacedOnASlotWhoseFigureTheArrangementMovesOnKeepsThatFigure) {
+  auto box = open({{7, 7}});
+  settle(*box);
+  ASSERT_EQ(shown(*box), (Slots{{7, 7}}));
+  // A second back-line hero: the arrangement gives it the slot the first
+  // one's figure stands on and moves that figure on.
+  const int slot = def.FMT->addHero(own(6));
+  ASSERT_NE(box->figureAt(slot), nullptr);
+  const int displaced = box->figureAt(slot)->id();
+  ASSERT_NE(def.FMT->getIdx(own(displaced)).value_or(slot), slot);
+  box->addHero(slot, own(6));
+  runFor(1.0);
+  EXPECT_EQ(shown(*box), inModel());
+  int standing = 0;
+  for (const auto& c : box->getChildren()) standing += dynamic_cast<lineupBones*>(c.get()) != nullptr;
+  EXPECT_EQ(standing, 2) << "both heroes of the line-up keep a figure";
+}
+
 TEST_F(LineupGrid, HeroesLeavingThroughTheModelLeaveNoFigureOnAnEmptySlot) {
   auto box = open({{1, 4}, {2, 1}, {3, 10}});
   settle(*box);
