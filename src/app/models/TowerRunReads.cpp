@@ -73,10 +73,9 @@ std::optional<TowerHealth> getMcryLastHM() {
 }
 
 int getLstChlgLyr() {
-  const nlohmann::json* floor = recordField("CurLayer");
-  if (!floor) return 1;
+  if (!recordField("CurLayer")) return 1;
   ServerFieldReader r("tower floor");
-  const int64_t f = r.whole(nlohmann::json{{"CurLayer", *floor}}, "CurLayer", 0, kMaxFloor).valueOr(1);
+  const int64_t f = r.whole(*ClimbTowerM->section(), "CurLayer", 0, kMaxFloor).valueOr(1);
   r.logFaults();
   return f == 0 ? 1 : static_cast<int>(f);
 }

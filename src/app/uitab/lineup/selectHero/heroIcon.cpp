@@ -14,6 +14,7 @@
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/LineupPayload.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "app/uitab/lineup/selectHero/sortHeroLst.h"
 #include "app/uitab/lineup/upHero/lineupHealth.h"
@@ -167,8 +168,8 @@ bool heroIcon::selectState(const SelectParams& params) {
       return false;
     }
     const Vec2 at = convertToWorldSpace({0, 0});
-    const json fmtValue{{"HeroID", fmtValue_.HeroID}, {"PlayerID", fmtValue_.PlayerID}};
-    const json point{{"x", at.x}, {"y", at.y}};
+    const json fmtValue = lineupPayload::slotJson(FmtSlot{fmtValue_});
+    const json point = lineupPayload::pointJson(at);
     if (params.isSelect) {
       if (std::optional<int> refusal = refusalOf()) {
         showMes({{"type", *refusal}});

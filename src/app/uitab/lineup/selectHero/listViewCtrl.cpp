@@ -14,6 +14,7 @@
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/LineupPayload.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -286,10 +287,9 @@ void listViewCtrl::takeOff(const SlotRecord& hero, selectHero::heroIcon* icon) {
   Vec2 at{0, 0};
   if (icon) at = icon->convertToWorldSpace({0, 0});
   if (ObjNotificationM)
-    ObjNotificationM->postEvent(LINEUP_SELECT_HERO_RMV,
-                                {{"id", hero.HeroID},
-                                 {"endPos", {{"x", at.x}, {"y", at.y}}},
-                                 {"fmtValue", {{"HeroID", hero.HeroID}, {"PlayerID", hero.PlayerID}}}});
+    ObjNotificationM->postEvent(LINEUP_SELECT_HERO_RMV, {{"id", hero.HeroID},
+                                                         {"endPos", lineupPayload::pointJson(at)},
+                                                         {"fmtValue", lineupPayload::slotJson(FmtSlot{hero})}});
   // Without a screen to take it off, the model still loses it.
   if (inSideLineup* model = lineupModel())
     if (model->getIdx(hero)) model->rmvHero(hero);

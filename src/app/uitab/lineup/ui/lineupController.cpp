@@ -29,6 +29,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
+#include "app/uitab/lineup/LineupPayload.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "app/uitab/lineup/fmt/lineupWarings.h"
 #include "app/uitab/lineup/selectHero/lineupMovIcon.h"
@@ -49,26 +50,6 @@ namespace ui = engine::ui;
 using TouchEventType = ui::TouchEventType;
 
 namespace {
-
-// A slot value of a placement or removal payload {fmtValue {HeroID, PlayerID}}.
-std::optional<FmtSlot> slotValueOf(const nlohmann::json& payload) {
-  if (!payload.is_object() || !payload.contains("fmtValue") || !payload["fmtValue"].is_object()) return std::nullopt;
-  const nlohmann::json& v = payload["fmtValue"];
-  if (!v.contains("HeroID") || !v["HeroID"].is_number_integer() || !v.contains("PlayerID") ||
-      !v["PlayerID"].is_number_integer())
-    return std::nullopt;
-  const int64_t hero = v["HeroID"].get<int64_t>();
-  if (hero <= 0 || hero > 1000000) return std::nullopt;
-  return FmtSlot{SlotRecord{v["PlayerID"].get<int64_t>(), static_cast<int>(hero)}};
-}
-
-std::optional<engine::Vec2> pointOf(const nlohmann::json& payload, const char* key) {
-  if (!payload.is_object() || !payload.contains(key)) return std::nullopt;
-  const nlohmann::json& p = payload[key];
-  if (p.is_object() && p.contains("x") && p.contains("y") && p["x"].is_number() && p["y"].is_number())
-    return engine::Vec2{p["x"].get<float>(), p["y"].get<float>()};
-  return std::nullopt;
-}
 
 std::string heroFigureFile(int heroId) { return "res/common/animations/hero/act_" + std::to_string(heroId) + ".xml"; }
 
@@ -316,8 +297,8 @@ void lineupController::onBack() {
 }
 
 void lineupController::onPlace(const nlohmann::json& payload) {
-  const std::optional<FmtSlot> value = slotValueOf(payload);
-  const std::optional<engine::Vec2> start = pointOf(payload, "startPos");
+  const std::optional<FmtSlot> value = lineupPayload::slotOf(payload);
+  const std::optional<engine::Vec2> start = lineupPayload::pointOf(payload, "startPos");
   if (!value || !start) {
     logError("lineupController: a placement without a hero or a start point is ignored");
     setLineupIconMoving(false);
@@ -344,8 +325,8 @@ void lineupController::onPlace(const nlohmann::json& payload) {
 }
 
 void lineupController::onRemove(const nlohmann::json& payload) {
-  const std::optional<FmtSlot> value = slotValueOf(payload);
-  const std::optional<engine::Vec2> end = pointOf(payload, "endPos");
+  const std::optional<FmtSlot> value = lineupPayload::slotOf(payload);
+  const std::optional<engine::Vec2> end = lineupPayload::pointOf(payload, "endPos");
   if (!value || !end || !def_.FMT) {
     logError("lineupController: a removal without a hero or an end point is ignored");
     setLineupIconMoving(false);
@@ -366,7 +347,7 @@ void lineupController::onDrop(const nlohmann::json& payload) {
   if (!def_.FMT || !def_.HEROPOS || !payload.is_object() || !payload.contains("idx") ||
       !payload["idx"].is_number_integer())
     return;
-  const std::optional<engine::Vec2> point = pointOf(payload, "point");
+  const std::optional<engine::Vec2> point = lineupPayload::pointOf(payload, "point");
   const int from = payload["idx"].get<int>();
   if (!point || from < 1 || from > kLineUpSlots) return;
   const std::optional<int> to = lineupHeroPos::getIdxByTouchPoint(*point);

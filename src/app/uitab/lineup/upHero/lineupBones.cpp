@@ -6,18 +6,12 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/uitab/lineup/LineupDef.h"
+#include "app/uitab/lineup/LineupPayload.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
 
 namespace orv::app {
 namespace {
 
-EventData pointJson(engine::Vec2 p) { return EventData{{"x", p.x}, {"y", p.y}}; }
-
-EventData slotJson(const FmtSlot& s) {
-  if (const SlotRecord* r = s.record()) return EventData{{"PlayerID", r->PlayerID}, {"HeroID", r->HeroID}};
-  if (auto bare = s.bareId()) return EventData{{"HeroID", *bare}};
-  return EventData();
-}
 
 }  // namespace
 
@@ -102,7 +96,8 @@ void lineupBones::onTouch(engine::ui::TouchEventType type) {
 
 void lineupBones::postMoveEnd(engine::Vec2 gridPoint) {
   if (ObjNotificationM)
-    ObjNotificationM->postEvent(LINE_UP_MOVE_ICON_END, EventData{{"point", pointJson(gridPoint)}, {"idx", idx_}});
+    ObjNotificationM->postEvent(LINE_UP_MOVE_ICON_END,
+                                EventData{{"point", lineupPayload::pointJson(gridPoint)}, {"idx", idx_}});
 }
 
 void lineupBones::takeOff() {
@@ -110,8 +105,8 @@ void lineupBones::takeOff() {
   if (ObjNotificationM)
     ObjNotificationM->postEvent(LINEUP_SELECT_HERO_RMV,
                                 EventData{{"id", heroID_},
-                                          {"fmtValue", slotJson(params_.fmtValue)},
-                                          {"endPos", pointJson({origin.x + kReturnShift, origin.y})}});
+                                          {"fmtValue", lineupPayload::slotJson(params_.fmtValue)},
+                                          {"endPos", lineupPayload::pointJson({origin.x + kReturnShift, origin.y})}});
   if (LINEUP_DEF && LINEUP_DEF->SELHEROLSTCTRL) LINEUP_DEF->SELHEROLSTCTRL->rmvHero(heroID_, params_.fmtValue);
   setTouchEnabled(false);
   setLineupIconMoving(true);
