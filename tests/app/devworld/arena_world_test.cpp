@@ -12,6 +12,7 @@
 
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
+#include "world/FixtureCheck.h"
 #include "world/handlers/ArenaFixture.h"
 
 namespace orv::app::devworld_test {
@@ -405,6 +406,14 @@ TEST(ArenaOpponentsFile, AFaultIsNamedAndTheShippedOnePasses) {
     EXPECT_FALSE(orv::devserver::world::readArenaFixture(f, fault));
     EXPECT_EQ(fault, c.fault);
   }
+  // The server's check at start names the file.
+  orv::test::TempDir folder;
+  for (const char* name : {"zones.json", "accounts.json", "entergame.json"})
+    folder.write(name, *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+  folder.write("arena.json", R"({"opponents": []})");
+  std::string error;
+  EXPECT_FALSE(orv::devserver::checkFixtures(folder.file(""), error));
+  EXPECT_EQ(error, "arena.json: opponents is no list of 1 to 200 records");
 }
 
 }  // namespace
