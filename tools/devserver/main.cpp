@@ -202,6 +202,7 @@ int serve(const Options& o) {
   if (seeds->cdkeys) services.fixtures["cdkeys"] = *seeds->cdkeys;
   if (seeds->battleEnd) services.fixtures["battleEnd"] = *seeds->battleEnd;
   if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
+  if (seeds->arena) services.fixtures["arena"] = *seeds->arena;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
   if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
   world::World game(io, wall, *store, std::move(services), config);

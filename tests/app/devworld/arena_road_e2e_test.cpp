@@ -81,10 +81,11 @@ class ArenaRoad : public DevServerClient {
 TEST_F(ArenaRoad, AChallengeFightsToTheArenaResultWhoseNextLeavesTheBoardsNote) {
   PvpLoadingData d;
   d.myData = {Player->getNickname(), Player->getID(), 0, ""};
-  d.tagerData = {"Rook", 2002, 0, ""};
+  // The arena's Rook at 95, whom the shared record at 120 is offered.
+  d.tagerData = {"Rook", 20095, 0, ""};
   d.myHeroLst = {{1, 6, 40, 2}, {2, 7, 40, 3}, {3, 8, 40, 4}};
   d.tagerHeroLst = {{3, 5, 10, 1}, {4, 5, 10, 1}, {5, 5, 10, 1}};
-  d.loadingID = 2002;
+  d.loadingID = 20095;
   auto layer = myLoadingLayout::create(host, d, EPVP_Arean);
   host->getLayer()->addChild(layer, 999);
   ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 32));

@@ -63,18 +63,24 @@ TEST_F(BattleEndWorld, AWonCampaignFightRecordsTheStageAndPaysTheFixture) {
 }
 
 TEST_F(BattleEndWorld, AnArenaResultComesAsTheArenaNoticeWithTheNewRank) {
+  // The shared record at 120 is offered the Rook at 95.
+  ASSERT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", 20095}})["ErrCode"], 0);
   json n = pushed("msgid_P_PVPB_RET_REQ",
                   {{"PvpType", 2}, {"BRet", 1}, {"Star", 3}, {"P", json::object()}, {"BMData", "{}"}},
                   "msgid_P_ARENABTOVER_NTF");
   ASSERT_EQ(n["ErrCode"], 0) << n;
   EXPECT_EQ(n["BTRlt"], 1);
   EXPECT_EQ(n["Rank"], 95);
-  EXPECT_EQ(n["BeCName"], "Wren");
+  EXPECT_EQ(n["BeCName"], "Rook");
   EXPECT_GT(n["BLIdx"].get<int64_t>(), 0);
   EXPECT_FALSE(n.contains("BrkEnc"));  // 95 is no better than the best rank, 88
   EXPECT_EQ(n["HTRank"], 88);
   EXPECT_EQ(record()["ArenaIf"]["Rank"], 95);
 
+  const json offered = ask(s, "msgid_P_OPENARENA_REQ", {{"Ext", 0}})["ChlgerLst"];
+  ASSERT_FALSE(offered.empty());
+  const json enemy = offered.back()["PlayerIf"]["BaseIf"]["PlayerID"];
+  ASSERT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", enemy}})["ErrCode"], 0);
   n = pushed("msgid_P_PVPB_RET_REQ",
              {{"PvpType", 2}, {"BRet", 2}, {"Star", 1}, {"P", json::object()}, {"BMData", "{}"}},
              "msgid_P_ARENABTOVER_NTF");

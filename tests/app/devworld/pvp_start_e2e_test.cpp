@@ -23,6 +23,8 @@
 namespace orv::app {
 namespace {
 
+constexpr int64_t kRook = 20095;
+
 class StartHost : public UIController {
  public:
   const char* className() const override { return "StartHost"; }
@@ -64,17 +66,18 @@ class PvpStartRoad : public DevServerClient {
 
 TEST_F(PvpStartRoad, AnArenaChallengeStartsUnderTheVersusLayerWhichGoesWhenBothBarsAreFull) {
   // The layer as the player sees it while the sides come.
-  auto shown = basePvpLoading::create(host, challenge(2002));
+  // The arena's Rook, whom the shared record at rank 120 is offered.
+  auto shown = basePvpLoading::create(host, challenge(kRook));
   host->getLayer()->addChild(shown, 999);
   runFor(0.1);
   EXPECT_GT(shots.keep("versus_layer.png", engine::Rect(100, 100, 936, 440)), 4u);
   shown->removeLayer();
-  auto layer = myLoadingLayout::create(host, challenge(2002), EPVP_Arean);
+  auto layer = myLoadingLayout::create(host, challenge(kRook), EPVP_Arean);
   host->getLayer()->addChild(layer, 999);
   ASSERT_TRUE(until([&] { return screen() != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(BattleM->pvpType, EPVP_Arean);
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{ARENA_INS_ID, 0}));
-  EXPECT_EQ(BattleM->EnemyPlayerID, 2002);
+  EXPECT_EQ(BattleM->EnemyPlayerID, kRook);
   EXPECT_EQ(screen()->enemyData().Nickname, "Rook");
   EXPECT_FALSE(screen()->myData().HeroIf.empty());
   ASSERT_TRUE(until([&] { return layer->removed(); }, 30.0, 1.0 / 32));
@@ -119,12 +122,12 @@ TEST_F(PvpStartRoad, TheTestersArenaEntryChallengesTheFilesOpponentFromTheMainCi
   files.write("arena.json", *text);
   auto arena = readDevArena(files.file("arena.json"), error);
   ASSERT_TRUE(arena) << error;
-  EXPECT_EQ(arena->enemyId, 2002);
+  EXPECT_EQ(arena->enemyId, kRook);
   EXPECT_EQ(arena->heroes.size(), 3u);
   scheduleDevArena(*arena);
   ASSERT_TRUE(until([&] { return screen() != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(BattleM->pvpType, EPVP_Arean);
-  EXPECT_EQ(BattleM->EnemyPlayerID, 2002);
+  EXPECT_EQ(BattleM->EnemyPlayerID, kRook);
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ class BattleStartWorldBare : public BattleStartWorld {
 };
 
 TEST_F(BattleStartWorld, AChallengeGetsTheRecordsLineUpAgainstTheFixturesSide) {
-  json ack = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", 2002}});
+  json ack = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 1}, {"EnemyID", 2002}});
   ASSERT_EQ(ack["ErrCode"], 0);
-  EXPECT_EQ(ack["PvpType"], 2);
+  EXPECT_EQ(ack["PvpType"], 1);
   EXPECT_EQ(ack["MInfo"]["PlayerID"], playerOf(1));
   std::vector<int> places;
   for (const json& h : ack["MInfo"]["HeroIf"]) places.push_back(h["FmtIdx"].get<int>());
@@ -118,7 +118,7 @@ TEST_F(BattleStartWorld, AnInstanceOfTheStageTableMayBeFoughtAndALineUpIsKeptAsS
 }
 
 TEST_F(BattleStartWorldBare, WithoutTheFixtureAChallengeIsRefusedAndProgressWithoutADuelToo) {
-  EXPECT_NE(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", 2002}})["ErrCode"], 0);
+  EXPECT_NE(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 1}, {"EnemyID", 2002}})["ErrCode"], 0);
   EXPECT_NE(ask(s, "msgid_P_PVPB_PERC_REQ", {{"PlayerID", playerOf(1)}, {"PerCent", 10}})["ErrCode"], 0);
   EXPECT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 5}, {"EnemyID", 1000}})["ErrCode"], 0);
 }

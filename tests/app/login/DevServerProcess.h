@@ -44,7 +44,7 @@ class DevServerProcess {
     }
     for (const char* name :
          {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json",
-          "cdkeys.json", "friends.json"})
+          "cdkeys.json", "friends.json", "arena.json"})
       copyShipped(dir, name);
     // Every shipped account's own record ("entergame.<account>.json"), so that
     // each account plays on its own record and not on the shared one.

@@ -24,6 +24,7 @@
 #include "world/handlers/BattleEndFixture.h"
 #include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/ActivityFixture.h"
+#include "world/handlers/ArenaFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -433,6 +434,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!readBattleStartFixture(*pvpstart, why)) return fail("pvpstart.json", why);
     out.pvpstart = std::move(*pvpstart);
+  }
+
+  auto arena = readFixture(dir, "arena.json", false, error, present);
+  if (present && !arena) return std::nullopt;
+  if (arena) {
+    std::string why;
+    if (!world::readArenaFixture(*arena, why)) return fail("arena.json", why);
+    out.arena = std::move(*arena);
   }
 
   auto activities = readFixture(dir, "activities.json", false, error, present);

@@ -7,7 +7,7 @@
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
-// battleend.json, activities.json, friends.json and
+// battleend.json, activities.json, friends.json, arena.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -42,6 +42,8 @@ struct CheckedFixtures {
   // pvpstart.json (the other sides of the battles the server starts), when
   // the folder has one.
   std::optional<nlohmann::json> pvpstart;
+  // arena.json (the ranked arena's opponents), when the folder has one.
+  std::optional<nlohmann::json> arena;
   // activities.json (the activity table), when the folder has one.
   std::optional<nlohmann::json> activities;
   // recharge.json (a recharge made elsewhere, for the control path), when

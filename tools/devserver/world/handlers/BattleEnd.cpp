@@ -2,7 +2,8 @@
 // climb tower, world boss; the mystery shop's monster guard answers in its
 // own family), the half-PvP result
 // (answered by the battle-over notice of its kind), the series results of
-// the peerless and sky arenas and the post-battle messages. Fights are not
+// the peerless and sky arenas and the post-battle messages (the arena's
+// result is the arena's own, ArenaState). Fights are not
 // re-run here: a reported result is taken as it comes and pays what the
 // battle-end fixture (battleend.json) names.
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/JsonFields.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
+#include "world/handlers/ArenaState.h"
 #include "world/handlers/CampaignState.h"
 #include "world/handlers/EscortState.h"
 #include "world/handlers/EvilState.h"
@@ -34,8 +36,6 @@ constexpr std::size_t kMaxBMData = 1 << 20;
 constexpr std::size_t kMaxUnits = 100;
 // The half-PvP kinds this server answers.
 constexpr int kArena = 2, kMshop = 3, kEscort = 4, kEvil = 5, kUnion = 6, kMineRob = 8;
-// A lost arena challenge waits this long before the next.
-constexpr int64_t kArenaFailCD = 600;
 // The longest post-battle message: 24 characters of up to 4 bytes.
 constexpr std::size_t kMaxNoteBytes = 96;
 
@@ -252,36 +252,9 @@ void pvpResult(Exchange& ex) {
   PlayerRecord& p = ex.player();
   const json block = ex.body().contains("P") && ex.body()["P"].is_object() ? ex.body()["P"] : json::object();
   switch (*kind) {
-    case kArena: {
-      const json& pays = section(ex, "arena");
-      json& arena = p.edit("ArenaIf");
-      const int64_t before = wholeAt(arena, "Rank") > 0 ? wholeAt(arena, "Rank") : 5000;
-      const int64_t best = wholeAt(arena, "HTRank") > 0 ? wholeAt(arena, "HTRank") : before;
-      const int64_t target = wholeAt(pays, "Rank");
-      const int64_t rank = won(*ret) && target > 0 && target < before ? target : before;
-      arena["Rank"] = rank;
-      arena["HTRank"] = std::min(best, rank);
-      arena["LeftChlgN"] = std::max<int64_t>(wholeAt(arena, "LeftChlgN") - 1, 0);
-      json records = json::array();
-      if (won(*ret)) pay(p, records, kRewardCoin, wholeAt(pays, "Coin"));
-      json notice{{"BTRlt", *ret},
-                  {"BLIdx", nextBLogIdx(p)},
-                  {"Rank", rank},
-                  {"HTRank", arena["HTRank"]},
-                  {"ChlgNum", arena["LeftChlgN"]},
-                  {"BeCName", textAt(pays, "BeCName")},
-                  {"NxBuyGold", wholeAt(pays, "NxBuyGold")},
-                  {"Enc", encOf(std::move(records))},
-                  {"FailCD", won(*ret) ? 0 : kArenaFailCD}};
-      if (rank < best && wholeAt(pays, "BrkGold") > 0) {
-        json gold = json::array();
-        pay(p, gold, kRewardGold, wholeAt(pays, "BrkGold"));
-        if (!gold.empty()) notice["BrkEnc"] = gold[0];
-      }
-      notice["ErrCode"] = 0;
-      ex.pushTo(p.id(), "msgid_P_ARENABTOVER_NTF", std::move(notice));
+    case kArena:
+      arenaChallengeOver(ex, *ret, *bm, nextBLogIdx(p));
       return;
-    }
     case kMineRob:
       mineRobOver(ex, *ret, block, nextBLogIdx(p));
       return;
@@ -336,6 +309,11 @@ void leaveMsg(Exchange& ex) {
   auto kind = ex.whole("PvpType", 0, 100);
   auto type = ex.whole("NoteType", 0, INT32_MAX);
   if (!kind || !type || !keepNote(ex, *type)) return;
+  // The arena's note goes with the fight in the challenge log.
+  if (*kind == kArena) {
+    const json& note = ex.player().meta()["LastNote"];
+    arenaNoteLeft(ex.player(), *type, note["ChlgMsg"].get<std::string>());
+  }
   ex.reply(json::object());
 }
 

@@ -14,7 +14,6 @@ namespace {
 const std::map<std::string, std::map<std::string, bool>>& battleEndKeys() {
   static const std::map<std::string, std::map<std::string, bool>> keys = {
       {"instance", {{"Coin", false}, {"PlayerExp", false}, {"HeroExp", false}, {"Items", false}}},
-      {"arena", {{"Coin", false}, {"Rank", false}, {"BeCName", true}, {"NxBuyGold", false}, {"BrkGold", false}}},
       {"worldBoss", {{"MaxHP", false}, {"BossLvl", false}}},
       {"series", {{"Rank", false}, {"HTRank", false}, {"ChlgRlt", true}}},
   };

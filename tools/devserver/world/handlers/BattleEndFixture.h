@@ -1,9 +1,9 @@
 #pragma once
 // The battle-end fixture (battleend.json): what the fights of each mode
-// pay and the values the answers carry that this server does not compute.
+// pay and the values the answers carry that this server does not compute
+// (the arena's fights are the arena's own, arena.json).
 //
 //   {"instance":  {"Coin": 50, "PlayerExp": 20, "HeroExp": 15, "Items": [{"ID": 12001, "Num": 2}]},
-//    "arena":     {"Coin": 60, "Rank": 95, "BeCName": "Wren", "NxBuyGold": 20, "BrkGold": 40},
 //    "worldBoss": {"MaxHP": 100000, "BossLvl": 3},
 //    "series":    {"Rank": 3, "HTRank": 2, "ChlgRlt": "1110"}}
 //

@@ -1,7 +1,8 @@
 // The start of battles (a campaign stage's fight is the campaign's,
 // Campaign.cpp; the saved line-ups are Lineup.cpp): the sides of a battle the server
 // starts (801 -> 802: the player's own line-up from the record, the other
-// side from pvpstart.json), and the loading progress of a duel (803 -> 804):
+// side from pvpstart.json; an arena challenge is the arena's, ArenaState),
+// and the loading progress of a duel (803 -> 804):
 // the opponent's client reports full one second after the player's first
 // report.
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/JsonFields.h"
 #include "world/Say.h"
 #include "world/World.h"
+#include "world/handlers/ArenaState.h"
 #include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/EscortState.h"
@@ -99,6 +101,10 @@ void addBattleStartHandlers(World& world) {
                                            : 0;
     if (why != 0) {
       ex.refuse(why);
+      return;
+    }
+    if (*kind == kArenaPvpType) {
+      arenaChallengeStart(ex, *enemy, ownSide(ex.player()));
       return;
     }
     const int64_t me = ex.player().id();

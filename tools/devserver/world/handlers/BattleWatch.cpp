@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kInvalidParam = 53;
+constexpr int kWatchInvalidParam = 53;
 // Each answer carries this much battle time.
 constexpr double kBatchSeconds = 1.0;
 constexpr int64_t kMaxSideId = int64_t{1} << 53;
@@ -65,7 +65,7 @@ void addBattleWatchHandlers(World& world) {
     if (!bsid || !cur) return;
     const ServerBattle* b = watch->fought();
     if (!b || *bsid != watch->fixture->BSID) {
-      ex.refuse(kInvalidParam);
+      ex.refuse(kWatchInvalidParam);
       return;
     }
     ex.reply(liveBatchAnswer(*b, *cur, kBatchSeconds, watch->fixture->MaxBattleNum));

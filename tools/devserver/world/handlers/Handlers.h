@@ -91,6 +91,11 @@ void addEquipmentHandlers(World& world);
 // grids and the star ceiling, awakening, and the refined attributes' rolls.
 void addArtifactHandlers(World& world);
 
+// The ranked arena (arena.json): the open answer, the exchange of the
+// opponents offered, bought challenges, the cleared cool-down, the
+// leaderboard and the challenge log; each player's own ladder.
+void addArenaHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -125,6 +130,7 @@ inline void addAllHandlers(World& world) {
   addFriendHandlers(world);
   addEquipmentHandlers(world);
   addArtifactHandlers(world);
+  addArenaHandlers(world);
 }
 
 }  // namespace orv::devserver::world
