@@ -123,6 +123,7 @@
 #include "app/props/exchggold2coin.h"
 #include "app/props/shopbaseprop.h"
 #include "app/props/arenabaseprop.h"
+#include "app/props/arenarankenc.h"
 #include "app/props/friendbaseprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/littlemonstermid.h"
@@ -302,6 +303,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<InsChapterStarBoxProp>(),
       // The line-ups' nominal sizes.
       entry<FmtHeroNumProp>(),
+      // The arena's daily rewards by rank.
+      entry<ArenaRankEnc>(),
   };
   return kTables;
 }
@@ -321,6 +324,7 @@ const std::vector<TableRule>& tableRules() {
       &checkOpenFuncGoBuildings,
       &checkCampaignTables,
       &checkStarBoxTable,
+      &checkArenaRankBands,
   };
   return kRules;
 }
