@@ -1,8 +1,9 @@
 #pragma once
-// The arena's prices and day counts: the n-th challenge purchase and the
-// n-th clearing of the cool-down of a day (the arena constants), how many of
-// each the VIP level allows (vipnumprop), and the daily reward of a rank (the
-// arena's rank rewards), of which a won fight pays a tenth.
+// The arena's prices and day counts as the client's tables give them: the
+// n-th challenge purchase and the n-th clearing of the cool-down of a day
+// (arenabaseprop), how many of each the VIP level allows (vipnumprop), and
+// the daily reward of a rank (arenarankenc), of which a won fight pays a
+// tenth.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
