@@ -73,6 +73,11 @@ class SettleRouter : public BattleFixture {
     peer.push(std::string(*MsgID::nameOf(id)), body.dump());
     for (int i = 0; i < 6; ++i) pump();
   }
+
+ public:
+  void pushArena(const nlohmann::json& body) { push(MsgID::msgid_P_ARENABTOVER_NTF, body); }
+
+ protected:
   int count(std::string_view e) const {
     return static_cast<int>(std::count_if(posted.begin(), posted.end(), [e](const auto& p) { return p.first == e; }));
   }
@@ -245,10 +250,18 @@ TEST_F(SettleRouter, TheLadderDefenderWhoWonSeesAWin) {
 TEST_F(SettleRouter, ATamperedArenaFightStillSavesItsLogAndPriceThenQuits) {
   ASSERT_NO_FATAL_FAILURE(open(EPVP_Arean, {30002, 0}));
   EXPECT_EQ(router().boundIds(), (std::vector<int>{MsgID::msgid_P_ARENABTOVER_NTF}));
-  push(MsgID::msgid_P_ARENABTOVER_NTF, {{"ErrCode", 0}, {"BTRlt", BLOSE_PLUG}, {"BLIdx", 4411}, {"NxBuyGold", 30}});
+  arenaM->init(nlohmann::json{{"Rank", 40}, {"HTRank", 30}, {"LeftChlgN", 5}, {"CurWS", 2}, {"FailCD", 0}});
+  push(MsgID::msgid_P_ARENABTOVER_NTF, {{"ErrCode", 0}, {"BTRlt", BLOSE_PLUG}, {"BLIdx", 4411}, {"NxBuyGold", 30},
+                                        {"Rank", 12}, {"HTRank", 12}, {"LeftChlgN", 4}, {"CurWS", 0}, {"FailCD", 600}});
   EXPECT_EQ(sessionGlobals().PVPBLogIdx, 4411);
   EXPECT_EQ(count(Battle_Save_BLog_Event), 1);
   EXPECT_EQ(arenaM->getNeedGold(), 30);
+  // Only the price: the rest of the record stays as it was.
+  EXPECT_EQ(arenaM->getData().rank, 40);
+  EXPECT_EQ(arenaM->getHTRank(), 30);
+  EXPECT_EQ(arenaM->getData().chlgNum, 5);
+  EXPECT_EQ(arenaM->getData().curWS, 2);
+  EXPECT_EQ(arenaM->getFailCD(), 0);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(boxes(), (std::vector<std::string>{getLangTxt("您的战斗数据异常，与服务器断开连接")}));
   EXPECT_EQ(count(ARENA_BATTLE_SETTLE), 0);
@@ -271,6 +284,27 @@ TEST_F(SettleRouter, AnArenaResultOpensBeforeTheModelTakesTheAnswer) {
   EXPECT_TRUE(arenaM->getIsWin());
   EXPECT_EQ(arenaM->getData().failCD, 0);
   EXPECT_EQ(count(ARENA_BATTLE_SETTLE), 1);
+}
+
+// An absent cool-down (or one the reader refuses) keeps the stored one.
+void arenaLossKeepsTheCoolDown(SettleRouter& t, const std::optional<nlohmann::json>& cd) {
+  arenaM->setFailCD(240);
+  nlohmann::json over{{"ErrCode", 0}, {"BTRlt", BLOSE}, {"BLIdx", 8}, {"LeftChlgN", 3}};
+  if (cd) over["FailCD"] = *cd;
+  t.pushArena(over);
+  EXPECT_EQ(arenaM->getFailCD(), 240);
+  EXPECT_EQ(arenaM->getData().chlgNum, 3);
+  EXPECT_FALSE(arenaM->getIsWin());
+}
+
+TEST_F(SettleRouter, AnArenaLossWithoutACoolDownKeepsTheStoredOne) {
+  ASSERT_NO_FATAL_FAILURE(open(EPVP_Arean, {30002, 0}));
+  arenaLossKeepsTheCoolDown(*this, std::nullopt);
+}
+
+TEST_F(SettleRouter, AnArenaLossWithANegativeCoolDownKeepsTheStoredOne) {
+  ASSERT_NO_FATAL_FAILURE(open(EPVP_Arean, {30002, 0}));
+  arenaLossKeepsTheCoolDown(*this, nlohmann::json(-5));
 }
 
 TEST_F(SettleRouter, AUnionMemberRemovedDuringTheFightSeesTheNoticeAndNoResult) {

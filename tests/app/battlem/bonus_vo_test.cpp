@@ -113,6 +113,20 @@ TEST_F(BonusRecords, ExtraItemsAddToTheTotalButNotToTheFightsTotalAndUnknownItem
   EXPECT_TRUE(logs.contains("999999") || logs.contains("goods table"));
 }
 
+TEST_F(BonusRecords, AnArenaResultWithoutEitherRankShowsNoGain) {
+  // No standing before the fight (the arena never opened): the gain is unknown.
+  ArenaBattleSettleVO unknown;
+  unknown.init({{"BTRlt", BWIN}, {"Rank", 95}});
+  EXPECT_EQ(unknown.curRank, 95);
+  EXPECT_EQ(unknown.rank, 0);
+  // A result without a rank keeps the rank before it.
+  arenaM->data().rank = 120;
+  ArenaBattleSettleVO noRank;
+  noRank.init({{"BTRlt", BWIN}});
+  EXPECT_EQ(noRank.curRank, 120);
+  EXPECT_EQ(noRank.rank, 0);
+}
+
 TEST_F(BonusRecords, TheArenaRecordReadsTheRankBeforeTheModelTakesTheAnswer) {
   arenaM->data().rank = 120;
   arenaM->data().htRank = 80;

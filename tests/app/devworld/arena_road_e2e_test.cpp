@@ -22,6 +22,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/battleSettlement/BonusVO.h"
+#include "app/models/StandInModels.h"
 #include "app/uitab/battleSettlement/UIArenaSettlementController.h"
 #include "app/uitab/battleSettlement/battleMSGBoard/BattleMSGBoard.h"
 #include "app/uitab/battleSettlement/pieces/SettleRows.h"
@@ -86,6 +87,8 @@ TEST_F(ArenaRoad, AChallengeFightsToTheArenaResultWhoseNextLeavesTheBoardsNote) 
   d.myHeroLst = {{1, 6, 40, 2}, {2, 7, 40, 3}, {3, 8, 40, 4}};
   d.tagerHeroLst = {{3, 5, 10, 1}, {4, 5, 10, 1}, {5, 5, 10, 1}};
   d.loadingID = 20095;
+  // The arena screen's open reply has given the standing before the fight.
+  arenaM->init(nlohmann::json{{"Rank", 120}, {"HTRank", 88}});
   auto layer = myLoadingLayout::create(host, d, EPVP_Arean);
   host->getLayer()->addChild(layer, 999);
   ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 32));

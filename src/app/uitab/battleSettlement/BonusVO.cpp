@@ -235,13 +235,12 @@ void ArenaBattleSettleVO::init(const nlohmann::json& answer) {
   ServerFieldReader r("arena result");
   pass = battle::isWin(static_cast<int>(r.whole(answer, "BTRlt", 0, 100).valueOr(0)));
   // The arena record still holds the ranks from before this fight.
-  const int64_t oldRank = arenaM ? arenaM->getData().rank.value_or(0) : 0;
+  const std::optional<int64_t> oldRank = arenaM ? arenaM->getData().rank : std::nullopt;
   // A result without a rank leaves the rank where it was: nothing gained.
-  curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(oldRank);
-  if (arenaM) {
-    rank = oldRank - curRank;
-    htRank = arenaM->getHTRank().value_or(0);
-  }
+  curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(oldRank.value_or(0));
+  // Without the rank before the fight the gain is unknown: none is shown.
+  rank = oldRank ? *oldRank - curRank : 0;
+  if (arenaM) htRank = arenaM->getHTRank().value_or(0);
   addGold = bonusAddGold(answer, r);
   if (pass) bonusSingleBlock(*this, answer);
   r.logFaults();
