@@ -1,0 +1,80 @@
+#include "app/uitab/arena/lineup/warPvpData.h"
+
+#include <algorithm>
+
+#include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
+#include "app/models/Player.h"
+#include "app/models/arena/challenger.h"
+#include "base/Log.h"
+
+namespace orv::app::warPvpData {
+
+namespace {
+
+struct Store {
+  PvpLoadingPlayer myData, tagerData;
+  std::vector<PvpLoadingHero> myFmt, tagerFmt;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+int narrowed(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX)); }
+
+}  // namespace
+
+void saveMyData() {
+  Store& s = store();
+  s.myData = {};
+  s.myFmt.clear();
+  if (Player) {
+    s.myData.nickname = Player->getNickname();
+    s.myData.id = Player->getID();
+  }
+  if (!FmtM) return;
+  const LineUp attack = FmtM->getArenaAttack();
+  for (int k = 1; k <= kLineUpSlots; ++k) {
+    const FmtSlot& slot = attack.slot(k);
+    std::optional<int> heroId;
+    if (const SlotRecord* r = slot.record()) heroId = r->HeroID;
+    else heroId = slot.bareId();
+    if (!heroId) continue;
+    const Hero* hero = HeroM ? HeroM->getHeroById(*heroId) : nullptr;
+    if (!hero) {
+      logError("warPvpData: hero %d of attack slot %d is not in the roster; the versus layer leaves it out", *heroId,
+               k);
+      continue;
+    }
+    const HeroData& d = hero->getData();
+    s.myFmt.push_back({d.id, d.lvl, d.color, d.star});
+  }
+}
+
+void saveTagerData(const challenger& c) {
+  Store& s = store();
+  s.tagerData = {};
+  s.tagerData.nickname = c.data.nickName;
+  s.tagerData.id = c.data.id;
+  s.tagerFmt.clear();
+  const ChallengerFmt& fmt = c.getFmt();
+  const size_t num = static_cast<size_t>(std::clamp<int64_t>(fmt.num, 0, static_cast<int64_t>(fmt.herolst.size())));
+  if (fmt.num > static_cast<int64_t>(fmt.herolst.size()))
+    logInfo("warPvpData: opponent %lld counts %lld defence heroes and lists %zu; the list is shown",
+            static_cast<long long>(c.data.id), static_cast<long long>(fmt.num), fmt.herolst.size());
+  for (size_t i = 0; i < num; ++i) {
+    const ChallengerHero& h = fmt.herolst[i];
+    s.tagerFmt.push_back({narrowed(h.HeroID), narrowed(h.Lvl), narrowed(h.Color), narrowed(h.Star)});
+  }
+}
+
+const PvpLoadingPlayer& getMyData() { return store().myData; }
+const std::vector<PvpLoadingHero>& getMyFmt() { return store().myFmt; }
+const PvpLoadingPlayer& getTagerData() { return store().tagerData; }
+const std::vector<PvpLoadingHero>& getTagerFmt() { return store().tagerFmt; }
+
+void clear() { store() = Store{}; }
+
+}  // namespace orv::app::warPvpData
