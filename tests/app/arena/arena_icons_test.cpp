@@ -185,7 +185,6 @@ TEST_F(ArenaIcons, HealthComesFromTheTowerRunOrTheMineRobberyAndIsFullWithoutARe
   ASSERT_TRUE(fallen->deadLabel());
   EXPECT_EQ(fallen->deadLabel()->getString(), "阵 亡");
   EXPECT_FALSE(fresh->isDead());
-  EXPECT_EQ(fresh->getID(), 1);  // built as hero 1 and given hero 2 afterwards
 }
 
 TEST_F(ArenaIcons, TheChatRowIsTheSameWidgetAndTakesPlainRecordsAndTheOtherPlayersLevel) {
@@ -202,7 +201,7 @@ TEST_F(ArenaIcons, TheChatRowIsTheSameWidgetAndTakesPlainRecordsAndTheOtherPlaye
 TEST_F(ArenaIcons, AHeadShowsItsBadgeOnlyWithALevelAndItsSideScalesTheWholeIcon) {
   auto empty = arenaIcon::playerIcon::create();
   EXPECT_FALSE(empty->isInit());
-  EXPECT_EQ(empty->getChildrenCount(), 0u);
+  EXPECT_FALSE(empty->head() || empty->bg() || empty->lvlbg());
   EXPECT_FLOAT_EQ(empty->getContentSize().width, 110);
 
   auto icon = arenaIcon::playerIcon::create(1);

@@ -12,22 +12,22 @@ namespace orv::app::warPvpData {
 
 namespace {
 
-struct Store {
+struct ChallengeSides {
   PvpLoadingPlayer myData, tagerData;
   std::vector<PvpLoadingHero> myFmt, tagerFmt;
 };
 
-Store& store() {
-  static Store s;
+ChallengeSides& sides() {
+  static ChallengeSides s;
   return s;
 }
 
-int narrowed(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX)); }
+int heroField(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX)); }
 
 }  // namespace
 
 void saveMyData() {
-  Store& s = store();
+  ChallengeSides& s = sides();
   s.myData = {};
   s.myFmt.clear();
   if (Player) {
@@ -54,7 +54,7 @@ void saveMyData() {
 }
 
 void saveTagerData(const challenger& c) {
-  Store& s = store();
+  ChallengeSides& s = sides();
   s.tagerData = {};
   s.tagerData.nickname = c.data.nickName;
   s.tagerData.id = c.data.id;
@@ -66,15 +66,15 @@ void saveTagerData(const challenger& c) {
             static_cast<long long>(c.data.id), static_cast<long long>(fmt.num), fmt.herolst.size());
   for (size_t i = 0; i < num; ++i) {
     const ChallengerHero& h = fmt.herolst[i];
-    s.tagerFmt.push_back({narrowed(h.HeroID), narrowed(h.Lvl), narrowed(h.Color), narrowed(h.Star)});
+    s.tagerFmt.push_back({heroField(h.HeroID), heroField(h.Lvl), heroField(h.Color), heroField(h.Star)});
   }
 }
 
-const PvpLoadingPlayer& getMyData() { return store().myData; }
-const std::vector<PvpLoadingHero>& getMyFmt() { return store().myFmt; }
-const PvpLoadingPlayer& getTagerData() { return store().tagerData; }
-const std::vector<PvpLoadingHero>& getTagerFmt() { return store().tagerFmt; }
+const PvpLoadingPlayer& getMyData() { return sides().myData; }
+const std::vector<PvpLoadingHero>& getMyFmt() { return sides().myFmt; }
+const PvpLoadingPlayer& getTagerData() { return sides().tagerData; }
+const std::vector<PvpLoadingHero>& getTagerFmt() { return sides().tagerFmt; }
 
-void clear() { store() = Store{}; }
+void clear() { sides() = ChallengeSides{}; }
 
 }  // namespace orv::app::warPvpData

@@ -19,15 +19,15 @@ namespace orv::app {
 
 namespace {
 
-constexpr double kMaxShownHp = 1e15;
+constexpr double kMaxRowHp = 1e15;
 
-int64_t ownId() { return Player ? Player->getID() : 0; }
+int64_t rowOwnerId() { return Player ? Player->getID() : 0; }
 
-int narrowed(int64_t v, int lo, int hi) { return static_cast<int>(std::clamp<int64_t>(v, lo, hi)); }
+int slotValue(int64_t v, int lo, int hi) { return static_cast<int>(std::clamp<int64_t>(v, lo, hi)); }
 
 // The record of a hired hero: the tower run's mercenary, else the union's.
-const nlohmann::json* hiredBlock(const FmtIconSlot& slot, std::optional<int> mode) {
-  const int heroId = narrowed(slot.HeroID, 0, INT32_MAX);
+const nlohmann::json* hiredHeroRecord(const FmtIconSlot& slot, std::optional<int> mode) {
+  const int heroId = slotValue(slot.HeroID, 0, INT32_MAX);
   const nlohmann::json* block = nullptr;
   if (mode == LINEUP_TYPE_CLIMBTOWER && ClimbTowerM && ClimbTowerM->checkUseMcryIsOK(slot.PlayerID, heroId))
     block = ClimbTowerM->getMcryIfHeroInfo();
@@ -38,9 +38,9 @@ const nlohmann::json* hiredBlock(const FmtIconSlot& slot, std::optional<int> mod
 
 // The fields of a hired hero's record that the icon draws; the head alone
 // when there is no record.
-HeroIconParams hiredOf(const FmtIconSlot& slot, std::optional<int> mode) {
+HeroIconParams hiredHeroShown(const FmtIconSlot& slot, std::optional<int> mode) {
   HeroIconParams p;
-  if (const nlohmann::json* block = hiredBlock(slot, mode)) {
+  if (const nlohmann::json* block = hiredHeroRecord(slot, mode)) {
     // The union's list writes HeroID, a hero record ID.
     ServerFieldReader r("hired hero record");
     const auto star = r.whole(*block, "Star", 0, HeroIconParams::kMaxStar);
@@ -93,8 +93,8 @@ std::shared_ptr<fmtIcon> fmtIcon::create(FmtIconParams params) { return engine::
 std::shared_ptr<fmtIcon> fmtIcon::create(int fmtType) { return engine::make<fmtIcon>(fmtType); }
 
 std::optional<HeroIconParams> fmtIcon::heroOf(const FmtIconSlot& slot, std::optional<int> mode) {
-  if (slot.PlayerID == ownId()) {
-    const Hero* hero = HeroM ? HeroM->getHeroById(narrowed(slot.HeroID, 0, INT32_MAX)) : nullptr;
+  if (slot.PlayerID == rowOwnerId()) {
+    const Hero* hero = HeroM ? HeroM->getHeroById(slotValue(slot.HeroID, 0, INT32_MAX)) : nullptr;
     if (!hero) return std::nullopt;
     HeroIconParams p;
     p.id = hero->getData().id;
@@ -106,19 +106,19 @@ std::optional<HeroIconParams> fmtIcon::heroOf(const FmtIconSlot& slot, std::opti
   if (slot.Color && slot.Star && slot.Lvl) {
     HeroIconParams p;
     p.id = slot.HeroID;
-    p.color = narrowed(*slot.Color, 0, INT32_MAX);
-    p.star = narrowed(*slot.Star, 0, HeroIconParams::kMaxStar);
+    p.color = slotValue(*slot.Color, 0, INT32_MAX);
+    p.star = slotValue(*slot.Star, 0, HeroIconParams::kMaxStar);
     p.lvl = HeroIconParams::levelText(*slot.Lvl);
     return p;
   }
-  return hiredOf(slot, mode);
+  return hiredHeroShown(slot, mode);
 }
 
 std::optional<HeroIconParams> fmtIcon::paramsOf(const SlotRecord& slot, int mode) {
-  const int64_t me = ownId();
+  const int64_t me = rowOwnerId();
   // Without a player record every slot reads as the roster's.
   const FmtIconSlot s{me == 0 ? 0 : slot.PlayerID, slot.HeroID, {}, {}, {}};
-  if (s.PlayerID != me && !hiredBlock(s, mode)) return std::nullopt;
+  if (s.PlayerID != me && !hiredHeroRecord(s, mode)) return std::nullopt;
   auto p = heroOf(s, mode);
   if (p) p->bgType = 1;
   return p;
@@ -127,8 +127,8 @@ std::optional<HeroIconParams> fmtIcon::paramsOf(const SlotRecord& slot, int mode
 void fmtIcon::addHealth(HeroIconParams& shown, const FmtIconSlot& slot, std::optional<int> mode) {
   shown.bgType = 2;
   std::optional<double> cur, max, mp;
-  if (slot.PlayerID == ownId()) {
-    if (auto h = towerRun::getHeroIfByID(narrowed(slot.HeroID, 0, INT32_MAX))) {
+  if (slot.PlayerID == rowOwnerId()) {
+    if (auto h = towerRun::getHeroIfByID(slotValue(slot.HeroID, 0, INT32_MAX))) {
       cur = h->CurHP;
       max = h->MaxHP;
       mp = h->MP;
@@ -145,9 +145,9 @@ void fmtIcon::addHealth(HeroIconParams& shown, const FmtIconSlot& slot, std::opt
     const nlohmann::json* rec = mineM && shown.id ? mineM->getHeroIfByID(*shown.id) : nullptr;
     if (rec && rec->is_object()) {
       ServerFieldReader r("mine robbery hero health");
-      cur = r.number(*rec, "CurHP", 0, kMaxShownHp).value;
-      max = r.number(*rec, "MaxHP", 0, kMaxShownHp).value;
-      mp = r.number(*rec, "MP", 0, kMaxShownHp).value;
+      cur = r.number(*rec, "CurHP", 0, kMaxRowHp).value;
+      max = r.number(*rec, "MaxHP", 0, kMaxRowHp).value;
+      mp = r.number(*rec, "MP", 0, kMaxRowHp).value;
       r.logFaults();
     }
   }
@@ -190,7 +190,7 @@ void fmtIcon::setFmt(const std::vector<SlotRecord>& heroes, std::optional<int> p
   places_ = places;
   std::vector<FmtIconSlot> slots;
   slots.reserve(heroes.size());
-  const int64_t me = ownId();
+  const int64_t me = rowOwnerId();
   // Without a player record every slot reads as the roster's.
   for (const SlotRecord& r : heroes) slots.push_back({me == 0 ? 0 : r.PlayerID, r.HeroID, {}, {}, {}});
   setFmt(slots);

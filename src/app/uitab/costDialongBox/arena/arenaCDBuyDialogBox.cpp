@@ -21,8 +21,8 @@ namespace orv::app {
 
 namespace {
 
-constexpr int kShopSoundEff = 201;
-constexpr int64_t kMaxCoolDown = INT32_MAX;
+constexpr int kClearOpenSoundEff = 201;
+constexpr int64_t kMaxClearedCoolDown = INT32_MAX;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::shared_ptr<arenaCDBuyDialogBox> arenaCDBuyDialogBox::create(std::weak_ptr<U
   d->addLine(getLangTxt("是否继续？"), dbColor::kBody, 40.0f);
   d->listenNetWork();
   d->virtualInit();
-  if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", kShopSoundEff}, {"name", "shop"}});
+  if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", kClearOpenSoundEff}, {"name", "shop"}});
   if (auto screen = uiC.lock(); screen && screen->getLayer()) screen->getLayer()->addChild(d, kZ);
   else logError("arenaCDBuyDialogBox: no arena screen to open on");
   return d;
@@ -53,7 +53,7 @@ void arenaCDBuyDialogBox::onResetReply(const nlohmann::json& ack) {
   ServerFieldReader r("arena cool-down clear reply");
   const auto gold = r.whole(ack, "CurGold", 0, PlayerRecord::kMaxAmount);
   // Out of range, the cool-down is left as it runs.
-  const auto cd = r.whole(ack, "FailCD", 0, kMaxCoolDown);
+  const auto cd = r.whole(ack, "FailCD", 0, kMaxClearedCoolDown);
   r.logFaults();
   if (Player && gold.present()) Player->setGold(*gold.value);
   if (arenaM) {

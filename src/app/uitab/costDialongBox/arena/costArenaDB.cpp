@@ -18,7 +18,7 @@ namespace orv::app {
 
 namespace {
 
-constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kBuyCountWhite{255, 255, 255};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ std::shared_ptr<costArenaDB> costArenaDB::create(std::function<void()> openFn, s
                                                  std::weak_ptr<UIControl> uiC, ArenaBuyPrice price) {
   auto d = engine::make<costArenaDB>(std::move(openFn), std::move(uiC), price);
   d->addRun(getLangTxt("购买"), dbColor::kBodyBlue);
-  d->addRun("1", kWhite);
+  d->addRun("1", kBuyCountWhite);
   d->addRun(getLangTxt("次挑战需要花费"), dbColor::kBodyBlue);
   d->addPrice(textureProp::gold, std::to_string(price.gold), true);
   d->replenishText(price.count);
