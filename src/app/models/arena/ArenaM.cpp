@@ -17,19 +17,19 @@ namespace orv::app {
 namespace {
 // Ranks, counts and countdowns fit the server's 32-bit fields; a value past
 // them (or below 0) is refused and the stored one kept.
-constexpr int64_t kMaxArenaValue = std::numeric_limits<int32_t>::max();
-constexpr int64_t kMaxPrice = int64_t{1} << 40;
+constexpr int64_t kArenaMaxValue = std::numeric_limits<int32_t>::max();
+constexpr int64_t kArenaMaxPrice = int64_t{1} << 40;
 
 // Copies `key` into `field` when the reply holds a usable value; an invalid
 // one is noted and the field keeps what it had.
-void copyWhole(ServerFieldReader& r, const nlohmann::json& msg, const char* key, std::optional<int64_t>& field,
-               int64_t lo = 0, int64_t hi = kMaxArenaValue) {
+void arenaCopyWhole(ServerFieldReader& r, const nlohmann::json& msg, const char* key, std::optional<int64_t>& field,
+               int64_t lo = 0, int64_t hi = kArenaMaxValue) {
   auto f = r.whole(msg, key, lo, hi);
   if (f.present()) field = *f.value;
 }
 
 // A reply the network layer let through with an error code changes nothing.
-bool refused(ServerFieldReader& r, const nlohmann::json& msg) {
+bool arenaRefused(ServerFieldReader& r, const nlohmann::json& msg) {
   if (!msg.is_object()) {
     r.fault("reply", "not an object");
     return true;
@@ -44,9 +44,9 @@ bool refused(ServerFieldReader& r, const nlohmann::json& msg) {
 
 // Applies one setter's read and logs its faults.
 template <class F>
-void readReply(const char* where, const nlohmann::json& msg, F&& read) {
+void arenaReadReply(const char* where, const nlohmann::json& msg, F&& read) {
   ServerFieldReader r(where);
-  if (!refused(r, msg)) read(r);
+  if (!arenaRefused(r, msg)) read(r);
   r.logFaults();
 }
 }  // namespace
@@ -55,27 +55,27 @@ ArenaModel::ArenaModel() : SectionModel("arenaM", RawSection::NotKept) {}
 
 void ArenaModel::initByLogin(const nlohmann::json& arenaIf) {
   SectionModel::init(arenaIf);
-  readReply("arena enter-game section", arenaIf, [&](ServerFieldReader& r) {
-    if (auto ht = r.whole(arenaIf, "HTRank", 0, kMaxArenaValue); ht.present()) setHTRank(*ht.value);
-    copyWhole(r, arenaIf, "LeftChlgN", data_.chlgNum);
+  arenaReadReply("arena enter-game section", arenaIf, [&](ServerFieldReader& r) {
+    if (auto ht = r.whole(arenaIf, "HTRank", 0, kArenaMaxValue); ht.present()) setHTRank(*ht.value);
+    arenaCopyWhole(r, arenaIf, "LeftChlgN", data_.chlgNum);
   });
 }
 
 void ArenaModel::init(const nlohmann::json& ack) {
   bool ok = false;
-  readReply("arena open reply", ack, [&](ServerFieldReader& r) {
+  arenaReadReply("arena open reply", ack, [&](ServerFieldReader& r) {
     ok = true;
-    if (auto ht = r.whole(ack, "HTRank", 0, kMaxArenaValue); ht.present()) setHTRank(*ht.value);
-    copyWhole(r, ack, "Rank", data_.rank);
-    copyWhole(r, ack, "HTWS", data_.HTWS);
-    copyWhole(r, ack, "CurWS", data_.curWS);
-    copyWhole(r, ack, "LeftChlgN", data_.chlgNum);
-    copyWhole(r, ack, "CanBuyNum", data_.canBuyNum);
-    copyWhole(r, ack, "NxBuyGold", data_.needGold, 0, kMaxPrice);
-    copyWhole(r, ack, "FailCD", data_.failCD);
-    copyWhole(r, ack, "RefrCD", data_.refrCD);
-    copyWhole(r, ack, "LogIdx", data_.logIdx, 0, kMaxPrice);
-    copyWhole(r, ack, "Num", data_.chlgerNum);
+    if (auto ht = r.whole(ack, "HTRank", 0, kArenaMaxValue); ht.present()) setHTRank(*ht.value);
+    arenaCopyWhole(r, ack, "Rank", data_.rank);
+    arenaCopyWhole(r, ack, "HTWS", data_.HTWS);
+    arenaCopyWhole(r, ack, "CurWS", data_.curWS);
+    arenaCopyWhole(r, ack, "LeftChlgN", data_.chlgNum);
+    arenaCopyWhole(r, ack, "CanBuyNum", data_.canBuyNum);
+    arenaCopyWhole(r, ack, "NxBuyGold", data_.needGold, 0, kArenaMaxPrice);
+    arenaCopyWhole(r, ack, "FailCD", data_.failCD);
+    arenaCopyWhole(r, ack, "RefrCD", data_.refrCD);
+    arenaCopyWhole(r, ack, "LogIdx", data_.logIdx, 0, kArenaMaxPrice);
+    arenaCopyWhole(r, ack, "Num", data_.chlgerNum);
   });
   if (!ok) return;
   recordCDClears(ack);
@@ -83,12 +83,12 @@ void ArenaModel::init(const nlohmann::json& ack) {
 }
 
 void ArenaModel::setChlgRest(const nlohmann::json& ntf) {
-  readReply("arena battle over", ntf, [&](ServerFieldReader& r) {
-    if (auto ht = r.whole(ntf, "HTRank", 0, kMaxArenaValue); ht.present()) setHTRank(*ht.value);
-    copyWhole(r, ntf, "LeftChlgN", data_.chlgNum);
-    copyWhole(r, ntf, "Rank", data_.rank);
-    copyWhole(r, ntf, "HTWS", data_.HTWS);
-    copyWhole(r, ntf, "CurWS", data_.curWS);
+  arenaReadReply("arena battle over", ntf, [&](ServerFieldReader& r) {
+    if (auto ht = r.whole(ntf, "HTRank", 0, kArenaMaxValue); ht.present()) setHTRank(*ht.value);
+    arenaCopyWhole(r, ntf, "LeftChlgN", data_.chlgNum);
+    arenaCopyWhole(r, ntf, "Rank", data_.rank);
+    arenaCopyWhole(r, ntf, "HTWS", data_.HTWS);
+    arenaCopyWhole(r, ntf, "CurWS", data_.curWS);
   });
 }
 
@@ -105,7 +105,7 @@ std::optional<int64_t> ArenaModel::getArenaPower() const { return data_.power; }
 
 bool ArenaModel::setChlgerLst(const nlohmann::json& msg) {
   ServerFieldReader r("arena opponents");
-  if (refused(r, msg)) {
+  if (arenaRefused(r, msg)) {
     r.logFaults();
     return false;
   }
@@ -134,17 +134,17 @@ const std::vector<challenger>& ArenaModel::getChlgerLst() const { return chlger_
 std::vector<challenger>& ArenaModel::chlgers() { return chlger_; }
 
 void ArenaModel::setChlgerNum(const nlohmann::json& msg) {
-  readReply("arena opponents", msg, [&](ServerFieldReader& r) { copyWhole(r, msg, "Num", data_.chlgerNum); });
+  arenaReadReply("arena opponents", msg, [&](ServerFieldReader& r) { arenaCopyWhole(r, msg, "Num", data_.chlgerNum); });
 }
 
 void ArenaModel::setRefreshCD(const nlohmann::json& msg) {
-  readReply("arena opponents", msg, [&](ServerFieldReader& r) { copyWhole(r, msg, "RefrCD", data_.refrCD); });
+  arenaReadReply("arena opponents", msg, [&](ServerFieldReader& r) { arenaCopyWhole(r, msg, "RefrCD", data_.refrCD); });
 }
 
 int64_t ArenaModel::getFailCD() const { return data_.failCD.value_or(0); }
 
 void ArenaModel::setFailCD(int64_t seconds) {
-  if (seconds < 0 || seconds > kMaxArenaValue) {
+  if (seconds < 0 || seconds > kArenaMaxValue) {
     logError("arenaM: cool-down of %lld s refused", static_cast<long long>(seconds));
     return;
   }
@@ -152,17 +152,17 @@ void ArenaModel::setFailCD(int64_t seconds) {
 }
 
 void ArenaModel::setChlgNum(const nlohmann::json& msg) {
-  readReply("arena challenges", msg, [&](ServerFieldReader& r) { copyWhole(r, msg, "LeftChlgN", data_.chlgNum); });
+  arenaReadReply("arena challenges", msg, [&](ServerFieldReader& r) { arenaCopyWhole(r, msg, "LeftChlgN", data_.chlgNum); });
 }
 
 void ArenaModel::setCanBuyNum(const nlohmann::json& msg) {
-  readReply("arena purchases", msg, [&](ServerFieldReader& r) { copyWhole(r, msg, "CanBuyNum", data_.canBuyNum); });
+  arenaReadReply("arena purchases", msg, [&](ServerFieldReader& r) { arenaCopyWhole(r, msg, "CanBuyNum", data_.canBuyNum); });
 }
 std::optional<int64_t> ArenaModel::getCanBuyNum() const { return data_.canBuyNum; }
 
 void ArenaModel::setNxNeedGold(const nlohmann::json& msg) {
-  readReply("arena price", msg,
-            [&](ServerFieldReader& r) { copyWhole(r, msg, "NxBuyGold", data_.needGold, 0, kMaxPrice); });
+  arenaReadReply("arena price", msg,
+            [&](ServerFieldReader& r) { arenaCopyWhole(r, msg, "NxBuyGold", data_.needGold, 0, kArenaMaxPrice); });
 }
 std::optional<int64_t> ArenaModel::getNeedGold() const { return data_.needGold; }
 

@@ -11,45 +11,45 @@
 namespace orv::app {
 
 namespace {
-constexpr int64_t kMaxRank = std::numeric_limits<int32_t>::max();
-constexpr int64_t kMaxId = int64_t{1} << 53;
-constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+constexpr int64_t kChlgerMaxRank = std::numeric_limits<int32_t>::max();
+constexpr int64_t kChlgerMaxId = int64_t{1} << 53;
+constexpr int64_t kChlgerMaxCount = std::numeric_limits<int32_t>::max();
 // A defence line-up holds at most five heroes; a longer list is cut there.
-constexpr std::size_t kMaxDefenceHeroes = 5;
+constexpr std::size_t kChlgerMaxDefenceHeroes = 5;
 // Longer lists are not read at all (a hostile entry cannot make work without bound).
-constexpr std::size_t kMaxHeroListRead = 64;
+constexpr std::size_t kChlgerMaxHeroListRead = 64;
 
-const nlohmann::json& child(const nlohmann::json& record, const char* key) {
+const nlohmann::json& chlgerChild(const nlohmann::json& record, const char* key) {
   static const nlohmann::json empty = nlohmann::json::object();
   if (!record.is_object()) return empty;
   auto it = record.find(key);
   return it != record.end() && it->is_object() ? *it : empty;
 }
 
-std::optional<int64_t> optionalWhole(ServerFieldReader& r, const nlohmann::json& record, const char* key) {
-  return r.whole(record, key, 0, kMaxCount).value;
+std::optional<int64_t> chlgerOptionalWhole(ServerFieldReader& r, const nlohmann::json& record, const char* key) {
+  return r.whole(record, key, 0, kChlgerMaxCount).value;
 }
 
-ChallengerFmt readFmt(ServerFieldReader& r, const nlohmann::json& heroFmt) {
+ChallengerFmt readChlgerFmt(ServerFieldReader& r, const nlohmann::json& heroFmt) {
   ChallengerFmt fmt;
-  if (const nlohmann::json* list = r.list(heroFmt, "HeroLst", kMaxHeroListRead)) {
+  if (const nlohmann::json* list = r.list(heroFmt, "HeroLst", kChlgerMaxHeroListRead)) {
     for (const nlohmann::json& h : *list) {
-      if (fmt.herolst.size() == kMaxDefenceHeroes) break;
-      auto id = r.whole(h, "HeroID", 1, kMaxId);
+      if (fmt.herolst.size() == kChlgerMaxDefenceHeroes) break;
+      auto id = r.whole(h, "HeroID", 1, kChlgerMaxId);
       if (!id.present()) {
         if (id.absent()) r.fault("HeroID", "missing");
         continue;
       }
       ChallengerHero hero;
       hero.HeroID = *id.value;
-      hero.Lvl = r.whole(h, "Lvl", 0, kMaxCount).valueOr(0);
-      hero.Color = r.whole(h, "Color", 0, kMaxCount).valueOr(0);
-      hero.Star = r.whole(h, "Star", 0, kMaxCount).valueOr(0);
+      hero.Lvl = r.whole(h, "Lvl", 0, kChlgerMaxCount).valueOr(0);
+      hero.Color = r.whole(h, "Color", 0, kChlgerMaxCount).valueOr(0);
+      hero.Star = r.whole(h, "Star", 0, kChlgerMaxCount).valueOr(0);
       fmt.herolst.push_back(hero);
     }
   }
   // A count above the list shows the list's heroes.
-  const int64_t num = r.whole(heroFmt, "Num", 0, kMaxCount).valueOr(0);
+  const int64_t num = r.whole(heroFmt, "Num", 0, kChlgerMaxCount).valueOr(0);
   fmt.num = std::min<int64_t>(num, static_cast<int64_t>(fmt.herolst.size()));
   return fmt;
 }
@@ -62,9 +62,9 @@ std::optional<challenger> challenger::fromEntry(const nlohmann::json& entry) {
     r.logFaults();
     return std::nullopt;
   }
-  const nlohmann::json& playerIf = child(entry, "PlayerIf");
-  const nlohmann::json& baseIf = child(playerIf, "BaseIf");
-  auto rank = r.whole(baseIf, "Rank", 1, kMaxRank);
+  const nlohmann::json& playerIf = chlgerChild(entry, "PlayerIf");
+  const nlohmann::json& baseIf = chlgerChild(playerIf, "BaseIf");
+  auto rank = r.whole(baseIf, "Rank", 1, kChlgerMaxRank);
   if (!rank.present()) {
     if (rank.absent()) r.fault("Rank", "missing");
     r.logFaults();
@@ -73,22 +73,22 @@ std::optional<challenger> challenger::fromEntry(const nlohmann::json& entry) {
   challenger c;
   ChallengerData& d = c.data;
   d.rank = *rank.value;
-  d.id = r.whole(baseIf, "PlayerID", 0, kMaxId).valueOr(0);
+  d.id = r.whole(baseIf, "PlayerID", 0, kChlgerMaxId).valueOr(0);
   if (auto it = baseIf.find("Nickname"); it != baseIf.end()) {
     if (auto name = platform::stringValue(*it)) d.nickName = std::move(*name);
     else r.fault("Nickname", "not a text");
   }
-  d.lvl = r.whole(baseIf, "Lvl", 0, kMaxCount).valueOr(0);
-  d.score = r.whole(baseIf, "Score", 0, kMaxId).valueOr(0);
-  d.star = r.whole(baseIf, "MStar", 0, kMaxCount).valueOr(0);
-  d.mid = getPlayerMID(r.whole(baseIf, "MID", 0, kMaxId).valueOr(0));
+  d.lvl = r.whole(baseIf, "Lvl", 0, kChlgerMaxCount).valueOr(0);
+  d.score = r.whole(baseIf, "Score", 0, kChlgerMaxId).valueOr(0);
+  d.star = r.whole(baseIf, "MStar", 0, kChlgerMaxCount).valueOr(0);
+  d.mid = getPlayerMID(r.whole(baseIf, "MID", 0, kChlgerMaxId).valueOr(0));
   // Powers are sums of hero powers; a fractional one counts its whole part.
-  d.power = static_cast<int64_t>(std::floor(r.number(playerIf, "DefPower", 0, static_cast<double>(kMaxId)).valueOr(0)));
+  d.power = static_cast<int64_t>(std::floor(r.number(playerIf, "DefPower", 0, static_cast<double>(kChlgerMaxId)).valueOr(0)));
   if (auto it = playerIf.find("HeroFmt"); it != playerIf.end()) d.heroFmt = *it;
-  d.htRank = optionalWhole(r, entry, "HTRank");
-  d.htws = optionalWhole(r, entry, "HTWS");
-  d.curWs = optionalWhole(r, entry, "CurWS");
-  c.fmt = readFmt(r, child(playerIf, "HeroFmt"));
+  d.htRank = chlgerOptionalWhole(r, entry, "HTRank");
+  d.htws = chlgerOptionalWhole(r, entry, "HTWS");
+  d.curWs = chlgerOptionalWhole(r, entry, "CurWS");
+  c.fmt = readChlgerFmt(r, chlgerChild(playerIf, "HeroFmt"));
   r.logFaults();
   return c;
 }
