@@ -9,6 +9,8 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
@@ -31,11 +33,11 @@ class ArenaHost : public UIController {
   void onUpdate(double) override {}
 };
 
-// The runs of a dialog's body, in order.
-std::vector<std::string> runsOf(const baseDB& d) {
-  std::vector<std::string> out;
+// The text of a dialog's body, its runs joined.
+std::string textOf(const baseDB& d) {
+  std::string out;
   for (const auto& placed : d.text().childs())
-    if (auto* piece = dynamic_cast<const BaseLabel*>(placed.node.get())) out.push_back(piece->getString());
+    if (auto* piece = dynamic_cast<const BaseLabel*>(placed.node.get())) out += piece->getString();
   return out;
 }
 
@@ -83,7 +85,7 @@ TEST_F(ArenaDialogs, TheClearIsPricedForTheNextClearAndTheReplyLandsAfterTheDial
   runFor(0.5);
   ASSERT_EQ(onLayer<arenaCDBuyDialogBox>().size(), 1u);
   EXPECT_EQ(d->price(), 50);  // whatever the count
-  EXPECT_EQ(runsOf(*d), (std::vector<std::string>{"本次立刻清除竞技场冷却CD", "需要花费: ", "50", "是否继续？"}));
+  EXPECT_EQ(textOf(*d), getLangTxt("本次立刻清除竞技场冷却CD") + getLangTxt("需要花费") + ": 50" + getLangTxt("是否继续？"));
   press(*d->sBtn());  // exactly enough diamonds
   EXPECT_TRUE(onLayer<arenaCDBuyDialogBox>().empty());
   ASSERT_TRUE(until([&] { return bodies("msgid_P_RESET_ARENA_CD_REQ").size() == 1; }));
@@ -149,8 +151,15 @@ TEST_F(ArenaDialogs, ThePurchaseShowsTheDaysPurchasesAndOnlyOkBuys) {
   layer()->addChild(d, costArenaDB::kZ);
   runFor(0.5);
   EXPECT_FALSE(d->hasCloseEvent());
-  EXPECT_EQ(runsOf(*d), (std::vector<std::string>{"购买", "1", "次挑战需要花费", "20", "是否继续？", "（今日已购买", "2",
-                                                  "次）"}));
+  EXPECT_EQ(textOf(*d), getLangTxt("购买") + "1" + getLangTxt("次挑战需要花费") + "20" + getLangTxt("是否继续？") +
+                           getLangTxt("（今日已购买") + "2" + getLangTxt("次）"));
+  {
+    BuildConfig chinese = config();
+    chinese.ORVANE_LANGUAGE = "cn";
+    ScopedBuildConfig scoped(chinese);
+    EXPECT_EQ(textOf(*costArenaDB::create(nullptr, nullptr, host, price)),
+              "购买1次挑战需要花费20是否继续？（今日已购买2次）");
+  }
   press(*d->cBtn());
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies("msgid_P_BUY_CHLG_REQ").empty());
@@ -172,7 +181,7 @@ TEST_F(ArenaDialogs, ThePurchaseShowsTheDaysPurchasesAndOnlyOkBuys) {
   EXPECT_EQ(arenaM->getCanBuyNum(), 2);
   EXPECT_EQ(arenaM->getNeedGold(), 40);
   EXPECT_EQ(Player->getGold(), 30);
-  EXPECT_EQ(costArenaDB::boughtToast(2), "购买挑战次数成功，今天剩余可购买次数: 2");
+  EXPECT_EQ(costArenaDB::boughtToast(2), getLangTxt("购买挑战次数成功，今天剩余可购买次数: ") + "2");
 }
 
 TEST_F(ArenaDialogs, TheDaysPurchasesNeverShowBelowNothing) {
