@@ -7,6 +7,7 @@
 #include "app/models/HeroM.h"
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/achievement/achiController.h"
+#include "app/uitab/arena/UIArena.h"
 #include "app/uitab/awaken/UIAwakenController.h"
 #include "app/uitab/bag/UIBag.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
@@ -87,6 +88,8 @@ void registerScreenFactories(Menu& menu) {
     if (a.size() > 1 && a[1].is_number_integer()) hero = a[1].get<int>();
     return UIGoodsSource::create(a[0].get<int64_t>(), parent, nullptr, hero);
   });
+  // The ranked arena.
+  menu.setController(menu_entry::Arena, [](const Args&) { return std::make_shared<UIArena>(); });
   menu.setController(menu_entry::Task, [](const Args&) { return std::make_shared<UITaskController>(); });
   // The bag's compose dialog over a screen: the material's goods id is the first argument.
   menu.setPopup(menu_entry::GoodsCompose, [](UIControl* parent, const Args& a) -> engine::NodePtr {
