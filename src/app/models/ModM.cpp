@@ -92,7 +92,7 @@ void ModelLifecycle::init(const nlohmann::json& record) {
   if (auto* s = optional("TowerIf"); s && ClimbTowerM) { ClimbTowerM->init(*s); step("TowerIf"); }
   if (auto* s = optional("MShopIf"); s && priShopM) { priShopM->init(*s); step("MShopIf"); }
   if (auto* s = optional("MineIf"); s && mineM) { mineM->init(*s); step("MineIf"); }
-  if (auto* s = optional("ArenaIf"); s && arenaM) { arenaM->init(*s); step("ArenaIf"); }
+  if (auto* s = optional("ArenaIf"); s && arenaM) { arenaM->initByLogin(*s); step("ArenaIf"); }
   if (auto* s = optional("EscortIf"); s && EscortM) { EscortM->init(*s); step("EscortIf"); }
   // The escort's purchases of today reach their counters as day totals.
   if (auto* s = optional("EscortIf"); s && CostM) CostM->takeEscortTotals(*s);

@@ -9,46 +9,6 @@
 
 namespace orv::app {
 
-namespace {
-std::optional<int64_t> arenaField(const std::optional<nlohmann::json>& section, const char* key) {
-  if (!section || !section->is_object()) return std::nullopt;
-  auto it = section->find(key);
-  if (it == section->end()) return std::nullopt;
-  return platform::intValue(*it, 0, int64_t{1} << 40);
-}
-}  // namespace
-
-int64_t ArenaModel::rank() const { return rank_ ? *rank_ : arenaField(section(), "Rank").value_or(0); }
-int64_t ArenaModel::htRank() const { return htRank_ ? *htRank_ : arenaField(section(), "HTRank").value_or(0); }
-std::optional<int64_t> ArenaModel::getHTRank() const { return htRank_ ? htRank_ : arenaField(section(), "HTRank"); }
-
-void ArenaModel::setNxNeedGold(const nlohmann::json& answer) {
-  if (auto it = answer.find("NxBuyGold"); answer.is_object() && it != answer.end())
-    nxNeedGold_ = platform::intValue(*it, 0, int64_t{1} << 40);
-}
-
-void ArenaModel::setIsWin(const nlohmann::json& answer) {
-  if (auto it = answer.find("BTRlt"); answer.is_object() && it != answer.end())
-    if (auto v = platform::intValue(*it, 0, 100)) isWin_ = battle::isWin(static_cast<int>(*v));
-}
-
-void ArenaModel::setChlgRest(const nlohmann::json& answer) {
-  if (!answer.is_object()) return;
-  for (const char* key : {"HTRank", "ChlgNum", "Rank", "WinNum"})
-    if (auto it = answer.find(key); it != answer.end()) chlgRest_[key] = *it;
-  if (auto r = arenaField(answer, "Rank")) rank_ = *r;
-  if (auto h = arenaField(answer, "HTRank")) htRank_ = *h;
-}
-
-void ArenaModel::onClear() {
-  rank_.reset();
-  htRank_.reset();
-  nxNeedGold_.reset();
-  failCD_.reset();
-  isWin_.reset();
-  chlgRest_ = nlohmann::json::object();
-}
-
 void SeriesArenaModel::addDpsData(std::any record) {
   if (dps_ && dps_->size() < kMaxSeriesFights) dps_->push_back(std::move(record));
 }

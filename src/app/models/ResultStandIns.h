@@ -1,5 +1,5 @@
 #pragma once
-// What the battle results ask of the arenas, and the climb tower while those features' own models are not built: the
+// What the battle results ask of the series arenas and the climb tower while those features' own models are not built: the
 // operations the result routing and the result screens call, each keeping
 // what it was given (tests set the rest).
 #include <any>
@@ -14,40 +14,6 @@
 #include "app/models/SectionModel.h"
 
 namespace orv::app {
-
-// The arena: its rank (section Rank, HTRank) and what a result updates.
-class ArenaModel : public SectionModel {
- public:
-  ArenaModel() : SectionModel("arenaM") {}
-  // The current and the best rank; 0 before the arena record came.
-  int64_t rank() const;
-  int64_t htRank() const;
-  // The best rank as the activities read it: nothing before the record has one.
-  std::optional<int64_t> getHTRank() const;
-  void setRank(int64_t rank, int64_t htRank) {
-    rank_ = rank;
-    htRank_ = htRank;
-  }
-  // The next bought challenge's price, from NxBuyGold.
-  void setNxNeedGold(const nlohmann::json& answer);
-  std::optional<int64_t> nxNeedGold() const { return nxNeedGold_; }
-  // The win flag from BTRlt.
-  void setIsWin(const nlohmann::json& answer);
-  std::optional<bool> isWin() const { return isWin_; }
-  // Best rank, challenges left, rank and win streaks of the answer.
-  void setChlgRest(const nlohmann::json& answer);
-  const nlohmann::json& chlgRest() const { return chlgRest_; }
-  void setFailCD(int64_t seconds) { failCD_ = seconds; }
-  std::optional<int64_t> failCD() const { return failCD_; }
-
- protected:
-  void onClear() override;
-
- private:
-  std::optional<int64_t> rank_, htRank_, nxNeedGold_, failCD_;
-  std::optional<bool> isWin_;
-  nlohmann::json chlgRest_ = nlohmann::json::object();
-};
 
 // The series part of the sky and peerless arenas: the fights' statistics,
 // the series result, watching and living.

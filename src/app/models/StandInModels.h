@@ -16,6 +16,7 @@
 #include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/escort/EscortModel.h"

@@ -51,7 +51,8 @@ class ArenaSettlement : public BattleFixture {
 
 TEST_F(ArenaSettlement, ANewBestRankShowsTheRankPanelBeforeTheBoard) {
   ASSERT_NO_FATAL_FAILURE(open());
-  arenaM->setRank(20, 10);
+  arenaM->data().rank = 20;
+  arenaM->data().htRank = 10;
   push(answer(BWIN, 5, 30));
   auto c = result();
   ASSERT_TRUE(c);
@@ -94,7 +95,8 @@ TEST_F(ArenaSettlement, AClimbShortOfTheBestOrNoChangeGoesStraightToTheBoard) {
   for (const Case k : {Case{20, 3, 5, 3}, Case{20, 3, 20, 1}}) {
     SCOPED_TRACE(k.after);
     ASSERT_NO_FATAL_FAILURE(open());
-    arenaM->setRank(k.before, k.best);
+    arenaM->data().rank = k.before;
+  arenaM->data().htRank = k.best;
     push(answer(BWIN, k.after));
     auto c = result();
     ASSERT_TRUE(c);
@@ -111,7 +113,8 @@ TEST_F(ArenaSettlement, AClimbShortOfTheBestOrNoChangeGoesStraightToTheBoard) {
 
 TEST_F(ArenaSettlement, ADefeatShowsTheDefeatTitleTheArenaExplanationAndTheLosersBoard) {
   ASSERT_NO_FATAL_FAILURE(open());
-  arenaM->setRank(20, 10);
+  arenaM->data().rank = 20;
+  arenaM->data().htRank = 10;
   push(answer(BLOSE_TIMEOUT, 24));
   auto c = result();
   ASSERT_TRUE(c);

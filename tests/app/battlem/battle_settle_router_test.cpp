@@ -248,7 +248,7 @@ TEST_F(SettleRouter, ATamperedArenaFightStillSavesItsLogAndPriceThenQuits) {
   push(MsgID::msgid_P_ARENABTOVER_NTF, {{"ErrCode", 0}, {"BTRlt", BLOSE_PLUG}, {"BLIdx", 4411}, {"NxBuyGold", 30}});
   EXPECT_EQ(sessionGlobals().PVPBLogIdx, 4411);
   EXPECT_EQ(count(Battle_Save_BLog_Event), 1);
-  EXPECT_EQ(arenaM->nxNeedGold(), 30);
+  EXPECT_EQ(arenaM->getNeedGold(), 30);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(boxes(), (std::vector<std::string>{getLangTxt("您的战斗数据异常，与服务器断开连接")}));
   EXPECT_EQ(count(ARENA_BATTLE_SETTLE), 0);
@@ -256,19 +256,20 @@ TEST_F(SettleRouter, ATamperedArenaFightStillSavesItsLogAndPriceThenQuits) {
 
 TEST_F(SettleRouter, AnArenaResultOpensBeforeTheModelTakesTheAnswer) {
   ASSERT_NO_FATAL_FAILURE(open(EPVP_Arean, {30002, 0}));
-  arenaM->setRank(120, 80);
+  arenaM->data().rank = 120;
+  arenaM->data().htRank = 80;
   int64_t rankWhenOpened = -1;
   UIBattleSettleController::registerResultScreen("UIArenaSettlementController",
                                                  [&rankWhenOpened](const SettleScreenRequest&) {
-                                                   rankWhenOpened = arenaM->rank();
+                                                   rankWhenOpened = arenaM->getData().rank.value_or(0);
                                                    return nullptr;
                                                  });
   push(MsgID::msgid_P_ARENABTOVER_NTF,
        {{"ErrCode", 0}, {"BTRlt", BWIN}, {"BLIdx", 7}, {"Rank", 95}, {"BeCName", "Wren"}, {"FailCD", 0}});
   EXPECT_EQ(rankWhenOpened, 120);
-  EXPECT_EQ(arenaM->rank(), 95);
-  EXPECT_EQ(arenaM->isWin(), true);
-  EXPECT_EQ(arenaM->failCD(), 0);
+  EXPECT_EQ(arenaM->getData().rank, 95);
+  EXPECT_TRUE(arenaM->getIsWin());
+  EXPECT_EQ(arenaM->getData().failCD, 0);
   EXPECT_EQ(count(ARENA_BATTLE_SETTLE), 1);
 }
 

@@ -114,7 +114,8 @@ TEST_F(BonusRecords, ExtraItemsAddToTheTotalButNotToTheFightsTotalAndUnknownItem
 }
 
 TEST_F(BonusRecords, TheArenaRecordReadsTheRankBeforeTheModelTakesTheAnswer) {
-  arenaM->setRank(120, 80);
+  arenaM->data().rank = 120;
+  arenaM->data().htRank = 80;
   ArenaBattleSettleVO vo;
   vo.init({{"BTRlt", BWIN},
            {"Rank", 95},

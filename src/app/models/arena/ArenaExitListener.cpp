@@ -1,5 +1,7 @@
 #include "app/models/arena/ArenaExitListener.h"
 
+#include <limits>
+
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
@@ -54,15 +56,17 @@ void ArenaExitListener::onArenaOver(const nlohmann::json& notice) {
     return;
   }
   auto idx = r.whole(notice, "BLIdx", 0, int64_t{1} << 53);
-  auto failCD = r.whole(notice, "FailCD", 0, int64_t{1} << 31);
+  auto failCD = r.whole(notice, "FailCD", 0, std::numeric_limits<int32_t>::max());
   r.logFaults();
   if (idx.present()) {
     sessionGlobals().PVPBLogIdx = *idx.value;
     if (ObjNotificationM) ObjNotificationM->postEvent(Battle_Save_BLog_Event);
   }
   if (arenaM) {
+    // A quit fight keeps rank, streaks and the win flag: only the price,
+    // the challenges left and the cool-down change.
     arenaM->setNxNeedGold(notice);
-    arenaM->setChlgRest(notice);
+    arenaM->setChlgNum(notice);
     if (failCD.present()) arenaM->setFailCD(*failCD.value);
   }
   if (refresh_) refresh_();

@@ -4,8 +4,9 @@
 // result routing are gone, so the arena takes the server's battle-over
 // notice (msgid_P_ARENABTOVER_NTF) of the escape itself, once: it keeps the
 // battle log's index and posts Battle_Save_BLog_Event, stores the next
-// challenge's price, the challenges left and rank, and the wait after a
-// lost challenge, then asks its owner to refresh.
+// challenge's price, the challenges left and the wait after a lost
+// challenge (rank, streaks and the win flag stay), then asks its owner to
+// refresh.
 //
 // The listener belongs to whoever shows the arena (its screen, or the shell
 // while no arena screen is built); destroying it drops its listener and its

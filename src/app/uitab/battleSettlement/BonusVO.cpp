@@ -234,10 +234,13 @@ void ArenaBattleSettleVO::init(const nlohmann::json& answer) {
   if (!answer.is_object()) return;
   ServerFieldReader r("arena result");
   pass = battle::isWin(static_cast<int>(r.whole(answer, "BTRlt", 0, 100).valueOr(0)));
-  curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(0);
+  // The arena record still holds the ranks from before this fight.
+  const int64_t oldRank = arenaM ? arenaM->getData().rank.value_or(0) : 0;
+  // A result without a rank leaves the rank where it was: nothing gained.
+  curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(oldRank);
   if (arenaM) {
-    rank = arenaM->rank() - curRank;
-    htRank = arenaM->htRank();
+    rank = oldRank - curRank;
+    htRank = arenaM->getHTRank().value_or(0);
   }
   addGold = bonusAddGold(answer, r);
   if (pass) bonusSingleBlock(*this, answer);

@@ -1,6 +1,7 @@
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Audio.h"
 #include "app/BattleM.h"
@@ -584,7 +585,11 @@ void UIBattleSettleController::onArenaOver(const nlohmann::json& answer) {
   if (arenaM) {
     arenaM->setIsWin(answer);
     arenaM->setChlgRest(answer);
-    if (answer.contains("FailCD")) arenaM->setFailCD(settleWhole(answer, "FailCD"));
+    // An absent or unusable cool-down keeps the stored one.
+    ServerFieldReader r("arena battle over");
+    if (auto cd = r.whole(answer, "FailCD", 0, std::numeric_limits<int32_t>::max()); cd.present())
+      arenaM->setFailCD(*cd.value);
+    r.logFaults();
   }
   if (ObjNotificationM) ObjNotificationM->postEvent(ARENA_BATTLE_SETTLE);
 }
