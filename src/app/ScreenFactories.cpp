@@ -8,6 +8,7 @@
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/arena/UIArena.h"
+#include "app/uitab/arenaEntrance/uiArenaEntranceController.h"
 #include "app/uitab/awaken/UIAwakenController.h"
 #include "app/uitab/bag/UIBag.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
@@ -161,6 +162,9 @@ void registerScreenFactories(Menu& menu) {
     }
     return std::make_shared<UIAwakenController>(hero);
   });
+  // The PvP hub behind the main city's arena entry.
+  menu.setController(menu_entry::ArenaEntrance,
+                     [](const Args&) { return std::make_shared<uiArenaEntranceController>(); });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
 

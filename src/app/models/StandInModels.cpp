@@ -6,6 +6,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/buildopenprop.h"
 #include "app/tools/DeviceBridge.h"
@@ -96,6 +97,11 @@ int64_t SkyArenaModel::getRealZoneID(int64_t zoneId) {
   if (zoneId <= kShiftedZones || !DeviceBridgeM) return zoneId;
   const auto package = DeviceBridgeM->getPackgeName();
   return package && package->find("com.quarn") != std::string::npos ? zoneId - kShiftedZones : zoneId;
+}
+
+std::variant<int64_t, std::string> SkyArenaModel::getLeftChlgN() const {
+  if (leftChlgN_) return *leftChlgN_;
+  return getLangTxt("本周无参战资格");
 }
 
 int SkyArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_SKY_REQ; }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/BattleM.h"
@@ -133,6 +134,8 @@ class PeerlessArenaModel : public SeriesArenaModel {
   PeerlessArenaModel() : SeriesArenaModel("wushuangM") {}
   void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
   std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
+  // The challenges left today as the hub shows them: 0 before any record.
+  int64_t getLeftChlgN() const { return leftChlgN_.value_or(0); }
   // Asks for the arena's state and calls back when it may open; until the
   // arena's own exchange lands it may open at once.
   void openWushuang(const std::function<void()>& callback);
@@ -160,6 +163,9 @@ class SkyArenaModel : public SeriesArenaModel {
   std::optional<int> getPIdx() const { return pIdx_; }
   void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
   std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
+  // The challenges left, or, for a player not admitted to the season (no
+  // count), the looked-up text saying he has none this week.
+  std::variant<int64_t, std::string> getLeftChlgN() const;
   void setJoinTotal(std::optional<int64_t> n) { joinTotal_ = n; }
   std::optional<int64_t> joinTotal() const { return joinTotal_; }
   void setZoneID(std::optional<int64_t> id) { zoneID_ = id; }

@@ -11,14 +11,14 @@ namespace orv::app {
 namespace {
 
 using nlohmann::json;
-constexpr int64_t kMaxId = (int64_t{1} << 53) - 1;
+constexpr int64_t kMaxBlackLstValue = (int64_t{1} << 53) - 1;
 
 }  // namespace
 
 std::optional<BlackPlayer> BlackPlayer::fromEntry(const json& entry) {
   if (!entry.is_object()) return std::nullopt;
   ServerFieldReader r("blacklist entry");
-  const auto id = r.whole(entry, "PlayerID", 1, kMaxId);
+  const auto id = r.whole(entry, "PlayerID", 1, kMaxBlackLstValue);
   if (!id.value) {
     r.logFaults();
     return std::nullopt;
@@ -26,9 +26,9 @@ std::optional<BlackPlayer> BlackPlayer::fromEntry(const json& entry) {
   BlackPlayer p;
   p.playerID_ = *id.value;
   p.lvl_ = r.whole(entry, "Lvl", 0, 100000).valueOr(0);
-  p.mid_ = r.whole(entry, "MID", 0, kMaxId).valueOr(0);
-  p.rank_ = r.whole(entry, "Rank", 0, kMaxId).valueOr(0);
-  p.score_ = r.whole(entry, "Score", -kMaxId, kMaxId).valueOr(0);
+  p.mid_ = r.whole(entry, "MID", 0, kMaxBlackLstValue).valueOr(0);
+  p.rank_ = r.whole(entry, "Rank", 0, kMaxBlackLstValue).valueOr(0);
+  p.score_ = r.whole(entry, "Score", -kMaxBlackLstValue, kMaxBlackLstValue).valueOr(0);
   if (const auto it = entry.find("Nickname"); it != entry.end() && it->is_string()) {
     if (auto name = cleanChatText(it->get_ref<const std::string&>(), kMaxChatNameBytes)) p.nickname_ = std::move(*name);
     else r.fault("Nickname", "too long or not UTF-8");
@@ -45,7 +45,7 @@ void BlackListModel::takeFullList(const json& reply) {
   }
   ServerFieldReader r("blacklist reply");
   const json* entries = r.list(*it, "BIDLst", kMaxEntries);
-  const auto num = r.whole(*it, "Num", 0, kMaxId);
+  const auto num = r.whole(*it, "Num", 0, kMaxBlackLstValue);
   r.logFaults();
   lst_.clear();
   serverNum_ = num.value;

@@ -1,0 +1,51 @@
+#pragma once
+// The PvP hub behind the main city's arena entry: three tiles side by side
+// (the arena, the peerless battlefield, the sky battlefield), each with the
+// challenges left today. A tap on an open tile opens that mode's screen; a
+// closed tile says why it is closed. The hub keeps no data of its own: it
+// reads the three arena models and the feature-unlock table, and refreshes
+// the counts whenever it becomes the top screen again.
+#include <array>
+#include <memory>
+
+#include "app/UIControl.h"
+#include "app/uitab/arenaEntrance/arenaItem.h"
+
+namespace orv::app {
+
+class PanelBackButton;
+
+class uiArenaEntranceController : public UIController {
+ public:
+  static constexpr const char* Name = "uiArenaEntranceController";
+  static constexpr const char* kLayout = "res/uitab/uiSpeIns/uiSpeIns.json";
+  static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
+  static constexpr const char* kArenaGuideNode = "arena_jjc";
+  static constexpr const char* kPeerlessGuideNode = "arena_wszc";
+
+  const char* className() const override { return Name; }
+  void onEnter() override;
+  void onExit() override {}
+  void onUpdate(double) override {}
+  void onResume() override;
+
+  // Builds the three tiles into the centre panel, left to right.
+  void initArenaItem();
+
+  // ---- what the hub shows ----
+  // Tile 1 to 3; nothing for another index or before the hub entered.
+  arenaItem* item(int index) const;
+  engine::ui::Widget* centrePanel() const { return panelCen_.lock().get(); }
+  PanelBackButton* backButton() const { return back_.get(); }
+
+ private:
+  void onBarsShown(UIController& screen);
+  void addBackButton();
+  void registerGuideNodes();
+
+  std::array<arenaItemPtr, arenaItem::kCount> arenaItem_;
+  std::weak_ptr<engine::ui::Widget> panelCen_;
+  std::shared_ptr<PanelBackButton> back_;
+};
+
+}  // namespace orv::app
