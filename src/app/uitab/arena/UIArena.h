@@ -89,6 +89,9 @@ class UIArena : public UIController {
   // A card's challenge (the event's payload names the opponent).
   void onChooseChallenger(const EventData* payload);
   void onAttackFight(const EventData* payload);
+  // One second of the cool-down: the model's wait lowered by one and the
+  // strip redrawn (hidden, and the timer stopped, at 0).
+  void coolDownTick();
 
   // ---- what the screen shows ----
   std::string chlgNumText() const { return chlgNum_ ? chlgNum_->getString() : std::string(); }

@@ -236,13 +236,16 @@ void UIArena::showCD() {
     std::weak_ptr<UIArena> self = weakSelf();
     root->schedule(
         [self](float) {
-          auto me = self.lock();
-          if (!me || !arenaM) return;
-          arenaM->setFailCD(arenaM->getFailCD() - 1);
-          me->drawCD();
+          if (auto me = self.lock()) me->coolDownTick();
         },
         kArenaTick, kArenaCDTimer);
   }
+  drawCD();
+}
+
+void UIArena::coolDownTick() {
+  if (!arenaM) return;
+  arenaM->setFailCD(arenaM->getFailCD() - 1);
   drawCD();
 }
 
