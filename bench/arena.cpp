@@ -9,6 +9,7 @@
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
+#include "app/arena/ArenaEntries.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
@@ -52,26 +53,7 @@ BENCHMARK(BM_ArenaHubFirstFrame)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-nlohmann::json opponent(int64_t id, int64_t rank, int64_t power) {
-  return {{"PlayerIf",
-           {{"BaseIf",
-             {{"PlayerID", id},
-              {"Nickname", "Rival" + std::to_string(id)},
-              {"Lvl", 30},
-              {"Rank", rank},
-              {"Score", 0},
-              {"MStar", 3},
-              {"MID", 2},
-              {"VipLvl", 0}}},
-            {"DefPower", power},
-            {"HeroFmt",
-             {{"Num", 1},
-              {"HeroLst", nlohmann::json::array({{{"HeroID", 2}, {"Lvl", 30}, {"Color", 20}, {"Star", 3}}})}}}}},
-          {"HTRank", rank},
-          {"HTWS", 0},
-          {"CurWS", 2}};
-}
-
+using orv::app::arena_entries::entry;
 nlohmann::json openAnswer(int64_t failCD) {
   return {{"ErrCode", 0},
           {"Rank", 40},
@@ -87,8 +69,7 @@ nlohmann::json openAnswer(int64_t failCD) {
           {"Num", 3},
           {"ResetCDNum", 0},
           {"LstResetCDT", 0},
-          {"ChlgerLst",
-           nlohmann::json::array({opponent(20012, 12, 1200), opponent(20025, 25, 1000), opponent(34, 33, 900)})}};
+          {"ChlgerLst", nlohmann::json::array({entry(20012, 12, 1200), entry(20025, 25, 1000), entry(34, 33, 900)})}};
 }
 
 void deliver(int msgID, const nlohmann::json& body) {
@@ -151,8 +132,7 @@ static void BM_ArenaFullRefresh(benchmark::State& state) {
       {"ErrCode", 0},
       {"RefrCD", 1},
       {"Num", 3},
-      {"ChlgerLst",
-       nlohmann::json::array({opponent(20011, 11, 1300), opponent(20024, 24, 1100), opponent(20032, 32, 950)})}};
+      {"ChlgerLst", nlohmann::json::array({entry(20011, 11, 1300), entry(20024, 24, 1100), entry(20032, 32, 950)})}};
   const int before = screen->fullRefreshes();
   for (auto _ : state) deliver(MsgID::msgid_P_REFRESHCHLGERS_ACK, answer);
   if (screen->fullRefreshes() == before || !ArenaScreenRig::threeCards(*screen))

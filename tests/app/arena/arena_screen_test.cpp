@@ -10,6 +10,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/arena/ArenaEntries.h"
 #include "app/battle/BDefine.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
@@ -39,25 +40,7 @@ constexpr const char* kOpenAck = "msgid_P_OPENARENA_ACK";
 constexpr const char* kRefreshReq = "msgid_P_REFRESHCHLGERS_REQ";
 constexpr const char* kRefreshAck = "msgid_P_REFRESHCHLGERS_ACK";
 
-// An opponent entry; ids above 10000 are real players.
-Json entry(int64_t id, int64_t rank, int64_t power) {
-  return {{"PlayerIf",
-           {{"BaseIf",
-             {{"PlayerID", id},
-              {"Nickname", "P" + std::to_string(id)},
-              {"Lvl", 30},
-              {"Rank", rank},
-              {"Score", 0},
-              {"MStar", 3},
-              {"MID", 2},
-              {"VipLvl", 0}}},
-            {"DefPower", power},
-            {"HeroFmt",
-             {{"Num", 1}, {"HeroLst", Json::array({{{"HeroID", 2}, {"Lvl", 30}, {"Color", 20}, {"Star", 3}}})}}}}},
-          {"HTRank", rank},
-          {"HTWS", 0},
-          {"CurWS", 2}};
-}
+using arena_entries::entry;
 
 Json openReply(int64_t rank, Json list, int64_t chlgNum = 5, int64_t failCD = 0, int64_t refrCD = 1) {
   const int64_t num = static_cast<int64_t>(list.size());
