@@ -91,6 +91,10 @@ void addEquipmentHandlers(World& world);
 // grids and the star ceiling, awakening, and the refined attributes' rolls.
 void addArtifactHandlers(World& world);
 
+// The city wall: the other players whose figures walk in the main city,
+// one swapped at each refresh (friends.json "cityPlayers", "cityBench").
+void addCityWallHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -125,6 +129,7 @@ inline void addAllHandlers(World& world) {
   addFriendHandlers(world);
   addEquipmentHandlers(world);
   addArtifactHandlers(world);
+  addCityWallHandlers(world);
 }
 
 }  // namespace orv::devserver::world
