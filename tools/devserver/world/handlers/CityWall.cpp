@@ -20,7 +20,9 @@ constexpr const char* kCityWallNotes = "CityWall";
 constexpr int64_t kCityWallMaxId = (int64_t{1} << 53) - 1;
 
 const json* cityScriptedPlayer(const json& fixture, int64_t id) {
-  for (const json& p : fixture.value("players", json::array()))
+  const auto players = fixture.find("players");
+  if (players == fixture.end() || !players->is_array()) return nullptr;
+  for (const json& p : *players)
     if (p.value("PlayerID", int64_t{0}) == id) return &p;
   return nullptr;
 }
