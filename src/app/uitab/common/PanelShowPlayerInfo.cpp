@@ -33,4 +33,13 @@ bool PanelShowPlayerInfo::open(const PlayerInfoParams& params) {
   return true;
 }
 
+std::shared_ptr<engine::Node> PanelShowPlayerInfo::openCard(const PlayerInfoParams& params) {
+  if (params.PlayerID == 0 || !opener()) {
+    open(params);
+    return nullptr;
+  }
+  lastOpened() = params;
+  return opener()(params);
+}
+
 }  // namespace orv::app

@@ -49,6 +49,9 @@ class PanelShowPlayerInfo {
   using Opener = std::function<std::shared_ptr<engine::Node>(const PlayerInfoParams&)>;
   // True when the card opened (or, without a card, the request went out).
   static bool open(const PlayerInfoParams& params);
+  // As open; the card itself, or nothing when no card opened (without a
+  // card installed the request still goes out).
+  static std::shared_ptr<engine::Node> openCard(const PlayerInfoParams& params);
   // The last opening (tests and the kit's rows read it).
   static std::optional<PlayerInfoParams>& lastOpened();
   // The card the shell installs; an empty function takes it away.

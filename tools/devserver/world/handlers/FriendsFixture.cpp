@@ -75,7 +75,8 @@ std::string checkFriendsFixture(const json& fixture) {
   if (!fixture.is_object()) return "the file must hold a record";
   for (const auto& [k, v] : fixture.items()) {
     (void)v;
-    if (k != "players" && k != "friends" && k != "requests" && k != "recommendations" && k != "arenaOpponent")
+    if (k != "players" && k != "friends" && k != "requests" && k != "recommendations" && k != "arenaOpponent" &&
+        k != "cityPlayers" && k != "cityBench")
       return "unknown key \"" + k + "\"";
   }
   const json players = fixture.value("players", json::array());
@@ -95,8 +96,13 @@ std::string checkFriendsFixture(const json& fixture) {
       if (e.contains("GiveVit") && !e["GiveVit"].is_boolean()) return "GiveVit of a friend must be true or false";
     }
   }
-  for (const char* key : {"requests", "recommendations"})
+  for (const char* key : {"requests", "recommendations", "cityPlayers", "cityBench"})
     if (auto why = checkIds(fixture, key, ids); !why.empty()) return why;
+  // A city player is on the wall or waits on the bench, never both.
+  if (fixture.contains("cityPlayers") && fixture.contains("cityBench"))
+    for (const auto& a : fixture["cityPlayers"])
+      for (const auto& b : fixture["cityBench"])
+        if (a == b) return "cityPlayers and cityBench both name player " + a.dump();
   if (fixture.contains("arenaOpponent")) {
     auto id = platform::intValue(fixture["arenaOpponent"], app::luaDefine::ARENA_NPC_START_ID, app::luaDefine::ARENA_NPC_END_ID);
     if (!id || !ids.count(*id)) return "arenaOpponent must name a player of \"players\" in the built-in opponents' band";

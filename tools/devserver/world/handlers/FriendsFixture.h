@@ -10,12 +10,14 @@
 //    "friends": [{"PlayerID": 900201, "GiveVit": true}, ...],
 //    "requests": [900210, ...],
 //    "recommendations": [900220, ...],
-//    "arenaOpponent": 4}
+//    "arenaOpponent": 4,
+//    "cityPlayers": [900301, ...], "cityBench": [900304, ...]}
 //
-// Every id that "friends", "requests", "recommendations" and
-// "arenaOpponent" name is one of "players"; a player with an "answer"
-// answers a friend request at once; the arena opponent's id lies in the
-// built-in opponents' band.
+// Every id that "friends", "requests", "recommendations", "arenaOpponent",
+// "cityPlayers" (the city wall's players) and "cityBench" (those waiting to
+// come in) name is one of "players", and no id is in both city lists; a
+// player with an "answer" answers a friend request at once; the arena
+// opponent's id lies in the built-in opponents' band.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>

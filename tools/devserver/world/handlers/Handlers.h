@@ -96,6 +96,10 @@ void addArtifactHandlers(World& world);
 // leaderboard and the challenge log; each player's own ladder.
 void addArenaHandlers(World& world);
 
+// The city wall: the other players whose figures walk in the main city,
+// one swapped at each refresh (friends.json "cityPlayers", "cityBench").
+void addCityWallHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -131,6 +135,7 @@ inline void addAllHandlers(World& world) {
   addEquipmentHandlers(world);
   addArtifactHandlers(world);
   addArenaHandlers(world);
+  addCityWallHandlers(world);
 }
 
 }  // namespace orv::devserver::world
