@@ -21,5 +21,7 @@ inline constexpr int kNotEnoughToCompose = 65;
 inline constexpr int kQualityLack = 67;
 inline constexpr int kReachMaxLevel = 89;
 inline constexpr int kNotEnough = 90;  // a currency without its own code (magic stones, battle soul)
+inline constexpr int kNicknameTaken = 101;
+inline constexpr int kNicknameTooLong = 102;
 
 }  // namespace orv::devserver::world
