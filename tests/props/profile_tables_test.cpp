@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/ClientConstants.h"
@@ -25,6 +26,17 @@ TEST(ProfileTables, AvatarMonstersOpenByLevel) {
   EXPECT_EQ(t.rows().size(), 45u);
   EXPECT_EQ(t.getMonsterIDsByLvl(1), (std::vector<int>{10036, 10037, 10041, 10048}));
   EXPECT_EQ(t.getMonsterIDsByLvl(0), std::vector<int>{});
+  EXPECT_EQ(t.getProp(10026), nullptr);  // the four ids between the two runs are no avatars
+  ASSERT_NE(t.getProp(10014), nullptr);
+  EXPECT_EQ(t.getProp(10014)->MonsterMID, 10014);
+  // Each level opens what its row names, and the last three open at 60.
+  const std::pair<int, size_t> open[] = {{2, 4}, {3, 5}, {10, 9}, {14, 13}, {23, 21}, {59, 42}};
+  for (const auto& [lvl, n] : open) EXPECT_EQ(t.getMonsterIDsByLvl(lvl).size(), n) << "level " << lvl;
+  EXPECT_EQ(t.getProp(10032)->OpenrLvl, 10);
+  EXPECT_EQ(t.getProp(10014)->OpenrLvl, 23);
+  EXPECT_EQ(t.getProp(10030)->OpenrLvl, 48);
+  EXPECT_EQ(t.getMonsterIDsByLvl(60).size(), 45u);
+  EXPECT_EQ(t.getMonsterIDsByLvl(-5), std::vector<int>{});
   const auto all = t.getMonsterIDsByLvl(90);
   ASSERT_EQ(all.size(), 45u);
   EXPECT_EQ(all.front(), 10001);
@@ -38,9 +50,10 @@ TEST(ProfileTables, AvatarMonstersOpenByLevel) {
   const Bad bad[] = {
       {"a level-1 monster opened later", [](nlohmann::json& j) {
          for (auto& r : j["rows"])
-           if (r[0] == 10036) r[1] = 5;
+           if (r[0] == 10036) r[2] = 5;
        }},
-      {"another monster at level 1", [](nlohmann::json& j) { j["rows"][0][1] = 1; }},
+      {"another monster at level 1", [](nlohmann::json& j) { j["rows"][0][2] = 1; }},
+      {"a row naming another model", [](nlohmann::json& j) { j["rows"][0][1] = 10002; }},
       {"a model outside the avatar ranges", [](nlohmann::json& j) { j["rows"][0][0] = 10027; }},
       {"a row short", [](nlohmann::json& j) { j["rows"].erase(j["rows"].begin()); }},
   };

@@ -127,6 +127,7 @@
 #include "app/props/friendbaseprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/littlemonstermid.h"
+#include "app/props/dialogprop.h"
 #include "app/props/taskTextureProp.h"
 
 namespace orv::app::props {
@@ -247,6 +248,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       // The profile's avatar monsters and currency icons.
       entry<LittleMonsterMidProp>(),
       entry<TaskTextureProp>(),
+      // The advisor's hints in the city.
+      entry<DialogProp>(),
       // The sign-in and the online-time gift.
       entry<SignBaseProp>(),
       entry<SignGoodsProp>(),

@@ -19,7 +19,7 @@ LoadResult<LittleMonsterMidProp> LittleMonsterMidProp::load(std::string_view tex
   using R = LittleMonsterMidRow;
   Schema<R> s("littlemonstermid", {"ID"});
   s.keyRange("ID", 10001, 10049, "an avatar monster's model id");
-  s.col("ID", &R::ID).col("OpenrLvl", &R::OpenrLvl);
+  s.col("ID", &R::ID).col("MonsterMID", &R::MonsterMID).col("OpenrLvl", &R::OpenrLvl);
   auto result = loadTable<LittleMonsterMidProp>(s, text, file);
   if (!result.ok()) return result;
   std::vector<LoadError> faults;
@@ -30,6 +30,8 @@ LoadResult<LittleMonsterMidProp> LittleMonsterMidProp::load(std::string_view tex
     const std::string where = "ID " + std::to_string(row.ID);
     if (!avatarModel(row.ID))
       faults.push_back(LoadError{file, rowNo, where, "ID", "expected a model of 10001 to 10025 or 10030 to 10049"});
+    if (row.MonsterMID != row.ID)
+      faults.push_back(LoadError{file, rowNo, where, "MonsterMID", "expected the row's own ID"});
     if (row.OpenrLvl < 1 || row.OpenrLvl > 90)
       faults.push_back(LoadError{file, rowNo, where, "OpenrLvl", "expected a player level of 1 to 90"});
     if (row.OpenrLvl == 1) atOne.insert(row.ID);
@@ -45,7 +47,7 @@ LoadResult<LittleMonsterMidProp> LittleMonsterMidProp::load(std::string_view tex
 std::vector<int> LittleMonsterMidProp::getMonsterIDsByLvl(int lvl) const {
   std::vector<int> ids;
   for (const auto& row : rows())
-    if (row.OpenrLvl <= lvl) ids.push_back(row.ID);
+    if (row.OpenrLvl <= lvl) ids.push_back(row.MonsterMID);
   std::sort(ids.begin(), ids.end());
   return ids;
 }

@@ -11,8 +11,9 @@
 namespace orv::app::props {
 
 struct LittleMonsterMidRow {
-  int ID = 0;        // the monster's model id
-  int OpenrLvl = 0;  // the player level that unlocks it
+  int ID = 0;          // the monster's model id
+  int MonsterMID = 0;  // the same id, as the avatar pickers read it
+  int OpenrLvl = 0;    // the player level that unlocks it
 };
 
 class LittleMonsterMidProp : public KeyedTable<LittleMonsterMidRow, 1> {
@@ -21,7 +22,7 @@ class LittleMonsterMidProp : public KeyedTable<LittleMonsterMidRow, 1> {
   static constexpr int kRows = 45;
   static LoadResult<LittleMonsterMidProp> load(std::string_view text, const std::string& file);
   using KeyedTable::getProp;
-  // The model ids unlocked at `lvl` or below, ascending.
+  // The model ids unlocked at `lvl` or below, ascending (none below 1).
   std::vector<int> getMonsterIDsByLvl(int lvl) const;
 };
 

@@ -60,11 +60,14 @@ TEST_F(ProfileRoad, AvatarNameGiftCodeBlacklistAndTheWayBackToLogin) {
   // The avatar: the first monster of the picker.
   s->showIconLst();
   runFor(0.5);
-  ASSERT_NE(s->iconLst()->iconOf(10036), nullptr);
-  tapMiddle(*s->iconLst()->iconOf(10036));
+  ASSERT_FALSE(s->iconLst()->monsterIds().empty());
+  const int64_t first = s->iconLst()->monsterIds().front();
+  EXPECT_EQ(first, 10001);  // open from level 3; the level-30 player has it
+  ASSERT_NE(s->iconLst()->iconOf(first), nullptr);
+  tapMiddle(*s->iconLst()->iconOf(first));
   ASSERT_TRUE(until([&] { return s->iconChanges() == 1; }));
-  EXPECT_EQ(Player->getData()->mid, 10036);
-  EXPECT_EQ(serverPlayer()["PlayerIf"]["MID"], 10036);
+  EXPECT_EQ(Player->getData()->mid, first);
+  EXPECT_EQ(serverPlayer()["PlayerIf"]["MID"], first);
   runFor(0.5);
 
   // The rename for 100 diamonds.

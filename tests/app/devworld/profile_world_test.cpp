@@ -1,6 +1,7 @@
 // The development server's profile family against the built server: the
 // fixture's gift code paid once per player, an unknown code, and the rename
-// price (100 diamonds, free while the name holds "#").
+// price (100 diamonds, free while the name holds "#"), and the naming rules:
+// at most 12 characters, UTF-8, and no name another player holds.
 #include "WorldFixture.h"
 #include "app/common/ClientConstants.h"
 #include "platform/FileSystem.h"
@@ -52,6 +53,49 @@ TEST_F(ProfileWorld, ARenameIsFreeWhileTheNameHoldsAHashThenCostsAHundred) {
   EXPECT_EQ(ack["CurGold"], 50);
   EXPECT_EQ(ask(s, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 1}, {"Nickname", "Quill IV"}})["ErrCode"], 41);
   EXPECT_EQ(record()["PlayerIf"]["Nickname"], "Quill III");
+}
+
+
+class NamingWorld : public WorldFixture {
+ protected:
+  void SetUp() override {
+    startServer(2);
+    logIn(2);
+    first = enter(1);
+    second = enter(2);  // stored as the fixture's "Aster"
+  }
+  size_t first = 0, second = 0;
+};
+
+TEST_F(NamingWorld, ANameIsAtMostTwelveCharactersAndNotTakenByAnotherPlayer) {
+  const std::string twelve = "一二三四五六七八九十百千";  // 36 bytes
+  struct Case {
+    std::string name;
+    int err;
+  };
+  const Case refused[] = {{"Aster", 101}, {"Abcdefghijklm", 102}, {"  ", 2},
+                          {twelve + "万", 102}};
+  for (const Case& c : refused)
+    EXPECT_EQ(ask(first, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", c.name}})["ErrCode"], c.err)
+        << c.name;
+  // Refusals leave the free first naming unused.
+  json ack = ask(first, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", twelve}});
+  EXPECT_EQ(ack["ErrCode"], 0);
+  EXPECT_EQ(ack["Nickname"], twelve);
+  EXPECT_EQ(record(1)["PlayerIf"]["Nickname"], twelve);
+  // Now the other player cannot take it; the holder may keep renaming.
+  EXPECT_EQ(ask(second, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", twelve}})["ErrCode"], 101);
+  EXPECT_EQ(ask(second, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", "Quill"}})["ErrCode"], 0);
+
+  // Offered names fit the rule and are nobody's.
+  for (int i = 0; i < 20; ++i) {
+    const json offer = ask(first, "msgid_P_GET_RD_NICKNAME_REQ", {{"PlayerID", playerOf(1)}});
+    ASSERT_EQ(offer["ErrCode"], 0);
+    const std::string name = offer["Nickname"];
+    EXPECT_FALSE(name.empty());
+    EXPECT_LE(name.size(), 12u) << name;
+    EXPECT_NE(name, "Quill");
+  }
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ BuildConfig withPromptLanguage(const char* lang) {
   return c;
 }
 
-TEST(CliPrompt, ShippedTableNamesCodesOneToHundredAndTheReplayDownloadWithBothTexts) {
+TEST(CliPrompt, ShippedTableNamesCodesOneToHundredAndTwoAndTheReplayDownloadWithBothTexts) {
   const CliPromptTable& t = CliPrompt();
-  EXPECT_EQ(t.nameCount(), 101u);
+  EXPECT_EQ(t.nameCount(), 103u);
   std::vector<int> codes;
-  for (int code = 1; code <= 100; ++code) codes.push_back(code);
+  for (int code = 1; code <= 102; ++code) codes.push_back(code);
   codes.push_back(418);
   for (int code : codes) {
     auto name = t.nameOf(code);
@@ -34,6 +34,8 @@ TEST(CliPrompt, ShippedTableNamesCodesOneToHundredAndTheReplayDownloadWithBothTe
   EXPECT_EQ(t.nameOf(98), "verify_sid_timeout");
   EXPECT_EQ(t.nameOf(99), "verify_sid_failed");
   EXPECT_EQ(t.nameOf(100), "wine_not_enough");
+  EXPECT_EQ(t.nameOf(101), "nickname_exist");  // the naming's own refusals
+  EXPECT_EQ(t.nameOf(102), "nickname_too_long");
   EXPECT_EQ(t.nameOf(418), "blog_download_failed");
   EXPECT_EQ(t.textOf("blog_download_failed", "EN"), "The battle replay could not be downloaded.");
 }
@@ -43,8 +45,8 @@ TEST(CliPrompt, PromptTextFollowsTheLanguageAndFallsBackForUnknownCodes) {
     ScopedBuildConfig cn(withPromptLanguage("cn"));
     EXPECT_EQ(cliPromptLanguage(), "CN");
     EXPECT_EQ(errorPromptText(40), "金币不足");
-    EXPECT_EQ(errorPromptText(101), "未知错误");
-    EXPECT_EQ(errorOwnText(101), std::nullopt);
+    EXPECT_EQ(errorPromptText(103), "未知错误");
+    EXPECT_EQ(errorOwnText(103), std::nullopt);
   }
   ScopedBuildConfig en(withPromptLanguage("en"));
   EXPECT_EQ(errorPromptText(40), "Not enough coins.");

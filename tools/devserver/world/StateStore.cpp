@@ -258,6 +258,26 @@ bool StateStore::write(const PlayerRecord& record, std::string& error) {
   return false;
 }
 
+std::optional<int64_t> StateStore::playerNamed(const std::string& nickname, int64_t except, std::string& error) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT player_id, body FROM sections WHERE name = 'PlayerIf' AND player_id <> ?1", -1,
+                         &st, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return std::nullopt;
+  }
+  sqlite3_bind_int64(st, 1, except);
+  std::optional<int64_t> found;
+  while (!found && sqlite3_step(st) == SQLITE_ROW) {
+    const auto body = parseStored(sqlite3_column_text(st, 1), sqlite3_column_bytes(st, 1));
+    if (!body || !body->is_object()) continue;
+    const auto it = body->find("Nickname");
+    if (it != body->end() && it->is_string() && it->get_ref<const std::string&>() == nickname)
+      found = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  return found;
+}
+
 std::optional<std::string> StateStore::worldValue(const std::string& key) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT value FROM world WHERE key = ?1", -1, &st, nullptr) != SQLITE_OK) return std::nullopt;

@@ -46,6 +46,10 @@ class StateStore {
   // (rolled back, with the reason) when the database refused any of it.
   bool write(const PlayerRecord& record, std::string& error);
 
+  // A player other than `except` whose stored nickname is `nickname`, or
+  // nothing (also when the store cannot be read, with the reason).
+  std::optional<int64_t> playerNamed(const std::string& nickname, int64_t except, std::string& error);
+
   // World-wide values (the clock's offset).
   std::optional<std::string> worldValue(const std::string& key);
   bool setWorldValue(const std::string& key, const std::string& value, std::string& error);

@@ -1,6 +1,7 @@
 #include "app/uitab/maincity/MainCityChat.h"
 
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/union/UnionGoodModel.h"
@@ -60,11 +61,14 @@ void MainCityChat::start() {
                            kVoteCheckSecs);
 }
 
+std::string MainCityChat::welcomeLine() { return getLangTxt(kWelcome) + getLangTxt("！！"); }
+
 void MainCityChat::mountMarquee(engine::Node& parent) {
   if (marquee_) marquee_->removeFromParent();
   marquee_ = ScrollFontPanel::create();
   const engine::Size screen = screenSize();
-  marquee_->setPosition(screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35, screen.height - 80);
+  marquee_->setPosition(screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35, screen.height / 2 + 155);
+  marquee_->setLab(welcomeLine());
   parent.addChild(marquee_, kMarqueeZ);
   if (!ChatScheduler) return;
   std::weak_ptr<ScrollFontPanel> weak = marquee_;

@@ -5,6 +5,7 @@
 // impeachment-vote check every second for as long as the city lives, and
 // the warehouse's change notice.
 #include <memory>
+#include <string>
 
 #include "app/MsgOwner.h"
 #include "app/uitab/common/chat/ScrollFontPanel.h"
@@ -26,9 +27,12 @@ class MainCityChat {
 
   void start();
   void stop();
-  // Puts the city's marquee of system lines on `parent` (the city's layout)
-  // and has the chat service run its lines through it.
+  // Puts the city's marquee on `parent` (the city's layout) above the
+  // city's middle, runs the welcome line through it once, and has the chat
+  // service run its system lines through it.
   void mountMarquee(engine::Node& parent);
+  static constexpr const char* kWelcome = "欢迎来到奥凡城，愿你的英雄战无不胜";
+  static std::string welcomeLine();
   ScrollFontPanel* scrollFontPanel() const { return marquee_.get(); }
   static constexpr int kMarqueeZ = 100;
 

@@ -15,6 +15,8 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/models/task/TaskM.h"
+#include "app/models/Player.h"
+#include "app/uitab/maincity/playerNickname.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
 #include "engine/actions/Actions.h"
@@ -29,6 +31,10 @@ constexpr const char* kTaskListenerKey = "UIMainCityController.tasks";
 void UIMainCityController::onEnter() {
   ChannelPlugin* channel = ZARConfig::channel();
   if (channel) channel->showTextAd();
+  // A player who has never been named is asked for a name first.
+  if (Player && Player->getData() && Player->getNickname().empty())
+    if (auto uic = uiCPtr(); uic && uic->getLayer())
+      uic->getLayer()->addChild(playerNickname::create(Player->getNickname(), uic), playerNickname::kCityZ);
   screenGlobals().MaincityUIC = uiCPtr();
   if (auto* layout = uiWidget()) {
     bindMenuButtons(*layout);

@@ -28,5 +28,7 @@ inline constexpr int kExceedResetNum = 84;    // the day's clears are used up
 inline constexpr int kReachMaxLevel = 89;
 inline constexpr int kNotEnough = 90;  // a currency without its own code (magic stones, battle soul)
 inline constexpr int kOutOfChallenges = 94;   // no challenge left today
+inline constexpr int kNicknameTaken = 101;
+inline constexpr int kNicknameTooLong = 102;
 
 }  // namespace orv::devserver::world

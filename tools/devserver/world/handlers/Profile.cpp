@@ -1,10 +1,13 @@
 // The profile: the avatar and the nickname. The prices and the colour an
 // avatar needs come from the client's own common table.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "app/props/commonprop.h"
 #include "app/props/littlemonstermid.h"
 #include "platform/JsonFields.h"
+#include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
@@ -14,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxNicknameBytes = 48;
+constexpr std::size_t kMaxNicknameBytes = 48, kMaxNicknameChars = 12;
 constexpr const char* kRenames = "RenameNum";
 
 int64_t numberIn(const json* rec, const char* key) {
@@ -63,6 +66,34 @@ bool blank(const std::string& s) {
   return true;
 }
 
+// The characters of a UTF-8 text, or nothing when it is not UTF-8.
+std::optional<std::size_t> utf8Chars(const std::string& s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return std::nullopt;
+    for (std::size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return std::nullopt;
+    i += len;
+    ++n;
+  }
+  return n;
+}
+
+// Another player of the world holds the name: a stored player, or a
+// scripted player of the friends fixture.
+bool nameTaken(World& world, int64_t self, const std::string& name) {
+  std::string error;
+  if (world.store().playerNamed(name, self, error)) return true;
+  if (!error.empty()) say("profile: the names in the store do not read (" + error + "); the name counts as free");
+  if (const json* friends = world.fixture("friends"); friends && friends->is_object())
+    if (auto players = friends->find("players"); players != friends->end() && players->is_array())
+      for (const json& p : *players)
+        if (p.is_object() && p.value("Nickname", json()) == name) return true;
+  return false;
+}
+
 // {ChgFlag, Nickname}: 0 is the free first naming (only before any rename);
 // 1 a rename at the common table's rename price (its value past the first
 // naming, 100 diamonds), free while the current name holds "#".
@@ -70,11 +101,20 @@ void setNickname(Exchange& ex) {
   auto flag = ex.whole("ChgFlag", 0, 1);
   auto name = ex.text("Nickname", 1024);
   if (!flag || !name) return;
-  if (blank(*name) || name->size() > kMaxNicknameBytes) {
+  const auto chars = utf8Chars(*name);
+  if (blank(*name) || !chars) {
     ex.refuse(kInvalidCharacter);
     return;
   }
+  if (*chars > kMaxNicknameChars || name->size() > kMaxNicknameBytes) {
+    ex.refuse(kNicknameTooLong);
+    return;
+  }
   PlayerRecord& p = ex.player();
+  if (nameTaken(ex.world(), p.id(), *name)) {
+    ex.refuse(kNicknameTaken);
+    return;
+  }
   const int64_t renames = numberIn(&p.meta(), kRenames);
   const json* info = p.section("PlayerIf");
   std::string current;
@@ -102,13 +142,18 @@ void setNickname(Exchange& ex) {
   ex.reply({{"Nickname", *name}, {"CurGold", gold - price}, {"CurCoin", numberIn(&edit, "Coin")}});
 }
 
-// {PlayerID}: a name to offer.
+// {PlayerID}: a name to offer: at most 12 characters and, within a few
+// draws, one no other player holds.
 void randomNickname(Exchange& ex) {
   ex.optionalWhole("PlayerID", 0, INT64_MAX);
   static const char* const kFirst[] = {"Ash", "Birch", "Cedar", "Dusk", "Ember", "Fern", "Gale", "Holly"};
   static const char* const kSecond[] = {"wind", "stone", "river", "moon", "leaf", "flame", "frost", "song"};
   auto& r = ex.random();
-  std::string name = std::string(kFirst[r() % 8]) + kSecond[r() % 8] + std::to_string(r() % 1000);
+  std::string name;
+  for (int tries = 0; tries < 8; ++tries) {
+    name = std::string(kFirst[r() % 8]) + kSecond[r() % 8] + std::to_string(r() % 100);
+    if (!nameTaken(ex.world(), ex.player().id(), name)) break;
+  }
   ex.reply({{"Nickname", name}});
 }
 
