@@ -11,7 +11,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "app/cost/DialogHostFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/network/MsgID.h"
@@ -25,14 +25,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-class ArenaHost : public UIController {
- public:
-  const char* className() const override { return "ArenaDialogHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-};
-
 // The text of a dialog's body, its runs joined.
 std::string textOf(const baseDB& d) {
   std::string out;
@@ -41,40 +33,17 @@ std::string textOf(const baseDB& d) {
   return out;
 }
 
-class ArenaDialogs : public models_test::MailFixture {
+class ArenaDialogs : public models_test::DialogHostFixture {
  protected:
-  ArenaDialogs() {
-    files.write("res/uitab/test/arenaDialogHost.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
-        "anchor": [0, 0], "size": [1136, 640], "children": []}})");
-    host = ScenesM->addCCSUI(std::make_shared<ArenaHost>(), "res/uitab/test/arenaDialogHost.json", "arenaHost");
+  ArenaDialogs() : DialogHostFixture("arenaDialogHost") {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"Gold", 50}, {"VipLvl", 1}});
     CostM->init(Json::object());
-  }
-  ~ArenaDialogs() override {
-    if (host) ScenesM->destroyCCSUI(host->getRealName());
-  }
-  engine::Node* layer() { return host->getLayer().get(); }
-  template <class T>
-  std::vector<T*> onLayer() {
-    std::vector<T*> out;
-    for (auto& c : layer()->getChildren())
-      if (auto* d = dynamic_cast<T*>(c.get())) out.push_back(d);
-    return out;
-  }
-  void press(engine::ui::Widget& button) {
-    const engine::Size s = button.getContentSize();
-    engine::Vec2 c = button.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-    runFor(1.0);
   }
   void reply(int id, const Json& body) {
     static uint32_t serial = 700;
     peer.sendFrame(id, ++serial, body.dump());
     for (int i = 0; i < 6; ++i) pump();
   }
-  int64_t now() const { return TimeEventM->getTimes(); }
-
-  UIControlPtr host;
 };
 
 TEST_F(ArenaDialogs, TheClearIsPricedForTheNextClearAndTheReplyLandsAfterTheDialogClosed) {

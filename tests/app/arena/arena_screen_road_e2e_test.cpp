@@ -47,33 +47,21 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/Toasts.h"
 
 namespace orv::app::arena_screen_road {
 namespace {
 
 using Json = nlohmann::json;
 
-class ArenaScreenRoad : public DevServerClient {
+class ArenaScreenRoad : public SharedServerRoad<ArenaScreenRoad> {
  protected:
-  ArenaScreenRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+  ArenaScreenRoad() : SharedServerRoad(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  static void SetUpTestSuite() {
-    sharedDir_ = std::make_unique<orv::test::TempDir>();
-    sharedServer_ = std::make_unique<DevServerProcess>(*sharedDir_);
-  }
-  static void TearDownTestSuite() {
-    sharedServer_.reset();
-    sharedDir_.reset();
-  }
   void SetUp() override {
-    ASSERT_TRUE(sharedServer_);
-    server = std::move(sharedServer_);
+    ASSERT_NO_FATAL_FAILURE(takeServer());
     ASSERT_NO_FATAL_FAILURE(enterMainCity("23456", "pw"));
-  }
-  void TearDown() override {
-    if (HasFailure() && server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
-    sharedServer_ = std::move(server);
   }
 
   template <class C>
@@ -122,19 +110,7 @@ class ArenaScreenRoad : public DevServerClient {
     runFor(1.0, 1.0 / 24);
   }
   // The fading toasts on the running scene, trimmed.
-  std::vector<std::string> toasts() const {
-    std::vector<std::string> out;
-    collectToasts(*director->getRunningScene(), out);
-    return out;
-  }
-  static void collectToasts(engine::Node& n, std::vector<std::string>& out) {
-    if (auto* t = dynamic_cast<InfoPanel*>(&n)) {
-      std::string text = t->label().getString();
-      const size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
-      out.push_back(a == std::string::npos ? std::string() : text.substr(a, b - a + 1));
-    }
-    for (const auto& c : n.getChildren()) collectToasts(*c, out);
-  }
+  std::vector<std::string> toasts() const { return orv::test::toastsUnder(*director->getRunningScene()); }
   static bool anyMessageBox(engine::Node& n, const std::string& text) {
     if (auto* box = dynamic_cast<UIMsg*>(&n); box && box->label().getText() == text) return true;
     for (const auto& c : n.getChildren())
@@ -158,10 +134,6 @@ class ArenaScreenRoad : public DevServerClient {
   }
 
   ShotKeeper shots{*director, "arena-screen-road-shots"};
-
- private:
-  static inline std::unique_ptr<orv::test::TempDir> sharedDir_;
-  static inline std::unique_ptr<DevServerProcess> sharedServer_;
 };
 
 // The road: hub, arena, a won challenge of rank 12, and back.

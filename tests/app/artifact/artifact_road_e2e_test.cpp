@@ -31,8 +31,8 @@
 #include "app/props/artifactupgradeprop.h"
 #include "app/uikit2/Kit2Support.h"
 #include "app/uitab/common/InfoPanel.h"
-#include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/common/powerUp.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroArtifact/artifactAttrIntroduce.h"
@@ -47,6 +47,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetHelper.h"
+#include "support/Toasts.h"
 
 namespace orv::app::artifact_road {
 namespace {
@@ -97,19 +98,7 @@ class ArtifactRoad : public HeroScreenRoad {
   }
 
   // The texts of the toasts on the scene, padding trimmed.
-  std::vector<std::string> toasts() {
-    std::vector<std::string> out;
-    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
-      if (auto* t = dynamic_cast<InfoPanel*>(&n)) {
-        const std::string s = t->label().getString();
-        const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-        out.push_back(a == std::string::npos ? std::string() : s.substr(a, b - a + 1));
-      }
-      for (const auto& c : n.getChildren()) walk(*c);
-    };
-    walk(*runningScene());
-    return out;
-  }
+  std::vector<std::string> toasts() { return orv::test::toastsUnder(*runningScene()); }
   // The floating growth texts over the artifact.
   static std::vector<std::string> gains(artifactPanel& tab) {
     std::vector<std::string> out;

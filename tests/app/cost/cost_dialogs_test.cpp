@@ -13,7 +13,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "app/cost/DialogHostFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
@@ -33,20 +33,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-class CostHost : public UIController {
- public:
-  const char* className() const override { return "CostHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-};
-
-class PurchaseDialogs : public MailFixture {
+class PurchaseDialogs : public DialogHostFixture {
  protected:
-  PurchaseDialogs() {
-    files.write("res/uitab/test/costHost.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
-        "anchor": [0, 0], "size": [1136, 640], "children": []}})");
-    host = ScenesM->addCCSUI(std::make_shared<CostHost>(), "res/uitab/test/costHost.json", "costHost");
+  PurchaseDialogs() : DialogHostFixture("costHost") {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Coin", 1000}, {"Gold", 50}, {"VipLvl", 2},
                   {"VitIf", {{"CurVit", 10}}}});
     CostM->init(Json::object());
@@ -56,17 +45,6 @@ class PurchaseDialogs : public MailFixture {
     });
     record({INSTANCE_BUY_HERO, INSTANCE_SWEEP_BY_GOLD});
   }
-  ~PurchaseDialogs() override {
-    if (host) ScenesM->destroyCCSUI(host->getRealName());
-  }
-  engine::Node* layer() { return host->getLayer().get(); }
-  template <class T>
-  std::vector<T*> onLayer() {
-    std::vector<T*> out;
-    for (auto& c : layer()->getChildren())
-      if (auto* d = dynamic_cast<T*>(c.get())) out.push_back(d);
-    return out;
-  }
   template <class T>
   T& show(std::shared_ptr<T> d) {
     EXPECT_TRUE(d);
@@ -74,18 +52,11 @@ class PurchaseDialogs : public MailFixture {
     runFor(0.5);
     return *d;
   }
-  void ok(baseDB& d) {
-    const engine::Size s = d.sBtn()->getContentSize();
-    engine::Vec2 c = d.sBtn()->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-    runFor(1.0);
-  }
+  void ok(baseDB& d) { press(*d.sBtn()); }
   void dropNotEnough() {
     for (auto* n : onLayer<costNotEnough>()) n->removeFromParent();
   }
-  int64_t now() const { return TimeEventM->getTimes(); }
 
-  UIControlPtr host;
   std::vector<std::string> opened;
 };
 

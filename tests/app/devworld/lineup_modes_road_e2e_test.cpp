@@ -43,31 +43,17 @@ namespace {
 using Json = nlohmann::json;
 using Slots = std::map<int, int>;  // slot -> hero
 
-class LineupModesRoad : public DevServerClient {
+class LineupModesRoad : public SharedServerRoad<LineupModesRoad> {
  protected:
-  LineupModesRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+  LineupModesRoad() : SharedServerRoad(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
-  // One server for the file's roads; each road enters the game afresh.
-  static void SetUpTestSuite() {
-    sharedDir_ = std::make_unique<orv::test::TempDir>();
-    sharedServer_ = std::make_unique<DevServerProcess>(*sharedDir_);
-  }
-  static void TearDownTestSuite() {
-    sharedServer_.reset();
-    sharedDir_.reset();
-  }
   void SetUp() override {
-    ASSERT_TRUE(sharedServer_);
-    server = std::move(sharedServer_);
+    ASSERT_NO_FATAL_FAILURE(takeServer());
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
     for (auto e : {ARENA_FMT_CHANGE, LINEUP_SHOW_MES})
       ObjNotificationM->addEventListener(
           e, [this, e](EventData* d) { posted.emplace_back(std::string(e), d ? *d : Json()); }, "lineup_road_modes");
-  }
-  void TearDown() override {
-    if (HasFailure() && server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
-    sharedServer_ = std::move(server);
   }
 
   // Opens the mode's screen the way its callers do and waits until the
@@ -173,10 +159,6 @@ class LineupModesRoad : public DevServerClient {
   std::string screenName;
   std::vector<std::pair<std::string, Json>> posted;
   ShotKeeper shots{*director, "lineup-modes-road-shots"};
-
- private:
-  static inline std::unique_ptr<orv::test::TempDir> sharedDir_;
-  static inline std::unique_ptr<DevServerProcess> sharedServer_;
 };
 
 TEST_F(LineupModesRoad, TheArenaDefenceIsRearrangedSavedUnderItsTypeAndComesBackAtTheNextLogin) {

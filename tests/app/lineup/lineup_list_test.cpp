@@ -37,6 +37,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Toasts.h"
 
 namespace orv::app::lineup_list_test {
 namespace {
@@ -244,19 +245,7 @@ class LineupList : public models_test::MailFixture {
       if (e.name == event) out.push_back(key(e.payload["fmtValue"]["PlayerID"], e.payload["fmtValue"]["HeroID"]));
     return out;
   }
-  std::vector<std::string> toasts() const {
-    std::vector<std::string> out;
-    collectToasts(*scene, out);
-    return out;
-  }
-  static void collectToasts(engine::Node& n, std::vector<std::string>& out) {
-    if (auto* t = dynamic_cast<InfoPanel*>(&n)) {
-      std::string text = t->label().getString();
-      const size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
-      out.push_back(a == std::string::npos ? std::string() : text.substr(a, b - a + 1));
-    }
-    for (const auto& c : n.getChildren()) collectToasts(*c, out);
-  }
+  std::vector<std::string> toasts() const { return orv::test::toastsUnder(*scene); }
 
   LineupDefRecord def;
   std::shared_ptr<listViewCtrl> ctrl = listViewCtrl::create();

@@ -158,4 +158,34 @@ class DevServerClient : public orv::test::EngineFixture {
   }
 };
 
+// A file's roads on one server: the server starts once for the suite and
+// each road takes it for its own run, entering the game afresh. `Suite` is
+// the deriving fixture, so that every suite keeps a server of its own.
+template <class Suite>
+class SharedServerRoad : public DevServerClient {
+ protected:
+  using DevServerClient::DevServerClient;
+  static void SetUpTestSuite() {
+    dir_ = std::make_unique<orv::test::TempDir>();
+    shared_ = std::make_unique<DevServerProcess>(*dir_);
+  }
+  static void TearDownTestSuite() {
+    shared_.reset();
+    dir_.reset();
+  }
+  // Takes the suite's server for this road; call before entering the game.
+  void takeServer() {
+    ASSERT_TRUE(shared_) << "the suite's server did not start";
+    server = std::move(shared_);
+  }
+  void TearDown() override {
+    if (HasFailure() && server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
+    shared_ = std::move(server);
+  }
+
+ private:
+  static inline std::unique_ptr<orv::test::TempDir> dir_;
+  static inline std::unique_ptr<DevServerProcess> shared_;
+};
+
 }  // namespace orv::app
