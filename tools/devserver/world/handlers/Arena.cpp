@@ -36,117 +36,119 @@ int64_t canBuy(const PlayerRecord& p, int64_t bought) {
   return most ? std::max<int64_t>(*most - bought, 0) : INT32_MAX;
 }
 
-// {Ext}: the standing, the day's counts and prices, and the opponents offered.
-void openArena(Exchange& ex) {
-  ex.optionalWhole("Ext", 0, INT32_MAX);
-  if (ex.isMalformed()) return;
-  const auto fixture = arenaFixtureOf(ex);
-  PlayerRecord& p = ex.player();
-  ArenaView view(fixture ? &*fixture : nullptr, p);
-  const int64_t now = ex.clock().nowSecs();
-  const int zone = ex.world().config().zoneHours;
-  const int64_t bought = arenaBoughtToday(view.kept(), now, zone);
-  const json& notes = view.kept();
-  const json list = offeredList(view);
-  ex.reply({{"Rank", view.rank()},
-            {"HTRank", view.best().value_or(view.rank())},
-            {"HTWS", view.bestStreak()},
-            {"CurWS", view.winStreak()},
-            {"LeftChlgN", view.challengesLeft()},
-            {"CanBuyNum", canBuy(p, bought)},
-            {"NxBuyGold", arenaBuyPrice(bought + 1)},
-            {"FailCD", view.coolDown(now)},
-            {"RefrCD", kArenaRefreshCD},
-            {"LogIdx", wholeAt(notes, "LogIdx")},
-            {"Num", list.size()},
-            {"ResetCDNum", arenaClearsToday(notes, now, zone)},
-            {"LstResetCDT", wholeAt(notes, "LstResetCDT")},
-            {"ChlgerLst", list}});
-}
-
-// {Ext}: the next opponents of each third above the player.
-void refreshChallengers(Exchange& ex) {
+// The arena requests' common start: `Ext` through the reader, then `body`
+// with the player's ladder over the fixture. A malformed request has been
+// refused by the reader and runs nothing.
+template <class Body>
+void withLadder(Exchange& ex, Body body) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
   if (ex.isMalformed()) return;
   const auto fixture = arenaFixtureOf(ex);
   ArenaView view(fixture ? &*fixture : nullptr, ex.player());
-  view.nextTurn();
-  const json list = offeredList(view);
-  ex.reply({{"RefrCD", kArenaRefreshCD}, {"Num", list.size()}, {"ChlgerLst", list}});
+  body(view);
+}
+
+// {Ext}: the standing, the day's counts and prices, and the opponents offered.
+void openArena(Exchange& ex) {
+  withLadder(ex, [&](ArenaView& view) {
+    PlayerRecord& p = ex.player();
+    const int64_t now = ex.clock().nowSecs();
+    const int zone = ex.world().config().zoneHours;
+    const int64_t bought = arenaBoughtToday(view.kept(), now, zone);
+    const json& notes = view.kept();
+    const json list = offeredList(view);
+    ex.reply({{"Rank", view.rank()},
+              {"HTRank", view.best().value_or(view.rank())},
+              {"HTWS", view.bestStreak()},
+              {"CurWS", view.winStreak()},
+              {"LeftChlgN", view.challengesLeft()},
+              {"CanBuyNum", canBuy(p, bought)},
+              {"NxBuyGold", arenaBuyPrice(bought + 1)},
+              {"FailCD", view.coolDown(now)},
+              {"RefrCD", kArenaRefreshCD},
+              {"LogIdx", wholeAt(notes, "LogIdx")},
+              {"Num", list.size()},
+              {"ResetCDNum", arenaClearsToday(notes, now, zone)},
+              {"LstResetCDT", wholeAt(notes, "LstResetCDT")},
+              {"ChlgerLst", list}});
+  });
+}
+
+// {Ext}: the next opponents of each third above the player.
+void refreshChallengers(Exchange& ex) {
+  withLadder(ex, [&](ArenaView& view) {
+    view.nextTurn();
+    const json list = offeredList(view);
+    ex.reply({{"RefrCD", kArenaRefreshCD}, {"Num", list.size()}, {"ChlgerLst", list}});
+  });
 }
 
 // {Ext}: one more challenge today for the day's next price, within the VIP
 // level's purchases.
 void buyChallenge(Exchange& ex) {
-  ex.optionalWhole("Ext", 0, INT32_MAX);
-  if (ex.isMalformed()) return;
-  const auto fixture = arenaFixtureOf(ex);
-  PlayerRecord& p = ex.player();
-  ArenaView view(fixture ? &*fixture : nullptr, p);
-  const int64_t now = ex.clock().nowSecs();
-  const int64_t bought = arenaBoughtToday(view.kept(), now, ex.world().config().zoneHours);
-  if (canBuy(p, bought) <= 0) return ex.refuse(kExceedUseNum);
-  const int64_t price = arenaBuyPrice(bought + 1);
-  if (price > goldOf(p)) return ex.refuse(kGoldNotEnough);
-  const int64_t gold = goldOf(p) - price;
-  p.edit("PlayerIf")["Gold"] = gold;
-  json& notes = view.notes();
-  notes["BuyNum"] = bought + 1;
-  notes["LstBuyT"] = now;
-  const int64_t left = view.challengesLeft() + kArenaChallengesPerBuy;
-  view.setStanding(view.rank(), view.best(), left);
-  ex.reply({{"LeftChlgN", left},
-            {"CanBuyNum", canBuy(p, bought + 1)},
-            {"NxBuyGold", arenaBuyPrice(bought + 2)},
-            {"CurGold", gold}});
+  withLadder(ex, [&](ArenaView& view) {
+    PlayerRecord& p = ex.player();
+    const int64_t now = ex.clock().nowSecs();
+    const int64_t bought = arenaBoughtToday(view.kept(), now, ex.world().config().zoneHours);
+    if (canBuy(p, bought) <= 0) return ex.refuse(kExceedUseNum);
+    const int64_t price = arenaBuyPrice(bought + 1);
+    if (price > goldOf(p)) return ex.refuse(kGoldNotEnough);
+    const int64_t gold = goldOf(p) - price;
+    p.edit("PlayerIf")["Gold"] = gold;
+    json& notes = view.notes();
+    notes["BuyNum"] = bought + 1;
+    notes["LstBuyT"] = now;
+    const int64_t left = view.challengesLeft() + kArenaChallengesPerBuy;
+    view.setStanding(view.rank(), view.best(), left);
+    ex.reply({{"LeftChlgN", left},
+              {"CanBuyNum", canBuy(p, bought + 1)},
+              {"NxBuyGold", arenaBuyPrice(bought + 2)},
+              {"CurGold", gold}});
+  });
 }
 
 // {Ext}: the cool-down ended for the day's next clearing price, within the
 // VIP level's clears. With no cool-down running nothing is paid.
 void resetCoolDown(Exchange& ex) {
-  ex.optionalWhole("Ext", 0, INT32_MAX);
-  if (ex.isMalformed()) return;
-  const auto fixture = arenaFixtureOf(ex);
-  PlayerRecord& p = ex.player();
-  ArenaView view(fixture ? &*fixture : nullptr, p);
-  const int64_t now = ex.clock().nowSecs();
-  const int64_t done = arenaClearsToday(view.kept(), now, ex.world().config().zoneHours);
-  auto answer = [&](int64_t gold, int64_t clears) {
-    ex.reply({{"CurGold", gold}, {"FailCD", 0}, {"ResetCDNum", clears}, {"LstResetCDT", wholeAt(view.kept(), "LstResetCDT")}});
-  };
-  if (view.coolDown(now) <= 0) return answer(goldOf(p), done);
-  if (auto most = arenaClearMax(p); most && done >= *most) return ex.refuse(kExceedResetNum);
-  const int64_t price = arenaClearPrice(done + 1);
-  if (price > goldOf(p)) return ex.refuse(kGoldNotEnough);
-  const int64_t gold = goldOf(p) - price;
-  p.edit("PlayerIf")["Gold"] = gold;
-  json& notes = view.notes();
-  notes["ResetCDNum"] = done + 1;
-  notes["LstResetCDT"] = now;
-  view.setFailUntil(0);
-  answer(gold, done + 1);
+  withLadder(ex, [&](ArenaView& view) {
+    PlayerRecord& p = ex.player();
+    const int64_t now = ex.clock().nowSecs();
+    const int64_t done = arenaClearsToday(view.kept(), now, ex.world().config().zoneHours);
+    auto answer = [&](int64_t gold, int64_t clears) {
+      ex.reply({{"CurGold", gold}, {"FailCD", 0}, {"ResetCDNum", clears}, {"LstResetCDT", wholeAt(view.kept(), "LstResetCDT")}});
+    };
+    if (view.coolDown(now) <= 0) return answer(goldOf(p), done);
+    if (auto most = arenaClearMax(p); most && done >= *most) return ex.refuse(kExceedResetNum);
+    const int64_t price = arenaClearPrice(done + 1);
+    if (price > goldOf(p)) return ex.refuse(kGoldNotEnough);
+    const int64_t gold = goldOf(p) - price;
+    p.edit("PlayerIf")["Gold"] = gold;
+    json& notes = view.notes();
+    notes["ResetCDNum"] = done + 1;
+    notes["LstResetCDT"] = now;
+    view.setFailUntil(0);
+    answer(gold, done + 1);
+  });
 }
 
 // {Ext}: the best places, the player's own among them.
 void rankList(Exchange& ex) {
-  ex.optionalWhole("Ext", 0, INT32_MAX);
-  if (ex.isMalformed()) return;
-  const auto fixture = arenaFixtureOf(ex);
-  ArenaView view(fixture ? &*fixture : nullptr, ex.player());
-  const int64_t own = view.rank();
-  json list = json::array();
-  bool ownListed = false;
-  for (const ArenaPlace& place : view.ladder()) {
-    if (list.size() >= kArenaBoardPlaces) break;
-    if (!ownListed && own <= place.rank) {
-      list.push_back(view.ownEntry());
-      ownListed = true;
+  withLadder(ex, [&](ArenaView& view) {
+    const int64_t own = view.rank();
+    json list = json::array();
+    bool ownListed = false;
+    for (const ArenaPlace& place : view.ladder()) {
       if (list.size() >= kArenaBoardPlaces) break;
+      if (!ownListed && own <= place.rank) {
+        list.push_back(view.ownEntry());
+        ownListed = true;
+        if (list.size() >= kArenaBoardPlaces) break;
+      }
+      list.push_back(ArenaView::entryOf(place));
     }
-    list.push_back(ArenaView::entryOf(place));
-  }
-  if (!ownListed && list.size() < kArenaBoardPlaces) list.push_back(view.ownEntry());
-  ex.reply({{"ShowNum", list.size()}, {"RankLst", std::move(list)}});
+    if (!ownListed && list.size() < kArenaBoardPlaces) list.push_back(view.ownEntry());
+    ex.reply({{"ShowNum", list.size()}, {"RankLst", std::move(list)}});
+  });
 }
 
 // {Ext}: the player's fights, newest first.
