@@ -163,7 +163,7 @@ std::string ControlServer::answer(const std::string& line) {
 
 int runControlClient(const std::vector<std::string>& args) {
   const char* usage =
-      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT\n";
+      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX]\n";
   if (args.size() < 3 || args[0] != "--ready") {
     std::fputs(usage, stderr);
     return 2;
