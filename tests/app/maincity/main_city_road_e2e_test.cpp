@@ -5,7 +5,8 @@
 // shortly after entry and the city starts the new day once; a normal and
 // an elite sweep go through the city's sweep reply; the pushes reach their
 // models (a mine record, an achievement, the union warehouse); an
-// invitation is answered through the city's dialog. The checks stay on
+// invitation is answered through the city's dialog, and a second one while
+// it is open is refused at once. The checks stay on
 // models, events and what the server saw, so that the city's widgets may
 // change under them.
 #include <gtest/gtest.h>
@@ -39,13 +40,24 @@ using Json = nlohmann::json;
 constexpr int kSweepCard = 22001;
 
 // The shipped pushes of the city account, each `first + i` seconds after
-// the entry, so that a road sees them within its first frames.
+// the entry, so that a road sees them within its first frames; the
+// invitation, and a second one from another inviter, come only when a road
+// asks (the control path's "citypushes 12345 N").
+constexpr int kRookInvites = 0, kWrenInvites = 4;
+constexpr int kOnlyWhenAsked = 3600;
+
 Json quickPushes(int first) {
   auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/citypushes.json");
   Json f = text ? Json::parse(*text, nullptr, false) : Json();
   if (!f.is_object()) return Json::object();
+  Json& pushes = f["accounts"]["12345"];
   int i = 0;
-  for (Json& p : f["accounts"]["12345"]) p["AfterSecs"] = first + i++;
+  for (Json& p : pushes) p["AfterSecs"] = p["Msg"] == "msgid_P_BT_INVT_NTF" ? kOnlyWhenAsked : first + i++;
+  Json wren = pushes[kRookInvites];
+  Json& base = wren["Body"]["ChalIf"]["PlayerIf"]["BaseIf"];
+  base["PlayerID"] = 3003;
+  base["Nickname"] = "Wren";
+  pushes.push_back(wren);
   return f;
 }
 
@@ -182,15 +194,25 @@ TEST_F(MainCityRoad, TheServersPushesReachTheirModels) {
   }
 }
 
-TEST_F(MainCityRoad, AnInvitationIsAnsweredThroughTheCitysDialog) {
+TEST_F(MainCityRoad, AnInvitationIsAnsweredThroughTheCitysDialogAndASecondOneIsRefusedAtOnce) {
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
   if (!NetworkM->hasHandler(MsgID::msgid_P_BT_INVT_NTF)) GTEST_SKIP() << "the main city does not take invitations yet";
+  auto answered = [this](const char* who) {
+    return server->log().find(std::string("refused the invitation of ") + who) != std::string::npos;
+  };
   std::string out;
-  ASSERT_EQ(server->ctl({"citypushes", "12345", "0"}, &out), 0) << out;
-  // Nobody answers the dialog: its 10 s countdown refuses, and the server
-  // takes the refusal of that inviter.
-  EXPECT_TRUE(until([&] { return server->log().find("refused the invitation of 2002") != std::string::npos; }, 60.0,
-                    1.0 / 32));
+  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kRookInvites)}, &out), 0) << out;
+  cityFor(1.0);
+  // A second inviter while Rook's dialog is open is refused at once.
+  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kWrenInvites)}, &out), 0) << out;
+  double waited = 0;
+  for (; waited < 6.0 && !answered("3003"); waited += 0.25) cityFor(0.25);
+  EXPECT_TRUE(answered("3003"));
+  EXPECT_FALSE(answered("2002"));
+  // Nobody answers Rook's dialog: its 10 s countdown refuses him.
+  for (waited = 0; waited < 15.0 && !answered("2002"); waited += 0.25) cityFor(0.25);
+  EXPECT_TRUE(answered("2002"));
+  // Every answer named an inviter who had invited, once.
   EXPECT_EQ(server->log().find("an answer to an invitation"), std::string::npos);
 }
 
