@@ -205,6 +205,7 @@ int serve(const Options& o) {
   if (seeds->arena) services.fixtures["arena"] = *seeds->arena;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
   if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
+  if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
 

@@ -137,7 +137,7 @@ std::string ControlServer::answer(const std::string& line) {
   }
   if (cmd == "clock" && args.size() == 1) {
     auto step = parseClockStep(args[0]);
-    if (!step) return answerLine(false, "a clock step reads +1d, -2h, +30m, 45s or reset, not " + args[0]);
+    if (!step) return answerLine(false, "a clock step reads +1d, -2h, +30m, 45s, midnight-90s or reset, not " + args[0]);
     std::string error;
     if (!world_.moveClock(*step, error)) return answerLine(false, "the clock offset was not kept: " + error);
     const ServerClock& c = world_.clock();
@@ -158,12 +158,12 @@ std::string ControlServer::answer(const std::string& line) {
     const bool done = (*family)(args, text);
     return answerLine(done, text);
   }
-  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT");
+  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX]");
 }
 
 int runControlClient(const std::vector<std::string>& args) {
   const char* usage =
-      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT\n";
+      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX]\n";
   if (args.size() < 3 || args[0] != "--ready") {
     std::fputs(usage, stderr);
     return 2;

@@ -25,6 +25,7 @@
 #include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/ActivityFixture.h"
 #include "world/handlers/ArenaFixture.h"
+#include "world/handlers/CityPushesFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -456,6 +457,13 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (recharge) {
     if (auto why = checkRechargeFixture(*recharge); !why.empty()) return fail("recharge.json", why);
     out.recharge = std::move(*recharge);
+  }
+
+  auto cityPushes = readFixture(dir, "citypushes.json", false, error, present);
+  if (present && !cityPushes) return std::nullopt;
+  if (cityPushes) {
+    if (auto why = checkCityPushesFixture(*cityPushes, names); !why.empty()) return fail("citypushes.json", why);
+    out.cityPushes = std::move(*cityPushes);
   }
 
   auto enter = readFixture(dir, "entergame.json", true, error, present);

@@ -7,7 +7,7 @@
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
-// battleend.json, activities.json, friends.json, arena.json and
+// battleend.json, activities.json, friends.json, arena.json, citypushes.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -49,6 +49,9 @@ struct CheckedFixtures {
   // recharge.json (a recharge made elsewhere, for the control path), when
   // the folder has one.
   std::optional<nlohmann::json> recharge;
+  // citypushes.json (the main city's timed pushes per account), when the
+  // folder has one.
+  std::optional<nlohmann::json> cityPushes;
 
   const nlohmann::json& recordFor(const std::string& account) const {
     auto it = perAccount.find(account);

@@ -25,7 +25,15 @@ std::string ServerClock::describe(int64_t epochSecs) const {
 }
 
 std::optional<ClockStep> parseClockStep(std::string_view text) {
-  if (text == "reset") return ClockStep{true, 0};
+  if (text == "reset") return ClockStep{true, 0, std::nullopt};
+  constexpr std::string_view kMidnight = "midnight-";
+  if (text.substr(0, kMidnight.size()) == kMidnight) {
+    const std::string_view rest = text.substr(kMidnight.size());
+    if (rest.empty() || rest.front() == '+' || rest.front() == '-') return std::nullopt;
+    auto before = parseClockStep(rest);
+    if (!before || before->reset || before->beforeMidnight || before->secs >= 86400) return std::nullopt;
+    return ClockStep{false, 0, before->secs};
+  }
   int64_t sign = 1;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     sign = text.front() == '-' ? -1 : 1;
@@ -42,7 +50,7 @@ std::optional<ClockStep> parseClockStep(std::string_view text) {
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 0) return std::nullopt;
   constexpr int64_t kTenYears = 10LL * 366 * 86400;
   if (n > kTenYears / unit) return std::nullopt;
-  return ClockStep{false, sign * n * unit};
+  return ClockStep{false, sign * n * unit, std::nullopt};
 }
 
 }  // namespace orv::devserver::world

@@ -37,10 +37,16 @@ class ServerClock {
 };
 
 // A move of the clock as the control path writes it: "+1d", "-2h", "+30m",
-// "45s", "+90" (seconds), or "reset" back to the machine's clock.
+// "45s", "+90" (seconds), "reset" back to the machine's clock, or
+// "midnight-90s" to that long before the server's next midnight (a test
+// that wants the day to turn while it watches).
 struct ClockStep {
+  ClockStep() = default;
+  ClockStep(bool r, int64_t s, std::optional<int64_t> before = std::nullopt)
+      : reset(r), secs(s), beforeMidnight(before) {}
   bool reset = false;
   int64_t secs = 0;
+  std::optional<int64_t> beforeMidnight;
 };
 // Nothing for any other text, or a step past ten years.
 std::optional<ClockStep> parseClockStep(std::string_view text);

@@ -411,7 +411,11 @@ nlohmann::json World::stateOf(const std::string& account) {
 }
 
 bool World::moveClock(const ClockStep& step, std::string& error) {
-  const int64_t offset = step.reset ? 0 : clock_.offsetSecs() + step.secs;
+  int64_t offset = step.reset ? 0 : clock_.offsetSecs() + step.secs;
+  if (step.beforeMidnight) {
+    const int64_t target = clock_.midnightOf(clock_.today() + 1) - *step.beforeMidnight;
+    offset = clock_.offsetSecs() + (target - clock_.nowSecs());
+  }
   if (!store_.setWorldValue(kClockOffsetKey, std::to_string(offset), error)) return false;
   clock_.setOffsetSecs(offset);
   say("the server clock reads " + clock_.describe(clock_.nowSecs()) + " (offset " + std::to_string(offset) + " s)");

@@ -4,7 +4,10 @@
 // side from pvpstart.json; an arena challenge is the arena's, ArenaState),
 // and the loading progress of a duel (803 -> 804):
 // the opponent's client reports full one second after the player's first
-// report.
+// report. An invitation the city pushes handed out is answered (4971 ->
+// 4972); an accepted one starts the real-time duel against the inviter, as
+// the inviter's loading would ask for it: the start notice follows a second
+// after the answer, so that the invited client's loading layer is up.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -18,6 +21,7 @@
 #include "world/World.h"
 #include "world/handlers/ArenaState.h"
 #include "world/handlers/BattleStartFixture.h"
+#include "world/handlers/CityPushes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/EscortState.h"
 #include "world/handlers/EvilState.h"
@@ -33,6 +37,8 @@ constexpr int64_t kStartMaxId = (int64_t{1} << 53) - 1;
 constexpr double kOpponentLoadSecs = 1.0;
 constexpr int kCoopEnemyId = 1000;
 constexpr int64_t kEscortKind = 4, kEvilKind = 5, kMineRobKind = 8;
+constexpr int64_t kDuelKind = 1;  // the free duel: the battle runs on the server
+constexpr double kInvitedDuelStartSecs = 1.0;
 
 struct StartState {
   std::optional<BattleStartFixture> fixture;
@@ -128,6 +134,47 @@ void addBattleStartHandlers(World& world) {
     say("player " + std::to_string(me) + ": battle of kind " + std::to_string(*kind) + " against " +
         std::to_string(*enemy) + " started");
     ex.reply(std::move(answer));
+  });
+  // {IsAcpt, ChalID}: the answer to an invitation of the city pushes.
+  world.on("msgid_P_PROC_INVT_REQ", [state, &world](Exchange& ex) {
+    auto accept = ex.whole("IsAcpt", 0, 1);
+    auto inviter = ex.whole("ChalID", 1, kStartMaxId);
+    if (!accept || !inviter) return;
+    const int64_t me = ex.player().id();
+    if (!takeCityInvitation(ex.player(), *inviter)) {
+      say("player " + std::to_string(me) + ": an answer to an invitation " + std::to_string(*inviter) +
+          " never sent is refused");
+      ex.refuse(kStartInvalidParam);
+      return;
+    }
+    ex.reply(json::object());
+    say("player " + std::to_string(me) + (*accept ? " accepted" : " refused") + " the invitation of " +
+        std::to_string(*inviter));
+    if (*accept == 0) return;
+    auto timer = std::make_shared<asio::steady_timer>(world.io());
+    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(kInvitedDuelStartSecs * 1000)));
+    timer->async_wait([w = std::weak_ptr<StartState>(state), &world, me, enemy = *inviter, timer](
+                          const asio::error_code& ec) {
+      auto st = w.lock();
+      const auto id = world.messages().idOf("msgid_P_PVPB_NTF");
+      if (ec || !st || !id || !world.inGame(me)) return;
+      json side = st->fixture ? st->fixture->opponent(enemy) : json();
+      json body;
+      std::string why;
+      if (side.is_null()) {
+        say("player " + std::to_string(me) + ": no side for the inviter " + std::to_string(enemy) + " (pvpstart.json)");
+        body = {{"ErrCode", kStartInvalidParam}};
+      } else if (!world.changePlayer(me, [&body](PlayerRecord& p) { body["MInfo"] = ownSide(p); }, why)) {
+        say("player " + std::to_string(me) + ": the invited duel did not start: " + why);
+        return;
+      } else {
+        body["ErrCode"] = 0;
+        body["PvpType"] = kDuelKind;
+        body["EInfo"] = std::move(side);
+        st->duels[me] = StartState::Duel{enemy, 0, 0, false};
+      }
+      world.sendToPlayer(me, *id, dumpBody(body));
+    });
   });
   // {PlayerID, PerCent}: both players' progress.
   world.on("msgid_P_PVPB_PERC_REQ", [state, &world](Exchange& ex) {

@@ -100,6 +100,10 @@ void addArenaHandlers(World& world);
 // one swapped at each refresh (friends.json "cityPlayers", "cityBench").
 void addCityWallHandlers(World& world);
 
+// The main city's timed pushes after each entry (citypushes.json): an
+// invitation, a module record, an achievement, a union warehouse change.
+void addCityPushHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -136,6 +140,7 @@ inline void addAllHandlers(World& world) {
   addArtifactHandlers(world);
   addArenaHandlers(world);
   addCityWallHandlers(world);
+  addCityPushHandlers(world);
 }
 
 }  // namespace orv::devserver::world
