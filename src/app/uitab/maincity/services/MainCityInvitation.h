@@ -9,9 +9,15 @@
 // One dialog at a time: an invitation that comes while one is open is
 // refused at once, without a dialog, so the open dialog keeps answering its
 // own inviter. An invitation without its inviter's BaseIf is ignored.
+//
+// The server acknowledges the answers in the order they were sent, so each
+// acknowledgement is matched to its answer: that of a refusal sent on its
+// own does not close the open dialog. An error acknowledgement shows the
+// prompt and closes the dialog, whose buttons have been used.
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <deque>
 #include <optional>
 
 #include "app/UIControl.h"
@@ -38,6 +44,8 @@ class MainCityInvitation {
   // The message bodies (what the registered handlers run).
   void onInvite(const nlohmann::json& body);
   void onAnswerAck(const nlohmann::json& body);
+  // Closes the open dialog without an answer (the city exits).
+  void close();
   // The dialog's two buttons (the countdown calls refuse).
   void accept();
   void refuse();
@@ -45,17 +53,22 @@ class MainCityInvitation {
   bool dialogOpen() const;
   // The inviter the open dialog answers, when one is open.
   std::optional<int64_t> inviterId() const { return inviter_; }
-  // The last answer sent (1 accept, 0 refuse).
+  // The last answer the dialog sent (1 accept, 0 refuse).
   std::optional<int> lastAnswer() const { return answer_; }
+  // Answers sent and not yet acknowledged.
+  std::size_t answersOut() const { return pending_.size(); }
 
  private:
   void answer(int isAccept);
+  void openLoading();
 
   std::weak_ptr<UIControl> city_;
   std::weak_ptr<UIImageMsg> dialog_;
   nlohmann::json challenge_;
   std::optional<int64_t> inviter_;
   std::optional<int> answer_;
+  // Per answer out, oldest first: whether the open dialog sent it.
+  std::deque<bool> pending_;
   LifeToken alive_;
 };
 
