@@ -17,6 +17,15 @@
 #include "base/Log.h"
 
 namespace orv::app {
+namespace {
+
+// The record as the sweep screen posted it (the bus adds the event's name).
+nlohmann::json withoutEventName(nlohmann::json record) {
+  record.erase("name");
+  return record;
+}
+
+}  // namespace
 
 MainCitySweep::MainCitySweep(std::weak_ptr<UIControl> city) : city_(std::move(city)) {}
 
@@ -49,14 +58,14 @@ void MainCitySweep::onButtonClick(const nlohmann::json* record) {
     logError("sweep button: a click without a target is ignored");
     return;
   }
-  buttonInfo_ = *record;
+  buttonInfo_ = withoutEventName(*record);
 }
 
 void MainCitySweep::onButtonUpdate(const nlohmann::json* record) {
   if (!buttonInfo_ || !record || !record->is_object()) return;
   auto target = record->find("target");
   if (target == record->end() || *target != (*buttonInfo_)["target"]) return;
-  buttonInfo_ = *record;
+  buttonInfo_ = withoutEventName(*record);
   if (auto open = UISweepController::current().lock()) open->setSweepButtonInfo(*buttonInfo_);
 }
 
