@@ -136,12 +136,7 @@ TEST_F(CityServices, AStopBeforeTheDelayedRequestsCancelsThem) {
 
 TEST_F(CityServices, TheTickShowsTheWorldBossFirstAndPostsTheAltarMarkerByItsRule) {
   record({ALTAR_CAN_CALL, MINE_MARKER_CHECK});
-  std::vector<std::string> order;
-  services->setHooks({[&](int status) {
-                        order.push_back("boss " + std::to_string(status));
-                        posted.push_back({"boss", Json(status)});
-                      },
-                      nullptr});
+  services->setHooks({[&](int status) { posted.push_back({"boss", Json(status)}); }, nullptr});
   const int64_t now = TimeEventM->getTimes();
   struct Case {
     const char* what;
@@ -163,11 +158,11 @@ TEST_F(CityServices, TheTickShowsTheWorldBossFirstAndPostsTheAltarMarkerByItsRul
       altarM->init(Json{{"CoinFreeNum", c.used}, {"CoinFreeT", now + c.coinIn}, {"DmdFreeT", now + c.diamondIn}});
     posted.clear();
     services->serviceTick();
-    ASSERT_FALSE(posted.empty());
-    EXPECT_EQ(posted.front().name, "boss");  // the world boss comes first
-    EXPECT_EQ(postsOf(ALTAR_CAN_CALL), c.marker ? 1u : 0u);
+    // The world boss first, the mines' step after the merchant's, the altar last.
+    std::vector<std::string> want{"boss", std::string(MINE_MARKER_CHECK)};
+    if (c.marker) want.push_back(std::string(ALTAR_CAN_CALL));
+    EXPECT_EQ(postedNames(), want);
     if (c.marker) {
-      EXPECT_EQ(posted.back().name, std::string(ALTAR_CAN_CALL));  // and the altar last
       EXPECT_EQ(posted.back().payload["marker"], true);
     }
   }
