@@ -259,10 +259,13 @@ TEST_F(CityServices, SweepsWriteCardsDiamondsAndEliteDaysAndShowOverTheCityWitho
     SCOPED_TRACE(c.id);
     const int taken = services->sweep()->repliesTaken();
     posted.clear();
-    peer.push("msgid_P_ONHOOK_ACK",
-              Json{{"ErrCode", 0}, {"InsType", INS_TYPE_NOR}, {"CurOhINum", c.cards}, {"CurGold", 40 + c.cards},
-                   {"ItemID", 0}, {"InsIf", {{"ID", c.id}, {"LPNum", 2}, {"LPTime", TimeEventM->getTimes()}}}}
-                  .dump());
+    peer.push("msgid_P_ONHOOK_ACK", Json{{"ErrCode", 0},
+                                         {"InsType", INS_TYPE_NOR},
+                                         {"CurOhINum", c.cards},
+                                         {"CurGold", 40 + c.cards},
+                                         {"ItemID", 0},
+                                         {"InsIf", {{"ID", c.id}, {"LPNum", 2}, {"LPTime", TimeEventM->getTimes()}}}}
+                                        .dump());
     ASSERT_TRUE(until([&] { return services->sweep()->repliesTaken() == taken + 1; }));
     EXPECT_EQ(BagM->getNumById(SWEEP_CARD_ID), c.cards);
     EXPECT_EQ(Player->getGold(), 40 + c.cards);
@@ -291,15 +294,14 @@ TEST_F(CityServices, PushedModelDataReachTheirHandlersAndBadRecordsAreSkipped) {
   orv::test::LogCapture logs;
   // A record that is no JSON, one without BuildID, one for an unknown id,
   // and a Num shorter than the list: the readable ones within Num apply.
-  peer.push("msgid_P_MODDATA_NTF",
-            Json{{"Num", 4},
-                 {"ModIf",
-                  {{{"BuildID", 90001}, {"ModData", "{not json"}},
-                   {{"ModData", R"({"a":1})"}},
-                   {{"BuildID", 90002}, {"ModData", R"({"b":1})"}},
-                   {{"BuildID", 90001}, {"ModData", R"({"c":1})"}},
-                   {{"BuildID", 90001}, {"ModData", R"({"d":1})"}}}}}
-                .dump());
+  peer.push("msgid_P_MODDATA_NTF", Json{{"Num", 4},
+                                        {"ModIf",
+                                         {{{"BuildID", 90001}, {"ModData", "{not json"}},
+                                          {{"ModData", R"({"a":1})"}},
+                                          {{"BuildID", 90002}, {"ModData", R"({"b":1})"}},
+                                          {{"BuildID", 90001}, {"ModData", R"({"c":1})"}},
+                                          {{"BuildID", 90001}, {"ModData", R"({"d":1})"}}}}}
+                                       .dump());
   ASSERT_TRUE(until([&] { return !got->empty(); }));
   EXPECT_EQ(*got, (std::vector<Json>{{{"c", 1}}}));
   EXPECT_TRUE(logs.contains("no JSON record"));
@@ -366,8 +368,9 @@ TEST_F(CityServices, TheNewDayRunsTheEntryPanelsDayBeforeTheTasksEventAndResetsT
   services->startCrossDayTimer();
   live(14);
   ASSERT_TRUE(until([&] { return postsOf(PASS_TODAY_EVENT) == 1; }));
-  EXPECT_EQ(postedNames(), (std::vector<std::string>{std::string(ALTAR_PASSTODAY_UPDATE), "entry panel",
-                                                     std::string(TASK_PASSTODAY_UPDATE), std::string(PASS_TODAY_EVENT)}));
+  EXPECT_EQ(postedNames(),
+            (std::vector<std::string>{std::string(ALTAR_PASSTODAY_UPDATE), "entry panel",
+                                      std::string(TASK_PASSTODAY_UPDATE), std::string(PASS_TODAY_EVENT)}));
   EXPECT_EQ(altarM->data().cnFreeNum, 0);
   EXPECT_EQ(services->crossDay()->notedDate(), "2026-03-15");
 }
@@ -411,8 +414,7 @@ TEST_F(CityInvitations, AnAcceptedInvitationAnswersAndOpensTheLoadingOnlyOnTheAc
   auto* loading = onScene<freepkLoading>();
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLocalZOrder(), MainCityInvitation::kLoadingZ);
-  EXPECT_EQ(loading->target().tagerData,
-            (Json{{"guildName", ""}, {"id", 7001}, {"mid", 3}, {"nickname", "Rook"}}));
+  EXPECT_EQ(loading->target().tagerData, (Json{{"guildName", ""}, {"id", 7001}, {"mid", 3}, {"nickname", "Rook"}}));
   EXPECT_EQ(loading->target().tagerHeroLst, (Json::array({{{"id", 101}, {"lvl", 30}, {"star", 2}, {"color", 4}}})));
   EXPECT_EQ(loading->target().loadingID, 9001);
 }

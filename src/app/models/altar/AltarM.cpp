@@ -21,9 +21,7 @@ int64_t secondsUntil(int64_t at) {
 
 }  // namespace
 
-AltarModel::Prop AltarModel::prop() const {
-  return Prop{props::altarbaseprop().getProp().MaxCoinFreeBuyNum};
-}
+AltarModel::Prop AltarModel::prop() const { return Prop{props::altarbaseprop().getProp().MaxCoinFreeBuyNum}; }
 
 int64_t AltarModel::getCnFreeCD() const { return secondsUntil(data_.coinFreeT); }
 int64_t AltarModel::getGdFreeCD() const { return secondsUntil(data_.dmdFreeT); }

@@ -11,8 +11,16 @@ std::shared_ptr<UIImageMsg> UIImageMsg::create() {
   dialog->setName("UIImageMsg");
   std::weak_ptr<UIImageMsg> weak = dialog;
   std::vector<MsgButton> buttons{
-      {getLangTxt("拒绝"), [weak] { if (auto d = weak.lock()) d->pressRefuse(); }, {}},
-      {getLangTxt("接受"), [weak] { if (auto d = weak.lock()) d->pressAccept(); }, {}},
+      {getLangTxt("拒绝"),
+       [weak] {
+         if (auto d = weak.lock()) d->pressRefuse();
+       },
+       {}},
+      {getLangTxt("接受"),
+       [weak] {
+         if (auto d = weak.lock()) d->pressAccept();
+       },
+       {}},
   };
   // The box stays until the answer is acknowledged.
   dialog->box_ = UIMsg::create(nullptr, std::move(buttons), true);

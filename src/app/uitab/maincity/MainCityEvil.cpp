@@ -25,7 +25,8 @@ void MainCityEvil::start(bool onForeground) {
       if (EvilM) EvilM->sendmsg(false);
     };
     ObjNotificationM->addEventListener(EVIL_REENTEGS_RECONNECT, ask, ListenerKey(kMainCityEvilKey));
-    if (onForeground) ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, ask, ListenerKey(kMainCityEvilKey));
+    if (onForeground)
+      ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, ask, ListenerKey(kMainCityEvilKey));
     listening_ = true;
   }
   auto* s = engine::Scheduler::current();

@@ -39,16 +39,16 @@ MainCitySweep::~MainCitySweep() {
 void MainCitySweep::start() {
   auto city = city_.lock();
   if (!city || !NetworkM) return;
-  NetworkM->registerMsg(
-      MsgID::msgid_P_ONHOOK_ACK,
-      guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { onReply(reply); }), city.get());
+  NetworkM->registerMsg(MsgID::msgid_P_ONHOOK_ACK,
+                        guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { onReply(reply); }),
+                        city.get());
 }
 
 void MainCitySweep::listenButtons() {
   if (listening_ || !ObjNotificationM) return;
   listening_ = true;
-  ObjNotificationM->addEventListener(
-      kClickEvent, guarded(alive_, [this](EventData* record) { onButtonClick(record); }), ListenerKey(kClickKey));
+  ObjNotificationM->addEventListener(kClickEvent, guarded(alive_, [this](EventData* record) { onButtonClick(record); }),
+                                     ListenerKey(kClickKey));
   ObjNotificationM->addEventListener(
       kUpdateEvent, guarded(alive_, [this](EventData* record) { onButtonUpdate(record); }), ListenerKey(kUpdateKey));
 }

@@ -27,12 +27,12 @@ MainCityInvitation::~MainCityInvitation() { close(); }
 void MainCityInvitation::start() {
   auto city = city_.lock();
   if (!city || !NetworkM) return;
-  NetworkM->registerMsg(
-      MsgID::msgid_P_BT_INVT_NTF,
-      guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onInvite(body); }), city.get());
-  NetworkM->registerMsg(
-      MsgID::msgid_P_PROC_INVT_ACK,
-      guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onAnswerAck(body); }), city.get(), true);
+  NetworkM->registerMsg(MsgID::msgid_P_BT_INVT_NTF,
+                        guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onInvite(body); }),
+                        city.get());
+  NetworkM->registerMsg(MsgID::msgid_P_PROC_INVT_ACK,
+                        guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onAnswerAck(body); }),
+                        city.get(), true);
 }
 
 bool MainCityInvitation::dialogOpen() const { return !dialog_.expired(); }
@@ -125,7 +125,8 @@ void MainCityInvitation::openLoading() {
   if (!scene) return;
   const LadderEnemy& enemy = *ladderM->getEnemyObj();
   FreePkTarget target;
-  target.tagerData = {{"guildName", ""}, {"id", enemy.data.id}, {"mid", enemy.data.mid}, {"nickname", enemy.data.nickname}};
+  target.tagerData = {
+      {"guildName", ""}, {"id", enemy.data.id}, {"mid", enemy.data.mid}, {"nickname", enemy.data.nickname}};
   target.tagerHeroLst = enemy.getFmtID();
   target.loadingID = Player ? Player->getID() : 0;
   scene->addChild(freepkLoading::create(city_, std::move(target)), kLoadingZ);

@@ -15,9 +15,9 @@
 // own does not close the open dialog. An error acknowledgement shows the
 // prompt and closes the dialog, whose buttons have been used.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <deque>
 #include <optional>
 
 #include "app/UIControl.h"

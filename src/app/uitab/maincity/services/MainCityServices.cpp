@@ -77,8 +77,8 @@ void MainCityServices::startMail() {
 void MainCityServices::listenForeground() {
   if (!ObjNotificationM) return;
   keyedListeners_ = true;
-  ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, guarded(alive_, [this](EventData*) { onForeground(); }),
-                                     ListenerKey(kListenerKey));
+  ObjNotificationM->addEventListener(
+      APP_ENTER_FOREGROUND_EVENT, guarded(alive_, [this](EventData*) { onForeground(); }), ListenerKey(kListenerKey));
 }
 
 void MainCityServices::onForeground() {
@@ -110,8 +110,8 @@ void MainCityServices::registerModData() {
   auto city = city_.lock();
   if (!city || !NetworkM) return;
   NetworkM->registerMsg(
-      MsgID::msgid_P_MODDATA_NTF,
-      [](int32_t, uint32_t, int32_t, MsgData& body) { modDataHandlers().dispatch(body); }, city.get());
+      MsgID::msgid_P_MODDATA_NTF, [](int32_t, uint32_t, int32_t, MsgData& body) { modDataHandlers().dispatch(body); },
+      city.get());
 }
 
 void MainCityServices::registerMines() {
