@@ -40,9 +40,9 @@ struct GameModels::Store {
   Mailbox mail;
   AchieveModel achieve;
   TalentModel talent;
-  PlainModel altar{"altarM"};
+  AltarModel altar;
   ArenaModel arena;
-  PlainModel ladder{"ladderM"};
+  LadderModel ladder;
   VipModel vip;
   SignModel sign;
   FriendModel friends;
@@ -63,7 +63,7 @@ struct GameModels::Store {
   EnemyStore enemy;
   PrivateChatRecordModel privateChat;
   ChatRecordModel chatRecord;
-  PlainModel blackShop{"BlackShopM"};
+  BlackShopModel blackShop;
   BlackListModel blackList;
   HeroLineupMaxNum lineupSizes;
   std::unique_ptr<ScopedHeroLinks> links;

@@ -17,6 +17,9 @@
 #include "app/models/ResultStandIns.h"
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/models/altar/AltarM.h"
+#include "app/models/arena/LadderM.h"
+#include "app/models/blackShop/BlackShopM.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/friend/FriendM.h"
@@ -195,9 +198,9 @@ inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 10, priShopM, is the mystery shop of app/models/privateShop.
 // 11, mineM, is the mine model of app/models/mine.
 // 14, AchieveM, is the achievements model of app/models/achieve.
-inline ServiceRef<PlainModel> altarM{"altarM"};                // 16
+inline ServiceRef<AltarModel> altarM{"altarM"};                // 16
 inline ServiceRef<ArenaModel> arenaM{"arenaM"};                // 17
-inline ServiceRef<PlainModel> ladderM{"ladderM"};              // 18
+inline ServiceRef<LadderModel> ladderM{"ladderM"};             // 18
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 // 20, signM, is the sign-in record of app/models/sign.
 // 21, friendM, is the friends model of app/models/friend.
@@ -216,6 +219,6 @@ inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
 inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34
 // 37, PrivateChatRecordM, and 38, chatRecordM, are the chat histories of app/models/chat.
 // The black-market shop, made after the list (the fan-out needs it).
-inline ServiceRef<PlainModel> BlackShopM{"BlackShopM"};
+inline ServiceRef<BlackShopModel> BlackShopM{"BlackShopM"};
 
 }  // namespace orv::app

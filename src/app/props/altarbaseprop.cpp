@@ -8,7 +8,7 @@ namespace orv::app::props {
 LoadResult<AltarBaseProp> AltarBaseProp::load(std::string_view text, const std::string& file) {
   using R = AltarBaseRow;
   Schema<R> s("altarbaseprop", {});
-  s.col("ID", &R::ID).col("SoulOpenVipLvl", &R::SoulOpenVipLvl);
+  s.col("ID", &R::ID).col("SoulOpenVipLvl", &R::SoulOpenVipLvl).col("MaxCoinFreeBuyNum", &R::MaxCoinFreeBuyNum);
   return loadTable<AltarBaseProp>(s, text, file);
 }
 

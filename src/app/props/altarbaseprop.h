@@ -11,6 +11,7 @@ namespace orv::app::props {
 struct AltarBaseRow {
   int ID = 1;
   int SoulOpenVipLvl = 0;  // the VIP level that opens soul summoning
+  int MaxCoinFreeBuyNum = 0;  // free coin summons a day
 };
 
 class AltarBaseProp : public SettingsTable<AltarBaseRow> {

@@ -131,6 +131,7 @@ void CrossDayCheck::startNewDay(const nlohmann::json& reply) {
     OnlineBagM->init(*onlineBag);
     OnlineBagM->passToday();
   }
+  if (passTodayHook_) passTodayHook_();
   if (ObjNotificationM) ObjNotificationM->postEvent(TASK_PASSTODAY_UPDATE);
   if (ModM) ModM->passToday();
   if (TimeEvent* clock = TimeEventM.tryGet()) notedDate_ = serverDate(*clock);

@@ -17,6 +17,7 @@
 // again; a request with no reply after kReplyWaitSecs counts as lost, and a
 // reply that still comes for a day already passed changes nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -40,6 +41,9 @@ class CrossDayCheck {
   CrossDayCheck(const CrossDayCheck&) = delete;
   CrossDayCheck& operator=(const CrossDayCheck&) = delete;
 
+  // What else starts the new day, between the online bag and
+  // TASK_PASSTODAY_UPDATE (the city's main entry panel).
+  void setPassTodayHook(std::function<void()> hook) { passTodayHook_ = std::move(hook); }
   // Starts the timer; the first call comes one second later.
   void start();
   void stop();
@@ -59,7 +63,8 @@ class CrossDayCheck {
   bool firstCallDone_ = false;
   int64_t lastCompare_ = 0;
   std::string notedDate_;
-  std::optional<int64_t> sentAt_;  // server time of the request that is out
+  std::optional<int64_t> sentAt_;
+  std::function<void()> passTodayHook_;  // server time of the request that is out
   engine::TimerId timer_ = 0;
   uint64_t timerGeneration_ = 0;
   LifeToken alive_;

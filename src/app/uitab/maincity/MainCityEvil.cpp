@@ -12,7 +12,7 @@ constexpr const char* kMainCityEvilKey = "MainCityEvil";
 
 MainCityEvil::~MainCityEvil() { stop(); }
 
-void MainCityEvil::start() {
+void MainCityEvil::start(bool onForeground) {
   stop();
   auto owner = owner_.lock();
   if (!EvilM || !owner) return;
@@ -25,7 +25,8 @@ void MainCityEvil::start() {
       if (EvilM) EvilM->sendmsg(false);
     };
     ObjNotificationM->addEventListener(EVIL_REENTEGS_RECONNECT, ask, ListenerKey(kMainCityEvilKey));
-    ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, ask, ListenerKey(kMainCityEvilKey));
+    if (onForeground)
+      ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, ask, ListenerKey(kMainCityEvilKey));
     listening_ = true;
   }
   auto* s = engine::Scheduler::current();

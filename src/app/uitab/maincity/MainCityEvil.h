@@ -20,7 +20,9 @@ class MainCityEvil {
   MainCityEvil(const MainCityEvil&) = delete;
   MainCityEvil& operator=(const MainCityEvil&) = delete;
 
-  void start();
+  // `onForeground`: also ask again on each return to the foreground (the
+  // caller may ask then itself).
+  void start(bool onForeground = true);
   void stop();
 
  private:

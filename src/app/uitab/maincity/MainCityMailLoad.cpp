@@ -16,8 +16,8 @@ MainCityMailLoad::~MainCityMailLoad() {
     ObjNotificationM->removeEventListenerNoToString(APP_ENTER_FOREGROUND_EVENT, *foregroundHandle_);
 }
 
-void MainCityMailLoad::start() {
-  if (ObjNotificationM && !foregroundHandle_)
+void MainCityMailLoad::start(bool onForeground) {
+  if (onForeground && ObjNotificationM && !foregroundHandle_)
     foregroundHandle_ =
         ObjNotificationM->addEventListener(APP_ENTER_FOREGROUND_EVENT, guarded(alive_, [this](EventData*) { request(); }));
   request();

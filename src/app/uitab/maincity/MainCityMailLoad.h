@@ -23,8 +23,9 @@ class MainCityMailLoad {
   MainCityMailLoad(const MainCityMailLoad&) = delete;
   MainCityMailLoad& operator=(const MainCityMailLoad&) = delete;
 
-  // Asks now and after every return to the foreground.
-  void start();
+  // Asks now and, unless the caller asks on the foreground's return itself,
+  // after every return to the foreground.
+  void start(bool onForeground = true);
   // One request (registers the reply under the city first).
   void request();
   int repliesTaken() const { return replies_; }

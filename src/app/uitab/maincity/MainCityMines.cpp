@@ -13,11 +13,13 @@ void MainCityMines::start(MsgOwner* city) {
   auto* s = engine::Scheduler::current();
   if (!s) return;
   timer_ = s->schedule(guarded(alive_,
-                               [](float) {
-                                 if (mineM) mineM->checkMineTime();
-                               }),
+                               [](float) { step(); }),
                        kCallSecs);
   timerGeneration_ = s->generation();
+}
+
+void MainCityMines::step() {
+  if (mineM) mineM->checkMineTime();
 }
 
 void MainCityMines::stop() {

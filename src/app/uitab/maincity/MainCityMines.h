@@ -23,6 +23,8 @@ class MainCityMines {
 
   void start(MsgOwner* city);
   void stop();
+  // One second of the mines (assist invitations, finished mines, energy).
+  static void step();
 
  private:
   LifeToken alive_;

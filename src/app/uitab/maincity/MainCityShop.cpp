@@ -34,11 +34,13 @@ void MainCityShop::start(UIControl* city, engine::Node* node) {
   auto* s = engine::Scheduler::current();
   if (!s) return;
   timer_ = s->schedule(guarded(alive_,
-                               [](float) {
-                                 if (priShopM) priShopM->onLoopByOneSecond();
-                               }),
+                               [](float) { step(); }),
                        kCallSecs);
   timerGeneration_ = s->generation();
+}
+
+void MainCityShop::step() {
+  if (priShopM) priShopM->onLoopByOneSecond();
 }
 
 void MainCityShop::stop() {

@@ -30,6 +30,8 @@ class MainCityShop {
   // `city` owns the registrations; `node` ends the foreground listener.
   void start(UIControl* city, engine::Node* node);
   void stop();
+  // One second of the merchant's stay.
+  static void step();
 
  private:
   LifeToken alive_;

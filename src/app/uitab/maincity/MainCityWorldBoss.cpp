@@ -14,11 +14,13 @@ void MainCityWorldBoss::start() {
   auto* s = engine::Scheduler::current();
   if (!s) return;
   timer_ = s->schedule(guarded(alive_,
-                               [](float) {
-                                 if (WorldBossM) WorldBossM->checkOpenTime();
-                               }),
+                               [](float) { step(); }),
                        kCallSecs);
   timerGeneration_ = s->generation();
+}
+
+void MainCityWorldBoss::step() {
+  if (WorldBossM) WorldBossM->checkOpenTime();
 }
 
 void MainCityWorldBoss::stop() {

@@ -22,6 +22,8 @@ class MainCityWorldBoss {
 
   void start();
   void stop();
+  // One second of the world boss: its status from the server clock.
+  static void step();
 
  private:
   LifeToken alive_;

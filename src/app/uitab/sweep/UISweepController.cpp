@@ -28,7 +28,8 @@ UISweepController::UISweepController(nlohmann::json reply) : first_(std::move(re
 
 std::weak_ptr<UISweepController> UISweepController::current() { return openSweepScreen(); }
 
-void UISweepController::show(const nlohmann::json& reply, const std::shared_ptr<UIControl>& over) {
+void UISweepController::show(const nlohmann::json& reply, const std::shared_ptr<UIControl>& over,
+                             const nlohmann::json* buttonInfo) {
   if (auto open = openSweepScreen().lock()) {
     open->reSweep(reply);
     return;
@@ -38,7 +39,9 @@ void UISweepController::show(const nlohmann::json& reply, const std::shared_ptr<
     logError("UISweepController: no screen to show the sweep result over");
     return;
   }
-  if (auto ui = ScenesM->addCCSUI(std::make_shared<UISweepController>(reply), kLayout, kName, layer))
+  auto screen = std::make_shared<UISweepController>(reply);
+  if (buttonInfo) screen->setSweepButtonInfo(*buttonInfo);
+  if (auto ui = ScenesM->addCCSUI(screen, kLayout, kName, layer))
     ui->setLocalZOrder(kZ);
 }
 

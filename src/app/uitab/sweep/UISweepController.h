@@ -31,12 +31,17 @@ class UISweepController : public UIController {
 
   // Adds the rounds of a further reply.
   void reSweep(const nlohmann::json& reply);
+  // The sweep button's record {target, ...} the result belongs to.
+  void setSweepButtonInfo(nlohmann::json record) { buttonInfo_ = std::move(record); }
+  const nlohmann::json& sweepButtonInfo() const { return buttonInfo_; }
   void close();
 
   // The open result screen, when one is.
   static std::weak_ptr<UISweepController> current();
-  // Refreshes the open screen with the reply, or opens one over `over`'s layer.
-  static void show(const nlohmann::json& reply, const std::shared_ptr<UIControl>& over);
+  // Refreshes the open screen with the reply, or opens one over `over`'s
+  // layer, given the sweep button's record when there is one.
+  static void show(const nlohmann::json& reply, const std::shared_ptr<UIControl>& over,
+                   const nlohmann::json* buttonInfo = nullptr);
 
   int rounds() const { return rounds_; }
   const std::vector<std::string>& lines() const { return lines_; }
@@ -45,6 +50,7 @@ class UISweepController : public UIController {
  private:
   void addRounds(const nlohmann::json& reply);
   nlohmann::json first_;
+  nlohmann::json buttonInfo_;
   int rounds_ = 0;
   std::vector<std::string> lines_;
   engine::ui::ListView* list_ = nullptr;

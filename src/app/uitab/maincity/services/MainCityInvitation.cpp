@@ -1,0 +1,141 @@
+#include "app/uitab/maincity/services/MainCityInvitation.h"
+
+#include <climits>
+
+#include "app/Audio.h"
+#include "app/NetworkM.h"
+#include "app/models/Player.h"
+#include "app/models/ServerFields.h"
+#include "app/models/StandInModels.h"
+#include "app/network/MsgID.h"
+#include "app/uitab/arena/UIImageMsg.h"
+#include "app/uitab/arena/freepkLoading.h"
+#include "app/uitab/common/KitScene.h"
+#include "base/Log.h"
+
+namespace orv::app {
+namespace {
+// More answers out than this means acknowledgements are not coming; the
+// oldest are forgotten.
+constexpr std::size_t kMaxAnswersOut = 16;
+}  // namespace
+
+MainCityInvitation::MainCityInvitation(std::weak_ptr<UIControl> city) : city_(std::move(city)) {}
+
+MainCityInvitation::~MainCityInvitation() { close(); }
+
+void MainCityInvitation::start() {
+  auto city = city_.lock();
+  if (!city || !NetworkM) return;
+  NetworkM->registerMsg(MsgID::msgid_P_BT_INVT_NTF,
+                        guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onInvite(body); }),
+                        city.get());
+  NetworkM->registerMsg(MsgID::msgid_P_PROC_INVT_ACK,
+                        guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onAnswerAck(body); }),
+                        city.get(), true);
+}
+
+bool MainCityInvitation::dialogOpen() const { return !dialog_.expired(); }
+
+void MainCityInvitation::onInvite(const nlohmann::json& body) {
+  if (dialogOpen()) {
+    // The open dialog keeps its inviter; the newcomer hears no at once.
+    ServerFieldReader r("duel invitation");
+    const nlohmann::json* chal = body.is_object() ? r.object(body, "ChalIf") : nullptr;
+    const nlohmann::json* player = chal ? r.object(*chal, "PlayerIf") : nullptr;
+    const nlohmann::json* base = player ? r.object(*player, "BaseIf") : nullptr;
+    auto id = base ? r.whole(*base, "PlayerID", 1, int64_t{1} << 53) : Field<int64_t>{};
+    r.logFaults();
+    if (!id.present()) {
+      logError("duel invitation: no inviter named; ignored");
+      return;
+    }
+    logInfo("duel invitation: player %lld refused at once, a dialog is open", static_cast<long long>(*id.value));
+    if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_PROC_INVT_REQ, MsgData{{"IsAcpt", 0}, {"ChalID", *id.value}}, false);
+    pending_.push_back(false);
+    if (pending_.size() > kMaxAnswersOut) pending_.pop_front();
+    return;
+  }
+  if (!ladderM || !ladderM->setEnemyObj(body)) {
+    logError("duel invitation: ignored, it names no inviter");
+    return;
+  }
+  const LadderEnemy& enemy = *ladderM->getEnemyObj();
+  engine::Scene* scene = runningScene();
+  if (!scene) {
+    logError("duel invitation: no scene to show it on; ignored");
+    return;
+  }
+  challenge_ = body["ChalIf"];
+  inviter_ = enemy.data.id;
+  answer_.reset();
+  auto dialog = UIImageMsg::create();
+  dialog->callBcakAccept(guarded(alive_, [this] { accept(); }));
+  dialog->callBcakRefuse(guarded(alive_, [this] { refuse(); }));
+  scene->addChild(dialog, kDialogZ);
+  dialog->initBeFight(InviterCard{enemy.data.id, enemy.data.mid, enemy.data.lvl, enemy.data.nickname});
+  dialog_ = dialog;
+}
+
+void MainCityInvitation::accept() {
+  if (Audio) Audio->playSound(kAcceptSound, this);
+  answer(1);
+}
+
+void MainCityInvitation::refuse() {
+  if (Audio) Audio->playSound(kRefuseSound, this);
+  answer(0);
+}
+
+void MainCityInvitation::answer(int isAccept) {
+  if (!dialogOpen() || !inviter_) return;
+  answer_ = isAccept;
+  if (NetworkM)
+    NetworkM->sendMsg(MsgID::msgid_P_PROC_INVT_REQ, MsgData{{"IsAcpt", isAccept}, {"ChalID", *inviter_}}, true);
+  pending_.push_back(true);
+  if (pending_.size() > kMaxAnswersOut) pending_.pop_front();
+}
+
+void MainCityInvitation::onAnswerAck(const nlohmann::json& body) {
+  if (pending_.empty()) {
+    logInfo("duel invitation: an answer's acknowledgement with no answer out; ignored");
+    return;
+  }
+  const bool fromDialog = pending_.front();
+  pending_.pop_front();
+  if (!fromDialog) return;
+  ServerFieldReader r("duel invitation answer");
+  const auto code = body.is_object() ? r.whole(body, "ErrCode", INT32_MIN, INT32_MAX) : Field<int64_t>{};
+  r.logFaults();
+  const bool accepted = answer_ == 1;
+  auto dialog = dialog_.lock();
+  if (dialog) dialog->closeSelf();
+  dialog_.reset();
+  inviter_.reset();
+  if (code.valueOr(0) != 0) {
+    if (NetworkM) NetworkM->showReplyError(static_cast<int>(*code.value), city_.lock().get());
+    return;
+  }
+  if (accepted) openLoading();
+}
+
+void MainCityInvitation::openLoading() {
+  if (!ladderM || !ladderM->getEnemyObj()) return;
+  engine::Scene* scene = runningScene();
+  if (!scene) return;
+  const LadderEnemy& enemy = *ladderM->getEnemyObj();
+  FreePkTarget target;
+  target.tagerData = {
+      {"guildName", ""}, {"id", enemy.data.id}, {"mid", enemy.data.mid}, {"nickname", enemy.data.nickname}};
+  target.tagerHeroLst = enemy.getFmtID();
+  target.loadingID = Player ? Player->getID() : 0;
+  scene->addChild(freepkLoading::create(city_, std::move(target)), kLoadingZ);
+}
+
+void MainCityInvitation::close() {
+  if (auto dialog = dialog_.lock()) dialog->closeSelf();
+  dialog_.reset();
+  inviter_.reset();
+}
+
+}  // namespace orv::app
