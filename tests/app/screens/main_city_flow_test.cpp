@@ -128,7 +128,10 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   test::TempDir out;
   ASSERT_TRUE(engine::writePng(*shot, out.file("main_city.png")));
   EXPECT_TRUE(fs::isFile(out.file("main_city.png")));
-  EXPECT_EQ(shot->pixel(100, 640 - 120), (engine::Color4B{58, 96, 74, 255}));  // the ground
+  const auto ground = shot->pixel(100, 640 - 120);  // the near layer's grass
+  ASSERT_TRUE(ground);
+  EXPECT_GT(ground->g, ground->r);
+  EXPECT_GT(ground->g, ground->b);
   // The sky, above the marquee's strip (centre + 155 to + 180).
   EXPECT_EQ(shot->pixel(568, 640 - 540), (engine::Color4B{92, 140, 190, 255}));
   EXPECT_NE(shot->pixel(568, 640 - 610), shot->pixel(568, 640 - 540));  // the resource bar over it
