@@ -1,20 +1,262 @@
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
 
+#include <algorithm>
+
+#include "app/ObjNotificationM.h"
+#include "app/ScreenGlobals.h"
+#include "app/UIControl.h"
+#include "app/common/EventNames.h"
+#include "app/common/LangM.h"
+#include "app/models/task/TaskM.h"
+#include "app/models/task/taskObj.h"
+#include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/maincity/shortcut/LinkLabel.h"
+#include "app/uitab/task/gotoDefine.h"
+#include "engine/actions/Actions.h"
+
 namespace orv::app {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDailyKind_sc = 3;
+constexpr float kFoldIn_sc = 5, kUnfoldX_sc = 25, kStripW_sc = 20, kStripH_sc = 70;
+constexpr float kRowX_sc = 5, kRowY_sc = 8, kRowPad_sc = 15, kRowShort_sc = 20;
+constexpr double kGrowSecs_sc = 0.2, kSettleSecs_sc = 0.1, kFoldSecs_sc = 0.1;
+constexpr float kOvershoot_sc = 0.1f;
+
+struct Look_sc {
+  Color3B title, link;
+};
+const Look_sc kMainLook_sc{{255, 190, 30}, {0, 255, 0}};
+const Look_sc kDailyLook_sc{{255, 255, 0}, {0, 255, 234}};
+
+std::string nextKey_sc() {
+  static uint64_t n = 0;
+  return "ShortcutUI#" + std::to_string(++n);
+}
+
+// Runs `fn` on the end of a touch on `w`, while the bar lives.
+void onRelease_sc(ui::Widget& w, std::weak_ptr<Node> bar, std::function<void(ShortcutUI&)> fn) {
+  w.setTouchEnabled(true);
+  w.addTouchEventListener([bar, fn](ui::Widget&, ui::TouchEventType phase) {
+    if (phase != ui::TouchEventType::Ended) return;
+    if (auto me = std::static_pointer_cast<ShortcutUI>(bar.lock())) fn(*me);
+  });
+}
+
+bool complete_sc(taskObj& task) { return task.isOk() || (task.isPer() && task.getPerCount() >= task.getMaxCount()); }
+
+}  // namespace
 
 ShortcutUI::ShortcutUI() { setName("ShortcutUI"); }
 
-ShortcutUI::~ShortcutUI() = default;
+ShortcutUI::~ShortcutUI() { removeListen(); }
 
-std::shared_ptr<ShortcutUI> ShortcutUI::create() { return engine::make<ShortcutUI>(); }
+std::shared_ptr<ShortcutUI> ShortcutUI::create() {
+  auto bar = make<ShortcutUI>();
+  bar->build();
+  bar->listen();
+  bar->mainRefresh();
+  bar->dailyRefresh();
+  bar->toggle(1);
+  return bar;
+}
 
-void ShortcutUI::toggle(int state) { open_ = state == 1; }
-void ShortcutUI::mainRefresh() {}
-void ShortcutUI::dailyRefresh() {}
-void ShortcutUI::removeListen() {}
-void ShortcutUI::tapRow(size_t) {}
-void ShortcutUI::build() {}
-void ShortcutUI::listen() {}
-void ShortcutUI::layOut() {}
+void ShortcutUI::build() {
+  setContentSize({kBaseWidth, kPanelH});
+  std::weak_ptr<Node> weak = weak_from_this();
+
+  openFace_ = ui::Layout::create();
+  openFace_->setName("openFace");
+  openFace_->setAnchorPoint({0, 0.5f});
+  openFace_->setPosition(0, kPanelH / 2);
+  Size bg;
+  for (int i = 0; i < 2; ++i) {
+    auto pic = ui::ImageView::create(kOpenBg);
+    pic->setAnchorPoint({0, 0});
+    openFace_->addChild(pic);
+    bg = pic->getContentSize();
+  }
+  openFace_->setContentSize(bg);
+  foldBtn_ = ui::ImageView::create(kFoldBtn);
+  foldBtn_->setName("foldButton");
+  foldBtn_->setPosition(bg.width - kFoldIn_sc, bg.height / 2);
+  openFace_->addChild(foldBtn_, 1);
+  onRelease_sc(*foldBtn_, weak, [](ShortcutUI& me) { me.toggle(0); });
+  auto strip = ui::Layout::create();
+  strip->setName("foldStrip");
+  strip->setContentSize({kStripW_sc, kStripH_sc});
+  strip->setAnchorPoint({0.5f, 0.5f});
+  strip->setPosition(bg.width - kFoldIn_sc, bg.height / 2);
+  openFace_->addChild(strip, 2);
+  onRelease_sc(*strip, weak, [](ShortcutUI& me) { me.toggle(0); });
+  addChild(openFace_, 0);
+
+  closedFace_ = ui::Layout::create();
+  closedFace_->setName("closedFace");
+  closedFace_->setAnchorPoint({0, 0.5f});
+  closedFace_->setPosition(0, kPanelH / 2);
+  auto closedBg = ui::ImageView::create(kClosedBg);
+  closedBg->setAnchorPoint({0, 0});
+  closedFace_->addChild(closedBg);
+  closedFace_->setContentSize(closedBg->getContentSize());
+  onRelease_sc(*closedBg, weak, [](ShortcutUI& me) { me.toggle(1); });
+  auto unfold = ui::ImageView::create(kUnfoldBtn);
+  unfold->setName("unfoldButton");
+  unfold->setPosition(kUnfoldX_sc, closedBg->getContentSize().height / 2);
+  closedFace_->addChild(unfold, 1);
+  onRelease_sc(*unfold, weak, [](ShortcutUI& me) { me.toggle(1); });
+  closedFace_->setVisible(false);
+  addChild(closedFace_, 0);
+
+  panel_ = ui::Layout::create();
+  panel_->setName("entries");
+  panel_->setContentSize({kPanelW, kPanelH});
+  addChild(panel_, 3);
+}
+
+void ShortcutUI::listen() {
+  if (!ObjNotificationM || !key_.empty()) return;
+  key_ = nextKey_sc();
+  std::weak_ptr<Node> weak = weak_from_this();
+  auto on = [&](std::string_view event, void (ShortcutUI::*fn)()) {
+    ObjNotificationM->addEventListener(
+        event,
+        [weak, fn](EventData*) {
+          if (auto me = std::static_pointer_cast<ShortcutUI>(weak.lock())) ((*me).*fn)();
+        },
+        ListenerKey(key_));
+  };
+  on(INSTANCE_UPDATA, &ShortcutUI::mainRefresh);
+  on(TASK_UPDATA, &ShortcutUI::dailyRefresh);
+  on(TASK_PASSTODAY_UPDATE, &ShortcutUI::dailyRefresh);
+}
+
+void ShortcutUI::removeListen() {
+  if (key_.empty()) return;
+  if (ObjNotificationM)
+    for (auto event : {INSTANCE_UPDATA, TASK_UPDATA, TASK_PASSTODAY_UPDATE})
+      ObjNotificationM->removeEventListener(event, ListenerKey(key_));
+  key_.clear();
+}
+
+void ShortcutUI::mainRefresh() {
+  stage_ = findMainLineStage();
+  mainLine_.reset();
+  if (stage_) {
+    MainLineStage stage = *stage_;
+    mainLine_ = Entry{Kind::MainLine, getLangTxt("主线") + ": ", stage.name, [stage] { goToMainLineStage(stage); }};
+  }
+  layOut();
+}
+
+void ShortcutUI::dailyRefresh() {
+  dailyLine_.reset();
+  TaskModel::TaskPtr chosen;
+  if (TaskM)
+    for (const auto& task : TaskM->getTaskObjsByKind(kDailyKind_sc)) {
+      if (!task || !task->getGotoEvent() || complete_sc(*task)) continue;
+      if (!chosen) {
+        chosen = task;
+        continue;
+      }
+      const int lvl = task->getPorp().NeedPlayerLvl, best = chosen->getPorp().NeedPlayerLvl;
+      if (lvl < best || (lvl == best && task->getLineID() < chosen->getLineID())) chosen = task;
+    }
+  if (chosen) {
+    std::string content = chosen->getTitle();
+    if (chosen->isPer())
+      content += "（" + std::to_string(chosen->getPerCount()) + "/" + std::to_string(chosen->getMaxCount()) + "）";
+    dailyLine_ = Entry{Kind::Daily, getLangTxt("日常") + ": ", content, [chosen] {
+                         auto city = screenGlobals().MaincityUIC.lock();
+                         if (city) gotoDefine::run(*chosen, city.get());
+                       }};
+  }
+  layOut();
+}
+
+void ShortcutUI::layOut() {
+  if (!panel_) return;
+  setVisible(true);
+  std::vector<const Entry*> entries;
+  if (dailyLine_) entries.push_back(&*dailyLine_);
+  if (mainLine_) entries.push_back(&*mainLine_);
+  for (auto& row : rows_) row.panel->removeFromParent();
+  shown_ = entries.size();
+  float widest = kBaseWidth;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = *entries[i];
+    if (i == rows_.size()) {
+      Row row;
+      row.panel = ui::Layout::create();
+      row.panel->setName("entry" + std::to_string(i + 1));
+      row.title = MyLabel::create("", kFontSize, Color3B::white());
+      row.title->setAnchorPoint({0, 0});
+      row.panel->addChild(row.title);
+      row.link = linkLabel::create(kFontSize, Color3B::white());
+      row.panel->addChild(row.link);
+      std::weak_ptr<Node> weak = weak_from_this();
+      row.panel->setTouchEnabled(true);
+      row.panel->addTouchEventListener([weak, i](ui::Widget&, ui::TouchEventType phase) {
+        if (phase != ui::TouchEventType::Ended) return;
+        if (auto me = std::static_pointer_cast<ShortcutUI>(weak.lock())) me->tapRow(i);
+      });
+      rows_.push_back(std::move(row));
+    }
+    Row& row = rows_[i];
+    const Look_sc& look = e.type == Kind::MainLine ? kMainLook_sc : kDailyLook_sc;
+    row.title->setString(e.title);
+    row.title->setTextColor({look.title.r, look.title.g, look.title.b, 255});
+    linkLabel::set(*row.link, e.content, look.link);
+    row.link->setPosition(row.title->getContentSize().width, 0);
+    row.tap = e.clickFunc;
+    const float need = row.title->getContentSize().width + row.link->getContentSize().width + kRowPad_sc;
+    widest = std::max(widest, need);
+    row.panel->setContentSize({widest - kRowShort_sc, kRowH});
+    row.panel->setPosition(kRowX_sc, static_cast<float>(i) * kRowH + kRowY_sc);
+    panel_->addChild(row.panel);
+  }
+  // A single entry stands in the middle of the panel's height.
+  if (entries.size() == 1) rows_[0].panel->setPosition(kRowX_sc, (kPanelH - kRowH) / 2 + 4);
+  stretch_ = widest / kBaseWidth;
+  if (openFace_ && open_ && openFace_->getNumberOfRunningActions() == 0) openFace_->setScaleX(stretch_);
+  if (entries.empty()) setVisible(false);
+}
+
+void ShortcutUI::toggle(int state) {
+  if (!openFace_ || !closedFace_ || !panel_) return;
+  openFace_->stopAllActions();
+  if (state == 1) {
+    open_ = true;
+    closedFace_->setVisible(false);
+    openFace_->setVisible(true);
+    foldBtn_->setVisible(false);
+    panel_->setVisible(false);
+    openFace_->setScaleX(0);
+    std::weak_ptr<Node> weak = weak_from_this();
+    openFace_->runAction(Sequence::create(ScaleTo::create(kGrowSecs_sc, stretch_ + kOvershoot_sc, 1.0f),
+                                          ScaleTo::create(kSettleSecs_sc, stretch_, 1.0f), CallFunc::create([weak] {
+                                            auto me = std::static_pointer_cast<ShortcutUI>(weak.lock());
+                                            if (!me || !me->open_) return;
+                                            me->openFace_->setScaleX(me->stretch_);
+                                            me->foldBtn_->setVisible(true);
+                                            me->panel_->setVisible(true);
+                                          })));
+    return;
+  }
+  open_ = false;
+  panel_->setVisible(false);
+  openFace_->runAction(Sequence::create(ScaleTo::create(kFoldSecs_sc, 0.0f, 1.0f), Hide::create()));
+  closedFace_->setVisible(true);
+}
+
+void ShortcutUI::tapRow(size_t i) {
+  if (i >= shown_ || i >= rows_.size()) return;
+  // A copy: the tap may refresh the bar and replace the row's own.
+  auto tap = rows_[i].tap;
+  if (tap) tap();
+}
 
 }  // namespace orv::app
