@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/config/BuildConfig.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/EventNames.h"
@@ -57,8 +58,16 @@ Json taskRec(int line, int state, int type = ETT_Instance, Json cond = Json::obj
   return {{"TLineID", line}, {"TIdx", 1}, {"TState", state}, {"TType", type}, {"TUpdateT", 0}, {"TCond", cond}};
 }
 
+// The texts under test are those of the Chinese build.
+BuildConfig shortcutsChineseBuild() {
+  BuildConfig c = config();
+  c.ORVANE_LANGUAGE = "cn";
+  return c;
+}
+
 class CityShortcuts : public ModelsFixture {
  protected:
+  ScopedBuildConfig chinese{shortcutsChineseBuild()};
   CityShortcuts() {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}});
     orv::test::setCampaign(0);

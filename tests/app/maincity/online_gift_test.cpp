@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/config/BuildConfig.h"
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
@@ -53,8 +54,16 @@ Json tenGifts() {
 
 Json coins(int64_t total) { return {{"ID", ERK_Coin}, {"CurValue", total}, {"Param2", 0}, {"Param3", 0}}; }
 
+// The texts under test are those of the Chinese build.
+BuildConfig giftChineseBuild() {
+  BuildConfig c = config();
+  c.ORVANE_LANGUAGE = "cn";
+  return c;
+}
+
 class OnlineGift : public MailFixture {
  protected:
+  ScopedBuildConfig chinese{giftChineseBuild()};
   OnlineGift() {
     connect();
     now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
