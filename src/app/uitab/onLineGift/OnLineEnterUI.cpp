@@ -26,19 +26,19 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBgScale_strip = 0.9f, kIconUp_strip = 5, kPressScale_strip = 1.25f;
-constexpr float kCaptionSize_strip = 20, kCaptionY_strip = 30, kSecondLineY_strip = 10;
-constexpr float kMarkerScale_strip = 0.75f, kMarkerIn_strip = 20;
-constexpr float kTimeBgScale_strip = 0.8f, kTimeSize_strip = 20, kTimeBelow_strip = 44, kTimeBelowEnglish_strip = 64;
-constexpr int kFirstRechargeModule_strip = 2;
-constexpr int kGifts_strip = 10;
+constexpr float kStripBgScale = 0.9f, kStripIconUp = 5, kStripPressScale = 1.25f;
+constexpr float kStripCaptionSize = 20, kStripCaptionY = 30, kStripSecondLineY = 10;
+constexpr float kStripMarkerScale = 0.75f, kStripMarkerIn = 20;
+constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeBelow = 44, kStripTimeBelowEnglish = 64;
+constexpr int kStripFirstRechargeModule = 2;
+constexpr int kStripGiftCount = 10;
 
-std::string nextKey_strip() {
+std::string stripKey() {
   static uint64_t n = 0;
   return "OnLineEnterUI#" + std::to_string(++n);
 }
 
-std::shared_ptr<OnLineEnterUI> lockStrip_strip(const std::weak_ptr<Node>& weak) {
+std::shared_ptr<OnLineEnterUI> lockStrip(const std::weak_ptr<Node>& weak) {
   return std::static_pointer_cast<OnLineEnterUI>(weak.lock());
 }
 
@@ -77,12 +77,12 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   cell->setName(c == First ? "firstRecharge" : c == Recharge ? "rechargeGift" : "moneyTree");
   cell->setContentSize({kCell, kCell});
   auto bg = ui::ImageView::create(kCellBg);
-  bg->setScale(kBgScale_strip);
+  bg->setScale(kStripBgScale);
   bg->setPosition(kCell / 2, kCell / 2);
   cell->addChild(bg);
   auto pic = ui::ImageView::create(icon);
   pic->setName("icon");
-  pic->setPosition(kCell / 2, kCell / 2 + kIconUp_strip);
+  pic->setPosition(kCell / 2, kCell / 2 + kStripIconUp);
   cell->addChild(pic, 1);
 
   const bool english = config().isEnglish();
@@ -96,14 +96,14 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   } else {
     first = getLangTxt("摇一摇");
   }
-  auto caption = MyLabel::newOutline(first, kCaptionSize_strip);
+  auto caption = MyLabel::newOutline(first, kStripCaptionSize);
   caption->setName("caption");
-  caption->setPosition(kCell / 2, kCaptionY_strip);
+  caption->setPosition(kCell / 2, kStripCaptionY);
   cell->addChild(caption, 2);
   if (!second.empty()) {
-    auto more = MyLabel::newOutline(second, kCaptionSize_strip);
+    auto more = MyLabel::newOutline(second, kStripCaptionSize);
     more->setName("caption2");
-    more->setPosition(kCell / 2, kSecondLineY_strip);
+    more->setPosition(kCell / 2, kStripSecondLineY);
     cell->addChild(more, 2);
   }
 
@@ -113,12 +113,12 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   cell->addTouchEventListener([weak, weakPic, c](ui::Widget&, ui::TouchEventType phase) {
     auto p = weakPic.lock();
     if (phase == ui::TouchEventType::Began) {
-      if (p) p->setScale(kPressScale_strip);
+      if (p) p->setScale(kStripPressScale);
       return;
     }
     if (p) p->setScale(1);
     if (phase != ui::TouchEventType::Ended) return;
-    if (auto me = lockStrip_strip(weak)) me->tapCell(c);
+    if (auto me = lockStrip(weak)) me->tapCell(c);
   });
   addChild(cell);
   return cell;
@@ -131,10 +131,10 @@ void OnLineEnterUI::build() {
   // strip, so it shows also while the recharge gift is not running.
   timeBg_ = ui::ImageView::create(kTimeBg);
   timeBg_->setName("timeBg");
-  timeBg_->setScale(kTimeBgScale_strip);
+  timeBg_->setScale(kStripTimeBgScale);
   timeBg_->setVisible(false);
   addChild(timeBg_, 3);
-  timeLab_ = MyLabel::create("", kTimeSize_strip, Color3B::white());
+  timeLab_ = MyLabel::create("", kStripTimeSize, Color3B::white());
   timeLab_->setName("timeLabel");
   timeLab_->enableOutline({0, 0, 0, 255}, 1);
   timeLab_->setVisible(false);
@@ -144,30 +144,30 @@ void OnLineEnterUI::build() {
   std::weak_ptr<Node> weak = weak_from_this();
   timeBg_->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType phase) {
     if (phase != ui::TouchEventType::Ended) return;
-    if (auto me = lockStrip_strip(weak)) me->openGift();
+    if (auto me = lockStrip(weak)) me->openGift();
   });
 }
 
 void OnLineEnterUI::listen() {
   if (!ObjNotificationM || !key_.empty()) return;
-  key_ = nextKey_strip();
+  key_ = stripKey();
   std::weak_ptr<Node> weak = weak_from_this();
   ObjNotificationM->addEventListener(
       ACTIVITY_MARKER_UPDATE,
       [weak](EventData*) {
-        if (auto me = lockStrip_strip(weak)) me->setIconsStatus();
+        if (auto me = lockStrip(weak)) me->setIconsStatus();
       },
       ListenerKey(key_));
   ObjNotificationM->addEventListener(
       MTREE_MARKER,
       [weak](EventData*) {
-        if (auto me = lockStrip_strip(weak)) me->setMarker(Tree, ActivityM && ActivityM->mTreeMarker());
+        if (auto me = lockStrip(weak)) me->setMarker(Tree, ActivityM && ActivityM->mTreeMarker());
       },
       ListenerKey(key_));
   ObjNotificationM->addEventListener(
       MTREE_TIME_OUT,
       [weak](EventData*) {
-        auto me = lockStrip_strip(weak);
+        auto me = lockStrip(weak);
         if (!me || !me->cells_[Tree]) return;
         me->treeGone_ = true;
         me->cells_[Tree]->setVisible(false);
@@ -189,8 +189,8 @@ void OnLineEnterUI::setMarker(Cell c, bool on) {
     if (!on) return;
     markers_[c] = ui::ImageView::create(kMarker);
     markers_[c]->setName("marker");
-    markers_[c]->setScale(kMarkerScale_strip);
-    markers_[c]->setPosition(kCell - kMarkerIn_strip, kCell - kMarkerIn_strip);
+    markers_[c]->setScale(kStripMarkerScale);
+    markers_[c]->setPosition(kCell - kStripMarkerIn, kCell - kStripMarkerIn);
     cells_[c]->addChild(markers_[c], 5);
   }
   markers_[c]->setVisible(on);
@@ -203,7 +203,7 @@ void OnLineEnterUI::setIconsStatus() {
   };
   ActivityObjBase* first = ActivityM ? ActivityM->getDataObjByActivityType(luaDefine::ACT_First_Recharge) : nullptr;
   const bool firstOn = first && first->getIsActive() && !first->checkActivityHasAllReceived() && DyStatM &&
-                       DyStatM->getModelIsOpen(kFirstRechargeModule_strip).value_or(false);
+                       DyStatM->getModelIsOpen(kStripFirstRechargeModule).value_or(false);
   if (firstOn) {
     place(First);
     cells_[First]->setVisible(true);
@@ -231,7 +231,7 @@ void OnLineEnterUI::setIconsStatus() {
 
   // The countdown hangs under the recharge gift's place.
   const Vec2 at = cells_[Recharge]->getPosition();
-  const float below = config().isEnglish() ? kTimeBelowEnglish_strip : kTimeBelow_strip;
+  const float below = config().isEnglish() ? kStripTimeBelowEnglish : kStripTimeBelow;
   timeBg_->setPosition(at.x + kCell / 2, at.y + kCell / 2 - below);
   timeLab_->setPosition(at.x + kCell / 2, at.y + kCell / 2 - below);
 }
@@ -261,14 +261,14 @@ void OnLineEnterUI::listenNetWork() {
   NetworkM->registerMsg(
       MsgID::msgid_P_GET_OLBAG_DATA_ACK,
       [weak](int32_t, uint32_t, int32_t, MsgData& reply) {
-        if (auto me = lockStrip_strip(weak)) me->onBagData(reply);
+        if (auto me = lockStrip(weak)) me->onBagData(reply);
       },
       owner.get());
   // The draw takes its own errors: the popup's button must come back on.
   NetworkM->registerMsg(
       MsgID::msgid_P_DRAW_OLBAG_ACK,
       [weak](int32_t, uint32_t, int32_t, MsgData& reply) {
-        if (auto me = lockStrip_strip(weak)) me->onDraw(reply);
+        if (auto me = lockStrip(weak)) me->onDraw(reply);
       },
       owner.get(), true);
 }
@@ -311,7 +311,7 @@ void OnLineEnterUI::onDraw(const nlohmann::json& reply) {
   }
   const int most = OnlineBagM ? OnlineBagM->getMaxDrawNum() : 0;
   const int used = static_cast<int>(read.whole(r, "DrawNum", 0, most).valueOr(0));
-  auto idx = read.whole(r, "DrawIdx", 1, kGifts_strip);
+  auto idx = read.whole(r, "DrawIdx", 1, kStripGiftCount);
   nlohmann::json encIf = nlohmann::json::object();
   if (const nlohmann::json* e = read.object(r, "EncIf")) encIf = *e;
   read.logFaults();
@@ -331,7 +331,7 @@ void OnLineEnterUI::addCouter() {
   std::weak_ptr<Node> weak = weak_from_this();
   timer_ = s->schedule(
       [weak](float) {
-        if (auto me = lockStrip_strip(weak)) me->tick();
+        if (auto me = lockStrip(weak)) me->tick();
       },
       1.0);
   timerGeneration_ = s->generation();
@@ -372,7 +372,7 @@ void OnLineEnterUI::openGift() {
   if (!layer) return;
   std::weak_ptr<Node> weak = weak_from_this();
   auto popup = OnLineGiftUI::create(owner_, [weak] {
-    if (auto me = lockStrip_strip(weak)) me->dropGift();
+    if (auto me = lockStrip(weak)) me->dropGift();
   });
   layer->addChild(popup, kPopupZ);
   setGift(popup);

@@ -31,32 +31,32 @@ using namespace engine;
 
 namespace {
 
-constexpr uint8_t kDimOpacity_gift = 150;
-constexpr float kTitleSize_gift = 28, kCaptionSize_gift = 26, kInfoSize_gift = 20;
-const Color3B kTitleColor_gift{197, 252, 246};
-const Color3B kInfoColor_gift{195, 195, 195};
-constexpr float kInfoBelowLine_gift = 15, kEnglishWider_gift = 30;
-constexpr float kIconScale_gift = 0.9f, kColGap_gift = 18, kRowGap_gift = 10;
-constexpr float kHighlightIn_gift = 36.9f, kHighlightScale_gift = 0.9f;
-constexpr int kColumns_gift = 5;
+constexpr uint8_t kGiftDimOpacity = 150;
+constexpr float kGiftTitleSize = 28, kGiftCaptionSize = 26, kGiftInfoSize = 20;
+const Color3B kGiftTitleColor{197, 252, 246};
+const Color3B kGiftInfoColor{195, 195, 195};
+constexpr float kGiftInfoBelowLine = 15, kGiftEnglishWider = 30;
+constexpr float kGiftIconScale = 0.9f, kGiftColGap = 18, kGiftRowGap = 10;
+constexpr float kGiftHighlightIn = 36.9f, kGiftHighlightScale = 0.9f;
+constexpr int kGiftColumns = 5;
 // Ticks run off the frame's time; a long stall plays at most this many at once.
-constexpr int kMaxTicksPerFrame_gift = 100;
-constexpr const char* kTickKey_gift = "onlineGiftWheel";
+constexpr int kGiftMaxTicksPerFrame = 100;
+constexpr const char* kGiftTickKey = "onlineGiftWheel";
 // Frame times come as floats: a tick counts once its time is reached within this.
-constexpr double kTickSlack_gift = 1e-5;
-constexpr const char* kAllEarned_gift = "今日已经获得所有抽奖机会";
+constexpr double kGiftTickSlack = 1e-5;
+constexpr const char* kGiftAllEarned = "今日已经获得所有抽奖机会";
 
 // Ticks a rest of `secs` lasts (at least one).
-int ticksOf_gift(double secs) { return std::max(1, static_cast<int>(std::lround(secs / OnLineGiftUI::kTick))); }
+int giftTicksOf(double secs) { return std::max(1, static_cast<int>(std::lround(secs / OnLineGiftUI::kTick))); }
 
 template <class T>
-T* part_gift(ui::Widget* root, const char* name) {
+T* giftPart(ui::Widget* root, const char* name) {
   auto* w = dynamic_cast<T*>(root ? ui::seekWidgetByName(root, name) : nullptr);
   if (!w) logError("OnLineGiftUI: the layout has no %s", name);
   return w;
 }
 
-std::string nextKey_gift() {
+std::string giftKey() {
   static uint64_t n = 0;
   return "OnLineGiftUI#" + std::to_string(++n);
 }
@@ -69,7 +69,7 @@ OnLineGiftUI::OnLineGiftUI(std::weak_ptr<UIControl> owner, std::function<void()>
   setContentSize(screenSize());
   setBackGroundColorType(BackGroundColorType::Solid);
   setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(kDimOpacity_gift);
+  setBackGroundColorOpacity(kGiftDimOpacity);
   setTouchEnabled(true);
   setSwallowTouches(true);
 }
@@ -94,27 +94,27 @@ void OnLineGiftUI::build() {
   root_->setAnchorPoint({0.5f, 0.5f});
   root_->setPosition(screen.width / 2, screen.height / 2);
   addChild(root_);
-  centre_ = part_gift<ui::Widget>(root_.get(), "Panel_cen");
-  content_ = part_gift<ui::Widget>(root_.get(), "Panel_content");
-  drawBtn_ = part_gift<ui::Button>(root_.get(), "Button_lottery");
-  auto* top = part_gift<ui::Widget>(root_.get(), "Image_top");
-  auto* close = part_gift<ui::Button>(root_.get(), "Button_close");
-  auto* line = part_gift<ui::Widget>(root_.get(), "Image_line");
+  centre_ = giftPart<ui::Widget>(root_.get(), "Panel_cen");
+  content_ = giftPart<ui::Widget>(root_.get(), "Panel_content");
+  drawBtn_ = giftPart<ui::Button>(root_.get(), "Button_lottery");
+  auto* top = giftPart<ui::Widget>(root_.get(), "Image_top");
+  auto* close = giftPart<ui::Button>(root_.get(), "Button_close");
+  auto* line = giftPart<ui::Widget>(root_.get(), "Image_line");
   Node* host = centre_ ? static_cast<Node*>(centre_) : root_.get();
   std::weak_ptr<Node> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<OnLineGiftUI>(weak.lock()); };
 
-  title_ = MyLabel::newOutline(getLangTxt("在线大礼"), kTitleSize_gift, kTitleColor_gift);
+  title_ = MyLabel::newOutline(getLangTxt("在线大礼"), kGiftTitleSize, kGiftTitleColor);
   if (top) {
     title_->setPosition(top->getContentSize().width / 2, top->getContentSize().height / 2);
     top->addChild(title_, 2);
   }
 
-  caption_ = MyLabel::newOutline("", kCaptionSize_gift, Color3B::white());
+  caption_ = MyLabel::newOutline("", kGiftCaptionSize, Color3B::white());
   if (drawBtn_) {
     if (config().isEnglish()) {
       Size s = drawBtn_->getContentSize();
-      drawBtn_->setContentSize({s.width + kEnglishWider_gift, s.height});
+      drawBtn_->setContentSize({s.width + kGiftEnglishWider, s.height});
     }
     const Vec2 at = host->convertToNodeSpace(drawBtn_->getParent()->convertToWorldSpace(drawBtn_->getPosition()));
     caption_->setPosition(at.x, at.y);
@@ -134,10 +134,10 @@ void OnLineGiftUI::build() {
       me->doExit();
     });
 
-  info_ = MyLabel::create("", kInfoSize_gift, kInfoColor_gift);
+  info_ = MyLabel::create("", kGiftInfoSize, kGiftInfoColor);
   if (line) {
     const Vec2 at = host->convertToNodeSpace(line->getParent()->convertToWorldSpace(line->getPosition()));
-    info_->setPosition(at.x, at.y - kInfoBelowLine_gift);
+    info_->setPosition(at.x, at.y - kGiftInfoBelowLine);
   }
   host->addChild(info_, 10);
 
@@ -153,7 +153,7 @@ void OnLineGiftUI::build() {
   if (content_) content_->addChild(highlight_, 0);
 
   if (ObjNotificationM) {
-    key_ = nextKey_gift();
+    key_ = giftKey();
     ObjNotificationM->addEventListener(
         ONLINE_DRAW_CHANGE,
         [self](EventData*) {
@@ -166,7 +166,7 @@ void OnLineGiftUI::build() {
 void OnLineGiftUI::init() {
   if (Audio) Audio->playSound(kOpenSound, owner_.lock().get());
   showGift();
-  if (info_) info_->setString(getLangTxt(kAllEarned_gift));
+  if (info_) info_->setString(getLangTxt(kGiftAllEarned));
 }
 
 void OnLineGiftUI::showGift() {
@@ -180,12 +180,12 @@ void OnLineGiftUI::showGift() {
   for (size_t i = 0; i < n; ++i) {
     const auto& g = list[i];
     auto icon = EncImg::create(EncRecord{g.ID, g.Param1, g.Param2, 1}, true, nullptr, true, true, EncImgOptions{true});
-    icon->setScale(kIconScale_gift);
+    icon->setScale(kGiftIconScale);
     icon->setAnchorPoint({0, 0});
     const Size s = icon->getContentSize();
-    const float w = s.width * kIconScale_gift, h = s.height * kIconScale_gift;
-    const int c = static_cast<int>(i) % kColumns_gift + 1, r = static_cast<int>(i) / kColumns_gift + 1;
-    icon->setPosition(kColGap_gift * c + (c - 1) * w, top - r * (h + kRowGap_gift));
+    const float w = s.width * kGiftIconScale, h = s.height * kGiftIconScale;
+    const int c = static_cast<int>(i) % kGiftColumns + 1, r = static_cast<int>(i) / kGiftColumns + 1;
+    icon->setPosition(kGiftColGap * c + (c - 1) * w, top - r * (h + kGiftRowGap));
     content_->addChild(icon, 1);
     icons_.push_back(icon);
   }
@@ -212,7 +212,7 @@ void OnLineGiftUI::timeUpdate(std::optional<OnlineBagModel::Countdown> countdown
       info_->setString(t + "后" + "可获得" + std::to_string(n) + "次" + "机会。");
     return;
   }
-  info_->setString(getLangTxt(kAllEarned_gift));
+  info_->setString(getLangTxt(kGiftAllEarned));
 }
 
 void OnLineGiftUI::btnChange() {
@@ -251,7 +251,7 @@ void OnLineGiftUI::lottery(int drawIdx, const nlohmann::json& encIf) {
     return;
   }
   if (auto* arm = dynamic_cast<Armature*>(highlight_.get())) {
-    arm->setScale(kHighlightScale_gift);
+    arm->setScale(kGiftHighlightScale);
     arm->getAnimation().play(kEffect, ArmatureAnimation::kLoopForever);
   }
   target_ = 10 * static_cast<int>(std::floor(LotterySpeed::circle)) + ringPosOf(drawIdx);
@@ -269,7 +269,7 @@ void OnLineGiftUI::lottery(int drawIdx, const nlohmann::json& encIf) {
   centre_->schedule(
       [weak, owed](float dt) mutable {
         owed += dt;
-        for (int i = 0; i < kMaxTicksPerFrame_gift && owed + kTickSlack_gift >= kTick; ++i) {
+        for (int i = 0; i < kGiftMaxTicksPerFrame && owed + kGiftTickSlack >= kTick; ++i) {
           owed -= kTick;
           auto me = std::static_pointer_cast<OnLineGiftUI>(weak.lock());
           if (!me || !me->running_) return;
@@ -277,7 +277,7 @@ void OnLineGiftUI::lottery(int drawIdx, const nlohmann::json& encIf) {
         }
         owed = std::min(owed, kTick);
       },
-      0, kTickKey_gift);
+      0, kGiftTickKey);
 }
 
 void OnLineGiftUI::tick() {
@@ -294,19 +294,19 @@ void OnLineGiftUI::tick() {
   if (ptr_ > kGifts) ptr_ = 1;
   if (EncImg* icon = ring_[ptr_ - 1]; icon && highlight_) {
     const Vec2 o = icon->getPosition();
-    highlight_->setPosition(o.x + kHighlightIn_gift, o.y + kHighlightIn_gift);
+    highlight_->setPosition(o.x + kGiftHighlightIn, o.y + kGiftHighlightIn);
   }
   at_ = ptr_;
   ++moves_;
   if (step_ == target_) {
     stopped_ = true;
-    waitTarget_ = ticksOf_gift(LotterySpeed::encGetSec);
+    waitTarget_ = giftTicksOf(LotterySpeed::encGetSec);
     wait_ = 1;
     return;
   }
   const size_t r = static_cast<size_t>(target_ - step_);
   const auto& rests = LotterySpeed::delaySec;
-  waitTarget_ = ticksOf_gift(r <= rests.size() ? rests[r - 1] : rests.back());
+  waitTarget_ = giftTicksOf(r <= rests.size() ? rests[r - 1] : rests.back());
   ++step_;
   ++ptr_;
   wait_ = 1;
@@ -314,7 +314,7 @@ void OnLineGiftUI::tick() {
 
 void OnLineGiftUI::finishWheel(bool withSound) {
   running_ = false;
-  if (centre_) centre_->unschedule(kTickKey_gift);
+  if (centre_) centre_->unschedule(kGiftTickKey);
   btnOn_ = true;
   if (drawBtn_) drawBtn_->setTouchEnabled(true);
   const bool had = pending_.has_value();
@@ -337,7 +337,7 @@ void OnLineGiftUI::doExit() {
   if (closed_) return;
   closed_ = true;
   running_ = false;
-  if (centre_) centre_->unschedule(kTickKey_gift);
+  if (centre_) centre_->unschedule(kGiftTickKey);
   applyPending();
   auto keep = std::static_pointer_cast<OnLineGiftUI>(shared_from_this());
   if (onClose_) {

@@ -12,10 +12,10 @@ using namespace engine;
 
 namespace {
 
-constexpr uint8_t kDimOpacity_fr = 150;
-constexpr int kVipRechargeTab_fr = 1;
-const Color3B kTitleColor_fr{255, 220, 90};
-const Color3B kTextColor_fr{240, 230, 210};
+constexpr uint8_t kFirstRechargeDimOpacity = 150;
+constexpr int kFirstRechargeVipTab = 1;
+const Color3B kFirstRechargeTitleColor{255, 220, 90};
+const Color3B kFirstRechargeTextColor{240, 230, 210};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ uiFirstRecharge::uiFirstRecharge() {
   setContentSize(screenSize());
   setBackGroundColorType(BackGroundColorType::Solid);
   setBackGroundColor({0, 0, 0});
-  setBackGroundColorOpacity(kDimOpacity_fr);
+  setBackGroundColorOpacity(kFirstRechargeDimOpacity);
   setTouchEnabled(true);
   setSwallowTouches(true);
 }
@@ -49,10 +49,10 @@ void uiFirstRecharge::build() {
   plate->setPosition(screen.width / 2, screen.height / 2);
   addChild(plate);
 
-  title_ = MyLabel::newOutline(getLangTxt("首充礼包"), 28, kTitleColor_fr);
+  title_ = MyLabel::newOutline(getLangTxt("首充礼包"), 28, kFirstRechargeTitleColor);
   title_->setPosition(kPlateW / 2, kPlateH - 36);
   plate->addChild(title_);
-  auto text = MyLabel::create(getLangTxt("首次充值任意金额，即可领取丰厚礼包"), 22, kTextColor_fr);
+  auto text = MyLabel::create(getLangTxt("首次充值任意金额，即可领取丰厚礼包"), 22, kFirstRechargeTextColor);
   text->setName("desc");
   text->setMaxLineWidth(kPlateW - 60);
   text->setPosition(kPlateW / 2, kPlateH / 2 + 10);
@@ -82,7 +82,7 @@ void uiFirstRecharge::build() {
 void uiFirstRecharge::goRecharge() {
   auto keep = shared_from_this();
   close();
-  if (MenuM) MenuM->clickVip(kVipRechargeTab_fr);
+  if (MenuM) MenuM->clickVip(kFirstRechargeVipTab);
 }
 
 void uiFirstRecharge::close() { removeFromParent(); }

@@ -11,7 +11,7 @@ namespace orv::app {
 
 namespace {
 
-MainLineStage named_ml(int id, int sid, bool elite) {
+MainLineStage namedStage(int id, int sid, bool elite) {
   MainLineStage s{id, sid, elite, {}};
   if (const props::InstanceRow* row = props::instanceprop().getProp(id, sid)) s.name = row->Name.pick();
   return s;
@@ -21,8 +21,8 @@ MainLineStage named_ml(int id, int sid, bool elite) {
 
 std::optional<MainLineStage> findMainLineStage() {
   if (!InsM) return std::nullopt;
-  if (auto next = InsM->getNextNormalIns(); next && next->id) return named_ml(*next->id, next->subStage, false);
-  if (auto next = InsM->getNextEliteIns(); next && next->id) return named_ml(*next->id, 0, true);
+  if (auto next = InsM->getNextNormalIns(); next && next->id) return namedStage(*next->id, next->subStage, false);
+  if (auto next = InsM->getNextEliteIns(); next && next->id) return namedStage(*next->id, 0, true);
   return std::nullopt;
 }
 

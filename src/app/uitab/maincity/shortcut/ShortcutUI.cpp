@@ -20,25 +20,25 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDailyKind_sc = 3;
-constexpr float kFoldIn_sc = 5, kUnfoldX_sc = 25, kStripW_sc = 20, kStripH_sc = 70;
-constexpr float kRowX_sc = 5, kRowY_sc = 8, kRowPad_sc = 15, kRowShort_sc = 20;
-constexpr double kGrowSecs_sc = 0.2, kSettleSecs_sc = 0.1, kFoldSecs_sc = 0.1;
-constexpr float kOvershoot_sc = 0.1f;
+constexpr int kBarDailyKind = 3;
+constexpr float kBarFoldIn = 5, kBarUnfoldX = 25, kBarStripW = 20, kBarStripH = 70;
+constexpr float kBarRowX = 5, kBarRowY = 8, kBarRowPad = 15, kBarRowShort = 20;
+constexpr double kBarGrowSecs = 0.2, kBarSettleSecs = 0.1, kBarFoldSecs = 0.1;
+constexpr float kBarOvershoot = 0.1f;
 
-struct Look_sc {
+struct BarLook {
   Color3B title, link;
 };
-const Look_sc kMainLook_sc{{255, 190, 30}, {0, 255, 0}};
-const Look_sc kDailyLook_sc{{255, 255, 0}, {0, 255, 234}};
+const BarLook kBarMainLook{{255, 190, 30}, {0, 255, 0}};
+const BarLook kBarDailyLook{{255, 255, 0}, {0, 255, 234}};
 
-std::string nextKey_sc() {
+std::string barKey() {
   static uint64_t n = 0;
   return "ShortcutUI#" + std::to_string(++n);
 }
 
 // Runs `fn` on the end of a touch on `w`, while the bar lives.
-void onRelease_sc(ui::Widget& w, std::weak_ptr<Node> bar, std::function<void(ShortcutUI&)> fn) {
+void onBarRelease(ui::Widget& w, std::weak_ptr<Node> bar, std::function<void(ShortcutUI&)> fn) {
   w.setTouchEnabled(true);
   w.addTouchEventListener([bar, fn](ui::Widget&, ui::TouchEventType phase) {
     if (phase != ui::TouchEventType::Ended) return;
@@ -46,7 +46,7 @@ void onRelease_sc(ui::Widget& w, std::weak_ptr<Node> bar, std::function<void(Sho
   });
 }
 
-bool complete_sc(taskObj& task) { return task.isOk() || (task.isPer() && task.getPerCount() >= task.getMaxCount()); }
+bool taskComplete(taskObj& task) { return task.isOk() || (task.isPer() && task.getPerCount() >= task.getMaxCount()); }
 
 }  // namespace
 
@@ -82,16 +82,16 @@ void ShortcutUI::build() {
   openFace_->setContentSize(bg);
   foldBtn_ = ui::ImageView::create(kFoldBtn);
   foldBtn_->setName("foldButton");
-  foldBtn_->setPosition(bg.width - kFoldIn_sc, bg.height / 2);
+  foldBtn_->setPosition(bg.width - kBarFoldIn, bg.height / 2);
   openFace_->addChild(foldBtn_, 1);
-  onRelease_sc(*foldBtn_, weak, [](ShortcutUI& me) { me.toggle(0); });
+  onBarRelease(*foldBtn_, weak, [](ShortcutUI& me) { me.toggle(0); });
   auto strip = ui::Layout::create();
   strip->setName("foldStrip");
-  strip->setContentSize({kStripW_sc, kStripH_sc});
+  strip->setContentSize({kBarStripW, kBarStripH});
   strip->setAnchorPoint({0.5f, 0.5f});
-  strip->setPosition(bg.width - kFoldIn_sc, bg.height / 2);
+  strip->setPosition(bg.width - kBarFoldIn, bg.height / 2);
   openFace_->addChild(strip, 2);
-  onRelease_sc(*strip, weak, [](ShortcutUI& me) { me.toggle(0); });
+  onBarRelease(*strip, weak, [](ShortcutUI& me) { me.toggle(0); });
   addChild(openFace_, 0);
 
   closedFace_ = ui::Layout::create();
@@ -102,12 +102,12 @@ void ShortcutUI::build() {
   closedBg->setAnchorPoint({0, 0});
   closedFace_->addChild(closedBg);
   closedFace_->setContentSize(closedBg->getContentSize());
-  onRelease_sc(*closedBg, weak, [](ShortcutUI& me) { me.toggle(1); });
+  onBarRelease(*closedBg, weak, [](ShortcutUI& me) { me.toggle(1); });
   auto unfold = ui::ImageView::create(kUnfoldBtn);
   unfold->setName("unfoldButton");
-  unfold->setPosition(kUnfoldX_sc, closedBg->getContentSize().height / 2);
+  unfold->setPosition(kBarUnfoldX, closedBg->getContentSize().height / 2);
   closedFace_->addChild(unfold, 1);
-  onRelease_sc(*unfold, weak, [](ShortcutUI& me) { me.toggle(1); });
+  onBarRelease(*unfold, weak, [](ShortcutUI& me) { me.toggle(1); });
   closedFace_->setVisible(false);
   addChild(closedFace_, 0);
 
@@ -119,7 +119,7 @@ void ShortcutUI::build() {
 
 void ShortcutUI::listen() {
   if (!ObjNotificationM || !key_.empty()) return;
-  key_ = nextKey_sc();
+  key_ = barKey();
   std::weak_ptr<Node> weak = weak_from_this();
   auto on = [&](std::string_view event, void (ShortcutUI::*fn)()) {
     ObjNotificationM->addEventListener(
@@ -156,8 +156,8 @@ void ShortcutUI::dailyRefresh() {
   dailyLine_.reset();
   TaskModel::TaskPtr chosen;
   if (TaskM)
-    for (const auto& task : TaskM->getTaskObjsByKind(kDailyKind_sc)) {
-      if (!task || !task->getGotoEvent() || complete_sc(*task)) continue;
+    for (const auto& task : TaskM->getTaskObjsByKind(kBarDailyKind)) {
+      if (!task || !task->getGotoEvent() || taskComplete(*task)) continue;
       if (!chosen) {
         chosen = task;
         continue;
@@ -206,20 +206,20 @@ void ShortcutUI::layOut() {
       rows_.push_back(std::move(row));
     }
     Row& row = rows_[i];
-    const Look_sc& look = e.type == Kind::MainLine ? kMainLook_sc : kDailyLook_sc;
+    const BarLook& look = e.type == Kind::MainLine ? kBarMainLook : kBarDailyLook;
     row.title->setString(e.title);
     row.title->setTextColor({look.title.r, look.title.g, look.title.b, 255});
     linkLabel::set(*row.link, e.content, look.link);
     row.link->setPosition(row.title->getContentSize().width, 0);
     row.tap = e.clickFunc;
-    const float need = row.title->getContentSize().width + row.link->getContentSize().width + kRowPad_sc;
+    const float need = row.title->getContentSize().width + row.link->getContentSize().width + kBarRowPad;
     widest = std::max(widest, need);
-    row.panel->setContentSize({widest - kRowShort_sc, kRowH});
-    row.panel->setPosition(kRowX_sc, static_cast<float>(i) * kRowH + kRowY_sc);
+    row.panel->setContentSize({widest - kBarRowShort, kRowH});
+    row.panel->setPosition(kBarRowX, static_cast<float>(i) * kRowH + kBarRowY);
     panel_->addChild(row.panel);
   }
   // A single entry stands in the middle of the panel's height.
-  if (entries.size() == 1) rows_[0].panel->setPosition(kRowX_sc, (kPanelH - kRowH) / 2 + 4);
+  if (entries.size() == 1) rows_[0].panel->setPosition(kBarRowX, (kPanelH - kRowH) / 2 + 4);
   stretch_ = widest / kBaseWidth;
   if (openFace_ && open_ && openFace_->getNumberOfRunningActions() == 0) openFace_->setScaleX(stretch_);
   if (entries.empty()) setVisible(false);
@@ -236,8 +236,8 @@ void ShortcutUI::toggle(int state) {
     panel_->setVisible(false);
     openFace_->setScaleX(0);
     std::weak_ptr<Node> weak = weak_from_this();
-    openFace_->runAction(Sequence::create(ScaleTo::create(kGrowSecs_sc, stretch_ + kOvershoot_sc, 1.0f),
-                                          ScaleTo::create(kSettleSecs_sc, stretch_, 1.0f), CallFunc::create([weak] {
+    openFace_->runAction(Sequence::create(ScaleTo::create(kBarGrowSecs, stretch_ + kBarOvershoot, 1.0f),
+                                          ScaleTo::create(kBarSettleSecs, stretch_, 1.0f), CallFunc::create([weak] {
                                             auto me = std::static_pointer_cast<ShortcutUI>(weak.lock());
                                             if (!me || !me->open_) return;
                                             me->openFace_->setScaleX(me->stretch_);
@@ -248,7 +248,7 @@ void ShortcutUI::toggle(int state) {
   }
   open_ = false;
   panel_->setVisible(false);
-  openFace_->runAction(Sequence::create(ScaleTo::create(kFoldSecs_sc, 0.0f, 1.0f), Hide::create()));
+  openFace_->runAction(Sequence::create(ScaleTo::create(kBarFoldSecs, 0.0f, 1.0f), Hide::create()));
   closedFace_->setVisible(true);
 }
 

@@ -12,10 +12,10 @@ using namespace engine;
 
 namespace {
 
-const Color3B kTitleColor_ml{255, 190, 30};
-const Color3B kStageColor_ml{0, 255, 0};
+const Color3B kMainLineTitleColor{255, 190, 30};
+const Color3B kMainLineStageColor{0, 255, 0};
 
-std::string nextKey_ml() {
+std::string mainLineKey() {
   static uint64_t n = 0;
   return "TaskMainLineUI#" + std::to_string(++n);
 }
@@ -53,11 +53,11 @@ void TaskMainLineUI::build() {
   }
   setContentSize(size);
   setAnchorPoint({0, 0.5f});
-  title_ = MyLabel::create(getLangTxt("主线") + ": ", kTitleSize, kTitleColor_ml);
+  title_ = MyLabel::create(getLangTxt("主线") + ": ", kTitleSize, kMainLineTitleColor);
   title_->setAnchorPoint({0, 0.5f});
   title_->setPosition(kTitleX, size.height / 2);
   addChild(title_, 1);
-  stageLabel_ = linkLabel::create(kStageSize, kStageColor_ml);
+  stageLabel_ = linkLabel::create(kStageSize, kMainLineStageColor);
   stageLabel_->setAnchorPoint({0, 0.5f});
   stageLabel_->setPosition(kTitleX + title_->getContentSize().width, size.height / 2);
   addChild(stageLabel_, 1);
@@ -71,7 +71,7 @@ void TaskMainLineUI::build() {
 
 void TaskMainLineUI::listen() {
   if (!ObjNotificationM || listenKey_) return;
-  listenKey_ = nextKey_ml();
+  listenKey_ = mainLineKey();
   std::weak_ptr<Node> weak = weak_from_this();
   ObjNotificationM->addEventListener(
       INSTANCE_UPDATA,
@@ -91,7 +91,7 @@ void TaskMainLineUI::refresh() {
   if (!stage_) {
     gone_ = true;
   } else if (stageLabel_) {
-    linkLabel::set(*stageLabel_, stage_->name, kStageColor_ml);
+    linkLabel::set(*stageLabel_, stage_->name, kMainLineStageColor);
   }
   // Once every stage is cleared none comes back; the plate stays hidden.
   setVisible(!gone_);
