@@ -113,6 +113,31 @@ TEST_F(SignWorld, TheGiftDrawsWithinTheDrawsEarned) {
   EXPECT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}}), (json{{"ErrCode", 49}}));
 }
 
+TEST_F(SignWorld, ANewDayGivesTheGiftsDrawsBackAsTheDayOnlineTimeEarnsThem) {
+  const size_t s = enter();
+  ASSERT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}})["ErrCode"], 0);
+  ASSERT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}}), (json{{"ErrCode", 49}}));
+  // To 400 s into the next server day.
+  const int zone = world->config().zoneHours;
+  const int64_t now = world->clock().nowSecs();
+  const int64_t next = dayStart(now, zone) + 86400 + 400;
+  std::string error;
+  ASSERT_TRUE(world->moveClock(ClockStep{false, next - now}, error)) << error;
+  json data = ask(s, "msgid_P_GET_OLBAG_DATA_REQ", {{"Ext", 0}});
+  EXPECT_EQ(data["OLBagIf"]["DrawNum"], 0);
+  EXPECT_EQ(data["OLBagIf"]["OnLineT"], 0);
+  // 400 s of the new day earn two draws; the seeded draws name gifts of the list.
+  for (int used = 1; used <= 2; ++used) {
+    json draw = ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}});
+    ASSERT_EQ(draw["ErrCode"], 0) << draw.dump();
+    EXPECT_EQ(draw["DrawNum"], used);
+    const int idx = draw["DrawIdx"].get<int>();
+    EXPECT_GE(idx, 1);
+    EXPECT_LE(idx, 10);
+  }
+  EXPECT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}}), (json{{"ErrCode", 49}}));
+}
+
 TEST(SignFixtureCheck, TheShippedSectionsPassAndBrokenOnesAreNamed) {
   auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
   ASSERT_TRUE(text);

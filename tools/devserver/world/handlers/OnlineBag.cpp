@@ -7,7 +7,9 @@
 // LstLoginT) plus the time since LstLoginT. A new session counts on from
 // its entry with what OnLineT holds (the world does not see when a session
 // went quiet, so the time of an earlier session of the day after the record
-// was seeded is not added); a new server day counts from its first second.
+// was seeded is not added); a new server day counts from its first second
+// and gives the used draws back. A used count whose last draw was on an
+// earlier day counts as none, as the client reads it.
 #include <algorithm>
 
 #include "app/props/onlinebagdrawprop.h"
@@ -50,6 +52,13 @@ void bagData(Exchange& ex) {
   ex.reply({{"OLBagIf", bag ? *bag : json::object()}});
 }
 
+// The draws used today: none when the last draw was on another day.
+int64_t usedToday(const json& bag, int64_t now, int zoneHours) {
+  const int64_t used = bagAt(&bag, "DrawNum");
+  if (used <= 0 || !bag.contains("LstDrawT")) return std::max<int64_t>(used, 0);
+  return zoneDate(bagAt(&bag, "LstDrawT"), zoneHours) == zoneDate(now, zoneHours) ? used : 0;
+}
+
 void draw(Exchange& ex) {
   ex.optionalWhole("Ext", 0, 0);
   PlayerRecord& p = ex.player();
@@ -59,7 +68,7 @@ void draw(Exchange& ex) {
     return;
   }
   const int64_t now = ex.clock().nowSecs();
-  const int64_t used = bagAt(held, "DrawNum");
+  const int64_t used = usedToday(*held, now, ex.world().config().zoneHours);
   const json* enc = held->contains("EncLst") ? &(*held)["EncLst"] : nullptr;
   const json* list = enc && enc->is_object() && enc->contains("EncInfo") ? &(*enc)["EncInfo"] : nullptr;
   if (!list || !list->is_array() || list->empty() || used >= earnedDraws(onlineToday(*held, now))) {
@@ -106,6 +115,7 @@ void addOnlineBagHandlers(World& world) {
     if (!b || !b->is_object()) return;
     json& bag = p.edit("OLBagIf");
     bag["OnLineT"] = 0;
+    bag["DrawNum"] = 0;
     bag["LstLoginT"] = dayStart(world.clock().nowSecs(), world.config().zoneHours);
   });
 }
