@@ -1,0 +1,92 @@
+#pragma once
+// One building of the main city: its looping animation, tinted grey at rest,
+// an invisible touch panel named after it (touches pass through, so a drag
+// that starts on a building still scrolls the city), and a name plate whose
+// text is yellow when the feature is open to the player and grey otherwise.
+// The world-boss building also carries a time plate with the window's
+// countdown. The city places the node (setBuildPos), listens to the panel,
+// hangs markers on the plate and turns the text yellow on an unlock.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/common/MyArm.h"
+#include "app/uitab/maincity/view/buildInformation.h"
+
+namespace orv::engine::ui {
+class Layout;
+class ImageView;
+class Text;
+}  // namespace orv::engine::ui
+
+namespace orv::app {
+
+// What the world-boss plate reads; the default reads WorldBossM and the
+// server clock. `window` gives no value when the boss has no window at all.
+struct WorldBossClock {
+  std::function<std::optional<std::pair<int64_t, int64_t>>()> window;
+  std::function<int64_t()> now;
+  std::function<bool()> openToAll;
+  static WorldBossClock fromModels();
+};
+
+class mainCityBuild : public MyArm {
+ public:
+  static constexpr const char* kDir = "res/common/animations/build/";
+  static constexpr const char* kPlate = "res/common/texture/background/bg_name_4.png";
+  static constexpr const char* kTimePlate = "res/common/texture/background/bg_12.png";
+  static constexpr float kPlateW = 130, kPlateH = 35, kPlateTextMax = 90, kPlatePad = 30;
+  static constexpr float kLabelSize = 25, kTimeTextSize = 22;
+  static constexpr float kTimePlateW = 180, kTimePlateH = 30;
+  static constexpr engine::Color3B kOpen{255, 255, 0}, kLocked{128, 128, 128};
+  static constexpr engine::Color3B kWhite{255, 255, 255}, kRed{255, 0, 0};
+  static constexpr const char* kSoonText = "即将解封";
+  static constexpr const char* kOpenText = "火速支援";
+  enum Look { kLockedLook = 1, kOpenLook = 2 };
+
+  // Builds the node for `cfg` (not placed). `playerLevel` decides the plate
+  // colour; without a value the player's record is read.
+  static std::shared_ptr<mainCityBuild> create(const BuildInfo& cfg, std::optional<int> playerLevel = std::nullopt);
+  const char* typeName() const override { return "mainCityBuild"; }
+
+  // Places, orders and scales the node from its descriptor; the plates keep
+  // their size whatever the building's scale. Call after adding it to its layer.
+  void setBuildPos();
+  // 1 the locked look, 2 the open look; the plate colour alone shows the
+  // unlock, so neither changes the node.
+  void setView(int look);
+  // World-boss building only: 1 closed, 2 opening within the hour, 3 open.
+  void setTimeInfo(int status);
+  // What setTimeInfo reads (tests give their own).
+  void setWorldBossClock(WorldBossClock clock) { clock_ = std::move(clock); }
+
+  const BuildInfo& buildCfg() const { return cfg_; }
+  // The animation's unscaled content size.
+  engine::Size size() const { return size_; }
+  bool plateOpenColour() const;
+
+  std::shared_ptr<engine::ui::Layout> touchLayout;
+  std::shared_ptr<engine::ui::ImageView> labBg;
+  std::shared_ptr<engine::ui::Text> lab;
+  // World-boss building only.
+  std::shared_ptr<engine::ui::ImageView> timeImg;
+  std::shared_ptr<engine::ui::Text> statusLab, timeLab;
+
+ private:
+  void build(std::optional<int> playerLevel);
+  BuildInfo cfg_;
+  engine::Size size_;
+  WorldBossClock clock_;
+};
+
+using mainCityBuildPtr = std::shared_ptr<mainCityBuild>;
+
+// "%02d:%02d" of the remaining seconds as minutes and seconds, with the
+// hours in front ("%d:%02d:%02d") when an hour or more remains; negative
+// counts read as 0.
+std::string worldBossCountdown(int64_t seconds);
+
+}  // namespace orv::app
