@@ -1,0 +1,62 @@
+#pragma once
+// Invitations to a free duel. The push (msgid_P_BT_INVT_NTF) makes the
+// inviter the free duel's opponent and shows the invitation dialog on the
+// running scene with a 10 s countdown; accepting or refusing (the countdown
+// refuses) answers with msgid_P_PROC_INVT_REQ {IsAcpt, ChalID} under the
+// spinner; the answer's acknowledgement closes the dialog and, after an
+// accept, opens the duel's loading layer.
+//
+// One dialog at a time: an invitation that comes while one is open is
+// refused at once, without a dialog, so the open dialog keeps answering its
+// own inviter. An invitation without its inviter's BaseIf is ignored.
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/UIControl.h"
+#include "base/LifeToken.h"
+
+namespace orv::app {
+
+class UIImageMsg;
+
+class MainCityInvitation {
+ public:
+  static constexpr int kDialogZ = 1000;
+  static constexpr int kLoadingZ = 999;
+  static constexpr const char* kAcceptSound = "res/common/sounds/effect/button/panel_2_open.mp3";
+  static constexpr const char* kRefuseSound = "res/common/sounds/effect/button/panel_back.mp3";
+
+  explicit MainCityInvitation(std::weak_ptr<UIControl> city);
+  ~MainCityInvitation();
+  MainCityInvitation(const MainCityInvitation&) = delete;
+  MainCityInvitation& operator=(const MainCityInvitation&) = delete;
+
+  // Registers the push and the acknowledgement under the city.
+  void start();
+  // The message bodies (what the registered handlers run).
+  void onInvite(const nlohmann::json& body);
+  void onAnswerAck(const nlohmann::json& body);
+  // The dialog's two buttons (the countdown calls refuse).
+  void accept();
+  void refuse();
+
+  bool dialogOpen() const;
+  // The inviter the open dialog answers, when one is open.
+  std::optional<int64_t> inviterId() const { return inviter_; }
+  // The last answer sent (1 accept, 0 refuse).
+  std::optional<int> lastAnswer() const { return answer_; }
+
+ private:
+  void answer(int isAccept);
+
+  std::weak_ptr<UIControl> city_;
+  std::weak_ptr<UIImageMsg> dialog_;
+  nlohmann::json challenge_;
+  std::optional<int64_t> inviter_;
+  std::optional<int> answer_;
+  LifeToken alive_;
+};
+
+}  // namespace orv::app
