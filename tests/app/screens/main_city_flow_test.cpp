@@ -84,17 +84,21 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   EXPECT_EQ(ScenesM->MainCityLayer(), city->getLayer());
   EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
 
+  // The city counts as loaded from its entry on, before its first update.
+  EXPECT_TRUE(screenGlobals().LoadComplete);
   // Its bars come one a frame and fade in on the fourth.
   auto* controller = city->getControler();
+  auto* cityController = dynamic_cast<UIMainCityController*>(controller);
+  ASSERT_NE(cityController, nullptr);
   for (int f = 1; f <= 3; ++f) {
     frame();
     EXPECT_EQ(controller->uiResMenu.expired(), false) << f;
     EXPECT_EQ(controller->uiMainMenu.expired(), f < 2) << f;
     EXPECT_EQ(controller->uiChatMenu.expired(), f < 3) << f;
-    EXPECT_FALSE(screenGlobals().LoadComplete);
+    EXPECT_FALSE(cityController->loaded());
   }
   frame();
-  EXPECT_TRUE(screenGlobals().LoadComplete);
+  EXPECT_TRUE(cityController->loaded());
   auto res = controller->uiResMenu.lock();
   auto menu = controller->uiMainMenu.lock();
   auto chat = controller->uiChatMenu.lock();
@@ -106,8 +110,13 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   }
   runFor(2.1);
   for (auto& bar : {res, menu, chat}) EXPECT_NEAR(bar->getWidget()->getOpacity(), 255, 1);
-  ASSERT_EQ(MenuM->canHideUI.size(), 1u);
-  EXPECT_EQ(MenuM->canHideUI[0].lock().get(), res->getControler());
+  // The head widget (mounted in the entry) and the resource bar slide with the menu.
+  ASSERT_EQ(MenuM->canHideUI.size(), 2u);
+  auto head = cityController->headWidget.lock();
+  ASSERT_TRUE(head);
+  EXPECT_EQ(MenuM->canHideUI[0].lock().get(), head->getControler());
+  EXPECT_EQ(MenuM->canHideUI[1].lock().get(), res->getControler());
+  EXPECT_EQ(cityController->resController.lock().get(), res->getControler());
 
   // A tap on the friends button of the bars before the friend data came: the router's toast.
   auto* friends = menu->getWidget()->seekByName("Fendofriend");
