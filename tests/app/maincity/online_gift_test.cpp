@@ -35,7 +35,6 @@ namespace orv::app::models_test {
 namespace {
 
 using Json = nlohmann::json;
-using namespace luaDefine;
 constexpr int64_t kDay = 86400;
 
 class GiftCity : public UIController {
@@ -135,7 +134,7 @@ TEST_F(OnlineGift, TheCellsCloseUpFromTheLeftAndTheMoneyTreeStaysHiddenOnceItsTi
   EXPECT_FLOAT_EQ(strip->cell(OnLineEnterUI::Recharge)->getPositionX(), 5);
 
   // All three: 5, 100 and 190.
-  ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, ACT_First_Recharge), act(7, 4), act(8, 61)})));
+  ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, luaDefine::ACT_First_Recharge), act(7, 4), act(8, 61)})));
   ASSERT_TRUE(strip->cell(OnLineEnterUI::Tree));
   EXPECT_TRUE(strip->cell(OnLineEnterUI::First)->isVisible());
   EXPECT_FLOAT_EQ(strip->cell(OnLineEnterUI::First)->getPositionX(), 5);
@@ -150,7 +149,7 @@ TEST_F(OnlineGift, TheCellsCloseUpFromTheLeftAndTheMoneyTreeStaysHiddenOnceItsTi
   EXPECT_FLOAT_EQ(strip->cell(OnLineEnterUI::Tree)->getPositionX(), 190);  // still given its place
 
   // Without the recharge gift the tree's (hidden) cell moves up behind the first one.
-  ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, ACT_First_Recharge), act(8, 61)})));
+  ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, luaDefine::ACT_First_Recharge), act(8, 61)})));
   EXPECT_FALSE(strip->cell(OnLineEnterUI::Recharge)->isVisible());
   EXPECT_FLOAT_EQ(strip->cell(OnLineEnterUI::Tree)->getPositionX(), 100);
   EXPECT_FALSE(strip->cell(OnLineEnterUI::Tree)->isVisible());

@@ -84,17 +84,21 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   EXPECT_EQ(ScenesM->MainCityLayer(), city->getLayer());
   EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
 
+  // The city counts as loaded from its entry on, before its first update.
+  EXPECT_TRUE(screenGlobals().LoadComplete);
   // Its bars come one a frame and fade in on the fourth.
   auto* controller = city->getControler();
+  auto* cityController = dynamic_cast<UIMainCityController*>(controller);
+  ASSERT_NE(cityController, nullptr);
   for (int f = 1; f <= 3; ++f) {
     frame();
     EXPECT_EQ(controller->uiResMenu.expired(), false) << f;
     EXPECT_EQ(controller->uiMainMenu.expired(), f < 2) << f;
     EXPECT_EQ(controller->uiChatMenu.expired(), f < 3) << f;
-    EXPECT_FALSE(screenGlobals().LoadComplete);
+    EXPECT_FALSE(cityController->loaded());
   }
   frame();
-  EXPECT_TRUE(screenGlobals().LoadComplete);
+  EXPECT_TRUE(cityController->loaded());
   auto res = controller->uiResMenu.lock();
   auto menu = controller->uiMainMenu.lock();
   auto chat = controller->uiChatMenu.lock();
@@ -106,20 +110,25 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   }
   runFor(2.1);
   for (auto& bar : {res, menu, chat}) EXPECT_NEAR(bar->getWidget()->getOpacity(), 255, 1);
-  ASSERT_EQ(MenuM->canHideUI.size(), 1u);
-  EXPECT_EQ(MenuM->canHideUI[0].lock().get(), res->getControler());
+  // The head widget (mounted in the entry) and the resource bar slide with the menu.
+  ASSERT_EQ(MenuM->canHideUI.size(), 2u);
+  auto head = cityController->headWidget.lock();
+  ASSERT_TRUE(head);
+  EXPECT_EQ(MenuM->canHideUI[0].lock().get(), head->getControler());
+  EXPECT_EQ(MenuM->canHideUI[1].lock().get(), res->getControler());
+  EXPECT_EQ(cityController->resController.lock().get(), res->getControler());
 
-  // A tap on the arena button at level 7: the arena opens at 8.
-  auto* arena = menu->getWidget()->seekByName("arena");
-  ASSERT_NE(arena, nullptr);
-  auto at = centreOf(*arena);
+  // A tap on the friends button of the bars before the friend data came: the router's toast.
+  auto* friends = menu->getWidget()->seekByName("Fendofriend");
+  ASSERT_NE(friends, nullptr);
+  auto at = centreOf(*friends);
   tap(at.x, at.y);
-  EXPECT_TRUE(logs.contains("menu name=arena"));
-  EXPECT_TRUE(logs.contains("toast: 战队等级8级开放竞技场"));
+  EXPECT_TRUE(logs.contains("menu name=Fendofriend"));
+  EXPECT_TRUE(logs.contains("toast: 还没取得好友数据，请稍后再试"));
   auto* toast = dynamic_cast<InfoPanel*>(city->getLayer()->getChildByName(kToastName));
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->label().getString(), "战队等级8级开放竞技场");
-  EXPECT_TRUE(ScenesM->realNamesOf("uiArenaEntranceController").empty());
+  EXPECT_EQ(toast->label().getString(), "还没取得好友数据，请稍后再试");
+  EXPECT_TRUE(ScenesM->realNamesOf("uiFriend").empty());
 
   // A picture of the main city with its bars.
   runFor(2.9);  // the toast has gone

@@ -21,17 +21,7 @@ void MainCityChat::start() {
   stop();
   auto owner = owner_.lock();
   if (BlackLstM && owner) BlackLstM->callToServerForAll(nullptr, owner.get());
-  if (ChatScheduler) {
-    // A server notice to be shown as a popup opens over whatever screen runs.
-    ChatScheduler->sysHooks().showNotice = [](const std::string& text, std::function<void()> closed) {
-      auto notice = NoticeSysChat::create(text);
-      notice->setOnClosed(std::move(closed));
-      return notice->showOnRunningScene();
-    };
-    ChatScheduler->doInit();
-    ChatScheduler->createLoop(ChatSchedulerModel::kLoopChatMenu);
-    ChatScheduler->onLoop();
-  }
+  startChat();
   if (NetworkM && owner)
     NetworkM->registerMsg(
         MsgID::msgid_P_UGOODS_CHANGE_NTF,
@@ -59,6 +49,19 @@ void MainCityChat::start() {
                                      if (UnionM) UnionM->checkIsOpenVote();
                                    }),
                            kVoteCheckSecs);
+}
+
+void MainCityChat::startChat() {
+  if (!ChatScheduler) return;
+  // A server notice to be shown as a popup opens over whatever screen runs.
+  ChatScheduler->sysHooks().showNotice = [](const std::string& text, std::function<void()> closed) {
+    auto notice = NoticeSysChat::create(text);
+    notice->setOnClosed(std::move(closed));
+    return notice->showOnRunningScene();
+  };
+  ChatScheduler->doInit();
+  ChatScheduler->createLoop(ChatSchedulerModel::kLoopChatMenu);
+  ChatScheduler->onLoop();
 }
 
 std::string MainCityChat::welcomeLine() { return getLangTxt(kWelcome) + getLangTxt("！！"); }

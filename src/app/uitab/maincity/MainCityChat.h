@@ -26,6 +26,10 @@ class MainCityChat {
   MainCityChat& operator=(const MainCityChat&) = delete;
 
   void start();
+  // Only the chat's part of start(): the service starts over and polls on
+  // the ticker's period, once right away (the city's services take the
+  // blacklist, the union and the warehouse).
+  void startChat();
   void stop();
   // Puts the city's marquee on `parent` (the city's layout) above the
   // city's middle, runs the welcome line through it once, and has the chat

@@ -71,6 +71,11 @@ void UIResMenuController::refresh() {
   put(kBsoulText, std::to_string(Player->getBsoul()));
 }
 
+void UIResMenuController::openFreePK() {
+  freePKOpen_ = true;
+  showButton(kFreePKButton, true);
+}
+
 void UIResMenuController::showButton(const char* name, bool on) {
   auto* layout = uiWidget();
   if (!layout) return;

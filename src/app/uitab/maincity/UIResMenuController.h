@@ -33,12 +33,18 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
   // Writes the record's coins, diamonds, stamina ("now/cap"), magic stones
   // and battle souls into the bar.
   void refresh();
+  // Free duels have just unlocked: the bar shows its free-duel button (when
+  // the layout has one) from now on.
+  void openFreePK();
+  bool freePKOpen() const { return freePKOpen_; }
+  static constexpr const char* kFreePKButton = "freePKBtn";
 
  private:
   void showButton(const char* name, bool on);
   void bindPayAndSignIn(engine::ui::Widget& layout);
   // The top-up and sign-in titles in the player's language.
   void setTitles(engine::ui::Widget& layout);
+  bool freePKOpen_ = false;
 };
 
 }  // namespace orv::app

@@ -1,0 +1,93 @@
+// The main city on the software renderer of the headless screenshots:
+// - a frame of the whole city (eleven layers, fifteen buildings, markers, the
+//   mists and 30 walking figures) (target: at most 16 ms, median);
+// - the city's entry behind the finished loading overlay up to its first
+//   frame, headless (target: at most 30 ms).
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+#include "ClientModelsRig.h"
+#include "app/MenuM.h"
+#include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
+#include "app/TimeEventM.h"
+#include "app/common/EventNames.h"
+#include "app/models/Player.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/partner/WallController.h"
+#include "engine/core/Director.h"
+
+using namespace orv;
+using namespace orv::app;
+
+namespace {
+
+struct CityRig : bench::ClientModelsRig {
+  CityRig() : ClientModelsRig("orvane-bench-main-city", engine::HeadlessOptions{true}) {
+    TimeEventM->syncSevTime(1767225600);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"Exp", 10}, {"MID", 5}});
+  }
+  UIControlPtr open() {
+    controller = std::make_shared<UIMainCityController>();
+    return ScenesM->addCCSUI(controller, Menu::kMainCityLayout, Menu::kMainCityName);
+  }
+  std::shared_ptr<UIMainCityController> controller;
+};
+
+// Fills the wall with 29 city players besides the own figure.
+void fillWall(WallController& wall) {
+  nlohmann::json list = nlohmann::json::array();
+  const int mids[] = {12, 5, 21, 8, 30, 1, 2, 3};
+  for (int i = 0; i < 29; ++i)
+    list.push_back({{"PlayerID", 1000 + i},
+                    {"Nickname", "P" + std::to_string(i)},
+                    {"MID", mids[i % 8]},
+                    {"Lvl", 20},
+                    {"MStar", i % 8}});
+  wall.onReply({{"ErrCode", 0}, {"PlayerIf", list}});
+}
+
+}  // namespace
+
+static void BM_MainCityFrame(benchmark::State& state) {
+  CityRig rig;
+  auto city = rig.open();
+  auto* wall = rig.controller->wall();
+  if (!city || !wall) {
+    state.SkipWithError("the city or its wall was not built");
+    return;
+  }
+  fillWall(*wall);
+  // Every marker that the events can light.
+  ObjNotificationM->postEvent(ALTAR_CAN_CALL, EventData{{"marker", true}});
+  ObjNotificationM->postEvent(TALENT_BAG_DONATE_LIGHT, EventData{{"isLight", true}});
+  ObjNotificationM->postEvent(INSTANCE_RED_SHOW, EventData{{"isShow", true}});
+  // Past the entry walks and the bars' fade.
+  for (int i = 0; i < 300; ++i) rig.director.stepFrame(1.0 / 32);
+  for (auto _ : state) rig.director.stepFrame(1.0 / 32);
+  state.counters["figures"] = static_cast<double>(wall->figures().size());
+  state.counters["buildings"] = static_cast<double>(rig.controller->buildArm().size());
+  if (wall->figures().size() != 30) state.SkipWithError("the wall does not hold 30 figures");
+}
+BENCHMARK(BM_MainCityFrame)->Unit(benchmark::kMillisecond);
+
+// The preloaded city: the entry itself and its first frame.
+static void BM_MainCityEntryToFirstFrame(benchmark::State& state) {
+  CityRig rig;
+  for (auto _ : state) {
+    auto city = rig.open();
+    rig.director.stepFrame(1.0 / 32);
+    state.PauseTiming();
+    if (!city || rig.controller->buildArm().empty()) {
+      state.SkipWithError("the city was not built");
+      break;
+    }
+    ScenesM->destroyCCSUI(city->getRealName());
+    rig.controller.reset();
+    rig.director.stepFrame(1.0 / 32);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MainCityEntryToFirstFrame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,423 @@
+// The main city's own parts: the building press (one building at a time,
+// the 60-unit rule), the six markers from their bus events, the main entry
+// panel, and the controller's resource lists, entry order, unlocked
+// buildings, resume and exit.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/ScreenGlobals.h"
+#include "app/common/ClientConstants.h"
+#include "app/common/GlobalDefine.h"
+#include "app/mail/MailFixture.h"
+#include "app/guide/GuideM.h"
+#include "app/models/DyStatM.h"
+#include "app/models/activity/ActivityM.h"
+#include "app/models/mine/MineM.h"
+#include "app/models/privateShop/priShopM.h"
+#include "app/models/union/UnionM.h"
+#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
+#include "app/network/MsgID.h"
+#include "app/uitab/common/KitScene.h"
+#include "app/uitab/maincity/CityBuildingTouch.h"
+#include "app/uitab/maincity/CityMarkers.h"
+#include "app/uitab/maincity/MainEnterUI.h"
+#include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/partner/WallController.h"
+#include "app/uitab/maincity/view/MainCityScroll.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+
+namespace orv::app::models_test {
+namespace {
+
+using Json = nlohmann::json;
+using engine::ui::TouchEventType;
+
+// ---- the building press ----
+
+struct PressLog {
+  std::vector<std::string> lines;
+  CityBuildingTouch touch{CityBuildingTouch::Hooks{
+      [this](const std::string& name, bool pressed) { lines.push_back((pressed ? "white " : "rest ") + name); },
+      [this](const std::string& name) { lines.push_back("menu " + name); }}};
+};
+
+TEST(CityBuildingPress, AReleaseOpensTheBuildingOnlyWhenItMovedLessThanSixtyOnBothAxes) {
+  struct Case {
+    float dx, dy;
+    bool tap;
+  };
+  const Case cases[] = {{0, 0, true},     {59, 0, true},    {-59, 0, true},  {60, 0, false}, {-60, 0, false},
+                        {0, 59, true},    {0, -59.9f, true}, {0, 60, false}, {0, -60, false}, {59, 59, true},
+                        {59, 60, false},  {300, -200, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    PressLog log;
+    EXPECT_FALSE(log.touch.onTouch("arena", TouchEventType::Began, {802, 300}));
+    EXPECT_FALSE(log.touch.onTouch("arena", TouchEventType::Moved, {802 + c.dx, 300 + c.dy}));
+    EXPECT_EQ(log.touch.onTouch("arena", TouchEventType::Ended, {802 + c.dx, 300 + c.dy}), c.tap);
+    std::vector<std::string> want = {"white arena", "rest arena"};
+    if (c.tap) want.push_back("menu arena");
+    EXPECT_EQ(log.lines, want);
+    EXPECT_FALSE(log.touch.pressed());
+  }
+}
+
+TEST(CityBuildingPress, ASecondBuildingWhileOneIsHeldEndsThatPressAndOpensNothing) {
+  for (TouchEventType end : {TouchEventType::Ended, TouchEventType::Canceled}) {
+    PressLog log;
+    log.touch.onTouch("shop", TouchEventType::Began, {430, 360});
+    // The other building's press and moves are ignored.
+    EXPECT_FALSE(log.touch.onTouch("tower", TouchEventType::Began, {1094, 426}));
+    log.touch.onTouch("tower", TouchEventType::Moved, {1094, 426});
+    EXPECT_EQ(log.touch.pressed(), std::optional<std::string>("shop"));
+    // Its release (or cancel) ends the held press; the held building rests again.
+    EXPECT_FALSE(log.touch.onTouch("tower", end, {1094, 426}));
+    EXPECT_FALSE(log.touch.pressed());
+    EXPECT_FALSE(log.touch.onTouch("shop", TouchEventType::Ended, {430, 360}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"white shop", "rest shop"}));
+  }
+}
+
+TEST(CityBuildingPress, AReleaseOrCancelWithoutAPressDoesNothingAndACancelRests) {
+  PressLog log;
+  EXPECT_FALSE(log.touch.onTouch("mailbox", TouchEventType::Ended, {282, 136}));
+  EXPECT_FALSE(log.touch.onTouch("mailbox", TouchEventType::Canceled, {282, 136}));
+  EXPECT_TRUE(log.lines.empty());
+  log.touch.onTouch("mailbox", TouchEventType::Began, {282, 136});
+  log.touch.onTouch("mailbox", TouchEventType::Canceled, {282, 136});
+  EXPECT_FALSE(log.touch.onTouch("mailbox", TouchEventType::Ended, {282, 136}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"white mailbox", "rest mailbox"}));
+  // A press after all that is a fresh one.
+  log.touch.onTouch("mailbox", TouchEventType::Began, {282, 136});
+  EXPECT_TRUE(log.touch.onTouch("mailbox", TouchEventType::Ended, {282, 136}));
+}
+
+// ---- markers, panel and merchant over the models and a loopback server ----
+
+class CityParts : public MailFixture {
+ protected:
+  CityParts() {
+    for (const auto& spec : CityMarkers::specs()) {
+      auto plate = engine::ui::ImageView::create();
+      plate->setContentSize({130, 35});
+      scene->addChild(plate);
+      plates[spec.building] = plate;
+    }
+    host = engine::Node::create();
+    scene->addChild(host);
+    markers = std::make_unique<CityMarkers>([this](const std::string& b) -> std::shared_ptr<engine::Node> {
+      auto it = plates.find(b);
+      return it == plates.end() ? nullptr : it->second;
+    });
+  }
+  std::map<std::string, std::shared_ptr<engine::Node>> plates;
+  std::shared_ptr<engine::Node> host;
+  std::unique_ptr<CityMarkers> markers;
+};
+
+TEST_F(CityParts, EachMarkerSitsOnItsPlateAndFollowsItsEvent) {
+  test::LogCapture logs;
+  markers->make(CityMarkers::kUnion);
+  markers->make(CityMarkers::kMine);
+  markers->listen(host.get(), "city");
+  // The union and mine markers exist hidden from the start; the others come on first need.
+  EXPECT_TRUE(markers->made(CityMarkers::kUnion) && markers->made(CityMarkers::kMine));
+  for (auto k : {CityMarkers::kAltar, CityMarkers::kTalent, CityMarkers::kMail, CityMarkers::kCampaign})
+    EXPECT_FALSE(markers->made(k)) << k;
+  ObjNotificationM->postEvent(ALTAR_CAN_CALL, EventData{{"marker", false}});
+  EXPECT_FALSE(markers->made(CityMarkers::kAltar));  // hiding never makes one
+
+  struct Case {
+    CityMarkers::Kind kind;
+    std::string_view event;
+    const char* key;
+  };
+  const Case flags[] = {{CityMarkers::kAltar, ALTAR_CAN_CALL, "marker"},
+                        {CityMarkers::kTalent, TALENT_BAG_DONATE_LIGHT, "isLight"},
+                        {CityMarkers::kCampaign, INSTANCE_RED_SHOW, "isShow"}};
+  for (const Case& c : flags) {
+    SCOPED_TRACE(std::string(c.event));
+    ObjNotificationM->postEvent(c.event, EventData{{c.key, true}});
+    ASSERT_TRUE(markers->shown(c.kind));
+    ObjNotificationM->postEvent(c.event, EventData{{c.key, "yes"}});  // no boolean: nothing changes
+    EXPECT_TRUE(markers->shown(c.kind));
+    ObjNotificationM->postEvent(c.event, EventData{{c.key, false}});
+    EXPECT_FALSE(markers->shown(c.kind));
+    EXPECT_TRUE(markers->made(c.kind));
+  }
+  EXPECT_TRUE(logs.contains("a marker event without a readable marker is ignored"));
+
+  // The mail marker follows the mailbox's unread count.
+  ObjNotificationM->postEvent(MAIL_UNREAD_CHANGE);
+  EXPECT_FALSE(markers->made(CityMarkers::kMail));
+  MailM->init(Json::array({rewardEnvelope(1, 1, 1767225000, 0)}));
+  ASSERT_GT(MailM->getUnreadNum(), 0);
+  ObjNotificationM->postEvent(MAIL_UNREAD_CHANGE);
+  EXPECT_TRUE(markers->shown(CityMarkers::kMail));
+
+  // The union marker: a member who has not contributed today.
+  ObjNotificationM->postEvent(UNION_CHECK_MARKER);
+  EXPECT_FALSE(markers->shown(CityMarkers::kUnion));  // no union
+  UnionM->setPerIf(Json{{"UnionID", 77}});
+  EXPECT_TRUE(markers->shown(CityMarkers::kUnion));  // the model posts the check itself
+  UnionM->setLastConT(TimeEventM->getTimes());
+  EXPECT_FALSE(markers->shown(CityMarkers::kUnion));
+  UnionM->setLastConT(TimeEventM->getTimes() - 86400);
+  EXPECT_TRUE(markers->shown(CityMarkers::kUnion));
+
+  // The mine marker follows the mine model's test.
+  ObjNotificationM->postEvent(MINE_MARKER_CHECK);
+  EXPECT_EQ(markers->shown(CityMarkers::kMine), mineM->isShowMineMarker());
+
+  // Each marker: the shared picture at 0.7 and z 999, at the plate's top-right corner moved by its offset.
+  for (int k = 0; k < CityMarkers::kKinds; ++k) {
+    auto kind = static_cast<CityMarkers::Kind>(k);
+    markers->show(kind, true);
+    auto m = markers->marker(kind);
+    ASSERT_TRUE(m) << k;
+    const auto& spec = CityMarkers::specs()[k];
+    EXPECT_EQ(m->getParent(), plates[spec.building].get());
+    EXPECT_FLOAT_EQ(m->getScale(), 0.7f);
+    EXPECT_EQ(m->getLocalZOrder(), 999);
+    EXPECT_FLOAT_EQ(m->getPositionX(), 130 + spec.offset.x);
+    EXPECT_FLOAT_EQ(m->getPositionY(), 35 + spec.offset.y);
+    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(m.get())->getTexture().name, CityMarkers::kImage);
+  }
+  const std::vector<std::string> buildings = {"union", "callingboard", "dixiakuangxue", "quartermaster", "mailbox",
+                                              "instance"};
+  for (int k = 0; k < CityMarkers::kKinds; ++k) EXPECT_EQ(CityMarkers::specs()[k].building, buildings[k]);
+
+  // Once the markers stop listening the events change nothing.
+  markers->removeListeners();
+  ObjNotificationM->postEvent(INSTANCE_RED_SHOW, EventData{{"isShow", false}});
+  EXPECT_TRUE(markers->shown(CityMarkers::kCampaign));
+  markers.reset();
+  ObjNotificationM->postEvent(INSTANCE_RED_SHOW, EventData{{"isShow", false}});
+}
+
+TEST_F(CityParts, TheMainEntryPanelMarksAnOpenSignInAndRunsItsCallbackAfterATap) {
+  int calls = 0;
+  auto panel = MainEnterUI::create([&] { ++calls; });
+  scene->addChild(panel);
+  EXPECT_TRUE(panel->markerShown());  // nothing signed today
+  EXPECT_TRUE(panel->listening());
+  ASSERT_NE(panel->signButton(), nullptr);
+  auto at = panel->signButton()->convertToWorldSpace({10, 10});
+  tap(at.x, at.y);
+  EXPECT_EQ(calls, 1);
+  panel->passToday();
+  EXPECT_TRUE(panel->markerShown());
+  panel->removeListen();
+  EXPECT_FALSE(panel->listening());
+  ObjNotificationM->postEvent(APP_ENTER_FOREGROUND_EVENT);
+  panel->removeFromParent();
+}
+
+// ---- the controller ----
+
+class MainCityCity : public MailFixture {
+ protected:
+  MainCityCity() {
+    connect();
+    ActivityM->init(Json::object());
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"Exp", 10}, {"Coin", 1000}, {"Gold", 50}});
+  }
+  ~MainCityCity() override {
+    if (city) ScenesM->destroyCCSUI(city->getRealName());
+  }
+  UIMainCityController& open() {
+    auto c = std::make_shared<UIMainCityController>();
+    city = ScenesM->addCCSUI(c, Menu::kMainCityLayout, Menu::kMainCityName);
+    EXPECT_TRUE(city);
+    controller = c;
+    return *c;
+  }
+  // The request names the server saw, in order, without the heartbeats.
+  std::vector<std::string> requests() const {
+    std::vector<std::string> out;
+    for (const auto& f : peer.frames())
+      if (auto name = MsgID::nameOf(f.msgID); name && name->find("HEARTBEAT") == std::string_view::npos)
+        out.emplace_back(*name);
+    return out;
+  }
+  static size_t indexOf(const std::vector<std::string>& list, const std::string& name) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i] == name) return i;
+    return list.size();
+  }
+  UIControlPtr city;
+  std::shared_ptr<UIMainCityController> controller;
+};
+
+TEST_F(MainCityCity, ThePreloadListsHoldTheCityTexturesAndTheBossAnimationsOnlyWhileTheBossIsOpen) {
+  UIMainCityController c;
+  auto textures = c.getSyncTextures();
+  ASSERT_EQ(textures.size(), 15u);
+  EXPECT_EQ(textures.front(), "res/uitab/uiMainCity/textures/bg1-1.png");
+  EXPECT_EQ(textures[8], "res/uitab/uiMainCity/textures/bg9-1.png");
+  EXPECT_EQ(textures[11], "res/uitab/uiMainCity/textures/bg9-4.png");
+  EXPECT_EQ(textures.back(), "res/uitab/uiMainCity/textures/wallArea.png");
+  auto anims = c.getSyncAnimations();
+  ASSERT_EQ(anims.size(), 12u);
+  EXPECT_EQ(anims.front(), "res/common/animations/build/union.xml");
+  EXPECT_EQ(anims.back(), "res/common/animations/build/tower.xml");
+  EXPECT_TRUE(c.getSyncSounds().empty() && c.getSyncAtlas().empty());
+  WorldBossM->setIsOpen(200);
+  anims = c.getSyncAnimations();
+  ASSERT_EQ(anims.size(), 19u);
+  EXPECT_EQ(anims[12], "res/uitab/uiWorldBoss/animations/npc_2.xml");
+  EXPECT_EQ(anims.back(), "res/uitab/uiWorldBoss/animations/shitoudiaoluo.xml");
+}
+
+TEST_F(MainCityCity, TheEntryPublishesTheCityAndSendsItsFirstRequestsInOrder) {
+  auto& c = open();
+  // Set during the entry itself, before the city's first update.
+  EXPECT_EQ(screenGlobals().MaincityUIC.lock(), city);
+  EXPECT_TRUE(screenGlobals().LoadComplete);
+  EXPECT_FALSE(city->getLayer()->isSwallowTouches());
+  ASSERT_NE(c.scrollFontPanel(), nullptr);
+  auto* panel = c.mainEnterUI();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getParent(), city->getLayer().get());
+  EXPECT_FLOAT_EQ(panel->getPositionX(), 210);
+  EXPECT_FLOAT_EQ(panel->getPositionY(), screenSize().height - 145);
+  ASSERT_NE(c.wall(), nullptr);
+  EXPECT_EQ(c.wall()->getParent(), c.layerPanel(11).get());
+  ASSERT_TRUE(c.scroll());
+  EXPECT_TRUE(c.scroll()->touchLayer());
+
+  // The blacklist, then the mailbox in the entry itself; the activity table a frame later.
+  const int unionLoads = UnionM->firstRequests();
+  for (int i = 0; i < 3; ++i) pump();
+  auto seen = requests();
+  const size_t black = indexOf(seen, "msgid_P_GET_BLACKLST_REQ"), mail = indexOf(seen, "msgid_P_OPEN_MAIL_REQ");
+  ASSERT_LT(black, seen.size());
+  ASSERT_LT(mail, seen.size());
+  EXPECT_LT(black, mail);
+  EXPECT_EQ(indexOf(seen, "msgid_P_GET_ACT_PROP_REQ"), seen.size());
+  ASSERT_TRUE(until([&] {
+    frame(0);
+    return indexOf(requests(), "msgid_P_GET_ACT_PROP_REQ") < requests().size();
+  }));
+  EXPECT_LT(mail, indexOf(requests(), "msgid_P_GET_ACT_PROP_REQ"));
+  // The union's first load again half a second in.
+  runFor(0.4);
+  EXPECT_EQ(UnionM->firstRequests(), unionLoads);
+  runFor(0.15);
+  EXPECT_EQ(UnionM->firstRequests(), unionLoads + 1);
+}
+
+TEST_F(MainCityCity, TheBuildingsStandInTheirLayersAndAPressAndReleaseOpensTheFeature) {
+  record({"menu"});
+  auto& c = open();
+  ASSERT_EQ(c.buildArm().size(), 15u);
+  // The four that stand in holder panels, the rest on the near layer.
+  const std::pair<const char*, const char*> held[] = {{"achievement", "bg8_achievement"},
+                                                      {"speinsmid", "bg7_other_special_ins"},
+                                                      {"union", "bg9_union"},
+                                                      {"top", "bg9_world_rank"}};
+  for (auto [name, holder] : held) {
+    auto b = c.building(name);
+    ASSERT_TRUE(b) << name;
+    EXPECT_EQ(b->getParent()->getName(), holder) << name;
+  }
+  EXPECT_EQ(c.building("arena")->getParent(), c.layerPanel(11).get());
+  // Module flag 7 is off before the module section: the leaderboard stands hidden.
+  EXPECT_FALSE(c.building("top")->isVisible());
+  // The merchant's building follows his stay.
+  EXPECT_FALSE(c.building("privateShop")->isVisible());
+  ObjNotificationM->postEvent(PRIVATE_SHOP_SHOW, EventData{{"isOpen", true}});
+  EXPECT_TRUE(c.building("privateShop")->isVisible());
+  ObjNotificationM->postEvent(PRIVATE_SHOP_SHOW, EventData{{"isOpen", false}});
+  EXPECT_FALSE(c.building("privateShop")->isVisible());
+
+  // A guided tap reaches the building's handler through its guide node.
+  auto target = GuideM->getGuideTarget("arena");
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->stencilNode, c.building("arena"));
+  EXPECT_EQ(GuideM->forwardGuideTouch("arena", TouchEventType::Began), false);
+  EXPECT_EQ(GuideM->forwardGuideTouch("arena", TouchEventType::Ended), true);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].payload, (Json{{"name", "arena"}}));
+  // The held building is white, and takes back its grey on release.
+  c.onBuildingTouch("shop", TouchEventType::Began);
+  EXPECT_EQ(c.building("shop")->getColor(), (engine::Color3B{255, 255, 255}));
+  c.onBuildingTouch("shop", TouchEventType::Canceled);
+  EXPECT_EQ(c.building("shop")->getColor(), (engine::Color3B{200, 200, 200}));
+}
+
+TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
+  auto& c = open();
+  ASSERT_EQ(c.buildArm().size(), 15u);
+  struct Case {
+    int buildID;
+    const char* name;
+  };
+  // "shop" stands at x 430 (left of 500), "tower" at x 1094.
+  for (Case k : {Case{SHOP_OPEN, "shop"}, Case{OSTREL_OPEN, "tower"}}) {
+    SCOPED_TRACE(k.name);
+    ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", k.buildID}});
+    EXPECT_EQ(c.openBuildID(), (std::set<int>{k.buildID}));
+    auto build = c.buildArm().at(k.buildID);
+    EXPECT_EQ(build->lab->getTextColor(), (engine::Color4B{255, 255, 0, 255}));
+    const float x = build->getPositionX();
+    c.onResume();
+    EXPECT_TRUE(c.openBuildID().empty());
+    const float want = x < 500 ? -x / 2 + 230 : -x / 2;
+    EXPECT_FLOAT_EQ(c.layerPanel(11)->getPositionX(), want);
+    EXPECT_FLOAT_EQ(c.layerPanel(11)->getPositionY(), 0);
+    // Touches are held off for half a second after the return.
+    ASSERT_TRUE(scene->getChildByName(UIMainCityController::kResumeBlockName));
+    EXPECT_EQ(scene->getChildByName(UIMainCityController::kResumeBlockName)->getLocalZOrder(), MAXPRIORITY - 1);
+    runFor(0.55);
+    EXPECT_FALSE(scene->getChildByName(UIMainCityController::kResumeBlockName));
+  }
+  // An id without a building is ignored; free duels tell the resource bar.
+  ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", 999999}});
+  ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", "x"}});
+  EXPECT_TRUE(c.openBuildID().empty());
+}
+
+TEST_F(MainCityCity, TheExitStopsTheCitysListenersAndLeavesNothingBehind) {
+  auto& c = open();
+  ASSERT_TRUE(c.scroll());
+  auto touchLayer = c.scroll()->touchLayer();
+  auto* panel = c.mainEnterUI();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->listening());
+  std::weak_ptr<UIMainCityController> weak = controller;
+  ScenesM->destroyCCSUI(city->getRealName());
+  city.reset();
+  controller.reset();
+  frame(0);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_FALSE(touchLayer && touchLayer->getParent());
+  // Events and timers after the exit reach nothing.
+  for (auto e : {BUILD_FUNC_OPEN, INSTANCE_RED_SHOW, PRIVATE_SHOP_SHOW, UNION_CHECK_MARKER, MAIL_UNREAD_CHANGE})
+    ObjNotificationM->postEvent(e, EventData{{"buildID", SHOP_OPEN}, {"isShow", true}, {"isOpen", true}});
+  runFor(3);
+}
+
+TEST_F(MainCityCity, APlayerWithoutANicknameFindsTheNamingDialogAboveTheCity) {
+  Player->init({{"ID", 9001}, {"Nickname", ""}, {"Lvl", 1}, {"Exp", 0}});
+  peer.drop("msgid_P_GET_RD_NICKNAME_REQ");
+  open();
+  bool found = false;
+  for (auto& child : city->getLayer()->getChildren())
+    if (std::string(child->typeName()) == "playerNickname") found = child->getLocalZOrder() == 10000;
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace orv::app::models_test
