@@ -32,7 +32,7 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"

@@ -128,6 +128,7 @@
 #include "app/props/instancebaseprop.h"
 #include "app/props/littlemonstermid.h"
 #include "app/props/dialogprop.h"
+#include "app/props/mainmenuprop.h"
 #include "app/props/taskTextureProp.h"
 
 namespace orv::app::props {
@@ -250,6 +251,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TaskTextureProp>(),
       // The advisor's hints in the city.
       entry<DialogProp>(),
+      // The menu bars' buttons.
+      entry<MainMenuProp>(),
       // The sign-in and the online-time gift.
       entry<SignBaseProp>(),
       entry<SignGoodsProp>(),

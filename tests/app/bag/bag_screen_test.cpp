@@ -9,7 +9,7 @@
 #include "app/common/LangM.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/bag/bagListView/sortGoods.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 
 namespace orv::app::models_test {
 namespace {

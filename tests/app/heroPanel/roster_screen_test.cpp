@@ -11,7 +11,7 @@
 #include "app/heroPanel/RosterScreenFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/heroPanel/heroLayoutView/OwnedRosterGrid.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

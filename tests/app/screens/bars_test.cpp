@@ -7,7 +7,7 @@
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"

@@ -109,17 +109,17 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   ASSERT_EQ(MenuM->canHideUI.size(), 1u);
   EXPECT_EQ(MenuM->canHideUI[0].lock().get(), res->getControler());
 
-  // A tap on the arena button at level 7: the arena opens at 8.
-  auto* arena = menu->getWidget()->seekByName("arena");
-  ASSERT_NE(arena, nullptr);
-  auto at = centreOf(*arena);
+  // A tap on the friends button of the bars before the friend data came: the router's toast.
+  auto* friends = menu->getWidget()->seekByName("Fendofriend");
+  ASSERT_NE(friends, nullptr);
+  auto at = centreOf(*friends);
   tap(at.x, at.y);
-  EXPECT_TRUE(logs.contains("menu name=arena"));
-  EXPECT_TRUE(logs.contains("toast: 战队等级8级开放竞技场"));
+  EXPECT_TRUE(logs.contains("menu name=Fendofriend"));
+  EXPECT_TRUE(logs.contains("toast: 还没取得好友数据，请稍后再试"));
   auto* toast = dynamic_cast<InfoPanel*>(city->getLayer()->getChildByName(kToastName));
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->label().getString(), "战队等级8级开放竞技场");
-  EXPECT_TRUE(ScenesM->realNamesOf("uiArenaEntranceController").empty());
+  EXPECT_EQ(toast->label().getString(), "还没取得好友数据，请稍后再试");
+  EXPECT_TRUE(ScenesM->realNamesOf("uiFriend").empty());
 
   // A picture of the main city with its bars.
   runFor(2.9);  // the toast has gone

@@ -22,7 +22,7 @@
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/effect/BaseEffectFactory.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/openFuncPanel/OpenFuncChain.h"
 #include "app/uitab/openFuncPanel/openFuncPanel.h"
 #include "base/Log.h"

@@ -17,7 +17,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/common/text/MyLabel.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 #include "engine/actions/Composite.h"
 #include "engine/actions/Tweens.h"

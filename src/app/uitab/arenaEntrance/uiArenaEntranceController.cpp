@@ -6,7 +6,7 @@
 #include "app/guide/GuideM.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 
 namespace orv::app {

@@ -11,7 +11,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/common/text/MyLabel.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 

@@ -25,6 +25,7 @@
 #include "app/uitab/friend/friendDB/FriendDBs.h"
 #include "app/uitab/friend/friendView/myAddFriend.h"
 #include "app/uitab/friend/friendView/myFriendDetail.h"
+#include "app/uitab/mainmenu/MainMenuBtnSelName.h"
 #include "base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -148,6 +149,8 @@ void uiFriendController::onEnter() {
   }
   FRIEND_UIC() = uiCPtr();
   buildWidgets();
+  // The bars show this screen's own button grey while it is open.
+  ensureMainMenuBtnSelName().setHorSelName("Fendofriend");
   syncLoadResMenuChat(*this, true, MenuBarOptions{true, false}, true);
   if (ObjNotificationM && uiWidget()) {
     ObjNotificationM->addEventListener(
@@ -183,6 +186,7 @@ void uiFriendController::onEnter() {
 void uiFriendController::onResume() { FRIEND_UIC() = uiCPtr(); }
 
 void uiFriendController::onExit() {
+  if (auto* selection = mainMenuBtnSelName()) selection->setHorSelName();
   if (friendM && friendM->network()) friendM->network()->setUic(std::nullopt, std::nullopt);
   alive_.reset();
   if (ObjNotificationM) {

@@ -28,7 +28,7 @@
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
 #include "app/uitab/heroEquip/GemCompPanel.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 

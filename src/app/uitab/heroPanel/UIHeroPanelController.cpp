@@ -18,7 +18,7 @@
 #include "app/uitab/heroPanel/heroLayoutView/UINoView.h"
 #include "app/uitab/heroPanel/heroLayoutView/UINoViewType.h"
 #include "app/uitab/heroPanel/heroSummonDB.h"
-#include "app/uitab/maincity/UIMainMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
