@@ -1,5 +1,6 @@
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "app/Audio.h"
