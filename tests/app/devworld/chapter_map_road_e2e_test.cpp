@@ -77,12 +77,11 @@ class ChapterMapRoad : public DevServerClient {
       if (auto* w = named(*c, name)) return w;
     return nullptr;
   }
-  // The main menu's "instance" button, tapped; the map it opens, both sides ready.
+  // The city's campaign entry, tapped; the map it opens, both sides ready. A
+  // city without its buildings is asked by the menu name a building tap posts.
   std::shared_ptr<UIChptSelectController> openMap() {
-    auto* button = named(*runningScene(), "instance");
-    EXPECT_TRUE(button);
-    if (!button) return nullptr;
-    tapMiddle(*button);
+    if (auto* button = named(*runningScene(), "instance")) tapMiddle(*button);
+    else ObjNotificationM->postEvent("menu", EventData{{"name", "instance"}});
     std::shared_ptr<UIChptSelectController> map;
     EXPECT_TRUE(until([&] {
       auto open = screenGlobals().UIChptSelectUIC.lock();

@@ -33,7 +33,8 @@ inline void PrintTo(const Posted& p, std::ostream* os) { *os << p.name << " " <<
 
 class ModelsFixture : public orv::test::EngineFixture {
  protected:
-  ModelsFixture() {
+  // Software drawing for tests that take a picture of the frame.
+  explicit ModelsFixture(engine::HeadlessOptions options = {}) : orv::test::EngineFixture(options) {
     resetUiKitState();
     services = std::make_unique<CoreServices>(module);
     models = std::make_unique<GameModels>(addScreenModels);

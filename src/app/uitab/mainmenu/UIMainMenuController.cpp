@@ -1,5 +1,6 @@
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "app/Audio.h"
@@ -58,8 +59,6 @@ ui::Widget* UIMainMenuController::widget(const char* name) const {
   return root ? root->seekByNameAs<ui::Widget>(name) : nullptr;
 }
 
-ui::Widget* UIMainMenuController::toggle() const { return widget("stone"); }
-ui::Widget* UIMainMenuController::taskButton() const { return widget("task"); }
 ui::Widget* UIMainMenuController::mask() const { return widget("MaskPanel"); }
 
 bool UIMainMenuController::toggleUnlocked() const {
@@ -93,6 +92,12 @@ void UIMainMenuController::onEnter() {
     });
   }
   if (auto* back = widget("backToCity")) back->setEnabled(false);
+  auto handle = [this](const char* name) {
+    auto* w = widget(name);
+    return w ? std::static_pointer_cast<ui::Widget>(w->shared_from_this()) : nullptr;
+  };
+  toggle_ = handle("stone");
+  task_ = handle("task");
 
   buildToggle();
   buildTask();

@@ -87,8 +87,8 @@ class UIMainMenuController : public UIController {
   // The parts, for the bars, the hosts and tests; null before entry.
   menuVertical* vertical() const { return vertical_.get(); }
   menuHorizontal* horizontal() const { return horizontal_.get(); }
-  engine::ui::Widget* toggle() const;
-  engine::ui::Widget* taskButton() const;
+  engine::ui::Widget* toggle() const { return toggle_.lock().get(); }
+  engine::ui::Widget* taskButton() const { return task_.lock().get(); }
   engine::ui::Widget* mask() const;
   engine::Node* toggleDot() const { return toggleDot_.get(); }
   MyArm* taskGlow() const { return glow_.get(); }
@@ -121,6 +121,8 @@ class UIMainMenuController : public UIController {
   double animTime_ = kAnimSeconds;
   std::unique_ptr<menuVertical> vertical_;
   std::unique_ptr<menuHorizontal> horizontal_;
+  // Kept by handle: the tutorial renames them to their guide names.
+  std::weak_ptr<engine::ui::Widget> toggle_, task_;
   engine::NodePtr toggleDot_;
   engine::NodePtr dotHolder_;
   std::shared_ptr<MyArm> glow_, claim_;

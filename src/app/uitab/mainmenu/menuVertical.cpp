@@ -1,6 +1,7 @@
 #include "app/uitab/mainmenu/menuVertical.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
