@@ -160,13 +160,16 @@ class DevServerClient : public orv::test::EngineFixture {
 
 // A file's roads on one server: the server starts once for the suite and
 // each road takes it for its own run, entering the game afresh. `Suite` is
-// the deriving fixture, so that every suite keeps a server of its own.
+// the deriving fixture, so that every suite keeps a server of its own; a
+// suite with a static `writeFixtures(TempDir&)` writes its own fixtures
+// into the server's folder before the server starts.
 template <class Suite>
 class SharedServerRoad : public DevServerClient {
  protected:
   using DevServerClient::DevServerClient;
   static void SetUpTestSuite() {
     dir_ = std::make_unique<orv::test::TempDir>();
+    if constexpr (requires(orv::test::TempDir & d) { Suite::writeFixtures(d); }) Suite::writeFixtures(*dir_);
     shared_ = std::make_unique<DevServerProcess>(*dir_);
   }
   static void TearDownTestSuite() {

@@ -5,8 +5,8 @@
 // shortly after entry and the city starts the new day once; a normal and
 // an elite sweep go through the city's sweep reply; the pushes reach their
 // models (a mine record, an achievement, the union warehouse); an
-// invitation is answered through the city's dialog, and a second one while
-// it is open is refused at once. The checks stay on
+// invitation is refused by its dialog's countdown, and a second one while
+// it is open is refused at once; an accepted one opens the duel's loading. The checks stay on
 // models, events and what the server saw, so that the city's widgets may
 // change under them.
 #include <gtest/gtest.h>
@@ -28,6 +28,9 @@
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionGoodModel.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/arena/UIImageMsg.h"
+#include "app/uitab/arena/freepkLoading.h"
+#include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/sweep/SweepHandle.h"
 #include "platform/FileSystem.h"
@@ -61,29 +64,21 @@ Json quickPushes(int first) {
   return f;
 }
 
-class MainCityRoad : public DevServerClient {
+class MainCityRoad : public SharedServerRoad<MainCityRoad> {
+ public:
+  static void writeFixtures(orv::test::TempDir& dir) {
+    dir.write("fixtures/citypushes.json", quickPushes(2).dump(1));
+    for (const char* name : {"mail.json", "pvpstart.json"}) DevServerProcess::copyShipped(dir, name);
+  }
+
  protected:
-  static void SetUpTestSuite() {
-    sharedDir_ = std::make_unique<orv::test::TempDir>();
-    sharedDir_->write("fixtures/citypushes.json", quickPushes(2).dump(1));
-    for (const char* name : {"mail.json", "pvpstart.json"}) DevServerProcess::copyShipped(*sharedDir_, name);
-    sharedServer_ = std::make_unique<DevServerProcess>(*sharedDir_);
-  }
-  static void TearDownTestSuite() {
-    sharedServer_.reset();
-    sharedDir_.reset();
-  }
-  void SetUp() override {
-    ASSERT_TRUE(sharedServer_);
-    server = std::move(sharedServer_);
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(takeServer()); }
   void TearDown() override {
     if (server) {
       std::string out;
       server->ctl({"clock", "reset"}, &out);
     }
-    if (HasFailure() && server) std::fprintf(stderr, "--- server log\n%s\n", server->log().c_str());
-    sharedServer_ = std::move(server);
+    SharedServerRoad::TearDown();
   }
 
   // Counts the posts of an event from now on, with their payloads.
@@ -100,9 +95,9 @@ class MainCityRoad : public DevServerClient {
   }
   // Runs the client for `secs` of its own time in city frames.
   void cityFor(double secs) { runFor(secs, 1.0 / 32); }
-
-  static inline std::unique_ptr<orv::test::TempDir> sharedDir_;
-  static inline std::unique_ptr<DevServerProcess> sharedServer_;
+  // The open invitation dialog on the scene, or none.
+  UIImageMsg* invitationDialog() { return firstOn<UIImageMsg>(*director->getRunningScene()); }
+  bool serverSaw(const std::string& line) const { return server->log().find(line) != std::string::npos; }
 };
 
 TEST_F(MainCityRoad, TheEntryLandsInTheCityWithTheClaimableBoxAndTheUnreadMail) {
@@ -116,6 +111,10 @@ TEST_F(MainCityRoad, TheEntryLandsInTheCityWithTheClaimableBoxAndTheUnreadMail) 
   ASSERT_TRUE(MailM);
   ASSERT_TRUE(until([] { return MailM->loaded(); }, 30.0, 1.0 / 32));
   EXPECT_GT(MailM->getUnreadNum(), 0);
+  // Both show on their buildings' plates.
+  ASSERT_TRUE(city()->markers());
+  EXPECT_TRUE(until([] { return city()->markers()->shown(CityMarkers::kMail); }, 10.0, 1.0 / 32));
+  EXPECT_TRUE(city()->markers()->shown(CityMarkers::kCampaign));
 }
 
 TEST_F(MainCityRoad, TheServersDayTurnsShortlyAfterEntryAndTheCityStartsTheNewDayOnce) {
@@ -196,7 +195,7 @@ TEST_F(MainCityRoad, TheServersPushesReachTheirModels) {
 
 TEST_F(MainCityRoad, AnInvitationIsAnsweredThroughTheCitysDialogAndASecondOneIsRefusedAtOnce) {
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
-  if (!NetworkM->hasHandler(MsgID::msgid_P_BT_INVT_NTF)) GTEST_SKIP() << "the main city does not take invitations yet";
+  ASSERT_TRUE(NetworkM->hasHandler(MsgID::msgid_P_BT_INVT_NTF));
   auto answered = [this](const char* who) {
     return server->log().find(std::string("refused the invitation of ") + who) != std::string::npos;
   };
@@ -214,6 +213,19 @@ TEST_F(MainCityRoad, AnInvitationIsAnsweredThroughTheCitysDialogAndASecondOneIsR
   EXPECT_TRUE(answered("2002"));
   // Every answer named an inviter who had invited, once.
   EXPECT_EQ(server->log().find("an answer to an invitation"), std::string::npos);
+}
+
+TEST_F(MainCityRoad, AnAcceptedInvitationOpensTheDuelsLoadingOnceTheServerAcknowledges) {
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  std::string out;
+  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kRookInvites)}, &out), 0) << out;
+  ASSERT_TRUE(until([this] { return invitationDialog() != nullptr; }, 30.0, 1.0 / 32));
+  EXPECT_EQ(invitationDialog()->card().id, 2002);
+  invitationDialog()->pressAccept();
+  ASSERT_TRUE(until([this] { return serverSaw("accepted the invitation of 2002"); }, 30.0, 1.0 / 32));
+  ASSERT_TRUE(until([this] { return invitationDialog() == nullptr; }, 30.0, 1.0 / 32));
+  EXPECT_TRUE(
+      until([this] { return firstOn<freepkLoading>(*director->getRunningScene()) != nullptr; }, 30.0, 1.0 / 32));
 }
 
 }  // namespace
