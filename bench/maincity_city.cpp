@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "CityPlayers.h"
 #include "ClientModelsRig.h"
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
@@ -36,19 +37,6 @@ struct CityRig : bench::ClientModelsRig {
   std::shared_ptr<UIMainCityController> controller;
 };
 
-// Fills the wall with 29 city players besides the own figure.
-void fillWall(WallController& wall) {
-  nlohmann::json list = nlohmann::json::array();
-  const int mids[] = {12, 5, 21, 8, 30, 1, 2, 3};
-  for (int i = 0; i < 29; ++i)
-    list.push_back({{"PlayerID", 1000 + i},
-                    {"Nickname", "P" + std::to_string(i)},
-                    {"MID", mids[i % 8]},
-                    {"Lvl", 20},
-                    {"MStar", i % 8}});
-  wall.onReply({{"ErrCode", 0}, {"PlayerIf", list}});
-}
-
 }  // namespace
 
 static void BM_MainCityFrame(benchmark::State& state) {
@@ -59,7 +47,7 @@ static void BM_MainCityFrame(benchmark::State& state) {
     state.SkipWithError("the city or its wall was not built");
     return;
   }
-  fillWall(*wall);
+  wall->onReply(orv::bench::cityPlayersReply(29));  // 29 besides the own figure
   // Every marker that the events can light.
   ObjNotificationM->postEvent(ALTAR_CAN_CALL, EventData{{"marker", true}});
   ObjNotificationM->postEvent(TALENT_BAG_DONATE_LIGHT, EventData{{"isLight", true}});

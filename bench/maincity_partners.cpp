@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "CityPlayers.h"
 #include "ClientModelsRig.h"
 #include "app/TimeEventM.h"
 #include "app/models/Player.h"
@@ -24,15 +25,7 @@ static void BM_PartnerWallStep30(benchmark::State& state) {
   // The wall itself stays off the scene, so that only the loop below steps
   // it; its figures stand on the scene and play their movements.
   auto wall = WallController::create(near, {}, WallHooks{}, 2024, IrregularArea::load());
-  nlohmann::json list = nlohmann::json::array();
-  const int mids[] = {12, 5, 21, 8, 30, 1, 2, 3};
-  for (int i = 0; i < 29; ++i)
-    list.push_back({{"PlayerID", 1000 + i},
-                    {"Nickname", "P" + std::to_string(i)},
-                    {"MID", mids[i % 8]},
-                    {"Lvl", 20},
-                    {"MStar", i % 8}});
-  wall->onReply({{"ErrCode", 0}, {"PlayerIf", list}});
+  wall->onReply(orv::bench::cityPlayersReply(29));
   // Past every entry walk: the figures walk about, rest, play show acts and
   // emote, their movements running frame by frame as in the city.
   const double dt = 1.0 / 32;
