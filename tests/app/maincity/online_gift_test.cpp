@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/config/BuildConfig.h"
 #include "app/ScenesM.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
+#include "app/config/BuildConfig.h"
+#include "app/devworld/ShotKeeper.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/DyStatM.h"
 #include "app/models/activity/ActivityM.h"
@@ -340,7 +341,7 @@ TEST_F(OnlineGiftShot, TheWheelHighlightsAGiftOnTheRing) {
   frame();
   auto shot = director->readLastFrame();
   ASSERT_TRUE(shot);
-  if (const char* dir = std::getenv("ORVANE_SHOT_DIR")) engine::writePng(*shot, std::string(dir) + "/online_gift_wheel.png");
+  ShotKeeper(*director, "online-gift-shots").keep("online_gift_wheel.png", {0, 0, 1136, 640});
   // The screen behind is darkened at the margin; the highlight shows.
   const auto margin = shot->pixel(10, 10).value_or(engine::Color4B{255, 255, 255, 255});
   EXPECT_LT(margin.g, 100);

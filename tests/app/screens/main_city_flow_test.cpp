@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config/BuildConfig.h"
+#include "app/devworld/ShotKeeper.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
@@ -134,9 +135,8 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   runFor(2.9);  // the toast has gone
   auto shot = director->readLastFrame();
   ASSERT_TRUE(shot);
-  test::TempDir out;
-  ASSERT_TRUE(engine::writePng(*shot, out.file("main_city.png")));
-  EXPECT_TRUE(fs::isFile(out.file("main_city.png")));
+  ShotKeeper shots(*director, "main-city-shots");
+  EXPECT_GT(shots.keep("main_city.png", {0, 0, 1136, 640}), 1u);
   const auto ground = shot->pixel(100, 640 - 120);  // the near layer's grass
   ASSERT_TRUE(ground);
   EXPECT_GT(ground->g, ground->r);
