@@ -11,6 +11,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/LangM.h"
 #include "app/common/ZARConfig.h"
 #include "app/guide/GuideM.h"
 #include "app/models/ChatScheduler.h"
