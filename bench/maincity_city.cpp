@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CityPlayers.h"
 #include "ClientModelsRig.h"
@@ -19,6 +21,7 @@
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/partner/WallController.h"
 #include "engine/core/Director.h"
+#include "engine/resources/TextureCache.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -61,9 +64,18 @@ static void BM_MainCityFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainCityFrame)->Unit(benchmark::kMillisecond);
 
-// The preloaded city: the entry itself and its first frame.
+// The preloaded city: the entry itself and its first frame. The city's
+// pictures and its buildings' atlases are held as the loading overlay
+// holds them, so that the city's destruction between runs keeps them.
 static void BM_MainCityEntryToFirstFrame(benchmark::State& state) {
   CityRig rig;
+  std::vector<engine::TexturePtr> preloaded;
+  {
+    UIMainCityController lists;
+    for (const std::string& png : lists.getSyncTextures()) preloaded.push_back(engine::textureCache().addImage(png));
+    for (const std::string& xml : lists.getSyncAnimations())
+      preloaded.push_back(engine::textureCache().addImage(xml.substr(0, xml.size() - 4) + ".png"));
+  }
   for (auto _ : state) {
     auto city = rig.open();
     rig.director.stepFrame(1.0 / 32);
