@@ -108,11 +108,11 @@ TEST(CityBuildingPress, AReleaseOrCancelWithoutAPressDoesNothingAndACancelRests)
 class CityParts : public MailFixture {
  protected:
   CityParts() {
-    for (const auto& spec : CityMarkers::specs()) {
+    for (const auto& placement : CityMarkers::placements()) {
       auto plate = engine::ui::ImageView::create();
       plate->setContentSize({130, 35});
       scene->addChild(plate);
-      plates[spec.building] = plate;
+      plates[placement.building] = plate;
     }
     host = engine::Node::create();
     scene->addChild(host);
@@ -186,17 +186,17 @@ TEST_F(CityParts, EachMarkerSitsOnItsPlateAndFollowsItsEvent) {
     markers->show(kind, true);
     auto m = markers->marker(kind);
     ASSERT_TRUE(m) << k;
-    const auto& spec = CityMarkers::specs()[k];
-    EXPECT_EQ(m->getParent(), plates[spec.building].get());
+    const auto& placement = CityMarkers::placements()[k];
+    EXPECT_EQ(m->getParent(), plates[placement.building].get());
     EXPECT_FLOAT_EQ(m->getScale(), 0.7f);
     EXPECT_EQ(m->getLocalZOrder(), 999);
-    EXPECT_FLOAT_EQ(m->getPositionX(), 130 + spec.offset.x);
-    EXPECT_FLOAT_EQ(m->getPositionY(), 35 + spec.offset.y);
+    EXPECT_FLOAT_EQ(m->getPositionX(), 130 + placement.offset.x);
+    EXPECT_FLOAT_EQ(m->getPositionY(), 35 + placement.offset.y);
     EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(m.get())->getTexture().name, CityMarkers::kImage);
   }
   const std::vector<std::string> buildings = {"union", "callingboard", "dixiakuangxue", "quartermaster", "mailbox",
                                               "instance"};
-  for (int k = 0; k < CityMarkers::kKinds; ++k) EXPECT_EQ(CityMarkers::specs()[k].building, buildings[k]);
+  for (int k = 0; k < CityMarkers::kKinds; ++k) EXPECT_EQ(CityMarkers::placements()[k].building, buildings[k]);
 
   // Once the markers stop listening the events change nothing.
   markers->removeListeners();

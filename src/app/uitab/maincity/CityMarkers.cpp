@@ -13,8 +13,8 @@
 
 namespace orv::app {
 
-const std::array<CityMarkers::Spec, CityMarkers::kKinds>& CityMarkers::specs() {
-  static const std::array<Spec, kKinds> table{{{"union", {-10, -4}},
+const std::array<CityMarkers::Placement, CityMarkers::kKinds>& CityMarkers::placements() {
+  static const std::array<Placement, kKinds> table{{{"union", {-10, -4}},
                                                {"callingboard", {0, 0}},
                                                {"dixiakuangxue", {-12, -4}},
                                                {"quartermaster", {0, 0}},
@@ -25,16 +25,16 @@ const std::array<CityMarkers::Spec, CityMarkers::kKinds>& CityMarkers::specs() {
 
 void CityMarkers::make(Kind kind) {
   if (kind < 0 || kind >= kKinds || made(kind)) return;
-  const Spec& spec = specs()[kind];
-  auto plate = plateOf_ ? plateOf_(spec.building) : nullptr;
+  const Placement& placement = placements()[kind];
+  auto plate = plateOf_ ? plateOf_(placement.building) : nullptr;
   if (!plate) {
-    logError("MainCity: the building %s has no name plate for its marker", spec.building);
+    logError("MainCity: the building %s has no name plate for its marker", placement.building);
     return;
   }
   auto image = engine::ui::ImageView::create(kImage);
   image->setScale(kScale);
   const engine::Size size = plate->getContentSize();
-  image->setPosition(size.width + spec.offset.x, size.height + spec.offset.y);
+  image->setPosition(size.width + placement.offset.x, size.height + placement.offset.y);
   image->setVisible(false);
   plate->addChild(image, kZ);
   markers_[kind] = image;

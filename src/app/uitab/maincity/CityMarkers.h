@@ -25,11 +25,11 @@ class CityMarkers {
   static constexpr float kScale = 0.7f;
   static constexpr int kZ = 999;
 
-  struct Spec {
+  struct Placement {
     const char* building;
     engine::Vec2 offset;
   };
-  static const std::array<Spec, kKinds>& specs();
+  static const std::array<Placement, kKinds>& placements();
 
   // The name plate of a building by name, or none.
   using PlateOf = std::function<std::shared_ptr<engine::Node>(const std::string& building)>;
