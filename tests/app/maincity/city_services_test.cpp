@@ -134,6 +134,21 @@ TEST_F(CityServices, AStopBeforeTheDelayedRequestsCancelsThem) {
   EXPECT_EQ(UnionM->firstRequests(), unionLoads);
 }
 
+TEST_F(CityServices, TheUnionWarehouseNoticeUpdatesTheGoodsWhateverItsErrCode) {
+  connect();
+  services->registerUnionWarehouse();
+  UnionGoodM->setGoodLst(Json::array({{{"GoodsIf", {{"ID", 12001}, {"Num", 1}}}}}));
+  // An error body may still carry the goods the change touched.
+  peer.push("msgid_P_UGOODS_CHANGE_NTF",
+            Json{{"ErrCode", 3}, {"GoodsLst", {{{"GoodsIf", {{"ID", 12001}, {"Num", 4}}}}}}}.dump());
+  ASSERT_TRUE(until([&] { return UnionGoodM->updates() == 1; }));
+  EXPECT_EQ(UnionGoodM->goods().at(12001)["GoodsIf"]["Num"], 4);
+  // Without a list nothing changes.
+  peer.push("msgid_P_UGOODS_CHANGE_NTF", Json{{"ErrCode", 0}}.dump());
+  live(0.5);
+  EXPECT_EQ(UnionGoodM->updates(), 1);
+}
+
 TEST_F(CityServices, TheTickShowsTheWorldBossFirstAndPostsTheAltarMarkerByItsRule) {
   record({ALTAR_CAN_CALL, MINE_MARKER_CHECK});
   services->setHooks({[&](int status) { posted.push_back({"boss", Json(status)}); }, nullptr});

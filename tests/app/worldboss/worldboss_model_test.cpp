@@ -20,7 +20,8 @@
 #include "app/props/core/TableSet.h"
 #include "app/props/worldbossbaseprop.h"
 #include "app/props/worldbossstartlvlprop.h"
-#include "app/uitab/maincity/MainCityWorldBoss.h"
+#include "app/UIControl.h"
+#include "app/uitab/maincity/services/MainCityServices.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -324,30 +325,27 @@ TEST_F(WorldBoss, TheRecordRequestStoresTheRepliesInfoAndCallsBack) {
   EXPECT_EQ(WorldBossM->getBossData().BossLvl, 4);
 }
 
-TEST_F(WorldBoss, TheCityAsksForTheRecordWhenOpenAndChecksEverySecond) {
+TEST_F(WorldBoss, TheCityAsksForTheRecordWhenOpenAndItsTickFollowsTheWindow) {
   ASSERT_NO_FATAL_FAILURE(connect());
   ASSERT_NO_FATAL_FAILURE(at(21, 34, 58, false));
-  {
-    // Closed in the zone: the status is kept, nothing is asked.
-    MainCityWorldBoss closed;
-    closed.start();
-    EXPECT_EQ(WorldBossM->getWorldBossStatus(), 3);
-  }
+  MainCityServices city{std::weak_ptr<UIControl>()};
+  // Closed in the zone: nothing is asked.
+  city.askWorldBoss();
   WorldBossM->setIsOpen(45);
   peer.answer("msgid_P_GET_WB_INFO_REQ", "msgid_P_GET_WB_INFO_ACK",
               Json{{"ErrCode", 0}, {"Info", info({{"BossLvl", 6}})}}.dump());
-  MainCityWorldBoss city;
-  city.start();
+  city.askWorldBoss();
   ASSERT_TRUE(until([&] { return WorldBossM->getBossData().BossLvl == 6; }));
   EXPECT_EQ(bodies("msgid_P_GET_WB_INFO_REQ").size(), 1u);
   EXPECT_TRUE(posted.empty());
+  // The service tick runs the status check: the window ends at 21:35.
+  city.serviceTick();
+  EXPECT_EQ(WorldBossM->getWorldBossStatus(), 3);
+  EXPECT_TRUE(posted.empty());
   runFor(2.1);
+  city.serviceTick();
   EXPECT_EQ(WorldBossM->getWorldBossStatus(), 1);
   EXPECT_EQ(posted.size(), 2u);
-  city.stop();
-  ASSERT_NO_FATAL_FAILURE(at(21, 10, 0, false));
-  runFor(2.1);
-  EXPECT_EQ(WorldBossM->getWorldBossStatus(), 1);
 }
 
 }  // namespace

@@ -1,35 +1,25 @@
 #pragma once
-// What each entry of the main city starts for the chat, the blacklist and
-// the union: the blacklist load, the chat service's restart and its poll on
-// the ticker's period, the union's first request half a second later, the
-// impeachment-vote check every second for as long as the city lives, and
-// the warehouse's change notice.
+// The main city's part of the chat: each entry restarts the chat service
+// and its poll on the ticker's period, and the city's marquee shows the
+// welcome line and the system lines. (The blacklist, the union's loads and
+// the warehouse notice are the city's services'.)
 #include <memory>
 #include <string>
 
-#include "app/MsgOwner.h"
 #include "app/uitab/common/chat/ScrollFontPanel.h"
-#include "base/LifeToken.h"
-#include "engine/core/Scheduler.h"
 
 namespace orv::app {
 
 class MainCityChat {
  public:
-  static constexpr double kUnionRequestDelay = 0.5;
-  static constexpr double kVoteCheckSecs = 1.0;
-
-  // `owner` (the city's wrapper) owns the registrations.
-  explicit MainCityChat(std::weak_ptr<MsgOwner> owner);
+  MainCityChat() = default;
   ~MainCityChat();
   MainCityChat(const MainCityChat&) = delete;
   MainCityChat& operator=(const MainCityChat&) = delete;
 
-  void start();
-  // Only the chat's part of start(): the service starts over and polls on
-  // the ticker's period, once right away (the city's services take the
-  // blacklist, the union and the warehouse).
+  // The service starts over and polls on the ticker's period, once right away.
   void startChat();
+  // Drops the hooks the city installed in the chat service.
   void stop();
   // Puts the city's marquee on `parent` (the city's layout) above the
   // city's middle, runs the welcome line through it once, and has the chat
@@ -41,12 +31,7 @@ class MainCityChat {
   static constexpr int kMarqueeZ = 100;
 
  private:
-  std::weak_ptr<MsgOwner> owner_;
   std::shared_ptr<ScrollFontPanel> marquee_;
-  engine::TimerId voteTimer_ = 0;
-  engine::TimerId unionTimer_ = 0;
-  uint64_t timerGeneration_ = 0;
-  LifeToken alive_;
 };
 
 }  // namespace orv::app

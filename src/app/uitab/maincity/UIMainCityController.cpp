@@ -144,7 +144,7 @@ void UIMainCityController::onEnter() {
   if (Player && Player->getData() && Player->getNickname().empty() && layer)
     layer->addChild(playerNickname::create(Player->getNickname(), city), kNicknameZ);
   // 3. The marquee with its welcome line. The chat's restart comes with the bars (step 12).
-  chat_ = std::make_unique<MainCityChat>(city);
+  chat_ = std::make_unique<MainCityChat>();
   chat_->mountMarquee(*root);
   // 4. The city is the default parent of every pop-up from now on.
   screenGlobals().MaincityUIC = city;

@@ -16,16 +16,15 @@
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/privateShop/PriShopReplies.h"
+#include "app/models/privateShop/priShopM.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityEvil.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
-#include "app/uitab/maincity/MainCityMines.h"
-#include "app/uitab/maincity/MainCityShop.h"
 #include "app/uitab/maincity/MainCitySweep.h"
-#include "app/uitab/maincity/MainCityWorldBoss.h"
 #include "app/uitab/maincity/services/MainCityInvitation.h"
 #include "base/Log.h"
 
@@ -119,10 +118,12 @@ void MainCityServices::registerMines() {
 }
 
 void MainCityServices::serviceTick() {
-  MainCityWorldBoss::step();
+  // The world boss's window, the merchant's stay and the mines (assist
+  // invitations, finished mines, energy) follow the server clock.
+  if (WorldBossM) WorldBossM->checkOpenTime();
   if (WorldBossM && hooks_.worldBossTime) hooks_.worldBossTime(WorldBossM->getWorldBossStatus());
-  MainCityShop::step();
-  MainCityMines::step();
+  if (priShopM) priShopM->onLoopByOneSecond();
+  if (mineM) mineM->checkMineTime();
   if (UnionM) UnionM->checkIsOpenVote();
   if (ActivityM) {
     const auto& objs = ActivityM->actObjArr();
