@@ -4,48 +4,25 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CoreServices.h"
 #include "app/ScenesM.h"
-#include "app/ScreenModels.h"
+#include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/models/GameModels.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/roster/RosterFixture.h"
-#include "app/uikit/KitTestSupport.h"
 #include "app/uitab/handbook/BaseList.h"
 #include "app/uitab/handbook/GoodList.h"
 #include "app/uitab/handbook/HandBookProp.h"
 #include "app/uitab/handbook/UIHandBookController.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
-#include "engine/backend/sdl/TtfTextService.h"
-#include "native/QzNetModule.h"
 #include "support/TempDir.h"
 
 namespace orv::app {
 namespace {
 
-class CatalogueShot : public test::KitFixture {
+class CatalogueShot : public test::ShotFixture {
  protected:
-  CatalogueShot() : KitFixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
-    Player->init(nlohmann::json{{"ID", 20002}, {"Nickname", "Birch"}, {"Lvl", 30}});
-    HandBookProp::clearCachedLists();
-  }
-  ~CatalogueShot() override {
-    HandBookProp::clearCachedLists();
-    scene->removeAllChildren();
-    models.reset();
-    services.reset();
-  }
-  orv::test::ScopedWritableDir files;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
+  CatalogueShot() { HandBookProp::clearCachedLists(); }
+  ~CatalogueShot() override { HandBookProp::clearCachedLists(); }
 };
 
 TEST_F(CatalogueShot, TheHeroGridOfTheStrengthHeroes) {

@@ -9,24 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "app/CoreServices.h"
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
-#include "app/ScreenModels.h"
 #include "app/TimeEventM.h"
 #include "app/common/Base64.h"
+#include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/ChatScheduler.h"
-#include "app/models/GameModels.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"
-#include "app/uikit/KitTestSupport.h"
 #include "app/uitab/chatPanel/ChatListView.h"
 #include "app/uitab/chatPanel/UIChatController.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
-#include "engine/backend/sdl/TtfTextService.h"
-#include "native/QzNetModule.h"
 #include "support/TempDir.h"
 
 namespace orv::app {
@@ -36,28 +29,17 @@ using nlohmann::json;
 
 constexpr int64_t kScreenShotT0 = 1767225600;
 
-class ChatScreenShot : public test::KitFixture {
+class ChatScreenShot : public test::ShotFixture {
  protected:
-  ChatScreenShot() : KitFixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
+  ChatScreenShot() {
     Player->init(json{{"ID", 1001}, {"Nickname", "Aster"}, {"Lvl", 30}});
     TimeEventM->syncSevTime(kScreenShotT0);
     ChatScheduler->doInit();
   }
   ~ChatScreenShot() override {
     if (ui && ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
-    scene->removeAllChildren();
-    models.reset();
-    services.reset();
   }
 
-  orv::test::ScopedWritableDir files;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
   UIControlPtr ui;
 };
 

@@ -10,33 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "app/ScenesM.h"
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/devworld/ShotFixture.h"
+#include "app/goodsSource/GoodsPopupFixture.h"
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/goodsprop.h"
-#include "app/goodsSource/GoodsPopupFixture.h"
-#include "app/ScenesM.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/common/prompt/PromptDB.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/maincity/MainCitySweep.h"
 #include "app/uitab/sweep/UISweepController.h"
 #include "app/uitab/vip/costNotEnough.h"
-#include "app/uitab/costDialongBox/vip/costVipDB.h"
-#include "platform/FileSystem.h"
-#include "app/CoreServices.h"
-#include "app/ScreenModels.h"
-#include "app/models/GameModels.h"
-#include "app/uikit/KitTestSupport.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
-#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
-#include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 namespace orv::app::goods_popup_test {
@@ -373,26 +366,12 @@ class OwnerForShot : public UIController {
   void onUpdate(double) override {}
 };
 
-class WaysToObtainShot : public test::KitFixture {
+class WaysToObtainShot : public test::ShotFixture {
  protected:
-  WaysToObtainShot() : KitFixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
-    Player->init(nlohmann::json{{"ID", 20002}, {"Nickname", "Birch"}, {"Lvl", 30}});
-  }
   ~WaysToObtainShot() override {
     setDropInstancesSource(nullptr);
     SWEEP_UIC_STAKE().clear();
-    scene->removeAllChildren();
-    models.reset();
-    services.reset();
   }
-  orv::test::ScopedWritableDir files;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
 };
 
 TEST_F(WaysToObtainShot, AScrollsSourcesOverTheDarkenedScreen) {

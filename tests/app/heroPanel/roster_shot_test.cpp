@@ -5,49 +5,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CoreServices.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/ScreenModels.h"
+#include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/BagM.h"
-#include "app/models/GameModels.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/roster/RosterFixture.h"
-#include "app/uikit/KitTestSupport.h"
 #include "app/uitab/common/HeroImg.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/heroPanel/heroLayoutView/RosterGrid.h"
-#include "engine/audio/AudioAccess.h"
-#include "engine/audio/RecordingAudio.h"
-#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/ListView.h"
-#include "native/QzNetModule.h"
 #include "support/TempDir.h"
 
 namespace orv::app {
 namespace {
 
-class RosterShot : public test::KitFixture {
+class RosterShot : public test::ShotFixture {
  protected:
-  RosterShot() : KitFixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
-    Player->init(nlohmann::json{{"ID", 20002}, {"Nickname", "Birch"}, {"Lvl", 30}});
-  }
-  ~RosterShot() override {
-    ScenesM->destroyAllUI();
-    scene->removeAllChildren();
-    models.reset();
-    services.reset();
-  }
-  orv::test::ScopedWritableDir files;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
+  ~RosterShot() override { ScenesM->destroyAllUI(); }
 };
 
 TEST_F(RosterShot, TheAllTabWithARecruitableHeroOwnedHeroesAndShardProgress) {

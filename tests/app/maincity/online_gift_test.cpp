@@ -18,6 +18,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
+#include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/DyStatM.h"
@@ -28,7 +29,6 @@
 #include "app/uitab/head/UIHeadController.h"
 #include "app/uitab/onLineGift/OnLineEnterUI.h"
 #include "app/uitab/onLineGift/OnLineGiftUI.h"
-#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 #include "support/LogCapture.h"
 
@@ -302,25 +302,12 @@ TEST_F(OnlineGift, DrawRepliesTheWheelCannotRunStillHandOutTheirRewardAndAnError
 
 // ---- the wheel's picture ----
 
-class OnlineGiftShot : public orv::test::EngineFixture {
+class OnlineGiftShot : public test::ShotFixture {
  protected:
-  OnlineGiftShot() : EngineFixture(engine::HeadlessOptions{true, 1136, 640}) {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    services = std::make_unique<CoreServices>(module);
-    models = std::make_unique<GameModels>(addScreenModels);
+  OnlineGiftShot() {
     TimeEventM->syncSevTime(1767225600);
     Player->init(Json{{"ID", 20002}, {"Nickname", "Birch"}, {"Lvl", 30}, {"Coin", 10}});
   }
-  ~OnlineGiftShot() override {
-    scene->removeAllChildren();
-    models.reset();
-    services.reset();
-  }
-  orv::test::ScopedWritableDir files;
-  engine::ScopedAudioEngine audio{std::make_shared<engine::RecordingAudio>()};
-  CQzNetModule module;
-  std::unique_ptr<CoreServices> services;
-  std::unique_ptr<GameModels> models;
 };
 
 TEST_F(OnlineGiftShot, TheWheelHighlightsAGiftOnTheRing) {
