@@ -203,6 +203,7 @@ int serve(const Options& o) {
   if (seeds->battleEnd) services.fixtures["battleEnd"] = *seeds->battleEnd;
   if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
   if (seeds->arena) services.fixtures["arena"] = *seeds->arena;
+  if (seeds->ladder) services.fixtures["ladder"] = *seeds->ladder;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
   if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
   if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;

@@ -8,24 +8,25 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/instanceprop.h"
-#include "world/handlers/CostFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
-#include "world/handlers/ChatFixture.h"
-#include "world/handlers/FriendsFixture.h"
-#include "world/handlers/BattleWatchFixture.h"
-#include "world/handlers/MailFixture.h"
 #include "world/handlers/AchieveFixture.h"
-#include "world/handlers/SignFixture.h"
-#include "world/handlers/TaskFixture.h"
-#include "world/handlers/CdkeyFixture.h"
-#include "world/handlers/ItemsFixture.h"
-#include "world/handlers/BattleEndFixture.h"
-#include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/ActivityFixture.h"
 #include "world/handlers/ArenaFixture.h"
+#include "world/handlers/BattleEndFixture.h"
+#include "world/handlers/BattleStartFixture.h"
+#include "world/handlers/BattleWatchFixture.h"
+#include "world/handlers/CdkeyFixture.h"
+#include "world/handlers/ChatFixture.h"
 #include "world/handlers/CityPushesFixture.h"
+#include "world/handlers/CostFixture.h"
+#include "world/handlers/FriendsFixture.h"
+#include "world/handlers/ItemsFixture.h"
+#include "world/handlers/LadderFixture.h"
+#include "world/handlers/MailFixture.h"
+#include "world/handlers/SignFixture.h"
+#include "world/handlers/TaskFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -443,6 +444,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!world::readArenaFixture(*arena, why)) return fail("arena.json", why);
     out.arena = std::move(*arena);
+  }
+
+  auto ladder = readFixture(dir, "ladder.json", false, error, present);
+  if (present && !ladder) return std::nullopt;
+  if (ladder) {
+    std::string why;
+    if (!world::readLadderFixture(*ladder, why)) return fail("ladder.json", why);
+    out.ladder = std::move(*ladder);
   }
 
   auto activities = readFixture(dir, "activities.json", false, error, present);

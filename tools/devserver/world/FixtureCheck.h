@@ -7,7 +7,7 @@
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
-// battleend.json, activities.json, friends.json, arena.json, citypushes.json and
+// battleend.json, activities.json, friends.json, arena.json, citypushes.json, ladder.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -44,6 +44,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> pvpstart;
   // arena.json (the ranked arena's opponents), when the folder has one.
   std::optional<nlohmann::json> arena;
+  // ladder.json (the free duels' players and scripts), when the folder has one.
+  std::optional<nlohmann::json> ladder;
   // activities.json (the activity table), when the folder has one.
   std::optional<nlohmann::json> activities;
   // recharge.json (a recharge made elsewhere, for the control path), when

@@ -121,6 +121,15 @@ class World final : private Connection::Owner {
     auto it = services_.fixtures.find(name);
     return it == services_.fixtures.end() ? nullptr : &it->second;
   }
+  // State one handler family shares with another's handlers (the free
+  // duels' desk with the battle start): made on first use by `name` and kept
+  // for the world's life. A name stands for one type.
+  template <class T>
+  std::shared_ptr<T> shared(const std::string& name) {
+    std::shared_ptr<void>& slot = shared_[name];
+    if (!slot) slot = std::make_shared<T>(*this);
+    return std::static_pointer_cast<T>(slot);
+  }
   const WorldConfig& config() const { return config_; }
   asio::io_context& io() { return io_; }
   // Changes a player of the game outside a request (a timed push): the
@@ -211,6 +220,7 @@ class World final : private Connection::Owner {
   std::vector<EnterHook> enterHooks_;
   std::map<std::string, ControlCommand> commands_;
   std::vector<SeedHook> seedHooks_;
+  std::map<std::string, std::shared_ptr<void>> shared_;
   uint64_t nextConnection_ = 1;
   int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;
   Stats stats_;

@@ -20,6 +20,7 @@
 #include "world/handlers/EscortState.h"
 #include "world/handlers/EvilState.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/LadderDesk.h"
 #include "world/handlers/MineState.h"
 #include "world/handlers/Reward.h"
 
@@ -274,6 +275,10 @@ void pvpResult(Exchange& ex) {
       ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", std::move(notice));
       return;
     }
+    case static_cast<int>(kLadderPvpType):
+      // A free duel's result is the duel server's; a report is the player leaving.
+      ex.world().shared<LadderDesk>(kLadderDeskName)->leave(p.id());
+      return;
     default:
       // The other kinds (the world boss's own) have no answer on this server.
       return;

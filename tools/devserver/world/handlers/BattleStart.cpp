@@ -4,10 +4,12 @@
 // side from pvpstart.json; an arena challenge is the arena's, ArenaState),
 // and the loading progress of a duel (803 -> 804):
 // the opponent's client reports full one second after the player's first
-// report. An invitation the city pushes handed out is answered (4971 ->
-// 4972); an accepted one starts the real-time duel against the inviter, as
-// the inviter's loading would ask for it: the start notice follows a second
-// after the answer, so that the invited client's loading layer is up.
+// report. An invitation the city pushes or a free-duel player handed out is
+// answered (4971 -> 4972); an accepted one starts the real-time duel against
+// the inviter, as the inviter's loading would ask for it: the start notice
+// follows a second after the answer, so that the invited client's loading
+// layer is up. A free duel (kind 1 against a player of ladder.json) takes its
+// sides from the free duels' desk, which runs the battle once both loaded.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -22,9 +24,10 @@
 #include "world/handlers/ArenaState.h"
 #include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/CityPushes.h"
-#include "world/handlers/Handlers.h"
 #include "world/handlers/EscortState.h"
 #include "world/handlers/EvilState.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/LadderDesk.h"
 #include "world/handlers/MineState.h"
 
 namespace orv::devserver::world {
@@ -83,13 +86,14 @@ json percentAnswer(int64_t me, const StartState::Duel& d) {
 
 void addBattleStartHandlers(World& world) {
   auto state = std::make_shared<StartState>();
+  auto ladder = world.shared<LadderDesk>(kLadderDeskName);
   if (const json* f = world.fixture("pvpstart")) {
     std::string fault;
     state->fixture = readBattleStartFixture(*f, fault);
     if (!state->fixture) say("pvpstart.json: " + fault);  // checked at start; kept for safety
   }
   // {PvpType, EnemyID, P}: both sides of the battle.
-  world.on("msgid_P_PVPB_REQ", [state](Exchange& ex) {
+  world.on("msgid_P_PVPB_REQ", [state, ladder](Exchange& ex) {
     auto kind = ex.whole("PvpType", 0, 99);
     auto enemy = ex.whole("EnemyID", 0, kStartMaxId);
     if (!kind || !enemy) return;
@@ -114,6 +118,14 @@ void addBattleStartHandlers(World& world) {
       return;
     }
     const int64_t me = ex.player().id();
+    if (*kind == kDuelKind && ladder->knows(*enemy)) {
+      int refusal = 0;
+      auto sides = ladder->inviterStart(ex.player(), *enemy, refusal);
+      if (!sides) return ex.refuse(refusal);
+      state->duels[me] = StartState::Duel{*enemy, 0, 0, false};
+      say("player " + std::to_string(me) + ": free duel against " + std::to_string(*enemy) + " started");
+      return ex.reply({{"PvpType", kDuelKind}, {"MInfo", std::move(sides->mine)}, {"EInfo", std::move(sides->theirs)}});
+    }
     json answer{{"PvpType", *kind}, {"MInfo", ownSide(ex.player())}};
     if (*kind == 5 || *kind == 6) {
       if (*enemy != kCoopEnemyId) {
@@ -135,13 +147,15 @@ void addBattleStartHandlers(World& world) {
         std::to_string(*enemy) + " started");
     ex.reply(std::move(answer));
   });
-  // {IsAcpt, ChalID}: the answer to an invitation of the city pushes.
-  world.on("msgid_P_PROC_INVT_REQ", [state, &world](Exchange& ex) {
+  // {IsAcpt, ChalID}: the answer to an invitation of the city pushes or of
+  // a free-duel player.
+  world.on("msgid_P_PROC_INVT_REQ", [state, ladder, &world](Exchange& ex) {
     auto accept = ex.whole("IsAcpt", 0, 1);
     auto inviter = ex.whole("ChalID", 1, kStartMaxId);
     if (!accept || !inviter) return;
     const int64_t me = ex.player().id();
-    if (!takeCityInvitation(ex.player(), *inviter)) {
+    const bool freeDuel = ladder->takeInvitation(me, *inviter);
+    if (!freeDuel && !takeCityInvitation(ex.player(), *inviter)) {
       say("player " + std::to_string(me) + ": an answer to an invitation " + std::to_string(*inviter) +
           " never sent is refused");
       ex.refuse(kStartInvalidParam);
@@ -153,14 +167,32 @@ void addBattleStartHandlers(World& world) {
     if (*accept == 0) return;
     auto timer = std::make_shared<asio::steady_timer>(world.io());
     timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(kInvitedDuelStartSecs * 1000)));
-    timer->async_wait([w = std::weak_ptr<StartState>(state), &world, me, enemy = *inviter, timer](
-                          const asio::error_code& ec) {
+    timer->async_wait([w = std::weak_ptr<StartState>(state), wl = std::weak_ptr<LadderDesk>(ladder), &world, me,
+                       enemy = *inviter, freeDuel, timer](const asio::error_code& ec) {
       auto st = w.lock();
+      auto desk = wl.lock();
       const auto id = world.messages().idOf("msgid_P_PVPB_NTF");
-      if (ec || !st || !id || !world.inGame(me)) return;
-      json side = st->fixture ? st->fixture->opponent(enemy) : json();
+      if (ec || !st || !desk || !id || !world.inGame(me)) return;
       json body;
       std::string why;
+      if (freeDuel) {
+        int refusal = 0;
+        std::optional<LadderDesk::Sides> sides;
+        if (!world.changePlayer(
+                me, [&](PlayerRecord& p) { sides = desk->invitedStart(p, enemy, refusal); }, why)) {
+          say("player " + std::to_string(me) + ": the invited duel did not start: " + why);
+          return;
+        }
+        if (sides) {
+          body = {{"ErrCode", 0}, {"PvpType", kDuelKind}, {"MInfo", sides->mine}, {"EInfo", sides->theirs}};
+          st->duels[me] = StartState::Duel{enemy, 0, 0, false};
+        } else {
+          body = {{"ErrCode", refusal}};
+        }
+        world.sendToPlayer(me, *id, dumpBody(body));
+        return;
+      }
+      json side = st->fixture ? st->fixture->opponent(enemy) : json();
       if (side.is_null()) {
         say("player " + std::to_string(me) + ": no side for the inviter " + std::to_string(enemy) + " (pvpstart.json)");
         body = {{"ErrCode", kStartInvalidParam}};
@@ -177,7 +209,7 @@ void addBattleStartHandlers(World& world) {
     });
   });
   // {PlayerID, PerCent}: both players' progress.
-  world.on("msgid_P_PVPB_PERC_REQ", [state, &world](Exchange& ex) {
+  world.on("msgid_P_PVPB_PERC_REQ", [state, ladder, &world](Exchange& ex) {
     auto pc = ex.whole("PerCent", 0, 100);
     if (!ex.whole("PlayerID", 0, kStartMaxId) || !pc) return;
     const int64_t me = ex.player().id();
@@ -189,14 +221,16 @@ void addBattleStartHandlers(World& world) {
     StartState::Duel& d = it->second;
     d.ownPercent = std::max(d.ownPercent, *pc);
     ex.reply(percentAnswer(me, d));
+    if (d.ownPercent == 100 && d.opponentPercent == 100) ladder->loaded(me);
     if (d.opponentLoading) return;
     d.opponentLoading = true;
     auto timer = std::make_shared<asio::steady_timer>(world.io());
     timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(kOpponentLoadSecs * 1000)));
-    timer->async_wait([state, &world, me, timer](const asio::error_code& ec) {
+    timer->async_wait([state, wl = std::weak_ptr<LadderDesk>(ladder), &world, me, timer](const asio::error_code& ec) {
       auto duel = state->duels.find(me);
       if (ec || duel == state->duels.end() || !world.inGame(me)) return;
       duel->second.opponentPercent = 100;
+      if (auto desk = wl.lock(); desk && duel->second.ownPercent == 100) desk->loaded(me);
       const auto id = world.messages().idOf("msgid_P_PVPB_PERC_NTF");
       json body = percentAnswer(me, duel->second);
       body["ErrCode"] = 0;

@@ -104,6 +104,12 @@ void addCityWallHandlers(World& world);
 // invitation, a module record, an achievement, a union warehouse change.
 void addCityPushHandlers(World& world);
 
+// The free duels (ladder.json): the opening, the opponents' sync and
+// refresh, the matching setting, invitations both ways with the fixture
+// players' answers, the board, the duel log and the relayed battle
+// requests; the duels themselves run on the server.
+void addLadderHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -141,6 +147,7 @@ inline void addAllHandlers(World& world) {
   addArenaHandlers(world);
   addCityWallHandlers(world);
   addCityPushHandlers(world);
+  addLadderHandlers(world);
 }
 
 }  // namespace orv::devserver::world

@@ -1,0 +1,228 @@
+// The free duels (ladder.json): the opening with the player's standing and
+// season, the opponents' sync and refresh, the matching setting, the
+// invitation of a fixture player and his answer, the board, the duel log
+// and the battle requests relayed into a running duel. The duel's start is
+// BattleStart.cpp's, through the desk (LadderDesk), which also runs the duel.
+#include <algorithm>
+#include <climits>
+
+#include "world/Say.h"
+#include "world/ServerClock.h"
+#include "world/World.h"
+#include "world/handlers/ErrorCodes.h"
+#include "world/handlers/Handlers.h"
+#include "world/handlers/LadderDesk.h"
+#include "world/handlers/LadderState.h"
+#include "world/handlers/Reward.h"
+
+namespace orv::devserver::world {
+namespace {
+namespace ladder_family {
+
+using nlohmann::json;
+
+constexpr int64_t kMaxId = (int64_t{1} << 53) - 1;
+constexpr int64_t kDayStartHour = 10, kDayEndHour = 23;  // the daily window of the hall
+
+using Desk = std::shared_ptr<LadderDesk>;
+
+json recordsOf(const LadderView& view, const LadderFixture& f, const std::vector<int64_t>& ids) {
+  json list = json::array();
+  for (int64_t id : ids)
+    if (const LadderPeer* peer = f.byId(id)) list.push_back(view.peerRecord(*peer));
+  return list;
+}
+
+json featured(const LadderView& view, const LadderView::Place& place) {
+  const json rec = place.peer ? view.peerRecord(*place.peer) : view.ownRecord();
+  const json& base = rec["PlayerIf"]["BaseIf"];
+  return {
+      {"PlayerIf",
+       {{"PlayerID", base["PlayerID"]}, {"MID", base["MID"]}, {"Nickname", base["Nickname"]}, {"Lvl", base["Lvl"]}}}};
+}
+
+// The opening's sections of the season and standing (the hall reads them).
+void addSeason(json& out, const LadderView& view, const LadderFixture& f, const ServerClock& clock, int64_t lvl) {
+  const json& n = view.kept();
+  const int64_t now = clock.nowSecs(), today = clock.today();
+  const int64_t score = view.score();
+  const LadderTier tier = ladderTierOf(score);
+  out["LadderIf"] = {{"SeasonID", f.seasonId},
+                     {"Score", score},
+                     {"ScoreChg", wholeAt(n, "ScoreChg")},
+                     {"WinSum", wholeAt(n, "WinSum")},
+                     {"FirstJoinT", wholeAt(n, "FirstJoinT")},
+                     {"TopScore", wholeAt(n, "TopScore")},
+                     {"CurWs", wholeAt(n, "CurWs")},
+                     {"TopWs", wholeAt(n, "TopWs")}};
+  out["LadderRank"] = {{"SeasonID", f.seasonId},  {"Score", score},
+                       {"Rank", view.ownPlace()}, {"LvlGroup", ladderLevelGroup(lvl)},
+                       {"Section", tier.section}, {"Grade", tier.grade}};
+  out["LadderEnc"] = {{"Coin", 2000 * tier.section}, {"Gold", 20 * tier.section}, {"LadderMoney", 50 * tier.section}};
+  const auto board = view.board();
+  if (!board.empty()) out["King"] = featured(view, board[0]);
+  if (board.size() > 1) out["God"] = featured(view, board[1]);
+  const int64_t seasonDay = today - today % f.seasonDays;
+  out["SeasonST"] = clock.midnightOf(seasonDay);
+  out["SeasonET"] = clock.midnightOf(seasonDay + f.seasonDays) - 1;
+  const int64_t midnight = clock.midnightOf(today);
+  out["PerDayST"] = midnight + kDayStartHour * 3600;
+  out["PerDayET"] = midnight + kDayEndHour * 3600;
+  out["SameOLNum"] = f.sameGroupOnline;
+  out["StartCD"] = std::max<int64_t>(midnight + kDayStartHour * 3600 - now, 0);
+  out["MailCD"] = std::max<int64_t>(clock.midnightOf(today + 1) - now, 0);
+}
+
+// The family's common start: `Ext` through the reader, the desk and its
+// fixture; a world without ladder.json refuses.
+template <class Body>
+void withLadder(Exchange& ex, const Desk& desk, Body body) {
+  ex.optionalWhole("Ext", 0, INT32_MAX);
+  if (ex.isMalformed()) return;
+  if (!desk->fixture()) return ex.refuse(kInvalidParam);
+  LadderView view(*desk->fixture(), ex.player());
+  view.notes(ex.clock().nowSecs());
+  body(view, *desk->fixture());
+}
+
+int64_t levelOf(const PlayerRecord& p) { return wholeAt(p.section("PlayerIf"), "Lvl", 1); }
+
+void openLadder(Exchange& ex, const Desk& desk) {
+  withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
+    const json list = recordsOf(view, f, desk->open(ex.player().id()));
+    json out{{"ShowNum", list.size()}, {"OLNum", f.onlineCount}, {"MyIf", view.ownRecord()}, {"EnemyIf", list}};
+    addSeason(out, view, f, ex.clock(), levelOf(ex.player()));
+    ex.reply(std::move(out));
+  });
+}
+
+void syncPlayers(Exchange& ex, const Desk& desk) {
+  withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
+    json fresh = json::array();
+    if (auto id = desk->syncAppend(ex.player().id(), view)) fresh = recordsOf(view, f, {*id});
+    ex.reply({{"OLNum", f.onlineCount}, {"ShowNum", 0}, {"NewNum", fresh.size()}, {"NewIf", fresh}});
+  });
+}
+
+void refreshPlayers(Exchange& ex, const Desk& desk) {
+  withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
+    const json list = recordsOf(view, f, desk->refresh(ex.player().id()));
+    ex.reply({{"ShowNum", list.size()}, {"EnemyIf", list}, {"OLNum", f.onlineCount}});
+  });
+}
+
+void setMatch(Exchange& ex, const Desk& desk) {
+  auto on = ex.whole("IsAcpt", 0, 1);
+  if (!on) return;
+  if (!desk->fixture()) return ex.refuse(kInvalidParam);
+  LadderView view(*desk->fixture(), ex.player());
+  view.setMatching(*on == 1, ex.clock().nowSecs());
+  desk->matchingChanged(ex.player().id(), *on == 1);
+  ex.reply({{"IsAcpt", *on}});
+}
+
+// {EnemyID}: the invitation of a fixture player (the hall's {Ext} lets the
+// server pick the first who accepts).
+void invite(Exchange& ex, const Desk& desk) {
+  auto enemy = ex.optionalWhole("EnemyID", 1, kMaxId);
+  ex.optionalWhole("Ext", 0, INT32_MAX);
+  if (ex.isMalformed()) return;
+  const LadderFixture* f = desk->fixture();
+  if (!f) return ex.refuse(kInvalidParam);
+  const int64_t me = ex.player().id();
+  LadderView view(*f, ex.player());
+  view.notes(ex.clock().nowSecs());
+  const LadderPeer* peer = nullptr;
+  if (enemy) {
+    if (*enemy == me) return ex.refuse(kChallengeMyself);
+    peer = f->byId(*enemy);
+  } else {
+    for (const LadderPeer& p : f->peers)
+      if (view.peerState(p) == 1 && f->scriptOf(p).answer == PeerAnswer::Accept) {
+        peer = &p;
+        break;
+      }
+  }
+  if (!peer) return ex.refuse(kInvalidParam);
+  if (desk->inDuel(me)) return ex.refuse(kInvalidParam);
+  if (view.lineUpBlocks().empty()) return ex.refuse(kEmbMustHaveHero);
+  const PeerScript script = view.inTruce(peer->id) ? PeerScript{PeerAnswer::Truce, 0} : f->scriptOf(*peer);
+  json out{{"NewFlag", 0}, {"NewEnemy", json::array()}, {"State", 1}};
+  if (script.answer == PeerAnswer::Truce) {
+    view.noteTruce(peer->id, ex.clock().nowSecs());
+    out = {{"NewFlag", 1}, {"NewEnemy", json::array({view.peerRecord(*peer)})}, {"State", 0}};
+    say("player " + std::to_string(me) + ": " + std::to_string(peer->id) + " has gone into truce");
+  } else if (script.answer == PeerAnswer::Busy) {
+    out["State"] = 2;
+  } else {
+    desk->invite(me, *peer);
+  }
+  out["HostIf"] = ladderBrief(view.peerRecord(*peer));
+  ex.reply(std::move(out));
+}
+
+// {Ext} (the free-duel board) or the hall's {SeasonID, LvlGroup}: the best
+// ranked places, then the unranked players.
+void scoreboard(Exchange& ex, const Desk& desk) {
+  ex.optionalWhole("SeasonID", 0, INT32_MAX);
+  ex.optionalWhole("LvlGroup", 0, 99);
+  withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
+    json list = json::array();
+    for (const LadderView::Place& place : view.board()) {
+      if (list.size() >= kLadderBoardRanked) break;
+      list.push_back(place.peer ? view.peerRecord(*place.peer) : view.ownRecord());
+    }
+    for (const LadderPeer& peer : f.peers)
+      if (!peer.ranked()) list.push_back(view.peerRecord(peer));
+    ex.reply({{"Num", list.size()}, {"TopLst", std::move(list)}});
+  });
+}
+
+void duelLog(Exchange& ex, const Desk& desk) {
+  withLadder(ex, desk, [&](LadderView& view, const LadderFixture&) {
+    const json& n = view.kept();
+    json log = n.contains("Log") && n["Log"].is_array() ? n["Log"] : json::array();
+    if (log.size() > kLadderLogKept) log.erase(log.begin() + kLadderLogKept, log.end());
+    ex.reply({{"Num", log.size()}, {"LogLst", std::move(log)}});
+  });
+}
+
+// {MsgID, Msg}: a battle request of the player's running duel; no answer
+// (the duel's notifications answer it).
+void relay(Exchange& ex, const Desk& desk) {
+  auto msgId = ex.whole("MsgID", 0, INT32_MAX);
+  if (!msgId) return;
+  if (!ex.body().contains("Msg") || !ex.body()["Msg"].is_object()) ex.malformed("Msg is no record");
+  if (ex.isMalformed()) return;
+  desk->relay(ex.player().id(), static_cast<int>(*msgId), ex.body()["Msg"]);
+}
+
+}  // namespace ladder_family
+}  // namespace
+
+void addLadderHandlers(World& world) {
+  using namespace ladder_family;
+  Desk desk = world.shared<LadderDesk>(kLadderDeskName);
+  auto bind = [&world, &desk](const char* name, void (*handler)(Exchange&, const Desk&)) {
+    world.on(name, [desk, handler](Exchange& ex) { handler(ex, desk); });
+  };
+  bind("msgid_P_OPENLADDER_REQ", openLadder);
+  bind("msgid_P_SYNC_PLAYER_REQ", syncPlayers);
+  bind("msgid_P_REFRESH_PLAYER_REQ", refreshPlayers);
+  bind("msgid_P_SETMATCH_REQ", setMatch);
+  bind("msgid_P_BT_INVT_REQ", invite);
+  bind("msgid_P_SCOREBOARD_REQ", scoreboard);
+  bind("msgid_P_FTLOG_REQ", duelLog);
+  bind("msgid_P_PVPB_DATA_REQ", relay);
+  world.onEnter([w = std::weak_ptr<LadderDesk>(desk), &world](int64_t playerId, bool continuing) {
+    auto d = w.lock();
+    if (!d || continuing || !d->fixture()) return;
+    bool matching = false;
+    std::string why;
+    world.changePlayer(
+        playerId, [&](PlayerRecord& p) { matching = LadderView(*d->fixture(), p).matching(); }, why);
+    d->entered(playerId, matching);
+  });
+}
+
+}  // namespace orv::devserver::world

@@ -1,0 +1,71 @@
+#pragma once
+// One real-time duel the server runs for a player of the world against a
+// fixture player: the battle library steps the battle at its own frame
+// step, paced by the steady clock (`speed` battle seconds a second), and
+// every notification leaves at once in a relay envelope
+// msgid_P_PVPB_DATA_NTF {ErrCode, MsgID, Msg}. The player's relayed requests
+// go to the engine's dispatcher between frames. A player who leaves, or
+// whose session is gone, loses.
+#include <asio.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/battle/BSBattle.h"
+
+namespace orv::devserver::world {
+
+class World;
+
+class LadderDuel : public std::enable_shared_from_this<LadderDuel> {
+ public:
+  struct Config {
+    int64_t player = 0;         // the world's player (the only one who may steer)
+    bool playerIsSide1 = true;  // side 1 is the inviter
+    double speed = 1;
+    double limitSecs = 180;
+    app::battle::BattleSetup setup;
+  };
+  // Side 1's result (an app::battle result code), told once after the end.
+  using Over = std::function<void(int side1Result)>;
+
+  LadderDuel(World& world, Config config, Over over);
+  ~LadderDuel();
+  LadderDuel(const LadderDuel&) = delete;
+  LadderDuel& operator=(const LadderDuel&) = delete;
+
+  // Enters the battle and starts the frames; false (nothing runs, `Over`
+  // never comes) when the battle refused a side.
+  bool start();
+  // A relayed request {MsgID, Msg}: made when it is the player's own; false
+  // with the reason when it was dropped.
+  bool relay(int msgId, const nlohmann::json& body, std::string& why);
+  // The player leaves the duel: he loses as the one who left.
+  void leave();
+  bool over() const { return over_; }
+  double battleTime() const { return battle_.getBTime(); }
+  uint64_t sent() const { return sent_; }
+
+ private:
+  class Envelopes;
+  void schedule();
+  void tick();
+  void finish();
+
+  World& world_;
+  Config config_;
+  Over onOver_;
+  app::battle::BSBattle battle_;
+  app::battle::FixedStepSource steps_;
+  std::unique_ptr<Envelopes> sink_;
+  asio::steady_timer timer_;
+  double started_ = 0;  // the world's steady seconds at the first frame
+  uint64_t frames_ = 0;
+  uint64_t sent_ = 0;
+  bool over_ = false;
+};
+
+}  // namespace orv::devserver::world
