@@ -379,11 +379,9 @@ TEST_F(CityServices, TheNewDayRunsTheEntryPanelsDayBeforeTheTasksEventAndResetsT
 // ---- invitations ----
 
 Json invitation(int64_t id, const std::string& name) {
-  return {{"ChalIf",
-           {{"PlayerIf",
-             {{"BaseIf", {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}}},
-              {"HeroFmt", {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}}}}},
-            {"State", 1}}}}};
+  const Json base = {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}};
+  const Json heroFmt = {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}};
+  return {{"ChalIf", {{"PlayerIf", {{"BaseIf", base}, {"HeroFmt", heroFmt}}}, {"State", 1}}}};
 }
 
 class CityInvitations : public CityServices {
