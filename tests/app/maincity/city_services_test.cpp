@@ -24,9 +24,9 @@
 #include "app/models/StandInModels.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/models/union/UnionGoodModel.h"
-#include "app/uitab/arena/UIImageMsg.h"
 #include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/FloatInfoBar.h"
+#include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
 #include "app/uitab/maincity/MainCitySweep.h"
@@ -379,11 +379,9 @@ TEST_F(CityServices, TheNewDayRunsTheEntryPanelsDayBeforeTheTasksEventAndResetsT
 // ---- invitations ----
 
 Json invitation(int64_t id, const std::string& name) {
-  return {{"ChalIf",
-           {{"PlayerIf",
-             {{"BaseIf", {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}}},
-              {"HeroFmt", {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}}}}},
-            {"State", 1}}}}};
+  const Json base = {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}};
+  const Json fmt = {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}};
+  return {{"ChalIf", {{"PlayerIf", {{"BaseIf", base}, {"HeroFmt", fmt}}}, {"State", 1}}}};
 }
 
 class CityInvitations : public CityServices {
@@ -430,6 +428,8 @@ TEST_F(CityInvitations, ARefusalOrTheRunOutCountdownAnswersNoAndOnlyClosesTheDia
     ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
     auto* dialog = onScene<UIImageMsg>();
     ASSERT_NE(dialog, nullptr);
+    // The refused dialog shrinks away and leaves; the test still taps it.
+    auto keep = dialog->shared_from_this();
     sounds();
     if (byButton) {
       dialog->pressRefuse();
@@ -448,6 +448,7 @@ TEST_F(CityInvitations, ARefusalOrTheRunOutCountdownAnswersNoAndOnlyClosesTheDia
     ASSERT_TRUE(until([&] { return !inv().dialogOpen(); }));
     EXPECT_EQ(peer.framesNamed("msgid_P_PROC_INVT_REQ").size(), 1u);
     EXPECT_EQ(onScene<freepkLoading>(), nullptr);
+    live(0.5);
     EXPECT_EQ(onScene<UIImageMsg>(), nullptr);
   }
 }
@@ -495,6 +496,8 @@ TEST_F(CityInvitations, BadInvitationsAndAnswersLoseNothingAndHangNothing) {
   invite(7005, "Kite");
   ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
   services.reset();
+  frame(0.25);
+  frame(0.25);
   EXPECT_EQ(onScene<UIImageMsg>(), nullptr);
   frame(11);
 }

@@ -27,7 +27,6 @@
 
 namespace orv::app {
 
-
 // The record the dialog's card shows.
 using InviterCard = PlayerCardReady;
 
@@ -96,7 +95,10 @@ class UIImageMsg : public CenterLayout {
   void startCount(int seconds);
   void stopCount();
   void tick();
-  void setLines(const std::string& l1, const std::string& l2, const std::string& l3, bool line2Green);
+  void setLines(const std::string& l1, const std::string& l2, bool line2Green);
+  void showCountLine(const std::string& caption);
+  void setAnswerButtons(bool usable);
+  void onButton(int index, engine::ui::TouchEventType type);
 
   State state_ = State::None;
   InviterCard card_;
@@ -107,10 +109,11 @@ class UIImageMsg : public CenterLayout {
   std::shared_ptr<engine::ui::Button> cancel_, sure_;
   std::array<std::shared_ptr<engine::ui::Text>, 2> btnlabel_{};
   engine::TimerId sche_ = 0;
-  engine::Scheduler* scheduler_ = nullptr;
+  uint64_t schedulerGen_ = 0;  // the scheduler that holds `sche_`
   int time_ = 0;
   std::function<void()> accept_, refuse_;
   bool accepted_ = false;
+  bool answered_ = false;  // the answer countdown ran out
   bool closed_ = false;
 };
 

@@ -16,7 +16,6 @@
 
 namespace orv::app {
 
-
 // A ranked player of the ladder's top list (init).
 struct PlayerCardInfo {
   int64_t mid = 0;  // 0: no player to show
@@ -65,8 +64,6 @@ class playerPanel : public engine::ui::Layout {
   // The battle-log form; a record without a model id changes nothing.
   void initRecord(const PlayerCardLog& record);
 
-  // The name a card shows: the id when the name is empty.
-  static std::string shownName(const std::string& name, int64_t id);
   static std::string headPath(int64_t mid);
 
   engine::ui::ImageView& bg() { return *bg_; }
@@ -85,6 +82,8 @@ class playerPanel : public engine::ui::Layout {
   void showHead(int64_t mid, float frameScale);
   void showLevel(int64_t lvl);
   void showUnion(const std::optional<std::string>& unionName);
+  void setNameLine(const std::string& text, float size, float x);
+  void onTap(engine::ui::TouchEventType type);
 
   std::shared_ptr<engine::ui::ImageView> bg_, icon_, imgLvl_;
   std::shared_ptr<engine::ui::Text> name_, union_;
