@@ -62,12 +62,13 @@ class ladderRecordScreen {
 
  protected:
   virtual void _initCtrls();
+  // The three ways a reply changes the rows (`log` newest first, at most 20).
   void _initRecord(const std::vector<LadderLogEntry>& log);
   void _insertRecord(const std::vector<LadderLogEntry>& log);
   void setRdData(const std::vector<LadderLogEntry>& log);
-  recordDetailPtr makeRow(const LadderLogEntry& entry);
-  // Hides the rows below the first `shown`.
-  void hideRowsFrom(size_t shown);
+  recordDetailPtr makeRow();
+  // Fills the first rows with the log, in order, and hides the rest.
+  void fillRows(const std::vector<LadderLogEntry>& log);
   int64_t now() const;
 
   std::string name_ = "ladderRecordScreen";
@@ -78,6 +79,7 @@ class ladderRecordScreen {
   int count_ = 1;
   int num1_ = 0;
   int num2_ = 0;
+  bool registered_ = false;
   std::function<int64_t()> now_;
   LifeToken alive_;
 };

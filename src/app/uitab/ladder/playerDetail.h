@@ -51,9 +51,6 @@ struct LadderDetailEntry {
 // 0 with one log line.
 std::optional<LadderDetailEntry> readLadderDetailEntry(const nlohmann::json& entry);
 
-// The section's emblem animation; none outside sections 1 to 5.
-std::optional<std::string> sectionEmblem(int64_t section, int64_t rank);
-
 // The grade line: "段位积分组" in season 0, else "<first>-<last>组<grade>级第<rank>名".
 std::string gradeLine(const LadderDetailEntry& entry);
 
@@ -65,7 +62,6 @@ class playerDetail : public engine::ui::ImageView {
   static constexpr float kEmblemScale = 1.3f, kIconScale = 0.75f;
   static constexpr int kIcons = 5, kValues = 6;
   static constexpr const char* kBg = "res/common/texture/background/bg_name_3.png";
-  static constexpr const char* kGradeDir = "res/common/animations/grade/";
 
   // Form 1 (ladder and arena) or 2 (arena); others are read as 1, logged.
   explicit playerDetail(int type);
@@ -99,6 +95,7 @@ class playerDetail : public engine::ui::ImageView {
   void buildArena(engine::ui::Layout& section);
   void showHeroes(int64_t num, const std::vector<DetailHero>& heroes);
   void setValue(int index, const std::string& text);
+  std::shared_ptr<engine::ui::Text> caption(engine::ui::Layout& section, int index, const char* text, float y);
 
   int type_ = 1;
   std::shared_ptr<playerPanel> player_;

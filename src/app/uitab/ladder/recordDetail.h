@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/uitab/ladder/ladderText.h"
 #include "app/uitab/ladder/playerPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -45,15 +46,6 @@ struct ArenaLogEntry {
 // None for an entry without LogIf (logged).
 std::optional<LadderLogEntry> readLadderLogEntry(const nlohmann::json& entry);
 std::optional<ArenaLogEntry> readArenaLogEntry(const nlohmann::json& entry);
-
-// How long ago `then` was at `now` (both server wall-clock seconds): the
-// first whole unit that is not 0, years to seconds ("3小时前"); empty when no
-// time passed.
-std::string ladderAgoText(int64_t now, int64_t then);
-
-// Foreign text (nicknames, challenge messages) as a row shows it: plain,
-// one line, cut to its limit.
-std::string ladderPlainText(const std::string& text, int limit);
 
 class recordDetail : public engine::ui::Layout {
  public:
