@@ -24,9 +24,9 @@
 #include "app/models/StandInModels.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/models/union/UnionGoodModel.h"
-#include "app/uitab/arena/UIImageMsg.h"
 #include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/FloatInfoBar.h"
+#include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
 #include "app/uitab/maincity/MainCitySweep.h"
@@ -443,6 +443,8 @@ TEST_F(CityInvitations, ARefusalOrTheRunOutCountdownAnswersNoAndOnlyClosesTheDia
     ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
     auto* dialog = onScene<UIImageMsg>();
     ASSERT_NE(dialog, nullptr);
+    // The refused dialog shrinks away and leaves; the test still taps it.
+    auto keep = dialog->shared_from_this();
     sounds();
     if (byButton) {
       dialog->pressRefuse();
@@ -461,6 +463,7 @@ TEST_F(CityInvitations, ARefusalOrTheRunOutCountdownAnswersNoAndOnlyClosesTheDia
     ASSERT_TRUE(until([&] { return !inv().dialogOpen(); }));
     EXPECT_EQ(peer.framesNamed("msgid_P_PROC_INVT_REQ").size(), 1u);
     EXPECT_EQ(onScene<freepkLoading>(), nullptr);
+    live(0.5);
     EXPECT_EQ(onScene<UIImageMsg>(), nullptr);
   }
 }
@@ -508,6 +511,8 @@ TEST_F(CityInvitations, BadInvitationsAndAnswersLoseNothingAndHangNothing) {
   invite(7005, "Kite");
   ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
   services.reset();
+  frame(0.25);
+  frame(0.25);
   EXPECT_EQ(onScene<UIImageMsg>(), nullptr);
   frame(11);
 }

@@ -8,9 +8,9 @@
 #include "app/models/ServerFields.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
-#include "app/uitab/arena/UIImageMsg.h"
 #include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/ladder/UIImageMsg.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -73,7 +73,7 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
   dialog->callBcakAccept(guarded(alive_, [this] { accept(); }));
   dialog->callBcakRefuse(guarded(alive_, [this] { refuse(); }));
   scene->addChild(dialog, kDialogZ);
-  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname});
+  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname, std::nullopt});
   dialog_ = dialog;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The texts the duel widgets make from what the server sends: other
+// players' names and messages as plain one-line text, and how long ago a
+// duel was.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv::app {
+
+// Names longer than this many bytes are no names (the battle loading refuses
+// them too); the card shows the id instead.
+inline constexpr size_t kLadderMaxNameBytes = 256;
+// Characters of a name a card shows.
+inline constexpr int kLadderNameChars = 16;
+
+// Foreign text as a widget shows it: line breaks and other control
+// characters become blanks, then the text is cut after `limit` characters
+// (and passed through the word filter).
+std::string ladderPlainText(std::string_view text, int limit);
+
+// A nickname as a card shows it: the id when it is empty or too long.
+std::string ladderShownName(std::string_view name, int64_t id);
+
+// How long ago `then` was at `now` (both server wall-clock seconds): the
+// first whole unit that is not 0, years to seconds ("3小时前"); empty when no
+// time passed, or when `then` lies ahead.
+std::string ladderAgoText(int64_t now, int64_t then);
+
+}  // namespace orv::app

@@ -1,0 +1,213 @@
+// The live duels' invitation dialog on the virtual clock: the answer
+// countdown refusing once when it runs out, the left button closing at once
+// and a later close changing nothing, the wait turning into the refusal, the
+// card replaced without touching the count, a nameless player shown by id,
+// an acceptance stopping the count and the buttons, and a dialog taken away
+// by its owner reaching nothing afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/common/LangM.h"
+#include "app/fanout/ModelsFixture.h"
+#include "app/uitab/common/uiBaseSuper/CenterLayout.h"
+#include "app/uitab/ladder/UIImageMsg.h"
+
+namespace orv::app::invite_dialog_test {
+namespace {
+
+using models_test::ModelsFixture;
+
+class InviteDialog : public ModelsFixture {
+ protected:
+  std::shared_ptr<UIImageMsg> open() {
+    auto d = UIImageMsg::create();
+    d->callBcakAccept([this] { ++accepts; });
+    d->callBcakRefuse([this] { ++refusals; });
+    scene->addChild(d, 1000);
+    return d;
+  }
+  // A completed tap at the middle of a button, through the touch system.
+  void tapOn(engine::ui::Widget& w) {
+    const engine::Size s = w.getContentSize();
+    const engine::Vec2 at = w.convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(at.x, at.y);
+  }
+  // Frames of a quarter second: whole ticks land on the frame after each second.
+  void seconds(double s) { runFor(s, 0.25); }
+  bool onStage(const UIImageMsg& d) const { return d.getParent() == scene.get(); }
+
+  InviterCard rook{7001, 3, 31, "Rook", std::nullopt};
+  int accepts = 0, refusals = 0;
+};
+
+TEST_F(InviteDialog, AnUnansweredInvitationRefusesOnceWhenTheCountReachesZero) {
+  auto d = open();
+  d->initBeFight(rook);
+  EXPECT_EQ(d->state(), UIImageMsg::State::Answer);
+  EXPECT_EQ(d->num().getString(), "10");
+  EXPECT_EQ(d->label(0).getString(), "有对手向您发起挑战邀请");
+  EXPECT_EQ(d->label(1).getString(), "敢不敢接受他的挑战？");
+  EXPECT_EQ(d->label(2).getString(), "确认倒计时");
+  EXPECT_TRUE(d->player().isVisible());
+  EXPECT_TRUE(d->cancel().isVisible());
+  EXPECT_TRUE(d->sure().isVisible());
+  seconds(9.5);
+  EXPECT_EQ(d->num().getString(), "1");
+  EXPECT_EQ(refusals, 0);
+  seconds(0.75);
+  EXPECT_EQ(d->num().getString(), "0");
+  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(d->counting());
+  // Later ticks and taps answer nothing more; the owner closes it.
+  seconds(5);
+  tapOn(d->sure());
+  tapOn(d->cancel());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(accepts, 0);
+  EXPECT_TRUE(onStage(*d));
+  d->closeSelf();
+  seconds(0.5);
+  EXPECT_FALSE(onStage(*d));
+}
+
+TEST_F(InviteDialog, RefusingAtFourSecondsClosesAtOnceAndALaterCloseChangesNothing) {
+  auto under = open();
+  under->initBeFight(rook);
+  auto d = open();
+  d->initBeFight(rook);
+  seconds(6.25);
+  ASSERT_EQ(d->secondsLeft(), 4);
+  EXPECT_EQ(CenterLayoutBackgroundColorCtrl::childs().size(), 2u);
+  // The caption lights while held and the tap acts on release.
+  const engine::Size s = d->cancel().getContentSize();
+  const engine::Vec2 at = d->cancel().convertToWorldSpace({s.width / 2, s.height / 2});
+  touch(engine::TouchPhase::Began, at.x, at.y);
+  EXPECT_EQ(d->btnlabel(0).getTextColor(), (engine::Color4B{255, 255, 0, 255}));
+  EXPECT_EQ(refusals, 0);
+  touch(engine::TouchPhase::Ended, at.x, at.y);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(d->closed());
+  EXPECT_FALSE(d->counting());
+  seconds(0.5);
+  EXPECT_FALSE(onStage(*d));
+  ASSERT_EQ(CenterLayoutBackgroundColorCtrl::childs().size(), 1u);
+  EXPECT_EQ(CenterLayoutBackgroundColorCtrl::childs()[0], under);
+  const uint8_t dark = under->getBackGroundColorOpacity();
+  EXPECT_EQ(dark, CenterLayout::kBackdropOpacity);
+  // The owner's close after the refusal's acknowledgement.
+  d->closeSelf();
+  seconds(1);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(CenterLayoutBackgroundColorCtrl::childs().size(), 1u);
+  EXPECT_EQ(under->getBackGroundColorOpacity(), dark);
+  EXPECT_TRUE(onStage(*under));
+}
+
+TEST_F(InviteDialog, AWaitWithoutAnswerTurnsIntoTheRefusalAfterTwelveTicks) {
+  auto d = open();
+  d->initFightTo();
+  EXPECT_EQ(d->state(), UIImageMsg::State::Waiting);
+  EXPECT_EQ(d->label(0).getString(), "已经邀请到在线对手");
+  EXPECT_EQ(d->label(1).getString(), "等待对手确认接受挑战...");
+  EXPECT_EQ(d->label(2).getString(), "匹配计时");
+  EXPECT_EQ(d->num().getString(), "12");
+  EXPECT_FALSE(d->player().isVisible());
+  EXPECT_FALSE(d->cancel().isVisible());
+  EXPECT_FALSE(d->sure().isVisible());
+  d->setToPlayer(rook);
+  EXPECT_TRUE(d->player().isVisible());
+  seconds(11.5);
+  EXPECT_EQ(d->state(), UIImageMsg::State::Waiting);
+  EXPECT_EQ(d->num().getString(), "1");
+  seconds(0.75);
+  EXPECT_EQ(d->state(), UIImageMsg::State::Refused);
+  EXPECT_EQ(d->label(0).getString(), "你太强大了");
+  EXPECT_EQ(d->label(1).getString(), "对方拒绝了您的挑战申请");
+  EXPECT_FALSE(d->label(2).isVisible());
+  EXPECT_FALSE(d->num().isVisible());
+  EXPECT_FALSE(d->player().isVisible());
+  EXPECT_TRUE(d->cancel().isVisible());
+  EXPECT_EQ(d->btnlabel(0).getString(), getLangTxt("返回"));
+  EXPECT_FALSE(d->sure().isVisible());
+  EXPECT_EQ(refusals, 0);  // nobody is told of a wait running out
+  // "返回" closes it.
+  seconds(0.5);
+  tapOn(d->cancel());
+  EXPECT_TRUE(d->closed());
+}
+
+TEST_F(InviteDialog, ANewOpponentDuringTheWaitKeepsTheCount) {
+  auto d = open();
+  d->initFightTo();
+  d->setToPlayer(rook);
+  seconds(3.25);
+  ASSERT_EQ(d->secondsLeft(), 9);
+  d->setToPlayer(InviterCard{7002, 4, 12, "Wren", std::string("Hollow")});
+  EXPECT_EQ(d->secondsLeft(), 9);
+  EXPECT_TRUE(d->counting());
+  EXPECT_EQ(d->card().id, 7002);
+  EXPECT_EQ(d->player().name().getString(), "Wren");
+  EXPECT_EQ(d->player().unionLab().getString(), "公会：Hollow");
+  EXPECT_EQ(d->label(0).getString(), "已经邀请到在线对手");
+  seconds(1);
+  EXPECT_EQ(d->secondsLeft(), 8);
+}
+
+TEST_F(InviteDialog, APlayerWithoutANameIsShownByHisId) {
+  auto d = open();
+  d->initBeFight(InviterCard{4242, 3, 9, "", std::nullopt});
+  EXPECT_EQ(d->player().name().getString(), "4242");
+  EXPECT_EQ(d->player().playerID().getString(), "ID:4242");
+  EXPECT_EQ(d->player().lv().getString(), "9");
+  EXPECT_EQ(d->player().unionLab().getString(), "");
+}
+
+TEST_F(InviteDialog, AcceptingStopsTheCountAndBothButtonsUntilTheOwnerCloses) {
+  auto d = open();
+  d->initBeFight(rook);
+  seconds(3.5);
+  tapOn(d->sure());
+  EXPECT_EQ(accepts, 1);
+  EXPECT_TRUE(d->accepted());
+  EXPECT_FALSE(d->counting());
+  seconds(15);
+  EXPECT_EQ(d->secondsLeft(), 7);
+  EXPECT_EQ(refusals, 0);  // no time-out after an acceptance
+  tapOn(d->sure());
+  tapOn(d->cancel());
+  d->pressAccept();
+  d->pressRefuse();
+  EXPECT_EQ(accepts, 1);
+  EXPECT_EQ(refusals, 0);
+  EXPECT_FALSE(d->closed());
+  d->closeSelf();
+  seconds(0.5);
+  EXPECT_FALSE(onStage(*d));
+}
+
+TEST_F(InviteDialog, ADialogItsOwnerTakesAwayOrDropsReachesNothingLater) {
+  {
+    auto d = open();
+    d->initBeFight(rook);
+    seconds(2.25);
+    d->removeFromParent();
+    EXPECT_FALSE(d->counting());
+    seconds(12);
+    EXPECT_EQ(refusals, 0);
+  }
+  // Dropped while its count runs: the scheduler's tick finds nothing.
+  std::weak_ptr<UIImageMsg> gone;
+  {
+    auto d = UIImageMsg::create();
+    d->callBcakRefuse([this] { ++refusals; });
+    d->initBeFight(rook);
+    gone = d;
+  }
+  EXPECT_TRUE(gone.expired());
+  seconds(12);
+  EXPECT_EQ(refusals, 0);
+}
+
+}  // namespace
+}  // namespace orv::app::invite_dialog_test
