@@ -9,8 +9,8 @@
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/arena/UIImageMsg.h"
-#include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -124,11 +124,8 @@ void MainCityInvitation::openLoading() {
   engine::Scene* scene = runningScene();
   if (!scene) return;
   const ladderPlayer& enemy = *ladderM->getEnemyObj();
-  FreePkTarget target;
-  target.tagerData = enemy.loadingTagerData();
-  target.tagerHeroLst = enemy.getFmtID();
-  target.loadingID = Player ? Player->getID() : 0;
-  scene->addChild(freepkLoading::create(city_, std::move(target)), kLoadingZ);
+  FreePkTarget target = FreePkTarget::against(enemy, Player ? Player->getID() : 0);
+  freepkLoading::open(*scene, city_.lock(), std::move(target));
 }
 
 void MainCityInvitation::close() {
