@@ -86,6 +86,7 @@ class playerPKPanel : public engine::ui::Layout {
   std::shared_ptr<partnerFmtIcon> FmtIcon_;
 
  private:
+  bool closing_ = false;
   std::string tierName_;
   std::optional<std::string> gradeName_;
 };

@@ -28,6 +28,7 @@
 #include "app/UIControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace orv::app {
 
@@ -35,6 +36,8 @@ class ladderPlayer;
 class freePKPlayer;
 class playerPKPanel;
 class UIImageMsg;
+class uiFreePKRank;
+class uiFreePKRecord;
 class MyArm;
 class PanelBackButton;
 
@@ -80,24 +83,26 @@ class uiFreePK : public UIController {
   void clickRecord();
   void clickRules();
   void close();
-  // The panels are another helper's classes; the screen asks these hooks to
-  // make and refresh them (set by the shell's wiring or by tests).
-  struct PanelHooks {
-    std::function<void(uiFreePK&)> rank, record, rules;
-  };
-  static PanelHooks& panelHooks();
+
+  // The ranking and the record, made on first use and kept while the screen lives.
+  std::shared_ptr<uiFreePKRank> rankPanel;
+  std::shared_ptr<uiFreePKRecord> recordPanel;
 
   // ---- what the screen shows ----
   freePKPlayer* card(int tag) const;
   playerPKPanel* detail() const { return detail_.get(); }
   UIImageMsg* invite() const { return invite_.get(); }
   // The record the last invitation was sent to, while it is pending or fought.
-  const std::shared_ptr<ladderPlayer>& invited() const { return invited_; }
+  std::shared_ptr<ladderPlayer> invited() const;
+  // Whether an invitation of this screen awaits its answer.
+  bool inviting() const { return inviting_; }
   bool matching() const { return ready_ == kDecline; }
   int ready() const { return ready_; }
   int syncTicks() const { return time_; }
   int clickTag() const { return clickTag_; }
   std::string scoreText() const;
+  // The top bar's tier animation (none without a tier).
+  const std::optional<std::string>& gradeName() const { return gradeName_; }
   std::string tierText() const;
   std::string onlineText() const;
   std::string switchText() const;
@@ -133,14 +138,18 @@ class uiFreePK : public UIController {
   void showOnline();
   void openLoading();
   void toast(const std::string& text, double seconds = kToastSecs);
+  void playSound(const char* file);
+  // The card showing that player, if any.
+  freePKPlayer* cardOf(int64_t playerId) const;
 
   std::array<std::shared_ptr<freePKPlayer>, kCards> enemy_{};
   std::shared_ptr<playerPKPanel> detail_;
   std::shared_ptr<UIImageMsg> invite_;
-  std::shared_ptr<ladderPlayer> invited_;
   std::shared_ptr<MyArm> gradeImg_;
   std::shared_ptr<PanelBackButton> back_;
   std::shared_ptr<engine::ui::Text> score_, tier_, online_, switchLab_;
+  std::shared_ptr<engine::ui::TextBMFont> scoreFont_;
+  std::optional<std::string> gradeName_;
   engine::ui::Button* changeBtn_ = nullptr;
   engine::ui::Widget* cardArea_ = nullptr;
   engine::ui::Widget* lonely_ = nullptr;
@@ -149,6 +158,7 @@ class uiFreePK : public UIController {
   int time_ = 0;
   int nowFpsCount_ = 0;
   bool opened_ = false;
+  bool changeLocked_ = false;
   bool inviting_ = false;
   bool listening_ = false;
   bool closing_ = false;
