@@ -64,7 +64,6 @@ void freePKPlayer::build() {
   icon_ = freePK::playerDetail::create();
   icon_->setAnchorPoint({0.5f, 0.5f});
   icon_->setPosition(icon_->w() / 2 + 10, kHeight / 2);
-  icon_->setScale(0.8f);
   addChild(icon_, 1);
 
   btn_ = ui::Button::create(kBtn, kBtnPressed);

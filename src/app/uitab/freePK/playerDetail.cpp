@@ -45,7 +45,7 @@ void playerDetail::buildLines() {
 }
 
 void playerDetail::initToEnemy(const FreePkCardView& view) {
-  showHead(view.mid, kAvatarWidth / kSide);
+  showHead(view.mid, 1.0f);
   showLevel(view.lvl);
   if (name_) {
     name_->setString(shownName(view.name, view.id));

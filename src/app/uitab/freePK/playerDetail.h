@@ -19,7 +19,6 @@ namespace freePK {
 
 class playerDetail : public playerPanel {
  public:
-  static constexpr float kAvatarWidth = 142;
   static constexpr float kLineSize = 20;
 
   static std::shared_ptr<playerDetail> create();

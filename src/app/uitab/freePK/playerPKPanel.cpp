@@ -94,6 +94,7 @@ void playerPKPanel::_initIcon() {
 }
 
 void playerPKPanel::_initLab() {
+  // The captions are written by setData: the derived popups draw their own lines.
   const float top = playerBg_ ? playerBg_->getContentSize().height / 2 + kLineStep : 0;
   auto place = [this](const std::shared_ptr<ui::Text>& t, float y) {
     t->setPosition(kTextLeft, y);
@@ -102,18 +103,13 @@ void playerPKPanel::_initLab() {
   name_ = shadowLabel(kLabelSize, kNameColor);
   place(name_, top);
   desc2_ = shadowLabel(kLabelSize, kLineColor);
-  desc2_->setString(getLangTxt("段位: "));
   place(desc2_, top - kLineStep);
   tier_ = shadowLabel(kLabelSize, kLineColor);
   place(tier_, top - kLineStep);
   scoreCap_ = shadowLabel(kLabelSize, kLineColor);
-  scoreCap_->setString(getLangTxt("积分: "));
   place(scoreCap_, top - 2 * kLineStep);
   score_ = shadowLabel(kLabelSize, kScoreColor);
   place(score_, top - 2 * kLineStep);
-  // The values start right after their captions.
-  tier_->setPosition(kTextLeft + desc2_->getContentSize().width, top - kLineStep);
-  score_->setPosition(kTextLeft + scoreCap_->getContentSize().width, top - 2 * kLineStep);
 }
 
 void playerPKPanel::_initGrade() {
@@ -170,6 +166,15 @@ void playerPKPanel::setData(const ladderPlayer& record) {
     bgImg_->runAction(Sequence::create(ScaleTo::create(kOpenSecs, 1.1f), ScaleTo::create(kOpenSecs, 1.0f)));
   }
   if (name_) name_->setString(d.nickname.empty() ? std::to_string(d.id) : d.nickname);
+  // Each value starts right after its caption.
+  if (desc2_ && tier_) {
+    desc2_->setString(getLangTxt("段位: "));
+    tier_->setPosition(desc2_->getPosition().x + desc2_->getContentSize().width, desc2_->getPosition().y);
+  }
+  if (scoreCap_ && score_) {
+    scoreCap_->setString(getLangTxt("积分: "));
+    score_->setPosition(scoreCap_->getPosition().x + scoreCap_->getContentSize().width, scoreCap_->getPosition().y);
+  }
   const auto look = ladderTierLookOf(d.ladScore, d.ladRank);
   tierName_ = look ? look->tier->FieldName.cn : std::string();
   if (tier_) {

@@ -45,7 +45,6 @@ constexpr float kTopScale = 1.3f;
 // Where the cards stand in their area: two columns, three rows, tags 1 and 2 on top.
 constexpr float kCardColumnX[2] = {0, 375};
 constexpr float kCardRowY[3] = {240, 120, 0};
-constexpr int64_t kMaxPlayerId = int64_t{1} << 53;
 
 }  // namespace
 
