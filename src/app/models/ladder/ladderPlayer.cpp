@@ -8,7 +8,7 @@
 namespace orv::app {
 namespace {
 
-constexpr int64_t kMaxId = int64_t{1} << 53;
+constexpr int64_t kMaxDuelPlayerId = int64_t{1} << 53;
 
 // The three parts every duel record needs; null when one is missing.
 struct DuelParts {
@@ -17,7 +17,7 @@ struct DuelParts {
   const nlohmann::json* heroFmt = nullptr;
 };
 
-const nlohmann::json* objectAt(const nlohmann::json& o, const char* key) {
+const nlohmann::json* duelObjectAt(const nlohmann::json& o, const char* key) {
   if (!o.is_object()) return nullptr;
   auto it = o.find(key);
   return it != o.end() && it->is_object() ? &*it : nullptr;
@@ -27,16 +27,16 @@ DuelParts partsOfPlayerIf(const nlohmann::json* playerIf) {
   DuelParts p;
   p.playerIf = playerIf;
   if (!playerIf) return p;
-  p.baseIf = objectAt(*playerIf, "BaseIf");
-  p.heroFmt = objectAt(*playerIf, "HeroFmt");
+  p.baseIf = duelObjectAt(*playerIf, "BaseIf");
+  p.heroFmt = duelObjectAt(*playerIf, "HeroFmt");
   return p;
 }
 
-DuelParts partsOf(const nlohmann::json& record) { return partsOfPlayerIf(objectAt(record, "PlayerIf")); }
+DuelParts partsOf(const nlohmann::json& record) { return partsOfPlayerIf(duelObjectAt(record, "PlayerIf")); }
 
 bool hasId(const nlohmann::json& baseIf) {
   auto it = baseIf.find("PlayerID");
-  return it != baseIf.end() && platform::intValue(*it, 1, kMaxId).has_value();
+  return it != baseIf.end() && platform::intValue(*it, 1, kMaxDuelPlayerId).has_value();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ bool ladderPlayer::initPlayerIf(const nlohmann::json& playerIf) {
   ServerFieldReader r("duel record PlayerIf");
   const nlohmann::json& base = *p.baseIf;
   data_.playerIf = playerIf;
-  data_.id = *r.whole(base, "PlayerID", 1, kMaxId).value;
+  data_.id = *r.whole(base, "PlayerID", 1, kMaxDuelPlayerId).value;
   data_.mid = r.whole(base, "MID", 0, INT32_MAX).valueOr(0);
   data_.lvl = r.whole(base, "Lvl", 0, INT32_MAX).valueOr(0);
   data_.nickname.clear();
