@@ -48,7 +48,7 @@ void playerDetail::initToEnemy(const FreePkCardView& view) {
   showHead(view.mid, 1.0f);
   showLevel(view.lvl);
   if (name_) {
-    name_->setString(shownName(view.name, view.id));
+    name_->setString(view.name.empty() ? std::to_string(view.id) : view.name);
     name_->setVisible(true);
   }
   power_->setString(getLangTxt("战力") + ":" + std::to_string(view.power));

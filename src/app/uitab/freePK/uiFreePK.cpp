@@ -530,8 +530,10 @@ void uiFreePK::onDuelOver(const EventData* payload) {
     return;
   }
   const LadderDuelResult res = ladderM->applyDuelResult(*data, chall->get<bool>());
-  if (res.invited)
-    if (auto* c = cardOf(res.invited->getID())) c->setState(c->enemyObj());
+  // A card is redrawn only while it still shows the player fought.
+  const LadderPlayerPtr& fought = res.listed ? res.listed : res.invited;
+  if (fought)
+    if (auto* c = cardOf(fought->getID())) c->setState(c->enemyObj());
   showSelf();
 }
 
