@@ -20,6 +20,7 @@
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/chatPanel/UIChatController.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
+#include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/friend/uiFriendController.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
@@ -32,8 +33,8 @@
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
-#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
@@ -91,6 +92,8 @@ void registerScreenFactories(Menu& menu) {
   });
   // The ranked arena.
   menu.setController(menu_entry::Arena, [](const Args&) { return std::make_shared<UIArena>(); });
+  // The free duels.
+  menu.setController(menu_entry::FreePK, [](const Args&) { return std::make_shared<uiFreePK>(); });
   menu.setController(menu_entry::Task, [](const Args&) { return std::make_shared<UITaskController>(); });
   // The bag's compose dialog over a screen: the material's goods id is the first argument.
   menu.setPopup(menu_entry::GoodsCompose, [](UIControl* parent, const Args& a) -> engine::NodePtr {
