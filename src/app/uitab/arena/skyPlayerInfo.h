@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MsgOwner.h"
-#include "app/uitab/arena/playerPKPanel.h"
+#include "app/uitab/freePK/playerPKPanel.h"
 #include "base/LifeToken.h"
 
 namespace orv::app {

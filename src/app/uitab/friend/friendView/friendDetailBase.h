@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "app/uitab/arena/playerPKPanel.h"
+#include "app/uitab/freePK/playerPKPanel.h"
 #include "engine/ui/Button.h"
 
 namespace orv::app {

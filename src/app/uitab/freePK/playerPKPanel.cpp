@@ -1,6 +1,7 @@
-#include "app/uitab/arena/playerPKPanel.h"
+#include "app/uitab/freePK/playerPKPanel.h"
 
 #include "app/common/MyArm.h"
+#include "app/uitab/chatPanel/playerInfo/partnerFmtIcon.h"
 #include "app/uitab/common/recordPanel/headIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -12,6 +13,14 @@
 namespace orv::app {
 
 using namespace engine;
+
+std::shared_ptr<playerPKPanel> playerPKPanel::create() {
+  auto p = std::make_shared<playerPKPanel>();
+  p->init();
+  return p;
+}
+
+playerPKPanel::~playerPKPanel() = default;
 
 playerPKPanel::playerPKPanel() {
   auto* d = Director::current();
@@ -103,6 +112,10 @@ void playerPKPanel::open() {
   setEnabled(true);
   if (bgImg_) bgImg_->runAction(Sequence::create(ScaleTo::create(0.2, 1.2f), ScaleTo::create(0.1, 1.0f)));
 }
+
+bool playerPKPanel::shown() const { return isEnabled(); }
+
+void playerPKPanel::setData(const ladderPlayer&) { open(); }
 
 void playerPKPanel::closeAc() {
   if (bgImg_) bgImg_->runAction(ScaleTo::create(kCloseSecs, 0.0f));
