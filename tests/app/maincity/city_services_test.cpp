@@ -24,8 +24,8 @@
 #include "app/models/StandInModels.h"
 #include "app/models/union/UnionGoodModel.h"
 #include "app/uitab/arena/UIImageMsg.h"
-#include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/FloatInfoBar.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
 #include "app/uitab/maincity/MainCitySweep.h"
@@ -414,9 +414,13 @@ TEST_F(CityInvitations, AnAcceptedInvitationAnswersAndOpensTheLoadingOnlyOnTheAc
   auto* loading = onScene<freepkLoading>();
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLocalZOrder(), MainCityInvitation::kLoadingZ);
-  EXPECT_EQ(loading->target().tagerData, (Json{{"guildName", ""}, {"id", 7001}, {"mid", 3}, {"nickname", "Rook"}}));
-  EXPECT_EQ(loading->target().tagerHeroLst, (Json::array({{{"id", 101}, {"lvl", 30}, {"star", 2}, {"color", 4}}})));
-  EXPECT_EQ(loading->target().loadingID, 9001);
+  const PvpLoadingData& shown = loading->data();
+  EXPECT_EQ(shown.tagerData.id, 7001);
+  EXPECT_EQ(shown.tagerData.mid, 3);
+  EXPECT_EQ(shown.tagerData.nickname, "Rook");
+  EXPECT_EQ(shown.tagerData.guildName, "");
+  EXPECT_EQ(shown.tagerHeroLst, (std::vector<PvpLoadingHero>{{101, 30, 4, 2}}));
+  EXPECT_EQ(shown.loadingID, 9001);
 }
 
 TEST_F(CityInvitations, ARefusalOrTheRunOutCountdownAnswersNoAndOnlyClosesTheDialog) {
@@ -467,7 +471,7 @@ TEST_F(CityInvitations, ASecondInvitationIsRefusedAtOnceAndTheOpenDialogAnswersI
   peer.push("msgid_P_PROC_INVT_ACK", "{}");
   ASSERT_TRUE(until([&] { return !inv().dialogOpen(); }));
   ASSERT_NE(onScene<freepkLoading>(), nullptr);
-  EXPECT_EQ(onScene<freepkLoading>()->target().tagerData["id"], 7001);
+  EXPECT_EQ(onScene<freepkLoading>()->data().tagerData.id, 7001);
 }
 
 TEST_F(CityInvitations, BadInvitationsAndAnswersLoseNothingAndHangNothing) {

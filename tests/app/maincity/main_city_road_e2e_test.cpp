@@ -29,7 +29,7 @@
 #include "app/models/union/UnionGoodModel.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/arena/UIImageMsg.h"
-#include "app/uitab/arena/freepkLoading.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/sweep/SweepHandle.h"

@@ -9,8 +9,8 @@
 #include "app/models/StandInModels.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/arena/UIImageMsg.h"
-#include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -125,11 +125,14 @@ void MainCityInvitation::openLoading() {
   if (!scene) return;
   const LadderEnemy& enemy = *ladderM->getEnemyObj();
   FreePkTarget target;
-  target.tagerData = {
-      {"guildName", ""}, {"id", enemy.data.id}, {"mid", enemy.data.mid}, {"nickname", enemy.data.nickname}};
-  target.tagerHeroLst = enemy.getFmtID();
+  target.tagerData.id = enemy.data.id;
+  target.tagerData.mid = enemy.data.mid;
+  target.tagerData.nickname = enemy.data.nickname;
+  for (const LadderEnemy::Hero& h : enemy.heroes)
+    target.tagerHeroLst.push_back(
+        {static_cast<int>(h.id), static_cast<int>(h.lvl), static_cast<int>(h.color), static_cast<int>(h.star)});
   target.loadingID = Player ? Player->getID() : 0;
-  scene->addChild(freepkLoading::create(city_, std::move(target)), kLoadingZ);
+  freepkLoading::open(*scene, city_.lock(), std::move(target));
 }
 
 void MainCityInvitation::close() {
