@@ -163,8 +163,8 @@ TEST(LadderTables, LevelGroupsOfTenAndEveryRankNamedInBothLanguages) {
     EXPECT_FALSE(row.Desc.cn.empty());
     EXPECT_FALSE(row.Desc.en.empty());
   }
-  ASSERT_NE(ranks.getProp(3, 3), nullptr);
-  EXPECT_EQ(ranks.getProp(3, 3)->Desc.en, "Gold I");
+  ASSERT_NE(ranks.getProp(3, 1), nullptr);
+  EXPECT_EQ(ranks.getProp(3, 1)->Desc.en, "Gold I");
   EXPECT_EQ(ranks.getProp(0, 1), nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/chat/ChatRecord.h"
 #include "app/models/chat/PrivateChatRecord.h"
+#include "app/models/ladder/ladderM.h"
 #include "base/Log.h"
 
 namespace orv::app {

@@ -20,6 +20,7 @@
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/chat/ChatRecord.h"
 #include "app/models/chat/PrivateChatRecord.h"
+#include "app/models/ladder/ladderM.h"
 #include "app/models/ModelViews.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"

@@ -18,7 +18,6 @@
 #include "app/models/SectionModel.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/altar/AltarM.h"
-#include "app/models/arena/LadderM.h"
 #include "app/models/blackShop/BlackShopM.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/models/evil/EvilM.h"
@@ -200,7 +199,7 @@ inline ServiceRef<CostModel> CostM{"CostM"};                   // 6
 // 14, AchieveM, is the achievements model of app/models/achieve.
 inline ServiceRef<AltarModel> altarM{"altarM"};                // 16
 inline ServiceRef<ArenaModel> arenaM{"arenaM"};                // 17
-inline ServiceRef<LadderModel> ladderM{"ladderM"};             // 18
+// 18, ladderM, is the free-duel model of app/models/ladder.
 inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 // 20, signM, is the sign-in record of app/models/sign.
 // 21, friendM, is the friends model of app/models/friend.

@@ -80,6 +80,7 @@
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 // The mail templates and the ladder tables their texts read.
+#include "app/props/ladderbase.h"
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/props/laddersectiongradeprop.h"
 #include "app/props/mailcontentprop.h"
@@ -240,6 +241,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<MailContentProp>(),
       entry<LadderLvlGroupProp>(),
       entry<LadderSectionGradeProp>(),
+      // The free duels' settings (the server's; kept with its values).
+      entry<LadderBaseProp>(),
       entry<TaskProp>(),
       entry<TaskLiveBoxProp>(),
       entry<AchievementProp>(),
@@ -323,6 +326,7 @@ const std::vector<TableRule>& tableRules() {
       &checkWordFilter,
       &checkSysChatRows,
       &checkLadderRanks,
+      &checkLadderGrades,
       &checkSignGoods,
       &checkVipBags,
       &checkVitExchangeGoods,

@@ -9,7 +9,7 @@
 namespace orv::app::props {
 
 struct LadderLvlGroupRow {
-  int LvlGroup = 0;
+  int LvlGroupID = 0;
   int BeginLvl = 0;
   int EndLvl = 0;
 };

@@ -92,11 +92,11 @@ TEST_F(MailRecord, TextsFollowTheTemplateOfTheTypeAndItsValues) {
            "，解散了铁狼公会，您不得不叹息一切的过往成为了历史，现在可以去创造或寻找真正适合自己的新的团队，再次创造自己"
            "的传奇。"},
       {"ladder breakthrough names the rank twice in Chinese",
-       {{"TypeID", 9}, {"SeasonID", 3}, {"Section", 3}, {"Grade", 3}}, {}, "cn", "", "",
-       "恭喜您在3赛季时候，超越自我，成就了黄金一阶段位，为了纪念您的英雄事迹，为您颁发黄金一阶段位勋章，并且给予以下奖"
+       {{"TypeID", 9}, {"SeasonID", 3}, {"Section", 3}, {"Grade", 1}}, {}, "cn", "", "",
+       "恭喜您在3赛季时候，超越自我，成就了黄金I段位，为了纪念您的英雄事迹，为您颁发黄金I段位勋章，并且给予以下奖"
        "励，欢迎您继续挑战，成就最强王者"},
       {"ladder season reward",
-       {{"TypeID", 8}, {"SeasonID", 2}, {"Section", 1}, {"Grade", 1}, {"Score", 1500}, {"LvlGroup", 2}, {"Rank", 7}},
+       {{"TypeID", 8}, {"SeasonID", 2}, {"Section", 1}, {"Grade", 3}, {"Score", 1500}, {"LvlGroup", 2}, {"Rank", 7}},
        {}, "en", "Ladder Reward", "Quartermaster",
        "Congratulations, you have earned 1500 points in ladder season 2. You were Place No.7, rank Bronze III in "
        "bracket 11-20. Please check out the following rewards:"},

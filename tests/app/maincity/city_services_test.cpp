@@ -22,6 +22,7 @@
 #include "app/models/BagM.h"
 #include "app/models/ModDataHandlers.h"
 #include "app/models/StandInModels.h"
+#include "app/models/ladder/ladderM.h"
 #include "app/models/union/UnionGoodModel.h"
 #include "app/uitab/arena/UIImageMsg.h"
 #include "app/uitab/common/FloatInfoBar.h"
@@ -379,8 +380,10 @@ TEST_F(CityServices, TheNewDayRunsTheEntryPanelsDayBeforeTheTasksEventAndResetsT
 
 Json invitation(int64_t id, const std::string& name) {
   return {{"ChalIf",
-           {{"PlayerIf", {{"BaseIf", {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}}}}},
-            {"HeroFmt", {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}}}}}};
+           {{"PlayerIf",
+             {{"BaseIf", {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}}},
+              {"HeroFmt", {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}}}}},
+            {"State", 1}}}}};
 }
 
 class CityInvitations : public CityServices {
@@ -401,7 +404,7 @@ TEST_F(CityInvitations, AnAcceptedInvitationAnswersAndOpensTheLoadingOnlyOnTheAc
   EXPECT_EQ(dialog->getLocalZOrder(), MainCityInvitation::kDialogZ);
   EXPECT_EQ(dialog->card().name, "Rook");
   EXPECT_EQ(dialog->card().lvl, 31);
-  EXPECT_EQ(ladderM->getEnemyObj()->data.id, 7001);
+  EXPECT_EQ(ladderM->getEnemyObj()->getID(), 7001);
   sounds();
   dialog->pressAccept();
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_PROC_INVT_REQ").empty(); }));
@@ -460,7 +463,7 @@ TEST_F(CityInvitations, ASecondInvitationIsRefusedAtOnceAndTheOpenDialogAnswersI
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_PROC_INVT_REQ").empty(); }));
   EXPECT_EQ(bodies("msgid_P_PROC_INVT_REQ"), (std::vector<Json>{{{"IsAcpt", 0}, {"ChalID", 7003}}}));
   EXPECT_EQ(countOnScene<UIImageMsg>(), 1u);
-  EXPECT_EQ(ladderM->getEnemyObj()->data.id, 7001);
+  EXPECT_EQ(ladderM->getEnemyObj()->getID(), 7001);
   // The refusal's acknowledgement leaves the open dialog alone.
   peer.push("msgid_P_PROC_INVT_ACK", "{}");
   ASSERT_TRUE(until([&] { return inv().answersOut() == 0; }));

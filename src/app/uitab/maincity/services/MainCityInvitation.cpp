@@ -6,7 +6,7 @@
 #include "app/NetworkM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/arena/UIImageMsg.h"
 #include "app/uitab/common/KitScene.h"
@@ -60,20 +60,20 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
     logError("duel invitation: ignored, it names no inviter");
     return;
   }
-  const LadderEnemy& enemy = *ladderM->getEnemyObj();
+  const LadderPlayerData& enemy = ladderM->getEnemyObj()->getData();
   engine::Scene* scene = runningScene();
   if (!scene) {
     logError("duel invitation: no scene to show it on; ignored");
     return;
   }
   challenge_ = body["ChalIf"];
-  inviter_ = enemy.data.id;
+  inviter_ = enemy.id;
   answer_.reset();
   auto dialog = UIImageMsg::create();
   dialog->callBcakAccept(guarded(alive_, [this] { accept(); }));
   dialog->callBcakRefuse(guarded(alive_, [this] { refuse(); }));
   scene->addChild(dialog, kDialogZ);
-  dialog->initBeFight(InviterCard{enemy.data.id, enemy.data.mid, enemy.data.lvl, enemy.data.nickname});
+  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname});
   dialog_ = dialog;
 }
 
@@ -123,16 +123,8 @@ void MainCityInvitation::openLoading() {
   if (!ladderM || !ladderM->getEnemyObj()) return;
   engine::Scene* scene = runningScene();
   if (!scene) return;
-  const LadderEnemy& enemy = *ladderM->getEnemyObj();
-  FreePkTarget target;
-  target.tagerData.id = enemy.data.id;
-  target.tagerData.mid = enemy.data.mid;
-  target.tagerData.nickname = enemy.data.nickname;
-  for (const LadderEnemy::Hero& h : enemy.heroes)
-    target.tagerHeroLst.push_back(
-        {static_cast<int>(h.id), static_cast<int>(h.lvl), static_cast<int>(h.color), static_cast<int>(h.star)});
-  target.loadingID = Player ? Player->getID() : 0;
-  freepkLoading::open(*scene, city_.lock(), std::move(target));
+  const ladderPlayer& enemy = *ladderM->getEnemyObj();
+  freepkLoading::open(*scene, city_.lock(), FreePkTarget::against(enemy, Player ? Player->getID() : 0));
 }
 
 void MainCityInvitation::close() {
