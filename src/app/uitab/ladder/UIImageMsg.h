@@ -27,7 +27,6 @@
 
 namespace orv::app {
 
-class BaseLabel;
 
 // The record the dialog's card shows.
 using InviterCard = PlayerCardReady;
@@ -82,7 +81,7 @@ class UIImageMsg : public CenterLayout {
 
   engine::ui::ImageView& board() { return *board_; }
   // Lines 1 to 3 (index 0 to 2).
-  BaseLabel& label(int index) { return *label_.at(static_cast<size_t>(index)); }
+  engine::ui::Text& label(int index) { return *label_.at(static_cast<size_t>(index)); }
   engine::ui::Text& num() { return *num_; }
   playerPanel& player() { return *player_; }
   engine::ui::Button& cancel() { return *cancel_; }
@@ -102,7 +101,7 @@ class UIImageMsg : public CenterLayout {
   State state_ = State::None;
   InviterCard card_;
   std::shared_ptr<engine::ui::ImageView> board_;
-  std::array<std::shared_ptr<BaseLabel>, 3> label_{};
+  std::array<std::shared_ptr<engine::ui::Text>, 3> label_{};
   std::shared_ptr<engine::ui::Text> num_;
   std::shared_ptr<playerPanel> player_;
   std::shared_ptr<engine::ui::Button> cancel_, sure_;

@@ -16,7 +16,6 @@
 
 namespace orv::app {
 
-class BaseLabel;
 
 // A ranked player of the ladder's top list (init).
 struct PlayerCardInfo {
@@ -72,9 +71,9 @@ class playerPanel : public engine::ui::Layout {
 
   engine::ui::ImageView& bg() { return *bg_; }
   engine::ui::ImageView& icon() { return *icon_; }
-  BaseLabel& name() { return *name_; }
+  engine::ui::Text& name() { return *name_; }
   engine::ui::Text& playerID() { return *playerID_; }
-  BaseLabel& unionLab() { return *union_; }
+  engine::ui::Text& unionLab() { return *union_; }
   engine::ui::ImageView& imgLvl() { return *imgLvl_; }
   engine::ui::Text& lv() { return *lv_; }
   bool hasCallBack() const { return static_cast<bool>(event_); }
@@ -88,7 +87,7 @@ class playerPanel : public engine::ui::Layout {
   void showUnion(const std::optional<std::string>& unionName);
 
   std::shared_ptr<engine::ui::ImageView> bg_, icon_, imgLvl_;
-  std::shared_ptr<BaseLabel> name_, union_;
+  std::shared_ptr<engine::ui::Text> name_, union_;
   std::shared_ptr<engine::ui::Text> playerID_, lv_;
   std::function<void()> event_;
 };

@@ -25,7 +25,6 @@
 namespace orv::app {
 
 class MyArm;
-class BaseLabel;
 namespace arenaIcon {
 class playerIcon;
 }
@@ -95,7 +94,7 @@ class playerRank : public engine::ui::Layout {
   MyArm& gradeImg() { return *gradeImg_; }
   // The tier animation now loaded; none when the score has no tier.
   const std::optional<std::string>& gradeName() const { return gradeName_; }
-  BaseLabel& name() { return *name_; }
+  engine::ui::Text& name() { return *name_; }
   engine::ui::Text& power() { return *power_; }
   // Coins, diamonds, medals (index 0 to 2).
   engine::ui::Text& money(int index) { return *money_.at(static_cast<size_t>(index)); }
@@ -127,7 +126,7 @@ class playerRank : public engine::ui::Layout {
   std::array<std::shared_ptr<engine::ui::Text>, 4> label_{};
   std::shared_ptr<MyArm> gradeImg_;
   std::optional<std::string> gradeName_;
-  std::shared_ptr<BaseLabel> name_;
+  std::shared_ptr<engine::ui::Text> name_;
   std::shared_ptr<engine::ui::Text> powerCap_, power_, moneyCap_;
   std::array<std::shared_ptr<engine::ui::Text>, 3> money_{};
   std::array<std::shared_ptr<engine::ui::ImageView>, 3> moneyIcon_{};

@@ -18,7 +18,6 @@
 
 namespace orv::app {
 
-class BaseLabel;
 class CustomLabel;
 
 // A ladder log entry ({LogIf {PreScore, PostScore, EndTime, ChlgMsg},
@@ -85,9 +84,9 @@ class recordDetail : public engine::ui::Layout {
   bool isWinLook() const { return win_; }
   engine::ui::ImageView& bg() { return *bg_; }
   engine::ui::ImageView& logoImg() { return *logoImg_; }
-  BaseLabel& scoreChg() { return *scoreChg_; }
+  engine::ui::Text& scoreChg() { return *scoreChg_; }
   engine::ui::ImageView& arrow() { return *arrow_; }
-  BaseLabel& time() { return *time_; }
+  engine::ui::Text& time() { return *time_; }
   CustomLabel& msg() { return *msg_; }
   playerPanel& player() { return *player_; }
   engine::ui::Button& share() { return *share_; }
@@ -101,7 +100,7 @@ class recordDetail : public engine::ui::Layout {
   Form form_ = Form::None;
   bool win_ = true;
   std::shared_ptr<engine::ui::ImageView> bg_, logoImg_, arrow_, msgBg_;
-  std::shared_ptr<BaseLabel> scoreChg_, time_;
+  std::shared_ptr<engine::ui::Text> scoreChg_, time_;
   std::shared_ptr<CustomLabel> msg_;
   std::shared_ptr<playerPanel> player_;
   std::shared_ptr<engine::ui::Button> share_, mv_;
