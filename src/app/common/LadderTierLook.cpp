@@ -4,7 +4,7 @@ namespace orv::app {
 namespace {
 
 // The emblem by tier number; a diamond has two, by board place.
-std::optional<std::string> emblemOf(int64_t tier, int64_t place) {
+std::optional<std::string> tierEmblemOf(int64_t tier, int64_t place) {
   switch (tier) {
     case 1: return "tab_26";
     case 2: return "tab_27";
@@ -15,7 +15,7 @@ std::optional<std::string> emblemOf(int64_t tier, int64_t place) {
   }
 }
 
-engine::Color3B colorOf(int64_t tier, const std::string& emblem) {
+engine::Color3B tierColorOf(int64_t tier, const std::string& emblem) {
   switch (tier) {
     case 1: return {255, 138, 4};
     case 2: return {205, 205, 205};
@@ -28,11 +28,11 @@ engine::Color3B colorOf(int64_t tier, const std::string& emblem) {
 }  // namespace
 
 std::optional<LadderTierLook> ladderTierLook(const props::LadderRankRow& tier, int64_t ladRank) {
-  auto emblem = emblemOf(tier.RankField, ladRank);
+  auto emblem = tierEmblemOf(tier.RankField, ladRank);
   if (!emblem) return std::nullopt;
   LadderTierLook look;
   look.tier = &tier;
-  look.color = colorOf(tier.RankField, *emblem);
+  look.color = tierColorOf(tier.RankField, *emblem);
   look.animation = std::move(*emblem);
   return look;
 }
@@ -44,6 +44,6 @@ std::optional<LadderTierLook> ladderTierLookOf(std::optional<int64_t> score, int
   return ladderTierLook(*tier, ladRank);
 }
 
-std::optional<std::string> ladderSectionEmblem(int64_t section, int64_t rank) { return emblemOf(section, rank); }
+std::optional<std::string> ladderSectionEmblem(int64_t section, int64_t rank) { return tierEmblemOf(section, rank); }
 
 }  // namespace orv::app

@@ -10,35 +10,35 @@
 namespace orv::app {
 namespace {
 
-constexpr int64_t kMaxId = int64_t{1} << 53;
-constexpr int64_t kMaxCount = INT32_MAX;
+constexpr int64_t kLadderMaxId = int64_t{1} << 53;
+constexpr int64_t kLadderMaxCount = INT32_MAX;
 
-const nlohmann::json* objectIn(const nlohmann::json& o, const char* key) {
+const nlohmann::json* ladderObjectIn(const nlohmann::json& o, const char* key) {
   if (!o.is_object()) return nullptr;
   auto it = o.find(key);
   return it != o.end() && it->is_object() ? &*it : nullptr;
 }
 
-std::optional<int64_t> duelId(const nlohmann::json& record) {
-  const nlohmann::json* player = objectIn(record, "PlayerIf");
-  const nlohmann::json* base = player ? objectIn(*player, "BaseIf") : nullptr;
+std::optional<int64_t> ladderDuelId(const nlohmann::json& record) {
+  const nlohmann::json* player = ladderObjectIn(record, "PlayerIf");
+  const nlohmann::json* base = player ? ladderObjectIn(*player, "BaseIf") : nullptr;
   if (!base) return std::nullopt;
   auto it = base->find("PlayerID");
-  return it == base->end() ? std::nullopt : platform::intValue(*it, 1, kMaxId);
+  return it == base->end() ? std::nullopt : platform::intValue(*it, 1, kLadderMaxId);
 }
 
-bool isTruce(const nlohmann::json& record) {
+bool ladderIsTruce(const nlohmann::json& record) {
   if (!record.is_object()) return false;
   auto it = record.find("State");
   return it != record.end() && platform::intValue(*it, 0, 0).has_value();
 }
 
-std::optional<int64_t> optWhole(ServerFieldReader& r, const nlohmann::json& o, const char* key, int64_t lo,
-                                int64_t hi) {
+std::optional<int64_t> ladderOptWhole(ServerFieldReader& r, const nlohmann::json& o, const char* key, int64_t lo,
+                                      int64_t hi) {
   return r.whole(o, key, lo, hi).value;
 }
 
-std::optional<std::string> optText(ServerFieldReader& r, const nlohmann::json& o, const char* key) {
+std::optional<std::string> ladderOptText(ServerFieldReader& r, const nlohmann::json& o, const char* key) {
   auto v = platform::readString(o, key, "ladder opening");
   if (v.invalid()) r.fault(key, "not a text");
   if (v.present() && v.value->size() > ladderPlayer::kMaxNicknameBytes) {
@@ -48,16 +48,16 @@ std::optional<std::string> optText(ServerFieldReader& r, const nlohmann::json& o
   return v.value;
 }
 
-std::optional<LadderFeaturedPlayer> featured(ServerFieldReader& r, const nlohmann::json& ack, const char* key) {
-  const nlohmann::json* section = objectIn(ack, key);
-  const nlohmann::json* p = section ? objectIn(*section, "PlayerIf") : nullptr;
+std::optional<LadderFeaturedPlayer> ladderFeatured(ServerFieldReader& r, const nlohmann::json& ack, const char* key) {
+  const nlohmann::json* section = ladderObjectIn(ack, key);
+  const nlohmann::json* p = section ? ladderObjectIn(*section, "PlayerIf") : nullptr;
   if (!p) return std::nullopt;
   LadderFeaturedPlayer f;
-  f.id = optWhole(r, *p, "PlayerID", 1, kMaxId);
-  f.mid = optWhole(r, *p, "MID", 0, INT32_MAX);
-  f.lvl = optWhole(r, *p, "Lvl", 0, INT32_MAX);
-  f.nickname = optText(r, *p, "Nickname");
-  f.unionName = optText(r, *p, "UnionNi");
+  f.id = ladderOptWhole(r, *p, "PlayerID", 1, kLadderMaxId);
+  f.mid = ladderOptWhole(r, *p, "MID", 0, INT32_MAX);
+  f.lvl = ladderOptWhole(r, *p, "Lvl", 0, INT32_MAX);
+  f.nickname = ladderOptText(r, *p, "Nickname");
+  f.unionName = ladderOptText(r, *p, "UnionNi");
   if (f.unionName && f.unionName->empty()) f.unionName.reset();
   return f;
 }
@@ -100,8 +100,8 @@ bool LadderModel::init(const nlohmann::json& openAck) {
   const nlohmann::json* list = checkedList(openAck, "EnemyIf", "ladder opening");
   if (!list) return false;
   data_.roomIdx = nullptr;
-  data_.showNum = r.whole(openAck, "ShowNum", 0, kMaxCount).valueOr(0);
-  data_.olNum = r.whole(openAck, "OLNum", 0, kMaxCount).value;
+  data_.showNum = r.whole(openAck, "ShowNum", 0, kLadderMaxCount).valueOr(0);
+  data_.olNum = r.whole(openAck, "OLNum", 0, kLadderMaxCount).value;
   data_.myIf = *myIf;
   data_.enemyIf = *list;
   r.logFaults();
@@ -120,7 +120,7 @@ void LadderModel::initEnemy() {
   nlohmann::json kept = nlohmann::json::array();
   std::vector<LadderPlayerPtr> players;
   for (const auto& entry : data_.enemyIf) {
-    if (isTruce(entry)) {
+    if (ladderIsTruce(entry)) {
       data_.showNum = std::max<int64_t>(0, data_.showNum - 1);
       continue;
     }
@@ -148,14 +148,14 @@ bool LadderModel::setEnemyIf(const nlohmann::json& reply) {
 void LadderModel::setShwoNum(const nlohmann::json& reply) {
   if (!reply.is_object()) return;
   ServerFieldReader r("ladder opponents");
-  if (auto n = r.whole(reply, "ShowNum", 0, kMaxCount); n.present()) data_.showNum = *n.value;
+  if (auto n = r.whole(reply, "ShowNum", 0, kLadderMaxCount); n.present()) data_.showNum = *n.value;
   r.logFaults();
 }
 
 int LadderModel::addEnemy(const nlohmann::json& reply) {
   if (!reply.is_object()) return 0;
   ServerFieldReader r("ladder new opponents");
-  const int64_t wanted = r.whole(reply, "NewNum", 0, kMaxCount).valueOr(0);
+  const int64_t wanted = r.whole(reply, "NewNum", 0, kLadderMaxCount).valueOr(0);
   r.logFaults();
   if (wanted <= 0) return 0;
   const nlohmann::json* list = checkedList(reply, "NewIf", "ladder new opponents");
@@ -164,7 +164,7 @@ int LadderModel::addEnemy(const nlohmann::json& reply) {
   int added = 0;
   for (std::size_t i = 0; i < take; ++i) {
     const nlohmann::json& entry = (*list)[i];
-    const auto id = duelId(entry);
+    const auto id = ladderDuelId(entry);
     if (id && findEnemy(*id)) continue;
     auto player = ladderPlayer::create(entry);
     if (!player) continue;
@@ -176,12 +176,12 @@ int LadderModel::addEnemy(const nlohmann::json& reply) {
   return added;
 }
 
-void LadderModel::addShowNum(int64_t n) { data_.showNum = std::clamp<int64_t>(data_.showNum + n, 0, kMaxCount); }
+void LadderModel::addShowNum(int64_t n) { data_.showNum = std::clamp<int64_t>(data_.showNum + n, 0, kLadderMaxCount); }
 
 void LadderModel::setOLNum(const nlohmann::json& reply) {
   if (!reply.is_object()) return;
   ServerFieldReader r("ladder online count");
-  if (auto n = r.whole(reply, "OLNum", 0, kMaxCount); n.present()) data_.olNum = *n.value;
+  if (auto n = r.whole(reply, "OLNum", 0, kLadderMaxCount); n.present()) data_.olNum = *n.value;
   r.logFaults();
 }
 
@@ -192,7 +192,7 @@ void LadderModel::applySync(const nlohmann::json& reply) {
   }
   setOLNum(reply);
   ServerFieldReader r("ladder sync");
-  const int64_t showNum = r.whole(reply, "ShowNum", 0, kMaxCount).valueOr(0);
+  const int64_t showNum = r.whole(reply, "ShowNum", 0, kLadderMaxCount).valueOr(0);
   r.logFaults();
   // A refused list leaves the count it goes with unchanged too.
   if (showNum != 0 && checkedList(reply, "EnemyIf", "ladder sync")) {
@@ -215,7 +215,7 @@ void LadderModel::applyRefresh(const nlohmann::json& reply) {
 }
 
 bool LadderModel::setEnemyObj(const nlohmann::json& invitation) {
-  const nlohmann::json* chal = objectIn(invitation, "ChalIf");
+  const nlohmann::json* chal = ladderObjectIn(invitation, "ChalIf");
   if (!chal) {
     logError("duel invitation: no ChalIf; ignored");
     return false;
@@ -253,7 +253,7 @@ LadderPlayerPtr LadderModel::findEnemy(int64_t id) const {
 }
 
 LadderPlayerPtr LadderModel::refreshEnemy(const nlohmann::json& record) {
-  const auto id = duelId(record);
+  const auto id = ladderDuelId(record);
   if (!id) {
     logError("ladder opponent: the fresh record names no player; ignored");
     return nullptr;
@@ -274,7 +274,7 @@ LadderDuelResult LadderModel::applyDuelResult(const nlohmann::json& data, bool i
   if (!isChall) return out;
   auto other = data.find("BeChallIf");
   if (other == data.end() || !ladderPlayer::readable(*other)) return out;
-  if (invited_ && duelId(*other) == invited_->getID() && invited_->init(*other)) out.invited = invited_;
+  if (invited_ && ladderDuelId(*other) == invited_->getID() && invited_->init(*other)) out.invited = invited_;
   out.listed = refreshEnemy(*other);
   return out;
 }
@@ -284,40 +284,40 @@ void LadderModel::readHall(const nlohmann::json& ack) {
   constexpr int64_t kScore = INT32_MAX;
   constexpr int64_t kTime = int64_t{1} << 40;
   ladderIf_ = {};
-  if (const nlohmann::json* s = objectIn(ack, "LadderIf")) {
-    ladderIf_.seasonID = optWhole(r, *s, "SeasonID", 0, kMaxCount);
-    ladderIf_.score = optWhole(r, *s, "Score", -kScore, kScore);
-    ladderIf_.scoreChg = optWhole(r, *s, "ScoreChg", -kScore, kScore);
-    ladderIf_.winSum = optWhole(r, *s, "WinSum", 0, kMaxCount);
-    ladderIf_.firstJoinT = optWhole(r, *s, "FirstJoinT", 0, kTime);
-    ladderIf_.topScore = optWhole(r, *s, "TopScore", -kScore, kScore);
-    ladderIf_.curWs = optWhole(r, *s, "CurWs", 0, kMaxCount);
-    ladderIf_.topWs = optWhole(r, *s, "TopWs", 0, kMaxCount);
+  if (const nlohmann::json* s = ladderObjectIn(ack, "LadderIf")) {
+    ladderIf_.seasonID = ladderOptWhole(r, *s, "SeasonID", 0, kLadderMaxCount);
+    ladderIf_.score = ladderOptWhole(r, *s, "Score", -kScore, kScore);
+    ladderIf_.scoreChg = ladderOptWhole(r, *s, "ScoreChg", -kScore, kScore);
+    ladderIf_.winSum = ladderOptWhole(r, *s, "WinSum", 0, kLadderMaxCount);
+    ladderIf_.firstJoinT = ladderOptWhole(r, *s, "FirstJoinT", 0, kTime);
+    ladderIf_.topScore = ladderOptWhole(r, *s, "TopScore", -kScore, kScore);
+    ladderIf_.curWs = ladderOptWhole(r, *s, "CurWs", 0, kLadderMaxCount);
+    ladderIf_.topWs = ladderOptWhole(r, *s, "TopWs", 0, kLadderMaxCount);
   }
   ladderRank_ = {};
-  if (const nlohmann::json* s = objectIn(ack, "LadderRank")) {
-    ladderRank_.seasonID = optWhole(r, *s, "SeasonID", 0, kMaxCount);
-    ladderRank_.score = optWhole(r, *s, "Score", -kScore, kScore);
-    ladderRank_.rank = optWhole(r, *s, "Rank", 0, kMaxCount);
-    ladderRank_.lvlGroup = optWhole(r, *s, "LvlGroup", 0, kMaxCount);
-    ladderRank_.section = optWhole(r, *s, "Section", 0, kMaxCount);
-    ladderRank_.grade = optWhole(r, *s, "Grade", 0, kMaxCount);
+  if (const nlohmann::json* s = ladderObjectIn(ack, "LadderRank")) {
+    ladderRank_.seasonID = ladderOptWhole(r, *s, "SeasonID", 0, kLadderMaxCount);
+    ladderRank_.score = ladderOptWhole(r, *s, "Score", -kScore, kScore);
+    ladderRank_.rank = ladderOptWhole(r, *s, "Rank", 0, kLadderMaxCount);
+    ladderRank_.lvlGroup = ladderOptWhole(r, *s, "LvlGroup", 0, kLadderMaxCount);
+    ladderRank_.section = ladderOptWhole(r, *s, "Section", 0, kLadderMaxCount);
+    ladderRank_.grade = ladderOptWhole(r, *s, "Grade", 0, kLadderMaxCount);
   }
   ladderEnc_ = {};
-  if (const nlohmann::json* s = objectIn(ack, "LadderEnc")) {
-    ladderEnc_.coin = optWhole(r, *s, "Coin", 0, INT64_MAX);
-    ladderEnc_.gold = optWhole(r, *s, "Gold", 0, INT64_MAX);
-    ladderEnc_.ladderMoney = optWhole(r, *s, "LadderMoney", 0, INT64_MAX);
+  if (const nlohmann::json* s = ladderObjectIn(ack, "LadderEnc")) {
+    ladderEnc_.coin = ladderOptWhole(r, *s, "Coin", 0, INT64_MAX);
+    ladderEnc_.gold = ladderOptWhole(r, *s, "Gold", 0, INT64_MAX);
+    ladderEnc_.ladderMoney = ladderOptWhole(r, *s, "LadderMoney", 0, INT64_MAX);
   }
-  king_ = featured(r, ack, "King");
-  god_ = featured(r, ack, "God");
-  data_.seasonST = optWhole(r, ack, "SeasonST", 0, kTime);
-  data_.seasonET = optWhole(r, ack, "SeasonET", 0, kTime);
-  data_.perDayST = optWhole(r, ack, "PerDayST", 0, kTime);
-  data_.perDayET = optWhole(r, ack, "PerDayET", 0, kTime);
-  data_.sameOlNum = optWhole(r, ack, "SameOLNum", 0, kMaxCount);
-  data_.startCD = optWhole(r, ack, "StartCD", 0, kTime);
-  data_.mailCD = optWhole(r, ack, "MailCD", 0, kTime);
+  king_ = ladderFeatured(r, ack, "King");
+  god_ = ladderFeatured(r, ack, "God");
+  data_.seasonST = ladderOptWhole(r, ack, "SeasonST", 0, kTime);
+  data_.seasonET = ladderOptWhole(r, ack, "SeasonET", 0, kTime);
+  data_.perDayST = ladderOptWhole(r, ack, "PerDayST", 0, kTime);
+  data_.perDayET = ladderOptWhole(r, ack, "PerDayET", 0, kTime);
+  data_.sameOlNum = ladderOptWhole(r, ack, "SameOLNum", 0, kLadderMaxCount);
+  data_.startCD = ladderOptWhole(r, ack, "StartCD", 0, kTime);
+  data_.mailCD = ladderOptWhole(r, ack, "MailCD", 0, kTime);
   r.logFaults();
 }
 

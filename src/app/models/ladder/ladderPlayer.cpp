@@ -8,42 +8,44 @@
 namespace orv::app {
 namespace {
 
-constexpr int64_t kMaxId = int64_t{1} << 53;
+constexpr int64_t kDuelMaxId = int64_t{1} << 53;
 
 // The three parts every duel record needs; null when one is missing.
-struct DuelParts {
+struct DuelRecordParts {
   const nlohmann::json* playerIf = nullptr;
   const nlohmann::json* baseIf = nullptr;
   const nlohmann::json* heroFmt = nullptr;
 };
 
-const nlohmann::json* objectAt(const nlohmann::json& o, const char* key) {
+const nlohmann::json* duelObjectAt(const nlohmann::json& o, const char* key) {
   if (!o.is_object()) return nullptr;
   auto it = o.find(key);
   return it != o.end() && it->is_object() ? &*it : nullptr;
 }
 
-DuelParts partsOfPlayerIf(const nlohmann::json* playerIf) {
-  DuelParts p;
+DuelRecordParts duelPartsOfPlayerIf(const nlohmann::json* playerIf) {
+  DuelRecordParts p;
   p.playerIf = playerIf;
   if (!playerIf) return p;
-  p.baseIf = objectAt(*playerIf, "BaseIf");
-  p.heroFmt = objectAt(*playerIf, "HeroFmt");
+  p.baseIf = duelObjectAt(*playerIf, "BaseIf");
+  p.heroFmt = duelObjectAt(*playerIf, "HeroFmt");
   return p;
 }
 
-DuelParts partsOf(const nlohmann::json& record) { return partsOfPlayerIf(objectAt(record, "PlayerIf")); }
+DuelRecordParts duelPartsOf(const nlohmann::json& record) {
+  return duelPartsOfPlayerIf(duelObjectAt(record, "PlayerIf"));
+}
 
-bool hasId(const nlohmann::json& baseIf) {
+bool duelHasId(const nlohmann::json& baseIf) {
   auto it = baseIf.find("PlayerID");
-  return it != baseIf.end() && platform::intValue(*it, 1, kMaxId).has_value();
+  return it != baseIf.end() && platform::intValue(*it, 1, kDuelMaxId).has_value();
 }
 
 }  // namespace
 
 bool ladderPlayer::readable(const nlohmann::json& record) {
-  const DuelParts p = partsOf(record);
-  return p.playerIf && p.baseIf && p.heroFmt && hasId(*p.baseIf);
+  const DuelRecordParts p = duelPartsOf(record);
+  return p.playerIf && p.baseIf && p.heroFmt && duelHasId(*p.baseIf);
 }
 
 std::shared_ptr<ladderPlayer> ladderPlayer::create(const nlohmann::json& record) {
@@ -54,7 +56,7 @@ std::shared_ptr<ladderPlayer> ladderPlayer::create(const nlohmann::json& record)
 
 bool ladderPlayer::init(const nlohmann::json& record) {
   if (!readable(record)) {
-    const DuelParts p = partsOf(record);
+    const DuelRecordParts p = duelPartsOf(record);
     const char* missing = !record.is_object() ? "the record"
                           : !p.playerIf       ? "PlayerIf"
                           : !p.baseIf         ? "BaseIf"
@@ -84,15 +86,15 @@ bool ladderPlayer::init(const nlohmann::json& record) {
 }
 
 bool ladderPlayer::initPlayerIf(const nlohmann::json& playerIf) {
-  const DuelParts p = partsOfPlayerIf(playerIf.is_object() ? &playerIf : nullptr);
-  if (!p.baseIf || !p.heroFmt || !hasId(*p.baseIf)) {
+  const DuelRecordParts p = duelPartsOfPlayerIf(playerIf.is_object() ? &playerIf : nullptr);
+  if (!p.baseIf || !p.heroFmt || !duelHasId(*p.baseIf)) {
     logError("duel record: PlayerIf without a readable BaseIf or HeroFmt; kept as it was");
     return false;
   }
   ServerFieldReader r("duel record PlayerIf");
   const nlohmann::json& base = *p.baseIf;
   data_.playerIf = playerIf;
-  data_.id = *r.whole(base, "PlayerID", 1, kMaxId).value;
+  data_.id = *r.whole(base, "PlayerID", 1, kDuelMaxId).value;
   data_.mid = r.whole(base, "MID", 0, INT32_MAX).valueOr(0);
   data_.lvl = r.whole(base, "Lvl", 0, INT32_MAX).valueOr(0);
   data_.nickname.clear();
