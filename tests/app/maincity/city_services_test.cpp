@@ -379,11 +379,10 @@ TEST_F(CityServices, TheNewDayRunsTheEntryPanelsDayBeforeTheTasksEventAndResetsT
 // ---- invitations ----
 
 Json invitation(int64_t id, const std::string& name) {
-  return {{"ChalIf",
-           {{"PlayerIf",
-             {{"BaseIf", {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}}},
-              {"HeroFmt", {{"Num", 1}, {"HeroLst", {{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}}}}}}},
-            {"State", 1}}}}};
+  const Json hero{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}};
+  const Json playerIf{{"BaseIf", {{"PlayerID", id}, {"MID", 3}, {"Lvl", 31}, {"Nickname", name}}},
+                      {"HeroFmt", {{"Num", 1}, {"HeroLst", Json::array({hero})}}}};
+  return {{"ChalIf", {{"PlayerIf", playerIf}, {"State", 1}}}};
 }
 
 class CityInvitations : public CityServices {
@@ -475,6 +474,35 @@ TEST_F(CityInvitations, ASecondInvitationIsRefusedAtOnceAndTheOpenDialogAnswersI
   ASSERT_TRUE(until([&] { return !inv().dialogOpen(); }));
   ASSERT_NE(onScene<freepkLoading>(), nullptr);
   EXPECT_EQ(onScene<freepkLoading>()->data().tagerData.id, 7001);
+}
+
+TEST_F(CityInvitations, InvitationsNamingThePlayerOrTheOpenDialogsInviterAreIgnored) {
+  const int64_t me = Player->getID();
+  invite(me, "Self");
+  live(1);
+  EXPECT_FALSE(inv().dialogOpen());
+  invite(7001, "Rook");
+  ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
+  // Neither is refused: a refusal naming Rook would answer for his open dialog.
+  for (int64_t id : {me, int64_t{7001}}) invite(id, "Again");
+  live(1);
+  EXPECT_TRUE(peer.framesNamed("msgid_P_PROC_INVT_REQ").empty());
+  EXPECT_EQ(inv().answersOut(), 0u);
+  EXPECT_EQ(countOnScene<UIImageMsg>(), 1u);
+  EXPECT_EQ(inv().inviterId().value_or(0), 7001);
+  EXPECT_EQ(ladderM->getEnemyObj()->getID(), 7001);
+}
+
+TEST_F(CityInvitations, AnAcceptanceIsNeverFollowedByTheCountdownsRefusal) {
+  invite(7001, "Rook");
+  ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
+  live(4);
+  onScene<UIImageMsg>()->pressAccept();
+  onScene<UIImageMsg>()->pressAccept();
+  live(8);  // past the ten seconds, no acknowledgement yet
+  EXPECT_EQ(bodies("msgid_P_PROC_INVT_REQ"), (std::vector<Json>{{{"IsAcpt", 1}, {"ChalID", 7001}}}));
+  EXPECT_TRUE(inv().dialogOpen());
+  EXPECT_EQ(inv().lastAnswer().value_or(-1), 1);
 }
 
 TEST_F(CityInvitations, BadInvitationsAndAnswersLoseNothingAndHangNothing) {

@@ -50,22 +50,28 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
       logError("duel invitation: no inviter named; ignored");
       return;
     }
+    // Refusing the player himself, or the inviter the dialog answers, would
+    // answer for the open dialog.
+    if ((Player && *id.value == Player->getID()) || *id.value == inviter_) {
+      logError("duel invitation: it names the player himself or the open dialog's inviter; ignored");
+      return;
+    }
     logInfo("duel invitation: player %lld refused at once, a dialog is open", static_cast<long long>(*id.value));
     if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_PROC_INVT_REQ, MsgData{{"IsAcpt", 0}, {"ChalID", *id.value}}, false);
     pending_.push_back(false);
     if (pending_.size() > kMaxAnswersOut) pending_.pop_front();
     return;
   }
-  if (!ladderM || !ladderM->setEnemyObj(body)) {
-    logError("duel invitation: ignored, it names no inviter");
-    return;
-  }
-  const LadderPlayerData& enemy = ladderM->getEnemyObj()->getData();
   engine::Scene* scene = runningScene();
   if (!scene) {
     logError("duel invitation: no scene to show it on; ignored");
     return;
   }
+  if (!ladderM || !ladderM->setEnemyObj(body)) {
+    logError("duel invitation: ignored, it names no inviter or the player himself");
+    return;
+  }
+  const LadderPlayerData& enemy = ladderM->getEnemyObj()->getData();
   challenge_ = body["ChalIf"];
   inviter_ = enemy.id;
   answer_.reset();
