@@ -24,8 +24,8 @@
 #include "app/models/StandInModels.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/models/union/UnionGoodModel.h"
-#include "app/uitab/arena/freepkLoading.h"
 #include "app/uitab/common/FloatInfoBar.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
 #include "app/uitab/maincity/MainCityMailLoad.h"
@@ -430,9 +430,13 @@ TEST_F(CityInvitations, AnAcceptedInvitationAnswersAndOpensTheLoadingOnlyOnTheAc
   auto* loading = onScene<freepkLoading>();
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLocalZOrder(), MainCityInvitation::kLoadingZ);
-  EXPECT_EQ(loading->target().tagerData, (Json{{"guildName", ""}, {"id", 7001}, {"mid", 3}, {"nickname", "Rook"}}));
-  EXPECT_EQ(loading->target().tagerHeroLst, (Json::array({{{"id", 101}, {"lvl", 30}, {"star", 2}, {"color", 4}}})));
-  EXPECT_EQ(loading->target().loadingID, 9001);
+  const PvpLoadingData& shown = loading->data();
+  EXPECT_EQ(shown.tagerData.id, 7001);
+  EXPECT_EQ(shown.tagerData.mid, 3);
+  EXPECT_EQ(shown.tagerData.nickname, "Rook");
+  EXPECT_EQ(shown.tagerData.guildName, "");
+  EXPECT_EQ(shown.tagerHeroLst, (std::vector<PvpLoadingHero>{{101, 30, 4, 2}}));
+  EXPECT_EQ(shown.loadingID, 9001);
 }
 
 TEST_F(CityInvitations, ARefusalOrTheRunOutCountdownAnswersNoAndOnlyClosesTheDialog) {
@@ -486,7 +490,36 @@ TEST_F(CityInvitations, ASecondInvitationIsRefusedAtOnceAndTheOpenDialogAnswersI
   peer.push("msgid_P_PROC_INVT_ACK", "{}");
   ASSERT_TRUE(until([&] { return !inv().dialogOpen(); }));
   ASSERT_NE(onScene<freepkLoading>(), nullptr);
-  EXPECT_EQ(onScene<freepkLoading>()->target().tagerData["id"], 7001);
+  EXPECT_EQ(onScene<freepkLoading>()->data().tagerData.id, 7001);
+}
+
+TEST_F(CityInvitations, InvitationsNamingThePlayerOrTheOpenDialogsInviterAreIgnored) {
+  const int64_t me = Player->getID();
+  invite(me, "Self");
+  live(1);
+  EXPECT_FALSE(inv().dialogOpen());
+  invite(7001, "Rook");
+  ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
+  // Neither is refused: a refusal naming Rook would answer for his open dialog.
+  for (int64_t id : {me, int64_t{7001}}) invite(id, "Again");
+  live(1);
+  EXPECT_TRUE(peer.framesNamed("msgid_P_PROC_INVT_REQ").empty());
+  EXPECT_EQ(inv().answersOut(), 0u);
+  EXPECT_EQ(countOnScene<UIImageMsg>(), 1u);
+  EXPECT_EQ(inv().inviterId().value_or(0), 7001);
+  EXPECT_EQ(ladderM->getEnemyObj()->getID(), 7001);
+}
+
+TEST_F(CityInvitations, AnAcceptanceIsNeverFollowedByTheCountdownsRefusal) {
+  invite(7001, "Rook");
+  ASSERT_TRUE(until([&] { return inv().dialogOpen(); }));
+  live(4);
+  onScene<UIImageMsg>()->pressAccept();
+  onScene<UIImageMsg>()->pressAccept();
+  live(8);  // past the ten seconds, no acknowledgement yet
+  EXPECT_EQ(bodies("msgid_P_PROC_INVT_REQ"), (std::vector<Json>{{{"IsAcpt", 1}, {"ChalID", 7001}}}));
+  EXPECT_TRUE(inv().dialogOpen());
+  EXPECT_EQ(inv().lastAnswer().value_or(-1), 1);
 }
 
 TEST_F(CityInvitations, BadInvitationsAndAnswersLoseNothingAndHangNothing) {

@@ -28,7 +28,7 @@
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionGoodModel.h"
 #include "app/network/MsgID.h"
-#include "app/uitab/arena/freepkLoading.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/UIMainCityController.h"

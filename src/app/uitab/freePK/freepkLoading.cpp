@@ -1,9 +1,12 @@
 #include "app/uitab/freePK/freepkLoading.h"
 
+#include <algorithm>
+
 #include "app/ScreenGlobals.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
+#include "app/models/ladder/ladderPlayer.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -34,7 +37,23 @@ std::vector<PvpLoadingHero> ownDuelHeroes() {
   return heroes;
 }
 
+// A hero figure of the loading's cards (the record's readers bound them).
+int cardField(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX)); }
+
 }  // namespace
+
+FreePkTarget FreePkTarget::against(const ladderPlayer& enemy, int64_t loadingID) {
+  FreePkTarget t;
+  const LadderPlayerData& d = enemy.getData();
+  t.tagerData.id = d.id;
+  t.tagerData.mid = d.mid;
+  // A player never sees a blank plate: a name that did not read shows the id.
+  t.tagerData.nickname = d.nickname.empty() ? std::to_string(d.id) : d.nickname;
+  for (const LadderHero& h : enemy.fmt())
+    t.tagerHeroLst.push_back({cardField(h.id), cardField(h.lvl), cardField(h.color), cardField(h.star)});
+  t.loadingID = loadingID;
+  return t;
+}
 
 PvpLoadingData freepkLoading::loadingData(FreePkTarget target) {
   PvpLoadingData d;

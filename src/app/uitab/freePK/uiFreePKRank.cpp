@@ -8,7 +8,20 @@ uiFreePKRank::uiFreePKRank(std::weak_ptr<UIControl> uiC) : freePKBoard(std::move
 std::shared_ptr<uiFreePKRank> uiFreePKRank::create(const std::shared_ptr<UIControl>& uiC) {
   return engine::make<uiFreePKRank>(uiC);
 }
-std::shared_ptr<uiFreePKRank> uiFreePKRank::show(uiFreePK& owner) { return create(owner.uiCPtr()); }
+std::shared_ptr<uiFreePKRank> uiFreePKRank::show(uiFreePK& owner) { return show(owner.uiCPtr()); }
+
+std::shared_ptr<uiFreePKRank> uiFreePKRank::show(const std::shared_ptr<UIControl>& uiC) {
+  auto layer = uiC ? uiC->getLayer() : nullptr;
+  auto* made = layer ? layer->getChildByName(kName) : nullptr;
+  if (auto* panel = dynamic_cast<uiFreePKRank*>(made)) {
+    panel->panelAction(true);
+    panel->sendMsg();
+    return std::static_pointer_cast<uiFreePKRank>(panel->ptr());
+  }
+  auto panel = create(uiC);
+  panel->sendMsg();
+  return panel;
+}
 void uiFreePKRank::sendMsg() {}
 void uiFreePKRank::onReply(const nlohmann::json&) {}
 void uiFreePKRank::onListTouchEnd(std::size_t) {}

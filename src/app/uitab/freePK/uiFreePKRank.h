@@ -37,6 +37,8 @@ class uiFreePKRank : public freePKBoard {
   // The screen's ranking: made on first use, shown again later; either
   // way it asks for the board.
   static std::shared_ptr<uiFreePKRank> show(uiFreePK& owner);
+  // The same for the screen of that wrapper.
+  static std::shared_ptr<uiFreePKRank> show(const std::shared_ptr<UIControl>& uiC);
   const char* typeName() const override { return kName; }
 
   void sendMsg() override;

@@ -27,6 +27,8 @@ class uiFreePKRecord : public freePKBoard {
   // The screen's record: made on first use, shown again later; either way
   // it asks for the log.
   static std::shared_ptr<uiFreePKRecord> show(uiFreePK& owner);
+  // The same for the screen of that wrapper.
+  static std::shared_ptr<uiFreePKRecord> show(const std::shared_ptr<UIControl>& uiC);
   const char* typeName() const override { return kName; }
 
   void sendMsg() override;

@@ -8,9 +8,9 @@
 #include "app/models/ServerFields.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
-#include "app/uitab/arena/freepkLoading.h"
+#include "app/uitab/arena/UIImageMsg.h"
 #include "app/uitab/common/KitScene.h"
-#include "app/uitab/ladder/UIImageMsg.h"
+#include "app/uitab/freePK/freepkLoading.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -50,22 +50,28 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
       logError("duel invitation: no inviter named; ignored");
       return;
     }
+    // Refusing the player himself, or the inviter the dialog answers, would
+    // answer for the open dialog.
+    if ((Player && *id.value == Player->getID()) || *id.value == inviter_) {
+      logError("duel invitation: it names the player himself or the open dialog's inviter; ignored");
+      return;
+    }
     logInfo("duel invitation: player %lld refused at once, a dialog is open", static_cast<long long>(*id.value));
     if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_PROC_INVT_REQ, MsgData{{"IsAcpt", 0}, {"ChalID", *id.value}}, false);
     pending_.push_back(false);
     if (pending_.size() > kMaxAnswersOut) pending_.pop_front();
     return;
   }
-  if (!ladderM || !ladderM->setEnemyObj(body)) {
-    logError("duel invitation: ignored, it names no inviter");
-    return;
-  }
-  const LadderPlayerData& enemy = ladderM->getEnemyObj()->getData();
   engine::Scene* scene = runningScene();
   if (!scene) {
     logError("duel invitation: no scene to show it on; ignored");
     return;
   }
+  if (!ladderM || !ladderM->setEnemyObj(body)) {
+    logError("duel invitation: ignored, it names no inviter or the player himself");
+    return;
+  }
+  const LadderPlayerData& enemy = ladderM->getEnemyObj()->getData();
   challenge_ = body["ChalIf"];
   inviter_ = enemy.id;
   answer_.reset();
@@ -73,7 +79,7 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
   dialog->callBcakAccept(guarded(alive_, [this] { accept(); }));
   dialog->callBcakRefuse(guarded(alive_, [this] { refuse(); }));
   scene->addChild(dialog, kDialogZ);
-  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname, std::nullopt});
+  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname});
   dialog_ = dialog;
 }
 
@@ -124,11 +130,7 @@ void MainCityInvitation::openLoading() {
   engine::Scene* scene = runningScene();
   if (!scene) return;
   const ladderPlayer& enemy = *ladderM->getEnemyObj();
-  FreePkTarget target;
-  target.tagerData = enemy.loadingTagerData();
-  target.tagerHeroLst = enemy.getFmtID();
-  target.loadingID = Player ? Player->getID() : 0;
-  scene->addChild(freepkLoading::create(city_, std::move(target)), kLoadingZ);
+  freepkLoading::open(*scene, city_.lock(), FreePkTarget::against(enemy, Player ? Player->getID() : 0));
 }
 
 void MainCityInvitation::close() {

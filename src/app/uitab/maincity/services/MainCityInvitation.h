@@ -8,7 +8,9 @@
 //
 // One dialog at a time: an invitation that comes while one is open is
 // refused at once, without a dialog, so the open dialog keeps answering its
-// own inviter. An invitation without its inviter's BaseIf is ignored.
+// own inviter. An invitation without its inviter's BaseIf, or naming the
+// player himself, is ignored, and so is the open dialog's inviter inviting
+// again (a refusal would answer for the open dialog).
 //
 // The server acknowledges the answers in the order they were sent, so each
 // acknowledgement is matched to its answer: that of a refusal sent on its
