@@ -8,7 +8,7 @@
 #include "app/models/ServerFields.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
-#include "app/uitab/arena/UIImageMsg.h"
+#include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/freePK/freepkLoading.h"
 #include "base/Log.h"
