@@ -5,10 +5,14 @@
 // figures with and without the season record.
 #include "app/battlem/BattleFixture.h"
 
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/common/recordPanel/freePKRecord.h"
+#include "app/uitab/freePK/uiFreePKRank.h"
 #include "app/uitab/freePK/uiFreePKRecord.h"
 #include "app/uitab/freePK/uiFreePKRules.h"
+#include "app/uitab/ladder/playerRank.h"
 
 namespace orv::app::free_pk_panels_test {
 namespace {
@@ -40,6 +44,13 @@ class FreePkPanels : public battlem_test::BattleFixture {
     std::vector<Json> out;
     for (const auto& f : framesOf(msgID)) out.push_back(Json::parse(f.body));
     return out;
+  }
+
+  // Each reply answers a fresh opening, as the session delivers it.
+  void rankAnswer(const Json& body) {
+    uiFreePKRank::show(host);
+    for (int i = 0; i < 4; ++i) pump();
+    reply(MsgID::msgid_P_SCOREBOARD_ACK, body);
   }
 
   UIControlPtr host;
@@ -205,6 +216,141 @@ TEST_F(FreePkPanels, TheRulesListTheirRowsInOrderAndCloseOnce) {
   EXPECT_TRUE(rules->isClosing());
   runFor(0.4);
   EXPECT_FALSE(rules->getParent());
+}
+
+// ---- the ranking ----
+
+Json rankEntry(int64_t id, int64_t place, int64_t score) {
+  return {{"PlayerIf",
+           {{"BaseIf",
+             {{"PlayerID", id},
+              {"MID", 2},
+              {"Nickname", "P" + std::to_string(id)},
+              {"Lvl", 30},
+              {"Score", score},
+              {"Rank", place}}},
+            {"DefPower", 1000},
+            {"HeroFmt", {{"Num", 0}, {"HeroLst", Json::array()}}}}},
+          {"LadRank", place},
+          {"State", 1}};
+}
+
+// `ranked` entries with places 1..ranked, handed over last place first, and
+// `unranked` entries with place 0 among them.
+Json rankReply(int ranked, int unranked) {
+  Json lst = Json::array();
+  for (int u = 0; u < unranked; ++u) lst.push_back(rankEntry(50000 + u, 0, 900));
+  for (int p = ranked; p >= 1; --p) lst.push_back(rankEntry(40000 + p, p, 3000 - p * 10));
+  return {{"ErrCode", 0}, {"Num", ranked + unranked}, {"TopLst", lst}};
+}
+
+std::vector<int64_t> shownPlaces(const uiFreePKRank& panel) {
+  std::vector<int64_t> out;
+  for (std::size_t i = 0; i < panel.rowsMade(); ++i)
+    if (panel.row(i)->isVisible()) out.push_back(panel.row(i)->data()["LadRank"].get<int64_t>());
+  return out;
+}
+
+std::vector<int64_t> placesFrom(int64_t first, int64_t last) {
+  std::vector<int64_t> out;
+  for (int64_t p = first; p <= last; ++p) out.push_back(p);
+  return out;
+}
+
+TEST_F(FreePkPanels, TheRankingLeavesTheUnrankedOutAndLoadsPagesOfTenByTheTouchedShare) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  auto panel = uiFreePKRank::show(host);
+  ASSERT_TRUE(panel);
+  for (int i = 0; i < 4; ++i) pump();
+  EXPECT_EQ(requestsOf(MsgID::msgid_P_SCOREBOARD_REQ), (std::vector<Json>{{{"Ext", 0}}}));
+  rankAnswer(rankReply(22, 3));
+  EXPECT_EQ(panel->maxNum(), 22);
+  EXPECT_EQ(panel->count(), 1);
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 10));
+  // Any row of the first page loads the second.
+  panel->onListTouchEnd(0);
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 20));
+  // Of twenty, row 10 is half way (no page); row 11 is past it.
+  panel->onListTouchEnd(10);
+  EXPECT_EQ(panel->rowsShown(), 20u);
+  panel->onListTouchEnd(11);
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 22));
+  panel->onListTouchEnd(21);
+  EXPECT_EQ(panel->rowsShown(), 22u) << "no page past the board";
+}
+
+TEST_F(FreePkPanels, ASmallRankingNeverPagesAndALaterReplyRefillsTheSameRows) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  auto panel = uiFreePKRank::show(host);
+  rankAnswer(rankReply(7, 0));
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 7));
+  for (std::size_t i : {0u, 6u}) panel->onListTouchEnd(i);
+  EXPECT_EQ(panel->rowsMade(), 7u);
+
+  // Reopened after the places changed: the same rows in the new order.
+  const playerRank* first = panel->row(0);
+  EXPECT_EQ(uiFreePKRank::show(host), panel);
+  Json moved = rankReply(7, 0);
+  std::swap(moved["TopLst"][0]["LadRank"], moved["TopLst"][6]["LadRank"]);  // places 7 and 1 trade players
+  rankAnswer(moved);
+  EXPECT_EQ(panel->count(), 2);
+  EXPECT_EQ(panel->row(0), first);
+  EXPECT_EQ(panel->row(0)->data()["PlayerIf"]["BaseIf"]["PlayerID"], 40007);
+  EXPECT_EQ(panel->row(6)->data()["PlayerIf"]["BaseIf"]["PlayerID"], 40001);
+
+  // A shorter board hides the rows it leaves; an empty one shows none.
+  rankAnswer(rankReply(3, 1));
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 3));
+  rankAnswer(rankReply(0, 2));
+  EXPECT_EQ(panel->rowsShown(), 0u);
+  // A board after the empty one builds its first page again.
+  rankAnswer(rankReply(12, 0));
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 10));
+}
+
+TEST_F(FreePkPanels, ARankingReplyThatDoesNotReadKeepsTheBoardAndACountAboveTheEntriesMeansTheEntries) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  auto panel = uiFreePKRank::show(host);
+  rankAnswer(rankReply(4, 0));
+  Json tooMany = rankReply(4, 0);
+  tooMany["TopLst"] = Json::array();
+  for (int i = 0; i < 10001; ++i) tooMany["TopLst"].push_back(1);
+  struct Case {
+    const char* what;
+    Json body;
+  };
+  const Case cases[] = {
+      {"10001 entries", tooMany},
+      {"a list that is no list", {{"ErrCode", 0}, {"Num", 3}, {"TopLst", {{"a", 1}}}}},
+      {"an error reply", {{"ErrCode", 9}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rankAnswer(c.body);
+    EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 4));
+  }
+  Json inflated = rankReply(5, 1);
+  inflated["Num"] = 400;
+  rankAnswer(inflated);
+  EXPECT_EQ(panel->maxNum(), 5);
+  EXPECT_EQ(shownPlaces(*panel), placesFrom(1, 5));
+}
+
+TEST_F(FreePkPanels, ARankRowsTapOpensThePlayersDetailWithHisDuelRecord) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  auto panel = uiFreePKRank::show(host);
+  rankAnswer(rankReply(3, 0));
+  runFor(0.5);
+  std::vector<Json> details;
+  ObjNotificationM->addEventListener(
+      PLAYER_PK_DETAIL, [&](EventData* p) { details.push_back(p ? *p : Json()); }, ListenerKey("panels_test"));
+  engine::ui::Widget& bg = panel->row(0)->bg();
+  const engine::Vec2 at = bg.convertToWorldSpace({bg.getContentSize().width / 2, bg.getContentSize().height / 2});
+  tap(at.x, at.y);
+  ObjNotificationM->removeEventListener(PLAYER_PK_DETAIL, ListenerKey("panels_test"));
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0]["PlayerIf"]["BaseIf"]["PlayerID"], 40001);
+  EXPECT_EQ(details[0]["LadRank"], 1);
 }
 
 }  // namespace

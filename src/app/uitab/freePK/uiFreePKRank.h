@@ -61,8 +61,8 @@ class uiFreePKRank : public freePKBoard {
 
  private:
   void build();
-  // Rows from index `start` (from 0) to the page's end, never past maxNum.
-  void addRows(std::size_t start);
+  // Rows from index `start` (from 0) up to `upTo`, never past maxNum.
+  void addRows(std::size_t start, std::size_t upTo);
   void fillRow(std::size_t i);
   void onRowTouch(std::size_t i, bool ended, bool tapped);
 

@@ -79,7 +79,7 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
   dialog->callBcakAccept(guarded(alive_, [this] { accept(); }));
   dialog->callBcakRefuse(guarded(alive_, [this] { refuse(); }));
   scene->addChild(dialog, kDialogZ);
-  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname});
+  dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname, std::nullopt});
   dialog_ = dialog;
 }
 
