@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/config/BuildConfig.h"
+#include "app/models/FmtM.h"
+#include "app/models/HeroM.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "base/Log.h"
 #include "engine/core/Scheduler.h"
 
 namespace orv::app {
@@ -30,6 +33,25 @@ std::shared_ptr<ui::Text> pvpLabel(const std::string& text, float size) {
 }
 
 }  // namespace
+
+std::vector<PvpLoadingHero> lineUpLoadingHeroes(const LineUp& lineUp, const char* who) {
+  std::vector<PvpLoadingHero> heroes;
+  for (int k = 1; k <= kLineUpSlots; ++k) {
+    const FmtSlot& slot = lineUp.slot(k);
+    std::optional<int> heroId;
+    if (const SlotRecord* r = slot.record()) heroId = r->HeroID;
+    else heroId = slot.bareId();
+    if (!heroId) continue;
+    const Hero* hero = HeroM ? HeroM->getHeroById(*heroId) : nullptr;
+    if (!hero) {
+      logError("%s: hero %d of slot %d is not in the roster; the versus layer leaves it out", who, *heroId, k);
+      continue;
+    }
+    const HeroData& d = hero->getData();
+    heroes.push_back({d.id, d.lvl, d.color, d.star});
+  }
+  return heroes;
+}
 
 // ---- name plate ---------------------------------------------------------------------
 

@@ -17,6 +17,8 @@
 
 namespace orv::app {
 
+class LineUp;
+
 // One side's player as the layer shows it.
 struct PvpLoadingPlayer {
   std::string nickname;
@@ -33,6 +35,10 @@ struct PvpLoadingHero {
   int star = 0;
   bool operator==(const PvpLoadingHero&) const = default;
 };
+
+// The heroes of a line-up in slot order, from the roster; a slot whose hero
+// the roster lacks is left out with a log line that names `who`.
+std::vector<PvpLoadingHero> lineUpLoadingHeroes(const LineUp& lineUp, const char* who);
 
 inline constexpr const char* kPvpLoadingDir = "res/uitab/pvpLoading/";
 

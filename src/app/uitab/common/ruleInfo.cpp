@@ -21,7 +21,9 @@ constexpr Color3B kRuleHeadColour{255, 240, 0};
 constexpr Color3B kRuleTitleColour{255, 255, 255};
 constexpr Color3B kRuleTextColour{255, 144, 55};
 
-std::shared_ptr<ui::ImageView> ruleSlice(const char* file, Size size, float insetX, float insetY) {
+}  // namespace
+
+std::shared_ptr<ui::ImageView> ruleInfo::slice(const char* file, Size size, float insetX, float insetY) {
   auto img = ui::ImageView::create(file);
   img->setScale9Enabled(true);
   img->setCapInsets(Rect(insetX, insetY, std::max(0.0f, size.width - 2 * insetX),
@@ -31,7 +33,36 @@ std::shared_ptr<ui::ImageView> ruleSlice(const char* file, Size size, float inse
   return img;
 }
 
-}  // namespace
+std::shared_ptr<ui::ImageView> ruleInfo::titleStrip(const std::string& caption) {
+  auto plate = slice(kTitlePlate, {420, 45}, 15, 1);
+  plate->setAnchorPoint({0.5f, 0.5f});
+  LabelParams p;
+  p.text = caption;
+  p.size = 25;
+  p.color = kRuleHeadColour;
+  auto head = MyLabel::create(p);
+  head->setPosition(210, 22.5f);
+  plate->addChild(head, 1);
+  for (float x : {80.0f, 340.0f}) {
+    auto flower = ui::ImageView::create(kFlower);
+    flower->setFlippedX(x < 210);
+    flower->setPosition(x, 22.5f);
+    plate->addChild(flower, 1);
+  }
+  return plate;
+}
+
+std::shared_ptr<ui::ListView> ruleInfo::textList(Size size) {
+  auto lst = ui::ListView::create();
+  lst->setDirection(ui::ScrollView::Direction::Vertical);
+  lst->setBounceEnabled(true);
+  // Rows are wider than the list: they start at its left edge, so the
+  // texts' first letters are never cut off.
+  lst->setGravity(ui::ListView::Gravity::Left);
+  lst->setContentSize(size);
+  lst->setAnchorPoint({0, 0});
+  return lst;
+}
 
 ruleInfo::ruleInfo(Params params) : CenterLayout(true), params_(std::move(params)) {}
 
@@ -44,7 +75,7 @@ std::shared_ptr<ruleInfo> ruleInfo::create(Params params) {
 void ruleInfo::build() {
   if (Audio) Audio->playSound(kOpenSound, soundOwnerOf(maincityOwner()));
   const Size screen = screenSize();
-  bg_ = ruleSlice(kPlate, {kPlateWidth, kPlateHeight}, 25, 25);
+  bg_ = slice(kPlate, {kPlateWidth, kPlateHeight}, 25, 25);
   bg_->setAnchorPoint({0.5f, 0.5f});
   addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
 
@@ -63,32 +94,11 @@ void ruleInfo::build() {
   bg_->addChild(closeBtn_, 99);
   showActionByKey("bg");
 
-  auto plate = ruleSlice(kTitlePlate, {420, 45}, 15, 1);
-  plate->setAnchorPoint({0.5f, 0.5f});
+  auto plate = titleStrip(getLangTxt("规则说明"));
   plate->setPosition(kPlateWidth / 2, kPlateHeight - 35);
   bg_->addChild(plate, 1);
-  LabelParams p;
-  p.text = getLangTxt("规则说明");
-  p.size = 25;
-  p.color = kRuleHeadColour;
-  auto head = MyLabel::create(p);
-  head->setPosition(210, 22.5f);
-  plate->addChild(head, 1);
-  for (float x : {80.0f, 340.0f}) {
-    auto flower = ui::ImageView::create(kFlower);
-    flower->setFlippedX(x < 210);
-    flower->setPosition(x, 22.5f);
-    plate->addChild(flower, 1);
-  }
 
-  lst_ = ui::ListView::create();
-  lst_->setDirection(ui::ScrollView::Direction::Vertical);
-  lst_->setBounceEnabled(true);
-  // Rows are wider than the list: they start at its left edge, so the
-  // texts' first letters are never cut off.
-  lst_->setGravity(ui::ListView::Gravity::Left);
-  lst_->setContentSize({kListWidth, kListHeight});
-  lst_->setAnchorPoint({0, 0});
+  lst_ = textList({kListWidth, kListHeight});
   lst_->setPosition(kListX, kListY);
   bg_->addChild(lst_, 1);
 

@@ -35,6 +35,14 @@ class ruleInfo : public CenterLayout {
   static constexpr const char* kClosePressed = "res/common/texture/button/close_btn_2.png";
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
 
+  // The rules boards' parts, which the other rules panels share: a
+  // nine-slice of `file` at `size`, the 420 by 45 title strip with its
+  // caption between two flowers (the left one mirrored), and the bouncing
+  // text list whose rows start at its left edge.
+  static std::shared_ptr<engine::ui::ImageView> slice(const char* file, engine::Size size, float insetX, float insetY);
+  static std::shared_ptr<engine::ui::ImageView> titleStrip(const std::string& caption);
+  static std::shared_ptr<engine::ui::ListView> textList(engine::Size size);
+
   struct Params {
     std::optional<ScreenRef> uiC;
     int type = 0;  // the feature (1 to 21); another shows an empty list

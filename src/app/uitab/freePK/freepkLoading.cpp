@@ -13,30 +13,6 @@ namespace orv::app {
 
 namespace {
 
-// The heroes of the free-duel line-up in slot order, from the roster; a
-// slot whose hero the roster lacks is left out.
-std::vector<PvpLoadingHero> ownDuelHeroes() {
-  std::vector<PvpLoadingHero> heroes;
-  if (!FmtM) return heroes;
-  const LineUp lineUp = FmtM->getLadder();
-  for (int k = 1; k <= kLineUpSlots; ++k) {
-    const FmtSlot& slot = lineUp.slot(k);
-    std::optional<int> heroId;
-    if (const SlotRecord* r = slot.record()) heroId = r->HeroID;
-    else heroId = slot.bareId();
-    if (!heroId) continue;
-    const Hero* hero = HeroM ? HeroM->getHeroById(*heroId) : nullptr;
-    if (!hero) {
-      logError("freepkLoading: hero %d of duel slot %d is not in the roster; the versus layer leaves it out", *heroId,
-               k);
-      continue;
-    }
-    const HeroData& d = hero->getData();
-    heroes.push_back({d.id, d.lvl, d.color, d.star});
-  }
-  return heroes;
-}
-
 // A hero figure of the loading's cards (the record's readers bound them).
 int cardField(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, INT32_MAX)); }
 
@@ -62,7 +38,7 @@ PvpLoadingData freepkLoading::loadingData(FreePkTarget target) {
     d.myData.nickname = Player->getNickname();
     if (const PlayerData* p = Player->getData()) d.myData.mid = p->mid.value_or(0);
   }
-  d.myHeroLst = ownDuelHeroes();
+  if (FmtM) d.myHeroLst = lineUpLoadingHeroes(FmtM->getLadder(), "freepkLoading");
   d.tagerData = std::move(target.tagerData);
   d.tagerHeroLst = std::move(target.tagerHeroLst);
   d.loadingID = target.loadingID;

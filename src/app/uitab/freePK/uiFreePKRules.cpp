@@ -4,6 +4,7 @@
 
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/ruleInfo.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/freePK/uiFreePK.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kRulesHeadColour{255, 240, 0};
 constexpr Color3B kRulesValueColour{101, 221, 255};
 constexpr Color3B kRulesTitleColour{151, 155, 184};
 constexpr Color3B kRulesLineColour{255, 144, 55};
@@ -39,16 +39,6 @@ const std::vector<RulesSection>& rulesSections() {
 
 constexpr const char* kRulesCaptions[3] = {"您的当前积分是：", "您的历史最高积分为：", "您的总的PK胜利场次为："};
 
-std::shared_ptr<ui::ImageView> rulesSlice(const char* file, Size size, float insetX, float insetY) {
-  auto img = ui::ImageView::create(file);
-  img->setScale9Enabled(true);
-  img->setCapInsets(
-      Rect(insetX, insetY, std::max(0.0f, size.width - 2 * insetX), std::max(0.0f, size.height - 2 * insetY)));
-  img->ignoreContentAdaptWithSize(false);
-  img->setContentSize(size);
-  return img;
-}
-
 std::string rulesFigure(const std::optional<int64_t>& v) {
   return v ? std::to_string(*v) : std::string(uiFreePKRules::kAbsent);
 }
@@ -72,7 +62,7 @@ std::shared_ptr<uiFreePKRules> uiFreePKRules::show(uiFreePK& owner) {
 void uiFreePKRules::build() {
   setName("uiFreePKRules");
   const Size screen = screenSize();
-  bg_ = rulesSlice(kBoard, {kBoardW, kBoardH}, 25, 25);
+  bg_ = ruleInfo::slice(kBoard, {kBoardW, kBoardH}, 25, 25);
   bg_->setAnchorPoint({0.5f, 0.5f});
   addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
 
@@ -90,26 +80,12 @@ void uiFreePKRules::build() {
   });
   bg_->addChild(closeBtn_, 99);
 
-  auto plate = rulesSlice(kTitlePlate, {420, 45}, 15, 1);
-  plate->setAnchorPoint({0.5f, 0.5f});
+  // The caption stands as written in every language.
+  auto plate = ruleInfo::titleStrip("规则说明");
   plate->setPosition(kBoardW / 2, kBoardH - 35);
   bg_->addChild(plate, 1);
-  auto head = MyLabel::create("规则说明", 25, kRulesHeadColour);
-  head->setPosition(210, 22.5f);
-  plate->addChild(head, 1);
-  for (float x : {80.0f, 340.0f}) {
-    auto flower = ui::ImageView::create(kFlower);
-    flower->setFlippedX(x < 210);
-    flower->setPosition(x, 22.5f);
-    plate->addChild(flower, 1);
-  }
 
-  lst_ = ui::ListView::create();
-  lst_->setDirection(ui::ScrollView::Direction::Vertical);
-  lst_->setBounceEnabled(true);
-  lst_->setGravity(ui::ListView::Gravity::Left);
-  lst_->setContentSize({kListW, kListH});
-  lst_->setAnchorPoint({0, 0});
+  lst_ = ruleInfo::textList({kListW, kListH});
   lst_->setPosition(20, 15);
   bg_->addChild(lst_, 1);
 

@@ -35,22 +35,7 @@ void saveMyData() {
     s.myData.id = Player->getID();
   }
   if (!FmtM) return;
-  const LineUp attack = FmtM->getArenaAttack();
-  for (int k = 1; k <= kLineUpSlots; ++k) {
-    const FmtSlot& slot = attack.slot(k);
-    std::optional<int> heroId;
-    if (const SlotRecord* r = slot.record()) heroId = r->HeroID;
-    else heroId = slot.bareId();
-    if (!heroId) continue;
-    const Hero* hero = HeroM ? HeroM->getHeroById(*heroId) : nullptr;
-    if (!hero) {
-      logError("warPvpData: hero %d of attack slot %d is not in the roster; the versus layer leaves it out", *heroId,
-               k);
-      continue;
-    }
-    const HeroData& d = hero->getData();
-    s.myFmt.push_back({d.id, d.lvl, d.color, d.star});
-  }
+  s.myFmt = lineUpLoadingHeroes(FmtM->getArenaAttack(), "warPvpData");
 }
 
 void saveTagerData(const challenger& c) {
