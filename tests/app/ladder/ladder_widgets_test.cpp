@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/arena/ArenaEntries.h"
 #include "app/common/LadderTierLook.h"
 #include "app/common/MyArm.h"
 #include "app/fanout/ModelsFixture.h"
@@ -63,21 +64,11 @@ Json ladderEntry(int64_t section, int64_t rank, int64_t season, int heroes, int6
 
 // An arena ranking entry.
 Json arenaEntry(int64_t id, int64_t rank, int64_t power, int64_t vip, int64_t streak) {
-  return {{"PlayerIf",
-           {{"BaseIf",
-             {{"PlayerID", id},
-              {"Nickname", "P" + std::to_string(id)},
-              {"Lvl", 30},
-              {"Rank", rank},
-              {"Score", 0},
-              {"MStar", 3},
-              {"MID", 2},
-              {"VipLvl", vip}}},
-            {"DefPower", power},
-            {"HeroFmt", heroFmt(1)}}},
-          {"HTRank", rank},
-          {"HTWS", 0},
-          {"CurWS", streak}};
+  Json e = arena_entries::entry(id, rank, power);
+  e["PlayerIf"]["BaseIf"]["VipLvl"] = vip;
+  e["PlayerIf"]["HeroFmt"] = heroFmt(1);
+  e["CurWS"] = streak;
+  return e;
 }
 
 engine::Color4B rgba(engine::Color3B c) { return {c.r, c.g, c.b, 255}; }

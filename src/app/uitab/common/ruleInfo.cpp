@@ -52,6 +52,16 @@ std::shared_ptr<ui::ImageView> ruleInfo::titleStrip(const std::string& caption) 
   return plate;
 }
 
+std::shared_ptr<ui::Button> ruleInfo::closeButton() {
+  auto btn = ui::Button::create(kClose, kClosePressed);
+  btn->setScale9Enabled(true);
+  btn->setCapInsets(Rect(1, 1, 68, 68));
+  btn->ignoreContentAdaptWithSize(false);
+  btn->setContentSize({70, 70});
+  btn->setAnchorPoint({0.5f, 0.5f});
+  return btn;
+}
+
 std::shared_ptr<ui::ListView> ruleInfo::textList(Size size) {
   auto lst = ui::ListView::create();
   lst->setDirection(ui::ScrollView::Direction::Vertical);
@@ -79,12 +89,7 @@ void ruleInfo::build() {
   bg_->setAnchorPoint({0.5f, 0.5f});
   addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
 
-  closeBtn_ = ui::Button::create(kClose, kClosePressed);
-  closeBtn_->setScale9Enabled(true);
-  closeBtn_->setCapInsets(Rect(1, 1, 68, 68));
-  closeBtn_->ignoreContentAdaptWithSize(false);
-  closeBtn_->setContentSize({70, 70});
-  closeBtn_->setAnchorPoint({0.5f, 0.5f});
+  closeBtn_ = closeButton();
   closeBtn_->setPosition(kPlateWidth - 5, kPlateHeight - 10);
   std::weak_ptr<ruleInfo> self = std::static_pointer_cast<ruleInfo>(shared_from_this());
   closeBtn_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {

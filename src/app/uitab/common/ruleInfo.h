@@ -42,6 +42,9 @@ class ruleInfo : public CenterLayout {
   static std::shared_ptr<engine::ui::ImageView> slice(const char* file, engine::Size size, float insetX, float insetY);
   static std::shared_ptr<engine::ui::ImageView> titleStrip(const std::string& caption);
   static std::shared_ptr<engine::ui::ListView> textList(engine::Size size);
+  // The board's 70 by 70 close button, centred on its anchor; the caller
+  // places it and gives it its action.
+  static std::shared_ptr<engine::ui::Button> closeButton();
 
   struct Params {
     std::optional<ScreenRef> uiC;

@@ -66,12 +66,7 @@ void uiFreePKRules::build() {
   bg_->setAnchorPoint({0.5f, 0.5f});
   addChildByParams({bg_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
 
-  closeBtn_ = ui::Button::create(kClose, kClosePressed);
-  closeBtn_->setScale9Enabled(true);
-  closeBtn_->setCapInsets(Rect(1, 1, 68, 68));
-  closeBtn_->ignoreContentAdaptWithSize(false);
-  closeBtn_->setContentSize({70, 70});
-  closeBtn_->setAnchorPoint({0.5f, 0.5f});
+  closeBtn_ = ruleInfo::closeButton();
   closeBtn_->setPosition(kBoardW - 5, kBoardH - 10);
   std::weak_ptr<Node> self = weak_from_this();
   closeBtn_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {

@@ -25,8 +25,6 @@ class uiFreePKRules : public CenterLayout {
   static constexpr float kListW = 540, kListH = 340;
   static constexpr float kRowH = 30, kSpacerH = 30, kSectionGap = 20, kTextPad = 5;
   static constexpr const char* kBoard = "res/common/texture/background/bg_18.png";
-  static constexpr const char* kClose = "res/common/texture/button/close_btn.png";
-  static constexpr const char* kClosePressed = "res/common/texture/button/close_btn_2.png";
   static constexpr const char* kUnfilled = "1000";
   static constexpr const char* kAbsent = "—";
 
