@@ -71,6 +71,7 @@ class ArenaSubOverlay : public engine::ui::Layout {
   void close();
   bool isOpen() const { return open_; }
   engine::ui::Layout* panel(ArenaSubKind kind) const { return panels_[static_cast<size_t>(kind)].get(); }
+  std::shared_ptr<engine::ui::Layout> panelPtr(ArenaSubKind kind) const { return panels_[static_cast<size_t>(kind)]; }
   engine::ui::Button* closeButton() const { return close_.get(); }
   std::string title() const { return title_ ? title_->getString() : std::string(); }
 

@@ -33,6 +33,7 @@
 #include "app/models/FmtM.h"
 #include "app/models/arena/challenger.h"
 #include "app/uitab/arena/ArenaSubPanels.h"
+#include "app/uitab/ladder/PvpPanelOwner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -51,7 +52,9 @@ class challengeEnemyInfo;
 // always two digits; 61 reads "1:01". Nothing to show at 0 or below.
 std::string arenaCountdownText(int64_t seconds);
 
-class UIArena : public UIController {
+// The sub-screens take the screen as their owner: its wrapper and the
+// overlay's three panels (the screen has no main panel and no detail card).
+class UIArena : public UIController, public PvpPanelOwner {
  public:
   static constexpr const char* kLayout = "res/uitab/arena/UIArenaMain2.json";
   static constexpr const char* kName = "UIArena";
@@ -116,8 +119,15 @@ class UIArena : public UIController {
   ArenaSubScreen* subScreen(ArenaSubKind kind) const { return subScreens_[static_cast<size_t>(kind)].get(); }
   int fullRefreshes() const { return fullRefreshes_; }
 
+  // ---- what the sub-screens take of the screen ----
+  std::shared_ptr<UIControl> panelUiC() const override { return uiCPtr(); }
+  engine::ui::WidgetPtr historyPanel() const override { return overlayPanel(ArenaSubKind::Rank); }
+  engine::ui::WidgetPtr recordPanel() const override { return overlayPanel(ArenaSubKind::Record); }
+  engine::ui::WidgetPtr rulesPanel() const override { return overlayPanel(ArenaSubKind::Rules); }
+
  private:
   std::weak_ptr<UIArena> weakSelf();
+  engine::ui::WidgetPtr overlayPanel(ArenaSubKind kind) const { return overlay_ ? overlay_->panelPtr(kind) : nullptr; }
   void build();
   void buildButtons();
   void buildLabels();
