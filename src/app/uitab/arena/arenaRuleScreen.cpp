@@ -88,6 +88,11 @@ std::string arenaRulesFigure(const std::optional<int64_t>& v) {
   return v && *v >= 0 ? std::to_string(*v) : std::string(arenaRuleScreen::kAbsent);
 }
 
+// A rank: 1 and up; 0 (not ranked) or less is none.
+std::string arenaRulesRank(const std::optional<int64_t>& v) {
+  return v && *v >= 1 ? std::to_string(*v) : std::string(arenaRuleScreen::kAbsent);
+}
+
 }  // namespace
 
 arenaRuleScreen::arenaRuleScreen() = default;
@@ -141,6 +146,10 @@ void arenaRuleScreen::initCtrls() {
 }
 
 void arenaRuleScreen::initInfor() {
+  // The board's lists are this screen's: a second build replaces, never doubles, them.
+  if (parts_.data) parts_.data->removeAllItems();
+  if (parts_.rules) parts_.rules->removeAllItems();
+  rulesWidgets_.clear();
   const auto captions = getDataLabel();
   for (int r = 1; r <= kRows; ++r) {
     const size_t i = static_cast<size_t>(r - 1);
@@ -234,7 +243,7 @@ void arenaRuleScreen::setLab() {
   auto set = [this](int r, const std::string& text) {
     if (auto* label = valueLabel(r)) label->setString(text);
   };
-  set(1, arenaRulesFigure(data.rank));
+  set(1, arenaRulesRank(data.rank));
   set(2, bandText(data.rank));
   if (money_) {
     const auto reward = data.rank && *data.rank >= 1 ? props::arenarankenc().getEncProp(*data.rank) : std::nullopt;
@@ -243,7 +252,7 @@ void arenaRuleScreen::setLab() {
                        std::floor(reward->EncMedal + 0.5));
     else money_->setAward(std::nullopt, std::nullopt, std::nullopt);
   }
-  set(5, arenaRulesFigure(data.htRank));
+  set(5, arenaRulesRank(data.htRank));
   set(6, arenaRulesFigure(data.curWS));
   set(7, arenaRulesFigure(data.HTWS));
 }

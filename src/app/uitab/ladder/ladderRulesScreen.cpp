@@ -129,6 +129,9 @@ void ladderRulesScreen::initCtrls() {
 }
 
 void ladderRulesScreen::initInfor() {
+  // The board's lists are this screen's: a second build replaces, never doubles, them.
+  if (parts_.data) parts_.data->removeAllItems();
+  if (parts_.rules) parts_.rules->removeAllItems();
   const auto& captions = getDataLabel();
   for (int r = 1; r <= kRows; ++r) {
     const size_t i = static_cast<size_t>(r - 1);
