@@ -138,6 +138,9 @@ class PeerlessArenaModel : public SeriesArenaModel {
   std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
   // The challenges left today as the hub shows them: 0 before any record.
   int64_t getLeftChlgN() const { return leftChlgN_.value_or(0); }
+  // The peerless coins an hour at a rank: 0 for every rank (the value of
+  // a rank no band holds) until the arena's own tables land.
+  double getRankEnc(int64_t /*rank*/) const { return 0; }
   // Asks for the arena's state and calls back when it may open; until the
   // arena's own exchange lands it may open at once.
   void openWushuang(const std::function<void()>& callback);
