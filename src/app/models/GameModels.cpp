@@ -22,6 +22,7 @@
 #include "app/models/chat/ChatRecord.h"
 #include "app/models/chat/PrivateChatRecord.h"
 #include "app/models/ladder/ladderM.h"
+#include "app/models/rank/RankM.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -52,7 +53,7 @@ struct GameModels::Store {
   ClimbTowerModel tower;
   EscortModel escort;
   ActivityModel activity;
-  PlainModel rank{"RankM"};
+  RankModel rank;
   UnionModel unionModel;
   EvilModel evil;
   OnlineBagModel onlineBag;

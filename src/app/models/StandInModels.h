@@ -211,7 +211,7 @@ inline ServiceRef<VipModel> vipM{"vipM"};                      // 19
 inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 // 25, EscortM, is the escort model of app/models/escort.
 // 26, ActivityM, is the activity manager of app/models/activity.
-inline ServiceRef<PlainModel> RankM{"RankM"};                  // 27
+// 27, RankM, is the leaderboard record of app/models/rank.
 // 28, UnionM, is the union model of app/models/union.
 // 29, EvilM, is the demon invasion of app/models/evil.
 // 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
