@@ -24,7 +24,6 @@
 
 #include "app/UIControl.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
-#include "base/LifeToken.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -58,7 +57,7 @@ class UILadderController : public UIController, public PvpPanelOwner {
   // The challenger refresh after an arena settlement waits this long.
   static constexpr double kRefreshDelay = 0.5;
   static constexpr int kIntroZ = 100;
-  // Listener keys on the event bus.
+  // Listener keys on the event bus (the level-up and duel listeners take the hall's own).
   static constexpr const char* kForegroundKey = "appEnterFroe";
   static constexpr const char* kArenaSettleKey = "arena_battle";
   static constexpr const char* kBattleSuccessKey = "arena_back";
@@ -126,13 +125,17 @@ class UILadderController : public UIController, public PvpPanelOwner {
   void panelChange();
   void btnEvent();
   void showTab(int index);
-  void openRefused(std::optional<int> errCode);
+  // The error prompt of a refused opening; its confirm closes the hall.
+  void openRefused(int64_t code);
   void makeIntro(int kind);
-  void onArenaSettle();
-  void onBattleSuccess();
-  void onLadderSettle();
-  void onLevelUp();
-  void onFreePkBattle();
+  void onForeground(const nlohmann::json* payload);
+  void onArenaSettle(const nlohmann::json* payload);
+  void onBattleSuccess(const nlohmann::json* payload);
+  void onLadderSettle(const nlohmann::json* payload);
+  void onLevelUp(const nlohmann::json* payload);
+  // A free duel was settled: the opening request again, whose reply the
+  // ladder model announces as LADDER_BATTLE_SETTLE.
+  void onFreePkBattle(const nlohmann::json* payload);
 
   int model_ = kLadder;
   bool tabsActive_ = false;
@@ -158,8 +161,9 @@ class UILadderController : public UIController, public PvpPanelOwner {
   std::shared_ptr<ladderRulesScreen> ladderRules_;
   std::shared_ptr<arenaRuleScreen> arenaRules_;
 
+  // The challenger refresh waiting after an arena settlement (0: none).
+  uint64_t refreshTimer_ = 0;
   bool listening_ = false;
-  LifeToken alive_;
 };
 
 }  // namespace orv::app
