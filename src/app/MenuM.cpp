@@ -296,6 +296,16 @@ UIControlPtr Menu::clickArenaEntrance() {
               "uiArenaEntranceController");
 }
 
+UIControlPtr Menu::clickPvpHall(int model) {
+  if (model != 1 && model != 2) {
+    logError("MenuM.clickPvpHall: model %d is neither the ladder (1) nor the arena (2)", model);
+    return nullptr;
+  }
+  // The same unlocks as the free-duel and arena screens.
+  if (model == 1 ? !gate(LADDER_OPEN, "自由PK") : !gate(EBK_Arena, "竞技场")) return nullptr;
+  return open(menu_entry::PvpHall, Args::array({model}), "res/uitab/uiLadder/UILadder.json", "UILadderController");
+}
+
 UIControlPtr Menu::clickShop(const ScreenLayerPtr& parentLayer, const nlohmann::json& options) {
   int type = SHOP_COMMON;
   if (options.is_object()) {

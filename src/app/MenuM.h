@@ -57,6 +57,8 @@ inline constexpr const char* Escort = "escort";
 inline constexpr const char* Donate = "donate";
 inline constexpr const char* Arena = "arena";
 inline constexpr const char* ArenaEntrance = "arenaEntrance";
+// The PvP hall (argument: the model, 1 ladder or 2 arena).
+inline constexpr const char* PvpHall = "pvpHall";
 inline constexpr const char* Shop = "shop";
 inline constexpr const char* Union = "union";
 inline constexpr const char* SpeIns = "speIns";
@@ -220,6 +222,8 @@ class Menu {
                                   const nlohmann::json& donation = nullptr);
   UIControlPtr clickArena(const ScreenLayerPtr& parentLayer = nullptr);
   UIControlPtr clickArenaEntrance();
+  // The PvP hall in its ladder (1) or arena (2) model; no button opens it.
+  UIControlPtr clickPvpHall(int model = 1);
   // options: nothing, or {type}; only the common shop is gated.
   UIControlPtr clickShop(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& options = nullptr);
   UIControlPtr clickUnion();

@@ -1,5 +1,6 @@
 #include "app/ScreenFactories.h"
 
+#include <climits>
 #include <memory>
 
 #include "app/MenuM.h"
@@ -7,7 +8,12 @@
 #include "app/models/HeroM.h"
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/achievement/achiController.h"
+#include "app/uitab/arena/ArenaSubPanels.h"
 #include "app/uitab/arena/UIArena.h"
+#include "app/uitab/arena/arenaRankScreen.h"
+#include "app/uitab/arena/arenaRecordScreen.h"
+#include "app/uitab/arena/arenaRuleScreen.h"
+#include "app/uitab/arena/winWithRankUp.h"
 #include "app/uitab/arenaEntrance/uiArenaEntranceController.h"
 #include "app/uitab/awaken/UIAwakenController.h"
 #include "app/uitab/bag/UIBag.h"
@@ -29,6 +35,7 @@
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
+#include "app/uitab/ladder/UILadderController.h"
 #include "app/uitab/lineup/ui/lineupController.h"
 #include "app/uitab/login/noticePanel/noticePanel.h"
 #include "app/uitab/mail/UIMailController.h"
@@ -40,9 +47,35 @@
 #include "app/uitab/vip/uiTouchGold.h"
 
 namespace orv::app {
+namespace {
+
+template <class Screen>
+std::unique_ptr<ArenaSubScreen> arenaSubScreen(UIArena& owner) {
+  auto screen = std::make_unique<Screen>();
+  screen->init(owner);
+  return screen;
+}
+
+// The arena screen's record, leaderboard and rules panels and its rank-up
+// pop-up after a won fight.
+void installArenaScreenHooks() {
+  ArenaScreenHooks& hooks = arenaScreenHooks();
+  hooks.makeSubScreen = [](ArenaSubKind kind, UIArena& owner) -> std::unique_ptr<ArenaSubScreen> {
+    switch (kind) {
+      case ArenaSubKind::Record: return arenaSubScreen<arenaRecordScreen>(owner);
+      case ArenaSubKind::Rank: return arenaSubScreen<arenaRankScreen>(owner);
+      case ArenaSubKind::Rules: return arenaSubScreen<arenaRuleScreen>(owner);
+    }
+    return nullptr;
+  };
+  hooks.showWinPopup = [](UIArena& owner) { showArenaWinPopup(owner); };
+}
+
+}  // namespace
 
 void registerScreenFactories(Menu& menu) {
   using Args = Menu::ScreenArgs;
+  installArenaScreenHooks();
   menu.setController(menu_entry::MainCity, [](const Args&) { return std::make_shared<UIMainCityController>(); });
   menu.setController(menu_entry::ResMenu, [](const Args&) { return std::make_shared<UIResMenuController>(); });
   menu.setController(menu_entry::MainMenu, [](const Args& a) {
@@ -93,6 +126,16 @@ void registerScreenFactories(Menu& menu) {
   // The ranked arena.
   menu.setController(menu_entry::Arena, [](const Args&) { return std::make_shared<UIArena>(); });
   // The free duels.
+  // The PvP hall: its model (1 ladder, 2 arena) first; none is the ladder.
+  menu.setController(menu_entry::PvpHall, [](const Args& a) {
+    int model = UILadderController::kLadder;
+    if (a.is_array() && !a.empty() && a[0].is_number_integer()) {
+      // Another model is logged by the hall, which then opens the ladder.
+      const auto v = a[0].get<int64_t>();
+      model = v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
+    }
+    return std::make_shared<UILadderController>(model);
+  });
   menu.setController(menu_entry::FreePK, [](const Args&) { return std::make_shared<uiFreePK>(); });
   menu.setController(menu_entry::Task, [](const Args&) { return std::make_shared<UITaskController>(); });
   // The bag's compose dialog over a screen: the material's goods id is the first argument.

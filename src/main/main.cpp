@@ -7,6 +7,7 @@
 #include "app/host/DevArena.h"
 #include "app/host/DevBattle.h"
 #include "app/host/DevInstance.h"
+#include "app/host/DevOpen.h"
 #include "app/host/DevSignIn.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     }
     if (app && devArena) orv::app::scheduleDevArena(std::move(*devArena));
     if (app && options->devInstance) orv::app::scheduleDevInstance(*options->devInstance);
+    if (app && options->devOpen) orv::app::scheduleDevOpen(*options->devOpen);
     if (app && options->devSignIn) {
       app->ensureGameModels();
       if (auto* s = orv::engine::Scheduler::current()) {

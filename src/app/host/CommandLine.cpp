@@ -15,6 +15,8 @@ const char* commandLineUsage() {
          "  --dev-arena FILE    challenge the file's arena opponent from the main city\n"
          "  --dev-instance ID SID  open the instance's pre-battle screen from the main city (a special\n"
          "                      instance's level: its own screen)\n"
+         "  --dev-open ENTRY[:ARG]  open a router entry from the main city (pvpHall:1 the ladder hall,\n"
+         "                      pvpHall:2 the arena hall)\n"
 #endif
       ;
 }
@@ -84,6 +86,12 @@ std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& ar
         return std::nullopt;
       }
       o.devInstance = std::make_pair(id, sid);
+    } else if (a == "--dev-open") {
+      const std::string* v = value("--dev-open");
+      if (!v) return std::nullopt;
+      auto request = parseDevOpen(*v, error);
+      if (!request) return std::nullopt;
+      o.devOpen = std::move(*request);
 #endif
     } else if (a == "--help" || a == "-h") {
       o.help = true;

@@ -7,11 +7,14 @@
 //   --dev-sign-in       show the sign-in view on a plain screen (tester builds only)
 //   --dev-arena FILE    challenge the file's arena opponent from the main city (tester builds only)
 //   --dev-instance ID SID  open the campaign instance's pre-battle screen from the main city (tester builds only)
+//   --dev-open ENTRY[:ARG]  open a router entry once in the main city (tester builds only)
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "app/host/DevOpen.h"
 
 namespace orv::app {
 
@@ -28,6 +31,8 @@ struct ClientOptions {
   // The campaign instance (id, sub-stage) whose pre-battle screen opens once
   // in the main city (ORVANE_DEV_TOOLS builds only).
   std::optional<std::pair<int, int>> devInstance;
+  // The router entry to open once in the main city (ORVANE_DEV_TOOLS builds only).
+  std::optional<DevOpenRequest> devOpen;
   bool help = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "base/Log.h"
@@ -83,6 +86,7 @@ const nlohmann::json* LadderModel::checkedList(const nlohmann::json& reply, cons
 }
 
 bool LadderModel::init(const nlohmann::json& openAck) {
+  const bool settle = std::exchange(settleAwaited_, false);
   if (!openAck.is_object()) {
     logError("ladder opening: the reply is not a record; ignored");
     return false;
@@ -108,6 +112,7 @@ bool LadderModel::init(const nlohmann::json& openAck) {
   initSelf();
   initEnemy();
   readHall(openAck);
+  if (settle && ObjNotificationM) ObjNotificationM->postEvent(LADDER_BATTLE_SETTLE);
   return true;
 }
 
@@ -333,6 +338,7 @@ void LadderModel::onClear() {
   king_.reset();
   god_.reset();
   rdData_ = nullptr;
+  settleAwaited_ = false;
 }
 
 }  // namespace orv::app

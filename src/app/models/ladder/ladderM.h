@@ -87,6 +87,11 @@ class LadderModel : public SectionModel {
   // changes nothing (false, a log line).
   bool init(const nlohmann::json& openAck);
   using SectionModel::init;
+  // The next opening reply follows a settled duel: once it is applied the
+  // model posts LADDER_BATTLE_SETTLE (the duel's result is then in the
+  // record). Whatever that reply holds, the wait ends with it.
+  void awaitSettleRefresh() { settleAwaited_ = true; }
+  bool settleRefreshAwaited() const { return settleAwaited_; }
   // myObj from myIf.
   void initSelf();
   // Drops truce entries of enemyIf (showNum falls by one each) and rebuilds the opponents.
@@ -165,6 +170,7 @@ class LadderModel : public SectionModel {
   LadderEncRecord ladderEnc_;
   std::optional<LadderFeaturedPlayer> king_, god_;
   nlohmann::json rdData_;  // the ladder's battle-result record: nothing fills it yet
+  bool settleAwaited_ = false;
 };
 
 inline ServiceRef<LadderModel> ladderM{"ladderM"};  // 18

@@ -18,15 +18,26 @@ namespace {
 // More answers out than this means acknowledgements are not coming; the
 // oldest are forgotten.
 constexpr std::size_t kMaxAnswersOut = 16;
+// The city whose handlers a closing screen gives back (one thread; cleared
+// when that city's service goes).
+MainCityInvitation* lastStarted = nullptr;
 }  // namespace
+
+void restoreCityInvitations() {
+  if (lastStarted) lastStarted->start();
+}
 
 MainCityInvitation::MainCityInvitation(std::weak_ptr<UIControl> city) : city_(std::move(city)) {}
 
-MainCityInvitation::~MainCityInvitation() { close(); }
+MainCityInvitation::~MainCityInvitation() {
+  if (lastStarted == this) lastStarted = nullptr;
+  close();
+}
 
 void MainCityInvitation::start() {
   auto city = city_.lock();
   if (!city || !NetworkM) return;
+  lastStarted = this;
   NetworkM->registerMsg(MsgID::msgid_P_BT_INVT_NTF,
                         guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& body) { onInvite(body); }),
                         city.get());

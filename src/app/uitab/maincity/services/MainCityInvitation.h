@@ -74,4 +74,10 @@ class MainCityInvitation {
   LifeToken alive_;
 };
 
+// Registers the city's invitation handlers again (the last started city's),
+// after a screen that took them over has closed: the registry keeps one
+// handler per message and does not bring back an earlier one. Without a city
+// it does nothing.
+void restoreCityInvitations();
+
 }  // namespace orv::app

@@ -1,0 +1,89 @@
+#include "app/host/DevOpen.h"
+
+#include <charconv>
+#include <memory>
+
+#include "app/MenuM.h"
+#include "base/Log.h"
+
+#ifdef ORVANE_DEV_TOOLS
+#include "app/ScenesM.h"
+#include "app/models/Player.h"
+#include "engine/core/Scheduler.h"
+#endif
+
+namespace orv::app {
+
+const std::vector<DevOpenEntry>& devOpenEntries() {
+  static const std::vector<DevOpenEntry> entries = {
+      {menu_entry::PvpHall, "the model: 1 ladder, 2 arena", 1, 2, true},
+  };
+  return entries;
+}
+
+std::optional<DevOpenRequest> parseDevOpen(std::string_view text, std::string& error) {
+  const size_t colon = text.find(':');
+  const std::string_view name = text.substr(0, colon);
+  const DevOpenEntry* entry = nullptr;
+  for (const DevOpenEntry& e : devOpenEntries())
+    if (name == e.name) entry = &e;
+  if (!entry) {
+    std::string known;
+    for (const DevOpenEntry& e : devOpenEntries()) known += (known.empty() ? "" : ", ") + std::string(e.name);
+    error = "--dev-open does not know the entry \"" + std::string(name) + "\" (known: " + known + ")";
+    return std::nullopt;
+  }
+  DevOpenRequest request{std::string(name), std::nullopt};
+  if (colon == std::string_view::npos) {
+    if (entry->argRequired) {
+      error = "--dev-open " + request.entry + " needs :ARG, " + entry->argHelp;
+      return std::nullopt;
+    }
+    return request;
+  }
+  const std::string_view argText = text.substr(colon + 1);
+  int arg = 0;
+  auto [p, ec] = std::from_chars(argText.data(), argText.data() + argText.size(), arg);
+  if (argText.empty() || ec != std::errc() || p != argText.data() + argText.size() || arg < entry->minArg ||
+      arg > entry->maxArg) {
+    error = "--dev-open " + request.entry + " takes " + entry->argHelp + " (" + std::to_string(entry->minArg) + " to " +
+            std::to_string(entry->maxArg) + "), not \"" + std::string(argText) + "\"";
+    return std::nullopt;
+  }
+  request.arg = arg;
+  return request;
+}
+
+#ifdef ORVANE_DEV_TOOLS
+
+bool runDevOpen(const DevOpenRequest& request) {
+  if (!MenuM) return false;
+  UIControlPtr opened;
+  if (request.entry == menu_entry::PvpHall) opened = MenuM->clickPvpHall(request.arg.value_or(1));
+  else logError("dev open: no way to open \"%s\"", request.entry.c_str());
+  if (!opened) logError("dev open: \"%s\" did not open", request.entry.c_str());
+  return opened != nullptr;
+}
+
+void scheduleDevOpen(DevOpenRequest request) {
+  auto* s = engine::Scheduler::current();
+  if (!s) return;
+  auto timer = std::make_shared<engine::TimerId>(0);
+  *timer = s->schedule(
+      [request, timer](float) {
+        if (!ScenesM || !Player || Player->getID() == 0) return;
+        auto names = ScenesM->realNamesOf(Menu::kMainCityName);
+        if (names.empty()) return;
+        UIControlPtr city = ScenesM->screenOf(names.back());
+        if (!city || !city->getLayer()) return;
+        if (auto* sched = engine::Scheduler::current()) sched->unschedule(*timer);
+        const std::string arg = request.arg ? ":" + std::to_string(*request.arg) : std::string();
+        logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
+        runDevOpen(request);
+      },
+      kDevOpenPoll);
+}
+
+#endif
+
+}  // namespace orv::app
