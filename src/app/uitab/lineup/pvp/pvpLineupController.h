@@ -79,8 +79,9 @@ class pvpLineupController : public UIController {
 };
 
 // Opens the duel's line-up screen for the room of `hostId` against
-// `opponent`; `opener` takes the loading afterwards. False (with a log line)
-// when no router or scene manager is up.
-bool openPvpLineup(int64_t hostId, const PvpOpponentIf& opponent, std::weak_ptr<UIControl> opener = {});
+// `opponent`; `opener` takes the loading afterwards. The screen's controller,
+// or none (with a log line) when no screen can be opened.
+std::shared_ptr<pvpLineupController> openPvpLineup(int64_t hostId, const PvpOpponentIf& opponent,
+                                                   std::weak_ptr<UIControl> opener = {});
 
 }  // namespace orv::app
