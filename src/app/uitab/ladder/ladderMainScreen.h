@@ -64,6 +64,13 @@ struct LadderMatchPlayer {
   int64_t mid = 0;
   int64_t lvl = 0;
   std::string nickname;
+  bool operator==(const LadderMatchPlayer&) const = default;
+};
+
+// A duel agreed: the room's host and the opponent.
+struct LadderLineUp {
+  int64_t hostId = 0;
+  LadderMatchPlayer opponent;
 };
 
 // "2016年3月5日9:07": a time (UTC epoch seconds) on the wall clock of a zone
@@ -95,6 +102,10 @@ class ladderMainScreen {
   static constexpr engine::Color3B kBlue{135, 206, 250};
   static constexpr engine::Color3B kRed{255, 60, 60};
   static constexpr engine::Color3B kYellow{255, 247, 2};
+  // The shop of the ladder money, through the router's shop entry.
+  static constexpr int kShopType = 10;
+  // Match settings sent and not yet acknowledged that are remembered.
+  static constexpr size_t kMaxPending = 16;
 
   // Which of the two best players.
   enum class Best { King, God };
@@ -109,7 +120,7 @@ class ladderMainScreen {
   // The hall sends its opening request after this. The hall is kept as a
   // reference while it owns the panel.
   void init(PvpPanelOwner& hall);
-  // Fills every part from ladderM (after each applied opening reply).
+  // Fills every panel and card from ladderM (after each applied opening reply).
   void setAllData();
   // Starts (or restarts) the two countdowns from startCD and mailCD.
   void setTimeEvent();
@@ -159,13 +170,15 @@ class ladderMainScreen {
   std::string awardCountdownText() const;
   // The personal panel's title and five values (index 0 to 5).
   std::string strongText(int index) const;
-  engine::Color3B scoreChangeColor() const;
+  engine::Color3B scoreChangeColor() const { return scoreColor_; }
   // The score change's arrow picture; none when hidden.
-  std::optional<std::string> scoreChangeArrow() const;
+  const std::optional<std::string>& scoreChangeArrow() const { return arrowPic_; }
   // The emblem played; none outside the sections.
   const std::optional<std::string>& emblem() const { return emblem_; }
   std::string readyText() const;
   bool readyMarkShown() const;
+  // The line-up the panel last opened (host and opponent); none before.
+  const std::optional<LadderLineUp>& lastLineUp() const { return lastLineUp_; }
 
   // ---- message handlers (public for tests that feed bodies) ----
   void onSetMatchAck(const nlohmann::json& ack);
@@ -179,17 +192,28 @@ class ladderMainScreen {
   void build();
   void registerHandlers();
   engine::ui::Widget* find(const char* name) const;
+  engine::ui::Button* readyButton() const;
   void sendReadyMsg();
   void sendEnterMsg();
   void sendAcceptMsg(int isAcpt);
   void drawReady();
   void fightTimeDown();
   void awardTimeDown();
-  void takeBackTime(bool fight);
+  void countDown(bool fight);
+  // Takes the time away off that countdown once per return; false when it
+  // ran the countdown out.
+  bool takeBackTime(bool fight);
+  void spendBackTime();
+  void stopTimer(bool fight);
   void stopTimers();
   void lineUpPanel(int64_t hostId);
+  void addDialog(const std::shared_ptr<UIImageMsg>& dialog);
   void initIntro(Best which);
-  void closeIntro();
+  void shrinkIntro();
+  // Takes the card away when it is still the one shown as `serial`.
+  void dismissIntro(uint64_t serial);
+  void setRankLayer(bool on);
+  void setText(const std::shared_ptr<engine::ui::Text>& t, const std::string& s);
   void fadeIn(engine::ui::Widget& w);
   void toast(const std::string& text);
   void playSound(const char* file);
@@ -197,33 +221,38 @@ class ladderMainScreen {
   PvpPanelOwner* hall_ = nullptr;
   std::weak_ptr<UIControl> uiC_;
   engine::ui::WidgetPtr panel_;
+  bool built_ = false;
   int ready_ = kAccept;
+  // The setting the server last acknowledged.
+  int confirmed_ = kAccept;
   // The settings sent and not yet acknowledged, oldest first.
   std::vector<int> readySent_;
   std::optional<int> accept_;
   std::shared_ptr<UIImageMsg> invite_, beInvite_;
   std::optional<LadderMatchPlayer> ackHostIf_;
+  std::optional<LadderLineUp> lastLineUp_;
   int64_t fighttime_ = 0, awardtime_ = 0;
   engine::TimerId fightTimer_ = 0, awardTimer_ = 0;
-  uint64_t schedulerGen_ = 0;
+  uint64_t schedulerGen_ = 0;  // the scheduler that holds the two timers
   bool fightTookBack_ = false, awardTookBack_ = false;
   std::shared_ptr<playerPanel> king_, god_;
   std::shared_ptr<ladderCard::playerDetail> intro_;
   std::optional<Best> introFor_;
+  uint64_t introSerial_ = 0;   // counts the cards shown
+  uint64_t touchedIntro_ = 0;  // the card shown when the dismiss layer's touch began
   std::shared_ptr<engine::ui::Layout> rankLayer_;
   bool rankLayerOn_ = false;
   std::shared_ptr<MyArm> gradeImg_;
   std::optional<std::string> emblem_;
   std::array<std::shared_ptr<engine::ui::Text>, 6> war_{};
-  std::shared_ptr<engine::ui::Text> sameLab_;
+  engine::ui::Text* sameLab_ = nullptr;  // in the panel, which the hall keeps
   std::shared_ptr<engine::ui::TextBMFont> score_;
   std::array<std::shared_ptr<engine::ui::Text>, 3> rewards_{};
   std::shared_ptr<engine::ui::Text> awardCd_;
   std::array<std::shared_ptr<engine::ui::Text>, 6> strong_{};
   std::shared_ptr<engine::ui::ImageView> arrow_;
   std::optional<std::string> arrowPic_;
-  std::shared_ptr<engine::ui::Text> readyLab_;
-  bool inited_ = false;
+  engine::Color3B scoreColor_ = kBlue;
   LifeToken alive_;
 };
 
