@@ -9,15 +9,12 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/models/Decimal.h"
-#include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/network/MsgID.h"
 #include "app/props/vipopenfuncprop.h"
+#include "app/uitab/arena/ArenaChallengeSteps.h"
 #include "app/uitab/arena/UIArena.h"
-#include "app/uitab/arena/lineup/arenaLoadingLayout.h"
-#include "app/uitab/arena/lineup/warPvpData.h"
 #include "app/uitab/arena/myArena/challengeEnemyInfo.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
@@ -195,23 +192,9 @@ void UIArena::showRank() {
 }
 
 void UIArena::showDefence() {
-  defenceSlots_.clear();
-  const int64_t me = Player ? Player->getID() : 0;
-  Decimal power;
-  if (FmtM) {
-    const LineUp l = FmtM->getArenaDes();
-    for (int k = 1; k <= kLineUpSlots; ++k) {
-      const FmtSlot& s = l.slot(k);
-      SlotRecord r;
-      if (const auto* rec = s.record()) r = *rec;
-      else if (auto bare = s.bareId()) r = SlotRecord{me, *bare};
-      else continue;
-      defenceSlots_.push_back(r);
-      if (r.PlayerID != me) continue;
-      if (const Hero* h = HeroM ? HeroM->getHeroById(r.HeroID) : nullptr) power += h->getExactPower();
-    }
-  }
-  const int64_t shown = power.ceil().raw() / Decimal::kScale;
+  ArenaDefence defence = arenaDefence();
+  defenceSlots_ = std::move(defence.slots);
+  const int64_t shown = defence.power;
   if (arenaM) arenaM->setArenaPower(shown);
   if (power_) power_->setString(getLangTxt("防守战斗力") + getLangTxt("：") + std::to_string(shown));
   if (!fmtIcon_) {
@@ -264,23 +247,9 @@ void UIArena::clickClearCD() { arenaCDBuyDialogBox::create(uiCPtr()); }
 void UIArena::toast(const std::string& text) { showToast(text, uiC()); }
 
 void UIArena::onChooseChallenger(const EventData* payload) {
-  const auto id = arenaPayloadInt(payload, "id");
-  const auto rank = arenaPayloadInt(payload, "rank");
-  if (!id || !arenaM) {
-    logError("UIArena: a chosen opponent without an id is ignored");
-    return;
-  }
-  const challenger* found = nullptr;
-  for (const challenger& c : arenaM->getChlgerLst())
-    if (c.data.id == *id && (!rank || c.data.rank == *rank)) {
-      found = &c;
-      break;
-    }
-  if (!found) {
-    logError("UIArena: the chosen opponent %lld is no longer offered", static_cast<long long>(*id));
-    return;
-  }
-  chlgObj = *found;
+  auto found = offeredChallenger(payload, "UIArena");
+  if (!found) return;
+  chlgObj = std::move(*found);
   if (arenaM->getFailCD() > 0) {
     toast(getLangTxt("挑战冷却中，请稍候再战"));
     return;
@@ -298,9 +267,7 @@ void UIArena::onAttackFight(const EventData* payload) {
     logError("UIArena: a fight was confirmed without a chosen opponent; nothing starts");
     return;
   }
-  arenaM->setCurChlg(*chlgObj);
-  warPvpData::saveTagerData(*chlgObj);
-  arenaLineup::myLoadingLayout::open(uiCPtr());
+  startArenaChallenge(*chlgObj, uiCPtr());
 }
 
 // ---- buying a challenge ----

@@ -87,11 +87,14 @@ class arenaMainScreen : public std::enable_shared_from_this<arenaMainScreen> {
   challengeEnemyInfo* card(int i) const;
   int64_t refreshCD() const { return refreshCD_; }
   bool counting() const;
-  std::optional<ArenaRecord> data() const { return data_; }
+  // The arena record once setAllData has taken it (the model's, live).
+  std::optional<ArenaRecord> data() const;
   std::string powerText() const;
   std::string rankText() const;
   std::string numText() const;
   std::string changeText() const;
+  bool firstPlayerShown() const;
+  bool cardsShown() const;
   std::string coinText() const;
   std::string goldText() const;
   std::string medalText() const;
@@ -106,15 +109,18 @@ class arenaMainScreen : public std::enable_shared_from_this<arenaMainScreen> {
   void listen();
   void listenNetWork();
   void buildCards();
+  void clickAdjust();
+  void clickShop();
+  void clickChange();
   void onRefreshReply(const nlohmann::json& ack);
   void onBuyReply(const nlohmann::json& ack);
   void tick();
   void toast(const std::string& text);
   std::string exchangeCaption() const;
 
-  PvpPanelOwner* owner_ = nullptr;
+  std::weak_ptr<UIControl> uiC_;
   std::weak_ptr<engine::ui::Widget> panel_;
-  std::optional<ArenaRecord> data_;
+  bool hasData_ = false;
   std::shared_ptr<fmtIcon> fmtIcon_;
   std::vector<SlotRecord> defenceSlots_;
   std::array<std::shared_ptr<challengeEnemyInfo>, kCards> chlgInfo_{};
@@ -124,7 +130,8 @@ class arenaMainScreen : public std::enable_shared_from_this<arenaMainScreen> {
 
   engine::ui::Widget *defBg_ = nullptr, *inforBg_ = nullptr, *chlgerPanel_ = nullptr;
   engine::ui::Button *setFmtBtn_ = nullptr, *shopBtn_ = nullptr, *changeBtn_ = nullptr;
-  engine::ui::Text *coinLab_ = nullptr, *goldLab_ = nullptr, *pkMoneyLab_ = nullptr, *firstPlayer_ = nullptr;
+  engine::ui::Widget* firstPlayer_ = nullptr;
+  engine::ui::Text *coinLab_ = nullptr, *goldLab_ = nullptr, *pkMoneyLab_ = nullptr, *firstText_ = nullptr;
   std::shared_ptr<engine::ui::Text> powerLab_, pkNum_, rankCaption_, rewardCaption_, numCaption_;
   std::shared_ptr<engine::ui::TextBMFont> myRank_;
 };

@@ -67,12 +67,15 @@ class challengeEnemyInfo : public engine::ui::ImageView {
  private:
   void build(const challenger& x);
   void fill(const challenger& c);
+  void onEnabledChanged() override;
+  std::weak_ptr<challengeEnemyInfo> weakSelf();
 
   int64_t id_ = -1;
   int64_t rank_ = 0;
   std::optional<challenger> data_;
   bool isInit_ = false;
   std::weak_ptr<UIControl> uiC_;
+  std::weak_ptr<engine::Node> layer_;
   std::shared_ptr<arenaIcon::playerTouchIcon> head_;
   std::shared_ptr<engine::ui::Text> name_, power_, rankLab_, powerCap_, rankCap_;
   std::shared_ptr<engine::ui::Button> btn_;
