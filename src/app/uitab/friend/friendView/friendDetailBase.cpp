@@ -26,7 +26,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr Color3B kCaptionColor{255, 200, 90};
+constexpr Color3B kFriendCaptionColor{255, 200, 90};
 constexpr Color3B kValueColor{255, 255, 255};
 
 }  // namespace
@@ -132,7 +132,7 @@ void friendDetailBase::createPlayerPanel(const json& record) {
   const float step = kLineSize + kLineGap;
   const float top = plate.height / 2 + 1.5f * step;
   for (int i = 0; i < 4; ++i) {
-    auto cap = MyLabel::create(captions[i], kLineSize, kCaptionColor);
+    auto cap = MyLabel::create(captions[i], kLineSize, kFriendCaptionColor);
     cap->setAnchorPoint({0, 0.5f});
     cap->setPosition(x, top - i * step);
     header_->addChild(cap, 1);
