@@ -373,7 +373,8 @@ TEST_F(LadderWorld, BadBodiesAreRefusedOrCloseTheSession) {
       {"msgid_P_SETMATCH_REQ", {{"IsAcpt", 2}}, 0},
       {"msgid_P_SETMATCH_REQ", json::object(), 0},
       {"msgid_P_OPENLADDER_REQ", {{"Ext", -1}}, 0},
-      {"msgid_P_PROC_INVT_REQ", {{"IsAcpt", 1}}, 0},
+      {"msgid_P_PROC_INVT_REQ", {{"IsAcpt", 1}}, 53},  // no ChalID: the last inviter, and none invited
+      {"msgid_P_PROC_INVT_REQ", {{"IsAcpt", 1}, {"ChalID", "30001"}}, 0},
   };
   for (const Case& c : cases) {
     const size_t s = enter(kMe);

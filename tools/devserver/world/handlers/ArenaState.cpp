@@ -97,6 +97,60 @@ json arenaEnc(json records) {
 
 int64_t arenaHalfUp(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
 
+// What the fight's statistics need of a side's heroes: {ID, Lvl, Star, Color, FmtIdx}.
+json arenaStatHeroes(const json& blocks) {
+  json out = json::array();
+  if (!blocks.is_array()) return out;
+  for (const json& h : blocks)
+    out.push_back({{"ID", wholeAt(h, "ID")},
+                   {"Lvl", wholeAt(h, "Lvl")},
+                   {"Star", wholeAt(h, "Star")},
+                   {"Color", wholeAt(h, "Color")},
+                   {"FmtIdx", wholeAt(h, "FmtIdx")}});
+  return out;
+}
+
+// The damage the evidence of a report counts for the unit at `place` (its
+// first hits, as the client sends them); bounded so that a hostile report
+// costs little and sums to a sane number.
+double arenaDamageAt(const json& units, int64_t place) {
+  constexpr std::size_t kMostUnits = 64, kMostHits = 32;
+  constexpr double kMostDamage = 1e12;
+  double sum = 0;
+  if (!units.is_array()) return 0;
+  for (std::size_t u = 0; u < units.size() && u < kMostUnits; ++u) {
+    const json& unit = units[u];
+    if (!unit.is_object() || wholeAt(unit, "FIdx") != place || !unit.contains("ALst") || !unit["ALst"].is_array())
+      continue;
+    const json& hits = unit["ALst"];
+    for (std::size_t k = 0; k < hits.size() && k < kMostHits; ++k) {
+      if (!hits[k].is_object() || !hits[k].contains("A") || !hits[k]["A"].is_number()) continue;
+      const double a = hits[k]["A"].get<double>();
+      if (std::isfinite(a) && a > 0) sum += std::min(a, kMostDamage);
+    }
+  }
+  return std::min(sum, kMostDamage);
+}
+
+// The fight's damage statistics as the record row and the statistics
+// screen read them: {"role": [...], "enemy": [...]}, one item a hero.
+std::string arenaDpsData(const json& fight, const std::string& bmData) {
+  const json evidence = json::parse(bmData, nullptr, false);
+  auto side = [&](const char* heroesKey, const char* unitsKey) {
+    json out = json::array();
+    const json units = evidence.is_object() && evidence.contains(unitsKey) ? evidence[unitsKey] : json::array();
+    const json heroes = fight.is_object() && fight.contains(heroesKey) ? fight[heroesKey] : json::array();
+    for (const json& h : heroes)
+      out.push_back({{"id", wholeAt(h, "ID")},
+                     {"lvl", wholeAt(h, "Lvl")},
+                     {"star", wholeAt(h, "Star")},
+                     {"color", wholeAt(h, "Color")},
+                     {"damage", arenaHalfUp(arenaDamageAt(units, wholeAt(h, "FmtIdx")))}});
+    return out;
+  };
+  return json{{"role", side("Mine", "MyIf")}, {"enemy", side("Theirs", "EnemyIf")}}.dump();
+}
+
 }  // namespace
 
 ArenaView::ArenaView(const ArenaFixture* fixture, PlayerRecord& player) : fixture_(fixture), p_(player) {}
@@ -262,13 +316,17 @@ void arenaChallengeStart(Exchange& ex, int64_t enemyId, const json& gridSide) {
   if (auto attack = arenaLineUp(ex.player(), app::FMT_ARENA_CHLG_INS)) mine["HeroIf"] = std::move(*attack);
   if (!mine.contains("HeroIf") || !mine["HeroIf"].is_array() || mine["HeroIf"].empty())
     return ex.refuse(kEmbMustHaveHero);
-  view.notes()["Fight"] = {{"EnemyID", enemyId}, {"Rank", target->rank}, {"StartT", ex.clock().nowSecs()}};
+  view.notes()["Fight"] = {{"EnemyID", enemyId},
+                           {"Rank", target->rank},
+                           {"StartT", ex.clock().nowSecs()},
+                           {"Mine", arenaStatHeroes(mine["HeroIf"])},
+                           {"Theirs", arenaStatHeroes(target->who->record["HeroIf"])}};
   say("player " + std::to_string(me) + ": arena challenge against " + std::to_string(enemyId) + " at rank " +
       std::to_string(target->rank));
   ex.reply({{"PvpType", kArenaPvpType}, {"MInfo", std::move(mine)}, {"EInfo", ArenaView::sideOf(*target->who)}});
 }
 
-void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData, int64_t blogIdx) {
+void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
   PlayerRecord& p = ex.player();
   const auto fixture = arenaFixtureOf(ex);
   ArenaView view(fixture ? &*fixture : nullptr, p);
@@ -283,6 +341,9 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData, in
   }
   const int64_t now = ex.clock().nowSecs();
   const int zone = ex.world().config().zoneHours;
+  // The log time names the fight's replay, so two fights never share one.
+  const int64_t logTime = std::max(now, wholeAt(view.kept(), "LogT") + 1);
+  view.notes()["LogT"] = logTime;
   // A report whose evidence is no JSON text is refused as tampered with;
   // it counts no challenge and moves nobody.
   const bool tampered = !parseJsonText(bmData, CJson::kMaxDepth).value;
@@ -332,7 +393,7 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData, in
   }
   json notice{{"ErrCode", 0},
               {"BTRlt", result},
-              {"BLIdx", blogIdx},
+              {"BLIdx", logTime},
               {"BeCName", target->who->record["Nickname"]},
               {"NxBuyGold", arenaBuyPrice(arenaBoughtToday(view.kept(), now, zone) + 1)},
               {"LeftChlgN", left},
@@ -349,20 +410,19 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData, in
   if (!notes.contains("Log") || !notes["Log"].is_array()) notes["Log"] = json::array();
   json& log = notes["Log"];
   const json& o = target->who->record;
-  log.insert(log.begin(), json{{"LogIf",
-                                {{"ChlgID", p.id()},
-                                 {"ChlgTime", now},
-                                 {"DpsData", ""},
-                                 {"NoteType", 0},
-                                 {"ChlgMsg", ""},
-                                 {"PreRank", before},
-                                 {"PostRank", rank},
-                                 {"ChlgRlt", result}}},
-                               {"BaseIf",
-                                {{"PlayerID", target->who->id},
-                                 {"Nickname", o["Nickname"]},
-                                 {"MID", o["MID"]},
-                                 {"Lvl", o["Lvl"]}}}});
+  log.insert(
+      log.begin(),
+      json{{"LogIf",
+            {{"ChlgID", p.id()},
+             {"ChlgTime", logTime},
+             {"DpsData", tampered ? std::string() : arenaDpsData(fight, bmData)},
+             {"NoteType", 0},
+             {"ChlgMsg", ""},
+             {"PreRank", before},
+             {"PostRank", rank},
+             {"ChlgRlt", result}}},
+           {"BaseIf",
+            {{"PlayerID", target->who->id}, {"Nickname", o["Nickname"]}, {"MID", o["MID"]}, {"Lvl", o["Lvl"]}}}});
   while (log.size() > kArenaLogKept) log.erase(log.end() - 1);
   notes["LogIdx"] = wholeAt(notes, "LogIdx") + 1;
   say("player " + std::to_string(p.id()) + ": arena result " + std::to_string(result) + " against " +

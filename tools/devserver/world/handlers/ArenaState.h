@@ -10,13 +10,15 @@
 // (the exchanges of the offered opponents), HTWS, CurWS, FailUntil (end of
 // the cool-down, server time), BuyNum/LstBuyT, ResetCDNum/LstResetCDT (the
 // day's purchases and clears with their times), Moved {id: {Rank, CurWS}},
-// Fight (the challenge under way), Log (the newest fights first)}.
+// Fight (the challenge under way: the opponent, his place, both sides'
+// heroes), Log (the newest fights first), LogT (the last fight's log time)}.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/common/GameplayConstants.h"
 #include "world/Exchange.h"
 #include "world/PlayerRecord.h"
 #include "world/handlers/ArenaFixture.h"
@@ -30,10 +32,10 @@ inline constexpr int64_t kArenaFailCD = 600;
 inline constexpr int64_t kArenaDayChallenges = 5;
 inline constexpr int64_t kArenaChallengesPerBuy = 1;
 inline constexpr int64_t kArenaRefreshCD = 1;
-// The challenge log keeps this many fights.
-inline constexpr std::size_t kArenaLogKept = 50;
+// The challenge log keeps as many fights as the client's record shows.
+inline constexpr std::size_t kArenaLogKept = static_cast<std::size_t>(app::MAX_CHLG_LOG_NUM);
 // The leaderboard answers this many places.
-inline constexpr std::size_t kArenaBoardPlaces = 50;
+inline constexpr std::size_t kArenaBoardPlaces = 60;
 
 // One place of the ladder: an opponent and where it stands now.
 struct ArenaPlace {
@@ -94,8 +96,9 @@ std::optional<ArenaFixture> arenaFixtureOf(Exchange& ex);
 // 801 of the arena: the attack line-up last saved (else `gridSide`, the
 // heroes standing in the record's grid) against the offered opponent.
 void arenaChallengeStart(Exchange& ex, int64_t enemyId, const nlohmann::json& gridSide);
-// 807 of the arena, answered by the battle-over notice.
-void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData, int64_t blogIdx);
+// 807 of the arena, answered by the battle-over notice. The fight's replay
+// index is its log time (the record row asks for the replay by that time).
+void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData);
 // The post-battle message the player left after the last arena fight.
 void arenaNoteLeft(PlayerRecord& p, int64_t noteType, const std::string& msg);
 // A new server day: the day's free challenges again.

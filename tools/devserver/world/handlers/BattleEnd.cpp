@@ -253,9 +253,7 @@ void pvpResult(Exchange& ex) {
   PlayerRecord& p = ex.player();
   const json block = ex.body().contains("P") && ex.body()["P"].is_object() ? ex.body()["P"] : json::object();
   switch (*kind) {
-    case kArena:
-      arenaChallengeOver(ex, *ret, *bm, nextBLogIdx(p));
-      return;
+    case kArena: arenaChallengeOver(ex, *ret, *bm); return;
     case kMineRob:
       mineRobOver(ex, *ret, block, nextBLogIdx(p));
       return;

@@ -8,8 +8,10 @@
 // answered (4971 -> 4972); an accepted one starts the real-time duel against
 // the inviter, as the inviter's loading would ask for it: the start notice
 // follows a second after the answer, so that the invited client's loading
-// layer is up. A free duel (kind 1 against a player of ladder.json) takes its
-// sides from the free duels' desk, which runs the battle once both loaded.
+// layer is up; an answer from the PvP hall (no inviter named: the last
+// invitation) starts it after the hall's line-up time instead. A free duel
+// (kind 1 against a player of ladder.json) takes its sides from the free
+// duels' desk, which runs the battle once both loaded.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -42,6 +44,7 @@ constexpr int kCoopEnemyId = 1000;
 constexpr int64_t kEscortKind = 4, kEvilKind = 5, kMineRobKind = 8;
 constexpr int64_t kDuelKind = 1;  // the free duel: the battle runs on the server
 constexpr double kInvitedDuelStartSecs = 1.0;
+constexpr double kHostDuelStartSecs = 12.0;  // the hall's 10 s line-up and a little
 
 struct StartState {
   std::optional<BattleStartFixture> fixture;
@@ -148,12 +151,21 @@ void addBattleStartHandlers(World& world) {
     ex.reply(std::move(answer));
   });
   // {IsAcpt, ChalID}: the answer to an invitation of the city pushes or of
-  // a free-duel player.
+  // a free-duel player. The hall answers {IsAcpt} alone, for the last
+  // invitation received; its player hosts the room, sends no start and
+  // arranges his line-up first, so his duel starts after the line-up's time.
   world.on("msgid_P_PROC_INVT_REQ", [state, ladder, &world](Exchange& ex) {
     auto accept = ex.whole("IsAcpt", 0, 1);
-    auto inviter = ex.whole("ChalID", 1, kStartMaxId);
-    if (!accept || !inviter) return;
+    auto named = ex.optionalWhole("ChalID", 1, kStartMaxId);
+    if (!accept || ex.isMalformed()) return;
+    const bool fromHall = !named;
+    const std::optional<int64_t> inviter = named ? named : lastInviter(ex.player());
     const int64_t me = ex.player().id();
+    if (!inviter) {
+      say("player " + std::to_string(me) + ": an answer without an inviter, and none invited him");
+      ex.refuse(kStartInvalidParam);
+      return;
+    }
     const bool freeDuel = ladder->takeInvitation(me, *inviter);
     if (!freeDuel && !takeCityInvitation(ex.player(), *inviter)) {
       say("player " + std::to_string(me) + ": an answer to an invitation " + std::to_string(*inviter) +
@@ -166,7 +178,9 @@ void addBattleStartHandlers(World& world) {
         std::to_string(*inviter));
     if (*accept == 0) return;
     auto timer = std::make_shared<asio::steady_timer>(world.io());
-    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(kInvitedDuelStartSecs * 1000)));
+    const double startSecs =
+        fromHall ? (ladder->fixture() ? ladder->fixture()->hostStartSecs : kHostDuelStartSecs) : kInvitedDuelStartSecs;
+    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(startSecs * 1000)));
     timer->async_wait([w = std::weak_ptr<StartState>(state), wl = std::weak_ptr<LadderDesk>(ladder), &world, me,
                        enemy = *inviter, freeDuel, timer](const asio::error_code& ec) {
       auto st = w.lock();

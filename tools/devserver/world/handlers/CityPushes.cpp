@@ -27,6 +27,7 @@ using nlohmann::json;
 
 constexpr const char* kInvitationNotes = "CityInvites";
 constexpr std::size_t kKeptInvitations = 8;
+constexpr const char* kLastInviterNote = "LastInviter";
 
 struct CityPushState {
   explicit CityPushState(World& w) : world(w) {}
@@ -57,6 +58,19 @@ int64_t inviterOf(const json& body) {
 // The body as it goes on the wire.
 json wireBody(const std::string& name, const json& body) {
   json out = body;
+  // The hall's answer dialog reads the inviter's brief (GuestIf) rather than
+  // his duel record; a push that names none gets it made from ChalIf.
+  if (name == "msgid_P_BT_INVT_NTF" && !out.contains("GuestIf")) {
+    const json& chal = out.value("ChalIf", json::object());
+    const json& base = chal.is_object() && chal.contains("PlayerIf") && chal["PlayerIf"].is_object()
+                           ? chal["PlayerIf"].value("BaseIf", json::object())
+                           : json::object();
+    json guest = json::object();
+    if (base.is_object())
+      for (const char* key : {"PlayerID", "MID", "Lvl", "Nickname"})
+        if (base.contains(key)) guest[key] = base[key];
+    out["GuestIf"] = std::move(guest);
+  }
   if (name == "msgid_P_MODDATA_NTF" && out.contains("ModIf") && out["ModIf"].is_array()) {
     for (json& rec : out["ModIf"])
       if (rec.is_object() && rec.contains("ModData") && rec["ModData"].is_object()) rec["ModData"] = rec["ModData"].dump();
@@ -119,6 +133,15 @@ void noteCityInvitation(PlayerRecord& invited, int64_t inviter) {
   if (!notes.is_array()) notes = json::array();
   notes.push_back(inviter);
   while (notes.size() > kKeptInvitations) notes.erase(notes.begin());
+  noteLastInviter(invited, inviter);
+}
+
+void noteLastInviter(PlayerRecord& invited, int64_t inviter) { invited.editMeta()[kLastInviterNote] = inviter; }
+
+std::optional<int64_t> lastInviter(const PlayerRecord& invited) {
+  const json& meta = invited.meta();
+  if (!meta.contains(kLastInviterNote)) return std::nullopt;
+  return platform::intValue(meta[kLastInviterNote], 1, (int64_t{1} << 53) - 1);
 }
 
 bool takeCityInvitation(PlayerRecord& invited, int64_t inviter) {

@@ -1,7 +1,9 @@
 // The free duels (ladder.json): the opening with the player's standing and
 // season, the opponents' sync and refresh, the matching setting, the
-// invitation of a fixture player and his answer, the board, the duel log
-// and the battle requests relayed into a running duel. The duel's start is
+// invitation of a fixture player and his answer (the hall's matching picks
+// the players itself), the board and the hall's season boards, the player's
+// past seasons, the hall's quit, the duel log and the battle requests
+// relayed into a running duel. The duel's start is
 // BattleStart.cpp's, through the desk (LadderDesk), which also runs the duel.
 #include <algorithm>
 #include <climits>
@@ -12,6 +14,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/LadderDesk.h"
+#include "world/handlers/LadderSeasons.h"
 #include "world/handlers/LadderState.h"
 #include "world/handlers/Reward.h"
 
@@ -23,6 +26,7 @@ using nlohmann::json;
 
 constexpr int64_t kMaxId = (int64_t{1} << 53) - 1;
 constexpr int64_t kDayStartHour = 10, kDayEndHour = 23;  // the daily window of the hall
+constexpr int64_t kEpochMonday = 4;                      // 1970-01-05
 
 using Desk = std::shared_ptr<LadderDesk>;
 
@@ -62,15 +66,24 @@ void addSeason(json& out, const LadderView& view, const LadderFixture& f, const 
   const auto board = view.board();
   if (!board.empty()) out["King"] = featured(view, board[0]);
   if (board.size() > 1) out["God"] = featured(view, board[1]);
-  const int64_t seasonDay = today - today % f.seasonDays;
+  // Seasons begin on a Monday of the server's calendar (day 4 of the epoch
+  // was one) and last the fixture's days: a season of 7 is this week's.
+  const int64_t intoSeason = ((today - kEpochMonday) % f.seasonDays + f.seasonDays) % f.seasonDays;
+  const int64_t seasonDay = today - intoSeason;
+  const int64_t seasonEnd = clock.midnightOf(seasonDay + f.seasonDays);
   out["SeasonST"] = clock.midnightOf(seasonDay);
-  out["SeasonET"] = clock.midnightOf(seasonDay + f.seasonDays) - 1;
+  out["SeasonET"] = seasonEnd - 1;
   const int64_t midnight = clock.midnightOf(today);
-  out["PerDayST"] = midnight + kDayStartHour * 3600;
-  out["PerDayET"] = midnight + kDayEndHour * 3600;
+  const int64_t opens = midnight + kDayStartHour * 3600, closes = midnight + kDayEndHour * 3600;
+  out["PerDayST"] = opens;
+  out["PerDayET"] = closes;
   out["SameOLNum"] = f.sameGroupOnline;
-  out["StartCD"] = std::max<int64_t>(midnight + kDayStartHour * 3600 - now, 0);
-  out["MailCD"] = std::max<int64_t>(clock.midnightOf(today + 1) - now, 0);
+  // The fighting opens at the day's window; after it, at tomorrow's.
+  out["StartCD"] = now < opens    ? opens - now
+                   : now < closes ? 0
+                                  : clock.midnightOf(today + 1) + kDayStartHour * 3600 - now;
+  // The season's rewards are mailed when it ends.
+  out["MailCD"] = std::max<int64_t>(seasonEnd - now, 0);
 }
 
 // The family's common start: `Ext` through the reader, the desk and its
@@ -133,9 +146,13 @@ void invite(Exchange& ex, const Desk& desk) {
   LadderView view(*f, ex.player());
   view.notes(ex.clock().nowSecs());
   const LadderPeer* peer = nullptr;
+  const LadderPeer* then = nullptr;  // the hall's second pick, invited in the first one's place
   if (enemy) {
     if (*enemy == me) return ex.refuse(kChallengeMyself);
     peer = f->byId(*enemy);
+  } else if (f->hallMatch) {
+    peer = f->byId(f->hallMatch->first);
+    then = f->byId(f->hallMatch->then);
   } else {
     for (const LadderPeer& p : f->peers)
       if (view.peerState(p) == 1 && f->scriptOf(p).answer == PeerAnswer::Accept) {
@@ -146,6 +163,10 @@ void invite(Exchange& ex, const Desk& desk) {
   if (!peer) return ex.refuse(kInvalidParam);
   if (desk->inDuel(me)) return ex.refuse(kInvalidParam);
   if (view.lineUpBlocks().empty()) return ex.refuse(kEmbMustHaveHero);
+  if (then) {
+    desk->hallInvite(me, *peer, *then, f->hallMatch->swapSecs);
+    return ex.reply({{"NewFlag", 0}, {"NewEnemy", json::array()}, {"State", 1}, {"HostIf", ladderPeerBrief(*peer)}});
+  }
   const PeerScript script = view.inTruce(peer->id) ? PeerScript{PeerAnswer::Truce, 0} : f->scriptOf(*peer);
   json out{{"NewFlag", 0}, {"NewEnemy", json::array()}, {"State", 1}};
   if (script.answer == PeerAnswer::Truce) {
@@ -164,9 +185,13 @@ void invite(Exchange& ex, const Desk& desk) {
 // {Ext} (the free-duel board) or the hall's {SeasonID, LvlGroup}: the best
 // ranked places, then the unranked players.
 void scoreboard(Exchange& ex, const Desk& desk) {
-  ex.optionalWhole("SeasonID", 0, INT32_MAX);
-  ex.optionalWhole("LvlGroup", 0, 99);
+  const auto season = ex.optionalWhole("SeasonID", 0, INT32_MAX);
+  const auto group = ex.optionalWhole("LvlGroup", 0, 99);
   withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
+    if (season && *season > 0) {
+      const int64_t g = group.value_or(ladderLevelGroup(levelOf(ex.player())));
+      return ex.reply(ladderSeasonBoard(view, f, ex.player(), *season, g));
+    }
     json list = json::array();
     for (const LadderView::Place& place : view.board()) {
       if (list.size() >= kLadderBoardRanked) break;
@@ -185,6 +210,21 @@ void duelLog(Exchange& ex, const Desk& desk) {
     if (log.size() > kLadderLogKept) log.erase(log.begin() + kLadderLogKept, log.end());
     ex.reply({{"Num", log.size()}, {"LogLst", std::move(log)}});
   });
+}
+
+// {Ext}: the player's past seasons.
+void ownSeasons(Exchange& ex, const Desk& desk) {
+  withLadder(ex, desk, [&](LadderView&, const LadderFixture& f) { ex.reply(ladderOwnSeasons(f, ex.player())); });
+}
+
+// {RoomIdx}: the player leaves the hall; his matching that no one accepted
+// yet is dropped. No answer.
+void quitHall(Exchange& ex, const Desk& desk) {
+  auto room = ex.whole("RoomIdx", 0, kMaxId);
+  if (!room) return;
+  if (*room != ex.player().id())
+    say("player " + std::to_string(ex.player().id()) + ": leaves the hall naming the room " + std::to_string(*room));
+  desk->quitHall(ex.player().id());
 }
 
 // {MsgID, Msg}: a battle request of the player's running duel; no answer
@@ -213,6 +253,8 @@ void addLadderHandlers(World& world) {
   bind("msgid_P_BT_INVT_REQ", invite);
   bind("msgid_P_SCOREBOARD_REQ", scoreboard);
   bind("msgid_P_FTLOG_REQ", duelLog);
+  bind("msgid_P_MYRANK_REQ", ownSeasons);
+  bind("msgid_P_QUIT_LADDER_REQ", quitHall);
   bind("msgid_P_PVPB_DATA_REQ", relay);
   world.onEnter([w = std::weak_ptr<LadderDesk>(desk), &world](int64_t playerId, bool continuing) {
     auto d = w.lock();

@@ -7,6 +7,7 @@
 #include "app/models/FmtM.h"
 #include "world/Say.h"
 #include "world/World.h"
+#include "world/handlers/CityPushes.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/LadderDuel.h"
 
@@ -104,13 +105,39 @@ void LadderDesk::invite(int64_t player, const LadderPeer& peer) {
   });
 }
 
+void LadderDesk::hallInvite(int64_t player, const LadderPeer& first, const LadderPeer& then, double swapSecs) {
+  Desk& d = desks_[player];
+  const uint64_t serial = ++d.inviteSerial;
+  d.outgoing = Outgoing{first.id, serial, false};
+  say(who(player) + " is matched with " + std::to_string(first.id));
+  after(swapSecs, [player, serial, thenId = then.id](LadderDesk& desk) {
+    Desk& dd = desk.desks_[player];
+    if (!dd.outgoing || dd.outgoing->serial != serial || !desk.world_.inGame(player)) return;
+    const LadderPeer* next = desk.fixture_ ? desk.fixture_->byId(thenId) : nullptr;
+    const auto id = desk.world_.messages().idOf("msgid_P_NEW_CHLGER_NTF");
+    if (!next || !id) return;
+    desk.world_.sendToPlayer(player, *id, dumpBody({{"ErrCode", 0}, {"HostIf", ladderPeerBrief(*next)}}));
+    say(who(player) + ": " + std::to_string(thenId) + " is matched in his opponent's place");
+    desk.invite(player, *next);
+  });
+}
+
+void LadderDesk::quitHall(int64_t player) {
+  auto it = desks_.find(player);
+  if (it == desks_.end() || !it->second.outgoing || it->second.outgoing->accepted) return;
+  it->second.outgoing.reset();
+  say(who(player) + " left the hall; his invitation is dropped");
+}
+
 void LadderDesk::matchingChanged(int64_t player, bool on) {
   Desk& d = desks_[player];
   const uint64_t serial = ++d.matchSerial;
   if (!on || !fixture_ || !fixture_->inviter) return;
   after(fixture_->inviterAfterSecs, [player, serial](LadderDesk& desk) {
     Desk& dd = desk.desks_[player];
-    if (dd.matchSerial != serial || !desk.world_.inGame(player) || dd.duel || dd.prepared) return;
+    if (dd.matchSerial != serial || !desk.world_.inGame(player) || dd.duel || dd.prepared ||
+        (dd.outgoing && dd.outgoing->accepted))
+      return;
     const LadderPeer* peer = desk.fixture_->byId(*desk.fixture_->inviter);
     const auto id = desk.world_.messages().idOf("msgid_P_BT_INVT_NTF");
     if (!peer || !id) return;
@@ -123,6 +150,7 @@ void LadderDesk::matchingChanged(int64_t player, bool on) {
           LadderView view(*desk.fixture_, p);
           matching = view.matching();
           chal = view.peerRecord(*peer);
+          if (matching) noteLastInviter(p, peer->id);
         },
         why);
     if (!matching || chal.is_null()) return;

@@ -52,7 +52,13 @@ class LadderDesk : public std::enable_shared_from_this<LadderDesk> {
   // The player invited a fixture player who may be invited; his answer
   // follows on its timer (msgid_P_PROC_INVT_NTF).
   void invite(int64_t player, const LadderPeer& peer);
-  // Matching switched on or off: the fixture's inviter asks after its delay.
+  // The hall's matching: `first` is invited at once and, `swapSecs` later,
+  // `then` in his place (msgid_P_NEW_CHLGER_NTF), who answers by his script.
+  void hallInvite(int64_t player, const LadderPeer& first, const LadderPeer& then, double swapSecs);
+  // The player left the hall: an invitation of his not accepted yet is dropped.
+  void quitHall(int64_t player);
+  // Matching switched on or off: the fixture's inviter asks after its delay
+  // (not once the player's own invitation was accepted or a duel is set).
   void matchingChanged(int64_t player, bool on);
   // The player's answer to a fixture player's invitation: false when that
   // player did not invite him.

@@ -124,15 +124,40 @@ std::optional<PeerScript> readScript(Checker& c, const json& s, const std::strin
   return out;
 }
 
+void readSeasons(Checker& c, const json& list, const LadderFixture& f, const std::string& what,
+                 std::vector<LadderSeasonRank>& out) {
+  if (!list.is_array() || list.size() > kMaxLadderSeasons)
+    return c.fail(what + ".Seasons is no list of at most 200 seasons");
+  int64_t last = 0;
+  for (std::size_t i = 0; i < list.size() && c.ok(); ++i) {
+    const std::string sw = what + ".Seasons[" + std::to_string(i) + "]";
+    const json& e = list[i];
+    if (!e.is_object()) return c.fail(sw + " is no record");
+    c.keys(e, {"SeasonID", "LvlGroup", "Section", "Grade", "Rank", "Score"}, sw);
+    auto id = c.whole(e, "SeasonID", 1, 9999, sw);
+    auto group = c.whole(e, "LvlGroup", 0, 99, sw);
+    auto section = c.whole(e, "Section", 0, 99, sw);
+    auto grade = c.whole(e, "Grade", 0, 9, sw);
+    auto rank = c.whole(e, "Rank", 0, 99999, sw);
+    auto score = c.whole(e, "Score", 0, kMaxScore, sw);
+    if (!c.ok()) return;
+    if (*id <= last || *id >= f.seasonId)
+      return c.fail(sw + ".SeasonID is not after the one before and before the current season");
+    last = *id;
+    out.push_back({*id, *group, *section, *grade, *rank, *score});
+  }
+}
+
 void readAccounts(Checker& c, const json& accounts, const LadderFixture& f, std::map<std::string, LadderAccount>& out) {
   if (!accounts.is_object()) return c.fail("accounts is no record of account names");
   for (const auto& [name, a] : accounts.items()) {
     const std::string what = "accounts." + name.substr(0, 40);
     if (!a.is_object()) return c.fail(what + " is no record");
-    c.keys(a, {"Score", "Log"}, what);
+    c.keys(a, {"Score", "Log", "Seasons"}, what);
     auto score = c.whole(a, "Score", 0, kMaxScore, what);
     if (!c.ok()) return;
-    LadderAccount acc{*score, {}};
+    LadderAccount acc{*score, {}, {}};
+    if (a.contains("Seasons")) readSeasons(c, a["Seasons"], f, what, acc.seasons);
     if (a.contains("Log")) {
       const json& log = a["Log"];
       if (!log.is_array() || log.size() > kMaxLadderSeedLog)
@@ -184,7 +209,7 @@ PeerScript LadderFixture::scriptOf(const LadderPeer& peer) const {
 
 LadderAccount LadderFixture::accountOf(const std::string& account) const {
   auto it = accounts.find(account);
-  return it == accounts.end() ? LadderAccount{newPlayerScore, {}} : it->second;
+  return it == accounts.end() ? LadderAccount{newPlayerScore, {}, {}} : it->second;
 }
 
 std::optional<LadderFixture> readLadderFixture(const nlohmann::json& fixture, std::string& fault) {
@@ -205,7 +230,8 @@ std::optional<LadderFixture> readLadderFixture(const nlohmann::json& fixture, st
   }
   c.keys(fixture,
          {"records", "offer", "peers", "otherPeers", "inviter", "syncAppendSecs", "onlineCount", "sameGroupOnline",
-          "battleSpeed", "battleLimitSecs", "season", "newPlayerScore", "accounts"},
+          "battleSpeed", "battleLimitSecs", "season", "newPlayerScore", "accounts", "hallMatch", "hostStartSecs",
+          "emptyLvlGroup"},
          "the file");
   auto list = fixture.find("records");
   if (c.ok() && (list == fixture.end() || !list->is_array() || list->empty() || list->size() > kMaxLadderRecords))
@@ -288,6 +314,24 @@ std::optional<LadderFixture> readLadderFixture(const nlohmann::json& fixture, st
         out.seasonId = *id;
         out.seasonDays = *days;
       }
+    }
+  }
+  secs("hostStartSecs", out.hostStartSecs, 0);
+  if (c.ok() && fixture.contains("emptyLvlGroup")) {
+    if (auto g = c.whole(fixture, "emptyLvlGroup", 0, 99, "the file")) out.emptyLvlGroup = *g;
+  }
+  if (c.ok() && fixture.contains("hallMatch")) {
+    const json& m = fixture["hallMatch"];
+    if (!m.is_object()) c.fail("hallMatch is no record");
+    else {
+      c.keys(m, {"First", "Then", "SwapSecs"}, "hallMatch");
+      auto first = c.whole(m, "First", kMinPlayerId, kMaxPlayerId, "hallMatch");
+      auto then = c.whole(m, "Then", kMinPlayerId, kMaxPlayerId, "hallMatch");
+      auto swap = c.seconds(m, "SwapSecs", "hallMatch");
+      if (c.ok() && (!out.byId(*first) || !out.byId(*then)))
+        c.fail("hallMatch names a player who is no record of the file");
+      else if (c.ok() && *first == *then) c.fail("hallMatch.Then is hallMatch.First");
+      if (c.ok()) out.hallMatch = LadderHallMatch{*first, *then, *swap};
     }
   }
   if (c.ok() && fixture.contains("accounts")) readAccounts(c, fixture["accounts"], out, out.accounts);

@@ -12,11 +12,21 @@
 //    "inviter": {"PlayerID": 30001, "AfterSecs": 20},
 //    "syncAppendSecs": 10, "onlineCount": 37, "sameGroupOnline": 12,
 //    "battleSpeed": 1, "battleLimitSecs": 180,
-//    "season": {"SeasonID": 3, "Days": 30},
+//    "season": {"SeasonID": 4, "Days": 7},
+//    "hallMatch": {"First": 30010, "Then": 30001, "SwapSecs": 3},
+//    "hostStartSecs": 12, "emptyLvlGroup": 1,
 //    "newPlayerScore": 1000,
 //    "accounts": {"23456": {"Score": 1230, "Log": [{"Peer": 30002, "PlayerInvited": true,
-//                 "Won": false, "PreScore": 1245, "PostScore": 1230, "SecsAgo": 3000, "ChlgMsg": ""}]}}}
+//                 "Won": false, "PreScore": 1245, "PostScore": 1230, "SecsAgo": 3000, "ChlgMsg": ""}],
+//                 "Seasons": [{"SeasonID": 1, "LvlGroup": 3, "Section": 1, "Grade": 1,
+//                              "Rank": 57, "Score": 1150}]}}}
 //
+// The hall's matching invites hallMatch.First at once and, SwapSecs later,
+// Then in his place (who answers by his script); a player who accepts an
+// invitation in the hall hosts the room and his duel starts hostStartSecs
+// after his answer (the line-up's time). The season boards of every season
+// for emptyLvlGroup are empty. Seasons are the account's past seasons,
+// oldest first, each before the current one.
 // Answers: "accept" or "refuse" after AfterSecs, "silent" (never),
 // "truce" (gone into truce at the invitation), "busy" (in a duel). A record
 // whose State is not 1 answers by its state. Every id is above 10000 and
@@ -34,6 +44,7 @@ namespace orv::devserver::world {
 inline constexpr std::size_t kMaxLadderRecords = 500;
 inline constexpr std::size_t kMaxLadderHeroes = 5;
 inline constexpr std::size_t kMaxLadderSeedLog = 20;
+inline constexpr std::size_t kMaxLadderSeasons = 200;
 
 enum class PeerAnswer { Accept, Refuse, Silent, Truce, Busy };
 
@@ -58,9 +69,20 @@ struct LadderSeedDuel {
   std::string message;
 };
 
+// One past season of a player, as the own-seasons list shows it.
+struct LadderSeasonRank {
+  int64_t seasonId = 0, lvlGroup = 0, section = 0, grade = 0, rank = 0, score = 0;
+};
+
 struct LadderAccount {
   int64_t score = 0;
-  std::vector<LadderSeedDuel> log;  // newest first
+  std::vector<LadderSeedDuel> log;        // newest first
+  std::vector<LadderSeasonRank> seasons;  // oldest first
+};
+
+struct LadderHallMatch {
+  int64_t first = 0, then = 0;
+  double swapSecs = 3;
 };
 
 struct LadderFixture {
@@ -78,6 +100,9 @@ struct LadderFixture {
   int64_t seasonId = 1;
   int64_t seasonDays = 30;
   int64_t newPlayerScore = 1000;
+  std::optional<LadderHallMatch> hallMatch;
+  double hostStartSecs = 12;
+  int64_t emptyLvlGroup = 0;  // 0: every group has its board
   std::map<std::string, LadderAccount> accounts;
 
   const LadderPeer* byId(int64_t id) const;

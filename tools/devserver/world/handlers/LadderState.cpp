@@ -244,6 +244,11 @@ json ladderBrief(const json& duelRecord) {
   return {{"PlayerID", base["PlayerID"]}, {"MID", base["MID"]}, {"Lvl", base["Lvl"]}, {"Nickname", base["Nickname"]}};
 }
 
+json ladderPeerBrief(const LadderPeer& peer) {
+  const json& r = peer.record;
+  return {{"PlayerID", peer.id}, {"MID", r["MID"]}, {"Lvl", r["Lvl"]}, {"Nickname", r["Nickname"]}};
+}
+
 json ladderLogEntry(const json& inviter, const json& invited, int64_t otherId, bool inviterWon, int64_t preScore,
                     int64_t postScore, int64_t endTime, const std::string& message) {
   const json cha = ladderBrief(inviter), beCha = ladderBrief(invited);

@@ -85,7 +85,8 @@ class LadderView {
 nlohmann::json ladderLogEntry(const nlohmann::json& inviter, const nlohmann::json& invited, int64_t otherId,
                               bool inviterWon, int64_t preScore, int64_t postScore, int64_t endTime,
                               const std::string& message);
-// {PlayerID, MID, Lvl, Nickname} of a duel record.
+// {PlayerID, MID, Lvl, Nickname} of a duel record, and of a fixture player.
 nlohmann::json ladderBrief(const nlohmann::json& duelRecord);
+nlohmann::json ladderPeerBrief(const LadderPeer& peer);
 
 }  // namespace orv::devserver::world
