@@ -462,6 +462,7 @@ TEST(PvpHallDevOpen, TheOptionTakesKnownEntriesWithTheirArgumentAndRefusesTheRes
 
 TEST_F(PvpHall, TheRouterOpensTheHallUnderItsNameWithTheModel) {
   Player->setLvl(60);
+  MenuM->hooks().player = []() -> std::optional<PlayerView> { return PlayerView{Player->getLvl(), "Aster", 10}; };
   for (int model : {1, 2}) {
     UIControlPtr ui = MenuM->clickPvpHall(model);
     ASSERT_TRUE(ui) << model;

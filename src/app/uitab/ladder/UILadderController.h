@@ -155,8 +155,9 @@ class UILadderController : public UIController, public PvpPanelOwner {
   std::shared_ptr<arenaMainScreen> arenaMain_;
   std::shared_ptr<ladderHistoryScreen> historyScreen_;
   std::shared_ptr<arenaRankScreen> rankScreen_;
-  std::shared_ptr<ladderRecordScreen> ladderRecord_;
+  // Declared before the log it serves, so that it outlives it.
   std::unique_ptr<RecordOwner> recordOwner_;
+  std::shared_ptr<ladderRecordScreen> ladderRecord_;
   std::shared_ptr<arenaRecordScreen> arenaRecord_;
   std::shared_ptr<ladderRulesScreen> ladderRules_;
   std::shared_ptr<arenaRuleScreen> arenaRules_;

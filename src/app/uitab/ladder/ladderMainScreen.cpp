@@ -43,7 +43,6 @@ using ui::TouchEventType;
 namespace {
 
 constexpr int64_t kMainMaxId = int64_t{1} << 53;
-constexpr int64_t kMainMaxMid = 1000000, kMainMaxLevel = 100000;
 constexpr float kMainTitleSize = 24, kMainLineSize = 18;
 // A value stands this far after its caption's end.
 constexpr float kMainValueGap = 7;
@@ -63,27 +62,13 @@ float mainRightEdge(const Node& n) {
 
 // The base record of a match message (HostIf, GuestIf); none (logged) when it does not read.
 std::optional<LadderMatchPlayer> mainReadMatchPlayer(const nlohmann::json& body, const char* key, const char* what) {
-  ServerFieldReader r(what);
-  const nlohmann::json* p = body.is_object() ? r.object(body, key) : nullptr;
-  if (!p) {
-    r.fault(key, "missing");
-    r.logFaults();
+  if (!body.is_object() || !body.contains(key)) {
+    logError("%s: %s missing", what, key);
     return std::nullopt;
   }
-  auto id = r.whole(*p, "PlayerID", 1, kMainMaxId);
-  LadderMatchPlayer out;
-  out.mid = r.whole(*p, "MID", 0, kMainMaxMid).valueOr(0);
-  out.lvl = r.whole(*p, "Lvl", 0, kMainMaxLevel).valueOr(0);
-  if (r.has(*p, "Nickname")) {
-    auto name = platform::stringValue((*p)["Nickname"]);
-    if (name && name->size() <= kLadderMaxNameBytes) out.nickname = ladderPlainText(*name, kLadderNameChars);
-    else r.fault("Nickname", "not a usable text");
-  }
-  if (!id.present()) r.fault("PlayerID", "missing");
-  r.logFaults();
-  if (!id.present()) return std::nullopt;
-  out.playerId = *id.value;
-  return out;
+  auto o = pvpFight::readOpponent(body[key]);
+  if (!o) return std::nullopt;
+  return LadderMatchPlayer{o->PlayerID, o->MID, o->Lvl, o->Nickname};
 }
 
 InviterCard mainCardOf(const LadderMatchPlayer& p) {

@@ -5,6 +5,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/ladder/ladderPlayer.h"
+#include "app/uitab/ladder/ladderText.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -26,7 +27,8 @@ std::optional<PvpOpponentIf> pvpFight::readOpponent(const nlohmann::json& baseIf
   o.MID = r.whole(baseIf, "MID", 0, int64_t{1} << 31).valueOr(0);
   o.Lvl = r.whole(baseIf, "Lvl", 0, 100000).valueOr(0);
   if (auto name = platform::readString(baseIf, "Nickname", "duel opponent"); name.present()) {
-    if (name.value->size() <= ladderPlayer::kMaxNicknameBytes) o.Nickname = *name.value;
+    if (name.value->size() <= ladderPlayer::kMaxNicknameBytes)
+      o.Nickname = ladderPlainText(*name.value, kLadderNameChars);
     else r.fault("Nickname", "too long; the id is shown");
   }
   r.logFaults();
