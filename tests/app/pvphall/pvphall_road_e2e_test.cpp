@@ -27,6 +27,7 @@
 #include "app/common/EventNames.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
+#include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/arenaMainScreen.h"
 #include "app/uitab/arena/arenaRankScreen.h"
