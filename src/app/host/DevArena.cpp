@@ -7,6 +7,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
+#include "app/host/DevCityWait.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -82,22 +83,11 @@ PvpLoadingData devArenaData(const DevArena& arena) {
 }
 
 void scheduleDevArena(DevArena arena) {
-  auto* s = engine::Scheduler::current();
-  if (!s) return;
-  auto timer = std::make_shared<engine::TimerId>(0);
-  *timer = s->schedule(
-      [arena = std::move(arena), timer](float) {
-        if (!ScenesM || !Player || Player->getID() == 0) return;
-        auto names = ScenesM->realNamesOf(Menu::kMainCityName);
-        if (names.empty()) return;
-        UIControlPtr city = ScenesM->screenOf(names.back());
-        if (!city || !city->getLayer()) return;
-        if (auto* sched = engine::Scheduler::current()) sched->unschedule(*timer);
-        logInfo("dev arena: challenging %lld", static_cast<long long>(arena.enemyId));
-        auto layer = myLoadingLayout::create(city, devArenaData(arena), EPVP_Arean);
-        city->getLayer()->addChild(layer, 999);
-      },
-      kDevArenaPoll);
+  whenInMainCity(kDevArenaPoll, [arena = std::move(arena)](const UIControlPtr& city) {
+    logInfo("dev arena: challenging %lld", static_cast<long long>(arena.enemyId));
+    auto layer = myLoadingLayout::create(city, devArenaData(arena), EPVP_Arean);
+    city->getLayer()->addChild(layer, 999);
+  });
 }
 
 }  // namespace orv::app

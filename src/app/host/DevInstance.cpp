@@ -6,6 +6,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
+#include "app/host/DevCityWait.h"
 #include "app/models/Player.h"
 #include "app/props/speinsprop.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
@@ -16,30 +17,18 @@
 namespace orv::app {
 
 void scheduleDevInstance(std::pair<int, int> instance) {
-  auto* s = engine::Scheduler::current();
-  if (!s) return;
-  auto timer = std::make_shared<engine::TimerId>(0);
-  *timer = s->schedule(
-      [instance, timer](float) {
-        if (!ScenesM || !Player || Player->getID() == 0) return;
-        auto names = ScenesM->realNamesOf(Menu::kMainCityName);
-        if (names.empty()) return;
-        UIControlPtr city = ScenesM->screenOf(names.back());
-        if (!city || !city->getLayer()) return;
-        if (auto* sched = engine::Scheduler::current()) sched->unschedule(*timer);
-        logInfo("dev instance: preparing instance %d (%d)", instance.first, instance.second);
-        // A special instance's level opens its own pre-battle screen.
-        for (const props::SpeInsRow& row : props::speinsprop().rows())
-          if (row.InsID == instance.first && instance.second == 0) {
-            if (!UISpeInsBattleReadyControllerNew::open(row.Line, row.Level))
-              logError("dev instance: the special instance %d did not open", instance.first);
-            return;
-          }
-        if (!openBattleReady({instance.first, instance.second, 0}, city->getLayer()))
-          logError("dev instance: the pre-battle screen of instance %d (%d) did not open", instance.first,
-                   instance.second);
-      },
-      kDevInstancePoll);
+  whenInMainCity(kDevInstancePoll, [instance](const UIControlPtr& city) {
+    logInfo("dev instance: preparing instance %d (%d)", instance.first, instance.second);
+    // A special instance's level opens its own pre-battle screen.
+    for (const props::SpeInsRow& row : props::speinsprop().rows())
+      if (row.InsID == instance.first && instance.second == 0) {
+        if (!UISpeInsBattleReadyControllerNew::open(row.Line, row.Level))
+          logError("dev instance: the special instance %d did not open", instance.first);
+        return;
+      }
+    if (!openBattleReady({instance.first, instance.second, 0}, city->getLayer()))
+      logError("dev instance: the pre-battle screen of instance %d (%d) did not open", instance.first, instance.second);
+  });
 }
 
 }  // namespace orv::app

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/MenuM.h"
+#include "app/host/DevCityWait.h"
 #include "base/Log.h"
 
 #ifdef ORVANE_DEV_TOOLS
@@ -66,22 +67,11 @@ bool runDevOpen(const DevOpenRequest& request) {
 }
 
 void scheduleDevOpen(DevOpenRequest request) {
-  auto* s = engine::Scheduler::current();
-  if (!s) return;
-  auto timer = std::make_shared<engine::TimerId>(0);
-  *timer = s->schedule(
-      [request, timer](float) {
-        if (!ScenesM || !Player || Player->getID() == 0) return;
-        auto names = ScenesM->realNamesOf(Menu::kMainCityName);
-        if (names.empty()) return;
-        UIControlPtr city = ScenesM->screenOf(names.back());
-        if (!city || !city->getLayer()) return;
-        if (auto* sched = engine::Scheduler::current()) sched->unschedule(*timer);
-        const std::string arg = request.arg ? ":" + std::to_string(*request.arg) : std::string();
-        logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
-        runDevOpen(request);
-      },
-      kDevOpenPoll);
+  whenInMainCity(kDevOpenPoll, [request](const UIControlPtr&) {
+    const std::string arg = request.arg ? ":" + std::to_string(*request.arg) : std::string();
+    logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
+    runDevOpen(request);
+  });
 }
 
 #endif

@@ -67,26 +67,9 @@ void arenaRecordScreen::sendMsg() {
 
 void arenaRecordScreen::resMsg(const nlohmann::json& reply) {
   ServerFieldReader r("arena record reply");
-  if (!reply.is_object()) {
-    logError("arena record reply: not a record; the log stays as it is");
-    return;
-  }
-  if (r.whole(reply, "ErrCode", INT32_MIN, INT32_MAX).valueOr(0) != 0) {
-    r.logFaults();
-    logInfo("arena record reply: refused; the log stays as it is");
-    return;
-  }
-  const nlohmann::json* lst = nullptr;
-  if (r.has(reply, "LogLst")) {
-    lst = r.list(reply, "LogLst", kMaxLogLst);
-    if (!lst) {
-      r.fault("LogLst", "not a list or too long");
-      r.logFaults();
-      logError("arena record reply: refused whole; the log stays as it is");
-      return;
-    }
-  }
-  auto num = r.whole(reply, "Num", 0, INT32_MAX);
+  auto head = readLogReplyHead(reply, r, "arena record reply");
+  if (!head) return;
+  const nlohmann::json* lst = head->lst;
 
   std::vector<ArenaRecordLine> sorted;
   size_t dropped = 0;
@@ -101,7 +84,7 @@ void arenaRecordScreen::resMsg(const nlohmann::json& reply) {
                    [](const ArenaRecordLine& a, const ArenaRecordLine& b) { return a.when > b.when; });
   // The rows show the newest entries the reply both counts and holds.
   size_t n = std::min(sorted.size(), static_cast<size_t>(kMaxLog));
-  if (num.present()) n = std::min(n, static_cast<size_t>(*num.value));
+  if (head->num) n = std::min(n, static_cast<size_t>(*head->num));
   std::vector<nlohmann::json> log;
   log.reserve(n);
   for (size_t i = 0; i < n; ++i) log.push_back(std::move(sorted[i].entry));

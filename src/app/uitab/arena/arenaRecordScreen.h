@@ -26,7 +26,6 @@ namespace orv::app {
 class arenaRecordScreen : public ladderRecordScreen, public ArenaSubScreen {
  public:
   static constexpr int kMaxLog = MAX_CHLG_LOG_NUM;
-  static constexpr size_t kMaxLogLst = 200;  // a longer reply is refused whole
 
   arenaRecordScreen();
   ~arenaRecordScreen() override;

@@ -62,28 +62,37 @@ int64_t ladderRecordScreen::now() const {
   return TimeEventM ? TimeEventM->getTimes() : 0;
 }
 
-void ladderRecordScreen::resMsg(const nlohmann::json& reply) {
-  ServerFieldReader r("duel log reply");
+std::optional<ladderRecordScreen::LogReplyHead> ladderRecordScreen::readLogReplyHead(const nlohmann::json& reply,
+                                                                                     ServerFieldReader& r,
+                                                                                     const char* what) {
   if (!reply.is_object()) {
-    logError("duel log reply: not a record; the log stays as it is");
-    return;
+    logError("%s: not a record; the log stays as it is", what);
+    return std::nullopt;
   }
   if (r.whole(reply, "ErrCode", INT32_MIN, INT32_MAX).valueOr(0) != 0) {
     r.logFaults();
-    logInfo("duel log reply: refused; the log stays as it is");
-    return;
+    logInfo("%s: refused; the log stays as it is", what);
+    return std::nullopt;
   }
-  const nlohmann::json* lst = nullptr;
+  LogReplyHead head;
   if (r.has(reply, "LogLst")) {
-    lst = r.list(reply, "LogLst", kMaxLogLst);
-    if (!lst) {
+    head.lst = r.list(reply, "LogLst", kMaxLogLst);
+    if (!head.lst) {
       r.fault("LogLst", "not a list or too long");
       r.logFaults();
-      logError("duel log reply: refused whole; the log stays as it is");
-      return;
+      logError("%s: refused whole; the log stays as it is", what);
+      return std::nullopt;
     }
   }
-  auto num = r.whole(reply, "Num", 0, INT32_MAX);
+  if (auto num = r.whole(reply, "Num", 0, INT32_MAX); num.present()) head.num = *num.value;
+  return head;
+}
+
+void ladderRecordScreen::resMsg(const nlohmann::json& reply) {
+  ServerFieldReader r("duel log reply");
+  auto head = readLogReplyHead(reply, r, "duel log reply");
+  if (!head) return;
+  const nlohmann::json* lst = head->lst;
   r.logFaults();
 
   std::vector<LadderLogEntry> log;
@@ -94,7 +103,7 @@ void ladderRecordScreen::resMsg(const nlohmann::json& reply) {
                    [](const LadderLogEntry& a, const LadderLogEntry& b) { return a.endTime > b.endTime; });
   // A count above the entries held means the entries; the log keeps 20.
   const size_t held = std::min(log.size(), static_cast<size_t>(kMaxLog));
-  const size_t n = num.present() ? std::min(static_cast<size_t>(*num.value), held) : held;
+  const size_t n = head->num ? std::min(static_cast<size_t>(*head->num), held) : held;
   log.resize(n);
   num2_ = static_cast<int>(n);
 

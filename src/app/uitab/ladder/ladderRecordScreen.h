@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/models/ServerFields.h"
 #include "app/uitab/ladder/recordDetail.h"
 #include "base/LifeToken.h"
 #include "engine/ui/ListView.h"
@@ -61,6 +63,17 @@ class ladderRecordScreen {
   int num2() const { return num2_; }
 
  protected:
+  // What a log reply {ErrCode, Num, LogLst} carries, read the same way for
+  // every log: none (logged as `what`, the log kept) for a reply that is no
+  // record, is refused, or lists more than kMaxLogLst entries. Faults of the
+  // fields are left in `r` for the caller to log.
+  struct LogReplyHead {
+    const nlohmann::json* lst = nullptr;  // none: the reply lists nothing
+    std::optional<int64_t> num;
+  };
+  static std::optional<LogReplyHead> readLogReplyHead(const nlohmann::json& reply, ServerFieldReader& r,
+                                                      const char* what);
+
   virtual void _initCtrls();
   // The three ways a reply changes the rows (`log` newest first, at most 20).
   void _initRecord(const std::vector<LadderLogEntry>& log);
