@@ -1,15 +1,13 @@
 #pragma once
 // The leaderboard screen's text table: for each mode (1 categories, 2
-// recharge) and key, the list of its classes in the order of the class
-// buttons, each with the board title, the rank caption, the value caption,
-// the class button's label (source texts for the text lookup) and an
-// optional opening level. Read from "res/lang/rankList.json" when it holds
-// a good table, else the built-in one; no class 1 carries an opening level.
+// recharge) and key, its classes in the order of the class buttons, each
+// with the board title, the rank caption, the value caption and the class
+// button's label (source texts for the text lookup; their English is in
+// res/lang/rankList.json) and an optional opening level. No class 1 carries
+// an opening level: the screen opens class 1 of a key whatever its level.
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace orv::app {
 
@@ -27,16 +25,9 @@ using RankTextTable = std::vector<std::vector<RankTextEntry>>;
 
 namespace rankTextProp {
 
-inline constexpr const char* kFile = "res/lang/rankList.json";
-
-// The table of `rtype` (1 or 2; any other answers the table of 1).
+// The table of `rtype` (1: keys 1 to 7, key 7 the union damage board; 2:
+// keys 1 to 3); any other rtype answers the table of 1.
 const RankTextTable& getProp(int rtype);
-// The built-in table of `rtype`.
-const RankTextTable& builtIn(int rtype);
-// Reads a table of `rtype` from {"1": [[entry...]...], "2": ...}; none (with
-// a log line) when it does not hold the keys the screen needs, a class 1
-// with an opening level, or an entry without its four texts.
-std::optional<RankTextTable> parse(const nlohmann::json& doc, int rtype);
 
 }  // namespace rankTextProp
 

@@ -141,6 +141,7 @@ class HpTopList : public RankBoard {
   bool finishLoad_ = false;
   bool paging_ = false;
   bool registered_ = false;
+  int replyIdAtInit_ = 0;
   std::shared_ptr<engine::ui::ListView> lst_;
   std::shared_ptr<engine::ui::Layout> lvLayout_, listLayout_;
   std::vector<HpTopItemPtr> rankPanel_;
