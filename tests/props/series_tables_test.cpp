@@ -114,6 +114,31 @@ TEST(SkyArenaChlgPlayer, BracketsByShareOfTheSeason) {
   EXPECT_EQ(skyarenachlgplayer().player(1, -1), std::nullopt);
 }
 
+std::string seriesTablesBracketFile(const std::string& player1) {
+  return R"({"table": "skyarenachlgplayer", "keys": ["ID"], "columns": [{"name": "ID", "type": "int"},
+    {"name": "Player1", "type": "level", "arg": "T", "results": 2},
+    {"name": "Player2", "type": "level", "arg": "T", "results": 2},
+    {"name": "Player3", "type": "level", "arg": "T", "results": 2},
+    {"name": "Player4Cli", "type": "formula", "args": ["lineupIdx", "bracket", "T"], "returns": "truth"}],
+    "rows": [[1, ")" +
+         player1 + R"(", "return 1, 2", "return 3, 4", "return true"]]})";
+}
+
+TEST(SkyArenaChlgPlayer, ABracketThatIsNoPairOfWholeRanksGivesNone) {
+  const char* bad[] = {"return 1", "return 1, T / 4", "return 1, T * 1000000000000000000",
+                       "return 0 - T * 1000000000000000000, 2"};
+  for (const char* formula : bad) {
+    auto loaded = SkyArenaChlgPlayer::load(seriesTablesBracketFile(formula), "skyarenachlgplayer.json");
+    ASSERT_TRUE(loaded.ok()) << formula;
+    EXPECT_EQ(loaded.table->player(1, 10), std::nullopt) << formula;
+    EXPECT_EQ(loaded.table->player(2, 10), (SkyRankRange{1, 2})) << formula;
+  }
+  // A row under another id is refused when the file loads.
+  std::string other = seriesTablesBracketFile("return 1, 2");
+  other.replace(other.find("[[1, "), 5, "[[2, ");
+  EXPECT_FALSE(SkyArenaChlgPlayer::load(other, "skyarenachlgplayer.json").ok());
+}
+
 TEST(SkyArenaChlgPlayer, WhichLineUpsAreHidden) {
   // Rows: bracket 1 to 4; columns: line-up 1 to 3.
   const bool hidden[4][3] = {{false, false, false}, {false, false, true}, {false, true, true}, {true, true, true}};

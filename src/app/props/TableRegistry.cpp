@@ -117,25 +117,27 @@
 // The escort grades.
 #include "app/props/escortkindprop.h"
 // The mystery shop's monster team.
-#include "app/props/alarenabase.h"
-#include "app/props/alarenarankenc.h"
+#include "app/props/mysteryshopmonsterprop.h"
+#include "app/props/commcostprop.h"
+#include "app/props/viplevelprop.h"
+#include "app/props/vipbuyresetzoneidprop.h"
+#include "app/props/exchggold2coin.h"
+#include "app/props/shopbaseprop.h"
 #include "app/props/arenabaseprop.h"
 #include "app/props/arenarankenc.h"
-#include "app/props/commcostprop.h"
-#include "app/props/dialogprop.h"
-#include "app/props/exchggold2coin.h"
 #include "app/props/friendbaseprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/littlemonstermid.h"
+#include "app/props/dialogprop.h"
 #include "app/props/mainmenuprop.h"
-#include "app/props/mysteryshopmonsterprop.h"
-#include "app/props/shopbaseprop.h"
+#include "app/props/taskTextureProp.h"
+
+// The peerless and sky arenas.
+#include "app/props/alarenabase.h"
+#include "app/props/alarenarankenc.h"
 #include "app/props/skyarenabase.h"
 #include "app/props/skyarenachlgplayer.h"
 #include "app/props/skyarenarankenc.h"
-#include "app/props/taskTextureProp.h"
-#include "app/props/vipbuyresetzoneidprop.h"
-#include "app/props/viplevelprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -331,10 +333,23 @@ const std::vector<ShippedTableEntry>& shippedTables() {
 
 const std::vector<TableRule>& tableRules() {
   static const std::vector<TableRule> kRules = {
-      &checkHeroDamageFit,  &checkGoodsCatalogue,   &checkUnionTables,    &checkWordFilter,
-      &checkSysChatRows,    &checkLadderRanks,      &checkLadderGrades,   &checkSignGoods,
-      &checkVipBags,        &checkVitExchangeGoods, &checkBoxGoods,       &checkOpenFuncGoBuildings,
-      &checkCampaignTables, &checkStarBoxTable,     &checkArenaRankBands, &checkAlArenaRankBands,
+      &checkHeroDamageFit,
+      &checkGoodsCatalogue,
+      &checkUnionTables,
+      &checkWordFilter,
+      &checkSysChatRows,
+      &checkLadderRanks,
+      &checkLadderGrades,
+      &checkSignGoods,
+      &checkVipBags,
+      &checkVitExchangeGoods,
+      &checkBoxGoods,
+      &checkOpenFuncGoBuildings,
+      &checkCampaignTables,
+      &checkStarBoxTable,
+      &checkArenaRankBands,
+      // The peerless reward bands cover ranks 1 to 99999.
+      &checkAlArenaRankBands,
   };
   return kRules;
 }
