@@ -182,6 +182,10 @@ TEST_F(SeriesWorld, ASeriesIsServedFightByFightAndItsEndIsToldOnce) {
   EXPECT_EQ(rlt[0] == '1', wins >= 2) << rlt;
   EXPECT_EQ(over["BTRlt"], rlt[0] == '1' ? 1 : 2);
   EXPECT_EQ(over["BeCName"], target["BaseIf"]["Nickname"]);
+  // Coins for the series fought; no new best rank from the places offered at 21 (best 12).
+  ASSERT_EQ(over["Enc"]["EncNum"], 1);
+  EXPECT_EQ(over["Enc"]["EncInfo"][0]["Param1"], rlt[0] == '1' ? 600 : 200);
+  EXPECT_EQ(over["BrkEnc"]["ID"], 0);
   EXPECT_TRUE(until([&] { return countOf("msgid_P_SCORE_COUNT_NTF") == 1; }));
   // Asked again: the same notice, nothing applied twice.
   json repeat = ask(s, "msgid_P_ARENABTOVER_AL_REQ", {{"Ext", 0}});

@@ -26,6 +26,10 @@ constexpr double kSbFightLimitSecs = 180;
 constexpr int kPeerlessAttack = 27, kPeerlessDefence = 30, kSkyAttack = 33, kSkyDefence = 36;
 // What a won series pays: points and coins (peerless), sky points (sky).
 constexpr int64_t kWinScore = 20, kWinCoin = 30, kSkyWinScore = 25;
+// Game coins for a series fought (won or lost), and diamonds a place for a
+// new best rank, as in the ranked arena.
+constexpr int64_t kWonSeriesCoins = 600, kLostSeriesCoins = 200;
+constexpr int64_t kBestGoldPerPlace = 5, kBestGoldMost = 5000;
 
 int attackType(SeriesKind k) { return k == SeriesKind::Sky ? kSkyAttack : kPeerlessAttack; }
 int defenceType(SeriesKind k) { return k == SeriesKind::Sky ? kSkyDefence : kPeerlessDefence; }
@@ -336,6 +340,21 @@ std::vector<std::pair<std::string, json>> SeriesDesk::finish(Series& s, PlayerRe
   }
   const int64_t bestBefore = v.value("HTRank");
   v.set("HTRank", std::min(bestBefore, v.value("Rank")));
+  json enc = json::array(), best{{"ID", 0}, {"Param1", 0}};
+  if (!s.peerStarted) {
+    const int64_t coins = playerWon ? kWonSeriesCoins : kLostSeriesCoins;
+    if (auto r = payReward(p, kRewardCoin, coins, 0)) {
+      (*r)["Param1"] = coins;
+      enc.push_back(std::move(*r));
+    }
+    if (v.value("HTRank") < bestBefore) {
+      const int64_t gold = std::min((bestBefore - v.value("HTRank")) * kBestGoldPerPlace, kBestGoldMost);
+      if (auto r = payReward(p, kRewardGold, gold, 0)) {
+        (*r)["Param1"] = gold;
+        best = std::move(*r);
+      }
+    }
+  }
   const int64_t up = playerWon ? (sky ? kSkyWinScore : kWinScore) : 0;
   v.set("Score", v.value("Score") + up);
   if (!sky && playerWon) v.set("Coin", v.value("Coin") + kWinCoin);
@@ -375,8 +394,8 @@ std::vector<std::pair<std::string, json>> SeriesDesk::finish(Series& s, PlayerRe
                 {"HTWS", v.value("HTWS")},
                 {"CurWS", v.value("CurWS")},
                 {"BSID", s.bsid},
-                {"Enc", {{"EncNum", 0}, {"EncInfo", json::array()}}},
-                {"BrkEnc", {{"ID", 0}, {"Param1", 0}}}};
+                {"Enc", {{"EncNum", enc.size()}, {"EncInfo", enc}}},
+                {"BrkEnc", best}};
     if (sky) s.notice["UpScore"] = up;
     out.emplace_back(sky ? "msgid_P_ARENABTOVER_SKY_NTF" : "msgid_P_ARENABTOVER_AL_NTF", s.notice);
   }
