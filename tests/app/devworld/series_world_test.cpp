@@ -40,6 +40,7 @@ json seriesAtPace(double pace) {
 class SeriesWorld : public test::InProcessWorldBase {
  protected:
   virtual double pace() const { return 0.001; }
+  virtual json fixture() const { return seriesAtPace(pace()); }
   void SetUp() override {
     WorldServices services;
     services.admit = [](const json& r) {
@@ -47,8 +48,12 @@ class SeriesWorld : public test::InProcessWorldBase {
       return Admission{0, id == kMe ? std::string("23456") : "acct" + std::to_string(id), id};
     };
     json seed = seriesShipped("entergame.23456.json");
+    // The first peerless attack line-up saved: heroes 6 and 7 at places 2 and 5.
+    json slots = json::array();
+    for (int k = 1; k <= 9; ++k) slots.push_back({{"HeroID", k == 2 ? 6 : k == 5 ? 7 : 0}, {"HirePID", 0}});
+    seed["FmtIf"]["FmtIf"].push_back({{"FmtType", 27}, {"HeroIf", slots}});
     services.seedRecord = [seed](const std::string&) { return seed; };
-    services.fixtures["series"] = seriesAtPace(pace());
+    services.fixtures["series"] = fixture();
     services.fixtures["live"] = seriesShipped("live.json");
     startWorld(std::move(services), addAllHandlers);
     s = enter(kMe);
@@ -156,6 +161,12 @@ TEST_F(SeriesWorld, ASeriesIsServedFightByFightAndItsEndIsToldOnce) {
     EXPECT_EQ(f["BattleIdx"], n);
     EXPECT_EQ(f["BSIDReq"], bsid);  // his own series: no question
     EXPECT_EQ(f["PvpData"][0]["MInfo"]["PlayerID"], kMe);
+    // Fight 1 takes the saved line-up; fights 2 and 3, not saved, the grid's heroes.
+    std::set<std::pair<int64_t, int64_t>> mine;
+    for (const json& h : f["PvpData"][0]["MInfo"]["HeroIf"])
+      mine.insert({h["ID"].get<int64_t>(), h["FmtIdx"].get<int64_t>()});
+    const std::set<std::pair<int64_t, int64_t>> saved{{6, 2}, {7, 5}}, grid{{3, 1}, {1, 2}, {2, 3}, {4, 5}, {5, 8}};
+    EXPECT_EQ(mine, n == 1 ? saved : grid) << "fight " << n;
     EXPECT_EQ(f["PvpData"][0]["EInfo"]["PlayerID"], enemy);
     const std::vector<json> batches = batchesOf(bsid, n, kPeerless);
     ASSERT_FALSE(batches.empty());
@@ -201,6 +212,89 @@ TEST_F(SeriesWorld, ASeriesIsServedFightByFightAndItsEndIsToldOnce) {
   ASSERT_EQ(log["LogLst"].size(), 1u);
   EXPECT_EQ(log["LogLst"][0]["LogIf"]["ChlgRlt"], rlt);
   EXPECT_EQ(log["LogLst"][0]["LogIf"]["BSID"], bsid);
+}
+
+TEST_F(SeriesWorld, ANewServerDayGivesTheDayChallengesAndPurchasesAgain) {
+  ASSERT_EQ(ask(s, "msgid_P_BUY_CHLG_AL_REQ", {{"Ext", 0}})["LeftChlgN"], 6);
+  json sky = ask(s, "msgid_P_OPENARENA_SKY_REQ", {{"Ext", 0}});
+  ASSERT_EQ(startSeries(kSky, sky["SIf"]["ChlgerLst"][0]["BaseIf"]["PlayerID"].get<int64_t>())["ErrCode"], 0);
+  ASSERT_TRUE(until([&] { return countOf("msgid_P_SKYSCORE_COUNT_NTF") == 1; }));
+  std::string error;
+  ASSERT_TRUE(world->moveClock(ClockStep{false, 86400}, error)) << error;
+  json al = ask(s, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}});
+  EXPECT_EQ(al["LeftChlgN"], 6);  // a bought challenge is kept
+  EXPECT_EQ(al["CanBuyNum"], 5);
+  EXPECT_EQ(al["NxBuyGold"], 10);
+  json next = ask(s, "msgid_P_OPENARENA_SKY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(next["SIf"]["LeftChlgN"], 5);  // 4 after the series, topped up to the day's 5
+  EXPECT_EQ(next["SIf"]["FailCD"], 0);     // a day later any cool-down is over
+}
+
+// The opponents at places 16 and 22 (31016, 31021) with one hero of level 1
+// in each line-up; the one at 26 (31025) with every hero at level 60, five stars.
+class SeriesWorldWeak : public SeriesWorld {
+ protected:
+  json fixture() const override {
+    json f = SeriesWorld::fixture();
+    for (json& o : f["peerless"]["opponents"]) {
+      for (json& line : o["HeroFmt"]) {
+        if (o["PlayerID"] == 31025) {
+          for (json& h : line) {
+            h["Lvl"] = 60;
+            h["Star"] = 5;
+            h["Color"] = 44;
+          }
+        } else if (o["PlayerID"] == 31016 || o["PlayerID"] == 31021) {
+          line.erase(line.begin() + 1, line.end());
+          line[0]["Lvl"] = 1;
+        }
+      }
+    }
+    return f;
+  }
+};
+
+TEST_F(SeriesWorldWeak, AWonSeriesSwapsThePlacesAndAHeldDefenceKeepsThem) {
+  json al = ask(s, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}});
+  ASSERT_EQ(al["ChlgerLst"][0]["BaseIf"]["PlayerID"], 31016);
+  ASSERT_EQ(startSeries(kPeerless, 31016)["MaxBattleNum"], 2);
+  json over = ask(s, "msgid_P_ARENABTOVER_AL_REQ", {{"Ext", 0}});
+  EXPECT_EQ(over["ChlgRlt"], "1110");
+  EXPECT_EQ(over["BTRlt"], 1);
+  EXPECT_EQ(over["Rank"], 16);
+  EXPECT_EQ(over["FailCD"], 0);
+  EXPECT_EQ(over["CurWS"], 2);  // the fixture's streak of 1, and this series
+  EXPECT_TRUE(until([&] { return countOf("msgid_P_SCORE_COUNT_NTF") == 1; }));
+  EXPECT_EQ(lastOf("msgid_P_SCORE_COUNT_NTF")["AlScore"], 260 + 20);
+  json board = ask(s, "msgid_P_GETRANKLST_AL_REQ", {{"Ext", 0}});
+  for (const json& r : board["RankLst"]) {
+    if (r["PlayerIf"]["PlayerID"] == kMe) {
+      EXPECT_EQ(r["Rank"], 16);
+    }
+    if (r["PlayerIf"]["PlayerID"] == 31016) {
+      EXPECT_EQ(r["Rank"], 21);
+    }
+  }
+  // The weak peer at 22 (now the place below is 31016's 21) fails against the defence.
+  std::string text;
+  ASSERT_TRUE((*world->command("series-peer"))({"23456", "peerless", "31021"}, text)) << text;
+  ASSERT_TRUE(until([&] { return countOf("msgid_P_ARENABTOVER_AL_4BC_NTF") == 1; }));
+  EXPECT_EQ(lastOf("msgid_P_ARENABTOVER_AL_4BC_NTF")["BTRlt"], 1);
+  EXPECT_EQ(ask(s, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}})["Rank"], 16);
+  // The strong one at 26 wins: the two places swap, the player's streak ends.
+  ASSERT_TRUE((*world->command("series-peer"))({"23456", "peerless", "31025"}, text)) << text;
+  ASSERT_TRUE(until([&] { return countOf("msgid_P_ARENABTOVER_AL_4BC_NTF") == 2; }));
+  EXPECT_EQ(lastOf("msgid_P_ARENABTOVER_AL_4BC_NTF")["BTRlt"], 2);
+  json after = ask(s, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}});
+  EXPECT_EQ(after["Rank"], 26);
+  EXPECT_EQ(after["HTRank"], 12);
+  EXPECT_EQ(after["CurWS"], 0);
+  EXPECT_EQ(after["BSID"], 0);
+  json log = ask(s, "msgid_P_GETCHLGLOG_AL_REQ", {{"Ext", 0}});
+  ASSERT_EQ(log["LogLst"].size(), 3u);
+  EXPECT_EQ(log["LogLst"][0]["LogIf"]["PreRank"], 16);
+  EXPECT_EQ(log["LogLst"][0]["LogIf"]["PostRank"], 26);
+  EXPECT_EQ(log["LogLst"][0]["LogIf"]["ChlgRlt"].get<std::string>()[0], '1');  // the challenger's side
 }
 
 TEST_F(SeriesWorld, AnUnseenSkySeriesEndsOnItsOwnWithTheScorePush) {
