@@ -313,29 +313,49 @@ TEST_F(SeriesWorld, AnUnseenSkySeriesEndsOnItsOwnWithTheScorePush) {
   EXPECT_EQ(logs["SelfLogLst"].size(), 1u);
 }
 
-TEST_F(SeriesWorld, APeerSeriesAgainstTheDefenceIsAnnouncedAndWatchedLive) {
-  std::string text;
+TEST_F(SeriesWorld, APeerSeriesAgainstTheDefenceIsAnnouncedInBothArenas) {
+  struct Case {
+    const char* kind;
+    int64_t pvpType, peer;
+    const char *begins, *ends, *score, *logAsk, *logList;
+  };
+  const Case cases[] = {
+      {"peerless", kPeerless, 31022, "msgid_P_ARENABTSTART_AL_4BC_NTF", "msgid_P_ARENABTOVER_AL_4BC_NTF",
+       "msgid_P_SCORE_COUNT_NTF", "msgid_P_GETCHLGLOG_AL_REQ", "LogLst"},
+      {"sky", kSky, 32005, "msgid_P_ARENABTSTART_SKY_4BC_NTF", "msgid_P_ARENABTOVER_SKY_4BC_NTF",
+       "msgid_P_SKYSCORE_COUNT_NTF", "msgid_P_GETCHLGLOG_SKY_REQ", "SelfLogLst"},
+  };
   const ControlCommand* cmd = world->command("series-peer");
   ASSERT_NE(cmd, nullptr);
-  ASSERT_TRUE((*cmd)({"23456", "peerless", "31022"}, text)) << text;
-  ASSERT_TRUE(until([&] { return countOf("msgid_P_ARENABTSTART_AL_4BC_NTF") == 1; }));
-  json begun = lastOf("msgid_P_ARENABTSTART_AL_4BC_NTF");
-  EXPECT_EQ(begun["ChalID"], 31022);
-  const int64_t bsid = begun["BSID"].get<int64_t>();
-  ASSERT_TRUE(until([&] { return countOf("msgid_P_ARENABTOVER_AL_4BC_NTF") == 1; }));
-  const json end = lastOf("msgid_P_ARENABTOVER_AL_4BC_NTF");
-  EXPECT_TRUE(end["BTRlt"] == 1 || end["BTRlt"] == 2);
-  // Over now: watched again without the live question, the peer on side 1.
-  json f = ask(s, "msgid_P_PVPB_LOG_START_REQ",
-               {{"BSID", bsid}, {"BattleIdx", 1}, {"PvpType", kPeerless}, {"EnemyID", 31022}});
-  EXPECT_EQ(f["BSIDReq"], bsid);
-  EXPECT_EQ(f["PvpData"][0]["MInfo"]["PlayerID"], 31022);
-  EXPECT_EQ(f["PvpData"][0]["EInfo"]["PlayerID"], kMe);
-  json log = ask(s, "msgid_P_GETCHLGLOG_AL_REQ", {{"Ext", 0}});
-  EXPECT_EQ(log["LogLst"][0]["LogIf"]["ChlgID"], 31022);
-  // Refused: a command without a session or with a bad id.
+  for (const Case& c : cases) {
+    std::string text;
+    ASSERT_TRUE((*cmd)({"23456", c.kind, std::to_string(c.peer)}, text)) << c.kind << ": " << text;
+    ASSERT_TRUE(until([&] { return countOf(c.begins) == 1; })) << c.kind;
+    json begun = lastOf(c.begins);
+    EXPECT_EQ(begun["ChalID"], c.peer) << c.kind;
+    EXPECT_FALSE(begun["ChalCName"].get<std::string>().empty()) << c.kind;
+    const int64_t bsid = begun["BSID"].get<int64_t>();
+    ASSERT_TRUE(until([&] { return countOf(c.ends) == 1 && countOf(c.score) == 1; })) << c.kind;
+    const json end = lastOf(c.ends);
+    EXPECT_TRUE(end["BTRlt"] == 1 || end["BTRlt"] == 2) << c.kind;
+    // Over now: watched again without the live question, the peer on side 1.
+    json f = ask(s, "msgid_P_PVPB_LOG_START_REQ",
+                 {{"BSID", bsid}, {"BattleIdx", 1}, {"PvpType", c.pvpType}, {"EnemyID", c.peer}});
+    EXPECT_EQ(f["BSIDReq"], bsid) << c.kind;
+    EXPECT_EQ(f["PvpType"], c.pvpType) << c.kind;
+    EXPECT_EQ(f["PvpData"][0]["MInfo"]["PlayerID"], c.peer) << c.kind;
+    EXPECT_EQ(f["PvpData"][0]["EInfo"]["PlayerID"], kMe) << c.kind;
+    json log = ask(s, c.logAsk, {{"Ext", 0}});
+    ASSERT_EQ(log[c.logList].size(), 1u) << c.kind;
+    EXPECT_EQ(log[c.logList][0]["LogIf"]["ChlgID"], c.peer) << c.kind;
+    EXPECT_EQ(log[c.logList][0]["LogIf"]["BeChlgID"], kMe) << c.kind;
+  }
+  // Refused: no session for the account, a bad id, an id the arena lacks, an unknown arena.
+  std::string text;
   EXPECT_FALSE((*cmd)({"nobody", "peerless"}, text));
   EXPECT_FALSE((*cmd)({"23456", "sky", "12x"}, text));
+  EXPECT_FALSE((*cmd)({"23456", "sky", "31022"}, text));
+  EXPECT_FALSE((*cmd)({"23456", "ladder"}, text));
 }
 
 // A series at the real pace: it runs for a minute or more of the test's time.
