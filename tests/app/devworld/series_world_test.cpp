@@ -403,6 +403,33 @@ TEST_F(SeriesWorld, BadStartsAreRefusedAndLeaveTheStandingAlone) {
             53);
 }
 
+// A sky season the player has not joined.
+class SeriesWorldOutOfSeason : public SeriesWorld {
+ protected:
+  json fixture() const override {
+    json f = SeriesWorld::fixture();
+    f["sky"]["joined"] = false;
+    return f;
+  }
+};
+
+TEST_F(SeriesWorldOutOfSeason, TheSkyOpensWithoutChallengesAndRefusesThem) {
+  const json entered = json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK").back().body);
+  EXPECT_EQ(entered["SkyArenaIf"]["JoinFlag"], 0);
+  EXPECT_EQ(entered["SkyArenaIf"]["TotalPNum"], 321);
+  json sky = ask(s, "msgid_P_OPENARENA_SKY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(sky["SType"], 0);
+  EXPECT_FALSE(sky["SIf"].contains("LeftChlgN"));  // absent, not 0: no challenges this week
+  EXPECT_EQ(sky["JoinTotal"], 321);
+  const int64_t enemy = sky["SIf"]["ChlgerLst"][0]["BaseIf"]["PlayerID"].get<int64_t>();
+  EXPECT_EQ(startSeries(kSky, enemy)["ErrCode"], 53);
+  EXPECT_EQ(ask(s, "msgid_P_BUY_CHLG_SKY_REQ", {{"NeedScore", 0}})["ErrCode"], 53);
+  std::string text;
+  EXPECT_FALSE((*world->command("series-peer"))({"23456", "sky"}, text));
+  // The peerless arena is not touched by the season.
+  EXPECT_EQ(ask(s, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}})["LeftChlgN"], 5);
+}
+
 TEST(SeriesFixtureRead, FaultsAreNamed) {
   const json shipped = seriesShipped("series.json");
   std::string fault;
