@@ -110,6 +110,10 @@ void addCityPushHandlers(World& world);
 // requests; the duels themselves run on the server.
 void addLadderHandlers(World& world);
 
+// The leaderboards: power, best hero, unions, recharge, seals, chapter
+// damage, world boss and guard earnings, from a seeded row generator.
+void addBoardHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -148,6 +152,7 @@ inline void addAllHandlers(World& world) {
   addCityWallHandlers(world);
   addCityPushHandlers(world);
   addLadderHandlers(world);
+  addBoardHandlers(world);
 }
 
 }  // namespace orv::devserver::world
