@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 
 #include "app/MenuM.h"
 #include "app/models/BagM.h"
@@ -42,6 +43,7 @@
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
+#include "app/uitab/rankList/UIRankListController.h"
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
@@ -211,6 +213,18 @@ void registerScreenFactories(Menu& menu) {
   // The PvP hub behind the main city's arena entry.
   menu.setController(menu_entry::ArenaEntrance,
                      [](const Args&) { return std::make_shared<uiArenaEntranceController>(); });
+  // The leaderboards: [] categories, [true, chapter] one union chapter's
+  // damage board, [false, null, 2] the recharge boards.
+  menu.setController(menu_entry::RankList, [](const Args& a) {
+    const bool fromUnion = a.is_array() && !a.empty() && a[0].is_boolean() && a[0].get<bool>();
+    std::optional<int64_t> chapter;
+    if (a.is_array() && a.size() > 1 && a[1].is_number_integer()) chapter = a[1].get<int64_t>();
+    int rtype = UIRankListController::kCategories;
+    if (a.is_array() && a.size() > 2 && a[2].is_number_integer() &&
+        a[2].get<int64_t>() == UIRankListController::kRecharge)
+      rtype = UIRankListController::kRecharge;
+    return std::make_shared<UIRankListController>(fromUnion, chapter, rtype);
+  });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
 

@@ -73,12 +73,16 @@ class arenaRankScreen : public ArenaSubScreen {
   const std::optional<int64_t>& rank() const { return rank_; }
   const std::optional<int64_t>& power() const { return power_; }
 
+ protected:
+  // The leaderboard's arena board stops the paging and removes the rows as
+  // two steps of its own.
+  void stopPaging();
+  void clearRows();
+
  private:
   void dataAnalysis();
   void startAsyncImg(size_t i);
   void asynLoad();
-  void stopPaging();
-  void clearRows();
 
   PvpPanelOwner* super_ = nullptr;
   std::weak_ptr<UIControl> uiC_;
