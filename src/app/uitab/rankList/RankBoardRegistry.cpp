@@ -1,6 +1,7 @@
 #include "app/uitab/rankList/RankBoardRegistry.h"
 
 #include "app/uitab/rankList/hpTop10/HpTopList.h"
+#include "app/uitab/rankList/privateShop/shopWeekRank.h"
 
 namespace orv::app {
 
@@ -40,6 +41,7 @@ const RankBoardRegistry& rankBoardRegistry() {
   static const RankBoardRegistry registry = [] {
     RankBoardRegistry r;
     r.set(RankBoardKind::HpTop, [] { return std::make_unique<HpTopList>(); });
+    r.set(RankBoardKind::PrivateShop, [] { return std::make_unique<shopWeekRank>(); });
     installRankBoards(r);
     return r;
   }();

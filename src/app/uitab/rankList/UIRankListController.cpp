@@ -85,12 +85,12 @@ float rankTextW(const ui::Text& t) { return t.getContentSize().width; }
 }  // namespace
 
 UIRankListController::UIRankListController(bool isFromUnion, std::optional<int64_t> chapterID, int rtype,
-                                           const RankBoardRegistry* boards)
+                                           const RankBoardRegistry* boards, const RankTextTable* texts)
     : isFromUnion_(isFromUnion),
       chapterID_(chapterID),
       rtype_(rtype == kRecharge ? kRecharge : kCategories),
       boards_(boards),
-      rankTextProp_(rankTextProp::getProp(rtype_)) {
+      rankTextProp_(texts ? *texts : rankTextProp::getProp(rtype_)) {
   if (rtype != kCategories && rtype != kRecharge)
     logError("UIRankListController: mode %d is not a mode; the categories open", rtype);
 }

@@ -74,9 +74,11 @@ class UIRankListController : public UIController {
   static constexpr int kUnionKey = 7;
   static constexpr int kCategories = 1, kRecharge = 2;
 
-  // `boards` replaces the process registry (tests); it outlives the screen.
+  // `boards` and `texts` replace the process registry and the text table
+  // (tests); both outlive the screen.
   UIRankListController(bool isFromUnion = false, std::optional<int64_t> chapterID = std::nullopt,
-                       int rtype = kCategories, const RankBoardRegistry* boards = nullptr);
+                       int rtype = kCategories, const RankBoardRegistry* boards = nullptr,
+                       const RankTextTable* texts = nullptr);
   ~UIRankListController() override;
   const char* className() const override { return "UIRankListController"; }
   void onEnter() override;
@@ -130,6 +132,9 @@ class UIRankListController : public UIController {
 
   // The bottom-line record of a board kind, from RankM.
   static RankBottomEntry bottomEntry(RankBoardKind kind);
+  // Writes the bottom line from an entry, with the captions of the chosen
+  // key and class (what a board's reply leads to).
+  void _setBottomInfo(const RankBottomEntry& entry);
 
  private:
   void initWidget();
@@ -139,7 +144,6 @@ class UIRankListController : public UIController {
   void openClass();
   void showBase(RankBoardKind kind);
   void clearRes();
-  void _setBottomInfo(const RankBottomEntry& entry);
   void _setBottomEmpty();
   void setTitleNow();
   void setTitleFlower();
