@@ -4,7 +4,8 @@
 // own place and the best hero without him (his strongest hero below), and
 // a best-hero row opens the hero's read-only detail; the union board
 // without a union reads "未上榜" and no value, and a row opens the union
-// view; the invasion board lists him third; the world boss, closed at his
+// view; the guards' board lists him second with his coins and diamonds;
+// the invasion board lists him third; the world boss, closed at his
 // zone's level, asks nothing and leaves "未上榜". Recharge mode shows
 // "公会" alone without a union and "成员" beside it in a union with a
 // recharge total; union mode shows one chapter's damage board. Pictures:
@@ -24,6 +25,7 @@
 #include "app/uitab/rankList/UIRankListController.h"
 #include "app/uitab/rankList/hero/BestHeroItem.h"
 #include "app/uitab/rankList/hpTop10/HpTopList.h"
+#include "app/uitab/rankList/privateShop/shopWeekRank.h"
 #include "app/uitab/rankList/union/UnionInfoController.h"
 #include "app/uitab/rankList/union/UnionRankItem.h"
 #include "engine/backend/sdl/TtfTextService.h"
@@ -122,10 +124,24 @@ TEST_F(RankListRoad, TheTopKeyOpensTheArenaThenTheHeroBoardsWithTheOwnPlaceAndTh
   EXPECT_TRUE(until([] { return rankScreen() == nullptr; }));
 }
 
-TEST_F(RankListRoad, UnionsInvasionAndTheClosedWorldBossWithTheirBottomLines) {
+TEST_F(RankListRoad, GuardsUnionsInvasionAndTheClosedWorldBossWithTheirBottomLines) {
   MenuM->clickMenu("top");
   ASSERT_TRUE(until([] { return rankScreen() != nullptr; }));
   UIRankListController& c = *rankScreen();
+
+  // Guard earnings: second, with his coins and diamonds in the strip.
+  c.onKey(3);
+  ASSERT_TRUE(until([&] {
+    auto* g = dynamic_cast<shopWeekRank*>(c.curRankLst());
+    return g && g->ranklst() && c.bottomVisible();
+  }));
+  auto* guards = dynamic_cast<shopWeekRank*>(c.curRankLst());
+  ASSERT_EQ(guards->ranklst()->size(), kBoardRows);
+  EXPECT_EQ(guards->ownRank(), 2);
+  EXPECT_EQ(c.rankText(), "2");
+  const Json& own = (*guards->ranklst())[1];
+  EXPECT_EQ(c.moneyStrip(), std::make_optional(std::make_pair(std::to_string(own["LJCoin"].get<int64_t>()),
+                                                              std::to_string(own["LJGold"].get<int64_t>()))));
 
   // Unions: the player is in none, so his line reads unlisted without a value.
   c.onKey(4);

@@ -225,7 +225,7 @@ std::vector<UnionSeat> unionSeats(Board board, std::size_t rows) {
     s.info.name = unionName(k);
     s.info.icon = 1 + static_cast<int64_t>(h % 10);
     s.info.lvl = 1 + static_cast<int64_t>((h >> 8) % 10);
-    s.info.chairman = generatedPlayer(static_cast<int64_t>((h >> 16) % 5000) + 1);
+    s.info.chairman = generatedPlayer(static_cast<int64_t>((h >> 16) % 400) + 1);
     s.info.chairman.unionId = s.info.id;
     s.info.chairman.unionName = s.info.name;
     s.info.chairmanRecord = i % 2 == 0;
