@@ -4,7 +4,8 @@
 // own row, the best hero's record, both union boards, the unsorted member
 // board, a union chapter's damage with its line-up text, the world boss
 // closed and open, the guards' earnings; the same rows on a second run;
-// `--board-rows` at 0 and 10000, and refused outside that range.
+// `--board-rows` at 0 and 10000 (a reply kept within the client's frame
+// cap), and refused outside that range.
 #include <set>
 
 #include "WorldFixture.h"
@@ -265,19 +266,29 @@ TEST(BoardsWorldRows, SameRowsOnASecondRunAndTheRowCountFromZeroToTenThousand) {
   EXPECT_EQ(none.ask(slate, "msgid_P_GET_UNIONWL_REQ", {{"Type", 2}})["RankLst"], json::array());
   none.server.reset();
 
+  // Ten thousand rows pass the client's frame cap of 1 MiB: the leading
+  // rows that fit go, with a line in the log.
   BoardsServer many({"--board-rows", "10000"});
   ASSERT_EQ(many.logins.size(), 2u) << many.server->log();
-  const json rows = many.ask(many.enter("23456", kMarigold), "msgid_P_GET_ALLHP_REQ", {{"Ext", 0}})["RankLst"];
-  ASSERT_EQ(rows.size(), 10000u);
-  std::set<int64_t> ids;
-  std::set<std::string> names;
-  for (const json& r : rows) {
-    ids.insert(boardsIdOf(r));
-    names.insert(r["PlayerIf"]["Nickname"].get<std::string>());
+  const size_t me = many.enter("23456", kMarigold);
+  for (const char* request : {"msgid_P_GET_ALLHP_REQ", "msgid_P_GET_INS_CPT_DMG_LST_REQ"}) {
+    SCOPED_TRACE(request);
+    const json a = many.ask(me, request, {{"Ext", 0}, {"ChapterID", 1}});
+    const json& rows = a.contains("RPDLst") ? a["RPDLst"] : a["RankLst"];
+    EXPECT_LE(a.dump().size(), (size_t{1} << 20) - 8);
+    EXPECT_GT(rows.size(), 1000u);
+    EXPECT_LT(rows.size(), 10000u);
+    EXPECT_EQ(a["Num"], rows.size());
+    std::set<int64_t> ids;
+    std::set<std::string> names;
+    for (const json& r : rows) {
+      ids.insert(boardsIdOf(r));
+      names.insert(r["PlayerIf"]["Nickname"].get<std::string>());
+    }
+    EXPECT_EQ(ids.size(), rows.size());
+    EXPECT_EQ(names.size(), rows.size());
   }
-  EXPECT_EQ(ids.size(), rows.size());
-  EXPECT_EQ(names.size(), rows.size());
-  EXPECT_GE(rows.back()["Power"].get<int64_t>(), 0);
+  EXPECT_NE(many.server->log().find("10000 rows pass the client's frame cap"), std::string::npos) << many.server->log();
 }
 
 TEST(BoardsWorldRows, ARowCountOutsideZeroToTenThousandIsRefusedAtStart) {

@@ -3,11 +3,13 @@
 // one union's members, the demon-invasion seals, a union chapter's best
 // damage, the world boss's damage and the guards' week earnings. The rows
 // come from BoardsRows (seeded, `--board-rows` long); the asking player's
-// own row shows his record's name, head, level and VIP.
+// own row shows his record's name, head, level and VIP. A reply keeps within
+// the client's frame cap: rows past it stay off, with a log line.
 #include <climits>
 #include <string>
 
 #include "app/props/worldbossbaseprop.h"
+#include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/BoardsRows.h"
 #include "world/handlers/ErrorCodes.h"
@@ -21,6 +23,28 @@ namespace boards_family {
 using nlohmann::json;
 
 constexpr int64_t kMaxChapter = 1000;
+// The client reads frames of at most 1 MiB, its 8 header bytes included;
+// the rest leaves room for the reply's other fields.
+constexpr std::size_t kReplyBodyCap = (std::size_t{1} << 20) - 8 - 4096;
+
+// Answers `head` with `rows` under `listKey` and their count as `Num`: the
+// leading rows that fit the frame cap.
+void replyRows(Exchange& ex, json head, const char* listKey, json rows) {
+  std::size_t bytes = dumpBody(head).size() + 64, fit = 0;
+  for (const json& row : rows) {
+    bytes += dumpBody(row).size() + 1;
+    if (bytes > kReplyBodyCap) break;
+    ++fit;
+  }
+  if (fit < rows.size()) {
+    say(std::string(ex.name()) + ": " + std::to_string(rows.size()) + " rows pass the client's frame cap; the first " +
+        std::to_string(fit) + " go");
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(fit), rows.end());
+  }
+  head["Num"] = rows.size();
+  head[listKey] = std::move(rows);
+  ex.reply(std::move(head));
+}
 
 // The player summary of a row; the asker's own from his record.
 json playerIf(const BoardPlayer& p, const PlayerRecord& asker) {
@@ -58,7 +82,7 @@ void valueBoard(Exchange& ex, Board board, const char* valueKey) {
   json list = json::array();
   for (const BoardSeat& s : boardSeats(board, 0, rowsOf(ex)))
     list.push_back({{"PlayerIf", playerIf(s.player, ex.player())}, {valueKey, s.value}});
-  ex.reply({{"Num", list.size()}, {"RankLst", std::move(list)}});
+  replyRows(ex, json::object(), "RankLst", std::move(list));
 }
 
 void bestHero(Exchange& ex) {
@@ -66,7 +90,7 @@ void bestHero(Exchange& ex) {
   json list = json::array();
   for (const BoardSeat& s : boardSeats(Board::BestHero, 0, rowsOf(ex)))
     list.push_back({{"PlayerIf", playerIf(s.player, ex.player())}, {"HeroIf", heroIf(s.hero)}, {"Power", s.value}});
-  ex.reply({{"Num", list.size()}, {"RankLst", std::move(list)}});
+  replyRows(ex, json::object(), "RankLst", std::move(list));
 }
 
 // {PlayerID, HeroID}: the full record of a hero on the best-hero board.
@@ -107,7 +131,7 @@ void unionBoard(Exchange& ex) {
     if (s.info.chairmanRecord) row["ChairmanIf"] = playerIf(s.info.chairman, ex.player());
     list.push_back(std::move(row));
   }
-  ex.reply({{"Type", kind}, {"Num", list.size()}, {"RankLst", std::move(list)}});
+  replyRows(ex, {{"Type", kind}}, "RankLst", std::move(list));
 }
 
 // {ChapterID}: the best single damage of the union chapter's fights.
@@ -117,7 +141,7 @@ void chapterDamage(Exchange& ex) {
   json list = json::array();
   for (const BoardSeat& s : boardSeats(Board::ChapterDamage, *chapter, rowsOf(ex)))
     list.push_back({{"PlayerIf", playerIf(s.player, ex.player())}, {"MaxDmg", s.value}, {"HeroInfo", lineupText(s)}});
-  ex.reply({{"ChapterID", *chapter}, {"Num", list.size()}, {"RPDLst", std::move(list)}});
+  replyRows(ex, {{"ChapterID", *chapter}}, "RPDLst", std::move(list));
 }
 
 // The world boss is the zone's once a team reaches its opening level; the
@@ -142,9 +166,7 @@ void worldBossRank(Exchange& ex) {
                     {"LJDmg", s.value},
                     {"HeroInfo", lineupText(s)}});
   }
-  reply["Num"] = list.size();
-  reply["RankLst"] = std::move(list);
-  ex.reply(std::move(reply));
+  replyRows(ex, std::move(reply), "RankLst", std::move(list));
 }
 
 void guardEarnings(Exchange& ex) {
@@ -155,7 +177,7 @@ void guardEarnings(Exchange& ex) {
     who.erase("UnionID");
     list.push_back({{"PlayerIf", std::move(who)}, {"LJCoin", s.value}, {"LJGold", s.second}});
   }
-  ex.reply({{"Num", list.size()}, {"RankLst", std::move(list)}});
+  replyRows(ex, json::object(), "RankLst", std::move(list));
 }
 
 }  // namespace boards_family
