@@ -242,7 +242,7 @@ TEST_F(ArenaRankRecord, ThePlayersOwnRankAndPowerGoToTheLeaderboardRecordAbsentW
   std::vector<std::pair<std::optional<int64_t>, size_t>> seen;
   screen.init(*owner, [&](engine::ui::Widget& panel) {
     EXPECT_EQ(&panel, owner->history.get());
-    seen.emplace_back(RankM->getArenaInfo().rank, screen.lst()->getItemCount() ? screen.idx() : 0);
+    seen.emplace_back(RankM->arenaInfoAsWritten().rank, screen.lst()->getItemCount() ? screen.idx() : 0);
   });
   std::vector<std::pair<std::optional<int64_t>, size_t>> expected;
   size_t rowsBefore = 0;
@@ -257,7 +257,7 @@ TEST_F(ArenaRankRecord, ThePlayersOwnRankAndPowerGoToTheLeaderboardRecordAbsentW
     rankAnswer(screen, rankReply(lst));
     EXPECT_EQ(screen.rank(), c.rank);
     EXPECT_EQ(screen.power(), c.power);
-    EXPECT_EQ(RankM->getArenaInfo(), (RankArenaInfo{c.rank, c.power}));
+    EXPECT_EQ(RankM->arenaInfoAsWritten(), (RankArenaInfo{c.rank, c.power}));
     expected.emplace_back(c.rank, rowsBefore);
     rowsBefore = screen.idx();
   }

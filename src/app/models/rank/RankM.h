@@ -126,6 +126,9 @@ class RankModel : public SectionModel {
   // fill in an absent power and keep it; the others test the rank (absent or
   // 0) and fill in afresh on every get.
   const RankArenaInfo& getArenaInfo();  // defence power of owned heroes, each rounded down
+  // The arena entry without running the fallback (what the last setter or
+  // fallback left in it).
+  const RankArenaInfo& arenaInfoAsWritten() const { return arenaInfo_; }
   const RankPowerInfo& getAllHpInfo();  // every owned hero's power
   const RankPowerInfo& getHpTopInfo();  // the ten strongest
   // The strongest hero's power and id; heroInfo always of the own strongest.
