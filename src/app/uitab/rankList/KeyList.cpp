@@ -80,8 +80,9 @@ void KeyList::select(int id) {
     old->setTouchEnabled(old->isVisible());
   }
   if (auto* k = key(id)) {
-    k->setHighlighted(true);
+    // Touch off first: switching it off drops the pressed look.
     k->setTouchEnabled(false);
+    k->setHighlighted(true);
   }
   selectedID_ = id;
 }
