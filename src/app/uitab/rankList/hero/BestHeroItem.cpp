@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr float kBestHeroIconX = 115, kBestHeroIconSide = 90;
-constexpr float kBestHeroOwnerX = 225, kBestHeroLowerY = 36;
+constexpr float kBestHeroOwnerX = 225, kBestHeroLowerY = 35;
 constexpr float kBestHeroUnionX = 420;
 constexpr int64_t kBestHeroMaxHeroId = 999999, kBestHeroMaxColor = 1000, kBestHeroMaxStar = 10;
 constexpr int64_t kBestHeroMaxLvl = 100000;

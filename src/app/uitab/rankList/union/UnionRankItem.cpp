@@ -14,8 +14,8 @@ using namespace engine;
 namespace {
 
 // Where the head of a player row stands.
-constexpr float kUnionRowLogoX = 160, kUnionRowLogoY = HpTopItem::kHeight / 2;
-constexpr float kUnionRowLvlX = 470, kUnionRowLowerY = 36;
+constexpr float kUnionRowLogoX = 150, kUnionRowLogoY = HpTopItem::kHeight / 2;
+constexpr float kUnionRowLvlX = 470, kUnionRowLowerY = 35;
 
 }  // namespace
 
