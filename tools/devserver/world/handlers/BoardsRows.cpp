@@ -85,7 +85,7 @@ uint64_t mix(uint64_t x) {
 
 std::mt19937_64 boardRandom(Board b, int64_t chapter) {
   return std::mt19937_64(
-      mix(kBoardsSeed ^ (static_cast<uint64_t>(b) + 1) * 0x100000001b3ULL ^ static_cast<uint64_t>(chapter) << 20));
+      mix(kBoardsSeed ^ (static_cast<uint64_t>(b) + 1) * 0x100000001b3ULL ^ (static_cast<uint64_t>(chapter) << 20)));
 }
 
 // A number of 0..n-1 from the generator, the same on every standard library.
@@ -219,7 +219,7 @@ std::vector<UnionSeat> unionSeats(Board board, std::size_t rows) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < rows; ++i) {
     const int64_t k = i + 1 == homeRank ? 1 : pool[next++];
-    const uint64_t h = mix(kBoardsSeed ^ static_cast<uint64_t>(k) << 32);
+    const uint64_t h = mix(kBoardsSeed ^ (static_cast<uint64_t>(k) << 32));
     UnionSeat& s = seats[i];
     s.info.id = unionIdOf(k);
     s.info.name = unionName(k);
