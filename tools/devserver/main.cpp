@@ -37,6 +37,7 @@
 #include "world/Say.h"
 #include "world/StateStore.h"
 #include "world/World.h"
+#include "world/handlers/BoardsRows.h"
 #include "world/handlers/Handlers.h"
 
 namespace {
@@ -50,9 +51,11 @@ const char* kPaths[] = {"/getallzone", "/login",   "/getplayerlst", "/selzone", 
 
 constexpr const char* kUsage =
     "usage: orvane-devserver --fixtures DIR --ready FILE [options]\n"
-    "       orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT\n"
+    "       orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail "
+    "ACCOUNT\n"
     "options:\n"
-    "  --state DIR          the players' state (default: " ORVANE_DEVSERVER_DEFAULT_STATE ")\n"
+    "  --state DIR          the players' state (default: " ORVANE_DEVSERVER_DEFAULT_STATE
+    ")\n"
     "  --fresh              start the state again from the fixtures\n"
     "  --port N             the user centre's port (default: any free one)\n"
     "  --game-port N        the shared game port (default: any free one)\n"
@@ -62,6 +65,7 @@ constexpr const char* kUsage =
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
     "  --listen 127.0.0.1   the only address it listens on\n"
     "  --mail-push-secs N   the fixture's mail comes this long after each entry (default 30)\n"
+    "  --board-rows N       rows of each leaderboard, 0 to 10000 (default 60)\n"
     "  --moderator-tools    answer the player card's mute and word-list requests (tools builds)\n";
 
 int usage() {
@@ -131,6 +135,14 @@ int parse(int argc, char** argv, Options& o) {
       auto n = wholeArg(v, 0, 86400);
       if (!n) return usage();
       o.world.mailPushSecs = static_cast<double>(*n);
+    } else if (a == "--board-rows") {
+      auto n = wholeArg(v, 0, static_cast<long long>(devserver::world::kMaxBoardRows));
+      if (!n) {
+        std::fprintf(stderr, "orvane-devserver: --board-rows takes a whole number from 0 to %zu, not %s\n",
+                     devserver::world::kMaxBoardRows, v.c_str());
+        return 2;
+      }
+      o.world.boardRows = static_cast<std::size_t>(*n);
     } else if (a == "--queue-cap") {
       auto n = wholeArg(v, 64 * 1024, 1LL << 30);
       if (!n) return usage();

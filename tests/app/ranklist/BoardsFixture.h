@@ -53,10 +53,10 @@ class BoardsFixture : public battlem_test::BattleFixture {
   }
 
   // Opens the leaderboard in a mode; the arena board that categories mode
-  // opens on is answered with an empty ranking.
+  // opens on is answered with an empty ranking unless the test scripted its own.
   UIRankListController& openBoards(bool fromUnion = false, std::optional<int64_t> chapter = std::nullopt,
-                                   int rtype = UIRankListController::kCategories) {
-    peer.answer("msgid_P_GETRANKLST_REQ", "msgid_P_GETRANKLST_ACK", R"({"ErrCode": 0, "RankLst": []})");
+                                   int rtype = UIRankListController::kCategories, bool emptyArena = true) {
+    if (emptyArena) peer.answer("msgid_P_GETRANKLST_REQ", "msgid_P_GETRANKLST_ACK", R"({"ErrCode": 0, "RankLst": []})");
     ctrl = std::make_shared<UIRankListController>(fromUnion, chapter, rtype);
     ui = ScenesM->addCCSUI(ctrl, UIRankListController::kLayout, UIRankListController::kName);
     EXPECT_TRUE(ui);

@@ -62,6 +62,8 @@ struct WorldConfig {
   double mailPushSecs = 30;
   // Answers the moderator requests of a tools build's player card.
   bool moderatorTools = false;
+  // Rows of each leaderboard (0 to kMaxBoardRows).
+  std::size_t boardRows = 60;
 };
 
 struct Admission {

@@ -5,10 +5,13 @@
 #include "app/uitab/rankList/hero/BestHeroList.h"
 #include "app/uitab/rankList/recharge/PlayerLjrgLst.h"
 #include "app/uitab/rankList/recharge/UnionPlayerLjrgLst.h"
+#include "app/uitab/rankList/sky/skyRankList.h"
 #include "app/uitab/rankList/union/UnionLjrgLst.h"
 #include "app/uitab/rankList/union/UnionRankLst.h"
 #include "app/uitab/rankList/unionDmg/DmgRankLst.h"
 #include "app/uitab/rankList/worldboss/worldbossRankList.h"
+#include "app/uitab/rankList/wushuang/WushuangIntegralList.h"
+#include "app/uitab/rankList/wushuang/WushuangRankList.h"
 
 namespace orv::app {
 
@@ -23,6 +26,9 @@ RankBoardMaker rankBoardMakerOf() {
 
 void installRankBoards(RankBoardRegistry& registry) {
   registry.set(RankBoardKind::Arena, rankBoardMakerOf<ArenaRank>());
+  registry.set(RankBoardKind::WushuangRank, rankBoardMakerOf<WushuangRankList>());
+  registry.set(RankBoardKind::WushuangIntegral, rankBoardMakerOf<WushuangIntegralList>());
+  registry.set(RankBoardKind::Sky, rankBoardMakerOf<skyRankList>());
   registry.set(RankBoardKind::AllHp, rankBoardMakerOf<AllHpList>());
   registry.set(RankBoardKind::Best, rankBoardMakerOf<BestHeroList>());
   registry.set(RankBoardKind::Union, rankBoardMakerOf<UnionRankLst>());

@@ -115,6 +115,10 @@ void addLadderHandlers(World& world);
 // series a fixture peer starts against the player's defence.
 void addSeriesArenaHandlers(World& world);
 
+// The leaderboards: power, best hero, unions, recharge, seals, chapter
+// damage, world boss and guard earnings, from a seeded row generator.
+void addBoardHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -154,6 +158,7 @@ inline void addAllHandlers(World& world) {
   addCityPushHandlers(world);
   addLadderHandlers(world);
   addSeriesArenaHandlers(world);
+  addBoardHandlers(world);
 }
 
 }  // namespace orv::devserver::world

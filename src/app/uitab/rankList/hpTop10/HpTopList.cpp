@@ -27,6 +27,7 @@ HpTopList::~HpTopList() {
   if (lst_) {
     lst_->addEventListener(nullptr);
     lst_->unschedule(kFrameStepKey);
+    lst_->unschedule(kCullKey);
   }
   if (registered_ && NetworkM)
     if (auto ui = uiC_.lock()) NetworkM->unregisterMsg(replyIdAtInit_, ui.get());
@@ -70,9 +71,10 @@ void HpTopList::resMsg() {
   }
   replyIdAtInit_ = replyId();
   // Without taking errors: a refused reply brings the error prompt and leaves the board as it was.
-  NetworkM->registerMsg(replyIdAtInit_,
-                        guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { onReply(reply); }),
-                        ui.get(), false);
+  NetworkM->registerMsg(
+      replyIdAtInit_,
+      guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& reply) { onReply(std::move(reply)); }), ui.get(),
+      false);
   registered_ = true;
 }
 
@@ -95,7 +97,7 @@ void HpTopList::sendMsg(std::optional<int64_t> chapterID) {
   if (NetworkM) NetworkM->sendMsg(requestId(), requestBody(chapterID));
 }
 
-void HpTopList::onReply(const nlohmann::json& reply) {
+void HpTopList::onReply(nlohmann::json reply) {
   const std::string what = std::string("leaderboard reply ") + std::to_string(replyId());
   if (!reply.is_object()) {
     logError("%s: not a record; the board stays as it is", what.c_str());
@@ -109,17 +111,17 @@ void HpTopList::onReply(const nlohmann::json& reply) {
   if (!acceptReply(reply)) return;
   std::vector<nlohmann::json> rows;
   if (r.has(reply, listField())) {
-    const nlohmann::json* lst = r.list(reply, listField(), kMaxRows);
-    if (!lst) {
+    if (!r.list(reply, listField(), kMaxRows)) {
       r.fault(listField(), "not a list or longer than " + std::to_string(kMaxRows));
       r.logFaults();
       logError("%s: refused whole; the board keeps its rows", what.c_str());
       return;
     }
-    rows.reserve(lst->size());
+    nlohmann::json& lst = reply[listField()];
+    rows.reserve(lst.size());
     size_t skipped = 0;
-    for (const nlohmann::json& e : *lst) {
-      if (keepRow(e)) rows.push_back(e);
+    for (nlohmann::json& e : lst) {
+      if (keepRow(e)) rows.push_back(std::move(e));
       else ++skipped;
     }
     if (skipped) r.fault(listField(), std::to_string(skipped) + " rows without their player, skipped");
@@ -209,12 +211,35 @@ void HpTopList::setPanelData() {
   lvLayout_->setContentSize({kListW, layoutH_});
   lst_->pushBackCustomItem(lvLayout_);
   lst_->jumpToTop();
+  shownFrom_ = 0;
+  shownTo_ = idx_;
+  if (!lst_->isScheduled(kCullKey)) lst_->schedule(guarded(alive_, [this](float) { cullRows(); }), 0, kCullKey);
   if (n > kFirstRows) asynLoad();
   else lst_->setBounceEnabled(true);
 }
 
 void HpTopList::buildUpTo(size_t last) {
   while (idx_ < last) startAsyncImg(idx_ + 1);
+}
+
+void HpTopList::cullRows() {
+  if (!lvLayout_ || rankPanel_.empty()) return;
+  const float h = rankPanel_.front()->rowHeight();
+  if (h <= 0) return;
+  // The view in the item's own coordinates.
+  const float bottom = lvLayout_->convertToNodeSpace(lst_->convertToWorldSpace({0, 0})).y;
+  const float top = bottom + lst_->getContentSize().height;
+  // Row k (0-based) spans [layoutH - (k + 1) h, layoutH - k h].
+  const float first = std::max(0.f, (layoutH_ - top) / h);
+  const float last = std::max(0.f, (layoutH_ - bottom) / h + 1);
+  const size_t from = static_cast<size_t>(first) > kCullMargin ? static_cast<size_t>(first) - kCullMargin : 0;
+  const size_t to = std::min(rankPanel_.size(), static_cast<size_t>(last) + kCullMargin);
+  if (from == shownFrom_ && to == shownTo_) return;
+  for (size_t k = shownFrom_; k < std::min(shownTo_, rankPanel_.size()); ++k)
+    if (k < from || k >= to) rankPanel_[k]->setVisible(false);
+  for (size_t k = from; k < to; ++k) rankPanel_[k]->setVisible(true);
+  shownFrom_ = from;
+  shownTo_ = to;
 }
 
 void HpTopList::startAsyncImg(size_t i) {
@@ -227,6 +252,8 @@ void HpTopList::startAsyncImg(size_t i) {
   row->setRankData(record);
   layoutH_ = static_cast<float>(i) * row->rowHeight();
   row->setPosition((kListW - row->getContentSize().width) / 2, -layoutH_);
+  // Past the rows shown: hidden until the view reaches it.
+  if (i > kFirstRows && (i - 1 < shownFrom_ || i - 1 >= shownTo_)) row->setVisible(false);
   listLayout_->addChild(row);
   listLayout_->setPosition(0, layoutH_);
   rankPanel_.push_back(std::move(row));
@@ -294,6 +321,7 @@ void HpTopList::setVisible(bool flag) {
 void HpTopList::onExit() {
   stopPaging();
   stopFrameLoading();
+  if (lst_) lst_->unschedule(kCullKey);
 }
 
 void HpTopList::removeAllItems() {
@@ -304,6 +332,8 @@ void HpTopList::removeAllItems() {
   lvLayout_.reset();
   listLayout_.reset();
   layoutH_ = 0;
+  shownFrom_ = shownTo_ = 0;
+  lst_->unschedule(kCullKey);
   lst_->refreshView();
 }
 

@@ -55,6 +55,9 @@ class HpTopList : public RankBoard {
   static constexpr size_t kRowsPerFrame = 40;
   static constexpr size_t kMaxRows = 10000;
   static constexpr const char* kFrameStepKey = "HpTopList.step";
+  static constexpr const char* kCullKey = "HpTopList.cull";
+  // Rows this far outside the view stay drawn, so a fast drag shows no gap.
+  static constexpr size_t kCullMargin = 2;
   using ItemClass = std::function<HpTopItemPtr(std::weak_ptr<UIControl> uiC)>;
 
   HpTopList();
@@ -72,7 +75,7 @@ class HpTopList : public RankBoard {
 
   // The reply (what the registered handler runs): checked, then kept,
   // analysed, written to RankM, told to the screen and built.
-  void onReply(const nlohmann::json& reply);
+  void onReply(nlohmann::json reply);
   // One loading step (what a scroll to the bottom runs); true once every
   // row of the reply is built.
   bool nextPage();
@@ -120,6 +123,9 @@ class HpTopList : public RankBoard {
   void stopFrameLoading();
   void buildUpTo(size_t last);
   void onFrameStep();
+  // Only the rows in (or near) the view are visible: a long list then costs
+  // a frame what its view shows, not what it holds.
+  void cullRows();
   // The player's id; none before the player's record is known.
   static std::optional<int64_t> ownId();
   // The position (from 1) of the first row whose PlayerIf.PlayerID is `id`.
@@ -137,6 +143,7 @@ class HpTopList : public RankBoard {
   size_t pageNum_ = 0;
   size_t idx_ = 0;
   size_t frameTarget_ = 0;
+  size_t shownFrom_ = 0, shownTo_ = 0;  // visible rows [from, to), 0-based
   float layoutH_ = 0;
   bool finishLoad_ = false;
   bool paging_ = false;

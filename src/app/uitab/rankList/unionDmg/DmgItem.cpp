@@ -28,7 +28,12 @@ std::optional<int64_t> DmgItem::heroInfoPower(const nlohmann::json& heroInfo) {
 void DmgItem::_initRankLab() {
   HpTopItem::_initRankLab();
   // The second line shows the damage in place of the union.
-  if (unionTitleLab_) unionTitleLab_->setString(getLangTxt("单次伤害") + "：");
+  if (unionTitleLab_) {
+    unionTitleLab_->setString(getLangTxt("单次伤害") + "：");
+    if (unionLab_)
+      unionLab_->setPosition(unionTitleLab_->getPositionX() + unionTitleLab_->getContentSize().width,
+                             unionLab_->getPositionY());
+  }
 }
 
 void DmgItem::setRankData(const nlohmann::json& row) {

@@ -1,0 +1,241 @@
+#include "world/handlers/BoardsRows.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <utility>
+
+namespace orv::devserver::world {
+namespace {
+namespace boards_rows {
+
+constexpr uint64_t kBoardsSeed = 0x5eed0b0a4d5ULL;
+// Generated players' ids start above every fixture id.
+constexpr int64_t kFirstGeneratedId = 700000;
+// Generated players belong to the first unions of the union list.
+constexpr int64_t kPlayerUnions = 12;
+
+constexpr std::array<const char*, 20> kFirst = {"Quiet",  "Amber",  "Brisk", "Cinder", "Dusky",  "Ember", "Frost",
+                                                "Gilded", "Hollow", "Ivory", "Jade",   "Keen",   "Lunar", "Misty",
+                                                "Noble",  "Opal",   "Pale",  "Russet", "Silver", "Tawny"};
+constexpr std::array<const char*, 20> kSecond = {"Heron", "Badger", "Comet",   "Dune",  "Falcon", "Grove", "Harbor",
+                                                 "Iris",  "Jackal", "Kestrel", "Lynx",  "Marten", "Newt",  "Otter",
+                                                 "Pike",  "Quill",  "Raven",   "Stoat", "Thrush", "Vale"};
+constexpr std::array<const char*, 12> kUnionFirst = {"Lantern", "Copper",  "Willow", "Granite", "Harvest", "Beacon",
+                                                     "Thorn",   "Saffron", "Cobalt", "Meadow",  "Anvil",   "Tide"};
+constexpr std::array<const char*, 6> kUnionSecond = {"Hall", "Keep", "Circle", "Lodge", "Watch", "Guild"};
+constexpr std::array<int64_t, 12> kHeroIds = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14};
+constexpr std::array<int64_t, 9> kColors = {10, 20, 23, 30, 35, 40, 45, 50, 60};
+
+struct Placement {
+  int64_t playerId;
+  Board board;
+  std::size_t rank;
+};
+
+// Chapter-damage placements hold for chapter 1 only.
+constexpr Placement kPlacements[] = {
+    {23456, Board::HpTop10, 7},        {23456, Board::AllHp, 12},
+    {23456, Board::Evil, 3},           {23456, Board::PlayerRecharge, 5},
+    {23456, Board::MemberRecharge, 8}, {23456, Board::ChapterDamage, 4},
+    {23456, Board::GuardEarnings, 2},  {9505, Board::HpTop10, 1},
+    {9505, Board::AllHp, 1},           {9505, Board::BestHero, 2},
+    {9505, Board::WorldBoss, 9},       {9404, Board::AllHp, 30},
+    {9404, Board::BestHero, 5},        {9404, Board::Evil, 1},
+    {9404, Board::GuardEarnings, 1},   {9708, Board::AllHp, 45},
+    {9708, Board::Evil, 20},           {9708, Board::PlayerRecharge, 1},
+    {9708, Board::MemberRecharge, 3},  {9606, Board::BestHero, 40},
+    {9606, Board::ChapterDamage, 1},
+};
+
+struct FixtureFace {
+  int64_t id;
+  const char* nickname;
+  int64_t mid, lvl, vip, unionId;
+};
+constexpr FixtureFace kFixturePlayers[] = {
+    {23456, "Marigold", 6, 40, 3, 0}, {9505, "Slate", 3, 50, 5, 8802},   {9404, "Fennel", 3, 30, 2, 0},
+    {9708, "Wren", 3, 30, 2, 8801},   {9606, "Juniper", 3, 30, 2, 8803},
+};
+
+// The best value of each board; the rest fall away from it.
+int64_t topValue(Board b) {
+  switch (b) {
+    case Board::HpTop10: return 1200000;
+    case Board::AllHp: return 3600000;
+    case Board::BestHero: return 160000;
+    case Board::Evil: return 900;
+    case Board::PlayerRecharge: return 98000;
+    case Board::MemberRecharge: return 50000;
+    case Board::ChapterDamage: return 2000000;
+    case Board::WorldBoss: return 30000000;
+    case Board::GuardEarnings: return 500000;
+    case Board::UnionLiveness: return 40000;
+    case Board::UnionRecharge: return 800000;
+  }
+  return 1000;
+}
+
+uint64_t mix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+std::mt19937_64 boardRandom(Board b, int64_t chapter) {
+  return std::mt19937_64(
+      mix(kBoardsSeed ^ (static_cast<uint64_t>(b) + 1) * 0x100000001b3ULL ^ (static_cast<uint64_t>(chapter) << 20)));
+}
+
+// A number of 0..n-1 from the generator, the same on every standard library.
+int64_t below(std::mt19937_64& rng, int64_t n) {
+  return n <= 0 ? 0 : static_cast<int64_t>(rng() % static_cast<uint64_t>(n));
+}
+
+std::string unionName(int64_t k) {
+  const int64_t i = k - 1;
+  std::string name = std::string(kUnionFirst[i % kUnionFirst.size()]) + " " +
+                     kUnionSecond[(i / kUnionFirst.size()) % kUnionSecond.size()];
+  const int64_t round = i / static_cast<int64_t>(kUnionFirst.size() * kUnionSecond.size());
+  return round > 0 ? name + " " + std::to_string(round + 1) : name;
+}
+
+int64_t unionIdOf(int64_t k) { return kBoardsHomeUnion - 1 + k; }
+
+BoardPlayer generatedPlayer(int64_t k) {
+  const uint64_t h = mix(kBoardsSeed + static_cast<uint64_t>(k));
+  // 157 is prime to 400: every pair comes once before a number is appended.
+  const int64_t pair = (k - 1) * 157 % 400;
+  BoardPlayer p;
+  p.id = kFirstGeneratedId + k;
+  p.nickname = std::string(kFirst[pair / 20]) + kSecond[pair % 20];
+  if (k > 400) p.nickname += std::to_string((k - 1) / 400 + 1);
+  p.mid = 1 + static_cast<int64_t>(h % 6);
+  p.lvl = 20 + static_cast<int64_t>((h >> 8) % 61);
+  p.vip = (h >> 16) % 4 == 0 ? 0 : 1 + static_cast<int64_t>((h >> 20) % 12);
+  if ((h >> 24) % 4 != 0) {
+    const int64_t u = 1 + static_cast<int64_t>((h >> 28) % kPlayerUnions);
+    p.unionId = unionIdOf(u);
+    p.unionName = unionName(u);
+  }
+  return p;
+}
+
+BoardPlayer fixturePlayer(const FixtureFace& f) {
+  BoardPlayer p{f.id, f.nickname, f.mid, f.lvl, f.vip, f.unionId, ""};
+  if (f.unionId != 0) p.unionName = unionName(f.unionId - kBoardsHomeUnion + 1);
+  return p;
+}
+
+// Values best first, each at most the one before, none below 0.
+std::vector<int64_t> fallingValues(std::mt19937_64& rng, int64_t top, std::size_t rows) {
+  std::vector<int64_t> v(rows);
+  const int64_t step = 2 * top / static_cast<int64_t>(rows + 1) + 1;
+  int64_t cur = top - below(rng, step);
+  for (std::size_t i = 0; i < rows; ++i) {
+    v[i] = std::max<int64_t>(cur, 0);
+    cur -= below(rng, step);
+  }
+  return v;
+}
+
+// Who sits at each place: the fixture players at theirs, the generated ones
+// shuffled into the rest.
+std::vector<BoardPlayer> seatPlayers(std::mt19937_64& rng, Board b, int64_t chapter, std::size_t rows) {
+  std::vector<std::optional<BoardPlayer>> seats(rows);
+  if (b != Board::ChapterDamage || chapter == 1)
+    for (const Placement& pl : kPlacements)
+      if (pl.board == b && pl.rank >= 1 && pl.rank <= rows)
+        if (auto p = boardFixturePlayer(pl.playerId)) seats[pl.rank - 1] = *p;
+  std::vector<int64_t> pool(rows + 40);
+  for (std::size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<int64_t>(i) + 1;
+  for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[below(rng, static_cast<int64_t>(i))]);
+  std::vector<BoardPlayer> out;
+  out.reserve(rows);
+  std::size_t next = 0;
+  for (auto& s : seats) out.push_back(s ? std::move(*s) : generatedPlayer(pool[next++]));
+  return out;
+}
+
+BoardHero randomHero(std::mt19937_64& rng, int64_t lvl) {
+  return {kHeroIds[below(rng, kHeroIds.size())], 1 + below(rng, 5), kColors[below(rng, kColors.size())], lvl};
+}
+
+}  // namespace boards_rows
+}  // namespace
+
+std::optional<BoardPlayer> boardFixturePlayer(int64_t playerId) {
+  for (const auto& f : boards_rows::kFixturePlayers)
+    if (f.id == playerId) return boards_rows::fixturePlayer(f);
+  return std::nullopt;
+}
+
+std::vector<BoardSeat> boardSeats(Board board, int64_t chapter, std::size_t rows) {
+  using namespace boards_rows;
+  rows = std::min(rows, kMaxBoardRows);
+  std::mt19937_64 rng = boardRandom(board, chapter);
+  const std::vector<int64_t> values = fallingValues(rng, topValue(board), rows);
+  std::vector<BoardPlayer> players = seatPlayers(rng, board, chapter, rows);
+  std::vector<BoardSeat> seats(rows);
+  for (std::size_t i = 0; i < rows; ++i) {
+    BoardSeat& s = seats[i];
+    s.player = std::move(players[i]);
+    s.value = values[i];
+    switch (board) {
+      case Board::BestHero: s.hero = randomHero(rng, s.player.lvl); break;
+      case Board::GuardEarnings: s.second = s.value / 150 + below(rng, 40); break;
+      case Board::ChapterDamage:
+      case Board::WorldBoss: {
+        const int64_t n = 3 + below(rng, 3);
+        for (int64_t h = 0; h < n; ++h) s.lineup.push_back(randomHero(rng, s.player.lvl));
+        s.lineupPower = 20000 + below(rng, 180000);
+        break;
+      }
+      case Board::MemberRecharge:
+        s.player.unionId = kBoardsHomeUnion;
+        s.player.unionName = unionName(1);
+        break;
+      default: break;
+    }
+  }
+  // The member board comes in the order members joined, not by value.
+  if (board == Board::MemberRecharge)
+    for (std::size_t i = seats.size(); i > 1; --i) std::swap(seats[i - 1], seats[below(rng, static_cast<int64_t>(i))]);
+  return seats;
+}
+
+std::vector<UnionSeat> unionSeats(Board board, std::size_t rows) {
+  using namespace boards_rows;
+  rows = std::min(rows, kMaxBoardRows);
+  std::mt19937_64 rng = boardRandom(board, 0);
+  const std::vector<int64_t> values = fallingValues(rng, topValue(board), rows);
+  // The home union at a fixed place, the others shuffled into the rest.
+  const std::size_t homeRank = board == Board::UnionRecharge ? 2 : 3;
+  std::vector<int64_t> pool;
+  for (std::size_t k = 2; k <= rows + 20; ++k) pool.push_back(static_cast<int64_t>(k));
+  for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[below(rng, static_cast<int64_t>(i))]);
+  std::vector<UnionSeat> seats(rows);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const int64_t k = i + 1 == homeRank ? 1 : pool[next++];
+    const uint64_t h = mix(kBoardsSeed ^ (static_cast<uint64_t>(k) << 32));
+    UnionSeat& s = seats[i];
+    s.info.id = unionIdOf(k);
+    s.info.name = unionName(k);
+    s.info.icon = 1 + static_cast<int64_t>(h % 10);
+    s.info.lvl = 1 + static_cast<int64_t>((h >> 8) % 10);
+    s.info.chairman = generatedPlayer(static_cast<int64_t>((h >> 16) % 400) + 1);
+    s.info.chairman.unionId = s.info.id;
+    s.info.chairman.unionName = s.info.name;
+    s.info.chairmanRecord = i % 2 == 0;
+    s.value = values[i];
+    const int64_t other =
+        below(rng, topValue(board == Board::UnionRecharge ? Board::UnionLiveness : Board::UnionRecharge));
+    s.weLiveness = board == Board::UnionRecharge ? other : s.value;
+    s.ljRecGold = board == Board::UnionRecharge ? s.value : other;
+  }
+  return seats;
+}
+
+}  // namespace orv::devserver::world
