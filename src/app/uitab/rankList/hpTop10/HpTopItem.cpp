@@ -18,7 +18,7 @@ constexpr Color3B kHpTopCyan{0, 255, 255};
 constexpr Color3B kHpTopOrange{255, 160, 20};
 constexpr Color3B kHpTopGreen{99, 239, 61};
 constexpr float kHpTopVipW = 90, kHpTopVipH = 25;
-constexpr float kHpTopHeadSide = 72;
+constexpr float kHpTopHeadSide = 70;
 constexpr float kHpTopTextX = 230;
 constexpr float kHpTopValueRight = 670;
 constexpr int64_t kHpTopMaxId = int64_t{1} << 53;
@@ -85,11 +85,12 @@ void HpTopItem::setBg() {
 }
 
 void HpTopItem::_initIcon() {
-  HeroIconParams p;
-  p.delWidth = kHpTopHeadSide;
-  icon_ = ActorIcon::create(p);
+  icon_ = ActorIcon::create();
+  // The icon's badges are laid out for its full side: scaled as a whole.
+  icon_->setScale(kHpTopHeadSide / HeroIconParams::kDefaultWidth);
   icon_->setAnchorPoint({0, 0});
-  icon_->setPosition(112, 30);
+  // Low enough that the level badge on its top stays inside the plate.
+  icon_->setPosition(114, 26);
   addChild(icon_, 2);
 
   vipBg_ = ui::ImageView::create(kVipBg);
@@ -97,7 +98,7 @@ void HpTopItem::_initIcon() {
   vipBg_->setContentSize({kHpTopVipW, kHpTopVipH});
   vipBg_->setScale(0.9f);
   vipBg_->setAnchorPoint({0, 0.5f});
-  vipBg_->setPosition(108, 17);
+  vipBg_->setPosition(108, 16);
   vipBg_->setVisible(false);
   addChild(vipBg_, 2);
   vipImg_ = ui::ImageView::create(kVip);
@@ -139,7 +140,6 @@ void HpTopItem::setRankData(const nlohmann::json& row) {
     const auto lvl = r.whole(*playerIf, "Lvl", 0, 1000000).value;
     if (icon_) {
       HeroIconParams p;
-      p.delWidth = kHpTopHeadSide;
       if (mid > 0) p.id = getPlayerMID(mid);
       if (lvl) p.lvl = HeroIconParams::levelText(*lvl);
       icon_->init(p);
