@@ -162,6 +162,29 @@ TEST_F(HpTopListTest, TenThousandRowsBuildFortyAFrameAfterTheThirdStep) {
   EXPECT_EQ(b.rankPanel().back()->rankLab()->getString(), "10000");
 }
 
+TEST_F(HpTopListTest, OnlyTheRowsInAndNearTheViewAreDrawn) {
+  HpTopList& b = openBoard(hpTopReply(hpTopRows(30)));
+  for (int i = 0; i < 3; ++i) scrollToBottom(*b.lst());
+  ASSERT_EQ(b.idx(), 30u);
+  auto shown = [&] {
+    std::vector<int> out;
+    for (const auto& row : b.rankPanel())
+      if (row->isVisible()) out.push_back(std::stoi(row->rankLab()->getString()));
+    return out;
+  };
+  b.lst()->jumpToTop();
+  frame(1.0 / 24);
+  // 380 high: rows 1 to 4 in view, two more below.
+  EXPECT_EQ(shown(), upTo(6));
+  b.lst()->jumpToBottom();
+  frame(1.0 / 24);
+  const std::vector<int> bottom = shown();
+  ASSERT_FALSE(bottom.empty());
+  EXPECT_EQ(bottom.back(), 30);
+  EXPECT_LE(bottom.size(), 8u);
+  EXPECT_GE(bottom.front(), 22);
+}
+
 TEST_F(HpTopListTest, LeavingTheBoardStopsStepLoadingMidway) {
   HpTopList& b = openBoard(hpTopReply(hpTopRows(1000)));
   for (int i = 0; i < 3; ++i) scrollToBottom(*b.lst());

@@ -12,6 +12,7 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/rank/RankM.h"
+#include "app/models/union/UnionM.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/rankList/KeyList.h"
@@ -116,6 +117,20 @@ TEST_F(UIRankListControllerTest, RechargeModeShowsTheUnionKeyOnlyWithoutAUnionTo
   EXPECT_EQ(screen->titleText(), lang("公会累计充值"));
 }
 
+TEST_F(UIRankListControllerTest, RechargeModeShowsTheMembersKeyForAUnionWithARechargeTotal) {
+  UnionM->setPerIf(Json{{"UnionID", 77}});
+  UnionM->setUnionIf(Json{{"UnionID", 77}, {"UnionName", "Oak"}, {"WeLiveness", 0}, {"LJRecGold", 6480}});
+  open(false, std::nullopt, UIRankListController::kRecharge, &recordingRegistry());
+  EXPECT_EQ(visibleKeys(), (std::vector<std::string>{"公会", "成员"}));
+  takeCalls();
+  tapOn(*screen->keyList()->key(2));
+  EXPECT_EQ(takeCalls(), (Calls{"showUnionLjrg hide", "showUnionLjrg exit", "showUnionLjrg remove",
+                                "showUnionPlayerLjrg init", "showUnionPlayerLjrg send", "showUnionPlayerLjrg show"}));
+  made[RankBoardKind::UnionPlayerLjrg]->reply();
+  EXPECT_EQ(screen->titleText(), lang("成员累计充值"));
+  EXPECT_EQ(screen->rankText(), lang("未上榜"));
+}
+
 TEST_F(UIRankListControllerTest, UnionModeShowsOnlyTheChaptersDamageBoard) {
   open(true, 12, UIRankListController::kCategories, &recordingRegistry());
   EXPECT_EQ(screen->keyList(), nullptr);
@@ -126,6 +141,55 @@ TEST_F(UIRankListControllerTest, UnionModeShowsOnlyTheChaptersDamageBoard) {
   EXPECT_EQ(takeCalls(), (Calls{"showDmg init", "showDmg send 12", "showDmg show"}));
   EXPECT_EQ(screen->titleText(), lang("公会副本伤害"));
   EXPECT_EQ(screen->rankText(), lang("未上榜"));
+  // Unlisted: 未上榜 with the value 0.
+  made[RankBoardKind::Dmg]->reply();
+  EXPECT_TRUE(screen->bottomVisible());
+  EXPECT_EQ(screen->rankText(), lang("未上榜"));
+  EXPECT_EQ(screen->powerText(), "0");
+  EXPECT_EQ(screen->powerCaption(), lang("单次伤害") + ": ");
+}
+
+// A derived board that writes another entry: the arena's, which key 1 reads.
+class RankListArenaWriter : public HpTopList {
+ protected:
+  void writeModel() override { RankM->setArenaInfo(rank_, power_); }
+};
+
+TEST_F(UIRankListControllerTest, ABoardsReplyWritesTheBottomLineFromItsEntry) {
+  registry.set(RankBoardKind::Arena, [] { return std::make_unique<RankListArenaWriter>(); });
+  struct Case {
+    const char* what;
+    std::vector<int64_t> ids;
+    std::string rank, value;
+  };
+  const Case cases[] = {
+      {"listed second", {20001, 9001, 20003}, "2", "7002"},
+      {"listed first", {9001}, "1", "7001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json lst = Json::array();
+    for (size_t k = 0; k < c.ids.size(); ++k)
+      lst.push_back({{"PlayerIf", {{"PlayerID", c.ids[k]}, {"Nickname", "N"}}}, {"Power", 7001 + k}});
+    peer.answer("msgid_P_GET_HPTOP10_REQ", "msgid_P_GET_HPTOP10_ACK", Json{{"ErrCode", 0}, {"RankLst", lst}}.dump());
+    const size_t before = peer.framesNamed("msgid_P_GET_HPTOP10_REQ").size();
+    if (ui) ScenesM->destroyCCSUI(ui->getRealName());
+    open(false, std::nullopt, UIRankListController::kCategories, &registry);
+    served("msgid_P_GET_HPTOP10_REQ", before + 1);
+    EXPECT_TRUE(screen->bottomVisible());
+    EXPECT_EQ(screen->rankText(), c.rank);
+    EXPECT_EQ(screen->powerText(), c.value);
+  }
+  // Not listed: 未上榜 with the defence power the client knows.
+  peer.answer("msgid_P_GET_HPTOP10_REQ", "msgid_P_GET_HPTOP10_ACK",
+              Json{{"ErrCode", 0}, {"RankLst", Json::array()}}.dump());
+  const size_t before = peer.framesNamed("msgid_P_GET_HPTOP10_REQ").size();
+  ScenesM->destroyCCSUI(ui->getRealName());
+  open(false, std::nullopt, UIRankListController::kCategories, &registry);
+  served("msgid_P_GET_HPTOP10_REQ", before + 1);
+  EXPECT_EQ(screen->rankText(), lang("未上榜"));
+  ASSERT_TRUE(RankM->getArenaInfo().power);
+  EXPECT_EQ(screen->powerText(), std::to_string(*RankM->getArenaInfo().power));
 }
 
 TEST_F(UIRankListControllerTest, TheBottomLineShowsWhatTheEntryHolds) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/common/LangM.h"
+#include "app/models/rank/RankM.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/rankList/hpTop10/HpTopList.h"
 #include "app/uitab/rankList/privateShop/shopWeekRank.h"
@@ -125,6 +126,18 @@ TEST_F(shopWeekRankTest, TheOwnEntryIsThePositionOfTheFirstOwnRowWhateverTheAmou
     EXPECT_EQ(b.ownRank(), c.rank);
     EXPECT_EQ(b.idx(), std::min<size_t>(c.rows.size(), 4));
   }
+}
+
+TEST_F(shopWeekRankTest, TheBottomLineShowsTheOwnEarningsOrNotRankedWithZeroAndZero) {
+  shopWeekRank& b = openGuards(shopReply(Json::array()));
+  EXPECT_EQ(RankM->getShopWeekRankInfo(), (RankShopWeekInfo{0, 0, 0}));
+  EXPECT_EQ(screen->rankText(), getLangTxt("未上榜"));
+  EXPECT_EQ(screen->moneyStrip(), (std::pair<std::string, std::string>{"0", "0"}));
+  EXPECT_EQ(screen->powerCaption(), getLangTxt("守店累计") + ": ");
+  b.onReply(shopReply(Json::array({shopRow(30001, 1, 1), shopRow(kShopMe, 4200, 35)})));
+  EXPECT_EQ(RankM->getShopWeekRankInfo(), (RankShopWeekInfo{4200, 35, 2}));
+  EXPECT_EQ(screen->rankText(), "2");
+  EXPECT_EQ(screen->moneyStrip(), (std::pair<std::string, std::string>{"4200", "35"}));
 }
 
 TEST_F(shopWeekRankTest, BadListsAreRefusedWholeAndRowsWithoutAPlayerSkipped) {
