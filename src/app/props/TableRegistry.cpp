@@ -117,20 +117,25 @@
 // The escort grades.
 #include "app/props/escortkindprop.h"
 // The mystery shop's monster team.
-#include "app/props/mysteryshopmonsterprop.h"
-#include "app/props/commcostprop.h"
-#include "app/props/viplevelprop.h"
-#include "app/props/vipbuyresetzoneidprop.h"
-#include "app/props/exchggold2coin.h"
-#include "app/props/shopbaseprop.h"
+#include "app/props/alarenabase.h"
+#include "app/props/alarenarankenc.h"
 #include "app/props/arenabaseprop.h"
 #include "app/props/arenarankenc.h"
+#include "app/props/commcostprop.h"
+#include "app/props/dialogprop.h"
+#include "app/props/exchggold2coin.h"
 #include "app/props/friendbaseprop.h"
 #include "app/props/instancebaseprop.h"
 #include "app/props/littlemonstermid.h"
-#include "app/props/dialogprop.h"
 #include "app/props/mainmenuprop.h"
+#include "app/props/mysteryshopmonsterprop.h"
+#include "app/props/shopbaseprop.h"
+#include "app/props/skyarenabase.h"
+#include "app/props/skyarenachlgplayer.h"
+#include "app/props/skyarenarankenc.h"
 #include "app/props/taskTextureProp.h"
+#include "app/props/vipbuyresetzoneidprop.h"
+#include "app/props/viplevelprop.h"
 
 namespace orv::app::props {
 namespace {
@@ -314,27 +319,22 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<FmtHeroNumProp>(),
       // The arena's daily rewards by rank.
       entry<ArenaRankEnc>(),
+      // The peerless and sky arenas' constants, prices, brackets and rewards.
+      entry<AlArenaBase>(),
+      entry<AlArenaRankEnc>(),
+      entry<SkyArenaBase>(),
+      entry<SkyArenaChlgPlayer>(),
+      entry<SkyArenaRankEnc>(),
   };
   return kTables;
 }
 
 const std::vector<TableRule>& tableRules() {
   static const std::vector<TableRule> kRules = {
-      &checkHeroDamageFit,
-      &checkGoodsCatalogue,
-      &checkUnionTables,
-      &checkWordFilter,
-      &checkSysChatRows,
-      &checkLadderRanks,
-      &checkLadderGrades,
-      &checkSignGoods,
-      &checkVipBags,
-      &checkVitExchangeGoods,
-      &checkBoxGoods,
-      &checkOpenFuncGoBuildings,
-      &checkCampaignTables,
-      &checkStarBoxTable,
-      &checkArenaRankBands,
+      &checkHeroDamageFit,  &checkGoodsCatalogue,   &checkUnionTables,    &checkWordFilter,
+      &checkSysChatRows,    &checkLadderRanks,      &checkLadderGrades,   &checkSignGoods,
+      &checkVipBags,        &checkVitExchangeGoods, &checkBoxGoods,       &checkOpenFuncGoBuildings,
+      &checkCampaignTables, &checkStarBoxTable,     &checkArenaRankBands, &checkAlArenaRankBands,
   };
   return kRules;
 }

@@ -29,10 +29,12 @@ LoadResult<SkyArenaRankEnc> SkyArenaRankEnc::load(std::string_view text, const s
 }
 
 std::optional<double> SkyArenaRankEnc::encSkyCoinDay(int64_t rank, double score) const {
+  if (rank < 1) return std::nullopt;
   return finite(getProp().EncSkyCoinDay.run({static_cast<double>(rank), score}));
 }
 
 std::optional<double> SkyArenaRankEnc::encSkyCoinWeek(int64_t rank, double score) const {
+  if (rank < 1) return std::nullopt;
   return finite(getProp().EncSkyCoinWeek.run({static_cast<double>(rank), score}));
 }
 

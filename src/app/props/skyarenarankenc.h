@@ -23,10 +23,12 @@ class SkyArenaRankEnc : public SettingsTable<SkyArenaRankEncRow> {
   static constexpr std::string_view kName = "skyarenarankenc";
   static LoadResult<SkyArenaRankEnc> load(std::string_view text, const std::string& file);
 
-  // None when the formula gives no finite number.
+  // None for a rank below 1 (nobody holds it) and when the formula gives no
+  // finite number.
   std::optional<double> encSkyCoinDay(int64_t rank, double score) const;
   std::optional<double> encSkyCoinWeek(int64_t rank, double score) const;
-  // None as well for a row or column outside 1 to 3.
+  // None for a row or column outside 1 to 3 and when the formula gives no
+  // finite number.
   std::optional<double> encSkyCoinRob(double a, double b, int row, int column) const;
 };
 
