@@ -381,6 +381,28 @@ TEST_F(SettleRouter, ASeriesGoesOnUntilItsLastFightThenClosesWithoutAResult) {
   EXPECT_EQ(sent(MsgID::msgid_P_PVPB_LOG_START_REQ).size(), 1u);
 }
 
+TEST_F(SettleRouter, ASeriesHasAtMostThreeFightsWhateverTheStreamTold) {
+  struct Case {
+    int64_t fight, told;
+    bool over;
+  } cases[] = {{1, 0, false}, {2, 0, false}, {3, 0, true}, {1, 1, true},   {1, 2, false}, {2, 2, true}, {2, 3, false},
+               {3, 3, true},  {2, 7, false}, {3, 7, true}, {2, -1, false}, {3, -1, true}, {4, 0, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(UIBattleSettleController::seriesOver(c.fight, c.told), c.over) << c.fight << " of " << c.told;
+
+  // The stream never told the count: fight 3 ends the series and asks for its result.
+  ASSERT_NO_FATAL_FAILURE(open(EPVP_AreanOnly, {WUSHUANG_SERIES_INS_ID, 0}));
+  wushuangM->startDpsList();
+  wushuangM->setBSID(64);
+  wushuangM->setBeChlgerID(5005);
+  UIBattleSettleController third(screen()->uiCPtr(), EPVP_AreanOnly);
+  third.onPveBattleOver4BLogView(64, EPVP_AreanOnly, 3, BWIN, 2, "Me", "Wren", 0);
+  for (int i = 0; i < 4; ++i) pump();
+  EXPECT_EQ(sent(MsgID::msgid_P_ARENABTOVER_AL_REQ).size(), 1u);
+  runFor(UIBattleSettleController::kSeriesWait + 0.2);
+  EXPECT_TRUE(sent(MsgID::msgid_P_PVPB_LOG_START_REQ).empty());
+}
+
 TEST_F(SettleRouter, ASeriesResultThatCameOpensTheSeriesScreenWithEveryFightsStatistics) {
   ASSERT_NO_FATAL_FAILURE(open(EPVP_AreanOnly, {WUSHUANG_SERIES_INS_ID, 0}));
   wushuangM->startDpsList();
