@@ -183,7 +183,7 @@ TEST_F(WinPopup, ACardDrawsHighRanksSmallerShowsTheBandsRewardAndCapsTheStreakPh
 TEST_F(WinPopup, ThePeerlessFillShowsOneHourlyValueAndGivesTheArenaFillItsPlateBack) {
   auto card = playerWin::create(playerWin::kCampSelf);
   card->setWsRankData(ArenaSnapshot{3, "Aster", 7000, 12, 2});
-  EXPECT_EQ(card->money(0).getString(), "0");
+  EXPECT_EQ(card->money(0).getString(), "65");  // rank 12's band pays 65 coins an hour
   EXPECT_TRUE(card->moneyIcon(0).isVisible());
   EXPECT_EQ(card->moneyIcon(0).getTexture().name, playerWin::kWushuangIcon);
   EXPECT_FLOAT_EQ(card->moneyIcon(0).getScale(), 0.5f);
