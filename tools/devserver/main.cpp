@@ -204,6 +204,7 @@ int serve(const Options& o) {
   if (seeds->pvpstart) services.fixtures["pvpstart"] = *seeds->pvpstart;
   if (seeds->arena) services.fixtures["arena"] = *seeds->arena;
   if (seeds->ladder) services.fixtures["ladder"] = *seeds->ladder;
+  if (seeds->series) services.fixtures["series"] = *seeds->series;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
   if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
   if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;

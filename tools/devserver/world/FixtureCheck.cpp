@@ -25,6 +25,7 @@
 #include "world/handlers/ItemsFixture.h"
 #include "world/handlers/LadderFixture.h"
 #include "world/handlers/MailFixture.h"
+#include "world/handlers/SeriesFixture.h"
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
 
@@ -452,6 +453,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!world::readLadderFixture(*ladder, why)) return fail("ladder.json", why);
     out.ladder = std::move(*ladder);
+  }
+
+  auto series = readFixture(dir, "series.json", false, error, present);
+  if (present && !series) return std::nullopt;
+  if (series) {
+    std::string why;
+    if (!world::readSeriesFixture(*series, why)) return fail("series.json", why);
+    out.series = std::move(*series);
   }
 
   auto activities = readFixture(dir, "activities.json", false, error, present);

@@ -46,6 +46,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> arena;
   // ladder.json (the free duels' players and scripts), when the folder has one.
   std::optional<nlohmann::json> ladder;
+  // series.json (the peerless and sky arenas), when the folder has one.
+  std::optional<nlohmann::json> series;
   // activities.json (the activity table), when the folder has one.
   std::optional<nlohmann::json> activities;
   // recharge.json (a recharge made elsewhere, for the control path), when

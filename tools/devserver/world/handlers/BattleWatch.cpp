@@ -10,6 +10,7 @@
 #include "world/World.h"
 #include "world/handlers/BattleWatchFixture.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/SeriesBattle.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -47,7 +48,10 @@ void addBattleWatchHandlers(World& world) {
     if (!watch->fixture) say("live.json: " + fault);  // checked at start; kept for safety
   }
   // {BSID, BattleIdx, PvpType, EnemyID}: the battle to watch, or HavePvp 0.
-  world.on("msgid_P_PVPB_LOG_START_REQ", [watch](Exchange& ex) {
+  // A series of the peerless or sky arena is served by its desk.
+  auto series = world.shared<SeriesDesk>(kSeriesDeskName);
+  world.on("msgid_P_PVPB_LOG_START_REQ", [watch, series](Exchange& ex) {
+    if (series->takesStart(ex)) return;
     auto bsid = ex.whole("BSID", 0, kMaxSideId);
     if (!bsid || !ex.optionalWhole("BattleIdx", 0, 99) || ex.isMalformed()) return;
     const ServerBattle* b = watch->fought();
@@ -59,7 +63,8 @@ void addBattleWatchHandlers(World& world) {
     ex.reply(liveStartAnswer(*b, f.BSID, f.BattleIdx, *bsid));
   });
   // {BSID, BattleIdx, PvpType, CurBTime}: the entries of the next second.
-  world.on("msgid_P_PVPB_LOG_GET_REQ", [watch](Exchange& ex) {
+  world.on("msgid_P_PVPB_LOG_GET_REQ", [watch, series](Exchange& ex) {
+    if (series->takesBatch(ex)) return;
     auto bsid = ex.whole("BSID", 0, kMaxSideId);
     auto cur = ex.whole("CurBTime", 0, kMaxBTime);
     if (!bsid || !cur) return;

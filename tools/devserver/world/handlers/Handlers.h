@@ -110,6 +110,11 @@ void addCityPushHandlers(World& world);
 // requests; the duels themselves run on the server.
 void addLadderHandlers(World& world);
 
+// The peerless and sky arenas (series.json): their requests, the series of
+// best of three fights the server runs and serves fight by fight, and the
+// series a fixture peer starts against the player's defence.
+void addSeriesArenaHandlers(World& world);
+
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addProfileHandlers(world);
@@ -148,6 +153,7 @@ inline void addAllHandlers(World& world) {
   addCityWallHandlers(world);
   addCityPushHandlers(world);
   addLadderHandlers(world);
+  addSeriesArenaHandlers(world);
 }
 
 }  // namespace orv::devserver::world
