@@ -13,6 +13,7 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/arena/UIArena.h"
 #include "app/uitab/arena/myArena/challengeEnemyInfo.h"

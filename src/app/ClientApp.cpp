@@ -4,56 +4,60 @@
 
 #include "app/Audio.h"
 #include "app/BattleM.h"
-#include "app/battle/BDefine.h"
-#include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/CoreServices.h"
 #include "app/FriendPractice.h"
+#include "app/GlobalRegMsgM.h"
 #include "app/MenuM.h"
-#include "app/uitab/login/ObbCheck.h"
-#include "app/uitab/login/UILoginController.h"
 #include "app/MesPushM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/Orvane.h"
+#include "app/ScenesM.h"
 #include "app/ScreenModels.h"
 #include "app/ScreenResources.h"
 #include "app/TimeEventM.h"
+#include "app/ZAR/ZARPlugins.h"
+#include "app/battle/BDefine.h"
 #include "app/common/GameplayConstants.h"
-#include "app/models/friend/FriendM.h"
-#include "app/models/friend/FriendNetwork.h"
+#include "app/common/GlobalHelpers.h"
+#include "app/common/HttpM.h"
+#include "app/common/MyUpdate.h"
+#include "app/common/ZARConfig.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/ChatScheduler.h"
 #include "app/models/GameModels.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/models/ChatScheduler.h"
-#include "app/ScenesM.h"
+#include "app/models/friend/FriendM.h"
+#include "app/models/friend/FriendNetwork.h"
 #include "app/models/mail/MailM.h"
+#include "app/models/wushuang/SeriesArenaModel.h"
 #include "app/network/BattleNetAdapter.h"
-#include "app/common/GlobalHelpers.h"
-#include "app/common/HttpM.h"
 #include "app/network/Reconnect.h"
-#include "app/common/MyUpdate.h"
-#include "app/config/BuildConfig.h"
 #include "app/props/TableRegistry.h"
 #include "app/props/wordfilteren.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneResourceOps.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/chatPanel/PlayerInfoCard.h"
-#include "app/uitab/common/chat/ChatBanner.h"
-#include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/MumPanel.h"
+#include "app/uitab/common/PanelShowPlayerInfo.h"
+#include "app/uitab/common/PanelStandIns.h"
 #include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/common/UIMsg.h"
 #include "app/uitab/common/UiKitState.h"
-#include "app/ZAR/ZARPlugins.h"
-#include "app/common/ZARConfig.h"
-#include "platform/Device.h"
-#include "platform/PhoneBridge.h"
-#include "engine/actions/Actions.h"
+#include "app/uitab/common/chat/ChatBanner.h"
+#include "app/uitab/login/ObbCheck.h"
+#include "app/uitab/login/UILoginController.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
+#include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioAccess.h"
+#include "platform/Device.h"
+#include "platform/PhoneBridge.h"
 
 namespace orv::app {
 
@@ -147,6 +151,13 @@ void wireModelHooks(Orvane& app) {
   FriendNetwork::setChallengeLineupOpener([] {
     if (MenuM && MenuM->hasController(menu_entry::Lineup)) MenuM->lineup(LINEUP_TYPE_FRIENDPK);
     else startFriendPractice();
+  });
+  // A series whose battle data the server rejected ends the game through a
+  // box over the current screen.
+  SeriesArenaModel::setFatalBox([](const std::string& text, const std::string& button, std::function<void()> onOk) {
+    auto box = UIMsg::create(nullptr, std::vector<MsgButton>{{button, std::move(onOk), {}}});
+    box->setString(text);
+    if (!standin::addToRunningScene(box, GlobalRegMsg::kDisconnectBoxDepth)) exitGame();
   });
   // The router's activity entry opens once the activity table is in, and asks for it again each time.
   m.activityTableReady = [] { return ActivityM && ActivityM->isInitedPropFromSer(); };

@@ -5,23 +5,25 @@
 #include "app/common/EventNames.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
+#include "app/models/ChatScheduler.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
+#include "app/models/ModelViews.h"
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
-#include "app/models/mail/MailM.h"
 #include "app/models/achieve/achieveM.h"
-#include "app/models/mine/MineM.h"
-#include "app/models/talentM.h"
-#include "app/models/ChatScheduler.h"
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/chat/ChatRecord.h"
 #include "app/models/chat/PrivateChatRecord.h"
 #include "app/models/ladder/ladderM.h"
-#include "app/models/ModelViews.h"
+#include "app/models/mail/MailM.h"
+#include "app/models/mine/MineM.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/talentM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 
@@ -122,11 +124,7 @@ void ModelLifecycle::init(const nlohmann::json& record) {
     step("AlArenaIf");
   }
   if (auto* s = optional("SkyArenaIf"); s && skyM) {
-    const bool joined = optInt(*s, "JoinFlag", "ModM SkyArenaIf") == 1;
-    skyM->setJoinFlag(joined);
-    if (joined) skyM->setLeftChlgN(optInt(*s, "LeftChlgN", "ModM SkyArenaIf"));
-    skyM->setJoinTotal(optInt(*s, "TotalPNum", "ModM SkyArenaIf"));
-    skyM->setZoneID(optInt(record, "ZoneID", "ModM ZoneID"));
+    skyM->applyLogin(*s, optInt(record, "ZoneID", "ModM ZoneID"));
     step("SkyArenaIf");
   }
   if (auto* s = required("AltarIf"); s && altarM) { altarM->init(*s); step("AltarIf"); }

@@ -21,22 +21,9 @@
 
 namespace orv::app {
 
-void PeerlessArenaModel::openWushuang(const std::function<void()>& callback) {
-  logInfo("wushuangM: the peerless arena opens without asking the server in this build");
-  if (callback) callback();
-}
-
 int64_t ClimbTowerModel::getGetHBoxNum() const {
   if (!section() || !section()->is_object()) return 0;
   return platform::readInt(*section(), "GetHBoxNum", 0, INT32_MAX, "ClimbTowerM GetHBoxNum").valueOr(0);
-}
-
-void SkyArenaModel::onClear() {
-  SeriesArenaModel::onClear();
-  joinFlag_ = false;
-  leftChlgN_.reset();
-  joinTotal_.reset();
-  zoneID_.reset();
 }
 
 void ClimbTowerModel::setRunMercenary(int64_t ownerId, int heroId, bool fixed, std::optional<nlohmann::json> block) {
@@ -84,26 +71,5 @@ void ClimbTowerModel::onClear() {
   resetNum_.reset();
   fight_ = TowerFightRecord{};
 }
-
-int PeerlessArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_AL_REQ; }
-std::optional<int64_t> SkyArenaModel::getZoneID() const {
-  if (zoneID_) return zoneID_;
-  const int chosen = sessionGlobals().ZoneID;
-  return chosen > 0 ? std::optional<int64_t>(chosen) : std::nullopt;
-}
-
-int64_t SkyArenaModel::getRealZoneID(int64_t zoneId) {
-  constexpr int64_t kShiftedZones = 18;
-  if (zoneId <= kShiftedZones || !DeviceBridgeM) return zoneId;
-  const auto package = DeviceBridgeM->getPackgeName();
-  return package && package->find("com.quarn") != std::string::npos ? zoneId - kShiftedZones : zoneId;
-}
-
-std::variant<int64_t, std::string> SkyArenaModel::getLeftChlgN() const {
-  if (leftChlgN_) return *leftChlgN_;
-  return getLangTxt("本周无参战资格");
-}
-
-int SkyArenaModel::resultReqId() const { return MsgID::msgid_P_ARENABTOVER_SKY_REQ; }
 
 }  // namespace orv::app

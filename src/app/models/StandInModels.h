@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "app/BattleM.h"
@@ -130,68 +129,7 @@ class ClimbTowerModel : public SectionModel {
 
 // The world boss is WorldBossModel of app/models/worldboss.
 
-// The peerless arena: the challenges left.
-class PeerlessArenaModel : public SeriesArenaModel {
- public:
-  PeerlessArenaModel() : SeriesArenaModel("wushuangM") {}
-  void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
-  std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
-  // The challenges left today as the hub shows them: 0 before any record.
-  int64_t getLeftChlgN() const { return leftChlgN_.value_or(0); }
-  // The peerless coins an hour at a rank: 0 for every rank (the value of
-  // a rank no band holds) until the arena's own tables land.
-  double getRankEnc(int64_t /*rank*/) const { return 0; }
-  // Asks for the arena's state and calls back when it may open; until the
-  // arena's own exchange lands it may open at once.
-  void openWushuang(const std::function<void()>& callback);
-
- protected:
-  void onClear() override {
-    SeriesArenaModel::onClear();
-    leftChlgN_.reset();
-  }
-  int resultReqId() const override;
-
- private:
-  std::optional<int64_t> leftChlgN_;
-};
-
-// The sky arena: join flag, challenges left, players joined, zone.
-class SkyArenaModel : public SeriesArenaModel {
- public:
-  SkyArenaModel() : SeriesArenaModel("skyM") {}
-  void setJoinFlag(bool joined) { joinFlag_ = joined; }
-  bool getJoinFlag() const { return joinFlag_; }
-  // The selected player of the sky arena's lists; nothing for a player
-  // shown from elsewhere (a chat line).
-  void setPIdx(std::optional<int> idx) { pIdx_ = idx; }
-  std::optional<int> getPIdx() const { return pIdx_; }
-  void setLeftChlgN(std::optional<int64_t> n) { leftChlgN_ = n; }
-  std::optional<int64_t> leftChlgN() const { return leftChlgN_; }
-  // The challenges left, or, for a player not admitted to the season (no
-  // count), the looked-up text saying he has none this week.
-  std::variant<int64_t, std::string> getLeftChlgN() const;
-  void setJoinTotal(std::optional<int64_t> n) { joinTotal_ = n; }
-  std::optional<int64_t> joinTotal() const { return joinTotal_; }
-  void setZoneID(std::optional<int64_t> id) { zoneID_ = id; }
-  std::optional<int64_t> zoneID() const { return zoneID_; }
-  // The player's zone in the sky arena: the zone of the enter-game record,
-  // else the zone chosen at login; nothing before either.
-  std::optional<int64_t> getZoneID() const;
-  // The zone number players see for a zone id. Builds whose package name
-  // holds "com.quarn" count their zones from 19, so they show the id less
-  // 18; an id that would leave no zone number (18 or below) shows itself.
-  static int64_t getRealZoneID(int64_t zoneId);
-
- protected:
-  void onClear() override;
-  int resultReqId() const override;
-
- private:
-  bool joinFlag_ = false;
-  std::optional<int64_t> leftChlgN_, joinTotal_, zoneID_;
-  std::optional<int> pIdx_;
-};
+// The peerless and sky arenas are app/models/wushuang and app/models/sky.
 
 // ---- the globals (model numbers of the creation order) ----
 // 4, InsM, is the campaign model of app/models/instance.
@@ -217,8 +155,8 @@ inline ServiceRef<ClimbTowerModel> ClimbTowerM{"ClimbTowerM"};  // 24
 // 30, OnlineBagM, is the online-time gift of app/models/onLineBag.
 // 31, UnionGoodM, is the union warehouse of app/models/union.
 inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};    // 32
-inline ServiceRef<PeerlessArenaModel> wushuangM{"wushuangM"};  // 33
-inline ServiceRef<SkyArenaModel> skyM{"skyM"};                 // 34
+// 33, wushuangM, is the peerless arena of app/models/wushuang.
+// 34, skyM, is the sky arena of app/models/sky.
 // 37, PrivateChatRecordM, and 38, chatRecordM, are the chat histories of app/models/chat.
 // The black-market shop, made after the list (the fan-out needs it).
 inline ServiceRef<BlackShopModel> BlackShopM{"BlackShopM"};

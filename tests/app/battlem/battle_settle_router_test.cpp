@@ -15,12 +15,14 @@
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
-#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
+#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 
 namespace orv::app::battlem_test {
@@ -382,7 +384,7 @@ TEST_F(SettleRouter, ASeriesGoesOnUntilItsLastFightThenClosesWithoutAResult) {
 TEST_F(SettleRouter, ASeriesResultThatCameOpensTheSeriesScreenWithEveryFightsStatistics) {
   ASSERT_NO_FATAL_FAILURE(open(EPVP_AreanOnly, {WUSHUANG_SERIES_INS_ID, 0}));
   wushuangM->startDpsList();
-  wushuangM->setSeriesId(41);
+  wushuangM->setBSID(41);
   UIBattleSettleController series(screen()->uiCPtr(), EPVP_AreanOnly);
   series.setDpsData(DpsData{});
   series.onPveBattleOver4BLogView(41, EPVP_AreanOnly, 2, BWIN, 3, "Me", "Wren", 2);

@@ -8,6 +8,8 @@
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/props/commonprop.h"
 #include "app/uitab/battleSettlement/BonusVO.h"
 
@@ -149,7 +151,7 @@ TEST_F(BonusRecords, TheArenaRecordReadsTheRankBeforeTheModelTakesTheAnswer) {
   EXPECT_TRUE(lost.getData().empty());
 
   SkyBattleSettleVO sky;
-  skyM->setRanks(0, 14, 9);
+  skyM->init(nlohmann::json{{"Rank", 14}, {"HTRank", 9}});
   sky.init({{"BTRlt", BWIN}});
   EXPECT_TRUE(sky.pass);
   EXPECT_TRUE(sky.getData().empty());

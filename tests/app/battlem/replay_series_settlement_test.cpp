@@ -12,6 +12,8 @@
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/StandInModels.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIReplaySettlementController.h"
 #include "app/uitab/battleSettlement/UISeriesSellementControllers.h"
@@ -201,6 +203,7 @@ TEST_F(ReplaySeries, TheMidSeriesPanelNamesTheFightAndTheNextOneUntilTheLast) {
 TEST_F(ReplaySeries, ALostSkySeriesReadsNoChangeAndMarksEachFight) {
   ASSERT_NO_FATAL_FAILURE(fightOn(EPVP_Sky, {SKY_SERIES_INS_ID, 0}));
   skyM->setResultData(nlohmann::json{{"BTRlt", BLOSE}, {"BSID", 5}, {"UpScore", 12}, {"ChlgRlt", "0100"}});
+  skyM->setResult("0100");
   auto c = std::make_shared<UISkySellementController>(*skyM->getResultData(), threeLineUps());
   ASSERT_TRUE(ScenesM->addCCSUI(c, UIBattleSettleController::kSettleLayout, "sky", screen()->uiCPtr()->getLayer()));
   EXPECT_EQ(c->getWinOrLoseNum(), 2);
@@ -230,6 +233,7 @@ TEST_F(ReplaySeries, ALostSkySeriesReadsNoChangeAndMarksEachFight) {
   // Won: the score gained in green.
   ASSERT_NO_FATAL_FAILURE(fightOn(EPVP_Sky, {SKY_SERIES_INS_ID, 0}));
   skyM->setResultData(nlohmann::json{{"BTRlt", BWIN}, {"BSID", 6}, {"UpScore", 12}, {"ChlgRlt", "1110"}});
+  skyM->setResult("1110");
   c = std::make_shared<UISkySellementController>(*skyM->getResultData(), threeLineUps());
   ASSERT_TRUE(ScenesM->addCCSUI(c, UIBattleSettleController::kSettleLayout, "sky", screen()->uiCPtr()->getLayer()));
   runFor(1.05);
@@ -240,7 +244,7 @@ TEST_F(ReplaySeries, ALostSkySeriesReadsNoChangeAndMarksEachFight) {
 TEST_F(ReplaySeries, APeerlessWinShowsItsRowsOneAfterAnotherAndTheRankOnlyWhenItMoved) {
   ASSERT_NO_FATAL_FAILURE(fightOn(EPVP_AreanOnly, {WUSHUANG_SERIES_INS_ID, 0}));
   Player->getData()->lvl = 40;
-  wushuangM->setRanks(12, 12, 3);
+  wushuangM->init(nlohmann::json{{"Rank", 12}, {"HTRank", 3}});
   auto c = std::make_shared<UIWushuangSellementController>(
       nlohmann::json{{"BTRlt", BWIN}, {"BSID", 5}, {"Rank", 12}, {"Enc", {{"EncNum", 0}, {"EncInfo", nlohmann::json::array()}}}},
       threeLineUps());

@@ -10,7 +10,6 @@
 #include "app/fanout/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
-#include "app/uitab/common/CacheM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/EnemyM.h"
 #include "app/models/FmtM.h"
@@ -19,7 +18,10 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/sky/skyM.h"
 #include "app/models/talentM.h"
+#include "app/models/wushuang/wushuangM.h"
+#include "app/uitab/common/CacheM.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {
@@ -68,7 +70,7 @@ TEST_F(FanOut, TheFullRecordGoesOutInItsOrderAndTheLeastSkipsTheOptionalSteps) {
   EXPECT_EQ(wushuangM->leftChlgN(), 5);
   EXPECT_TRUE(skyM->getJoinFlag());
   EXPECT_EQ(skyM->leftChlgN(), 4);
-  EXPECT_EQ(skyM->joinTotal(), 321);
+  EXPECT_EQ(skyM->getJoinTotal(), 321);
   EXPECT_EQ(skyM->zoneID(), 7);
   EXPECT_FALSE(WorldBossM->getIsOpen());  // MaxPLvl 40, below the opening level
   EXPECT_EQ(talentM->getReptLv(), 3);
@@ -99,7 +101,7 @@ TEST_F(FanOut, TheSkyArenaOfAPlayerWhoHasNotJoinedKeepsItsChallengesLeft) {
   ModM->init(record);
   EXPECT_FALSE(skyM->getJoinFlag());
   EXPECT_EQ(skyM->leftChlgN(), 9);
-  EXPECT_EQ(skyM->joinTotal(), 12);
+  EXPECT_EQ(skyM->getJoinTotal(), 12);
   EXPECT_EQ(skyM->zoneID(), 3);
 }
 

@@ -30,7 +30,9 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/sky/skyM.h"
 #include "app/models/talentM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/network/LoginReqCache.h"
 #include "app/network/MsgID.h"
 #include "app/network/Reconnect.h"
@@ -259,7 +261,7 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
   EXPECT_EQ(wushuangM->leftChlgN(), std::nullopt);
   EXPECT_FALSE(skyM->getJoinFlag());
   EXPECT_EQ(skyM->zoneID(), std::nullopt);
-  EXPECT_EQ(skyM->joinTotal(), std::nullopt);
+  EXPECT_EQ(skyM->getJoinTotal(), 0);
   EXPECT_FALSE(WorldBossM->getIsOpen());
   EXPECT_TRUE(EnemyM->enemylst().empty());
   EXPECT_TRUE(GlobalRegMsgM->openBuild().empty());

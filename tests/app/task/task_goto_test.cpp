@@ -140,7 +140,7 @@ TEST_F(TaskGoto, EachGotoTypeReachesItsRouterEntryWithItsTarget) {
       {ETT_UnionContribute, row(1), menu_entry::Union, nullptr},
       {ETT_PlunderMine, row(1), menu_entry::Mine, nullptr},
       {ETT_WorldBoss, row(1), "worldBossRequest", nullptr},
-      {ETT_AlArenaBattle, row(1), menu_entry::Wushuang, nullptr},
+      {ETT_AlArenaBattle, row(1), nullptr, nullptr},  // opens on the server's answer only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

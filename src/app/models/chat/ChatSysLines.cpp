@@ -14,7 +14,9 @@
 #include "app/models/StandInModels.h"
 #include "app/models/chat/ChatText.h"
 #include "app/models/chat/SysChatContent.h"
+#include "app/models/sky/skyM.h"
 #include "app/models/worldboss/WorldBossM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
 

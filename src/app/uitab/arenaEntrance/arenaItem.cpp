@@ -10,6 +10,8 @@
 #include "app/effects/MyShaderM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/arenaEntrance/uiArenaEntranceController.h"
 #include "app/uitab/common/KitStandIns.h"

@@ -5,13 +5,14 @@
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/GameplayConstants.h"
 #include "app/common/EventNames.h"
+#include "app/common/GameplayConstants.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/ResultStandIns.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/props/commonprop.h"
 #include "app/props/goodsprop.h"
 #include "base/Log.h"
@@ -252,8 +253,8 @@ void WushuangBattleSettleVO::init(const nlohmann::json& answer) {
   pass = battle::isWin(static_cast<int>(r.whole(answer, "BTRlt", 0, 100).valueOr(0)));
   curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(0);
   if (wushuangM) {
-    rank = wushuangM->getPreRank() - curRank;
-    htRank = wushuangM->HTRank();
+    rank = wushuangM->getPreRank().value_or(0) - curRank;
+    htRank = wushuangM->getHTRank();
   }
   addGold = bonusAddGold(answer, r);
   if (pass) bonusSingleBlock(*this, answer);
@@ -266,7 +267,7 @@ void SkyBattleSettleVO::init(const nlohmann::json& answer) {
   pass = battle::isWin(static_cast<int>(r.whole(answer, "BTRlt", 0, 100).valueOr(0)));
   rank = 0;
   if (skyM) {
-    htRank = skyM->HTRank();
+    htRank = skyM->getHTRank();
     curRank = skyM->getRank();
   }
   r.logFaults();

@@ -23,13 +23,15 @@
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
-#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
+#include "app/uitab/costDialongBox/privateShop/showWatchChange.h"
 #include "app/uitab/worldBoss/worldBossDialog.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
@@ -391,7 +393,7 @@ void UIBattleSettleController::onPveBattleOver4BLogView(int64_t bsid, int pvpTyp
                             : pvpType == EPVP_Sky ? (skyM ? static_cast<SeriesArenaModel*>(&*skyM) : nullptr)
                                                   : nullptr;
   if (!model) return;
-  const bool over = maxBattleNum != 0 && maxBattleNum <= battleIdx;
+  const bool over = seriesOver(battleIdx, maxBattleNum);
   const int64_t next = over ? battleIdx : battleIdx + 1;
   if (over && !model->getIsWatchBattle()) {
     const auto& result = model->getResultData();

@@ -10,6 +10,7 @@
 // whose screen is not registered falls back to a short form: it posts
 // BATTLE_SUCCESS or BATTLE_FAILURE as the answer says and closes the battle
 // screen kCloseDelay later.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,6 +70,15 @@ class UIBattleSettleController {
   // The series' mid panel shows after 1 s and the next step runs 2 s later.
   static constexpr double kSeriesWait = 3.0;
   static constexpr double kSeriesShowDelay = 1.0;
+  // A series has at most three fights: it ends after fight 3 whatever the
+  // stream told, and earlier once the fight count it told (above 3 counts
+  // as 3) is reached. A count not yet told (0, or nonsense below 0) lets
+  // the series go on to fight 3.
+  static constexpr int64_t kMaxSeriesFights = 3;
+  static bool seriesOver(int64_t battleIdx, int64_t maxBattleNum) {
+    if (battleIdx >= kMaxSeriesFights) return true;
+    return maxBattleNum > 0 && std::min(maxBattleNum, kMaxSeriesFights) <= battleIdx;
+  }
   static constexpr const char* kSettleLayout = "res/uitab/uiBattleSettlement/uiBattleSettlement.json";
 
   using ScreenMaker = std::function<std::shared_ptr<UIController>(const SettleScreenRequest&)>;

@@ -7,9 +7,10 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
+#include "app/models/sky/skyM.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
-#include "app/uitab/common/effect/AppearBases.h"
 #include "app/uitab/battleSettlement/pieces/SettleLabel.h"
+#include "app/uitab/common/effect/AppearBases.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {

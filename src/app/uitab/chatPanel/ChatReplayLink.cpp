@@ -8,6 +8,8 @@
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/sky/skyM.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"

@@ -11,6 +11,7 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/chat/PrivateChats.h"
+#include "app/models/sky/skyM.h"
 #include "app/models/union/UnionM.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/arena/skyPlayerInfo.h"

@@ -11,6 +11,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/models/task/taskObj.h"
+#include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "base/Log.h"
 #include "engine/core/Director.h"
