@@ -45,6 +45,9 @@
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
+#include "app/uitab/wushuang/UISkyController.h"
+#include "app/uitab/wushuang/UIWushuangController.h"
+#include "app/uitab/wushuang/UIWushuangLineupController.h"
 
 namespace orv::app {
 namespace {
@@ -211,6 +214,14 @@ void registerScreenFactories(Menu& menu) {
   // The PvP hub behind the main city's arena entry.
   menu.setController(menu_entry::ArenaEntrance,
                      [](const Args&) { return std::make_shared<uiArenaEntranceController>(); });
+  // The series arenas' screens; the line-up screen takes {"sky": true} for the sky arena's line-ups.
+  menu.setController(menu_entry::Wushuang, [](const Args&) { return std::make_shared<UIWushuangController>(); });
+  menu.setController(menu_entry::Sky, [](const Args&) { return std::make_shared<UISkyController>(); });
+  menu.setController(menu_entry::WushuangLineup, [](const Args& a) {
+    const nlohmann::json* o = a.is_array() && !a.empty() && a[0].is_object() ? &a[0] : nullptr;
+    const bool sky = o && o->contains("sky") && (*o)["sky"].is_boolean() && (*o)["sky"].get<bool>();
+    return std::make_shared<UIWushuangLineupController>(sky);
+  });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
 
