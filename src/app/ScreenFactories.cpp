@@ -47,6 +47,9 @@
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
+#include "app/uitab/wushuang/UISkyController.h"
+#include "app/uitab/wushuang/UIWushuangController.h"
+#include "app/uitab/wushuang/UIWushuangLineupController.h"
 
 namespace orv::app {
 namespace {
@@ -224,6 +227,14 @@ void registerScreenFactories(Menu& menu) {
         a[2].get<int64_t>() == UIRankListController::kRecharge)
       rtype = UIRankListController::kRecharge;
     return std::make_shared<UIRankListController>(fromUnion, chapter, rtype);
+  });
+  // The series arenas' screens; the line-up screen takes {"sky": true} for the sky arena's line-ups.
+  menu.setController(menu_entry::Wushuang, [](const Args&) { return std::make_shared<UIWushuangController>(); });
+  menu.setController(menu_entry::Sky, [](const Args&) { return std::make_shared<UISkyController>(); });
+  menu.setController(menu_entry::WushuangLineup, [](const Args& a) {
+    const nlohmann::json* o = a.is_array() && !a.empty() && a[0].is_object() ? &a[0] : nullptr;
+    const bool sky = o && o->contains("sky") && (*o)["sky"].is_boolean() && (*o)["sky"].get<bool>();
+    return std::make_shared<UIWushuangLineupController>(sky);
   });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
