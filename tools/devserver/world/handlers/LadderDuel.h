@@ -6,6 +6,10 @@
 // msgid_P_PVPB_DATA_NTF {ErrCode, MsgID, Msg}. The player's relayed requests
 // go to the engine's dispatcher between frames. A player who leaves, or
 // whose session is gone, loses.
+// A standard header before asio: asio chooses its aligned allocator by
+// what the standard library has declared, and every file must choose alike.
+#include <cstddef>
+
 #include <asio.hpp>
 #include <cstddef>
 #include <cstdint>

@@ -11,6 +11,10 @@
 //
 // The series are kept in memory (the newest kSeriesKept), the standing each
 // one changes in the player's notes (SeriesState).
+// A standard header before asio: asio chooses its aligned allocator by
+// what the standard library has declared, and every file must choose alike.
+#include <cstddef>
+
 #include <asio.hpp>
 #include <cstdint>
 #include <map>
