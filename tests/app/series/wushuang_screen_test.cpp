@@ -30,7 +30,6 @@ using models_test::ready::toastTextOn;
 
 constexpr const char* kStartReq = "msgid_P_PVPB_LOG_START_REQ";
 constexpr const char* kStartAck = "msgid_P_PVPB_LOG_START_ACK";
-constexpr int64_t kSelf = 9001;
 
 Json wsOpponent(int64_t id, int64_t rank, Json powers = Json::array({100, 200, 300})) {
   return {{"Rank", rank},
