@@ -22,7 +22,7 @@ namespace orv::app::models_test {
 namespace {
 
 using Json = nlohmann::json;
-using test::LoopbackGameSession;
+using ::orv::test::LoopbackGameSession;
 
 constexpr int64_t kHour = 3600, kDay = 86400;
 

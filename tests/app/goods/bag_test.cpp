@@ -241,7 +241,7 @@ struct ScreenOwner : MsgOwner {
   void registerMsg(int) override {}
 };
 
-class Composition : public HeroFixture, protected LoopbackGameSession {
+class Composition : public HeroFixture, protected ::orv::test::LoopbackGameSession {
  protected:
   Composition() {
     player.init(json{{"ID", 1}, {"Nickname", "p"}, {"Lvl", 30}, {"Coin", 9000}});

@@ -19,7 +19,7 @@ struct WornOwner : MsgOwner {
   void registerMsg(int) override {}
 };
 
-class WornItem : public HeroFixture, protected LoopbackGameSession {
+class WornItem : public HeroFixture, protected ::orv::test::LoopbackGameSession {
  protected:
   WornItem() {
     player.init(json{{"ID", 1}, {"Nickname", "p"}, {"Lvl", 90}, {"Coin", 1000000}});

@@ -13,20 +13,22 @@
 #include "native/QzNetModule.h"
 #include "support/ScriptedTcpPeer.h"
 
-namespace orv::app::test {
+// In the shared test namespace, so that declaring it never hides that
+// namespace from tests batched with its users.
+namespace orv::test {
 
 class LoopbackGameSession {
  public:
   LoopbackGameSession() {
-    EXPECT_TRUE(MsgID::load());
+    EXPECT_TRUE(app::MsgID::load());
     net.init();
     net.hooks().hideSpinner = [this](std::optional<int>) { ++replies; };
     net.setIPAndPort("127.0.0.1", peer.port());
     net.connect2GS();
     EXPECT_TRUE(orv::test::pollUntil([&] { return net.isConnect() && peer.hasClient(); }, [&] { pump(); }));
-    NetworkM.install(&net);
+    app::NetworkM.install(&net);
   }
-  ~LoopbackGameSession() { NetworkM.uninstall(&net); }
+  ~LoopbackGameSession() { app::NetworkM.uninstall(&net); }
   LoopbackGameSession(const LoopbackGameSession&) = delete;
   LoopbackGameSession& operator=(const LoopbackGameSession&) = delete;
 
@@ -53,8 +55,8 @@ class LoopbackGameSession {
 
   orv::test::ScriptedTcpPeer peer;
   CQzNetModule module;
-  Network net{module};
+  app::Network net{module};
   int replies = 0;
 };
 
-}  // namespace orv::app::test
+}  // namespace orv::test

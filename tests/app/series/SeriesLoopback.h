@@ -5,6 +5,6 @@
 
 namespace orv::app::series_test {
 
-using SeriesLoopback = ::orv::app::test::LoopbackGameSession;
+using SeriesLoopback = ::orv::test::LoopbackGameSession;
 
 }  // namespace orv::app::series_test
