@@ -465,7 +465,7 @@ TEST_F(MenuBarsPicture, TheClosedBarsOnAFeatureScreen) {
   holdBox();
   feature();
   runFor(0.5);
-  ShotKeeper shots(*director, "menu_bars_shots");
+  ShotKeeper shots(*director, "menu-bars-shots");
   // The toggle in the lower right corner is drawn, with its red dot.
   const float right = director->getVisibleSize().width;
   EXPECT_GT(shots.keep("menu_bars_closed.png", engine::Rect(right - 120, 20, 110, 110)), 8u);
