@@ -16,6 +16,7 @@
 // the zone's score ("12.50%").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/union/UnionM.h"
+#include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/rankList/KeyList.h"
 #include "app/uitab/rankList/UIRankListController.h"
@@ -82,6 +84,17 @@ class RankListRoad : public SharedServerRoad<RankListRoad> {
     });
   }
   void rest(double secs) { runFor(secs); }
+  // Taps the class button of entry `classId` as the player does; it ends selected.
+  void tapClass(UIRankListController& c, int classId) {
+    ASSERT_TRUE(c.classButtons());
+    const auto& order = c.classOfButton();
+    const auto at = std::find(order.begin(), order.end(), classId);
+    ASSERT_NE(at, order.end()) << "no button for class " << classId;
+    CustomRadioButton& b = *c.classButtons()->buttons().at(static_cast<size_t>(at - order.begin()));
+    tapMiddle(b);
+    ASSERT_TRUE(until([&] { return c.classId() == classId; })) << "class " << classId << " did not open";
+    EXPECT_TRUE(b.isSelected());
+  }
 
   ShotKeeper shots{*director, "ranklist-road-shots"};
 };
@@ -281,10 +294,11 @@ TEST_F(RankListRoad, TheArenaKeysSeriesBoardsShowTheOwnRankRewardPointsAndSkySha
   ASSERT_TRUE(until([] { return rankScreen() != nullptr; }));
   UIRankListController& c = *rankScreen();
   ASSERT_EQ(c.id(), 1);
+  rest(0.5);  // the screen's opening
 
   // Peerless rank: the server's 30 opponents and him, by rank; he is 21st,
   // and rank 21 pays 60 coins an hour.
-  c.onClass(2);
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 2));
   EXPECT_EQ(c.kindOf(1, 2), RankBoardKind::WushuangRank);
   ASSERT_TRUE(replied(c));
   ASSERT_TRUE(dynamic_cast<WushuangRankList*>(c.curRankLst()));
@@ -294,7 +308,7 @@ TEST_F(RankListRoad, TheArenaKeysSeriesBoardsShowTheOwnRankRewardPointsAndSkySha
   EXPECT_EQ(c.powerText(), "");
 
   // Peerless points: highest first; his 260 is the least, so he is last.
-  c.onClass(3);
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 3));
   ASSERT_TRUE(replied(c));
   HpTopList* points = shownList(c);
   ASSERT_EQ(points->ranklst()->size(), 31u);
@@ -307,7 +321,7 @@ TEST_F(RankListRoad, TheArenaKeysSeriesBoardsShowTheOwnRankRewardPointsAndSkySha
 
   // Sky: his zone's eight players by score (20960 in all). He keeps his own
   // sky rank, 24, and 2000 of 20960; the fifth row's 2620 is an eighth.
-  c.onClass(4);
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 4));
   EXPECT_EQ(c.kindOf(1, 4), RankBoardKind::Sky);
   ASSERT_TRUE(replied(c));
   HpTopList* sky = shownList(c);
@@ -336,7 +350,7 @@ TEST_F(RankListRoad, TheArenaKeysSeriesBoardsShowTheOwnRankRewardPointsAndSkySha
   EXPECT_GT(shots.keep("ranklist_sky_share.png", engine::Rect(180, 60, 776, 520)), 8u);
 
   // Back to the peerless rank: the kept board with its figures.
-  c.onClass(2);
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 2));
   EXPECT_EQ(c.rankText(), "21");
   EXPECT_EQ(c.rewardStrip(), std::optional<std::string>("60/小时"));
   c.doExit();
