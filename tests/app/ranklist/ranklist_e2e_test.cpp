@@ -10,8 +10,13 @@
 // "公会" alone without a union and "成员" beside it in a union with a
 // recharge total; union mode shows one chapter's damage board. Pictures:
 // the total power, the union board with its view, the damage board.
+// The arena key's series boards: the peerless rank board with his rank and
+// its hourly reward beside the peerless icon, the peerless points board with
+// him last, and the sky board of his zone, where one row holds an eighth of
+// the zone's score ("12.50%").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,15 +25,19 @@
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/union/UnionM.h"
+#include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/rankList/KeyList.h"
 #include "app/uitab/rankList/UIRankListController.h"
 #include "app/uitab/rankList/hero/BestHeroItem.h"
 #include "app/uitab/rankList/hpTop10/HpTopList.h"
 #include "app/uitab/rankList/privateShop/shopWeekRank.h"
+#include "app/uitab/rankList/sky/skyRankItem.h"
 #include "app/uitab/rankList/union/UnionInfoController.h"
 #include "app/uitab/rankList/union/UnionRankItem.h"
+#include "app/uitab/rankList/wushuang/WushuangRankList.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app::ranklist_e2e {
 namespace {
@@ -41,6 +50,17 @@ constexpr size_t kBoardRows = 60;
 constexpr const char* kUnlisted = "未上榜";
 
 class RankListRoad : public SharedServerRoad<RankListRoad> {
+ public:
+  // The shipped series world for the series boards, without its timed peer,
+  // whose series against the player would break into the boards.
+  static void writeFixtures(orv::test::TempDir& dir) {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/series.json");
+    Json f = text ? Json::parse(*text, nullptr, false) : Json();
+    ASSERT_TRUE(f.is_object()) << "the shipped series world does not read";
+    f.erase("peer");
+    dir.write("fixtures/series.json", f.dump(1));
+  }
+
  protected:
   RankListRoad() : SharedServerRoad(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
@@ -64,6 +84,17 @@ class RankListRoad : public SharedServerRoad<RankListRoad> {
     });
   }
   void rest(double secs) { runFor(secs); }
+  // Taps the class button of entry `classId` as the player does; it ends selected.
+  void tapClass(UIRankListController& c, int classId) {
+    ASSERT_TRUE(c.classButtons());
+    const auto& order = c.classOfButton();
+    const auto at = std::find(order.begin(), order.end(), classId);
+    ASSERT_NE(at, order.end()) << "no button for class " << classId;
+    CustomRadioButton& b = *c.classButtons()->buttons().at(static_cast<size_t>(at - order.begin()));
+    tapMiddle(b);
+    ASSERT_TRUE(until([&] { return c.classId() == classId; })) << "class " << classId << " did not open";
+    EXPECT_TRUE(b.isSelected());
+  }
 
   ShotKeeper shots{*director, "ranklist-road-shots"};
 };
@@ -256,6 +287,74 @@ TEST_F(RankListRoad, UnionModeShowsOneChaptersDamageBoard) {
     c.doExit();
     ASSERT_TRUE(until([] { return rankScreen() == nullptr; }));
   }
+}
+
+TEST_F(RankListRoad, TheArenaKeysSeriesBoardsShowTheOwnRankRewardPointsAndSkyShare) {
+  MenuM->clickMenu("top");
+  ASSERT_TRUE(until([] { return rankScreen() != nullptr; }));
+  UIRankListController& c = *rankScreen();
+  ASSERT_EQ(c.id(), 1);
+  rest(0.5);  // the screen's opening
+
+  // Peerless rank: the server's 30 opponents and him, by rank; he is 21st,
+  // and rank 21 pays 60 coins an hour.
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 2));
+  EXPECT_EQ(c.kindOf(1, 2), RankBoardKind::WushuangRank);
+  ASSERT_TRUE(replied(c));
+  ASSERT_TRUE(dynamic_cast<WushuangRankList*>(c.curRankLst()));
+  EXPECT_EQ(shownList(c)->ranklst()->size(), 31u);
+  EXPECT_EQ(c.rankText(), "21");
+  EXPECT_EQ(c.rewardStrip(), std::optional<std::string>("60/小时"));
+  EXPECT_EQ(c.powerText(), "");
+
+  // Peerless points: highest first; his 260 is the least, so he is last.
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 3));
+  ASSERT_TRUE(replied(c));
+  HpTopList* points = shownList(c);
+  ASSERT_EQ(points->ranklst()->size(), 31u);
+  EXPECT_EQ(c.rankText(), "31");
+  EXPECT_EQ(c.powerText(), "260");
+  EXPECT_FALSE(c.rewardStrip());
+  ASSERT_FALSE(points->rankPanel().empty());
+  ASSERT_TRUE(points->rankPanel()[0]->powerLab());
+  EXPECT_EQ(points->rankPanel()[0]->powerLab()->getString(), "880");
+
+  // Sky: his zone's eight players by score (20960 in all). He keeps his own
+  // sky rank, 24, and 2000 of 20960; the fifth row's 2620 is an eighth.
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 4));
+  EXPECT_EQ(c.kindOf(1, 4), RankBoardKind::Sky);
+  ASSERT_TRUE(replied(c));
+  HpTopList* sky = shownList(c);
+  ASSERT_EQ(sky->ranklst()->size(), 8u);
+  EXPECT_EQ(c.rankText(), "24");
+  EXPECT_EQ(c.powerText(), "9.54%");
+  EXPECT_FALSE(c.rewardStrip());
+  // Scrolled to the bottom: the other four rows.
+  for (int step = 0; step < 3 && !sky->nextPage(); ++step) {
+  }
+  ASSERT_EQ(sky->rankPanel().size(), 8u);
+  struct SkyRowCase {
+    size_t row;
+    const char* share;
+    const char* score;
+  };
+  for (const SkyRowCase& k : {SkyRowCase{4, "12.50%", "2620"}, SkyRowCase{7, "9.54%", "2000"}}) {
+    SCOPED_TRACE(k.row);
+    auto* item = dynamic_cast<skyRankItem*>(sky->rankPanel()[k.row].get());
+    ASSERT_TRUE(item && item->powerLab() && item->scoreLab());
+    EXPECT_EQ(item->powerLab()->getString(), k.share);
+    EXPECT_EQ(item->scoreLab()->getString(), k.score);
+  }
+
+  rest(0.3);
+  EXPECT_GT(shots.keep("ranklist_sky_share.png", engine::Rect(180, 60, 776, 520)), 8u);
+
+  // Back to the peerless rank: the kept board with its figures.
+  ASSERT_NO_FATAL_FAILURE(tapClass(c, 2));
+  EXPECT_EQ(c.rankText(), "21");
+  EXPECT_EQ(c.rewardStrip(), std::optional<std::string>("60/小时"));
+  c.doExit();
+  EXPECT_TRUE(until([] { return rankScreen() == nullptr; }));
 }
 
 }  // namespace
