@@ -21,6 +21,7 @@
 #include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/arenaEntrance/arenaItem.h"
 #include "app/uitab/arenaEntrance/uiArenaEntranceController.h"
+#include "app/uitab/battleSettlement/UISeriesSellementControllers.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
 #include "app/uitab/wushuang/UIWushuangController.h"
 #include "engine/backend/sdl/TtfTextService.h"
@@ -126,6 +127,31 @@ TEST_F(SeriesRoad, TheHubOpensThePeerlessScreenAndAWatchedChallengePlaysFightOne
   }
   EXPECT_EQ(wushuangM->getDpsData().size(), 1u);
   EXPECT_GT(shots.keep("series_mid.png", engine::Rect(300, 200, 536, 240)), 2u);
+
+  // The next fights play live from the log the server keeps after the
+  // series ended there, then the series result screen.
+  const int64_t fights = BattleM->live.MaxBattleNum;
+  ASSERT_TRUE(fights == 2 || fights == 3) << fights;
+  for (int64_t n = 2; n <= fights; ++n) {
+    EXPECT_TRUE(until([n] { return BattleM->live.BattleIdx == n && shownBattleScreen() && !midPanel(); }, 60.0, 0.25))
+        << "fight " << n << " is not live";
+    if (n < fights) {
+      EXPECT_TRUE(until([] { return midPanel() != nullptr; }, 240.0, 0.25)) << "fight " << n << " did not end";
+    }
+  }
+  std::shared_ptr<UIWushuangSellementController> result;
+  EXPECT_TRUE(until(
+      [&] {
+        for (const auto& name : ScenesM->realNamesOf("wushuang"))
+          if (auto ui = ScenesM->screenOf(name))
+            if ((result = std::dynamic_pointer_cast<UIWushuangSellementController>(ui->controllerPtr()))) return true;
+        return false;
+      },
+      240.0, 0.25))
+      << "no series result screen";
+  EXPECT_EQ(wushuangM->getDpsData().size(), static_cast<std::size_t>(fights));
+  EXPECT_EQ(*ends, 1);
+  EXPECT_FALSE(wushuangM->getIsBattling());
 }
 
 TEST_F(SeriesRoad, ASkippedChallengeEndsInTheChatsSystemLine) {
