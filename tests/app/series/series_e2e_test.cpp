@@ -135,7 +135,7 @@ class SeriesRoad : public SharedServerRoad<SeriesRoad> {
   ShotKeeper shots{*director, "series-road-shots"};
 };
 
-TEST_F(SeriesRoad, TheHubOpensThePeerlessScreenAndAWatchedChallengePlaysFightOneLiveIntoTheMidPanel) {
+TEST_F(SeriesRoad, TheHubOpensThePeerlessScreenAndAWatchedChallengePlaysEveryFightLiveIntoTheResultScreen) {
   auto s = openPeerless();
   ASSERT_TRUE(s);
   ASSERT_EQ(s->opens(), 1);
