@@ -214,6 +214,33 @@ TEST_F(SeriesWorld, ASeriesIsServedFightByFightAndItsEndIsToldOnce) {
   EXPECT_EQ(log["LogLst"][0]["LogIf"]["BSID"], bsid);
 }
 
+// A client watching a series still plays its later fights after the
+// server's clock ended it: the kept fights are served as before.
+TEST_F(SeriesWorld, TheFightsOfASeriesTheServerEndedAreStillServed) {
+  json al = ask(s, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}});
+  const int64_t enemy = al["ChlgerLst"][0]["BaseIf"]["PlayerID"].get<int64_t>();
+  json start = startSeries(kPeerless, enemy);
+  ASSERT_EQ(start["ErrCode"], 0);
+  const int64_t bsid = start["BSID"].get<int64_t>();
+  const int64_t fights = start["MaxBattleNum"].get<int64_t>();
+  ASSERT_TRUE(until([&] { return countOf("msgid_P_ARENABTOVER_AL_NTF") == 1; })) << "the series did not end";
+  EXPECT_EQ(lastOf("msgid_P_ARENABTOVER_AL_NTF")["BSID"], bsid);
+  for (int64_t n = fights; n >= 1; --n) {
+    json f = ask(s, "msgid_P_PVPB_LOG_START_REQ",
+                 {{"BSID", bsid}, {"BattleIdx", n}, {"PvpType", kPeerless}, {"EnemyID", enemy}});
+    EXPECT_EQ(f["HavePvp"], 1) << "fight " << n;
+    EXPECT_EQ(f["BattleIdx"], n);
+    EXPECT_EQ(f["BSIDReq"], bsid);
+    const std::vector<json> batches = batchesOf(bsid, n, kPeerless);
+    ASSERT_FALSE(batches.empty());
+    EXPECT_EQ(batches.back()["ErrCode"], 0) << "fight " << n;
+    EXPECT_EQ(batches.back()["AllFlag"], 1) << "fight " << n;
+    EXPECT_EQ(batches.back()["MaxBattleNum"], fights);
+  }
+  // Ended once: no second notice for the fights asked after.
+  EXPECT_EQ(countOf("msgid_P_ARENABTOVER_AL_NTF"), 1u);
+}
+
 TEST_F(SeriesWorld, ANewServerDayGivesTheDayChallengesAndPurchasesAgain) {
   ASSERT_EQ(ask(s, "msgid_P_BUY_CHLG_AL_REQ", {{"Ext", 0}})["LeftChlgN"], 6);
   json sky = ask(s, "msgid_P_OPENARENA_SKY_REQ", {{"Ext", 0}});

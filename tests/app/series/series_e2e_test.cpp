@@ -1,8 +1,11 @@
 // The series arenas against the built server as "23456", one server for the
 // file's roads. The hub's peerless tile opens the peerless screen; a watched
 // challenge plays fight 1 live from the server's streamed log into the
-// mid-series panel ("第 1 场", "即将开始第 2 场"); a skipped one ends in the
-// chat's system line. Pictures: the peerless screen and a mid-series panel.
+// mid-series panel ("第 1 场", "即将开始第 2 场"), then its other fights into
+// the series result screen; a skipped one ends in the chat's system line; a
+// series a fixture peer starts against the defence is watched after the live
+// question and plays again from "重播". Pictures: the peerless screen and a
+// mid-series panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +24,10 @@
 #include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/arenaEntrance/arenaItem.h"
 #include "app/uitab/arenaEntrance/uiArenaEntranceController.h"
+#include "app/uitab/battleSettlement/UIReplaySettlementController.h"
+#include "app/uitab/battleSettlement/UISeriesSellementControllers.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
+#include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "app/uitab/wushuang/UIWushuangController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
@@ -100,11 +106,36 @@ class SeriesRoad : public SharedServerRoad<SeriesRoad> {
       if (auto* p = dynamic_cast<UIWushuangMidSellementController*>(child.get()); p && p->isVisible()) return p;
     return nullptr;
   }
+  // Says yes to the live question when it shows; true when it did.
+  bool acceptLiveQuestion() {
+    auto d = std::dynamic_pointer_cast<dialogBoxNew>(BattleM->liveConfirm());
+    if (!d || !d->sBtn()) return false;
+    runFor(0.3);  // popped in
+    tapMiddle(*d->sBtn());
+    frame();
+    return true;
+  }
+  // Plays a watched series to its end, answering any live question; the
+  // number of questions asked.
+  int watchToTheEnd(std::shared_ptr<UIReplaySettlementController>& result) {
+    int asked = 0;
+    EXPECT_TRUE(until(
+        [&] {
+          if (acceptLiveQuestion()) ++asked;
+          for (const auto& name : ScenesM->realNamesOf("Ladder"))
+            if (auto ui = ScenesM->screenOf(name))
+              if ((result = std::dynamic_pointer_cast<UIReplaySettlementController>(ui->controllerPtr()))) return true;
+          return false;
+        },
+        240.0, 0.25))
+        << "the watched series did not reach its result screen";
+    return asked;
+  }
   std::shared_ptr<int> ends;
   ShotKeeper shots{*director, "series-road-shots"};
 };
 
-TEST_F(SeriesRoad, TheHubOpensThePeerlessScreenAndAWatchedChallengePlaysFightOneLiveIntoTheMidPanel) {
+TEST_F(SeriesRoad, TheHubOpensThePeerlessScreenAndAWatchedChallengePlaysEveryFightLiveIntoTheResultScreen) {
   auto s = openPeerless();
   ASSERT_TRUE(s);
   ASSERT_EQ(s->opens(), 1);
@@ -126,6 +157,31 @@ TEST_F(SeriesRoad, TheHubOpensThePeerlessScreenAndAWatchedChallengePlaysFightOne
   }
   EXPECT_EQ(wushuangM->getDpsData().size(), 1u);
   EXPECT_GT(shots.keep("series_mid.png", engine::Rect(300, 200, 536, 240)), 2u);
+
+  // The next fights play live from the log the server keeps after the
+  // series ended there, then the series result screen.
+  const int64_t fights = BattleM->live.MaxBattleNum;
+  ASSERT_TRUE(fights == 2 || fights == 3) << fights;
+  for (int64_t n = 2; n <= fights; ++n) {
+    EXPECT_TRUE(until([n] { return BattleM->live.BattleIdx == n && shownBattleScreen() && !midPanel(); }, 60.0, 0.25))
+        << "fight " << n << " is not live";
+    if (n < fights) {
+      EXPECT_TRUE(until([] { return midPanel() != nullptr; }, 240.0, 0.25)) << "fight " << n << " did not end";
+    }
+  }
+  std::shared_ptr<UIWushuangSellementController> result;
+  EXPECT_TRUE(until(
+      [&] {
+        for (const auto& name : ScenesM->realNamesOf("wushuang"))
+          if (auto ui = ScenesM->screenOf(name))
+            if ((result = std::dynamic_pointer_cast<UIWushuangSellementController>(ui->controllerPtr()))) return true;
+        return false;
+      },
+      240.0, 0.25))
+      << "no series result screen";
+  EXPECT_EQ(wushuangM->getDpsData().size(), static_cast<std::size_t>(fights));
+  EXPECT_EQ(*ends, 1);
+  EXPECT_FALSE(wushuangM->getIsBattling());
 }
 
 TEST_F(SeriesRoad, ASkippedChallengeEndsInTheChatsSystemLine) {
@@ -147,6 +203,50 @@ TEST_F(SeriesRoad, ASkippedChallengeEndsInTheChatsSystemLine) {
   EXPECT_NE(lines.back()->MsgStr.find("无双战场"), std::string::npos) << lines.back()->MsgStr;
   EXPECT_NE(lines.back()->MsgStr.find("的自动挑战已经"), std::string::npos);
   EXPECT_FALSE(wushuangM->getSkipBattle());
+}
+
+TEST_F(SeriesRoad, APeersSeriesAgainstTheDefenceIsWatchedLiveAndPlaysAgain) {
+  auto s = openPeerless();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(until([] { return !wushuangM->getIsBattling(); }, 120.0, 0.25)) << "an earlier series did not end";
+  std::string out;
+  ASSERT_EQ(server->ctl({"series-peer", kAccount, "peerless"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return s->shown("Button_watch"); }, 30.0)) << "no watch button";
+  EXPECT_TRUE(wushuangM->getIsBeChChlg());
+  tapMiddle(*s->button("Button_watch"));
+  frame();
+  // Still running on the server: the client asks before it watches.
+  ASSERT_TRUE(until([] { return BattleM->liveConfirm() != nullptr || BattleM->watchingLive(); }, 30.0));
+  EXPECT_TRUE(acceptLiveQuestion()) << "no live question";
+  EXPECT_TRUE(until([] { return shownBattleScreen() && BattleM->watchingLive(); }, 30.0)) << "the series is not live";
+  EXPECT_EQ(BattleM->live.BattleIdx, 1);
+  const int64_t bsid = BattleM->live.BSID;
+
+  std::shared_ptr<UIReplaySettlementController> result;
+  watchToTheEnd(result);
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(until([&] { return result->replayButton() != nullptr; }, 30.0, 1.0 / 24))
+      << "no replay button; sentence " << (result->sentence() != nullptr) << " next "
+      << (result->nextButton() != nullptr) << " shown " << (result->nextButton() && result->nextButton()->isVisible());
+  const std::size_t fights = wushuangM->getDpsData().size();
+  EXPECT_TRUE(fights == 2 || fights == 3) << fights;
+
+  // "重播": the same series from its first fight.
+  tapMiddle(*result->replayButton());
+  frame();
+  result.reset();
+  EXPECT_TRUE(until(
+      [&] {
+        acceptLiveQuestion();
+        return shownBattleScreen() && BattleM->watchingLive();
+      },
+      30.0))
+      << "the series does not play again";
+  EXPECT_EQ(BattleM->live.BSID, bsid);
+  EXPECT_EQ(BattleM->live.BattleIdx, 1);
+  watchToTheEnd(result);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(wushuangM->getDpsData().size(), fights);
 }
 
 }  // namespace
