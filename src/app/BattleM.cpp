@@ -371,7 +371,8 @@ void BattleManager::onVieBLogAck(MsgData& ack, BattleParams p) {
     return;
   }
   const int64_t me = Player ? Player->getID() : 0;
-  if (start->BSIDReq != 0 || start->myData.PlayerID == me) {
+  const bool agreed = agreedLiveSeries_ == start->BSID && start->BattleIdx > 1;
+  if (start->BSIDReq != 0 || start->myData.PlayerID == me || agreed) {
     startLiveWatch(std::move(*start), std::move(p));
     return;
   }
@@ -384,6 +385,7 @@ void BattleManager::onVieBLogAck(MsgData& ack, BattleParams p) {
   liveConfirm_ = BattleViewsM->askToWatch(getLangTxt(kLiveBusyText), guarded(token_, [this, s = std::move(*start),
                                                                                      p = std::move(p)] {
     logInfo("BattleM.VieBLog: the player watches battle %lld", static_cast<long long>(s.BSID));
+    agreedLiveSeries_ = s.BSID;
     startLiveWatch(s, p);
   }));
 }

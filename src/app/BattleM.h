@@ -185,6 +185,9 @@ class BattleManager : public MsgOwner {
   std::unique_ptr<BattleLogReplay> replay_;
   std::unique_ptr<PvpLoadingLayer> pvpLoading_;
   std::weak_ptr<engine::Node> liveConfirm_;
+  // The live series the player agreed to watch: its later fights play
+  // without asking again.
+  std::optional<int64_t> agreedLiveSeries_;
   LifeToken token_;
 };
 

@@ -212,6 +212,41 @@ TEST_F(LiveWatch, CancelDoesNothingAndConfirmStartsWatching) {
                              {"BeChalID", 30002}}));
 }
 
+// A series the player agreed to watch live plays its later fights without
+// asking again; another series still asks.
+TEST_F(LiveWatch, TheLaterFightsOfAnAgreedSeriesDoNotAskAgain) {
+  ASSERT_NO_FATAL_FAILURE(watch(startAnswer(0, kOther)));
+  auto d = std::dynamic_pointer_cast<dialogBoxNew>(BattleM->liveConfirm());
+  ASSERT_TRUE(d);
+  playFor(0.3);
+  const engine::Size sz = d->sBtn()->getContentSize();
+  const engine::Vec2 c = d->sBtn()->convertToWorldSpace({sz.width / 2, sz.height / 2});
+  tap(c.x, c.y);
+  playFor(0.3);
+  ASSERT_TRUE(BattleM->watchingLive());
+
+  struct Case {
+    int64_t bsid, battleIdx;
+    bool asks;
+  };
+  uint32_t ackSerial = 2;
+  for (const Case& k : {Case{77, 2, false}, Case{77, 3, false}, Case{78, 2, true}}) {
+    SCOPED_TRACE(std::to_string(k.bsid) + " fight " + std::to_string(k.battleIdx));
+    const size_t before = framesOf(MsgID::msgid_P_PVPB_LOG_START_REQ).size();
+    BattleM->VieBLog(k.bsid, k.battleIdx, 2002, skyParams());
+    for (int i = 0; i < 40 && framesOf(MsgID::msgid_P_PVPB_LOG_START_REQ).size() == before; ++i) pump();
+    json answer = startAnswer(0, kOther);
+    answer["BSID"] = k.bsid;
+    answer["BattleIdx"] = k.battleIdx;
+    peer.sendFrame(MsgID::msgid_P_PVPB_LOG_START_ACK, ++ackSerial, answer.dump());
+    for (int i = 0; i < 20; ++i) pump();
+    EXPECT_EQ(static_cast<bool>(BattleM->liveConfirm()), k.asks);
+    if (!k.asks) {
+      EXPECT_EQ(BattleM->live.BattleIdx, k.battleIdx);
+    }
+  }
+}
+
 TEST_F(LiveWatch, BatchesPlayInOrderUntilAllAreSent) {
   ASSERT_NO_FATAL_FAILURE(watch(startAnswer(5, kOther)));
   ASSERT_TRUE(screen());
