@@ -100,7 +100,7 @@ TEST_F(ConnectionEvents, TheCloseOfTheReturnToLoginAsksNothing) {
   ASSERT_TRUE(connect());
   MenuM->clickMainCity();
   ASSERT_FALSE(screenGlobals().MaincityUIC.expired());
-  test::LogCapture logs;
+  orv::test::LogCapture logs;
   MenuM->returnLogin();
   listen();  // the return dropped every listener
   settle();

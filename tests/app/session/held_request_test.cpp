@@ -83,7 +83,7 @@ TEST_F(Held, AReEntryAnsweredWithAnErrorKeepsTheHeldRequest) {
 
 TEST_F(Held, TheBattleBandNeverGoesOutThroughThePlainSend) {
   ASSERT_TRUE(connect());
-  test::LogCapture logs;
+  orv::test::LogCapture logs;
   // No battle runs here: the band's records are refused, whatever the form.
   for (int id : {599, 500, 799}) NetworkM->sendMsg(id, std::string(R"({"PID":1})"), false);
   NetworkM->sendMsg(599, MsgData{{"PID", 1}});
@@ -114,7 +114,7 @@ TEST_F(Held, SettingTheConnectedAddressAgainOpensNothingNew) {
   EXPECT_EQ(peer.acceptedCount(), 1);
   EXPECT_TRUE(NetworkM->isConnect());
 
-  test::ScriptedTcpPeer other;
+  orv::test::ScriptedTcpPeer other;
   NetworkM->setIPAndPort("127.0.0.1", other.port());
   EXPECT_EQ(NetworkM->connectionsOpened(), opened + 1);
   ASSERT_TRUE(orv::test::pollUntil([&] { return other.hasClient() && NetworkM->isConnect(); }, [&] {

@@ -100,7 +100,7 @@ TEST_F(ReLogin, EveryFailureIsOneLogLineAndNothingElse) {
     if (c.channelLayer) ZARConfig::install(std::make_unique<FakeChannel>(channel));
     else ZARConfig::install(nullptr);
     c.script();
-    test::LogCapture logs;
+    orv::test::LogCapture logs;
     reLoginAndWait();
     EXPECT_TRUE(logs.contains(c.logged));
     EXPECT_EQ(channel, c.channel);
@@ -161,7 +161,7 @@ TEST_F(ReLogin, TheChannelReLoginTakesItsNewTokenOrOffersToTryAgain) {
 
   // An answer without a token is logged and goes no further.
   {
-    test::LogCapture logs;
+    orv::test::LogCapture logs;
     fake->success({"0", "user", ""});
     EXPECT_TRUE(logs.contains("the channel's answer carries no VerifySID"));
     EXPECT_EQ(http.client().pending(), 0u);
@@ -201,7 +201,7 @@ TEST_F(ReLogin, ReEntriesAnsweredNoSuchPlayerStopAfterThreeUntilTheNextConnectio
   ASSERT_TRUE(connect());
   // Code 5 makes every reply start a new re-entry.
   peer.answer("msgid_P_ENTERGS_REQ", "msgid_P_ENTERGS_ACK", R"({"ErrCode":5})");
-  test::LogCapture logs;
+  orv::test::LogCapture logs;
   reconnect->reEnterGS();
   ASSERT_TRUE(until([&] { return logs.contains("re-entries in a row without success"); }));
   settle();

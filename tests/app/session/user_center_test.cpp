@@ -31,7 +31,7 @@ TEST(UserCenterEnvelope, OnlyAWholeDecodable200IsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    test::LogCapture logs;
+    orv::test::LogCapture logs;
     auto reply = readUserCenterReply("/login", c.result);
     EXPECT_EQ(reply.has_value(), c.read);
     if (c.read) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/common/HeroTierTints.h"
 #include "app/models/FmtM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int64_t kMaxFigure = std::numeric_limits<int64_t>::max();
 constexpr int kTopHeroes = 10;
-
-// Tier 1 to 6, lowest first.
-constexpr std::array<RankRgb, 6> kTierTints = {{
-    {255, 255, 255},  // white
-    {99, 239, 61},    // green
-    {0, 255, 255},    // cyan
-    {233, 80, 227},   // purple
-    {244, 161, 71},   // orange
-    {255, 10, 10},    // red
-}};
 
 bool unlisted(const std::optional<int64_t>& rank) { return !rank || *rank == 0; }
 
@@ -236,8 +227,9 @@ RankHeroInfo RankModel::getHeroInfo(int heroId, int colour) {
   RankHeroInfo info;
   if (const props::HeroRow* row = props::heroprop().getProp(heroId)) info.name = row->Name.pick();
   if (colour % 10 > 0) info.name += "+" + std::to_string(colour % 10);
-  const int tier = std::clamp(std::max(colour, 10) / 10, 1, static_cast<int>(kTierTints.size()));
-  info.rgb = kTierTints[tier - 1];
+  const int tier = std::clamp(std::max(colour, 10) / 10, 1, static_cast<int>(kHeroTierTints.size()));
+  const HeroTierRgb& tint = kHeroTierTints[static_cast<size_t>(tier - 1)];
+  info.rgb = RankRgb{tint.r, tint.g, tint.b};
   return info;
 }
 

@@ -37,7 +37,6 @@ constexpr int64_t kArenaRankMaxId = int64_t{1} << 53;
 arenaRankScreen::arenaRankScreen() = default;
 
 arenaRankScreen::~arenaRankScreen() {
-  if (lst_) lst_->addEventListener(nullptr);
   if (registered_ && NetworkM)
     if (auto ui = uiC_.lock()) NetworkM->unregisterMsg(MsgID::msgid_P_GETRANKLST_ACK, ui.get());
 }
@@ -149,11 +148,7 @@ void arenaRankScreen::clearRows() {
   layoutH_ = 0;
 }
 
-void arenaRankScreen::stopPaging() {
-  // The listener goes for one that does nothing: a scroll mid-event keeps a live callable.
-  if (lst_) lst_->addEventListener([](ui::ScrollView&, ui::ScrollView::EventType) {});
-  paging_ = false;
-}
+void arenaRankScreen::stopPaging() { pager_.stop(); }
 
 void arenaRankScreen::setPanelData() {
   if (!lst_) return;
@@ -203,14 +198,7 @@ bool arenaRankScreen::nextPage() {
 }
 
 void arenaRankScreen::asynLoad() {
-  paging_ = true;
-  lst_->addEventListener(guarded(alive_, [this](ui::ScrollView&, ui::ScrollView::EventType type) {
-    if (type != ui::ScrollView::EventType::ScrollToBottom || !paging_) return;
-    if (nextPage()) {
-      lst_->setBounceEnabled(true);
-      stopPaging();
-    }
-  }));
+  pager_.start(lst_, [this] { return nextPage(); });
 }
 
 void arenaRankScreen::onExit() {

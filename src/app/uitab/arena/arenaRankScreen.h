@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/uitab/arena/ArenaSubPanels.h"
+#include "app/uitab/common/ScrollPager.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/playerRank.h"
 #include "base/LifeToken.h"
@@ -69,7 +70,7 @@ class arenaRankScreen : public ArenaSubScreen {
   size_t idx() const { return rankPanel_.size(); }
   float layoutH() const { return layoutH_; }
   bool finishLoad() const { return finishLoad_; }
-  bool isPaging() const { return paging_; }
+  bool isPaging() const { return pager_.isPaging(); }
   const std::optional<int64_t>& rank() const { return rank_; }
   const std::optional<int64_t>& power() const { return power_; }
 
@@ -96,8 +97,8 @@ class arenaRankScreen : public ArenaSubScreen {
   std::vector<playerRankPtr> rankPanel_;
   float layoutH_ = 0;
   bool finishLoad_ = false;
-  bool paging_ = false;
   bool registered_ = false;
+  ScrollPager pager_;
   LifeToken alive_;
 };
 

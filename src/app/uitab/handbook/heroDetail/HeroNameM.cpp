@@ -3,17 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "app/common/HeroTierTints.h"
+
 namespace orv::app::HeroNameM {
 namespace {
-
-constexpr std::array<engine::Color3B, 6> kTierColors = {{
-    {255, 255, 255},  // white
-    {99, 239, 61},    // green
-    {0, 255, 255},    // cyan
-    {233, 80, 227},   // purple
-    {244, 161, 71},   // orange
-    {255, 10, 10},    // red
-}};
 
 constexpr std::array<std::pair<int, const char*>, 12> kSuffixes = {{
     {10, ""}, {20, ""}, {21, "+1"}, {30, ""}, {31, "+1"}, {32, "+2"},
@@ -23,8 +16,9 @@ constexpr std::array<std::pair<int, const char*>, 12> kSuffixes = {{
 }  // namespace
 
 std::optional<engine::Color3B> tierColor(int tier) {
-  if (tier < 1 || tier > static_cast<int>(kTierColors.size())) return std::nullopt;
-  return kTierColors[static_cast<size_t>(tier - 1)];
+  if (tier < 1 || tier > static_cast<int>(kHeroTierTints.size())) return std::nullopt;
+  const HeroTierRgb& tint = kHeroTierTints[static_cast<size_t>(tier - 1)];
+  return engine::Color3B{tint.r, tint.g, tint.b};
 }
 
 std::string suffixOf(int colourCode) {

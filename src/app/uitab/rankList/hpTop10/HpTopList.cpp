@@ -25,7 +25,6 @@ HpTopList::HpTopList() = default;
 
 HpTopList::~HpTopList() {
   if (lst_) {
-    lst_->addEventListener(nullptr);
     lst_->unschedule(kFrameStepKey);
     lst_->unschedule(kCullKey);
   }
@@ -182,11 +181,7 @@ void HpTopList::sort(std::vector<nlohmann::json>& rows) {
                    [&](const nlohmann::json& a, const nlohmann::json& b) { return power(a) > power(b); });
 }
 
-void HpTopList::stopPaging() {
-  // The listener goes for one that does nothing: a scroll mid-event keeps a live callable.
-  if (lst_) lst_->addEventListener([](ui::ScrollView&, ui::ScrollView::EventType) {});
-  paging_ = false;
-}
+void HpTopList::stopPaging() { pager_.stop(); }
 
 void HpTopList::stopFrameLoading() {
   if (lst_) lst_->unschedule(kFrameStepKey);
@@ -295,23 +290,13 @@ void HpTopList::onFrameStep() {
   if (idx_ >= frameTarget_) {
     stopFrameLoading();
     finishLoad_ = idx_ >= ranklst_->size();
-    if (finishLoad_) {
-      lst_->setBounceEnabled(true);
-      stopPaging();
-    }
+    if (finishLoad_) pager_.finish();
   }
   lst_->refreshView();
 }
 
 void HpTopList::asynLoad() {
-  paging_ = true;
-  lst_->addEventListener(guarded(alive_, [this](ui::ScrollView&, ui::ScrollView::EventType type) {
-    if (type != ui::ScrollView::EventType::ScrollToBottom || !paging_) return;
-    if (nextPage()) {
-      lst_->setBounceEnabled(true);
-      stopPaging();
-    }
-  }));
+  pager_.start(lst_, [this] { return nextPage(); });
 }
 
 void HpTopList::setVisible(bool flag) {

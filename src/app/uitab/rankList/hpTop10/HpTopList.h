@@ -36,6 +36,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/uitab/common/ScrollPager.h"
 #include "app/uitab/rankList/RankBoard.h"
 #include "app/uitab/rankList/hpTop10/HpTopItem.h"
 #include "base/LifeToken.h"
@@ -92,7 +93,7 @@ class HpTopList : public RankBoard {
   float layoutH() const { return layoutH_; }
   bool finishLoad() const { return finishLoad_; }
   // A scroll listener that steps is installed.
-  bool isPaging() const { return paging_; }
+  bool isPaging() const { return pager_.isPaging(); }
   // Rows are still being built frame by frame.
   bool isFrameLoading() const { return frameTarget_ > idx_; }
   engine::ui::ListView* lst() const { return lst_.get(); }
@@ -146,12 +147,12 @@ class HpTopList : public RankBoard {
   size_t shownFrom_ = 0, shownTo_ = 0;  // visible rows [from, to), 0-based
   float layoutH_ = 0;
   bool finishLoad_ = false;
-  bool paging_ = false;
   bool registered_ = false;
   int replyIdAtInit_ = 0;
   std::shared_ptr<engine::ui::ListView> lst_;
   std::shared_ptr<engine::ui::Layout> lvLayout_, listLayout_;
   std::vector<HpTopItemPtr> rankPanel_;
+  ScrollPager pager_;
   LifeToken alive_;
 };
 

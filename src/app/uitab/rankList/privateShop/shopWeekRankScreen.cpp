@@ -24,7 +24,6 @@ constexpr int64_t kShopWeekMaxId = int64_t{1} << 53;
 shopWeekRankScreen::shopWeekRankScreen() = default;
 
 shopWeekRankScreen::~shopWeekRankScreen() {
-  if (lst_) lst_->addEventListener(nullptr);
   if (registered_ && NetworkM)
     if (auto ui = uiC_.lock()) NetworkM->unregisterMsg(MsgID::msgid_P_GET_MSHOP_LJGC_ACK, ui.get());
 }
@@ -127,11 +126,7 @@ void shopWeekRankScreen::dataAnalysis() {
   }
 }
 
-void shopWeekRankScreen::stopPaging() {
-  // The listener goes for one that does nothing: a scroll mid-event keeps a live callable.
-  if (lst_) lst_->addEventListener([](ui::ScrollView&, ui::ScrollView::EventType) {});
-  paging_ = false;
-}
+void shopWeekRankScreen::stopPaging() { pager_.stop(); }
 
 void shopWeekRankScreen::clearRows() {
   if (lst_) lst_->removeAllItems();
@@ -186,14 +181,7 @@ bool shopWeekRankScreen::nextPage() {
 }
 
 void shopWeekRankScreen::asynLoad() {
-  paging_ = true;
-  lst_->addEventListener(guarded(alive_, [this](ui::ScrollView&, ui::ScrollView::EventType type) {
-    if (type != ui::ScrollView::EventType::ScrollToBottom || !paging_) return;
-    if (nextPage()) {
-      lst_->setBounceEnabled(true);
-      stopPaging();
-    }
-  }));
+  pager_.start(lst_, [this] { return nextPage(); });
 }
 
 void shopWeekRankScreen::onExit() {

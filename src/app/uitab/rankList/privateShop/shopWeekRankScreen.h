@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/uitab/common/ScrollPager.h"
 #include "app/uitab/rankList/privateShop/shopPlayerRank.h"
 #include "base/LifeToken.h"
 #include "engine/ui/Layout.h"
@@ -63,7 +64,7 @@ class shopWeekRankScreen {
   int64_t ownRank() const { return rank_; }
   size_t idx() const { return rows_.size(); }
   bool finishLoad() const { return finishLoad_; }
-  bool isPaging() const { return paging_; }
+  bool isPaging() const { return pager_.isPaging(); }
   engine::ui::ListView* lst() const { return lst_.get(); }
   engine::ui::Layout* container() const { return container_.get(); }
   const std::vector<shopPlayerRankPtr>& rows() const { return rows_; }
@@ -89,8 +90,8 @@ class shopWeekRankScreen {
   std::shared_ptr<engine::ui::Layout> container_;
   std::vector<shopPlayerRankPtr> rows_;
   bool finishLoad_ = false;
-  bool paging_ = false;
   bool registered_ = false;
+  ScrollPager pager_;
   LifeToken alive_;
 };
 
