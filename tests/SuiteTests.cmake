@@ -10,7 +10,9 @@
 # DISCOVERY_MODE PRE_TEST), from the built program, and the list is kept until
 # the program is rebuilt.
 #
-#   orvane_suite_tests(<target> [ENVIRONMENT <var=value>...])
+#   orvane_suite_tests(<target> [ENVIRONMENT <var=value>...] [SERIAL <suite>...])
+#
+# A suite named after SERIAL runs alone (RUN_SERIAL).
 #
 # The listing itself runs when this file is included by CTest with
 # ORVANE_SUITES_LIST set (see the include file written below).
@@ -34,10 +36,15 @@ if(DEFINED ORVANE_SUITES_LIST)
     # (a typed suite adds a comment after it); case lines are indented.
     if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
       set(suite "${CMAKE_MATCH_1}")
+      set(serial "")
+      list(FIND ORVANE_SUITES_SERIAL "${suite}" serial_at)
+      if(NOT serial_at EQUAL -1)
+        set(serial " RUN_SERIAL TRUE")
+      endif()
       string(APPEND content
         "add_test([=[${suite}]=] \"${ORVANE_SUITES_PROGRAM}\" [=[--gtest_filter=${suite}.*]=])\n"
         "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY \"${ORVANE_SUITES_DIR}\""
-        " ENVIRONMENT [=[${ORVANE_SUITES_ENV}]=])\n")
+        " ENVIRONMENT [=[${ORVANE_SUITES_ENV}]=]${serial})\n")
     endif()
   endforeach()
   file(WRITE "${ORVANE_SUITES_LIST}" "${content}")
@@ -47,7 +54,7 @@ endif()
 set(ORVANE_SUITE_TESTS_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 
 function(orvane_suite_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT;SERIAL")
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   set(program "$<TARGET_FILE:${target}>")
@@ -60,6 +67,7 @@ function(orvane_suite_tests target)
     set(ORVANE_SUITES_PROGRAM \"${program}\")
     set(ORVANE_SUITES_DIR \"${CMAKE_CURRENT_BINARY_DIR}\")
     set(ORVANE_SUITES_ENV [=[${env}]=])
+    set(ORVANE_SUITES_SERIAL \"${arg_SERIAL}\")
     set(ORVANE_SUITES_LIST \"${list_file}\")
     include(\"${ORVANE_SUITE_TESTS_SCRIPT}\")
     unset(ORVANE_SUITES_LIST)
