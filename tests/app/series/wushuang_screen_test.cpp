@@ -15,8 +15,12 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/mail/MailFixture.h"
+#include "app/models/Player.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
+#include "app/uitab/common/text/BaseLabel.h"
+#include "app/uitab/costDialongBox/ConfirmDB.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/wushuang/SeriesTexts.h"
 #include "app/uitab/wushuang/UISkyController.h"
 #include "app/uitab/wushuang/UIWushuangController.h"
@@ -178,6 +182,37 @@ TEST_F(WushuangScreen, TheCoolDownCountsDownOnTheScreenAndHidesAtZero) {
   settle(1.0);
   EXPECT_EQ(wushuangM->getFailCD(), 0);
   EXPECT_FALSE(s.shown("Panel_cd"));
+}
+
+TEST_F(WushuangScreen, ClearingTheCoolDownNamesItsPriceAndNeedsTheDiamonds) {
+  auto dialogs = [this]() {
+    std::vector<engine::Node*> out;
+    for (const auto& c : screen->getLayer()->getChildren())
+      if (dynamic_cast<ConfirmDB*>(c.get()) || dynamic_cast<costNotEnough*>(c.get())) out.push_back(c.get());
+    return out;
+  };
+  UIWushuangController& s = openPeerless(wsRecord(threeOpponents(), 5, 30));
+  // The table's price is 50 for every clearing: one diamond short opens the
+  // not-enough dialog and asks nothing.
+  Player->setGold(49);
+  s.clickClearCD();
+  ASSERT_EQ(dialogs().size(), 1u);
+  EXPECT_NE(dynamic_cast<costNotEnough*>(dialogs()[0]), nullptr);
+  dialogs()[0]->removeFromParent();
+
+  Player->setGold(50);
+  s.clickClearCD();
+  ASSERT_EQ(dialogs().size(), 1u);
+  auto* db = dynamic_cast<ConfirmDB*>(dialogs()[0]);
+  ASSERT_NE(db, nullptr);
+  std::string shown;
+  for (const auto& placed : db->text().childs())
+    if (auto* piece = dynamic_cast<const BaseLabel*>(placed.node.get())) shown += piece->getString();
+  EXPECT_EQ(shown, getLangTxt("是否花费") + "50" + getLangTxt("钻石清除挑战冷却？"));
+  db->sBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+  db->sBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+  settle(0.5);
+  EXPECT_EQ(requests("msgid_P_RESET_ARENA_CD_AL_REQ"), 1u);
 }
 
 TEST_F(WushuangScreen, TheWatchButtonShowsWhileAnotherPlayerChallengesTheDefenceAndWatchesThatSeries) {

@@ -7,6 +7,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/models/Player.h"
 #include "app/models/wushuang/SeriesArenaModel.h"
 #include "app/models/wushuang/SeriesNetwork.h"
 #include "app/uitab/arena/icon/playerIcon.h"
@@ -16,6 +17,7 @@
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/costDialongBox/ConfirmDB.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/wushuang/SeriesTexts.h"
 #include "base/Log.h"
 
@@ -412,6 +414,12 @@ void SeriesScreen::showDialog(const std::string& body, std::function<void()> ok)
   layer->addChild(d, kSeriesDialogZ);
 }
 
+void SeriesScreen::showNotEnoughDiamonds() {
+  auto screen = uiCPtr();
+  auto layer = screen ? screen->getLayer() : nullptr;
+  if (layer) layer->addChild(costNotEnough::create(costNotEnough::kDiamonds, screen), costNotEnough::kZ);
+}
+
 void SeriesScreen::clickBuy() {
   auto* m = model();
   if (!m) return;
@@ -420,7 +428,8 @@ void SeriesScreen::clickBuy() {
     return;
   }
   if (!canPay()) {
-    toast(getLangTxt(sky_ ? "天空积分不足" : "钻石不足"));
+    if (sky_) toast(getLangTxt("天空积分不足"));
+    else showNotEnoughDiamonds();
     return;
   }
   std::weak_ptr<SeriesScreen> self = weakSelf();
@@ -438,9 +447,16 @@ void SeriesScreen::clickBuy() {
 void SeriesScreen::clickClearCD() {
   auto* m = model();
   if (!m || m->getFailCD() <= 0) return;
+  const std::optional<int64_t> price = clearCDPrice();
+  if (price && (!Player || Player->getGold() < *price)) {
+    showNotEnoughDiamonds();
+    return;
+  }
+  const std::string text = price ? getLangTxt("是否花费") + std::to_string(*price) + getLangTxt("钻石清除挑战冷却？")
+                                 : getLangTxt("是否花费钻石清除挑战冷却？");
   std::weak_ptr<SeriesScreen> self = weakSelf();
   SeriesArenaModel* arena = m;
-  showDialog(getLangTxt("是否花费钻石清除挑战冷却？"), [self, arena] {
+  showDialog(text, [self, arena] {
     arena->seriesNetwork().resetCD([self] {
       if (auto me = self.lock()) me->drawCoolDown();
     });

@@ -104,6 +104,9 @@ class SeriesScreen : public UIController {
   // The purchase: its confirmation text, the check of the price.
   virtual std::string buyText() const = 0;
   virtual bool canPay() const = 0;
+  // The diamonds the next clearing of the cool-down costs, when the form
+  // names a price.
+  virtual std::optional<int64_t> clearCDPrice() const { return std::nullopt; }
   virtual void onSkyLog(const EventData*) {}
   virtual void afterSeriesEnd() {}
 
@@ -127,6 +130,8 @@ class SeriesScreen : public UIController {
   void drawVs();
   void onSeriesStarted(const nlohmann::json& reply, bool watch);
   void showDialog(const std::string& body, std::function<void()> ok);
+  // Diamonds short of a price: the shared not-enough dialog.
+  void showNotEnoughDiamonds();
 
   bool sky_;
   std::string listenerKey_;

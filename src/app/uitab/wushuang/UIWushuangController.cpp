@@ -1,8 +1,11 @@
 #include "app/uitab/wushuang/UIWushuangController.h"
 
+#include <cmath>
+
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/wushuang/wushuangM.h"
+#include "app/props/alarenabase.h"
 #include "app/uitab/wushuang/SeriesTexts.h"
 
 namespace orv::app {
@@ -42,6 +45,13 @@ std::string UIWushuangController::buyText() const {
 
 bool UIWushuangController::canPay() const {
   return wushuangM && Player && Player->getGold() >= wushuangM->getNxBuyGold();
+}
+
+std::optional<int64_t> UIWushuangController::clearCDPrice() const {
+  if (!wushuangM) return std::nullopt;
+  const std::optional<double> price = props::alarenabase().resetCDCostGold(double(wushuangM->getResetCDNum() + 1));
+  if (!price) return std::nullopt;
+  return static_cast<int64_t>(std::llround(*price));
 }
 
 void UIWushuangController::clickRefresh() {

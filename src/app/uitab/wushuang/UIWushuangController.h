@@ -22,6 +22,7 @@ class UIWushuangController : public SeriesScreen {
   std::optional<int64_t> leftChallenges() const override;
   std::string buyText() const override;
   bool canPay() const override;
+  std::optional<int64_t> clearCDPrice() const override;
   void afterSeriesEnd() override;
 };
 
