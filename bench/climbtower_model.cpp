@@ -23,9 +23,9 @@ using nlohmann::json;
 using namespace orv::app;
 
 constexpr int kFloor = 3;
-constexpr int kCode = 11;
+constexpr int kCode = 19;  // a code the shipped table has no row for
 
-// The shipped instance table with one more row: floor 3's guards of code 11,
+// The shipped instance table with one more row: floor 3's guards of code 19,
 // ten monsters of the floor's own row, the last a boss.
 std::optional<props::InstanceProp> tenMonsterTable() {
   auto text = orv::fs::readResource("res/props/instanceprop.json");

@@ -212,6 +212,14 @@ TEST_F(TowerModel, TheBoxCountPostsOnlyWhenItChanges) {
   EXPECT_EQ(tower().getGetHBoxNum(), 4);
 }
 
+TEST_F(TowerModel, TheSweepReadsItsTopFloorAndItsPriceByVipLevel) {
+  EXPECT_EQ(tower().getMaxHookLayer(), 12);
+  EXPECT_EQ(tower().getFreeVipLvl(), 8);
+  EXPECT_EQ(tower().getSweepCost(), 50);  // VIP 0
+  Player->init({{"ID", kMe}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Gold", 0}, {"VipLvl", 15}});
+  EXPECT_EQ(tower().getSweepCost(), 0);
+}
+
 TEST_F(TowerModel, AFightsReportMergesOwnHeroesAndHandsTheHiredOneToTheMercenary) {
   tower().init(Json{{"HeroIf", {hp(12, 90), hp(13, 50), hp(14, 0)}}});
   tower().setHeroInfoByChange({UnitHpMp{12, 30, 20, 100.0, 0},         // replaced
