@@ -11,14 +11,14 @@ inline constexpr int BLOSE_PLUG = 7;
 
 // Instance ids of the modes whose results go their own way.
 inline constexpr int MSHOP_MONSTER_ID = 30006;     // the mystery shop's NPC guard
-inline constexpr int TOWER_INS_ID = 31001;         // the first climb-tower floor
-inline constexpr int TOWER_PLAYER_INS_ID = 31999;  // the last (the other players' teams)
+inline constexpr int TOWER_INS_ID = 31001;         // the climb tower's base: floor n fights TOWER_INS_ID + n
+inline constexpr int TOWER_PLAYER_INS_ID = luaDefine::TOWER_PLAYER_INS_ID;  // the adventurer teams
 inline constexpr int WUSHUANG_SERIES_INS_ID = 30009;
 inline constexpr int SKY_SERIES_INS_ID = 30010;
 
 // The climb tower's adventurer-team kind (another player's defence team):
 // its fights keep only the enemies' health, no fight time.
-inline constexpr int TOWER_SECRET_TYPE_AVG = 4;
+inline constexpr int TOWER_SECRET_TYPE_AVG = luaDefine::TOWER_SECRET_TYPE_AVG;
 
 // The battle tutorial's event of the result screen being shown.
 inline constexpr int BattleGuideEvent_BSettleMent = 8;

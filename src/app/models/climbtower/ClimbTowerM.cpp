@@ -12,6 +12,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
+#include "app/props/towerbaseprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
 #include "base/Log.h"
@@ -26,6 +27,7 @@ constexpr int kMaxCode = 99;
 constexpr std::size_t kMaxOffer = 3;
 constexpr std::size_t kMaxHired = 8;
 constexpr int64_t kMaxId = int64_t{1} << 53;
+// The highest sweepable floor when the tower's constants did not load.
 constexpr int kDefaultMaxHookLayer = 12;
 
 std::optional<int> narrow(const Field<int64_t>& f) {
@@ -349,7 +351,10 @@ int64_t ClimbTowerModel::getSweepCost() const {
   return row->Num;
 }
 
-int ClimbTowerModel::getMaxHookLayer() const { return kDefaultMaxHookLayer; }
+int ClimbTowerModel::getMaxHookLayer() const {
+  const props::TowerBaseRow* row = props::towerbaseprop().row();
+  return row ? row->MaxHookLayer : kDefaultMaxHookLayer;
+}
 
 int ClimbTowerModel::getFreeVipLvl() const { return props::vipopenfuncprop().getVipLvl(EVF_TowerHookCostGold); }
 
