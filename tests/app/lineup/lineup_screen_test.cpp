@@ -58,7 +58,7 @@ TEST(LineupModes, EachModeShowsItsStageAndItsOkKind) {
       {LINEUP_TYPE_WALF, std::pair{LADDER_INS_ID, 0}, OK_BTN_TYP_SAVE, false, false},
       {LINEUP_TYPE_SHOPA, std::pair{MSHOP_MONSTER_ID, 0}, OK_BTN_TYP_FIGHT, false, false},
       {LINEUP_TYPE_SHOPD, std::pair{MSHOP_MONSTER_ID, 0}, OK_BTN_TYP_SAVE, false, false},
-      {LINEUP_TYPE_CLIMBTOWER, std::pair{TOWER_INS_ID + 3, 10}, OK_BTN_TYP_SAVE, true, true},
+      {LINEUP_TYPE_CLIMBTOWER, std::pair{TOWER_INS_ID + 4, 10}, OK_BTN_TYP_SAVE, true, true},
       {LINEUP_TYPE_ESCORT, std::pair{luaDefine::ESCORT_INS_ID, 0}, OK_BTN_TYP_SAVE, false, false},
       {luaDefine::FMT_ESCORT_CHLG_INS, std::pair{luaDefine::ESCORT_INS_ID, 0}, OK_BTN_TYP_FIGHT, false, false},
       {LINEUP_TYPE_FRIENDPK, std::pair{FRIEND_CHLG_INS_ID, 0}, OK_BTN_TYP_FIGHT, false, false},
@@ -79,7 +79,7 @@ TEST(LineupModes, EachModeShowsItsStageAndItsOkKind) {
   EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_MINE, in), (Stage{std::pair{30007, 0}}));
   EXPECT_EQ(lineupModes::backgroundStage(FMT_ROB_MINE_INS, in), (Stage{std::pair{30006, 0}}));
   in.towerFloor = 1;
-  EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_CLIMBTOWER, in), (Stage{std::pair{TOWER_INS_ID, 10}}));
+  EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_CLIMBTOWER, in), (Stage{std::pair{TOWER_INS_ID + 1, 10}}));
   in.chosenStage.reset();
   EXPECT_EQ(lineupModes::backgroundStage(LINEUP_TYPE_INS, in), std::nullopt) << "no stage chosen, no background";
 }

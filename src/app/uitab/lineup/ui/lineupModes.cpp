@@ -58,8 +58,8 @@ std::optional<std::pair<int, int>> backgroundStage(int mode, const BackgroundInp
     case LINEUP_TYPE_WALF: return std::pair{LADDER_INS_ID, 0};
     case LINEUP_TYPE_SHOPA:
     case LINEUP_TYPE_SHOPD: return std::pair{MSHOP_MONSTER_ID, 0};
-    // The first floor's stage is TOWER_INS_ID.
-    case LINEUP_TYPE_CLIMBTOWER: return std::pair{TOWER_INS_ID + std::max(in.towerFloor, 1) - 1, kTowerSubId};
+    // Floor n's fights are stages of TOWER_INS_ID + n, as the tower's own.
+    case LINEUP_TYPE_CLIMBTOWER: return std::pair{TOWER_INS_ID + std::max(in.towerFloor, 1), kTowerSubId};
     case LINEUP_TYPE_ESCORT:
     case luaDefine::FMT_ESCORT_CHLG_INS: return std::pair{luaDefine::ESCORT_INS_ID, 0};
     case LINEUP_TYPE_FRIENDPK: return std::pair{FRIEND_CHLG_INS_ID, 0};
