@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/uitab/climbTower/config/TowerFloorCon.h"
 #include "app/uitab/climbTower/tower/TowerMapMain.h"
 #include "app/uitab/climbTower/tower/TowerMapOneFloor.h"
 #include "app/uitab/climbTower/tower/TowerMapOwner.h"
@@ -51,24 +52,10 @@ class FakeFlow : public TowerMapOwner {
   std::vector<int> secretClicks, boxClicks;
 };
 
-// The sixteen storeys as the look table draws them.
+// The sixteen storeys of the look table.
 inline std::vector<TowerFloorArt> towerArts() {
   std::vector<TowerFloorArt> arts;
-  for (int i = 1; i <= 16; ++i) {
-    const bool odd = i % 2 != 0;
-    const std::string p = odd ? "1" : "2";
-    TowerFloorArt a;
-    a.index = i;
-    a.floorStatus = i == 15 ? "top" : (i == 16 ? "noOpen" : "normal");
-    a.wallImg = odd ? "wall_1.png" : (i == 2 || i == 6 ? "wall_2_1.png" : "wall_2_2.png");
-    a.floorImg = "floor_" + p + ".png";
-    a.stairsBack = "stairs_" + p + "_back.png";
-    a.stairFront = "stairs_" + p + "_front.png";
-    a.columnBack = "column_" + p + "_back.png";
-    a.columnFront = "column_" + p + "_front.png";
-    a.stairStatueType = i == 3 || i == 4 ? "2" : (i == 6 ? "3" : "1");
-    arts.push_back(a);
-  }
+  for (int i = 1; i <= TowerFloorCon::getAllFloors(); ++i) arts.push_back(*TowerFloorCon::getFloorDataById(i));
   return arts;
 }
 

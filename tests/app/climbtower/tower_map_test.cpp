@@ -34,6 +34,15 @@ TEST_F(TowerMapMainTest, ReachedFloorAndTheOneAboveAreBuiltAtOnce) {
   }
 }
 
+TEST_F(TowerMapMainTest, BuiltFromTheLookTableByDefault) {
+  flow->reached = 4;
+  map = TowerMapMain::create(flow);
+  ASSERT_EQ(map->floorCount(), 16);
+  EXPECT_EQ(map->getCurFloor(15)->data().floorStatus, "top");
+  EXPECT_EQ(map->getCurFloor(16)->data().floorStatus, "noOpen");
+  EXPECT_EQ(builtFloors(*map), (std::vector<int>{4, 5}));
+}
+
 TEST_F(TowerMapMainTest, QueuedFloorsComeOnePerStepInFloorOrderThenWallAndSky) {
   build(15);
   for (int step = 1; step <= 14; ++step) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/common/MyArm.h"
+#include "app/uitab/climbTower/config/TowerFloorCon.h"
 #include "app/uitab/climbTower/tower/TowerMapOneFloor.h"
 #include "app/uitab/climbTower/tower/TowerMapOwner.h"
 #include "base/Log.h"
@@ -26,6 +27,14 @@ std::shared_ptr<TowerMapMain> TowerMapMain::create(std::weak_ptr<TowerMapOwner> 
   map->createUI();
   map->createFloors(std::move(arts));
   return map;
+}
+
+std::shared_ptr<TowerMapMain> TowerMapMain::create(std::weak_ptr<TowerMapOwner> owner) {
+  std::vector<TowerFloorArt> arts;
+  const int count = TowerFloorCon::getAllFloors();
+  for (int i = 1; i <= count; ++i)
+    if (const TowerFloorRow* row = TowerFloorCon::getFloorDataById(i)) arts.push_back(*row);
+  return create(std::move(owner), std::move(arts));
 }
 
 TowerMapOwner* TowerMapMain::owner() const { return owner_.lock().get(); }

@@ -169,16 +169,16 @@ void TowerMapOneFloor::createStairs() {
     img->setPosition(at);
     parent.addChild(img);
   };
-  const std::string parity = odd ? "1" : "2";
-  const std::string statue = "stairs_" + parity + "_statue_" + t;
   if (!art_.columnBack.empty())
     onBottom(*towerStairsBackImg_, art_.columnBack, odd ? Vec2{backW - 10, 2} : Vec2{-5, 0});
-  onBottom(*towerStairsBackImg_, statue + "_back.png", odd ? Vec2{backW - 10, 57} : Vec2{-8, 48});
+  onBottom(*towerStairsBackImg_, TowerFloorCon::getStairsStatueBack(art_.index, t),
+           odd ? Vec2{backW - 10, 57} : Vec2{-8, 48});
   // The front column lines up with the back stairs' edge, so it takes the
   // back image's width.
   if (!art_.columnFront.empty())
     onBottom(*towerStairsFrontImg_, art_.columnFront, odd ? Vec2{backW - 36, -4} : Vec2{-5, 0});
-  onBottom(*towerStairsFrontImg_, statue + "_front.png", odd ? Vec2{frontW + 4, 57} : Vec2{-10, 50});
+  onBottom(*towerStairsFrontImg_, TowerFloorCon::getStairsStatueFront(art_.index, t),
+           odd ? Vec2{frontW + 4, 57} : Vec2{-10, 50});
 }
 
 void TowerMapOneFloor::createBox() {
