@@ -29,14 +29,6 @@ class FloorIndexNums;
 
 // A floor's art and kind: its row of the floor look table.
 using TowerFloorArt = TowerFloorRow;
-int index = 1;                  // 1..16
-std::string floorStatus;        // "normal", "top" or "noOpen" (the kind, never changes)
-std::string wallImg, floorImg;  // names in the image folder
-std::string stairsBack, stairFront;
-std::string columnBack, columnFront;  // empty: no column
-std::string stairStatueType;          // "1".."3"; empty: no columns or statues
-std::vector<WallThing> wallThings;
-};
 
 // The shown states.
 enum class TowerFloorLook { NoOpen, Get, SelSecret, PassSecret, Pass };
