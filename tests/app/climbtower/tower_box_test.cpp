@@ -1,4 +1,6 @@
-// The tower's box panels. The reward popup over a screen: the reward block's
+// The tower's box panels. The preview: its lines by floor and level (coins
+// rounded), a floor without a row, closing by itself or on a tap, once. The
+// reward popup over a screen: the reward block's
 // rows (resources, goods, new and owned heroes), what it hands back and
 // when, entries beyond the announced count, a reply without a block, and
 // the hand-back happening once however the popup goes.
@@ -14,6 +16,7 @@
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
+#include "app/uitab/climbTower/TowerBoxNoOpenInfo.h"
 #include "app/uitab/climbTower/TowerBoxOpenInfo.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/touchInfo/itemInfo.h"
@@ -64,12 +67,8 @@ TEST_F(TowerBoxOpenInfoPanel, RowsAndHandBackFollowTheRewardBlock) {
   const std::vector<Case> cases = {
       {"empty block", tbBlock(0, Json::array()), 0, {}, Json::array(), 0},
       {"no block at all", Json{{"ErrCode", 0}}, 0, {}, Json::array(), 0},
-      {"the block alone",
-       tbBlock(1, Json::array({tbRecord(ERK_Coin, 5, 1005)}))["EncIf"],
-       0,
-       {"X5"},
-       Json::array({{{"ID", ERK_Coin}, {"Param1", 5}, {"CurValue", 1005}}}),
-       0},
+      {"the block alone", tbBlock(1, Json::array({tbRecord(ERK_Coin, 5, 1005)}))["EncIf"], 0, {"X5"},
+       Json::array({{{"ID", ERK_Coin}, {"Param1", 5}, {"CurValue", 1005}}}), 0},
       {"owned hero as ten stones",
        tbBlock(1, Json::array({tbHero(1, 1, 30001, 35)})),
        25,
@@ -157,6 +156,76 @@ TEST_F(TowerBoxOpenInfoPanel, TheRecordsGoBackOnceHoweverThePopupGoes) {
   host.reset();
   runFor(1.0);
   EXPECT_EQ(handed.size(), 1u);
+}
+
+class TowerBoxNoOpenInfoPreview : public models_test::ModelsFixture {
+ protected:
+  TowerBoxNoOpenInfoPreview() { Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}}); }
+  std::shared_ptr<TowerBoxNoOpenInfo> show(int floor, int level) {
+    Player->getData()->lvl = level;
+    auto p = TowerBoxNoOpenInfo::create(floor);
+    if (!p) return p;
+    scene->addChild(p);
+    p->doInit([this] { ++closed; });
+    return p;
+  }
+  int closed = 0;
+};
+
+TEST_F(TowerBoxNoOpenInfoPreview, LinesOfAFloorAtThePlayersLevel) {
+  struct Case {
+    int floor, level;
+    const char* coins;  // rounded, never cut
+    const char* sun;  // empty: no sun-money line
+  };
+  for (const Case c : {Case{1, 40, "X 20000", ""}, Case{3, 40, "X 26000", "X 50"}, Case{5, 11, "X 7700", ""},
+                       Case{6, 40, "X 32000", "X 100"}, Case{9, 40, "X 38000", "X 150"}, Case{12, 40, "X 50000", "X 200"},
+                       Case{15, 40, "X 160000", "X 500"}}) {
+    SCOPED_TRACE(c.floor);
+    auto p = show(c.floor, c.level);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->coinLabel(), nullptr);
+    EXPECT_EQ(p->coinLabel()->getString(), c.coins);
+    if (*c.sun) {
+      ASSERT_NE(p->sunLabel(), nullptr);
+      EXPECT_EQ(p->sunLabel()->getString(), c.sun);
+    } else {
+      EXPECT_EQ(p->sunLabel(), nullptr);
+    }
+    EXPECT_TRUE(p->mysteryLabel()->getString().starts_with("？"));
+    p->removeFromParent();
+  }
+  // A floor without a row opens nothing.
+  EXPECT_EQ(TowerBoxNoOpenInfo::create(0), nullptr);
+  EXPECT_EQ(TowerBoxNoOpenInfo::create(16), nullptr);
+}
+
+TEST_F(TowerBoxNoOpenInfoPreview, ClosesByItselfOrOnATapAndCallsBackOnce) {
+  std::weak_ptr<TowerBoxNoOpenInfo> alone = show(2, 40);
+  runFor(1.25);  // pop-in 0.3 s, then most of the wait
+  EXPECT_FALSE(alone.expired());
+  EXPECT_EQ(closed, 0);
+  runFor(0.15);
+  EXPECT_EQ(closed, 0);  // fading since 1.3 s
+  EXPECT_FALSE(alone.expired());
+  runFor(0.15);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(alone.expired());
+
+  closed = 0;
+  std::weak_ptr<TowerBoxNoOpenInfo> tapped = show(2, 40);
+  runFor(0.02);  // still popping in
+  const engine::Vec2 mid = tapped.lock()->plate()->convertToWorldSpace({150, 100});
+  tap(mid.x, mid.y);  // the plate keeps its taps
+  runFor(0.25);
+  EXPECT_EQ(closed, 0);
+  tap(5, 5);  // on the layer, off the plate
+  tap(5, 5);
+  runFor(0.25);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(tapped.expired());
+  runFor(2.0);  // the one-second wait never fires afterwards
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

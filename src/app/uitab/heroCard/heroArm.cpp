@@ -70,7 +70,6 @@ void heroArm::setTouchEvent(std::function<void()> fn) { touchEvent_ = std::move(
 
 void heroArm::setAnimation(std::shared_ptr<MyArm> effectFigure) {
   animation_ = effectFigure;
-  ownAnimation_.reset();
 }
 
 void heroArm::onTap() {

@@ -45,7 +45,8 @@ class heroArm : public MyArm {
   // The overlays of a star above 5 (level star - 5); a star of 5 or below
   // changes nothing. The creation star is kept.
   void setAwakenArm(int star);
-  // The figure skill effects play on; made beside this one on first need.
+  // The figure skill effects play on, held weakly (the screen keeps it in
+  // its tree); without one it is made beside this figure on first need.
   void setAnimation(std::shared_ptr<MyArm> effectFigure);
   // One step of the tap sequence.
   void playAct();
@@ -69,7 +70,6 @@ class heroArm : public MyArm {
   int shownAwakenLevel() const { return awakenLevel_; }
 
  private:
-  struct Overlay;
   void addTouchPanel();
   void onTap();
   // Attaches (once) and plays one overlay on its bone.
@@ -89,7 +89,6 @@ class heroArm : public MyArm {
   std::shared_ptr<engine::ui::Layout> touchPanel_;
   std::function<void()> touchEvent_;
   std::weak_ptr<MyArm> animation_;
-  std::shared_ptr<MyArm> ownAnimation_;
   std::shared_ptr<MyArm> armAwaken1_, armAwaken2_;
 };
 
