@@ -229,12 +229,19 @@ TEST_F(TowerEnemyPanel, TheTooltipFollowsTheTouchedUnitAndLeavesWithThePanel) {
 
 TEST_F(TowerEnemyPanel, ResumingRefreshesTheBottomLineUpAndNotTheEnemies) {
   adventurers();
-  open();
-  EXPECT_EQ(heroIds(info->shownLineup()), (std::vector<int>{1, 2}));
+  // Opened by the selection panel, which passes the screen's resume on.
+  view = TowerSecretSelPanel::create(host);
+  layer()->addChild(view, 10);
+  view->doInit([](const TowerSecretEvent&) {});
+  view->showEnemyInfo();
+  climbTowerPlayerInfo* shown = view->playerInfo();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(heroIds(shown->shownLineup()), (std::vector<int>{1, 2}));
   models_test::ready::readyLineUp(FMT_CLIMB_INS, {readySlot(2)});
   view->onResume();
-  EXPECT_EQ(heroIds(info->shownLineup()), (std::vector<int>{2}));
-  EXPECT_EQ(info->iconRow()->iconArr.size(), 2u);
+  EXPECT_EQ(heroIds(shown->shownLineup()), (std::vector<int>{2}));
+  EXPECT_EQ(shown->iconRow()->iconArr.size(), 2u);
+  EXPECT_EQ(shown->nicknameLabel()->getString(), "Rook");
 }
 
 }  // namespace
