@@ -56,7 +56,7 @@ void InfoOccupyShop::doInit() {
 
 void InfoOccupyShop::showIncome(const std::vector<TowerIncome>& list) {
   for (const TowerIncome& e : list) {
-    const std::optional<std::string> icon;
+    const auto icon = TowerSecretTypeCon::getEncIconPath(e.ID);
     logInfo("InfoOccupyShop: income kind %d (%lld): %s", e.ID, static_cast<long long>(e.Param1),
             icon ? icon->c_str() : "no icon");
   }
