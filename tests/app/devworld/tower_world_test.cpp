@@ -4,6 +4,7 @@
 // (refused and paid) and the daily reset (refused and accepted), each step
 // answered only where the run allows it, and the run kept in TowerIf.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,15 @@ TEST_F(TowerWorld, SweepsStopAtTheirLimitsAndTheTopFloorCountsItsBox) {
               {"no sweep above floor 12", "msgid_P_TOWEROPBOX_REQ", {{"Type", 1}}, twRefused(kTwInvalid)},
           });
   EXPECT_EQ(record(2)["PlayerIf"]["Gold"], 10);
+  // A floor the fixture leaves open deals three different codes of its pool.
+  play(2, {{"floor 13's dealt offer", "msgid_P_SECRETAREA_REQ", none, {{"LstChlgLyr", 13}, {"SANum", 3}}}});
+  const std::set<int> pool = {11, 12, 21, 31, 41, 61, 71, 81, 91};
+  std::set<int> dealt;
+  for (const json& c : last["SAIf"]) {
+    EXPECT_TRUE(pool.count(c.get<int>())) << c;
+    dealt.insert(c.get<int>());
+  }
+  EXPECT_EQ(dealt.size(), 3u);
 
   play(3, {
               {"the top floor offers the boss alone",
