@@ -42,8 +42,11 @@ class TowerSecretSelItem : public engine::ui::Layout {
   static std::shared_ptr<TowerSecretSelItem> create(Params params);
   const char* typeName() const override { return "TowerSecretSelItem"; }
 
-  // Its touch goes: it no longer reacts.
+  // Its touch goes for good: it no longer reacts, whatever the panel enables.
   void clearEvent();
+  bool eventCleared() const { return cleared_; }
+  // The panel's switch; a cleared card stays off.
+  void setCardTouch(bool on);
   // Whether a release at `end` after a press at `begin` is a tap.
   static bool isClick(engine::Vec2 begin, engine::Vec2 end);
   // The extra-reward text key of a difficulty (1-5; others "无").
@@ -75,6 +78,7 @@ class TowerSecretSelItem : public engine::ui::Layout {
   int secretType_ = 0;
   std::optional<int> areaType_;
   int stars_ = 0;
+  bool cleared_ = false;
   float picBottom_ = 0;
   std::shared_ptr<engine::ui::Text> title_, reward_;
   std::shared_ptr<engine::ui::ImageView> pic_, battleBg_;

@@ -108,6 +108,7 @@ class TowerSecretSelPanel : public engine::ui::Layout {
   void createSecretItem();
   void doEnter();
   void report(TowerSecretEvent ev);
+  void finish(TowerSecretEvent ev);
   std::weak_ptr<TowerSecretSelPanel> weakSelf();
 
   std::weak_ptr<UIControl> uiC_;
