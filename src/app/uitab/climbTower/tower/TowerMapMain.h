@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiTypes.h"
@@ -24,7 +23,8 @@ namespace orv::app {
 class MyArm;
 class TowerMapOneFloor;
 class TowerMapOwner;
-struct TowerFloorArt;
+struct TowerFloorRow;
+using TowerFloorArt = TowerFloorRow;
 
 class TowerMapMain : public std::enable_shared_from_this<TowerMapMain> {
  public:
@@ -100,11 +100,10 @@ class TowerMapMain : public std::enable_shared_from_this<TowerMapMain> {
   std::optional<float> heroOffset() const;
 
   std::weak_ptr<TowerMapOwner> owner_;
-  engine::ui::Layout* panelMain_ = nullptr;
+  std::weak_ptr<engine::Node> panelMain_;
   engine::ui::LayoutPtr layoutBg_, layoutTower_, layoutTowerFloors_, layoutTowerOutWall_, layoutHint_;
   std::vector<std::shared_ptr<TowerMapOneFloor>> floorArr_;
   std::deque<int> queue_;
-  engine::ActionHandle queueAction_{};
   bool complete_ = false;
   std::shared_ptr<MyArm> bgArm_, airShip_;
   float towerHeight_ = 0, minY_ = maxY, towerBaseX_ = kTowerStartX, towerBaseY_ = maxY, allXDis_ = 0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/uitab/climbTower/config/TowerFloorCon.h"
 #include "base/LifeToken.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/ImageView.h"
@@ -26,21 +27,8 @@ class MyArm;
 class TowerMapMain;
 class FloorIndexNums;
 
-// A floor's art and kind, from its row of the floor look table.
-struct TowerFloorArt {
-  struct WallThing {
-    std::string path;
-    float scale = 1;
-    float x = 0, y = 0;
-  };
-  int index = 1;                  // 1..16
-  std::string floorStatus;        // "normal", "top" or "noOpen" (the kind, never changes)
-  std::string wallImg, floorImg;  // names in the image folder
-  std::string stairsBack, stairFront;
-  std::string columnBack, columnFront;  // empty: no column
-  std::string stairStatueType;          // "1".."3"; empty: no columns or statues
-  std::vector<WallThing> wallThings;
-};
+// A floor's art and kind: its row of the floor look table.
+using TowerFloorArt = TowerFloorRow;
 
 // The shown states.
 enum class TowerFloorLook { NoOpen, Get, SelSecret, PassSecret, Pass };
