@@ -185,7 +185,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
 
   // ---- the chooser: the awakened heroes first, then those waiting ----
   ASSERT_NE(area.figure(), nullptr);
-  tapMiddle(*area.figure());
+  tapMiddle(*area.figure()->touchPanel());
   runFor(1.0);
   auto lists = all<AwakenHeroList>(*s->uiCPtr()->getLayer());
   ASSERT_EQ(lists.size(), 1u);

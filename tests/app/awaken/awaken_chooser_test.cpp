@@ -135,7 +135,7 @@ TEST_F(AwakenChooser, TheFigureOpensTheChooser) {
   heroes(2, 0);
   open();
   ASSERT_NE(area().figure(), nullptr);
-  release(area().figure());
+  release(area().figure()->touchPanel());
   EXPECT_EQ(onLayer<AwakenHeroList>().size(), 1u);
 }
 

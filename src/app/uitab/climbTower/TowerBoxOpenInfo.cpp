@@ -2,6 +2,7 @@
 
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/common/touchInfo/itemInfo.h"
 
 namespace orv::app {
 
@@ -34,5 +35,22 @@ void TowerBoxOpenInfo::createTitle() {
 void TowerBoxOpenInfo::onClosed() {
   if (auto cb = std::move(callback_)) cb(upataResData_);
 }
+
+}  // namespace orv::app
+
+namespace orv::app {
+
+std::optional<std::string> TowerBoxOpenInfo::getERKItemName(int64_t) { return std::nullopt; }
+engine::ui::WidgetPtr TowerBoxOpenInfo::createContentItemByID(int64_t id, int kind, const RowCount& count, bool) {
+  return LiveBoxOpenDialog::createContentItemByID(
+      id, kind, std::holds_alternative<int64_t>(count) ? std::get<int64_t>(count) : 0);
+}
+void TowerBoxOpenInfo::showItemInfo(engine::Node*, int64_t) {}
+void TowerBoxOpenInfo::clearItemInfo() {}
+void TowerBoxOpenInfo::doObjFadeInOut(engine::Node*, double, bool) {}
+std::vector<std::string> TowerBoxOpenInfo::rowTexts() const { return {}; }
+void TowerBoxOpenInfo::showContent() { LiveBoxOpenDialog::showContent(); }
+void TowerBoxOpenInfo::addHeroRow(const nlohmann::json&) {}
+void TowerBoxOpenInfo::addRecordRow(const nlohmann::json&) {}
 
 }  // namespace orv::app
