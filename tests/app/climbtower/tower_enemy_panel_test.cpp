@@ -17,6 +17,7 @@
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/climbTower/fight/climbTowerPlayerInfo.h"
 #include "app/uitab/climbTower/tower/TowerSecretSelPanel.h"
+#include "app/uitab/lineup/fmt/lineupWarings.h"
 #include "app/uitab/privateShop/monsterInfo.h"
 
 namespace orv::app::tower_enemy_panel_test {
@@ -174,7 +175,7 @@ TEST_F(TowerEnemyPanel, ALineUpWithNoLivingHeroWarnsInsteadOfLaunchingAndTheBack
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_FALSE(info->isClosed());
   EXPECT_TRUE(bodies(kTowerReq).empty());
-  EXPECT_EQ(models_test::ready::toastTextOn(*layer()), getLangTxt("已经无可以战斗的英雄"));
+  EXPECT_EQ(models_test::ready::toastTextOn(*layer()), lineupWaring::towerNoHeroLeft());
   info->close();
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(view->playerInfo(), nullptr);
