@@ -158,6 +158,8 @@ TEST_F(TowerEnemyPanel, TheRewardsShowTheFloorsCoinsRoundedAndTheExtraRewardOfTh
     open(c.kind);
     EXPECT_EQ(info->coinLabel()->getString(), std::to_string(climbTowerPlayerInfo::coinReward(5, Player->getLvl())));
     EXPECT_EQ(info->extraLabel()->getString(), getLangTxt(c.extra));
+    // Floor 5 gives no sun-stone coins: the mystery reward stands in their place.
+    EXPECT_EQ(info->sunLabel(), nullptr);
     ASSERT_NE(info->mysteryLabel(), nullptr);
     info->close();
     view->removeFromParent();
