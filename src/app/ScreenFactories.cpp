@@ -25,6 +25,7 @@
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/chat/UIChatMenuController.h"
+#include "app/uitab/climbTower/UIClimbTowerController.h"
 #include "app/uitab/chatPanel/UIChatController.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/freePK/uiFreePK.h"
@@ -236,6 +237,7 @@ void registerScreenFactories(Menu& menu) {
     const bool sky = o && o->contains("sky") && (*o)["sky"].is_boolean() && (*o)["sky"].get<bool>();
     return std::make_shared<UIWushuangLineupController>(sky);
   });
+  menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
 

@@ -18,6 +18,7 @@ namespace orv::app {
 const std::vector<DevOpenEntry>& devOpenEntries() {
   static const std::vector<DevOpenEntry> entries = {
       {menu_entry::PvpHall, "the model: 1 ladder, 2 arena", 1, 2, true},
+      {menu_entry::ClimbTower, "no argument", 0, 0, false},
   };
   return entries;
 }
@@ -61,6 +62,7 @@ bool runDevOpen(const DevOpenRequest& request) {
   if (!MenuM) return false;
   UIControlPtr opened;
   if (request.entry == menu_entry::PvpHall) opened = MenuM->clickPvpHall(request.arg.value_or(1));
+  else if (request.entry == menu_entry::ClimbTower) opened = MenuM->clickClimbTower();
   else logError("dev open: no way to open \"%s\"", request.entry.c_str());
   if (!opened) logError("dev open: \"%s\" did not open", request.entry.c_str());
   return opened != nullptr;

@@ -16,6 +16,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "base/LifeToken.h"
+
 namespace orv::app {
 
 class UIControl;
@@ -57,8 +59,8 @@ class ClimbTowerNetwork {
 
   std::weak_ptr<UIControl> uiC_;
   std::map<int, Stored> callBackArr_;
-  std::shared_ptr<bool> alive_;
   bool exited_ = false;
+  LifeToken alive_;
 };
 
 }  // namespace orv::app

@@ -21,6 +21,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "app/uitab/climbTower/tower/TowerMapOwner.h"
 
 namespace orv::app {
 
@@ -32,13 +33,12 @@ class TowerBoxOpenInfo;
 class TowerBoxNoOpenInfo;
 class heroArm;
 class MyArm;
-// The area panel's callback record (declared beside the panel).
-struct TowerSecretBackEvent;
+struct TowerSecretEvent;
 
 // Where the hint points.
 enum class TowerHintAt { None, Secret, Box };
 
-class TowerMainController : public std::enable_shared_from_this<TowerMainController> {
+class TowerMainController : public TowerMapOwner, public std::enable_shared_from_this<TowerMainController> {
  public:
   static constexpr float kHeroScale = 0.72f;
   static constexpr float kHeroSpeed = 100;  // floor units a second
@@ -58,7 +58,7 @@ class TowerMainController : public std::enable_shared_from_this<TowerMainControl
   // viewport) and starts listening to the fight's two events.
   static std::shared_ptr<TowerMainController> create(std::weak_ptr<UIClimbTowerController> fromClass,
                                                      engine::ui::Layout* panelMain);
-  ~TowerMainController();
+  ~TowerMainController() override;
   TowerMainController(const TowerMainController&) = delete;
   TowerMainController& operator=(const TowerMainController&) = delete;
 
@@ -70,11 +70,11 @@ class TowerMainController : public std::enable_shared_from_this<TowerMainControl
   void onExit();
 
   // ---- the floors' and the hint's taps ----
-  void onSecretClick(int floor);
-  void onBoxClick(int floor);
+  void onSecretClick(int floor) override;
+  void onBoxClick(int floor) override;
 
   // ---- the area panel's callback ----
-  void onSecretBack(const TowerSecretBackEvent& event);
+  void onSecretBack(const TowerSecretEvent& event);
   // What an area that acted at once means for the floor (7, 8, 9).
   void onSecretResult(int kind);
 
@@ -90,24 +90,31 @@ class TowerMainController : public std::enable_shared_from_this<TowerMainControl
   void onBoxREQBack(const nlohmann::json& reply);
   // The box panel's records, applied once through the player.
   void onBoxBack(const nlohmann::json& records);
+  // Every record through the player (items to the bag); ID 0 is skipped.
+  static void applyBoxRecords(const nlohmann::json& records);
   void onTowerStartBattle(const nlohmann::json& payload);
   void onTowerBattleResult(const nlohmann::json& payload);
 
   // ---- what the map, the floors, the panels and the buttons read ----
   UIClimbTowerController* fromClass() const;
-  engine::ui::Layout* panelMain() const { return panelMain_; }
-  engine::ui::Layout* layoutContent() const { return layoutContent_.get(); }
+  engine::ui::Layout* panelMain() const override { return panelMain_; }
+  engine::ui::Layout* layoutContent() const override { return layoutContent_.get(); }
+  engine::Node* heroNode() const override;
   TowerMapMain* mapMain() const { return mapMain_.get(); }
   TowerMapOneFloor* curFloor() const { return curFloor_; }
   heroArm* hero() const { return hero_.get(); }
   engine::ui::ImageView* hintImg() const { return hintImg_.get(); }
   TowerHintAt hintAt() const { return hintAt_; }
-  engine::Vec2 baseHeroPoint() const { return baseHeroPoint_; }
-  bool heroIsMoveing() const { return heroIsMoveing_; }
-  bool hasOpenNoOpenBox() const { return hasOpenNoOpenBox_; }
+  engine::Vec2 baseHeroPoint() const override { return baseHeroPoint_; }
+  bool heroIsMoveing() const override { return heroIsMoveing_; }
+  bool hasOpenNoOpenBox() const override { return hasOpenNoOpenBox_; }
+  int towerFloorReached() const override;
+  int towerFloorStep() const override;
+  int towerBoxType(int floor) const override;
+  bool takeGuideNodeReg() override;
   bool readyOpenBoxAfterBattle() const { return readyOpenBoxAfterBattle_; }
   const std::optional<nlohmann::json>& openedBoxInfo() const { return openedBoxInfo_; }
-  TowerSecretSelPanel* secretPanel() const { return secretPanel_.get(); }
+  TowerSecretSelPanel* secretPanel() const { return secretPanel_.lock().get(); }
   TowerBoxOpenInfo* boxOpenPanel() const { return boxOpen_.lock().get(); }
   MyArm* flash() const { return flash_.lock().get(); }
   // The screen's toast (every notice of the flow).
@@ -151,7 +158,7 @@ class TowerMainController : public std::enable_shared_from_this<TowerMainControl
   bool hasOpenNoOpenBox_ = false;
   bool readyOpenBoxAfterBattle_ = false;
   std::optional<nlohmann::json> openedBoxInfo_;
-  std::shared_ptr<TowerSecretSelPanel> secretPanel_;
+  std::weak_ptr<TowerSecretSelPanel> secretPanel_;
   std::weak_ptr<TowerBoxOpenInfo> boxOpen_;
   std::weak_ptr<MyArm> flash_;
   std::string listenerKey_;
