@@ -15,6 +15,8 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/uitab/climbTower/TowerBoxOpenInfo.h"
+#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/common/touchInfo/itemInfo.h"
 #include "app/uitab/heroPanel/summonHero.h"
 
 namespace orv::app::tower_box_test {
@@ -116,6 +118,21 @@ TEST_F(TowerBoxOpenInfoPanel, ANewHeroJoinsAtOnceWithItsSummonAndIsNotHandedBack
   runFor(0.5);
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed[0], Json::array());
+}
+
+TEST_F(TowerBoxOpenInfoPanel, HoldingAGoodsIconShowsItsBubbleUntilReleased) {
+  TowerBoxOpenInfo& p = open(tbBlock(1, Json::array({tbRecord(ERK_Item, 2, 7, 1)})));
+  ASSERT_EQ(p.lvContent()->getItems().size(), 1u);
+  uiBaseGoodsIcon* icon = nullptr;
+  for (const auto& c : p.lvContent()->getItems()[0]->getChildren())
+    if (auto* g = dynamic_cast<uiBaseGoodsIcon*>(c.get())) icon = g;
+  ASSERT_NE(icon, nullptr);
+  icon->simulateTouch(engine::ui::TouchEventType::Began);
+  ASSERT_NE(p.itemBubble(), nullptr);
+  EXPECT_EQ(p.itemBubble()->getParent(), &p);
+  EXPECT_EQ(p.itemBubble()->shownId(), 1);
+  icon->simulateTouch(engine::ui::TouchEventType::Canceled);
+  EXPECT_EQ(p.itemBubble(), nullptr);
 }
 
 TEST_F(TowerBoxOpenInfoPanel, TheRecordsGoBackOnceHoweverThePopupGoes) {
