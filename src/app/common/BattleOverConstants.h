@@ -16,10 +16,9 @@ inline constexpr int TOWER_PLAYER_INS_ID = 31999;  // the last (the other player
 inline constexpr int WUSHUANG_SERIES_INS_ID = 30009;
 inline constexpr int SKY_SERIES_INS_ID = 30010;
 
-// The climb tower's secret-area kind "average" (no fight time or enemy HP kept).
-inline constexpr int TOWER_SECRET_TYPE_AVG = 1;
-// The adventurer team's secret-area kind (only the enemy HP is kept).
-inline constexpr int TOWER_SECRET_TYPE_TEAM = 3;
+// The climb tower's adventurer-team kind (another player's defence team):
+// its fights keep only the enemies' health, no fight time.
+inline constexpr int TOWER_SECRET_TYPE_AVG = 4;
 
 // The battle tutorial's event of the result screen being shown.
 inline constexpr int BattleGuideEvent_BSettleMent = 8;

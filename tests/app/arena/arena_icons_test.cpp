@@ -139,8 +139,7 @@ TEST_F(ArenaIcons, AnOwnSlotWhoseHeroIsNotOwnedKeepsItsFrameEmptyWithALogLine) {
 }
 
 TEST_F(ArenaIcons, HealthComesFromTheTowerRunOrTheMineRobberyAndIsFullWithoutARecord) {
-  ClimbTowerM->fight().heroInfoByChange =
-      Json::array({{{"Idx", 1}, {"CurHP", 0}, {"MaxHP", 100}, {"MP", 10}}, {{"Idx", 3}, {"CurHP", 40}, {"MaxHP", 80}, {"MP", 5}}});
+  ClimbTowerM->setHeroInfoByChange({UnitHpMp{1, 0, 10, 100.0, 0}, UnitHpMp{3, 40, 5, 80.0, 0}});
   mineM->setHeroIfByID(3, {{"Idx", 3}, {"CurHP", 70}, {"MaxHP", 90}, {"MP", 20}});
   struct Case {
     FmtIconSlot slot;
@@ -167,7 +166,7 @@ TEST_F(ArenaIcons, HealthComesFromTheTowerRunOrTheMineRobberyAndIsFullWithoutARe
   // Another player's hero reads the fixed mercenary's last fight, and only then.
   HeroIconParams hired;
   hired.id = 7;
-  ClimbTowerM->fight().mcryLastHM = Json{{"CurHP", 25}, {"MaxHP", 0}, {"MP", 3}};
+  ClimbTowerM->setMcryLastHM(UnitHpMp{7, 25, 3, 0.0, kLender});
   fmtIcon::addHealth(hired, {kLender, 7, {}, {}, {}}, LINEUP_TYPE_CLIMBTOWER);
   EXPECT_EQ(hired.hp, 1);
   ClimbTowerM->setMcryFlag(1);

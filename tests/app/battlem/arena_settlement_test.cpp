@@ -9,7 +9,6 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/models/ResultStandIns.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleSettlement/UIArenaSettlementController.h"
 #include "app/uitab/common/InfoPanel.h"

@@ -171,8 +171,11 @@ TEST_F(SettleRouter, ATowerTimeOutAndSparringSendNothingAndOpenTheirScreenAtOnce
   nlohmann::json towerEvent = *payload(TOWER_BATTLE_RESULT);
   towerEvent.erase("name");  // the bus names its event
   EXPECT_EQ(towerEvent, asked[0].data);
-  ASSERT_TRUE(ClimbTowerM->fight().battleOverData);
-  EXPECT_EQ((*ClimbTowerM->fight().battleOverData)["ret"], BLOSE_TIMEOUT);
+  ASSERT_TRUE(ClimbTowerM->getBattleOverData());
+  EXPECT_EQ(ClimbTowerM->getBattleOverData()->ret, BLOSE_TIMEOUT);
+  // A time-out writes nothing else into the run.
+  EXPECT_TRUE(ClimbTowerM->getHeroIf().empty());
+  EXPECT_FALSE(ClimbTowerM->getBtTime());
   EXPECT_EQ(asked[1].className, "UIFriendPKSettlementController");
   EXPECT_EQ(asked[1].screenName, "Ladder");
   EXPECT_EQ(asked[1].data, (nlohmann::json{{"BRet", BWIN}, {"star", 2}}));

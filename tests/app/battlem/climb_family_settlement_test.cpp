@@ -231,9 +231,9 @@ TEST_F(ClimbFamily, EachModeDecidesItsOutcomeAndTitle) {
 
 TEST_F(ClimbFamily, TheStarsComeFromEachModesRecord) {
   Player->getData()->id = 10001;
-  ClimbTowerM->fight().battleOverData = nlohmann::json{{"ret", BWIN}, {"star", 1}};
+  ClimbTowerM->setBattleOverData(TowerBattleOver{BWIN, 1, std::nullopt});
   EXPECT_EQ(UIClimbTowerSettlementController(nlohmann::json{{"BRet", 1}}, nullptr).getBattleOverData(), 1);
-  ClimbTowerM->fight().battleOverData = nlohmann::json{{"ret", BLOSE_TIMEOUT}};
+  ClimbTowerM->setBattleOverData(TowerBattleOver{BLOSE_TIMEOUT, std::nullopt, std::nullopt});
   EXPECT_EQ(UIClimbMineSettlementController(nlohmann::json{{"BRet", 1}}, nullptr).getBattleOverData(), std::nullopt);
   auto evil = [](int64_t id, int score) {
     return nlohmann::json{

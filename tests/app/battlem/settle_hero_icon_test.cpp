@@ -23,10 +23,9 @@ class SettleHeroIcons : public BattleFixture {
 };
 
 TEST_F(SettleHeroIcons, ATowerTimeOutShowsTheRecordAndGreysTheFallen) {
-  ClimbTowerM->fight().battleOverData = nlohmann::json{{"ret", BLOSE_TIMEOUT},
-                                                       {"myHeroHPMPInfo",
-                                                        {{{"Idx", 1}, {"CurHP", 0}, {"MaxHP", 500}, {"MP", 30}},
-                                                         {{"Idx", 2}, {"CurHP", 250}, {"MaxHP", 500}, {"MP", 40}}}}};
+  ClimbTowerM->setBattleOverData(
+      TowerBattleOver{BLOSE_TIMEOUT, std::nullopt,
+                      std::vector<UnitHpMp>{UnitHpMp{1, 0, 30, 500.0, 0}, UnitHpMp{2, 250, 40, 500.0, 0}}});
   const HeroIconParams fallen = ClimbSettlementHeroIcon::fillParams(own(1));
   EXPECT_EQ(fallen.hp, 0);
   EXPECT_EQ(fallen.maxHp, 500);
@@ -48,9 +47,13 @@ TEST_F(SettleHeroIcons, ATowerTimeOutShowsTheRecordAndGreysTheFallen) {
 }
 
 TEST_F(SettleHeroIcons, AHiredHeroShowsTheMercenarysRecordMarkAndColour) {
-  ClimbTowerM->fight().battleOverData = nlohmann::json{{"ret", BWIN}, {"star", 3}};
-  ClimbTowerM->setRunMercenary(777, 5, true, nlohmann::json{{"HeroID", 5}, {"Color", 50}, {"Star", 4}});
-  ClimbTowerM->fight().mcryLastHM = nlohmann::json{{"CurHP", 100}, {"MaxHP", 400}, {"MP", 20}};
+  ClimbTowerM->setBattleOverData(TowerBattleOver{BWIN, 3, std::nullopt});
+  ClimbTowerM->init(
+      nlohmann::json{{"McryFlag", 1},
+                     {"McryIf",
+                      {{{"PlayerIf", {{"PlayerID", 777}}},
+                        {"HeroIf", {{"ID", 5}, {"Color", 50}, {"Star", 4}}},
+                        {"HeroHM", {{"Idx", 5}, {"CurHP", 100}, {"MaxHP", 400}, {"MP", 20}, {"HirePID", 777}}}}}}});
   SettleIconParams p;
   p.icon.id = 5;
   p.fmtValue = SettleFmtValue{777, 5};

@@ -25,7 +25,7 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
@@ -231,7 +231,7 @@ TEST_F(LineupModesRoad, TheArenaDefenceIsRearrangedSavedUnderItsTypeAndComesBack
 
 TEST_F(LineupModesRoad, TheTowerShowsTheRunsHealthGreysAFallenHeroAndKeepsItsLineUpAtTheServer) {
   // The run's records came with the enter-game record.
-  const auto fallen = towerRun::getHeroIfByID(19);
+  const UnitHpMp* fallen = ClimbTowerM->getHeroIfByID(19);
   ASSERT_TRUE(fallen);
   EXPECT_EQ(fallen->CurHP, 0);
   const Slots saved{{1, 1}, {3, 2}, {5, 3}};

@@ -100,8 +100,9 @@ TEST_F(TowerReplayRoad, ATowerFightThatRunsOutOfTimeEndsOnTheTowerScreen) {
   runFor(0.5);
   EXPECT_GT(shots.keep("tower_timeout.png", {400, 150, 600, 340}), 4u);
   // The time-out is the client's own record: the heroes' state as the fight left them.
-  ASSERT_TRUE(ClimbTowerM->fight().battleOverData);
-  EXPECT_EQ((*ClimbTowerM->fight().battleOverData)["ret"], battle::BLOSE_TIMEOUT);
+  ASSERT_TRUE(ClimbTowerM->getBattleOverData());
+  EXPECT_EQ(ClimbTowerM->getBattleOverData()->ret, battle::BLOSE_TIMEOUT);
+  EXPECT_TRUE(ClimbTowerM->getBattleOverData()->myHeroHPMPInfo);
   tapNext(c->nextButton());
   ASSERT_TRUE(until([&] { return !battleScreen(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(count(BATTLE_SUCCESS), 1);

@@ -54,7 +54,7 @@ TEST_F(FeatureDialogs, TheMagicStoneRedirectEndsWithItsFeatureInEnglishAndAsksTo
 }
 
 TEST_F(FeatureDialogs, TheTowerResetSaysTheRealmWordsOnlyInTheChineseBuildAndCountsTodaysResets) {
-  ClimbTowerM->setResetNum(std::nullopt);
+  ClimbTowerM->init(nlohmann::json::object());
   useLanguage("");
   auto unset = costCTowerDB::create(nullptr, nullptr, owner);
   EXPECT_EQ(joined(unset->text()).find("挑战，"), std::string::npos);

@@ -294,12 +294,9 @@ class TowerLaunch : public LineupLaunch {
                                        {"Star", 3},
                                        {"Power", 301}}}));
     saved(FMT_CLIMB_INS, {readySlot(1), readySlot(2), readySlot(3), readySlot(4), readySlot(kHired, kLender)});
-    ClimbTowerM->fightStart().insType = 2;
-    ClimbTowerM->fightStart().lstIns = {1, 0};
-    ClimbTowerM->fightStart().enemy = battle::instance::getBattleData(1, 0);
-    ClimbTowerM->fightStart().pvpType = 0;
-    ClimbTowerM->fightStart().btTime = 90;
-    ClimbTowerM->fightStart().heroIf = {{1, 80, 10, 100, std::nullopt}, {kHired, 5, 5, 100, kLender}};
+    // Floor 3 with ordinary guards chosen, 90 seconds already fought there.
+    ClimbTowerM->init(Json{{"LstChlgLyr", 3}, {"LstLyrStat", 3}, {"SelSANum", 1}, {"SelSA", {kArea}}, {"BtTime", 90}});
+    ClimbTowerM->setHeroIf({{1, 80, 10, 100.0, std::nullopt}, {kHired, 5, 5, 100.0, kLender}});
   }
   // The hired hero's record as the union answers it.
   void lend(double power) {
@@ -309,6 +306,7 @@ class TowerLaunch : public LineupLaunch {
       return owner == kLender ? Json{{"ErrCode", 0}, {"HeroIf", block}} : Json{{"ErrCode", 1}};
     });
   }
+  static constexpr int kArea = 10;
   static Json towerReply() {
     return {{"ErrCode", 0}, {"CurCoin", 640}, {"LstChlgLyr", 4}, {"LstLyrStat", 1}, {"SelSAType", 2}};
   }
@@ -319,7 +317,7 @@ TEST_F(TowerLaunch, AHiredHeroFixedForTheRunAsksNothingAndAFailedRecordEndsTheLa
   ClimbTowerM->setMcryFlag(1);
   EXPECT_EQ(launcher(LINEUP_TYPE_CLIMBTOWER)->numWaring(), std::optional<bool>(true));
   ASSERT_TRUE(until([&] { return bodies(kTowerReq).size() == 1; }));
-  EXPECT_EQ(bodies(kTowerReq)[0], (Json{{"SAType", 2}}));
+  EXPECT_EQ(bodies(kTowerReq)[0], (Json{{"SAType", kArea}}));
   EXPECT_EQ(count(PRIVATE_CLOSE_FMT_INFO), 1u);
   EXPECT_EQ(firstOn<LineupUseMcryDB>(layer()), nullptr);
 
@@ -363,10 +361,11 @@ TEST_F(TowerLaunch, TheHireIsConfirmedAtHalfThePowerRoundedUpAndCancelOrTooFewCo
     EXPECT_NE(body.find(getLangTxt("您将在本秘境中雇佣 ")), std::string::npos) << body;
     // The run's hired record is made before the player decides.
     EXPECT_EQ(ClimbTowerM->getMcryFlag(), 1);
-    const Json* kept = ClimbTowerM->getMcryIf();
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ((*kept)[0]["HeroHM"]["MP"], 65535);
-    EXPECT_EQ((*kept)[0]["HeroIf"]["ID"], kHired);
+    const auto& kept = ClimbTowerM->getMcryIf();
+    ASSERT_TRUE(kept && !kept->empty());
+    ASSERT_TRUE(kept->front().HeroHM && kept->front().HeroIf);
+    EXPECT_EQ(kept->front().HeroHM->MP, 65535);
+    EXPECT_EQ((*kept->front().HeroIf)["ID"], kHired);
     if (c.ok) tapOk(*db);
     else tapCancel(*db);
     settle();
@@ -383,24 +382,23 @@ TEST_F(TowerLaunch, TheReplyStartsTheTowerFightWithTheHiredHerosOwnHealth) {
   ClimbTowerM->setMcryFlag(1);
   struct Case {
     const char* label;
-    std::optional<Json> lastHM;
+    UnitHpMp lastHM;
     bool entryBefore;
     std::optional<double> hiredHp;  // none: no entry of the hired hero
   };
   const Case cases[] = {
-      {"not fought yet, with an entry", Json{{"Idx", kHired}, {"CurHP", 0}, {"MaxHP", 0}, {"MP", 65535}}, true,
-       std::nullopt},
-      {"not fought yet, without one", Json{{"Idx", kHired}, {"CurHP", 0}, {"MaxHP", 0}, {"MP", 65535}}, false,
-       std::nullopt},
-      {"fought, with an entry", Json{{"Idx", kHired}, {"CurHP", 33}, {"MaxHP", 100}, {"MP", 7}}, true, 33},
-      {"fought, without one", Json{{"Idx", kHired}, {"CurHP", 44}, {"MaxHP", 100}, {"MP", 7}}, false, 44},
+      {"not fought yet, with an entry", UnitHpMp{kHired, 0, 65535, 0.0, kLender}, true, std::nullopt},
+      {"not fought yet, without one", UnitHpMp{kHired, 0, 65535, 0.0, kLender}, false, std::nullopt},
+      {"fought, with an entry", UnitHpMp{kHired, 33, 7, 100.0, kLender}, true, 33},
+      {"fought, without one", UnitHpMp{kHired, 44, 7, 100.0, kLender}, false, 44},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     BattleM->params.insID = kNoBattle;
-    ClimbTowerM->fight().mcryLastHM = c.lastHM;
-    ClimbTowerM->fightStart().heroIf = {{1, 80, 10, 100, std::nullopt}};
-    if (c.entryBefore) ClimbTowerM->fightStart().heroIf.push_back({kHired, 5, 5, 100, kLender});
+    ClimbTowerM->setMcryLastHM(c.lastHM);
+    std::vector<UnitHpMp> own{{1, 80, 10, 100.0, std::nullopt}};
+    if (c.entryBefore) own.push_back({kHired, 5, 5, 100.0, kLender});
+    ClimbTowerM->setHeroIf(std::move(own));
     peer.answer(kTowerReq, kTowerAck, towerReply().dump());
     const size_t starts = count(TOWER_STARTBATTLE);
     launcher(LINEUP_TYPE_CLIMBTOWER)->numWaring();
@@ -409,7 +407,7 @@ TEST_F(TowerLaunch, TheReplyStartsTheTowerFightWithTheHiredHerosOwnHealth) {
     EXPECT_EQ(lastPayload(TOWER_STARTBATTLE).value("LstChlgLyr", 0), 4);
     EXPECT_EQ(lastPayload(TOWER_STARTBATTLE).value("SelSAType", 0), 2);
     EXPECT_EQ(Player->getCoin(), 640);
-    EXPECT_EQ(BattleM->params.insID, (battle::InsKey{1, 0}));
+    EXPECT_EQ(BattleM->params.insID, (battle::InsKey{TOWER_INS_ID + 3, kArea}));
     EXPECT_EQ(BattleM->params.PTime, 90);
     const auto& hp = BattleM->params.myHPMP;
     auto it = std::find_if(hp.begin(), hp.end(), [](const battle::UnitHpMp& u) { return u.Idx == kHired; });

@@ -65,7 +65,7 @@ class LineupModel : public models_test::MailFixture {
     for (const auto& [k, s] : slots) l.set(k, s);
     return l;
   }
-  void towerHealth(Json records) { ClimbTowerM->init(Json{{"CurLayer", 3}, {"HeroIf", std::move(records)}}); }
+  void towerHealth(Json records) { ClimbTowerM->init(Json{{"LstChlgLyr", 3}, {"HeroIf", std::move(records)}}); }
   static Json health(int hero, double hp) { return {{"Idx", hero}, {"CurHP", hp}, {"MaxHP", 100}, {"MP", 0}}; }
   engine::Node& layer() { return *host->getLayer(); }
   void tapButton(engine::ui::Widget* b) {
@@ -253,9 +253,10 @@ TEST_F(LineupModel, TheTowerDropsItsDeadHeroesAndSavesAtOnceOnlyWhenTheHiredOneD
   peer.answer("msgid_P_FMT_REQ", "msgid_P_FMT_ACK", R"({"ErrCode":7})");
   roster({1, 2, 3});
   saved(FMT_CLIMB_INS, {readySlot(1), readySlot(2), readySlot(8, kLender)});
-  ClimbTowerM->setRunMercenary(kLender, 8, true, Json{{"ID", 8}, {"Lvl", 20}});
-  ClimbTowerM->fight().mcryLastHM = Json{{"CurHP", 50}, {"MaxHP", 100}, {"MP", 0}};
   towerHealth({health(1, 0), health(2, 30)});
+  ClimbTowerM->setMcryFlag(1);
+  ClimbTowerM->setMcryIf(Json::array({{{"PlayerIf", {{"PlayerID", kLender}}}, {"HeroIf", {{"ID", 8}, {"Lvl", 20}}}}}));
+  ClimbTowerM->setMcryLastHM(UnitHpMp{8, 50, 0, 100.0, kLender});
   // An own hero died: it leaves the working copy, nothing is sent.
   auto m = model(LINEUP_TYPE_CLIMBTOWER);
   EXPECT_EQ(m->getFmt(), lineUp({{2, own(2)}, {3, hired(8)}}));
@@ -264,7 +265,7 @@ TEST_F(LineupModel, TheTowerDropsItsDeadHeroesAndSavesAtOnceOnlyWhenTheHiredOneD
   EXPECT_TRUE(bodies("msgid_P_FMT_REQ").empty());
 
   // The hired hero died in the last fight: saved at once without it.
-  ClimbTowerM->fight().mcryLastHM = Json{{"CurHP", 0}, {"MaxHP", 100}, {"MP", 10}};
+  ClimbTowerM->setMcryLastHM(UnitHpMp{8, 0, 10, 100.0, kLender});
   const LineUp before = FmtM->getClimb();
   m = model(LINEUP_TYPE_CLIMBTOWER);
   EXPECT_EQ(m->getFmt(), lineUp({{2, own(2)}}));
@@ -279,7 +280,7 @@ TEST_F(LineupModel, TheTowerDropsItsDeadHeroesAndSavesAtOnceOnlyWhenTheHiredOneD
   EXPECT_EQ(FmtM->getClimb(), before);
 
   // Not fought yet (MP 65535): the hired hero counts as alive.
-  ClimbTowerM->fight().mcryLastHM = Json{{"CurHP", 0}, {"MaxHP", 0}, {"MP", 65535}};
+  ClimbTowerM->setMcryLastHM(UnitHpMp{8, 0, 65535, 0.0, kLender});
   EXPECT_EQ(model(LINEUP_TYPE_CLIMBTOWER)->getFmt(), lineUp({{2, own(2)}, {3, hired(8)}}));
 }
 

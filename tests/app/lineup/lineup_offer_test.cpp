@@ -106,8 +106,8 @@ TEST_F(LineupOffer, HiredHeroesLeaveOutOwnTooHighAndOwnersHiredTodayAndComeHighe
 
   // Outside the climb tower a fixed tower mercenary changes nothing.
   ClimbTowerM->init(
-      json{{"McryIf", json::array({{{"PlayerIf", {{"PlayerID", 7003}}}, {"HeroIf", heroBlock(6, 20, 2, 99)}}})}});
-  ClimbTowerM->setRunMercenary(7003, 6, true, heroBlock(6, 20, 2, 99));
+      json{{"McryFlag", 1},
+           {"McryIf", json::array({{{"PlayerIf", {{"PlayerID", 7003}}}, {"HeroIf", heroBlock(6, 20, 2, 99)}}})}});
   EXPECT_EQ(getCanLineupMercenaryLst(LINEUP_TYPE_INS).size(), 4u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(LineupOffer, TheTowerWithAFixedMercenaryOffersOnlyThatOne) {
   ClimbTowerM->init(json{{"McryIf", json::array({entry})}});
   // Not fixed yet: the union's list.
   EXPECT_EQ(idsOf(getCanLineupMercenaryLst(LINEUP_TYPE_CLIMBTOWER)), (std::vector<std::pair<int64_t, int>>{{7001, 4}}));
-  ClimbTowerM->setRunMercenary(7003, 6, true, block);
+  ClimbTowerM->setMcryFlag(1);
   // Fixed: that hero, whatever its level and though its owner was hired today.
   EXPECT_EQ(getCanLineupMercenaryLst(LINEUP_TYPE_CLIMBTOWER),
             (std::vector<HiredHero>{HiredHero{7003, "Wren", 6, 99, 20, 2, 5000}}));
@@ -130,10 +130,10 @@ TEST_F(LineupOffer, TheTowerWithAFixedMercenaryOffersOnlyThatOne) {
   for (const json& bad : {json::array(), json::array({json{{"PlayerIf", {{"PlayerID", 7003}}}, {"HeroIf", 6}}}),
                           json::array({json("entry")})}) {
     SCOPED_TRACE(bad.dump());
-    ClimbTowerM->init(json{{"McryIf", bad}});
+    ClimbTowerM->init(json{{"McryFlag", 1}, {"McryIf", bad}});
     EXPECT_TRUE(getCanLineupMercenaryLst(LINEUP_TYPE_CLIMBTOWER).empty());
   }
-  ClimbTowerM->init(json{{"CurLayer", 3}});
+  ClimbTowerM->init(json{{"McryFlag", 1}, {"LstChlgLyr", 3}});
   EXPECT_TRUE(getCanLineupMercenaryLst(LINEUP_TYPE_CLIMBTOWER).empty());
 }
 

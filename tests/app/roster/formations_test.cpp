@@ -219,7 +219,9 @@ TEST_F(Formation, TheClimbTowerDropsHiredHeroesItCanNoLongerUse) {
     SCOPED_TRACE(c.label);
     UnionM->clear();
     ClimbTowerM->clear();
-    ClimbTowerM->setRunMercenary(c.runs ? kFriendId : kOther, 7, c.fixed, std::nullopt);
+    ClimbTowerM->init(json{{"McryFlag", c.fixed ? 1 : 0},
+                           {"McryIf", json::array({{{"PlayerIf", {{"PlayerID", c.runs ? kFriendId : kOther}}},
+                                                    {"HeroIf", {{"ID", 7}}}}})}});
     if (c.listed) UnionM->addAllMcryIf({{"PlayerID", kFriendId}, {"HeroID", 7}});
     if (c.hiredToday) UnionM->setPerHierPlst(nlohmann::json::array({{{"HirePID", kFriendId}, {"HireTime", 1767225600}}}));
     LineUp expected = stored;

@@ -96,7 +96,9 @@ TEST_F(Sides, TheClimbTowerTakesItsFixedMercenaryBlockInsteadOfTheUnions) {
   own(heroBlock(3, 10, 1, 20));
   FmtM->setFight(lineUp({{1, mine(3)}, {2, hired(7)}}));
   UnionM->setOneMcryMoreInfo(kFriendId, 7, heroBlock(7, 10, 1, 20));
-  ClimbTowerM->setRunMercenary(kFriendId, 7, true, heroBlock(7, 10, 1, 25));
+  ClimbTowerM->init(
+      json{{"McryFlag", 1},
+           {"McryIf", json::array({{{"PlayerIf", {{"PlayerID", kFriendId}}}, {"HeroIf", heroBlock(7, 10, 1, 25)}}})}});
   auto tower = FmtM->getBattleData(LINEUP_TYPE_CLIMBTOWER);
   ASSERT_TRUE(tower);
   ASSERT_EQ(tower->HeroIf.size(), 2u);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -238,8 +239,11 @@ class ClimbTowerModel : public SectionModel {
   int getFreeVipLvl() const;
 
   // ---- run changes the floor flow makes ----
-  // The hero climbs: enemy records, fight time and the defender go.
+  // The hero climbs: enemy records, fight time and the defender (with its
+  // battle side) go.
   void clearFloorFight();
+  // A new run: the floor's fight as above, the mercenary and the sweep flag.
+  void clearForReset();
 
  protected:
   void onInit(const nlohmann::json* section) override;

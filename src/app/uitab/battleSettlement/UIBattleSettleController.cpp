@@ -49,6 +49,23 @@ std::map<std::string, UIBattleSettleController::ScreenMaker>& settleMakers() {
   return makers;
 }
 
+// The own side's records of a tower fight, each with the owner of a hired
+// hero (0 for the player's own heroes).
+std::vector<UnitHpMp> towerHeroRecords(const std::vector<battle::EndHpMp>& heroes, const LineUp* lineUp) {
+  const int64_t me = Player ? Player->getID() : 0;
+  std::vector<UnitHpMp> out;
+  out.reserve(heroes.size());
+  for (const battle::EndHpMp& e : heroes) {
+    int64_t hire = 0;
+    if (lineUp)
+      for (int k = 1; k <= kLineUpSlots; ++k)
+        if (const SlotRecord* rec = lineUp->slot(k).record(); rec && rec->HeroID == e.Idx)
+          hire = rec->PlayerID != me ? rec->PlayerID : 0;
+    out.push_back(UnitHpMp{e.Idx, e.CurHP, e.MP, e.MaxHP, hire});
+  }
+  return out;
+}
+
 UIBattleSettleController::WorldBossDialogHook& settleWorldBossDialog() {
   static UIBattleSettleController::WorldBossDialogHook hook;
   return hook;
@@ -277,8 +294,10 @@ void UIBattleSettleController::onPveBattleOver(battle::InsKey ins, int ret, int 
         entry["HirePID"] = hire;
       }
     if (ret == battle::BLOSE_TIMEOUT) {
-      nlohmann::json record{{"ret", ret}, {"myHeroHPMPInfo", hpmp.value("HeroIf", nlohmann::json::array())}};
-      if (ClimbTowerM) ClimbTowerM->fight().battleOverData = record;
+      // A fight out of time is not reported: only the result screen's own
+      // health list is kept, the run stays as it was.
+      if (ClimbTowerM)
+        ClimbTowerM->setBattleOverData(TowerBattleOver{ret, std::nullopt, towerHeroRecords(info.HeroIf, lineUp.get())});
       nlohmann::json data{{"BRet", ret}, {"settlementType", "climb"}};
       SettleScreenRequest req = settleRequest("UIClimbTowerSettlementController", "uiBattleSettlement", data, lineUp);
       req.dps = dpsData_;
@@ -488,23 +507,32 @@ void UIBattleSettleController::onInsAck(const nlohmann::json& answer) {
 
 void UIBattleSettleController::onTowerAck(const nlohmann::json& answer) {
   if (failed(answer)) return;
-  ServerFieldReader r("tower answer");
-  const nlohmann::json* heroes = r.list(answer, "HeroIf", 100);
-  if (ClimbTowerM) {
-    TowerFightRecord& rec = ClimbTowerM->fight();
-    if (heroes)
-      for (const auto& h : *heroes)
-        if (settleWhole(h, "HirePID") != 0) rec.mcryLastHM = h;
-    rec.battleOverData = climbBattleData_;
-    if (rec.secretType != TOWER_SECRET_TYPE_AVG) {
-      if (rec.secretType != TOWER_SECRET_TYPE_TEAM) {
-        rec.btTime = settleWhole(answer, "BtTime");
-        rec.monsterNum = settleWhole(answer, "MonsterNum");
-      }
-      rec.monsterIf = settleChild(answer, "MonsterIf");
+  // The run takes the fight's own records, kept when it was reported.
+  if (ClimbTowerM && climbHpMpInfo_) {
+    const battle::HpMpInfo& info = *climbHpMpInfo_;
+    const std::vector<UnitHpMp> heroes = towerHeroRecords(info.HeroIf, fightLineUp().get());
+    for (const UnitHpMp& h : heroes)
+      if (h.HirePID.value_or(0) != 0) ClimbTowerM->setMcryLastHM(h);
+    if (climbBattleData_) {
+      ServerFieldReader r("tower fight result");
+      const int ret = static_cast<int>(r.whole(*climbBattleData_, "ret", INT32_MIN, INT32_MAX).valueOr(0));
+      auto star = r.whole(*climbBattleData_, "star", 0, 100);
+      r.logFaults();
+      ClimbTowerM->setBattleOverData(
+          TowerBattleOver{ret, star.value ? std::optional<int>(static_cast<int>(*star.value)) : std::nullopt, {}});
     }
-    rec.btHeroNum = settleWhole(answer, "BtHeroNum");
-    if (heroes) rec.heroInfoByChange = *heroes;
+    std::vector<UnitHpMp> enemies;
+    enemies.reserve(info.MonsterIf.size());
+    for (const battle::EndHpMp& e : info.MonsterIf) enemies.push_back(UnitHpMp{e.Idx, e.CurHP, e.MP, e.MaxHP, 0});
+    // The adventurer team keeps only its defenders' health: its fights
+    // carry no time.
+    if (ClimbTowerM->getSecretType() != TOWER_SECRET_TYPE_AVG) {
+      ClimbTowerM->setBtTime(static_cast<double>(info.BtTime));
+      ClimbTowerM->setMonsterNum(static_cast<int>(info.MonsterIf.size()));
+    }
+    ClimbTowerM->setMonsterIf(std::move(enemies));
+    ClimbTowerM->setBtHeroNum(static_cast<int>(heroes.size()));
+    ClimbTowerM->setHeroInfoByChange(heroes);
   }
   nlohmann::json data = answer;
   data["settlementType"] = "climb";

@@ -138,12 +138,8 @@ void UIClimbTowerSettlementController::setGetGold(int64_t amount, int kind) {
 
 std::optional<int> UIClimbTowerSettlementController::getBattleOverData() const {
   if (!ClimbTowerM) return std::nullopt;
-  const auto& over = ClimbTowerM->fight().battleOverData;
-  if (!over || !over->is_object() || !over->contains("star")) return std::nullopt;
-  ServerFieldReader r("tower battle record");
-  auto star = r.whole(*over, "star", 0, 100);
-  r.logFaults();
-  return star.present() ? std::optional<int>(static_cast<int>(*star.value)) : std::nullopt;
+  const std::optional<TowerBattleOver> over = ClimbTowerM->getBattleOverData();
+  return over ? over->star : std::nullopt;
 }
 
 bool UIClimbTowerSettlementController::countsAsWin() const { return bRet() == battle::BWIN; }

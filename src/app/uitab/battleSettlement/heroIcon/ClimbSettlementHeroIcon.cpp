@@ -13,10 +13,8 @@ namespace orv::app {
 
 namespace {
 
-constexpr double kSettleMaxHp = 1e15;
-
 // The entry of a unit list whose Idx is that id (compared as numbers).
-const nlohmann::json* settleUnitById(const nlohmann::json* list, int64_t id) {
+const nlohmann::json* mineUnitById(const nlohmann::json* list, int64_t id) {
   if (!list || !list->is_array()) return nullptr;
   for (const auto& e : *list) {
     ServerFieldReader r("hero HP record");
@@ -25,10 +23,11 @@ const nlohmann::json* settleUnitById(const nlohmann::json* list, int64_t id) {
   return nullptr;
 }
 
-const nlohmann::json* settleSectionList(const std::optional<nlohmann::json>& section, const char* key) {
-  if (!section || !section->is_object()) return nullptr;
-  auto it = section->find(key);
-  return it == section->end() ? nullptr : &*it;
+// A health record of a list, by the unit's id.
+const UnitHpMp* settleUnitById(const std::vector<UnitHpMp>& list, int64_t id) {
+  for (const UnitHpMp& e : list)
+    if (e.Idx == id) return &e;
+  return nullptr;
 }
 
 }  // namespace
@@ -41,31 +40,25 @@ HeroIconParams ClimbSettlementHeroIcon::fillParams(const SettleIconParams& param
   p.isMecry = hired;
   const int64_t heroId = params.fmtValue ? params.fmtValue->HeroID : p.id.value_or(0);
 
-  std::optional<nlohmann::json> record;
-  const TowerFightRecord* tower = ClimbTowerM ? &ClimbTowerM->fight() : nullptr;
-  const nlohmann::json* over = tower && tower->battleOverData ? &*tower->battleOverData : nullptr;
-  ServerFieldReader r("tower battle record");
-  if (over && over->is_object() && r.whole(*over, "ret", 0, 100).valueOr(0) == battle::BLOSE_TIMEOUT) {
-    auto it = over->find("myHeroHPMPInfo");
-    if (const nlohmann::json* e = settleUnitById(it == over->end() ? nullptr : &*it, heroId)) record = *e;
+  std::optional<UnitHpMp> record;
+  std::optional<TowerBattleOver> over = ClimbTowerM ? ClimbTowerM->getBattleOverData() : std::nullopt;
+  if (over && over->ret == battle::BLOSE_TIMEOUT) {
+    if (over->myHeroHPMPInfo)
+      if (const UnitHpMp* e = settleUnitById(*over->myHeroHPMPInfo, heroId)) record = *e;
   } else if (hired) {
-    if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1 && tower->mcryLastHM) record = *tower->mcryLastHM;
+    if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1) record = ClimbTowerM->getMcryLastHM();
   } else if (params.type && *params.type == FMT_ROB_MINE_INS) {
     // The settled robbery's own list of the robber's heroes.
     if (mineM)
-      if (const nlohmann::json* e = settleUnitById(mineM->getMyHPMP(), p.id.value_or(0))) record = *e;
-  } else if (tower) {
-    const nlohmann::json* list = tower->heroInfoByChange ? &*tower->heroInfoByChange : nullptr;
-    if (!list) list = settleSectionList(ClimbTowerM->section(), "HeroIf");
-    if (const nlohmann::json* e = settleUnitById(list, heroId)) record = *e;
+      if (const nlohmann::json* e = mineUnitById(mineM->getMyHPMP(), p.id.value_or(0)))
+        record = readTowerHpMp(*e, "robber's HP record");
+  } else if (ClimbTowerM) {
+    if (const UnitHpMp* e = ClimbTowerM->getHeroIfByID(static_cast<int>(heroId))) record = *e;
   }
-  ServerFieldReader hp("hero HP record");
-  const nlohmann::json rec = record && record->is_object() ? *record : nlohmann::json::object();
-  p.hp = hp.number(rec, "CurHP", 0, kSettleMaxHp).valueOr(1);
-  p.maxHp = hp.number(rec, "MaxHP", 0, kSettleMaxHp).valueOr(1);
-  p.mp = hp.number(rec, "MP", 0, kSettleMaxHp).valueOr(0);
-  hp.logFaults();
-  r.logFaults();
+  // A unit without a record is whole.
+  p.hp = record ? record->CurHP : 1;
+  p.maxHp = record ? record->MaxHP.value_or(1) : 1;
+  p.mp = record ? record->MP : 0;
 
   if (hired) {
     if (ClimbTowerM)

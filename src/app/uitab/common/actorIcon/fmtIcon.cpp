@@ -9,7 +9,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/common/ActorIcon.h"
@@ -128,15 +128,15 @@ void fmtIcon::addHealth(HeroIconParams& shown, const FmtIconSlot& slot, std::opt
   shown.bgType = 2;
   std::optional<double> cur, max, mp;
   if (slot.PlayerID == rowOwnerId()) {
-    if (auto h = towerRun::getHeroIfByID(slotValue(slot.HeroID, 0, INT32_MAX))) {
+    if (const UnitHpMp* h = ClimbTowerM ? ClimbTowerM->getHeroIfByID(slotValue(slot.HeroID, 0, INT32_MAX)) : nullptr) {
       cur = h->CurHP;
-      max = h->MaxHP;
+      max = h->MaxHP.value_or(0);
       mp = h->MP;
     }
   } else if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1) {
-    if (auto h = towerRun::getMcryLastHM()) {
+    if (auto h = ClimbTowerM->getMcryLastHM()) {
       cur = h->CurHP;
-      max = h->MaxHP;
+      max = h->MaxHP.value_or(0);
       mp = h->MP;
     }
   }

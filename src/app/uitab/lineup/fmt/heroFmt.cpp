@@ -9,7 +9,7 @@
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
@@ -32,7 +32,7 @@ bool heroFmt::isFull() {
   if (m_nNowNum == eligible) return true;
   if (m_nNowNum >= m_nMaxNum) return true;
   if (m_fmtType != LINEUP_TYPE_CLIMBTOWER) return false;
-  const int live = towerRun::getLiveHeroNum();
+  const int live = (ClimbTowerM ? ClimbTowerM->getLiveHeroNum() : 0);
   if (live == m_nMaxNum) return false;
   return live == m_nNowNum && live != 0;
 }
@@ -130,7 +130,7 @@ void heroFmt::launchNotFull() {
 }
 
 void heroFmt::launchZero() {
-  if (m_fmtType == LINEUP_TYPE_CLIMBTOWER && towerRun::getLiveHeroNum() == 0) {
+  if (m_fmtType == LINEUP_TYPE_CLIMBTOWER && (ClimbTowerM ? ClimbTowerM->getLiveHeroNum() : 0) == 0) {
     auto owner = screen();
     showToast(lineupWaring::towerNoHeroLeft(), owner.get());
     return;

@@ -9,7 +9,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/lineup/fmt/heroFmt.h"
@@ -126,9 +126,12 @@ void heroFmt::dropDeadTowerHeroes() {
     if (s.empty()) continue;
     const SlotRecord* r = s.record();
     const bool own = !r || r->PlayerID == me;
-    std::optional<towerRun::TowerHealth> health;
-    if (own) health = towerRun::getHeroIfByID(r ? r->HeroID : s.bareId().value_or(0));
-    else if (fixed) health = towerRun::getMcryLastHM();
+    std::optional<UnitHpMp> health;
+    if (own) {
+      if (const UnitHpMp* h = ClimbTowerM->getHeroIfByID(r ? r->HeroID : s.bareId().value_or(0))) health = *h;
+    } else if (fixed) {
+      health = ClimbTowerM->getMcryLastHM();
+    }
     if (!health || health->CurHP != 0) continue;
     logInfo("heroFmt: the tower's hero in slot %d has no health left and leaves the line-up", k);
     if (!own) lostHired_ = true;

@@ -7,7 +7,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/models/FmtM.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/uitab/lineup/fmt/lineupWarings.h"
@@ -62,7 +62,7 @@ void inSideLineup::editNotFull() {
 }
 
 void inSideLineup::editZero() {
-  const bool towerDone = m_fmtType == LINEUP_TYPE_CLIMBTOWER && towerRun::getLiveHeroNum() == 0;
+  const bool towerDone = m_fmtType == LINEUP_TYPE_CLIMBTOWER && (ClimbTowerM ? ClimbTowerM->getLiveHeroNum() : 0) == 0;
   if (btnTyp == BTN_TYP_BACK) {
     if (m_fmtType == FMT_ARENA_CHLG_INS || m_fmtType == LINEUP_TYPE_MINE || towerDone) {
       sendSaveFmtMsg_();

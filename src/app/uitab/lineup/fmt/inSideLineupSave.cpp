@@ -13,7 +13,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"
 #include "app/models/privateShop/PriShopReplies.h"
@@ -84,7 +84,7 @@ void inSideLineup::sendSaveFmtMsg_() {
         guarded(alive_, [this](int32_t, uint32_t, int32_t, MsgData& ack) { onSaveReply(ack); }), owner.get());
     isListenNet_ = true;
   }
-  if (m_fmtType == LINEUP_TYPE_CLIMBTOWER && towerRun::getLiveHeroNum() == 0) {
+  if (m_fmtType == LINEUP_TYPE_CLIMBTOWER && (ClimbTowerM ? ClimbTowerM->getLiveHeroNum() : 0) == 0) {
     closeScreen();
     return;
   }

@@ -21,7 +21,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/instance/InsObj.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"
@@ -338,18 +338,16 @@ void outSideLineup::onMercenaryInfo(const SlotRecord& hired, const nlohmann::jso
   mcryAnswered_ = true;
   if (UnionM) UnionM->setOneMcryMoreInfo(hired.PlayerID, hired.HeroID, *heroIf);
   ClimbTowerM->setMcryFlag(1);
-  const nlohmann::json* kept = ClimbTowerM->getMcryIf();
-  nlohmann::json list = kept ? *kept : nlohmann::json::array();
-  if (list.empty() || !list[0].is_object())
-    list = nlohmann::json::array({{{"PlayerIf", {{"PlayerID", hired.PlayerID}}},
-                                   {"HeroHM",
-                                    {{"CurHP", 0},
-                                     {"Idx", 0},
-                                     {"MP", towerRun::kNotFoughtMp},
-                                     {"MaxHP", 0},
-                                     {"HirePID", hired.PlayerID}}}}});
-  list[0]["HeroIf"] = *heroIf;
-  ClimbTowerM->setMcryIf(list);
+  // The run's mercenary is fixed now; it starts whole (its MP marks it as not fought yet).
+  std::vector<TowerMercenary> list = ClimbTowerM->getMcryIf().value_or(std::vector<TowerMercenary>{});
+  if (list.empty()) {
+    TowerMercenary m;
+    m.PlayerIf = TowerMercenaryOwner{hired.PlayerID, {}};
+    m.HeroHM = UnitHpMp{0, 0, kTowerMcryNotFoughtMp, 0.0, hired.PlayerID};
+    list.push_back(std::move(m));
+  }
+  list.front().HeroIf = *heroIf;
+  ClimbTowerM->setMcryIf(std::move(list));
   towerHireDialog(hired, *heroIf);
 }
 
@@ -365,11 +363,9 @@ void outSideLineup::towerHireDialog(const SlotRecord& hired, const nlohmann::jso
   for (const HiredHero& posted : sortHeroLst::getCanLineupMercenaryLst(LINEUP_TYPE_INS))
     if (posted.PlayerID == hired.PlayerID && posted.HeroID == hired.HeroID) rec.nickName = posted.Nickname;
   if (rec.nickName.empty() && UnionM) {
-    if (const nlohmann::json* list = ClimbTowerM ? ClimbTowerM->getMcryIf() : nullptr;
-        list && !list->empty() && (*list)[0].contains("PlayerIf") && (*list)[0]["PlayerIf"].is_object()) {
-      const nlohmann::json& p = (*list)[0]["PlayerIf"];
-      if (p.contains("Nickname") && p["Nickname"].is_string()) rec.nickName = p["Nickname"].get<std::string>();
-    }
+    if (const auto* list = ClimbTowerM ? &ClimbTowerM->getMcryIf() : nullptr;
+        list && *list && !(*list)->empty() && (*list)->front().PlayerIf)
+      rec.nickName = (*list)->front().PlayerIf->Nickname;
   }
   if (const props::HeroRow* row = props::heroprop().getProp(hired.HeroID)) rec.heroName = row->Name.pick();
   rec.cost = hireCost(heroIf);
@@ -456,7 +452,7 @@ void outSideLineup::onTowerReply(const std::weak_ptr<UIControl>& uiC, nlohmann::
   params.insID = ClimbTowerM->getLstInsID();
   params.myHPMP = ClimbTowerM->getHeroIf();
   params.enemyHPMP = ClimbTowerM->getMonsterIf();
-  params.PTime = ClimbTowerM->getBtTime();
+  params.PTime = ClimbTowerM->getBtTime().value_or(0);
   // The hired hero carries its own health: its last record replaces its
   // entry, or removes it while it has not fought yet.
   const int64_t me = Player ? Player->getID() : 0;
@@ -465,9 +461,8 @@ void outSideLineup::onTowerReply(const std::weak_ptr<UIControl>& uiC, nlohmann::
     for (const SlotRecord& s : heroesOf(*fight))
       if (s.PlayerID != me) hiredId = s.HeroID;
   if (hiredId) {
-    std::optional<battle::UnitHpMp> last;
-    if (auto l = towerRun::getMcryLastHM())
-      last = battle::UnitHpMp{*hiredId, l->CurHP, l->MP.value_or(0), l->MaxHP, l->HirePID};
+    std::optional<battle::UnitHpMp> last = ClimbTowerM->getMcryLastHM();
+    if (last) last->Idx = *hiredId;
     auto& hp = params.myHPMP;
     auto it = std::find_if(hp.begin(), hp.end(), [&](const battle::UnitHpMp& u) { return u.Idx == *hiredId; });
     if (it != hp.end()) {
@@ -477,7 +472,7 @@ void outSideLineup::onTowerReply(const std::weak_ptr<UIControl>& uiC, nlohmann::
       hp.push_back(*last);
     }
   }
-  const nlohmann::json team = ClimbTowerM->getTeamInfo();
+  const nlohmann::json team = ClimbTowerM->getTeamInfo().toJson();
   BattleM->battle(std::move(*mine), std::move(*theirs), std::move(params));
   if (EnemyM) EnemyM->setPveEnemyInfo(team.contains("Fmt") ? team["Fmt"] : nlohmann::json::array());
 }

@@ -12,7 +12,7 @@
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/bag/useGoods/heroLst.h"
 #include "base/Log.h"
@@ -44,22 +44,21 @@ void readHeroFields(const nlohmann::json& block, ServerFieldReader& r, HiredHero
 
 // The tower run's fixed mercenary from the first entry of its list.
 std::optional<HiredHero> towerMercenary() {
-  const nlohmann::json* list = towerRun::getMcryIf();
-  if (!list || !list->is_array() || list->empty()) return std::nullopt;
-  const nlohmann::json& first = list->front();
+  if (!ClimbTowerM) return std::nullopt;
+  const auto& list = ClimbTowerM->getMcryIf();
+  if (!list || list->empty()) return std::nullopt;
+  const TowerMercenary& first = list->front();
+  const nlohmann::json* block = first.HeroIf && first.HeroIf->is_object() ? &*first.HeroIf : nullptr;
   ServerFieldReader r("tower mercenary");
-  const nlohmann::json* player = first.is_object() ? r.object(first, "PlayerIf") : nullptr;
-  const nlohmann::json* block = first.is_object() ? r.object(first, "HeroIf") : nullptr;
   HiredHero h;
-  auto owner = player ? r.whole(*player, "PlayerID", 1, kMaxPlayerId) : Field<int64_t>{};
   auto hero = block ? r.whole(*block, "ID", 1, HERO_MAX_ID) : Field<int64_t>{};
-  if (!owner.present() || !hero.present()) {
+  if (!first.PlayerIf || first.PlayerIf->PlayerID < 1 || !hero.present()) {
     r.fault("entry", "no owner and hero block; the tower offers no mercenary");
     r.logFaults();
     return std::nullopt;
   }
-  h.PlayerID = *owner.value;
-  h.Nickname = nicknameOf(*player, r);
+  h.PlayerID = first.PlayerIf->PlayerID;
+  h.Nickname = first.PlayerIf->Nickname;
   h.HeroID = static_cast<int>(*hero.value);
   readHeroFields(*block, r, h);
   r.logFaults();

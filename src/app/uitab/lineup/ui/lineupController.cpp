@@ -18,7 +18,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/instance/InsM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/privateShop/priShopM.h"
@@ -74,7 +74,7 @@ std::string lineupController::listenerKey() const {
 void lineupController::setInsID_() {
   lineupModes::BackgroundInputs in;
   if (InsM) in.chosenStage = InsM->getInstp();
-  in.towerFloor = towerRun::getLstChlgLyr();
+  in.towerFloor = ClimbTowerM ? ClimbTowerM->getLstChlgLyr() : 1;
   if (mineM) {
     in.mineType = mineM->getMineType();
     in.robbedMineType = mineM->getRobPlayerType();

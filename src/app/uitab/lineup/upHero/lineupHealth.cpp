@@ -5,7 +5,7 @@
 
 #include "app/common/GameplayConstants.h"
 #include "app/models/StandInModels.h"
-#include "app/models/TowerRunReads.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 
 namespace orv::app {
@@ -33,11 +33,15 @@ bool lineupCarriesHealth(int mode) { return mode == LINEUP_TYPE_CLIMBTOWER || mo
 
 std::optional<LineupHealth> lineupHealthOf(int mode, int heroId, bool hired) {
   if (mode == LINEUP_TYPE_CLIMBTOWER) {
-    std::optional<towerRun::TowerHealth> rec;
-    if (!hired) rec = towerRun::getHeroIfByID(heroId);
-    else if (ClimbTowerM && ClimbTowerM->getMcryFlag() == 1) rec = towerRun::getMcryLastHM();
+    if (!ClimbTowerM) return LineupHealth{};
+    std::optional<UnitHpMp> rec;
+    if (!hired) {
+      if (const UnitHpMp* h = ClimbTowerM->getHeroIfByID(heroId)) rec = *h;
+    } else if (ClimbTowerM->getMcryFlag() == 1) {
+      rec = ClimbTowerM->getMcryLastHM();
+    }
     if (!rec) return LineupHealth{};
-    return sound({rec->CurHP, rec->MaxHP, rec->MP.value_or(0)});
+    return sound({rec->CurHP, rec->MaxHP.value_or(0), rec->MP});
   }
   if (mode == FMT_ROB_MINE_INS) {
     const nlohmann::json* rec = mineM ? mineM->getHeroIfByID(heroId) : nullptr;
