@@ -18,10 +18,6 @@ void TowerBtnsController::onUIMsgConfirmBack() {}
 void TowerBtnsController::onResetCheckBack(const nlohmann::json&) {}
 void TowerBtnsController::doSweep() {}
 void TowerBtnsController::setSweepBtnTexture(int) {}
-std::shared_ptr<engine::ui::Button> TowerBtnsController::createButton(const TowerButtonParams&) {
-  return engine::ui::Button::create();
-}
-void TowerBtnsController::setBtnTitle(engine::ui::Button&, const std::string&, float) {}
 void TowerBtnsController::build() {}
 void TowerBtnsController::wire() {}
 void TowerBtnsController::toast(const std::string&) const {}
