@@ -9,7 +9,7 @@ namespace {
 
 TEST(LuaDefine, KeysAreUniqueInByteOrderAndFoundByName) {
   const auto& keys = luaDefine::all();
-  EXPECT_EQ(keys.size(), 324u);
+  EXPECT_EQ(keys.size(), 326u);
   for (size_t i = 1; i < keys.size(); ++i) EXPECT_LT(keys[i - 1].first, keys[i].first);
   for (const auto& [key, value] : keys) EXPECT_EQ(luaDefine::valueOf(key), value) << key;
   EXPECT_EQ(luaDefine::valueOf("ACT_NO_SUCH_KIND"), std::nullopt);
