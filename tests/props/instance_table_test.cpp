@@ -38,7 +38,7 @@ TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExi
     if (row.ID == luaDefine::ESCORT_INS_ID || row.ID == luaDefine::MSHOPPVP_INS_ID ||
         row.ID == luaDefine::COIN_MINE_ROB_INS_ID || row.ID == luaDefine::EXP_MINE_ROB_INS_ID ||
         row.ID == luaDefine::ARENA_INS_ID || row.ID == luaDefine::LADDER_INS_ID ||
-        row.ID == luaDefine::FRIEND_CHLG_INS_ID)
+        row.ID == luaDefine::FRIEND_CHLG_INS_ID || row.ID == luaDefine::TOWER_PLAYER_INS_ID)
       continue;
     ASSERT_TRUE(row.MonsterCfg) << row.ID << "," << row.SID;
     EXPECT_FALSE(row.MonsterCfg->fmt.empty()) << row.ID << "," << row.SID;

@@ -139,6 +139,13 @@
 #include "app/props/skyarenachlgplayer.h"
 #include "app/props/skyarenarankenc.h"
 
+// The climb tower.
+#include "app/props/TowerTableRules.h"
+#include "app/props/towerbaseprop.h"
+#include "app/props/towerlayerprop.h"
+#include "app/props/towersanumprop.h"
+#include "app/props/towersaprop.h"
+
 namespace orv::app::props {
 namespace {
 
@@ -327,6 +334,11 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<SkyArenaBase>(),
       entry<SkyArenaChlgPlayer>(),
       entry<SkyArenaRankEnc>(),
+      // The climb tower.
+      entry<TowerBaseProp>(),
+      entry<TowerLayerProp>(),
+      entry<TowerSaNumProp>(),
+      entry<TowerSaProp>(),
   };
   return kTables;
 }
@@ -350,6 +362,8 @@ const std::vector<TableRule>& tableRules() {
       &checkArenaRankBands,
       // The peerless reward bands cover ranks 1 to 99999.
       &checkAlArenaRankBands,
+      // Every tower fight has its instance row; the VIP resets and sweep prices run one way.
+      &checkTowerTables,
   };
   return kRules;
 }
