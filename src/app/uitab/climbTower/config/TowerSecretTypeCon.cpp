@@ -1,0 +1,96 @@
+#include "app/uitab/climbTower/config/TowerSecretTypeCon.h"
+
+#include <array>
+
+#include "app/common/ClientConstants.h"
+#include "app/common/LangM.h"
+#include "app/models/climbtower/TowerKinds.h"
+#include "app/props/core/LangPair.h"
+#include "app/props/goodsprop.h"
+#include "app/uitab/climbTower/config/TowerFloorCon.h"
+
+namespace orv::app::TowerSecretTypeCon {
+
+namespace {
+
+constexpr int kKinds = 9;
+
+const std::array<TowerSecretTypeRow, kKinds>& rows() {
+  static const std::array<TowerSecretTypeRow, kKinds> kRows = {{
+      {1, "secret_normal_guard.png", getLangTxt("普通守卫"), {255, 255, 255}},
+      {2, "secret_lotsof_guard.png", getLangTxt("一大群守卫"), {0, 255, 255}},
+      {3, "secret_rare_guard.png", getLangTxt("稀有精英"), {255, 255, 0}},
+      {4, "secret_adventure.png", getLangTxt("冒险者队伍"), {255, 0, 255}},
+      {5, "secret_boss.png", getLangTxt("最终BOSS"), {255, 0, 0}},
+      {6, "secret_gateway.png", getLangTxt("神秘传送门"), {255, 0, 255}},
+      {7, "secret_businessman.png", getLangTxt("神秘商人"), {255, 0, 255}},
+      {8, "secret_party.png", getLangTxt("矮人酒会"), {255, 255, 0}},
+      {9, "secret_abandon.png", getLangTxt("废弃营地"), {0, 255, 0}},
+  }};
+  return kRows;
+}
+
+}  // namespace
+
+const TowerSecretTypeRow* getCon(int kind) {
+  if (kind < 1 || kind > kKinds) return nullptr;
+  return &rows()[static_cast<size_t>(kind - 1)];
+}
+
+const TowerSecretTypeRow* getConOfCode(int code) { return getCon(towerKindOf(code)); }
+
+std::optional<std::string> cardImagePath(int kind) {
+  const TowerSecretTypeRow* row = getCon(kind);
+  if (!row) return std::nullopt;
+  return TowerFloorCon::getImgPath() + row->imgName;
+}
+
+std::optional<std::string> getEncIconPath(int resourceKind) {
+  switch (resourceKind) {
+    case ERK_Coin:
+    case ERK_SkillP: return "res/common/texture/coin.png";
+    case ERK_Gold: return "res/common/texture/gold.png";
+    case ERK_Vit: return "res/common/texture/vit.png";
+    case ERK_Item: return std::string{};
+    case ERK_Exp: return "res/common/texture/EXP.png";
+    case ERK_TqMedal: return "res/common/texture/TqMedal.png";
+    case ERK_FWMedal:
+    case ERK_UnionMedal: return "res/common/texture/FWMedal.png";
+    case ERK_SunMoney: return "res/common/texture/SunMoney.png";
+    case ERK_MagicStone: return "res/common/texture/ladder_coin.png";
+    case ERK_VipExp: return "res/common/texture/head/goods/65001.jpg";
+    case ERK_HeroChip: return "res/common/texture/heroclip_coin.png";
+    case ERK_BSoul: return "res/common/texture/zhanhun.png";
+    case ERK_AlCoin: return "res/common/texture/wushuang.png";
+    case ERK_SkyCoin: return "res/common/texture/sky.png";
+    default: return std::nullopt;  // a hero, plunder energy or an unknown kind
+  }
+}
+
+std::optional<std::string> getEncName(int resourceKind, int itemId) {
+  switch (resourceKind) {
+    case ERK_Coin: return "金币";
+    case ERK_Gold: return "钻石";
+    case ERK_Vit: return "体力";
+    case ERK_Exp: return "团队经验";
+    case ERK_SkillP: return "技能点";
+    // The medals carry the names the rest of the client shows for them.
+    case ERK_TqMedal: return "天启勋章";
+    case ERK_FWMedal: return "战争币";
+    case ERK_SunMoney: return "太阳石币";
+    case ERK_MagicStone: return "神石碎片";
+    case ERK_VipExp: return "VIP经验";
+    case ERK_UnionMedal: return "公会勋章";
+    case ERK_HeroChip: return "英灵碎片";
+    case ERK_BSoul: return "战魂";
+    case ERK_AlCoin: return "无双战币";
+    case ERK_SkyCoin: return "天空战币";
+    case ERK_Item: {
+      const props::GoodsRow* row = props::goodsprop().rowOf(itemId);
+      return row ? row->Name.pick() : std::string{};
+    }
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace orv::app::TowerSecretTypeCon
