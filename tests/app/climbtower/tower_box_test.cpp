@@ -64,6 +64,12 @@ TEST_F(TowerBoxOpenInfoPanel, RowsAndHandBackFollowTheRewardBlock) {
   const std::vector<Case> cases = {
       {"empty block", tbBlock(0, Json::array()), 0, {}, Json::array(), 0},
       {"no block at all", Json{{"ErrCode", 0}}, 0, {}, Json::array(), 0},
+      {"the block alone",
+       tbBlock(1, Json::array({tbRecord(ERK_Coin, 5, 1005)}))["EncIf"],
+       0,
+       {"X5"},
+       Json::array({{{"ID", ERK_Coin}, {"Param1", 5}, {"CurValue", 1005}}}),
+       0},
       {"owned hero as ten stones",
        tbBlock(1, Json::array({tbHero(1, 1, 30001, 35)})),
        25,

@@ -74,6 +74,8 @@ void TowerBoxOpenInfo::onClosed() {
 void TowerBoxOpenInfo::showContent() {
   ServerFieldReader r(kBoxReader);
   const nlohmann::json* enc = r.object(data(), "EncIf");
+  // The block itself, handed without its reply, counts as well.
+  if (!enc && data().is_object() && data().contains("EncNum")) enc = &data();
   if (!enc && data().is_object() && data().contains("EncInfo")) {
     // Openers that read the block themselves hand a flat list of records.
     if (const nlohmann::json* flat = r.list(data(), "EncInfo", kMaxEntries))

@@ -6,8 +6,9 @@
 // Its own list reads a reward block {EncIf: {EncNum, EncInfo: [entries]}}:
 // heroes (new ones join the roster at once, owned ones arrive as soul stones
 // whose bag count is set at once) and reward records. Only entries 1 to
-// EncNum count. Without a block, a flat {EncInfo: [records]} (openers that
-// read the block themselves) lists those records. The bag's box dialog
+// EncNum count. The block may also come alone ({EncNum, EncInfo}). Without
+// EncNum, a flat {EncInfo: [records]} (openers that read the block
+// themselves) lists those records. The bag's box dialog
 // replaces the list and keeps the rest.
 //
 // The records are handed over exactly once however the popup goes: on
