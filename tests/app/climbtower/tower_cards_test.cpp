@@ -187,6 +187,28 @@ TEST_F(TowerCards, EachKindsChoiceReplyFightsRedealsOrClosesWithItsKind) {
   }
 }
 
+TEST_F(TowerCards, AChoiceReplyNamingNoKnownAreaOpensNothingAndKeepsTheOffer) {
+  struct Case {
+    const char* label;
+    Json reply;
+  };
+  for (const Case& c : {Case{"no record", Json::array()}, Case{"no area", Json{{"ErrCode", 0}, {"LstLyrStat", 3}}},
+                        Case{"area out of range", Json{{"ErrCode", 0}, {"SelSAType", 500}, {"LstLyrStat", 3}}},
+                        Case{"portal without its new area", Json{{"ErrCode", 0}, {"SelSAType", 61}}}}) {
+    SCOPED_TRACE(c.label);
+    events.clear();
+    open(2, {61, 11});
+    pressCard(card(0));
+    panel->onSecretSelBack(c.reply);
+    EXPECT_EQ(panel->playerInfo(), nullptr);
+    EXPECT_EQ(ClimbTowerM->getSelSA(), std::optional<std::vector<int>>(std::vector<int>{61, 11}));
+    runFor(0.3);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_NE(panel->getParent(), nullptr);
+    panel->removeFromParent();
+  }
+}
+
 TEST_F(TowerCards, APortalFadesEveryCardAndDealsTheOneNewAreaInTheMiddleUnderTheChosenHeader) {
   open(2, {61, 11, 21});
   pressCard(card(0));

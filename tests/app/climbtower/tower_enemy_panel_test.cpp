@@ -17,7 +17,9 @@
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/climbTower/fight/climbTowerPlayerInfo.h"
 #include "app/uitab/climbTower/tower/TowerSecretSelPanel.h"
+#include "app/uitab/common/KitScene.h"
 #include "app/uitab/lineup/fmt/lineupWarings.h"
+#include "app/uitab/privateShop/heroIcon.h"
 #include "app/uitab/privateShop/monsterInfo.h"
 
 namespace orv::app::tower_enemy_panel_test {
@@ -60,6 +62,25 @@ TEST(climbTowerHeroIconLst, MonstersGoLivingBossesOthersThenDeadBossesOthersById
   climbTowerHeroIconLst::Params barely;
   barely.heroLst = {enemyMember(3, false, 0.5)};
   EXPECT_FALSE(climbTowerHeroIconLst::isDead(climbTowerHeroIconLst::entriesOf(barely)[0]));
+}
+
+TEST(priShopHeroIcon, TheTooltipIsAskedOnlyFrom360LeftTo160RightOfTheScreensCentre) {
+  priShop::HeroIconEntry e;
+  e.id = 10001;
+  e.Lvl = 7;
+  auto icon = priShop::heroIcon::create(e, 100);
+  const float centre = screenSize().width / 2;
+  struct Case {
+    float x;
+    bool shown;
+  };
+  for (const Case& c :
+       {Case{centre - 361, false}, Case{centre - 360, true}, Case{centre + 160, true}, Case{centre + 161, false}}) {
+    SCOPED_TRACE(c.x - centre);
+    const Json d = icon->tooltipData({c.x, 50});
+    EXPECT_EQ(d["isShow"], c.shown);
+    EXPECT_EQ(d["lvl"], 7);  // the team's level when the unit has none of its own
+  }
 }
 
 class TowerEnemyPanel : public models_test::DialogHostFixture {
