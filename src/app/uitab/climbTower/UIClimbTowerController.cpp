@@ -9,6 +9,7 @@
 #include "app/uitab/climbTower/btns/TowerBtnsController.h"
 #include "app/uitab/climbTower/tower/TowerMainController.h"
 #include "app/uitab/common/InfoPanel.h"
+#include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
@@ -78,7 +79,6 @@ void UIClimbTowerController::buildWidgets() {
     main = root;
   }
   if (auto* l = dynamic_cast<ui::Layout*>(main)) l->setBackGroundColorOpacity(0);
-  main->setOpacity(0);
   const Size area = root->getContentSize();
   panelMain_ = climbClearLayout(kMainW, kMainH, (area.width - kMainW) / 2, 0);
   main->addChild(panelMain_);
@@ -159,6 +159,7 @@ void UIClimbTowerController::onExit() {
 void UIClimbTowerController::showInfoPanel(const std::string& text, std::function<void()> closeCallback) {
   logInfo("tower toast: %s", text.c_str());
   auto toast = InfoPanel::create();
+  toast->setName(kToastName);
   toast->setText(text);
   if (closeCallback) toast->setCloseCallBackFun(std::move(closeCallback));
   toast->fadeInOut(screenRefOf(uiC()));

@@ -19,6 +19,7 @@
 #include "app/uitab/climbTower/TowerBoxOpenInfo.h"
 #include "app/uitab/climbTower/UIClimbTowerController.h"
 #include "app/uitab/climbTower/btns/TowerBtnsController.h"
+#include "app/uitab/climbTower/config/TowerFloorCon.h"
 #include "app/uitab/climbTower/tower/TowerMapMain.h"
 #include "app/uitab/climbTower/tower/TowerMapOneFloor.h"
 #include "app/uitab/climbTower/tower/TowerSecretSelPanel.h"
@@ -40,6 +41,8 @@ constexpr int kTowerFlowMaxCode = 99;
 constexpr size_t kTowerFlowMaxOffer = 3;
 constexpr const char* kTowerFlowRun = "run";
 constexpr const char* kTowerFlowStand = "stand";
+// The box walk's wait on the content layout, so a reset can stop it.
+constexpr int kTowerFlowBoxWaitTag = 0x7a11;
 
 bool towerFlowSucceeded(const nlohmann::json& reply) {
   ServerFieldReader r("tower reply");
@@ -111,7 +114,10 @@ void TowerMainController::build() {
   layoutContent_->setClippingEnabled(true);
   panelMain_->addChild(layoutContent_);
 
-  mapMain_ = TowerMapMain::create(std::static_pointer_cast<TowerMapOwner>(shared_from_this()));
+  std::vector<TowerFloorArt> arts;
+  for (int i = 1; i <= TowerFloorCon::getAllFloors(); ++i)
+    if (const TowerFloorRow* row = TowerFloorCon::getFloorDataById(i)) arts.push_back(*row);
+  mapMain_ = TowerMapMain::create(std::static_pointer_cast<TowerMapOwner>(shared_from_this()), std::move(arts));
   curFloor_ = mapMain_ ? mapMain_->getCurFloor(towerFloorReached()) : nullptr;
 
   int mid = 0;
@@ -428,9 +434,11 @@ void TowerMainController::doRunToDownStairsByOpenBox() {
   doMoveHero(1, {curFloor_->stairsBottomPoint}, [self] {
     auto me = self.lock();
     if (!me || !me->layoutContent_) return;
-    me->layoutContent_->runAction(Sequence::create(DelayTime::create(kBoxWait), CallFunc::create([self] {
-                                                     if (auto m = self.lock()) m->doBoxREQ(0);
-                                                   })));
+    auto wait = Sequence::create(DelayTime::create(kBoxWait), CallFunc::create([self] {
+                                   if (auto m = self.lock()) m->doBoxREQ(0);
+                                 }));
+    wait->setTag(kTowerFlowBoxWaitTag);
+    me->layoutContent_->runAction(std::move(wait));
   });
 }
 
@@ -601,6 +609,7 @@ void TowerMainController::onTowerBattleResult(const nlohmann::json& payload) {
 void TowerMainController::doReset() {
   heroIsMoveing_ = false;
   readyOpenBoxAfterBattle_ = false;
+  if (layoutContent_) layoutContent_->stopAllActionsByTag(kTowerFlowBoxWaitTag);
   if (mapMain_)
     if (TowerMapOneFloor* f = mapMain_->getCurFloor(towerFloorReached())) curFloor_ = f;
   putHeroToCurFloor();
