@@ -60,7 +60,8 @@ std::weak_ptr<UIClimbTowerController> UIClimbTowerController::weakSelf() {
 void UIClimbTowerController::onEnter() {
   closing_ = false;
   // A current mercenary list lets the tower line-up offer a hired hero.
-  if (UnionM && UnionM->getPerUnionID() != 0) UnionM->network().onGetMercenaryLstReq(false, [](const nlohmann::json&) {});
+  if (UnionM && UnionM->getPerUnionID() != 0)
+    UnionM->network().onGetMercenaryLstReq(false, [](const nlohmann::json&) {});
   if (Audio) Audio->playSound(kClimbScreenOpenSound, uiC());
   if (ClimbTowerM && TimeEventM) {
     if (auto t = ClimbTowerM->getLstResetT(); t && *t > 0 && !TimeEventM->isToday(*t)) ClimbTowerM->setResetNum(0);
@@ -130,8 +131,8 @@ void UIClimbTowerController::buildWidgets() {
 void UIClimbTowerController::buildFrame() {
   panelMain_->addChild(climbSlicedImage(kFrame, kFrameW, kFrameH, kClimbFrameX, 0));
   panelMain_->addChild(climbSlicedImage(kBottomBar, kBarW, kBarH, kClimbFrameX, 0));
-  panelMain_->addChild(climbSlicedImage(kBottomInner, kInnerW, kInnerH, kClimbFrameX + kClimbInnerInset,
-                                        (kBarH - kInnerH) / 2));
+  panelMain_->addChild(
+      climbSlicedImage(kBottomInner, kInnerW, kInnerH, kClimbFrameX + kClimbInnerInset, (kBarH - kInnerH) / 2));
   // The bottom areas lie above the frame, at the right end of the bar.
   const float right = kClimbFrameX + kClimbInnerInset + kInnerW;
   panelReset_ = climbClearLayout(kResetW, kResetH, right - kResetW, 0);

@@ -67,8 +67,7 @@ void towerFlowPlay(heroArm* hero, const char* movement) {
 
 }  // namespace
 
-TowerMainController::TowerMainController(std::weak_ptr<UIClimbTowerController> fromClass,
-                                         engine::ui::Layout* panelMain)
+TowerMainController::TowerMainController(std::weak_ptr<UIClimbTowerController> fromClass, engine::ui::Layout* panelMain)
     : fromClass_(std::move(fromClass)), panelMain_(panelMain) {
   static uint64_t flows = 0;
   listenerKey_ = "TowerMainController#" + std::to_string(++flows);
@@ -314,7 +313,8 @@ void TowerMainController::onGetSecret() {
       return;
     }
     std::weak_ptr<TowerMainController> self = weakSelf();
-    screen->network()->sendMsg({MsgID::msgid_P_SECRETAREA_REQ, {{"Ext", 0}},
+    screen->network()->sendMsg({MsgID::msgid_P_SECRETAREA_REQ,
+                                {{"Ext", 0}},
                                 [self](const nlohmann::json& reply) {
                                   if (auto me = self.lock()) me->onSecretCheckBack(reply);
                                 },
@@ -367,10 +367,10 @@ void TowerMainController::onSecretBack(const TowerSecretEvent& event) {
     auto* screen = fromClass();
     if (!event.SAType || !screen || !screen->network()) return;
     std::weak_ptr<TowerSecretSelPanel> panel = secretPanel_;
-    screen->network()->sendMsg({MsgID::msgid_P_SELSECRETAREA_REQ, {{"SAType", *event.SAType}},
-                                [panel](const nlohmann::json& reply) {
-                                  if (auto p = panel.lock()) p->onSecretSelBack(reply);
-                                }});
+    screen->network()->sendMsg(
+        {MsgID::msgid_P_SELSECRETAREA_REQ, {{"SAType", *event.SAType}}, [panel](const nlohmann::json& reply) {
+           if (auto p = panel.lock()) p->onSecretSelBack(reply);
+         }});
     return;
   }
   if (!event.isClose()) return;
@@ -391,15 +391,12 @@ void TowerMainController::onSecretResult(int kind) {
       if (MenuM) MenuM->clickPrivateShop();
       readyToOpenBox(false);
       break;
-    case kTowerKindDwarves:
-      readyToOpenBox(false);
-      break;
+    case kTowerKindDwarves: readyToOpenBox(false); break;
     case kTowerKindCamp:
       playFlash();
       readyToOpenBox(false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -446,7 +443,8 @@ void TowerMainController::doBoxREQ(int type) {
   auto* screen = fromClass();
   if (!screen || !screen->network()) return;
   std::weak_ptr<TowerMainController> self = weakSelf();
-  screen->network()->sendMsg({MsgID::msgid_P_TOWEROPBOX_REQ, {{"Type", type}},
+  screen->network()->sendMsg({MsgID::msgid_P_TOWEROPBOX_REQ,
+                              {{"Type", type}},
                               [self](const nlohmann::json& reply) {
                                 if (auto me = self.lock()) me->onBoxREQBack(reply);
                               },

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/uitab/climbTower/tower/TowerMapOwner.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "app/uitab/climbTower/tower/TowerMapOwner.h"
 
 namespace orv::app {
 
