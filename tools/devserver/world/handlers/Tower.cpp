@@ -246,16 +246,17 @@ void openBox(Exchange& ex) {
     p.edit("PlayerIf")["Gold"] = have - price;
     gold = have - price;
   }
-  const TowerFloorPay& pay = towerFloorPay(floor);
   const int64_t level = std::clamp<int64_t>(wholeAt(towerPlayerInfo(p), "Lvl"), 1, 999);
+  const TowerFloorPay pay = towerFloorPay(floor, level);
   json info = json::array();
-  const int64_t coins = towerFloorCoins(floor, level);
-  if (auto rec = payReward(p, kRewardCoin, coins, 0)) info.push_back(towerEntry(kRewardCoin, *rec, coins));
+  if (pay.coins > 0)
+    if (auto rec = payReward(p, kRewardCoin, pay.coins, 0)) info.push_back(towerEntry(kRewardCoin, *rec, pay.coins));
   if (pay.sunMoney > 0)
     if (auto rec = payReward(p, app::ERK_SunMoney, pay.sunMoney, 0))
       info.push_back(towerEntry(app::ERK_SunMoney, *rec, pay.sunMoney));
-  if (auto rec = payReward(p, kRewardItem, pay.boxType, kTowerBoxItem))
-    info.push_back(towerEntry(kRewardItem, *rec, pay.boxType));
+  if (pay.boxType > 0)
+    if (auto rec = payReward(p, kRewardItem, pay.boxType, kTowerBoxItem))
+      info.push_back(towerEntry(kRewardItem, *rec, pay.boxType));
   if (floor < kTowerTopFloor) {
     run.clearFloor();
     run.setFloor(floor + 1, kTowerFresh);

@@ -1,34 +1,17 @@
 #include "world/handlers/TowerState.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
+#include "app/props/towerlayerprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
 
 using nlohmann::json;
+namespace props = orv::app::props;
 
 namespace {
-
-// The floors' box rewards, as the client's floor table announces them.
-constexpr std::array<TowerFloorPay, kTowerTopFloor> kTowerFloors = {{{1, 0, 1},
-                                                                     {1.1, 0, 1},
-                                                                     {1.3, 50, 2},
-                                                                     {1.35, 0, 1},
-                                                                     {1.4, 0, 1},
-                                                                     {1.6, 100, 2},
-                                                                     {1.65, 0, 1},
-                                                                     {1.7, 0, 1},
-                                                                     {1.9, 150, 2},
-                                                                     {2.1, 0, 1},
-                                                                     {2.2, 0, 1},
-                                                                     {2.5, 200, 2},
-                                                                     {3, 0, 1},
-                                                                     {3.5, 0, 1},
-                                                                     {8, 500, 3}}};
 
 const json& towerNothing() {
   static const json none = json::object();
@@ -62,13 +45,11 @@ json emptyDefender() {
 
 }  // namespace
 
-const TowerFloorPay& towerFloorPay(int64_t floor) {
-  return kTowerFloors[static_cast<std::size_t>(std::clamp<int64_t>(floor, 1, kTowerTopFloor) - 1)];
-}
-
-int64_t towerFloorCoins(int64_t floor, int64_t playerLevel) {
-  // Rounded, not cut: 500 x 11 x 1.4 is 7699.999... in doubles.
-  return std::llround(500.0 * static_cast<double>(playerLevel) * towerFloorPay(floor).coinFactor);
+TowerFloorPay towerFloorPay(int64_t floor, int64_t playerLevel) {
+  const props::TowerLayerRow* row = props::towerlayerprop().getProp(static_cast<int>(floor));
+  if (!row) return {};
+  const auto coins = props::towerlayerprop().coinsShown(static_cast<int>(floor), static_cast<int>(playerLevel));
+  return {std::max<int64_t>(coins.value_or(0), 0), std::max(row->EncSunMny, 0), std::max(row->BoxType, 0)};
 }
 
 const json& TowerRun::kept() const {

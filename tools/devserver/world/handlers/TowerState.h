@@ -41,14 +41,15 @@ constexpr bool towerKindFights(int64_t kind) { return kind >= 1 && kind <= 5; }
 inline constexpr int64_t kTowerDefenderKind = 4;
 inline constexpr int64_t kTowerPortalKind = 6;
 
-// What a floor's box gives: coins 500 x level x factor (rounded), sun money.
+// What a floor's box gives, from the client's floor table: coins by the
+// player's level (rounded, never cut), sun money, the box's grade (one item
+// per grade). A floor without a row gives nothing.
 struct TowerFloorPay {
-  double coinFactor = 1;
+  int64_t coins = 0;
   int64_t sunMoney = 0;
-  int64_t boxType = 1;
+  int64_t boxType = 0;
 };
-const TowerFloorPay& towerFloorPay(int64_t floor);
-int64_t towerFloorCoins(int64_t floor, int64_t playerLevel);
+TowerFloorPay towerFloorPay(int64_t floor, int64_t playerLevel);
 
 class TowerRun {
  public:
