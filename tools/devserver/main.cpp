@@ -217,6 +217,8 @@ int serve(const Options& o) {
   if (seeds->arena) services.fixtures["arena"] = *seeds->arena;
   if (seeds->ladder) services.fixtures["ladder"] = *seeds->ladder;
   if (seeds->series) services.fixtures["series"] = *seeds->series;
+  if (seeds->tower) services.fixtures["tower"] = *seeds->tower;
+  if (seeds->towerDefenders) services.fixtures["towerDefenders"] = *seeds->towerDefenders;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
   if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
   if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;

@@ -85,9 +85,10 @@ TEST_F(LineupWorld, TheFixturesLineUpsLoadAndASaveIsKeptByTypeUnlessTheServerRef
       0);
 
   // The tower starts at the fixture's floor.
-  ack = ask(s, "msgid_P_TOWERCHLG_REQ", {{"SAType", 2}});
-  EXPECT_EQ(ack,
-            (json{{"ErrCode", 0}, {"LstChlgLyr", entry["TowerIf"]["CurLayer"]}, {"LstLyrStat", 0}, {"SelSAType", 2}}));
+  ack = ask(s, "msgid_P_TOWERCHLG_REQ", {{"SAType", 21}});
+  EXPECT_EQ(
+      ack,
+      (json{{"ErrCode", 0}, {"LstChlgLyr", entry["TowerIf"]["LstChlgLyr"]}, {"LstLyrStat", 4}, {"SelSAType", 21}}));
 
   // The mystery shop: nobody else challenges, the challenge is against the monster team.
   EXPECT_EQ(ask(s, "msgid_P_GET_CHLG_PNUM_REQ", {{"Ext", 0}}), (json{{"ErrCode", 0}, {"BtNum", 0}}));

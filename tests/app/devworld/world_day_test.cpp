@@ -42,7 +42,7 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
   EXPECT_EQ(p1["EscortIf"]["EscortNum"], 0);
   EXPECT_EQ(p1["EscortIf"]["RobNum"], 0);
   EXPECT_EQ(p1["TowerIf"]["ResetNum"], 0);
-  EXPECT_EQ(p1["TowerIf"]["CurLayer"], ack["TowerIf"]["CurLayer"]);
+  EXPECT_EQ(p1["TowerIf"]["LstChlgLyr"], ack["TowerIf"]["LstChlgLyr"]);
   EXPECT_EQ(p1["EvilIf"]["HBNum"], 0);
   EXPECT_EQ(p1["EvilIf"]["KillNum"], ack["EvilIf"]["KillNum"]);
 

@@ -28,6 +28,7 @@
 #include "world/handlers/SeriesFixture.h"
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
+#include "world/handlers/TowerFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -461,6 +462,22 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     std::string why;
     if (!world::readSeriesFixture(*series, why)) return fail("series.json", why);
     out.series = std::move(*series);
+  }
+
+  auto tower = readFixture(dir, "tower.json", false, error, present);
+  if (present && !tower) return std::nullopt;
+  if (tower) {
+    std::string why;
+    if (!world::readTowerFixture(*tower, why)) return fail("tower.json", why);
+    out.tower = std::move(*tower);
+  }
+
+  auto towerDefenders = readFixture(dir, "towerdefenders.json", false, error, present);
+  if (present && !towerDefenders) return std::nullopt;
+  if (towerDefenders) {
+    std::string why;
+    if (!world::readTowerDefenders(*towerDefenders, why)) return fail("towerdefenders.json", why);
+    out.towerDefenders = std::move(*towerDefenders);
   }
 
   auto activities = readFixture(dir, "activities.json", false, error, present);

@@ -7,7 +7,8 @@
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
-// battleend.json, activities.json, friends.json, arena.json, citypushes.json, ladder.json and
+// battleend.json, activities.json, friends.json, arena.json, citypushes.json, ladder.json,
+// tower.json, towerdefenders.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -48,6 +49,10 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> ladder;
   // series.json (the peerless and sky arenas), when the folder has one.
   std::optional<nlohmann::json> series;
+  // tower.json (the climb tower's fixed offers) and towerdefenders.json
+  // (the adventurer area's teams), when the folder has them.
+  std::optional<nlohmann::json> tower;
+  std::optional<nlohmann::json> towerDefenders;
   // activities.json (the activity table), when the folder has one.
   std::optional<nlohmann::json> activities;
   // recharge.json (a recharge made elsewhere, for the control path), when

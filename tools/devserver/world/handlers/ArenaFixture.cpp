@@ -87,6 +87,10 @@ const ArenaOpponent* ArenaFixture::byId(int64_t id) const {
   return nullptr;
 }
 
+std::string checkDefenceHeroBlocks(const json& heroes, const std::string& what) {
+  return checkArenaHeroes(heroes, what);
+}
+
 std::optional<ArenaFixture> readArenaFixture(const json& fixture, std::string& fault) {
   if (!fixture.is_object()) {
     fault = "the file is no record";

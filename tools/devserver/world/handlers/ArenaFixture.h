@@ -38,6 +38,10 @@ struct ArenaFixture {
   const ArenaOpponent* byId(int64_t id) const;
 };
 
+// The checks of a defence's hero blocks (1 to 5 heroes of the client's
+// table, each place and hero once): "" when they pass, else the fault.
+std::string checkDefenceHeroBlocks(const nlohmann::json& heroes, const std::string& what);
+
 // The fixture read, or none with the fault (without the file name).
 std::optional<ArenaFixture> readArenaFixture(const nlohmann::json& fixture, std::string& fault);
 

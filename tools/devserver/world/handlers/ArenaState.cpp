@@ -12,6 +12,7 @@
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ArenaPrices.h"
+#include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Reward.h"
 
@@ -41,20 +42,6 @@ std::optional<int64_t> arenaWhole(const json& rec, const char* key, int64_t lo, 
 const json& arenaSection(const PlayerRecord& p) {
   const json* s = p.section("ArenaIf");
   return s && s->is_object() ? *s : arenaNothing();
-}
-
-// The defence heroes of an opponent in line-up order, as the entry lists them.
-json arenaHeroFmt(const json& heroes) {
-  std::vector<const json*> order;
-  for (const json& h : heroes) order.push_back(&h);
-  std::sort(order.begin(), order.end(),
-            [](const json* a, const json* b) { return wholeAt(*a, "FmtIdx") < wholeAt(*b, "FmtIdx"); });
-  json list = json::array();
-  for (const json* h : order)
-    list.push_back({{"HeroID", wholeAt(*h, "ID")}, {"Lvl", wholeAt(*h, "Lvl")}, {"Color", wholeAt(*h, "Color")},
-                    {"Star", wholeAt(*h, "Star")}});
-  const std::size_t n = list.size();
-  return {{"Num", n}, {"HeroLst", std::move(list)}};
 }
 
 // The own heroes a saved line-up of that type places, as hero blocks at
@@ -234,7 +221,8 @@ json ArenaView::entryOf(const ArenaPlace& p) {
   json base{{"PlayerID", p.who->id},        {"Nickname", o["Nickname"]},   {"Lvl", o["Lvl"]},
             {"Rank", p.rank},               {"Score", o["Score"]},         {"MStar", o["MStar"]},
             {"MID", o["MID"]},              {"VipLvl", o["VipLvl"]}};
-  return {{"PlayerIf", {{"BaseIf", std::move(base)}, {"DefPower", o["DefPower"]}, {"HeroFmt", arenaHeroFmt(o["HeroIf"])}}},
+  return {{"PlayerIf",
+           {{"BaseIf", std::move(base)}, {"DefPower", o["DefPower"]}, {"HeroFmt", defenceHeroFmt(o["HeroIf"])}}},
           {"HTRank", std::min(wholeAt(o, "HTRank"), p.rank)},
           {"HTWS", std::max(wholeAt(o, "HTWS"), p.curWS)},
           {"CurWS", p.curWS}};
@@ -255,17 +243,15 @@ json ArenaView::ownEntry() const {
             {"MStar", star},
             {"MID", wholeAt(pi, "MID")},
             {"VipLvl", wholeAt(pi, "VipLvl")}};
-  return {{"PlayerIf", {{"BaseIf", std::move(base)}, {"DefPower", wholeAt(pi, "Power")}, {"HeroFmt", arenaHeroFmt(heroes)}}},
+  return {{"PlayerIf",
+           {{"BaseIf", std::move(base)}, {"DefPower", wholeAt(pi, "Power")}, {"HeroFmt", defenceHeroFmt(heroes)}}},
           {"HTRank", best().value_or(rank())},
           {"HTWS", bestStreak()},
           {"CurWS", winStreak()}};
 }
 
 json ArenaView::sideOf(const ArenaOpponent& o) {
-  return {{"PlayerID", o.id},
-          {"Nickname", o.record["Nickname"]},
-          {"TltSklBag", o.record.value("TltSklBag", json::array())},
-          {"HeroIf", o.record["HeroIf"]}};
+  return defenceSide(o.id, o.record["Nickname"], o.record.value("TltSklBag", json::array()), o.record["HeroIf"]);
 }
 
 void ArenaView::setStanding(int64_t rank, std::optional<int64_t> best, int64_t left) {

@@ -1,6 +1,6 @@
 // The ends of battles: the result reports of the PvE modes (campaign,
-// climb tower, world boss; the mystery shop's monster guard answers in its
-// own family), the half-PvP result
+// world boss; the climb tower and the mystery shop's monster guard answer
+// in their own families), the half-PvP result
 // (answered by the battle-over notice of its kind), the series results of
 // the peerless and sky arenas and the post-battle messages (the arena's
 // result is the arena's own, ArenaState). Fights are not
@@ -163,50 +163,6 @@ json unitsOf(const json& hpmp, const char* key) {
   return hpmp[key];
 }
 
-// The run's health of the own heroes the fight reports, kept in the tower
-// record's HeroIf by hero (the enter-game form); a unit whose hero or
-// health cannot be read is passed over.
-void keepTowerHealth(PlayerRecord& p, const json& heroes) {
-  std::vector<json> fought;
-  for (const json& u : heroes) {
-    if (!u.is_object() || !u.contains("Idx") || u.value("HirePID", json(0)) != json(0)) continue;
-    const auto idx = platform::intValue(u["Idx"], 1, 999);
-    const auto cur = platform::numberValue(u.value("CurHP", json()));
-    const auto max = platform::numberValue(u.value("MaxHP", json()));
-    const auto mp = platform::numberValue(u.value("MP", json(0)));
-    if (!idx || !cur || !max || !mp || *cur < 0 || *max < *cur || *max > 1e15 || *mp < 0 || *mp > 1e15) continue;
-    fought.push_back({{"Idx", *idx}, {"CurHP", *cur}, {"MaxHP", *max}, {"MP", *mp}, {"HirePID", 0}});
-  }
-  if (fought.empty()) return;
-  json& tower = p.edit("TowerIf");
-  if (!tower.is_object()) tower = json::object();
-  if (!tower.contains("HeroIf") || !tower["HeroIf"].is_array()) tower["HeroIf"] = json::array();
-  json& kept = tower["HeroIf"];
-  for (json& rec : fought) {
-    auto same = std::find_if(kept.begin(), kept.end(),
-                             [&](const json& k) { return k.is_object() && k.value("Idx", json()) == rec["Idx"]; });
-    if (same != kept.end()) *same = std::move(rec);
-    else kept.push_back(std::move(rec));
-  }
-}
-
-// {BRet, HpMpIf, BMData}: a climb-tower fight; the heroes' health stays
-// with the run.
-void towerOver(Exchange& ex) {
-  auto ret = ex.whole("BRet", 0, kMaxResult);
-  auto bm = ex.text("BMData", kMaxBMData);
-  if (!ret || !bm) return;
-  const json hpmp = ex.body().value("HpMpIf", json::object());
-  const json heroes = unitsOf(hpmp, "HeroIf"), monsters = unitsOf(hpmp, "MonsterIf");
-  keepTowerHealth(ex.player(), heroes);
-  ex.reply({{"BRet", *ret},
-            {"HeroIf", heroes},
-            {"MonsterIf", monsters},
-            {"BtTime", wholeAt(hpmp, "BtTime")},
-            {"MonsterNum", monsters.size()},
-            {"BtHeroNum", heroes.size()}});
-}
-
 // {BRet, HpMpIf, BMData, HeroInfo}: a world-boss fight; the damage is what
 // the boss's side lost.
 void worldBossOver(Exchange& ex) {
@@ -330,7 +286,6 @@ void leaveChlgMsg(Exchange& ex) {
 
 void addBattleEndHandlers(World& world) {
   world.on("msgid_P_INSTBO_REQ", battle_end::instanceOver);
-  world.on("msgid_P_TOWERBO_REQ", battle_end::towerOver);
   world.on("msgid_P_WORLDBOSSBO_REQ", battle_end::worldBossOver);
   world.on("msgid_P_PVPB_RET_REQ", battle_end::pvpResult);
   world.on("msgid_P_ARENABTOVER_AL_REQ", battle_end::seriesResult);

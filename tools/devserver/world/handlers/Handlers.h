@@ -40,8 +40,11 @@ void addHeroRecruitHandlers(World& world);
 // The ends of battles: the PvE reports, the half-PvP result, the series
 // results and the post-battle messages.
 void addBattleEndHandlers(World& world);
-// The saved line-ups and the climb tower's fight start.
+// The saved line-ups.
 void addLineupHandlers(World& world);
+// The climb tower's run: the offer, the choice, the fight's start and
+// report, the floor box and the sweep, the daily reset.
+void addTowerHandlers(World& world);
 // The start of the battles the server starts (pvpstart.json): the sides and
 // the duel's loading progress.
 void addBattleStartHandlers(World& world);
@@ -137,6 +140,7 @@ inline void addAllHandlers(World& world) {
   addHeroRecruitHandlers(world);
   addBattleEndHandlers(world);
   addLineupHandlers(world);
+  addTowerHandlers(world);
   addBattleStartHandlers(world);
   addActivityHandlers(world);
   addOneKeyHandlers(world);

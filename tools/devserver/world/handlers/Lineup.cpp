@@ -1,9 +1,8 @@
 // The saved line-ups (1501 -> 1502), kept in the record's FmtIf in the
-// enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]} the client reads, and
-// the climb tower's fight start (2407 -> 2408) at the record's floor. The
+// enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]} the client reads. The
 // tower's run keeps its heroes' health in TowerIf.HeroIf [{Idx, CurHP,
-// MaxHP, MP, HirePID}], sent with the enter-game record; a hero fallen in
-// the run cannot stand on the tower's line-up.
+// MaxHP, MP, HirePID}] (Tower.cpp); a hero fallen in the run cannot stand
+// on the tower's line-up.
 #include <set>
 
 #include "app/common/GameplayConstants.h"
@@ -96,22 +95,8 @@ void saveLineUp(Exchange& ex) {
   ex.reply({{"FmtType", *type}});
 }
 
-// {SAType}: the fight at the record's floor (TowerIf.CurLayer, 1 without
-// one), its first step, the secret area asked for.
-void towerChallenge(Exchange& ex) {
-  auto area = ex.whole("SAType", 0, 99);
-  if (!area) return;
-  int64_t floor = 1;
-  if (const json* tower = ex.player().section("TowerIf"); tower && tower->is_object() && tower->contains("CurLayer"))
-    floor = platform::intValue((*tower)["CurLayer"], 1, 1000).value_or(1);
-  ex.reply({{"LstChlgLyr", floor}, {"LstLyrStat", 0}, {"SelSAType", *area}});
-}
-
 }  // namespace
 
-void addLineupHandlers(World& world) {
-  world.on("msgid_P_FMT_REQ", saveLineUp);
-  world.on("msgid_P_TOWERCHLG_REQ", towerChallenge);
-}
+void addLineupHandlers(World& world) { world.on("msgid_P_FMT_REQ", saveLineUp); }
 
 }  // namespace orv::devserver::world

@@ -10,6 +10,7 @@
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ArenaPrices.h"
+#include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Reward.h"
 
@@ -86,9 +87,7 @@ std::optional<json> savedLineup(const PlayerRecord& p, int type) {
 
 std::vector<json> fixtureSides(const SeriesPlayer& w) {
   std::vector<json> out;
-  for (int k = 0; k < kSeriesLineups; ++k)
-    out.push_back(
-        {{"PlayerID", w.id}, {"Nickname", w.nickname}, {"TltSklBag", w.selTltSkls}, {"HeroIf", w.lineups[k]}});
+  for (int k = 0; k < kSeriesLineups; ++k) out.push_back(defenceSide(w.id, w.nickname, w.selTltSkls, w.lineups[k]));
   return out;
 }
 

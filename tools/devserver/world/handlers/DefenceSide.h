@@ -1,0 +1,16 @@
+#pragma once
+// A defence team as the client's battle and panels read it, shared by the
+// families that set another player's team against the player (the arena,
+// the peerless and sky arenas, the climb tower's adventurer area).
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+namespace orv::devserver::world {
+
+// The battle side {PlayerID, Nickname, TltSklBag, HeroIf [hero blocks with FmtIdx]}.
+nlohmann::json defenceSide(int64_t playerId, const nlohmann::json& nickname, const nlohmann::json& talents,
+                           const nlohmann::json& heroes);
+// The line-up as the panels list it: {Num, HeroLst [{HeroID, Lvl, Color, Star}]} by FmtIdx.
+nlohmann::json defenceHeroFmt(const nlohmann::json& heroes);
+
+}  // namespace orv::devserver::world
