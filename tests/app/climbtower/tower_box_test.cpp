@@ -42,6 +42,12 @@ Json tbBlock(int num, Json entries) { return Json{{"ErrCode", 0}, {"EncIf", {{"E
 class TowerBoxOpenInfoPanel : public models_test::DialogHostFixture {
  protected:
   TowerBoxOpenInfoPanel() : DialogHostFixture("towerBoxHost") {}
+  // A popup still open hands its records back when the host goes: that
+  // happens here, while `handed` still exists.
+  ~TowerBoxOpenInfoPanel() override {
+    if (host) ScenesM->destroyCCSUI(host->getRealName());
+    host.reset();
+  }
   // Opens the popup on the host's layer; `handed` collects each hand-back.
   TowerBoxOpenInfo& open(Json reply) {
     auto popup = TowerBoxOpenInfo::create(std::move(reply), host);

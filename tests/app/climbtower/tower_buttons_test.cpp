@@ -340,6 +340,7 @@ TEST_F(TowerButtons, TheStripActsWhenATouchBeginsAndDispatchesByName) {
   auto rules = deep<ruleInfo>();
   ASSERT_EQ(rules.size(), 1u);
   EXPECT_EQ(rules[0]->type(), 1);
+  rules[0]->removeFromParent();  // the board takes every touch while it shows
 
   touchDown(*strip->buttonExchange());
   EXPECT_EQ(opened, (std::vector<std::string>{"[4]"}));  // the climb shop

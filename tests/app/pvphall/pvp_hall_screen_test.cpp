@@ -432,7 +432,8 @@ TEST(PvpHallDevOpen, TheOptionTakesKnownEntriesWithTheirArgumentAndRefusesTheRes
       {"pvpHall:1x", std::nullopt, "not \"1x\""},
       {"pvpHall", std::nullopt, "needs :ARG"},
       {"pvpHall:99999999999", std::nullopt, "1 to 2"},
-      {"climbTower:1", std::nullopt, "does not know the entry \"climbTower\" (known: pvpHall)"},
+      {"climbTower:1", std::nullopt, "climbTower takes no argument"},
+      {"altar:1", std::nullopt, "does not know the entry \"altar\" (known: pvpHall, climbTower)"},
       {"", std::nullopt, "does not know the entry \"\""},
   };
   for (const Case& c : cases) {

@@ -6,7 +6,9 @@
 // panel without the fallen hero, whose fight button launches the saved
 // climb line-up into the local battle; the won fight's box opens when the
 // result screen closes and the hero climbs. On floor 4 the portal deals the
-// camp, which heals the fallen hero and opens the box. Pictures: the map
+// camp, which heals the fallen hero and opens the box. Then the sweep
+// passes a floor for diamonds and the reset starts again on floor 1.
+// Pictures: the map
 // with the hint, the three cards, the enemy panel and the box panel.
 #include <gtest/gtest.h>
 
@@ -22,14 +24,18 @@
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/FmtM.h"
+#include "app/models/Player.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
+#include "app/uitab/climbTower/ClimbTowerSweepCost.h"
 #include "app/uitab/climbTower/TowerBoxOpenInfo.h"
 #include "app/uitab/climbTower/UIClimbTowerController.h"
+#include "app/uitab/climbTower/btns/TowerBtnsController.h"
 #include "app/uitab/climbTower/fight/climbTowerPlayerInfo.h"
 #include "app/uitab/climbTower/tower/TowerMainController.h"
 #include "app/uitab/climbTower/tower/TowerSecretSelItem.h"
 #include "app/uitab/climbTower/tower/TowerSecretSelPanel.h"
+#include "app/uitab/costDialongBox/climbTower/costCTowerDB.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
@@ -207,6 +213,44 @@ TEST_F(TowerRoad, TheHintTheCardsAGuardsFightWithItsBoxThenThePortalToTheCamp) {
   const UnitHpMp* healed = ClimbTowerM->getHeroIfByID(5);
   ASSERT_TRUE(healed);
   EXPECT_GT(healed->CurHP, 0);
+}
+
+// From wherever the first road left the run (floor 3 when run alone).
+TEST_F(TowerRoad, TheSweepPassesTheFloorForDiamondsAndTheResetStartsAgainOnFloor1) {
+  ASSERT_TRUE(MenuM->clickClimbTower());
+  ASSERT_TRUE(until([&] { return heroIdle(); }, 30.0, 1.0 / 24)) << "no tower screen";
+  runFor(1.0);
+  const int floor = ClimbTowerM->getLstChlgLyr();
+  ASSERT_LE(floor, 12);
+  ASSERT_LE(ClimbTowerM->getLstLyrStat(), 4);
+
+  // The sweep asks (VIP 6 pays) and passes the floor for its price.
+  const int64_t gold = Player->getGold();
+  const int64_t price = ClimbTowerM->getSweepCost();
+  ASSERT_GT(price, 0);
+  auto* sweep = tower()->towerBtns()->buttonSweep();
+  ASSERT_TRUE(sweep);
+  tapMiddle(*sweep);
+  auto* cost = shownAnywhere<ClimbTowerSweepCost>();
+  ASSERT_TRUE(cost && cost->sBtn()) << "no sweep dialog";
+  runFor(0.4);
+  tapMiddle(*cost->sBtn());
+  ASSERT_NO_FATAL_FAILURE(takeBox(floor + 1));
+  EXPECT_EQ(Player->getGold(), gold - price);
+  EXPECT_EQ(serverPlayer(kAccount)["PlayerIf"]["Gold"], gold - price);
+
+  // The reset, after its confirmation: floor 1, the hero standing there.
+  auto* restart = tower()->towerBtns()->buttonRestart();
+  ASSERT_TRUE(restart);
+  tapMiddle(*restart);
+  auto* confirm = shownAnywhere<costCTowerDB>();
+  ASSERT_TRUE(confirm && confirm->sBtn()) << "no reset confirmation";
+  runFor(0.4);
+  tapMiddle(*confirm->sBtn());
+  ASSERT_TRUE(until([&] { return ClimbTowerM->getLstChlgLyr() == 1 && heroIdle(); }, 30.0, 1.0 / 24));
+  EXPECT_EQ(ClimbTowerM->getResetNum(), 1);
+  EXPECT_EQ(flow()->hintAt(), TowerHintAt::Secret);
+  EXPECT_EQ(serverPlayer(kAccount)["TowerIf"]["LstChlgLyr"], 1);
 }
 
 }  // namespace
