@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "StagedTables.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
@@ -32,6 +33,9 @@ namespace orv::app::props::campaign_tables_test {
 namespace {
 
 using nlohmann::json;
+using staged_tables::rowOf;
+using staged_tables::shippedDoc;
+using staged_tables::stagedFaults;
 
 TEST(CampaignTables, StagesBelongToTheirChapters) {
   const auto& t = instancechapterprop();
@@ -271,24 +275,11 @@ TEST(CampaignTables, StarBoxesPayTheGivenRewardsAndEveryChapterHasBothBoxes) {
   EXPECT_EQ(t.getProp(3)->Desc.pick("cn"), "普通副本第3章节");
 }
 
-json shippedDoc(const char* table) {
-  const TableFileText read = readTableFile(TableSource{}.fileFor(table));
-  EXPECT_TRUE(read.text);
-  return read.text ? json::parse(*read.text) : json{};
-}
-
 size_t column(const json& doc, const std::string& name) {
   for (size_t i = 0; i < doc.at("columns").size(); ++i)
     if (doc["columns"][i].at("name") == name) return i;
   ADD_FAILURE() << name;
   return 0;
-}
-
-json& rowOf(json& doc, int id, int sid = -1) {
-  for (json& row : doc["rows"])
-    if (row[0] == id && (sid < 0 || row[1] == sid)) return row;
-  ADD_FAILURE() << id;
-  return doc["rows"][0];
 }
 
 TEST(CampaignTables, TheRulesHoldOnTheShippedTablesAndRefuseEachBreak) {
@@ -349,10 +340,7 @@ TEST(CampaignTables, TheRulesHoldOnTheShippedTablesAndRefuseEachBreak) {
     SCOPED_TRACE(c.name);
     json doc = shippedDoc(c.table);
     c.edit(doc);
-    test::TempDir staged;
-    staged.write(std::string("res/props/") + c.table + ".json", doc.dump());
-    std::string faults;
-    for (const LoadError& e : checkTableFilesUnder(staged.path())) faults += e.describe() + "\n";
+    const std::string faults = stagedFaults(c.table, doc);
     EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
   }
 }

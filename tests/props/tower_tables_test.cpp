@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "StagedTables.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
@@ -26,6 +27,9 @@ namespace orv::app::props::tower_tables_test {
 namespace {
 
 using nlohmann::json;
+using staged_tables::rowOf;
+using staged_tables::shippedDoc;
+using staged_tables::stagedFaults;
 
 TEST(TowerTables, FloorCoinsFollowThePlayersLevelAndShowRounded) {
   const TowerLayerProp& t = towerlayerprop();
@@ -91,19 +95,6 @@ TEST(TowerTables, EveryDealtFightHasItsInstanceRow) {
   EXPECT_TRUE(bossFlag);
   EXPECT_GT(ins.getProp(TOWER_INS_ID + 7, 31)->MonsterColor, ins.getProp(TOWER_INS_ID + 7, 11)->MonsterColor);
   EXPECT_TRUE(ins.getProp(luaDefine::TOWER_PLAYER_INS_ID, 0));
-}
-
-json shippedDoc(const char* table) {
-  const TableFileText read = readTableFile(TableSource{}.fileFor(table));
-  EXPECT_TRUE(read.text);
-  return read.text ? json::parse(*read.text) : json{};
-}
-
-json& rowOf(json& doc, int key1, int key2 = -1) {
-  for (json& row : doc["rows"])
-    if (row[0] == key1 && (key2 < 0 || row[1] == key2)) return row;
-  ADD_FAILURE() << key1 << "/" << key2;
-  return doc["rows"][0];
 }
 
 void eraseRow(json& doc, int key1, int key2 = -1) {
@@ -180,10 +171,7 @@ TEST(TowerTables, TheChecksHoldOnTheShippedTablesAndRefuseEachBreak) {
     SCOPED_TRACE(c.name);
     json doc = shippedDoc(c.table);
     c.edit(doc);
-    test::TempDir staged;
-    staged.write(std::string("res/props/") + c.table + ".json", doc.dump());
-    std::string faults;
-    for (const LoadError& e : checkTableFilesUnder(staged.path())) faults += e.describe() + "\n";
+    const std::string faults = stagedFaults(c.table, doc);
     EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
   }
 }

@@ -11,6 +11,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
+#include "app/models/ServerText.h"
 #include "app/network/MsgID.h"
 #include "app/props/towerbaseprop.h"
 #include "app/props/vipnumprop.h"
@@ -32,16 +33,6 @@ constexpr int kDefaultMaxHookLayer = 12;
 
 std::optional<int> narrow(const Field<int64_t>& f) {
   return f.value ? std::optional<int>(static_cast<int>(*f.value)) : std::nullopt;
-}
-
-std::optional<std::string> textOf(const nlohmann::json& record, const char* key, ServerFieldReader& r) {
-  auto it = record.find(key);
-  if (it == record.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) {
-    r.fault(key, "not a text");
-    return std::nullopt;
-  }
-  return it->get<std::string>();
 }
 
 }  // namespace
@@ -209,7 +200,7 @@ void ClimbTowerModel::setAvgDfsPIf(const nlohmann::json& block) {
   }
   TowerDefenderBase& d = s_.AvgDfsPIf.BaseIf;
   d.PlayerID = r.whole(*base, "PlayerID", 0, kMaxId).value;
-  d.Nickname = textOf(*base, "Nickname", r);
+  d.Nickname = serverText(*base, "Nickname", r);
   d.MID = narrow(r.whole(*base, "MID", 0, INT32_MAX));
   d.Lvl = narrow(r.whole(*base, "Lvl", 0, 10000));
   s_.AvgDfsPIf.DefPower = r.whole(block, "DefPower", 0, kMaxId).value;
@@ -258,7 +249,7 @@ void ClimbTowerModel::setMcryIf(const nlohmann::json& list) {
       if (const nlohmann::json* p = r.object(e, "PlayerIf")) {
         TowerMercenaryOwner o;
         o.PlayerID = r.whole(*p, "PlayerID", 0, kMaxId).valueOr(0);
-        o.Nickname = textOf(*p, "Nickname", r).value_or("");
+        o.Nickname = serverText(*p, "Nickname", r).value_or("");
         m.PlayerIf = std::move(o);
       }
       if (const nlohmann::json* h = r.object(e, "HeroIf")) m.HeroIf = *h;

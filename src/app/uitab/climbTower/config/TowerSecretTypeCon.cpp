@@ -69,27 +69,15 @@ std::optional<std::string> getEncIconPath(int resourceKind) {
 
 std::optional<std::string> getEncName(int resourceKind, int itemId) {
   switch (resourceKind) {
-    case ERK_Coin: return "金币";
-    case ERK_Gold: return "钻石";
-    case ERK_Vit: return "体力";
-    case ERK_Exp: return "团队经验";
-    case ERK_SkillP: return "技能点";
-    // The medals carry the names the rest of the client shows for them.
-    case ERK_TqMedal: return "天启勋章";
-    case ERK_FWMedal: return "战争币";
-    case ERK_SunMoney: return "太阳石币";
-    case ERK_MagicStone: return "神石碎片";
-    case ERK_VipExp: return "VIP经验";
-    case ERK_UnionMedal: return "公会勋章";
-    case ERK_HeroChip: return "英灵碎片";
-    case ERK_BSoul: return "战魂";
-    case ERK_AlCoin: return "无双战币";
-    case ERK_SkyCoin: return "天空战币";
+    case ERK_Exp: return "团队经验";  // the tower's own caption for the team's experience
     case ERK_Item: {
       const props::GoodsRow* row = props::goodsprop().rowOf(itemId);
       return row ? row->Name.pick() : std::string{};
     }
-    default: return std::nullopt;
+    default: {
+      const std::optional<std::string_view> name = ERK_CN_NAME(resourceKind);
+      return name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/models/ServerFields.h"
+#include "app/models/ServerText.h"
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -40,17 +41,6 @@ std::shared_ptr<ui::Text> hpTopLabel(Node& host, float size, Color3B color, Vec2
   t->setPosition(at);
   host.addChild(t, 3);
   return t;
-}
-
-// A text field of a record; none when absent or not a text.
-std::optional<std::string> hpTopText(const nlohmann::json& record, const char* key, ServerFieldReader& r) {
-  auto it = record.find(key);
-  if (it == record.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) {
-    r.fault(key, "not a text");
-    return std::nullopt;
-  }
-  return it->get<std::string>();
 }
 
 }  // namespace
@@ -149,14 +139,14 @@ void HpTopItem::setRankData(const nlohmann::json& row) {
     if (vipBg_) vipBg_->setVisible(vip > 0);
     playerID_ = r.whole(*playerIf, "PlayerID", 0, kHpTopMaxId).value;
     if (name_)
-      name_->setString(ladderShownName(hpTopText(*playerIf, "Nickname", r).value_or(""), playerID_.value_or(0)));
+      name_->setString(ladderShownName(serverText(*playerIf, "Nickname", r).value_or(""), playerID_.value_or(0)));
     const int64_t unionId = r.whole(*playerIf, "UnionID", 0, kHpTopMaxId).valueOr(0);
     if (unionLab_) {
       if (unionId == 0) {
         unionLab_->setString(getLangTxt("未加入"));
         hpTopPaint(*unionLab_, Color3B::white());
       } else {
-        unionLab_->setString(hpTopText(*playerIf, "UnionNi", r).value_or(""));
+        unionLab_->setString(serverText(*playerIf, "UnionNi", r).value_or(""));
         hpTopPaint(*unionLab_, kHpTopGreen);
       }
     }
