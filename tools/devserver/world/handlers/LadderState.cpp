@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/Say.h"
+#include "world/handlers/DefenceSide.h"
 #include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
@@ -16,24 +17,8 @@ const json& nothing() {
   return empty;
 }
 
-// The line-up's heroes as the duel record lists them: {HeroID, Lvl, Star, Color} in slot order.
-json heroFmtOf(const json& blocks) {
-  std::vector<const json*> order;
-  for (const json& h : blocks) order.push_back(&h);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const json* a, const json* b) { return wholeAt(*a, "FmtIdx") < wholeAt(*b, "FmtIdx"); });
-  json list = json::array();
-  for (const json* h : order)
-    list.push_back({{"HeroID", wholeAt(*h, "ID")},
-                    {"Lvl", wholeAt(*h, "Lvl")},
-                    {"Star", wholeAt(*h, "Star")},
-                    {"Color", wholeAt(*h, "Color")}});
-  const std::size_t n = list.size();
-  return {{"Num", n}, {"HeroLst", std::move(list)}};
-}
-
 json duelRecord(json base, int64_t power, const json& blocks, int64_t ladRank, int64_t state) {
-  return {{"PlayerIf", {{"BaseIf", std::move(base)}, {"DefPower", power}, {"HeroFmt", heroFmtOf(blocks)}}},
+  return {{"PlayerIf", {{"BaseIf", std::move(base)}, {"DefPower", power}, {"HeroFmt", defenceHeroFmt(blocks)}}},
           {"LadRank", ladRank},
           {"State", state}};
 }
