@@ -311,6 +311,22 @@ TEST(LiveBatchReader, ATextPastTheBoundIsRefusedUnread) {
   EXPECT_NE(fault.find("longer than"), std::string::npos);
 }
 
+// A batch whose last entry stands well before its end (a quiet stretch of
+// the battle): the playback clock stops at that entry, and the screen still
+// asks for the next span once everything received is played.
+TEST_F(LiveWatch, AQuietEndOfABatchStillLeadsToTheNextRequest) {
+  ASSERT_NO_FATAL_FAILURE(watch(startAnswer(5, kOther)));
+  ASSERT_NO_FATAL_FAILURE(untilAsked(1));
+  const json a = moveOf(1), b = moveOf(2);
+  answerBatch(batch(entryLine(1, "0.3", MSGID_move_NTF, a), 20000));
+  ASSERT_NO_FATAL_FAILURE(untilAsked(2));
+  EXPECT_EQ(lastAsk()["CurBTime"], 20000);
+  EXPECT_LT(screen()->playClock(), 1.5);  // stopped short of the buffer's reach
+  answerBatch(batch(entryLine(2, "2.4", MSGID_move_NTF, b), 30000, 1));
+  playFor(2.5);
+  EXPECT_EQ(played(), (std::vector<std::pair<int, json>>{{MSGID_move_NTF, a}, {MSGID_move_NTF, b}}));
+}
+
 }  // namespace
 }  // namespace orv::app::battlem_test
 

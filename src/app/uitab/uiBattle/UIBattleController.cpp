@@ -399,8 +399,11 @@ void UIBattleController::pumpLive() {
   liveLockUntil_.reset();
   const LiveWatchState& w = BattleM->live;
   if (w.allSent) return;
-  // CurBTime counts ten-thousandths of a second.
-  if (static_cast<double>(w.CurBTime) / 10000 - playTime_ - kLiveBuffer > 0) return;
+  // CurBTime counts ten-thousandths of a second. The playback clock stops at
+  // the last entry received, so with everything played it could never come
+  // within the buffer of a batch that ends in a quiet stretch: then ask too.
+  const bool starved = playNext_ >= bLog.size();
+  if (!starved && static_cast<double>(w.CurBTime) / 10000 - playTime_ - kLiveBuffer > 0) return;
   if (lastLiveAsk_ && now - *lastLiveAsk_ < kLiveAskGap) return;
   MsgData req{{"BSID", w.BSID}, {"BattleIdx", w.BattleIdx}, {"PvpType", w.PvpType}, {"CurBTime", w.CurBTime}};
   lastLiveAsk_ = now;

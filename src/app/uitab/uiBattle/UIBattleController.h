@@ -78,8 +78,10 @@ class UIBattleController : public UIController, public BattleScreen {
   // While a live battle is watched: whether the screen still asks the game
   // server for entries (until a batch says all were sent). A request goes
   // out when at most kLiveBuffer seconds are buffered ahead of the playback
-  // clock, kLiveAskGap after the last one (monotonic clock), and never while
-  // one is outstanding, for up to kLiveLock seconds.
+  // clock or every entry received has been played (a quiet stretch of the
+  // battle leaves the clock standing at its last entry), kLiveAskGap after
+  // the last one (monotonic clock), and never while one is outstanding, for
+  // up to kLiveLock seconds.
   static constexpr double kLiveBuffer = 0.5;
   static constexpr double kLiveAskGap = 1.0;
   static constexpr double kLiveLock = 5.0;
