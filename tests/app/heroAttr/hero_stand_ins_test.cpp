@@ -22,6 +22,7 @@
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLst.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipSelector.h"
 #include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
+#include "app/uitab/heroEquip/heroEquipProp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -87,14 +88,20 @@ TEST_F(HeroStandIns, TheGemTabOpensItsSlotAndThePageNamesTheItemsSubKind) {
     Json worn;
     std::optional<int> asked;
     int opened;
-    const char* caption;
+    int subKind;  // of the item in the opened slot
   };
   const Case cases[] = {
-      {"holes in 1 and 6 only", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 1}, {"Pos", 3}}, {{"ID", 3}, {"Pos", 6}}},
-       std::nullopt, 6, "Weapon"},
-      {"the weapon in 3 first", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 3}, {"Pos", 3}}, {{"ID", 3}, {"Pos", 5}}},
-       std::nullopt, 3, "Weapon"},
-      {"a slot given", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 3}, {"Pos", 3}}}, 1, 1, "Accessory"},
+      {"holes in 1 and 6 only",
+       {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 1}, {"Pos", 3}}, {{"ID", 3}, {"Pos", 6}}},
+       std::nullopt,
+       6,
+       2},
+      {"the weapon in 3 first",
+       {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 3}, {"Pos", 3}}, {{"ID", 3}, {"Pos", 5}}},
+       std::nullopt,
+       3,
+       2},
+      {"a slot given", {{{"ID", 1003}, {"Pos", 1}}, {{"ID", 3}, {"Pos", 3}}}, 1, 1, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -107,8 +114,13 @@ TEST_F(HeroStandIns, TheGemTabOpensItsSlotAndThePageNamesTheItemsSubKind) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getPosID(), k.opened);
     ASSERT_NE(tab->page(), nullptr);
-    EXPECT_EQ(tab->page()->typeCaption(), k.caption);
-    EXPECT_EQ(tab->getEquipSubKindName(), k.caption);
+    // The sub-kind names keep the language of their first load in the
+    // process, which an earlier test may have made in Chinese.
+    const std::string caption = *heroEquipProp::equipType(k.subKind);
+    EXPECT_TRUE(caption == (k.subKind == 2 ? "Weapon" : "Accessory") || caption == (k.subKind == 2 ? "武器" : "饰品"))
+        << caption;
+    EXPECT_EQ(tab->page()->typeCaption(), caption);
+    EXPECT_EQ(tab->getEquipSubKindName(), caption);
     for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(tab->arrowShown(slot), slot == k.opened) << slot;
     EXPECT_TRUE(c.Panel_inlay()->isVisible());
     close();
