@@ -1,7 +1,7 @@
 #pragma once
 // The shops' goods cell: a background of the shop's kind, the goods icon with
 // its count, the name, the price with its currency's icon, and the marks a
-// cell may carry (sold out, discount tag, red flag). Each part is made on
+// cell may carry (sold out, discount tag, red flag). Each piece is made on
 // first use; a later call only changes it.
 #include <cstdint>
 #include <memory>
