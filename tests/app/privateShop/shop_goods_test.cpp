@@ -45,16 +45,16 @@ ShopViewer goodsViewer(std::optional<bool> self, bool sameUnion) {
   return v;
 }
 
-class ShopGoodsFixture : public models_test::PrivateShopFixture {
+class goodsItemTest : public models_test::PrivateShopFixture {
  protected:
-  ShopGoodsFixture() { record({SHOP_BUY}); }
+  goodsItemTest() { record({SHOP_BUY}); }
   std::optional<ShopBuyPayload> lastBuy() const {
     auto p = last(SHOP_BUY);
     return p ? ShopBuyPayload::fromJson(p->payload) : std::nullopt;
   }
 };
 
-TEST(ShopGoodsPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
+TEST(goodsItemPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
   struct Case {
     int64_t count, unit;
     double discount;
@@ -76,7 +76,7 @@ TEST(ShopGoodsPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
   EXPECT_GT(exactPrice(int64_t{1} << 40, 200000, goodsDec(1)), int64_t{9'000'000'000});
 }
 
-TEST(ShopGoodsPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
+TEST(goodsItemPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
   struct Case {
     const char* who;
     double cell;
@@ -101,7 +101,7 @@ TEST(ShopGoodsPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
         << c.who;
 }
 
-TEST_F(ShopGoodsFixture, TheViewerIsTheModelsGuardAndUnion) {
+TEST_F(goodsItemTest, TheViewerIsTheModelsGuardAndUnion) {
   struct Case {
     int64_t guardId, guardUnion, myUnion;
     std::optional<bool> self;
@@ -120,7 +120,7 @@ TEST_F(ShopGoodsFixture, TheViewerIsTheModelsGuardAndUnion) {
   }
 }
 
-TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
+TEST(goodsItemPrice, EachShopPricesInItsCurrency) {
   struct Case {
     const char* what;
     ShopCell cell;
@@ -147,7 +147,7 @@ TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
   }
 }
 
-TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
+TEST(goodsItemPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
   struct Case {
     ShopCell cell;
     int shopType;
@@ -169,7 +169,7 @@ TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
   }
 }
 
-TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
+TEST_F(goodsItemTest, ACellShowsItsGoodsPriceAndMarks) {
   struct Case {
     const char* what;
     ShopCell cell;
@@ -213,7 +213,7 @@ TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
   }
 }
 
-TEST_F(ShopGoodsFixture, TheRedFlagMarksAPriceTheViewersStandingLowered) {
+TEST_F(goodsItemTest, TheRedFlagMarksAPriceTheViewersStandingLowered) {
   struct Case {
     const char* who;
     double cell;
@@ -238,7 +238,7 @@ TEST_F(ShopGoodsFixture, TheRedFlagMarksAPriceTheViewersStandingLowered) {
   }
 }
 
-TEST_F(ShopGoodsFixture, SoldOutStaysAndTheCoverDarkensOnTop) {
+TEST_F(goodsItemTest, SoldOutStaysAndTheCoverDarkensOnTop) {
   auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
   ASSERT_TRUE(item);
   item->addSellState(1);
@@ -258,7 +258,7 @@ TEST_F(ShopGoodsFixture, SoldOutStaysAndTheCoverDarkensOnTop) {
   EXPECT_EQ(item->getLocalZOrder(), 130);
 }
 
-TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
+TEST_F(goodsItemTest, ChoosingACellPostsItsBuyEvent) {
   struct Case {
     ShopCell cell;
     int shopType;
@@ -286,7 +286,7 @@ TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
   }
 }
 
-TEST_F(ShopGoodsFixture, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellIsGone) {
+TEST_F(goodsItemTest, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellIsGone) {
   auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
   ASSERT_TRUE(item);
   scene->addChild(item);
@@ -305,7 +305,7 @@ TEST_F(ShopGoodsFixture, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellI
   EXPECT_EQ(count(SHOP_BUY), 1);
 }
 
-TEST_F(ShopGoodsFixture, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
+TEST_F(goodsItemTest, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
   struct Case {
     int shopType;
     int cellMType;
@@ -342,7 +342,7 @@ TEST_F(ShopGoodsFixture, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
   }
 }
 
-TEST_F(ShopGoodsFixture, TheBuyBoxCancelAndCloseUIPostNothing) {
+TEST_F(goodsItemTest, TheBuyBoxCancelAndCloseUIPostNothing) {
   ShopBuyPayload chosen;
   chosen.id = 1;
   chosen.num = 1;
@@ -364,7 +364,7 @@ TEST_F(ShopGoodsFixture, TheBuyBoxCancelAndCloseUIPostNothing) {
   EXPECT_EQ(count(SHOP_BUY), 0);
 }
 
-TEST_F(ShopGoodsFixture, EveryCellOfTheSideModeAccountSells) {
+TEST_F(goodsItemTest, EveryCellOfTheSideModeAccountSells) {
   // The development server's side-mode account: every cell shows with a price.
   const auto text = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
   ASSERT_TRUE(text);
