@@ -501,7 +501,14 @@ TEST_F(ShopGuardInfo, ButtonNextNotesTheGuardShownOpensTheAttackLineupAndCloses)
                                             {"BaseIf", {{"MID", 12}, {"Nickname", "Moss"}, {"Lvl", 50}}}}),
                         true);
   EXPECT_EQ(priShopM->getCurPlayerID(), 0);
-  press(*panel->nextButton());
+  engine::ui::Button& next = *panel->nextButton();
+  const engine::Vec2 c = next.convertToWorldSpace({next.getContentSize().width / 2, next.getContentSize().height / 2});
+  touch(engine::TouchPhase::Began, c.x, c.y);
+  EXPECT_FLOAT_EQ(next.getScale(), 0.9f);
+  EXPECT_TRUE(lineups.empty());
+  touch(engine::TouchPhase::Ended, c.x, c.y);
+  EXPECT_FLOAT_EQ(next.getScale(), 1);
+  runFor(0.5);
   EXPECT_EQ(priShopM->getCurPlayerID(), kGuardId);
   ASSERT_EQ(lineups.size(), 1u);
   EXPECT_EQ(lineups[0][0], LINEUP_TYPE_SHOPA);
