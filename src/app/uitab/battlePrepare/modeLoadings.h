@@ -1,9 +1,10 @@
 #pragma once
 // The versus-loading layers that a launch from a saved line-up puts on the
 // caller's screen, one per kind of server-run fight: an escort robbery, a
-// mine robbery, a demon invasion's stage and a union instance (the mystery
-// shop's guard fight has its own, app/uitab/privateShop/priShopLoading.h). Each is the common layer with its
-// kind, and each sends its start request as it is made.
+// mine robbery, a demon invasion's stage and a union instance. Each is the
+// common layer with its kind, and each sends its start request as it is
+// made. The mystery shop's guard fight has a layer of its own in the shop's
+// family (priShop::priShopLoading).
 #include <memory>
 
 #include "app/uitab/battlePrepare/basePvpLoading.h"
