@@ -162,22 +162,24 @@ TEST_F(ShopRecordPanel, TheSidesOfARowByKindAndTheAttackersResult) {
     int64_t rightHead;
     std::string rightLvl;
     const char* bg;  // nullptr: uncoloured
+    bool profile;    // the right head opens the defender's profile
   };
   const std::string npc = getLangTxt(privateShopRecordItem::kNpcName);
   const Case cases[] = {
       {"an attacker beat the player", ShopLogKind::Personal, recPersonal(1, 500, kRecMe, serverAt(-60)), 20, "Rook",
-       "Aster", 1, "20", record::kWinBg},
+       "Aster", 1, "20", record::kWinBg, false},
       {"the player lost to a guarding player", ShopLogKind::Personal, recPersonal(2, kRecMe, 600, serverAt(-60), 0), 20,
-       "Aster", "Rook", 12, "33", record::kLoseBg},
+       "Aster", "Rook", 12, "33", record::kLoseBg, false},
       {"the player against the merchant's guard", ShopLogKind::Personal, recPersonal(3, kRecMe, 0, serverAt(-60)), 20,
-       "Aster", npc, privateShopRecordItem::kNpcHead, "20", record::kWinBg},
+       "Aster", npc, privateShopRecordItem::kNpcHead, "20", record::kWinBg, false},
       {"a public fight against the merchant's guard at level 40", ShopLogKind::Public,
-       recPublic(4, serverAt(-60), 500, 0), 40, "C4", npc, privateShopRecordItem::kNpcHead, "40", record::kWinBg},
+       recPublic(4, serverAt(-60), 500, 0), 40, "C4", npc, privateShopRecordItem::kNpcHead, "40", record::kWinBg,
+       false},
       {"a result of 7", ShopLogKind::Public,
        Json{{"LogIf", recLogIf(5, 500, 600, serverAt(-60), 7)},
             {"ChlgPIf", recPlayer(500, "C5")},
             {"BeChlgPIf", recPlayer(600, "G5", 8, 50)}},
-       20, "C5", "G5", 8, "50", nullptr},
+       20, "C5", "G5", 8, "50", nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,6 +192,7 @@ TEST_F(ShopRecordPanel, TheSidesOfARowByKindAndTheAttackersResult) {
     EXPECT_EQ(row->enemyName().getString(), c.right);
     EXPECT_EQ(recPic(row->enemyHead().icon()), "res/common/texture/head/actor/" + std::to_string(c.rightHead) + ".png");
     EXPECT_EQ(row->enemyHead().lv().getString(), c.rightLvl);
+    EXPECT_EQ(row->enemyHead().isTouchEnabled(), c.profile);
     EXPECT_EQ(row->desc().getString(), getLangTxt("挑战"));
     EXPECT_EQ(row->resNum(0).getString(), getLangTxt("进攻方"));
     EXPECT_EQ(row->resNum(1).getString(), getLangTxt("守店方"));

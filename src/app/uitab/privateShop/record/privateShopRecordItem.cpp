@@ -111,6 +111,9 @@ bool privateShopRecordItem::setData(const ShopLogEntry& entry, ShopLogKind kind)
   ourName().setString(s.attacker.Nickname);
   enemyHead().setHead(recordPanel::headIcon::HeadParams{getPlayerMID(s.defender.MID), s.defender.Lvl});
   enemyName().setString(s.defender.Nickname);
+  // Another player's head opens his profile; the merchant's guard and the player have none to open.
+  if (!s.npcDefender && s.defender.PlayerID > 0 && s.defender.PlayerID != self.PlayerID)
+    enabledEnemyHeadTouch(s.defender.PlayerID);
   if (s.attackerWon) winOrLose(*s.attackerWon);
   else
     logError("privateShopRecord: record %lld has a result this client does not know; the row stays uncoloured",
