@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "app/uitab/privateShop/breakDown/goodsIcon.h"
 #include "app/uitab/privateShop/breakDown/iconStateController.h"
 #include "app/uitab/privateShop/breakDown/uiBreak.h"
+#include "app/uitab/privateShop/breakDown/useTag.h"
 
 namespace orv::app::models_test {
 namespace shop_break_test {
@@ -309,6 +311,21 @@ TEST_F(ShopBreak, ACountConfirmedAfterTheBagDroppedChoosesNoMoreThanIsHeld) {
   EXPECT_EQ(chosen(), (Chosen{{30005, 3}}));
   EXPECT_EQ(stone(30005).label().text(), "3/3");
   EXPECT_EQ(view->flightsStarted(), 3);  // the tap's and two of the count's
+}
+
+TEST_F(ShopBreak, OnlyAPressBeginningOnTheMinusTagsVisibleButtonCounts) {
+  auto tag = priShop::useTag::create(nullptr);
+  tag->setPosition(8, 72);
+  const float right = 8 + std::sqrt(60.0f) / 2 + 50;
+  struct PressCase {
+    engine::Vec2 at;
+    bool counts;
+  };
+  for (const auto& c : {PressCase{{right - 0.05f, 82}, true}, PressCase{{right + 0.05f, 60}, false},
+                        PressCase{{20, 82.05f}, false}, PressCase{{-40, -40}, true}}) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+    EXPECT_EQ(tag->pressCounts(c.at), c.counts);
+  }
 }
 
 // ---- the request and its replies ----
