@@ -1,6 +1,6 @@
 // The merchant's screen end to end: the built client against the built
-// server as the side-mode account (its placed heroes raised for the
-// merchant's escort). The router opens the shop on the grid shop, guarded
+// server as the side-mode account (its heroes raised for the merchant's
+// escort). The router opens the shop on the grid shop, guarded
 // by another player; the front goods are bought through the buy box, the
 // grid refreshed for gold through its box, the carousel turned by a drag.
 // On the soul branch three kinds of soul stones are broken down into hero
@@ -8,7 +8,7 @@
 // takes the post: its bar's challenge opens the guard panel, the attack
 // line-up fights the escort, and the won fight makes the player the guard
 // with its own bar. A beaten challenger lights the record marker, which the
-// records panel puts out. Pictures: the carousel after the drag, the
+// records panel's own tab puts out. Pictures: the carousel after the drag, the
 // break-down with three kinds chosen, the own-guard bar, the records panel.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "app/models/Player.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/battleSettlement/UIPrivateShopSettlementController.h"
+#include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/lineup/ui/lineupController.h"
 #include "app/uitab/privateShop/bottom/mySelfBottom.h"
 #include "app/uitab/privateShop/bottom/otherBottom.h"
@@ -52,19 +53,24 @@ constexpr const char* kShopAccount = "50505";
 
 class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
  public:
-  // The side-mode record with its placed heroes strong enough for the
-  // merchant's escort (level 30).
+  // The side-mode record with its heroes strong enough for the merchant's
+  // escort (level 30): all at the team level, five stars, five of them on
+  // the shop's attack line-up.
   static void writeFixtures(orv::test::TempDir& dir) {
     auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
     if (!text) return;
     auto rec = nlohmann::json::parse(*text, nullptr, false);
     if (!rec.is_object()) return;
-    for (auto& h : rec["HeroLst"]["HeroIf"])
-      if (h.value("FmtIdx", 0) > 0) {
-        h["Lvl"] = 80;
-        h["Star"] = 5;
-        h["Color"] = 40;
-      }
+    for (auto& h : rec["HeroLst"]["HeroIf"]) {
+      h["Lvl"] = 50;
+      h["Star"] = 5;
+      h["Color"] = 40;
+    }
+    // A saved shop attack line-up of five.
+    nlohmann::json slots = nlohmann::json::array();
+    for (int i = 0; i < 9; ++i) slots.push_back({{"HeroID", i < 5 ? i + 1 : 0}, {"HirePID", 0}});
+    rec["FmtIf"]["FmtIf"].push_back({{"FmtType", 9}, {"HeroIf", slots}});
+    rec["FmtIf"]["FmtNum"] = rec["FmtIf"]["FmtIf"].size();
     dir.write("fixtures/entergame.50505.json", rec.dump(1));
     DevServerProcess::copyShipped(dir, "battleend.json");
   }
@@ -76,6 +82,19 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(takeServer());
     ASSERT_NO_FATAL_FAILURE(enterMainCity(kShopAccount));
+    confirmPrompts();
+  }
+  // Confirms the error prompts of the entry (this world answers no world
+  // boss), as the player would.
+  void confirmPrompts() {
+    for (int round = 0; round < 5; ++round) {
+      PromptDB* prompt = nullptr;
+      for (const auto& ch : director->getRunningScene()->getChildren())
+        if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
+      if (!prompt || !prompt->sBtn()) break;
+      tapMiddle(*prompt->sBtn());
+      runFor(0.5);
+    }
   }
 
   static std::shared_ptr<priShop::uiPrivateShopController> shop() {
@@ -195,7 +214,7 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyAWonEscortFightAndTheRecordMar
   runFor(0.8);
   EXPECT_EQ(view->valuePanel()->getDonateVal(), 90);
   EXPECT_GT(shots.keep("shop_break_three.png", engine::Rect(0, 0, 1136, 640)), 16u);
-  const int64_t chips = Player->getHeroChip();
+  const int64_t chips = Player->getHeroChip().value_or(0);
   tapMiddle(*view->valuePanel()->button());
   frame();
   runFor(0.3);
@@ -209,7 +228,7 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyAWonEscortFightAndTheRecordMar
 
   // A soul stone for hero chips: the front cell (goods 30020, 90 chips).
   ASSERT_TRUE(front());
-  const int64_t chipsBefore = Player->getHeroChip();
+  const int64_t chipsBefore = Player->getHeroChip().value_or(0);
   ASSERT_NO_FATAL_FAILURE(buyFront());
   EXPECT_EQ(Player->getHeroChip(), chipsBefore - 90);
 
@@ -271,7 +290,15 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyAWonEscortFightAndTheRecordMar
       10.0, 1.0 / 24))
       << "no records";
   runFor(0.8);
-  EXPECT_FALSE(shop()->recordMarkerShown());
+  EXPECT_TRUE(shop()->recordMarkerShown()) << "the public records leave the marker";
+  // The player's own records: the defence is seen and the marker goes out.
+  auto* panel2 = shownAnywhere<priShop::privateShopRecord>();
+  auto* own = panel2 ? panel2->tab(priShop::privateShopRecord::kOneselfTab) : nullptr;
+  ASSERT_TRUE(own);
+  tapMiddle(*own);
+  ASSERT_TRUE(until([&] { return !shop()->recordMarkerShown(); }, 10.0, 1.0 / 24)) << "the marker stays";
+  runFor(0.8);
+  EXPECT_FALSE(shownAnywhere<priShop::privateShopRecord>()->rows().empty());
   EXPECT_GT(shots.keep("shop_records.png", engine::Rect(0, 0, 1136, 640)), 16u);
 }
 
