@@ -54,8 +54,8 @@ constexpr const char* kShopAccount = "50505";
 class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
  public:
   // The side-mode record with its heroes strong enough for the merchant's
-  // escort (level 30): all at the team level, five stars, five of them on
-  // the shop's attack line-up.
+  // escort (level 30): all at the team level, five stars (five of them
+  // stand on the record's shop attack line-up).
   static void writeFixtures(orv::test::TempDir& dir) {
     auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
     if (!text) return;
@@ -66,11 +66,6 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
       h["Star"] = 5;
       h["Color"] = 40;
     }
-    // A saved shop attack line-up of five.
-    nlohmann::json slots = nlohmann::json::array();
-    for (int i = 0; i < 9; ++i) slots.push_back({{"HeroID", i < 5 ? i + 1 : 0}, {"HirePID", 0}});
-    rec["FmtIf"]["FmtIf"].push_back({{"FmtType", 9}, {"HeroIf", slots}});
-    rec["FmtIf"]["FmtNum"] = rec["FmtIf"]["FmtIf"].size();
     dir.write("fixtures/entergame.50505.json", rec.dump(1));
     DevServerProcess::copyShipped(dir, "battleend.json");
   }
