@@ -4,10 +4,12 @@
 // by another player; the front goods are bought through the buy box, the
 // grid refreshed for gold through its box, the carousel turned by a drag.
 // On the soul branch three kinds of soul stones are broken down into hero
-// chips and a soul stone bought with them. Then the merchant's own team
-// takes the post: its bar's challenge opens the guard panel, the attack
-// line-up fights the escort, and the won fight makes the player the guard
-// with its own bar. A beaten challenger lights the record marker, which the
+// chips and a soul stone bought with them. The other player's bar's
+// challenge opens the guard panel, and the attack line-up fights his team
+// through the guard-fight loading; a win makes the player the guard. Then
+// the merchant's own team takes the post and the same way leads to the
+// fight against the escort, whose win makes the player the guard of the
+// next term with its own bar. A beaten challenger lights the record marker, which the
 // records panel's own tab puts out. Pictures: the carousel after the drag, the
 // break-down with three kinds chosen, the own-guard bar, the records panel.
 #include <gtest/gtest.h>
@@ -136,10 +138,55 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
     ASSERT_TRUE(until([&] { return front() && front()->sellState(); }, 10.0, 1.0 / 24)) << "no purchase";
   }
 
+  // A challenge from the other-guard bar to the shop screen again: the guard
+  // panel, the attack line-up's fight, the battle at triple speed and the
+  // result screen's "Next"; `won` tells the battle's end.
+  void fightFromBar(bool& won) {
+    won = false;
+    runFor(1.5);
+    auto* other = bar<priShop::otherBottom>();
+    ASSERT_TRUE(other && other->challengeButton());
+    tapMiddle(*other->challengeButton());
+    ASSERT_TRUE(until([&] { return shownAnywhere<priShop::priShopPlayerInfo>() != nullptr; }, 10.0, 1.0 / 24))
+        << "no guard panel";
+    runFor(0.6);
+    auto* panel = shownAnywhere<priShop::priShopPlayerInfo>();
+    auto* next = panel ? engine::ui::seekWidgetByName(panel, "Button_next") : nullptr;
+    ASSERT_TRUE(next);
+    tapMiddle(*next);
+    ASSERT_TRUE(until([] { return lineup() && lineup()->built(); }, 30.0, 1.0 / 24)) << "no attack line-up";
+    runFor(1.0, 1.0 / 24);
+    ASSERT_TRUE(lineup()->okButton());
+    tapMiddle(*lineup()->okButton());
+    ASSERT_TRUE(until([] { return shownBattleScreen() && BattleM->session().running(); }, 60.0, 1.0 / 24))
+        << "no guard fight";
+    shownBattleScreen()->sendSpeedUp(3);
+    ASSERT_TRUE(
+        until([] { return shownBattleScreen() && shownBattleScreen()->result().has_value(); }, 240.0, 1.0 / 12));
+    won = shownBattleScreen()->result()->first == battle::BWIN;
+    std::shared_ptr<UIPrivateShopSettlementController> result;
+    ASSERT_TRUE(until(
+        [&] {
+          result = shownSettlement<UIPrivateShopSettlementController>();
+          return result && result->nextButton() && result->nextButton()->isVisible();
+        },
+        60.0, 1.0 / 24))
+        << "no shop result screen";
+    // The result's record has come (the player guards after a win).
+    if (won) {
+      EXPECT_TRUE(until([&] { return priShopM->isSelf() == true; }, 30.0, 1.0 / 24));
+    }
+    runFor(0.5);
+    tapMiddle(*result->nextButton());
+    frame();
+    ASSERT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
+    ASSERT_TRUE(until([&] { return shop() != nullptr && shop()->guardBar() != nullptr; }, 30.0, 1.0 / 24));
+  }
+
   ShotKeeper shots{*director, "shop-road-shots"};
 };
 
-TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyAWonEscortFightAndTheRecordMarker) {
+TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMarker) {
   ASSERT_TRUE(priShopM->isOpen());
   ASSERT_TRUE(MenuM->clickPrivateShop(nullptr));
   ASSERT_TRUE(until([&] { return shop() && shop()->carousel() && !shop()->goodsItems().empty(); }, 30.0, 1.0 / 24))
@@ -227,43 +274,21 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyAWonEscortFightAndTheRecordMar
   ASSERT_NO_FATAL_FAILURE(buyFront());
   EXPECT_EQ(Player->getHeroChip(), chipsBefore - 90);
 
-  // The merchant's own team takes the post; nobody else fights it.
+  // The challenge of the other player's guard: its bar, the guard panel, the
+  // attack line-up, the guard-fight loading and the fight the server starts.
   std::string out;
   ASSERT_EQ(server->ctl({"shop", kShopAccount, "challengers", "0"}, &out), 0) << out;
+  bool won = false;
+  ASSERT_NO_FATAL_FAILURE(fightFromBar(won));
+  EXPECT_TRUE(won) << "Thornwick's team was not beaten";
+  EXPECT_EQ(priShopM->isSelf(), won);
+
+  // The merchant's own team takes the post; nobody else fights it.
   ASSERT_EQ(server->ctl({"shop", kShopAccount, "monster"}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return priShopM->isPlayer() == false && bar<priShop::otherBottom>(); }, 10.0, 1.0 / 24));
-  runFor(1.5);
-  auto* other = bar<priShop::otherBottom>();
-  ASSERT_TRUE(other && other->challengeButton());
-  tapMiddle(*other->challengeButton());
-  ASSERT_TRUE(until([&] { return shownAnywhere<priShop::priShopPlayerInfo>() != nullptr; }, 10.0, 1.0 / 24))
-      << "no guard panel";
-  runFor(0.6);
-  auto* panel = shownAnywhere<priShop::priShopPlayerInfo>();
-  auto* next = panel ? engine::ui::seekWidgetByName(panel, "Button_next") : nullptr;
-  ASSERT_TRUE(next);
-  tapMiddle(*next);
-  ASSERT_TRUE(until([] { return lineup() && lineup()->built(); }, 30.0, 1.0 / 24)) << "no attack line-up";
-  runFor(1.0, 1.0 / 24);
-  ASSERT_TRUE(lineup()->okButton());
-  tapMiddle(*lineup()->okButton());
-  ASSERT_TRUE(until([] { return shownBattleScreen() && BattleM->session().running(); }, 60.0, 1.0 / 24))
-      << "no escort fight";
-  shownBattleScreen()->sendSpeedUp(3);
-  ASSERT_TRUE(until([] { return shownBattleScreen() && shownBattleScreen()->result().has_value(); }, 240.0, 1.0 / 12));
-  EXPECT_EQ(shownBattleScreen()->result()->first, battle::BWIN);
-  std::shared_ptr<UIPrivateShopSettlementController> result;
-  ASSERT_TRUE(until(
-      [&] {
-        result = shownSettlement<UIPrivateShopSettlementController>();
-        return result && result->nextButton() && result->nextButton()->isVisible();
-      },
-      60.0, 1.0 / 24))
-      << "no shop result screen";
-  ASSERT_TRUE(until([&] { return priShopM->isSelf() == true; }, 30.0, 1.0 / 24)) << "the player is no guard";
-  tapMiddle(*result->nextButton());
-  frame();
-  ASSERT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
+  ASSERT_NO_FATAL_FAILURE(fightFromBar(won));
+  ASSERT_TRUE(won) << "the merchant's escort was not beaten";
+  ASSERT_TRUE(priShopM->isSelf() == true) << "the player is no guard";
   EXPECT_EQ(serverPlayer(kShopAccount)["MShopIf"]["GdPlayerIf"]["PublicIf"]["GdPID"], Player->getID());
 
   // The own-guard bar on the shop screen.
