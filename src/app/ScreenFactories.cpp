@@ -44,6 +44,7 @@
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
+#include "app/uitab/privateShop/uiPrivateShopController.h"
 #include "app/uitab/rankList/UIRankListController.h"
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
@@ -238,6 +239,14 @@ void registerScreenFactories(Menu& menu) {
     return std::make_shared<UIWushuangLineupController>(sky);
   });
   menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
+  // The merchant's screen: the router names the soul branch by its own
+  // SHOP_HEROCHIP, the screen by the server's shop type.
+  menu.setController(menu_entry::PrivateShop, [](const Args& a) {
+    const nlohmann::json arg = a.is_array() && !a.empty() ? a[0] : nlohmann::json();
+    std::optional<int> type = priShop::shopTypeOf(arg, SHOP_HEROCHIP);
+    if (!type) logError("privateShop: the shop type %s names no shop; the merchant's opens", arg.dump().c_str());
+    return std::make_shared<priShop::uiPrivateShopController>(type);
+  });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
 }
 

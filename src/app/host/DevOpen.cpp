@@ -19,6 +19,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
   static const std::vector<DevOpenEntry> entries = {
       {menu_entry::PvpHall, "the model: 1 ladder, 2 arena", 1, 2, true},
       {menu_entry::ClimbTower, "no argument", 0, 0, false},
+      {menu_entry::PrivateShop, "the shop: 5 the merchant's, 6 its soul branch", 5, 6, false},
   };
   return entries;
 }
@@ -63,6 +64,8 @@ bool runDevOpen(const DevOpenRequest& request) {
   UIControlPtr opened;
   if (request.entry == menu_entry::PvpHall) opened = MenuM->clickPvpHall(request.arg.value_or(1));
   else if (request.entry == menu_entry::ClimbTower) opened = MenuM->clickClimbTower();
+  else if (request.entry == menu_entry::PrivateShop)
+    opened = MenuM->clickPrivateShop(request.arg ? nlohmann::json(*request.arg) : nlohmann::json());
   else logError("dev open: no way to open \"%s\"", request.entry.c_str());
   if (!opened) logError("dev open: \"%s\" did not open", request.entry.c_str());
   return opened != nullptr;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
 #include "app/uitab/privateShop/ShopKinds.h"
 #include "base/LifeToken.h"
@@ -63,6 +64,8 @@ class uiPrivateShopController : public UIController {
   // The carousel: centred this far left of and above the screen centre.
   static constexpr float kCarouselDx = -23, kCarouselDy = 10, kCarouselW = 520, kCarouselH = 130;
   static constexpr double kPollSeconds = 5, kStaySeconds = 1, kBottomDelaySeconds = 1;
+  // The other-guard bar's information type on this screen.
+  static constexpr int kOtherBarInfoType = 1;
 
   // `shopType` as the factory mapped it (none: the grid shop). Clears the
   // model's climb flag and creates "SHOPRECORDIDX" with 0 when absent.
@@ -121,6 +124,12 @@ class uiPrivateShopController : public UIController {
   engine::NodePtr breakdown() const { return breakdown_.lock(); }
   KeyList* keyList() const { return keyList_.get(); }
   bool closing() const { return closing_; }
+  // How often the goods and the guard bar were built (tests).
+  int goodsBuilds() const { return goodsBuilds_; }
+  int breakdownAsks() const { return breakdownAsks_; }
+  int bottomBuilds() const { return bottomBuilds_; }
+  // The not-enough dialog last opened, while it lives.
+  engine::NodePtr notEnoughDialog() const { return notEnough_.lock(); }
 
  private:
   void registerReplies();
@@ -132,25 +141,49 @@ class uiPrivateShopController : public UIController {
   void stopTimers();
   void tickStay();
   void pollDividend();
+  bool timerRunning(engine::ActionHandle h) const;
+  static int chipShopOpenLevel();
+  static int64_t heldOf(int mType);
+  static std::string noticeOf(int code);
+  // bus events
+  void onGuardChanged(const EventData* p);
+  void onGoodsChanged(const EventData* p);
+  void onBuyEvent(const EventData* p);
+  void onShopShow(const EventData* p);
+  void onChipsChanged(const EventData* p);
   void onBuy(const ShopBuyPayload& payload);
-  void onGuardChanged();
+  void openBuyBox(const ShopBuyPayload& payload);
+  // replies
+  void onBuyReply(const nlohmann::json& ack);
+  void onRefreshReply(const nlohmann::json& ack);
+  void onDividendReply(const nlohmann::json& ack);
+  void onChallengeReply(const nlohmann::json& ack);
+  void onFightStart(const nlohmann::json& ntf);
+  void onNewRecord(const nlohmann::json& ntf);
   void onRecordLogs(const nlohmann::json& ack);
   void showRecordMarker(bool shown);
+  // title bar
+  void openRules();
+  void openRecords();
+  void openRefresh();
 
   int cType_;
   std::optional<int> sType_;
   int64_t haveHC_ = 0;
+  int goodsBuilds_ = 0, bottomBuilds_ = 0, breakdownAsks_ = 0;
   std::vector<engine::NodePtr> goodsItems_;
   engine::NodePtr carousel_;
   std::weak_ptr<engine::Node> bottom_;
   std::weak_ptr<engine::Node> breakdown_;
+  std::weak_ptr<engine::Node> notEnough_;
   std::unique_ptr<KeyList> keyList_;
   std::shared_ptr<PanelBackButton> back_;
   std::shared_ptr<engine::ui::ImageView> recordMarker_;
   engine::ActionHandle stayTimer_, pollTimer_, bottomTimer_;
-  std::vector<uint64_t> listeners_;
+  std::vector<std::string> listenedEvents_;
   bool closing_ = false;
   bool entered_ = false;
+  bool entryLogsSeen_ = false;
   LifeToken alive_;
 };
 
