@@ -2,11 +2,13 @@
 
 #include "app/props/CampaignTableRules.h"
 #include "app/props/GetNormalGoodsShowID.h"
-#include "app/props/chapterInstPos.h"
-#include "app/props/instanceitemprop.h"
 #include "app/props/GoodsCatalogueRules.h"
 #include "app/props/HeroDamageFit.h"
 #include "app/props/ResInfoProp.h"
+#include "app/props/actexchgcakeprop.h"
+#include "app/props/actherocardprayprop.h"
+#include "app/props/activitybaseprop.h"
+#include "app/props/activitycreateroletypeprop.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/artifactbaseprop.h"
 #include "app/props/artifactprop.h"
@@ -16,11 +18,12 @@
 #include "app/props/artresonanceunlockprop.h"
 #include "app/props/attr1to2prop.h"
 #include "app/props/attrkindprop.h"
+#include "app/props/boxprop.h"
 #include "app/props/buildopenprop.h"
-#include "app/props/fmtheronumprop.h"
 #include "app/props/buttonviewprop.h"
 #include "app/props/callerprop.h"
 #include "app/props/careerkindprop.h"
+#include "app/props/chapterInstPos.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/compsubitemprop.h"
@@ -29,8 +32,10 @@
 #include "app/props/emblemprop.h"
 #include "app/props/equipprop.h"
 #include "app/props/equipstrenprop.h"
+#include "app/props/exchgvitprop.h"
 #include "app/props/fieldprop.h"
 #include "app/props/fieldscenesprop.h"
+#include "app/props/fmtheronumprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodskindprop.h"
 #include "app/props/goodsprop.h"
@@ -38,47 +43,43 @@
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
 #include "app/props/heroprop.h"
-#include "app/props/instanceprop.h"
 #include "app/props/herorecommdequip.h"
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
 #include "app/props/heroupgradeprop.h"
+#include "app/props/instanceitemprop.h"
+#include "app/props/instanceprop.h"
+#include "app/props/ladderrankprop.h"
 #include "app/props/loadingtipsprop.h"
+#include "app/props/moneytreebaseprop.h"
 #include "app/props/monstercolorattrprop.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
+#include "app/props/onlinebagdrawprop.h"
 #include "app/props/recastgemprop.h"
 #include "app/props/reputationprop.h"
+#include "app/props/shopkindprop.h"
+#include "app/props/signbaseprop.h"
+#include "app/props/signgoodsprop.h"
 #include "app/props/skilldataprop.h"
 #include "app/props/skillheroprop.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
 #include "app/props/strensubitemprop.h"
+#include "app/props/syschatprop.h"
 #include "app/props/sysnotemsg.h"
 #include "app/props/talentresetprop.h"
+#include "app/props/talentskillprop.h"
+#include "app/props/talentskillusenumprop.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/unionlistprops.h"
 #include "app/props/unionprogressprops.h"
-#include "app/props/wordfilteren.h"
-#include "app/props/syschatprop.h"
-#include "app/props/ladderrankprop.h"
-#include "app/props/talentskillprop.h"
-#include "app/props/talentskillusenumprop.h"
-#include "app/props/vipbuyprop.h"
-#include "app/props/signbaseprop.h"
-#include "app/props/signgoodsprop.h"
-#include "app/props/onlinebagdrawprop.h"
-#include "app/props/activitybaseprop.h"
-#include "app/props/actherocardprayprop.h"
-#include "app/props/activitycreateroletypeprop.h"
-#include "app/props/actexchgcakeprop.h"
-#include "app/props/exchgvitprop.h"
 #include "app/props/vipbagprop.h"
-#include "app/props/boxprop.h"
-#include "app/props/moneytreebaseprop.h"
-#include "app/props/vipquestionprop.h"
+#include "app/props/vipbuyprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"
+#include "app/props/vipquestionprop.h"
+#include "app/props/wordfilteren.h"
 // The mail templates and the ladder tables their texts read.
 #include "app/props/ladderbase.h"
 #include "app/props/ladderlvlgroupprop.h"
@@ -309,6 +310,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<EscortKindProp>(),
       // The mystery shop's monster team.
       entry<MysteryShopMonsterProp>(),
+      // The shops' price currency by goods kind.
+      entry<ShopKindProp>(),
       // The purchase counters, the VIP levels and the economy constants.
       entry<CommCostProp>(),
       entry<VipLevelProp>(),
@@ -364,6 +367,8 @@ const std::vector<TableRule>& tableRules() {
       &checkAlArenaRankBands,
       // Every tower fight has its instance row; the VIP resets and sweep prices run one way.
       &checkTowerTables,
+      // The merchant prices every goods kind it may deal in coin or gold.
+      &checkShopKindTable,
   };
   return kRules;
 }

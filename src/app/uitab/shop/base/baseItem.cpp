@@ -1,0 +1,151 @@
+#include "app/uitab/shop/base/baseItem.h"
+
+#include <string>
+
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/common/prompt/textureProp.h"
+#include "app/uitab/common/text/MyLabel.h"
+
+namespace orv::app {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kNameSize = 20, kCountSize = 18, kMoneySize = 20, kDisSize = 18;
+constexpr Color3B kNameColor{255, 236, 190};
+constexpr Color3B kDisColor{255, 255, 255};
+
+// The whole percent of a factor in [0, 1], rounded halves up ("0.75" -> 75).
+int64_t percentOf(Decimal f) { return (f * int64_t{100}).roundTo(0).raw() / Decimal::kScale; }
+
+}  // namespace
+
+const char* shopMoney::iconPath(int currency) {
+  switch (currency) {
+    case kGold: return textureProp::gold.path;
+    case kHeroChip: return "res/common/texture/heroclip_coin.png";
+    default: return textureProp::coin.path;
+  }
+}
+
+baseItem::baseItem() = default;
+
+std::shared_ptr<baseItem> baseItem::create() {
+  auto item = make<baseItem>();
+  item->setBg(kBgGrid);
+  return item;
+}
+
+std::string baseItem::bgPathOf(int kind) {
+  if (kind != kBgGrid && kind != kBgSoulBranch) kind = kBgGrid;
+  return std::string(kTexDir) + "itemBg_" + std::to_string(kind) + ".png";
+}
+
+void baseItem::setBg(int kind) {
+  bgKind_ = kind;
+  loadTexture(bgPathOf(kind));
+  setScale9Enabled(true);
+  ignoreContentAdaptWithSize(false);
+  setContentSize({kWidth, kHeight});
+  setAnchorPoint({0.5f, 0.5f});
+}
+
+void baseItem::addSellState(int state) {
+  if (state != 0) return;
+  sellState_ = true;
+  if (!soldOut_) {
+    soldOut_ = ui::ImageView::create(kSoldOut);
+    soldOut_->setPosition({kWidth / 2, kHeight / 2 + 10});
+    addChild(soldOut_, kZMarks);
+  }
+  soldOut_->setVisible(true);
+}
+
+std::string baseItem::disText(Decimal discount) {
+  const Decimal one = Decimal::fromInt(1);
+  if (discount >= one || discount <= Decimal{}) return "";
+  if (config().isEnglish()) return std::to_string(100 - percentOf(discount)) + "% " + getLangTxt("折后");
+  // Tenths of the full price: 0.8 is "8折", 0.75 "7.5折".
+  return (discount * int64_t{10}).roundTo(2).toString() + getLangTxt("折");
+}
+
+void baseItem::addDis(Decimal discount) {
+  const std::string text = disText(discount);
+  if (text.empty()) {
+    if (disTag_) disTag_->setVisible(false);
+    return;
+  }
+  if (!disTag_) {
+    disTag_ = ui::ImageView::create(kDisTag);
+    disTag_->setPosition({28, kHeight - 22});
+    addChild(disTag_, kZMarks);
+    disLab_ = MyLabel::newOutline("", kDisSize, kDisColor);
+    disLab_->setPosition({28, kHeight - 22});
+    addChild(disLab_, kZMarks + 1);
+  }
+  disTag_->setVisible(true);
+  disLab_->setVisible(true);
+  disLab_->setString(text);
+}
+
+void baseItem::addRedFlag(int id) {
+  redFlagId_ = id;
+  if (!redFlag_) {
+    redFlag_ = ui::ImageView::create(kRedFlag);
+    redFlag_->setPosition({kWidth - 20, kHeight - 24});
+    addChild(redFlag_, kZMarks);
+  }
+  redFlag_->setVisible(true);
+}
+
+void baseItem::addIcon(int64_t id, int64_t count) {
+  if (icon_) icon_->removeFromParent();
+  icon_ = uiBaseGoodsIcon::create(id);
+  icon_->setLen(kIconSide);
+  icon_->setAnchorPoint({0.5f, 0.5f});
+  icon_->setPosition({kWidth / 2, kHeight / 2 + 8});
+  icon_->setTouchEnabled(false);
+  addChild(icon_, kZContent);
+  if (!countLab_) {
+    countLab_ = MyLabel::newOutline("", kCountSize);
+    countLab_->setAnchorPoint({1, 0});
+    countLab_->setPosition({kWidth / 2 + kIconSide / 2 - 4, kHeight / 2 + 8 - kIconSide / 2 + 2});
+    addChild(countLab_, kZContent + 1);
+  }
+  // A single piece shows no count.
+  countLab_->setString(count > 1 ? std::to_string(count) : "");
+}
+
+void baseItem::addName(const std::string& name, int64_t) {
+  if (!nameLab_) {
+    nameLab_ = MyLabel::newOutline("", kNameSize, kNameColor);
+    nameLab_->setPosition({kWidth / 2, kHeight - 26});
+    addChild(nameLab_, kZContent);
+  }
+  nameLab_->setString(name);
+}
+
+void baseItem::addMoney(int currency, int64_t price) {
+  currency_ = currency;
+  if (!moneyIcon_) {
+    moneyIcon_ = ui::ImageView::create();
+    moneyIcon_->setScale(0.6f);
+    moneyIcon_->setPosition({kWidth / 2 - 30, 26});
+    addChild(moneyIcon_, kZContent);
+    moneyLab_ = MyLabel::newOutline("", kMoneySize);
+    moneyLab_->setAnchorPoint({0, 0.5f});
+    moneyLab_->setPosition({kWidth / 2 - 14, 26});
+    addChild(moneyLab_, kZContent);
+  }
+  moneyIcon_->loadTexture(shopMoney::iconPath(currency));
+  const Color3B color = currency == shopMoney::kGold   ? textureProp::gold.color
+                        : currency == shopMoney::kCoin ? textureProp::coin.color
+                                                       : Color3B{196, 230, 255};
+  moneyLab_->setTextColor({color.r, color.g, color.b, 255});
+  moneyLab_->setString(std::to_string(price));
+}
+
+}  // namespace orv::app
