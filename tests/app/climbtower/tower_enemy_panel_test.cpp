@@ -19,8 +19,8 @@
 #include "app/uitab/climbTower/tower/TowerSecretSelPanel.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/lineup/fmt/lineupWarings.h"
-#include "app/uitab/privateShop/heroIcon.h"
-#include "app/uitab/privateShop/monsterInfo.h"
+#include "app/uitab/privateShop/playerInfo/heroIcon.h"
+#include "app/uitab/privateShop/playerInfo/monsterInfo.h"
 
 namespace orv::app::tower_enemy_panel_test {
 namespace {
@@ -42,7 +42,7 @@ TowerTeamMember enemyMember(int id, bool boss, std::optional<double> hp, int lvl
 
 std::vector<int> enemyIds(const std::vector<priShop::HeroIconEntry>& v) {
   std::vector<int> out;
-  for (const auto& e : v) out.push_back(e.id);
+  for (const auto& e : v) out.push_back(e.id.value_or(0));
   return out;
 }
 
@@ -79,7 +79,7 @@ TEST(priShopHeroIcon, TheTooltipIsAskedOnlyFrom360LeftTo160RightOfTheScreensCent
     SCOPED_TRACE(c.x - centre);
     const Json d = icon->tooltipData({c.x, 50});
     EXPECT_EQ(d["isShow"], c.shown);
-    EXPECT_EQ(d["lvl"], 7);  // the team's level when the unit has none of its own
+    EXPECT_EQ(d["Lvl"], 7);  // the team's level when the unit has none of its own
   }
 }
 
@@ -144,11 +144,11 @@ TEST_F(TowerEnemyPanel, AnotherPlayersTeamKeepsItsDeadInPlaceAndTheBottomRowLeav
   EXPECT_EQ(info->nameLabel()->getString(), "");
   auto* row = info->iconRow();
   ASSERT_EQ(row->iconArr.size(), 2u);
-  EXPECT_EQ(row->iconArr[0]->entry().id, 6);
-  EXPECT_EQ(row->iconArr[1]->entry().id, 4);
-  EXPECT_FALSE(row->iconArr[0]->isDead());
-  ASSERT_TRUE(row->iconArr[1]->isDead());
-  EXPECT_EQ(row->iconArr[1]->deadLabel()->getString(), getLangTxt("阵 亡"));
+  EXPECT_EQ(row->touchIcon(0)->entry().id, 6);
+  EXPECT_EQ(row->touchIcon(1)->entry().id, 4);
+  EXPECT_FALSE(row->touchIcon(0)->isDead());
+  ASSERT_TRUE(row->touchIcon(1)->isDead());
+  EXPECT_EQ(row->touchIcon(1)->deadLabel()->getString(), getLangTxt("阵 亡"));
   // Five or fewer stand in one row, the first rightmost.
   EXPECT_EQ(row->listV, nullptr);
   EXPECT_GT(row->iconArr[0]->getPosition().x, row->iconArr[1]->getPosition().x);
@@ -227,12 +227,12 @@ TEST_F(TowerEnemyPanel, TheTooltipFollowsTheTouchedUnitAndLeavesWithThePanel) {
   ASSERT_NE(tip, nullptr);
   EXPECT_FALSE(tip->isVisible());
   ObjNotificationM->postEvent(TOWER_SHOW_EMENY_INFO,
-                              Json{{"isShow", true}, {"x", 300}, {"y", 200}, {"name", "Rook's guard"}, {"lvl", 31}});
+                              Json{{"isShow", true}, {"x", 300}, {"y", 200}, {"name", "Rook's guard"}, {"Lvl", 31}});
   EXPECT_TRUE(tip->isVisible());
   const engine::Vec2 at = tip->convertToWorldSpace({0, 0});
   EXPECT_FLOAT_EQ(at.x, 354);
   EXPECT_FLOAT_EQ(at.y, 298);
-  EXPECT_EQ(tip->titleText(), "Rook's guard");
+  EXPECT_EQ(tip->nameText(), "Rook's guard");
   ObjNotificationM->postEvent(TOWER_SHOW_EMENY_INFO, Json{{"isShow", false}});
   EXPECT_FALSE(tip->isVisible());
   // A press on an icon asks for the tooltip; the release hides it.
@@ -242,7 +242,7 @@ TEST_F(TowerEnemyPanel, TheTooltipFollowsTheTouchedUnitAndLeavesWithThePanel) {
   tap(c.x, c.y);
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted[0].payload["id"], 6);
-  EXPECT_EQ(posted[0].payload["lvl"], 31);
+  EXPECT_EQ(posted[0].payload["Lvl"], 31);
   EXPECT_EQ(posted[1].payload["isShow"], false);
   info->close();
   EXPECT_EQ(tip->getParent(), nullptr);

@@ -10,7 +10,7 @@ namespace {
 
 HeroIconEntry towerIconEntryOf(const TowerTeamMember& m, const climbTowerHeroIconLst::Params& p) {
   HeroIconEntry e;
-  e.id = m.HeroID;
+  if (m.HeroID > 0) e.id = m.HeroID;
   e.star = m.Star;
   e.color = m.Color;
   e.boss = m.isBoss;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/models/climbtower/ClimbTowerM.h"
-#include "app/uitab/privateShop/baseHeroIconLst.h"
+#include "app/uitab/privateShop/playerInfo/baseHeroIconLst.h"
 
 namespace orv::app {
 

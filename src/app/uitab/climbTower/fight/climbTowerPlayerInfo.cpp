@@ -21,7 +21,7 @@
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
-#include "app/uitab/privateShop/monsterInfo.h"
+#include "app/uitab/privateShop/playerInfo/monsterInfo.h"
 #include "base/Log.h"
 
 namespace orv::app {
