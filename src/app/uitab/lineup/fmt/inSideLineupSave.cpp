@@ -22,6 +22,7 @@
 #include "app/props/heroprop.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
+#include "app/uitab/privateShop/bottom/fightNumDBox.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -33,19 +34,6 @@ namespace {
 std::string hiredHeroName(int heroId) {
   const props::HeroRow* row = props::heroprop().getProp(heroId);
   return row ? row->Name.pick() : std::string();
-}
-
-// The challengers dialog: how many players are fighting the guard now, and
-// whether to go on; OK runs `ok`.
-std::shared_ptr<ConfirmDB> guardChallengersDialog(int64_t count, std::weak_ptr<UIControl> uiC, std::function<void()> ok) {
-  auto d = engine::make<ConfirmDB>(nullptr, nullptr, std::move(uiC));
-  d->addRun(getLangTxt("当前神秘商店有"), dbColor::kBody);
-  d->addRun(std::to_string(count), dbColor::kGreen);
-  d->addRun(getLangTxt("人在进行挑战"), dbColor::kBody);
-  d->addLine(getLangTxt("是否继续？"), dbColor::kBody, 40.0f);
-  d->virtualInit();
-  d->setEvent(std::move(ok));
-  return d;
 }
 
 }  // namespace
@@ -335,7 +323,7 @@ void inSideLineup::endChallengeWait(bool byDelay) {
     challenge();
     return;
   }
-  layer->addChild(guardChallengersDialog(count, m_uiC, std::move(challenge)), kChallengersDialogZ);
+  layer->addChild(priShop::fightNumDBox::create(std::move(challenge), nullptr, nullptr, m_uiC), kChallengersDialogZ);
 }
 
 }  // namespace orv::app

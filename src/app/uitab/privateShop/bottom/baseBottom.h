@@ -73,13 +73,20 @@ class baseBottom : public engine::ui::Layout {
   virtual void removeOwnListeners() {}
   // Stops the bar's timer (the own guard's countdown).
   virtual void stopTimer() {}
-  // Shows a dividend amount (clamped to 0 .. kMaxShownAmount).
+  // Shows a dividend amount (clamped to 0 .. kMaxShownAmount) and lays the
+  // dividend line out again.
   void showEnc(std::optional<int64_t> coin, std::optional<int64_t> gold);
+  // Stands `node` on the line of `leader`, `gap` right of its right edge
+  // (a node anchored at its left middle); returns the node's right edge.
+  static float placeAfter(const engine::Node& leader, engine::Node& node, float gap = 6);
 
   const std::string& listenerKey() const { return key_; }
   const std::weak_ptr<UIControl>& uiC() const { return uiC_; }
   // A named node of the layout, or null.
   engine::Node* part(const std::string& name) const;
+  // The layout's label of that name; a detached one (noted as missing) when
+  // the layout lacks it, so the bar's logic stays whole.
+  std::shared_ptr<engine::ui::Text> textPart(const std::string& name);
 
   struct {
     std::shared_ptr<engine::ui::Text> coin, gold;
@@ -94,6 +101,7 @@ class baseBottom : public engine::ui::Layout {
   std::weak_ptr<UIControl> uiC_;
   engine::ui::WidgetPtr panel_;
   std::string key_;
+  std::string missing_;
   bool ended_ = false;
 };
 

@@ -14,6 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
+namespace orv::app {
+class gdPlayer;
+}
+
 namespace orv::app::priShop {
 
 class otherBottom : public baseBottom {
@@ -59,7 +63,9 @@ class otherBottom : public baseBottom {
 
  private:
   void showUnion(const std::string& name);
-  void placeNameLine();
+  void showUnionOf(const gdPlayer* guard);
+  // The badge and the name after the title: the badge first, or after the name.
+  void placeNameLine(bool badgeAfterName);
 
   int infoType_;
   int64_t guardId_ = 0;
