@@ -141,8 +141,10 @@ void baseBottom::end() {
 }
 
 bool baseBottom::shopScreenActive() const {
+  // The layer on show: a covered screen's layer is hidden and paused.
   auto screen = uiC_.lock();
-  return screen && ScenesM && ScenesM->getCurCCSUI() == screen;
+  auto layer = screen ? screen->getLayer() : nullptr;
+  return layer && ScenesM && ScenesM->activityLayer() == layer;
 }
 
 }  // namespace orv::app::priShop
