@@ -34,6 +34,7 @@
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "app/uitab/mine/mineDialogBox.h"
+#include "app/uitab/privateShop/priShopLoading.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "support/CampaignProgress.h"
 #include "support/LogCapture.h"
@@ -267,7 +268,7 @@ TEST_F(LineupLaunch, TheShopAttackSkipsTheChecksAndFightsTheMonstersUnlessAPlaye
   priShopM->player = std::make_unique<gdPlayer>(guard);
   priShopM->setFigthData(Json{{"ExType", 0}, {"BtType", 1}});
   launcher(LINEUP_TYPE_SHOPA)->numWaring();
-  auto* loading = firstOn<priShopLoading>(layer());
+  auto* loading = firstOn<priShop::priShopLoading>(layer());
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLocalZOrder(), outSideLineup::kLoadingZ);
   EXPECT_EQ(loading->data().tagerData.id, 4242);
@@ -276,6 +277,7 @@ TEST_F(LineupLaunch, TheShopAttackSkipsTheChecksAndFightsTheMonstersUnlessAPlaye
   EXPECT_EQ(loading->data().tagerHeroLst, (std::vector<PvpLoadingHero>{{3, 30, 4, 5}}));
   EXPECT_FALSE(fought());
   EXPECT_EQ(count(PRIVATE_CLOSE_FMT_INFO), 2u);
+  runFor(priShop::priShopLoading::kStartDelay + 0.1);
   ASSERT_TRUE(until([&] { return !bodies(kPvpReq).empty(); }));
   EXPECT_EQ(bodies(kPvpReq)[0]["PvpType"], EPVP_Mshop);
 }

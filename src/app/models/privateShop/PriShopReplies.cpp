@@ -236,7 +236,7 @@ std::vector<ShopLogEntry> readLogs(const nlohmann::json& ack) {
       entry.ChlgID = r.whole(*log, "ChlgID", 0, INT64_MAX).valueOr(0);
       entry.BeChlgID = r.whole(*log, "BeChlgID", 0, INT64_MAX).valueOr(0);
       entry.ChlgTime = r.whole(*log, "ChlgTime", 0, INT64_MAX).valueOr(0);
-      entry.ChlgRlt = static_cast<int>(r.whole(*log, "ChlgRlt", 0, 1).valueOr(0));
+      if (auto rlt = r.whole(*log, "ChlgRlt", 0, 1); rlt.present()) entry.ChlgRlt = static_cast<int>(*rlt.value);
       if (auto it = log->find("DpsData"); it != log->end() && it->is_string()) entry.DpsData = it->get<std::string>();
       for (auto [key, slot] : {std::pair<const char*, nlohmann::json*>{"BaseIf", &entry.BaseIf},
                                {"ChlgPIf", &entry.ChlgPIf},
@@ -250,20 +250,24 @@ std::vector<ShopLogEntry> readLogs(const nlohmann::json& ack) {
   return out;
 }
 
+void sortLogsNewestFirst(std::vector<ShopLogEntry>& logs) {
+  std::stable_sort(logs.begin(), logs.end(),
+                   [](const ShopLogEntry& a, const ShopLogEntry& b) { return a.ChlgTime > b.ChlgTime; });
+}
+
+std::optional<int64_t> newestDefenceIdx(const std::vector<ShopLogEntry>& logs, int64_t me) {
+  if (me <= 0) return std::nullopt;  // 0 names the monster guard, never the player
+  std::vector<ShopLogEntry> sorted = logs;
+  sortLogsNewestFirst(sorted);
+  for (const ShopLogEntry& e : sorted)
+    if (e.BeChlgID == me) return e.Idx;
+  return std::nullopt;
+}
+
 bool recordMarkerShown(const std::vector<ShopLogEntry>& logs, std::optional<int64_t> storedIdx) {
   if (!storedIdx || !priShopM || priShopM->isSelf() != true) return false;
   const int64_t me = Player ? Player->getID() : 0;
-  std::vector<const ShopLogEntry*> sorted;
-  for (const auto& e : logs) sorted.push_back(&e);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const ShopLogEntry* a, const ShopLogEntry* b) { return a->ChlgTime > b->ChlgTime; });
-  int64_t newest = *storedIdx;
-  for (const ShopLogEntry* e : sorted)
-    if (e->BeChlgID == me) {
-      newest = e->Idx;
-      break;
-    }
-  return newest != *storedIdx;
+  return newestDefenceIdx(logs, me).value_or(*storedIdx) != *storedIdx;
 }
 
 bool newRecordMarkerShown() { return priShopM && priShopM->isSelf() == true; }

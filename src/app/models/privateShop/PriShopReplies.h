@@ -55,7 +55,7 @@ struct ShopLogEntry {
   int64_t ChlgID = 0;
   int64_t BeChlgID = 0;  // 0 = the monster guard
   int64_t ChlgTime = 0;
-  int ChlgRlt = 0;  // 1 = the challenger won
+  std::optional<int> ChlgRlt;  // 1 = the challenger won, 0 = lost; none: another value
   std::string DpsData;
   nlohmann::json BaseIf, ChlgPIf, BeChlgPIf;  // as sent (objects; empty when absent)
 };
@@ -93,6 +93,11 @@ bool startGuardFight(const nlohmann::json& ntf);
 // Record lists: the readable entries, at most kMaxShopLogs.
 inline constexpr std::size_t kMaxShopLogs = 200;
 std::vector<ShopLogEntry> readLogs(const nlohmann::json& ack);
+// The entries newest first (by ChlgTime; equal times keep the order sent).
+void sortLogsNewestFirst(std::vector<ShopLogEntry>& logs);
+// The index of the newest fight in which `me` defended, over the whole list:
+// what the records panel saves and the marker compares with.
+std::optional<int64_t> newestDefenceIdx(const std::vector<ShopLogEntry>& logs, int64_t me);
 // The record marker at the shop screen's entry: shown when the player guards,
 // a stored index exists and the newest fight against the player differs.
 bool recordMarkerShown(const std::vector<ShopLogEntry>& logs, std::optional<int64_t> storedIdx);

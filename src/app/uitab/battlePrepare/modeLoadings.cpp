@@ -12,13 +12,6 @@ namespace orv::app {
 
 using engine::make;
 
-priShopLoading::priShopLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
-    : myLoadingLayout(uiC, std::move(data), EPVP_Mshop) {}
-
-std::shared_ptr<priShopLoading> priShopLoading::create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data) {
-  return make<priShopLoading>(uiC, std::move(data));
-}
-
 escortLoading::escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
     : myLoadingLayout(uiC, std::move(data), EPVP_Escort) {
   if (Audio) Audio->playEffByKey(kSound, uiC.get());

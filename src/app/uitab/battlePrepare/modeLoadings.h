@@ -1,21 +1,14 @@
 #pragma once
 // The versus-loading layers that a launch from a saved line-up puts on the
-// caller's screen, one per kind of server-run fight: against the mystery
-// shop's guarding player, an escort robbery, a mine robbery, a demon
-// invasion's stage and a union instance. Each is the common layer with its
+// caller's screen, one per kind of server-run fight: an escort robbery, a
+// mine robbery, a demon invasion's stage and a union instance (the mystery
+// shop's guard fight has its own, app/uitab/privateShop/priShopLoading.h). Each is the common layer with its
 // kind, and each sends its start request as it is made.
 #include <memory>
 
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 
 namespace orv::app {
-
-class priShopLoading : public myLoadingLayout {
- public:
-  priShopLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  static std::shared_ptr<priShopLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  const char* typeName() const override { return "priShopLoading"; }
-};
 
 // Plays the fight sound as it opens.
 class escortLoading : public myLoadingLayout {

@@ -6,6 +6,8 @@
 // equal to the diamonds held is paid.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/uitab/costDialongBox/ConfirmDB.h"
 
@@ -25,8 +27,9 @@ class priShopDialongBox : public ConfirmDB {
   const char* typeName() const override { return "priShopDialongBox"; }
 
   int type() const { return type_; }
-  // The refresh price read when the box opened.
-  int64_t rCost() const { return m_rCost; }
+  // The refresh price read when the box opened (none: the table gives none,
+  // and OK asks for nothing).
+  std::optional<int64_t> rCost() const { return m_rCost; }
   // The body's runs joined.
   std::string shownText() const;
 
@@ -37,7 +40,7 @@ class priShopDialongBox : public ConfirmDB {
   void fill();
 
   int type_ = 0;
-  int64_t m_rCost = 0;
+  std::optional<int64_t> m_rCost;
 };
 
 }  // namespace orv::app::priShop

@@ -190,6 +190,13 @@ void record::setReplayInfo(int64_t chlPlayerID, int64_t logIdx, int pvpType, con
   replayInfo_ = std::move(info);
 }
 
+void record::setReplayInfo(ReplayInfo info) {
+  chlPlayerID_ = info.ChalID;
+  logIdx_ = info.BLIdx;
+  pvpType_ = info.PvpType;
+  replayInfo_ = std::move(info);
+}
+
 void record::enabledEnemyHeadTouch(int64_t playerId) {
   enemyPlayerId_ = playerId;
   if (enemyHead_->isTouchEnabled()) return;

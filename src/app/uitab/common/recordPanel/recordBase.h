@@ -54,6 +54,8 @@ class record : public engine::ui::Layout {
   void setMvAndShareBtnVisible(bool visible);
   // Who challenged decides which nickname is whose.
   void setReplayInfo(int64_t chlPlayerID, int64_t logIdx, int pvpType, const std::string& otherNickname);
+  // Both nicknames given (a log of other players' fights).
+  void setReplayInfo(ReplayInfo info);
   void enabledEnemyHeadTouch(int64_t playerId);
   // The age text of a record at `serverTime` (none counts as 0); hides share
   // and replay for records three days old or more.

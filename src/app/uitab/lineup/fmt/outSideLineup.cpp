@@ -36,6 +36,7 @@
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/mine/mineDialogBox.h"
+#include "app/uitab/privateShop/priShopLoading.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "native/SaturatingInt.h"
@@ -153,7 +154,8 @@ void outSideLineup::guardFight() {
     PvpLoadingData d;
     d.tagerData = {guard->data().BaseIf.Nickname, guard->getPlayerID(), guard->data().BaseIf.MID, ""};
     for (const GuardHero& h : guard->getFmt()) d.tagerHeroLst.push_back({h.HeroID, h.Lvl, h.Color, h.Star});
-    if (screen && screen->getLayer()) addLoading(screen, priShopLoading::create(screen, std::move(d)), "shop guard");
+    if (screen && screen->getLayer())
+      addLoading(screen, priShop::priShopLoading::create(screen, std::move(d)), "shop guard");
     else logError("outSideLineup: no screen for the shop guard's loading; nothing is fought");
   } else {
     if (btType == 1) logError("outSideLineup: the shop names a guarding player but has none; its monsters are fought");
