@@ -29,6 +29,11 @@
 #include "app/uitab/privateShop/bottom/mySelfBottom.h"
 #include "app/uitab/privateShop/bottom/otherBottom.h"
 #include "app/uitab/privateShop/breakDown/uiBreak.h"
+#include "app/uitab/privateShop/ellipse/privateShopEllipse.h"
+#include "app/uitab/privateShop/goodsItem/buy.h"
+#include "app/uitab/privateShop/goodsItem/goodsItem.h"
+#include "app/uitab/privateShop/priShopDialongBox.h"
+#include "app/uitab/privateShop/record/privateShopRecord.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -346,11 +351,29 @@ void uiPrivateShopController::initItems_() {
   for (auto& item : goodsItems_)
     if (item) item->removeFromParent();
   goodsItems_.clear();
-  if (carousel_) carousel_->removeFromParent();
+  if (carousel_) carousel_->removeSelf();
   carousel_.reset();
-  if (!sType_) return;
+  auto* panel = goodsPanel();
+  if (!sType_ || !panel) return;
   ShopGridModel* model = modelOf(*sType_);
   if (!model) return;
+  // One viewer for every cell: the discounts follow the guard of this moment.
+  const ShopViewer viewer = ShopViewer::current();
+  std::vector<std::shared_ptr<EllipseItem>> items;
+  const auto& cells = model->getItmeInfo();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    // A cell that cannot be sold (no goods row, no price) is left out; its index stays its own.
+    auto item = ellipseGoodsItem::create(cells[i], static_cast<int>(i + 1), *sType_, viewer);
+    if (!item) continue;
+    panel->addChild(item);
+    goodsItems_.push_back(item);
+    items.push_back(item);
+  }
+  const Size area = panel->getContentSize();
+  auto layer = this->layer();
+  carousel_ = privateShopEllipse::create(area.width / 2 + kCarouselDx, area.height / 2 + kCarouselDy, kCarouselW,
+                                         kCarouselH, std::weak_ptr<Node>(layer));
+  carousel_->setItem(std::move(items));
 }
 
 // ---- the guard bar ----
@@ -449,7 +472,14 @@ void uiPrivateShopController::onBuy(const ShopBuyPayload& payload) {
   }
 }
 
-void uiPrivateShopController::openBuyBox(const ShopBuyPayload&) {}
+void uiPrivateShopController::openBuyBox(const ShopBuyPayload& payload) {
+  auto layer = this->layer();
+  if (!layer) return;
+  if (auto box = buy::create(payload, sType_.value_or(payload.shopType), screenRefOf(uiC()))) {
+    layer->addChild(box, kDialogZ);
+    buyBox_ = box;
+  }
+}
 
 void uiPrivateShopController::gotoBreakdown() {
   ++breakdownAsks_;
@@ -465,7 +495,11 @@ void uiPrivateShopController::gotoBreakdown() {
 void uiPrivateShopController::onBuyReply(const nlohmann::json& ack) {
   auto result = shopReplies::applyBuyItem(ack);
   if (!result) return;
-  if (result->changedCell && sType_ == result->shopType) initItems_();
+  // The sold cell takes its new state; the carousel keeps its turn.
+  if (result->changedCell && sType_ == result->shopType)
+    for (const auto& node : goodsItems_)
+      if (auto* item = dynamic_cast<goodsItem*>(node.get()); item && item->index() == result->gridIdx)
+        item->addSellState(result->changedCell->SelOutSt);
   refreshHeroChip();
 }
 
@@ -519,9 +553,22 @@ void uiPrivateShopController::openRules() {
   layer->addChild(ruleInfo::create(std::move(p)), kDialogZ);
 }
 
-void uiPrivateShopController::openRecords() {}
+void uiPrivateShopController::openRecords() {
+  auto layer = this->layer();
+  if (!layer) return;
+  std::weak_ptr<uiPrivateShopController> self = weakSelf();
+  auto panel = privateShopRecord::create(wrapper(), [self] {
+    if (auto me = self.lock()) me->hideRecordMarker();
+  });
+  if (panel) layer->addChild(panel, kDialogZ);
+}
 
-void uiPrivateShopController::openRefresh() {}
+void uiPrivateShopController::openRefresh() {
+  auto layer = this->layer();
+  if (!layer) return;
+  if (auto box = priShopDialongBox::create(nullptr, nullptr, wrapper(), sType_.value_or(SHOP_MYSTERY)))
+    layer->addChild(box, kDialogZ);
+}
 
 // ---- notices and exit ----
 

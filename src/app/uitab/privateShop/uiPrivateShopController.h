@@ -33,6 +33,7 @@ class PanelBackButton;
 namespace orv::app::priShop {
 
 class KeyList;
+class privateShopEllipse;
 
 class uiPrivateShopController : public UIController {
  public:
@@ -119,7 +120,7 @@ class uiPrivateShopController : public UIController {
   bool pollRunning() const;
   bool bottomRebuildPending() const;
   const std::vector<engine::NodePtr>& goodsItems() const { return goodsItems_; }
-  engine::NodePtr carousel() const { return carousel_; }
+  privateShopEllipse* carousel() const { return carousel_.get(); }
   engine::NodePtr guardBar() const { return bottom_.lock(); }
   engine::NodePtr breakdown() const { return breakdown_.lock(); }
   KeyList* keyList() const { return keyList_.get(); }
@@ -130,6 +131,8 @@ class uiPrivateShopController : public UIController {
   int bottomBuilds() const { return bottomBuilds_; }
   // The not-enough dialog last opened, while it lives.
   engine::NodePtr notEnoughDialog() const { return notEnough_.lock(); }
+  // The buy box last opened, while it lives.
+  engine::NodePtr buyBox() const { return buyBox_.lock(); }
 
  private:
   void registerReplies();
@@ -172,10 +175,11 @@ class uiPrivateShopController : public UIController {
   int64_t haveHC_ = 0;
   int goodsBuilds_ = 0, bottomBuilds_ = 0, breakdownAsks_ = 0;
   std::vector<engine::NodePtr> goodsItems_;
-  engine::NodePtr carousel_;
+  std::shared_ptr<privateShopEllipse> carousel_;
   std::weak_ptr<engine::Node> bottom_;
   std::weak_ptr<engine::Node> breakdown_;
   std::weak_ptr<engine::Node> notEnough_;
+  std::weak_ptr<engine::Node> buyBox_;
   std::unique_ptr<KeyList> keyList_;
   std::shared_ptr<PanelBackButton> back_;
   std::shared_ptr<engine::ui::ImageView> recordMarker_;

@@ -17,7 +17,7 @@ buy::buy(const ShopBuyPayload& payload, int shopType, std::optional<ScreenRef> u
     : baseBuy(boxGoodsOf(payload, shopType), std::move(uiC)), payload_(payload), shopType_(shopType) {}
 
 std::shared_ptr<buy> buy::create(const ShopBuyPayload& payload, int shopType, std::optional<ScreenRef> uiC) {
-  auto box = make<buy>(payload, shopType, std::move(uiC));
+  auto box = engine::make<buy>(payload, shopType, std::move(uiC));
   box->build();
   std::weak_ptr<buy> weak = std::static_pointer_cast<buy>(box->shared_from_this());
   box->setBtnSureEvent([weak] {

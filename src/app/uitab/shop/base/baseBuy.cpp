@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kIconSide = 80, kTextX = 100, kTextSize = 22;
+constexpr float kBuyIconSide = 80, kTextX = 100, kTextSize = 22;
 constexpr Color3B kPlain{255, 255, 255};
 constexpr Color3B kGoodsName{255, 210, 90};
 
@@ -39,9 +39,9 @@ class BuyBoxBody : public Node, public DownwardContent {
 
   void build(const BuyBoxGoods& g, float width) {
     auto icon = uiBaseGoodsIcon::create(g.id);
-    icon->setLen(kIconSide);
+    icon->setLen(kBuyIconSide);
     icon->setAnchorPoint({0.5f, 0.5f});
-    icon->setPosition({kIconSide / 2 + 4, -kIconSide / 2 - 4});
+    icon->setPosition({kBuyIconSide / 2 + 4, -kBuyIconSide / 2 - 4});
     icon->setTouchEnabled(false);
     addChild(icon);
 
@@ -66,7 +66,7 @@ class BuyBoxBody : public Node, public DownwardContent {
     text->addHorizontalItem(price, std::nullopt, std::to_string(g.price));
     text->setPosition({kTextX, 0});
     addChild(text);
-    height_ = std::max(kIconSide + 8, text->getHeight());
+    height_ = std::max(kBuyIconSide + 8, text->getHeight());
     setContentSize({width, height_});
   }
 
