@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/BattleOverConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/privateShop/ShopScreenHost.h"
 #include "app/uitab/privateShop/KeyList.h"
 #include "app/uitab/privateShop/breakDown/uiBreak.h"
+#include "app/uitab/privateShop/goodsItem/goodsItem.h"
 #include "app/uitab/vip/costNotEnough.h"
 
 namespace orv::app::shop_screen_test {
@@ -286,6 +288,91 @@ TEST_F(ShopScreenTest, ANewRecordPushLightsTheMarkerOnlyForTheGuard) {
     settle(0.2);
     EXPECT_EQ(s.recordMarkerShown(), guardId == 9001);
     close();
+  }
+}
+
+TEST_F(ShopScreenTest, TheGoodsAreTheSellableCellsInOrderAndAPurchaseMarksItsCellInPlace) {
+  Json rec = shop(0, 1800, guard(0, 1));
+  rec["ShopIf"]["MShopData"]["ItemInfo"] = Json::array({cell(1), cell(999999), cell(2)});
+  priShopM->init(rec);
+  priShopM->onLoopByOneSecond();
+  auto& s = open();
+  ASSERT_EQ(s.goodsItems().size(), 2u) << "a cell of goods without a row is left out";
+  auto* second = dynamic_cast<priShop::goodsItem*>(s.goodsItems()[1].get());
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->index(), 3) << "a cell keeps its own index";
+  EXPECT_FALSE(second->sellState());
+  ASSERT_TRUE(s.carousel());
+  const int builds = s.goodsBuilds();
+
+  Json sold = rec["ShopIf"]["MShopData"];
+  sold["ItemInfo"][2]["SelOutSt"] = 0;
+  peer.push("msgid_P_BUYITEM_ACK", Json{{"ErrCode", 0},
+                                        {"ShopType", SHOP_MYSTERY},
+                                        {"GridIdx", 3},
+                                        {"Shopif", sold},
+                                        {"CurCoin", 900},
+                                        {"CurGold", 50},
+                                        {"CurHeroChip", 4},
+                                        {"CurGoodIf", {{"ID", 2}, {"Num", 1}}}}
+                                       .dump());
+  ASSERT_TRUE(settleUntil([&] { return Player->getCoin() == 900; }));
+  EXPECT_TRUE(second->sellState());
+  EXPECT_EQ(s.goodsBuilds(), builds) << "the carousel keeps its turn";
+  EXPECT_EQ(s.haveHC(), 4);
+
+  // A chosen cell that is not sold opens the buy box.
+  postBuy(shopScreenBuy(1, priShop::SHOP_M_NORMAL, 10));
+  settle(0.1);
+  EXPECT_TRUE(s.buyBox());
+  EXPECT_TRUE(onLayer("priShopBuy"));
+}
+
+TEST_F(ShopScreenTest, ARefreshRebuildsTheGoodsOnlyForTheTabOnShow) {
+  shopWith(guard(0, 1));
+  auto& s = open();
+  struct Case {
+    int shopType;
+    int rebuilds;
+  };
+  for (const Case& c : {Case{SHOP_HEROCHIP, 0}, Case{SHOP_MYSTERY, 1}}) {
+    SCOPED_TRACE(c.shopType);
+    const int builds = s.goodsBuilds();
+    const bool chip = c.shopType == SHOP_HEROCHIP;
+    Json grid{{"RefrNum", 3}, {"Num", 1}, {"ItemInfo", Json::array({chip ? chipCell(2) : cell(3)})}};
+    peer.push("msgid_P_REFRMSHOP_ACK",
+              Json{{"ErrCode", 0}, {"ShopType", c.shopType}, {"Shopif", grid}, {"CurGold", 7}}.dump());
+    ShopGridModel* model = priShop::uiPrivateShopController::modelOf(c.shopType);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(settleUntil([&] { return model->getRefreshCount() == 3; }));
+    EXPECT_EQ(s.goodsBuilds(), builds + c.rebuilds);
+    EXPECT_EQ(Player->getGold(), 7);
+  }
+}
+
+TEST_F(ShopScreenTest, ARefusedChallengeShowsItsReasonAndKeepsTheGold) {
+  shopWith(guard(77, 1));
+  open();
+  struct Case {
+    int code;
+    std::string text;
+  };
+  const Case cases[] = {
+      {MSHOP_CHLG_GDPLAYER_BUSYING_TYPE, getLangTxt("对方正在战斗中") + "..."},
+      {MSHOP_AWAY_TYPE, getLangTxt("神秘商店已经走远")},
+      {MSHOP_GD_ENC_SEND_OUT_TYPE, getLangTxt("看守者奖励已经发放")},
+      {MSHOP_GDPLAYER_CHANGED_TYPE, getLangTxt("神秘商店的看守已经被其他人占领")},
+  };
+  int64_t gold = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    peer.push("msgid_P_CHLGGUARDER_ACK",
+              Json{{"ErrCode", 0}, {"CurGold", gold}, {"ExType", c.code}, {"BtType", 1}}.dump());
+    ASSERT_TRUE(settleUntil([&] { return Player->getGold() == gold; }));
+    EXPECT_EQ(toast(), c.text);
+    EXPECT_FALSE(priShopM->CurPvpType) << "no fight is marked";
+    settle(2);
+    --gold;
   }
 }
 
