@@ -10,6 +10,8 @@
 #include "app/common/BattleOverConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/host/DevOpen.h"
 #include "app/models/Player.h"
 #include "app/privateShop/ShopScreenHost.h"
 #include "app/uitab/privateShop/KeyList.h"
@@ -135,7 +137,7 @@ TEST_F(ShopScreenTest, TheStayClockStopsAllThreeTimersAtZeroAndTheMerchantsDepar
   ObjNotificationM->postEvent(PRIVATE_SHOP_SHOW, EventData{{"isOpen", false}});
   settle(0.1);
   EXPECT_TRUE(s.closing());
-  EXPECT_FALSE(ScenesM->getCCSUI(priShop::uiPrivateShopController::kName));
+  EXPECT_TRUE(ScenesM->realNamesOf(priShop::uiPrivateShopController::kName).empty());
   EXPECT_EQ(count(PRIVATE_SHOP_EXIT), 1);
 }
 
@@ -374,6 +376,46 @@ TEST_F(ShopScreenTest, ARefusedChallengeShowsItsReasonAndKeepsTheGold) {
     settle(2);
     --gold;
   }
+}
+
+TEST_F(ShopScreenTest, TheDeveloperEntryOpensEitherShop) {
+  struct Case {
+    const char* text;
+    std::optional<int> arg;
+    bool ok;
+  };
+  const Case cases[] = {{"privateShop", std::nullopt, true},
+                        {"privateShop:5", 5, true},
+                        {"privateShop:6", 6, true},
+                        {"privateShop:4", std::nullopt, false},
+                        {"privateShop:7", std::nullopt, false},
+                        {"privateShop:9", std::nullopt, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto request = parseDevOpen(c.text, error);
+    ASSERT_EQ(request.has_value(), c.ok) << error;
+    if (request) {
+      EXPECT_EQ(request->arg, c.arg);
+    }
+  }
+  shopWith(guard(0, 1));
+  ASSERT_TRUE(runDevOpen({"privateShop", 6}));
+  settle(0.1);
+  const auto names = ScenesM->realNamesOf(priShop::uiPrivateShopController::kName);
+  ASSERT_EQ(names.size(), 1u);
+  auto opened = priShop::shopScreenOf(ScenesM->screenOf(names[0]).get());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->sType(), SHOP_HEROCHIP);
+  // The English build hides the two pictures of Chinese lettering.
+  for (const char* name :
+       {priShop::uiPrivateShopController::kEnglishHidden1, priShop::uiPrivateShopController::kEnglishHidden2}) {
+    auto* img = opened->uiWidget()->seekByNameAs<engine::ui::Widget>(name);
+    ASSERT_TRUE(img) << name;
+    EXPECT_EQ(img->isVisible(), !config().isEnglish()) << name;
+  }
+  ScenesM->destroyCCSUI(names[0]);
+  settle(0.1);
 }
 
 }  // namespace
