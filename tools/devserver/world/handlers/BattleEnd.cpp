@@ -22,6 +22,7 @@
 #include "world/handlers/Handlers.h"
 #include "world/handlers/LadderDesk.h"
 #include "world/handlers/MineState.h"
+#include "world/handlers/MysteryShopState.h"
 #include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
@@ -189,15 +190,6 @@ void worldBossOver(Exchange& ex) {
               {"WBPerData", {{"Dmg", lost}}}}}});
 }
 
-json guardResult(Exchange& ex, int64_t ret) {
-  return {
-      {"BRet", ret},
-      {"BOIf",
-       {{"BRet", ret}, {"GdFlag", 0}, {"RVGNum", 0}, {"RVGState", 0}, {"MShopIdx", 0}, {"GdPlayerIf", json::array()}}},
-      {"BLIdx", nextBLogIdx(ex.player())},
-      {"BeCName", ""}};
-}
-
 // {PvpType, BRet, Star, P, BMData}: a half-PvP fight's result, answered by
 // its kind's battle-over notice.
 void pvpResult(Exchange& ex) {
@@ -223,12 +215,7 @@ void pvpResult(Exchange& ex) {
       ex.pushTo(p.id(), "msgid_P_UINS_CHLG_END_NTF",
                 {{"ErrCode", 0}, {"BRet", *ret}, {"BExt", 0}, {"RecordLst", json::array()}});
       return;
-    case kMshop: {
-      json notice = guardResult(ex, *ret);
-      notice["ErrCode"] = 0;
-      ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", std::move(notice));
-      return;
-    }
+    case kMshop: shopGuardFightOver(ex, *ret); return;
     case static_cast<int>(kLadderPvpType):
       // A free duel's result is the duel server's; a report is the player leaving.
       ex.world().shared<LadderDesk>(kLadderDeskName)->leave(p.id());

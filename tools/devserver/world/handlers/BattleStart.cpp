@@ -1,7 +1,8 @@
 // The start of battles (a campaign stage's fight is the campaign's,
 // Campaign.cpp; the saved line-ups are Lineup.cpp): the sides of a battle the server
 // starts (801 -> 802: the player's own line-up from the record, the other
-// side from pvpstart.json; an arena challenge is the arena's, ArenaState),
+// side from pvpstart.json; an arena challenge is the arena's, ArenaState, a mystery-shop guard's fight
+// the shop's, MysteryShopFights),
 // and the loading progress of a duel (803 -> 804):
 // the opponent's client reports full one second after the player's first
 // report. An invitation the city pushes or a free-duel player handed out is
@@ -31,6 +32,7 @@
 #include "world/handlers/Handlers.h"
 #include "world/handlers/LadderDesk.h"
 #include "world/handlers/MineState.h"
+#include "world/handlers/MysteryShopState.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -42,6 +44,7 @@ constexpr int64_t kStartMaxId = (int64_t{1} << 53) - 1;
 constexpr double kOpponentLoadSecs = 1.0;
 constexpr int kCoopEnemyId = 1000;
 constexpr int64_t kEscortKind = 4, kEvilKind = 5, kMineRobKind = 8;
+constexpr int64_t kMshopKind = 3;  // a challenge of the mystery shop's player guard
 constexpr int64_t kDuelKind = 1;  // the free duel: the battle runs on the server
 constexpr double kInvitedDuelStartSecs = 1.0;
 constexpr double kHostDuelStartSecs = 12.0;  // the hall's 10 s line-up and a little
@@ -118,6 +121,10 @@ void addBattleStartHandlers(World& world) {
     }
     if (*kind == kArenaPvpType) {
       arenaChallengeStart(ex, *enemy, ownSide(ex.player()));
+      return;
+    }
+    if (*kind == kMshopKind) {
+      shopGuardFightStart(ex, *enemy, ownSide(ex.player()));
       return;
     }
     const int64_t me = ex.player().id();

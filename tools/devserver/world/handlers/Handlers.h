@@ -66,8 +66,9 @@ void addEscortHandlers(World& world);
 // help battles, and the invasions handed out at an entry.
 void addEvilHandlers(World& world);
 
-// The mystery shop: the guard query, the monster guard's fight result and
-// the control path's guard change.
+// The mystery shop: the guard query, buying, refreshing, the break-down of
+// soul stones, the dividend, the challenge and the guard fights with their
+// records, the guard team, and the control path's changes.
 void addMysteryShopHandlers(World& world);
 // The private messages: list, fetch, send, pushes and their receipts, with
 // the chat fixture's scripted peer.

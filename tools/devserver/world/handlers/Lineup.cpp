@@ -10,6 +10,7 @@
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/MysteryShopState.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -92,6 +93,7 @@ void saveLineUp(Exchange& ex) {
     }
   if (!replaced) fmt["FmtIf"].push_back({{"FmtType", *type}, {"HeroIf", kept}});
   fmt["FmtNum"] = fmt["FmtIf"].size();
+  shopLineUpSaved(ex.player(), *type);
   ex.reply({{"FmtType", *type}});
 }
 
