@@ -1,7 +1,8 @@
 // The world's mystery shop in process: the fixture's relative times and its
 // self guard made absolute at seeding, the guard query, the monster guard's
-// fight (a win makes the player the guard, the merchant's absence spoils
-// it) and the control path's guard change, pushed to the player.
+// fight (a win makes the player the guard; a player guard or the
+// merchant's absence spoils it) and the control path's guard changes,
+// pushed to the player.
 #include <gtest/gtest.h>
 
 #include "app/common/BattleOverConstants.h"
@@ -70,14 +71,21 @@ TEST_F(ShopWorld, AWonFightMakesThePlayerTheGuardAndALostOneKeepsTheTerm) {
   EXPECT_EQ(pushed["GdPlayerIf"]["PublicIf"]["LastGdPID"], 7);
   EXPECT_EQ(pushed["GdPlayerIf"]["PublicIf"]["MShopIdx"], 2);
 
+  // A monster guard's result while a player guards is spoiled by the change.
+  json spoiled = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 1}});
+  EXPECT_EQ(spoiled["BOIf"]["ExRet"], app::MSHOP_GDPLAYER_CHANGED_TYPE);
+  EXPECT_EQ(spoiled["BOIf"]["GdPlayerIf"], json::array());
+
+  ASSERT_TRUE((*shopCmd)({"acct", "monster"}, text)) << text;
+  ASSERT_TRUE(until([&] { return peers.framesNamed(s, "msgid_P_CHGGDPLAYER_NTF").size() == 2; }));
   json lost = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 2}});
   ASSERT_EQ(lost["ErrCode"], 0) << lost.dump();
-  EXPECT_EQ(lost["BOIf"]["MShopIdx"], 2);
+  EXPECT_EQ(lost["BOIf"]["MShopIdx"], 3);
   EXPECT_EQ(lost["BOIf"]["GdPlayerIf"], json::array());
   json won = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 1}});
   ASSERT_EQ(won["BOIf"]["BRet"], 1);
   EXPECT_EQ(won["BOIf"]["GdPlayerIf"][0]["PublicIf"]["GdPID"], 7);
-  EXPECT_EQ(won["BOIf"]["GdPlayerIf"][0]["PublicIf"]["MShopIdx"], 3);
+  EXPECT_EQ(won["BOIf"]["GdPlayerIf"][0]["PublicIf"]["MShopIdx"], 4);
   EXPECT_NE(won["BLIdx"], lost["BLIdx"]);
   EXPECT_EQ(ask(s, "msgid_P_GET_GDPLAYERIF_REQ", {{"Ext", 0}})["GdPlayerIf"]["PublicIf"]["GdPID"], 7);
 

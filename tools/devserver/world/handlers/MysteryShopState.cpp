@@ -133,9 +133,11 @@ void MysteryShop::setGuard(json guard) { p_.edit("MShopIf")["GdPlayerIf"] = std:
 
 json MysteryShop::selfAsGuard(int64_t now) const {
   const json* pi = p_.section("PlayerIf");
-  // The saved guard team, else the attack team that won the post.
+  // The saved guard team, else the attack team that won the post, else the
+  // heroes placed on the player's own grid.
   auto team = shopSavedTeam(p_, app::FMT_MSHOP_GD_INS);
   if (!team) team = shopSavedTeam(p_, app::FMT_MSHOP_INS);
+  if (!team) team = shopPlacedTeam(p_);
   json fmt = team.value_or(json{{"HeroLst", json::array()}, {"Num", 0}});
   return {{"PublicIf",
            {{"GdPID", p_.id()},
@@ -191,6 +193,24 @@ void MysteryShop::addRecord(bool playerChallenged, const json& other, bool chall
     list.insert(list.begin(), std::move(entry));
     if (list.size() > kShopMaxLogs) list.erase(list.begin() + kShopMaxLogs, list.end());
   }
+}
+
+std::optional<json> shopPlacedTeam(const PlayerRecord& p) {
+  const json* heroes = p.section("HeroLst");
+  if (!heroes || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return std::nullopt;
+  json list = json::array();
+  for (const json& h : (*heroes)["HeroIf"]) {
+    const int64_t slot = wholeAt(h, "FmtIdx");
+    if (slot >= 1 && slot <= 9 && wholeAt(h, "ID") > 0)
+      list.push_back({{"HeroID", wholeAt(h, "ID")},
+                      {"FmtIdx", slot},
+                      {"Lvl", wholeAt(h, "Lvl")},
+                      {"Color", wholeAt(h, "Color")},
+                      {"Star", wholeAt(h, "Star")}});
+  }
+  if (list.empty()) return std::nullopt;
+  const std::size_t n = list.size();
+  return json{{"HeroLst", std::move(list)}, {"Num", n}};
 }
 
 std::optional<json> shopSavedTeam(const PlayerRecord& p, int64_t fmtType) {

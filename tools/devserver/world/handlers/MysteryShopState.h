@@ -81,6 +81,8 @@ class MysteryShop {
 // guard's HeroFmt {HeroLst [{HeroID, FmtIdx, Lvl, Color, Star}], Num};
 // none when it saved none with a hero.
 std::optional<nlohmann::json> shopSavedTeam(const PlayerRecord& p, int64_t fmtType);
+// The same of the heroes placed on the player's own grid (HeroLst FmtIdx 1-9).
+std::optional<nlohmann::json> shopPlacedTeam(const PlayerRecord& p);
 
 // The other families' hooks.
 // 801 of the shop's kind: both sides of a fight against the player guard

@@ -1,0 +1,325 @@
+// The development server program's mystery shop on the shipped side-mode
+// record (400 gold): buying in both shops with their prices and refusals,
+// the dividend, the break-down, paid refreshes that keep the activity
+// goods, the challenge of the player guard (free, then paid), its fight
+// start and results (a loss, then a win that makes the player the guard),
+// the guard team, the monster guard's fight, the records and the control
+// path's changes, then the merchant's leaving.
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app::devworld_test {
+namespace mystery_shop_world_test {
+namespace {
+
+constexpr int kMsInvalid = 53, kMsGold = 41, kMsChips = 90, kMsHeld = 65, kMsSelf = 81;
+constexpr int64_t kMsGuard = 880002;
+
+json msShipped(const std::string& name) {
+  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+}
+
+// Every key of `want` holds the same in `got` (objects recursively).
+bool msHolds(const json& got, const json& want, std::string& where) {
+  if (!want.is_object()) {
+    if (got == want) return true;
+    where += " = " + got.dump() + ", not " + want.dump();
+    return false;
+  }
+  if (!got.is_object()) {
+    where += " is no record: " + got.dump();
+    return false;
+  }
+  for (const auto& [k, v] : want.items()) {
+    std::string at = where + "." + k;
+    if (!got.contains(k)) {
+      where = at + " is missing";
+      return false;
+    }
+    if (!msHolds(got[k], v, at)) {
+      where = at;
+      return false;
+    }
+  }
+  return true;
+}
+
+// A request and what its answer holds (ErrCode 0 unless named); `push`
+// names the answer when it comes as a push; `ctl` runs a control command
+// instead of a request (its push, if any, is `request`).
+struct MsStep {
+  const char* label;
+  const char* request;
+  json body;
+  json want;
+  const char* push = nullptr;
+  std::vector<std::string> ctl = {};
+};
+
+json msRefused(int code) { return {{"ErrCode", code}}; }
+json msBuy(int idx, int type = 5) { return {{"GridIdx", idx}, {"ShopType", type}}; }
+json msBreak(std::vector<std::pair<int, int>> stones) {
+  json list = json::array();
+  for (auto [id, n] : stones) list.push_back({{"ID", id}, {"Num", n}});
+  return {{"Num", list.size()}, {"GoodsLst", list}};
+}
+json msResult(int ret) { return {{"PvpType", 3}, {"BRet", ret}, {"BMData", "{}"}}; }
+
+class MysteryShopWorld : public WorldFixture {
+ protected:
+  void SetUp() override {
+    json rec = msShipped("entergame.50505.json");
+    rec["PlayerIf"]["Gold"] = 400;
+    dir.write("fixtures/entergame.30001.json", rec.dump());
+    startServer(1);
+    logIn(1);
+    session = enter(1, &entered);
+  }
+
+  void play(const std::vector<MsStep>& steps) {
+    for (const MsStep& st : steps) {
+      SCOPED_TRACE(st.label);
+      json want = st.want;
+      if (!want.contains("ErrCode")) want["ErrCode"] = 0;
+      json got;
+      if (!st.ctl.empty() && st.want.is_null()) {
+        std::string out;
+        EXPECT_EQ(server->ctl(st.ctl, &out), 0) << out;
+        continue;
+      }
+      if (!st.ctl.empty()) {
+        const size_t before = peers.framesNamed(session, st.request).size();
+        std::string out;
+        EXPECT_EQ(server->ctl(st.ctl, &out), 0) << out;
+        EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(session, st.request).size() > before; }));
+        const auto frames = peers.framesNamed(session, st.request);
+        got = frames.size() > before ? json::parse(frames.back().body) : json();
+        got["ErrCode"] = got.value("ErrCode", 0);
+      } else if (st.push) {
+        const size_t before = peers.framesNamed(session, st.push).size();
+        peers.send(session, st.request, st.body.dump());
+        EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(session, st.push).size() > before; }));
+        const auto frames = peers.framesNamed(session, st.push);
+        got = frames.size() > before ? json::parse(frames.back().body) : json();
+      } else {
+        got = ask(session, st.request, st.body);
+      }
+      std::string where = "answer";
+      EXPECT_TRUE(msHolds(got, want, where)) << where << " in " << got.dump();
+      answers[st.label] = got;
+    }
+  }
+  json shop() { return record(1)["MShopIf"]; }
+
+  size_t session = 0;
+  json entered;
+  std::map<std::string, json> answers;
+};
+
+TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
+  const json none = {{"Ext", 0}};
+  // The client's record: 12 and 8 cells, another player guarding, no server notes.
+  const json first = entered["MShopIf"];
+  EXPECT_EQ(first["ShopIf"]["MShopData"]["ItemInfo"].size(), 12u);
+  EXPECT_EQ(first["ShopIf"]["HCShopData"]["ItemInfo"].size(), 8u);
+  EXPECT_EQ(first["GdPlayerIf"]["PublicIf"]["GdPID"], kMsGuard);
+  EXPECT_EQ(first["GdPlayerIf"]["PublicIf"]["HeroFmt"]["Num"], 4);
+  EXPECT_EQ(first["GdPlayerIf"]["BaseIf"]["UnionID"], 77);
+  EXPECT_FALSE(first.contains("Server"));
+  const json activity8 = first["ShopIf"]["MShopData"]["ItemInfo"][7];
+  const json activity11 = first["ShopIf"]["MShopData"]["ItemInfo"][10];
+
+  const json guardEnc = {{"GdPIf", {{"PlayerID", kMsGuard}, {"Nickname", "Thornwick"}, {"MID", 4}, {"Lvl", 46}}},
+                         {"EncCoin", 120000 + 108},
+                         {"EncGold", 60 + 4}};
+  const json lost = {{"BRet", 2},
+                     {"BeCName", "Thornwick"},
+                     {"BOIf", {{"BRet", 2}, {"MShopIdx", 4}, {"ExRet", 0}, {"GdPlayerIf", json::array()}}}};
+  play({
+      {"a sold-out cell", "msgid_P_BUYITEM_REQ", msBuy(7), msRefused(kMsInvalid)},
+      {"no thirteenth cell", "msgid_P_BUYITEM_REQ", msBuy(13), msRefused(kMsInvalid)},
+      {"coin goods at the cell's 0.9",
+       "msgid_P_BUYITEM_REQ",
+       msBuy(2),
+       {{"ShopType", 5},
+        {"GridIdx", 2},
+        {"CurCoin", 500000 - 1080},
+        {"CurGold", 400},
+        {"CurGoodIf", {{"ID", 14}, {"Num", 1}}}}},
+      {"the cell is sold out now", "msgid_P_BUYITEM_REQ", msBuy(2), msRefused(kMsInvalid)},
+      {"gold goods: 5 x 10 x 0.8",
+       "msgid_P_BUYITEM_REQ",
+       msBuy(5),
+       {{"CurGold", 360}, {"CurGoodIf", {{"ID", 12001}, {"Num", 11}}}}},
+      {"the guard earns a tenth", "msgid_P_GDENC_REQ", none, guardEnc},
+      {"too few hero chips", "msgid_P_BUYITEM_REQ", msBuy(1, 6), msRefused(kMsChips)},
+      {"more stones than held", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{30003, 4}}), msRefused(kMsHeld)},
+      {"no soul stone", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{10001, 1}}), msRefused(kMsInvalid)},
+      {"a stone twice", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{30001, 1}, {30001, 1}}), msRefused(kMsInvalid)},
+      {"three kinds broken down",
+       "msgid_P_BREAK_DOWN_HC_REQ",
+       msBreak({{30001, 2}, {30002, 1}, {30003, 3}}),
+       {{"CurHeroChip", 60 + 6 * 30},
+        {"LeftIf",
+         json::array({{{"ID", 30001}, {"Num", 10}}, {{"ID", 30002}, {"Num", 4}}, {{"ID", 30003}, {"Num", 0}}})}}},
+      {"soul stones for chips: 2 x 60",
+       "msgid_P_BUYITEM_REQ",
+       msBuy(1, 6),
+       {{"ShopType", 6}, {"CurHeroChip", 120}, {"CurGoodIf", {{"ID", 30013}, {"Num", 3}}}}},
+      {"the branch's 0.8: 2 x 60 x 0.8", "msgid_P_BUYITEM_REQ", msBuy(4, 6), {{"CurHeroChip", 24}}},
+      {"a sold-out soul cell", "msgid_P_BUYITEM_REQ", msBuy(3, 6), msRefused(kMsInvalid)},
+      {"the first refresh: 50",
+       "msgid_P_REFRMSHOP_REQ",
+       {{"ShopType", 5}},
+       {{"ShopType", 5}, {"CurGold", 310}, {"Shopif", {{"RefrNum", 1}, {"Num", 12}}}}},
+      {"the second: 50", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, {{"CurGold", 260}, {"Shopif", {{"RefrNum", 2}}}}},
+      {"the branch's first: 100",
+       "msgid_P_REFRMSHOP_REQ",
+       {{"ShopType", 6}},
+       {{"ShopType", 6}, {"CurGold", 160}, {"Shopif", {{"RefrNum", 1}, {"Num", 8}}}}},
+      {"two fight the guard", "msgid_P_GET_CHLG_PNUM_REQ", none, {{"BtNum", 2}}},
+      {"no fight before a challenge",
+       "msgid_P_PVPB_REQ",
+       {{"EnemyID", kMsGuard}, {"PvpType", 3}},
+       msRefused(kMsInvalid)},
+      {"the first challenge is free",
+       "msgid_P_CHLGGUARDER_REQ",
+       none,
+       {{"CurGold", 160}, {"ExType", 0}, {"BtType", 1}}},
+      {"only the guard is fought", "msgid_P_PVPB_REQ", {{"EnemyID", 2002}, {"PvpType", 3}}, msRefused(kMsInvalid)},
+      {"the guard's side",
+       "msgid_P_PVPB_REQ",
+       {{"EnemyID", kMsGuard}, {"PvpType", 3}},
+       {{"PvpType", 3}, {"EInfo", {{"PlayerID", kMsGuard}, {"Nickname", "Thornwick"}}}}},
+      {"a lost fight", "msgid_P_PVPB_RET_REQ", msResult(2), lost, "msgid_P_MSHOPBTOVER_NTF"},
+      {"no result without a fight", "msgid_P_PVPB_RET_REQ", msResult(1), msRefused(kMsInvalid),
+       "msgid_P_MSHOPBTOVER_NTF"},
+      {"the same term again costs 20",
+       "msgid_P_CHLGGUARDER_REQ",
+       none,
+       {{"CurGold", 140}, {"ExType", 0}, {"BtType", 1}}},
+      {"the fight again", "msgid_P_PVPB_REQ", {{"EnemyID", kMsGuard}, {"PvpType", 3}}, {{"PvpType", 3}}},
+      {"a won fight",
+       "msgid_P_PVPB_RET_REQ",
+       msResult(1),
+       {{"BRet", 1}, {"BOIf", {{"BRet", 1}, {"GdFlag", 1}, {"MShopIdx", 4}, {"ExRet", 0}}}},
+       "msgid_P_MSHOPBTOVER_NTF"},
+      {"no challenge of oneself", "msgid_P_CHLGGUARDER_REQ", none, msRefused(kMsSelf)},
+      {"the kept activity goods at the guard's 0.6: 2 x 60 x 0.6",
+       "msgid_P_BUYITEM_REQ",
+       msBuy(8),
+       {{"CurGold", 68}, {"CurGoodIf", {{"ID", 10002}, {"Num", 5}}}}},
+      {"the player's own dividend",
+       "msgid_P_GDENC_REQ",
+       none,
+       {{"GdPIf", {{"PlayerID", playerOf(1)}}}, {"EncCoin", 0}, {"EncGold", 0}}},
+      {"the guard team",
+       "msgid_P_FMT_REQ",
+       {{"FmtType", 16},
+        {"HeroIf",
+         {{{"HeroID", 2}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}},
+          {{"HeroID", 1}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}},
+          {{"HeroID", 0}, {"HirePID", 0}}}}},
+       {{"FmtType", 16}}},
+      {"a monster result while a player guards",
+       "msgid_P_MSHOPBO_REQ",
+       {{"BRet", 1}},
+       {{"BOIf", {{"ExRet", 3}, {"GdPlayerIf", json::array()}}}}},
+      {"the monster team guards",
+       "msgid_P_CHGGDPLAYER_NTF",
+       nullptr,
+       {{"GdPlayerIf", {{"PublicIf", {{"GdPID", 0}, {"LastGdPID", playerOf(1)}, {"MShopIdx", 6}}}}}},
+       nullptr,
+       {"shop", "30001", "monster"}},
+      {"the monster is challenged free", "msgid_P_CHLGGUARDER_REQ", none, {{"CurGold", 68}, {"BtType", 0}}},
+      {"the monster beaten",
+       "msgid_P_MSHOPBO_REQ",
+       {{"BRet", 1}},
+       {{"BeCName", ""}, {"BOIf", {{"BRet", 1}, {"MShopIdx", 6}, {"GdFlag", 1}, {"ExRet", 0}}}}},
+      {"a challenger beaten by the guard",
+       "msgid_P_NEW_MSHOP_PERLOG_NTF",
+       nullptr,
+       json::object(),
+       nullptr,
+       {"shop", "30001", "defend"}},
+      {"nobody fights now", nullptr, nullptr, nullptr, nullptr, {"shop", "30001", "challengers", "0"}},
+      {"the count follows", "msgid_P_GET_CHLG_PNUM_REQ", none, {{"BtNum", 0}}},
+      {"the personal records", "msgid_P_GET_MSHOP_PERLOG_REQ", {{"OpenType", 0}}, json::object()},
+      {"the public records", "msgid_P_GET_MSHOP_PUBLOG_REQ", none, json::object()},
+  });
+
+  // Refreshes keep unsold activity goods where they stood; the rest is drawn anew.
+  const json cells = answers["the first refresh: 50"]["Shopif"]["ItemInfo"];
+  ASSERT_EQ(cells.size(), 12u);
+  EXPECT_EQ(cells[7], activity8);
+  EXPECT_EQ(cells[10], activity11);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i != 7 && i != 10) {
+      EXPECT_EQ(cells[i]["ActvtyFlag"], 0) << i;
+    }
+  }
+
+  // The won fight's new guard: the player, for the next term, with the term's guard team after.
+  const json won = answers["a won fight"]["BOIf"]["GdPlayerIf"][0];
+  EXPECT_EQ(won["PublicIf"]["GdPID"], playerOf(1));
+  EXPECT_EQ(won["PublicIf"]["LastGdPID"], kMsGuard);
+  EXPECT_EQ(won["PublicIf"]["MShopIdx"], 5);
+  EXPECT_EQ(answers["the guard's side"]["EInfo"]["HeroIf"].size(), 4u);
+  EXPECT_FALSE(answers["the guard's side"]["MInfo"]["HeroIf"].empty());
+  const json beaten = answers["the monster beaten"]["BOIf"]["GdPlayerIf"][0]["PublicIf"];
+  EXPECT_EQ(beaten["GdPID"], playerOf(1));
+  EXPECT_EQ(beaten["MShopIdx"], 7);
+  EXPECT_EQ(beaten["HeroFmt"]["HeroLst"], json::parse(R"([{"HeroID": 2, "FmtIdx": 1, "Lvl": 7, "Color": 40, "Star": 3},
+                            {"HeroID": 1, "FmtIdx": 3, "Lvl": 6, "Color": 40, "Star": 2}])"));
+
+  // Records, newest first: the fixture's five and eight, then the three fights and the defence.
+  const json per = answers["the personal records"]["LogLst"];
+  ASSERT_EQ(per.size(), 9u);
+  EXPECT_EQ(per[0]["LogIf"]["BeChlgID"], playerOf(1));
+  EXPECT_EQ(per[0]["LogIf"]["ChlgRlt"], 0);
+  EXPECT_EQ(per[1]["LogIf"]["BeChlgID"], 0);
+  EXPECT_EQ(per[1]["LogIf"]["ChlgRlt"], 1);
+  EXPECT_EQ(per[2]["BaseIf"]["Nickname"], "Thornwick");
+  EXPECT_EQ(per[3]["LogIf"]["ChlgRlt"], 0);
+  EXPECT_GT(per[0]["LogIf"]["Idx"], per[1]["LogIf"]["Idx"]);
+  EXPECT_EQ(per[8]["LogIf"]["ChlgID"], playerOf(1));  // the fixture's oldest, the player's id filled in
+  const json pub = answers["the public records"]["LogLst"];
+  ASSERT_EQ(pub.size(), 12u);
+  EXPECT_EQ(pub[2]["ChlgPIf"]["PlayerID"], playerOf(1));
+  EXPECT_EQ(pub[2]["BeChlgPIf"]["Nickname"], "Thornwick");
+
+  // The state keeps it all, and the client's section no server notes.
+  const json kept = shop();
+  EXPECT_EQ(kept["GdPlayerIf"]["PublicIf"]["GdPID"], playerOf(1));
+  EXPECT_EQ(kept["ShopIf"]["MShopData"]["ItemInfo"][7]["SelOutSt"], 0);
+  EXPECT_EQ(kept["ShopIf"]["HCShopData"]["RefrNum"], 1);
+  EXPECT_FALSE(kept.contains("Server"));
+  EXPECT_EQ(held(30001), 10);
+  EXPECT_EQ(held(30003), 0);
+
+  // After the stay nothing is sold and a challenge finds the merchant gone.
+  std::string out;
+  ASSERT_EQ(server->ctl({"shop", "30001", "monster"}, &out), 0) << out;
+  ASSERT_EQ(server->ctl({"clock", "+1800"}, &out), 0) << out;
+  play({
+      {"the merchant left: no sale", "msgid_P_BUYITEM_REQ", msBuy(9), msRefused(kMsInvalid)},
+      {"the merchant left: no refresh", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, msRefused(kMsInvalid)},
+      {"the merchant left: no challenge", "msgid_P_CHLGGUARDER_REQ", none, {{"ExType", 1}, {"CurGold", 68}}},
+      {"the merchant left: a spoiled fight", "msgid_P_MSHOPBO_REQ", {{"BRet", 1}}, {{"BOIf", {{"ExRet", 1}}}}},
+  });
+  EXPECT_NE(server->ctl({"shop", "30001", "challengers", "100"}, &out), 0) << out;
+  EXPECT_NE(server->ctl({"shop", "30001", "defend"}, &out), 0) << out;  // the player no longer guards
+}
+
+}  // namespace
+}  // namespace mystery_shop_world_test
+}  // namespace orv::app::devworld_test
