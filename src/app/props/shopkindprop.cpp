@@ -78,6 +78,8 @@ std::vector<LoadError> checkShopKindTable(const ShopKindProp& shopKinds, const G
 }
 
 std::vector<LoadError> checkShopKindTable(TableSet& set) {
+  // A table that failed to load is empty; its own faults already fail the set.
+  if (!set.slot<ShopKindProp>()->errors.empty() || !set.slot<GoodsProp>()->errors.empty()) return {};
   return checkShopKindTable(set.slot<ShopKindProp>()->table, set.slot<GoodsProp>()->table,
                             set.slot<GoodsKindProp>()->table, set.source().fileFor(ShopKindProp::kName));
 }
