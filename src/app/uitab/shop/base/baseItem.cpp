@@ -67,7 +67,7 @@ void baseItem::addSellState(int state) {
 std::string baseItem::disText(Decimal discount) {
   const Decimal one = Decimal::fromInt(1);
   if (discount >= one || discount <= Decimal{}) return "";
-  if (config().isEnglish()) return std::to_string(100 - percentOf(discount)) + "% " + getLangTxt("折后");
+  if (config().isEnglish()) return std::to_string(100 - percentOf(discount)) + "% " + getLangTxt("折");
   // Tenths of the full price: 0.8 is "8折", 0.75 "7.5折".
   return (discount * int64_t{10}).roundTo(2).toString() + getLangTxt("折");
 }

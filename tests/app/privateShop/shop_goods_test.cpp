@@ -1,0 +1,376 @@
+// The merchant's goods cells over the shipped goods and shop-kind tables:
+// exact prices, the guard's and union's discounts, the soul branch's hero
+// chips, cells left out, how a cell shows, the buy event of a chosen cell
+// and the buy box's confirm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "PrivateShopFixture.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/union/UnionM.h"
+#include "app/props/goodsprop.h"
+#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/privateShop/goodsItem/buy.h"
+#include "app/uitab/privateShop/goodsItem/goodsItem.h"
+#include "app/uitab/shop/base/baseItem.h"
+#include "platform/FileSystem.h"
+#include "support/LogCapture.h"
+
+namespace orv::app::priShop::shop_goods_test {
+namespace {
+
+Decimal goodsDec(double v) { return Decimal::fromDouble(v); }
+
+ShopCell goodsCell(int id, int64_t num, double discnt = 1, int onSale = 1, int activity = 0) {
+  ShopCell c;
+  c.ID = id;
+  c.Num = num;
+  c.Discnt = discnt;
+  c.SelOutSt = onSale;
+  c.ActvtyFlag = activity;
+  return c;
+}
+
+ShopViewer goodsViewer(std::optional<bool> self, bool sameUnion) {
+  ShopViewer v;
+  v.isSelf = self;
+  v.sameUnion = sameUnion;
+  v.guardDiscnt = goodsDec(0.6);
+  v.unionDiscnt = goodsDec(0.8);
+  return v;
+}
+
+class ShopGoodsFixture : public models_test::PrivateShopFixture {
+ protected:
+  ShopGoodsFixture() { record({SHOP_BUY}); }
+  std::optional<ShopBuyPayload> lastBuy() const {
+    auto p = last(SHOP_BUY);
+    return p ? ShopBuyPayload::fromJson(p->payload) : std::nullopt;
+  }
+};
+
+TEST(ShopGoodsPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
+  struct Case {
+    int64_t count, unit;
+    double discount;
+    int64_t price;
+  };
+  const Case cases[] = {
+      {3, 25, 0.9, 68},   // 67.5
+      {3, 30, 0.35, 32},  // 31.5: in binary 31.4999..., which would show 31
+      {1, 25, 0.9, 23},   // 22.5
+      {2, 25, 0.9, 45},  {3, 25, 0.6, 45}, {1, 1, 0.5, 1}, {1, 1, 0.49, 0},  {7, 30, 0.85, 179},  // 178.5
+      {1, 180, 1, 180},  {0, 25, 0.9, 0},  {3, 0, 0.9, 0}, {3, -25, 0.9, 0}, {3, 25, 0, 0},
+      {1, 30, 1.5, 45},  // a factor above 1 is the server's mark-up
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(exactPrice(c.count, c.unit, goodsDec(c.discount)), c.price)
+        << c.count << " x " << c.unit << " x " << c.discount;
+  EXPECT_EQ(std::lround(3 * 30 * 0.35), 31);
+  // A count no shop holds saturates instead of wrapping to a negative price.
+  EXPECT_GT(exactPrice(int64_t{1} << 40, 200000, goodsDec(1)), int64_t{9'000'000'000});
+}
+
+TEST(ShopGoodsPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
+  struct Case {
+    const char* who;
+    double cell;
+    std::optional<bool> self;
+    bool sameUnion;
+    int shopType;
+    double want;
+  };
+  const Case cases[] = {
+      {"guard, 0.9", 0.9, true, false, SHOP_MYSTERY, 0.6},
+      {"union member, 0.9", 0.9, false, true, SHOP_MYSTERY, 0.8},
+      {"guard in his union, 0.9", 0.9, true, true, SHOP_MYSTERY, 0.6},
+      {"guard, 0.5", 0.5, true, false, SHOP_MYSTERY, 0.5},
+      {"union member, 0.5", 0.5, false, true, SHOP_MYSTERY, 0.5},
+      {"union member, 0.8", 0.8, false, true, SHOP_MYSTERY, 0.8},
+      {"another player, 0.9", 0.9, false, false, SHOP_MYSTERY, 0.9},
+      {"monster guard, 0.9", 0.9, std::nullopt, false, SHOP_MYSTERY, 0.9},
+      {"guard on the soul branch", 0.9, true, true, SHOP_HEROCHIP, 0.9},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(cellDiscount(goodsCell(1, 1, c.cell), c.shopType, goodsViewer(c.self, c.sameUnion)), goodsDec(c.want))
+        << c.who;
+}
+
+TEST_F(ShopGoodsFixture, TheViewerIsTheModelsGuardAndUnion) {
+  struct Case {
+    int64_t guardId, guardUnion, myUnion;
+    std::optional<bool> self;
+    bool sameUnion;
+  };
+  const int64_t me = Player->getID();
+  for (const Case& c : {Case{me, 0, 0, true, false}, Case{42, 7, 7, false, true}, Case{42, 7, 8, false, false},
+                        Case{42, 0, 0, false, false}, Case{0, 0, 0, std::nullopt, false}}) {
+    UnionM->setPerIf(nlohmann::json{{"UnionID", c.myUnion}});
+    priShopM->init(shop(0, 1800, guard(c.guardId, 1, serverAt(0), 3600, "Wren", c.guardUnion)));
+    const ShopViewer v = ShopViewer::current();
+    EXPECT_EQ(v.isSelf, c.self) << c.guardId;
+    EXPECT_EQ(v.sameUnion, c.sameUnion) << c.guardId << "/" << c.myUnion;
+    EXPECT_EQ(v.guardDiscnt, goodsDec(0.6));
+    EXPECT_EQ(v.unionDiscnt, goodsDec(0.8));
+  }
+}
+
+TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
+  struct Case {
+    const char* what;
+    ShopCell cell;
+    int shopType;
+    ShopViewer viewer;
+    int currency;
+    int64_t price;
+  };
+  const ShopViewer other = goodsViewer(false, false), guardOwner = goodsViewer(true, false);
+  const Case cases[] = {
+      {"a sword for coin", goodsCell(1, 1), SHOP_MYSTERY, other, SHOP_M_NORMAL, 180},
+      {"three swords at 0.9", goodsCell(1, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_NORMAL, 486},
+      {"a soul stone for gold", goodsCell(30001, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_GLOD, 81},
+      {"the guard's soul stone", goodsCell(30003, 1), SHOP_MYSTERY, guardOwner, SHOP_M_GLOD, 36},
+      {"an experience book", goodsCell(12002, 2, 0.75), SHOP_MYSTERY, other, SHOP_M_NORMAL, 15000},
+      {"soul-branch stones", goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, guardOwner, SHOP_HEROCHIP, 90},
+      {"a soul-branch stone at 0.85", goodsCell(30003, 1, 0.85), SHOP_HEROCHIP, other, SHOP_HEROCHIP, 153},
+  };
+  for (const Case& c : cases) {
+    const auto p = priceOf(c.cell, c.shopType, c.viewer);
+    ASSERT_TRUE(p) << c.what;
+    EXPECT_EQ(p->currency, c.currency) << c.what;
+    EXPECT_EQ(p->price, c.price) << c.what;
+  }
+}
+
+TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
+  struct Case {
+    ShopCell cell;
+    int shopType;
+    const char* line;
+  };
+  const Case cases[] = {
+      {goodsCell(0, 1), SHOP_MYSTERY, "a cell without goods is left out"},
+      {goodsCell(29999, 1), SHOP_MYSTERY, "goods 29999 has no goodsprop row"},
+      {goodsCell(29999, 1), SHOP_HEROCHIP, "goods 29999 has no goodsprop row"},
+      {goodsCell(1, 1), 9, "shop type 9 is not the merchant's"},
+  };
+  for (const Case& c : cases) {
+    orv::test::LogCapture log;
+    EXPECT_FALSE(priceOf(c.cell, c.shopType, goodsViewer(false, false))) << c.line;
+    EXPECT_FALSE(ellipseGoodsItem::create(c.cell, 1, c.shopType, goodsViewer(false, false))) << c.line;
+    EXPECT_TRUE(log.contains(c.line)) << c.line;
+  }
+}
+
+TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
+  struct Case {
+    const char* what;
+    ShopCell cell;
+    int shopType;
+    int bg;
+    bool activity, soldOut;
+    std::string tagCn, tagEn;
+    std::string money;
+  };
+  const Case cases[] = {
+      {"grid sword", goodsCell(1, 1), SHOP_MYSTERY, 4, false, false, "", "", "res/common/texture/coin.png"},
+      {"grid activity stone at 0.8", goodsCell(30001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "20% off",
+       "res/common/texture/gold.png"},
+      {"grid sold out", goodsCell(30002, 1, 1, 0), SHOP_MYSTERY, 4, false, true, "", "", "res/common/texture/gold.png"},
+      {"soul branch at 0.75 (no badge)", goodsCell(30001, 1, 0.75, 1, 1), SHOP_HEROCHIP, 6, false, false, "7.5折",
+       "25% off", "res/common/texture/heroclip_coin.png"},
+  };
+  for (const Case& c : cases) {
+    auto item = ellipseGoodsItem::create(c.cell, 3, c.shopType, goodsViewer(false, false));
+    ASSERT_TRUE(item) << c.what;
+    EXPECT_EQ(item->bgKind(), c.bg) << c.what;
+    EXPECT_EQ(item->activityBadge() != nullptr, c.activity) << c.what;
+    EXPECT_EQ(item->getTexture().name, c.activity ? std::string(goodsItem::kActivityCell) : baseItem::bgPathOf(c.bg))
+        << c.what;
+    EXPECT_EQ(item->sellState(), c.soldOut) << c.what;
+    EXPECT_EQ(item->soldOutMark() != nullptr, c.soldOut) << c.what;
+    const std::string& tag = config().isEnglish() ? c.tagEn : c.tagCn;
+    if (tag.empty()) {
+      EXPECT_TRUE(!item->disTag() || !item->disTag()->isVisible()) << c.what;
+    } else {
+      ASSERT_TRUE(item->disLabel()) << c.what;
+      EXPECT_EQ(item->disLabel()->getString(), tag) << c.what;
+    }
+    ASSERT_TRUE(item->moneyIcon() && item->moneyLabel());
+    EXPECT_EQ(item->moneyIcon()->getTexture().name, c.money) << c.what;
+    EXPECT_EQ(item->moneyLabel()->getString(), std::to_string(item->sellNum())) << c.what;
+    ASSERT_TRUE(item->goodsIcon() && item->nameLabel());
+    EXPECT_EQ(item->goodsIcon()->getGoodsID(), c.cell.ID);
+    EXPECT_EQ(item->nameLabel()->getString(), props::goodsprop().rowOf(c.cell.ID)->Name.pick()) << c.what;
+    EXPECT_EQ(item->countLabel()->getString(), c.cell.Num > 1 ? std::to_string(c.cell.Num) : "") << c.what;
+  }
+}
+
+TEST_F(ShopGoodsFixture, SoldOutStaysAndTheCoverDarkensOnTop) {
+  auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
+  ASSERT_TRUE(item);
+  item->addSellState(1);
+  EXPECT_FALSE(item->sellState());
+  item->addSellState(0);
+  item->addSellState(1);
+  EXPECT_TRUE(item->sellState());
+  item->setStateEState({0.5, 0, 212.5});
+  ASSERT_TRUE(item->black());
+  EXPECT_EQ(item->black()->getOpacity(), 213);
+  EXPECT_GT(item->black()->getLocalZOrder(), item->soldOutMark()->getLocalZOrder());
+  EXPECT_EQ(item->getScale(), 0.5f);
+  auto* cover = item->black();
+  item->setStateEState({1, 130, 0});
+  EXPECT_EQ(item->black(), cover);
+  EXPECT_EQ(item->black()->getOpacity(), 0);
+  EXPECT_EQ(item->getLocalZOrder(), 130);
+}
+
+TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
+  struct Case {
+    ShopCell cell;
+    int shopType;
+    int mType;
+    int64_t mNum;
+    bool soldOut;
+  };
+  for (const Case& c : {Case{goodsCell(30001, 3, 0.9), SHOP_MYSTERY, SHOP_M_GLOD, 81, false},
+                        Case{goodsCell(1, 1, 1, 0), SHOP_MYSTERY, SHOP_M_NORMAL, 180, true},
+                        Case{goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, SHOP_HEROCHIP, 90, false}}) {
+    posted.clear();
+    auto item = ellipseGoodsItem::create(c.cell, 4, c.shopType, goodsViewer(false, false));
+    ASSERT_TRUE(item);
+    item->execute(false);
+    const auto p = lastBuy();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->id, c.cell.ID);
+    EXPECT_EQ(p->num, c.cell.Num);
+    EXPECT_EQ(p->index, 4);
+    EXPECT_EQ(p->shopType, c.shopType);
+    EXPECT_EQ(p->mType, c.mType);
+    EXPECT_EQ(p->mNum, c.mNum);
+    EXPECT_EQ(p->sellState, c.soldOut);
+    EXPECT_EQ(p->showType, 1);
+  }
+}
+
+TEST_F(ShopGoodsFixture, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellIsGone) {
+  auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
+  ASSERT_TRUE(item);
+  scene->addChild(item);
+  item->execute(true);
+  runFor(0.15);
+  EXPECT_EQ(count(SHOP_BUY), 0);
+  EXPECT_LT(item->getScale(), 1.0f);
+  runFor(0.1);
+  EXPECT_EQ(count(SHOP_BUY), 1);
+  EXPECT_EQ(item->getScale(), 1.0f);
+
+  item->execute(true);
+  item->removeFromParent();
+  item.reset();
+  runFor(0.5);
+  EXPECT_EQ(count(SHOP_BUY), 1);
+}
+
+TEST_F(ShopGoodsFixture, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
+  struct Case {
+    int shopType;
+    int cellMType;
+    int wantMType;
+  };
+  for (const Case& c : {Case{SHOP_MYSTERY, SHOP_M_GLOD, SHOP_M_GLOD}, Case{SHOP_MYSTERY, SHOP_M_NORMAL, SHOP_M_NORMAL},
+                        Case{SHOP_HEROCHIP, SHOP_M_NORMAL, SHOP_HEROCHIP}}) {
+    posted.clear();
+    ShopBuyPayload chosen;
+    chosen.id = 30001;
+    chosen.num = 3;
+    chosen.index = 2;
+    chosen.shopType = c.shopType;
+    chosen.mType = c.cellMType;
+    chosen.mNum = 81;
+    auto box = buy::create(chosen, c.shopType);
+    scene->addChild(box, 999);
+    EXPECT_EQ(box->goods().currency, c.wantMType);
+    EXPECT_EQ(box->goods().price, 81);
+    EXPECT_EQ(count(SHOP_BUY), 0);
+    ASSERT_TRUE(box->sBtn());
+    box->sBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+    box->sBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+    runFor(1);
+    ASSERT_EQ(count(SHOP_BUY), 1) << c.shopType;
+    const auto p = lastBuy();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->showType, 2);
+    EXPECT_EQ(p->mType, c.wantMType);
+    EXPECT_EQ(p->mNum, 81);
+    EXPECT_EQ(p->index, 2);
+    EXPECT_EQ(p->id, 30001);
+    EXPECT_FALSE(box->getParent()) << c.shopType;
+  }
+}
+
+TEST_F(ShopGoodsFixture, TheBuyBoxCancelAndCloseUIPostNothing) {
+  ShopBuyPayload chosen;
+  chosen.id = 1;
+  chosen.num = 1;
+  chosen.index = 1;
+  chosen.mType = SHOP_M_NORMAL;
+  chosen.mNum = 180;
+  auto box = buy::create(chosen, SHOP_MYSTERY);
+  scene->addChild(box, 999);
+  box->cBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+  box->cBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+  runFor(1);
+  EXPECT_FALSE(box->getParent());
+  auto other = buy::create(chosen, SHOP_MYSTERY);
+  scene->addChild(other, 999);
+  other->closeUI();
+  other->closeUI();
+  runFor(1);
+  EXPECT_FALSE(other->getParent());
+  EXPECT_EQ(count(SHOP_BUY), 0);
+}
+
+TEST_F(ShopGoodsFixture, EveryCellOfTheSideModeAccountSells) {
+  // The development server's side-mode account: every cell shows with a price.
+  const auto text = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
+  ASSERT_TRUE(text);
+  const auto doc = nlohmann::json::parse(*text);
+  const nlohmann::json* shopIf = nullptr;
+  std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
+    if (shopIf) return;
+    if (j.is_object()) {
+      if (auto it = j.find("MShopIf"); it != j.end()) {
+        shopIf = &(*it)["ShopIf"];
+        return;
+      }
+      for (const auto& [k, v] : j.items()) find(v);
+    } else if (j.is_array()) {
+      for (const auto& v : j) find(v);
+    }
+  };
+  find(doc);
+  ASSERT_TRUE(shopIf);
+  const ShopIf record = readShopIf(*shopIf);
+  ASSERT_FALSE(record.MShopData.ItemInfo.empty());
+  ASSERT_FALSE(record.HCShopData.ItemInfo.empty());
+  for (const ShopCell& cell : record.MShopData.ItemInfo) {
+    const auto p = priceOf(cell, SHOP_MYSTERY, goodsViewer(false, false));
+    ASSERT_TRUE(p) << cell.ID;
+    EXPECT_GT(p->price, 0) << cell.ID;
+  }
+  for (const ShopCell& cell : record.HCShopData.ItemInfo) {
+    const auto p = priceOf(cell, SHOP_HEROCHIP, goodsViewer(false, false));
+    ASSERT_TRUE(p) << cell.ID;
+    EXPECT_GT(p->price, 0) << cell.ID;
+  }
+}
+
+}  // namespace
+}  // namespace orv::app::priShop::shop_goods_test
