@@ -90,9 +90,11 @@ TEST_F(LineupWorld, TheFixturesLineUpsLoadAndASaveIsKeptByTypeUnlessTheServerRef
       ack,
       (json{{"ErrCode", 0}, {"LstChlgLyr", entry["TowerIf"]["LstChlgLyr"]}, {"LstLyrStat", 4}, {"SelSAType", 21}}));
 
-  // The mystery shop: nobody else challenges, the challenge is against the monster team.
+  // The mystery shop: the shared record holds no shop, so nobody else
+  // challenges and a challenge finds the merchant away (the monster team guards).
   EXPECT_EQ(ask(s, "msgid_P_GET_CHLG_PNUM_REQ", {{"Ext", 0}}), (json{{"ErrCode", 0}, {"BtNum", 0}}));
-  EXPECT_EQ(ask(s, "msgid_P_CHLGGUARDER_REQ", {{"Ext", 0}}), (json{{"ErrCode", 0}, {"ExType", 0}, {"BtType", 0}}));
+  EXPECT_EQ(ask(s, "msgid_P_CHLGGUARDER_REQ", {{"Ext", 0}}),
+            (json{{"ErrCode", 0}, {"CurGold", entry["PlayerIf"]["Gold"]}, {"ExType", 1}, {"BtType", 0}}));
 }
 
 TEST_F(LineupWorld, TheTowersHealthComesWithTheEntryAndAFallenHeroStaysOffTheTowersLineUp) {

@@ -87,10 +87,10 @@ void shopChallenge(Exchange& ex) {
   if (ex.isMalformed()) return;
   PlayerRecord& p = ex.player();
   MysteryShop shop(p);
-  if (!shop.held()) return ex.refuse(kInvalidParam);
-  if (shop.selfGuards()) return ex.refuse(kChallengeMyself);
+  if (shop.held() && shop.selfGuards()) return ex.refuse(kChallengeMyself);
   const int64_t gold = wholeAt(p.section("PlayerIf"), "Gold");
   const int64_t btType = shop.guardId() == kShopMonsterGuard ? 0 : 1;
+  // Without a shop record the merchant is away.
   if (!shop.present(ex.clock().nowSecs()))
     return ex.reply({{"CurGold", gold}, {"ExType", app::MSHOP_AWAY_TYPE}, {"BtType", btType}});
   const int64_t fee = shop.freeChallenge() ? 0 : app::props::mysteryshopbaseprop().getProp().ChlgCostGold;

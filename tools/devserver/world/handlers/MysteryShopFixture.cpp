@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/props/goodsprop.h"
+#include "app/props/shopkindprop.h"
 #include "world/handlers/MysteryShopState.h"
 #include "world/handlers/Reward.h"
 
@@ -23,10 +24,10 @@ struct ShopStock {
   int64_t num;
 };
 
-// Coin goods (equipment, strengthening stones) and gold goods (gems, EXP books).
+// Coin goods (equipment, EXP books) and gold goods (soul stones).
 constexpr ShopStock kShopGridPool[] = {
-    {2, 1},     {3, 1},     {14, 1},    {15, 1},    {26, 1},    {27, 1},    {38, 1},    {50, 1},    {26001, 5},
-    {26002, 3}, {26003, 1}, {10001, 3}, {10002, 2}, {10003, 1}, {12001, 5}, {12002, 3}, {12003, 1},
+    {2, 1},     {3, 1},     {14, 1},    {15, 1},    {26, 1},    {27, 1},    {38, 1},    {50, 1},    {12001, 2},
+    {12002, 1}, {12003, 1}, {30004, 5}, {30005, 5}, {30006, 3}, {30007, 5}, {30008, 5}, {30009, 3},
 };
 constexpr double kShopDiscounts[] = {1, 1, 1, 0.9, 0.8};
 constexpr int64_t kShopSoulFirst = 30001, kShopSoulLast = 30045;
@@ -41,7 +42,9 @@ bool shopPriced(int64_t id, bool chips) {
   const auto* row = app::props::goodsprop().getProp(static_cast<int>(id));
   if (!row) return false;
   if (chips) return row->BuyHeroChip > 0;
-  return (row->BuyCoin > 0) != (row->BuyGold > 0);
+  const auto* kind = app::props::shopkindprop().getProp(static_cast<int>(kShopMystery), row->GoodsKind);
+  if (!kind) return false;
+  return kind->CoinOrGold == app::props::ShopKindProp::kCoin ? row->BuyCoin > 0 : row->BuyGold > 0;
 }
 
 int64_t shopSelfOr(const json& v, int64_t self) {

@@ -7,6 +7,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/props/goodsprop.h"
 #include "app/props/mysteryshopbaseprop.h"
+#include "app/props/shopkindprop.h"
 #include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
@@ -108,11 +109,12 @@ std::optional<ShopPrice> MysteryShop::price(int64_t shopType, const json& cell) 
     unit = row->BuyHeroChip;
     out.currency = "HeroChip";
   } else {
-    // One currency a row: coin when the row has a coin price alone, gold when a gold one.
-    if (row->BuyCoin > 0 && row->BuyGold == 0) {
+    // The client's shop-kind table names the currency of the goods' kind.
+    const auto* kind = app::props::shopkindprop().getProp(static_cast<int>(kShopMystery), row->GoodsKind);
+    if (kind && kind->CoinOrGold == app::props::ShopKindProp::kCoin) {
       unit = row->BuyCoin;
       out.currency = "Coin";
-    } else if (row->BuyGold > 0 && row->BuyCoin == 0) {
+    } else if (kind && kind->CoinOrGold == app::props::ShopKindProp::kGold) {
       unit = row->BuyGold;
       out.currency = "Gold";
     }
