@@ -1,4 +1,4 @@
-// The merchant's goods carousel of 20 soul-stone cells: one drag step (every
+// The soul branch's goods carousel of 20 soul-stone cells: one drag step (every
 // cell moved and given its look by height; target: at most 50 us) and one
 // snap step on release (target: at most 30 us).
 #include <benchmark/benchmark.h>
@@ -29,8 +29,7 @@ struct CarouselRig {
       cell.ID = 30001 + i;
       cell.Num = 1 + i % 3;
       cell.Discnt = 0.9;
-      cell.ActvtyFlag = i < 2 ? 1 : 0;
-      if (auto item = ellipseGoodsItem::create(cell, i + 1, SHOP_MYSTERY, viewer)) {
+      if (auto item = ellipseGoodsItem::create(cell, i + 1, SHOP_HEROCHIP, viewer)) {
         host->addChild(item);
         items.push_back(item);
       }

@@ -133,11 +133,12 @@ TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
   const Case cases[] = {
       {"a sword for coin", goodsCell(1, 1), SHOP_MYSTERY, other, SHOP_M_NORMAL, 180},
       {"three swords at 0.9", goodsCell(1, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_NORMAL, 486},
-      {"a soul stone for gold", goodsCell(30001, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_GLOD, 81},
-      {"the guard's soul stone", goodsCell(30003, 1), SHOP_MYSTERY, guardOwner, SHOP_M_GLOD, 36},
-      {"an experience book", goodsCell(12002, 2, 0.75), SHOP_MYSTERY, other, SHOP_M_NORMAL, 15000},
-      {"soul-branch stones", goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, guardOwner, SHOP_HEROCHIP, 90},
-      {"a soul-branch stone at 0.85", goodsCell(30003, 1, 0.85), SHOP_HEROCHIP, other, SHOP_HEROCHIP, 153},
+      {"gems for gold", goodsCell(10001, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_GLOD, 54},
+      {"the guard's gem", goodsCell(10003, 1), SHOP_MYSTERY, guardOwner, SHOP_M_GLOD, 108},
+      {"experience books", goodsCell(12002, 2, 0.75), SHOP_MYSTERY, other, SHOP_M_GLOD, 45},
+      {"strengthening stones for coin", goodsCell(26002, 3, 0.85), SHOP_MYSTERY, other, SHOP_M_NORMAL, 3825},
+      {"soul-branch stones", goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, guardOwner, SHOP_HEROCHIP, 60},
+      {"a soul-branch stone at 0.85", goodsCell(30003, 1, 0.85), SHOP_HEROCHIP, other, SHOP_HEROCHIP, 51},
   };
   for (const Case& c : cases) {
     const auto p = priceOf(c.cell, c.shopType, c.viewer);
@@ -158,6 +159,8 @@ TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
       {goodsCell(29999, 1), SHOP_MYSTERY, "goods 29999 has no goodsprop row"},
       {goodsCell(29999, 1), SHOP_HEROCHIP, "goods 29999 has no goodsprop row"},
       {goodsCell(1, 1), 9, "shop type 9 is not the merchant's"},
+      {goodsCell(30001, 1), SHOP_MYSTERY, "goods 30001 has no price in the currency of shop type 5"},
+      {goodsCell(12004, 1), SHOP_HEROCHIP, "goods 12004 has no price in the currency of shop type 6"},
   };
   for (const Case& c : cases) {
     orv::test::LogCapture log;
@@ -179,9 +182,9 @@ TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
   };
   const Case cases[] = {
       {"grid sword", goodsCell(1, 1), SHOP_MYSTERY, 4, false, false, "", "", "res/common/texture/coin.png"},
-      {"grid activity stone at 0.8", goodsCell(30001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "20% off",
+      {"grid activity gems at 0.8", goodsCell(10001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "20% off",
        "res/common/texture/gold.png"},
-      {"grid sold out", goodsCell(30002, 1, 1, 0), SHOP_MYSTERY, 4, false, true, "", "", "res/common/texture/gold.png"},
+      {"grid sold out", goodsCell(10002, 1, 1, 0), SHOP_MYSTERY, 4, false, true, "", "", "res/common/texture/gold.png"},
       {"soul branch at 0.75 (no badge)", goodsCell(30001, 1, 0.75, 1, 1), SHOP_HEROCHIP, 6, false, false, "7.5折",
        "25% off", "res/common/texture/heroclip_coin.png"},
   };
@@ -239,9 +242,9 @@ TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
     int64_t mNum;
     bool soldOut;
   };
-  for (const Case& c : {Case{goodsCell(30001, 3, 0.9), SHOP_MYSTERY, SHOP_M_GLOD, 81, false},
+  for (const Case& c : {Case{goodsCell(10001, 3, 0.9), SHOP_MYSTERY, SHOP_M_GLOD, 54, false},
                         Case{goodsCell(1, 1, 1, 0), SHOP_MYSTERY, SHOP_M_NORMAL, 180, true},
-                        Case{goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, SHOP_HEROCHIP, 90, false}}) {
+                        Case{goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, SHOP_HEROCHIP, 60, false}}) {
     posted.clear();
     auto item = ellipseGoodsItem::create(c.cell, 4, c.shopType, goodsViewer(false, false));
     ASSERT_TRUE(item);

@@ -83,6 +83,12 @@ std::optional<GoodsPrice> priceOf(const ShopCell& cell, int shopType, const Shop
     logError("privateShop goods: shop type %d is not the merchant's; cell of goods %d left out", shopType, cell.ID);
     return std::nullopt;
   }
+  if (unit <= 0) {
+    // The server sells nothing at no price; a cell of such goods cannot be bought.
+    logError("privateShop goods: goods %d has no price in the currency of shop type %d; its cell is left out", cell.ID,
+             shopType);
+    return std::nullopt;
+  }
   p.price = exactPrice(cell.Num, unit, p.discount);
   return p;
 }

@@ -39,8 +39,8 @@ Decimal cellDiscount(const ShopCell& cell, int shopType, const ShopViewer& viewe
 // count x unit x discount, halves up; 0 for a negative product, saturating.
 int64_t exactPrice(int64_t count, int64_t unit, Decimal discount);
 // The cell's price; none (with a log line) for a cell without goods, goods
-// without a goodsprop row, a grid goods kind without a shop-kind row, or a
-// shop type the merchant has not.
+// without a goodsprop row, a grid goods kind without a shop-kind row, goods
+// without a price in the shop's currency, or a shop type the merchant has not.
 std::optional<GoodsPrice> priceOf(const ShopCell& cell, int shopType, const ShopViewer& viewer);
 
 class goodsItem : public baseItem {
