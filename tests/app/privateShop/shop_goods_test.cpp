@@ -214,6 +214,32 @@ TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
   }
 }
 
+TEST_F(ShopGoodsFixture, TheRedFlagMarksAPriceTheViewersStandingLowered) {
+  struct Case {
+    const char* who;
+    double cell;
+    std::optional<bool> self;
+    bool sameUnion;
+    int shopType;
+    std::optional<int> flag;
+  };
+  const Case cases[] = {
+      {"guard, 0.9", 0.9, true, false, SHOP_MYSTERY, kFlagGuardDiscount},
+      {"union member, 0.9", 0.9, false, true, SHOP_MYSTERY, kFlagUnionDiscount},
+      {"union member, 0.8", 0.8, false, true, SHOP_MYSTERY, std::nullopt},
+      {"guard, 0.5", 0.5, true, false, SHOP_MYSTERY, std::nullopt},
+      {"another player", 0.9, false, false, SHOP_MYSTERY, std::nullopt},
+      {"guard on the soul branch", 1, true, false, SHOP_HEROCHIP, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto item = ellipseGoodsItem::create(goodsCell(c.shopType == SHOP_MYSTERY ? 10001 : 30001, 1, c.cell), 1,
+                                         c.shopType, goodsViewer(c.self, c.sameUnion));
+    ASSERT_TRUE(item) << c.who;
+    EXPECT_EQ(item->redFlagId(), c.flag) << c.who;
+    EXPECT_EQ(item->redFlag() != nullptr, c.flag.has_value()) << c.who;
+  }
+}
+
 TEST_F(ShopGoodsFixture, SoldOutStaysAndTheCoverDarkensOnTop) {
   auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
   ASSERT_TRUE(item);

@@ -65,6 +65,8 @@ std::optional<GoodsPrice> priceOf(const ShopCell& cell, int shopType, const Shop
   }
   GoodsPrice p;
   p.discount = cellDiscount(cell, shopType, viewer);
+  if (p.discount < Decimal::fromDouble(cell.Discnt))
+    p.viewerFlag = viewer.isSelf == true ? kFlagGuardDiscount : kFlagUnionDiscount;
   int64_t unit = 0;
   if (shopType == SHOP_MYSTERY) {
     const props::ShopKindRow* kind = props::shopkindprop().getProp(SHOP_MYSTERY, row->GoodsKind);
@@ -116,6 +118,7 @@ void goodsItem::build() {
   }
   addSellState(cell_.SelOutSt);
   addDis(price_.discount);
+  if (price_.viewerFlag) addRedFlag(*price_.viewerFlag);
   auto obj = Bag::newObj(cell_.ID);
   addIcon(cell_.ID, cell_.Num);
   addMoney(price_.currency, price_.price);

@@ -27,10 +27,14 @@ struct ShopViewer {
   static ShopViewer current();
 };
 
+// The red flag of a grid cell whose price the viewer's standing lowered.
+inline constexpr int kFlagGuardDiscount = 1, kFlagUnionDiscount = 2;
+
 struct GoodsPrice {
   int currency = 0;  // SHOP_M_NORMAL, SHOP_M_GLOD or SHOP_HEROCHIP
   int64_t price = 0;
   Decimal discount;
+  std::optional<int> viewerFlag;  // kFlagGuardDiscount or kFlagUnionDiscount
 };
 
 // A cell's discount for the viewer (grid: the smaller of the cell's and the
