@@ -27,6 +27,7 @@
 #include "app/uitab/privateShop/bottom/fightNumDBox.h"
 #include "app/uitab/privateShop/bottom/mySelfBottom.h"
 #include "app/uitab/privateShop/bottom/otherBottom.h"
+#include "app/uitab/privateShop/playerInfo/priShopPlayerInfo.h"
 
 namespace orv::app::shop_bottom_test {
 namespace {
@@ -152,6 +153,18 @@ TEST_F(ShopBottom, TheOtherGuardBarShowsTheGuardsUnionPriceAndDividendAndOnlyAPl
   }
 }
 
+TEST_F(ShopBottom, TheChallengeButtonOpensTheGuardInformationPanelOnTheScreensLayer) {
+  guardIs(guard(4242, 3));
+  auto bar = other();
+  EXPECT_EQ(bar->challengeButton()->getTitleText(), getLangTxt("挑战看守"));
+  tapWidget(*bar->challengeButton());
+  std::vector<engine::Node*> panels;
+  for (auto& c : layer()->getChildren())
+    if (dynamic_cast<priShop::priShopPlayerInfo*>(c.get())) panels.push_back(c.get());
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels[0]->getLocalZOrder(), otherBottom::kInfoPanelZ);
+}
+
 TEST_F(ShopBottom, TheUnionPushShowsTheNameInGreenOrNoUnionInWhiteAndABadPayloadReadsAsNone) {
   guardIs(withUnion(guard(4242, 3), 7, "Oaks"));
   auto bar = other();
@@ -232,12 +245,23 @@ TEST_F(ShopBottom, TheOwnGuardBarShowsNoDividendUntilTheFirstReplyAndTheTeamPowe
             (std::vector<int>{h1.lvl, h1.star, h1.color}));
   EXPECT_EQ((std::vector<int>{heroes[1].Lvl, heroes[1].Star, heroes[1].Color}), (std::vector<int>{3, 5, 4}));
   EXPECT_EQ(bar->powerLabel()->getString(), std::to_string(HeroM->getHeroById(1)->getPower()));
+  // The row of the guard's heroes stands in the bar, at the bar's icon size.
+  priShop::heroIconLst* row = bar->heroRow();
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->m_nIconSize, mySelfBottom::kIconSize);
+  ASSERT_GE(row->iconArr.size(), 2u);
+  EXPECT_TRUE(bar->isAncestorOf(row));
 
   // The saved team: the power of both, summed before rounding up.
   const Json saved = Json::array({{{"HeroID", 1}, {"FmtIdx", 1}, {"Lvl", 1}, {"Color", 1}, {"Star", 1}},
                                   {{"HeroID", 2}, {"FmtIdx", 4}, {"Lvl", 1}, {"Color", 1}, {"Star", 1}}});
   priShopM->setPlayerFmt(readGuardHeroes(&saved, "saved team"));
   ObjNotificationM->postEvent(PRIVATE_SHOP_SET_FMT);
+  // A new row for the new team; the old one has left the bar.
+  EXPECT_NE(bar->heroRow(), row);
+  // Two heroes in the slots the guard line-up holds at the player's level.
+  EXPECT_EQ(bar->heroRow()->heroLstData().size(), 2u);
+  EXPECT_EQ(static_cast<int>(bar->heroRow()->iconArr.size()), bar->heroRow()->m_nMaxNum);
   const Decimal sum = HeroM->getHeroById(1)->getExactPower() + HeroM->getHeroById(2)->getExactPower();
   EXPECT_EQ(bar->powerLabel()->getString(), std::to_string(sum.ceil().raw() / Decimal::kScale));
   EXPECT_LE(sum.ceil().raw() / Decimal::kScale, HeroM->getHeroById(1)->getPower() + HeroM->getHeroById(2)->getPower());

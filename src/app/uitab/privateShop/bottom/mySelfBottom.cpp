@@ -66,7 +66,7 @@ void mySelfBottom::buildParts() {
   } else if (panel()) {
     logError("priShop own-guard bar: the layout has no Button_adjust; the team cannot be changed from the bar");
   }
-  if (auto* host = part("Panel_heroes")) row_ = host->ptr();
+  if (auto* host = part("Panel_heroes")) rowHost_ = host->ptr();
 
   // A term already over shows 00:00:00 and does not count.
   left_ = std::max<int64_t>(0, priShopM ? priShopM->getWatchStayTime() : 0);
@@ -101,7 +101,11 @@ void mySelfBottom::buildTeam() {
   std::vector<GuardHero> none;
   const int64_t power = refreshGuardTeam(heroes ? *heroes : none);
   if (power_) power_->setString(std::to_string(power));
-  if (row_) row_->removeAllChildren();
+  // A row is built once: a new team gets a new row.
+  if (row_) row_->removeFromParent();
+  row_ = heroIconLst::create(true, kIconSize, heroes ? *heroes : none, Player ? Player->getLvl() : 1);
+  if (rowHost_) rowHost_->addChild(row_, 1);
+  else addChild(row_, 1);
 }
 
 void mySelfBottom::onTeamSaved() {

@@ -10,6 +10,7 @@
 
 #include "app/models/privateShop/ShopRecords.h"
 #include "app/uitab/privateShop/bottom/baseBottom.h"
+#include "app/uitab/privateShop/playerInfo/heroIconLst.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 
@@ -42,7 +43,7 @@ class mySelfBottom : public baseBottom {
   engine::ui::Text* timeLabel() const { return time_.get(); }
   engine::ui::Text* powerLabel() const { return power_.get(); }
   engine::ui::Button* adjustButton() const { return adjust_.get(); }
-  engine::Node* heroRow() const { return row_.get(); }
+  heroIconLst* heroRow() const { return row_.get(); }
 
  protected:
   void buildParts() override;
@@ -57,7 +58,8 @@ class mySelfBottom : public baseBottom {
   int64_t left_ = 0;
   std::shared_ptr<engine::ui::Text> time_, power_;
   std::shared_ptr<engine::ui::Button> adjust_;
-  engine::NodePtr row_;
+  engine::NodePtr rowHost_;
+  std::shared_ptr<heroIconLst> row_;
 };
 
 }  // namespace orv::app::priShop

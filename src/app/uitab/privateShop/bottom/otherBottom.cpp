@@ -10,6 +10,7 @@
 #include "app/models/ServerText.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
+#include "app/uitab/privateShop/playerInfo/priShopPlayerInfo.h"
 #include "base/Log.h"
 
 namespace orv::app::priShop {
@@ -190,7 +191,13 @@ void otherBottom::onPortrait() {
 
 void otherBottom::onChallenge() {
   if (isEnded()) return;
-  logError("priShop other-guard bar: the guard information panel is not available");
+  auto screen = uiC().lock();
+  auto layer = screen ? screen->getLayer() : nullptr;
+  if (!layer) {
+    logError("priShop other-guard bar: no screen layer for the guard information panel");
+    return;
+  }
+  layer->addChild(priShopPlayerInfo::create(uiC(), infoType_), kInfoPanelZ);
 }
 
 void otherBottom::addOwnListeners() {
