@@ -229,6 +229,27 @@ TEST_F(ShopBottom, TheOwnGuardsTermCountsDownToZeroAndStopsThere) {
   }
 }
 
+TEST_F(ShopBottom, AReTimedTermRestartsTheOwnGuardsCountdownFromTheNewTimeLeft) {
+  at(0);
+  guardIs(guard(kMe, 1, serverAt(-3598), 3600));
+  auto bar = mine();
+  runFor(2.0);
+  ASSERT_FALSE(bar->isCounting());
+  EXPECT_EQ(bar->timeLabel()->getString(), "00:00:00");
+  // Ten more minutes of term: the countdown starts again.
+  priShopM->getPlayer()->setTime(4200);
+  ObjNotificationM->postEvent(PRIVATE_SHOP_GDPLAER_GDTIME);
+  EXPECT_EQ(bar->timeLabel()->getString(), "00:10:00");
+  EXPECT_TRUE(bar->isCounting());
+  runFor(1.0);
+  EXPECT_EQ(bar->timeLabel()->getString(), "00:09:59");
+  // Cut short to the past: 00:00:00 at once, no count.
+  priShopM->getPlayer()->setTime(60);
+  ObjNotificationM->postEvent(PRIVATE_SHOP_GDPLAER_GDTIME);
+  EXPECT_EQ(bar->timeLabel()->getString(), "00:00:00");
+  EXPECT_FALSE(bar->isCounting());
+}
+
 TEST_F(ShopBottom, TheOwnGuardBarShowsNoDividendUntilTheFirstReplyAndTheTeamPowerOfTheOwnHeroes) {
   models_test::ready::readyRoster({1, 2});
   Json gd = guard(kMe, 1, serverAt(-60), 3600);

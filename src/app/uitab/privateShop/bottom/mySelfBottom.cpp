@@ -68,18 +68,26 @@ void mySelfBottom::buildParts() {
   }
   if (auto* host = part("Panel_heroes")) rowHost_ = host->ptr();
 
+  reloadTime();
+  buildTeam();
+}
+
+void mySelfBottom::reloadTime() {
+  if (isEnded()) return;
   // A term already over shows 00:00:00 and does not count.
   left_ = std::max<int64_t>(0, priShopM ? priShopM->getWatchStayTime() : 0);
   showTime();
-  if (left_ > 0) {
-    std::weak_ptr<mySelfBottom> weak = std::static_pointer_cast<mySelfBottom>(shared_from_this());
-    schedule(guarded(life_,
-                     [weak](float) {
-                       if (auto me = weak.lock()) me->tick();
-                     }),
-             1.0, kTimerKey);
-  }
-  buildTeam();
+  if (left_ <= 0) stopTimer();
+  else if (!isScheduled(kTimerKey)) startTimer();
+}
+
+void mySelfBottom::startTimer() {
+  std::weak_ptr<mySelfBottom> weak = std::static_pointer_cast<mySelfBottom>(shared_from_this());
+  schedule(guarded(life_,
+                   [weak](float) {
+                     if (auto me = weak.lock()) me->tick();
+                   }),
+           1.0, kTimerKey);
 }
 
 void mySelfBottom::tick() {
@@ -121,11 +129,18 @@ void mySelfBottom::addOwnListeners() {
         if (auto me = weak.lock()) me->onTeamSaved();
       },
       ListenerKey(listenerKey()), this);
+  ObjNotificationM->addEventListener(
+      PRIVATE_SHOP_GDPLAER_GDTIME,
+      [weak] {
+        if (auto me = weak.lock()) me->reloadTime();
+      },
+      ListenerKey(listenerKey()), this);
 }
 
 void mySelfBottom::removeOwnListeners() {
-  if (ObjNotificationM && !listenerKey().empty())
-    ObjNotificationM->removeEventListener(PRIVATE_SHOP_SET_FMT, ListenerKey(listenerKey()));
+  if (!ObjNotificationM || listenerKey().empty()) return;
+  ObjNotificationM->removeEventListener(PRIVATE_SHOP_SET_FMT, ListenerKey(listenerKey()));
+  ObjNotificationM->removeEventListener(PRIVATE_SHOP_GDPLAER_GDTIME, ListenerKey(listenerKey()));
 }
 
 }  // namespace orv::app::priShop

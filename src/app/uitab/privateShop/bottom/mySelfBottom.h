@@ -2,7 +2,8 @@
 // The own-guard bar: the dividend earned so far, the guard time left
 // (counted down once a second, stopping at 00:00:00), the guard team's
 // icon row and power, and the button that opens the guard line-up. The row
-// and the power are rebuilt when the guard line-up saves a new team.
+// and the power are rebuilt when the guard line-up saves a new team; a
+// re-timed term restarts the countdown from the new time left.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ class mySelfBottom : public baseBottom {
   void onTeamSaved();
   // The guard-time label's second (also run by the timer).
   void tick();
+  // PRIVATE_SHOP_GDPLAER_GDTIME: the term was re-timed; the countdown goes
+  // on from the new time left.
+  void reloadTime();
 
   // ---- read by tests ----
   int64_t timeLeft() const { return left_; }
@@ -54,6 +58,7 @@ class mySelfBottom : public baseBottom {
  private:
   void buildTeam();
   void showTime();
+  void startTimer();
 
   int64_t left_ = 0;
   std::shared_ptr<engine::ui::Text> time_, power_;
