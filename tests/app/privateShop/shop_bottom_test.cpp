@@ -17,6 +17,7 @@
 #include "app/UIControl.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
+#include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Decimal.h"
@@ -96,6 +97,12 @@ class ShopBottom : public models_test::PrivateShopFixture {
     runFor(0.1);
   }
   static bool shown(const engine::Node* n) { return n && n->isVisible(); }
+  // The snapshot pictures standing on the running scene.
+  int snapshots() const {
+    int n = 0;
+    for (auto& c : scene->getChildren()) n += c->getLocalZOrder() == MAXPRIORITY + 1;
+    return n;
+  }
 
   UIControlPtr host;
 
@@ -387,16 +394,19 @@ TEST_F(ShopBottom, AGuardChangeLeavesExactlyTheNewGuardsBarWhetherTheShopIsCover
     priShopM->watchChange(readGdPlayerIf(c.next), true);
     EXPECT_TRUE(parent->getChildren().empty());
     EXPECT_TRUE(old.expired());
+    // Only a bar on show leaves its picture to fade out (held 0.5 s, out in 0.5 s).
+    EXPECT_EQ(snapshots(), c.covered ? 0 : 1);
     runFor(0.9);
     EXPECT_TRUE(parent->getChildren().empty());
+    runFor(0.2);
+    EXPECT_EQ(snapshots(), 0);
     // A covered screen is paused: its rebuild waits until the cover closes.
     if (cover) {
       runFor(2.0);
       EXPECT_TRUE(parent->getChildren().empty());
       ScenesM->destroyCCSUI(cover->getRealName());
-      runFor(0.9);
+      runFor(1.1);
     }
-    runFor(0.2);
     ASSERT_EQ(parent->getChildren().size(), 1u);
     EXPECT_STREQ(parent->getChildren().front()->typeName(), c.nextBar);
     ObjNotificationM->removeEventListener(PRIVATE_SHOP_CWATCH, ListenerKey("shopBottomTest"));
