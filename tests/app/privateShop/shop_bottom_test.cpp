@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@
 #include "app/uitab/privateShop/bottom/mySelfBottom.h"
 #include "app/uitab/privateShop/bottom/otherBottom.h"
 #include "app/uitab/privateShop/playerInfo/priShopPlayerInfo.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/render/Image.h"
 
 namespace orv::app::shop_bottom_test {
 namespace {
@@ -456,6 +460,103 @@ TEST_F(ShopBottom, TheChallengersBoxShowsTheModelsCountInTheBuildsLanguageAndOkR
     EXPECT_EQ(sure, 1);
     EXPECT_EQ(closed, 1);
   }
+}
+
+// The own-guard bar drawn by the software renderer with real glyphs.
+class ShopBottomShot : public models_test::ModelsFixture {
+ protected:
+  ShopBottomShot() : ModelsFixture(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+    Player->init({{"ID", kMe}, {"Nickname", "Aster"}, {"Lvl", 30}, {"Coin", 1000}, {"Gold", 50}});
+    const std::string layout = "res/uitab/test/shopBottomShot.json";
+    files.write(layout, R"({"version": 1, "root": {"type": "Layout", "name": "root",
+        "anchor": [0, 0], "size": [1136, 640], "children": []}})");
+    host = ScenesM->addCCSUI(std::make_shared<ShotHost>(), layout, "shopBottomShot");
+  }
+  ~ShopBottomShot() override {
+    if (host) ScenesM->destroyCCSUI(host->getRealName());
+  }
+  // A shop record of that guard, the merchant arrived now and the guard 10 minutes ago.
+  void shopWith(Json publicIf, Json baseIf) {
+    const int64_t t = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
+    publicIf["GdStartT"] = t - 600;
+    publicIf["GdTime"] = 3600;
+    priShopM->initShop(Json{{"ShopIf",
+                             {{"MShopData", {{"ItemInfo", Json::array()}, {"Num", 0}, {"RefrNum", 0}}},
+                              {"HCShopData", {{"ItemInfo", Json::array()}, {"Num", 0}, {"RefrNum", 0}}},
+                              {"FirstRefrT", t},
+                              {"StayTime", 1800},
+                              {"MShopIdx", 0}}},
+                            {"GdPlayerIf", {{"PublicIf", std::move(publicIf)}, {"BaseIf", std::move(baseIf)}}}});
+  }
+  // Pixels of the node's box that `match`, in the last frame.
+  static int pixelsIn(const engine::Image& shot, const engine::Node& n,
+                      const std::function<bool(engine::Color4B)>& match) {
+    const engine::Vec2 lo = n.convertToWorldSpace({0, 0});
+    const engine::Size sz = n.getContentSize();
+    int count = 0;
+    for (int x = static_cast<int>(lo.x); x < static_cast<int>(lo.x + sz.width); ++x)
+      for (int y = static_cast<int>(lo.y); y < static_cast<int>(lo.y + sz.height); ++y)
+        if (auto p = shot.pixel(x, 640 - 1 - y); p && match(*p)) ++count;
+    return count;
+  }
+  UIControlPtr host;
+
+ private:
+  class ShotHost : public UIController {
+   public:
+    const char* className() const override { return "ShopBottomShotHost"; }
+    void onEnter() override {}
+    void onExit() override {}
+    void onUpdate(double) override {}
+  };
+};
+
+TEST_F(ShopBottomShot, TheOwnGuardBarDrawsItsCountdownInOrangeOverItsPlate) {
+  models_test::ready::readyRoster({1, 2, 5});
+  shopWith(
+      {{"GdPID", kMe},
+       {"MShopIdx", 2},
+       {"HeroFmt",
+        {{"HeroLst", {{{"HeroID", 1}, {"FmtIdx", 1}}, {{"HeroID", 2}, {"FmtIdx", 4}}, {{"HeroID", 5}, {"FmtIdx", 7}}}},
+         {"Num", 3}}}},
+      {{"MID", 3}, {"Nickname", "Aster"}, {"Lvl", 30}});
+  auto bar = mySelfBottom::create(host);
+  host->getLayer()->addChild(bar, 5);
+  ObjNotificationM->postEvent(PRIVATE_SHOP_SET_ENC, Json{{"coin", 83333}, {"gold", 41}});
+  frame();
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  if (const char* dir = std::getenv("ORVANE_SHOT_DIR"))
+    engine::writePng(*shot, std::string(dir) + "/shop_own_guard_bar.png");
+  EXPECT_EQ(bar->timeLabel()->getString(), "00:50:00");
+  EXPECT_EQ(bar->heroRow()->heroLstData().size(), 3u);
+  // Some pixel of the countdown's box is the label's orange; the plate under the bar is drawn.
+  EXPECT_GT(pixelsIn(*shot, *bar->timeLabel(),
+                     [](engine::Color4B p) { return p.r > 200 && p.g > 110 && p.g < 180 && p.b < 110; }),
+            0);
+  const engine::Color4B plate = shot->pixel(5, 640 - 5).value_or(engine::Color4B{0, 0, 0, 0});
+  EXPECT_FALSE(plate.r == 0 && plate.g == 0 && plate.b == 0);
+}
+
+TEST_F(ShopBottomShot, TheOtherGuardBarDrawsTheUnionInGreenAndTheFreeChallenge) {
+  shopWith({{"GdPID", 4242},
+            {"MShopIdx", 2},
+            {"EncCoin", 1200},
+            {"EncGold", 3},
+            {"HeroFmt", {{"HeroLst", Json::array()}, {"Num", 0}}}},
+           {{"MID", 3}, {"Nickname", "Rowan"}, {"Lvl", 44}, {"UnionNi", "Oaks"}, {"UnionID", 7}});
+  auto bar = otherBottom::create(host, 1);
+  host->getLayer()->addChild(bar, 5);
+  frame();
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  if (const char* dir = std::getenv("ORVANE_SHOT_DIR"))
+    engine::writePng(*shot, std::string(dir) + "/shop_other_guard_bar.png");
+  auto green = [](engine::Color4B p) { return p.g > 200 && p.r < 80 && p.b < 80; };
+  EXPECT_GT(pixelsIn(*shot, *bar->unionLabel(), green), 0);
+  EXPECT_GT(pixelsIn(*shot, *bar->freeLabel(), green), 0);
+  EXPECT_EQ(bar->coinLabel()->getString(), "1200");
 }
 
 }  // namespace
