@@ -338,7 +338,13 @@ TEST_F(ShopGuardInfo, TheTooltipStandsUpRightOfTheIconAndFaultyPayloadsHideIt) {
 
 TEST_F(ShopGuardInfo, APlayerGuardsPanelShowsItsPortraitTeamAndTermCountingDownToZero) {
   guardedBy(kGuardId, 5);
-  open();
+  panel = priShopPlayerInfo::create(host, 1);
+  layer()->addChild(panel, 999);
+  // The body pops from 0.1 to 1.2 in 0.2 s, then settles at 1 in 0.1 s.
+  EXPECT_FLOAT_EQ(panel->bg()->getScale(), 0.1f);
+  runFor(0.2);
+  EXPECT_NEAR(panel->bg()->getScale(), 1.2f, 0.05f);
+  runFor(0.2);
   EXPECT_EQ(panel->titleLabel()->getString(), getLangTxt("神秘商人"));
   EXPECT_EQ(panel->descLabel()->getString(), getLangTxt("当前看守队伍"));
   const float titleRight = panel->titleImage()->getPosition().x + panel->titleImage()->getContentSize().width;
@@ -445,9 +451,11 @@ TEST_F(ShopGuardInfo, ThePanelFeedsItsTooltipUntilTheCloseEventAndThenLeavesNoLi
   EXPECT_EQ(ObjNotificationM->listenerCount(PRIVATE_CLOSE_FMT_INFO), closeListeners);
   ObjNotificationM->postEvent(TOWER_SHOW_EMENY_INFO, Json{{"isShow", true}, {"x", 10}, {"y", 10}});
   EXPECT_FALSE(tip->isVisible());
-  // The body shrinks, then the panel goes.
-  EXPECT_NE(panel->getParent(), nullptr);
-  runFor(0.3);
+  // The body shrinks to 0.1 in 0.2 s, then the panel goes.
+  runFor(0.15);
+  ASSERT_NE(panel->getParent(), nullptr);
+  EXPECT_LT(panel->bg()->getScale(), 0.4f);
+  runFor(0.15);
   EXPECT_EQ(panel->getParent(), nullptr);
 }
 

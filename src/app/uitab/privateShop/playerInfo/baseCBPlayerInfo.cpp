@@ -190,8 +190,6 @@ void baseCBPlayerInfo::close() {
   bg_->runAction(Sequence::create(ScaleTo::create(kCloseShrink, kSmall), CallFunc::create([self] {
                                     if (auto me = self.lock()) me->removeFromParent();
                                   })));
-  // Never added to a scene: nothing runs the shrink, so go now.
-  if (!getParent()) removeFromParent();
 }
 
 }  // namespace orv::app::priShop
