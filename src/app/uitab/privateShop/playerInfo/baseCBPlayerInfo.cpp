@@ -1,6 +1,6 @@
 #include "app/uitab/privateShop/playerInfo/baseCBPlayerInfo.h"
 
-#include <atomic>
+#include <algorithm>
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
@@ -119,6 +119,13 @@ void baseCBPlayerInfo::listen(std::string_view event, std::function<void(nlohman
 
 void baseCBPlayerInfo::setTitle(const std::string& text) {
   titleLab_->setString(text);
+  // The plate fits its title (an English title runs longer than the layout's plate).
+  if (title_) {
+    const Size s = title_->getContentSize();
+    const float w = std::max(s.width, titleLab_->getContentSize().width + 2 * kTitlePad);
+    title_->setContentSize({w, s.height});
+    titleLab_->setPosition(w / 2, s.height / 2);
+  }
   setDesc(descLab_->getString());
 }
 

@@ -36,7 +36,7 @@ class baseCBPlayerInfo : public engine::ui::Layout {
   static constexpr const char* kLayout = "res/uitab/uiPrivateShop/climbPlayerInfo/climbPlayerInfo.json";
   static constexpr int kShadeAlpha = 160;
   static constexpr float kOpenGrow = 0.2f, kOpenSettle = 0.1f, kCloseShrink = 0.2f;
-  static constexpr float kSmall = 0.1f, kBig = 1.2f, kDescGap = 10;
+  static constexpr float kSmall = 0.1f, kBig = 1.2f, kDescGap = 10, kTitlePad = 16;
 
   explicit baseCBPlayerInfo(std::weak_ptr<UIControl> uiC);
   ~baseCBPlayerInfo() override;

@@ -73,16 +73,18 @@ void priShopPlayerInfo::build() {
 
   // The merchant's monsters hold the post without a term.
   if (guardId_ == 0) return;
+  // The caption, then the time running on from its right.
+  auto caption = MyLabel::newOutline(getLangTxt("看守时间") + "：", 22, Color3B::white());
+  caption->setAnchorPoint({0, 0.5f});
   term_ = MyLabel::newOutline("", 24, kTermColour);
-  term_->setAnchorPoint({1, 0.5f});
-  if (Node* holder = bg()->seekByName("Image_player")) {
-    const Size s = holder->getContentSize();
-    term_->setPosition(s.width - 20, s.height / 2);
-    holder->addChild(term_, 2);
-  } else {
-    term_->setPosition(bg()->getContentSize().width - 30, bg()->getContentSize().height - 110);
-    bg()->addChild(term_, 2);
-  }
+  term_->setAnchorPoint({0, 0.5f});
+  Node* holder = bg()->seekByName("Image_player");
+  if (!holder) holder = bg();
+  const Size s = holder->getContentSize();
+  caption->setPosition(s.width - kTermWidth, holder == bg() ? s.height - 110 : s.height / 2);
+  holder->addChild(caption, 2);
+  term_->setPosition(caption->getPosition().x + caption->getContentSize().width + 4, caption->getPosition().y);
+  holder->addChild(term_, 2);
   listen(PRIVATE_SHOP_GDPLAER_GDTIME, [weak](nlohmann::json*) {
     auto me = std::static_pointer_cast<priShopPlayerInfo>(weak.lock());
     if (me && !me->isClosed()) me->reloadTerm();

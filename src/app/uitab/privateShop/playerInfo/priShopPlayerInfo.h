@@ -16,6 +16,7 @@ namespace orv::app::priShop {
 class priShopPlayerInfo : public iconDataplayerInfo {
  public:
   static constexpr float kRowIconSize = 100;
+  static constexpr float kTermWidth = 250;  // caption and time at the portrait line's right end
   static constexpr engine::Color3B kTermColour{253, 146, 66};
   static constexpr const char* kCountdownKey = "priShopPlayerInfo.term";
 
