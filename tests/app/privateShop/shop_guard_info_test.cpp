@@ -459,6 +459,27 @@ TEST_F(ShopGuardInfo, ThePanelFeedsItsTooltipUntilTheCloseEventAndThenLeavesNoLi
   EXPECT_EQ(panel->getParent(), nullptr);
 }
 
+TEST_F(ShopGuardInfo, TheCloseButtonClosesOnReleaseWithoutOpeningTheLineup) {
+  guardedBy(kGuardId, 600);
+  open();
+  ASSERT_NE(panel->root(), nullptr);
+  ASSERT_NE(panel->closeButton(), nullptr);
+  ASSERT_NE(panel->nextButton(), nullptr);
+  ASSERT_NE(panel->titleImage(), nullptr);
+  const engine::Size s = panel->closeButton()->getContentSize();
+  const engine::Vec2 c = panel->closeButton()->convertToWorldSpace({s.width / 2, s.height / 2});
+  touch(engine::TouchPhase::Began, c.x, c.y);
+  runFor(0.05);
+  EXPECT_FALSE(panel->isClosed());
+  touch(engine::TouchPhase::Ended, c.x, c.y);
+  EXPECT_TRUE(panel->isClosed());
+  EXPECT_FALSE(panel->isCounting());
+  runFor(0.3);
+  EXPECT_EQ(panel->getParent(), nullptr);
+  EXPECT_TRUE(lineups.empty());
+  EXPECT_EQ(priShopM->getCurPlayerID(), 0);
+}
+
 TEST_F(ShopGuardInfo, ButtonNextNotesTheGuardShownOpensTheAttackLineupAndCloses) {
   guardedBy(kGuardId, 600);
   open();
