@@ -480,6 +480,19 @@ TEST_F(ShopGuardInfo, TheCloseButtonClosesOnReleaseWithoutOpeningTheLineup) {
   EXPECT_EQ(priShopM->getCurPlayerID(), 0);
 }
 
+TEST_F(ShopGuardInfo, ABrokenLayoutStillOpensAPanelThatATapCloses) {
+  files.write(priShop::baseCBPlayerInfo::kLayout, R"({"version": 1, "root": {"type": "Layout", "position": "left"}})");
+  guardedBy(kGuardId, 600);
+  open();
+  EXPECT_EQ(panel->closeButton(), nullptr);
+  ASSERT_NE(panel->heroRow(), nullptr);
+  EXPECT_EQ(panel->heroRow()->iconArr.size(), 5u);
+  tap(20, 20);
+  EXPECT_TRUE(panel->isClosed());
+  runFor(0.3);
+  EXPECT_EQ(panel->getParent(), nullptr);
+}
+
 TEST_F(ShopGuardInfo, ButtonNextNotesTheGuardShownOpensTheAttackLineupAndCloses) {
   guardedBy(kGuardId, 600);
   open();

@@ -63,6 +63,7 @@ void baseCBPlayerInfo::build() {
     bg_ = std::static_pointer_cast<ui::ImageView>(bg->shared_from_this());
   if (!bg_) {
     bg_ = ui::ImageView::create();
+    bg_->ignoreContentAdaptWithSize(false);
     bg_->setContentSize({600, 430});
     root_->addChild(bg_);
   }
@@ -91,12 +92,14 @@ void baseCBPlayerInfo::build() {
   setDesc("");
 
   std::weak_ptr<baseCBPlayerInfo> weak = weakSelf();
-  if (closeBtn_) {
-    closeBtn_->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {
-      if (t != ui::TouchEventType::Ended) return;
-      if (auto me = weak.lock()) me->close();
-    });
-  }
+  auto onClose = [weak](ui::Widget&, ui::TouchEventType t) {
+    if (t != ui::TouchEventType::Ended) return;
+    if (auto me = weak.lock()) me->close();
+  };
+  // Without its close button (a broken layout) a tap on the shade closes, so
+  // the panel never traps the player.
+  if (closeBtn_) closeBtn_->addTouchEventListener(onClose);
+  else addTouchEventListener(onClose);
   if (nextBtn_) {
     nextBtn_->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {
       if (auto me = weak.lock()) me->onNext(t);
