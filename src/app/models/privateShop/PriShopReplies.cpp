@@ -272,7 +272,10 @@ bool recordMarkerShown(const std::vector<ShopLogEntry>& logs, std::optional<int6
 
 bool newRecordMarkerShown() { return priShopM && priShopM->isSelf() == true; }
 
-bool applyBreakDown(const nlohmann::json& ack) {
+namespace {
+
+// The successful break-down's writes: the chips and the bag counts left.
+bool writeBreakDown(const nlohmann::json& ack) {
   if (shopReplyFailed(ack)) return false;
   ServerFieldReader r("break-down reply");
   if (auto chip = r.whole(ack, "CurHeroChip", 0, kShopReplyMaxAmount); chip.present() && Player)
@@ -286,6 +289,15 @@ bool applyBreakDown(const nlohmann::json& ack) {
     }
   r.logFaults();
   return true;
+}
+
+}  // namespace
+
+bool applyBreakDown(const nlohmann::json& ack) {
+  const bool applied = writeBreakDown(ack);
+  // Every reply, a refused one too, ends the choice: the view shows the bag as it is.
+  shopReplyPost(TALENT_BAG_DONATE_UPDATE);
+  return applied;
 }
 
 bool applyGuardQuery(const nlohmann::json& ack) {

@@ -104,8 +104,8 @@ bool recordMarkerShown(const std::vector<ShopLogEntry>& logs, std::optional<int6
 // A new personal record while the screen is shown: marked when the player guards.
 bool newRecordMarkerShown();
 
-// Break-down: hero chips and bag counts on success; true when applied (the
-// selection is reset either way).
+// Break-down: hero chips and bag counts on success; true when applied. Every
+// reply then posts TALENT_BAG_DONATE_UPDATE, which resets the selection.
 bool applyBreakDown(const nlohmann::json& ack);
 
 // The guard query on the return to the foreground: the guard installed.

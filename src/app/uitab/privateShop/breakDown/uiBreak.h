@@ -10,11 +10,13 @@
 // button or with the screen; either way onExit runs once: BAG_EXIT {type 2}
 // is posted, its listeners go and no flight or timer touches it again.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
 #include "engine/ui/Layout.h"
@@ -47,10 +49,13 @@ class uiBreak : public engine::ui::Layout {
   static std::shared_ptr<uiBreak> create(std::weak_ptr<UIControl> uiC);
   const char* typeName() const override { return "uiBreak"; }
 
-  // Tears the view down at once; runs once, from the close button, from the
-  // screen leaving or from the owner.
+  // The view leaves the scene (its screen went, or it was removed): leave().
   void onExit() override;
-  // Pops the root in and removes the view.
+  // Tears the view down at once, once: BAG_EXIT {type 2}, no listener, no
+  // flight. The owner that keeps the view on the scene calls this (or close()).
+  void leave();
+  // The close button: leave() at once, then the root pops in and the view
+  // removes itself.
   void close();
   bool hasLeft() const { return left_; }
 
@@ -63,13 +68,33 @@ class uiBreak : public engine::ui::Layout {
   goodsIcon* iconOf(int64_t goodsId) const;
   // Stone flights still in the air or waiting in a series.
   int flightsInAir() const { return flightsInAir_; }
+  int flightsStarted() const { return flightsStarted_; }
   int flightsWaiting() const;
   engine::ui::Widget* root() const { return root_; }
+  engine::Node* countDialog() const { return countDialog_.lock().get(); }
 
  private:
   bool build();
   void listen();
   void removeListeners();
+  // ---- the events ----
+  void onIconClick(const EventData& p);
+  void onChosen(const EventData& p);
+  void onNumSelShow(const EventData& p);
+  void onNumSure(const EventData& p);
+  void onBreak();
+  void onNullGoods();
+  void onUpdate();
+  void onBagUpdate();
+  void onBagChanged(const EventData& p);
+  void onSound(const EventData& p);
+  // ---- the stone flights ----
+  // `count` stones (one at once, the rest kFlightGap apart) from a world point.
+  void flyStones(int64_t goodsId, engine::Vec2 fromWorld, int count);
+  void flyOne(int64_t goodsId, engine::Vec2 fromWorld);
+  void stopFlights();
+  engine::Vec2 iconCentre(int64_t goodsId) const;
+  const void* soundOwner() const;
 
   std::weak_ptr<UIControl> uiC_;
   engine::ui::Widget* root_ = nullptr;
@@ -78,9 +103,10 @@ class uiBreak : public engine::ui::Layout {
   std::shared_ptr<DonateGoodsPanel> chosen_;
   std::shared_ptr<listViewBaseDelegate> list_;
   std::vector<std::string> events_;
-  std::vector<std::string> flightKeys_;
-  int flightsInAir_ = 0;
+  std::map<std::string, int> flightsLeft_;  // series key -> stones still to fly
+  int flightsInAir_ = 0, flightsStarted_ = 0;
   int flightSeries_ = 0;
+  std::weak_ptr<engine::Node> countDialog_;
   bool left_ = false, closing_ = false;
   LifeToken life_;
 };
