@@ -13,8 +13,11 @@
 #include "app/bag/BagFixture.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
+#include "app/devworld/ShotFixture.h"
+#include "app/devworld/ShotKeeper.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/bag/bagListView/listViewBaseDelegate.h"
 #include "app/uitab/bag/goodsInfo/bagGoodsSell.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/privateShop/breakDown/BreakDialog.h"
@@ -292,6 +295,26 @@ TEST_F(ShopBreak, ABagLoweredUnderAChoiceLowersItAndTheRequestAsksForNoMoreThanI
   EXPECT_EQ(c.kindNum(), 1);
 }
 
+TEST_F(ShopBreak, ACountConfirmedAfterTheBagDroppedChoosesNoMoreThanIsHeld) {
+  fill({{30005, 6}});
+  openView();
+  tapStone(30005);
+  tapMiddle(stone(30005).tag());
+  auto* d = dynamic_cast<bagGoodsSell*>(view->countDialog());
+  ASSERT_TRUE(d);
+  for (int i = 0; i < 4; ++i) d->plusPressed();
+  EXPECT_EQ(d->sellNum(), 5);
+  BagM->setGoodsNumByID(30005, 3);
+  EXPECT_EQ(value(), 30);  // the choice of 1 is still held
+  d->confirm();
+  runFor(0.6);
+  EXPECT_EQ(value(), 90);
+  EXPECT_EQ(view->controller()->numOf(30005), 3);
+  EXPECT_EQ(chosen(), (Chosen{{30005, 3}}));
+  EXPECT_EQ(stone(30005).label().text(), "3/3");
+  EXPECT_EQ(view->flightsStarted(), 3);  // the tap's and two of the count's
+}
+
 // ---- the request and its replies ----
 
 TEST_F(ShopBreak, TenKindsGoInOneRequestAndTheReplyEmptiesTheChoiceAndShowsTheStonesLeft) {
@@ -414,6 +437,62 @@ TEST_F(ShopBreak, LeavingStopsTheFlightsDropsTheListenersAndPostsTheBagExitOnce)
   view.reset();
   runFor(1.0);
   EXPECT_TRUE(weak.expired());
+}
+
+// ---- the picture ----
+
+class ShopBreakShot : public test::ShotFixture {
+ protected:
+  ShopBreakShot() {
+    files.write(kBreakOwnerLayout, R"({"version": 1, "root": {"type": "Layout", "name": "root", "anchor": [0, 0],
+                                      "size": [1136, 640], "children": []}})");
+    owner = ScenesM->addCCSUI(std::make_shared<BreakOwnerScreen>(), kBreakOwnerLayout, "breakOwner");
+  }
+  ~ShopBreakShot() override {
+    if (owner) ScenesM->destroyCCSUI(owner->getRealName());
+  }
+  UIControlPtr owner;
+};
+
+TEST_F(ShopBreakShot, ThreeKindsChosenShowInTheListAndTheValue) {
+  Json goods = Json::array();
+  for (int id : {30001, 30002, 30003, 30004, 30005}) goods.push_back({{"ID", id}, {"Num", 3}});
+  BagM->init({{"Num", goods.size()}, {"GoodsLst", goods}});
+  Player->setHeroChip(240, false);
+  auto view = uiBreak::create(owner);
+  ASSERT_TRUE(view);
+  runFor(0.3);
+  for (int id : {30002, 30004, 30001}) {
+    auto* icon = view->iconOf(id);
+    ASSERT_TRUE(icon);
+    const engine::Vec2 c = icon->convertToWorldSpace({40, 40});
+    tap(c.x, c.y);
+    frame();
+    frame();
+  }
+  runFor(1.0);
+  ASSERT_EQ(view->chosenPanel()->entries().size(), 3u);
+  EXPECT_EQ(view->chosenPanel()->entries()[0].id, 30002);  // in the order chosen
+  EXPECT_EQ(view->valuePanel()->valueText(), "90");
+  EXPECT_EQ(view->valuePanel()->heldText(), "240");
+  ShotKeeper shots{*director, "shop-break-shots"};
+  const engine::Vec2 at = view->chosenPanel()->convertToWorldSpace({0, 0});
+  const engine::Size s = view->chosenPanel()->getContentSize();
+  EXPECT_GT(shots.keep("break_down_three_kinds.png", engine::Rect(at.x, at.y, s.width, s.height)), 20u);
+}
+
+TEST_F(ShopBreakShot, NoSoulStoneHeldShowsTheEmptyListPicture) {
+  BagM->init({{"Num", 1}, {"GoodsLst", {{{"ID", 24002}, {"Num", 2}}}}});
+  auto view = uiBreak::create(owner);
+  ASSERT_TRUE(view);
+  runFor(0.3);
+  EXPECT_TRUE(view->bagList()->listedIds().empty());
+  auto* list = view->root()->seekByNameAs<engine::ui::ListView>("ListView_1");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->getItems().size(), 2u);  // the empty grid and the picture
+  std::vector<engine::ui::ImageView*> pictures;
+  breakCollect(*list->getItems().back(), pictures);
+  EXPECT_EQ(pictures.size(), 1u);
 }
 
 }  // namespace shop_break_test

@@ -73,6 +73,7 @@ std::shared_ptr<uiBreak> uiBreak::create(std::weak_ptr<UIControl> uiC) {
   view->listen();
   // The list fills once it hears the tab.
   if (ObjNotificationM) ObjNotificationM->postEvent(BAG_TOP_CHECKBOX, EventData{{"rig", kBagRig}, {"top", kBagTop}});
+  view->showEmptyIfNone();
   return view;
 }
 
@@ -162,8 +163,15 @@ void uiBreak::listen() {
   on(TALENT_BAG_DONATE_NULL_GOODS, [](uiBreak& v, const EventData&) { v.onNullGoods(); });
   on(TALENT_BAG_DONATE_UPDATE, [](uiBreak& v, const EventData&) { v.onUpdate(); });
   on(TALENT_BAG_DONATE_BAG_UPDATE, [](uiBreak& v, const EventData&) { v.onBagUpdate(); });
-  on(BAG_ADD_GOODS, [](uiBreak& v, const EventData& p) { v.onBagChanged(p); });
-  on(BAG_SELL, [](uiBreak& v, const EventData& p) { v.onBagChanged(p); });
+  // The list rebuilt itself on these (it heard them first).
+  on(BAG_ADD_GOODS, [](uiBreak& v, const EventData& p) {
+    v.showEmptyIfNone();
+    v.onBagChanged(p);
+  });
+  on(BAG_SELL, [](uiBreak& v, const EventData& p) {
+    v.showEmptyIfNone();
+    v.onBagChanged(p);
+  });
   on(GOODS_ADD_HERO_CHIP, [](uiBreak& v, const EventData& p) { v.onBagChanged(p); });
   on(SOUND_EFF, [](uiBreak& v, const EventData& p) { v.onSound(p); });
 }
@@ -262,10 +270,23 @@ void uiBreak::onNumSure(const EventData& p) {
     logError("uiBreak: a count without stone, count or change; the choice stays");
     return;
   }
-  controller_->setNum(*id, *num);
-  if (goodsIcon* icon = iconOf(*id)) icon->setUseNum(*num);
-  if (ObjNotificationM) ObjNotificationM->postEvent(TALENT_GOODS_ICON_CLICK, EventData(p));
-  if (*sub > 0) flyStones(*id, iconCentre(*id), static_cast<int>(std::min<int64_t>(*sub, kMaxCountFlights)));
+  // The change is taken from the choice itself, the count capped at the
+  // count held: the bag may have changed while the count dialog was open,
+  // and then the dialog's own difference no longer matches the choice.
+  const int64_t before = controller_->numOf(*id);
+  const int64_t now = std::min(*num, heldCountOf(*id));
+  const int64_t change = now - before;
+  if (change != *sub)
+    logInfo("uiBreak: stone %lld counted %lld, a change of %lld", static_cast<long long>(*id),
+            static_cast<long long>(now), static_cast<long long>(change));
+  controller_->setNum(*id, now);
+  if (goodsIcon* icon = iconOf(*id)) icon->setUseNum(now);
+  EventData chosen = p;
+  chosen.erase("name");
+  chosen["num"] = now;
+  chosen["subNum"] = change;
+  if (ObjNotificationM) ObjNotificationM->postEvent(TALENT_GOODS_ICON_CLICK, std::move(chosen));
+  if (change > 0) flyStones(*id, iconCentre(*id), static_cast<int>(std::min<int64_t>(change, kMaxCountFlights)));
 }
 
 void uiBreak::onBreak() {
@@ -297,6 +318,11 @@ void uiBreak::onUpdate() {
 
 void uiBreak::onBagUpdate() {
   if (list_) list_->refreshLstView(kBagRig, kBagTop);
+  showEmptyIfNone();
+}
+
+void uiBreak::showEmptyIfNone() {
+  if (list_ && list_->listedIds().empty()) list_->pushNilLayout();
 }
 
 void uiBreak::onBagChanged(const EventData& p) {

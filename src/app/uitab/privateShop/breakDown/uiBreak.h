@@ -88,6 +88,8 @@ class uiBreak : public engine::ui::Layout {
   void onBagUpdate();
   void onBagChanged(const EventData& p);
   void onSound(const EventData& p);
+  // The bag's empty-list picture when no soul stone is held.
+  void showEmptyIfNone();
   // ---- the stone flights ----
   // `count` stones (one at once, the rest kFlightGap apart) from a world point.
   void flyStones(int64_t goodsId, engine::Vec2 fromWorld, int count);
