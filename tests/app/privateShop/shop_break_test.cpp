@@ -61,10 +61,6 @@ class ShopBreak : public BagFixture {
                                       "size": [1136, 640], "children": []}})");
     owner = ScenesM->addCCSUI(std::make_shared<BreakOwnerScreen>(), kBreakOwnerLayout, "breakOwner");
     EXPECT_TRUE(owner);
-    // The shop screen's handler of the reply, which takes errors.
-    NetworkM->registerMsg(
-        MsgID::msgid_P_BREAK_DOWN_HC_ACK,
-        [](int32_t, uint32_t, int32_t, MsgData& d) { shopReplies::applyBreakDown(d); }, owner.get(), true);
     Player->setHeroChip(100, false);
     record({TALENT_GOODS_ICON_CLICK, BAG_EXIT, TALENT_BAG_DONATE_BAG_UPDATE});
   }
@@ -379,6 +375,34 @@ TEST_F(ShopBreak, ARefusedReplyShowsNoPromptKeepsTheBagAndStillEndsTheChoice) {
   EXPECT_TRUE(chosen().empty());
   runFor(0.1);
   EXPECT_EQ(stone(30001).label().text(), "4");
+}
+
+TEST_F(ShopBreak, TheScreensOwnReplyHandlerIsKeptAndTheViewsEndsWithTheScreen) {
+  int calls = 0;
+  NetworkM->registerMsg(
+      MsgID::msgid_P_BREAK_DOWN_HC_ACK,
+      [&calls](int32_t, uint32_t, int32_t, MsgData& d) {
+        ++calls;
+        shopReplies::applyBreakDown(d);
+      },
+      owner.get(), true);
+  fill({{30001, 2}});
+  openView();
+  tapStone(30001);
+  pressBreak();
+  peer.answer("msgid_P_BREAK_DOWN_HC_REQ", "msgid_P_BREAK_DOWN_HC_ACK", R"({"ErrCode": 0, "CurHeroChip": 130})");
+  tapMiddle(*dialog()->sBtn());
+  ASSERT_TRUE(until([&] { return calls == 1; }));
+  EXPECT_EQ(value(), 0);
+
+  // Without one, the view's own goes with the screen.
+  NetworkM->unregisterMsg(MsgID::msgid_P_BREAK_DOWN_HC_ACK, owner.get());
+  view->close();
+  openView();
+  EXPECT_TRUE(NetworkM->hasHandler(MsgID::msgid_P_BREAK_DOWN_HC_ACK));
+  ScenesM->destroyCCSUI(owner->getRealName());
+  owner.reset();
+  EXPECT_FALSE(NetworkM->hasHandler(MsgID::msgid_P_BREAK_DOWN_HC_ACK));
 }
 
 TEST_F(ShopBreak, NothingChosenSendsNothingAndCancelMakesTheButtonUsableAgain) {

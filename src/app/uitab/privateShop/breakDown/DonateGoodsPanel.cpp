@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"

@@ -1,5 +1,7 @@
 #include "app/uitab/privateShop/breakDown/goodsIcon.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/uitab/bag/bagListView/listViewBaseDelegate.h"

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Audio.h"
+#include "app/NetworkM.h"
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
+#include "app/models/privateShop/PriShopReplies.h"
+#include "app/network/MsgID.h"
 #include "app/props/mysteryshopbaseprop.h"
 #include "app/tools/WindowM.h"
 #include "app/uitab/bag/bagListView/listViewBaseDelegate.h"
@@ -69,6 +74,12 @@ std::shared_ptr<uiBreak> uiBreak::create(std::weak_ptr<UIControl> uiC) {
   }
   auto view = make<uiBreak>(uiC);
   if (!view->build()) return nullptr;
+  // The reply belongs to the shop screen: registered under its wrapper (so
+  // it ends with the screen) unless the screen registered its own.
+  if (NetworkM && !NetworkM->hasHandler(MsgID::msgid_P_BREAK_DOWN_HC_ACK))
+    NetworkM->registerMsg(
+        MsgID::msgid_P_BREAK_DOWN_HC_ACK,
+        [](int32_t, uint32_t, int32_t, MsgData& ack) { shopReplies::applyBreakDown(ack); }, owner.get(), true);
   layer->addChild(view, kZOrder);
   view->listen();
   // The list fills once it hears the tab.
@@ -184,7 +195,8 @@ void uiBreak::removeListeners() {
 
 void uiBreak::onExit() {
   leave();
-  ui::Layout::onExit();
+  // An owner may call this before the engine does; the engine's part runs once.
+  if (isRunning()) ui::Layout::onExit();
 }
 
 void uiBreak::leave() {

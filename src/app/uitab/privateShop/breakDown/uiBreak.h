@@ -7,8 +7,11 @@
 // confirms and sends every chosen kind in one request.
 //
 // The view stands on its screen's layer at kZOrder and leaves by its close
-// button or with the screen; either way onExit runs once: BAG_EXIT {type 2}
-// is posted, its listeners go and no flight or timer touches it again.
+// button or with the screen; either way it leaves once: BAG_EXIT {type 2}
+// is posted, its listeners go and no flight or timer touches it again. The
+// break-down reply is the screen's: when the screen registered no handler
+// of its own, the view registers the model's applier under the screen's
+// wrapper.
 #include <cstdint>
 #include <map>
 #include <memory>
