@@ -238,6 +238,12 @@ void privateShopRecord::showList(ShopLogKind kind) {
   const std::size_t n = std::min(first, curLogLst_->size());
   while (idx_ < n) asyncLoadItem(idx_);
   list_->refreshView();
+  if (curLogLst_->size() <= first) {
+    // All on the first page: a view this short never scrolls to its bottom.
+    finishLoad_ = true;
+    list_->setBounceEnabled(true);
+    return;
+  }
   pager_.start(list_, [this] { return nextPage(); });
 }
 
