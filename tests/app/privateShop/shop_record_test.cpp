@@ -147,7 +147,7 @@ TEST_F(ShopRecordPanel, TheNewestDefenceOfTheWholeListIsSavedAndTheMarkerAgreesW
     EXPECT_EQ(savedIdx(), c.savedAfter);
     // The shop screen's entry check over the same list lights nothing now.
     EXPECT_FALSE(shopReplies::recordMarkerShown(shopReplies::readLogs(recReply(lst)), savedIdx()));
-    panel->onExit();
+    panel->close();
   }
 }
 
@@ -294,7 +294,7 @@ TEST_F(ShopRecordPanel, EntriesThatCannotBeDrawnGetNoRowAndAListThatIsNoneIsEmpt
     if (c.logged) {
       EXPECT_TRUE(log.contains(c.logged));
     }
-    panel->onExit();
+    panel->close();
   }
 }
 
@@ -333,6 +333,16 @@ TEST_F(ShopRecordPanel, ARepliesAfterThePanelClosedChangesNothing) {
   settle(0.6);
   EXPECT_EQ(markerHidden, 0);
   EXPECT_TRUE(prompts.empty());
+
+  // Taken off the screen with it, still held: the late list is not taken.
+  panel = privateShopRecord::create(host, [this] { ++markerHidden; });
+  layer().addChild(panel, privateShopRecord::kZ);
+  panel->removeFromParent();
+  EXPECT_TRUE(panel->closed());
+  served(kPubReq, 2);
+  settle(0.6);
+  EXPECT_FALSE(panel->pubLogLst());
+  EXPECT_TRUE(panel->rows().empty());
 }
 
 }  // namespace

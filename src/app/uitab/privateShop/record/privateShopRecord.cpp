@@ -90,7 +90,7 @@ void privateShopRecord::build() {
   closeBtn_->addTouchEventListener(
       ui::Widget::TouchEventListener(guarded(alive_, [this](ui::Widget&, TouchEventType t) {
         // At the touch, not the release: the panel goes at once.
-        if (t == TouchEventType::Began) onExit();
+        if (t == TouchEventType::Began) close();
       })));
   panel_->addChild(closeBtn_, 3);
 
@@ -184,7 +184,9 @@ bool privateShopRecord::replyFailed(const nlohmann::json& ack) {
   if (ack.is_object() && !code.invalid() && code.valueOr(0) == 0) return false;
   std::optional<int> shown;
   if (code.present()) shown = static_cast<int>(*code.value);
-  if (NetworkM) NetworkM->showReplyError(shown, this);
+  // The prompt belongs to the shop screen while it lives.
+  auto screen = uiC_.lock();
+  if (NetworkM) NetworkM->showReplyError(shown, screen ? static_cast<const MsgOwner*>(screen.get()) : this);
   return true;
 }
 
@@ -282,13 +284,20 @@ void privateShopRecord::unregisterAll() {
   NetworkM->unregisterMsg(MsgID::msgid_P_GET_MSHOP_PERLOG_ACK, this);
 }
 
-void privateShopRecord::onExit() {
+void privateShopRecord::close() {
   if (closed_) return;
   closed_ = true;
   unregisterAll();
   pager_.stop();
   auto keep = ptr();  // the close button's handler runs inside this panel
   removeFromParent();
+}
+
+void privateShopRecord::onExit() {
+  Layout::onExit();
+  closed_ = true;
+  unregisterAll();
+  pager_.stop();
 }
 
 }  // namespace orv::app::priShop

@@ -61,8 +61,10 @@ class privateShopRecord : public engine::ui::Layout, public MsgOwner {
   // The next five rows; true once the list is exhausted.
   bool nextPage();
   void setSelButton(const std::string& name);
-  // Unregisters the replies and leaves the screen.
-  void onExit();
+  // Unregisters the replies and leaves the screen (the close button, at its touch).
+  void close();
+  // Leaving the scene with the shop screen drops the replies too.
+  void onExit() override;
 
   // The replies (what the registered handlers run).
   void onPubLogReply(const nlohmann::json& ack);
