@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleM.h"
 #include "app/GameDataM.h"
 #include "app/common/LangM.h"
 #include "app/privateShop/ShopPanelsHost.h"
@@ -224,6 +225,18 @@ TEST_F(ShopRecordPanel, ReplayAndShareOnlyForAReplayUnderThreeDaysOld) {
     EXPECT_EQ(row->mv().isVisible(), c.shown);
     EXPECT_EQ(row->share().isVisible(), c.shown);
   }
+}
+
+TEST_F(ShopRecordPanel, TheReplayButtonPlaysTheAttackersStoredFightOfTheShopsKind) {
+  auto row = privateShopRecordItem::create();
+  ASSERT_TRUE(row->setData(shopReplies::readLogs(recReply(Json::array({recPublic(1, serverAt(-60), 501, 0)})))[0],
+                           ShopLogKind::Public));
+  layer().addChild(row);
+  tapWidget(row->mv());
+  ASSERT_EQ(BattleM->replayRequests().size(), 1u);
+  EXPECT_EQ(BattleM->replayRequests()[0].challengerId, 501);
+  EXPECT_EQ(BattleM->replayRequests()[0].logIdx, serverAt(-60));
+  EXPECT_EQ(BattleM->replayRequests()[0].pvpType, EPVP_Mshop);
 }
 
 TEST_F(ShopRecordPanel, TheNotesAreDrawnFromTheirOwnSequence) {
