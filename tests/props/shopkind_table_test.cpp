@@ -25,11 +25,10 @@ TEST(ShopKindTable, TheMerchantPricesEveryKindOfTheCatalogue) {
     ASSERT_TRUE(row) << kind;
     EXPECT_TRUE(row->CoinOrGold == ShopKindProp::kCoin || row->CoinOrGold == ShopKindProp::kGold) << kind;
   }
-  // Equipment and strengthening stones for coin, gems and experience books for gold.
+  // Equipment and experience books for coin, soul stones for gold.
   EXPECT_EQ(t.getProp(5, 1)->CoinOrGold, 1);
-  EXPECT_EQ(t.getProp(5, 10)->CoinOrGold, 1);
-  EXPECT_EQ(t.getProp(5, 2)->CoinOrGold, 2);
-  EXPECT_EQ(t.getProp(5, 3)->CoinOrGold, 2);
+  EXPECT_EQ(t.getProp(5, 3)->CoinOrGold, 1);
+  EXPECT_EQ(t.getProp(5, 12)->CoinOrGold, 2);
   EXPECT_FALSE(t.getProp(6, 12));
   EXPECT_TRUE(checkShopKindTable(t, goodsprop(), goodskindprop(), "shopkindprop.json").empty());
 }
@@ -56,11 +55,9 @@ TEST(ShopKindTable, PricedKindsNeedARowInTheirGoodsCurrency) {
     const char* fault;  // empty: none
   };
   const Case cases[] = {
-      {"gems without a row", 2, 0, "expected a row of the mystery shop for goods kind 2"},
-      {"gems in coin", 2, 1, "expected goods 10001 of kind 2 to have a BuyCoin price"},
+      {"soul stones without a row", 12, 0, "expected a row of the mystery shop for goods kind 12"},
+      {"soul stones in coin", 12, 1, "expected goods 30001 of kind 12 to have a BuyCoin price"},
       {"equipment in gold", 1, 2, "to have a BuyGold price"},
-      {"strengthening stones in gold", 10, 2, "expected goods 26001 of kind 10 to have a BuyGold price"},
-      {"soul stones, sold for hero chips only, without a row", 12, 0, ""},
       {"boxes, unpriced, without a row", 7, 0, ""},
       {"boxes, unpriced, in gold", 7, 2, ""},
   };

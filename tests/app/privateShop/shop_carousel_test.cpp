@@ -32,7 +32,7 @@ class CarouselTestItem : public engine::ui::Widget, public EllipseItem {
   std::vector<bool> opens;
 };
 
-class CarouselFixture : public models_test::ModelsFixture {
+class privateShopEllipseTest : public models_test::ModelsFixture {
  protected:
   // A carousel of n items on a host layer of the running scene.
   void build(int n) {
@@ -117,7 +117,7 @@ TEST(ellipseControllerGeometry, AnglesArePointsOnTheEllipse) {
   }
 }
 
-TEST_F(CarouselFixture, SixItemsStandByOffsetAndLookByHeight) {
+TEST_F(privateShopEllipseTest, SixItemsStandByOffsetAndLookByHeight) {
   build(6);
   EXPECT_EQ(carousel->subDeg(), 60);
   EXPECT_EQ(carousel->maxZOrder(), 130);
@@ -148,7 +148,7 @@ TEST_F(CarouselFixture, SixItemsStandByOffsetAndLookByHeight) {
   }
 }
 
-TEST_F(CarouselFixture, ATapSnapsInHalvingStepsThenOpensWithoutAnimation) {
+TEST_F(privateShopEllipseTest, ATapSnapsInHalvingStepsThenOpensWithoutAnimation) {
   struct Case {
     int tapped;
     std::vector<double> steps;
@@ -177,14 +177,14 @@ TEST_F(CarouselFixture, ATapSnapsInHalvingStepsThenOpensWithoutAnimation) {
   }
 }
 
-TEST_F(CarouselFixture, ATapOnTheFrontItemOpensAtOnce) {
+TEST_F(privateShopEllipseTest, ATapOnTheFrontItemOpensAtOnce) {
   build(6);
   tapItem(6);
   EXPECT_FALSE(carousel->snapping());
   EXPECT_EQ(item(6).opens, std::vector<bool>{false});
 }
 
-TEST_F(CarouselFixture, DragsTurnHalfADegreeAPixelAndSnapToTheNextItem) {
+TEST_F(privateShopEllipseTest, DragsTurnHalfADegreeAPixelAndSnapToTheNextItem) {
   struct Case {
     const char* what;
     float dx, dy;
@@ -212,7 +212,7 @@ TEST_F(CarouselFixture, DragsTurnHalfADegreeAPixelAndSnapToTheNextItem) {
   }
 }
 
-TEST_F(CarouselFixture, AMoveWithinTwentyPixelsIsATap) {
+TEST_F(privateShopEllipseTest, AMoveWithinTwentyPixelsIsATap) {
   struct Case {
     float dx, dy;
     bool tap;
@@ -232,7 +232,7 @@ TEST_F(CarouselFixture, AMoveWithinTwentyPixelsIsATap) {
   }
 }
 
-TEST_F(CarouselFixture, ASingleItemStandsInFrontAndComesBackAfterADrag) {
+TEST_F(privateShopEllipseTest, ASingleItemStandsInFrontAndComesBackAfterADrag) {
   for (float dx : {30.f, -30.f, 400.f}) {
     build(1);
     EXPECT_EQ(item(1).oldDeg, 360);
@@ -247,7 +247,7 @@ TEST_F(CarouselFixture, ASingleItemStandsInFrontAndComesBackAfterADrag) {
   }
 }
 
-TEST_F(CarouselFixture, AnEmptyCarouselShowsNoneAndTakesNoTouch) {
+TEST_F(privateShopEllipseTest, AnEmptyCarouselShowsNoneAndTakesNoTouch) {
   build(0);
   EXPECT_TRUE(carousel->lst().empty());
   EXPECT_EQ(carousel->subDeg(), 0);
@@ -259,7 +259,7 @@ TEST_F(CarouselFixture, AnEmptyCarouselShowsNoneAndTakesNoTouch) {
   EXPECT_EQ(host->getChildrenCount(), 0u);
 }
 
-TEST_F(CarouselFixture, ASnapEndsWithItsCarouselOrTheScreensExit) {
+TEST_F(privateShopEllipseTest, ASnapEndsWithItsCarouselOrTheScreensExit) {
   enum class End { RemoveSelf, ShopExit, Destroyed, HostGone, NewTouch };
   for (End end : {End::RemoveSelf, End::ShopExit, End::Destroyed, End::HostGone, End::NewTouch}) {
     build(6);
@@ -291,7 +291,7 @@ TEST_F(CarouselFixture, ASnapEndsWithItsCarouselOrTheScreensExit) {
   EXPECT_EQ(ObjNotificationM->listenerCount(PRIVATE_SHOP_EXIT), 0u);
 }
 
-TEST_F(CarouselFixture, TheItemsTouchesDriveTheCarousel) {
+TEST_F(privateShopEllipseTest, TheItemsTouchesDriveTheCarousel) {
   build(6);
   // A press on an item and a drag through the scene's touch dispatch.
   engine::ui::Widget& w = item(6).itemWidget();

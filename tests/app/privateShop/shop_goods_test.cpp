@@ -45,16 +45,16 @@ ShopViewer goodsViewer(std::optional<bool> self, bool sameUnion) {
   return v;
 }
 
-class ShopGoodsFixture : public models_test::PrivateShopFixture {
+class goodsItemTest : public models_test::PrivateShopFixture {
  protected:
-  ShopGoodsFixture() { record({SHOP_BUY}); }
+  goodsItemTest() { record({SHOP_BUY}); }
   std::optional<ShopBuyPayload> lastBuy() const {
     auto p = last(SHOP_BUY);
     return p ? ShopBuyPayload::fromJson(p->payload) : std::nullopt;
   }
 };
 
-TEST(ShopGoodsPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
+TEST(goodsItemPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
   struct Case {
     int64_t count, unit;
     double discount;
@@ -76,7 +76,7 @@ TEST(ShopGoodsPrice, CountTimesUnitTimesDiscountRoundsHalvesUpExactly) {
   EXPECT_GT(exactPrice(int64_t{1} << 40, 200000, goodsDec(1)), int64_t{9'000'000'000});
 }
 
-TEST(ShopGoodsPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
+TEST(goodsItemPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
   struct Case {
     const char* who;
     double cell;
@@ -101,7 +101,7 @@ TEST(ShopGoodsPrice, TheGuardAndTheUnionTakeTheSmallerDiscountOnTheGridOnly) {
         << c.who;
 }
 
-TEST_F(ShopGoodsFixture, TheViewerIsTheModelsGuardAndUnion) {
+TEST_F(goodsItemTest, TheViewerIsTheModelsGuardAndUnion) {
   struct Case {
     int64_t guardId, guardUnion, myUnion;
     std::optional<bool> self;
@@ -120,7 +120,7 @@ TEST_F(ShopGoodsFixture, TheViewerIsTheModelsGuardAndUnion) {
   }
 }
 
-TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
+TEST(goodsItemPrice, EachShopPricesInItsCurrency) {
   struct Case {
     const char* what;
     ShopCell cell;
@@ -133,12 +133,11 @@ TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
   const Case cases[] = {
       {"a sword for coin", goodsCell(1, 1), SHOP_MYSTERY, other, SHOP_M_NORMAL, 180},
       {"three swords at 0.9", goodsCell(1, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_NORMAL, 486},
-      {"gems for gold", goodsCell(10001, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_GLOD, 54},
-      {"the guard's gem", goodsCell(10003, 1), SHOP_MYSTERY, guardOwner, SHOP_M_GLOD, 108},
-      {"experience books", goodsCell(12002, 2, 0.75), SHOP_MYSTERY, other, SHOP_M_GLOD, 45},
-      {"strengthening stones for coin", goodsCell(26002, 3, 0.85), SHOP_MYSTERY, other, SHOP_M_NORMAL, 3825},
-      {"soul-branch stones", goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, guardOwner, SHOP_HEROCHIP, 60},
-      {"a soul-branch stone at 0.85", goodsCell(30003, 1, 0.85), SHOP_HEROCHIP, other, SHOP_HEROCHIP, 51},
+      {"soul stones for gold", goodsCell(30001, 3, 0.9), SHOP_MYSTERY, other, SHOP_M_GLOD, 81},
+      {"the guard's soul stone", goodsCell(30003, 1), SHOP_MYSTERY, guardOwner, SHOP_M_GLOD, 36},
+      {"experience books for coin", goodsCell(12002, 2, 0.75), SHOP_MYSTERY, other, SHOP_M_NORMAL, 15000},
+      {"soul-branch stones", goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, guardOwner, SHOP_HEROCHIP, 90},
+      {"a soul-branch stone at 0.85", goodsCell(30003, 1, 0.85), SHOP_HEROCHIP, other, SHOP_HEROCHIP, 153},
   };
   for (const Case& c : cases) {
     const auto p = priceOf(c.cell, c.shopType, c.viewer);
@@ -148,7 +147,7 @@ TEST(ShopGoodsPrice, EachShopPricesInItsCurrency) {
   }
 }
 
-TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
+TEST(goodsItemPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
   struct Case {
     ShopCell cell;
     int shopType;
@@ -159,7 +158,7 @@ TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
       {goodsCell(29999, 1), SHOP_MYSTERY, "goods 29999 has no goodsprop row"},
       {goodsCell(29999, 1), SHOP_HEROCHIP, "goods 29999 has no goodsprop row"},
       {goodsCell(1, 1), 9, "shop type 9 is not the merchant's"},
-      {goodsCell(30001, 1), SHOP_MYSTERY, "goods 30001 has no price in the currency of shop type 5"},
+      {goodsCell(10001, 1), SHOP_MYSTERY, "goods 10001 has no price in the currency of shop type 5"},
       {goodsCell(12004, 1), SHOP_HEROCHIP, "goods 12004 has no price in the currency of shop type 6"},
   };
   for (const Case& c : cases) {
@@ -170,7 +169,7 @@ TEST(ShopGoodsPrice, CellsThatCannotSellAreLeftOutWithALogLine) {
   }
 }
 
-TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
+TEST_F(goodsItemTest, ACellShowsItsGoodsPriceAndMarks) {
   struct Case {
     const char* what;
     ShopCell cell;
@@ -182,9 +181,9 @@ TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
   };
   const Case cases[] = {
       {"grid sword", goodsCell(1, 1), SHOP_MYSTERY, 4, false, false, "", "", "res/common/texture/coin.png"},
-      {"grid activity gems at 0.8", goodsCell(10001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "20% off",
+      {"grid activity stones at 0.8", goodsCell(30001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "20% off",
        "res/common/texture/gold.png"},
-      {"grid sold out", goodsCell(10002, 1, 1, 0), SHOP_MYSTERY, 4, false, true, "", "", "res/common/texture/gold.png"},
+      {"grid sold out", goodsCell(30002, 1, 1, 0), SHOP_MYSTERY, 4, false, true, "", "", "res/common/texture/gold.png"},
       {"soul branch at 0.75 (no badge)", goodsCell(30001, 1, 0.75, 1, 1), SHOP_HEROCHIP, 6, false, false, "7.5折",
        "25% off", "res/common/texture/heroclip_coin.png"},
   };
@@ -214,7 +213,7 @@ TEST_F(ShopGoodsFixture, ACellShowsItsGoodsPriceAndMarks) {
   }
 }
 
-TEST_F(ShopGoodsFixture, TheRedFlagMarksAPriceTheViewersStandingLowered) {
+TEST_F(goodsItemTest, TheRedFlagMarksAPriceTheViewersStandingLowered) {
   struct Case {
     const char* who;
     double cell;
@@ -232,15 +231,14 @@ TEST_F(ShopGoodsFixture, TheRedFlagMarksAPriceTheViewersStandingLowered) {
       {"guard on the soul branch", 1, true, false, SHOP_HEROCHIP, std::nullopt},
   };
   for (const Case& c : cases) {
-    auto item = ellipseGoodsItem::create(goodsCell(c.shopType == SHOP_MYSTERY ? 10001 : 30001, 1, c.cell), 1,
-                                         c.shopType, goodsViewer(c.self, c.sameUnion));
+    auto item = ellipseGoodsItem::create(goodsCell(30001, 1, c.cell), 1, c.shopType, goodsViewer(c.self, c.sameUnion));
     ASSERT_TRUE(item) << c.who;
     EXPECT_EQ(item->redFlagId(), c.flag) << c.who;
     EXPECT_EQ(item->redFlag() != nullptr, c.flag.has_value()) << c.who;
   }
 }
 
-TEST_F(ShopGoodsFixture, SoldOutStaysAndTheCoverDarkensOnTop) {
+TEST_F(goodsItemTest, SoldOutStaysAndTheCoverDarkensOnTop) {
   auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
   ASSERT_TRUE(item);
   item->addSellState(1);
@@ -260,7 +258,7 @@ TEST_F(ShopGoodsFixture, SoldOutStaysAndTheCoverDarkensOnTop) {
   EXPECT_EQ(item->getLocalZOrder(), 130);
 }
 
-TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
+TEST_F(goodsItemTest, ChoosingACellPostsItsBuyEvent) {
   struct Case {
     ShopCell cell;
     int shopType;
@@ -268,9 +266,9 @@ TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
     int64_t mNum;
     bool soldOut;
   };
-  for (const Case& c : {Case{goodsCell(10001, 3, 0.9), SHOP_MYSTERY, SHOP_M_GLOD, 54, false},
+  for (const Case& c : {Case{goodsCell(30001, 3, 0.9), SHOP_MYSTERY, SHOP_M_GLOD, 81, false},
                         Case{goodsCell(1, 1, 1, 0), SHOP_MYSTERY, SHOP_M_NORMAL, 180, true},
-                        Case{goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, SHOP_HEROCHIP, 60, false}}) {
+                        Case{goodsCell(30001, 2, 0.5), SHOP_HEROCHIP, SHOP_HEROCHIP, 90, false}}) {
     posted.clear();
     auto item = ellipseGoodsItem::create(c.cell, 4, c.shopType, goodsViewer(false, false));
     ASSERT_TRUE(item);
@@ -288,7 +286,7 @@ TEST_F(ShopGoodsFixture, ChoosingACellPostsItsBuyEvent) {
   }
 }
 
-TEST_F(ShopGoodsFixture, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellIsGone) {
+TEST_F(goodsItemTest, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellIsGone) {
   auto item = ellipseGoodsItem::create(goodsCell(1, 1), 1, SHOP_MYSTERY, goodsViewer(false, false));
   ASSERT_TRUE(item);
   scene->addChild(item);
@@ -307,7 +305,7 @@ TEST_F(ShopGoodsFixture, AnAnimatedChoicePostsAfterTheSqueezeAndNotAfterItsCellI
   EXPECT_EQ(count(SHOP_BUY), 1);
 }
 
-TEST_F(ShopGoodsFixture, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
+TEST_F(goodsItemTest, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
   struct Case {
     int shopType;
     int cellMType;
@@ -344,7 +342,7 @@ TEST_F(ShopGoodsFixture, TheBuyBoxConfirmPostsTheSecondStepAndCloses) {
   }
 }
 
-TEST_F(ShopGoodsFixture, TheBuyBoxCancelAndCloseUIPostNothing) {
+TEST_F(goodsItemTest, TheBuyBoxCancelAndCloseUIPostNothing) {
   ShopBuyPayload chosen;
   chosen.id = 1;
   chosen.num = 1;
@@ -366,7 +364,7 @@ TEST_F(ShopGoodsFixture, TheBuyBoxCancelAndCloseUIPostNothing) {
   EXPECT_EQ(count(SHOP_BUY), 0);
 }
 
-TEST_F(ShopGoodsFixture, EveryCellOfTheSideModeAccountSells) {
+TEST_F(goodsItemTest, EveryCellOfTheSideModeAccountSells) {
   // The development server's side-mode account: every cell shows with a price.
   const auto text = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
   ASSERT_TRUE(text);
