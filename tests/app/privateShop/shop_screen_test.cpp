@@ -253,6 +253,14 @@ TEST_F(ShopScreenTest, ASoldOutCellGivesTheNoticeAndTheChipsConfirmOpensTheBreak
   settle(0.5);
   EXPECT_EQ(requests(kBuyReq), 0u);
   EXPECT_EQ(s.breakdownAsks(), 1) << "the break-down opens after the dialog's own step";
+  auto view = std::dynamic_pointer_cast<priShop::uiBreak>(s.breakdown());
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(onLayer("uiBreak"));
+  // A second ask while it is open opens no second view; the screen's exit ends it.
+  s.gotoBreakdown();
+  EXPECT_EQ(s.breakdown(), view);
+  close();
+  EXPECT_TRUE(view->hasLeft());
 }
 
 TEST_F(ShopScreenTest, TheRecordMarkerLightsForAnUnseenDefenceOfTheGuard) {
