@@ -29,7 +29,7 @@ struct ShopBenchRig : orv::bench::ClientModelsRig {
                        {"Discnt", 1},
                        {"SelOutSt", id == 4 ? 0 : 1},
                        {"ActvtyFlag", id <= 2 ? 1 : 0}});
-    const int64_t arrival = kShopBenchNow - TimeEventM->timeZoneDifTime();
+    const int64_t arrival = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime() - 60;
     priShopM->init(
         {{"ShopIf",
           {{"MShopData", {{"ItemInfo", cells}, {"Num", 12}, {"RefrNum", 0}}},

@@ -109,6 +109,13 @@ TEST_F(ShopScreenTest, TheSoulBranchTabBelowItsLevelKeepsTheMerchantOnShow) {
   EXPECT_EQ(s.sType(), SHOP_HEROCHIP);
   EXPECT_TRUE(chips->isVisible());
   EXPECT_EQ(s.haveHC(), 37);
+  // The chosen tab looks pressed and takes no touch; the other is back to normal.
+  auto* merchant = s.keyList()->button(SHOP_MYSTERY);
+  ASSERT_TRUE(merchant);
+  EXPECT_TRUE(tab->isHighlighted());
+  EXPECT_FALSE(tab->isTouchEnabled());
+  EXPECT_FALSE(merchant->isHighlighted());
+  EXPECT_TRUE(merchant->isTouchEnabled());
 }
 
 TEST_F(ShopScreenTest, TheStayClockStopsAllThreeTimersAtZeroAndTheMerchantsDepartureCloses) {
@@ -246,6 +253,14 @@ TEST_F(ShopScreenTest, ASoldOutCellGivesTheNoticeAndTheChipsConfirmOpensTheBreak
   settle(0.5);
   EXPECT_EQ(requests(kBuyReq), 0u);
   EXPECT_EQ(s.breakdownAsks(), 1) << "the break-down opens after the dialog's own step";
+  auto view = std::dynamic_pointer_cast<priShop::uiBreak>(s.breakdown());
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(onLayer("uiBreak"));
+  // A second ask while it is open opens no second view; the screen's exit ends it.
+  s.gotoBreakdown();
+  EXPECT_EQ(s.breakdown(), view);
+  close();
+  EXPECT_TRUE(view->hasLeft());
 }
 
 TEST_F(ShopScreenTest, TheRecordMarkerLightsForAnUnseenDefenceOfTheGuard) {
@@ -357,13 +372,15 @@ TEST_F(ShopScreenTest, ARefusedChallengeShowsItsReasonAndKeepsTheGold) {
   open();
   struct Case {
     int code;
-    std::string text;
+    std::optional<std::string> text;
   };
   const Case cases[] = {
       {MSHOP_CHLG_GDPLAYER_BUSYING_TYPE, getLangTxt("对方正在战斗中") + "..."},
       {MSHOP_AWAY_TYPE, getLangTxt("神秘商店已经走远")},
       {MSHOP_GD_ENC_SEND_OUT_TYPE, getLangTxt("看守者奖励已经发放")},
       {MSHOP_GDPLAYER_CHANGED_TYPE, getLangTxt("神秘商店的看守已经被其他人占领")},
+      {priShop::uiPrivateShopController::kSoldOutCode, std::nullopt},
+      {9999, std::nullopt},
   };
   int64_t gold = 40;
   for (const Case& c : cases) {

@@ -61,8 +61,9 @@ void KeyList::select(int type) {
     }
   selected_ = id;
   if (auto* now = button(id)) {
-    now->setHighlighted(true);
+    // Touches off first: turning them off drops the pressed look.
     now->setTouchEnabled(false);
+    now->setHighlighted(true);
   }
 }
 

@@ -514,7 +514,11 @@ void uiPrivateShopController::onChallengeReply(const nlohmann::json& ack) {
   auto result = shopReplies::applyChallenge(ack);
   if (!result) return;
   if (!result->accepted) {
-    showMes_(static_cast<int>(result->ExType));
+    // A server code never reads as the shop's own sold-out notice.
+    const int64_t code = result->ExType;
+    if (code == kSoldOutCode || noticeOf(static_cast<int>(code)).empty())
+      logError("uiPrivateShopController: a refused challenge of unknown reason %lld", static_cast<long long>(code));
+    else showMes_(static_cast<int>(code));
     return;
   }
   OutSideLineupParams p;
