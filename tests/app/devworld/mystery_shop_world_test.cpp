@@ -245,6 +245,7 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
        nullptr,
        {"shop", "30001", "monster"}},
       {"the monster is challenged free", "msgid_P_CHLGGUARDER_REQ", none, {{"CurGold", 54}, {"BtType", 0}}},
+      {"the third refresh costs 100, more than held", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, msRefused(kMsGold)},
       {"the monster beaten",
        "msgid_P_MSHOPBO_REQ",
        {{"BRet", 1}},

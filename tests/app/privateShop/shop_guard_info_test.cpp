@@ -11,6 +11,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/LangM.h"
 #include "app/cost/DialogHostFixture.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/privateShop/PrivateShopFixture.h"
