@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "WorldSteps.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
 #include "world/World.h"
@@ -26,14 +27,10 @@ using nlohmann::json;
 constexpr int64_t kMe = 23456;
 constexpr int64_t kMorrow = 30001, kTessaly = 30002, kBrisk = 30003, kCorwen = 30004, kVesper = 30005;
 
-json ladderShipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
-
 // The shipped free duels with every wait cut to a fraction of a second and
 // the battle run sixty times faster than real time.
 json ladderFast() {
-  json f = ladderShipped("ladder.json");
+  json f = orv::app::devworld_test::shippedFixture("ladder.json");
   for (json& p : f["peers"])
     if (p.contains("AfterSecs")) p["AfterSecs"] = 0.05;
   f["otherPeers"]["AfterSecs"] = 0.05;
@@ -54,10 +51,10 @@ class LadderWorld : public test::InProcessWorldBase {
       const int64_t id = r.value("PlayerID", int64_t{0});
       return Admission{0, id == kMe ? std::string("23456") : "acct" + std::to_string(id), id};
     };
-    const json seed = ladderShipped("entergame.23456.json");
+    const json seed = orv::app::devworld_test::shippedFixture("entergame.23456.json");
     services.seedRecord = [seed](const std::string&) { return seed; };
     services.fixtures["ladder"] = ladderFast();
-    services.fixtures["pvpstart"] = ladderShipped("pvpstart.json");
+    services.fixtures["pvpstart"] = orv::app::devworld_test::shippedFixture("pvpstart.json");
     startWorld(std::move(services), addAllHandlers);
   }
   json lastOf(size_t s, const char* name) const {
@@ -395,7 +392,7 @@ TEST_F(LadderWorld, BadBodiesAreRefusedOrCloseTheSession) {
 
 TEST(LadderFixtureCheck, TheShippedFileReadsAndBrokenOnesAreRefusedWithTheFault) {
   std::string fault;
-  auto shipped = readLadderFixture(ladderShipped("ladder.json"), fault);
+  auto shipped = readLadderFixture(orv::app::devworld_test::shippedFixture("ladder.json"), fault);
   ASSERT_TRUE(shipped) << fault;
   EXPECT_EQ(shipped->peers.size(), 40u);
   std::set<int64_t> states;
@@ -428,7 +425,7 @@ TEST(LadderFixtureCheck, TheShippedFileReadsAndBrokenOnesAreRefusedWithTheFault)
       {"log peer", [](json& f) { f["accounts"]["23456"]["Log"][0]["Peer"] = 777777; }, "Log[0].Peer"},
   };
   for (const Broken& b : cases) {
-    json f = ladderShipped("ladder.json");
+    json f = orv::app::devworld_test::shippedFixture("ladder.json");
     b.change(f);
     EXPECT_FALSE(readLadderFixture(f, fault)) << b.what;
     EXPECT_NE(fault.find(b.fault), std::string::npos) << b.what << ": " << fault;

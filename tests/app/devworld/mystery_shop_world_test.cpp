@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "WorldSteps.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -17,35 +18,6 @@ namespace {
 
 constexpr int kMsInvalid = 53, kMsGold = 41, kMsChips = 90, kMsHeld = 65, kMsSelf = 81;
 constexpr int64_t kMsGuard = 880002;
-
-json msShipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
-
-// Every key of `want` holds the same in `got` (objects recursively).
-bool msHolds(const json& got, const json& want, std::string& where) {
-  if (!want.is_object()) {
-    if (got == want) return true;
-    where += " = " + got.dump() + ", not " + want.dump();
-    return false;
-  }
-  if (!got.is_object()) {
-    where += " is no record: " + got.dump();
-    return false;
-  }
-  for (const auto& [k, v] : want.items()) {
-    std::string at = where + "." + k;
-    if (!got.contains(k)) {
-      where = at + " is missing";
-      return false;
-    }
-    if (!msHolds(got[k], v, at)) {
-      where = at;
-      return false;
-    }
-  }
-  return true;
-}
 
 // A request and what its answer holds (ErrCode 0 unless named); `push`
 // names the answer when it comes as a push; `ctl` runs a control command
@@ -71,7 +43,7 @@ json msResult(int ret) { return {{"PvpType", 3}, {"BRet", ret}, {"BMData", "{}"}
 class MysteryShopWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    json rec = msShipped("entergame.50505.json");
+    json rec = shippedFixture("entergame.50505.json");
     rec["PlayerIf"]["Gold"] = 400;
     dir.write("fixtures/entergame.30001.json", rec.dump());
     startServer(1);
@@ -108,7 +80,7 @@ class MysteryShopWorld : public WorldFixture {
         got = ask(session, st.request, st.body);
       }
       std::string where = "answer";
-      EXPECT_TRUE(msHolds(got, want, where)) << where << " in " << got.dump();
+      EXPECT_TRUE(jsonHolds(got, want, where)) << where << " in " << got.dump();
       answers[st.label] = got;
     }
   }

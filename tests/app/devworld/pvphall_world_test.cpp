@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "WorldSteps.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/uitab/ladder/playerDetail.h"
 #include "platform/FileSystem.h"
@@ -32,14 +33,10 @@ constexpr int64_t kMorrow = 30001, kBramble = 30010;
 constexpr int64_t kNewcomer = 777001;  // an account the ladder fixture does not name
 constexpr double kHostStartSecs = 0.6;
 
-json pvpHallShipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
-
 // The shipped free duels with the hall's waits cut to fractions of a second
 // and the battle run sixty times faster than real time.
 json pvpHallLadderFast() {
-  json f = pvpHallShipped("ladder.json");
+  json f = orv::app::devworld_test::shippedFixture("ladder.json");
   for (json& p : f["peers"])
     if (p.contains("AfterSecs")) p["AfterSecs"] = 0.05;
   f["otherPeers"]["AfterSecs"] = 0.05;
@@ -70,12 +67,12 @@ class PvpHallWorld : public test::InProcessWorldBase {
       const int64_t id = r.value("PlayerID", int64_t{0});
       return Admission{0, id == kMe ? std::string("23456") : "acct" + std::to_string(id), id};
     };
-    json seed = pvpHallShipped("entergame.23456.json");
+    json seed = orv::app::devworld_test::shippedFixture("entergame.23456.json");
     seed["ArenaIf"]["LeftChlgN"] = 100;  // room for a full log of fights
     services.seedRecord = [seed](const std::string&) { return seed; };
     services.fixtures["ladder"] = pvpHallLadderFast();
-    services.fixtures["arena"] = pvpHallShipped("arena.json");
-    services.fixtures["pvpstart"] = pvpHallShipped("pvpstart.json");
+    services.fixtures["arena"] = orv::app::devworld_test::shippedFixture("arena.json");
+    services.fixtures["pvpstart"] = orv::app::devworld_test::shippedFixture("pvpstart.json");
     if (!cityPushes.is_null()) services.fixtures["citypushes"] = cityPushes;
     startWorld(std::move(services), addAllHandlers);
   }
@@ -414,7 +411,7 @@ TEST(PvpHallLadderFile, TheHallsKeysAreCheckedWithTheFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    json f = pvpHallShipped("ladder.json");
+    json f = orv::app::devworld_test::shippedFixture("ladder.json");
     c.edit(f);
     std::string fault;
     auto read = readLadderFixture(f, fault);

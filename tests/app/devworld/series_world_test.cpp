@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WorldSteps.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
 #include "world/World.h"
@@ -24,14 +25,10 @@ using nlohmann::json;
 constexpr int64_t kMe = 23456;
 constexpr int64_t kPeerless = 10, kSky = 11;
 
-json seriesShipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
-
 // The shipped arenas at the given pace (0.001: a series over almost at
 // once) and no peer on a timer.
 json seriesAtPace(double pace) {
-  json f = seriesShipped("series.json");
+  json f = orv::app::devworld_test::shippedFixture("series.json");
   f["pace"] = pace;
   f.erase("peer");
   return f;
@@ -47,14 +44,14 @@ class SeriesWorld : public test::InProcessWorldBase {
       const int64_t id = r.value("PlayerID", int64_t{0});
       return Admission{0, id == kMe ? std::string("23456") : "acct" + std::to_string(id), id};
     };
-    json seed = seriesShipped("entergame.23456.json");
+    json seed = orv::app::devworld_test::shippedFixture("entergame.23456.json");
     // The first peerless attack line-up saved: heroes 6 and 7 at places 2 and 5.
     json slots = json::array();
     for (int k = 1; k <= 9; ++k) slots.push_back({{"HeroID", k == 2 ? 6 : k == 5 ? 7 : 0}, {"HirePID", 0}});
     seed["FmtIf"]["FmtIf"].push_back({{"FmtType", 27}, {"HeroIf", slots}});
     services.seedRecord = [seed](const std::string&) { return seed; };
     services.fixtures["series"] = fixture();
-    services.fixtures["live"] = seriesShipped("live.json");
+    services.fixtures["live"] = orv::app::devworld_test::shippedFixture("live.json");
     startWorld(std::move(services), addAllHandlers);
     s = enter(kMe);
   }
@@ -458,7 +455,7 @@ TEST_F(SeriesWorldOutOfSeason, TheSkyOpensWithoutChallengesAndRefusesThem) {
 }
 
 TEST(SeriesFixtureRead, FaultsAreNamed) {
-  const json shipped = seriesShipped("series.json");
+  const json shipped = orv::app::devworld_test::shippedFixture("series.json");
   std::string fault;
   ASSERT_TRUE(readSeriesFixture(shipped, fault)) << fault;
   struct Case {

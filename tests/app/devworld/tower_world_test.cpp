@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "WorldSteps.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -16,35 +17,6 @@ namespace tower_world_test {
 namespace {
 
 constexpr int kTwInvalid = 53, kTwGold = 41, kTwNoReset = 84;
-
-json twShipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
-
-// Every key of `want` holds the same in `got` (objects recursively).
-bool twHolds(const json& got, const json& want, std::string& where) {
-  if (!want.is_object()) {
-    if (got == want) return true;
-    where += " = " + got.dump() + ", not " + want.dump();
-    return false;
-  }
-  if (!got.is_object()) {
-    where += " is no record: " + got.dump();
-    return false;
-  }
-  for (const auto& [k, v] : want.items()) {
-    std::string at = where + "." + k;
-    if (!got.contains(k)) {
-      where = at + " is missing";
-      return false;
-    }
-    if (!twHolds(got[k], v, at)) {
-      where = at;
-      return false;
-    }
-  }
-  return true;
-}
 
 struct TwStep {
   const char* label;
@@ -68,7 +40,7 @@ json twRefused(int code) { return {{"ErrCode", code}}; }
 class TowerWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    const json base = twShipped("entergame.34567.json");
+    const json base = shippedFixture("entergame.34567.json");
     // 1: the shipped run (floor 3). 2: floor 11 with 60 diamonds and the
     // day's resets used. 3: the top floor, no top box yet, yesterday's
     // resets used.
@@ -79,12 +51,12 @@ class TowerWorld : public WorldFixture {
     dir.write("fixtures/entergame.30001.json", base.dump());
     dir.write("fixtures/entergame.30002.json", second.dump());
     dir.write("fixtures/entergame.30003.json", third.dump());
-    json tower = twShipped("tower.json");
+    json tower = shippedFixture("tower.json");
     tower["offers"]["30001"] = tower["offers"]["34567"];
     tower["portals"]["30001"] = tower["portals"]["34567"];
     tower["offers"]["30002"] = {{"12", {21}}};
     dir.write("fixtures/tower.json", tower.dump());
-    dir.write("fixtures/towerdefenders.json", twShipped("towerdefenders.json").dump());
+    dir.write("fixtures/towerdefenders.json", shippedFixture("towerdefenders.json").dump());
     startServer(3);
     logIn(3);
   }
@@ -98,7 +70,7 @@ class TowerWorld : public WorldFixture {
       if (!want.contains("ErrCode")) want["ErrCode"] = 0;
       const json got = ask(s, st.request, st.body);
       std::string where = "answer";
-      EXPECT_TRUE(twHolds(got, want, where)) << where << " in " << got.dump();
+      EXPECT_TRUE(jsonHolds(got, want, where)) << where << " in " << got.dump();
       last = got;
     }
   }
