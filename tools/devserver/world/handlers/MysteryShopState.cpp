@@ -197,18 +197,27 @@ void MysteryShop::addRecord(bool playerChallenged, const json& other, bool chall
   }
 }
 
+namespace {
+
+// One hero of a guard team, {HeroID, FmtIdx, Lvl, Color, Star}, from the
+// player's hero record.
+json shopTeamHero(int64_t id, int64_t slot, const json& hero) {
+  return {{"HeroID", id},
+          {"FmtIdx", slot},
+          {"Lvl", wholeAt(hero, "Lvl")},
+          {"Color", wholeAt(hero, "Color")},
+          {"Star", wholeAt(hero, "Star")}};
+}
+
+}  // namespace
+
 std::optional<json> shopPlacedTeam(const PlayerRecord& p) {
   const json* heroes = p.section("HeroLst");
   if (!heroes || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return std::nullopt;
   json list = json::array();
   for (const json& h : (*heroes)["HeroIf"]) {
     const int64_t slot = wholeAt(h, "FmtIdx");
-    if (slot >= 1 && slot <= 9 && wholeAt(h, "ID") > 0)
-      list.push_back({{"HeroID", wholeAt(h, "ID")},
-                      {"FmtIdx", slot},
-                      {"Lvl", wholeAt(h, "Lvl")},
-                      {"Color", wholeAt(h, "Color")},
-                      {"Star", wholeAt(h, "Star")}});
+    if (slot >= 1 && slot <= 9 && wholeAt(h, "ID") > 0) list.push_back(shopTeamHero(wholeAt(h, "ID"), slot, h));
   }
   if (list.empty()) return std::nullopt;
   const std::size_t n = list.size();
@@ -230,12 +239,7 @@ std::optional<json> shopSavedTeam(const PlayerRecord& p, int64_t fmtType) {
       const int64_t id = wholeAt(s, "HeroID");
       if (id <= 0 || wholeAt(s, "HirePID") != 0) continue;
       for (const json& h : (*heroes)["HeroIf"])
-        if (wholeAt(h, "ID") == id)
-          list.push_back({{"HeroID", id},
-                          {"FmtIdx", slot},
-                          {"Lvl", wholeAt(h, "Lvl")},
-                          {"Color", wholeAt(h, "Color")},
-                          {"Star", wholeAt(h, "Star")}});
+        if (wholeAt(h, "ID") == id) list.push_back(shopTeamHero(id, slot, h));
     }
     if (list.empty()) return std::nullopt;
     const std::size_t n = list.size();
