@@ -51,22 +51,6 @@ class TowerScreenHost : public models_test::MailFixture {
     screen.reset();
     settle(0.1);
   }
-  // Frames of 1/24 s for `seconds`, with the session polled between them.
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 24) {
-      frame(1.0 / 24);
-      pump();
-    }
-  }
-  // Frames until `done`, at most `seconds` of virtual time.
-  bool settleUntil(const std::function<bool()>& done, double seconds = 5) {
-    for (double t = 0; t < seconds; t += 1.0 / 24) {
-      if (done()) return true;
-      frame(1.0 / 24);
-      pump();
-    }
-    return done();
-  }
   size_t requests(const std::string& name) const { return peer.framesNamed(name).size(); }
   std::optional<std::string> toast() {
     return screen && screen->getLayer() ? models_test::ready::toastTextOn(*screen->getLayer()) : std::nullopt;

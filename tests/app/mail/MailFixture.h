@@ -54,6 +54,23 @@ class MailFixture : public ModelsFixture {
     NetworkM->poll();
   }
   bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
+  // Frames of `step` seconds of virtual time for `seconds`, with the session
+  // polled between them.
+  void settle(double seconds, double step = 1.0 / 24) {
+    for (double t = 0; t < seconds - 1e-9; t += step) {
+      frame(step);
+      pump();
+    }
+  }
+  // Frames of 1/24 s until `done`, at most `seconds` of virtual time.
+  bool settleUntil(const std::function<bool()>& done, double seconds = 5) {
+    for (double t = 0; t < seconds; t += 1.0 / 24) {
+      if (done()) return true;
+      frame(1.0 / 24);
+      pump();
+    }
+    return done();
+  }
   // Every request body of that name the server has seen.
   std::vector<nlohmann::json> bodies(const std::string& name) const {
     std::vector<nlohmann::json> out;

@@ -32,12 +32,7 @@ class ShopPanelsFixture : public models_test::PrivateShopFixture {
                              "shopPanelsHost");
   }
   engine::Node& layer() { return *host->getLayer(); }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
+  void settle(double seconds) { MailFixture::settle(seconds, 0.05); }
   // Waits for the server to have seen `count` requests of that name, then lets the replies in.
   void served(const std::string& request, size_t count = 1) {
     ASSERT_TRUE(until([&] { return peer.framesNamed(request).size() >= count; })) << request;

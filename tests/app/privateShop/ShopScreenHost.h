@@ -62,21 +62,6 @@ class ShopScreenHost : public models_test::PrivateShopFixture {
     controller.reset();
     settle(0.1);
   }
-  // Frames of 1/24 s for `seconds`, with the session polled between them.
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 24) {
-      frame(1.0 / 24);
-      pump();
-    }
-  }
-  bool settleUntil(const std::function<bool()>& done, double seconds = 5) {
-    for (double t = 0; t < seconds; t += 1.0 / 24) {
-      if (done()) return true;
-      frame(1.0 / 24);
-      pump();
-    }
-    return done();
-  }
   // The level toast of the soul branch, in the build's language.
   static std::string levelToast() { return getLangTxt("开放的战队等级为") + std::to_string(kChipOpenLevel); }
   size_t requests(const std::string& name) const { return peer.framesNamed(name).size(); }
