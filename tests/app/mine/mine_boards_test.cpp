@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
 #include "app/ZoneM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
@@ -25,6 +26,7 @@
 #include "app/models/union/UnionM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
+#include "app/uitab/mine/assist/UIAssistMineController.h"
 #include "app/uitab/mine/compare/compare.h"
 #include "app/uitab/mine/compare/seeInfor.h"
 #include "app/uitab/mine/mineDialogBox.h"
@@ -32,6 +34,7 @@
 #include "app/uitab/mine/minePlayerInfo/boardInfo.h"
 #include "app/uitab/mine/minePlayerInfo/mineButton.h"
 #include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
+#include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "app/uitab/privateShop/playerInfo/heroIcon.h"
 
 namespace orv::app::mine_boards_test {
@@ -493,6 +496,31 @@ TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {
   EXPECT_EQ(join->joinOffer(), (Json{{"mid", 9}, {"AddValue", 12}, {"time", serverNow(-600) + 3600}}));
   p->end = serverNow(77);
   EXPECT_EQ(join->joinOffer()["time"], serverNow(77));
+}
+
+TEST_F(MineBoards, AFreeSlotsBoardOnTheAssistScreenOpensItsOffersPanelWithThatSlotsOffer) {
+  const Json mine{{"MineType", 1},
+                  {"TimeType", 1},
+                  {"MinePNum", 3},
+                  {"MinePLst",
+                   {boardsSlot(0, kDefender, 21, {3}, 3, serverNow(-600)), boardsSlot(1, 0, 0, {}, 7, 0),
+                    boardsSlot(2, 0, 0, {}, 9, 0)}}};
+  auto ui = mineUi::UIAssistMineController::open(mine);
+  ASSERT_TRUE(ui);
+  auto* assist = dynamic_cast<mineUi::UIAssistMineController*>(ui->getControler());
+  ASSERT_TRUE(assist && assist->heroPanel());
+  EXPECT_FALSE(assist->heroPanel()->shown());
+  auto p = engine::make<BoardsTestPage>();
+  p->own = 21;
+  ui->getWidget()->addChild(p, 1);
+  auto join = mineUi::boardInfo::create(p.get(), 1, mine["MinePLst"][0]["PlayerIf"], mineUi::boardInfo::kJoin);
+  join->setMineInfo(mine);
+  p->addChild(join);
+  release(*join->flag());
+  EXPECT_TRUE(assist->heroPanel()->shown());
+  EXPECT_EQ(assist->heroPanel()->items().size(), 1u);
+  EXPECT_EQ(mineM->getAssistInfo(), (MineModel::AssistInfo{kDefender, 21, 1}));
+  ScenesM->destroyCCSUI(ui->getRealName());
 }
 
 }  // namespace
