@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
 #include "app/ZoneM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
@@ -25,12 +26,15 @@
 #include "app/models/union/UnionM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
+#include "app/uitab/mine/assist/UIAssistMineController.h"
 #include "app/uitab/mine/compare/compare.h"
 #include "app/uitab/mine/compare/seeInfor.h"
+#include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/mine/minePage.h"
 #include "app/uitab/mine/minePlayerInfo/boardInfo.h"
 #include "app/uitab/mine/minePlayerInfo/mineButton.h"
 #include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
+#include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "app/uitab/privateShop/playerInfo/heroIcon.h"
 
 namespace orv::app::mine_boards_test {
@@ -159,6 +163,11 @@ TEST_F(MineBoards, ADefenderNotMetYetShowsFullBarsAndKeptRecordsShowTheirs) {
        Json::array({{{"PlayerID", kDefender},
                      {"EnemyHM", {{"EnemyNum", 2}, {"EnemyHM", {boardsUnit(3, 40), boardsUnit(8, 0, 90)}}}}}}),
        {{40, 100}, {1, 1}, {0, 90}}},
+      {"kept records out of range",
+       Json::array({{{"PlayerID", kDefender},
+                     {"EnemyHM",
+                      {{"EnemyNum", 3}, {"EnemyHM", {boardsUnit(3, 0, 0), boardsUnit(4, -5), boardsUnit(8, 150)}}}}}}),
+       {{0, 1}, {0, 100}, {100, 100}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -400,6 +409,65 @@ TEST_F(MineBoards, TheComparisonViewCountsTheRobWindowAndClosesAtItsEndOrOnTheLa
   EXPECT_TRUE(onLayer<mineUi::compare>().empty());
 }
 
+TEST_F(MineBoards, TheFightButtonOffersEnergyBelowTwoAndElseLaunchesTheRobOnTheScreen) {
+  models_test::ready::readyRoster({1, 2, 5});
+  models_test::ready::readyLineUp(FMT_ROB_MINE_INS, {readySlot(1), readySlot(2), readySlot(5)});
+  struct Case {
+    int64_t energy;
+    bool offered;
+    int64_t after;
+  };
+  for (const Case& c : {Case{0, true, 0}, Case{1, true, 1}, Case{2, false, 0}, Case{7, false, 5}}) {
+    SCOPED_TRACE(c.energy);
+    rob();
+    mineM->setEnergyState(c.energy, std::nullopt, std::nullopt);
+    auto view = mineUi::compare::create(false, host);
+    layer()->addChild(view, 50);
+    view->onFight();
+    size_t offers = 0;
+    for (const auto& child : view->getChildren())
+      if (auto* d = dynamic_cast<mineDialogBox*>(child.get())) offers += d->kind() == mineDialogBox::kBuyEnergy;
+    EXPECT_EQ(offers, c.offered ? 1u : 0u);
+    EXPECT_EQ(mineM->getEnergy(), c.after);
+    EXPECT_EQ(mineM->getIsPlundering(), !c.offered);
+    mineM->setIsPlundering(false);
+    view->close();
+  }
+}
+
+TEST_F(MineBoards, TheOwnFlagShowsTheArrowAndEditsItsMinesDefenceAndTheFightAnimationHidesIt) {
+  Json own{{"OwnIdx", 7},
+           {"MineType", 1},
+           {"TimeType", 1},
+           {"MStartMT", serverNow(-60)},
+           {"HeroFmt", {{"Num", 2}, {"HeroLst", {{{"HeroID", 11}, {"FmtIdx", 0}}, {{"HeroID", 14}, {"FmtIdx", 4}}}}}},
+           {"LstSH4UT", 0},
+           {"LstSH4FT", 0}};
+  mineM->init(Json{{"PlayerID", 9001}, {"MNum", 1}, {"MLst", {own}}, {"Energy", 10}});
+  auto p = page(7);
+  auto mine = mineUi::minePlayerInfo::create(p.get(), 0, Json{{"PlayerID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}});
+  auto other = mineUi::minePlayerInfo::create(p.get(), 1, Json{{"PlayerID", kHelper}});
+  p->addChild(mine);
+  p->addChild(other);
+  EXPECT_TRUE(mine->isOwn());
+  EXPECT_TRUE(mine->arrowShown());
+  EXPECT_FALSE(other->arrowShown());
+  EXPECT_EQ(mine->nameLabel()->getString(), "Aster");
+  mine->touchEvent();
+  EXPECT_EQ(mineM->getChangeFmtIdx(), 7);
+  EXPECT_TRUE(mineM->getIsChangeFmt());
+  EXPECT_EQ(mineM->getFmt(), mineM->getMineHeroFmt(7));
+  EXPECT_EQ(mineM->getFmt().slot(5).record()->HeroID, 14);
+  EXPECT_FALSE(mine->waitingForTeam());  // nothing asked of the server
+
+  mine->showFigthArm(true);
+  EXPECT_TRUE(mine->fightArmShown());
+  EXPECT_FALSE(mine->arrowShown());
+  mine->showFigthArm(false);
+  EXPECT_FALSE(mine->fightArmShown());
+  EXPECT_FALSE(mine->arrowShown());
+}
+
 TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {
   rob();
   auto p = page(21);
@@ -428,6 +496,31 @@ TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {
   EXPECT_EQ(join->joinOffer(), (Json{{"mid", 9}, {"AddValue", 12}, {"time", serverNow(-600) + 3600}}));
   p->end = serverNow(77);
   EXPECT_EQ(join->joinOffer()["time"], serverNow(77));
+}
+
+TEST_F(MineBoards, AFreeSlotsBoardOnTheAssistScreenOpensItsOffersPanelWithThatSlotsOffer) {
+  const Json mine{{"MineType", 1},
+                  {"TimeType", 1},
+                  {"MinePNum", 3},
+                  {"MinePLst",
+                   {boardsSlot(0, kDefender, 21, {3}, 3, serverNow(-600)), boardsSlot(1, 0, 0, {}, 7, 0),
+                    boardsSlot(2, 0, 0, {}, 9, 0)}}};
+  auto ui = mineUi::UIAssistMineController::open(mine);
+  ASSERT_TRUE(ui);
+  auto* assist = dynamic_cast<mineUi::UIAssistMineController*>(ui->getControler());
+  ASSERT_TRUE(assist && assist->heroPanel());
+  EXPECT_FALSE(assist->heroPanel()->shown());
+  auto p = engine::make<BoardsTestPage>();
+  p->own = 21;
+  ui->getWidget()->addChild(p, 1);
+  auto join = mineUi::boardInfo::create(p.get(), 1, mine["MinePLst"][0]["PlayerIf"], mineUi::boardInfo::kJoin);
+  join->setMineInfo(mine);
+  p->addChild(join);
+  release(*join->flag());
+  EXPECT_TRUE(assist->heroPanel()->shown());
+  EXPECT_EQ(assist->heroPanel()->items().size(), 1u);
+  EXPECT_EQ(mineM->getAssistInfo(), (MineModel::AssistInfo{kDefender, 21, 1}));
+  ScenesM->destroyCCSUI(ui->getRealName());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/uitab/mine/compare/compare.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/Audio.h"
@@ -14,7 +15,6 @@
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
-#include "app/models/mine/MineRequests.h"
 #include "app/props/minebaseprop.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -95,7 +95,9 @@ void compare::applyKeptHp() {
           max = platform::numberValue(u.value("MaxHP", nlohmann::json())).value_or(1);
           break;
         }
-    h["CurHP"] = cur;
+    // The same bar the row draws: an unusable maximum ends at least at 1.
+    if (!(max > 0)) max = std::max(cur, 1.0);
+    h["CurHP"] = std::clamp(cur, 0.0, max);
     h["MaxHP"] = max;
   }
 }
@@ -245,8 +247,7 @@ void compare::onFight() {
   if (isClosed() || isDead_ || !mineM) return;
   auto keep = shared_from_this();
   if (mineM->getEnergy() < props::minebaseprop().getProp().DecEnergyPerRob) {
-    if (auto d = mineDialogBox::create([] { mineReq::sendBuyEnergy(); }, nullptr, uiC_, mineDialogBox::kBuyEnergy))
-      addChild(d, kDialogZ);
+    if (auto d = mineDialogBox::create(nullptr, nullptr, uiC_, mineDialogBox::kBuyEnergy)) addChild(d, kDialogZ);
     return;
   }
   OutSideLineupParams lp;

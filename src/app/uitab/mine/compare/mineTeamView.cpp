@@ -6,8 +6,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
-#include "app/common/LangM.h"
-#include "app/config/BuildConfig.h"
+#include "app/models/mine/MineM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/button/PanelBackButton.h"
@@ -110,10 +109,12 @@ std::vector<TowerTeamMember> mineTeamView::membersOf(const nlohmann::json& heroL
     m.Color = teamWhole(h, "Color");
     m.Star = teamWhole(h, "Star");
     // A hero without kept hit points is whole.
+    // A kept record with no usable maximum still shows a fallen hero as
+    // fallen: the bar's end is at least 1.
     const std::optional<double> cur = teamNumber(h, "CurHP"), max = teamNumber(h, "MaxHP");
-    if (cur && max && *max > 0) {
-      m.CurHP = std::clamp(*cur, 0.0, *max);
-      m.MaxHP = *max;
+    if (cur) {
+      m.MaxHP = max && *max > 0 ? *max : std::max(*cur, 1.0);
+      m.CurHP = std::clamp(*cur, 0.0, m.MaxHP);
     }
     out.push_back(std::move(m));
   }
@@ -169,17 +170,6 @@ void mineTeamView::buildRow(Node& holder, const nlohmann::json& heroLst, std::op
   holder.addChild(row_, 2);
 }
 
-std::string mineTeamView::robTimeText(int64_t t) {
-  if (t <= 0) return "0";
-  const int64_t h = t / 3600, m = t / 60 % 60, sec = t % 60;
-  const std::string hs = std::to_string(h), ms = std::to_string(m), ss = std::to_string(sec);
-  if (config().isEnglish()) return h > 0 ? hs + ":" + ms + ":" + ss : m > 0 ? ms + ":" + ss : ss;
-  const std::string sUnit = getLangTxt("秒");
-  if (h > 0) return hs + getLangTxt("小时") + ms + getLangTxt("分") + ss + sUnit;
-  if (m > 0) return ms + getLangTxt("分") + ss + sUnit;
-  return ss + sUnit;
-}
-
 void mineTeamView::startCountdown(std::shared_ptr<ui::Text> label) {
   time_ = std::move(label);
   tick();
@@ -191,7 +181,7 @@ void mineTeamView::tick() {
   if (closed_) return;
   const std::optional<int64_t> left = computeLeft();
   left_ = left.value_or(0);
-  if (time_) time_->setString(robTimeText(left_));
+  if (time_) time_->setString(MineModel::getStringTime().getPlunderLeftTime(left_));
   if (left_ <= 0) close();
 }
 
@@ -216,7 +206,7 @@ void mineTeamView::onExit() {
   // Off the scene the view hears nothing more, whoever removed it.
   dropListeners();
   onClosing();
-  ui::Layout::onExit();
+  if (isRunning()) ui::Layout::onExit();
 }
 
 }  // namespace orv::app::mineUi
