@@ -24,6 +24,7 @@
 #include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/UIMineController.h"
+#include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/mine/plunder/plunderMineInfo.h"
 
 namespace orv::app::mine_rob_test {
@@ -92,9 +93,16 @@ class MineRob : public models_test::MailFixture {
     screen->getLayer()->addChild(page, 1);
     return *page;
   }
+  // The defender of `pos` chosen, as his flag's tap chooses him.
+  void choose(int pos) {
+    const Json& e = mineM->getPlunderMine().MineInfo["MinePLst"][static_cast<size_t>(pos)];
+    mineM->setRobIndex(pos);
+    mineM->setPlunderPlayerID(e["PlayerIf"]["PlayerID"].get<int64_t>());
+    mineM->setPlunderPlayerPos(pos);
+  }
   // A battle against the defender of `pos` ends with that result.
   void battleEnds(int pos, bool won) {
-    tapWidget(*page->slotWidget(pos));
+    choose(pos);
     mineM->setIsPlundering(true);
     ObjNotificationM->postEvent(MINE_OPEN_REWARD, EventData{{"value", won ? 1 : 0}});
   }
@@ -166,7 +174,7 @@ TEST_F(MineRob, plunderMineInfoTheWindowEndingDuringABattleWaitsForItsResult) {
     if (c.defenders == 2) entries.push_back(robEntry(1, kHelper, serverNow(-895)));
     rob(895, entries);
     plunderMineInfo& p = open();
-    tapWidget(*p.slotWidget(0));
+    choose(0);
     mineM->setIsPlundering(true);
     seconds(6);
     EXPECT_TRUE(p.isTimeOut());
@@ -289,8 +297,19 @@ TEST_F(MineRob, plunderMineInfoSearchingAgainNeedsThePriceAndSearchesWithoutATar
   Player->setCoin(price - 1);
   tapWidget(*p.searchButton());
   EXPECT_EQ(toast(), getLangTxt("金币不足，无法探索"));
-  // The target gone (given up): the search goes out at once at the exact price.
+  // With the rob running, the give-up dialog asks first and nothing is sent.
   Player->setCoin(price);
+  tapWidget(*p.searchButton());
+  mineDialogBox* ask = nullptr;
+  for (const auto& n : screen->getLayer()->getChildren())
+    if (auto* d = dynamic_cast<mineDialogBox*>(n.get())) ask = d;
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->kind(), mineDialogBox::kGiveUpRob);
+  EXPECT_EQ(ask->getLocalZOrder(), mineUi::UIMineController::kDialogZ);
+  ask->removeFromParent();
+  settle(0.5);
+  EXPECT_TRUE(bodies(kSearchReq).empty());
+  // The target gone (given up): the search goes out at once at the exact price.
   mineM->dropPlunderTarget();
   tapWidget(*p.searchButton());
   ASSERT_TRUE(until([&] { return bodies(kSearchReq).size() == 1; }));
@@ -338,7 +357,7 @@ TEST_F(MineRob, MineRobPvpLoadingARefusedStartGivesTheRobBack) {
     rob(c.ago, {robEntry(0, kOwner, serverNow(-c.ago)), robEntry(1, kHelper, serverNow(-c.ago))}, 5);
     models_test::ready::readyLineUp(FMT_ROB_MINE_INS, {readySlot(1), readySlot(2), readySlot(3), readySlot(4)});
     plunderMineInfo& p = open();
-    tapWidget(*p.slotWidget(1));
+    choose(1);
     (*mineM->getPlayerFmt())["HeroLst"] = Json::array({robHero(4, 60), robHero(5, 0)});
     OutSideLineupParams launch;
     launch.uiC = screen;

@@ -4,17 +4,16 @@
 #include <cmath>
 #include <set>
 
-#include "app/Audio.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/config/BuildConfig.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"
+#include "app/models/mine/mineSubTime.h"
 #include "app/props/minebaseprop.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"
@@ -22,6 +21,7 @@
 #include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineDialogBox.h"
+#include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
 #include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -37,13 +37,10 @@ using Json = nlohmann::json;
 
 namespace {
 
-constexpr Size kPageSize{960, 440};
 constexpr Color3B kRed{255, 60, 60};
 constexpr Color3B kYellow{255, 210, 0};
 constexpr const char* kFailText = "掠夺战斗时间结束，您本次掠夺失败";
 constexpr const char* kNoCoinText = "金币不足，无法探索";
-// The mine dialog that gives up the running rob and searches again.
-constexpr int kGiveUpDialog = 2;
 // The amounts a preview can reach stay exact in a double.
 constexpr double kMaxAmount = 9007199254740992.0;
 
@@ -86,17 +83,8 @@ std::array<const Json*, plunderMineInfo::kSlots> plunderSlots(const Json& mineIn
   return out;
 }
 
-// Hours, minutes and seconds left of the window, as the rob clocks write them.
-std::string plunderTimeText(int64_t t) {
-  if (t <= 0) return "0";
-  const int64_t h = t / 3600, m = t / 60 % 60, s = t % 60;
-  const bool en = config().isEnglish();
-  auto n = [](int64_t v) { return std::to_string(v); };
-  if (h == 0 && m == 0) return en ? n(s) : n(s) + getLangTxt("秒");
-  if (h == 0) return en ? n(m) + ":" + n(s) : n(m) + getLangTxt("分") + n(s) + getLangTxt("秒");
-  return en ? n(h) + ":" + n(m) + ":" + n(s)
-            : n(h) + getLangTxt("小时") + n(m) + getLangTxt("分") + n(s) + getLangTxt("秒");
-}
+// The time left of the window as the rob clocks write it.
+std::string plunderTimeText(int64_t t) { return MineModel::getStringTime().getPlunderLeftTime(t); }
 
 // A Text of the panel by name, or a new one on the panel at `at`.
 std::shared_ptr<ui::Text> panelText(ui::Widget& panel, const char* name, float size, Color3B color, Vec2 at) {
@@ -110,22 +98,15 @@ std::shared_ptr<ui::Text> panelText(ui::Widget& panel, const char* name, float s
   return t;
 }
 
-// A standing defender's flag: his slot becomes the one fought next.
-void robFlagTap(int pos, int64_t pid) {
-  if (!mineM) return;
-  mineM->setRobIndex(pos);
-  mineM->setPlunderPlayerID(pid);
-  mineM->setPlunderPlayerPos(pos);
-}
-
 }  // namespace
 
-plunderMineInfo::plunderMineInfo(std::weak_ptr<UIControl> uiC) : uiC_(std::move(uiC)) {}
+plunderMineInfo::plunderMineInfo(std::weak_ptr<UIControl> uiC) : mineInfoBase(uiC), uiC_(std::move(uiC)) {}
 
 plunderMineInfo::~plunderMineInfo() { stopListening(); }
 
 std::shared_ptr<plunderMineInfo> plunderMineInfo::create(std::weak_ptr<UIControl> uiC, const nlohmann::json& target) {
   auto page = engine::make<plunderMineInfo>(std::move(uiC));
+  page->buildBase();
   page->build(target);
   return page;
 }
@@ -149,38 +130,19 @@ void plunderMineInfo::build(const Json& target) {
   searchGold_ =
       static_cast<int64_t>(std::floor(props::minebaseprop().huntMineCost(static_cast<double>(nth)).value_or(0)));
 
-  setContentSize(kPageSize);
-  setAnchorPoint({0, 0});
+  setBg(mineType_);
   auto screen = mineScreenOf(uiC_);
   ui::Widget* root = screen ? screen->layoutRoot() : nullptr;
-
-  // The mine panel with its background and the three slot bases.
-  if (Node* src = root ? root->seekByName(UIMineController::kDetailsLayer) : nullptr)
-    details_ = std::dynamic_pointer_cast<ui::Widget>(src->clone());
-  if (!details_) details_ = ui::Layout::create();
-  details_->setVisible(true);
-  details_->setPosition(0, 0);
-  addChild(details_, 0);
-  if (auto* bg = ui::seekWidgetByNameAs<ui::ImageView>(details_.get(), "mine_bg"))
-    bg->loadTexture("res/uitab/uiMine/textures/bg_" + std::to_string(mineType_) + ".png");
-  for (int i = 0; i < kSlots; ++i) {
-    const std::string name = "player_base_" + std::to_string(i + 1);
-    if (auto* b = ui::seekWidgetByName(details_.get(), name))
-      playerBase_[i] = std::static_pointer_cast<ui::Widget>(b->shared_from_this());
-    if (!playerBase_[i]) {
-      auto b = ui::ImageView::create("res/uitab/uiMine/textures/player_base.png");
-      b->setName(name);
-      b->setPosition(kPageSize.width * (i + 1) / 4, 120);
-      details_->addChild(b, 1);
-      playerBase_[i] = b;
-    }
-    playerBase_[i]->setVisible(false);
-  }
 
   // The rob panel.
   if (Node* src = root ? root->seekByName(UIMineController::kPlunderLayer) : nullptr)
     panel_ = std::dynamic_pointer_cast<ui::Widget>(src->clone());
-  if (!panel_) panel_ = ui::Layout::create();
+  if (!panel_) {
+    logError("plunderMineInfo: the screen's layout lacks %s; the rob panel is built bare",
+             UIMineController::kPlunderLayer);
+    panel_ = ui::Layout::create();
+  }
+  panel_->setAnchorPoint({0, 0});
   panel_->setPosition(0, 0);
   addChild(panel_, 2);
   initPlunder();
@@ -220,7 +182,7 @@ void plunderMineInfo::initPlunder() {
     panel_->addChild(searchBtn_, 2);
   }
   searchBtn_->setTitleText(getLangTxt("重新寻找"));
-  ui::Widget::TouchEventListener onSearch = guarded(alive_, [this](ui::Widget&, ui::TouchEventType type) {
+  ui::Widget::TouchEventListener onSearch = guarded(life_, [this](ui::Widget&, ui::TouchEventType type) {
     if (type == ui::TouchEventType::Ended) onSearchRelease();
   });
   searchBtn_->addTouchEventListener(std::move(onSearch));
@@ -250,12 +212,10 @@ void plunderMineInfo::initMineInfo() {
     if (pid == 0) continue;
     ++playerNum_;
     if (mineM && mineM->getIsKill(pid)) {
-      placeSlot(pos, makeBeatenBoard(pos, *e));
-      slotKinds_[pos] = Slot::Beaten;
+      addBoardInfo(this, pos, plunderChild(*e, "PlayerIf"), kBeatenBoard);
       ++beKillNum_;
     } else {
-      placeSlot(pos, makeFlag(pos, *e));
-      slotKinds_[pos] = Slot::Flag;
+      placeFlag(pos, *e);
       if (pos == 0) guideFlag = e;
     }
   }
@@ -265,15 +225,18 @@ void plunderMineInfo::initMineInfo() {
     return;
   }
   clockOn_ = true;
-  schedule(guarded(alive_, [this](float) { tick(); }), 1.0, kClockKey);
+  schedule(guarded(life_, [this](float) { tick(); }), 1.0, kClockKey);
   const int64_t preview = mineM ? robPreview(mineM->getPlunderMine().MineInfo, startBtT_) : 0;
   if (mineM) mineM->setPlunderSource(preview);
   previewLabel_->setString(std::to_string(preview));
-  if (guideFlag && GuideM && playerInfo_[0]) {
+  if (guideFlag && GuideM && slotWidget(0)) {
     // A guided tap runs the flag's own tap action.
-    const int64_t pid = entryPlayerId(*guideFlag);
-    GuideM->regGuidNodeClickEvent(playerInfo_[0], kGuideNode, [pid](Node&, ui::TouchEventType phase, int) {
-      if (phase == ui::TouchEventType::Ended) robFlagTap(0, pid);
+    std::shared_ptr<Node> node = slotWidget(0)->shared_from_this();
+    std::weak_ptr<Node> weak = node;
+    GuideM->regGuidNodeClickEvent(node, kGuideNode, [weak](Node&, ui::TouchEventType phase, int) {
+      auto flag = std::dynamic_pointer_cast<minePlayerInfo>(weak.lock());
+      if (!flag) return false;
+      if (phase == ui::TouchEventType::Ended) flag->touchEvent();
       return true;
     });
   }
@@ -281,49 +244,14 @@ void plunderMineInfo::initMineInfo() {
 
 // ---- slot widgets ----
 
-std::shared_ptr<Node> plunderMineInfo::makeFlag(int pos, const Json& entry) {
-  auto flag =
-      ui::ImageView::create(pos == 0 ? "res/uitab/uiMine/textures/fag_1.png" : "res/uitab/uiMine/textures/fag_2.png");
-  flag->setScale(0.35f);
-  flag->setTouchEnabled(true);
-  const int64_t pid = entryPlayerId(entry);
-  flag->addTouchEventListener([pos, pid](ui::Widget&, ui::TouchEventType type) {
-    if (type == ui::TouchEventType::Ended) robFlagTap(pos, pid);
-  });
-  return flag;
-}
-
-std::shared_ptr<Node> plunderMineInfo::makeBeatenBoard(int pos, const Json&) {
-  auto board = ui::ImageView::create("res/uitab/uiMine/textures/fag_3.png");
-  board->setScale(0.35f);
-  auto mark = ui::ImageView::create("res/uitab/uiMine/textures/Liminated.png");
-  board->addChild(mark, 1);
-  board->setTouchEnabled(true);
-  board->addTouchEventListener([pos](ui::Widget&, ui::TouchEventType type) {
-    if (type != ui::TouchEventType::Ended || !mineM) return;
-    mineM->setRobIndex(pos);
-    mineM->setPlunderPlayerPos(pos);
-  });
-  return board;
-}
-
-void plunderMineInfo::placeSlot(int pos, std::shared_ptr<Node> widget) {
-  if (pos < 0 || pos >= kSlots || !widget) return;
-  removeSlot(pos);
-  ui::Widget& base = *playerBase_[pos];
-  base.setVisible(true);
-  const Vec2 at = base.getPosition();
-  widget->setPosition(at.x, at.y + kWidgetRise);
-  Node* holder = base.getParent() ? base.getParent() : details_.get();
-  holder->addChild(widget, 3);
-  playerInfo_[pos] = std::move(widget);
-}
-
-void plunderMineInfo::removeSlot(int pos) {
-  if (pos < 0 || pos >= kSlots || !playerInfo_[pos]) return;
-  playerInfo_[pos]->removeFromParent();
-  playerInfo_[pos].reset();
-  slotKinds_[pos] = Slot::Empty;
+void plunderMineInfo::placeFlag(int pos, const Json& entry) {
+  addPlayerInfo(this, pos, plunderChild(entry, "PlayerIf"));
+  // In rob mode a tap compares the rob line-up with this defender.
+  if (auto* flag = dynamic_cast<minePlayerInfo*>(slotWidget(pos))) {
+    if (mineM) flag->setMineInfo(mineM->getPlunderMine().MineInfo);
+    flag->setIsPlunder(true);
+    flag->showFigthArm(true);
+  }
 }
 
 void plunderMineInfo::setKill(int pos) {
@@ -332,16 +260,11 @@ void plunderMineInfo::setKill(int pos) {
     logError("plunderMineInfo: no defender on slot %d to mark beaten", pos);
     return;
   }
-  removeSlot(pos);
-  placeSlot(pos, makeBeatenBoard(pos, *e));
-  slotKinds_[pos] = Slot::Beaten;
+  addBoardInfo(this, pos, plunderChild(*e, "PlayerIf"), kBeatenBoard);
 }
 
 void plunderMineInfo::hideInfo() {
-  for (int i = 0; i < kSlots; ++i) {
-    if (playerBase_[i]) playerBase_[i]->setVisible(false);
-    if (playerInfo_[i]) playerInfo_[i]->setVisible(false);
-  }
+  hideSlots();
   if (panel_) panel_->setVisible(false);
 }
 
@@ -351,21 +274,6 @@ void plunderMineInfo::showRobAward() {
   hideInfo();
   stopClock();
   showAward(Json{{"type", 1}, {"income", 0}, {"isPlunder", true}, {"Idx", ownIdx_ ? Json(*ownIdx_) : Json()}});
-}
-
-void plunderMineInfo::showAward(const Json&) {
-  if (award_) award_->removeFromParent();
-  auto box = ui::ImageView::create("res/uitab/uiMine/textures/award_box.png");
-  box->setName("award_box");
-  box->setPosition(kPageSize.width / 2, kPageSize.height / 2);
-  box->setTouchEnabled(true);
-  box->addTouchEventListener([](ui::Widget& w, ui::TouchEventType type) {
-    if (type != ui::TouchEventType::Ended) return;
-    mineReq::sendRcvMineRobEnc();
-    if (Audio) Audio->playEffByKey("bd_box_open", &w);
-  });
-  addChild(box, 4);
-  award_ = box;
 }
 
 // ---- the window ----
@@ -411,10 +319,9 @@ void plunderMineInfo::clear() {
   if (ObjNotificationM) ObjNotificationM->postEvent(kRemoveEvent);
 }
 
-void plunderMineInfo::onExit() {
+void plunderMineInfo::endPage() {
   stopClock();
   stopListening();
-  if (isRunning()) engine::ui::Layout::onExit();
 }
 
 // ---- battle results ----
@@ -424,18 +331,18 @@ void plunderMineInfo::listen() {
   listening_ = true;
   const ListenerKey key = ListenerKey::object(this);
   ObjNotificationM->addEventListener(MINE_OPEN_REWARD,
-                                     guarded(alive_,
+                                     guarded(life_,
                                              [this](EventData* p) {
                                                const bool won = p && p->is_object() && p->contains("value") &&
                                                                 platform::intValue((*p)["value"]).value_or(0) == 1;
                                                onBattleResult(won);
                                              }),
                                      key);
-  ObjNotificationM->addEventListener(MINE_PLUNDER_ENC, guarded(alive_, [this](EventData*) { clear(); }), key);
-  ObjNotificationM->addEventListener(Battle_ManulExit_Event, guarded(alive_, [this](EventData*) { onManualExit(); }),
+  ObjNotificationM->addEventListener(MINE_PLUNDER_ENC, guarded(life_, [this](EventData*) { clear(); }), key);
+  ObjNotificationM->addEventListener(Battle_ManulExit_Event, guarded(life_, [this](EventData*) { onManualExit(); }),
                                      key);
   ObjNotificationM->addEventListener(MineRobPvpLoading::kStartRefused,
-                                     guarded(alive_, [this](EventData*) { onRefusedStart(); }), key);
+                                     guarded(life_, [this](EventData*) { onRefusedStart(); }), key);
 }
 
 void plunderMineInfo::stopListening() {
@@ -455,7 +362,7 @@ void plunderMineInfo::onBattleResult(bool won) {
   if (isFinish_) return;
   if (won && mineM) {
     const int pos = mineM->getPlunderPlayerPos();
-    if (pos >= 0 && pos < kSlots && slotKinds_[pos] == Slot::Flag) {
+    if (slotAt(pos) == Slot::Flag) {
       setKill(pos);
       ++beKillNum_;
       if (!mineM->getIsKill(mineM->getPlunderPlayerID())) mineM->addPlunderMineKill(mineM->getPlunderPlayerID());
@@ -513,7 +420,7 @@ void plunderMineInfo::onSearchRelease() {
     logError("plunderMineInfo: no screen layer for the give-up dialog");
     return;
   }
-  if (auto d = mineDialogBox::create(nullptr, nullptr, uiC_, kGiveUpDialog))
+  if (auto d = mineDialogBox::create(nullptr, nullptr, uiC_, mineDialogBox::kGiveUpRob))
     layer->addChild(d, UIMineController::kDialogZ);
 }
 
@@ -573,14 +480,13 @@ std::string plunderMineInfo::getPlunderSource() const {
 // ---- read by tests ----
 
 plunderMineInfo::Slot plunderMineInfo::slotAt(int pos) const {
-  return pos >= 0 && pos < kSlots ? slotKinds_[pos] : Slot::Empty;
-}
-engine::Node* plunderMineInfo::slotWidget(int pos) const {
-  return pos >= 0 && pos < kSlots ? playerInfo_[pos].get() : nullptr;
+  const std::optional<int> kind = slotKind(pos);
+  if (!kind) return Slot::Empty;
+  return *kind == kPlayerView ? Slot::Flag : *kind == kBeatenBoard ? Slot::Beaten : Slot::Empty;
 }
 std::string plunderMineInfo::timeText() const { return timeLabel_ ? timeLabel_->getString() : std::string(); }
 std::string plunderMineInfo::previewText() const { return previewLabel_ ? previewLabel_->getString() : std::string(); }
-bool plunderMineInfo::awardShown() const { return award_ && award_->getParent() == this; }
+bool plunderMineInfo::awardShown() const { return award() != nullptr; }
 bool plunderMineInfo::panelShown() const { return panel_ && panel_->isVisible(); }
 
 }  // namespace orv::app::mineUi

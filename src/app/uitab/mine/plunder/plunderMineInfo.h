@@ -7,7 +7,6 @@
 //
 // The target is the mine model's record (read there, never copied). Its
 // clock and listeners hold the page through a LifeToken and end with it.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,8 +15,7 @@
 #include <string_view>
 
 #include "app/UIControl.h"
-#include "app/uitab/mine/minePage.h"
-#include "base/LifeToken.h"
+#include "app/uitab/mine/mineInfo/mineInfoBase.h"
 
 namespace orv::engine {
 class Node;
@@ -30,7 +28,7 @@ class Widget;
 
 namespace orv::app::mineUi {
 
-class plunderMineInfo : public minePage {
+class plunderMineInfo : public mineInfoBase {
  public:
   // Asks the screen to drop the rob page (it also drops the target).
   static constexpr std::string_view kRemoveEvent = "remove_plunder_mine";
@@ -38,8 +36,6 @@ class plunderMineInfo : public minePage {
   static constexpr const char* kGuideNode = "dixiakuangxue_xdw";
   static constexpr const char* kSearchButton = "Button_search_1";
   static constexpr const char* kClockKey = "plunderClock";
-  static constexpr int kSlots = 3;
-  static constexpr float kWidgetRise = 75;  // above the slot's base image
 
   enum class Slot { Empty, Flag, Beaten };
 
@@ -53,9 +49,6 @@ class plunderMineInfo : public minePage {
   std::optional<int64_t> getOwnIdx() const override { return ownIdx_; }
   bool getIsFinish() const override { return isFinish_; }
   int getMineType() const override { return mineType_; }
-  // The rob reward chest; a tap collects the reward.
-  void showAward(const nlohmann::json& data) override;
-  void onExit() override;
 
   void setIsFinish(bool flag) { isFinish_ = flag; }
   // The reward preview as the text of a whole number.
@@ -84,7 +77,6 @@ class plunderMineInfo : public minePage {
   int beKillNum() const { return beKillNum_; }
   bool isTimeOut() const { return isTimeOut_; }
   Slot slotAt(int pos) const;
-  engine::Node* slotWidget(int pos) const;
   int64_t searchGold() const { return searchGold_; }
   std::string timeText() const;
   std::string previewText() const;
@@ -97,9 +89,9 @@ class plunderMineInfo : public minePage {
   void build(const nlohmann::json& target);
   void initPlunder();
   void initMineInfo();
-  void placeSlot(int pos, std::shared_ptr<engine::Node> widget);
-  void removeSlot(int pos);
+  void placeFlag(int pos, const nlohmann::json& entry);
   void showRobAward();
+  void endPage() override;
   void tick();
   void onTimeOut();
   void onBattleResult(bool won);
@@ -109,8 +101,6 @@ class plunderMineInfo : public minePage {
   void stopListening();
   void stopClock();
   void onRefusedStart();
-  std::shared_ptr<engine::Node> makeFlag(int pos, const nlohmann::json& entry);
-  std::shared_ptr<engine::Node> makeBeatenBoard(int pos, const nlohmann::json& entry);
   const nlohmann::json* entryAt(int pos) const;
 
   std::weak_ptr<UIControl> uiC_;
@@ -127,15 +117,9 @@ class plunderMineInfo : public minePage {
   bool removed_ = false;
   bool listening_ = false;
   bool clockOn_ = false;
-  std::array<Slot, kSlots> slotKinds_{Slot::Empty, Slot::Empty, Slot::Empty};
-  std::array<std::shared_ptr<engine::Node>, kSlots> playerInfo_{};
-  std::array<std::shared_ptr<engine::ui::Widget>, kSlots> playerBase_{};
-  std::shared_ptr<engine::ui::Widget> details_;
   std::shared_ptr<engine::ui::Widget> panel_;
   std::shared_ptr<engine::ui::Text> timeLabel_, previewLabel_, priceLabel_;
   std::shared_ptr<engine::ui::Button> searchBtn_;
-  std::shared_ptr<engine::Node> award_;
-  LifeToken alive_;
 };
 
 }  // namespace orv::app::mineUi
