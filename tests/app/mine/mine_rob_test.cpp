@@ -25,6 +25,7 @@
 #include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineDialogBox.h"
+#include "app/uitab/mine/mineInfo/mineAward.h"
 #include "app/uitab/mine/plunder/plunderMineInfo.h"
 
 namespace orv::app::mine_rob_test {
@@ -131,6 +132,7 @@ class MineRob : public models_test::MailFixture {
 // ---- results ----
 
 TEST_F(MineRob, plunderMineInfoAMineWithItsOwnerAloneIsWonByOneBattle) {
+  connect();
   rob(100, {robEntry(0, kOwner, serverNow(-100))});
   plunderMineInfo& p = open();
   EXPECT_EQ(p.playerNum(), 1);
@@ -153,6 +155,32 @@ TEST_F(MineRob, plunderMineInfoAMineWithItsOwnerAloneIsWonByOneBattle) {
   seconds(900);
   EXPECT_EQ(count(plunderMineInfo::kRemoveEvent), 0u);
   EXPECT_EQ(toast(), std::nullopt);
+  // The chest asks for the rob's reward; its confirmed box ends the page.
+  ASSERT_NE(p.award(), nullptr);
+  EXPECT_TRUE(p.award()->isPlunder());
+  p.award()->onBoxTap();
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_RCV_MINE_ROB_ENC_REQ").size() == 1; }));
+  EXPECT_EQ(bodies("msgid_P_RCV_MINE_ROB_ENC_REQ")[0], (Json{{"Ext", 0}}));
+  ObjNotificationM->postEvent(MINE_PLUNDER_ENC);
+  EXPECT_EQ(count(plunderMineInfo::kRemoveEvent), 1u);
+}
+
+TEST_F(MineRob, plunderMineInfoAPageThatLeftHearsAndCountsNothing) {
+  rob(895, {robEntry(0, kOwner, serverNow(-895)), robEntry(1, kHelper, serverNow(-895))});
+  plunderMineInfo& p = open();
+  choose(0);
+  p.onExit();
+  page->removeFromParent();
+  ObjNotificationM->postEvent(MINE_OPEN_REWARD, EventData{{"value", 1}});
+  ObjNotificationM->postEvent(Battle_ManulExit_Event);
+  seconds(10);
+  EXPECT_TRUE(mineM->getPlunderMineKillLst().empty());
+  EXPECT_EQ(p.beKillNum(), 0);
+  EXPECT_FALSE(p.clockRunning());
+  EXPECT_EQ(count(plunderMineInfo::kRemoveEvent), 0u);
+  page.reset();
+  ObjNotificationM->postEvent(MINE_OPEN_REWARD, EventData{{"value", 1}});
+  EXPECT_TRUE(mineM->getPlunderMineKillLst().empty());
 }
 
 TEST_F(MineRob, plunderMineInfoTheWindowEndingDuringABattleWaitsForItsResult) {
