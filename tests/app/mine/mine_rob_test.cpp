@@ -26,6 +26,8 @@
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/mine/mineInfo/mineAward.h"
+#include "app/uitab/mine/minePlayerInfo/boardInfo.h"
+#include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
 #include "app/uitab/mine/plunder/plunderMineInfo.h"
 
 namespace orv::app::mine_rob_test {
@@ -261,7 +263,19 @@ TEST_F(MineRob, plunderMineInfoAPageRebuiltMidRobOrAfterTheLastDefenderKeepsTheR
     EXPECT_EQ(p.clockRunning(), !c.award);
     EXPECT_EQ(p.panelShown(), !c.award);
     if (!c.award) {
-      for (int pos = 0; pos < plunderMineInfo::kSlots; ++pos) EXPECT_EQ(p.slotAt(pos), c.slots[pos]) << pos;
+      for (int pos = 0; pos < plunderMineInfo::kSlots; ++pos) {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(p.slotAt(pos), c.slots[pos]);
+        // A standing defender's flag is in rob mode and fighting.
+        auto* flag = dynamic_cast<mineUi::minePlayerInfo*>(p.slotWidget(pos));
+        EXPECT_EQ(flag != nullptr, c.slots[pos] == Slot::Flag);
+        if (flag) {
+          EXPECT_TRUE(flag->isPlunder());
+          EXPECT_TRUE(flag->fightArmShown());
+        }
+        auto* board = dynamic_cast<mineUi::boardInfo*>(p.slotWidget(pos));
+        EXPECT_EQ(board != nullptr && board->kind() == mineUi::boardInfo::kBeaten, c.slots[pos] == Slot::Beaten);
+      }
       // The clock runs on from the server's times: 600 s left.
       EXPECT_EQ(p.timeText(), config().isEnglish() ? "10:0" : "10" + getLangTxt("分") + "0" + getLangTxt("秒"));
     }

@@ -248,10 +248,14 @@ void plunderMineInfo::placeFlag(int pos, const Json& entry) {
   addPlayerInfo(this, pos, plunderChild(entry, "PlayerIf"));
   // In rob mode a tap compares the rob line-up with this defender.
   if (auto* flag = dynamic_cast<minePlayerInfo*>(slotWidget(pos))) {
-    if (mineM) flag->setMineInfo(mineM->getPlunderMine().MineInfo);
     flag->setIsPlunder(true);
     flag->showFigthArm(true);
   }
+}
+
+const Json& plunderMineInfo::slotRecord() const {
+  static const Json kNone = Json::object();
+  return mineM ? mineM->getPlunderMine().MineInfo : kNone;
 }
 
 void plunderMineInfo::setKill(int pos) {

@@ -92,6 +92,8 @@ class plunderMineInfo : public mineInfoBase {
   void placeFlag(int pos, const nlohmann::json& entry);
   void showRobAward();
   void endPage() override;
+  // The rob target's mine record, the model's own.
+  const nlohmann::json& slotRecord() const override;
   void tick();
   void onTimeOut();
   void onBattleResult(bool won);
