@@ -157,8 +157,10 @@ void UIAssistMineController::onAssistNtf(const nlohmann::json* body) {
 
 void UIAssistMineController::onTimeOut() {
   if (leaving_) return;
-  const nlohmann::json& lst = invitation_.value("MinePLst", nlohmann::json::array());
-  openNotice(Notice{kTimeOverDialog, {lst.is_array() && !lst.empty() ? assistScreenNick(lst[0]) : std::string()}});
+  const nlohmann::json* lst =
+      invitation_.is_object() && invitation_.contains("MinePLst") ? &invitation_["MinePLst"] : nullptr;
+  openNotice(
+      Notice{kTimeOverDialog, {lst && lst->is_array() && !lst->empty() ? assistScreenNick((*lst)[0]) : std::string()}});
 }
 
 void UIAssistMineController::openNotice(const Notice& n) {

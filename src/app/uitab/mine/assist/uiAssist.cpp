@@ -208,8 +208,8 @@ void uiAssist::removeInvitation(const nlohmann::json& key) {
   // Every field names the invitation: two mines of one second stay apart by
   // their discoverer and index.
   for (auto& page : pages_) {
-    auto it =
-        std::find_if(page.begin(), page.end(), [&](const nlohmann::json& m) { return AssistItem::keyOf(m) == key; });
+    auto it = std::find_if(page.begin(), page.end(),
+                           [&](const nlohmann::json& m) { return AssistItem::sameInvitation(m, key); });
     if (it != page.end()) page.erase(it);
   }
   std::erase_if(pages_, [](const auto& p) { return p.empty(); });
