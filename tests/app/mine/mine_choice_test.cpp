@@ -147,5 +147,41 @@ TEST_F(MineChoice, OnlyOffersOfOpenHeroesAreListedSpreadEvenlyOverTheFrame) {
   EXPECT_FLOAT_EQ(panel->items()[0]->getPosition().x, 350);
 }
 
+TEST_F(MineChoice, OffersAtHandOpenAtOnceAndOnlyAMissingListIsAskedFor) {
+  auto choice = mineUi::selectMine::create(screen);
+  mineM->setIsMineAssist(true);
+  mineM->onRecommendHero(offers({{1, 3, 10}}));
+  choice->show(true);
+  EXPECT_TRUE(choice->shown());
+  choice->choose(1);
+  EXPECT_FALSE(choice->shown());
+  EXPECT_FALSE(choice->waitingForOffers());
+  EXPECT_TRUE(choice->hasPlaceholder());
+  EXPECT_EQ(mineM->getMineType(), 1);
+  EXPECT_FALSE(mineM->getIsMineAssist());
+  // Without offers the choice asks once and waits with its panel up.
+  mineM->onRecommendHero({{"ReHeroNum", 0}});
+  choice->show(true);
+  choice->choose(2);
+  EXPECT_TRUE(choice->shown());
+  EXPECT_TRUE(choice->waitingForOffers());
+  EXPECT_EQ(mineM->getMineType(), 2);
+  ASSERT_TRUE(until([&] { return !bodies("msgid_P_RECOMMEND_HERO_REQ").empty(); }));
+  // The first choice sent nothing: this is the only request.
+  EXPECT_EQ(bodies("msgid_P_RECOMMEND_HERO_REQ"), std::vector<Json>{Json({{"Ext", 0}})});
+  mineM->onRecommendHero(offers({{2, 4, 10}}));
+  EXPECT_FALSE(choice->shown());
+  EXPECT_FALSE(choice->waitingForOffers());
+  // Offers that come after the panel closed open nothing.
+  mineM->onRecommendHero({{"ReHeroNum", 0}});
+  choice->show(true);
+  choice->choose(1);
+  choice->close();
+  mineM->onRecommendHero(offers({{3, 5, 10}}));
+  EXPECT_FALSE(choice->shown());
+  EXPECT_FALSE(choice->waitingForOffers());
+  EXPECT_EQ(mineM->getReHeoNum(), 1);
+}
+
 }  // namespace
 }  // namespace orv::app::mine_choice_test

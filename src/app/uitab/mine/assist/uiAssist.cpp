@@ -125,8 +125,8 @@ bool uiAssist::build() {
         })));
     addChild(b, 3);
   };
-  pager("Button_prev_page", "res/common/texture/button/arrow_left.png", -70, false);
-  pager("Button_next_page", "res/common/texture/button/arrow_right.png", 70, true);
+  pager("Button_prev_page", "res/uitab/uiMine/textures/arrow_left.png", -70, false);
+  pager("Button_next_page", "res/uitab/uiMine/textures/arrow_right.png", 70, true);
   PanelBackButton::create(this, [w = alive_.watch(), this](ui::Widget&, ui::TouchEventType) {
     if (!w.expired()) close();
   });
