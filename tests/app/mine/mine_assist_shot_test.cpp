@@ -11,6 +11,8 @@
 #include "app/devworld/ShotFixture.h"
 #include "app/models/mine/MineM.h"
 #include "app/uitab/mine/assist/UIAssistMineController.h"
+#include "app/uitab/mine/minePage.h"
+#include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "engine/render/Image.h"
 #include "support/FramePixels.h"
 
@@ -52,6 +54,12 @@ TEST_F(MineAssistShot, AnInvitedGoldMineWithAFreeSlot) {
   auto* screen = dynamic_cast<mineUi::UIAssistMineController*>(ui->getControler());
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->idx(), 4);
+  // The invited mine stands on the screen's page view, with the offers
+  // panel ready and hidden.
+  ASSERT_TRUE(screen->page());
+  EXPECT_TRUE(screen->page()->getParent());
+  ASSERT_TRUE(screen->heroPanel());
+  EXPECT_FALSE(screen->heroPanel()->shown());
   // The model counts the shown mine down to its end.
   ASSERT_TRUE(mineM->getAssistTime());
   EXPECT_EQ(*mineM->getAssistTime(), 6 * 3600 - 600);
