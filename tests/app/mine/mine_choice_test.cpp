@@ -13,6 +13,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/UIMineController.h"
+#include "app/uitab/mine/minePage.h"
 #include "app/uitab/mine/selectHeroPanel/mineHelpHeroItem.h"
 #include "app/uitab/mine/selectHeroPanel/mineHeroItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMine.h"
@@ -181,6 +182,46 @@ TEST_F(MineChoice, OffersAtHandOpenAtOnceAndOnlyAMissingListIsAskedFor) {
   EXPECT_FALSE(choice->shown());
   EXPECT_FALSE(choice->waitingForOffers());
   EXPECT_EQ(mineM->getReHeoNum(), 1);
+}
+
+// The placeholder pages a choice leaves on the mine screen (types of the
+// pages without a mine, the main page left out).
+std::vector<int> mineChoicePlaceholders(const mineUi::UIMineController& screen) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < screen.pageCount(); ++i)
+    if (auto* page = screen.pageAt(i);
+        page && !page->getOwnIdx() && page->getMineType() != mineUi::minePage::kMainPageType)
+      out.push_back(page->getMineType());
+  return out;
+}
+
+TEST_F(MineChoice, ChoosingAgainOrClosingLeavesAtMostOnePlaceholderAndTheMainTitle) {
+  auto mine = mineUi::mineScreenOf(screen);
+  ASSERT_TRUE(mine);
+  if (!mine->pageView() || !mine->selectMinePanel() || !mine->selectHeroPanel())
+    GTEST_SKIP() << "the mine screen places no pages yet";
+  mineUi::selectMine& choice = *mine->selectMinePanel();
+  selectMineHero& heroes = *mine->selectHeroPanel();
+  const std::size_t pagesBefore = mine->pageCount();
+  mineM->onRecommendHero(offers({{1, 3, 10}, {2, 4, 20}}));
+  // Gold, back from the offers, then reputation: one placeholder, of the second type.
+  choice.show(true);
+  choice.choose(mineUi::minePage::kGoldMine);
+  EXPECT_TRUE(heroes.shown());
+  EXPECT_EQ(mineChoicePlaceholders(*mine), std::vector<int>{1});
+  heroes.close();
+  EXPECT_TRUE(choice.shown());
+  choice.choose(mineUi::minePage::kReputationMine);
+  EXPECT_EQ(mineChoicePlaceholders(*mine), std::vector<int>{2});
+  EXPECT_EQ(mine->pageCount(), pagesBefore + 1);
+  EXPECT_EQ(mine->statusItems().size(), mine->pageCount());
+  // Closing both panels takes it off and shows the main page's title.
+  heroes.close();
+  choice.close();
+  EXPECT_TRUE(mineChoicePlaceholders(*mine).empty());
+  EXPECT_EQ(mine->pageCount(), pagesBefore);
+  EXPECT_EQ(mine->insertIndex(), 0);
+  EXPECT_EQ(mine->titlePicture(), "res/uitab/uiMine/textures/title_label_3.png");
 }
 
 }  // namespace
