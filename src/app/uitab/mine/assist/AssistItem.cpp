@@ -64,6 +64,14 @@ nlohmann::json AssistItem::keyOf(const nlohmann::json& mineInfo) {
           {"StartMineT", assistWhole(first, "StartMineT")}};
 }
 
+bool AssistItem::sameInvitation(const nlohmann::json& mineInfo, const nlohmann::json& key) {
+  if (!key.is_object()) return false;
+  const nlohmann::json own = keyOf(mineInfo);
+  for (const char* field : {"PlayerID", "Idx", "StartMineT"})
+    if (assistWhole(key, field, -1) != own[field].get<int64_t>()) return false;
+  return true;
+}
+
 void AssistItem::init(const ui::Widget& tmpl, const nlohmann::json& invitation, std::weak_ptr<UIControl> owner,
                       AssistFn assistCallback) {
   invitation_ = invitation;

@@ -37,6 +37,8 @@ class AssistItem : public engine::ui::Layout {
   static std::optional<int64_t> endOf(const nlohmann::json& mineInfo);
   // What names an invitation: {PlayerID, Idx, StartMineT} of its first entry.
   static nlohmann::json keyOf(const nlohmann::json& mineInfo);
+  // Whether `key` (a keyOf, perhaps with more fields) names that invitation.
+  static bool sameInvitation(const nlohmann::json& mineInfo, const nlohmann::json& key);
 
   const nlohmann::json& invitation() const { return invitation_; }
   std::string timeText() const;

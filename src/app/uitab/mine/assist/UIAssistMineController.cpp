@@ -8,13 +8,17 @@
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRecords.h"
+#include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/mine/assist/AssistItem.h"
+#include "app/uitab/mine/mineDialogBox.h"
+#include "app/uitab/mine/mineInfo/assistMineInfo.h"
 #include "app/uitab/mine/minePage.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "base/Log.h"
+#include "engine/ui/PageView.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app::mineUi {
@@ -107,6 +111,14 @@ void UIAssistMineController::onEnter() {
     if (auto* n = root->seekByName(hidden)) n->setVisible(false);
 
   heroPanel_ = selectMineHero::create(uiCPtr());
+  if (auto* view = root->seekByNameAs<ui::PageView>("main_page_view")) {
+    auto page = assistMineInfo::create(uiCPtr());
+    page->initMine(invitation_);
+    view->addPage(page);
+    page_ = page;
+  } else {
+    logError("UiAssistMine: the layout lacks its page view; the mine is not shown");
+  }
   // The model's countdown of the shown mine raises the time-over notice.
   if (mineM)
     if (auto end = AssistItem::endOf(invitation_)) {
@@ -145,13 +157,30 @@ void UIAssistMineController::onAssistNtf(const nlohmann::json* body) {
 
 void UIAssistMineController::onTimeOut() {
   if (leaving_) return;
-  const nlohmann::json& lst = invitation_.value("MinePLst", nlohmann::json::array());
-  openNotice(Notice{kTimeOverDialog, {lst.is_array() && !lst.empty() ? assistScreenNick(lst[0]) : std::string()}});
+  const nlohmann::json* lst =
+      invitation_.is_object() && invitation_.contains("MinePLst") ? &invitation_["MinePLst"] : nullptr;
+  openNotice(
+      Notice{kTimeOverDialog, {lst && lst->is_array() && !lst->empty() ? assistScreenNick((*lst)[0]) : std::string()}});
 }
 
 void UIAssistMineController::openNotice(const Notice& n) {
+  // One notice at a time: its button closes every assist view.
+  if (notice_.lock()) return;
   lastNotice_ = n;
-  logInfo("UiAssistMine: notice of kind %d", n.kind);
+  nlohmann::json names = nlohmann::json::array();
+  for (const auto& name : n.names) names.push_back(name);
+  auto box = mineDialogBox::create(nullptr, nullptr, uiCPtr(), n.kind, std::move(names));
+  if (!box) return;
+  if (auto* scene = runningScene()) scene->addChild(box, kNoticeZ);
+  notice_ = box;
+}
+
+bool UIAssistMineController::offerSlot(const std::shared_ptr<UIControl>& screen, const nlohmann::json& offer) {
+  auto* me = screen ? dynamic_cast<UIAssistMineController*>(screen->getControler()) : nullptr;
+  if (!me || !me->heroPanel_) return false;
+  me->heroPanel_->initHeroInfo(selectMineHero::kFreeSlotOffer, offer);
+  me->heroPanel_->show();
+  return true;
 }
 
 void UIAssistMineController::onBackClick() { leave(); }
@@ -163,7 +192,7 @@ void UIAssistMineController::leave() {
 }
 
 void UIAssistMineController::onResume() {
-  if (page_) page_->setVisible(true);
+  if (auto* page = dynamic_cast<assistMineInfo*>(page_.get())) page->onResume();
 }
 
 void UIAssistMineController::onExit() {

@@ -14,6 +14,7 @@
 
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
+#include "engine/core/Node.h"
 
 namespace orv::app::mineUi {
 
@@ -25,6 +26,7 @@ class UIAssistMineController : public UIController {
   static constexpr const char* kName = "UiAssistMine";
   static constexpr const char* kLayout = "res/uitab/uiMine/uiMine.json";
   static constexpr int kFullDialog = 3, kTimeOverDialog = 4, kSlotTakenDialog = 5;
+  static constexpr int kNoticeZ = 999;
 
   // What a change of the shown mine calls for: a notice of that kind with
   // those nicknames, or nothing (the page redraws).
@@ -50,13 +52,18 @@ class UIAssistMineController : public UIController {
   void onResume() override;
   // The back button.
   void onBackClick();
+  // The join board of a free slot: shows the slot's offer {mid, AddValue,
+  // time} on this screen's offers panel. False when `screen` is no assist
+  // screen.
+  static bool offerSlot(const std::shared_ptr<UIControl>& screen, const nlohmann::json& offer);
 
   int64_t idx() const { return idx_; }
   const nlohmann::json& invitation() const { return invitation_; }
   selectMineHero* heroPanel() const { return heroPanel_.get(); }
   minePage* page() const { return page_.get(); }
-  // The last notice opened (kind 0: none yet).
+  // The last notice opened (kind 0: none yet) and the box while it shows.
   const Notice& lastNotice() const { return lastNotice_; }
+  std::shared_ptr<engine::Node> noticeBox() const { return notice_.lock(); }
 
  private:
   void onAssistNtf(const nlohmann::json* body);
@@ -70,6 +77,7 @@ class UIAssistMineController : public UIController {
   std::shared_ptr<selectMineHero> heroPanel_;
   std::shared_ptr<minePage> page_;
   Notice lastNotice_;
+  std::weak_ptr<engine::Node> notice_;
   bool leaving_ = false;
   LifeToken alive_;
 };

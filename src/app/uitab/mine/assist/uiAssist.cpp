@@ -9,7 +9,6 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
-#include "app/props/vipnumprop.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/KitStandIns.h"
@@ -18,6 +17,7 @@
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/mine/assist/AssistItem.h"
 #include "app/uitab/mine/assist/UIAssistMineController.h"
+#include "app/uitab/mine/mineCountMax.h"
 #include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -30,25 +30,12 @@ using namespace engine;
 namespace {
 
 constexpr const char* kAssistPageSound = "res/common/sounds/effect/button/bag_push_panel.mp3";
-constexpr int kAssistVipFunc = 29;
 
 int64_t assistListWhole(const nlohmann::json& rec, const char* key, int64_t fallback = 0) {
   if (!rec.is_object()) return fallback;
   auto it = rec.find(key);
   if (it == rec.end()) return fallback;
   return platform::intValue(*it).value_or(fallback);
-}
-
-// Whether some VIP level from the player's up to the highest lets him hold
-// more mines than now.
-bool assistHigherVipRaises() {
-  const int vip = Player ? static_cast<int>(std::clamp<int64_t>(Player->getVipLvl(), 0, 15)) : 0;
-  const props::VipNumRow* mine = props::vipnumprop().getProp(kAssistVipFunc, vip);
-  const int now = mine ? mine->Num : 0;
-  for (int l = vip; l <= props::VipNumProp::kHighestVipLvl; ++l)
-    if (const props::VipNumRow* row = props::vipnumprop().getProp(kAssistVipFunc, l); row && row->Num > now)
-      return true;
-  return false;
 }
 
 }  // namespace
@@ -138,8 +125,8 @@ bool uiAssist::build() {
         })));
     addChild(b, 3);
   };
-  pager("Button_prev_page", "res/common/texture/button/arrow_left.png", -70, false);
-  pager("Button_next_page", "res/common/texture/button/arrow_right.png", 70, true);
+  pager("Button_prev_page", "res/uitab/uiMine/textures/arrow_left.png", -70, false);
+  pager("Button_next_page", "res/uitab/uiMine/textures/arrow_right.png", 70, true);
   PanelBackButton::create(this, [w = alive_.watch(), this](ui::Widget&, ui::TouchEventType) {
     if (!w.expired()) close();
   });
@@ -221,8 +208,8 @@ void uiAssist::removeInvitation(const nlohmann::json& key) {
   // Every field names the invitation: two mines of one second stay apart by
   // their discoverer and index.
   for (auto& page : pages_) {
-    auto it =
-        std::find_if(page.begin(), page.end(), [&](const nlohmann::json& m) { return AssistItem::keyOf(m) == key; });
+    auto it = std::find_if(page.begin(), page.end(),
+                           [&](const nlohmann::json& m) { return AssistItem::sameInvitation(m, key); });
     if (it != page.end()) page.erase(it);
   }
   std::erase_if(pages_, [](const auto& p) { return p.empty(); });
@@ -231,7 +218,7 @@ void uiAssist::removeInvitation(const nlohmann::json& key) {
 
 void uiAssist::assist(const nlohmann::json& invitation) {
   if (mineM && mineM->IsMaxMine()) {
-    if (assistHigherVipRaises()) {
+    if (mineNextVipLevel()) {
       openMineCountNotice();
       return;
     }
@@ -248,8 +235,9 @@ void uiAssist::assist(const nlohmann::json& invitation) {
 
 void uiAssist::openMineCountNotice() {
   lastRefusal_ = "vip";
-  // The VIP notice of the main page's family.
-  logInfo("uiAssist: at the mine limit; a higher VIP level raises it");
+  auto box = mineCountMax::create(nullptr, nullptr, uiC_);
+  if (!box) return;
+  if (auto c = uiC_.lock(); c && c->getLayer()) c->getLayer()->addChild(box, kNoticeZ);
 }
 
 void uiAssist::close() {

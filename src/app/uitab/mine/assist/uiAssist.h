@@ -28,6 +28,7 @@ class uiAssist : public engine::ui::Layout {
   static constexpr const char* kList = "ListView_lst";
   static constexpr const char* kTemplate = "uiEvilItem";
   static constexpr float kListW = 708, kListH = 380;
+  static constexpr int kNoticeZ = 999;
 
   // `list` {Num, MineLst}: the invitations as the mine screen kept them.
   static std::shared_ptr<uiAssist> create(std::weak_ptr<UIControl> uiC, const nlohmann::json& list);

@@ -4,7 +4,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/uitab/mine/selectHeroPanel/mineLeftTime.h"
+#include "app/models/mine/MineM.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
 #include "platform/JsonFields.h"
@@ -26,7 +26,7 @@ void mineHelpHeroItem::init(const nlohmann::json& data) {
   if (end.present()) end_ = TimeEventM ? TimeEventM->getServTZTimes(*end.value) : *end.value;
   buildCard(getLangTxt("协助开采"), Color3B{0, 255, 0});
   counting_ = secondsLeft() > 0;
-  setTimeText(mineLeftTime::text(secondsLeft()));
+  setTimeText(MineModel::getStringTime().getPlunderLeftTime(secondsLeft()));
   if (counting_)
     runAction(RepeatForever::create(
         Sequence::create(DelayTime::create(1.0), CallFunc::create(guarded(alive_, [this] { tick(); })))));
@@ -43,7 +43,7 @@ int64_t mineHelpHeroItem::secondsLeft() const {
 void mineHelpHeroItem::tick() {
   if (!counting_) return;
   const int64_t left = secondsLeft();
-  setTimeText(mineLeftTime::text(left));
+  setTimeText(MineModel::getStringTime().getPlunderLeftTime(left));
   if (left <= 0) {
     counting_ = false;
     stopAllActions();

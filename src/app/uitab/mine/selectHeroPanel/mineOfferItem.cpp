@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kOfferRibbon = "res/uitab/uiMine/textures/recommend_ribbon.png";
 constexpr const char* kOfferButton = "res/common/texture/button/btn_1.png";
-constexpr const char* kOfferButtonOn = "res/common/texture/button/btn_1_1.png";
+constexpr const char* kOfferButtonOn = "res/common/texture/button/btn_1.png";
 constexpr const char* kOfferBg = "res/common/texture/background/bg_2.png";
 constexpr float kOfferPortraitScale = 1.1f;
 const Color3B kOfferYellow{255, 223, 77};

@@ -10,6 +10,7 @@
 #include "app/models/mine/MineRequests.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/mine/UIMineController.h"
+#include "app/uitab/mine/mineBtnArm.h"
 #include "app/uitab/mine/minePage.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "base/Log.h"
@@ -22,10 +23,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kChoiceArmDir = "res/uitab/uiMine/animations/";
 constexpr const char* kChoiceGoldGuide = "dixiakuangxue_xlx";
 constexpr const char* kChoiceCloseGuide = "dixiakuangxue_qx2";
-constexpr float kChoiceTouchSide = 130;
 
 }  // namespace
 
@@ -66,29 +65,20 @@ void selectMine::build() {
       logError("selectMine: the layout lacks %s", ch.button);
       continue;
     }
-    // The animated mine stands in for the layout's button; a clear square
-    // over it takes the touches.
+    // The animated mine stands in for the layout's button.
     b->setVisible(false);
     const Vec2 at = b->getPosition();
-    auto arm = MyArm::newArm(ch.arm, kChoiceArmDir);
-    arm->setPosition(at);
-    arm->play(ch.arm, -1);
-    b->getParent()->addChild(arm, 1);
-    auto touch = ui::Layout::create();
-    touch->setContentSize({kChoiceTouchSide, kChoiceTouchSide});
-    touch->setAnchorPoint({0.5f, 0.5f});
-    touch->setPosition(at);
-    touch->setTouchEnabled(true);
-    touch->setSwallowTouches(false);
-    touch->setName(std::string(ch.button) + "_touch");
     const int type = ch.type;
-    touch->addTouchEventListener(
-        ui::Widget::TouchEventListener(guarded(alive_, [this, type](ui::Widget&, ui::TouchEventType t) {
-          if (t == ui::TouchEventType::Ended) choose(type);
-        })));
-    b->getParent()->addChild(touch, 2);
-    if (type == minePage::kGoldMine && GuideM)
-      GuideM->regGuidNodeClickEvent(touch, kChoiceGoldGuide,
+    auto arm = mineBtnArm::create(ch.arm, [w = alive_.watch(), this, type] {
+      if (!w.expired()) choose(type);
+      return true;
+    });
+    arm->setName(std::string(ch.button) + "_arm");
+    arm->setPosition(at);
+    if (arm->arm()) arm->arm()->play(ch.arm, -1);
+    b->getParent()->addChild(arm, 2);
+    if (type == minePage::kGoldMine && GuideM && arm->touchPanel())
+      GuideM->regGuidNodeClickEvent(arm->touchPanel()->shared_from_this(), kChoiceGoldGuide,
                                     [w = alive_.watch(), this](Node&, ui::TouchEventType t, int) {
                                       if (!w.expired() && t == ui::TouchEventType::Ended) choose(minePage::kGoldMine);
                                       return true;
