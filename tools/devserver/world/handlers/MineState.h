@@ -19,6 +19,12 @@ void mineRobOver(Exchange& ex, int64_t ret, const nlohmann::json& robBlock, int6
 // energy for a battle).
 int mineRobBegins(Exchange& ex, int64_t defender);
 
+// Both sides of a mine-rob battle whose start mineRobBegins allowed (801 ->
+// 802): the player's saved rob team (else `gridSide`, his placed heroes)
+// and the defender's heroes still standing, each without those the rob
+// left with no hit points.
+void mineRobStart(Exchange& ex, int64_t defender, const nlohmann::json& gridSide);
+
 // A fixture MineIf's offsets from entry made times.
 void seedMineIf(nlohmann::json& mine, int64_t now);
 
