@@ -104,7 +104,9 @@ bool mineDefenderBeaten(const json& mine, int64_t defender);
 // ---- the fixture's server record and the control path ----
 // MineIf.Server of a fixture, moved into the notes at seeding (the client
 // never sees it), each part checked there: {Targets [MineInfo, times
-// relative to the search], Helper {PlayerIf, HeroFmt, Power, JoinSecs},
+// relative to the search], Invitations [MineInfo, the discoverer first,
+// times relative to the seeding; they stand for the built-in two], Helper
+// {PlayerIf, HeroFmt, Power, JoinSecs},
 // NewLog {Secs, Robber {PlayerID, Nickname, MID, Lvl}, ChlgRlt, ChlgMsg}}.
 const json& mineFixture(const PlayerRecord& p);
 // A switch the control path sets on the player ("SearchNothing",

@@ -97,6 +97,22 @@ json mineCheckedFixture(const json& server, int64_t playerId) {
     }
     out["Targets"] = std::move(kept);
   }
+  const json& invitations = mineField(server, "Invitations");
+  if (invitations.is_array()) {
+    json kept = json::array();
+    for (const json& t : invitations) {
+      if (kept.size() == kMineMaxTargets) {
+        say(who + ".Invitations holds more than 16 mines; the rest are left out");
+        break;
+      }
+      const std::string fault = mineTargetFault(t);
+      if (!fault.empty()) say(who + ".Invitations: a mine has " + fault);
+      else if (minePlayerIdOf(firstPosition(t)) == 0 || wholeAt(firstPosition(t), "Pos") != 0)
+        say(who + ".Invitations: a mine names no discoverer first (position 0)");
+      else kept.push_back(t);
+    }
+    out["Invitations"] = std::move(kept);
+  }
   const json& helper = mineField(server, "Helper");
   if (!helper.is_null()) {
     if (minePlayerReads(mineField(helper, "PlayerIf"), true) && mineShownTeamReads(mineField(helper, "HeroFmt")) &&
@@ -274,7 +290,15 @@ void mineSeedServerRecord(PlayerRecord& p, int64_t now) {
   json& mine = p.edit("MineIf");
   const json server = mine["Server"];
   mine.erase("Server");
-  mineMetaOf(p, now)["Fixture"] = mineCheckedFixture(server, p.id());
+  json& meta = mineMetaOf(p, now);
+  meta["Fixture"] = mineCheckedFixture(server, p.id());
+  // The fixture's invitations stand for the built-in ones, their times from now.
+  if (meta["Fixture"].contains("Invitations")) {
+    json invitations = meta["Fixture"]["Invitations"];
+    for (json& inv : invitations) seedMineInfo(inv, now);
+    meta["Invitations"] = std::move(invitations);
+    meta["Fixture"].erase("Invitations");
+  }
 }
 
 void addMinePushes(World& world) {
