@@ -41,6 +41,9 @@ mineRecord::mineRecord() {
     encBg(side).setVisible(false);
     resImg(side).setVisible(false);
   }
+  // Replay and share move up a little: the energy button sits below them.
+  share().setPosition(share().getPosition().x, 58);
+  mv().setPosition(mv().getPosition().x, 58);
   buildEnergyButton();
 }
 
@@ -48,7 +51,7 @@ void mineRecord::buildEnergyButton() {
   energyBtn_ = ui::Layout::create();
   energyBtn_->setContentSize({kEnergyW, kEnergyH});
   energyBtn_->setAnchorPoint({0.5f, 0.5f});
-  energyBtn_->setPosition(620, 17);
+  energyBtn_->setPosition(620, 19);
   energyBtn_->setTouchEnabled(true);
   auto plate = ui::ImageView::create(kEnergyPlate);
   plate->setScale9Enabled(true);
