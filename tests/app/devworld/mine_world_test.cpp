@@ -45,12 +45,13 @@ json mwTeam(std::vector<int> heroes) {
 json mwRob(int64_t enemy) {
   return {{"PvpType", 8}, {"EnemyID", enemy}, {"P", {{"P1", playerOf(1)}, {"P2", enemy}, {"P3", 1}}}};
 }
+// The client's report: P4 is its record of both sides' hit points.
 json mwRobReport(int ret, int64_t defender, json monsters) {
   const json hpmp = {{"HeroIf", json::array()}, {"MonsterIf", std::move(monsters)}};
   return {{"PvpType", 8},
           {"BRet", ret},
           {"Star", 0},
-          {"P", {{"P1", playerOf(1)}, {"P2", defender}, {"P3", 1}, {"P4", hpmp.dump()}}},
+          {"P", {{"P1", 3}, {"P2", defender}, {"P3", 1}, {"P4", hpmp}}},
           {"BMData", "{}"}};
 }
 std::vector<int64_t> mwIds(const json& list, const char* key) {

@@ -45,10 +45,14 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
   json& mine = p.edit("MineIf");
   const props::MineBaseRow& rules = mineRules();
   const int64_t now = ex.clock().nowSecs();
-  // The carried hit points of both sides come with the report (P4, a text).
+  // The carried hit points of both sides come with the report (P4: the
+  // client's record, or the same as a text).
   json hpmp = json::object();
-  if (auto it = robBlock.find("P4"); it != robBlock.end() && it->is_string() && it->get<std::string>().size() < 1 << 16)
-    hpmp = json::parse(it->get<std::string>(), nullptr, false);
+  if (auto it = robBlock.find("P4"); it != robBlock.end()) {
+    if (it->is_object()) hpmp = *it;
+    else if (it->is_string() && it->get_ref<const std::string&>().size() < 1 << 16)
+      hpmp = json::parse(it->get<std::string>(), nullptr, false);
+  }
   if (!hpmp.is_object()) hpmp = json::object();
   const json heroes = mineUnits(hpmp, "HeroIf"), monsters = mineUnits(hpmp, "MonsterIf");
   // Energy regenerates on the server's own clock up to the cap, then the

@@ -10,7 +10,7 @@ namespace orv::devserver::world {
 // The end of a mine-rob battle: energy regenerated on the server's clock
 // and the battle's price taken, the carried hit points of the robber and
 // of the defender fought (P2, or the one the battle started against) kept, and msgid_P_MINE_ROB_BT_NTF pushed.
-// `robBlock` is the report's P {P1, P2, P3, P4 (the HpMp record as text)}.
+// `robBlock` is the report's P {P1, P2, P3, P4 (the HpMp record, or it as a text)}.
 void mineRobOver(Exchange& ex, int64_t ret, const nlohmann::json& robBlock, int64_t bLogIdx);
 
 // The start of a mine-rob battle against `defender`: 0 (the defender kept
