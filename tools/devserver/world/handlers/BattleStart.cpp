@@ -123,6 +123,10 @@ void addBattleStartHandlers(World& world) {
       arenaChallengeStart(ex, *enemy, ownSide(ex.player()));
       return;
     }
+    if (*kind == kMineRobKind) {
+      mineRobStart(ex, *enemy, ownSide(ex.player()));
+      return;
+    }
     if (*kind == kMshopKind) {
       shopGuardFightStart(ex, *enemy, ownSide(ex.player()));
       return;
