@@ -6,6 +6,8 @@
 #include "app/props/minetimetypeprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
+#include "world/ServerClock.h"
+#include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/MineParts.h"
 #include "world/handlers/Reward.h"
