@@ -267,8 +267,10 @@ void basePvpLoading::sendStartReq(const MsgData& body) {
 void basePvpLoading::onAnswerLate() {
   if (removed_) return;
   logError("basePvpLoading: no start answer after %.0f s; the battle does not start", kAnswerWaitSecs);
+  auto self = shared_from_this();
   removeLayer();
   if (Scene* scene = runningScene()) scene->addChild(PromptPanel::create(getLangTxt(kAnswerLateText)), PromptPanel::kDepth);
+  onStartRefused();
 }
 
 void basePvpLoading::onAnswer(MsgData& answer) {
@@ -278,6 +280,7 @@ void basePvpLoading::onAnswer(MsgData& answer) {
   if (!answer.is_object()) {
     logError("basePvpLoading: the start answer is no record; the battle does not start");
     removeLayer();
+    onStartRefused();
     return;
   }
   const bool hasCode = answer.contains("ErrCode");
@@ -289,12 +292,14 @@ void basePvpLoading::onAnswer(MsgData& answer) {
       NetworkM->showReplyError(shown, msgOwner());
     }
     removeLayer();
+    onStartRefused();
     return;
   }
   const auto kind = wholeField(answer, "PvpType");
   if (!kind || !knownStartKind(static_cast<int>(*kind))) {
     logError("basePvpLoading: a start answer of unknown kind; the battle does not start");
     removeLayer();
+    onStartRefused();
     return;
   }
   const int pvpType = static_cast<int>(*kind);
@@ -353,6 +358,7 @@ void basePvpLoading::onAnswer(MsgData& answer) {
   if (!mine || !enemy || mine->HeroIf.empty() || enemy->HeroIf.empty()) {
     logError("basePvpLoading: a side of the start answer has no heroes; the battle does not start");
     removeLayer();
+    onStartRefused();
     return;
   }
 

@@ -127,6 +127,9 @@ class basePvpLoading : public engine::ui::Layout, public MsgOwner {
 
  protected:
   MsgOwner* msgOwner();
+  // The layer went without starting a battle: the start answer refused or
+  // did not read, or none came in time. Called once, after the removal.
+  virtual void onStartRefused() {}
   std::weak_ptr<UIControl> uiC_;
   PvpLoadingData data_;
 

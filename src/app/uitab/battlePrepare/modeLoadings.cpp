@@ -1,10 +1,7 @@
 #include "app/uitab/battlePrepare/modeLoadings.h"
 
 #include "app/Audio.h"
-#include "app/battle/FieldReader.h"
 #include "app/common/ClientConstants.h"
-#include "app/models/ServerFields.h"
-#include "app/models/mine/MineM.h"
 #include "app/uitab/battlePrepare/coopLoadingData.h"
 #include "base/Log.h"
 
@@ -19,45 +16,6 @@ escortLoading::escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingDa
 
 std::shared_ptr<escortLoading> escortLoading::create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data) {
   return make<escortLoading>(uiC, std::move(data));
-}
-
-namespace {
-
-std::vector<battle::UnitHpMp> healthList(const nlohmann::json* list, const char* what) {
-  std::vector<battle::UnitHpMp> out;
-  if (!list || !list->is_array()) return out;
-  int unread = 0;
-  for (const nlohmann::json& e : *list) {
-    battle::FieldReader r(what);
-    if (auto h = battle::readUnitHpMp(e, r)) out.push_back(*h);
-    else ++unread;
-  }
-  if (unread) logError("MineRobPvpLoading: %d of the %s do not read and are left out", unread, what);
-  return out;
-}
-
-}  // namespace
-
-PvpLoadingData MineRobPvpLoading::withRobbery(PvpLoadingData data) {
-  if (!mineM) return data;
-  PvpLoadingData::MineRob rob;
-  rob.ownMineId = mineM->getPlayerID().value_or(0);
-  rob.targetId = data.tagerData.id;
-  rob.mineIdx = mineM->getMineIdx().value_or(0);
-  rob.insId = mineM->getRobInstanceId();
-  const std::optional<nlohmann::json> defenders = mineM->getEnergyHeroHm(rob.targetId);
-  rob.defenderHPMP = healthList(defenders ? &*defenders : nullptr, "defenders' health records");
-  rob.myHPMP = healthList(mineM->getMyHPMP(), "own health records");
-  data.mine = std::move(rob);
-  return data;
-}
-
-MineRobPvpLoading::MineRobPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
-    : myLoadingLayout(uiC, withRobbery(std::move(data)), EPVP_MineRob) {}
-
-std::shared_ptr<MineRobPvpLoading> MineRobPvpLoading::create(const std::shared_ptr<UIControl>& uiC,
-                                                             PvpLoadingData data) {
-  return make<MineRobPvpLoading>(uiC, std::move(data));
 }
 
 EvilPvpLoading::EvilPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)

@@ -1,10 +1,10 @@
 #pragma once
 // The versus-loading layers that a launch from a saved line-up puts on the
 // caller's screen, one per kind of server-run fight: an escort robbery, a
-// mine robbery, a demon invasion's stage and a union instance. Each is the
-// common layer with its kind, and each sends its start request as it is
-// made. The mystery shop's guard fight has a layer of its own in the shop's
-// family (priShop::priShopLoading).
+// demon invasion's stage and a union instance. Each is the common layer
+// with its kind, and each sends its start request as it is made. The
+// mystery shop's guard fight and the mine rob have layers of their own in
+// their families (priShop::priShopLoading, MineRobPvpLoading).
 #include <memory>
 
 #include "app/uitab/battlePrepare/basePvpLoading.h"
@@ -18,17 +18,6 @@ class escortLoading : public myLoadingLayout {
   escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
   static std::shared_ptr<escortLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
   const char* typeName() const override { return "escortLoading"; }
-};
-
-// Takes what the battle needs of the robbery (the mine, the defender, both
-// sides' carried health) from the mine model.
-class MineRobPvpLoading : public myLoadingLayout {
- public:
-  MineRobPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  static std::shared_ptr<MineRobPvpLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  const char* typeName() const override { return "MineRobPvpLoading"; }
-  // `data` with the robbery's record from the mine model.
-  static PvpLoadingData withRobbery(PvpLoadingData data);
 };
 
 // The invasion's stage as the pre-battle screen stored it (EvilPvpData);
