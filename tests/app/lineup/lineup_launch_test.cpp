@@ -33,6 +33,7 @@
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
+#include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/privateShop/priShopLoading.h"
 #include "app/uitab/vip/costNotEnough.h"
