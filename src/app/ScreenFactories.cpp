@@ -44,6 +44,7 @@
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
+#include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/privateShop/uiPrivateShopController.h"
 #include "app/uitab/rankList/UIRankListController.h"
 #include "app/uitab/task/UITaskController.h"
@@ -239,6 +240,8 @@ void registerScreenFactories(Menu& menu) {
     return std::make_shared<UIWushuangLineupController>(sky);
   });
   menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
+  // The underground mines rebuild everything from the mine model; they take no argument.
+  menu.setController(menu_entry::Mine, [](const Args&) { return std::make_shared<mineUi::UIMineController>(); });
   // The merchant's screen: the router names the soul branch by its own
   // SHOP_HEROCHIP, the screen by the server's shop type.
   menu.setController(menu_entry::PrivateShop, [](const Args& a) {

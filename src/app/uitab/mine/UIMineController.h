@@ -20,8 +20,18 @@
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
+#include "engine/actions/Action.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
+
+namespace orv::app {
+class MyArm;
+class PanelBackButton;
+}  // namespace orv::app
 
 namespace orv::app::mineUi {
 
@@ -137,8 +147,57 @@ class UIMineController : public UIController {
   bool prevArrowShown() const;
   bool nextArrowShown() const;
   mineRecordScreen* records() const { return records_.get(); }
+  // The layer the assistance list opens on.
+  engine::ui::Widget* assistLayer() const { return assistLayer_.get(); }
+  // The search overlay (tests tap it and read its animation).
+  engine::ui::Widget* searchLayer() const { return searchLayer_.get(); }
 
  private:
+  // Entry steps.
+  void buildButtons();
+  void buildArrows();
+  void buildEnergy();
+  void buildRecordsPanel();
+  void buildSearchOverlay();
+  void placeMinePages();
+  void addListeners();
+  void startFinishChecker();
+  // Pages and dots.
+  void insertPage(const std::shared_ptr<minePage>& page, std::size_t index, int dotKind, bool finished);
+  void removePage(const minePage* page);
+  void layoutDots();
+  void setArrows();
+  std::optional<std::size_t> indexOf(const minePage* page) const;
+  // An own mine's page as a swipe refreshes it: the chest of a finished
+  // mine, else one details request.
+  void refreshOwnPage(minePage* page);
+  void onPageTurn();
+  void moveBy(int step);
+  void checkFinished();
+  void tickSearch();
+  void setHelpMarker(bool shown);
+  void setRecordMarkers(bool shown);
+  void refreshEnergy();
+  void refreshClaimable();
+  void showRecords();
+  void claimAll();
+  void openAssistInvites();
+  void openBuyEnergy();
+  void openRules();
+  void close();
+  void postListUpdate();
+  // bus events
+  void onPlunderPlayer(const nlohmann::json* p);
+  void onMineInfo(const nlohmann::json* p);
+  void onEncAck(const nlohmann::json* p);
+  void onMineFinish(const nlohmann::json* p);
+  void onAssistNtf(const nlohmann::json* p);
+  void onOpenAssist(const nlohmann::json* p);
+  void onEnergyUpdate(const nlohmann::json* p);
+  void onRemovePlunder(const nlohmann::json* p);
+  void onDefRecord(const nlohmann::json* p);
+  void onBattleExit(const nlohmann::json* p);
+
   std::vector<std::shared_ptr<mineStatusItem>> statusItems_;
   std::vector<std::shared_ptr<minePage>> pages_;
   std::shared_ptr<mineMain> main_;
@@ -146,6 +205,29 @@ class UIMineController : public UIController {
   std::shared_ptr<selectMine> selectMine_;
   std::shared_ptr<selectMineHero> selectHero_;
   std::shared_ptr<mineRecordScreen> records_;
+  engine::ui::PageView* view_ = nullptr;
+  engine::ui::Widget* dotBar_ = nullptr;
+  engine::ui::Widget* prevArrow_ = nullptr;
+  engine::ui::Widget* nextArrow_ = nullptr;
+  engine::ui::Widget* titleImage_ = nullptr;
+  std::shared_ptr<engine::ui::ImageView> helpMarker_, recordMarker_, claimMarker_;
+  std::shared_ptr<engine::ui::Text> energyLabel_;
+  engine::ui::WidgetPtr recordsPanel_;
+  engine::ui::Widget* recordArea_ = nullptr;
+  std::shared_ptr<engine::ui::Text> claimableLabel_;
+  std::shared_ptr<engine::ui::Layout> searchLayer_;
+  std::shared_ptr<engine::ui::TextBMFont> searchLabel_;
+  std::shared_ptr<MyArm> searchArm_;
+  std::shared_ptr<engine::ui::Layout> assistLayer_;
+  std::shared_ptr<PanelBackButton> back_;
+  engine::ActionHandle searchTimer_;
+  int searchCount_ = 0;
+  std::optional<int> searchShownCount_;
+  // The touch position of the swipe last handled: one refresh per swipe.
+  std::optional<engine::Vec2> lastMove_;
+  std::vector<std::string> listenedEvents_;
+  bool entered_ = false;
+  bool closing_ = false;
   int insertIndex_ = 0;
   std::string titlePicture_;
   LifeToken alive_;

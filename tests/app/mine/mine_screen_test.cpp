@@ -1,0 +1,238 @@
+// The mine screen through the router over a scripted server: its pages and
+// dots, the page changes and what they ask, the search overlay, the events
+// that add and remove pages, the record and invitation markers and the
+// mine-count hint.
+#include <gtest/gtest.h>
+
+#include "app/common/LangM.h"
+#include "app/mine/MineScreenHost.h"
+#include "app/uitab/mine/mineInfo/mineInfo.h"
+#include "app/uitab/mine/mineMain.h"
+#include "engine/input/TouchListener.h"
+
+namespace orv::app::mine_screen_test {
+namespace {
+
+using Json = nlohmann::json;
+
+class UIMineControllerTest : public mine_screen_host::MineScreenHost {
+ protected:
+  // Pushes a server message and waits until the model has posted `event`.
+  void pushed(const std::string& name, Json body, std::string_view event) {
+    body["ErrCode"] = 0;
+    const size_t before = count(event);
+    peer.push(name, body.dump());
+    ASSERT_TRUE(settleUntil([&] { return count(event) > before; })) << name;
+  }
+  // A finger across the page view: dx < 0 turns to the next page.
+  void swipe(float dx) {
+    auto* view = controller->pageView();
+    ASSERT_TRUE(view);
+    const engine::Vec2 a = view->convertToWorldSpace({480, 400});
+    touch(engine::TouchPhase::Began, a.x, a.y);
+    touch(engine::TouchPhase::Moved, a.x + dx / 3, a.y);
+    touch(engine::TouchPhase::Moved, a.x + dx, a.y);
+    touch(engine::TouchPhase::Ended, a.x + dx, a.y);
+    settle(0.6);
+  }
+  // Two own mines: index 1 gold, finished an hour ago; index 2
+  // reputation, running.
+  void twoMines() {
+    fill(blockWith({ownMine(1, 1, kHourMine + 600), ownMine(2, 2, 600)}));
+    open();
+  }
+  size_t detailRequests() const { return requests("msgid_P_GET_MINE_INFO_REQ"); }
+};
+
+TEST_F(UIMineControllerTest, TwoMinesAndARobGiveFourPagesStartingOnTheMainPage) {
+  fill(blockWith({ownMine(1, 1, kHourMine + 600), ownMine(2, 2, 600)}, robTarget(1)));
+  open();
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->pageCount(), 4u);
+  EXPECT_EQ(dotKinds(), (std::vector<int>{1, 2, 0, 3}));
+  EXPECT_EQ(controller->currentIndex(), 2u);
+  EXPECT_EQ(controller->currentPage(), static_cast<mineUi::minePage*>(controller->mainPage()));
+  EXPECT_EQ(controller->pageAt(3), controller->robPage());
+  EXPECT_EQ(controller->insertIndex(), 2);
+  EXPECT_EQ(controller->pageAt(0)->getOwnIdx(), 1);
+  EXPECT_EQ(controller->pageAt(1)->getOwnIdx(), 2);
+  EXPECT_TRUE(controller->prevArrowShown());
+  EXPECT_TRUE(controller->nextArrowShown());
+  EXPECT_EQ(controller->energyText(), "10/30");
+  // The finished mine's dot carries its tick from the start.
+  EXPECT_TRUE(controller->statusItems()[0]->finishShown());
+  EXPECT_FALSE(controller->statusItems()[1]->finishShown());
+}
+
+TEST_F(UIMineControllerTest, ASearchReplyReplacesTheRobPageAndAGivenUpRobRemovesIt) {
+  fill(blockWith({ownMine(1, 1, 600)}, robTarget(1)));
+  open();
+  mineUi::minePage* first = controller->robPage();
+  ASSERT_TRUE(first);
+  controller->showSearch();
+  Json found = robTarget(2, 1);
+  found["ExtType"] = 0;
+  found["HuntNum"] = 4;
+  found["LstHuntT"] = serverNow();
+  ASSERT_NO_FATAL_FAILURE(pushed("msgid_P_SEARCH_ROB_PLAYER_ACK", found, MINE_PLUNDER_PLAYER));
+  settle(0.5);
+  EXPECT_FALSE(controller->searchShown());
+  EXPECT_EQ(controller->pageCount(), 3u);
+  EXPECT_EQ(dotKinds(), (std::vector<int>{1, 0, 4}));
+  ASSERT_TRUE(controller->robPage());
+  EXPECT_EQ(controller->pageAt(2), controller->robPage());
+  EXPECT_EQ(controller->currentIndex(), 2u);
+  // The rob ends: its page and dot go, the main page is current.
+  ObjNotificationM->postEvent(REMOVE_PLUNDER_MINE);
+  settle(0.5);
+  EXPECT_EQ(controller->pageCount(), 2u);
+  EXPECT_EQ(dotKinds(), (std::vector<int>{1, 0}));
+  EXPECT_EQ(controller->robPage(), nullptr);
+  EXPECT_EQ(controller->currentIndex(), 1u);
+  EXPECT_FALSE(mineM->getHasPlunderMine());
+  EXPECT_EQ(controller->titlePicture(), "res/uitab/uiMine/textures/title_label_3.png");
+}
+
+TEST_F(UIMineControllerTest, AnEmptySearchLeavesTheOverlayUpForItsTenSeconds) {
+  fill(block());
+  open();
+  controller->showSearch();
+  EXPECT_TRUE(controller->searchShown());
+  ASSERT_NO_FATAL_FAILURE(
+      pushed("msgid_P_SEARCH_ROB_PLAYER_ACK", {{"ExtType", 1}, {"StartBtT", serverNow()}}, MINE_PLUNDER_PLAYER));
+  settle(1.0);
+  EXPECT_TRUE(controller->searchShown());
+  EXPECT_EQ(controller->searchCount(), 10);
+  settle(8.0);
+  EXPECT_TRUE(controller->searchShown());
+  EXPECT_EQ(controller->searchCount(), 2);
+  settle(1.2);
+  EXPECT_FALSE(controller->searchShown());
+  EXPECT_EQ(controller->searchCount(), std::nullopt);
+}
+
+TEST_F(UIMineControllerTest, ASwipeAsksOnceForARunningMineAndNothingForAFinishedOne) {
+  twoMines();
+  controller->pageView()->setCurrentPageIndex(controller->pageCount() - 1);
+  const size_t before = detailRequests();
+  // A turn without a new swipe (a scroll from code) asks nothing.
+  controller->pageView()->scrollToPage(0, 0);
+  settle(0.2);
+  EXPECT_EQ(detailRequests(), before);
+  // Onto the running mine: one request.
+  swipe(-500);
+  ASSERT_EQ(controller->currentIndex(), 1u);
+  ASSERT_TRUE(settleUntil([&] { return detailRequests() == before + 1; }));
+  settle(0.5);
+  EXPECT_EQ(detailRequests(), before + 1);
+  EXPECT_EQ(bodies("msgid_P_GET_MINE_INFO_REQ").back(), (Json{{"OwnIdx", 2}}));
+  // Back onto the finished one: its chest, no request.
+  swipe(500);
+  ASSERT_EQ(controller->currentIndex(), 0u);
+  settle(0.5);
+  EXPECT_EQ(detailRequests(), before + 1);
+  EXPECT_EQ(controller->titlePicture(), "res/uitab/uiMine/textures/title_label_1.png");
+}
+
+TEST_F(UIMineControllerTest, CollectingAMineRemovesItsPageAndMovesTheInsertIndex) {
+  twoMines();
+  for (int64_t idx : {int64_t{1}, int64_t{2}}) {
+    SCOPED_TRACE(idx);
+    ObjNotificationM->postEvent(MINE_FINISH, EventData{{"Idx", idx}});
+    settle(0.1);
+  }
+  EXPECT_EQ(controller->pageCount(), 1u);
+  EXPECT_EQ(dotKinds(), (std::vector<int>{0}));
+  EXPECT_EQ(controller->insertIndex(), 0);
+  EXPECT_EQ(mineM->getMnum(), 0);
+  EXPECT_GE(count(MINE_LIST_UPDATE), 2u);
+}
+
+TEST_F(UIMineControllerTest, AFirstMineNumberedZeroIsRefreshedAfterAnotherIsCollected) {
+  fill(blockWith({ownMine(5, 1, kHourMine + 60), ownMine(0, 1, 600)}));
+  open();
+  controller->pageView()->setCurrentPageIndex(0);
+  const size_t before = detailRequests();
+  ObjNotificationM->postEvent(MINE_FINISH, EventData{{"Idx", 5}});
+  ASSERT_TRUE(settleUntil([&] { return detailRequests() == before + 1; }));
+  EXPECT_EQ(bodies("msgid_P_GET_MINE_INFO_REQ").back(), (Json{{"OwnIdx", 0}}));
+  EXPECT_EQ(controller->insertIndex(), 1);
+}
+
+TEST_F(UIMineControllerTest, RecordMarkersFollowTheClaimableEnergy) {
+  fill(block());
+  open();
+  auto logs = Json::array({defLog(1, 701, 0), defLog(2, 702, 0)});
+  ASSERT_NO_FATAL_FAILURE(pushed("msgid_P_GET_DEFENSE_MLOG_ACK", {{"Num", 2}, {"LogLst", logs}}, MINE_DEF_RECORD));
+  EXPECT_TRUE(controller->recordMarkerShown());
+  EXPECT_TRUE(controller->claimMarkerShown());
+  EXPECT_EQ(controller->claimableText(), "+ 2");
+  ASSERT_NO_FATAL_FAILURE(pushed("msgid_P_RCV_ENERGY_ACK",
+                                 {{"Num", 2},
+                                  {"Energy", 12},
+                                  {"LstRefreT", serverNow()},
+                                  {"NERCD", MineModel::kNoRegeneration},
+                                  {"LogLst", Json::array({defLog(1, 701, 0, 1), defLog(2, 702, 0, 1)})}},
+                                 MINE_ENERGY_UPDATE));
+  EXPECT_EQ(controller->claimableText(), "+ 0");
+  EXPECT_FALSE(controller->recordMarkerShown());
+  EXPECT_FALSE(controller->claimMarkerShown());
+  EXPECT_EQ(controller->energyText(), "12/30");
+}
+
+TEST_F(UIMineControllerTest, TheInvitationMarkerStaysHiddenAtTheMineLimit) {
+  struct Case {
+    const char* what;
+    int mines;
+    bool shown;
+  };
+  for (const Case& c : {Case{"one below the limit", 1, true}, Case{"at the limit", 2, false}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<Json> mines;
+    for (int i = 0; i < c.mines; ++i) mines.push_back(ownMine(10 + i, 1, 60));
+    fill(blockWith(mines));
+    open();
+    ASSERT_NO_FATAL_FAILURE(pushed("msgid_P_SH_MINE_NTF",
+                                   {{"MineInfo", mineInfo(1, {position(0, 801, serverNow(-60))})}}, MINE_ASSIST_NTF));
+    EXPECT_EQ(controller->helpMarkerShown(), c.shown);
+    close();
+  }
+}
+
+TEST_F(UIMineControllerTest, TheHintNamesTheNextVipLevelOrTheLimit) {
+  struct Case {
+    const char* what;
+    int vip;
+    int mines;
+    std::string text;
+  };
+  // The fixture's table: 2 mines below VIP 5, then 3.
+  const std::string free = getLangTxt("免费"), top = getLangTxt("已上限");
+  const std::string vip5 = getLangTxt("VIPX") + "5" + getLangTxt("解锁");
+  for (const Case& c : {Case{"below the limit", 0, 1, free}, Case{"a higher level helps", 0, 2, vip5},
+                        Case{"the top level", 15, 3, top}, Case{"beyond the top level", 15, 4, top},
+                        Case{"the level itself raises nothing", 5, 3, top}}) {
+    SCOPED_TRACE(c.what);
+    Player->init({{"ID", kMe}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Coin", 1000}, {"VipLvl", c.vip}});
+    Player->setLvl(kPlayerLevel);
+    std::vector<Json> mines;
+    for (int i = 0; i < c.mines; ++i) mines.push_back(ownMine(10 + i, 1, 60));
+    mineM->init(blockWith(mines));
+    EXPECT_EQ(mineUi::UIMineController::remindText(), c.text);
+  }
+}
+
+TEST_F(UIMineControllerTest, NoDeferredWorkReachesAClosedScreen) {
+  twoMines();
+  controller->showSearch();
+  std::weak_ptr<mineUi::UIMineController> gone = controller;
+  close();
+  EXPECT_TRUE(gone.expired());
+  ObjNotificationM->postEvent(MINE_FINISH, EventData{{"Idx", 1}});
+  ObjNotificationM->postEvent(REMOVE_PLUNDER_MINE);
+  settle(11);
+  EXPECT_EQ(mineM->getMnum(), 2);
+}
+
+}  // namespace
+}  // namespace orv::app::mine_screen_test
