@@ -198,8 +198,7 @@ std::vector<int> mineChoicePlaceholders(const mineUi::UIMineController& screen) 
 TEST_F(MineChoice, ChoosingAgainOrClosingLeavesAtMostOnePlaceholderAndTheMainTitle) {
   auto mine = mineUi::mineScreenOf(screen);
   ASSERT_TRUE(mine);
-  if (!mine->pageView() || !mine->selectMinePanel() || !mine->selectHeroPanel())
-    GTEST_SKIP() << "the mine screen places no pages yet";
+  ASSERT_TRUE(mine->pageView() && mine->selectMinePanel() && mine->selectHeroPanel());
   mineUi::selectMine& choice = *mine->selectMinePanel();
   selectMineHero& heroes = *mine->selectHeroPanel();
   const std::size_t pagesBefore = mine->pageCount();

@@ -95,6 +95,8 @@ class UIMineController : public UIController {
   void setStatusItemFinish();
   // Removes that page's dot and lays out the rest.
   void removeStatusItem(const minePage* page);
+  // Takes a page off the view with its dot (its onExit runs).
+  void removePage(const minePage* page);
   // Re-reads the page count and the current index and sets the arrows.
   void updatePageView();
   // The main page's mine-count hint.
@@ -164,7 +166,6 @@ class UIMineController : public UIController {
   void startFinishChecker();
   // Pages and dots.
   void insertPage(const std::shared_ptr<minePage>& page, std::size_t index, int dotKind, bool finished);
-  void removePage(const minePage* page);
   void layoutDots();
   void setArrows();
   std::optional<std::size_t> indexOf(const minePage* page) const;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/UIControl.h"
+#include "app/common/EventNames.h"
 #include "app/uitab/mine/mineInfo/mineInfoBase.h"
 
 namespace orv::engine {
@@ -31,7 +32,7 @@ namespace orv::app::mineUi {
 class plunderMineInfo : public mineInfoBase {
  public:
   // Asks the screen to drop the rob page (it also drops the target).
-  static constexpr std::string_view kRemoveEvent = "remove_plunder_mine";
+  static constexpr std::string_view kRemoveEvent = REMOVE_PLUNDER_MINE;
   // The tutorial's name of a standing owner's flag.
   static constexpr const char* kGuideNode = "dixiakuangxue_xdw";
   static constexpr const char* kSearchButton = "Button_search_1";

@@ -177,8 +177,7 @@ void selectMine::removePage() {
     screen->setInsertIndex(at + 1);
     return;
   }
-  screen->removeStatusItem(page);
-  if (auto* view = screen->pageView()) view->removePageAtIndex(static_cast<std::size_t>(at));
+  screen->removePage(page);
   screen->setStatusItem();
   screen->updatePageView();
 }
