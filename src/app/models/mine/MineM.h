@@ -23,6 +23,7 @@
 #include "app/MsgOwner.h"
 #include "app/models/FmtM.h"
 #include "app/models/SectionModel.h"
+#include "app/models/mine/mineSubTime.h"
 #include "base/LifeToken.h"
 #include "base/ServiceRef.h"
 
@@ -187,6 +188,11 @@ class MineModel : public SectionModel {
   // The assisted-mine page's countdown (none: no such page).
   void setAssistTime(std::optional<int64_t> secs) { assistTime_ = secs; }
   std::optional<int64_t> getAssistTime() const { return assistTime_; }
+  // The mines' time-left texts.
+  static const mineSubTime& getStringTime() {
+    static const mineSubTime texts;
+    return texts;
+  }
   // msgid_P_OPEN_HM_REQ without the spinner.
   void reqAssistInfo();
   // Mines the player may hold at his VIP level.

@@ -210,7 +210,7 @@ void outSideLineup::mineRobLaunch() {
       logError("outSideLineup: no screen for the mine's energy offer");
       return;
     }
-    if (auto d = mineDialogBox::create([] { mineReq::sendBuyEnergy(); }, nullptr, p_.uiC, mineDialogBox::kBuyEnergy))
+    if (auto d = mineDialogBox::create(nullptr, nullptr, p_.uiC, mineDialogBox::kBuyEnergy))
       layer->addChild(d, kDialogZ);
     return;
   }
