@@ -49,6 +49,7 @@ class mineAwardBox : public engine::ui::Layout {
     int64_t gained = 0;
     std::optional<int64_t> goodsId;
     std::optional<int64_t> total;
+    nlohmann::json record;  // applied as it came
   };
   void readRewards(const nlohmann::json& payload);
   void applyRewards() const;

@@ -12,7 +12,10 @@
 #include "app/UIControl.h"
 #include "app/uitab/mine/minePage.h"
 #include "base/LifeToken.h"
-#include "engine/ui/Text.h"
+
+namespace orv::app {
+class BaseLabel;
+}
 
 namespace orv::app::mineUi {
 
@@ -33,6 +36,9 @@ class mineMain : public minePage {
 
   // Rebuilds the time items from the screen's pages.
   void setMineTimeItem();
+  // The time items of these pages (in page order): the rob item when the
+  // last page has a mine index, and one item per leading own-mine page.
+  void placeTimeItems(const std::vector<minePage*>& pages);
   // The price of the next search (HuntMineCost of the count after today's).
   void setSearchGold();
   void setremindLab(const std::string& text);
@@ -61,11 +67,12 @@ class mineMain : public minePage {
  private:
   void build();
   void clearItems();
+  void openNewMineChoice();
 
   std::weak_ptr<UIControl> uiC_;
   std::shared_ptr<engine::ui::Widget> panel_;
   int64_t searchGold_ = 0;
-  engine::ui::TextPtr remind_, price_;
+  std::shared_ptr<BaseLabel> remind_, price_;
   bool unlockFlag_ = false;
   std::shared_ptr<mineBtnArm> exploit_, explore_;
   std::vector<std::shared_ptr<mineTimeInfoItem>> items_;
