@@ -178,6 +178,8 @@ inline constexpr std::string_view MINE_ASSIST_CLOSE = "mine_assist_close";
 inline constexpr std::string_view MINE_ASSIST_COLD = "mine_assist_cold";
 inline constexpr std::string_view MINE_ASSIST_NTF = "mine_assist_ntf";
 inline constexpr std::string_view MINE_ASSIST_TIME_OUT = "mine_assist_time_out";
+// An invitation of the assistance list ran out: {PlayerID, Idx, StartMineT}.
+inline constexpr std::string_view MINE_DEL_ASSIST_ITEM = "del_assisItem";
 inline constexpr std::string_view MINE_BUY_ENERGY = "mine_buy_energy";
 inline constexpr std::string_view MINE_CLEAR_ASSIST = "mine_clear_assist";
 inline constexpr std::string_view MINE_CLOSE_FMT = "mine_close_fmt";
