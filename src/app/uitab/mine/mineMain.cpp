@@ -18,6 +18,7 @@
 #include "app/uitab/mine/mineCountMax.h"
 #include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/mine/mineTimeInfoItem.h"
+#include "app/uitab/mine/selectHeroPanel/selectMine.h"
 #include "base/Log.h"
 
 namespace orv::app::mineUi {
