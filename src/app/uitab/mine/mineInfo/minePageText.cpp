@@ -1,27 +1,14 @@
 #include "app/uitab/mine/mineInfo/minePageText.h"
 
-#include "app/common/LangM.h"
-#include "app/props/core/LangPair.h"
+#include "app/models/mine/MineM.h"
 #include "app/props/minetimetypeprop.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app::mineUi {
 
-std::string pageClockText(int64_t t) {
-  if (t <= 0) return "0";
-  const int64_t h = t / 3600, m = t % 3600 / 60, s = t % 60;
-  const bool en = props::languageIsEnglish();
-  auto n = [](int64_t v) { return std::to_string(v); };
-  if (h == 0 && m == 0) return en ? n(s) : n(s) + getLangTxt("秒");
-  if (h == 0) return en ? n(m) + ":" + n(s) : n(m) + getLangTxt("分") + n(s) + getLangTxt("秒");
-  return en ? n(h) + ":" + n(m) + ":" + n(s)
-            : n(h) + getLangTxt("小时") + n(m) + getLangTxt("分") + n(s) + getLangTxt("秒");
-}
+std::string pageClockText(int64_t t) { return MineModel::getStringTime().getPlunderLeftTime(t); }
 
-std::string pageHoursText(int64_t t) {
-  if (t <= 0) return "0";
-  return std::to_string(t / 3600) + getLangTxt("小时") + std::to_string(t % 3600 / 60) + getLangTxt("分钟");
-}
+std::string pageHoursText(int64_t t) { return MineModel::getStringTime().getMineLeftTime(t); }
 
 engine::Color4B pageFigureColor(int mineType) {
   return mineType == 2 ? engine::Color4B{0, 255, 0, 255} : engine::Color4B{255, 255, 0, 255};

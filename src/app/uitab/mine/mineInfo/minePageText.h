@@ -12,9 +12,10 @@
 
 namespace orv::app::mineUi {
 
-// Hours, minutes and seconds ("0" at 0 or below).
+// The mines' shared time texts: hours, minutes and seconds ("0" at 0 or
+// below)...
 std::string pageClockText(int64_t seconds);
-// Hours and minutes ("0" at 0 or below).
+// ... and hours and minutes.
 std::string pageHoursText(int64_t seconds);
 // Yellow for a gold mine, green for a reputation mine.
 engine::Color4B pageFigureColor(int mineType);
