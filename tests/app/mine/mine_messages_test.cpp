@@ -296,7 +296,7 @@ TEST_F(MineMessages, AChangedDefenceRebuildsTheFormationAndAsksForThePageQuietly
                                  MINE_INFO));
   EXPECT_EQ(last(MINE_INFO)->payload["type"], 2);
   EXPECT_EQ(mineM->getTimeType(), 3);
-  mineM->setRobIndex(1);
+  mineM->setRobIndex(2);
   EXPECT_EQ((*mineM->getSelectPlayerInfo())["PlayerID"], 604);
   EXPECT_EQ(mineM->getStartMT(), serverNow(-9));
   ASSERT_NO_FATAL_FAILURE(pushed("msgid_P_MINE_GET_HEROFMT_ACK",

@@ -380,9 +380,13 @@ const Json* MineModel::selectedEntry() const {
 Json* MineModel::selectedEntry() { return const_cast<Json*>(std::as_const(*this).selectedEntry()); }
 
 const Json* MineModel::viewedEntry() const {
+  // By position, as the selected entry: the list need not hold every
+  // position, nor hold them in order.
   const Json& lst = mineChild(mineChild(playerInfo_, "MineInfo"), "MinePLst");
-  if (!lst.is_array() || selectedSlot_ < 0 || static_cast<std::size_t>(selectedSlot_) >= lst.size()) return nullptr;
-  return &lst[static_cast<std::size_t>(selectedSlot_)];
+  if (!lst.is_array()) return nullptr;
+  for (const Json& e : lst)
+    if (mineWhole(e, "Pos", -1) + 1 == selectedSlot_) return &e;
+  return nullptr;
 }
 
 const Json* MineModel::getPlayerIf() const {
