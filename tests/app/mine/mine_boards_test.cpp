@@ -27,6 +27,7 @@
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/mine/compare/compare.h"
 #include "app/uitab/mine/compare/seeInfor.h"
+#include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/mine/minePage.h"
 #include "app/uitab/mine/minePlayerInfo/boardInfo.h"
 #include "app/uitab/mine/minePlayerInfo/mineButton.h"
@@ -398,6 +399,32 @@ TEST_F(MineBoards, TheComparisonViewCountsTheRobWindowAndClosesAtItsEndOrOnTheLa
   ObjNotificationM->postEvent(MINE_CLOSE_FMT);
   EXPECT_TRUE(third->isClosed());
   EXPECT_TRUE(onLayer<mineUi::compare>().empty());
+}
+
+TEST_F(MineBoards, TheFightButtonOffersEnergyBelowTwoAndElseLaunchesTheRobOnTheScreen) {
+  models_test::ready::readyRoster({1, 2, 5});
+  models_test::ready::readyLineUp(FMT_ROB_MINE_INS, {readySlot(1), readySlot(2), readySlot(5)});
+  struct Case {
+    int64_t energy;
+    bool offered;
+    int64_t after;
+  };
+  for (const Case& c : {Case{0, true, 0}, Case{1, true, 1}, Case{2, false, 0}, Case{7, false, 5}}) {
+    SCOPED_TRACE(c.energy);
+    rob();
+    mineM->setEnergyState(c.energy, std::nullopt, std::nullopt);
+    auto view = mineUi::compare::create(false, host);
+    layer()->addChild(view, 50);
+    view->onFight();
+    size_t offers = 0;
+    for (const auto& child : view->getChildren())
+      if (auto* d = dynamic_cast<mineDialogBox*>(child.get())) offers += d->kind() == mineDialogBox::kBuyEnergy;
+    EXPECT_EQ(offers, c.offered ? 1u : 0u);
+    EXPECT_EQ(mineM->getEnergy(), c.after);
+    EXPECT_EQ(mineM->getIsPlundering(), !c.offered);
+    mineM->setIsPlundering(false);
+    view->close();
+  }
 }
 
 TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {

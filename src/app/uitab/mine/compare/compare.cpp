@@ -14,7 +14,6 @@
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
-#include "app/models/mine/MineRequests.h"
 #include "app/props/minebaseprop.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -245,8 +244,7 @@ void compare::onFight() {
   if (isClosed() || isDead_ || !mineM) return;
   auto keep = shared_from_this();
   if (mineM->getEnergy() < props::minebaseprop().getProp().DecEnergyPerRob) {
-    if (auto d = mineDialogBox::create([] { mineReq::sendBuyEnergy(); }, nullptr, uiC_, mineDialogBox::kBuyEnergy))
-      addChild(d, kDialogZ);
+    if (auto d = mineDialogBox::create(nullptr, nullptr, uiC_, mineDialogBox::kBuyEnergy)) addChild(d, kDialogZ);
     return;
   }
   OutSideLineupParams lp;

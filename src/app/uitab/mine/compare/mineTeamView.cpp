@@ -6,8 +6,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
-#include "app/common/LangM.h"
-#include "app/config/BuildConfig.h"
+#include "app/models/mine/MineM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/button/PanelBackButton.h"
@@ -169,17 +168,6 @@ void mineTeamView::buildRow(Node& holder, const nlohmann::json& heroLst, std::op
   holder.addChild(row_, 2);
 }
 
-std::string mineTeamView::robTimeText(int64_t t) {
-  if (t <= 0) return "0";
-  const int64_t h = t / 3600, m = t / 60 % 60, sec = t % 60;
-  const std::string hs = std::to_string(h), ms = std::to_string(m), ss = std::to_string(sec);
-  if (config().isEnglish()) return h > 0 ? hs + ":" + ms + ":" + ss : m > 0 ? ms + ":" + ss : ss;
-  const std::string sUnit = getLangTxt("秒");
-  if (h > 0) return hs + getLangTxt("小时") + ms + getLangTxt("分") + ss + sUnit;
-  if (m > 0) return ms + getLangTxt("分") + ss + sUnit;
-  return ss + sUnit;
-}
-
 void mineTeamView::startCountdown(std::shared_ptr<ui::Text> label) {
   time_ = std::move(label);
   tick();
@@ -191,7 +179,7 @@ void mineTeamView::tick() {
   if (closed_) return;
   const std::optional<int64_t> left = computeLeft();
   left_ = left.value_or(0);
-  if (time_) time_->setString(robTimeText(left_));
+  if (time_) time_->setString(MineModel::getStringTime().getPlunderLeftTime(left_));
   if (left_ <= 0) close();
 }
 

@@ -49,8 +49,6 @@ class mineTeamView : public engine::ui::Layout {
   // Moves icon r (from 1) of the row into the last place with the badge,
   // the others up in their order; nothing when the row has no icon r.
   static void placeRecommended(climbTowerHeroIconLst& row, std::optional<int> r);
-  // The rob time text of a count of seconds ("0" at or below 0).
-  static std::string robTimeText(int64_t seconds);
 
   // ---- read by tests ----
   bool isClosed() const { return closed_; }
