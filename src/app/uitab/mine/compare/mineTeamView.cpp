@@ -204,7 +204,7 @@ void mineTeamView::onExit() {
   // Off the scene the view hears nothing more, whoever removed it.
   dropListeners();
   onClosing();
-  ui::Layout::onExit();
+  if (isRunning()) ui::Layout::onExit();
 }
 
 }  // namespace orv::app::mineUi

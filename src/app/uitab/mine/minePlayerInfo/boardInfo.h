@@ -59,6 +59,10 @@ class boardInfo : public engine::ui::Layout {
   void setBtnCold(int kind, int64_t lastInviteTime);
   // The flag picture runs `action` on release instead of the kind's tap.
   void setFagImgTouchEvent(std::function<void()> action);
+  // The page's call and the scene's alike; the second does nothing.
+  void onExit() override {
+    if (isRunning()) engine::ui::Layout::onExit();
+  }
 
   // What a release on the board does (kinds 2 to 4) and on the buttons.
   void onBoardTouch();

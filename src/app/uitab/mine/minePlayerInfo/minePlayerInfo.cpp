@@ -211,7 +211,9 @@ void minePlayerInfo::onTeam() {
 void minePlayerInfo::onExit() {
   if (waitKey_ && ObjNotificationM) ObjNotificationM->removeEventListener(MINE_SHOW_INFO, ListenerKey(*waitKey_));
   waitKey_.reset();
-  ui::Layout::onExit();
+  // The page's own call and the scene's both end here; only a running flag
+  // leaves the scene.
+  if (isRunning()) ui::Layout::onExit();
 }
 
 }  // namespace orv::app::mineUi
