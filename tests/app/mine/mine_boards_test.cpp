@@ -427,6 +427,39 @@ TEST_F(MineBoards, TheFightButtonOffersEnergyBelowTwoAndElseLaunchesTheRobOnTheS
   }
 }
 
+TEST_F(MineBoards, TheOwnFlagShowsTheArrowAndEditsItsMinesDefenceAndTheFightAnimationHidesIt) {
+  Json own{{"OwnIdx", 7},
+           {"MineType", 1},
+           {"TimeType", 1},
+           {"MStartMT", serverNow(-60)},
+           {"HeroFmt", {{"Num", 2}, {"HeroLst", {{{"HeroID", 11}, {"FmtIdx", 0}}, {{"HeroID", 14}, {"FmtIdx", 4}}}}}},
+           {"LstSH4UT", 0},
+           {"LstSH4FT", 0}};
+  mineM->init(Json{{"PlayerID", 9001}, {"MNum", 1}, {"MLst", {own}}, {"Energy", 10}});
+  auto p = page(7);
+  auto mine = mineUi::minePlayerInfo::create(p.get(), 0, Json{{"PlayerID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}});
+  auto other = mineUi::minePlayerInfo::create(p.get(), 1, Json{{"PlayerID", kHelper}});
+  p->addChild(mine);
+  p->addChild(other);
+  EXPECT_TRUE(mine->isOwn());
+  EXPECT_TRUE(mine->arrowShown());
+  EXPECT_FALSE(other->arrowShown());
+  EXPECT_EQ(mine->nameLabel()->getString(), "Aster");
+  mine->touchEvent();
+  EXPECT_EQ(mineM->getChangeFmtIdx(), 7);
+  EXPECT_TRUE(mineM->getIsChangeFmt());
+  EXPECT_EQ(mineM->getFmt(), mineM->getMineHeroFmt(7));
+  EXPECT_EQ(mineM->getFmt().slot(5).record()->HeroID, 14);
+  EXPECT_FALSE(mine->waitingForTeam());  // nothing asked of the server
+
+  mine->showFigthArm(true);
+  EXPECT_TRUE(mine->fightArmShown());
+  EXPECT_FALSE(mine->arrowShown());
+  mine->showFigthArm(false);
+  EXPECT_FALSE(mine->fightArmShown());
+  EXPECT_FALSE(mine->arrowShown());
+}
+
 TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {
   rob();
   auto p = page(21);
