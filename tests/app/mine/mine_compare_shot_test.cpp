@@ -13,6 +13,7 @@
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/mine/MineM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
+#include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/mine/compare/compare.h"
 
 namespace orv::app::mine_compare_shot_test {

@@ -109,10 +109,12 @@ std::vector<TowerTeamMember> mineTeamView::membersOf(const nlohmann::json& heroL
     m.Color = teamWhole(h, "Color");
     m.Star = teamWhole(h, "Star");
     // A hero without kept hit points is whole.
+    // A kept record with no usable maximum still shows a fallen hero as
+    // fallen: the bar's end is at least 1.
     const std::optional<double> cur = teamNumber(h, "CurHP"), max = teamNumber(h, "MaxHP");
-    if (cur && max && *max > 0) {
-      m.CurHP = std::clamp(*cur, 0.0, *max);
-      m.MaxHP = *max;
+    if (cur) {
+      m.MaxHP = max && *max > 0 ? *max : std::max(*cur, 1.0);
+      m.CurHP = std::clamp(*cur, 0.0, m.MaxHP);
     }
     out.push_back(std::move(m));
   }
