@@ -160,6 +160,11 @@ TEST_F(MineBoards, ADefenderNotMetYetShowsFullBarsAndKeptRecordsShowTheirs) {
        Json::array({{{"PlayerID", kDefender},
                      {"EnemyHM", {{"EnemyNum", 2}, {"EnemyHM", {boardsUnit(3, 40), boardsUnit(8, 0, 90)}}}}}}),
        {{40, 100}, {1, 1}, {0, 90}}},
+      {"kept records out of range",
+       Json::array({{{"PlayerID", kDefender},
+                     {"EnemyHM",
+                      {{"EnemyNum", 3}, {"EnemyHM", {boardsUnit(3, 0, 0), boardsUnit(4, -5), boardsUnit(8, 150)}}}}}}),
+       {{0, 1}, {0, 100}, {100, 100}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

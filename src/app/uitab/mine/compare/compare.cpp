@@ -1,5 +1,6 @@
 #include "app/uitab/mine/compare/compare.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/Audio.h"
@@ -94,7 +95,9 @@ void compare::applyKeptHp() {
           max = platform::numberValue(u.value("MaxHP", nlohmann::json())).value_or(1);
           break;
         }
-    h["CurHP"] = cur;
+    // The same bar the row draws: an unusable maximum ends at least at 1.
+    if (!(max > 0)) max = std::max(cur, 1.0);
+    h["CurHP"] = std::clamp(cur, 0.0, max);
     h["MaxHP"] = max;
   }
 }
