@@ -243,33 +243,40 @@ TEST_F(MinePages, TheSlotsFollowWhoIsInTheMineAndWhoLooks) {
   }
 }
 
-TEST_F(MinePages, InvitationTimesReachTheEmptySlotsOfTheDiscovererOnly) {
+TEST_F(MinePages, InvitationCooldownsReachTheEmptySlotsOfTheDiscovererOnly) {
   const int64_t start = serverNow(-100);
   Json rec = perMine(1, 2, start, heroes({{1, 0}}));
   rec["LstSH4UT"] = serverNow(-5);
   rec["LstSH4FT"] = serverNow(-20);
   auto p = page(rec);
   p->initMine(mineInfo(2, {entry(0, kMe, start, 0), entry(1, kHelper, start, 0), emptySlot(2)}));
-  EXPECT_EQ(p->boardColdTime(2, 1), serverNow(-5));
-  EXPECT_EQ(p->boardColdTime(2, 2), serverNow(-20));
-  EXPECT_EQ(p->boardColdTime(1, 1), std::nullopt) << "an occupied slot has no buttons";
+  EXPECT_EQ(p->boardColdSeconds(2, 1), 10) << "invited 5 s before the page was built";
+  EXPECT_EQ(p->boardColdSeconds(2, 2), 0) << "invited 20 s before";
+  EXPECT_EQ(p->boardColdSeconds(1, 1), 0) << "an occupied slot has no buttons";
+  settle(1.05);
+  EXPECT_EQ(p->boardColdSeconds(2, 1), 9);
 
-  // The reply of a new union invitation: this mine's free slots take it,
+  // The reply of a new friends invitation: this mine's free slots take it,
   // another mine's reply changes nothing.
-  EventData other{{"OwnIdx", 2}, {"Type", 1}, {"LstSH4UT", serverNow()}, {"LstSH4FT", 0}};
-  ObjNotificationM->postEvent(MINE_ASSIST_COLD, &other);
-  EXPECT_EQ(p->boardColdTime(2, 1), serverNow(-5));
-  EventData reply{{"OwnIdx", 1}, {"Type", 1}, {"LstSH4UT", serverNow()}, {"LstSH4FT", serverNow(-20)}};
-  ObjNotificationM->postEvent(MINE_ASSIST_COLD, &reply);
-  EXPECT_EQ(p->boardColdTime(2, 1), serverNow());
-  EXPECT_EQ(p->boardColdTime(2, 2), serverNow(-20)) << "a union reply leaves the friends' button";
+  mineM->onShForFriOrUnion({{"OwnIdx", 2}, {"Type", 2}, {"LstSH4UT", 0}, {"LstSH4FT", serverNow()}});
+  EXPECT_EQ(p->boardColdSeconds(2, 2), 0);
+  mineM->onShForFriOrUnion({{"OwnIdx", 1}, {"Type", 2}, {"LstSH4UT", serverNow(-6)}, {"LstSH4FT", serverNow()}});
+  EXPECT_EQ(p->boardColdSeconds(2, 2), 15);
+  EXPECT_EQ(p->boardColdSeconds(2, 1), 9) << "a friends reply leaves the union button";
 
-  // A helper's page of the same index hears nothing.
+  // Rebuilt from its record, the page shows what is left of the cooldown.
+  settle(3.05);
+  p->initMine(mineInfo(2, {entry(0, kMe, start, 0), emptySlot(1), emptySlot(2)}));
+  EXPECT_EQ(p->boardColdSeconds(1, 2), 12);
+  EXPECT_EQ(p->boardColdSeconds(2, 2), 12);
+  EXPECT_EQ(p->boardColdSeconds(1, 1), 6) << "the reply's union time, kept by the model";
+
+  // A helper's page of the same mine index hears nothing.
   auto helped = page(perMine(3, 2, start, heroes({{2, 0}})));
   helped->initMine(mineInfo(2, {entry(0, kHelper, start, 0), entry(1, kMe, start, 0), emptySlot(2)}));
-  EventData mine3{{"OwnIdx", 3}, {"Type", 2}, {"LstSH4UT", 0}, {"LstSH4FT", serverNow()}};
-  ObjNotificationM->postEvent(MINE_ASSIST_COLD, &mine3);
-  EXPECT_EQ(helped->boardColdTime(2, 2), std::nullopt);
+  mineM->onShForFriOrUnion({{"OwnIdx", 3}, {"Type", 2}, {"LstSH4UT", 0}, {"LstSH4FT", serverNow()}});
+  EXPECT_EQ(helped->slotKind(2), mineInfoBase::kWaitBoard);
+  EXPECT_EQ(helped->boardColdSeconds(2, 2), 0);
 }
 
 TEST_F(MinePages, AJoiningHelperRedrawsTheDiscoverersPageAtOnce) {

@@ -48,6 +48,7 @@ class assistMineInfo : public mineInfoBase {
   bool clockRunning() const;
 
  protected:
+  const nlohmann::json& slotRecord() const override { return mineInfo_; }
   void endPage() override;
 
  private:

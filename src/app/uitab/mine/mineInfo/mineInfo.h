@@ -78,6 +78,7 @@ class mineInfo : public mineInfoBase {
   static double earn(int mineType, int64_t power, int64_t seconds);
 
  protected:
+  const nlohmann::json& slotRecord() const override { return mineInfo_; }
   void endPage() override;
 
  private:

@@ -79,12 +79,12 @@ void mineInfoBase::removeSlot(int pos) {
 
 void mineInfoBase::addPlayerInfo(minePage* page, int pos, const nlohmann::json& playerIf) {
   if (pos < 0 || pos >= kSlots) return;
-  placeSlot(pos, makeSlotPlayerView(page, pos, playerIf), kPlayerView);
+  placeSlot(pos, makeSlotPlayerView(page, pos, playerIf, slotRecord()), kPlayerView);
 }
 
 void mineInfoBase::addBoardInfo(minePage* page, int pos, const nlohmann::json& playerIf, int kind) {
   if (pos < 0 || pos >= kSlots) return;
-  placeSlot(pos, makeSlotBoard(page, pos, playerIf, kind), kind);
+  placeSlot(pos, makeSlotBoard(page, pos, playerIf, kind, slotRecord()), kind);
 }
 
 void mineInfoBase::setBoardCold(int pos, int type, int64_t lastInviteTime) {
@@ -93,6 +93,11 @@ void mineInfoBase::setBoardCold(int pos, int type, int64_t lastInviteTime) {
   if (!s.widget || s.kind != kInviteBoard) return;
   (type == 1 ? s.coldUnion : s.coldFriend) = lastInviteTime;
   setSlotBoardCold(*s.widget, type, lastInviteTime);
+}
+
+int64_t mineInfoBase::boardColdSeconds(int pos, int type) const {
+  if (pos < 0 || pos >= kSlots || !slots_[pos].widget) return 0;
+  return slotBoardColdSeconds(*slots_[pos].widget, type);
 }
 
 std::optional<int64_t> mineInfoBase::boardColdTime(int pos, int type) const {

@@ -70,6 +70,8 @@ class mineInfoBase : public minePage {
   // The invitation time last handed to the board of slot `pos` for that
   // button (1 union, 2 friends), server seconds.
   std::optional<int64_t> boardColdTime(int pos, int type) const;
+  // Seconds of cooldown that button of slot `pos` shows (0: ready).
+  int64_t boardColdSeconds(int pos, int type) const;
 
  protected:
   // Copies the panel, finds its nodes; the subclasses' create runs it once.
@@ -81,6 +83,8 @@ class mineInfoBase : public minePage {
   // Hands the last invitation time of that button to the board of `pos`.
   void setBoardCold(int pos, int type, int64_t lastInviteTime);
   const std::weak_ptr<UIControl>& uiC() const { return uiC_; }
+  // The page's mine record (MineInfo) the slot widgets read.
+  virtual const nlohmann::json& slotRecord() const = 0;
   // Runs when the page ends (exit): the subclass's own listeners and clocks.
   virtual void endPage() {}
   bool ended() const { return ended_; }
