@@ -95,11 +95,13 @@ void assistMineInfo::initMine(const Json& record) {
   if (allow && start) {
     mineEndTime = *start + *allow;
     mineLeftTime = assistWall(*mineEndTime) - assistNow();
+    if (mineM) mineM->setAssistTime(mineLeftTime);
   } else {
+    // Without an end the preview cannot count down; the assist screen is
+    // not closed on a guess.
     logError("mine preview: mine %lld has no start or no duration; it shows no time left",
              static_cast<long long>(ownIdx_.value_or(-1)));
   }
-  if (mineM) mineM->setAssistTime(mineLeftTime);
 
   // The discoverer's record rides on every free slot's join board.
   static const Json kEmptyPlayer = Json{{"PlayerID", 0}};

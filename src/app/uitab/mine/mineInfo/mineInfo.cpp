@@ -263,7 +263,8 @@ void mineInfo::setReHeroInfo() {
   if (!banner) return;
   for (const auto& c : std::vector<NodePtr>(banner->getChildren()))
     if (c->getName() == "bannerSeg") c->removeFromParent();
-  banner->setVisible(addValue_ != 0);
+  // A finished page shows only its chest.
+  banner->setVisible(addValue_ != 0 && !isFinish_);
   if (addValue_ == 0) return;
   std::vector<std::pair<std::string, Color4B>> segs;
   if (!props::languageIsEnglish()) {
