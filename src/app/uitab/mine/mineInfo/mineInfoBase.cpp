@@ -50,6 +50,11 @@ void mineInfoBase::buildBase() {
   }
 }
 
+const nlohmann::json& mineInfoBase::slotRecord() const {
+  static const nlohmann::json kNone = nlohmann::json::object();
+  return kNone;
+}
+
 Node* mineInfoBase::part(const std::string& name) const { return panel_ ? panel_->seekByName(name) : nullptr; }
 
 void mineInfoBase::placeSlot(int pos, ui::WidgetPtr widget, int kind) {

@@ -83,8 +83,9 @@ class mineInfoBase : public minePage {
   // Hands the last invitation time of that button to the board of `pos`.
   void setBoardCold(int pos, int type, int64_t lastInviteTime);
   const std::weak_ptr<UIControl>& uiC() const { return uiC_; }
-  // The page's mine record (MineInfo) the slot widgets read.
-  virtual const nlohmann::json& slotRecord() const = 0;
+  // The page's mine record (MineInfo) the slot widgets read; without one
+  // (empty) they read the model's shown mine.
+  virtual const nlohmann::json& slotRecord() const;
   // Runs when the page ends (exit): the subclass's own listeners and clocks.
   virtual void endPage() {}
   bool ended() const { return ended_; }
