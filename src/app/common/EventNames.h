@@ -227,6 +227,7 @@ inline constexpr std::string_view PRIVATE_SHOP_MSHOPBTOVER_NTF = "private_shop_m
 inline constexpr std::string_view PRIVATE_SHOP_SET_ENC = "private_shop_set_enc";
 inline constexpr std::string_view PRIVATE_SHOP_SET_FMT = "private_shop_set_fmt";
 inline constexpr std::string_view PRIVATE_SHOP_SHOW = "private_shop_show";
+inline constexpr std::string_view REMOVE_PLUNDER_MINE = "remove_plunder_mine";
 inline constexpr std::string_view RESONATE_UPDATE = "resonate_update";
 inline constexpr std::string_view SHOP_BUY = "shop_buy";
 inline constexpr std::string_view SHOW_ADD_GOODS = "show_add_goods";

@@ -187,6 +187,26 @@ TEST_F(MineMainTest, TimeItemsListTheOwnMinesLastFirstAndTheRobApart) {
   EXPECT_EQ(main->timeItems()[1]->text(), "01:01:00");
 }
 
+TEST_F(MineMainTest, ATappedTimeItemShowsAFinishedMinesChestOrAsksForTheDetailsOnce) {
+  page();
+  auto done = fake(4, 10, 2), running = fake(5, 600), mainSlot = fake(std::nullopt, std::nullopt, 3);
+  done->finished = true;
+  main->placeTimeItems({done.get(), running.get(), mainSlot.get()});
+  ASSERT_EQ(main->timeItems().size(), 2u);
+  main->timeItems()[1]->onTap();
+  EXPECT_EQ(done->awards, (std::vector<Json>{{{"type", 2}, {"income", 0}, {"Idx", 4}}}));
+  main->timeItems()[0]->onTap();
+  settle(0.3);
+  EXPECT_TRUE(bodies("msgid_P_GET_MINE_INFO_REQ").empty());
+  ASSERT_TRUE(until([&] {
+    settle(0.1);
+    return !bodies("msgid_P_GET_MINE_INFO_REQ").empty();
+  }));
+  settle(0.5);
+  EXPECT_EQ(bodies("msgid_P_GET_MINE_INFO_REQ"), (std::vector<Json>{{{"OwnIdx", 5}}}));
+  EXPECT_TRUE(running->awards.empty());
+}
+
 TEST_F(MineMainTest, TimeTextsInBothLanguages) {
   struct Case {
     std::optional<int64_t> secs;
