@@ -202,7 +202,6 @@ inline constexpr std::string_view MINE_RECOMMEND_HERO = "mine_recommend_hero";
 inline constexpr std::string_view MINE_RESUME_COMPARE = "mine_resume_compare";
 inline constexpr std::string_view MINE_SHOW_INFO = "mine_show_info";
 // The rob was given up or has ended: the mine screen drops its rob page.
-inline constexpr std::string_view REMOVE_PLUNDER_MINE = "remove_plunder_mine";
 inline constexpr std::string_view MTREE_MARKER = "mtree_marker";
 inline constexpr std::string_view MTREE_SHARK_NOTICE = "mtree_shark_notice";
 inline constexpr std::string_view MTREE_TIME_OUT = "mtree_time_out";
