@@ -32,6 +32,11 @@
 #include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
 #include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/lineup/ui/lineupController.h"
+#include "app/uitab/mine/UIMineController.h"
+#include "app/uitab/mine/mineAwardBox.h"
+#include "app/uitab/mine/mineInfo/mineAward.h"
+#include "app/uitab/mine/mineInfo/mineInfoBase.h"
+#include "app/uitab/mine/minePage.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
@@ -178,18 +183,60 @@ TEST_F(MineScreenRoad, CollectOpenInviteJoinAndRobTwoDefendersWithARefusedStart)
   ASSERT_EQ(mineM->getMnum(), 2);
   const int64_t decPerRob = props::minebaseprop().getProp().DecEnergyPerRob;
 
-  // The ended mine: an hour of CoinEarn at no power.
-  ASSERT_NO_FATAL_FAILURE(collect(1, 1));
-  EXPECT_EQ(heard[std::string(MINE_ENC_ACK)][0]["data"]["EncInfo"][0]["CurValue"], 503000);
+  // The city's mine entry: a page per mine, the main page (shown first)
+  // and the rob page while a rob runs, one dot each.
+  const size_t robPages = mineM->getHasPlunderMine() || mineM->getPlunderAwardFlag() ? 1 : 0;
+  auto ui = MenuM->clickMine();
+  ASSERT_TRUE(ui);
+  auto screen = mineUi::mineScreenOf(ui.get());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(until([&] { return screen->pageCount() == 3 + robPages; }, 30.0, 1.0 / 24));
+  EXPECT_EQ(screen->currentIndex(), 2u);
+  EXPECT_EQ(screen->statusItems().size(), screen->pageCount());
+
+  // The ended mine (an hour of CoinEarn at no power): its chest asks for
+  // the reward, the box's confirm applies the totals and takes the page off.
+  std::optional<size_t> endedAt;
+  // Own pages come first (the rob page may carry the same index).
+  for (size_t i = 0; i < static_cast<size_t>(mineM->getMnum()) && !endedAt; ++i)
+    if (screen->pageAt(i)->getOwnIdx() == 1) endedAt = i;
+  ASSERT_TRUE(endedAt);
+  screen->gotoPage(*endedAt);
+  runFor(1.0, 1.0 / 24);
+  auto* ended = dynamic_cast<mineUi::mineInfoBase*>(screen->pageAt(*endedAt));
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(ended->getIsFinish());
+  ASSERT_TRUE(ended->award());
+  ASSERT_TRUE(ended->award()->box());
+  tapMiddle(*ended->award()->box());
+  const Json ack = nth(MINE_ENC_ACK, 1);
+  EXPECT_EQ(ack.value("Idx", int64_t{-1}), 1);
+  EXPECT_EQ(ack["data"]["EncInfo"][0]["CurValue"], 503000);
+  mineUi::mineAwardBox* box = nullptr;
+  ASSERT_TRUE(until(
+      [&] {
+        for (const auto& ch : screen->layer()->getChildren())
+          if (auto* b = dynamic_cast<mineUi::mineAwardBox*>(ch.get()); b && b->confirmButton()) box = b;
+        return box != nullptr;
+      },
+      30.0, 1.0 / 24));
+  runFor(0.5);
+  tapMiddle(*box->confirmButton());
+  EXPECT_TRUE(until([&] { return screen->pageCount() == 2 + robPages; }, 30.0, 1.0 / 24));
+  EXPECT_EQ(Player->getCoin(), 503000);
   EXPECT_EQ(mineM->getMnum(), 1);
+  ScenesM->destroyCCSUI(ui->getRealName());
+  runFor(0.5);
 
   // A new gold mine of six hours with heroes 3 and 4.
   mineM->setIsMineAssist(false);
   mineM->setMineType(1);
   mineM->setMineTimeType(2);
   mineM->setFmt(ownTeam({3, 4}));
+  // The screen's own details requests came before.
+  const size_t infoBefore = heard[std::string(MINE_INFO)].size();
   mineM->sendReqMine();
-  const Json opened = nth(MINE_INFO, 1);
+  const Json opened = nth(MINE_INFO, infoBefore + 1);
   ASSERT_EQ(opened.value("type", 0), 1);
   const int64_t newIdx = opened["data"]["PerMineIf"]["OwnIdx"].get<int64_t>();
   EXPECT_EQ(mineM->getMnum(), 2);
@@ -209,11 +256,11 @@ TEST_F(MineScreenRoad, CollectOpenInviteJoinAndRobTwoDefendersWithARefusedStart)
   mineM->setFmt(ownTeam({7}));
   mineReq::sendHelpMine();
   EXPECT_TRUE(until([&] { return confirmPrompts() > 0; }, 30.0, 1.0 / 24)) << "the taken slot is refused";
-  EXPECT_EQ(heard[std::string(MINE_INFO)].size(), 1u);
+  EXPECT_EQ(heard[std::string(MINE_INFO)].size(), infoBefore + 1);
   mineM->setAssistInfo(MineModel::AssistInfo{kMineRoadInviter, 1, 2});
   mineM->setFmt(ownTeam({7}));
   mineReq::sendHelpMine();
-  EXPECT_EQ(nth(MINE_INFO, 2).value("type", 0), 3);
+  EXPECT_EQ(nth(MINE_INFO, infoBefore + 2).value("type", 0), 3);
   EXPECT_EQ(mineM->getMnum(), 2);
 
   // The search: the pool's mine of a computer-run owner and a player.

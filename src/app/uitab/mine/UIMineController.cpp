@@ -497,7 +497,11 @@ void UIMineController::addMineInfo(int kind, const Json* record, std::optional<i
       dotKind = static_cast<int>(r.whole(*record, "MineType", 1, 2).valueOr(dotKind));
       r.logFaults();
     }
-    if (mineType) page->setBg(*mineType);
+    if (mineType) {
+      // A placeholder knows its type only from the choice that made it.
+      if (!record) page->mineType = std::clamp(*mineType, minePage::kGoldMine, minePage::kReputationMine);
+      page->setBg(*mineType);
+    }
     const auto at = static_cast<std::size_t>(std::clamp<int>(insertIndex_, 0, static_cast<int>(pages_.size())));
     insertPage(page, at, dotKind, finished.value_or(false));
     if (view_) view_->scrollToPage(at);
