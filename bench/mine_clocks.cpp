@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ClientModelsRig.h"
+#include "MineBenchRecords.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
@@ -29,26 +30,12 @@ namespace {
 constexpr int64_t kBenchNow = 1767225600;
 constexpr int kMines = 5;
 
-nlohmann::json benchPosition(int pos, int64_t playerId, int64_t start) {
-  return {{"Pos", pos},
-          {"Idx", 1},
-          {"PlayerIf", {{"PlayerID", playerId}, {"Nickname", "P" + std::to_string(playerId)}, {"MID", 1}, {"Lvl", 30}}},
-          {"HeroFmt", {{"HeroLst", {{{"HeroID", 3}, {"Star", 2}, {"Color", 3}, {"Lvl", 30}}}}}},
-          {"Power", 5000},
-          {"ReHeroID", 3},
-          {"AddValue", 10},
-          {"StartMineT", start},
-          {"LstCountT", start},
-          {"LJEncRes", 0},
-          {"BeRobRes", 0}};
-}
-
 nlohmann::json benchMineInfo(int64_t owner, int64_t start) {
   return {{"MineType", 1},
           {"TimeType", 1},
           {"ZoneID", 4},
           {"MinePNum", 1},
-          {"MinePLst", nlohmann::json::array({benchPosition(0, owner, start)})}};
+          {"MinePLst", nlohmann::json::array({orv::bench::mineBenchPosition(0, owner, start)})}};
 }
 
 // The rob page as the time items read it: a mine index; its window is the

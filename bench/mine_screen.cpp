@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ClientModelsRig.h"
+#include "MineBenchRecords.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
@@ -18,20 +19,6 @@ using namespace orv::app;
 namespace {
 
 constexpr int64_t kMineBenchNow = 1767225600;
-
-nlohmann::json mineBenchPosition(int pos, int64_t playerId, int64_t start) {
-  return {{"Pos", pos},
-          {"Idx", 1},
-          {"PlayerIf", {{"PlayerID", playerId}, {"Nickname", "P" + std::to_string(playerId)}, {"MID", 1}, {"Lvl", 30}}},
-          {"HeroFmt", {{"HeroLst", {{{"HeroID", 3}, {"Star", 2}, {"Color", 3}, {"Lvl", 30}}}}}},
-          {"Power", 5000},
-          {"ReHeroID", 3},
-          {"AddValue", 10},
-          {"StartMineT", start},
-          {"LstCountT", start},
-          {"LJEncRes", 0},
-          {"BeRobRes", 0}};
-}
 
 struct MineBenchRig : orv::bench::ClientModelsRig {
   explicit MineBenchRig(const char* folder) : ClientModelsRig(folder, engine::HeadlessOptions{true, 1136, 640}) {
@@ -53,7 +40,7 @@ struct MineBenchRig : orv::bench::ClientModelsRig {
                              {"TimeType", 1},
                              {"ZoneID", 4},
                              {"MinePNum", 2},
-                             {"MinePLst", {mineBenchPosition(0, 0, now - 900), mineBenchPosition(1, 7001, now - 300)}}};
+                             {"MinePLst", {orv::bench::mineBenchPosition(0, 0, now - 900), orv::bench::mineBenchPosition(1, 7001, now - 300)}}};
     mineM->init({{"PlayerID", 9001},
                  {"MNum", 5},
                  {"MLst", mines},
