@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "WorldFixture.h"
-#include "WorldSteps.h"
+#include "WorldStepPlay.h"
 
 namespace orv::app::devworld_test {
 namespace mine_world_test {
@@ -23,19 +22,6 @@ constexpr int kMwInvalid = 53, kMwNoHero = 42, kMwNothing = 49;
 constexpr int64_t kMwNpcOwner = 4301, kMwPlayerHelper = 20301, kMwJoiner = 20401, kMwRobber = 20501;
 constexpr int64_t kMwInviter = 20601;
 
-// A request and what its answer holds (ErrCode 0 unless named); `push`
-// names the answer when it comes as a push; `ctl` runs a control command
-// first (alone when `request` is null).
-struct MwStep {
-  const char* label;
-  const char* request;
-  json body;
-  json want;
-  const char* push = nullptr;
-  std::vector<std::string> ctl = {};
-};
-
-json mwRefused(int code) { return {{"ErrCode", code}}; }
 // Nine {HeroID, HirePID} slots, the given own heroes first.
 json mwTeam(std::vector<int> heroes) {
   json out = json::array();
@@ -60,7 +46,7 @@ std::vector<int64_t> mwIds(const json& list, const char* key) {
   return out;
 }
 
-class MineWorldProgram : public WorldFixture {
+class MineWorldProgram : public StepWorld {
  protected:
   void SetUp() override {
     json rec = shippedFixture("entergame.50505.json");
@@ -73,37 +59,6 @@ class MineWorldProgram : public WorldFixture {
     logIn(1);
     session = enter(1, &entered);
   }
-
-  void play(const std::vector<MwStep>& steps) {
-    for (const MwStep& st : steps) {
-      SCOPED_TRACE(st.label);
-      const size_t before = st.push ? peers.framesNamed(session, st.push).size() : 0;
-      if (!st.ctl.empty()) {
-        std::string out;
-        EXPECT_EQ(server->ctl(st.ctl, &out), 0) << out;
-        if (!st.request && !st.push) continue;
-      }
-      json got;
-      if (st.push) {
-        if (st.request) peers.send(session, st.request, st.body.dump());
-        EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(session, st.push).size() > before; }));
-        const auto frames = peers.framesNamed(session, st.push);
-        got = frames.size() > before ? json::parse(frames.back().body) : json();
-      } else {
-        got = ask(session, st.request, st.body);
-      }
-      json want = st.want;
-      if (!want.contains("ErrCode")) want["ErrCode"] = 0;
-      got["ErrCode"] = got.value("ErrCode", 0);
-      std::string where = "answer";
-      EXPECT_TRUE(jsonHolds(got, want, where)) << where << " in " << got.dump();
-      answers[st.label] = got;
-    }
-  }
-
-  size_t session = 0;
-  json entered;
-  std::map<std::string, json> answers;
 };
 
 TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord) {
@@ -126,17 +81,17 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"the VIP limit: two mines at VIP 5",
        "msgid_P_MINE_REQ",
        {{"MineType", 1}, {"TimeType", 1}, {"Power", 100}, {"HeroIf", mwTeam({1})}},
-       mwRefused(kMwInvalid)},
-      {"a running mine pays nothing yet", "msgid_P_RCV_MINE_ENC_REQ", {{"OwnIdx", 2}}, mwRefused(kMwInvalid)},
+       refusedWith(kMwInvalid)},
+      {"a running mine pays nothing yet", "msgid_P_RCV_MINE_ENC_REQ", {{"OwnIdx", 2}}, refusedWith(kMwInvalid)},
       {"the ended mine pays CoinEarn of an hour", "msgid_P_RCV_MINE_ENC_REQ", {{"OwnIdx", 1}}, {{"OwnIdx", 1}}},
       {"a hero the player lacks",
        "msgid_P_MINE_REQ",
        {{"MineType", 1}, {"TimeType", 2}, {"Power", 100}, {"HeroIf", mwTeam({999})}},
-       mwRefused(kMwNoHero)},
+       refusedWith(kMwNoHero)},
       {"a hero defending the running mine",
        "msgid_P_MINE_REQ",
        {{"MineType", 1}, {"TimeType", 2}, {"Power", 100}, {"HeroIf", mwTeam({5})}},
-       mwRefused(kMwInvalid)},
+       refusedWith(kMwInvalid)},
       {"a new gold mine",
        "msgid_P_MINE_REQ",
        {{"MineType", 1}, {"TimeType", 2}, {"Power", 4000}, {"HeroIf", mwTeam({3, 4})}},
@@ -149,7 +104,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"a defence of the other mine's hero",
        "msgid_P_CHANGE_MINE_FMT_REQ",
        {{"OwnIdx", 3}, {"Power", 2000}, {"HeroIf", mwTeam({5})}},
-       mwRefused(kMwInvalid)},
+       refusedWith(kMwInvalid)},
       {"the union invited: the helper joins",
        "msgid_P_MINE_SH_4_FRIORUN_REQ",
        {{"Type", 1}, {"OwnIdx", 3}},
@@ -158,7 +113,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"the union again within the freezing time",
        "msgid_P_MINE_SH_4_FRIORUN_REQ",
        {{"Type", 1}, {"OwnIdx", 3}},
-       mwRefused(kMwInvalid)},
+       refusedWith(kMwInvalid)},
       {"the friends", "msgid_P_MINE_SH_4_FRIORUN_REQ", {{"Type", 2}, {"OwnIdx", 3}}, {{"Type", 2}, {"OwnIdx", 3}}},
       {"the mine's shared record", "msgid_P_GET_MINE_INFO_REQ", {{"OwnIdx", 3}}, {{"MineInfo", {{"MinePNum", 3}}}}},
   });
@@ -193,7 +148,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"a taken slot",
        "msgid_P_HELP_MINE_REQ",
        {{"MasterID", kMwInviter}, {"MasterIdx", 1}, {"Pos", 1}, {"Power", 900}, {"HeroIf", mwTeam({7})}},
-       mwRefused(kMwInvalid)},
+       refusedWith(kMwInvalid)},
       {"the free slot",
        "msgid_P_HELP_MINE_REQ",
        {{"MasterID", kMwInviter}, {"MasterIdx", 1}, {"Pos", 2}, {"Power", 900}, {"HeroIf", mwTeam({7})}},
@@ -228,7 +183,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"a refused start",
        "msgid_P_PVPB_REQ",
        mwRob(kMwNpcOwner),
-       mwRefused(kMwInvalid),
+       refusedWith(kMwInvalid),
        nullptr,
        {"mine", accountName(1), "rob-start-fails", "on"}},
       {"starts again", nullptr, json(), json(), nullptr, {"mine", accountName(1), "rob-start-fails", "off"}},
@@ -236,7 +191,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
        "msgid_P_PVPB_REQ",
        mwRob(kMwPlayerHelper),
        {{"EInfo", {{"PlayerID", kMwPlayerHelper}, {"Nickname", "Juniper"}}}}},
-      {"no reward while defenders stand", "msgid_P_RCV_MINE_ROB_ENC_REQ", none, mwRefused(kMwInvalid)},
+      {"no reward while defenders stand", "msgid_P_RCV_MINE_ROB_ENC_REQ", none, refusedWith(kMwInvalid)},
   });
   const json found = answers["a search"]["MineInfo"];
   EXPECT_EQ(found["MinePLst"][0]["PlayerIf"]["PlayerID"], kMwNpcOwner);
@@ -258,7 +213,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"energy bought", "msgid_P_BUY_ENERGY_REQ", none, {{"Energy", 14 - 2 + 5}}},
       {"the records", "msgid_P_GET_DEFENSE_MLOG_REQ", none, {{"Num", 5}}},
       {"every held defence claimed", "msgid_P_RCV_ENERGY_REQ", {{"Idx", 0}}, {{"Num", 4}, {"Energy", 17 + 4}}},
-      {"nothing left to claim", "msgid_P_RCV_ENERGY_REQ", {{"Idx", 0}}, mwRefused(kMwNothing)},
+      {"nothing left to claim", "msgid_P_RCV_ENERGY_REQ", {{"Idx", 0}}, refusedWith(kMwNothing)},
       {"a defence record from the control path",
        nullptr,
        json(),

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "WorldFixture.h"
-#include "WorldSteps.h"
+#include "WorldStepPlay.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -19,19 +18,6 @@ namespace {
 constexpr int kMsInvalid = 53, kMsGold = 41, kMsChips = 90, kMsHeld = 65, kMsSelf = 81;
 constexpr int64_t kMsGuard = 880002;
 
-// A request and what its answer holds (ErrCode 0 unless named); `push`
-// names the answer when it comes as a push; `ctl` runs a control command
-// instead of a request (its push, if any, is `request`).
-struct MsStep {
-  const char* label;
-  const char* request;
-  json body;
-  json want;
-  const char* push = nullptr;
-  std::vector<std::string> ctl = {};
-};
-
-json msRefused(int code) { return {{"ErrCode", code}}; }
 json msBuy(int idx, int type = 5) { return {{"GridIdx", idx}, {"ShopType", type}}; }
 json msBreak(std::vector<std::pair<int, int>> stones) {
   json list = json::array();
@@ -40,7 +26,7 @@ json msBreak(std::vector<std::pair<int, int>> stones) {
 }
 json msResult(int ret) { return {{"PvpType", 3}, {"BRet", ret}, {"BMData", "{}"}}; }
 
-class MysteryShopWorld : public WorldFixture {
+class MysteryShopWorld : public StepWorld {
  protected:
   void SetUp() override {
     json rec = shippedFixture("entergame.50505.json");
@@ -51,44 +37,7 @@ class MysteryShopWorld : public WorldFixture {
     session = enter(1, &entered);
   }
 
-  void play(const std::vector<MsStep>& steps) {
-    for (const MsStep& st : steps) {
-      SCOPED_TRACE(st.label);
-      json want = st.want;
-      if (!want.contains("ErrCode")) want["ErrCode"] = 0;
-      json got;
-      if (!st.ctl.empty() && st.want.is_null()) {
-        std::string out;
-        EXPECT_EQ(server->ctl(st.ctl, &out), 0) << out;
-        continue;
-      }
-      if (!st.ctl.empty()) {
-        const size_t before = peers.framesNamed(session, st.request).size();
-        std::string out;
-        EXPECT_EQ(server->ctl(st.ctl, &out), 0) << out;
-        EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(session, st.request).size() > before; }));
-        const auto frames = peers.framesNamed(session, st.request);
-        got = frames.size() > before ? json::parse(frames.back().body) : json();
-        got["ErrCode"] = got.value("ErrCode", 0);
-      } else if (st.push) {
-        const size_t before = peers.framesNamed(session, st.push).size();
-        peers.send(session, st.request, st.body.dump());
-        EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(session, st.push).size() > before; }));
-        const auto frames = peers.framesNamed(session, st.push);
-        got = frames.size() > before ? json::parse(frames.back().body) : json();
-      } else {
-        got = ask(session, st.request, st.body);
-      }
-      std::string where = "answer";
-      EXPECT_TRUE(jsonHolds(got, want, where)) << where << " in " << got.dump();
-      answers[st.label] = got;
-    }
-  }
   json shop() { return record(1)["MShopIf"]; }
-
-  size_t session = 0;
-  json entered;
-  std::map<std::string, json> answers;
 };
 
 TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
@@ -111,8 +60,8 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
                      {"BeCName", "Thornwick"},
                      {"BOIf", {{"BRet", 2}, {"MShopIdx", 4}, {"ExRet", 0}, {"GdPlayerIf", json::array()}}}};
   play({
-      {"a sold-out cell", "msgid_P_BUYITEM_REQ", msBuy(7), msRefused(kMsInvalid)},
-      {"no thirteenth cell", "msgid_P_BUYITEM_REQ", msBuy(13), msRefused(kMsInvalid)},
+      {"a sold-out cell", "msgid_P_BUYITEM_REQ", msBuy(7), refusedWith(kMsInvalid)},
+      {"no thirteenth cell", "msgid_P_BUYITEM_REQ", msBuy(13), refusedWith(kMsInvalid)},
       {"coin goods at the cell's 0.9",
        "msgid_P_BUYITEM_REQ",
        msBuy(2),
@@ -121,7 +70,7 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
         {"CurCoin", 500000 - 1080},
         {"CurGold", 400},
         {"CurGoodIf", {{"ID", 14}, {"Num", 1}}}}},
-      {"the cell is sold out now", "msgid_P_BUYITEM_REQ", msBuy(2), msRefused(kMsInvalid)},
+      {"the cell is sold out now", "msgid_P_BUYITEM_REQ", msBuy(2), refusedWith(kMsInvalid)},
       {"gold goods: 3 x 30",
        "msgid_P_BUYITEM_REQ",
        msBuy(4),
@@ -131,10 +80,10 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
        msBuy(5),
        {{"CurCoin", 500000 - 1080 - 3200}, {"CurGoodIf", {{"ID", 12001}, {"Num", 8}}}}},
       {"the guard earns a tenth", "msgid_P_GDENC_REQ", none, guardEnc},
-      {"too few hero chips", "msgid_P_BUYITEM_REQ", msBuy(1, 6), msRefused(kMsChips)},
-      {"more stones than held", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{30003, 4}}), msRefused(kMsHeld)},
-      {"no soul stone", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{10001, 1}}), msRefused(kMsInvalid)},
-      {"a stone twice", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{30001, 1}, {30001, 1}}), msRefused(kMsInvalid)},
+      {"too few hero chips", "msgid_P_BUYITEM_REQ", msBuy(1, 6), refusedWith(kMsChips)},
+      {"more stones than held", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{30003, 4}}), refusedWith(kMsHeld)},
+      {"no soul stone", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{10001, 1}}), refusedWith(kMsInvalid)},
+      {"a stone twice", "msgid_P_BREAK_DOWN_HC_REQ", msBreak({{30001, 1}, {30001, 1}}), refusedWith(kMsInvalid)},
       {"three kinds broken down",
        "msgid_P_BREAK_DOWN_HC_REQ",
        msBreak({{30001, 2}, {30002, 1}, {30003, 3}}),
@@ -145,8 +94,8 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
        "msgid_P_BUYITEM_REQ",
        msBuy(1, 6),
        {{"ShopType", 6}, {"CurHeroChip", 60}, {"CurGoodIf", {{"ID", 30013}, {"Num", 3}}}}},
-      {"the branch's 0.8: 2 x 90 x 0.8 is more than held", "msgid_P_BUYITEM_REQ", msBuy(4, 6), msRefused(kMsChips)},
-      {"a sold-out soul cell", "msgid_P_BUYITEM_REQ", msBuy(3, 6), msRefused(kMsInvalid)},
+      {"the branch's 0.8: 2 x 90 x 0.8 is more than held", "msgid_P_BUYITEM_REQ", msBuy(4, 6), refusedWith(kMsChips)},
+      {"a sold-out soul cell", "msgid_P_BUYITEM_REQ", msBuy(3, 6), refusedWith(kMsInvalid)},
       {"the first refresh: 50",
        "msgid_P_REFRMSHOP_REQ",
        {{"ShopType", 5}},
@@ -160,18 +109,18 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
       {"no fight before a challenge",
        "msgid_P_PVPB_REQ",
        {{"EnemyID", kMsGuard}, {"PvpType", 3}},
-       msRefused(kMsInvalid)},
+       refusedWith(kMsInvalid)},
       {"the first challenge is free",
        "msgid_P_CHLGGUARDER_REQ",
        none,
        {{"CurGold", 110}, {"ExType", 0}, {"BtType", 1}}},
-      {"only the guard is fought", "msgid_P_PVPB_REQ", {{"EnemyID", 2002}, {"PvpType", 3}}, msRefused(kMsInvalid)},
+      {"only the guard is fought", "msgid_P_PVPB_REQ", {{"EnemyID", 2002}, {"PvpType", 3}}, refusedWith(kMsInvalid)},
       {"the guard's side",
        "msgid_P_PVPB_REQ",
        {{"EnemyID", kMsGuard}, {"PvpType", 3}},
        {{"PvpType", 3}, {"EInfo", {{"PlayerID", kMsGuard}, {"Nickname", "Thornwick"}}}}},
       {"a lost fight", "msgid_P_PVPB_RET_REQ", msResult(2), lost, "msgid_P_MSHOPBTOVER_NTF"},
-      {"no result without a fight", "msgid_P_PVPB_RET_REQ", msResult(1), msRefused(kMsInvalid),
+      {"no result without a fight", "msgid_P_PVPB_RET_REQ", msResult(1), refusedWith(kMsInvalid),
        "msgid_P_MSHOPBTOVER_NTF"},
       {"the same term again costs 20",
        "msgid_P_CHLGGUARDER_REQ",
@@ -183,7 +132,7 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
        msResult(1),
        {{"BRet", 1}, {"BOIf", {{"BRet", 1}, {"GdFlag", 1}, {"MShopIdx", 4}, {"ExRet", 0}}}},
        "msgid_P_MSHOPBTOVER_NTF"},
-      {"no challenge of oneself", "msgid_P_CHLGGUARDER_REQ", none, msRefused(kMsSelf)},
+      {"no challenge of oneself", "msgid_P_CHLGGUARDER_REQ", none, refusedWith(kMsSelf)},
       {"the kept activity goods at the guard's 0.6: 2 x 30 x 0.6",
        "msgid_P_BUYITEM_REQ",
        msBuy(8),
@@ -211,22 +160,22 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
        {{"BRet", 1}},
        {{"BOIf", {{"ExRet", 3}, {"GdPlayerIf", json::array()}}}}},
       {"the monster team guards",
-       "msgid_P_CHGGDPLAYER_NTF",
+       nullptr,
        nullptr,
        {{"GdPlayerIf", {{"PublicIf", {{"GdPID", 0}, {"LastGdPID", playerOf(1)}, {"MShopIdx", 6}}}}}},
-       nullptr,
+       "msgid_P_CHGGDPLAYER_NTF",
        {"shop", "30001", "monster"}},
       {"the monster is challenged free", "msgid_P_CHLGGUARDER_REQ", none, {{"CurGold", 54}, {"BtType", 0}}},
-      {"the third refresh costs 100, more than held", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, msRefused(kMsGold)},
+      {"the third refresh costs 100, more than held", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, refusedWith(kMsGold)},
       {"the monster beaten",
        "msgid_P_MSHOPBO_REQ",
        {{"BRet", 1}},
        {{"BeCName", ""}, {"BOIf", {{"BRet", 1}, {"MShopIdx", 6}, {"GdFlag", 1}, {"ExRet", 0}}}}},
       {"a challenger beaten by the guard",
-       "msgid_P_NEW_MSHOP_PERLOG_NTF",
+       nullptr,
        nullptr,
        json::object(),
-       nullptr,
+       "msgid_P_NEW_MSHOP_PERLOG_NTF",
        {"shop", "30001", "defend"}},
       {"nobody fights now", nullptr, nullptr, nullptr, nullptr, {"shop", "30001", "challengers", "0"}},
       {"the count follows", "msgid_P_GET_CHLG_PNUM_REQ", none, {{"BtNum", 0}}},
@@ -288,8 +237,8 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
   ASSERT_EQ(server->ctl({"shop", "30001", "monster"}, &out), 0) << out;
   ASSERT_EQ(server->ctl({"clock", "+1800"}, &out), 0) << out;
   play({
-      {"the merchant left: no sale", "msgid_P_BUYITEM_REQ", msBuy(9), msRefused(kMsInvalid)},
-      {"the merchant left: no refresh", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, msRefused(kMsInvalid)},
+      {"the merchant left: no sale", "msgid_P_BUYITEM_REQ", msBuy(9), refusedWith(kMsInvalid)},
+      {"the merchant left: no refresh", "msgid_P_REFRMSHOP_REQ", {{"ShopType", 5}}, refusedWith(kMsInvalid)},
       {"the merchant left: no challenge", "msgid_P_CHLGGUARDER_REQ", none, {{"ExType", 1}, {"CurGold", 54}}},
       {"the merchant left: a spoiled fight", "msgid_P_MSHOPBO_REQ", {{"BRet", 1}}, {{"BOIf", {{"ExRet", 1}}}}},
   });
