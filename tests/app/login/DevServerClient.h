@@ -19,21 +19,22 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
+#include "app/login/DevServerProcess.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/network/LoginReqCache.h"
 #include "app/uitab/common/UiKitState.h"
+#include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
+#include "platform/FileSystem.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "app/login/DevServerProcess.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app {
 
@@ -104,6 +105,38 @@ class DevServerClient : public orv::test::EngineFixture {
     const engine::Size s = n.getContentSize();
     const engine::Vec2 mid = n.convertToWorldSpace({s.width / 2, s.height / 2});
     tap(mid.x, mid.y);
+  }
+
+  // Confirms the error prompts on the running scene (the entry's, a
+  // refusal's), as the player would; how many were confirmed.
+  int confirmPrompts() {
+    int confirmed = 0;
+    for (int round = 0; round < 5; ++round) {
+      PromptDB* prompt = nullptr;
+      for (const auto& ch : director->getRunningScene()->getChildren())
+        if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
+      if (!prompt || !prompt->sBtn()) break;
+      tapMiddle(*prompt->sBtn());
+      ++confirmed;
+      runFor(0.5);
+    }
+    return confirmed;
+  }
+
+  // The shipped side-mode record (account "50505") with every hero at
+  // level 50, five stars and colour 40, strong enough for the side modes'
+  // fights; none when the file is unreadable.
+  static std::optional<nlohmann::json> strongSideModeRecord() {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
+    if (!text) return std::nullopt;
+    auto rec = nlohmann::json::parse(*text, nullptr, false);
+    if (!rec.is_object()) return std::nullopt;
+    for (auto& h : rec["HeroLst"]["HeroIf"]) {
+      h["Lvl"] = 50;
+      h["Star"] = 5;
+      h["Color"] = 40;
+    }
+    return rec;
   }
 
   // The logged-in player's record in the server's state (null when unreadable).

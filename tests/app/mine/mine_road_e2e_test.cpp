@@ -30,7 +30,6 @@
 #include "app/models/mine/MineRequests.h"
 #include "app/props/minebaseprop.h"
 #include "app/uitab/battleSettlement/UIClimbTowerSettlementController.h"
-#include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/lineup/ui/lineupController.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineAwardBox.h"
@@ -55,15 +54,9 @@ class MineScreenRoad : public SharedServerRoad<MineScreenRoad> {
   // mine, the shop's attack five saved as the rob line-up, and the helper
   // joining a second after an invitation.
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
-    if (!text) return;
-    auto rec = Json::parse(*text, nullptr, false);
-    if (!rec.is_object()) return;
-    for (auto& h : rec["HeroLst"]["HeroIf"]) {
-      h["Lvl"] = 50;
-      h["Star"] = 5;
-      h["Color"] = 40;
-    }
+    auto strong = strongSideModeRecord();
+    if (!strong) return;
+    Json& rec = *strong;
     for (const auto& f : rec["FmtIf"]["FmtIf"])
       if (f["FmtType"] == FMT_MSHOP_INS) {
         Json rob = f;
@@ -88,20 +81,6 @@ class MineScreenRoad : public SharedServerRoad<MineScreenRoad> {
     for (auto e : {MINE_ENC_ACK, MINE_INFO, MINE_ASSIST_NTF, MINE_ASSIST_COLD, MINE_PLUNDER_PLAYER, MINE_OPEN_REWARD})
       ObjNotificationM->addEventListener(
           e, [this, e](EventData* d) { heard[std::string(e)].push_back(d ? *d : Json()); }, "mine_road");
-  }
-  // Confirms the error prompts (the entry's and a refusal's), as the player would.
-  int confirmPrompts() {
-    int confirmed = 0;
-    for (int round = 0; round < 5; ++round) {
-      PromptDB* prompt = nullptr;
-      for (const auto& ch : director->getRunningScene()->getChildren())
-        if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
-      if (!prompt || !prompt->sBtn()) break;
-      tapMiddle(*prompt->sBtn());
-      ++confirmed;
-      runFor(0.5);
-    }
-    return confirmed;
   }
   void ctl(std::vector<std::string> args) {
     std::string out;

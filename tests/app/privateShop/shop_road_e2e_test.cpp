@@ -28,7 +28,6 @@
 #include "app/models/Player.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/battleSettlement/UIPrivateShopSettlementController.h"
-#include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/lineup/ui/lineupController.h"
 #include "app/uitab/privateShop/bottom/mySelfBottom.h"
 #include "app/uitab/privateShop/bottom/otherBottom.h"
@@ -59,16 +58,9 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
   // escort (level 30): all at the team level, five stars (five of them
   // stand on the record's shop attack line-up).
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
-    if (!text) return;
-    auto rec = nlohmann::json::parse(*text, nullptr, false);
-    if (!rec.is_object()) return;
-    for (auto& h : rec["HeroLst"]["HeroIf"]) {
-      h["Lvl"] = 50;
-      h["Star"] = 5;
-      h["Color"] = 40;
-    }
-    dir.write("fixtures/entergame.50505.json", rec.dump(1));
+    auto rec = strongSideModeRecord();
+    if (!rec) return;
+    dir.write("fixtures/entergame.50505.json", rec->dump(1));
     DevServerProcess::copyShipped(dir, "battleend.json");
   }
 
@@ -80,18 +72,6 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
     ASSERT_NO_FATAL_FAILURE(takeServer());
     ASSERT_NO_FATAL_FAILURE(enterMainCity(kShopAccount));
     confirmPrompts();
-  }
-  // Confirms the error prompts of the entry (this world answers no world
-  // boss), as the player would.
-  void confirmPrompts() {
-    for (int round = 0; round < 5; ++round) {
-      PromptDB* prompt = nullptr;
-      for (const auto& ch : director->getRunningScene()->getChildren())
-        if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
-      if (!prompt || !prompt->sBtn()) break;
-      tapMiddle(*prompt->sBtn());
-      runFor(0.5);
-    }
   }
 
   static std::shared_ptr<priShop::uiPrivateShopController> shop() {
