@@ -20,7 +20,8 @@ struct RewardRecord {
   int64_t ID = 0;
   int64_t CurValue = 0;
   int64_t Param2 = 0;
-  int64_t Param3 = 0;
+  // The level an experience record sets; a record without one keeps it.
+  std::optional<int64_t> Param3;
 };
 
 std::optional<RewardRecord> readReward(const nlohmann::json& record) {
@@ -35,7 +36,7 @@ std::optional<RewardRecord> readReward(const nlohmann::json& record) {
   rec.ID = *id.value;
   auto cur = r.whole(record, "CurValue", INT64_MIN, PlayerRecord::kMaxAmount);
   rec.Param2 = r.whole(record, "Param2", INT64_MIN, INT64_MAX).valueOr(0);
-  rec.Param3 = r.whole(record, "Param3", INT32_MIN, INT32_MAX).valueOr(0);
+  if (auto lvl = r.whole(record, "Param3", INT32_MIN, INT32_MAX); lvl.present()) rec.Param3 = *lvl.value;
   // Kinds the record does not apply need no amount.
   const bool applied = rec.ID != ERK_SkillP && rec.ID != ERK_Hero && rec.ID != ERK_PlunderEnergy &&
                        rec.ID >= ERK_Coin && rec.ID <= ERK_SkyCoin;
@@ -47,6 +48,15 @@ std::optional<RewardRecord> readReward(const nlohmann::json& record) {
   r.logFaults();
   rec.CurValue = cur.valueOr(0);
   return rec;
+}
+
+// The level an experience record without one keeps: the hero's (`heroID`
+// not 0) or the player's.
+int64_t levelOf(int64_t heroID, int playerLvl) {
+  if (heroID == 0) return playerLvl;
+  const Hero* hero =
+      HeroM && heroID > 0 && heroID <= INT32_MAX ? HeroM->getHeroById(static_cast<int>(heroID)) : nullptr;
+  return hero ? hero->getData().lvl : 0;
 }
 
 }  // namespace
@@ -65,7 +75,10 @@ void PlayerRecord::setEncourage(const nlohmann::json& record, bool notify, doubl
       if (BagM && rec->Param2 > 0 && rec->Param2 <= INT32_MAX)
         BagM->setGoodsNumByID(static_cast<int>(rec->Param2), rec->CurValue, notify);
       break;
-    case ERK_Exp: applyExp(rec->CurValue, rec->Param2, rec->Param3, notify, levelUpDelay, oldLvl, oldVit); break;
+    case ERK_Exp:
+      applyExp(rec->CurValue, rec->Param2, rec->Param3.value_or(levelOf(rec->Param2, oldLvl)), notify, levelUpDelay,
+               oldLvl, oldVit);
+      break;
     case ERK_TqMedal: setTqMdal(rec->CurValue); break;
     case ERK_FWMedal: setFWMdal(rec->CurValue); break;
     case ERK_SunMoney: setSunMoney(rec->CurValue); break;

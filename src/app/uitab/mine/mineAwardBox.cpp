@@ -180,13 +180,7 @@ void mineAwardBox::confirm() {
 
 void mineAwardBox::applyRewards() const {
   if (!Player) return;
-  for (const Reward& w : rewards_) {
-    nlohmann::json record = w.record;
-    // A player's experience line sets his level from Param3: without one
-    // the level stays what it is.
-    if (w.kind == ERK_Exp && !record.contains("Param3")) record["Param3"] = Player->getLvl();
-    Player->setEncourage(record);
-  }
+  for (const Reward& w : rewards_) Player->setEncourage(w.record);
 }
 
 void mineAwardBox::doClose() {
