@@ -11,6 +11,9 @@
 #include "base/LifeToken.h"
 #include "engine/ui/Widget.h"
 
+namespace orv::engine::ui {
+class ListView;
+}
 namespace orv::app {
 class escortRecord;
 }
@@ -32,14 +35,22 @@ class EscortReport {
   bool isShown() const { return shown_; }
   void onExit();
 
-  // Fills the rows from a log reply (ErrCode 0).
+  // Fills the rows from a log reply (ErrCode 0): one row per entry with a
+  // robbery (LogIf), up to the reply's Num, newest first; rows beyond those
+  // are removed, so the list shows this reply alone.
   void applyLog(const nlohmann::json& reply);
   size_t rowCount() const { return rows_.size(); }
+  // In list order, newest first.
   const std::vector<std::shared_ptr<escortRecord>>& rows() const { return rows_; }
+  engine::ui::ListView* list() const { return list_.get(); }
 
  private:
+  void build();
+  void askLog();
+
   std::weak_ptr<UIControl> uiC_;
   engine::ui::Widget* panel_ = nullptr;
+  std::shared_ptr<engine::ui::ListView> list_;
   std::vector<std::shared_ptr<escortRecord>> rows_;
   bool shown_ = false;
   LifeToken alive_;
