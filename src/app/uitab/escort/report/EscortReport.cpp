@@ -30,8 +30,15 @@ constexpr size_t kReportMaxEntries = 200;
 std::vector<nlohmann::json> reportEntries(const nlohmann::json& reply) {
   ServerFieldReader r(kReportWhere);
   std::vector<std::pair<int64_t, nlohmann::json>> kept;
-  const nlohmann::json* lst = reply.is_object() ? r.list(reply, "LogLst", kReportMaxEntries) : nullptr;
+  const auto found = reply.is_object() ? reply.find("LogLst") : reply.end();
+  const nlohmann::json* lst = found != reply.end() && found->is_array() ? &*found : nullptr;
+  if (!lst && found != reply.end() && !found->is_null()) r.fault("LogLst", "not a list");
   size_t n = lst ? lst->size() : 0;
+  if (n > kReportMaxEntries) {
+    r.fault("LogLst",
+            std::to_string(n) + " entries; only the first " + std::to_string(kReportMaxEntries) + " are read");
+    n = kReportMaxEntries;
+  }
   if (reply.is_object())
     if (auto num = r.whole(reply, "Num", 0, INT32_MAX); num.present())
       n = std::min<size_t>(n, static_cast<size_t>(*num.value));
