@@ -30,6 +30,7 @@ namespace orv::app::evilUi {
 
 class EvilInsItem;
 class AppointEditBox;
+struct EvilInsReplies;
 
 // What the invasion row hands the panel.
 struct EvilInsArgs {
@@ -72,7 +73,9 @@ class EvilIns : public engine::ui::Layout {
   void pressFriend();
   // The name box's confirm.
   void confirmAppoint();
-  // The two replies.
+  // The two replies. They are handled under the screen's wrapper: a reply
+  // that comes after the panel closed still closes an open name box and
+  // still writes the request times into the invasion.
   void onAppointAck(const nlohmann::json& body);
   void onSeekHelpAck(const nlohmann::json& body);
 
@@ -87,7 +90,7 @@ class EvilIns : public engine::ui::Layout {
   bool cooling(Help which) const { return help_[which].colding; }
   std::string coldText(Help which) const;
   bool buttonGrey(Help which) const { return help_[which].grey; }
-  AppointEditBox* nameBox() const { return edit_.lock().get(); }
+  AppointEditBox* nameBox() const;
   std::size_t rewardCount() const { return rewardCount_; }
   std::optional<EvilStagePlayer> discoverer() const { return triP_info_; }
 
@@ -102,6 +105,7 @@ class EvilIns : public engine::ui::Layout {
   bool build();
   void initBottom();
   void initIntro();
+  void initTime();
   void initRewards();
   void listen();
   void listenReplies();
@@ -116,14 +120,13 @@ class EvilIns : public engine::ui::Layout {
   std::function<void()> onClose_;
   std::optional<EvilStagePlayer> triP_info_;
   std::array<HelpButton, 3> help_;
-  std::weak_ptr<AppointEditBox> edit_;
-  std::string appointName_;
-  int reqID_ = 0;
+  std::shared_ptr<EvilInsReplies> replies_;
   engine::ui::Widget* root_ = nullptr;
   engine::ui::Widget* strip_ = nullptr;
   engine::ui::Widget* template_ = nullptr;
   std::shared_ptr<engine::ui::Text> time_;
   std::shared_ptr<engine::Node> intro_;
+  std::string introText_;
   std::vector<std::shared_ptr<EvilInsItem>> items_;
   std::size_t rewardCount_ = 0;
   bool closed_ = false;
