@@ -50,13 +50,15 @@ std::optional<EvilStage> readEvilStage(const nlohmann::json& s, ServerFieldReade
   }
   const auto id = r.whole(s, "InsID", 1, 999999);
   const auto sid = r.whole(s, "InsSID", 0, 999);
-  if (!id.present() || !sid.present()) {
-    r.fault("InsLst", "a stage without its instance");
-    return std::nullopt;
-  }
   EvilStage st;
-  st.InsID = static_cast<int>(*id.value);
-  st.InsSID = static_cast<int>(*sid.value);
+  // A stage without its instance keeps its place (the stages are shown in
+  // order) with InsID 0: it shows its seal and can be neither fought nor
+  // matched.
+  if (!id.present() || !sid.present()) r.fault("InsLst", "a stage without its instance cannot be fought");
+  else {
+    st.InsID = static_cast<int>(*id.value);
+    st.InsSID = static_cast<int>(*sid.value);
+  }
   st.SealPID = r.whole(s, "SealPID", 0, kEvilMaxId).valueOr(0);
   st.SealF = r.whole(s, "SealF", 0, 1).valueOr(0);
   st.KillNum = r.whole(s, "KillNum", 0, kEvilMaxCount).valueOr(0);
@@ -86,7 +88,8 @@ std::optional<EvilInIf> readEvilInIf(const nlohmann::json& record, std::string_v
   if (stages)
     for (const nlohmann::json& s : *stages)
       if (auto st = readEvilStage(s, r)) e.InsLst.push_back(std::move(*st));
-  if (!tri.present() || e.InsLst.empty()) {
+  const bool anyStage = std::any_of(e.InsLst.begin(), e.InsLst.end(), [](const EvilStage& s) { return s.InsID > 0; });
+  if (!tri.present() || !anyStage) {
     r.fault(!tri.present() ? "TriPID" : "InsLst", "the invasion is skipped");
     r.logFaults();
     return std::nullopt;
@@ -284,7 +287,7 @@ void EvilModel::checkIfCanFight() {
     bool mine = false;
     int free = 0;
     for (const EvilStage& s : e.InsLst) {
-      if (s.SealPID == 0) ++free;
+      if (s.SealPID == 0) free += s.InsID > 0;  // a stage without its instance cannot be taken
       else if (s.SealPID == me) mine = true;
     }
     if (free == 0 || mine) continue;
