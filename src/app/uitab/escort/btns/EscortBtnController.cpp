@@ -77,6 +77,7 @@ void EscortBtnController::wire() {
       logError("EscortBtnController: the main panel has no %s", e.name);
       continue;
     }
+    buttons_[e.name] = std::static_pointer_cast<engine::ui::Widget>(w->ptr());
     const engine::Size size = w->getContentSize();
     if (e.face) {
       auto face = BaseLabel::create();
@@ -164,7 +165,8 @@ void EscortBtnController::onEscortClick() {
 void EscortBtnController::onExit() { alive_.reset(); }
 
 engine::ui::Widget* EscortBtnController::button(const std::string& name) const {
-  return panel_ ? panel_->seekByNameAs<engine::ui::Widget>(name) : nullptr;
+  auto it = buttons_.find(name);
+  return it == buttons_.end() ? nullptr : it->second.lock().get();
 }
 
 std::string EscortBtnController::timeText() const {

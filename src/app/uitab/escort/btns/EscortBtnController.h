@@ -4,6 +4,7 @@
 // its widget name; and the own caravan's countdown, which replaces the
 // start button while the player's caravan runs.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,8 @@ class EscortBtnController {
   void wire();
   std::weak_ptr<UIControl> uiC_;
   engine::ui::Widget* panel_ = nullptr;
+  // By layout name: the tutorial renames the buttons it registers.
+  std::map<std::string, std::weak_ptr<engine::ui::Widget>> buttons_;
   int running_ = 0;
   int64_t lastLeft_ = -1;
   std::weak_ptr<BaseLabel> timeLab_;
