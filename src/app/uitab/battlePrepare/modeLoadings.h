@@ -1,25 +1,15 @@
 #pragma once
 // The versus-loading layers that a launch from a saved line-up puts on the
-// caller's screen, one per kind of server-run fight: an escort robbery and a
-// union instance. Each is the common layer with its kind, and each sends its
-// start request as it is made. The demon invasion's layer lives with its
-// screens (evilUi::EvilPvpLoading). The
-// mystery shop's guard fight and the mine rob have layers of their own in
-// their families (priShop::priShopLoading, MineRobPvpLoading).
+// caller's screen for a union instance: the common layer with its kind,
+// sending its start request as it is made. The mystery shop's guard fight,
+// the mine rob, the escort robbery and the demon invasion's stage have
+// layers of their own in their families (priShop::priShopLoading,
+// MineRobPvpLoading, escortUi::escortLoading, evilUi::EvilPvpLoading).
 #include <memory>
 
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 
 namespace orv::app {
-
-// Plays the fight sound as it opens.
-class escortLoading : public myLoadingLayout {
- public:
-  static constexpr const char* kSound = "fight";
-  escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  static std::shared_ptr<escortLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  const char* typeName() const override { return "escortLoading"; }
-};
 
 // The chapter, stage and player of the parameters; the kind is set before
 // the layer is built, so it hides the versus art.
