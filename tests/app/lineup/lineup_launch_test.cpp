@@ -32,6 +32,7 @@
 #include "app/uitab/common/text/BaseLabel.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/escort/escortLoading.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/mineDialogBox.h"
@@ -550,8 +551,8 @@ TEST_F(LineupLaunch, AnEscortRobberyLoadsOnTheEscortScreenWithTheTarget) {
   p.limitData.escortTyp = ESCORT_TYP_OTHER;
   p.limitData.enemyData = LineupTarget{777, 31, "Finch", "Elm", {{6, 40, 5, 3}}};
   launcher(luaDefine::FMT_ESCORT_CHLG_INS, std::move(p))->numWaring();
-  EXPECT_EQ(firstOn<escortLoading>(layer()), nullptr);
-  auto* loading = firstOn<escortLoading>(*escortScreen->getLayer());
+  EXPECT_EQ(firstOn<escortUi::escortLoading>(layer()), nullptr);
+  auto* loading = firstOn<escortUi::escortLoading>(*escortScreen->getLayer());
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLocalZOrder(), outSideLineup::kLoadingZ);
   EXPECT_EQ(loading->data().tagerData.nickname, "Finch");

@@ -9,15 +9,6 @@ namespace orv::app {
 
 using engine::make;
 
-escortLoading::escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
-    : myLoadingLayout(uiC, std::move(data), EPVP_Escort) {
-  if (Audio) Audio->playEffByKey(kSound, uiC.get());
-}
-
-std::shared_ptr<escortLoading> escortLoading::create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data) {
-  return make<escortLoading>(uiC, std::move(data));
-}
-
 EvilPvpLoading::EvilPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
     : myLoadingLayout(uiC, std::move(data), EPVP_DevilInvade) {}
 

@@ -1,24 +1,16 @@
 #pragma once
 // The versus-loading layers that a launch from a saved line-up puts on the
-// caller's screen, one per kind of server-run fight: an escort robbery, a
-// demon invasion's stage and a union instance. Each is the common layer
-// with its kind, and each sends its start request as it is made. The
-// mystery shop's guard fight and the mine rob have layers of their own in
-// their families (priShop::priShopLoading, MineRobPvpLoading).
+// caller's screen, one per kind of server-run fight: a demon invasion's
+// stage and a union instance. Each is the common layer with its kind, and
+// each sends its start request as it is made. The mystery shop's guard
+// fight, the mine rob and the escort robbery have layers of their own in
+// their families (priShop::priShopLoading, MineRobPvpLoading,
+// escortUi::escortLoading).
 #include <memory>
 
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 
 namespace orv::app {
-
-// Plays the fight sound as it opens.
-class escortLoading : public myLoadingLayout {
- public:
-  static constexpr const char* kSound = "fight";
-  escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  static std::shared_ptr<escortLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  const char* typeName() const override { return "escortLoading"; }
-};
 
 // The invasion's stage as the pre-battle screen stored it (EvilPvpData);
 // `fallback` when none is stored.

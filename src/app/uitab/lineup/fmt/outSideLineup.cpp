@@ -35,6 +35,7 @@
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/escort/escortLoading.h"
 #include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/privateShop/priShopLoading.h"
@@ -195,7 +196,7 @@ void outSideLineup::escortRobLoading(const std::weak_ptr<UIControl>& on) {
   d.tagerData = {t.nickname, t.id, t.mid, ""};
   for (const LineupTarget::Hero& h : t.heroLst) d.tagerHeroLst.push_back({h.id, h.lvl, h.color, h.star});
   d.loadingID = t.id;
-  addLoading(screen, escortLoading::create(screen, std::move(d)), "escort robbery");
+  addLoading(screen, escortUi::escortLoading::create(screen, std::move(d)), "escort robbery");
 }
 
 void outSideLineup::mineRobLaunch() {

@@ -1,0 +1,294 @@
+#include "app/uitab/escort/playerList/EscortPlayerList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/TimeEventM.h"
+#include "app/models/Player.h"
+#include "app/models/escort/EscortModel.h"
+#include "app/models/escort/EscortViewProp.h"
+#include "app/uitab/escort/UIEscortController.h"
+#include "base/Log.h"
+#include "base/Runtime.h"
+
+namespace orv::app::escortUi {
+
+namespace {
+
+int64_t nowSecs() { return TimeEventM ? TimeEventM->getTimes() : 0; }
+int64_t onServerZone(int64_t serverEpochSecs) {
+  return TimeEventM ? TimeEventM->getServTZTimes(serverEpochSecs) : serverEpochSecs;
+}
+
+bool isLegend(const RoadCaravan& c) { return c.EscortKind == EscortViewProp::kLastGrade; }
+
+}  // namespace
+
+EscortPlayerList::EscortPlayerList(std::weak_ptr<UIControl> uiC, engine::ui::Widget* roadsPanel)
+    : uiC_(std::move(uiC)) {
+  build(roadsPanel);
+}
+
+EscortPlayerList::~EscortPlayerList() { onExit(); }
+
+std::shared_ptr<EscortPlayerList> EscortPlayerList::create(std::weak_ptr<UIControl> uiC,
+                                                           engine::ui::Widget* roadsPanel) {
+  return std::make_shared<EscortPlayerList>(std::move(uiC), roadsPanel);
+}
+
+float EscortPlayerList::roadY(int road) {
+  return kTopRoadY - static_cast<float>(road - 1) * (kTopRoadY - kBottomRoadY) / (kRoadNum - 1);
+}
+
+float EscortPlayerList::roadScale(int road) {
+  return kBackScale + static_cast<float>(road - 1) * (kFrontScale - kBackScale) / (kRoadNum - 1);
+}
+
+void EscortPlayerList::build(engine::ui::Widget* panel) {
+  if (!panel) {
+    logError("EscortPlayerList: no roads panel; the roads stay empty");
+    return;
+  }
+  panel_ = panel->weak_from_this();
+  width_ = panel->getContentSize().width;
+  slots_ = std::max(0, static_cast<int>(std::floor(width_ / kSlotSpacing)) - 1);
+  for (int r = 1; r <= kRoadNum; ++r) {
+    Road& road = roads_[r - 1];
+    road.node = engine::ui::Layout::create();
+    road.node->setAnchorPoint({0, 0});
+    road.node->setContentSize({std::max(0.0f, roadWidth()), kRoadHeight});
+    road.node->setPosition(kBorder, roadY(r));
+    road.taken.assign(static_cast<size_t>(slots_), false);
+    // The back road draws behind the front ones.
+    panel->addChild(road.node, r);
+  }
+}
+
+int EscortPlayerList::shownCount() const {
+  int n = 0;
+  for (const Road& r : roads_) n += static_cast<int>(r.items.size());
+  return n;
+}
+
+int EscortPlayerList::legendCount() const { return static_cast<int>(roads_[kLegendRoad - 1].items.size()); }
+
+bool EscortPlayerList::hasSelf() const {
+  for (const Road& r : roads_)
+    for (const auto& item : r.items)
+      if (item->isOwn()) return true;
+  return false;
+}
+
+int EscortPlayerList::freeSlots(int road) const {
+  if (road < 1 || road > kRoadNum) return 0;
+  const auto& t = roads_[road - 1].taken;
+  return static_cast<int>(std::count(t.begin(), t.end(), false));
+}
+
+bool EscortPlayerList::slotTaken(int road, int slot) const {
+  if (road < 1 || road > kRoadNum || slot < 1 || slot > slots_) return true;
+  return roads_[road - 1].taken[slot - 1];
+}
+
+EscortPlayerList::Found EscortPlayerList::getItemByPlayerID(int64_t playerId) const {
+  for (int r = 1; r <= kRoadNum; ++r) {
+    const auto& items = roads_[r - 1].items;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i]->getPlayerID() == playerId) return {items[i].get(), r, i};
+  }
+  return {};
+}
+
+const std::vector<std::shared_ptr<EscortPlayerListItem>>& EscortPlayerList::roadItems(int road) const {
+  static const std::vector<std::shared_ptr<EscortPlayerListItem>> none;
+  if (road < 1 || road > kRoadNum) return none;
+  return roads_[road - 1].items;
+}
+
+engine::ui::Layout* EscortPlayerList::roadNode(int road) const {
+  if (road < 1 || road > kRoadNum) return nullptr;
+  return roads_[road - 1].node.get();
+}
+
+bool EscortPlayerList::isOwn(int64_t playerId) const { return Player && playerId == Player->getID(); }
+
+// ---- applying a list ----
+
+void EscortPlayerList::updatePlayer(const nlohmann::json& list, std::optional<int> type) {
+  if (!list.is_array()) {
+    // Nothing shown is dropped for a list that does not read.
+    logError("EscortPlayerList: a caravan list that is not a list is ignored");
+    return;
+  }
+  std::vector<RoadCaravan> caravans;
+  caravans.reserve(list.size());
+  for (const nlohmann::json& record : list) {
+    auto c = readRoadCaravan(record);
+    if (!c) continue;
+    if (!isOwn(c->PlayerID) && c->StartEsctT > latestStart_) {
+      latestStart_ = c->StartEsctT;
+      latestOwner_ = c->PlayerID;
+    }
+    caravans.push_back(std::move(*c));
+  }
+  if (type && *type == 0) wholeRefresh(caravans);
+  add(std::move(caravans));
+}
+
+void EscortPlayerList::wholeRefresh(std::vector<RoadCaravan>& list) {
+  std::vector<int64_t> leaving;
+  for (const Road& r : roads_)
+    for (const auto& item : r.items) {
+      const int64_t id = item->getPlayerID();
+      if (wholeApplied_) {
+        leaving.push_back(id);
+        continue;
+      }
+      auto inList = std::find_if(list.begin(), list.end(), [id](const RoadCaravan& c) { return c.PlayerID == id; });
+      if (inList != list.end()) {
+        // Stays where it is and is not added twice.
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const RoadCaravan& c) { return c.PlayerID == id; }),
+                   list.end());
+      } else if (!item->isOwn()) {
+        leaving.push_back(id);
+      }
+    }
+  for (int64_t id : leaving) removePlayer(id);
+  wholeApplied_ = true;
+}
+
+void EscortPlayerList::add(std::vector<RoadCaravan> list) {
+  Random& rnd = escortRoadRandom();
+  const int64_t n = static_cast<int64_t>(list.size());
+  for (int64_t i = 0; i < n; ++i) std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(rnd.below(n))]);
+  for (const RoadCaravan& c : list) {
+    if (getItemByPlayerID(c.PlayerID).item) {
+      logInfo("EscortPlayerList: player %lld already has a caravan on the roads; the second is ignored",
+              static_cast<long long>(c.PlayerID));
+      continue;
+    }
+    const bool own = isOwn(c.PlayerID);
+    // Another player's caravan without travel time has arrived already.
+    if (!own && c.EscortT <= 0) {
+      logInfo("EscortPlayerList: the caravan of player %lld has no travel time left; it is not placed",
+              static_cast<long long>(c.PlayerID));
+      continue;
+    }
+    if (auto at = chooseSlot(c)) place(c, *at);
+    if (own) {
+      if (EscortM) {
+        EscortM->setSelfStartEsctT(c.StartEsctT);
+        EscortM->setSelfEscortT(c.EscortT);
+      }
+      if (auto screen = escortScreenOf(uiC_)) screen->showPlayerSelf();
+    }
+  }
+}
+
+// ---- choosing a road and a slot ----
+
+int EscortPlayerList::targetSlot(const RoadCaravan& c) const {
+  if (c.EscortT <= 0) return slots_;
+  const double x = static_cast<double>(width_) * static_cast<double>(nowSecs() - onServerZone(c.StartEsctT)) /
+                   static_cast<double>(c.EscortT);
+  const double t = std::floor(x / kSlotSpacing) + 1;
+  if (t >= slots_) return slots_;
+  if (t <= 0) return 0;
+  return static_cast<int>(t);
+}
+
+std::vector<int> EscortPlayerList::candidateRoads(const RoadCaravan& c) const {
+  if (isLegend(c)) return {kLegendRoad};
+  std::vector<int> roads = {2, 3, 4};
+  // Most free slots first; among equals the front road first.
+  std::stable_sort(roads.begin(), roads.end(), [this](int a, int b) {
+    if (freeSlots(a) != freeSlots(b)) return freeSlots(a) > freeSlots(b);
+    return a > b;
+  });
+  return roads;
+}
+
+std::optional<EscortPlayerList::Choice> EscortPlayerList::chooseSlot(const RoadCaravan& c) const {
+  if (slots_ < 2) return std::nullopt;
+  const std::vector<int> roads = candidateRoads(c);
+  const int t = targetSlot(c);
+  auto isFree = [this](int road, int slot) { return !slotTaken(road, slot); };
+  // Backward: the slot and the one behind it free, from the target down to 2.
+  for (int road : roads)
+    for (int s = t; s >= 2; --s)
+      if (isFree(road, s) && isFree(road, s - 1)) return Choice{road, s};
+  // Forward: both neighbours free, from above the target up to N - 1.
+  for (int road : roads)
+    for (int s = std::max(t + 1, 2); s <= slots_ - 1; ++s)
+      if (isFree(road, s) && isFree(road, s - 1) && isFree(road, s + 1)) return Choice{road, s};
+  return std::nullopt;
+}
+
+// ---- placing, arrival and removal ----
+
+void EscortPlayerList::place(const RoadCaravan& c, Choice at) {
+  Road& road = roads_[at.road - 1];
+  road.taken[at.slot - 1] = true;
+  EscortPlayerListItem::Params p;
+  p.roadIdx = at.road;
+  p.slotIdx = at.slot;
+  // The last slot has no place of its own: the caravan starts where its time puts it.
+  if (at.slot != slots_) p.startX = slotX(at.slot);
+  p.roadWidth = roadWidth();
+  p.scale = roadScale(at.road);
+  p.caravan = c;
+  p.uiC = uiC_;
+  p.guide = c.PlayerID == latestOwner_ && latestOwner_ != 0;
+  p.own = isOwn(c.PlayerID);
+  p.onArrive = guarded(life_, [this](int64_t id) { onArrive(id); });
+  p.onTap = guarded(life_, [this](const nlohmann::json& record) { openTarget(record); });
+  auto item = EscortPlayerListItem::create(std::move(p));
+  road.items.push_back(item);
+  road.node->addChild(item, static_cast<int>(road.items.size()));
+  item->doInit();
+}
+
+void EscortPlayerList::onArrive(int64_t playerId) {
+  if (auto screen = escortScreenOf(uiC_)) screen->onEscortEnd(playerId);
+  // Without a screen that takes it off (or one that did not), the roads do.
+  removePlayer(playerId);
+}
+
+void EscortPlayerList::openTarget(const nlohmann::json& record) {
+  if (auto screen = escortScreenOf(uiC_)) screen->showPlayerInfo(record);
+}
+
+void EscortPlayerList::removePlayer(int64_t playerId) {
+  const Found f = getItemByPlayerID(playerId);
+  if (!f.item) return;
+  Road& road = roads_[f.road - 1];
+  std::shared_ptr<EscortPlayerListItem> item = road.items[f.pos];
+  road.items.erase(road.items.begin() + static_cast<std::ptrdiff_t>(f.pos));
+  const int slot = item->getRoadPosIdx();
+  if (slot >= 1 && slot <= slots_) road.taken[slot - 1] = false;
+  item->doRemove();
+}
+
+void EscortPlayerList::reComputeAll() {
+  // A move may end a caravan at once, which takes it off its road's list.
+  std::vector<std::shared_ptr<EscortPlayerListItem>> all;
+  for (const Road& r : roads_) all.insert(all.end(), r.items.begin(), r.items.end());
+  for (const auto& item : all)
+    if (getItemByPlayerID(item->getPlayerID()).item == item.get()) item->updatePlayerMove();
+}
+
+void EscortPlayerList::onExit() {
+  life_.reset();
+  for (Road& r : roads_) {
+    for (const auto& item : r.items) item->doRemove();
+    r.items.clear();
+    std::fill(r.taken.begin(), r.taken.end(), false);
+  }
+}
+
+Random& escortRoadRandom() {
+  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
+  return r;
+}
+
+}  // namespace orv::app::escortUi
