@@ -26,6 +26,7 @@
 #include "app/uitab/common/text/RichParagraph.h"
 #include "app/uitab/escort/UIEscortController.h"
 #include "app/uitab/escort/playerInfo/escortRobLimit.h"
+#include "app/uitab/escort/playerList/roadClock.h"
 #include "app/uitab/escort/times/robBuyDialogBox.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -40,39 +41,37 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int64_t kMaxId = int64_t{1} << 53;
-constexpr int64_t kMaxCount = INT32_MAX;
-constexpr int64_t kMaxStone = int64_t{1} << 40;
-constexpr float kHeadSize = 110;
-constexpr float kLineSize = 20;
-constexpr size_t kMaxHeroes = 9;
-const Color3B kWhite{255, 255, 255};
-const Color3B kCyan{0, 255, 255};
-const Color3B kYellow{255, 255, 0};
-const Color3B kGreen{0, 255, 0};
-const Color3B kStoneColor{3, 210, 228};
-
-int64_t nowSecs() { return TimeEventM ? TimeEventM->getTimes() : 0; }
+constexpr int64_t kTargetMaxId = int64_t{1} << 53;
+constexpr int64_t kTargetMaxCount = INT32_MAX;
+constexpr int64_t kTargetMaxStone = int64_t{1} << 40;
+constexpr float kTargetHeadSize = 110;
+constexpr float kTargetLineSize = 20;
+constexpr size_t kTargetMaxHeroes = 9;
+const Color3B kTargetWhite{255, 255, 255};
+const Color3B kTargetCyan{0, 255, 255};
+const Color3B kTargetYellow{255, 255, 0};
+const Color3B kTargetGreen{0, 255, 0};
+const Color3B kTargetStoneColor{3, 210, 228};
 
 // The owner record (the reply's BaseIf.BaseIf) and the escort side (BaseIf).
-const json* escortSide(const json& reply) {
+const json* targetEscortSide(const json& reply) {
   auto it = reply.find("BaseIf");
   return it != reply.end() && it->is_object() ? &*it : nullptr;
 }
-const json* ownerOf(const json& reply) {
-  const json* side = escortSide(reply);
+const json* targetOwnerOf(const json& reply) {
+  const json* side = targetEscortSide(reply);
   if (!side) return nullptr;
   auto it = side->find("BaseIf");
   return it != side->end() && it->is_object() ? &*it : nullptr;
 }
 
-std::string textOf(const json& record, const char* key) {
+std::string targetTextOf(const json& record, const char* key) {
   return platform::readString(record, key, "escort target").valueOr("");
 }
 
-std::shared_ptr<engine::ui::Text> addLabel(engine::Node* host, const std::string& text, Color3B color, float x,
-                                           float y) {
-  auto label = MyLabel::create(text, kLineSize, color);
+std::shared_ptr<engine::ui::Text> addTargetLabel(engine::Node* host, const std::string& text, Color3B color, float x,
+                                                 float y) {
+  auto label = MyLabel::create(text, kTargetLineSize, color);
   label->setAnchorPoint({0, 0.5f});
   label->setPosition(x, y);
   host->addChild(label, 2);
@@ -160,7 +159,7 @@ bool EscortPlayerInfo::build() {
   rob_->addClickEventListener([self](engine::ui::Widget&) {
     if (auto me = self.lock()) me->onRob();
   });
-  warning_ = MyLabel::create("", 22, kYellow);
+  warning_ = MyLabel::create("", 22, kTargetYellow);
   warning_->setPosition(rob_->getPosition());
   warning_->setVisible(false);
   bg_->addChild(warning_, 5);
@@ -186,8 +185,8 @@ void EscortPlayerInfo::onPlayerInfo(const json& reply) {
              static_cast<long long>(caravan_.PlayerID));
     return;
   }
-  const json* owner = ownerOf(reply);
-  if (!owner || !platform::readInt(*owner, "PlayerID", 1, kMaxId, "escort target").present()) {
+  const json* owner = targetOwnerOf(reply);
+  if (!owner || !platform::readInt(*owner, "PlayerID", 1, kTargetMaxId, "escort target").present()) {
     logError("EscortPlayerInfo: the info of player %lld holds no owner record; nothing is filled",
              static_cast<long long>(caravan_.PlayerID));
     return;
@@ -202,10 +201,10 @@ void EscortPlayerInfo::onPlayerInfo(const json& reply) {
 
 void EscortPlayerInfo::fill() {
   const json& reply = *reply_;
-  const json& owner = *ownerOf(reply);
+  const json& owner = *targetOwnerOf(reply);
   fillHead(owner);
   fillLines(owner);
-  fillTeam(*escortSide(reply));
+  fillTeam(*targetEscortSide(reply));
   // Time left: the own caravan follows the own countdown, others the reply.
   ServerFieldReader r("escort target");
   const auto left = r.whole(reply, "LeftT", INT32_MIN, INT32_MAX);
@@ -217,7 +216,7 @@ void EscortPlayerInfo::fill() {
       auto screen = escortScreenOf(uiC_);
       countBase_ = screen ? screen->getSelfEscortLastTime() : 0;
     }
-    countStart_ = nowSecs();
+    countStart_ = escortNow();
     counting_ = true;
     showLeft(*left.value);
   }
@@ -226,25 +225,25 @@ void EscortPlayerInfo::fill() {
 
 void EscortPlayerInfo::fillHead(const json& owner) {
   ServerFieldReader r("escort target");
-  const int64_t mid = r.whole(owner, "MID", 0, kMaxId).valueOr(1);
+  const int64_t mid = r.whole(owner, "MID", 0, kTargetMaxId).valueOr(1);
   const int64_t lvl = r.whole(owner, "Lvl", 0, 100000).valueOr(1);
   const int64_t vip = r.whole(owner, "VipLvl", 0, 1000).valueOr(0);
   r.logFaults();
   const float cy = head_->getContentSize().height / 2 + 12;
   auto head = recordPanel::headIcon::create();
   head->setHead(recordPanel::headIcon::HeadParams{getPlayerMID(mid), lvl});
-  head->setHeadScale(kHeadSize);
+  head->setHeadScale(kTargetHeadSize);
   head->setPosition(70, cy);
   head_->addChild(head, 1);
   auto plate = engine::ui::ImageView::create("res/common/texture/background/bg_name_4.png");
   plate->setScale9Enabled(true);
   plate->setContentSize({90, 25});
-  plate->setPosition(70, cy - kHeadSize / 2 - 8);
+  plate->setPosition(70, cy - kTargetHeadSize / 2 - 8);
   auto vipIcon = engine::ui::ImageView::create("res/common/texture/VIP.png");
   vipIcon->setScale(0.6f);
   vipIcon->setPosition(30, 12.5f);
   plate->addChild(vipIcon, 1);
-  auto vipLabel = MyLabel::create(std::to_string(vip), 18, kYellow);
+  auto vipLabel = MyLabel::create(std::to_string(vip), 18, kTargetYellow);
   vipLabel->setPosition(64, 12.5f);
   plate->addChild(vipLabel, 1);
   head_->addChild(plate, 2);
@@ -253,36 +252,36 @@ void EscortPlayerInfo::fillHead(const json& owner) {
 void EscortPlayerInfo::fillLines(const json& owner) {
   const json& reply = *reply_;
   ServerFieldReader r("escort target");
-  const int64_t beRob = r.whole(reply, "BeRobNum", 0, kMaxCount).valueOr(0);
+  const int64_t beRob = r.whole(reply, "BeRobNum", 0, kTargetMaxCount).valueOr(0);
   const int64_t lvl = r.whole(owner, "Lvl", 0, 100000).valueOr(1);
   const int64_t vip = r.whole(owner, "VipLvl", 0, 1000).valueOr(0);
-  const auto stone = r.whole(reply, "EncMStone", 0, kMaxStone);
+  const auto stone = r.whole(reply, "EncMStone", 0, kTargetMaxStone);
   r.logFaults();
   const int64_t maxBeRob = EscortM ? EscortM->getMaxBeRobNum() : 2;
-  const std::string nick = textOf(owner, "Nickname");
-  const std::string unionName = textOf(owner, "UnionNi");
+  const std::string nick = targetTextOf(owner, "Nickname");
+  const std::string unionName = targetTextOf(owner, "UnionNi");
 
   const float x = 140, top = head_->getContentSize().height - 22, step = 34;
   // Line 1: team and robberies suffered.
-  auto cap = addLabel(head_, getLangTxt("战队: "), kWhite, x, top);
+  auto cap = addTargetLabel(head_, getLangTxt("战队: "), kTargetWhite, x, top);
   float cx = x + cap->getContentSize().width;
-  auto name = addLabel(head_, nick, kCyan, cx, top);
+  auto name = addTargetLabel(head_, nick, kTargetCyan, cx, top);
   cx += name->getContentSize().width;
   const std::string robbed =
       "（" + getLangTxt("被抢") + ": " + std::to_string(beRob) + "/" + std::to_string(maxBeRob) + "）";
-  addLabel(head_, robbed, kYellow, cx, top);
+  addTargetLabel(head_, robbed, kTargetYellow, cx, top);
   nameLine_ = getLangTxt("战队: ") + nick + robbed;
   // Line 2: union.
-  cap = addLabel(head_, getLangTxt("公会") + ": ", kWhite, x, top - step);
+  cap = addTargetLabel(head_, getLangTxt("公会") + ": ", kTargetWhite, x, top - step);
   const bool inUnion = !unionName.empty();
   const std::string unionText = inUnion ? unionName : getLangTxt("未加入");
-  addLabel(head_, unionText, inUnion ? kYellow : kWhite, x + cap->getContentSize().width, top - step);
+  addTargetLabel(head_, unionText, inUnion ? kTargetYellow : kTargetWhite, x + cap->getContentSize().width, top - step);
   unionLine_ = getLangTxt("公会") + ": " + unionText;
   // Line 3: time left, filled by the countdown.
-  cap = addLabel(head_, getLangTxt("护送剩余时间") + ": ", kWhite, x, top - 2 * step);
-  timeLabel_ = addLabel(head_, "", kGreen, x + cap->getContentSize().width, top - 2 * step);
+  cap = addTargetLabel(head_, getLangTxt("护送剩余时间") + ": ", kTargetWhite, x, top - 2 * step);
+  timeLabel_ = addTargetLabel(head_, "", kTargetGreen, x + cap->getContentSize().width, top - 2 * step);
   // Line 4: what a robbery brings.
-  cap = addLabel(head_, getLangTxt("打劫奖励") + ":", kWhite, x, top - 3 * step);
+  cap = addTargetLabel(head_, getLangTxt("打劫奖励") + ":", kTargetWhite, x, top - 3 * step);
   auto icon = engine::ui::ImageView::create(kCoinIcon);
   icon->setAnchorPoint({0, 0.5f});
   icon->setScale(0.6f);
@@ -294,14 +293,14 @@ void EscortPlayerInfo::fillLines(const json& owner) {
   reward_ = robReward(base, EscortM ? EscortM->getRobMagicStoneRate() : 0);
   rewardText_ = std::to_string(*reward_);
   if (ActivityM && ActivityM->checkEscortDoubleIsActive().first) rewardText_ += " （" + getLangTxt("双倍") + "）";
-  addLabel(head_, rewardText_, kStoneColor, icon->getPositionX() + 34, top - 3 * step);
+  addTargetLabel(head_, rewardText_, kTargetStoneColor, icon->getPositionX() + 34, top - 3 * step);
   // Power of the escort defence.
-  const json* side = escortSide(reply);
+  const json* side = targetEscortSide(reply);
   ServerFieldReader p("escort target power");
-  const int64_t power = side ? p.whole(*side, "DefPower", 0, kMaxStone).valueOr(0) : 0;
+  const int64_t power = side ? p.whole(*side, "DefPower", 0, kTargetMaxStone).valueOr(0) : 0;
   p.logFaults();
   powerLine_ = getLangTxt("神石护送战力") + "：" + std::to_string(power);
-  power_ = MyLabel::create(powerLine_, 22, kYellow);
+  power_ = MyLabel::create(powerLine_, 22, kTargetYellow);
   power_->setPosition(powerArea_->getContentSize().width / 2, powerArea_->getContentSize().height - 18);
   powerArea_->addChild(power_, 1);
 }
@@ -309,8 +308,8 @@ void EscortPlayerInfo::fillLines(const json& owner) {
 void EscortPlayerInfo::fillTeam(const json& side) {
   ServerFieldReader r("escort target defence");
   const json* fmt = r.object(side, "HeroFmt");
-  const json* heroes = fmt ? r.list(*fmt, "HeroLst", kMaxHeroes) : nullptr;
-  const json* owner = ownerOf(*reply_);
+  const json* heroes = fmt ? r.list(*fmt, "HeroLst", kTargetMaxHeroes) : nullptr;
+  const json* owner = targetOwnerOf(*reply_);
   const int lvl = static_cast<int>(owner ? r.whole(*owner, "Lvl", 0, 100000).valueOr(1) : 1);
   r.logFaults();
   team_ = partnerFmtIcon::create();
@@ -330,7 +329,7 @@ void EscortPlayerInfo::checkBlock() {
   rob_->setVisible(false);
   const json& reply = *reply_;
   ServerFieldReader r("escort target");
-  const int64_t beRob = r.whole(reply, "BeRobNum", 0, kMaxCount).valueOr(0);
+  const int64_t beRob = r.whole(reply, "BeRobNum", 0, kTargetMaxCount).valueOr(0);
   const auto flag = r.whole(reply, "BeRobFlag", INT32_MIN, INT32_MAX);
   const json* robbers = r.list(reply, "RobPLst", 10000);
   r.logFaults();
@@ -375,7 +374,7 @@ void EscortPlayerInfo::showLeft(int64_t seconds) {
 
 void EscortPlayerInfo::updateTime() {
   if (!counting_ || removed_) return;
-  const int64_t now = nowSecs();
+  const int64_t now = escortNow();
   if (now <= countStart_) return;
   const int64_t left = countBase_ - (now - countStart_);
   // It stays at its last value once it has run out.
@@ -387,16 +386,16 @@ void EscortPlayerInfo::updateTime() {
 LineupTarget EscortPlayerInfo::getRobedPlayerData() const {
   LineupTarget t;
   if (!reply_) return t;
-  const json* owner = ownerOf(*reply_);
-  const json* side = escortSide(*reply_);
+  const json* owner = targetOwnerOf(*reply_);
+  const json* side = targetEscortSide(*reply_);
   if (!owner || !side) return t;
   ServerFieldReader r("escort target");
-  t.id = r.whole(*owner, "PlayerID", 0, kMaxId).valueOr(0);
-  t.mid = r.whole(*owner, "MID", 0, kMaxId).valueOr(1);
-  t.nickname = textOf(*owner, "Nickname");
+  t.id = r.whole(*owner, "PlayerID", 0, kTargetMaxId).valueOr(0);
+  t.mid = r.whole(*owner, "MID", 0, kTargetMaxId).valueOr(1);
+  t.nickname = targetTextOf(*owner, "Nickname");
   const json* fmt = r.object(*side, "HeroFmt");
-  const json* heroes = fmt ? r.list(*fmt, "HeroLst", kMaxHeroes) : nullptr;
-  const int64_t num = fmt ? r.whole(*fmt, "Num", 0, static_cast<int64_t>(kMaxHeroes)).valueOr(0) : 0;
+  const json* heroes = fmt ? r.list(*fmt, "HeroLst", kTargetMaxHeroes) : nullptr;
+  const int64_t num = fmt ? r.whole(*fmt, "Num", 0, static_cast<int64_t>(kTargetMaxHeroes)).valueOr(0) : 0;
   if (heroes)
     for (size_t i = 0; i < heroes->size() && static_cast<int64_t>(i) < num; ++i) {
       const json& h = (*heroes)[i];

@@ -9,10 +9,10 @@ namespace orv::app::escortUi {
 
 namespace {
 
-constexpr int64_t kMaxId = int64_t{1} << 53;
-constexpr size_t kMaxHeroes = 9;
-constexpr int64_t kMaxStat = 1 << 20;
-constexpr std::string_view kWhere = "escort robbery line-up data";
+constexpr int64_t kLimitMaxId = int64_t{1} << 53;
+constexpr size_t kLimitMaxHeroes = 9;
+constexpr int64_t kLimitMaxStat = 1 << 20;
+constexpr std::string_view kLimitWhere = "escort robbery line-up data";
 
 }  // namespace
 
@@ -34,10 +34,10 @@ std::optional<LineupLimit> readRobLimit(const nlohmann::json& limitData) {
   ServerFieldReader r("escort robbery line-up data");
   const auto escortTyp = r.whole(limitData, "escortTyp", 0, 100);
   const auto fmtTyp = r.whole(limitData, "fmtTyp", 0, 1 << 20);
-  const auto screen = platform::readString(limitData, "uiC", kWhere);
+  const auto screen = platform::readString(limitData, "uiC", kLimitWhere);
   const nlohmann::json* enemy = r.object(limitData, "enemyData");
   const nlohmann::json* data = enemy ? r.object(*enemy, "data") : nullptr;
-  const nlohmann::json* heroes = enemy ? r.list(*enemy, "heroLst", kMaxHeroes) : nullptr;
+  const nlohmann::json* heroes = enemy ? r.list(*enemy, "heroLst", kLimitMaxHeroes) : nullptr;
   if (!escortTyp.value || !fmtTyp.value || !data) {
     r.logFaults();
     logError("EscortPlayerInfo: the robbery's line-up data does not read; the line-up opens without a target");
@@ -48,18 +48,19 @@ std::optional<LineupLimit> readRobLimit(const nlohmann::json& limitData) {
   limit.fmtTyp = static_cast<int>(*fmtTyp.value);
   if (screen.value && ScenesM) limit.uiC = ScenesM->screenOf(*screen.value);
   LineupTarget t;
-  t.id = r.whole(*data, "id", 0, kMaxId).valueOr(0);
-  t.mid = r.whole(*data, "mid", 0, kMaxId).valueOr(1);
-  t.nickname = platform::readString(*data, "nickname", kWhere).valueOr("");
-  t.guildName = platform::readString(*data, "guildName", kWhere).valueOr("");
+  t.id = r.whole(*data, "id", 0, kLimitMaxId).valueOr(0);
+  t.mid = r.whole(*data, "mid", 0, kLimitMaxId).valueOr(1);
+  t.nickname = platform::readString(*data, "nickname", kLimitWhere).valueOr("");
+  t.guildName = platform::readString(*data, "guildName", kLimitWhere).valueOr("");
   if (heroes)
     for (const nlohmann::json& h : *heroes) {
       if (!h.is_object()) continue;
-      const auto id = r.whole(h, "id", 1, kMaxStat);
+      const auto id = r.whole(h, "id", 1, kLimitMaxStat);
       if (!id.value) continue;
-      t.heroLst.push_back({static_cast<int>(*id.value), static_cast<int>(r.whole(h, "lvl", 0, kMaxStat).valueOr(1)),
-                           static_cast<int>(r.whole(h, "color", 0, kMaxStat).valueOr(0)),
-                           static_cast<int>(r.whole(h, "star", 0, kMaxStat).valueOr(0))});
+      t.heroLst.push_back({static_cast<int>(*id.value),
+                           static_cast<int>(r.whole(h, "lvl", 0, kLimitMaxStat).valueOr(1)),
+                           static_cast<int>(r.whole(h, "color", 0, kLimitMaxStat).valueOr(0)),
+                           static_cast<int>(r.whole(h, "star", 0, kLimitMaxStat).valueOr(0))});
     }
   r.logFaults();
   limit.enemyData = std::move(t);

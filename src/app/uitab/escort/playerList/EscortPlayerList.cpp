@@ -8,6 +8,7 @@
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortViewProp.h"
 #include "app/uitab/escort/UIEscortController.h"
+#include "app/uitab/escort/playerList/roadClock.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 
@@ -15,12 +16,7 @@ namespace orv::app::escortUi {
 
 namespace {
 
-int64_t nowSecs() { return TimeEventM ? TimeEventM->getTimes() : 0; }
-int64_t onServerZone(int64_t serverEpochSecs) {
-  return TimeEventM ? TimeEventM->getServTZTimes(serverEpochSecs) : serverEpochSecs;
-}
-
-bool isLegend(const RoadCaravan& c) { return c.EscortKind == EscortViewProp::kLastGrade; }
+bool isLegendCaravan(const RoadCaravan& c) { return c.EscortKind == EscortViewProp::kLastGrade; }
 
 }  // namespace
 
@@ -189,7 +185,7 @@ void EscortPlayerList::add(std::vector<RoadCaravan> list) {
 
 int EscortPlayerList::targetSlot(const RoadCaravan& c) const {
   if (c.EscortT <= 0) return slots_;
-  const double x = static_cast<double>(width_) * static_cast<double>(nowSecs() - onServerZone(c.StartEsctT)) /
+  const double x = static_cast<double>(width_) * static_cast<double>(escortNow() - escortServerZone(c.StartEsctT)) /
                    static_cast<double>(c.EscortT);
   const double t = std::floor(x / kSlotSpacing) + 1;
   if (t >= slots_) return slots_;
@@ -198,7 +194,7 @@ int EscortPlayerList::targetSlot(const RoadCaravan& c) const {
 }
 
 std::vector<int> EscortPlayerList::candidateRoads(const RoadCaravan& c) const {
-  if (isLegend(c)) return {kLegendRoad};
+  if (isLegendCaravan(c)) return {kLegendRoad};
   std::vector<int> roads = {2, 3, 4};
   // Most free slots first; among equals the front road first.
   std::stable_sort(roads.begin(), roads.end(), [this](int a, int b) {

@@ -92,6 +92,10 @@ class EscortPlayerList {
   // The target slot of a caravan now: floor(progress x / 50) + 1, at most N
   // (0 or below before its start).
   int targetSlot(const RoadCaravan& c) const;
+  // The roads a caravan may take, in the order they are tried: road 1 alone
+  // for a legendary caravan, else roads 2 to 4 by free slots, most first
+  // (the front road first among equals).
+  std::vector<int> candidateRoads(const RoadCaravan& c) const;
 
  private:
   struct Road {
@@ -107,7 +111,6 @@ class EscortPlayerList {
   void onArrive(int64_t playerId);
   void openTarget(const nlohmann::json& record);
   bool isOwn(int64_t playerId) const;
-  std::vector<int> candidateRoads(const RoadCaravan& c) const;
 
   std::weak_ptr<UIControl> uiC_;
   std::weak_ptr<engine::Node> panel_;

@@ -9,6 +9,7 @@
 #include "app/models/escort/EscortViewProp.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/escort/playerList/EscortPlayerList.h"
+#include "app/uitab/escort/playerList/roadClock.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/ImageView.h"
@@ -20,18 +21,13 @@ using engine::ui::TouchEventType;
 
 namespace {
 
-constexpr std::string_view kWhere = "escort roads";
-constexpr int64_t kMaxPlayerId = int64_t{1} << 53;
-constexpr int64_t kMaxTime = TimeEvent::kLatestServerSecs;
-constexpr int64_t kMaxTravel = INT32_MAX;
+constexpr std::string_view kRoadsWhere = "escort roads";
+constexpr int64_t kRoadsMaxPlayerId = int64_t{1} << 53;
+constexpr int64_t kRoadsMaxTime = TimeEvent::kLatestServerSecs;
+constexpr int64_t kRoadsMaxTravel = INT32_MAX;
 // The touchable body of a caravan at scale 1 (the animations are drawn to it).
-constexpr float kBodyW = 110, kBodyH = 80;
-constexpr int kMoveTag = 0x65736d;  // the caravan's one move
-
-int64_t nowSecs() { return TimeEventM ? TimeEventM->getTimes() : 0; }
-int64_t onServerZone(int64_t serverEpochSecs) {
-  return TimeEventM ? TimeEventM->getServTZTimes(serverEpochSecs) : serverEpochSecs;
-}
+constexpr float kCaravanBodyW = 110, kCaravanBodyH = 80;
+constexpr int kCaravanMoveTag = 0x65736d;  // the caravan's one move
 
 }  // namespace
 
@@ -40,16 +36,16 @@ std::optional<RoadCaravan> readRoadCaravan(const nlohmann::json& record) {
     logError("escort roads: a caravan that is not a record is not placed");
     return std::nullopt;
   }
-  const auto id = platform::readInt(record, "PlayerID", 1, kMaxPlayerId, kWhere);
+  const auto id = platform::readInt(record, "PlayerID", 1, kRoadsMaxPlayerId, kRoadsWhere);
   if (!id.present()) {
     logError("escort roads: a caravan without a usable PlayerID is not placed");
     return std::nullopt;
   }
   const auto grade =
-      platform::readInt(record, "EscortKind", EscortViewProp::kFirstGrade, EscortViewProp::kLastGrade, kWhere);
-  const auto start = platform::readInt(record, "StartEsctT", 0, kMaxTime, kWhere);
+      platform::readInt(record, "EscortKind", EscortViewProp::kFirstGrade, EscortViewProp::kLastGrade, kRoadsWhere);
+  const auto start = platform::readInt(record, "StartEsctT", 0, kRoadsMaxTime, kRoadsWhere);
   // A negative travel time reads as arrived; a huge one is capped by the range.
-  const auto travel = platform::readInt(record, "EscortT", -kMaxTravel, kMaxTravel, kWhere);
+  const auto travel = platform::readInt(record, "EscortT", -kRoadsMaxTravel, kRoadsMaxTravel, kRoadsWhere);
   if (!grade.present() || !start.present() || !travel.present()) {
     logError(
         "escort roads: the caravan of player %lld lacks a grade of 1 to 5, a whole start or a whole travel "
@@ -59,7 +55,7 @@ std::optional<RoadCaravan> readRoadCaravan(const nlohmann::json& record) {
   }
   RoadCaravan c;
   c.PlayerID = *id.value;
-  c.Nickname = platform::readString(record, "Nickname", kWhere).valueOr("");
+  c.Nickname = platform::readString(record, "Nickname", kRoadsWhere).valueOr("");
   c.EscortKind = static_cast<int>(*grade.value);
   c.StartEsctT = *start.value;
   c.EscortT = *travel.value;
@@ -79,7 +75,7 @@ void EscortPlayerListItem::build() {
   const bool legend = p_.caravan.EscortKind == EscortViewProp::kLastGrade;
   const float s = p_.scale;
   setAnchorPoint({0.5f, 0});
-  setContentSize({kBodyW * s, kBodyH * s});
+  setContentSize({kCaravanBodyW * s, kCaravanBodyH * s});
   setTouchEnabled(true);
   setSwallowTouches(true);
   std::weak_ptr<EscortPlayerListItem> weak = std::static_pointer_cast<EscortPlayerListItem>(ptr());
@@ -91,7 +87,7 @@ void EscortPlayerListItem::build() {
 
   // The name over the picture (positions are in the body's frame, whose
   // bottom centre stands on the road).
-  const float centreX = kBodyW * s / 2;
+  const float centreX = kCaravanBodyW * s / 2;
   const float nameY = legend ? kLegendNameY : kNameY;
   LabelParams lp;
   lp.text = p_.caravan.Nickname;
@@ -147,14 +143,14 @@ void EscortPlayerListItem::loadPicture() {
   arm_ = MyArm::newArm(name, dir);
   arm_->setScale(p_.scale);
   const bool legend = p_.caravan.EscortKind == EscortViewProp::kLastGrade;
-  arm_->setPosition(kBodyW * p_.scale / 2, legend ? -kLegendDrop : 0);
+  arm_->setPosition(kCaravanBodyW * p_.scale / 2, legend ? -kLegendDrop : 0);
   arm_->play(std::string(name), -1);
   addChild(arm_, 0);
 }
 
 void EscortPlayerListItem::doInit() {
-  const int64_t now = nowSecs();
-  const int64_t start = onServerZone(p_.caravan.StartEsctT);
+  const int64_t now = escortNow();
+  const int64_t start = escortServerZone(p_.caravan.StartEsctT);
   startTime_ = now;
   endTime_ = satAdd(start, p_.caravan.EscortT);
   const float endX = p_.roadWidth;
@@ -168,10 +164,10 @@ void EscortPlayerListItem::doInit() {
 
 void EscortPlayerListItem::updatePlayerMove() {
   if (removed_) return;
-  stopAllActionsByTag(kMoveTag);
+  stopAllActionsByTag(kCaravanMoveTag);
   moveSecs_ = 0;
   const float endX = p_.roadWidth;
-  const int64_t elapsed = nowSecs() - startTime_;
+  const int64_t elapsed = escortNow() - startTime_;
   const int64_t total = endTime_ - startTime_;
   if (total <= 0) {
     arrive();
@@ -190,11 +186,11 @@ void EscortPlayerListItem::updatePlayerMove() {
                                          moveSecs_ = 0;
                                          arrive();
                                        })));
-  move->setTag(kMoveTag);
+  move->setTag(kCaravanMoveTag);
   runAction(std::move(move));
 }
 
-bool EscortPlayerListItem::moving() const { return static_cast<bool>(getActionByTag(kMoveTag)); }
+bool EscortPlayerListItem::moving() const { return static_cast<bool>(getActionByTag(kCaravanMoveTag)); }
 
 void EscortPlayerListItem::arrive() {
   setPosition(p_.roadWidth, 0);
@@ -208,7 +204,7 @@ void EscortPlayerListItem::doRemove() {
   if (removed_) return;
   removed_ = true;
   life_.reset();
-  stopAllActionsByTag(kMoveTag);
+  stopAllActionsByTag(kCaravanMoveTag);
   if (isScheduled(kLoadKey)) unschedule(kLoadKey);
   removeFromParent();
 }
