@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
@@ -23,6 +24,8 @@
 namespace orv::app {
 class EscortNetWork;
 class RichParagraph;
+class BaseLabel;
+class PanelBackButton;
 }  // namespace orv::app
 
 namespace orv::app::escortUi {
@@ -89,7 +92,12 @@ class UIEscortController : public UIController {
   // The award panel hands its countdown label to the button bar.
   void setTimeLab(std::shared_ptr<engine::Node> label);
   // The kit's fading toast on this screen.
-  void showInfoPanel(const std::string& text);
+  void showInfoPanel(const std::string& text, std::optional<double> seconds = std::nullopt);
+  // The back button's order: an open report hides, else an open grade
+  // choice, else the screen closes.
+  void onBackClick();
+  // The resource bar (loaded hidden; the grade choice shows it while open).
+  void setResBarVisible(bool visible);
 
   // ---- what the parts read ----
   EscortNetWork* network() const { return network_.get(); }
@@ -107,7 +115,35 @@ class UIEscortController : public UIController {
   // The target panel removes itself through this.
   void forgetPlayerInfo();
 
+  // ---- read by tests ----
+  bool alphaBgVisible() const;
+  bool doubleLineShown() const;
+  std::string doubleTimeText() const;
+  std::string titleText() const;
+  bool resBarWanted() const { return resBarWanted_; }
+  // The server-clock mark of the last caravan top-up (none before the first tick).
+  std::optional<int64_t> topUpMark() const { return topUpMark_; }
+  // How often every caravan was told to re-compute its motion.
+  int resyncCount() const { return resyncs_; }
+
  private:
+  void buildTitle();
+  void buildDoubleLine();
+  void buildBackButton();
+  void buildMist();
+  void checkNewDay();
+  void addListeners();
+  void notifyFinishedEscort();
+  void tickDoubleLine();
+  void topUp();
+  void close();
+  int64_t roadsShown() const;
+  int64_t roadsLegend() const;
+  void onForeground(const nlohmann::json& payload);
+  void onBattleResult(const nlohmann::json& payload);
+  void onQuitRobberyEvent(const nlohmann::json& payload);
+  void onCountsChange(const nlohmann::json& payload);
+
   std::unique_ptr<EscortNetWork> network_;
   std::shared_ptr<EscortBtnController> buttons_;
   std::shared_ptr<EscortTimes> times_;
@@ -116,6 +152,16 @@ class UIEscortController : public UIController {
   std::shared_ptr<EscortSel> sel_;
   std::shared_ptr<EscortPlayerList> roads_;
   std::shared_ptr<EscortPlayerInfo> playerInfo_;
+  std::shared_ptr<PanelBackButton> back_;
+  std::shared_ptr<BaseLabel> title_;
+  engine::ui::WidgetPtr doubleLine_;
+  std::shared_ptr<BaseLabel> doubleTime_;
+  std::optional<int64_t> topUpMark_;
+  std::vector<std::string> listenedEvents_, listenedKeys_;
+  bool entered_ = false;
+  bool closing_ = false;
+  bool resBarWanted_ = false;
+  int resyncs_ = 0;
   LifeToken alive_;
 };
 
