@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/NetworkM.h"
+#include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
@@ -16,9 +18,13 @@
 #include "app/escort/EscortRoadsHost.h"
 #include "app/models/StandInModels.h"
 #include "app/models/escort/EscortModel.h"
+#include "app/models/escort/EscortNetWork.h"
+#include "app/network/MsgID.h"
+#include "app/uitab/escort/UIEscortController.h"
 #include "app/uitab/escort/escortLoading.h"
 #include "app/uitab/escort/playerInfo/EscortPlayerInfo.h"
 #include "app/uitab/escort/playerInfo/escortRobLimit.h"
+#include "support/ScriptedTcpPeer.h"
 
 namespace orv::app::escort_target_test {
 namespace {
@@ -240,6 +246,96 @@ TEST_F(EscortPlayerInfoTarget, TheLoadingsOwnHeroesSkipSlotsWhoseHeroIsNotOwned)
   EXPECT_EQ(full.tagerData.guildName, "");
   EXPECT_EQ(full.tagerData.nickname, "Rowan");
   EXPECT_EQ(full.loadingID, 700);
+}
+
+// The panel on the escort screen, asking a loopback game server.
+class EscortPlayerInfoRequest : public EscortPlayerInfoTarget {
+ protected:
+  static constexpr const char* kInfoReq = "msgid_P_GETPLAYERIF_REQ";
+  static constexpr const char* kInfoAck = "msgid_P_GETPLAYERIF_ACK";
+
+  EscortPlayerInfoRequest() {
+    NetworkM->hooks().openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
+      prompts.push_back(code.value_or(-1));
+    };
+    QzNetConfig patient = module.GetNetSession()->Config();
+    patient.heartbeatMissLimit = 0;
+    module.GetNetSession()->SetConfig(patient);
+    NetworkM->setIPAndPort("127.0.0.1", peer.port());
+    EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    screen = ScenesM->addCCSUI(std::make_shared<escortUi::UIEscortController>(), escortUi::UIEscortController::kLayout,
+                               "escortTargetHost");
+  }
+  ~EscortPlayerInfoRequest() override {
+    if (screen && ScenesM) ScenesM->destroyCCSUI(screen->getRealName());
+  }
+  void pump() {
+    NetworkM->poll();
+    peer.poll();
+    NetworkM->poll();
+  }
+  bool until(const std::function<bool()>& done) {
+    return orv::test::pollUntil(
+        done, [&] { pump(); }, 5.0);
+  }
+  std::vector<Json> bodies(const std::string& name) const {
+    std::vector<Json> out;
+    for (const auto& f : peer.framesNamed(name)) out.push_back(Json::parse(f.body));
+    return out;
+  }
+  std::shared_ptr<escortUi::UIEscortController> escort() const { return escortUi::escortScreenOf(screen); }
+
+  orv::test::ScriptedTcpPeer peer;
+  std::vector<int> prompts;
+  UIControlPtr screen;
+};
+
+TEST_F(EscortPlayerInfoRequest, ATapAsksForTheOwnerAndAnErrorLeavesNoRobButton) {
+  auto ctl = escort();
+  ASSERT_NE(ctl, nullptr);
+  ASSERT_NE(ctl->roads(), nullptr);
+  peer.answer(kInfoReq, kInfoAck, R"({"ErrCode": 17})");
+  ctl->roads()->updatePlayer(list({caravan(700, 3, 100, 1800)}), 1);
+  auto* caravanItem = ctl->roads()->getItemByPlayerID(700).item;
+  ASSERT_NE(caravanItem, nullptr);
+  caravanItem->tap();
+  EscortPlayerInfo* p = ctl->playerInfo();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->caravan().PlayerID, 700);
+  EXPECT_TRUE(p->requested());
+  ASSERT_TRUE(until([&] { return !bodies(kInfoReq).empty(); }));
+  EXPECT_EQ(bodies(kInfoReq)[0], (Json{{"PlayerID", 700}}));
+  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_FALSE(p->filled());
+  EXPECT_FALSE(p->robShown());
+  EXPECT_FALSE(EscortM->getRobPlayerDataByRob().has_value());
+}
+
+TEST_F(EscortPlayerInfoRequest, ARemovedPanelEmptiesItsSlotAndALateReplyIsDropped) {
+  auto ctl = escort();
+  ASSERT_NE(ctl, nullptr);
+  peer.answer(kInfoReq, kInfoAck, reply(700).dump());
+  ctl->showPlayerInfo(caravan(700, 3, 100, 1800));
+  EscortPlayerInfo* p = ctl->playerInfo();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(until([&] { return p->filled(); }));
+  EXPECT_TRUE(p->robShown());
+  EXPECT_EQ(EscortM->getRobPlayerDataByRob(), reply(700));
+  p->removeSelf();
+  EXPECT_EQ(ctl->playerInfo(), nullptr);
+  EXPECT_FALSE(ctl->network()->hasCallBack(MsgID::msgid_P_GETPLAYERIF_REQ));
+
+  // Closed before its reply: the reply of another owner changes nothing.
+  peer.answer(kInfoReq, kInfoAck, reply(701).dump(), 0.2);
+  ctl->showPlayerInfo(caravan(701, 3, 100, 1800));
+  auto held = std::static_pointer_cast<EscortPlayerInfo>(ctl->playerInfo()->shared_from_this());
+  ASSERT_TRUE(until([&] { return bodies(kInfoReq).size() == 2; }));
+  held->removeSelf();
+  runFor(0.5);
+  for (int i = 0; i < 10; ++i) pump();
+  EXPECT_FALSE(held->filled());
+  EXPECT_EQ(EscortM->getRobPlayerDataByRob(), reply(700));
 }
 
 }  // namespace
