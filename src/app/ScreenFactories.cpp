@@ -29,6 +29,7 @@
 #include "app/uitab/climbTower/UIClimbTowerController.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/escort/UIEscortController.h"
+#include "app/uitab/escort/playerInfo/escortRobLimit.h"
 #include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/friend/uiFriendController.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
@@ -183,10 +184,13 @@ void registerScreenFactories(Menu& menu) {
     const bool isTask = o && o->contains("isTask") && (*o)["isTask"].is_boolean() && (*o)["isTask"].get<bool>();
     return std::make_shared<UIHeroPanelController>(isTask);
   });
-  // The line-up screen: [mode, limit data ({sex} of a special trial, or null)].
+  // The line-up screen: [mode, limit data ({sex} of a special trial, the
+  // escort robbery's target, or null)].
   menu.setController(menu_entry::Lineup, [](const Args& a) -> UIControllerPtr {
     if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
     LineupLimit limit;
+    if (a.size() > 1)
+      if (auto rob = escortUi::readRobLimit(a[1])) limit = std::move(*rob);
     if (a.size() > 1 && a[1].is_object() && a[1].contains("sex") && a[1]["sex"].is_number_integer())
       limit.sex = a[1]["sex"].get<int>();
     return std::make_shared<lineupController>(a[0].get<int>(), limit);

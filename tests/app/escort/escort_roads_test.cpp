@@ -1,0 +1,285 @@
+// The escort roads: geometry from the panel's width, the choice of road and
+// slot (backward from the caravan's progress, then forward), placement and
+// the one move per (re)computation that arrives on time, arrivals (others
+// leave, the own waits at the end), whole refreshes and additions, and
+// caravan records that do not read.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/escort/EscortRoadsHost.h"
+#include "app/models/escort/EscortModel.h"
+
+namespace orv::app::escort_roads_test {
+namespace {
+
+using escort_roads_host::EscortRoadsHost;
+using escortUi::EscortPlayerList;
+using Json = nlohmann::json;
+
+class EscortPlayerListRoads : public EscortRoadsHost {};
+
+TEST_F(EscortPlayerListRoads, APanel1136WideGives21SlotsOnRoads1056Long) {
+  EscortPlayerList& r = makeRoads();
+  EXPECT_EQ(r.slotCount(), 21);
+  EXPECT_FLOAT_EQ(r.roadWidth(), 1056);
+  EXPECT_FLOAT_EQ(EscortPlayerList::slotX(21), 1000);
+  const float ys[] = {430, 316.6667f, 203.3333f, 90};
+  const float scales[] = {0.85f, 0.95f, 1.05f, 1.15f};
+  for (int road = 1; road <= 4; ++road) {
+    EXPECT_NEAR(EscortPlayerList::roadY(road), ys[road - 1], 1e-3) << road;
+    EXPECT_NEAR(EscortPlayerList::roadScale(road), scales[road - 1], 1e-6) << road;
+    EXPECT_EQ(r.freeSlots(road), 21);
+    EXPECT_NEAR(r.roadNode(road)->getPositionX(), 40, 1e-6);
+  }
+}
+
+TEST_F(EscortPlayerListRoads, HalfWayTakesSlot12ThenTheBackwardPassGoesDownTo2) {
+  EscortPlayerList& r = makeRoads();
+  Json half = halfWay(100);
+  EXPECT_EQ(r.targetSlot(*escortUi::readRoadCaravan(half)), 12);
+  // Each legendary caravan half-way takes the highest slot whose slot behind is free.
+  std::vector<int> taken;
+  for (int i = 0; i < 11; ++i) {
+    r.updatePlayer(list({halfWay(100 + i)}), 1);
+    ASSERT_NE(item(100 + i), nullptr) << i;
+    taken.push_back(item(100 + i)->getRoadPosIdx());
+    EXPECT_EQ(item(100 + i)->getRoadIdx(), 1);
+  }
+  EXPECT_EQ(taken, (std::vector<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+  // Nothing left behind: the forward pass takes 14 (13 has 12 taken behind it).
+  r.updatePlayer(list({halfWay(200)}), 1);
+  ASSERT_NE(item(200), nullptr);
+  EXPECT_EQ(item(200)->getRoadPosIdx(), 14);
+  // A slot's caravan starts at the slot's x, not at its time position.
+  EXPECT_FLOAT_EQ(item(100)->startX(), EscortPlayerList::slotX(12));
+}
+
+TEST_F(EscortPlayerListRoads, FreshAndFutureCaravansTakeTheForwardPassFrom2) {
+  struct Case {
+    const char* label;
+    int64_t ago;
+  } cases[] = {{"just started", 0}, {"starts in 100 s", -100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EscortPlayerList& r = makeRoads();
+    r.updatePlayer(list({caravan(300, 5, c.ago, 1000)}), 1);
+    r.updatePlayer(list({caravan(301, 5, c.ago, 1000)}), 1);
+    ASSERT_NE(item(300), nullptr);
+    ASSERT_NE(item(301), nullptr);
+    EXPECT_EQ(item(300)->getRoadPosIdx(), 2);
+    EXPECT_EQ(item(301)->getRoadPosIdx(), 4);
+    roads->onExit();
+  }
+}
+
+TEST_F(EscortPlayerListRoads, TheLastSlotIsReachedOnlyBackwardAndStartsAtItsTimePosition) {
+  EscortPlayerList& r = makeRoads();
+  // Ten fresh legends fill 2, 4, ... 20; the forward pass never takes 21.
+  for (int i = 0; i < 10; ++i) r.updatePlayer(list({caravan(400 + i, 5, 0, 1000)}), 1);
+  std::vector<int> slots;
+  for (const auto& it : r.roadItems(1)) slots.push_back(it->getRoadPosIdx());
+  EXPECT_EQ(slots, (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20}));
+  r.updatePlayer(list({caravan(410, 5, 0, 1000)}), 1);
+  EXPECT_EQ(item(410), nullptr);
+  EXPECT_FALSE(r.slotTaken(1, 21));
+  // Legends never go to the lower roads, even with the top one full.
+  for (int road = 2; road <= 4; ++road) EXPECT_TRUE(r.roadItems(road).empty());
+
+  // A caravan near its end targets slot 21 and takes it backward (21 and 20 free on a fresh road 1).
+  roads->onExit();
+  EscortPlayerList& r2 = makeRoads();
+  r2.updatePlayer(list({caravan(420, 5, 900, 1000)}), 1);
+  ASSERT_NE(item(420), nullptr);
+  EXPECT_EQ(item(420)->getRoadPosIdx(), 21);
+  EXPECT_NEAR(item(420)->startX(), 1056 * 0.9, 0.01);
+  EXPECT_NEAR(item(420)->getItemX(), 1056 * 0.9, 0.01);
+}
+
+TEST_F(EscortPlayerListRoads, LowerRoadsAreTriedByFreeSlotsMostFirst) {
+  EscortPlayerList& r = makeRoads();
+  // Nine fresh caravans of grade 1 fill the lower roads in turn; then road 3
+  // gives two back and road 4 one: free slots 18, 20 and 19.
+  std::vector<int64_t> byRoad[5];
+  for (int i = 0; i < 9; ++i) {
+    r.updatePlayer(list({caravan(500 + i, 1, 0, 1000)}), 1);
+    ASSERT_NE(item(500 + i), nullptr);
+    byRoad[item(500 + i)->getRoadIdx()].push_back(500 + i);
+  }
+  ASSERT_EQ(byRoad[3].size(), 3u);
+  ASSERT_EQ(byRoad[4].size(), 3u);
+  r.removePlayer(byRoad[3][0]);
+  r.removePlayer(byRoad[3][1]);
+  r.removePlayer(byRoad[4][0]);
+  EXPECT_EQ(r.freeSlots(2), 18);
+  EXPECT_EQ(r.freeSlots(3), 20);
+  EXPECT_EQ(r.freeSlots(4), 19);
+  EXPECT_EQ(r.candidateRoads(*escortUi::readRoadCaravan(caravan(600, 2, 0, 1000))), (std::vector<int>{3, 4, 2}));
+  EXPECT_EQ(r.candidateRoads(*escortUi::readRoadCaravan(caravan(601, 5, 0, 1000))), (std::vector<int>{1}));
+  r.updatePlayer(list({caravan(600, 2, 0, 1000)}), 1);
+  ASSERT_NE(item(600), nullptr);
+  EXPECT_EQ(item(600)->getRoadIdx(), 3);
+  // A removal frees the slot and a removal of nobody does nothing.
+  r.removePlayer(123456);
+  EXPECT_EQ(r.shownCount(), 7);
+}
+
+TEST_F(EscortPlayerListRoads, ACaravanGlidesInOneMoveAndArrivesOnTime) {
+  EscortPlayerList& r = makeRoads();
+  r.updatePlayer(list({halfWay(700)}), 1);
+  auto* c = item(700);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->moving());
+  EXPECT_DOUBLE_EQ(c->moveSeconds(), 500);
+  EXPECT_EQ(c->endTime() - c->startTime(), 500);
+  runFor(499.5, 0.5);
+  ASSERT_NE(item(700), nullptr);
+  EXPECT_LT(item(700)->getItemX(), r.roadWidth());
+  EXPECT_GT(item(700)->getItemX(), r.roadWidth() - 3);
+  EXPECT_NE(item(700)->picture(), nullptr);
+  runFor(1, 0.5);
+  EXPECT_EQ(item(700), nullptr);
+  EXPECT_FALSE(r.slotTaken(1, 12));
+}
+
+TEST_F(EscortPlayerListRoads, ARecomputationJumpsToWhereTheClockSays) {
+  EscortPlayerList& r = makeRoads();
+  r.updatePlayer(list({halfWay(710)}), 1);
+  auto* c = item(710);
+  ASSERT_NE(c, nullptr);
+  const float x0 = c->startX();
+  // 250 s away (the background): the clock jumps, no frame runs.
+  TimeEventM->syncSevTime(serverNow(250));
+  r.reComputeAll();
+  EXPECT_NEAR(c->getItemX(), x0 + (r.roadWidth() - x0) * 250 / 500, 0.01);
+  EXPECT_DOUBLE_EQ(c->moveSeconds(), 250);
+  EXPECT_TRUE(c->moving());
+  TimeEventM->syncSevTime(serverNow(300));
+  r.reComputeAll();
+  EXPECT_EQ(item(710), nullptr);
+}
+
+TEST_F(EscortPlayerListRoads, ArrivedCaravansLeaveButTheOwnWaitsAtTheEnd) {
+  struct Case {
+    const char* label;
+    int64_t owner;
+    int64_t ago, travel;
+    bool shown;
+  } cases[] = {
+      {"another's, arrived", 800, 1000, 600, false},
+      {"another's, no travel time", 801, 10, 0, false},
+      {"another's, negative travel time", 802, 10, -5, false},
+      {"own, arrived", kMe, 1000, 600, true},
+      {"own, no travel time", kMe, 10, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EscortPlayerList& r = makeRoads();
+    r.updatePlayer(list({caravan(c.owner, 3, c.ago, c.travel)}), 1);
+    EXPECT_EQ(r.shownCount(), c.shown ? 1 : 0);
+    EXPECT_EQ(r.hasSelf(), c.shown);
+    if (c.shown) {
+      ASSERT_NE(item(c.owner), nullptr);
+      EXPECT_TRUE(item(c.owner)->arrived());
+      EXPECT_FALSE(item(c.owner)->moving());
+      EXPECT_FLOAT_EQ(item(c.owner)->getItemX(), r.roadWidth());
+      EXPECT_EQ(EscortM->getSelfStartEsctT(), serverNow(-c.ago));
+      EXPECT_EQ(EscortM->getSelfEscortT(), c.travel);
+      runFor(2);
+      EXPECT_NE(item(c.owner), nullptr);
+    }
+    int free = 0;
+    for (int road = 1; road <= 4; ++road) free += r.freeSlots(road);
+    EXPECT_EQ(free, 4 * 21 - (c.shown ? 1 : 0));
+    roads->onExit();
+  }
+}
+
+TEST_F(EscortPlayerListRoads, WholeRefreshesKeepThenDropTheShownCaravans) {
+  EscortPlayerList& r = makeRoads();
+  r.updatePlayer(list({caravan(kMe, 2, 100, 1800), caravan(901, 3, 100, 1800), caravan(902, 5, 100, 1800)}),
+                 std::nullopt);
+  ASSERT_EQ(r.shownCount(), 3);
+  auto* kept = item(901);
+  // The first whole list keeps what it holds and the own caravan, drops the rest.
+  r.updatePlayer(list({caravan(901, 3, 100, 1800), caravan(903, 1, 50, 1800)}), 0);
+  EXPECT_EQ(item(901), kept);
+  EXPECT_NE(item(kMe), nullptr);
+  EXPECT_EQ(item(902), nullptr);
+  EXPECT_NE(item(903), nullptr);
+  EXPECT_EQ(r.shownCount(), 3);
+  // Every later one ("换一批") drops everything, the own caravan included.
+  r.updatePlayer(list({caravan(904, 5, 50, 1800)}), 0);
+  EXPECT_EQ(r.shownCount(), 1);
+  EXPECT_FALSE(r.hasSelf());
+  EXPECT_NE(item(904), nullptr);
+  // The own comes back only with a list that holds it.
+  r.updatePlayer(list({caravan(kMe, 2, 100, 1800), caravan(904, 5, 50, 1800)}), 0);
+  EXPECT_TRUE(r.hasSelf());
+  EXPECT_EQ(r.legendCount(), static_cast<int>(r.roadItems(1).size()));
+  EXPECT_EQ(r.legendCount(), 1);
+}
+
+TEST_F(EscortPlayerListRoads, TheLegendCountIsTheTopRoadsAndTheNewestOtherStartIsTheGuidesTarget) {
+  EscortPlayerList& r = makeRoads();
+  Json lst = Json::array();
+  for (int i = 0; i < 20; ++i) lst.push_back(caravan(1000 + i, i < 3 ? 5 : 1 + i % 4, 100 + 30 * i, 1800));
+  lst.push_back(caravan(kMe, 1, 1, 1800));  // the own never becomes the target
+  r.updatePlayer(lst, 0);
+  EXPECT_EQ(r.shownCount(), 21);
+  EXPECT_EQ(r.legendCount(), 3);
+  EXPECT_EQ(r.legendCount(), static_cast<int>(r.roadItems(1).size()));
+  EXPECT_EQ(r.latestOwner(), 1000);
+  int guides = 0;
+  for (int road = 1; road <= 4; ++road)
+    for (const auto& it : r.roadItems(road)) guides += it->isGuide() ? 1 : 0;
+  EXPECT_EQ(guides, 1);
+  EXPECT_TRUE(item(1000)->isGuide());
+  for (int road = 2; road <= 4; ++road)
+    for (const auto& it : r.roadItems(road)) EXPECT_NE(it->caravan().EscortKind, 5);
+}
+
+TEST_F(EscortPlayerListRoads, RecordsThatDoNotReadAreNotPlacedAndARepeatedOwnerIsIgnored) {
+  EscortPlayerList& r = makeRoads();
+  Json noId = caravan(1, 2, 100, 1800);
+  noId.erase("PlayerID");
+  Json zeroId = caravan(0, 2, 100, 1800);
+  Json grade0 = caravan(1101, 0, 100, 1800);
+  Json grade6 = caravan(1102, 6, 100, 1800);
+  Json textStart = caravan(1103, 2, 100, 1800);
+  textStart["StartEsctT"] = "yesterday";
+  Json fracStart = caravan(1104, 2, 100, 1800);
+  fracStart["StartEsctT"] = serverNow(-100) + 0.5;
+  Json textTravel = caravan(1105, 2, 100, 1800);
+  textTravel["EscortT"] = "long";
+  Json first = caravan(1106, 2, 100, 1800);
+  Json again = caravan(1106, 5, 10, 1800);
+  r.updatePlayer(Json::array({noId, zeroId, grade0, grade6, textStart, fracStart, textTravel, 42, first}), 1);
+  EXPECT_EQ(r.shownCount(), 1);
+  ASSERT_NE(item(1106), nullptr);
+  r.updatePlayer(list({again}), 1);
+  EXPECT_EQ(r.shownCount(), 1);
+  EXPECT_EQ(item(1106)->caravan().EscortKind, 2);
+  // A list that is no list changes nothing, even as a whole refresh.
+  r.updatePlayer(Json{{"PlayerID", 5}}, 0);
+  EXPECT_EQ(r.shownCount(), 1);
+}
+
+TEST_F(EscortPlayerListRoads, NoMoveOrLoadReachesARemovedCaravan) {
+  EscortPlayerList& r = makeRoads();
+  r.updatePlayer(list({halfWay(1200), halfWay(1201, 1)}), 1);
+  ASSERT_NE(item(1200), nullptr);
+  auto held = std::static_pointer_cast<escortUi::EscortPlayerListItem>(item(1200)->shared_from_this());
+  ASSERT_NE(held, nullptr);
+  r.removePlayer(1200);
+  r.onExit();
+  EXPECT_EQ(r.shownCount(), 0);
+  runFor(600, 0.5);
+  EXPECT_EQ(held->picture(), nullptr);
+  EXPECT_FALSE(held->moving());
+  EXPECT_EQ(held->getParent(), nullptr);
+}
+
+}  // namespace
+}  // namespace orv::app::escort_roads_test
