@@ -32,6 +32,8 @@
 #include "app/uitab/common/text/RichParagraph.h"
 #include "app/uitab/escort/award/EscortAward.h"
 #include "app/uitab/escort/btns/EscortBtnController.h"
+#include "app/uitab/escort/playerInfo/EscortPlayerInfo.h"
+#include "app/uitab/escort/playerList/EscortPlayerList.h"
 #include "app/uitab/escort/report/EscortReport.h"
 #include "app/uitab/escort/sel/EscortSel.h"
 #include "app/uitab/escort/times/EscortTimes.h"
@@ -39,17 +41,6 @@
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/Layout.h"
-
-// The roads and the target panel come with their own parts; until they are
-// in the tree the screen runs without caravans.
-#if __has_include("app/uitab/escort/playerList/EscortPlayerList.h")
-#include "app/uitab/escort/playerList/EscortPlayerList.h"
-#define ORV_ESCORT_ROADS 1
-#endif
-#if __has_include("app/uitab/escort/playerInfo/EscortPlayerInfo.h")
-#include "app/uitab/escort/playerInfo/EscortPlayerInfo.h"
-#define ORV_ESCORT_TARGET 1
-#endif
 
 namespace orv::app::escortUi {
 
@@ -128,9 +119,7 @@ void UIEscortController::onEnter() {
   award_ = EscortAward::create(self);
   report_ = EscortReport::create(self);
   sel_ = EscortSel::create(self);
-#ifdef ORV_ESCORT_ROADS
   roads_ = EscortPlayerList::create(self, root->seekByNameAs<engine::ui::Widget>(kRoadsPanel));
-#endif
   // 4. the award panel shows only with the own caravan
   setAwardVisible(false);
   if (buttons_) buttons_->setBtnEscortType(0);
@@ -278,9 +267,7 @@ void UIEscortController::onUpdate(double) {
     topUpMark_ = now;
     topUp();
   }
-#ifdef ORV_ESCORT_TARGET
   if (playerInfo_) playerInfo_->updateTime();
-#endif
 }
 
 void UIEscortController::topUp() {
@@ -293,24 +280,18 @@ void UIEscortController::topUp() {
 }
 
 int64_t UIEscortController::roadsShown() const {
-#ifdef ORV_ESCORT_ROADS
   if (roads_) return static_cast<int64_t>(roads_->shownCount());
-#endif
   return 0;
 }
 
 int64_t UIEscortController::roadsLegend() const {
-#ifdef ORV_ESCORT_ROADS
   if (roads_) return static_cast<int64_t>(roads_->legendCount());
-#endif
   return 0;
 }
 
 void UIEscortController::onResume() {
   ++resyncs_;
-#ifdef ORV_ESCORT_ROADS
   if (roads_) roads_->reComputeAll();
-#endif
 }
 
 // ---- events ----
@@ -332,9 +313,7 @@ void UIEscortController::onBattleResult(const Json& payload) {
     if (robT.present()) EscortM->setLstRobT(*robT.value);
   }
   setCanDoTimes();
-#ifdef ORV_ESCORT_TARGET
   if (auto open = playerInfo_) open->removeSelf();
-#endif
   playerInfo_.reset();
 }
 
@@ -368,12 +347,7 @@ void UIEscortController::getPlayers(int type, std::optional<int> legendNum) {
 }
 
 void UIEscortController::updatePlayer(const Json& list, std::optional<int> type) {
-#ifdef ORV_ESCORT_ROADS
   if (roads_) roads_->updatePlayer(list, type);
-#else
-  (void)list;
-  (void)type;
-#endif
   setCanDoTimes();
 }
 
@@ -400,11 +374,7 @@ void UIEscortController::onPlayerSelfEscortEnd() {
 }
 
 void UIEscortController::onEscortEnd(int64_t playerId) {
-#ifdef ORV_ESCORT_ROADS
   if (roads_) roads_->removePlayer(playerId);
-#else
-  (void)playerId;
-#endif
 }
 
 void UIEscortController::showRule() {
@@ -433,16 +403,12 @@ void UIEscortController::showLineup() {
 }
 
 void UIEscortController::showPlayerInfo(const Json& caravanRecord) {
-#ifdef ORV_ESCORT_TARGET
   auto panel = EscortPlayerInfo::create(wrapper(), caravanRecord);
   if (!panel) return;
   if constexpr (std::is_base_of_v<engine::Node, EscortPlayerInfo>) {
     if (auto l = layer(); l && !panel->getParent()) l->addChild(panel, kDialogZ);
   }
   playerInfo_ = panel;
-#else
-  (void)caravanRecord;
-#endif
 }
 
 int64_t UIEscortController::getSelfEscortLastTime() const { return buttons_ ? buttons_->lastTime() : 0; }
@@ -502,13 +468,9 @@ void UIEscortController::onExit() {
   listenedEvents_.clear();
   listenedKeys_.clear();
   network_.reset();
-#ifdef ORV_ESCORT_TARGET
   if (auto open = playerInfo_) open->removeSelf();
-#endif
   playerInfo_.reset();
-#ifdef ORV_ESCORT_ROADS
   if (roads_) roads_->onExit();
-#endif
   if (buttons_) buttons_->onExit();
   if (times_) times_->onExit();
   if (report_) report_->onExit();
