@@ -28,6 +28,7 @@
 #include "app/uitab/chatPanel/UIChatController.h"
 #include "app/uitab/climbTower/UIClimbTowerController.h"
 #include "app/uitab/dpsResult/UIDpsResultController.h"
+#include "app/uitab/evil/uiEvilController.h"
 #include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/friend/uiFriendController.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
@@ -242,6 +243,8 @@ void registerScreenFactories(Menu& menu) {
   menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
   // The underground mines rebuild everything from the mine model; they take no argument.
   menu.setController(menu_entry::Mine, [](const Args&) { return std::make_shared<mineUi::UIMineController>(); });
+  // The invasion list is read from the invasion model; it takes no argument.
+  menu.setController(menu_entry::Evil, [](const Args&) { return std::make_shared<evilUi::uiEvilController>(); });
   // The merchant's screen: the router names the soul branch by its own
   // SHOP_HEROCHIP, the screen by the server's shop type.
   menu.setController(menu_entry::PrivateShop, [](const Args& a) {

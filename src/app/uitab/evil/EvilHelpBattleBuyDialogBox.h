@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "app/uitab/costDialongBox/ConfirmDB.h"
 
@@ -31,6 +32,8 @@ class EvilHelpBattleBuyDialogBox : public ConfirmDB {
   // What the purchase reply does (registered under the screen).
   static void onBuyReply(const nlohmann::json& ack);
   const EvilHelpBattleOffer& offer() const { return offer_; }
+  // The body's runs joined (what the box says).
+  std::string shownText() const;
 
  protected:
   void virtualSureEvent(engine::ui::Widget& sender, engine::ui::TouchEventType eventType) override;

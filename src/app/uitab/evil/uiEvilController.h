@@ -99,6 +99,7 @@ class uiEvilController : public UIController {
  private:
   void buildWidgets();
   void addListeners();
+  void buildOnce();
   void dropRows();
   void countdown();
   void showFinishedNotice();
@@ -115,6 +116,7 @@ class uiEvilController : public UIController {
   std::vector<std::string> listenedEvents_;
   bool entered_ = false;
   bool closing_ = false;
+  bool building_ = false, buildAgain_ = false;
   int buildCount_ = 0;
   LifeToken alive_;
 };
