@@ -2,7 +2,6 @@
 
 #include "app/Audio.h"
 #include "app/common/ClientConstants.h"
-#include "app/uitab/battlePrepare/coopLoadingData.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -16,14 +15,6 @@ escortLoading::escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingDa
 
 std::shared_ptr<escortLoading> escortLoading::create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data) {
   return make<escortLoading>(uiC, std::move(data));
-}
-
-EvilPvpLoading::EvilPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
-    : myLoadingLayout(uiC, std::move(data), EPVP_DevilInvade) {}
-
-std::shared_ptr<EvilPvpLoading> EvilPvpLoading::create(const std::shared_ptr<UIControl>& uiC,
-                                                       const PvpLoadingData& fallback) {
-  return make<EvilPvpLoading>(uiC, EvilPvpData() ? *EvilPvpData() : fallback);
 }
 
 PvpLoadingData UnionPvpLoading::asUnion(PvpLoadingData data) {

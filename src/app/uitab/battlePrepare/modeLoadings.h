@@ -1,8 +1,9 @@
 #pragma once
 // The versus-loading layers that a launch from a saved line-up puts on the
-// caller's screen, one per kind of server-run fight: an escort robbery, a
-// demon invasion's stage and a union instance. Each is the common layer
-// with its kind, and each sends its start request as it is made. The
+// caller's screen, one per kind of server-run fight: an escort robbery and a
+// union instance. Each is the common layer with its kind, and each sends its
+// start request as it is made. The demon invasion's layer lives with its
+// screens (evilUi::EvilPvpLoading). The
 // mystery shop's guard fight and the mine rob have layers of their own in
 // their families (priShop::priShopLoading, MineRobPvpLoading).
 #include <memory>
@@ -18,16 +19,6 @@ class escortLoading : public myLoadingLayout {
   escortLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
   static std::shared_ptr<escortLoading> create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
   const char* typeName() const override { return "escortLoading"; }
-};
-
-// The invasion's stage as the pre-battle screen stored it (EvilPvpData);
-// `fallback` when none is stored.
-class EvilPvpLoading : public myLoadingLayout {
- public:
-  EvilPvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data);
-  static std::shared_ptr<EvilPvpLoading> create(const std::shared_ptr<UIControl>& uiC,
-                                                const PvpLoadingData& fallback);
-  const char* typeName() const override { return "EvilPvpLoading"; }
 };
 
 // The chapter, stage and player of the parameters; the kind is set before

@@ -35,6 +35,7 @@
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/evil/EvilPvpLoading.h"
 #include "app/uitab/mine/MineRobPvpLoading.h"
 #include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/privateShop/priShopLoading.h"
@@ -274,7 +275,7 @@ void outSideLineup::evilLaunch() {
     logError("outSideLineup: no screen for the invasion's start; nothing is fought");
     return;
   }
-  auto loading = EvilPvpLoading::create(screen, d);
+  auto loading = evilUi::EvilPvpLoading::create(screen, d);
   loading->setVisible(false);
   addLoading(screen, std::move(loading), "invasion");
 }
