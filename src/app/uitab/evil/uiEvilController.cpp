@@ -49,14 +49,6 @@ ui::Widget* evilNode(ui::Widget* root, const char* name) {
   return w;
 }
 
-// The invasion an event names, if it names one.
-std::optional<int64_t> evilEventTriPID(const EventData* p) {
-  if (!p || !p->is_object()) return std::nullopt;
-  auto it = p->find("TriPID");
-  if (it == p->end() || !it->is_number_integer()) return std::nullopt;
-  return it->get<int64_t>();
-}
-
 }  // namespace
 
 uiEvilController::uiEvilController() = default;
