@@ -1,9 +1,9 @@
 #pragma once
 // The invasion screen over a fresh set of models and a scripted loopback
-// game server, on the virtual clock: the invasion model with its handlers
+// game server, on the virtual clock (the server clock follows it; frames
+// and polling are the mail fixture's): the invasion model with its handlers
 // registered (as the main city does) and the day's counters made, the
-// screen opened through the router, frames with the session polled and the
-// server clock moving with them, builders of the invasion records the
+// screen opened through the router, builders of the invasion records the
 // server sends, the requests the server saw and the toast on show.
 #include <gtest/gtest.h>
 
@@ -99,26 +99,6 @@ class EvilScreenHost : public models_test::MailFixture {
     return const_cast<evilUi::EvilItem*>(static_cast<const EvilScreenHost*>(this)->rowOf(tri));
   }
 
-  // Frames of `step` seconds of virtual time for `seconds`, the server clock
-  // moving with them (whole seconds) and the session polled between them.
-  void settle(double seconds, double step = 1.0 / 24) {
-    for (double t = 0; t < seconds - 1e-9; t += step) {
-      frame(step);
-      carried_ += step;
-      while (carried_ >= 1.0 - 1e-9) {
-        carried_ -= 1.0;
-        TimeEventM->syncSevTime(serverNow(1));
-      }
-      pump();
-    }
-  }
-  bool settleUntil(const std::function<bool()>& done, double seconds = 5) {
-    for (double t = 0; t < seconds; t += 1.0 / 24) {
-      if (done()) return true;
-      settle(1.0 / 24);
-    }
-    return done();
-  }
   // A tap on the middle of a widget, then a moment for its effects.
   void pressMiddle(engine::ui::Widget& w) {
     const engine::Size s = w.getContentSize();
@@ -138,9 +118,6 @@ class EvilScreenHost : public models_test::MailFixture {
 
   std::shared_ptr<evilUi::uiEvilController> controller;
   UIControlPtr screen;
-
- private:
-  double carried_ = 0;
 };
 
 }  // namespace orv::app::evil_screen_host
