@@ -30,6 +30,7 @@
 #include "app/uitab/dpsResult/UIDpsResultController.h"
 #include "app/uitab/escort/UIEscortController.h"
 #include "app/uitab/escort/playerInfo/escortRobLimit.h"
+#include "app/uitab/evil/uiEvilController.h"
 #include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/friend/uiFriendController.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
@@ -249,6 +250,8 @@ void registerScreenFactories(Menu& menu) {
   menu.setController(menu_entry::Mine, [](const Args&) { return std::make_shared<mineUi::UIMineController>(); });
   // The escort screen reads everything from the escort model and the server; no argument.
   menu.setController(menu_entry::Escort, [](const Args&) { return std::make_shared<escortUi::UIEscortController>(); });
+  // The invasion list is read from the invasion model; it takes no argument.
+  menu.setController(menu_entry::Evil, [](const Args&) { return std::make_shared<evilUi::uiEvilController>(); });
   // The merchant's screen: the router names the soul branch by its own
   // SHOP_HEROCHIP, the screen by the server's shop type.
   menu.setController(menu_entry::PrivateShop, [](const Args& a) {

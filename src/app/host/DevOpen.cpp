@@ -22,6 +22,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
       {menu_entry::PrivateShop, "the shop: 5 the merchant's, 6 its soul branch", 5, 6, false},
       {menu_entry::Mine, "no argument", 0, 0, false},
       {menu_entry::Escort, "no argument", 0, 0, false},
+      {menu_entry::Evil, "no argument", 0, 0, false},
   };
   return entries;
 }
@@ -68,6 +69,7 @@ bool runDevOpen(const DevOpenRequest& request) {
   else if (request.entry == menu_entry::ClimbTower) opened = MenuM->clickClimbTower();
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
+  else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();
   else if (request.entry == menu_entry::PrivateShop)
     opened = MenuM->clickPrivateShop(request.arg ? nlohmann::json(*request.arg) : nlohmann::json());
   else logError("dev open: no way to open \"%s\"", request.entry.c_str());

@@ -173,10 +173,15 @@ int64_t EvilModel::elapsed(const EvilInIf& e) const {
 }
 
 void EvilModel::countLastStayTimes() {
-  countdownKeys_.clear();
-  for (const auto& [id, e] : evils_) countdownKeys_.push_back(id);
+  // A listener may run the countdown again inside a pass (a list rebuilt on
+  // the pass's refresh does): the nested pass walks its own copy of the keys.
+  std::vector<int64_t> nestedKeys;
+  std::vector<int64_t>& keys = countdownDepth_ == 0 ? countdownKeys_ : nestedKeys;
+  ++countdownDepth_;
+  keys.clear();
+  for (const auto& [id, e] : evils_) keys.push_back(id);
   const int64_t stay = stayTime();
-  for (int64_t id : countdownKeys_) {
+  for (int64_t id : keys) {
     auto it = evils_.find(id);
     if (it == evils_.end()) continue;  // a listener removed it
     const int64_t past = elapsed(it->second);
@@ -191,6 +196,7 @@ void EvilModel::countLastStayTimes() {
     it->second.lastTimes = left;
     evilPost(EVIL_TIME_UPDATA, id);
   }
+  --countdownDepth_;
 }
 
 std::optional<int64_t> EvilModel::getLastTimes(int64_t triPID) const {

@@ -143,6 +143,7 @@ class EvilModel : public SectionModel {
   int64_t killNum_ = 0;
   std::optional<int64_t> curSelTriPID_;
   std::vector<int64_t> countdownKeys_;  // kept between passes: no allocation per frame
+  int countdownDepth_ = 0;              // passes running (a listener may start one inside another)
   LifeToken alive_;
 };
 

@@ -28,6 +28,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/MenuButtons.h"
+#include "app/uitab/evil/EvilCityEntry.h"
 #include "app/uitab/head/UIHeadController.h"
 #include "app/uitab/maincity/DialogBox.h"
 #include "app/uitab/maincity/MainEnterUI.h"
@@ -190,6 +191,9 @@ void UIMainCityController::onEnter() {
     panel->setPosition(kMainEnterX, screen.height - kMainEnterTopGap);
     layer->addChild(panel);
     mainEnter_ = panel;
+    auto evil = evilUi::EvilCityEntry::create();
+    evil->setPosition(kMainEnterX + MainEnterUI::kWidth + 10, screen.height - kMainEnterTopGap);
+    layer->addChild(evil);
     if (channel) channel->initSDKMainCityUI(*layer);
   }
   // 9. The partners on the near layer.
