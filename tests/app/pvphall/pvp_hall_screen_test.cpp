@@ -433,7 +433,8 @@ TEST(PvpHallDevOpen, TheOptionTakesKnownEntriesWithTheirArgumentAndRefusesTheRes
       {"pvpHall", std::nullopt, "needs :ARG"},
       {"pvpHall:99999999999", std::nullopt, "1 to 2"},
       {"climbTower:1", std::nullopt, "climbTower takes no argument"},
-      {"altar:1", std::nullopt, "does not know the entry \"altar\" (known: pvpHall, climbTower, privateShop, mine)"},
+      {"altar:1", std::nullopt,
+       "does not know the entry \"altar\" (known: pvpHall, climbTower, privateShop, mine, worldBoss)"},
       {"", std::nullopt, "does not know the entry \"\""},
   };
   for (const Case& c : cases) {

@@ -103,6 +103,11 @@ class UIWorldBossController : public UIController {
   engine::ui::ListView* awards_ = nullptr;
   engine::ui::CheckBox* auto_ = nullptr;
   engine::ui::Widget* fightBtn_ = nullptr;
+  // What the screen shows, kept beside its nodes.
+  struct Shown {
+    std::string level, name, hp, status, time;
+    float hpPercent = 0;
+  } shown_;
   std::vector<std::string> awardRanks_, awardCoins_;
   int64_t awardLevel_ = -1;
 };
