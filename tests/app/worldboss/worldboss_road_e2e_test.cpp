@@ -57,6 +57,7 @@ class UIWorldBossRoad : public SharedServerRoad<UIWorldBossRoad> {
       }
     rec["FmtIf"]["FmtNum"] = rec["FmtIf"]["FmtIf"].size();
     dir.write("fixtures/entergame.50505.json", rec.dump(1));
+    DevServerProcess::copyShipped(dir, "battleend.json");
   }
 
  protected:
@@ -88,6 +89,7 @@ class UIWorldBossRoad : public SharedServerRoad<UIWorldBossRoad> {
 
 TEST_F(UIWorldBossRoad, OpensAt2105FightsAutomaticallyAndRedrawsWithTheServersRecord) {
   // 2 h 56 min before the server's midnight: 21:04:00.
+  server->waitReady();
   ASSERT_NO_FATAL_FAILURE(ctl({"clock", "midnight-10560s"}));
   ASSERT_NO_FATAL_FAILURE(enterMainCity(kWorldBossRoadAccount));
   confirmPrompts();
@@ -103,8 +105,8 @@ TEST_F(UIWorldBossRoad, OpensAt2105FightsAutomaticallyAndRedrawsWithTheServersRe
 
   // 21:05: the next heartbeat brings the clock, the window opens.
   ASSERT_NO_FATAL_FAILURE(ctl({"clock", "+61s"}));
-  ASSERT_TRUE(until([&] { return screen->fightEnabled(); }, 60.0, 1.0 / 24));
-  EXPECT_EQ(screen->statusText(), getLangTxt("挑战进行中"));
+  ASSERT_TRUE(until([&] { return screen->statusText() == getLangTxt("挑战进行中"); }, 60.0, 1.0 / 24));
+  EXPECT_TRUE(screen->fightEnabled());
 
   // The automatic fight: no question, straight into the battle.
   screen->setAutoFight(true);

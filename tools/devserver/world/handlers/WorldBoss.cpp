@@ -41,9 +41,10 @@ const json& worldBossSection(Exchange& ex) {
   return (*f)["worldBoss"];
 }
 
-int64_t worldBossMaxHp(Exchange& ex) { return std::max<int64_t>(wholeAt(worldBossSection(ex), "MaxHP"), 1); }
+// Without the fixture's section: a level-1 boss of 100000 hit points.
+int64_t worldBossMaxHp(Exchange& ex) { return std::max<int64_t>(wholeAt(&worldBossSection(ex), "MaxHP", 100000), 1); }
 
-int64_t worldBossLevel(Exchange& ex) { return std::max<int64_t>(wholeAt(worldBossSection(ex), "BossLvl"), 1); }
+int64_t worldBossLevel(Exchange& ex) { return std::max<int64_t>(wholeAt(&worldBossSection(ex), "BossLvl", 1), 1); }
 
 // The time of the server day's first fight; 0 before it.
 int64_t worldBossFirstFight(Exchange& ex) {
