@@ -114,7 +114,9 @@ void wireModelHooks(Orvane& app) {
   m.worldBossRequest = [] {
     if (!WorldBossM) return;
     WorldBossM->setIsOpenWorldBoss(false);
-    WorldBossM->network().worldbossReq();
+    WorldBossM->network().worldbossReq({std::nullopt, [] {
+                                          if (MenuM) MenuM->openWorldBoss();
+                                        }});
   };
   m.unionFirstRequest = [] {
     if (UnionM) UnionM->onFirstReq();

@@ -379,6 +379,18 @@ void Menu::clickWorldBoss() {
   if (hooks_.worldBossRequest) hooks_.worldBossRequest();
 }
 
+UIControlPtr Menu::openWorldBoss() {
+  if (auto refusal = hooks_.worldBossRefusal ? hooks_.worldBossRefusal() : std::nullopt) {
+    toast(*refusal);
+    return nullptr;
+  }
+  // A second reply (a double tap on the building) keeps the open screen.
+  const char* name = "UIWorldBossController";
+  if (ScenesM)
+    if (auto shown = ScenesM->realNamesOf(name); !shown.empty()) return ScenesM->screenOf(shown.back());
+  return open(menu_entry::WorldBoss, Args::array(), "res/uitab/uiWorldBoss/uiWorldBoss.json", name);
+}
+
 UIControlPtr Menu::clickAwaken(const nlohmann::json& heroId) {
   if (!hooks_.awakenableHeroCount || hooks_.awakenableHeroCount() == 0) {
     std::shared_ptr<UIControl> current;

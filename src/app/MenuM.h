@@ -92,6 +92,8 @@ inline constexpr const char* Achievement = "achievement";
 inline constexpr const char* ReBorn = "reBorn";
 inline constexpr const char* HeroCard = "heroCard";
 inline constexpr const char* WorldBossRank = "worldBossRank";
+// The world boss, opened on the reply to its record.
+inline constexpr const char* WorldBoss = "worldBoss";
 inline constexpr const char* MoneyTree = "moneyTree";
 inline constexpr const char* Wushuang = "wushuang";
 inline constexpr const char* WushuangLineup = "wushuangLineup";
@@ -161,6 +163,8 @@ class Menu {
     std::function<bool()> worldBossOpen = [] { return false; };
     std::function<int()> worldBossOpenLevel = [] { return 0; };
     std::function<void()> worldBossRequest = [] {};
+    // The toast's text while the world-boss screen may not open; nothing when it may.
+    std::function<std::optional<std::string>()> worldBossRefusal = [] { return std::optional<std::string>(); };
     // Heroes able to awaken.
     std::function<size_t()> awakenableHeroCount = [] { return size_t{0}; };
     // The first tutorial battle.
@@ -236,6 +240,9 @@ class Menu {
   UIControlPtr clickSignIn(const nlohmann::json& kind = nullptr, const nlohmann::json& tab = nullptr);
   UIControlPtr clickFriend(const nlohmann::json& startParams = nullptr, UIControl* toastParent = nullptr);
   void clickWorldBoss();
+  // The world-boss screen, on the reply to the record that clickWorldBoss
+  // asked for; a refusal of the hook gives its toast instead.
+  UIControlPtr openWorldBoss();
   UIControlPtr clickAwaken(const nlohmann::json& heroId = nullptr);
   UIControlPtr clickInstance(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& params = nullptr);
 

@@ -53,6 +53,7 @@
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
+#include "app/uitab/worldBoss/UIWorldBossController.h"
 #include "app/uitab/wushuang/UISkyController.h"
 #include "app/uitab/wushuang/UIWushuangController.h"
 #include "app/uitab/wushuang/UIWushuangLineupController.h"
@@ -261,6 +262,9 @@ void registerScreenFactories(Menu& menu) {
     return std::make_shared<priShop::uiPrivateShopController>(type);
   });
   menu.hooks().awakenableHeroCount = [] { return HeroM ? HeroM->getAwakenHeroLst().size() : size_t{0}; };
+  // The world boss: its screen, and the closed window's refusal the router asks first.
+  menu.setController(menu_entry::WorldBoss, [](const Args&) { return std::make_shared<UIWorldBossController>(); });
+  menu.hooks().worldBossRefusal = [] { return UIWorldBossController::closedRefusal(); };
 }
 
 }  // namespace orv::app

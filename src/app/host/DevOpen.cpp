@@ -23,6 +23,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
       {menu_entry::Mine, "no argument", 0, 0, false},
       {menu_entry::Escort, "no argument", 0, 0, false},
       {menu_entry::Evil, "no argument", 0, 0, false},
+      {menu_entry::WorldBoss, "no argument", 0, 0, false},
   };
   return entries;
 }
@@ -65,6 +66,11 @@ std::optional<DevOpenRequest> parseDevOpen(std::string_view text, std::string& e
 bool runDevOpen(const DevOpenRequest& request) {
   if (!MenuM) return false;
   UIControlPtr opened;
+  // The world boss opens on the reply to its record, not at once.
+  if (request.entry == menu_entry::WorldBoss) {
+    MenuM->clickWorldBoss();
+    return true;
+  }
   if (request.entry == menu_entry::PvpHall) opened = MenuM->clickPvpHall(request.arg.value_or(1));
   else if (request.entry == menu_entry::ClimbTower) opened = MenuM->clickClimbTower();
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();

@@ -24,6 +24,7 @@
 #include "world/handlers/MineState.h"
 #include "world/handlers/MysteryShopState.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/WorldBossState.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -178,16 +179,10 @@ void worldBossOver(Exchange& ex) {
     auto curHp = platform::numberValue(m.value("CurHP", json(0)));
     if (maxHp && curHp && *maxHp > *curHp && *maxHp < 1e15 && *curHp >= 0) dmg += static_cast<int64_t>(*maxHp - *curHp);
   }
-  const json& boss = section(ex, "worldBoss");
-  const int64_t maxHp = std::max<int64_t>(wholeAt(boss, "MaxHP"), 1);
-  json& meta = ex.player().editMeta();
-  const int64_t lost = std::min(maxHp, wholeAt(meta, "WorldBossDmg") + dmg);
-  meta["WorldBossDmg"] = lost;
-  ex.reply({{"Dmg", dmg},
-            {"BarValue", 0},
-            {"Info",
-             {{"WBPubData", {{"BossLvl", wholeAt(boss, "BossLvl")}, {"CurHP", maxHp - lost}, {"MaxHP", maxHp}}},
-              {"WBPerData", {{"Dmg", lost}}}}}});
+  const int64_t lost = worldBossHit(ex, dmg);
+  json info = worldBossRecord(ex);
+  info["WBPerData"]["Dmg"] = lost;
+  ex.reply({{"Dmg", dmg}, {"BarValue", 0}, {"Info", std::move(info)}});
 }
 
 // {PvpType, BRet, Star, P, BMData}: a half-PvP fight's result, answered by

@@ -122,6 +122,8 @@ void addSeriesArenaHandlers(World& world);
 // The leaderboards: power, best hero, unions, recharge, seals, chapter
 // damage, world boss and guard earnings, from a seeded row generator.
 void addBoardHandlers(World& world);
+// The world boss's record (battleend.json "worldBoss", a fixed ranking).
+void addWorldBossHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -164,6 +166,7 @@ inline void addAllHandlers(World& world) {
   addLadderHandlers(world);
   addSeriesArenaHandlers(world);
   addBoardHandlers(world);
+  addWorldBossHandlers(world);
 }
 
 }  // namespace orv::devserver::world
