@@ -60,6 +60,7 @@ constexpr const char* kUsage =
     "  --port N             the user centre's port (default: any free one)\n"
     "  --game-port N        the shared game port (default: any free one)\n"
     "  --max-sessions N     game sessions open at once (default 1000)\n"
+    "  --seed N             the world's random draws repeat from this seed\n"
     "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
@@ -93,6 +94,7 @@ struct Options {
   std::string fixtures, ready, listen = "127.0.0.1", announce, state = ORVANE_DEVSERVER_DEFAULT_STATE;
   uint16_t ucPort = 0, gamePort = 0;
   bool fresh = false;
+  std::optional<uint64_t> seed;  // the world's random sequence; a fresh one each start without it
   devserver::world::WorldConfig world;
 };
 
@@ -127,6 +129,10 @@ int parse(int argc, char** argv, Options& o) {
       auto n = wholeArg(v, 1, 100000);
       if (!n) return usage();
       o.world.maxSessions = static_cast<std::size_t>(*n);
+    } else if (a == "--seed") {
+      auto n = wholeArg(v, 0, INT32_MAX);
+      if (!n) return usage();
+      o.seed = static_cast<uint64_t>(*n);
     } else if (a == "--idle-timeout") {
       auto n = wholeArg(v, 1, 86400);
       if (!n) return usage();
@@ -195,7 +201,7 @@ int serve(const Options& o) {
   SystemClock wall;
   world::WorldConfig config = o.world;
   config.zoneHours = app::config().QzServTimeZone;
-  config.seed = std::random_device{}();
+  config.seed = o.seed ? *o.seed : std::random_device{}();
   const std::vector<uint16_t> zonePorts = ownZonePorts(*loaded);
   auto center = std::make_shared<UserCenter>(std::move(*loaded), 0);
   world::WorldServices services;

@@ -90,7 +90,11 @@ TEST_F(SideBattleWorld, ARobberyCountsAgainstTheDaysLimitAndAWinPaysTheCaravansS
       app::props::escortbaseprop().getProp().RobMagicStoneRate + app::props::vipnumprop().getProp(19, 5)->Num;
   const int64_t share = target["EncMStone"].get<int64_t>() * rate / 100;
   ASSERT_GT(share, 0);
-  EXPECT_EQ(n["EncIf"][0]["EncInfo"][0], (json{{"ID", 10}, {"Param1", share}, {"Param2", 0}, {"CurValue", 40 + share}}));
+  // Coins first, then the stones.
+  ASSERT_EQ(n["EncIf"][0]["EncInfo"].size(), 2u);
+  EXPECT_EQ(n["EncIf"][0]["EncInfo"][0]["ID"], 1);
+  EXPECT_EQ(n["EncIf"][0]["EncInfo"][1],
+            (json{{"ID", 10}, {"Param1", share}, {"Param2", 0}, {"CurValue", 40 + share}}));
 
   // The eighth was the last of the day until one is bought.
   EXPECT_NE(startRob(kCaravan), 0);

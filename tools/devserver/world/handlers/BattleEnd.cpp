@@ -203,9 +203,7 @@ void pvpResult(Exchange& ex) {
     case kEscort:
       escortRobOver(ex, *ret, won(*ret), nextBLogIdx(p));
       return;
-    case kEvil:
-      evilFightOver(ex, *ret, won(*ret), star.value_or(won(*ret) ? 3 : 0));
-      return;
+    case kEvil: evilFightOver(ex, *ret, won(*ret), star.value_or(won(*ret) ? 3 : 0), block); return;
     case kUnion:
       ex.pushTo(p.id(), "msgid_P_UINS_CHLG_END_NTF",
                 {{"ErrCode", 0}, {"BRet", *ret}, {"BExt", 0}, {"RecordLst", json::array()}});

@@ -127,6 +127,7 @@ void addBattleStartHandlers(World& world) {
       mineRobStart(ex, *enemy, ownSide(ex.player()));
       return;
     }
+    if (*kind == kEscortKind && escortRobStart(ex, *enemy, ownSide(ex.player()))) return;
     if (*kind == kMshopKind) {
       shopGuardFightStart(ex, *enemy, ownSide(ex.player()));
       return;

@@ -1,6 +1,7 @@
 #pragma once
 // What the battle families ask of the escort's state (Escort.cpp).
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "world/Exchange.h"
 
@@ -11,8 +12,13 @@ namespace orv::devserver::world {
 // code to refuse it with (no robbery left today, the player's own caravan).
 int escortRobBegins(Exchange& ex, int64_t owner);
 
-// The end of a robbery: the day's count, the caravan's share of stones for
-// a won battle, and msgid_P_ESCORTBTOVER_NTF pushed. A result without a
+// Both sides of a robbery of a fixture caravan whose start escortRobBegins
+// allowed (801 -> 802): `gridSide` and the owner's defence. False (nothing
+// answered) for a caravan the fixture does not name.
+bool escortRobStart(Exchange& ex, int64_t owner, const nlohmann::json& gridSide);
+
+// The end of a robbery: the day's count, the coins and the caravan's share
+// of stones for a won battle, a log row, and msgid_P_ESCORTBTOVER_NTF pushed. A result without a
 // robbery started does not count (ExRet 1).
 void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx);
 

@@ -14,9 +14,12 @@ namespace orv::devserver::world {
 // or taken by another, no help battle left for another's invasion).
 int evilFightBegins(Exchange& ex, const nlohmann::json& block);
 
-// The end of a stage battle: a won stage sealed with its stars, a lost one
-// freed, a help battle counted, a fully sealed invasion ended, and
-// msgid_P_EVIL_BATTLE_END_NTF pushed. ExRet 1 when the invasion is over.
-void evilFightOver(Exchange& ex, int64_t ret, bool won, int64_t stars);
+// The end of a stage battle; `block` is the report's P {P1 the kills}. A won
+// stage sealed with the stars of its kills (the report's `stars` when it
+// names none), a lost one freed, a help battle and the kills counted, a
+// fully sealed invasion ended, and msgid_P_EVIL_BATTLE_END_NTF pushed, then
+// the invasion as msgid_P_EVIL_INSTANCE_NTF. ExRet 1 (and no invasion push)
+// when the invasion is over.
+void evilFightOver(Exchange& ex, int64_t ret, bool won, int64_t stars, const nlohmann::json& block);
 
 }  // namespace orv::devserver::world
