@@ -20,6 +20,7 @@
 #include "app/props/core/LangPair.h"
 #include "app/uitab/escort/award/EscortAward.h"
 #include "app/uitab/escort/btns/EscortBtnController.h"
+#include "app/uitab/escort/playerList/EscortPlayerList.h"
 #include "app/uitab/escort/report/EscortReport.h"
 #include "app/uitab/escort/sel/EscortSel.h"
 
@@ -118,6 +119,25 @@ TEST_F(UIEscortControllerTest, TheTopUpComesTwentySecondsAfterTheFirstTickAndEve
   EXPECT_EQ(requests(kListReq), 2u);
   tickAt(mark + 40);
   EXPECT_EQ(requests(kListReq), 3u);
+}
+
+TEST_F(UIEscortControllerTest, TheTopUpAsksOnlyForTheMissingCaravansAndLegends) {
+  open();
+  ASSERT_TRUE(controller->topUpMark());
+  const int64_t mark = *controller->topUpMark();
+  ASSERT_NE(controller->roads(), nullptr);
+  // Twenty on the roads: nothing is asked, though the mark moves on.
+  controller->updatePlayer(caravans(20, 3), 0);
+  ASSERT_EQ(controller->roads()->shownCount(), 20);
+  tickAt(mark + 20);
+  EXPECT_EQ(requests(kListReq), 1u);
+  // Seventeen with two legendary: three more, three of them legendary at most.
+  controller->updatePlayer(caravans(17, 2), 0);
+  ASSERT_EQ(controller->roads()->shownCount(), 17);
+  ASSERT_EQ(controller->roads()->legendCount(), 2);
+  tickAt(mark + 40);
+  ASSERT_EQ(requests(kListReq), 2u);
+  EXPECT_EQ(bodies(kListReq)[1], (Json{{"First", 1}, {"Type", 3}, {"LegendNum", 3}}));
 }
 
 TEST_F(UIEscortControllerTest, RobberyCountsFollowTheResultAndAQuitCountsOne) {
