@@ -139,6 +139,22 @@ class DevServerClient : public orv::test::EngineFixture {
     return rec;
   }
 
+  // Saves a copy of the record's line-up of kind `from` as kind `to` (the
+  // shop's attack five serves the side modes' fights); false when the
+  // record has no line-up of kind `from`.
+  static bool copyLineUp(nlohmann::json& rec, int from, int to) {
+    auto& fmts = rec["FmtIf"]["FmtIf"];
+    for (const auto& f : fmts)
+      if (f.value("FmtType", -1) == from) {
+        nlohmann::json copy = f;
+        copy["FmtType"] = to;
+        fmts.push_back(std::move(copy));
+        rec["FmtIf"]["FmtNum"] = fmts.size();
+        return true;
+      }
+    return false;
+  }
+
   // The logged-in player's record in the server's state (null when unreadable).
   nlohmann::json serverPlayer(const std::string& account = "12345") {
     std::string out;

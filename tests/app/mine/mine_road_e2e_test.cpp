@@ -57,14 +57,7 @@ class MineScreenRoad : public SharedServerRoad<MineScreenRoad> {
     auto strong = strongSideModeRecord();
     if (!strong) return;
     Json& rec = *strong;
-    for (const auto& f : rec["FmtIf"]["FmtIf"])
-      if (f["FmtType"] == FMT_MSHOP_INS) {
-        Json rob = f;
-        rob["FmtType"] = FMT_ROB_MINE_INS;
-        rec["FmtIf"]["FmtIf"].push_back(rob);
-        break;
-      }
-    rec["FmtIf"]["FmtNum"] = rec["FmtIf"]["FmtIf"].size();
+    copyLineUp(rec, FMT_MSHOP_INS, FMT_ROB_MINE_INS);
     rec["MineIf"]["Server"]["Helper"]["JoinSecs"] = 1;
     rec["MineIf"]["Server"]["NewLog"]["Secs"] = 3600;
     dir.write("fixtures/entergame.50505.json", rec.dump(1));

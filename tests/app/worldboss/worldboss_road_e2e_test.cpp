@@ -19,11 +19,9 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleSettlement/UIDamageSettlementControllers.h"
-#include "app/uitab/common/prompt/PromptDB.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
 #include "engine/backend/sdl/TtfTextService.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app::worldboss_road {
 namespace {
@@ -39,24 +37,10 @@ class UIWorldBossRoad : public SharedServerRoad<UIWorldBossRoad> {
   // The side-mode record with its heroes raised and the shop's attack five
   // saved as the world-boss line-up.
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
-    if (!text) return;
-    auto rec = Json::parse(*text, nullptr, false);
-    if (!rec.is_object()) return;
-    for (auto& h : rec["HeroLst"]["HeroIf"]) {
-      h["Lvl"] = 50;
-      h["Star"] = 5;
-      h["Color"] = 40;
-    }
-    for (const auto& f : rec["FmtIf"]["FmtIf"])
-      if (f["FmtType"] == FMT_MSHOP_INS) {
-        Json boss = f;
-        boss["FmtType"] = FMT_WORLDBOSS_CHLG_INS;
-        rec["FmtIf"]["FmtIf"].push_back(boss);
-        break;
-      }
-    rec["FmtIf"]["FmtNum"] = rec["FmtIf"]["FmtIf"].size();
-    dir.write("fixtures/entergame.50505.json", rec.dump(1));
+    auto rec = strongSideModeRecord();
+    if (!rec) return;
+    copyLineUp(*rec, FMT_MSHOP_INS, FMT_WORLDBOSS_CHLG_INS);
+    dir.write("fixtures/entergame.50505.json", rec->dump(1));
     DevServerProcess::copyShipped(dir, "battleend.json");
   }
 
@@ -68,16 +52,6 @@ class UIWorldBossRoad : public SharedServerRoad<UIWorldBossRoad> {
   void ctl(std::vector<std::string> args) {
     std::string out;
     ASSERT_EQ(server->ctl(args, &out), 0) << out;
-  }
-  void confirmPrompts() {
-    for (int round = 0; round < 5; ++round) {
-      PromptDB* prompt = nullptr;
-      for (const auto& ch : director->getRunningScene()->getChildren())
-        if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
-      if (!prompt || !prompt->sBtn()) break;
-      tapMiddle(*prompt->sBtn());
-      runFor(0.5);
-    }
   }
   static std::shared_ptr<UIWorldBossController> bossScreen() {
     for (const auto& name : ScenesM->realNamesOf(UIWorldBossController::kName))
