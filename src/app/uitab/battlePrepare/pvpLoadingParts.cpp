@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/common/GlobalHelpers.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
+#include "app/models/Player.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -51,6 +53,12 @@ std::vector<PvpLoadingHero> lineUpLoadingHeroes(const LineUp& lineUp, const char
     heroes.push_back({d.id, d.lvl, d.color, d.star});
   }
   return heroes;
+}
+
+PvpLoadingPlayer ownLoadingPlayer() {
+  const PlayerData* me = Player ? Player->getData() : nullptr;
+  if (!me) return {std::string(), 0, getPlayerMID(1), ""};
+  return {me->nickname, me->id, me->mid ? getPlayerMID(*me->mid) : getPlayerMID(1), ""};
 }
 
 // ---- name plate ---------------------------------------------------------------------

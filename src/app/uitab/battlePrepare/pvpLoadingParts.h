@@ -40,6 +40,10 @@ struct PvpLoadingHero {
 // the roster lacks is left out with a log line that names `who`.
 std::vector<PvpLoadingHero> lineUpLoadingHeroes(const LineUp& lineUp, const char* who);
 
+// The logged-in player's plate (the first portrait when he has chosen none;
+// no name before the login); the versus layers show no union for him.
+PvpLoadingPlayer ownLoadingPlayer();
+
 inline constexpr const char* kPvpLoadingDir = "res/uitab/pvpLoading/";
 
 class playerLayout : public engine::ui::Layout {

@@ -271,22 +271,13 @@ void UIEscortController::onUpdate(double) {
 }
 
 void UIEscortController::topUp() {
-  if (!EscortM) return;
-  const int64_t shown = roadsShown();
+  if (!EscortM || !roads_) return;
+  const auto shown = static_cast<int64_t>(roads_->shownCount());
   const int64_t wanted = EscortM->getMaxEscortPlayerNum();
   if (shown >= wanted) return;
-  const int64_t legend = std::max<int64_t>(0, EscortM->getMaxEscortLegendNum() - roadsLegend());
+  const int64_t legend =
+      std::max<int64_t>(0, EscortM->getMaxEscortLegendNum() - static_cast<int64_t>(roads_->legendCount()));
   getPlayers(static_cast<int>(wanted - shown), static_cast<int>(legend));
-}
-
-int64_t UIEscortController::roadsShown() const {
-  if (roads_) return static_cast<int64_t>(roads_->shownCount());
-  return 0;
-}
-
-int64_t UIEscortController::roadsLegend() const {
-  if (roads_) return static_cast<int64_t>(roads_->legendCount());
-  return 0;
 }
 
 void UIEscortController::onResume() {

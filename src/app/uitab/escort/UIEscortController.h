@@ -137,8 +137,6 @@ class UIEscortController : public UIController {
   void tickDoubleLine();
   void topUp();
   void close();
-  int64_t roadsShown() const;
-  int64_t roadsLegend() const;
   void onForeground(const nlohmann::json& payload);
   void onBattleResult(const nlohmann::json& payload);
   void onQuitRobberyEvent(const nlohmann::json& payload);

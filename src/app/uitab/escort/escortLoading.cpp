@@ -2,8 +2,6 @@
 
 #include "app/Audio.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/GlobalHelpers.h"
-#include "app/models/Player.h"
 
 namespace orv::app::escortUi {
 
@@ -12,9 +10,7 @@ std::vector<PvpLoadingHero> escortLoading::lineUpHeroes(const LineUp& robLineUp)
 }
 
 PvpLoadingData escortLoading::withOwnSide(PvpLoadingData data) {
-  const PlayerData* me = Player ? Player->getData() : nullptr;
-  data.myData = {me ? me->nickname : std::string(), me ? me->id : 0,
-                 me && me->mid ? getPlayerMID(*me->mid) : getPlayerMID(1), ""};
+  data.myData = ownLoadingPlayer();
   data.myHeroLst = FmtM ? lineUpHeroes(FmtM->getEscortAttack()) : std::vector<PvpLoadingHero>{};
   data.tagerData.guildName.clear();
   return data;

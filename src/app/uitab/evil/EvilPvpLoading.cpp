@@ -2,17 +2,13 @@
 
 #include "app/Audio.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/GlobalHelpers.h"
 #include "app/models/FmtM.h"
-#include "app/models/Player.h"
 #include "app/uitab/battlePrepare/pvpLoadingParts.h"
 
 namespace orv::app::evilUi {
 
 PvpLoadingData EvilPvpLoading::withOwnSide(PvpLoadingData handOver) {
-  const PlayerData* me = Player ? Player->getData() : nullptr;
-  handOver.myData = {me ? me->nickname : std::string(), me ? me->id : 0,
-                     me && me->mid ? getPlayerMID(*me->mid) : getPlayerMID(1), ""};
+  handOver.myData = ownLoadingPlayer();
   handOver.myHeroLst.clear();
   if (FmtM && handOver.fmtTyp) handOver.myHeroLst = lineUpLoadingHeroes(FmtM->get(*handOver.fmtTyp), "EvilPvpLoading");
   return handOver;

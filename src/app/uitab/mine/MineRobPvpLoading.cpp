@@ -5,8 +5,6 @@
 #include "app/battle/FieldReader.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
-#include "app/common/GlobalHelpers.h"
-#include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
 #include "app/props/minebaseprop.h"
 #include "base/Log.h"
@@ -36,9 +34,7 @@ std::vector<PvpLoadingHero> MineRobPvpLoading::lineUpHeroes(const LineUp& robLin
 }
 
 PvpLoadingData MineRobPvpLoading::withRobbery(PvpLoadingData data) {
-  const PlayerData* me = Player ? Player->getData() : nullptr;
-  data.myData = {me ? me->nickname : std::string(), me ? me->id : 0,
-                 me && me->mid ? getPlayerMID(*me->mid) : getPlayerMID(1), ""};
+  data.myData = ownLoadingPlayer();
   data.myHeroLst = FmtM ? lineUpHeroes(FmtM->getRobMine()) : std::vector<PvpLoadingHero>{};
   data.tagerData.guildName.clear();
   if (!mineM) return data;

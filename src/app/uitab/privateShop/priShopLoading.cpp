@@ -1,9 +1,7 @@
 #include "app/uitab/privateShop/priShopLoading.h"
 
 #include "app/common/ClientConstants.h"
-#include "app/common/GlobalHelpers.h"
 #include "app/models/FmtM.h"
-#include "app/models/Player.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/uitab/common/KitScene.h"
 #include "base/Log.h"
@@ -25,9 +23,7 @@ std::shared_ptr<priShopLoading> priShopLoading::create(const std::shared_ptr<UIC
 }
 
 PvpLoadingData priShopLoading::withOwnSide(PvpLoadingData data) {
-  const PlayerData* me = Player ? Player->getData() : nullptr;
-  data.myData = {me ? me->nickname : std::string(), me ? me->id : 0,
-                 me && me->mid ? getPlayerMID(*me->mid) : getPlayerMID(1), ""};
+  data.myData = ownLoadingPlayer();
   data.myHeroLst = FmtM ? lineUpLoadingHeroes(FmtM->getPriShop(), "priShopLoading") : std::vector<PvpLoadingHero>{};
   data.tagerData.guildName.clear();
   data.loadingID = 0;
