@@ -433,7 +433,12 @@ void UIEscortController::showInfoPanel(const std::string& text, std::optional<do
 
 void UIEscortController::setResBarVisible(bool visible) {
   resBarWanted_ = visible;
-  if (auto res = uiResMenu.lock()) res->setVisible(visible);
+  // The bar's widget is what the loader shows; its layer follows so that it
+  // takes no touches while hidden.
+  if (auto res = uiResMenu.lock()) {
+    res->setVisible(visible);
+    if (auto* w = res->getWidget()) w->setVisible(visible);
+  }
 }
 
 // ---- back and exit ----

@@ -336,10 +336,8 @@ void EscortSel::hide() {
 void EscortSel::onExit() { launcher_.reset(); }
 
 void EscortSel::setResBarVisible(bool visible) const {
-  auto screen = escortScreenOf(uiC_);
-  if (!screen) return;
-  if (auto bar = screen->uiResMenu.lock())
-    if (auto* w = bar->getWidget()) w->setVisible(visible);
+  // Through the screen, which keeps the wish for a bar still loading.
+  if (auto screen = escortScreenOf(uiC_)) screen->setResBarVisible(visible);
 }
 
 void EscortSel::toast(const std::string& text) const {
