@@ -6,7 +6,7 @@
 // sends the empty line-up to the line-up screen. Heroes placed there are
 // saved, the hidden loading starts the battle, and the result and the
 // pushed invasion show the stage sealed by the player on the list and the
-// panel.
+// panel, whose other free stages then wait for help.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battlem/ShownScreens.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/FmtM.h"
@@ -249,6 +250,8 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
   result.reset();
   runFor(0.5);
   ASSERT_EQ(evilScreen(), list) << "the list stays open behind the battle";
+  EXPECT_FALSE(readyScreen()) << "the sealed stage's pre-battle screen is closed";
+  EXPECT_FALSE(lineupScreen());
   ASSERT_TRUE(until(
       [&] {
         auto* s = panelStage(*list);
@@ -258,10 +261,20 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
       << "the panel does not show the stage sealed";
   EXPECT_FALSE(panelStage(*list)->enterShown());
   EXPECT_TRUE(panelStage(*list)->takerShown());
+  // The player holds a stage now: the other free stages wait for help.
+  auto* panel = dynamic_cast<evilUi::EvilIns*>(list->panel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->hasWar());
+  for (const auto& other : panel->items())
+    if (other->InsID() != kEvilRoadStage) {
+      EXPECT_FALSE(other->enterShown()) << other->InsID();
+      EXPECT_TRUE(other->waitShown()) << other->InsID();
+    }
   ASSERT_EQ(list->rows().size(), 2u);
   EXPECT_EQ(list->rows()[0]->triPID(), me);
   EXPECT_EQ(list->rows()[0]->slotNames()[0], Player->getData()->nickname);
   EXPECT_GE(list->rows()[0]->slotStars()[0], 1);
+  EXPECT_EQ(list->rows()[0]->buttonText(), getLangTxt("查看"));
 }
 
 }  // namespace
