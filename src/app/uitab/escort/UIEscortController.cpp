@@ -229,14 +229,12 @@ void UIEscortController::addListeners() {
   if (!ObjNotificationM || !root) return;
   std::weak_ptr<UIControl> self = wrapper();
   auto on = [&](std::string_view event, std::string_view key, void (UIEscortController::*fn)(const Json&)) {
-    ObjNotificationM->addEventListener(
-        event,
+    listeners_.listen(
+        event, ListenerKey(std::string(key)),
         [self, fn](EventData* p) {
           if (auto s = escortScreenOf(self)) ((*s).*fn)(escortObject(p));
         },
-        ListenerKey(std::string(key)), root);
-    listenedEvents_.emplace_back(event);
-    listenedKeys_.emplace_back(key);
+        root);
   };
   on(APP_ENTER_FOREGROUND_EVENT, "escort_enter_foreground", &UIEscortController::onForeground);
   on(ESCORT_BATTLE_RESULT, "escort_battle_result", &UIEscortController::onBattleResult);
@@ -424,11 +422,7 @@ void UIEscortController::setTimeLab(std::shared_ptr<engine::Node> label) {
 }
 
 void UIEscortController::showInfoPanel(const std::string& text, std::optional<double> seconds) {
-  logInfo("escort toast: %s", text.c_str());
-  auto toast = InfoPanel::create();
-  toast->setName(kToastName);
-  toast->setText(text);
-  toast->fadeInOut(screenRefOf(uiC()), seconds);
+  showToast(text, uiC(), seconds.value_or(kToastSeconds));
 }
 
 void UIEscortController::setResBarVisible(bool visible) {
@@ -458,11 +452,7 @@ void UIEscortController::close() {
 void UIEscortController::onExit() {
   if (!entered_) return;
   entered_ = false;
-  if (ObjNotificationM)
-    for (size_t i = 0; i < listenedEvents_.size() && i < listenedKeys_.size(); ++i)
-      ObjNotificationM->removeEventListener(listenedEvents_[i], ListenerKey(listenedKeys_[i]));
-  listenedEvents_.clear();
-  listenedKeys_.clear();
+  listeners_.removeAll();
   network_.reset();
   if (auto open = playerInfo_) open->removeSelf();
   playerInfo_.reset();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
+#include "app/uitab/common/ScreenListeners.h"
 #include "base/LifeToken.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
@@ -155,7 +156,7 @@ class UIEscortController : public UIController {
   engine::ui::WidgetPtr doubleLine_;
   std::shared_ptr<BaseLabel> doubleTime_;
   std::optional<int64_t> topUpMark_;
-  std::vector<std::string> listenedEvents_, listenedKeys_;
+  ScreenListeners listeners_;
   bool entered_ = false;
   bool closing_ = false;
   bool resBarWanted_ = false;

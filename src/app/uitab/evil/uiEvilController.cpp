@@ -173,13 +173,12 @@ void uiEvilController::addListeners() {
   if (!ObjNotificationM || !root) return;
   std::weak_ptr<uiEvilController> self = weakSelf();
   auto on = [&](std::string_view name, std::function<void(uiEvilController&, EventData*)> fn) {
-    ObjNotificationM->addEventListener(
-        name,
+    listeners_.listen(
+        name, ListenerKey::object(this),
         [self, fn = std::move(fn)](EventData* p) {
           if (auto me = self.lock(); me && !me->closing_) fn(*me, p);
         },
-        ListenerKey::object(this), root);
-    listenedEvents_.emplace_back(name);
+        root);
   };
   on(EVIL_REMOVE, [](uiEvilController& me, EventData*) { me.rebuildList(); });
   on(EVIL_REFRESH, [](uiEvilController& me, EventData*) {
@@ -371,13 +370,7 @@ void uiEvilController::openRules() {
   layer->addChild(ruleInfo::create(std::move(p)), kDialogZ);
 }
 
-void uiEvilController::showInfoPanel(const std::string& text) {
-  logInfo("uiEvil toast: %s", text.c_str());
-  auto toast = InfoPanel::create();
-  toast->setName(kToastName);
-  toast->setText(text);
-  toast->fadeInOut(screenRefOf(uiC()));
-}
+void uiEvilController::showInfoPanel(const std::string& text) { showToast(text, uiC()); }
 
 // ---- leaving ----
 
@@ -397,10 +390,7 @@ void uiEvilController::doExit() {
 void uiEvilController::onExit() {
   if (!entered_) return;
   entered_ = false;
-  if (ObjNotificationM)
-    for (const std::string& name : listenedEvents_)
-      ObjNotificationM->removeEventListener(name, ListenerKey::object(this));
-  listenedEvents_.clear();
+  listeners_.removeAll();
   for (const auto& row : rows_)
     if (row) row->doExit();
   forgetPanel();

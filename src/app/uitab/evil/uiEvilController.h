@@ -19,6 +19,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
+#include "app/uitab/common/ScreenListeners.h"
 #include "app/uitab/evil/EvilItem.h"
 #include "base/LifeToken.h"
 #include "engine/ui/ListView.h"
@@ -113,7 +114,7 @@ class uiEvilController : public UIController {
   engine::ui::WidgetPtr panel_;
   std::function<void()> closePanel_;
   std::optional<int64_t> panelTriPID_;
-  std::vector<std::string> listenedEvents_;
+  ScreenListeners listeners_;
   bool entered_ = false;
   bool closing_ = false;
   bool building_ = false, buildAgain_ = false;

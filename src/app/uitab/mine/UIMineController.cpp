@@ -395,13 +395,12 @@ void UIMineController::addListeners() {
   if (!ObjNotificationM || !root) return;
   std::weak_ptr<UIMineController> self = weakSelf();
   auto on = [&](std::string_view name, void (UIMineController::*fn)(const Json*)) {
-    ObjNotificationM->addEventListener(
-        name,
+    listeners_.listen(
+        name, ListenerKey::object(this),
         [self, fn](EventData* p) {
           if (auto me = self.lock()) ((*me).*fn)(p);
         },
-        ListenerKey::object(this), root);
-    listenedEvents_.emplace_back(name);
+        root);
   };
   on(MINE_PLUNDER_PLAYER, &UIMineController::onPlunderPlayer);
   on(MINE_INFO, &UIMineController::onMineInfo);
@@ -693,13 +692,7 @@ void UIMineController::openRules() {
   layer->addChild(ruleInfo::create(std::move(p)), kDialogZ);
 }
 
-void UIMineController::showInfoPanel(const std::string& text) {
-  logInfo("mine toast: %s", text.c_str());
-  auto toast = InfoPanel::create();
-  toast->setName(kToastName);
-  toast->setText(text);
-  toast->fadeInOut(screenRefOf(uiC()));
-}
+void UIMineController::showInfoPanel(const std::string& text) { showToast(text, uiC()); }
 
 void UIMineController::postListUpdate() {
   if (ObjNotificationM) ObjNotificationM->postEvent(MINE_LIST_UPDATE);
@@ -878,10 +871,7 @@ void UIMineController::close() {
 void UIMineController::onExit() {
   if (!entered_) return;
   entered_ = false;
-  if (ObjNotificationM)
-    for (const std::string& name : listenedEvents_)
-      ObjNotificationM->removeEventListener(name, ListenerKey::object(this));
-  listenedEvents_.clear();
+  listeners_.removeAll();
   for (const auto& page : pages_)
     if (page) page->onExit();
   hideSearch();

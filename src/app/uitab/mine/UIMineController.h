@@ -19,6 +19,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
+#include "app/uitab/common/ScreenListeners.h"
 #include "base/LifeToken.h"
 #include "engine/actions/Action.h"
 #include "engine/ui/ImageView.h"
@@ -226,7 +227,7 @@ class UIMineController : public UIController {
   std::optional<int> searchShownCount_;
   // The touch position of the swipe last handled: one refresh per swipe.
   std::optional<engine::Vec2> lastMove_;
-  std::vector<std::string> listenedEvents_;
+  ScreenListeners listeners_;
   bool entered_ = false;
   bool closing_ = false;
   int insertIndex_ = 0;

@@ -184,13 +184,12 @@ void uiPrivateShopController::addListeners() {
   if (!ObjNotificationM || !root) return;
   std::weak_ptr<uiPrivateShopController> self = weakSelf();
   auto on = [&](std::string_view name, void (uiPrivateShopController::*fn)(const EventData*)) {
-    ObjNotificationM->addEventListener(
-        name,
+    listeners_.listen(
+        name, ListenerKey::object(this),
         [self, fn](EventData* p) {
           if (auto me = self.lock()) ((*me).*fn)(p);
         },
-        ListenerKey::object(this), root);
-    listenedEvents_.emplace_back(name);
+        root);
   };
   on(PRIVATE_SHOP_CWATCH, &uiPrivateShopController::onGuardChanged);
   on(PRIVATE_SHOP_AVG_REFRE, &uiPrivateShopController::onGoodsChanged);
@@ -594,13 +593,7 @@ void uiPrivateShopController::showMes_(int code) {
   showInfoPanel(text);
 }
 
-void uiPrivateShopController::showInfoPanel(const std::string& text) {
-  logInfo("shop toast: %s", text.c_str());
-  auto toast = InfoPanel::create();
-  toast->setName(kToastName);
-  toast->setText(text);
-  toast->fadeInOut(screenRefOf(uiC()));
-}
+void uiPrivateShopController::showInfoPanel(const std::string& text) { showToast(text, uiC()); }
 
 void uiPrivateShopController::doExit() {
   if (closing_) return;
@@ -614,12 +607,8 @@ void uiPrivateShopController::onExit() {
   stopTimers();
   if (auto open = breakdown_.lock())
     if (auto* b = dynamic_cast<uiBreak*>(open.get()); b && !b->hasLeft()) b->onExit();
-  if (ObjNotificationM) {
-    ObjNotificationM->postEvent(PRIVATE_SHOP_EXIT);
-    for (const std::string& name : listenedEvents_)
-      ObjNotificationM->removeEventListener(name, ListenerKey::object(this));
-  }
-  listenedEvents_.clear();
+  if (ObjNotificationM) ObjNotificationM->postEvent(PRIVATE_SHOP_EXIT);
+  listeners_.removeAll();
 }
 
 // ---- nodes ----

@@ -18,6 +18,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
+#include "app/uitab/common/ScreenListeners.h"
 #include "app/uitab/privateShop/ShopKinds.h"
 #include "base/LifeToken.h"
 #include "engine/actions/Action.h"
@@ -184,7 +185,7 @@ class uiPrivateShopController : public UIController {
   std::shared_ptr<PanelBackButton> back_;
   std::shared_ptr<engine::ui::ImageView> recordMarker_;
   engine::ActionHandle stayTimer_, pollTimer_, bottomTimer_;
-  std::vector<std::string> listenedEvents_;
+  ScreenListeners listeners_;
   bool closing_ = false;
   bool entered_ = false;
   bool entryLogsSeen_ = false;

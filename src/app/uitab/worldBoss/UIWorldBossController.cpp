@@ -151,13 +151,12 @@ void UIWorldBossController::addListeners() {
   if (!ObjNotificationM || !root) return;
   std::weak_ptr<UIController> self = weak_from_this();
   auto on = [&](std::string_view name, void (UIWorldBossController::*fn)()) {
-    ObjNotificationM->addEventListener(
-        name,
+    listeners_.listen(
+        name, ListenerKey::object(this),
         [self, fn](EventData*) {
           if (auto me = std::static_pointer_cast<UIWorldBossController>(self.lock())) ((*me).*fn)();
         },
-        ListenerKey::object(this), root);
-    listenedEvents_.emplace_back(name);
+        root);
   };
   on(WORLD_BOSS_UPDATE, &UIWorldBossController::refresh);
   on(WORLD_BOSS_CDTIME, &UIWorldBossController::refresh);
@@ -310,10 +309,7 @@ void UIWorldBossController::close() {
 void UIWorldBossController::onExit() {
   if (!entered_) return;
   entered_ = false;
-  if (ObjNotificationM)
-    for (const std::string& name : listenedEvents_)
-      ObjNotificationM->removeEventListener(name, ListenerKey::object(this));
-  listenedEvents_.clear();
+  listeners_.removeAll();
   // The nodes go with the layout.
   name_ = level_ = hp_ = status_ = time_ = nullptr;
   hpBar_ = nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
+#include "app/uitab/common/ScreenListeners.h"
 #include "base/LifeToken.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -92,7 +93,7 @@ class UIWorldBossController : public UIController {
   LifeToken alive_;
   bool entered_ = false;
   bool closing_ = false;
-  std::vector<std::string> listenedEvents_;
+  ScreenListeners listeners_;
   std::shared_ptr<PanelBackButton> back_;
   engine::ui::Text* name_ = nullptr;
   engine::ui::Text* level_ = nullptr;
