@@ -10,37 +10,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/TimeEventM.h"
-#include "app/common/ClientConstants.h"
+#include "app/escort/EscortRecords.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/escort/EscortModel.h"
-#include "app/props/vipnumprop.h"
 #include "app/uitab/escort/playerList/EscortPlayerList.h"
 #include "engine/ui/Layout.h"
-#include "support/VipTableWith.h"
 
 namespace orv::app::escort_roads_host {
-
-inline props::VipNumProp roadsVipTable() {
-  nlohmann::json rows = nlohmann::json::array();
-  for (int v = 0; v <= 15; ++v) {
-    rows.push_back({EVF_EscortNum, v, 0});
-    rows.push_back({EVF_EscortRobNum, v, 0});
-    rows.push_back({EVF_EscortTime, v, 1800});
-  }
-  nlohmann::json doc{{"table", "vipnumprop"},
-                     {"keys", {"FuncKind", "VipLvl"}},
-                     {"columns",
-                      {{{"name", "FuncKind"}, {"type", "int"}},
-                       {{"name", "VipLvl"}, {"type", "int"}},
-                       {{"name", "Num"}, {"type", "int"}}}},
-                     {"rows", rows}};
-  auto loaded = props::VipNumProp::load(orv::test::withShippedVipRows(doc).dump(), "vipnumprop.json");
-  EXPECT_TRUE(loaded.ok());
-  return std::move(*loaded.table);
-}
 
 class EscortRoadsHost : public models_test::ModelsFixture {
  protected:
@@ -65,22 +43,16 @@ class EscortRoadsHost : public models_test::ModelsFixture {
     roads = escortUi::EscortPlayerList::create({}, panel.get());
     return *roads;
   }
-  // Server seconds (as the server sends them) of now, moved by `delta`.
-  int64_t serverNow(int64_t delta = 0) const { return TimeEventM->getTimes() - TimeEventM->timeZoneDifTime() + delta; }
-  // A caravan started `ago` seconds before now that travels `travel` seconds.
-  nlohmann::json caravan(int64_t owner, int grade, int64_t ago, int64_t travel) const {
-    return {{"PlayerID", owner},
-            {"Nickname", "P" + std::to_string(owner)},
-            {"EscortKind", grade},
-            {"StartEsctT", serverNow(-ago)},
-            {"EscortT", travel}};
+  static int64_t serverNow(int64_t delta = 0) { return escort_records::escortServerNow(delta); }
+  static nlohmann::json caravan(int64_t owner, int grade, int64_t ago, int64_t travel) {
+    return escort_records::escortCaravan(owner, grade, ago, travel);
   }
   // Half-way through a 1000 s journey.
-  nlohmann::json halfWay(int64_t owner, int grade = 5) const { return caravan(owner, grade, 500, 1000); }
+  static nlohmann::json halfWay(int64_t owner, int grade = 5) { return caravan(owner, grade, 500, 1000); }
   static nlohmann::json list(std::initializer_list<nlohmann::json> records) { return nlohmann::json(records); }
   escortUi::EscortPlayerListItem* item(int64_t owner) const { return roads->getItemByPlayerID(owner).item; }
 
-  props::VipNumProp vip = roadsVipTable();
+  props::VipNumProp vip = escort_records::escortVipTable(0, 0, 1800);
   std::shared_ptr<engine::ui::Layout> panel;
   std::shared_ptr<escortUi::EscortPlayerList> roads;
 };

@@ -5,7 +5,7 @@
 // 1800 − 60v s at VIP v), the escort model filled from an EscortIf, the
 // screen opened through the router with the server answering the caravan
 // list, frames with the session polled, the requests the server saw, the
-// toast on show and builders of caravan records.
+// toast and the dialogs on show and builders of caravan records.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/MenuM.h"
@@ -22,39 +23,19 @@
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
+#include "app/escort/EscortRecords.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
-#include "app/props/vipnumprop.h"
 #include "app/uitab/escort/UIEscortController.h"
 #include "engine/input/TouchListener.h"
 #include "engine/ui/Widget.h"
 #include "support/ScriptedTcpPeer.h"
-#include "support/VipTableWith.h"
 
 namespace orv::app::escort_screen_host {
-
-inline props::VipNumProp escortHostVipTable() {
-  nlohmann::json rows = nlohmann::json::array();
-  for (int v = 0; v <= 15; ++v) {
-    rows.push_back({EVF_EscortNum, v, 3 * v});
-    rows.push_back({EVF_EscortRobNum, v, v});
-    rows.push_back({EVF_EscortTime, v, 1800 - 60 * v});
-  }
-  nlohmann::json doc{{"table", "vipnumprop"},
-                     {"keys", {"FuncKind", "VipLvl"}},
-                     {"columns",
-                      {{{"name", "FuncKind"}, {"type", "int"}},
-                       {{"name", "VipLvl"}, {"type", "int"}},
-                       {{"name", "Num"}, {"type", "int"}}}},
-                     {"rows", rows}};
-  auto loaded = props::VipNumProp::load(orv::test::withShippedVipRows(doc).dump(), "vipnumprop.json");
-  EXPECT_TRUE(loaded.ok());
-  return std::move(*loaded.table);
-}
 
 class EscortScreenHost : public models_test::ModelsFixture {
  protected:
@@ -94,36 +75,21 @@ class EscortScreenHost : public models_test::ModelsFixture {
   }
 
   // ---- the server's side ----
-  // Server seconds (as the server sends them) of now, moved by `delta`.
-  int64_t serverNow(int64_t delta = 0) const { return TimeEventM->getTimes() - TimeEventM->timeZoneDifTime() + delta; }
+  static int64_t serverNow(int64_t delta = 0) { return escort_records::escortServerNow(delta); }
   // Moves the server clock on by that many seconds.
   void advance(int64_t secs) { TimeEventM->syncSevTime(serverNow(secs)); }
   // Every later caravan-list request gets this list.
   void answerList(const nlohmann::json& list) {
     peer.answer(kListReq, kListAck, nlohmann::json{{"ErrCode", 0}, {"PlayerLst", list}}.dump());
   }
-  // A caravan record of that owner and grade, started `ago` seconds ago and
-  // travelling `escortT` seconds.
-  nlohmann::json caravan(int64_t owner, int grade, int64_t ago = 60, int64_t escortT = 1800) const {
-    return {{"PlayerID", owner},
-            {"Nickname", "Rider" + std::to_string(owner)},
-            {"EscortKind", grade},
-            {"StartEsctT", serverNow(-ago)},
-            {"EscortT", escortT}};
+  static nlohmann::json caravan(int64_t owner, int grade, int64_t ago = 60, int64_t escortT = 1800) {
+    return escort_records::escortCaravan(owner, grade, ago, escortT);
   }
-  // `count` caravans of owners from `firstOwner` up, the first `legendary`
-  // of them of grade 5 and the rest of grades 1 to 4 in turn, spread over
-  // their journeys so that they find room on the roads.
-  nlohmann::json caravans(int count, int legendary = 0, int64_t firstOwner = 100) const {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < count; ++i) {
-      const int grade = i < legendary ? 5 : 1 + i % 4;
-      list.push_back(caravan(firstOwner + i, grade, 40 + 83 * i, 1800));
-    }
-    return list;
+  static nlohmann::json caravans(int count, int legendary = 0, int64_t firstOwner = 100) {
+    return escort_records::escortCaravans(count, legendary, firstOwner);
   }
   // An EscortIf of today with these counts.
-  nlohmann::json escortIf(int escortNum = 0, int robNum = 0, int refreshNum = 0) const {
+  static nlohmann::json escortIf(int escortNum = 0, int robNum = 0, int refreshNum = 0) {
     return {{"EscortNum", escortNum},
             {"RobNum", robNum},
             {"RefreshNum", refreshNum},
@@ -208,11 +174,21 @@ class EscortScreenHost : public models_test::ModelsFixture {
     ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu));
     ASSERT_TRUE(settleUntil([&] { return ActivityM->markerUpdates() > before; }));
   }
+  // The first node of that type name on the screen's layer, if any.
+  engine::Node* onLayer(std::string_view type) const {
+    return screen && screen->getLayer() ? nodeOfType(*screen->getLayer(), type) : nullptr;
+  }
+  static engine::Node* nodeOfType(engine::Node& root, std::string_view type) {
+    if (type == root.typeName()) return &root;
+    for (const auto& c : root.getChildren())
+      if (auto* n = nodeOfType(*c, type)) return n;
+    return nullptr;
+  }
   std::optional<std::string> toast() {
     return screen && screen->getLayer() ? models_test::ready::toastTextOn(*screen->getLayer()) : std::nullopt;
   }
 
-  props::VipNumProp vip = escortHostVipTable();
+  props::VipNumProp vip = escort_records::escortVipTable(3, 1, 1800, 60);
   orv::test::ScriptedTcpPeer peer;
   std::vector<int> prompts;
   std::shared_ptr<escortUi::UIEscortController> controller;

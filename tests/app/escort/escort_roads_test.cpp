@@ -223,8 +223,7 @@ TEST_F(EscortPlayerListRoads, WholeRefreshesKeepThenDropTheShownCaravans) {
 
 TEST_F(EscortPlayerListRoads, TheLegendCountIsTheTopRoadsAndTheNewestOtherStartIsTheGuidesTarget) {
   EscortPlayerList& r = makeRoads();
-  Json lst = Json::array();
-  for (int i = 0; i < 20; ++i) lst.push_back(caravan(1000 + i, i < 3 ? 5 : 1 + i % 4, 100 + 30 * i, 1800));
+  Json lst = escort_records::escortCaravans(20, 3, 1000);
   lst.push_back(caravan(kMe, 1, 1, 1800));  // the own never becomes the target
   r.updatePlayer(lst, 0);
   EXPECT_EQ(r.shownCount(), 21);

@@ -7,12 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/MenuM.h"
-#include "app/ScenesM.h"
-#include "app/TimeEventM.h"
-#include "app/devworld/ShotFixture.h"
-#include "app/models/escort/EscortModel.h"
-#include "app/uitab/escort/UIEscortController.h"
+#include "app/escort/EscortRecords.h"
+#include "app/escort/EscortShotHost.h"
 #include "app/uitab/escort/playerList/EscortPlayerList.h"
 #include "engine/render/Image.h"
 #include "support/FramePixels.h"
@@ -22,41 +18,21 @@ namespace {
 
 using Json = nlohmann::json;
 
-class EscortRoadsShot : public test::ShotFixture {
+class EscortRoadsShot : public escort_shot_host::EscortShotHost {
  protected:
-  EscortRoadsShot() {
-    TimeEventM->syncSevTime(1767225600);
-    Player->init(Json{{"ID", 20002}, {"Nickname", "Birch"}, {"Lvl", 40}, {"Gold", 500}, {"VipLvl", 6}});
-    Player->setLvl(40);
-    MenuM->hooks().player = []() -> std::optional<PlayerView> { return PlayerView{Player->getLvl(), "Birch", 10}; };
-    EscortM->init({{"EscortNum", 1}, {"RefreshNum", 0}, {"CurKind", 1}, {"EscortKind", 0}});
-  }
-  // Twenty caravans, the first three legendary, spread over their journeys.
-  static Json twentyCaravans() {
-    const int64_t now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
-    Json list = Json::array();
-    for (int i = 0; i < 20; ++i)
-      list.push_back({{"PlayerID", 700 + i},
-                      {"Nickname", "Rider" + std::to_string(i + 1)},
-                      {"EscortKind", i < 3 ? 5 : 1 + i % 4},
-                      {"StartEsctT", now - 80 * (i + 1)},
-                      {"EscortT", 1800}});
-    return list;
-  }
+  EscortRoadsShot() : EscortShotHost({{"EscortNum", 1}, {"RefreshNum", 0}, {"CurKind", 1}, {"EscortKind", 0}}) {}
 };
 
 TEST_F(EscortRoadsShot, TwentyCaravansOnTheFourRoads) {
-  auto ui = MenuM->clickLadder();
-  ASSERT_TRUE(ui);
-  runFor(0.5);
-  auto screen = escortUi::escortScreenOf(ui.get());
+  auto screen = openEscort();
   ASSERT_TRUE(screen);
   ASSERT_NE(screen->roads(), nullptr);
   frame();
   auto empty = director->readLastFrame();
   ASSERT_TRUE(empty);
 
-  screen->updatePlayer(twentyCaravans(), 0);
+  // Twenty caravans, the first three legendary, spread over their journeys.
+  screen->updatePlayer(escort_records::escortCaravans(20, 3, 700), 0);
   runFor(1.0);
   const escortUi::EscortPlayerList& roads = *screen->roads();
   EXPECT_EQ(roads.shownCount(), 20);
@@ -73,8 +49,6 @@ TEST_F(EscortRoadsShot, TwentyCaravansOnTheFourRoads) {
     for (float x = 0; x < 1136; x += 8)
       changed += !orv::test::nearColour(orv::test::designPixel(*shot, x, y), orv::test::designPixel(*empty, x, y), 6);
   EXPECT_GE(changed, 300) << "of 7242 points sampled on the roads";
-  ScenesM->destroyCCSUI(ui->getRealName());
-  frame();
 }
 
 }  // namespace

@@ -8,12 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/MenuM.h"
-#include "app/ScenesM.h"
-#include "app/TimeEventM.h"
-#include "app/devworld/ShotFixture.h"
-#include "app/models/escort/EscortModel.h"
-#include "app/uitab/escort/UIEscortController.h"
+#include "app/escort/EscortShotHost.h"
 #include "app/uitab/escort/sel/EscortKindInfo.h"
 #include "app/uitab/escort/sel/EscortSel.h"
 #include "engine/render/Image.h"
@@ -24,29 +19,22 @@ namespace {
 
 using Json = nlohmann::json;
 
-class EscortSelShot : public test::ShotFixture {
+class EscortSelShot : public escort_shot_host::EscortShotHost {
  protected:
-  EscortSelShot() {
-    TimeEventM->syncSevTime(1767225600);
-    Player->init(Json{{"ID", 20002}, {"Nickname", "Birch"}, {"Lvl", 40}, {"Gold", 500}, {"VipLvl", 6}});
-    Player->setLvl(40);
-    MenuM->hooks().player = []() -> std::optional<PlayerView> { return PlayerView{Player->getLvl(), "Birch", 10}; };
-    const int64_t now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
-    EscortM->init({{"EscortNum", 1},
-                   {"RefreshNum", 4},
-                   {"CurKind", 3},
-                   {"EscortKind", 0},
-                   {"LstEscortT", now - 600},
-                   {"LstRefreshT", now - 600},
-                   {"LstRobT", now - 600}});
+  EscortSelShot() : EscortShotHost(record()) {}
+  static Json record() {
+    return {{"EscortNum", 1},
+            {"RefreshNum", 4},
+            {"CurKind", 3},
+            {"EscortKind", 0},
+            {"LstEscortT", kServerNow - 600},
+            {"LstRefreshT", kServerNow - 600},
+            {"LstRobT", kServerNow - 600}};
   }
 };
 
 TEST_F(EscortSelShot, TheGradeChoiceWithTheLegendaryCardOpen) {
-  auto ui = MenuM->clickLadder();
-  ASSERT_TRUE(ui);
-  runFor(0.5);
-  auto screen = escortUi::escortScreenOf(ui.get());
+  auto screen = openEscort();
   ASSERT_TRUE(screen);
   ASSERT_NE(screen->sel(), nullptr);
   screen->showSel();
@@ -75,8 +63,6 @@ TEST_F(EscortSelShot, TheGradeChoiceWithTheLegendaryCardOpen) {
   EXPECT_FALSE(orv::test::nearColour(orv::test::designPixel(*shot, spot.x, spot.y), under, 6));
   item->simulateTouch(engine::ui::TouchEventType::Ended);
   EXPECT_FALSE(sel.kindInfo()->isVisible());
-  ScenesM->destroyCCSUI(ui->getRealName());
-  frame();
 }
 
 }  // namespace

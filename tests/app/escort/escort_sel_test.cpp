@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "app/common/LangM.h"
-#include "app/escort/EscortPartsHost.h"
+#include "app/escort/EscortScreenHost.h"
 #include "app/guide/GuideM.h"
-#include "app/models/activity/ActivityM.h"
 #include "app/models/escort/EscortViewProp.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/common/uiBaseSuper/baseDB.h"
@@ -36,19 +35,7 @@ constexpr const char* kCallAck = "msgid_P_CALLLEGENDKIND_ACK";
 constexpr const char* kStartReq = "msgid_P_ESCORT_REQ";
 constexpr const char* kStartAck = "msgid_P_ESCORT_ACK";
 
-class SelActOwner : public MsgOwner {
- public:
-  void registerMsg(int) override {}
-};
-
-engine::Node* selFindType(engine::Node& root, std::string_view type) {
-  if (type == root.typeName()) return &root;
-  for (const auto& c : root.getChildren())
-    if (auto* n = selFindType(*c, type)) return n;
-  return nullptr;
-}
-
-class EscortSelScreen : public escort_parts_host::EscortPartsHost {
+class EscortSelScreen : public escort_screen_host::EscortScreenHost {
  protected:
   // Opens the screen with that record and diamonds, and the grade choice.
   EscortSel& openSel(const Json& record, int64_t gold) {
@@ -72,7 +59,6 @@ class EscortSelScreen : public escort_parts_host::EscortPartsHost {
     EXPECT_TRUE(GuideM->forwardGuideTouch("Escort_" + node, engine::ui::TouchEventType::Ended).value_or(false)) << node;
     settle(0.2);
   }
-  engine::Node* onLayer(std::string_view type) { return screen ? selFindType(*screen->getLayer(), type) : nullptr; }
   void confirm(std::string_view type) {
     auto* d = dynamic_cast<baseDB*>(onLayer(type));
     ASSERT_NE(d, nullptr) << type;
@@ -81,31 +67,8 @@ class EscortSelScreen : public escort_parts_host::EscortPartsHost {
     d->sBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
     settle(0.5);
   }
-  // The double-reward activity runs from an hour ago for a day.
-  void doubleRuns() {
-    ActivityM->init(Json::object());
-    ActivityM->addNetWorkListener(&actOwner);
-    const int64_t now = serverNow();
-    Json row{{"ActID", 1},
-             {"Idx", 1},
-             {"ShowOrder", 1},
-             {"ActKind", 0},
-             {"ActDays", 7},
-             {"ActType", 13},
-             {"DailyFlag", 1},
-             {"StartTime", now - 3600},
-             {"EndTime", now + 86400},
-             {"ActTitle", "A"},
-             {"EncIf", {{"EncInfo", Json::array()}}}};
-    peer.answer("msgid_P_GET_ACT_PROP_REQ", "msgid_P_GET_ACT_PROP_ACK",
-                Json{{"ErrCode", 0}, {"SerVerNum", 1}, {"ActLst", Json::array({row})}}.dump());
-    ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu));
-    ASSERT_TRUE(settleUntil([] { return ActivityM->checkEscortDoubleIsActive().first; }));
-  }
   static std::string refreshFree() { return getLangTxt("本次刷新: ") + getLangTxt("免费"); }
   static std::string refreshPaid(int price) { return getLangTxt("本次刷新: ") + " " + std::to_string(price); }
-
-  SelActOwner actOwner;
 };
 
 TEST_F(EscortSelScreen, TheRefreshLineFollowsTheRefreshesUsedToday) {
@@ -203,7 +166,8 @@ TEST_F(EscortSelScreen, TheConfirmedCallOffersTheLegendaryGrade) {
 TEST_F(EscortSelScreen, TheDoubleRewardShowsTwiceOnThePanelAndTheCard) {
   // Grade 3 pays 1000 at level 30, without a VIP bonus.
   Player->setLvl(30);
-  doubleRuns();
+  // The double-reward activity runs from an hour ago for a day.
+  escortDoubleFor(86400);
   EscortSel& sel = openSel(recordWith(0, 3), 50);
   const std::string doubled = "2000 （" + getLangTxt("双倍") + "）";
   EXPECT_EQ(sel.awardText(), getLangTxt("护送奖励") + ":" + doubled);
@@ -253,22 +217,8 @@ TEST_F(EscortSelScreen, StartingCountsTheEscortsBoughtToday) {
 
 TEST_F(EscortSelScreen, TheEscortTimeShowsInWholeMinutes) {
   // 1799 s at every VIP level.
-  nlohmann::json rows = nlohmann::json::array();
-  for (int v = 0; v <= 15; ++v) {
-    rows.push_back({EVF_EscortTime, v, 1799});
-    rows.push_back({EVF_EscortNum, v, 0});
-    rows.push_back({EVF_EscortRobNum, v, 0});
-  }
-  nlohmann::json doc{{"table", "vipnumprop"},
-                     {"keys", {"FuncKind", "VipLvl"}},
-                     {"columns",
-                      {{{"name", "FuncKind"}, {"type", "int"}},
-                       {{"name", "VipLvl"}, {"type", "int"}},
-                       {{"name", "Num"}, {"type", "int"}}}},
-                     {"rows", rows}};
-  auto loaded = props::VipNumProp::load(orv::test::withShippedVipRows(doc).dump(), "vipnumprop.json");
-  ASSERT_TRUE(loaded.ok());
-  EscortM->setVipTable(&*loaded.table);
+  props::VipNumProp table = escort_records::escortVipTable(0, 0, 1799);
+  EscortM->setVipTable(&table);
   EscortSel& sel = openSel(recordWith(0), 50);
   EXPECT_EQ(sel.timeText(), getLangTxt("护送时间") + ":  29 " + getLangTxt("分钟"));
   sel.item(2)->simulateTouch(engine::ui::TouchEventType::Began);

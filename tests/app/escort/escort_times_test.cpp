@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/common/LangM.h"
-#include "app/escort/EscortPartsHost.h"
+#include "app/escort/EscortScreenHost.h"
 #include "app/uitab/common/recordPanel/escortRecord.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/escort/report/EscortReport.h"
@@ -35,20 +35,12 @@ constexpr const char* kBuyRobReq = "msgid_P_BUY_ROB_NUM_REQ";
 constexpr const char* kLogReq = "msgid_P_GETESORTLOG_REQ";
 constexpr const char* kLogAck = "msgid_P_GETESORTLOG_ACK";
 
-engine::Node* timesFindType(engine::Node& root, std::string_view type) {
-  if (type == root.typeName()) return &root;
-  for (const auto& c : root.getChildren())
-    if (auto* n = timesFindType(*c, type)) return n;
-  return nullptr;
-}
-
 std::string timesLine(const char* label, int64_t n) {
   return getLangTxt(label) + ": " + std::to_string(n) + getLangTxt("次") + "  ";
 }
 
-class EscortTimesScreen : public escort_parts_host::EscortPartsHost {
+class EscortTimesScreen : public escort_screen_host::EscortScreenHost {
  protected:
-  engine::Node* onLayer(std::string_view type) { return screen ? timesFindType(*screen->getLayer(), type) : nullptr; }
   void ok(EscortBuyBox& box) {
     box.sBtn()->simulateTouch(engine::ui::TouchEventType::Began);
     box.sBtn()->simulateTouch(engine::ui::TouchEventType::Ended);

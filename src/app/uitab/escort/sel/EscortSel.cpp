@@ -143,6 +143,7 @@ void EscortSel::buildButton(engine::ui::Widget* button, const char* title, void 
     b->setTitleFontSize(22);
     if (auto* t = b->getTitleRenderer()) t->enableOutline({0, 0, 0, 255}, 1);
   }
+  buttons_[button->getName()] = std::static_pointer_cast<engine::ui::Widget>(button->ptr());
   const std::string guide = std::string("Escort_") + button->getName();
   auto run = guarded(alive_, [this, action] { (this->*action)(); });
   button->addTouchEventListener([run](engine::ui::Widget&, engine::ui::TouchEventType t) mutable {
@@ -155,6 +156,11 @@ void EscortSel::buildButton(engine::ui::Widget* button, const char* title, void 
                                     run();
                                     return true;
                                   });
+}
+
+engine::ui::Widget* EscortSel::button(const std::string& name) const {
+  auto it = buttons_.find(name);
+  return it == buttons_.end() ? nullptr : it->second.lock().get();
 }
 
 void EscortSel::buildItems(engine::ui::Widget& row) {

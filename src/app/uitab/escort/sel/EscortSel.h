@@ -10,6 +10,7 @@
 // five loads do not fall on one frame); those delays, the panel's
 // animations and the request callbacks hold this part's LifeToken.
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,8 @@ class EscortSel {
   std::string itemMovement(int grade) const;
   engine::ui::Widget* item(int grade) const;
   engine::ui::Widget* panel() const { return panel_; }
+  // One of the four buttons by its layout name (the tutorial renames them).
+  engine::ui::Widget* button(const std::string& name) const;
 
  private:
   struct GradeItem {
@@ -110,6 +113,7 @@ class EscortSel {
   engine::ui::Widget* refreshHolder_ = nullptr;
   engine::ui::Widget* infoHolder_ = nullptr;
   std::array<GradeItem, kGrades> items_;
+  std::map<std::string, std::weak_ptr<engine::ui::Widget>> buttons_;
   std::shared_ptr<EscortKindInfo> kindInfo_;
   std::shared_ptr<CustomListLabel> gradeLine_, timeLine_, awardLine_, auraLine_;
   std::shared_ptr<CustomListLabel> refreshFree_, refreshPaid_;
