@@ -78,11 +78,7 @@ class ActivityReplies : public ModelsFixture {
     now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
     auto& h = NetworkM->hooks();
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    EXPECT_TRUE(connectTo(peer, [&] { pump(); }));
     for (const char* name : {"ActivityObjFirstRecharge", "ActivityObjReward", "ActivityObjRcGold", "ActivityObjPlayerLvl"})
       ActivityM->classes().registerDataClass(
           name, [](std::vector<ActivityDataRow> rows) { return std::make_unique<ProbeActivity>(std::move(rows)); });

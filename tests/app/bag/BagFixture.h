@@ -47,11 +47,7 @@ class BagFixture : public ModelsFixture {
   void connect() {
     auto& h = NetworkM->hooks();
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    ASSERT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
   void pump() {
     NetworkM->poll();

@@ -68,11 +68,7 @@ class EquipPageFixture : public roster_test::RosterFixture {
     GameDataM->setState(GAMEDATA_SLOT_PLAYER, 0);
     auto& h = NetworkM->hooks();
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    EXPECT_TRUE(connectTo(peer, [&] { pump(); }));
     layer = ScreenLayer::create("equipPageTest");
     scene->addChild(layer);
     root = engine::ui::Layout::create();

@@ -62,11 +62,7 @@ class EscortScreenHost : public models_test::ModelsFixture {
   }
 
   void connect() {
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    ASSERT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
   void pump() {
     NetworkM->poll();

@@ -258,11 +258,7 @@ class EscortPlayerInfoRequest : public EscortPlayerInfoTarget {
     NetworkM->hooks().openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
       prompts.push_back(code.value_or(-1));
     };
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    EXPECT_TRUE(connectTo(peer, [&] { pump(); }));
     screen = ScenesM->addCCSUI(std::make_shared<escortUi::UIEscortController>(), escortUi::UIEscortController::kLayout,
                                "escortTargetHost");
   }

@@ -4,20 +4,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CoreServices.h"
+#include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/TimeEventM.h"
 #include "app/ScreenModels.h"
+#include "app/TimeEventM.h"
 #include "app/models/GameModels.h"
 #include "app/uitab/common/UiKitState.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 
@@ -54,6 +57,16 @@ class ModelsFixture : public orv::test::EngineFixture {
       ObjNotificationM->addEventListener(
           n, [this, name](EventData* p) { posted.push_back({name, p ? *p : EventData()}); }, "models_test");
     }
+  }
+  // Points the session at the loopback `peer` and polls with `pump` until
+  // both ends hold the connection. Scripted peers answer no heartbeat, so the
+  // session is told never to give up on a silent server.
+  bool connectTo(orv::test::ScriptedTcpPeer& peer, const std::function<void()>& pump) {
+    QzNetConfig patient = module.GetNetSession()->Config();
+    patient.heartbeatMissLimit = 0;
+    module.GetNetSession()->SetConfig(patient);
+    NetworkM->setIPAndPort("127.0.0.1", peer.port());
+    return orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, pump);
   }
   std::vector<std::string> postedNames() const {
     std::vector<std::string> out;

@@ -73,11 +73,7 @@ class PartnerWall : public ModelsFixture {
     h.playSound = [](const std::string&, const MsgOwner*) {};
     // The scripted server answers no heartbeat, and the refresh waits ten
     // virtual minutes: the session keeps the connection here.
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    EXPECT_TRUE(connectTo(peer, [&] { pump(); }));
     ModM->init(orv::test::testDataJson("entergame_minimal.json"));
     city = ScenesM->addCCSUI(std::make_shared<StubCity>(), Menu::kMainCityLayout, Menu::kMainCityName);
     near = engine::ui::Layout::create();

@@ -58,11 +58,7 @@ class MineFixture : public ModelsFixture {
     NetworkM->hooks().openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
       prompts.push_back(code.value_or(-1));
     };
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    ASSERT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
   void pump() {
     NetworkM->poll();

@@ -35,11 +35,7 @@ class CrossDay : public ModelsFixture {
     // far longer than the session gives a silent server: the session keeps
     // the connection here (answers would also stand in for the replies the
     // cases hold back).
-    QzNetConfig patient = module.GetNetSession()->Config();
-    patient.heartbeatMissLimit = 0;
-    module.GetNetSession()->SetConfig(patient);
-    NetworkM->setIPAndPort("127.0.0.1", peer.port());
-    EXPECT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, [&] { pump(); }));
+    EXPECT_TRUE(connectTo(peer, [&] { pump(); }));
     record({PASS_TODAY_EVENT, TASK_PASSTODAY_UPDATE});
   }
   ~CrossDay() override {
