@@ -58,6 +58,7 @@ BuildConfig parseBuildConfig(const std::string& text, const std::string& source)
   take(j, "AppStore64Bit", c.AppStore64Bit, source);
   take(j, "TambloFlag", c.TambloFlag, source);
   take(j, "UseQSDK", c.UseQSDK, source);
+  take(j, "PayDollarFlag", c.PayDollarFlag, source);
   take(j, "UserAgreementUrl", c.UserAgreementUrl, source);
   if (!platform::httpsHostOf(c.UserAgreementUrl)) {
     logError("%s: UserAgreementUrl must be an https address; the agreement link opens nothing", source.c_str());

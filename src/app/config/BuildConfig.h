@@ -55,6 +55,9 @@ struct BuildConfig {
   // channel layer picks its plug-in by them.
   bool TambloFlag = false;
   bool UseQSDK = false;
+  // Recharge amounts shown in dollars instead of yuan. For display only: no
+  // payment reads it.
+  bool PayDollarFlag = false;
 
   bool isEnglish() const { return ORVANE_LANGUAGE == "en"; }
 };

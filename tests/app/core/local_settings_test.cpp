@@ -6,6 +6,7 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/LocalSecrets.h"
+#include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -136,6 +137,26 @@ TEST(RunTimeSettings, TheBuildFileCannotSetTheDefaultPasswordAndKeepsDecimalVers
   EXPECT_EQ(parseBuildConfig(R"({"BaseVersion":1})", "build.json").BaseVersion, Version::whole(1));
   EXPECT_EQ(parseBuildConfig(R"({"BaseVersion":-1})", "build.json").BaseVersion, Version::whole(1));  // default kept
   EXPECT_EQ(parseBuildConfig(R"({"UserAgreementUrl":"http://x.example/a"})", "build.json").UserAgreementUrl, "");
+}
+
+TEST(RunTimeSettings, TheDollarDisplayIsOffUnlessTheBuildFileSaysTrue) {
+  const struct {
+    const char* file;
+    bool dollars;
+  } cases[] = {
+      {R"({})", false},
+      {R"({"PayDollarFlag":true})", true},
+      {R"({"PayDollarFlag":false})", false},
+      {R"({"PayDollarFlag":"yes"})", false},  // not a boolean: the default, with a log line
+      {R"({"PayDollarFlag":1})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(parseBuildConfig(c.file, "build.json").PayDollarFlag, c.dollars);
+  }
+  auto shipped = fs::readFile("res/config/build.json");  // the tests run from the source tree
+  ASSERT_TRUE(shipped);
+  EXPECT_FALSE(parseBuildConfig(*shipped, "build.json").PayDollarFlag);
 }
 
 }  // namespace
