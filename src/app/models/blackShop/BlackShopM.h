@@ -1,7 +1,9 @@
 #pragma once
-// The black-market shop as the main city uses it: the city lets it take its
-// temporary-opening push under the city's wrapper. The shop's own screens
-// extend it with the push itself; until then the call is noted and logged.
+// The black-market shop as the main city and the activity panels use it:
+// the city lets it take its temporary-opening push under the city's
+// wrapper, and the discount prompt asks whether the merchant is visiting.
+// The shop's own screens extend it with the push and the merchant's record;
+// until then the call is noted and logged, and the merchant never visits.
 #include "app/MsgOwner.h"
 #include "app/models/SectionModel.h"
 
@@ -13,12 +15,19 @@ class BlackShopModel : public SectionModel {
   // Registers the temporary-opening push for `owner`.
   void listenTempOpen(MsgOwner* owner);
   int listenCount() const { return listens_; }
+  // True while the black-market merchant is visiting the main city.
+  bool getShopIsOpen() const { return shopOpen_; }
+  void setShopIsOpen(bool open) { shopOpen_ = open; }
 
  protected:
-  void onClear() override { listens_ = 0; }
+  void onClear() override {
+    listens_ = 0;
+    shopOpen_ = false;
+  }
 
  private:
   int listens_ = 0;
+  bool shopOpen_ = false;
 };
 
 }  // namespace orv::app
