@@ -181,11 +181,11 @@ TEST_F(goodsItemTest, ACellShowsItsGoodsPriceAndMarks) {
   };
   const Case cases[] = {
       {"grid sword", goodsCell(1, 1), SHOP_MYSTERY, 4, false, false, "", "", "res/common/texture/coin.png"},
-      {"grid activity stones at 0.8", goodsCell(30001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "20% off",
+      {"grid activity stones at 0.8", goodsCell(30001, 2, 0.8, 1, 1), SHOP_MYSTERY, 4, true, false, "8折", "-20%",
        "res/common/texture/gold.png"},
       {"grid sold out", goodsCell(30002, 1, 1, 0), SHOP_MYSTERY, 4, false, true, "", "", "res/common/texture/gold.png"},
       {"soul branch at 0.75 (no badge)", goodsCell(30001, 1, 0.75, 1, 1), SHOP_HEROCHIP, 6, false, false, "7.5折",
-       "25% off", "res/common/texture/heroclip_coin.png"},
+       "-25%", "res/common/texture/heroclip_coin.png"},
   };
   for (const Case& c : cases) {
     auto item = ellipseGoodsItem::create(c.cell, 3, c.shopType, goodsViewer(false, false));

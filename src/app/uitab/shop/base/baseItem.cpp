@@ -4,6 +4,7 @@
 
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
+#include "app/uitab/common/discountTag.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -19,7 +20,6 @@ constexpr Color3B kNameColor{255, 236, 190};
 constexpr Color3B kDisColor{255, 255, 255};
 
 // The whole percent of a factor in [0, 1], rounded halves up ("0.75" -> 75).
-int64_t percentOf(Decimal f) { return (f * int64_t{100}).roundTo(0).raw() / Decimal::kScale; }
 
 }  // namespace
 
@@ -64,32 +64,22 @@ void baseItem::addSellState(int state) {
   soldOut_->setVisible(true);
 }
 
-std::string baseItem::disText(Decimal discount) {
-  const Decimal one = Decimal::fromInt(1);
-  if (discount >= one || discount <= Decimal{}) return "";
-  if (config().isEnglish()) return std::to_string(100 - percentOf(discount)) + "% " + getLangTxt("折");
-  // Tenths of the full price: 0.8 is "8折", 0.75 "7.5折".
-  return (discount * int64_t{10}).roundTo(2).toString() + getLangTxt("折");
-}
+std::string baseItem::disText(Decimal discount) { return discountTag::textOf(discount); }
 
 void baseItem::addDis(Decimal discount) {
-  const std::string text = disText(discount);
-  if (text.empty()) {
+  if (discountTag::textOf(discount).empty()) {
     if (disTag_) disTag_->setVisible(false);
     return;
   }
   if (!disTag_) {
-    disTag_ = ui::ImageView::create(kDisTag);
+    disTag_ = discountTag::create(discount, kDisSize, kDisColor);
     disTag_->setPosition({28, kHeight - 22});
     addChild(disTag_, kZMarks);
-    disLab_ = MyLabel::newOutline("", kDisSize, kDisColor);
-    disLab_->setPosition({28, kHeight - 22});
-    addChild(disLab_, kZMarks + 1);
   }
-  disTag_->setVisible(true);
-  disLab_->setVisible(true);
-  disLab_->setString(text);
+  disTag_->setDcnt(discount);
 }
+
+engine::ui::Text* baseItem::disLabel() const { return disTag_ ? disTag_->label() : nullptr; }
 
 void baseItem::addRedFlag(int id) {
   redFlagId_ = id;

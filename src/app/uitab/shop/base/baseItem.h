@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/models/Decimal.h"
+#include "app/uitab/common/discountTag.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -34,7 +35,6 @@ class baseItem : public engine::ui::ImageView {
   static constexpr int kBgGrid = 4, kBgSoulBranch = 6;
   static constexpr const char* kTexDir = "res/uitab/uiShop/texture/";
   static constexpr const char* kSoldOut = "res/uitab/uiShop/texture/soldOut.png";
-  static constexpr const char* kDisTag = "res/uitab/uiShop/texture/disTag.png";
   static constexpr const char* kRedFlag = "res/uitab/uiShop/texture/redFlag.png";
 
   baseItem();
@@ -50,7 +50,7 @@ class baseItem : public engine::ui::ImageView {
   bool sellState() const { return sellState_; }
   // The price factor as a tag ("8折" for 0.8); none at full price or above.
   void addDis(Decimal discount);
-  // The discount tag's text of a factor ("8折", "7.5折"); empty at 1 or above
+  // The discount tag's text of a factor (the kit tag's); empty at 1 or above
   // and for a factor of 0 or below.
   static std::string disText(Decimal discount);
   void addRedFlag(int id);
@@ -59,8 +59,8 @@ class baseItem : public engine::ui::ImageView {
   void addMoney(int currency, int64_t price);
 
   engine::ui::ImageView* soldOutMark() const { return soldOut_.get(); }
-  engine::ui::ImageView* disTag() const { return disTag_.get(); }
-  engine::ui::Text* disLabel() const { return disLab_.get(); }
+  discountTag* disTag() const { return disTag_.get(); }
+  engine::ui::Text* disLabel() const;
   engine::ui::ImageView* redFlag() const { return redFlag_.get(); }
   std::optional<int> redFlagId() const { return redFlagId_; }
   uiBaseGoodsIcon* goodsIcon() const { return icon_.get(); }
@@ -79,8 +79,9 @@ class baseItem : public engine::ui::ImageView {
   bool sellState_ = false;
   std::optional<int> redFlagId_;
   std::optional<int> currency_;
-  std::shared_ptr<engine::ui::ImageView> soldOut_, disTag_, redFlag_, moneyIcon_;
-  std::shared_ptr<engine::ui::Text> disLab_, countLab_, nameLab_, moneyLab_;
+  std::shared_ptr<engine::ui::ImageView> soldOut_, redFlag_, moneyIcon_;
+  std::shared_ptr<discountTag> disTag_;
+  std::shared_ptr<engine::ui::Text> countLab_, nameLab_, moneyLab_;
   std::shared_ptr<uiBaseGoodsIcon> icon_;
 };
 
