@@ -92,6 +92,18 @@ TEST_F(ScreenBars, EveryBarAskedForComesOnItsOwnFrame) {
   auto* pay = bar(p->uiResMenu)->seekByNameAs<engine::ui::Button>("Pay");
   ASSERT_NE(pay, nullptr);
   EXPECT_EQ(pay->getTitleText(), getLangTxt("充值"));
+  // It opens the VIP screen on its recharge page.
+  std::vector<Menu::ScreenArgs> vipArgs;
+  MenuM->setController(menu_entry::Vip, [&](const Menu::ScreenArgs& args) {
+    vipArgs.push_back(args);
+    return probe("vip");
+  });
+  frame(1.0);  // the fade-in done, the bar takes touches
+  const engine::Size size = pay->getContentSize();
+  const engine::Vec2 mid = pay->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(mid.x, mid.y);
+  ASSERT_EQ(vipArgs.size(), 1u);
+  EXPECT_EQ(vipArgs[0], Menu::ScreenArgs::array({2}));
   EXPECT_EQ(bar(p->uiResMenu)->seekByNameAs<engine::ui::Button>("SignIn")->getTitleText(), getLangTxt("签到"));
   for (const char* count : {"coinNum", "goldNum", "magicStoneNum", "bsoulNum"}) {
     auto* text = bar(p->uiResMenu)->seekByNameAs<engine::ui::Text>(count);

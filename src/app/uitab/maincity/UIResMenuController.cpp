@@ -28,9 +28,10 @@ void UIResMenuController::onEnter() {
 }
 
 void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {
+  // The bar's recharge button opens the VIP screen on its recharge page.
   if (auto* pay = dynamic_cast<engine::ui::Widget*>(layout.seekByName(menu_bar::kPayButton)))
     pay->addClickEventListener([](engine::ui::Widget&) {
-      if (MenuM) MenuM->clickVip(1);
+      if (MenuM) MenuM->clickVip(2);
     });
   if (auto* signIn = dynamic_cast<engine::ui::Widget*>(layout.seekByName(menu_bar::kSignInButton)))
     signIn->addClickEventListener([](engine::ui::Widget&) {
