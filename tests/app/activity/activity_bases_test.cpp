@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/NetworkM.h"
 #include "app/ScreenLayer.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
@@ -50,6 +51,11 @@ class BasesScreen : public UIController, public activityUi::ActivityPanelHost {
   void showNotEnoughVipLvl(int64_t) override {}
   int64_t getCurTime() const override { return 0; }
   std::vector<std::string> warnings;
+};
+
+class BasesOwner : public MsgOwner {
+ public:
+  void registerMsg(int) override {}
 };
 
 // A row panel that follows the standard countdown end and claim rule.
@@ -325,6 +331,53 @@ TEST_F(ActivityBases, StandardClaimRuleByRowState) {
   // Nothing else went out.
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_EQ(peer.framesNamed("msgid_P_RCV_ACTIVITY_ENC_REQ").size(), 1u);
+}
+
+TEST_F(ActivityBases, APanelLetsGoOfAnObjectTheManagerDropped) {
+  orv::test::ScriptedTcpPeer peer;
+  auto pump = [&] {
+    NetworkM->poll();
+    peer.poll();
+    NetworkM->poll();
+  };
+  ASSERT_TRUE(connectTo(peer, pump));
+  BasesOwner owner;
+  ActivityM->init(Json::object());
+  ActivityM->addNetWorkListener(&owner);
+  int version = 0;
+  auto table = [&](const Json& rows) {
+    peer.answer("msgid_P_GET_ACT_PROP_REQ", "msgid_P_GET_ACT_PROP_ACK",
+                Json{{"ErrCode", 0}, {"SerVerNum", ++version}, {"ActLst", rows}}.dump());
+    ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu));
+    const int before = ActivityM->markerUpdates();
+    ASSERT_TRUE(orv::test::pollUntil([&] { return ActivityM->markerUpdates() > before; }, pump));
+  };
+  const Json row = {{"ActID", 31},
+                    {"Idx", 1},
+                    {"ShowOrder", 1},
+                    {"ActKind", 0},
+                    {"ActDays", 7},
+                    {"ActType", 4},
+                    {"DailyFlag", 1},
+                    {"StartTime", stamp(-10)},
+                    {"EndTime", stamp(kBasesDay)},
+                    {"ActTitle", "Climb"},
+                    {"EncIf", {{"EncInfo", Json::array()}}}};
+  table(Json::array({row}));
+  ActivityObjBase* obj = ActivityM->getDataObjByActivityType(4);
+  ASSERT_NE(obj, nullptr);
+  auto panel = panelOn(*obj);
+  EXPECT_EQ(panel->actDataObj(), obj);
+  // The table comes again without the activity: the object is gone, and the
+  // panel neither reads it nor claims for it.
+  table(Json::array());
+  ASSERT_EQ(ActivityM->getDataObjByActivityType(4), nullptr);
+  EXPECT_EQ(panel->actDataObj(), nullptr);
+  auto claimable = rowOf(kActRowClaimable);
+  panel->onBtnClick(claimable.get());
+  panel->doSetCurSeconds(pushed() + 1);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(peer.framesNamed("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
 }
 
 TEST_F(ActivityBases, CreateButtonNineSliceUnlessExactlyFalse) {
