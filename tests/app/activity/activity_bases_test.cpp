@@ -499,6 +499,10 @@ TEST_F(ActivityBases, RowStatesShowTheirParts) {
   // A "left" title moves right where no button or stamp stands beside it.
   EXPECT_FLOAT_EQ(rowOf(kActRowDayPassed)->labTitle()->getPositionX(), 600 - 15);
   EXPECT_FLOAT_EQ(rowOf(kActRowClaimable)->labTitle()->getPositionX(), 600 - 120);
+  // English keeps a blank between the text and its state.
+  useLanguage("en");
+  EXPECT_EQ(rowOf(kActRowDayPassed)->labTitle()->getString(), "Reach 10 Expired");
+  EXPECT_EQ(rowOf(kActRowNotYet)->labTitle()->getString(), "Reach 10 Incomplete");
 }
 
 TEST_F(ActivityBases, RowTouchesGoThroughTheButtonWhenShown) {
