@@ -4,10 +4,12 @@
 // in game as a new lotto record; the drawer keeps its last ten.
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/common/ClientConstants.h"
 #include "platform/JsonFields.h"
+#include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ActivityPanels.h"
@@ -61,6 +63,8 @@ void drawLotto(Exchange& ex, const ActivityTable& table, const json& row, const 
   const json* first = table.firstOfType(wholeAt(row, "ActType"));
   const auto cost = lottoAmount(row, "Target_P1"), guarantee = lottoAmount(row, "Target_P2");
   if (!first || !cost || !guarantee || !rowRewardsPayable(row)) {
+    say("activity " + std::to_string(wholeAt(row, "ActID")) + " row " + std::to_string(wholeAt(row, "Idx")) +
+        ": no lotto terms this world reads; refused with ErrCode " + std::to_string(kErrActNotHere));
     ex.refuse(kErrActNotHere);
     return;
   }

@@ -5,6 +5,7 @@
 // the diamonds of the general settings. A quiz left unfinished on an
 // earlier day goes on; a finished one starts anew the next day.
 #include <algorithm>
+#include <string>
 
 #include "app/common/LuaDefine.h"
 #include "app/common/VipQuizConstants.h"
@@ -13,6 +14,7 @@
 #include "app/props/viplevelprop.h"
 #include "app/props/vipquestionprop.h"
 #include "platform/JsonFields.h"
+#include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ActivityPanels.h"
@@ -39,6 +41,9 @@ const json* quizRow(Exchange& ex, const ActivityTable& table) {
       }
       return &r;
     }
+  say("player " + std::to_string(ex.player().id()) + ": " + std::string(ex.name()) + " names no quiz row " +
+      std::to_string(*actId) + "/" + std::to_string(*idx) + "; refused with ErrCode " +
+      std::to_string(kErrInvalidParam));
   ex.refuse(kErrInvalidParam);
   return nullptr;
 }
@@ -78,6 +83,8 @@ void answerVipQuestion(Exchange& ex, const ActivityTable& table) {
   const auto verdict = question ? ex.whole("VipAns", app::VIP_ANSWER_CORRECT, app::VIP_ANSWER_WRONG) : std::nullopt;
   if (!verdict) return;
   if (!app::props::vipquestionprop().getProp(static_cast<int>(*question))) {
+    say("player " + std::to_string(ex.player().id()) + ": no question " + std::to_string(*question) +
+        " in the quiz's table; refused with ErrCode " + std::to_string(kErrInvalidParam));
     ex.refuse(kErrInvalidParam);
     return;
   }

@@ -1,8 +1,10 @@
 // The discount sale and the rows other players or the calendar unlock.
 #include <algorithm>
+#include <string>
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
+#include "world/Say.h"
 #include "world/handlers/ActivityPanels.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/ZoneDate.h"
@@ -58,6 +60,8 @@ void buyDiscountRow(Exchange& ex, const json& row, const json& first) {
   const auto price = shopTarget(row, "Target_P1"), vip = shopTarget(row, "Target_P2"),
              limit = shopTarget(row, "Target_P3");
   if (!price || !vip || !limit || *limit <= 0 || !rowRewardsPayable(row)) {
+    say("activity " + std::to_string(wholeAt(row, "ActID")) + " row " + std::to_string(wholeAt(row, "Idx")) +
+        ": no sale terms this world reads; refused with ErrCode " + std::to_string(kErrActNotHere));
     ex.refuse(kErrActNotHere);
     return;
   }
