@@ -79,10 +79,10 @@ TEST_F(ActivityRoad, TheTableArrivesWithTheCityAndIsKeptByVersion) {
   EXPECT_EQ(ActivityM->getLottoLst().size(), 3u);
   EXPECT_EQ(ActivityM->mTreeLst().size(), 2u);
 
-  // The cache holds version 7; a second fetch of the same version keeps the
+  // The cache holds version 8; a second fetch of the same version keeps the
   // objects, their progress and the cache.
   ASSERT_TRUE(ActivityM->actPropLocal());
-  EXPECT_EQ(ActivityM->actPropLocal()->at("CliVerNum"), 7);
+  EXPECT_EQ(ActivityM->actPropLocal()->at("CliVerNum"), 8);
   const Json cached = *ActivityM->actPropLocal();
   // It is kept in the player's settings, where the next session reads it.
   ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_PLAYER, Player->getID()));

@@ -408,7 +408,7 @@ TEST_F(ActivityTradeWorld, TheLevelFundSellsFromItsVipLevelForItsPriceThenPaysBy
       {"bought at level 20", 5, 5000, 20, 0, 0, 0, 0},
   };
   start();
-  int64_t player = 100;
+  int64_t player = 100, buyers = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     vip_ = c.vip;
@@ -420,8 +420,12 @@ TEST_F(ActivityTradeWorld, TheLevelFundSellsFromItsVipLevelForItsPriceThenPaysBy
     if (c.buy == 0) {
       EXPECT_EQ(got["CurGold"], c.gold - 1000);
       EXPECT_NE(got["ActLst"][0]["ActCond"].value("FoundBuyT", int64_t(0)), 0);
-      ASSERT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_LVL_FUND_NUM_NTF").empty(); }));
-      EXPECT_EQ(json::parse(peers.framesNamed(s, "msgid_P_LVL_FUND_NUM_NTF").back().body)["BuyLFPNum"], 10);
+      // The world counts the buyers once: nine before the first of these.
+      ++buyers;
+      EXPECT_TRUE(until([&] {
+        const auto got = peers.framesNamed(s, "msgid_P_LVL_FUND_NUM_NTF");
+        return !got.empty() && json::parse(got.back().body)["BuyLFPNum"] == 9 + buyers;
+      }));
       EXPECT_EQ(err(s, "msgid_P_BUY_LVL_FUND_REQ", {{"Ext", 0}}), 63);
     }
     EXPECT_EQ(err(s, "msgid_P_RCV_ACTIVITY_ENC_REQ", {{"ActID", 2}, {"Idx", 1}}), c.row10);

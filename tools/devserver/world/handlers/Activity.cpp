@@ -3,10 +3,12 @@
 // and power, VIP level, heroes owned and their stars and colours, the
 // arena's best rank, the chapters cleared, the tower's boxes, the first
 // recharge, and the login days, recharge and spend totals and single
-// recharges of the progress rows, the level fund and its buyers), and each
-// player's progress in the ActIf section; the VIP bags' sales, the stamina
-// and goods exchanges and the fund's purchase (ActivityTrade.cpp). Pushes of
-// progress, counts and lotto records come through the control path's push
+// recharges of the progress rows, the level fund and its buyers, the group
+// buys and the half-month sign's day), and each player's progress in the
+// ActIf section; the VIP bags' sales, the stamina and goods exchanges and the
+// fund's purchase (ActivityTrade.cpp); the discount sale, the lotto and the
+// VIP quiz (ActivityShop.cpp, ActivityLotto.cpp, ActivityQuiz.cpp). Other
+// pushes of progress and counts come through the control path's push
 // command.
 //
 // A claim is checked as the client checks it: the activity runs (or is
@@ -17,17 +19,19 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
-#include "app/common/ClientConstants.h"
 #include "app/props/exchgvitprop.h"
 #include "app/props/instancechapterprop.h"
 #include "app/props/vipbagprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ActivityFixture.h"
+#include "world/handlers/ActivityPanels.h"
 #include "world/handlers/ActivityState.h"
 #include "world/handlers/ActivityTrade.h"
+#include "world/handlers/ActivityWorld.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/HeroEntries.h"
 #include "world/handlers/Reward.h"
@@ -55,6 +59,7 @@ struct ActivityRuleContext {
   int64_t now = 0;
   int zoneHours = 0;
   int64_t rowPosition = 0;
+  int64_t fundBuyers = 0;  // the world's
 };
 
 // The instances cleared in a band (normal or elite, counted from its start).
@@ -153,12 +158,17 @@ std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& r
     case ld::ACT_GetTowerBox: return static_cast<double>(towerBoxes(p)) >= p1;
     case ld::ACT_Specify_Recharge: return singleRechargeReached(row, cond, ctx);
     case ld::ACT_Level_Fund: return levelFundBought(p) && static_cast<double>(wholeAt(pi, "Lvl")) >= p1;
-    case ld::ACT_Share_LvlFund: return levelFundBought(p) && static_cast<double>(levelFundBuyers(p)) >= p1;
-    default: return std::nullopt;
+    case ld::ACT_Share_LvlFund: return levelFundBought(p) && static_cast<double>(ctx.fundBuyers) >= p1;
+    default: return groupOrDayRowReached(p, row, ctx.rowPosition, ctx.now, ctx.zoneHours);
   }
 }
 
-void claim(Exchange& ex, const ActivityTable& table) {
+bool isDiscountSale(int64_t type) {
+  return type == ld::ACT_Discount_Sale1 || type == ld::ACT_Discount_Sale2 || type == ld::ACT_Discount_Sale3 ||
+         type == ld::ACT_Discount_Sale_CR;
+}
+
+void claim(Exchange& ex, const ActivityTable& table, ActivityWorld& shared) {
   const auto actId = ex.whole("ActID", 1, INT32_MAX);
   const auto idx = ex.whole("Idx", 1, 999);
   if (!actId || !idx) return;
@@ -179,8 +189,16 @@ void claim(Exchange& ex, const ActivityTable& table) {
     claimExchangeRow(ex, table, *row);
     return;
   }
+  if (isDiscountSale(type)) {
+    buyDiscountRow(ex, *row, *table.firstOfType(type));
+    return;
+  }
+  if (type == ld::ACT_Lotto) {
+    drawLotto(ex, table, *row, shared);
+    return;
+  }
   PlayerRecord& p = ex.player();
-  ActivityRuleContext ctx{now, ex.world().config().zoneHours, 0};
+  ActivityRuleContext ctx{now, ex.world().config().zoneHours, 0, shared.fundBuyersFor(p)};
   for (const json& r : table.rows)
     if (wholeAt(r, "ActID") == *actId && wholeAt(r, "Idx") <= *idx) ++ctx.rowPosition;
   const std::optional<bool> reached = reachedOn(p, type, *row, ctx);
@@ -351,6 +369,7 @@ void countLoginDay(PlayerRecord& p, int64_t now) {
 
 void addActivityHandlers(World& world) {
   auto table = std::make_shared<ActivityTable>();
+  std::shared_ptr<ActivityWorld> shared = world.shared<ActivityWorld>("activity");
   if (const json* fixture = world.fixture("activities")) {
     table->version = wholeAt(*fixture, "Version");
     table->rows = activityTableRows(*fixture, world.clock().nowSecs());
@@ -362,11 +381,14 @@ void addActivityHandlers(World& world) {
     if (*client != table->version) body["ActLst"] = table->rows;
     ex.reply(std::move(body));
   });
-  world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table](Exchange& ex) { claim(ex, *table); });
+  world.on("msgid_P_RCV_ACTIVITY_ENC_REQ", [table, shared](Exchange& ex) { claim(ex, *table, *shared); });
+  world.on("msgid_P_VIP_ANSWER_REQ", [table](Exchange& ex) { answerVipQuestion(ex, *table); });
+  world.on("msgid_P_ONEKEY_VIP_ANSWER_REQ", [table](Exchange& ex) { answerVipQuestionsAtOnce(ex, *table); });
   world.on("msgid_P_BUY_VIPBAG_REQ", [](Exchange& ex) { buyVipBag(ex); });
   world.on("msgid_P_EXCHLG_VIT_REQ", [table](Exchange& ex) { exchangeVit(ex, *table); });
   world.on("msgid_P_EXCHG_GOODS_REQ", [table](Exchange& ex) { exchangeGoods(ex, *table); });
-  world.on("msgid_P_BUY_LVL_FUND_REQ", [table](Exchange& ex) { buyLevelFund(ex, *table); });
+  world.on("msgid_P_BUY_LVL_FUND_REQ", [table, shared](Exchange& ex) { buyLevelFund(ex, *table, *shared); });
+  world.onEnter([shared](int64_t playerId, bool) { shared->entered(playerId); });
   world.onSeed([&world, table](PlayerRecord& p) {
     if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
   });

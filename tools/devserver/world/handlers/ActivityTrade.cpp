@@ -160,12 +160,7 @@ bool levelFundBought(const PlayerRecord& p) {
   return prog && prog->contains("ActCond") && wholeAt(prog->at("ActCond"), "FoundBuyT") != 0;
 }
 
-int64_t levelFundBuyers(const PlayerRecord& p) {
-  const json* act = p.section("ActIf");
-  return act ? wholeAt(*act, "CBuyLFPNum") : 0;
-}
-
-void buyLevelFund(Exchange& ex, const ActivityTable& table) {
+void buyLevelFund(Exchange& ex, const ActivityTable& table, ActivityWorld& shared) {
   if (!ex.optionalWhole("Ext", INT32_MIN, INT32_MAX) && ex.isMalformed()) return;
   const json* first = table.firstOfType(ld::ACT_Level_Fund);
   const int64_t now = ex.clock().nowSecs();
@@ -196,10 +191,9 @@ void buyLevelFund(Exchange& ex, const ActivityTable& table) {
   json& prog = progressFor(p, *first);
   prog["ActCond"]["FoundBuyT"] = now;
   const json reply{{"ActLst", json::array({prog})}, {"CurGold", gold - terms->LvlFundNeedGold}};
-  json& act = p.edit("ActIf");
-  act["CBuyLFPNum"] = wholeAt(act, "CBuyLFPNum") + 1;
+  const int64_t buyers = shared.addFundBuyer(p);
   ex.reply(reply);
-  ex.pushTo(p.id(), "msgid_P_LVL_FUND_NUM_NTF", {{"BuyLFPNum", act["CBuyLFPNum"]}});
+  shared.pushToAll(ex, "msgid_P_LVL_FUND_NUM_NTF", {{"BuyLFPNum", buyers}});
 }
 
 }  // namespace orv::devserver::world

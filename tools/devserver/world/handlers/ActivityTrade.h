@@ -7,6 +7,7 @@
 
 #include "world/Exchange.h"
 #include "world/handlers/ActivityState.h"
+#include "world/handlers/ActivityWorld.h"
 
 namespace orv::devserver::world {
 
@@ -14,11 +15,9 @@ namespace orv::devserver::world {
 void claimExchangeRow(Exchange& ex, const ActivityTable& table, const nlohmann::json& row);
 // msgid_P_EXCHG_GOODS_REQ: hands in the goods of a row of the exchange.
 void exchangeGoods(Exchange& ex, const ActivityTable& table);
-// msgid_P_BUY_LVL_FUND_REQ.
-void buyLevelFund(Exchange& ex, const ActivityTable& table);
+// msgid_P_BUY_LVL_FUND_REQ: the new buyer count goes to every player in game.
+void buyLevelFund(Exchange& ex, const ActivityTable& table, ActivityWorld& shared);
 // Whether the fund was bought (its progress row carries a purchase time).
 bool levelFundBought(const PlayerRecord& p);
-// The fund's buyers the world counts (ActIf.CBuyLFPNum).
-int64_t levelFundBuyers(const PlayerRecord& p);
 
 }  // namespace orv::devserver::world
