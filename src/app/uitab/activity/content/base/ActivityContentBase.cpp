@@ -209,8 +209,11 @@ std::string ActivityContentBase::_getDisTimeToString(int64_t target, int64_t now
 }
 
 ui::ButtonPtr ActivityContentBase::createButton(const ActivityButtonParams& p) {
-  auto btn = ui::Button::create(p.textureNormal.value_or(""), p.texturePressed.value_or(""));
-  if (!p.textureNormal && !p.title && !p.name && !p.clickFun && !p.width && !p.height) return btn;
+  if (!p.textureNormal && !p.texturePressed && !p.title && !p.name && !p.clickFun && !p.width && !p.height)
+    return ui::Button::create();
+  auto btn = ui::Button::create();
+  if (p.textureNormal) btn->loadTextureNormal(*p.textureNormal);
+  if (p.texturePressed) btn->loadTexturePressed(*p.texturePressed);
   const bool nine = p.setScale9Enabled != false;
   btn->setScale9Enabled(nine);
   if (nine && p.setCapInsets) btn->setCapInsets(*p.setCapInsets);
