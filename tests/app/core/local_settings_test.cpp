@@ -154,7 +154,7 @@ TEST(RunTimeSettings, TheDollarDisplayIsOffUnlessTheBuildFileSaysTrue) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(parseBuildConfig(c.file, "build.json").PayDollarFlag, c.dollars);
   }
-  auto shipped = fs::readFile("res/config/build.json");  // the tests run from the source tree
+  auto shipped = fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/res/config/build.json");
   ASSERT_TRUE(shipped);
   EXPECT_FALSE(parseBuildConfig(*shipped, "build.json").PayDollarFlag);
 }
