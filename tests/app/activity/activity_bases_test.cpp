@@ -14,6 +14,7 @@
 #include "app/ScreenLayer.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
+#include "app/activity/ActivityPanelFixture.h"
 #include "app/common/ClientConstants.h"
 #include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
@@ -39,20 +40,6 @@ using activityUi::ActCTOneItemBase;
 using activityUi::ActivityWarning;
 constexpr int64_t kBasesHour = 3600, kBasesDay = 86400;
 
-// The screen's side of the panel contract, recorded.
-class BasesScreen : public UIController, public activityUi::ActivityPanelHost {
- public:
-  const char* className() const override { return "BasesScreen"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-  void showWarningMsg(const ActivityWarning& w) override { warnings.push_back(w.text.value_or(w.msgType)); }
-  void showNotEnoughDB(int) override {}
-  void showNotEnoughVipLvl(int64_t) override {}
-  int64_t getCurTime() const override { return 0; }
-  std::vector<std::string> warnings;
-};
-
 class BasesOwner : public MsgOwner {
  public:
   void registerMsg(int) override {}
@@ -71,47 +58,8 @@ class BasesRowPanel : public activityUi::ActivityContentTemplateOne {
   void onBtnClickAfterCheckIsReadyActive(ActCTOneItemBase* row) override { standardClaim(row); }
 };
 
-class ActivityBases : public models_test::ModelsFixture {
+class ActivityBases : public activity_test::ActivityPanelFixture {
  protected:
-  ActivityBases() {
-    useLanguage("cn");
-    layer = ScreenLayer::create("activityBasesTest");
-    scene->addChild(layer);
-    root = engine::ui::Layout::create();
-    root->setContentSize(screenSize());
-    layer->addChild(root);
-    screen = std::make_shared<BasesScreen>();
-    uiC = UIControl::create(root, screen, "activityBasesTest", "activityBasesTest", layer, true);
-  }
-
-  // The server's time as the screen pushes it, and a table stamp `secs` from it.
-  static int64_t pushed() { return TimeEventM->getTimes(); }
-  static int64_t stamp(int64_t secs) { return TimeEventM->getTimes() - TimeEventM->timeZoneDifTime() + secs; }
-
-  static engine::ui::WidgetPtr templateCopy() {
-    auto content = engine::ui::Layout::create();
-    content->setName("Panel_content");
-    content->setContentSize({700, 520});
-    auto part = [&](const char* name, engine::Size size, engine::Vec2 at) {
-      auto w = engine::ui::Layout::create();
-      w->setName(name);
-      w->setContentSize(size);
-      w->setPosition(at);
-      content->addChild(w);
-      return w;
-    };
-    auto title = part("Panel_content_title", {700, 50}, {0, 470});
-    for (const char* name : {"Image_content_title_fl", "Image_content_title_fr"}) {
-      auto flower = engine::ui::ImageView::create("res/uitab/uiActivity/texture/title_flower.png");
-      flower->setName(name);
-      flower->setPosition({350, 25});
-      title->addChild(flower);
-    }
-    part("Panel_content_body", {700, 400}, {0, 70});
-    part("Panel_content_bottom", {700, 60}, {0, 0});
-    return content;
-  }
-
   std::unique_ptr<ActivityObjBase> activity(int64_t startIn, int64_t endIn, int64_t kind = 0) const {
     ActivityDataRow row;
     row.ActivityID = 77;
@@ -127,12 +75,7 @@ class ActivityBases : public models_test::ModelsFixture {
 
   template <typename P = BasesRowPanel>
   std::shared_ptr<P> panelOn(ActivityObjBase& obj) {
-    auto p = engine::make<P>(uiC, templateCopy());
-    p->init();
-    root->addChild(p);
-    p->setData(&obj);
-    p->doSetCurSeconds(pushed());
-    return p;
+    return ActivityPanelFixture::panelOn<P>(&obj);
   }
 
   static std::shared_ptr<ActCTOneItemBase> rowOf(int state, std::string place = "left", bool noComBtnIsGo = false,
@@ -155,19 +98,6 @@ class ActivityBases : public models_test::ModelsFixture {
     row->setReceivedType(state);
     return row;
   }
-
-  void useLanguage(const std::string& language) {
-    BuildConfig c;
-    c.ORVANE_LANGUAGE = language;
-    lang.reset();
-    lang = std::make_unique<ScopedBuildConfig>(c);
-  }
-
-  std::unique_ptr<ScopedBuildConfig> lang;
-  ScreenLayerPtr layer;
-  engine::ui::LayoutPtr root;
-  std::shared_ptr<BasesScreen> screen;
-  std::shared_ptr<UIControl> uiC;
 };
 
 TEST(ActivityIntervalText, BothLanguages) {

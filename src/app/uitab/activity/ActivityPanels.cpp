@@ -1,0 +1,10 @@
+#include "app/uitab/activity/ActivityPanels.h"
+
+#include "app/models/activity/ActivityClassProp.h"
+
+namespace orv::app::activityUi {
+
+// One line per panel family, each family's own register function.
+void registerActivityPanels(ActivityClassProp& classes) { (void)classes; }
+
+}  // namespace orv::app::activityUi
