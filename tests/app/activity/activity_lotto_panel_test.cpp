@@ -296,6 +296,27 @@ TEST_F(LottoPanel, TheWinListIsNewestFirstAndLeavesOutOldAndBadRecords) {
   EXPECT_EQ(lines(*panel).size(), 2u);
 }
 
+TEST(LottoWinRecords, AreReadCheckedAndBounded) {
+  const Json good = {{"PlayerIf", {{"PlayerID", 5}, {"Nickname", "Elm"}}}, {"GetGold", 12}, {"GetTime", 1000}};
+  auto with = [&](const char* key, Json value) {
+    Json r = good;
+    r[key] = std::move(value);
+    return r;
+  };
+  EXPECT_TRUE(activityUi::readLottoWin(good));
+  for (const Json& bad : {Json(nullptr), Json::array(), with("PlayerIf", nullptr), with("PlayerIf", Json::object()),
+                          with("PlayerIf", {{"PlayerID", "5"}}), with("GetGold", -1), with("GetGold", 1.5),
+                          with("GetGold", 1e300), with("GetTime", nullptr)})
+    EXPECT_FALSE(activityUi::readLottoWin(bad)) << bad.dump();
+  // A nickname that is no text is empty; a long one is cut by characters.
+  EXPECT_EQ(activityUi::readLottoWin(with("PlayerIf", {{"PlayerID", 5}, {"Nickname", 7}}))->Nickname, "");
+  std::string longName;
+  for (int i = 0; i < 40; ++i) longName += "龙";
+  const auto cut = activityUi::readLottoWin(with("PlayerIf", {{"PlayerID", 5}, {"Nickname", longName}}));
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->Nickname, longName.substr(0, 3 * activityUi::kLottoMaxNickChars));
+}
+
 TEST_F(LottoPanel, AWinLineInEitherLanguage) {
   EXPECT_EQ(activityUi::labelItem::create({"Aster", 500})->text(), "恭喜Aster人品爆表，抽奖获得 500 钻石");
   useLanguage("en");

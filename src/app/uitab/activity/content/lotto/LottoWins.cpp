@@ -5,10 +5,22 @@
 
 #include "app/TimeEventM.h"
 #include "app/models/activity/ActivityFields.h"
+#include "app/uitab/common/text/Utf8Walk.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 
 namespace orv::app::activityUi {
+
+namespace {
+
+// The first `chars` characters of a UTF-8 text.
+std::string lottoFirstChars(const std::string& text, size_t chars) {
+  size_t at = 0;
+  for (size_t n = 0; n < chars && at < text.size(); ++n) at += utf8LeadLength(static_cast<unsigned char>(text[at]));
+  return text.substr(0, std::min(at, text.size()));
+}
+
+}  // namespace
 
 std::optional<LottoWin> readLottoWin(const nlohmann::json& record) {
   if (!record.is_object()) {
@@ -30,7 +42,8 @@ std::optional<LottoWin> readLottoWin(const nlohmann::json& record) {
     return std::nullopt;
   }
   LottoWin win{*id, "", *gold, *time};
-  if (auto name = info->find("Nickname"); name != info->end() && name->is_string()) win.Nickname = *name;
+  if (auto name = info->find("Nickname"); name != info->end() && name->is_string())
+    win.Nickname = lottoFirstChars(name->get<std::string>(), kLottoMaxNickChars);
   return win;
 }
 

@@ -16,6 +16,8 @@ namespace orv::app::activityUi {
 inline constexpr int kLottoReelCount = 6;
 // The largest win a record may carry; above it the record is refused.
 inline constexpr int64_t kLottoMaxWin = 1'000'000'000'000'000;
+// A longer nickname is cut to this many characters.
+inline constexpr size_t kLottoMaxNickChars = 24;
 
 struct LottoWin {
   int64_t PlayerID = 0;
