@@ -424,6 +424,36 @@ TEST_F(LottoPanel, TheDrawButtonsGuards) {
   }
 }
 
+TEST_F(LottoPanel, TheDrawButtonTakesTapsOnlyWhileOn) {
+  orv::test::ScriptedTcpPeer peer;
+  auto pump = [&] {
+    NetworkM->poll();
+    peer.poll();
+    NetworkM->poll();
+  };
+  ASSERT_TRUE(connectTo(peer, pump));
+  for (int drawn : {3, 2}) {
+    SCOPED_TRACE(drawn);
+    peer.clearFrames();
+    auto obj = lotto(3, drawn);
+    auto panel = panelOn<ContentLotto>(obj.get());
+    frame();
+    const engine::Vec2 at =
+        panel->lottoBtn()->convertToWorldSpace({ContentLotto::kLottoBtnW / 2, ContentLotto::kLottoBtnH / 2});
+    tap(at.x, at.y);
+    const bool on = drawn < 3;
+    if (on) {
+      ASSERT_TRUE(
+          orv::test::pollUntil([&] { return !peer.framesNamed("msgid_P_RCV_ACTIVITY_ENC_REQ").empty(); }, pump));
+    } else {
+      for (int i = 0; i < 5; ++i) pump();
+      EXPECT_TRUE(peer.framesNamed("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
+    }
+    EXPECT_EQ(ActivityM->IsLottoing(), on);
+    leave(*panel);
+  }
+}
+
 // A panel over the manager's own lotto, fed by a loopback game server.
 class LottoDraw : public LottoPanel {
  protected:
