@@ -97,7 +97,7 @@ class QuizPanel : public activity_test::ActivityPanelFixture {
       ActivityM->addNetWorkListener(&owner);
     }
     const Json row = {{"ActID", kQuizActId},
-                      {"Idx", 1},
+                      {"Idx", rowIdx},
                       {"ShowOrder", 18},
                       {"ActKind", kind},
                       {"ActDays", 12},
@@ -188,6 +188,7 @@ class QuizPanel : public activity_test::ActivityPanelFixture {
   orv::test::ScriptedTcpPeer peer;
   QuizOwner owner;
   int version = 0;
+  int64_t rowIdx = 1;  // the server's index of the quiz's row
   std::shared_ptr<ContentQuestion> panel;
   int64_t tick = 0;
 };
@@ -401,6 +402,28 @@ TEST_F(QuizPanel, TheOneKeyAnswerIsOfferedToARecordHolderAndCostsFivePerQuestion
     EXPECT_FALSE(start()->oneKeyButton()->isVisible());
     EXPECT_EQ(Player->getGold(), 0);
   }
+}
+
+TEST_F(QuizPanel, BothRequestsNameTheQuizRowByTheServersIndex) {
+  rowIdx = 4;
+  auto* q = quizOf(cond(3, 0, 10));
+  ASSERT_EQ(q->getActivityFirstIdx(), 1);  // the client's index
+  open(q);
+  panel->doStartAnswer();
+  reply(accepted(cond(4, 0, 10)));
+  press(*item()->area(1));
+  ASSERT_TRUE(waitSent(kAnswerReq, 1));
+  EXPECT_EQ(sent(kAnswerReq).front().at("Idx"), 4);
+  ASSERT_TRUE(waitPopup());
+  popupGone();
+  leave();
+  open(q);
+  press(*start()->oneKeyButton());
+  runFor(0.4);
+  for (const auto& n : layer->getChildren())
+    if (auto* d = dynamic_cast<ActivityOneKeyDB*>(n.get())) press(*d->sBtn());
+  ASSERT_TRUE(waitSent(kOneKeyReq, 1));
+  EXPECT_EQ(sent(kOneKeyReq).front(), (Json{{"ActID", kQuizActId}, {"Idx", 4}}));
 }
 
 TEST_F(QuizPanel, TheStartViewShowsTheVipProgress) {

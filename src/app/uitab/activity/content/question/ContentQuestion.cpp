@@ -74,6 +74,13 @@ void ContentQuestion::unlisten() {
 
 ActivityObjQuestion* ContentQuestion::quiz() const { return dynamic_cast<ActivityObjQuestion*>(actDataObj()); }
 
+int64_t ContentQuestion::quizRowIdx() const {
+  const ActivityObjQuestion* q = quiz();
+  const ActivityDataRow* row = q ? q->firstDataObj() : nullptr;
+  // Requests name rows by the server's index, not the client's.
+  return row ? row->Idx + row->IdxDis : 0;
+}
+
 void ContentQuestion::setData(ActivityObjBase* dataObj) {
   ActivityContentBaseHasCTop::setData(dataObj);
   if (!actDataObj() || layoutBody_) return;
@@ -194,8 +201,7 @@ void ContentQuestion::doOnekeyAnswer() {
       if (ActivityPanelHost* h = panel->host()) h->showNotEnoughDB(2);
       return;
     }
-    if (ActivityM)
-      ActivityM->doVipQuesOneKeyReq({{"ActID", quizObj->getActivityID()}, {"Idx", quizObj->getActivityFirstIdx()}});
+    if (ActivityM) ActivityM->doVipQuesOneKeyReq({{"ActID", quizObj->getActivityID()}, {"Idx", panel->quizRowIdx()}});
   });
   shown->getLayer()->addChild(dialog, kDialogZ);
 }

@@ -67,6 +67,8 @@ class ContentQuestion : public ActivityContentBaseHasCTop {
   engine::ui::Widget* getLayoutBottom() const { return bottomUi_; }
   // The quiz's data object while the manager holds it.
   ActivityObjQuestion* quiz() const;
+  // The server's index of the quiz's row, which both requests name.
+  int64_t quizRowIdx() const;
   QuestionStartPage* startPage() const { return startPage_.get(); }
   QuestionItem* questionItem() const { return questionItem_.get(); }
   // The result pop-up while it is shown.

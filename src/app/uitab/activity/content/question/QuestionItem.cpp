@@ -251,7 +251,7 @@ void QuestionItem::doReq(int verdict) {
     return;
   }
   ActivityM->doVipQuesReq({{"ActID", quiz->getActivityID()},
-                           {"Idx", quiz->getActivityFirstIdx()},
+                           {"Idx", panel_.quizRowIdx()},
                            {"VipQueID", question_->ID},
                            {"VipAns", verdict}});
 }
