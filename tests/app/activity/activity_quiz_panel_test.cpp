@@ -593,6 +593,24 @@ TEST_F(QuizPanel, RepliesAndPopUpsReachNoPanelThatWent) {
                                    }));
   EXPECT_FALSE(q->answerInFlight());
   runFor(3);
+
+  // A one-key dialog confirmed after its panel went sends nothing.
+  q->setReceivedData(progress(cond(3, 0, 10)));
+  open(q);
+  press(*start()->oneKeyButton());
+  runFor(0.4);
+  ActivityOneKeyDB* dialog = nullptr;
+  for (const auto& n : layer->getChildren())
+    if (auto* d = dynamic_cast<ActivityOneKeyDB*>(n.get())) dialog = d;
+  ASSERT_NE(dialog, nullptr);
+  gone = panel;
+  leave();
+  EXPECT_TRUE(gone.expired());
+  press(*dialog->sBtn());
+  runFor(0.4);
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(peer.framesNamed(kOneKeyReq).empty());
+  EXPECT_TRUE(screen->notEnough.empty());
 }
 
 TEST_F(QuizPanel, TheQuestionNumberInEnglish) {
