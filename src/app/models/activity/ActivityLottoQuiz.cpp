@@ -105,6 +105,25 @@ int64_t ActivityObjQuestion::getCurQuesIdx() const {
 void ActivityObjQuestion::doSetQuestionArr() {
   std::vector<VipQuizQuestion> order = questionOrignArr_;
   if (ActivityM) ActivityM->disorderArr(order);
+  // The questions answered today (the record's IdLst) come first, in the
+  // record's order: an order made in the middle of a day (a new login) then
+  // never offers a question the server has had, which it would refuse.
+  const nlohmann::json* cond = actCond();
+  const auto ids = cond ? cond->find("IdLst") : nlohmann::json::const_iterator();
+  if (cond && ids != cond->end() && ids->is_array()) {
+    size_t placed = 0;
+    for (const auto& e : *ids) {
+      if (placed >= order.size()) break;
+      const nlohmann::json holder{{"ID", e}};
+      const auto id = quizWhole(&holder, "ID", 1, INT32_MAX);
+      if (!id) continue;
+      auto from = std::find_if(order.begin() + static_cast<std::ptrdiff_t>(placed), order.end(),
+                               [&](const VipQuizQuestion& q) { return q.ID == *id; });
+      if (from == order.end()) continue;
+      std::rotate(order.begin() + static_cast<std::ptrdiff_t>(placed), from, from + 1);
+      ++placed;
+    }
+  }
   questionArr_ = std::move(order);
 }
 
