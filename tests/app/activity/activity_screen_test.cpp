@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
@@ -18,6 +19,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/host/DevOpen.h"
 #include "app/models/LoopbackGameSession.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
@@ -387,6 +389,29 @@ TEST(ActivityScreenArgs, TheRoutersArgumentsAreReadWithCare) {
     EXPECT_EQ(ctl->initType(), c.initType);
     EXPECT_EQ(ctl->showActType(), c.tab);
   }
+}
+
+// The tester's shortcut: --dev-open activity[:TYPE] goes through the router
+// entry, which opens the screen with that type to select.
+TEST_F(ActivityScreen, TheDevOpenEntryOpensTheScreenAtItsType) {
+  std::string error;
+  auto plain = parseDevOpen("activity", error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->arg);
+  for (const char* bad : {"activity:0", "activity:100", "activity:x"}) EXPECT_FALSE(parseDevOpen(bad, error)) << bad;
+  auto request = parseDevOpen("activity:19", error);
+  ASSERT_TRUE(request) << error;
+  table(running({3, 19}));
+  MenuM->hooks().activityTableReady = [] { return true; };
+  MenuM->setController(menu_entry::Activity,
+                       [](const Menu::ScreenArgs& a) { return UIActivityController::fromRouterArgs(a); });
+  ASSERT_TRUE(runDevOpen(*request));
+  auto names = ScenesM->realNamesOf(UIActivityController::kName);
+  ASSERT_EQ(names.size(), 1u);
+  ui = ScenesM->screenOf(names.front());
+  screenCtl = std::dynamic_pointer_cast<UIActivityController>(ui->controllerPtr());
+  ASSERT_TRUE(screenCtl);
+  EXPECT_EQ(selectedType(), 19);
 }
 
 // The screen drawn with real text over five listed activities.
