@@ -228,6 +228,67 @@ TEST_F(ActivityScreen, TheLastEntryEndingTakesItsPanelAlong) {
   EXPECT_EQ(screenCtl->contentMain()->mainUi()->getChildrenCount(), 0u);
 }
 
+TEST_F(ActivityScreen, AnActivityARebuildDropsLeavesAtTheNextSecond) {
+  table(running({3, 19, 5}));
+  open(19);
+  ASSERT_EQ(panelType(), 19);
+  // The reply to the screen's own fetch comes after it opened, without type 19.
+  table(running({3, 5}));
+  ASSERT_EQ(ActivityM->getDataObjByActivityType(19), nullptr);
+  EXPECT_EQ(screenCtl->contentMain()->getCurContent()->actDataObj(), nullptr);
+  runFor(1.1);
+  EXPECT_EQ(listed(), (std::vector<int64_t>{3, 5}));
+  EXPECT_EQ(selectedType(), 3);
+  EXPECT_EQ(panelType(), 3);
+}
+
+TEST_F(ActivityScreen, ATapOnAnEntryShowsItsPanelAndTheBackArrowCloses) {
+  table(running({3, 19, 5}));
+  open();
+  runFor(0.2);
+  auto centre = [](const engine::Node& n) {
+    const engine::Size s = n.getContentSize();
+    return n.convertToWorldSpace({s.width / 2, s.height / 2});
+  };
+  const engine::Vec2 at = centre(*screenCtl->menu()->getItemByActType(5));
+  tap(at.x, at.y);
+  EXPECT_EQ(selectedType(), 5);
+  EXPECT_EQ(panelType(), 5);
+  // The chosen entry takes no touches: no second panel.
+  panelLog().clear();
+  tap(at.x, at.y);
+  EXPECT_TRUE(panelLog().empty());
+  // The back arrow's area starts at the screen's top-left corner.
+  const std::string name = ui->getRealName();
+  tap(20, static_cast<float>(screenSize().height) - 20);
+  runFor(0.2);
+  EXPECT_EQ(ScenesM->screenOf(name), nullptr);
+  EXPECT_EQ(ActivityM->getActivityViewUic(), nullptr);
+  ui.reset();
+}
+
+TEST_F(ActivityScreen, TheScrollHintsShowWhereMoreEntriesAre) {
+  table(running({3}));
+  open();
+  EXPECT_FALSE(screenCtl->menu()->upHintShown());
+  EXPECT_FALSE(screenCtl->menu()->downHintShown());
+  close();
+  table(running({3, 19, 5, 20, 1, 6, 8, 9}));
+  open();
+  engine::ui::ListView* list = screenCtl->menu()->listView();
+  ASSERT_GT(list->getInnerContainerSize().height, list->getContentSize().height);
+  EXPECT_FALSE(screenCtl->menu()->upHintShown());
+  EXPECT_TRUE(screenCtl->menu()->downHintShown());
+  list->jumpToBottom();
+  frame();
+  EXPECT_TRUE(screenCtl->menu()->upHintShown());
+  EXPECT_FALSE(screenCtl->menu()->downHintShown());
+  list->jumpToPercentVertical(50);
+  frame();
+  EXPECT_TRUE(screenCtl->menu()->upHintShown());
+  EXPECT_TRUE(screenCtl->menu()->downHintShown());
+}
+
 TEST_F(ActivityScreen, StateTextsAboutToStartRunningAndPermanent) {
   table(Json::array({row(3, 1, 30, kDay, 1), row(19, 1, -kHour, kDay, 2), row(20, 1, -kHour, kDay, 3, 1)}));
   open(99);
