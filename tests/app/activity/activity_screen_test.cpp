@@ -501,6 +501,14 @@ TEST_F(ActivityScreenShot, TheListAndTheSelectedPanel) {
   const engine::Vec2 at = first->convertToWorldSpace({0, 0});
   const size_t colours = shots.keep("activity_screen.png", engine::Rect(at.x, at.y, 300, ActivityMenuItem::kHeight));
   EXPECT_GT(colours, 20u);
+  // The English build's state texts and toasts.
+  close();
+  useLanguage("en");
+  open(19);
+  screenCtl->showWarningMsg(ActivityWarning::named("ready_active"));
+  runFor(0.3);
+  frame();
+  EXPECT_GT(shots.keep("activity_screen_en.png", engine::Rect(at.x, at.y, 300, ActivityMenuItem::kHeight)), 20u);
 }
 
 }  // namespace

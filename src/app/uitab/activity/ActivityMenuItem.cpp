@@ -1,5 +1,6 @@
 #include "app/uitab/activity/ActivityMenuItem.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/common/LangM.h"
