@@ -9,6 +9,7 @@
 #include "app/models/HeroM.h"
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/achievement/achiController.h"
+#include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/arena/ArenaSubPanels.h"
 #include "app/uitab/arena/UIArena.h"
 #include "app/uitab/arena/arenaRankScreen.h"
@@ -265,6 +266,9 @@ void registerScreenFactories(Menu& menu) {
   // The world boss: its screen, and the closed window's refusal the router asks first.
   menu.setController(menu_entry::WorldBoss, [](const Args&) { return std::make_shared<UIWorldBossController>(); });
   menu.hooks().worldBossRefusal = [] { return UIWorldBossController::closedRefusal(); };
+  // The activity screen: [activity type to select first or null, tab "normal", "reward" or "recharge" or null].
+  menu.setController(menu_entry::Activity,
+                     [](const Args& a) { return activityUi::UIActivityController::fromRouterArgs(a); });
 }
 
 }  // namespace orv::app

@@ -16,7 +16,8 @@ const char* commandLineUsage() {
          "  --dev-instance ID SID  open the instance's pre-battle screen from the main city (a special\n"
          "                      instance's level: its own screen)\n"
          "  --dev-open ENTRY[:ARG]  open a router entry from the main city (pvpHall:1 the ladder hall,\n"
-         "                      pvpHall:2 the arena hall)\n"
+         "                      pvpHall:2 the arena hall, activity:19 the activity screen at the\n"
+         "                      sign-in)\n"
 #endif
       ;
 }

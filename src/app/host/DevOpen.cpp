@@ -10,6 +10,7 @@
 #ifdef ORVANE_DEV_TOOLS
 #include "app/ScenesM.h"
 #include "app/models/Player.h"
+#include "app/models/activity/ActivityM.h"
 #include "engine/core/Scheduler.h"
 #endif
 
@@ -24,6 +25,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
       {menu_entry::Escort, "no argument", 0, 0, false},
       {menu_entry::Evil, "no argument", 0, 0, false},
       {menu_entry::WorldBoss, "no argument", 0, 0, false},
+      {menu_entry::Activity, "the activity type to select first", 1, 99, false},
   };
   return entries;
 }
@@ -76,6 +78,8 @@ bool runDevOpen(const DevOpenRequest& request) {
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
   else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();
+  else if (request.entry == menu_entry::Activity)
+    opened = MenuM->clickSignIn(request.arg ? nlohmann::json(*request.arg) : nlohmann::json());
   else if (request.entry == menu_entry::PrivateShop)
     opened = MenuM->clickPrivateShop(request.arg ? nlohmann::json(*request.arg) : nlohmann::json());
   else logError("dev open: no way to open \"%s\"", request.entry.c_str());
@@ -83,11 +87,34 @@ bool runDevOpen(const DevOpenRequest& request) {
   return opened != nullptr;
 }
 
+namespace {
+
+// The activity screen opens only once the main city has fetched the
+// activity table: the poll waits for it.
+void whenActivityTableIn(std::function<void()> action) {
+  auto* s = engine::Scheduler::current();
+  if (!s) return;
+  auto timer = std::make_shared<engine::TimerId>(0);
+  *timer = s->schedule(
+      [action = std::move(action), timer](float) {
+        if (!ActivityM || !ActivityM->isInitedPropFromSer()) return;
+        if (auto* sched = engine::Scheduler::current()) sched->unschedule(*timer);
+        action();
+      },
+      static_cast<float>(kDevOpenPoll));
+}
+
+}  // namespace
+
 void scheduleDevOpen(DevOpenRequest request) {
   whenInMainCity(kDevOpenPoll, [request](const UIControlPtr&) {
-    const std::string arg = request.arg ? ":" + std::to_string(*request.arg) : std::string();
-    logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
-    runDevOpen(request);
+    auto open = [request] {
+      const std::string arg = request.arg ? ":" + std::to_string(*request.arg) : std::string();
+      logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
+      runDevOpen(request);
+    };
+    if (request.entry == menu_entry::Activity) whenActivityTableIn(open);
+    else open();
   });
 }
 

@@ -6,12 +6,15 @@
 // in process, each refusal with its own code and nothing paid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/GameDataM.h"
 #include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/ScreenGlobals.h"
 #include "app/common/LuaDefine.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/login/DevServerClient.h"
@@ -19,6 +22,10 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/uitab/activity/ActivityMenuItem.h"
+#include "app/uitab/activity/ActivityMenuMain.h"
+#include "app/uitab/activity/UIActivityController.h"
+#include "engine/ui/Widget.h"
 #include "world/handlers/Handlers.h"
 
 namespace orv::app {
@@ -178,6 +185,40 @@ TEST_F(ActivityRoad, TheActivityEntryStopsToastingOnceTheTableIsIn) {
   EXPECT_TRUE(toasts.empty()) << toasts.front();
   ASSERT_TRUE(ActivityM->getActPropType());
   EXPECT_EQ(*ActivityM->getActPropType(), ActivityModel::kFetchFromMenu);
+}
+
+// The main city's resource bar opens the activity screen, which lists the
+// fixture's activities of the normal tab: nothing of the reward, recharge or
+// discount tabs, nothing shown elsewhere, the one about to start last.
+TEST_F(ActivityRoad, TheResourceBarOpensTheScreenOnTheFixturesActivities) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  auto city = screenGlobals().MaincityUIC.lock();
+  ASSERT_TRUE(city);
+  UIController* cityCtl = city->getControler();
+  ASSERT_TRUE(until([&] { return !cityCtl->uiResMenu.expired(); }, 10.0, 1.0 / 32));
+  runFor(2.5);  // the bars' fade-in: they take touches
+  auto* bar = cityCtl->uiResMenu.lock()->getWidget();
+  auto* button = dynamic_cast<engine::ui::Widget*>(bar->seekByName("SignIn"));
+  ASSERT_NE(button, nullptr);
+  const engine::Size size = button->getContentSize();
+  const engine::Vec2 mid = button->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(mid.x, mid.y);
+  ASSERT_TRUE(
+      until([] { return !ScenesM->realNamesOf(activityUi::UIActivityController::kName).empty(); }, 10.0, 1.0 / 32));
+  auto ui = ScenesM->screenOf(ScenesM->realNamesOf(activityUi::UIActivityController::kName).back());
+  auto* screen = dynamic_cast<activityUi::UIActivityController*>(ui->getControler());
+  ASSERT_NE(screen, nullptr);
+  runFor(0.5);
+  const std::vector<int64_t> listed = screen->menu()->listedTypes();
+  ASSERT_FALSE(listed.empty());
+  auto has = [&](int64_t t) { return std::find(listed.begin(), listed.end(), t) != listed.end(); };
+  for (int64_t t : {2, 3, 19, 22}) EXPECT_TRUE(has(t)) << t;
+  for (int64_t t : {4, 23, 24, 27, 28, 31, 46, 47, 50, 51, 54, 59, 61, 7}) EXPECT_FALSE(has(t)) << t;
+  EXPECT_EQ(listed.back(), 5);  // starts in twelve hours
+  // The first entry is selected and its panel (or the common one) stands on the right.
+  ASSERT_NE(screen->selectedMenuItem(), nullptr);
+  EXPECT_EQ(screen->selectedMenuItem()->getActType(), listed.front());
+  ScenesM->destroyCCSUI(ui->getRealName());
 }
 
 TEST_F(ActivityRoad, ADayChangeFetchesAgainAndCountsOneLoginDay) {

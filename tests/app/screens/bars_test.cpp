@@ -104,7 +104,7 @@ TEST_F(ScreenBars, EveryBarAskedForComesOnItsOwnFrame) {
   tap(mid.x, mid.y);
   ASSERT_EQ(vipArgs.size(), 1u);
   EXPECT_EQ(vipArgs[0], Menu::ScreenArgs::array({2}));
-  EXPECT_EQ(bar(p->uiResMenu)->seekByNameAs<engine::ui::Button>("SignIn")->getTitleText(), getLangTxt("签到"));
+  EXPECT_EQ(bar(p->uiResMenu)->seekByNameAs<engine::ui::Button>("SignIn")->getTitleText(), getLangTxt("活动"));
   for (const char* count : {"coinNum", "goldNum", "magicStoneNum", "bsoulNum"}) {
     auto* text = bar(p->uiResMenu)->seekByNameAs<engine::ui::Text>(count);
     ASSERT_NE(text, nullptr) << count;

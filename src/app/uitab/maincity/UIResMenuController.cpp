@@ -28,7 +28,8 @@ void UIResMenuController::onEnter() {
 }
 
 void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {
-  // The bar's recharge button opens the VIP screen on its recharge page.
+  // The bar's recharge button opens the VIP screen on its recharge page, its
+  // activity button the activity screen.
   if (auto* pay = dynamic_cast<engine::ui::Widget*>(layout.seekByName(menu_bar::kPayButton)))
     pay->addClickEventListener([](engine::ui::Widget&) {
       if (MenuM) MenuM->clickVip(2);
@@ -41,7 +42,7 @@ void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {
 
 void UIResMenuController::setTitles(engine::ui::Widget& layout) {
   const std::pair<const char*, const char*> titles[] = {{menu_bar::kPayButton, "充值"},
-                                                        {menu_bar::kSignInButton, "签到"}};
+                                                        {menu_bar::kSignInButton, "活动"}};
   for (const auto& [name, text] : titles)
     if (auto* button = dynamic_cast<engine::ui::Button*>(layout.seekByName(name)))
       button->setTitleText(getLangTxt(text));
