@@ -30,8 +30,6 @@ constexpr float kGuaranteeGap = 22;
 constexpr float kColumnX = 612;
 constexpr float kCostDy = 50, kLeftDy = -48;
 constexpr float kGoldIconH = 34;
-constexpr Color3B kLineWhite{255, 255, 255};
-constexpr Color3B kLineGold{255, 225, 0};
 
 // A diamond amount of the table; the rows carry whole numbers, a fraction is
 // dropped and nonsense reads 0.
@@ -75,15 +73,15 @@ void ContentLotto::buildReels() {
 }
 
 void ContentLotto::buildLines() {
-  guaranteeTitle_ = lineLabel(kLineWhite);
+  guaranteeTitle_ = lineLabel(kLottoLineWhite);
   guaranteeTitle_->setString(getLangTxt("本次至少可以获得钻石"));
-  guaranteeValue_ = lineLabel(kLineGold);
+  guaranteeValue_ = lineLabel(kLottoLineGold);
   goldIcon_ = ui::ImageView::create(kGoldIconPath);
   goldIcon_->setAnchorPoint({1, 0.5f});
   const float iconH = goldIcon_->getContentSize().height;
   if (iconH > 0) goldIcon_->setScale(kGoldIconH / iconH);
-  costValue_ = lineLabel(kLineGold);
-  leftLab_ = lineLabel(kLineWhite);
+  costValue_ = lineLabel(kLottoLineGold);
+  leftLab_ = lineLabel(kLottoLineWhite);
   for (const auto& part : {std::static_pointer_cast<Node>(guaranteeTitle_),
                            std::static_pointer_cast<Node>(guaranteeValue_), std::static_pointer_cast<Node>(goldIcon_),
                            std::static_pointer_cast<Node>(costValue_), std::static_pointer_cast<Node>(leftLab_)})

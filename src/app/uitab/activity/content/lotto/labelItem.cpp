@@ -9,9 +9,7 @@ namespace orv::app::activityUi {
 using namespace engine;
 
 namespace {
-constexpr Color3B kLineWhite{255, 255, 255};
 constexpr Color3B kLineName{0, 255, 255};
-constexpr Color3B kLineGold{255, 225, 0};
 }  // namespace
 
 std::string labelItem::amountText(int64_t gold) {
@@ -23,10 +21,10 @@ std::string labelItem::amountText(int64_t gold) {
 labelItem::labelItem(labelItemParams params) : params_(std::move(params)) {
   setContentSize({kWidth, kHeight});
   const std::pair<std::string, Color3B> parts[] = {
-      {getLangTxt("恭喜"), kLineWhite},
+      {getLangTxt("恭喜"), kLottoLineWhite},
       {params_.Nickname, kLineName},
-      {getLangTxt("人品爆表，抽奖获得") + " ", kLineWhite},
-      {amountText(params_.gold), kLineGold},
+      {getLangTxt("人品爆表，抽奖获得") + " ", kLottoLineWhite},
+      {amountText(params_.gold), kLottoLineGold},
   };
   float x = 0;
   for (const auto& [text, colour] : parts) {

@@ -11,6 +11,10 @@
 
 namespace orv::app::activityUi {
 
+// The colours of the lotto's text lines, the panel's and the win list's.
+inline constexpr engine::Color3B kLottoLineWhite{255, 255, 255};
+inline constexpr engine::Color3B kLottoLineGold{255, 225, 0};
+
 struct labelItemParams {
   std::string Nickname;
   int64_t gold = 0;
