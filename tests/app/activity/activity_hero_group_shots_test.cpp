@@ -53,6 +53,17 @@ TEST_F(HeroGroupShots, SpecificHeroRows) {
   shoot(panelOn<activityUi::ContentGetSpecificHero>(&obj), "specific_hero_panel.png");
 }
 
+TEST_F(HeroGroupShots, SpecificHeroRowsInEnglish) {
+  useLanguage("en");
+  const auto heroes = props::heroprop().rows();
+  ASSERT_GE(heroes.size(), 2u);
+  HeroM->_addHeroFromChipById(heroes[0].ID, 1);
+  ActivityObjGetSpecificHero obj(
+      dataRows({tableRow(6, 3, heroes[0].ID, go::kSoulShop), tableRow(6, 4, heroes[1].ID, go::kHeroCampaign)}));
+  obj.checkCanReceived();
+  shoot(panelOn<activityUi::ContentGetSpecificHero>(&obj), "specific_hero_panel_en.png");
+}
+
 TEST_F(HeroGroupShots, UnionGroupBuyStrip) {
   UnionM->setPerIf({{"UnionID", 12}});
   UnionM->setUnionIf({{"UnionName", "Dawn"}, {"LJRecGold", 600}});

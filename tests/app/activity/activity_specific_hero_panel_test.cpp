@@ -142,6 +142,30 @@ TEST_F(SpecificHeroPanel, OwnedHeroesClaimOrShowTheStampUnownedOnesGo) {
   EXPECT_EQ(panel->item(3)->goBtn()->getContentSize(), (engine::Size{100, 50}));
 }
 
+TEST_F(SpecificHeroPanel, TheLabelsEndBeforeTheGiftsInEitherLanguage) {
+  for (const char* language : {"cn", "en"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    // The longest hero name of the table.
+    int longest = hero[0];
+    size_t length = 0;
+    for (const auto& row : props::heroprop().rows())
+      if (row.Name.pick().size() > length) {
+        length = row.Name.pick().size();
+        longest = row.ID;
+      }
+    auto obj = activity({{longest, go::kAltar}, {hero[1], go::kAltar}});
+    auto panel = panelOn<ContentGetSpecificHero>(obj.get());
+    for (size_t i = 1; i <= 2; ++i) {
+      ContentGetSpecificHeroItem* row = panel->item(i);
+      ASSERT_NE(row->labelRun(), nullptr);
+      EXPECT_LE(row->labelRun()->getBoundingBox().maxX(), row->giftIcons()[0]->getPositionX()) << i;
+      EXPECT_FLOAT_EQ(row->giftIcons()[0]->getPositionX(), 300);
+    }
+    panel->removeFromParent();
+  }
+}
+
 TEST_F(SpecificHeroPanel, MarkerEventsKeepOneGoButtonUntilTheHeroJoins) {
   auto obj = activity({{hero[2], go::kAltar}});
   auto panel = panelOn<ContentGetSpecificHero>(obj.get());

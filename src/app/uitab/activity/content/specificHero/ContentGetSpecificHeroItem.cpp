@@ -108,9 +108,10 @@ void ContentGetSpecificHeroItem::showTitleInfo(const std::vector<Segment>& list)
 void ContentGetSpecificHeroItem::showHeroEncLst(int64_t heroId, const nlohmann::json& encIf) {
   heroId_ = heroId;
   if (heroIcon_) heroIcon_->removeFromParent();
-  for (auto& l : rewardLabels_) l->removeFromParent();
+  if (labelRun_) labelRun_->removeFromParent();
   for (auto& g : giftIcons_) g->removeFromParent();
   heroIcon_.reset();
+  labelRun_.reset();
   rewardLabels_.clear();
   giftIcons_.clear();
   if (!layoutEnc_) return;
@@ -135,14 +136,25 @@ void ContentGetSpecificHeroItem::showHeroEncLst(int64_t heroId, const nlohmann::
   const std::string name = heroId_ > 0 ? ActivityObjVipLvl::getCurItemEncHeroCNName(heroId_) : std::string();
   const std::pair<std::string, Color3B> labels[] = {
       {getLangTxt("招募"), Color3B::white()}, {name, kNameGreen}, {getLangTxt("赠送") + ":  ", Color3B::white()}};
+  // The labels run as one line that shrinks, when a language makes it long,
+  // to end before the gifts.
+  labelRun_ = ui::Layout::create();
+  float runW = 0;
   for (const auto& [text, color] : labels) {
     auto label = heroRowLabel(text, kLabelFont, color);
     label->setAnchorPoint({0, 0.5f});
-    label->setPosition({labelsX, areaH / 2});
-    layoutEnc_->addChild(label);
+    label->setPosition({runW, areaH / 2});
+    labelRun_->addChild(label);
     rewardLabels_.push_back(label);
-    labelsX += label->getContentSize().width + kLabelGap;
+    runW += label->getContentSize().width + kLabelGap;
   }
+  runW -= kLabelGap;
+  labelRun_->setContentSize({runW, areaH});
+  const float room = kGiftsDisX - kHeroRowGiftGap - labelsX;
+  if (runW > room && room > 0) labelRun_->setScale(room / runW);
+  labelRun_->setAnchorPoint({0, 0});
+  labelRun_->setPosition({labelsX, 0});
+  layoutEnc_->addChild(labelRun_);
 
   if (!encIf.is_object()) return;
   ServerFieldReader r("specific hero gifts");

@@ -52,6 +52,7 @@ class ContentGetSpecificHeroItem : public ActCTOneItemBase {
   ActorIcon* heroIcon() const { return heroIcon_.get(); }
   const std::vector<engine::ui::TextPtr>& titleLabels() const { return titleLabels_; }
   const std::vector<engine::ui::TextPtr>& rewardLabels() const { return rewardLabels_; }
+  engine::ui::Layout* labelRun() const { return labelRun_.get(); }
   const std::vector<std::shared_ptr<EncImg>>& giftIcons() const { return giftIcons_; }
 
  private:
@@ -60,6 +61,7 @@ class ContentGetSpecificHeroItem : public ActCTOneItemBase {
   int64_t heroId_ = 0;
   engine::ui::ButtonPtr goBtn_;
   std::shared_ptr<ActorIcon> heroIcon_;
+  std::shared_ptr<engine::ui::Layout> labelRun_;
   std::vector<engine::ui::TextPtr> titleLabels_, rewardLabels_;
   std::vector<std::shared_ptr<EncImg>> giftIcons_;
 };
