@@ -1,6 +1,7 @@
 #include "app/models/GameModels.h"
 
 #include "app/ScreenGlobals.h"
+#include "app/common/LuaDefine.h"
 #include "app/models/BagM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/DyStatM.h"
@@ -14,6 +15,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/achieve/achieveM.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/chat/ChatRecord.h"
 #include "app/models/chat/PrivateChatRecord.h"
@@ -138,6 +140,15 @@ GameModels::GameModels(const ScreenModels& screenModels) : store_(std::make_uniq
   // The soul branch works on the mystery shop's own record.
   chipShopM.install(&s.priShop.chip());
   teardown_.push_back([&s] { chipShopM.uninstall(&s.priShop.chip()); });
+  // The union's group-buy total belongs to the run of the union group buy
+  // that the activity table holds now; one of an earlier run reads 0.
+  s.unionModel.groupBuyStartTime = []() -> std::optional<int64_t> {
+    const ActivityObjBase* obj =
+        ActivityM ? ActivityM->getDataObjByActivityType(luaDefine::ACT_Groupbuy_Union) : nullptr;
+    const ActivityDataRow* first = obj ? obj->firstDataObj() : nullptr;
+    if (!first) return std::nullopt;
+    return first->StartTime;
+  };
 
   // The hero records reach the player and the roster through these links.
   HeroLinks links;

@@ -42,6 +42,14 @@ class PanelTestScreen : public UIController, public activityUi::ActivityPanelHos
   std::vector<int> notEnough;      // kinds of showNotEnoughDB
   std::vector<int64_t> vipLevels;  // levels of showNotEnoughVipLvl and of warnings
   int64_t curTime = 0;
+
+  // The types a panel asked to jump to; each answers `jumpAnswer`.
+  bool jumpToActivityByActType(int64_t actType) override {
+    jumps.push_back(actType);
+    return jumpAnswer;
+  }
+  std::vector<int64_t> jumps;
+  bool jumpAnswer = false;
 };
 
 class ActivityPanelFixture : public models_test::ModelsFixture {

@@ -396,6 +396,22 @@ TEST_F(ActivityBases, RowSizesFollowTheirPlace) {
   EXPECT_EQ(empty->getIdx() + empty->getIdxDis() + empty->getActivityID() + empty->getActivityType(), 0);
 }
 
+TEST_F(ActivityBases, RowPlateStampAndButtonStandWhereTheirCentresArePlaced) {
+  auto row = rowOf(kActRowClaimable);
+  const engine::Size size = row->getContentSize();
+  const engine::Rect plate = row->imgBg()->getBoundingBox();
+  EXPECT_FLOAT_EQ((plate.minX() + plate.maxX()) / 2, size.width / 2);
+  EXPECT_FLOAT_EQ((plate.minY() + plate.maxY()) / 2, size.height / 2);
+  // The button and the stamp share their place, inside the row.
+  for (const engine::Node* part :
+       {static_cast<const engine::Node*>(row->btnReceived()), static_cast<const engine::Node*>(row->imgReceived())}) {
+    const engine::Rect box = part->getBoundingBox();
+    EXPECT_FLOAT_EQ((box.minX() + box.maxX()) / 2, size.width - ActCTOneItemBase::kStampFromRight);
+    EXPECT_FLOAT_EQ((box.minY() + box.maxY()) / 2, size.height / 2);
+    EXPECT_LE(box.maxX(), size.width);
+  }
+}
+
 TEST_F(ActivityBases, RowStatesShowTheirParts) {
   struct Case {
     int state;

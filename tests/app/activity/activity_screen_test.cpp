@@ -316,7 +316,8 @@ TEST_F(ActivityScreen, RedDotsReachTheListAndThenThePanel) {
   EXPECT_TRUE(panelLog().empty());
   EXPECT_TRUE(screenCtl->menu()->getItemByActType(3)->markerShown());
   // With a panel, the panel hears it after the list.
-  screenCtl->jumpToActivityByActType(5);
+  EXPECT_FALSE(screenCtl->jumpToActivityByActType(99));
+  EXPECT_TRUE(screenCtl->jumpToActivityByActType(5));
   panelLog().clear();
   ActivityM->updateOneActTypeData({{"ActType", 3}, {"IdxLst", Json::array({{{"Idx", 1}}})}});
   ActivityM->doUpdateHasMarker();

@@ -1,8 +1,10 @@
 #include "app/uitab/activity/ActivityPanels.h"
 
 #include "app/models/activity/ActivityClassProp.h"
+#include "app/uitab/activity/content/groupBuy/GroupBuyPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
+#include "app/uitab/activity/content/specificHero/SpecificHeroPanels.h"
 
 namespace orv::app::activityUi {
 
@@ -10,6 +12,8 @@ namespace orv::app::activityUi {
 void registerActivityPanels(ActivityClassProp& classes) {
   registerLottoPanels(classes);
   registerQuestionPanels(classes);
+  registerSpecificHeroPanels(classes);
+  registerGroupBuyPanels(classes);
 }
 
 }  // namespace orv::app::activityUi

@@ -165,14 +165,15 @@ void UIActivityController::clearSelection() {
 
 ActivityMenuItem* UIActivityController::selectedMenuItem() const { return selectedMenuItem_.lock().get(); }
 
-void UIActivityController::jumpToActivityByActType(int64_t type) {
+bool UIActivityController::jumpToActivityByActType(int64_t type) {
   ActivityMenuItem* entry = menu_ ? menu_->getItemByActType(type) : nullptr;
   if (!entry) {
     logInfo("activity screen: type %lld is not listed on the %s tab; nothing is selected", static_cast<long long>(type),
             showActType_.c_str());
-    return;
+    return false;
   }
   menu_->onItemClick(*entry);
+  return true;
 }
 
 void UIActivityController::close() {

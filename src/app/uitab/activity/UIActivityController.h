@@ -67,8 +67,9 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   void onSelectedOneActivity(ActivityMenuItem& entry);
   // The list lost its last entry while one was selected: no panel.
   void clearSelection();
-  // Selects the list's entry of `type`; nothing when the list has none.
-  void jumpToActivityByActType(int64_t type);
+  // Selects the list's entry of `type` (its panel replaces the current one);
+  // false, and nothing selected, when the list has none. Panels ask it too.
+  bool jumpToActivityByActType(int64_t type) override;
   // The back button: the screen is destroyed under its stack name.
   void close();
 

@@ -58,15 +58,18 @@ void ActCTOneItemBase::init() {
   setContentSize({w, h});
   const Vec2 mid{w / 2, h / 2};
 
+  // The plate, the stamp and the button are placed by their centres.
   imgBg_ = ui::ImageView::create(kBgDisabledPath);
   imgBg_->setScale9Enabled(true);
   imgBg_->ignoreContentAdaptWithSize(false);
   imgBg_->setContentSize({w + 7, param_.showH + 10});
+  imgBg_->setAnchorPoint({0.5f, 0.5f});
   imgBg_->setPosition(mid);
   addChild(imgBg_);
 
   const Vec2 side{w - kStampFromRight, h / 2};
   imgReceived_ = ui::ImageView::create(kReceivedPath);
+  imgReceived_->setAnchorPoint({0.5f, 0.5f});
   imgReceived_->setPosition(side);
   imgReceived_->setVisible(false);
   addChild(imgReceived_);
@@ -75,6 +78,7 @@ void ActCTOneItemBase::init() {
   btnReceived_->setScale9Enabled(true);
   btnReceived_->ignoreContentAdaptWithSize(false);
   btnReceived_->setContentSize({kBtnW, kBtnH});
+  btnReceived_->setAnchorPoint({0.5f, 0.5f});
   btnReceived_->setPosition(side);
   btnReceived_->setVisible(false);
   _setBtnTitle(*btnReceived_, param_.btnTitle, kFontSizeBtn);

@@ -41,6 +41,12 @@ class ActivityPanelHost {
   virtual void showNotEnoughVipLvl(int64_t vipLvl) = 0;
   // The last server time pushed to the panels.
   virtual int64_t getCurTime() const = 0;
+  // Selects the listed activity of that type in place of the current panel;
+  // false when none is listed. The panel asking may be gone once it returns.
+  virtual bool jumpToActivityByActType(int64_t actType) {
+    (void)actType;
+    return false;
+  }
 };
 
 }  // namespace orv::app::activityUi
