@@ -733,6 +733,13 @@ TEST_F(FundShot, TheLevelFundWithItsBoxes) {
   ShotKeeper shots{*director, "fund-shots"};
   const engine::Vec2 at = panel->shareBlock()->convertToWorldSpace({0, 0});
   EXPECT_GT(shots.keep("activity_level_fund.png", engine::Rect(at.x, at.y, 450, 80)), 4u);
+  // Bought: the buy bar gone, the first row claimable, the reached boxes glowing.
+  bought();
+  ASSERT_FALSE(panel->buyLayout()->isVisible());
+  ASSERT_EQ(boxStates(*panel), (std::vector<int>{3, 3, 4}));
+  runFor(0.5);
+  frame();
+  EXPECT_GT(shots.keep("activity_level_fund_bought.png", engine::Rect(at.x, at.y, 450, 80)), 4u);
 }
 
 }  // namespace
