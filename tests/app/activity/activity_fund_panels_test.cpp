@@ -706,6 +706,18 @@ TEST_F(FundPanels, RowsClaimByTheirState) {
   EXPECT_EQ(rowStates(*panel), (std::vector<int>{3, 3, 4, 1}));
   EXPECT_EQ(panel->itemArr()[1]->labTitle()->getString(), "战队等级15级可领取");
   EXPECT_FALSE(panel->buyLayout());
+  // The claim button and the stamp stand centred 60 from the row's right end, inside the row.
+  for (size_t i : {size_t{0}, size_t{3}}) {
+    const ActCTOneItemBase& r = *panel->itemArr()[i];
+    const engine::Vec2 spot = r.convertToWorldSpace({r.getContentSize().width - 60, r.getContentSize().height / 2});
+    for (const engine::Node* part :
+         {static_cast<const engine::Node*>(r.btnReceived()), static_cast<const engine::Node*>(r.imgReceived())}) {
+      const engine::Size ps = part->getContentSize();
+      const engine::Vec2 centre = part->convertToWorldSpace({ps.width / 2, ps.height / 2});
+      EXPECT_FLOAT_EQ(centre.x, spot.x) << i;
+      EXPECT_FLOAT_EQ(centre.y, spot.y) << i;
+    }
+  }
   panel->onBtnClick(panel->itemArr()[1].get());
   panel->onBtnClick(panel->itemArr()[2].get());
   panel->onBtnClick(panel->itemArr()[3].get());
