@@ -2,6 +2,7 @@
 
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/uitab/activity/content/groupBuy/GroupBuyPanels.h"
+#include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
 #include "app/uitab/activity/content/specificHero/SpecificHeroPanels.h"
@@ -15,5 +16,6 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerSpecificHeroPanels(classes);
   registerGroupBuyPanels(classes);
 }
+void registerActivityPanels(ActivityClassProp& classes) { registerLevelFundPanels(classes); }
 
 }  // namespace orv::app::activityUi
