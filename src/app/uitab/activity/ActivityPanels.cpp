@@ -15,7 +15,7 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerQuestionPanels(classes);
   registerSpecificHeroPanels(classes);
   registerGroupBuyPanels(classes);
+  registerLevelFundPanels(classes);
 }
-void registerActivityPanels(ActivityClassProp& classes) { registerLevelFundPanels(classes); }
 
 }  // namespace orv::app::activityUi
