@@ -166,6 +166,7 @@ TEST_F(DiscountSalePanel, EachBundleShowsItsCountVipLineAndTag) {
     ASSERT_EQ(row.strip()->signs().size(), 1u);
     EXPECT_EQ(row.strip()->signs()[0]->getString(), "=");
     EXPECT_FLOAT_EQ(row.strip()->getContentSize().width, 340);
+    EXPECT_TRUE(row.encIcons().empty());  // drawn once, in the row's own strip
   }
 }
 

@@ -177,6 +177,7 @@ TEST_F(ExchangePanels, GoodsRowsCountWhatIsLeftAndRefuseLocally) {
     EXPECT_EQ(row.materialIcon()->countLabel()->getString(), EncImg::countText(static_cast<int64_t>(c.terms.per)));
     ASSERT_NE(row.rewardStrip(), nullptr);
     EXPECT_EQ(row.rewardStrip()->icons().size(), 2u);
+    EXPECT_TRUE(row.encIcons().empty());  // drawn once, in the row's own strip
     screen->warnings.clear();
     press(row.exchangeBtn());
     EXPECT_EQ(screen->warnings, c.warned);
@@ -298,6 +299,7 @@ TEST_F(ExchangePanels, StaminaChecksRunInTheirOrder) {
     EXPECT_EQ(row.tradeStrip()->icons()[0]->kind(), ERK_Vit);
     EXPECT_EQ(row.tradeStrip()->icons()[1]->kind(), i < 3 ? ERK_Coin : ERK_Gold);
     EXPECT_EQ(row.tradeStrip()->icons()[2]->itemId(), row.item().DestGoodsID);
+    EXPECT_TRUE(row.encIcons().empty());
   }
   // Coins spent elsewhere: the coin rows go dim without reopening the panel.
   Player->setCoin(9000);

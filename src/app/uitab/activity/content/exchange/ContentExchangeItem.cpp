@@ -77,7 +77,9 @@ int64_t ContentExchangeItem::limit() const {
 
 void ContentExchangeItem::setExchangeData(const ActivityDataRow& row) {
   row_ = row;
-  ActCTOneItemBase::setData(ActRowData::fromRow(row, ""));
+  // The row draws its rewards in its own strip, not in the base's list.
+  itemData_ = ActRowData::fromRow(row, "");
+  showTitleInfo(itemData_->infoStr);
   showNeeItem();
   showRewardStrip(row.EncIf);
   setLeftCount();
