@@ -253,6 +253,20 @@ TEST_F(DiscountSalePanel, APurchaseReplyRedrawsItsRowOnTheMarkerEvent) {
   EXPECT_STREQ(bgOf(second), ActCTOneItemBase::kBgDisabledPath);
 }
 
+TEST_F(DiscountSalePanel, LetsGoOfASaleTheManagerDropped) {
+  player(1000, 0);
+  auto panel = sale({{100, 0, 2, 0}});
+  // The table comes again without the sale: the object is gone.
+  ASSERT_TRUE(net.loadTable(Json::array()));
+  ASSERT_EQ(ActivityM->getDataObjByActivityType(kSaleType), nullptr);
+  panel->doUpdateMarker(Json::object());
+  panel->onBtnClick(panel->saleRows()[0].get());
+  net.settle();
+  EXPECT_TRUE(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
+  EXPECT_TRUE(screen->warnings.empty());
+  EXPECT_EQ(panel->saleRows()[0]->labTitle()->getString(), "剩余: 2/2");
+}
+
 TEST_F(DiscountSalePanel, RegisteredForEverySaleType) {
   player(1000, 0);
   ActivityClassProp classes;

@@ -371,6 +371,25 @@ TEST_F(ExchangePanels, StaminaExchangeBeforeTheStartAndForever) {
   Player->setGold(5);
 }
 
+TEST_F(ExchangePanels, PanelsLetGoOfObjectsTheManagerDropped) {
+  player(500, 100000, 100);
+  BagM->setGoodsNumByID(kTicket, 5, false);
+  ActivityObjExchange* obj = goods({{kTicket, 1, 5}}, std::vector<std::pair<int64_t, double>>{});
+  auto panel = panelOn<ContentExchange>(obj);
+  obj->setCurExchangeIdx(panel->exchangeRows()[0]->propIdx());
+  ActivityObjExchangeVit* v = vit();  // a table without the goods exchange
+  auto vitPanel = panelOn<ContentExchangeVit>(v);
+  ASSERT_TRUE(net.loadTable(Json::array()));  // and then without either
+  ObjNotificationM->postEvent(ACTIVITY_EXCHANGE_COUNT);
+  Player->setCoin(5);
+  press(panel->exchangeRows()[0]->exchangeBtn());
+  for (const auto& row : vitPanel->vitRows()) press(row->btnReceived());
+  net.settle();
+  EXPECT_TRUE(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
+  EXPECT_TRUE(net.sent("msgid_P_EXCHLG_VIT_REQ").empty());
+  EXPECT_EQ(panel->exchangeRows()[0]->countLab()->getString(), "5/5");
+}
+
 TEST_F(ExchangePanels, RegisteredUnderTheirTypes) {
   player(0, 0, 0);
   ActivityClassProp classes;
