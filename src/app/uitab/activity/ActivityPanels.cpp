@@ -1,6 +1,8 @@
 #include "app/uitab/activity/ActivityPanels.h"
 
 #include "app/models/activity/ActivityClassProp.h"
+#include "app/uitab/activity/content/discountSale/DiscountSalePanels.h"
+#include "app/uitab/activity/content/exchange/ExchangePanels.h"
 #include "app/uitab/activity/content/groupBuy/GroupBuyPanels.h"
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
@@ -16,6 +18,8 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerSpecificHeroPanels(classes);
   registerGroupBuyPanels(classes);
   registerLevelFundPanels(classes);
+  registerDiscountSalePanels(classes);
+  registerExchangePanels(classes);
 }
 
 }  // namespace orv::app::activityUi
