@@ -1,8 +1,11 @@
 #include "app/uitab/activity/ActivityPanels.h"
 
 #include "app/models/activity/ActivityClassProp.h"
+#include "app/uitab/activity/content/common/CommonPanels.h"
 #include "app/uitab/activity/content/discountSale/DiscountSalePanels.h"
+#include "app/uitab/activity/content/double/DoublePanels.h"
 #include "app/uitab/activity/content/exchange/ExchangePanels.h"
+#include "app/uitab/activity/content/firstRecharge/FirstRechargePanels.h"
 #include "app/uitab/activity/content/groupBuy/GroupBuyPanels.h"
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
@@ -20,6 +23,9 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerLevelFundPanels(classes);
   registerDiscountSalePanels(classes);
   registerExchangePanels(classes);
+  registerCommonPanels(classes);
+  registerDoublePanels(classes);
+  registerFirstRechargePanels(classes);
 }
 
 }  // namespace orv::app::activityUi
