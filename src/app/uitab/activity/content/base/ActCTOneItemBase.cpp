@@ -62,11 +62,14 @@ void ActCTOneItemBase::init() {
   imgBg_->setScale9Enabled(true);
   imgBg_->ignoreContentAdaptWithSize(false);
   imgBg_->setContentSize({w + 7, param_.showH + 10});
+  // Widgets anchor at their bottom left: these three stand on their centres.
+  imgBg_->setAnchorPoint({0.5f, 0.5f});
   imgBg_->setPosition(mid);
   addChild(imgBg_);
 
   const Vec2 side{w - kStampFromRight, h / 2};
   imgReceived_ = ui::ImageView::create(kReceivedPath);
+  imgReceived_->setAnchorPoint({0.5f, 0.5f});
   imgReceived_->setPosition(side);
   imgReceived_->setVisible(false);
   addChild(imgReceived_);
@@ -75,6 +78,7 @@ void ActCTOneItemBase::init() {
   btnReceived_->setScale9Enabled(true);
   btnReceived_->ignoreContentAdaptWithSize(false);
   btnReceived_->setContentSize({kBtnW, kBtnH});
+  btnReceived_->setAnchorPoint({0.5f, 0.5f});
   btnReceived_->setPosition(side);
   btnReceived_->setVisible(false);
   _setBtnTitle(*btnReceived_, param_.btnTitle, kFontSizeBtn);
