@@ -694,5 +694,18 @@ TEST_F(ClaimPanelShot, TheRechargeTotalList) {
   EXPECT_GT(shots.keep("activity_claim_list.png", engine::Rect(at.x, at.y, size.width, size.height)), 20u);
 }
 
+TEST_F(ClaimPanelShot, TheHalfMonthSignInEnglish) {
+  useLanguage("en");
+  auto sign = counted<ActivityObjMiddleMonthSign>(rows(1, 5, -2 * kClaimDay, 13 * kClaimDay), claimedProgress(1, {1}));
+  auto panel = panelOn<ContentMiddleMonthSign>(sign.get());
+  EXPECT_EQ(shown(*panel), (std::vector<int>{1, 2, 3, 4, 4}));
+  frame();
+  frame();
+  ShotKeeper shots{*director, "activity-claim-shots"};
+  const engine::Vec2 at = panel->listView()->convertToWorldSpace({0, 0});
+  const engine::Size size = panel->listView()->getContentSize();
+  EXPECT_GT(shots.keep("activity_half_month_sign_en.png", engine::Rect(at.x, at.y, size.width, size.height)), 20u);
+}
+
 }  // namespace
 }  // namespace orv::app::activity_claim_panels_test
