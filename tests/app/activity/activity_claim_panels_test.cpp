@@ -648,6 +648,21 @@ TEST_F(ClaimPanelsOnline, ARefusedClaimLeavesTheRowsAsTheyWere) {
   EXPECT_TRUE(panel->claimRow(0)->btnReceived()->isVisibleFlagSet());
 }
 
+TEST_F(ClaimPanelsOnline, RowsOfAnActivityTheTableDroppedKeepTheirStatesAndSendNothing) {
+  table(Json::array({serverRow(304, 2, kFirstServerIdx, stamp(-kClaimHour), stamp(kClaimDay), {{"Target_P1", 5}})}));
+  auto panel = panelOn<ContentPlayerLvl>(ActivityM->getDataObjByActivityType(2));
+  forwardMarkers(panel);
+  ASSERT_EQ(shown(*panel), (std::vector<int>{3}));
+  // The table comes again without it: the object is gone before the marker
+  // event reaches the panel, whose rows must not read it.
+  table(Json::array());
+  ASSERT_EQ(ActivityM->getDataObjByActivityType(2), nullptr);
+  EXPECT_EQ(shown(*panel), (std::vector<int>{3}));
+  tapRow(panel->claimRow(0));
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_EQ(claimsSent(), 0u);
+}
+
 TEST_F(ClaimPanelsOnline, AnActivityAboutToStartRefusesEveryTap) {
   // Reached rows of a level activity that starts in an hour.
   Json lvlRows = Json::array();
