@@ -306,5 +306,17 @@ TEST_F(ThresholdKinds, HostileProgressNumbersAreReadAsAbsent) {
   }
 }
 
+TEST_F(ThresholdKinds, ARowWithoutAReadableTargetIsNeverReached) {
+  // "ten" is no number: the row has no target, whatever the counter.
+  ActivityObjPlayerLvl lvl(rows(2, {"ten", 5}));
+  lvl.checkCanReceived();
+  EXPECT_EQ(states(lvl), (std::vector<int>{4, 3}));
+  EXPECT_EQ(lvl.getCurItemNeedLvl(1), 0);
+  ActivityObjLastRecharge rc(rows(23, {"ten", 0}, 0));
+  rc.setReceivedData({{"ActType", 23}, {"ActCond", {{"LJRmb", 12.5}}}});
+  rc.checkCanReceived();
+  EXPECT_EQ(states(rc), (std::vector<int>{4, 3}));
+}
+
 }  // namespace
 }  // namespace orv::app::models_test

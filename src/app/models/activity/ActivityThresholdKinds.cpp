@@ -165,7 +165,7 @@ double ActivityObjRechargeWindow::windowTotal() const {
 }
 
 bool ActivityObjRechargeWindow::reached(const ActivityDataRow& row) const {
-  return activityRound2(row.Target_Param[0].value_or(0)) <= windowTotal();
+  return row.Target_Param[0] && activityRound2(*row.Target_Param[0]) <= windowTotal();
 }
 
 double ActivityObjRechargeWindow::getCurItemNeedRecharge(int64_t idx) const {

@@ -30,7 +30,10 @@ class ActivityObjThreshold : public ActivityObjBase {
   // The state of each unmarked row from its target against `counter`.
   void markByTarget();
   // Whether a row is claimable now; the kinds without a plain counter say.
-  virtual bool reached(const ActivityDataRow& row) const { return row.Target_Param[0].value_or(0) <= counter(); }
+  // A row without a readable target is never reached.
+  virtual bool reached(const ActivityDataRow& row) const {
+    return row.Target_Param[0] && *row.Target_Param[0] <= counter();
+  }
   virtual double counter() const { return 0; }
   // Whether the claimed rows count (the recharge kinds only within their window).
   virtual bool claimedCount() const { return true; }

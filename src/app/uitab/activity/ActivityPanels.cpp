@@ -1,6 +1,7 @@
 #include "app/uitab/activity/ActivityPanels.h"
 
 #include "app/models/activity/ActivityClassProp.h"
+#include "app/uitab/activity/content/claimList/ClaimListPanels.h"
 #include "app/uitab/activity/content/common/CommonPanels.h"
 #include "app/uitab/activity/content/discountSale/DiscountSalePanels.h"
 #include "app/uitab/activity/content/double/DoublePanels.h"
@@ -26,6 +27,7 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerCommonPanels(classes);
   registerDoublePanels(classes);
   registerFirstRechargePanels(classes);
+  registerClaimListPanels(classes);
 }
 
 }  // namespace orv::app::activityUi
