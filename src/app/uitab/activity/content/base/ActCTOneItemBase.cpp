@@ -6,6 +6,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityObjBase.h"
+#include "app/uitab/activity/content/base/ActRewardStrip.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 // A row draws at most this many rewards; the rest of a longer list is logged.
-constexpr std::size_t kMaxRewards = 30;
 constexpr Color3B kRowYellow{255, 225, 0};
 constexpr Color3B kRowRed{255, 40, 40};
 
@@ -251,12 +251,8 @@ int64_t ActCTOneItemBase::getIdxDis() const { return itemData_ ? itemData_->IdxD
 
 void ActCTOneItemBase::showEncLst(const nlohmann::json& encIf) {
   if (!layoutEnc_ || !encIf.is_object()) return;
-  ServerFieldReader r("activity row rewards");
-  const nlohmann::json* list = r.list(encIf, "EncInfo", kMaxRewards);
-  if (!list) {
-    r.logFaults();
-    return;
-  }
+  const auto entries = readRewardEntries(encIf, "activity row rewards");
+  if (!entries) return;
   const float areaH = layoutEnc_->getContentSize().height;
   encHolder_ = ui::Layout::create();
   encHolder_->setClippingEnabled(true);
@@ -270,16 +266,7 @@ void ActCTOneItemBase::showEncLst(const nlohmann::json& encIf) {
   encList_->setBounceEnabled(true);
   encList_->setItemsMargin(kEncGap);
   float tallest = 0;
-  for (const nlohmann::json& entry : *list) {
-    if (!entry.is_object()) {
-      r.fault("EncInfo", "an entry that is no record");
-      continue;
-    }
-    EncRecord rec;
-    rec.ID = static_cast<int>(r.whole(entry, "ID", 0, 1'000'000).valueOr(0));
-    rec.Param1 = r.whole(entry, "Param1", 0, INT64_MAX).valueOr(0);
-    rec.Param2 = r.whole(entry, "Param2", 0, INT64_MAX).valueOr(0);
-    if (auto use = r.whole(entry, "UseIconType", 0, 100); use.present()) rec.UseIconType = static_cast<int>(*use.value);
+  for (const EncRecord& rec : *entries) {
     EncImgOptions opts;
     opts.hideInfoArrow = true;
     auto icon = EncImg::create(rec, true, nullptr, true, true, opts);
@@ -295,7 +282,6 @@ void ActCTOneItemBase::showEncLst(const nlohmann::json& encIf) {
     encIcons_.push_back(icon);
     tallest = std::max(tallest, natural.height * scale);
   }
-  r.logFaults();
   encList_->setContentSize({kEncHolderW, tallest});
   encList_->setAnchorPoint({0, 0});
   const Vec2 areaAt = layoutEnc_->getPosition();

@@ -149,6 +149,13 @@ void ActivityContentBase::onBtnClick(ActCTOneItemBase* row) {
   onBtnClickAfterCheckIsReadyActive(row);
 }
 
+std::function<void(ActCTOneItemBase*)> ActivityContentBase::rowClickHandler() {
+  std::weak_ptr<engine::Node> self = shared_from_this();
+  return [self](ActCTOneItemBase* row) {
+    if (auto panel = std::static_pointer_cast<ActivityContentBase>(self.lock())) panel->onBtnClick(row);
+  };
+}
+
 void ActivityContentBase::onBtnClickAfterCheckIsReadyActive(ActCTOneItemBase*) {}
 
 void ActivityContentBase::standardClaim(ActCTOneItemBase* row) {

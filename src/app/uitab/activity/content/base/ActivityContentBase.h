@@ -79,6 +79,9 @@ class ActivityContentBase : public engine::ui::Layout {
 
   // The entry of every action: refused with "ready_active" before the start.
   void onBtnClick(ActCTOneItemBase* row);
+  // A row's tap handler leading to onBtnClick: it holds the panel weakly, and
+  // for the whole call, since an action may replace the panel.
+  std::function<void(ActCTOneItemBase*)> rowClickHandler();
   void setBottomInfo(const std::string& text);
   void setBodyTitle(const std::string& title);
   engine::ui::ButtonPtr createVipLvlBtn();

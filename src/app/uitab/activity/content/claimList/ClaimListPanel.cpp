@@ -65,16 +65,13 @@ void ClaimListPanel::createItems() {
   const std::string title = btnTitle();
   // The rows report to the panel through a weak handle: a row kept past its
   // panel reaches nothing.
-  std::weak_ptr<Node> self = shared_from_this();
   const auto& rows = obj->getData();
   for (size_t i = 0; i < rows.size(); ++i) {
     ActRowParams p;
     p.idx = static_cast<int>(i + 1);
     p.showW = showW;
     p.btnTitle = title;
-    p.clickFun = [self](ActCTOneItemBase* row) {
-      if (auto panel = std::static_pointer_cast<ClaimListPanel>(self.lock())) panel->onBtnClick(row);
-    };
+    p.clickFun = rowClickHandler();
     p.encPlace = "left_bottom";
     ClaimRowPtr row = newRow(std::move(p));
     ActRowData data = ActRowData::fromRow(rows[i], rowTitle(*obj, i + 1));

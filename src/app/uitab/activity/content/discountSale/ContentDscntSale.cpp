@@ -43,7 +43,6 @@ void ContentDscntSale::setData(ActivityObjBase* dataObj) {
 void ContentDscntSale::createItems() {
   const ActivityObjDiscountSale* obj = saleObj();
   if (!obj || !listView_ || !rows_.empty()) return;
-  std::weak_ptr<Node> self = shared_from_this();
   const int64_t n = obj->getItemNum();
   for (int64_t i = 1; i <= n; ++i) {
     const ActivityDataRow* data = obj->getItemDataByIdx(i);
@@ -53,9 +52,7 @@ void ContentDscntSale::createItems() {
     p.showW = listView_->getContentSize().width;
     p.btnTitle = getLangTxt("兑换");
     p.encPlace = "left_bottom";
-    p.clickFun = [self](ActCTOneItemBase* row) {
-      if (auto panel = std::static_pointer_cast<ContentDscntSale>(self.lock())) panel->onBtnClick(row);
-    };
+    p.clickFun = rowClickHandler();
     auto row = ContentDscntSaleItem::create(p);
     ActRowData d = ActRowData::fromRow(*data, "");
     row->setSaleData(std::move(d), *obj);

@@ -40,7 +40,6 @@ void ContentExchangeVit::setData(ActivityObjBase* dataObj) {
 void ContentExchangeVit::createItems() {
   const ActivityObjExchangeVit* obj = vitObj();
   if (!obj || !listView_ || !rows_.empty()) return;
-  std::weak_ptr<Node> self = shared_from_this();
   for (int64_t i = 1; i <= obj->getItemNum(); ++i) {
     const ActVitExchangeItem* item = obj->getItemDataByIdx(i);
     if (!item) continue;
@@ -49,9 +48,7 @@ void ContentExchangeVit::createItems() {
     p.showW = listView_->getContentSize().width;
     p.btnTitle = getLangTxt("兑换");
     p.encPlace = "left_bottom";
-    p.clickFun = [self](ActCTOneItemBase* row) {
-      if (auto panel = std::static_pointer_cast<ContentExchangeVit>(self.lock())) panel->onBtnClick(row);
-    };
+    p.clickFun = rowClickHandler();
     auto row = ContentExchangeVitItem::create(p);
     row->setItemData(*item);
     rows_.push_back(row);

@@ -54,10 +54,7 @@ void ContentFirstRecharge::showFirstRechargeEnc() {
   p.showH = kRowBaseH;
   p.btnTitle = getLangTxt("领取");
   p.encPlace = "left_bottom";
-  std::weak_ptr<Node> self = shared_from_this();
-  p.clickFun = [self](ActCTOneItemBase* row) {
-    if (auto panel = std::static_pointer_cast<ContentFirstRecharge>(self.lock())) panel->onBtnClick(row);
-  };
+  p.clickFun = rowClickHandler();
   auto row = FirstRechargeItem::create(p);
   ActRowData d = ActRowData::fromRow(*first, getLangTxt("充值任意金额领取"));
   d.actDataObj = obj;

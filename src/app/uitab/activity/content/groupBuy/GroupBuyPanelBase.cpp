@@ -85,11 +85,7 @@ void GroupBuyPanelBase::createItems() {
   listView_->removeAllItems();
   itemArr_.clear();
   if (!obj) return;
-  std::weak_ptr<Node> self = shared_from_this();
-  auto click = [self](ActCTOneItemBase* row) {
-    auto panel = std::static_pointer_cast<GroupBuyPanelBase>(self.lock());
-    if (panel) panel->onBtnClick(row);
-  };
+  auto click = rowClickHandler();
   const auto& rows = obj->getData();
   for (size_t i = 0; i < rows.size(); ++i) {
     ActRowParams p;

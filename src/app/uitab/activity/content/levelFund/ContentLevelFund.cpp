@@ -177,7 +177,6 @@ void ContentLevelFund::createItems() {
   ActivityObjLevelFund* fund = fundObj();
   if (!fund || !listView_) return;
   itemArr_.clear();
-  std::weak_ptr<Node> self = shared_from_this();
   int i = 0;
   for (const ActivityDataRow& data : fund->getData()) {
     ++i;
@@ -187,9 +186,7 @@ void ContentLevelFund::createItems() {
     p.showH = kRowH;
     p.btnTitle = getLangTxt("可领取");
     p.encPlace = "left_bottom";
-    p.clickFun = [self](ActCTOneItemBase* row) {
-      if (auto panel = std::static_pointer_cast<ContentLevelFund>(self.lock())) panel->onBtnClick(row);
-    };
+    p.clickFun = rowClickHandler();
     auto row = ActCTOneItemBase::create(std::move(p));
     ActRowData d = ActRowData::fromRow(
         data, getLangTxt("战队等级") + levelText(fund->getCurItemNeedLevel(data.Idx)) + getLangTxt("级可领取"));

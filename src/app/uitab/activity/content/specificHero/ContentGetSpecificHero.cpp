@@ -41,12 +41,7 @@ void ContentGetSpecificHero::createItems() {
   listView_->removeAllItems();
   itemArr_.clear();
   if (!obj) return;
-  std::weak_ptr<Node> self = shared_from_this();
-  auto click = [self](ActCTOneItemBase* row) {
-    // Held for the whole call: a go action may replace this panel.
-    auto panel = std::static_pointer_cast<ContentGetSpecificHero>(self.lock());
-    if (panel) panel->onBtnClick(row);
-  };
+  auto click = rowClickHandler();
   const auto& rows = obj->getData();
   for (size_t i = 0; i < rows.size(); ++i) {
     ActRowParams p;

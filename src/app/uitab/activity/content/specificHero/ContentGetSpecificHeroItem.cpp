@@ -6,6 +6,7 @@
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityObjBase.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
+#include "app/uitab/activity/content/base/ActRewardStrip.h"
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -17,7 +18,6 @@ using namespace engine;
 namespace {
 
 // A row draws at most this many gifts; the rest of a longer list is logged.
-constexpr std::size_t kHeroRowMaxGifts = 30;
 constexpr float kHeroRowGiftGap = 10;
 constexpr float kHeroRowIconToLabels = 8;
 
@@ -156,25 +156,11 @@ void ContentGetSpecificHeroItem::showHeroEncLst(int64_t heroId, const nlohmann::
   labelRun_->setPosition({labelsX, 0});
   layoutEnc_->addChild(labelRun_);
 
-  if (!encIf.is_object()) return;
-  ServerFieldReader r("specific hero gifts");
-  const nlohmann::json* list = r.list(encIf, "EncInfo", kHeroRowMaxGifts);
-  if (!list) {
-    r.logFaults();
-    return;
-  }
+  const auto gifts = readRewardEntries(encIf, "specific hero gifts");
+  if (!gifts) return;
   // Every row puts its first gift at the same place.
   float x = kGiftsDisX;
-  for (const nlohmann::json& entry : *list) {
-    if (!entry.is_object()) {
-      r.fault("EncInfo", "an entry that is no record");
-      continue;
-    }
-    EncRecord rec;
-    rec.ID = static_cast<int>(r.whole(entry, "ID", 0, 1'000'000).valueOr(0));
-    rec.Param1 = r.whole(entry, "Param1", 0, INT64_MAX).valueOr(0);
-    rec.Param2 = r.whole(entry, "Param2", 0, INT64_MAX).valueOr(0);
-    if (auto use = r.whole(entry, "UseIconType", 0, 100); use.present()) rec.UseIconType = static_cast<int>(*use.value);
+  for (const EncRecord& rec : *gifts) {
     auto icon = EncImg::create(rec, true, nullptr, true, true);
     const Size natural = icon->getContentSize();
     const float scale = natural.height > 0 ? areaH / natural.height : 1.0f;
@@ -185,7 +171,6 @@ void ContentGetSpecificHeroItem::showHeroEncLst(int64_t heroId, const nlohmann::
     giftIcons_.push_back(icon);
     x += natural.width * scale + kHeroRowGiftGap;
   }
-  r.logFaults();
 }
 
 }  // namespace orv::app::activityUi
