@@ -10,6 +10,7 @@
 
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
+#include "app/fanout/ModelsFixture.h"
 #include "app/models/activity/ActivityM.h"
 #include "support/ScriptedTcpPeer.h"
 
@@ -52,11 +53,7 @@ class ActivityLoopback {
   }
 
   orv::test::ScriptedTcpPeer peer;
-  std::function<void()> pump = [this] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  std::function<void()> pump = [this] { models_test::pumpWith(peer); };
   LoopbackOwner owner;
   int version = 0;
 };

@@ -107,11 +107,7 @@ class HeroGroupPanelFixture : public ActivityPanelFixture {
   }
 
   // ---- the loopback game server ----
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) {
     return orv::test::pollUntil(
         done, [&] { pump(); }, 5.0);

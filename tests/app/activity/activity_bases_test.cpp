@@ -230,11 +230,7 @@ TEST_F(ActivityBases, TopBlockTextOrBanner) {
 
 TEST_F(ActivityBases, StandardClaimRuleByRowState) {
   orv::test::ScriptedTcpPeer peer;
-  auto pump = [&] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  auto pump = [&] { models_test::pumpWith(peer); };
   ASSERT_TRUE(connectTo(peer, pump));
   auto obj = activity(-10, kBasesDay);
   auto panel = panelOn(*obj);
@@ -265,11 +261,7 @@ TEST_F(ActivityBases, StandardClaimRuleByRowState) {
 
 TEST_F(ActivityBases, APanelLetsGoOfAnObjectTheManagerDropped) {
   orv::test::ScriptedTcpPeer peer;
-  auto pump = [&] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  auto pump = [&] { models_test::pumpWith(peer); };
   ASSERT_TRUE(connectTo(peer, pump));
   BasesOwner owner;
   ActivityM->init(Json::object());

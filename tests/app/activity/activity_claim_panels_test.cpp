@@ -534,11 +534,7 @@ class ClaimPanelsOnline : public ClaimPanels {
   ~ClaimPanelsOnline() override {
     if (forwarding) ObjNotificationM->removeEventListener(ACTIVITY_MARKER_UPDATE, kForwardKey);
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) {
     return orv::test::pollUntil(done, [&] { pump(); });
   }

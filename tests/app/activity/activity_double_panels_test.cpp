@@ -244,11 +244,7 @@ TEST_F(ActivityDoublePanels, FirstRechargeRowFollowsTheObject) {
 
 TEST_F(ActivityDoublePanels, FirstRechargeClaimGoesOutWithTheServerIndex) {
   orv::test::ScriptedTcpPeer peer;
-  auto pump = [&] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  auto pump = [&] { models_test::pumpWith(peer); };
   ASSERT_TRUE(connectTo(peer, pump));
   auto obj = firstRecharge();
   obj->state = kActRowClaimable;

@@ -78,11 +78,7 @@ class FundPanels : public activity_test::ActivityPanelFixture {
   }
   ~FundPanels() override { ObjNotificationM->removeEventListener(ACTIVITY_MARKER_UPDATE, "fund_panels_test"); }
 
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) {
     return orv::test::pollUntil(
         done,

@@ -376,11 +376,7 @@ TEST_F(LottoPanel, TheOwnWinSpinsTheReelsFromSixToOne) {
 
 TEST_F(LottoPanel, TheDrawButtonsGuards) {
   orv::test::ScriptedTcpPeer peer;
-  auto pump = [&] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  auto pump = [&] { models_test::pumpWith(peer); };
   ASSERT_TRUE(connectTo(peer, pump));
   struct Case {
     const char* what;
@@ -426,11 +422,7 @@ TEST_F(LottoPanel, TheDrawButtonsGuards) {
 
 TEST_F(LottoPanel, TheDrawButtonTakesTapsOnlyWhileOn) {
   orv::test::ScriptedTcpPeer peer;
-  auto pump = [&] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  auto pump = [&] { models_test::pumpWith(peer); };
   ASSERT_TRUE(connectTo(peer, pump));
   for (int drawn : {3, 2}) {
     SCOPED_TRACE(drawn);
@@ -471,11 +463,7 @@ class LottoDraw : public LottoPanel {
     EXPECT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu));
     EXPECT_TRUE(until([&] { return ActivityM->markerUpdates() > before; }));
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) {
     return orv::test::pollUntil(done, [&] { pump(); });
   }

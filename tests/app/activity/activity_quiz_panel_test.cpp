@@ -71,11 +71,7 @@ class QuizPanel : public activity_test::ActivityPanelFixture {
   static void player(int vip, int64_t exp, int64_t gold, int64_t id = 9001) {
     Player->init({{"ID", id}, {"Nickname", "Aster"}, {"Lvl", 30}, {"VipLvl", vip}, {"VipExp", exp}, {"Gold", gold}});
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   // The quiz's progress condition: `answered` questions, the last one
   // `daysAgo` days before now.
   Json cond(int64_t answered, int64_t daysAgo = 0, int64_t hRight = 0) const {

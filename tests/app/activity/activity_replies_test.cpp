@@ -91,11 +91,7 @@ class ActivityReplies : public ModelsFixture {
   }
   ~ActivityReplies() override { ActivityViewsM.uninstall(&views); }
 
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
   // Pushes a message and waits until the client has read it.
   void push(const std::string& name, const Json& body) {

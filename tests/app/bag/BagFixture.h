@@ -49,11 +49,7 @@ class BagFixture : public ModelsFixture {
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
     ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
   std::vector<nlohmann::json> bodies(const std::string& name) const {
     std::vector<nlohmann::json> out;

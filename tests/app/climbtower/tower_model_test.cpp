@@ -177,11 +177,7 @@ TEST_F(TowerModel, HostileRecordsReadAsEmptyWithALogLineAndKeepTheRest) {
 TEST_F(TowerModel, TheTopFloorRecordsItsTutorialOnceAndTheDayResetsTheCount) {
   orv::test::ScriptedTcpPeer peer;
   NetworkM->setIPAndPort("127.0.0.1", peer.port());
-  auto pump = [&] {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  };
+  auto pump = [&] { models_test::pumpWith(peer); };
   ASSERT_TRUE(orv::test::pollUntil([&] { return NetworkM->isConnect() && peer.hasClient(); }, pump));
   tower().init(Json{{"LstChlgLyr", 14}});
   for (int i = 0; i < 5; ++i) pump();

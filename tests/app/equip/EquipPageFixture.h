@@ -79,11 +79,7 @@ class EquipPageFixture : public roster_test::RosterFixture {
   }
   ~EquipPageFixture() override { scene->removeAllChildren(); }
 
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
   // The bodies of the requests of this name the server has seen.
   std::vector<json> sent(const std::string& name) {

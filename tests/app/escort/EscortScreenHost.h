@@ -64,11 +64,7 @@ class EscortScreenHost : public models_test::ModelsFixture {
   void connect() {
     ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
 
   // ---- the server's side ----
   static int64_t serverNow(int64_t delta = 0) { return escort_records::escortServerNow(delta); }

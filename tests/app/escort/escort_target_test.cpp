@@ -16,6 +16,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/escort/EscortRoadsHost.h"
+#include "app/fanout/ModelsFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"
@@ -265,11 +266,7 @@ class EscortPlayerInfoRequest : public EscortPlayerInfoTarget {
   ~EscortPlayerInfoRequest() override {
     if (screen && ScenesM) ScenesM->destroyCCSUI(screen->getRealName());
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) {
     return orv::test::pollUntil(
         done, [&] { pump(); }, 5.0);

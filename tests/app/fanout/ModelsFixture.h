@@ -34,6 +34,14 @@ struct Posted {
 
 inline void PrintTo(const Posted& p, std::ostream* os) { *os << p.name << " " << p.payload.dump(); }
 
+// One turn of a loopback exchange: the client's session sends what it holds,
+// the peer answers, and the session reads the answer.
+inline void pumpWith(orv::test::ScriptedTcpPeer& peer) {
+  NetworkM->poll();
+  peer.poll();
+  NetworkM->poll();
+}
+
 class ModelsFixture : public orv::test::EngineFixture {
  protected:
   // Software drawing for tests that take a picture of the frame.

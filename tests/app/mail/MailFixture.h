@@ -44,11 +44,7 @@ class MailFixture : public ModelsFixture {
     h.openErrorPrompt = [this](std::optional<int> code, std::function<void()>) { prompts.push_back(code.value_or(-1)); };
     ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
   // Frames of `step` seconds of virtual time for `seconds`, with the session
   // polled between them.

@@ -94,11 +94,7 @@ class PartnerWall : public ModelsFixture {
       h->hooks().playSound = nullptr;
     }
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   void build(IrregularArea mask = maskOf(-250, 0, 2400, 400), uint32_t seed = 7) {
     wall = WallController::create(near, city, hooks, seed, std::move(mask));
     near->addChild(wall);

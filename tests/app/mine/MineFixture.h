@@ -60,11 +60,7 @@ class MineFixture : public ModelsFixture {
     };
     ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
   std::vector<nlohmann::json> bodies(const std::string& name) const {
     std::vector<nlohmann::json> out;

@@ -44,11 +44,7 @@ class CrossDay : public ModelsFixture {
       h->hooks().playSound = nullptr;
     }
   }
-  void pump() {
-    NetworkM->poll();
-    peer.poll();
-    NetworkM->poll();
-  }
+  void pump() { models_test::pumpWith(peer); }
   // The server clock at that moment of 14 March 2026 in the server's zone.
   void serverAt(int h, int m, int s, int day = 14) { TimeEventM->syncSevTime(TimeEventM->time(2026, 3, day, h, m, s)); }
   void openCity() {
