@@ -14,15 +14,15 @@
 #include "app/models/union/UnionM.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/activity/content/groupBuy/ContentGroupBuyUnion.h"
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHero.h"
-#include "app/uitab/activity/content/specificHero/SpecificHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroPanel.h"
 #include "engine/backend/sdl/TtfTextService.h"
 
 namespace orv::app::activity_test {
 namespace {
 
 using Json = nlohmann::json;
-namespace go = activityUi::specificHero;
+namespace go = activityUi::wantedHero;
 
 class HeroGroupShots : public HeroGroupPanelFixture {
  protected:
@@ -40,7 +40,7 @@ class HeroGroupShots : public HeroGroupPanelFixture {
   }
 };
 
-TEST_F(HeroGroupShots, SpecificHeroRows) {
+TEST_F(HeroGroupShots, WantedHeroRows) {
   const auto heroes = props::heroprop().rows();
   ASSERT_GE(heroes.size(), 3u);
   HeroM->_addHeroFromChipById(heroes[0].ID, 1);
@@ -50,10 +50,10 @@ TEST_F(HeroGroupShots, SpecificHeroRows) {
                 tableRow(6, 5, heroes[2].ID, go::kUnionShop)}));
   obj.setReceivedData({{"ActType", 6}, {"IdxLst", Json::array({{{"Idx", 4}, {"Num", 1}}})}});
   obj.checkCanReceived();
-  shoot(panelOn<activityUi::ContentGetSpecificHero>(&obj), "specific_hero_panel.png");
+  shoot(panelOn<activityUi::ContentGetSpecificHero>(&obj), "wanted_hero_panel.png");
 }
 
-TEST_F(HeroGroupShots, SpecificHeroRowsInEnglish) {
+TEST_F(HeroGroupShots, WantedHeroRowsInEnglish) {
   useLanguage("en");
   const auto heroes = props::heroprop().rows();
   ASSERT_GE(heroes.size(), 2u);
@@ -61,7 +61,7 @@ TEST_F(HeroGroupShots, SpecificHeroRowsInEnglish) {
   ActivityObjGetSpecificHero obj(
       dataRows({tableRow(6, 3, heroes[0].ID, go::kSoulShop), tableRow(6, 4, heroes[1].ID, go::kHeroCampaign)}));
   obj.checkCanReceived();
-  shoot(panelOn<activityUi::ContentGetSpecificHero>(&obj), "specific_hero_panel_en.png");
+  shoot(panelOn<activityUi::ContentGetSpecificHero>(&obj), "wanted_hero_panel_en.png");
 }
 
 TEST_F(HeroGroupShots, UnionGroupBuyStrip) {

@@ -11,7 +11,7 @@
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
-#include "app/uitab/activity/content/specificHero/SpecificHeroPanels.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroPanels.h"
 
 namespace orv::app::activityUi {
 
@@ -19,7 +19,7 @@ namespace orv::app::activityUi {
 void registerActivityPanels(ActivityClassProp& classes) {
   registerLottoPanels(classes);
   registerQuestionPanels(classes);
-  registerSpecificHeroPanels(classes);
+  registerWantedHeroPanels(classes);
   registerGroupBuyPanels(classes);
   registerLevelFundPanels(classes);
   registerDiscountSalePanels(classes);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/models/activity/ActivityLottoQuiz.h"
-#include "app/uitab/activity/content/question/QuestionViewParts.h"
+#include "app/uitab/activity/content/question/QuestionViewNodes.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -100,7 +100,7 @@ class QuestionItem {
   void placeTitle();
 
   ContentQuestion& panel_;
-  QuestionViewParts parts_;
+  QuestionViewNodes parts_;
   engine::ui::WidgetPtr view_;
   std::array<Area, kAreas> areas_{};
   std::optional<VipQuizQuestion> question_;

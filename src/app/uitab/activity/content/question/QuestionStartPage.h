@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uitab/activity/content/question/QuestionViewParts.h"
+#include "app/uitab/activity/content/question/QuestionViewNodes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -71,7 +71,7 @@ class QuestionStartPage {
   void addRechargePiece(std::shared_ptr<engine::Node> piece);
 
   ContentQuestion& panel_;
-  QuestionViewParts parts_;
+  QuestionViewNodes parts_;
   int status_ = 0;
   engine::ui::WidgetPtr head_;
   engine::ui::Widget* rechargeArea_ = nullptr;

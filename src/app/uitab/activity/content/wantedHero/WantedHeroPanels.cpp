@@ -1,11 +1,11 @@
-#include "app/uitab/activity/content/specificHero/SpecificHeroPanels.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroPanels.h"
 
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHero.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroPanel.h"
 
 namespace orv::app::activityUi {
 
-void registerSpecificHeroPanels(ActivityClassProp& classes) {
+void registerWantedHeroPanels(ActivityClassProp& classes) {
   registerActivityPanel(classes, "ContentGetSpecificHero", panelFactoryOf<ContentGetSpecificHero>());
 }
 

@@ -1,4 +1,4 @@
-#include "app/uitab/activity/content/specificHero/SpecificHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroGo.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,7 +20,7 @@
 #include "app/uitab/onLineGift/uiFirstRecharge.h"
 #include "base/Log.h"
 
-namespace orv::app::activityUi::specificHero {
+namespace orv::app::activityUi::wantedHero {
 
 namespace {
 
@@ -28,7 +28,7 @@ struct LockedShop {
   int64_t code;
   int featureKey;
   const char* cn;  // the shop's name in the Chinese sentence
-  const char* en;  // the English piece before the level
+  const char* en;  // the English words before the level
 };
 
 constexpr LockedShop kLockedShops[] = {
@@ -157,4 +157,4 @@ bool runGo(int64_t code, const GoContext& ctx) {
   }
 }
 
-}  // namespace orv::app::activityUi::specificHero
+}  // namespace orv::app::activityUi::wantedHero

@@ -1,4 +1,4 @@
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHero.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroPanel.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -7,8 +7,8 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/activity/ActivityObjBase.h"
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHeroItem.h"
-#include "app/uitab/activity/content/specificHero/SpecificHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroRow.h"
 #include "base/Log.h"
 
 namespace orv::app::activityUi {
@@ -66,7 +66,7 @@ ContentGetSpecificHeroItem* ContentGetSpecificHero::item(size_t i) const {
 
 std::string ContentGetSpecificHero::getGoInfoTitle(int64_t i) const {
   const ActivityObjBase* obj = actDataObj();
-  return obj ? specificHero::sourceText(heroSourceCode(obj->getCurItemTargetParam(i, 2))) : std::string();
+  return obj ? wantedHero::sourceText(heroSourceCode(obj->getCurItemTargetParam(i, 2))) : std::string();
 }
 
 void ContentGetSpecificHero::setItemStatus() {
@@ -106,7 +106,7 @@ void ContentGetSpecificHero::onGoBtnClick(ActCTOneItemBase* row) {
   const ActivityObjBase* obj = actDataObj();
   if (!obj || !row) return;
   const int64_t code = heroSourceCode(obj->getCurItemTargetParam(row->getIdx(), 2));
-  specificHero::GoContext ctx;
+  wantedHero::GoContext ctx;
   std::weak_ptr<UIControl> screen = screen_;
   ctx.toast = [screen](const std::string& text) {
     auto s = screen.lock();
@@ -119,7 +119,7 @@ void ContentGetSpecificHero::onGoBtnClick(ActCTOneItemBase* row) {
     return h && h->jumpToActivityByActType(type);
   };
   ctx.screen = screen_;
-  if (!specificHero::runGo(code, ctx))
+  if (!wantedHero::runGo(code, ctx))
     logInfo("specific hero: row %lld names no source (%lld); nothing opens", static_cast<long long>(row->getIdx()),
             static_cast<long long>(code));
 }

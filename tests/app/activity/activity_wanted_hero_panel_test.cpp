@@ -24,9 +24,9 @@
 #include "app/props/buildopenprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/instancechapterprop.h"
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHero.h"
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHeroItem.h"
-#include "app/uitab/activity/content/specificHero/SpecificHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroGo.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroPanel.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroRow.h"
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
@@ -38,11 +38,11 @@ namespace {
 using Json = nlohmann::json;
 using activityUi::ContentGetSpecificHero;
 using activityUi::ContentGetSpecificHeroItem;
-namespace go = activityUi::specificHero;
+namespace go = activityUi::wantedHero;
 
-class SpecificHeroPanel : public HeroGroupPanelFixture {
+class WantedHeroPanel : public HeroGroupPanelFixture {
  protected:
-  SpecificHeroPanel() {
+  WantedHeroPanel() {
     const auto heroes = props::heroprop().rows();
     for (size_t i = 0; i < 3 && i < heroes.size(); ++i) hero[i] = heroes[i].ID;
   }
@@ -91,7 +91,7 @@ class SpecificHeroPanel : public HeroGroupPanelFixture {
   std::unique_ptr<ActivityObjGetSpecificHero> obj_;
 };
 
-TEST_F(SpecificHeroPanel, OwnedHeroesClaimOrShowTheStampUnownedOnesGo) {
+TEST_F(WantedHeroPanel, OwnedHeroesClaimOrShowTheStampUnownedOnesGo) {
   HeroM->_addHeroFromChipById(hero[0], 1);
   HeroM->_addHeroFromChipById(hero[1], 1);
   auto obj = activity({{hero[0], go::kArenaShop}, {hero[1], go::kAltar}, {hero[2], go::kHeroCampaign}});
@@ -142,7 +142,7 @@ TEST_F(SpecificHeroPanel, OwnedHeroesClaimOrShowTheStampUnownedOnesGo) {
   EXPECT_EQ(panel->item(3)->goBtn()->getContentSize(), (engine::Size{100, 50}));
 }
 
-TEST_F(SpecificHeroPanel, TheLabelsEndBeforeTheGiftsInEitherLanguage) {
+TEST_F(WantedHeroPanel, TheLabelsEndBeforeTheGiftsInEitherLanguage) {
   for (const char* language : {"cn", "en"}) {
     SCOPED_TRACE(language);
     useLanguage(language);
@@ -166,7 +166,7 @@ TEST_F(SpecificHeroPanel, TheLabelsEndBeforeTheGiftsInEitherLanguage) {
   }
 }
 
-TEST_F(SpecificHeroPanel, MarkerEventsKeepOneGoButtonUntilTheHeroJoins) {
+TEST_F(WantedHeroPanel, MarkerEventsKeepOneGoButtonUntilTheHeroJoins) {
   auto obj = activity({{hero[2], go::kAltar}});
   auto panel = panelOn<ContentGetSpecificHero>(obj.get());
   ContentGetSpecificHeroItem* row = panel->item(1);
@@ -185,7 +185,7 @@ TEST_F(SpecificHeroPanel, MarkerEventsKeepOneGoButtonUntilTheHeroJoins) {
   EXPECT_EQ(buttonsOf(*row), buttons);
 }
 
-TEST_F(SpecificHeroPanel, SourceTextsByCode) {
+TEST_F(WantedHeroPanel, SourceTextsByCode) {
   const char* keys[] = {"竞技场商店兑换", "遗迹秘境商店兑换", "每日签到", "VIP4福利", "VIP10福利", "召唤祭坛",
                         "公会商店",       "灵魂分店",         "英雄战役", "灵魂祭坛", "首充活动",  "VIP12福利"};
   for (int64_t code = 1; code <= 12; ++code) EXPECT_EQ(go::sourceText(code), keys[code - 1]) << code;
@@ -215,7 +215,7 @@ TEST_F(SpecificHeroPanel, SourceTextsByCode) {
   EXPECT_EQ(go::sourceText(go::kUnionShop), getLangTxt("公会商店"));
 }
 
-TEST_F(SpecificHeroPanel, EachSourceCodeGoesThroughItsGate) {
+TEST_F(WantedHeroPanel, EachSourceCodeGoesThroughItsGate) {
   const int arena = openLevel(ARENA_OPEN), relic = openLevel(OSTREL_OPEN), guild = openLevel(SHOP_UNION_OPEN),
             soul = openLevel(SHOP_HEROCHIP_OPEN);
   const int chapterEnd = props::instancechapterprop().endID(1);
@@ -304,7 +304,7 @@ TEST_F(SpecificHeroPanel, EachSourceCodeGoesThroughItsGate) {
   EXPECT_TRUE(claims().empty());
 }
 
-TEST_F(SpecificHeroPanel, LockedShopToastsInEnglish) {
+TEST_F(WantedHeroPanel, LockedShopToastsInEnglish) {
   useLanguage("en");
   const int arena = openLevel(ARENA_OPEN);
   setPlayer(arena - 1, 0);
@@ -324,7 +324,7 @@ TEST_F(SpecificHeroPanel, LockedShopToastsInEnglish) {
   EXPECT_EQ(screen->warnings, (std::vector<std::string>{"You have not joined a union"}));
 }
 
-TEST_F(SpecificHeroPanel, SoulAltarBelowItsVipLevelShowsTheVipNoticeOnTheScreen) {
+TEST_F(WantedHeroPanel, SoulAltarBelowItsVipLevelShowsTheVipNoticeOnTheScreen) {
   const int soulVip = props::altarbaseprop().getProp().SoulOpenVipLvl;
   ASSERT_GT(soulVip, 0);
   setPlayer(60, soulVip - 1);
@@ -336,14 +336,14 @@ TEST_F(SpecificHeroPanel, SoulAltarBelowItsVipLevelShowsTheVipNoticeOnTheScreen)
   EXPECT_NE(notice->shownText().find(std::to_string(soulVip)), std::string::npos) << notice->shownText();
 }
 
-TEST_F(SpecificHeroPanel, FirstRechargeOfferOpensOverTheScene) {
+TEST_F(WantedHeroPanel, FirstRechargeOfferOpensOverTheScene) {
   auto panel = goPanel(go::kFirstRecharge);
   ASSERT_EQ(sceneChild("uiFirstRecharge"), nullptr);
   panel->item(1)->goBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
   EXPECT_NE(sceneChild("uiFirstRecharge"), nullptr);
 }
 
-TEST_F(SpecificHeroPanel, ATouchOnTheRowOrItsGoButtonActsOnce) {
+TEST_F(WantedHeroPanel, ATouchOnTheRowOrItsGoButtonActsOnce) {
   // The sign-in source opens no screen over the panel, which keeps the touches.
   auto panel = goPanel(go::kDailySign);
   frame();
@@ -359,7 +359,7 @@ TEST_F(SpecificHeroPanel, ATouchOnTheRowOrItsGoButtonActsOnce) {
   EXPECT_EQ(screen->jumps.size(), 2u);
 }
 
-TEST_F(SpecificHeroPanel, BeforeTheStartNoGoActionRuns) {
+TEST_F(WantedHeroPanel, BeforeTheStartNoGoActionRuns) {
   obj_ = activity({{hero[2], go::kAltar}}, 0, kHour, kDay);
   auto panel = panelOn<ContentGetSpecificHero>(obj_.get());
   panel->item(1)->goBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
@@ -367,7 +367,7 @@ TEST_F(SpecificHeroPanel, BeforeTheStartNoGoActionRuns) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(SpecificHeroPanel, PermanentActivityShowsPermanentAndKeepsNoCountdown) {
+TEST_F(WantedHeroPanel, PermanentActivityShowsPermanentAndKeepsNoCountdown) {
   obj_ = activity({{hero[2], go::kAltar}}, luaDefine::KIND_FOREVER, -kHour, 0);
   auto panel = panelOn<ContentGetSpecificHero>(obj_.get());
   EXPECT_EQ(panel->labBottom()->getString(), "永久");
@@ -380,7 +380,7 @@ TEST_F(SpecificHeroPanel, PermanentActivityShowsPermanentAndKeepsNoCountdown) {
   EXPECT_FALSE(other->needCountDown());
 }
 
-TEST_F(SpecificHeroPanel, AClaimGoesThroughTheManagerAndTheReplyStampsTheRow) {
+TEST_F(WantedHeroPanel, AClaimGoesThroughTheManagerAndTheReplyStampsTheRow) {
   HeroM->_addHeroFromChipById(hero[0], 1);
   serveTable(Json::array({tableRow(6, 5, hero[0], go::kAltar), tableRow(6, 6, hero[2], go::kAltar)}));
   ActivityObjBase* obj = ActivityM->getDataObjByActivityType(6);

@@ -12,7 +12,7 @@ namespace orv::app {
 class UIControl;
 }
 
-namespace orv::app::activityUi::specificHero {
+namespace orv::app::activityUi::wantedHero {
 
 inline constexpr int64_t kArenaShop = 1, kRelicShop = 2, kDailySign = 3, kVip4 = 4, kVip10 = 5, kAltar = 6,
                          kUnionShop = 7, kSoulShop = 8, kHeroCampaign = 9, kSoulAltar = 10, kFirstRecharge = 11,
@@ -36,8 +36,8 @@ struct GoContext {
 // Runs the go action of the code; false for a code that has none.
 bool runGo(int64_t code, const GoContext& ctx);
 
-// The toast of a shop locked below its unlock level, built from pieces (not
-// looked up): the Chinese sentence, or the English piece and the level.
+// The toast of a shop locked below its unlock level, built from parts (not
+// looked up): the Chinese sentence, or the English words and the level.
 std::string lockedShopText(int64_t code, int level);
 
-}  // namespace orv::app::activityUi::specificHero
+}  // namespace orv::app::activityUi::wantedHero

@@ -8,7 +8,7 @@
 
 namespace orv::app::activityUi {
 
-class QuestionViewParts {
+class QuestionViewNodes {
  public:
   // Adds `child` to `parent` and keeps it for clear().
   template <typename W>

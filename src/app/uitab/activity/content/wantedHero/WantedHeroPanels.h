@@ -6,6 +6,6 @@ class ActivityClassProp;
 
 namespace orv::app::activityUi {
 
-void registerSpecificHeroPanels(ActivityClassProp& classes);
+void registerWantedHeroPanels(ActivityClassProp& classes);
 
 }  // namespace orv::app::activityUi

@@ -1,4 +1,4 @@
-#include "app/uitab/activity/content/specificHero/ContentGetSpecificHeroItem.h"
+#include "app/uitab/activity/content/wantedHero/WantedHeroRow.h"
 
 #include <cmath>
 
