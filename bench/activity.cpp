@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ActivityBenchRows.h"
 #include "BenchServices.h"
 #include "ClientBenchRig.h"
 #include "ClientModelsRig.h"
@@ -42,18 +43,7 @@ nlohmann::json actBenchCache() {
   for (int i = 0; i < kActBenchRows; ++i) {
     const int type = types[static_cast<size_t>(i % kActBenchTypes)];
     const int idx = i / kActBenchTypes + 1;
-    rows.push_back({{"ActID", 1000 + type},
-                    {"Idx", idx},
-                    {"ShowOrder", type},
-                    {"ActKind", 0},
-                    {"ActDays", 7},
-                    {"ActType", type},
-                    {"DailyFlag", 0},
-                    {"StartTime", kActBenchNow - 3600},
-                    {"EndTime", kActBenchNow + 3 * 86400},
-                    {"ActTitle", "活动"},
-                    {"Target_P1", idx * 10},
-                    {"EncIf", {{"EncInfo", nlohmann::json::array({{{"ID", 1}, {"Param1", 1000 * idx}, {"Param2", 0}}})}}}});
+    rows.push_back(orv::bench::activityBenchRow(type, idx, kActBenchNow, "活动"));
   }
   return {{"CliVerNum", 7}, {"activityprop", rows}};
 }

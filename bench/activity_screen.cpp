@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityBenchRows.h"
 #include "ClientModelsRig.h"
 #include "ScreenFirstFrame.h"
 #include "app/GameDataM.h"
@@ -47,19 +48,7 @@ nlohmann::json screenBenchCache() {
   for (int64_t type : types) {
     const int n = type == kScreenBenchRowsType ? kScreenBenchRows : 1;
     for (int idx = 1; idx <= n; ++idx)
-      rows.push_back(
-          {{"ActID", 1000 + type},
-           {"Idx", idx},
-           {"ShowOrder", type},
-           {"ActKind", 0},
-           {"ActDays", 7},
-           {"ActType", type},
-           {"DailyFlag", 0},
-           {"StartTime", kScreenBenchNow - 3600},
-           {"EndTime", kScreenBenchNow + 3 * 86400},
-           {"ActTitle", "活动 " + std::to_string(type)},
-           {"Target_P1", idx * 10},
-           {"EncIf", {{"EncInfo", nlohmann::json::array({{{"ID", 1}, {"Param1", 1000 * idx}, {"Param2", 0}}})}}}});
+      rows.push_back(orv::bench::activityBenchRow(type, idx, kScreenBenchNow, "活动 " + std::to_string(type)));
   }
   return {{"CliVerNum", 7}, {"activityprop", rows}};
 }

@@ -16,8 +16,8 @@
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/LuaDefine.h"
+#include "app/devworld/ActivityRoadClient.h"
 #include "app/devworld/InProcessWorld.h"
-#include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
@@ -33,21 +33,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-class ActivityRoad : public DevServerClient {
+class ActivityRoad : public ActivityRoadClient {
  protected:
   void enter() {
-    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
     // The team-level rows are read at level 5.
-    ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(5));
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity());
-    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
+    ASSERT_NO_FATAL_FAILURE(enterWithActivities(5));
   }
-  static ActivityObjBase* obj(int64_t type) { return ActivityM->getDataObjByActivityType(type); }
-  static int state(int64_t type, int64_t idx) { return obj(type) ? obj(type)->getCanReceiveTypeByIdx(idx) : -1; }
   // Pushes a message to the fixture's player through the control path.
   void push(const char* name, const Json& body) {
     std::string out;

@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/LuaDefine.h"
-#include "app/login/DevServerClient.h"
+#include "app/devworld/ActivityRoadClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/VitM.h"
@@ -38,19 +38,12 @@ namespace {
 using Json = nlohmann::json;
 using activityUi::UIActivityController;
 
-class ActivityPanelsRoad : public DevServerClient {
+class ActivityPanelsRoad : public ActivityRoadClient {
  protected:
   // The shipped table and record, the player at team level 5 (the level
   // rows 1 claimed, 2 claimable, 3 not yet), the screen open.
   void enter() {
-    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
-    ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(5));
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity());
-    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
+    ASSERT_NO_FATAL_FAILURE(enterWithActivities(5));
     ASSERT_NO_FATAL_FAILURE(openScreen());
   }
   // The resource bar's activity button, as the player taps it.

@@ -15,7 +15,7 @@
 #include "app/UIControl.h"
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/common/VipQuizConstants.h"
-#include "app/login/DevServerClient.h"
+#include "app/devworld/ActivityRoadClient.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityLottoQuiz.h"
 #include "app/models/activity/ActivityM.h"
@@ -37,18 +37,9 @@ struct QuizTemplate : activity_test::ActivityPanelFixture {
   using ActivityPanelFixture::templateCopy;
 };
 
-class QuizRoad : public DevServerClient {
+class QuizRoad : public ActivityRoadClient {
  protected:
-  void enter() {
-    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
-    ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(5));
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity());
-    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
-  }
+  void enter() { ASSERT_NO_FATAL_FAILURE(enterWithActivities(5)); }
   // The panel on a screen of its own over the city, as the activity screen shows it.
   void openPanel(ActivityObjBase* obj) {
     layer = ScreenLayer::create("quizRoad");

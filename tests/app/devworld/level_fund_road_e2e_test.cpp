@@ -17,7 +17,7 @@
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
-#include "app/login/DevServerClient.h"
+#include "app/devworld/ActivityRoadClient.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityFundKinds.h"
 #include "app/models/activity/ActivityM.h"
@@ -43,24 +43,13 @@ struct PanelTemplate : activity_test::ActivityPanelFixture {
   using ActivityPanelFixture::templateCopy;
 };
 
-class LevelFundRoad : public DevServerClient {
+class LevelFundRoad : public ActivityRoadClient {
  protected:
   ~LevelFundRoad() override {
     if (ObjNotificationM) ObjNotificationM->removeEventListener(ACTIVITY_MARKER_UPDATE, "level_fund_road");
   }
   // The shipped table, recharge and record, the player at team level 12.
-  void enter() {
-    for (const char* name : {"activities.json", "recharge.json"}) {
-      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
-      ASSERT_TRUE(text) << name;
-      serverDir.write(std::string("fixtures/") + name, *text);
-    }
-    ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(12));
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity());
-    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
-  }
+  void enter() { ASSERT_NO_FATAL_FAILURE(enterWithActivities(12, {"recharge.json"})); }
   // The panel on a screen of its own over the city, as the activity screen
   // shows it: built from the type table, its data set, the time pushed and
   // every marker event forwarded.

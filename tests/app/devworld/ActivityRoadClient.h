@@ -1,0 +1,41 @@
+#pragma once
+// What the activity roads share: a development server on the shipped
+// activity table (and any further shipped fixtures), the player at a team
+// level, in the main city once the city has fetched the table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "app/login/DevServerClient.h"
+#include "app/models/activity/ActivityM.h"
+#include "app/models/activity/ActivityObjBase.h"
+#include "platform/FileSystem.h"
+
+namespace orv::app {
+
+class ActivityRoadClient : public DevServerClient {
+ protected:
+  void enterWithActivities(int teamLevel, std::initializer_list<const char*> moreFixtures = {}) {
+    ASSERT_NO_FATAL_FAILURE(copyFixture("activities.json"));
+    for (const char* name : moreFixtures) ASSERT_NO_FATAL_FAILURE(copyFixture(name));
+    ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(teamLevel));
+    server = std::make_unique<DevServerProcess>(serverDir);
+    server->waitReady();
+    ASSERT_NO_FATAL_FAILURE(enterMainCity());
+    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
+  }
+  static ActivityObjBase* obj(int64_t type) { return ActivityM->getDataObjByActivityType(type); }
+  static int state(int64_t type, int64_t idx) { return obj(type) ? obj(type)->getCanReceiveTypeByIdx(idx) : -1; }
+
+ private:
+  void copyFixture(const char* name) {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+    ASSERT_TRUE(text) << name;
+    serverDir.write(std::string("fixtures/") + name, *text);
+  }
+};
+
+}  // namespace orv::app
