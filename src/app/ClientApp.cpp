@@ -280,6 +280,11 @@ std::unique_ptr<ClientApp> ClientApp::start(engine::Director& director, CQzNetMo
   c->pollers_.push_back(director.addFramePoller([] {
     if (NetworkM) NetworkM->poll();
   }));
+  // A headless run's clock steps by whole frames; while the game server owes
+  // an answer, its frames last as long as real ones.
+  director.setPeerWait([](double seconds) {
+    if (NetworkM) NetworkM->waitForPeer(seconds);
+  });
   c->pollers_.push_back(engine::attachAudioToDirector(director));
 
   // The channel layer: the phone's global hooks exist whether it is on or
@@ -303,6 +308,7 @@ ClientApp::ClientApp(engine::Director& director) : director_(director) {}
 ClientApp::~ClientApp() {
   director_.setLifecycleHandlers(nullptr, nullptr);
   director_.setBackKeyHandler(nullptr);
+  director_.setPeerWait(nullptr);
   removeContentReloadListener(reloadListener_);
   ZARConfig::install(nullptr);
   PanelShowPlayerInfo::setOpener(nullptr);

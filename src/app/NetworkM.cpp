@@ -310,4 +310,8 @@ void Network::forgetGameServer() {
 
 void Network::poll() { module_.Poll(); }
 
+void Network::waitForPeer(double maxSecs) {
+  if (sessionGS_ && sessionGS_->AwaitsPeer()) sessionGS_->WaitForPeer(maxSecs);
+}
+
 }  // namespace orv::app

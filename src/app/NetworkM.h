@@ -161,6 +161,9 @@ class Network {
 
   // Moves the session along (the frame loop calls this every frame).
   void poll();
+  // Waits up to maxSecs of real time while the game server owes an answer
+  // (see CQzNetSession::WaitForPeer); a headless frame calls it.
+  void waitForPeer(double maxSecs);
   bool hasHandler(int msgID) const { return mapHandlers_.count(msgID) != 0; }
 
   // Delivery of one incoming message (public for the battle engine's notifications).

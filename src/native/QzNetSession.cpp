@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <asio.hpp>
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -316,6 +317,25 @@ struct CQzNetSession::Impl {
     }
   }
 
+  bool awaitsPeer() const {
+    if (state == State::Resolving || state == State::Connecting) return true;
+    return state == State::Connected && (heartbeatsUnanswered > 0 || sendDeadline.has_value());
+  }
+
+  void waitForPeer(double maxSecs) {
+    // Something already waits for delivery, or the read budget parked the
+    // read (the bytes are in the socket): the next Poll() has work at once.
+    if (polling || !(maxSecs > 0) || !pending.empty() || readParked) return;
+    const auto until =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSecs));
+    if (io.stopped()) io.restart();
+    // A completion may be a write's, which answers nothing: wait on.
+    while (awaitsPeer() && pending.empty() && !readParked) {
+      if (io.run_one_until(until) == 0) break;  // the time is up, or nothing is in flight
+    }
+  }
+
   void poll() {
     if (polling) return;  // Poll() called from inside a handler
     polling = true;
@@ -409,6 +429,10 @@ bool CQzNetSession::ReSendLastMsg() {
 }
 
 void CQzNetSession::Poll() { impl_->poll(); }
+
+bool CQzNetSession::AwaitsPeer() const { return impl_->awaitsPeer(); }
+
+void CQzNetSession::WaitForPeer(double maxSecs) { impl_->waitForPeer(maxSecs); }
 
 CQzNetSession::PollStats CQzNetSession::LastPoll() const {
   return PollStats{impl_->readLastPoll, impl_->deliveredLastPoll, impl_->pending.size(), impl_->pendingBytes};

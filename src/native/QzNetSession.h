@@ -56,6 +56,14 @@ class CQzNetSession {
 
   void Poll();
 
+  // Whether a time-out now runs on the peer's answer: a connect in progress,
+  // an unanswered heartbeat, or a request armed with the send time-out.
+  bool AwaitsPeer() const;
+  // Blocks up to maxSecs of real time, while AwaitsPeer(), until the socket
+  // brings something (delivered by the next Poll()). A run on a virtual clock
+  // calls this so its clock cannot outrun a peer that lives on real time.
+  void WaitForPeer(double maxSecs);
+
   // What the last Poll() did and what still waits, for monitoring and tests.
   struct PollStats {
     size_t bytesRead = 0;

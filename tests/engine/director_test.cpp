@@ -47,6 +47,22 @@ TEST_F(DirectorTest, PauseStopsTimersButPollersRun) {
   EXPECT_EQ(ticks, 8);
 }
 
+// A virtual-clock run hands each drawn frame's length to the peer wait, after
+// the frame and its clock step; the real-time loop paces itself and never calls it.
+TEST_F(DirectorTest, VirtualFramesOfferTheirLengthToThePeerWait) {
+  std::vector<std::string> order;
+  director->addFramePoller([&] { order.push_back("frame"); });
+  director->setPeerWait([&](double s) { order.push_back("wait " + std::to_string(s)); });
+  director->setAnimationInterval(0.25);
+  director->run(2, [&](double dt) { order.push_back("clock " + std::to_string(dt)); });
+  const std::string w = "wait " + std::to_string(0.25), c = "clock " + std::to_string(0.25);
+  EXPECT_EQ(order, (std::vector<std::string>{c, "frame", w, c, "frame", w}));
+  director->setPeerWait(nullptr);
+  order.clear();
+  director->run(3, [](double) {});  // the frame count goes on from 2
+  EXPECT_EQ(order, std::vector<std::string>{"frame"});
+}
+
 TEST_F(DirectorTest, LifecycleHandlersRunOncePerChange) {
   int bg = 0, fg = 0;
   director->setLifecycleHandlers([&] { ++bg; }, [&] { ++fg; });

@@ -335,6 +335,51 @@ TEST_F(NetSessionTest, ThreeMissedHeartbeatAnswersLoseTheConnection) {
   EXPECT_TRUE(session().IsConnect());
 }
 
+// The session owes its time-outs to the peer while a connect, a heartbeat or
+// an armed request is unanswered; a wait then returns as soon as the answer
+// is in the socket (a wait that slept its whole length would hold this test
+// up for a minute), having read it for the next Poll() to deliver.
+TEST_F(NetSessionTest, AwaitsThePeerWhileATimeOutRunsOnItsAnswer) {
+  QzNetConfig cfg;
+  cfg.heartbeatMsgID = 4001;
+  cfg.heartbeatAckMsgID = 4002;
+  cfg.heartbeatIntervalSecs = 10;
+  fresh(cfg);
+  EXPECT_FALSE(session().AwaitsPeer());
+  session().WaitForPeer(60);  // nothing in flight: returns at once
+  net->Connect("127.0.0.1", peer.port());
+  EXPECT_TRUE(session().AwaitsPeer());
+  ASSERT_TRUE(waitFor([&] { return count(E::Establish) > 0 && peer.acceptedCount() > 0; }));
+  EXPECT_FALSE(session().AwaitsPeer());
+  session().WaitForPeer(60);  // connected and owed nothing
+  record(1008);
+
+  struct Case {
+    const char* name;
+    std::function<void()> ask;
+    int32_t answerId;
+  } cases[] = {
+      {"armed request", [&] { session().Send(1007, "{}", 1); }, 1008},
+      {"heartbeat", [&] { rt.clock.advance(10); }, 4002},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = peer.frames().size();
+    c.ask();
+    pump();
+    ASSERT_TRUE(waitFor([&] { return peer.frames().size() > before; }));
+    EXPECT_TRUE(session().AwaitsPeer());
+    peer.sendFrame(c.answerId, peer.frames().back().serial, "{}");
+    session().WaitForPeer(60);
+    EXPECT_FALSE(session().AwaitsPeer());  // the wait itself read the answer
+    EXPECT_EQ(session().LastPoll().pendingMessages, 1u);
+    pump();
+  }
+  EXPECT_EQ(count(1008), 1);
+  session().Send(1007, "{}", 0);  // unarmed: no time-out waits on it
+  EXPECT_FALSE(session().AwaitsPeer());
+}
+
 TEST_F(NetSessionTest, SendTimeoutNeedsTheFlagAndSilence) {
   enum class AtFive { Nothing, Reply, SendAgain };
   struct Case {

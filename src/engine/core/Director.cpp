@@ -197,6 +197,7 @@ void Director::run(uint64_t maxFrames, std::function<void(double)> advanceVirtua
     if (advanceVirtualClock) {
       advanceVirtualClock(frameInterval_);
       stepFrame(frameInterval_);
+      if (peerWait_) peerWait_(frameInterval_);
       continue;
     }
     double now = clock().monotonicSeconds();

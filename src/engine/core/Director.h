@@ -83,6 +83,11 @@ class Director {
   // virtual clock the loop advances it by the frame interval and never
   // sleeps; otherwise frames are paced on the real clock.
   void run(uint64_t maxFrames, std::function<void(double)> advanceVirtualClock = nullptr);
+  // What a virtual-clock frame waits on once drawn: it is given the frame's
+  // length and may block up to that much real time while a peer outside the
+  // process (a server) owes an answer, so virtual time cannot outrun the
+  // peer and fire its time-outs early. Empty: frames never wait.
+  void setPeerWait(std::function<void(double maxSeconds)> wait) { peerWait_ = std::move(wait); }
   void end() { ending_ = true; }
   bool isEnding() const { return ending_; }
 
@@ -144,6 +149,7 @@ class Director {
   PollerId nextPoller_ = 1;
   std::function<void()> onBackground_, onForeground_;
   std::function<void()> onBackKey_;
+  std::function<void(double)> peerWait_;
   TextInputSink* textFocus_ = nullptr;
 };
 
