@@ -302,6 +302,20 @@ TEST(GuideScriptTable, EachRuleRefusesItsRow) {
        "column InnerGuideLst_EN"},
       {"an English group of another time", [](json&, json& b, auto&) { b[kInEn][0]["BEventParams"]["p1"] = 9; },
        "another event"},
+      {"a unit event without its unit",
+       [](json&, json& b, auto&) {
+         b[kIn][0]["BEvent"] = b[kInEn][0]["BEvent"] = 5;
+         b[kIn][0]["BEventParams"] = b[kInEn][0]["BEventParams"] = json{{"p1", 0}};
+       },
+       "the unit's number"},
+      {"a point off the field",
+       [](json&, json& b, auto&) {
+         b[kIn][0]["BEvent"] = b[kInEn][0]["BEvent"] = 7;
+         b[kIn][0]["BEventParams"] = b[kInEn][0]["BEventParams"] = json{{"p1", 1}, {"p2", 1141}, {"p3", 10}};
+       },
+       "1140 by 300"},
+      {"an end event with parameters", [](json&, json& b, auto&) { b[kIn][0]["BEvent"] = b[kInEn][0]["BEvent"] = 3; },
+       "no parameters"},
       {"a battle guide done at an event that ends nothing", [](json&, json& b, auto&) { b[kOver] = 5; },
        "column GuideOverEvent"},
       {"a battle guide without a stage", [](json&, json& b, auto&) { b[kIns] = json::object(); }, "column InsID"},

@@ -32,6 +32,9 @@ namespace {
 constexpr double kDesignWidth = 1136;
 constexpr double kDesignHeight = 640;
 constexpr int kMaxStartMP = 1000;
+// The field the battle's units walk on.
+constexpr double kWalkFieldWidth = 1140;
+constexpr double kWalkFieldHeight = 300;
 
 bool isBattleOverEvent(int e) { return e == 2 || e == 3 || e == 4 || e == 8; }
 
@@ -43,6 +46,28 @@ std::string stepFault(const GuideStep& s) {
     return "a target point outside the 1136 by 640 design space";
   if (s.NPCID != 0 && !isGuideNpc(s.NPCID)) return "NPC " + std::to_string(s.NPCID) + " has no title";
   return {};
+}
+
+// What an event group's parameters name: a unit from 1 for the unit events,
+// a point of the walking field for the reach event, none at the battle's end.
+std::string eventFault(const GuideEventGroup& g) {
+  const GuideEventParams& p = g.BEventParams;
+  switch (g.BEvent) {
+    case 1:
+    case 5:
+    case 7:
+      if (p.p1 < 1) return "expected the unit's number in p1";
+      if (g.BEvent == 7 && (p.p2 < 0 || p.p2 > kWalkFieldWidth || p.p3 < 0 || p.p3 > kWalkFieldHeight))
+        return "expected a point of the 1140 by 300 field in p2, p3";
+      if (g.BEvent != 7 && (p.p2 != 0 || p.p3 != 0)) return "expected no point in p2, p3";
+      return {};
+    case 6:
+      if (p.p2 != 0 || p.p3 != 0) return "expected the time in p1 alone";
+      return {};
+    default:
+      if (p != GuideEventParams{}) return "expected no parameters at the battle's end";
+      return {};
+  }
 }
 
 // The step without what a translation may change: its texts and their layout.
@@ -128,6 +153,11 @@ struct RowCheck {
     for (auto [column, mp] :
          {std::pair{"InitMyMP", r.InitMyMP}, {"InitEnemyMP", r.InitEnemyMP}, {"InitBossMP", r.InitBossMP}})
       if (mp < 0 || mp > kMaxStartMP) bad(column, "expected a starting MP of 0 to 1000");
+    // The English groups mirror these, so the Chinese ones speak for both.
+    const auto& groups = r.InnerGuideLst.cn.groups;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+      if (auto err = eventFault(groups[i]); !err.empty())
+        bad("InnerGuideLst", "group " + std::to_string(i + 1) + ": " + err);
   }
 
   void function() const {
