@@ -3,6 +3,7 @@
 #include "app/props/CampaignTableRules.h"
 #include "app/props/GetNormalGoodsShowID.h"
 #include "app/props/GoodsCatalogueRules.h"
+#include "app/props/GuideTableRules.h"
 #include "app/props/HeroDamageFit.h"
 #include "app/props/ResInfoProp.h"
 #include "app/props/actexchgcakeprop.h"
@@ -39,6 +40,7 @@
 #include "app/props/gemprop.h"
 #include "app/props/goodskindprop.h"
 #include "app/props/goodsprop.h"
+#include "app/props/guideprop.h"
 #include "app/props/herocolorprop.h"
 #include "app/props/herocommprop.h"
 #include "app/props/herogemrecprop.h"
@@ -342,6 +344,8 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<TowerLayerProp>(),
       entry<TowerSaNumProp>(),
       entry<TowerSaProp>(),
+      // The tutorial's script.
+      entry<GuideProp>(),
   };
   return kTables;
 }
@@ -369,6 +373,8 @@ const std::vector<TableRule>& tableRules() {
       &checkTowerTables,
       // The merchant prices every goods kind it may deal in coin or gold.
       &checkShopKindTable,
+      // Every guide is offered under a feature, and every battle guide scripts a stage.
+      &checkGuideTables,
   };
   return kRules;
 }

@@ -15,6 +15,7 @@ namespace orv::app::props {
 
 inline constexpr std::size_t kMaxGuideSteps = 64;   // steps in one list
 inline constexpr std::size_t kMaxGuideGroups = 32;  // event groups of one battle script
+inline constexpr std::size_t kMaxGuideTextBytes = 1024;  // a speech, a node name
 
 struct GuidePoint {
   double x = 0;
@@ -81,5 +82,31 @@ struct GuideEventGroup {
   std::vector<GuideStep> steps;
   bool operator==(const GuideEventGroup&) const = default;
 };
+
+// A guide's in-screen list: the steps of a function guide, or the event
+// groups of a battle guide (the elements tell which: a group carries
+// `BEvent`). An empty list is both.
+struct GuideInnerList {
+  std::vector<GuideStep> steps;
+  std::vector<GuideEventGroup> groups;
+  bool operator==(const GuideInnerList&) const = default;
+};
+
+// The readers of a script's cells. What breaks the script's structure is a
+// load fault, named in the answer: a cell or a field of the wrong kind, an
+// unknown field, a list over its bound, a flag or a number outside its range,
+// a finger, face or speech the display cannot use. What only changes how a
+// step looks takes its default with a log line instead, so one bad colour
+// never costs the whole table: a colour that is not {r, g, b} of 0 to 255
+// (white), a `MsgSize` that is not {width, height} of finite numbers up to
+// 4096 (400 by 70), a font size that is not a decimal text of 1 to 200 (20).
+// A `DelayTime` record without `MID` waits for no reply: no delay, logged.
+std::string readGuideSteps(const nlohmann::json& cell, std::vector<GuideStep>& out);
+std::string readGuideEventGroups(const nlohmann::json& cell, std::vector<GuideEventGroup>& out);
+std::string readGuideInnerList(const nlohmann::json& cell, GuideInnerList& out);
+
+// The cells of a script table (record columns).
+std::string readCell(const nlohmann::json& cell, std::vector<GuideStep>& out, const ColumnType& type);
+std::string readCell(const nlohmann::json& cell, GuideInnerList& out, const ColumnType& type);
 
 }  // namespace orv::app::props
