@@ -178,7 +178,8 @@ class Guide : public GuideStepOwner {
   void setBuildOpenTable(const props::BuildOpenProp* table) { buildOpen_ = table; }
   // Whether a stage may be fought now (the campaign model unless replaced).
   void setStageOpenSource(std::function<bool(int id, int sid)> source) { stageOpen_ = std::move(source); }
-  // The condition test of a row's CondID (the condition service unless replaced).
+  // The condition test of a row's CondID (the client installs the condition
+  // service; without one every condition holds).
   void setConditionSource(std::function<bool(int condID)> source) { condition_ = std::move(source); }
 
   // The step under way, as the tutorial layer keeps it: the node it points

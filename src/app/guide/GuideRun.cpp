@@ -5,7 +5,6 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
-#include "app/guide/GuidCondIDM.h"
 #include "app/guide/GuideM.h"
 #include "app/models/instance/InsM.h"
 #include "app/network/MsgID.h"
@@ -137,8 +136,7 @@ bool Guide::ckGuideCond(const props::GuideRow& row) const {
     return InsM && InsM->isOpen(row.InsID.id, row.InsID.sid);
   }
   if (row.CondID != 0) {
-    const bool met = condition_ ? condition_(row.CondID) : (!GuidCondIDM || GuidCondIDM->ckCond(row.CondID));
-    if (!met) return false;
+    if (condition_ && !condition_(row.CondID)) return false;
   }
   return row.PreGuideID == 0 || haveDoGuide(row.PreGuideID);
 }
