@@ -99,8 +99,10 @@ void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, Batt
   EnemyPlayerID = enemyData.PlayerID;
   playLogFlag = p.playLogFlag;
   if (!replaying()) moduleChangeBData(myData, enemyData);
-  BattleGuide_HaveGuide = pvpType == EPVP_PVEIns && ckBattleHaveGuide(p.insID);
+  // Every battle starts without the way back to the city; a battle guide
+  // found for the stage sets its own.
   if (GuideM) GuideM->BattleGuide_ToCity = 0;
+  BattleGuide_HaveGuide = pvpType == EPVP_PVEIns && ckBattleHaveGuide(p.insID);
   initBossID(p.insID);
   // The stage's zones, barriers, towers and traps (none for most stages),
   // kept for the screen and the engine alike.
@@ -186,6 +188,11 @@ void BattleManager::loadFinishCB(const BattleScreenArg& arg) {
   if (const props::InstanceRow* row = props::instanceprop().getProp(params.insID.ID, params.insID.SID))
     setup.entry.instance = instance::toRecord(*row);
   setup.entry.guide.HaveGuide = BattleGuide_HaveGuide;
+  if (BattleGuide_HaveGuide && GuideM) {
+    setup.entry.guide.InitMyMP = GuideM->BattleGuide_InitMyMP;
+    setup.entry.guide.InitEnemyMP = GuideM->BattleGuide_InitEnemyMP;
+    setup.entry.guide.InitBossMP = GuideM->BattleGuide_InitBossMP;
+  }
   setup.entry.bossIdxLst = bossIdxLst;
   setup.entry.playerLvl = Player ? Player->getLvl() : 1;
   setup.entry.playerInBattle = Player ? Player->inBattle : true;

@@ -2,6 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/ClientActivityViews.h"
+#include "app/ClientGuideViews.h"
 #include "app/ClientBattleViews.h"
 #include "app/ClientModelViews.h"
 #include "app/GameDataM.h"
@@ -65,7 +66,7 @@ CoreServices::CoreServices(CQzNetModule& module) {
   created("Audio");
   install(ScenesM, scenes_, std::make_unique<Scenes>(), teardown_).init();
   created("ScenesM");
-  install(GuideM, guide_, std::make_unique<Guide>(), teardown_).init();
+  install(GuideM, guide_, makeClientGuide(), teardown_).init();
   created("GuideM");
   install(GuidCondIDM, guideCond_, std::make_unique<GuidCond>(), teardown_);
   created("GuidCondIDM");

@@ -119,7 +119,7 @@ void UIControl::tick(float dt) {
     bool current = screenGlobals().CurUiControler.lock() == controller_;
     if (updateNum_ == 0 && current && std::strcmp(controller_->className(), UIController::kBattleClassName) != 0 &&
         GuideM)
-      GuideM->ckGuide(controller_.get());
+      GuideM->ckGuide(GuideScreen{controller_->className(), screenGlobals().MaincityUIC.lock().get() == this, false});
     ++updateNum_;
   }
   collectIfDue();

@@ -1,6 +1,6 @@
 #pragma once
-// What the battle asks of the tutorial. Until the tutorial's battle steps
-// are built no instance has a battle tutorial and every hook does nothing.
+// What the battle asks of the tutorial: the battle guide of the stage being
+// fought, and the hooks through which the battle reaches its moments.
 #include "app/battle/BattleContext.h"
 
 namespace orv::app {

@@ -9,18 +9,18 @@ namespace orv::app {
 
 using engine::ui::TouchEventType;
 
-void Guide::init() { speakerTitles_.clear(); }
+Guide::Guide() = default;
 
-void Guide::ckGuide(const void*) { ++checks_; }
+Guide::~Guide() = default;
 
-void Guide::initGuideID(const std::vector<int>& completed) {
-  completed_ = std::set<int>(completed.begin(), completed.end());
-  skipped_ = completed_.count(SipAllGuideID) > 0;
+void Guide::init() {
+  if (view_) view_->initNpcTitle();
 }
 
-void Guide::guideCloseAll() {
-  cbNodeProp_.reset();
-  hitStartPos_.reset();
+void Guide::setStepView(std::unique_ptr<GuideStepView> view) {
+  if (view_) view_->removeAllNow();
+  view_ = std::move(view);
+  if (view_) view_->initNpcTitle();
 }
 
 int Guide::playerLevel() const {
@@ -30,7 +30,7 @@ int Guide::playerLevel() const {
 
 bool Guide::guideDoneForView(int guideID) const {
   // With tutorials skipped every guide counts as done.
-  return guideID == 0 || haveDoGuide(guideID) || skipped_ || sessionGlobals().IsSkipGuideF;
+  return guideID == 0 || haveDoGuide(guideID) || skipped();
 }
 
 void Guide::applyButtonView(engine::Node& node, const std::string& name) const {

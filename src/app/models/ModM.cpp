@@ -52,8 +52,12 @@ std::vector<int> guideIds(const PlayerRecord& player) {
   auto it = d->guideData.find("RcdID");
   if (it == d->guideData.end() || !it->is_array()) return ids;
   constexpr size_t kMaxGuides = 10000;
-  for (size_t i = 0; i < it->size() && i < kMaxGuides; ++i)
+  size_t skipped = 0;
+  for (size_t i = 0; i < it->size() && i < kMaxGuides; ++i) {
     if (auto id = platform::intValue((*it)[i], 0, INT32_MAX)) ids.push_back(static_cast<int>(*id));
+    else ++skipped;
+  }
+  if (skipped > 0) logError("ModM.init: %zu entries of Guide.RcdID are no guide ids and were skipped", skipped);
   return ids;
 }
 

@@ -1,5 +1,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 
+#include "app/guide/GuideM.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -276,6 +278,10 @@ void UIBattleController::onExit() {
   if (BattleM) {
     BattleM->session().setPlayerInBattle(false);
     BattleM->unscheduleCliRun();
+    // A guided battle left before its end (a time-out, the pause's way out)
+    // takes its tutorial blocks with it.
+    if (GuideM && BattleM->BattleGuide_HaveGuide && !BattleM->session().context().guide().OverFlag)
+      GuideM->battleScreenClosed();
   }
   if (Audio) Audio->stopMusic();
   if (auto* d = engine::Director::current()) {
