@@ -4,6 +4,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
+#include "app/guide/GuideStepDisplay.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 
@@ -11,6 +12,7 @@ namespace orv::app {
 
 std::unique_ptr<Guide> makeClientGuide() {
   auto guide = std::make_unique<Guide>();
+  guide->setStepView(std::make_unique<GuideStepDisplay>(*guide, *guide));
   Guide::Hooks& h = guide->hooks();
   h.currentScreenClass = [] {
     auto current = screenGlobals().CurUiControler.lock();

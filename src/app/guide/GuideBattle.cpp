@@ -192,7 +192,7 @@ void Guide::showBattleBlock(const props::GuideStep&) {
   battleBlock_ = block;
   auto* layout = static_cast<engine::ui::Layout*>(block.get());
   std::weak_ptr<engine::Node> weak = block;
-  layout->addTouchEventListener(guarded(token_, [this, weak](engine::ui::Widget&, TouchEventType phase) {
+  layout->addTouchEventListener(engine::ui::Widget::TouchEventListener(guarded(token_, [this, weak](engine::ui::Widget&, TouchEventType phase) {
     auto self = std::static_pointer_cast<engine::ui::Layout>(weak.lock());
     if (!self || !lastStep_) return;
     const bool keepOff = lastStep_->NotOP == 1 && !(view_ && view_->showing());
@@ -206,7 +206,7 @@ void Guide::showBattleBlock(const props::GuideStep&) {
         if (hooks_.battleTouchPrompt) hooks_.battleTouchPrompt();
       })));
     }
-  }));
+  })));
 }
 
 void Guide::setBattleBlockSwallows(bool swallows) {

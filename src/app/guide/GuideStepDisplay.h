@@ -25,13 +25,14 @@
 #include "app/guide/GuideM.h"
 #include "app/guide/GuideStepLook.h"
 #include "app/guide/GuideStepOwner.h"
+#include "app/guide/GuideStepView.h"
 #include "app/props/core/GuideStepRecord.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 
 namespace orv::app {
 
-class GuideStepDisplay {
+class GuideStepDisplay : public GuideStepView {
  public:
   // Files of the step's pictures and animations.
   static constexpr const char* kFingerDir = "res/common/animations/effect/finger_jump/";
@@ -53,29 +54,29 @@ class GuideStepDisplay {
   static constexpr float kAreaSide = 100;
 
   GuideStepDisplay(Guide& guide, GuideStepOwner& owner);
-  ~GuideStepDisplay();
+  ~GuideStepDisplay() override;
   GuideStepDisplay(const GuideStepDisplay&) = delete;
   GuideStepDisplay& operator=(const GuideStepDisplay&) = delete;
 
   // Shows the step (a copy: a message step is made forced). False when there
   // is no running scene to show it on. A step still showing is closed first.
-  bool createGuide(const props::GuideStep& step);
+  bool createGuide(const props::GuideStep& step) override;
   // The step is left: a battle guide's battle resumes, then the delay
   // blocker and the mask are hidden and go 1 s later.
-  void removeCurGuideLayer();
+  void removeCurGuideLayer() override;
   // The guide is closed: the finger and target area are forgotten, the delay
   // blocker and the mask with its spotlight hidden and removed 1 s later.
-  void closeGuideLayers();
+  void closeGuideLayers() override;
   // Everything goes at once, the layers of earlier steps still fading too.
-  void removeAllNow();
+  void removeAllNow() override;
   // A step's layers are up and it has not ended.
-  bool showing() const;
+  bool showing() const override;
 
   // The speakers' titles and the main city's scroll table (both filled at
   // construction as well).
-  void initNpcTitle() { titles_.init(); }
+  void initNpcTitle() override { titles_.init(); }
   std::string npcTitle(int npcID) const { return titles_.title(npcID); }
-  void initMainCityCrossScreenName() { cross_.init(); }
+  void initMainCityCrossScreenName() override { cross_.init(); }
   const MainCityCrossTable& mainCityCross() const { return cross_; }
 
   // ---- the current step's nodes (null when it has none) ----

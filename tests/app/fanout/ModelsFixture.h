@@ -14,6 +14,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenModels.h"
 #include "app/TimeEventM.h"
+#include "app/common/GlobalDefine.h"
 #include "app/models/GameModels.h"
 #include "app/uitab/common/UiKitState.h"
 #include "engine/audio/AudioAccess.h"
@@ -53,6 +54,7 @@ class ModelsFixture : public orv::test::EngineFixture {
     TimeEventM->syncSevTime(1767225600);
   }
   ~ModelsFixture() override {
+    sessionGlobals().IsSkipGuideF = false;  // a skip-all record of the test's player
     scene->removeAllChildren();
     models.reset();
     services.reset();

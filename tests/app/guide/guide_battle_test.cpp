@@ -76,7 +76,9 @@ TEST_F(BattleGuides, UnitsTakeTheGroupsOfTheirNumber) {
     EXPECT_EQ(g.reachPos, c.reach);
     EXPECT_EQ(g.enemyInFmt, c.inFmt);
     EXPECT_EQ(g.enemyPreSkill, c.preSkill);
-    if (c.reach) EXPECT_EQ(std::pair(g.reachX, g.reachY), std::pair(300.0, 200.0));
+    if (c.reach) {
+      EXPECT_EQ(std::pair(g.reachX, g.reachY), std::pair(300.0, 200.0));
+    }
   }
   ASSERT_TRUE(GuideM->onBattleGuideEvent(2));
   EXPECT_FALSE(GuideM->battleStartBlockShown());  // the first scripted moment frees the battle

@@ -59,7 +59,9 @@ class DevServerClient : public orv::test::EngineFixture {
   // Starts the client against the started server (its user centre and CA
   // file) and walks the login road as an account of the fixtures (the
   // shared player "12345" unless told) up to the main city's first frames.
-  void enterMainCity(const std::string& account = "12345", const std::string& password = "pw") {
+  // `onLoginScreen` runs once the login screen is up (a tester option).
+  void enterMainCity(const std::string& account = "12345", const std::string& password = "pw",
+                     const std::function<void()>& onLoginScreen = nullptr) {
     ASSERT_TRUE(server);
     auto ready = server->waitReady();
     ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
@@ -71,6 +73,7 @@ class DevServerClient : public orv::test::EngineFixture {
     ASSERT_TRUE(client);
     runFor(3.0);
     ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
+    if (onLoginScreen) onLoginScreen();
     c()->loginPanel()->setAccount(account);
     c()->loginPanel()->setPassword(password);
     c()->loginGame(*c()->loginPanel());

@@ -128,6 +128,7 @@ TEST_F(GuideRegistration, ButtonVisibilityFollowsLevelAndDoneGuide) {
     g.regGuidNodeClickEvent(b, c.name, nullptr);
     EXPECT_EQ(b->isVisible(), c.shown) << c.name << " at level " << c.level;
   }
+  sessionGlobals().IsSkipGuideF = false;  // the skip-all record switched the tutorials off
 }
 
 TEST(ButtonViewTable, ShippedRowsShowTheirButtonsFromTheFirstLevel) {

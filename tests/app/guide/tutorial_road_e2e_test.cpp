@@ -1,0 +1,148 @@
+// A new player's tutorial, end to end against the built server: the team is
+// named, the first battle runs its scripted moments behind the tutorial's
+// layers and its result screen leads back to the city, where the first
+// function guide points at the hero button and finishes in the roster. Both
+// guides reach the server's record, a second login starts neither again,
+// and a player who skips the tutorials is recorded as such and sees none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/ScreenGlobals.h"
+#include "app/battlem/ShownScreens.h"
+#include "app/devworld/ShotKeeper.h"
+#include "app/guide/GuideStepDisplay.h"
+#include "app/props/guideprop.h"
+#include "app/login/DevServerClient.h"
+#include "app/models/Player.h"
+#include "app/uitab/maincity/playerNickname.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+
+namespace orv::app {
+namespace {
+
+constexpr const char* kNewPlayer = "81818";
+constexpr int kFirstBattleGuide = 10101;
+constexpr int kHeroGearGuide = 1;
+constexpr int kCampaignGuide = 2;
+
+class TutorialRoad : public DevServerClient {
+ protected:
+  TutorialRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+  static GuideStepDisplay* display() {
+    return GuideM ? dynamic_cast<GuideStepDisplay*>(GuideM->stepView()) : nullptr;
+  }
+  static int running() { return GuideM && GuideM->curGuideProp() ? GuideM->curGuideProp()->ID : 0; }
+  // A step is up, past its delay, with its target placed.
+  static bool stepReady() {
+    auto* d = display();
+    if (!d || !d->showing() || !d->currentStep()) return false;
+    if (auto* blocker = d->delayBlocker(); blocker && blocker->isVisible()) return false;
+    return !d->currentStep()->isTarget() || (d->targetArea() && d->targetArea()->isVisible());
+  }
+  // Does what the step asks: taps its target, or anywhere on a message step.
+  void playStep() {
+    auto* d = display();
+    if (d->currentStep()->isTarget()) tapMiddle(*d->targetArea());
+    else tap(568, 320);
+    runFor(0.1);
+  }
+  // Plays the steps that come until `done` holds.
+  bool playUntil(const std::function<bool()>& done, double secs = 60) {
+    return until(
+        [&] {
+          if (done()) return true;
+          if (stepReady()) playStep();
+          return false;
+        },
+        secs, 1.0 / 32);
+  }
+  std::vector<int> serverRecord() {
+    std::vector<int> ids;
+    for (const auto& id : serverPlayer(kNewPlayer)["PlayerIf"]["Guide"]["RcdID"]) ids.push_back(id.get<int>());
+    return ids;
+  }
+  bool recorded(int id) {
+    auto ids = serverRecord();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+  void nameTheTeam() {
+    playerNickname* dialog = nullptr;
+    ASSERT_TRUE(until([&] {
+      auto city = screenGlobals().MaincityUIC.lock();
+      dialog = city && city->getLayer() ? firstOn<playerNickname>(*city->getLayer()) : nullptr;
+      return dialog && !dialog->editBox().getText().empty();
+    }));
+    tapMiddle(dialog->sureBtn());
+  }
+  ShotKeeper shots{*director, "tutorial-shots"};
+};
+
+TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer));
+  EXPECT_TRUE(serverRecord().empty());
+  ASSERT_NO_FATAL_FAILURE(nameTheTeam());
+
+  // The first battle: hands off until its first scripted moment.
+  ASSERT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32));
+  EXPECT_EQ(running(), kFirstBattleGuide);
+  EXPECT_TRUE(GuideM->battleStartBlockShown());
+  ASSERT_TRUE(until(stepReady, 60.0, 1.0 / 32));
+  EXPECT_FALSE(GuideM->battleStartBlockShown());
+  runFor(0.4);  // the spotlight settles
+  EXPECT_GT(shots.keep("tutorial_battle_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
+
+  // Through the battle's moments to the result screen and back to the city.
+  ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 240));
+  EXPECT_EQ(GuideM->BattleGuide_ToCity, 1);
+
+  // The city: the hero gear guide talks first, then points at the hero button.
+  ASSERT_TRUE(until([&] { return running() == kHeroGearGuide && stepReady(); }, 30.0, 1.0 / 32));
+  EXPECT_EQ(display()->currentStep()->MsgType, 0);
+  ASSERT_NE(display()->portrait(), nullptr);
+  EXPECT_GT(shots.keep("tutorial_message_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
+  ASSERT_TRUE(playUntil([&] {
+    const auto* s = display() ? display()->currentStep() : nullptr;
+    return s && s->nodeName() && *s->nodeName() == "Fendohero" && stepReady();
+  }));
+  playStep();  // the forwarded tap opens the roster, whose steps follow
+  ASSERT_TRUE(playUntil([&] { return running() == 0 && recorded(kHeroGearGuide); }, 120));
+  EXPECT_TRUE(GuideM->haveDoGuide(kHeroGearGuide));
+
+  // The next login: neither guide again; the campaign guide points at its building.
+  ASSERT_NO_FATAL_FAILURE(logInAgain(kNewPlayer));
+  ASSERT_TRUE(until([&] { return running() != 0 && stepReady(); }, 30.0, 1.0 / 32));
+  EXPECT_EQ(running(), kCampaignGuide);
+  EXPECT_TRUE(GuideM->haveDoGuide(kFirstBattleGuide));
+  EXPECT_TRUE(GuideM->haveDoGuide(kHeroGearGuide));
+  ASSERT_TRUE(playUntil([&] {
+    const auto* s = display() ? display()->currentStep() : nullptr;
+    return s && s->nodeName() && *s->nodeName() == "instance" && stepReady();
+  }));
+  runFor(0.4);
+  ASSERT_NE(display()->spotlight(), nullptr);
+  EXPECT_GT(shots.keep("tutorial_target_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
+}
+
+TEST_F(TutorialRoad, SkippingTheTutorialsIsRecordedAndNoGuideRuns) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  // The tester panel's skip option, set on the login screen before the zone is entered.
+  ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer, "pw", [] { sessionGlobals().IsSkipGuideF = true; }));
+  ASSERT_TRUE(until([&] { return recorded(SipAllGuideID); }));
+  ASSERT_NO_FATAL_FAILURE(nameTheTeam());
+  runFor(5.0);
+  EXPECT_EQ(shownBattleScreen(), nullptr);  // no tutorial battle either
+  EXPECT_EQ(running(), 0);
+  ASSERT_NO_FATAL_FAILURE(logInAgain(kNewPlayer));
+  runFor(3.0);
+  EXPECT_TRUE(GuideM->skipped());
+  EXPECT_EQ(running(), 0);
+}
+
+}  // namespace
+}  // namespace orv::app
