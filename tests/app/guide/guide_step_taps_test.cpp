@@ -109,6 +109,24 @@ TEST_F(GuideStepTaps, AStepEndsOnceAndPassesTheTouchOnlyWhenAsked) {
   }
 }
 
+TEST_F(GuideStepTaps, AReleaseSeenByTheAreaAndTheMaskMovesTheListOnByOneStep) {
+  // The engine shows the next step from inside the done step's release.
+  ownerRemovesLayers();
+  control("Fendohero");
+  props::GuideStep first = targetStep("Fendohero");
+  first.PassTouch = 1;
+  owner.next = {messageStep(1, "second"), messageStep(2, "third")};
+  show(first);
+  tap(568, 320);
+  EXPECT_EQ(owner.ends(), std::vector<std::string>{"stepDone"});
+  ASSERT_TRUE(display->showing());
+  EXPECT_EQ(display->currentStep()->Msg, "second");
+  EXPECT_EQ(owner.next.size(), 1u);
+  tap(100, 100);
+  EXPECT_EQ(display->currentStep()->Msg, "third");
+  EXPECT_EQ(owner.ends(), (std::vector<std::string>{"stepDone", "stepDone"}));
+}
+
 TEST_F(GuideStepTaps, APositionStepEndsAtTheReleaseAndTheScreenBelowTakesTheTouch) {
   screenBelow();
   show(positionStep(300, 200));
