@@ -186,6 +186,23 @@ TEST_F(GuideStepTaps, ASwipeReportsTheScriptsDirectionWhateverTheFingerDid) {
   EXPECT_EQ(handled, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}}));
 }
 
+TEST_F(GuideStepTaps, ABattleStepKeepsTheBattleBlockInStepWithTheMask) {
+  owner.battle = true;
+  control("BattleMyArm_1");
+  props::GuideStep step = targetStep("BattleMyArm_1");
+  step.NotOP = 1;
+  step.PassTouch = 1;
+  show(step);
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"block", "pause"}));
+  owner.calls.clear();
+  tap(100, 100);  // beside the target: the block swallows
+  EXPECT_EQ(owner.calls, std::vector<std::string>{"blockSwallows"});
+  owner.calls.clear();
+  answer = [](TouchEventType) { return false; };
+  tap(568, 320);  // on it: the touch goes on to the battle, then the block closes again
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"blockPasses", "blockSwallows", "stepDone"}));
+}
+
 TEST_F(GuideStepTaps, AControlThatLeavesDuringItsHandlerEndsTheStep) {
   auto b = control("instance_back_btn");
   answer = [&](TouchEventType t) {
