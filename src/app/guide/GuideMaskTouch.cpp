@@ -58,7 +58,8 @@ void GuideStepDisplay::onMaskTouch(const StepPtr& s, TouchEventType phase) {
 }
 
 void GuideStepDisplay::playtab_4_2(const StepPtr& s) {
-  if (!s->area || !s->finger) return;
+  // None while the finger waits for its target to come on screen.
+  if (!s->area || !s->finger || !s->finger->isVisible()) return;
   if (auto old = s->hint.lock()) old->removeFromParent();
   auto hint = Layout::create();
   hint->setName("guideHint");

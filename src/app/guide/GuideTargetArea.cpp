@@ -4,13 +4,13 @@
 
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
+#include "app/guide/GuideSpotlight.h"
 #include "app/guide/GuideStepDisplay.h"
 #include "app/guide/GuideStepState.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/nodes/Sprite.h"
 
 namespace orv::app {
 
@@ -204,11 +204,11 @@ void GuideStepDisplay::createClippingNode(const StepPtr& s) {
   s->holder->setName("clippingNode");
   engine::Director::current()->getRunningScene()->addChild(s->holder, MAXPRIORITY - 1);
   later(s, kSettleSeconds, [this](const StepPtr& s) {
-    auto picture = engine::Sprite::create(kSpotlightPicture);
-    picture->setAnchorPoint({0.5f, 0.5f});
-    picture->setScale(kSpotlightScale);
+    auto picture = makeGuideSpotlight(kSpotlightPicture, kSpotlightScale);
+    // On a whole pixel of the screen, so that its pieces meet without a seam.
     engine::Size a = s->area->getContentSize();
-    picture->setPosition(a.width / 2, a.height / 2);
+    Vec2 centre = s->area->convertToWorldSpace({a.width / 2, a.height / 2});
+    picture->setPosition(s->area->convertToNodeSpace({std::round(centre.x), std::round(centre.y)}));
     s->area->addChild(picture, -1);
     s->spotlight = picture;
     // From now on the picture alone darkens the screen around the target.

@@ -29,13 +29,20 @@ class RecordingOwner : public GuideStepOwner {
   // When set, a done step and a closed guide remove the layers as the
   // engine does.
   GuideStepDisplay* engine = nullptr;
+  // Steps the engine shows in turn after a done step (with `engine` set).
+  std::vector<props::GuideStep> next;
   std::vector<std::string> calls;
 
   bool battleGuide() const override { return battle; }
   bool mainCityList() const override { return mainCity; }
   void stepDone() override {
     calls.push_back("stepDone");
-    if (engine) engine->removeCurGuideLayer();
+    if (!engine) return;
+    engine->removeCurGuideLayer();
+    if (next.empty()) return;
+    props::GuideStep step = next.front();
+    next.erase(next.begin());
+    engine->createGuide(step);
   }
   void recordAndClose() override {
     calls.push_back("recordAndClose");

@@ -113,6 +113,22 @@ TEST_F(GuideStepDelays, AControlSwitchedOffByAPressComesBackWhenTheGuideCloses) 
   EXPECT_EQ(handled.size(), 1u);
 }
 
+TEST_F(GuideStepDelays, ADisplayGoneWithItsStepWaitingLeavesNoTimerBehind) {
+  auto b = control("Fendohero", {-1200, 300});  // off screen: a retry is due in a second
+  ASSERT_TRUE(display->createGuide(targetStep("Fendohero")));
+  display.reset();
+  EXPECT_EQ(guideLayersOn(*scene), 0);
+  b->setPosition(568, 320);
+  props::GuideStep waiting = targetStep("missing");
+  waiting.DelayTime = 1.0;
+  display = std::make_unique<GuideStepDisplay>(guide, owner);
+  ASSERT_TRUE(display->createGuide(waiting));
+  display.reset();
+  stepFor(4);
+  EXPECT_TRUE(owner.calls.empty());
+  EXPECT_TRUE(b->isTouchEnabled());
+}
+
 class ReplyOwner : public MsgOwner {
  public:
   void registerMsg(int) override {}
@@ -204,6 +220,14 @@ TEST_F(GuideStepReply, AReplyForAStepThatWentTouchesNeitherItNorTheNextStep) {
   runFor(1.5);
   EXPECT_NE(display->delayBlocker(), nullptr);
   EXPECT_EQ(display->targetArea(), nullptr);
+  EXPECT_TRUE(owner.calls.empty());
+}
+
+TEST_F(GuideStepReply, AReplyAfterTheDisplayWentFindsNothingToRun) {
+  ASSERT_TRUE(display->createGuide(waiting(0)));
+  display.reset();
+  ASSERT_TRUE(reply());
+  runFor(11);
   EXPECT_TRUE(owner.calls.empty());
 }
 

@@ -74,7 +74,11 @@ TEST_F(GuideStepShots, ATargetStepWithFingerAndSpotlight) {
   // The spotlight's hole leaves the screen round the control clear; far from
   // it the screen is dark.
   EXPECT_GT(brightness(img, 650, 300), brightness(img, 1100, 40) + 40);
-  EXPECT_LT(brightness(img, 1100, 40), 150);
+  const int dark = brightness(img, 1100, 40);
+  EXPECT_LT(dark, 150);
+  // The hole's square and the bands round it meet without a seam.
+  for (auto [x, y] : {std::pair{571, 340}, {572, 340}, {827, 340}, {828, 340}, {829, 340}, {700, 468}, {700, 469}})
+    EXPECT_NEAR(brightness(img, x, y), dark, 2) << x << ", " << y;
 }
 
 }  // namespace

@@ -109,6 +109,24 @@ TEST_F(GuideStepTaps, AStepEndsOnceAndPassesTheTouchOnlyWhenAsked) {
   }
 }
 
+TEST_F(GuideStepTaps, AReleaseSeenByTheAreaAndTheMaskMovesTheListOnByOneStep) {
+  // The engine shows the next step from inside the done step's release.
+  ownerRemovesLayers();
+  control("Fendohero");
+  props::GuideStep first = targetStep("Fendohero");
+  first.PassTouch = 1;
+  owner.next = {messageStep(1, "second"), messageStep(2, "third")};
+  show(first);
+  tap(568, 320);
+  EXPECT_EQ(owner.ends(), std::vector<std::string>{"stepDone"});
+  ASSERT_TRUE(display->showing());
+  EXPECT_EQ(display->currentStep()->Msg, "second");
+  EXPECT_EQ(owner.next.size(), 1u);
+  tap(100, 100);
+  EXPECT_EQ(display->currentStep()->Msg, "third");
+  EXPECT_EQ(owner.ends(), (std::vector<std::string>{"stepDone", "stepDone"}));
+}
+
 TEST_F(GuideStepTaps, APositionStepEndsAtTheReleaseAndTheScreenBelowTakesTheTouch) {
   screenBelow();
   show(positionStep(300, 200));
@@ -166,6 +184,23 @@ TEST_F(GuideStepTaps, ASwipeReportsTheScriptsDirectionWhateverTheFingerDid) {
   touch(TouchPhase::Moved, 568, 320);
   touch(TouchPhase::Ended, 568, 340);
   EXPECT_EQ(handled, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}}));
+}
+
+TEST_F(GuideStepTaps, ABattleStepKeepsTheBattleBlockInStepWithTheMask) {
+  owner.battle = true;
+  control("BattleMyArm_1");
+  props::GuideStep step = targetStep("BattleMyArm_1");
+  step.NotOP = 1;
+  step.PassTouch = 1;
+  show(step);
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"block", "pause"}));
+  owner.calls.clear();
+  tap(100, 100);  // beside the target: the block swallows
+  EXPECT_EQ(owner.calls, std::vector<std::string>{"blockSwallows"});
+  owner.calls.clear();
+  answer = [](TouchEventType) { return false; };
+  tap(568, 320);  // on it: the touch goes on to the battle, then the block closes again
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"blockPasses", "blockSwallows", "stepDone"}));
 }
 
 TEST_F(GuideStepTaps, AControlThatLeavesDuringItsHandlerEndsTheStep) {

@@ -103,6 +103,8 @@ TEST_F(GuideStepTarget, ATargetOffScreenIsTriedOnceMoreASecondLater) {
   control("tower", {-1200, 300});  // beyond one screen width to the left
   ASSERT_TRUE(display->createGuide(targetStep("tower")));
   EXPECT_FALSE(display->finger()->isVisible());
+  tap(100, 100);
+  EXPECT_EQ(display->hint(), nullptr);  // no hint where no finger points
   stepFor(0.99);
   EXPECT_TRUE(owner.ends().empty());
   stepFor(0.02);
