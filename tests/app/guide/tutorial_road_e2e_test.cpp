@@ -63,7 +63,8 @@ class TutorialRoad : public DevServerClient {
   }
   std::vector<int> serverRecord() {
     std::vector<int> ids;
-    for (const auto& id : serverPlayer(kNewPlayer)["PlayerIf"]["Guide"]["RcdID"]) ids.push_back(id.get<int>());
+    const nlohmann::json player = serverPlayer(kNewPlayer);
+    for (const auto& id : player["PlayerIf"]["Guide"]["RcdID"]) ids.push_back(id.get<int>());
     return ids;
   }
   bool recorded(int id) {
@@ -79,11 +80,24 @@ class TutorialRoad : public DevServerClient {
     }));
     tapMiddle(dialog->sureBtn());
   }
+  // What the road found when a wait ran out.
+  std::string state() {
+    std::string out = "running " + std::to_string(running()) + ", battle screen " +
+                      (shownBattleScreen() ? "up" : "gone") + ", recorded";
+    for (int id : serverRecord()) out += " " + std::to_string(id);
+    if (auto* d = display(); d && d->currentStep()) {
+      const auto* name = d->currentStep()->nodeName();
+      out += std::string(", step ") + (d->showing() ? "showing" : "ended") + " on \"" + (name ? *name : "?") + "\"";
+    }
+    return out;
+  }
   ShotKeeper shots{*director, "tutorial-shots"};
 };
 
 TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
-  server = std::make_unique<DevServerProcess>(serverDir);
+  // Drawn frames of a sanitized build are slow: the client's heartbeats, on
+  // its virtual clock, come further apart than the server waits by default.
+  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--idle-timeout", "900"});
   ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer));
   EXPECT_TRUE(serverRecord().empty());
   ASSERT_NO_FATAL_FAILURE(nameTheTeam());
@@ -98,7 +112,8 @@ TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
   EXPECT_GT(shots.keep("tutorial_battle_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
 
   // Through the battle's moments to the result screen and back to the city.
-  ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 240));
+  ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 240))
+      << state();
   EXPECT_EQ(GuideM->BattleGuide_ToCity, 1);
 
   // The city: the hero gear guide talks first, then points at the hero button.
