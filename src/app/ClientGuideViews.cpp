@@ -23,6 +23,7 @@ std::unique_ptr<Guide> makeClientGuide() {
     if (auto city = std::dynamic_pointer_cast<UIMainCityController>(MenuM->mainCityController.lock()))
       city->setMainCityAlign(side);
   };
+  guide->setConditionSource([](int condID) { return !GuidCondIDM || GuidCondIDM->ckCond(condID); });
   h.battleTouchPrompt = [] {
     if (auto battle = std::dynamic_pointer_cast<UIBattleController>(screenGlobals().BATTLEUIC.lock()))
       battle->errPrompt(getLangTxt("引导中，请按提示点击的引导操作"));

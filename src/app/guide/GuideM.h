@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/guide/GuidCondIDM.h"
 #include "app/guide/GuideStepOwner.h"
 #include "app/guide/GuideStepView.h"
 #include "app/props/core/GuideStepRecord.h"
@@ -273,27 +274,6 @@ class Guide : public GuideStepOwner {
   LifeToken token_;
 };
 
-// The tutorial's gem-fitting target: the hero, the item, its slot (1 to 6)
-// and the hole a gem is to be fitted into.
-struct InlayTarget {
-  int heroID = 0;
-  int equipID = 0;
-  int equipPosID = 0;
-  int holeID = 0;
-};
-
-// The tutorial's conditions. Until they are built it finds no fitting target
-// of its own; the target stays what it was last given.
-class GuidCond {
- public:
-  std::optional<InlayTarget> getCanInlayObj() const { return canInlay_; }
-  void setCanInlayObj(std::optional<InlayTarget> target) { canInlay_ = target; }
-
- private:
-  std::optional<InlayTarget> canInlay_;
-};
-
 inline ServiceRef<Guide> GuideM{"GuideM"};
-inline ServiceRef<GuidCond> GuidCondIDM{"GuidCondIDM"};
 
 }  // namespace orv::app

@@ -1,13 +1,17 @@
 #include "app/models/heroData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
-#include "app/guide/GuideM.h"
+#include "app/guide/GuidCondIDM.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/HeroOrder.h"
+#include "app/models/Player.h"
+#include "app/props/commonprop.h"
 #include "app/props/herostarprop.h"
+#include "base/Log.h"
 
 namespace orv::app {
 namespace {
@@ -68,6 +72,25 @@ int64_t heroData::summonCost(int star) {
   for (int s = 1; s <= star; ++s)
     if (const props::HeroStarRow* row = props::herostarprop().getProp(kShardRowsHero, s)) cost += row->ClipNum;
   return cost;
+}
+
+std::optional<int64_t> heroData::recruitCoin(int star) {
+  const std::optional<double> v = props::commonprop().getProp().SummonNeedCoin.at(star);
+  if (!v || !std::isfinite(*v) || *v < 0) return std::nullopt;
+  return static_cast<int64_t>(std::min(std::floor(*v), static_cast<double>(PlayerRecord::kMaxAmount)));
+}
+
+std::optional<int> heroData::lastAffordableRecruit(int64_t coins) const {
+  for (auto it = canSummon_.rbegin(); it != canSummon_.rend(); ++it) {
+    const std::optional<int64_t> price = recruitCoin(it->Star);
+    if (!price) {
+      logError("heroData: the settings give no recruit price for star %d (hero %d); it is passed over", it->Star,
+               it->ID);
+      continue;
+    }
+    if (*price <= coins) return it->ID;
+  }
+  return std::nullopt;
 }
 
 }  // namespace orv::app

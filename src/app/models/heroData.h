@@ -5,6 +5,7 @@
 // never changes; whoever needs current lists makes a new one. The roster
 // screen, the catalogue, the menu bar's hero marker and the tutorial read it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ class heroData {
   // 0), so that every hero of a star costs the same.
   static int64_t summonCost(int star);
   static int64_t summonCost(const props::HeroRow& row) { return summonCost(row.Star); }
+  // The coins that recruit a hero of table star `star` (SummonNeedCoin of
+  // the settings); nothing when the settings give no usable number.
+  static std::optional<int64_t> recruitCoin(int star);
+
+  // The recruitable hero the tutorial points at: looking from the end of
+  // getCan(), the first whose coin price is at most `coins`. A hero without
+  // a price is passed over.
+  std::optional<int> lastAffordableRecruit(int64_t coins) const;
 
  private:
   void initHaveData();

@@ -336,6 +336,43 @@ TEST_F(RosterGrids, TheTutorialFindsCardOneOrTheFittingTargetAndTheHeroJustRecru
   EXPECT_EQ(static_cast<UIHeroView&>(owned()).newHeroID(), 0);  // given once
 }
 
+// Heroes 9 and 3 cost 1000 coins, hero 5 30000: with 1000 coins the rule
+// takes the last affordable one of the recruitable list (hero 3); the
+// artifact target is the hero the condition found. Each name is given once
+// and the tutorial's remembered hero is then cleared.
+TEST_F(RosterGrids, TheTutorialsRecruitAndArtifactHeroesNameTheirCardsAndAreThenCleared) {
+  own(withArtifact(heroBlock(2, 21, 2, 40), 10, resGrids(0, 0, 0)));
+  own(withArtifact(heroBlock(4, 21, 2, 35), 10, resGrids(0, 0, 0)));
+  for (int id : {3, 5, 9}) shardsFor(id);
+  Player->setCoin(1000, false);
+  GuidCondIDM->setCanCallHeroID(9);  // an older check's hero: the roster applies the rule itself
+  GuidCondIDM->setCanRefineHeroID(4);
+  ASSERT_NE(open(), nullptr);
+  build();
+  auto target = [](const char* name) -> const engine::Node* {
+    auto t = GuideM->getGuideTarget(name);
+    return t ? t->node.get() : nullptr;
+  };
+  const std::vector<int> ids = idsOf(owned());
+  ASSERT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{3, 5, 9}));  // recruitable, walk order
+  EXPECT_EQ(target(UIHeroView::kCanCallGuide), owned().cards()[0].get());
+  EXPECT_EQ(target(UIHeroView::kArtifactGuide), owned().cards()[static_cast<size_t>(indexOf(owned(), 4) - 1)].get());
+  EXPECT_EQ(GuidCondIDM->getCanCallHeroID(), std::nullopt);
+  EXPECT_EQ(GuidCondIDM->getCanRefineHeroID(), std::nullopt);
+}
+
+TEST_F(RosterGrids, WithoutAffordableRecruitOrArtifactTargetNoCardTakesTheirNames) {
+  own(heroBlock(2, 21, 2, 40));
+  shardsFor(5);
+  Player->setCoin(29999, false);
+  GuidCondIDM->setCanCallHeroID(5);
+  ASSERT_NE(open(), nullptr);
+  build();
+  EXPECT_FALSE(GuideM->getGuideTarget(UIHeroView::kCanCallGuide));
+  EXPECT_FALSE(GuideM->getGuideTarget(UIHeroView::kArtifactGuide));
+  EXPECT_EQ(GuidCondIDM->getCanCallHeroID(), 5);  // not given, so kept
+}
+
 TEST_F(RosterGrids, CardsAfterTheFirstBuildComeFromThePoolAndPastItsLimitAreMadeFresh) {
   ownHeroes({1});
   ASSERT_NE(open(), nullptr);

@@ -16,8 +16,8 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
+#include "app/models/heroData.h"
 #include "app/network/MsgID.h"
-#include "app/props/commonprop.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/heroPanel/summonHero.h"
@@ -39,11 +39,7 @@ std::shared_ptr<UIControl> recruitOwner() {
 
 }  // namespace
 
-std::optional<int64_t> heroSummonDB::priceOfStar(int star) {
-  const std::optional<double> v = props::commonprop().getProp().SummonNeedCoin.at(star);
-  if (!v || !std::isfinite(*v) || *v < 0) return std::nullopt;
-  return static_cast<int64_t>(std::min(std::floor(*v), static_cast<double>(PlayerRecord::kMaxAmount)));
-}
+std::optional<int64_t> heroSummonDB::priceOfStar(int star) { return heroData::recruitCoin(star); }
 
 int64_t heroSummonDB::priceOf(int heroId) {
   const props::HeroRow* row = props::heroprop().getProp(heroId);

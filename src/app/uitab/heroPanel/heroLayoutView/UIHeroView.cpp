@@ -1,6 +1,7 @@
 #include "app/uitab/heroPanel/heroLayoutView/UIHeroView.h"
 
 #include "app/guide/GuideM.h"
+#include "app/models/Player.h"
 #include "app/models/heroData.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/common/HeroImg.h"
@@ -18,7 +19,9 @@ std::shared_ptr<UIHeroView> UIHeroView::create(std::weak_ptr<UIHeroPanelControll
 
 void UIHeroView::_initData() {
   entries_.clear();
+  canCallHero_.reset();
   if (!heroData_) return;
+  canCallHero_ = heroData_->lastAffordableRecruit(Player ? Player->getCoin() : 0);
   const std::vector<props::HeroRow> can = heroData_->getCan();
   for (auto it = can.rbegin(); it != can.rend(); ++it) entries_.push_back({it->ID, *it, 0});
   canNum_ = entries_.size();
@@ -50,6 +53,14 @@ void UIHeroView::registerGuides(int index, int heroId) {
   }
   const std::optional<InlayTarget> inlay = GuidCondIDM ? GuidCondIDM->getCanInlayObj() : std::nullopt;
   if (inlay ? inlay->heroID == heroId : index == 1) registerGuide(index, kInlayGuide);
+  if (static_cast<size_t>(index) <= canNum_ && canCallHero_ == heroId) {
+    registerGuide(index, kCanCallGuide);
+    if (GuidCondIDM) GuidCondIDM->setCanCallHeroID(std::nullopt);
+  }
+  if (static_cast<size_t>(index) > canNum_ && GuidCondIDM && GuidCondIDM->getCanRefineHeroID() == heroId) {
+    registerGuide(index, kArtifactGuide);
+    GuidCondIDM->setCanRefineHeroID(std::nullopt);
+  }
 }
 
 }  // namespace orv::app

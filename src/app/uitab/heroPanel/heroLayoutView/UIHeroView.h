@@ -3,9 +3,13 @@
 // owned hero in owned order. Three cards at once, then three a tick. Cards
 // it needs after its first build come from the shared card pool. Besides
 // "HeroBase_" + place, its cards carry the tutorial's "HeroBase_new_hero"
-// (the hero just recruited) and "HeroBase_canInlay" (the gem-fitting
-// target's hero, or card 1 when there is no target).
+// (the hero just recruited), "HeroBase_canInlay" (the gem-fitting target's
+// hero, or card 1 when there is no target), "HeroBase_canCall_hero" (the
+// recruitable hero the coins pay for, by the tutorial's own rule) and
+// "HeroBase_canArtifact" (the hero whose artifact the tutorial found to
+// refine). The last two clear the tutorial's remembered hero once given.
 #include <memory>
+#include <optional>
 
 #include "app/uitab/heroPanel/heroLayoutView/OwnedRosterGrid.h"
 
@@ -16,6 +20,8 @@ class UIHeroView : public OwnedRosterGrid {
   static constexpr size_t kFirstCards = 3, kCardsPerTick = 3;
   static constexpr const char* kNewHeroGuide = "HeroBase_new_hero";
   static constexpr const char* kInlayGuide = "HeroBase_canInlay";
+  static constexpr const char* kCanCallGuide = "HeroBase_canCall_hero";
+  static constexpr const char* kArtifactGuide = "HeroBase_canArtifact";
 
   explicit UIHeroView(std::weak_ptr<UIHeroPanelController> parent);
   static std::shared_ptr<UIHeroView> create(std::weak_ptr<UIHeroPanelController> parent);
@@ -40,6 +46,7 @@ class UIHeroView : public OwnedRosterGrid {
  private:
   int heroImgIdx_ = 0;
   int newHeroID_ = 0;
+  std::optional<int> canCallHero_;  // of the lists the entries were taken from
 };
 
 }  // namespace orv::app
