@@ -86,7 +86,16 @@ TEST_F(FanOut, TheFullRecordGoesOutInItsOrderAndTheLeastSkipsTheOptionalSteps) {
   EXPECT_EQ(signM->counts().init, 2);
   EXPECT_EQ(EvilM->counts().init, 2);  // always called, with or without its section
 
-  // The tutorial reads the guide ids of the player the fan-out just filled.
+  // The tutorial reads the guide ids of the player the fan-out just filled;
+  // entries that are no guide id are passed over with a log line.
+  auto odd = orv::test::testDataJson("entergame_minimal.json");
+  odd["PlayerIf"]["Guide"]["RcdID"] = nlohmann::json::parse(R"([2, "7", 1.5, null, -3, 4])");
+  orv::test::LogCapture logs;
+  ModM->init(odd);
+  EXPECT_TRUE(GuideM->haveDoGuide(2));
+  EXPECT_TRUE(GuideM->haveDoGuide(4));
+  EXPECT_FALSE(GuideM->haveDoGuide(7));
+  EXPECT_TRUE(logs.contains("4 entries of Guide.RcdID are no guide ids"));
   auto skipper = orv::test::testDataJson("entergame_minimal.json");
   skipper["PlayerIf"]["Guide"]["RcdID"] = {1, SipAllGuideID};
   ModM->init(skipper);

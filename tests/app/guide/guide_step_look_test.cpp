@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "app/guide/GuideStepFixture.h"
+
+#include "engine/ui/ImageView.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::guide_test {

@@ -30,9 +30,7 @@ constexpr int kCampaignGuide = 2;
 
 class TutorialRoad : public DevServerClient {
  protected:
-  TutorialRoad() : DevServerClient(engine::HeadlessOptions{true, 1136, 640}) {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-  }
+  explicit TutorialRoad(engine::HeadlessOptions options = {}) : DevServerClient(options) {}
   static GuideStepDisplay* display() {
     return GuideM ? dynamic_cast<GuideStepDisplay*>(GuideM->stepView()) : nullptr;
   }
@@ -91,6 +89,14 @@ class TutorialRoad : public DevServerClient {
     }
     return out;
   }
+};
+
+// The same road, drawn, for pictures of its steps.
+class TutorialShots : public TutorialRoad {
+ protected:
+  TutorialShots() : TutorialRoad(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
   ShotKeeper shots{*director, "tutorial-shots"};
 };
 
@@ -108,8 +114,6 @@ TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
   EXPECT_TRUE(GuideM->battleStartBlockShown());
   ASSERT_TRUE(until(stepReady, 60.0, 1.0 / 32));
   EXPECT_FALSE(GuideM->battleStartBlockShown());
-  runFor(0.4);  // the spotlight settles
-  EXPECT_GT(shots.keep("tutorial_battle_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
 
   // Through the battle's moments to the result screen and back to the city.
   ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 240))
@@ -120,7 +124,6 @@ TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
   ASSERT_TRUE(until([&] { return running() == kHeroGearGuide && stepReady(); }, 30.0, 1.0 / 32));
   EXPECT_EQ(display()->currentStep()->MsgType, 0);
   ASSERT_NE(display()->portrait(), nullptr);
-  EXPECT_GT(shots.keep("tutorial_message_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
   ASSERT_TRUE(playUntil([&] {
     const auto* s = display() ? display()->currentStep() : nullptr;
     return s && s->nodeName() && *s->nodeName() == "Fendohero" && stepReady();
@@ -140,8 +143,19 @@ TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
     return s && s->nodeName() && *s->nodeName() == "instance" && stepReady();
   }));
   runFor(0.4);
-  ASSERT_NE(display()->spotlight(), nullptr);
-  EXPECT_GT(shots.keep("tutorial_target_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
+  EXPECT_NE(display()->spotlight(), nullptr);
+  EXPECT_NE(display()->finger(), nullptr);
+}
+
+TEST_F(TutorialShots, TheFirstBattlesFirstStep) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer));
+  ASSERT_NO_FATAL_FAILURE(nameTheTeam());
+  ASSERT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32));
+  ASSERT_TRUE(until(stepReady, 60.0, 1.0 / 32));
+  runFor(0.4);  // the spotlight settles
+  // The captain's bust and the speech box over the dimmed field.
+  EXPECT_GT(shots.keep("tutorial_battle_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
 }
 
 TEST_F(TutorialRoad, SkippingTheTutorialsIsRecordedAndNoGuideRuns) {

@@ -272,7 +272,7 @@ void UIChapterSettlementController::buildNextButton() {
   if (BattleM && BattleM->BattleGuide_HaveGuide && GuideM)
     GuideM->regGuidNodeClickEvent(nextPlate_, kGuideName, [handle](Node&, ui::TouchEventType phase, int) {
       handle(phase);
-      return true;
+      return phase == ui::TouchEventType::Ended;  // the release leaves the screen; the press only shrinks it
     });
 }
 
