@@ -5,15 +5,16 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <memory>
 
 #include "BenchServices.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
 #include "app/guide/GuideM.h"
+#include "app/guide/GuideTableRows.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/guideprop.h"
-#include "platform/FileSystem.h"
 
 namespace orv::bench {
 namespace {
@@ -39,32 +40,20 @@ Json stepList(int n, int targetEvery) {
   return out;
 }
 
-// `functions` function guides on the level-1 features, each waiting for a
-// prerequisite nobody has done, and a battle guide with `timeGroups` groups
+// `functions` function guides on the level-1 features, each waiting for the
+// battle guide nobody has done, which has `timeGroups` groups
 // of the battle clock.
 std::unique_ptr<app::props::GuideProp> table(int functions, int timeGroups) {
-  Json file = Json::parse(*fs::readResource("res/props/guideprop.json"));
   std::vector<int> features;
   for (const auto& row : app::props::buildopenprop().rows())
     if (row.OpenLevel == 1) features.push_back(row.BuildID);
-  Json rows = Json::array();
-  auto add = [&](Json r) {
-    Json row = Json::array();
-    for (const Json& c : file["columns"]) {
-      const std::string name = c["name"];
-      if (r.contains(name)) row.push_back(r[name]);
-      else if (name == "InsID") row.push_back(Json{{"id", 0}, {"sid", 0}});
-      else if (c["type"] == "int") row.push_back(0);
-      else if (c["type"] == "text") row.push_back("");
-      else row.push_back(Json::array());
-    }
-    rows.push_back(row);
-  };
+  std::vector<Json> rows;
+  auto add = [&](Json r) { rows.push_back(std::move(r)); };
   for (int id = 1; id <= functions; ++id) {
     Json out = stepList(4, 4), inner = stepList(6, 2);
     add(Json{{"ID", id},
              {"BuildID", features[static_cast<size_t>(id) % features.size()]},
-             {"PreGuideID", functions},
+             {"PreGuideID", 10101},
              {"InnerTab", "UIBag"},
              {"GuideOverEvent", 3},
              {"OutGuideLst", out},
@@ -82,9 +71,11 @@ std::unique_ptr<app::props::GuideProp> table(int functions, int timeGroups) {
            {"InsID", {{"id", 1}, {"sid", 0}}},
            {"InnerGuideLst", groups},
            {"InnerGuideLst_EN", groups}});
-  file["rows"] = rows;
-  auto loaded = app::props::GuideProp::load(file.dump(), "bench guideprop");
-  if (!loaded.ok()) return nullptr;
+  auto loaded = app::props::GuideProp::load(orv::test::guideTableText(rows), "bench guideprop");
+  if (!loaded.ok()) {
+    for (const auto& e : loaded.errors) std::fprintf(stderr, "%s\n", e.describe().c_str());
+    return nullptr;
+  }
   return std::make_unique<app::props::GuideProp>(std::move(*loaded.table));
 }
 

@@ -96,6 +96,9 @@ class Guide : public GuideStepOwner {
   // ---- choosing and running function guides ----
   // Looks for a guide for the screen whose first update this is.
   void ckGuide(const GuideScreen& screen);
+  // The same on the next frame (from inside a step's tap, which ends that
+  // step only when it returns).
+  void ckGuideNextFrame(GuideScreen screen);
   // Takes the completed guide ids of the player record and rebuilds the
   // indexes; the skip-all id turns tutorials off.
   void initGuideID(const std::vector<int>& completed);

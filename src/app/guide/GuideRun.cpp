@@ -100,6 +100,16 @@ void Guide::ckGuide(const GuideScreen& screen) {
   }
 }
 
+void Guide::ckGuideNextFrame(GuideScreen screen) {
+  auto* director = engine::Director::current();
+  engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+  if (!scene) return;
+  auto waiter = engine::Node::create();
+  scene->addChild(waiter);
+  waiter->runAction(engine::Sequence::create(
+      engine::CallFunc::create(guarded(token_, [this, screen] { ckGuide(screen); })), engine::RemoveSelf::create()));
+}
+
 const props::GuideRow* Guide::getCurGuideProp(const GuideScreen& screen) {
   const int level = playerLevel();
   if (!screen.mainCity) {

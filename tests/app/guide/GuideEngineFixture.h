@@ -11,10 +11,10 @@
 
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
-#include "app/guide/GuideM.h"
-#include "app/props/guideprop.h"
 #include "app/fanout/ModelsFixture.h"
-#include "platform/FileSystem.h"
+#include "app/guide/GuideM.h"
+#include "app/guide/GuideTableRows.h"
+#include "app/props/guideprop.h"
 
 namespace orv::app::guide_test {
 
@@ -60,25 +60,13 @@ inline Json steps(std::initializer_list<const char*> msgs) {
 // A table of the shipped file's columns with these rows (fields by name; the
 // rest 0, "" or empty). Both languages get the same lists unless a row gives
 // its English ones.
-inline std::unique_ptr<props::GuideProp> guideTable(const std::vector<Json>& rows) {
-  Json file = Json::parse(*fs::readResource("res/props/guideprop.json"));
-  file["rows"] = Json::array();
-  for (Json r : rows) {
+inline std::unique_ptr<props::GuideProp> guideTable(std::vector<Json> rows) {
+  for (Json& r : rows)
     for (const char* list : {"OutGuideLst", "InnerGuideLst"}) {
       if (!r.contains(list)) r[list] = Json::array();
       if (!r.contains(std::string(list) + "_EN")) r[std::string(list) + "_EN"] = r[list];
     }
-    Json row = Json::array();
-    for (const Json& c : file["columns"]) {
-      const std::string name = c["name"];
-      if (r.contains(name)) row.push_back(r[name]);
-      else if (name == "InsID") row.push_back(Json{{"id", 0}, {"sid", 0}});
-      else if (c["type"] == "int") row.push_back(0);
-      else row.push_back("");
-    }
-    file["rows"].push_back(row);
-  }
-  auto loaded = props::GuideProp::load(file.dump(), "test guideprop");
+  auto loaded = props::GuideProp::load(orv::test::guideTableText(rows), "test guideprop");
   if (!loaded.ok()) {
     ADD_FAILURE() << (loaded.errors.empty() ? "refused" : loaded.errors.front().describe());
     return nullptr;

@@ -158,7 +158,10 @@ TEST_F(TutorialShots, TheFirstBattlesFirstStep) {
   EXPECT_GT(shots.keep("tutorial_battle_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
 }
 
-TEST_F(TutorialRoad, SkippingTheTutorialsIsRecordedAndNoGuideRuns) {
+// Apart from the long road, so that each stays well inside a test's time.
+class TutorialSkipRoad : public TutorialRoad {};
+
+TEST_F(TutorialSkipRoad, SkippingTheTutorialsIsRecordedAndNoGuideRuns) {
   server = std::make_unique<DevServerProcess>(serverDir);
   // The tester panel's skip option, set on the login screen before the zone is entered.
   ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer, "pw", [] { sessionGlobals().IsSkipGuideF = true; }));

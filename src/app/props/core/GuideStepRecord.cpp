@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/props/core/RecordCellChecks.h"
 #include "base/Log.h"
 #include "platform/JsonDescribe.h"
 
@@ -26,20 +27,11 @@ constexpr int kMaxEventParam = 86400;
 constexpr double kMaxEventPoint = 100000;
 constexpr std::size_t kMaxFaceDigits = 3;
 
-std::string fault(const std::string& field, const char* what, const json& found) {
-  return "\"" + field.substr(0, 40) + "\" expected " + what + ", found " + describeJson(found, 37);
-}
+using record_cells::fault;
+using record_cells::wholeWithin;
 
 std::string unknown(const std::string& key, const char* where) {
   return "unknown field \"" + key.substr(0, 40) + "\" in " + where;
-}
-
-bool wholeWithin(const json& j, int lo, int hi, int& out) {
-  if (!j.is_number()) return false;
-  const double d = j.get<double>();
-  if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
-  out = static_cast<int>(d);
-  return true;
 }
 
 bool finiteWithin(const json& j, double lo, double hi, double& out) {

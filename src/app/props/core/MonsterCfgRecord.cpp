@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/props/core/RecordCellChecks.h"
 #include "platform/JsonDescribe.h"
 
 namespace orv::app::props {
@@ -14,17 +15,8 @@ using nlohmann::json;
 constexpr int kMonsterIdMin = 10001;
 constexpr int kMonsterIdMax = 99999;
 
-std::string fault(const std::string& field, const char* what, const json& found) {
-  return "\"" + field.substr(0, 40) + "\" expected " + what + ", found " + describeJson(found, 37);
-}
-
-bool wholeWithin(const json& j, int lo, int hi, int& out) {
-  if (!j.is_number()) return false;
-  const double d = j.get<double>();
-  if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
-  out = static_cast<int>(d);
-  return true;
-}
+using record_cells::fault;
+using record_cells::wholeWithin;
 
 std::string readPos(const json& j, std::optional<MonsterWavePos>& out) {
   if (!j.is_object()) return fault("Pos", "a point {\"x\": .., \"y\": ..}", j);

@@ -1,5 +1,7 @@
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 
+#include "app/uitab/maincity/UIMainCityController.h"
+
 #include <algorithm>
 
 #include "app/Audio.h"
@@ -287,7 +289,12 @@ void UIChapterSettlementController::onNext() {
   if (board_) board_->doReqServer();
   if (ObjNotificationM) ObjNotificationM->postEvent(VO_ && VO_->pass ? BATTLE_SUCCESS : BATTLE_FAILURE);
   if (auto uiC = uiCPtr(); uiC && ScenesM) ScenesM->destroyCCSUI(uiC->getRealName());
-  if (GuideM && GuideM->BattleGuide_ToCity == 1 && ScenesM) ScenesM->back2MainCity();
+  if (GuideM && GuideM->BattleGuide_ToCity == 1 && ScenesM) {
+    ScenesM->back2MainCity();
+    // The city had its first update before the guided battle: the guides
+    // that battle opened are looked for once this tap is through.
+    GuideM->ckGuideNextFrame(GuideScreen{UIMainCityController::kClassName, true, false});
+  }
 }
 
 void UIChapterSettlementController::openDps() {
