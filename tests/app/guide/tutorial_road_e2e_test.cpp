@@ -101,8 +101,9 @@ class TutorialShots : public TutorialRoad {
 };
 
 TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
-  // Drawn frames of a sanitized build are slow: the client's heartbeats, on
-  // its virtual clock, come further apart than the server waits by default.
+  // A loaded machine may step the battle's frames slower than real time: the
+  // client's heartbeats, on its virtual clock, may then come further apart
+  // than the server waits by default.
   server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--idle-timeout", "900"});
   ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer));
   EXPECT_TRUE(serverRecord().empty());
