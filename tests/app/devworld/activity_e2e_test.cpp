@@ -54,33 +54,34 @@ TEST_F(ActivityRoad, TheTableArrivesWithTheCityAndIsKeptByVersion) {
   ASSERT_NO_FATAL_FAILURE(enter());
   // Running, about to start and permanent after its end have objects; an
   // ended ordinary activity has none.
-  for (int64_t type : {2, 3, 4, 8, 18, 21, 22, 25, 45, 47, 50, 53, 61}) EXPECT_NE(obj(type), nullptr) << type;
-  ASSERT_NE(obj(5), nullptr);   // starts in 12 hours
-  EXPECT_EQ(obj(7), nullptr);   // ended two days ago
-  EXPECT_TRUE(obj(5)->getIsReadyActive());
+  for (int64_t type : {2, 3, 4, 5, 7, 8, 18, 21, 22, 25, 37, 45, 47, 50, 53, 60, 61}) EXPECT_NE(obj(type), nullptr) << type;
+  ASSERT_NE(obj(39), nullptr);  // starts in three hours
+  EXPECT_EQ(obj(34), nullptr);  // ended two days ago
+  EXPECT_TRUE(obj(39)->getIsReadyActive());
   // The shown list by ShowOrder, the one about to start last.
   const auto& shown = ActivityM->dataKeyArr();
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back().ActivityType, 5);
+  EXPECT_EQ(shown.back().ActivityType, 39);
   for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_LE(shown[i - 1].ShowOrder, shown[i].ShowOrder) << i;
   // The row states follow the login progress: team level 5 with its first row claimed,
-  // three login days, 60 diamonds recharged.
+  // three login days, 250 diamonds recharged.
   EXPECT_EQ(state(2, 1), 1);
   EXPECT_EQ(state(2, 2), 3);
   EXPECT_EQ(state(2, 3), 4);
   for (int64_t day = 1; day <= 3; ++day) EXPECT_EQ(state(22, day), 3) << day;
   EXPECT_EQ(state(22, 4), 4);
-  EXPECT_EQ(state(4, 1), 4);
+  EXPECT_EQ(state(4, 1), 3);
+  EXPECT_EQ(state(4, 2), 4);
   EXPECT_EQ(ActivityM->getCBuyLFPNum(), 12);
   ASSERT_TRUE(ActivityM->groupBuyRec());
   EXPECT_EQ(ActivityM->groupBuyRec()->RecPNum, 120);
   EXPECT_EQ(ActivityM->getLottoLst().size(), 3u);
   EXPECT_EQ(ActivityM->mTreeLst().size(), 2u);
 
-  // The cache holds version 8; a second fetch of the same version keeps the
+  // The cache holds version 9; a second fetch of the same version keeps the
   // objects, their progress and the cache.
   ASSERT_TRUE(ActivityM->actPropLocal());
-  EXPECT_EQ(ActivityM->actPropLocal()->at("CliVerNum"), 8);
+  EXPECT_EQ(ActivityM->actPropLocal()->at("CliVerNum"), 9);
   const Json cached = *ActivityM->actPropLocal();
   // It is kept in the player's settings, where the next session reads it.
   ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_PLAYER, Player->getID()));
@@ -113,13 +114,13 @@ TEST_F(ActivityRoad, ATeamLevelClaimPaysAndPushesReachTheObjects) {
   EXPECT_EQ(state(2, 2), 1);
   EXPECT_FALSE(obj(2)->getNeedMarker());  // nothing else of it is claimable
 
-  // Pushed progress: 160 diamonds recharged make the first recharge row claimable.
+  // Pushed progress: 300 diamonds recharged make the second recharge row claimable.
   const int64_t start = obj(4)->firstDataObj()->StartTime;
   before = ActivityM->markerUpdates();
   push("msgid_P_ACTIVITY_NTF",
-       {{"ActLst", Json::array({{{"ActType", 4}, {"ActStartT", start}, {"ActCond", {{"ActKind", 0}, {"RcGoldNum", 160}}}}})}});
+       {{"ActLst", Json::array({{{"ActType", 4}, {"ActStartT", start}, {"ActCond", {{"ActKind", 0}, {"RcGoldNum", 300}}}}})}});
   ASSERT_TRUE(markerAfter(before));
-  EXPECT_EQ(state(4, 1), 3);
+  EXPECT_EQ(state(4, 2), 3);
   // The counts of the group buy and the level fund, and another player's lotto win.
   push("msgid_P_GROUPBUY_AP_NTF", {{"RecPNum", 150}, {"ActStartT", obj(47)->firstDataObj()->StartTime}});
   ASSERT_TRUE(until([] { return ActivityM->groupBuyRec() && ActivityM->groupBuyRec()->RecPNum == 150; }, 30.0, 1.0 / 32));
@@ -203,9 +204,9 @@ TEST_F(ActivityRoad, TheResourceBarOpensTheScreenOnTheFixturesActivities) {
   const std::vector<int64_t> listed = screen->menu()->listedTypes();
   ASSERT_FALSE(listed.empty());
   auto has = [&](int64_t t) { return std::find(listed.begin(), listed.end(), t) != listed.end(); };
-  for (int64_t t : {2, 3, 19, 22}) EXPECT_TRUE(has(t)) << t;
-  for (int64_t t : {4, 23, 24, 27, 28, 31, 46, 47, 50, 51, 54, 59, 61, 7}) EXPECT_FALSE(has(t)) << t;
-  EXPECT_EQ(listed.back(), 5);  // starts in twelve hours
+  for (int64_t t : {2, 3, 5, 7, 19, 20, 22, 26, 37, 38}) EXPECT_TRUE(has(t)) << t;
+  for (int64_t t : {4, 23, 24, 27, 28, 31, 34, 46, 47, 50, 51, 54, 59, 60, 61}) EXPECT_FALSE(has(t)) << t;
+  EXPECT_EQ(listed.back(), 39);  // starts in three hours
   // The first entry is selected and its panel (or the common one) stands on the right.
   ASSERT_NE(screen->selectedMenuItem(), nullptr);
   EXPECT_EQ(screen->selectedMenuItem()->getActType(), listed.front());
@@ -259,12 +260,13 @@ class ActivityClaimWorld : public test::InProcessWorldBase {
         {"Activities",
          json::array({act(1, 2, -100, 86400, json::array({row(1, 5, 0, coin), row(2, 6, 0, coin)})),
                       act(2, 5, -100, 86400, json::array({row(1, 300, 0, coin), row(2, 301, 0, coin)})),
-                      act(3, 31, -100, 86400, json::array({row(1, 4, 3, coin), row(2, 4, 4, coin), row(3, 9, 1, coin)})),
+                      act(3, 31, -100, 86400, json::array({row(1, 3, 1, coin), row(2, 4, 1, coin), row(3, 3, 2, coin)})),
                       act(4, 32, -100, 86400, json::array({row(1, 40, 0, coin), row(2, 39, 0, coin)})),
                       act(5, 3, -86400, -100, json::array({row(1, 1, 0, coin)})),
                       act(6, 40, -100, 86400, json::array({row(1, 1, 0, coin)})),
                       act(7, 3, -100, 86400,
-                          json::array({row(1, 1, 0, json::array({{{"ID", 12}, {"Param1", 1}, {"Param2", 5}}}))}))})}};
+                          json::array({row(1, 1, 0, json::array({{{"ID", 12}, {"Param1", 1}, {"Param2", 5}}}))})),
+                      act(8, 30, -100, 86400, json::array({row(1, 20, 1, coin), row(2, 21, 1, coin)}))})}};
     startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });
   }
   int64_t storedCoins() {
@@ -278,7 +280,7 @@ class ActivityClaimWorld : public test::InProcessWorldBase {
 TEST_F(ActivityClaimWorld, EachClaimIsCheckedOnThePlayersStateAndPaysOnce) {
   const size_t s = enter();
   EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 3}}), (json{{"ErrCode", 0}, {"SerVerNum", 3}}));
-  EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 0}})["ActLst"].size(), 12u);
+  EXPECT_EQ(ask(s, "msgid_P_GET_ACT_PROP_REQ", {{"CliVerNum", 0}})["ActLst"].size(), 14u);
   struct Case {
     const char* what;
     int64_t act, idx;
@@ -290,9 +292,11 @@ TEST_F(ActivityClaimWorld, EachClaimIsCheckedOnThePlayersStateAndPaysOnce) {
       {"team level 6 of 5", 1, 2, 64},
       {"300 diamonds spent of 300", 2, 1, 0},
       {"301 of 300", 2, 2, 64},
-      {"hero 4 at three stars", 3, 1, 0},
-      {"hero 4 at four stars", 3, 2, 64},
-      {"a hero not owned", 3, 3, 64},
+      {"one hero of three stars", 3, 1, 0},
+      {"one hero of four stars", 3, 2, 64},
+      {"two heroes of three stars", 3, 3, 64},
+      {"one hero of colour 20", 8, 1, 0},
+      {"one hero of colour 21", 8, 2, 64},
       {"best rank 40 within 40", 4, 1, 0},
       {"within 39", 4, 2, 64},
       {"an activity that ended", 5, 1, 62},

@@ -83,6 +83,17 @@ bool chapterReached(const PlayerRecord& p, double target) {
   return chapter != 0 && (elite ? target - app::ELITE_BASE_ID : target) < chapter;
 }
 
+// How many of the player's heroes have `field` (stars, colour) at `least`
+// or above: the star and colour goals count heroes, not one named hero.
+int64_t heroesAtLeast(const PlayerRecord& p, const char* field, double least) {
+  const json* lst = p.section("HeroLst");
+  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !lst->at("HeroIf").is_array()) return 0;
+  int64_t n = 0;
+  for (const json& h : lst->at("HeroIf"))
+    if (h.is_object() && static_cast<double>(wholeAt(h, field)) >= least) ++n;
+  return n;
+}
+
 // The tower's boxes taken, kept in the tower section.
 int64_t towerBoxes(const PlayerRecord& p) {
   const json* tower = p.section("TowerIf");
@@ -140,14 +151,8 @@ std::optional<bool> reachedOn(const PlayerRecord& p, int64_t type, const json& r
     case ld::ACT_LeiJiBuyCoinNum: return condNumber(cond, "LJBuyNum") >= p1;
     case ld::ACT_LeiJiGoldCallNum: return condNumber(cond, "LJCallNum") >= p1;
     case ld::ACT_GetSpecificHero: return heroView(p, static_cast<int64_t>(p1)) != nullptr;
-    case ld::ACT_Hero_Star: {
-      const json* h = heroView(p, static_cast<int64_t>(p1));
-      return h && static_cast<double>(wholeAt(*h, "Star")) >= p2();
-    }
-    case ld::ACT_Hero_Color: {
-      const json* h = heroView(p, static_cast<int64_t>(p1));
-      return h && static_cast<double>(wholeAt(*h, "Color")) >= p2();
-    }
+    case ld::ACT_Hero_Star: return static_cast<double>(heroesAtLeast(p, "Star", p1)) >= p2();
+    case ld::ACT_Hero_Color: return static_cast<double>(heroesAtLeast(p, "Color", p1)) >= p2();
     case ld::ACT_Arena_Rank: {
       const json* arena = p.section("ArenaIf");
       const int64_t rank = arena ? wholeAt(*arena, "HTRank") : 0;
