@@ -25,7 +25,12 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
       {menu_entry::Escort, "no argument", 0, 0, false},
       {menu_entry::Evil, "no argument", 0, 0, false},
       {menu_entry::WorldBoss, "no argument", 0, 0, false},
-      {menu_entry::Activity, "the activity type to select first", 1, 99, false},
+      {menu_entry::Activity,
+       "the activity type to select first, or the tab normal, reward or recharge",
+       1,
+       99,
+       false,
+       {"normal", "reward", "recharge"}},
   };
   return entries;
 }
@@ -51,6 +56,11 @@ std::optional<DevOpenRequest> parseDevOpen(std::string_view text, std::string& e
     return request;
   }
   const std::string_view argText = text.substr(colon + 1);
+  for (std::string_view tab : entry->tabs)
+    if (argText == tab) {
+      request.tab = std::string(tab);
+      return request;
+    }
   int arg = 0;
   auto [p, ec] = std::from_chars(argText.data(), argText.data() + argText.size(), arg);
   if (argText.empty() || ec != std::errc() || p != argText.data() + argText.size() || arg < entry->minArg ||
@@ -79,7 +89,8 @@ bool runDevOpen(const DevOpenRequest& request) {
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
   else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();
   else if (request.entry == menu_entry::Activity)
-    opened = MenuM->clickSignIn(request.arg ? nlohmann::json(*request.arg) : nlohmann::json());
+    opened = MenuM->clickSignIn(request.arg ? nlohmann::json(*request.arg) : nlohmann::json(),
+                                request.tab ? nlohmann::json(*request.tab) : nlohmann::json());
   else if (request.entry == menu_entry::PrivateShop)
     opened = MenuM->clickPrivateShop(request.arg ? nlohmann::json(*request.arg) : nlohmann::json());
   else logError("dev open: no way to open \"%s\"", request.entry.c_str());

@@ -14,6 +14,8 @@ struct DevOpenRequest {
   std::string entry;
   // The entry's argument, when given.
   std::optional<int> arg;
+  // The entry's tab, for an entry that takes a tab's name in place of ARG.
+  std::optional<std::string> tab = std::nullopt;
 };
 
 struct DevOpenEntry {
@@ -22,13 +24,15 @@ struct DevOpenEntry {
   const char* argHelp;
   int minArg, maxArg;
   bool argRequired;
+  // The tab names it also takes as ARG; none when empty.
+  std::vector<std::string_view> tabs = {};
 };
 
 // The entries --dev-open knows.
 const std::vector<DevOpenEntry>& devOpenEntries();
 
-// Reads "ENTRY[:ARG]"; nothing (and `error` set) for an unknown entry or a
-// bad argument.
+// Reads "ENTRY[:ARG]" (ARG a number, or one of the entry's tab names); nothing (and `error` set) for an unknown entry
+// or a bad argument.
 std::optional<DevOpenRequest> parseDevOpen(std::string_view text, std::string& error);
 
 #ifdef ORVANE_DEV_TOOLS

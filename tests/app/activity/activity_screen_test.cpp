@@ -476,6 +476,29 @@ TEST_F(ActivityScreen, TheDevOpenEntryOpensTheScreenAtItsType) {
   EXPECT_EQ(selectedType(), 19);
 }
 
+// --dev-open activity:reward and activity:recharge open those tabs; a tab
+// name the screen lacks is refused when the command line is read.
+TEST_F(ActivityScreen, TheDevOpenEntryOpensANamedTab) {
+  std::string error;
+  EXPECT_FALSE(parseDevOpen("activity:rewards", error));
+  auto request = parseDevOpen("activity:reward", error);
+  ASSERT_TRUE(request) << error;
+  EXPECT_FALSE(request->arg);
+  EXPECT_EQ(request->tab, "reward");
+  table(running({3, 28, 4}));
+  MenuM->hooks().activityTableReady = [] { return true; };
+  MenuM->setController(menu_entry::Activity,
+                       [](const Menu::ScreenArgs& a) { return UIActivityController::fromRouterArgs(a); });
+  ASSERT_TRUE(runDevOpen(*request));
+  auto names = ScenesM->realNamesOf(UIActivityController::kName);
+  ASSERT_EQ(names.size(), 1u);
+  ui = ScenesM->screenOf(names.front());
+  screenCtl = std::dynamic_pointer_cast<UIActivityController>(ui->controllerPtr());
+  ASSERT_TRUE(screenCtl);
+  EXPECT_EQ(screenCtl->showActType(), "reward");
+  EXPECT_EQ(selectedType(), 28);
+}
+
 // The screen drawn with real text over five listed activities.
 class ActivityScreenShot : public ActivityScreen {
  protected:
