@@ -55,13 +55,13 @@ TEST_F(ActivityRoad, TheTableArrivesWithTheCityAndIsKeptByVersion) {
   // Running, about to start and permanent after its end have objects; an
   // ended ordinary activity has none.
   for (int64_t type : {2, 3, 4, 5, 7, 8, 18, 21, 22, 25, 37, 45, 47, 50, 53, 60, 61}) EXPECT_NE(obj(type), nullptr) << type;
-  ASSERT_NE(obj(39), nullptr);  // starts in three hours
+  ASSERT_NE(obj(15), nullptr);  // starts in three hours
   EXPECT_EQ(obj(34), nullptr);  // ended two days ago
-  EXPECT_TRUE(obj(39)->getIsReadyActive());
+  EXPECT_TRUE(obj(15)->getIsReadyActive());
   // The shown list by ShowOrder, the one about to start last.
   const auto& shown = ActivityM->dataKeyArr();
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back().ActivityType, 39);
+  EXPECT_EQ(shown.back().ActivityType, 15);
   for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_LE(shown[i - 1].ShowOrder, shown[i].ShowOrder) << i;
   // The row states follow the login progress: team level 5 with its first row claimed,
   // three login days, 250 diamonds recharged.
@@ -204,9 +204,9 @@ TEST_F(ActivityRoad, TheResourceBarOpensTheScreenOnTheFixturesActivities) {
   const std::vector<int64_t> listed = screen->menu()->listedTypes();
   ASSERT_FALSE(listed.empty());
   auto has = [&](int64_t t) { return std::find(listed.begin(), listed.end(), t) != listed.end(); };
-  for (int64_t t : {2, 3, 5, 7, 19, 20, 22, 26, 37, 38}) EXPECT_TRUE(has(t)) << t;
+  for (int64_t t : {2, 3, 5, 7, 19, 20, 22, 26, 37, 38, 39}) EXPECT_TRUE(has(t)) << t;
   for (int64_t t : {4, 23, 24, 27, 28, 31, 34, 46, 47, 50, 51, 54, 59, 60, 61}) EXPECT_FALSE(has(t)) << t;
-  EXPECT_EQ(listed.back(), 39);  // starts in three hours
+  EXPECT_EQ(listed.back(), 15);  // starts in three hours
   // The first entry is selected and its panel (or the common one) stands on the right.
   ASSERT_NE(screen->selectedMenuItem(), nullptr);
   EXPECT_EQ(screen->selectedMenuItem()->getActType(), listed.front());
