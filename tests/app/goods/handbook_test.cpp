@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
@@ -68,6 +69,21 @@ TEST_F(HandBook, KeyTablesHoldTheirGroupsInOrder) {
   }
   for (const auto& group : equip)
     for (size_t i = 0; i < group.size(); ++i) EXPECT_EQ(group[i].KeyID, static_cast<int>(i) + 1);
+}
+
+// A language switch after the first request relabels the keys: the labels
+// are not frozen in the language of whoever asked first.
+TEST_F(HandBook, KeyLabelsFollowALanguageSwitch) {
+  for (const char* language : {"cn", "en", "cn"}) {
+    SCOPED_TRACE(language);
+    BuildConfig lang = config();
+    lang.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig use(lang);
+    EXPECT_EQ(HandBookProp::getHeroAttrType()[0][1].Key_CN, getLangTxt("敏 捷"));
+    EXPECT_EQ(HandBookProp::getGemAttrType()[2][8].Key_CN, getLangTxt("抵抗暴伤"));
+    EXPECT_EQ(HandBookProp::getEquipAttrType()[2][3].Key_CN, getLangTxt("特殊饰品"));
+  }
+  EXPECT_NE(getLangTxt("敏 捷"), "敏 捷");  // the default language of the tests is English
 }
 
 TEST_F(HandBook, EveryShippedEquipmentKeyListsItemsAndEveryItemHasOneKey) {

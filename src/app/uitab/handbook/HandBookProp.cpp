@@ -8,11 +8,12 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
-#include "app/models/heroData.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
+#include "app/models/heroData.h"
 #include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/heroprop.h"
@@ -25,7 +26,7 @@ namespace {
 HandBookKey equipKey(int keyId, const char* subKind, const char* fit, const char* label) {
   HandBookKey k;
   k.KeyID = keyId;
-  k.Key_CN = getLangTxt(label);
+  k.Label = label;
   k.SubKind = subKind;
   k.FitHeroCareerKind = fit;
   return k;
@@ -34,7 +35,7 @@ HandBookKey equipKey(int keyId, const char* subKind, const char* fit, const char
 HandBookKey gemKey(int keyId, int attrId, const char* label) {
   HandBookKey k;
   k.KeyID = keyId;
-  k.Key_CN = getLangTxt(label);
+  k.Label = label;
   k.AddAttrID = attrId;
   return k;
 }
@@ -73,7 +74,7 @@ HandBookKeyTable& heroKeys() {
     const char* labels[] = {"力 量", "敏 捷", "智 力"};
     for (size_t i = 0; i < group.size(); ++i) {
       group[i].KeyID = static_cast<int>(i) + 1;
-      group[i].Key_CN = getLangTxt(labels[i]);
+      group[i].Label = labels[i];
     }
     return HandBookKeyTable{group, group, group};
   }();
@@ -129,11 +130,31 @@ int64_t chipsHeld(int clipItemId) { return BagM ? BagM->getNumById(clipItemId) :
 
 std::string heroName(const props::HeroRow& row) { return row.Name.pick(); }
 
+// The labels are looked up in the build's language of the request, not of
+// the first request: a language set later must not keep the first one's.
+const HandBookKeyTable& labelled(HandBookKeyTable& table, std::string& language) {
+  if (language != config().ORVANE_LANGUAGE) {
+    for (std::vector<HandBookKey>& group : table)
+      for (HandBookKey& k : group) k.Key_CN = getLangTxt(k.Label);
+    language = config().ORVANE_LANGUAGE;
+  }
+  return table;
+}
+
 }  // namespace
 
-const HandBookKeyTable& getEquipAttrType() { return equipKeys(); }
-const HandBookKeyTable& getGemAttrType() { return gemKeys(); }
-const HandBookKeyTable& getHeroAttrType() { return heroKeys(); }
+const HandBookKeyTable& getEquipAttrType() {
+  static std::string language;
+  return labelled(equipKeys(), language);
+}
+const HandBookKeyTable& getGemAttrType() {
+  static std::string language;
+  return labelled(gemKeys(), language);
+}
+const HandBookKeyTable& getHeroAttrType() {
+  static std::string language;
+  return labelled(heroKeys(), language);
+}
 
 void clearCachedLists() {
   for (HandBookKeyTable* t : {&equipKeys(), &gemKeys()}) {

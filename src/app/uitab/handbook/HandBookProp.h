@@ -20,6 +20,7 @@ struct HeroRow;
 struct HandBookKey {
   int KeyID = 0;                  // position in its group, from 1
   std::string Key_CN;             // the button's label in the build's language
+  std::string Label;              // the label's lookup key (the Chinese text)
   std::string SubKind;            // equipment keys: "1" accessory, "2" weapon, "3" armour
   std::string FitHeroCareerKind;  // equipment keys: matched as exact text
   int AddAttrID = 0;              // gem keys
