@@ -253,6 +253,40 @@ TEST_F(VipPanels, TheVipZeroHeadAsksSixtyForLevelOne) {
   }
 }
 
+TEST_F(VipPanels, TheHeadInEnglishKeepsOneBlankBetweenItsPieces) {
+  useLanguage("en");
+  player(4, 700, 0);
+  bagTable();
+  auto panel = openBag();
+  EXPECT_EQ(panel->head()->titleLab()->getString(), "Current level");
+  EXPECT_EQ(panel->head()->infoText(), "Recharge 300 [gold] more to become[VIP] 5");
+  // Each piece starts where the one before it ends.
+  float x = 0;
+  for (const engine::Node* p : panel->head()->infoLine()) {
+    EXPECT_FLOAT_EQ(p->getPosition().x, x);
+    x += p->getContentSize().width * p->getScaleX();
+  }
+  EXPECT_EQ(panel->bagRow(0)->oldCaption()->getString(), "Was: ");
+}
+
+TEST_F(VipPanels, ABannerMovesLeftAndTheListFillsTheBodyUnderTheHead) {
+  bagTable({{"ActImgPath", "banner_vip.png"}});
+  lvlTable({{{"ActImgPath", "banner_vip.png"}, {"Target_P1", 1}}});
+  auto bag = openBag();
+  auto lvl = openLvl();
+  for (const activityUi::ActivityContentBaseHasCTop* p :
+       {static_cast<activityUi::ActivityContentBaseHasCTop*>(bag.get()),
+        static_cast<activityUi::ActivityContentBaseHasCTop*>(lvl.get())}) {
+    ASSERT_NE(p->titleImg(), nullptr);
+    EXPECT_FLOAT_EQ(p->titleImg()->getPosition().x, -38);
+  }
+  const float body = bag->contentUi()->getContentSize().height;
+  const float top = bag->layoutTitle()->getContentSize().height;
+  EXPECT_FLOAT_EQ(bag->head()->getPosition().y, body - top);
+  EXPECT_FLOAT_EQ(bag->listView()->getContentSize().height, body - top - activityUi::VipBagHead::kH);
+  EXPECT_FLOAT_EQ(lvl->listView()->getContentSize().height, body - top);
+}
+
 TEST_F(VipPanels, TheTopLevelLeavesOnlyItsLineAndAFullBar) {
   player(14, 400000, 0);
   bagTable();
