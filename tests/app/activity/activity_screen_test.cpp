@@ -81,8 +81,7 @@ class ActivityScreen : public activity_test::ActivityPanelFixture {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}});
     // The panel classes of the list's own activity kinds, which no panel
     // family of this build registers over.
-    for (const char* name :
-         {"ContentVipLvl", "ContentSign", "ContentSpend", "ContentReward", "ContentRcGold", "ContentSpeInsMoonNight"})
+    for (const char* name : {"ContentSign", "ContentSpend", "ContentReward", "ContentRcGold", "ContentSpeInsMoonNight"})
       activityUi::registerActivityPanel(ActivityM->classes(), name, activityUi::panelFactoryOf<RecordingPanel>());
   }
   ~ActivityScreen() override {
@@ -327,11 +326,11 @@ TEST_F(ActivityScreen, RedDotsReachTheListAndThenThePanel) {
 
 TEST_F(ActivityScreen, ClosingRunsThePanelsExitThenClearsTheViewAndStopsListening) {
   table(running({3, 19}));
-  open();
+  open(19);
   ASSERT_EQ(ActivityM->getActivityViewUic(), ui.get());
   panelLog().clear();
   close();
-  EXPECT_EQ(panelLog(), (std::vector<std::string>{"exit 3 view on"}));
+  EXPECT_EQ(panelLog(), (std::vector<std::string>{"exit 19 view on"}));
   EXPECT_EQ(ActivityM->getActivityViewUic(), nullptr);
   ActivityM->doUpdateHasMarker();
   EXPECT_EQ(panelLog().size(), 1u);

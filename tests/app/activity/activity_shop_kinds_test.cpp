@@ -184,6 +184,9 @@ TEST_F(ShopKinds, AVipBagAtThePlayersLevelIsBuyableUntilBought) {
   EXPECT_EQ(b.getCurItemNeedVipLvl(3), 3);
   EXPECT_EQ(b.getCurItemCurPrice(3), props::vipbagprop().getProp(3)->SaleGold);
   EXPECT_EQ(b.getCurItemCurPrice(16), 0);
+  EXPECT_EQ(b.getCurItemOldPrice(3), props::vipbagprop().getProp(3)->FirstGold);
+  EXPECT_EQ(b.getCurItemOldPrice(0), 0);
+  EXPECT_EQ(b.getCurItemOldPrice(16), 0);
   EXPECT_FALSE(bags[2].EncIf["EncInfo"].empty());
   EXPECT_NE(bags[2].infoStr.find("3"), std::string::npos);
   EXPECT_TRUE(b.checkCanReceived());

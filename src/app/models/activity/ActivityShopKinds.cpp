@@ -191,6 +191,7 @@ const ActVipBag* ActivityObjVipBag::bag(int64_t idx) const {
 }
 
 double ActivityObjVipBag::getCurItemCurPrice(int64_t idx) const { return bag(idx) ? bag(idx)->Target_Param2 : 0; }
+double ActivityObjVipBag::getCurItemOldPrice(int64_t idx) const { return bag(idx) ? bag(idx)->Target_Param1 : 0; }
 double ActivityObjVipBag::getCurItemNeedVipLvl(int64_t idx) const { return bag(idx) ? bag(idx)->Target_Param4 : 0; }
 
 bool ActivityObjVipBag::checkCanReceived() {

@@ -95,7 +95,9 @@ class ActivityObjVipBag : public ActivityObjBase {
  public:
   explicit ActivityObjVipBag(std::vector<ActivityDataRow> rows);
   const std::vector<ActVipBag>& getVipData() const { return vipData_; }
+  // The bag of that row (from 1): price, former price and VIP level; 0 outside.
   double getCurItemCurPrice(int64_t idx) const;
+  double getCurItemOldPrice(int64_t idx) const;
   double getCurItemNeedVipLvl(int64_t idx) const;
   // Bought 1, buyable 3 (the red dot), else 4.
   bool checkCanReceived() override;

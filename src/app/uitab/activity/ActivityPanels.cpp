@@ -11,6 +11,8 @@
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
+#include "app/uitab/activity/content/vipBag/VipBagPanels.h"
+#include "app/uitab/activity/content/vipLvl/VipLvlPanels.h"
 #include "app/uitab/activity/content/wantedHero/WantedHeroPanels.h"
 
 namespace orv::app::activityUi {
@@ -28,6 +30,8 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerDoublePanels(classes);
   registerFirstRechargePanels(classes);
   registerClaimListPanels(classes);
+  registerVipBagPanels(classes);
+  registerVipLvlPanels(classes);
 }
 
 }  // namespace orv::app::activityUi
