@@ -26,6 +26,7 @@
 #include "app/uitab/activity/ActivityContentMain.h"
 #include "app/uitab/activity/ActivityMenuItem.h"
 #include "app/uitab/activity/ActivityMenuMain.h"
+#include "app/uitab/activity/ActivityPanels.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
 #include "app/uitab/activity/content/discountSale/ContentDscntSaleVipDB.h"
@@ -79,8 +80,9 @@ class ActivityScreen : public activity_test::ActivityPanelFixture {
   explicit ActivityScreen(engine::HeadlessOptions options = {}) : ActivityPanelFixture(options) {
     panelLog().clear();
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}});
-    // The panel classes of the list's own activity kinds, which no panel
-    // family of this build registers over.
+    // The panel classes of the list's own activity kinds, put over the
+    // real ones: the screen registers its panels only into an empty table.
+    activityUi::registerActivityPanels(ActivityM->classes());
     for (const char* name : {"ContentSign", "ContentSpend", "ContentReward", "ContentRcGold", "ContentSpeInsMoonNight"})
       activityUi::registerActivityPanel(ActivityM->classes(), name, activityUi::panelFactoryOf<RecordingPanel>());
   }

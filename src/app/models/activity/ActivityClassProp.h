@@ -54,6 +54,7 @@ class ActivityClassProp {
   // is the screens' own factory, handed back by getActivityCClass.
   bool registerPanelClass(std::string_view className, std::any make);
   void unregisterPanelClass(std::string_view className);
+  bool hasPanelClass(std::string_view className) const { return panels_.count(className) != 0; }
 
   // The name of the data class that serves the type: its own when
   // registered, else the base.

@@ -17,8 +17,11 @@
 
 namespace orv::app::activityUi {
 
-// One line per panel family, each family's own register function.
+// One line per panel family, each family's own register function. The
+// panels are registered once per class table: a later opening of the screen
+// finds them in place, and leaves a stand-in a test put over one alone.
 void registerActivityPanels(ActivityClassProp& classes) {
+  if (classes.hasPanelClass(ActivityClassProp::kCommonPanelClass)) return;
   registerLottoPanels(classes);
   registerQuestionPanels(classes);
   registerWantedHeroPanels(classes);
