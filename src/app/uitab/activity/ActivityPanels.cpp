@@ -11,6 +11,7 @@
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
+#include "app/uitab/activity/content/spend/SpendPanels.h"
 #include "app/uitab/activity/content/wantedHero/WantedHeroPanels.h"
 
 namespace orv::app::activityUi {
@@ -28,6 +29,7 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerDoublePanels(classes);
   registerFirstRechargePanels(classes);
   registerClaimListPanels(classes);
+  registerSpendPanels(classes);
 }
 
 }  // namespace orv::app::activityUi
