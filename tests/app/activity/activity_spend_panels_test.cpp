@@ -310,7 +310,9 @@ TEST_F(SpendPanels, EachRowIsTitledWithItsNeedAndTheCountInGreenOrRed) {
 TEST_F(SpendPanels, TheEnglishTitles) {
   useLanguage("en");
   auto gold = counted(rows(5, {500}), progress(5, {{"GoldNum", 320}}));
-  EXPECT_EQ(titles(*panelOn<ContentSpend>(gold.get())), (std::vector<std::string>{"Spend 500 diamonds(320/500)"}));
+  EXPECT_EQ(titles(*panelOn<ContentSpend>(gold.get())), (std::vector<std::string>{"Spend 500 diamonds (320/500)"}));
+  auto stamina = counted(rows(7, {40}), progress(7, {{"VitNum", 45}}));
+  EXPECT_EQ(titles(*panelOn<ContentSpend>(stamina.get())), (std::vector<std::string>{"Spend 40 Stamina (45/40)"}));
   auto vit = counted(rows(37, {5}), progress(37, {{"LJBuyNum", 2}}));
   EXPECT_EQ(titles(*panelOn<ContentSpendLeiJiBuyVitNum>(vit.get())),
             (std::vector<std::string>{"Stamina purchases: 2/5 times"}));

@@ -2,6 +2,7 @@
 
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/uitab/activity/content/claimList/ClaimListTexts.h"
 
@@ -23,9 +24,11 @@ std::vector<TitleSegment> ContentSpend::rowSegments(double total, double need, b
   const Color3B white = Color3B::white();
   const std::string unit = prop_.getSpendTypeShowName(activityType());
   const std::string needText = countText(need);
-  return {{getLangTxt("累计消费"), white},
+  // English keeps blanks around the need and its unit; Chinese runs them on.
+  const std::string gap = config().isEnglish() ? " " : "";
+  return {{getLangTxt("累计消费") + gap, white},
           {needText, kYellow},
-          {unit + "(", white},
+          {gap + unit + gap + "(", white},
           {countText(total), met ? kGreen : kRed},
           {"/", white},
           {needText, white},
