@@ -11,6 +11,10 @@
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
+#include "app/uitab/activity/content/rechargeback/RechargeBackPanels.h"
+#include "app/uitab/activity/content/sign/SignPanels.h"
+#include "app/uitab/activity/content/speInsMoonNight/MoonNightPanels.h"
+#include "app/uitab/activity/content/spend/SpendPanels.h"
 #include "app/uitab/activity/content/vipBag/VipBagPanels.h"
 #include "app/uitab/activity/content/vipLvl/VipLvlPanels.h"
 #include "app/uitab/activity/content/wantedHero/WantedHeroPanels.h"
@@ -35,6 +39,10 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerClaimListPanels(classes);
   registerVipBagPanels(classes);
   registerVipLvlPanels(classes);
+  registerSpendPanels(classes);
+  registerRechargeBackPanels(classes);
+  registerMoonNightPanels(classes);
+  registerSignPanels(classes);
 }
 
 }  // namespace orv::app::activityUi
