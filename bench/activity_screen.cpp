@@ -19,12 +19,12 @@
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/activity/ActivityContentMain.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
-#include "app/uitab/activity/ActivityMenuMain.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/activity/content/base/ActCTOneItemBase.h"
 #include "app/uitab/activity/content/base/ActivityContentTemplateOne.h"
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
+#include "app/uitab/activity/menu/ActivityMenuMain.h"
 
 using namespace orv;
 using namespace orv::app;
