@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/activity/ActivityPanelFixture.h"
+#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/LoopbackGameSession.h"
@@ -46,6 +48,7 @@ struct Row {
   int kind = kTimed;
   int64_t idx = 1;
   bool reward = true;  // false: neither an icon entry nor a reward
+  double need = 0;     // the row's target (a VIP level for type 3)
 };
 
 class ActivityMenu : public activity_test::ActivityPanelFixture {
@@ -66,7 +69,8 @@ class ActivityMenu : public activity_test::ActivityPanelFixture {
                 {"DailyFlag", 0},
                 {"StartTime", stamp(r.startIn)},
                 {"EndTime", stamp(r.endIn)},
-                {"ActTitle", "Activity " + std::to_string(r.type)}};
+                {"ActTitle", "Activity " + std::to_string(r.type)},
+                {"Target_P1", r.need}};
       if (r.reward) j["EncIf"] = {{"EncInfo", Json::array({{{"ID", 2}, {"Param1", 50}, {"Param2", 2}}})}};
       out.push_back(std::move(j));
     }
@@ -343,6 +347,22 @@ TEST_F(ActivityMenu, ASecondClickOnTheSelectedRowDoesNothing) {
   EXPECT_EQ(panelType(), 5);
   EXPECT_FALSE(row->getIsSelected());
   EXPECT_TRUE(row->background()->isTouchEnabled());
+}
+
+TEST_F(ActivityMenu, RedDotsAreRightFromTheOpeningEvenWhenAnotherScreenHoldsTheMarkerKey) {
+  // VIP 0 reaches type 3's row; no spend reaches type 5's 100.
+  table({{3}, {5, -kHour, kDay, kTimed, 1, true, 100}});
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "key held" : "key free");
+    if (held) {
+      ASSERT_TRUE(ObjNotificationM->addEventListener(
+          ACTIVITY_MARKER_UPDATE, [](EventData*) {}, ListenerKey(UIActivityController::kMarkerKey)));
+    }
+    open(std::nullopt);
+    EXPECT_TRUE(menu().getItemByActType(3)->markerShown());
+    EXPECT_FALSE(menu().getItemByActType(5)->markerShown());
+    close();
+  }
 }
 
 class ActivityMenuHints : public ActivityMenu {
