@@ -1,7 +1,8 @@
 // The activity screen, headless: its first frame with 30 listed activities
-// (target: at most 20 ms), switching the right side to a panel of 30 reward
-// rows (target: at most 5 ms), and one second's time push through the list
-// and the panel (target: at most 100 us).
+// (target: at most 16 ms), switching the right side to a panel of 30 reward
+// rows (target: at most 5 ms), one second's time push through the list and
+// the panel (target: at most 100 us), and the list's own per-second update of
+// 30 rows that show their state (target: at most 0.5 ms).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -15,16 +16,17 @@
 #include "app/GameDataM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
+#include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/activity/ActivityContentMain.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
-#include "app/uitab/activity/ActivityMenuMain.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/activity/content/base/ActCTOneItemBase.h"
 #include "app/uitab/activity/content/base/ActivityContentTemplateOne.h"
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
+#include "app/uitab/activity/menu/ActivityMenuMain.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -38,8 +40,10 @@ constexpr int64_t kScreenBenchNow = 1767225600;
 constexpr int kScreenBenchRowsType = 3;  // its panel is the bench's own
 
 // The first 30 types of the normal tab (the creation-day ones left out):
-// one row each, but 30 for the type whose panel lists them.
-nlohmann::json screenBenchCache() {
+// one row each, but 30 for the type whose panel lists them. With `kinds` the
+// activities are timed and permanent by turns, so that each list row shows a
+// state text.
+nlohmann::json screenBenchCache(bool kinds) {
   std::vector<int64_t> types;
   for (int64_t t = 1; t <= 61 && static_cast<int>(types.size()) < kScreenBenchListed; ++t)
     if ((t < 57 || t > 58) && activityUi::ActivityMenuMain::listsOnTab(t, UIActivityController::kTabNormal))
@@ -47,8 +51,10 @@ nlohmann::json screenBenchCache() {
   nlohmann::json rows = nlohmann::json::array();
   for (int64_t type : types) {
     const int n = type == kScreenBenchRowsType ? kScreenBenchRows : 1;
-    for (int idx = 1; idx <= n; ++idx)
+    for (int idx = 1; idx <= n; ++idx) {
       rows.push_back(orv::bench::activityBenchRow(type, idx, kScreenBenchNow, "活动 " + std::to_string(type)));
+      if (kinds) rows.back()["ActKind"] = type % 2 ? luaDefine::KIND_FOREVER : luaDefine::KIND_OPENSERVER;
+    }
   }
   return {{"CliVerNum", 7}, {"activityprop", rows}};
 }
@@ -76,11 +82,11 @@ class BenchRowsPanel : public activityUi::ActivityContentTemplateOne {
 };
 
 struct ScreenBenchRig : orv::bench::ClientModelsRig {
-  explicit ScreenBenchRig(const char* name) : ClientModelsRig(name) {
+  explicit ScreenBenchRig(const char* name, bool kinds = false) : ClientModelsRig(name) {
     TimeEventM->syncSevTime(kScreenBenchNow);
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"VipLvl", 2}});
     GameDataM->setState(GAMEDATA_SLOT_PLAYER, Player->getID());
-    GameDataM->save(ActivityModel::kCacheKey, screenBenchCache());
+    GameDataM->save(ActivityModel::kCacheKey, screenBenchCache(kinds));
     // No server answers: the fetch reads the stored table, which is rebuilt here.
     ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu);
     ActivityM->initActProp();
@@ -150,3 +156,23 @@ static void BM_ActivityScreenOneSecondPush(benchmark::State& state) {
     state.SkipWithError("an entry left the list during the pushes");
 }
 BENCHMARK(BM_ActivityScreenOneSecondPush)->Unit(benchmark::kMicrosecond);
+
+static void BM_ActivityMenuPerSecond30Rows(benchmark::State& state) {
+  ScreenBenchRig r("orvane-bench-activity-menu-second", true);
+  auto screen = r.open(std::nullopt);
+  activityUi::ActivityMenuMain* menu = screen->menu();
+  if (!menu || menu->items().size() != static_cast<size_t>(kScreenBenchListed) ||
+      menu->items().front()->stateText().empty()) {
+    state.SkipWithError("the list does not hold 30 rows with their state");
+    return;
+  }
+  const int64_t base = TimeEventM->getTimes();
+  int64_t i = 0;
+  for (auto _ : state) {
+    // Within the hour, so that no activity ends however many seconds run.
+    menu->doSetCurSeconds(base + (++i % 3600));
+  }
+  if (menu->items().size() != static_cast<size_t>(kScreenBenchListed))
+    state.SkipWithError("a row left the list during the updates");
+}
+BENCHMARK(BM_ActivityMenuPerSecond30Rows)->Unit(benchmark::kMicrosecond);

@@ -24,12 +24,12 @@
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/activity/ActivityContentMain.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
-#include "app/uitab/activity/ActivityMenuMain.h"
 #include "app/uitab/activity/ActivityPanels.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
 #include "app/uitab/activity/content/discountSale/ContentDscntSaleVipDB.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
+#include "app/uitab/activity/menu/ActivityMenuMain.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/uiBaseSuper/dialogBox.h"
@@ -161,7 +161,7 @@ TEST_F(ActivityScreen, TheFirstSelectionFollowsTheInitialType) {
     EXPECT_EQ(panelType(), c.selected);
     if (ActivityMenuItem* e = screenCtl->menu()->getItemByActType(c.selected)) {
       EXPECT_TRUE(e->isSelected());
-      EXPECT_FALSE(e->isTouchEnabled());
+      EXPECT_FALSE(e->background()->isTouchEnabled());
     }
     for (const auto& e : screenCtl->menu()->items()) {
       if (e->getActType() != c.selected) {
@@ -269,13 +269,16 @@ TEST_F(ActivityScreen, ATapOnAnEntryShowsItsPanelAndTheBackArrowCloses) {
 }
 
 TEST_F(ActivityScreen, TheScrollHintsShowWhereMoreEntriesAre) {
+  // The hints follow the list from half a second after the opening.
   table(running({3}));
   open();
+  runFor(0.6);
   EXPECT_FALSE(screenCtl->menu()->upHintShown());
   EXPECT_FALSE(screenCtl->menu()->downHintShown());
   close();
   table(running({3, 19, 5, 20, 1, 6, 8, 9}));
   open();
+  runFor(0.6);
   engine::ui::ListView* list = screenCtl->menu()->listView();
   ASSERT_GT(list->getInnerContainerSize().height, list->getContentSize().height);
   EXPECT_FALSE(screenCtl->menu()->upHintShown());
@@ -291,7 +294,10 @@ TEST_F(ActivityScreen, TheScrollHintsShowWhereMoreEntriesAre) {
 }
 
 TEST_F(ActivityScreen, StateTextsAboutToStartRunningAndPermanent) {
-  table(Json::array({row(3, 1, 30, kDay, 1), row(19, 1, -kHour, kDay, 2), row(20, 1, -kHour, kDay, 3, 1)}));
+  // Kind 2 is an ordinary timed activity, 1 a permanent one.
+  table(Json::array({row(3, 1, 30, kDay, 1, luaDefine::KIND_OPENSERVER),
+                     row(19, 1, -kHour, kDay, 2, luaDefine::KIND_OPENSERVER),
+                     row(20, 1, -kHour, kDay, 3, luaDefine::KIND_FOREVER)}));
   open(99);
   auto& items = screenCtl->menu()->items();
   ASSERT_EQ(items.size(), 3u);

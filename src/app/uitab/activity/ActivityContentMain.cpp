@@ -4,9 +4,9 @@
 
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityObjBase.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
 #include "base/Log.h"
 #include "engine/ui/WidgetHelper.h"
 

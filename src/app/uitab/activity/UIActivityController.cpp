@@ -11,10 +11,10 @@
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/activity/ActivityContentMain.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
-#include "app/uitab/activity/ActivityMenuMain.h"
 #include "app/uitab/activity/ActivityPanels.h"
 #include "app/uitab/activity/content/discountSale/ContentDscntSaleVipDB.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
+#include "app/uitab/activity/menu/ActivityMenuMain.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
@@ -119,7 +119,10 @@ void UIActivityController::doInit() {
                      .has_value();
     if (!listening_) logError("activity screen: another listener holds %s; red dots do not follow", kMarkerKey);
   }
+  // One recount right after the list is built, so its red dots are right from
+  // the start; without the listener the list takes them directly.
   if (ActivityM) ActivityM->doUpdateHasMarker();
+  if (!listening_) menu_->doUpdateMarker();
   doSetCurSeconds();
   if (initType_) jumpToActivityByActType(*initType_);
 }
