@@ -22,9 +22,9 @@
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
-#include "app/uitab/activity/ActivityMenuMain.h"
 #include "app/uitab/activity/UIActivityController.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
+#include "app/uitab/activity/menu/ActivityMenuMain.h"
 #include "engine/ui/Widget.h"
 #include "world/handlers/Handlers.h"
 

@@ -19,8 +19,6 @@
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityShopKinds.h"
 #include "app/uitab/activity/ActivityContentMain.h"
-#include "app/uitab/activity/ActivityMenuItem.h"
-#include "app/uitab/activity/ActivityMenuMain.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/activity/content/base/ActCTOneItemBase.h"
 #include "app/uitab/activity/content/claimList/ContentPlayerLvl.h"
@@ -30,6 +28,8 @@
 #include "app/uitab/activity/content/exchange/ContentExchangeVitItem.h"
 #include "app/uitab/activity/content/lotto/ContentLotto.h"
 #include "app/uitab/activity/content/lotto/labelItem.h"
+#include "app/uitab/activity/menu/ActivityMenuItem.h"
+#include "app/uitab/activity/menu/ActivityMenuMain.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::app {
