@@ -177,7 +177,7 @@ TEST_F(ActivityMenu, RowsKeepTheDisplayOrderAndShowTheirStateKindAndBadges) {
   const Expect expects[] = {
       {"In progress", {0, 255, 42, 255}, false, true, true},  // running, started an hour ago
       {"Permanent", {0, 255, 255, 255}, false, true, false},  // started two days ago
-      {"", {0, 255, 42, 255}, true, true, true},              // kind 0: no text, the overlay as built
+      {"In progress", {0, 255, 42, 255}, false, true, true},  // kind 0, the server's ordinary kind
       {"Starting soon", {255, 48, 48, 255}, true, false, false},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -302,6 +302,7 @@ TEST_F(ActivityMenu, ADataObjectWithoutRowsIsListedUntitledAndNeverLeaves) {
   ActivityMenuItem* bare = menu().getItemByActType(19);
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->titleText(), "");
+  EXPECT_EQ(bare->stateText(), "");  // no kind to show
   EXPECT_TRUE(bare->iconIsEmptyFrame());
   clockJump(30 * kDay);
   EXPECT_NE(menu().getItemByActType(19), nullptr);

@@ -190,7 +190,10 @@ void ActivityMenuItem::setBg(int type) {
 
 void ActivityMenuItem::showKindInfo() {
   const ActivityObjBase* obj = getActDataObj();
-  if (!obj || obj->getActivityKind() == 0) return;
+  // Only an activity without rows has no kind to show. Kind 0 is the
+  // server's ordinary activity: it reads as running like any timed one,
+  // rather than staying dimmed with no status for its whole run.
+  if (!obj || obj->getData().empty()) return;
   const bool notStarted = obj->getIsReadyActive();
   const bool permanent = obj->getActivityKind() == luaDefine::KIND_FOREVER;
   const std::string text = getLangTxt(notStarted ? "即将开始" : permanent ? "永久" : "进行中");
