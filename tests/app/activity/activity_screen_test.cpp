@@ -22,6 +22,7 @@
 #include "app/host/DevOpen.h"
 #include "app/models/LoopbackGameSession.h"
 #include "app/models/Player.h"
+#include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/activity/ActivityContentMain.h"
 #include "app/uitab/activity/ActivityPanels.h"
@@ -540,6 +541,31 @@ TEST_F(ActivityScreenShot, TheListAndTheSelectedPanel) {
   runFor(0.3);
   frame();
   EXPECT_GT(shots.keep("activity_screen_en.png", engine::Rect(at.x, at.y, 300, ActivityMenuItem::kHeight)), 20u);
+}
+
+// Each tab whole, over the real panels of its first activity.
+TEST_F(ActivityScreenShot, EachTabWithItsFirstPanel) {
+  ActivityM->classes().unregisterPanelClass(ActivityClassProp::kCommonPanelClass);
+  activityUi::registerActivityPanels(ActivityM->classes());
+  Json rows = Json::array({row(5, 1, -kHour, 3 * kDay, 1, 0, 200), row(5, 2, -kHour, 3 * kDay, 1, 0, 500),
+                           row(3, 1, -kHour, 3 * kDay, 2, 0, 1), row(19, 1, 3 * kHour, 2 * kDay, 3),
+                           row(28, 1, -kHour, kDay, 4, 0, 5), row(28, 2, -kHour, kDay, 4, 0, 15),
+                           row(30, 1, -kHour, kDay, 5, 1, 20), row(4, 1, -kHour, 2 * kDay, 6, 0, 100),
+                           row(4, 2, -kHour, 2 * kDay, 6, 0, 300), row(60, 1, -kHour, 2 * kDay, 7, 0, 6)});
+  const char* titles[] = {"消费有礼", "消费有礼", "VIP福利",  "每日签到", "等级冲刺",
+                          "等级冲刺", "英雄品质", "累计充值", "累计充值", "单笔充值"};
+  for (size_t i = 0; i < rows.size(); ++i) rows[i]["ActTitle"] = titles[i];
+  table(rows);
+  ShotKeeper shots{*director, "activity-screen-shots"};
+  for (const char* tab : {"normal", "reward", "recharge"}) {
+    SCOPED_TRACE(tab);
+    open(std::nullopt, tab);
+    runFor(1.5);
+    frame();
+    ASSERT_NE(screenCtl->selectedMenuItem(), nullptr);
+    EXPECT_GT(shots.keep(std::string("activity_tab_") + tab + ".png", engine::Rect(0, 0, 1136, 640)), 40u);
+    close();
+  }
 }
 
 }  // namespace
