@@ -11,6 +11,7 @@
 #include "app/uitab/activity/content/levelFund/LevelFundPanels.h"
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
+#include "app/uitab/activity/content/reward/RewardListPanels.h"
 #include "app/uitab/activity/content/wantedHero/WantedHeroPanels.h"
 
 namespace orv::app::activityUi {
@@ -28,6 +29,7 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerDoublePanels(classes);
   registerFirstRechargePanels(classes);
   registerClaimListPanels(classes);
+  registerRewardListPanels(classes);
 }
 
 }  // namespace orv::app::activityUi
