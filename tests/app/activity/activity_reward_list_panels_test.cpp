@@ -180,6 +180,18 @@ TEST_F(RewardListPanels, TitlesAreRelabelledInPlaceOnEachMarkerEvent) {
                   label->getPositionX() + label->getContentSize().width + ContentLastRechargeItem::kTipGap);
 }
 
+TEST_F(RewardListPanels, ARechargeRowWithoutItsNeedShowsZero) {
+  auto rc = counted<ActivityObjRcGold>(typeRows(4, {{nullptr}, {"lots"}}),
+                                       Json{{"ActType", 4}, {"ActCond", {{"RcGoldNum", 250}}}});
+  auto rcPanel = panelOn<ContentRcGold>(rc.get());
+  EXPECT_EQ(titles(*rcPanel), (std::vector<std::string>{"累计充值: 250/0 钻石", "累计充值: 250/0 钻石"}));
+  // A need the server left out is never reached.
+  EXPECT_EQ(states(*rcPanel), (std::vector<int>{4, 4}));
+  auto single = counted<ActivityObjSpecifyRecharge>(typeRows(60, {{nullptr}}));
+  auto singlePanel = panelOn<ContentSpecifyRecharge>(single.get());
+  EXPECT_EQ(singlePanel->rechargeRow(0)->titleText(), "单笔充值满: 0 元");
+}
+
 TEST_F(RewardListPanels, SingleRechargeLocksFollowTheFirstRowNotReached) {
   auto obj = counted<ActivityObjSpecifyRecharge>(typeRows(60, {{6}, {30}, {68}, {128}, {328}}),
                                                  Json{{"ActType", 60}, {"ActCond", {{"Num", 2}}}});
