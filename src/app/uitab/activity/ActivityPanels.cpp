@@ -12,6 +12,7 @@
 #include "app/uitab/activity/content/lotto/LottoPanels.h"
 #include "app/uitab/activity/content/question/QuestionPanels.h"
 #include "app/uitab/activity/content/rechargeback/RechargeBackPanels.h"
+#include "app/uitab/activity/content/reward/RewardListPanels.h"
 #include "app/uitab/activity/content/sign/SignPanels.h"
 #include "app/uitab/activity/content/speInsMoonNight/MoonNightPanels.h"
 #include "app/uitab/activity/content/spend/SpendPanels.h"
@@ -43,6 +44,7 @@ void registerActivityPanels(ActivityClassProp& classes) {
   registerRechargeBackPanels(classes);
   registerMoonNightPanels(classes);
   registerSignPanels(classes);
+  registerRewardListPanels(classes);
 }
 
 }  // namespace orv::app::activityUi

@@ -19,22 +19,32 @@ void ContentLastRechargeItem::setData(ActRowData rowData) {
 }
 
 void ContentLastRechargeItem::showTitleInfo(const std::vector<TitleSegment>& list) {
-  for (auto& label : segments_) label->removeFromParent();
-  segments_.clear();
+  // Refreshes relabel the labels already there; only a change in the number
+  // of segments adds or removes labels.
+  while (segments_.size() > list.size()) {
+    segments_.back()->removeFromParent();
+    segments_.pop_back();
+  }
   const Vec2 at = labTitle_ ? labTitle_->getPosition() : Vec2{kEncHolderLeft, getContentSize().height};
   const float anchorY = labTitle_ ? labTitle_->getAnchorPoint().y : 1.0f;
   float x = at.x;
-  for (const TitleSegment& seg : list) {
-    LabelParams lp;
-    lp.text = seg.str;
-    lp.size = kSegmentFont;
-    lp.color = seg.color;
-    auto label = MyLabel::newShadow(lp);
-    label->setAnchorPoint({0, anchorY});
-    label->setPosition({x, at.y});
-    addChild(label);
-    x += label->getContentSize().width;
-    segments_.push_back(label);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const TitleSegment& seg = list[i];
+    if (i == segments_.size()) {
+      LabelParams lp;
+      lp.text = seg.str;
+      lp.size = kSegmentFont;
+      lp.color = seg.color;
+      auto label = MyLabel::newShadow(lp);
+      label->setAnchorPoint({0, anchorY});
+      addChild(label);
+      segments_.push_back(label);
+    } else {
+      segments_[i]->setString(seg.str);
+      segments_[i]->setTextColor({seg.color.r, seg.color.g, seg.color.b, 255});
+    }
+    segments_[i]->setPosition({x, at.y});
+    x += segments_[i]->getContentSize().width;
   }
   if (!tipLab_) {
     tipLab_ = MyLabel::create(getLangTxt("（完成上一档解锁）"), kTipFont, Color3B::white());

@@ -26,8 +26,8 @@ class ContentLastRechargeItem : public ContentMiddleMonthSignItem {
 
   // The plain title text shows nothing here: the segments are the title.
   void setData(ActRowData rowData) override;
-  // Replaces the segments with these, left to right from the title's place,
-  // each in its colour; the tip follows the last one.
+  // Shows these segments left to right from the title's place, each in its
+  // colour, relabelling the labels already there; the tip follows the last one.
   void showTitleInfo(const std::vector<TitleSegment>& list);
   // No effect before the first segments made the tip.
   void setTipLabVisible(bool visible);

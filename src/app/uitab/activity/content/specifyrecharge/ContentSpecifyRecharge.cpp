@@ -1,0 +1,61 @@
+#include "app/uitab/activity/content/specifyrecharge/ContentSpecifyRecharge.h"
+
+#include <optional>
+
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/activity/ActivityThresholdKinds.h"
+#include "app/uitab/activity/content/claimList/ClaimListTexts.h"
+#include "app/uitab/activity/content/claimList/ContentLastRechargeItem.h"
+
+namespace orv::app::activityUi {
+
+std::string specifyRechargeTitle(double need) {
+  const BuildConfig& c = config();
+  const std::string unit = c.PayDollarFlag ? std::string("美元") : getLangTxt("元");
+  return getLangTxt("单笔充值满") + ": " + (c.isEnglish() ? "$  " : "") + claimAmountText(need) + " " + unit;
+}
+
+void ContentSpecifyRecharge::doInit() {
+  ClaimListPanel::doInit();
+  rechargeBtn_ = createRechargeBtn();
+}
+
+ClaimRowPtr ContentSpecifyRecharge::newRow(ActRowParams params) const {
+  return ContentLastRechargeItem::create(std::move(params));
+}
+
+std::string ContentSpecifyRecharge::rowTitle(const ActivityObjBase& obj, size_t i) const {
+  const auto idx = static_cast<int64_t>(i);
+  if (const auto* rc = dynamic_cast<const ActivityObjSpecifyRecharge*>(&obj))
+    return specifyRechargeTitle(rc->getCurItemNeedRecharge(idx));
+  return specifyRechargeTitle(activityRound2(obj.getCurItemTargetParam(idx, 1).value_or(0)));
+}
+
+ContentLastRechargeItem* ContentSpecifyRecharge::rechargeRow(size_t i) const {
+  return dynamic_cast<ContentLastRechargeItem*>(claimRow(i));
+}
+
+void ContentSpecifyRecharge::setItemStatus() {
+  ClaimListPanel::setItemStatus();
+  if (const ActivityObjBase* obj = actDataObj())
+    for (size_t i = 0; i < rowCount(); ++i)
+      if (ContentLastRechargeItem* row = rechargeRow(i))
+        row->showTitleInfo({{rowTitle(*obj, i + 1), engine::Color3B::white()}});
+  setItemVisible();
+}
+
+void ContentSpecifyRecharge::setItemVisible() {
+  std::optional<size_t> firstNotReached;
+  for (size_t i = 0; i < rowCount() && !firstNotReached; ++i)
+    if (claimRow(i)->getItemType() == kActRowNotYet) firstNotReached = i;
+  for (size_t i = 0; i < rowCount(); ++i) {
+    ContentLastRechargeItem* row = rechargeRow(i);
+    if (!row) continue;
+    const bool locked = firstNotReached && i > *firstNotReached;
+    row->setLockState(locked);
+    row->setTipLabVisible(locked);
+  }
+}
+
+}  // namespace orv::app::activityUi

@@ -1,0 +1,40 @@
+#pragma once
+// Single recharges of a given size: the first Num rows of this run are
+// claimable, Num being the server's count of such recharges. The rows after
+// the first one not reached stay locked until it is. A recharge button in
+// the bottom bar.
+#include <string>
+
+#include "app/uitab/activity/content/claimList/ClaimListPanel.h"
+
+namespace orv::app::activityUi {
+
+class ContentLastRechargeItem;
+
+// "单笔充值满: 6 元"; the English build puts "$  " before the amount. The
+// dollar word is written as it stands, the other one looked up.
+std::string specifyRechargeTitle(double need);
+
+class ContentSpecifyRecharge : public ClaimListPanel {
+ public:
+  using ClaimListPanel::ClaimListPanel;
+  const char* typeName() const override { return "ContentSpecifyRecharge"; }
+
+  // The states, the titles and then the locks.
+  void setItemStatus() override;
+  // Rows after the first row not reached are locked, with the tip beside
+  // their title; without such a row nothing is locked.
+  void setItemVisible();
+  ContentLastRechargeItem* rechargeRow(size_t i) const;
+  engine::ui::Button* rechargeBtn() const { return rechargeBtn_.get(); }
+
+ protected:
+  void doInit() override;
+  std::string rowTitle(const ActivityObjBase& obj, size_t i) const override;
+  ClaimRowPtr newRow(ActRowParams params) const override;
+
+ private:
+  engine::ui::ButtonPtr rechargeBtn_;
+};
+
+}  // namespace orv::app::activityUi
