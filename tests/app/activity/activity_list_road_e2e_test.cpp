@@ -47,7 +47,8 @@ class ActivityListRoad : public ActivityRoadClient {
  protected:
   ~ActivityListRoad() override { closeScreens(); }
 
-  void enter() { ASSERT_NO_FATAL_FAILURE(enterWithActivities(5)); }
+  // The recharge fixture serves the control path's recharge.
+  void enter() { ASSERT_NO_FATAL_FAILURE(enterWithActivities(5, {"recharge.json"})); }
 
   // The resource bar's activity button, as the player taps it: the normal tab.
   void openFromBar() {
@@ -209,13 +210,17 @@ TEST_F(ActivityListRoad, TheLevelGoalAndAVipBagTurnToTheirStampsOnTheReplies) {
 }
 
 // The recharge-back notice ends 90 s after the server's start: selected, its
-// row leaves within a second and the first row's panel takes its place.
+// row leaves once the time passes and the first row's panel takes its place.
 TEST_F(ActivityListRoad, TheActivityEndingWhileSelectedLeavesAndTheFirstRowShows) {
   ASSERT_NO_FATAL_FAILURE(enter());
   ASSERT_NO_FATAL_FAILURE(openTab(UIActivityController::kTabNormal));
   ASSERT_NE(select<activityUi::ActivityContentBase>(luaDefine::ACT_RECHARGE_BACK), nullptr);
   const size_t before = listed().size();
-  ASSERT_TRUE(until([&] { return !lists(luaDefine::ACT_RECHARGE_BACK); }, 120.0, 1.0 / 8));
+  // The server's clock steps past the end; the client takes the time from
+  // its next answer, and the list checks its rows once a second.
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+90s"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return !lists(luaDefine::ACT_RECHARGE_BACK); }, 60.0, 0.25));
   EXPECT_EQ(listed().size(), before - 1);
   ASSERT_NE(shown->selectedMenuItem(), nullptr);
   EXPECT_EQ(shown->selectedMenuItem(), shown->menu()->items().front().get());

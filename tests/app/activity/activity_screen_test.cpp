@@ -563,7 +563,8 @@ TEST_F(ActivityScreenShot, EachTabWithItsFirstPanel) {
     runFor(1.5);
     frame();
     ASSERT_NE(screenCtl->selectedMenuItem(), nullptr);
-    EXPECT_GT(shots.keep(std::string("activity_tab_") + tab + ".png", engine::Rect(0, 0, 1136, 640)), 40u);
+    const std::string name = std::string("activity_tab_") + tab + ".png";
+    EXPECT_GT(shots.keep(name.c_str(), engine::Rect(0, 0, 1136, 640)), 40u);
     close();
   }
 }
