@@ -188,7 +188,7 @@ TEST_F(ActivityMenu, RowsKeepTheDisplayOrderAndShowTheirStateKindAndBadges) {
     EXPECT_EQ(rows[i]->newShown(), expects[i].isNew);
     EXPECT_EQ(rows[i]->notStartedAtBuild(), !expects[i].started);
     EXPECT_EQ(rows[i]->titleColor(),
-              expects[i].started ? engine::Color4B(255, 222, 40, 255) : engine::Color4B(255, 255, 255, 255));
+              (expects[i].started ? engine::Color4B{255, 222, 40, 255} : engine::Color4B{255, 255, 255, 255}));
     EXPECT_EQ(rows[i]->titleText(), "Activity " + std::to_string(rows[i]->getActivityType()));
     if (i > 0) {
       EXPECT_EQ(rows[i]->background()->getTexture().name,
@@ -211,7 +211,7 @@ TEST_F(ActivityMenu, AStartThreeHoursAheadTurnsRunningWhileTheTitleStaysWhite) {
   EXPECT_EQ(soon->stateText(), getLangTxt("进行中"));
   EXPECT_FALSE(soon->overlayShown());
   EXPECT_TRUE(soon->newShown());
-  EXPECT_EQ(soon->titleColor(), engine::Color4B(255, 255, 255, 255));
+  EXPECT_EQ(soon->titleColor(), (engine::Color4B{255, 255, 255, 255}));
   EXPECT_EQ(soon->background()->getTexture().name, ActivityMenuItem::kBgNotStarted);
 }
 
