@@ -37,4 +37,11 @@ void ActivityContentTemplateOne::createMainBody() {
   bottomUi_->addChild(labBottom_);
 }
 
+void ActivityContentTemplateOne::clearRows() {
+  if (listView_)
+    for (const auto& row : itemArr_)
+      if (auto at = listView_->getIndex(row.get())) listView_->removeItem(*at);
+  itemArr_.clear();
+}
+
 }  // namespace orv::app::activityUi

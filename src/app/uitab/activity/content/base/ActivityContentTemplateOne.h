@@ -25,6 +25,9 @@ class ActivityContentTemplateOne : public ActivityContentBaseHasCTop {
   const std::vector<std::shared_ptr<ActCTOneItemBase>>& itemArr() const { return itemArr_; }
 
  protected:
+  // Takes every row off the list, for data set again to replace them.
+  void clearRows();
+
   std::shared_ptr<engine::ui::ListView> listView_;
   std::vector<std::shared_ptr<ActCTOneItemBase>> itemArr_;
 };

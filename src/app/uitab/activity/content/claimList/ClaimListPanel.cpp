@@ -17,9 +17,7 @@ void ClaimListPanel::setData(ActivityObjBase* dataObj) {
   rule_ = bottomRuleOf(*obj);
   showBottomRule();
   // Data set again replaces the rows rather than listing them twice.
-  for (const auto& row : itemArr_)
-    if (auto at = listView_->getIndex(row.get())) listView_->removeItem(*at);
-  itemArr_.clear();
+  clearRows();
   createItems();
   setItemStatus();
 }

@@ -26,9 +26,7 @@ void ContentVipLvl::setData(ActivityObjBase* dataObj) {
   permanent_ = obj->getActivityKind() == luaDefine::KIND_FOREVER;
   if (permanent_) setBottomInfo(getLangTxt("永久"));
   // Data set again replaces the rows rather than listing them twice.
-  for (const auto& row : itemArr_)
-    if (auto at = listView_->getIndex(row.get())) listView_->removeItem(*at);
-  itemArr_.clear();
+  clearRows();
   createItems();
   setItemStatus();
 }
