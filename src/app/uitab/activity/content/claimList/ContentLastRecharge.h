@@ -1,7 +1,9 @@
 #pragma once
 // Cumulative recharge (over the activity, or per day for the daily variant):
-// each row titled with the total so far against its target, rebuilt on every
-// refresh; a recharge button in the bottom bar.
+// each row titled with the total so far against its target, relabelled on
+// every refresh; a recharge button in the bottom bar. The other recharge
+// lists (diamonds recharged, single recharges) are kinds of it that title
+// their rows their own way.
 #include "app/uitab/activity/content/claimList/ClaimListPanel.h"
 
 namespace orv::app::activityUi {

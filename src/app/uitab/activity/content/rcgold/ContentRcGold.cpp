@@ -3,7 +3,6 @@
 #include "app/common/LangM.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/uitab/activity/content/claimList/ClaimListTexts.h"
-#include "app/uitab/activity/content/claimList/ContentLastRechargeItem.h"
 
 namespace orv::app::activityUi {
 
@@ -12,30 +11,12 @@ std::string rcGoldTitle(double recharged, double need) {
          getLangTxt("钻石");
 }
 
-void ContentRcGold::doInit() {
-  ClaimListPanel::doInit();
-  rechargeBtn_ = createRechargeBtn();
-}
-
-ClaimRowPtr ContentRcGold::newRow(ActRowParams params) const {
-  return ContentLastRechargeItem::create(std::move(params));
-}
-
 std::string ContentRcGold::rowTitle(const ActivityObjBase& obj, size_t i) const {
   const auto idx = static_cast<int64_t>(i);
   // Another kind under this type counts no diamonds: nothing recharged.
   if (const auto* rc = dynamic_cast<const ActivityObjRcGold*>(&obj))
     return rcGoldTitle(rc->getTodayLJGold(), rc->getCurItemNeedRecharge(idx));
   return rcGoldTitle(0, activityRound2(obj.getCurItemTargetParam(idx, 1).value_or(0)));
-}
-
-void ContentRcGold::setItemStatus() {
-  ClaimListPanel::setItemStatus();
-  const ActivityObjBase* obj = actDataObj();
-  if (!obj) return;
-  for (size_t i = 0; i < rowCount(); ++i)
-    if (auto* row = dynamic_cast<ContentLastRechargeItem*>(claimRow(i)))
-      row->showTitleInfo({{rowTitle(*obj, i + 1), engine::Color3B::white()}});
 }
 
 }  // namespace orv::app::activityUi

@@ -4,28 +4,20 @@
 // every refresh; a recharge button in the bottom bar.
 #include <string>
 
-#include "app/uitab/activity/content/claimList/ClaimListPanel.h"
+#include "app/uitab/activity/content/claimList/ContentLastRecharge.h"
 
 namespace orv::app::activityUi {
 
 // "累计充值: 250/100 钻石", both amounts in cents without trailing zeros.
 std::string rcGoldTitle(double recharged, double need);
 
-class ContentRcGold : public ClaimListPanel {
+class ContentRcGold : public ContentLastRecharge {
  public:
-  using ClaimListPanel::ClaimListPanel;
+  using ContentLastRecharge::ContentLastRecharge;
   const char* typeName() const override { return "ContentRcGold"; }
 
-  void setItemStatus() override;
-  engine::ui::Button* rechargeBtn() const { return rechargeBtn_.get(); }
-
  protected:
-  void doInit() override;
   std::string rowTitle(const ActivityObjBase& obj, size_t i) const override;
-  ClaimRowPtr newRow(ActRowParams params) const override;
-
- private:
-  engine::ui::ButtonPtr rechargeBtn_;
 };
 
 }  // namespace orv::app::activityUi

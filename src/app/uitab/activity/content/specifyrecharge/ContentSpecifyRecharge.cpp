@@ -16,15 +16,6 @@ std::string specifyRechargeTitle(double need) {
   return getLangTxt("单笔充值满") + ": " + (c.isEnglish() ? "$  " : "") + claimAmountText(need) + " " + unit;
 }
 
-void ContentSpecifyRecharge::doInit() {
-  ClaimListPanel::doInit();
-  rechargeBtn_ = createRechargeBtn();
-}
-
-ClaimRowPtr ContentSpecifyRecharge::newRow(ActRowParams params) const {
-  return ContentLastRechargeItem::create(std::move(params));
-}
-
 std::string ContentSpecifyRecharge::rowTitle(const ActivityObjBase& obj, size_t i) const {
   const auto idx = static_cast<int64_t>(i);
   if (const auto* rc = dynamic_cast<const ActivityObjSpecifyRecharge*>(&obj))
@@ -37,11 +28,7 @@ ContentLastRechargeItem* ContentSpecifyRecharge::rechargeRow(size_t i) const {
 }
 
 void ContentSpecifyRecharge::setItemStatus() {
-  ClaimListPanel::setItemStatus();
-  if (const ActivityObjBase* obj = actDataObj())
-    for (size_t i = 0; i < rowCount(); ++i)
-      if (ContentLastRechargeItem* row = rechargeRow(i))
-        row->showTitleInfo({{rowTitle(*obj, i + 1), engine::Color3B::white()}});
+  ContentLastRecharge::setItemStatus();
   setItemVisible();
 }
 

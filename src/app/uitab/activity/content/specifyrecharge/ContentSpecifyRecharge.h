@@ -5,7 +5,7 @@
 // the bottom bar.
 #include <string>
 
-#include "app/uitab/activity/content/claimList/ClaimListPanel.h"
+#include "app/uitab/activity/content/claimList/ContentLastRecharge.h"
 
 namespace orv::app::activityUi {
 
@@ -15,9 +15,9 @@ class ContentLastRechargeItem;
 // dollar word is written as it stands, the other one looked up.
 std::string specifyRechargeTitle(double need);
 
-class ContentSpecifyRecharge : public ClaimListPanel {
+class ContentSpecifyRecharge : public ContentLastRecharge {
  public:
-  using ClaimListPanel::ClaimListPanel;
+  using ContentLastRecharge::ContentLastRecharge;
   const char* typeName() const override { return "ContentSpecifyRecharge"; }
 
   // The states, the titles and then the locks.
@@ -26,15 +26,9 @@ class ContentSpecifyRecharge : public ClaimListPanel {
   // their title; without such a row nothing is locked.
   void setItemVisible();
   ContentLastRechargeItem* rechargeRow(size_t i) const;
-  engine::ui::Button* rechargeBtn() const { return rechargeBtn_.get(); }
 
  protected:
-  void doInit() override;
   std::string rowTitle(const ActivityObjBase& obj, size_t i) const override;
-  ClaimRowPtr newRow(ActRowParams params) const override;
-
- private:
-  engine::ui::ButtonPtr rechargeBtn_;
 };
 
 }  // namespace orv::app::activityUi
