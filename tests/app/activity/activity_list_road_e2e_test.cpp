@@ -50,18 +50,11 @@ class ActivityListRoad : public ActivityRoadClient {
   // The recharge fixture serves the control path's recharge.
   void enter() { ASSERT_NO_FATAL_FAILURE(enterWithActivities(5, {"recharge.json"})); }
 
-  // The resource bar's activity button, as the player taps it: the normal tab.
+  // The resource bar's activity button: the normal tab.
   void openFromBar() {
-    auto city = screenGlobals().MaincityUIC.lock();
-    ASSERT_TRUE(city);
-    UIController* cityCtl = city->getControler();
-    ASSERT_TRUE(until([&] { return !cityCtl->uiResMenu.expired(); }, 10.0, 1.0 / 32));
-    runFor(2.5);  // the bars' fade-in: they take touches
-    auto* bar = cityCtl->uiResMenu.lock()->getWidget();
-    auto* button = dynamic_cast<engine::ui::Widget*>(bar->seekByName("SignIn"));
-    ASSERT_NE(button, nullptr);
-    tapMiddle(*button);
-    ASSERT_NO_FATAL_FAILURE(takeOpenScreen());
+    shown = openActivityFromBar(ui);
+    ASSERT_NE(shown, nullptr);
+    runFor(0.6);  // the list's hints are armed
   }
   // The tab the online gift's recharge cell (and a tester's --dev-open) opens.
   void openTab(const char* tab) {

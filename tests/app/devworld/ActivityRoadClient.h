@@ -9,9 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "app/ScenesM.h"
+#include "app/ScreenGlobals.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityObjBase.h"
+#include "app/uitab/activity/UIActivityController.h"
+#include "engine/ui/Widget.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app {
@@ -26,6 +30,23 @@ class ActivityRoadClient : public DevServerClient {
     server->waitReady();
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
     ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
+  }
+  // The resource bar's activity button, as the player taps it once the bars
+  // take touches: the activity screen it opened (in `ui`), or null.
+  activityUi::UIActivityController* openActivityFromBar(UIControlPtr& ui) {
+    auto city = screenGlobals().MaincityUIC.lock();
+    if (!city) return nullptr;
+    UIController* cityCtl = city->getControler();
+    if (!until([&] { return !cityCtl->uiResMenu.expired(); }, 10.0, 1.0 / 32)) return nullptr;
+    runFor(2.5);  // the bars' fade-in: they take touches
+    auto* bar = cityCtl->uiResMenu.lock()->getWidget();
+    auto* button = dynamic_cast<engine::ui::Widget*>(bar->seekByName("SignIn"));
+    if (!button) return nullptr;
+    tapMiddle(*button);
+    const char* name = activityUi::UIActivityController::kName;
+    if (!until([&] { return !ScenesM->realNamesOf(name).empty(); }, 10.0, 1.0 / 32)) return nullptr;
+    ui = ScenesM->screenOf(ScenesM->realNamesOf(name).back());
+    return ui ? dynamic_cast<activityUi::UIActivityController*>(ui->getControler()) : nullptr;
   }
   static ActivityObjBase* obj(int64_t type) { return ActivityM->getDataObjByActivityType(type); }
   static int state(int64_t type, int64_t idx) { return obj(type) ? obj(type)->getCanReceiveTypeByIdx(idx) : -1; }

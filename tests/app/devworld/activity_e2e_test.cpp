@@ -184,21 +184,8 @@ TEST_F(ActivityRoad, TheActivityEntryStopsToastingOnceTheTableIsIn) {
 // discount tabs, nothing shown elsewhere, the one about to start last.
 TEST_F(ActivityRoad, TheResourceBarOpensTheScreenOnTheFixturesActivities) {
   ASSERT_NO_FATAL_FAILURE(enter());
-  auto city = screenGlobals().MaincityUIC.lock();
-  ASSERT_TRUE(city);
-  UIController* cityCtl = city->getControler();
-  ASSERT_TRUE(until([&] { return !cityCtl->uiResMenu.expired(); }, 10.0, 1.0 / 32));
-  runFor(2.5);  // the bars' fade-in: they take touches
-  auto* bar = cityCtl->uiResMenu.lock()->getWidget();
-  auto* button = dynamic_cast<engine::ui::Widget*>(bar->seekByName("SignIn"));
-  ASSERT_NE(button, nullptr);
-  const engine::Size size = button->getContentSize();
-  const engine::Vec2 mid = button->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(mid.x, mid.y);
-  ASSERT_TRUE(
-      until([] { return !ScenesM->realNamesOf(activityUi::UIActivityController::kName).empty(); }, 10.0, 1.0 / 32));
-  auto ui = ScenesM->screenOf(ScenesM->realNamesOf(activityUi::UIActivityController::kName).back());
-  auto* screen = dynamic_cast<activityUi::UIActivityController*>(ui->getControler());
+  UIControlPtr ui;
+  auto* screen = openActivityFromBar(ui);
   ASSERT_NE(screen, nullptr);
   runFor(0.5);
   const std::vector<int64_t> listed = screen->menu()->listedTypes();

@@ -48,19 +48,7 @@ class ActivityPanelsRoad : public ActivityRoadClient {
   }
   // The resource bar's activity button, as the player taps it.
   void openScreen() {
-    auto city = screenGlobals().MaincityUIC.lock();
-    ASSERT_TRUE(city);
-    UIController* cityCtl = city->getControler();
-    ASSERT_TRUE(until([&] { return !cityCtl->uiResMenu.expired(); }, 10.0, 1.0 / 32));
-    runFor(2.5);  // the bars' fade-in: they take touches
-    auto* bar = cityCtl->uiResMenu.lock()->getWidget();
-    auto* button = dynamic_cast<engine::ui::Widget*>(bar->seekByName("SignIn"));
-    ASSERT_NE(button, nullptr);
-    tapMiddle(*button);
-    ASSERT_TRUE(until([] { return !ScenesM->realNamesOf(UIActivityController::kName).empty(); }, 10.0, 1.0 / 32));
-    ui = ScenesM->screenOf(ScenesM->realNamesOf(UIActivityController::kName).back());
-    ASSERT_TRUE(ui);
-    shown = dynamic_cast<UIActivityController*>(ui->getControler());
+    shown = openActivityFromBar(ui);
     ASSERT_NE(shown, nullptr);
     runFor(0.5);
   }
