@@ -224,6 +224,10 @@ TEST_F(ActivityBases, TopBlockTextOrBanner) {
     // The list fills the body under the top block.
     EXPECT_FLOAT_EQ(panel->listView()->getContentSize().height,
                     panel->contentUi()->getContentSize().height - panel->layoutTitle()->getContentSize().height);
+    // Data set again replaces the block: one banner, or one set of lines.
+    const size_t children = panel->layoutTitle()->getChildrenCount();
+    panel->setData(&obj);
+    EXPECT_EQ(panel->layoutTitle()->getChildrenCount(), children);
     panel->removeFromParent();
   }
 }

@@ -37,12 +37,17 @@ void ActivityContentBaseHasCTop::setData(ActivityObjBase* dataObj) {
   ActivityContentBase::setData(dataObj);
   const ActivityObjBase* obj = actDataObj();
   if (!obj) return;
+  // Data set again replaces the top block rather than stacking a second one.
+  if (titleImg_) titleImg_->removeFromParent();
+  titleImg_.reset();
   const std::optional<std::string> img = obj->getActivityContentImgPath();
   if (!img || img->empty()) {
     setContentTitle(
         {{getLangTxt("活动时间") + ":", timeText()}, {getLangTxt("活动内容") + ":", obj->getActivityContent()}});
     return;
   }
+  for (auto& l : topLabels_) l->removeFromParent();
+  topLabels_.clear();
   titleImg_ = ui::ImageView::create(kBannerDir + *img);
   titleImg_->setAnchorPoint({0, 0});
   titleImg_->setPosition({0, 0});
