@@ -101,9 +101,9 @@ bool GuidCond::canInlayGem() {
       if (!row || !knownSubKind(row->SubKind) || row->SubKind == kWeaponSubKind) continue;
       for (const GemHoleState& hole : holeStates(slot, *item, row->SubKind)) {
         if (hole.state != kGemHoleFittable) continue;
-        canInlay_ = InlayTarget{entry.ID, item->getId(), slot, hole.ID};
+        canInlay_ = InlayTarget{entry.ID, item->getId(), slot, hole.hole};
         logInfo("GuidCondIDM: a gem fits hero %d (%s), item %d (%s), slot %d, hole %d", entry.ID,
-                hero->getProp().Name.cn.c_str(), item->getId(), item->getNameCN().c_str(), slot, hole.ID);
+                hero->getProp().Name.cn.c_str(), item->getId(), item->getNameCN().c_str(), slot, hole.hole);
         return true;
       }
     }

@@ -61,7 +61,7 @@ class GuideConditions : public roster_test::RosterFixture {
 // Shipped items: 1001/1002 accessories (sub-kind 1), 1/2 weapons (2),
 // 501/502 armour (3); the second of each has one gem hole.
 constexpr int kRing = 1001, kRingHoled = 1002, kSword = 1, kSwordHoled = 2, kArmour = 501, kArmourHoled = 502;
-constexpr int kGem = 10001;
+constexpr int kGem = 10001, kArmourGem = 10021;
 
 TEST_F(GuideConditions, IdsWithoutAConditionHoldAndEveryCheckIsLogged) {
   for (int id : {1, 2, 3, 4, 0, -1, 14, 99999, INT_MIN, INT_MAX}) {
@@ -324,27 +324,30 @@ TEST_F(GuideConditions, TheGemWalkPassesOverWeaponsAndEmptySlotsAndTakesTheFirst
   cond().setGemHoleRater(nullptr);
 }
 
-// The same walk against the gem selector. Until the bag's gems are matched
-// to items no empty hole counts, so no case finds a target yet; each counted
-// slot still has its holes rated, which tells the gem screens.
+// The same walk against the gem selector. Each counted slot has its holes
+// rated (weapons are skipped); the first empty hole that a held gem fits is
+// the target. 10001 is a weapon gem, 10021 an armour gem of any career.
 TEST_F(GuideConditions, TheGemConditionRatesEachCountedSlotWithTheGemSelector) {
   struct Case {
     const char* name;
     std::vector<json> heroes;
+    std::map<int, int> bag;
     int rated;  // slots whose holes were rated
     std::optional<InlayTarget> expected;
   };
+  const std::vector<json> wearer = {wearing(
+      heroBlock(3, 10, 1, 40), {{kRingHoled, 2, {kGem, 0, 0, 0}}, {kSwordHoled, 3, {}}, {kArmourHoled, 5, {}}})};
   const Case cases[] = {
-      {"filled and empty holes, none fittable",
-       {wearing(heroBlock(3, 10, 1, 40),
-                {{kRingHoled, 2, {kGem, 0, 0, 0}}, {kSwordHoled, 3, {}}, {kArmourHoled, 5, {}}})},
-       2,
-       std::nullopt},
+      {"filled and empty holes, none fittable", wearer, {}, 2, std::nullopt},
+      {"only a weapon gem held: the weapon is not counted", wearer, {{kGem, 2}}, 2, std::nullopt},
+      {"an armour gem held: the armour's empty hole", wearer, {{kArmourGem, 1}}, 2, InlayTarget{3, kArmourHoled, 5, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeroM->clear();
+    BagM->clear();
     for (const json& b : c.heroes) own(b);
+    for (const auto& [id, n] : c.bag) BagM->setGoodsNumByID(id, n, false);
     posted.clear();
     record({GEM_UPDATE});
     cond().setCanInlayObj(std::nullopt);
@@ -355,18 +358,18 @@ TEST_F(GuideConditions, TheGemConditionRatesEachCountedSlotWithTheGemSelector) {
   }
 }
 
-TEST_F(GuideConditions, TheGemSelectorTellsFilledHolesAndTakesNoFittingGemYet) {
+TEST_F(GuideConditions, TheGemSelectorTellsFilledHolesAndHolesAHeldGemFits) {
   struct Case {
     int item;
     std::array<int, 4> gems;
     std::vector<GemHoleState> expected;
   };
   const Case cases[] = {
-      {kRingHoled, {kGem, 0, 0, 0}, {{1, kGemHoleFilled}}},
-      {kArmourHoled, {}, {{1, std::nullopt}}},
-      {kRing, {}, {}},  // no hole
+      {kRingHoled, {kGem, 0, 0, 0}, {{1, kGemHoleFilled, kGem}}},
+      {kArmourHoled, {}, {{1, std::nullopt, 0}}},  // a weapon gem fits no armour
+      {kRing, {}, {}},                             // no hole
   };
-  BagM->setGoodsNumByID(kGem, 3, false);  // a gem in the bag fits nothing yet
+  BagM->setGoodsNumByID(kGem, 3, false);
   for (const Case& c : cases) {
     const std::unique_ptr<HeroEquip> item = HeroEquip::create({c.item, 2, 0, c.gems});
     ASSERT_NE(item, nullptr);
@@ -377,6 +380,13 @@ TEST_F(GuideConditions, TheGemSelectorTellsFilledHolesAndTakesNoFittingGemYet) {
     EXPECT_EQ(gems.getStateLst(), c.expected) << c.item;
     EXPECT_EQ(gems.getEquipID(), c.item);
   }
+  BagM->setGoodsNumByID(kArmourGem, 1, false);
+  const std::unique_ptr<HeroEquip> armour = HeroEquip::create({kArmourHoled, 5, 0, {}});
+  ASSERT_NE(armour, nullptr);
+  GemSelectorVO gems;
+  gems.reset(5, *armour, 3);
+  gems.refreshData();
+  EXPECT_EQ(gems.getStateLst(), (std::vector<GemHoleState>{{1, kGemHoleFittable, 0}}));
 }
 
 TEST_F(GuideConditions, RememberedTargetsStayWhenTheirConditionsTurnFalse) {
