@@ -19,7 +19,7 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
   // The same day: the answer carries the sections as they are.
   json same = ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
   EXPECT_EQ(same["ErrCode"], 0);
-  EXPECT_EQ(same["AltarIf"]["CoinFreeNum"], 1);
+  EXPECT_EQ(same["AltarIf"]["CoinFreeClNum"], 1);
   EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["CCostLst"], ack["CCostLst"]);
 
   std::string out;
@@ -33,8 +33,8 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
   // The tasks go on: the client's own day change starts liveness afresh.
   EXPECT_EQ(next["TaskFlag"], 0);
   EXPECT_FALSE(next.contains("TaskIf"));
-  EXPECT_EQ(next["AltarIf"]["CoinFreeNum"], 0);
-  EXPECT_EQ(next["AltarIf"]["CoinFreeT"], ack["AltarIf"]["CoinFreeT"]);
+  EXPECT_EQ(next["AltarIf"]["CoinFreeClNum"], 0);
+  EXPECT_EQ(next["AltarIf"]["CoinLastFreeClT"], ack["AltarIf"]["CoinLastFreeClT"]);
   EXPECT_EQ(next["OLBagIf"]["DrawNum"], 0);
   const json p1 = state(1)[std::to_string(playerOf(1))];
   EXPECT_EQ(p1["server"]["Day"], day + 1);

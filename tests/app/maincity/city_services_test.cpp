@@ -153,7 +153,9 @@ TEST_F(CityServices, TheUnionWarehouseNoticeUpdatesTheGoodsWhateverItsErrCode) {
 TEST_F(CityServices, TheTickShowsTheWorldBossFirstAndPostsTheAltarMarkerByItsRule) {
   record({ALTAR_CAN_CALL, MINE_MARKER_CHECK});
   services->setHooks({[&](int status) { posted.push_back({"boss", Json(status)}); }, nullptr});
-  const int64_t now = TimeEventM->getTimes();
+  // Midday, so that a free coin summon ten minutes ago still falls today.
+  const int64_t now = TimeEventM->time(2026, 3, 14, 12, 0, 0);
+  TimeEventM->syncSevTime(now);
   struct Case {
     const char* what;
     bool record;
@@ -171,7 +173,12 @@ TEST_F(CityServices, TheTickShowsTheWorldBossFirstAndPostsTheAltarMarkerByItsRul
     SCOPED_TRACE(c.what);
     altarM->clear();
     if (c.record)
-      altarM->init(Json{{"CoinFreeNum", c.used}, {"CoinFreeT", now + c.coinIn}, {"DmdFreeT", now + c.diamondIn}});
+      altarM->init(Json{{"FirstInTime", now - 86400},
+                        {"CoinFreeClNum", c.used},
+                        {"CoinLastFreeClT", now - 600 + c.coinIn},
+                        {"DmdLastFreeClT", now - 82800 + c.diamondIn},
+                        {"DmdByOneNum", 0},
+                        {"SoulNum", 0}});
     posted.clear();
     services->serviceTick();
     // The world boss first, the mines' step after the merchant's, the altar last.
@@ -377,7 +384,12 @@ TEST_F(CityServices, ALevelJumpOfSeveralLevelsOpensOneLivenessBoxForTheNewLevel)
 TEST_F(CityServices, TheNewDayRunsTheEntryPanelsDayBeforeTheTasksEventAndResetsTheAltarWithoutItsRecord) {
   connect();
   record({TASK_PASSTODAY_UPDATE, PASS_TODAY_EVENT, ALTAR_PASSTODAY_UPDATE});
-  altarM->init(Json{{"CoinFreeNum", 3}, {"CoinFreeT", 0}, {"DmdFreeT", 0}});
+  altarM->init(Json{{"FirstInTime", 0},
+                    {"CoinFreeClNum", 3},
+                    {"CoinLastFreeClT", 0},
+                    {"DmdLastFreeClT", 0},
+                    {"DmdByOneNum", 0},
+                    {"SoulNum", 0}});
   services->setHooks({nullptr, [&] { posted.push_back({"entry panel", Json()}); }});
   TimeEventM->syncSevTime(TimeEventM->time(2026, 3, 14, 23, 59, 50));
   peer.answer("msgid_P_CROSS_DAY_REQ", "msgid_P_CROSS_DAY_ACK", R"({"ErrCode":0,"TaskFlag":0})");

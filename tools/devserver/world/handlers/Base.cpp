@@ -43,7 +43,7 @@ const std::array<DailyCount, 7> kDailyCounts = {{
     {"EscortIf", nullptr, {"EscortNum", "RobNum", "RefreshNum"}},
     {"TowerIf", nullptr, {"ResetNum"}},
     {"EvilIf", nullptr, {"HBNum"}},
-    {"AltarIf", nullptr, {"CoinFreeNum"}},
+    {"AltarIf", nullptr, {"CoinFreeClNum", "CoinFreeNum"}},  // the second: older account records
     {"OLBagIf", nullptr, {"DrawNum"}},
     {"VipIf", "BuyNum", {"Num"}},
 }};
