@@ -10,7 +10,7 @@
 
 namespace orv::app::activityUi {
 
-std::string specifyRechargeTitle(double need) {
+std::string singleRechargeTitle(double need) {
   const BuildConfig& c = config();
   const std::string unit = c.PayDollarFlag ? std::string("美元") : getLangTxt("元");
   return getLangTxt("单笔充值满") + ": " + (c.isEnglish() ? "$  " : "") + claimAmountText(need) + " " + unit;
@@ -19,8 +19,8 @@ std::string specifyRechargeTitle(double need) {
 std::string ContentSpecifyRecharge::rowTitle(const ActivityObjBase& obj, size_t i) const {
   const auto idx = static_cast<int64_t>(i);
   if (const auto* rc = dynamic_cast<const ActivityObjSpecifyRecharge*>(&obj))
-    return specifyRechargeTitle(rc->getCurItemNeedRecharge(idx));
-  return specifyRechargeTitle(activityRound2(obj.getCurItemTargetParam(idx, 1).value_or(0)));
+    return singleRechargeTitle(rc->getCurItemNeedRecharge(idx));
+  return singleRechargeTitle(activityRound2(obj.getCurItemTargetParam(idx, 1).value_or(0)));
 }
 
 ContentLastRechargeItem* ContentSpecifyRecharge::rechargeRow(size_t i) const {

@@ -13,7 +13,7 @@ class ContentLastRechargeItem;
 
 // "单笔充值满: 6 元"; the English build puts "$  " before the amount. The
 // dollar word is written as it stands, the other one looked up.
-std::string specifyRechargeTitle(double need);
+std::string singleRechargeTitle(double need);
 
 class ContentSpecifyRecharge : public ContentLastRecharge {
  public:
