@@ -33,6 +33,7 @@
 #include "app/uitab/altar/callArm/callArmPanel.h"
 #include "app/uitab/altar/callArm/goodsIcon.h"
 #include "app/uitab/common/discountTag.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/touchInfo/itemInfo.h"
 #include "app/uitab/heroPanel/summonHero.h"
 #include "support/LogCapture.h"
@@ -177,6 +178,10 @@ TEST_F(SummonResult, ATenSummonRevealsItsPlacesATenthOfASecondApartAndEnablesThe
     EXPECT_FALSE(panel->place(10)->iconShown());
     until(1.0 + 0.51);
     EXPECT_TRUE(panel->place(10)->iconShown());
+    // The light turns half a round every two seconds, on its own node.
+    ASSERT_NE(panel->place(5)->light(), nullptr);
+    EXPECT_TRUE(panel->place(5)->light()->isVisible());
+    EXPECT_NEAR(panel->place(5)->light()->getRotation(), callArm::kLightTurn * elapsed / callArm::kLightTurnTime, 1.0);
     panel->removeThis(true);
   }
 }
@@ -514,11 +519,18 @@ TEST_F(SummonResult, BrokenRepliesShowWhatTheyCanAndNeverHoldThePlayer) {
   broken[3] = "hero";
   broken[5] = nullptr;
   broken[7] = {{"GoodType", HERO_INFO_ID}, {"GoodsIf", {{"HeroIf", {{"HeroID", 11}, {"GoodType", 1}}}}}};
+  std::vector<Json> unreadable = items(5);
+  unreadable[0] = item(12001, -3);
+  unreadable[2] = newHero(45);
+  unreadable[2]["GoodsIf"]["HeroIf"]["HeroID"] = "45";
+  unreadable[4] = item(12001, 1);
+  unreadable[4]["GoodsIf"]["GoodsIf"]["Param2"] = 1.5;
   const Case cases[] = {
       {"three of ten", callArmPanel::kDiamond, true, reply(items(3)), 3, 0.3, "only 3 rewards of 10"},
       {"twelve of ten", callArmPanel::kCoin, true, reply(twelve), 10, 1.0, "2 rewards beyond 10 ignored"},
       {"two of five", callArmPanel::kSoul, false, reply(items(2)), 2, 0.2, "only 2 rewards of 5"},
       {"four entries no record", callArmPanel::kCoin, true, reply(broken), 6, 0.6, "reward 2"},
+      {"numbers that cannot be read", callArmPanel::kSoul, false, reply(unreadable), 2, 0.2, "reward 1"},
       {"no list at all", callArmPanel::kCoin, true, Json{{"ErrCode", 0}}, 0, 0, "GoodsIf"},
       {"a single without its reward", callArmPanel::kDiamond, false, reply({}), 0, 0, "only 0 rewards of 1"},
   };
@@ -545,6 +557,35 @@ TEST_F(SummonResult, EntriesBeyondTheKindNeverReachTheBag) {
   const int64_t before = BagM->getNumById(12005);
   auto panel = open(callArmPanel::kCoin, true, reply(entries));
   EXPECT_EQ(BagM->getNumById(12005), before + 5 + 10);
+}
+
+TEST_F(SummonResult, AGoodsNameReadsInTheBuildsLanguageSmallerWhenLong) {
+  struct Case {
+    const char* language;
+    int goodsId;
+    std::string name;
+    float size;
+  } cases[] = {
+      {"cn", 12001, "初级经验书", callArm::kNameSize},          // 15 bytes
+      {"cn", 26101, "一级防具强化石", callArm::kLongNameSize},  // 21 bytes
+      {"en", 12002, "EXP Book", callArm::kNameSize},
+      {"en", 16001, "Stamina Potion", callArm::kNameSize},      // 14 bytes
+      {"en", 12005, "Legendary EXP Book", callArm::kNameSize},  // 18 bytes: not yet long
+      {"en", 26101, "Armour Strengthening Stone I", callArm::kLongNameSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildConfig b = config();
+    b.ORVANE_LANGUAGE = c.language;
+    ScopedBuildConfig use(b);
+    auto place = callArm::create(callArmPanel::kDiamond);
+    place->initGoods(c.goodsId, 1, false);
+    ASSERT_NE(place->nameLabel(), nullptr);
+    EXPECT_EQ(place->nameLabel()->getString(), c.name);
+    EXPECT_EQ(place->nameLabel()->lab().getFontSize(), c.size);
+    EXPECT_EQ(place->countLabel(), nullptr);  // a count of one goes unwritten
+    EXPECT_LE(place->nameLabel()->getWidth() * place->nameLabel()->getScale(), callArm::kNameMaxWidth + 0.01f);
+  }
 }
 
 TEST_F(SummonResult, AHeroTheTableLacksShowsABlankPlaceAddsNothingAndDoesNotStopTheChain) {
