@@ -226,6 +226,7 @@ int serve(const Options& o) {
   if (seeds->tower) services.fixtures["tower"] = *seeds->tower;
   if (seeds->towerDefenders) services.fixtures["towerDefenders"] = *seeds->towerDefenders;
   if (seeds->activities) services.fixtures["activities"] = *seeds->activities;
+  if (seeds->altarDraws) services.fixtures["altarDraws"] = *seeds->altarDraws;
   if (seeds->recharge) services.fixtures["recharge"] = *seeds->recharge;
   if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;
   world::World game(io, wall, *store, std::move(services), config);

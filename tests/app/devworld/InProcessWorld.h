@@ -18,13 +18,14 @@ namespace orv::devserver::world::test {
 class InProcessWorldBase : public ::testing::Test {
  protected:
   // Opens the state and the world on `services` and listens; `handlers`
-  // adds the world's handlers (none: the test adds its own).
+  // adds the world's handlers (none: the test adds its own). `clock` is the
+  // world's wall clock (the machine's when none is given).
   void startWorld(WorldServices services, const std::function<void(World&)>& handlers = nullptr,
-                  WorldConfig config = {}) {
+                  WorldConfig config = {}, const Clock* clock = nullptr) {
     std::string error;
     store = StateStore::open(dir.file("state"), false, error);
     ASSERT_TRUE(store) << error;
-    world = std::make_unique<World>(io, wall, *store, std::move(services), config);
+    world = std::make_unique<World>(io, clock ? *clock : wall, *store, std::move(services), config);
     if (handlers) handlers(*world);
     auto listening = world->listen(0, error);
     ASSERT_TRUE(listening) << error;

@@ -13,6 +13,7 @@
 #include "platform/JsonParser.h"
 #include "world/handlers/AchieveFixture.h"
 #include "world/handlers/ActivityFixture.h"
+#include "world/handlers/AltarFixture.h"
 #include "world/handlers/ArenaFixture.h"
 #include "world/handlers/BattleEndFixture.h"
 #include "world/handlers/BattleStartFixture.h"
@@ -339,6 +340,7 @@ std::string checkEnterGameRecord(const json& record) {
     if (inst.contains(line)) idsOf(&inst[line], "InsIf", "InsID", "stage", "instanceprop", stage, f);
   if (f) return f.text;
   if (auto why = world::checkSignSections(record); !why.empty()) return why;
+  if (auto why = world::checkAltarSection(record); !why.empty()) return why;
   return f.text;
 }
 
@@ -485,6 +487,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (activities) {
     if (auto why = checkActivitiesFixture(*activities); !why.empty()) return fail("activities.json", why);
     out.activities = std::move(*activities);
+  }
+
+  auto altarDraws = readFixture(dir, "altardraws.json", false, error, present);
+  if (present && !altarDraws) return std::nullopt;
+  if (altarDraws) {
+    std::string why;
+    if (!world::readAltarDraws(*altarDraws, why)) return fail("altardraws.json", why);
+    out.altarDraws = std::move(*altarDraws);
   }
 
   auto recharge = readFixture(dir, "recharge.json", false, error, present);

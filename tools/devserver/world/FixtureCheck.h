@@ -8,7 +8,7 @@
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
 // battleend.json, activities.json, friends.json, arena.json, citypushes.json, ladder.json,
-// tower.json, towerdefenders.json and
+// tower.json, towerdefenders.json, altardraws.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
@@ -55,6 +55,8 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> towerDefenders;
   // activities.json (the activity table), when the folder has one.
   std::optional<nlohmann::json> activities;
+  // altardraws.json (what the altar's summons draw), when the folder has one.
+  std::optional<nlohmann::json> altarDraws;
   // recharge.json (a recharge made elsewhere, for the control path), when
   // the folder has one.
   std::optional<nlohmann::json> recharge;

@@ -379,6 +379,7 @@ void addActivityHandlers(World& world) {
     table->version = wholeAt(*fixture, "Version");
     table->rows = activityTableRows(*fixture, world.clock().nowSecs());
   }
+  shared->table = table;
   world.on("msgid_P_GET_ACT_PROP_REQ", [table](Exchange& ex) {
     const auto client = ex.whole("CliVerNum", INT64_MIN / 2, INT64_MAX / 2);
     if (!client) return;

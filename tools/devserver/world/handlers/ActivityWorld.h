@@ -1,14 +1,18 @@
 #pragma once
 // What the activities share across players: the level fund's buyers (one
 // count for the world, not per player) and the players who entered, so a
-// notice of the world (a new buyer, a lotto win) reaches everyone in game.
+// notice of the world (a new buyer, a lotto win) reaches everyone in game,
+// and the activity table, for the families whose prices follow a running
+// activity (the altar's ten-summon discount).
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
 #include "world/Exchange.h"
 #include "world/PlayerRecord.h"
+#include "world/handlers/ActivityState.h"
 
 namespace orv::devserver::world {
 
@@ -30,6 +34,8 @@ struct ActivityWorld {
   World& world;
   int64_t fundBuyers = 0;
   std::set<int64_t> players;
+  // Null until the activity handlers are added (then empty without the fixture).
+  std::shared_ptr<const ActivityTable> table;
 };
 
 }  // namespace orv::devserver::world

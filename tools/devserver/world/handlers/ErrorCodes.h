@@ -7,6 +7,7 @@ namespace orv::devserver::world {
 inline constexpr int kInvalidCharacter = 2;
 inline constexpr int kUnmatchParam = 19;
 inline constexpr int kEquipNotExist = 36;
+inline constexpr int kVipLevelNotReached = 39;
 inline constexpr int kCoinNotEnough = 40;
 inline constexpr int kGoldNotEnough = 41;  // diamonds
 inline constexpr int kHeroNotExist = 42;

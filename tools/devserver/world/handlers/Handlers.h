@@ -124,6 +124,9 @@ void addSeriesArenaHandlers(World& world);
 void addBoardHandlers(World& world);
 // The world boss's record (battleend.json "worldBoss", a fixed ranking).
 void addWorldBossHandlers(World& world);
+// The summoning altar (altardraws.json): the soul hero, the coin, diamond
+// and soul summons with their free summons, prices and pity runs.
+void addAltarHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
@@ -167,6 +170,7 @@ inline void addAllHandlers(World& world) {
   addSeriesArenaHandlers(world);
   addBoardHandlers(world);
   addWorldBossHandlers(world);
+  addAltarHandlers(world);
 }
 
 }  // namespace orv::devserver::world
