@@ -5,6 +5,7 @@
 // close, the tutorial nodes and the developer entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,12 +20,14 @@
 #include "app/host/DevOpen.h"
 #include "app/models/BagM.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/network/MsgID.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/altar/SoulsCallDialog.h"
 #include "app/uitab/altar/altarSummon.h"
 #include "app/uitab/altar/altarTimeDown.h"
 #include "app/uitab/altar/callArm/callArmPanel.h"
 #include "app/uitab/common/ActorIcon.h"
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/uitab/vip/costNotEnough.h"
@@ -671,6 +674,43 @@ TEST_F(AltarScreen, TheTutorialNodesActOnReleaseAndTheBarsLoseTopUpSignInAndTask
   EXPECT_EQ(GuideM->forwardGuideTouch(altar::UIAltarController::kExitGuideName, engine::ui::TouchEventType::Ended),
             std::optional<bool>(true));
   settle(0.2);
+  EXPECT_FALSE(screenOpen());
+}
+
+TEST_F(AltarScreen, ItOpensWithItsSoundAndBarsWithoutTopUpSignInOrTasksAndItsBackButtonClosesIt) {
+  std::vector<int> spinners;
+  NetworkM->hooks().showSpinner = [&](int id) { spinners.push_back(id); };
+  at(5000);
+  holdAltar(-2000, std::nullopt, 0, std::nullopt);
+  sounds();
+  open();
+  settle(0.3);
+  const auto played = sounds();
+  EXPECT_NE(std::find(played.begin(), played.end(), altar::UIAltarController::kOpenSound), played.end());
+  auto res = controller->uiResMenu.lock();
+  auto menu = controller->uiMainMenu.lock();
+  ASSERT_TRUE(res && menu && controller->uiChatMenu.lock());
+  for (const char* name : {"Pay", "SignIn"}) {
+    auto* b = dynamic_cast<engine::ui::Widget*>(res->getWidget()->seekByName(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_FALSE(b->isEnabled()) << name;
+  }
+  auto* task = dynamic_cast<engine::ui::Widget*>(menu->getWidget()->seekByName("task"));
+  ASSERT_NE(task, nullptr);
+  EXPECT_FALSE(task->isEnabled());
+  // The soul query goes without the spinner, as {"Ext":0}.
+  ASSERT_EQ(bodies("msgid_P_GET_SOUL_HERO_REQ").size(), 1u);
+  EXPECT_EQ(bodies("msgid_P_GET_SOUL_HERO_REQ")[0], (Json{{"Ext", 0}}));
+  EXPECT_TRUE(spinners.empty());
+  coin().callOne();
+  settle(0.2);
+  EXPECT_EQ(spinners, (std::vector<int>{MsgID::msgid_P_CNFREECALL_REQ}));
+  EXPECT_EQ(bodies("msgid_P_CNFREECALL_REQ").at(0), (Json{{"Ext", 0}}));
+  NetworkM->hooks().showSpinner = nullptr;
+  ASSERT_TRUE(controller->backButton());
+  controller->backButton()->touchLayout().simulateTouch(engine::ui::TouchEventType::Began);
+  controller->backButton()->touchLayout().simulateTouch(engine::ui::TouchEventType::Ended);
+  settle(0.1);
   EXPECT_FALSE(screenOpen());
 }
 
