@@ -14,6 +14,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/altar/UIAltarController.h"
+#include "app/uitab/altar/altarSouls.h"
 #include "app/uitab/altar/altarTwin.h"
 #include "engine/render/Image.h"
 #include "support/FramePixels.h"
@@ -56,6 +57,31 @@ TEST_F(AltarScreenShot, TheCoinPanelCountsDownBesideAReadyDiamondSummon) {
   const engine::Color4B cool = orv::test::designPixel(*shot, d.x, d.y);
   EXPECT_GT(warm.r, warm.b);
   EXPECT_GT(cool.b, cool.r);
+  ScenesM->destroyCCSUI(ui->getRealName());
+  frame();
+}
+
+TEST_F(AltarScreenShot, TheSoulPanelGreyedBelowItsVipLevel) {
+  TimeEventM->syncSevTime(1767225600);
+  Player->setVipLvl(8);
+  auto ui = MenuM->clickAltar();
+  ASSERT_TRUE(ui);
+  runFor(2.5);
+  auto screen = altar::altarScreenOf(ui.get());
+  ASSERT_TRUE(screen);
+  screen->addSouls(5);  // as the soul-hero reply does
+  ASSERT_TRUE(screen->souls());
+  EXPECT_FALSE(screen->souls()->isOpen());
+  screen->lv()->jumpToRight();
+  runFor(0.5);
+  frame();
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  if (const char* dir = std::getenv("ORVANE_SHOT_DIR")) engine::writePng(*shot, std::string(dir) + "/altar_souls.png");
+  // Grey: the violet plate has lost its colour.
+  const engine::Vec2 p = screen->souls()->uiWidget()->convertToWorldSpace({30, 280});
+  const engine::Color4B grey = orv::test::designPixel(*shot, p.x, p.y);
+  EXPECT_NEAR(grey.r, grey.b, 12);
   ScenesM->destroyCCSUI(ui->getRealName());
   frame();
 }
