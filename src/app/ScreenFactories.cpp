@@ -10,6 +10,7 @@
 #include "app/uitab/ChptSelect/UIChptSelectController.h"
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/activity/UIActivityController.h"
+#include "app/uitab/altar/UIAltarController.h"
 #include "app/uitab/arena/ArenaSubPanels.h"
 #include "app/uitab/arena/UIArena.h"
 #include "app/uitab/arena/arenaRankScreen.h"
@@ -247,6 +248,8 @@ void registerScreenFactories(Menu& menu) {
     const bool sky = o && o->contains("sky") && (*o)["sky"].is_boolean() && (*o)["sky"].get<bool>();
     return std::make_shared<UIWushuangLineupController>(sky);
   });
+  // The summoning altar takes no argument; the soul panel follows the server's reply.
+  menu.setController(menu_entry::Altar, [](const Args&) { return std::make_shared<altar::UIAltarController>(); });
   menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
   // The underground mines rebuild everything from the mine model; they take no argument.
   menu.setController(menu_entry::Mine, [](const Args&) { return std::make_shared<mineUi::UIMineController>(); });

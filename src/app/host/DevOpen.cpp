@@ -20,6 +20,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
   static const std::vector<DevOpenEntry> entries = {
       {menu_entry::PvpHall, "the model: 1 ladder, 2 arena", 1, 2, true},
       {menu_entry::ClimbTower, "no argument", 0, 0, false},
+      {menu_entry::Altar, "no argument", 0, 0, false},
       {menu_entry::PrivateShop, "the shop: 5 the merchant's, 6 its soul branch", 5, 6, false},
       {menu_entry::Mine, "no argument", 0, 0, false},
       {menu_entry::Escort, "no argument", 0, 0, false},
@@ -85,6 +86,7 @@ bool runDevOpen(const DevOpenRequest& request) {
   }
   if (request.entry == menu_entry::PvpHall) opened = MenuM->clickPvpHall(request.arg.value_or(1));
   else if (request.entry == menu_entry::ClimbTower) opened = MenuM->clickClimbTower();
+  else if (request.entry == menu_entry::Altar) opened = MenuM->clickAltar();
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
   else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();

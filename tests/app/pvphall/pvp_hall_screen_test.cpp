@@ -433,7 +433,9 @@ TEST(PvpHallDevOpen, TheOptionTakesKnownEntriesWithTheirArgumentAndRefusesTheRes
       {"pvpHall", std::nullopt, "needs :ARG"},
       {"pvpHall:99999999999", std::nullopt, "1 to 2"},
       {"climbTower:1", std::nullopt, "climbTower takes no argument"},
-      {"altar:1", std::nullopt, "does not know the entry \"altar\" (known: pvpHall, climbTower, privateShop, mine"},
+      {"altar:1", std::nullopt, "altar takes no argument"},
+      {"nowhere:1", std::nullopt,
+       "does not know the entry \"nowhere\" (known: pvpHall, climbTower, altar, privateShop, mine"},
       {"", std::nullopt, "does not know the entry \"\""},
   };
   for (const Case& c : cases) {

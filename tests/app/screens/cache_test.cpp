@@ -53,6 +53,8 @@ TEST_F(PrewarmCache, NewLayoutsAreHeldOnlyOnceTheMainCityHasLoadedAndThenCloned)
 TEST_F(PrewarmCache, APrewarmedLayoutIsClonedEvenBeforeTheMainCityHasLoaded) {
   test::LogCapture quiet;  // the other listed layouts are not shipped yet
   files.write("res/uitab/uiBag/uiBag.json", layoutJson(7));
+  // A listed layout that does not load is not held (the writable copy wins).
+  files.write("res/uitab/uiAltar/uiAltar.json", "not a layout");
   while (cache.layoutsToDo() > 0) step();
   ASSERT_FALSE(screenGlobals().LoadComplete);
   ASSERT_TRUE(cache.holdsLayout("uiBag"));
