@@ -559,6 +559,19 @@ TEST_F(SummonResult, EntriesBeyondTheKindNeverReachTheBag) {
   EXPECT_EQ(BagM->getNumById(12005), before + 5 + 10);
 }
 
+// The summon's bonus is counted into the bag just before the panel opens and
+// may be the goods an entry draws: the entry counts on from the bag, and a
+// total the entry carries (the server's, taken before its bonus) is not
+// taken over it.
+TEST_F(SummonResult, AnItemCountsOnFromTheBagWhateverTotalItsEntryCarries) {
+  BagM->setGoodsNumByID(12003, 15, false);  // 5 held and the bonus of 10
+  Json drawn = item(12003, 2);
+  drawn["GoodsIf"]["GoodsIf"]["CurValue"] = 7;
+  auto panel = open(callArmPanel::kDiamond, false, reply({drawn}));
+  EXPECT_EQ(BagM->getNumById(12003), 17);
+  EXPECT_EQ(panel->gains(), (std::vector<callArmPanel::Gain>{{12003, 2}}));
+}
+
 TEST_F(SummonResult, AGoodsNameReadsInTheBuildsLanguageSmallerWhenLong) {
   struct Case {
     const char* language;

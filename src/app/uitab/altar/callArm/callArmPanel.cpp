@@ -320,10 +320,9 @@ bool callArmPanel::applyEntry(int k, int isOne) {
     case SummonEntry::Kind::Item: {
       place.initGoods(e.goodsId, e.gained, false);
       if (e.gained > 0) getGoodsLst_.push_back({e.goodsId, e.gained});
-      if (BagM) {
-        const int64_t total = e.curValue ? *e.curValue : BagM->getNumById(e.goodsId) + e.gained;
-        BagM->setGoodsNumByID(e.goodsId, total, false);
-      }
+      // Counted on from the bag, never taken from the entry's total: the
+      // summon's bonus may be the same goods and was counted in just before.
+      if (BagM) BagM->setGoodsNumByID(e.goodsId, BagM->getNumById(e.goodsId) + e.gained, false);
       return false;
     }
     case SummonEntry::Kind::Resource: {
