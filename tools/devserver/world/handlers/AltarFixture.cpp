@@ -23,11 +23,13 @@ constexpr int64_t kMaxCount = 1000000;
 constexpr int kBlueColour = 2, kCertainHeroStar = 3;
 
 bool unknownKey(const json& rec, std::initializer_list<const char*> known, std::string& key) {
-  for (const auto& [k, v] : rec.items())
+  for (auto it = rec.begin(); it != rec.end(); ++it) {
+    const std::string& k = it.key();
     if (std::none_of(known.begin(), known.end(), [&](const char* n) { return k == n; })) {
       key = k.substr(0, 40);
       return true;
     }
+  }
   return false;
 }
 
