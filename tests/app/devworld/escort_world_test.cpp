@@ -232,7 +232,10 @@ TEST_F(EscortWorldProgram, TheGradeRisesOnTheSeededSequenceForFreeThenForItsPric
   const json roads = ask(session, "msgid_P_GETESCTPLST_REQ", {{"First", 1}, {"Type", 0}});
   ASSERT_EQ(roads["PlayerLst"].size(), 20u);
   EXPECT_EQ(roads["PlayerLst"][0]["PlayerID"], playerOf(1));
-  EXPECT_EQ(info(playerOf(1))["LeftT"], started["EscorIf"]["EscortT"]);
+  // The server's clock is the wall clock: a second may pass since the start.
+  const int64_t left = info(playerOf(1))["LeftT"].get<int64_t>(), length = started["EscorIf"]["EscortT"].get<int64_t>();
+  EXPECT_LE(left, length);
+  EXPECT_GE(left, length - 2);
   // 150 diamonds short of another legendary call.
   if (gold < 250) {
     EXPECT_EQ(ask(session, "msgid_P_CALLLEGENDKIND_REQ", {{"Ext", 0}})["ErrCode"], kEwGold);
