@@ -41,11 +41,14 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
   const Case cases[] = {
       {"a hero no table has", withEnter([](json& r) { r["HeroLst"]["HeroIf"][38]["ID"] = 39; }),
        "entergame.json: hero 39 has no row in heroprop"},
-      {"a hero of a line-up no table has", withEnter([](json& r) { r["FmtIf"]["FmtIf"][0]["HeroIf"][0]["HeroID"] = 46; }),
+      {"a hero of a line-up no table has",
+       withEnter([](json& r) { r["FmtIf"]["FmtIf"][0]["HeroIf"][0]["HeroID"] = 46; }),
        "entergame.json: hero 46 has no row in heroprop"},
       {"an item no table has", withEnter([](json& r) { r["BagIf"]["GoodsLst"][3]["ID"] = 12006; }),
        "entergame.json: item 12006 has no row in goodsprop"},
-      {"a stage no table has", withEnter([](json& r) { r["InstIf"]["Elite"]["InstIf"].push_back({{"ID", 10199}}); }),
+      {"a stage no table has", withEnter([](json& r) {
+         r["InstIf"]["Elite"]["InstIf"].push_back({{"ID", 10199}});
+       }),
        "entergame.json: stage 10199 has no row in instanceprop"},
       {"an unknown section", withEnter([](json& r) { r["MailIf"] = json::object(); }),
        "entergame.json: unknown top-level key \"MailIf\""},
@@ -133,6 +136,17 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
          d.write("fixtures/activities.json", a.dump());
        },
        "activities.json: activity 102 has a row without an Idx of 1 to 999 of its own"},
+      {"an altar record in the older fields", withEnter([](json& r) {
+         r["AltarIf"] = {{"CoinFreeNum", 1}};
+       }),
+       "entergame.json: AltarIf holds unknown key \"CoinFreeNum\""},
+      {"altar draws whose ten coin summons hold no blue item",
+       [](const orv::test::TempDir& d) {
+         json a = fixture("altardraws.json");
+         a["coin"]["items"] = {{{"ID", 12001}, {"Num", 1}, {"Weight", 1}}};
+         d.write("fixtures/altardraws.json", a.dump());
+       },
+       "altardraws.json: coin.items holds no item of colour 2 (blue) or better"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -42,9 +42,8 @@ class DevServerProcess {
         dir.write("fixtures/chat.json", chat.dump(2));
       }
     }
-    for (const char* name :
-         {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json", "boxes.json",
-          "cdkeys.json", "friends.json", "arena.json"})
+    for (const char* name : {"zones.json", "accounts.json", "notices.json", "entergame.json", "achieve.json",
+                             "boxes.json", "cdkeys.json", "friends.json", "arena.json", "altardraws.json"})
       copyShipped(dir, name);
     // Every shipped account's own record ("entergame.<account>.json"), so that
     // each account plays on its own record and not on the shared one.
