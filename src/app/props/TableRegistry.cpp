@@ -54,6 +54,7 @@
 #include "app/props/ladderrankprop.h"
 #include "app/props/loadingtipsprop.h"
 #include "app/props/moneytreebaseprop.h"
+#include "app/props/moneytreevipprop.h"
 #include "app/props/monstercolorattrprop.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mpgetprop.h"
@@ -285,6 +286,7 @@ const std::vector<ShippedTableEntry>& shippedTables() {
       entry<ExchgVitProp>(),
       entry<VipBagProp>(),
       entry<MoneyTreeBaseProp>(),
+      entry<MoneyTreeVipProp>(),
       entry<BoxProp>(),
       entry<VipQuestionProp>(),
       // The world boss.
@@ -363,6 +365,7 @@ const std::vector<TableRule>& tableRules() {
       &checkVipBags,
       &checkVitExchangeGoods,
       &checkBoxGoods,
+      &checkMoneyTreeBoxes,
       &checkOpenFuncGoBuildings,
       &checkCampaignTables,
       &checkStarBoxTable,

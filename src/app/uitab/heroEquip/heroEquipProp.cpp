@@ -1,6 +1,7 @@
 #include "app/uitab/heroEquip/heroEquipProp.h"
 
 #include "app/common/LangM.h"
+#include "app/common/infoColorProp.h"
 #include "app/models/goods/Equip.h"
 
 namespace orv::app::heroEquipProp {
@@ -8,8 +9,8 @@ namespace {
 
 Constants build() {
   Constants c;
-  c.nameColor = {engine::Color3B{217, 217, 219}, engine::Color3B{109, 216, 98}, engine::Color3B{60, 165, 255},
-                 engine::Color3B{232, 79, 226}, engine::Color3B{254, 183, 58}};
+  // The quality colours white to orange; a red item's name takes the first here.
+  for (size_t i = 0; i < c.nameColor.size(); ++i) c.nameColor[i] = infoColorProp::getNameColor(static_cast<int>(i) + 1);
   c.equipType = {getLangTxt("饰品"), getLangTxt("武器"), getLangTxt("防具")};
   c.equipCareerConfig = {
       CareerConfig{getLangTxt("物理"), {255, 184, 80}, getLangTxt("物理伤害英雄，只有增加物理攻击的属性对攻击效") + "。"},
