@@ -109,6 +109,18 @@ json payBonus(PlayerRecord& p, int goodsId, int64_t n) {
   return {{"ID", app::ERK_Item}, {"Param1", n}, {"Param2", goodsId}};
 }
 
+// Takes `cost` from the player's purse ("Coin" or "Gold") and gives what is
+// left; when the purse is short it refuses with `shortCode` and gives nothing.
+std::optional<int64_t> pay(Exchange& ex, PlayerRecord& p, const char* purseName, int64_t cost, int shortCode) {
+  const int64_t held = purse(p, purseName);
+  if (held < cost) {
+    ex.refuse(shortCode);
+    return std::nullopt;
+  }
+  p.edit("PlayerIf")[purseName] = held - cost;
+  return held - cost;
+}
+
 void soulHero(Exchange& ex, const AltarWorld& w) { ex.reply({{"HeroID", w.draws ? w.draws->soulHero() : 0}}); }
 
 void coinFree(Exchange& ex, const AltarWorld& w) {
@@ -142,17 +154,12 @@ void coinPaid(Exchange& ex, const AltarWorld& w, int count) {
   if (!draws) return;
   PlayerRecord& p = ex.player();
   const int64_t cost = count == kTen ? table().CoinBuyTenCost : table().CoinBuyOneCost;
-  const int64_t coins = purse(p, "Coin");
-  if (coins < cost) {
-    ex.refuse(kCoinNotEnough);
-    return;
-  }
-  p.edit("PlayerIf")["Coin"] = coins - cost;
+  const std::optional<int64_t> coins = pay(ex, p, "Coin", cost, kCoinNotEnough);
+  if (!coins) return;
   Random r = nextSource(ex);
   json goods = payPicks(p, drawCoin(draws->coin, count, r));
-  ex.reply({{"CurCoin", coins - cost},
-            {"ExtEnc", payBonus(p, table().CoinBuyEncGoodsID, count)},
-            {"GoodsIf", std::move(goods)}});
+  ex.reply(
+      {{"CurCoin", *coins}, {"ExtEnc", payBonus(p, table().CoinBuyEncGoodsID, count)}, {"GoodsIf", std::move(goods)}});
 }
 
 void dmdFree(Exchange& ex, const AltarWorld& w) {
@@ -181,17 +188,13 @@ void dmdOne(Exchange& ex, const AltarWorld& w) {
   const AltarDraws* draws = drawsFor(ex, w);
   if (!draws) return;
   PlayerRecord& p = ex.player();
-  const int64_t cost = table().DmdBuyOneCost, gold = purse(p, "Gold");
-  if (gold < cost) {
-    ex.refuse(kGoldNotEnough);
-    return;
-  }
-  p.edit("PlayerIf")["Gold"] = gold - cost;
+  const std::optional<int64_t> gold = pay(ex, p, "Gold", table().DmdBuyOneCost, kGoldNotEnough);
+  if (!gold) return;
   Random r = nextSource(ex);
   PityDraw d = drawDiamondOne(draws->diamond, altarRecordOf(p).dmdByOne, table().DmdByOneNum, r);
   json goods = payPicks(p, d.picks);
   altarSection(p)["DmdByOneNum"] = d.count;
-  ex.reply({{"CurDmd", gold - cost},
+  ex.reply({{"CurDmd", *gold},
             {"DmdByOneNum", d.count},
             {"ExtEnc", payBonus(p, table().DmdBuyEncGoodsID, 1)},
             {"GoodsIf", std::move(goods)}});
@@ -203,17 +206,12 @@ void dmdTen(Exchange& ex, const AltarWorld& w) {
   if (!draws) return;
   PlayerRecord& p = ex.player();
   const std::shared_ptr<const ActivityTable> activities = ex.world().shared<ActivityWorld>("activity")->table;
-  const int64_t cost = dmdTenCost(activities.get(), ex.clock().nowSecs()), gold = purse(p, "Gold");
-  if (gold < cost) {
-    ex.refuse(kGoldNotEnough);
-    return;
-  }
-  p.edit("PlayerIf")["Gold"] = gold - cost;
+  const std::optional<int64_t> gold =
+      pay(ex, p, "Gold", dmdTenCost(activities.get(), ex.clock().nowSecs()), kGoldNotEnough);
+  if (!gold) return;
   Random r = nextSource(ex);
   json goods = payPicks(p, drawDiamondTen(draws->diamond, r));
-  ex.reply({{"CurDmd", gold - cost},
-            {"ExtEnc", payBonus(p, table().DmdBuyEncGoodsID, kTen)},
-            {"GoodsIf", std::move(goods)}});
+  ex.reply({{"CurDmd", *gold}, {"ExtEnc", payBonus(p, table().DmdBuyEncGoodsID, kTen)}, {"GoodsIf", std::move(goods)}});
 }
 
 void soul(Exchange& ex, const AltarWorld& w) {
@@ -224,17 +222,13 @@ void soul(Exchange& ex, const AltarWorld& w) {
     ex.refuse(kVipLevelNotReached);
     return;
   }
-  const int64_t cost = table().SoulBuyCost, gold = purse(p, "Gold");
-  if (gold < cost) {
-    ex.refuse(kGoldNotEnough);
-    return;
-  }
-  p.edit("PlayerIf")["Gold"] = gold - cost;
+  const std::optional<int64_t> gold = pay(ex, p, "Gold", table().SoulBuyCost, kGoldNotEnough);
+  if (!gold) return;
   Random r = nextSource(ex);
   PityDraw d = drawSoul(draws->soul, altarRecordOf(p).soulNum, table().SoulHeroNum, r);
   json goods = payPicks(p, d.picks);
   altarSection(p)["SoulNum"] = d.count;
-  ex.reply({{"CurDmd", gold - cost},
+  ex.reply({{"CurDmd", *gold},
             {"SoulNum", d.count},
             {"ExtEnc", payBonus(p, table().SoulBuyEncGoodsID, 1)},
             {"GoodsIf", std::move(goods)}});
