@@ -33,19 +33,9 @@ using namespace engine;
 namespace {
 
 constexpr int64_t kSoulsMaxCount = 1'000'000;
-constexpr float kSoulsTitleFont = 26;
-constexpr float kSoulsSloganFont = 20;
-constexpr float kSoulsPriceFont = 22;
-constexpr float kSoulsPityFont = 18;
-constexpr float kSoulsTagFont = 18;
 constexpr float kSoulsIconSide = 110;
-constexpr float kSoulsLineAbove = 42;
-const Color3B kSoulsTitle{255, 240, 200};
 const Color3B kSoulsDimmed{130, 130, 130};
 const Color3B kSoulsHint{172, 176, 206};
-const Color3B kSoulsPityWhite{255, 255, 255};
-const Color3B kSoulsPityGrey{172, 176, 206};
-constexpr const char* kSoulsDiamondIcon = "res/common/texture/gold.png";
 constexpr const char* kSoulsTagPicture = "res/uitab/uiAltar/textures/badge.png";
 
 Vec2 soulsCentreOf(const Node& n) {
@@ -122,7 +112,7 @@ void altarSouls::build() {
 
   title_ = getLangTxt("灵魂召唤");
   if (titleBg) {
-    auto t = MyLabel::newOutline(title_, kSoulsTitleFont, kSoulsTitle);
+    auto t = MyLabel::newOutline(title_, kAltarTitleFont, kAltarTitleColour);
     t->setName("souls_title_lab");
     const Size s = titleBg->getContentSize();
     t->setPosition(s.width / 2, s.height / 2);
@@ -130,7 +120,7 @@ void altarSouls::build() {
   }
   const Size sb = sloganBg ? sloganBg->getContentSize() : Size();
   slogan_ = altarTwoRuns(sloganBg, getLangTxt("召唤获得"), getLangTxt("特定英雄"), Vec2(sb.width / 2, sb.height / 2),
-                         kSoulsSloganFont, !open_);
+                         kAltarSloganFont, !open_);
 
   // The hero, centred across the panel at the height of the ring.
   HeroIconParams p;
@@ -159,7 +149,7 @@ void altarSouls::build() {
     tagImg->setName("souls_tag_img");
     tagImg->setPosition(Vec2(button_->getContentSize().width - 12, button_->getContentSize().height - 6));
     button_->addChild(tagImg, 3);
-    tag_ = MyLabel::newOutline(altarBadgeText(kBadgeFactor), kSoulsTagFont, Color3B{255, 240, 200});
+    tag_ = MyLabel::newOutline(altarBadgeText(kBadgeFactor), kAltarTagFont, Color3B{255, 240, 200});
     tag_->setPosition(tagImg->getContentSize().width / 2, tagImg->getContentSize().height / 2);
     tagImg->addChild(tag_);
     std::weak_ptr<altarSouls> weak = weak_from_this();
@@ -169,12 +159,12 @@ void altarSouls::build() {
   }
   if (priceBg) {
     const Size s = priceBg->getContentSize();
-    auto icon = ui::ImageView::create(kSoulsDiamondIcon);
+    auto icon = ui::ImageView::create(kAltarDiamondIcon);
     icon->setScale(0.8f);
     icon->setAnchorPoint(Vec2(1, 0.5f));
     icon->setPosition(s.width / 2 - 6, s.height / 2);
     priceBg->addChild(icon, 2);
-    price_ = MyLabel::newOutline(std::to_string(prop.SoulBuyCost), kSoulsPriceFont, Color3B::white());
+    price_ = MyLabel::newOutline(std::to_string(prop.SoulBuyCost), kAltarPriceFont, Color3B::white());
     price_->setAnchorPoint(Vec2(0, 0.5f));
     price_->setPosition(s.width / 2 - 2, s.height / 2);
     priceBg->addChild(price_, 2);
@@ -186,10 +176,10 @@ void altarSouls::build() {
                          : "For players of or above VIP" + std::to_string(openLvl_));
     hint_->setColor(open_ ? kSoulsHint : kSoulsDimmed);
   }
-  pity_ = MyLabel::newOutline("", kSoulsPityFont, kSoulsPityGrey);
+  pity_ = MyLabel::newOutline("", kAltarPityFont, kAltarPityGrey);
   if (priceBg && content) {
     const Vec2 at = soulsCentreOf(*priceBg);
-    pity_->setPosition(at.x, at.y + kSoulsLineAbove);
+    pity_->setPosition(at.x, at.y + kAltarLineAbove);
     content->addChild(pity_, 2);
   }
   pity_->setVisible(open_);
@@ -244,7 +234,7 @@ void altarSouls::setGetNum(int64_t count) {
   const int64_t left = props::altarbaseprop().getProp().SoulHeroNum - count;
   if (!pity_) return;
   pity_->setString(altarPityText(left));
-  pity_->setColor(left == 1 ? kSoulsPityWhite : kSoulsPityGrey);
+  pity_->setColor(left == 1 ? kAltarPityWhite : kAltarPityGrey);
 }
 
 void altarSouls::addExtEnc(const nlohmann::json& reply) const { applyAltarExtEnc(reply); }

@@ -18,6 +18,17 @@ inline constexpr const char* kAltarSummonSound = "res/common/sounds/effect/butto
 // A panel copy is drawn at this share of its template.
 inline constexpr float kAltarPanelScale = 0.85f;
 
+// The look the summon panels share.
+inline constexpr float kAltarTitleFont = 26, kAltarSloganFont = 20, kAltarPriceFont = 22, kAltarPityFont = 18,
+                       kAltarTagFont = 18;
+// The countdown and the pity line stand this far over the price holders.
+inline constexpr float kAltarLineAbove = 42;
+inline const engine::Color3B kAltarTitleColour{255, 240, 200};
+inline const engine::Color3B kAltarPityWhite{255, 255, 255};
+inline const engine::Color3B kAltarPityGrey{172, 176, 206};
+inline constexpr const char* kAltarCoinIcon = "res/common/texture/coin.png";
+inline constexpr const char* kAltarDiamondIcon = "res/common/texture/gold.png";
+
 // {"Ext": 0}, the body of every altar request.
 nlohmann::json altarRequestBody();
 // ErrCode present and 0.

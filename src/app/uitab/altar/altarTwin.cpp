@@ -29,22 +29,10 @@ namespace {
 
 constexpr int64_t kTwinMaxTime = int64_t{1} << 40;
 constexpr int64_t kTwinMaxCount = 1'000'000;
-constexpr float kTwinTitleFont = 26;
-constexpr float kTwinSloganFont = 20;
 constexpr float kTwinButtonFont = 22;
-constexpr float kTwinPriceFont = 22;
-constexpr float kTwinBadgeFont = 18;
-constexpr float kTwinPityFont = 18;
-const Color3B kTwinTitleColour{255, 240, 200};
 const Color3B kTwinPriceColour{255, 255, 255};
-const Color3B kTwinPityWhite{255, 255, 255};
-const Color3B kTwinPityGrey{172, 176, 206};
-constexpr const char* kTwinCoinIcon = "res/common/texture/coin.png";
-constexpr const char* kTwinDiamondIcon = "res/common/texture/gold.png";
 constexpr const char* kTwinTenPlain = "res/common/texture/button/btn_1.png";
 constexpr const char* kTwinTenActive = "res/common/texture/button/btn_4.png";
-// The countdown and the pity line stand over the free label and the ten price.
-constexpr float kTwinLineAbove = 42;
 
 struct TwinMsgs {
   int freeReq, oneReq, tenReq, freeAck, oneAck, tenAck;
@@ -136,7 +124,7 @@ void altarTwin::build() {
   const bool coin = kind_ == kAltarCoin;
   title_ = getLangTxt(coin ? "神秘召唤" : "史诗召唤");
   if (titleBg) {
-    auto t = MyLabel::newOutline(title_, kTwinTitleFont, kTwinTitleColour);
+    auto t = MyLabel::newOutline(title_, kAltarTitleFont, kAltarTitleColour);
     const Size s = titleBg->getContentSize();
     t->setPosition(s.width / 2, s.height / 2);
     titleBg->addChild(t, 2);
@@ -144,22 +132,22 @@ void altarTwin::build() {
   const std::string plain = getLangTxt(coin ? "十连召唤必送" : "十连必送三星");
   const std::string high = getLangTxt(coin ? "蓝色物品" : "英雄");
   const Size sb = sloganBg ? sloganBg->getContentSize() : Size();
-  slogan_ = altarTwoRuns(sloganBg, plain, high, Vec2(sb.width / 2, sb.height / 2), kTwinSloganFont);
+  slogan_ = altarTwoRuns(sloganBg, plain, high, Vec2(sb.width / 2, sb.height / 2), kAltarSloganFont);
   if (hint_) hint_->setString(getLangTxt(coin ? "金币召唤小瓶秘药" : "钻石召唤中瓶秘药"));
   for (auto [b, label] : {std::pair{oneBtn_, "召唤1次"}, std::pair{tenBtn_, "召唤10次"}})
     if (b) {
       b->setTitleText(getLangTxt(label));
       b->setTitleFontSize(kTwinButtonFont);
     }
-  if (badge_) badge_->setFontSize(kTwinBadgeFont);
+  if (badge_) badge_->setFontSize(kAltarTagFont);
   if (tenHolder) {
     const Size s = tenHolder->getContentSize();
-    auto icon = ui::ImageView::create(coin ? kTwinCoinIcon : kTwinDiamondIcon);
+    auto icon = ui::ImageView::create(coin ? kAltarCoinIcon : kAltarDiamondIcon);
     icon->setScale(0.8f);
     icon->setAnchorPoint(Vec2(1, 0.5f));
     icon->setPosition(s.width / 2 - 6, s.height / 2);
     tenHolder->addChild(icon, 2);
-    tenPrice_ = MyLabel::newOutline("", kTwinPriceFont, kTwinPriceColour);
+    tenPrice_ = MyLabel::newOutline("", kAltarPriceFont, kTwinPriceColour);
     tenPrice_->setAnchorPoint(Vec2(0, 0.5f));
     tenPrice_->setPosition(s.width / 2 - 2, s.height / 2);
     tenHolder->addChild(tenPrice_, 2);
@@ -176,7 +164,7 @@ void altarTwin::build() {
   timeDown_ = altarTimeDown::create(timeDownParams(), kind_);
   timeDown_->setAnchorPoint(Vec2(0.5f, 0.5f));
   const Vec2 at = freeHolder ? centreOf(*freeHolder) : Vec2(altarTimeDown::kW / 2, altarTimeDown::kH);
-  timeDown_->setPosition(at.x, at.y + kTwinLineAbove);
+  timeDown_->setPosition(at.x, at.y + kAltarLineAbove);
   if (content_) content_->addChild(timeDown_, 2);
 }
 
@@ -359,11 +347,11 @@ altarTimeDown::Params altarEpic::timeDownParams() const {
 
 void altarEpic::afterBuild() {
   showDcnt();
-  pity_ = MyLabel::newOutline("", kTwinPityFont, kTwinPityGrey);
+  pity_ = MyLabel::newOutline("", kAltarPityFont, kAltarPityGrey);
   if (uiWidget_)
     if (auto* tenHolder = uiWidget_->seekByNameAs<ui::Widget>(names_.tenHolder); tenHolder && content_) {
       const Vec2 at = centreOf(*tenHolder);
-      pity_->setPosition(at.x, at.y + kTwinLineAbove);
+      pity_->setPosition(at.x, at.y + kAltarLineAbove);
       content_->addChild(pity_, 2);
     }
   setGetNum(altarM ? altarM->getDmdByOneNum() : 0);
@@ -384,7 +372,7 @@ void altarEpic::setGetNum(int64_t count) {
   pityWhite_ = left == 1;
   if (!pity_) return;
   pity_->setString(altarPityText(left));
-  pity_->setColor(pityWhite_ ? kTwinPityWhite : kTwinPityGrey);
+  pity_->setColor(pityWhite_ ? kAltarPityWhite : kAltarPityGrey);
 }
 
 void altarEpic::passToday() { showDcnt(); }
