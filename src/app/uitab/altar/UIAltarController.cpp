@@ -53,11 +53,7 @@ void UIAltarController::onEnter() {
 }
 
 void UIAltarController::onBarsShown(UIController& screen) {
-  if (auto res = screen.uiResMenu.lock())
-    if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-      bar->setButtonEnabled(menu_bar::kPayButton, false);
-      bar->setButtonEnabled(menu_bar::kSignInButton, false);
-    }
+  switchOffTopUpAndSignIn(screen);
   if (auto menu = screen.uiMainMenu.lock())
     if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
 }

@@ -26,11 +26,7 @@ void uiArenaEntranceController::onEnter() {
 }
 
 void uiArenaEntranceController::onBarsShown(UIController& screen) {
-  if (auto res = screen.uiResMenu.lock())
-    if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-      bar->setButtonEnabled(menu_bar::kPayButton, false);
-      bar->setButtonEnabled(menu_bar::kSignInButton, false);
-    }
+  switchOffTopUpAndSignIn(screen);
   if (auto menu = screen.uiMainMenu.lock())
     if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
 }

@@ -255,11 +255,7 @@ void UIBaseBag::onBoxState(const EventData* p) {
 }
 
 void UIBaseBag::onBarsShown(UIController& screen) {
-  if (auto res = screen.uiResMenu.lock())
-    if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-      bar->setButtonEnabled(menu_bar::kPayButton, false);
-      bar->setButtonEnabled(menu_bar::kSignInButton, false);
-    }
+  switchOffTopUpAndSignIn(screen);
   if (auto menu = screen.uiMainMenu.lock()) {
     if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
     if (auto* w = menu->getWidget()) w->setLocalZOrder(kBarZ);

@@ -72,13 +72,7 @@ std::weak_ptr<UIChatController> UIChatController::weakSelf() {
 
 void UIChatController::onEnter() {
   auto self = weakSelf();
-  syncLoadResMenuChat(*this, true, std::nullopt, false, [](UIController& screen) {
-    if (auto res = screen.uiResMenu.lock())
-      if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-        bar->setButtonEnabled(menu_bar::kPayButton, false);
-        bar->setButtonEnabled(menu_bar::kSignInButton, false);
-      }
-  });
+  syncLoadResMenuChat(*this, true, std::nullopt, false, [](UIController& screen) { switchOffTopUpAndSignIn(screen); });
   if (auto* panel = uiWidget() ? uiWidget()->seekByName("Panel_private_chat") : nullptr)
     private_ = std::make_unique<PrivateChatMain>(*panel, uiCPtr());
   initWidget();

@@ -90,4 +90,13 @@ void syncLoadResMenuChat(UIController& screen, bool withRes, std::optional<MenuB
       engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create(std::move(step)))));
 }
 
+void switchOffTopUpAndSignIn(UIController& screen) {
+  auto res = screen.uiResMenu.lock();
+  if (!res) return;
+  if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
+    bar->setButtonEnabled(menu_bar::kPayButton, false);
+    bar->setButtonEnabled(menu_bar::kSignInButton, false);
+  }
+}
+
 }  // namespace orv::app

@@ -50,4 +50,9 @@ inline constexpr double kBarFadeSeconds = 2.0;
 void syncLoadResMenuChat(UIController& screen, bool withRes, std::optional<MenuBarOptions> menuOptions,
                          bool withChat, std::function<void(UIController&)> done = nullptr);
 
+// Switches off the top-up and sign-in buttons of the screen's resource bar
+// (nothing when it has none): the screens whose own flow they would cut into
+// call it once their bars are shown.
+void switchOffTopUpAndSignIn(UIController& screen);
+
 }  // namespace orv::app

@@ -72,11 +72,8 @@ void uiEvilController::onEnter() {
   // 1. and 2. the sound and the bars; the pay and sign-in buttons stay off
   evilSound(kEvilOpenSound, uiC());
   syncLoadResMenuChat(*this, true, MenuBarOptions{}, true, [](UIController& screen) {
+    switchOffTopUpAndSignIn(screen);
     if (auto res = screen.uiResMenu.lock()) {
-      if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-        bar->setButtonEnabled(menu_bar::kPayButton, false);
-        bar->setButtonEnabled(menu_bar::kSignInButton, false);
-      }
       if (auto* w = res->getWidget()) w->setLocalZOrder(kEvilBarZ);
     }
   });

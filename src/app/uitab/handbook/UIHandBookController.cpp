@@ -93,11 +93,8 @@ void UIHandBookController::onEnter() {
 }
 
 void UIHandBookController::onBarsShown(UIController& screen) {
+  switchOffTopUpAndSignIn(screen);
   if (auto res = screen.uiResMenu.lock()) {
-    if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-      bar->setButtonEnabled(menu_bar::kPayButton, false);
-      bar->setButtonEnabled(menu_bar::kSignInButton, false);
-    }
     if (auto* w = res->getWidget()) w->setLocalZOrder(kBarZ);
   }
   if (auto menu = screen.uiMainMenu.lock()) {

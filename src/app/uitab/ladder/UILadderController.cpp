@@ -113,11 +113,7 @@ void UILadderController::onEnter() {
   closing_ = false;
   if (Audio) Audio->playSound(kOpenSound, this);
   syncLoadResMenuChat(*this, true, MenuBarOptions{}, true, [](UIController& screen) {
-    if (auto res = screen.uiResMenu.lock())
-      if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-        bar->setButtonEnabled(menu_bar::kPayButton, false);
-        bar->setButtonEnabled(menu_bar::kSignInButton, false);
-      }
+    switchOffTopUpAndSignIn(screen);
     if (auto* hall = dynamic_cast<UILadderController*>(&screen)) hall->setTaskEnabled(false);
   });
   listen();

@@ -123,11 +123,7 @@ void UIMineController::onEnter() {
   }
   // 1. the common bars; the pay and sign-in buttons stay off on this screen
   syncLoadResMenuChat(*this, true, MenuBarOptions{}, true, [](UIController& screen) {
-    if (auto res = screen.uiResMenu.lock())
-      if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-        bar->setButtonEnabled(menu_bar::kPayButton, false);
-        bar->setButtonEnabled(menu_bar::kSignInButton, false);
-      }
+    switchOffTopUpAndSignIn(screen);
     if (auto menu = screen.uiMainMenu.lock())
       if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(true);
   });

@@ -118,11 +118,7 @@ void uiPrivateShopController::onEnter() {
   entryLogsSeen_ = false;
   // 1. the common bars, without pay, sign-in and tasks
   syncLoadResMenuChat(*this, true, MenuBarOptions{}, true, [](UIController& screen) {
-    if (auto res = screen.uiResMenu.lock())
-      if (auto* bar = dynamic_cast<ResourceBarButtons*>(res->getControler())) {
-        bar->setButtonEnabled(menu_bar::kPayButton, false);
-        bar->setButtonEnabled(menu_bar::kSignInButton, false);
-      }
+    switchOffTopUpAndSignIn(screen);
     if (auto menu = screen.uiMainMenu.lock())
       if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
   });
