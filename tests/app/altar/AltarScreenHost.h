@@ -20,6 +20,7 @@
 #include "app/uitab/altar/UIAltarController.h"
 #include "app/uitab/altar/altarSouls.h"
 #include "app/uitab/altar/altarTwin.h"
+#include "support/ChildrenOf.h"
 
 namespace orv::app::altar_screen_host {
 
@@ -72,17 +73,11 @@ class AltarScreenHost : public models_test::MailFixture {
 
   template <class T>
   size_t countOnLayer() const {
-    size_t n = 0;
-    if (screen && screen->getLayer())
-      for (const auto& c : screen->getLayer()->getChildren()) n += dynamic_cast<T*>(c.get()) != nullptr;
-    return n;
+    return orv::test::countChildrenOf<T>(screen ? screen->getLayer().get() : nullptr);
   }
   template <class T>
   T* onLayer() const {
-    if (!screen || !screen->getLayer()) return nullptr;
-    for (const auto& c : screen->getLayer()->getChildren())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return orv::test::firstChildOf<T>(screen ? screen->getLayer().get() : nullptr);
   }
 
   altar::altarMystical& coin() const { return *controller->mystical(); }

@@ -14,6 +14,7 @@
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/evil/EvilHelpBattleBuyDialogBox.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "support/ChildrenOf.h"
 
 namespace orv::app::evil_screen_test {
 namespace {
@@ -28,17 +29,11 @@ class EvilScreen : public EvilScreenHost {
  protected:
   template <class T>
   size_t countOnLayer() const {
-    size_t n = 0;
-    if (screen && screen->getLayer())
-      for (const auto& c : screen->getLayer()->getChildren()) n += dynamic_cast<T*>(c.get()) != nullptr;
-    return n;
+    return orv::test::countChildrenOf<T>(screen ? screen->getLayer().get() : nullptr);
   }
   template <class T>
   T* onLayer() const {
-    if (!screen || !screen->getLayer()) return nullptr;
-    for (const auto& c : screen->getLayer()->getChildren())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return orv::test::firstChildOf<T>(screen ? screen->getLayer().get() : nullptr);
   }
   void battleResult(const Json& body) { ObjNotificationM->postEvent(EVIL_BATTLE_SUCCESS, EventData{{"data", body}}); }
 };
