@@ -16,7 +16,7 @@
 #include "app/models/activity/ActivityDataRow.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/uitab/activity/content/reward/ContentReward.h"
-#include "app/uitab/activity/content/specifyrecharge/ContentSpecifyRecharge.h"
+#include "app/uitab/activity/content/singleRecharge/ContentSingleRecharge.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -92,7 +92,7 @@ static void BM_SingleRechargeMarkerRefresh20Rows(benchmark::State& state) {
                                      {{"ActType", 60}, {"ActCond", {{"Num", 12}}}}};
   obj.setReceivedData(progress[0]);
   obj.checkCanReceived();
-  auto panel = r.show<activityUi::ContentSpecifyRecharge>(obj);
+  auto panel = r.show<activityUi::ContentSingleRecharge>(obj);
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -32,7 +32,7 @@
 #include "app/uitab/activity/content/reward/ContentReward.h"
 #include "app/uitab/activity/content/reward/ContentRewardItem.h"
 #include "app/uitab/activity/content/reward/RewardGoalTexts.h"
-#include "app/uitab/activity/content/specifyrecharge/ContentSpecifyRecharge.h"
+#include "app/uitab/activity/content/singleRecharge/ContentSingleRecharge.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/CampaignProgress.h"
 
@@ -44,7 +44,7 @@ using activityUi::ContentLastRechargeItem;
 using activityUi::ContentRcGold;
 using activityUi::ContentReward;
 using activityUi::ContentRewardItem;
-using activityUi::ContentSpecifyRecharge;
+using activityUi::ContentSingleRecharge;
 using activityUi::TitleSegment;
 
 std::vector<std::string> textsOf(const std::vector<TitleSegment>& segs) {
@@ -188,14 +188,14 @@ TEST_F(RewardListPanels, ARechargeRowWithoutItsNeedShowsZero) {
   // A need the server left out is never reached.
   EXPECT_EQ(states(*rcPanel), (std::vector<int>{4, 4}));
   auto single = counted<ActivityObjSpecifyRecharge>(typeRows(60, {{nullptr}}));
-  auto singlePanel = panelOn<ContentSpecifyRecharge>(single.get());
+  auto singlePanel = panelOn<ContentSingleRecharge>(single.get());
   EXPECT_EQ(singlePanel->rechargeRow(0)->titleText(), "单笔充值满: 0 元");
 }
 
 TEST_F(RewardListPanels, SingleRechargeLocksFollowTheFirstRowNotReached) {
   auto obj = counted<ActivityObjSpecifyRecharge>(typeRows(60, {{6}, {30}, {68}, {128}, {328}}),
                                                  Json{{"ActType", 60}, {"ActCond", {{"Num", 2}}}});
-  auto panel = panelOn<ContentSpecifyRecharge>(obj.get());
+  auto panel = panelOn<ContentSingleRecharge>(obj.get());
   struct Step {
     const char* what;
     Json progress;
@@ -269,7 +269,7 @@ TEST_F(RewardListPanels, SingleRechargeTitleByLanguageAndCurrency) {
       EXPECT_NE(getLangTxt("单笔充值满"), "单笔充值满");
     }
     auto obj = counted<ActivityObjSpecifyRecharge>(typeRows(60, {{6}, {6.499}}));
-    auto panel = panelOn<ContentSpecifyRecharge>(obj.get());
+    auto panel = panelOn<ContentSingleRecharge>(obj.get());
     EXPECT_EQ(panel->rechargeRow(0)->titleText(), want);
     // Cents, rounded: 6.499 is 6.5.
     EXPECT_NE(panel->rechargeRow(1)->titleText().find("6.5 "), std::string::npos);
@@ -523,7 +523,7 @@ TEST_F(RewardListPanels, TheEndPassingStopsTheCountdownAtZero) {
   auto single = counted<ActivityObjSpecifyRecharge>(typeRows(60, {{6}}, 0, -kHour, 5));
   auto goal = counted<ActivityObjReward>(typeRows(28, {{99}}, 0, -kHour, 5));
   std::vector<std::shared_ptr<activityUi::ActivityContentBase>> panels{panelOn<ContentRcGold>(rc.get()),
-                                                                       panelOn<ContentSpecifyRecharge>(single.get()),
+                                                                       panelOn<ContentSingleRecharge>(single.get()),
                                                                        panelOn<ContentReward>(goal.get())};
   for (const auto& panel : panels) {
     SCOPED_TRACE(panel->typeName());
@@ -645,7 +645,7 @@ TEST_F(RewardListShots, TheSingleRechargeLocks) {
   auto obj = counted<ActivityObjSpecifyRecharge>(
       typeRows(60, {{6}, {30}, {68}, {128}, {328}}),
       Json{{"ActType", 60}, {"ActCond", {{"Num", 2}}}, {"IdxLst", Json::array({{{"Idx", 3}}})}});
-  auto panel = panelOn<ContentSpecifyRecharge>(obj.get());
+  auto panel = panelOn<ContentSingleRecharge>(obj.get());
   EXPECT_EQ(states(*panel), (std::vector<int>{1, 3, 4, 4, 4}));
   // The locked rows are the last ones.
   panel->listView()->jumpToBottom();

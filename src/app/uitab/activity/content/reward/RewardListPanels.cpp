@@ -3,13 +3,13 @@
 #include "app/uitab/activity/content/base/ActivityPanelFactory.h"
 #include "app/uitab/activity/content/rcgold/ContentRcGold.h"
 #include "app/uitab/activity/content/reward/ContentReward.h"
-#include "app/uitab/activity/content/specifyrecharge/ContentSpecifyRecharge.h"
+#include "app/uitab/activity/content/singleRecharge/ContentSingleRecharge.h"
 
 namespace orv::app::activityUi {
 
 void registerRewardListPanels(ActivityClassProp& classes) {
   registerActivityPanel(classes, "ContentRcGold", panelFactoryOf<ContentRcGold>());
-  registerActivityPanel(classes, "ContentSpecifyRecharge", panelFactoryOf<ContentSpecifyRecharge>());
+  registerActivityPanel(classes, kSingleRechargeClass, panelFactoryOf<ContentSingleRecharge>());
   registerActivityPanel(classes, "ContentReward", panelFactoryOf<ContentReward>());
 }
 

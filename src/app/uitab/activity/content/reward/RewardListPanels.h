@@ -7,6 +7,10 @@ class ActivityClassProp;
 
 namespace orv::app::activityUi {
 
+// The activity type table names the single-recharge panel class thus; the
+// panel registers under it and gives it as its type name.
+inline constexpr const char* kSingleRechargeClass = "ContentSpecifyRecharge";
+
 void registerRewardListPanels(ActivityClassProp& classes);
 
 }  // namespace orv::app::activityUi

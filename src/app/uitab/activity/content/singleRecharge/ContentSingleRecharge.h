@@ -15,10 +15,11 @@ class ContentLastRechargeItem;
 // dollar word is written as it stands, the other one looked up.
 std::string singleRechargeTitle(double need);
 
-class ContentSpecifyRecharge : public ContentLastRecharge {
+class ContentSingleRecharge : public ContentLastRecharge {
  public:
   using ContentLastRecharge::ContentLastRecharge;
-  const char* typeName() const override { return "ContentSpecifyRecharge"; }
+  // The type table's class name of the panel.
+  const char* typeName() const override;
 
   // The states, the titles and then the locks.
   void setItemStatus() override;

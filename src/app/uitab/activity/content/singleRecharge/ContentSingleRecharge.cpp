@@ -1,4 +1,4 @@
-#include "app/uitab/activity/content/specifyrecharge/ContentSpecifyRecharge.h"
+#include "app/uitab/activity/content/singleRecharge/ContentSingleRecharge.h"
 
 #include <optional>
 
@@ -7,6 +7,7 @@
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/uitab/activity/content/claimList/ClaimListTexts.h"
 #include "app/uitab/activity/content/claimList/ContentLastRechargeItem.h"
+#include "app/uitab/activity/content/reward/RewardListPanels.h"
 
 namespace orv::app::activityUi {
 
@@ -16,23 +17,25 @@ std::string singleRechargeTitle(double need) {
   return getLangTxt("单笔充值满") + ": " + (c.isEnglish() ? "$  " : "") + claimAmountText(need) + " " + unit;
 }
 
-std::string ContentSpecifyRecharge::rowTitle(const ActivityObjBase& obj, size_t i) const {
+const char* ContentSingleRecharge::typeName() const { return kSingleRechargeClass; }
+
+std::string ContentSingleRecharge::rowTitle(const ActivityObjBase& obj, size_t i) const {
   const auto idx = static_cast<int64_t>(i);
   if (const auto* rc = dynamic_cast<const ActivityObjSpecifyRecharge*>(&obj))
     return singleRechargeTitle(rc->getCurItemNeedRecharge(idx));
   return singleRechargeTitle(activityRound2(obj.getCurItemTargetParam(idx, 1).value_or(0)));
 }
 
-ContentLastRechargeItem* ContentSpecifyRecharge::rechargeRow(size_t i) const {
+ContentLastRechargeItem* ContentSingleRecharge::rechargeRow(size_t i) const {
   return dynamic_cast<ContentLastRechargeItem*>(claimRow(i));
 }
 
-void ContentSpecifyRecharge::setItemStatus() {
+void ContentSingleRecharge::setItemStatus() {
   ContentLastRecharge::setItemStatus();
   setItemVisible();
 }
 
-void ContentSpecifyRecharge::setItemVisible() {
+void ContentSingleRecharge::setItemVisible() {
   std::optional<size_t> firstNotReached;
   for (size_t i = 0; i < rowCount() && !firstNotReached; ++i)
     if (claimRow(i)->getItemType() == kActRowNotYet) firstNotReached = i;
