@@ -38,13 +38,6 @@ const Color3B kSoulsDimmed{130, 130, 130};
 const Color3B kSoulsHint{172, 176, 206};
 constexpr const char* kSoulsTagPicture = "res/uitab/uiAltar/textures/badge.png";
 
-Vec2 soulsCentreOf(const Node& n) {
-  const Size s = n.getContentSize();
-  const Vec2 a = n.getAnchorPoint();
-  const Vec2 p = n.getPosition();
-  return Vec2(p.x + (0.5f - a.x) * s.width * n.getScaleX(), p.y + (0.5f - a.y) * s.height * n.getScaleY());
-}
-
 }  // namespace
 
 std::shared_ptr<altarSouls> altarSouls::create() { return std::make_shared<altarSouls>(); }
@@ -130,7 +123,7 @@ void altarSouls::build() {
   icon_->init(p);
   icon_->showHeroRealStar(heroID_);
   icon_->setAnchorPoint(Vec2(0.5f, 0.5f));
-  const float iconY = fly ? soulsCentreOf(*fly).y : w->getContentSize().height / 2;
+  const float iconY = fly ? altarCentreOf(*fly).y : w->getContentSize().height / 2;
   icon_->setPosition(w->getContentSize().width / 2, iconY);
   icon_->setScale(kSoulsIconSide / std::max(1.0f, icon_->getContentSize().width));
   (content ? content : w)->addChild(icon_, 3);
@@ -178,7 +171,7 @@ void altarSouls::build() {
   }
   pity_ = MyLabel::newOutline("", kAltarPityFont, kAltarPityGrey);
   if (priceBg && content) {
-    const Vec2 at = soulsCentreOf(*priceBg);
+    const Vec2 at = altarCentreOf(*priceBg);
     pity_->setPosition(at.x, at.y + kAltarLineAbove);
     content->addChild(pity_, 2);
   }

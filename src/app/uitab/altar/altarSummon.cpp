@@ -67,6 +67,13 @@ void applyAltarExtEnc(const nlohmann::json& reply) {
   Player->setEncourage({{"ID", erk}, {"Param1", *gain.value}, {"Param2", param2}, {"CurValue", total}}, true);
 }
 
+engine::Vec2 altarCentreOf(const engine::Node& n) {
+  const engine::Size s = n.getContentSize();
+  const engine::Vec2 a = n.getAnchorPoint();
+  const engine::Vec2 p = n.getPosition();
+  return {p.x + (0.5f - a.x) * s.width * n.getScaleX(), p.y + (0.5f - a.y) * s.height * n.getScaleY()};
+}
+
 std::string altarBadgeText(double factor) {
   const Decimal f = Decimal::fromDouble(factor).roundTo(4);
   if (config().isEnglish()) return "-" + ((Decimal::fromInt(1) - f) * int64_t{100}).roundTo(2).toString() + "%";

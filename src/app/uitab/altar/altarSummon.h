@@ -40,6 +40,8 @@ bool altarReplySucceeded(const nlohmann::json& reply, const char* what);
 void applyAltarExtEnc(const nlohmann::json& reply);
 // The badge of a price factor: "9折", "8.5折"; "-10%", "-15%" in English.
 std::string altarBadgeText(double factor);
+// The middle of a node in its parent's space, whatever its anchor and scale.
+engine::Vec2 altarCentreOf(const engine::Node& n);
 // Two outlined runs side by side, the second in the highlight colour,
 // centred on `centre` of `parent`. Returns the runs joined.
 std::string altarTwoRuns(engine::Node* parent, const std::string& plain, const std::string& highlighted,

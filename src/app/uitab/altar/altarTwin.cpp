@@ -46,13 +46,6 @@ TwinMsgs twinMsgs(int kind) {
           MsgID::msgid_P_DMDFREECALL_ACK, MsgID::msgid_P_DMDCALLONE_ACK, MsgID::msgid_P_DMDCALLTEN_ACK};
 }
 
-Vec2 centreOf(const Node& n) {
-  const Size s = n.getContentSize();
-  const Vec2 a = n.getAnchorPoint();
-  const Vec2 p = n.getPosition();
-  return Vec2(p.x + (0.5f - a.x) * s.width * n.getScaleX(), p.y + (0.5f - a.y) * s.height * n.getScaleY());
-}
-
 }  // namespace
 
 // ---- the shared panel ----
@@ -163,7 +156,7 @@ void altarTwin::build() {
   if (content_) freeLab_->createFreeArm(content_, oneBtn_);
   timeDown_ = altarTimeDown::create(timeDownParams(), kind_);
   timeDown_->setAnchorPoint(Vec2(0.5f, 0.5f));
-  const Vec2 at = freeHolder ? centreOf(*freeHolder) : Vec2(altarTimeDown::kW / 2, altarTimeDown::kH);
+  const Vec2 at = freeHolder ? altarCentreOf(*freeHolder) : Vec2(altarTimeDown::kW / 2, altarTimeDown::kH);
   timeDown_->setPosition(at.x, at.y + kAltarLineAbove);
   if (content_) content_->addChild(timeDown_, 2);
 }
@@ -350,7 +343,7 @@ void altarEpic::afterBuild() {
   pity_ = MyLabel::newOutline("", kAltarPityFont, kAltarPityGrey);
   if (uiWidget_)
     if (auto* tenHolder = uiWidget_->seekByNameAs<ui::Widget>(names_.tenHolder); tenHolder && content_) {
-      const Vec2 at = centreOf(*tenHolder);
+      const Vec2 at = altarCentreOf(*tenHolder);
       pity_->setPosition(at.x, at.y + kAltarLineAbove);
       content_->addChild(pity_, 2);
     }
