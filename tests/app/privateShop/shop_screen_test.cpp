@@ -390,7 +390,8 @@ TEST_F(ShopScreenTest, ARefusedChallengeShowsItsReasonAndKeepsTheGold) {
     ASSERT_TRUE(settleUntil([&] { return Player->getGold() == gold; }));
     EXPECT_EQ(toast(), c.text);
     EXPECT_FALSE(priShopM->CurPvpType) << "no fight is marked";
-    settle(2);
+    // The next case looks for its own toast only once this one has gone.
+    ASSERT_TRUE(settleUntil([&] { return !toast(); }));
     --gold;
   }
 }
