@@ -60,28 +60,6 @@ void ContentVipBag::createMainBody() {
 
 ActivityObjVipBag* ContentVipBag::bagObj() const { return dynamic_cast<ActivityObjVipBag*>(actDataObj()); }
 
-void ContentVipBag::setData(ActivityObjBase* dataObj) {
-  if (!dataObj) return;
-  ActivityContentTemplateOne::setData(dataObj);
-  const ActivityObjBase* obj = actDataObj();
-  if (!obj || !listView_) return;
-  if (titleImg_) titleImg_->setPosition({titleImg_->getPosition().x - kBannerShiftX, titleImg_->getPosition().y});
-  permanent_ = obj->getActivityKind() == luaDefine::KIND_FOREVER;
-  if (permanent_) setBottomInfo(getLangTxt("永久"));
-  // Data set again replaces the rows rather than listing them twice.
-  clearRows();
-  createItems();
-  setItemStatus();
-}
-
-std::function<void(ActCTOneItemBase*)> ContentVipBag::bagClickHandler() {
-  // Weak, and held for the whole call: a tap may replace the panel.
-  std::weak_ptr<Node> self = shared_from_this();
-  return [self](ActCTOneItemBase* row) {
-    if (auto panel = std::static_pointer_cast<ContentVipBag>(self.lock())) panel->onVipBagClick(row);
-  };
-}
-
 void ContentVipBag::createItems() {
   ActivityObjVipBag* bag = bagObj();
   if (!bag || !listView_) return;
@@ -93,7 +71,7 @@ void ContentVipBag::createItems() {
     p.showW = showW;
     p.showH = kRowH;
     p.btnTitle = title;
-    p.clickFun = bagClickHandler();
+    p.clickFun = vipRowHandler();
     p.encPlace = "left_bottom";
     VipBagRowPtr row = ContentVipBagItem::create(std::move(p));
     ActRowData data;
@@ -127,7 +105,7 @@ void ContentVipBag::doUpdateMarker(const nlohmann::json&) {
   setItemStatus();
 }
 
-void ContentVipBag::onVipBagClick(ActCTOneItemBase* row) {
+void ContentVipBag::onRowTap(ActCTOneItemBase* row) {
   if (!row) return;
   const ActivityObjVipBag* bag = bagObj();
   if (!bag) {
@@ -165,19 +143,6 @@ void ContentVipBag::checkBuy(int64_t vipLvl, int64_t needGold) {
     if (ActivityPanelHost* h = host()) h->showNotEnoughDB(costNotEnough::kDiamonds);
   }
   // Otherwise the bag became buyable since the last recount: the next one shows it.
-}
-
-void ContentVipBag::doCountDonw() {
-  ActivityContentTemplateOne::doCountDonw();
-  if (permanent_) {
-    // Once started there is nothing left to count.
-    if (!isReadyActive()) {
-      setBottomInfo(getLangTxt("永久"));
-      needCountDown_ = false;
-    }
-    return;
-  }
-  standardCountDownEnd();
 }
 
 }  // namespace orv::app::activityUi

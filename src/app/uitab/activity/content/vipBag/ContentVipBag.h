@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/uitab/activity/content/base/ActivityContentTemplateOne.h"
+#include "app/uitab/activity/content/base/ActivityVipListBase.h"
 #include "app/uitab/activity/content/vipBag/ContentVipBagItem.h"
 #include "app/uitab/activity/content/vipBag/VipBagHead.h"
 
@@ -20,15 +20,13 @@ class ActivityObjVipBag;
 
 namespace orv::app::activityUi {
 
-class ContentVipBag : public ActivityContentTemplateOne {
+class ContentVipBag : public ActivityVipListBase {
  public:
   static constexpr float kRowH = 110;
-  static constexpr float kBannerShiftX = 38;
 
-  using ActivityContentTemplateOne::ActivityContentTemplateOne;
+  using ActivityVipListBase::ActivityVipListBase;
   const char* typeName() const override { return "ContentVipBag"; }
 
-  void setData(ActivityObjBase* dataObj) override;
   // The list under the top block and the head strip.
   void createMainBody() override;
   // The payload is not read: the values come from the player and the object.
@@ -36,28 +34,24 @@ class ContentVipBag : public ActivityContentTemplateOne {
 
   void createHeadInfo();
   void setVipData();
-  void createItems();
-  void setItemStatus();
-  // A bag's tap, by the row's state.
-  void onVipBagClick(ActCTOneItemBase* row);
+  void createItems() override;
+  void setItemStatus() override;
   // A bag not buyable now: the VIP level first, then the diamonds.
   void checkBuy(int64_t vipLvl, int64_t needGold);
 
   VipBagHead* head() const { return head_.get(); }
   size_t rowCount() const { return itemArr_.size(); }
   ContentVipBagItem* bagRow(size_t i) const;
-  bool permanent() const { return permanent_; }
 
  protected:
   void doInit() override;
-  void doCountDonw() override;
+  // A bag's tap, by the row's state.
+  void onRowTap(ActCTOneItemBase* row) override;
 
  private:
   ActivityObjVipBag* bagObj() const;
-  std::function<void(ActCTOneItemBase*)> bagClickHandler();
 
   std::shared_ptr<VipBagHead> head_;
-  bool permanent_ = false;
 };
 
 }  // namespace orv::app::activityUi

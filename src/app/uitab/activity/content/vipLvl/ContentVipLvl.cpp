@@ -17,28 +17,6 @@ void ContentVipLvl::doInit() {
   createVipLvlBtn();
 }
 
-void ContentVipLvl::setData(ActivityObjBase* dataObj) {
-  if (!dataObj) return;
-  ActivityContentTemplateOne::setData(dataObj);
-  const ActivityObjBase* obj = actDataObj();
-  if (!obj || !listView_) return;
-  if (titleImg_) titleImg_->setPosition({titleImg_->getPosition().x - kBannerShiftX, titleImg_->getPosition().y});
-  permanent_ = obj->getActivityKind() == luaDefine::KIND_FOREVER;
-  if (permanent_) setBottomInfo(getLangTxt("永久"));
-  // Data set again replaces the rows rather than listing them twice.
-  clearRows();
-  createItems();
-  setItemStatus();
-}
-
-std::function<void(ActCTOneItemBase*)> ContentVipLvl::lvlClickHandler() {
-  // Weak, and held for the whole call: a tap may replace the panel.
-  std::weak_ptr<Node> self = shared_from_this();
-  return [self](ActCTOneItemBase* row) {
-    if (auto panel = std::static_pointer_cast<ContentVipLvl>(self.lock())) panel->onVipLvlClick(row);
-  };
-}
-
 void ContentVipLvl::createItems() {
   ActivityObjBase* obj = actDataObj();
   if (!obj || !listView_) return;
@@ -50,7 +28,7 @@ void ContentVipLvl::createItems() {
     p.idx = static_cast<int>(i + 1);
     p.showW = showW;
     p.btnTitle = title;
-    p.clickFun = lvlClickHandler();
+    p.clickFun = vipRowHandler();
     p.encPlace = "left";
     VipLvlRowPtr row = ContentVipLvlItem::create(std::move(p));
     ActRowData data = ActRowData::fromRow(rows[i], "");
@@ -76,7 +54,7 @@ ContentVipLvlItem* ContentVipLvl::lvlRow(size_t i) const {
 
 void ContentVipLvl::doUpdateMarker(const nlohmann::json&) { setItemStatus(); }
 
-void ContentVipLvl::onVipLvlClick(ActCTOneItemBase* row) {
+void ContentVipLvl::onRowTap(ActCTOneItemBase* row) {
   if (!row) return;
   switch (row->getItemType()) {
     case kActRowClaimable: {
@@ -92,19 +70,6 @@ void ContentVipLvl::onVipLvlClick(ActCTOneItemBase* row) {
     case kActRowClaimed: return;
     default: showWarning(ActivityWarning::named(warning::kNotReceived)); return;
   }
-}
-
-void ContentVipLvl::doCountDonw() {
-  ActivityContentTemplateOne::doCountDonw();
-  if (permanent_) {
-    // Once started there is nothing left to count.
-    if (!isReadyActive()) {
-      setBottomInfo(getLangTxt("永久"));
-      needCountDown_ = false;
-    }
-    return;
-  }
-  standardCountDownEnd();
 }
 
 }  // namespace orv::app::activityUi

@@ -6,37 +6,27 @@
 #include <cstddef>
 #include <functional>
 
-#include "app/uitab/activity/content/base/ActivityContentTemplateOne.h"
+#include "app/uitab/activity/content/base/ActivityVipListBase.h"
 #include "app/uitab/activity/content/vipLvl/ContentVipLvlItem.h"
 
 namespace orv::app::activityUi {
 
-class ContentVipLvl : public ActivityContentTemplateOne {
+class ContentVipLvl : public ActivityVipListBase {
  public:
-  static constexpr float kBannerShiftX = 38;
-
-  using ActivityContentTemplateOne::ActivityContentTemplateOne;
+  using ActivityVipListBase::ActivityVipListBase;
   const char* typeName() const override { return "ContentVipLvl"; }
 
-  void setData(ActivityObjBase* dataObj) override;
   // The payload is not read: the states come from the data object.
   void doUpdateMarker(const nlohmann::json& payload) override;
-  void createItems();
-  void setItemStatus();
-  // A row's tap, by its state.
-  void onVipLvlClick(ActCTOneItemBase* row);
+  void createItems() override;
+  void setItemStatus() override;
 
   size_t rowCount() const { return itemArr_.size(); }
   ContentVipLvlItem* lvlRow(size_t i) const;
-  bool permanent() const { return permanent_; }
 
  protected:
   void doInit() override;
-  void doCountDonw() override;
-
- private:
-  std::function<void(ActCTOneItemBase*)> lvlClickHandler();
-  bool permanent_ = false;
+  void onRowTap(ActCTOneItemBase* row) override;
 };
 
 }  // namespace orv::app::activityUi
