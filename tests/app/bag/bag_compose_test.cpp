@@ -13,9 +13,10 @@
 #include "app/props/core/TableSet.h"
 #include "app/uitab/bag/goodsCompose/compose.h"
 #include "app/uitab/common/InfoPanel.h"
-#include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
-#include "app/uitab/heroEquip/GemCompPanel.h"
+#include "app/uitab/heroEquip/GemCompItem.h"
+#include "app/uitab/heroEquip/GemCompPanelNew.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 
@@ -278,29 +279,34 @@ TEST_F(BagCompose, AGemFramesItsComposeLineWhichComposesByItself) {
   GemCompPanelNew* line = d->gemList();
   ASSERT_TRUE(line);
   EXPECT_FALSE(line->frameBg()->isVisible());
-  ASSERT_EQ(line->rows().size(), 8u);  // the steps to 10002 .. 10009
-  EXPECT_EQ(line->rows().front().materialId, 10001);
-  EXPECT_EQ(line->rows().back().productId, 10009);
-  EXPECT_EQ(line->focusedRow(), 0u);
-  EXPECT_EQ(line->rowCount(0)->getString(), "7/3");
-  EXPECT_EQ(line->rowCount(1)->getString(), "1/3");
+  advance(0.6);  // the rows are made one per 0.01 s
+  ASSERT_TRUE(line->initFlag());
+  ASSERT_EQ(line->itemLst().size(), 8u);  // the steps into 10009 .. 10002, top first
+  GemCompItem& first = *line->itemLst().back();
+  GemCompItem& second = *line->itemLst()[6];
+  EXPECT_EQ(line->itemLst().front()->getID(), 10008);
+  EXPECT_EQ(first.getID(), 10001);
+  EXPECT_EQ(first.getDestID(), 10002);
+  EXPECT_EQ(first.numLab()->getString(), "7/3");
+  EXPECT_EQ(second.numLab()->getString(), "1/3");
 
-  // Too few for the second step: a toast and nothing sent.
-  EXPECT_FALSE(line->composeRow(1, false));
-  EXPECT_EQ(toasts(), std::vector<std::string>{lack()});
+  // Too few for the second step: its buttons take no touch; nothing sent.
+  EXPECT_FALSE(second.comBtn()->isTouchEnabled());
+  EXPECT_FALSE(second.doCompose());
+  EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), 0u);
   peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
               Json{{"ErrCode", 0}, {"DestIf", {{"ID", 10002}, {"Num", 2}}}, {"LeftLst", {{{"ID", 10001}, {"Num", 4}}}},
                    {"CurCoin", 99500}}
                   .dump());
   posted.clear();
-  ASSERT_TRUE(line->composeRow(0, true));
+  ASSERT_TRUE(first.onkeyCompose());
   ASSERT_TRUE(until([&] { return BagM->getNumById(10002) == 2; }));
   EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["IsOneKey"], 1);
   EXPECT_EQ(Json::parse(peer.framesNamed("msgid_P_COMPITEM_REQ")[0].body)["DestID"], 10002);
   EXPECT_EQ(BagM->getNumById(10001), 4);
   EXPECT_EQ(Player->getCoin(), 99500);
-  EXPECT_EQ(line->rowCount(0)->getString(), "4/3");
-  EXPECT_EQ(line->rowCount(1)->getString(), "2/3");
+  EXPECT_EQ(first.numLab()->getString(), "4/3");
+  EXPECT_EQ(second.numLab()->getString(), "2/3");
   ASSERT_EQ(postedNames(), (std::vector<std::string>{std::string(BAG_COM_GOODS), std::string(SOUND_EFF)}));
   EXPECT_EQ(posted[0].payload["obj"], 10002);
   EXPECT_EQ(posted[1].payload, (Json{{"eff", 2}, {"name", "bag"}}));
@@ -308,7 +314,7 @@ TEST_F(BagCompose, AGemFramesItsComposeLineWhichComposesByItself) {
   // Coins short: the coin dialog and nothing sent.
   Player->setCoin(10);
   peer.clearFrames();
-  EXPECT_FALSE(line->composeRow(0, false));
+  EXPECT_FALSE(first.doCompose());
   EXPECT_EQ(sent("msgid_P_COMPITEM_REQ"), 0u);
   std::vector<costNotEnough*> coinDialogs;
   collectOf(*ui->getLayer(), coinDialogs);

@@ -317,15 +317,15 @@ TEST_F(CatalogueScreen, GemsComposeThroughTheScreenAndTheOneKeyButtonAsksForAll)
   b.movePanel();
   GemCompPanel* gem = b.gemCompPanel();
   ASSERT_TRUE(gem);
-  ASSERT_TRUE(gem->step());
-  EXPECT_EQ(gem->step()->materialId, 10001);
+  ASSERT_TRUE(gem->data());
+  EXPECT_EQ(gem->data()->ID, 10001);
   EXPECT_FALSE(gem->attrRise()->isVisible());  // no attribute rise in the catalogue
-  EXPECT_EQ(gem->countLabel()->getString(), "7/3");
+  EXPECT_EQ(gem->countText(), "7/3");
 
   // A BAG_ADD_GOODS refreshes the shown compose panel.
   BagM->setGoodsNumByID(10001, 6);
   post(BAG_ADD_GOODS, nullptr);
-  EXPECT_EQ(gem->countLabel()->getString(), "6/3");
+  EXPECT_EQ(gem->countText(), "6/3");
 
   peer.answer("msgid_P_COMPITEM_REQ", "msgid_P_COMPITEM_ACK",
               Json{{"ErrCode", 0}, {"DestIf", {{"ID", 10002}, {"Num", 1}}}, {"LeftLst", {{{"ID", 10001}, {"Num", 3}}}},
@@ -334,6 +334,11 @@ TEST_F(CatalogueScreen, GemsComposeThroughTheScreenAndTheOneKeyButtonAsksForAll)
   sounds();
   ASSERT_TRUE(gem->press(false));
   ASSERT_TRUE(until([&] { return BagM->getNumById(10002) == 1; }));
+  // Presses wait for the compose effect to end.
+  EXPECT_TRUE(gem->comping());
+  EXPECT_FALSE(gem->press(true));
+  runFor(3.0);
+  ASSERT_FALSE(gem->comping());
   ASSERT_TRUE(gem->press(true));
   ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_COMPITEM_REQ").size() == 2; }));
   const auto frames = peer.framesNamed("msgid_P_COMPITEM_REQ");
@@ -348,11 +353,15 @@ TEST_F(CatalogueScreen, GemsComposeThroughTheScreenAndTheOneKeyButtonAsksForAll)
     return count(played, "bag_item_comp") == 2;
   }));
 
-  // Too few gems: the warning sound and the hint, nothing sent.
+  // Too few gems (once the second compose effect has ended): the warning
+  // sound and the hint, nothing sent.
+  runFor(3.0);
+  ASSERT_FALSE(gem->comping());
   BagM->setGoodsNumByID(10001, 2);
   peer.clearFrames();
   EXPECT_FALSE(gem->press(false));
-  EXPECT_TRUE(gem->hint()->isVisible());
+  ASSERT_TRUE(gem->lackSiteInfo());
+  EXPECT_TRUE(gem->lackSiteInfo()->isVisible());
   EXPECT_EQ(count(sounds(), "error_warning"), 1);
   pump();
   EXPECT_TRUE(peer.framesNamed("msgid_P_COMPITEM_REQ").empty());

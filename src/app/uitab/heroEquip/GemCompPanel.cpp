@@ -1,23 +1,22 @@
 #include "app/uitab/heroEquip/GemCompPanel.h"
 
-#include <cmath>
+#include <map>
 
-#include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
-#include "app/models/goods/Goods.h"
-#include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
+#include "app/props/compsubitemprop.h"
 #include "app/uitab/common/InfoPanel.h"
-#include "app/uitab/common/ScreenRef.h"
-#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "app/uitab/heroEquip/EquipCompChart.h"
+#include "app/uitab/heroEquip/EquipInfoLines.h"
 #include "app/uitab/heroEquip/PanelFrame.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
+#include "engine/ui/ImageView.h"
 
 namespace orv::app {
 
@@ -25,289 +24,283 @@ using namespace engine;
 
 namespace {
 
-constexpr int kGemLineLength = 9;
-constexpr Color3B kGemEnough{255, 255, 255}, kGemShort{255, 60, 60};
+constexpr float kGcpChartY = 400, kGcpHeadingY = 300, kGcpAttrY = 262, kGcpCostY = 190, kGcpButtonY = 70;
+constexpr int kGcpChartZ = 2, kGcpTopZ = 3, kGcpCatcherZ = 5, kGcpBubbleZ = 7;
+constexpr Color3B kGcpText{255, 255, 255}, kGcpRise{0, 255, 0};
 
-int64_t gemHeld(int64_t id) { return BagM ? BagM->getNumById(static_cast<int>(id)) : 0; }
+int64_t gcpHeld(int64_t id) { return BagM ? BagM->getNumById(static_cast<int>(id)) : 0; }
 
-void gemCountColour(ui::Text& t, bool enough) {
-  const Color3B c = enough ? kGemEnough : kGemShort;
-  t.setTextColor(Color4B{c.r, c.g, c.b, 255});
+std::shared_ptr<ui::Text> gcpLabel(float size, Color3B colour = kGcpText) {
+  LabelParams p;
+  p.size = size;
+  p.color = colour;
+  return MyLabel::newOutline(p);
 }
 
-std::shared_ptr<uiBaseGoodsIcon> gemIcon(int64_t id, float side) {
-  auto icon = uiBaseGoodsIcon::create(id);
-  icon->setLen(side);
-  return icon;
-}
-
-std::shared_ptr<NineEnabledButton> gemButton(const std::string& title, float w, std::function<void()> fn) {
+std::shared_ptr<NineEnabledButton> gcpButton(const char* title, std::function<void()> fn) {
   NineEnabledButton::Events ev;
   ev.ended = [fn = std::move(fn)](ui::Widget&, ui::TouchEventType) { fn(); };
-  auto b = NineEnabledButton::create(plainButtonSkin(w, 46), ev);
-  b->setOutlineTitle({title, 20, std::nullopt, std::nullopt});
+  auto b = NineEnabledButton::create(plainButtonSkin(140, 46), ev);
+  b->setOutlineTitle({getLangTxt(title), 20, std::nullopt, std::nullopt});
   return b;
-}
-
-// The coin check of a gem step: the coin-lack dialog on the wrapper's layer.
-bool gemCoinsCover(int cost, const std::weak_ptr<UIControl>& uiC) {
-  const int64_t coin = Player ? Player->getCoin() : 0;
-  if (coin >= cost) return true;
-  auto ui = uiC.lock();
-  if (auto layer = ui ? ui->getLayer() : nullptr)
-    if (auto dlg = costNotEnough::create(costNotEnough::kCoins, uiC)) layer->addChild(dlg, costNotEnough::kZ);
-  return false;
 }
 
 }  // namespace
 
-std::optional<GemStep> gemStepTo(int64_t productId) {
-  if (!idInRange(productId, GEM_MIN_ID, GEM_MAX_ID) || productId % 10 <= 1) return std::nullopt;
-  const int64_t lower = productId - 1;
-  Gemstone gem(lower);
-  const GemComposition& c = gem.getComLst();
-  if (c.DestID != productId) return std::nullopt;
-  return GemStep{lower, productId, c.Item1Num > 0 ? c.Item1Num : 3, c.CostCoin};
-}
-
-// ---- one step ----
-
-GemCompPanel::GemCompPanel(std::weak_ptr<EquipCultivateOwner> host, Compose callback, bool showAttrRise)
-    : host_(std::move(host)), callback_(std::move(callback)), showAttrRise_(showAttrRise) {
+GemCompPanel::GemCompPanel(std::weak_ptr<EquipCultivateOwner> host, Compose callback, bool showCompareAttrInfo)
+    : controller_(std::move(host)), callback_(std::move(callback)), showCompareAttrInfo_(showCompareAttrInfo) {
   setContentSize({kWidth, kHeight});
 }
 
 std::shared_ptr<GemCompPanel> GemCompPanel::create(std::weak_ptr<EquipCultivateOwner> host, Compose callback,
-                                                   bool showAttrRise) {
-  auto p = make<GemCompPanel>(std::move(host), std::move(callback), showAttrRise);
+                                                   bool showCompareAttrInfo) {
+  auto p = make<GemCompPanel>(std::move(host), std::move(callback), showCompareAttrInfo);
   p->build();
   return p;
 }
 
 void GemCompPanel::build() {
-  addPanelFrame(*this, GemCompPanelNew::kFrame, kWidth, kHeight);
-  chart_ = ui::Layout::create();
-  chart_->setContentSize({kWidth, kHeight});
-  addChild(chart_, 1);
-  LabelParams p;
-  p.size = 20;
-  cost_ = MyLabel::create(p);
-  cost_->setPosition(kWidth / 2, 170);
-  addChild(cost_, 2);
-  rise_ = MyLabel::create(p);
-  rise_->setPosition(kWidth / 2, 210);
-  rise_->setVisible(showAttrRise_);
-  addChild(rise_, 2);
-  LabelParams hp;
-  hp.size = 18;
-  hp.color = kGemShort;
-  hint_ = MyLabel::create(hp);
-  hint_->setPosition(kWidth / 2, 130);
-  hint_->setVisible(false);
-  addChild(hint_, 2);
+  addPanelFrame(*this, kFrame, kWidth, kHeight);
+  title_ = gcpLabel(24);
+  title_->setPosition(kWidth / 2, kHeight - 32);
+  addChild(title_, kGcpTopZ);
+  heading_ = gcpLabel(20);
+  heading_->setPosition(kWidth / 2, kGcpHeadingY);
+  addChild(heading_, kGcpTopZ);
+  attr_ = gcpLabel(20);
+  attr_->setPosition(kWidth / 2, kGcpAttrY);
+  addChild(attr_, kGcpTopZ);
+  rise_ = gcpLabel(20, kGcpRise);
+  rise_->setAnchorPoint({0, 0.5f});
+  rise_->setVisible(false);
+  addChild(rise_, kGcpTopZ);
   std::weak_ptr<GemCompPanel> self = std::static_pointer_cast<GemCompPanel>(ptr());
-  oneKey_ = gemButton(getLangTxt("一键合成"), 140, [self] {
+  oneKey_ = gcpButton("一键合成", [self] {
     if (auto me = self.lock()) me->press(true);
   });
-  oneKey_->setPosition(kWidth / 4 + 10, 60);
-  addChild(oneKey_, 2);
-  comp_ = gemButton(getLangTxt("合   成"), 140, [self] {
+  oneKey_->setPosition(kWidth / 4 + 10, kGcpButtonY);
+  addChild(oneKey_, kGcpTopZ);
+  comp_ = gcpButton("合   成", [self] {
     if (auto me = self.lock()) me->press(false);
   });
-  comp_->setPosition(kWidth * 3 / 4 - 10, 60);
-  addChild(comp_, 2);
+  comp_->setPosition(kWidth * 3 / 4 - 10, kGcpButtonY);
+  addChild(comp_, kGcpTopZ);
+  clear();
 }
 
-void GemCompPanel::reset(int64_t gemId) {
-  step_ = gemStepTo(gemId);
-  hint_->setVisible(false);
-  chart_->removeAllChildren();
-  count_.reset();
-  auto product = gemIcon(gemId, 80);
-  product->setPosition(kWidth / 2 - 40, 400);
-  chart_->addChild(product);
-  const bool can = step_.has_value();
-  comp_->setVisible(can);
-  oneKey_->setVisible(can);
-  if (!can) {
-    logInfo("GemCompPanel: no gem composes into %lld; the panel shows it alone", static_cast<long long>(gemId));
-    cost_->setString("");
-    rise_->setString("");
+void GemCompPanel::clear() {
+  // A chart dropped while it plays never reports its end: the effect ends here.
+  if (comping_) effectFinish();
+  if (chart_) chart_->removeFromParent();
+  chart_.reset();
+  if (costLine_) costLine_->removeFromParent();
+  costLine_.reset();
+  cost_.reset();
+  data_.reset();
+  useInlayGem_ = false;
+  costCoin_ = 0;
+  title_->setString("");
+  heading_->setString("");
+  attr_->setString("");
+  rise_->setString("");
+  rise_->setVisible(false);
+  if (auto* arrow = getChildByName(kUpArrow)) arrow->removeFromParent();
+  comp_->setVisible(false);
+  oneKey_->setVisible(false);
+}
+
+void GemCompPanel::reset(int64_t productId) {
+  if (mustRemove_) return;
+  hideAllInfo();
+  destId_ = productId;
+  const props::CompSubItemProp& recipes = props::compsubitemprop();
+  const std::map<int, int>& inputs = recipes.getCompNeedSubItems(productId);
+  if (inputs.size() != 1 || !idInRange(inputs.begin()->first, GEM_MIN_ID, GEM_MAX_ID)) {
+    clear();
+    logInfo("GemCompPanel: no gem recipe makes %lld; the panel shows nothing", static_cast<long long>(productId));
     return;
   }
-  auto material = gemIcon(step_->materialId, 60);
-  material->setPosition(kWidth / 2 - 30, 280);
-  material->setTouchEnabled(true);
-  std::weak_ptr<EquipCultivateOwner> host = host_;
-  const int64_t mid = step_->materialId;
-  material->addTouchEventListener([host, mid](ui::Widget&, ui::TouchEventType phase) {
-    if (phase != ui::TouchEventType::Ended) return;
-    if (auto h = host.lock()) h->showGoodSource(mid);
-  });
-  chart_->addChild(material);
-  LabelParams np;
-  np.size = 18;
-  count_ = MyLabel::newOutline(np);
-  count_->setPosition(kWidth / 2, 265);
-  chart_->addChild(count_, 1);
-  cost_->setString(captionOf("合成花费") + std::to_string(step_->cost));
-  Gemstone made(gemId);
-  rise_->setString(captionOf("属性") + "+" + std::to_string(static_cast<int64_t>(std::ceil(made.getAddAttrVal()))));
-  refresh();
+  GemComposition record;
+  record.DestID = static_cast<int>(productId);
+  record.CostCoin = recipes.getCompNeedCoin(productId);
+  record.Item1ID = inputs.begin()->first;
+  record.Item1Num = inputs.begin()->second;
+  setData(record);
 }
 
-int64_t GemCompPanel::usable() const {
-  if (!step_) return 0;
-  int64_t n = gemHeld(step_->materialId);
-  if (auto h = host_.lock())
-    if (h->gemPosID() == step_->materialId) ++n;
-  return n;
+void GemCompPanel::setData(const GemComposition& record) {
+  clear();
+  destId_ = record.DestID;
+  if (record.DestID == 0 || record.Item1ID == 0) {
+    logInfo("GemCompPanel: gem %lld composes into nothing; the panel shows nothing",
+            static_cast<long long>(record.Item1ID));
+    return;
+  }
+  setCostValue(record.CostCoin);
+  const int need = record.Item1Num > 0 ? record.Item1Num : 3;
+  int64_t held = gcpHeld(record.Item1ID);
+  title_->setString(Goods(record.Item1ID).getName());
+  auto host = controller_.lock();
+  // The gem fitted in the hole makes the third of exactly two in the bag.
+  if (host && host->gemPosID() == record.Item1ID && held == 2) {
+    useInlayGem_ = true;
+    held = 3;
+  }
+  data_ = Data{record.DestID, record.Item1ID, SubItem{record.Item1ID, need, held}};
+  std::weak_ptr<EquipCultivateOwner> hostRef = controller_;
+  const int64_t material = record.Item1ID;
+  CompMaterial m;
+  m.ID = material;
+  m.Num = need;
+  m.TotalNum = held;
+  m.callBack = [hostRef, material](const EquipUIEvent&) {
+    if (auto h = hostRef.lock()) h->showGoodSource(material);
+  };
+  std::weak_ptr<GemCompPanel> self = std::static_pointer_cast<GemCompPanel>(ptr());
+  chart_ = EquipCompChart::create(
+      record.DestID, {m}, 1,
+      [self](int64_t) {
+        if (auto me = self.lock()) me->effectFinish();
+      },
+      true);
+  chart_->setPosition(kWidth / 2, kGcpChartY);
+  addChild(chart_, kGcpChartZ);
+  buildPreview();
+  comp_->setVisible(true);
+  oneKey_->setVisible(true);
 }
 
-void GemCompPanel::refresh() {
-  if (!step_ || !count_) return;
-  const int64_t n = usable();
-  count_->setString(std::to_string(n) + "/" + std::to_string(step_->need));
-  gemCountColour(*count_, n >= step_->need);
+void GemCompPanel::buildPreview() {
+  rise_->setVisible(false);
+  if (auto* arrow = getChildByName(kUpArrow)) arrow->removeFromParent();
+  if (!data_) return;
+  const Gemstone product(data_->DestID), material(data_->ID);
+  heading_->setString(getLangTxt("合成属性预览") + ":");
+  attr_->setString(equipAttrName(product.getAddAttrID()) + " " + equipValueText(product.getAddAttrVal()));
+  const double rise = product.getAddAttrVal() - material.getAddAttrVal();
+  if (!showCompareAttrInfo_ || rise <= 0) return;
+  const float right = kWidth / 2 + attr_->getContentSize().width / 2;
+  auto arrow = ui::ImageView::create(kUpArrow);
+  arrow->setName(kUpArrow);
+  arrow->setAnchorPoint({0, 0.5f});
+  arrow->setPosition(right + 8, kGcpAttrY);
+  addChild(arrow, kGcpTopZ);
+  rise_->setString(equipValueText(rise));
+  rise_->setPosition(right + 8 + arrow->getContentSize().width + 2, kGcpAttrY);
+  rise_->setVisible(true);
 }
 
-void GemCompPanel::success(std::function<void()> fn) {
-  refresh();
-  if (fn) fn();
+void GemCompPanel::setCostValue(int v) {
+  costCoin_ = v;
+  if (costLine_) costLine_->removeFromParent();
+  costLine_ = ui::Layout::create();
+  auto caption = gcpLabel(20);
+  caption->setString(getLangTxt("合成花费") + ":");
+  caption->setAnchorPoint({0, 0.5f});
+  auto coin = ui::ImageView::create(kCoin);
+  coin->setAnchorPoint({0, 0.5f});
+  coin->setScale(0.7f);
+  cost_ = gcpLabel(20);
+  cost_->setString(std::to_string(v));
+  cost_->setAnchorPoint({0, 0.5f});
+  const float cw = caption->getContentSize().width, iw = coin->getContentSize().width * 0.7f;
+  caption->setPosition(0, 0);
+  coin->setPosition(cw + 4, 0);
+  cost_->setPosition(cw + 8 + iw, 0);
+  const float total = cw + 8 + iw + cost_->getContentSize().width;
+  costLine_->addChild(caption);
+  costLine_->addChild(coin);
+  costLine_->addChild(cost_);
+  costLine_->setPosition((kWidth - total) / 2, kGcpCostY);
+  addChild(costLine_, kGcpTopZ);
+}
+
+std::string GemCompPanel::countText() const {
+  if (!chart_ || chart_->childs().empty()) return "";
+  const auto& n = chart_->childs().front();
+  return n.held->getString() + n.need->getString();
 }
 
 bool GemCompPanel::press(bool oneKey) {
-  if (!step_) return false;
-  auto host = host_.lock();
-  if (!gemCoinsCover(step_->cost, host ? host->ownerUiC() : std::weak_ptr<UIControl>())) return false;
-  if (usable() < step_->need) {
-    hint_->setString(getLangTxt("需要先收集这件材料"));
-    hint_->setVisible(true);
-    if (onWarn_) onWarn_();
+  if (comping_ || !data_) return false;
+  auto host = controller_.lock();
+  // The coin first, even when gems are short too.
+  if ((Player ? Player->getCoin() : 0) < costCoin_) {
+    std::weak_ptr<UIControl> uiC = host ? host->ownerUiC() : std::weak_ptr<UIControl>();
+    auto ui = uiC.lock();
+    if (auto layer = ui ? ui->getLayer() : nullptr)
+      if (auto dlg = costNotEnough::create(costNotEnough::kCoins, uiC)) layer->addChild(dlg, costNotEnough::kZ);
     return false;
   }
-  hint_->setVisible(false);
-  const bool useInlay = host && host->gemPosID() == step_->materialId;
-  if (callback_) callback_(useInlay, step_->productId, step_->materialId, oneKey);
-  return true;
+  if (useInlayGem_ || gcpHeld(data_->ID) >= data_->subItem.Num) {
+    hideAllInfo();
+    if (callback_) callback_(useInlayGem_, data_->DestID, 0, oneKey);
+    return true;
+  }
+  if (warnCallBack_) warnCallBack_();
+  showLackInfo(true);
+  return false;
 }
 
-// ---- the line ----
-
-GemCompPanelNew::GemCompPanelNew(std::weak_ptr<UIControl> uiC) : uiC_(std::move(uiC)) {
-  setContentSize({kWidth, kHeight});
-}
-
-std::shared_ptr<GemCompPanelNew> GemCompPanelNew::create(std::weak_ptr<UIControl> uiC) {
-  auto p = make<GemCompPanelNew>(std::move(uiC));
-  p->build();
-  return p;
-}
-
-void GemCompPanelNew::build() {
-  frameBg_ = addPanelFrame(*this, kFrame, kWidth, kHeight);
-  list_ = ui::ListView::create();
-  list_->setContentSize({kWidth - 20, kHeight - 20});
-  list_->setPosition(10, 10);
-  list_->setItemsMargin(4);
-  addChild(list_, 1);
-}
-
-void GemCompPanelNew::setData(int64_t gemId) {
-  list_->removeAllItems();
-  steps_.clear();
-  counts_.clear();
-  focus_.reset();
-  if (!idInRange(gemId, GEM_MIN_ID, GEM_MAX_ID)) {
-    logError("GemCompPanelNew: %lld is no gem; the list stays empty", static_cast<long long>(gemId));
+void GemCompPanel::success(std::function<void()> fn) {
+  successCallBack_ = std::move(fn);
+  // The fitted gem, when it made the third, has been used by that reply.
+  useInlayGem_ = false;
+  if (!chart_) {
+    effectFinish();
     return;
   }
-  const int64_t line = gemId / 10;
-  std::weak_ptr<GemCompPanelNew> self = std::static_pointer_cast<GemCompPanelNew>(ptr());
-  for (int level = 2; level <= kGemLineLength; ++level) {
-    const int64_t product = line * 10 + level;
-    std::optional<GemStep> step = gemStepTo(product);
-    if (!step) continue;
-    const size_t index = steps_.size();
-    steps_.push_back(*step);
-    if (step->materialId == gemId) focus_ = index;
-    auto row = ui::Layout::create();
-    row->setContentSize({kWidth - 20, kRowH});
-    auto mat = gemIcon(step->materialId, 60);
-    mat->setPosition(15, 35);
-    row->addChild(mat);
-    LabelParams np;
-    np.size = 18;
-    auto count = MyLabel::newOutline(np);
-    count->setPosition(45, 20);
-    row->addChild(count, 1);
-    counts_.push_back(count);
-    auto made = gemIcon(product, 60);
-    made->setPosition(110, 35);
-    row->addChild(made);
-    LabelParams cp;
-    cp.size = 16;
-    cp.text = std::to_string(step->cost);
-    auto cost = MyLabel::create(cp);
-    cost->setPosition(140, 20);
-    row->addChild(cost, 1);
-    auto one = gemButton(getLangTxt("合成"), 100, [self, index] {
-      if (auto me = self.lock()) me->composeRow(index, false);
+  comping_ = true;
+  chart_->refreshData();
+  buildPreview();
+  chart_->playEffect();
+}
+
+void GemCompPanel::effectFinish() {
+  comping_ = false;
+  auto fn = std::move(successCallBack_);
+  successCallBack_ = nullptr;
+  if (fn) fn();
+  if (effectFinishCallBack_) effectFinishCallBack_();
+}
+
+void GemCompPanel::showLackInfo(bool show) {
+  if (!show) {
+    hideAllInfo();
+    return;
+  }
+  if (!lackSiteInfo_) {
+    lackSiteInfo_ = BaseInfoPanel::create(std::string(kBubble));
+    lackSiteInfo_->setString(getLangTxt("需要先收集这件材料"));
+    addChild(lackSiteInfo_, kGcpBubbleZ);
+  }
+  if (!touchArea_) {
+    touchArea_ = ui::Layout::create();
+    touchArea_->setContentSize(screenSize());
+    touchArea_->setSwallowTouches(false);
+    std::weak_ptr<GemCompPanel> self = std::static_pointer_cast<GemCompPanel>(ptr());
+    touchArea_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
+      if (t != ui::TouchEventType::Began) return;
+      if (auto me = self.lock()) me->hideAllInfo();
     });
-    one->setPosition(270, 80);
-    row->addChild(one, 1);
-    auto all = gemButton(getLangTxt("一键合成"), 100, [self, index] {
-      if (auto me = self.lock()) me->composeRow(index, true);
-    });
-    all->setPosition(270, 30);
-    row->addChild(all, 1);
-    list_->pushBackCustomItem(row);
+    addChild(touchArea_, kGcpCatcherZ);
   }
-  refreshRows();
-  list_->refreshView();
-  if (focus_ && steps_.size() > 1)
-    list_->jumpToPercentVertical(100.0f * static_cast<float>(*focus_) / static_cast<float>(steps_.size() - 1));
+  if (chart_) {
+    const Vec2 top = convertToNodeSpace(chart_->topOf(0));
+    lackSiteInfo_->setPosition(top.x, top.y + lackSiteInfo_->getHeight() / 2);
+  }
+  lackSiteInfo_->setVisible(true);
+  touchArea_->setPosition(convertToNodeSpace({0, 0}));
+  touchArea_->setVisible(true);
+  touchArea_->setTouchEnabled(true);
 }
 
-ui::Text* GemCompPanelNew::rowCount(size_t index) const {
-  return index < counts_.size() ? counts_[index].get() : nullptr;
-}
-
-void GemCompPanelNew::refreshRows() {
-  for (size_t i = 0; i < steps_.size() && i < counts_.size(); ++i) {
-    const int64_t held = gemHeld(steps_[i].materialId);
-    counts_[i]->setString(std::to_string(held) + "/" + std::to_string(steps_[i].need));
-    gemCountColour(*counts_[i], held >= steps_[i].need);
+void GemCompPanel::hideAllInfo() {
+  if (lackSiteInfo_) lackSiteInfo_->setVisible(false);
+  if (touchArea_) {
+    touchArea_->setVisible(false);
+    touchArea_->setTouchEnabled(false);
   }
-}
-
-bool GemCompPanelNew::composeRow(size_t index, bool oneKey) {
-  if (index >= steps_.size()) return false;
-  const GemStep step = steps_[index];
-  if (gemHeld(step.materialId) < step.need) {
-    auto t = InfoPanel::create();
-    t->setText(" " + getLangTxt("材料不足") + " ");
-    t->fadeInOut(screenRefOf(uiC_.lock().get()));
-    return false;
-  }
-  if (!gemCoinsCover(step.cost, uiC_)) return false;
-  auto owner = uiC_.lock();
-  if (!BagM || !owner) return false;
-  std::weak_ptr<GemCompPanelNew> self = std::static_pointer_cast<GemCompPanelNew>(ptr());
-  CompRequest req;
-  req.oneKey = oneKey;
-  // A reply after the list went still writes the counts (the bag model does)
-  // and touches no widget.
-  req.done = [self, product = step.productId](bool ok) {
-    if (!ok) return;
-    if (auto me = self.lock()) me->refreshRows();
-    if (ObjNotificationM) {
-      ObjNotificationM->postEvent(BAG_COM_GOODS, EventData{{"obj", product}});
-      ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 2}, {"name", "bag"}});
-    }
-  };
-  BagM->comp(0, 0, static_cast<int>(step.productId), owner.get(), std::move(req));
-  return true;
 }
 
 }  // namespace orv::app

@@ -1,116 +1,113 @@
 #pragma once
-// Gem composition: three gems of one level make one of the next.
-//
-// `GemCompPanel` (360 by 530): one step towards a product gem, the lower
-// gem with the count held against three, the product, the price, the
-// attribute the product adds (unless hidden) and the buttons "合   成" and
-// "一键合成". It sends nothing itself: after its checks (coins, three gems,
-// a worn gem counting when the host names one) it hands the request to its
-// host's callback, and `success` refreshes it when the reply came.
-//
-// `GemCompPanelNew` (360 by 530): the whole line of a gem as eight compose
-// rows, each with its own two buttons that compose through the bag model
-// with the wrapper given as the reply's owner; a reply writes the counts and
-// the coin, refreshes the rows and posts BAG_COM_GOODS and the compose sound.
+// One gem compose step (three of a gem into its product), 360 by 530: the
+// compose chart (the material with its count held against the count needed,
+// the product with its name), a preview of the product's attribute, the
+// price and the buttons "一键合成" and "合   成". It sends nothing itself:
+// after its checks (the coin first, then three gems, where the host's fitted
+// gem may make the third) it hands the request to its host's callback; the
+// host calls `success` once the reply is applied, and presses are ignored
+// until the compose effect that follows has ended.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "app/UIControl.h"
+#include "app/models/goods/Goods.h"
 #include "app/uitab/heroEquip/EquipCultivateOwner.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
 
+class BaseInfoPanel;
+class EquipCompChart;
 class NineEnabledButton;
-
-// The step that makes `productId`: the lower gem of its line and its price;
-// nothing for the first gem of a line or a gem that no lower gem makes.
-struct GemStep {
-  int64_t materialId = 0;
-  int64_t productId = 0;
-  int need = 3;
-  int cost = 0;
-};
-std::optional<GemStep> gemStepTo(int64_t productId);
 
 class GemCompPanel : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 360, kHeight = 530;
-  // (use the worn gem, product, the gem composed into it, one-key)
+  static constexpr const char* kFrame = "res/common/texture/background/bg_1.png";
+  static constexpr const char* kBubble = "res/common/texture/background/bg_31.png";
+  static constexpr const char* kCoin = "res/common/texture/coin.png";
+  static constexpr const char* kUpArrow = "res/common/texture/decorate/superscript_1.png";
+  // (use the fitted gem, product, always 0 (no composed gem is named), one-key)
   using Compose = std::function<void(bool useInlayGem, int64_t destId, int64_t compDestGem, bool isOneKey)>;
 
-  GemCompPanel(std::weak_ptr<EquipCultivateOwner> host, Compose callback, bool showAttrRise);
+  // What the chart shows: the product, the material, its need and count.
+  struct SubItem {
+    int64_t ID = 0;
+    int Num = 3;
+    int64_t TotalNum = 0;  // held, counting the fitted gem when it makes the third
+  };
+  struct Data {
+    int64_t DestID = 0, ID = 0;
+    SubItem subItem;
+  };
+
+  GemCompPanel(std::weak_ptr<EquipCultivateOwner> host, Compose callback, bool showCompareAttrInfo);
   static std::shared_ptr<GemCompPanel> create(std::weak_ptr<EquipCultivateOwner> host, Compose callback,
-                                              bool showAttrRise = true);
+                                              bool showCompareAttrInfo = true);
   const char* typeName() const override { return "GemCompPanel"; }
 
-  void reset(int64_t gemId);
-  void refresh();
-  // After a successful reply: re-reads and calls `fn`.
+  // A compose record of the material (`DestID` not 0).
+  void setData(const GemComposition& record);
+  // The step that makes `productId`, from its recipe; nothing while
+  // `mustRemove` is set. A product without a gem recipe shows nothing.
+  void reset(int64_t productId);
+  void refresh() { reset(getDestID()); }
+  int64_t getDestID() const { return data_ ? data_->DestID : destId_; }
+  // The host's reply was applied: the chart plays and recounts, the preview
+  // is rebuilt; `fn` runs when the effect has ended.
   void success(std::function<void()> fn);
-  void setWarnCallBack(std::function<void()> fn) { onWarn_ = std::move(fn); }
+  void setWarnCallBack(std::function<void()> fn) { warnCallBack_ = std::move(fn); }
+  void setEffectFinishCallBack(std::function<void()> fn) { effectFinishCallBack_ = std::move(fn); }
+  void setMustRemove(bool on) { mustRemove_ = on; }
+  void showLackInfo(bool show);
+  void hideAllInfo();
+  void setCostValue(int v);
   float getWidth() const { return kWidth; }
   float getHeight() const { return kHeight; }
 
-  // A press of one of the buttons; false when a check refused.
+  // A press of "一键合成" (true) or "合   成"; false when ignored or refused.
   bool press(bool oneKey);
 
-  const std::optional<GemStep>& step() const { return step_; }
-  engine::ui::Text* countLabel() const { return count_.get(); }
+  const std::optional<Data>& data() const { return data_; }
+  bool useInlayGem() const { return useInlayGem_; }
+  bool comping() const { return comping_; }
+  int costCoin() const { return costCoin_; }
+  EquipCompChart* chart() const { return chart_.get(); }
+  // The chart's count: held, "/" and needed ("" without a step).
+  std::string countText() const;
+  engine::ui::Text* titleLab() const { return title_.get(); }
+  engine::ui::Text* costLab() const { return cost_.get(); }
+  engine::ui::Text* attrLab() const { return attr_.get(); }
   engine::ui::Text* attrRise() const { return rise_.get(); }
-  engine::ui::Text* hint() const { return hint_.get(); }
+  BaseInfoPanel* lackSiteInfo() const { return lackSiteInfo_.get(); }
+  engine::ui::Widget* touchArea() const { return touchArea_.get(); }
   NineEnabledButton* composeButton() const { return comp_.get(); }
   NineEnabledButton* oneKeyButton() const { return oneKey_.get(); }
 
  private:
   void build();
-  int64_t usable() const;
-  std::weak_ptr<EquipCultivateOwner> host_;
+  void clear();
+  void buildPreview();
+  void effectFinish();
+
+  std::weak_ptr<EquipCultivateOwner> controller_;
   Compose callback_;
-  bool showAttrRise_;
-  std::optional<GemStep> step_;
-  std::function<void()> onWarn_;
-  std::shared_ptr<engine::ui::Layout> chart_;
-  std::shared_ptr<engine::ui::Text> count_, cost_, rise_, hint_;
+  bool showCompareAttrInfo_;
+  std::optional<Data> data_;
+  int64_t destId_ = 0;
+  int costCoin_ = 0;
+  bool useInlayGem_ = false, mustRemove_ = false, comping_ = false;
+  std::function<void()> warnCallBack_, effectFinishCallBack_, successCallBack_;
+  std::shared_ptr<EquipCompChart> chart_;
+  std::shared_ptr<engine::ui::Layout> costLine_, preview_;
+  std::shared_ptr<engine::ui::Text> title_, cost_, heading_, attr_, rise_;
+  std::shared_ptr<BaseInfoPanel> lackSiteInfo_;
+  std::shared_ptr<engine::ui::Layout> touchArea_;
   std::shared_ptr<NineEnabledButton> comp_, oneKey_;
-};
-
-class GemCompPanelNew : public engine::ui::Layout {
- public:
-  static constexpr float kWidth = 360, kHeight = 530, kRowH = 110;
-  static constexpr const char* kFrame = "res/common/texture/background/bg_1.png";
-
-  explicit GemCompPanelNew(std::weak_ptr<UIControl> uiC);
-  static std::shared_ptr<GemCompPanelNew> create(std::weak_ptr<UIControl> uiC);
-  const char* typeName() const override { return "GemCompPanelNew"; }
-
-  // Lists the eight steps of the gem's line and scrolls to the gem's row.
-  void setData(int64_t gemId);
-  // Composes the product of row `index` (0 to 7); false when refused.
-  bool composeRow(size_t index, bool oneKey);
-  void refreshRows();
-
-  engine::ui::ImageView* frameBg() const { return frameBg_.get(); }
-  engine::ui::ListView* list() const { return list_.get(); }
-  const std::vector<GemStep>& rows() const { return steps_; }
-  engine::ui::Text* rowCount(size_t index) const;
-  std::optional<size_t> focusedRow() const { return focus_; }
-
- private:
-  void build();
-  std::weak_ptr<UIControl> uiC_;
-  std::shared_ptr<engine::ui::ImageView> frameBg_;
-  std::shared_ptr<engine::ui::ListView> list_;
-  std::vector<GemStep> steps_;
-  std::vector<std::shared_ptr<engine::ui::Text>> counts_;
-  std::optional<size_t> focus_;
 };
 
 }  // namespace orv::app

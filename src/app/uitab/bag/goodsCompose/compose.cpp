@@ -19,7 +19,7 @@
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
-#include "app/uitab/heroEquip/GemCompPanel.h"
+#include "app/uitab/heroEquip/GemCompPanelNew.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/nodes/Layer.h"
