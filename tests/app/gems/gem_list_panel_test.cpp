@@ -11,6 +11,7 @@
 
 #include "app/common/EventNames.h"
 #include "app/gems/GemPanelFixture.h"
+#include "app/guide/GuideM.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/button/CustomButton.h"
 #include "app/uitab/common/equip/EquipUI.h"
@@ -295,6 +296,20 @@ TEST_F(GemList, TheComposeEntranceShortensEveryPage) {
   EXPECT_EQ(p->compEnter(), nullptr);
   for (int page = 1; page <= 3; ++page)
     EXPECT_FLOAT_EQ(p->listView(page)->getContentSize().height, GemListPanel::kListH);
+}
+
+TEST_F(GemList, OnlyTheFirstRowOfPageTwoIsATutorialTarget) {
+  auto p = nineGemPanel();
+  EXPECT_EQ(GuideM->registrationCount("GemItem_select"), 1u);
+  p->setState(GemListPanel::kCanUse);
+  runFine(0.15);
+  ASSERT_EQ(p->canUseLst().size(), 9u);
+  EXPECT_EQ(GuideM->registrationCount("GemItem_select"), 1u);
+  auto target = GuideM->getGuideTarget("GemItem_select");
+  ASSERT_TRUE(target.has_value());
+  // A guided tap picks that row as a tap would.
+  GuideM->forwardGuideTouch("GemItem_select", engine::ui::TouchEventType::Ended);
+  EXPECT_EQ(picks, (std::vector<int64_t>{p->canUseLst()[0]->ID()}));
 }
 
 }  // namespace
