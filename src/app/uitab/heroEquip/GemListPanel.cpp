@@ -1,0 +1,370 @@
+#include "app/uitab/heroEquip/GemListPanel.h"
+
+#include <algorithm>
+
+#include "app/ObjNotificationM.h"
+#include "app/common/EventNames.h"
+#include "app/common/LangM.h"
+#include "app/guide/GuideM.h"
+#include "app/models/BagM.h"
+#include "app/models/goods/Goods.h"
+#include "app/uitab/common/button/CustomButton.h"
+#include "app/uitab/common/equip/EquipUI.h"
+#include "app/uitab/heroEquip/CompEnterPanel.h"
+#include "app/uitab/heroEquip/PanelFrame.h"
+#include "base/Log.h"
+#include "engine/actions/Actions.h"
+
+namespace orv::app {
+
+using namespace engine;
+
+namespace {
+constexpr int kGlpListZ = 1, kGlpLineZ = 2, kGlpTabZ = 3, kGlpRemindZ = 4, kGlpRedZ = 30;
+constexpr int kGlpLoaderTag = 0x6e8;
+constexpr const char* kGlpRedName = "GemRowRedMark";
+constexpr const char* kGlpPageKeys[3] = {"all", "canUse", "com"};
+const char* const kGlpTabTexts[3] = {"全部", "可镶嵌", "宝石合成"};
+constexpr float kGlpTabY = GemListPanel::kHeight - 10 - GemListPanel::kTabH / 2;
+constexpr float kGlpStripH = 100;
+
+const std::vector<std::shared_ptr<EquipUI>>& noGemRows() {
+  static const std::vector<std::shared_ptr<EquipUI>> none;
+  return none;
+}
+}  // namespace
+
+std::shared_ptr<GemListPanel> GemListPanel::create(std::shared_ptr<GemSelectorVO> vo) {
+  auto p = make<GemListPanel>();
+  p->data_ = std::move(vo);
+  p->build();
+  return p;
+}
+
+void GemListPanel::build() {
+  setContentSize({kWidth, kHeight});
+  setTouchEnabled(true);
+  addPanelFrame(*this, kBackground, kWidth, kHeight);
+  for (auto* line : {&line1_, &line2_}) {
+    *line = ui::ImageView::create(kDivision);
+    (*line)->setAnchorPoint({0.5f, 0.5f});
+    addChild(*line, kGlpLineZ);
+  }
+  line1_->setPosition(kWidth / 2, kListY + kListH + 5);
+  line2_->setPosition(kWidth / 2, kListY + kListH - kShortListH - 5);
+  line2_->setVisible(false);
+  for (size_t i = 0; i < lv_.size(); ++i) {
+    auto lv = ui::ListView::create();
+    lv->setDirection(ui::ScrollView::Direction::Vertical);
+    lv->setGravity(ui::ListView::Gravity::Left);
+    lv->setBounceEnabled(true);
+    lv->setPosition(10, kListY);
+    lv->setContentSize({kWidth - 20, kListH});
+    addChild(lv, kGlpListZ);
+    lv_[i] = std::move(lv);
+  }
+  // Tabs in one row at the top, equal gaps.
+  std::weak_ptr<GemListPanel> self = std::static_pointer_cast<GemListPanel>(shared_from_this());
+  const float gap = (kWidth - 3 * kTabW) / 4;
+  for (int n = 1; n <= 3; ++n) {
+    auto b = CustomButton::create(
+        getLangTxt(kGlpTabTexts[n - 1]), n,
+        [self](int id) {
+          auto me = self.lock();
+          if (!me) return;
+          if (auto cb = me->changeMenuCallBack_) cb(id);
+          me->setState(id);
+        },
+        std::string(kTabNormal), std::string(kTabPressed), std::nullopt, true);
+    b->setTitleFontSize(22);
+    b->setPosition(gap + kTabW / 2 + static_cast<float>(n - 1) * (kTabW + gap), kGlpTabY);
+    addChild(b, kGlpTabZ);
+    btnGroup_[static_cast<size_t>(n - 1)] = std::move(b);
+  }
+}
+
+engine::ui::ListView* GemListPanel::listView(int p) const {
+  return p >= 1 && p <= 3 ? lv_[static_cast<size_t>(p - 1)].get() : nullptr;
+}
+
+CustomButton* GemListPanel::tab(int p) const {
+  return p >= 1 && p <= 3 ? btnGroup_[static_cast<size_t>(p - 1)].get() : nullptr;
+}
+
+const std::vector<std::shared_ptr<EquipUI>>& GemListPanel::rows(int p) const {
+  return p >= 1 && p <= 3 ? page(p).rows : noGemRows();
+}
+
+size_t GemListPanel::pendingCount(int p) const { return p >= 1 && p <= 3 ? page(p).pending.size() : 0; }
+bool GemListPanel::built(int p) const { return p >= 1 && p <= 3 && page(p).built; }
+bool GemListPanel::finished(int p) const { return p >= 1 && p <= 3 && page(p).finished; }
+
+bool GemListPanel::redMarked(const EquipUI& row) {
+  const Node* mark = row.getChildByName(kGlpRedName);
+  return mark && mark->isVisible();
+}
+
+// ---- tabs, highlight, strip, empty picture ----
+
+bool GemListPanel::setSelectedPageID(int p) {
+  if (p < 1 || p > 3) {
+    logError("GemListPanel: there is no page %d", p);
+    return false;
+  }
+  for (int n = 1; n <= 3; ++n) {
+    if (n == p) btnGroup_[static_cast<size_t>(n - 1)]->setPressed();
+    else btnGroup_[static_cast<size_t>(n - 1)]->setNormal();
+  }
+  if (selectedPageID_ == p) return false;
+  selectedPageID_ = p;
+  for (int n = 1; n <= 3; ++n) {
+    ui::ListView& lv = *lv_[static_cast<size_t>(n - 1)];
+    lv.setVisible(n == p);
+    lv.setEnabled(n == p);
+  }
+  return true;
+}
+
+void GemListPanel::select(EquipUI* row) {
+  if (auto prev = selectTarget_.lock(); prev && prev.get() != row) prev->setSelectedVisible(false);
+  if (!row) {
+    selectTarget_.reset();
+    return;
+  }
+  row->setSelectedVisible(true);
+  selectTarget_ = std::static_pointer_cast<EquipUI>(row->shared_from_this());
+}
+
+void GemListPanel::setRemindVisible(bool visible) {
+  if (!remind_) {
+    if (!visible) return;
+    remind_ = ui::ImageView::create(kRemind);
+    remind_->setAnchorPoint({0.5f, 0.5f});
+    remind_->setPosition(kWidth / 2, kListY + kListH / 2);
+    addChild(remind_, kGlpRemindZ);
+  }
+  remind_->setVisible(visible);
+}
+
+void GemListPanel::setListHeights(float lists12, float list3) {
+  for (size_t i = 0; i < lv_.size(); ++i) {
+    const float h = i < 2 ? lists12 : list3;
+    lv_[i]->setPosition(10, kListY + kListH - h);
+    lv_[i]->setContentSize({kWidth - 20, h});
+  }
+}
+
+void GemListPanel::addCompEnter(int64_t destId, const std::string& text,
+                                std::function<void(const EquipUIEvent&)> onTap) {
+  if (destId == 0) return;
+  removeCompEnter();
+  setListHeights(kShortListH, kShortListH);
+  compEnter_ = CompEnterPanel::create(destId, text, std::move(onTap), kWidth - 70, kGlpStripH);
+  compEnter_->setPosition(35, kListY + (kListH - kShortListH - kGlpStripH) / 2);
+  addChild(compEnter_, kGlpListZ);
+}
+
+void GemListPanel::removeCompEnter() {
+  setListHeights(kListH, kListH);
+  if (compEnter_) compEnter_->removeFromParent();
+  compEnter_.reset();
+}
+
+// ---- pages ----
+
+void GemListPanel::showAll(const GemSelectorVO::EntryList& list) { buildPage(kAll, list); }
+void GemListPanel::showCanUse(const GemSelectorVO::EntryList& list) { buildPage(kCanUse, list); }
+void GemListPanel::showCanComp(const GemSelectorVO::EntryList& list) { buildPage(kComp, list); }
+
+bool GemListPanel::cannotTake(const GemRowRecord& r, int subKind, int career) {
+  if (r.Kind != subKind) return true;
+  return career != 0 && r.EpCareerID != career && r.EpCareerID != 0;
+}
+
+void GemListPanel::buildPage(int p, const GemSelectorVO::EntryList& list) {
+  line2_->setVisible(false);
+  Page& pg = page(p);
+  if (pg.built) return;
+  pg.rows.clear();
+  pg.records.clear();
+  pg.pending.clear();
+
+  std::vector<GemRowRecord> records;
+  records.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const GemEntry& e = list[i];
+    if (!e.obj || !e.obj->getProp()) {
+      logError("GemListPanel: entry %zu of the %s page is no gem with a gemprop row; skipped", i + 1,
+               kGlpPageKeys[p - 1]);
+      continue;
+    }
+    GemRowRecord r;
+    r.gemObj = e.obj;
+    r.ID = e.obj->getId();
+    r.Num = BagM ? BagM->getNumById(static_cast<int>(r.ID)) : 0;
+    r.Kind = e.obj->getFitInlayEquipKind();
+    r.EpCareerID = e.obj->getEpCareerID();
+    r.AddAttrID = e.obj->getAddAttrID();
+    r.AddAttrVal = e.obj->getAddAttrVal();
+    records.push_back(std::move(r));
+  }
+  // Every place is fixed now, made or pending, so the page keeps its height.
+  const size_t lines = (records.size() + kPerLine - 1) / kPerLine;
+  const float height = static_cast<float>(lines) * kLineStep;
+  auto container = ui::Layout::create();
+  container->setContentSize({kWidth - 20, height});
+  for (size_t i = 0; i < records.size(); ++i) {
+    const Vec2 at{kLeft + static_cast<float>(i % kPerLine) * kColumnStep,
+                  height - static_cast<float>(i / kPerLine + 1) * kLineStep + (kLineStep - kRowSide) / 2};
+    Pending entry{std::move(records[i]), p, container, at};
+    if (i == 0) {
+      makeRow(entry);
+      if (p == kCanUse && GuideM) {
+        std::weak_ptr<EquipUI> row = pg.rows.front();
+        GuideM->regGuidNodeClickEvent(pg.rows.front(), "GemItem_select", [row](Node&, ui::TouchEventType t, int) {
+          if (auto r = row.lock(); r && t == ui::TouchEventType::Ended) r->touch(true);
+          return true;
+        });
+      }
+    } else {
+      pg.pending.push_back(std::move(entry));
+    }
+  }
+  auto holder = ui::Layout::create();
+  holder->setContentSize({kWidth - 20, height + kHolderPad});
+  container->setPosition(0, kHolderPad);
+  holder->addChild(container);
+  ui::ListView& lv = *lv_[static_cast<size_t>(p - 1)];
+  lv.removeAllItems();
+  lv.pushBackCustomItem(holder);
+  pg.built = true;
+  // A new queue: the page loads again when it is shown. A run serving
+  // another page goes on with that page's queue.
+  pg.finished = pg.pending.empty();
+}
+
+void GemListPanel::makeRow(const Pending& entry) {
+  auto par = entry.par.lock();
+  if (!par) return;  // the page was redrawn meanwhile
+  Page& pg = page(entry.page);
+  const size_t index = pg.rows.size();
+  std::weak_ptr<GemListPanel> self = std::static_pointer_cast<GemListPanel>(shared_from_this());
+  const int p = entry.page;
+  EquipUIData d;
+  d.ID = entry.record.ID;
+  d.Num = entry.record.Num;
+  d.callBack = [self, p, index](const EquipUIEvent& e) {
+    if (auto me = self.lock()) me->pick(p, index, e.isClicked.value_or(false));
+  };
+  auto row = EquipUI::create(std::move(d));
+  row->setAnchorPoint({0, 0});
+  row->setPosition(entry.at);
+  row->setCountVisible(true);
+  row->setLvlVisible(true);
+  if (p != kComp && cannotTake(entry.record, data_ ? data_->getSubKind() : 0, data_ ? data_->getEpCareerID() : 0)) {
+    auto red = ui::ImageView::create(kRedMarker);
+    red->setName(kGlpRedName);
+    red->setAnchorPoint({0.5f, 0.5f});
+    red->setPosition(kRowSide / 2, kRowSide / 2);
+    row->addChild(red, kGlpRedZ);
+  }
+  par->addChild(row, 1);
+  pg.rows.push_back(row);
+  pg.records.push_back(entry.record);
+}
+
+void GemListPanel::pick(int p, size_t index, bool tapped) {
+  Page& pg = page(p);
+  if (index >= pg.rows.size()) return;
+  std::shared_ptr<EquipUI> row = pg.rows[index];  // the host may redraw the list
+  GemRowRecord record = pg.records[index];
+  select(row.get());
+  selectID_ = record.ID;
+  if (tapped)
+    if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(EQUIP_UI_TOUCH_END);
+  record.isMarker = false;
+  if (auto cb = callBack_) cb(record);
+}
+
+void GemListPanel::rePick(int p) {
+  if (p == kComp || !selectID_) return;
+  const Page& pg = page(p);
+  for (size_t i = 0; i < pg.records.size(); ++i)
+    if (pg.records[i].ID == *selectID_) {
+      pick(p, i, false);
+      return;
+    }
+}
+
+void GemListPanel::showPage(int p) {
+  line2_->setVisible(false);
+  rePick(p);
+  if (!page(p).finished) syncLoad(p);
+}
+
+void GemListPanel::setState(int p) {
+  if (p < 1 || p > 3) {
+    logError("GemListPanel: there is no page %d", p);
+    return;
+  }
+  setSelectedPageID(p);
+  showPage(p);
+  if (p == kComp) setRemindVisible(false);
+  else setRemindVisible(page(p).rows.empty() && page(p).pending.empty());
+}
+
+void GemListPanel::redraw() {
+  stopAllActionsByTag(kGlpLoaderTag);
+  loading_ = false;
+  loadType_.reset();
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i] = Page{};
+    lv_[i]->removeAllItems();
+    lv_[i]->jumpToTop();
+  }
+  selectTarget_.reset();
+}
+
+// ---- the row loader ----
+
+void GemListPanel::syncLoad(int p) {
+  // An unbuilt page has nothing to load; it is not finished either.
+  if (!page(p).built) return;
+  loadType_ = p;
+  if (loading_) return;  // the run goes on with this page's queue
+  loading_ = true;
+  loadStep();
+}
+
+void GemListPanel::loadStep() {
+  if (!loadType_) return;
+  Page& pg = page(*loadType_);
+  if (!pg.pending.empty()) {
+    Pending entry = std::move(pg.pending.front());
+    pg.pending.pop_front();
+    std::weak_ptr<GemListPanel> self = std::static_pointer_cast<GemListPanel>(shared_from_this());
+    auto step = Sequence::create(DelayTime::create(kRowStep), CallFunc::create([self, entry] {
+                                   auto me = self.lock();
+                                   if (!me) return;
+                                   me->makeRow(entry);
+                                   me->loadStep();
+                                 }));
+    step->setTag(kGlpLoaderTag);
+    runAction(std::move(step));
+    return;
+  }
+  // The run ends; a page built or shown later starts a new one.
+  pg.finished = true;
+  loading_ = false;
+}
+
+void GemListPanel::loadNextRowNow() {
+  if (!loadType_) return;
+  Page& pg = page(*loadType_);
+  if (pg.pending.empty()) return;
+  Pending entry = std::move(pg.pending.front());
+  pg.pending.pop_front();
+  makeRow(entry);
+}
+
+}  // namespace orv::app
