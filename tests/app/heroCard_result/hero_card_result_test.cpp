@@ -14,7 +14,9 @@
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/uitab/common/discountTag.h"
+#include "app/uitab/common/ruleInfo.h"
 #include "app/uitab/common/starImg.h"
+#include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/uitab/heroCard/heroArm.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "support/ChildrenOf.h"
@@ -247,6 +249,23 @@ TEST_F(HeroCardResult, TheHeroPanelCountsTheStonesTheShownStarNeeds) {
     ASSERT_TRUE(info->figure());
     EXPECT_EQ(info->figure()->heroId(), c.hero);
   }
+}
+
+TEST_F(HeroCardResult, TheHeadIconOpensTheHeroCatalogueCardAndTheRuleButtonTheCardFlipRules) {
+  activity(kGradeThreeHero);
+  panels();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->heroDetail(), nullptr);
+  ASSERT_TRUE(info->headFrame());
+  tap(*info->headFrame());
+  ASSERT_TRUE(info->heroDetail());
+  EXPECT_TRUE(info->heroDetail()->isOpen());
+  auto* rule = heroPanel->seekByNameAs<engine::ui::Widget>("Button_rule");
+  ASSERT_TRUE(rule);
+  tap(*rule);
+  auto* rules = orv::test::firstChildOf<ruleInfo>(layer.get());
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->type(), 14);
 }
 
 TEST_F(HeroCardResult, APrayerReplyThatCannotBeReadOrComesAfterThePanelIsGoneChangesNothing) {

@@ -196,6 +196,7 @@ void cardHeroInfo::setHeroActor(ui::Widget& panel) {
     if (auto me = weak.lock()) me->openHeroDetail();
   });
   panel.addChild(frame, kPanelZ);
+  headFrame_ = frame;
   auto cover = ui::ImageView::create(kFrameCover);
   cover->setAnchorPoint({0, 0});
   cover->setPosition(kFrameX, kFrameY);

@@ -71,6 +71,9 @@ class cardHeroInfo : public std::enable_shared_from_this<cardHeroInfo> {
   engine::ui::Widget* progress() const { return progress_.lock().get(); }
   engine::ui::ListView* labList() const { return labList_.lock().get(); }
   heroArm* figure() const { return heroArm_.lock().get(); }
+  engine::ui::Widget* headFrame() const { return headFrame_.lock().get(); }
+  // The catalogue card the head icon opened last; null before.
+  HeroDetailController* heroDetail() const { return detail_.get(); }
   std::vector<starImg*> stars() const;
   // What a release of the head icon and of the rules button do.
   void openHeroDetail();
@@ -93,6 +96,7 @@ class cardHeroInfo : public std::enable_shared_from_this<cardHeroInfo> {
   std::weak_ptr<engine::ui::ListView> labList_;
   std::weak_ptr<engine::ui::Text> stoneLab_, nameLab_;
   std::weak_ptr<heroArm> heroArm_;
+  std::weak_ptr<engine::ui::Widget> headFrame_;
   std::vector<std::weak_ptr<starImg>> stars_;
   std::shared_ptr<HeroDetailController> detail_, retiredDetail_;
 };
