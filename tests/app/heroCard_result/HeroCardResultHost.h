@@ -142,11 +142,12 @@ class HeroCardResultHost : public models_test::ModelsFixture {
                                   {"CurOpenNum", 1}}}});
     obj()->checkCanReceived();
   }
-  // The panels as the screen's controller makes them.
+  // The panels as the screen's controller makes them: the result panel first.
   void panels() {
+    result = cardFlip::heroCardResult::create(uiC.get(), kActId);
     info = cardFlip::cardHeroInfo::create(uiC.get(), heroPanel.get(), kActId);
-    result = cardFlip::heroCardResult::create(uiC.get(), kActId, info);
     ASSERT_TRUE(result);
+    result->setHeroInfo(info);
     result->setCollectedCallback([this] { ++collectedHooks; });
   }
   // Releases a button as a tap does.

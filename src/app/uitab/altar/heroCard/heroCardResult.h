@@ -76,6 +76,8 @@ class heroCardResult : public engine::ui::Layout {
                                                 std::weak_ptr<cardHeroInfo> heroInfo = {});
   const char* typeName() const override { return "heroCardResult"; }
 
+  // The hero panel whose stones a collect refreshes, when it is made after this panel.
+  void setHeroInfo(std::weak_ptr<cardHeroInfo> heroInfo) { heroInfo_ = std::move(heroInfo); }
   // Runs after a collect has reached the client: the card grid's reset.
   void setCollectedCallback(std::function<void()> fn) { collected_ = std::move(fn); }
 
