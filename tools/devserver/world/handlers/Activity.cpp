@@ -28,6 +28,7 @@
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/ActivityFixture.h"
+#include "world/handlers/ActivityHeroCard.h"
 #include "world/handlers/ActivityPanels.h"
 #include "world/handlers/ActivityState.h"
 #include "world/handlers/ActivityTrade.h"
@@ -394,6 +395,7 @@ void addActivityHandlers(World& world) {
   world.on("msgid_P_EXCHLG_VIT_REQ", [table](Exchange& ex) { exchangeVit(ex, *table); });
   world.on("msgid_P_EXCHG_GOODS_REQ", [table](Exchange& ex) { exchangeGoods(ex, *table); });
   world.on("msgid_P_BUY_LVL_FUND_REQ", [table, shared](Exchange& ex) { buyLevelFund(ex, *table, *shared); });
+  addHeroCardHandlers(world, table);
   world.onEnter([shared](int64_t playerId, bool) { shared->entered(playerId); });
   world.onSeed([&world, table](PlayerRecord& p) {
     if (p.section("ActIf")) seedActIf(p, *table, world.clock().nowSecs());
