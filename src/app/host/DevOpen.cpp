@@ -9,6 +9,7 @@
 
 #ifdef ORVANE_DEV_TOOLS
 #include "app/ScenesM.h"
+#include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
 #include "engine/core/Scheduler.h"
@@ -32,6 +33,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
        99,
        false,
        {"normal", "reward", "recharge"}},
+      {menu_entry::MoneyTree, "no argument", 0, 0, false},
   };
   return entries;
 }
@@ -87,6 +89,8 @@ bool runDevOpen(const DevOpenRequest& request) {
   if (request.entry == menu_entry::PvpHall) opened = MenuM->clickPvpHall(request.arg.value_or(1));
   else if (request.entry == menu_entry::ClimbTower) opened = MenuM->clickClimbTower();
   else if (request.entry == menu_entry::Altar) opened = MenuM->clickAltar();
+  else if (request.entry == menu_entry::MoneyTree)
+    opened = MenuM->clickMoneyTree({{"ActivityType", luaDefine::ACT_Money_Tree}});
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
   else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();
@@ -102,8 +106,8 @@ bool runDevOpen(const DevOpenRequest& request) {
 
 namespace {
 
-// The activity screen opens only once the main city has fetched the
-// activity table: the poll waits for it.
+// The activity screen and the money tree open only once the main city has
+// fetched the activity table: the poll waits for it.
 void whenActivityTableIn(std::function<void()> action) {
   auto* s = engine::Scheduler::current();
   if (!s) return;
@@ -126,7 +130,7 @@ void scheduleDevOpen(DevOpenRequest request) {
       logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
       runDevOpen(request);
     };
-    if (request.entry == menu_entry::Activity) whenActivityTableIn(open);
+    if (request.entry == menu_entry::Activity || request.entry == menu_entry::MoneyTree) whenActivityTableIn(open);
     else open();
   });
 }

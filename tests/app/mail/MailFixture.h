@@ -31,7 +31,7 @@ class MailTestOwner : public MsgOwner {
 
 class MailFixture : public ModelsFixture {
  protected:
-  MailFixture() {
+  explicit MailFixture(engine::HeadlessOptions options = {}) : ModelsFixture(options) {
     GameDataM->setState(GAMEDATA_SLOT_PLAYER, 0);
     GameDataM->save("EFF", true);
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Coin", 1000}, {"Gold", 50}, {"Vit", 40}});

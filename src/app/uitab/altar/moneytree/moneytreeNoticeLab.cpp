@@ -1,0 +1,63 @@
+#include "app/uitab/altar/moneytree/moneytreeNoticeLab.h"
+
+#include "app/common/ClientConstants.h"
+#include "app/common/LangM.h"
+#include "app/uitab/common/text/FittedLabel.h"
+#include "app/uitab/common/text/MyLabel.h"
+
+namespace orv::app::moneytree {
+
+using namespace engine;
+
+moneytreeNoticeLab::moneytreeNoticeLab(ShakeRecord rec) : rec_(std::move(rec)) {
+  setContentSize({kW, kH});
+  setAnchorPoint({0, 0.5f});
+  float x = kLeft;
+  nick_ = rec_.nickname;
+  piece(nick_, {0, 255, 0}, x);
+  said_ = getLangTxt(" 摇到 ");
+  piece(said_, {255, 255, 255}, x);
+  reward_ = rewardName(rec_.kind, rec_.goodsId) + "x" + std::to_string(rec_.amount);
+  rewardColour_ = rewardColour(rec_.kind, rec_.goodsId);
+  if (rec_.kind == ERK_Item) {
+    // The item's kind picture (shard, box, scroll) stands before its name.
+    LabelParams params;
+    params.text = reward_;
+    params.size = kFont;
+    params.color = rewardColour_;
+    auto lab = specialLabel::create(std::move(params));
+    lab->setIcon(rec_.goodsId);
+    lab->setAnchorPoint({0, 0.5f});
+    lab->setPosition(x, kH / 2);
+    addChild(lab);
+    x += lab->getWidth();
+  } else {
+    piece(reward_, rewardColour_, x);
+  }
+  if (rec_.xNum > 1) {
+    x += kLuckGap;
+    luckText_ = getLangTxt("(好运x") + std::to_string(rec_.xNum) + ")";
+    luck_ = piece(luckText_, {255, 0, 0}, x);
+  }
+}
+
+std::shared_ptr<moneytreeNoticeLab> moneytreeNoticeLab::create(const ShakeRecord& rec) {
+  return make<moneytreeNoticeLab>(rec);
+}
+
+ui::Text* moneytreeNoticeLab::piece(const std::string& s, Color3B colour, float& x) {
+  auto t = MyLabel::create(s, kFont, colour);
+  t->setAnchorPoint({0, 0.5f});
+  t->setPosition(x, kH / 2);
+  addChild(t);
+  x += t->getContentSize().width;
+  return t.get();
+}
+
+std::string moneytreeNoticeLab::text() const {
+  std::string s = nick_ + said_ + reward_;
+  if (!luckText_.empty()) s += " " + luckText_;
+  return s;
+}
+
+}  // namespace orv::app::moneytree
