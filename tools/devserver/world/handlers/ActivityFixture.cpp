@@ -6,6 +6,7 @@
 #include "app/props/heroprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/HeroReward.h"
+#include "world/handlers/MoneyTreeFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -59,7 +60,11 @@ std::string checkRewards(const json& enc, const std::string& which) {
 std::string checkActivitiesFixture(const json& fixture) {
   if (!fixture.is_object()) return "the file is no record";
   for (const auto& [key, value] : fixture.items())
-    if (key != "Version" && key != "Activities") return "unknown key " + key;
+    if (key != "Version" && key != "Activities" && key != "MoneyTree") return "unknown key " + key;
+  if (fixture.contains("MoneyTree")) {
+    std::string why;
+    if (!world::readMoneyTreeOthers(fixture["MoneyTree"], why)) return why;
+  }
   if (!actWhole(fixture, "Version", 1, INT32_MAX)) return "Version is no whole number from 1";
   auto list = fixture.find("Activities");
   if (list == fixture.end() || !list->is_array()) return "Activities is no list";
