@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/common/LuaDefine.h"
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "platform/JsonFields.h"
@@ -33,6 +34,25 @@ const std::set<std::string>& rowKeys() {
 std::optional<int64_t> actWhole(const json& rec, const char* key, int64_t lo, int64_t hi) {
   auto it = rec.find(key);
   return it == rec.end() ? std::nullopt : platform::intValue(*it, lo, hi);
+}
+
+bool isSaleType(int64_t type) {
+  namespace ld = app::luaDefine;
+  return type == ld::ACT_Discount_Sale1 || type == ld::ACT_Discount_Sale2 || type == ld::ACT_Discount_Sale3 ||
+         type == ld::ACT_Discount_Sale_CR;
+}
+
+// A discount-sale row sells for a price from a VIP level up to a limit, at
+// a factor the card shows (1 or absent: no discount).
+std::string checkSaleRow(const json& r, const std::string& row) {
+  if (!actWhole(r, "Target_P1", 0, 100000000) || !actWhole(r, "Target_P2", 0, 15) || !actWhole(r, "Target_P3", 1, 9999))
+    return row +
+           " sells without a Target_P1 price, a Target_P2 VIP level of 0 to 15 and a Target_P3 limit of 1 to 9999";
+  if (r.contains("Target_P5")) {
+    const double f = platform::numberValue(r["Target_P5"]).value_or(0);
+    if (!(f > 0 && f <= 1)) return row + " has a Target_P5 discount outside 0 (excluded) to 1";
+  }
+  return "";
 }
 
 std::string checkRewards(const json& enc, const std::string& which) {
@@ -106,6 +126,8 @@ std::string checkActivitiesFixture(const json& fixture) {
         if (r.contains(k) && !platform::numberValue(r[k])) return row + " has a " + k + " that is no number";
       if (r.contains("IconShow") && (!r["IconShow"].is_string() || r["IconShow"].get_ref<const std::string&>().size() > 200))
         return row + " has an IconShow that is no text of up to 200 bytes";
+      if (isSaleType(actWhole(a, "ActType", 1, 61).value_or(0)))
+        if (auto why = checkSaleRow(r, row); !why.empty()) return why;
       if (auto why = checkRewards(r.value("EncIf", json::object({{"EncInfo", json::array()}})), row); !why.empty())
         return why;
     }
