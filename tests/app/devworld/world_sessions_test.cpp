@@ -268,8 +268,8 @@ TEST_F(WorldFixture, BrokenInputClosesOnlyItsSessionAndWritesNothing) {
   EXPECT_EQ(json::parse(peers.framesNamed(early, "msgid_P_CHG_MID_ACK")[0].body)["ErrCode"], 5);
   // A request no handler takes is refused, never met with silence.
   const size_t s = enter(1);
-  EXPECT_EQ(ask(s, "msgid_P_MTREE_ROCK_REQ", {{"Ext", 0}}), (json{{"ErrCode", 38}}));
-  EXPECT_TRUE(logHas("no handler for msgid_P_MTREE_ROCK_REQ"));
+  EXPECT_EQ(ask(s, "msgid_P_CHK_NICKNAME_REQ", {{"Ext", 0}}), (json{{"ErrCode", 38}}));
+  EXPECT_TRUE(logHas("no handler for msgid_P_CHK_NICKNAME_REQ"));
 }
 
 TEST_F(WorldFixture, ASilentSessionAndOneThatDoesNotReadAreDroppedAlone) {

@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "app/common/LuaDefine.h"
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/HeroReward.h"
+#include "world/handlers/MoneyTreeFixture.h"
 
 namespace orv::devserver {
 namespace {
@@ -34,6 +36,25 @@ std::optional<int64_t> actWhole(const json& rec, const char* key, int64_t lo, in
   return it == rec.end() ? std::nullopt : platform::intValue(*it, lo, hi);
 }
 
+bool isSaleType(int64_t type) {
+  namespace ld = app::luaDefine;
+  return type == ld::ACT_Discount_Sale1 || type == ld::ACT_Discount_Sale2 || type == ld::ACT_Discount_Sale3 ||
+         type == ld::ACT_Discount_Sale_CR;
+}
+
+// A discount-sale row sells for a price from a VIP level up to a limit, at
+// a factor the card shows (1 or absent: no discount).
+std::string checkSaleRow(const json& r, const std::string& row) {
+  if (!actWhole(r, "Target_P1", 0, 100000000) || !actWhole(r, "Target_P2", 0, 15) || !actWhole(r, "Target_P3", 1, 9999))
+    return row +
+           " sells without a Target_P1 price, a Target_P2 VIP level of 0 to 15 and a Target_P3 limit of 1 to 9999";
+  if (r.contains("Target_P5")) {
+    const double f = platform::numberValue(r["Target_P5"]).value_or(0);
+    if (!(f > 0 && f <= 1)) return row + " has a Target_P5 discount outside 0 (excluded) to 1";
+  }
+  return "";
+}
+
 std::string checkRewards(const json& enc, const std::string& which) {
   if (!enc.is_object() || enc.size() != 1 || !enc.contains("EncInfo") || !enc["EncInfo"].is_array() ||
       enc["EncInfo"].size() > kMaxActivityRewards)
@@ -59,7 +80,11 @@ std::string checkRewards(const json& enc, const std::string& which) {
 std::string checkActivitiesFixture(const json& fixture) {
   if (!fixture.is_object()) return "the file is no record";
   for (const auto& [key, value] : fixture.items())
-    if (key != "Version" && key != "Activities") return "unknown key " + key;
+    if (key != "Version" && key != "Activities" && key != "MoneyTree") return "unknown key " + key;
+  if (fixture.contains("MoneyTree")) {
+    std::string why;
+    if (!world::readMoneyTreeOthers(fixture["MoneyTree"], why)) return why;
+  }
   if (!actWhole(fixture, "Version", 1, INT32_MAX)) return "Version is no whole number from 1";
   auto list = fixture.find("Activities");
   if (list == fixture.end() || !list->is_array()) return "Activities is no list";
@@ -101,6 +126,8 @@ std::string checkActivitiesFixture(const json& fixture) {
         if (r.contains(k) && !platform::numberValue(r[k])) return row + " has a " + k + " that is no number";
       if (r.contains("IconShow") && (!r["IconShow"].is_string() || r["IconShow"].get_ref<const std::string&>().size() > 200))
         return row + " has an IconShow that is no text of up to 200 bytes";
+      if (isSaleType(actWhole(a, "ActType", 1, 61).value_or(0)))
+        if (auto why = checkSaleRow(r, row); !why.empty()) return why;
       if (auto why = checkRewards(r.value("EncIf", json::object({{"EncInfo", json::array()}})), row); !why.empty())
         return why;
     }

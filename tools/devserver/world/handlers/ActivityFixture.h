@@ -11,7 +11,10 @@
 // when it starts. An activity may add AfterDays, ET1_Start to ET3_End,
 // Desc1, Desc2 and ActImgPath; a row may add Target_P2 to Target_P5 and
 // IconShow. Reward kinds are 1 coins, 2 diamonds, 3 stamina, 4 an item
-// (Param2 its goods id), 5 experience and 12 a hero (Param2 its id).
+// (Param2 its goods id), 5 experience and 12 a hero (Param2 its id). A
+// discount-sale row gives its price, VIP level and limit (Target_P1 to
+// Target_P3) and a discount Target_P5 above 0 and at most 1. The optional
+// MoneyTree section names the money tree's other shakers (MoneyTreeFixture.h).
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>

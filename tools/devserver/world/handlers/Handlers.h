@@ -51,6 +51,8 @@ void addBattleStartHandlers(World& world);
 // The activities (activities.json): the table by version, the threshold
 // claims and the progress of the enter-game record.
 void addActivityHandlers(World& world);
+// The money tree: shakes, its boxes, the day's reset and other players' shakes.
+void addMoneyTreeHandlers(World& world);
 // The hero screen's one-key dressing and strengthening, and the skill points.
 void addOneKeyHandlers(World& world);
 // The skill tab: the battle skill's choice and skill raises.
@@ -149,6 +151,7 @@ inline void addAllHandlers(World& world) {
   addTowerHandlers(world);
   addBattleStartHandlers(world);
   addActivityHandlers(world);
+  addMoneyTreeHandlers(world);
   addOneKeyHandlers(world);
   addHeroSkillHandlers(world);
   addMineHandlers(world);
