@@ -4,5 +4,6 @@
 #include "engine/actions/Composite.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Instant.h"
+#include "engine/actions/Orbit.h"
 #include "engine/actions/Progress.h"
 #include "engine/actions/Tweens.h"

@@ -74,7 +74,7 @@ std::shared_ptr<OnLineEnterUI> OnLineEnterUI::mountOn(Node& layer, std::weak_ptr
 
 std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   auto cell = ui::Layout::create();
-  cell->setName(c == First ? "firstRecharge" : c == Recharge ? "rechargeGift" : "moneyTree");
+  cell->setName(c == First ? "firstRecharge" : c == Recharge ? "rechargeGift" : c == Tree ? "moneyTree" : "heroCard");
   cell->setContentSize({kCell, kCell});
   auto bg = ui::ImageView::create(kCellBg);
   bg->setScale(kStripBgScale);
@@ -93,8 +93,10 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   } else if (c == Recharge) {
     first = getLangTxt("充值大礼");
     if (english) second = "recharge";
-  } else {
+  } else if (c == Tree) {
     first = getLangTxt("摇一摇");
+  } else {
+    first = getLangTxt("英雄翻牌");
   }
   auto caption = MyLabel::newOutline(first, kStripCaptionSize);
   caption->setName("caption");
@@ -227,7 +229,21 @@ void OnLineEnterUI::setIconsStatus() {
       setMarker(Tree, ActivityM->mTreeMarker());
     }
   }
-  if (cells_[Tree]) place(Tree);
+  if (cells_[Tree]) {
+    place(Tree);
+    ++next;
+  }
+
+  // The card-flip draw shows while its activity runs.
+  auto [cardOn, cardAct] = ActivityM ? ActivityM->checkHeroCardIsActive() : std::pair<bool, ActivityObjBase*>{};
+  if (cardOn && cardAct) {
+    cardObj_ = {{"ActivityType", cardAct->getActivityType()}, {"ActivityID", cardAct->getActivityID()}};
+    if (!cells_[HeroCard]) cells_[HeroCard] = makeCell(HeroCard, kHeroCardIcon);
+  }
+  if (cells_[HeroCard]) {
+    cells_[HeroCard]->setVisible(cardOn && cardAct);
+    place(HeroCard);
+  }
 
   // The countdown hangs under the recharge gift's place.
   const Vec2 at = cells_[Recharge]->getPosition();
@@ -246,6 +262,9 @@ void OnLineEnterUI::tapCell(Cell c) {
       break;
     case Tree:
       if (MenuM) MenuM->clickMoneyTree(treeObj_);
+      break;
+    case HeroCard:
+      if (MenuM) MenuM->clickHeroCard(cardObj_);
       break;
   }
 }

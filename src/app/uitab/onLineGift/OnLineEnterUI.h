@@ -1,7 +1,7 @@
 #pragma once
-// The city's icon strip: up to three round entries (first-recharge gift,
-// recharge gift, money tree), each shown while its activity runs and closed
-// up from the left; a tap opens the feature. It also carries the online
+// The city's icon strip: up to four round entries (first-recharge gift,
+// recharge gift, money tree, card-flip draw), each shown while its activity
+// runs and closed up from the left; a tap opens the feature. It also carries the online
 // gift's client side: it asks for the online-bag state, counts down once a
 // second to the next draw earned by staying online, and hands the countdown
 // and every draw result to the gift popup while one is open. A tap on the
@@ -29,11 +29,12 @@ class OnLineGiftUI;
 class OnLineEnterUI : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 185, kHeight = 90, kCell = 90;
-  static constexpr std::array<float, 3> kPlaces{5, 100, 190};
+  static constexpr std::array<float, 4> kPlaces{5, 100, 190, 280};
   static constexpr const char* kCellBg = "res/common/texture/button/main_btn_1.png";
   static constexpr const char* kFirstIcon = "res/common/texture/online2.png";
   static constexpr const char* kRechargeIcon = "res/common/texture/online.png";
   static constexpr const char* kTreeIcon = "res/common/texture/mtree_icon.png";
+  static constexpr const char* kHeroCardIcon = "res/common/texture/herocard_icon.png";
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_2.png";
   static constexpr const char* kTimeBg = "res/common/texture/background/bg_12.png";
   // Where the city puts it: this far left of the screen's right edge and
@@ -41,7 +42,7 @@ class OnLineEnterUI : public engine::ui::Layout {
   static constexpr float kCityFromRight = 300, kCityBelowTop = 190;
   static constexpr int kPopupZ = 5000;
 
-  enum Cell { First = 0, Recharge = 1, Tree = 2 };
+  enum Cell { First = 0, Recharge = 1, Tree = 2, HeroCard = 3 };
 
   explicit OnLineEnterUI(std::weak_ptr<UIControl> owner);
   ~OnLineEnterUI() override;
@@ -91,13 +92,14 @@ class OnLineEnterUI : public engine::ui::Layout {
   void setMarker(Cell c, bool on);
 
   std::weak_ptr<UIControl> owner_;
-  std::array<std::shared_ptr<engine::ui::Layout>, 3> cells_;
-  std::array<std::shared_ptr<engine::ui::ImageView>, 3> markers_;
+  std::array<std::shared_ptr<engine::ui::Layout>, 4> cells_;
+  std::array<std::shared_ptr<engine::ui::ImageView>, 4> markers_;
   std::shared_ptr<engine::ui::ImageView> timeBg_;
   std::shared_ptr<engine::ui::Text> timeLab_;
   std::optional<OnlineBagModel::Countdown> countdown_;
   std::weak_ptr<OnLineGiftUI> gift_;
   nlohmann::json treeObj_;  // the money-tree activity found when its cell was made
+  nlohmann::json cardObj_;  // the card-flip activity of its cell
   bool treeGone_ = false;
   uint64_t timer_ = 0;
   uint64_t timerGeneration_ = 0;
