@@ -15,7 +15,9 @@
 #include "app/config/BuildConfig.h"
 #include "app/heroCard_draw/HeroCardHost.h"
 #include "app/models/BagM.h"
+#include "app/uitab/altar/heroCard/cardHeroInfo.h"
 #include "app/uitab/altar/heroCard/heroCardDialog.h"
+#include "app/uitab/altar/heroCard/heroCardResult.h"
 #include "app/uitab/onLineGift/OnLineEnterUI.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/Text.h"
@@ -331,6 +333,34 @@ TEST_F(HeroCardScreen, LeavingDuringTheShuffleComesBackDealt) {
   open();
   EXPECT_EQ(resultsShown, 1);
   EXPECT_TRUE(atSlot(4).getIsOpen());
+}
+
+TEST_F(HeroCardScreen, TheScreenBuildsItsHeroAndResultPanelsAndACollectPutsTheGridBack) {
+  // No stand-in: the screen makes the real panels.
+  UIHeroCardController::panelHooks() = {};
+  holdActivity(game(kIni, kEnd, Json::array({2, 4, 7})));
+  open();
+  ASSERT_TRUE(controller->heroInfo());
+  cardFlip::heroCardResult* result = controller->cardResult();
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->isVisible()) << "a finished game shows its result on entry";
+  EXPECT_FALSE(grid().startBtn()->isVisible());
+
+  const Json stones = {{"ID", ERK_Item}, {"Param1", 2}, {"Param2", 16001}, {"CurValue", 2}};
+  peer.answer("msgid_P_RCV_HEROCARD_ENC_REQ", "msgid_P_RCV_HEROCARD_ENC_ACK",
+              Json{{"ErrCode", 0},
+                   {"ActInfo", {{"ActType", 54}, {"ActCond", {{"IniHCNum", 0}, {"PrayNum", 0}}}}},
+                   {"EncLst", {{"EncNum", 1}, {"EncInfo", Json::array({stones})}}}}
+                  .dump());
+  tapWidget(*result->receiveBtn());
+  ASSERT_TRUE(settleUntil([&] { return !result->isVisible(); }));
+  EXPECT_EQ(BagM->getNumById(16001), 2);
+  EXPECT_TRUE(grid().startBtn()->isVisible());
+  for (int k = 1; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(grid().card(k).getIsOpen());
+    EXPECT_FALSE(grid().card(k).isTouchEnabled());
+  }
 }
 
 TEST_F(HeroCardScreen, GamesAreBoughtUpToTheDaysLimit) {

@@ -13,8 +13,10 @@
 #include "app/models/activity/ActivityHeroCard.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/altar/heroCard/HeroCardDeal.h"
+#include "app/uitab/altar/heroCard/cardHeroInfo.h"
 #include "app/uitab/altar/heroCard/cardInfo.h"
 #include "app/uitab/altar/heroCard/heroCardDialog.h"
+#include "app/uitab/altar/heroCard/heroCardResult.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/ScreenRef.h"
@@ -157,18 +159,41 @@ void UIHeroCardController::initUI() {
 }
 
 void UIHeroCardController::initHeroInfo() {
-  if (panels.initHeroInfo) panels.initHeroInfo(*this);
-  else logInfo("UIHeroCardController: no hero panel is wired; the hero panel stays as laid out");
+  if (panels.initHeroInfo) return panels.initHeroInfo(*this);
+  const ActivityObjHeroCard* obj = actObj();
+  if (!obj || !hero_) {
+    logError("UIHeroCardController: no hero panel without the draw's activity and its Panel_Hero");
+    return;
+  }
+  heroInfo_ = cardFlip::cardHeroInfo::create(uiC(), hero_.get(), obj->getActivityID());
+  if (result_) result_->setHeroInfo(heroInfo_);
 }
 
 void UIHeroCardController::initCardResult() {
-  if (panels.initCardResult) panels.initCardResult(*this);
-  else logInfo("UIHeroCardController: no result panel is wired; none is built");
+  if (panels.initCardResult) return panels.initCardResult(*this);
+  const ActivityObjHeroCard* obj = actObj();
+  if (!obj) {
+    logError("UIHeroCardController: no result panel without the draw's activity");
+    return;
+  }
+  result_ = cardFlip::heroCardResult::create(uiC(), obj->getActivityID(), heroInfo_);
+  std::weak_ptr<UIHeroCardController> self = weakSelf();
+  result_->setCollectedCallback([self] {
+    if (auto me = self.lock()) me->onResultCollected();
+  });
 }
 
 void UIHeroCardController::showCardResult() {
-  if (panels.showCardResult) panels.showCardResult(*this);
-  else logInfo("UIHeroCardController: no result panel is wired; the finished game is not shown");
+  if (panels.showCardResult) return panels.showCardResult(*this);
+  if (result_) result_->show();
+  else logError("UIHeroCardController: a finished game with no result panel to show it");
+}
+
+void UIHeroCardController::onResultCollected() {
+  if (!cards_) return;
+  if (auto* start = cards_->startBtn()) start->setVisible(true);
+  cards_->resetCard();
+  cards_->setCardTouchEnabled(false);
 }
 
 void UIHeroCardController::initCardInfo() {

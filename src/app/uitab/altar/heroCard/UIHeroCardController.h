@@ -6,9 +6,8 @@
 // which closes the screen when it runs out. The data object is looked up in
 // ActivityM on each use, so a table reload never leaves it dangling.
 //
-// The hero panel and the result panel are built elsewhere and reach this
-// screen through the panel hooks (panelHooks): each unset hook logs once
-// per use and does nothing.
+// The hero panel and the result panel have files of their own; the screen
+// builds them unless a panel hook (panelHooks) stands in, as tests do.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -22,6 +21,11 @@ namespace orv::app {
 class ActivityObjHeroCard;
 class PanelBackButton;
 }  // namespace orv::app
+
+namespace orv::app::cardFlip {
+class cardHeroInfo;
+class heroCardResult;
+}  // namespace orv::app::cardFlip
 
 namespace orv::app::altar {
 
@@ -43,7 +47,7 @@ class UIHeroCardController : public UIController {
   static constexpr engine::Color3B kBlinkRed{255, 0, 0};
   static constexpr int64_t kBlinkFrom = 60;
 
-  // The panels built by their own files, wired in after the screen's parts.
+  // Stand-ins for the hero and result panels; an unset hook builds the real one.
   struct PanelHooks {
     // Build the hero panel in Hero_Panel / the hidden result panel on the layer.
     std::function<void(UIHeroCardController&)> initHeroInfo;
@@ -88,6 +92,8 @@ class UIHeroCardController : public UIController {
   engine::ui::Text* leftCountLab() const { return leftCount_.get(); }
   engine::ui::Text* timeLab() const { return time_.get(); }
   cardInfo* CardInfo() const { return cards_.get(); }
+  cardFlip::cardHeroInfo* heroInfo() const { return heroInfo_.get(); }
+  cardFlip::heroCardResult* cardResult() const { return result_.get(); }
   // The time text of `left` seconds: "%02d:%02d:%02d", hours not wrapped.
   static std::string timeText(int64_t left);
   int64_t timeLeft() const;
@@ -101,6 +107,9 @@ class UIHeroCardController : public UIController {
   void initHeroInfo();
   void initCardInfo();
   void initCardResult();
+  // A collected game puts the grid back to the start: start button shown,
+  // cards reset and untouchable.
+  void onResultCollected();
   void initBtnOnClickEvent();
   void tick();
   void close();
@@ -110,6 +119,8 @@ class UIHeroCardController : public UIController {
   std::shared_ptr<engine::ui::Widget> main_, hero_, add_;
   std::shared_ptr<engine::ui::Text> leftCaption_, leftCount_, timeCaption_, time_;
   std::shared_ptr<cardInfo> cards_;
+  std::shared_ptr<cardFlip::cardHeroInfo> heroInfo_;
+  std::shared_ptr<cardFlip::heroCardResult> result_;
   std::shared_ptr<PanelBackButton> back_;
   bool listening_ = false;
   bool closing_ = false;
