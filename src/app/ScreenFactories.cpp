@@ -11,6 +11,7 @@
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/altar/UIAltarController.h"
+#include "app/uitab/altar/discountShop/UIDiscountShopController.h"
 #include "app/uitab/arena/ArenaSubPanels.h"
 #include "app/uitab/arena/UIArena.h"
 #include "app/uitab/arena/arenaRankScreen.h"
@@ -250,6 +251,9 @@ void registerScreenFactories(Menu& menu) {
   });
   // The summoning altar takes no argument; the soul panel follows the server's reply.
   menu.setController(menu_entry::Altar, [](const Args&) { return std::make_shared<altar::UIAltarController>(); });
+  // The discount shop reads its sales from the activity model; no argument.
+  menu.setController(menu_entry::DiscountShop,
+                     [](const Args&) { return std::make_shared<discountShop::UIDiscountShopController>(); });
   menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
   // The underground mines rebuild everything from the mine model; they take no argument.
   menu.setController(menu_entry::Mine, [](const Args&) { return std::make_shared<mineUi::UIMineController>(); });
