@@ -118,7 +118,10 @@ void UIDiscountShopController::close() {
 void UIDiscountShopController::onBarsShown(UIController& screen) {
   switchOffTopUpAndSignIn(screen);
   if (auto menu = screen.uiMainMenu.lock()) {
-    if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
+    if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) {
+      if (bars->isOpen()) bars->changeMenu();
+      bars->setTaskEnabled(false);
+    }
     menu->setLocalZOrder(kBarsZ);
   }
   if (auto res = screen.uiResMenu.lock()) res->setLocalZOrder(kBarsZ);
