@@ -37,7 +37,7 @@ constexpr float kCardNameShort = 18, kCardNameLong = 16, kCardLeftSize = 20, kCa
 constexpr Color3B kCardDisOutline{111, 9, 30};
 constexpr Color3B kCardInfoGrey{172, 176, 206}, kCardInfoGold{240, 215, 0};
 constexpr float kCardSoldStretch = 1.2f;
-constexpr float kCardNameY = 178, kCardIconY = 124, kCardLeftY = 68;
+constexpr float kCardNameY = 181, kCardIconY = 130, kCardLeftY = 76, kCardVipY = 54;
 
 // A table number as a whole count: absent, negative or not finite reads 0;
 // the largest is capped so sums and prices stay in range.
@@ -60,7 +60,10 @@ std::shared_ptr<discountShopItem> discountShopItem::create(std::weak_ptr<UIDisco
   card->buildGoods(kShopKind, record, record.Discount, position);
   card->addLeftLabel();
   card->setLeftCount();
-  if (auto need = card->needVipLvl(); need && (Player ? Player->getVipLvl() : 0) < *need) card->showVipLvlLimit(*need);
+  if (auto need = card->needVipLvl(); need && (Player ? Player->getVipLvl() : 0) < *need) {
+    card->showVipLvlLimit(*need);
+    card->vipLimitLabel()->setPosition({kCardW / 2, kCardVipY});
+  }
   card->setBg();
   return card;
 }
