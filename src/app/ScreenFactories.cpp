@@ -11,6 +11,7 @@
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/altar/UIAltarController.h"
+#include "app/uitab/altar/discountShop/UIDiscountShopController.h"
 #include "app/uitab/altar/heroCard/UIHeroCardController.h"
 #include "app/uitab/altar/moneytree/UIMoneyTreeController.h"
 #include "app/uitab/arena/ArenaSubPanels.h"
@@ -258,6 +259,9 @@ void registerScreenFactories(Menu& menu) {
   // The card-flip hero draw: [{"ActivityType", "ActivityID"}]; one naming no running draw opens nothing.
   menu.setController(menu_entry::HeroCard,
                      [](const Args& a) { return altar::UIHeroCardController::fromRouterArgs(a); });
+  // The discount shop reads its sales from the activity model; no argument.
+  menu.setController(menu_entry::DiscountShop,
+                     [](const Args&) { return std::make_shared<discountShop::UIDiscountShopController>(); });
   menu.setController(menu_entry::ClimbTower, [](const Args&) { return std::make_shared<UIClimbTowerController>(); });
   // The underground mines rebuild everything from the mine model; they take no argument.
   menu.setController(menu_entry::Mine, [](const Args&) { return std::make_shared<mineUi::UIMineController>(); });

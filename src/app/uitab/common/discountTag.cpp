@@ -15,11 +15,32 @@ bool isDiscount(Decimal f) { return f > Decimal{} && f < Decimal::fromInt(1); }
 
 discountTag::discountTag(float fontSize, engine::Color3B colour) {
   setAnchorPoint({0.5f, 0.5f});
-  loadTexture(kPicture);
+  ImageView::loadTexture(kPicture);
   label_ = MyLabel::newOutline("", fontSize, colour);
   const engine::Size s = getContentSize();
   label_->setPosition({s.width / 2, s.height / 2});
   addChild(label_, 1);
+}
+
+discountTag::discountTag(std::shared_ptr<engine::ui::Text> lab) {
+  setAnchorPoint({0.5f, 0.5f});
+  ImageView::loadTexture(kPicture);
+  label_ = lab ? std::move(lab) : MyLabel::newOutline("", kFontSize);
+  const engine::Size s = getContentSize();
+  label_->setPosition({s.width / 2, s.height / 2});
+  addChild(label_, 1);
+}
+
+std::shared_ptr<discountTag> discountTag::create(Decimal factor, std::shared_ptr<engine::ui::Text> lab) {
+  auto tag = engine::make<discountTag>(std::move(lab));
+  tag->setDcnt(factor);
+  return tag;
+}
+
+void discountTag::loadTexture(const std::string& path) {
+  ImageView::loadTexture(path);
+  const engine::Size s = getContentSize();
+  if (label_) label_->setPosition({s.width / 2, s.height / 2});
 }
 
 std::shared_ptr<discountTag> discountTag::create(Decimal factor, float fontSize, engine::Color3B colour) {

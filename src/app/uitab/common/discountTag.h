@@ -20,8 +20,11 @@ class discountTag : public engine::ui::ImageView {
   static constexpr float kFontSize = 18;
 
   discountTag(float fontSize, engine::Color3B colour);
+  explicit discountTag(std::shared_ptr<engine::ui::Text> lab);
   static std::shared_ptr<discountTag> create(Decimal factor, float fontSize = kFontSize,
                                              engine::Color3B colour = engine::Color3B::white());
+  // With a label of the caller's own (its size and outline) as `lab`.
+  static std::shared_ptr<discountTag> create(Decimal factor, std::shared_ptr<engine::ui::Text> lab);
   const char* typeName() const override { return "discountTag"; }
 
   // The text of a factor ("8折", "7.5折"; "-20%", "-25%"); empty when the
@@ -32,6 +35,9 @@ class discountTag : public engine::ui::ImageView {
   // The discount shown; none while hidden.
   std::optional<Decimal> discount() const { return discount_; }
   engine::ui::Text* label() const { return label_.get(); }
+  engine::ui::Text* lab() const { return label_.get(); }
+  // Another tag picture; the label stays centred on it.
+  void loadTexture(const std::string& path);
 
  private:
   std::optional<Decimal> discount_;

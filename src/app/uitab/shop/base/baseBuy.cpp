@@ -1,6 +1,7 @@
 #include "app/uitab/shop/base/baseBuy.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/common/LangM.h"
@@ -10,7 +11,9 @@
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/common/text/DownwardContent.h"
+#include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/shop/base/baseItem.h"
+#include "base/Log.h"
 
 namespace orv::app {
 
@@ -21,6 +24,9 @@ namespace {
 constexpr float kBuyIconSide = 80, kTextX = 100, kTextSize = 22;
 constexpr Color3B kPlain{255, 255, 255};
 constexpr Color3B kGoodsName{255, 210, 90};
+constexpr Color3B kBoxGateColor{255, 80, 60};
+constexpr float kBoxLineGap = 8, kBoxCountSize = 18, kBoxPlateScale = 0.4f, kBoxPlateDrop = 16;
+constexpr const char* kBoxCountPlate = "res/common/texture/background/bg_25.png";
 
 textureEntry currencyEntry(int currency) {
   switch (currency) {
@@ -30,20 +36,29 @@ textureEntry currencyEntry(int currency) {
   }
 }
 
-// The goods' icon on the left and its lines on the right, hanging from the
-// top-left corner as the dialog places its content.
+// The goods' icon on the left with its count plate, and its lines on the
+// right: name, count, price, the count held and the gate's text; the
+// information area below them. It hangs from the top-left corner as the
+// dialog places its content.
 class BuyBoxBody : public Node, public DownwardContent {
  public:
   const char* typeName() const override { return "baseBuyBody"; }
   float getHeight() const override { return height_; }
 
-  void build(const BuyBoxGoods& g, float width) {
+  void build(const BuyBoxGoods& g, const BuyBoxOptions& o, float width) {
     auto icon = uiBaseGoodsIcon::create(g.id);
     icon->setLen(kBuyIconSide);
     icon->setAnchorPoint({0.5f, 0.5f});
     icon->setPosition({kBuyIconSide / 2 + 4, -kBuyIconSide / 2 - 4});
     icon->setTouchEnabled(false);
     addChild(icon);
+    numTex = ui::ImageView::create(kBoxCountPlate);
+    numTex->setScale(kBoxPlateScale);
+    numTex->setPosition({kBuyIconSide / 2 + 4, -kBuyIconSide - 14});
+    addChild(numTex, 1);
+    numLab = MyLabel::newOutline(std::to_string(g.num), kBoxCountSize);
+    numLab->setPosition(numTex->getPosition());
+    addChild(numLab, 2);
 
     auto text = CustomListLabel::create(width - kTextX);
     auto obj = Bag::newObj(g.id);
@@ -66,9 +81,32 @@ class BuyBoxBody : public Node, public DownwardContent {
     text->addHorizontalItem(price, std::nullopt, std::to_string(g.price));
     text->setPosition({kTextX, 0});
     addChild(text);
-    height_ = std::max(kBuyIconSide + 8, text->getHeight());
+
+    float y = text->getHeight() + kBoxLineGap;
+    haveLab = MyLabel::create("", kTextSize, kPlain);
+    haveLab->setAnchorPoint({0, 1});
+    haveLab->setPosition({kTextX, -y});
+    addChild(haveLab);
+    y += haveLab->getContentSize().height;
+    if (o.needUnionLvl) {
+      limitLab = MyLabel::create(o.limitText, kTextSize, kBoxGateColor);
+      limitLab->setAnchorPoint({0, 1});
+      limitLab->setPosition({kTextX, -y - kBoxLineGap});
+      addChild(limitLab);
+      y += kBoxLineGap + limitLab->getContentSize().height;
+    }
+    y = std::max(y, kBuyIconSide + 8 + kBoxPlateDrop);
+    info = Node::create();
+    info->setContentSize({width, o.infoHeight});
+    info->setPosition({0, -y - o.infoHeight});
+    addChild(info);
+    height_ = y + o.infoHeight;
     setContentSize({width, height_});
   }
+
+  std::shared_ptr<Node> info;
+  std::shared_ptr<ui::ImageView> numTex;
+  std::shared_ptr<ui::Text> numLab, haveLab, limitLab;
 
  private:
   float height_ = 0;
@@ -76,25 +114,63 @@ class BuyBoxBody : public Node, public DownwardContent {
 
 }  // namespace
 
-baseBuy::baseBuy(BuyBoxGoods goods, std::optional<ScreenRef> uiC)
-    : baseDB(nullptr, nullptr, std::move(uiC), kLen), goods_(goods) {}
+baseBuy::baseBuy(BuyBoxGoods goods, std::optional<ScreenRef> uiC, std::function<void()> closeFn, BuyBoxOptions options)
+    : baseDB(nullptr, std::move(closeFn), std::move(uiC), kLen), goods_(goods), options_(std::move(options)) {}
 
-std::shared_ptr<baseBuy> baseBuy::create(BuyBoxGoods goods, std::optional<ScreenRef> uiC) {
-  auto box = make<baseBuy>(goods, std::move(uiC));
+std::shared_ptr<baseBuy> baseBuy::create(BuyBoxGoods goods, std::optional<ScreenRef> uiC, std::function<void()> closeFn,
+                                         BuyBoxOptions options) {
+  auto box = make<baseBuy>(goods, std::move(uiC), std::move(closeFn), std::move(options));
   box->build();
   return box;
 }
 
 void baseBuy::build() {
   auto body = make<BuyBoxBody>();
-  body->build(goods_, len());
+  body->build(goods_, options_, len());
+  info_ = body->info;
+  numTex_ = body->numTex;
+  numLab_ = body->numLab;
+  haveLab_ = body->haveLab;
+  limitLab_ = body->limitLab;
   initWithBody(body);
+  setHaveNum();
+  if (!sBtn()) return;
+  if (gated()) {
+    sBtn()->setEnabled(false);
+    sBtn()->setBright(false);
+  }
+  if (options_.keepOpenOnSure) {
+    std::weak_ptr<Node> self = weak_from_this();
+    sBtn()->setEvent({nullptr, nullptr, [self](ui::Widget&, ui::TouchEventType) {
+                        if (auto me = std::static_pointer_cast<baseBuy>(self.lock())) me->onSure();
+                      }});
+  }
 }
 
-void baseBuy::virtualSureEvent(ui::Widget&, ui::TouchEventType) {
+void baseBuy::setHaveNum() {
+  const int64_t held = BagM && goods_.id > 0 && goods_.id <= std::numeric_limits<int>::max()
+                           ? BagM->getNumById(static_cast<int>(goods_.id))
+                           : 0;
+  if (haveLab_) haveLab_->setString(getLangTxt("拥有") + "：" + std::to_string(held));
+}
+
+void baseBuy::onSure() {
+  // The gate holds even when the switched-off button is reached some other way.
+  if (gated()) {
+    logInfo("buy box: goods %lld needs VIP %lld; nothing bought", static_cast<long long>(goods_.id),
+            static_cast<long long>(*options_.needUnionLvl));
+    return;
+  }
   // The box may close while its sure event runs; keep the handler alive.
   auto fn = sure_;
   if (fn) fn();
+}
+
+void baseBuy::virtualSureEvent(ui::Widget&, ui::TouchEventType) { onSure(); }
+
+void baseBuy::removeSelf() {
+  clearCloseEvent();
+  closeUI();
 }
 
 void baseBuy::closeUI() {

@@ -4,10 +4,14 @@
 
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
+#include "app/models/BagM.h"
+#include "app/models/goods/Goods.h"
 #include "app/uitab/common/discountTag.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/shop/base/sellState.h"
+#include "base/Log.h"
 
 namespace orv::app {
 
@@ -18,8 +22,7 @@ namespace {
 constexpr float kNameSize = 20, kCountSize = 18, kMoneySize = 20, kDisSize = 18;
 constexpr Color3B kNameColor{255, 236, 190};
 constexpr Color3B kDisColor{255, 255, 255};
-
-// The whole percent of a factor in [0, 1], rounded halves up ("0.75" -> 75).
+constexpr Color3B kCellVipLimitColor{255, 80, 60};
 
 }  // namespace
 
@@ -49,16 +52,47 @@ void baseItem::setBg(int kind) {
   loadTexture(bgPathOf(kind));
   setScale9Enabled(true);
   ignoreContentAdaptWithSize(false);
-  setContentSize({kWidth, kHeight});
+  setContentSize(cardSize());
   setAnchorPoint({0.5f, 0.5f});
+}
+
+void baseItem::buildGoods(int shopKind, const ShopGoodsRecord& record, Decimal discount, int position) {
+  setBg(shopKind);
+  const ShopGoodIf goods = record.GoodIf.value_or(ShopGoodIf{});
+  if (!record.GoodIf) logError("shop card %d: a row without goods; shown without icon, name or touch", position);
+  initMoney(goods.ID);
+  if (record.GoodIf) {
+    addIcon(goods.ID, goods.Num, goods.ERK_ID);
+    auto obj = Bag::newObj(goods.ID);
+    addName(obj ? obj->getName() : "", goods.ID);
+  }
+  addDis(discount);
+  addRedFlag();
+  addSellState(record.SelOutSt);
+  if (record.GoodIf) initTouch(goods.ID, goods.Num, position, goods.ERK_ID);
+}
+
+void baseItem::initMoney(int64_t) {}
+
+void baseItem::addIcon(int64_t goodsId, int64_t count, int) { addIcon(goodsId, count); }
+
+void baseItem::initTouch(int64_t, int64_t, int, int) {}
+
+void baseItem::showVipLvlLimit(int64_t level) {
+  if (!vipLimitLab_) {
+    vipLimitLab_ = MyLabel::newOutline("", kCountSize, kCellVipLimitColor);
+    vipLimitLab_->setPosition({getContentSize().width / 2, 46});
+    addChild(vipLimitLab_, kZContent);
+  }
+  vipLimitLab_->setString(getLangTxt("至尊") + std::to_string(level) + getLangTxt("解锁"));
 }
 
 void baseItem::addSellState(int state) {
   if (state != 0) return;
   sellState_ = true;
   if (!soldOut_) {
-    soldOut_ = ui::ImageView::create(kSoldOut);
-    soldOut_->setPosition({kWidth / 2, kHeight / 2 + 10});
+    soldOut_ = shop::sellState::create();
+    soldOut_->setPosition({getContentSize().width / 2, getContentSize().height / 2 + 10});
     addChild(soldOut_, kZMarks);
   }
   soldOut_->setVisible(true);
@@ -123,11 +157,11 @@ void baseItem::addMoney(int currency, int64_t price) {
   if (!moneyIcon_) {
     moneyIcon_ = ui::ImageView::create();
     moneyIcon_->setScale(0.6f);
-    moneyIcon_->setPosition({kWidth / 2 - 30, 26});
+    moneyIcon_->setPosition({getContentSize().width / 2 - 30, 26});
     addChild(moneyIcon_, kZContent);
     moneyLab_ = MyLabel::newOutline("", kMoneySize);
     moneyLab_->setAnchorPoint({0, 0.5f});
-    moneyLab_->setPosition({kWidth / 2 - 14, 26});
+    moneyLab_->setPosition({getContentSize().width / 2 - 14, 26});
     addChild(moneyLab_, kZContent);
   }
   moneyIcon_->loadTexture(shopMoney::iconPath(currency));
