@@ -17,6 +17,11 @@ namespace orv::devserver::world::test {
 
 class InProcessWorldBase : public ::testing::Test {
  protected:
+  // Admits every session as the account named by its PlayerID.
+  static Admission admitByPlayerId(const nlohmann::json& r) {
+    const int64_t id = r.value("PlayerID", int64_t{0});
+    return Admission{0, std::to_string(id), id};
+  }
   // Opens the state and the world on `services` and listens; `handlers`
   // adds the world's handlers (none: the test adds its own). `clock` is the
   // world's wall clock (the machine's when none is given).

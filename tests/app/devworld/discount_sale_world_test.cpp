@@ -29,10 +29,7 @@ class DiscountSaleWorld : public test::InProcessWorldBase {
  protected:
   void SetUp() override {
     WorldServices services;
-    services.admit = [](const json& r) {
-      const int64_t id = r.value("PlayerID", int64_t{0});
-      return Admission{0, std::to_string(id), id};
-    };
+    services.admit = admitByPlayerId;
     services.seedRecord = [this](const std::string& account) { return seeds[account]; };
     services.fixtures["activities"] = shippedFixture("activities.json");
     startWorld(std::move(services), [](World& w) { addActivityHandlers(w); });

@@ -57,10 +57,7 @@ class HeroCardDevWorld : public test::InProcessWorldBase {
   void open(int64_t hero = kLowHero, uint64_t seed = 7) {
     hero_ = hero;
     WorldServices services;
-    services.admit = [](const json& r) {
-      const int64_t id = r.value("PlayerID", int64_t{0});
-      return Admission{0, std::to_string(id), id};
-    };
+    services.admit = admitByPlayerId;
     services.seedRecord = [this](const std::string& account) {
       auto it = seeds.find(account);
       return it == seeds.end() ? record(0, json::object()) : it->second;

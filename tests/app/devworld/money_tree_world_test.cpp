@@ -98,10 +98,7 @@ class MoneyTreeWorld : public test::InProcessWorldBase {
  protected:
   void open(json activities = treeActivities(), uint64_t seed = 7) {
     WorldServices services;
-    services.admit = [](const json& r) {
-      const int64_t id = r.value("PlayerID", int64_t{0});
-      return Admission{0, std::to_string(id), id};
-    };
+    services.admit = admitByPlayerId;
     services.seedRecord = [this](const std::string& account) {
       auto it = seeds.find(account);
       return it == seeds.end() ? json::object() : it->second;
