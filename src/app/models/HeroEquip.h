@@ -57,6 +57,7 @@ struct StrenAttrEntry {
 struct InlayPair {
   int HoleIdx = 0;
   int GemID = 0;
+  bool operator==(const InlayPair&) const = default;
 };
 
 // As equipment it has the catalogue's colour, use level, pictures and gem

@@ -26,10 +26,6 @@
 #include "support/LogCapture.h"
 
 namespace orv::app {
-
-// Local to these tests: the plans are compared whole.
-static bool operator==(const InlayPair& a, const InlayPair& b) { return a.HoleIdx == b.HoleIdx && a.GemID == b.GemID; }
-
 namespace gems_test {
 namespace {
 
