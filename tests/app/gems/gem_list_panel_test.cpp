@@ -15,6 +15,7 @@
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/button/CustomButton.h"
 #include "app/uitab/common/equip/EquipUI.h"
+#include "app/uitab/heroEquip/CompEnterPanel.h"
 #include "app/uitab/heroEquip/GemListPanel.h"
 #include "support/LogCapture.h"
 
@@ -220,7 +221,7 @@ TEST_F(GemList, APageBuiltIgnoresANewListUntilRedrawn) {
   EXPECT_FALSE(p->built(GemListPanel::kAll));
   EXPECT_EQ(p->selectTarget(), nullptr);
   EXPECT_EQ(p->selectID(), picked);  // kept for the re-pick after the rebuild
-  EXPECT_EQ(p->listView(GemListPanel::kAll)->getItemCount(), 0u);
+  EXPECT_EQ(p->list(GemListPanel::kAll)->getItemCount(), 0u);
   p->showAll(second);
   ASSERT_EQ(p->allLst().size(), 1u);
   EXPECT_EQ(p->allLst()[0]->ID(), second[0].obj->getId());
@@ -277,8 +278,8 @@ TEST_F(GemList, EmptyPagesShowTheRemindPictureExceptTheComposePage) {
   EXPECT_TRUE(p->tab(1)->isSelected());
   p->setState(GemListPanel::kComp);
   EXPECT_FALSE(p->remind()->isVisible());
-  EXPECT_TRUE(p->listView(3)->isVisible());
-  EXPECT_FALSE(p->listView(1)->isVisible());
+  EXPECT_TRUE(p->list(3)->isVisible());
+  EXPECT_FALSE(p->list(1)->isVisible());
   EXPECT_FALSE(p->line2()->isVisible());
 }
 
@@ -290,12 +291,17 @@ TEST_F(GemList, TheComposeEntranceShortensEveryPage) {
   int taps = 0;
   p->addCompEnter(10023, "compose", [&taps](const EquipUIEvent&) { ++taps; });
   ASSERT_NE(p->compEnter(), nullptr);
-  for (int page = 1; page <= 3; ++page)
-    EXPECT_FLOAT_EQ(p->listView(page)->getContentSize().height, GemListPanel::kShortListH);
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_FLOAT_EQ(p->list(page)->getContentSize().height, GemListPanel::kShortListH);
+    // Shortened from the bottom, over the entrance.
+    EXPECT_FLOAT_EQ(p->list(page)->getPositionY() + GemListPanel::kShortListH,
+                    GemListPanel::kListY + GemListPanel::kListH);
+    EXPECT_GE(p->list(page)->getPositionY(), p->compEnter()->getPositionY() + BaseListPanel::kStripHeight);
+  }
+  EXPECT_GE(p->compEnter()->getPositionY(), GemListPanel::kListY);
   p->removeCompEnter();
   EXPECT_EQ(p->compEnter(), nullptr);
-  for (int page = 1; page <= 3; ++page)
-    EXPECT_FLOAT_EQ(p->listView(page)->getContentSize().height, GemListPanel::kListH);
+  for (int page = 1; page <= 3; ++page) EXPECT_FLOAT_EQ(p->list(page)->getContentSize().height, GemListPanel::kListH);
 }
 
 TEST_F(GemList, OnlyTheFirstRowOfPageTwoIsATutorialTarget) {

@@ -1,5 +1,7 @@
 #include "app/uitab/heroEquip/BaseListPanel.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/common/button/CustomButton.h"
@@ -49,12 +51,20 @@ void BaseListPanel::build() {
     v->setGravity(ui::ListView::Gravity::Left);
     v->setBounceEnabled(true);
     v->setAnchorPoint({0, 0});
-    v->setPosition(0, 0);
-    v->setContentSize({WIDTH, fullListHeight()});
     addChild(v, 1);
     lv_[i] = v;
   }
+  setListFrame(frame_);
   initMenu();
+}
+
+void BaseListPanel::setListFrame(const ListFrame& frame) {
+  frame_ = frame;
+  frame_.stripLists = std::clamp(frame_.stripLists, 0, 3);
+  for (const auto& v : lv_) {
+    v->setPosition(frame_.x, frame_.bottom);
+    v->setContentSize({frame_.width, frame_.height});
+  }
 }
 
 void BaseListPanel::initMenu() {
@@ -157,23 +167,23 @@ void BaseListPanel::setCompMarkerVisible(bool visible) {
 }
 
 void BaseListPanel::setListHeights(float height) {
-  for (int n = 1; n <= 2; ++n) {
+  const float top = frame_.bottom + frame_.height;
+  for (int n = 1; n <= frame_.stripLists; ++n) {
     ui::ListView* v = list(n);
-    const float top = v->getPositionY() + v->getContentSize().height;
-    v->setContentSize({WIDTH, height});
-    v->setPosition(v->getPositionX(), top - height);
+    v->setContentSize({frame_.width, height});
+    v->setPosition(frame_.x, top - height);
     v->refreshView();
   }
 }
 
 void BaseListPanel::addCompEnter(std::optional<int64_t> itemId, const std::string& text,
                                  std::function<void(const EquipUIEvent&)> callback) {
-  if (!itemId) return;
+  if (!itemId || *itemId == 0) return;
   removeCompEnter();
-  setListHeights(fullListHeight() - kStripHeight);
+  setListHeights(frame_.shortHeight);
   compEnter_ = CompEnterPanel::create(*itemId, text, std::move(callback), WIDTH - kStripInset, kStripHeight);
   compEnter_->setAnchorPoint({0, 0});
-  compEnter_->setPosition(kStripInset / 2, 0);
+  compEnter_->setPosition(kStripInset / 2, frame_.bottom + (frame_.height - frame_.shortHeight - kStripHeight) / 2);
   addChild(compEnter_, 2);
 }
 
@@ -193,7 +203,7 @@ void BaseListPanel::setRemindVisible(bool visible) {
   if (!remind_) {
     remind_ = ui::ImageView::create(kRemind);
     remind_->setAnchorPoint({0.5f, 0.5f});
-    remind_->setPosition(WIDTH / 2, (HEIGHT - kTabRow) / 2);
+    remind_->setPosition(WIDTH / 2, frame_.bottom + frame_.height / 2);
     addChild(remind_, 3);
   }
   remind_->setVisible(true);

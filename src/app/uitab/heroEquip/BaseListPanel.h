@@ -1,7 +1,7 @@
 #pragma once
 // The tabbed list panel of the stand-alone equipment screen: three tab
 // buttons over three list views, one highlighted icon, an empty-list
-// picture and an optional compose strip under lists 1 and 2. The equipment
+// picture and an optional compose strip under the lists. The equipment
 // and gem lists stand on it; each decides what its pages show (setState).
 #include <array>
 #include <cstdint>
@@ -60,7 +60,8 @@ class BaseListPanel : public engine::ui::Layout {
 
   void setCompMarkerVisible(bool visible);
   // Replaces any previous strip (and the compose marker) by a strip for
-  // `itemId` under shortened lists 1 and 2; nothing without an item.
+  // `itemId` under the lists it shortens; nothing without an item (an id
+  // of 0 names none either).
   void addCompEnter(std::optional<int64_t> itemId, const std::string& text,
                     std::function<void(const EquipUIEvent&)> callback);
   void removeCompEnter();
@@ -80,8 +81,19 @@ class BaseListPanel : public engine::ui::Layout {
   // after construction, when the panel can hand out weak references to itself.
   void build();
   void initMenu();
-  // The height of lists 1 and 2 with and without the strip.
-  float fullListHeight() const { return HEIGHT - kTabRow; }
+
+  // Where the lists stand under the tab row: `height` tall from `bottom`,
+  // `shortHeight` with the strip, which shortens the first `stripLists`
+  // lists from the bottom and sits centred in the room it takes.
+  struct ListFrame {
+    float x = 0, bottom = 0, width = WIDTH;
+    float height = HEIGHT - kTabRow, shortHeight = HEIGHT - kTabRow - kStripHeight;
+    int stripLists = 2;
+  };
+  // Places every list in `frame` (a variant may move list 3 afterwards);
+  // call it before the strip is added.
+  void setListFrame(const ListFrame& frame);
+  float fullListHeight() const { return frame_.height; }
 
   std::optional<int> type_;
   std::array<std::shared_ptr<engine::ui::ListView>, 3> lv_;
@@ -94,6 +106,7 @@ class BaseListPanel : public engine::ui::Layout {
   std::weak_ptr<EquipUI> selectTarget_;
 
  private:
+  ListFrame frame_;
   void onTab(int page);
   void setListHeights(float height);
 };

@@ -4,14 +4,10 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
-#include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"
-#include "app/uitab/common/button/CustomButton.h"
 #include "app/uitab/common/equip/EquipUI.h"
-#include "app/uitab/heroEquip/CompEnterPanel.h"
-#include "app/uitab/heroEquip/PanelFrame.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 
@@ -20,13 +16,10 @@ namespace orv::app {
 using namespace engine;
 
 namespace {
-constexpr int kGlpListZ = 1, kGlpLineZ = 2, kGlpTabZ = 3, kGlpRemindZ = 4, kGlpRedZ = 30;
+constexpr int kGlpRedZ = 30;
 constexpr int kGlpLoaderTag = 0x6e8;
 constexpr const char* kGlpRedName = "GemRowRedMark";
 constexpr const char* kGlpPageKeys[3] = {"all", "canUse", "com"};
-const char* const kGlpTabTexts[3] = {"全部", "可镶嵌", "宝石合成"};
-constexpr float kGlpTabY = GemListPanel::kHeight - 10 - GemListPanel::kTabH / 2;
-constexpr float kGlpStripH = 100;
 
 const std::vector<std::shared_ptr<EquipUI>>& noGemRows() {
   static const std::vector<std::shared_ptr<EquipUI>> none;
@@ -37,58 +30,22 @@ const std::vector<std::shared_ptr<EquipUI>>& noGemRows() {
 std::shared_ptr<GemListPanel> GemListPanel::create(std::shared_ptr<GemSelectorVO> vo) {
   auto p = make<GemListPanel>();
   p->data_ = std::move(vo);
-  p->build();
+  p->init();
   return p;
 }
 
-void GemListPanel::build() {
-  setContentSize({kWidth, kHeight});
+void GemListPanel::init() {
+  build();
   setTouchEnabled(true);
-  addPanelFrame(*this, kBackground, kWidth, kHeight);
-  for (auto* line : {&line1_, &line2_}) {
-    *line = ui::ImageView::create(kDivision);
-    (*line)->setAnchorPoint({0.5f, 0.5f});
-    addChild(*line, kGlpLineZ);
-  }
-  line1_->setPosition(kWidth / 2, kListY + kListH + 5);
-  line2_->setPosition(kWidth / 2, kListY + kListH - kShortListH - 5);
-  line2_->setVisible(false);
-  for (size_t i = 0; i < lv_.size(); ++i) {
-    auto lv = ui::ListView::create();
-    lv->setDirection(ui::ScrollView::Direction::Vertical);
-    lv->setGravity(ui::ListView::Gravity::Left);
-    lv->setBounceEnabled(true);
-    lv->setPosition(10, kListY);
-    lv->setContentSize({kWidth - 20, kListH});
-    addChild(lv, kGlpListZ);
-    lv_[i] = std::move(lv);
-  }
-  // Tabs in one row at the top, equal gaps.
-  std::weak_ptr<GemListPanel> self = std::static_pointer_cast<GemListPanel>(shared_from_this());
-  const float gap = (kWidth - 3 * kTabW) / 4;
-  for (int n = 1; n <= 3; ++n) {
-    auto b = CustomButton::create(
-        getLangTxt(kGlpTabTexts[n - 1]), n,
-        [self](int id) {
-          auto me = self.lock();
-          if (!me) return;
-          if (auto cb = me->changeMenuCallBack_) cb(id);
-          me->setState(id);
-        },
-        std::string(kTabNormal), std::string(kTabPressed), std::nullopt, true);
-    b->setTitleFontSize(22);
-    b->setPosition(gap + kTabW / 2 + static_cast<float>(n - 1) * (kTabW + gap), kGlpTabY);
-    addChild(b, kGlpTabZ);
-    btnGroup_[static_cast<size_t>(n - 1)] = std::move(b);
-  }
-}
-
-engine::ui::ListView* GemListPanel::listView(int p) const {
-  return p >= 1 && p <= 3 ? lv_[static_cast<size_t>(p - 1)].get() : nullptr;
-}
-
-CustomButton* GemListPanel::tab(int p) const {
-  return p >= 1 && p <= 3 ? btnGroup_[static_cast<size_t>(p - 1)].get() : nullptr;
+  // Narrower lists over a margin; the entrance shortens page 3 too.
+  ListFrame frame;
+  frame.x = 10;
+  frame.bottom = kListY;
+  frame.width = WIDTH - 20;
+  frame.height = kListH;
+  frame.shortHeight = kShortListH;
+  frame.stripLists = 3;
+  setListFrame(frame);
 }
 
 const std::vector<std::shared_ptr<EquipUI>>& GemListPanel::rows(int p) const {
@@ -102,72 +59,6 @@ bool GemListPanel::finished(int p) const { return p >= 1 && p <= 3 && page(p).fi
 bool GemListPanel::redMarked(const EquipUI& row) {
   const Node* mark = row.getChildByName(kGlpRedName);
   return mark && mark->isVisible();
-}
-
-// ---- tabs, highlight, strip, empty picture ----
-
-bool GemListPanel::setSelectedPageID(int p) {
-  if (p < 1 || p > 3) {
-    logError("GemListPanel: there is no page %d", p);
-    return false;
-  }
-  for (int n = 1; n <= 3; ++n) {
-    if (n == p) btnGroup_[static_cast<size_t>(n - 1)]->setPressed();
-    else btnGroup_[static_cast<size_t>(n - 1)]->setNormal();
-  }
-  if (selectedPageID_ == p) return false;
-  selectedPageID_ = p;
-  for (int n = 1; n <= 3; ++n) {
-    ui::ListView& lv = *lv_[static_cast<size_t>(n - 1)];
-    lv.setVisible(n == p);
-    lv.setEnabled(n == p);
-  }
-  return true;
-}
-
-void GemListPanel::select(EquipUI* row) {
-  if (auto prev = selectTarget_.lock(); prev && prev.get() != row) prev->setSelectedVisible(false);
-  if (!row) {
-    selectTarget_.reset();
-    return;
-  }
-  row->setSelectedVisible(true);
-  selectTarget_ = std::static_pointer_cast<EquipUI>(row->shared_from_this());
-}
-
-void GemListPanel::setRemindVisible(bool visible) {
-  if (!remind_) {
-    if (!visible) return;
-    remind_ = ui::ImageView::create(kRemind);
-    remind_->setAnchorPoint({0.5f, 0.5f});
-    remind_->setPosition(kWidth / 2, kListY + kListH / 2);
-    addChild(remind_, kGlpRemindZ);
-  }
-  remind_->setVisible(visible);
-}
-
-void GemListPanel::setListHeights(float lists12, float list3) {
-  for (size_t i = 0; i < lv_.size(); ++i) {
-    const float h = i < 2 ? lists12 : list3;
-    lv_[i]->setPosition(10, kListY + kListH - h);
-    lv_[i]->setContentSize({kWidth - 20, h});
-  }
-}
-
-void GemListPanel::addCompEnter(int64_t destId, const std::string& text,
-                                std::function<void(const EquipUIEvent&)> onTap) {
-  if (destId == 0) return;
-  removeCompEnter();
-  setListHeights(kShortListH, kShortListH);
-  compEnter_ = CompEnterPanel::create(destId, text, std::move(onTap), kWidth - 70, kGlpStripH);
-  compEnter_->setPosition(35, kListY + (kListH - kShortListH - kGlpStripH) / 2);
-  addChild(compEnter_, kGlpListZ);
-}
-
-void GemListPanel::removeCompEnter() {
-  setListHeights(kListH, kListH);
-  if (compEnter_) compEnter_->removeFromParent();
-  compEnter_.reset();
 }
 
 // ---- pages ----
@@ -212,7 +103,7 @@ void GemListPanel::buildPage(int p, const GemSelectorVO::EntryList& list) {
   const size_t lines = (records.size() + kPerLine - 1) / kPerLine;
   const float height = static_cast<float>(lines) * kLineStep;
   auto container = ui::Layout::create();
-  container->setContentSize({kWidth - 20, height});
+  container->setContentSize({WIDTH - 20, height});
   for (size_t i = 0; i < records.size(); ++i) {
     const Vec2 at{kLeft + static_cast<float>(i % kPerLine) * kColumnStep,
                   height - static_cast<float>(i / kPerLine + 1) * kLineStep + (kLineStep - kRowSide) / 2};
@@ -231,10 +122,10 @@ void GemListPanel::buildPage(int p, const GemSelectorVO::EntryList& list) {
     }
   }
   auto holder = ui::Layout::create();
-  holder->setContentSize({kWidth - 20, height + kHolderPad});
+  holder->setContentSize({WIDTH - 20, height + kHolderPad});
   container->setPosition(0, kHolderPad);
   holder->addChild(container);
-  ui::ListView& lv = *lv_[static_cast<size_t>(p - 1)];
+  ui::ListView& lv = *BaseListPanel::list(p);
   lv.removeAllItems();
   lv.pushBackCustomItem(holder);
   pg.built = true;
@@ -317,10 +208,10 @@ void GemListPanel::redraw() {
   stopAllActionsByTag(kGlpLoaderTag);
   loading_ = false;
   loadType_.reset();
-  for (size_t i = 0; i < pages_.size(); ++i) {
-    pages_[i] = Page{};
-    lv_[i]->removeAllItems();
-    lv_[i]->jumpToTop();
+  for (int p = 1; p <= 3; ++p) {
+    page(p) = Page{};
+    list(p)->removeAllItems();
+    list(p)->jumpToTop();
   }
   selectTarget_.reset();
 }
