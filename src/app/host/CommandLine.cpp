@@ -17,7 +17,7 @@ const char* commandLineUsage() {
          "                      instance's level: its own screen)\n"
          "  --dev-open ENTRY[:ARG]  open a router entry from the main city (pvpHall:1 the ladder hall,\n"
          "                      pvpHall:2 the arena hall, activity:19 the activity screen at the\n"
-         "                      sign-in)\n"
+         "                      sign-in, discountShop the running discount sales)\n"
 #endif
       ;
 }

@@ -14,6 +14,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/discountShop/DiscountShopHost.h"
+#include "app/host/DevOpen.h"
 #include "app/uitab/activity/UIActivityController.h"
 #include "app/uitab/altar/discountShop/pageIndexPoint.h"
 #include "app/uitab/common/CustomRadioButton.h"
@@ -377,6 +378,23 @@ TEST_F(DiscountShop, WithNoRunningSaleItSaysSoAndClosesOnItsNextFrame) {
     screen.reset();
     shop.reset();
   }
+}
+
+// The tester's shortcut --dev-open discountShop opens the shop on the running sales.
+TEST_F(DiscountShop, TheDevOpenEntryOpensTheRunningSales) {
+  std::string error;
+  auto request = parseDevOpen("discountShop", error);
+  ASSERT_TRUE(request) << error;
+  EXPECT_FALSE(parseDevOpen("discountShop:1", error));
+  sales({saleOf(52, 2), saleOf(50, 7)});
+  ASSERT_TRUE(runDevOpen(*request));
+  auto names = ScenesM->realNamesOf(UIDiscountShopController::kName);
+  ASSERT_EQ(names.size(), 1u);
+  screen = ScenesM->screenOf(names.front());
+  shop = std::dynamic_pointer_cast<UIDiscountShopController>(screen->controllerPtr());
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->actLst(), (std::vector<int64_t>{50, 52}));
+  EXPECT_EQ(shop->pageCount(), 2);
 }
 
 TEST_F(DiscountShop, ASaleTheModelDropsLeavesTheOpenShopAsItWas) {
