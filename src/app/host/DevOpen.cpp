@@ -34,6 +34,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
        false,
        {"normal", "reward", "recharge"}},
       {menu_entry::MoneyTree, "no argument", 0, 0, false},
+      {menu_entry::HeroCard, "no argument", 0, 0, false},
   };
   return entries;
 }
@@ -91,6 +92,8 @@ bool runDevOpen(const DevOpenRequest& request) {
   else if (request.entry == menu_entry::Altar) opened = MenuM->clickAltar();
   else if (request.entry == menu_entry::MoneyTree)
     opened = MenuM->clickMoneyTree({{"ActivityType", luaDefine::ACT_Money_Tree}});
+  else if (request.entry == menu_entry::HeroCard)
+    opened = MenuM->clickHeroCard({{"ActivityType", luaDefine::ACT_Extract_Hero}});
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
   else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();
@@ -106,7 +109,7 @@ bool runDevOpen(const DevOpenRequest& request) {
 
 namespace {
 
-// The activity screen and the money tree open only once the main city has
+// The activity screen, the money tree and the card-flip draw open only once the main city has
 // fetched the activity table: the poll waits for it.
 void whenActivityTableIn(std::function<void()> action) {
   auto* s = engine::Scheduler::current();
@@ -130,7 +133,9 @@ void scheduleDevOpen(DevOpenRequest request) {
       logInfo("dev open: %s%s", request.entry.c_str(), arg.c_str());
       runDevOpen(request);
     };
-    if (request.entry == menu_entry::Activity || request.entry == menu_entry::MoneyTree) whenActivityTableIn(open);
+    if (request.entry == menu_entry::Activity || request.entry == menu_entry::MoneyTree ||
+        request.entry == menu_entry::HeroCard)
+      whenActivityTableIn(open);
     else open();
   });
 }

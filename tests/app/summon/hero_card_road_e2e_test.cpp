@@ -14,6 +14,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/LuaDefine.h"
+#include "app/host/DevOpen.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
@@ -47,9 +48,14 @@ class HeroCardRoad : public DevServerClient {
     ASSERT_NO_FATAL_FAILURE(enterMainCity("45678", "pw"));
     ASSERT_TRUE(until([] { return ActivityM && ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
   }
-  // The router's screen, as the city's activity cell opens it.
+  // The tester's shortcut --dev-open heroCard: the router's screen, as the
+  // city's activity cell opens it.
   void open() {
-    MenuM->clickHeroCard({{"ActivityType", luaDefine::ACT_Extract_Hero}});
+    std::string error;
+    const auto request = parseDevOpen("heroCard", error);
+    ASSERT_TRUE(request) << error;
+    EXPECT_FALSE(parseDevOpen("heroCard:1", error)) << "the entry takes no argument";
+    ASSERT_TRUE(runDevOpen(*request));
     ASSERT_TRUE(until([] { return !ScenesM->realNamesOf(UIHeroCardController::kName).empty(); }, 10.0, 1.0 / 32));
     ui = screen(UIHeroCardController::kName);
     ASSERT_TRUE(ui);
