@@ -98,8 +98,10 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
   tapMiddle(*grid.startBtn());
   ASSERT_TRUE(until([&] { return grid.deal().has_value(); }, 10.0, 1.0 / 32));
   int shown = 0;
+  std::vector<int64_t> dealt;
   for (int k = 1; k <= 9; ++k) {
     ASSERT_TRUE(grid.card(k).heroId()) << "card " << k;
+    dealt.push_back(*grid.card(k).heroId());
     if (*grid.card(k).heroId() == *hero) ++shown;
   }
   EXPECT_EQ(shown, 3);
@@ -158,6 +160,10 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
   const nlohmann::json game = gameIn(rec);
   EXPECT_EQ(Player->getGold(), rec["PlayerIf"].value("Gold", int64_t(-1)));
   EXPECT_EQ(BagM->getNumById(shard), heldIn(rec, shard));
+  for (int64_t h : dealt) {  // a turned card of another hero may have given one of its stones
+    const int other = shardOf(h);
+    EXPECT_EQ(BagM->getNumById(other), heldIn(rec, other)) << "goods " << other;
+  }
   EXPECT_GT(BagM->getNumById(shard), stonesBefore) << "prayers " << prayed;
   EXPECT_EQ(game.value("IniHCNum", int64_t(-1)), 0);
   EXPECT_EQ(obj->getIniHCNum(), 0);
