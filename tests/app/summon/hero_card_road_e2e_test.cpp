@@ -3,8 +3,9 @@
 // card-flip game. The router opens the screen; a start deals nine heroes face
 // up and plays the deal; cards are turned until the activity's hero shows
 // three times (the turns from the fourth on paid in diamonds); the result
-// panel shows, one prayer is made and the soul stones collected. The client's
-// diamonds, bag and game counts then equal the server's record.
+// panel shows, one prayer is made and the soul stones collected, and a game
+// is bought. The client's diamonds, bag and game counts then equal the
+// server's record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +25,7 @@
 #include "app/props/heroprop.h"
 #include "app/uitab/altar/heroCard/UIHeroCardController.h"
 #include "app/uitab/altar/heroCard/cardInfo.h"
+#include "app/uitab/altar/heroCard/heroCardDialog.h"
 #include "app/uitab/altar/heroCard/heroCardResult.h"
 #include "platform/FileSystem.h"
 
@@ -172,6 +174,27 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
   EXPECT_EQ(obj->getCurBuyOHCNum(), game.value("CurBuyOHCNum", int64_t(0)));
   EXPECT_EQ(obj->getPrayCount(), 0);
   EXPECT_TRUE(grid.startBtn()->isVisible()) << "the grid is back at the start";
+
+  // A game bought through the games-left strip: its price taken, the counts
+  // and the games left as the server has them.
+  const int64_t left = obj->getLeftOpenNum();
+  const int64_t beforeBuy = Player->getGold();
+  tapMiddle(*ctl->add_Panel());
+  ASSERT_TRUE(
+      until([&] { return firstOn<altar::heroCardDialog>(*director->getRunningScene()) != nullptr; }, 5.0, 1.0 / 32));
+  altar::heroCardDialog* dialog = firstOn<altar::heroCardDialog>(*director->getRunningScene());
+  EXPECT_EQ(dialog->price(), props::activitybaseprop().buyOHCNumCostGold(1));
+  runFor(0.5);
+  tapMiddle(*dialog->sBtn());
+  ASSERT_TRUE(until([&] { return obj->getCurBuyOHCNum() == 1; }, 10.0, 1.0 / 32));
+  runFor(0.5);
+  rec = serverPlayer("45678");
+  const nlohmann::json bought = gameIn(rec);
+  EXPECT_EQ(Player->getGold(), beforeBuy - props::activitybaseprop().buyOHCNumCostGold(1));
+  EXPECT_EQ(Player->getGold(), rec["PlayerIf"].value("Gold", int64_t(-1)));
+  EXPECT_EQ(obj->getCurBuyOHCNum(), bought.value("CurBuyOHCNum", int64_t(-1)));
+  EXPECT_EQ(obj->getExOHCNum(), bought.value("ExOHCNum", int64_t(-1)));
+  EXPECT_EQ(obj->getLeftOpenNum(), left + 1);
 }
 
 }  // namespace
