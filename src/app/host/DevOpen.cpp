@@ -35,6 +35,7 @@ const std::vector<DevOpenEntry>& devOpenEntries() {
        {"normal", "reward", "recharge"}},
       {menu_entry::MoneyTree, "no argument", 0, 0, false},
       {menu_entry::DiscountShop, "no argument", 0, 0, false},
+      {menu_entry::HeroCard, "no argument", 0, 0, false},
   };
   return entries;
 }
@@ -93,6 +94,8 @@ bool runDevOpen(const DevOpenRequest& request) {
   else if (request.entry == menu_entry::MoneyTree)
     opened = MenuM->clickMoneyTree({{"ActivityType", luaDefine::ACT_Money_Tree}});
   else if (request.entry == menu_entry::DiscountShop) opened = MenuM->clickDiscountShop();
+  else if (request.entry == menu_entry::HeroCard)
+    opened = MenuM->clickHeroCard({{"ActivityType", luaDefine::ACT_Extract_Hero}});
   else if (request.entry == menu_entry::Mine) opened = MenuM->clickMine();
   else if (request.entry == menu_entry::Escort) opened = MenuM->clickLadder();
   else if (request.entry == menu_entry::Evil) opened = MenuM->clickEvil();
@@ -108,8 +111,8 @@ bool runDevOpen(const DevOpenRequest& request) {
 
 namespace {
 
-// The activity screen, the money tree and the discount shop open only once the main city has
-// fetched the activity table: the poll waits for it.
+// The activity screen, the money tree, the card-flip draw and the discount shop open only once
+// the main city has fetched the activity table: the poll waits for it.
 void whenActivityTableIn(std::function<void()> action) {
   auto* s = engine::Scheduler::current();
   if (!s) return;
@@ -133,7 +136,7 @@ void scheduleDevOpen(DevOpenRequest request) {
       runDevOpen(request);
     };
     if (request.entry == menu_entry::Activity || request.entry == menu_entry::MoneyTree ||
-        request.entry == menu_entry::DiscountShop)
+        request.entry == menu_entry::DiscountShop || request.entry == menu_entry::HeroCard)
       whenActivityTableIn(open);
     else open();
   });
