@@ -17,7 +17,8 @@ const char* commandLineUsage() {
          "                      instance's level: its own screen)\n"
          "  --dev-open ENTRY[:ARG]  open a router entry from the main city (pvpHall:1 the ladder hall,\n"
          "                      pvpHall:2 the arena hall, activity:19 the activity screen at the\n"
-         "                      sign-in, discountShop the running discount sales)\n"
+         "                      sign-in, discountShop the running discount sales, moneyTree and\n"
+         "                      heroCard the running money tree and card-flip draw)\n"
 #endif
       ;
 }
