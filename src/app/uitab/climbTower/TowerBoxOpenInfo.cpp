@@ -33,12 +33,6 @@ constexpr const char* kBoxReader = "tower box reply";
 constexpr int64_t kMaxId = INT32_MAX;
 constexpr int64_t kMaxAmount = int64_t{1} << 52;
 
-// The name up to its first bracket, plain or full-width.
-std::string beforeBracket(const std::string& name) {
-  size_t cut = std::min(name.find('('), name.find("（"));
-  return cut == std::string::npos ? name : name.substr(0, cut);
-}
-
 }  // namespace
 
 TowerBoxOpenInfo::TowerBoxOpenInfo(nlohmann::json data, std::weak_ptr<UIControl> uiC)
@@ -258,7 +252,7 @@ ui::WidgetPtr TowerBoxOpenInfo::createContentItemByID(int64_t id, int kind, cons
     if (label->icon() && name) {
       // A marked goods shows its name before any bracket, then the count.
       if (const auto* n = std::get_if<int64_t>(&count))
-        label->setString(beforeBracket(*name) + " X" + std::to_string(*n));
+        label->setString(nameBeforeBracket(*name) + " X" + std::to_string(*n));
       label->setPosition(picW + 20 + label->getWidth() / 2, h / 2);
       label->setCenter();
     }

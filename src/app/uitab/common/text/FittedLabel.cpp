@@ -10,6 +10,11 @@
 
 namespace orv::app {
 
+std::string nameBeforeBracket(const std::string& name) {
+  const size_t cut = std::min(name.find('('), name.find("（"));
+  return cut == std::string::npos ? name : name.substr(0, cut);
+}
+
 std::optional<std::string> goodsKindPicture(int64_t id) {
   const auto& kinds = props::goodskindprop();
   if (kinds.inKind(CHIP_HERO_KIND_ID, id)) return "res/common/texture/chip_1.png";
@@ -118,9 +123,7 @@ void specialLabel::setIcon(std::optional<int64_t> goodsID) {
   icon_->setAnchorPoint({0.5f, 0.5f});
   icon_->setScale(kIconScale);
   addChild(icon_);
-  std::string text = lab_->getString();
-  size_t cut = std::min(text.find('('), text.find("（"));
-  setString(cut == std::string::npos ? text : text.substr(0, cut));
+  setString(nameBeforeBracket(lab_->getString()));
 }
 
 void specialLabel::setCenter() {

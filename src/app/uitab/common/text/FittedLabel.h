@@ -15,6 +15,9 @@ namespace orv::app {
 
 // The goods-kind picture of a goods id: shards, boxes and scrolls have one.
 std::optional<std::string> goodsKindPicture(int64_t goodsId);
+// A goods name up to its first bracket, plain or full-width (the whole name
+// when it has none): what a label shows after a kind picture.
+std::string nameBeforeBracket(const std::string& name);
 
 // The English wrap: a line feed where the summed width of the bytes reaches
 // `maxWidth`; a word that reaches it moves to the next line, unless it alone
