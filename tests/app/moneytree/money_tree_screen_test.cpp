@@ -22,7 +22,9 @@
 #include "app/uitab/altar/moneytree/moneytreeNoticeLab.h"
 #include "app/uitab/altar/moneytree/moneytreeRewardLst.h"
 #include "app/uitab/altar/moneytree/moneytreeStringTime.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/ui/ImageView.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::moneytree_screen_test {
@@ -374,10 +376,30 @@ TEST_F(MoneyTreeScreen, ANoticeLineNamesTheRewardInItsColour) {
   // A kind without a name still shows its amount.
   s.setNoticeLab(shake(1, "Lin", 77, 4));
   EXPECT_EQ(s.noticeLines().front()->rewardText(), "x4");
+  // An experience book has no kind picture; a box has one.
+  constexpr int64_t kPlainItem = 12002, kBoxItem = 21841;
+  // An item with a kind picture shows it between " 摇到 " and its name,
+  // covering neither; one without starts where " 摇到 " ends.
+  s.setNoticeLab(shake(1, "Lin", ERK_Item, 1, kPlainItem));
+  const specialLabel* plain = s.noticeLines().front()->itemLabel();
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->icon());
+  const float saidEnd = plain->getPositionX();
+  s.setNoticeLab(shake(1, "Lin", ERK_Item, 1, kBoxItem));
+  const specialLabel* boxed = s.noticeLines().front()->itemLabel();
+  ASSERT_TRUE(boxed);
+  ASSERT_TRUE(boxed->icon());
+  const engine::ui::ImageView& mark = *boxed->icon();
+  const float markW = mark.getContentSize().width * mark.getScaleX();
+  const float markLeft = boxed->getPositionX() + mark.getPositionX() - markW / 2;
+  EXPECT_GE(markLeft, saidEnd - 1);
+  EXPECT_LE(markLeft + markW, boxed->getPositionX() + 1);
+  EXPECT_EQ(s.noticeLines().front()->rewardText(), boxed->getString());
+  EXPECT_NE(boxed->getString().find("x1"), std::string::npos);
   // A record that is no object adds nothing.
   orv::test::LogCapture logs;
   s.setNoticeLab(Json("junk"));
-  EXPECT_EQ(s.noticeLines().size(), 3u);
+  EXPECT_EQ(s.noticeLines().size(), 5u);
 }
 
 TEST_F(MoneyTreeScreen, TheRewardKindsOfTheVipBoxAreListedOnceEach) {

@@ -26,11 +26,20 @@ moneytreeNoticeLab::moneytreeNoticeLab(ShakeRecord rec) : rec_(std::move(rec)) {
     params.size = kFont;
     params.color = rewardColour_;
     auto lab = specialLabel::create(std::move(params));
-    lab->setIcon(rec_.goodsId);
     lab->setAnchorPoint({0, 0.5f});
     lab->setPosition(x, kH / 2);
+    lab->setIcon(rec_.goodsId);
+    if (lab->icon()) {
+      // Behind its kind picture the name stops at its bracket and the amount
+      // follows again. Each relabelling moves the label right by the picture,
+      // so it steps back to stand the picture just after " 摇到 ".
+      reward_ = nameBeforeBracket(rewardName(rec_.kind, rec_.goodsId)) + "x" + std::to_string(rec_.amount);
+      lab->setString(reward_);
+      lab->setPosition(lab->getPositionX() - kIconShift, kH / 2);
+    }
     addChild(lab);
-    x += lab->getWidth();
+    itemLab_ = lab.get();
+    x = lab->getPositionX() + lab->getWidth();
   } else {
     piece(reward_, rewardColour_, x);
   }

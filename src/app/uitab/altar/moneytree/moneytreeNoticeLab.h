@@ -8,11 +8,17 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
+namespace orv::app {
+class specialLabel;
+}
+
 namespace orv::app::moneytree {
 
 class moneytreeNoticeLab : public engine::ui::Layout {
  public:
   static constexpr float kW = 440, kH = 30, kLeft = 10, kFont = 20, kLuckGap = 10;
+  // How far an item label with a kind picture steps back after relabelling.
+  static constexpr float kIconShift = 30;
 
   explicit moneytreeNoticeLab(ShakeRecord rec);
   static std::shared_ptr<moneytreeNoticeLab> create(const ShakeRecord& rec);
@@ -24,6 +30,8 @@ class moneytreeNoticeLab : public engine::ui::Layout {
   std::string rewardText() const { return reward_; }
   engine::Color3B rewardColor() const { return rewardColour_; }
   bool lucky() const { return luck_ != nullptr; }
+  // An item's name label (with its kind picture, if any); null for other kinds.
+  specialLabel* itemLabel() const { return itemLab_; }
 
  private:
   engine::ui::Text* piece(const std::string& s, engine::Color3B colour, float& x);
@@ -32,6 +40,7 @@ class moneytreeNoticeLab : public engine::ui::Layout {
   std::string nick_, said_, reward_, luckText_;
   engine::Color3B rewardColour_{};
   engine::ui::Text* luck_ = nullptr;
+  specialLabel* itemLab_ = nullptr;
 };
 
 }  // namespace orv::app::moneytree

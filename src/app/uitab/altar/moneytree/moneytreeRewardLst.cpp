@@ -138,16 +138,24 @@ void moneytreeRewardLst::createContentItemByID(int kind, int64_t goodsId, int64_
   icon->setAnchorPoint({0.5f, 0.5f});
   icon->setPosition(20 + kCellW / 2, kCellH / 2);
   cell->addChild(icon);
-  const std::string name = kind == ERK_Item ? rewardName(kind, goodsId) + " X" : std::string("X");
-  const std::string text = name + std::to_string(amount);
+  const std::string goodsName = kind == ERK_Item ? rewardName(kind, goodsId) : std::string();
+  std::string text = (kind == ERK_Item ? goodsName + " X" : std::string("X")) + std::to_string(amount);
   LabelParams params;
   params.text = text;
   params.size = static_cast<float>(config().FONT_SIZE_1);
   params.color = Color3B{0, 0, 0};
   auto lab = specialLabel::create(std::move(params));
-  if (kind == ERK_Item) lab->setIcon(goodsId);
   lab->setAnchorPoint({0, 0.5f});
   lab->setPosition(40 + kCellW, kCellH / 2);
+  if (kind == ERK_Item) {
+    lab->setIcon(goodsId);
+    if (lab->icon()) {
+      // Behind its kind picture the name stops at its bracket; the count follows again.
+      text = nameBeforeBracket(goodsName) + " X" + std::to_string(amount);
+      lab->setString(text);
+      lab->setCenter();
+    }
+  }
   cell->addChild(lab);
   list_->pushBackCustomItem(cell);
   cells_.push_back(cell);
