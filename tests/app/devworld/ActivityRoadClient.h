@@ -23,8 +23,8 @@ namespace orv::app {
 class ActivityRoadClient : public DevServerClient {
  protected:
   void enterWithActivities(int teamLevel, std::initializer_list<const char*> moreFixtures = {}) {
-    ASSERT_NO_FATAL_FAILURE(copyFixture("activities.json"));
-    for (const char* name : moreFixtures) ASSERT_NO_FATAL_FAILURE(copyFixture(name));
+    ASSERT_NO_FATAL_FAILURE(serveShippedFixture("activities.json"));
+    for (const char* name : moreFixtures) ASSERT_NO_FATAL_FAILURE(serveShippedFixture(name));
     ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(teamLevel));
     server = std::make_unique<DevServerProcess>(serverDir);
     server->waitReady();
@@ -50,13 +50,6 @@ class ActivityRoadClient : public DevServerClient {
   }
   static ActivityObjBase* obj(int64_t type) { return ActivityM->getDataObjByActivityType(type); }
   static int state(int64_t type, int64_t idx) { return obj(type) ? obj(type)->getCanReceiveTypeByIdx(idx) : -1; }
-
- private:
-  void copyFixture(const char* name) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
-    ASSERT_TRUE(text) << name;
-    serverDir.write(std::string("fixtures/") + name, *text);
-  }
 };
 
 }  // namespace orv::app

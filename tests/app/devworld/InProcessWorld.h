@@ -3,6 +3,7 @@
 // test's own: a request and its answer, and a player's entry.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,14 @@ class InProcessWorldBase : public ::testing::Test {
     auto listening = world->listen(0, error);
     ASSERT_TRUE(listening) << error;
     port = *listening;
+  }
+  // Stops the world and forgets its state, for a fresh world on an empty one.
+  void stopAndClearState() {
+    world->stop();
+    poll();
+    world.reset();
+    store.reset();
+    std::filesystem::remove_all(dir.file("state"));
   }
   void poll() {
     io.poll();

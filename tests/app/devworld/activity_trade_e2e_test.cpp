@@ -40,9 +40,7 @@ class ActivityTradeRoad : public DevServerClient {
   // passed through `edit`, and enters the main city with the table in.
   void enter(const std::function<void(Json&)>& edit = nullptr) {
     const std::string dir = ORVANE_DEVSERVER_FIXTURES;
-    auto table = fs::readFile(dir + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
+    ASSERT_NO_FATAL_FAILURE(serveShippedFixture("activities.json"));
     if (edit) {
       auto record = fs::readFile(dir + "/entergame.json");
       ASSERT_TRUE(record);

@@ -127,11 +127,7 @@ class AltarDevWorld : public test::InProcessWorldBase {
   }
   // A fresh world on an empty state.
   void reopen(json draws, uint64_t seed) {
-    world->stop();
-    poll();
-    world.reset();
-    store.reset();
-    std::filesystem::remove_all(dir.file("state"));
+    stopAndClearState();
     open(std::move(draws), seed);
   }
   // A session of a new player: the base record with these sections' fields.

@@ -69,11 +69,7 @@ class HeroCardDevWorld : public test::InProcessWorldBase {
         std::move(services), [](World& w) { addActivityHandlers(w); }, config, &still);
   }
   void reopen(int64_t hero, uint64_t seed) {
-    world->stop();
-    poll();
-    world.reset();
-    store.reset();
-    std::filesystem::remove_all(dir.file("state"));
+    stopAndClearState();
     open(hero, seed);
   }
   static json record(int64_t gold, const json& cond) {

@@ -117,11 +117,7 @@ class MoneyTreeWorld : public test::InProcessWorldBase {
   }
   // A fresh world on an empty state.
   void reopen(json activities, uint64_t seed) {
-    world->stop();
-    poll();
-    world.reset();
-    store.reset();
-    std::filesystem::remove_all(dir.file("state"));
+    stopAndClearState();
     open(std::move(activities), seed);
   }
   // A session of a new player at `vip` with `gold` diamonds and, when

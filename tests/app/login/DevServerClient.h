@@ -22,6 +22,7 @@
 #include "app/login/DevServerProcess.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/network/LoginReqCache.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/common/prompt/PromptDB.h"
@@ -179,6 +180,23 @@ class DevServerClient : public orv::test::EngineFixture {
     for (const nlohmann::json& h : rec["HeroLst"]["HeroIf"])
       if (h.value("ID", 0) == heroId) return &h;
     return nullptr;
+  }
+
+  // A shipped fixture of the development server, copied into this server's
+  // own folder before it starts.
+  void serveShippedFixture(const std::string& name) {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+    ASSERT_TRUE(text) << name;
+    serverDir.write("fixtures/" + name, *text);
+  }
+  // Starts the server on the shipped activity table and enters the main
+  // city as `account`, once the city has fetched the table.
+  void enterWithShippedActivities(const std::string& account = "12345") {
+    ASSERT_NO_FATAL_FAILURE(serveShippedFixture("activities.json"));
+    server = std::make_unique<DevServerProcess>(serverDir);
+    server->waitReady();
+    ASSERT_NO_FATAL_FAILURE(enterMainCity(account, "pw"));
+    ASSERT_TRUE(until([] { return ActivityM && ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
   }
 
   // The shipped enter-game record with its player at another team level,

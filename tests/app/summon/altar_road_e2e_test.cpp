@@ -27,7 +27,6 @@
 #include "app/uitab/altar/callArm/callArmPanel.h"
 #include "app/uitab/altar/freeLab.h"
 #include "app/uitab/heroPanel/summonHero.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app {
 namespace {
@@ -43,9 +42,7 @@ class AltarRoad : public DevServerClient {
   }
 
   void enter(const std::string& account) {
-    auto draws = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/altardraws.json");
-    ASSERT_TRUE(draws);
-    serverDir.write("fixtures/altardraws.json", *draws);
+    ASSERT_NO_FATAL_FAILURE(serveShippedFixture("altardraws.json"));
     server = std::make_unique<DevServerProcess>(serverDir);
     server->waitReady();
     ASSERT_NO_FATAL_FAILURE(enterMainCity(account, "pw"));

@@ -21,7 +21,6 @@
 #include "app/uitab/altar/discountShop/discountShopItem.h"
 #include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/shop/base/baseBuy.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app::discount_shop_road {
 namespace {
@@ -44,12 +43,7 @@ class DiscountShopRoad : public DevServerClient {
   }
 
   void enterAndOpen() {
-    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity("45678", "pw"));
+    ASSERT_NO_FATAL_FAILURE(enterWithShippedActivities("45678"));
     std::string error;
     auto request = parseDevOpen("discountShop", error);
     ASSERT_TRUE(request) << error;

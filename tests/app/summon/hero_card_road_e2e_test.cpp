@@ -27,7 +27,6 @@
 #include "app/uitab/altar/heroCard/cardInfo.h"
 #include "app/uitab/altar/heroCard/heroCardDialog.h"
 #include "app/uitab/altar/heroCard/heroCardResult.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app {
 namespace {
@@ -41,15 +40,7 @@ class HeroCardRoad : public DevServerClient {
       for (const std::string& name : ScenesM->realNamesOf(UIHeroCardController::kName)) ScenesM->destroyCCSUI(name);
   }
 
-  void enter() {
-    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity("45678", "pw"));
-    ASSERT_TRUE(until([] { return ActivityM && ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
-  }
+  void enter() { ASSERT_NO_FATAL_FAILURE(enterWithShippedActivities("45678")); }
   // The tester's shortcut --dev-open heroCard: the router's screen, as the
   // city's activity cell opens it.
   void open() {

@@ -26,7 +26,6 @@
 #include "app/uitab/altar/moneytree/moneytreeNoticeLab.h"
 #include "app/uitab/altar/moneytree/moneytreeRewardLst.h"
 #include "engine/ui/Widget.h"
-#include "platform/FileSystem.h"
 
 namespace orv::app {
 namespace {
@@ -42,15 +41,7 @@ class MoneyTreeRoad : public DevServerClient {
       for (const std::string& name : ScenesM->realNamesOf(UIMoneyTreeController::kName)) ScenesM->destroyCCSUI(name);
   }
 
-  void enter() {
-    auto table = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/activities.json");
-    ASSERT_TRUE(table);
-    serverDir.write("fixtures/activities.json", *table);
-    server = std::make_unique<DevServerProcess>(serverDir);
-    server->waitReady();
-    ASSERT_NO_FATAL_FAILURE(enterMainCity(kAccount, "pw"));
-    ASSERT_TRUE(until([] { return ActivityM->isInitedPropFromSer(); }, 30.0, 1.0 / 32));
-  }
+  void enter() { ASSERT_NO_FATAL_FAILURE(enterWithShippedActivities(kAccount)); }
   // The developer entry, as "--dev-open moneyTree" opens it.
   void open() {
     std::string error;
