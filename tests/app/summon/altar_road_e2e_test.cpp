@@ -88,6 +88,15 @@ class AltarRoad : public DevServerClient {
   void confirm() {
     callArmPanel* panel = result();
     ASSERT_NE(panel, nullptr);
+    // A single summon's hero opens its display above the panel at once: the
+    // player confirms it before the panel's own button can be reached.
+    auto display = [&] { return firstOn<summonHero>(*director->getRunningScene()); };
+    if (summonHero* shown = display()) {
+      ASSERT_TRUE(until([&] { return shown->phase() == 3; }, 10.0, 1.0 / 30));
+      runFor(0.5);
+      tapMiddle(shown->sure());
+      ASSERT_TRUE(until([&] { return display() == nullptr; }, 5.0, 1.0 / 30));
+    }
     tapMiddle(panel->sureButton());
     ASSERT_TRUE(until([&] { return result() == nullptr; }, 5.0, 1.0 / 30));
   }
