@@ -61,7 +61,8 @@ int64_t pvpHallIdOf(const json& entry) { return entry["PlayerIf"]["BaseIf"]["Pla
 
 class PvpHallWorld : public test::InProcessWorldBase {
  protected:
-  void start(const json& cityPushes = json()) {
+  // `clock`: the world's wall clock, the machine's when none is given.
+  void start(const json& cityPushes = json(), const Clock* clock = nullptr) {
     WorldServices services;
     services.admit = [](const json& r) {
       const int64_t id = r.value("PlayerID", int64_t{0});
@@ -74,7 +75,7 @@ class PvpHallWorld : public test::InProcessWorldBase {
     services.fixtures["arena"] = orv::app::devworld_test::shippedFixture("arena.json");
     services.fixtures["pvpstart"] = orv::app::devworld_test::shippedFixture("pvpstart.json");
     if (!cityPushes.is_null()) services.fixtures["citypushes"] = cityPushes;
-    startWorld(std::move(services), addAllHandlers);
+    startWorld(std::move(services), addAllHandlers, {}, clock);
   }
   json lastOf(size_t s, const char* name) const {
     auto got = peers.framesNamed(s, name);
@@ -186,7 +187,11 @@ TEST_F(PvpHallWorld, TheChallengeLogKeepsTheNewestTwentyWithStatisticsAndTheirRe
 }
 
 TEST_F(PvpHallWorld, TheOpeningsSeasonIsThisWeekAndItsCountdownsFollowTheServerDay) {
-  start();
+  // A clock that stands still: the last second of the window must not pass
+  // while the request is on its way. It outlives the fixture's world.
+  static VirtualClock frozen;
+  frozen.setDeviceMillis(wall.deviceMillis());
+  start(json(), &frozen);
   const size_t s = enter(kMe);
   struct Case {
     int64_t at;       // seconds into the server day
@@ -200,7 +205,7 @@ TEST_F(PvpHallWorld, TheOpeningsSeasonIsThisWeekAndItsCountdownsFollowTheServerD
     const int64_t now = clock.nowSecs(), midnight = clock.midnightOf(clock.today());
     const json a = ask(s, "msgid_P_OPENLADDER_REQ", {{"Ext", 0}});
     ASSERT_EQ(a["ErrCode"], 0);
-    EXPECT_NEAR(a["StartCD"].get<int64_t>(), c.startCD, 1);
+    EXPECT_EQ(a["StartCD"], c.startCD);
     EXPECT_EQ(a["PerDayST"], midnight + 10 * 3600);
     EXPECT_EQ(a["PerDayET"], midnight + 23 * 3600);
     const int64_t st = a["SeasonST"].get<int64_t>(), et = a["SeasonET"].get<int64_t>();
@@ -209,7 +214,7 @@ TEST_F(PvpHallWorld, TheOpeningsSeasonIsThisWeekAndItsCountdownsFollowTheServerD
     EXPECT_EQ(clock.midnightOf(clock.dayOf(st)), st);
     EXPECT_LE(st, now);
     EXPECT_GE(et, now);
-    EXPECT_NEAR(a["MailCD"].get<int64_t>(), et + 1 - now, 1);
+    EXPECT_EQ(a["MailCD"], et + 1 - now);
     EXPECT_EQ(a["LadderIf"]["SeasonID"], 4);
     EXPECT_EQ(a["LadderRank"]["SeasonID"], 4);
     EXPECT_TRUE(a["King"]["PlayerIf"]["Nickname"].is_string());
