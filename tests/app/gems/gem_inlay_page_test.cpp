@@ -323,6 +323,43 @@ TEST_F(GemInlayPage, TheUpgradeWithTwoHeldTakesOutComposesAndFitsTheProductBack)
   for (const auto& r : p->gemList()->allLst()) EXPECT_NE(r->ID(), 10031);
 }
 
+// The hole's gem is out when the compose reply comes: a reply naming no
+// product applies what it carries and fits nothing; a refusal leaves the
+// hole empty and the gem in the bag.
+TEST_F(GemInlayPage, AnUpgradeReplyWithoutAProductOrRefusedFitsNothing) {
+  struct Case {
+    const char* what;
+    json reply;
+    int64_t left;
+    size_t prompts;
+  } cases[] = {
+      {"no DestIf", {{"ErrCode", 0}, {"LeftLst", {{{"ID", 10022}, {"Num", 0}}}}}, 0, 0},
+      {"refused", {{"ErrCode", 7}}, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A product held before the compose is not the reply's to fit.
+    HeroEquip& item = wearArmour(kArmour3, {10022}, {{10022, 2}, {10023, 1}});
+    auto p = open(item);
+    p->holePanel()->select(*p->holePanel()->hole(1));
+    ASSERT_NE(p->gemList()->compEnter(), nullptr);
+    p->gemList()->compEnter()->icon()->touch(true);
+    const size_t offloads = requests("msgid_P_OFFLOAD_REQ"), comps = requests("msgid_P_COMPITEM_REQ"),
+                 inlays = requests("msgid_P_INLAY_REQ"), shown = prompts.size();
+    ASSERT_TRUE(p->compPanel1()->press(false));
+    answer("msgid_P_OFFLOAD_REQ", offloads + 1, "msgid_P_OFFLOAD_ACK",
+           {{"ErrCode", 0}, {"LeftIf", {{"ID", 10022}, {"Num", 3}}}});
+    answer("msgid_P_COMPITEM_REQ", comps + 1, "msgid_P_COMPITEM_ACK", c.reply);
+    EXPECT_EQ(requests("msgid_P_INLAY_REQ"), inlays);
+    EXPECT_EQ(item.getInlayGemLst()[0], 0);
+    EXPECT_EQ(BagM->getNumById(10022), c.left);
+    EXPECT_EQ(prompts.size(), shown + c.prompts);
+    EXPECT_FALSE(p->usesInlayGem());
+    EXPECT_FALSE(p->replacing());
+    p->removeFromParent();
+  }
+}
+
 TEST_F(GemInlayPage, OneKeyFittingOfThreeShowsThreeTextsHalfASecondApart) {
   HeroEquip& item = wearArmour(kArmour3, {}, {{10022, 1}, {10031, 1}, {10041, 1}});
   auto p = open(item);

@@ -564,13 +564,14 @@ void EquipInlayMain::sendComp(int64_t destId, bool isOneKey) {
   req.oneKey = isOneKey;
   // The bag registers its handler just before it sends, so this reply
   // reaches this request whoever registered the id before.
-  req.done = [self, destId](bool ok) {
-    if (auto me = self.lock()) me->onCompReply(ok, destId);
+  const int64_t before = BagM->getNumById(static_cast<int>(destId));
+  req.done = [self, destId, before](bool ok) {
+    if (auto me = self.lock()) me->onCompReply(ok, destId, before);
   };
   BagM->comp(0, 0, static_cast<int>(destId), ui.get(), std::move(req));
 }
 
-void EquipInlayMain::onCompReply(bool ok, int64_t destId) {
+void EquipInlayMain::onCompReply(bool ok, int64_t destId, int64_t heldBefore) {
   const bool refit = useInlayGem_ || replace_;
   // The reply is applied: a later compose must not fit its product here.
   useInlayGem_ = false;
@@ -583,7 +584,8 @@ void EquipInlayMain::onCompReply(bool ok, int64_t destId) {
     rebuildGemList();
     return;
   }
-  const bool made = BagM && BagM->getNumById(static_cast<int>(destId)) > 0;
+  // Only a product the reply made goes into the hole, never one held before.
+  const bool made = BagM && BagM->getNumById(static_cast<int>(destId)) > heldBefore;
   if (refit && !made)
     logInfo("EquipInlayMain: the compose reply gave no %lld; nothing is fitted", static_cast<long long>(destId));
   gemVO_->refreshData();

@@ -119,7 +119,7 @@ class EquipInlayMain : public EquipCultivateBase, public GemHoleHost {
   void do_repInlay();
   void do_unInlay();
   void sendComp(int64_t destId, bool isOneKey);
-  void onCompReply(bool ok, int64_t destId);
+  void onCompReply(bool ok, int64_t destId, int64_t heldBefore);
   void onBagComposed();
   void rebuildGemList();
   void updateSelector();
