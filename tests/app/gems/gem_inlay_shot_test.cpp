@@ -9,6 +9,7 @@
 #include "app/ScenesM.h"
 #include "app/UIControl.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/gems/GemShotFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
@@ -17,7 +18,6 @@
 #include "app/uitab/common/equip/GemLinkButton.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
 #include "app/uitab/heroEquip/EquipInlayMain.h"
-#include "engine/backend/sdl/TtfTextService.h"
 
 namespace orv::app::gem_inlay_shot_test {
 namespace {
@@ -38,27 +38,9 @@ class ShotOwner : public EquipInlayOwner {
   std::weak_ptr<UIControl> uiC;
 };
 
-class GemInlayShot : public models_test::ModelsFixture {
+class GemInlayShot : public gem_shot_test::GemShotFixture {
  protected:
-  GemInlayShot() : ModelsFixture(engine::HeadlessOptions{true, 1136, 640}) {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    Player->init({{"ID", 10001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Coin", 100000}});
-    files.write(kLayout, R"({"version": 1, "root": {"type": "Layout", "name": "root", "anchor": [0, 0],
-                             "size": [1136, 640], "children": []}})");
-    owner = ScenesM->addCCSUI(std::make_shared<ShotScreen>(), kLayout, "gemInlayShot");
-  }
-  ~GemInlayShot() override {
-    if (owner) ScenesM->destroyCCSUI(owner->getRealName());
-  }
-  class ShotScreen : public UIController {
-   public:
-    const char* className() const override { return "GemInlayShot"; }
-    void onEnter() override {}
-    void onExit() override {}
-    void onUpdate(double) override {}
-  };
-  static constexpr const char* kLayout = "res/uitab/test/gem_inlay_shot.json";
-  std::shared_ptr<UIControl> owner;
+  GemInlayShot() : GemShotFixture("gemInlayShot", 40) {}
 };
 
 TEST_F(GemInlayShot, TheGemViewWithItsCard) {
