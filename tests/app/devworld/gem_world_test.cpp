@@ -1,8 +1,11 @@
 // The shipped player's gem pages against the built server: hero 1's two
 // weapons and the bag's gems are what the inlay page and its upgrade need,
-// the hole's gem goes out, up a level and back in, and a one-key gem
-// composition makes as many as the gems and the coin allow.
+// the hole's gem goes out, up a level and back in, a gem that does not fit
+// is refused with nothing moved, and a one-key gem composition makes as many
+// as the gems and the coin allow.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "WorldFixture.h"
 #include "app/models/goods/Equip.h"
@@ -142,6 +145,96 @@ TEST_F(ShippedGemWorld, TheHoleGemGoesOutUpALevelAndBackIn) {
   EXPECT_EQ(bagCount(now, kHoleGem + 1), held);
   EXPECT_EQ(bagCount(now, kHoleGem), 0);
   EXPECT_EQ(now["PlayerIf"]["Coin"], afterMade - next.InlayCoin);
+}
+
+// Hero 1 also wears a one-hole accessory of line 7 in slot 2; gems of
+// accessories come in lines 1, 2 and every line (0).
+constexpr int kLineSevenRing = 9005;
+constexpr int kRingSlot = 2;
+constexpr int kSpellWeaponGem = 10011;  // a weapon's, line 2; the sword is of line 1
+constexpr int kArmourGem = 10021;
+constexpr int kOnlyOneHeld = 10009;
+constexpr int kPhysicalRingGem = 10051;
+constexpr int kEveryLineRingGem = 10071;
+
+json pairs(std::initializer_list<std::pair<int, int>> holeGem) {
+  json list = json::array();
+  for (const auto& [hole, gem] : holeGem) list.push_back({{"HoleIdx", hole}, {"GemID", gem}});
+  return list;
+}
+
+struct GemFitCase {
+  std::string what;
+  std::string request;
+  json body;
+  int errCode;
+  json ringHoles;  // slot 2's holes after an accepted request
+};
+
+class GemFitWorld : public WorldFixture {
+ protected:
+  void SetUp() override {
+    json own = shippedFixture();
+    for (json& h : own["HeroLst"]["HeroIf"])
+      if (h["ID"] == kHero)
+        h["EquipIf"].push_back({{"ID", kLineSevenRing}, {"Pos", kRingSlot}, {"Lvl", 0}, {"InlayGem", {0, 0, 0, 0}}});
+    dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
+    startServer(1);
+    logIn(1);
+    s = enter(1);
+  }
+
+  size_t s = 0;
+};
+
+TEST_F(GemFitWorld, AGemThatDoesNotFitIsRefusedAndNothingMoves) {
+  ASSERT_EQ(props::equipprop().getProp(kLineSevenRing)->EpCareerID, 7);
+  ASSERT_EQ(Equip(kLineSevenRing).getInlayHole(), 1);
+  auto one = [](int pos, int gem, int hole) {
+    return json{{"HeroID", kHero}, {"DressPos", pos}, {"GemID", gem}, {"HoleIdx", hole}};
+  };
+  auto list = [](int pos, json lst) {
+    return json{{"HeroID", kHero}, {"DressPos", pos}, {"Num", lst.size()}, {"InLayLst", lst}};
+  };
+  const std::vector<GemFitCase> cases = {
+      {"an armour gem in the sword", "msgid_P_INLAY_REQ", one(kGemSlot, kArmourGem, 2), 53, nullptr},
+      {"a spell gem in the physical sword", "msgid_P_INLAY_REQ", one(kGemSlot, kSpellWeaponGem, 2), 53, nullptr},
+      {"a physical gem in the line-7 ring", "msgid_P_INLAY_REQ", one(kRingSlot, kPhysicalRingGem, 1), 53, nullptr},
+      {"one-key: an armour gem", "msgid_P_ONEKEY_INLAY_REQ", list(kGemSlot, pairs({{2, kArmourGem}})), 53, nullptr},
+      {"one-key: a spell gem", "msgid_P_ONEKEY_INLAY_REQ", list(kGemSlot, pairs({{2, kSpellWeaponGem}})), 53, nullptr},
+      {"one-key: a hole named twice", "msgid_P_ONEKEY_INLAY_REQ",
+       list(kGemSlot, pairs({{2, kTopGem}, {2, kHoleGem + 1}})), 53, nullptr},
+      {"one-key: the one held gem twice", "msgid_P_ONEKEY_INLAY_REQ",
+       list(kGemSlot, pairs({{2, kOnlyOneHeld}, {3, kOnlyOneHeld}})), 53, nullptr},
+      {"one-key: a good pair into the filled hole, then a bad one", "msgid_P_ONEKEY_INLAY_REQ",
+       list(kGemSlot, pairs({{1, kTopGem}, {2, kArmourGem}})), 53, nullptr},
+      {"an every-line gem in the line-7 ring", "msgid_P_INLAY_REQ", one(kRingSlot, kEveryLineRingGem, 1), 0,
+       json{kEveryLineRingGem, 0, 0, 0}},
+      {"one-key: the next every-line gem in its place", "msgid_P_ONEKEY_INLAY_REQ",
+       list(kRingSlot, pairs({{1, kEveryLineRingGem + 1}})), 0, json{kEveryLineRingGem + 1, 0, 0, 0}},
+  };
+  for (const GemFitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json before = record();
+    const json reply = ask(s, c.request, c.body);
+    const json now = record();
+    if (c.errCode != 0) {
+      EXPECT_EQ(reply, (json{{"ErrCode", c.errCode}}));
+      // The whole record, printed by its worn gems only.
+      EXPECT_TRUE(now == before) << wornAt(now, kHero, kGemSlot)["InlayGem"] << " "
+                                 << wornAt(now, kHero, kRingSlot)["InlayGem"];
+      continue;
+    }
+    ASSERT_EQ(reply["ErrCode"], 0) << reply.dump();
+    EXPECT_EQ(wornAt(now, kHero, kRingSlot)["InlayGem"], c.ringHoles);
+    EXPECT_EQ(wornAt(now, kHero, kGemSlot)["InlayGem"], wornAt(before, kHero, kGemSlot)["InlayGem"]);
+    const int in = c.ringHoles[0].get<int>();
+    EXPECT_EQ(bagCount(now, in), bagCount(before, in) - 1);
+    const int out = wornAt(before, kHero, kRingSlot)["InlayGem"][0].get<int>();
+    if (out != 0) {
+      EXPECT_EQ(bagCount(now, out), bagCount(before, out) + 1);
+    }
+  }
 }
 
 // Each account holds 7 of the line's first gem and its own coin.

@@ -6,20 +6,23 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/common/IdRanges.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/compsubitemprop.h"
+#include "app/props/equipprop.h"
 #include "app/props/gemprop.h"
 #include "app/props/goodsprop.h"
 #include "app/props/strensubitemprop.h"
 #include "platform/JsonFields.h"
+#include "world/World.h"
 #include "world/handlers/BagEntries.h"
 #include "world/handlers/ErrorCodes.h"
-#include "world/handlers/Reward.h"
-#include "world/World.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Reward.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -88,6 +91,16 @@ int holesOf(int64_t itemId) {
 
 const app::props::GemRow* gemRow(int64_t id) {
   return app::idInRange(id, app::GEM_MIN_ID, app::GEM_MAX_ID) ? app::props::gemprop().getProp(static_cast<int>(id)) : nullptr;
+}
+
+// Whether the gem fits the worn item as the client rates it: the gem's kind
+// is the item's sub-kind (the slot's when the item has no equipment row) and
+// its line the item's, or either is of every line.
+bool gemFits(const app::props::GemRow& gem, const json& item, int64_t pos) {
+  const app::props::EquipRow* row = app::props::equipprop().getProp(static_cast<int>(wholeAt(item, "ID")));
+  const int64_t subKind = row ? row->SubKind : (pos + 1) / 2;
+  const int career = row ? row->EpCareerID : 0;
+  return gem.FitInlayEquipKind == subKind && (career == 0 || gem.EpCareerID == 0 || gem.EpCareerID == career);
 }
 
 // Takes the worn item at the position off into the bag as undressing does:
@@ -296,7 +309,8 @@ void inlay(Exchange& ex) {
     ex.refuse(kGoodsNotExist);
     return;
   }
-  if (*hole > holesOf(wholeAt(*item, "ID")) || platform::intValue(slot).value_or(0) != 0) {
+  if (*hole > holesOf(wholeAt(*item, "ID")) || platform::intValue(slot).value_or(0) != 0 ||
+      !gemFits(*row, *item, wholeAt(ex.body(), "DressPos"))) {
     ex.refuse(kErrInvalidParam);
     return;
   }
@@ -311,7 +325,10 @@ void inlay(Exchange& ex) {
 }
 
 // {HeroID, DressPos, Num, InLayLst [{HoleIdx, GemID}]}: a gem already in a
-// named hole goes back to the bag.
+// named hole goes back to the bag. Every pair is checked before any gem
+// moves (a refusal would keep what was already changed): 53 for a hole out of range or
+// named twice, no gem, a gem that does not fit, or a gem named more often
+// than the bag holds it; 47 for a gem not held at all.
 void oneKeyInlay(Exchange& ex) {
   Goods g(ex.player());
   json* item = wornItem(ex, g, nullptr);
@@ -323,17 +340,30 @@ void oneKeyInlay(Exchange& ex) {
     return;
   }
   const int holes = holesOf(wholeAt(*item, "ID"));
-  std::set<int> touched;
+  const int64_t pos = wholeAt(body, "DressPos");
+  std::vector<std::pair<int64_t, int64_t>> pairs;  // hole, gem
+  std::set<int64_t> named;
+  std::map<int64_t, int64_t> wanted;
   for (const json& pair : body["InLayLst"]) {
     const int64_t hole = wholeAt(pair, "HoleIdx"), gem = wholeAt(pair, "GemID");
-    if (hole < 1 || hole > holes || !gemRow(gem)) {
+    const app::props::GemRow* row = gemRow(gem);
+    if (hole < 1 || hole > holes || !row || !named.insert(hole).second || !gemFits(*row, *item, pos)) {
       ex.refuse(kErrInvalidParam);
       return;
     }
-    if (g.count(static_cast<int>(gem)) < 1) {
-      ex.refuse(kGoodsNotExist);
+    ++wanted[gem];
+    pairs.emplace_back(hole, gem);
+  }
+  // The bag alone pays: a planned gem never comes out of another named hole.
+  for (const auto& [gem, n] : wanted) {
+    const int64_t held = g.count(static_cast<int>(gem));
+    if (held < n) {
+      ex.refuse(held < 1 ? kGoodsNotExist : kErrInvalidParam);
       return;
     }
+  }
+  std::set<int> touched;
+  for (const auto& [hole, gem] : pairs) {
     json& slot = (*item)["InlayGem"][static_cast<size_t>(hole - 1)];
     if (const int64_t old = platform::intValue(slot).value_or(0); old != 0) {
       g.add(static_cast<int>(old), 1);
