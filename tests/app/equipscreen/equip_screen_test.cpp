@@ -115,6 +115,30 @@ TEST_F(EquipScreen, TransitionsTable) {
        0,
        "退出",
        {"error_code"}},
+      {"0: \"强化\" at its unlock level",
+       openW7,
+       [this] { tap(cardButton(*C().infoPanel(), 1)); },
+       8,
+       "返回当前装备",
+       {"panel_2_open"}},
+      {"8: return",
+       [this, openW7] {
+         openW7();
+         C().pressFeature(EquipDressController::kStren);
+       },
+       back,
+       0,
+       "退出",
+       {"panel_back"}},
+      {"8: the card's \"返回\"",
+       [this, openW7] {
+         openW7();
+         C().pressFeature(EquipDressController::kStren);
+       },
+       [this] { tap(cardButton(*C().strenInfo(), 0)); },
+       0,
+       "退出",
+       {"panel_back"}},
       {"any: close", openW4, [this] { tap(C().closeButton()); }, kClosed, "返回当前装备", {"panel_close"}},
   };
   for (const Row& r : rows) {
@@ -346,6 +370,41 @@ TEST_F(EquipScreen, ABagChangeKeepsTheStateAndTheRecommendedPageReportsOnlyWhenS
   BagM->setGoodsNumByID(1, 3, true);
   runFor(0.1);
   EXPECT_EQ(c.getState(), 0);
+}
+
+TEST_F(EquipScreen, AStrengtheningKeepsStateEightAndRefreshesTheCardAndTheSlot) {
+  Player->setCoin(100'000);
+  EquipDressController& c = openScreen(20, wornAt(4), {{26001, 10}}, 4);
+  c.pressFeature(EquipDressController::kStren);
+  ASSERT_EQ(c.getState(), 8);
+  ASSERT_NE(c.strenPanel(), nullptr);
+  ASSERT_NE(c.strenInfo(), nullptr);
+  const size_t listeners = ObjNotificationM->listenerCount(EQUIP_STREN_SUCCESS);
+  soundKeys();
+  c.strenPanel()->onStrenTouch(engine::ui::TouchEventType::Began);
+  c.strenPanel()->onStrenTouch(engine::ui::TouchEventType::Ended);
+  ASSERT_TRUE(until([&] { return !bodies("msgid_P_STRENGTHEN_REQ").empty(); }));
+  EXPECT_EQ(bodies("msgid_P_STRENGTHEN_REQ").back(), (Json{{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 0}}));
+  EXPECT_EQ(ObjNotificationM->listenerCount(EQUIP_STREN_SUCCESS), listeners + 1);
+  // The reply changes the bag too: the screen stays on the strengthening.
+  peer.sendFrame(orv::test::ScriptedTcpPeer::idOf("msgid_P_STRENGTHEN_ACK"), 1,
+                 Json{{"ErrCode", 0},
+                      {"CurIf",
+                       {{"CurCoin", 90'000},
+                        {"GoodsLst", {{{"ID", 26001}, {"Num", 9}}}},
+                        {"HEIf", {{"EqpLst", {{{"Pos", 4}, {"Lvl", 1}}}}}}}}}
+                     .dump());
+  ASSERT_TRUE(until([&] { return hero().getEquipByDressPos(4)->getLvl() == 1; }));
+  runFor(1.0);
+  EXPECT_EQ(c.getState(), 8);
+  EXPECT_NE(c.strenPanel(), nullptr);
+  EXPECT_TRUE(has(soundKeys(), "attr_equip_stren"));
+  EXPECT_EQ(ObjNotificationM->listenerCount(EQUIP_STREN_SUCCESS), listeners);
+  EXPECT_EQ(strip().slotButton(4)->strenLab().getString(), "1");
+  tap(c.returnButton());
+  runFor(0.3);
+  EXPECT_EQ(c.getState(), 0);
+  EXPECT_EQ(c.strenPanel(), nullptr);
 }
 
 TEST_F(EquipScreen, TheRouterArgumentNamesAnOwnedHeroAndASlotOneToSix) {

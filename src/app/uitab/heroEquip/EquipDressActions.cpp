@@ -322,7 +322,9 @@ void EquipDressController::showLackCoin(const std::string& text) {
   addPopup(box);
 }
 
-void EquipDressController::refreshWorkPanels() {}
+void EquipDressController::refreshWorkPanels() {
+  if (strenPanel_) strenPanel_->refresh();
+}
 
 void EquipDressController::refreshGemPages() {}
 

@@ -298,6 +298,7 @@ void EquipDressController::returnFunc1() {
   showDressWidget(listPanel_.get(), true);
   showDressWidget(closeBtn_.get(), true);
   removeCompPanel();
+  removeStren();
   state_ = kWorn;
   changeState();
 }
@@ -351,6 +352,7 @@ void EquipDressController::changeState() {
       listPanel_->setMarker(markerID_);
       replaceControl(false);
       break;
+    case kStren: strenControl(); break;
     case kCompose:
       showDressWidget(listPanel_.get(), false);
       compControl(std::nullopt);

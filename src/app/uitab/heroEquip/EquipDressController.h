@@ -17,9 +17,9 @@
 
 #include "app/models/EquipSelectorVO.h"
 #include "app/uitab/common/equip/MaterialMasker.h"
-#include "app/uitab/heroEquip/EquipCultivateOwner.h"
 #include "app/uitab/heroEquip/EquipListOwner.h"
 #include "app/uitab/heroEquip/EquipScreenRecord.h"
+#include "app/uitab/heroEquip/EquipStrenPanel.h"
 #include "app/uitab/heroEquip/WornItemRef.h"
 #include "engine/ui/Layout.h"
 
@@ -39,7 +39,7 @@ class Hero;
 class UIControl;
 
 class EquipDressController : public EquipListOwner,
-                             public virtual EquipCultivateOwner,
+                             public EquipStrenController,
                              public std::enable_shared_from_this<EquipDressController> {
  public:
   static constexpr float kLeftW = 328, kRightW = 438, kAreaH = 530, kBottom = 30;
@@ -111,7 +111,7 @@ class EquipDressController : public EquipListOwner,
   int getState() const override { return state_; }
   void setState(int state) override { state_ = state; }
 
-  // ---- what the work panels ask (EquipCultivateOwner) ----
+  // ---- what the work panels ask (EquipCultivateOwner, EquipStrenController) ----
   std::weak_ptr<UIControl> ownerUiC() const override { return uiC_; }
   void playSound(const std::string& name) override;
   void showLackCoin(const std::string& text) override;
@@ -123,6 +123,7 @@ class EquipDressController : public EquipListOwner,
   void rmvRuturnGoods(std::function<void()> next) override;
   void do_rmv(std::function<void()> next) override { do_rmv(false, false, std::move(next)); }
   std::string getEquipSubKindName() const override;
+  std::string do_stren(int isOneKey, EquipStrenPanel& panel, bool checkOnly) override;
 
   // ---- state ----
   int orignState() const { return orign_state_; }
@@ -143,6 +144,8 @@ class EquipDressController : public EquipListOwner,
   EquipInfoPanel* infoPanel() const { return infoPanel_.get(); }
   EquipListPanel* listPanel() const { return listPanel_.get(); }
   EquipCompPanel* compPanel() const { return compPanel_.get(); }
+  EquipInfoPanel* strenInfo() const { return strenInfo_.get(); }
+  EquipStrenPanel* strenPanel() const { return strenPanel_.get(); }
   engine::ui::Widget* returnButton() const { return returnBtn_.get(); }
   engine::ui::Widget* closeButton() const { return closeBtn_.get(); }
   EquipMaterialMsg* msg() const { return msg_.get(); }
@@ -169,6 +172,10 @@ class EquipDressController : public EquipListOwner,
   void dropNetworkReturn();
   void onCompFinished(int64_t target);
   void removeCompPanel();
+  void strenControl();
+  void strenBack();
+  void removeStren();
+  void dropStrenListeners();
   static bool strenTableHas(int itemId);
   void restoreListCallBack();
   void refreshWorkPanels();
@@ -198,7 +205,8 @@ class EquipDressController : public EquipListOwner,
 
   std::shared_ptr<engine::ui::Layout> left_, right_;
   engine::Vec2 leftHome_, rightHome_;
-  std::shared_ptr<EquipInfoPanel> infoPanel_;
+  std::shared_ptr<EquipInfoPanel> infoPanel_, strenInfo_;
+  std::shared_ptr<EquipStrenPanel> strenPanel_;
   std::shared_ptr<EquipListPanel> listPanel_;
   std::shared_ptr<EquipCompPanel> compPanel_;
   std::shared_ptr<engine::ui::Widget> returnBtn_, closeBtn_, holder_;
