@@ -65,6 +65,12 @@ TEST_F(EquipScreen, TransitionsTable) {
   auto openW5 = [this] { openScreen(20, wornAt(3), {{28001, 1}}, 3); };
   auto openE3 = [this] { openScreen(20, Json::array(), {{2, 2}}, 4); };
   auto openE1 = [this] { openScreen(20, Json::array(), {}, 5); };
+  // The armour 504 (three holes) in slot 5: with `gems`, the bag holding `held`, on its holes.
+  auto openHoles = [this](Json gems, Held held) {
+    openScreen(20, Json::array({worn(504, 5, 0, std::move(gems))}), held, 5);
+    C().pressFeature(EquipDressController::kHoles);
+  };
+  auto hole1 = [this] { C().pickHole(*C().gsp()->hole(1)); };
   auto none = [] {};
   auto back = [this] { tap(C().returnButton()); };
   const std::vector<Row> rows = {
@@ -139,6 +145,87 @@ TEST_F(EquipScreen, TransitionsTable) {
        0,
        "退出",
        {"panel_back"}},
+      {"0: \"镶嵌\" at its unlock level",
+       [this] {
+         openScreen(20, Json::array({worn(504, 5)}), {{10021, 1}}, 5);
+       },
+       [this] { tap(cardButton(*C().infoPanel(), 2)); },
+       9,
+       "返回当前装备",
+       {"panel_2_open"}},
+      {"9: an empty hole, a gem held",
+       [openHoles] {
+         openHoles(Json::array({0, 0, 0, 0}), {{10021, 1}});
+       },
+       hole1,
+       10,
+       "返回镶嵌",
+       {"panel_2_open"}},
+      {"9: a filled hole, no gem held",
+       [openHoles] {
+         openHoles(Json::array({10021, 0, 0, 0}), {});
+       },
+       hole1,
+       9,
+       "返回当前装备",
+       {}},
+      {"9: return",
+       [openHoles] {
+         openHoles(Json::array({0, 0, 0, 0}), {{10021, 1}});
+       },
+       back,
+       0,
+       "退出",
+       {"panel_back"}},
+      {"9: the card's \"返回\"",
+       [openHoles] {
+         openHoles(Json::array({0, 0, 0, 0}), {{10021, 1}});
+       },
+       [this] { tap(cardButton(*C().infoPanel(), 0)); },
+       0,
+       "退出",
+       {"panel_back"}},
+      {"10: return for an empty hole",
+       [openHoles, hole1] {
+         openHoles(Json::array({0, 0, 0, 0}), {{10021, 1}});
+         hole1();
+       },
+       back,
+       9,
+       "返回当前装备",
+       {"panel_back", "panel_2_open"}},
+      {"10: another gem for a filled hole, then return",
+       [this, openHoles, hole1] {
+         openHoles(Json::array({10021, 0, 0, 0}), {{10022, 1}});
+         hole1();
+         for (const auto& row : C().gemListPanel()->rows(GemListPanel::kAll))
+           if (row->ID() == 10022) row->touch(std::nullopt);
+       },
+       back,
+       10,
+       "返回镶嵌",
+       {"panel_back"}},
+      {"10: a gem on page 3",
+       [this, openHoles, hole1] {
+         openHoles(Json::array({0, 0, 0, 0}), {{10021, 3}});
+         hole1();
+         C().gemListPanel()->setState(GemListPanel::kComp);
+       },
+       [this] { C().gemListPanel()->rows(GemListPanel::kComp).front()->touch(std::nullopt); },
+       11,
+       "返回镶嵌",
+       {}},
+      {"11: return for an empty hole",
+       [this, openHoles, hole1] {
+         openHoles(Json::array({0, 0, 0, 0}), {{10021, 3}});
+         hole1();
+         C().gemListPanel()->setState(GemListPanel::kComp);
+         C().gemListPanel()->rows(GemListPanel::kComp).front()->touch(std::nullopt);
+       },
+       back,
+       9,
+       "返回当前装备",
+       {"panel_back", "panel_back", "panel_2_open"}},
       {"any: close", openW4, [this] { tap(C().closeButton()); }, kClosed, "返回当前装备", {"panel_close"}},
   };
   for (const Row& r : rows) {

@@ -326,6 +326,4 @@ void EquipDressController::refreshWorkPanels() {
   if (strenPanel_) strenPanel_->refresh();
 }
 
-void EquipDressController::refreshGemPages() {}
-
 }  // namespace orv::app

@@ -232,6 +232,7 @@ void EquipDressController::listen() {
 void EquipDressController::onExit() {
   if (exited_) return;
   exited_ = true;
+  endHolePanel();
   closeDialog();
   masker_.remove();
   if (ObjNotification* b = dressScreenBus()) {
@@ -268,6 +269,7 @@ void EquipDressController::pressReturn() {
 
 void EquipDressController::pressClose() {
   if (closing_) return;
+  endHolePanel();
   playSound("panel_close");
   removeSelf();
 }
@@ -298,6 +300,7 @@ void EquipDressController::returnFunc1() {
   showDressWidget(listPanel_.get(), true);
   showDressWidget(closeBtn_.get(), true);
   removeCompPanel();
+  endHolePanel();
   removeStren();
   state_ = kWorn;
   changeState();
@@ -353,6 +356,9 @@ void EquipDressController::changeState() {
       replaceControl(false);
       break;
     case kStren: strenControl(); break;
+    case kHoles: inLaySelectControl(); break;
+    case kGemList: inLayControl(); break;
+    case kGemCompose: break;  // set up by gemCompControl with its choice
     case kCompose:
       showDressWidget(listPanel_.get(), false);
       compControl(std::nullopt);

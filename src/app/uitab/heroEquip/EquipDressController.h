@@ -14,12 +14,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/ObjNotificationM.h"
 #include "app/models/EquipSelectorVO.h"
 #include "app/uitab/common/equip/MaterialMasker.h"
 #include "app/uitab/heroEquip/EquipListOwner.h"
 #include "app/uitab/heroEquip/EquipScreenRecord.h"
 #include "app/uitab/heroEquip/EquipStrenPanel.h"
+#include "app/uitab/heroEquip/GemInlaySelectPanel.h"
+#include "app/uitab/heroEquip/GemListPanel.h"
 #include "app/uitab/heroEquip/WornItemRef.h"
 #include "engine/ui/Layout.h"
 
@@ -31,6 +35,9 @@ class Text;
 namespace orv::app {
 
 class EquipCompPanel;
+class GemCompPanel;
+class GemSelectorVO;
+class Gemstone;
 class EquipInfoPanel;
 class EquipLinkButton;
 class EquipListPanel;
@@ -40,6 +47,7 @@ class UIControl;
 
 class EquipDressController : public EquipListOwner,
                              public EquipStrenController,
+                             public GemHoleHost,
                              public std::enable_shared_from_this<EquipDressController> {
  public:
   static constexpr float kLeftW = 328, kRightW = 438, kAreaH = 530, kBottom = 30;
@@ -125,6 +133,25 @@ class EquipDressController : public EquipListOwner,
   std::string getEquipSubKindName() const override;
   std::string do_stren(int isOneKey, EquipStrenPanel& panel, bool checkOnly) override;
 
+  // ---- gems ----
+  void setInfo_inlay(const GemRowRecord& gemChoice);
+  void gemCompControl(const GemRowRecord& choice);
+  void returnFunc2();
+  void do_Inlay(bool stay = false);
+  void do_unInlay();
+  void do_repInlay();
+  void gemCompListChange();
+  void do_gemComp(bool useInlayGem, int64_t destId, bool isOneKey);
+  // A hole picked on the hole panel.
+  void pickHole(GemLinkButton& hole);
+
+  // ---- what the hole panel asks (GemHoleHost) ----
+  std::weak_ptr<UIControl> getUiC() const override { return uiC_; }
+  int getPosID() const override { return posID_; }
+  void doOneKeyInlay() override;
+  void doOneKeyOffload() override;
+  std::optional<int64_t> gemPosID() const override;
+
   // ---- state ----
   int orignState() const { return orign_state_; }
   int posID() const { return posID_; }
@@ -149,6 +176,16 @@ class EquipDressController : public EquipListOwner,
   engine::ui::Widget* returnButton() const { return returnBtn_.get(); }
   engine::ui::Widget* closeButton() const { return closeBtn_.get(); }
   EquipMaterialMsg* msg() const { return msg_.get(); }
+  GemSelectorVO& gemVO() const { return *gemVO_; }
+  GemInlaySelectPanel* gsp() const { return gsp_.get(); }
+  EquipInfoPanel* gemInfoPanel() const { return gemInfoPanel_.get(); }
+  GemListPanel* gemListPanel() const { return gemListPanel_.get(); }
+  GemCompPanel* gemCompPanel() const { return gemCompPanel_.get(); }
+  int gemPos() const { return gemPos_; }
+  int gemState() const { return gemState_; }
+  bool replacing() const { return replace_; }
+  bool usingInlayGem() const { return useInlayGem_; }
+  const std::shared_ptr<const Gemstone>& selectGem() const { return selectGem_; }
   engine::ui::Layout* masker() const { return masker_.layer(); }
 
   struct Token {};
@@ -176,6 +213,21 @@ class EquipDressController : public EquipListOwner,
   void strenBack();
   void removeStren();
   void dropStrenListeners();
+  void inLaySelectControl();
+  void inLayControl();
+  void gemHoleBack();
+  void removeGemPages();
+  void removeGemCompPanel();
+  void endHolePanel();
+  // Replaces this screen's waiting listener of `event` by `fn`.
+  void armDress(std::string_view event, std::function<void(EventData*)> fn);
+  void dropDress(std::string_view event);
+  // False, with the coin dialog, when the player cannot pay the fitting.
+  bool canPayInlay(const Gemstone& gem);
+  std::shared_ptr<const Gemstone> wornGemObj(int64_t id) const;
+  void refreshSlotGems();
+  void sendGemComp(int64_t destId, bool isOneKey);
+  void onGemCompReply(const nlohmann::json& reply);
   static bool strenTableHas(int itemId);
   void restoreListCallBack();
   void refreshWorkPanels();
@@ -207,6 +259,16 @@ class EquipDressController : public EquipListOwner,
   engine::Vec2 leftHome_, rightHome_;
   std::shared_ptr<EquipInfoPanel> infoPanel_, strenInfo_;
   std::shared_ptr<EquipStrenPanel> strenPanel_;
+  std::shared_ptr<GemSelectorVO> gemVO_;
+  std::shared_ptr<GemInlaySelectPanel> gsp_;
+  std::weak_ptr<GemLinkButton> gemSelector_;
+  std::shared_ptr<EquipInfoPanel> gemInfoPanel_;
+  std::shared_ptr<GemListPanel> gemListPanel_;
+  std::shared_ptr<GemCompPanel> gemCompPanel_;
+  int gemPos_ = 0, gemPosID_ = 0, gemState_ = 0;
+  std::shared_ptr<const Gemstone> selectGem_;
+  std::optional<GemRowRecord> gemPosData_;
+  bool replace_ = false, useInlayGem_ = false;
   std::shared_ptr<EquipListPanel> listPanel_;
   std::shared_ptr<EquipCompPanel> compPanel_;
   std::shared_ptr<engine::ui::Widget> returnBtn_, closeBtn_, holder_;
