@@ -18,6 +18,8 @@
 #include "app/equip/EquipTables.h"
 #include "app/equip/MaterialSheetView.h"
 #include "app/equipscreen/EquipScreenFixture.h"
+#include "app/host/CommandLine.h"
+#include "app/host/DevEquip.h"
 #include "app/models/HeroEquip.h"
 #include "app/models/Player.h"
 #include "app/props/herorecommdequip.h"
@@ -508,6 +510,33 @@ TEST_F(EquipScreen, TheRouterArgumentNamesAnOwnedHeroAndASlotOneToSix) {
     EXPECT_EQ(MenuM->heroEquip(k.arg), nullptr);
     EXPECT_FALSE(log.lines().empty());
   }
+}
+
+TEST_F(EquipScreen, TheTestersEntryTakesAHeroAndASlotAndOpensOnlyAnOwnedHerosSlotOneToSix) {
+  std::string error;
+  auto o = parseCommandLine({"--dev-equip", "1", "4"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->devEquip, (std::pair<int, int>{1, 4}));
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--dev-equip", "1"},
+                                       {"--dev-equip", "x", "4"},
+                                       {"--dev-equip", "1", "4x"},
+                                       {"--dev-equip", "", "4"}})
+    EXPECT_FALSE(parseCommandLine(bad, error)) << bad.size();
+
+  openScreen(20, wornAt(4), {}, 4, true);
+  closeScreen();
+  for (auto [heroId, slot] : {std::pair{77, 4}, std::pair{1, 0}, std::pair{1, 7}}) {
+    SCOPED_TRACE(std::to_string(heroId) + " " + std::to_string(slot));
+    orv::test::LogCapture log;
+    EXPECT_EQ(runDevEquip(heroId, slot), nullptr);
+    EXPECT_TRUE(log.contains("dev equip"));
+  }
+  screen = runDevEquip(1, 4);
+  ASSERT_TRUE(screen);
+  screenName = screen->getRealName();
+  runFor(0.1);
+  EXPECT_EQ(C().posID(), 4);
+  EXPECT_EQ(C().getState(), 0);
 }
 
 TEST_F(EquipScreen, AloneTheScreenKeepsASlotButtonOfItsOwn) {
