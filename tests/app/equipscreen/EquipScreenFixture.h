@@ -32,6 +32,7 @@ inline constexpr const char* kReplaceAck = "msgid_P_REPLACE_EQP_ACK";
 
 class EquipScreenFixture : public equip_tab_test::EquipTabFixture {
  protected:
+  explicit EquipScreenFixture(engine::HeadlessOptions options = {}) : EquipTabFixture(options) {}
   ~EquipScreenFixture() override { closeScreen(); }
 
   // Hero 1 at `heroLvl` wearing `wornItems`, the bag holding `held`; the
