@@ -15,16 +15,16 @@ namespace {
 
 int levelOf(int64_t gemId) { return static_cast<int>(gemId % 10); }
 
-// A bad bag entry is left out of every list, with one line per id.
-void logSkipped(int id, const char* why) {
-  static std::set<std::pair<int, const char*>> logged;
-  if (logged.insert({id, why}).second) logInfo("GemSelectorVO: gem entry %d skipped: %s", id, why);
-}
-
 // Display order inside a group: id highest first.
 bool byIdDesc(const GemEntry& a, const GemEntry& b) { return a.obj->getId() > b.obj->getId(); }
 
 }  // namespace
+
+// A bad bag entry is left out of every list, with one line per id and
+// reason for the view-model's life: it is rated again on every bag change.
+void GemSelectorVO::logSkipped(int id, const char* why) {
+  if (skippedLogged_.insert({id, why}).second) logInfo("GemSelectorVO: gem entry %d skipped: %s", id, why);
+}
 
 GemPlanGem GemEntry::planGem() const { return {static_cast<int>(obj->getId()), obj->getAddAttrID(), level, rank}; }
 

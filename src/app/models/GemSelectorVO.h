@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/models/GemOneKeyPlan.h"
@@ -90,6 +93,7 @@ class GemSelectorVO {
   void buildCandidates();
   void buildCompLst();
   bool fits(const Gemstone& gem) const;
+  void logSkipped(int id, const char* why);
 
   int slot_ = 0;
   int subKind_ = 0;
@@ -105,6 +109,7 @@ class GemSelectorVO {
   std::vector<int> recGemAttrID_;
   GemOneKeyPlan plan_;
   std::optional<int> selectedPos_;
+  std::set<std::pair<int, std::string>> skippedLogged_;
 };
 
 }  // namespace orv::app

@@ -76,16 +76,16 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
     entries += static_cast<size_t>(l->kindNum);
   }
   EXPECT_EQ(entries, fixture["BagIf"]["GoodsLst"].size());
-  EXPECT_EQ(RelaM->equipCount(1, 3, 3), 1);  // hero 1 wears item 3 as its weapon
-  EXPECT_EQ(RelaM->equipCount(1, 1, 4), 1);
-  EXPECT_EQ(RelaM->gemCount(10001, 1, 3), 1);
-  EXPECT_EQ(RelaM->getEquipNumById(3, 1), 1);
+  EXPECT_EQ(RelaM->equipCount(1, 4, 4), 1);  // hero 1 wears item 4 as its gem weapon
+  EXPECT_EQ(RelaM->equipCount(1, 1, 3), 1);
+  EXPECT_EQ(RelaM->gemCount(10002, 1, 4), 1);
+  EXPECT_EQ(RelaM->getEquipNumById(4, 1), 1);
 
   // Item 2 from the bag's item 1 and scroll 28001.
   ASSERT_EQ(Player->getCoin(), 200000);
   const int64_t twos = BagM->getNumById(2), scrolls = BagM->getNumById(28001);
   ASSERT_EQ(BagM->getNumById(1), 1);
-  EXPECT_EQ(BagM->wornInputOf(1, 4, 2), std::nullopt);  // the bag's own copy serves
+  EXPECT_EQ(BagM->wornInputOf(1, 3, 2), std::nullopt);  // the bag's own copy serves
   BagM->comp(0, 0, 2, city.get());
   ASSERT_TRUE(posted(EQUIP_COMP_SUCCESS, 1));
   EXPECT_EQ(BagM->getNumById(1), 0);
@@ -94,12 +94,13 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
   EXPECT_EQ(Player->getCoin(), 199000);
 
   // Once more from hero 1's worn item 1: it leaves the hero for the recipe.
-  ASSERT_EQ(BagM->wornInputOf(1, 4, 2), 1);
-  const int64_t back = props::strensubitemprop().getBackToPlayerCoin(1, HeroM->getHeroById(1)->getEquipByDressPos(4)->getLvl());
-  BagM->comp(1, 4, 2, city.get());
+  ASSERT_EQ(BagM->wornInputOf(1, 3, 2), 1);
+  const int64_t back =
+      props::strensubitemprop().getBackToPlayerCoin(1, HeroM->getHeroById(1)->getEquipByDressPos(3)->getLvl());
+  BagM->comp(1, 3, 2, city.get());
   ASSERT_TRUE(posted(EQUIP_COMP_SUCCESS, 2));
-  EXPECT_EQ(HeroM->getHeroById(1)->getEquipByDressPos(4), nullptr);
-  EXPECT_EQ(RelaM->equipCount(1, 1, 4), 0);
+  EXPECT_EQ(HeroM->getHeroById(1)->getEquipByDressPos(3), nullptr);
+  EXPECT_EQ(RelaM->equipCount(1, 1, 3), 0);
   EXPECT_EQ(BagM->getNumById(1), 0);
   EXPECT_EQ(BagM->getNumById(2), twos + 2);
   EXPECT_EQ(BagM->getNumById(28001), scrolls - 2);
@@ -107,7 +108,7 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
 
   // Hero 1's weapon up one level.
   Hero& one = *HeroM->getHeroById(1);
-  HeroEquip* weapon = one.getEquipObjAt(3);
+  HeroEquip* weapon = one.getEquipObjAt(4);
   ASSERT_NE(weapon, nullptr);
   ASSERT_EQ(weapon->getLvl(), 2);
   int64_t power = one.getPower();
@@ -121,25 +122,25 @@ TEST_F(GoodsRoad, ComposeStrengthenAndFitGemsAgainstTheServer) {
   // A second gem in hole 2, in one go, then both out in one go.
   const int64_t gems2 = BagM->getNumById(10002), gems1 = BagM->getNumById(10001);
   power = one.getPower();
-  weapon->oneKeyInlay(3, {{2, 10002}}, {}, city.get());
+  weapon->oneKeyInlay(4, {{2, 10001}}, {}, city.get());
   ASSERT_TRUE(posted(EQUIP_ONE_KEY_INLAY, 1));
-  EXPECT_EQ(weapon->getInlayGemLst(), (std::array<int, 4>{10001, 10002, 0, 0}));
-  EXPECT_EQ(BagM->getNumById(10002), gems2 - 1);
+  EXPECT_EQ(weapon->getInlayGemLst(), (std::array<int, 4>{10002, 10001, 0, 0}));
+  EXPECT_EQ(BagM->getNumById(10001), gems1 - 1);
   EXPECT_EQ(posts[std::string(EQUIP_INLAY_SUCCESS)], 1);
   EXPECT_GT(one.getPower(), power);
-  EXPECT_EQ(RelaM->gemCount(10002, 1, 3), 1);
+  EXPECT_EQ(RelaM->gemCount(10001, 1, 4), 1);
 
   power = one.getPower();
-  weapon->oneKeyOffload(3, city.get());
+  weapon->oneKeyOffload(4, city.get());
   ASSERT_TRUE(posted(EQUIP_ONE_KEY_LOAD, 1));
   EXPECT_EQ(weapon->getInlayGemLst(), (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(BagM->getNumById(10002), gems2);
-  EXPECT_EQ(BagM->getNumById(10001), gems1 + 1);
+  EXPECT_EQ(BagM->getNumById(10002), gems2 + 1);
+  EXPECT_EQ(BagM->getNumById(10001), gems1);
   EXPECT_EQ(posts[std::string(EQUIP_OFFLOAD_SUCCESS)], 2);
   EXPECT_LT(one.getPower(), power);
-  EXPECT_EQ(RelaM->gemCount(10001, 1, 3), 0);
-  EXPECT_EQ(RelaM->gemCount(10002, 1, 3), 0);
-  EXPECT_EQ(RelaM->equipCount(1, 3, 3), 1);
+  EXPECT_EQ(RelaM->gemCount(10001, 1, 4), 0);
+  EXPECT_EQ(RelaM->gemCount(10002, 1, 4), 0);
+  EXPECT_EQ(RelaM->equipCount(1, 4, 4), 1);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class GoodsWorld : public WorldFixture {
   int64_t coin = 200000;
 };
 
-// No item 1 in the bag: only hero 1's worn one (level 1, position 4) can
+// No item 1 in the bag: only hero 1's worn one (level 1, position 3) can
 // make item 2.
 class GoodsWorldWornSword : public GoodsWorld {
  protected:
@@ -131,43 +131,44 @@ TEST_F(GoodsWorldWornSword, AWornItemTheBagLacksLeavesItsHeroIntoTheRecipe) {
   const int64_t scrolls = bag.getNumById(28001);
   // Without the hero's position the bag alone cannot pay.
   EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}}), (json{{"ErrCode", 65}}));
-  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 99}, {"DressPos", 4}}), (json{{"ErrCode", 42}}));
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 99}, {"DressPos", 3}}), (json{{"ErrCode", 42}}));
 
-  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}});
+  json reply = ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 3}});
   ASSERT_EQ(reply["ErrCode"], 0) << reply.dump();
-  EXPECT_TRUE(wornAt(record(), 1, 4).is_null());
+  EXPECT_TRUE(wornAt(record(), 1, 3).is_null());
   EXPECT_EQ(reply["CurCoin"], 200000 + props::strensubitemprop().getBackToPlayerCoin(1, 1) - 1000);
   std::map<int, int64_t> left;
   for (const json& e : reply["LeftLst"]) left[e["ID"].get<int>()] = e["Num"].get<int64_t>();
   EXPECT_EQ(left.at(1), 0);
   EXPECT_EQ(left.at(28001), scrolls - 1);
   // Nothing of item 1 is left anywhere now.
-  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 65}}));
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 3}}), (json{{"ErrCode", 65}}));
 }
 
 TEST_F(GoodsWorldWornSwordNoCoin, ARefusedCompositionLeavesTheWornItemOnItsHero) {
   const json before = record();
-  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 40}}));
-  EXPECT_EQ(wornAt(record(), 1, 4), wornAt(before, 1, 4));
-  EXPECT_FALSE(wornAt(record(), 1, 4).is_null());
+  EXPECT_EQ(ask(s, "msgid_P_COMPITEM_REQ", {{"DestID", 2}, {"HeroID", 1}, {"DressPos", 3}}), (json{{"ErrCode", 40}}));
+  EXPECT_EQ(wornAt(record(), 1, 3), wornAt(before, 1, 3));
+  EXPECT_FALSE(wornAt(record(), 1, 3).is_null());
   EXPECT_EQ(record()["BagIf"], before["BagIf"]);
   EXPECT_EQ(record()["PlayerIf"]["Coin"], 0);
 }
 
 TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
-  ASSERT_EQ(wornAt(ack, 1, 3)["Lvl"], 2);
-  json one = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}});
+  ASSERT_EQ(wornAt(ack, 1, 4)["Lvl"], 2);
+  json one = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 0}});
   ASSERT_EQ(one["ErrCode"], 0) << one.dump();
   bool found = false;
   for (const json& e : one["CurIf"]["HEIf"]["EqpLst"])
-    if (e["Pos"] == 3) found = e["Lvl"] == 3;
+    if (e["Pos"] == 4) found = e["Lvl"] == 3;
   EXPECT_TRUE(found);
   EXPECT_EQ(one["CurIf"]["CurCoin"], 200000 - 300);
   // As many as affordable: up to the player's level.
-  json many = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 1}});
+  json many = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 1}});
   ASSERT_EQ(many["ErrCode"], 0) << many.dump();
-  EXPECT_EQ(wornAt(record(), 1, 3)["Lvl"], 30);
-  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 3}, {"IsOneKey", 0}}), (json{{"ErrCode", 52}}));
+  EXPECT_EQ(wornAt(record(), 1, 4)["Lvl"], 30);
+  EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 4}, {"IsOneKey", 0}}),
+            (json{{"ErrCode", 52}}));
   EXPECT_EQ(ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 1}, {"DressPos", 6}, {"IsOneKey", 0}}), (json{{"ErrCode", 36}}));
   // Hero 2's weapon up to the player's level too: 80 of the 100 stones are left.
   json two = ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", 2}, {"DressPos", 3}, {"IsOneKey", 1}});
@@ -176,18 +177,18 @@ TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
   EXPECT_EQ(two["CurIf"]["GoodsLst"], (json{{{"ID", 26001}, {"Num", 80}}}));
 
   json in = ask(s, "msgid_P_ONEKEY_INLAY_REQ",
-                {{"HeroID", 1}, {"DressPos", 3}, {"Num", 1}, {"InLayLst", {{{"HoleIdx", 2}, {"GemID", 10002}}}}});
+                {{"HeroID", 1}, {"DressPos", 4}, {"Num", 1}, {"InLayLst", {{{"HoleIdx", 2}, {"GemID", 10001}}}}});
   ASSERT_EQ(in["ErrCode"], 0) << in.dump();
-  EXPECT_EQ(wornAt(record(), 1, 3)["InlayGem"], (json{10001, 10002, 0, 0}));
-  // Hole 3 does not exist on a colour-2 item.
+  EXPECT_EQ(wornAt(record(), 1, 4)["InlayGem"], (json{10002, 10001, 0, 0}));
+  // Hole 4 does not exist on a colour-3 item.
   EXPECT_EQ(ask(s, "msgid_P_ONEKEY_INLAY_REQ",
-                {{"HeroID", 1}, {"DressPos", 3}, {"Num", 1}, {"InLayLst", {{{"HoleIdx", 3}, {"GemID", 10002}}}}}),
+                {{"HeroID", 1}, {"DressPos", 4}, {"Num", 1}, {"InLayLst", {{{"HoleIdx", 4}, {"GemID", 10002}}}}}),
             (json{{"ErrCode", 53}}));
-  json out = ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 3}});
+  json out = ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 4}});
   ASSERT_EQ(out["ErrCode"], 0) << out.dump();
   EXPECT_EQ(out["LeftIf"].size(), 2u);
-  EXPECT_EQ(wornAt(record(), 1, 3)["InlayGem"], (json{0, 0, 0, 0}));
-  EXPECT_EQ(ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 3}}), (json{{"ErrCode", 47}}));
+  EXPECT_EQ(wornAt(record(), 1, 4)["InlayGem"], (json{0, 0, 0, 0}));
+  EXPECT_EQ(ask(s, "msgid_P_ONEKEY_OFFLOAD_REQ", {{"HeroID", 1}, {"DressPos", 4}}), (json{{"ErrCode", 47}}));
 }
 
 class SweepWorld : public WorldFixture {

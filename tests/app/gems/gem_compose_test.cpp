@@ -18,6 +18,7 @@
 #include "app/bag/BagFixture.h"
 #include "app/common/MyArm.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/gems/GemShotFixture.h"
 #include "app/network/MsgID.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableSet.h"
@@ -30,7 +31,6 @@
 #include "app/uitab/heroEquip/GemCompPanel.h"
 #include "app/uitab/heroEquip/GemCompPanelNew.h"
 #include "app/uitab/vip/costNotEnough.h"
-#include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 
@@ -413,27 +413,9 @@ TEST_F(GemCompose, ALineMissingALevelGivesRowsOnlyForTheStepsThatExist) {
   EXPECT_TRUE(other->itemLst().empty());
 }
 
-class GemLineShot : public models_test::ModelsFixture {
+class GemLineShot : public gem_shot_test::GemShotFixture {
  protected:
-  GemLineShot() : ModelsFixture(engine::HeadlessOptions{true, 1136, 640}) {
-    director->setTextService(std::make_unique<engine::TtfTextService>());
-    Player->init({{"ID", 10001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"Coin", 100000}});
-    files.write(kLayout, R"({"version": 1, "root": {"type": "Layout", "name": "root", "anchor": [0, 0],
-                             "size": [1136, 640], "children": []}})");
-    owner = ScenesM->addCCSUI(std::make_shared<ShotScreen>(), kLayout, "gemLineShot");
-  }
-  ~GemLineShot() override {
-    if (owner) ScenesM->destroyCCSUI(owner->getRealName());
-  }
-  class ShotScreen : public UIController {
-   public:
-    const char* className() const override { return "GemLineShot"; }
-    void onEnter() override {}
-    void onExit() override {}
-    void onUpdate(double) override {}
-  };
-  static constexpr const char* kLayout = "res/uitab/test/gem_line_shot.json";
-  std::shared_ptr<UIControl> owner;
+  GemLineShot() : GemShotFixture("gemLineShot", 30) {}
 };
 
 TEST_F(GemLineShot, ALineOfRowsScrolledToSixtyPercent) {

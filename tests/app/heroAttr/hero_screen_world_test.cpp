@@ -80,8 +80,8 @@ TEST_F(HeroLevelRule, AOneKeyDressOfAnItemNotHeldOrOfTheWrongKindIsRefusedWhole)
 
 TEST_F(HeroLevelRule, AOneKeyDressReplacesCarryingTheLevelAndReturnsSurplusGems) {
   start(30, 30, 100000);
-  // Slot 3 wears item 3 (level 2, gem 10001); item 2 has one hole, so the
-  // gem stays, and item 3 goes back to the bag.
+  // Slot 4 wears item 4 (level 2, gem 10002); item 2 has one hole, so the
+  // gem stays, and item 4 goes back to the bag.
   const json start = record();
   const int64_t held2 = [&] {
     for (const json& e : start["BagIf"]["GoodsLst"])
@@ -89,18 +89,19 @@ TEST_F(HeroLevelRule, AOneKeyDressReplacesCarryingTheLevelAndReturnsSurplusGems)
     return int64_t{0};
   }();
   ASSERT_GT(held2, 0);
-  const json ack = ask(s, "msgid_P_ONEKEY_DRESS_REQ",
-                       {{"HeroID", 1},
-                        {"Num", 1},
-                        {"DressIf", {{{"CompNum", 0}, {"CompIf", json::array()}, {"DrOrRe", 2}, {"EqpID", 2}, {"DressPos", 3}}}}});
+  const json ack =
+      ask(s, "msgid_P_ONEKEY_DRESS_REQ",
+          {{"HeroID", 1},
+           {"Num", 1},
+           {"DressIf", {{{"CompNum", 0}, {"CompIf", json::array()}, {"DrOrRe", 2}, {"EqpID", 2}, {"DressPos", 4}}}}});
   ASSERT_EQ(ack.value("ErrCode", 0), 0) << ack.dump();
-  json slot3;
+  json slot4;
   const json dressed = hero();
   for (const json& e : dressed["EquipIf"])
-    if (e["Pos"] == 3) slot3 = e;
-  EXPECT_EQ(slot3["ID"], 2);
-  EXPECT_EQ(slot3["Lvl"], 2);
-  EXPECT_EQ(slot3["InlayGem"], (json{10001, 0, 0, 0}));
+    if (e["Pos"] == 4) slot4 = e;
+  EXPECT_EQ(slot4["ID"], 2);
+  EXPECT_EQ(slot4["Lvl"], 2);
+  EXPECT_EQ(slot4["InlayGem"], (json{10002, 0, 0, 0}));
   EXPECT_EQ(ack["CurIf"]["HEIf"]["EqpLst"], hero()["EquipIf"]);
   bool listed = false;
   for (const json& g : ack["CurIf"]["GoodsLst"])

@@ -144,7 +144,7 @@ TEST_F(HeroStandIns, TheGemTabKeepsItsPageOnAToastAndItsBackButtonClosesTheTab) 
   EXPECT_EQ(tab->getPosID(), 3);
   // Its go-back still rebuilds slot 3's page.
   std::shared_ptr<EquipInlayMain> held = std::static_pointer_cast<EquipInlayMain>(page->shared_from_this());
-  held->goBack();
+  held->runGoBackEvent();
   ASSERT_NE(tab->page(), nullptr);
   EXPECT_NE(tab->page(), page);
   EXPECT_EQ(tab->getPosID(), 3);

@@ -1,6 +1,6 @@
 // The skill tab end to end: the client plays against the built server on the
-// shipped player. Holding hero 1's first "+" raises the skill one answer at a
-// time up to the hero's level (6), where the client's cap ends the hold;
+// shipped player. Holding hero 2's first "+" raises the skill one answer at a
+// time up to the hero's level (7), where the client's cap ends the hold;
 // choosing the third skill makes it the battle skill. The server's hero,
 // coins and skill points then equal the client's. A picture shows the tab
 // with the tooltip of the first skill.
@@ -53,23 +53,23 @@ class SkillTabRoad : public DevServerClient {
 TEST_F(SkillTabRoad, AHeldRaiseStopsAtTheHerosLevelAndTheChoiceSticks) {
   server = std::make_unique<DevServerProcess>(serverDir);
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
-  ASSERT_TRUE(until([&] { return HeroM && HeroM->getHeroById(1); }));
-  UIControlPtr ui = UIHeroAttrController::open({HeroListEntry::own(1)}, 1);
+  ASSERT_TRUE(until([&] { return HeroM && HeroM->getHeroById(2); }));
+  UIControlPtr ui = UIHeroAttrController::open({HeroListEntry::own(2)}, 1);
   ASSERT_TRUE(ui);
   runFor(0.5);
   auto& screen = *dynamic_cast<UIHeroAttrController*>(ui->getControler());
   screen.onSkillClick();
   auto* tab = dynamic_cast<skillPanel*>(screen.skillPanel());
   ASSERT_NE(tab, nullptr);
-  Hero& hero = *HeroM->getHeroById(1);
+  Hero& hero = *HeroM->getHeroById(2);
   Skill& first = *hero.getSkillObjByIdx(1);
-  ASSERT_EQ(hero.getData().lvl, 6);
-  ASSERT_LT(first.getData().lvl, 6);
+  ASSERT_EQ(hero.getData().lvl, 7);
+  ASSERT_LT(first.getData().lvl, 7);
   const int64_t coins = Player->getCoin();
 
   skillView& row = *tab->row(1);
   row.upButton().simulateTouch(engine::ui::TouchEventType::Began);
-  ASSERT_TRUE(until([&] { return first.getData().lvl == 6 && !row.waitingForNetBack(); }, 60.0, 1.0 / 32));
+  ASSERT_TRUE(until([&] { return first.getData().lvl == 7 && !row.waitingForNetBack(); }, 60.0, 1.0 / 32));
   runFor(0.5);
   EXPECT_FALSE(row.mouseDown());
   row.upButton().simulateTouch(engine::ui::TouchEventType::Ended);
@@ -79,9 +79,9 @@ TEST_F(SkillTabRoad, AHeldRaiseStopsAtTheHerosLevelAndTheChoiceSticks) {
   ASSERT_TRUE(until([&] { return hero.getSelectSKill() == std::optional<int>(3); }, 30.0, 1.0 / 32));
 
   const json rec = serverRecord();
-  const json h = heroIn(rec, 1);
+  const json h = heroIn(rec, 2);
   ASSERT_TRUE(h.is_object());
-  EXPECT_EQ(h["SkillLvl"][0], 6);
+  EXPECT_EQ(h["SkillLvl"][0], 7);
   EXPECT_EQ(h["SelSkill"], 3);
   EXPECT_EQ(rec["PlayerIf"]["Coin"], Player->getCoin());
   EXPECT_EQ(rec["PlayerIf"]["SkillPIf"]["CurSkillP"], Player->getData()->skillPoint.value_or(-1));

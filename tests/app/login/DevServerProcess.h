@@ -76,7 +76,9 @@ class DevServerProcess {
     std::filesystem::remove(readyFile(), ec);
     std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir_.file("fixtures"),
                                      "--ready",                readyFile(), "--state",
-                                     dir_.file("state")};
+                                     dir_.file("state"),
+                                     // The same draws on every run; a test's own seed comes later and wins.
+                                     "--seed", "1"};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
     pid_ = spawn(args, logFile());

@@ -4,7 +4,8 @@
 // five free shakes and a sixth for 30 diamonds each leave the client's
 // counts, totals and newest notice line equal to the server's; box 1 opens
 // at 50 and its confirm leaves the client's totals equal to the server's;
-// another player's shake arrives once the server's clock has moved on.
+// another player's shake arrives once the server's clock has moved on. The
+// city's own cell opens the tree too.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "app/uitab/altar/moneytree/moneyBox.h"
 #include "app/uitab/altar/moneytree/moneytreeNoticeLab.h"
 #include "app/uitab/altar/moneytree/moneytreeRewardLst.h"
+#include "app/uitab/onLineGift/OnLineEnterUI.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::app {
@@ -183,6 +185,20 @@ TEST_F(MoneyTreeRoad, ShakesAndTheFirstBoxLeaveTheRecordsEqualToTheServers) {
   const moneytree::ShakeRecord& pushed = newestLine()->record();
   EXPECT_FALSE(pushed.nickname.empty());
   EXPECT_EQ(data()->getCurOpenNum(), 6) << "another player's shake counts nothing of the player's";
+}
+
+// The city's strip opens the tree: none of its cells lies under the main
+// menu's vertical bar, which takes every touch on it.
+TEST_F(MoneyTreeRoad, TheCitysCellOpensTheTree) {
+  ASSERT_NO_FATAL_FAILURE(enter());
+  runFor(1.0);
+  auto* strip = firstOn<OnLineEnterUI>(*director->getRunningScene());
+  ASSERT_NE(strip, nullptr);
+  auto* cell = strip->cell(OnLineEnterUI::Tree);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->isVisible());
+  tapMiddle(*cell);
+  EXPECT_TRUE(until([] { return !ScenesM->realNamesOf(UIMoneyTreeController::kName).empty(); }, 10.0, 1.0 / 32));
 }
 
 }  // namespace

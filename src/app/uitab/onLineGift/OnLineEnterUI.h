@@ -38,8 +38,9 @@ class OnLineEnterUI : public engine::ui::Layout {
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_2.png";
   static constexpr const char* kTimeBg = "res/common/texture/background/bg_12.png";
   // Where the city puts it: this far left of the screen's right edge and
-  // below its top.
-  static constexpr float kCityFromRight = 300, kCityBelowTop = 190;
+  // below its top. Its four places (370 px) end left of the main menu's
+  // vertical bar, 78 px from the right edge, which takes every touch on it.
+  static constexpr float kCityFromRight = 460, kCityBelowTop = 190;
   static constexpr int kPopupZ = 5000;
 
   enum Cell { First = 0, Recharge = 1, Tree = 2, HeroCard = 3 };

@@ -1,15 +1,16 @@
 #include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
 
+#include "app/Audio.h"
 #include "app/common/LangM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroEquip.h"
 #include "app/props/equipprop.h"
-#include "app/Audio.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -152,15 +153,15 @@ void HeroInlayPanel::onEquipClick(int slot) {
   std::weak_ptr<HeroInlayPanel> self = std::static_pointer_cast<HeroInlayPanel>(shared_from_this());
   std::weak_ptr<UIHeroAttrController> weakController = controller_;
   page_ = EquipInlayMain::create(
-      std::weak_ptr<EquipInlayOwner>(std::static_pointer_cast<HeroInlayPanel>(shared_from_this())),
-      host->getContentSize(),
-      [self, weakController] {
-        if (auto me = self.lock()) me->clearInlayPanel();
-        if (auto ctl = weakController.lock()) ctl->clearInlayPanel();
-      },
-      [self, slot] {
-        if (auto me = self.lock()) me->onEquipClick(slot);
-      });
+      nullptr, std::weak_ptr<EquipInlayOwner>(std::static_pointer_cast<HeroInlayPanel>(shared_from_this())),
+      host.get());
+  page_->setBackEvent([self, weakController] {
+    if (auto me = self.lock()) me->clearInlayPanel();
+    if (auto ctl = weakController.lock()) ctl->clearInlayPanel();
+  });
+  page_->setGoBackEvent([self, slot] {
+    if (auto me = self.lock()) me->onEquipClick(slot);
+  });
   page_->setData(*item);
   host->addChild(page_, 1);
   playSound("panel_2_open");
@@ -185,12 +186,25 @@ void HeroInlayPanel::reset() {
   c->onEquipBtnSel({dataObj_.vo, posID_});
 }
 
+std::weak_ptr<UIControl> HeroInlayPanel::ownerUiC() const {
+  auto c = controller_.lock();
+  return c ? c->uiCPtr() : std::weak_ptr<UIControl>();
+}
+
+void HeroInlayPanel::showLackCoin(const std::string&) {
+  std::weak_ptr<UIControl> uiC = ownerUiC();
+  auto ui = uiC.lock();
+  auto layer = ui ? ui->getLayer() : nullptr;
+  if (!layer) return;
+  if (auto d = costNotEnough::create(costNotEnough::kCoins, uiC)) layer->addChild(d, costNotEnough::kZ);
+}
+
 void HeroInlayPanel::playSound(const std::string& name) {
   auto c = controller_.lock();
   if (Audio) Audio->playSound(std::string(kSoundDir) + name + ".mp3", c ? c->uiC() : nullptr, false);
 }
 
-void HeroInlayPanel::showGoodSource(int itemId) {
+void HeroInlayPanel::showGoodSource(int64_t itemId) {
   auto c = controller_.lock();
   UIControl* ui = c ? c->uiC() : nullptr;
   auto layer = ui ? ui->getLayer() : nullptr;

@@ -51,8 +51,10 @@ class HeroInlayPanel : public HeroInlayPart, public EquipInlayOwner {
   int getSubKind() const override { return subKind_; }
   std::string getEquipSubKindName() const override;
   void reset() override;
+  std::weak_ptr<UIControl> ownerUiC() const override;
   void playSound(const std::string& name) override;
-  void showGoodSource(int itemId) override;
+  void showGoodSource(int64_t itemId) override;
+  void showLackCoin(const std::string& text) override;
 
   // ---- state ----
   EquipInlayMain* page() const { return page_.get(); }
