@@ -16,7 +16,6 @@
 #include "app/models/ServerFields.h"
 #include "app/models/goods/Goods.h"
 #include "app/network/MsgID.h"
-#include "app/props/gemprop.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/equip/GemLinkButton.h"
 #include "app/uitab/heroEquip/EquipDressController.h"
@@ -24,6 +23,7 @@
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
 #include "app/uitab/heroEquip/EquipListPanel.h"
 #include "app/uitab/heroEquip/GemCompPanel.h"
+#include "app/uitab/heroEquip/GemFit.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 
@@ -38,27 +38,6 @@ constexpr size_t kMaxCompLeft = 64;
 // The gain text of a fitted gem: the attribute's short name, "+", the value.
 std::string gemGainText(const Gemstone& gem) {
   return equipAttrName(gem.getAddAttrID()) + "+" + equipValueText(gem.getAddAttrVal());
-}
-
-enum class GemFitVerdict { Fits, SameAttribute, WrongKind };
-
-int gemAttrOf(int64_t gemId) {
-  const props::GemRow* row = gemId > 0 ? props::gemprop().getProp(static_cast<int>(gemId)) : nullptr;
-  return row ? row->AddAttrID : 0;
-}
-
-// Whether the chosen gem goes into the hole: made for the item's kind, and,
-// when it is fitted or replaces, no other fitted gem adds its attribute
-// (the hole's own gem may be replaced by one of the same attribute).
-GemFitVerdict gemFitVerdict(const Gemstone& gem, int gemKind, int subKind, const std::array<int, 4>& fitted,
-                            int holeGemId, bool fittingOrReplacing) {
-  if (gemKind != subKind) return GemFitVerdict::WrongKind;
-  if (!fittingOrReplacing) return GemFitVerdict::Fits;
-  const int attr = gem.getAddAttrID();
-  if (holeGemId != 0 && gemAttrOf(holeGemId) == attr) return GemFitVerdict::Fits;
-  for (int id : fitted)
-    if (id != 0 && gemAttrOf(id) == attr) return GemFitVerdict::SameAttribute;
-  return GemFitVerdict::Fits;
 }
 
 void showGemWidget(ui::Widget* w, bool on) {
@@ -314,26 +293,24 @@ void EquipDressController::setInfo_inlay(const GemRowRecord& gemChoice) {
   if (gemChoice.Kind >= 1 && gemChoice.Kind <= 3)
     gemInfoPanel_->setInlayType(EquipSelectorVO::subKindName(gemChoice.Kind));
   const HeroEquip* worn = wornItem();
-  const GemFitVerdict verdict =
-      gemFitVerdict(*selectGem_, gemChoice.Kind, subKind_, worn ? worn->getInlayGemLst() : std::array<int, 4>{},
-                    gemPosID_, gemState_ == 1 || gemState_ == 2);
-  switch (verdict) {
-    case GemFitVerdict::Fits:
-      gemInfoPanel_->setWarn(getLangTxt(kDressWarn), false);
-      gemInfoPanel_->setButtonBright(true);
-      break;
-    case GemFitVerdict::SameAttribute:
-      gemInfoPanel_->setWarn(getLangTxt("你已经镶嵌了同类宝石"), false);
-      gemInfoPanel_->setButtonBright(false);
-      break;
-    case GemFitVerdict::WrongKind:
-      gemInfoPanel_->setWarn(getLangTxt("该装备只能镶嵌") + EquipSelectorVO::subKindName(subKind_) +
-                                 getLangTxt("类型") + getLangTxt("的") + getLangTxt("宝石"),
-                             true);
-      gemInfoPanel_->setButtonBright(false);
-      break;
+  const int itemCareer = gemVO_->getEpCareerID();
+  const bool fits = gemFit::fits(gemChoice.Kind, gemChoice.EpCareerID, subKind_, itemCareer);
+  if (fits) {
+    // Fitting or replacing must not give the item an attribute twice.
+    const bool twice = (gemState_ == 1 || gemState_ == 2) && worn &&
+                       gemFit::sameAttrElsewhere(worn->getInlayGemLst(), gemPos_, selectGem_->getAddAttrID());
+    gemInfoPanel_->setWarn(getLangTxt(twice ? "你已经镶嵌了同类宝石" : kDressWarn), false);
+    gemInfoPanel_->setButtonBright(!twice);
+  } else if (gemChoice.Kind != subKind_) {
+    gemInfoPanel_->setWarn(getLangTxt("该装备只能镶嵌") + EquipSelectorVO::subKindName(subKind_) + getLangTxt("类型") +
+                               getLangTxt("的") + getLangTxt("宝石"),
+                           true);
+    gemInfoPanel_->setButtonBright(false);
+  } else {
+    gemInfoPanel_->setWarn(gemFit::misfitWarning(subKind_, itemCareer), true);
+    gemInfoPanel_->setButtonBright(false);
   }
-  gemInfoPanel_->setBtnEffect(verdict != GemFitVerdict::WrongKind && gemChoice.isMarker);
+  gemInfoPanel_->setBtnEffect(fits && gemChoice.isMarker);
 }
 
 // ---- fit, take out, replace ----
