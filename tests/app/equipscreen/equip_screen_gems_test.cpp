@@ -49,8 +49,10 @@ class EquipScreenGems : public EquipScreenFixture {
   }
   HeroEquip& armour() { return *hero().getEquipObjAt(5); }
   static Json compReply(int64_t dest, int64_t num, int64_t material, int64_t left) {
-    return Json{
-        {"ErrCode", 0}, {"DestIf", {{"ID", dest}, {"Num", num}}}, {"LeftLst", {{{"ID", material}, {"Num", left}}}}};
+    return Json{{"ErrCode", 0},
+                {"DestIf", {{"ID", dest}, {"Num", num}}},
+                {"LeftLst", {{{"ID", material}, {"Num", left}}}},
+                {"CurCoin", 990'000}};
   }
   template <class T>
   int onScreen() {
@@ -142,6 +144,7 @@ TEST_F(EquipScreenGems, OneKeyComposeSendsIsOneKeyAndTheReplyReachesTheScreenTha
   EXPECT_EQ(bodies(kCompReq).back(), (Json{{"DestID", 10022}, {"IsOneKey", 1}}));
   EXPECT_FALSE(stolen);
   EXPECT_EQ(BagM->getNumById(10021), 0);
+  EXPECT_EQ(Player->getCoin(), 990'000);  // the server's balance after the price
   EXPECT_EQ(c.getState(), 11);
   EXPECT_TRUE(armour().getInlayGemLst() == (std::array<int, 4>{0, 0, 0, 0}));  // nothing fitted
 }

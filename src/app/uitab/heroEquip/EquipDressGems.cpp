@@ -34,6 +34,7 @@ using namespace engine;
 namespace {
 
 constexpr size_t kMaxCompLeft = 64;
+constexpr int64_t kMaxCompCoin = 999'999'999'999;
 
 // The gain text of a fitted gem: the attribute's short name, "+", the value.
 std::string gemGainText(const Gemstone& gem) {
@@ -541,6 +542,8 @@ void EquipDressController::onGemCompReply(const nlohmann::json& reply) {
       if (id.present() && num.present() && *id.value != 0 && BagM)
         BagM->setGoodsNumByID(static_cast<int>(*id.value), *num.value, true);
     }
+  // The price is the server's to take: its balance is the player's.
+  if (auto coin = r.whole(reply, "CurCoin", 0, kMaxCompCoin); coin.present() && Player) Player->setCoin(*coin.value);
   r.logFaults();
   const bool intoHole = useInlayGem_ || replace_;
   // Applied once: a later reply fits nothing.
