@@ -539,6 +539,23 @@ TEST_F(EquipScreen, TheTestersEntryTakesAHeroAndASlotAndOpensOnlyAnOwnedHerosSlo
   EXPECT_EQ(C().getState(), 0);
 }
 
+TEST_F(EquipScreen, ARecordRatedAboveSevenLogsOnceAndTheScreenCloses) {
+  openScreen(20, wornAt(4), {}, 4, true);
+  closeScreen();
+  auto record = UIHeroEquipController::recordFor(1, 4);
+  ASSERT_TRUE(record);
+  record->state = 8;
+  auto controller = std::make_shared<UIHeroEquipController>(*record);
+  orv::test::LogCapture log;
+  screen = ScenesM->addCCSUI(controller, UIHeroEquipController::kLayout, UIHeroEquipController::kName);
+  ASSERT_TRUE(screen);
+  screenName = screen->getRealName();
+  EXPECT_EQ(controller->controller(), nullptr);
+  EXPECT_EQ(log.errors().size(), 1u);
+  runFor(0.1);
+  EXPECT_FALSE(screenOpen());
+}
+
 TEST_F(EquipScreen, AloneTheScreenKeepsASlotButtonOfItsOwn) {
   EquipDressController& c = openScreen(20, wornAt(4), {}, 4, true);
   ASSERT_NE(c.selector(), nullptr);
