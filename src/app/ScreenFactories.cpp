@@ -44,6 +44,7 @@
 #include "app/uitab/headAttr/UIHeadAttrController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
+#include "app/uitab/heroEquip/UIHeroEquipController.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/ladder/UILadderController.h"
 #include "app/uitab/lineup/ui/lineupController.h"
@@ -204,6 +205,9 @@ void registerScreenFactories(Menu& menu) {
   });
   // The comparison popup of the kit's equipment sheets and previews.
   installEquipCompare();
+  // The equipment screen of one slot: [{HeroID, Pos}]; a hero not owned or a slot outside 1-6 opens nothing.
+  menu.setController(menu_entry::HeroEquip,
+                     [](const Args& a) -> UIControllerPtr { return UIHeroEquipController::fromRouterArgs(a); });
   // The pre-battle screens of the invasion's stages, the special and the union instances.
   registerReadyScreenEntries(menu);
   // The VIP privileges (page 1) and the recharge offers (page 2), read-only.

@@ -6,6 +6,7 @@
 #include "app/host/ClientHost.h"
 #include "app/host/DevArena.h"
 #include "app/host/DevBattle.h"
+#include "app/host/DevEquip.h"
 #include "app/host/DevInstance.h"
 #include "app/host/DevOpen.h"
 #include "app/host/DevSignIn.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     if (app && devArena) orv::app::scheduleDevArena(std::move(*devArena));
     if (app && options->devInstance) orv::app::scheduleDevInstance(*options->devInstance);
     if (app && options->devOpen) orv::app::scheduleDevOpen(*options->devOpen);
+    if (app && options->devEquip) orv::app::scheduleDevEquip(*options->devEquip);
     if (app && options->devSignIn) {
       app->ensureGameModels();
       if (auto* s = orv::engine::Scheduler::current()) {

@@ -19,6 +19,7 @@ const char* commandLineUsage() {
          "                      pvpHall:2 the arena hall, activity:19 the activity screen at the\n"
          "                      sign-in, discountShop the running discount sales, moneyTree and\n"
          "                      heroCard the running money tree and card-flip draw)\n"
+         "  --dev-equip HERO SLOT  open the equipment screen on an owned hero's slot (1 to 6) from the main city\n"
 #endif
       ;
 }
@@ -94,6 +95,21 @@ std::optional<ClientOptions> parseCommandLine(const std::vector<std::string>& ar
       auto request = parseDevOpen(*v, error);
       if (!request) return std::nullopt;
       o.devOpen = std::move(*request);
+    } else if (a == "--dev-equip") {
+      const std::string* heroText = value("--dev-equip");
+      if (!heroText) return std::nullopt;
+      const std::string* slotText = value("--dev-equip");
+      if (!slotText) return std::nullopt;
+      // Any whole numbers: the screen itself refuses a hero not owned or a slot outside 1 to 6.
+      int hero = 0, slot = 0;
+      auto [hp, hec] = std::from_chars(heroText->data(), heroText->data() + heroText->size(), hero);
+      auto [sp, sec] = std::from_chars(slotText->data(), slotText->data() + slotText->size(), slot);
+      if (heroText->empty() || hec != std::errc() || hp != heroText->data() + heroText->size() || slotText->empty() ||
+          sec != std::errc() || sp != slotText->data() + slotText->size()) {
+        error = "--dev-equip needs a hero id and a slot, not \"" + *heroText + " " + *slotText + "\"";
+        return std::nullopt;
+      }
+      o.devEquip = std::make_pair(hero, slot);
 #endif
     } else if (a == "--help" || a == "-h") {
       o.help = true;

@@ -8,6 +8,7 @@
 //   --dev-arena FILE    challenge the file's arena opponent from the main city (tester builds only)
 //   --dev-instance ID SID  open the campaign instance's pre-battle screen from the main city (tester builds only)
 //   --dev-open ENTRY[:ARG]  open a router entry once in the main city (tester builds only)
+//   --dev-equip HERO SLOT   open the equipment screen on a hero's slot once in the main city (tester builds only)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct ClientOptions {
   std::optional<std::pair<int, int>> devInstance;
   // The router entry to open once in the main city (ORVANE_DEV_TOOLS builds only).
   std::optional<DevOpenRequest> devOpen;
+  // The hero and slot whose equipment screen opens once in the main city (ORVANE_DEV_TOOLS builds only).
+  std::optional<std::pair<int, int>> devEquip;
   bool help = false;
 };
 

@@ -34,7 +34,7 @@ inline Json worn(int id, int pos, int lvl = 0, Json gems = Json::array({0, 0, 0,
 
 class EquipTabFixture : public hero_screen_test::HeroScreenFixture {
  protected:
-  EquipTabFixture() {
+  explicit EquipTabFixture(engine::HeadlessOptions options = {}) : HeroScreenFixture(options) {
     afterEachFrame = [this] { pump(); };
     installEquipCompare();
     Player->setCoin(0);  // no strengthening level is paid for unless a test says so

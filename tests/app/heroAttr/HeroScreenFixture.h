@@ -77,7 +77,7 @@ class LoggedHeader : public LoggedPart<HeroHeaderPart> {
 
 class HeroScreenFixture : public models_test::MailFixture {
  protected:
-  HeroScreenFixture() {
+  explicit HeroScreenFixture(engine::HeadlessOptions options = {}) : MailFixture(options) {
     BuildConfig c;
     c.ORVANE_LANGUAGE = "en";
     cfg_ = std::make_unique<ScopedBuildConfig>(c);
