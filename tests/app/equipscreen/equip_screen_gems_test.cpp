@@ -23,6 +23,7 @@
 #include "app/props/core/TableSet.h"
 #include "app/props/gemprop.h"
 #include "app/uitab/common/equip/GemLinkButton.h"
+#include "app/uitab/heroEquip/CompEnterPanel.h"
 #include "app/uitab/heroEquip/GemCompPanel.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "platform/FileSystem.h"

@@ -24,6 +24,7 @@
 #include "app/models/Player.h"
 #include "app/props/herorecommdequip.h"
 #include "app/props/strensubitemprop.h"
+#include "app/uitab/common/button/CustomButton.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
 #include "app/uitab/heroAttr/heroEquip/equipPanel.h"
@@ -106,7 +107,7 @@ TEST_F(EquipScreen, TransitionsTable) {
        "退出",
        {"panel_back"}},
       {"0: \"强化\" below its unlock level",
-       [this, openW7] {
+       [openW7] {
          openW7();
          Player->setLvl(1);
        },
