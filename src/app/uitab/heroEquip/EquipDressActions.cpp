@@ -18,6 +18,7 @@
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
+#include "app/uitab/common/equip/TakeOffRefund.h"
 #include "app/uitab/goodsInformation/UIGoodsInfo.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
@@ -161,30 +162,23 @@ void EquipDressController::armNetworkReturn(std::function<void()> onReturn) {
 }
 
 void EquipDressController::do_Dress() {
-  dropNetworkReturn();
-  Hero* h = hero();
-  if (!h) {
-    logError("equipment screen: hero %d is not in the roster; nothing is dressed", heroID_);
-    return;
-  }
-  h->addEquipByDressPos(static_cast<int>(selectID_), posID_, uiCtl());
-  armNetworkReturn([w = weak()] {
-    auto me = w.lock();
-    if (!me) return;
-    me->playSound("attr_equip_use");
-    me->show_ = 1;
-    me->netWorkReturn(true, true);
-  });
+  dressWith("dressed", [this](Hero& h) { h.addEquipByDressPos(static_cast<int>(selectID_), posID_, uiCtl()); });
 }
 
 void EquipDressController::do_replace() {
+  dressWith("replaced", [this](Hero& h) { h.replaseEquip(static_cast<int>(selectID_), posID_, uiCtl()); });
+}
+
+// Dressing and replacing wait alike for the hero's reply: the item's sound,
+// then the gains shown over the strip and the screen closed.
+void EquipDressController::dressWith(const char* done, const std::function<void(Hero&)>& send) {
   dropNetworkReturn();
   Hero* h = hero();
   if (!h) {
-    logError("equipment screen: hero %d is not in the roster; nothing is replaced", heroID_);
+    logError("equipment screen: hero %d is not in the roster; nothing is %s", heroID_, done);
     return;
   }
-  h->replaseEquip(static_cast<int>(selectID_), posID_, uiCtl());
+  send(*h);
   armNetworkReturn([w = weak()] {
     auto me = w.lock();
     if (!me) return;
@@ -242,22 +236,11 @@ void EquipDressController::rmvRuturnGoods(std::function<void()> next) {
     logInfo("equipment screen: slot %d of hero %d holds no item; nothing to refund", posID_, heroID_);
     return;
   }
-  const int level = worn->getLvl();
-  bool anyGem = false;
-  for (int g : worn->getInlayGemLst()) anyGem = anyGem || g != 0;
-  if (level <= 0 && !anyGem) {
+  std::optional<TakeOffRefund> refund = takeOffRefundOf(*worn);
+  if (!refund) {
     if (next) next();
     return;
   }
-  std::map<int64_t, int64_t> goods;
-  for (const auto& [id, n] : props::strensubitemprop().getStrenSubItems(worn->getId(), level)) goods[id] += n;
-  for (int g : worn->getInlayGemLst())
-    if (g != 0) ++goods[g];
-  MaterialTexts texts;
-  texts.title_1 = getLangTxt("解除装备绑定");
-  texts.title_2 = getLangTxt("返还全部宝石和强化材料");
-  texts.title_3 = getLangTxt("返还全部金币") + ": ";
-  texts.title_4 = " 无消耗 ";
   auto w = weak();
   auto cancel = [w] {
     auto me = w.lock();
@@ -271,8 +254,8 @@ void EquipDressController::rmvRuturnGoods(std::function<void()> next) {
     me->closeDialog();
     if (next) next();
   };
-  msg_ = EquipMaterialMsg::create(std::move(texts), goods, {{cancel}, {confirm}}, cancel, std::nullopt);
-  msg_->setCostValue(props::strensubitemprop().getBackToPlayerCoin(worn->getId(), level));
+  msg_ = EquipMaterialMsg::create(std::move(refund->texts), refund->goods, {{cancel}, {confirm}}, cancel, std::nullopt);
+  msg_->setCostValue(refund->coin);
   showMaskerWith(*msg_);
 }
 

@@ -206,6 +206,7 @@ class EquipDressController : public EquipListOwner,
   void areasHome();
   void closeDialog();
   void armNetworkReturn(std::function<void()> onReturn);
+  void dressWith(const char* done, const std::function<void(Hero&)>& send);
   void dropNetworkReturn();
   void onCompFinished(int64_t target);
   void removeCompPanel();

@@ -13,12 +13,12 @@
 #include "app/models/Player.h"
 #include "app/models/goods/Equip.h"
 #include "app/props/buildopenprop.h"
-#include "app/props/strensubitemprop.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/equip/EquipComparePopup.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
+#include "app/uitab/common/equip/TakeOffRefund.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
@@ -340,27 +340,16 @@ void heroEquipSelector::rmvRuturnGoods(std::function<void()> callback) {
   if (!worn) return;
   // The compose route takes the item off through here too, not only the button.
   undressEquipID_ = worn->getId();
-  const int level = worn->getLvl();
-  bool anyGem = false;
-  for (int g : worn->getInlayGemLst()) anyGem = anyGem || g != 0;
-  if (level <= 0 && !anyGem) {
+  std::optional<TakeOffRefund> refund = takeOffRefundOf(*worn);
+  if (!refund) {
     if (callback) callback();
     return;
   }
-  std::map<int64_t, int64_t> goods;
-  for (const auto& [id, n] : props::strensubitemprop().getStrenSubItems(worn->getId(), level)) goods[id] += n;
-  for (int g : worn->getInlayGemLst())
-    if (g != 0) ++goods[g];
-  MaterialTexts texts;
-  texts.title_1 = getLangTxt("解除装备绑定");
-  texts.title_2 = getLangTxt("返还全部宝石和强化材料");
-  texts.title_3 = getLangTxt("返还全部金币") + ": ";
-  texts.title_4 = " 无消耗 ";
   auto [cancel, confirm] = dialogActions(std::move(callback));
   auto c = parent_.lock();
-  msg_ = EquipMaterialMsg::create(std::move(texts), goods, {{cancel}, {confirm}}, cancel,
+  msg_ = EquipMaterialMsg::create(std::move(refund->texts), refund->goods, {{cancel}, {confirm}}, cancel,
                                   screenRefOf(c ? c->uiC() : nullptr));
-  msg_->setCostValue(props::strensubitemprop().getBackToPlayerCoin(worn->getId(), level));
+  msg_->setCostValue(refund->coin);
   showMaskerWith(*msg_);
 }
 
