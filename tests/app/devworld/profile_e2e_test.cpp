@@ -62,7 +62,7 @@ TEST_F(ProfileRoad, AvatarNameGiftCodeBlacklistAndTheWayBackToLogin) {
   runFor(0.5);
   ASSERT_FALSE(s->iconLst()->monsterIds().empty());
   const int64_t first = s->iconLst()->monsterIds().front();
-  EXPECT_EQ(first, 10001);  // open from level 3; the level-30 player has it
+  EXPECT_EQ(first, 10001);  // open from level 3; the shipped player is above it
   ASSERT_NE(s->iconLst()->iconOf(first), nullptr);
   tapMiddle(*s->iconLst()->iconOf(first));
   ASSERT_TRUE(until([&] { return s->iconChanges() == 1; }));

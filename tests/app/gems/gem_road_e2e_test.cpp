@@ -7,7 +7,6 @@
 // step the client's bag, coin and the worn item's gems are the server's.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -75,11 +74,10 @@ class GemRoad : public HeroScreenRoad {
 };
 
 TEST_F(GemRoad, UpgradeFitAndOneKeysAreWrittenOnTheServer) {
-  // The shipped player is below the team level that opens gem fitting.
-  const int open = props::buildopenprop().openLevel(INLAY_OPEN).value_or(1);
-  ASSERT_NO_FATAL_FAILURE(writeEnterGameAtLevel(std::max(open, 30)));
   server = std::make_unique<DevServerProcess>(serverDir);
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  // The shipped player opens the gem tab by hand, at the level the gems button asks.
+  ASSERT_GE(Player->getLvl(), props::buildopenprop().openLevel(INLAY_OPEN).value_or(1));
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
   UIHeroAttrController* detail = openHero(kGemHero);
   ASSERT_NE(detail, nullptr);
