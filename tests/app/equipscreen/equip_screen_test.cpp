@@ -340,6 +340,8 @@ TEST_F(EquipScreen, TakingOffAtLevelFiveListsTheStonesAndGemsAndCancelSendsNothi
   tap(cardButton(*c.infoPanel(), 0));
   ASSERT_NE(c.msg(), nullptr);
   EXPECT_TRUE(has(soundKeys(), "panel_2_open"));
+  ASSERT_NE(c.masker(), nullptr);
+  EXPECT_EQ(c.masker()->getBackGroundColorOpacity(), 125);  // the screen's own backdrop
   std::vector<std::pair<int64_t, std::string>> want;
   for (const auto& [id, n] : props::strensubitemprop().getStrenSubItems(504, 5))
     want.emplace_back(id, std::to_string(n));

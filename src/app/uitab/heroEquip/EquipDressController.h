@@ -53,6 +53,7 @@ class EquipDressController : public EquipListOwner,
   static constexpr float kLeftW = 328, kRightW = 438, kAreaH = 530, kBottom = 30;
   static constexpr double kSlideSeconds = 0.5;
   static constexpr int kMaskZ = 1000, kPopupZ = 1100;
+  static constexpr uint8_t kMaskOpacity = 125;  // the screen's dialog backdrop, lighter than the tab's
   static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
   static constexpr const char* kDressWarn = "只有装备后才能强化镶嵌";
   static constexpr const char* kReplaceWarn = "替换后所有强化资源全部返还";
@@ -275,7 +276,7 @@ class EquipDressController : public EquipListOwner,
   std::shared_ptr<engine::ui::Widget> returnBtn_, closeBtn_, holder_;
   std::shared_ptr<engine::ui::Text> returnLab_;
   std::shared_ptr<EquipMaterialMsg> msg_;
-  MaterialMasker masker_;
+  MaterialMasker masker_{kMaskOpacity};
 };
 
 }  // namespace orv::app

@@ -14,7 +14,7 @@ void MaterialMasker::show(EquipMaterialMsg& sheet, Node* host, int z) {
   layer_->setContentSize(screen);
   layer_->setBackGroundColorType(ui::Layout::BackGroundColorType::Solid);
   layer_->setBackGroundColor(Color3B{0, 0, 0});
-  layer_->setBackGroundColorOpacity(kOpacity);
+  layer_->setBackGroundColorOpacity(opacity_);
   layer_->setTouchEnabled(true);
   layer_->setSwallowTouches(true);
   if (host) host->addChild(layer_, z);

@@ -16,6 +16,8 @@ class MaterialMasker {
  public:
   static constexpr uint8_t kOpacity = 180;
 
+  explicit MaterialMasker(uint8_t opacity = kOpacity) : opacity_(opacity) {}
+
   // Lays `sheet` on a fresh layer under `host` at `z` (a null host keeps the
   // layer off-screen, for a screen being torn down).
   void show(EquipMaterialMsg& sheet, engine::Node* host, int z);
@@ -24,6 +26,7 @@ class MaterialMasker {
   engine::ui::Layout* layer() const { return layer_.get(); }
 
  private:
+  uint8_t opacity_;
   std::shared_ptr<engine::ui::Layout> layer_;
 };
 
