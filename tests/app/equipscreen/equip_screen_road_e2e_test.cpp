@@ -76,11 +76,9 @@ TEST_F(EquipScreenRoad, TheHolesGemIsUpgradedIntoItsHoleAsTheServerRecords) {
   EquipDressController& c = *screen->controller();
   if (c.getState() == EquipDressController::kReplace) c.pressReturn();  // a better weapon is held: back to the worn one
   ASSERT_EQ(c.getState(), 0);
-  // The shipped player stands below the gem fitting's unlock level, which
-  // only the client checks: its level is raised here, the records compared
-  // below are the server's.
-  if (const auto open = props::buildopenprop().openLevel(INLAY_OPEN); open && Player->getLvl() < *open)
-    Player->setLvl(*open);
+  // The shipped player stands at the gem fitting's unlock level.
+  const auto open = props::buildopenprop().openLevel(INLAY_OPEN);
+  ASSERT_TRUE(open && Player->getLvl() >= *open) << "the shipped player's team level opens gem fitting";
   c.pressFeature(EquipDressController::kHoles);
   ASSERT_EQ(c.getState(), 9);
   c.pickHole(*c.gsp()->hole(hole));
