@@ -250,4 +250,9 @@ class Hero {
   LifeToken life_;
 };
 
+// Whether the payload of an "equipment request answered" event
+// (EQUIP_NETWORK_RETURN) names `heroId`'s slot `dressPos`: another hero's
+// or slot's answer passes a waiting screen by.
+bool isEquipReturnFor(const nlohmann::json* payload, int64_t heroId, int dressPos);
+
 }  // namespace orv::app

@@ -258,4 +258,14 @@ void Hero::onEquipEvent(std::string_view name, const nlohmann::json* payload) {
   showPowerGain(before);
 }
 
+bool isEquipReturnFor(const nlohmann::json* payload, int64_t heroId, int dressPos) {
+  if (!payload || !payload->is_object()) return false;
+  auto field = [&](const char* k) -> std::optional<int64_t> {
+    auto it = payload->find(k);
+    if (it == payload->end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<int64_t>();
+  };
+  return field("heroID") == heroId && field("dressPos") == dressPos;
+}
+
 }  // namespace orv::app

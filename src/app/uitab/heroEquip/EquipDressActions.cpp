@@ -147,14 +147,7 @@ void EquipDressController::armNetworkReturn(std::function<void()> onReturn) {
       EQUIP_NETWORK_RETURN,
       [w = weak(), heroId, slot, onReturn](EventData* p) {
         auto me = w.lock();
-        if (!me || !p || !p->is_object()) return;
-        // Another hero's or slot's return passes by.
-        auto field = [&](const char* k) -> std::optional<int64_t> {
-          auto it = p->find(k);
-          if (it == p->end() || !it->is_number_integer()) return std::nullopt;
-          return it->get<int64_t>();
-        };
-        if (field("heroID") != heroId || field("dressPos") != slot) return;
+        if (!me || !isEquipReturnFor(p, heroId, slot)) return;
         me->dropNetworkReturn();
         onReturn();
       },

@@ -232,14 +232,8 @@ void heroEquipSelector::armReturn(int slot, std::function<void()> onReturn) {
       EQUIP_NETWORK_RETURN,
       [self, heroId, slot, onReturn](EventData* p) {
         auto me = self.lock();
-        if (!me || !p || !p->is_object()) return;
         // Another request's return (a one-key dress, another hero) passes by.
-        auto field = [&](const char* k) -> std::optional<int64_t> {
-          auto it = p->find(k);
-          if (it == p->end() || !it->is_number_integer()) return std::nullopt;
-          return it->get<int64_t>();
-        };
-        if (field("heroID") != heroId || field("dressPos") != slot) return;
+        if (!me || !isEquipReturnFor(p, heroId, slot)) return;
         me->dropReturn();
         onReturn();
       },
