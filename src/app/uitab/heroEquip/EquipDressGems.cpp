@@ -560,9 +560,7 @@ void EquipDressController::onGemCompReply(const nlohmann::json& reply) {
   if (gemVO_) {
     gemVO_->refreshData();
     if (gemListPanel_) {
-      gemListPanel_->redraw();
-      gemListPanel_->showAll(gemVO_->getAllGemLst());
-      gemListPanel_->showCanUse(gemVO_->getSubKindAllGemLst());
+      gemListPanel_->rebuildFromData();
       gemListPanel_->clearCompInit();
       gemListPanel_->showCanComp(gemVO_->getCanCompLst());
     }
@@ -584,9 +582,7 @@ void EquipDressController::refreshGemPages() {
   if (!gemListPanel_ || !gemVO_) return;
   gemVO_->refreshData();
   const std::optional<int> page = gemListPanel_->getSelectedPageID();
-  gemListPanel_->redraw();
-  gemListPanel_->showAll(gemVO_->getAllGemLst());
-  gemListPanel_->showCanUse(gemVO_->getSubKindAllGemLst());
+  gemListPanel_->rebuildFromData();
   gemCompListChange();
   if (page) gemListPanel_->setState(*page);
 }

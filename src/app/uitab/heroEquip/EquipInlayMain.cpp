@@ -616,9 +616,7 @@ void EquipInlayMain::onCompReply(bool ok, int64_t destId, int64_t heldBefore) {
 void EquipInlayMain::rebuildGemList() {
   if (!gemListPanel_ || !gemVO_) return;
   const std::optional<int> page = gemListPanel_->getSelectedPageID();
-  gemListPanel_->redraw();
-  gemListPanel_->showAll(gemVO_->getAllGemLst());
-  gemListPanel_->showCanUse(gemVO_->getSubKindAllGemLst());
+  gemListPanel_->rebuildFromData();
   gemCompListChange();
   if (page) gemListPanel_->setState(*page);
 }

@@ -204,6 +204,13 @@ void GemListPanel::setState(int p) {
   else setRemindVisible(page(p).rows.empty() && page(p).pending.empty());
 }
 
+void GemListPanel::rebuildFromData() {
+  redraw();
+  if (!data_) return;
+  showAll(data_->getAllGemLst());
+  showCanUse(data_->getSubKindAllGemLst());
+}
+
 void GemListPanel::redraw() {
   stopAllActionsByTag(kGlpLoaderTag);
   loading_ = false;

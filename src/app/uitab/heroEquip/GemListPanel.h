@@ -61,6 +61,9 @@ class GemListPanel : public BaseListPanel {
   void setState(int page) override;
   // Every page unbuilt, the loader stopped; the picked gem id stays.
   void redraw();
+  // After a change of the bag or the holes: every page unbuilt, then pages 1
+  // and 2 built again from the view-model's lists (page 3 is the host's).
+  void rebuildFromData();
 
   void setCallBack(PickCallback cb) { callBack_ = std::move(cb); }
   // A host clears it to have page 3 built from a new list.
