@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/probe/MissingResources.h"
 
 namespace orv::engine {
 namespace {
@@ -37,6 +38,7 @@ bool Armature::init(const std::string& name) {
   animation_.reset();
   if (!data_) {
     logError("armature not loaded, showing an empty one: %s", name.c_str());
+    reportMissingResource(ResourceKind::Animation, name);
     return false;
   }
 

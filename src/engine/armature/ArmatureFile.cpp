@@ -1,6 +1,7 @@
 #include "engine/armature/ArmatureFile.h"
 
 #include "base/Log.h"
+#include "engine/probe/MissingResources.h"
 #include "platform/FileSystem.h"
 #include "platform/Zlib.h"
 
@@ -40,6 +41,7 @@ std::optional<std::string> readArmatureFile(const std::string& xml) {
   std::string packed = compressedArmaturePath(xml);
   if (packed.empty() || !fs::resourceExists(packed)) {
     logError("animation file not found: %s", xml.c_str());
+    reportMissingResource(ResourceKind::Animation, xml);
     return std::nullopt;
   }
   auto bytes = fs::readResource(packed);

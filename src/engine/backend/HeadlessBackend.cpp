@@ -14,6 +14,7 @@ struct HeadlessBackend::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<SdlRenderer> software;
+  bool drawing = true;
 
   ~Impl() {
     software.reset();
@@ -40,8 +41,10 @@ HeadlessBackend::~HeadlessBackend() = default;
 
 bool HeadlessBackend::drawsPixels() const { return impl_->software != nullptr; }
 
+void HeadlessBackend::setDrawing(bool on) { impl_->drawing = on; }
+
 Renderer& HeadlessBackend::renderer() {
-  if (impl_->software) return *impl_->software;
+  if (impl_->software && impl_->drawing) return *impl_->software;
   return impl_->null;
 }
 

@@ -24,6 +24,10 @@ class HeadlessBackend final : public Backend {
   void pollEvents(Director&) override {}
   bool isHeadless() const override { return true; }
   bool drawsPixels() const;
+  // With software drawing, whether frames are drawn into the surface (on by
+  // default); off, they go to a renderer that draws nothing, which a tool
+  // stepping many frames between pictures saves its time with.
+  void setDrawing(bool on);
 
  private:
   struct Impl;

@@ -190,6 +190,33 @@ void Scheduler::update(double rawDt) {
   frameOpen_ = false;
 }
 
+bool Scheduler::hasEndingActions() const {
+  for (const auto& w : nodes_) {
+    auto n = w.lock();
+    if (!n || !n->isRunning() || n->isPaused()) continue;
+    for (const auto& a : n->internals().actions)
+      if (!a->isStopped() && !a->isDone() && a->duration() != kInfiniteDuration) return true;
+  }
+  return false;
+}
+
+bool Scheduler::hasOneShotWithin(double seconds) const {
+  auto soon = [seconds](const TimerEntry& t) {
+    if (t.dead || t.paused || t.repeat != 0) return false;
+    const double due = t.useDelay ? t.delay : t.interval;
+    return due - t.elapsed <= seconds;
+  };
+  for (const auto& t : timers_)
+    if (soon(*t)) return true;
+  for (const auto& w : nodes_) {
+    auto n = w.lock();
+    if (!n || !n->isRunning() || n->isPaused()) continue;
+    for (const auto& t : n->internals().timers)
+      if (soon(*t)) return true;
+  }
+  return false;
+}
+
 void Scheduler::stopAllActions() {
   for (auto& w : nodes_)
     if (auto n = w.lock()) n->stopAllActions();

@@ -59,6 +59,13 @@ class Scheduler {
 
   // Stops every action of every registered node (the scene loader's cleanup).
   void stopAllActions();
+  // Whether a running, unpaused node has an action that ends by itself (a
+  // fade, a move, a sequence of them): the screen is still changing. Actions
+  // that repeat forever (a glow, a turning flower) do not count.
+  bool hasEndingActions() const;
+  // Whether a one-shot timer (global, or of a running, unpaused node) fires
+  // within `seconds`: a sequence of steps set out on timers is under way.
+  bool hasOneShotWithin(double seconds) const;
 
  private:
   void stepNode(Node& node, double dt);

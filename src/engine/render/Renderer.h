@@ -78,6 +78,7 @@ class Renderer {
   // in world coordinates.
   virtual bool beginOffscreen(Vec2 origin, int width, int height);
   virtual Image endOffscreen();
+  bool isOffscreen() const { return offscreen_.has_value(); }
 
   const RenderStats& stats() const { return stats_; }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
+#include "engine/probe/MissingResources.h"
 #include "engine/resources/TextureCache.h"
 #include "platform/FileSystem.h"
 
@@ -72,6 +73,7 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrame(const std::string& name) const {
 SpriteFramePtr SpriteFrameCache::frameForPicture(const std::string& name) {
   if (auto f = getSpriteFrame(name)) return f;
   if (missingLogged_.insert(name).second) logError("sprite frame not loaded, drawing our own skin: %s", name.c_str());
+  reportMissingResource(ResourceKind::Picture, name);
   return nullptr;
 }
 

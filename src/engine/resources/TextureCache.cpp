@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "engine/probe/MissingResources.h"
 #include "platform/FileSystem.h"
 
 namespace orv::engine {
@@ -14,6 +15,7 @@ TexturePtr TextureCache::load(const std::string& path) {
   }
   if (missingLogged_.insert(path).second)
     logError("image missing or unreadable, drawing our own skin: %s", path.c_str());
+  reportMissingResource(ResourceKind::Picture, path);
   return Texture::placeholder(path);
 }
 

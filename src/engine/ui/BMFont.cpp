@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/probe/MissingResources.h"
 #include "engine/resources/TextureCache.h"
 #include "platform/FileSystem.h"
 
@@ -142,6 +143,7 @@ const BMFontData* parsedFont(const std::string& fntPath) {
   if (!bytes) {
     st.failed.insert(fntPath);
     logError("bitmap font missing, drawing its texts with the TrueType font: %s", fntPath.c_str());
+    reportMissingResource(ResourceKind::Font, fntPath);
     return nullptr;
   }
   std::string why;

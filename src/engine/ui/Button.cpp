@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/nodes/Layer.h"
+#include "engine/probe/DrawProbe.h"
 #include "engine/render/MissingArt.h"
 #include "engine/ui/Scale9.h"
 
@@ -104,6 +105,7 @@ void Button::draw(Renderer& r, const DrawState& s) {
     ts.world = face.world.concat(title_->nodeToParentTransform());
     ts.opacity = static_cast<uint8_t>(face.opacity * title_->getOpacity() / 255);
     ts.color = face.color;
+    DrawnTextOwner owner(*this);
     title_->draw(r, ts);
   }
 }

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
+#include "engine/probe/DrawProbe.h"
 #include "engine/ui/TextWrap.h"
 
 namespace orv::engine::ui {
@@ -293,6 +294,7 @@ void RichText::visit(Renderer& r, const DrawState& parent) {
 void RichText::draw(Renderer& r, const DrawState& s) {
   if (s.opacity == 0) return;
   auto tint = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+  DrawnTextOwner owner(*this);
   for (const Piece& p : pieces_) {
     const RichElement& e = elements_[p.element];
     DrawState ps = s;

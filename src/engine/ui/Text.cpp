@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
+#include "engine/probe/DrawProbe.h"
 #include "engine/text/OutlineRing.h"
 #include "engine/ui/TextWrap.h"
 
@@ -217,6 +218,9 @@ void Text::draw(Renderer& r, const DrawState& s) {
     if (hAlign_ == TextHAlignment::Center) x = (sz.width - lineWidths_[i]) / 2;
     else if (hAlign_ == TextHAlignment::Right) x = sz.width - lineWidths_[i];
     float lineTop = top - lineHeight_ * static_cast<float>(i);
+    if (i < lines_.size() && drawProbe()) {
+      reportTextLine(r, *this, lines_[i], s.world.applyRect(Rect(x, lineTop - lineHeight_, lineWidths_[i], lineHeight_)));
+    }
     for (auto& p : images_[i].pieces) {
       float w = static_cast<float>(p.texture->width()), h = static_cast<float>(p.texture->height());
       Rect dest(x + p.x - body.x, lineTop + body.y - h, w, h);

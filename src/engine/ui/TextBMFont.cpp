@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/nodes/Layer.h"
+#include "engine/probe/DrawProbe.h"
 #include "engine/text/TextService.h"
 
 namespace orv::engine::ui {
@@ -89,8 +90,14 @@ void TextBMFont::draw(Renderer& r, const DrawState& s) {
     AffineTransform shift{1, 0, 0, 1, (sz.width - fs.width) / 2, (sz.height - fs.height) / 2};
     ts.world = s.world.concat(shift);
     fallback_->setShaderState(getShaderState());
+    DrawnTextOwner owner(*this);
     fallback_->draw(r, ts);
     return;
+  }
+  if (drawProbe() && !placed_.empty()) {
+    Rect box = placed_.front().dest;
+    for (auto& g : placed_) box = box.unionWith(g.dest);
+    reportTextLine(r, *this, text_, s.world.applyRect(box));
   }
   for (auto& g : placed_) {
     const TexturePtr& page = font_->pages[g.page];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "engine/probe/DrawProbe.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextWrap.h"
 
@@ -225,6 +226,7 @@ void TextField::draw(Renderer& r, const DrawState& s) {
   ls.world = s.world.concat(label_->nodeToParentTransform());
   ls.opacity = s.opacity;
   ls.color = s.color;
+  DrawnTextOwner owner(*this);
   label_->draw(r, ls);
   r.popClip();
 }

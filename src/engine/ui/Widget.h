@@ -76,6 +76,7 @@ class Widget : public Node {
   // Runs after the touch handler when a touch ends inside the widget.
   void addClickEventListener(ClickListener listener);
   bool hasTouchHandler() const { return static_cast<bool>(touchHandler_); }
+  bool hasClickListener() const { return static_cast<bool>(clickListener_); }
 
   // Inside the content rectangle (a world point) and not clipped away.
   virtual bool hitTest(Vec2 world) const;

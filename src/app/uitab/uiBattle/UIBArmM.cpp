@@ -3,6 +3,7 @@
 #include "app/common/GlobalDefine.h"
 #include "base/Log.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/probe/MissingResources.h"
 
 namespace orv::app {
 namespace {
@@ -28,6 +29,7 @@ UIBSingleArmPtr UIBArmM::createArm(const std::string& folder, const std::string&
     if (missingLogged_.insert(folder + name).second) {
       logError("battle animation %s%s is missing; its folder's placeholder stands in", folder.c_str(), name.c_str());
     }
+    engine::reportMissingResource(engine::ResourceKind::Animation, folder + name);
     if (loadFileSet(folder + kPlaceholderName)) armName = kPlaceholderName;
   }
   auto arm = engine::make<UIBSingleArm>();

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "engine/backend/sdl/SdlLibrary.h"
+#include "engine/probe/MissingResources.h"
 #include "engine/text/OutlineRing.h"
 #include "platform/FileSystem.h"
 
@@ -40,8 +41,10 @@ TTF_Font* TtfTextService::font(const std::string& path, int size, int outline) {
   TTF_Font* f = nullptr;
   if (!full.empty() && fs::isFile(full)) f = TTF_OpenFont(full.c_str(), size);
   if (!f) {
-    if (!path.empty() && reported_.insert(path).second)
+    if (!path.empty() && reported_.insert(path).second) {
       logInfo("font %s not shipped; using the system CJK font", path.c_str());
+      reportMissingResource(ResourceKind::Font, path);
+    }
     std::string fb = fallbackFontPath();
     if (!fb.empty()) f = TTF_OpenFont(fb.c_str(), size);
   }
