@@ -69,8 +69,21 @@ void Menu::setPopup(const std::string& entry, PopupFactory factory) {
   else popups_.erase(entry);
 }
 
+std::vector<std::string> Menu::controllerEntries() const {
+  std::vector<std::string> out;
+  for (const auto& [entry, factory] : factories_) out.push_back(entry);
+  return out;
+}
+
+std::vector<std::string> Menu::popupEntries() const {
+  std::vector<std::string> out;
+  for (const auto& [entry, factory] : popups_) out.push_back(entry);
+  return out;
+}
+
 engine::NodePtr Menu::makePopup(const std::string& entry, UIControl* parent, const ScreenArgs& args) {
   auto it = popups_.find(entry);
+  if (hooks_.entryAsked) hooks_.entryAsked(entry, it != popups_.end());
   if (it == popups_.end()) {
     logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
     return nullptr;
@@ -81,6 +94,7 @@ engine::NodePtr Menu::makePopup(const std::string& entry, UIControl* parent, con
 
 UIControllerPtr Menu::makeController(const std::string& entry, const ScreenArgs& args) {
   auto it = factories_.find(entry);
+  if (hooks_.entryAsked) hooks_.entryAsked(entry, it != factories_.end());
   if (it == factories_.end()) {
     logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
     return nullptr;
@@ -121,6 +135,7 @@ bool Menu::gate(int key, const char* featureText, UIControl* toastParent) {
     return false;
   }
   if (playerLevel() >= row->OpenLevel) return true;
+  if (hooks_.lockedFeature) hooks_.lockedFeature(featureText, row->OpenLevel);
   toast(getLangTxt("战队等级") + std::to_string(row->OpenLevel) + getLangTxt("级") + getLangTxt("开放") +
             getLangTxt(featureText),
         toastParent);

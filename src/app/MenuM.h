@@ -179,6 +179,12 @@ class Menu {
     std::function<int()> battlePvpType = [] { return 0; };
     // The toast over a screen (none: the main city's, else the running scene).
     std::function<void(const std::string& text, UIControl* parent)> toast;
+    // Told of every entry asked for a controller or a pop-up, and whether
+    // this build has one (tools that audit what a player reaches).
+    std::function<void(const std::string& entry, bool built)> entryAsked;
+    // Told of every feature refused by its unlock level (the feature's text
+    // and the level it opens at).
+    std::function<void(const std::string& feature, int openLevel)> lockedFeature;
   };
 
   Menu();
@@ -198,6 +204,9 @@ class Menu {
   // A pop-up of the entry, or none (logged) when it has no factory.
   engine::NodePtr makePopup(const std::string& entry, UIControl* parent, const ScreenArgs& args = ScreenArgs::array());
   bool hasController(const std::string& entry) const { return factories_.count(entry) > 0; }
+  // The entries with a controller factory, and those with a pop-up factory.
+  std::vector<std::string> controllerEntries() const;
+  std::vector<std::string> popupEntries() const;
   // A controller of the entry, or none (logged) when it has no factory.
   UIControllerPtr makeController(const std::string& entry, const ScreenArgs& args = ScreenArgs::array());
 

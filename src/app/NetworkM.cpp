@@ -83,6 +83,7 @@ void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> sh
     logError("网络会话初始化失败！");
     return;
   }
+  ++requestsSent_;
   bool spinner = showSpinner.value_or(true);
   if (spinner && hooks_.showSpinner) hooks_.showSpinner(msgID);
   int flag = spinner ? 1 : 0;
@@ -123,6 +124,7 @@ void Network::sendBandRecord(const char* who, const char* refusal, int msgID, Ms
     return;
   }
   if (diverted(msgID)) {
+    ++requestsSent_;
     if (hooks_.battleDealReq) hooks_.battleDealReq(msgID, record);
     return;
   }
@@ -309,6 +311,8 @@ void Network::forgetGameServer() {
 }
 
 void Network::poll() { module_.Poll(); }
+
+bool Network::awaitsPeer() const { return sessionGS_ && sessionGS_->AwaitsPeer(); }
 
 void Network::waitForPeer(double maxSecs) {
   if (sessionGS_ && sessionGS_->AwaitsPeer()) sessionGS_->WaitForPeer(maxSecs);

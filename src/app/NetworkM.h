@@ -158,12 +158,17 @@ class Network {
   void clearExtCallbacks() { mapHandlersExt_.clear(); }
   // How many times a connection was opened with its events registered.
   int connectionsOpened() const { return connectionsOpened_; }
+  // Requests sent so far, to the game server or to the local battle engine.
+  uint64_t requestsSent() const { return requestsSent_; }
 
   // Moves the session along (the frame loop calls this every frame).
   void poll();
   // Waits up to maxSecs of real time while the game server owes an answer
   // (see CQzNetSession::WaitForPeer); a headless frame calls it.
   void waitForPeer(double maxSecs);
+  // Whether the game server owes an answer now (a connect in progress, a
+  // heartbeat or a request armed with the send time-out).
+  bool awaitsPeer() const;
   bool hasHandler(int msgID) const { return mapHandlers_.count(msgID) != 0; }
 
   // Delivery of one incoming message (public for the battle engine's notifications).
@@ -196,6 +201,7 @@ class Network {
   std::map<int, std::function<void(MsgData&)>> mapHandlersExt_;
   std::optional<LastSendMsg> lastSendMsg_;
   int connectionsOpened_ = 0;
+  uint64_t requestsSent_ = 0;
   Hooks hooks_;
   LifeToken alive_;
 };

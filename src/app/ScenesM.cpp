@@ -364,6 +364,13 @@ std::vector<std::string> Scenes::realNamesOf(const std::string& uiName) const {
   return out;
 }
 
+std::vector<std::string> Scenes::openScreens() const {
+  std::vector<std::string> out;
+  for (auto& [id, entry] : uiID2UI_)
+    if (!entry.ui.expired()) out.push_back(entry.name);
+  return out;
+}
+
 std::vector<std::string> Scenes::screensOnLayer(const ScreenLayer& layer) const {
   auto it = uiLayer2UI_.find(layer.layerId());
   return it == uiLayer2UI_.end() ? std::vector<std::string>{} : it->second.names;

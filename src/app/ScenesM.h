@@ -97,6 +97,9 @@ class Scenes {
   UIControlPtr screenOf(const std::string& realName) const;
   // The unique names of the registered screens with this screen name, by ascending id.
   std::vector<std::string> realNamesOf(const std::string& uiName) const;
+  // The unique names of every screen still open, by ascending id (the order
+  // they were opened in).
+  std::vector<std::string> openScreens() const;
   // The unique names on a layer in the order they were added.
   std::vector<std::string> screensOnLayer(const ScreenLayer& layer) const;
   size_t screenCount() const { return uiID2UI_.size(); }

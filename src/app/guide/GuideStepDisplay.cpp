@@ -57,7 +57,7 @@ bool GuideStepDisplay::createGuide(const props::GuideStep& step) {
 bool GuideStepDisplay::createGuideLayer(const StepPtr& s) {
   engine::Scene* scene = engine::Director::current()->getRunningScene();
   s->mask = Layout::create();
-  s->mask->setName("guideLayer");
+  s->mask->setName(kMaskName);
   s->mask->setContentSize(s->screen);
   s->mask->setBackGroundColorType(Layout::BackGroundColorType::Solid);
   s->mask->setBackGroundColor(engine::Color3B::black());

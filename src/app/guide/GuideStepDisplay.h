@@ -34,6 +34,8 @@ namespace orv::app {
 
 class GuideStepDisplay : public GuideStepView {
  public:
+  // The step's full-screen mask on the running scene, by this name.
+  static constexpr const char* kMaskName = "guideLayer";
   // Files of the step's pictures and animations.
   static constexpr const char* kFingerDir = "res/common/animations/effect/finger_jump/";
   static constexpr const char* kFaceDir = "res/common/animations/face/";

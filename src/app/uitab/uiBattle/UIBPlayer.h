@@ -259,6 +259,10 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   std::shared_ptr<UIBHero> selectEnemyHero() const { return selectEnemyHero_.lock(); }
   // The rally drag's line of a unit (by formation index), if made.
   UIBSingleArmPtr jihuoLine(int fmtIdx) const;
+  // The automatic-play and speed-up controls: the held ones, or the
+  // layout's before the controls are set up.
+  std::shared_ptr<engine::Node> autoPanel() const;
+  std::shared_ptr<engine::Node> speedUpPanel() const;
 
  private:
   bool controlAllowed() const;
@@ -365,9 +369,6 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   // The automatic-play and speed-up controls, held: a guided battle renames
   // them for the tutorial ("BAuto", "BSpeedUp").
   std::weak_ptr<engine::Node> autoPanel_, speedUpPanel_;
-  // The held control, or the layout's before the controls are set up.
-  std::shared_ptr<engine::Node> autoPanel() const;
-  std::shared_ptr<engine::Node> speedUpPanel() const;
   int unlimitScore1Num_ = 0, unlimitScore2Num_ = 0, unlimitScore3Num_ = 0;
   double extCoinNumKillOneMonster_ = 0;
   double unionHistoryHurt_ = 0;
