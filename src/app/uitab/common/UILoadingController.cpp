@@ -32,7 +32,9 @@ bool isCooperativeKind(int pvp) { return pvp == EPVP_DevilInvade || pvp == EPVP_
 }  // namespace
 
 Random& UILoadingController::random() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
+  // A sequence of its own, seeded once from the process's random source,
+  // so that a run on a fixed seed shows the same pictures and tips.
+  static Random r(static_cast<uint32_t>(rng().raw()));
   return r;
 }
 
