@@ -11,6 +11,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/mail/MailFixture.h"
+#include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 
 namespace orv::app::models_test {
@@ -68,6 +69,28 @@ TEST_F(MainCityMail, EachEntryAndReturnToTheForegroundReloadsTheMailbox) {
   EXPECT_EQ(peer.framesNamed(kOpenReq).size(), 2u);
   EXPECT_EQ(MailM->mailLst()->size(), 1u);
   EXPECT_EQ(MailM->getUnreadNum(), 0);
+  closeCity();
+}
+
+TEST_F(MainCityMail, TheMailboxOnTheCitysLayerClosesAloneOnItsX) {
+  peer.answer(kOpenReq, kOpenAck, Json{{"ErrCode", 0}, {"MailIf", {{"MailLst", Json::array()}}}}.dump());
+  ASSERT_NO_FATAL_FAILURE(openCity());
+  // The router opens the mailbox on the city's own layer.
+  auto mail = std::make_shared<UIMailController>();
+  auto mailUi = ScenesM->addCCSUI(mail, "res/uitab/uiMail/uiMail.json", "uiMail", city->getLayer());
+  ASSERT_TRUE(mailUi);
+  runFor(0.5);
+  ASSERT_TRUE(mail->closeButton());
+  const engine::Size s = mail->closeButton()->getContentSize();
+  const engine::Vec2 at = mail->closeButton()->convertToWorldSpace({s.width / 2, s.height / 2});
+  tap(at.x, at.y);
+  runFor(0.5);
+  EXPECT_TRUE(ScenesM->realNamesOf("uiMail").empty());
+  // The city and its layer stay, and its layer is the one that is shown.
+  ASSERT_TRUE(ScenesM->screenOf(city->getRealName()));
+  ASSERT_TRUE(city->getLayer());
+  EXPECT_TRUE(city->getLayer()->getParent());
+  EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
   closeCity();
 }
 

@@ -426,7 +426,9 @@ void UIMailController::delMail(int64_t mailId) {
 void UIMailController::closeScreen() {
   FloatInfoBar::hideInstance();
   playSound("panel_close");
-  if (auto* wrapper = uiC(); wrapper && ScenesM) ScenesM->destroyCCSUI(wrapper->getRealName());
+  // The mailbox lives on the main city's own layer: it goes alone, the
+  // city stays.
+  if (auto* wrapper = uiC(); wrapper && ScenesM) ScenesM->destroyCCSUI(wrapper->getRealName(), !wrapper->isRoot());
 }
 
 void UIMailController::playSound(const std::string& name) {
