@@ -18,6 +18,7 @@
 #include "app/models/achieve/achieveM.h"
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {
@@ -92,6 +93,22 @@ TEST_F(Monument, TheListIsAskedForOnceAndTabOneComesWithIt) {
   runFor(0.3);
   EXPECT_EQ(bodies("msgid_P_OPEN_ACHIEVE_REQ").size(), 1u);  // the loaded model serves
   EXPECT_EQ(again.selected(), 1);
+}
+
+TEST_F(Monument, TheBackArrowClosesTheScreen) {
+  openLoaded({monumentEntry(13, 77, "Rook", 3, 4)});
+  PanelBackButton* back = nullptr;
+  for (const auto& n : ui->getLayer()->getChildren())
+    if (auto* b = dynamic_cast<PanelBackButton*>(n.get())) back = b;
+  ASSERT_TRUE(back);
+  engine::ui::Layout& area = back->touchLayout();
+  const engine::Size s = area.getContentSize();
+  const engine::Vec2 at = area.convertToWorldSpace({s.width / 2, s.height / 2});
+  tap(at.x, at.y);
+  runFor(0.3);
+  EXPECT_TRUE(ScenesM->realNamesOf(achiController::kScreenName).empty());
+  EXPECT_TRUE(ACHI_UIC.expired());
+  ui.reset();
 }
 
 TEST_F(Monument, WithoutTheListNoTabIsChosenAndALateReplyFindsNoHandler) {

@@ -36,8 +36,11 @@ void achiController::onEnter() {
     if (auto* me = dynamic_cast<achiController*>(&screen)) me->disableBarButtons();
   });
   if (auto uic = uiCPtr(); uic && uic->getLayer()) {
-    PanelBackButton::create(uic->getLayer().get(), [](ui::Widget&, ui::TouchEventType phase) {
-      if (phase == ui::TouchEventType::Ended && ScenesM) ScenesM->destroyCCSUI(kScreenName);
+    // The stack closes a screen by its unique name ("uiAchievement__7").
+    std::weak_ptr<UIControl> wrapper = uic;
+    PanelBackButton::create(uic->getLayer().get(), [wrapper](ui::Widget&, ui::TouchEventType phase) {
+      auto w = wrapper.lock();
+      if (phase == ui::TouchEventType::Ended && w && ScenesM) ScenesM->destroyCCSUI(w->getRealName());
     });
   }
   buildLayout();
