@@ -234,11 +234,12 @@ TEST_F(PvpLoading, TheInvitedSideSendsNothingAndStillStartsOnTheAnswer) {
   auto layer = onScreen(myLoadingLayout::create(owner, d, EPVP_Ladder));
   for (int i = 0; i < 4; ++i) pump();
   EXPECT_TRUE(startRequests().empty());
-  EXPECT_FALSE(layer->waitingForAnswer());
+  EXPECT_TRUE(layer->waitingForAnswer());  // for the server's battle data
   answer(arenaAnswer(EPVP_Ladder));
   ASSERT_TRUE(battling());
   EXPECT_EQ(BattleM->params.insID, (InsKey{LADDER_INS_ID, 0}));
   EXPECT_TRUE(layer->getParent());
+  EXPECT_FALSE(layer->waitingForAnswer());
 }
 
 TEST_F(PvpLoading, StartRequestsByKind) {

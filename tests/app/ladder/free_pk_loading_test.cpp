@@ -8,6 +8,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/models/HeroM.h"
 #include "app/models/ladder/ladderPlayer.h"
+#include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/freePK/freepkLoading.h"
 
 namespace orv::app::free_pk_loading_test {
@@ -125,11 +126,40 @@ TEST_F(FreePkLoading, TheInvitedSideAsksNothingAndStartsOnTheServersBattleData) 
   ASSERT_TRUE(layer);
   for (int i = 0; i < 10; ++i) pump();
   EXPECT_TRUE(startRequests().empty());
-  EXPECT_FALSE(layer->waitingForAnswer());
+  EXPECT_TRUE(layer->waitingForAnswer());  // for the server's battle data
   battleData();
   ASSERT_TRUE(screen());
   EXPECT_EQ(BattleM->pvpType, EPVP_Ladder);
   EXPECT_TRUE(startRequests().empty());
+  EXPECT_FALSE(layer->waitingForAnswer());
+}
+
+TEST_F(FreePkLoading, AnInvitedSideThatTheServerNeverStartsLeavesWithTheTimeOutPrompt) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  duelLineUp({{2, 1}});
+  auto layer = open(Player->getID());
+  ASSERT_TRUE(layer);
+  // Just short of the wait the layer is still up; at it, it goes.
+  runFor(basePvpLoading::kInvitedWaitSecs - 0.5);
+  EXPECT_TRUE(layer->getParent());
+  EXPECT_FALSE(layer->removed());
+  runFor(1.0);
+  EXPECT_TRUE(layer->removed());
+  EXPECT_FALSE(layer->getParent());
+  EXPECT_FALSE(screen());
+  EXPECT_TRUE(startRequests().empty());
+  // The time-out prompt says so, and its OK takes it away.
+  PromptPanel* prompt = nullptr;
+  for (const auto& n : director->getRunningScene()->getChildren())
+    if (auto* p = dynamic_cast<PromptPanel*>(n.get())) prompt = p;
+  ASSERT_TRUE(prompt);
+  ASSERT_EQ(prompt->box()->buttons().size(), 1u);
+  auto ok = prompt->box()->buttons()[0].target.lock();
+  ASSERT_TRUE(ok);
+  const engine::Vec2 c = ok->convertToWorldSpace({ok->getContentSize().width / 2, ok->getContentSize().height / 2});
+  tap(c.x, c.y);
+  runFor(0.5);
+  for (const auto& n : director->getRunningScene()->getChildren()) EXPECT_FALSE(dynamic_cast<PromptPanel*>(n.get()));
 }
 
 TEST_F(FreePkLoading, AnEmptyOwnLineUpShowsNoOwnCardsAndAMissingHeroIsLeftOut) {

@@ -60,8 +60,17 @@ bool knownStartKind(int kind) {
 
 // ---- building ---------------------------------------------------------------------------
 
+namespace {
+// The layers alive, each once (the crawler asks whether one waits).
+std::vector<const basePvpLoading*>& liveLayers() {
+  static std::vector<const basePvpLoading*> layers;
+  return layers;
+}
+}  // namespace
+
 basePvpLoading::basePvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data)
     : uiC_(uiC), data_(std::move(data)), layerId_(nextPvpLayerId()) {
+  liveLayers().push_back(this);
   build();
   if (NetworkM) {
     // Error answers are this layer's: it shows them and goes.
@@ -74,12 +83,14 @@ basePvpLoading::basePvpLoading(const std::shared_ptr<UIControl>& uiC, PvpLoading
 
 basePvpLoading::basePvpLoading(const SideBattleData& mySide, const SideBattleData& enemySide)
     : layerId_(nextPvpLayerId()) {
+  liveLayers().push_back(this);
   std::tie(data_.myData, data_.myHeroLst) = getLoadData(mySide);
   std::tie(data_.tagerData, data_.tagerHeroLst) = getLoadData(enemySide);
   build();
 }
 
 basePvpLoading::~basePvpLoading() {
+  std::erase(liveLayers(), this);
   if (NetworkM)
     for (int id : ownMsgs_) NetworkM->unregisterMsg(id, this);
   stopListenFunc();
@@ -253,23 +264,42 @@ void basePvpLoading::removeLayer() {
 void basePvpLoading::sendStartReq(const MsgData& body) {
   if (removed_) return;
   if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_PVPB_REQ, body);
+  awaitStart(kAnswerWaitSecs);
+}
+
+int basePvpLoading::waitingLayers() {
+  int n = 0;
+  for (const auto* l : liveLayers()) n += l->waitingForAnswer() && !l->removed() ? 1 : 0;
+  return n;
+}
+
+void basePvpLoading::awaitStart(double secs) {
+  if (removed_) return;
   // On the global scheduler, as the screen beneath may be paused.
   const uint64_t arm = ++answerWaitArm_;
   answerWaiting_ = true;
   if (auto* s = Scheduler::current())
     s->scheduleOnce(guarded(token_,
-                            [this, arm](float) {
-                              if (arm == answerWaitArm_ && answerWaiting_) onAnswerLate();
+                            [this, arm, secs](float) {
+                              if (arm == answerWaitArm_ && answerWaiting_) onAnswerLate(secs);
                             }),
-                    kAnswerWaitSecs);
+                    secs);
 }
 
-void basePvpLoading::onAnswerLate() {
+void basePvpLoading::onAnswerLate(double waited) {
   if (removed_) return;
-  logError("basePvpLoading: no start answer after %.0f s; the battle does not start", kAnswerWaitSecs);
+  logError("basePvpLoading: no start answer after %.0f s; the battle does not start", waited);
   auto self = shared_from_this();
   removeLayer();
-  if (Scene* scene = runningScene()) scene->addChild(PromptPanel::create(getLangTxt(kAnswerLateText)), PromptPanel::kDepth);
+  if (Scene* scene = runningScene()) {
+    // The message-box form stays until its caller takes it away: its OK does.
+    auto shown = std::make_shared<std::weak_ptr<PromptPanel>>();
+    auto prompt = PromptPanel::create(getLangTxt(kAnswerLateText), [shown] {
+      if (auto p = shown->lock()) p->removeFromParent();
+    });
+    *shown = prompt;
+    scene->addChild(prompt, PromptPanel::kDepth);
+  }
   onStartRefused();
 }
 
@@ -386,6 +416,7 @@ myLoadingLayout::myLoadingLayout(const std::shared_ptr<UIControl>& uiC, PvpLoadi
     : basePvpLoading(uiC, std::move(data)) {
   const int64_t me = Player ? Player->getID() : 0;
   if (auto body = startBody(data_, pvpType, me)) sendStartReq(*body);
+  else awaitStart(kInvitedWaitSecs);
 }
 
 std::shared_ptr<myLoadingLayout> myLoadingLayout::create(const std::shared_ptr<UIControl>& uiC, PvpLoadingData data,

@@ -106,6 +106,11 @@ class basePvpLoading : public engine::ui::Layout, public MsgOwner {
   // Sends a start request with the busy spinner; 15 s without an answer
   // close the layer with the time-out prompt and start nothing.
   void sendStartReq(const battle::MsgData& body);
+  // The side that sends no request (the invited side of a free duel) waits
+  // as long for the server's battle data, and leaves the same way: a server
+  // that never starts the duel leaves no player on the layer for good.
+  static constexpr double kInvitedWaitSecs = 30;
+  void awaitStart(double secs);
 
   const PvpLoadingData& data() const { return data_; }
   uint64_t layerId() const { return layerId_; }
@@ -121,6 +126,9 @@ class basePvpLoading : public engine::ui::Layout, public MsgOwner {
   playerLayout* goestPlate() const { return goestPlate_.get(); }
   playerLayout* hostPlate() const { return hostPlate_.get(); }
   bool waitingForAnswer() const { return answerWaiting_; }
+  // Versus layers that wait for the server's start answer now (a tool that
+  // waits for the client to settle counts them as a loading).
+  static int waitingLayers();
 
   // Stops listening, leaves the screen and drops every later report.
   void removeLayer();
@@ -144,7 +152,7 @@ class basePvpLoading : public engine::ui::Layout, public MsgOwner {
   void stopListenFunc();
   void onBarFull(uint64_t layerId);
   void closeOnCoop();
-  void onAnswerLate();
+  void onAnswerLate(double waited);
 
   uint64_t layerId_;
   int deviceOkNum_ = 0;
