@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "world/FixtureCheck.h"
+
 namespace orv::app::devworld_test {
 namespace {
 
@@ -185,6 +187,29 @@ TEST(WorldFixtures, TheNoticesMayBeAbsentAndAnAccountMayHaveItsOwnRecord) {
     names.push_back(json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK")[0].body)["PlayerIf"]["Nickname"]);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Aster", "Own"}));
+}
+
+TEST(WorldFixtures, AnAccountMadeAtRunTimeStartsAsABrandNewTeamAndAFixtureAccountAsItsRecord) {
+  orv::test::TempDir dir;
+  for (const char* name : {"zones.json", "entergame.json", "newplayer.json"}) dir.write(std::string("fixtures/") + name, fixture(name).dump());
+  dir.write("fixtures/accounts.json", accountsFixture(1).dump());
+  std::string error;
+  auto checked = orv::devserver::checkFixtures(dir.file("fixtures"), error);
+  ASSERT_TRUE(checked) << error;
+  EXPECT_EQ(checked->recordFor(accountName(1))["PlayerIf"]["Nickname"], "Aster");
+  // A quick registration's account is in no fixture: it names itself first.
+  const json& fresh = checked->recordFor("100742");
+  EXPECT_EQ(fresh["PlayerIf"]["Nickname"], "");
+  EXPECT_EQ(fresh["PlayerIf"]["Lvl"], 1);
+  EXPECT_EQ(fresh["PlayerIf"]["Exp"], 0);
+  EXPECT_TRUE(fresh["PlayerIf"]["Guide"]["RcdID"].empty());
+
+  // Its record passes the same checks as every other.
+  json broken = fixture("newplayer.json");
+  broken["HeroLst"]["HeroIf"][0]["ID"] = 999;
+  dir.write("fixtures/newplayer.json", broken.dump());
+  EXPECT_FALSE(orv::devserver::checkFixtures(dir.file("fixtures"), error));
+  EXPECT_NE(error.find("newplayer.json"), std::string::npos) << error;
 }
 
 TEST(WorldFixtures, AStateDatabaseItCannotReadIsRefusedAndLeftAsItIs) {

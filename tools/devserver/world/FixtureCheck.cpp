@@ -515,6 +515,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   if (!enter) return std::nullopt;
   if (auto why = checkEnterGameRecord(*enter); !why.empty()) return fail("entergame.json", why);
   out.enterGame = std::move(*enter);
+  out.fixtureAccounts = names;
+
+  auto fresh = readFixture(dir, "newplayer.json", false, error, present);
+  if (present && !fresh) return std::nullopt;
+  if (fresh) {
+    if (auto why = checkEnterGameRecord(*fresh); !why.empty()) return fail("newplayer.json", why);
+    out.newPlayer = std::move(*fresh);
+  }
 
   // One account's own record: entergame.<account>.json.
   std::error_code ec;

@@ -8,12 +8,13 @@
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
 // battleend.json, activities.json, friends.json, arena.json, citypushes.json, ladder.json,
-// tower.json, towerdefenders.json, altardraws.json and
+// tower.json, towerdefenders.json, altardraws.json, newplayer.json and
 // entergame.<account>.json (one account's own record instead of
 // entergame.json) may be.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace orv::devserver {
@@ -22,6 +23,12 @@ struct CheckedFixtures {
   nlohmann::json enterGame;
   // Account name -> its own enter-game record.
   std::map<std::string, nlohmann::json> perAccount;
+  // The accounts of accounts.json; an account made at run time (a quick
+  // registration, a registration) is none of them.
+  std::set<std::string> fixtureAccounts;
+  // newplayer.json (the record a player of an account made at run time
+  // starts from: a brand-new team), when the folder has one.
+  std::optional<nlohmann::json> newPlayer;
   bool hasNotices = false;
   // mail.json, when the folder has one.
   std::optional<nlohmann::json> mail;
@@ -65,8 +72,9 @@ struct CheckedFixtures {
   std::optional<nlohmann::json> cityPushes;
 
   const nlohmann::json& recordFor(const std::string& account) const {
-    auto it = perAccount.find(account);
-    return it == perAccount.end() ? enterGame : it->second;
+    if (auto it = perAccount.find(account); it != perAccount.end()) return it->second;
+    if (newPlayer && !fixtureAccounts.count(account)) return *newPlayer;
+    return enterGame;
   }
 };
 
