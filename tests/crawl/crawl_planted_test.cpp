@@ -1,0 +1,215 @@
+// The crawler finds each kind of fault once where one is planted in a small
+// scene of screens, names the taps that lead to it, and finds nothing in a
+// scene that is right.
+#include <gtest/gtest.h>
+
+#include "app/MenuM.h"
+#include "app/NetworkM.h"
+#include "crawl/Explorer.h"
+#include "crawl/PlantedScenes.h"
+#include "engine/ui/ImageView.h"
+#include "support/TempDir.h"
+
+namespace orv::crawl::test {
+namespace {
+
+using engine::Vec2;
+using Widget = engine::ui::Widget;
+
+// The scene that is right: a city with a mailbox that opens and closes, and
+// a tab button that changes what the city shows.
+void cleanCity(Widget& root, PlantedScreen&) {
+  paint(root);
+  button(root, "mailBtn", "Mail", {100, 400}, [] {
+    openScreen("uiTestMail", [](Widget& r, PlantedScreen& self) {
+      paint(r);
+      label(r, "Mailbox", {568, 600});
+      std::weak_ptr<app::UIController> me = self.shared_from_this();
+      button(r, "closeBtn", "Close", {900, 560}, [me] {
+        if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+      });
+    });
+  });
+  auto shown = label(root, "Inbox", {700, 300});
+  std::weak_ptr<engine::ui::Text> weakShown = shown;
+  button(root, "tabBtn", "Tab", {400, 400}, [weakShown] {
+    if (auto t = weakShown.lock()) t->setString(t->getString() == "Inbox" ? "Sent" : "Inbox");
+  });
+}
+
+// The city with one thing more.
+PlantedScreen::Build cityWith(std::function<void(Widget&)> plant) {
+  return [plant = std::move(plant)](Widget& root, PlantedScreen& self) {
+    cleanCity(root, self);
+    plant(root);
+  };
+}
+
+class NeverEnds final : public BattleView {
+ public:
+  bool over() const override { return false; }
+  void goFast(CrawlClient&) override {}
+};
+
+class CrawlPlanted : public ::testing::Test {
+ protected:
+  static ClientSettings settingsIn(const orv::test::TempDir& dir) {
+    ClientSettings s;
+    s.writableDir = dir.file("writable");
+    s.logFile = dir.file("client.log");
+    return s;
+  }
+  CrawlPlanted() : client(settingsIn(dir)) {}
+
+  CrawlReport crawl(PlantedScreen::Build city, BattleFinder battles = nullptr) {
+    writeLayout(dir.file("writable"));
+    client.startServices();
+    client.director().runWithScene(engine::Scene::create());
+    auto wrapper = openScreen(app::Menu::kMainCityName, std::move(city));
+    EXPECT_TRUE(wrapper);
+    if (wrapper) app::ScenesM->setMainCityLayer(wrapper->getLayer());
+    client.settle();
+    CrawlReport report;
+    report.language = "en";
+    CrawlBudget budget;
+    budget.totalTaps = 60;
+    budget.maxDepth = 4;
+    budget.battleSeconds = 3;
+    budget.machineSeconds = 120;
+    if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
+    Explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles)).run();
+    return report;
+  }
+
+  static std::vector<std::string> labels(const Violation& v) {
+    std::vector<std::string> out;
+    for (const auto& s : v.path) out.push_back(s.label);
+    return out;
+  }
+  static std::string listed(const CrawlReport& r) {
+    std::string out;
+    for (const auto& v : r.violations) out += std::string(kindName(v.kind)) + ": " + v.detail + "\n";
+    return out;
+  }
+
+  orv::test::TempDir dir;
+  CrawlClient client;
+};
+
+TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
+  const CrawlReport r = crawl(cleanCity);
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  EXPECT_TRUE(r.finished);
+  ASSERT_EQ(r.states.size(), 2u);  // the city, and the mailbox over it
+  EXPECT_EQ(r.states[1].top, "uiTestMail");
+  ASSERT_EQ(r.states[1].path.size(), 1u);
+  EXPECT_EQ(r.states[1].path[0].label, "Mail");
+  EXPECT_FALSE(r.states[0].screenshot.empty());
+  EXPECT_FALSE(r.states[1].screenshot.empty());
+}
+
+struct Planted {
+  const char* name;
+  ViolationKind kind;
+  std::vector<std::string> path;  // the labels of the taps that lead to it
+  PlantedScreen::Build city;
+  bool battle = false;
+};
+
+void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+
+class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
+
+TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
+  const Planted& p = GetParam();
+  BattleFinder battles;
+  if (p.battle)
+    battles = []() -> std::unique_ptr<BattleView> {
+      if (app::ScenesM && !app::ScenesM->realNamesOf("uiTestBattle").empty()) return std::make_unique<NeverEnds>();
+      return nullptr;
+    };
+  const CrawlReport r = crawl(p.city, battles);
+  for (ViolationKind k : kAllViolationKinds)
+    EXPECT_EQ(r.count(k), k == p.kind ? 1u : 0u) << kindName(k) << "\n" << listed(r);
+  for (const auto& v : r.violations) {
+    if (v.kind == p.kind) {
+      EXPECT_EQ(labels(v), p.path) << v.detail;
+    }
+  }
+}
+
+const Planted kPlanted[] = {
+    {"CloseThatRemovesTheLayerBeneath", ViolationKind::DeadEnd, {"Mail", "Close"},
+     [](Widget& root, PlantedScreen& city) {
+       paint(root);
+       std::weak_ptr<app::UIController> cityRef = city.shared_from_this();
+       button(root, "mailBtn", "Mail", {100, 400}, [cityRef] {
+         openScreen("uiTestMail", [cityRef](Widget& r, PlantedScreen& self) {
+           paint(r);
+           std::weak_ptr<app::UIController> me = self.shared_from_this();
+           // Its own screen goes but its layer stays, and the city's layer goes with it.
+           button(r, "closeBtn", "Close", {900, 560}, [me, cityRef] {
+             auto mail = me.lock();
+             auto c = cityRef.lock();
+             if (mail && mail->uiC()) app::ScenesM->destroyCCSUI(mail->uiC()->getRealName(), true);
+             if (c && c->uiC()) app::ScenesM->destroyCCSUI(c->uiC()->getRealName());
+           });
+         });
+       });
+     }},
+    {"BlankFrame", ViolationKind::Blank, {"Mail"},
+     [](Widget& root, PlantedScreen&) {
+       paint(root);
+       button(root, "mailBtn", "Mail", {100, 400}, [] {
+         openScreen("uiTestMail", [](Widget& r, PlantedScreen& self) {
+           std::weak_ptr<app::UIController> me = self.shared_from_this();
+           button(r, "closeBtn", "Close", {900, 560}, [me] {
+             if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+           })->setContentSize({90, 40});
+         });
+       });
+     }},
+    {"ButtonWithoutTitle", ViolationKind::Unlabelled, {}, cityWith([](Widget& root) {
+       auto shown = label(root, "Off", {700, 200});
+       std::weak_ptr<engine::ui::Text> weak = shown;
+       button(root, "toggleBtn", "", {400, 200}, [weak] {
+         if (auto t = weak.lock()) t->setString(t->getString() == "Off" ? "On" : "Off");
+       });
+     })},
+    {"LabelWiderThanItsBox", ViolationKind::TextOverflow, {}, cityWith([](Widget& root) {
+       auto box = engine::ui::Layout::create();
+       box->setContentSize({120, 40});
+       box->setPosition(400, 100);
+       root.addChild(box);
+       label(*box, "A title far too long for its box", {10, 8})->setAnchorPoint({0, 0});
+     })},
+    {"ChineseLabelInTheEnglishBuild", ViolationKind::WrongLanguage, {},
+     cityWith([](Widget& root) { label(root, "邮件", {900, 100}); })},
+    {"EntryWithoutAScreen", ViolationKind::SilentDoor, {"Shop"}, cityWith([](Widget& root) {
+       button(root, "shopBtn", "Shop", {700, 400}, [] { app::MenuM->makeController("crawlTestShop"); });
+     })},
+    {"ButtonThatDoesNothing", ViolationKind::SilentDoor, {"Nothing"},
+     cityWith([](Widget& root) { button(root, "nothingBtn", "Nothing", {700, 400}, [] {}); })},
+    {"BattleThatNeverEnds", ViolationKind::Stuck, {"Fight"},
+     cityWith([](Widget& root) {
+       button(root, "fightBtn", "Fight", {700, 400}, [] { openScreen("uiTestBattle", [](Widget& r, PlantedScreen&) { paint(r); }); });
+     }),
+     true},
+    {"PictureThatIsNotShipped", ViolationKind::MissingResource, {}, cityWith([](Widget& root) {
+       auto img = engine::ui::ImageView::create("res/crawltest/not-shipped.png");
+       img->setPosition(300, 520);
+       root.addChild(img);
+     })},
+    {"ServerRefusal", ViolationKind::ErrorPrompt, {"Buy"}, cityWith([](Widget& root) {
+       button(root, "buyBtn", "Buy", {700, 400}, [] {
+         // What the session does with a reply that carries ErrCode 19.
+         if (auto& open = app::NetworkM->hooks().openErrorPrompt) open(19, nullptr);
+       });
+     })},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CrawlFindsPlanted, ::testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orv::crawl::test

@@ -1,0 +1,218 @@
+#include "crawl/Checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "app/network/CliPrompt.h"
+#include "base/Log.h"
+#include "crawl/Controls.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "platform/FileSystem.h"
+
+namespace orv::crawl {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+
+// How far a drawn line may pass its box before a person sees it cut or
+// spilling: the glyphs' own side bearings and an outline reach that far.
+constexpr float kSlack = 3;
+
+
+// What a person sees of a line: its box cut to the clip in force.
+Rect seenBox(const DrawnText& t) { return t.clip ? t.box.intersection(*t.clip) : t.box; }
+
+std::string describe(const DrawnText& t) {
+  auto n = t.label.lock();
+  std::string where = n ? nodePath(*n) : std::string("?");
+  return "\"" + t.text + "\" (" + where + ")";
+}
+
+// The box a label's text must stay in: a button's own for its title, else
+// the nearest widget above it with a size, when the label stands inside it.
+std::optional<Rect> containerBox(const Node& label) {
+  if (dynamic_cast<const engine::ui::Button*>(&label)) return worldBox(label);
+  const Node* child = &label;
+  for (const Node* p = label.getParent(); p && p->getParent(); child = p, p = p->getParent()) {
+    if (!dynamic_cast<const engine::ui::Widget*>(p)) continue;
+    const engine::Size s = p->getContentSize();
+    if (s.width <= 0 || s.height <= 0) continue;
+    // Full-screen roots hold everything: the screen check covers them.
+    if (s.width >= kScreenW && s.height >= kScreenH) return std::nullopt;
+    // A caption placed beside its widget on purpose is not inside it.
+    const engine::Vec2 at = child == &label ? label.getPosition() : p->convertToNodeSpace(label.convertToWorldSpace({}));
+    if (!Rect(0, 0, s.width, s.height).contains(at)) return std::nullopt;
+    return worldBox(*p);
+  }
+  return std::nullopt;
+}
+
+bool ancestorOf(const Node& a, const Node& b) { return a.isAncestorOf(&b); }
+
+}  // namespace
+
+std::optional<std::string> blankFrame(const engine::Image& frame, double share) {
+  if (frame.empty()) return std::nullopt;
+  std::unordered_map<uint32_t, size_t> counts;
+  const size_t pixels = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height);
+  counts.reserve(64);
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint8_t* p = &frame.rgba[i * 4];
+    ++counts[(uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2])];
+  }
+  auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  const double got = static_cast<double>(most->second) / static_cast<double>(pixels);
+  if (got < share) return std::nullopt;
+  char line[96];
+  std::snprintf(line, sizeof line, "%.1f%% of the frame is #%06X", got * 100, most->first);
+  return std::string(line);
+}
+
+std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& scene) {
+  Node* blocker = topBlocker(scene);
+  if (!blocker) return frame;
+  // Ranks in drawing order (children below zero, the node, the rest): the
+  // blocker's part and whatever is drawn after it lie over it.
+  std::unordered_map<const Node*, size_t> rank;
+  size_t next = 0;
+  auto visit = [&](auto&& self, const Node& n) -> void {
+    const auto& kids = n.getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, *kids[i]);
+    rank[&n] = next++;
+    for (; i < kids.size(); ++i) self(self, *kids[i]);
+  };
+  visit(visit, scene);
+  // The first node drawn of the blocker's part is its lowest descendant.
+  size_t from = rank[blocker];
+  auto lowest = [&](auto&& self, const Node& n) -> void {
+    from = std::min(from, rank[&n]);
+    for (const auto& c : n.getChildren()) self(self, *c);
+  };
+  lowest(lowest, *blocker);
+  std::vector<DrawnText> out;
+  for (const auto& t : frame) {
+    auto n = t.label.lock();
+    if (!n) continue;
+    auto it = rank.find(n.get());
+    if (it != rank.end() && it->second >= from) out.push_back(t);
+  }
+  return out;
+}
+
+bool hasCjk(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = engine::nextCodePoint(text, i);
+    if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+        (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x20000 && c <= 0x2FA1F))
+      return true;
+  }
+  return false;
+}
+
+bool LanguageIndex::load(const std::string& langDir) {
+  std::error_code ec;
+  bool any = false;
+  for (const auto& e : std::filesystem::directory_iterator(langDir, ec)) {
+    if (e.path().extension() != ".json") continue;
+    auto text = fs::readFile(e.path().string());
+    if (!text) continue;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) continue;
+    any = true;
+    for (const auto& [key, entry] : j.items()) {
+      if (!entry.is_object() || !entry.contains("en") || !entry["en"].is_string()) continue;
+      const std::string en = entry["en"].get<std::string>();
+      const std::string cn = entry.contains("cn") && entry["cn"].is_string() ? entry["cn"].get<std::string>() : key;
+      if (!en.empty() && !cn.empty() && cn != en && hasCjk(cn)) englishWithChinese.insert(en);
+    }
+  }
+  return any;
+}
+
+std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
+                                       const LanguageIndex& index) {
+  std::vector<std::string> out;
+  std::set<std::string> said;
+  for (const auto& t : texts) {
+    const bool wrong = language == "en" ? hasCjk(t.text) : index.englishWithChinese.count(t.text) > 0;
+    if (wrong && said.insert(t.text).second) out.push_back(describe(t));
+  }
+  return out;
+}
+
+std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts) {
+  std::vector<std::string> out;
+  const Rect screen(-kSlack, -kSlack, kScreenW + 2 * kSlack, kScreenH + 2 * kSlack);
+  std::vector<std::pair<const DrawnText*, Rect>> seen;
+  for (const auto& t : texts) {
+    const Rect box = seenBox(t);
+    if (areaOf(box) <= 0) continue;
+    auto n = t.label.lock();
+    if (!n) continue;
+    seen.emplace_back(&t, box);
+    if (box.minX() < screen.minX() || box.maxX() > screen.maxX() || box.minY() < screen.minY() ||
+        box.maxY() > screen.maxY()) {
+      out.push_back(describe(t) + " runs off the screen");
+      continue;
+    }
+    if (auto c = containerBox(*n)) {
+      const Rect inside(c->minX() - kSlack, c->minY() - kSlack, c->size.width + 2 * kSlack,
+                        c->size.height + 2 * kSlack);
+      if (box.minX() < inside.minX() || box.maxX() > inside.maxX()) out.push_back(describe(t) + " leaves its box");
+    }
+  }
+  for (size_t i = 0; i < seen.size(); ++i) {
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      auto a = seen[i].first->label.lock(), b = seen[j].first->label.lock();
+      if (!a || !b || a == b || ancestorOf(*a, *b) || ancestorOf(*b, *a)) continue;
+      const Rect& ra = seen[i].second;
+      const Rect& rb = seen[j].second;
+      const Rect x = ra.intersection(rb);
+      const float minH = std::min(ra.size.height, rb.size.height);
+      if (x.size.width < kSlack || x.size.height < 0.4f * minH) continue;
+      // A shadow made of a second label: the same text a few points off.
+      if (seen[i].first->text == seen[j].first->text && std::abs(ra.minX() - rb.minX()) <= 4 &&
+          std::abs(ra.minY() - rb.minY()) <= 4)
+        continue;
+      out.push_back(describe(*seen[i].first) + " is drawn over " + describe(*seen[j].first));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls) {
+  std::vector<std::string> out;
+  for (const auto& c : controls) {
+    auto n = c.node.lock();
+    if (n && c.button && isUnlabelledButton(*n)) out.push_back(c.id);
+  }
+  return out;
+}
+
+std::set<std::string> errorTexts() {
+  std::set<std::string> out;
+  const auto& table = app::CliPrompt();
+  for (int64_t code = 1; code <= 4000; ++code) {
+    if (!table.nameOf(code)) continue;
+    for (const char* column : {"CN", "EN"})
+      if (auto t = table.ownText(code, column); t && !t->empty()) out.insert(*t);
+  }
+  return out;
+}
+
+std::vector<std::string> errorTextsShown(const std::set<std::string>& shown, const std::set<std::string>& errors) {
+  std::vector<std::string> out;
+  for (const auto& t : shown)
+    if (errors.count(t)) out.push_back(t);
+  return out;
+}
+
+}  // namespace orv::crawl

@@ -1,0 +1,51 @@
+#pragma once
+// The checks of one settled frame, each over what a person sees: the
+// picture, the texts drawn on it (in drawing order) and the controls a
+// finger can reach. Each returns one line per fault found.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "crawl/Controls.h"
+#include "crawl/Observer.h"
+#include "engine/render/Image.h"
+
+namespace orv::crawl {
+
+// One colour over at least `share` of the pixels: the colour and its share.
+std::optional<std::string> blankFrame(const engine::Image& frame, double share = 0.98);
+
+// The texts above the topmost node that takes every touch (a person sees
+// nothing of what lies under a dialog's veil); all of them without one.
+std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, engine::Node& scene);
+
+// Whether a text holds a Chinese or Japanese character or full-width punctuation.
+bool hasCjk(std::string_view text);
+
+// The English display texts of the text table that have a Chinese form
+// (for the Chinese build: such a text shown is in the wrong language).
+struct LanguageIndex {
+  std::set<std::string> englishWithChinese;
+  // Reads every text table file of the folder; false when none reads.
+  bool load(const std::string& langDir);
+};
+
+// Texts in the other language: CJK in the English build; in the Chinese
+// build an English text of the table that has its Chinese form.
+std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
+                                       const LanguageIndex& index);
+
+// Labels whose text leaves their box or the screen, and labels over other labels.
+std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts);
+
+// Buttons a finger reaches that carry neither a title nor an icon.
+std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls);
+
+// The error texts of the error-code table in both languages, and the
+// texts shown in a window that are among them.
+std::set<std::string> errorTexts();
+std::vector<std::string> errorTextsShown(const std::set<std::string>& shown, const std::set<std::string>& errors);
+
+}  // namespace orv::crawl

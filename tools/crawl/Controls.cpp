@@ -1,0 +1,416 @@
+#include "crawl/Controls.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Widget.h"
+
+namespace orv::crawl {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+const Rect kScreen(0, 0, kScreenW, kScreenH);
+
+bool isScrollContainer(const Node& n) {
+  const std::string_view t = n.typeName();
+  return t == "ScrollView" || t == "ListView" || t == "PageView" || t == "ScrollInnerContainer";
+}
+
+
+// Whether the touch `l` of `n` would claim a new touch at `p`, as the
+// dispatcher would offer it.
+bool claims(Node& n, const engine::TouchListener& l, Vec2 p) {
+  if (!l.enabled || !l.onBegan || !n.isRunning() || n.isPaused()) return false;
+  if (auto* w = dynamic_cast<ui::Widget*>(&n))
+    return w->isTouchEnabled() && w->isEnabled() && w->isVisible() && w->hitTest(p);
+  // A layer's own listener takes every touch.
+  if (dynamic_cast<engine::Layer*>(&n)) return true;
+  const Rect box = worldBox(n);
+  return areaOf(box) > 0 && box.contains(p);
+}
+
+// Whether every node from `n` up is shown.
+bool shown(const Node& n) {
+  for (const Node* p = &n; p; p = p->getParent())
+    if (!p->isVisible()) return false;
+  return n.getDisplayedOpacity() > 0;
+}
+
+std::string stripRunningId(std::string name) {
+  // "uiMail__12" names the twelfth screen opened; the crawl names uiMail.
+  const size_t sep = name.rfind("__");
+  if (sep == std::string::npos || sep + 2 == name.size()) return name;
+  for (size_t i = sep + 2; i < name.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return name;
+  return name.substr(0, sep);
+}
+
+std::string lowered(std::string_view s) {
+  std::string out;
+  for (char ch : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+// A text without its blanks ("返 回" reads "返回").
+std::string unspaced(std::string_view s) {
+  std::string out;
+  for (char ch : s)
+    if (!std::isspace(static_cast<unsigned char>(ch))) out += ch;
+  return out;
+}
+
+// The words of a name: its runs of letters, in lower case.
+std::vector<std::string> wordsOf(std::string_view s) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char ch : s) {
+    if (std::isalpha(static_cast<unsigned char>(ch))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    } else if (!word.empty()) {
+      out.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
+}
+
+std::string segmentOf(const Node& n) {
+  return n.getName().empty() ? std::string(n.typeName()) : stripRunningId(n.getName());
+}
+
+// The points a finger tries on a box: its centre first, then a grid; for a
+// backdrop the grid's outer points first, where the panel it carries is not.
+std::vector<Vec2> pressPoints(const Rect& box, bool backdrop) {
+  std::vector<Vec2> pts;
+  const Vec2 mid(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+  if (!backdrop) pts.push_back(mid);
+  constexpr std::array<float, 5> kSteps = {0.06f, 0.25f, 0.5f, 0.75f, 0.94f};
+  std::vector<Vec2> grid;
+  for (float fy : kSteps)
+    for (float fx : kSteps) grid.emplace_back(box.minX() + box.size.width * fx, box.minY() + box.size.height * fy);
+  if (backdrop) {
+    auto outer = [](const Vec2& a, const Vec2& b, const Vec2& m) {
+      const float da = std::abs(a.x - m.x) + std::abs(a.y - m.y), db = std::abs(b.x - m.x) + std::abs(b.y - m.y);
+      return da > db;
+    };
+    std::stable_sort(grid.begin(), grid.end(), [&](const Vec2& a, const Vec2& b) { return outer(a, b, mid); });
+  }
+  pts.insert(pts.end(), grid.begin(), grid.end());
+  return pts;
+}
+
+bool takesTaps(Node& n) {
+  if (auto* w = dynamic_cast<ui::Widget*>(&n)) {
+    if (!w->isTouchEnabled() || !w->isEnabled() || isScrollContainer(n)) return false;
+    if (w->hasTouchHandler() || w->hasClickListener()) return true;
+    // A button or a field without a handler still looks tappable.
+    return dynamic_cast<ui::Button*>(w) || dynamic_cast<ui::CheckBox*>(w) || dynamic_cast<ui::TextField*>(w);
+  }
+  if (dynamic_cast<engine::Layer*>(&n)) return false;
+  return areaOf(worldBox(n)) > 0;
+}
+
+std::string ownText(const Node& n) {
+  if (auto* b = dynamic_cast<const ui::Button*>(&n)) return b->getTitleText();
+  if (auto* t = dynamic_cast<const ui::Text*>(&n)) return t->getString();
+  if (auto* t = dynamic_cast<const ui::TextBMFont*>(&n)) return t->getString();
+  if (auto* f = dynamic_cast<const ui::TextField*>(&n)) return f->getText().empty() ? f->getPlaceHolder() : f->getText();
+  if (auto* r = dynamic_cast<const ui::RichText*>(&n)) {
+    std::string out;
+    for (size_t i = 0; i < r->getElementCount(); ++i)
+      if (r->getElement(i).kind == ui::RichElement::Kind::Text) out += r->getElement(i).text;
+    return out;
+  }
+  return {};
+}
+
+std::string firstTextUnder(const Node& n, int depth) {
+  if (depth > 8) return {};
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible()) continue;
+    std::string t = ownText(*c);
+    if (!t.empty()) return t;
+    t = firstTextUnder(*c, depth + 1);
+    if (!t.empty()) return t;
+  }
+  return {};
+}
+
+bool hasOwnPictureUnder(const Node& n, int depth) {
+  if (depth > 6) return false;
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible()) continue;
+    if (auto* iv = dynamic_cast<const ui::ImageView*>(c.get()))
+      if (!iv->getTexture().empty() && !iv->getTexture().isPlaceholder()) return true;
+    if (dynamic_cast<const engine::Sprite*>(c.get())) return true;
+    if (std::string_view(c->typeName()) == "Armature") return true;
+    if (hasOwnPictureUnder(*c, depth + 1)) return true;
+  }
+  return false;
+}
+
+// A frame's name says nothing of what the button does when only words of
+// shape and colour remain once "btn" and digits are taken away ("btn_5",
+// "common_btn_blue", "button_big"); "close_btn" and "add_1" are icons.
+bool isPlainFrameName(const std::string& path) {
+  std::string stem = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  if (auto dot = stem.rfind('.'); dot != std::string::npos) stem = stem.substr(0, dot);
+  static const std::set<std::string> kPlain = {
+      "btn",   "button", "common", "bg",    "big",      "small", "normal", "press",   "pressed", "down",
+      "disable", "disabled", "dis", "n",   "s",        "d",     "p",      "h",       "blue",    "green",
+      "red",   "yellow", "orange", "purple", "gray",    "grey",  "white",  "long",    "short",   "new",
+      "com",   "ui",     "public", "base",  "frame",    "kuang", "di",     "an",      "niu",     "anniu",
+      "light", "dark",   "on",     "off",   "sel",      "select", "selected", "img",  "image",   "pic",
+      "texture", "default"};
+  for (const auto& w : wordsOf(stem))
+    if (!kPlain.count(w)) return false;
+  return true;
+}
+
+}  // namespace
+
+Rect worldBox(const Node& n) {
+  const engine::Size s = n.getContentSize();
+  return n.nodeToWorldTransform().applyRect(Rect(0, 0, s.width, s.height));
+}
+
+float areaOf(const Rect& r) { return std::max(0.f, r.size.width) * std::max(0.f, r.size.height); }
+
+std::vector<Node*> claimantsAt(Node& scene, Vec2 p) {
+  std::vector<Node*> out;
+  for (engine::TouchListener* l : engine::TouchDispatcher::listenersInPriorityOrder(&scene)) {
+    Node* n = l->owner();
+    if (!n || !claims(*n, *l, p)) continue;
+    out.push_back(n);
+    if (l->swallowTouches) break;
+  }
+  return out;
+}
+
+bool takesTouchAt(Node& node, Vec2 p) {
+  if (!node.isVisible()) return false;
+  if (auto* l = node.getTouchListener(); l && claims(node, *l, p)) return true;
+  for (const auto& c : node.getChildren())
+    if (takesTouchAt(*c, p)) return true;
+  return false;
+}
+
+Node* topBlocker(Node& scene) {
+  static const std::array<Vec2, 5> kProbe = {Vec2(4, 4), Vec2(kScreenW - 4, 4), Vec2(4, kScreenH - 4),
+                                             Vec2(kScreenW - 4, kScreenH - 4), Vec2(kScreenW / 2, kScreenH / 2)};
+  for (engine::TouchListener* l : engine::TouchDispatcher::listenersInPriorityOrder(&scene)) {
+    Node* n = l->owner();
+    if (!n || !l->swallowTouches) continue;
+    bool everywhere = true;
+    for (Vec2 p : kProbe) everywhere = everywhere && claims(*n, *l, p);
+    if (everywhere) return n;
+  }
+  return nullptr;
+}
+
+std::string nodePath(const Node& node) {
+  std::vector<std::string> parts;
+  for (const Node* n = &node; n && n->getParent(); n = n->getParent()) {
+    std::string seg = segmentOf(*n);
+    const Node* parent = n->getParent();
+    int same = 0, index = 0;
+    for (const auto& sib : parent->getChildren()) {
+      if (segmentOf(*sib) != seg) continue;
+      if (sib.get() == n) index = same;
+      ++same;
+    }
+    if (same > 1) seg += "#" + std::to_string(index);
+    parts.push_back(std::move(seg));
+  }
+  std::string out;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    if (!out.empty()) out += '/';
+    out += *it;
+  }
+  return out;
+}
+
+std::string readLabel(const Node& node) {
+  std::string t = ownText(node);
+  return t.empty() ? firstTextUnder(node, 0) : t;
+}
+
+bool isUnlabelledButton(const Node& n) {
+  auto* b = dynamic_cast<const ui::Button*>(&n);
+  if (!b) return false;
+  if (!b->getTitleText().empty() || !firstTextUnder(n, 0).empty() || hasOwnPictureUnder(n, 0)) return false;
+  const ui::TextureRef& pic = b->getNormalTexture();
+  if (pic.empty() || pic.isPlaceholder()) return true;
+  return isPlainFrameName(pic.name);
+}
+
+std::vector<Control> scanControls(Node& scene) {
+  std::vector<Control> out;
+  Node* blocker = topBlocker(scene);
+  std::map<std::string, int> seen;
+  for (engine::TouchListener* l : engine::TouchDispatcher::listenersInPriorityOrder(&scene)) {
+    Node* n = l->owner();
+    if (!n) continue;
+    const bool last = n == blocker;
+    if (l->enabled && n->isRunning() && !n->isPaused() && shown(*n) && takesTaps(*n)) {
+      const Rect box = worldBox(*n).intersection(kScreen);
+      if (areaOf(box) > 0) {
+        Control c;
+        c.backdrop = areaOf(box) >= 0.9f * areaOf(kScreen);
+        bool found = false;
+        for (Vec2 p : pressPoints(box, c.backdrop)) {
+          auto who = claimantsAt(scene, p);
+          if (std::find(who.begin(), who.end(), n) != who.end()) {
+            c.at = p;
+            found = true;
+            break;
+          }
+        }
+        if (found) {
+          c.id = nodePath(*n);
+          if (int k = seen[c.id]++; k > 0) c.id += "~" + std::to_string(k);
+          c.label = readLabel(*n);
+          c.kind = n->typeName();
+          c.box = box;
+          c.node = n->weak_from_this();
+          c.button = dynamic_cast<ui::Button*>(n) != nullptr;
+          c.textField = dynamic_cast<ui::TextField*>(n) != nullptr;
+          out.push_back(std::move(c));
+        }
+      }
+    }
+    if (last) break;  // nothing below it can be pressed
+  }
+  // Reading order: rows of 24 points from the top, then from the left.
+  std::stable_sort(out.begin(), out.end(), [](const Control& a, const Control& b) {
+    const int ra = static_cast<int>((kScreenH - a.at.y) / 24), rb = static_cast<int>((kScreenH - b.at.y) / 24);
+    if (ra != rb) return ra < rb;
+    return a.at.x < b.at.x;
+  });
+  return out;
+}
+
+std::vector<Scroller> scanScrollers(Node& scene, const std::vector<Control>& controls, float pan) {
+  std::vector<Scroller> out;
+  Node* blocker = topBlocker(scene);
+  for (engine::TouchListener* l : engine::TouchDispatcher::listenersInPriorityOrder(&scene)) {
+    Node* n = l->owner();
+    if (!n) continue;
+    auto* sv = dynamic_cast<ui::ScrollView*>(n);
+    if (sv && l->enabled && n->isRunning() && !n->isPaused() && shown(*n) && sv->isTouchEnabled() && sv->isEnabled()) {
+      const Rect box = worldBox(*n).intersection(kScreen);
+      const engine::Size view = sv->getContentSize(), inner = sv->getInnerContainerSize();
+      const Vec2 at = sv->getInnerContainerPosition();
+      const auto dir = sv->getDirection();
+      const bool vertical = dir == ui::ScrollView::Direction::Vertical || dir == ui::ScrollView::Direction::Both;
+      const bool horizontal = dir == ui::ScrollView::Direction::Horizontal || dir == ui::ScrollView::Direction::Both;
+      Vec2 by;
+      // The inner container lies at (0, view - inner) when its top left
+      // shows; what lies below or to the right shows as it moves up or left.
+      if (vertical && inner.height > view.height + 1 && at.y < -1) by = Vec2(0, 0.6f * view.height);
+      else if (horizontal && inner.width > view.width + 1 && at.x > view.width - inner.width + 1)
+        by = Vec2(-0.6f * view.width, 0);
+      const Vec2 mid(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+      if ((by.x != 0 || by.y != 0) && areaOf(box) > 0) {
+        auto who = claimantsAt(scene, mid);
+        // A drag that begins on a row reaches the list through it.
+        const bool reaches = std::any_of(who.begin(), who.end(), [n](Node* c) { return c == n || n->isAncestorOf(c); });
+        if (reaches) out.push_back({nodePath(*n), mid - by * 0.5f, by});
+      }
+    }
+    if (n == blocker) break;
+  }
+  // A screen's backdrop that takes a finger everywhere pans what lies on it.
+  for (const Control& c : controls)
+    if (c.backdrop && pan != 0) out.push_back({c.id, {kScreenW / 2 - pan / 2, kScreenH / 2}, {pan, 0}});
+  return out;
+}
+
+std::optional<Control> leaveControl(const std::vector<Control>& controls, bool popup) {
+  // The kit's back arrow says what it is by its type.
+  auto isBackArrow = [](const Node* n) { return n && std::string_view(n->typeName()) == "PanelBackButton"; };
+  for (const Control& c : controls) {
+    auto n = c.node.lock();
+    if (n && (isBackArrow(n.get()) || isBackArrow(n->getParent()))) return c;
+  }
+  // Words of the way out, in the order a person looks for them.
+  static const std::vector<std::vector<std::string>> kWords = {
+      {"close", "guanbi"}, {"back", "return", "fanhui"}, {"cancel", "quxiao"}, {"refuse", "decline", "jujue"}, {"exit"}};
+  static const std::set<std::string> kTitles = {"Close",  "Back", "Return", "Cancel", "Refuse", "Decline",
+                                                "关闭",   "返回", "取消",   "拒绝",   "X",      "x"};
+  // A control's own name, or its holder's where its own is only its type
+  // ("PanelBackButton/Layout").
+  auto ownName = [](const std::string& id) {
+    const size_t last = id.find_last_of('/');
+    std::string own = last == std::string::npos ? id : id.substr(last + 1);
+    std::string bare = own.substr(0, own.find_first_of("#~"));
+    static const std::set<std::string> kTypes = {"Layout", "Button", "ImageView", "Widget", "Node", "Text"};
+    if (kTypes.count(bare) && last != std::string::npos && last > 0) {
+      const size_t before = id.find_last_of('/', last - 1);
+      return id.substr(before == std::string::npos ? 0 : before + 1, last - (before == std::string::npos ? 0 : before + 1));
+    }
+    return own;
+  };
+  auto pictureOf = [](const Control& c) -> std::string {
+    auto n = c.node.lock();
+    std::string path;
+    if (auto* b = dynamic_cast<ui::Button*>(n.get())) path = b->getNormalTexture().name;
+    if (auto* iv = dynamic_cast<ui::ImageView*>(n.get())) path = iv->getTexture().name;
+    return path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  };
+  auto names = [](const std::string& s, const std::vector<std::string>& words) {
+    const std::string low = lowered(s);
+    for (const auto& w : words)
+      if (low.find(w) != std::string::npos) return true;
+    return false;
+  };
+  // A control that says something else ("Switch account") is no way out,
+  // whatever it is called inside. Titles are read without their spacing
+  // ("返 回").
+  auto says = [](const Control& c, const std::set<std::string>& titles) { return titles.count(unspaced(c.label)) > 0; };
+  auto saysOther = [&](const Control& c) { return !c.label.empty() && !says(c, kTitles); };
+  for (const auto& words : kWords) {
+    for (const Control& c : controls) {
+      if (c.backdrop || saysOther(c)) continue;
+      const std::string pic = pictureOf(c);
+      if (names(ownName(c.id), words) || (!pic.empty() && names(pic, words))) return c;
+    }
+    for (const Control& c : controls)
+      if (!c.backdrop && says(c, kTitles) && names(c.label, words)) return c;
+  }
+  for (const Control& c : controls)
+    if (!c.backdrop && says(c, kTitles)) return c;
+  for (const Control& c : controls)
+    if (popup && c.backdrop) return c;
+  // A prompt or a result whose button agrees is left through it (its word
+  // may be a picture: "callingboard_surecall").
+  static const std::set<std::string> kAgree = {"OK", "Ok", "Confirm", "确定", "确认"};
+  static const std::vector<std::string> kAgreeWords = {"sure", "confirm", "queding"};
+  for (const Control& c : controls)
+    if (says(c, kAgree)) return c;
+  for (const Control& c : controls)
+    if (!saysOther(c) && (names(ownName(c.id), kAgreeWords) || names(pictureOf(c), kAgreeWords))) return c;
+  return std::nullopt;
+}
+
+}  // namespace orv::crawl

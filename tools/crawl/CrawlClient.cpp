@@ -1,0 +1,229 @@
+#include "crawl/CrawlClient.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/ClientApp.h"
+#include "app/CoreServices.h"
+#include "app/MenuM.h"
+#include "app/NetworkM.h"
+#include "app/ScenesM.h"
+#include "app/common/HttpM.h"
+#include "app/config/BuildConfig.h"
+#include "app/uitab/battlePrepare/basePvpLoading.h"
+#include "app/uitab/common/MumPanel.h"
+#include "base/Log.h"
+#include "crawl/MachineClock.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioAccess.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/resources/TextureCache.h"
+#include "native/AppExit.h"
+#include "platform/FileSystem.h"
+
+namespace orv::crawl {
+namespace {
+
+int64_t startOf(const ClientSettings& s) { return s.startMillis > 0 ? s.startMillis : SystemClock().deviceMillis(); }
+
+
+}  // namespace
+
+std::string Busy::describe() const {
+  std::string out;
+  auto add = [&](bool on, const char* what) {
+    if (!on) return;
+    if (!out.empty()) out += ", ";
+    out += what;
+  };
+  add(network, "the game server owes an answer");
+  add(http, "an HTTP transfer is under way");
+  add(loading, "a loading does not complete");
+  add(moving, "an animation does not end");
+  return out.empty() ? "idle" : out;
+}
+
+CrawlClient::CrawlClient(const ClientSettings& settings)
+    : settings_(settings), clock_(startOf(settings)), random_(settings.seed), runtime_(clock_, random_) {
+  observer_ = std::make_unique<Observer>(settings.logFile);
+  audio_ = std::make_unique<engine::ScopedAudioEngine>(std::make_shared<engine::RecordingAudio>());
+  app::BuildConfig b = app::config();
+  b.ORVANE_LANGUAGE = settings.language == "cn" ? "cn" : "en";
+  app::applyRunTimeSettings(b, settings.userCenter.c_str(), settings.caFile.c_str());
+  config_ = std::make_unique<app::ScopedBuildConfig>(b);
+  previousWritable_ = fs::writableDir();
+  if (!settings.writableDir.empty()) {
+    fs::setWritableDir(settings.writableDir);
+    fs::makeDirectories(settings.writableDir);
+  }
+  auto backend = std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{true, 1136, 640});
+  backend_ = backend.get();
+  backend_->setDrawing(false);
+  director_ = std::make_unique<engine::Director>(std::move(backend));
+  director_->setTextService(std::make_unique<engine::TtfTextService>());
+}
+
+CrawlClient::~CrawlClient() {
+  stop();
+  director_.reset();
+  config_.reset();
+  audio_.reset();
+  fs::setWritableDir(previousWritable_);
+  observer_.reset();
+}
+
+bool CrawlClient::start(std::string& error) {
+  std::vector<std::string> faults;
+  app_ = app::ClientApp::start(*director_, module_, faults);
+  if (!app_) {
+    error = faults.empty() ? "the client did not start" : faults.front();
+    return false;
+  }
+  listen();
+  return true;
+}
+
+void CrawlClient::startServices() {
+  services_ = std::make_unique<app::CoreServices>(module_);
+  listen();
+}
+
+void CrawlClient::listen() {
+  // What the player is told of a server's refusal, and which router
+  // entries the taps reach, go to the observer as well.
+  Observer* obs = observer_.get();
+  if (app::NetworkM) {
+    auto& hooks = app::NetworkM->hooks();
+    auto previous = hooks.openErrorPrompt;
+    hooks.openErrorPrompt = [obs, previous](std::optional<int> code, std::function<void()> onConfirm) {
+      obs->noteErrorPrompt(code);
+      if (previous) previous(code, std::move(onConfirm));
+    };
+  }
+  if (app::MenuM) {
+    app::MenuM->hooks().entryAsked = [obs](const std::string& entry, bool built) { obs->noteEntry(entry, built); };
+    app::MenuM->hooks().lockedFeature = [obs](const std::string& feature, int level) { obs->noteLocked(feature, level); };
+  }
+}
+
+void CrawlClient::stop() {
+  if (!app_ && !services_) return;
+  if (app::MenuM) {
+    app::MenuM->hooks().entryAsked = nullptr;
+    app::MenuM->hooks().lockedFeature = nullptr;
+  }
+  app_.reset();
+  services_.reset();
+  clearExitRequest();
+}
+
+void CrawlClient::frame(double dt) {
+  clock_.advance(dt);
+  observer_->beginFrame();
+  director_->stepFrame(dt);
+  ++frames_;
+  // A frame of client time may not outrun a server on machine time.
+  if (app::NetworkM) app::NetworkM->waitForPeer(dt);
+}
+
+uint64_t CrawlClient::requestsSent() const { return app::NetworkM ? app::NetworkM->requestsSent() : 0; }
+
+Busy CrawlClient::busy() const {
+  Busy b;
+  b.network = (app::NetworkM && app::NetworkM->awaitsPeer()) || app::MumPanel::isShown();
+  b.http = app::HttpM && app::HttpM->client().pending() > 0;
+  auto& textures = director_->textureCache();
+  b.loading = (app::ScenesM && app::ScenesM->loadingTab()) || director_->isInTransition() ||
+              textures.hasQueuedLoads() || textures.pendingAsyncCount() > 0 ||
+              engine::ArmatureDataManager::getInstance().pendingAsyncCount() > 0 ||
+              app::basePvpLoading::waitingLayers() > 0;
+  // A step set out on a timer that comes within a few seconds (a deal of
+  // cards, a reward that flies in) is part of what is still changing.
+  b.moving = director_->scheduler().hasEndingActions() || director_->scheduler().hasOneShotWithin(kStepHorizon);
+  return b;
+}
+
+SettleResult CrawlClient::settle(const SettleLimits& limits) {
+  SettleResult r;
+  const double startReal = machineSeconds();
+  double quiet = 0, movingOnly = 0;
+  while (true) {
+    const Busy b = busy();
+    const bool blocking = b.network || b.http || b.loading;
+    if (!b.any()) {
+      quiet += kFrame;
+      movingOnly = 0;
+    } else if (!blocking) {
+      // Only animations: settled once they have had their time.
+      movingOnly += kFrame;
+      quiet = movingOnly >= limits.movingSeconds ? quiet + kFrame : 0;
+    } else {
+      quiet = 0;
+      movingOnly = 0;
+    }
+    if (quiet >= limits.quietSeconds) {
+      r.settled = true;
+      return r;
+    }
+    if (r.virtualSeconds >= limits.virtualSeconds || machineSeconds() - startReal >= limits.realSeconds) {
+      r.stillBusy = b;
+      return r;
+    }
+    // While the game server owes an answer, or a transfer runs, no client
+    // time passes: the crawl waits on the machine's clock, so that a slower
+    // answer changes nothing of what the client does (its animations and
+    // the draws they make), and two runs play alike.
+    if ((app::NetworkM && app::NetworkM->awaitsPeer()) || b.http) {
+      if (app::NetworkM) {
+        app::NetworkM->waitForPeer(0.01);
+        app::NetworkM->poll();
+      }
+      if (app::HttpM) app::HttpM->poll();
+      if (b.http) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    frame(kFrame);
+    r.virtualSeconds += kFrame;
+    ++r.frames;
+  }
+}
+
+void CrawlClient::tap(engine::Vec2 at) {
+  director_->injectTouch(engine::TouchPhase::Began, 0, at);
+  frame(kFrame);
+  director_->injectTouch(engine::TouchPhase::Ended, 0, at);
+}
+
+void CrawlClient::drag(engine::Vec2 from, engine::Vec2 by) {
+  constexpr int kSteps = 8;
+  director_->injectTouch(engine::TouchPhase::Began, 0, from);
+  frame(kFrame);
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    director_->injectTouch(engine::TouchPhase::Moved, 0, {from.x + by.x * f, from.y + by.y * f});
+    frame(kFrame);
+  }
+  director_->injectTouch(engine::TouchPhase::Ended, 0, {from.x + by.x, from.y + by.y});
+}
+
+bool CrawlClient::type(const std::string& text) {
+  if (!director_->getTextInputFocus()) return false;
+  director_->injectText(text);
+  director_->injectEditKey(engine::EditKey::Return);
+  return true;
+}
+
+void CrawlClient::backKey() { director_->injectBackKey(); }
+
+std::optional<engine::Image> CrawlClient::picture() {
+  backend_->setDrawing(true);
+  observer_->beginFrame();
+  director_->stepFrame(0);
+  auto img = director_->readLastFrame();
+  backend_->setDrawing(false);
+  return img;
+}
+
+}  // namespace orv::crawl

@@ -1,0 +1,135 @@
+#pragma once
+// The client in this process, as the crawler plays it: the real client
+// (ClientApp) on a headless director with real text rendering and software
+// drawing, on a virtual clock and a fixed random seed, against a game world
+// given by its user centre. Frames are stepped by the crawler; pictures are
+// drawn only when it asks for one (drawing every frame would cost most of
+// the run), but every frame visits the tree, so the texts a player saw come
+// through the observer either way.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "base/Runtime.h"
+#include "crawl/Observer.h"
+#include "engine/core/Director.h"
+#include "engine/render/Image.h"
+#include "native/QzNetModule.h"
+
+namespace orv::engine {
+class HeadlessBackend;
+class ScopedAudioEngine;
+}  // namespace orv::engine
+namespace orv::app {
+class ClientApp;
+class CoreServices;
+class ScopedBuildConfig;
+}  // namespace orv::app
+
+namespace orv::crawl {
+
+struct ClientSettings {
+  std::string userCenter;  // https://127.0.0.1:port
+  std::string caFile;
+  std::string language = "en";  // "en" or "cn"
+  std::string writableDir;      // the client's settings and caches
+  uint32_t seed = 1;
+  // The virtual clock's start (epoch milliseconds; 0: the machine's now).
+  int64_t startMillis = 0;
+  std::string logFile;
+};
+
+// Why the client has not settled yet (all false: it has).
+struct Busy {
+  bool network = false;  // the game server owes an answer, or the spinner shows
+  bool http = false;     // a user-centre or log-store transfer is under way
+  bool loading = false;  // the loading overlay, a scene fade or queued loads
+  bool moving = false;   // an action that ends by itself is running
+  bool any() const { return network || http || loading || moving; }
+  std::string describe() const;
+};
+
+struct SettleLimits {
+  double virtualSeconds = 45;  // client time (a versus layer waits 30 s)
+  double realSeconds = 20;     // machine time (a server that never answers)
+  // Animations alone are given up on after this long: a screen whose
+  // effects chain forever is settled for a person.
+  double movingSeconds = 12;
+  double quietSeconds = 0.25;  // idle this long in a row counts as settled
+};
+
+struct SettleResult {
+  bool settled = false;
+  Busy stillBusy;  // why it did not settle
+  double virtualSeconds = 0;
+  int frames = 0;
+};
+
+class CrawlClient {
+ public:
+  static constexpr double kFrame = 1.0 / 32.0;
+  static constexpr double kStepHorizon = 3.0;
+
+  explicit CrawlClient(const ClientSettings& settings);
+  ~CrawlClient();
+  CrawlClient(const CrawlClient&) = delete;
+  CrawlClient& operator=(const CrawlClient&) = delete;
+
+  // Starts the client (false with the reason when it refuses to).
+  bool start(std::string& error);
+  // Only the core services, on a scene of the caller's: the crawler's own
+  // tests open screens of their own on it, with no login and no server.
+  void startServices();
+  // Ends the client (before the director and the observer go).
+  void stop();
+
+  engine::Director& director() { return *director_; }
+  Observer& observer() { return *observer_; }
+  VirtualClock& clock() { return clock_; }
+  app::ClientApp* app() { return app_.get(); }
+
+  // One frame of `dt` virtual seconds; a frame waits (a little real time) on
+  // a game server that owes an answer.
+  void frame(double dt = kFrame);
+  Busy busy() const;
+  SettleResult settle(const SettleLimits& limits = {});
+
+  // A finger: down at `at`, one frame, up at the same place.
+  void tap(engine::Vec2 at);
+  // A finger dragged from `from` by `by` over a few frames, then lifted.
+  void drag(engine::Vec2 from, engine::Vec2 by);
+  // Text typed into the focused field, then the return key; false when no
+  // field has the focus.
+  bool type(const std::string& text);
+  // The device's back key.
+  void backKey();
+
+  // Draws one frame (no time passes) and returns its picture; the
+  // observer's frame texts are that frame's.
+  std::optional<engine::Image> picture();
+
+  uint64_t frames() const { return frames_; }
+  uint64_t requestsSent() const;
+
+ private:
+  ClientSettings settings_;
+  VirtualClock clock_;
+  Random random_;
+  ScopedRuntime runtime_;
+  std::unique_ptr<Observer> observer_;
+  std::unique_ptr<engine::ScopedAudioEngine> audio_;
+  std::unique_ptr<app::ScopedBuildConfig> config_;
+  engine::HeadlessBackend* backend_ = nullptr;
+  std::unique_ptr<engine::Director> director_;
+  CQzNetModule module_;
+  std::unique_ptr<app::ClientApp> app_;
+  std::unique_ptr<app::CoreServices> services_;
+  void listen();
+  std::string previousWritable_;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace orv::crawl

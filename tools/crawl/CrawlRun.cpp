@@ -1,0 +1,116 @@
+#include "crawl/CrawlRun.h"
+
+#include <cstdio>
+
+#include "app/ScreenGlobals.h"
+#include "app/common/GlobalDefine.h"
+#include "app/network/LoginReqCache.h"
+#include "app/uitab/common/UiKitState.h"
+#include "base/Log.h"
+#include "crawl/MachineClock.h"
+#include "crawl/WorldProcess.h"
+#include "platform/FileSystem.h"
+
+namespace orv::crawl {
+namespace {
+
+// 2027-01-04 10:00 UTC, a Monday morning.
+constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
+
+
+// What a client of this process leaves behind in the process-wide state,
+// cleared before the next one logs in.
+void resetClientGlobals() {
+  app::resetUiKitState();
+  app::g_loginReqCache().wipe();
+  app::sessionGlobals() = app::SessionGlobals{};
+}
+
+}  // namespace
+
+std::optional<Account> accountNamed(const std::string& name) {
+  if (name == "new") return Account{"new", "", "", true};
+  if (name == "veteran") return Account{"veteran", "12345", "pw", false};
+  if (name == "full") return Account{"full", "77777", "pw", false};
+  return std::nullopt;
+}
+
+int runCrawl(const RunOptions& o, CrawlReport& report) {
+  const double started = machineSeconds();
+  report.account = o.account;
+  report.language = o.language;
+  auto account = accountNamed(o.account);
+  if (!account) {
+    std::fprintf(stderr, "crawl: no account named %s (new, veteran, full)\n", o.account.c_str());
+    return 2;
+  }
+  fs::removeAll(o.outDir);
+  fs::makeDirectories(o.outDir);
+  WorldProcess world;
+  std::string error;
+  const bool worldUp = o.readyFile.empty() ? world.start(o.serverProgram, o.fixtures, o.outDir + "/world", error)
+                                           : world.attach(o.readyFile, error);
+  if (!worldUp) {
+    std::fprintf(stderr, "crawl: %s\n", error.c_str());
+    return 2;
+  }
+
+  ClientSettings settings;
+  settings.userCenter = world.userCenter();
+  settings.caFile = world.caFile();
+  settings.language = o.language;
+  settings.writableDir = o.outDir + "/writable";
+  settings.seed = o.seed;
+  // The device's clock starts at the same moment in every run: what the
+  // client seeds from it (the loading pictures' sequence) repeats too.
+  settings.startMillis = kCrawlEpochMillis;
+  settings.logFile = o.outDir + "/client.log";
+  resetClientGlobals();
+  auto client = std::make_unique<CrawlClient>(settings);
+  client->observer().setEcho(o.echoLog);
+  if (!client->start(error)) {
+    std::fprintf(stderr, "crawl: %s\n", error.c_str());
+    return 2;
+  }
+  client->settle();
+  Account who = *account;
+  Account handedOut;
+  if (!logIn(*client, who, error, &handedOut)) {
+    std::fprintf(stderr, "crawl: the login as %s failed: %s\n", who.name.c_str(), error.c_str());
+    for (const auto& line : client->observer().logTail(30)) std::fprintf(stderr, "  %s\n", line.c_str());
+    return 2;
+  }
+  // A quick registration's account logs in by name from then on.
+  if (who.quickRegister && !handedOut.user.empty()) who = handedOut;
+  if (app::MenuM) report.routerEntries = app::MenuM->controllerEntries();
+  // The city's timed pushes (a duel invitation among them) come now, before
+  // the first tap, as they come to a player who has just entered.
+  if (o.readyFile.empty()) {
+    if (int n = world.sendCityPushes(who.user, error); n > 0) logInfo("crawl: %d city push(es) sent", n);
+    client->settle();
+  }
+
+  // After a logout the login screen is back: in again as the same account.
+  auto relogin = [&]() -> bool {
+    std::string why;
+    if (who.quickRegister || who.user.empty()) return false;
+    if (logIn(*client, who, why)) return true;
+    logError("crawl: the login again as %s failed: %s", who.name.c_str(), why.c_str());
+    return false;
+  };
+  Explorer explorer(*client, report, o.budget, o.outDir, relogin);
+  explorer.run();
+  report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
+  report.machineSeconds = machineSeconds() - started;
+  if (!report.write(o.outDir, &client->director().textService(), error))
+    std::fprintf(stderr, "crawl: %s\n", error.c_str());
+  client->stop();
+  client.reset();
+  resetClientGlobals();
+
+  int gated = 0;
+  for (ViolationKind k : o.gated) gated += static_cast<int>(report.count(k));
+  return gated > 0 ? 1 : 0;
+}
+
+}  // namespace orv::crawl

@@ -1,0 +1,38 @@
+#pragma once
+// One crawl: a world, a client in this process logged in as one account in
+// one language, the exploration, and its report on disk.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "crawl/Explorer.h"
+#include "crawl/LoginRoad.h"
+#include "crawl/Report.h"
+
+namespace orv::crawl {
+
+struct RunOptions {
+  std::string account = "veteran";  // "new", "veteran" or "full"
+  std::string language = "en";
+  std::string outDir;      // the report's folder
+  std::string readyFile;   // a running server's, instead of starting one
+  std::string serverProgram;
+  std::string fixtures;
+  CrawlBudget budget;
+  uint32_t seed = 1;
+  bool echoLog = false;
+  // The kinds that fail the run.
+  std::set<ViolationKind> gated = {ViolationKind::Crash, ViolationKind::Blank, ViolationKind::DeadEnd,
+                                   ViolationKind::Stuck};
+};
+
+// The accounts the crawl knows: a player made by the quick registration,
+// the fixtures' veteran 12345 and their player with every feature open.
+std::optional<Account> accountNamed(const std::string& name);
+
+// Runs the crawl; the exit code of the program: 0 when no gated kind was
+// found, 1 when one was, 2 when the crawl could not start or log in.
+int runCrawl(const RunOptions& options, CrawlReport& report);
+
+}  // namespace orv::crawl

@@ -1,0 +1,617 @@
+#include "crawl/Explorer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "app/MenuM.h"
+#include "app/ScenesM.h"
+#include "app/ScreenLayer.h"
+#include "app/UIControl.h"
+#include "app/common/LangM.h"
+#include "app/guide/GuideStepDisplay.h"
+#include "app/uitab/uiBattle/UIBPlayer.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
+#include "base/Log.h"
+#include "crawl/MachineClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "native/AppExit.h"
+#include "platform/FileSystem.h"
+
+namespace orv::crawl {
+namespace {
+
+
+bool isCity(const ScreenState& s) { return s.hasScreen(app::Menu::kMainCityName); }
+bool isLogin(const ScreenState& s) { return s.hasScreen(app::Menu::kLoginName) && !isCity(s); }
+// The city as a player sees it with nothing over it.
+bool atCity(const ScreenState& s) { return isCity(s) && s.top() == app::Menu::kMainCityName && s.modal.empty(); }
+
+std::shared_ptr<app::UIBattleController> battleScreen() {
+  if (!app::ScenesM) return nullptr;
+  for (const auto& name : app::ScenesM->openScreens())
+    if (auto ui = app::ScenesM->screenOf(name))
+      if (auto c = std::dynamic_pointer_cast<app::UIBattleController>(ui->controllerPtr())) return c;
+  return nullptr;
+}
+
+class ClientBattle final : public BattleView {
+ public:
+  explicit ClientBattle(std::shared_ptr<app::UIBattleController> screen) : screen_(std::move(screen)) {}
+  bool over() const override { return screen_->result().has_value(); }
+  void goFast(CrawlClient& client) override {
+    auto me = screen_->player1();
+    if (!me) return;
+    auto press = [&client](const std::shared_ptr<engine::Node>& n) {
+      if (!n || !n->isVisible()) return;
+      const engine::Size sz = n->getContentSize();
+      client.tap(n->convertToWorldSpace({sz.width / 2, sz.height / 2}));
+      client.frame();
+    };
+    if (me->autoState() == app::UIBPlayer::AutoState::Free && !me->autoPlay()) press(me->autoPanel());
+    for (int i = 0; i < 4 && me->speedUpLvl() < me->speedUpMaxLvl(); ++i) press(me->speedUpPanel());
+  }
+
+ private:
+  std::shared_ptr<app::UIBattleController> screen_;
+};
+
+std::string fileStem(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+  if (s.size() > 60) s.resize(60);
+  return s;
+}
+
+// Digits change by the second on many screens (clocks, countdowns); a door
+// that only lets time pass has done nothing.
+std::string withoutDigits(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+const std::vector<TapStep> kNoPath;
+
+std::string maskDigits(std::string s) {
+  for (char& c : s)
+    if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+  return s;
+}
+
+}  // namespace
+
+std::unique_ptr<BattleView> clientBattle() {
+  auto screen = battleScreen();
+  return screen ? std::make_unique<ClientBattle>(std::move(screen)) : nullptr;
+}
+
+Explorer::Explorer(CrawlClient& client, CrawlReport& report, const CrawlBudget& budget, std::string folder,
+                   std::function<bool()> relogin, BattleFinder battles)
+    : client_(client),
+      report_(report),
+      budget_(budget),
+      folder_(std::move(folder)),
+      relogin_(std::move(relogin)),
+      battles_(std::move(battles)) {
+  languages_.load(fs::joinPath(fs::resourceRoot(), "res/lang"));
+  errorTexts_ = errorTexts();
+  startReal_ = machineSeconds();
+  fs::makeDirectories(folder_ + "/screens");
+}
+
+ScreenState Explorer::state() { return currentState(*client_.director().getRunningScene()); }
+
+bool Explorer::inBattle() { return battles_ && battles_() != nullptr; }
+
+bool Explorer::budgetLeft() const {
+  return report_.taps < budget_.totalTaps && machineSeconds() - startReal_ < budget_.machineSeconds;
+}
+
+void Explorer::journal(const std::vector<TapStep>& path) {
+  // Written before each tap: a crash leaves the taps that led to it.
+  std::string text;
+  for (const auto& s : path) text += s.control + "\t" + s.label + "\n";
+  fs::writeFileAtomic(folder_ + "/journal.txt", text);
+}
+
+std::string Explorer::saveShot(const engine::Image& img, const std::string& stem) {
+  const std::string rel = "screens/" + std::to_string(++shotCount_) + "-" + fileStem(stem) + ".png";
+  return engine::writePng(img, folder_ + "/" + rel) ? rel : std::string();
+}
+
+void Explorer::violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
+                         bool picture) {
+  Violation v;
+  v.kind = kind;
+  v.screen = at.key();
+  v.detail = std::move(detail);
+  v.path = path;
+  v.log = client_.observer().logTail(12);
+  const bool fresh = std::none_of(report_.violations.begin(), report_.violations.end(), [&](const Violation& k) {
+    return k.kind == v.kind && k.screen == v.screen && k.detail == v.detail;
+  });
+  if (!fresh) return;
+  if (picture)
+    if (auto img = client_.picture()) v.screenshot = saveShot(*img, std::string(kindName(kind)) + "-" + at.top());
+  logInfo("crawl: %s on %s: %s", kindName(kind), v.screen.c_str(), v.detail.c_str());
+  report_.add(std::move(v));
+}
+
+void Explorer::takeMissing(const ScreenState& at) {
+  for (auto& m : client_.observer().takeMissing()) {
+    if (report_.missing.count(m.name)) continue;
+    report_.missing[m.name] = {engine::resourceKindName(m.kind), at.key()};
+    violation(ViolationKind::MissingResource, at, std::string(engine::resourceKindName(m.kind)) + " " + m.name,
+              kNoPath);
+  }
+}
+
+uint64_t Explorer::signature() {
+  // What a person could notice changing: the visible nodes, their pictures
+  // and their words (without the digits that tick on their own).
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const std::string& s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  };
+  std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+    if (!n.isVisible()) return;
+    mix(n.typeName());
+    mix(n.getName());
+    if (auto* t = dynamic_cast<const engine::ui::Text*>(&n)) mix(withoutDigits(t->getString()));
+    if (auto* b = dynamic_cast<const engine::ui::Button*>(&n)) {
+      mix(withoutDigits(b->getTitleText()));
+      mix(b->getNormalTexture().name);
+      mix(b->isBright() ? "bright" : "dim");
+    }
+    if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(&n)) mix(iv->getTexture().name);
+    for (const auto& c : n.getChildren()) walk(*c);
+  };
+  walk(*client_.director().getRunningScene());
+  return h;
+}
+
+void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit) {
+  takeMissing(s);
+  auto img = client_.picture();
+  auto& scene = *client_.director().getRunningScene();
+  StateRecord& rec = report_.state(s.key());
+  if (firstVisit) {
+    rec.top = s.top();
+    rec.path = path;
+  }
+  if (img && rec.screenshot.empty() && !pictured_.count(s.top())) {
+    rec.screenshot = saveShot(*img, s.top());
+    pictured_.insert(s.top());
+  }
+  if (img)
+    if (auto blank = blankFrame(*img)) violation(ViolationKind::Blank, s, *blank, path, true);
+  if (!firstVisit) return;
+  // Clocks and countdowns tick between runs: their digits are left out, so
+  // that one fault reads the same in every run.
+  const auto texts = textsOnTop(client_.observer().frameTexts(), scene);
+  for (auto& line : wrongLanguage(texts, report_.language, languages_))
+    violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
+  for (auto& line : textOverflows(texts)) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+  const auto controls = scanControls(scene);
+  for (const auto& c : controls) {
+    char at[32];
+    std::snprintf(at, sizeof at, " @%.0f,%.0f", static_cast<double>(c.at.x), static_cast<double>(c.at.y));
+    rec.controls.push_back(c.id + (c.label.empty() ? "" : " \"" + c.label + "\"") + at);
+  }
+  for (auto& id : unlabelledButtons(controls)) violation(ViolationKind::Unlabelled, s, id, path);
+  if (controls.empty() && !inBattle()) violation(ViolationKind::DeadEnd, s, "nothing on the screen takes a touch", path, true);
+}
+
+SettleResult Explorer::settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck) {
+  battleStuck = false;
+  SettleResult r = client_.settle();
+  // A battle never settles on its own (its units move until it ends): it
+  // is played, and the client settles after it.
+  if (inBattle()) {
+    battleStuck = !playBattle(path);
+    if (!battleStuck) r = client_.settle();
+  }
+  return r;
+}
+
+bool Explorer::playBattle(const std::vector<TapStep>& path) {
+  auto battle = battles_ ? battles_() : nullptr;
+  if (!battle) return true;
+  ++report_.battles;
+  const ScreenState at = state();
+  battle->goFast(client_);
+  constexpr double kBattleFrame = 0.125;
+  constexpr int kMaxPopupTaps = 200;
+  int popupTaps = 0;
+  double sinceLook = 0;
+  for (double t = 0; t < budget_.battleSeconds; t += kBattleFrame) {
+    battle = battles_();
+    if (!battle) break;
+    if (battle->over() && !client_.busy().any()) {
+      // The result is in: what follows (the result screen) opens on its own.
+      client_.settle();
+      break;
+    }
+    // Something over the battle (a tutorial's speech or pointer, a pause
+    // panel) waits for a tap: the control it points at, else anywhere.
+    if ((sinceLook += kBattleFrame) >= 0.5 && popupTaps < kMaxPopupTaps) {
+      sinceLook = 0;
+      auto& scene = *client_.director().getRunningScene();
+      engine::Node* blocker = topBlocker(scene);
+      if (blocker && !dynamic_cast<app::ScreenLayer*>(blocker) && !client_.busy().any()) {
+        const auto controls = scanControls(scene);
+        const Control* pick = nullptr;
+        for (const auto& c : controls)
+          if (!pick && !c.backdrop) pick = &c;
+        for (const auto& c : controls)
+          if (!pick && c.backdrop) pick = &c;
+        if (pick) {
+          std::vector<TapStep> tapPath = path;
+          tapPath.push_back({pick->id, pick->label});
+          journal(tapPath);
+          client_.tap(pick->at);
+          ++report_.taps;
+          ++popupTaps;
+        }
+      }
+    }
+    client_.frame(kBattleFrame);
+  }
+  takeMissing(at);
+  battle = battles_();
+  if (battle && !battle->over()) {
+    violation(ViolationKind::Stuck, at,
+              "the battle did not end within " + std::to_string(static_cast<int>(budget_.battleSeconds)) +
+                  " s of battle time",
+              path, true);
+    return false;
+  }
+  return true;
+}
+
+engine::Node* Explorer::guideMask() {
+  auto* scene = client_.director().getRunningScene();
+  engine::Node* blocker = scene ? topBlocker(*scene) : nullptr;
+  for (engine::Node* n = blocker; n; n = n->getParent())
+    if (n->getName() == app::GuideStepDisplay::kMaskName) return n;
+  return nullptr;
+}
+
+void Explorer::followGuide(const std::vector<TapStep>& path) {
+  // A tutorial step waits for the control it points at (a tap beside it
+  // only shows the pointer again), or for any tap while it speaks: a player
+  // follows it, and so does the crawl, before it looks at the screen.
+  constexpr int kMaxSteps = 80;
+  for (int i = 0; i < kMaxSteps && budgetLeft(); ++i) {
+    engine::Node* mask = guideMask();
+    if (!mask) return;
+    const auto controls = scanControls(*client_.director().getRunningScene());
+    const Control* pick = nullptr;
+    for (const auto& c : controls) {
+      auto n = c.node.lock();
+      if (!pick && !c.backdrop && n && mask->isAncestorOf(n.get())) pick = &c;
+    }
+    for (const auto& c : controls) {
+      auto n = c.node.lock();
+      if (!pick && n && n.get() == mask) pick = &c;
+    }
+    if (!pick) return;
+    std::vector<TapStep> guidePath = path;
+    guidePath.push_back({pick->id, pick->label});
+    journal(guidePath);
+    client_.tap(pick->at);
+    ++report_.taps;
+    ++report_.guideTaps;
+    bool stuck = false;
+    if (!settleOrPlay(guidePath, stuck).settled || stuck) return;
+  }
+}
+
+bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judgeDoor) {
+  journal(path);
+  auto& obs = client_.observer();
+  const ScreenState before = state();
+  const uint64_t sentBefore = client_.requestsSent();
+  const uint64_t sigBefore = signature();
+  std::set<std::string> textsBefore;
+  for (const auto& t : obs.frameTexts()) textsBefore.insert(t.text);
+  obs.beginWindow();
+  logInfo("crawl: tap \"%s\" (%s) at %.0f,%.0f", c.label.c_str(), c.id.c_str(), static_cast<double>(c.at.x),
+          static_cast<double>(c.at.y));
+  client_.tap(c.at);
+  if (c.textField && client_.director().getTextInputFocus()) client_.type("Crawl" + std::to_string(report_.taps));
+  ++report_.taps;
+  ++report_.state(before.key()).taps;
+  bool battleStuck = false;
+  const int battlesBefore = report_.battles;
+  const SettleResult settled = settleOrPlay(path, battleStuck);
+  const ScreenState after = state();
+  if (report_.battles != battlesBefore) afterBattle_.insert(after.key());
+  if (settled.settled && !battleStuck && guideMask()) followGuide(path);
+  takeMissing(after);
+  if (exitRequested()) {
+    // The game asked to quit (its exit box's OK): a player's choice, not a fault.
+    clearExitRequest();
+    logInfo("crawl: the tap asked the game to quit; it goes on");
+  }
+  for (const auto& [entry, built] : obs.windowEntries()) {
+    if (built) {
+      report_.entriesReached.insert(entry);
+    } else {
+      report_.entriesWithoutScreen.insert(entry);
+      violation(ViolationKind::SilentDoor, before, "the router has no screen for \"" + entry + "\"", path);
+    }
+  }
+  for (const auto& [feature, level] : obs.windowLocked())
+    report_.lockedFeatures.insert(app::getLangTxt(feature) + " (level " + std::to_string(level) + ")");
+  for (const auto& code : obs.windowErrorPrompts())
+    violation(ViolationKind::ErrorPrompt, before,
+              "the server refused it with " + (code ? std::to_string(*code) : std::string("an unreadable code")), path,
+              true);
+  for (const auto& text : errorTextsShown(obs.windowTexts(), errorTexts_))
+    violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
+  if (battleStuck) return toCity();
+  if (!settled.settled) {
+    violation(ViolationKind::Stuck, after, "the client did not settle: " + settled.stillBusy.describe(), path, true);
+    return toCity();
+  }
+  bool newText = false;
+  for (const auto& t : obs.windowTexts()) newText = newText || !textsBefore.count(t);
+  lastTapActed_ = !after.samePlace(before) || !obs.windowEntries().empty() || !obs.windowErrorPrompts().empty() ||
+                  client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
+  if (judgeDoor && !lastTapActed_)
+    violation(ViolationKind::SilentDoor, before,
+              "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",
+              path);
+  if (!isLogin(after) && !isCity(after) && !inBattle()) {
+    violation(ViolationKind::DeadEnd, after, "the main city is no longer on the stack", path, true);
+    return toCity();
+  }
+  return true;
+}
+
+void Explorer::run() {
+  // The city as it opens may carry a pop-up that the first tap takes away
+  // (a notice, an invitation): then the city without it is explored too.
+  std::set<std::string> roots;
+  // What the way in showed (the login screen, the zone list) is the login's.
+  ScreenState login;
+  login.scene = "the login road";
+  takeMissing(login);
+  while (budgetLeft()) {
+    // A battle under way as the crawl begins (a new player's first) is
+    // played to its end first.
+    if (inBattle()) {
+      playBattle(kNoPath);
+      client_.settle();
+    }
+    followGuide(kNoPath);
+    // The city as it opens may carry a pop-up (an invitation): explored as
+    // it stands. A screen left open over it (by a tutorial) is left first.
+    if (!isCity(state()) || state().topScreen() != app::Menu::kMainCityName) {
+      if (!leaveToCity()) break;
+    }
+    const ScreenState city = state();
+    if (!roots.insert(city.top() + "|" + city.modal).second) break;
+    checkSettled(city, kNoPath, !report_.knows(city.key()));
+    explore(city, kNoPath, 0);
+  }
+  report_.finished = budgetLeft();
+  if (!report_.finished) report_.stopReason = report_.taps >= budget_.totalTaps ? "the tap budget is spent" : "the time is up";
+}
+
+void Explorer::explore(const ScreenState& s, const std::vector<TapStep>& path, int depth) {
+  if (depth > 0) checkSettled(s, path, true);
+  if (depth >= budget_.maxDepth || !explored_.insert(s.top() + "|" + s.modal).second) return;
+  std::set<std::string> tried;
+  std::map<std::string, int> drags;
+  // The steps to this view of the state: the way here and the drags since.
+  std::vector<TapStep> here = path;
+  int taps = 0;
+  while (budgetLeft() && taps < budget_.tapsPerState) {
+    if (!state().samePlace(s) && !returnTo(s, here)) return;
+    const auto controls = scanControls(*client_.director().getRunningScene());
+    const auto leave = leaveControl(controls, !s.modal.empty());
+    // Every control in reading order, a tap beside a pop-up (its backdrop)
+    // after them, the way out last.
+    const Control* next = nullptr;
+    for (const auto& c : controls) {
+      if (tried.count(c.id) || (leave && c.id == leave->id) || c.backdrop) continue;
+      next = &c;
+      break;
+    }
+    // Nothing new in view: a drag shows more, when there is more to show.
+    if (!next && dragForMore(s, controls, here, drags)) continue;
+    for (const auto& c : controls)
+      if (!next && c.backdrop && !tried.count(c.id) && !(leave && c.id == leave->id)) next = &c;
+    if (!next) return;
+    tried.insert(next->id);
+    ++taps;
+    std::vector<TapStep> childPath = here;
+    childPath.push_back({next->id, next->label});
+    if (!tap(*next, childPath)) return;
+    const ScreenState after = state();
+    if (after.samePlace(s)) continue;
+    // Back at the city with nothing over it: the crawl is back at its root.
+    if (atCity(after) && !atCity(s)) return;
+    if (isLogin(after)) {
+      // A logout or a switch of account: in again, and back where we were.
+      if (!relogin_ || !relogin_() || !replay(here)) return;
+      continue;
+    }
+    if (!report_.knows(after.key())) {
+      explore(after, childPath, depth + 1);
+    } else {
+      // A known state: see that it still looks right, and come back.
+      checkSettled(after, childPath, false);
+    }
+  }
+}
+
+bool Explorer::returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath) {
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    const ScreenState cur = state();
+    if (cur.samePlace(target)) {
+      checkSettled(cur, targetPath, false);
+      return true;
+    }
+    if (isLogin(cur)) break;
+    if (inBattle()) {
+      if (!playBattle(targetPath)) break;
+      client_.settle();
+      continue;
+    }
+    // Out past the target: along its taps again (below).
+    if (atCity(cur)) break;
+    const auto controls = scanControls(*client_.director().getRunningScene());
+    const auto leave = leaveControl(controls, !cur.modal.empty());
+    const std::vector<TapStep> herePath = report_.knows(cur.key()) ? report_.state(cur.key()).path : targetPath;
+    if (!leave) {
+      if (deadEnds_.insert(cur.key()).second) {
+        std::string seen;
+        for (const auto& c : controls) seen += (seen.empty() ? "" : ", ") + (c.label.empty() ? c.id : c.label);
+        violation(ViolationKind::DeadEnd, cur,
+                  "no control leaves " + cur.top() + " (it offers: " + (seen.empty() ? "nothing" : seen) + ")",
+                  herePath, true);
+      }
+      break;
+    }
+    const uint64_t before = signature();
+    // The taps that led here, and the way out.
+    std::vector<TapStep> leavePath = herePath;
+    leavePath.push_back({leave->id, leave->label});
+    if (!tap(*leave, leavePath, false)) return false;
+    const ScreenState after = state();
+    if (after.samePlace(target)) {
+      checkSettled(after, targetPath, false);
+      return true;
+    }
+    if (after.samePlace(cur)) {
+      // A way out may refuse with a word (a line-up left empty is told to
+      // take a hero first): the crawl leaves out of band then. One that does
+      // nothing at all is a dead end.
+      if (!lastTapActed_ && deadEnds_.insert(cur.key()).second)
+        violation(ViolationKind::DeadEnd, cur, "its way out (" + leave->id + ") leaves nothing", leavePath, true);
+      if (!lastTapActed_ || signature() == before) break;
+    }
+    // A way out that skips the screen this one was opened over. (A pop-up
+    // that closed itself to open a screen is not under it any more; after a
+    // battle the game routes by the battle's mode: any place is a way back.)
+    const bool openedOver = target.modal.empty() && cur.screens.size() > target.screens.size() &&
+                            std::equal(target.screens.begin(), target.screens.end(), cur.screens.begin());
+    if (attempt == 0 && openedOver && atCity(after) && !atCity(target) && !afterBattle_.count(cur.key()) &&
+        deadEnds_.insert(cur.key()).second)
+      violation(ViolationKind::DeadEnd, cur,
+                "its way out (" + leave->id + ") brings back the main city, not " + target.top(), leavePath, true);
+  }
+  // Out of band: back to the city, and along the taps that led to the target.
+  return toCity() && replay(targetPath) && state().samePlace(target);
+}
+
+bool Explorer::leaveToCity() {
+  // As a player would: the ways out, one screen at a time.
+  for (int i = 0; i < 8 && !atCity(state()); ++i) {
+    if (inBattle() || guideMask()) break;
+    const ScreenState cur = state();
+    const auto leave = leaveControl(scanControls(*client_.director().getRunningScene()), !cur.modal.empty());
+    if (!leave) break;
+    std::vector<TapStep> leavePath = report_.knows(cur.key()) ? report_.state(cur.key()).path : kNoPath;
+    leavePath.push_back({leave->id, leave->label});
+    if (!tap(*leave, leavePath, false)) return false;
+    if (state().samePlace(cur) && !lastTapActed_) break;
+  }
+  return atCity(state()) || toCity();
+}
+
+bool Explorer::toCity() {
+  // Without the city (the login screen is back) there is nothing to close:
+  // in again.
+  if (app::ScenesM && isCity(state())) {
+    logInfo("crawl: back to the main city out of band");
+    app::ScenesM->back2MainCity();
+    // Pop-ups that live on the scene itself (dialogs, prompts) go too.
+    auto* scene = client_.director().getRunningScene();
+    std::vector<engine::NodePtr> popups;
+    for (const auto& c : scene->getChildren())
+      if (!dynamic_cast<app::ScreenLayer*>(c.get()) && c->getTouchListener()) popups.push_back(c);
+    for (auto& p : popups) p->removeFromParent();
+    client_.settle();
+  }
+  if (isCity(state()) && !inBattle()) return true;
+  return relogin_ && relogin_() && isCity(state());
+}
+
+namespace {
+constexpr const char* kDragPrefix = "drag:";
+// Drags a backdrop takes: to the left first, then back and on to the right.
+constexpr int kPanLeft = 3, kPanRight = 6, kScrollDrags = 6;
+constexpr float kPan = 500;
+}  // namespace
+
+bool Explorer::dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
+                           std::map<std::string, int>& drags) {
+  auto& scene = *client_.director().getRunningScene();
+  // A backdrop pans only on a screen: under a pop-up it is the way out.
+  const bool pans = s.modal.empty();
+  std::vector<Scroller> left, right;
+  if (pans) {
+    left = scanScrollers(scene, controls, -kPan);
+    right = scanScrollers(scene, controls, kPan);
+  } else {
+    left = scanScrollers(scene, controls, 0);
+  }
+  auto isBackdrop = [&](const std::string& id) {
+    return std::any_of(controls.begin(), controls.end(), [&](const Control& c) { return c.backdrop && c.id == id; });
+  };
+  for (size_t i = 0; i < left.size(); ++i) {
+    const Scroller& sc = left[i];
+    int& done = drags[sc.id];
+    const bool backdrop = isBackdrop(sc.id);
+    if (done >= (backdrop ? kPanLeft + kPanRight : kScrollDrags)) continue;
+    Scroller use = sc;
+    if (backdrop && done >= kPanLeft) {
+      auto it = std::find_if(right.begin(), right.end(), [&](const Scroller& r) { return r.id == sc.id; });
+      if (it == right.end()) continue;
+      use = *it;
+    }
+    ++done;
+    char step[96];
+    std::snprintf(step, sizeof step, "@%.0f,%.0f,%.0f,%.0f", static_cast<double>(use.from.x),
+                  static_cast<double>(use.from.y), static_cast<double>(use.by.x), static_cast<double>(use.by.y));
+    here.push_back({kDragPrefix + use.id + step, "(drag)"});
+    journal(here);
+    client_.drag(use.from, use.by);
+    client_.settle();
+    return true;
+  }
+  return false;
+}
+
+bool Explorer::replay(const std::vector<TapStep>& path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i].control.rfind(kDragPrefix, 0) == 0) {
+      // "drag:<id>@fx,fy,bx,by": the same drag again.
+      const std::string& c = path[i].control;
+      const size_t at = c.rfind('@');
+      float fx = 0, fy = 0, bx = 0, by = 0;
+      if (at == std::string::npos || std::sscanf(c.c_str() + at + 1, "%f,%f,%f,%f", &fx, &fy, &bx, &by) != 4)
+        return false;
+      client_.drag({fx, fy}, {bx, by});
+      client_.settle();
+      continue;
+    }
+    const auto controls = scanControls(*client_.director().getRunningScene());
+    auto it = std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.id == path[i].control; });
+    if (it == controls.end()) return false;
+    std::vector<TapStep> upTo(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    if (!tap(*it, upTo, false)) return false;
+  }
+  return true;
+}
+
+}  // namespace orv::crawl

@@ -1,0 +1,112 @@
+#pragma once
+// The crawl itself: from the main city, every state the taps reach is
+// explored depth first. In a state, each control a finger can reach is
+// tapped once, in reading order (the way out last); the client is run until
+// it settles after each tap; a new state is explored in turn, and the crawl
+// comes back through what a player uses (the screen's close or back, a
+// dialog's cancel, a tap outside a dialog). A battle that starts is played
+// to its end with automatic play and speed-up. Every settled state is
+// checked, and every fault goes into the report with its taps.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "crawl/Checks.h"
+#include "crawl/Controls.h"
+#include "crawl/CrawlClient.h"
+#include "crawl/Report.h"
+#include "crawl/ScreenState.h"
+
+namespace orv::crawl {
+
+// What the crawl needs of a battle in progress.
+class BattleView {
+ public:
+  virtual ~BattleView() = default;
+  // Its result is in.
+  virtual bool over() const = 0;
+  // Automatic play and the fastest speed, as a player who waits sets them.
+  virtual void goFast(CrawlClient& client) = 0;
+};
+// The battle in progress, or none.
+using BattleFinder = std::function<std::unique_ptr<BattleView>()>;
+// The client's battle screen, when one is open.
+std::unique_ptr<BattleView> clientBattle();
+
+struct CrawlBudget {
+  int tapsPerState = 60;
+  int totalTaps = 800;
+  int maxDepth = 8;
+  double battleSeconds = 400;   // client time a battle may take
+  double machineSeconds = 480;  // the whole crawl, on the machine's clock
+};
+
+class Explorer {
+ public:
+  // `relogin` brings the client back into the main city from nothing (a
+  // logout, a lost city); false when it cannot.
+  Explorer(CrawlClient& client, CrawlReport& report, const CrawlBudget& budget, std::string folder,
+           std::function<bool()> relogin, BattleFinder battles = clientBattle);
+
+  // Explores from the state the client is in (the main city).
+  void run();
+
+  // ---- parts, for the crawler's own tests ----
+  ScreenState state();
+  // Taps a control and runs the client until it settles (a battle: to its
+  // end); checks the tap's window. False when the crawl cannot go on.
+  bool tap(const Control& c, const std::vector<TapStep>& path, bool judgeDoor = true);
+  // The checks of a settled state (its picture the first time).
+  void checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit);
+  bool inBattle();
+
+ private:
+  void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
+  bool returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath);
+  bool toCity();
+  // Back to the city through the ways out, else out of band.
+  bool leaveToCity();
+  bool replay(const std::vector<TapStep>& path);
+  // Drags a part of the screen that shows more when dragged, once; false
+  // when none has a drag left. The drag joins `here`, the steps to this view.
+  bool dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
+                   std::map<std::string, int>& drags);
+  bool playBattle(const std::vector<TapStep>& path);
+  // The tutorial step's mask over everything, or none; its steps followed.
+  engine::Node* guideMask();
+  void followGuide(const std::vector<TapStep>& path);
+  SettleResult settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck);
+  bool budgetLeft() const;
+  void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
+                 bool picture = false);
+  void takeMissing(const ScreenState& at);
+  void journal(const std::vector<TapStep>& path);
+  std::string saveShot(const engine::Image& img, const std::string& stem);
+  uint64_t signature();
+
+  CrawlClient& client_;
+  CrawlReport& report_;
+  CrawlBudget budget_;
+  std::string folder_;
+  std::function<bool()> relogin_;
+  BattleFinder battles_;
+  LanguageIndex languages_;
+  std::set<std::string> errorTexts_;
+  std::set<std::string> pictured_;  // screens with a picture in the report
+  std::set<std::string> deadEnds_;  // states already reported as a dead end
+  // Screens explored in depth, by what a person looks at (the screen on
+  // top and its pop-up): a screen reached again from elsewhere is checked
+  // and left, not explored again.
+  std::set<std::string> explored_;
+  // States a battle led to (its result, where the game routes by mode).
+  std::set<std::string> afterBattle_;
+  double startReal_ = 0;
+  // Whether the last tap showed, sent or changed anything.
+  bool lastTapActed_ = false;
+  int shotCount_ = 0;
+  int depthNow_ = 0;
+};
+
+}  // namespace orv::crawl

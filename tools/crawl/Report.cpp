@@ -1,0 +1,237 @@
+#include "crawl/Report.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/text/TextService.h"
+#include "platform/FileSystem.h"
+
+namespace orv::crawl {
+namespace {
+
+using nlohmann::json;
+
+json pathJson(const std::vector<TapStep>& path) {
+  json out = json::array();
+  for (const auto& s : path) out.push_back({{"control", s.control}, {"label", s.label}});
+  return out;
+}
+
+std::string pathText(const std::vector<TapStep>& path) {
+  if (path.empty()) return "(the main city as it opens)";
+  std::string out;
+  for (const auto& s : path) {
+    if (!out.empty()) out += " → ";
+    out += s.label.empty() ? s.control : "\"" + s.label + "\" (" + s.control + ")";
+  }
+  return out;
+}
+
+std::string mdEscape(std::string s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '|' || c == '`') out += '\\';
+    if (c == '\n') {
+      out += ' ';
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CrawlReport::add(Violation v) {
+  for (const auto& k : violations)
+    if (k.kind == v.kind && k.screen == v.screen && k.detail == v.detail) return false;
+  violations.push_back(std::move(v));
+  return true;
+}
+
+size_t CrawlReport::count(ViolationKind kind) const {
+  return static_cast<size_t>(std::count_if(violations.begin(), violations.end(),
+                                           [kind](const Violation& v) { return v.kind == kind; }));
+}
+
+StateRecord& CrawlReport::state(const std::string& key) {
+  for (auto& s : states)
+    if (s.key == key) return s;
+  states.push_back(StateRecord{key, {}, {}, {}, 0, {}});
+  return states.back();
+}
+
+bool CrawlReport::knows(const std::string& key) const {
+  return std::any_of(states.begin(), states.end(), [&](const StateRecord& s) { return s.key == key; });
+}
+
+std::string CrawlReport::toJson() const {
+  json j;
+  j["account"] = account;
+  j["language"] = language;
+  j["finished"] = finished;
+  if (!stopReason.empty()) j["stopReason"] = stopReason;
+  j["taps"] = taps;
+  j["guideTaps"] = guideTaps;
+  j["battles"] = battles;
+  j["clientSeconds"] = clientSeconds;
+  j["machineSeconds"] = machineSeconds;
+  json counts = json::object();
+  for (ViolationKind k : kAllViolationKinds) counts[kindName(k)] = count(k);
+  j["counts"] = counts;
+  json states = json::array();
+  for (const auto& s : this->states)
+    states.push_back({{"state", s.key}, {"screen", s.top}, {"screenshot", s.screenshot}, {"taps", s.taps},
+                      {"path", pathJson(s.path)}, {"controls", s.controls}});
+  j["states"] = states;
+  json vs = json::array();
+  for (const auto& v : violations)
+    vs.push_back({{"kind", kindName(v.kind)},
+                  {"screen", v.screen},
+                  {"detail", v.detail},
+                  {"path", pathJson(v.path)},
+                  {"log", v.log},
+                  {"screenshot", v.screenshot}});
+  j["violations"] = vs;
+  json miss = json::array();
+  for (const auto& [name, what] : missing) miss.push_back({{"file", name}, {"kind", what.first}, {"state", what.second}});
+  j["missing"] = miss;
+  json cov;
+  cov["routerEntries"] = routerEntries;
+  cov["reached"] = entriesReached;
+  cov["withoutScreen"] = entriesWithoutScreen;
+  cov["lockedFeatures"] = lockedFeatures;
+  json never = json::array();
+  for (const auto& e : routerEntries)
+    if (!entriesReached.count(e)) never.push_back(e);
+  cov["neverReached"] = never;
+  j["coverage"] = cov;
+  return j.dump(1);
+}
+
+std::string CrawlReport::toMarkdown() const {
+  std::ostringstream md;
+  md << "# Crawl of " << account << " (" << language << ")\n\n";
+  md << (finished ? "The crawl ran to its end" : "The crawl stopped early: " + stopReason) << ": " << states.size()
+     << " states, " << taps << " taps (" << guideTaps << " of them following the tutorial), " << battles
+     << " battles, " << static_cast<int>(clientSeconds)
+     << " s of client time in " << static_cast<int>(machineSeconds) << " s.\n\n";
+  md << "## Violations by kind\n\n| kind | count |\n|---|---|\n";
+  for (ViolationKind k : kAllViolationKinds) md << "| " << kindName(k) << " | " << count(k) << " |\n";
+  std::map<std::string, std::map<std::string, int>> byScreen;
+  for (const auto& v : violations) ++byScreen[v.screen][kindName(v.kind)];
+  md << "\n## Violations by screen\n\n| screen | kinds |\n|---|---|\n";
+  for (const auto& [screen, kinds] : byScreen) {
+    md << "| " << mdEscape(screen) << " | ";
+    bool first = true;
+    for (const auto& [k, n] : kinds) {
+      md << (first ? "" : ", ") << k << " " << n;
+      first = false;
+    }
+    md << " |\n";
+  }
+  md << "\n## Each violation\n\n";
+  for (const auto& v : violations) {
+    md << "- **" << kindName(v.kind) << "** on `" << mdEscape(v.screen) << "`: " << mdEscape(v.detail) << "  \n  taps: "
+       << mdEscape(pathText(v.path));
+    if (!v.screenshot.empty()) md << "  \n  picture: " << v.screenshot;
+    md << "\n";
+  }
+  md << "\n## Coverage\n\n" << entriesReached.size() << " of " << routerEntries.size()
+     << " router entries reached by taps from the main city.\n\nNever reached:\n";
+  for (const auto& e : routerEntries)
+    if (!entriesReached.count(e)) md << "- " << e << "\n";
+  if (!entriesWithoutScreen.empty()) {
+    md << "\nAsked for, without a screen in this build:\n";
+    for (const auto& e : entriesWithoutScreen) md << "- " << e << "\n";
+  }
+  if (!lockedFeatures.empty()) {
+    md << "\nRefused by their unlock level:\n";
+    for (const auto& e : lockedFeatures) md << "- " << mdEscape(e) << "\n";
+  }
+  md << "\n## Files stood in for (" << missing.size() << ")\n\n";
+  for (const auto& [name, what] : missing) md << "- " << what.first << " `" << name << "`\n";
+  md << "\n## States\n\n";
+  for (const auto& s : states) md << "- `" << mdEscape(s.key) << "`: " << mdEscape(pathText(s.path)) << "\n";
+  return md.str();
+}
+
+engine::Image scaledTo(const engine::Image& img, int width) {
+  if (img.empty() || width <= 0) return {};
+  const int height = std::max(1, img.height * width / img.width);
+  engine::Image out(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int y0 = y * img.height / height, y1 = std::max(y0 + 1, (y + 1) * img.height / height);
+    for (int x = 0; x < width; ++x) {
+      const int x0 = x * img.width / width, x1 = std::max(x0 + 1, (x + 1) * img.width / width);
+      uint32_t sum[4] = {0, 0, 0, 0}, n = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const uint8_t* p = &img.rgba[(static_cast<size_t>(sy) * img.width + sx) * 4];
+          for (int k = 0; k < 4; ++k) sum[k] += p[k];
+          ++n;
+        }
+      out.setPixel(x, y,
+                   {static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n), static_cast<uint8_t>(sum[2] / n),
+                    static_cast<uint8_t>(sum[3] / n)});
+    }
+  }
+  return out;
+}
+
+engine::Image contactSheet(const std::vector<std::pair<std::string, engine::Image>>& shots, engine::TextService* text,
+                           int columns, int thumbWidth) {
+  if (shots.empty()) return {};
+  const int thumbHeight = thumbWidth * 640 / 1136, caption = 22, gap = 6;
+  const int cellW = thumbWidth + gap, cellH = thumbHeight + caption + gap;
+  const int rows = static_cast<int>((shots.size() + columns - 1) / columns);
+  engine::Image sheet(columns * cellW + gap, rows * cellH + gap, {24, 24, 28, 255});
+  engine::TextStyle style;
+  style.size = 14;
+  style.color = {230, 230, 230, 255};
+  for (size_t i = 0; i < shots.size(); ++i) {
+    const int x = gap + static_cast<int>(i % columns) * cellW, y = gap + static_cast<int>(i / columns) * cellH;
+    engine::Image thumb = scaledTo(shots[i].second, thumbWidth);
+    blendOver(sheet, thumb, x, y);
+    if (text) {
+      engine::Image label = text->renderLine(shots[i].first, style);
+      if (!label.empty()) {
+        // Cut to the cell: a long name must not run into the next.
+        engine::Image cut(std::min(label.width, thumbWidth), label.height);
+        for (int ly = 0; ly < cut.height; ++ly)
+          for (int lx = 0; lx < cut.width; ++lx) cut.setPixel(lx, ly, *label.pixel(lx, ly));
+        blendOver(sheet, cut, x, y + thumbHeight + 2);
+      }
+    }
+  }
+  return sheet;
+}
+
+bool CrawlReport::write(const std::string& folder, engine::TextService* text, std::string& error) const {
+  if (!fs::makeDirectories(folder)) {
+    error = "cannot make " + folder;
+    return false;
+  }
+  if (!fs::writeFileAtomic(folder + "/report.json", toJson()) || !fs::writeFileAtomic(folder + "/report.md", toMarkdown())) {
+    error = "cannot write the report under " + folder;
+    return false;
+  }
+  std::vector<std::pair<std::string, engine::Image>> shots;
+  for (const auto& s : states) {
+    if (s.screenshot.empty()) continue;
+    auto bytes = fs::readFile(folder + "/" + s.screenshot);
+    if (!bytes) continue;
+    if (auto img = engine::decodeImage(*bytes)) shots.emplace_back(s.top, std::move(*img));
+  }
+  engine::Image sheet = contactSheet(shots, text);
+  if (!sheet.empty() && !engine::writePng(sheet, folder + "/atlas.png")) {
+    error = "cannot write the atlas under " + folder;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orv::crawl

@@ -1,0 +1,74 @@
+#pragma once
+// What one crawl found: the states reached with their pictures, the
+// violations by kind and by screen with the taps that reproduce them, the
+// files stood in for, and the router's coverage. Written as report.json,
+// report.md and an atlas of every screen reached (atlas.png).
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "crawl/Violation.h"
+#include "engine/render/Image.h"
+
+namespace orv::engine {
+class TextService;
+}
+
+namespace orv::crawl {
+
+struct StateRecord {
+  std::string key;
+  std::string top;         // the screen a person looks at
+  std::string screenshot;  // relative to the report's folder
+  std::vector<TapStep> path;
+  int taps = 0;
+  // The controls a finger could reach there when it was first settled.
+  std::vector<std::string> controls;
+};
+
+struct CrawlReport {
+  std::string account, language;
+  std::vector<StateRecord> states;
+  std::vector<Violation> violations;
+  // Files stood in for: name -> its kind and the first state it showed in.
+  std::map<std::string, std::pair<std::string, std::string>> missing;
+  // Router entries: those a factory serves, those reached by taps from the
+  // main city, those asked for that this build has no screen for, and the
+  // features a tap was refused by their unlock level.
+  std::vector<std::string> routerEntries;
+  std::set<std::string> entriesReached;
+  std::set<std::string> entriesWithoutScreen;
+  std::set<std::string> lockedFeatures;
+  int taps = 0;
+  int guideTaps = 0;  // of them, taps that followed a tutorial step
+  int battles = 0;
+  double clientSeconds = 0;
+  double machineSeconds = 0;
+  bool finished = false;  // the crawl ran to its end (not cut by a fault)
+  std::string stopReason;
+
+  // Keeps a violation unless one of the same kind, screen and detail is kept.
+  bool add(Violation v);
+  size_t count(ViolationKind kind) const;
+  // The state record of a key, made on first use.
+  StateRecord& state(const std::string& key);
+  bool knows(const std::string& key) const;
+
+  std::string toJson() const;
+  std::string toMarkdown() const;
+  // report.json, report.md and atlas.png under `folder` (its screens/
+  // already holds the pictures); false with the reason.
+  // Captions are drawn with `text` (none: the atlas goes without them).
+  bool write(const std::string& folder, engine::TextService* text, std::string& error) const;
+};
+
+// A contact sheet of pictures with a caption under each, in a grid.
+engine::Image contactSheet(const std::vector<std::pair<std::string, engine::Image>>& shots,
+                           engine::TextService* text, int columns = 5, int thumbWidth = 284);
+
+// A picture scaled to `width` pixels wide (its aspect kept), by averaging.
+engine::Image scaledTo(const engine::Image& img, int width);
+
+}  // namespace orv::crawl

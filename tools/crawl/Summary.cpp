@@ -1,0 +1,64 @@
+#include "crawl/Summary.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "crawl/Violation.h"
+#include "platform/FileSystem.h"
+
+namespace orv::crawl {
+
+bool summarize(const std::vector<std::string>& reportFiles, std::string& text) {
+  std::ostringstream out;
+  std::set<std::string> entries, reached, withoutScreen, locked;
+  out << "crawl summary\n";
+  char line[256];
+  std::snprintf(line, sizeof line, "  %-14s", "run");
+  out << line;
+  for (ViolationKind k : kAllViolationKinds) {
+    std::snprintf(line, sizeof line, " %8.8s", kindName(k));
+    out << line;
+  }
+  out << "  states taps\n";
+  for (const auto& file : reportFiles) {
+    auto body = fs::readFile(file);
+    auto j = body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
+    if (!j.is_object() || !j.contains("counts") || !j.contains("coverage")) {
+      text = "no crawl report at " + file;
+      return false;
+    }
+    std::snprintf(line, sizeof line, "  %-14s", (j.value("account", "?") + "-" + j.value("language", "?")).c_str());
+    out << line;
+    for (ViolationKind k : kAllViolationKinds) {
+      std::snprintf(line, sizeof line, " %8lld", static_cast<long long>(j["counts"].value(kindName(k), 0)));
+      out << line;
+    }
+    std::snprintf(line, sizeof line, "  %6zu %4d\n", j.value("states", nlohmann::json::array()).size(), j.value("taps", 0));
+    out << line;
+    const auto& cov = j["coverage"];
+    for (const char* key : {"routerEntries", "reached", "withoutScreen", "lockedFeatures"})
+      if (!cov.contains(key) || !cov[key].is_array()) {
+        text = "the crawl report " + file + " has no coverage." + key;
+        return false;
+      }
+    for (const auto& e : cov["routerEntries"]) entries.insert(e.get<std::string>());
+    for (const auto& e : cov["reached"]) reached.insert(e.get<std::string>());
+    for (const auto& e : cov["withoutScreen"]) withoutScreen.insert(e.get<std::string>());
+    for (const auto& e : cov["lockedFeatures"]) locked.insert(e.get<std::string>());
+  }
+  size_t hit = 0;
+  for (const auto& e : entries) hit += reached.count(e);
+  out << "coverage: " << hit << " of " << entries.size()
+      << " screens the router can open were reached by taps from the main city\n";
+  for (const auto& e : entries)
+    if (!reached.count(e)) out << "  never reached: " << e << "\n";
+  for (const auto& e : withoutScreen) out << "  asked for, but this build has no screen for it: " << e << "\n";
+  for (const auto& e : locked) out << "  refused by its unlock level: " << e << "\n";
+  text = out.str();
+  return true;
+}
+
+}  // namespace orv::crawl

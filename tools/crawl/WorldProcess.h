@@ -1,0 +1,52 @@
+#pragma once
+// The local game world for a crawl: the built development server started
+// on a fresh state folder from a copy of the fixtures, with what it sends on
+// the wall clock moved to fixed points (the mail at entry, one scripted chat
+// line per channel at start, the city's timed pushes when the crawl sends
+// them, after the login) or left out (the chat's broadcasts), so that what
+// arrives follows the taps and not the machine's pace; or a server already
+// running, named by its ready file.
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orv::crawl {
+
+class WorldProcess {
+ public:
+  WorldProcess() = default;
+  ~WorldProcess();
+  WorldProcess(const WorldProcess&) = delete;
+  WorldProcess& operator=(const WorldProcess&) = delete;
+
+  // Starts `program` with the fixtures of `fixtures` under `folder`
+  // (fixtures/, state/, ready, server.log); false with the reason.
+  bool start(const std::string& program, const std::string& fixtures, const std::string& folder, std::string& error);
+  // Reads the ready file of a running server; false with the reason.
+  bool attach(const std::string& readyFile, std::string& error);
+  void stop();
+  // Runs `<program> ctl --ready FILE args...` against this world; false with
+  // what it printed when it fails.
+  bool control(const std::vector<std::string>& args, std::string& output) const;
+  // The city's timed pushes of an account, each at once (the world's copy of
+  // the fixtures holds them back); the number sent.
+  int sendCityPushes(const std::string& account, std::string& error) const;
+
+  const std::string& userCenter() const { return userCenter_; }
+  const std::string& caFile() const { return caFile_; }
+  const std::string& readyFile() const { return readyFile_; }
+  std::string log() const;
+
+ private:
+  bool readReady(std::string& error);
+
+  pid_t pid_ = 0;
+  std::string program_, fixtures_;
+  std::string readyFile_, logFile_;
+  std::map<std::string, std::string> ready_;
+  std::string userCenter_, caFile_;
+};
+
+}  // namespace orv::crawl

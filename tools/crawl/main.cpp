@@ -1,0 +1,138 @@
+// orvane-crawl: plays the client the way a person does against the local
+// game world and reports what a person would see wrong (see README.md).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "crawl/CrawlRun.h"
+#include "crawl/Summary.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: orvane-crawl [options]\n"
+    "  --account new|veteran|full   who plays (default veteran)\n"
+    "  --lang en|cn                 the build's language (default en)\n"
+    "  --out DIR                    the report's folder (default build/crawl/<account>-<lang>)\n"
+    "  --ready FILE                 a running development server's ready file (default: start one)\n"
+    "  --server PATH                the development server program (default: beside this one)\n"
+    "  --fixtures DIR               its fixtures (default tools/devserver/fixtures)\n"
+    "  --taps N                     taps in all (default 800)\n"
+    "  --taps-per-state N           taps in one state (default 60)\n"
+    "  --depth N                    states deep (default 8)\n"
+    "  --seconds N                  machine seconds the crawl may take (default 480)\n"
+    "  --gate KIND,...              the kinds that fail the run (default crash,blank,dead-end,stuck)\n"
+    "  --echo                       the client's log on the console too\n"
+    "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
+
+std::string besideThisProgram(const std::string& name) {
+  std::vector<char> buf(4096);
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return name;
+  std::string self(buf.data(), static_cast<size_t>(n));
+  return self.substr(0, self.find_last_of('/') + 1) + name;
+}
+
+std::optional<int> whole(const std::string& s, int lo, int hi) {
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end || v < lo || v > hi) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orv::crawl;
+  std::set_terminate([] {
+    std::fprintf(stderr, "crawl: crash: an exception escaped; the taps that led to it are in journal.txt\n");
+    std::abort();
+  });
+  RunOptions o;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--summarize") {
+    std::string text;
+    const bool ok = summarize(std::vector<std::string>(args.begin() + 1, args.end()), text);
+    std::fputs(text.c_str(), ok ? stdout : stderr);
+    if (!ok) std::fputc('\n', stderr);
+    return ok ? 0 : 2;
+  }
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    auto number = [&](int lo, int hi) -> std::optional<int> {
+      auto v = value();
+      return v ? whole(*v, lo, hi) : std::nullopt;
+    };
+    std::optional<std::string> v;
+    std::optional<int> n;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--echo") {
+      o.echoLog = true;
+    } else if (a == "--account" && (v = value())) {
+      o.account = *v;
+    } else if (a == "--lang" && (v = value()) && (*v == "en" || *v == "cn")) {
+      o.language = *v;
+    } else if (a == "--out" && (v = value())) {
+      o.outDir = *v;
+    } else if (a == "--ready" && (v = value())) {
+      o.readyFile = *v;
+    } else if (a == "--server" && (v = value())) {
+      o.serverProgram = *v;
+    } else if (a == "--fixtures" && (v = value())) {
+      o.fixtures = *v;
+    } else if (a == "--taps" && (n = number(1, 1000000))) {
+      o.budget.totalTaps = *n;
+    } else if (a == "--taps-per-state" && (n = number(1, 10000))) {
+      o.budget.tapsPerState = *n;
+    } else if (a == "--depth" && (n = number(1, 100))) {
+      o.budget.maxDepth = *n;
+    } else if (a == "--seconds" && (n = number(1, 86400))) {
+      o.budget.machineSeconds = *n;
+    } else if (a == "--gate" && (v = value())) {
+      o.gated.clear();
+      size_t from = 0;
+      while (from <= v->size()) {
+        const size_t comma = v->find(',', from);
+        const std::string name = v->substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        if (!name.empty()) {
+          auto k = kindFromName(name);
+          if (!k) {
+            std::fprintf(stderr, "orvane-crawl: no violation kind %s\n%s", name.c_str(), kUsage);
+            return 2;
+          }
+          o.gated.insert(*k);
+        }
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+    } else {
+      std::fprintf(stderr, "orvane-crawl: %s is not understood\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  if (o.outDir.empty()) o.outDir = "build/crawl/" + o.account + "-" + o.language;
+  if (o.serverProgram.empty()) o.serverProgram = besideThisProgram("orvane-devserver");
+  if (o.fixtures.empty()) o.fixtures = orv::fs::joinPath(orv::fs::resourceRoot(), "tools/devserver/fixtures");
+  CrawlReport report;
+  const int rc = runCrawl(o, report);
+  if (rc == 2) return rc;
+  std::printf("crawl %s-%s: %zu states, %d taps, %d battles in %.0f s\n", o.account.c_str(), o.language.c_str(),
+              report.states.size(), report.taps, report.battles, report.machineSeconds);
+  for (ViolationKind k : kAllViolationKinds)
+    std::printf("  %-17s %zu%s\n", kindName(k), report.count(k), o.gated.count(k) ? "  (gated)" : "");
+  std::printf("  coverage: %zu of %zu router entries reached by taps\n", report.entriesReached.size(),
+              report.routerEntries.size());
+  std::printf("  report: %s/report.md\n", o.outDir.c_str());
+  return rc;
+}
