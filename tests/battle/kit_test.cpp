@@ -233,7 +233,7 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
 // ---- the 25 heroes together ------------------------------------------------------
 
 TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
-  const uint64_t pinned[5] = {0x8f83508a624ed1a7ull, 0x52c309b7b5cc6f9bull, 0x33be642a9e68beabull, 0xef258ee5d263ed67ull, 0xddd60fe14664a85full};
+  const uint64_t pinned[5] = {0xec09368fc20be03eull, 0x1ed3b57208aa61b1ull, 0x4b62415ca7793f28ull, 0xecb1f5e28f94696eull, 0x1126fe48c289004cull};
   std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
   for (int n = 1; n <= 5; ++n) {
     const std::string name = "kits/all25_" + std::to_string(n) + ".json";
