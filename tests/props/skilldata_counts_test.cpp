@@ -337,6 +337,8 @@ TEST(SkillDataCounts, CastingTimingAndPresentationColumnsSpreadAsDocumented) {
   add(spread(COLUMN(LastTime), {{24, 56}, {0, 3}}));
   cases.push_back(within(COLUMN(LastTime), 12, 73, 341 - 3));
   add(spread(COLUMN(MDelayTime), {{0, 340}, {10, 1}}));
+  cases.push_back(rowsWhere("MDelayTime on a row without an effect phase", [](const Row& r) {
+    return r.MDelayTime.valueOr(0) > 0 && r.MidTime <= 1; }, 1));
   add(spread(COLUMN(PExtEffectTime), {{0, 330}}));
   cases.push_back(within(COLUMN(PExtEffectTime), 27, 76, 11));
   add(spread(COLUMN(MExtEffectTime), {{0, 335}, {10, 2}, {14, 1}, {20, 1}, {23, 1}, {26, 1}}));
@@ -498,6 +500,26 @@ TEST(SkillDataCounts, TargetingAreaAndEffectPhaseColumnsSpreadAsDocumented) {
   EXPECT_EQ(effects, (std::set<int>{2, 6}));
   EXPECT_EQ(ends, (std::set<int>{2, 5}));
   EXPECT_EQ(hurts, (std::set<int>{1}));
+  // Repeated hits take 3 to 20 ticks 0.2 to 2 s apart, single hits hold 6 to
+  // 10 s, and the three end hits of a phase close charges.
+  std::set<double> ticks, gaps, holds;
+  std::set<int> endHits;
+  for (const Row& r : skilldataprop().rows()) {
+    if (r.MidTime <= 1) continue;
+    if (r.midAttackEffectType == 2) {
+      ticks.insert(r.midENum);
+      gaps.insert(r.midECD);
+    }
+    if (r.midAttackEffectType == 3) holds.insert(r.midEKeepTime);
+    if (r.midEndHurt == 1) endHits.insert(r.midAttackEffectType);
+  }
+  EXPECT_EQ(*ticks.begin(), 3);
+  EXPECT_EQ(*ticks.rbegin(), 20);
+  EXPECT_EQ(*gaps.begin(), 0.2);
+  EXPECT_EQ(*gaps.rbegin(), 2);
+  EXPECT_EQ(*holds.begin(), 6);
+  EXPECT_EQ(*holds.rbegin(), 10);
+  EXPECT_EQ(endHits, (std::set<int>{1, 5}));
   EXPECT_EQ(valuesOf(COLUMN(ARang), Scope::Table, -1e9, 1e9).size(), 60u);
   // The three rows that keep their own target: on a random enemy, the weakest one, the caster itself.
   std::multiset<int> keepers;
@@ -618,6 +640,13 @@ TEST(SkillDataCounts, HookShapesStandOnTheirDocumentedRows) {
   // Non-default armour hooks: the same sixteen rows in both columns.
   auto ownArmour = [](const Row& r) { return !defaultStrength(r.CallerAddOwnerPArmor); };
   EXPECT_EQ(keysWhere(ownArmour), keysWhere([](const Row& r) { return !defaultStrength(r.CallerAddOwnerMArmor); }));
+  const Keys ownStrength = keysWhere([](const Row& r) { return !defaultStrength(r.CallerAddAddOwnerHP); });
+  EXPECT_EQ(keysWhere([](const Row& r) { return !defaultStrength(r.CallerAddOwnerPAttack); }), ownStrength);
+  Keys ownMagic = ownStrength;
+  ownMagic.erase("43.2");
+  ownMagic.insert("10046.1");
+  EXPECT_EQ(keysWhere([](const Row& r) { return !defaultStrength(r.CallerAddOwnerMAttack); }), ownMagic);
+  EXPECT_EQ(ownStrength, keysWhere(ownArmour));
   EXPECT_EQ(keysWhere(ownArmour),
             keys({"5.4", "7.1", "7.4", "8.1", "11.1", "14.2", "14.3", "16.1", "16.3", "21.1", "24.3", "30.1", "43.2",
                   "10021.1", "10035.1", "10500.4"}));
@@ -689,6 +718,14 @@ TEST(SkillDataCounts, HookShapesStandOnTheirDocumentedRows) {
   EXPECT_TRUE(near(filler.first, 0.7 * 100 + 40));
   EXPECT_FALSE(filler.second);
   EXPECT_TRUE(is(hurt("10032.1", [](HurtArgs& a) { a.V = 40; }), 40, 1.5));
+  const auto results = [](const char* key) {
+    const std::string k = key;
+    return hurtRun(*skilldataprop().getProp(std::stoi(k.substr(0, k.find('.'))), std::stoi(k.substr(k.find('.') + 1))), {});
+  };
+  EXPECT_EQ(results("3.4").count, 1);
+  EXPECT_TRUE(near(results("3.4").number(0), 0));
+  EXPECT_EQ(results("8.2").count, 0);
+  EXPECT_EQ(results("28.3").count, 0);
 
   // Custom effects.
   using K = CustomEffectAction::Kind;
@@ -1143,12 +1180,58 @@ TEST(SkillDataCounts, MonsterRowsFrom10023Point2HoldTheirCommonValues) {
             keys({"10023.2", "10042.1", "10042.2", "10043.1", "10044.1", "10044.2", "10046.1", "10047.1", "10048.1",
                   "10049.1", "10500.4"}));
   EXPECT_EQ(keysWhere(inM(maxRateTimes(4))), keys({"10030.1", "10031.1"}));
+  // The other pairs of skillMaxRateF: fourteen, one of them the skill's V2.
+  // They are documented as the skill's V in ten rows; the skill text table
+  // gives twelve of them exactly that V, and the mechanics rows are written
+  // out value by value, so the count stands at twelve.
+  int pairs = 0, ofV = 0;
+  Keys ofV2;
+  for (const Row& r : skilldataprop().rows()) {
+    if (!inScope(M, r) || !maxRatePairOfFormula(r)) continue;
+    ++pairs;
+    const SkillRow& text = *skillprop().getProp(r.HeroID, r.SkillIdx);
+    auto follows = [&](const LevelFormula& f) {
+      for (double l : {1.0, 2.0, 3.0, 40.0})
+        if (!near(f.at(l), *r.skillMaxRateF.run({l}).number(1))) return false;
+      return true;
+    };
+    ofV += follows(text.V_Value) ? 1 : 0;
+    if (follows(text.V2_Value)) ofV2.insert(keyOf(r));
+  }
+  EXPECT_EQ(pairs, 14);
+  EXPECT_EQ(ofV, 12);
+  EXPECT_EQ(ofV2, keys({"10024.1"}));
+  // The plain hurt shape stands only beside the plain hurt rule.
+  EXPECT_EQ(countIn(M, [](const Row& r) {
+    const FormulaResult f = hurtRun(r, {});
+    return f.count == 1 && near(f.number(0), 1000 + 7) && r.getSkillHurtValueType != 1; }), 0);
   // Status records of these rows: breakVoidCtl and targetIdx 0.
   for (const Placed& p : placedRecords())
     if (inScope(M, *p.row) && p.column->kind == RecordColumn::Status) {
       EXPECT_EQ(p.record->breakVoidCtl.value_or(0), 0) << keyOf(*p.row) << " " << p.column->name;
       EXPECT_EQ(p.record->targetIdx.value_or(0), 0) << keyOf(*p.row) << " " << p.column->name;
     }
+  // Their record shapes: a duration in seconds or "S"; p1 a number or V, V2, R,
+  // A+V, ZDY; p2 a number or V2; no p3 or other hooks; kill kinds 0, 2 and 3
+  // without a p1.
+  for (const Placed& p : placedRecords()) {
+    if (!inScope(M, *p.row)) continue;
+    const BuffParamRecord& rec = *p.record;
+    const std::string where = keyOf(*p.row) + " " + p.column->name;
+    if (p.column->kind == RecordColumn::Kill) {
+      const int kind = rec.buffID.value_or(0);
+      EXPECT_TRUE(kind == 0 || kind == 2 || kind == 3) << where;
+      EXPECT_FALSE(rec.p1) << where;
+      continue;
+    }
+    EXPECT_TRUE(numberIn(rec.keepTime) || isCode(rec.keepTime, ValueCode::S)) << where;
+    const bool p1ok = !rec.p1 || numberIn(rec.p1) || isCode(rec.p1, ValueCode::V) || isCode(rec.p1, ValueCode::V2) ||
+                      isCode(rec.p1, ValueCode::R) || isCode(rec.p1, ValueCode::AttackPlusV) ||
+                      isCode(rec.p1, ValueCode::Custom);
+    EXPECT_TRUE(p1ok) << where;
+    EXPECT_TRUE(!rec.p2 || numberIn(rec.p2) || isCode(rec.p2, ValueCode::V2)) << where;
+    EXPECT_FALSE(rec.p3 || rec.p2p || rec.p3p || rec.keepTimep) << where;
+  }
 }
 
 }  // namespace
