@@ -233,7 +233,7 @@ TEST(Kits, TheExecutionIsCriticalTheDrainCarriesV2AndPacksComeInPairs) {
 // ---- the 25 heroes together ------------------------------------------------------
 
 TEST(Kits, FiveFightsOfTheTwentyFiveReplayToPinnedHashesAndActEveryRow) {
-  const uint64_t pinned[5] = {0x8f83508a624ed1a7ull, 0xd5d29bb4cb25cd37ull, 0x7207ff223e162d8bull, 0xef258ee5d263ed67ull, 0xddd60fe14664a85full};
+  const uint64_t pinned[5] = {0xec09368fc20be03eull, 0x1ed3b57208aa61b1ull, 0x4b62415ca7793f28ull, 0xecb1f5e28f94696eull, 0x1126fe48c289004cull};
   std::map<std::string, std::pair<int, uint64_t>> first;  // row -> (fight, frame)
   for (int n = 1; n <= 5; ++n) {
     const std::string name = "kits/all25_" + std::to_string(n) + ".json";
@@ -286,7 +286,7 @@ std::vector<std::string> secondShareRows() {
 }
 
 TEST(Kits, FourFightsOfHeroes26To47ReplayToPinnedHashesAndTheFormsAndKitsActEveryRow) {
-  const uint64_t pinned[4] = {0x752b5bcce19e6eb5ull, 0xfccdd635856422dcull, 0xb9426ca1c189a88aull, 0x6455a36547bb13fdull};
+  const uint64_t pinned[4] = {0x6c25b424a90d99d1ull, 0xfccdd635856422dcull, 0xb9426ca1c189a88aull, 0x6455a36547bb13fdull};
   std::map<std::string, std::pair<std::string, uint64_t>> first;  // row -> (fight, frame)
   auto keep = [&](const std::string& name, const std::map<std::string, uint64_t>& acted) {
     for (const auto& [key, frame] : acted)

@@ -67,31 +67,34 @@ TEST_F(Phases, AMonsterSideSkillWindsUpLongerThanThePlayersAndTheNormalAttackFol
 }
 
 TEST_F(Phases, AChancePassivePassesOnRollsOf0ToItsRate) {
-  addMine(standing(1, 1, {400, 150}, 10000, {1, 1, 1, 0}));
+  addMine(standing(1, 1, {400, 150}, 10000, {1, 1, 1, 1}));
   addTheirs(standing(10001, 1, {480, 150}));
-  const int rates[] = {100, 50, 0};
-  for (int i = 0; i < 3; ++i)
+  const int rates[] = {100, 50, 0, -5};
+  for (int i = 0; i < 4; ++i)
     skills.add(1, i + 1, {{"Rate", rates[i]}}, {{"IsPassive", 1}});
   ASSERT_TRUE(enter());
   mine(1).changeTarget(theirs(1).handle());
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     BSkill* passive = mine(1).skill(i + 1);
     ctx().combat.seed(77);
     Random mirror(77);
     int passes = 0;
     for (int n = 0; n < 100; ++n) {
       const SkillCheck c = passive->ckCanUse(false, false);
-      // Rate 0 and below never roll.
-      const bool expected = rates[i] > 0 && static_cast<int>(mirror.below(100)) <= rates[i];
+      // Every check draws, whatever the rate; 0 and below pass no roll.
+      const int roll = static_cast<int>(mirror.below(100));
+      const bool expected = rates[i] > 0 && roll <= rates[i];
       EXPECT_EQ(c.ok, expected) << "rate " << rates[i] << " check " << n;
       if (!c.ok) {
         EXPECT_EQ(c.code, BERR_not_hit_rate);
       }
       passes += c.ok ? 1 : 0;
     }
+    // The combat roll stands where the mirror does: one draw per check.
+    EXPECT_EQ(ctx().combat.below(1u << 30), mirror.below(1u << 30)) << "rate " << rates[i];
     if (rates[i] == 100) {
       EXPECT_EQ(passes, 100);
-    } else if (rates[i] == 0) {
+    } else if (rates[i] <= 0) {
       EXPECT_EQ(passes, 0);
     }
   }

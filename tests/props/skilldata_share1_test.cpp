@@ -1,15 +1,13 @@
-// What the shipped skill mechanics rows of heroes 1 to 25 must hold as a
-// whole: their keys beside the text table's, the values most rows share and
-// the spread of the values each row sets, the hook shapes and constants that
-// rows carry, the records' ids and targets, and the level values the rows'
-// notes quote. Counts over the whole table are upper bounds while it holds
-// only some of its units, and exact once every key exists.
+// What the shipped skill mechanics rows of heroes 1 to 25 must hold: their
+// keys beside the text table's, the hook shapes and constants that rows
+// carry, the records' ids and targets, and the level values the rows' notes
+// quote. The counts of their values are checked with the whole table's
+// (skilldata_counts_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -60,13 +58,6 @@ bool near(std::optional<double> got, double want) { return got && std::abs(*got 
   return ::testing::AssertionFailure() << "gave (" << (got.first ? std::to_string(*got.first) : "none") << ", "
                                        << (got.second ? std::to_string(*got.second) : "none") << "), expected ("
                                        << flat << ", " << k << ")";
-}
-
-template <class Pred>
-int countRows(Pred pred) {
-  int n = 0;
-  for (const SkillDataRow* r : shareRows()) n += pred(*r) ? 1 : 0;
-  return n;
 }
 
 const BuffParamRecord* recordNamed(const SkillDataRow& r, const std::string& column) {
@@ -123,125 +114,6 @@ TEST(SkillDataShare1, KeysAreHeroes1To24And25To25Point2EachBesideItsTextRow) {
         const double form = std::get<double>(*rec.p1);
         EXPECT_TRUE(form != 1000 && form != 10000) << keyOf(r) << " " << c;
       }
-    }
-  }
-}
-
-// ---- common values and spread ------------------------------------------------
-
-TEST(SkillDataShare1, TheCommonValuesHoldInExactlyTheirCountsOfRows) {
-  ASSERT_EQ(shareRows().size(), 123u);
-  const BuffParamRecord zeroKill = [] {
-    BuffParamRecord k;
-    k.breakVoidCtl = 0;
-    k.buffID = 0;
-    k.cd = 0;
-    k.targetIdx = 0;
-    return k;
-  }();
-  auto isZeroKill = [&](const BuffParamRecord& k) {
-    return k.breakVoidCtl == zeroKill.breakVoidCtl && k.buffID == zeroKill.buffID && k.cd == zeroKill.cd &&
-           k.targetIdx == zeroKill.targetIdx && !k.keepTime && !k.p1 && !k.p2 && !k.p3;
-  };
-  struct Count {
-    const char* what;
-    std::function<bool(const SkillDataRow&)> holds;
-    int rows;
-  };
-  const Count counts[] = {
-      {"CD 30", [](const SkillDataRow& r) { return r.CD == 30; }, 93},
-      {"CanUseAfterStartTime 0", [](const SkillDataRow& r) { return r.CanUseAfterStartTime == 0; }, 99},
-      {"Rate 100", [](const SkillDataRow& r) { return r.Rate == 100; }, 108},
-      {"UseAng 0", [](const SkillDataRow& r) { return r.UseAng == 0; }, 107},
-      {"Event 0", [](const SkillDataRow& r) { return r.Event == 0; }, 118},
-      {"EventParam1 0", [](const SkillDataRow& r) { return r.EventParam1 == 0; }, 121},
-      {"Change2SkillTarget 1", [](const SkillDataRow& r) { return r.Change2SkillTarget.valueOr(1) == 1; }, 122},
-      {"ClrNormalACDFlag 0", [](const SkillDataRow& r) { return r.ClrNormalACDFlag == 0; }, 112},
-      {"MidTime 0", [](const SkillDataRow& r) { return r.MidTime == 0; }, 114},
-      {"NotBeIntFlag 0", [](const SkillDataRow& r) { return r.NotBeIntFlag == 0; }, 122},
-      {"MustCritFlag 0", [](const SkillDataRow& r) { return r.MustCritFlag == 0; }, 122},
-      {"HitGiddyTime 0", [](const SkillDataRow& r) { return r.HitGiddyTime == 0; }, 122},
-      {"ANum 0", [](const SkillDataRow& r) { return r.ANum == 0; }, 121},
-      {"midAttackEffectType 1", [](const SkillDataRow& r) { return r.midAttackEffectType == 1; }, 114},
-      {"endMidAttackType 1", [](const SkillDataRow& r) { return r.endMidAttackType == 1; }, 119},
-      {"midECD 2", [](const SkillDataRow& r) { return r.midECD == 2; }, 116},
-      {"midEKeepTime 0", [](const SkillDataRow& r) { return r.midEKeepTime == 0; }, 119},
-      {"midENum 0", [](const SkillDataRow& r) { return r.midENum == 0; }, 117},
-      {"midEndHurt 0", [](const SkillDataRow& r) { return r.midEndHurt == 0; }, 122},
-      {"HitEType 2", [](const SkillDataRow& r) { return r.HitEType == 2; }, 79},
-      {"FlyType 0", [](const SkillDataRow& r) { return r.FlyType == 0; }, 94},
-      {"FlySpeed 600", [](const SkillDataRow& r) { return r.FlySpeed == 600; }, 94},
-      {"FlyHurtType 0", [](const SkillDataRow& r) { return r.FlyHurtType == 0; }, 115},
-      {"FlyP1 0", [](const SkillDataRow& r) { return r.FlyP1.value == 0; }, 123},
-      {"FlyPos {0, 0}", [](const SkillDataRow& r) { return r.FlyPos.x == 0 && r.FlyPos.y == 0; }, 98},
-      {"CallerID 0", [](const SkillDataRow& r) { return r.CallerID == 0; }, 117},
-      {"CallerKeepTime 10", [](const SkillDataRow& r) { return r.CallerKeepTime == 10; }, 115},
-      {"CallerMP 0", [](const SkillDataRow& r) { return r.CallerMP == 0; }, 117},
-      {"MaxCallerNum 0", [](const SkillDataRow& r) { return r.MaxCallerNum == 0; }, 115},
-      {"CallerBirthPosType 0", [](const SkillDataRow& r) { return r.CallerBirthPosType == 0; }, 120},
-      {"ShakeTime 0", [](const SkillDataRow& r) { return r.ShakeTime == 0; }, 107},
-      {"ShakeX 10", [](const SkillDataRow& r) { return r.ShakeX == 10; }, 107},
-      {"ShakeY 10", [](const SkillDataRow& r) { return r.ShakeY == 10; }, 108},
-      {"SplitCallFlag 0", [](const SkillDataRow& r) { return r.SplitCallFlag == 0; }, 123},
-      {"MDelayTime 0", [](const SkillDataRow& r) { return r.MDelayTime.valueOr(0) == 0; }, 123},
-      {"the zero KillTargetE", [&](const SkillDataRow& r) { return isZeroKill(r.KillTargetE); }, 94},
-      {"BuffParam3 empty", [](const SkillDataRow& r) { return r.BuffParam3.empty(); }, 123},
-      {"OEParam2 empty", [](const SkillDataRow& r) { return r.OEParam2.empty(); }, 123},
-      {"OEParam3 empty", [](const SkillDataRow& r) { return r.OEParam3.empty(); }, 123},
-      {"midEndMyBuff empty", [](const SkillDataRow& r) { return r.midEndMyBuff.empty(); }, 123},
-  };
-  for (const Count& c : counts) EXPECT_EQ(countRows(c.holds), c.rows) << c.what;
-}
-
-TEST(SkillDataShare1, TheValuesEachRowSetsSpreadExactlyAsGiven) {
-  struct Spread {
-    const char* column;
-    int SkillDataRow::*field;
-    std::map<int, int> rows;  // value -> rows holding it
-  };
-  const Spread spreads[] = {
-      {"ARangType", &SkillDataRow::ARangType, {{1, 69}, {9, 12}, {5, 10}}},
-      {"ARang", &SkillDataRow::ARang, {{0, 49}}},
-      {"ckFirstTargetType", &SkillDataRow::ckFirstTargetType, {{2, 36}, {6, 35}, {1, 30}}},
-      {"PMType", &SkillDataRow::PMType, {{1, 63}, {2, 50}, {3, 10}}},
-      {"getSkillHurtValueType", &SkillDataRow::getSkillHurtValueType, {{5, 69}, {1, 54}}},
-      {"NoHurtFlag", &SkillDataRow::NoHurtFlag, {{1, 52}, {0, 71}}},
-      {"IntType", &SkillDataRow::IntType, {{2, 64}, {1, 53}, {6, 3}, {4, 2}, {3, 1}}},
-  };
-  for (const Spread& s : spreads)
-    for (const auto& [value, rows] : s.rows)
-      EXPECT_EQ(countRows([&, want = value](const SkillDataRow& r) { return r.*(s.field) == want; }), rows)
-          << s.column << " " << value;
-  // ARangType has 14 other codes, ckFirstTargetType 7 other codes.
-  std::set<int> otherAreas, otherFirsts;
-  std::map<int, int> pre, last;
-  for (const SkillDataRow* r : shareRows()) {
-    if (r->ARangType != 1 && r->ARangType != 9 && r->ARangType != 5) otherAreas.insert(r->ARangType);
-    if (r->ckFirstTargetType != 2 && r->ckFirstTargetType != 6 && r->ckFirstTargetType != 1)
-      otherFirsts.insert(r->ckFirstTargetType);
-    EXPECT_GE(r->PreTime, 0) << keyOf(*r);
-    EXPECT_LE(r->PreTime, 45) << keyOf(*r);
-    EXPECT_GE(r->LastTime, 0) << keyOf(*r);
-    EXPECT_LE(r->LastTime, 61) << keyOf(*r);
-    EXPECT_GE(r->AttackHateValue.valueOr(0), 0) << keyOf(*r);
-    EXPECT_LE(r->AttackHateValue.valueOr(0), 1000) << keyOf(*r);
-    ++pre[r->PreTime];
-    ++last[r->LastTime];
-  }
-  EXPECT_EQ(otherAreas.size(), 14u);
-  EXPECT_EQ(otherFirsts.size(), 7u);
-  auto commonest = [](const std::map<int, int>& m) {
-    return std::max_element(m.begin(), m.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-  };
-  EXPECT_EQ(commonest(pre), 24);
-  EXPECT_EQ(commonest(last), 24);
-  EXPECT_EQ(pre.begin()->first, 0);
-  EXPECT_EQ(pre.rbegin()->first, 45);
-  EXPECT_EQ(last.rbegin()->first, 61);
-  // Only the charge of 1.2 starts after a fraction of a second.
-  for (const SkillDataRow* r : shareRows()) {
-    if (r->CanUseAfterStartTime != std::floor(r->CanUseAfterStartTime)) {
-      EXPECT_EQ(keyOf(*r), "1.2");
     }
   }
 }
@@ -463,56 +335,6 @@ TEST(SkillDataShare1, RecordsKeepTheirColumnsRules) {
       EXPECT_EQ(key, "15.3");
     }
   }
-}
-
-// ---- whole-table bounds ---------------------------------------------------------
-
-TEST(SkillDataShare1, WholeTableCountsHoldAsBoundsUntilEveryKeyExists) {
-  const SkillDataProp& t = skilldataprop();
-  const bool whole = t.rows().size() == 341;
-  std::cout << (whole ? "whole table: counts exact\n" : "partial table: counts as upper bounds\n");
-  auto holds = [whole](int got, int total, const std::string& what) {
-    if (whole) {
-      EXPECT_EQ(got, total) << what;
-    } else {
-      EXPECT_LE(got, total) << what;
-    }
-  };
-  std::map<int, int> firsts, areas, kills;
-  std::map<std::string, int> records;
-  const std::set<int> statuses = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,  19,
-                                  20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31,  32,  34,  35,  36,  37,  38,  39,  40,
-                                  41, 45, 46, 47, 49, 50, 51, 52, 53, 54, 55,  56,  57,  58,  59,  63,  65,  66,  67,
-                                  68, 69, 71, 73, 74, 75, 76, 102, 104, 105, 106, 108, 111, 114, 116, 117, 119};
-  const std::set<int> oneShots = {2, 5, 10, 11, 12, 13, 14, 15, 17, 18};
-  for (const SkillDataRow& r : t.rows()) {
-    ++firsts[r.ckFirstTargetType];
-    ++areas[r.ARangType];
-    ++kills[r.KillTargetE.buffID.value_or(0)];
-    for (const char* c : kRecordColumns) {
-      const BuffParamRecord& rec = *recordNamed(r, c);
-      if (rec.empty() || std::string(c) == "KillTargetE") continue;
-      ++records[c];
-      const int id = rec.buffID.value_or(0);
-      const bool oneShot = std::string(c).find("OEParam") != std::string::npos;
-      EXPECT_TRUE(oneShot ? oneShots.count(id) : statuses.count(id)) << keyOf(r) << " " << c << " id " << id;
-    }
-  }
-  EXPECT_EQ(statuses.size(), 74u);
-  const std::map<int, int> firstTotals = {{1, 152}, {6, 70}, {2, 58}, {11, 27}, {12, 16}, {8, 5},
-                                          {9, 5},   {5, 3},  {13, 2}, {3, 1},   {17, 1},  {18, 1}};
-  for (const auto& [code, n] : firsts) holds(n, firstTotals.count(code) ? firstTotals.at(code) : 0, "ckFirstTargetType " + std::to_string(code));
-  const std::map<int, int> areaTotals = {{1, 195}, {9, 30}, {5, 24}, {2, 16}, {4, 17}, {6, 11}, {10, 7}, {15, 8},
-                                         {14, 5},  {17, 4}, {21, 4}, {23, 4}, {20, 3}, {7, 2},  {19, 2},  {22, 2},
-                                         {26, 2},  {11, 1}, {13, 1}, {18, 1}, {24, 1}, {25, 1}};
-  for (const auto& [code, n] : areas) holds(n, areaTotals.count(code) ? areaTotals.at(code) : 0, "ARangType " + std::to_string(code));
-  const std::map<int, int> killTotals = {{0, 206 + 63}, {2, 53}, {3, 18}, {4, 1}};  // 0 counts {} rows too
-  for (const auto& [kind, n] : kills) holds(n, killTotals.count(kind) ? killTotals.at(kind) : 0, "kill kind " + std::to_string(kind));
-  const std::map<std::string, int> recordTotals = {{"BuffParam1", 160}, {"BuffParam2", 32},    {"BuffParam3", 4},
-                                                   {"MyBuffParam1", 56}, {"MyBuffParam2", 18}, {"AppearBuffParam", 20},
-                                                   {"OEParam1", 12},   {"OEParam2", 1},        {"OEParam3", 0},
-                                                   {"MyOEParam", 4},   {"midEndMyBuff", 0}};
-  for (const auto& [c, n] : records) holds(n, recordTotals.at(c), c);
 }
 
 // ---- the text table's level values -----------------------------------------------

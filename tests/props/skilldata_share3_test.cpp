@@ -1,11 +1,11 @@
 // What the shipped skill mechanics rows of the monster models 10001 to 10049
 // and the boss 10500 must hold: their keys beside the text table's; each
 // row's line (the columns every row gives) and every other column it names,
-// every column it does not name at the common row; the 53 rows from 10023.2
-// on in the common row's exact counts, with its hook shapes and record
-// shapes; the kinds the rows are written for beside the text table's; the
-// summons they raise and the summon models they are; the level values the
-// rows are played at.
+// every column it does not name at the common row; the hook shapes and
+// record shapes of the 53 rows from 10023.2 on (their counts stand with the
+// whole table's, in skilldata_counts_test.cpp); the kinds the rows are
+// written for beside the text table's; the summons they raise and the
+// summon models they are; the level values the rows are played at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,52 +67,52 @@ const std::set<std::string> kLineColumns = {
     "KillTargetE", "getSkillHurtValueType", "NoHurtFlag", "skillMaxRateF", "customSkillHurtValue"};
 
 const Share3Line kShare3Lines[] = {
-    {"10001.0", 1, 12, 0, 18, 30, 0, 100, 870, 2, 1, {1, 140, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10001.0", 1, 12, 0, 18, 30, 0, 100, 870, 2, 1, {1, 140, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10001.1", 2, 45, 12, 12, 30, 0, 100, 850, 1, 13, {10, 150, 0, 0}, 2, 0, 600, 0, 1, true, "", "return level * 4"},
-    {"10002.0", 1, 20, 0, 21, 30, 0, 100, 880, 2, 1, {1, 155, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10002.0", 1, 20, 0, 21, 30, 0, 100, 880, 2, 1, {1, 155, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10002.1", 1, 49, 0, 33, 30, 0, 100, 880, 2, 2, {1, 165, 0, 160}, 2, 0, 600, 2, 5, false, "return V, 2.8", "return 3, 123 + 15 * level"},
-    {"10003.0", 1, 13, 0, 21, 30, 0, 100, 380, 2, 1, {1, 165, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10003.0", 1, 13, 0, 21, 30, 0, 100, 380, 2, 1, {1, 165, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10003.1", 1, 46, 0, 20, 30, 0, 20, 380, 2, 1, {1, 165, 0, 160}, 9, 0, 600, 0, 5, false, "return 0, 2 + 0.02 * level", "return 3 + 0.01 * level"},
-    {"10004.0", 1, 20, 0, 15, 30, 0, 100, 230, 1, 1, {1, 350, 0, 0}, 2, 14, 600, 0, 1, false, "", "return level * 4"},
+    {"10004.0", 1, 20, 0, 15, 30, 0, 100, 230, 1, 1, {1, 350, 0, 0}, 2, 14, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10004.1", 1, 50, 0, 15, 30, 0, 100, 230, 1, 1, {15, 320, 0, 320}, 2, 14, 600, 0, 5, false, "return V, 1.2", "return 3, 170 + 20 * level"},
-    {"10005.0", 2, 25, 0, 25, 30, 0, 100, 890, 2, 1, {1, 166, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10005.0", 2, 25, 0, 25, 30, 0, 100, 890, 2, 1, {1, 166, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10005.1", 2, 47, 0, 27, 10, 0, 100, 890, 2, 1, {14, 999, 0, 0}, 7, 0, 800, 0, 5, false, "return V, 1.7", "return 4, 183 + 10 * level"},
-    {"10006.0", 1, 23, 0, 26, 30, 0, 100, 710, 2, 1, {1, 155, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10006.0", 1, 23, 0, 26, 30, 0, 100, 710, 2, 1, {1, 155, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10006.1", 1, 51, 0, 32, 30, 0, 100, 710, 2, 1, {1, 165, 0, 160}, 2, 0, 600, 2, 5, false, "return V, 3", "return 5, 100 + 15 * level"},
-    {"10007.0", 2, 22, 0, 29, 30, 0, 100, 300, 1, 1, {1, 350, 0, 0}, 2, 16, 600, 0, 1, false, "", "return level * 4"},
+    {"10007.0", 2, 22, 0, 29, 30, 0, 100, 300, 1, 1, {1, 350, 0, 0}, 2, 16, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10007.1", 2, 46, 0, 32, 30, 0, 100, 300, 2, 1, {15, 370, 0, 370}, 4, 0, 600, 0, 5, false, "return V, 2.5", "return 4, 150 + 25 * level"},
-    {"10008.0", 1, 20, 0, 24, 30, 0, 100, 930, 2, 1, {1, 210, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10008.0", 1, 20, 0, 24, 30, 0, 100, 930, 2, 1, {1, 210, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10008.1", 1, 49, 0, 27, 30, 0, 100, 930, 2, 1, {15, 280, 0, 280}, 2, 0, 600, 3, 5, false, "return V, 3", "return 4, 100 + 23 * level"},
-    {"10009.0", 1, 24, 0, 24, 30, 0, 0, 380, 1, 1, {5, 500, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10009.0", 1, 24, 0, 24, 30, 0, 0, 380, 1, 1, {5, 500, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10009.1", 2, 36, 0, 29, 8, 4, 100, 380, 2, 5, {5, 230, 0, 0}, 8, 17, 400, 0, 1, true, "", "return 4, 200 + 35 * level"},
-    {"10010.0", 1, 17, 0, 22, 30, 0, 100, 890, 2, 1, {1, 180, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10010.0", 1, 17, 0, 22, 30, 0, 100, 890, 2, 1, {1, 180, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10010.1", 1, 52, 0, 27, 30, 0, 100, 890, 2, 2, {1, 200, 0, 200}, 9, 0, 600, 2, 5, false, "return V, 3", "return 4, 72 + 25 * level"},
-    {"10011.0", 2, 19, 0, 33, 30, 0, 100, 420, 2, 1, {1, 220, 0, 0}, 13, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10011.0", 2, 19, 0, 33, 30, 0, 100, 420, 2, 1, {1, 220, 0, 0}, 13, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10011.1", 2, 40, 0, 39, 30, 0, 100, 420, 1, 8, {10, 250, 0, 0}, 4, 0, 600, 0, 1, true, "", "return 3, 172 + 25 * level"},
-    {"10012.0", 1, 29, 0, 42, 30, 0, 0, 170, 1, 1, {1, 400, 0, 0}, 2, 23, 900, 0, 1, false, "", "return level * 4"},
+    {"10012.0", 1, 29, 0, 42, 30, 0, 0, 170, 1, 1, {1, 400, 0, 0}, 2, 23, 900, 0, 1, false, "", "return 4, level * 100"},
     {"10012.1", 1, 73, 0, 42, 4, 2, 100, 170, 3, 1, {18, 80, 0, 0}, 12, 23, 1400, 2, 5, false, "return V, 4", "return 5, 500 + 40 * level"},
-    {"10013.0", 1, 19, 0, 23, 30, 0, 100, 600, 2, 1, {1, 160, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10013.0", 1, 19, 0, 23, 30, 0, 100, 600, 2, 1, {1, 160, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10013.1", 1, 64, 0, 70, 50, 0, 100, 600, 3, 6, {4, 200, 0, 0}, 8, 0, 600, 3, 5, false, "return V, 5", "return 5, 250 + 55 * level"},
-    {"10014.0", 1, 13, 0, 21, 30, 0, 100, 333, 2, 1, {1, 175, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10014.0", 1, 13, 0, 21, 30, 0, 100, 333, 2, 1, {1, 175, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10014.1", 1, 6, 0, 30, 20, 0, 100, 0, 2, 6, {1, 185, 0, 0}, 2, 0, 600, 0, 1, true, "", "return 5, 200 + 25 * level"},
-    {"10015.0", 1, 23, 0, 35, 30, 0, 100, 999, 2, 1, {1, 150, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10015.0", 1, 23, 0, 35, 30, 0, 100, 999, 2, 1, {1, 150, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10015.1", 1, 77, 0, 13, 30, 0, 100, 999, 1, 6, {1, 150, 0, 0}, 2, 0, 600, 0, 1, true, "", "return level * 4"},
-    {"10016.0", 2, 24, 0, 35, 30, 0, 100, 255, 1, 1, {1, 550, 0, 0}, 12, 24, 800, 0, 1, false, "", "return level * 4"},
+    {"10016.0", 2, 24, 0, 35, 30, 0, 100, 255, 1, 1, {1, 550, 0, 0}, 12, 24, 800, 0, 1, false, "", "return 4, level * 100"},
     {"10016.1", 1, 20, 19, 40, 30, 0, 100, 255, 1, 11, {9, 999, 0, 0}, 2, 0, 600, 0, 1, true, "", "return level * 4"},
-    {"10017.0", 2, 26, 0, 31, 30, 0, 100, 380, 2, 1, {1, 240, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10017.0", 2, 26, 0, 31, 30, 0, 100, 380, 2, 1, {1, 240, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10017.1", 2, 25, 20, 24, 30, 0, 100, 380, 2, 1, {17, 250, 0, 0}, 4, 0, 5500, 0, 5, false, "return V / 4, 0.25", "return 2, 200 + 32 * level"},
-    {"10018.0", 1, 18, 0, 30, 30, 0, 100, 965, 2, 1, {1, 180, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10018.0", 1, 18, 0, 30, 30, 0, 100, 965, 2, 1, {1, 180, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10018.1", 1, 66, 12, 36, 30, 0, 100, 965, 2, 1, {14, 999, 0, 0}, 2, 0, 600, 2, 5, false, "return V, 3", "return 4, 200 + 25 * level"},
-    {"10019.0", 1, 17, 0, 30, 30, 0, 100, 990, 2, 1, {1, 165, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10019.0", 1, 17, 0, 30, 30, 0, 100, 990, 2, 1, {1, 165, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10019.1", 1, 71, 0, 24, 10, 0, 20, 990, 3, 1, {1, 175, 0, 170}, 2, 0, 600, 2, 5, false, "return V, 3", "return 4, 100 + 13 * level"},
-    {"10020.0", 2, 25, 0, 25, 30, 0, 100, 920, 2, 1, {1, 180, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10020.0", 2, 25, 0, 25, 30, 0, 100, 920, 2, 1, {1, 180, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10020.1", 2, 69, 0, 27, 30, 0, 100, 920, 2, 1, {14, 999, 0, 0}, 7, 7, 800, 0, 1, true, "", "return 3, 250 + 45 * level"},
-    {"10021.0", 2, 28, 0, 27, 30, 0, 100, 233, 1, 1, {1, 490, 0, 0}, 7, 25, 600, 0, 1, false, "", "return level * 4"},
+    {"10021.0", 2, 28, 0, 27, 30, 0, 100, 233, 1, 1, {1, 490, 0, 0}, 7, 25, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10021.1", 1, 32, 0, 37, 15, 5, 100, 999, 1, 1, {1, 0, 0, 0}, 2, 0, 600, 0, 1, true, "", "return level * 4"},
     {"10021.2", 1, 30, 0, 70, 30, 10, 100, 999, 1, 6, {10, 200, 0, 0}, 2, 0, 600, 0, 1, true, "", "return level * 4"},
-    {"10022.0", 2, 22, 0, 21, 30, 0, 100, 255, 1, 1, {1, 375, 0, 0}, 12, 26, 700, 0, 1, false, "", "return level * 4"},
+    {"10022.0", 2, 22, 0, 21, 30, 0, 100, 255, 1, 1, {1, 375, 0, 0}, 12, 26, 700, 0, 1, false, "", "return 4, level * 100"},
     {"10022.1", 2, 70, 0, 35, 30, 0, 100, 255, 2, 1, {1, 375, 0, 0}, 2, 27, 700, 0, 5, false, "return V, 1.5", "return 3, 125 + 25 * level"},
-    {"10023.0", 1, 77, 0, 73, 30, 0, 0, 280, 1, 1, {1, 1136, 0, 0}, 2, 0, 600, 0, 1, false, "", "return level * 4"},
+    {"10023.0", 1, 77, 0, 73, 30, 0, 0, 280, 1, 1, {1, 1136, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
     {"10023.1", 2, 54, 0, 73, 0, 2, 100, 280, 2, 9, {1, 1136, 0, 0}, 12, 0, 600, 2, 5, false, "return V, 4.5", "return 5, 200 + 45 * level"},
     {"10023.2", 2, 54, 0, 73, 6, 0, 100, 280, 2, 9, {1, 1136, 0, 0}, 12, 0, 600, -1, 5, false, "return V, 4", "return 2, level * 100"},
     {"10024.0", 1, 24, 0, 44, 30, 0, 100, 960, 2, 1, {1, 200, 0, 0}, 2, 0, 600, 0, 1, false, "", "return 4, level * 100"},
@@ -169,7 +169,8 @@ const Share3Line kShare3Lines[] = {
     {"10500.4", 1, 62, 0, 67, 30, 15, 100, 999, 1, 6, {23, 100, 2, 0}, 2, 0, 600, -1, 1, true, "", "return 2, level * 100"},
 };
 
-// The columns each row names beyond its line, as the rows give them.
+// The columns each row names beyond its line, as the rows give them (but the
+// effect points of models 10001 to 10010, which follow their model).
 const std::pair<const char*, const char*> kShare3Named[] = {
     {"10001.0", "{}"},
     {"10001.1", R"({"midAttackEffectType": 3, "endMidAttackType": 2, "midEKeepTime": 6,
@@ -179,53 +180,23 @@ const std::pair<const char*, const char*> kShare3Named[] = {
        "ShakeTime": 0.1, "ShakeX": 35, "ShakeY": 1})"},
     {"10003.0", "{}"},
     {"10003.1", "{}"},
-    {"10004.0", R"({"FlyPos": {"x": 40, "y": -10}, "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10004.1", R"({"FlyPos": {"x": 20, "y": -10}, "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10005.0", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10005.1", R"({"FlyHurtType": 4, "customEffect": {"action": "drainEnergy", "amount": 1000},
-       "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10006.0", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10006.1", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10007.0", R"({"FlyPos": {"x": 20, "y": -10}, "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10007.1", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10008.0", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
+    {"10004.0", R"({"FlyPos": {"x": 40, "y": -10}})"},
+    {"10004.1", R"({"FlyPos": {"x": 20, "y": -10}})"},
+    {"10005.0", "{}"},
+    {"10005.1", R"({"FlyHurtType": 4, "customEffect": {"action": "drainEnergy", "amount": 1000}})"},
+    {"10006.0", "{}"},
+    {"10006.1", "{}"},
+    {"10007.0", R"({"FlyPos": {"x": 20, "y": -10}})"},
+    {"10007.1", "{}"},
+    {"10008.0", "{}"},
     {"10008.1", R"({"BuffParam1": {"breakVoidCtl": 0, "buffID": 20, "cd": 999, "keepTime": 2, "targetIdx": 0},
-       "ShakeTime": 0.1, "ShakeX": 35, "ShakeY": 1, "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10009.0", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
+       "ShakeTime": 0.1, "ShakeX": 35, "ShakeY": 1})"},
+    {"10009.0", "{}"},
     {"10009.1", R"({"FlyHurtType": 2,
-       "BuffParam1": {"breakVoidCtl": 0, "buffID": 50, "cd": 0.5, "keepTime": 4, "p1": "ZDY", "p1p": "return 0.5 * V, 0.5", "p2": 230, "p3": 0.8, "targetIdx": 0},
-       "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
-    {"10010.0", R"({"getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
+       "BuffParam1": {"breakVoidCtl": 0, "buffID": 50, "cd": 0.5, "keepTime": 4, "p1": "ZDY", "p1p": "return 0.5 * V, 0.5", "p2": 230, "p3": 0.8, "targetIdx": 0}})"},
+    {"10010.0", "{}"},
     {"10010.1", R"({"BuffParam1": {"breakVoidCtl": 0, "buffID": 1, "cd": 999, "keepTime": 4, "targetIdx": 0},
-       "ShakeTime": 0.1, "ShakeX": 1, "ShakeY": 30, "getPreExtEPos": "return casterTargetX, casterTargetY",
-       "getMidExtEPos": "return casterTargetX, casterTargetY",
-       "getLastExtEPos": "return casterTargetX, casterTargetY"})"},
+       "ShakeTime": 0.1, "ShakeX": 1, "ShakeY": 30})"},
     {"10011.0", "{}"},
     {"10011.1", R"({"BuffParam1": {"breakVoidCtl": 0, "buffID": 10, "cd": 2, "keepTime": 8, "p1": 250, "p2": "ZDY", "p2p": "return V / 4, 0.5", "targetIdx": 0}})"},
     {"10012.0", "{}"},
@@ -497,6 +468,10 @@ TEST(SkillDataShare3, EachRowHoldsItsLineItsNamedColumnsAndTheCommonRowElsewhere
                      {"FlyType", l.fly}, {"FlySpeed", l.flySpeed}, {"KillTargetE", kill},
                      {"getSkillHurtValueType", l.hurt}, {"NoHurtFlag", l.none ? 1 : 0}, {"skillMaxRateF", l.maxRate}});
     if (std::string(l.pair) != "") want["customSkillHurtValue"] = l.pair;
+    // Models 10001 to 10010 draw their effects at the unit's own target.
+    if (const int unit = std::stoi(l.key); unit >= 10001 && unit <= 10010)
+      for (const char* point : {"getPreExtEPos", "getMidExtEPos", "getLastExtEPos"})
+        want[point] = "return casterTargetX, casterTargetY";
     ASSERT_TRUE(named.count(l.key));
     for (const auto& [column, cell] : named[l.key].items()) {
       EXPECT_TRUE(common.contains(column)) << column;
@@ -513,67 +488,6 @@ TEST(SkillDataShare3, EachRowHoldsItsLineItsNamedColumnsAndTheCommonRowElsewhere
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(share3Key(r->HeroID, r->SkillIdx), l.key);
   }
-}
-
-// ---- the common row's counts ------------------------------------------------------
-
-TEST(SkillDataShare3, TheCommonRowHoldsInExactlyItsCountsOfTheLast53Rows) {
-  const Share3Cells& shipped = share3Cells();
-  const Json common = Json::parse(kShare3Common);
-  struct Count {
-    const char* column;
-    int rows;  // rows holding the common value
-  };
-  const Count counts[] = {
-      {"Change2SkillTarget", 53}, {"ClrNormalACDFlag", 53}, {"EventParam1", 53},   {"FlyP1", 53},
-      {"HitGiddyTime", 53},       {"MDelayTime", 53},       {"MExtEffectOrder", 53}, {"MExtEffectTime", 53},
-      {"MKeepOnFlag", 53},        {"MustCritFlag", 53},     {"PExtEffectOrder", 53}, {"midEKeepTime", 53},
-      {"FlyPos", 53},             {"customEffect", 53},     {"getPreExtEPos", 53}, {"getMidExtEPos", 53},
-      {"getLastExtEPos", 53},     {"midEndMyBuff", 53},     {"OEParam1", 53},      {"OEParam2", 53},
-      {"OEParam3", 53},           {"MyOEParam", 53},        {"ANum", 51},          {"CallerBirthPosType", 52},
-      {"CallerID", 49},           {"CallerKeepTime", 49},   {"CallerMP", 50},      {"CanUseAfterStartTime", 47},
-      {"Event", 50},              {"FlyHurtType", 52},      {"LExtEffectOrder", 51}, {"LExtEffectTime", 51},
-      {"MaxCallerNum", 49},       {"NoHurtFlag", 40},       {"NotBeIntFlag", 49},  {"PExtEffectTime", 52},
-      {"Rate", 47},               {"ShakeTime", 47},        {"ShakeX", 47},        {"ShakeY", 47},
-      {"SplitCallFlag", 51},      {"endMidAttackType", 52}, {"getSkillHurtValueType", 49}, {"midAttackEffectType", 48},
-      {"midECD", 50},             {"midENum", 49},          {"midEndHurt", 52},    {"CallerAddAddOwnerHP", 51},
-      {"CallerAddOwnerPAttack", 51}, {"CallerAddOwnerPArmor", 51}, {"CallerAddOwnerMArmor", 51},
-      {"CallerAddOwnerMAttack", 50}, {"callerNumPerCall", 50}, {"customSkillHurtValue", 48}, {"BuffParam1", 32},
-      {"BuffParam2", 51},         {"BuffParam3", 51},       {"MyBuffParam1", 45},  {"MyBuffParam2", 52},
-      {"AppearBuffParam", 50},
-  };
-  const std::vector<std::string> keys = commonCountKeys();
-  for (const Count& c : counts) {
-    int n = 0;
-    for (const std::string& key : keys) n += shipped.cell(key, c.column) == common[c.column];
-    EXPECT_EQ(n, c.rows) << c.column;
-  }
-  // The columns every line gives, at their most frequent values.
-  struct Often {
-    const char* column;
-    Json value;
-    int rows;
-  };
-  const Often often[] = {
-      {"PMType", 1, 29},       {"MidTime", 0, 48},   {"CD", 30, 48},          {"ARangType", 1, 39},
-      {"ARang", 100, 11},      {"UseAng", 0, 44},    {"AttackHateValue", 999, 12}, {"HitEType", 2, 38},
-      {"IntType", 1, 35},      {"ckFirstTargetType", 1, 41}, {"skillMaxRateF", "return 4, level * 100", 26},
-      {"KillTargetE", Json::object(), 19},
-      {"KillTargetE", Json::parse(R"({"breakVoidCtl": 0, "buffID": 0, "cd": 0, "targetIdx": 0})"), 23},
-  };
-  for (const Often& o : often) {
-    int n = 0;
-    for (const std::string& key : keys) n += shipped.cell(key, o.column) == o.value;
-    EXPECT_EQ(n, o.rows) << o.column << " " << o.value.dump();
-  }
-  int melee = 0, interrupts = 0;
-  for (const std::string& key : keys) {
-    melee += shipped.cell(key, "FlyType") == 0 && shipped.cell(key, "FlySpeed") == 600;
-    const int it = shipped.cell(key, "IntType").get<int>();
-    interrupts += it == 1 || it == 2;
-  }
-  EXPECT_EQ(melee, 42);
-  EXPECT_EQ(interrupts, 53);
 }
 
 // ---- hook shapes ----------------------------------------------------------------
@@ -642,12 +556,12 @@ TEST(SkillDataShare3, EveryHookShapeStandsOnItsRowsAndGivesItsValues) {
   // The growing factor of 10003.1: 2 + 0.02 x level.
   EXPECT_TRUE(givesPair3(hurtOf(*share3Row("10003.1"), 0, 1), 0, 2.02));
   EXPECT_TRUE(givesPair3(hurtOf(*share3Row("10003.1"), 0, 50), 0, 3));
-  // Position hooks: the caster's target on 10004.0 to 10010.1, the skill's
+  // Position hooks: the caster's target on 10001.0 to 10010.1, the skill's
   // target elsewhere; a skill without a target is handed (0, 0).
   for (const Share3Line& l : kShare3Lines) {
     const SkillDataRow& r = *share3Row(l.key);
     const int unit = r.HeroID;
-    const bool caster = unit >= 10004 && unit <= 10010;
+    const bool caster = unit >= 10001 && unit <= 10010;
     for (const ArgsFormula* f : {&r.getPreExtEPos, &r.getMidExtEPos, &r.getLastExtEPos}) {
       const FormulaResult p = f->run({11, 22, 33, 44});
       EXPECT_TRUE(close3(p.number(0), caster ? 33 : 11) && close3(p.number(1), caster ? 44 : 22)) << l.key;

@@ -1,6 +1,7 @@
 // The skill mechanics table as a whole: every unit that fights has its rows,
 // keyed exactly as the skill text table, each unit with the skill indices
-// its kind gives it, and the codes spread over the rows as counted.
+// its kind gives it. How its values spread over the rows is checked in
+// skilldata_counts_test.cpp.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -66,32 +67,6 @@ TEST(SkillDataTable, KeysAreTheTextTablesAndEachRowRepeatsItsKey) {
   }
   for (const SkillRow& r : skillprop().rows()) text.insert({r.HeroID, r.SkillIdx});
   EXPECT_EQ(data, text);
-}
-
-TEST(SkillDataTable, CodesSpreadOverTheRowsAsCounted) {
-  std::map<int, int> firsts, areas, kills;
-  std::map<std::string, int> records;
-  for (const SkillDataRow& r : skilldataprop().rows()) {
-    ++firsts[r.ckFirstTargetType];
-    ++areas[r.ARangType];
-    ++kills[r.KillTargetE.buffID.value_or(0)];
-    const std::pair<const char*, const BuffParamRecord*> recs[] = {
-        {"BuffParam1", &r.BuffParam1}, {"BuffParam2", &r.BuffParam2},         {"BuffParam3", &r.BuffParam3},
-        {"MyBuffParam1", &r.MyBuffParam1}, {"MyBuffParam2", &r.MyBuffParam2}, {"AppearBuffParam", &r.AppearBuffParam},
-        {"OEParam1", &r.OEParam1},     {"OEParam2", &r.OEParam2},             {"OEParam3", &r.OEParam3},
-        {"MyOEParam", &r.MyOEParam},   {"midEndMyBuff", &r.midEndMyBuff}};
-    for (const auto& [name, rec] : recs)
-      if (!rec->empty()) ++records[name];
-  }
-  EXPECT_EQ(firsts, (std::map<int, int>{{1, 152}, {2, 58}, {3, 1}, {5, 3}, {6, 70}, {8, 5}, {9, 5}, {11, 27}, {12, 16},
-                                        {13, 2}, {17, 1}, {18, 1}}));
-  EXPECT_EQ(areas, (std::map<int, int>{{1, 195}, {2, 16}, {4, 17}, {5, 24}, {6, 11}, {7, 2}, {9, 30}, {10, 7},
-                                       {11, 1}, {13, 1}, {14, 5}, {15, 8}, {17, 4}, {18, 1}, {19, 2}, {20, 3},
-                                       {21, 4}, {22, 2}, {23, 4}, {24, 1}, {25, 1}, {26, 2}}));
-  EXPECT_EQ(kills, (std::map<int, int>{{0, 269}, {2, 53}, {3, 18}, {4, 1}}));  // 0 counts the empty records too
-  EXPECT_EQ(records, (std::map<std::string, int>{{"BuffParam1", 160}, {"BuffParam2", 32}, {"BuffParam3", 4},
-                                                 {"MyBuffParam1", 56}, {"MyBuffParam2", 18}, {"AppearBuffParam", 20},
-                                                 {"OEParam1", 12}, {"OEParam2", 1}, {"MyOEParam", 4}}));
 }
 
 }  // namespace

@@ -183,9 +183,13 @@ SkillCheck BSkill::ckCanUse(bool manual, bool recoveryIsIdle) {
   if (isPassive_ == SkillKind_TriggeredPassive) {
     if (lastTime != 0 && now - lastTime < d.CD) return SkillCheck::refuse(BERR_in_cd);
     if (d.Event != 0 && !eventOK) return SkillCheck::refuse(BERR_no_event);
-    // A roll of 0 to Rate passes: Rate 50 passes 51 rolls in 100.
-    if (d.Event == 0 && (d.Rate <= 0 || static_cast<int>(battle_.combat.below(100)) > d.Rate))
-      return SkillCheck::refuse(BERR_not_hit_rate);
+    // A roll of 0 to Rate passes: Rate 50 passes 51 rolls in 100, and 0 or
+    // below passes none. The roll is drawn whatever the rate, so that every
+    // run of the same battle from the same seeds draws the same sequence.
+    if (d.Event == 0) {
+      const int roll = static_cast<int>(battle_.combat.below(100));
+      if (d.Rate <= 0 || roll > d.Rate) return SkillCheck::refuse(BERR_not_hit_rate);
+    }
   }
   if (h.buff().beCharm()) {
     // Only its normal attack gets here: aimed at the nearest of its own side.
