@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MenuM.h"
+#include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
@@ -23,6 +24,7 @@
 #include "app/models/RelaM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
+#include "app/models/mine/MineM.h"
 #include "app/models/rank/RankM.h"
 #include "app/models/talentM.h"
 #include "app/uitab/arena/arenaRankScreen.h"
