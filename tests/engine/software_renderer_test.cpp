@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/BlendFill.h"
@@ -156,6 +157,16 @@ TexturePtr arrowPicture() {
   return std::make_shared<Texture>("arrow.png", std::move(img));
 }
 
+// Where the pixels of one colour lie, as "(x, y)" of their centre.
+std::string centreOf(const Image& img, Color4B colour) {
+  long sx = 0, sy = 0, n = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.pixel(x, y) == colour) sx += x, sy += y, ++n;
+  if (n == 0) return "nothing";
+  return "(" + std::to_string(sx / n) + ", " + std::to_string(sy / n) + ")";
+}
+
 // Rotations are degrees clockwise on the screen, as the layouts' editor
 // gives them (and the screens' code, which turns an upward arrow by 90 to
 // point right): the arrow's tip and barb land where that turn puts them,
@@ -199,8 +210,8 @@ TEST(SoftwareRendererTest, RotationsTurnPicturesClockwiseOnTheScreen) {
       EXPECT_FLOAT_EQ(arrow->getRotation(), 90);
     }
     Image img = screen.shot();
-    EXPECT_EQ(img.pixel(c.tip.x, c.tip.y), kTip);
-    EXPECT_EQ(img.pixel(c.barb.x, c.barb.y), kBarb);
+    EXPECT_EQ(img.pixel(c.tip.x, c.tip.y), kTip) << "the tip's pixels centre on " << centreOf(img, kTip);
+    EXPECT_EQ(img.pixel(c.barb.x, c.barb.y), kBarb) << "the barb's pixels centre on " << centreOf(img, kBarb);
     // The point opposite the tip, through the centre, is the arrow's grey tail.
     EXPECT_EQ(img.pixel(100 - c.tip.x, 100 - c.tip.y), kGrey);
   }
