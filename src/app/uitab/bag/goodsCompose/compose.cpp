@@ -320,6 +320,7 @@ void compose::initData() {
   bg()->addChild(tagerIcon_, 2);
   // The change arrow points from the material on the left to the target.
   auto arrow = ui::ImageView::create(kArrow);
+  arrow->setAnchorPoint({0.5f, 0.5f});
   arrow->setPosition(kWidth / 2, kIconY + 40);
   bg()->addChild(arrow, 1);
 }

@@ -43,6 +43,7 @@ void artifactAttrIntroduce::build() {
   // The pointer on the right side, towards the rows: the comparison popup's
   // pointer, which points left from that popup's left side, mirrored.
   auto pointer = ui::ImageView::create(kPointer);
+  pointer->setAnchorPoint({0.5f, 0.5f});
   pointer->setFlippedX(true);
   pointer->setPosition(kWidth + 6, kHeight / 2);
   addChild(pointer, 1);
