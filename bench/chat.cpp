@@ -304,8 +304,6 @@ void BM_ConversationOf30Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ConversationOf30Redraw)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
 // The chat screen reopened within one login: its six kept lists move back
 // onto the new screen instead of being rebuilt, and the first frame is
 // drawn (target: at most 16 ms); a tab switch on the open screen: the tabs'
@@ -406,3 +404,5 @@ void BM_PlayerCardDrawsItsReply(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayerCardDrawsItsReply)->Unit(benchmark::kMillisecond);
+
+}  // namespace

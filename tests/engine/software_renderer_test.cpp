@@ -6,9 +6,11 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/BlendFill.h"
+#include "engine/actions/Tweens.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
@@ -140,6 +142,79 @@ TEST(SoftwareRendererTest, QuarterTurnedPictureIsDrawnTurned) {
   EXPECT_EQ(img.pixel(124, 50), kRed);         // the picture's top left, turned to the top right
   EXPECT_EQ(img.pixel(75, 149), kGrey);        // its bottom right corner, now at the bottom left
   EXPECT_EQ(img.pixel(75, 150)->r, 0);         // and no further
+}
+
+// An arrow pointing right (its tip red, at the middle of its right edge)
+// with a green barb at its top left: no turn or mirror of it looks like
+// another.
+constexpr Color4B kTip{255, 0, 0, 255}, kBarb{0, 255, 0, 255};
+TexturePtr arrowPicture() {
+  Image img(20, 20, kGrey);
+  for (int y = 8; y < 12; ++y)
+    for (int x = 16; x < 20; ++x) img.setPixel(x, y, kTip);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) img.setPixel(x, y, kBarb);
+  return std::make_shared<Texture>("arrow.png", std::move(img));
+}
+
+// Where the pixels of one colour lie, as "(x, y)" of their centre.
+std::string centreOf(const Image& img, Color4B colour) {
+  long sx = 0, sy = 0, n = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.pixel(x, y) == colour) sx += x, sy += y, ++n;
+  if (n == 0) return "nothing";
+  return "(" + std::to_string(sx / n) + ", " + std::to_string(sy / n) + ")";
+}
+
+// Rotations are degrees clockwise on the screen, as the layouts' editor
+// gives them (and the screens' code, which turns an upward arrow by 90 to
+// point right): the arrow's tip and barb land where that turn puts them,
+// whether the turn is the picture's own, its parent's, or a tween's.
+TEST(SoftwareRendererTest, RotationsTurnPicturesClockwiseOnTheScreen) {
+  struct Place {
+    int x, y;  // screen pixels, rows from the top
+  };
+  struct Case {
+    const char* name;
+    float own, parent;
+    bool tween;
+    Place tip, barb;
+  };
+  // The arrow's centre stands at (50, 50); the tip's middle lies 8 right of
+  // it, the barb's 8 left of and 8 above it.
+  const Case cases[] = {
+      {"unturned", 0, 0, false, {58, 50}, {42, 42}},
+      {"a quarter clockwise", 90, 0, false, {50, 58}, {58, 42}},
+      {"a quarter counter-clockwise", -90, 0, false, {50, 42}, {42, 58}},
+      {"half a turn", 180, 0, false, {42, 50}, {58, 58}},
+      {"three quarters, the long way", 270, 0, false, {50, 42}, {42, 58}},
+      {"a quarter from the parent", 0, 90, false, {50, 58}, {58, 42}},
+      {"a quarter each, the picture's and its parent's", 90, 90, false, {42, 50}, {58, 58}},
+      {"a quarter tweened", 0, 0, true, {50, 58}, {58, 42}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen(100, 100);
+    auto holder = Node::create();
+    holder->setPosition(50, 50);
+    holder->setRotation(c.parent);
+    auto arrow = Sprite::createWithTexture(arrowPicture());
+    arrow->setAnchorPoint({0.5f, 0.5f});
+    arrow->setRotation(c.own);
+    holder->addChild(arrow);
+    screen.scene->addChild(holder);
+    if (c.tween) {
+      arrow->runAction(RotateBy::create(0.5, 90));
+      for (int i = 0; i < 20; ++i) screen.director.stepFrame(1.0 / 32);
+      EXPECT_FLOAT_EQ(arrow->getRotation(), 90);
+    }
+    Image img = screen.shot();
+    EXPECT_EQ(img.pixel(c.tip.x, c.tip.y), kTip) << "the tip's pixels centre on " << centreOf(img, kTip);
+    EXPECT_EQ(img.pixel(c.barb.x, c.barb.y), kBarb) << "the barb's pixels centre on " << centreOf(img, kBarb);
+    // The point opposite the tip, through the centre, is the arrow's grey tail.
+    EXPECT_EQ(img.pixel(100 - c.tip.x, 100 - c.tip.y), kGrey);
+  }
 }
 
 TEST(SoftwareRendererTest, LargeTurnedPicturesSampleTheirOwnTexels) {

@@ -18,30 +18,36 @@ ColumnType levelColumn(const char* arg) {
   return t.value_or(ColumnType{});
 }
 
-const Formula* compiled(const std::string& text, const ColumnType& type) {
+// The cell read as a level formula. The cell is returned, not its formula's
+// address: the cell keeps its formula alive, so that two cells compare the
+// formulas they hold, never the address of one already freed.
+LevelFormula compiled(const std::string& text, const ColumnType& type) {
   LevelFormula f;
   EXPECT_EQ(readCell(nlohmann::json(text), f, type), "") << text;
-  return f.formula();
+  EXPECT_NE(f.formula(), nullptr) << text;
+  return f;
 }
 
 TEST(FormulaShare, EqualTextsOfOneSignatureShareOneCompiledFormulaWithinAScope) {
   const ColumnType byL = levelColumn("L"), byLevel = levelColumn("level");
   const std::string curve = "if L < 60 then return 2 * L else return 120 + 3 * (L - 60) end";
   // Without a scope every cell compiles its own.
-  EXPECT_NE(compiled(curve, byL), compiled(curve, byL));
+  const LevelFormula alone1 = compiled(curve, byL), alone2 = compiled(curve, byL);
+  EXPECT_NE(alone1.formula(), alone2.formula());
   {
     FormulaShareScope outer;
-    const Formula* first = compiled(curve, byL);
-    EXPECT_EQ(compiled(curve, byL), first);
-    EXPECT_NE(compiled("return 2 * L", byL), first);
+    const LevelFormula first = compiled(curve, byL);
+    EXPECT_EQ(compiled(curve, byL).formula(), first.formula());
+    EXPECT_NE(compiled("return 2 * L", byL).formula(), first.formula());
     // The same text under another argument name is another formula.
-    EXPECT_NE(compiled("return 7", byLevel), compiled("return 7", byL));
-    EXPECT_EQ(compiled("return 7", byLevel), compiled("return 7", byLevel));
+    const LevelFormula sevenByLevel = compiled("return 7", byLevel), sevenByL = compiled("return 7", byL);
+    EXPECT_NE(sevenByLevel.formula(), sevenByL.formula());
+    EXPECT_EQ(compiled("return 7", byLevel).formula(), sevenByLevel.formula());
     {
       FormulaShareScope inner;
-      EXPECT_NE(compiled(curve, byL), first);
+      EXPECT_NE(compiled(curve, byL).formula(), first.formula());
     }
-    EXPECT_EQ(compiled(curve, byL), first);
+    EXPECT_EQ(compiled(curve, byL).formula(), first.formula());
     // A broken text is refused every time, never remembered.
     LevelFormula f;
     EXPECT_NE(readCell(nlohmann::json("return L +"), f, byL), "");

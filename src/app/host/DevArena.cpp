@@ -1,7 +1,5 @@
 #include "app/host/DevArena.h"
 
-#ifdef ORVANE_DEV_TOOLS
-
 #include <memory>
 
 #include "app/MenuM.h"
@@ -92,4 +90,3 @@ void scheduleDevArena(DevArena arena) {
 
 }  // namespace orv::app
 
-#endif

@@ -1,5 +1,5 @@
 #pragma once
-// A tester's arena challenge (ORVANE_DEV_TOOLS builds only): once the player
+// A tester's arena challenge (a tester's client, ORVANE_DEV_TOOLS): once the player
 // has entered the main city, the challenge of the file's opponent opens its
 // versus layer on the main city and asks the game server for the battle.
 //
@@ -12,7 +12,6 @@
 
 namespace orv::app {
 
-#ifdef ORVANE_DEV_TOOLS
 inline constexpr double kDevArenaPoll = 0.5;
 
 struct DevArena {
@@ -29,6 +28,5 @@ PvpLoadingData devArenaData(const DevArena& arena);
 // Waits for the main city (polling on the global scheduler), then opens the
 // challenge once.
 void scheduleDevArena(DevArena arena);
-#endif
 
 }  // namespace orv::app

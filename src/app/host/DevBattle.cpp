@@ -1,7 +1,5 @@
 #include "app/host/DevBattle.h"
 
-#ifdef ORVANE_DEV_TOOLS
-
 #include <filesystem>
 
 #include "app/BattleM.h"
@@ -43,4 +41,3 @@ bool startDevBattle(battle::BattleFixture fixture, std::string& fault) {
 
 }  // namespace orv::app
 
-#endif

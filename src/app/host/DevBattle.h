@@ -1,5 +1,5 @@
 #pragma once
-// A tester's battle by hand (ORVANE_DEV_TOOLS builds only): a battle
+// A tester's battle by hand (a tester's client, ORVANE_DEV_TOOLS): a battle
 // fixture of the battle library's form (sides, params, seeds, skills) is
 // fought on the battle screen as the battle manager opens any battle, with
 // the fixture's skill rows and seeds.
@@ -10,7 +10,6 @@
 
 namespace orv::app {
 
-#ifdef ORVANE_DEV_TOOLS
 // The started client waits this long (the first scene loading) before the
 // battle opens.
 inline constexpr double kDevBattleDelay = 0.5;
@@ -21,6 +20,5 @@ std::optional<battle::BattleFixture> readDevBattle(const std::string& file, std:
 // Opens the fixture's battle with its skill rows and seeds; false (with the
 // fault) when no battle manager runs.
 bool startDevBattle(battle::BattleFixture fixture, std::string& fault);
-#endif
 
 }  // namespace orv::app

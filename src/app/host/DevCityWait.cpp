@@ -9,8 +9,6 @@
 
 namespace orv::app {
 
-#ifdef ORVANE_DEV_TOOLS
-
 void whenInMainCity(double pollSeconds, std::function<void(const UIControlPtr& city)> action) {
   auto* s = engine::Scheduler::current();
   if (!s) return;
@@ -27,7 +25,5 @@ void whenInMainCity(double pollSeconds, std::function<void(const UIControlPtr& c
       },
       static_cast<float>(pollSeconds));
 }
-
-#endif
 
 }  // namespace orv::app

@@ -1,5 +1,5 @@
 #pragma once
-// The tester's start-up actions (ORVANE_DEV_TOOLS builds only) wait for the
+// The tester's start-up actions (a tester's client, ORVANE_DEV_TOOLS) wait for the
 // player to have entered the main city: a poll on the global scheduler
 // every `pollSeconds` runs `action` once with the main city's wrapper, whose
 // layer is there, and then stops.
@@ -9,8 +9,6 @@
 
 namespace orv::app {
 
-#ifdef ORVANE_DEV_TOOLS
 void whenInMainCity(double pollSeconds, std::function<void(const UIControlPtr& city)> action);
-#endif
 
 }  // namespace orv::app

@@ -1,7 +1,5 @@
 #include "app/host/DevEquip.h"
 
-#ifdef ORVANE_DEV_TOOLS
-
 #include "app/MenuM.h"
 #include "app/host/DevCityWait.h"
 #include "base/Log.h"
@@ -22,4 +20,3 @@ void scheduleDevEquip(std::pair<int, int> heroAndSlot) {
 
 }  // namespace orv::app
 
-#endif

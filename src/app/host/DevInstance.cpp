@@ -1,7 +1,5 @@
 #include "app/host/DevInstance.h"
 
-#ifdef ORVANE_DEV_TOOLS
-
 #include <memory>
 
 #include "app/MenuM.h"
@@ -33,4 +31,3 @@ void scheduleDevInstance(std::pair<int, int> instance) {
 
 }  // namespace orv::app
 
-#endif

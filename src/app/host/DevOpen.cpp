@@ -4,16 +4,13 @@
 #include <memory>
 
 #include "app/MenuM.h"
-#include "app/host/DevCityWait.h"
-#include "base/Log.h"
-
-#ifdef ORVANE_DEV_TOOLS
 #include "app/ScenesM.h"
 #include "app/common/LuaDefine.h"
+#include "app/host/DevCityWait.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
+#include "base/Log.h"
 #include "engine/core/Scheduler.h"
-#endif
 
 namespace orv::app {
 
@@ -78,8 +75,6 @@ std::optional<DevOpenRequest> parseDevOpen(std::string_view text, std::string& e
   return request;
 }
 
-#ifdef ORVANE_DEV_TOOLS
-
 bool runDevOpen(const DevOpenRequest& request) {
   if (!MenuM) return false;
   UIControlPtr opened;
@@ -141,7 +136,5 @@ void scheduleDevOpen(DevOpenRequest request) {
     else open();
   });
 }
-
-#endif
 
 }  // namespace orv::app

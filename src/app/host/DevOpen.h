@@ -1,5 +1,5 @@
 #pragma once
-// A tester's shortcut (ORVANE_DEV_TOOLS builds only): --dev-open ENTRY[:ARG]
+// A tester's shortcut (a tester's client, ORVANE_DEV_TOOLS): --dev-open ENTRY[:ARG]
 // opens a router entry once the player has entered the main city. The
 // entries it knows are a small table; others are refused when the command
 // line is read.
@@ -35,7 +35,6 @@ const std::vector<DevOpenEntry>& devOpenEntries();
 // or a bad argument.
 std::optional<DevOpenRequest> parseDevOpen(std::string_view text, std::string& error);
 
-#ifdef ORVANE_DEV_TOOLS
 inline constexpr double kDevOpenPoll = 0.5;
 
 // Waits for the main city (polling on the global scheduler), then opens the
@@ -43,6 +42,5 @@ inline constexpr double kDevOpenPoll = 0.5;
 void scheduleDevOpen(DevOpenRequest request);
 // Opens the entry now; false (logged) when it did not open.
 bool runDevOpen(const DevOpenRequest& request);
-#endif
 
 }  // namespace orv::app

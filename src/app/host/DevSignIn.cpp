@@ -1,7 +1,5 @@
 #include "app/host/DevSignIn.h"
 
-#ifdef ORVANE_DEV_TOOLS
-
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/models/Player.h"
@@ -52,4 +50,3 @@ bool startDevSignIn(std::string& fault) {
 
 }  // namespace orv::app
 
-#endif

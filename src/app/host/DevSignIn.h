@@ -1,5 +1,5 @@
 #pragma once
-// A tester's look at the sign-in view (ORVANE_DEV_TOOLS builds only): the
+// A tester's look at the sign-in view (a tester's client, ORVANE_DEV_TOOLS): the
 // view on a plain screen over a sample month (four days signed, the last
 // yesterday, the server opened forty days ago, VIP 2), without a server.
 #include <memory>
@@ -11,7 +11,6 @@ namespace orv::app {
 
 class uiSignInController;
 
-#ifdef ORVANE_DEV_TOOLS
 inline constexpr double kDevSignInDelay = 0.5;
 inline constexpr const char* kDevSignInLayout = "res/uitab/uiSignIn/uiDevSignIn.json";
 
@@ -31,6 +30,5 @@ class DevSignInScreen : public UIController {
 // Fills the player and the sign-in record with the sample and opens the
 // screen; false (with the fault) when the models or the screen stack are missing.
 bool startDevSignIn(std::string& fault);
-#endif
 
 }  // namespace orv::app

@@ -21,6 +21,7 @@
 #include "app/models/ladder/ladderM.h"
 #include "app/models/mail/MailM.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/rank/RankM.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/talentM.h"
 #include "app/models/wushuang/wushuangM.h"
@@ -186,7 +187,8 @@ void ModelLifecycle::clear() {
   if (skyM) skyM->clear();
   if (chatRecordM) chatRecordM->clear();
   // ...and those it left filled, which the next account would otherwise
-  // see wherever its own record lacks a section.
+  // see wherever its own record lacks a section, or until a screen of its
+  // own asks again (the rankings, the union's warehouse).
   if (Player) Player->clear();
   if (ClimbTowerM) ClimbTowerM->clear();
   if (priShopM) priShopM->clear();
@@ -202,6 +204,9 @@ void ModelLifecycle::clear() {
   if (EnemyM) EnemyM->clear();
   if (BlackShopM) BlackShopM->clear();
   if (BlackLstM) BlackLstM->clear();
+  if (RankM) RankM->clear();
+  if (UnionGoodM) UnionGoodM->clear();
+  if (RelaM) RelaM->clear();
   if (ModelViewsM) ModelViewsM->clearGame();
   steps_.clear();
   daySteps_.clear();

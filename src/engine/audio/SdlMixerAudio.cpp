@@ -29,6 +29,16 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
+  // SDL lists the driver's output devices without opening one. Opening with
+  // none there fails anyway, and a sound library below SDL (ALSA) writes its
+  // own complaints to the standard error on the way; a list that cannot be
+  // told (-1) still takes the try.
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    error = std::string("no output device on the ") + (driver ? driver : "audio") + " driver";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
   // Effects and music ship as mp3; other formats SDL_mixer decodes natively.
   if (!(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3)) logInfo("audio: mp3 decoding is unavailable (%s)", Mix_GetError());
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {

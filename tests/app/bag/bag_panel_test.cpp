@@ -167,11 +167,15 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
   post(BAG_ADD_GOODS, nullptr);
   EXPECT_EQ(tree->countText(0), "1/1");
 
-  // "锻造" again closes the open page and opens a new one.
+  // "锻造" again closes the open page and opens a new one. The first page is
+  // held, so that the two compare as live objects (a freed page's address may
+  // be the new one's).
+  const engine::NodePtr firstPage = page->ptr();
   bot->runAction_();
   auto* again = dynamic_cast<EquipComMain*>(bot->equipComPanel());
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, page);
+  EXPECT_NE(again, firstPage.get());
+  EXPECT_EQ(firstPage->getParent(), nullptr);
   std::vector<EquipComMain*> pages;
   panelCollect(*ui->getLayer(), pages);
   EXPECT_EQ(pages.size(), 1u);

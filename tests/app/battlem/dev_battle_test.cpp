@@ -14,6 +14,7 @@ namespace {
 
 using DevBattle = BattleFixture;
 
+#ifdef ORVANE_DEV_TOOLS  // a release client's command line knows no tester entry
 TEST_F(DevBattle, TheCommandLineNamesTheFixture) {
   std::string error;
   auto o = parseCommandLine({"--headless", "--dev-battle", "fight.json"}, error);
@@ -23,6 +24,7 @@ TEST_F(DevBattle, TheCommandLineNamesTheFixture) {
   EXPECT_NE(error.find("--dev-battle"), std::string::npos);
   EXPECT_FALSE(parseCommandLine({"--dev-battle", ""}, error));
 }
+#endif
 
 TEST_F(DevBattle, AFixtureThatDoesNotReadOpensNothingAndSaysWhy) {
   std::string fault;

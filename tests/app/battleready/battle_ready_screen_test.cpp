@@ -330,6 +330,7 @@ TEST(BattleReadyRules, TheDropRowShowsResourcesOnlyForTheInvasion) {
   EXPECT_EQ(UIBattleReadyControllerNewBase::dropRecord(12001, "evil").ID, ERK_Item);
 }
 
+#ifdef ORVANE_DEV_TOOLS  // a release client's command line knows no tester entry
 TEST(BattleReadyRules, TheTestersInstanceEntryTakesAnIdAndASubStage) {
   std::string error;
   auto o = parseCommandLine({"--dev-instance", "1", "2"}, error);
@@ -341,6 +342,7 @@ TEST(BattleReadyRules, TheTestersInstanceEntryTakesAnIdAndASubStage) {
     EXPECT_FALSE(parseCommandLine(bad, error)) << bad.size();
   }
 }
+#endif
 
 }  // namespace
 }  // namespace orv::app::models_test::ready_screen

@@ -111,10 +111,12 @@ TEST_F(PvpStartRoad, AStartTheServerRefusesShowsItsErrorAndStartsNothing) {
 
 TEST_F(PvpStartRoad, TheTestersArenaEntryChallengesTheFilesOpponentFromTheMainCity) {
   std::string error;
+#ifdef ORVANE_DEV_TOOLS  // a release client's command line knows no tester entry
   auto o = parseCommandLine({"--dev-arena", "arena.json"}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->devArena, "arena.json");
   EXPECT_FALSE(parseCommandLine({"--dev-arena", ""}, error));
+#endif
   files.write("arena.json", "[1]");
   EXPECT_FALSE(readDevArena(files.file("arena.json"), error));
   auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/../dev/arena-rook.json");

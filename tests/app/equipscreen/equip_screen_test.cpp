@@ -516,6 +516,7 @@ TEST_F(EquipScreen, TheRouterArgumentNamesAnOwnedHeroAndASlotOneToSix) {
 }
 
 TEST_F(EquipScreen, TheTestersEntryTakesAHeroAndASlotAndOpensOnlyAnOwnedHerosSlotOneToSix) {
+#ifdef ORVANE_DEV_TOOLS  // a release client's command line knows no tester entry
   std::string error;
   auto o = parseCommandLine({"--dev-equip", "1", "4"}, error);
   ASSERT_TRUE(o) << error;
@@ -525,6 +526,7 @@ TEST_F(EquipScreen, TheTestersEntryTakesAHeroAndASlotAndOpensOnlyAnOwnedHerosSlo
                                        {"--dev-equip", "1", "4x"},
                                        {"--dev-equip", "", "4"}})
     EXPECT_FALSE(parseCommandLine(bad, error)) << bad.size();
+#endif
 
   openScreen(20, wornAt(4), {}, 4, true);
   closeScreen();

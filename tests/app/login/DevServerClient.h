@@ -73,6 +73,14 @@ class DevServerClient : public orv::test::EngineFixture {
     client = ClientApp::start(*director, module, faults);
     ASSERT_TRUE(client);
     runFor(3.0);
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginScreen(account, password, onLoginScreen));
+  }
+
+  // The login screen's part of the road, on the running client (after its
+  // start, or after a return to the login screen): the account and password
+  // entered, the default zone chosen, the main city's first frames.
+  void logInOnTheLoginScreen(const std::string& account, const std::string& password,
+                             const std::function<void()>& onLoginScreen = nullptr) {
     ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
     if (onLoginScreen) onLoginScreen();
     c()->loginPanel()->setAccount(account);

@@ -451,6 +451,7 @@ TEST(PvpHallDevOpen, TheOptionTakesKnownEntriesWithTheirArgumentAndRefusesTheRes
     EXPECT_FALSE(request);
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
   }
+#ifdef ORVANE_DEV_TOOLS  // a release client's command line knows no tester entry
   // Through the command line.
   std::string error;
   auto options = parseCommandLine({"--headless", "--dev-open", "pvpHall:2"}, error);
@@ -461,6 +462,7 @@ TEST(PvpHallDevOpen, TheOptionTakesKnownEntriesWithTheirArgumentAndRefusesTheRes
   EXPECT_NE(error.find("--dev-open needs a value"), std::string::npos) << error;
   EXPECT_FALSE(parseCommandLine({"--dev-open", "nowhere"}, error));
   EXPECT_NE(error.find("nowhere"), std::string::npos) << error;
+#endif
 }
 
 TEST_F(PvpHall, TheRouterOpensTheHallUnderItsNameWithTheModel) {
@@ -477,10 +479,8 @@ TEST_F(PvpHall, TheRouterOpensTheHallUnderItsNameWithTheModel) {
     settle(0.1);
   }
   EXPECT_FALSE(MenuM->clickPvpHall(3));
-#ifdef ORVANE_DEV_TOOLS
   EXPECT_TRUE(runDevOpen(DevOpenRequest{"pvpHall", 2}));
   EXPECT_EQ(ScenesM->realNamesOf(UILadderController::kName).size(), 1u);
-#endif
 }
 
 }  // namespace

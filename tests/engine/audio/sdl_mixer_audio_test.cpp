@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +16,7 @@
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -131,6 +135,46 @@ TEST(SdlMixerAudioTest, WithoutAnAudioDeviceTheRecordingEngineServes) {
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("no audio device"), std::string::npos);
   EXPECT_NE(dynamic_cast<RecordingAudio*>(makeAudioEngine(true).get()), nullptr);
+}
+
+// What the process writes to its standard error while `run` runs.
+template <typename Run>
+std::string standardErrorOf(Run run) {
+  test::TempDir dir;
+  const std::string path = dir.file("stderr.txt");
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int into = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (saved < 0 || into < 0) {
+    ADD_FAILURE() << "the standard error cannot be redirected";
+    run();
+    return {};
+  }
+  ::dup2(into, STDERR_FILENO);
+  ::close(into);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  return fs::readFile(path).value_or("");
+}
+
+TEST(SdlMixerAudioTest, WithoutAnOutputDeviceTheProbeStaysQuietAndTheClientSaysSoOnce) {
+  // ALSA on a machine without a sound card: opening its default device
+  // writes a page of library errors to the standard error.
+  ScopedAudioDriver driver("alsa");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no ALSA driver here: " << SDL_GetError();
+  const int devices = SDL_GetNumAudioDevices(0);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (devices != 0) GTEST_SKIP() << "this machine has a sound device";
+  test::LogCapture log;
+  std::shared_ptr<AudioEngine> engine;
+  const std::string written = standardErrorOf([&] { engine = makeAudioEngine(false); });
+  EXPECT_NE(dynamic_cast<RecordingAudio*>(engine.get()), nullptr);
+  EXPECT_EQ(written, "");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("running without sound"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("alsa"), std::string::npos) << log.lines()[0];
 }
 
 }  // namespace

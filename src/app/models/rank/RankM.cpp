@@ -66,6 +66,11 @@ RankModel& RankModel::init() {
   return *this;
 }
 
+void RankModel::onClear() {
+  init();
+  arenaInfo_ = {};
+}
+
 // ---- setters -----------------------------------------------------------------
 
 void RankModel::setArenaInfo(std::optional<int64_t> rank, std::optional<int64_t> power) { arenaInfo_ = {rank, power}; }

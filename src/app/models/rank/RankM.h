@@ -156,6 +156,11 @@ class RankModel : public SectionModel {
   // Ids, not records: a record may be replaced while the list is kept.
   const std::vector<int>& sortHeroLst();
 
+ protected:
+  // Every entry, the arena entry too: a ranking of the last account is
+  // nothing to the next one.
+  void onClear() override;
+
  private:
   RankArenaInfo arenaInfo_;
   RankPowerInfo allHpInfo_;

@@ -16,7 +16,10 @@ AwakenUpLabel::AwakenUpLabel(const Params& p) {
   title_ = label(p.title);
   v1_ = label(p.value1);
   v2_ = label(p.value2);
+  // An upward arrow turned a quarter about its centre to point from the
+  // value before to the value after.
   auto arrow = engine::ui::ImageView::create(kArrow);
+  arrow->setAnchorPoint({0.5f, 0.5f});
   arrow->setRotation(90);
   addChild(arrow);
   arrow_ = arrow;

@@ -236,11 +236,12 @@ void ArenaBattleSettleVO::init(const nlohmann::json& answer) {
   ServerFieldReader r("arena result");
   pass = battle::isWin(static_cast<int>(r.whole(answer, "BTRlt", 0, 100).valueOr(0)));
   // The arena record still holds the ranks from before this fight.
-  const std::optional<int64_t> oldRank = arenaM ? arenaM->getData().rank : std::nullopt;
+  const bool rankKnown = arenaM && arenaM->getData().rank.has_value();
+  const int64_t oldRank = rankKnown ? *arenaM->getData().rank : 0;
   // A result without a rank leaves the rank where it was: nothing gained.
-  curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(oldRank.value_or(0));
+  curRank = r.whole(answer, "Rank", 0, kBonusMaxValue).valueOr(oldRank);
   // Without the rank before the fight the gain is unknown: none is shown.
-  rank = oldRank ? *oldRank - curRank : 0;
+  rank = rankKnown ? oldRank - curRank : 0;
   if (arenaM) htRank = arenaM->getHTRank().value_or(0);
   addGold = bonusAddGold(answer, r);
   if (pass) bonusSingleBlock(*this, answer);

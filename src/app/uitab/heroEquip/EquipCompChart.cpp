@@ -121,7 +121,9 @@ void EquipCompChart::build() {
     childs_.push_back(std::move(node));
   }
   if (n == 1) {
+    // Centred where it stands, and turned about its centre.
     auto arrow = ui::ImageView::create(kArrow);
+    arrow->setAnchorPoint({0.5f, 0.5f});
     if (horizontal_) {
       arrow->setPosition((row.x + target.x) / 2, 0);
     } else {

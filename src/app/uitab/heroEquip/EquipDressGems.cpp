@@ -244,8 +244,9 @@ void EquipDressController::setInfo_inlay(const GemRowRecord& gemChoice) {
   removeGemCompPanel();
   if (!gemInfoPanel_) return;
   const std::vector<GemHoleState>& holes = gemVO_->getStateLst();
-  const std::optional<int> holeState =
-      gemPos_ >= 1 && static_cast<size_t>(gemPos_) <= holes.size() ? holes[gemPos_ - 1].state : std::nullopt;
+  // 0: a hole of neither state (or none at that number).
+  const int holeState =
+      gemPos_ >= 1 && static_cast<size_t>(gemPos_) <= holes.size() ? holes[gemPos_ - 1].state.value_or(0) : 0;
   gemState_ = 0;
   setReturnLabel(gemPosID_ != 0 ? "返回当前宝石" : "返回镶嵌");
   auto w = weak();

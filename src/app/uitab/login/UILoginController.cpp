@@ -867,6 +867,8 @@ void UILoginController::showLoginTypePrompt(const std::string& type, bool last) 
   const engine::Size s = button->getContentSize();
   auto marker = engine::ui::ImageView::create("res/common/texture/background/bg_31.png");
   marker->setName("login_type_marker");
+  // Turned about its own centre, which stands under the button.
+  marker->setAnchorPoint({0.5f, 0.5f});
   marker->setRotation(180);
   marker->setScale(0.7f);
   marker->setPosition(s.width / 2, s.height / 2 - 60);

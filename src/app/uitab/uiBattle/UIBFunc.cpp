@@ -81,8 +81,12 @@ void UIBFunc::initHPGrid(Node& background, const ProgressTimer& bar, double maxH
   const int n = hpGridCount(maxHP, hpGridValue_);
   if (n < 1) return;
   const float spacing = bar.getContentSize().width / static_cast<float>(n + 1);
+  // Appended, not added to a temporary: GCC 12 at -O2 takes the inlined copy
+  // of such a temporary here for a write past its buffer (-Wstringop-overflow).
+  std::string tickFile(kTextureDir);
+  tickFile += "HPFS.png";
   for (int i = 1; i <= n; ++i) {
-    auto tick = Sprite::create(std::string(kTextureDir) + "HPFS.png");
+    auto tick = Sprite::create(tickFile);
     tick->setAnchorPoint({0, 0});
     tick->setPosition(bar.getPositionX() + spacing * static_cast<float>(i) - tick->getContentSize().width / 2,
                       bar.getPositionY());

@@ -94,7 +94,15 @@ std::vector<std::string> UIBResLists::animations() {
     if (checkedUnitId(u.ID)) addUnit(u.ID, u.SkillLv);
 
   std::vector<std::string> out(animSet_.begin(), animSet_.end());
-  for (int n : bdef::preloadBuiNumbers()) out.push_back(std::string(bdef::kBuiFolder) + "bui_" + std::to_string(n) + ".xml");
+  // Appended, not added to a temporary: GCC 12 at -O2 takes the inlined copy
+  // of such a temporary here for a write past its buffer (-Wstringop-overflow).
+  for (int n : bdef::preloadBuiNumbers()) {
+    std::string file(bdef::kBuiFolder);
+    file += "bui_";
+    file += std::to_string(n);
+    file += ".xml";
+    out.push_back(std::move(file));
+  }
   for (int n = 1; n <= 15; ++n) out.push_back("res/uitab/uiBattle/animations/hit/hit_" + std::to_string(n) + ".xml");
   out.push_back("res/common/animations/effect/color_star_up/jxxing.xml");
   return out;

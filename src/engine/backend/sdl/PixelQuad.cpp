@@ -61,6 +61,12 @@ std::optional<UprightQuad> uprightQuad(const PixelCorners& c) {
   return u;
 }
 
+bool alongPixelAxes(const PixelCorners& c) {
+  const bool upright = near(c.bl.y, c.br.y) && near(c.tl.y, c.tr.y) && near(c.bl.x, c.tl.x) && near(c.br.x, c.tr.x);
+  const bool quarter = near(c.bl.x, c.br.x) && near(c.tl.x, c.tr.x) && near(c.bl.y, c.tl.y) && near(c.br.y, c.tr.y);
+  return upright || quarter;
+}
+
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }

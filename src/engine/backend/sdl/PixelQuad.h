@@ -34,6 +34,10 @@ struct PixelCorners {
 // Nothing when the quad is turned or skewed.
 std::optional<UprightQuad> uprightQuad(const PixelCorners& c);
 
+// Whether the quad's sides run along the pixel axes: upright (perhaps
+// mirrored) or turned by a quarter or three.
+bool alongPixelAxes(const PixelCorners& c);
+
 // The box around the corners; nothing when a corner is not a finite number.
 std::optional<PixelBox> boundsOf(const PixelCorners& c);
 

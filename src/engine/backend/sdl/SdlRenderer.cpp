@@ -231,6 +231,23 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
 void SdlRenderer::cutQuad(const RasterVertex& bl, const RasterVertex& br, const RasterVertex& tr,
                           const RasterVertex& tl) {
   triangles_.clear();
+  // SDL's software renderer takes two triangles in a row that make an upright
+  // rectangle in one colour for a plain copy of the texture's box: a picture
+  // turned a quarter comes out mirrored instead. A quad whose sides run along
+  // the pixel axes is drawn as four triangles around its centre, no two of
+  // which make a rectangle.
+  if (alongPixelAxes({bl.position, br.position, tr.position, tl.position})) {
+    const RasterVertex c{(bl.position + tr.position) * 0.5f, (bl.texel + tr.texel) * 0.5f};
+    const RasterVertex* ring[] = {&bl, &br, &tr, &tl};
+    int depth = 0;
+    for (int i = 0; i < 4; ++i) {
+      auto d = cutDepth(c, *ring[i], *ring[(i + 1) % 4]);
+      if (!d) return;  // corners too far out to draw anything sensible
+      depth = std::max(depth, *d);
+    }
+    for (int i = 0; i < 4; ++i) cutForSoftwareRaster(c, *ring[i], *ring[(i + 1) % 4], depth, visibleBox(), triangles_);
+    return;
+  }
   auto d1 = cutDepth(bl, br, tr), d2 = cutDepth(bl, tr, tl);
   if (!d1 || !d2) return;  // corners too far out to draw anything sensible
   int depth = std::max(*d1, *d2);

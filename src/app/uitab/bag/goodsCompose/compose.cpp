@@ -318,8 +318,9 @@ void compose::initData() {
   tagerIcon_->setPosition(kWidth - 70 - tagerIcon_->side() / 2, kIconY - tagerIcon_->side() / 2 + 40);
   bg()->addChild(objIcon_, 2);
   bg()->addChild(tagerIcon_, 2);
+  // The change arrow points from the material on the left to the target.
   auto arrow = ui::ImageView::create(kArrow);
-  arrow->setRotation(90);
+  arrow->setAnchorPoint({0.5f, 0.5f});
   arrow->setPosition(kWidth / 2, kIconY + 40);
   bg()->addChild(arrow, 1);
 }

@@ -84,7 +84,8 @@ std::string EscortPlayerInfo::formatLeft(int64_t seconds, bool english) {
   const int64_t s0 = std::max<int64_t>(0, seconds);
   const int64_t m = s0 / 60;
   const int64_t s = s0 - 60 * m;
-  char mm[24], ss[8];
+  // Room for any 64-bit number, whatever the optimiser can prove of s.
+  char mm[24], ss[24];
   std::snprintf(mm, sizeof mm, "%02lld", static_cast<long long>(m));
   std::snprintf(ss, sizeof ss, "%02lld", static_cast<long long>(s));
   if (english) return std::string(mm) + ":" + ss;

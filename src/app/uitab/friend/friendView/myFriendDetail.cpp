@@ -171,9 +171,10 @@ void myFriendDetail::onPlayerReply(const json& data) {
   if (r.whole(data, "ErrCode", INT32_MIN, INT32_MAX).valueOr(0) != 0) return;
   const json* playerIf = r.object(data, "PlayerIf");
   const json* base = playerIf ? r.object(*playerIf, "BaseIf") : nullptr;
-  const auto pid = base ? r.whole(*base, "PlayerID", 1, kMaxFriendPlayerId).value : std::nullopt;
+  // No readable player id reads as 0, which no player has.
+  const int64_t pid = base ? r.whole(*base, "PlayerID", 1, kMaxFriendPlayerId).valueOr(0) : 0;
   r.logFaults();
-  if (!pid || *pid != id_) {
+  if (pid == 0 || pid != id_) {
     // Another card's reply, or one without a readable player: not this friend's.
     logError("myFriendDetail: a profile reply that is not friend %lld's is ignored", static_cast<long long>(id_));
     return;

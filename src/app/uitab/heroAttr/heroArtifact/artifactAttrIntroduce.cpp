@@ -40,9 +40,11 @@ void artifactAttrIntroduce::build() {
   setContentSize({kWidth, kHeight});
   setAnchorPoint({1, 0.5f});
   setVisible(false);
-  // The pointer on the right side, towards the rows.
+  // The pointer on the right side, towards the rows: the comparison popup's
+  // pointer, which points left from that popup's left side, mirrored.
   auto pointer = ui::ImageView::create(kPointer);
-  pointer->setRotation(90);
+  pointer->setAnchorPoint({0.5f, 0.5f});
+  pointer->setFlippedX(true);
   pointer->setPosition(kWidth + 6, kHeight / 2);
   addChild(pointer, 1);
   for (size_t i = 0; i < sections_.size(); ++i) {
