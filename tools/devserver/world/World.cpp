@@ -251,6 +251,7 @@ bool World::catchUpDay(PlayerRecord& p) {
 }
 
 bool World::writeOrRollback(PlayerRecord& p, std::string& error) {
+  p.forgetUnchanged();
   if (p.dirty().empty() && !p.metaDirty()) return true;
   if (store_.write(p, error)) {
     p.commit();
