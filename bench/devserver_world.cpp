@@ -7,7 +7,6 @@
 // while a player enters. The server's peak resident memory (VmHWM) is read
 // from /proc before it stops.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
@@ -26,6 +25,7 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 using orv::devload::LoadConfig;
 using orv::devload::LocalServer;
+using orv::devload::raiseDescriptorLimit;
 
 // The program on the fixtures with `accounts` accounts of its own, and their logins.
 struct World {
@@ -42,14 +42,6 @@ struct World {
   LocalServer server;
   std::vector<LoadConfig::Session> sessions;
 };
-
-void raiseDescriptorLimit() {
-  rlimit r{};
-  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
-    r.rlim_cur = r.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &r);
-  }
-}
 
 int32_t idOf(const char* name) { return orv::test::ScriptedTcpPeer::idOf(name); }
 

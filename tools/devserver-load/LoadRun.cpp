@@ -1,5 +1,7 @@
 #include "LoadRun.h"
 
+#include <sys/resource.h>
+
 // A standard header comes before Asio: Asio chooses its allocator by the
 // standard library's settings, and every file must see the same choice.
 #include <cstddef>
@@ -244,6 +246,14 @@ Latency latencyOf(std::vector<uint32_t> micros, uint64_t errors) {
 }
 
 }  // namespace
+
+void raiseDescriptorLimit() {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
+}
 
 std::string mixKinds() {
   std::string out;

@@ -62,6 +62,9 @@ struct LoadReport {
 
 LoadReport runLoad(const LoadConfig& config);
 
+// Sockets by the thousand need descriptors: the soft limit goes up to the hard one.
+void raiseDescriptorLimit();
+
 // The logins of a local server's accounts, as sessions of a load run; an
 // account whose login failed is left out (the report's `sessions` tells).
 std::vector<LoadConfig::Session> logInSessions(const LocalServer& server, std::size_t count);

@@ -9,9 +9,6 @@
 //
 //   orvane-devserver-load --sessions 200 --seconds 10 --mix mail,board,chat,lookup
 //   orvane-devserver-load --sessions 10 --idle-http 500 --slow-http 500 --logins 5
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -103,15 +100,6 @@ int parse(int argc, char** argv, Options& o) {
   }
   if (o.logins < 0) o.logins = o.idleGame + o.idleHttp + o.slowHttp > 0 ? 3 : 0;
   return 0;
-}
-
-// Sockets by the thousand need descriptors: the soft limit goes up to the hard one.
-void raiseDescriptorLimit() {
-  rlimit r{};
-  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
-    r.rlim_cur = r.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &r);
-  }
 }
 
 nlohmann::json latencyJson(const Latency& l) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -35,14 +36,25 @@ size_t residentKiB(pid_t pid) {
   return 0;
 }
 
-TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
+// The program on the shipped fixtures: its ready file's values and its user centre's port (0 when it did not start).
+struct ShippedServer {
+  ShippedServer() {
+    if (!server.started()) return;
+    ready = server.waitReady();
+    url = ready["ORVANE_USER_CENTER"];
+    if (!url.empty()) port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  }
   orv::test::TempDir dir;
-  DevServerProcess server(dir);
-  ASSERT_TRUE(server.started());
-  auto ready = server.waitReady();
-  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-  const std::string& url = ready["ORVANE_USER_CENTER"];
-  const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  DevServerProcess server{dir};
+  std::map<std::string, std::string> ready;
+  std::string url;
+  uint16_t port = 0;
+};
+
+TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
+  ShippedServer s;
+  ASSERT_NE(s.port, 0) << s.server.log();
+  const uint16_t port = s.port;
   auto exchange = [port](const std::string& request) {
     RawHttpClient client(port, true);
     client.send(request);
@@ -50,7 +62,7 @@ TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
   };
   const std::string zoneList = "POST /getallzone HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
   ASSERT_EQ(exchange(zoneList), 200);
-  const size_t before = residentKiB(server.pid());
+  const size_t before = residentKiB(s.server.pid());
 
   EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: abc\r\n\r\n"), 400);
   EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), 400);
@@ -68,7 +80,7 @@ TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
     while (sent < kBody && client.send(piece)) sent += piece.size();
     EXPECT_LT(sent, kBody) << "the server took in a whole body past its cap";
   }
-  EXPECT_LT(residentKiB(server.pid()), before + 32 * 1024);
+  EXPECT_LT(residentKiB(s.server.pid()), before + 32 * 1024);
   EXPECT_EQ(exchange(zoneList), 200) << "the server goes on";
 }
 
@@ -80,13 +92,9 @@ TEST(DevServerUserCentre, ALoginAnswersWhileHundredsOfIdleAndSlowConnectionsAreO
   setrlimit(RLIMIT_NOFILE, &r);
   if (getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur < kIdle + kSlow + 256)
     GTEST_SKIP() << "the descriptor limit holds no " << kIdle + kSlow << " sockets";
-  orv::test::TempDir dir;
-  DevServerProcess server(dir);
-  ASSERT_TRUE(server.started());
-  auto ready = server.waitReady();
-  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-  const std::string& url = ready["ORVANE_USER_CENTER"];
-  const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  ShippedServer s;
+  ASSERT_NE(s.port, 0) << s.server.log();
+  const uint16_t port = s.port;
   // Connected and silent; and through the handshake, dripping a head that never ends.
   std::vector<std::unique_ptr<RawHttpClient>> held;
   for (size_t i = 0; i < kIdle + kSlow; ++i) {
@@ -95,7 +103,7 @@ TEST(DevServerUserCentre, ALoginAnswersWhileHundredsOfIdleAndSlowConnectionsAreO
     if (i >= kIdle) held.back()->send("POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
   }
   // The client's own login, within its own time-out, while all of them hold on.
-  const auto logins = orv::test::logInAccounts(url, ready["ORVANE_CA_FILE"], {{"12345", "pw"}}, 1, 19.8);
+  const auto logins = orv::test::logInAccounts(s.url, s.ready["ORVANE_CA_FILE"], {{"12345", "pw"}}, 1, 19.8);
   EXPECT_EQ(logins.count("12345"), 1u);
   size_t idleOpen = 0;
   for (size_t i = 0; i < kIdle; ++i) idleOpen += held[i]->answered(0) ? 0 : 1;
