@@ -199,6 +199,14 @@ int main(int argc, char** argv) {
   out["server"] = {{"rss_mib", rss}, {"rss_at_start_mib", rssAtStart}, {"peak_rss_mib", peak},
                    {"cpu_per_s", cpu / (o.warmup + o.seconds + 1)}};
   if (hostile) out["hostile"]["closed_by_server"] = flood.closedByServer();
+  // A server that does not stop cleanly (a fault, a sanitizer's report) shows its log's end.
+  const int exit = server.stop();
+  out["server"]["exit_code"] = exit;
+  if (exit != 0) {
+    const std::string log = server.log();
+    std::fprintf(stderr, "orvane-devserver-load: the server exited with %d; the end of its log:\n%s\n", exit,
+                 log.substr(log.size() > 8000 ? log.size() - 8000 : 0).c_str());
+  }
   if (o.json) std::printf("%s\n", out.dump().c_str());
-  return r.entered == config.sessions.size() && !config.sessions.empty() ? 0 : 1;
+  return exit == 0 && r.entered == config.sessions.size() && !config.sessions.empty() ? 0 : 1;
 }
