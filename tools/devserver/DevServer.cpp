@@ -300,6 +300,9 @@ nlohmann::json UserCenter::login(const nlohmann::json& r) {
   if (a->Password != text(r, "Password")) return fail(kInvalidUser);
   std::string sid = freshSecret();
   if (sid.empty()) return fail(kInvalidParam);
+  std::string& current = sessionOf_[a->UserID];
+  sessions_.erase(current);
+  current = sid;
   sessions_[sid] = a->UserID;
   return {{"ErrCode", 0}, {"UserID", a->UserID}, {"SID", sid}};
 }
@@ -428,13 +431,12 @@ UserCenter::Entry UserCenter::admit(const nlohmann::json& request) {
   auto it = sessions_.find(text(request, "SID"));
   auto channel = request.find("ChannelID");
   const bool channelIsText = channel != request.end() && channel->is_string();
-  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return {kUnmatched, {}, 0};
+  if (!user || !player || !channelIsText || it == sessions_.end() || it->second != *user) return {kUnmatched, {}, 0, 0};
   Account* a = findById(*user);
-  bool owns = false;
   if (a)
-    for (auto& [zone, id] : a->PlayerIDs) owns = owns || id == *player;
-  if (!owns) return {kUnmatched, {}, 0};
-  return {0, a->UserName, *player};
+    for (auto& [zone, id] : a->PlayerIDs)
+      if (id == *player) return {0, a->UserName, *player, zone};
+  return {kUnmatched, {}, 0, 0};
 }
 
 }  // namespace orv::devserver

@@ -62,13 +62,15 @@ class UserCenter {
   // request that is no record gives ErrCode 53.
   nlohmann::json answer(const std::string& path, const nlohmann::json& request);
 
-  // Who an enter-game request (1003) lets in: the account and its player
-  // when the session id was handed out to that user and the player is one
-  // of its own; else the error code of the refusal.
+  // Who an enter-game request (1003) lets in: the account, its player and
+  // the zone the player plays in, when the session id is the one last
+  // handed out to that user and the player is one of its own; else the
+  // error code of the refusal.
   struct Entry {
     int errCode = 0;
     std::string account;
     int64_t playerId = 0;
+    int64_t zoneId = 0;
   };
   Entry admit(const nlohmann::json& request);
 
@@ -92,6 +94,9 @@ class UserCenter {
   Fixtures f_;
   uint16_t gamePort_;
   std::map<std::string, int64_t> sessions_;  // session id -> user id
+  // A user's one valid session id: a newer login ends the older one, so a
+  // device another login has replaced cannot enter again on it.
+  std::map<int64_t, std::string> sessionOf_;  // user id -> session id
   std::map<std::string, int64_t> channelUsers_;  // channel and account -> user id
   int64_t nextUserID_ = 1;
 };

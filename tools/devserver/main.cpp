@@ -59,7 +59,9 @@ constexpr const char* kUsage =
     "  --fresh              start the state again from the fixtures\n"
     "  --port N             the user centre's port (default: any free one)\n"
     "  --game-port N        the shared game port (default: any free one)\n"
-    "  --max-sessions N     game sessions open at once (default 1000)\n"
+    "  --max-sessions N     players in the game at once (default 1000)\n"
+    "  --max-pending N      connections that have not entered, at once (default 1000)\n"
+    "  --entry-timeout SECS a connection that has not entered this long is closed (default 10)\n"
     "  --seed N             the world's random draws repeat from this seed\n"
     "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
@@ -129,6 +131,14 @@ int parse(int argc, char** argv, Options& o) {
       auto n = wholeArg(v, 1, 100000);
       if (!n) return usage();
       o.world.maxSessions = static_cast<std::size_t>(*n);
+    } else if (a == "--max-pending") {
+      auto n = wholeArg(v, 1, 100000);
+      if (!n) return usage();
+      o.world.maxPendingConnections = static_cast<std::size_t>(*n);
+    } else if (a == "--entry-timeout") {
+      auto n = wholeArg(v, 1, 3600);
+      if (!n) return usage();
+      o.world.entryTimeoutSecs = static_cast<double>(*n);
     } else if (a == "--seed") {
       auto n = wholeArg(v, 0, INT32_MAX);
       if (!n) return usage();
@@ -207,7 +217,7 @@ int serve(const Options& o) {
   world::WorldServices services;
   services.admit = [center](const nlohmann::json& request) {
     UserCenter::Entry e = center->admit(request);
-    return world::Admission{e.errCode, e.account, e.playerId};
+    return world::Admission{e.errCode, e.account, e.playerId, e.zoneId};
   };
   auto seeds = std::make_shared<CheckedFixtures>(std::move(*checked));
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };

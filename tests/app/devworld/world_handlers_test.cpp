@@ -1,6 +1,7 @@
 // The world in process, with handlers of the test's own: a handler that
 // fails or finds a broken field halfway leaves the player exactly as it was,
-// in memory and in the store, and the world answers the next request.
+// in memory and in the store, and the world answers the next request; one
+// that only looked writes nothing.
 #include <gtest/gtest.h>
 
 #include "platform/FileSystem.h"
@@ -62,6 +63,28 @@ TEST_F(InProcessWorld, AHandlerThatFailsOrFindsABrokenFieldHalfwayChangesNothing
   EXPECT_EQ(ask(again, "msgid_P_CHG_MID_REQ", {{"MID", 1}})["Gold"], 150);
   EXPECT_EQ(stored(), before);
   EXPECT_EQ(world->stats().faultyClosed, 1u);
+}
+
+TEST_F(InProcessWorld, ARequestThatEditsBackToWhatWasWritesNothingAndARealChangeIsWritten) {
+  // Opens the sections and the notes for changes and leaves them as they were,
+  // or (with Gold) changes one of them.
+  world->on("msgid_P_CHG_MID_REQ", [](Exchange& ex) {
+    json& info = ex.player().edit("PlayerIf");
+    const json gold = info["Gold"];
+    info["Gold"] = 1;
+    info["Gold"] = ex.body().contains("Gold") ? ex.body()["Gold"] : gold;
+    ex.player().edit("BagIf");
+    ex.player().editMeta();
+    ex.reply({{"Gold", info["Gold"]}});
+  });
+  const size_t s = enter();
+  const uint64_t commits = store->commits();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ask(s, "msgid_P_CHG_MID_REQ", {{"MID", 1}}), (json{{"ErrCode", 0}, {"Gold", 150}}));
+  EXPECT_EQ(store->commits(), commits);
+  EXPECT_EQ(ask(s, "msgid_P_CHG_MID_REQ", {{"MID", 1}, {"Gold", 7}})["Gold"], 7);
+  EXPECT_EQ(store->commits(), commits + 1);
+  EXPECT_EQ(stored()["PlayerIf"]["Gold"], 7);
+  EXPECT_EQ(stored()["BagIf"], (json{{"Num", 0}}));
 }
 
 TEST(ClockSteps, TheControlPathsStepsReadAsTheySayAndNothingElseDoes) {

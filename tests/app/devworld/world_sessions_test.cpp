@@ -1,8 +1,9 @@
 // The development server's game world against the built program, driven by
 // raw sessions that speak the tests' own codec: many players at once, pushes
 // and drops through the control path, state that outlives the process, the
-// re-entry that answers an interrupted request once, and broken input that
-// closes only the session that sent it.
+// re-entry that answers an interrupted request once, broken input that
+// closes only the session that sent it, connections that never enter, the
+// session cap, and the session ids a newer login ends.
 #include "WorldFixture.h"
 
 #include <sys/resource.h>
@@ -300,39 +301,113 @@ TEST_F(WorldFixture, ASilentSessionAndOneThatDoesNotReadAreDroppedAlone) {
   EXPECT_EQ(ask(beating, "msgid_P_CHG_MID_REQ", {{"MID", 2}})["ErrCode"], 0);
 }
 
-TEST_F(WorldFixture, ABurstOfConnectionsIsCappedAndTheWorldGoesOn) {
-  ASSERT_NO_FATAL_FAILURE(startServer(1, {"--max-sessions", "200"}));
-  ASSERT_NO_FATAL_FAILURE(logIn(1));
+// Descriptors for this many sockets of the test's own; false when the hard
+// limit does not stretch that far.
+bool roomForSockets(rlim_t n) {
   rlimit r{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &r), 0);
-  if (r.rlim_cur < 2500) {
-    r.rlim_cur = std::min<rlim_t>(r.rlim_max, 4096);
+  if (getrlimit(RLIMIT_NOFILE, &r) != 0) return false;
+  if (r.rlim_cur < n + 256) {
+    r.rlim_cur = std::min<rlim_t>(r.rlim_max, n + 1024);
     setrlimit(RLIMIT_NOFILE, &r);
   }
-  constexpr size_t kBurst = 2000;
-  std::vector<size_t> burst;
-  for (size_t i = 0; i < kBurst; ++i) burst.push_back(peers.open(port));
-  size_t closed = 0, open = 0;
-  peers.waitFor(
-      [&] {
-        closed = open = 0;
-        for (size_t s : burst) {
-          closed += peers.closedByPeer(s) ? 1 : 0;
-          open += peers.connected(s) ? 1 : 0;
-        }
-        return closed + open == kBurst && closed >= kBurst - 200;
-      },
-      20);
-  EXPECT_EQ(open, 200u);
-  EXPECT_EQ(closed, kBurst - 200);
-  EXPECT_TRUE(logHas("sessions are open, the cap"));
-  for (size_t s : burst) peers.close(s);
-  // Once they are gone a player enters as ever.
-  peers.waitFor([] { return false; }, 0.5);
+  return getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur >= n + 256;
+}
+
+TEST_F(WorldFixture, ConnectionsThatNeverEnterKeepNoPlayerOut) {
+  constexpr size_t kIdle = 1100, kPendingCap = 1000;
+  if (!roomForSockets(kIdle)) GTEST_SKIP() << "the descriptor limit holds no " << kIdle << " sockets";
+  ASSERT_NO_FATAL_FAILURE(startServer(2, {"--entry-timeout", "4"}));
+  ASSERT_NO_FATAL_FAILURE(logIn(2));
+  const size_t early = enter(1);
+  std::vector<size_t> idle;
+  for (size_t i = 0; i < kIdle; ++i) idle.push_back(peers.open(port));
+  auto openIdle = [&] {
+    size_t open = 0;
+    for (size_t s : idle) open += peers.connected(s) ? 1 : 0;
+    return open;
+  };
+  // Past their own cap the oldest of them make room.
+  ASSERT_TRUE(peers.waitFor([&] { return openIdle() == kPendingCap; }, 20)) << openIdle();
+  EXPECT_TRUE(logHas("pushed out by newer connections"));
+  // While they hold their sockets a player enters and plays, and one in the game goes on.
   json ack;
-  const size_t s = enter(1, &ack);
+  const size_t late = enter(2, &ack);
   EXPECT_EQ(ack["ErrCode"], 0);
-  EXPECT_EQ(ask(s, "msgid_P_CHG_MID_REQ", {{"MID", 2}})["ErrCode"], 0);
+  EXPECT_EQ(ask(late, "msgid_P_CHG_MID_REQ", {{"MID", 2}})["ErrCode"], 0);
+  EXPECT_EQ(ask(early, "msgid_P_CHG_MID_REQ", {{"MID", 3}})["ErrCode"], 0);
+  // Each of them has its deadline from its own accept; the players stay.
+  EXPECT_TRUE(peers.waitFor([&] { return openIdle() == 0; }, 20)) << openIdle();
+  EXPECT_TRUE(logHas("did not enter within 4 s"));
+  EXPECT_TRUE(peers.connected(early));
+  EXPECT_TRUE(peers.connected(late));
+}
+
+TEST_F(WorldFixture, APlayerPastTheSessionCapIsRefusedAndOneInTheGameKeepsHisPlace) {
+  ASSERT_NO_FATAL_FAILURE(startServer(3, {"--max-sessions", "2"}));
+  ASSERT_NO_FATAL_FAILURE(logIn(3));
+  json ack;
+  const size_t one = enter(1, &ack);
+  ASSERT_EQ(ack["ErrCode"], 0);
+  enter(2, &ack);
+  ASSERT_EQ(ack["ErrCode"], 0);
+  // reach_max_player_num, and he is not in the game.
+  const size_t third = enter(3, &ack);
+  EXPECT_EQ(ack, (json{{"ErrCode", 4}}));
+  EXPECT_EQ(ask(third, "msgid_P_CHG_MID_REQ", {{"MID", 2}})["ErrCode"], 5);
+  EXPECT_TRUE(logHas("2 players are in the game, the cap"));
+  // A player who enters again takes his own place.
+  const size_t again = enter(1, &ack);
+  EXPECT_EQ(ack["ErrCode"], 0);
+  EXPECT_TRUE(peers.waitFor([&] { return peers.closedByPeer(one); }));
+  // Once one leaves, the third gets in.
+  peers.send(again, 77, "");
+  ASSERT_TRUE(peers.waitFor([&] { return peers.closedByPeer(again); }));
+  peers.send(third, "msgid_P_ENTERGS_REQ", orv::test::enterGameBody(logins.at(accountName(3)), playerOf(3)));
+  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(third, "msgid_P_ENTERGS_ACK").empty(); }));
+  EXPECT_EQ(json::parse(peers.framesNamed(third, "msgid_P_ENTERGS_ACK").back().body)["ErrCode"], 0);
+}
+
+TEST_F(WorldFixture, AnEntryIsHandledOnceForItsSerialAndReportsThePlayersOwnZone) {
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const std::string body = orv::test::enterGameBody(logins.at(accountName(1)), playerOf(1));
+  const size_t s = peers.open(port);
+  peers.sendWithSerial(s, idOf("msgid_P_ENTERGS_REQ"), 1, body);
+  peers.sendWithSerial(s, idOf("msgid_P_ENTERGS_REQ"), 1, body);
+  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
+  ASSERT_TRUE(logHas("enter game serial 1 is not after this connection's 1; dropped"));
+  // A later serial on the same connection is an entry again, answered.
+  peers.sendWithSerial(s, idOf("msgid_P_ENTERGS_REQ"), 2, body);
+  ASSERT_TRUE(peers.waitFor([&] { return peers.framesNamed(s, "msgid_P_ENTERGS_ACK").size() >= 2; }));
+  peers.waitFor([] { return false; }, 0.3);
+  const auto acks = peers.framesNamed(s, "msgid_P_ENTERGS_ACK");
+  ASSERT_EQ(acks.size(), 2u);
+  // The shared seed record says zone 7; the player plays in zone 4.
+  EXPECT_EQ(json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"))["ZoneID"], 7);
+  EXPECT_EQ(json::parse(acks[0].body)["ZoneID"], 4);
+  EXPECT_EQ(record(1)["ZoneID"], 4);
+}
+
+TEST_F(WorldFixture, ANewerLoginEndsTheOlderSessionId) {
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const orv::test::LoggedIn older = logins.at(accountName(1));
+  json ack;
+  const size_t first = enter(1, &ack);
+  ASSERT_EQ(ack["ErrCode"], 0);
+  // Another device logs in and enters: the first is told and closed.
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  ASSERT_NE(logins.at(accountName(1)).sid, older.sid);
+  const size_t second = enter(1, &ack);
+  ASSERT_EQ(ack["ErrCode"], 0);
+  EXPECT_TRUE(peers.waitFor([&] { return peers.closedByPeer(first); }));
+  // The kicked device cannot come back on its old id and push the newer one out.
+  const size_t back = peers.open(port);
+  peers.send(back, "msgid_P_ENTERGS_REQ", orv::test::enterGameBody(older, playerOf(1)));
+  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(back, "msgid_P_ENTERGS_ACK").empty(); }));
+  EXPECT_EQ(json::parse(peers.framesNamed(back, "msgid_P_ENTERGS_ACK")[0].body), (json{{"ErrCode", 19}}));
+  EXPECT_TRUE(peers.connected(second));
+  EXPECT_EQ(ask(second, "msgid_P_CHG_MID_REQ", {{"MID", 2}})["ErrCode"], 0);
 }
 
 }  // namespace

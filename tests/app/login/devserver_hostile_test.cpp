@@ -1,22 +1,28 @@
 // The development server program against hostile user-centre clients and
 // broken fixture folders: a bad request gets its error answer and the server
-// goes on, its memory flat; a bad fixture is refused at start with one line
+// goes on, its memory flat; hundreds of idle and slow connections keep no
+// login waiting; a bad fixture is refused at start with one line
 // naming the file and the field, and no ready file is written.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/login/DevServerProcess.h"
 #include "platform/FileSystem.h"
 #include "support/RawHttpClient.h"
 #include "support/TempDir.h"
+#include "support/UserCenterLogin.h"
 
 namespace orv::app {
 namespace {
@@ -30,14 +36,25 @@ size_t residentKiB(pid_t pid) {
   return 0;
 }
 
-TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
+// The program on the shipped fixtures: its ready file's values and its user centre's port (0 when it did not start).
+struct ShippedServer {
+  ShippedServer() {
+    if (!server.started()) return;
+    ready = server.waitReady();
+    url = ready["ORVANE_USER_CENTER"];
+    if (!url.empty()) port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  }
   orv::test::TempDir dir;
-  DevServerProcess server(dir);
-  ASSERT_TRUE(server.started());
-  auto ready = server.waitReady();
-  ASSERT_EQ(ready.count("ORVANE_USER_CENTER"), 1u);
-  const std::string& url = ready["ORVANE_USER_CENTER"];
-  const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+  DevServerProcess server{dir};
+  std::map<std::string, std::string> ready;
+  std::string url;
+  uint16_t port = 0;
+};
+
+TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
+  ShippedServer s;
+  ASSERT_NE(s.port, 0) << s.server.log();
+  const uint16_t port = s.port;
   auto exchange = [port](const std::string& request) {
     RawHttpClient client(port, true);
     client.send(request);
@@ -45,12 +62,14 @@ TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
   };
   const std::string zoneList = "POST /getallzone HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
   ASSERT_EQ(exchange(zoneList), 200);
-  const size_t before = residentKiB(server.pid());
+  const size_t before = residentKiB(s.server.pid());
 
   EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: abc\r\n\r\n"), 400);
   EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), 400);
   EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n"), 413);
   EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nContent-Length: 104857600\r\n\r\n"), 413);
+  // A body it would not read is refused, not answered as an empty request.
+  EXPECT_EQ(exchange("POST /login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nreq=\r\n0\r\n\r\n"), 411);
   // Three bodies of 100 MB, pushed until the server stops taking them.
   constexpr size_t kBody = 100u << 20;
   const std::string piece(64 * 1024, 'z');
@@ -61,8 +80,37 @@ TEST(DevServerUserCentre, HostileRequestsAreAnsweredAndItsMemoryStaysFlat) {
     while (sent < kBody && client.send(piece)) sent += piece.size();
     EXPECT_LT(sent, kBody) << "the server took in a whole body past its cap";
   }
-  EXPECT_LT(residentKiB(server.pid()), before + 32 * 1024);
+  EXPECT_LT(residentKiB(s.server.pid()), before + 32 * 1024);
   EXPECT_EQ(exchange(zoneList), 200) << "the server goes on";
+}
+
+TEST(DevServerUserCentre, ALoginAnswersWhileHundredsOfIdleAndSlowConnectionsAreOpen) {
+  constexpr size_t kIdle = 250, kSlow = 250;
+  rlimit r{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &r), 0);
+  r.rlim_cur = std::min<rlim_t>(r.rlim_max, std::max<rlim_t>(r.rlim_cur, 4096));
+  setrlimit(RLIMIT_NOFILE, &r);
+  if (getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur < kIdle + kSlow + 256)
+    GTEST_SKIP() << "the descriptor limit holds no " << kIdle + kSlow << " sockets";
+  ShippedServer s;
+  ASSERT_NE(s.port, 0) << s.server.log();
+  const uint16_t port = s.port;
+  // Connected and silent; and through the handshake, dripping a head that never ends.
+  std::vector<std::unique_ptr<RawHttpClient>> held;
+  for (size_t i = 0; i < kIdle + kSlow; ++i) {
+    held.push_back(std::make_unique<RawHttpClient>(port, i >= kIdle));
+    ASSERT_TRUE(held.back()->connected()) << i;
+    if (i >= kIdle) held.back()->send("POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+  }
+  // The client's own login, within its own time-out, while all of them hold on.
+  const auto logins = orv::test::logInAccounts(s.url, s.ready["ORVANE_CA_FILE"], {{"12345", "pw"}}, 1, 19.8);
+  EXPECT_EQ(logins.count("12345"), 1u);
+  size_t idleOpen = 0;
+  for (size_t i = 0; i < kIdle; ++i) idleOpen += held[i]->answered(0) ? 0 : 1;
+  EXPECT_EQ(idleOpen, kIdle) << "the login was answered only once they were gone";
+  // Each meets its own deadline; the slow ones, still being read then, hear why.
+  for (size_t i = kIdle; i < held.size(); ++i) EXPECT_EQ(RawHttpClient::statusOf(held[i]->readAll(20)), 408) << i;
+  for (size_t i = 0; i < kIdle; ++i) EXPECT_TRUE(held[i]->answered(10)) << i;
 }
 
 // The program on the fixture folder `dir`/fixtures until it exits or writes

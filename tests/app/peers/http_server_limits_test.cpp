@@ -1,15 +1,21 @@
 // The scripted HTTP server against clients that break the rules: each gets
-// an error answer, none stops the server, none holds a worker past the read
-// deadline, and what they send is neither kept nor buffered past its bound.
+// an error answer, none stops the server, none holds anything past the read
+// deadline counted from its own accept, hundreds of idle ones keep nobody
+// waiting, and what they send is neither kept nor buffered past its bound.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/RawHttpClient.h"
 #include "support/ScriptedHttpServer.h"
+#include "support/ScriptedTcpPeer.h"
 #include "support/TlsTestIdentity.h"
 
 namespace orv::test {
@@ -70,6 +76,15 @@ TEST(HttpServerLimits, EveryBadRequestGetsItsErrorAndTheServerGoesOn) {
       {"a head past its cap", "GET /p HTTP/1.1\r\nX-Pad: " + std::string(70 * 1024, 'x') + "\r\n\r\n", 431},
       {"a body that never comes", post("10", "abc"), 408},
       {"a head that never ends", "GET /p HTTP/1.1\r\nHost: 127.0.0.1\r\n", 408},
+      // A body framed by a transfer coding instead of a length.
+      {"chunked", "POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 411},
+      {"chunked in capitals over two lines",
+       "POST /p HTTP/1.1\r\nTransfer-Encoding: \r\nTransfer-Encoding: CHUNKED\r\n\r\n0\r\n\r\n", 411},
+      {"an unknown coding", "POST /p HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+      {"chunked not last", "POST /p HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n", 400},
+      {"chunked twice", "POST /p HTTP/1.1\r\nTransfer-Encoding: chunked, chunked\r\n\r\n0\r\n\r\n", 400},
+      {"a length beside a coding",
+       "POST /p HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 400},
       {"the cap exactly", post(std::to_string(cap), std::string(cap, 'b')), 200},
       {"a small body", post("3", "abc"), 200},
   };
@@ -103,7 +118,60 @@ TEST(HttpServerLimits, AClientThatDripsIsCutAtTheReadDeadline) {
   EXPECT_EQ(exchange(server.port(), request, true), 200) << "the server serves the next client";
 }
 
-TEST(HttpServerLimits, AClientThatNeverReadsItsAnswerLetsGoOfTheWorker) {
+// Descriptors for this many more sockets, both ends in this process; false
+// when the hard limit does not stretch that far.
+bool roomForSockets(rlim_t n) {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) != 0) return false;
+  if (r.rlim_cur < 2 * n + 256) {
+    r.rlim_cur = std::min<rlim_t>(r.rlim_max, 2 * n + 1024);
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
+  return getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur >= 2 * n + 256;
+}
+
+TEST(HttpServerLimits, HundredsOfIdleClientsKeepNobodyWaitingAndEachMeetsItsOwnDeadline) {
+  constexpr size_t kIdle = 400;
+  if (!roomForSockets(kIdle)) GTEST_SKIP() << "the descriptor limit holds no " << kIdle << " sockets";
+  TlsTestIdentity tls;
+  HttpServerLimits limits;
+  limits.readDeadlineSeconds = 1;
+  ScriptedHttpServer server(&tls, 0, limits);
+  server.route("/p", HttpRoute().withBody("ok"));
+  // Connected, no handshake, nothing sent: each costs a socket, not a worker.
+  std::vector<std::unique_ptr<RawHttpClient>> idle;
+  for (size_t i = 0; i < kIdle; ++i) {
+    idle.push_back(std::make_unique<RawHttpClient>(server.port(), false));
+    ASSERT_TRUE(idle.back()->connected()) << i;
+  }
+  EXPECT_EQ(exchange(server.port(), "GET /p HTTP/1.1\r\n\r\n", true), 200);
+  // Every deadline runs from its own accept, not from a worker's turn, so
+  // all of them end within a few deadlines (one after another, sixteen at a
+  // time, would take 25).
+  const auto start = std::chrono::steady_clock::now();
+  for (auto& c : idle) EXPECT_TRUE(c->answered(10));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_TRUE(orv::test::pollUntil([&] { return server.openConnections() == 0; }, [] {}, 5));
+}
+
+TEST(HttpServerLimits, PastTheConnectionCapTheOldestStillBeingReadMakesRoom) {
+  HttpServerLimits limits;
+  limits.maxConnections = 20;
+  ScriptedHttpServer server(nullptr, 0, limits);
+  server.route("/p", HttpRoute().withBody("ok"));
+  std::vector<std::unique_ptr<RawHttpClient>> idle;
+  for (size_t i = 0; i < limits.maxConnections; ++i) {
+    idle.push_back(std::make_unique<RawHttpClient>(server.port(), false));
+    // Half of them have begun a request.
+    if (i % 2) idle.back()->send("GET /p HTTP/1.1\r\n");
+  }
+  ASSERT_TRUE(orv::test::pollUntil([&] { return server.openConnections() == limits.maxConnections; }, [] {}, 5));
+  EXPECT_EQ(exchange(server.port(), "GET /p HTTP/1.1\r\n\r\n"), 200);
+  EXPECT_TRUE(idle.front()->answered(5)) << "the oldest was not pushed out";
+  EXPECT_FALSE(idle.back()->answered(0.2)) << "the newest was pushed out";
+}
+
+TEST(HttpServerLimits, AClientThatNeverReadsItsAnswerIsDroppedAndKeepsNobodyWaiting) {
   HttpServerLimits limits;
   limits.workers = 1;
   limits.writeStallSeconds = 0.3;
@@ -112,8 +180,9 @@ TEST(HttpServerLimits, AClientThatNeverReadsItsAnswerLetsGoOfTheWorker) {
   server.route("/p", HttpRoute().withBody("ok"));
   RawHttpClient stalled(server.port(), false);
   ASSERT_TRUE(stalled.send("GET /big HTTP/1.1\r\n\r\n"));
-  // The one worker can serve this only once it has dropped the stalled answer.
   EXPECT_EQ(exchange(server.port(), "GET /p HTTP/1.1\r\n\r\n"), 200);
+  // Once it has taken nothing for the stall limit, its answer is dropped.
+  EXPECT_TRUE(orv::test::pollUntil([&] { return server.openConnections() == 0; }, [] {}, 5));
   EXPECT_LT(stalled.readAll().size(), 16u << 20);
 }
 

@@ -1,5 +1,7 @@
 #include "world/Connection.h"
 
+#include <array>
+
 namespace orv::devserver::world {
 
 Connection::Connection(asio::ip::tcp::socket socket, uint64_t id, Owner& owner, ConnectionLimits limits,
@@ -14,24 +16,37 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t id, Owner& owner, 
   auto ep = socket_.remote_endpoint(ec);
   peer_ = ec ? "session " + std::to_string(id_) : "session " + std::to_string(id_) + " (port " + std::to_string(ep.port()) + ")";
   socket_.set_option(asio::ip::tcp::no_delay(true), ec);
+  socket_.non_blocking(true, ec);
 }
 
 void Connection::start() { readSome(); }
 
 void Connection::readSome() {
-  socket_.async_read_some(asio::buffer(readBuf_), [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+  socket_.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& ec) {
     if (self->ownerAlive_.expired()) return;
-    self->onRead(ec, n);
+    self->onReadable(ec);
   });
 }
 
-void Connection::onRead(const asio::error_code& ec, std::size_t n) {
+void Connection::onReadable(const asio::error_code& ec) {
   if (!open_) return;
   if (ec) {
-    close(ec == asio::error::eof ? "the peer closed it" : "reading failed: " + ec.message());
+    close("reading failed: " + ec.message());
     return;
   }
-  reader_.feed(readBuf_.data(), n);
+  // One read a wake-up: a peer that sends without pause takes its turn with the others.
+  thread_local std::array<char, 64 * 1024> buf;
+  asio::error_code rec;
+  const std::size_t n = socket_.read_some(asio::buffer(buf), rec);
+  if (rec == asio::error::would_block || rec == asio::error::try_again) {
+    readSome();
+    return;
+  }
+  if (rec) {
+    close(rec == asio::error::eof ? "the peer closed it" : "reading failed: " + rec.message());
+    return;
+  }
+  reader_.feed(buf.data(), n);
   WireFrame frame;
   for (;;) {
     switch (reader_.next(frame)) {

@@ -4,6 +4,8 @@
 // queue with a byte cap and a frame cap. A peer that sends a frame over the
 // cap, or that does not read what it is sent, is closed; nothing of it
 // reaches any other session. Everything runs on the world's one thread.
+// A session waits for its socket to turn readable and only then reads, into
+// the thread's one buffer: an idle connection holds no read buffer.
 // A standard header comes before Asio in every file: Asio chooses its
 // allocator by the standard library's settings, and every file must see the
 // same choice.
@@ -57,14 +59,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const std::string& peer() const { return peer_; }
 
   // What the world keeps about the session.
+  double acceptedAt = 0;
   double lastInput = 0;
+  // The highest serial of an entry or a handled request this connection
+  // brought: the client numbers what it sends upwards, so an entry not
+  // above it is one this connection has had answered already.
+  uint32_t highestSerial = 0;
   std::optional<int64_t> playerId;
   std::string account;
   bool warnedBeforeEntry = false;
 
  private:
   void readSome();
-  void onRead(const asio::error_code& ec, std::size_t n);
+  void onReadable(const asio::error_code& ec);
   void flush();
 
   asio::ip::tcp::socket socket_;
@@ -74,7 +81,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::weak_ptr<void> ownerAlive_;
   FrameReader reader_;
   std::string peer_;
-  std::array<char, 64 * 1024> readBuf_{};
   std::string pending_, inflight_;
   uint64_t pendingFrames_ = 0, inflightFrames_ = 0;
   uint64_t queued_ = 0, written_ = 0;

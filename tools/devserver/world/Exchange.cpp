@@ -51,6 +51,8 @@ void Exchange::reply(nlohmann::json body) {
   replies_.push_back({requestId_ + 1, dumpBody(body)});
 }
 
+void Exchange::replyText(std::string body) { replies_.push_back({requestId_ + 1, std::move(body)}); }
+
 void Exchange::refuse(int errCode) { replies_.push_back({requestId_ + 1, dumpBody({{"ErrCode", errCode}})}); }
 
 void Exchange::pushTo(int64_t playerId, std::string_view name, nlohmann::json body) {

@@ -47,6 +47,9 @@ class Exchange {
   // The acknowledgement (the request's id + 1); ErrCode 0 when the body
   // names none.
   void reply(nlohmann::json body);
+  // The acknowledgement with a body the handler wrote itself: a JSON record
+  // that names its ErrCode (a long list spliced from texts made before).
+  void replyText(std::string body);
   // The acknowledgement with this error code alone.
   void refuse(int errCode);
   // A message to another player's sessions, sent once the change is written.

@@ -22,6 +22,25 @@ nlohmann::json& PlayerRecord::editMeta() {
   return meta_;
 }
 
+void PlayerRecord::forgetUnchanged() {
+  for (auto it = dirty_.begin(); it != dirty_.end();) {
+    auto before = before_.find(*it);
+    auto now = sections_.find(*it);
+    const bool same = before != before_.end() && now != sections_.end() && !before->second.is_null() &&
+                      before->second == now->second;
+    if (!same) {
+      ++it;
+      continue;
+    }
+    before_.erase(before);
+    it = dirty_.erase(it);
+  }
+  if (metaDirty_ && metaBefore_ == meta_) {
+    metaDirty_ = false;
+    metaBefore_ = nullptr;
+  }
+}
+
 void PlayerRecord::commit() {
   dirty_.clear();
   before_.clear();

@@ -36,6 +36,9 @@ class PlayerRecord {
   // Sections changed since the last commit(), and whether the notes were.
   const std::set<std::string>& dirty() const { return dirty_; }
   bool metaDirty() const { return metaDirty_; }
+  // Sections and notes edited back to what they were count as unchanged, so
+  // that a request that only looked writes nothing.
+  void forgetUnchanged();
   // The changes are kept (written).
   void commit();
   // Every change since the last commit() is undone.

@@ -11,6 +11,8 @@ using asio::ip::tcp;
 
 constexpr const char* kClockOffsetKey = "clock_offset_secs";
 constexpr const char* kDayNote = "Day";
+// Distinct reasons summed up in one line of closed connections; the rest count as others.
+constexpr std::size_t kDropReasons = 8;
 
 }  // namespace
 
@@ -78,26 +80,22 @@ void World::startAccept(std::size_t listener) {
 }
 
 void World::accept(tcp::socket socket) {
-  if (connections_.size() >= config_.maxSessions) {
-    asio::error_code ec;
-    socket.close(ec);
-    ++stats_.refusedConnections;
-    ++refusedSinceLog_;
-    // One line a second at most, however many knock.
-    const double now = clock_.steadySecs();
-    if (now - lastRefusalLog_ >= 1.0) {
-      say("refused " + std::to_string(refusedSinceLog_) + " connection(s): " + std::to_string(connections_.size()) +
-          " sessions are open, the cap");
-      refusedSinceLog_ = 0;
-      lastRefusalLog_ = now;
+  // Connections that have not entered have a cap of their own: the oldest
+  // of them makes room, so a flood of them never keeps a newcomer out.
+  if (pending_.size() >= std::max<std::size_t>(config_.maxPendingConnections, 1)) {
+    auto oldest = connections_.find(*pending_.begin());
+    if (oldest != connections_.end()) {
+      ++stats_.pushedOut;
+      std::shared_ptr<Connection> victim = oldest->second;
+      victim->close("pushed out by newer connections that had not entered either");
     }
-    return;
   }
   const uint64_t id = nextConnection_++;
   Connection::Owner& owner = *this;
   auto c = std::make_shared<Connection>(std::move(socket), id, owner, config_.limits, alive_.watch());
-  c->lastInput = clock_.steadySecs();
+  c->acceptedAt = c->lastInput = clock_.steadySecs();
   connections_.emplace(id, c);
+  pending_.insert(id);
   c->start();
 }
 
@@ -106,13 +104,45 @@ void World::idleTick() {
   tick_.async_wait(guarded(alive_, [this](const asio::error_code& ec) {
     if (ec || stopped_) return;
     const double now = clock_.steadySecs();
-    std::vector<std::shared_ptr<Connection>> idle;
-    for (auto& [id, c] : connections_)
-      if (now - c->lastInput > config_.idleTimeoutSecs) idle.push_back(c);
+    std::vector<std::shared_ptr<Connection>> late, idle;
+    for (auto& [id, c] : connections_) {
+      if (!c->playerId && now - c->acceptedAt > config_.entryTimeoutSecs) late.push_back(c);
+      else if (now - c->lastInput > config_.idleTimeoutSecs) idle.push_back(c);
+    }
+    for (auto& c : late)
+      c->close("it did not enter within " + std::to_string(static_cast<int>(config_.entryTimeoutSecs)) + " s");
     for (auto& c : idle)
       c->close("nothing came for " + std::to_string(static_cast<int>(config_.idleTimeoutSecs)) + " s");
+    logDroppedPending(false);
     idleTick();
   }));
+}
+
+void World::logDroppedPending(bool force) {
+  if (droppedSinceLog_.empty()) return;
+  const double now = clock_.steadySecs();
+  // One line a second at most, however many knock.
+  if (!force && now - lastDropLog_ < 1.0) return;
+  uint64_t total = 0;
+  std::string why;
+  for (const auto& [reason, n] : droppedSinceLog_) {
+    total += n;
+    why += (why.empty() ? "" : "; ") + reason + " (" + std::to_string(n) + ")";
+  }
+  say("closed " + std::to_string(total) + " connection(s) that had not entered: " + why + "; " +
+      std::to_string(pending_.size()) + " such are open");
+  droppedSinceLog_.clear();
+  lastDropLog_ = now;
+}
+
+bool World::placeFor(const Connection& c, int64_t playerId) const {
+  // An entry again on an entered connection keeps its place.
+  if (c.playerId) return true;
+  std::size_t entered = connections_.size() - pending_.size();
+  // The player's older connections are closed by this entry: their places are free.
+  for (const auto& [id, other] : connections_)
+    if (other->playerId == playerId && entered > 0) --entered;
+  return entered < config_.maxSessions;
 }
 
 void World::stop() {
@@ -124,6 +154,7 @@ void World::stop() {
   std::vector<std::shared_ptr<Connection>> all;
   for (auto& [id, c] : connections_) all.push_back(c);
   for (auto& c : all) c->close("the server stops");
+  logDroppedPending(true);
 }
 
 void World::fault(Connection& c, const std::string& why) {
@@ -136,8 +167,15 @@ void World::onClosed(Connection& c, const std::string& why) {
     auto k = continuity_.find(*c.playerId);
     if (k != continuity_.end() && k->second.last && k->second.last->sentOn == c.id())
       k->second.last->delivered = c.framesWritten() >= k->second.last->sentUpTo;
+    say(c.peer() + " of player " + std::to_string(*c.playerId) + " closed: " + why);
+  } else {
+    // Connections that never entered may come by the thousand: their
+    // closings are summed up, a line a second.
+    const bool known = droppedSinceLog_.count(why) || droppedSinceLog_.size() < kDropReasons;
+    ++droppedSinceLog_[known ? why : std::string("other reasons")];
+    logDroppedPending(false);
   }
-  say(c.peer() + (c.playerId ? " of player " + std::to_string(*c.playerId) : std::string()) + " closed: " + why);
+  pending_.erase(c.id());
   connections_.erase(c.id());
 }
 
@@ -177,12 +215,14 @@ void World::onFrame(Connection& c, WireFrame& frame) {
   handle(c, frame, body);
 }
 
-PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std::string& error) {
+PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std::string& error, int64_t zoneId) {
   if (auto it = players_.find(playerId); it != players_.end()) return &it->second;
   std::optional<PlayerRecord> loaded;
   if (!store_.load(playerId, loaded, error)) return nullptr;
   if (!loaded) {
     nlohmann::json seed = services_.seedRecord ? services_.seedRecord(account) : nlohmann::json::object();
+    // One seed serves every zone: the player reports the zone he plays in.
+    if (zoneId != 0 && seed.is_object()) seed["ZoneID"] = zoneId;
     loaded = PlayerRecord::seed(playerId, account, seed, {{kDayNote, clock_.today()}});
     for (auto& hook : seedHooks_) hook(*loaded);
     if (!store_.write(*loaded, error)) return nullptr;
@@ -190,6 +230,14 @@ PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std
     say("player " + std::to_string(playerId) + " of account " + account + " starts from the fixtures");
   }
   return &players_.emplace(playerId, std::move(*loaded)).first->second;
+}
+
+void World::keepZone(PlayerRecord& p, int64_t zoneId) {
+  if (zoneId == 0) return;
+  const nlohmann::json* zone = p.section("ZoneID");
+  if (zone && zone->is_number_integer() && zone->get<int64_t>() == zoneId) return;
+  // A record seeded before the zone was kept carries the seed's own.
+  p.edit("ZoneID") = zoneId;
 }
 
 bool World::catchUpDay(PlayerRecord& p) {
@@ -203,6 +251,7 @@ bool World::catchUpDay(PlayerRecord& p) {
 }
 
 bool World::writeOrRollback(PlayerRecord& p, std::string& error) {
+  p.forgetUnchanged();
   if (p.dirty().empty() && !p.metaDirty()) return true;
   if (store_.write(p, error)) {
     p.commit();
@@ -213,10 +262,26 @@ bool World::writeOrRollback(PlayerRecord& p, std::string& error) {
 }
 
 void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
-  Admission a = services_.admit ? services_.admit(body) : Admission{kErrInvalidParam, {}, 0};
+  // The client numbers its messages upwards: an entry that is not above what
+  // this connection brought before repeats one answered here, and is never
+  // handled again.
+  if (frame.serial <= c.highestSerial) {
+    say(c.peer() + ": enter game serial " + std::to_string(frame.serial) + " is not after this connection's " +
+        std::to_string(c.highestSerial) + "; dropped");
+    return;
+  }
+  c.highestSerial = frame.serial;
+  Admission a = services_.admit ? services_.admit(body) : Admission{kErrInvalidParam, {}, 0, 0};
   if (a.errCode != 0) {
     c.send(enterAck_, dumpBody({{"ErrCode", a.errCode}}));
     say(c.peer() + ": enter game -> ErrCode " + std::to_string(a.errCode));
+    return;
+  }
+  if (!placeFor(c, a.playerId)) {
+    ++stats_.refusedEntries;
+    c.send(enterAck_, dumpBody({{"ErrCode", kErrWorldFull}}));
+    say(c.peer() + ": enter game -> ErrCode " + std::to_string(kErrWorldFull) + " (player " +
+        std::to_string(a.playerId) + "): " + std::to_string(config_.maxSessions) + " players are in the game, the cap");
     return;
   }
   // The player plays on one connection: an older one is told and closed.
@@ -228,8 +293,9 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     o->close("player " + std::to_string(a.playerId) + " entered on another connection");
   }
   std::string error;
-  PlayerRecord* p = playerFor(a.playerId, a.account, error);
+  PlayerRecord* p = playerFor(a.playerId, a.account, error, a.zoneId);
   if (p) {
+    keepZone(*p, a.zoneId);
     catchUpDay(*p);
     if (!writeOrRollback(*p, error)) p = nullptr;
   }
@@ -246,6 +312,7 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   k.lastSerial = frame.serial;
   c.playerId = a.playerId;
   c.account = a.account;
+  pending_.erase(c.id());
 
   nlohmann::json record = p->enterGameRecord();
   record["ErrCode"] = 0;
@@ -294,6 +361,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     return;
   }
   k.lastSerial = frame.serial;
+  c.highestSerial = std::max(c.highestSerial, frame.serial);
   ++stats_.requests;
   const std::string name = table_.nameOf(frame.msgId);
   Answer answer;

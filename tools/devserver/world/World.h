@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,7 @@
 namespace orv::devserver::world {
 
 // Error codes of the shared table that the world itself answers with.
+inline constexpr int kErrWorldFull = 4;          // reach_max_player_num: the session cap is reached
 inline constexpr int kErrPlayerNotInGame = 5;    // player_not_exist: the client enters again
 inline constexpr int kErrSaveFailed = 20;        // save_data_error
 inline constexpr int kErrOther = 37;             // other_err: a handler failed
@@ -50,8 +52,16 @@ inline constexpr int32_t kExitMessageId = 77;    // sent as a bare number, no re
 
 struct WorldConfig {
   ConnectionLimits limits;
-  // Sessions open at once, across every game port; more are refused.
+  // Players in the game at once, across every game port; an entry past it
+  // is refused (a player entering again takes his own place).
   std::size_t maxSessions = 1000;
+  // Connections that have not entered yet, at once: a cap of their own, so
+  // that they never keep a player out. A new one past it pushes out the
+  // oldest of them.
+  std::size_t maxPendingConnections = 1000;
+  // A connection that has not entered this long after its accept is closed;
+  // the client enters as soon as it is connected.
+  double entryTimeoutSecs = 10;
   // A session from which nothing (not even a heartbeat) came for this long
   // is closed; the client beats every 10 s.
   double idleTimeoutSecs = 30;
@@ -70,6 +80,7 @@ struct Admission {
   int errCode = 0;  // 0: admitted
   std::string account;
   int64_t playerId = 0;
+  int64_t zoneId = 0;  // the zone the player plays in; 0 when not known
 };
 
 struct WorldServices {
@@ -163,11 +174,14 @@ class World final : private Connection::Owner {
 
   struct Stats {
     uint64_t requests = 0;
-    uint64_t refusedConnections = 0;
+    uint64_t refusedEntries = 0;     // past the session cap
+    uint64_t pushedOut = 0;          // connections that had not entered, past their cap
     uint64_t faultyClosed = 0;
   };
   const Stats& stats() const { return stats_; }
+  // Connections open (entered or not), and those not entered yet.
   std::size_t sessionCount() const { return connections_.size(); }
+  std::size_t pendingCount() const { return pending_.size(); }
 
   // Sends to one player's open session(s) (pushes of handlers).
   std::size_t sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body);
@@ -192,6 +206,12 @@ class World final : private Connection::Owner {
   void accept(asio::ip::tcp::socket socket);
   void startAccept(std::size_t listener);
   void idleTick();
+  // Closes a connection that never entered; such closings are summed up in
+  // the log rather than a line each.
+  void dropPending(const std::shared_ptr<Connection>& c, const char* why);
+  void logDroppedPending(bool force);
+  // Whether an entry of `playerId` on `c` finds a place under the session cap.
+  bool placeFor(const Connection& c, int64_t playerId) const;
 
   void enter(Connection& c, const WireFrame& frame, const nlohmann::json& body);
   void handle(Connection& c, const WireFrame& frame, const nlohmann::json& body);
@@ -201,7 +221,9 @@ class World final : private Connection::Owner {
   void fault(Connection& c, const std::string& why);
   // The player's record, from memory, the store or the fixtures; null with
   // the reason when the store fails.
-  PlayerRecord* playerFor(int64_t playerId, const std::string& account, std::string& error);
+  PlayerRecord* playerFor(int64_t playerId, const std::string& account, std::string& error, int64_t zoneId = 0);
+  // The record reports the zone its player plays in.
+  void keepZone(PlayerRecord& p, int64_t zoneId);
   bool catchUpDay(PlayerRecord& p);
   bool writeOrRollback(PlayerRecord& p, std::string& error);
 
@@ -215,6 +237,8 @@ class World final : private Connection::Owner {
   std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors_;
   asio::steady_timer tick_;
   std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections_;
+  // The connections that have not entered, oldest (lowest id) first.
+  std::set<uint64_t> pending_;
   std::unordered_map<int64_t, PlayerRecord> players_;
   std::unordered_map<int64_t, Continuity> continuity_;
   std::unordered_map<int32_t, Handler> handlers_;
@@ -226,8 +250,8 @@ class World final : private Connection::Owner {
   uint64_t nextConnection_ = 1;
   int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;
   Stats stats_;
-  uint64_t refusedSinceLog_ = 0;
-  double lastRefusalLog_ = -1e9;
+  std::map<std::string, uint64_t> droppedSinceLog_;  // why -> how many
+  double lastDropLog_ = -1e9;
   bool stopped_ = false;
   LifeToken alive_;
 };

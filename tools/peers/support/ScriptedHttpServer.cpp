@@ -1,43 +1,55 @@
 #include "support/ScriptedHttpServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <openssl/err.h>
+// A standard header comes before Asio: Asio chooses its allocator by the
+// standard library's settings, and every file must see the same choice.
+#include <cstddef>
+#include <asio.hpp>
+#include <asio/ssl.hpp>
 #include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <csignal>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "support/TlsTestIdentity.h"
 
 namespace orv::test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using asio::ip::tcp;
+using Duration = std::chrono::steady_clock::duration;
 
-constexpr int kSliceMs = 10;
-constexpr size_t kMaxPending = 64;  // accepted sockets waiting for a worker
+constexpr size_t kReadPiece = 16 * 1024;
+constexpr size_t kWritePiece = 64 * 1024;
 // After a refusal the rest of the request is read and dropped for a moment,
 // so the client sees the answer rather than a reset.
 constexpr double kDrainSeconds = 0.5;
 constexpr size_t kDrainBytes = 1u << 20;
+// Out of descriptors with nothing to push out: the next accept waits this long.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
-Clock::time_point after(double seconds) {
-  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
+Duration seconds(double s) { return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s)); }
 
 std::string lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
+}
+
+std::string trimmed(std::string_view v) {
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  return std::string(v);
 }
 
 const char* reason(int status) {
@@ -48,9 +60,11 @@ const char* reason(int status) {
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 408: return "Request Timeout";
+    case 411: return "Length Required";
     case 413: return "Content Too Large";
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
     default: return "Status";
   }
 }
@@ -61,9 +75,8 @@ struct BodyLength {
   size_t bytes = 0;
   int refusal = 0;
 };
-BodyLength bodyLength(std::string_view v, size_t cap) {
-  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+BodyLength bodyLength(std::string_view raw, size_t cap) {
+  const std::string v = trimmed(raw);
   if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) return {0, 400};
   uint64_t n = 0;
   auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -72,355 +85,541 @@ BodyLength bodyLength(std::string_view v, size_t cap) {
   return {static_cast<size_t>(n), 0};
 }
 
+// The server reads a body by its Content-Length only. A request that frames
+// its body by a transfer coding instead is refused as HTTP/1.1 says: 400
+// when chunked is not the last coding (the body's end cannot be known) or
+// comes twice, 501 for a coding the server does not know, and 411 for a
+// chunked body, which this server does not take: the client must send its
+// length.
+int transferCodingRefusal(const std::string& value) {
+  std::vector<std::string> codings;
+  for (size_t pos = 0; pos <= value.size();) {
+    size_t comma = value.find(',', pos);
+    if (comma == std::string::npos) comma = value.size();
+    std::string coding = lower(trimmed(std::string_view(value).substr(pos, comma - pos)));
+    coding = trimmed(coding.substr(0, coding.find(';')));
+    if (!coding.empty()) codings.push_back(std::move(coding));
+    pos = comma + 1;
+  }
+  if (codings.empty() || codings.back() != "chunked") return 400;
+  if (std::count(codings.begin(), codings.end(), "chunked") > 1) return 400;
+  return codings.size() > 1 ? 501 : 411;
+}
+
 }  // namespace
 
-// One accepted socket, plain or TLS, non-blocking: every wait has an end
-// (a deadline, the server's stop) so no client holds a worker for ever.
-struct ScriptedHttpServer::Connection {
-  enum class Io { Ready, Closed, Late, Failed };
+namespace scripted_http {
 
-  Connection(const ScriptedHttpServer& s, int f) : server(s), fd(f) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  }
-  ~Connection() {
-    if (ssl) SSL_free(ssl);  // no close_notify: the peer may already be gone
-    ::close(fd);
-  }
+// Computed answers: at most `most` threads, started as they are needed.
+class Jobs {
+ public:
+  explicit Jobs(size_t most) : most_(std::max<size_t>(most, 1)) {}
+  ~Jobs() { stop(); }
+  Jobs(const Jobs&) = delete;
+  Jobs& operator=(const Jobs&) = delete;
 
-  // Waits for `events` until `until`; Failed when the server stops.
-  Io wait(short events, Clock::time_point until) const {
-    while (!server.stop_) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-      if (left <= 0) return Io::Late;
-      pollfd p{fd, events, 0};
-      int rc = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, kSliceMs)));
-      if (rc > 0) return Io::Ready;
-      if (rc < 0 && errno != EINTR) return Io::Failed;
+  void run(std::function<void()> job) {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    queue_.push_back(std::move(job));
+    // A thread woken but not yet running still counts as idle.
+    if (queue_.size() > idle_ && threads_.size() < most_) threads_.emplace_back([this] { loop(); });
+    wake_.notify_one();
+  }
+  // Waits for the jobs that run; the ones still queued are dropped.
+  void stop() {
+    std::deque<std::function<void()>> dropped;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopped_) return;
+      stopped_ = true;
+      wake_.notify_all();
     }
-    return Io::Failed;
+    for (auto& t : threads_) t.join();
+    std::lock_guard lock(mutex_);
+    dropped.swap(queue_);
   }
 
-  // Runs one TLS call until it is done or must wait past `until`.
-  template <typename Call>
-  Io tls(Call call, int& result, Clock::time_point until) {
-    for (;;) {
-      ERR_clear_error();  // the pool's threads serve many connections
-      result = call();
-      if (result > 0) return Io::Ready;
-      int e = SSL_get_error(ssl, result);
-      if (e == SSL_ERROR_ZERO_RETURN) return Io::Closed;
-      short events = e == SSL_ERROR_WANT_READ ? POLLIN : e == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
-      if (events == 0) return Io::Failed;
-      if (Io w = wait(events, until); w != Io::Ready) return w;
+ private:
+  void loop() {
+    std::unique_lock lock(mutex_);
+    while (!stopped_) {
+      if (queue_.empty()) {
+        ++idle_;
+        wake_.wait(lock, [this] { return stopped_ || !queue_.empty(); });
+        --idle_;
+        continue;
+      }
+      std::function<void()> job = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      job();
+      job = nullptr;  // what it holds goes outside the lock
+      lock.lock();
     }
   }
 
-  bool handshake(void* context, Clock::time_point until) {
-    ssl = SSL_new(static_cast<SSL_CTX*>(context));
-    if (!ssl || SSL_set_fd(ssl, fd) != 1) return false;
-    int r = 0;
+  const size_t most_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  std::vector<std::thread> threads_;
+  size_t idle_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace scripted_http
+
+struct ScriptedHttpServer::Impl {
+  class Conn;
+
+  Impl(const TlsTestIdentity* identity, HttpServerLimits l)
+      : acceptor(io), retry(io), limits(l), tlsWanted(identity != nullptr), jobs(l.workers) {
+    if (identity && identity->serverContext()) {
+      // The context stays the identity's; the server holds a reference of its own.
+      auto* ctx = static_cast<SSL_CTX*>(identity->serverContext());
+      SSL_CTX_up_ref(ctx);
+      tls.emplace(ctx);
+    }
+  }
+
+  void accept();
+  void admit(tcp::socket socket);
+  // The oldest connection still being read, closed to make room; false when none is.
+  bool pushOutOldestReading();
+  // Counts and keeps the request; the route that answers it.
+  HttpRoute routeFor(const ReceivedRequest& req);
+  void stop();
+
+  // The context comes first: whatever its handlers still hold goes with it,
+  // while the rest of the server stands.
+  asio::io_context io;
+  tcp::acceptor acceptor;
+  asio::steady_timer retry;
+  std::optional<asio::ssl::context> tls;
+  const HttpServerLimits limits;
+  const bool tlsWanted;
+  // Every open connection, oldest first (the server's thread only).
+  std::list<std::shared_ptr<Conn>> open;
+  std::atomic<size_t> openCount{0};
+  bool stopping = false;
+  scripted_http::Jobs jobs;
+  mutable std::mutex mutex;
+  std::map<std::string, HttpRoute> routes;
+  std::deque<ReceivedRequest> received;
+  size_t receivedCount = 0;
+  std::thread thread;
+};
+
+// One accepted socket, plain or TLS. Every step is asynchronous on the
+// server's thread, and every wait has an end: the read deadline counts from
+// the accept (the handshake, the head and the body all within it), an
+// answer's write from the last byte the client took.
+class ScriptedHttpServer::Impl::Conn : public std::enable_shared_from_this<Conn> {
+ public:
+  Conn(Impl& impl, tcp::socket socket) : impl_(impl), deadline_(impl.io), pause_(impl.io) {
+    if (impl.tls) secure_.emplace(std::move(socket), *impl.tls);
+    else plain_.emplace(std::move(socket));
+  }
+
+  void start(std::list<std::shared_ptr<Conn>>::iterator at) {
+    at_ = at;
+    arm(impl_.limits.readDeadlineSeconds, [](Conn& c) { c.late(); });
+    if (!secure_) {
+      phase_ = Phase::Reading;
+      readMore();
+      return;
+    }
+    phase_ = Phase::Handshake;
     // A client that refuses our certificate ends it; one that stalls meets the deadline.
-    return tls([this] { return SSL_accept(ssl); }, r, until) == Io::Ready;
+    secure_->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](const asio::error_code& ec) {
+      if (self->phase_ != Phase::Handshake) return;
+      if (ec) return self->close();
+      self->phase_ = Phase::Reading;
+      self->readMore();
+    });
   }
 
-  // Some bytes into `buf` (their count in `got`) by `until`.
-  Io readSome(char* buf, size_t n, size_t& got, Clock::time_point until) {
-    got = 0;
-    if (ssl) {
-      int r = 0;
-      Io io = tls([&] { return SSL_read(ssl, buf, static_cast<int>(n)); }, r, until);
-      if (io == Io::Ready) got = static_cast<size_t>(r);
-      return io;
-    }
-    for (;;) {
-      long r = ::recv(fd, buf, n, 0);
-      if (r > 0) {
-        got = static_cast<size_t>(r);
-        return Io::Ready;
-      }
-      if (r == 0) return Io::Closed;
-      if (errno == EINTR) continue;
-      if (errno != EAGAIN && errno != EWOULDBLOCK) return Io::Failed;
-      if (Io w = wait(POLLIN, until); w != Io::Ready) return w;
-    }
+  // Still within its read deadline: the connection to push out first.
+  bool reading() const { return phase_ == Phase::Handshake || phase_ == Phase::Reading; }
+
+  void close() {
+    if (phase_ == Phase::Closed) return;
+    auto keep = shared_from_this();
+    phase_ = Phase::Closed;
+    disarm();
+    pause_.cancel();
+    asio::error_code ec;
+    // No close_notify: the peer may already be gone.
+    lowest().close(ec);
+    impl_.open.erase(at_);
+    --impl_.openCount;
   }
 
-  // False when the client leaves or takes nothing for the stall limit.
-  bool writeAll(std::string_view data) {
-    while (!data.empty()) {
-      const auto until = after(server.limits_.writeStallSeconds);
-      const size_t n = std::min<size_t>(data.size(), 64u * 1024u);
-      if (ssl) {
-        int r = 0;
-        if (tls([&] { return SSL_write(ssl, data.data(), static_cast<int>(n)); }, r, until) != Io::Ready) return false;
-        data.remove_prefix(static_cast<size_t>(r));
-        continue;
-      }
-      long w = ::send(fd, data.data(), n, MSG_NOSIGNAL);
-      if (w > 0) {
-        data.remove_prefix(static_cast<size_t>(w));
-      } else if (w < 0 && errno == EINTR) {
-        continue;
-      } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        if (wait(POLLOUT, until) != Io::Ready) return false;
-      } else {
-        return false;
-      }
+ private:
+  enum class Phase { Accepted, Handshake, Reading, Answering, Closed };
+  using Then = std::function<void(Conn&)>;
+
+  tcp::socket& lowest() { return secure_ ? secure_->next_layer() : *plain_; }
+
+  template <typename Handler>
+  void readSome(Handler&& h) {
+    if (secure_) secure_->async_read_some(asio::buffer(buf_), std::forward<Handler>(h));
+    else plain_->async_read_some(asio::buffer(buf_), std::forward<Handler>(h));
+  }
+
+  // The one deadline of the moment (reading, a write's stall, the drain);
+  // arming again replaces it.
+  void arm(double secs, Then onLate) {
+    const uint64_t gen = ++deadlineGen_;
+    deadline_.expires_after(seconds(secs));
+    deadline_.async_wait([self = shared_from_this(), gen, onLate = std::move(onLate)](const asio::error_code& ec) {
+      if (ec || self->phase_ == Phase::Closed || gen != self->deadlineGen_) return;
+      onLate(*self);
+    });
+  }
+  void disarm() {
+    ++deadlineGen_;
+    deadline_.cancel();
+  }
+
+  void late() {
+    if (phase_ == Phase::Handshake) return close();
+    if (phase_ == Phase::Reading) refuse(408);
+  }
+
+  void readMore() {
+    readSome([self = shared_from_this()](const asio::error_code& ec, size_t n) { self->onRead(ec, n); });
+  }
+
+  void onRead(const asio::error_code& ec, size_t n) {
+    if (phase_ != Phase::Reading) return;  // closed, or refused, meanwhile
+    if (ec) return close();
+    data_.append(buf_.data(), n);
+    if (!headRead_) {
+      // Not HTTP at all (a TLS hello sent to the plain server): refuse at once.
+      if (!(data_[0] >= 'A' && data_[0] <= 'Z')) return refuse(400);
+      headEnd_ = data_.find("\r\n\r\n");
+      const size_t cap = impl_.limits.maxHeadBytes;
+      if (headEnd_ == std::string::npos ? data_.size() > cap : headEnd_ > cap) return refuse(431);
+      if (headEnd_ == std::string::npos) return readMore();
+      if (int refusal = readHead()) return refuse(refusal);
+      headRead_ = true;
     }
-    return true;
+    if (data_.size() - (headEnd_ + 4) < bodyBytes_) return readMore();
+    req_.body = data_.substr(headEnd_ + 4, bodyBytes_);
+    data_.clear();
+    data_.shrink_to_fit();
+    dispatch();
+  }
+
+  // The request line and the headers; 0, or the status of the refusal.
+  int readHead() {
+    const std::string head = data_.substr(0, headEnd_);
+    const size_t lineEnd = head.find("\r\n");
+    const std::string requestLine = head.substr(0, lineEnd);
+    const size_t sp1 = requestLine.find(' '), sp2 = requestLine.rfind(' ');
+    if (sp1 == std::string::npos || sp2 <= sp1) return 400;
+    req_.method = requestLine.substr(0, sp1);
+    req_.target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
+    req_.path = req_.target.substr(0, req_.target.find('?'));
+    std::string codings;
+    bool coded = false;
+    size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
+    while (pos < head.size()) {
+      size_t end = head.find("\r\n", pos);
+      if (end == std::string::npos) end = head.size();
+      const std::string line = head.substr(pos, end - pos);
+      pos = end + 2;
+      const size_t colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      const std::string name = lower(line.substr(0, colon));
+      std::string value = line.substr(colon + 1);
+      value.erase(0, value.find_first_not_of(' '));
+      // Two lengths that disagree leave the body's end unknown.
+      if (auto it = req_.headers.find(name); name == "content-length" && it != req_.headers.end() && it->second != value)
+        return 400;
+      // Transfer codings may come over several lines; they read as one list.
+      if (name == "transfer-encoding") {
+        codings += (coded ? "," : "") + value;
+        coded = true;
+      }
+      req_.headers[name] = value;
+    }
+    const auto length = req_.headers.find("content-length");
+    if (coded) {
+      // Both framings at once is how requests are smuggled past a proxy.
+      if (length != req_.headers.end()) return 400;
+      return transferCodingRefusal(codings);
+    }
+    if (length == req_.headers.end()) return 0;
+    const BodyLength body = bodyLength(length->second, impl_.limits.maxBodyBytes);
+    bodyBytes_ = body.bytes;
+    return body.refusal;
   }
 
   // Answers a request the server will not serve, then drops what the client
   // still sends for a moment so that the answer is read, not reset away.
   void refuse(int status) {
-    const std::string text = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
-                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    if (!writeAll(text)) return;
-    ::shutdown(fd, SHUT_WR);
-    const auto until = after(kDrainSeconds);
-    char buf[16 * 1024];
-    for (size_t dropped = 0; dropped < kDrainBytes;) {
-      long r = ::recv(fd, buf, sizeof buf, 0);
-      if (r > 0) {
-        dropped += static_cast<size_t>(r);
-      } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-        if (wait(POLLIN, until) != Io::Ready) return;
-      } else {
-        return;
-      }
-    }
+    phase_ = Phase::Answering;
+    disarm();
+    write("HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+          [](Conn& c) { c.drain(); });
+  }
+  void drain() {
+    asio::error_code ec;
+    // A read of the request may still wait (the deadline came first); the
+    // drain takes over the socket's reading.
+    lowest().cancel(ec);
+    lowest().shutdown(tcp::socket::shutdown_send, ec);
+    arm(kDrainSeconds, [](Conn& c) { c.close(); });
+    drainSome();
+  }
+  void drainSome() {
+    lowest().async_read_some(asio::buffer(buf_), [self = shared_from_this()](const asio::error_code& ec, size_t n) {
+      if (self->phase_ == Phase::Closed) return;
+      self->drained_ += n;
+      if (ec || self->drained_ >= kDrainBytes) return self->close();
+      self->drainSome();
+    });
   }
 
-  const ScriptedHttpServer& server;
-  int fd;
-  SSL* ssl = nullptr;
+  void dispatch() {
+    phase_ = Phase::Answering;
+    disarm();
+    route_ = impl_.routeFor(req_);
+    if (!route_.responder) return answer();
+    // Computed on the pool, answered back on the server's thread.
+    impl_.jobs.run([self = shared_from_this(), fn = std::move(route_.responder)] {
+      HttpRoute r = fn(self->req_);
+      r.responder = nullptr;
+      asio::post(self->impl_.io, [self, r = std::move(r)]() mutable {
+        if (self->phase_ == Phase::Closed) return;
+        self->route_ = std::move(r);
+        self->answer();
+      });
+    });
+  }
+
+  void answer() {
+    if (route_.neverAnswer) return listen();
+    if (route_.delaySeconds <= 0) return respond();
+    pause_.expires_after(seconds(route_.delaySeconds));
+    pause_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+      if (!ec && self->phase_ != Phase::Closed) self->respond();
+    });
+  }
+
+  // Holds the connection open and silent until the client gives up.
+  void listen() {
+    readSome([self = shared_from_this()](const asio::error_code& ec, size_t) {
+      if (self->phase_ == Phase::Closed) return;
+      if (ec) return self->close();
+      self->listen();
+    });
+  }
+
+  void respond() {
+    std::string head = "HTTP/1.1 " + std::to_string(route_.status) + " " + reason(route_.status) + "\r\n";
+    for (const auto& [name, value] : route_.headers) head += name + ": " + value + "\r\n";
+    head += "Connection: close\r\n";
+    if (route_.chunkSize > 0) {
+      write(head + "Transfer-Encoding: chunked\r\n\r\n", [](Conn& c) { c.nextChunk(0); });
+      return;
+    }
+    head += "Content-Length: " + std::to_string(route_.body.size()) + "\r\n\r\n";
+    if (route_.closeEarly) {
+      write(head + route_.body.substr(0, route_.body.size() / 2), [](Conn& c) { c.close(); });
+      return;
+    }
+    write(head + route_.body, [](Conn& c) { c.close(); });
+  }
+
+  void nextChunk(size_t off) {
+    if (off >= route_.body.size()) return write("0\r\n\r\n", [](Conn& c) { c.close(); });
+    auto send = [off](Conn& c) {
+      const std::string piece = c.route_.body.substr(off, c.route_.chunkSize);
+      char size[32];
+      std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+      const size_t next = off + c.route_.chunkSize;
+      c.write(std::string(size) + piece + "\r\n", [next](Conn& again) { again.nextChunk(next); });
+    };
+    if (off == 0 || route_.chunkDelaySeconds <= 0) return send(*this);
+    pause_.expires_after(seconds(route_.chunkDelaySeconds));
+    pause_.async_wait([self = shared_from_this(), send](const asio::error_code& ec) {
+      if (!ec && self->phase_ != Phase::Closed) send(*self);
+    });
+  }
+
+  // Writes `text` a piece at a time; a piece the client takes nothing of for
+  // the stall limit closes the connection. `then` runs once all went out.
+  void write(std::string text, Then then) {
+    out_ = std::move(text);
+    outAt_ = 0;
+    then_ = std::move(then);
+    writeSome();
+  }
+  void writeSome() {
+    if (outAt_ >= out_.size()) {
+      disarm();
+      out_.clear();
+      out_.shrink_to_fit();
+      Then next = std::move(then_);
+      then_ = nullptr;
+      return next(*this);
+    }
+    const size_t n = std::min(kWritePiece, out_.size() - outAt_);
+    arm(impl_.limits.writeStallSeconds, [](Conn& c) { c.close(); });
+    auto done = [self = shared_from_this()](const asio::error_code& ec, size_t written) {
+      if (self->phase_ == Phase::Closed) return;
+      if (ec) return self->close();
+      self->outAt_ += written;
+      self->writeSome();
+    };
+    const auto piece = asio::buffer(out_.data() + outAt_, n);
+    if (secure_) asio::async_write(*secure_, piece, std::move(done));
+    else asio::async_write(*plain_, piece, std::move(done));
+  }
+
+  Impl& impl_;
+  std::optional<asio::ssl::stream<tcp::socket>> secure_;
+  std::optional<tcp::socket> plain_;
+  std::list<std::shared_ptr<Conn>>::iterator at_;
+  Phase phase_ = Phase::Accepted;
+  asio::steady_timer deadline_;
+  uint64_t deadlineGen_ = 0;
+  asio::steady_timer pause_;
+  std::array<char, kReadPiece> buf_{};
+  std::string data_;
+  bool headRead_ = false;
+  size_t headEnd_ = 0;
+  size_t bodyBytes_ = 0;
+  size_t drained_ = 0;
+  ReceivedRequest req_;
+  HttpRoute route_;
+  std::string out_;
+  size_t outAt_ = 0;
+  Then then_;
 };
 
-ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls, uint16_t port, HttpServerLimits limits)
-    : tls_(tls), limits_(limits) {
-  // TLS writes go through write(); a client that hangs up must not kill the test.
-  if (tls_) std::signal(SIGPIPE, SIG_IGN);
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  int one = 1;
-  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = htons(port);
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 64) != 0) {
-    std::perror("ScriptedHttpServer: bind/listen");
-    return;
-  }
-  socklen_t len = sizeof addr;
-  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(addr.sin_port);
-  acceptor_ = std::thread([this] { acceptLoop(); });
+void ScriptedHttpServer::Impl::accept() {
+  acceptor.async_accept([this](const asio::error_code& ec, tcp::socket socket) {
+    if (stopping) return;
+    if (!ec) {
+      admit(std::move(socket));
+      accept();
+      return;
+    }
+    if (ec == asio::error::operation_aborted) return;
+    // Out of descriptors: one held by a client still being read is given up
+    // first; with none such, the next accept waits a moment.
+    const bool outOfDescriptors = ec.value() == EMFILE || ec.value() == ENFILE;
+    if (outOfDescriptors && pushOutOldestReading()) {
+      accept();
+      return;
+    }
+    retry.expires_after(kAcceptRetry);
+    retry.async_wait([this](const asio::error_code& e) {
+      if (!e && !stopping) accept();
+    });
+  });
 }
 
-ScriptedHttpServer::~ScriptedHttpServer() {
-  stop_ = true;
-  if (acceptor_.joinable()) acceptor_.join();
-  {
-    std::lock_guard lock(poolMutex_);
-    poolWake_.notify_all();
-  }
-  for (auto& w : workers_) w.join();
-  for (int fd : pending_) ::close(fd);
-  if (listenFd_ >= 0) ::close(listenFd_);
+bool ScriptedHttpServer::Impl::pushOutOldestReading() {
+  auto oldest = std::find_if(open.begin(), open.end(), [](const auto& c) { return c->reading(); });
+  if (oldest == open.end()) return false;
+  std::shared_ptr<Conn> victim = *oldest;
+  victim->close();
+  return true;
 }
+
+void ScriptedHttpServer::Impl::admit(tcp::socket socket) {
+  asio::error_code ec;
+  // An identity without a context serves nobody; past the cap with nobody
+  // to push out, the newcomer goes.
+  if ((tlsWanted && !tls) ||
+      (open.size() >= std::max<size_t>(limits.maxConnections, 1) && !pushOutOldestReading())) {
+    socket.close(ec);
+    return;
+  }
+  socket.set_option(tcp::no_delay(true), ec);
+  auto c = std::make_shared<Conn>(*this, std::move(socket));
+  open.push_back(c);
+  ++openCount;
+  c->start(std::prev(open.end()));
+}
+
+HttpRoute ScriptedHttpServer::Impl::routeFor(const ReceivedRequest& req) {
+  HttpRoute route;
+  std::lock_guard lock(mutex);
+  ++receivedCount;
+  if (limits.keptRequests > 0) {
+    received.push_back(req);
+    if (received.size() > limits.keptRequests) received.pop_front();
+  }
+  if (auto it = routes.find(req.path); it != routes.end()) return it->second;
+  route.status = 404;
+  route.body = "no route";
+  return route;
+}
+
+void ScriptedHttpServer::Impl::stop() {
+  if (thread.joinable()) {
+    asio::post(io, [this] {
+      stopping = true;
+      asio::error_code ec;
+      acceptor.close(ec);
+      retry.cancel();
+      std::vector<std::shared_ptr<Conn>> all(open.begin(), open.end());
+      for (auto& c : all) c->close();
+      io.stop();
+    });
+    thread.join();
+  }
+  // Answers still being computed finish before the routes they read go.
+  jobs.stop();
+}
+
+ScriptedHttpServer::ScriptedHttpServer(const TlsTestIdentity* tls, uint16_t port, HttpServerLimits limits)
+    : impl_(std::make_unique<Impl>(tls, limits)), tls_(tls != nullptr) {
+  asio::error_code ec;
+  tcp::acceptor& a = impl_->acceptor;
+  a.open(tcp::v4(), ec);
+  if (!ec) a.set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) a.bind(tcp::endpoint(asio::ip::address_v4::loopback(), port), ec);
+  if (!ec) a.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    std::fprintf(stderr, "ScriptedHttpServer: bind/listen: %s\n", ec.message().c_str());
+    return;
+  }
+  port_ = a.local_endpoint(ec).port();
+  impl_->accept();
+  impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
+}
+
+ScriptedHttpServer::~ScriptedHttpServer() { impl_->stop(); }
 
 std::string ScriptedHttpServer::url(const std::string& path) const {
   return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void ScriptedHttpServer::route(const std::string& path, HttpRoute r) {
-  std::lock_guard lock(mutex_);
-  routes_[path] = std::move(r);
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes[path] = std::move(r);
 }
 
 std::vector<ReceivedRequest> ScriptedHttpServer::requests() const {
-  std::lock_guard lock(mutex_);
-  return {received_.begin(), received_.end()};
+  std::lock_guard lock(impl_->mutex);
+  return {impl_->received.begin(), impl_->received.end()};
 }
 
 size_t ScriptedHttpServer::requestCount() const {
-  std::lock_guard lock(mutex_);
-  return receivedCount_;
+  std::lock_guard lock(impl_->mutex);
+  return impl_->receivedCount;
 }
 
-bool ScriptedHttpServer::waitOrStop(double seconds) const {
-  auto until = after(seconds);
-  while (!stop_) {
-    if (Clock::now() >= until) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
-}
-
-void ScriptedHttpServer::acceptLoop() {
-  while (!stop_) {
-    bool full = false;
-    {
-      std::lock_guard lock(poolMutex_);
-      full = pending_.size() >= kMaxPending;
-    }
-    if (full) {
-      // Every worker busy and the queue full: later clients wait in the listen backlog.
-      std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
-      continue;
-    }
-    pollfd p{listenFd_, POLLIN, 0};
-    if (::poll(&p, 1, kSliceMs) <= 0) continue;
-    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
-    std::lock_guard lock(poolMutex_);
-    pending_.push_back(fd);
-    // A worker woken but not yet running still counts as idle; more waiting
-    // sockets than idle workers need a new one.
-    if (pending_.size() > idleWorkers_ && workers_.size() < std::max<size_t>(limits_.workers, 1))
-      workers_.emplace_back([this] { workerLoop(); });
-    poolWake_.notify_one();
-  }
-}
-
-void ScriptedHttpServer::workerLoop() {
-  std::unique_lock lock(poolMutex_);
-  while (!stop_) {
-    if (pending_.empty()) {
-      ++idleWorkers_;
-      poolWake_.wait(lock, [this] { return stop_ || !pending_.empty(); });
-      --idleWorkers_;
-      continue;
-    }
-    int fd = pending_.front();
-    pending_.pop_front();
-    lock.unlock();
-    serve(fd);
-    lock.lock();
-  }
-}
-
-void ScriptedHttpServer::serve(int fd) {
-  using Io = Connection::Io;
-  Connection c(*this, fd);
-  const auto readBy = after(limits_.readDeadlineSeconds);
-  if (tls_ && !c.handshake(tls_->serverContext(), readBy)) return;
-
-  // Read the head, then a body of Content-Length bytes, all by the deadline.
-  std::string data;
-  char buf[16 * 1024];
-  size_t got = 0;
-  size_t headEnd = std::string::npos;
-  while (headEnd == std::string::npos) {
-    Io io = c.readSome(buf, sizeof buf, got, readBy);
-    if (io == Io::Late) return c.refuse(408);
-    if (io != Io::Ready) return;
-    data.append(buf, got);
-    // Not HTTP at all (a TLS hello sent to the plain server): refuse at once.
-    if (!(data[0] >= 'A' && data[0] <= 'Z')) return c.refuse(400);
-    headEnd = data.find("\r\n\r\n");
-    if (headEnd == std::string::npos ? data.size() > limits_.maxHeadBytes : headEnd > limits_.maxHeadBytes)
-      return c.refuse(431);
-  }
-
-  ReceivedRequest req;
-  std::string head = data.substr(0, headEnd);
-  size_t lineEnd = head.find("\r\n");
-  std::string requestLine = head.substr(0, lineEnd);
-  size_t sp1 = requestLine.find(' '), sp2 = requestLine.rfind(' ');
-  if (sp1 == std::string::npos || sp2 <= sp1) return c.refuse(400);
-  req.method = requestLine.substr(0, sp1);
-  req.target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-  req.path = req.target.substr(0, req.target.find('?'));
-  size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
-  while (pos < head.size()) {
-    size_t end = head.find("\r\n", pos);
-    if (end == std::string::npos) end = head.size();
-    std::string line = head.substr(pos, end - pos);
-    size_t colon = line.find(':');
-    if (colon != std::string::npos) {
-      std::string name = lower(line.substr(0, colon));
-      std::string value = line.substr(colon + 1);
-      value.erase(0, value.find_first_not_of(' '));
-      // Two lengths that disagree leave the body's end unknown.
-      if (auto it = req.headers.find(name); name == "content-length" && it != req.headers.end() && it->second != value)
-        return c.refuse(400);
-      req.headers[name] = value;
-    }
-    pos = end + 2;
-  }
-  BodyLength length;
-  if (auto it = req.headers.find("content-length"); it != req.headers.end())
-    length = bodyLength(it->second, limits_.maxBodyBytes);
-  if (length.refusal) return c.refuse(length.refusal);
-  req.body = data.substr(headEnd + 4, length.bytes);
-  while (req.body.size() < length.bytes) {
-    Io io = c.readSome(buf, std::min(sizeof buf, length.bytes - req.body.size()), got, readBy);
-    if (io == Io::Late) return c.refuse(408);
-    if (io != Io::Ready) return;
-    req.body.append(buf, got);
-  }
-  answer(c, req);
-}
-
-void ScriptedHttpServer::answer(Connection& c, const ReceivedRequest& req) {
-  HttpRoute route;
-  bool found = false;
-  {
-    std::lock_guard lock(mutex_);
-    ++receivedCount_;
-    if (limits_.keptRequests > 0) {
-      received_.push_back(req);
-      if (received_.size() > limits_.keptRequests) received_.pop_front();
-    }
-    if (auto it = routes_.find(req.path); it != routes_.end()) {
-      route = it->second;
-      found = true;
-    }
-  }
-  if (!found) {
-    route.status = 404;
-    route.body = "no route";
-  }
-  if (route.responder) {
-    HttpResponder responder = std::move(route.responder);
-    route = responder(req);
-    route.responder = nullptr;
-  }
-
-  if (route.neverAnswer) {
-    // Hold the connection open and silent until the client gives up.
-    char buf[1024];
-    size_t got = 0;
-    while (c.readSome(buf, sizeof buf, got, Clock::time_point::max()) == Connection::Io::Ready) {
-    }
-    return;
-  }
-  if (route.delaySeconds > 0 && !waitOrStop(route.delaySeconds)) return;
-
-  std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + reason(route.status) + "\r\n";
-  for (const auto& [name, value] : route.headers) response += name + ": " + value + "\r\n";
-  response += "Connection: close\r\n";
-  if (route.chunkSize > 0) {
-    response += "Transfer-Encoding: chunked\r\n\r\n";
-    if (!c.writeAll(response)) return;
-    for (size_t off = 0; off < route.body.size(); off += route.chunkSize) {
-      if (off > 0 && route.chunkDelaySeconds > 0 && !waitOrStop(route.chunkDelaySeconds)) return;
-      std::string piece = route.body.substr(off, route.chunkSize);
-      char size[32];
-      std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-      if (!c.writeAll(std::string(size) + piece + "\r\n")) return;
-    }
-    c.writeAll("0\r\n\r\n");
-    return;
-  }
-  response += "Content-Length: " + std::to_string(route.body.size()) + "\r\n\r\n";
-  if (route.closeEarly) {
-    c.writeAll(response + route.body.substr(0, route.body.size() / 2));
-    return;
-  }
-  c.writeAll(response + route.body);
-}
+size_t ScriptedHttpServer::openConnections() const { return impl_->openCount.load(); }
 
 std::string percentDecode(std::string_view text) {
   auto hexValue = [](char c) -> int {

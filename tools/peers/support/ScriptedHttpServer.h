@@ -2,23 +2,20 @@
 // A real HTTP/1.1 server on 127.0.0.1 (ephemeral port) for client tests and
 // the development server. Each
 // path is scripted: status, headers, body, a delay, a chunked or slow body, a
-// connection cut short, or no answer at all. It runs on a bounded pool of
-// threads inside the test process; the latest requests it received can be
+// connection cut short, or no answer at all. Every connection is read and
+// answered asynchronously on one thread of its own, so a client that holds
+// its connection open (idle, or dripping its request) costs a socket and
+// never a thread: it cannot keep anybody else waiting. Computed answers run
+// on a small bounded pool beside it. The latest requests it received can be
 // inspected afterwards. With a TlsTestIdentity it speaks HTTPS instead.
-// Whatever a client sends is bounded (head, body, time), so no client can
-// stop it or hold it.
-#include <atomic>
-#include <condition_variable>
+// Whatever a client sends is bounded (head, body, time from its accept, the
+// number of connections), so no client can stop it or hold it.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,7 +25,7 @@ class TlsTestIdentity;
 
 struct ReceivedRequest;
 struct HttpRoute;
-// Computes a route's answer from the request (on the server's own thread).
+// Computes a route's answer from the request (on one of the server's own threads).
 using HttpResponder = std::function<HttpRoute(const ReceivedRequest& request)>;
 
 struct HttpRoute {
@@ -69,7 +66,8 @@ struct ReceivedRequest {
 };
 
 // What one client may cost the server. A request past a bound gets its
-// error answer (431, 413, 408) and the connection is closed.
+// error answer (431, 413, 408; 411 for a body without a length, 501 for a
+// transfer coding the server does not take) and the connection is closed.
 struct HttpServerLimits {
   size_t maxHeadBytes = 64u * 1024u;
   size_t maxBodyBytes = 1u << 20;  // far above any user-centre request
@@ -77,8 +75,12 @@ struct HttpServerLimits {
   double readDeadlineSeconds = 10;
   // An answer the client takes no byte of for this long is dropped.
   double writeStallSeconds = 10;
-  size_t workers = 16;        // connections served at once; later ones wait their turn
+  size_t workers = 16;        // computed answers made at once; later ones wait their turn
   size_t keptRequests = 256;  // the latest requests kept for requests(); 0 keeps none
+  // Connections open at once. A new one past it pushes out the oldest that
+  // is still being read (it is the nearest its deadline anyway); when every
+  // open one is being answered, the new one is closed.
+  size_t maxConnections = 1024;
 };
 
 class ScriptedHttpServer {
@@ -101,31 +103,14 @@ class ScriptedHttpServer {
   std::vector<ReceivedRequest> requests() const;
   // Every request read whole, kept or not.
   size_t requestCount() const;
+  // Connections open now (accepted and not yet closed).
+  size_t openConnections() const;
 
  private:
-  struct Connection;
-  void acceptLoop();
-  void workerLoop();
-  void serve(int fd);
-  void answer(Connection& c, const ReceivedRequest& req);
-  bool waitOrStop(double seconds) const;
-
-  const TlsTestIdentity* tls_;
-  const HttpServerLimits limits_;
-  int listenFd_ = -1;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
   uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
-  mutable std::mutex mutex_;
-  std::map<std::string, HttpRoute> routes_;
-  std::deque<ReceivedRequest> received_;
-  size_t receivedCount_ = 0;
-  // Accepted sockets waiting for a worker; workers start as they are needed.
-  std::mutex poolMutex_;
-  std::condition_variable poolWake_;
-  std::deque<int> pending_;
-  size_t idleWorkers_ = 0;
-  std::vector<std::thread> workers_;
-  std::thread acceptor_;
+  bool tls_ = false;
 };
 
 // Splits an application/x-www-form-urlencoded body into decoded name/value

@@ -90,8 +90,13 @@ json rewardList(const std::map<std::pair<int, int64_t>, json>& totals) {
 void openMailbox(Exchange& ex) {
   ex.optionalWhole("Ext", INT32_MIN, INT32_MAX);
   if (ex.isMalformed()) return;
-  json& box = mailboxOf(ex.world(), ex.player());
-  ex.reply({{"MailIf", {{"MailLst", box["Lst"]}}}});
+  // Reading a mailbox that exists changes nothing: no copy of the notes to undo, nothing to write.
+  const json& notes = ex.player().meta();
+  auto made = notes.find(kMailNote);
+  const json& box = made != notes.end() ? *made : mailboxOf(ex.world(), ex.player());
+  // The list goes out as it is kept, not copied into a reply first.
+  auto lst = box.find("Lst");
+  ex.replyText(R"({"ErrCode":0,"MailIf":{"MailLst":)" + (lst != box.end() ? dumpBody(*lst) : std::string("[]")) + "}}");
 }
 
 void readMail(Exchange& ex) {
