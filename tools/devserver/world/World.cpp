@@ -231,6 +231,7 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   PlayerRecord* p = playerFor(a.playerId, a.account, error);
   if (p) {
     catchUpDay(*p);
+    for (auto& catchUp : catchUps_) catchUp(*p, true);
     if (!writeOrRollback(*p, error)) p = nullptr;
   }
   if (!p) {
@@ -317,6 +318,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     return;
   }
   const bool dayChanged = catchUpDay(*p);
+  for (auto& catchUp : catchUps_) catchUp(*p, false);
   Exchange ex(*this, *p, frame.msgId, name, body, dayChanged);
   try {
     h->second(ex);
