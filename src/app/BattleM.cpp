@@ -1,11 +1,10 @@
 #include "app/BattleM.h"
 
-#include <set>
-
 #include "app/BattleLogReplay.h"
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BFunc.h"
+#include "app/battle/SidePlaces.h"
 #include "app/battle/field/FieldLayoutBuilder.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/common/LangM.h"
@@ -108,7 +107,7 @@ void BattleManager::battle(SideBattleData myData, SideBattleData enemyData, Batt
   // kept for the screen and the engine alike.
   fieldLayout_ = fieldOverride_ ? *fieldOverride_ : buildFieldLayout(p.insID);
   ckUnlimitMonster();
-  renumberEnemy(enemyData);
+  renumberRepeatedPlaces(enemyData);
 
   session_->setPlayerInBattle(true);
   if (!BattleViewsM) {
@@ -140,19 +139,6 @@ void BattleManager::moduleChangeBData(SideBattleData& myData, SideBattleData& en
   } else if (guest) {
     guest->FmtIdx = SpeFmtIdx;
     myData.HeroIf.push_back(std::move(*guest));
-  }
-}
-
-void BattleManager::renumberEnemy(SideBattleData& enemyData) const {
-  std::set<int> taken;
-  int next = 9;
-  for (UnitBattleData& u : enemyData.HeroIf) {
-    if (taken.count(u.FmtIdx)) {
-      do ++next;
-      while (taken.count(next));
-      u.FmtIdx = next;
-    }
-    taken.insert(u.FmtIdx);
   }
 }
 

@@ -164,7 +164,6 @@ class BattleManager : public MsgOwner {
   void scheduleFrame(double interval);
   void unscheduleFrame();
   void sendLadderPercent(int percent);
-  void renumberEnemy(battle::SideBattleData& enemyData) const;
 
   std::unique_ptr<battle::BSBattle> session_;
   std::unique_ptr<battle::MonotonicStepSource> steps_;

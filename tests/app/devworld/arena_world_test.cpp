@@ -9,7 +9,9 @@
 // the fixture's faults.
 #include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
 #include "world/FixtureCheck.h"
@@ -109,17 +111,25 @@ class ArenaWorld : public ::testing::Test {
     auto got = peers.framesWithId(s, ack);
     return got.size() > before ? json::parse(got.back().body) : json();
   }
-  // The battle-over notice of a reported fight.
-  json report(size_t s, int ret, const std::string& evidence = "{}") {
+  // The battle-over notice of a reported fight, with the evidence of the
+  // last challenge's start unless another is given.
+  json report(size_t s, int ret, const std::optional<std::string>& evidence = std::nullopt) {
     const std::string notice = "msgid_P_ARENABTOVER_NTF";
     const size_t before = peers.framesNamed(s, notice).size();
     peers.send(s, "msgid_P_PVPB_RET_REQ",
-               json{{"PvpType", 2}, {"BRet", ret}, {"Star", 0}, {"P", json::object()}, {"BMData", evidence}}.dump());
+               json{{"PvpType", 2},
+                    {"BRet", ret},
+                    {"Star", 0},
+                    {"P", json::object()},
+                    {"BMData", evidence ? *evidence : devserver::world::test::honestEvidence(2, lastStart)}}
+                   .dump());
     EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(s, notice).size() > before; }));
     auto got = peers.framesNamed(s, notice);
     return got.size() > before ? json::parse(got.back().body) : json();
   }
-  json challenge(size_t s, int64_t enemy) { return ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", enemy}}); }
+  json challenge(size_t s, int64_t enemy) {
+    return lastStart = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", enemy}});
+  }
   json record(int n) {
     std::string out;
     EXPECT_EQ(shared_->server->ctl({"state", accountName(n)}, &out), 0) << out;
@@ -139,6 +149,7 @@ class ArenaWorld : public ::testing::Test {
 
   static ArenaServer* shared_;
   orv::test::GameSessionPeers peers;
+  json lastStart;  // the last challenge's start answer
 };
 
 ArenaServer* ArenaWorld::shared_ = nullptr;

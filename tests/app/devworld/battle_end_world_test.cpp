@@ -1,7 +1,8 @@
 // The development server's ends of battles against the built server: the
-// campaign report paid by the battle-end fixture, the half-PvP result
-// answered by its kind's notice, the series result and the post-battle
-// messages with their checks.
+// campaign report of a started fight paid by the battle-end fixture and the
+// start's drops, the half-PvP result answered by its kind's notice, the
+// series result and the post-battle messages with their checks.
+#include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
 
@@ -26,8 +27,15 @@ class BattleEndWorld : public WorldFixture {
     auto got = peers.framesNamed(s, notice);
     return got.size() > before ? json::parse(got.back().body) : json();
   }
+  // A report of the fight on stage 16-2 (the shared record's next).
   static json report(int ret, int star) {
-    return {{"ItemID", 1}, {"BRet", ret}, {"Star", star}, {"BoxNum", 0}, {"BossD", 0}, {"BMData", "{}"}};
+    return {{"ItemID", 1},  {"BRet", ret}, {"Star", star},
+            {"BoxNum", 0},  {"BossD", 0},  {"BMData", devserver::world::test::stageEvidence(16, 2)}};
+  }
+  // An arena report with the evidence of the start answer.
+  static json arenaReport(int ret, int star, const json& start) {
+    return {{"PvpType", 2}, {"BRet", ret}, {"Star", star}, {"P", json::object()},
+            {"BMData", devserver::world::test::honestEvidence(2, start)}};
   }
   json entry;
   size_t s = 0;
@@ -35,6 +43,10 @@ class BattleEndWorld : public WorldFixture {
 
 TEST_F(BattleEndWorld, AWonCampaignFightRecordsTheStageAndPaysTheFixture) {
   const int64_t coin = entry["PlayerIf"]["Coin"].get<int64_t>();
+  // No report without its fight's start.
+  EXPECT_EQ(ask(s, "msgid_P_INSTBO_REQ", report(1, 3)), (json{{"ErrCode", 53}}));
+  const json start = ask(s, "msgid_P_INSTP_REQ", {{"ID", 16}, {"SID", 2}});
+  ASSERT_EQ(start["ErrCode"], 0) << start;
   json ack = ask(s, "msgid_P_INSTBO_REQ", report(1, 3));
   ASSERT_EQ(ack["ErrCode"], 0) << ack;
   EXPECT_EQ(ack["PassFlag"], 1);
@@ -47,16 +59,23 @@ TEST_F(BattleEndWorld, AWonCampaignFightRecordsTheStageAndPaysTheFixture) {
   ASSERT_EQ(ack["PassLvlIf"].size(), 1u);
   const json& enc = ack["PassLvlIf"][0]["Enc"];
   EXPECT_EQ(enc["EncNum"], enc["EncInfo"].size());
-  bool coins = false, item = false, heroExp = false;
+  bool coins = false, heroExp = false;
+  json items = json::array();
   for (const json& r : enc["EncInfo"]) {
     if (r["ID"] == 1) coins = r["CurValue"] == coin + 50 && r["Param1"] == 50;
-    if (r["ID"] == 4) item = r["Param2"] == 12001 && r["Param1"] == 2;
+    if (r["ID"] == 4) items.push_back({{"ID", r["Param2"]}, {"Num", r["Param1"]}});
     if (r["ID"] == 5 && r["Param2"] != 0) heroExp = r["Param1"] == 15 && r["Param3"].get<int64_t>() > 0;
   }
-  EXPECT_TRUE(coins && item && heroExp) << enc;
+  EXPECT_TRUE(coins && heroExp) << enc;
+  EXPECT_EQ(items, start["EIData"]);  // the drops the start rolled
   EXPECT_EQ(record()["PlayerIf"]["Coin"], coin + 50);
+  // The win took the stage's stamina.
+  EXPECT_EQ(ack["VitIf"]["CurVit"], entry["PlayerIf"]["VitIf"]["CurVit"].get<int64_t>() - 6);
 
-  ack = ask(s, "msgid_P_INSTBO_REQ", report(2, 1));
+  ASSERT_EQ(ask(s, "msgid_P_INSTP_REQ", {{"ID", 17}, {"SID", 0}})["ErrCode"], 0);
+  ack = ask(s, "msgid_P_INSTBO_REQ",
+            {{"ItemID", 1}, {"BRet", 2}, {"Star", 1}, {"BoxNum", 0}, {"BossD", 0},
+             {"BMData", devserver::world::test::stageEvidence(17, 0)}});
   EXPECT_EQ(ack["PassFlag"], 0);
   EXPECT_FALSE(ack.contains("PassLvlIf"));
   EXPECT_EQ(record()["PlayerIf"]["Coin"], coin + 50);
@@ -64,10 +83,9 @@ TEST_F(BattleEndWorld, AWonCampaignFightRecordsTheStageAndPaysTheFixture) {
 
 TEST_F(BattleEndWorld, AnArenaResultComesAsTheArenaNoticeWithTheNewRank) {
   // The shared record at 120 is offered the Rook at 95.
-  ASSERT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", 20095}})["ErrCode"], 0);
-  json n = pushed("msgid_P_PVPB_RET_REQ",
-                  {{"PvpType", 2}, {"BRet", 1}, {"Star", 3}, {"P", json::object()}, {"BMData", "{}"}},
-                  "msgid_P_ARENABTOVER_NTF");
+  json start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", 20095}});
+  ASSERT_EQ(start["ErrCode"], 0);
+  json n = pushed("msgid_P_PVPB_RET_REQ", arenaReport(1, 3, start), "msgid_P_ARENABTOVER_NTF");
   ASSERT_EQ(n["ErrCode"], 0) << n;
   EXPECT_EQ(n["BTRlt"], 1);
   EXPECT_EQ(n["Rank"], 95);
@@ -80,10 +98,9 @@ TEST_F(BattleEndWorld, AnArenaResultComesAsTheArenaNoticeWithTheNewRank) {
   const json offered = ask(s, "msgid_P_OPENARENA_REQ", {{"Ext", 0}})["ChlgerLst"];
   ASSERT_FALSE(offered.empty());
   const json enemy = offered.back()["PlayerIf"]["BaseIf"]["PlayerID"];
-  ASSERT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", enemy}})["ErrCode"], 0);
-  n = pushed("msgid_P_PVPB_RET_REQ",
-             {{"PvpType", 2}, {"BRet", 2}, {"Star", 1}, {"P", json::object()}, {"BMData", "{}"}},
-             "msgid_P_ARENABTOVER_NTF");
+  start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", enemy}});
+  ASSERT_EQ(start["ErrCode"], 0);
+  n = pushed("msgid_P_PVPB_RET_REQ", arenaReport(2, 1, start), "msgid_P_ARENABTOVER_NTF");
   EXPECT_EQ(n["Rank"], 95);
   EXPECT_EQ(n["FailCD"], 600);
   EXPECT_FALSE(n.contains("BrkEnc"));
@@ -98,6 +115,11 @@ TEST_F(BattleEndWorld, TheOtherKindsTheSeriesAndTheBoardAnswer) {
                    {{"PvpType", 5}, {"BRet", 2}, {"Star", 1}, {"P", json::object()}, {"BMData", "{}"}},
                    "msgid_P_EVIL_BATTLE_END_NTF")["BRet"],
             2);
+  // The tower's report follows the fight its challenge started (the record
+  // stands at step 3 with area 21 chosen).
+  EXPECT_EQ(ask(s, "msgid_P_TOWERBO_REQ", {{"BRet", 1}, {"BMData", "{}"}, {"HpMpIf", json::object()}}),
+            (json{{"ErrCode", 53}}));
+  ASSERT_EQ(ask(s, "msgid_P_TOWERCHLG_REQ", {{"SAType", 21}})["ErrCode"], 0);
   json tower =
       ask(s, "msgid_P_TOWERBO_REQ",
           {{"BRet", 1},

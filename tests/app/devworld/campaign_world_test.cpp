@@ -2,6 +2,7 @@
 // moves the player's progress and answers the stage's record or its line's
 // block, the chapter boxes are claimed once each with their rewards, and a
 // second login reads the same campaign into the client's model.
+#include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "app/common/GameplayConstants.h"
 #include "app/models/instance/InsM.h"
@@ -21,7 +22,13 @@ class CampaignWorld : public WorldFixture {
   json fight(int64_t id, int64_t sid, int stars) {
     json start = ask(s, "msgid_P_INSTP_REQ", {{"ID", id}, {"SID", sid}});
     EXPECT_EQ(start["ErrCode"], 0) << start;
-    return ask(s, "msgid_P_INSTBO_REQ", {{"ItemID", 1}, {"BRet", 1}, {"Star", stars}, {"BoxNum", 0}, {"BossD", 0}, {"BMData", "{}"}});
+    return ask(s, "msgid_P_INSTBO_REQ",
+               {{"ItemID", 1},
+                {"BRet", 1},
+                {"Star", stars},
+                {"BoxNum", 0},
+                {"BossD", 0},
+                {"BMData", devserver::world::test::stageEvidence(id, sid)}});
   }
   json entry;
   size_t s = 0;

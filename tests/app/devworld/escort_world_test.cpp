@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "WorldSteps.h"
 #include "app/props/escortbaseprop.h"
@@ -49,13 +50,21 @@ class EscortWorldProgram : public WorldFixture {
     logIn(2);
     session = enter(1, &entered);
   }
-  json rob(int64_t owner) { return ask(session, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}}); }
-  // A robbery's report, answered by the escort's battle-over notice.
+  json rob(int64_t owner) {
+    return lastStart = ask(session, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}});
+  }
+  // A robbery's report with the evidence of its start, answered by the
+  // escort's battle-over notice.
   json robOver(int ret) {
     const char* notice = "msgid_P_ESCORTBTOVER_NTF";
     const size_t before = peers.framesNamed(session, notice).size();
     peers.send(session, "msgid_P_PVPB_RET_REQ",
-               json{{"PvpType", 4}, {"BRet", ret}, {"Star", 3}, {"P", json::object()}, {"BMData", "{}"}}.dump());
+               json{{"PvpType", 4},
+                    {"BRet", ret},
+                    {"Star", 3},
+                    {"P", json::object()},
+                    {"BMData", devserver::world::test::honestEvidence(4, lastStart)}}
+                   .dump());
     EXPECT_TRUE(peers.waitFor([&] { return peers.framesNamed(session, notice).size() > before; }));
     const auto got = peers.framesNamed(session, notice);
     return got.size() > before ? json::parse(got.back().body) : json();
@@ -65,6 +74,7 @@ class EscortWorldProgram : public WorldFixture {
   json own;
   size_t session = 0;
   json entered;
+  json lastStart;
 };
 
 TEST_F(EscortWorldProgram, TheRoadsHoldTheFixturesCaravansAndATopUpBringsTheLegendaryOnesAskedFor) {

@@ -1,7 +1,9 @@
 // The development server's goods family against the built server: the
 // fixture's bag lists every kind in the client's bag, and composing,
 // strengthening and the one-key gem requests change the player's state with
-// the totals the client writes; sweeping takes cards, then diamonds.
+// the totals the client writes; sweeping takes cards, then the row's
+// diamonds, and the stage's stamina.
+#include <algorithm>
 #include <map>
 
 #include "WorldFixture.h"
@@ -196,6 +198,8 @@ class SweepWorld : public WorldFixture {
   void SetUp() override {
     json own = shippedFixture();
     own["PlayerIf"]["Gold"] = 5;
+    // Stamina beyond the cap: none comes back while the test runs.
+    own["PlayerIf"]["VitIf"] = {{"CurVit", 200}, {"RefrCD", 360}};
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     startServer(1);
     logIn(1);
@@ -212,23 +216,38 @@ TEST_F(SweepWorld, CardsGoFirstThenDiamondsAndOnlyThreeStarInstancesSweep) {
   EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 17}, {"Num", 1}}), (json{{"ErrCode", 19}}));
   // Ten sweeps with six cards and five diamonds: four sweeps short of 8 diamonds.
   EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 10}}), (json{{"ErrCode", 41}}));
+  // Sweep cards the sweeps' drops brought (the stage drops them now and then).
+  auto cardsDropped = [](const json& reply) {
+    int64_t n = 0;
+    for (const json& block : reply["PassLvlIf"])
+      for (const json& r : block["Enc"]["EncInfo"])
+        if (r["ID"] == 4 && r["Param2"] == SWEEP_CARD_ID) n += r["Param1"].get<int64_t>();
+    return n;
+  };
   json one = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 1}});
   ASSERT_EQ(one["ErrCode"], 0) << one.dump();
-  EXPECT_EQ(one["CurOhINum"], 5);
+  EXPECT_EQ(one["CurOhINum"], 5 + cardsDropped(one));
   EXPECT_EQ(one["CurGold"], 5);
+  EXPECT_EQ(one["VitIf"]["CurVit"], 200 - 6);  // the stage's stamina
+  EXPECT_EQ(one["PassLvlIf"].size(), 1u);
   EXPECT_EQ(one["InsIf"]["ID"], 1);
   EXPECT_EQ(one["InsIf"]["LPNum"], 1);
+  // Seven more: the cards held first, then the row's 2 diamonds a sweep.
+  const int64_t cards = one["CurOhINum"].get<int64_t>();
+  const int64_t byGold = std::max<int64_t>(0, 7 - cards);
+  ASSERT_LE(byGold * 2, 5);
   json more = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 7}});
   ASSERT_EQ(more["ErrCode"], 0) << more.dump();
-  EXPECT_EQ(more["CurOhINum"], 0);
-  EXPECT_EQ(more["CurGold"], 1);
+  EXPECT_EQ(more["CurOhINum"], std::max<int64_t>(0, cards - 7) + cardsDropped(more));
+  EXPECT_EQ(more["CurGold"], 5 - 2 * byGold);
+  EXPECT_EQ(more["VitIf"]["CurVit"], 200 - 8 * 6);
+  EXPECT_EQ(more["PassLvlIf"].size(), 7u);
   const json rec = record();
-  EXPECT_EQ(rec["PlayerIf"]["Gold"], 1);
-  for (const json& e : rec["BagIf"]["GoodsLst"]) EXPECT_NE(e["ID"], SWEEP_CARD_ID);
+  EXPECT_EQ(rec["PlayerIf"]["Gold"], 5 - 2 * byGold);
   // The client's model reads the reply as the main city writes it.
   Bag bag;
   bag.init(rec["BagIf"]);
-  EXPECT_EQ(bag.getNumById(SWEEP_CARD_ID), 0);
+  EXPECT_EQ(bag.getNumById(SWEEP_CARD_ID), more["CurOhINum"].get<int64_t>());
   // A count outside 1 to 10 is no request the server takes: the session goes.
   peers.send(s, "msgid_P_ONHOOK_REQ", json{{"InsID", 1}, {"Num", 11}}.dump());
   EXPECT_TRUE(logHas("msgid_P_ONHOOK_REQ Num is no whole number from 1 to 10"));

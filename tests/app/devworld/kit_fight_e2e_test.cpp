@@ -38,6 +38,11 @@ class KitFightE2E : public DevServerClient {
   std::shared_ptr<UIBattleController> screen() const { return shownBattleScreen(); }
 };
 
+class StartOwner : public MsgOwner {
+ public:
+  void registerMsg(int) override {}
+};
+
 TEST_F(KitFightE2E, FiveHeroesOfTheRecordFightTheFirstStageOnAutomaticPlayAndTheServerAnswersTheResult) {
   const int ids[5] = {30, 36, 38, 43, 47};
   LineUp line;
@@ -51,8 +56,18 @@ TEST_F(KitFightE2E, FiveHeroesOfTheRecordFightTheFirstStageOnAutomaticPlayAndThe
   ASSERT_TRUE(mine);
   ASSERT_TRUE(theirs);
   ASSERT_EQ(mine->HeroIf.size(), 5u);
-  std::optional<MsgData> answer;
+  std::optional<MsgData> answer, started;
   NetworkM->regExtCB(MsgID::msgid_P_INSTBO_ACK, [&](MsgData& d) { answer = d; });
+  // The fight's start, as the stage's launch asks for it: the server holds
+  // the report to the fight it started.
+  StartOwner owner;
+  NetworkM->registerMsg(
+      MsgID::msgid_P_INSTP_ACK, [&started](int32_t, uint32_t, int32_t, MsgData& d) { started = d; }, &owner, true);
+  NetworkM->sendMsg(MsgID::msgid_P_INSTP_REQ,
+                    MsgData{{"ID", 1}, {"SID", 0}, {"Num", 2}, {"McryIf", {{"HirePID", 0}, {"HeroID", 0}}}});
+  ASSERT_TRUE(until([&] { return started.has_value(); }, 30.0, 1.0 / 32));
+  NetworkM->unregisterMsg(MsgID::msgid_P_INSTP_ACK, &owner);
+  ASSERT_EQ(started->value("ErrCode", 0), 0) << started->dump();
 
   battle::BattleParams p;
   p.PvpType = EPVP_PVEIns;

@@ -126,6 +126,8 @@ TEST_F(LineupWorld, TheTowersHealthComesWithTheEntryAndAFallenHeroStaysOffTheTow
   // falls, hero 1 loses more; a unit without its health changes nothing.
   const json fight = {{"Idx", 3}, {"CurHP", 0}, {"MaxHP", 2000}, {"MP", 0}, {"HirePID", 0}};
   const json hurtMore = {{"Idx", 1}, {"CurHP", 1200}, {"MaxHP", 3000}, {"MP", 100}, {"HirePID", 0}};
+  // The record stands at step 3 with area 21 chosen: the challenge starts the fight.
+  ASSERT_EQ(ask(s, "msgid_P_TOWERCHLG_REQ", {{"SAType", 21}})["ErrCode"], 0);
   ask(s, "msgid_P_TOWERBO_REQ",
       {{"BRet", 2},
        {"BMData", "{}"},

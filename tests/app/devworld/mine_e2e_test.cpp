@@ -18,6 +18,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
+#include "app/devworld/HonestEvidence.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"
@@ -111,9 +112,18 @@ TEST_F(MineRoad, TheSideModeRecordTheFirstRequestsAPushAndARobReport) {
   ASSERT_NO_FATAL_FAILURE(ctl({"push", "50505", "msgid_P_SH_MINE_NTF", invitation.dump()}));
   ASSERT_TRUE(wait([&] { return heard["mine_assist_ntf"] == 1 && heard["mine_open_assist"] == 1; }));
 
-  // A mine-rob report: the answer comes from the server's state.
-  std::optional<Json> notice;
+  // A mine-rob battle against the rob's standing defender, then its report:
+  // the answer comes from the server's state.
+  std::optional<Json> start, notice;
   MineOwner owner;
+  NetworkM->registerMsg(
+      MsgID::msgid_P_PVPB_NTF, [&start](int32_t, uint32_t, int32_t, MsgData& body) { start = body; }, &owner);
+  NetworkM->sendMsg(MsgID::msgid_P_PVPB_REQ,
+                    Json{{"PvpType", EPVP_MineRob}, {"EnemyID", 4202}, {"P", {{"P1", 9505}, {"P2", 4202}, {"P3", 3}}}},
+                    false);
+  ASSERT_TRUE(wait([&] { return start.has_value(); }));
+  ASSERT_EQ(start->value("ErrCode", -1), 0) << start->dump();
+  NetworkM->unregisterMsg(MsgID::msgid_P_PVPB_NTF, &owner);
   NetworkM->registerMsg(
       MsgID::msgid_P_MINE_ROB_BT_NTF, [&notice](int32_t, uint32_t, int32_t, MsgData& body) { notice = body; }, &owner);
   const Json hpmp = {{"HeroIf", Json::array({Json{{"Idx", 1}, {"MaxHP", 8000}, {"CurHP", 4000}, {"MP", 100}}})},
@@ -123,7 +133,7 @@ TEST_F(MineRoad, TheSideModeRecordTheFirstRequestsAPushAndARobReport) {
                          {"BRet", 1},
                          {"Star", 3},
                          {"P", {{"P1", 9505}, {"P2", 4202}, {"P3", 3}, {"P4", hpmp.dump()}}},
-                         {"BMData", ""}},
+                         {"BMData", devserver::world::test::honestEvidence(EPVP_MineRob, *start)}},
                     false);
   ASSERT_TRUE(wait([&] { return notice.has_value(); }));
   EXPECT_EQ((*notice)["Energy"], 12);  // 14 less the battle's 2

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HonestEvidence.h"
 #include "WorldStepPlay.h"
 
 namespace orv::app::devworld_test {
@@ -32,13 +33,14 @@ json mwRob(int64_t enemy) {
   return {{"PvpType", 8}, {"EnemyID", enemy}, {"P", {{"P1", playerOf(1)}, {"P2", enemy}, {"P3", 1}}}};
 }
 // The client's report: P4 is its record of both sides' hit points.
-json mwRobReport(int ret, int64_t defender, json monsters) {
+// `start` is the battle's start answer, whose sides its evidence shows.
+json mwRobReport(int ret, int64_t defender, json monsters, const json& start) {
   const json hpmp = {{"HeroIf", json::array()}, {"MonsterIf", std::move(monsters)}};
   return {{"PvpType", 8},
           {"BRet", ret},
           {"Star", 0},
           {"P", {{"P1", 3}, {"P2", defender}, {"P3", 1}, {"P4", hpmp}}},
-          {"BMData", "{}"}};
+          {"BMData", devserver::world::test::honestEvidence(8, start)}};
 }
 std::vector<int64_t> mwIds(const json& list, const char* key) {
   std::vector<int64_t> out;
@@ -174,9 +176,11 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
        "msgid_P_PVPB_REQ",
        mwRob(kMwNpcOwner),
        {{"PvpType", 8}, {"EInfo", {{"PlayerID", kMwNpcOwner}, {"Nickname", "Sable"}}}}},
+  });
+  play({
       {"a lost battle",
        "msgid_P_PVPB_RET_REQ",
-       mwRobReport(0, kMwNpcOwner, robbers),
+       mwRobReport(0, kMwNpcOwner, robbers, answers["the first battle's sides"]),
        {{"BRet", 0}},
        "msgid_P_MINE_ROB_BT_NTF"},
       {"the second battle's sides", "msgid_P_PVPB_REQ", mwRob(kMwNpcOwner), {{"PvpType", 8}}},

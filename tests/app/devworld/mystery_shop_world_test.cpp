@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HonestEvidence.h"
 #include "WorldStepPlay.h"
 #include "platform/FileSystem.h"
 
@@ -24,7 +25,10 @@ json msBreak(std::vector<std::pair<int, int>> stones) {
   for (auto [id, n] : stones) list.push_back({{"ID", id}, {"Num", n}});
   return {{"Num", list.size()}, {"GoodsLst", list}};
 }
-json msResult(int ret) { return {{"PvpType", 3}, {"BRet", ret}, {"BMData", "{}"}}; }
+// A guard fight's report with the evidence of its start answer.
+json msResult(int ret, const json& start) {
+  return {{"PvpType", 3}, {"BRet", ret}, {"BMData", devserver::world::test::honestEvidence(3, start)}};
+}
 
 class MysteryShopWorld : public StepWorld {
  protected:
@@ -119,17 +123,22 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
        "msgid_P_PVPB_REQ",
        {{"EnemyID", kMsGuard}, {"PvpType", 3}},
        {{"PvpType", 3}, {"EInfo", {{"PlayerID", kMsGuard}, {"Nickname", "Thornwick"}}}}},
-      {"a lost fight", "msgid_P_PVPB_RET_REQ", msResult(2), lost, "msgid_P_MSHOPBTOVER_NTF"},
-      {"no result without a fight", "msgid_P_PVPB_RET_REQ", msResult(1), refusedWith(kMsInvalid),
+  });
+  play({
+      {"a lost fight", "msgid_P_PVPB_RET_REQ", msResult(2, answers["the guard's side"]), lost,
        "msgid_P_MSHOPBTOVER_NTF"},
+      {"no result without a fight", "msgid_P_PVPB_RET_REQ", msResult(1, answers["the guard's side"]),
+       refusedWith(kMsInvalid), "msgid_P_MSHOPBTOVER_NTF"},
       {"the same term again costs 20",
        "msgid_P_CHLGGUARDER_REQ",
        none,
        {{"CurGold", 90}, {"ExType", 0}, {"BtType", 1}}},
       {"the fight again", "msgid_P_PVPB_REQ", {{"EnemyID", kMsGuard}, {"PvpType", 3}}, {{"PvpType", 3}}},
+  });
+  play({
       {"a won fight",
        "msgid_P_PVPB_RET_REQ",
-       msResult(1),
+       msResult(1, answers["the fight again"]),
        {{"BRet", 1}, {"BOIf", {{"BRet", 1}, {"GdFlag", 1}, {"MShopIdx", 4}, {"ExRet", 0}}}},
        "msgid_P_MSHOPBTOVER_NTF"},
       {"no challenge of oneself", "msgid_P_CHLGGUARDER_REQ", none, refusedWith(kMsSelf)},
@@ -155,10 +164,7 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
           {{"HeroID", 0}, {"HirePID", 0}},
           {{"HeroID", 0}, {"HirePID", 0}}}}},
        {{"FmtType", 16}}},
-      {"a monster result while a player guards",
-       "msgid_P_MSHOPBO_REQ",
-       {{"BRet", 1}},
-       {{"BOIf", {{"ExRet", 3}, {"GdPlayerIf", json::array()}}}}},
+      {"a monster result without its challenge", "msgid_P_MSHOPBO_REQ", {{"BRet", 1}}, refusedWith(kMsInvalid)},
       {"the monster team guards",
        nullptr,
        nullptr,
@@ -232,9 +238,11 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
   EXPECT_EQ(held(30001), 10);
   EXPECT_EQ(held(30003), 0);
 
-  // After the stay nothing is sold and a challenge finds the merchant gone.
+  // After the stay nothing is sold, a challenge finds the merchant gone, and
+  // a fight let in before he left is spoiled.
   std::string out;
   ASSERT_EQ(server->ctl({"shop", "30001", "monster"}, &out), 0) << out;
+  play({{"a challenge before he leaves", "msgid_P_CHLGGUARDER_REQ", none, {{"ExType", 0}, {"BtType", 0}}}});
   ASSERT_EQ(server->ctl({"clock", "+1800"}, &out), 0) << out;
   play({
       {"the merchant left: no sale", "msgid_P_BUYITEM_REQ", msBuy(9), refusedWith(kMsInvalid)},

@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "WorldSteps.h"
+#include "app/devworld/HonestEvidence.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/uitab/ladder/playerDetail.h"
 #include "platform/FileSystem.h"
@@ -47,14 +49,13 @@ json pvpHallLadderFast() {
   return f;
 }
 
-// The hall's evidence of a fight: the unit at place 2 of the attack hit twice.
-std::string pvpHallEvidence() {
-  return json{
-      {"MyIf", json::array({{{"FIdx", 2},
-                             {"HP", 900},
-                             {"ALst", {{{"A", 100.25}, {"S", 1}, {"T", 4}}, {{"A", 20.25}, {"S", 2}, {"T", 4}}}}}})},
-      {"EnemyIf", json::array()}}
-      .dump();
+// The hall's evidence of a fight on the start's sides: the unit at place 2
+// of the attack hit twice.
+std::string pvpHallEvidence(const json& start) {
+  json e = json::parse(test::honestEvidence(2, start));
+  for (json& u : e["MyIf"])
+    if (u["FIdx"] == 2) u["ALst"] = {{{"A", 100.25}, {"S", 1}, {"T", 4}}, {{"A", 20.25}, {"S", 2}, {"T", 4}}};
+  return e.dump();
 }
 
 int64_t pvpHallIdOf(const json& entry) { return entry["PlayerIf"]["BaseIf"]["PlayerID"].get<int64_t>(); }
@@ -99,14 +100,20 @@ class PvpHallWorld : public test::InProcessWorldBase {
   }
   // One arena fight against the nearest opponent offered: won, with the
   // hall's evidence unless `evidence` is given; the battle-over notice.
-  json fightNearest(size_t s, const std::string& evidence = pvpHallEvidence()) {
+  json fightNearest(size_t s, const std::optional<std::string>& evidence = std::nullopt) {
     const json offer = ask(s, "msgid_P_OPENARENA_REQ", {{"Ext", 0}});
     EXPECT_FALSE(offer["ChlgerLst"].empty());
     const int64_t target = pvpHallIdOf(offer["ChlgerLst"].back());
-    EXPECT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}})["ErrCode"], 0);
+    const json start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
+    EXPECT_EQ(start["ErrCode"], 0);
     const size_t before = countOf(s, "msgid_P_ARENABTOVER_NTF");
     peers.send(s, "msgid_P_PVPB_RET_REQ",
-               json{{"PvpType", 2}, {"BRet", 1}, {"Star", 3}, {"P", json::object()}, {"BMData", evidence}}.dump());
+               json{{"PvpType", 2},
+                    {"BRet", 1},
+                    {"Star", 3},
+                    {"P", json::object()},
+                    {"BMData", evidence ? *evidence : pvpHallEvidence(start)}}
+                   .dump());
     EXPECT_TRUE(until([&] { return countOf(s, "msgid_P_ARENABTOVER_NTF") > before; }));
     return lastOf(s, "msgid_P_ARENABTOVER_NTF");
   }

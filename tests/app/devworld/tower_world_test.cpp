@@ -114,6 +114,11 @@ TEST_F(TowerWorld, TheShippedRunClimbsThroughAFightAPortalAndACampAnAdventurerAn
   EXPECT_EQ(r["HeroIf"][1]["CurHP"], 0);  // hero 5 did not fight
 
   play(1, {
+              {"no second report of one fight",
+               "msgid_P_TOWERBO_REQ",
+               twFight(1, {twUnit(2, 100, 2400, 50)}, json::array(), 70),
+               twRefused(kTwInvalid)},
+              {"the second try starts", "msgid_P_TOWERCHLG_REQ", {{"SAType", 11}}, {{"LstLyrStat", 4}}},
               {"the second try wins",
                "msgid_P_TOWERBO_REQ",
                twFight(1, {twUnit(2, 100, 2400, 50)}, json::array(), 70),
@@ -208,6 +213,9 @@ TEST_F(TowerWorld, SweepsStopAtTheirLimitsAndTheTopFloorCountsItsBox) {
               {"too few diamonds", "msgid_P_TOWEROPBOX_REQ", {{"Type", 1}}, twRefused(kTwGold)},
               {"floor 12 fought instead", "msgid_P_SECRETAREA_REQ", none, {{"SAIf", {21}}}},
               {"its group", "msgid_P_SELSECRETAREA_REQ", {{"SAType", 21}}, {{"LstLyrStat", 3}}},
+              {"no report before the fight", "msgid_P_TOWERBO_REQ", twFight(1, json::array(), json::array(), 10),
+               twRefused(kTwInvalid)},
+              {"its fight", "msgid_P_TOWERCHLG_REQ", {{"SAType", 21}}, {{"LstLyrStat", 4}}},
               {"won", "msgid_P_TOWERBO_REQ", twFight(1, json::array(), json::array(), 10), {{"LstLyrStat", 5}}},
               {"its box", "msgid_P_TOWEROPBOX_REQ", {{"Type", 0}}, {{"LstChlgLyr", 13}}},
               {"no sweep above floor 12", "msgid_P_TOWEROPBOX_REQ", {{"Type", 1}}, twRefused(kTwInvalid)},
@@ -230,6 +238,7 @@ TEST_F(TowerWorld, SweepsStopAtTheirLimitsAndTheTopFloorCountsItsBox) {
                {{"LstChlgLyr", 15}, {"SANum", 1}, {"SAIf", {51}}}},
               {"no sweep on the top floor", "msgid_P_TOWEROPBOX_REQ", {{"Type", 1}}, twRefused(kTwInvalid)},
               {"the boss", "msgid_P_SELSECRETAREA_REQ", {{"SAType", 51}}, {{"LstLyrStat", 3}}},
+              {"his fight", "msgid_P_TOWERCHLG_REQ", {{"SAType", 51}}, {{"LstLyrStat", 4}}},
               {"beaten", "msgid_P_TOWERBO_REQ", twFight(1, json::array(), json::array(), 90), {{"LstLyrStat", 5}}},
               {"the top box counts",
                "msgid_P_TOWEROPBOX_REQ",

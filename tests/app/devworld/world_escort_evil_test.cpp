@@ -6,6 +6,7 @@
 // invasion leaving the list.
 #include <gtest/gtest.h>
 
+#include "app/devworld/HonestEvidence.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/props/escortbaseprop.h"
 #include "app/props/vipnumprop.h"
@@ -51,7 +52,12 @@ class SideBattleWorld : public test::InProcessWorldBase {
   json result(int kind, int ret, int star, const char* notice) {
     const size_t before = peers.framesNamed(s, notice).size();
     peers.send(s, "msgid_P_PVPB_RET_REQ",
-               json{{"PvpType", kind}, {"BRet", ret}, {"Star", star}, {"P", json::object()}, {"BMData", "{}"}}.dump());
+               json{{"PvpType", kind},
+                    {"BRet", ret},
+                    {"Star", star},
+                    {"P", json::object()},
+                    {"BMData", test::honestEvidence(kind, lastStart)}}
+                   .dump());
     EXPECT_TRUE(until([&] { return peers.framesNamed(s, notice).size() > before; })) << notice;
     auto got = peers.framesNamed(s, notice);
     return got.size() > before ? json::parse(got.back().body) : json();
@@ -59,7 +65,8 @@ class SideBattleWorld : public test::InProcessWorldBase {
   json rob(int ret) { return result(4, ret, 3, "msgid_P_ESCORTBTOVER_NTF"); }
   json stage(int ret, int star) { return result(5, ret, star, "msgid_P_EVIL_BATTLE_END_NTF"); }
   int64_t startRob(int64_t owner) {
-    return ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}}).value("ErrCode", -1);
+    lastStart = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}});
+    return lastStart.value("ErrCode", -1);
   }
   int64_t startStage(int64_t finder, int insId) {
     return ask(s, "msgid_P_PVPB_REQ",
@@ -68,6 +75,7 @@ class SideBattleWorld : public test::InProcessWorldBase {
   }
   json invasions() { return ask(s, "msgid_P_OPEN_HB_REQ", json::object())["EvilLst"]; }
   size_t s = 0;
+  json lastStart;  // the last robbery's start answer
 };
 
 TEST_F(SideBattleWorld, ARobberyCountsAgainstTheDaysLimitAndAWinPaysTheCaravansShare) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "app/props/instanceitemprop.h"
 #include "platform/FileSystem.h"
@@ -44,7 +45,13 @@ TEST_F(InstanceDropsWorld, TheStartAnswerNamesTheRolledDropsAndTheReportPaysThem
       EXPECT_TRUE(possible.count(d["ID"].get<int64_t>())) << d;
       dropped[d["ID"].get<int64_t>()] += d["Num"].get<int64_t>();
     }
-    json end = ask(s, "msgid_P_INSTBO_REQ", {{"ItemID", 1}, {"BRet", 1}, {"Star", 3}, {"BoxNum", 0}, {"BossD", 0}, {"BMData", "{}"}});
+    json end = ask(s, "msgid_P_INSTBO_REQ",
+                   {{"ItemID", 1},
+                    {"BRet", 1},
+                    {"Star", 3},
+                    {"BoxNum", 0},
+                    {"BossD", 0},
+                    {"BMData", devserver::world::test::stageEvidence(1, 1)}});
     ASSERT_EQ(end["PassFlag"], 1);
     std::map<int64_t, int64_t> paid;
     for (const json& r : end["PassLvlIf"][0]["Enc"]["EncInfo"])

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/devworld/HonestEvidence.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/props/minebaseprop.h"
 #include "platform/FileSystem.h"
@@ -85,7 +86,12 @@ class MineWorld : public test::InProcessWorldBase {
     std::string text;
     ASSERT_TRUE(world->moveClock(ClockStep{false, secs}, text)) << text;
   }
-  // The rob battle's report, answered by its notice.
+  // The last rob battle's start answer on the session.
+  json lastStart() {
+    const auto got = peers.framesNamed(s, "msgid_P_PVPB_NTF");
+    return got.empty() ? json() : json::parse(got.back().body);
+  }
+  // The rob battle's report with the evidence of its start, answered by its notice.
   json robResult(int ret) {
     const json hpmp = {{"HeroIf", {{{"Idx", 1}, {"MaxHP", 900}, {"CurHP", 500}, {"MP", 10}}}},
                        {"MonsterIf", {{{"Idx", 5}, {"MaxHP", 800}, {"CurHP", ret == 1 ? 0 : 300}, {"MP", 0}}}}};
@@ -95,7 +101,7 @@ class MineWorld : public test::InProcessWorldBase {
                     {"BRet", ret},
                     {"Star", 3},
                     {"P", {{"P1", 5}, {"P2", 0}, {"P3", 0}, {"P4", hpmp.dump()}}},
-                    {"BMData", "{}"}}
+                    {"BMData", test::honestEvidence(8, lastStart())}}
                    .dump());
     EXPECT_TRUE(until([&] { return peers.framesNamed(s, "msgid_P_MINE_ROB_BT_NTF").size() > before; }));
     auto got = peers.framesNamed(s, "msgid_P_MINE_ROB_BT_NTF");

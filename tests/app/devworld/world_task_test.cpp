@@ -28,6 +28,8 @@ class WorldTasks : public WorldFixture {
     // The daily tasks are read at team level 5, where task 30004 is above the player.
     json own = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
     own["PlayerIf"]["Lvl"] = 5;
+    // Stamina above the cap: the hours the tests move the clock bring none back.
+    own["PlayerIf"]["VitIf"]["CurVit"] = 100;
     dir.write("fixtures/entergame.json", own.dump(1));
     ASSERT_NO_FATAL_FAILURE(startServer(1));
     ASSERT_NO_FATAL_FAILURE(logIn(1));

@@ -18,9 +18,11 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
+#include "app/models/BagM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/achieve/achieveM.h"
 #include "app/models/instance/InsM.h"
@@ -148,11 +150,22 @@ TEST_F(MainCityRoad, ANormalAndAnEliteSweepGoThroughTheCitysReply) {
   const int64_t cardsBefore = heldIn(serverPlayer(), kSweepCard);
   ASSERT_GT(cardsBefore, 0);
 
+  const int64_t vitBefore = Player->getEncNumByID(ERK_Vit);
   SweepHandle normal(1, 0, owner);
   normal.sweep(false);
   ASSERT_TRUE(until([&] { return swept->size() == 1; }, 30.0, 1.0 / 32));
   EXPECT_EQ((*swept)[0].value("insID", 0), 1);
-  EXPECT_EQ(heldIn(serverPlayer(), kSweepCard), cardsBefore - 1);
+  // A card paid the sweep (its drops may bring one back); the client holds
+  // what the server holds: the cards, the stamina the sweep took, the coins
+  // and the goods it paid.
+  const Json afterNormal = serverPlayer();
+  EXPECT_LE(heldIn(afterNormal, kSweepCard), cardsBefore);
+  EXPECT_EQ(BagM->getNumById(kSweepCard), heldIn(afterNormal, kSweepCard));
+  EXPECT_EQ(Player->getEncNumByID(ERK_Vit), vitBefore - 6);
+  EXPECT_EQ(Player->getEncNumByID(ERK_Vit), afterNormal["PlayerIf"]["VitIf"]["CurVit"].get<int64_t>());
+  EXPECT_EQ(Player->getCoin(), afterNormal["PlayerIf"]["Coin"].get<int64_t>());
+  for (const Json& g : afterNormal["BagIf"]["GoodsLst"])
+    EXPECT_EQ(BagM->getNumById(g["ID"].get<int>()), g["Num"].get<int64_t>()) << g;
 
   SweepHandle elite(10001, 0, owner);
   elite.sweep(false);

@@ -1,9 +1,12 @@
 // The world's mystery shop in process: the fixture's relative times and its
 // self guard made absolute at seeding, the guard query, the monster guard's
-// fight (a win makes the player the guard; a player guard or the
-// merchant's absence spoils it) and the control path's guard changes,
-// pushed to the player.
+// fight after its challenge (a win makes the player the guard; a player
+// guard or the merchant's absence spoils it) and the control path's guard
+// changes, pushed to the player.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/common/BattleOverConstants.h"
 #include "app/devworld/InProcessWorld.h"
@@ -71,25 +74,49 @@ TEST_F(ShopWorld, AWonFightMakesThePlayerTheGuardAndALostOneKeepsTheTerm) {
   EXPECT_EQ(pushed["GdPlayerIf"]["PublicIf"]["LastGdPID"], 7);
   EXPECT_EQ(pushed["GdPlayerIf"]["PublicIf"]["MShopIdx"], 2);
 
-  // A monster guard's result while a player guards is spoiled by the change.
+  // No monster guard's result is taken without its challenge.
+  EXPECT_EQ(ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 1}}), (json{{"ErrCode", 53}}));
+  // The guard post as the latest change pushed it: the term.
+  auto term = [&] {
+    return json::parse(peers.framesNamed(s, "msgid_P_CHGGDPLAYER_NTF").back().body)["GdPlayerIf"]["PublicIf"]["MShopIdx"];
+  };
+  auto change = [&](std::vector<std::string> args) {
+    const size_t before = peers.framesNamed(s, "msgid_P_CHGGDPLAYER_NTF").size();
+    ASSERT_TRUE((*shopCmd)(args, text)) << text;
+    ASSERT_TRUE(until([&] { return peers.framesNamed(s, "msgid_P_CHGGDPLAYER_NTF").size() > before; }));
+  };
+  auto challenge = [&] {
+    const json c = ask(s, "msgid_P_CHLGGUARDER_REQ", {{"Ext", 0}});
+    EXPECT_EQ(c["ExType"], 0) << c.dump();
+    EXPECT_EQ(c["BtType"], 0);
+  };
+
+  // The monster team challenged, then a player takes the post: the result is spoiled by the change.
+  ASSERT_NO_FATAL_FAILURE(change({"acct", "monster"}));
+  challenge();
+  ASSERT_NO_FATAL_FAILURE(change({"acct", "guard", "Rook"}));
   json spoiled = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 1}});
   EXPECT_EQ(spoiled["BOIf"]["ExRet"], app::MSHOP_GDPLAYER_CHANGED_TYPE);
   EXPECT_EQ(spoiled["BOIf"]["GdPlayerIf"], json::array());
 
-  ASSERT_TRUE((*shopCmd)({"acct", "monster"}, text)) << text;
-  ASSERT_TRUE(until([&] { return peers.framesNamed(s, "msgid_P_CHGGDPLAYER_NTF").size() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(change({"acct", "monster"}));
+  const json monsterTerm = term();
+  challenge();
   json lost = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 2}});
   ASSERT_EQ(lost["ErrCode"], 0) << lost.dump();
-  EXPECT_EQ(lost["BOIf"]["MShopIdx"], 3);
+  EXPECT_EQ(lost["BOIf"]["MShopIdx"], monsterTerm);
   EXPECT_EQ(lost["BOIf"]["GdPlayerIf"], json::array());
+  challenge();
   json won = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 1}});
   ASSERT_EQ(won["BOIf"]["BRet"], 1);
   EXPECT_EQ(won["BOIf"]["GdPlayerIf"][0]["PublicIf"]["GdPID"], 7);
-  EXPECT_EQ(won["BOIf"]["GdPlayerIf"][0]["PublicIf"]["MShopIdx"], 4);
+  EXPECT_EQ(won["BOIf"]["GdPlayerIf"][0]["PublicIf"]["MShopIdx"], monsterTerm.get<int64_t>() + 1);
   EXPECT_NE(won["BLIdx"], lost["BLIdx"]);
   EXPECT_EQ(ask(s, "msgid_P_GET_GDPLAYERIF_REQ", {{"Ext", 0}})["GdPlayerIf"]["PublicIf"]["GdPID"], 7);
 
-  // After the stay the fight is spoiled by the merchant's leaving.
+  // A fight let in before the stay ends is spoiled by the merchant's leaving.
+  ASSERT_NO_FATAL_FAILURE(change({"acct", "monster"}));
+  challenge();
   ASSERT_TRUE(world->moveClock(ClockStep{false, 3600}, text)) << text;
   json late = ask(s, "msgid_P_MSHOPBO_REQ", {{"BRet", 1}});
   EXPECT_EQ(late["BOIf"]["ExRet"], app::MSHOP_AWAY_TYPE);

@@ -297,6 +297,7 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   if (p) {
     keepZone(*p, a.zoneId);
     catchUpDay(*p);
+    for (auto& catchUp : catchUps_) catchUp(*p, true);
     if (!writeOrRollback(*p, error)) p = nullptr;
   }
   if (!p) {
@@ -385,6 +386,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     return;
   }
   const bool dayChanged = catchUpDay(*p);
+  for (auto& catchUp : catchUps_) catchUp(*p, false);
   Exchange ex(*this, *p, frame.msgId, name, body, dayChanged);
   try {
     h->second(ex);

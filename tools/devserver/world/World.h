@@ -99,6 +99,11 @@ using Handler = std::function<void(Exchange&)>;
 using DayChange = std::function<void(PlayerRecord& record, int64_t days)>;
 // Runs after a player's entry was answered; `continuing` for a re-entry.
 using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
+// Runs on a record before each request is handled and before an entry is
+// answered, after the day change: brings what the server counts on its clock
+// (stamina, a caravan's arrival) up to now. `entering` for an entry. It
+// changes the record only; what it changes is written with the request.
+using CatchUp = std::function<void(PlayerRecord& record, bool entering)>;
 // A command of the control path that a handler family adds: true when done,
 // with the answer's text.
 using ControlCommand = std::function<bool(const std::vector<std::string>& args, std::string& text)>;
@@ -123,6 +128,7 @@ class World final : private Connection::Owner {
   void on(std::string_view requestName, Handler handler);
   void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
   void onEnter(EnterHook hook) { enterHooks_.push_back(std::move(hook)); }
+  void onCatchUp(CatchUp catchUp) { catchUps_.push_back(std::move(catchUp)); }
   void onCommand(std::string name, ControlCommand command) { commands_[std::move(name)] = std::move(command); }
   void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
   const ControlCommand* command(const std::string& name) const {
@@ -244,6 +250,7 @@ class World final : private Connection::Owner {
   std::unordered_map<int32_t, Handler> handlers_;
   std::vector<DayChange> dayChanges_;
   std::vector<EnterHook> enterHooks_;
+  std::vector<CatchUp> catchUps_;
   std::map<std::string, ControlCommand> commands_;
   std::vector<SeedHook> seedHooks_;
   std::map<std::string, std::shared_ptr<void>> shared_;

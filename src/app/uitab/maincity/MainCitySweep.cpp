@@ -19,6 +19,9 @@
 namespace orv::app {
 namespace {
 
+// A sweep reply's reward blocks: one a sweep, ten at most.
+constexpr size_t kMaxSweepBlocks = 10;
+
 // The record as the sweep screen posted it (the bus adds the event's name).
 nlohmann::json withoutEventName(nlohmann::json record) {
   record.erase("name");
@@ -97,6 +100,19 @@ void MainCitySweep::onReply(const nlohmann::json& reply) {
   }
   if (cards.present() && BagM) BagM->setGoodsNumByID(SWEEP_CARD_ID, *cards.value, false);
   if (gold.present() && Player) Player->setGold(*gold.value);
+  // The stamina the sweeps took and what they paid, one reward block a
+  // sweep, as a won fight's answer carries them.
+  if (Player) {
+    ServerFieldReader paid("sweep reply");
+    if (const nlohmann::json* vit = paid.object(reply, "VitIf")) {
+      auto cur = paid.whole(*vit, "CurVit", 0, INT32_MAX);
+      auto cd = paid.whole(*vit, "RefrCD", 0, INT32_MAX);
+      if (cur.present()) Player->setVit(*cur.value, false);
+      if (cd.present()) Player->setVitRefrCD(*cd.value);
+    }
+    if (const nlohmann::json* blocks = paid.list(reply, "PassLvlIf", kMaxSweepBlocks)) Player->setInsEncourage(*blocks);
+    paid.logFaults();
+  }
   if (ObjNotificationM) ObjNotificationM->postEvent(SWEEP_SUCCESS, EventData{{"insID", insId.value_or(0)}});
   auto top = SWEEP_UIC_STAKE().getTopUIC();
   if (!top) top = city_.lock();

@@ -7,7 +7,8 @@
 // writes its daily plays (a normal stage's record is not touched), a sweep
 // of a special line stores that line's record under the stage chosen to
 // fight; the sweep cards held (CurOhINum) and the diamonds (CurGold) are
-// set, SWEEP_SUCCESS {insID} is posted and the result shows over the screen
+// set, the stamina (VitIf) and what the sweeps paid (PassLvlIf, a reward
+// block each) applied, SWEEP_SUCCESS {insID} is posted and the result shows over the screen
 // on top of SWEEP_UIC_STAKE, or over the city when no screen owns a sweep
 // panel, or is added to the result screen already open. An error reply
 // changes nothing (the session shows its prompt).

@@ -5,13 +5,12 @@
 
 #include "app/common/BattleOverConstants.h"
 #include "app/common/GameplayConstants.h"
-#include "platform/CJson.h"
 #include "platform/JsonFields.h"
-#include "platform/JsonParser.h"
 #include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ArenaPrices.h"
+#include "world/handlers/BattleChecks.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Reward.h"
@@ -309,7 +308,9 @@ void arenaChallengeStart(Exchange& ex, int64_t enemyId, const json& gridSide) {
                            {"Theirs", arenaStatHeroes(target->who->record["HeroIf"])}};
   say("player " + std::to_string(me) + ": arena challenge against " + std::to_string(enemyId) + " at rank " +
       std::to_string(target->rank));
-  ex.reply({{"PvpType", kArenaPvpType}, {"MInfo", std::move(mine)}, {"EInfo", ArenaView::sideOf(*target->who)}});
+  json theirs = ArenaView::sideOf(*target->who);
+  battle_check::expectSides(ex.player(), battle_check::kArena, mine, theirs);
+  ex.reply({{"PvpType", kArenaPvpType}, {"MInfo", std::move(mine)}, {"EInfo", std::move(theirs)}});
 }
 
 void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
@@ -330,9 +331,12 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
   // The log time names the fight's replay, so two fights never share one.
   const int64_t logTime = std::max(now, wholeAt(view.kept(), "LogT") + 1);
   view.notes()["LogT"] = logTime;
-  // A report whose evidence is no JSON text is refused as tampered with;
-  // it counts no challenge and moves nobody.
-  const bool tampered = !parseJsonText(bmData, CJson::kMaxDepth).value;
+  // A report whose evidence does not show the battle handed out (the units
+  // of both sides as the start made them, hits a battle can give) is
+  // refused as tampered with; it counts no challenge and moves nobody.
+  const std::optional<std::string> why = battle_check::verdict(p, battle_check::kArena, bmData);
+  const bool tampered = why.has_value();
+  if (tampered) say("player " + std::to_string(p.id()) + ": the arena report is refused: " + *why);
   const int64_t result = tampered ? app::BLOSE_PLUG : ret;
   const int64_t before = view.rank();
   const std::optional<int64_t> oldBest = view.best();

@@ -3,20 +3,25 @@
 // in their own families), the half-PvP result
 // (answered by the battle-over notice of its kind), the series results of
 // the peerless and sky arenas and the post-battle messages (the arena's
-// result is the arena's own, ArenaState). Fights are not
-// re-run here: a reported result is taken as it comes and pays what the
-// battle-end fixture (battleend.json) names.
+// result is the arena's own, ArenaState). A campaign report is held to the
+// fight its start noted (BattleChecks.h); what a win pays is the stage's
+// drops and the battle-end fixture's (battleend.json) instance section.
 #include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "app/common/GameplayConstants.h"
+#include "app/props/instanceprop.h"
 #include "app/props/sysnotemsg.h"
 #include "platform/JsonFields.h"
+#include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ArenaState.h"
+#include "world/handlers/BattleChecks.h"
+#include "world/handlers/CampaignRewards.h"
 #include "world/handlers/CampaignState.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/EscortState.h"
 #include "world/handlers/EvilState.h"
 #include "world/handlers/Handlers.h"
@@ -24,6 +29,7 @@
 #include "world/handlers/MineState.h"
 #include "world/handlers/MysteryShopState.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/Stamina.h"
 #include "world/handlers/WorldBossState.h"
 
 namespace orv::devserver::world {
@@ -64,62 +70,14 @@ int64_t nextBLogIdx(PlayerRecord& p) {
   return p.id() * 1000 + idx;
 }
 
-// The instance the player's last fight started on: the one the start
-// answer noted (Fight {ID, SID}), else the next normal one of the campaign.
-std::pair<int64_t, int64_t> fightInstance(const PlayerRecord& p) {
-  if (const json& f = p.meta().value("Fight", json()); f.is_object() && wholeAt(f, "ID") > 0)
-    return {wholeAt(f, "ID"), wholeAt(f, "SID")};
-  return campaign::nextNormal(p).value_or(std::make_pair(int64_t{1}, int64_t{0}));
-}
-
-json vitIf(const PlayerRecord& p) {
-  const json* player = p.section("PlayerIf");
-  const json vit = player ? player->value("VitIf", json::object()) : json::object();
-  return {{"CurVit", wholeAt(vit, "CurVit")}, {"RefrCD", wholeAt(vit, "RefrCD")}};
-}
-
-// Pays one reward into the record; the client's reward record with the gain.
-void pay(PlayerRecord& p, json& records, int kind, int64_t amount, int64_t param2 = 0) {
-  if (amount <= 0) return;
-  if (auto r = payReward(p, kind, amount, param2)) {
-    (*r)["Param1"] = amount;
-    if (kind == kRewardExp) (*r)["Param3"] = wholeAt(*p.section("PlayerIf"), "Lvl");
-    records.push_back(std::move(*r));
-  }
-}
-
-// The campaign's formation type (FMT_NORMAL_INS of the shared constants).
-constexpr int64_t kCampaignFmtType = 3;
-
-// Experience for every own hero of the campaign line-up.
-void payHeroExp(PlayerRecord& p, json& records, int64_t amount) {
-  if (amount <= 0 || !p.section("FmtIf") || !p.section("HeroLst")) return;
-  std::vector<int64_t> ids;
-  const json& fmt = *p.section("FmtIf");
-  if (fmt.contains("FmtIf") && fmt["FmtIf"].is_array())
-    for (const json& l : fmt["FmtIf"])
-      if (wholeAt(l, "FmtType") == kCampaignFmtType && l.contains("HeroIf") && l["HeroIf"].is_array())
-        for (const json& s : l["HeroIf"])
-          if (wholeAt(s, "HeroID") > 0 && wholeAt(s, "HirePID") == 0) ids.push_back(wholeAt(s, "HeroID"));
-  json& heroes = p.edit("HeroLst");
-  if (!heroes.contains("HeroIf") || !heroes["HeroIf"].is_array()) return;
-  for (json& h : heroes["HeroIf"])
-    if (std::find(ids.begin(), ids.end(), wholeAt(h, "ID")) != ids.end()) {
-      h["Exp"] = wholeAt(h, "Exp") + amount;
-      records.push_back({{"ID", kRewardExp},
-                         {"CurValue", h["Exp"]},
-                         {"Param1", amount},
-                         {"Param2", wholeAt(h, "ID")},
-                         {"Param3", wholeAt(h, "Lvl")}});
-    }
-}
-
 json encOf(json records) {
   const std::size_t n = records.size();
   return {{"EncNum", n}, {"EncInfo", std::move(records)}};
 }
 
-// {ItemID, BRet, Star, BoxNum, BossD, BMData}: a campaign or special fight.
+// {ItemID, BRet, Star, BoxNum, BossD, BMData}: the end of the fight the
+// start answer noted (Fight {ID, SID, Drops}); a report without a fight
+// started is refused. A win takes the stage's stamina.
 void instanceOver(Exchange& ex) {
   auto ret = ex.whole("BRet", 0, kMaxResult);
   auto star = ex.whole("Star", 0, app::INS_MAX_SCORE);
@@ -130,32 +88,42 @@ void instanceOver(Exchange& ex) {
   (void)boxes;
   (void)bossD;
   PlayerRecord& p = ex.player();
-  const auto [id, sid] = fightInstance(p);
-  const json fight = p.meta().value("Fight", json::object());
+  const json fight = p.meta().value("Fight", json());
+  if (!fight.is_object() || wholeAt(fight, "ID") <= 0) {
+    say("player " + std::to_string(p.id()) + ": a campaign result without a fight started is refused");
+    ex.refuse(kInvalidParam);
+    return;
+  }
   p.editMeta().erase("Fight");
+  const int64_t id = wholeAt(fight, "ID"), sid = wholeAt(fight, "SID");
+  const int64_t now = ex.clock().nowSecs();
+  if (auto why = battle_check::verdict(p, battle_check::kCampaign, *bm)) {
+    say("player " + std::to_string(p.id()) + ": the report of stage " + std::to_string(id) + "-" +
+        std::to_string(sid) + " is refused: " + *why);
+    ex.refuse(kInvalidParam);
+    return;
+  }
   const int insType = campaign::insTypeOf(id).value_or(app::INS_TYPE_NOR);
-  json answer{{"BRet", *ret}, {"InsType", insType}, {"VitIf", vitIf(p)}};
   if (!won(*ret)) {
-    answer["PassFlag"] = 0;
-    ex.reply(std::move(answer));
+    ex.reply({{"BRet", *ret}, {"InsType", insType}, {"VitIf", stamina::vitIf(p, now)}, {"PassFlag", 0}});
+    return;
+  }
+  const auto* row = app::props::instanceprop().getProp(static_cast<int>(id), static_cast<int>(sid));
+  if (!stamina::spend(p, row ? row->CostVit : 0, now)) {
+    say("player " + std::to_string(p.id()) + ": the stamina of stage " + std::to_string(id) + "-" +
+        std::to_string(sid) + " is no longer there; the win is refused");
+    ex.refuse(kCountNotEnough);
     return;
   }
   // The campaign's record of the stage: the best stars and one more play.
-  const json insIf =
-      campaign::writeWin(p, id, sid, std::max<int64_t>(*star, 1), ex.clock().nowSecs(), ex.world().config().zoneHours);
-
-  const json& pays = section(ex, "instance");
-  json records = json::array();
-  pay(p, records, kRewardCoin, wholeAt(pays, "Coin"));
-  pay(p, records, kRewardExp, wholeAt(pays, "PlayerExp"));
-  payHeroExp(p, records, wholeAt(pays, "HeroExp"));
-  // The drops the start rolled, else the fixture's.
-  const json& items = fight.contains("Drops") && fight["Drops"].is_array() ? fight["Drops"] : pays.value("Items", json::array());
-  for (const json& item : items) pay(p, records, kRewardItem, wholeAt(item, "Num"), wholeAt(item, "ID"));
-  answer["PassFlag"] = 1;
-  answer["InsIf"] = insIf;
-  answer["PassLvlIf"] = json::array({{{"Enc", encOf(std::move(records))}, {"ExtEnc", {{"ID", 0}}}, {"Score", *star}}});
-  ex.reply(std::move(answer));
+  const json insIf = campaign::writeWin(p, id, sid, std::max<int64_t>(*star, 1), now, ex.world().config().zoneHours);
+  const json drops = fight.contains("Drops") && fight["Drops"].is_array() ? fight["Drops"] : json::array();
+  ex.reply({{"BRet", *ret},
+            {"InsType", insType},
+            {"VitIf", stamina::vitIf(p, now)},
+            {"PassFlag", 1},
+            {"InsIf", insIf},
+            {"PassLvlIf", json::array({campaign::payWin(ex, drops, *star)})}});
 }
 
 // The unit lists of an HpMpIf, bounded.
@@ -198,17 +166,17 @@ void pvpResult(Exchange& ex) {
   switch (*kind) {
     case kArena: arenaChallengeOver(ex, *ret, *bm); return;
     case kMineRob:
-      mineRobOver(ex, *ret, block, nextBLogIdx(p));
+      mineRobOver(ex, *ret, block, nextBLogIdx(p), *bm);
       return;
     case kEscort:
-      escortRobOver(ex, *ret, won(*ret), nextBLogIdx(p));
+      escortRobOver(ex, *ret, won(*ret), nextBLogIdx(p), *bm);
       return;
     case kEvil: evilFightOver(ex, *ret, won(*ret), star.value_or(won(*ret) ? 3 : 0), block); return;
     case kUnion:
       ex.pushTo(p.id(), "msgid_P_UINS_CHLG_END_NTF",
                 {{"ErrCode", 0}, {"BRet", *ret}, {"BExt", 0}, {"RecordLst", json::array()}});
       return;
-    case kMshop: shopGuardFightOver(ex, *ret); return;
+    case kMshop: shopGuardFightOver(ex, *ret, *bm); return;
     case static_cast<int>(kLadderPvpType):
       // A free duel's result is the duel server's; a report is the player leaving.
       ex.world().shared<LadderDesk>(kLadderDeskName)->leave(p.id());

@@ -25,6 +25,7 @@
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ArenaState.h"
+#include "world/handlers/BattleChecks.h"
 #include "world/handlers/BattleStartFixture.h"
 #include "world/handlers/CityPushes.h"
 #include "world/handlers/EscortState.h"
@@ -155,6 +156,9 @@ void addBattleStartHandlers(World& world) {
         ex.refuse(kStartInvalidParam);
         return;
       }
+      // A computer-run caravan's robbery is held to the sides it gets.
+      if (*kind == kEscortKind)
+        battle_check::expectSides(ex.player(), battle_check::kEscortRob, answer["MInfo"], side);
       answer["EInfo"] = std::move(side);
       state->duels[me] = StartState::Duel{*enemy, 0, 0, false};
     }

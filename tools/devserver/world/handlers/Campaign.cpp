@@ -6,16 +6,17 @@
 
 #include "app/common/GameplayConstants.h"
 #include "app/props/inschapterstarboxprop.h"
-#include "app/props/instanceitemprop.h"
 #include "app/props/instanceprop.h"
-#include "base/Random.h"
 #include "platform/JsonFields.h"
 #include "world/Exchange.h"
 #include "world/World.h"
+#include "world/handlers/BattleChecks.h"
+#include "world/handlers/CampaignRewards.h"
 #include "world/handlers/CampaignState.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/Stamina.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -31,31 +32,10 @@ int64_t wholeOf(const json* rec, const char* key) {
   return platform::intValue((*rec)[key], INT64_MIN / 2, INT64_MAX / 2).value_or(0);
 }
 
-int64_t curVit(const PlayerRecord& p) {
-  const json* pi = p.section("PlayerIf");
-  if (!pi || !pi->is_object() || !pi->contains("VitIf")) return 0;
-  return wholeOf(&(*pi)["VitIf"], "CurVit");
-}
-
-// The drops the server rolls for the fight from the client's drop table,
-// with the stage's clears so far (the share marks, {ID 0, Num 0}, are the
-// roll's own and stay out of the answer).
-json rollDrops(Exchange& ex, int64_t id, int64_t sid) {
-  const int clears = campaign::clearsOf(ex.player(), id, sid);
-  Random random(static_cast<uint32_t>(ex.random()()));
-  const std::string text =
-      app::props::instanceitemprop().getItemsJsonForServ(static_cast<int>(id), static_cast<int>(sid), clears, 0, random);
-  json drops = json::parse(text.empty() ? "[]" : text, nullptr, false);
-  json out = json::array();
-  if (!drops.is_array()) return out;
-  for (const json& d : drops)
-    if (wholeOf(&d, "ID") > 0 && wholeOf(&d, "Num") > 0) out.push_back({{"ID", d["ID"]}, {"Num", d["Num"]}});
-  return out;
-}
-
 // {ID, SID, Num, McryIf {HirePID, HeroID}}: a stage of the stage table that
 // is open to the player and whose stamina the player has; the answer
-// carries its drops, which the fight's report pays. The fight is noted.
+// carries its drops, which the fight's report pays. The fight is noted: a
+// report without it is refused.
 void startInstance(Exchange& ex) {
   auto id = ex.whole("ID", 1, kCampaignMaxStage);
   auto sid = ex.whole("SID", 0, 99);
@@ -67,12 +47,15 @@ void startInstance(Exchange& ex) {
     ex.refuse(kUnmatchParam);
     return;
   }
-  if (row->CostVit > curVit(p)) {
+  // The stamina is taken when the fight is won (a lost fight costs none);
+  // the fight starts only when it would reach.
+  if (row->CostVit > stamina::current(p)) {
     ex.refuse(kVitRefusal);
     return;
   }
-  const json drops = rollDrops(ex, *id, *sid);
+  const json drops = campaign::rollDrops(ex, *id, *sid, campaign::clearsOf(p, *id, *sid));
   p.editMeta()["Fight"] = {{"ID", *id}, {"SID", *sid}, {"Drops", drops}};
+  battle_check::expectStage(p, *id, *sid);
   ex.reply({{"CurCoin", wholeOf(p.section("PlayerIf"), "Coin")}, {"HirePLst", json::array()}, {"EIData", drops}});
 }
 

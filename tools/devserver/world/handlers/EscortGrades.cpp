@@ -92,6 +92,7 @@ void startEscort(Exchange& ex) {
   s["CurKind"] = 1;
   s["LstEscortT"] = now;
   p.editMeta()["escortCaravan"] = caravan;
+  pushArrivalAt(ex.world(), p.id(), now + travel);
   ex.reply({{"CurKind", 1}, {"EscortKind", grade}, {"EscortNum", made + 1}, {"LstEscortT", now}, {"EscorIf", caravan}});
 }
 

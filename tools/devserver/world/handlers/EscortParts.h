@@ -1,6 +1,7 @@
 #pragma once
 // What the files of the escort share (Escort.cpp, EscortShared.cpp,
-// EscortRoads.cpp, EscortGrades.cpp, EscortCounts.cpp, EscortRobs.cpp): the
+// EscortRoads.cpp, EscortGrades.cpp, EscortCounts.cpp, EscortRobs.cpp,
+// EscortArrival.cpp): the
 // escort record and the server's notes, the tables' rules, and the roads'
 // caravans. The caravans are the fixture's (EscortIf.Server.Caravans,
 // checked when the player is made) where it names them, else computer-run
@@ -9,8 +10,10 @@
 // Notes kept in the player's meta: "escortRoster" (the checked fixture
 // caravans), "escortAnchor" (when the roster first started), "escortRobbed"
 // (the robberies each fixture caravan suffered on its current run),
-// "escortCaravan" (the player's own running caravan), "escortRob" (the
-// robbery under way) and "escortLog" (the robbery log, newest first).
+// "escortCaravan" (the player's own running caravan, until its arrival
+// pays), "escortArrived" (the arrival's mail until it was pushed),
+// "escortRob" (the robbery under way) and "escortLog" (the robbery log,
+// newest first).
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -80,9 +83,17 @@ json rosterOwner(const json& entry);
 // out with a line.
 void seedEscort(PlayerRecord& p, int64_t now);
 
+// ---- the arrival ----
+// An arrived caravan of the player's pays by mail and leaves; the mail as
+// kept (null when no caravan arrived).
+json arriveCaravan(World& world, PlayerRecord& p, int64_t now);
+// Brings the arrival's mail to the player in the game at `arrival`.
+void pushArrivalAt(World& world, int64_t playerId, int64_t arrival);
+
 // ---- the families' handlers ----
 void addEscortRoadHandlers(World& world);
 void addEscortGradeHandlers(World& world);
 void addEscortCountHandlers(World& world);
+void addEscortArrivalHandlers(World& world);
 
 }  // namespace orv::devserver::world::escort

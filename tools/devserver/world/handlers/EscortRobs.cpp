@@ -10,6 +10,7 @@
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
+#include "world/handlers/BattleChecks.h"
 #include "world/handlers/EscortParts.h"
 #include "world/handlers/EscortState.h"
 #include "world/handlers/Reward.h"
@@ -134,19 +135,24 @@ bool escortRobStart(Exchange& ex, int64_t owner, const json& gridSide) {
   const json* entry = rosterEntry(ex.player(), owner);
   if (!entry) return false;
   say("player " + std::to_string(ex.player().id()) + ": escort robbery of " + std::to_string(owner) + " started");
-  ex.reply({{"PvpType", kEscortPvpKind},
-            {"MInfo", gridSide},
-            {"EInfo", defenceSide(owner, (*entry)["Nickname"], json::array(), (*entry)["HeroIf"])}});
+  json theirs = defenceSide(owner, (*entry)["Nickname"], json::array(), (*entry)["HeroIf"]);
+  battle_check::expectSides(ex.player(), battle_check::kEscortRob, gridSide, theirs);
+  ex.reply({{"PvpType", kEscortPvpKind}, {"MInfo", gridSide}, {"EInfo", std::move(theirs)}});
   return true;
 }
 
-void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx) {
+void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx, const std::string& bmData) {
   PlayerRecord& p = ex.player();
   json& meta = p.editMeta();
-  const json target = meta.contains("escortRob") ? meta["escortRob"] : json();
+  json target = meta.contains("escortRob") ? meta["escortRob"] : json();
   meta.erase("escortRob");
   json& s = escortRecord(p);
   json notice{{"ErrCode", 0}, {"BRet", ret}, {"BLIdx", bLogIdx}, {"ChlgRet", 0}, {"EncIf", json::array()}};
+  if (target.is_object())
+    if (auto why = battle_check::verdict(p, battle_check::kEscortRob, bmData)) {
+      say("player " + std::to_string(p.id()) + ": the escort robbery's report is refused: " + *why);
+      target = nullptr;
+    }
   if (!target.is_object()) {
     notice["ExRet"] = 1;
     notice["BeCName"] = "";

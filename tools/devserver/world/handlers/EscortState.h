@@ -2,6 +2,7 @@
 // What the battle families ask of the escort's state (Escort.cpp).
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "world/Exchange.h"
 
@@ -19,7 +20,8 @@ bool escortRobStart(Exchange& ex, int64_t owner, const nlohmann::json& gridSide)
 
 // The end of a robbery: the day's count, the coins and the caravan's share
 // of stones for a won battle, a log row, and msgid_P_ESCORTBTOVER_NTF pushed. A result without a
-// robbery started does not count (ExRet 1).
-void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx);
+// robbery started, or whose evidence does not show the battle the start
+// handed out (BattleChecks.h), does not count (ExRet 1).
+void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx, const std::string& bmData);
 
 }  // namespace orv::devserver::world

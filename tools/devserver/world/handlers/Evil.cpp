@@ -4,7 +4,7 @@
 // the help (EvilHelp.cpp) and a stage battle (EvilFights.cpp). The day's
 // counts are the EvilIf section in the client's form. The control path's
 // `evil ACCOUNT new|seal` pushes a new invasion or seals every stage of the
-// player's own (its last push ends it).
+// player's own (its last push ends it, and its rewards come by mail).
 #include <string>
 #include <vector>
 
@@ -36,7 +36,7 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
     text = "account " + args[0] + " has no session in the game";
     return false;
   }
-  json pushed;
+  json pushed, mail;
   std::string why;
   const bool written = world.changePlayer(
       *player,
@@ -60,6 +60,7 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
           st["Score"] = 3;
         }
         pushed = *own;
+        mail = evil::sealMail(world, p, pushed, now);
         // The sealed invasion ends: it leaves the list.
         json kept = json::array();
         for (const json& e : evils)
@@ -77,6 +78,8 @@ bool evilCommand(World& world, const std::vector<std::string>& args, std::string
   }
   world.sendToPlayer(*player, world.messages().idOf("msgid_P_EVIL_INSTANCE_NTF").value_or(0),
                      dumpBody({{"EvilInIf", pushed}}));
+  if (mail.is_object())
+    world.sendToPlayer(*player, world.messages().idOf("msgid_P_MAIL_NOTIFY").value_or(0), dumpBody({{"MailIf", mail}}));
   text = "pushed the invasion of account " + args[0];
   return true;
 }

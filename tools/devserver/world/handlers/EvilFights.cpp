@@ -1,7 +1,7 @@
 // An invasion stage battle: its start (the stage taken, the help battles
 // left) and its end (sealed with the stars of its kills or freed, the help
 // battle and the kills counted, a sealed invasion ended, the result and the
-// changed invasion pushed).
+// changed invasion pushed; an invasion sealed whole pays by mail).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -103,15 +103,19 @@ void evilFightOver(Exchange& ex, int64_t ret, bool won, int64_t stars, const jso
   notice["LstHBT"] = wholeAt(&s, "LstHBT");
   bool sealed = true;
   for (const json& st : after["InsLst"]) sealed = sealed && wholeAt(&st, "SealF") != 0;
+  json mail;
   if (sealed) {
     const int64_t tri = wholeAt(after, "TriPID");
     json kept = json::array();
     for (const json& e : evils)
       if (wholeAt(&e, "TriPID") != tri) kept.push_back(e);
     evils = std::move(kept);
+    // The ended invasion pays its sealers by mail.
+    mail = evil::sealMail(ex.world(), p, after, now);
   }
   ex.pushTo(p.id(), "msgid_P_EVIL_BATTLE_END_NTF", std::move(notice));
   ex.pushTo(p.id(), "msgid_P_EVIL_INSTANCE_NTF", {{"EvilInIf", after}});
+  if (mail.is_object()) ex.pushTo(p.id(), "msgid_P_MAIL_NOTIFY", {{"MailIf", mail}});
 }
 
 }  // namespace orv::devserver::world

@@ -52,6 +52,11 @@ const json& evilHelpers(const PlayerRecord& p);
 
 void seedEvil(PlayerRecord& p, int64_t now);
 
+// The rewards of the stages the player sealed in an invasion that ends
+// sealed, mailed to him (EvilSeal.cpp); the mail as kept, or null when he
+// sealed none.
+json sealMail(World& world, PlayerRecord& p, const json& evil, int64_t now);
+
 void addEvilHelpHandlers(World& world);
 
 }  // namespace orv::devserver::world::evil

@@ -22,6 +22,8 @@ void addBattleWatchHandlers(World& world);
 void addAchieveHandlers(World& world);
 // Sweeping campaign instances cleared with three stars.
 void addSweepHandlers(World& world);
+// The stamina counted on the server's clock before every request and entry.
+void addStaminaHandlers(World& world);
 // The campaign: a stage's fight with its drops, the chapter star boxes.
 void addCampaignHandlers(World& world);
 
@@ -132,6 +134,7 @@ void addAltarHandlers(World& world);
 
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
+  addStaminaHandlers(world);
   addProfileHandlers(world);
   addChatHandlers(world);
   addMailHandlers(world);

@@ -1,7 +1,8 @@
 // The mailbox: each player's own copy of the mail fixture, made at the
 // player's first entry, kept in the server's notes on the player; the
-// mailbox request, the read and claim request, and the mail pushed after
-// each entry (and on the control path's "mail ACCOUNT").
+// mailbox request, the read and claim request, the mail pushed after an
+// entry, once in its own period (and on the control path's "mail ACCOUNT"),
+// and the mails other families send (MailBox.h).
 //
 // A claim adds the attachments to the player's record and answers the new
 // totals. What becomes of a claimed mail follows the client's placement of
@@ -18,6 +19,7 @@
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/MailBox.h"
 #include "world/handlers/MailFixture.h"
 #include "world/handlers/Reward.h"
 
@@ -28,6 +30,28 @@ using nlohmann::json;
 
 constexpr const char* kMailNote = "Mail";
 constexpr int kErrInvalidParamMail = 53;
+// How long a mail the world sends stays (the fixture's own mails say theirs).
+constexpr int64_t kSentMailStaySecs = 30 * 86400;
+
+// The period a pushed mail of a type comes in: the daily rankings (the
+// arena's, the world boss's, the sky arena's day) once a server day, the sky
+// arena's zone reward once a server week, any other once.
+enum class MailPeriod { Day, Week, Once };
+MailPeriod periodOf(int64_t typeId) {
+  if (typeId == 5 || typeId == 31 || typeId == 34) return MailPeriod::Day;
+  if (typeId == 35) return MailPeriod::Week;
+  return MailPeriod::Once;
+}
+// The period's number at server day `day` (days since 1970-01-01, a
+// Thursday; weeks begin on a Monday).
+int64_t periodNumber(MailPeriod period, int64_t day) {
+  switch (period) {
+    case MailPeriod::Day: return day;
+    case MailPeriod::Week: return (std::max<int64_t>(day, 0) + 3) / 7;
+    case MailPeriod::Once: return 0;
+  }
+  return 0;
+}
 
 bool keptAfterClaim(int64_t type) {
   static const std::set<int64_t> kKept = {1, 2, 3, 7, 14, 15, 16, 17, 18, 19, 20, 21};
@@ -142,19 +166,32 @@ void readMail(Exchange& ex) {
 }
 
 // Gives the player the fixture's pushed mail under a new id and pushes it;
-// false with the reason.
-bool pushMail(World& world, int64_t playerId, std::string& why) {
+// false with the reason. `oncePerPeriod`: not when the player had this
+// period's one already (the control path's push always comes).
+bool pushMail(World& world, int64_t playerId, bool oncePerPeriod, std::string& why) {
   const json* fixture = world.fixture("mail");
   if (!fixture || !fixture->contains("push")) {
     why = "the mail fixture has no pushed mail";
     return false;
   }
   json envelope;
+  bool due = true;
   const bool written = world.changePlayer(
       playerId,
       [&](PlayerRecord& p) {
         json& box = mailboxOf(world, p);
-        envelope = mailAt(fixture->at("push"), world.clock().nowSecs());
+        const int64_t now = world.clock().nowSecs();
+        envelope = mailAt(fixture->at("push"), now);
+        const int64_t type = numberAt(*mailBaseOf(envelope), "TypeID");
+        const int64_t period = periodNumber(periodOf(type), world.clock().today());
+        json& pushed = box["Pushed"];
+        if (!pushed.is_object()) pushed = json::object();
+        const std::string key = std::to_string(type);
+        if (oncePerPeriod && pushed.contains(key) && numberAt(pushed, key.c_str()) == period) {
+          due = false;
+          return;
+        }
+        pushed[key] = period;
         const int64_t id = numberAt(box, "NextID");
         (*mailBaseOf(envelope))["MailID"] = id;
         box["NextID"] = id + 1;
@@ -162,11 +199,39 @@ bool pushMail(World& world, int64_t playerId, std::string& why) {
       },
       why);
   if (!written) return false;
+  if (!due) {
+    why = "this period's mail of its type came already";
+    return false;
+  }
   world.sendToPlayer(playerId, world.messages().idOf("msgid_P_MAIL_NOTIFY").value_or(0), dumpBody({{"MailIf", envelope}}));
   return true;
 }
 
 }  // namespace
+
+json deliverMail(World& world, PlayerRecord& p, json envelope) {
+  json& box = mailboxOf(world, p);
+  const int64_t id = std::max<int64_t>(numberAt(box, "NextID"), 1);
+  if (json* base = mailBaseOf(envelope)) (*base)["MailID"] = id;
+  box["NextID"] = id + 1;
+  box["Lst"].push_back(envelope);
+  return envelope;
+}
+
+json rewardMail(int mailType, int typeId, int64_t now, const json& attachments, const json& conditions) {
+  json mailIf{{"BaseIf",
+               {{"MailID", 0},
+                {"TypeID", typeId},
+                {"ReadState", 0},
+                {"SendTime", now},
+                {"EndTime", now + kSentMailStaySecs},
+                {"Title", ""},
+                {"Sender", ""},
+                {"Content", ""}}},
+              {"EncIf", {{"EncNum", attachments.size()}, {"EncInfo", attachments}}}};
+  if (conditions.is_object()) mailIf["MailCdt"] = conditions;
+  return {{"MailType", mailType}, {"MailIf", std::move(mailIf)}};
+}
 
 void addMailHandlers(World& world) {
   world.on("msgid_P_OPEN_MAIL_REQ", openMailbox);
@@ -182,7 +247,7 @@ void addMailHandlers(World& world) {
     timer->async_wait([&world, playerId, timer](const asio::error_code& ec) {
       if (ec || !world.inGame(playerId)) return;
       std::string reason;
-      if (pushMail(world, playerId, reason)) say("player " + std::to_string(playerId) + ": a mail was pushed");
+      if (pushMail(world, playerId, true, reason)) say("player " + std::to_string(playerId) + ": a mail was pushed");
       else say("player " + std::to_string(playerId) + ": no mail pushed: " + reason);
     });
   });
@@ -196,7 +261,7 @@ void addMailHandlers(World& world) {
       text = "account " + args[0] + " has no session in the game";
       return false;
     }
-    if (!pushMail(world, *player, text)) return false;
+    if (!pushMail(world, *player, false, text)) return false;
     text = "pushed a mail to account " + args[0];
     return true;
   });

@@ -96,8 +96,15 @@ void minePay(PlayerRecord& p, json& lines, int kind, int64_t amount);
 json mineEncLst(json lines);
 json mineUnits(const json& hpmp, const char* key);
 // Energy regenerated on the server's own clock up to the cap: the energy and
-// the time of its last point.
+// the time from which the next point counts (now, while at or above the cap:
+// nothing regenerates there, and energy bought or claimed beyond it is
+// kept).
 std::pair<int64_t, int64_t> mineRegenerated(const json& mine, int64_t now);
+// Brings MineIf.Energy and LstRefreT up to `now` (every change of the
+// energy starts from it) and adds `delta` (taken when negative, never below
+// 0); the answer's {Energy, LstRefreT, NERCD} with the time the next point
+// is due (kNoPointDue at or above the cap).
+json mineEnergyChange(json& mine, int64_t now, int64_t delta);
 // A defender whose carried units have no hit points left.
 bool mineDefenderBeaten(const json& mine, int64_t defender);
 

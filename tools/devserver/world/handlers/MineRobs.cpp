@@ -11,6 +11,7 @@
 #include "platform/JsonFields.h"
 #include "world/Say.h"
 #include "world/World.h"
+#include "world/handlers/BattleChecks.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/MineParts.h"
@@ -40,8 +41,19 @@ int mineRobBegins(Exchange& ex, int64_t defender) {
   return 0;
 }
 
-void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogIdx) {
+void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogIdx, const std::string& bmData) {
   PlayerRecord& p = ex.player();
+  if (!mineMeta(ex).contains("Fighting")) {
+    say("player " + std::to_string(p.id()) + ": a mine rob result without a battle started is refused");
+    ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF", {{"ErrCode", kErrInvalidParam}});
+    return;
+  }
+  if (auto why = battle_check::verdict(p, battle_check::kMineRob, bmData)) {
+    say("player " + std::to_string(p.id()) + ": the mine rob battle's report is refused: " + *why);
+    mineMeta(ex).erase("Fighting");
+    ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF", {{"ErrCode", kErrInvalidParam}});
+    return;
+  }
   json& mine = p.edit("MineIf");
   const props::MineBaseRow& rules = mineRules();
   const int64_t now = ex.clock().nowSecs();
@@ -57,10 +69,7 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
   const json heroes = mineUnits(hpmp, "HeroIf"), monsters = mineUnits(hpmp, "MonsterIf");
   // Energy regenerates on the server's own clock up to the cap, then the
   // battle's price is taken.
-  auto [energy, refreshed] = mineRegenerated(mine, now);
-  energy = std::max<int64_t>(0, energy - rules.DecEnergyPerRob);
-  mine["Energy"] = energy;
-  mine["LstRefreT"] = refreshed;
+  const json energy = mineEnergyChange(mine, now, -rules.DecEnergyPerRob);
   mine["HeroIf"] = heroes;
   // The defender fought keeps his hit points for the next battle; one the
   // robber beat has none left.
@@ -86,14 +95,13 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
   for (const json& pos : mineArray(mineField(mine, "MineInfo"), "MinePLst"))
     if (const int64_t id = minePlayerIdOf(pos); id != 0) allBeaten = allBeaten && mineDefenderBeaten(mine, id);
   if (allBeaten) mine["EndRobTime"] = now;
-  const int64_t nextPoint = energy < rules.MaxEnergy ? refreshed + rules.EnergyRefreshCD : kNoPointDue;
   ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF",
             {{"ErrCode", 0},
              {"BRet", ret},
              {"BLIdx", bLogIdx},
-             {"Energy", energy},
-             {"LstRefreT", refreshed},
-             {"NERCD", nextPoint},
+             {"Energy", energy["Energy"]},
+             {"LstRefreT", energy["LstRefreT"]},
+             {"NERCD", energy["NERCD"]},
              {"HpMp", {{"HeroIf", heroes}, {"MonsterIf", monsters}}}});
 }
 
@@ -172,10 +180,10 @@ void mineRobStart(Exchange& ex, int64_t defender, const json& gridSide) {
   if (heroes.empty() || own["HeroIf"].empty()) return ex.refuse(heroes.empty() ? kErrInvalidParam : kEmbMustHaveHero);
   const json& who = mineField(*pos, "PlayerIf");
   say("player " + std::to_string(p.id()) + ": mine rob battle against " + std::to_string(defender) + " started");
-  ex.reply({{"PvpType", app::EPVP_MineRob},
-            {"MInfo", std::move(own)},
-            {"EInfo", defenceSide(defender, who.contains("Nickname") ? who["Nickname"] : json(""), json::array(),
-                                  std::move(heroes))}});
+  json theirs =
+      defenceSide(defender, who.contains("Nickname") ? who["Nickname"] : json(""), json::array(), std::move(heroes));
+  battle_check::expectSides(ex.player(), battle_check::kMineRob, own, theirs);
+  ex.reply({{"PvpType", app::EPVP_MineRob}, {"MInfo", std::move(own)}, {"EInfo", std::move(theirs)}});
 }
 
 }  // namespace orv::devserver::world

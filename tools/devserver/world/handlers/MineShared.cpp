@@ -313,14 +313,23 @@ json mineUnits(const json& hpmp, const char* key) {
 // the time of its last point.
 std::pair<int64_t, int64_t> mineRegenerated(const json& mine, int64_t now) {
   const props::MineBaseRow& rules = mineRules();
-  int64_t energy = wholeAt(mine, "Energy");
-  int64_t refreshed = wholeAt(mine, "LstRefreT");
-  if (energy < rules.MaxEnergy && now > refreshed && rules.EnergyRefreshCD > 0) {
-    const int64_t points = (now - refreshed) / rules.EnergyRefreshCD;
-    energy = std::min<int64_t>(rules.MaxEnergy, energy + points);
-    refreshed += points * rules.EnergyRefreshCD;
-  }
-  return {energy, refreshed};
+  int64_t energy = std::max<int64_t>(0, wholeAt(mine, "Energy"));
+  int64_t refreshed = std::min(wholeAt(mine, "LstRefreT"), now);
+  if (energy >= rules.MaxEnergy || rules.EnergyRefreshCD <= 0) return {energy, now};
+  const int64_t points = (now - refreshed) / rules.EnergyRefreshCD;
+  if (energy + points >= rules.MaxEnergy) return {rules.MaxEnergy, now};
+  return {energy + points, refreshed + points * rules.EnergyRefreshCD};
+}
+
+json mineEnergyChange(json& mine, int64_t now, int64_t delta) {
+  const props::MineBaseRow& rules = mineRules();
+  auto [energy, refreshed] = mineRegenerated(mine, now);
+  // From at or above the cap the count of the next point starts now.
+  energy = std::max<int64_t>(0, energy + delta);
+  mine["Energy"] = energy;
+  mine["LstRefreT"] = refreshed;
+  const int64_t nextPoint = energy < rules.MaxEnergy ? refreshed + rules.EnergyRefreshCD : kNoPointDue;
+  return {{"Energy", energy}, {"LstRefreT", refreshed}, {"NERCD", nextPoint}};
 }
 
 // A defender whose carried units have no hit points left.

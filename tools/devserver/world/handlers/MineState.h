@@ -2,6 +2,7 @@
 // What the other handler families ask of the mines' state (Mines.cpp).
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "world/Exchange.h"
 
@@ -11,7 +12,11 @@ namespace orv::devserver::world {
 // and the battle's price taken, the carried hit points of the robber and
 // of the defender fought (P2, or the one the battle started against) kept, and msgid_P_MINE_ROB_BT_NTF pushed.
 // `robBlock` is the report's P {P1, P2, P3, P4 (the HpMp record, or it as a text)}.
-void mineRobOver(Exchange& ex, int64_t ret, const nlohmann::json& robBlock, int64_t bLogIdx);
+// A result without a battle started, or whose evidence does not show the
+// battle the start handed out (BattleChecks.h), changes nothing and is
+// answered {ErrCode 53}.
+void mineRobOver(Exchange& ex, int64_t ret, const nlohmann::json& robBlock, int64_t bLogIdx,
+                 const std::string& bmData);
 
 // The start of a mine-rob battle against `defender`: 0 (the defender kept
 // for the result), or the error code to refuse it with (no rob in its

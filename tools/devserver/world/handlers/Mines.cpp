@@ -73,13 +73,10 @@ void claimEnergy(Exchange& ex) {
     return;
   }
   const int64_t num = static_cast<int64_t>(claimed.size()) * props::minebaseprop().getProp().GetEnergyPerLog;
-  json& mine = ex.player().edit("MineIf");
-  mine["Energy"] = wholeAt(mine, "Energy") + num;
-  ex.reply({{"Num", num},
-            {"Energy", mine["Energy"]},
-            {"LstRefreT", wholeAt(mine, "LstRefreT")},
-            {"NERCD", kNoPointDue},
-            {"LogLst", std::move(claimed)}});
+  json answer = mineEnergyChange(ex.player().edit("MineIf"), ex.clock().nowSecs(), num);
+  answer["Num"] = num;
+  answer["LogLst"] = std::move(claimed);
+  ex.reply(std::move(answer));
 }
 
 // {Ext}: five energy for the day's price in diamonds.
@@ -97,13 +94,12 @@ void buyEnergy(Exchange& ex) {
     return;
   }
   player["Gold"] = wholeAt(player, "Gold") - price;
-  mine["Energy"] = wholeAt(mine, "Energy") + props::minebaseprop().getProp().GiveEnergyNum;
+  // Bought energy may pass the cap; it is kept until spent.
+  json answer = mineEnergyChange(mine, now, props::minebaseprop().getProp().GiveEnergyNum);
   mine["BuyENum"] = bought + 1;
   mine["LstBuyET"] = now;
-  ex.reply({{"CurGold", player["Gold"]},
-            {"Energy", mine["Energy"]},
-            {"LstRefreT", wholeAt(mine, "LstRefreT")},
-            {"NERCD", kNoPointDue}});
+  answer["CurGold"] = player["Gold"];
+  ex.reply(std::move(answer));
 }
 
 // {Ext}: three offers of a recommended hero, one per duration, kept until a

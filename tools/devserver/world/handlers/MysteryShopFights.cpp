@@ -3,7 +3,9 @@
 // player's guard (801 of the shop's kind) and its result (807 -> 2624), the
 // result of a fight against the merchant's monster team (2621), and the
 // fight records (2617 personal, 2619 public). A won fight makes the player
-// the guard of the next term; every fight leaves a record.
+// the guard of the next term; every fight leaves a record. A fight's result
+// counts only after its challenge, and a player guard's only with the
+// evidence of the fight its start handed out (BattleChecks.h).
 #include <string>
 
 #include "app/battle/BDefine.h"
@@ -13,6 +15,7 @@
 #include "app/props/mysteryshopbaseprop.h"
 #include "world/Say.h"
 #include "world/World.h"
+#include "world/handlers/BattleChecks.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/MysteryShopState.h"
@@ -102,14 +105,21 @@ void shopChallenge(Exchange& ex) {
   ex.reply({{"CurGold", gold - fee}, {"ExType", 0}, {"BtType", btType}});
 }
 
-// {BRet}: a fight against the merchant's monster team.
+// {BRet}: a fight against the merchant's monster team, only after its
+// challenge was let in (and its fee, when it had one, paid): a result
+// without it is refused and changes nothing.
 void shopMonsterOver(Exchange& ex) {
   auto ret = ex.whole("BRet", 0, 100);
   if (!ret) return;
   PlayerRecord& p = ex.player();
   MysteryShop shop(p);
+  const json fight = shop.notes().value("Fight", json());
+  if (!fight.is_object() || wholeAt(fight, "BtType") != 0 || wholeAt(fight, "Guard") != kShopMonsterGuard) {
+    say("player " + std::to_string(p.id()) + ": a monster guard's result without a challenge let in is refused");
+    return ex.refuse(kInvalidParam);
+  }
   shop.editNotes().erase("Fight");
-  json bo = shopFightOutcome(ex, *ret, kShopMonsterGuard, shop.guardTerm());
+  json bo = shopFightOutcome(ex, *ret, kShopMonsterGuard, wholeAt(fight, "Term"));
   ex.reply({{"BOIf", std::move(bo)}, {"BLIdx", shopNextBLogIdx(p)}, {"BeCName", ""}});
 }
 
@@ -147,19 +157,24 @@ void shopGuardFightStart(Exchange& ex, int64_t enemy, const json& ownSide) {
     return ex.refuse(kEmbMustHaveHero);
   shop.editNotes()["Fight"]["Started"] = true;
   say("player " + std::to_string(p.id()) + ": shop guard fight against " + key + " started");
-  ex.reply({{"PvpType", app::EPVP_Mshop},
-            {"MInfo", std::move(mine)},
-            {"EInfo", defenceSide(enemy, shop.guardSummary()["Nickname"], side.value("TltSklBag", json::array()),
-                                  side.value("HeroIf", json::array()))}});
+  json theirs = defenceSide(enemy, shop.guardSummary()["Nickname"], side.value("TltSklBag", json::array()),
+                            side.value("HeroIf", json::array()));
+  battle_check::expectSides(p, battle_check::kShopGuard, mine, theirs);
+  ex.reply({{"PvpType", app::EPVP_Mshop}, {"MInfo", std::move(mine)}, {"EInfo", std::move(theirs)}});
 }
 
-void shopGuardFightOver(Exchange& ex, int64_t ret) {
+void shopGuardFightOver(Exchange& ex, int64_t ret, const std::string& bmData) {
   PlayerRecord& p = ex.player();
   MysteryShop shop(p);
   const json fight = shop.notes().value("Fight", json());
   shop.editNotes().erase("Fight");
   if (!fight.is_object() || wholeAt(fight, "BtType") != 1 || !fight.value("Started", false)) {
     say("player " + std::to_string(p.id()) + ": a shop guard result without a fight under way");
+    ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", {{"ErrCode", kInvalidParam}});
+    return;
+  }
+  if (auto why = battle_check::verdict(p, battle_check::kShopGuard, bmData)) {
+    say("player " + std::to_string(p.id()) + ": the shop guard fight's report is refused: " + *why);
     ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", {{"ErrCode", kInvalidParam}});
     return;
   }

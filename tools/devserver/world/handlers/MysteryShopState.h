@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "world/PlayerRecord.h"
 
@@ -88,8 +89,9 @@ std::optional<nlohmann::json> shopPlacedTeam(const PlayerRecord& p);
 // 801 of the shop's kind: both sides of a fight against the player guard
 // the player was let into; `ownSide` is the player's placed heroes.
 void shopGuardFightStart(Exchange& ex, int64_t enemy, const nlohmann::json& ownSide);
-// 807 of the shop's kind: the result of that fight, pushed as 2624.
-void shopGuardFightOver(Exchange& ex, int64_t ret);
+// 807 of the shop's kind: the result of that fight with its evidence, pushed
+// as 2624.
+void shopGuardFightOver(Exchange& ex, int64_t ret, const std::string& bmData);
 // A saved line-up: the guard team while the player guards.
 void shopLineUpSaved(PlayerRecord& p, int64_t fmtType);
 

@@ -1,18 +1,24 @@
 // Sweeping a campaign instance cleared with three stars: one sweep, or
 // several at once (10 for a normal instance, at most the fights left today
-// for an elite one, 3 a day). Each sweep takes a sweep card while the bag
-// holds one, else the diamonds of one sweep. The player's campaign record
-// (InstIf), bag (BagIf) and diamonds (PlayerIf) are the state; what they
-// cannot allow is refused with the shared table's code and changes nothing.
+// for an elite one, 3 a day). Each sweep is a won fight without the battle:
+// it takes the stage's stamina (CostVit of its instanceprop row) and a sweep
+// card while the bag holds one, else the row's diamonds (CostGold), and pays
+// what a win pays, the stage's drops rolled anew for each sweep. The
+// player's campaign record (InstIf), bag (BagIf), stamina and diamonds
+// (PlayerIf) are the state; what they cannot allow is refused with the
+// shared table's code and changes nothing.
 #include <algorithm>
 
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
+#include "app/props/instanceprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/CampaignRewards.h"
 #include "world/handlers/CampaignState.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Stamina.h"
 #include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
@@ -23,8 +29,6 @@ using nlohmann::json;
 
 constexpr int kMaxSweeps = 10;
 constexpr int kEliteDailyFights = 3;
-// Diamonds of one sweep without a card.
-constexpr int64_t kSweepGold = 2;
 
 int64_t intOf(const json& rec, const char* key) {
   if (!rec.is_object()) return 0;
@@ -54,7 +58,8 @@ void setCards(PlayerRecord& p, int64_t n) {
 }
 
 // {InsID, Num}: the sweeps; the reply carries the instance's record, the
-// cards and diamonds left.
+// cards and diamonds left, the stamina, and one fight reward block a sweep
+// (PassLvlIf, as a won fight's answer carries its own).
 void sweep(Exchange& ex) {
   auto insId = ex.whole("InsID", 1, app::ELITE_END_ID - 1);
   auto num = ex.whole("Num", 1, kMaxSweeps);
@@ -76,24 +81,40 @@ void sweep(Exchange& ex) {
     ex.refuse(kCountNotEnough);
     return;
   }
+  const auto* row = app::props::instanceprop().getProp(static_cast<int>(*insId), 0);
+  if (!row) {
+    ex.refuse(kUnmatchParam);
+    return;
+  }
+  if (stamina::current(p) < int64_t{row->CostVit} * *num) {
+    ex.refuse(kCountNotEnough);
+    return;
+  }
   const int64_t cards = cardsHeld(p);
   const int64_t byCard = std::min(cards, *num);
   const int64_t gold = intOf(p.section("PlayerIf") ? *p.section("PlayerIf") : json::object(), "Gold");
-  const int64_t cost = (*num - byCard) * kSweepGold;
+  const int64_t cost = (*num - byCard) * std::max(row->CostGold, 0);
   if (cost > gold) {
     ex.refuse(kGoldNotEnough);
     return;
   }
+  const int clears = campaign::clearsOf(p, *insId, 0);
   setCards(p, cards - byCard);
   p.edit("PlayerIf")["Gold"] = gold - cost;
+  stamina::spend(p, int64_t{row->CostVit} * *num, now);
+  json blocks = json::array();
+  for (int64_t k = 0; k < *num; ++k)
+    blocks.push_back(campaign::payWin(ex, campaign::rollDrops(ex, *insId, 0, clears + static_cast<int>(k)), app::INS_MAX_SCORE));
   json& kept = *campaign::mainRecord(p, *insId);
   kept["LPNum"] = fought + *num;
   kept["LPTime"] = now;
   ex.reply({{"InsID", *insId},
             {"Num", *num},
             {"InsType", app::INS_TYPE_NOR},
-            {"CurOhINum", cards - byCard},
-            {"CurGold", gold - cost},
+            {"CurOhINum", cardsHeld(p)},
+            {"CurGold", intOf(*p.section("PlayerIf"), "Gold")},
+            {"VitIf", stamina::vitIf(p, now)},
+            {"PassLvlIf", std::move(blocks)},
             {"InsIf",
              {{"ID", *insId}, {"LPNum", fought + *num}, {"LPTime", now}, {"ReNum", intOf(kept, "ReNum")}, {"ReTime", intOf(kept, "ReTime")}}}});
 }

@@ -173,6 +173,9 @@ void chooseArea(Exchange& ex) {
 }
 
 // {SAType}: the chosen fight starts.
+// The server's note of a fight started and not yet reported.
+constexpr const char* kTowerFightNote = "TowerFight";
+
 void towerChallenge(Exchange& ex) {
   auto code = ex.whole("SAType", 1, 99);
   if (!code) return;
@@ -183,6 +186,8 @@ void towerChallenge(Exchange& ex) {
     return;
   }
   run.setStep(kTowerFighting);
+  // The fight started: its one report is awaited.
+  ex.player().editMeta()[kTowerFightNote] = *code;
   ex.reply(towerReply(run, {{"SelSAType", *code}}));
 }
 
@@ -192,18 +197,19 @@ json towerUnits(const json& hpmp, const char* key) {
   return hpmp[key];
 }
 
-// {BRet, HpMpIf {BtTime, HeroIf, MonsterIf}, BMData}: the fight's report. A
-// win passes the floor's area; either way the health of both sides stays
-// with the run.
+// {BRet, HpMpIf {BtTime, HeroIf, MonsterIf}, BMData}: the report of the
+// fight the last challenge started (one report a start). A win passes the
+// floor's area; either way the health of both sides stays with the run.
 void towerOver(Exchange& ex) {
   auto ret = ex.whole("BRet", 0, kTowerMaxResult);
   auto bm = ex.text("BMData", kTowerMaxBMData);
   if (!ret || !bm) return;
   TowerRun run(ex.player());
-  if (run.step() != kTowerChosen && run.step() != kTowerFighting) {
+  if ((run.step() != kTowerChosen && run.step() != kTowerFighting) || !ex.player().meta().contains(kTowerFightNote)) {
     ex.refuse(kInvalidParam);
     return;
   }
+  ex.player().editMeta().erase(kTowerFightNote);
   const json hpmp = ex.body().value("HpMpIf", json::object());
   const json heroes = towerUnits(hpmp, "HeroIf"), monsters = towerUnits(hpmp, "MonsterIf");
   run.mergeHeroes(heroes);
@@ -279,6 +285,7 @@ void resetTower(Exchange& ex) {
   if (used >= towerVipNum(ex.player(), app::EVF_TowerReset)) return ex.refuse(kExceedResetNum);
   const int64_t now = ex.clock().nowSecs();
   run.reset(used + 1, now);
+  if (ex.player().meta().contains(kTowerFightNote)) ex.player().editMeta().erase(kTowerFightNote);
   ex.reply(towerReply(run, {{"ResetNum", used + 1}, {"LstResetT", now}, {"BtHeroNum", 0}, {"HeroIf", json::array()}}));
 }
 
