@@ -227,8 +227,10 @@ int serve(const Options& o) {
   };
   auto seeds = std::make_shared<CheckedFixtures>(std::move(*checked));
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
-  services.seedNickname = [center](const std::string& account, int64_t playerId) {
-    return center->nicknameOf(account, playerId);
+  // An account's own record names its player itself; the others take the
+  // name the account's list gives the zone.
+  services.seedNickname = [center, seeds](const std::string& account, int64_t playerId) {
+    return seeds->perAccount.count(account) ? std::string() : center->nicknameOf(account, playerId);
   };
   if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
   if (seeds->chat) services.fixtures["chat"] = *seeds->chat;

@@ -187,8 +187,9 @@ TEST(WorldFixtures, TheNoticesMayBeAbsentAndAnAccountMayHaveItsOwnRecord) {
     names.push_back(ack["PlayerIf"]["Nickname"]);
     gold.push_back(ack["PlayerIf"]["Gold"]);
   }
-  // Each plays under the name his account names, the second on his own record.
-  EXPECT_EQ(names, (std::vector<std::string>{"P1", "P2"}));
+  // The first plays under the name his account names, the second on his own
+  // record and under its name.
+  EXPECT_EQ(names, (std::vector<std::string>{"P1", "Aster"}));
   EXPECT_EQ(gold, (std::vector<int64_t>{150, 777}));
 }
 

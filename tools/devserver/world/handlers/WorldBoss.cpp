@@ -195,12 +195,11 @@ WorldBossBlow worldBossHit(Exchange& ex, const json& monsters, const std::string
       if (m.is_object() && (!unit || wholeAt(&m, "Idx", 0) == 1)) unit = &m;
   const int64_t me = ex.player().id();
   auto seen = world.shared<WorldBossSeen>("worldBossSeen");
-  // Until the player was shown the boss of this window, his report's own
-  // full hit points are where his fight started.
-  int64_t start = unit ? std::clamp<int64_t>(static_cast<int64_t>(platform::numberValue(unit->value("MaxHP", json(0)))
-                                                                      .value_or(0)),
-                                             0, b.maxHp)
-                       : 0;
+  // Until the player was shown the boss of this window fought, his client
+  // fought it from its own full hit points, which his report gives; after
+  // that, from the hit points he was shown.
+  const double full = unit ? platform::numberValue(unit->value("MaxHP", json(0))).value_or(0) : 0;
+  int64_t start = static_cast<int64_t>(std::clamp(full, 0.0, kMostHp));
   if (auto it = seen->hp.find(me); it != seen->hp.end()) start = std::min(it->second, b.maxHp);
   const double endRaw = unit ? platform::numberValue(unit->value("CurHP", json(0))).value_or(0) : start;
   const int64_t end = std::clamp<int64_t>(static_cast<int64_t>(std::min(std::max(endRaw, 0.0), kMostHp)), 0, start);
