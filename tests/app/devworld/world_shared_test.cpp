@@ -268,6 +268,59 @@ TEST_F(SharedWorld, TwoPlayersFightTheOneWorldBossInsideItsWindowAndItComesBackS
   EXPECT_EQ(fought["Info"]["RankLst"].size(), 1u);
 }
 
+TEST_F(SharedWorld, AchievementsAreWonOnceInTheWorldByPlayAndOutlastTheServer) {
+  // Player 1 at level 72, player 2 at 80, both with strong heroes.
+  auto record = [](int64_t lvl) {
+    auto rec = shipped("entergame.json");
+    rec["PlayerIf"]["Lvl"] = lvl;
+    for (json& h : rec["HeroLst"]["HeroIf"]) {
+      h["Lvl"] = 60;
+      h["Star"] = 5;
+      h["Color"] = 40;
+    }
+    return rec;
+  };
+  dir.write("fixtures/entergame." + accountName(1) + ".json", record(72).dump());
+  dir.write("fixtures/entergame." + accountName(2) + ".json", record(80).dump());
+  // Every achievement free at the start.
+  dir.write("fixtures/achieve.json", "{}");
+  ASSERT_NO_FATAL_FAILURE(startServer(2));
+  ASSERT_NO_FATAL_FAILURE(logIn(2));
+  auto holders = [&](size_t s) {
+    std::map<int64_t, int64_t> out;
+    const json list = ask(s, "msgid_P_OPEN_ACHIEVE_REQ", {{"Ext", 0}});
+    for (const json& e : list["AchieveLst"])
+      out[e["Achieve"]["AchieveID"].get<int64_t>()] = e["BaseIf"]["PlayerID"].get<int64_t>();
+    return out;
+  };
+  // Level 70 (14) is the first one's; 75 (13) and 80 (12) the second's, who comes after.
+  const size_t a = enter(1);
+  EXPECT_EQ(holders(a)[14], playerOf(1));
+  EXPECT_FALSE(holders(a).count(13));
+  const size_t b = enter(2);
+  std::map<int64_t, int64_t> won = holders(b);
+  EXPECT_EQ(won[14], playerOf(1));
+  EXPECT_EQ(won[13], playerOf(2));
+  EXPECT_EQ(won[12], playerOf(2));
+  EXPECT_FALSE(won.count(11));
+  // Every player in the game hears of a win.
+  ASSERT_TRUE(waitPush(a, "msgid_P_NEW_ACHIEVE_NTF", 2));
+  EXPECT_EQ(pushed(a, "msgid_P_NEW_ACHIEVE_NTF")[0]["Achieve"]["BaseIf"]["PlayerID"], playerOf(2));
+  // The client reports a power achievement may be due: the server reckons
+  // the arena defence's power itself, and the first to report wins it.
+  ask(b, "msgid_P_GETONEMSG_REQ", {{"MsgIdx", 0}, {"AFlag", 1}, {"Power", 1}});
+  ask(a, "msgid_P_GETONEMSG_REQ", {{"MsgIdx", 0}, {"AFlag", 1}, {"Power", 1}});
+  won = holders(a);
+  EXPECT_EQ(won[18], playerOf(2)) << "the defence's power passes 50000";
+  // The holders outlast the server.
+  server->kill();
+  ASSERT_NO_FATAL_FAILURE(restart(2));
+  const std::map<int64_t, int64_t> kept = holders(enter(1));
+  EXPECT_EQ(kept.at(14), playerOf(1));
+  EXPECT_EQ(kept.at(12), playerOf(2));
+  EXPECT_EQ(kept.at(18), playerOf(2));
+}
+
 // The free duels of two players of the world (the shipped duel world, its
 // scripted inviter off, answers waiting 2 s, the battles fast and short).
 constexpr int64_t kAScore = 3000, kBScore = 2900;
