@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/common/GameplayConstants.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroLinks.h"
 #include "platform/JsonFields.h"
 #include "world/PlayerRecord.h"
+#include "world/handlers/DefenceSide.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -64,6 +66,7 @@ json PlayerSummary::toJson() const {
           {"TopTenPower", topTenPower},
           {"Best", {{"HeroID", best.heroId}, {"Star", best.star}, {"Color", best.color}, {"Lvl", best.lvl},
                     {"Power", best.power}}},
+          {"DefencePower", defencePower},
           {"DuelScore", duelScore}};
 }
 
@@ -81,6 +84,7 @@ std::optional<PlayerSummary> PlayerSummary::fromJson(int64_t id, const std::stri
   const json best = j.value("Best", json::object());
   s.best = {wholeIn(best, "HeroID", 0), wholeIn(best, "Star", 0), wholeIn(best, "Color", 0), wholeIn(best, "Lvl", 0),
             wholeIn(best, "Power", 0)};
+  s.defencePower = wholeIn(j, "DefencePower", 0);
   s.duelScore = wholeIn(j, "DuelScore", 0);
   return s;
 }
@@ -101,8 +105,10 @@ PlayerSummary summarize(const PlayerRecord& r, const PlayerSummary* before, bool
     s.allPower = before->allPower;
     s.topTenPower = before->topTenPower;
     s.best = before->best;
+    s.defencePower = before->defencePower;
     return s;
   }
+  s.defencePower = heroesPower(arenaDefenceOf(r), s.lvl);
   std::vector<PlayerSummary::Hero> heroes = heroPowers(r, s.lvl);
   // Strongest first; among equals the lower hero id, so the best hero is the same on every run.
   std::sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
@@ -114,6 +120,18 @@ PlayerSummary summarize(const PlayerRecord& r, const PlayerSummary* before, bool
   }
   if (!heroes.empty()) s.best = heroes.front();
   return s;
+}
+
+json arenaDefenceOf(const PlayerRecord& r) {
+  if (auto saved = savedLineUp(r, app::FMT_ARENA_DES_INS); saved && !saved->empty()) return std::move(*saved);
+  json out = json::array();
+  const json* lst = r.section("HeroLst");
+  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !(*lst)["HeroIf"].is_array()) return out;
+  for (const json& h : (*lst)["HeroIf"]) {
+    const int64_t place = wholeIn(h, "FmtIdx", 0);
+    if (place >= 1 && place <= 9) out.push_back(h);
+  }
+  return out;
 }
 
 int64_t heroesPower(const json& heroBlocks, int64_t playerLevel) {

@@ -31,6 +31,9 @@ struct PlayerSummary {
     int64_t heroId = 0, star = 0, color = 0, lvl = 0, power = 0;
     bool operator==(const Hero&) const = default;
   } best;
+  // The power of his arena defence (his saved defence line-up, else the
+  // heroes standing in his grid): what others' cards of him show.
+  int64_t defencePower = 0;
   // The free duels' score (0 before the first duel).
   int64_t duelScore = 0;
 
@@ -42,11 +45,14 @@ struct PlayerSummary {
 
 // The summary of a record. `before` (the summary kept, when any) lends the
 // heroes' figures when `heroesChanged` is false, so that only a change of
-// the roster pays for computing the heroes' power.
+// the roster or the line-ups pays for computing the heroes' power.
 PlayerSummary summarize(const PlayerRecord& record, const PlayerSummary* before, bool heroesChanged);
 // The power of a side's hero blocks summed, each hero's as the client
 // computes it (a line-up's power as its cards show it).
 int64_t heroesPower(const nlohmann::json& heroBlocks, int64_t playerLevel);
+// A player's arena defence as hero blocks at their places: his saved
+// defence line-up, else the heroes standing in his grid.
+nlohmann::json arenaDefenceOf(const PlayerRecord& record);
 
 class Directory {
  public:

@@ -375,7 +375,8 @@ bool World::commitUnit(std::string& error) {
     if (p->dirty().empty() && !p->metaDirty() && !isNew) continue;
     change.players.push_back(p);
     const PlayerSummary* before = directory_.find(p->id());
-    PlayerSummary s = summarize(*p, before, !before || p->dirty().count("HeroLst") > 0);
+    PlayerSummary s =
+        summarize(*p, before, !before || p->dirty().count("HeroLst") > 0 || p->dirty().count("FmtIf") > 0);
     if (!before || !(s == *before)) summaries.push_back(std::move(s));
   }
   for (const PlayerSummary& s : summaries) change.summaries.push_back(&s);

@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 
-#include "app/common/GameplayConstants.h"
 #include "app/props/achievementprop.h"
 #include "platform/JsonFields.h"
 #include "world/Directory.h"
@@ -20,7 +19,6 @@
 #include "world/World.h"
 #include "world/handlers/AchieveState.h"
 #include "world/handlers/ArenaState.h"
-#include "world/handlers/DefenceSide.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Relations.h"
 
@@ -170,9 +168,8 @@ void checkAchievements(World& world, const PlayerRecord& p, bool powerOnly, int6
 }  // namespace
 
 void achievementsByPower(Exchange& ex) {
-  const json defence = savedLineUp(ex.player(), app::FMT_ARENA_DES_INS).value_or(json::array());
-  const int64_t lvl = std::max<int64_t>(achieveWhole(ex.player().section("PlayerIf"), "Lvl", 1), 1);
-  checkAchievements(ex.world(), ex.player(), true, heroesPower(defence, lvl));
+  const PlayerSummary* s = ex.world().directory().find(ex.player().id());
+  checkAchievements(ex.world(), ex.player(), true, s ? s->defencePower : 0);
 }
 
 void addAchieveHandlers(World& world) {

@@ -136,18 +136,6 @@ std::string nicknameIn(World& world, int64_t id) {
   return s && !s->nickname.empty() ? s->nickname : "ID_" + std::to_string(id);
 }
 
-// A player's defence: his saved defence line-up, else the heroes standing
-// in his grid.
-json defenceOf(const PlayerRecord& p) {
-  if (auto saved = savedLineUp(p, app::FMT_ARENA_DES_INS); saved && !saved->empty()) return std::move(*saved);
-  json out = json::array();
-  const json* lst = p.section("HeroLst");
-  if (!lst || !lst->is_object() || !lst->contains("HeroIf") || !(*lst)["HeroIf"].is_array()) return out;
-  for (const json& h : (*lst)["HeroIf"])
-    if (wholeAt(h, "FmtIdx") >= 1 && wholeAt(h, "FmtIdx") <= 9) out.push_back(h);
-  return out;
-}
-
 json talentsOf(const PlayerRecord& p) {
   const json* t = p.section("TalentIf");
   return t && t->is_object() && t->contains("TltSklBag") && (*t)["TltSklBag"].is_array() ? (*t)["TltSklBag"]
@@ -332,7 +320,7 @@ json ArenaView::entryOf(const ArenaPlace& p) {
   // A player of the world: his figures, his defence and his own records.
   const PlayerSummary* s = ex_.world().directory().find(p.id);
   const PlayerRecord* other = ex_.other(p.id);
-  const json heroes = other ? defenceOf(*other) : json::array();
+  const json heroes = other ? arenaDefenceOf(*other) : json::array();
   int64_t star = 0;
   for (const json& h : heroes)
     if (s && wholeAt(h, "ID") == s->mid) star = wholeAt(h, "Star");
@@ -348,7 +336,7 @@ json ArenaView::entryOf(const ArenaPlace& p) {
             {"MID", s ? s->mid : 1},
             {"VipLvl", s ? s->vip : 0}};
   return {{"PlayerIf",
-           {{"BaseIf", std::move(base)}, {"DefPower", heroesPower(heroes, lvl)}, {"HeroFmt", defenceHeroFmt(heroes)}}},
+           {{"BaseIf", std::move(base)}, {"DefPower", s ? s->defencePower : 0}, {"HeroFmt", defenceHeroFmt(heroes)}}},
           {"HTRank", std::min(theirs ? arenaWhole(*theirs, "HTRank", 1, kMaxArenaRank).value_or(p.rank) : p.rank, p.rank)},
           {"HTWS", std::max(notes ? wholeAt(*notes, "HTWS") : 0, p.curWS)},
           {"CurWS", p.curWS}};
@@ -357,7 +345,7 @@ json ArenaView::entryOf(const ArenaPlace& p) {
 json ArenaView::ownEntry() {
   const json* info = p_.section("PlayerIf");
   const json& pi = info && info->is_object() ? *info : arenaNothing();
-  const json heroes = defenceOf(p_);
+  const json heroes = arenaDefenceOf(p_);
   int64_t star = 0;
   for (const json& h : heroes)
     if (wholeAt(h, "ID") == wholeAt(pi, "MID")) star = wholeAt(h, "Star");
@@ -369,9 +357,10 @@ json ArenaView::ownEntry() {
             {"MStar", star},
             {"MID", wholeAt(pi, "MID")},
             {"VipLvl", wholeAt(pi, "VipLvl")}};
+  const PlayerSummary* own = ex_.world().directory().find(p_.id());
   return {{"PlayerIf",
            {{"BaseIf", std::move(base)},
-            {"DefPower", heroesPower(heroes, std::max<int64_t>(wholeAt(pi, "Lvl"), 1))},
+            {"DefPower", own ? own->defencePower : heroesPower(heroes, std::max<int64_t>(wholeAt(pi, "Lvl"), 1))},
             {"HeroFmt", defenceHeroFmt(heroes)}}},
           {"HTRank", best().value_or(rank())},
           {"HTWS", bestStreak()},
@@ -384,7 +373,7 @@ json ArenaView::sideOf(const ArenaPlace& p) {
                        p.fixture->record["HeroIf"]);
   const PlayerRecord* other = ex_.other(p.id);
   return defenceSide(p.id, nicknameIn(ex_.world(), p.id), other ? talentsOf(*other) : json::array(),
-                     other ? defenceOf(*other) : json::array());
+                     other ? arenaDefenceOf(*other) : json::array());
 }
 
 void ArenaView::setStanding(int64_t rank, std::optional<int64_t> best, int64_t left) {

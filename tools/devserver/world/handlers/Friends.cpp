@@ -106,9 +106,9 @@ json fullBlock(Exchange& ex, const Cast& cast, int64_t id) {
     return full;
   }
   if (const PlayerRecord* other = ex.other(id)) {
-    const json defence = savedLineUp(*other, app::FMT_ARENA_DES_INS).value_or(json::array());
-    full["HeroFmt"] = defenceHeroFmt(defence);
-    full["DefPower"] = heroesPower(defence, intAt(full["BaseIf"], "Lvl", 1));
+    full["HeroFmt"] = defenceHeroFmt(arenaDefenceOf(*other));
+    const PlayerSummary* s = ex.world().directory().find(id);
+    full["DefPower"] = s ? s->defencePower : 0;
     const json* lst = other->section("HeroLst");
     if (lst && lst->is_object() && lst->contains("HeroIf") && (*lst)["HeroIf"].is_array())
       full["HeroNum"] = (*lst)["HeroIf"].size();

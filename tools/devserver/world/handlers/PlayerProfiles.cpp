@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/common/GameplayConstants.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
@@ -54,9 +53,9 @@ std::optional<json> storedProfile(World& world, int64_t id) {
             {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
             {"Score", s->duelScore},
             {"SelTltSkls", json::array()}};
-  const json defence = rec ? savedLineUp(*rec, app::FMT_ARENA_DES_INS).value_or(json::array()) : json::array();
+  const json defence = rec ? arenaDefenceOf(*rec) : json::array();
   json playerIf{{"BaseIf", base}, {"HeroFmt", defenceHeroFmt(defence)}};
-  if (!defence.empty()) playerIf["DefPower"] = heroesPower(defence, s->lvl);
+  if (!defence.empty()) playerIf["DefPower"] = s->defencePower;
   return json{{"PlayerIf", playerIf}};
 }
 
