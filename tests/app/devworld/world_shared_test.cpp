@@ -321,6 +321,45 @@ TEST_F(SharedWorld, AchievementsAreWonOnceInTheWorldByPlayAndOutlastTheServer) {
   EXPECT_EQ(kept.at(18), playerOf(2));
 }
 
+TEST_F(SharedWorld, ThePeerlessLadderHoldsBothPlayersAndASeriesBetweenThemMovesBothTogether) {
+  dir.write("fixtures/series.json", shipped("series.json").dump());
+  ASSERT_NO_FATAL_FAILURE(startServer(2));
+  ASSERT_NO_FATAL_FAILURE(logIn(2));
+  const size_t a = enter(1);
+  const size_t b = enter(2);
+  // The first takes the fixture's starting place, the second the first below everyone.
+  EXPECT_EQ(ask(a, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}})["Rank"], 21);
+  EXPECT_EQ(ask(b, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}})["Rank"], 32);
+  std::map<int64_t, int64_t> places;
+  const json board = ask(b, "msgid_P_GETRANKLST_AL_REQ", {{"Ext", 0}});
+  for (const json& r : board["RankLst"]) places[r["PlayerIf"]["PlayerID"].get<int64_t>()] = r["Rank"].get<int64_t>();
+  EXPECT_EQ(board["RankLst"].size(), 32u);
+  EXPECT_EQ(places[playerOf(1)], 21);
+  EXPECT_EQ(places[playerOf(2)], 32);
+  // Two exchanges on, the second is offered the first, his teams his own.
+  ask(b, "msgid_P_REFRESHCHLGERS_AL_REQ", {{"Ext", 0}});
+  const json offer = ask(b, "msgid_P_REFRESHCHLGERS_AL_REQ", {{"Ext", 0}})["ChlgerLst"];
+  const json* first = nullptr;
+  for (const json& e : offer)
+    if (e["BaseIf"]["PlayerID"] == playerOf(1)) first = &e;
+  ASSERT_TRUE(first) << offer.dump();
+  EXPECT_EQ((*first)["BaseIf"]["Nickname"], "P1");
+  EXPECT_EQ((*first)["HeroFmt"].size(), 3u);
+  const json start = ask(b, "msgid_P_PVPB_LOG_START_REQ", {{"BSID", 0}, {"PvpType", 10}, {"EnemyID", playerOf(1)}});
+  ASSERT_EQ(start["ErrCode"], 0) << start.dump();
+  const json over = ask(b, "msgid_P_ARENABTOVER_AL_REQ", {{"Ext", 0}});
+  ASSERT_EQ(over["ErrCode"], 0) << over.dump();
+  const bool won = over["BTRlt"] == 1;
+  // Both places moved together, or neither; the defender's log holds the series.
+  EXPECT_EQ(ask(b, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}})["Rank"], won ? 21 : 32);
+  EXPECT_EQ(ask(a, "msgid_P_OPENARENA_AL_REQ", {{"Ext", 0}})["Rank"], won ? 32 : 21);
+  const json log = ask(a, "msgid_P_GETCHLGLOG_AL_REQ", {{"Ext", 0}})["LogLst"];
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]["LogIf"]["ChlgID"], playerOf(2));
+  EXPECT_EQ(log[0]["LogIf"]["BeChlgID"], playerOf(1));
+  EXPECT_EQ(log[0]["LogIf"]["PostRank"], won ? 32 : 21);
+}
+
 // The free duels of two players of the world (the shipped duel world, its
 // scripted inviter off, answers waiting 2 s, the battles fast and short).
 constexpr int64_t kAScore = 3000, kBScore = 2900;

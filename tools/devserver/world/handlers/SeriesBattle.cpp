@@ -24,7 +24,7 @@ constexpr int64_t kSbMaxId = (int64_t{1} << 53) - 1;
 constexpr int64_t kSbMaxBTime = int64_t{1} << 40;
 constexpr double kSbBatchSecs = 1.0;
 constexpr double kSbFightLimitSecs = 180;
-constexpr int kPeerlessAttack = 27, kPeerlessDefence = 30, kSkyAttack = 33, kSkyDefence = 36;
+constexpr int kPeerlessAttack = 27, kSkyAttack = 33;
 // What a won series pays: points and coins (peerless), sky points (sky).
 constexpr int64_t kWinScore = 20, kWinCoin = 30, kSkyWinScore = 25;
 // Game coins for a series fought (won or lost), and diamonds a place for a
@@ -33,7 +33,6 @@ constexpr int64_t kWonSeriesCoins = 600, kLostSeriesCoins = 200;
 constexpr int64_t kBestGoldPerPlace = 5, kBestGoldMost = 5000;
 
 int attackType(SeriesKind k) { return k == SeriesKind::Sky ? kSkyAttack : kPeerlessAttack; }
-int defenceType(SeriesKind k) { return k == SeriesKind::Sky ? kSkyDefence : kPeerlessDefence; }
 
 std::optional<SeriesKind> kindOfPvp(int64_t pvpType) {
   if (pvpType == kPeerlessPvpType) return SeriesKind::Peerless;
@@ -450,7 +449,7 @@ std::optional<int64_t> SeriesDesk::startPeer(int64_t player, SeriesKind kind, st
     s.peerStarted = true;
     s.opponent = peer->who->id;
     s.opponentName = peer->who->nickname;
-    if (!fight(s, fixtureSides(*peer->who), seriesOwnSides(p, defenceType(kind)), why)) return;
+    if (!fight(s, fixtureSides(*peer->who), seriesOwnSides(p, seriesDefenceType(kind)), why)) return;
     v.set("BSID", s.bsid);
     v.set("ChalID", s.opponent);
     bsid = s.bsid;

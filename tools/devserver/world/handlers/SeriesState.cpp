@@ -31,7 +31,10 @@ std::string seriesNickname(const PlayerRecord& p) {
   return "";
 }
 
-int seriesDefenceType(SeriesKind kind) { return kind == SeriesKind::Sky ? 36 : 30; }
+int seriesDefenceType(SeriesKind kind) {
+  constexpr int kPeerlessDefence = 30, kSkyDefence = 36;
+  return kind == SeriesKind::Sky ? kSkyDefence : kPeerlessDefence;
+}
 
 SeriesView::SeriesView(const SeriesArenaFixture& fixture, SeriesKind kind, PlayerRecord& player, World& world)
     : fixture_(fixture), kind_(kind), p_(player), world_(world) {
