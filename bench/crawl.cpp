@@ -3,11 +3,14 @@
 // tabs and a way back), the client stepped on its virtual clock with real
 // text and the checks of every settled state, pictures included.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 #include "app/MenuM.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -15,6 +18,26 @@ using namespace orv;
 using namespace orv::crawl;
 using namespace orv::crawl::test;
 using Widget = engine::ui::Widget;
+
+// A fresh folder for one crawl, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-crawl-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  bool made() const { return !path_.empty(); }
+  std::string file(const std::string& rel) const { return path_ + "/" + rel; }
+
+ private:
+  std::string path_;
+};
 
 void door(Widget& r, PlantedScreen& self) {
   paint(r);
@@ -45,7 +68,11 @@ void BM_CrawlPlantedScreens(benchmark::State& state) {
   double taps = 0, states = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    orv::test::TempDir dir;
+    ScratchDir dir;
+    if (!dir.made()) {
+      state.SkipWithError("no scratch folder");
+      break;
+    }
     ClientSettings settings;
     settings.writableDir = dir.file("writable");
     auto client = std::make_unique<CrawlClient>(settings);

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonParser.h"
 #include "platform/SecureRandom.h"
+#include "world/PasswordHash.h"
 
 namespace orv::devserver {
 namespace {
@@ -118,6 +119,35 @@ bool userIDFits(const Account& a, const nlohmann::json& zones, std::string& erro
     error = "accounts.json: account \"" + a.UserName + "\": UserID " + std::to_string(a.UserID) +
             " leaves no room for the player ids of its zones";
   return fits;
+}
+
+// An account as the state keeps it: no password in clear.
+nlohmann::json accountRecord(const Account& a) {
+  nlohmann::json ids = nlohmann::json::object();
+  for (const auto& [zone, player] : a.PlayerIDs) ids[std::to_string(zone)] = player;
+  return {{"UserID", a.UserID},         {"UserName", a.UserName}, {"Email", a.Email},
+          {"PasswordHash", a.PasswordHash}, {"PlayerIDs", ids},   {"Players", a.Players},
+          {"ChannelKey", a.ChannelKey}};
+}
+
+std::optional<Account> accountFromRecord(const nlohmann::json& r) {
+  Account a;
+  auto id = whole(r, "UserID");
+  a.UserName = text(r, "UserName");
+  if (!id || *id < 1 || a.UserName.empty()) return std::nullopt;
+  a.UserID = *id;
+  a.Email = text(r, "Email");
+  a.PasswordHash = text(r, "PasswordHash");
+  a.ChannelKey = text(r, "ChannelKey");
+  if (auto p = r.find("Players"); p != r.end() && p->is_array()) a.Players = *p;
+  if (auto m = r.find("PlayerIDs"); m != r.end() && m->is_object())
+    for (auto& [zone, player] : m->items()) {
+      char* end = nullptr;
+      const long long z = std::strtoll(zone.c_str(), &end, 10);
+      auto playerID = wholeValue(player);
+      if (end != zone.c_str() && *end == '\0' && playerID) a.PlayerIDs[z] = *playerID;
+    }
+  return a;
 }
 
 }  // namespace
@@ -240,8 +270,61 @@ std::vector<uint16_t> ownZonePorts(const Fixtures& f) {
   return out;
 }
 
-UserCenter::UserCenter(Fixtures fixtures, uint16_t gamePort) : f_(std::move(fixtures)), gamePort_(gamePort) {
-  for (const auto& a : f_.accounts) nextUserID_ = std::max(nextUserID_, plus(a.UserID, 1).value_or(INT64_MAX));
+UserCenter::UserCenter(Fixtures fixtures, uint16_t gamePort, AccountBook book)
+    : f_(std::move(fixtures)), gamePort_(gamePort), book_(std::move(book)) {
+  // What the state kept: accounts registered here, and fixture accounts
+  // changed here (a new password, a bound address, a zone's player).
+  for (const nlohmann::json& record : book_.stored) {
+    auto a = accountFromRecord(record);
+    if (!a) {
+      std::fprintf(stderr, "devserver: an account in the state does not read; it is left out\n");
+      continue;
+    }
+    if (Account* same = findById(a->UserID)) *same = std::move(*a);
+    else f_.accounts.push_back(std::move(*a));
+  }
+  book_.stored.clear();
+  for (const auto& a : f_.accounts) {
+    nextUserID_ = std::max(nextUserID_, plus(a.UserID, 1).value_or(INT64_MAX));
+    if (!a.ChannelKey.empty()) channelUsers_[a.ChannelKey] = a.UserID;
+  }
+}
+
+bool UserCenter::keep(const Account& a) {
+  if (!book_.save) return true;
+  std::string error;
+  if (book_.save(a.UserID, a.UserName, accountRecord(a), error)) return true;
+  std::fprintf(stderr, "devserver: account %lld is not kept: %s\n", static_cast<long long>(a.UserID), error.c_str());
+  return false;
+}
+
+bool UserCenter::passwordOk(const Account& a, const std::string& password) {
+  if (!a.PasswordHash.empty()) return passwordMatches(a.PasswordHash, password);
+  return !a.Password.empty() && a.Password == password;
+}
+
+bool UserCenter::setPassword(Account& a, const std::string& password) {
+  if (!book_.save) {
+    a.Password = password;
+    return true;
+  }
+  auto digest = hashPassword(password);
+  if (!digest) return false;
+  a.PasswordHash = std::move(*digest);
+  a.Password.clear();
+  return true;
+}
+
+std::string UserCenter::nicknameOf(const std::string& userName, int64_t playerId) {
+  std::lock_guard lock(mutex_);
+  const Account* a = findByName(userName);
+  if (!a) return "";
+  for (const auto& [zone, id] : a->PlayerIDs) {
+    if (id != playerId) continue;
+    for (const auto& p : a->Players)
+      if (p.is_object() && whole(p, "ZoneID") == zone) return text(p, "Nickname");
+  }
+  return "";
 }
 
 Account* UserCenter::findByName(const std::string& name) {
@@ -297,7 +380,7 @@ nlohmann::json UserCenter::zoneList() {
 nlohmann::json UserCenter::login(const nlohmann::json& r) {
   Account* a = findByName(text(r, "UserName"));
   if (!a) return fail(kNoSuchUser);
-  if (a->Password != text(r, "Password")) return fail(kInvalidUser);
+  if (!passwordOk(*a, text(r, "Password"))) return fail(kInvalidUser);
   std::string sid = freshSecret();
   if (sid.empty()) return fail(kInvalidParam);
   std::string& current = sessionOf_[a->UserID];
@@ -328,21 +411,34 @@ nlohmann::json UserCenter::selZone(const nlohmann::json& r) {
   if (it == a->PlayerIDs.end()) {
     auto fresh = zonePlayerID(a->UserID, *zone);
     if (!fresh) return fail(kInvalidParam);
+    // A player id belongs to one account only.
+    for (const Account& other : f_.accounts)
+      for (const auto& [z, id] : other.PlayerIDs)
+        if (id == *fresh) return fail(kInvalidParam);
     it = a->PlayerIDs.emplace(*zone, *fresh).first;
+    if (!keep(*a)) {
+      a->PlayerIDs.erase(it);
+      return fail(kInvalidParam);
+    }
   }
   return {{"ErrCode", 0}, {"PlayerID", it->second}};
 }
 
 nlohmann::json UserCenter::quickReg(const nlohmann::json&) {
-  auto id = takeUserID(nextUserID_);
-  auto name = id ? plus(100000, *id) : std::nullopt;
+  // The next user id whose name no account holds; neither is ever handed
+  // out again (the kept accounts hold the highest id at the next start).
+  std::optional<int64_t> id, name;
+  do {
+    id = takeUserID(nextUserID_);
+    name = id ? plus(100000, *id) : std::nullopt;
+  } while (name && findByName(std::to_string(*name)));
   if (!name) return fail(kInvalidParam);
   Account a;
   a.UserID = *id;
   a.UserName = std::to_string(*name);
-  a.Password = freshSecret().substr(0, 8);
-  if (a.Password.empty()) return fail(kInvalidParam);
-  nlohmann::json out = {{"ErrCode", 0}, {"UserName", a.UserName}, {"Password", a.Password}};
+  const std::string password = freshSecret().substr(0, 8);
+  if (password.empty() || !setPassword(a, password) || !keep(a)) return fail(kInvalidParam);
+  nlohmann::json out = {{"ErrCode", 0}, {"UserName", a.UserName}, {"Password", password}};
   f_.accounts.push_back(std::move(a));
   return out;
 }
@@ -356,7 +452,7 @@ nlohmann::json UserCenter::regUser(const nlohmann::json& r) {
   Account a;
   a.UserID = *id;
   a.UserName = name;
-  a.Password = pw;
+  if (!setPassword(a, pw) || !keep(a)) return fail(kInvalidParam);
   f_.accounts.push_back(std::move(a));
   return {{"ErrCode", 0}};
 }
@@ -366,17 +462,22 @@ nlohmann::json UserCenter::bindEmail(const nlohmann::json& r) {
   std::string email = text(r, "Email");
   if (!a) return fail(kNoSuchUser);
   if (email.empty() || findByName(email)) return fail(kTakenName);
-  a->Email = email;
+  Account changed = *a;
+  changed.Email = email;
+  if (!keep(changed)) return fail(kInvalidParam);
+  *a = std::move(changed);
   return {{"ErrCode", 0}};
 }
 
 nlohmann::json UserCenter::chgPw(const nlohmann::json& r) {
   Account* a = findByName(text(r, "UserName"));
   if (!a) return fail(kNoSuchUser);
-  if (a->Password != text(r, "OldPw")) return fail(kInvalidUser);
+  if (!passwordOk(*a, text(r, "OldPw"))) return fail(kInvalidUser);
   std::string pw = text(r, "NewPw");
   if (pw.empty()) return fail(kInvalidParam);
-  a->Password = pw;
+  Account changed = *a;
+  if (!setPassword(changed, pw) || !keep(changed)) return fail(kInvalidParam);
+  *a = std::move(changed);
   return {{"ErrCode", 0}};
 }
 
@@ -400,23 +501,35 @@ nlohmann::json UserCenter::channelAuth(const std::string& path, const nlohmann::
     if (path == "/QAuth" && text(r, "Token").empty()) proof.clear();
   }
   if (channel.empty() || proof.empty()) return fail(kInvalidParam);
-  const std::string key = path + "|" + channel + "|" + proof;
+  const std::string key = fingerprint(path + "|" + channel + "|" + proof);
+  if (key.empty()) return fail(kInvalidParam);
   auto it = channelUsers_.find(key);
   Account* a = it == channelUsers_.end() ? nullptr : findById(it->second);
-  if (!a) {
-    auto id = takeUserID(nextUserID_);
-    auto name = id ? plus(200000, *id) : std::nullopt;
+  Account changed;
+  if (a) {
+    changed = *a;
+  } else {
+    std::optional<int64_t> id, name;
+    do {
+      id = takeUserID(nextUserID_);
+      name = id ? plus(200000, *id) : std::nullopt;
+    } while (name && findByName(std::to_string(*name)));
     if (!name) return fail(kInvalidParam);
-    Account fresh;
-    fresh.UserID = *id;
-    fresh.UserName = std::to_string(*name);
-    channelUsers_[key] = fresh.UserID;
-    f_.accounts.push_back(std::move(fresh));
+    changed.UserID = *id;
+    changed.UserName = std::to_string(*name);
+    changed.ChannelKey = key;
+  }
+  // The channel's login gets a fresh ticket, which logs in as a password.
+  const std::string ticket = freshSecret();
+  if (ticket.empty() || !setPassword(changed, ticket) || !keep(changed)) return fail(kInvalidParam);
+  if (a) {
+    *a = std::move(changed);
+  } else {
+    channelUsers_[key] = changed.UserID;
+    f_.accounts.push_back(std::move(changed));
     a = &f_.accounts.back();
   }
-  a->Password = freshSecret();
-  if (a->Password.empty()) return fail(kInvalidParam);
-  nlohmann::json record = {{"ChannelID", channel}, {"UserName", a->UserName}, {"VerifySID", a->Password}};
+  nlohmann::json record = {{"ChannelID", channel}, {"UserName", a->UserName}, {"VerifySID", ticket}};
   if (path != "/authA") {
     record["ErrCode"] = 0;
     return record;

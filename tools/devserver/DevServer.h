@@ -5,6 +5,7 @@
 // their own threads, so the state is kept under one mutex. Nothing secret
 // (passwords, session ids) is ever printed.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -16,11 +17,24 @@ namespace orv::devserver {
 
 struct Account {
   std::string UserName;
-  std::string Password;
+  std::string Password;  // a fixture's, in clear; empty for an account kept in the state
+  std::string PasswordHash;  // the salted digest of an account kept in the state
   int64_t UserID = 0;
   std::string Email;
   nlohmann::json Players = nlohmann::json::array();
   std::map<int64_t, int64_t> PlayerIDs;  // zone id -> player id
+  std::string ChannelKey;  // a channel account's channel and proof
+};
+
+// Where the accounts the centre makes or changes are kept (the state
+// store, with the players), and those it kept before. Without `save` they
+// live in memory for the run.
+struct AccountBook {
+  // Writes the account's record, committed before it returns; false with
+  // the reason.
+  std::function<bool(int64_t userId, const std::string& userName, const nlohmann::json& account, std::string& error)>
+      save;
+  std::vector<nlohmann::json> stored;
 };
 
 struct Fixtures {
@@ -51,7 +65,7 @@ std::vector<uint16_t> ownZonePorts(const Fixtures& f);
 
 class UserCenter {
  public:
-  UserCenter(Fixtures fixtures, uint16_t gamePort);
+  UserCenter(Fixtures fixtures, uint16_t gamePort, AccountBook book = {});
   // The shared game port, once it listens.
   void setGamePort(uint16_t port) {
     std::lock_guard lock(mutex_);
@@ -74,6 +88,10 @@ class UserCenter {
   };
   Entry admit(const nlohmann::json& request);
 
+  // The nickname the account's list names for that player (its zone's
+  // line), or "" when it names none.
+  std::string nicknameOf(const std::string& userName, int64_t playerId);
+
  private:
   Account* findByName(const std::string& name);
   Account* findById(int64_t id);
@@ -89,6 +107,12 @@ class UserCenter {
   // The channel paths: the channel's proof (any non-empty one here) names a
   // channel account, made on first use, whose password is a fresh ticket.
   nlohmann::json channelAuth(const std::string& path, const nlohmann::json& r);
+  // Keeps the account as it now is; false (with a log line) when the store
+  // refused it, and the caller puts it back.
+  bool keep(const Account& a);
+  static bool passwordOk(const Account& a, const std::string& password);
+  // Sets the password: a digest for an account the state keeps.
+  bool setPassword(Account& a, const std::string& password);
 
   std::mutex mutex_;
   Fixtures f_;
@@ -99,6 +123,7 @@ class UserCenter {
   std::map<int64_t, std::string> sessionOf_;  // user id -> session id
   std::map<std::string, int64_t> channelUsers_;  // channel and account -> user id
   int64_t nextUserID_ = 1;
+  AccountBook book_;
 };
 
 }  // namespace orv::devserver

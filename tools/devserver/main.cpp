@@ -69,6 +69,7 @@ constexpr const char* kUsage =
     "  --listen 127.0.0.1   the only address it listens on\n"
     "  --mail-push-secs N   the fixture's mail comes this long after each entry (default 30)\n"
     "  --board-rows N       rows of each leaderboard, 0 to 10000 (default 60)\n"
+    "  --unload-secs N      a player without a session leaves memory after this long (default 60)\n"
     "  --moderator-tools    answer the player card's mute and word-list requests (tools builds)\n";
 
 int usage() {
@@ -147,6 +148,10 @@ int parse(int argc, char** argv, Options& o) {
       auto n = wholeArg(v, 1, 86400);
       if (!n) return usage();
       o.world.idleTimeoutSecs = static_cast<double>(*n);
+    } else if (a == "--unload-secs") {
+      auto n = wholeArg(v, 0, 86400);
+      if (!n) return usage();
+      o.world.unloadAfterSecs = static_cast<double>(*n);
     } else if (a == "--mail-push-secs") {
       auto n = wholeArg(v, 0, 86400);
       if (!n) return usage();
@@ -213,7 +218,18 @@ int serve(const Options& o) {
   config.zoneHours = app::config().QzServTimeZone;
   config.seed = o.seed ? *o.seed : std::random_device{}();
   const std::vector<uint16_t> zonePorts = ownZonePorts(*loaded);
-  auto center = std::make_shared<UserCenter>(std::move(*loaded), 0);
+  // The accounts registered or changed here live in the state with the players.
+  AccountBook book;
+  book.stored = store->accounts(error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "orvane-devserver: %s\n", error.c_str());
+    return 1;
+  }
+  world::StateStore* accounts = store.get();
+  book.save = [accounts](int64_t id, const std::string& name, const nlohmann::json& record, std::string& why) {
+    return accounts->saveAccount(id, name, record, why);
+  };
+  auto center = std::make_shared<UserCenter>(std::move(*loaded), 0, std::move(book));
   world::WorldServices services;
   services.admit = [center](const nlohmann::json& request) {
     UserCenter::Entry e = center->admit(request);
@@ -221,6 +237,11 @@ int serve(const Options& o) {
   };
   auto seeds = std::make_shared<CheckedFixtures>(std::move(*checked));
   services.seedRecord = [seeds](const std::string& account) { return seeds->recordFor(account); };
+  // An account's own record names its player itself; the others take the
+  // name the account's list gives the zone.
+  services.seedNickname = [center, seeds](const std::string& account, int64_t playerId) {
+    return seeds->perAccount.count(account) ? std::string() : center->nicknameOf(account, playerId);
+  };
   if (seeds->mail) services.fixtures["mail"] = *seeds->mail;
   if (seeds->chat) services.fixtures["chat"] = *seeds->chat;
   if (seeds->friends) services.fixtures["friends"] = *seeds->friends;

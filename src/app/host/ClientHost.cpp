@@ -1,6 +1,9 @@
 #include "app/host/ClientHost.h"
 
+#include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -55,6 +58,18 @@ void chooseDirectories() {
   }
 }
 
+// ORVANE_PACED_HEADLESS=1 (tester builds): a headless run steps its virtual
+// clock at the wall clock's pace, as a second client beside a live server
+// must (its invitations, loadings and duels run on the server's clock).
+bool pacedHeadless() {
+#ifdef ORVANE_DEV_TOOLS
+  const char* v = std::getenv("ORVANE_PACED_HEADLESS");
+  return v && std::string(v) == "1";
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 int runClient(const ClientOptions& o, const StartFunction& start) {
@@ -85,7 +100,13 @@ int runClient(const ClientOptions& o, const StartFunction& start) {
   uint64_t frames = o.frames.value_or(headless ? kDefaultHeadlessFrames : 0);
   if (virtualClock) {
     VirtualClock* vc = virtualClock.get();
-    director.run(frames, [vc](double dt) { vc->advance(dt); });
+    director.run(frames, [vc, paced = pacedHeadless(), started = std::chrono::steady_clock::now(),
+                          total = 0.0](double dt) mutable {
+      vc->advance(dt);
+      // A tester's second client beside a real server keeps the server's pace.
+      total += dt;
+      if (paced) std::this_thread::sleep_until(started + std::chrono::duration<double>(total));
+    });
   } else {
     director.run(frames);
   }

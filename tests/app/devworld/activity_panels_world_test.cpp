@@ -151,8 +151,9 @@ TEST_F(ActivityPanelsWorld, SaleGroupAndDayRowsPayByTheirOwnRules) {
 TEST_F(ActivityPanelsWorld, TheLottoDrawsInOrderAndItsWinReachesEveryPlayer) {
   gold_ = 100;
   start(42);
-  const size_t other = enter(9);
+  // The first to come plays as "Wren" (the seed's); the other gets it numbered.
   const size_t s = enter(7);
+  const size_t other = enter(9);
   EXPECT_EQ(claim(s, 2, 2).value("ErrCode", -1), 64);  // draw 1 comes first
   std::vector<int64_t> wins;
   for (int64_t idx : {1, 2}) {

@@ -1,5 +1,6 @@
-// The development server's ranked arena against the built server (one
-// server for the file, an account of its own for each case): the open
+// The development server's ranked arena against the built server (a server
+// of its own for each case, whose world ladder the case's accounts join in
+// turn): the open
 // answer with the opponents offered from each third above the player, their
 // exchange, bought challenges up to the VIP level's purchases, the cleared
 // cool-down, a challenge refused in the cool-down, without challenges or
@@ -49,7 +50,7 @@ struct ArenaServer {
 
 class ArenaWorld : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void startServer() {
     shared_ = new ArenaServer;
     ArenaServer& w = *shared_;
     w.dir.write("fixtures/accounts.json", accountsFixture(kAccounts).dump(1));
@@ -84,16 +85,15 @@ class ArenaWorld : public ::testing::Test {
     if (w.ready.count("ORVANE_USER_CENTER"))
       w.logins = orv::test::logInAccounts(w.ready["ORVANE_USER_CENTER"], w.ready["ORVANE_CA_FILE"], list);
   }
-  static void TearDownTestSuite() {
-    delete shared_;
-    shared_ = nullptr;
-  }
   void SetUp() override {
+    startServer();
     ASSERT_TRUE(shared_->port != 0) << shared_->server->log();
     ASSERT_EQ(shared_->logins.size(), static_cast<size_t>(kAccounts));
   }
   void TearDown() override {
     if (HasFailure()) std::fprintf(stderr, "--- server log\n%s\n", shared_->server->log().c_str());
+    delete shared_;
+    shared_ = nullptr;
   }
 
   size_t enter(int n) {
@@ -340,8 +340,9 @@ TEST_F(ArenaWorld, ALostChallengeStartsTheCoolDownWhichAClearEndsUpToTheVipClear
   EXPECT_EQ(ask(s, "msgid_P_RESET_ARENA_CD_REQ")["ErrCode"], 84);
   EXPECT_EQ(record(kClearer)["PlayerIf"]["Gold"], 50);
 
+  // The second account of the case joins the ladder below everyone.
   const size_t t = enter(kShortClearer);
-  const int64_t other = idAt(ask(t, "msgid_P_OPENARENA_REQ")["ChlgerLst"], 33);
+  const int64_t other = ask(t, "msgid_P_OPENARENA_REQ")["ChlgerLst"][0]["PlayerIf"]["BaseIf"]["PlayerID"];
   ASSERT_EQ(challenge(t, other)["ErrCode"], 0);
   report(t, 5);
   EXPECT_EQ(ask(t, "msgid_P_RESET_ARENA_CD_REQ")["ErrCode"], 41);
@@ -364,14 +365,13 @@ TEST_F(ArenaWorld, AReportWithoutJsonEvidenceIsRejectedAndMovesNothing) {
   EXPECT_FALSE(n.contains("FailCD"));
   const json r = record(kTamperer);
   EXPECT_EQ(r["ArenaIf"]["LeftChlgN"], 5);
-  EXPECT_FALSE(r["ArenaIf"].contains("Rank"));
+  EXPECT_EQ(r["ArenaIf"]["Rank"], 40);
   json log = ask(s, "msgid_P_GETCHLGLOG_REQ");
   ASSERT_EQ(log["Num"], 1);
   EXPECT_EQ(log["LogLst"][0]["LogIf"]["ChlgRlt"], 7);
   EXPECT_EQ(log["LogLst"][0]["LogIf"]["PostRank"], 40);
 }
 
-// Last: it moves the server's clock for every account of the file.
 TEST_F(ArenaWorld, ANewDayGivesTheDaysChallengesAgainAndFreshPurchases) {
   const size_t s = enter(kNewDay);
   ASSERT_EQ(ask(s, "msgid_P_BUY_CHLG_REQ")["LeftChlgN"], 2);

@@ -127,6 +127,9 @@ TEST_F(BattleEndWorld, TheOtherKindsTheSeriesAndTheBoardAnswer) {
            {"HpMpIf", {{"BtTime", 9}, {"HeroIf", {{{"Idx", 1}, {"CurHP", 3}}}}, {"MonsterIf", json::array()}}}});
   EXPECT_EQ(tower["BtHeroNum"], 1);
   EXPECT_EQ(tower["BtTime"], 9);
+  // The world boss takes results in its window only: 21:10 server time.
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "midnight-10200s"}, &out), 0) << out;
   json boss =
       ask(s, "msgid_P_WORLDBOSSBO_REQ",
           {{"BRet", 1},

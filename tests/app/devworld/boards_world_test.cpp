@@ -1,11 +1,12 @@
 // The development server's leaderboards against the built server on the
-// shipped accounts: every board's rows best first with the fixture players
-// at their places (listed on some boards, absent from others), the asker's
-// own row, the best hero's record, both union boards, the unsorted member
-// board, a union chapter's damage with its line-up text, the world boss
-// closed and open, the guards' earnings; the same rows on a second run;
-// `--board-rows` at 0 and 10000 (a reply kept within the client's frame
-// cap), and refused outside that range.
+// shipped accounts: the power boards of the world's players, best first
+// with each one's own figures, and the best hero's record; the generated
+// boards' rows best first with the fixture players at their places (listed
+// on some boards, absent from others), both union boards, the unsorted
+// member board, a union chapter's damage with its line-up text, the world
+// boss closed until a player of the world reaches its level, the guards'
+// earnings; the same rows on a second run; `--board-rows` at 0 and 10000 (a
+// reply kept within the client's frame cap), and refused outside that range.
 #include <set>
 
 #include "WorldFixture.h"
@@ -87,12 +88,9 @@ struct BoardCase {
   std::vector<std::pair<int64_t, size_t>> places;  // player, place (0: not listed)
 };
 
-TEST_F(BoardsWorld, EachPlayerBoardListsSixtyRowsBestFirstWithTheFixturePlayersAtTheirPlaces) {
+TEST_F(BoardsWorld, EachGeneratedBoardListsSixtyRowsBestFirstWithTheFixturePlayersAtTheirPlaces) {
   const json ext{{"Ext", 0}};
   const std::vector<BoardCase> cases = {
-      {"msgid_P_GET_HPTOP10_REQ", ext, "RankLst", "Power", {{kMarigold, 7}, {kSlate, 1}, {kFennel, 0}}},
-      {"msgid_P_GET_ALLHP_REQ", ext, "RankLst", "Power", {{kMarigold, 12}, {kSlate, 1}, {kFennel, 30}, {kWren, 45}}},
-      {"msgid_P_GET_BESTHERO_REQ", ext, "RankLst", "Power", {{kMarigold, 0}, {kSlate, 2}, {kJuniper, 40}}},
       {"msgid_P_GET_EVIL_KN_REQ", ext, "RankLst", "KillNum", {{kMarigold, 3}, {kFennel, 1}, {kWren, 20}}},
       {"msgid_P_GET_PLAYER_LJRG_REQ", ext, "RankLst", "LJRecGold", {{kMarigold, 5}, {kWren, 1}, {kSlate, 0}}},
       {"msgid_P_GET_INS_CPT_DMG_LST_REQ", {{"ChapterID", 1}}, "RPDLst", "MaxDmg", {{kMarigold, 4}, {kJuniper, 1}}},
@@ -121,23 +119,40 @@ TEST_F(BoardsWorld, EachPlayerBoardListsSixtyRowsBestFirstWithTheFixturePlayersA
   }
 }
 
-TEST_F(BoardsWorld, RowsCarryTheirBoardsFieldsAndTheAskersOwnRowHisRecord) {
-  const json top = ask("msgid_P_GET_HPTOP10_REQ", {{"Ext", 0}});
-  const json& own = top["RankLst"][6]["PlayerIf"];
-  EXPECT_EQ(own["Nickname"], "Marigold");
-  EXPECT_EQ(own["MID"], 6);
-  EXPECT_EQ(own["Lvl"], 40);
-  EXPECT_EQ(own["VipLvl"], 3);
-  bool vipZero = false, noUnion = false;
-  for (const json& r : top["RankLst"]) {
+TEST_F(BoardsWorld, ThePowerBoardsListTheWorldsPlayersBestFirstWithTheirOwnFigures) {
+  const size_t slate = shared_->enter("50505", kSlate);
+  for (const char* request : {"msgid_P_GET_HPTOP10_REQ", "msgid_P_GET_ALLHP_REQ", "msgid_P_GET_BESTHERO_REQ"}) {
+    SCOPED_TRACE(request);
+    const json a = ask(request, {{"Ext", 0}});
+    ASSERT_EQ(a["ErrCode"], 0);
+    const json& rows = a["RankLst"];
+    EXPECT_EQ(a["Num"], rows.size());
+    ASSERT_GE(boardsPlaceOf(rows, kMarigold), 1u) << a.dump();
+    ASSERT_GE(boardsPlaceOf(rows, kSlate), 1u);
+    for (size_t i = 1; i < rows.size(); ++i)
+      EXPECT_LE(rows[i]["Power"].get<int64_t>(), rows[i - 1]["Power"].get<int64_t>()) << "row " << i + 1;
+    // Nobody the world does not have: no generated players.
+    for (const json& r : rows) EXPECT_LT(boardsIdOf(r), 700000) << r.dump();
+    const json& own = rows[boardsPlaceOf(rows, kMarigold) - 1]["PlayerIf"];
+    EXPECT_EQ(own["Nickname"], "Marigold");
+    EXPECT_EQ(own["MID"], 6);
+    EXPECT_EQ(own["Lvl"], 40);
+    EXPECT_EQ(own["VipLvl"], 3);
     for (const char* key : {"PlayerID", "MID", "Lvl", "VipLvl", "Nickname", "UnionID", "UnionNi"})
-      EXPECT_TRUE(r["PlayerIf"].contains(key)) << key;
-    vipZero |= r["PlayerIf"]["VipLvl"] == 0;
-    noUnion |= r["PlayerIf"]["UnionID"] == 0 && r["PlayerIf"]["UnionNi"] == "";
+      EXPECT_TRUE(own.contains(key)) << key;
+    // The other player asks the same board.
+    EXPECT_EQ(ask(request, {{"Ext", 0}}, slate)["RankLst"], rows);
   }
-  EXPECT_TRUE(vipZero);
-  EXPECT_TRUE(noUnion);
-
+  // The ten strongest are part of all, and the strongest part of the ten.
+  auto powerOf = [&](const char* request, int64_t id) {
+    const json rows = ask(request, {{"Ext", 0}})["RankLst"];
+    return rows[boardsPlaceOf(rows, id) - 1]["Power"].get<int64_t>();
+  };
+  for (int64_t id : {kMarigold, kSlate}) {
+    EXPECT_LE(powerOf("msgid_P_GET_HPTOP10_REQ", id), powerOf("msgid_P_GET_ALLHP_REQ", id));
+    EXPECT_LE(powerOf("msgid_P_GET_BESTHERO_REQ", id), powerOf("msgid_P_GET_HPTOP10_REQ", id));
+    EXPECT_GT(powerOf("msgid_P_GET_BESTHERO_REQ", id), 0);
+  }
   const json best = ask("msgid_P_GET_BESTHERO_REQ", {{"Ext", 0}});
   for (const json& r : best["RankLst"]) {
     const json& h = r["HeroIf"];
@@ -145,6 +160,9 @@ TEST_F(BoardsWorld, RowsCarryTheirBoardsFieldsAndTheAskersOwnRowHisRecord) {
     EXPECT_GE(h["Color"].get<int64_t>(), 10);
     EXPECT_TRUE(h.contains("Star") && h.contains("Lvl"));
   }
+}
+
+TEST_F(BoardsWorld, RowsCarryTheirBoardsFields) {
   // The line-up of a damage row is a JSON text the client decodes.
   const json dmg = ask("msgid_P_GET_INS_CPT_DMG_LST_REQ", {{"ChapterID", 1}});
   EXPECT_EQ(dmg["ChapterID"], 1);
@@ -209,8 +227,10 @@ TEST_F(BoardsWorld, UnionBoardsByLivenessAndByRecharge) {
 }
 
 TEST_F(BoardsWorld, BestHeroRecordOfABoardRowAndRefusedForAnyOther) {
-  const json row = ask("msgid_P_GET_BESTHERO_REQ", {{"Ext", 0}})["RankLst"][1];
-  ASSERT_EQ(boardsIdOf(row), kSlate);
+  shared_->enter("50505", kSlate);
+  const json rows = ask("msgid_P_GET_BESTHERO_REQ", {{"Ext", 0}})["RankLst"];
+  ASSERT_GE(boardsPlaceOf(rows, kSlate), 1u);
+  const json row = rows[boardsPlaceOf(rows, kSlate) - 1];
   const int64_t hero = row["HeroIf"]["HeroID"].get<int64_t>();
   const json a = ask("msgid_P_GET_BESTHERO_INFO_REQ", {{"PlayerID", kSlate}, {"HeroID", hero}});
   ASSERT_EQ(a["ErrCode"], 0);
@@ -218,25 +238,22 @@ TEST_F(BoardsWorld, BestHeroRecordOfABoardRowAndRefusedForAnyOther) {
   EXPECT_EQ(a["HeroIf"]["ID"], hero);
   for (const char* key : {"Color", "Star", "Lvl"}) EXPECT_EQ(a["HeroIf"][key], row["HeroIf"][key]) << key;
   EXPECT_TRUE(a["HeroIf"]["EquipIf"].is_array());
-  for (const json& body :
-       {json{{"PlayerID", kSlate}, {"HeroID", hero + 1000}}, json{{"PlayerID", kMarigold}, {"HeroID", hero}}})
+  for (const json& body : {json{{"PlayerID", kSlate}, {"HeroID", hero + 1000}}, json{{"PlayerID", 424242}, {"HeroID", hero}}})
     EXPECT_EQ(ask("msgid_P_GET_BESTHERO_INFO_REQ", body), json({{"ErrCode", 53}})) << body.dump();
 }
 
-TEST_F(BoardsWorld, WorldBossClosedBelowItsOpeningLevelAndOpenWithTheOwnPlace) {
-  // Marigold's zone level (40) is under the boss's opening level.
-  EXPECT_EQ(ask("msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}), json({{"ErrCode", 53}}));
-  const size_t slate = shared_->enter("50505", kSlate);
-  const json a = ask("msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}, slate);
-  ASSERT_EQ(a["ErrCode"], 0);
-  const json& rows = a["RankLst"];
-  ASSERT_EQ(rows.size(), 60u);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i]["Rank"], i + 1);
-    EXPECT_TRUE(rows[i]["HeroInfo"].is_string());
-  }
-  EXPECT_EQ(boardsIdOf(rows[8]), kSlate);
-  EXPECT_EQ(a["SelfRank"], json({{"Rank", 9}, {"LJDmg", rows[8]["LJDmg"]}}));
+TEST(BoardsWorldBoss, ClosedUntilAPlayerOfTheWorldReachesItsLevelThenOpenForEveryone) {
+  BoardsServer w;
+  ASSERT_EQ(w.logins.size(), 2u) << w.server->log();
+  // Marigold's level (40) is under the boss's opening level, and nobody's above it.
+  const size_t marigold = w.enter("23456", kMarigold);
+  EXPECT_EQ(w.ask(marigold, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}), json({{"ErrCode", 53}}));
+  // Slate (50) opens it for the world: Marigold too at his next entry. Nobody fought yet.
+  const size_t slate = w.enter("50505", kSlate);
+  EXPECT_EQ(w.ask(slate, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}),
+            json({{"ErrCode", 0}, {"Num", 0}, {"RankLst", json::array()}}));
+  const size_t again = w.enter("23456", kMarigold);
+  EXPECT_EQ(w.ask(again, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}})["ErrCode"], 0);
 }
 
 TEST_F(BoardsWorld, AMalformedChapterClosesTheSession) {
@@ -250,12 +267,12 @@ TEST_F(BoardsWorld, AMalformedChapterClosesTheSession) {
 TEST(BoardsWorldRows, SameRowsOnASecondRunAndTheRowCountFromZeroToTenThousand) {
   BoardsServer first;
   ASSERT_EQ(first.logins.size(), 2u) << first.server->log();
-  const json top = first.ask(first.enter("23456", kMarigold), "msgid_P_GET_HPTOP10_REQ", {{"Ext", 0}});
+  const json top = first.ask(first.enter("23456", kMarigold), "msgid_P_GET_EVIL_KN_REQ", {{"Ext", 0}});
   first.server.reset();
 
   BoardsServer again({"--board-rows", "60"});
   ASSERT_EQ(again.logins.size(), 2u) << again.server->log();
-  EXPECT_EQ(again.ask(again.enter("23456", kMarigold), "msgid_P_GET_HPTOP10_REQ", {{"Ext", 0}}), top);
+  EXPECT_EQ(again.ask(again.enter("23456", kMarigold), "msgid_P_GET_EVIL_KN_REQ", {{"Ext", 0}}), top);
   again.server.reset();
 
   BoardsServer none({"--board-rows", "0"});
@@ -271,7 +288,7 @@ TEST(BoardsWorldRows, SameRowsOnASecondRunAndTheRowCountFromZeroToTenThousand) {
   BoardsServer many({"--board-rows", "10000"});
   ASSERT_EQ(many.logins.size(), 2u) << many.server->log();
   const size_t me = many.enter("23456", kMarigold);
-  for (const char* request : {"msgid_P_GET_ALLHP_REQ", "msgid_P_GET_INS_CPT_DMG_LST_REQ"}) {
+  for (const char* request : {"msgid_P_GET_EVIL_KN_REQ", "msgid_P_GET_INS_CPT_DMG_LST_REQ"}) {
     SCOPED_TRACE(request);
     const json a = many.ask(me, request, {{"Ext", 0}, {"ChapterID", 1}});
     const json& rows = a.contains("RPDLst") ? a["RPDLst"] : a["RankLst"];

@@ -62,7 +62,7 @@ class NamingWorld : public WorldFixture {
     startServer(2);
     logIn(2);
     first = enter(1);
-    second = enter(2);  // stored as the fixture's "Aster"
+    second = enter(2);  // plays as "P2", the name his account names
   }
   size_t first = 0, second = 0;
 };
@@ -73,7 +73,7 @@ TEST_F(NamingWorld, ANameIsAtMostTwelveCharactersAndNotTakenByAnotherPlayer) {
     std::string name;
     int err;
   };
-  const Case refused[] = {{"Aster", 101}, {"Abcdefghijklm", 102}, {"  ", 2},
+  const Case refused[] = {{"P2", 101}, {"Abcdefghijklm", 102}, {"  ", 2},
                           {twelve + "万", 102}};
   for (const Case& c : refused)
     EXPECT_EQ(ask(first, "msgid_P_SET_NICKNAME_REQ", {{"ChgFlag", 0}, {"Nickname", c.name}})["ErrCode"], c.err)

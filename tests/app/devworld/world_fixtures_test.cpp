@@ -166,7 +166,7 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
 TEST(WorldFixtures, TheNoticesMayBeAbsentAndAnAccountMayHaveItsOwnRecord) {
   orv::test::TempDir dir;
   json own = fixture("entergame.json");
-  own["PlayerIf"]["Nickname"] = "Own";
+  own["PlayerIf"]["Gold"] = 777;
   dir.write("fixtures/entergame.30002.json", own.dump());
   dir.write("fixtures/accounts.json", accountsFixture(2).dump());
   DevServerProcess server(dir);
@@ -180,13 +180,19 @@ TEST(WorldFixtures, TheNoticesMayBeAbsentAndAnAccountMayHaveItsOwnRecord) {
   ASSERT_EQ(logins.size(), 2u);
   orv::test::GameSessionPeers peers;
   std::vector<std::string> names;
+  std::vector<int64_t> gold;
   for (int n = 1; n <= 2; ++n) {
     const size_t s = peers.open(server.gamePort());
     peers.send(s, "msgid_P_ENTERGS_REQ", orv::test::enterGameBody(logins.at(accountName(n)), playerOf(n)));
     ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
-    names.push_back(json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK")[0].body)["PlayerIf"]["Nickname"]);
+    const json ack = json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK")[0].body);
+    names.push_back(ack["PlayerIf"]["Nickname"]);
+    gold.push_back(ack["PlayerIf"]["Gold"]);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Aster", "Own"}));
+  // The first plays under the name his account names, the second on his own
+  // record and under its name.
+  EXPECT_EQ(names, (std::vector<std::string>{"P1", "Aster"}));
+  EXPECT_EQ(gold, (std::vector<int64_t>{150, 777}));
 }
 
 TEST(WorldFixtures, AnAccountMadeAtRunTimeStartsAsABrandNewTeamAndAFixtureAccountAsItsRecord) {

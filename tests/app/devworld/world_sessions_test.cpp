@@ -147,7 +147,8 @@ TEST_F(WorldFixture, AChangeOutlivesTheProcessAndFreshStartsFromTheFixtures) {
   ready = server->waitReady();
   ASSERT_NO_FATAL_FAILURE(logIn(1));
   enter(1, &ack);
-  EXPECT_EQ(ack["PlayerIf"]["Nickname"], "Aster");
+  // The name his account names for him.
+  EXPECT_EQ(ack["PlayerIf"]["Nickname"], "P1");
   EXPECT_EQ(ack["PlayerIf"]["Gold"], 150);
 }
 

@@ -47,7 +47,6 @@ using Json = nlohmann::json;
 constexpr const char* kAccount = "23456";
 constexpr int64_t kMorrow = 30001, kTessaly = 30002, kBrisk = 30003, kCorwen = 30004, kVesper = 30005;
 constexpr int64_t kOwnScore = 1230, kMorrowScore = 1310, kDuelChange = 15;
-constexpr double kFrame = 1.0 / 32;
 
 // The file's roads share one server, whose records keep every duel fought:
 // the opening look of the fixture's scores holds only before the first.
@@ -80,17 +79,6 @@ class LadderRoad : public SharedServerRoad<LadderRoad> {
         "ladder_road");
   }
 
-  // Frames of 1/32 s kept in step with the wall clock (the server's), until
-  // `done` or `secs` of it.
-  bool paced(const std::function<bool()>& done, double secs) {
-    const auto start = std::chrono::steady_clock::now();
-    for (double t = 0; t < secs; t += kFrame) {
-      if (done()) return true;
-      frame(kFrame);
-      std::this_thread::sleep_until(start + std::chrono::duration<double>(t + kFrame));
-    }
-    return done();
-  }
   void pacedFor(double secs) {
     paced([] { return false; }, secs);
   }

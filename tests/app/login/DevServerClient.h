@@ -5,11 +5,13 @@
 // lines and, when a server was started, the server's log.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +56,18 @@ class DevServerClient : public orv::test::EngineFixture {
   // Frames of `dt` virtual seconds until `done`, within `secs` of real time.
   bool until(const std::function<bool()>& done, double secs = 30.0, double dt = 0) {
     return orv::test::pollUntil(done, [this, dt] { frame(dt); }, secs);
+  }
+  // Frames of `dt` virtual seconds kept in step with the wall clock (the
+  // server's, whose timers and duels run in real time), until `done` or
+  // `secs` of it.
+  bool paced(const std::function<bool()>& done, double secs, double dt = 1.0 / 32) {
+    const auto start = std::chrono::steady_clock::now();
+    for (double t = 0; t < secs; t += dt) {
+      if (done()) return true;
+      frame(dt);
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(t + dt));
+    }
+    return done();
   }
   UILoginController* c() const { return loginController(); }
 

@@ -48,7 +48,6 @@ using Json = nlohmann::json;
 constexpr const char* kAccount = "23456";
 constexpr int64_t kBramble = 30010, kMorrow = 30001;
 constexpr size_t kArenaBoard = 60;
-constexpr double kFrame = 1.0 / 32;
 
 class PvpHallRoad : public SharedServerRoad<PvpHallRoad> {
  public:
@@ -82,17 +81,6 @@ class PvpHallRoad : public SharedServerRoad<PvpHallRoad> {
     SharedServerRoad::TearDown();
   }
 
-  // Frames of 1/32 s kept in step with the wall clock (the server's), until
-  // `done` or `secs` of it.
-  bool paced(const std::function<bool()>& done, double secs) {
-    const auto start = std::chrono::steady_clock::now();
-    for (double t = 0; t < secs; t += kFrame) {
-      if (done()) return true;
-      frame(kFrame);
-      std::this_thread::sleep_until(start + std::chrono::duration<double>(t + kFrame));
-    }
-    return done();
-  }
   bool saw(std::string_view event) const { return std::find(seen->begin(), seen->end(), event) != seen->end(); }
 
   // Opens the hall through the router and waits for its opening reply.

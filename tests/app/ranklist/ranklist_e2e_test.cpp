@@ -1,8 +1,8 @@
 // The leaderboard against the built server as "23456" ("Marigold"), one
 // server for the file's roads. The router's "top" key opens the screen on
-// the arena board; the hero key shows the total power with the player's
-// own place and the best hero without him (his strongest hero below), and
-// a best-hero row opens the hero's read-only detail; the union board
+// the arena board; the hero key shows the total power and the best hero of
+// the world's players with the player's own place and power, and a
+// best-hero row opens the hero's read-only detail; the union board
 // without a union reads "未上榜" and no value, and a row opens the union
 // view; the guards' board lists him second with his coins and diamonds;
 // the invasion board lists him third; the world boss, closed at his
@@ -12,8 +12,8 @@
 // the total power, the union board with its view, the damage board.
 // The arena key's series boards: the peerless rank board with his rank and
 // its hourly reward beside the peerless icon, the peerless points board with
-// him last, and the sky board of his zone, where one row holds an eighth of
-// the zone's score ("12.50%").
+// him last, and the sky board of the zone he plays in (4), each row's share
+// of the zone's score to two places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,32 +112,31 @@ TEST_F(RankListRoad, TheTopKeyOpensTheArenaThenTheHeroBoardsWithTheOwnPlaceAndTh
   ASSERT_TRUE(until([&] { return c.bottomVisible() && c.rankText() != kUnlisted; }));
   EXPECT_EQ(c.rankText(), "40");
 
-  // Total power: 12th, his row's power as the value.
+  // Total power: the world's players (he alone here), his row's power as the value.
   c.onKey(2);
   ASSERT_TRUE(replied(c));
   HpTopList* all = shownList(c);
-  ASSERT_EQ(all->ranklst()->size(), kBoardRows);
-  EXPECT_EQ(all->rank(), std::optional<int64_t>(12));
-  EXPECT_EQ(c.rankText(), "12");
-  EXPECT_EQ(c.powerText(), std::to_string((*all->ranklst())[11]["Power"].get<int64_t>()));
-  EXPECT_EQ(all->idx(), 4u);
+  ASSERT_EQ(all->ranklst()->size(), 1u);
+  EXPECT_EQ((*all->ranklst())[0]["PlayerIf"]["PlayerID"], 23456);
+  EXPECT_EQ(all->rank(), std::optional<int64_t>(1));
+  EXPECT_EQ(c.rankText(), "1");
+  EXPECT_EQ(c.powerText(), std::to_string((*all->ranklst())[0]["Power"].get<int64_t>()));
+  EXPECT_GT((*all->ranklst())[0]["Power"].get<int64_t>(), 0);
+  EXPECT_EQ(all->idx(), 1u);
   rest(0.3);
   EXPECT_GT(shots.keep("ranklist_total_power.png", engine::Rect(180, 60, 776, 520)), 8u);
 
-  // Best hero: he is not listed, so the bottom line names his own strongest hero.
+  // Best hero: his strongest hero at his place.
   c.onClass(2);
   ASSERT_TRUE(replied(c));
   HpTopList* best = shownList(c);
   ASSERT_NE(best, all);
-  EXPECT_FALSE(best->rank());
-  EXPECT_EQ(c.rankText(), kUnlisted);
-  EXPECT_TRUE(c.heroCaptionVisible());
-  EXPECT_FALSE(c.heroNameText().empty());
-  EXPECT_NE(c.powerText().find("战力"), std::string::npos) << c.powerText();
+  EXPECT_EQ(best->rank(), std::optional<int64_t>(1));
+  EXPECT_EQ(c.rankText(), "1");
 
   // A best-hero row opens the hero's read-only detail above the leaderboard.
-  ASSERT_GE(best->rankPanel().size(), 2u);
-  auto* row = dynamic_cast<BestHeroItem*>(best->rankPanel()[1].get());
+  ASSERT_GE(best->rankPanel().size(), 1u);
+  auto* row = dynamic_cast<BestHeroItem*>(best->rankPanel()[0].get());
   ASSERT_TRUE(row);
   rest(0.3);
   tapMiddle(*row);
@@ -148,8 +147,8 @@ TEST_F(RankListRoad, TheTopKeyOpensTheArenaThenTheHeroBoardsWithTheOwnPlaceAndTh
   // Back to the total power: the kept board, its rows rebuilt without a request.
   c.onClass(1);
   EXPECT_EQ(shownList(c), all);
-  EXPECT_EQ(all->idx(), 4u);
-  EXPECT_EQ(c.rankText(), "12");
+  EXPECT_EQ(all->idx(), 1u);
+  EXPECT_EQ(c.rankText(), "1");
 
   c.doExit();
   EXPECT_TRUE(until([] { return rankScreen() == nullptr; }));
@@ -319,26 +318,27 @@ TEST_F(RankListRoad, TheArenaKeysSeriesBoardsShowTheOwnRankRewardPointsAndSkySha
   ASSERT_TRUE(points->rankPanel()[0]->powerLab());
   EXPECT_EQ(points->rankPanel()[0]->powerLab()->getString(), "880");
 
-  // Sky: his zone's eight players by score (20960 in all). He keeps his own
-  // sky rank, 24, and 2000 of 20960; the fifth row's 2620 is an eighth.
+  // Sky: the nine players of zone 4, the zone his account plays in, by score
+  // (23700 in all). He keeps his own sky rank, 24, and 2000 of 23700
+  // (8.4388 %); the fifth row's 2660 is 11.2236 %.
   ASSERT_NO_FATAL_FAILURE(tapClass(c, 4));
   EXPECT_EQ(c.kindOf(1, 4), RankBoardKind::Sky);
   ASSERT_TRUE(replied(c));
   HpTopList* sky = shownList(c);
-  ASSERT_EQ(sky->ranklst()->size(), 8u);
+  ASSERT_EQ(sky->ranklst()->size(), 9u);
   EXPECT_EQ(c.rankText(), "24");
-  EXPECT_EQ(c.powerText(), "9.54%");
+  EXPECT_EQ(c.powerText(), "8.44%");
   EXPECT_FALSE(c.rewardStrip());
-  // Scrolled to the bottom: the other four rows.
+  // Scrolled to the bottom: the other five rows.
   for (int step = 0; step < 3 && !sky->nextPage(); ++step) {
   }
-  ASSERT_EQ(sky->rankPanel().size(), 8u);
+  ASSERT_EQ(sky->rankPanel().size(), 9u);
   struct SkyRowCase {
     size_t row;
     const char* share;
     const char* score;
   };
-  for (const SkyRowCase& k : {SkyRowCase{4, "12.50%", "2620"}, SkyRowCase{7, "9.54%", "2000"}}) {
+  for (const SkyRowCase& k : {SkyRowCase{4, "11.22%", "2660"}, SkyRowCase{8, "8.44%", "2000"}}) {
     SCOPED_TRACE(k.row);
     auto* item = dynamic_cast<skyRankItem*>(sky->rankPanel()[k.row].get());
     ASSERT_TRUE(item && item->powerLab() && item->scoreLab());

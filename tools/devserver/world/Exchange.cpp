@@ -62,7 +62,21 @@ void Exchange::pushTo(int64_t playerId, std::string_view name, nlohmann::json bo
 void Exchange::replaceWithRefusal(int errCode) {
   replies_.clear();
   pushes_.clear();
+  after_.clear();
   refuse(errCode);
+}
+
+PlayerRecord* Exchange::other(int64_t playerId) {
+  if (playerId == player_.id()) return &player_;
+  return world_.player(playerId);
+}
+
+SharedRecord& Exchange::common(const std::string& name) { return world_.common(name); }
+
+void Exchange::runAfterCommit() {
+  auto work = std::move(after_);
+  after_.clear();
+  for (auto& then : work) then();
 }
 
 }  // namespace orv::devserver::world

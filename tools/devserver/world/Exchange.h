@@ -5,6 +5,7 @@
 // request malformed: the world then writes nothing, answers nothing and
 // closes the session, as it does for any other broken input.
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "world/PlayerRecord.h"
+#include "world/SharedRecord.h"
 
 namespace orv::devserver::world {
 
@@ -27,6 +29,12 @@ class Exchange {
       : world_(world), player_(player), requestId_(requestId), name_(requestName), body_(body), dayChanged_(dayChanged) {}
 
   PlayerRecord& player() { return player_; }
+  // Another player of the world (from memory or the store), whose change is
+  // written with the request's own or undone with it; null when the world
+  // has no such player.
+  PlayerRecord* other(int64_t playerId);
+  // A record the world shares, changed with the request as a player is.
+  SharedRecord& common(const std::string& name);
   const nlohmann::json& body() const { return body_; }
   std::string_view name() const { return name_; }
   World& world() { return world_; }
@@ -69,6 +77,10 @@ class Exchange {
   const std::vector<Push>& pushes() const { return pushes_; }
   // A refused write: the answers become this error code alone.
   void replaceWithRefusal(int errCode);
+  // Work that must wait until the change is written and answered (a timer
+  // started, a duel begun); dropped when the change is refused.
+  void afterCommit(std::function<void()> then) { after_.push_back(std::move(then)); }
+  void runAfterCommit();
 
  private:
   World& world_;
@@ -80,6 +92,7 @@ class Exchange {
   std::string fault_;
   std::vector<Out> replies_;
   std::vector<Push> pushes_;
+  std::vector<std::function<void()>> after_;
 };
 
 // Replies carry every field as JSON text of their own; a text that is not

@@ -132,12 +132,21 @@ std::unique_ptr<StateStore> StateStore::open(const std::string& dir, bool fresh,
       error = "the state database " + s->path_ + " cannot be made (" + why + ")";
       return nullptr;
     }
+    version = 1;
+  }
+  if (version < kSchemaVersion && !upgrade(*s, version, why)) {
+    error = "the state database " + s->path_ + " cannot be brought to schema " + std::to_string(kSchemaVersion) +
+            " (" + why + ")" + leftAlone;
+    return nullptr;
   }
   s->putSection_ = s->prepare("INSERT OR REPLACE INTO sections(player_id, name, body) VALUES(?1, ?2, ?3)", why);
   s->putPlayer_ = s->prepare("INSERT OR REPLACE INTO players(player_id, account, meta) VALUES(?1, ?2, ?3)", why);
   s->getSections_ = s->prepare("SELECT name, body FROM sections WHERE player_id = ?1", why);
   s->getPlayer_ = s->prepare("SELECT account, meta FROM players WHERE player_id = ?1", why);
   s->playersOf_ = s->prepare("SELECT player_id FROM players WHERE account = ?1 ORDER BY player_id", why);
+  s->putShared_ = s->prepare("INSERT OR REPLACE INTO shared(name, body) VALUES(?1, ?2)", why);
+  s->putSummary_ =
+      s->prepare("INSERT OR REPLACE INTO directory(player_id, account, nickname, body) VALUES(?1, ?2, ?3, ?4)", why);
   s->begin_ = s->prepare("BEGIN IMMEDIATE", why);
   s->commit_ = s->prepare("COMMIT", why);
   s->rollback_ = s->prepare("ROLLBACK", why);
@@ -149,10 +158,28 @@ std::unique_ptr<StateStore> StateStore::open(const std::string& dir, bool fresh,
 }
 
 StateStore::~StateStore() {
-  for (sqlite3_stmt* st : {putSection_, putPlayer_, getSections_, getPlayer_, playersOf_, begin_, commit_, rollback_})
+  for (sqlite3_stmt* st : {putSection_, putPlayer_, getSections_, getPlayer_, playersOf_, putShared_, putSummary_,
+                           begin_, commit_, rollback_})
     sqlite3_finalize(st);
   if (db_) sqlite3_close(db_);
   if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+// Schema 1 held the players alone; 2 adds the directory of their summaries
+// (one nickname a player), the records the world shares and the user
+// centre's accounts. The directory is filled by the world from the records
+// at its start (it reads them with the client's hero model).
+bool StateStore::upgrade(StateStore& s, int from, std::string& error) {
+  if (from >= 2) return true;
+  return s.exec("BEGIN IMMEDIATE", error) &&
+         s.exec("CREATE TABLE directory(player_id INTEGER PRIMARY KEY, account TEXT NOT NULL, nickname TEXT NOT NULL,"
+                " body TEXT NOT NULL)",
+                error) &&
+         s.exec("CREATE UNIQUE INDEX directory_by_nickname ON directory(nickname) WHERE nickname <> ''", error) &&
+         s.exec("CREATE TABLE shared(name TEXT PRIMARY KEY, body TEXT NOT NULL)", error) &&
+         s.exec("CREATE TABLE accounts(user_id INTEGER PRIMARY KEY, user_name TEXT NOT NULL UNIQUE, body TEXT NOT NULL)",
+                error) &&
+         s.exec("PRAGMA user_version=2", error) && s.exec("COMMIT", error);
 }
 
 bool StateStore::exec(const char* sql, std::string& error) {
@@ -171,6 +198,7 @@ sqlite3_stmt* StateStore::prepare(const char* sql, std::string& error) {
 }
 
 bool StateStore::load(int64_t playerId, std::optional<PlayerRecord>& out, std::string& error) {
+  std::lock_guard lock(mutex_);
   out.reset();
   {
     Reset r{getPlayer_};
@@ -212,6 +240,7 @@ bool StateStore::load(int64_t playerId, std::optional<PlayerRecord>& out, std::s
 }
 
 std::vector<int64_t> StateStore::playersOf(const std::string& account) {
+  std::lock_guard lock(mutex_);
   std::vector<int64_t> out;
   Reset r{playersOf_};
   sqlite3_bind_text(playersOf_, 1, account.data(), static_cast<int>(account.size()), SQLITE_TRANSIENT);
@@ -220,6 +249,17 @@ std::vector<int64_t> StateStore::playersOf(const std::string& account) {
 }
 
 bool StateStore::write(const PlayerRecord& record, std::string& error) {
+  Change change;
+  change.players.push_back(&record);
+  return write(change, error);
+}
+
+bool StateStore::write(const Change& change, std::string& error) {
+  std::lock_guard lock(mutex_);
+  return writeLocked(change, error);
+}
+
+bool StateStore::writeLocked(const Change& change, std::string& error) {
   auto step = [&](sqlite3_stmt* st) {
     Reset r{st};
     return sqlite3_step(st) == SQLITE_DONE;
@@ -229,25 +269,48 @@ bool StateStore::write(const PlayerRecord& record, std::string& error) {
     return false;
   }
   bool ok = true;
-  for (const std::string& name : record.dirty()) {
+  for (const PlayerRecord* record : change.players) {
+    for (const std::string& name : record->dirty()) {
+      if (!ok) break;
+      const nlohmann::json* body = record->section(name);
+      Reset r{putSection_};
+      sqlite3_bind_int64(putSection_, 1, record->id());
+      // The texts outlive the step, so SQLite need not copy them.
+      sqlite3_bind_text(putSection_, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+      const std::string text = body ? dumpJson(*body) : "null";
+      sqlite3_bind_text(putSection_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+      ok = sqlite3_step(putSection_) == SQLITE_DONE;
+    }
+    if (ok && record->metaDirty()) {
+      Reset r{putPlayer_};
+      sqlite3_bind_int64(putPlayer_, 1, record->id());
+      sqlite3_bind_text(putPlayer_, 2, record->account().data(), static_cast<int>(record->account().size()),
+                        SQLITE_TRANSIENT);
+      const std::string text = dumpJson(record->meta());
+      sqlite3_bind_text(putPlayer_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      ok = sqlite3_step(putPlayer_) == SQLITE_DONE;
+    }
     if (!ok) break;
-    const nlohmann::json* body = record.section(name);
-    Reset r{putSection_};
-    sqlite3_bind_int64(putSection_, 1, record.id());
-    // The texts outlive the step, so SQLite need not copy them.
-    sqlite3_bind_text(putSection_, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-    const std::string text = body ? dumpJson(*body) : "null";
-    sqlite3_bind_text(putSection_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    ok = sqlite3_step(putSection_) == SQLITE_DONE;
   }
-  if (ok && record.metaDirty()) {
-    Reset r{putPlayer_};
-    sqlite3_bind_int64(putPlayer_, 1, record.id());
-    sqlite3_bind_text(putPlayer_, 2, record.account().data(), static_cast<int>(record.account().size()),
-                      SQLITE_TRANSIENT);
-    const std::string text = dumpJson(record.meta());
-    sqlite3_bind_text(putPlayer_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    ok = sqlite3_step(putPlayer_) == SQLITE_DONE;
+  for (const SharedRecord* shared : change.shared) {
+    if (!ok) break;
+    Reset r{putShared_};
+    sqlite3_bind_text(putShared_, 1, shared->name().data(), static_cast<int>(shared->name().size()), SQLITE_STATIC);
+    const std::string text = dumpJson(shared->body());
+    sqlite3_bind_text(putShared_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    ok = sqlite3_step(putShared_) == SQLITE_DONE;
+  }
+  for (const PlayerSummary* summary : change.summaries) {
+    if (!ok) break;
+    Reset r{putSummary_};
+    sqlite3_bind_int64(putSummary_, 1, summary->id);
+    sqlite3_bind_text(putSummary_, 2, summary->account.data(), static_cast<int>(summary->account.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_text(putSummary_, 3, summary->nickname.data(), static_cast<int>(summary->nickname.size()),
+                      SQLITE_STATIC);
+    const std::string text = dumpJson(summary->toJson());
+    sqlite3_bind_text(putSummary_, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    ok = sqlite3_step(putSummary_) == SQLITE_DONE;
   }
   if (ok && step(commit_)) {
     ++commits_;
@@ -258,27 +321,111 @@ bool StateStore::write(const PlayerRecord& record, std::string& error) {
   return false;
 }
 
-std::optional<int64_t> StateStore::playerNamed(const std::string& nickname, int64_t except, std::string& error) {
+bool StateStore::loadDirectory(std::vector<PlayerSummary>& out, std::vector<int64_t>& missing, std::string& error) {
+  std::lock_guard lock(mutex_);
+  out.clear();
+  missing.clear();
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT player_id, body FROM sections WHERE name = 'PlayerIf' AND player_id <> ?1", -1,
-                         &st, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT player_id, account, body FROM directory", -1, &st, nullptr) != SQLITE_OK) {
     error = sqlite3_errmsg(db_);
-    return std::nullopt;
+    return false;
   }
-  sqlite3_bind_int64(st, 1, except);
-  std::optional<int64_t> found;
-  while (!found && sqlite3_step(st) == SQLITE_ROW) {
-    const auto body = parseStored(sqlite3_column_text(st, 1), sqlite3_column_bytes(st, 1));
-    if (!body || !body->is_object()) continue;
-    const auto it = body->find("Nickname");
-    if (it != body->end() && it->is_string() && it->get_ref<const std::string&>() == nickname)
-      found = sqlite3_column_int64(st, 0);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const int64_t id = sqlite3_column_int64(st, 0);
+    const auto* account = sqlite3_column_text(st, 1);
+    auto body = parseStored(sqlite3_column_text(st, 2), sqlite3_column_bytes(st, 2));
+    auto s = body ? PlayerSummary::fromJson(id, account ? reinterpret_cast<const char*>(account) : "", *body)
+                  : std::nullopt;
+    // A summary that does not read is made again from its record.
+    if (s) out.push_back(std::move(*s));
+    else missing.push_back(id);
   }
   sqlite3_finalize(st);
-  return found;
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT player_id FROM players WHERE player_id NOT IN (SELECT player_id FROM directory)"
+                         " ORDER BY player_id",
+                         -1, &st, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) missing.push_back(sqlite3_column_int64(st, 0));
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
+bool StateStore::loadShared(const std::string& name, std::optional<nlohmann::json>& out, std::string& error) {
+  std::lock_guard lock(mutex_);
+  out.reset();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT body FROM shared WHERE name = ?1", -1, &st, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(st);
+  bool ok = rc == SQLITE_DONE;
+  if (rc == SQLITE_ROW) {
+    out = parseStored(sqlite3_column_text(st, 0), sqlite3_column_bytes(st, 0));
+    ok = out.has_value();
+    if (!ok) error = "the shared record " + name + " does not read";
+  } else if (!ok) {
+    error = sqlite3_errmsg(db_);
+  }
+  sqlite3_finalize(st);
+  return ok;
+}
+
+std::vector<nlohmann::json> StateStore::accounts(std::string& error) {
+  std::lock_guard lock(mutex_);
+  std::vector<nlohmann::json> out;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT body FROM accounts ORDER BY user_id", -1, &st, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return out;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    auto body = parseStored(sqlite3_column_text(st, 0), sqlite3_column_bytes(st, 0));
+    if (body && body->is_object()) out.push_back(std::move(*body));
+    else error = "an account in the state database does not read";
+  }
+  if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_);
+  sqlite3_finalize(st);
+  return out;
+}
+
+bool StateStore::saveAccount(int64_t userId, const std::string& userName, const nlohmann::json& body,
+                             std::string& error) {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO accounts(user_id, user_name, body) VALUES(?1, ?2, ?3)", -1, &st,
+                         nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  const std::string text = dumpJson(body);
+  sqlite3_bind_int64(st, 1, userId);
+  sqlite3_bind_text(st, 2, userName.data(), static_cast<int>(userName.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  // A statement outside a transaction commits by itself.
+  const bool ok = sqlite3_step(st) == SQLITE_DONE;
+  if (!ok) error = sqlite3_errmsg(db_);
+  sqlite3_finalize(st);
+  if (ok) ++commits_;
+  return ok;
 }
 
 std::optional<std::string> StateStore::worldValue(const std::string& key) {
+  std::lock_guard lock(mutex_);
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT value FROM world WHERE key = ?1", -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -290,6 +437,7 @@ std::optional<std::string> StateStore::worldValue(const std::string& key) {
 }
 
 bool StateStore::setWorldValue(const std::string& key, const std::string& value, std::string& error) {
+  std::lock_guard lock(mutex_);
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO world(key, value) VALUES(?1, ?2)", -1, &st, nullptr) !=
       SQLITE_OK) {

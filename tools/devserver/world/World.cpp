@@ -1,5 +1,7 @@
 #include "world/World.h"
 
+#include <algorithm>
+
 #include "platform/CJson.h"
 #include "platform/JsonParser.h"
 #include "world/Say.h"
@@ -8,6 +10,7 @@ namespace orv::devserver::world {
 namespace {
 
 using asio::ip::tcp;
+using nlohmann::json;
 
 constexpr const char* kClockOffsetKey = "clock_offset_secs";
 constexpr const char* kDayNote = "Day";
@@ -35,7 +38,59 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
     const long long v = std::strtoll(offset->c_str(), &end, 10);
     if (end != offset->c_str() && *end == '\0') clock_.setOffsetSecs(v);
   }
+  loadDirectory();
   idleTick();
+}
+
+void World::loadDirectory() {
+  std::vector<PlayerSummary> all;
+  std::vector<int64_t> missing;
+  std::string error;
+  if (!store_.loadDirectory(all, missing, error)) {
+    say("the directory of players does not read (" + error + "); it is made again from the records");
+    all.clear();
+  }
+  for (PlayerSummary& s : all) directory_.put(std::move(s));
+  // Players of a state from before the directory: each gets his summary,
+  // and a nickname another player already holds is made free ("#2").
+  std::size_t made = 0;
+  for (int64_t id : missing) {
+    std::optional<PlayerRecord> rec;
+    if (!store_.load(id, rec, error) || !rec) {
+      say("player " + std::to_string(id) + " has no summary and his record does not read: " + error);
+      continue;
+    }
+    if (const json* info = rec->section("PlayerIf"); info && info->is_object()) {
+      const std::string name = info->value("Nickname", std::string());
+      const std::string free = freeNickname(name, id);
+      if (free != name) {
+        rec->edit("PlayerIf")["Nickname"] = free;
+        say("player " + std::to_string(id) + " is renamed " + free + ": another player is named " + name);
+      }
+    }
+    PlayerSummary summary = summarize(*rec, nullptr, true);
+    StateStore::Change change;
+    change.players.push_back(&*rec);
+    change.summaries.push_back(&summary);
+    if (!store_.write(change, error)) {
+      say("player " + std::to_string(id) + ": his summary is not kept: " + error);
+      continue;
+    }
+    directory_.put(std::move(summary));
+    ++made;
+  }
+  if (made > 0) say("the directory holds " + std::to_string(made) + " player(s) more, made from their records");
+}
+
+std::string World::freeNickname(const std::string& wanted, int64_t playerId) const {
+  if (wanted.empty()) return wanted;
+  auto holder = directory_.named(wanted);
+  if (!holder || *holder == playerId) return wanted;
+  for (int n = 2;; ++n) {
+    std::string candidate = wanted + "#" + std::to_string(n);
+    auto h = directory_.named(candidate);
+    if (!h || *h == playerId) return candidate;
+  }
 }
 
 World::~World() { stop(); }
@@ -114,6 +169,10 @@ void World::idleTick() {
     for (auto& c : idle)
       c->close("nothing came for " + std::to_string(static_cast<int>(config_.idleTimeoutSecs)) + " s");
     logDroppedPending(false);
+    if (now - lastUnloadSweep_ >= 1.0) {
+      lastUnloadSweep_ = now;
+      unloadIdle();
+    }
     idleTick();
   }));
 }
@@ -143,6 +202,26 @@ bool World::placeFor(const Connection& c, int64_t playerId) const {
   for (const auto& [id, other] : connections_)
     if (other->playerId == playerId && entered > 0) --entered;
   return entered < config_.maxSessions;
+}
+
+void World::unloadIdle() {
+  if (unit_.depth > 0) return;
+  const double now = clock_.steadySecs();
+  std::vector<int64_t> leaving;
+  for (const auto& [id, rec] : players_) {
+    auto used = lastUsed_.find(id);
+    if (used != lastUsed_.end() && now - used->second < config_.unloadAfterSecs) continue;
+    if (!rec.dirty().empty() || rec.metaDirty() || inGame(id)) continue;
+    leaving.push_back(id);
+  }
+  for (int64_t id : leaving) {
+    players_.erase(id);
+    lastUsed_.erase(id);
+    // A later entry starts a new session: nothing of this one is kept.
+    continuity_.erase(id);
+  }
+  if (!leaving.empty())
+    say(std::to_string(leaving.size()) + " player(s) left memory, " + std::to_string(players_.size()) + " stay");
 }
 
 void World::stop() {
@@ -176,7 +255,10 @@ void World::onClosed(Connection& c, const std::string& why) {
     logDroppedPending(false);
   }
   pending_.erase(c.id());
+  const std::optional<int64_t> left = c.playerId;
   connections_.erase(c.id());
+  if (left && !inGame(*left) && !stopped_)
+    for (auto& hook : leaveHooks_) hook(*left);
 }
 
 void World::onFrame(Connection& c, WireFrame& frame) {
@@ -216,20 +298,89 @@ void World::onFrame(Connection& c, WireFrame& frame) {
 }
 
 PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std::string& error, int64_t zoneId) {
-  if (auto it = players_.find(playerId); it != players_.end()) return &it->second;
+  if (auto it = players_.find(playerId); it != players_.end()) {
+    lastUsed_[playerId] = clock_.steadySecs();
+    enlist(it->second);
+    return &it->second;
+  }
   std::optional<PlayerRecord> loaded;
   if (!store_.load(playerId, loaded, error)) return nullptr;
-  if (!loaded) {
+  const bool fresh = !loaded;
+  if (fresh) {
     nlohmann::json seed = services_.seedRecord ? services_.seedRecord(account) : nlohmann::json::object();
     // One seed serves every zone: the player reports the zone he plays in.
     if (zoneId != 0 && seed.is_object()) seed["ZoneID"] = zoneId;
     loaded = PlayerRecord::seed(playerId, account, seed, {{kDayNote, clock_.today()}});
+    // Every player plays under a name of his own: the one his account names
+    // for him, else the seed's, made free when another player holds it.
+    if (json* info = loaded->section("PlayerIf") ? &loaded->edit("PlayerIf") : nullptr; info && info->is_object()) {
+      std::string name = services_.seedNickname ? services_.seedNickname(account, playerId) : std::string();
+      if (name.empty()) name = info->value("Nickname", std::string());
+      (*info)["Nickname"] = freeNickname(name, playerId);
+    }
     for (auto& hook : seedHooks_) hook(*loaded);
-    if (!store_.write(*loaded, error)) return nullptr;
-    loaded->commit();
     say("player " + std::to_string(playerId) + " of account " + account + " starts from the fixtures");
   }
-  return &players_.emplace(playerId, std::move(*loaded)).first->second;
+  PlayerRecord& p = players_.emplace(playerId, std::move(*loaded)).first->second;
+  lastUsed_[playerId] = clock_.steadySecs();
+  enlist(p);
+  return &p;
+}
+
+PlayerRecord* World::player(int64_t playerId) {
+  if (playerId <= 0) return nullptr;
+  auto it = players_.find(playerId);
+  if (it == players_.end()) {
+    std::optional<PlayerRecord> loaded;
+    std::string error;
+    if (!store_.load(playerId, loaded, error)) {
+      say("player " + std::to_string(playerId) + ": " + error);
+      return nullptr;
+    }
+    if (!loaded) return nullptr;
+    it = players_.emplace(playerId, std::move(*loaded)).first;
+  }
+  lastUsed_[playerId] = clock_.steadySecs();
+  enlist(it->second);
+  catchUpDay(it->second);
+  return &it->second;
+}
+
+SharedRecord& World::common(const std::string& name) {
+  auto it = common_.find(name);
+  if (it == common_.end()) {
+    std::optional<json> body;
+    std::string error;
+    if (!store_.loadShared(name, body, error))
+      say("the shared record " + name + " does not read (" + error + "); it starts again empty");
+    it = common_.emplace(name, SharedRecord(name, body && body->is_object() ? std::move(*body) : json::object())).first;
+  }
+  if (unit_.depth > 0 &&
+      std::find(unit_.shared.begin(), unit_.shared.end(), &it->second) == unit_.shared.end())
+    unit_.shared.push_back(&it->second);
+  return it->second;
+}
+
+void World::enlist(PlayerRecord& p) {
+  if (unit_.depth > 0 && std::find(unit_.players.begin(), unit_.players.end(), &p) == unit_.players.end())
+    unit_.players.push_back(&p);
+}
+
+bool World::change(const std::function<void()>& body, std::string& error) {
+  if (unit_.depth > 0) {
+    body();
+    return true;
+  }
+  unit_ = Unit{};
+  unit_.depth = 1;
+  try {
+    body();
+  } catch (const std::exception& e) {
+    rollbackUnit();
+    error = std::string("the change failed (") + e.what() + ")";
+    return false;
+  }
+  return commitUnit(error);
 }
 
 void World::keepZone(PlayerRecord& p, int64_t zoneId) {
@@ -250,15 +401,67 @@ bool World::catchUpDay(PlayerRecord& p) {
   return true;
 }
 
-bool World::writeOrRollback(PlayerRecord& p, std::string& error) {
-  p.forgetUnchanged();
-  if (p.dirty().empty() && !p.metaDirty()) return true;
-  if (store_.write(p, error)) {
-    p.commit();
-    return true;
+bool World::commitUnit(std::string& error) {
+  // What the change did may win more (an achievement): those hooks run on
+  // every record it touched, and what they reach joins the change.
+  for (std::size_t i = 0; i < unit_.players.size(); ++i) {
+    PlayerRecord* p = unit_.players[i];
+    // Edits that left a section as it was write nothing.
+    p->forgetUnchanged();
+    if (p->dirty().empty() && !p->metaDirty()) continue;
+    for (auto& hook : changedHooks_) {
+      try {
+        hook(*p);
+      } catch (const std::exception& e) {
+        say("player " + std::to_string(p->id()) + ": a hook after the change failed (" + e.what() + ")");
+      }
+    }
   }
-  p.rollback();
-  return false;
+  StateStore::Change change;
+  std::vector<PlayerSummary> summaries;
+  summaries.reserve(unit_.players.size());
+  for (PlayerRecord* p : unit_.players) {
+    const bool isNew = directory_.find(p->id()) == nullptr;
+    if (p->dirty().empty() && !p->metaDirty() && !isNew) continue;
+    change.players.push_back(p);
+    const PlayerSummary* before = directory_.find(p->id());
+    PlayerSummary s =
+        summarize(*p, before, !before || p->dirty().count("HeroLst") > 0 || p->dirty().count("FmtIf") > 0);
+    if (!before || !(s == *before)) summaries.push_back(std::move(s));
+  }
+  for (const PlayerSummary& s : summaries) change.summaries.push_back(&s);
+  for (SharedRecord* r : unit_.shared)
+    if (r->dirty()) change.shared.push_back(r);
+  const bool nothing = change.players.empty() && change.shared.empty() && change.summaries.empty();
+  if (!nothing && !store_.write(change, error)) {
+    rollbackUnit();
+    return false;
+  }
+  for (PlayerRecord* p : unit_.players) p->commit();
+  for (SharedRecord* r : unit_.shared) r->commit();
+  for (PlayerSummary& s : summaries) directory_.put(std::move(s));
+  auto after = std::move(unit_.after);
+  unit_ = Unit{};
+  for (auto& then : after) then();
+  return true;
+}
+
+void World::whenWritten(std::function<void()> then) {
+  if (unit_.depth > 0) unit_.after.push_back(std::move(then));
+  else then();
+}
+
+void World::rollbackUnit() {
+  for (PlayerRecord* p : unit_.players) {
+    p->rollback();
+    // A player made in this change never was.
+    if (!directory_.find(p->id())) {
+      lastUsed_.erase(p->id());
+      players_.erase(p->id());
+    }
+  }
+  for (SharedRecord* r : unit_.shared) r->rollback();
+  unit_ = Unit{};
 }
 
 void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
@@ -293,13 +496,18 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     o->close("player " + std::to_string(a.playerId) + " entered on another connection");
   }
   std::string error;
-  PlayerRecord* p = playerFor(a.playerId, a.account, error, a.zoneId);
-  if (p) {
-    keepZone(*p, a.zoneId);
-    catchUpDay(*p);
-    for (auto& catchUp : catchUps_) catchUp(*p, true);
-    if (!writeOrRollback(*p, error)) p = nullptr;
-  }
+  PlayerRecord* p = nullptr;
+  const bool written = change(
+      [&] {
+        p = playerFor(a.playerId, a.account, error, a.zoneId);
+        if (!p) return;
+        keepZone(*p, a.zoneId);
+        catchUpDay(*p);
+        for (auto& catchUp : catchUps_) catchUp(*p, true);
+        for (auto& hook : enteringHooks_) hook(*p);
+      },
+      error);
+  if (!written) p = nullptr;
   if (!p) {
     say("player " + std::to_string(a.playerId) + ": " + error);
     c.send(enterAck_, dumpBody({{"ErrCode", kErrSaveFailed}}));
@@ -377,8 +585,11 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     return;
   }
   std::string error;
+  unit_ = Unit{};
+  unit_.depth = 1;
   PlayerRecord* p = playerFor(pid, c.account, error);
   if (!p) {
+    rollbackUnit();
     say("player " + std::to_string(pid) + ": " + error);
     answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
     sendAnswer(c, answer);
@@ -391,9 +602,9 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
   try {
     h->second(ex);
   } catch (const std::exception& e) {
-    // A fault of the handler's own: the player stays as it was and the
-    // client hears of it; the world goes on.
-    p->rollback();
+    // A fault of the handler's own: every player it touched stays as he was
+    // and the client hears of it; the world goes on.
+    rollbackUnit();
     say("player " + std::to_string(pid) + ": the handler of " + name + " failed (" + e.what() +
         "); refused with ErrCode " + std::to_string(kErrOther));
     answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
@@ -402,11 +613,11 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     return;
   }
   if (ex.isMalformed()) {
-    p->rollback();
+    rollbackUnit();
     fault(c, name + " " + ex.fault());
     return;
   }
-  if (!writeOrRollback(*p, error)) {
+  if (!commitUnit(error)) {
     say("player " + std::to_string(pid) + ": " + name + ": " + error + "; refused with ErrCode " +
         std::to_string(kErrSaveFailed));
     ex.replaceWithRefusal(kErrSaveFailed);
@@ -415,6 +626,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
   sendAnswer(c, answer);
   k.last = std::move(answer);
   for (const auto& push : ex.pushes()) sendToPlayer(push.playerId, push.msgId, push.body);
+  ex.runAfterCommit();
 }
 
 std::size_t World::sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body) {
@@ -426,20 +638,33 @@ std::size_t World::sendToPlayer(int64_t playerId, int32_t msgId, std::string_vie
   return n;
 }
 
-bool World::changePlayer(int64_t playerId, const std::function<void(PlayerRecord&)>& change, std::string& error) {
-  auto it = players_.find(playerId);
-  if (it == players_.end()) {
-    error = "player " + std::to_string(playerId) + " is not in the game";
-    return false;
-  }
-  change(it->second);
-  return writeOrRollback(it->second, error);
+bool World::changePlayer(int64_t playerId, const std::function<void(PlayerRecord&)>& body, std::string& error) {
+  bool found = false;
+  const bool written = change(
+      [&] {
+        PlayerRecord* p = player(playerId);
+        if (!p) return;
+        found = true;
+        body(*p);
+      },
+      error);
+  if (written && !found) error = "the world has no player " + std::to_string(playerId);
+  return written && found;
 }
 
 bool World::inGame(int64_t playerId) const {
   for (const auto& [id, c] : connections_)
     if (c->playerId == playerId) return true;
   return false;
+}
+
+std::vector<int64_t> World::playersInGame() const {
+  std::vector<int64_t> out;
+  for (const auto& [id, c] : connections_)
+    if (c->playerId) out.push_back(*c->playerId);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 std::optional<int64_t> World::playerInGame(const std::string& account) const {
@@ -469,14 +694,18 @@ std::size_t World::kick(const std::string& account) {
 
 nlohmann::json World::stateOf(const std::string& account) {
   nlohmann::json out = nlohmann::json::object();
-  for (int64_t pid : store_.playersOf(account)) {
-    std::string error;
-    PlayerRecord* p = playerFor(pid, account, error);
-    if (!p) continue;
-    nlohmann::json rec = p->enterGameRecord();
-    rec["server"] = p->meta();
-    out[std::to_string(pid)] = std::move(rec);
-  }
+  std::string error;
+  change(
+      [&] {
+        for (int64_t pid : store_.playersOf(account)) {
+          PlayerRecord* p = player(pid);
+          if (!p) continue;
+          nlohmann::json rec = p->enterGameRecord();
+          rec["server"] = p->meta();
+          out[std::to_string(pid)] = std::move(rec);
+        }
+      },
+      error);
   return out;
 }
 

@@ -33,10 +33,12 @@
 #include "base/Clock.h"
 #include "base/LifeToken.h"
 #include "world/Connection.h"
+#include "world/Directory.h"
 #include "world/Exchange.h"
 #include "world/MessageTable.h"
 #include "world/PlayerRecord.h"
 #include "world/ServerClock.h"
+#include "world/SharedRecord.h"
 #include "world/StateStore.h"
 
 namespace orv::devserver::world {
@@ -74,6 +76,9 @@ struct WorldConfig {
   bool moderatorTools = false;
   // Rows of each leaderboard (0 to kMaxBoardRows).
   std::size_t boardRows = 60;
+  // A player with no session for this long is written back (it always is)
+  // and leaves memory; the next request that needs him reads him again.
+  double unloadAfterSecs = 60;
 };
 
 struct Admission {
@@ -88,6 +93,9 @@ struct WorldServices {
   std::function<Admission(const nlohmann::json& request)> admit;
   // The enter-game record a new player of the account starts from.
   std::function<nlohmann::json(const std::string& account)> seedRecord;
+  // The nickname the account names for that player (its zone's line of the
+  // account list); empty when it names none.
+  std::function<std::string(const std::string& account, int64_t playerId)> seedNickname;
   // Further checked fixture files that handler families read, by name
   // ("mail" for mail.json).
   std::map<std::string, nlohmann::json> fixtures;
@@ -104,6 +112,9 @@ using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
 // (stamina, a caravan's arrival) up to now. `entering` for an entry. It
 // changes the record only; what it changes is written with the request.
 using CatchUp = std::function<void(PlayerRecord& record, bool entering)>;
+// Runs on an entering player's record before the entry is answered, inside
+// the entry's change (what the record shows of the world at entry).
+using EnteringHook = std::function<void(PlayerRecord& record)>;
 // A command of the control path that a handler family adds: true when done,
 // with the answer's text.
 using ControlCommand = std::function<bool(const std::vector<std::string>& args, std::string& text)>;
@@ -129,6 +140,9 @@ class World final : private Connection::Owner {
   void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
   void onEnter(EnterHook hook) { enterHooks_.push_back(std::move(hook)); }
   void onCatchUp(CatchUp catchUp) { catchUps_.push_back(std::move(catchUp)); }
+  void onEntering(EnteringHook hook) { enteringHooks_.push_back(std::move(hook)); }
+  // Runs when a player's last session in the game closed.
+  void onLeave(std::function<void(int64_t playerId)> hook) { leaveHooks_.push_back(std::move(hook)); }
   void onCommand(std::string name, ControlCommand command) { commands_[std::move(name)] = std::move(command); }
   void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
   const ControlCommand* command(const std::string& name) const {
@@ -151,13 +165,46 @@ class World final : private Connection::Owner {
   }
   const WorldConfig& config() const { return config_; }
   asio::io_context& io() { return io_; }
-  // Changes a player of the game outside a request (a timed push): the
-  // change is written, or undone with the reason. False when the player is
-  // not in memory.
+  // ---- the world's players and shared records ----
+  // A player the world has (in memory, else read from the store), his day
+  // caught up; null when the world has none (or the store fails, with a
+  // log line). Inside a change (every request is one) the record joins it:
+  // what the change does to him is written with the rest, or undone.
+  PlayerRecord* player(int64_t playerId);
+  // A record the world shares (a ladder, the world boss), empty on first
+  // use; inside a change it joins it as a player does.
+  SharedRecord& common(const std::string& name);
+  // Runs `body` as one change of the world: every record it reached through
+  // player() and common() is written in one transaction with the
+  // directory's summaries of those players, or every one is put back as it
+  // was (false, with the reason; also when `body` throws). A change inside
+  // another joins it and is written with it.
+  bool change(const std::function<void()>& body, std::string& error);
+  bool inChange() const { return unit_.depth > 0; }
+  // Every player's summary (names, heads, levels, power).
+  const Directory& directory() const { return directory_; }
+  // `wanted` when no other player holds it, else `wanted` with "#" and the
+  // lowest number from 2 that makes it free ("#" lets its holder rename
+  // himself for free); an empty name stays empty.
+  std::string freeNickname(const std::string& wanted, int64_t playerId) const;
+  // Changes a player of the world outside a request (a timed push): the
+  // change is written, or undone with the reason. False when the world has
+  // no such player. Inside a change it joins it.
   bool changePlayer(int64_t playerId, const std::function<void(PlayerRecord&)>& change, std::string& error);
+  // Work that waits until the change under way is written (a push of what
+  // it did); dropped when the change is undone. Outside a change it runs at once.
+  void whenWritten(std::function<void()> then);
+  // Runs on a record after a change touched it and before it is written
+  // (achievements the change has won): it may change more of the world.
+  using ChangedHook = std::function<void(PlayerRecord& record)>;
+  void onChanged(ChangedHook hook) { changedHooks_.push_back(std::move(hook)); }
+  // How many players' records are in memory.
+  std::size_t residentPlayers() const { return players_.size(); }
   // Whether the player has a session in the game; the player of an
   // account's session in the game (nothing without one).
   bool inGame(int64_t playerId) const;
+  // Every player with a session in the game, each once.
+  std::vector<int64_t> playersInGame() const;
   std::optional<int64_t> playerInGame(const std::string& account) const;
 
   // Opens a game port on 127.0.0.1 (0: any free one); its port, or nothing
@@ -231,7 +278,11 @@ class World final : private Connection::Owner {
   // The record reports the zone its player plays in.
   void keepZone(PlayerRecord& p, int64_t zoneId);
   bool catchUpDay(PlayerRecord& p);
-  bool writeOrRollback(PlayerRecord& p, std::string& error);
+  void enlist(PlayerRecord& p);
+  bool commitUnit(std::string& error);
+  void rollbackUnit();
+  void loadDirectory();
+  void unloadIdle();
 
   asio::io_context& io_;
   StateStore& store_;
@@ -246,11 +297,27 @@ class World final : private Connection::Owner {
   // The connections that have not entered, oldest (lowest id) first.
   std::set<uint64_t> pending_;
   std::unordered_map<int64_t, PlayerRecord> players_;
+  // The steady second each record in memory was last used.
+  std::unordered_map<int64_t, double> lastUsed_;
+  std::map<std::string, SharedRecord> common_;
+  Directory directory_;
+  // The change under way: the records it reached.
+  struct Unit {
+    int depth = 0;
+    std::vector<PlayerRecord*> players;
+    std::vector<SharedRecord*> shared;
+    std::vector<std::function<void()>> after;
+  };
+  Unit unit_;
+  std::vector<ChangedHook> changedHooks_;
+  double lastUnloadSweep_ = 0;
   std::unordered_map<int64_t, Continuity> continuity_;
   std::unordered_map<int32_t, Handler> handlers_;
   std::vector<DayChange> dayChanges_;
   std::vector<EnterHook> enterHooks_;
   std::vector<CatchUp> catchUps_;
+  std::vector<EnteringHook> enteringHooks_;
+  std::vector<std::function<void(int64_t)>> leaveHooks_;
   std::map<std::string, ControlCommand> commands_;
   std::vector<SeedHook> seedHooks_;
   std::map<std::string, std::shared_ptr<void>> shared_;

@@ -42,6 +42,28 @@ std::map<std::string, LoggedIn> logInAccounts(const std::string& userCenter, con
   return out;
 }
 
+nlohmann::json askUserCenter(const std::string& userCenter, const std::string& caFile, const std::string& path,
+                             const nlohmann::json& request, double limitSecs) {
+  platform::HttpSettings settings;
+  settings.caFile = caFile;
+  settings.caFileForLoopbackOnly = true;
+  platform::HttpClient http(settings);
+  nlohmann::json out;
+  bool done = false;
+  http.postForm(userCenter + path, {{"req", app::myencode(request.dump())}}, [&](const platform::HttpResult& r) {
+    done = true;
+    if (!r.completed() || r.status != 200) return;
+    auto reply = nlohmann::json::parse(app::mydecode(r.body), nullptr, false);
+    if (!reply.is_discarded()) out = std::move(reply);
+  });
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSecs);
+  while (!done && std::chrono::steady_clock::now() < limit) {
+    http.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return out;
+}
+
 std::string enterGameBody(const LoggedIn& login, int64_t playerId) {
   return nlohmann::json{{"PlayerID", playerId}, {"SID", login.sid}, {"UserID", login.userId}, {"ChannelID", "0"}}
       .dump();

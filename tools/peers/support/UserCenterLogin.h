@@ -5,6 +5,7 @@
 // game port with raw sessions.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,11 @@ struct LoggedIn {
 std::map<std::string, LoggedIn> logInAccounts(const std::string& userCenter, const std::string& caFile,
                                               const std::vector<std::pair<std::string, std::string>>& accounts,
                                               std::size_t parallel = 16, double limitSecs = 60);
+
+// One request to a path of the user centre ("/quickreg", "/selzone"), its
+// decoded reply; null when none came within `limitSecs`.
+nlohmann::json askUserCenter(const std::string& userCenter, const std::string& caFile, const std::string& path,
+                             const nlohmann::json& request, double limitSecs = 20);
 
 // The enter-game request body of a login and player.
 std::string enterGameBody(const LoggedIn& login, int64_t playerId);

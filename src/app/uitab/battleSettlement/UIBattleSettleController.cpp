@@ -582,6 +582,7 @@ void UIBattleSettleController::onLadderOver(const nlohmann::json& answer) {
   nlohmann::json data = answer;
   data["BTRlt"] = rlt;
   data["BRet"] = rlt;
+  logInfo("free duel over: %s, the result screen opens", battle::isWin(static_cast<int>(rlt)) ? "won" : "lost");
   if (ObjNotificationM) ObjNotificationM->postEvent(FREEPK_BATTLE, EventData{{"isChall", isChall}, {"data", data}});
   const nlohmann::json& side = isChall ? chall : settleChild(answer, "BeChallIf");
   const nlohmann::json& fmt = settleChild(settleChild(side, "PlayerIf"), "HeroFmt");

@@ -1,10 +1,11 @@
-// The ranked arena (arena.json): the open answer with the player's standing
-// and the opponents offered, their exchange, a bought challenge, the
-// cleared cool-down, the leaderboard and the challenge log. The challenge
-// itself starts in BattleStart.cpp and ends in BattleEnd.cpp, both through
-// ArenaState.
+// The ranked arena, one ladder for the world (ArenaState): the open answer
+// with the player's standing and the opponents offered, their exchange, a
+// bought challenge, the cleared cool-down, the leaderboard and the
+// challenge log. The challenge itself starts in BattleStart.cpp and ends in
+// BattleEnd.cpp, both through ArenaState.
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "world/ServerClock.h"
 #include "world/World.h"
@@ -25,9 +26,9 @@ int64_t goldOf(const PlayerRecord& p) {
   return info ? std::max<int64_t>(wholeAt(*info, "Gold"), 0) : 0;
 }
 
-json offeredList(const ArenaView& view) {
+json offeredList(ArenaView& view) {
   json list = json::array();
-  for (const ArenaPlace& p : view.offer()) list.push_back(ArenaView::entryOf(p));
+  for (const ArenaPlace& p : view.offer()) list.push_back(view.entryOf(p));
   return list;
 }
 
@@ -37,15 +38,12 @@ int64_t canBuy(const PlayerRecord& p, int64_t bought) {
 }
 
 // The arena requests' common start: `Ext` through the reader, then `body`
-// with the player's ladder over the fixture. A malformed request has been
+// with the player on the world's ladder. A malformed request has been
 // refused by the reader and runs nothing.
-template <class Body>
-void withLadder(Exchange& ex, Body body) {
+void withLadder(Exchange& ex, const std::function<void(ArenaView&)>& body) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
   if (ex.isMalformed()) return;
-  const auto fixture = arenaFixtureOf(ex);
-  ArenaView view(fixture ? &*fixture : nullptr, ex.player());
-  body(view);
+  withArena(ex, body);
 }
 
 // {Ext}: the standing, the day's counts and prices, and the opponents offered.
@@ -131,22 +129,21 @@ void resetCoolDown(Exchange& ex) {
   });
 }
 
-// {Ext}: the best places, the player's own among them.
+// {Ext}: the best places of the world's ladder, the player's own among
+// them (his own row after them when his place is further down).
 void rankList(Exchange& ex) {
   withLadder(ex, [&](ArenaView& view) {
-    const int64_t own = view.rank();
     json list = json::array();
     bool ownListed = false;
-    for (const ArenaPlace& place : view.ladder()) {
+    for (const ArenaPlace& place : view.ladder().places()) {
       if (list.size() >= kArenaBoardPlaces) break;
-      if (!ownListed && own <= place.rank) {
-        list.push_back(view.ownEntry());
-        ownListed = true;
-        if (list.size() >= kArenaBoardPlaces) break;
-      }
-      list.push_back(ArenaView::entryOf(place));
+      ownListed = ownListed || place.id == ex.player().id();
+      list.push_back(view.entryOf(place));
     }
-    if (!ownListed && list.size() < kArenaBoardPlaces) list.push_back(view.ownEntry());
+    if (!ownListed) {
+      if (list.size() >= kArenaBoardPlaces) list.erase(list.end() - 1);
+      list.push_back(view.ownEntry());
+    }
     ex.reply({{"ShowNum", list.size()}, {"RankLst", std::move(list)}});
   });
 }
@@ -155,7 +152,8 @@ void rankList(Exchange& ex) {
 void challengeLog(Exchange& ex) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
   if (ex.isMalformed()) return;
-  const json& notes = ArenaView(nullptr, ex.player()).kept();
+  const auto it = ex.player().meta().find("Arena");
+  const json notes = it != ex.player().meta().end() && it->is_object() ? *it : json::object();
   const json log = notes.contains("Log") && notes["Log"].is_array() ? notes["Log"] : json::array();
   ex.reply({{"Num", log.size()}, {"LogLst", log}});
 }

@@ -133,24 +133,18 @@ json unitsOf(const json& hpmp, const char* key) {
   return hpmp[key];
 }
 
-// {BRet, HpMpIf, BMData, HeroInfo}: a world-boss fight; the damage is what
-// the boss's side lost.
+// {BRet, HpMpIf, BMData, HeroInfo}: a world-boss fight against the one boss
+// of the world; the damage is what the fight took of its hit points.
 void worldBossOver(Exchange& ex) {
   auto ret = ex.whole("BRet", 0, kMaxResult);
   auto bm = ex.text("BMData", kMaxBMData);
   auto team = ex.text("HeroInfo", 1 << 16);
   if (!ret || !bm || !team) return;
-  int64_t dmg = 0;
-  for (const json& m : unitsOf(ex.body().value("HpMpIf", json::object()), "MonsterIf")) {
-    if (!m.is_object()) continue;
-    auto maxHp = platform::numberValue(m.value("MaxHP", json(0)));
-    auto curHp = platform::numberValue(m.value("CurHP", json(0)));
-    if (maxHp && curHp && *maxHp > *curHp && *maxHp < 1e15 && *curHp >= 0) dmg += static_cast<int64_t>(*maxHp - *curHp);
-  }
-  const int64_t lost = worldBossHit(ex, dmg);
+  const WorldBossBlow blow = worldBossHit(ex, unitsOf(ex.body().value("HpMpIf", json::object()), "MonsterIf"), *team);
+  if (blow.refusal != 0) return ex.refuse(blow.refusal);
   json info = worldBossRecord(ex);
-  info["WBPerData"]["Dmg"] = lost;
-  ex.reply({{"Dmg", dmg}, {"BarValue", 0}, {"Info", std::move(info)}});
+  info["WBPerData"]["Dmg"] = blow.total;
+  ex.reply({{"Dmg", blow.dealt}, {"BarValue", 0}, {"Info", std::move(info)}});
 }
 
 // {PvpType, BRet, Star, P, BMData}: a half-PvP fight's result, answered by

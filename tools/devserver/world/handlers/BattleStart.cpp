@@ -12,7 +12,10 @@
 // layer is up; an answer from the PvP hall (no inviter named: the last
 // invitation) starts it after the hall's line-up time instead. A free duel
 // (kind 1 against a player of ladder.json) takes its sides from the free
-// duels' desk, which runs the battle once both loaded.
+// duels' desk, which runs the battle once both loaded. A free duel between
+// two players of the world is the desk's from the invitation on: the
+// invited player's start goes with the inviter's, and each player's loading
+// progress reaches the other.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -134,11 +137,13 @@ void addBattleStartHandlers(World& world) {
       return;
     }
     const int64_t me = ex.player().id();
-    if (*kind == kDuelKind && ladder->knows(*enemy)) {
+    if (*kind == kDuelKind && (ladder->knows(*enemy) || ex.world().directory().find(*enemy))) {
       int refusal = 0;
-      auto sides = ladder->inviterStart(ex.player(), *enemy, refusal);
+      auto sides = ladder->inviterStart(ex, *enemy, refusal);
       if (!sides) return ex.refuse(refusal);
-      state->duels[me] = StartState::Duel{*enemy, 0, 0, false};
+      // Against a fixture player the loading is this family's; against a
+      // player of the world it is the desk's, with both players' progress.
+      if (ladder->knows(*enemy)) state->duels[me] = StartState::Duel{*enemy, 0, 0, false};
       say("player " + std::to_string(me) + ": free duel against " + std::to_string(*enemy) + " started");
       return ex.reply({{"PvpType", kDuelKind}, {"MInfo", std::move(sides->mine)}, {"EInfo", std::move(sides->theirs)}});
     }
@@ -182,14 +187,17 @@ void addBattleStartHandlers(World& world) {
       ex.refuse(kStartInvalidParam);
       return;
     }
-    const bool freeDuel = ladder->takeInvitation(me, *inviter);
-    if (!freeDuel && !takeCityInvitation(ex.player(), *inviter)) {
+    const LadderDesk::Inviter from = ladder->takeInvitation(me, *inviter);
+    const bool freeDuel = from == LadderDesk::Inviter::Fixture;
+    if (from == LadderDesk::Inviter::None && !takeCityInvitation(ex.player(), *inviter)) {
       say("player " + std::to_string(me) + ": an answer to an invitation " + std::to_string(*inviter) +
           " never sent is refused");
       ex.refuse(kStartInvalidParam);
       return;
     }
     ex.reply(json::object());
+    // Another player of the world hears the answer; an accepted duel waits for his start.
+    if (from == LadderDesk::Inviter::Player) return ladder->answerPlayer(ex, *inviter, *accept == 1);
     say("player " + std::to_string(me) + (*accept ? " accepted" : " refused") + " the invitation of " +
         std::to_string(*inviter));
     if (*accept == 0) return;
@@ -243,6 +251,7 @@ void addBattleStartHandlers(World& world) {
     auto pc = ex.whole("PerCent", 0, 100);
     if (!ex.whole("PlayerID", 0, kStartMaxId) || !pc) return;
     const int64_t me = ex.player().id();
+    if (auto both = ladder->progress(ex, *pc)) return ex.reply(std::move(*both));
     auto it = state->duels.find(me);
     if (it == state->duels.end()) {
       ex.refuse(kStartInvalidParam);

@@ -1,12 +1,18 @@
-// The leaderboards: total and top-ten power, the best hero and its record,
-// the unions by liveness and by recharge, the recharge of all players and of
-// one union's members, the demon-invasion seals, a union chapter's best
-// damage, the world boss's damage and the guards' week earnings. The rows
-// come from BoardsRows (seeded, `--board-rows` long) and are kept as texts
-// (BoardsKept); the asking player's own row shows his record's name, head,
-// level and VIP. A reply keeps within the client's frame cap: rows past it
-// stay off, with a log line.
+// The leaderboards. The power boards (total and top-ten power, the best
+// hero and its record) rank every player of the world by the directory's
+// summaries, which the world keeps from each player's own heroes, and the
+// world boss's board ranks the players by their damage to the one boss of
+// the world. The boards of what this world holds no state for (the unions
+// by liveness and by recharge, the recharge of all players and of one
+// union's members, the demon-invasion seals, a union chapter's best damage
+// and the guards' week earnings) come from BoardsRows (seeded) and are kept
+// as texts (BoardsKept). Every board is at most `--board-rows` long; the
+// asking player's own row shows his record's name, head, level and VIP. A
+// reply keeps within the client's frame cap: rows past it stay off, with a
+// log line.
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 
 #include "app/props/worldbossbaseprop.h"
@@ -17,6 +23,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/WorldBossState.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -58,6 +65,29 @@ bool extOnly(Exchange& ex) {
   return !ex.isMalformed();
 }
 
+// The client reads frames of at most 1 MiB, its 8 header bytes included;
+// the rest leaves room for the reply's other fields.
+constexpr std::size_t kReplyBodyCap = (std::size_t{1} << 20) - 8 - 4096;
+
+// Answers `head` with `rows` under `listKey` and their count as `Num`: the
+// leading rows that fit the frame cap.
+void replyRows(Exchange& ex, json head, const char* listKey, json rows) {
+  std::size_t bytes = dumpBody(head).size() + 64, fit = 0;
+  for (const json& row : rows) {
+    bytes += dumpBody(row).size() + 1;
+    if (bytes > kReplyBodyCap) break;
+    ++fit;
+  }
+  if (fit < rows.size()) {
+    say(std::string(ex.name()) + ": " + std::to_string(rows.size()) + " rows pass the client's frame cap; the first " +
+        std::to_string(fit) + " go");
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(fit), rows.end());
+  }
+  head["Num"] = rows.size();
+  head[listKey] = std::move(rows);
+  ex.reply(std::move(head));
+}
+
 // Answers `head` with the kept rows under `listKey` and their count as
 // `Num`: the leading rows that fit the frame cap, the asker's own made for
 // him. The reply is spliced from the rows' texts, none of them made again.
@@ -93,32 +123,85 @@ void valueBoard(Exchange& ex, Board board, const char* valueKey) {
   replyRows(ex, json::object(), "RankLst", kept(ex).players(board, 0, [&] { return boardSeats(board, 0, rows); }, row), row);
 }
 
-void bestHero(Exchange& ex) {
-  if (!extOnly(ex)) return;
-  const BoardRow<BoardSeat> row = [](const BoardSeat& s, std::size_t, const PlayerRecord* asker) {
-    return json{{"PlayerIf", playerIf(s.player, asker)}, {"HeroIf", heroIf(s.hero)}, {"Power", s.value}};
-  };
-  const std::size_t rows = rowsOf(ex);
-  replyRows(ex, json::object(), "RankLst",
-            kept(ex).players(Board::BestHero, 0, [&] { return boardSeats(Board::BestHero, 0, rows); }, row), row);
+// ---- the boards of every player ----
+
+enum class PowerBoard { TopTen, All, BestHero };
+
+int64_t powerOf(const PlayerSummary& s, PowerBoard b) {
+  switch (b) {
+    case PowerBoard::TopTen: return s.topTenPower;
+    case PowerBoard::All: return s.allPower;
+    case PowerBoard::BestHero: return s.best.power;
+  }
+  return 0;
 }
 
-// {PlayerID, HeroID}: the full record of a hero on the best-hero board.
+// The players of a power board, best first (among equals the lower id),
+// made again only when a summary changed since.
+class PowerRanking {
+ public:
+  const std::vector<const PlayerSummary*>& of(const Directory& d, PowerBoard b) {
+    Sorted& s = sorted_[static_cast<int>(b)];
+    if (s.version != d.version() || !s.made) {
+      s.rows.clear();
+      for (const auto& [id, summary] : d.all())
+        if (powerOf(summary, b) > 0) s.rows.push_back(&summary);
+      std::sort(s.rows.begin(), s.rows.end(), [b](const PlayerSummary* x, const PlayerSummary* y) {
+        const int64_t px = powerOf(*x, b), py = powerOf(*y, b);
+        return px != py ? px > py : x->id < y->id;
+      });
+      s.version = d.version();
+      s.made = true;
+    }
+    return s.rows;
+  }
+
+ private:
+  struct Sorted {
+    uint64_t version = 0;
+    bool made = false;
+    std::vector<const PlayerSummary*> rows;
+  };
+  Sorted sorted_[3];
+};
+
+json summaryIf(const PlayerSummary& s) {
+  return {{"PlayerID", s.id}, {"MID", s.mid},     {"Lvl", s.lvl},    {"VipLvl", s.vip},
+          {"Nickname", s.nickname}, {"UnionID", 0}, {"UnionNi", ""}};
+}
+
+json bestHeroIf(const PlayerSummary& s) {
+  return {{"HeroID", s.best.heroId}, {"Star", s.best.star}, {"Color", s.best.color}, {"Lvl", s.best.lvl}};
+}
+
+void powerBoard(Exchange& ex, PowerRanking& ranking, PowerBoard board) {
+  if (!extOnly(ex)) return;
+  json list = json::array();
+  for (const PlayerSummary* s : ranking.of(ex.world().directory(), board)) {
+    if (list.size() >= rowsOf(ex)) break;
+    json row{{"PlayerIf", summaryIf(*s)}, {"Power", powerOf(*s, board)}};
+    if (board == PowerBoard::BestHero) row["HeroIf"] = bestHeroIf(*s);
+    list.push_back(std::move(row));
+  }
+  replyRows(ex, json::object(), "RankLst", std::move(list));
+}
+
+// {PlayerID, HeroID}: the full record of a hero on the best-hero board, as
+// its owner's record holds it now.
 void bestHeroInfo(Exchange& ex) {
   const auto player = ex.whole("PlayerID", 1, INT64_MAX);
   const auto hero = ex.whole("HeroID", 1, INT32_MAX);
   if (ex.isMalformed()) return;
-  for (const BoardSeat& s : boardSeats(Board::BestHero, 0, rowsOf(ex))) {
-    if (s.player.id != *player || s.hero.heroId != *hero) continue;
-    const BoardHero& h = s.hero;
-    json record{{"ID", h.heroId},        {"HeroID", h.heroId},
-                {"Color", h.color},      {"Star", h.star},
-                {"Lvl", h.lvl},          {"Exp", 0},
-                {"SelSkill", 1},         {"SkillLvl", json::array({h.lvl / 3 + 1, h.lvl / 5 + 1, h.lvl / 7 + 1, 1})},
-                {"FmtIdx", 0},           {"EquipIf", json::array()},
-                {"ArtifactLvl", h.star}, {"ResHeroInfo", json::array()}};
-    return ex.reply({{"PlayerID", *player}, {"HeroIf", std::move(record)}});
-  }
+  const PlayerSummary* s = ex.world().directory().find(*player);
+  const PlayerRecord* owner = s && s->best.heroId == *hero ? ex.other(*player) : nullptr;
+  const json* lst = owner ? owner->section("HeroLst") : nullptr;
+  if (lst && lst->is_object() && lst->contains("HeroIf") && (*lst)["HeroIf"].is_array())
+    for (const json& h : (*lst)["HeroIf"])
+      if (wholeAt(h, "ID") == *hero) {
+        json record = h;
+        record["HeroID"] = *hero;
+        return ex.reply({{"PlayerID", *player}, {"HeroIf", std::move(record)}});
+      }
   ex.refuse(kInvalidParam);
 }
 
@@ -167,24 +250,20 @@ bool worldBossOpen(const PlayerRecord& p) {
          level->get<int64_t>() >= orv::app::props::worldbossbaseprop().getProp().OpenLvl;
 }
 
+// The players by their damage to the world's boss in its last window.
 void worldBossRank(Exchange& ex) {
   if (!extOnly(ex)) return;
   if (!worldBossOpen(ex.player())) return ex.refuse(kInvalidParam);
-  const BoardRow<BoardSeat> row = [](const BoardSeat& s, std::size_t place, const PlayerRecord* asker) {
-    return json{{"Rank", static_cast<int64_t>(place) + 1},
-                {"PlayerIf", playerIf(s.player, asker)},
-                {"LJDmg", s.value},
-                {"HeroInfo", lineupText(s)}};
-  };
-  const std::size_t rows = rowsOf(ex);
-  const auto& board = kept(ex).players(Board::WorldBoss, 0, [&] { return boardSeats(Board::WorldBoss, 0, rows); }, row);
+  json list = json::array();
   json reply = json::object();
-  for (std::size_t i = 0; i < board.seats.size(); ++i)
-    if (board.seats[i].player.id == ex.player().id()) {
-      reply["SelfRank"] = {{"Rank", static_cast<int64_t>(i) + 1}, {"LJDmg", board.seats[i].value}};
-      break;
-    }
-  replyRows(ex, std::move(reply), "RankLst", board, row);
+  for (const WorldBossPlace& place : worldBossRanking(ex, rowsOf(ex))) {
+    if (place.playerId == ex.player().id()) reply["SelfRank"] = {{"Rank", place.rank}, {"LJDmg", place.damage}};
+    const PlayerSummary* s = ex.world().directory().find(place.playerId);
+    json who = s ? summaryIf(*s) : json{{"PlayerID", place.playerId}};
+    list.push_back(
+        {{"Rank", place.rank}, {"PlayerIf", std::move(who)}, {"LJDmg", place.damage}, {"HeroInfo", place.team}});
+  }
+  replyRows(ex, std::move(reply), "RankLst", std::move(list));
 }
 
 void guardEarnings(Exchange& ex) {
@@ -205,9 +284,10 @@ void guardEarnings(Exchange& ex) {
 
 void addBoardHandlers(World& world) {
   using namespace boards_family;
-  world.on("msgid_P_GET_HPTOP10_REQ", [](Exchange& ex) { valueBoard(ex, Board::HpTop10, "Power"); });
-  world.on("msgid_P_GET_ALLHP_REQ", [](Exchange& ex) { valueBoard(ex, Board::AllHp, "Power"); });
-  world.on("msgid_P_GET_BESTHERO_REQ", bestHero);
+  auto ranking = std::make_shared<PowerRanking>();
+  world.on("msgid_P_GET_HPTOP10_REQ", [ranking](Exchange& ex) { powerBoard(ex, *ranking, PowerBoard::TopTen); });
+  world.on("msgid_P_GET_ALLHP_REQ", [ranking](Exchange& ex) { powerBoard(ex, *ranking, PowerBoard::All); });
+  world.on("msgid_P_GET_BESTHERO_REQ", [ranking](Exchange& ex) { powerBoard(ex, *ranking, PowerBoard::BestHero); });
   world.on("msgid_P_GET_BESTHERO_INFO_REQ", bestHeroInfo);
   world.on("msgid_P_GET_UNIONWL_REQ", unionBoard);
   world.on("msgid_P_GET_PLAYER_LJRG_REQ", [](Exchange& ex) { valueBoard(ex, Board::PlayerRecharge, "LJRecGold"); });

@@ -35,17 +35,10 @@ struct Placement {
 
 // Chapter-damage placements hold for chapter 1 only.
 constexpr Placement kPlacements[] = {
-    {23456, Board::HpTop10, 7},        {23456, Board::AllHp, 12},
-    {23456, Board::Evil, 3},           {23456, Board::PlayerRecharge, 5},
-    {23456, Board::MemberRecharge, 8}, {23456, Board::ChapterDamage, 4},
-    {23456, Board::GuardEarnings, 2},  {9505, Board::HpTop10, 1},
-    {9505, Board::AllHp, 1},           {9505, Board::BestHero, 2},
-    {9505, Board::WorldBoss, 9},       {9404, Board::AllHp, 30},
-    {9404, Board::BestHero, 5},        {9404, Board::Evil, 1},
-    {9404, Board::GuardEarnings, 1},   {9708, Board::AllHp, 45},
-    {9708, Board::Evil, 20},           {9708, Board::PlayerRecharge, 1},
-    {9708, Board::MemberRecharge, 3},  {9606, Board::BestHero, 40},
-    {9606, Board::ChapterDamage, 1},
+    {23456, Board::Evil, 3},           {23456, Board::PlayerRecharge, 5}, {23456, Board::MemberRecharge, 8},
+    {23456, Board::ChapterDamage, 4},  {23456, Board::GuardEarnings, 2},  {9404, Board::Evil, 1},
+    {9404, Board::GuardEarnings, 1},   {9708, Board::Evil, 20},           {9708, Board::PlayerRecharge, 1},
+    {9708, Board::MemberRecharge, 3},  {9606, Board::ChapterDamage, 1},
 };
 
 struct FixtureFace {
@@ -61,14 +54,10 @@ constexpr FixtureFace kFixturePlayers[] = {
 // The best value of each board; the rest fall away from it.
 int64_t topValue(Board b) {
   switch (b) {
-    case Board::HpTop10: return 1200000;
-    case Board::AllHp: return 3600000;
-    case Board::BestHero: return 160000;
     case Board::Evil: return 900;
     case Board::PlayerRecharge: return 98000;
     case Board::MemberRecharge: return 50000;
     case Board::ChapterDamage: return 2000000;
-    case Board::WorldBoss: return 30000000;
     case Board::GuardEarnings: return 500000;
     case Board::UnionLiveness: return 40000;
     case Board::UnionRecharge: return 800000;
@@ -183,10 +172,8 @@ std::vector<BoardSeat> boardSeats(Board board, int64_t chapter, std::size_t rows
     s.player = std::move(players[i]);
     s.value = values[i];
     switch (board) {
-      case Board::BestHero: s.hero = randomHero(rng, s.player.lvl); break;
       case Board::GuardEarnings: s.second = s.value / 150 + below(rng, 40); break;
-      case Board::ChapterDamage:
-      case Board::WorldBoss: {
+      case Board::ChapterDamage: {
         const int64_t n = 3 + below(rng, 3);
         for (int64_t h = 0; h < n; ++h) s.lineup.push_back(randomHero(rng, s.player.lvl));
         s.lineupPower = 20000 + below(rng, 180000);

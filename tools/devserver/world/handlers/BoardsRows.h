@@ -1,9 +1,13 @@
 #pragma once
-// The leaderboards' rows: made, not stored. Each board has its own seeded
-// generator, so the same world answers the same rows on every request and
-// every run; a board's rows are `rows` long and best first. The fixture
-// players sit at fixed places on some boards and are absent from others, so
-// a client sees both its listed and its unlisted paths.
+// The rows of the leaderboards of what this world keeps no state for (the
+// unions, the recharges, the seals, the union chapters' damage, the guards'
+// earnings): made, not stored. Each board has its own seeded generator, so
+// the same world answers the same rows on every request and every run; a
+// board's rows are `rows` long and best first. The fixture players sit at
+// fixed places on some boards and are absent from others, so a client sees
+// both its listed and its unlisted paths. The boards of the world's players
+// (power, best hero, world boss) are made from the players themselves
+// (Boards.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,14 +17,10 @@
 namespace orv::devserver::world {
 
 enum class Board {
-  HpTop10,
-  AllHp,
-  BestHero,
   Evil,
   PlayerRecharge,
   MemberRecharge,
   ChapterDamage,
-  WorldBoss,
   GuardEarnings,
   UnionLiveness,
   UnionRecharge,
@@ -52,12 +52,11 @@ struct BoardUnion {
 };
 
 // One place of a player board: who, the board's value and, for the boards
-// that show one, a hero or a line-up.
+// that show one, a line-up.
 struct BoardSeat {
   BoardPlayer player;
   int64_t value = 0;
   int64_t second = 0;  // guard earnings: the diamonds beside the coins
-  BoardHero hero;      // best hero
   int64_t lineupPower = 0;
   std::vector<BoardHero> lineup;
 };

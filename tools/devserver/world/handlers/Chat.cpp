@@ -1,7 +1,8 @@
 // The chat family: the world channel, the union channel of the fixture's
 // union, and the blacklist. Each player's blacklist is kept in the
-// player's own record; a blocked player's public figures come from that
-// player's record when the world holds one, else the player shows by id.
+// player's own record; a blocked player's public figures come from the
+// world's directory when it holds him, else the player shows by id. The
+// private messages respect the blacklist both ways (PrivateChat.cpp).
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -10,8 +11,10 @@
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/AchieveState.h"
 #include "world/handlers/ChatFixture.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Relations.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -39,14 +42,12 @@ bool holds(const json& list, int64_t id) {
 // The public figures of a player as the blacklist shows them.
 json publicEntry(Exchange& ex, int64_t id) {
   json entry{{"PlayerID", id}, {"Lvl", 1}, {"MID", 1}, {"Nickname", "ID_" + std::to_string(id)}, {"Rank", 0}, {"Score", 0}};
-  std::optional<PlayerRecord> other;
-  std::string error;
-  if (!ex.world().store().load(id, other, error) || !other) return entry;
-  if (const json* info = other->section("PlayerIf"); info && info->is_object()) {
-    if (auto name = platform::stringValue(info->value("Nickname", json()))) entry["Nickname"] = *name;
-    if (auto lvl = platform::intValue(info->value("Lvl", json()), 1, 1000)) entry["Lvl"] = *lvl;
-    if (auto mid = platform::intValue(info->value("MID", json()), 0, kMaxPlayerId)) entry["MID"] = *mid;
-  }
+  const PlayerSummary* s = ex.world().directory().find(id);
+  if (!s) return entry;
+  if (!s->nickname.empty()) entry["Nickname"] = s->nickname;
+  entry["Lvl"] = s->lvl;
+  entry["MID"] = s->mid;
+  entry["Score"] = s->duelScore;
   return entry;
 }
 
@@ -176,10 +177,15 @@ void getChatMsg(ChatChannels& channels, Exchange& ex) {
   ex.reply(channelReply(kWorldChnl, 0, now, channels.world.newestIdx(), channels.world.after(*seen)));
 }
 
-// {MsgIdx, optional Power, AFlag}: the world channel's newest line when it is after MsgIdx.
+// {MsgIdx, optional Power, AFlag}: the world channel's newest line when it
+// is after MsgIdx. A reported power change or the achievement flag lets the
+// server look for a power achievement of the player's.
 void getOneMsg(ChatChannel& channel, Exchange& ex) {
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
-  if (!seen) return;
+  const auto power = ex.optionalWhole("Power", 0, kMaxPlayerId);
+  const auto flag = ex.optionalWhole("AFlag", 0, 1);
+  if (!seen || ex.isMalformed()) return;
+  if (flag.value_or(0) == 1 || power.value_or(0) > 0) achievementsByPower(ex);
   const int64_t now = ex.clock().nowSecs();
   channel.advance(now);
   ex.reply(channelReply(kWorldChnl, 0, now, channel.newestIdx(), channel.after(*seen, 1)));
@@ -206,6 +212,11 @@ void sendMsg(ChatChannels& channels, Exchange& ex) {
 }
 
 }  // namespace
+
+bool onBlacklist(const PlayerRecord& owner, int64_t other) {
+  const json* list = storedBlacklist(owner);
+  return list && holds(*list, other);
+}
 
 void addChatHandlers(World& world) {
   auto channels = std::make_shared<ChatChannels>(world.fixture("chat"), world.clock().nowSecs());

@@ -4,8 +4,11 @@
 // the player, the players asked, and the day's gift and collection counts.
 // A new player starts from friends.json. The other side of a friendship is
 // a scripted player of the fixture (who answers a request at once when its
-// entry says so) or a player of the world in the game, whose record gets
-// the matching change and a push.
+// entry says so) or another player of the world, in the game or not, whose
+// record gets the matching change in the same transaction, and a push when
+// he is in the game. A player who enters tells each friend in the game
+// (msgid_P_FRIEND_ONLINE_NTF). The search finds the world's players and the
+// scripted ones by nickname, and by id when the text is a number.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -15,13 +18,16 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
+#include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/friendbaseprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/DefenceSide.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Relations.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -74,7 +80,7 @@ json baseBlockOfRecord(const PlayerRecord& p) {
   return b;
 }
 
-// The base player block of a player: the fixture's, else the world's record, else by id.
+// The base player block of a player: the fixture's, else the world's directory, else by id.
 json baseBlock(Exchange& ex, const Cast& cast, int64_t id) {
   if (const json* p = cast.find(id)) {
     json b{{"PlayerID", id}};
@@ -82,14 +88,14 @@ json baseBlock(Exchange& ex, const Cast& cast, int64_t id) {
       if (p->contains(k)) b[k] = (*p)[k];
     return b;
   }
-  std::optional<PlayerRecord> other;
-  std::string error;
-  if (ex.world().store().load(id, other, error) && other) return baseBlockOfRecord(*other);
+  json b = directoryBlock(ex.world(), id);
+  if (!b.is_null()) return b;
   return json{{"PlayerID", id}, {"MID", 10036}, {"Nickname", "ID_" + std::to_string(id)}, {"Lvl", 1}, {"VipLvl", 0},
               {"Score", 0}, {"Rank", 0}};
 }
 
-// The full player block the search answers with.
+// The full player block the search answers with: a scripted player's, or
+// a world's player's with his arena defence as his line-up.
 json fullBlock(Exchange& ex, const Cast& cast, int64_t id) {
   json full{{"BaseIf", baseBlock(ex, cast, id)}, {"DefPower", 0}, {"HeroNum", 0}, {"HeroFmt", {{"Num", 0}, {"HeroLst", json::array()}}}};
   if (const json* p = cast.find(id)) {
@@ -97,6 +103,15 @@ json fullBlock(Exchange& ex, const Cast& cast, int64_t id) {
     full["HeroNum"] = intAt(*p, "HeroNum");
     const json heroes = p->value("HeroLst", json::array());
     full["HeroFmt"] = {{"Num", heroes.size()}, {"HeroLst", heroes}};
+    return full;
+  }
+  if (const PlayerRecord* other = ex.other(id)) {
+    full["HeroFmt"] = defenceHeroFmt(arenaDefenceOf(*other));
+    const PlayerSummary* s = ex.world().directory().find(id);
+    full["DefPower"] = s ? s->defencePower : 0;
+    const json* lst = other->section("HeroLst");
+    if (lst && lst->is_object() && lst->contains("HeroIf") && (*lst)["HeroIf"].is_array())
+      full["HeroNum"] = (*lst)["HeroIf"].size();
   }
   return full;
 }
@@ -192,12 +207,18 @@ json vitReward(int64_t cur) {
   return {{"ID", app::ERK_Vit}, {"CurValue", cur}, {"Param1", 0}, {"Param2", 0}, {"Param3", 0}};
 }
 
-// A change of another player of the world that is in memory (in the game);
-// false when that player is not.
+// A change of another player of the world, in the game or not, written
+// with the request's own; false when the world has no such player.
 bool changeOther(Exchange& ex, int64_t id, const std::function<void(PlayerRecord&)>& change) {
-  if (!ex.world().inGame(id)) return false;
-  std::string error;
-  return ex.world().changePlayer(id, change, error);
+  PlayerRecord* other = ex.other(id);
+  if (!other) return false;
+  change(*other);
+  return true;
+}
+
+// A push to another player when he is in the game.
+void tell(Exchange& ex, int64_t id, std::string_view name, json body) {
+  if (ex.world().inGame(id)) ex.pushTo(id, name, std::move(body));
 }
 
 // ---- the handlers ----
@@ -242,11 +263,11 @@ void addOrDel(const Cast& cast, Exchange& ex) {
           eraseFriend(o, me);
           theirs = o["friends"].size();
         }))
-      ex.pushTo(*id, "msgid_P_DEL_FRIEND_NTF", {{"PlayerID", me}, {"FriNum", theirs}});
+      tell(ex, *id, "msgid_P_DEL_FRIEND_NTF", {{"PlayerID", me}, {"FriNum", theirs}});
     return;
   }
   const json* scripted = cast.find(*id);
-  if (!scripted && !ex.world().inGame(*id)) {
+  if (!scripted && !ex.world().directory().find(*id)) {
     ex.refuse(kErrInvalidParam);
     return;
   }
@@ -278,7 +299,7 @@ void addOrDel(const Cast& cast, Exchange& ex) {
         json& o = stateOf(other, cast);
         if (!listHolds(o["requests"], me)) o["requests"].push_back(me);
       }))
-    ex.pushTo(*id, "msgid_P_ADD_FRIEND_NTF", {{"BaseIf", myBlock}});
+    tell(ex, *id, "msgid_P_ADD_FRIEND_NTF", {{"BaseIf", myBlock}});
 }
 
 // {Flag, PlayerID}: accept or refuse a request; PlayerID 0 refuses them all.
@@ -300,7 +321,7 @@ void acceptOrRefuse(const Cast& cast, Exchange& ex) {
     ex.reply({{"Flag", *flag}, {"PlayerID", 0}, {"Exist", 0}, {"ExType", 0}, {"FriNum", s["friends"].size()}, {"FriendIf", json::array()}});
     for (int64_t r : refused)
       if (changeOther(ex, r, [&](PlayerRecord& other) { listErase(stateOf(other, cast)["asked"], me); }))
-        ex.pushTo(r, "msgid_P_REFUSE_FRIEND_NTF", {{"PlayerID", me}});
+        tell(ex, r, "msgid_P_REFUSE_FRIEND_NTF", {{"PlayerID", me}});
     return;
   }
   if (!listHolds(s["requests"], *id)) {
@@ -312,7 +333,7 @@ void acceptOrRefuse(const Cast& cast, Exchange& ex) {
   if (*flag == ld::DEL_FRIEND_FLAG) {
     ex.reply({{"Flag", *flag}, {"PlayerID", *id}, {"Exist", 0}, {"ExType", 0}, {"FriNum", s["friends"].size()}, {"FriendIf", json::array()}});
     if (changeOther(ex, *id, [&](PlayerRecord& other) { listErase(stateOf(other, cast)["asked"], me); }))
-      ex.pushTo(*id, "msgid_P_REFUSE_FRIEND_NTF", {{"PlayerID", me}});
+      tell(ex, *id, "msgid_P_REFUSE_FRIEND_NTF", {{"PlayerID", me}});
     return;
   }
   if (static_cast<int>(s["friends"].size()) >= friendMax(ex.player())) {
@@ -330,9 +351,9 @@ void acceptOrRefuse(const Cast& cast, Exchange& ex) {
         if (!friendEntry(o, me)) o["friends"].push_back({{"PlayerID", me}, {"GVFlag", ld::NOT_GIVE_VIT_FLAG}, {"LstGiveVitT", 0}});
         theirs = o["friends"].size();
       }))
-    ex.pushTo(*id, "msgid_P_ACCEPT_FRIEND_NTF",
-              {{"FriendIf", {{"OnlineFlag", ld::FRIEND_ONLINE_FLAG}, {"GVFlag", ld::NOT_GIVE_VIT_FLAG}, {"FriIf", {{"LstGiveVitT", 0}}}, {"PlayerIf", myBlock}}},
-               {"FriNum", theirs}});
+    tell(ex, *id, "msgid_P_ACCEPT_FRIEND_NTF",
+         {{"FriendIf", {{"OnlineFlag", ld::FRIEND_ONLINE_FLAG}, {"GVFlag", ld::NOT_GIVE_VIT_FLAG}, {"FriIf", {{"LstGiveVitT", 0}}}, {"PlayerIf", myBlock}}},
+          {"FriNum", theirs}});
 }
 
 // {Num, PIDLst}: one gift to each friend named, within the day's limit;
@@ -379,7 +400,7 @@ void giveVit(const Cast& cast, Exchange& ex) {
     if (changeOther(ex, id, [&](PlayerRecord& other) {
           if (json* mine = friendEntry(stateOf(other, cast), me)) (*mine)["GVFlag"] = ld::GIVE_VIT_FLAG;
         }))
-      ex.pushTo(id, "msgid_P_BE_GIVE_VIT_NTF", {{"PlayerID", me}});
+      tell(ex, id, "msgid_P_BE_GIVE_VIT_NTF", {{"PlayerID", me}});
 }
 
 // {PlayerID}: collects the friend's waiting gift.
@@ -402,13 +423,22 @@ void getVit(const Cast& cast, Exchange& ex) {
   ex.reply({{"PlayerID", *id}, {"GetVitNum", got + 1}, {"LstGetVitT", now}, {"EncIf", vitReward(vit)}});
 }
 
-// {Name}: the players of that nickname.
+// {Name}: the players of that nickname, and the player of that id when the
+// text is a number: the world's players and the scripted ones.
 void search(const Cast& cast, Exchange& ex) {
   auto name = ex.text("Name", 64);
   if (!name) return;
   json found = json::array();
+  std::set<int64_t> seen;
+  auto add = [&](int64_t id) {
+    if (id != ex.player().id() && found.size() < kMaxSearchResults && seen.insert(id).second)
+      found.push_back(fullBlock(ex, cast, id));
+  };
+  if (auto id = platform::intValue(json::parse(*name, nullptr, false), 1, kMaxId))
+    if (cast.find(*id) || ex.world().directory().find(*id)) add(*id);
+  if (auto holder = ex.world().directory().named(*name)) add(*holder);
   for (const auto& [id, p] : cast.players)
-    if (p.value("Nickname", std::string()) == *name && found.size() < kMaxSearchResults) found.push_back(fullBlock(ex, cast, id));
+    if (p.value("Nickname", std::string()) == *name) add(id);
   ex.reply({{"Num", found.size()}, {"PlayerLst", found}});
 }
 
@@ -441,9 +471,8 @@ json practiceSide(Exchange& ex, const Cast& cast, int64_t id) {
     }
     return side;
   }
-  std::optional<PlayerRecord> other;
-  std::string error;
-  if (!ex.world().store().load(id, other, error) || !other) return side;
+  const PlayerRecord* other = ex.other(id);
+  if (!other) return side;
   const json* heroes = other->section("HeroLst");
   const json* list = heroes && heroes->is_object() && heroes->contains("HeroIf") ? &(*heroes)["HeroIf"] : nullptr;
   std::set<int64_t> places;
@@ -480,6 +509,27 @@ void challenge(const Cast& cast, Exchange& ex) {
 }  // namespace friends_family
 }  // namespace
 
+bool isFriendOf(const PlayerRecord& owner, int64_t other) {
+  const auto it = owner.meta().find(friends_family::kFriends);
+  if (it == owner.meta().end() || !it->is_object() || !it->contains("friends") || !(*it)["friends"].is_array())
+    return false;
+  for (const auto& f : (*it)["friends"])
+    if (friends_family::intAt(f, "PlayerID") == other) return true;
+  return false;
+}
+
+nlohmann::json directoryBlock(const World& world, int64_t playerId) {
+  const PlayerSummary* s = world.directory().find(playerId);
+  if (!s) return nullptr;
+  return {{"PlayerID", playerId},
+          {"MID", s->mid},
+          {"Nickname", s->nickname.empty() ? "ID_" + std::to_string(playerId) : s->nickname},
+          {"Lvl", s->lvl},
+          {"VipLvl", s->vip},
+          {"Score", s->duelScore},
+          {"Rank", 0}};
+}
+
 void addFriendHandlers(World& world) {
   using namespace friends_family;
   auto cast = std::make_shared<Cast>(world.fixture("friends"));
@@ -501,6 +551,29 @@ void addFriendHandlers(World& world) {
   world.on("msgid_P_SEARCH_FRIEND_REQ", [cast](Exchange& ex) { search(*cast, ex); });
   world.on("msgid_P_REC_FREIND_REQ", [cast](Exchange& ex) { recommend(*cast, ex); });
   world.on("msgid_P_FRIEND_CHLG_REQ", [cast](Exchange& ex) { challenge(*cast, ex); });
+  // A fresh entry tells each friend in the game who keeps the player as his friend.
+  world.onEnter([&world](int64_t playerId, bool continuing) {
+    if (continuing) return;
+    std::vector<int64_t> told;
+    std::string why;
+    world.change(
+        [&] {
+          const PlayerRecord* me = world.player(playerId);
+          if (!me) return;
+          const auto it = me->meta().find(kFriends);
+          if (it == me->meta().end() || !it->is_object() || !it->contains("friends")) return;
+          for (const auto& f : (*it)["friends"]) {
+            const int64_t id = intAt(f, "PlayerID");
+            if (id == playerId || !world.inGame(id)) continue;
+            const PlayerRecord* friendRecord = world.player(id);
+            if (friendRecord && isFriendOf(*friendRecord, playerId)) told.push_back(id);
+          }
+        },
+        why);
+    const auto ntf = world.messages().idOf("msgid_P_FRIEND_ONLINE_NTF");
+    if (!ntf) return;
+    for (int64_t id : told) world.sendToPlayer(id, *ntf, dumpBody({{"PlayerID", playerId}}));
+  });
 }
 
 }  // namespace orv::devserver::world

@@ -1,9 +1,10 @@
 // The free duels (ladder.json): the opening with the player's standing and
-// season, the opponents' sync and refresh, the matching setting, the
-// invitation of a fixture player and his answer (the hall's matching picks
-// the players itself), the board and the hall's season boards, the player's
-// past seasons, the hall's quit, the duel log and the battle requests
-// relayed into a running duel. The duel's start is
+// season, the opponents' sync and refresh (the world's players in the game
+// first, then the fixture's), the matching setting, the invitation of
+// another player of the world or of a fixture player and his answer (the
+// hall's matching picks the players itself), the board and the hall's
+// season boards, the player's past seasons, the hall's quit, the duel log
+// and the battle requests relayed into a running duel. The duel's start is
 // BattleStart.cpp's, through the desk (LadderDesk), which also runs the duel.
 #include <algorithm>
 #include <climits>
@@ -30,15 +31,46 @@ constexpr int64_t kEpochMonday = 4;                      // 1970-01-05
 
 using Desk = std::shared_ptr<LadderDesk>;
 
-json recordsOf(const LadderView& view, const LadderFixture& f, const std::vector<int64_t>& ids) {
+// Another player of the world as the free-duel lists show him: his own
+// duel record, his state as the desk sees it.
+json playerRecord(Exchange& ex, const Desk& desk, int64_t id) {
+  PlayerRecord* other = ex.other(id);
+  if (!other || !desk->fixture()) return nullptr;
+  json rec = LadderView(*desk->fixture(), *other, &ex.world()).ownRecord();
+  rec["State"] = desk->stateOf(id, other);
+  return rec;
+}
+
+// The records of ids: fixture players and players of the world.
+json recordsOf(Exchange& ex, const Desk& desk, const LadderView& view, const std::vector<int64_t>& ids) {
   json list = json::array();
-  for (int64_t id : ids)
-    if (const LadderPeer* peer = f.byId(id)) list.push_back(view.peerRecord(*peer));
+  for (int64_t id : ids) {
+    if (const LadderPeer* peer = desk->fixture()->byId(id)) {
+      list.push_back(view.peerRecord(*peer));
+    } else if (id != ex.player().id()) {
+      json rec = playerRecord(ex, desk, id);
+      if (!rec.is_null()) list.push_back(std::move(rec));
+    }
+  }
   return list;
 }
 
+// The world's players in the game who may be shown (available or in a duel).
+std::vector<int64_t> playersShown(Exchange& ex, const Desk& desk) {
+  std::vector<int64_t> out;
+  for (int64_t id : desk->playersOnline(ex.player().id()))
+    if (desk->stateOf(id, ex.other(id)) != 0) out.push_back(id);
+  return out;
+}
+
+std::vector<int64_t> withPlayers(std::vector<int64_t> players, const std::vector<int64_t>& fixture) {
+  players.insert(players.end(), fixture.begin(), fixture.end());
+  return players;
+}
+
 json featured(const LadderView& view, const LadderView::Place& place) {
-  const json rec = place.peer ? view.peerRecord(*place.peer) : view.ownRecord();
+  const json rec = view.recordOf(place);
+  if (rec.is_null()) return json::object();
   const json& base = rec["PlayerIf"]["BaseIf"];
   return {
       {"PlayerIf",
@@ -93,7 +125,7 @@ void withLadder(Exchange& ex, const Desk& desk, Body body) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
   if (ex.isMalformed()) return;
   if (!desk->fixture()) return ex.refuse(kInvalidParam);
-  LadderView view(*desk->fixture(), ex.player());
+  LadderView view(*desk->fixture(), ex.player(), &ex.world());
   view.notes(ex.clock().nowSecs());
   body(view, *desk->fixture());
 }
@@ -102,7 +134,7 @@ int64_t levelOf(const PlayerRecord& p) { return wholeAt(p.section("PlayerIf"), "
 
 void openLadder(Exchange& ex, const Desk& desk) {
   withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
-    const json list = recordsOf(view, f, desk->open(ex.player().id()));
+    const json list = recordsOf(ex, desk, view, withPlayers(playersShown(ex, desk), desk->open(ex.player().id())));
     json out{{"ShowNum", list.size()}, {"OLNum", f.onlineCount}, {"MyIf", view.ownRecord()}, {"EnemyIf", list}};
     addSeason(out, view, f, ex.clock(), levelOf(ex.player()));
     ex.reply(std::move(out));
@@ -112,14 +144,14 @@ void openLadder(Exchange& ex, const Desk& desk) {
 void syncPlayers(Exchange& ex, const Desk& desk) {
   withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
     json fresh = json::array();
-    if (auto id = desk->syncAppend(ex.player().id(), view)) fresh = recordsOf(view, f, {*id});
+    if (auto id = desk->syncAppend(ex.player().id(), view)) fresh = recordsOf(ex, desk, view, {*id});
     ex.reply({{"OLNum", f.onlineCount}, {"ShowNum", 0}, {"NewNum", fresh.size()}, {"NewIf", fresh}});
   });
 }
 
 void refreshPlayers(Exchange& ex, const Desk& desk) {
   withLadder(ex, desk, [&](LadderView& view, const LadderFixture& f) {
-    const json list = recordsOf(view, f, desk->refresh(ex.player().id()));
+    const json list = recordsOf(ex, desk, view, withPlayers(playersShown(ex, desk), desk->refresh(ex.player().id())));
     ex.reply({{"ShowNum", list.size()}, {"EnemyIf", list}, {"OLNum", f.onlineCount}});
   });
 }
@@ -128,14 +160,40 @@ void setMatch(Exchange& ex, const Desk& desk) {
   auto on = ex.whole("IsAcpt", 0, 1);
   if (!on) return;
   if (!desk->fixture()) return ex.refuse(kInvalidParam);
-  LadderView view(*desk->fixture(), ex.player());
+  LadderView view(*desk->fixture(), ex.player(), &ex.world());
   view.setMatching(*on == 1, ex.clock().nowSecs());
   desk->matchingChanged(ex.player().id(), *on == 1);
   ex.reply({{"IsAcpt", *on}});
 }
 
-// {EnemyID}: the invitation of a fixture player (the hall's {Ext} lets the
-// server pick the first who accepts).
+// An invitation of another player of the world. Refused before any
+// loading when he cannot duel: not in the game (78), not accepting
+// invitations or without a free-duel line-up (his record in truce), in a
+// duel or answering another invitation (busy).
+void invitePlayer(Exchange& ex, const Desk& desk, const LadderView& view, int64_t enemy) {
+  const int64_t me = ex.player().id();
+  if (desk->inDuel(me)) return ex.refuse(kInvalidParam);
+  if (view.lineUpBlocks().empty()) return ex.refuse(kEmbMustHaveHero);
+  if (!ex.world().inGame(enemy)) return ex.refuse(kNotOnline);
+  const json theirs = playerRecord(ex, desk, enemy);
+  if (theirs.is_null()) return ex.refuse(kInvalidParam);
+  json out{{"NewFlag", 0}, {"NewEnemy", json::array()}, {"State", 1}, {"HostIf", ladderBrief(theirs)}};
+  const int64_t state = theirs.value("State", 0);
+  if (state == 0) {
+    out["NewFlag"] = 1;
+    out["NewEnemy"] = json::array({theirs});
+    out["State"] = 0;
+    say("player " + std::to_string(me) + ": " + std::to_string(enemy) + " does not take invitations");
+  } else if (state == 2) {
+    out["State"] = 2;
+  } else {
+    desk->invitePlayer(ex, enemy);
+  }
+  ex.reply(std::move(out));
+}
+
+// {EnemyID}: the invitation of another player of the world or of a fixture
+// player (the hall's {Ext} lets the server pick the first who accepts).
 void invite(Exchange& ex, const Desk& desk) {
   auto enemy = ex.optionalWhole("EnemyID", 1, kMaxId);
   ex.optionalWhole("Ext", 0, INT32_MAX);
@@ -143,8 +201,10 @@ void invite(Exchange& ex, const Desk& desk) {
   const LadderFixture* f = desk->fixture();
   if (!f) return ex.refuse(kInvalidParam);
   const int64_t me = ex.player().id();
-  LadderView view(*f, ex.player());
+  LadderView view(*f, ex.player(), &ex.world());
   view.notes(ex.clock().nowSecs());
+  if (enemy && *enemy != me && !f->byId(*enemy) && ex.world().directory().find(*enemy))
+    return invitePlayer(ex, desk, view, *enemy);
   const LadderPeer* peer = nullptr;
   const LadderPeer* then = nullptr;  // the hall's second pick, invited in the first one's place
   if (enemy) {
@@ -195,7 +255,8 @@ void scoreboard(Exchange& ex, const Desk& desk) {
     json list = json::array();
     for (const LadderView::Place& place : view.board()) {
       if (list.size() >= kLadderBoardRanked) break;
-      list.push_back(place.peer ? view.peerRecord(*place.peer) : view.ownRecord());
+      json rec = view.recordOf(place);
+      if (!rec.is_null()) list.push_back(std::move(rec));
     }
     for (const LadderPeer& peer : f.peers)
       if (!peer.ranked()) list.push_back(view.peerRecord(peer));
@@ -256,6 +317,10 @@ void addLadderHandlers(World& world) {
   bind("msgid_P_MYRANK_REQ", ownSeasons);
   bind("msgid_P_QUIT_LADDER_REQ", quitHall);
   bind("msgid_P_PVPB_DATA_REQ", relay);
+  // A player whose last session closed leaves his duel: he loses.
+  world.onLeave([w = std::weak_ptr<LadderDesk>(desk)](int64_t playerId) {
+    if (auto d = w.lock()) d->leave(playerId);
+  });
   world.onEnter([w = std::weak_ptr<LadderDesk>(desk), &world](int64_t playerId, bool continuing) {
     auto d = w.lock();
     if (!d || continuing || !d->fixture()) return;

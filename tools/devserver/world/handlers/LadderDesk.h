@@ -1,10 +1,12 @@
 #pragma once
-// The free duels' desk of the world: what happens between a player and the
-// fixture's players while he is in the game (kept in memory only): the
-// opponents shown to him, the invitation he sent and its answer, the
-// invitation a fixture player sent him, and the duel under way. The battle
-// start (BattleStart.cpp) asks it for the sides of a free duel and tells it
-// when both have loaded; the duel itself is a LadderDuel.
+// The free duels' desk of the world: what happens between the players while
+// they are in the game (kept in memory only): the opponents shown to each,
+// the invitations under way and their answers, and the duels from their
+// acceptance to their end. A duel is between two players of the world who
+// are online at the same moment, or between a player and one of the
+// fixture's players (who answer by their scripts). The battle start
+// (BattleStart.cpp) asks it for a duel's sides, hands it both players'
+// loading progress, and the duel itself is a LadderDuel.
 //
 // Reached through World::shared<LadderDesk>(kLadderDeskName), so that both
 // families see the one desk.
@@ -25,6 +27,7 @@
 namespace orv::devserver::world {
 
 class World;
+class Exchange;
 class LadderDuel;
 
 inline constexpr const char* kLadderDeskName = "ladder";
@@ -47,8 +50,13 @@ class LadderDesk : public std::enable_shared_from_this<LadderDesk> {
   std::optional<int64_t> syncAppend(int64_t player, const LadderView& view);
   // A refresh: the next set of the pool.
   std::vector<int64_t> refresh(int64_t player);
+  // The players of the world in the game with matching on, not the asker.
+  std::vector<int64_t> playersOnline(int64_t asker) const;
+  // A player's state as others see it: 1 available, 2 in a duel or being
+  // invited, 0 not accepting (matching off, no line-up, not in the game).
+  int64_t stateOf(int64_t player, const PlayerRecord* record) const;
 
-  // ---- the handshake ----
+  // ---- the handshake with a fixture player ----
   // The player invited a fixture player who may be invited; his answer
   // follows on its timer (msgid_P_PROC_INVT_NTF).
   void invite(int64_t player, const LadderPeer& peer);
@@ -60,20 +68,34 @@ class LadderDesk : public std::enable_shared_from_this<LadderDesk> {
   // Matching switched on or off: the fixture's inviter asks after its delay
   // (not once the player's own invitation was accepted or a duel is set).
   void matchingChanged(int64_t player, bool on);
-  // The player's answer to a fixture player's invitation: false when that
-  // player did not invite him.
-  bool takeInvitation(int64_t player, int64_t inviter);
+
+  // ---- the handshake between two players of the world ----
+  // `ex`'s player invites `invited`, who is in the game and available: the
+  // invitation is pushed to him and waits the fixture's answerSecs for his
+  // answer.
+  void invitePlayer(Exchange& ex, int64_t invited);
+  // How the player answered an invitation: false when nobody invited him so
+  // (or it timed out). A player inviter hears the answer; an accepted one
+  // waits for the inviter's start.
+  enum class Inviter { None, Fixture, Player };
+  Inviter takeInvitation(int64_t player, int64_t inviter);
+  void answerPlayer(Exchange& ex, int64_t inviter, bool accept);
 
   // ---- the duel ----
   struct Sides {
     nlohmann::json mine, theirs;
   };
-  // The inviter's start (801 {PvpType 1, EnemyID}): the sides once the peer
-  // accepted, else the refusal code.
-  std::optional<Sides> inviterStart(PlayerRecord& me, int64_t enemy, int& refusal);
-  // The invited side's start after his acceptance (the sides; the refusal
-  // code when there are none).
+  // The inviter's start (801 {PvpType 1, EnemyID}): the sides once the
+  // invited accepted, else the refusal code. Against a player of the world
+  // his own start (802) is pushed to him with it.
+  std::optional<Sides> inviterStart(Exchange& ex, int64_t enemy, int& refusal);
+  // The invited side's start after his acceptance of a fixture player (the
+  // sides; the refusal code when there are none).
   std::optional<Sides> invitedStart(PlayerRecord& me, int64_t inviter, int& refusal);
+  // A loading report (803) of a player in a duel: the answer's progress
+  // {PlayerID1, PerCent1, PlayerID2, PerCent2}, the other player of the world
+  // told too; nothing when the player has no duel of the desk loading.
+  std::optional<nlohmann::json> progress(Exchange& ex, int64_t percent);
   // Both sides loaded: the battle starts a moment later.
   void loaded(int64_t player);
   // A relayed battle request of the player (805).
@@ -91,12 +113,22 @@ class LadderDesk : public std::enable_shared_from_this<LadderDesk> {
     int64_t peer = 0;
     uint64_t serial = 0;
     bool accepted = false;
+    bool toPlayer = false;  // a player of the world, not a fixture player
   };
   struct Prepared {
     int64_t peer = 0;
     bool playerInvited = true;
     nlohmann::json mine, theirs;
     bool starting = false;
+  };
+  // A duel between two players of the world, from the acceptance on; both
+  // desks hold it.
+  struct Match {
+    int64_t inviter = 0, invited = 0;
+    nlohmann::json inviterSide, invitedSide;
+    int64_t inviterPercent = 0, invitedPercent = 0;
+    bool sidesSent = false, starting = false, settled = false;
+    std::shared_ptr<LadderDuel> duel;
   };
   struct Desk {
     double syncAnchor = 0;
@@ -106,12 +138,19 @@ class LadderDesk : public std::enable_shared_from_this<LadderDesk> {
     uint64_t inviteSerial = 0;
     uint64_t matchSerial = 0;
     std::optional<int64_t> invitedBy;
+    bool invitedByPlayer = false;
+    uint64_t invitedSerial = 0;
     std::optional<Prepared> prepared;
     std::shared_ptr<LadderDuel> duel;
+    std::shared_ptr<Match> match;
   };
   void after(double secs, std::function<void(LadderDesk&)> then);
   void startBattle(int64_t player);
   void duelOver(int64_t player, int side1Result);
+  void startMatch(const std::shared_ptr<Match>& m);
+  void settleMatch(const std::shared_ptr<Match>& m, int side1Result);
+  void voidMatch(const std::shared_ptr<Match>& m, const std::string& why);
+  void tellAnswer(int64_t inviter, int64_t invited, bool accept);
   std::optional<app::battle::SideBattleData> battleSide(const nlohmann::json& side) const;
 
   World& world_;

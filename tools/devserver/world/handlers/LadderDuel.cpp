@@ -44,16 +44,18 @@ class LadderDuel::Envelopes final : public b::BattleSink {
     if (!b::isBattleNotificationId(msgId)) return;
     std::string text;
     if (!b::appendNoticeJson(notice, text)) {
-      say("duel of player " + std::to_string(duel_.config_.player) + ": notification " + std::to_string(msgId) +
-          " cannot be written; left out");
+      say(duel_.who() + ": notification " + std::to_string(msgId) + " cannot be written; left out");
       return;
     }
     auto msg = CJson::decode(text);
     if (!msg) return;
     const auto id = duel_.world_.messages().idOf("msgid_P_PVPB_DATA_NTF");
     if (!id) return;
-    const json envelope{{"ErrCode", 0}, {"MsgID", msgId}, {"Msg", std::move(*msg)}};
-    if (duel_.world_.sendToPlayer(duel_.config_.player, *id, dumpBody(envelope)) > 0) ++duel_.sent_;
+    const std::string envelope = dumpBody(json{{"ErrCode", 0}, {"MsgID", msgId}, {"Msg", std::move(*msg)}});
+    bool sent = false;
+    for (int64_t player : duel_.config_.players)
+      if (player != 0) sent = duel_.world_.sendToPlayer(player, *id, envelope) > 0 || sent;
+    if (sent) ++duel_.sent_;
   }
 
  private:
@@ -68,6 +70,13 @@ LadderDuel::LadderDuel(World& world, Config config, Over over)
       sink_(std::make_unique<Envelopes>(*this)),
       timer_(world.io()) {}
 
+std::string LadderDuel::who() const {
+  std::string out = "duel of";
+  for (int64_t player : config_.players)
+    if (player != 0) out += " player " + std::to_string(player);
+  return out;
+}
+
 LadderDuel::~LadderDuel() {
   timer_.cancel();
   battle_.setSink(nullptr);
@@ -76,12 +85,12 @@ LadderDuel::~LadderDuel() {
 bool LadderDuel::start() {
   battle_.setSink(sink_.get());
   if (!battle_.enterBattle(config_.setup, steps_)) {
-    say("duel of player " + std::to_string(config_.player) + ": the battle refused a side (see the line above)");
+    say(who() + ": the battle refused a side (see the line above)");
     over_ = true;
     return false;
   }
   started_ = world_.clock().steadySecs();
-  say("duel of player " + std::to_string(config_.player) + " started");
+  say(who() + " started");
   schedule();
   return true;
 }
@@ -97,11 +106,12 @@ void LadderDuel::schedule() {
 
 void LadderDuel::tick() {
   if (over_) return;
-  if (!world_.inGame(config_.player)) {
-    say("duel of player " + std::to_string(config_.player) + ": the player's session is gone; he loses");
-    leave();
-    return;
-  }
+  for (int64_t player : config_.players)
+    if (player != 0 && !world_.inGame(player)) {
+      say(who() + ": the session of player " + std::to_string(player) + " is gone; he loses");
+      leave(player);
+      return;
+    }
   // The frames the steady clock owes, paced by battle time.
   const double elapsed = (world_.clock().steadySecs() - started_) * std::max(config_.speed, 1.0);
   const auto due = static_cast<uint64_t>(std::max(0.0, std::floor(elapsed / b::BattleLogicFrameInteval)));
@@ -117,7 +127,7 @@ void LadderDuel::tick() {
   schedule();
 }
 
-bool LadderDuel::relay(int msgId, const json& body, std::string& why) {
+bool LadderDuel::relay(int64_t player, int msgId, const json& body, std::string& why) {
   if (over_ || !battle_.running()) {
     why = "no duel is running";
     return false;
@@ -131,12 +141,12 @@ bool LadderDuel::relay(int msgId, const json& body, std::string& why) {
     return false;
   }
   const auto pid = platform::intValue(body.value("PID", json()));
-  if (pid != config_.player) {
+  if (!has(player) || pid != player) {
     why = "the request names another side";
     return false;
   }
   if (msgId == b::MSGID_exit_battle_REQ) {
-    leave();
+    leave(player);
     return true;
   }
   if (ladder_duel::sharedClockRequest(msgId)) {
@@ -148,10 +158,10 @@ bool LadderDuel::relay(int msgId, const json& body, std::string& why) {
   return true;
 }
 
-void LadderDuel::leave() {
+void LadderDuel::leave(int64_t player) {
   if (over_) return;
   if (battle_.running()) {
-    if (config_.playerIsSide1) battle_.exitBattle(b::BLOSE_ESCAPE, 0, b::BWIN_ESCAPE, 0);
+    if (config_.players[0] == player) battle_.exitBattle(b::BLOSE_ESCAPE, 0, b::BWIN_ESCAPE, 0);
     else battle_.exitBattle(b::BWIN_ESCAPE, 0, b::BLOSE_ESCAPE, 0);
   }
   finish();
@@ -162,7 +172,7 @@ void LadderDuel::finish() {
   over_ = true;
   timer_.cancel();
   const int ret1 = battle_.exitResult() ? battle_.exitResult()->ret : b::BLOSE_TIMEOUT;
-  say("duel of player " + std::to_string(config_.player) + " over: side 1 result " + std::to_string(ret1) + " after " +
+  say(who() + " over: side 1 result " + std::to_string(ret1) + " after " +
       std::to_string(frames_) + " frames, " + std::to_string(sent_) + " notifications sent");
   // Told from the loop, not from inside this call: the owner may drop this duel then.
   asio::post(world_.io(), [w = weak_from_this(), ret1] {

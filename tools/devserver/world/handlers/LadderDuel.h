@@ -1,16 +1,17 @@
 #pragma once
-// One real-time duel the server runs for a player of the world against a
-// fixture player: the battle library steps the battle at its own frame
-// step, paced by the steady clock (`speed` battle seconds a second), and
-// every notification leaves at once in a relay envelope
-// msgid_P_PVPB_DATA_NTF {ErrCode, MsgID, Msg}. The player's relayed requests
-// go to the engine's dispatcher between frames. A player who leaves, or
-// whose session is gone, loses.
+// One real-time duel the server runs: two players of the world, or one
+// against a fixture player. The battle library steps the battle at its own
+// frame step, paced by the steady clock (`speed` battle seconds a second),
+// and every notification leaves at once to each player of the world in a
+// relay envelope msgid_P_PVPB_DATA_NTF {ErrCode, MsgID, Msg}. A player's
+// relayed requests for his own side go to the engine's dispatcher between
+// frames. A player who leaves, or whose session is gone, loses.
 // A standard header before asio: asio chooses its aligned allocator by
 // what the standard library has declared, and every file must choose alike.
 #include <cstddef>
 
 #include <asio.hpp>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,9 @@ class World;
 class LadderDuel : public std::enable_shared_from_this<LadderDuel> {
  public:
   struct Config {
-    int64_t player = 0;         // the world's player (the only one who may steer)
-    bool playerIsSide1 = true;  // side 1 is the inviter
+    // The players of the world on side 1 (the inviter) and side 2; 0 for a
+    // fixture player's side. Each may steer his own side only.
+    std::array<int64_t, 2> players{};
     double speed = 1;
     double limitSecs = 180;
     app::battle::BattleSetup setup;
@@ -44,11 +46,12 @@ class LadderDuel : public std::enable_shared_from_this<LadderDuel> {
   // Enters the battle and starts the frames; false (nothing runs, `Over`
   // never comes) when the battle refused a side.
   bool start();
-  // A relayed request {MsgID, Msg}: made when it is the player's own; false
-  // with the reason when it was dropped.
-  bool relay(int msgId, const nlohmann::json& body, std::string& why);
+  // A relayed request {MsgID, Msg} of `player`: made when it is for his
+  // own side; false with the reason when it was dropped.
+  bool relay(int64_t player, int msgId, const nlohmann::json& body, std::string& why);
   // The player leaves the duel: he loses as the one who left.
-  void leave();
+  void leave(int64_t player);
+  bool has(int64_t player) const { return player != 0 && (config_.players[0] == player || config_.players[1] == player); }
   bool over() const { return over_; }
   double battleTime() const { return battle_.getBTime(); }
   uint64_t sent() const { return sent_; }
@@ -58,6 +61,7 @@ class LadderDuel : public std::enable_shared_from_this<LadderDuel> {
   void schedule();
   void tick();
   void finish();
+  std::string who() const;
 
   World& world_;
   Config config_;

@@ -153,10 +153,13 @@ void readAccounts(Checker& c, const json& accounts, const LadderFixture& f, std:
   for (const auto& [name, a] : accounts.items()) {
     const std::string what = "accounts." + name.substr(0, 40);
     if (!a.is_object()) return c.fail(what + " is no record");
-    c.keys(a, {"Score", "Log", "Seasons"}, what);
+    c.keys(a, {"Score", "Log", "Seasons", "Match"}, what);
     auto score = c.whole(a, "Score", 0, kMaxScore, what);
+    if (a.contains("Match") && !a["Match"].is_boolean()) c.fail(what + ".Match is no true or false");
     if (!c.ok()) return;
-    LadderAccount acc{*score, {}, {}};
+    LadderAccount acc;
+    acc.score = *score;
+    acc.matching = a.value("Match", false);
     if (a.contains("Seasons")) readSeasons(c, a["Seasons"], f, what, acc.seasons);
     if (a.contains("Log")) {
       const json& log = a["Log"];
@@ -209,7 +212,7 @@ PeerScript LadderFixture::scriptOf(const LadderPeer& peer) const {
 
 LadderAccount LadderFixture::accountOf(const std::string& account) const {
   auto it = accounts.find(account);
-  return it == accounts.end() ? LadderAccount{newPlayerScore, {}, {}} : it->second;
+  return it == accounts.end() ? LadderAccount{newPlayerScore, {}, {}, false} : it->second;
 }
 
 std::optional<LadderFixture> readLadderFixture(const nlohmann::json& fixture, std::string& fault) {
@@ -231,7 +234,7 @@ std::optional<LadderFixture> readLadderFixture(const nlohmann::json& fixture, st
   c.keys(fixture,
          {"records", "offer", "peers", "otherPeers", "inviter", "syncAppendSecs", "onlineCount", "sameGroupOnline",
           "battleSpeed", "battleLimitSecs", "season", "newPlayerScore", "accounts", "hallMatch", "hostStartSecs",
-          "emptyLvlGroup"},
+          "emptyLvlGroup", "answerSecs"},
          "the file");
   auto list = fixture.find("records");
   if (c.ok() && (list == fixture.end() || !list->is_array() || list->empty() || list->size() > kMaxLadderRecords))
@@ -317,6 +320,7 @@ std::optional<LadderFixture> readLadderFixture(const nlohmann::json& fixture, st
     }
   }
   secs("hostStartSecs", out.hostStartSecs, 0);
+  secs("answerSecs", out.answerSecs, 1);
   if (c.ok() && fixture.contains("emptyLvlGroup")) {
     if (auto g = c.whole(fixture, "emptyLvlGroup", 0, 99, "the file")) out.emptyLvlGroup = *g;
   }

@@ -78,6 +78,7 @@ struct LadderAccount {
   int64_t score = 0;
   std::vector<LadderSeedDuel> log;        // newest first
   std::vector<LadderSeasonRank> seasons;  // oldest first
+  bool matching = false;                  // takes invitations from the start
 };
 
 struct LadderHallMatch {
@@ -102,6 +103,10 @@ struct LadderFixture {
   int64_t newPlayerScore = 1000;
   std::optional<LadderHallMatch> hallMatch;
   double hostStartSecs = 12;
+  // How long an invitation between two players of the world waits for its
+  // answer (the invited dialog counts 10 s), and an accepted one for the
+  // inviter's start.
+  double answerSecs = 15;
   int64_t emptyLvlGroup = 0;  // 0: every group has its board
   std::map<std::string, LadderAccount> accounts;
 

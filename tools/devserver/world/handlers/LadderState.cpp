@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/Say.h"
+#include "world/World.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/Reward.h"
 
@@ -56,7 +57,7 @@ json& LadderView::notes(int64_t now) {
   if (kept().contains("Score")) return p_.editMeta()["Ladder"];
   json& n = p_.editMeta()["Ladder"];
   const LadderAccount start = f_.accountOf(p_.account());
-  n = {{"Score", start.score},    {"Match", 0},          {"WinSum", 0},
+  n = {{"Score", start.score},    {"Match", start.matching ? 1 : 0}, {"WinSum", 0},
        {"TopScore", start.score}, {"CurWs", 0},          {"TopWs", 0},
        {"ScoreChg", 0},           {"FirstJoinT", now},   {"Peers", json::object()},
        {"Truce", json::array()},  {"Log", json::array()}};
@@ -83,7 +84,9 @@ int64_t LadderView::score() const {
   return kept().contains("Score") ? wholeAt(kept(), "Score") : f_.accountOf(p_.account()).score;
 }
 
-bool LadderView::matching() const { return wholeAt(kept(), "Match") == 1; }
+bool LadderView::matching() const {
+  return kept().contains("Score") ? wholeAt(kept(), "Match") == 1 : f_.accountOf(p_.account()).matching;
+}
 
 int64_t LadderView::peerScore(const LadderPeer& peer) const {
   const json& peers = kept().contains("Peers") ? kept()["Peers"] : nothing();
@@ -100,20 +103,31 @@ int64_t LadderView::peerState(const LadderPeer& peer) const { return inTruce(pee
 
 std::vector<LadderView::Place> LadderView::board() const {
   std::vector<Place> out;
-  out.push_back({nullptr, score()});
+  out.push_back({nullptr, p_.id(), score()});
   for (const LadderPeer& peer : f_.peers)
-    if (peer.ranked()) out.push_back({&peer, peerScore(peer)});
-  std::stable_sort(out.begin(), out.end(), [this](const Place& a, const Place& b) {
+    if (peer.ranked()) out.push_back({&peer, 0, peerScore(peer)});
+  // The world's other players who came to the free duels, each at his own score.
+  if (world_)
+    for (const auto& [id, s] : world_->directory().all())
+      if (id != p_.id() && s.duelScore > 0 && !f_.byId(id)) out.push_back({nullptr, id, s.duelScore});
+  std::stable_sort(out.begin(), out.end(), [](const Place& a, const Place& b) {
     if (a.score != b.score) return a.score > b.score;
-    return (a.peer ? a.peer->id : p_.id()) < (b.peer ? b.peer->id : p_.id());
+    return (a.peer ? a.peer->id : a.playerId) < (b.peer ? b.peer->id : b.playerId);
   });
   return out;
+}
+
+json LadderView::recordOf(const Place& place) const {
+  if (place.peer) return peerRecord(*place.peer);
+  if (place.playerId == p_.id() || !world_) return ownRecord();
+  PlayerRecord* other = world_->player(place.playerId);
+  return other ? LadderView(f_, *other, world_).ownRecord() : json();
 }
 
 int64_t LadderView::ownPlace() const {
   const auto places = board();
   for (std::size_t i = 0; i < places.size(); ++i)
-    if (!places[i].peer) return static_cast<int64_t>(i + 1);
+    if (!places[i].peer && places[i].playerId == p_.id()) return static_cast<int64_t>(i + 1);
   return 0;
 }
 
@@ -124,36 +138,7 @@ int64_t LadderView::placeOf(int64_t peerId) const {
   return 0;
 }
 
-json LadderView::lineUpBlocks() const {
-  json out = json::array();
-  const json* fmt = p_.section("FmtIf");
-  const json* heroes = p_.section("HeroLst");
-  if (!fmt || !fmt->is_object() || !fmt->contains("FmtIf") || !(*fmt)["FmtIf"].is_array()) return out;
-  if (!heroes || !heroes->is_object() || !heroes->contains("HeroIf") || !(*heroes)["HeroIf"].is_array()) return out;
-  for (const json& line : (*fmt)["FmtIf"]) {
-    if (wholeAt(line, "FmtType") != kLadderLineUpType || !line.contains("HeroIf") || !line["HeroIf"].is_array())
-      continue;
-    const json& slots = line["HeroIf"];
-    for (std::size_t k = 0; k < slots.size() && k < 9; ++k) {
-      const int64_t id = wholeAt(slots[k], "HeroID");
-      if (id <= 0) continue;
-      if (wholeAt(slots[k], "HirePID") != 0) {
-        say("player " + std::to_string(p_.id()) + ": the hired hero " + std::to_string(id) +
-            " is left out of the free-duel side");
-        continue;
-      }
-      for (const json& h : (*heroes)["HeroIf"])
-        if (wholeAt(h, "ID") == id) {
-          json block = h;
-          block["FmtIdx"] = static_cast<int64_t>(k + 1);
-          out.push_back(std::move(block));
-          break;
-        }
-    }
-    break;
-  }
-  return out;
-}
+json LadderView::lineUpBlocks() const { return savedLineUp(p_, kLadderLineUpType).value_or(json::array()); }
 
 json LadderView::ownRecord() const {
   const json* pi = p_.section("PlayerIf");
@@ -200,14 +185,26 @@ void LadderView::noteTruce(int64_t peerId, int64_t now) {
 void LadderView::recordDuel(const LadderPeer& peer, bool playerInvited, bool playerWon, int64_t now) {
   json& n = notes(now);
   const json mineBefore = ownRecord(), theirsBefore = peerRecord(peer);
+  const int64_t peerPost = std::max<int64_t>(peerScore(peer) + (playerWon ? -kLadderWinScore : kLadderWinScore), 0);
+  if (!n["Peers"].is_object()) n["Peers"] = json::object();
+  n["Peers"][ladder_state::idKey(peer.id)] = peerPost;
+  record(mineBefore, theirsBefore, peer.id, playerInvited, playerWon, now);
+}
+
+void LadderView::recordDuelWith(const json& theirsBefore, int64_t otherId, bool playerInvited, bool playerWon,
+                                int64_t now) {
+  notes(now);
+  record(ownRecord(), theirsBefore, otherId, playerInvited, playerWon, now);
+}
+
+void LadderView::record(const json& mineBefore, const json& theirsBefore, int64_t otherId, bool playerInvited,
+                        bool playerWon, int64_t now) {
+  json& n = notes(now);
   const int64_t pre = score();
   const int64_t post = std::max<int64_t>(pre + (playerWon ? kLadderWinScore : -kLadderWinScore), 0);
-  const int64_t peerPost = std::max<int64_t>(peerScore(peer) + (playerWon ? -kLadderWinScore : kLadderWinScore), 0);
   n["Score"] = post;
   n["ScoreChg"] = post - pre;
   n["TopScore"] = std::max(wholeAt(n, "TopScore"), post);
-  if (!n["Peers"].is_object()) n["Peers"] = json::object();
-  n["Peers"][ladder_state::idKey(peer.id)] = peerPost;
   if (playerWon) {
     n["WinSum"] = wholeAt(n, "WinSum") + 1;
     n["CurWs"] = wholeAt(n, "CurWs") + 1;
@@ -217,7 +214,7 @@ void LadderView::recordDuel(const LadderPeer& peer, bool playerInvited, bool pla
   }
   const bool inviterWon = playerInvited == playerWon;
   json entry = ladderLogEntry(playerInvited ? mineBefore : theirsBefore, playerInvited ? theirsBefore : mineBefore,
-                              peer.id, inviterWon, pre, post, now, "");
+                              otherId, inviterWon, pre, post, now, "");
   json& log = n["Log"];
   if (!log.is_array()) log = json::array();
   log.insert(log.begin(), std::move(entry));

@@ -2,10 +2,12 @@
 // The free duels as one player of the world sees them. Kept in the
 // server's notes "Ladder": {Score, Match (0/1: invitations accepted),
 // WinSum, TopScore, CurWs, TopWs, ScoreChg (the last duel's change),
-// FirstJoinT, Peers {"<id>": score after a duel with this player}, Truce
-// [ids gone into truce at an invitation], Log [entries, newest first]}. Each
-// player keeps his own view of the fixture's players, so players of the
-// world never move each other (as the arena does).
+// FirstJoinT, Peers {"<id>": a fixture player's score after a duel with this
+// player}, Truce [fixture players gone into truce at an invitation], Log
+// [entries, newest first]}. A duel between two players of the world moves
+// both their scores; each player keeps his own view of the fixture's
+// scripted players. The board holds the world's players (each one's own
+// score) and the fixture's.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,9 +34,13 @@ LadderTier ladderTierOf(int64_t score);
 // The level group (1-6) of a squad level.
 int64_t ladderLevelGroup(int64_t lvl);
 
+class World;
+
 class LadderView {
  public:
-  LadderView(const LadderFixture& fixture, PlayerRecord& player) : f_(fixture), p_(player) {}
+  // `world` (when given) puts the world's other players on the board.
+  LadderView(const LadderFixture& fixture, PlayerRecord& player, World* world = nullptr)
+      : f_(fixture), p_(player), world_(world) {}
 
   // The notes, seeded from the fixture's account at first use (`now` the
   // server time the seeded log counts back from).
@@ -52,12 +58,16 @@ class LadderView {
   // and a fixture player's.
   nlohmann::json ownRecord() const;
   nlohmann::json peerRecord(const LadderPeer& peer) const;
-  // The board: every ranked player (the fixture's and this one) best first.
+  // The board: every ranked player (the fixture's, the world's and this
+  // one) best first.
   struct Place {
-    const LadderPeer* peer = nullptr;  // null: the player himself
+    const LadderPeer* peer = nullptr;  // a fixture player; null: a player of the world
+    int64_t playerId = 0;              // the player of the world (this one or another)
     int64_t score = 0;
   };
   std::vector<Place> board() const;
+  // The duel record of a place (another player's from his own record).
+  nlohmann::json recordOf(const Place& place) const;
   // The player's place on the board (1 best).
   int64_t ownPlace() const;
   int64_t placeOf(int64_t peerId) const;  // 0: unranked
@@ -72,13 +82,22 @@ class LadderView {
   // Changes (through the record's notes, so a failed request rolls back).
   void setMatching(bool on, int64_t now);
   void noteTruce(int64_t peerId, int64_t now);
-  // A duel's end: the player's score moves by `change`, the peer's by the
-  // opposite; the entry joins the log. The score never falls below 0.
+  // A duel's end against a fixture player: the player's score moves by
+  // `change`, the peer's by the opposite; the entry joins the log. The score
+  // never falls below 0.
   void recordDuel(const LadderPeer& peer, bool playerInvited, bool playerWon, int64_t now);
+  // A duel's end against another player of the world (whose duel record
+  // before it is `theirsBefore`): the player's score and log; the other
+  // player's record is moved by his own view.
+  void recordDuelWith(const nlohmann::json& theirsBefore, int64_t otherId, bool playerInvited, bool playerWon,
+                      int64_t now);
 
  private:
+  void record(const nlohmann::json& mineBefore, const nlohmann::json& theirsBefore, int64_t otherId,
+              bool playerInvited, bool playerWon, int64_t now);
   const LadderFixture& f_;
   PlayerRecord& p_;
+  World* world_;
 };
 
 // The log entry's two shapes at once ({Log, ChaIf, BeChaIf} and {LogIf, RefPlayer}).

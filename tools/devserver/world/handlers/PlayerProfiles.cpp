@@ -4,6 +4,7 @@
 
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/DefenceSide.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -35,24 +36,26 @@ json scriptedProfile(int64_t id, const std::string& name, int64_t lvl, int64_t m
   return profile;
 }
 
-// A player of the state store: the record's own figures.
+// A player of the world: the directory's figures, his arena standing and
+// free-duel score, and his arena defence (the record from memory while it
+// is there).
 std::optional<json> storedProfile(World& world, int64_t id) {
-  std::optional<PlayerRecord> rec;
-  std::string error;
-  if (!world.store().load(id, rec, error) || !rec) return std::nullopt;
-  const json* info = rec->section("PlayerIf");
-  if (!info || !info->is_object()) return std::nullopt;
+  const PlayerSummary* s = world.directory().find(id);
+  if (!s) return std::nullopt;
+  const PlayerRecord* rec = world.player(id);
+  const json* arena = rec ? rec->section("ArenaIf") : nullptr;
   json base{{"PlayerID", id},
-            {"MID", profileNumber(*info, "MID", 0, kProfileMaxId, 1)},
-            {"Lvl", profileNumber(*info, "Lvl", 1, 1000, 1)},
-            {"VipLvl", profileNumber(*info, "VipLvl", 0, 100, 0)},
-            {"Nickname", platform::stringValue(info->value("Nickname", json())).value_or("ID_" + std::to_string(id))},
+            {"MID", s->mid},
+            {"Lvl", s->lvl},
+            {"VipLvl", s->vip},
+            {"Nickname", s->nickname.empty() ? "ID_" + std::to_string(id) : s->nickname},
             {"UnionNi", ""},
-            {"Rank", profileNumber(*info, "Rank", 0, kProfileMaxId, 0)},
-            {"Score", profileNumber(*info, "Score", 0, kProfileMaxId, 0)},
+            {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
+            {"Score", s->duelScore},
             {"SelTltSkls", json::array()}};
-  json playerIf{{"BaseIf", base}, {"HeroFmt", {{"HeroLst", json::array()}}}};
-  if (auto power = platform::intValue(info->value("DefPower", json()), 0, kProfileMaxId)) playerIf["DefPower"] = *power;
+  const json defence = rec ? arenaDefenceOf(*rec) : json::array();
+  json playerIf{{"BaseIf", base}, {"HeroFmt", defenceHeroFmt(defence)}};
+  if (!defence.empty()) playerIf["DefPower"] = s->defencePower;
   return json{{"PlayerIf", playerIf}};
 }
 

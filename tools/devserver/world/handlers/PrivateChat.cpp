@@ -1,8 +1,15 @@
-// The private messages: the private list, the fetch of a peer's waiting
-// messages and its receipt, the send, and the pushed message with its
-// receipt. The chat fixture's scripted peer greets each player a while
-// after entry and answers every message sent to it; what it pushes waits
-// in the player's record until the client confirms it.
+// The private messages between the players of the world: the private list,
+// the fetch of a peer's waiting messages and its receipt, the send, and the
+// pushed message with its receipt. A message goes into its receiver's
+// record in the sender's request (one transaction), and is pushed at once
+// when he is in the game; an offline receiver finds it at his next entry
+// (his private list marks the sender, and opening the conversation fetches
+// it). A blacklist holds both ways: nobody writes to a player he keeps on
+// his blacklist (refused), and what a player writes to one who keeps him on
+// his is taken but never reaches him. The chat fixture's scripted peer
+// greets each player a while after entry and answers every message sent to
+// it. Every message waits in its receiver's record until his client
+// confirms it.
 #include <chrono>
 #include <memory>
 
@@ -11,7 +18,9 @@
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ChatFixture.h"
+#include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/Relations.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -20,8 +29,10 @@ using nlohmann::json;
 
 constexpr const char* kPriChat = "PriChat";
 constexpr int64_t kPriMaxId = (int64_t{1} << 53) - 1;
-// The most unconfirmed messages a player's record keeps; older ones go.
-constexpr std::size_t kPriMaxWaiting = 30;
+// The most unconfirmed messages a player's record keeps, and the most
+// peers his private list holds; older ones go.
+constexpr std::size_t kPriMaxWaiting = 100;
+constexpr std::size_t kPriMaxPeers = 200;
 
 const json* scriptedPeer(World& world) {
   const json* f = world.fixture("chat");
@@ -49,50 +60,79 @@ json priPeerBlock(const json& peer) {
 }
 
 void notePeer(json& state, int64_t peerId) {
-  for (const auto& id : state["peers"])
-    if (platform::intValue(id) == peerId) return;
-  state["peers"].push_back(peerId);
+  json& peers = state["peers"];
+  for (auto it = peers.begin(); it != peers.end(); ++it)
+    if (platform::intValue(*it) == peerId) {
+      peers.erase(it);
+      break;
+    }
+  // The newest peer last; the oldest goes when the list is full.
+  peers.push_back(peerId);
+  while (peers.size() > kPriMaxPeers) peers.erase(peers.begin());
+}
+
+// The player block of a peer who is a player of the world (Base64 texts).
+json worldPeerBlock(const World& world, int64_t id) {
+  const json b = directoryBlock(world, id);
+  if (b.is_null()) return nullptr;
+  return {{"PlayerID", id},
+          {"Nickname", base64(b.value("Nickname", std::string()))},
+          {"Lvl", b.value("Lvl", 1)},
+          {"MID", b.value("MID", 1)},
+          {"UnionNi", base64("")}};
+}
+
+// Files a message in the receiver's record; its wire form.
+json fileMessage(PlayerRecord& receiver, int64_t senderId, const std::string& text, int64_t type, int64_t now) {
+  json& state = priChatOf(receiver);
+  const int64_t idx = state["nextIdx"].get<int64_t>();
+  state["nextIdx"] = idx + 1;
+  json msg{{"SendPID", senderId}, {"RecePID", receiver.id()}, {"Msg", text}, {"SendT", now}, {"MType", type},
+           {"MsgIdx", idx}};
+  state["waiting"].push_back(msg);
+  while (state["waiting"].size() > kPriMaxWaiting) state["waiting"].erase(state["waiting"].begin());
+  notePeer(state, senderId);
+  msg["Msg"] = base64(text);
+  return msg;
 }
 
 // Files a message of the scripted peer for the player and gives its wire form.
 json fileFromPeer(PlayerRecord& p, const json& peer, const std::string& text, int64_t now) {
-  json& state = priChatOf(p);
-  const int64_t idx = state["nextIdx"].get<int64_t>();
-  state["nextIdx"] = idx + 1;
-  const int64_t peerId = peer.at("PlayerID").get<int64_t>();
-  json msg{{"SendPID", peerId}, {"RecePID", p.id()}, {"Msg", text}, {"SendT", now}, {"MType", 0}, {"MsgIdx", idx}};
-  state["waiting"].push_back(msg);
-  while (state["waiting"].size() > kPriMaxWaiting) state["waiting"].erase(state["waiting"].begin());
-  notePeer(state, peerId);
-  msg["Msg"] = base64(text);
-  return msg;
+  return fileMessage(p, peer.at("PlayerID").get<int64_t>(), text, 0, now);
 }
 
 json priPushBody(const json& peer, json wireMsg) {
   return {{"NewMsg", std::move(wireMsg)}, {"PlayerIf", {priPeerBlock(peer)}}};
 }
 
-// {FirstFlag}: every peer the player has talked with, the scripted one with
-// its unread mark while its messages wait.
+bool waitingFrom(const json& state, int64_t peerId) {
+  for (const auto& m : state["waiting"])
+    if (platform::intValue(m.value("SendPID", json())) == peerId) return true;
+  return false;
+}
+
+// {FirstFlag}: every peer the player has talked with (none he keeps on his
+// blacklist), newest first, each with its unread mark while its messages
+// wait, whether he is a friend and whether he is in the game.
 void openPriChat(Exchange& ex) {
   ex.optionalWhole("FirstFlag", 0, 1);
   if (ex.isMalformed()) return;
   json list = json::array();
   const json* peer = scriptedPeer(ex.world());
-  if (peer) {
-    json& state = priChatOf(ex.player());
-    const int64_t peerId = peer->at("PlayerID").get<int64_t>();
-    bool known = false;
-    for (const auto& id : state["peers"]) known = known || platform::intValue(id) == peerId;
-    if (known) {
-      bool waiting = false;
-      for (const auto& m : state["waiting"])
-        waiting = waiting || platform::intValue(m.value("SendPID", json())) == peerId;
-      list.push_back({{"PlayerIf", priPeerBlock(*peer)},
-                      {"FriendFlag", app::luaDefine::NOT_FRIEND_FLAG},
-                      {"NewMsgFlag", waiting ? app::luaDefine::MSG_FLAG : app::luaDefine::NOT_MSG_FLAG},
-                      {"OnlineFlag", app::luaDefine::FRIEND_ONLINE_FLAG}});
-    }
+  const int64_t scriptedId = peer ? peer->at("PlayerID").get<int64_t>() : 0;
+  json& state = priChatOf(ex.player());
+  const json peers = state["peers"];
+  for (auto it = peers.rbegin(); it != peers.rend(); ++it) {
+    const auto id = platform::intValue(*it, 1, kPriMaxId);
+    if (!id || onBlacklist(ex.player(), *id)) continue;
+    json block = *id == scriptedId ? priPeerBlock(*peer) : worldPeerBlock(ex.world(), *id);
+    if (block.is_null()) continue;
+    const bool online = *id == scriptedId || ex.world().inGame(*id);
+    list.push_back({{"PlayerIf", std::move(block)},
+                    {"FriendFlag", isFriendOf(ex.player(), *id) ? app::luaDefine::FRIEND_FLAG
+                                                                 : app::luaDefine::NOT_FRIEND_FLAG},
+                    {"NewMsgFlag", waitingFrom(state, *id) ? app::luaDefine::MSG_FLAG : app::luaDefine::NOT_MSG_FLAG},
+                    {"OnlineFlag", online ? app::luaDefine::FRIEND_ONLINE_FLAG : app::luaDefine::FRIEND_OFFLINE_FLAG}});
   }
   ex.reply({{"PLst", std::move(list)}});
 }
@@ -102,6 +142,7 @@ void getPeerMessages(Exchange& ex) {
   auto peerId = ex.whole("PlayerID", 1, kPriMaxId);
   if (!peerId) return;
   json lst = json::array();
+  if (onBlacklist(ex.player(), *peerId)) return ex.reply({{"Lst", std::move(lst)}});
   for (const auto& m : priChatOf(ex.player())["waiting"]) {
     if (platform::intValue(m.value("SendPID", json())) != *peerId) continue;
     json wire = m;
@@ -136,27 +177,51 @@ void confirmPushed(Exchange& ex) {
   waiting = std::move(kept);
 }
 
-// {RecePID, MType, Msg}: taken; the scripted peer answers with a push.
+// {RecePID, MType, Msg}: filed in the receiver's record and pushed to him
+// when he is in the game; the scripted peer answers with a push.
 void sendPriMsg(Exchange& ex) {
   auto rece = ex.whole("RecePID", 1, kPriMaxId);
   auto type = ex.whole("MType", 0, 1);
   auto text = ex.text("Msg", kMaxChatTextBytes);
   if (!rece || !type || !text) return;
-  if (*rece == ex.player().id() || text->empty()) {
+  const int64_t me = ex.player().id();
+  if (*rece == me || text->empty()) {
     ex.refuse(kErrInvalidParam);
     return;
   }
+  const json* peer = scriptedPeer(ex.world());
+  const bool scripted = peer && peer->at("PlayerID").get<int64_t>() == *rece;
+  PlayerRecord* receiver = scripted ? nullptr : ex.other(*rece);
+  if (!scripted && !receiver) {
+    say("player " + std::to_string(me) + ": a private message to " + std::to_string(*rece) +
+        ", whom the world does not know, is refused");
+    return ex.refuse(kErrInvalidParam);
+  }
+  // Nobody writes to a player he keeps on his blacklist.
+  if (onBlacklist(ex.player(), *rece)) return ex.refuse(kInvalidState);
   notePeer(priChatOf(ex.player()), *rece);
   ex.reply(json::object());
-  const json* peer = scriptedPeer(ex.world());
-  if (!peer || peer->at("PlayerID").get<int64_t>() != *rece) return;
+  const int64_t now = ex.clock().nowSecs();
+  if (receiver) {
+    // Taken, but it never reaches a player who keeps the sender on his blacklist.
+    if (onBlacklist(*receiver, me)) {
+      say("player " + std::to_string(me) + ": a private message to " + std::to_string(*rece) +
+          ", who keeps him on his blacklist, is not delivered");
+      return;
+    }
+    json wire = fileMessage(*receiver, me, *text, *type, now);
+    if (ex.world().inGame(*rece))
+      ex.pushTo(*rece, "msgid_P_NEW_PRI_MSG_NTF",
+                {{"NewMsg", std::move(wire)}, {"PlayerIf", {worldPeerBlock(ex.world(), me)}}});
+    return;
+  }
   const json& replies = peer->at("replies");
   json& state = priChatOf(ex.player());
   const auto answered = platform::intValue(state.value("answered", json()), 0, kPriMaxId).value_or(0);
   state["answered"] = answered + 1;
   const std::size_t turn = static_cast<std::size_t>(answered) % replies.size();
-  json wire = fileFromPeer(ex.player(), *peer, replies[turn].get<std::string>(), ex.clock().nowSecs());
-  ex.pushTo(ex.player().id(), "msgid_P_NEW_PRI_MSG_NTF", priPushBody(*peer, std::move(wire)));
+  json wire = fileFromPeer(ex.player(), *peer, replies[turn].get<std::string>(), now);
+  ex.pushTo(me, "msgid_P_NEW_PRI_MSG_NTF", priPushBody(*peer, std::move(wire)));
 }
 
 // The scripted peer's greeting, pushed to a player in the game.

@@ -7,7 +7,6 @@
 #include "app/props/commonprop.h"
 #include "app/props/littlemonstermid.h"
 #include "platform/JsonFields.h"
-#include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
@@ -84,9 +83,7 @@ std::optional<std::size_t> utf8Chars(const std::string& s) {
 // Another player of the world holds the name: a stored player, or a
 // scripted player of the friends fixture.
 bool nameTaken(World& world, int64_t self, const std::string& name) {
-  std::string error;
-  if (world.store().playerNamed(name, self, error)) return true;
-  if (!error.empty()) say("profile: the names in the store do not read (" + error + "); the name counts as free");
+  if (auto holder = world.directory().named(name); holder && *holder != self) return true;
   if (const json* friends = world.fixture("friends"); friends && friends->is_object())
     if (auto players = friends->find("players"); players != friends->end() && players->is_array())
       for (const json& p : *players)

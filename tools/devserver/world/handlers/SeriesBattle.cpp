@@ -24,7 +24,7 @@ constexpr int64_t kSbMaxId = (int64_t{1} << 53) - 1;
 constexpr int64_t kSbMaxBTime = int64_t{1} << 40;
 constexpr double kSbBatchSecs = 1.0;
 constexpr double kSbFightLimitSecs = 180;
-constexpr int kPeerlessAttack = 27, kPeerlessDefence = 30, kSkyAttack = 33, kSkyDefence = 36;
+constexpr int kPeerlessAttack = 27, kSkyAttack = 33;
 // What a won series pays: points and coins (peerless), sky points (sky).
 constexpr int64_t kWinScore = 20, kWinCoin = 30, kSkyWinScore = 25;
 // Game coins for a series fought (won or lost), and diamonds a place for a
@@ -33,7 +33,6 @@ constexpr int64_t kWonSeriesCoins = 600, kLostSeriesCoins = 200;
 constexpr int64_t kBestGoldPerPlace = 5, kBestGoldMost = 5000;
 
 int attackType(SeriesKind k) { return k == SeriesKind::Sky ? kSkyAttack : kPeerlessAttack; }
-int defenceType(SeriesKind k) { return k == SeriesKind::Sky ? kSkyDefence : kPeerlessDefence; }
 
 std::optional<SeriesKind> kindOfPvp(int64_t pvpType) {
   if (pvpType == kPeerlessPvpType) return SeriesKind::Peerless;
@@ -60,30 +59,6 @@ json gridHeroes(const PlayerRecord& p) {
   return out;
 }
 
-// The own heroes a saved line-up of that type places, at their slots.
-std::optional<json> savedLineup(const PlayerRecord& p, int type) {
-  const json* fmt = p.section("FmtIf");
-  if (!fmt || !fmt->is_object() || !fmt->contains("FmtIf") || !(*fmt)["FmtIf"].is_array()) return std::nullopt;
-  const json heroes = heroBlocksOf(p);
-  for (const json& line : (*fmt)["FmtIf"]) {
-    if (wholeAt(line, "FmtType") != type || !line.contains("HeroIf") || !line["HeroIf"].is_array()) continue;
-    json out = json::array();
-    const json& slots = line["HeroIf"];
-    for (std::size_t k = 0; k < slots.size() && k < 9; ++k) {
-      const int64_t id = wholeAt(slots[k], "HeroID");
-      if (id <= 0 || wholeAt(slots[k], "HirePID") != 0) continue;  // this world keeps no union's heroes
-      for (const json& h : heroes)
-        if (wholeAt(h, "ID") == id) {
-          json block = h;
-          block["FmtIdx"] = static_cast<int64_t>(k + 1);
-          out.push_back(std::move(block));
-          break;
-        }
-    }
-    return out;
-  }
-  return std::nullopt;
-}
 
 std::vector<json> fixtureSides(const SeriesPlayer& w) {
   std::vector<json> out;
@@ -111,7 +86,7 @@ std::vector<json> seriesOwnSides(const PlayerRecord& p, int firstFmtType) {
   std::vector<json> out;
   for (int k = 0; k < kSeriesLineups; ++k) {
     json side{{"PlayerID", p.id()}, {"Nickname", seriesNickname(p)}, {"TltSklBag", json::array()}};
-    auto saved = savedLineup(p, firstFmtType + k);
+    auto saved = savedLineUp(p, firstFmtType + k);
     side["HeroIf"] = saved && !saved->empty() ? std::move(*saved) : gridHeroes(p);
     out.push_back(std::move(side));
   }
@@ -128,7 +103,7 @@ SeriesDesk::SeriesDesk(World& world) : world_(world) {
 
 std::optional<SeriesView> SeriesDesk::view(SeriesKind kind, PlayerRecord& p) const {
   if (!fixture_) return std::nullopt;
-  return SeriesView(fixture_->of(kind), kind, p);
+  return SeriesView(fixture_->of(kind), kind, p, world_);
 }
 
 const SeriesDesk::Series* SeriesDesk::series(int64_t bsid) const {
@@ -229,7 +204,7 @@ bool SeriesDesk::takesStart(Exchange& ex) {
   ex.optionalWhole("BattleIdx", 0, 3);
   if (!enemy || ex.isMalformed()) return true;
   PlayerRecord& p = ex.player();
-  SeriesView v(fixture_->of(k), k, p);
+  SeriesView v(fixture_->of(k), k, p, world_);
   const int64_t me = p.id(), now = ex.clock().nowSecs();
   const std::string who =
       "player " + std::to_string(me) + ": " + (k == SeriesKind::Sky ? "sky" : "peerless") + " series";
@@ -244,17 +219,19 @@ bool SeriesDesk::takesStart(Exchange& ex) {
   if (v.value("LeftChlgN") <= 0) return refuse(kOutOfChallenges, "no challenge left"), true;
   std::optional<SeriesPlace> target;
   for (const SeriesPlace& o : v.offer())
-    if (o.who->id == *enemy) target = o;
+    if (o.id == *enemy) target = o;
   if (!target) return refuse(kOutOfChallengeRange, "not offered"), true;
   Series s;
   s.bsid = nextId_++;
   s.kind = k;
   s.player = me;
   s.opponent = *enemy;
-  s.opponentName = target->who->nickname;
+  s.opponentName = v.nicknameOf(*target);
   std::string why;
-  if (!fight(s, seriesOwnSides(p, attackType(k)), fixtureSides(*target->who), why))
-    return refuse(kEmbMustHaveHero, why), true;
+  // Another player of the world defends with his saved defence teams.
+  const std::vector<json> theirs = v.defenceSidesOf(*target);
+  if (theirs.size() < static_cast<std::size_t>(kSeriesLineups) || !fight(s, seriesOwnSides(p, attackType(k)), theirs, why))
+    return refuse(kEmbMustHaveHero, why.empty() ? "the defender has no teams" : why), true;
   v.set("LeftChlgN", v.value("LeftChlgN") - 1);
   v.set("BSID", s.bsid);
   v.set("ChalID", me);
@@ -315,7 +292,7 @@ std::vector<std::pair<std::string, json>> SeriesDesk::finish(Series& s, PlayerRe
   std::vector<std::pair<std::string, json>> out;
   if (s.over || !fixture_) return out;
   s.over = true;
-  SeriesView v(fixture_->of(s.kind), s.kind, p);
+  SeriesView v(fixture_->of(s.kind), s.kind, p, world_);
   const bool sky = s.kind == SeriesKind::Sky;
   const int64_t now = world_.clock().nowSecs();
   const int64_t before = v.value("Rank");
@@ -359,8 +336,7 @@ std::vector<std::pair<std::string, json>> SeriesDesk::finish(Series& s, PlayerRe
   if (!sky && playerWon) v.set("Coin", v.value("Coin") + kWinCoin);
   v.set("BSID", 0);
   v.set("ChalID", 0);
-  const SeriesPlayer* other = fixture_->of(s.kind).byId(s.opponent);
-  json mine = v.ownSummary(), theirs = other ? SeriesView::summaryOf(*other) : json::object();
+  json mine = v.ownSummary(), theirs = opp ? v.summaryOf(*opp) : json::object();
   v.addLog({{"LogIf",
              {{"BSID", s.bsid},
               {"ChlgTime", now},
@@ -371,6 +347,23 @@ std::vector<std::pair<std::string, json>> SeriesDesk::finish(Series& s, PlayerRe
               {"BeChlgID", s.peerStarted ? p.id() : s.opponent}}},
             {"ChaIf", s.peerStarted ? theirs : mine},
             {"BeChaIf", s.peerStarted ? mine : theirs}});
+  // A player of the world who defended: his streak ends with a lost
+  // defence and the series joins his log, in the same change.
+  if (opp && !opp->who && !s.peerStarted)
+    if (PlayerRecord* defender = world_.player(s.opponent)) {
+      SeriesView dv(fixture_->of(s.kind), s.kind, *defender, world_);
+      if (playerWon) dv.set("CurWS", 0);
+      dv.addLog({{"LogIf",
+                  {{"BSID", s.bsid},
+                   {"ChlgTime", now},
+                   {"ChlgRlt", s.outcome},
+                   {"PreRank", opp->rank},
+                   {"PostRank", dv.value("Rank")},
+                   {"ChlgID", p.id()},
+                   {"BeChlgID", s.opponent}}},
+                 {"ChaIf", mine},
+                 {"BeChaIf", dv.ownSummary()}});
+    }
   say("series " + std::to_string(s.bsid) + " of player " + std::to_string(p.id()) + " over: " + s.outcome +
       (playerWon ? ", the player won" : ", the player lost") + ", rank " + std::to_string(before) + " -> " +
       std::to_string(v.value("Rank")));
@@ -432,17 +425,20 @@ std::optional<int64_t> SeriesDesk::startPeer(int64_t player, SeriesKind kind, st
   std::optional<int64_t> bsid;
   Series s;
   auto start = [&](PlayerRecord& p) {
-    SeriesView v(arena, kind, p);
+    SeriesView v(arena, kind, p, world_);
     if (v.value("BSID") != 0) {
       why = "a series of the player's is running";
       return;
     }
     // The peer: the one named, else the nearest below the player, else above.
     std::optional<SeriesPlace> peer;
-    for (const SeriesPlace& o : v.ladder()) {
-      if (peerId ? o.who->id == *peerId : o.rank > v.value("Rank") && !peer) peer = o;
+    std::vector<SeriesPlace> fixturePlaces;
+    for (const SeriesPlace& o : v.ladder())
+      if (o.who) fixturePlaces.push_back(o);
+    for (const SeriesPlace& o : fixturePlaces) {
+      if (peerId ? o.id == *peerId : o.rank > v.value("Rank") && !peer) peer = o;
     }
-    if (!peer && !peerId && !v.ladder().empty()) peer = v.ladder().back();
+    if (!peer && !peerId && !fixturePlaces.empty()) peer = fixturePlaces.back();
     if (!peer) {
       why = "no such opponent " + std::to_string(peerId.value_or(0));
       return;
@@ -453,7 +449,7 @@ std::optional<int64_t> SeriesDesk::startPeer(int64_t player, SeriesKind kind, st
     s.peerStarted = true;
     s.opponent = peer->who->id;
     s.opponentName = peer->who->nickname;
-    if (!fight(s, fixtureSides(*peer->who), seriesOwnSides(p, defenceType(kind)), why)) return;
+    if (!fight(s, fixtureSides(*peer->who), seriesOwnSides(p, seriesDefenceType(kind)), why)) return;
     v.set("BSID", s.bsid);
     v.set("ChalID", s.opponent);
     bsid = s.bsid;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/JsonFields.h"
+#include "world/Directory.h"
+#include "world/World.h"
 #include "world/handlers/ArenaPrices.h"
+#include "world/handlers/DefenceSide.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/SeriesBattle.h"
 
 namespace orv::devserver::world {
 
@@ -26,8 +31,46 @@ std::string seriesNickname(const PlayerRecord& p) {
   return "";
 }
 
-SeriesView::SeriesView(const SeriesArenaFixture& fixture, SeriesKind kind, PlayerRecord& player)
-    : fixture_(fixture), kind_(kind), p_(player) {}
+int seriesDefenceType(SeriesKind kind) {
+  constexpr int kPeerlessDefence = 30, kSkyDefence = 36;
+  return kind == SeriesKind::Sky ? kSkyDefence : kPeerlessDefence;
+}
+
+SeriesView::SeriesView(const SeriesArenaFixture& fixture, SeriesKind kind, PlayerRecord& player, World& world)
+    : fixture_(fixture), kind_(kind), p_(player), world_(world) {
+  // The player joins the world's ladder at his first request: at the
+  // fixture's starting place when nobody holds it, else below everyone.
+  const json& stored = storedPlaces();
+  if (stored.contains(std::to_string(p_.id()))) return;
+  int64_t last = 0;
+  bool free = true;
+  for (const SeriesPlace& place : ladder()) {
+    last = std::max(last, place.rank);
+    if (place.rank == fixture_.start.rank) free = false;
+  }
+  const json& n = kept();
+  const int64_t cur = n.contains("CurWS") ? wholeAt(n, "CurWS") : fixture_.start.curWS;
+  places()[std::to_string(p_.id())] = {{"Rank", free ? fixture_.start.rank : last + 1}, {"CurWS", cur}};
+}
+
+SharedRecord& SeriesView::record() const { return world_.common(kind_ == SeriesKind::Sky ? "sky" : "peerless"); }
+
+const json& SeriesView::storedPlaces() const {
+  static const json kEmpty = json::object();
+  const json& b = record().body();
+  return b.contains("Places") && b["Places"].is_object() ? b["Places"] : kEmpty;
+}
+
+json& SeriesView::places() {
+  json& b = record().edit();
+  if (!b.contains("Places") || !b["Places"].is_object()) {
+    json seeded = json::object();
+    for (const SeriesPlayer& p : fixture_.players)
+      seeded[std::to_string(p.id)] = {{"Rank", p.rank}, {"CurWS", p.curWS}};
+    b["Places"] = std::move(seeded);
+  }
+  return b["Places"];
+}
 
 const json& SeriesView::kept() const {
   static const json kEmpty = json::object();
@@ -41,18 +84,21 @@ json& SeriesView::notes() {
   json& n = meta[seriesKindName(kind_)];
   if (!n.is_object()) {
     const SeriesStart& s = fixture_.start;
-    n = {{"Rank", s.rank},           {"HTRank", s.htRank},      {"HTWS", s.htws},
-         {"CurWS", s.curWS},         {"Coin", s.coin},          {"Score", s.score},
-         {"LeftChlgN", s.leftChlgN}, {"Moved", json::object()}, {"Log", json::array()}};
+    n = {{"HTRank", s.htRank}, {"HTWS", s.htws},           {"CurWS", s.curWS}, {"Coin", s.coin},
+         {"Score", s.score},   {"LeftChlgN", s.leftChlgN}, {"Log", json::array()}};
   }
   return n;
 }
 
 int64_t SeriesView::value(const char* key) const {
+  const std::string k = key;
+  if (k == "Rank" || k == "CurWS") {
+    auto own = place(p_.id());
+    if (own) return k == "Rank" ? own->rank : own->curWS;
+  }
   const json& n = kept();
   if (n.contains(key)) return wholeAt(n, key);
   const SeriesStart& s = fixture_.start;
-  const std::string k = key;
   if (k == "Rank") return s.rank;
   if (k == "HTRank") return s.htRank;
   if (k == "HTWS") return s.htws;
@@ -63,28 +109,41 @@ int64_t SeriesView::value(const char* key) const {
   return 0;
 }
 
-void SeriesView::set(const char* key, int64_t v) { notes()[key] = v; }
+void SeriesView::set(const char* key, int64_t v) {
+  const std::string k = key;
+  if (k == "Rank" || k == "CurWS") {
+    const auto own = place(p_.id());
+    json& mine = places()[std::to_string(p_.id())];
+    mine = {{"Rank", k == "Rank" ? v : own ? own->rank : fixture_.start.rank},
+            {"CurWS", k == "CurWS" ? v : own ? own->curWS : 0}};
+    if (k == "Rank") return;
+  }
+  notes()[key] = v;
+}
 
 std::vector<SeriesPlace> SeriesView::ladder() const {
   std::vector<SeriesPlace> out;
-  const json& n = kept();
-  const json& moved = n.contains("Moved") && n["Moved"].is_object() ? n["Moved"] : json::object();
-  for (const SeriesPlayer& p : fixture_.players) {
-    SeriesPlace place{&p, p.rank, p.curWS};
-    if (auto it = moved.find(std::to_string(p.id)); it != moved.end()) {
-      place.rank = wholeAt(*it, "Rank");
-      place.curWS = wholeAt(*it, "CurWS");
+  const json& stored = storedPlaces();
+  if (stored.empty()) {
+    for (const SeriesPlayer& p : fixture_.players) out.push_back({&p, p.id, p.rank, p.curWS});
+  } else {
+    out.reserve(stored.size());
+    for (const auto& [key, place] : stored.items()) {
+      const auto id = platform::intValue(json::parse(key, nullptr, false), 1, INT64_MAX);
+      if (!id) continue;
+      out.push_back({fixture_.byId(*id), *id, wholeAt(place, "Rank"), wholeAt(place, "CurWS")});
     }
-    out.push_back(place);
   }
-  std::sort(out.begin(), out.end(), [](const SeriesPlace& a, const SeriesPlace& b) { return a.rank < b.rank; });
+  std::sort(out.begin(), out.end(),
+            [](const SeriesPlace& a, const SeriesPlace& b) { return a.rank != b.rank ? a.rank < b.rank : a.id < b.id; });
   return out;
 }
 
 std::vector<SeriesPlace> SeriesView::offer() const {
   const int64_t mine = value("Rank");
   std::vector<SeriesPlace> above, below;
-  for (const SeriesPlace& p : ladder()) (p.rank < mine ? above : below).push_back(p);
+  for (const SeriesPlace& p : ladder())
+    if (p.id != p_.id()) (p.rank < mine ? above : below).push_back(p);
   std::vector<SeriesPlace> out;
   if (above.empty()) {
     for (std::size_t i = 0; i < below.size() && out.size() < kSeriesOffered; ++i) out.push_back(below[i]);
@@ -99,13 +158,51 @@ std::vector<SeriesPlace> SeriesView::offer() const {
 }
 
 std::optional<SeriesPlace> SeriesView::place(int64_t playerId) const {
-  for (const SeriesPlace& p : ladder())
-    if (p.who->id == playerId) return p;
-  return std::nullopt;
+  const json& stored = storedPlaces();
+  if (stored.empty()) {
+    if (const SeriesPlayer* w = fixture_.byId(playerId)) return SeriesPlace{w, w->id, w->rank, w->curWS};
+    return std::nullopt;
+  }
+  auto it = stored.find(std::to_string(playerId));
+  if (it == stored.end() || !it->is_object()) return std::nullopt;
+  return SeriesPlace{fixture_.byId(playerId), playerId, wholeAt(*it, "Rank"), wholeAt(*it, "CurWS")};
 }
 
 void SeriesView::movePlayer(int64_t playerId, int64_t rank, int64_t curWS) {
-  notes()["Moved"][std::to_string(playerId)] = {{"Rank", rank}, {"CurWS", curWS}};
+  places()[std::to_string(playerId)] = {{"Rank", rank}, {"CurWS", curWS}};
+}
+
+std::string SeriesView::nicknameOf(const SeriesPlace& p) const {
+  if (p.who) return p.who->nickname;
+  const PlayerSummary* s = world_.directory().find(p.id);
+  return s && !s->nickname.empty() ? s->nickname : "ID_" + std::to_string(p.id);
+}
+
+json SeriesView::summaryOf(const SeriesPlace& p) const {
+  if (p.who) return summaryOf(*p.who);
+  if (p.id == p_.id()) return ownSummary();
+  const PlayerSummary* s = world_.directory().find(p.id);
+  json out{{"PlayerID", p.id}, {"MID", s ? s->mid : 1}, {"Lvl", s ? s->lvl : 1}, {"Nickname", nicknameOf(p)}};
+  if (kind_ == SeriesKind::Sky) {
+    int64_t zone = 0;
+    if (const PlayerRecord* r = world_.player(p.id))
+      if (auto z = r->sections().find("ZoneID"); z != r->sections().end() && z->second.is_number_integer())
+        zone = z->second.get<int64_t>();
+    out["ZoneID"] = zone;
+  }
+  return out;
+}
+
+std::vector<json> SeriesView::defenceSidesOf(const SeriesPlace& p) const {
+  std::vector<json> out;
+  if (p.who) {
+    for (int k = 0; k < kSeriesLineups; ++k)
+      out.push_back(defenceSide(p.who->id, p.who->nickname, p.who->selTltSkls, p.who->lineups[k]));
+    return out;
+  }
+  const PlayerRecord* r = p.id == p_.id() ? &p_ : world_.player(p.id);
+  if (!r) return out;
+  return seriesOwnSides(*r, seriesDefenceType(kind_));
 }
 
 json SeriesView::summaryOf(const SeriesPlayer& p) {
@@ -128,25 +225,33 @@ json SeriesView::ownSummary() const {
 }
 
 json SeriesView::entryOf(const SeriesPlace& p) const {
-  const SeriesPlayer& w = *p.who;
   json fmt = json::array(), power = json::array();
+  const std::vector<json> sides = p.who ? std::vector<json>{} : defenceSidesOf(p);
+  const json who = summaryOf(p);
   for (int k = 0; k < kSeriesLineups; ++k) {
+    const json& blocks = p.who ? p.who->lineups[k] : k < static_cast<int>(sides.size()) ? sides[k]["HeroIf"] : json();
     json heroes = json::array();
-    for (const json& h : w.lineups[k])
+    for (const json& h : blocks.is_array() ? blocks : json::array())
       heroes.push_back({{"HeroID", h["ID"]},
                         {"Lvl", h["Lvl"]},
                         {"Color", h["Color"]},
                         {"Star", h["Star"]},
                         {"FmtIdx", h["FmtIdx"]}});
     fmt.push_back({{"Num", heroes.size()}, {"HeroLst", std::move(heroes)}});
-    power.push_back(w.defPower[k]);
+    power.push_back(p.who ? p.who->defPower[k] : heroesPower(blocks, wholeAt(who, "Lvl")));
   }
-  json base{{"PlayerID", w.id}, {"MID", w.mid},    {"Nickname", w.nickname},    {"Lvl", w.lvl},
-            {"Rank", p.rank},   {"VipLvl", w.vip}, {"SelTltSkls", w.selTltSkls}};
+  const PlayerSummary* s = p.who ? nullptr : world_.directory().find(p.id);
+  json base{{"PlayerID", p.id},
+            {"MID", who["MID"]},
+            {"Nickname", who["Nickname"]},
+            {"Lvl", who["Lvl"]},
+            {"Rank", p.rank},
+            {"VipLvl", p.who ? p.who->vip : s ? s->vip : 0},
+            {"SelTltSkls", p.who ? p.who->selTltSkls : json::array()}};
   json e{{"Rank", p.rank}, {"CurWS", p.curWS}, {"DefPower", power}, {"BaseIf", base}, {"HeroFmt", fmt}};
-  if (w.zoneId) {
-    e["ZoneID"] = w.zoneId;
-    e["BaseIf"]["ZoneID"] = w.zoneId;
+  if (who.contains("ZoneID") && wholeAt(who, "ZoneID") != 0) {
+    e["ZoneID"] = who["ZoneID"];
+    e["BaseIf"]["ZoneID"] = who["ZoneID"];
   }
   return e;
 }
@@ -181,20 +286,28 @@ json SeriesView::boardRows(bool byScore) const {
     json row;
   };
   std::vector<Row> rows;
-  for (const SeriesPlace& p : ladder()) {
-    const SeriesPlayer& w = *p.who;
-    json pi{{"PlayerID", w.id},       {"MID", w.mid}, {"Lvl", w.lvl}, {"VipLvl", w.vip},
-            {"Nickname", w.nickname}, {"UnionID", 0}, {"UnionNi", ""}};
-    if (w.zoneId) pi["ZoneID"] = w.zoneId;
-    rows.push_back({p.rank, w.score, rowOf(w.id, pi, p.rank, w.defPower[0] + w.defPower[1] + w.defPower[2], w.score)});
-  }
   const json* info = p_.section("PlayerIf");
-  json own = ownSummary();
-  own["VipLvl"] = wholeAt(info, "VipLvl");
-  own["UnionID"] = 0;
-  own["UnionNi"] = "";
-  rows.push_back(
-      {value("Rank"), value("Score"), rowOf(p_.id(), own, value("Rank"), wholeAt(info, "Power"), value("Score"))});
+  for (const SeriesPlace& p : ladder()) {
+    if (p.who) {
+      const SeriesPlayer& w = *p.who;
+      json pi{{"PlayerID", w.id},       {"MID", w.mid}, {"Lvl", w.lvl}, {"VipLvl", w.vip},
+              {"Nickname", w.nickname}, {"UnionID", 0}, {"UnionNi", ""}};
+      if (w.zoneId) pi["ZoneID"] = w.zoneId;
+      rows.push_back({p.rank, w.score, rowOf(w.id, pi, p.rank, w.defPower[0] + w.defPower[1] + w.defPower[2], w.score)});
+      continue;
+    }
+    // A player of the world: his own score, his three defence teams' power.
+    json pi = summaryOf(p);
+    const PlayerSummary* s = world_.directory().find(p.id);
+    pi["VipLvl"] = p.id == p_.id() ? wholeAt(info, "VipLvl") : s ? s->vip : 0;
+    pi["UnionID"] = 0;
+    pi["UnionNi"] = "";
+    int64_t power = 0;
+    for (const json& side : defenceSidesOf(p)) power += heroesPower(side["HeroIf"], wholeAt(pi, "Lvl"));
+    const PlayerRecord* r = p.id == p_.id() ? &p_ : world_.player(p.id);
+    const int64_t score = r ? SeriesView(fixture_, kind_, const_cast<PlayerRecord&>(*r), world_).value("Score") : 0;
+    rows.push_back({p.rank, score, rowOf(p.id, pi, p.rank, power, score)});
+  }
   std::stable_sort(rows.begin(), rows.end(),
                    [byScore](const Row& a, const Row& b) { return byScore ? a.score > b.score : a.rank < b.rank; });
   json out = json::array();

@@ -1,15 +1,22 @@
 #pragma once
-// The peerless and sky arenas as one player of the world sees them. The
-// fixture's players hold their places until this player's series move them:
-// a won series against a better place swaps the two, and the beaten
-// player's win streak ends. Each player keeps his own ladder.
+// The peerless and sky arenas: one ladder of each for the whole world,
+// holding the world's players who came to it and the fixture's players
+// (series.json) around them. A won series against a better place swaps the
+// two (the ladder and both players' records in one transaction), and the
+// beaten one's win streak ends. Another player's teams are his saved
+// defence line-ups.
 //
-// Kept in the server's notes "Peerless" / "Sky" (made from the fixture's
-// record at first use): {Rank, HTRank, HTWS, CurWS, Coin, Score, LeftChlgN,
+// The ladders are the world's shared records "peerless" and "sky":
+// {Places {"<id>": {Rank, CurWS}}}, the fixture's players seeded at first
+// use; a player joins at his first request at the fixture's starting place
+// when it is free, else at the first place below everyone.
+//
+// Kept in each player's notes "Peerless" / "Sky" (made from the fixture's
+// record at first use): {HTRank, HTWS, CurWS, Coin, Score, LeftChlgN,
 // FailUntil (end of the cool-down, server time), BuyNum/LstBuyT,
 // ResetCDNum/LstResetCDT (the day's purchases and clears with their times),
-// Turn (the refreshes of the offered list), Moved {id: {Rank, CurWS}},
-// Log (the newest series first), BSID/ChalID (the series under way)}.
+// Turn (the refreshes of the offered list), Log (the newest series first,
+// those against him too), BSID/ChalID (the series under way)}.
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -18,6 +25,7 @@
 #include <vector>
 
 #include "world/PlayerRecord.h"
+#include "world/SharedRecord.h"
 #include "world/handlers/SeriesFixture.h"
 
 namespace orv::devserver::world {
@@ -38,14 +46,18 @@ int64_t seriesPvpType(SeriesKind kind);
 int64_t seriesBuyPrice(SeriesKind kind, int64_t n);
 
 struct SeriesPlace {
-  const SeriesPlayer* who = nullptr;
+  const SeriesPlayer* who = nullptr;  // a fixture player; null: a player of the world
+  int64_t id = 0;
   int64_t rank = 0;
   int64_t curWS = 0;
 };
 
+class World;
+
 class SeriesView {
  public:
-  SeriesView(const SeriesArenaFixture& fixture, SeriesKind kind, PlayerRecord& player);
+  // The player on the world's ladder of that arena (he joins it here).
+  SeriesView(const SeriesArenaFixture& fixture, SeriesKind kind, PlayerRecord& player, World& world);
 
   SeriesKind kind() const { return kind_; }
   const SeriesArenaFixture& fixture() const { return fixture_; }
@@ -53,7 +65,7 @@ class SeriesView {
   void set(const char* key, int64_t v);
   int64_t coolDown(int64_t now) const { return std::max<int64_t>(value("FailUntil") - now, 0); }
 
-  // Every fixture player where he stands now, best first.
+  // Every place of the world's ladder (the player's own among them), best first.
   std::vector<SeriesPlace> ladder() const;
   // Five places above the player (the nearest first, the next five at each
   // refresh), best first; at the top the five below.
@@ -67,6 +79,11 @@ class SeriesView {
   // The player's own summary {PlayerID, MID, Lvl, Nickname, ZoneID}.
   nlohmann::json ownSummary() const;
   static nlohmann::json summaryOf(const SeriesPlayer& p);
+  // The summary of any place's holder.
+  nlohmann::json summaryOf(const SeriesPlace& p) const;
+  // The three battle sides of a place's holder (a player's saved defence).
+  std::vector<nlohmann::json> defenceSidesOf(const SeriesPlace& p) const;
+  std::string nicknameOf(const SeriesPlace& p) const;
   // Board rows of everyone (the player among them), by place or by score.
   nlohmann::json boardRows(bool byScore) const;
   // The record fields both open answers share.
@@ -80,11 +97,18 @@ class SeriesView {
   nlohmann::json& notes();
   const nlohmann::json& kept() const;
   nlohmann::json rowOf(int64_t id, const nlohmann::json& playerIf, int64_t rank, int64_t power, int64_t score) const;
+  SharedRecord& record() const;
+  nlohmann::json& places();  // the ladder's places to change
+  const nlohmann::json& storedPlaces() const;
 
   const SeriesArenaFixture& fixture_;
   SeriesKind kind_;
   PlayerRecord& p_;
+  World& world_;
 };
+
+// The defence line-up types of the arenas' three teams (30-32, 36-38).
+int seriesDefenceType(SeriesKind kind);
 
 // The player's nickname, avatar and level from the record.
 std::string seriesNickname(const PlayerRecord& p);

@@ -1,6 +1,8 @@
 #include "app/uitab/maincity/services/MainCityInvitation.h"
 
 #include <climits>
+#include <cstdlib>
+#include <string>
 
 #include "app/Audio.h"
 #include "app/NetworkM.h"
@@ -12,12 +14,28 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/freePK/freepkLoading.h"
 #include "base/Log.h"
+#include "engine/core/Scheduler.h"
 
 namespace orv::app {
 namespace {
 // More answers out than this means acknowledgements are not coming; the
 // oldest are forgotten.
 constexpr std::size_t kMaxAnswersOut = 16;
+#ifdef ORVANE_DEV_TOOLS
+// A tester's second client (ORVANE_AUTO_ACCEPT_DUELS=1) accepts every duel
+// invitation a moment after its dialog opens, as its player would tap
+// "接受", so that two clients on one machine duel without a second hand.
+constexpr double kAutoAcceptSecs = 1.0;
+bool autoAcceptDuels() {
+  static const bool on = [] {
+    const char* v = std::getenv("ORVANE_AUTO_ACCEPT_DUELS");
+    const bool set = v && std::string(v) == "1";
+    if (set) logInfo("duel invitation: every invitation is accepted by itself");
+    return set;
+  }();
+  return on;
+}
+#endif
 // The city whose handlers a closing screen gives back (one thread; cleared
 // when that city's service goes).
 MainCityInvitation* lastStarted = nullptr;
@@ -92,6 +110,10 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
   scene->addChild(dialog, kDialogZ);
   dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname, std::nullopt});
   dialog_ = dialog;
+#ifdef ORVANE_DEV_TOOLS
+  if (auto* s = autoAcceptDuels() ? engine::Scheduler::current() : nullptr)
+    s->scheduleOnce(guarded(alive_, [this](float) { accept(); }), kAutoAcceptSecs);
+#endif
 }
 
 void MainCityInvitation::accept() {
