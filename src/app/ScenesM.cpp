@@ -260,6 +260,16 @@ void Scenes::destroyCCSUI(const std::string& realName, bool onlyThis) {
   auto layer = it->second.layer.lock();
   bool layerRemoved = false;
   if (onlyThis) {
+    // The bars a screen loaded stand on its layer beside it; on a layer it
+    // shares with the screen beneath, they would outlive it there.
+    std::vector<std::string> bars;
+    if (auto ui = it->second.ui.lock())
+      if (auto* c = ui->getControler())
+        for (const auto* slot : {&c->uiResMenu, &c->uiMainMenu, &c->uiChatMenu})
+          if (auto bar = slot->lock(); bar && bar->getLayer() == layer) bars.push_back(bar->getRealName());
+    for (const std::string& bar : bars) destroyCCSUI(bar, true);
+    it = uiRealName2UI_.find(realName);
+    if (it == uiRealName2UI_.end()) return;
     // The wrapper exits as its layout leaves the layer, then the screen
     // leaves the registers and its layer's list.
     if (auto ui = it->second.ui.lock())

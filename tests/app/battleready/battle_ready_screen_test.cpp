@@ -26,6 +26,7 @@
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/MenuBars.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "engine/ui/Button.h"
@@ -281,10 +282,14 @@ TEST_F(BattleReadyScreen, LeavingByTheBackButtonOrTheBusClosesThisScreenAloneAnd
   ASSERT_NE(s, nullptr);
   const std::string name = ui->getRealName();
   ASSERT_NE(s->backButton(), nullptr);
+  // Its resource bar stands on the host's layer beside it, and goes with it.
+  ASSERT_EQ(ScenesM->realNamesOf(menu_bar::kResName).size(), 1u);
   s->closeSelf();
   runFor(0.1);
   EXPECT_FALSE(open());
   EXPECT_TRUE(host->getParent());
+  EXPECT_TRUE(ScenesM->realNamesOf(menu_bar::kResName).empty());
+  EXPECT_TRUE(ScenesM->screenOf(host->getRealName()));
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted[0].name, INSTANCE_SHOW_UI);
   EXPECT_EQ(posted[1].payload.value("uiC", ""), name);
