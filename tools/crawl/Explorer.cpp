@@ -413,7 +413,10 @@ void Explorer::explore(const ScreenState& s, const std::vector<TapStep>& path, i
   // The steps to this view of the state: the way here and the drags since.
   std::vector<TapStep> here = path;
   int taps = 0;
-  while (budgetLeft() && taps < budget_.tapsPerState) {
+  // The city is where every road begins: its own taps are bounded by the
+  // crawl's budget alone, not a screen's.
+  const int cap = depth == 0 ? budget_.totalTaps : budget_.tapsPerState;
+  while (budgetLeft() && taps < cap) {
     if (!state().samePlace(s) && !returnTo(s, here)) return;
     const auto controls = scanControls(*client_.director().getRunningScene());
     const auto leave = leaveControl(controls, !s.modal.empty());
