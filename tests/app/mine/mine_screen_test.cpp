@@ -7,6 +7,7 @@
 #include "app/common/LangM.h"
 #include "app/mine/MineScreenHost.h"
 #include "app/uitab/mine/mineInfo/mineInfo.h"
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/mine/mineMain.h"
 #include "engine/input/TouchListener.h"
 
@@ -43,6 +44,25 @@ class UIMineControllerTest : public mine_screen_host::MineScreenHost {
   }
   size_t detailRequests() const { return requests("msgid_P_GET_MINE_INFO_REQ"); }
 };
+
+// The arrow's face and the middle of the area below it; the rules button
+// once stood over the face.
+TEST_F(UIMineControllerTest, TheBackArrowClosesTheScreenOnItsFaceAndItsArea) {
+  fill(blockWith({}));
+  for (const engine::Vec2 at : {engine::Vec2{35, 607}, engine::Vec2{40, 560}}) {
+    SCOPED_TRACE(at.x);
+    open();
+    PanelBackButton* back = nullptr;
+    for (const auto& c : controller->layoutRoot()->getChildren())
+      if (auto* b = dynamic_cast<PanelBackButton*>(c.get())) back = b;
+    ASSERT_TRUE(back);
+    tap(at.x, at.y);
+    settle(0.5);
+    EXPECT_TRUE(ScenesM->realNamesOf("uiMine").empty());
+    screen.reset();
+    controller = nullptr;
+  }
+}
 
 TEST_F(UIMineControllerTest, TwoMinesAndARobGiveFourPagesStartingOnTheMainPage) {
   fill(blockWith({ownMine(1, 1, kHourMine + 600), ownMine(2, 2, 600)}, robTarget(1)));
