@@ -537,11 +537,13 @@ bool Explorer::toCity() {
   if (app::ScenesM && isCity(state())) {
     logInfo("crawl: back to the main city out of band");
     app::ScenesM->back2MainCity();
-    // Pop-ups that live on the scene itself (dialogs, prompts) go too.
+    // Pop-ups that live on the scene itself (dialogs, prompts) go too; what
+    // lies under every screen (the city's pan surface) is the city's own.
     auto* scene = client_.director().getRunningScene();
     std::vector<engine::NodePtr> popups;
     for (const auto& c : scene->getChildren())
-      if (!dynamic_cast<app::ScreenLayer*>(c.get()) && c->getTouchListener()) popups.push_back(c);
+      if (!dynamic_cast<app::ScreenLayer*>(c.get()) && c->getTouchListener() && c->getLocalZOrder() >= 0)
+        popups.push_back(c);
     for (auto& p : popups) p->removeFromParent();
     client_.settle();
   }
@@ -586,6 +588,7 @@ bool Explorer::dragForMore(const ScreenState& s, const std::vector<Control>& con
     char step[96];
     std::snprintf(step, sizeof step, "@%.0f,%.0f,%.0f,%.0f", static_cast<double>(use.from.x),
                   static_cast<double>(use.from.y), static_cast<double>(use.by.x), static_cast<double>(use.by.y));
+    logInfo("crawl: drag %s by %.0f,%.0f", use.id.c_str(), static_cast<double>(use.by.x), static_cast<double>(use.by.y));
     here.push_back({kDragPrefix + use.id + step, "(drag)"});
     journal(here);
     client_.drag(use.from, use.by);
