@@ -23,7 +23,9 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#ifdef ORVANE_CLIENT_PROGRAM
 #include "app/devworld/SecondClient.h"
+#endif
 #include "app/login/DevServerClient.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/Hero.h"
@@ -111,6 +113,9 @@ class TwoClients : public DevServerClient {
   orv::test::GameSessionPeers peers;
 };
 
+// The second client of the duel is the built client program, which logs in
+// by itself only in builds with the tester entries.
+#ifdef ORVANE_CLIENT_PROGRAM
 TEST_F(TwoClients, AFreeDuelGoesFromTheInvitationToBothResultScreens) {
   // Both with a free-duel line-up; Rowan takes invitations from the start;
   // the scripted inviter is off and the battles fast.
@@ -172,6 +177,7 @@ TEST_F(TwoClients, AFreeDuelGoesFromTheInvitationToBothResultScreens) {
   EXPECT_EQ(rowanScore, asterWon ? 1185 : 1215);
   EXPECT_EQ(asterScore - ladder.value("newPlayerScore", int64_t{1000}), asterWon ? 15 : -15);
 }
+#endif  // ORVANE_CLIENT_PROGRAM
 
 TEST_F(TwoClients, AnArenaChallengeSwapsBothPlacesAndShowsInTheDefendersRecord) {
   // Rowan stands at 97, just above Aster's 120, with a weak team of his own.
