@@ -16,6 +16,11 @@ namespace {
 
 // 2027-01-04 10:00 UTC, a Monday morning.
 constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
+// The world's clock follows the machine's date, set to one time of the
+// server's day in every run: 21:06, inside the world boss's window (21:05 to
+// 21:35), so that the crawl meets the boss as a player of the evening does,
+// and far from the day's change.
+constexpr const char* kServerTimeOfDay = "midnight-10440s";
 
 
 // What a client of this process leaves behind in the process-wide state,
@@ -53,6 +58,13 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   if (!worldUp) {
     std::fprintf(stderr, "crawl: %s\n", error.c_str());
     return 2;
+  }
+  if (o.readyFile.empty()) {
+    std::string said;
+    if (!world.control({"clock", kServerTimeOfDay}, said)) {
+      std::fprintf(stderr, "crawl: the world's clock was not set: %s\n", said.c_str());
+      return 2;
+    }
   }
 
   ClientSettings settings;
