@@ -13,6 +13,7 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
+#include "crawl/Coverage.h"
 #include "crawl/MachineClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -108,7 +109,7 @@ ScreenState Explorer::state() { return currentState(*client_.director().getRunni
 bool Explorer::inBattle() { return battles_ && battles_() != nullptr; }
 
 bool Explorer::budgetLeft() const {
-  return report_.taps < budget_.totalTaps && machineSeconds() - startReal_ < budget_.machineSeconds;
+  return !lost_ && report_.taps < budget_.totalTaps && machineSeconds() - startReal_ < budget_.machineSeconds;
 }
 
 void Explorer::journal(const std::vector<TapStep>& path) {
@@ -180,6 +181,8 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   auto img = client_.picture();
   auto& scene = *client_.director().getRunningScene();
   StateRecord& rec = report_.state(s.key());
+  for (const auto& entry : report_.routerEntries)
+    if (entryShownIn(entry, s)) report_.entriesReached.insert(entry);
   if (firstVisit) {
     rec.top = s.top();
     rec.path = path;
@@ -370,7 +373,10 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
               path);
   if (!isLogin(after) && !isCity(after) && !inBattle()) {
     violation(ViolationKind::DeadEnd, after, "the main city is no longer on the stack", path, true);
-    return toCity();
+    // Without the city and without a way in again the crawl is lost: the
+    // rest of it would only report the same loss on every screen.
+    if (!toCity()) lost_ = true;
+    return !lost_;
   }
   return true;
 }
@@ -402,21 +408,35 @@ void Explorer::run() {
     explore(city, kNoPath, 0);
   }
   report_.finished = budgetLeft();
-  if (!report_.finished) report_.stopReason = report_.taps >= budget_.totalTaps ? "the tap budget is spent" : "the time is up";
+  if (lost_) report_.stopReason = "the main city was lost and there was no way in again";
+  else if (!report_.finished)
+    report_.stopReason = report_.taps >= budget_.totalTaps ? "the tap budget is spent" : "the time is up";
 }
 
 void Explorer::explore(const ScreenState& s, const std::vector<TapStep>& path, int depth) {
   if (depth > 0) checkSettled(s, path, true);
-  if (depth >= budget_.maxDepth || !explored_.insert(s.top() + "|" + s.modal).second) return;
-  std::set<std::string> tried;
-  std::map<std::string, int> drags;
+  visit(s, path, depth);
+}
+
+void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int depth) {
+  // A view is explored until its controls are spent; a visit cut short (a
+  // battle that ended elsewhere, a way back that failed) goes on with the
+  // controls it had not tried when the crawl comes back to it.
+  const std::string view = s.top() + "|" + s.modal;
+  if (depth >= budget_.maxDepth || spent_.count(view) || !underWay_.insert(view).second) return;
+  struct Leaving {
+    std::set<std::string>& set;
+    const std::string& key;
+    ~Leaving() { set.erase(key); }
+  } leaving{underWay_, view};
+  ViewProgress& done = progress_[view];
   // The steps to this view of the state: the way here and the drags since.
   std::vector<TapStep> here = path;
-  int taps = 0;
   // The city is where every road begins: its own taps are bounded by the
   // crawl's budget alone, not a screen's.
   const int cap = depth == 0 ? budget_.totalTaps : budget_.tapsPerState;
-  while (budgetLeft() && taps < cap) {
+  bool closedPanel = false, leftOnce = false;  // since the last new control
+  while (budgetLeft() && done.taps < cap) {
     if (!state().samePlace(s) && !returnTo(s, here)) return;
     const auto controls = scanControls(*client_.director().getRunningScene());
     const auto leave = leaveControl(controls, !s.modal.empty());
@@ -424,17 +444,48 @@ void Explorer::explore(const ScreenState& s, const std::vector<TapStep>& path, i
     // after them, the way out last.
     const Control* next = nullptr;
     for (const auto& c : controls) {
-      if (tried.count(c.id) || (leave && c.id == leave->id) || c.backdrop) continue;
+      if (done.tried.count(c.id) || (leave && c.id == leave->id) || c.backdrop) continue;
       next = &c;
       break;
     }
     // Nothing new in view: a drag shows more, when there is more to show.
-    if (!next && dragForMore(s, controls, here, drags)) continue;
+    if (!next && dragForMore(s, controls, here, done.drags)) continue;
     for (const auto& c : controls)
-      if (!next && c.backdrop && !tried.count(c.id) && !(leave && c.id == leave->id)) next = &c;
-    if (!next) return;
-    tried.insert(next->id);
-    ++taps;
+      if (!next && c.backdrop && !done.tried.count(c.id) && !(leave && c.id == leave->id)) next = &c;
+    if (!next && !closedPanel) {
+      // A panel of the screen's own (a list over its buttons) hides what it
+      // covers until its own close is tapped: once for each panel shown.
+      closedPanel = true;
+      std::vector<Control> others;
+      for (const auto& c : controls)
+        if (!leave || c.id != leave->id) others.push_back(c);
+      if (auto inner = leaveControl(others, false)) {
+        ++done.taps;
+        std::vector<TapStep> closePath = here;
+        closePath.push_back({inner->id, inner->label});
+        if (!tap(*inner, closePath, false) || !state().samePlace(s)) return;
+        continue;
+      }
+    }
+    if (!next) {
+      // The way out last, once since the last new control: it may close
+      // only a panel that covers the screen's own way out, and show what
+      // that panel covered.
+      if (leave && !leftOnce) {
+        leftOnce = true;
+        done.tried.insert(leave->id);
+        ++done.taps;
+        std::vector<TapStep> leavePath = here;
+        leavePath.push_back({leave->id, leave->label});
+        if (!tap(*leave, leavePath, false) || !state().samePlace(s)) return;
+        continue;
+      }
+      spent_.insert(view);
+      return;
+    }
+    done.tried.insert(next->id);
+    ++done.taps;
+    closedPanel = leftOnce = false;
     std::vector<TapStep> childPath = here;
     childPath.push_back({next->id, next->label});
     if (!tap(*next, childPath)) return;
@@ -450,13 +501,16 @@ void Explorer::explore(const ScreenState& s, const std::vector<TapStep>& path, i
     if (!report_.knows(after.key())) {
       explore(after, childPath, depth + 1);
     } else {
-      // A known state: see that it still looks right, and come back.
+      // A known state: see that it still looks right, and go on with what
+      // its last visit left untried.
       checkSettled(after, childPath, false);
+      visit(after, childPath, depth + 1);
     }
   }
 }
 
 bool Explorer::returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath) {
+  if (lost_) return false;
   for (int attempt = 0; attempt < 6; ++attempt) {
     const ScreenState cur = state();
     if (cur.samePlace(target)) {
@@ -471,8 +525,12 @@ bool Explorer::returnTo(const ScreenState& target, const std::vector<TapStep>& t
     }
     // Out past the target: along its taps again (below).
     if (atCity(cur)) break;
-    const auto controls = scanControls(*client_.director().getRunningScene());
-    const auto leave = leaveControl(controls, !cur.modal.empty());
+    auto controls = scanControls(*client_.director().getRunningScene());
+    auto leave = leaveControl(controls, !cur.modal.empty());
+    if (!leave) {
+      leave = waitForWayOut(cur, controls);
+      if (!state().samePlace(cur)) continue;  // the wait itself led on
+    }
     const std::vector<TapStep> herePath = report_.knows(cur.key()) ? report_.state(cur.key()).path : targetPath;
     if (!leave) {
       if (deadEnds_.insert(cur.key()).second) {
@@ -514,6 +572,21 @@ bool Explorer::returnTo(const ScreenState& target, const std::vector<TapStep>& t
   }
   // Out of band: back to the city, and along the taps that led to the target.
   return toCity() && replay(targetPath) && state().samePlace(target);
+}
+
+std::optional<Control> Explorer::waitForWayOut(const ScreenState& cur, std::vector<Control>& controls) {
+  // A person who finds no way out waits a moment first: an overlay that
+  // counts down (a search, a matching) swallows every touch until it ends.
+  for (double waited = 0; waited < kPatienceSeconds; waited += kPatienceStep) {
+    for (double t = 0; t < kPatienceStep; t += CrawlClient::kFrame) client_.frame();
+    if (!state().samePlace(cur)) return std::nullopt;
+    controls = scanControls(*client_.director().getRunningScene());
+    if (auto leave = leaveControl(controls, !cur.modal.empty())) {
+      logInfo("crawl: a way out of %s showed after %.1f s", cur.top().c_str(), waited + kPatienceStep);
+      return leave;
+    }
+  }
+  return std::nullopt;
 }
 
 bool Explorer::leaveToCity() {

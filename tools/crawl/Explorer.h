@@ -37,7 +37,7 @@ std::unique_ptr<BattleView> clientBattle();
 
 struct CrawlBudget {
   int tapsPerState = 60;
-  int totalTaps = 800;
+  int totalTaps = 3000;
   int maxDepth = 8;
   double battleSeconds = 400;   // client time a battle may take
   double machineSeconds = 480;  // the whole crawl, on the machine's clock
@@ -64,8 +64,14 @@ class Explorer {
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
+  // Explores a view already checked, from what its visits so far left.
+  void visit(const ScreenState& s, const std::vector<TapStep>& path, int depth);
   bool returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath);
   bool toCity();
+  // Runs the client's clock while `cur` stands, until a way out shows (its
+  // controls then in `controls`); none after a person's patience.
+  std::optional<Control> waitForWayOut(const ScreenState& cur, std::vector<Control>& controls);
+  static constexpr double kPatienceSeconds = 15, kPatienceStep = 0.5;
   // Back to the city through the ways out, else out of band.
   bool leaveToCity();
   bool replay(const std::vector<TapStep>& path);
@@ -96,13 +102,21 @@ class Explorer {
   std::set<std::string> errorTexts_;
   std::set<std::string> pictured_;  // screens with a picture in the report
   std::set<std::string> deadEnds_;  // states already reported as a dead end
-  // Screens explored in depth, by what a person looks at (the screen on
-  // top and its pop-up): a screen reached again from elsewhere is checked
-  // and left, not explored again.
-  std::set<std::string> explored_;
+  // Views are by what a person looks at (the screen on top and its pop-up):
+  // a screen reached again from elsewhere is checked and goes on from what
+  // its visits so far left untried.
+  struct ViewProgress {
+    std::set<std::string> tried;
+    std::map<std::string, int> drags;
+    int taps = 0;
+  };
+  std::map<std::string, ViewProgress> progress_;
+  std::set<std::string> spent_;     // views whose every control was tried
+  std::set<std::string> underWay_;  // views being explored now (the stack)
   // States a battle led to (its result, where the game routes by mode).
   std::set<std::string> afterBattle_;
   double startReal_ = 0;
+  bool lost_ = false;  // the city is gone and no way in again: the crawl ends
   // Whether the last tap showed, sent or changed anything.
   bool lastTapActed_ = false;
   int shotCount_ = 0;

@@ -22,7 +22,7 @@ const char* kUsage =
     "  --ready FILE                 a running development server's ready file (default: start one)\n"
     "  --server PATH                the development server program (default: beside this one)\n"
     "  --fixtures DIR               its fixtures (default tools/devserver/fixtures)\n"
-    "  --taps N                     taps in all (default 800)\n"
+    "  --taps N                     taps in all (default 3000)\n"
     "  --taps-per-state N           taps in one state (default 60)\n"
     "  --depth N                    states deep (default 8)\n"
     "  --seconds N                  machine seconds the crawl may take (default 480)\n"
