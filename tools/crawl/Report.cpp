@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crawl/Coverage.h"
 #include "engine/text/TextService.h"
 #include "platform/FileSystem.h"
 
@@ -143,7 +144,11 @@ std::string CrawlReport::toMarkdown() const {
   md << "\n## Coverage\n\n" << entriesReached.size() << " of " << routerEntries.size()
      << " router entries reached by taps from the main city.\n\nNever reached:\n";
   for (const auto& e : routerEntries)
-    if (!entriesReached.count(e)) md << "- " << e << "\n";
+    if (!entriesReached.count(e)) {
+      md << "- " << e;
+      if (auto why = whyUnreachable(e)) md << ": " << *why;
+      md << "\n";
+    }
   if (!entriesWithoutScreen.empty()) {
     md << "\nAsked for, without a screen in this build:\n";
     for (const auto& e : entriesWithoutScreen) md << "- " << e << "\n";

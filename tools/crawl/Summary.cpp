@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crawl/Coverage.h"
 #include "crawl/Violation.h"
 #include "platform/FileSystem.h"
 
@@ -54,7 +55,11 @@ bool summarize(const std::vector<std::string>& reportFiles, std::string& text) {
   out << "coverage: " << hit << " of " << entries.size()
       << " screens the router can open were reached by taps from the main city\n";
   for (const auto& e : entries)
-    if (!reached.count(e)) out << "  never reached: " << e << "\n";
+    if (!reached.count(e)) {
+      out << "  never reached: " << e;
+      if (auto why = whyUnreachable(e)) out << " (" << *why << ")";
+      out << "\n";
+    }
   for (const auto& e : withoutScreen) out << "  asked for, but this build has no screen for it: " << e << "\n";
   for (const auto& e : locked) out << "  refused by its unlock level: " << e << "\n";
   text = out.str();

@@ -1,0 +1,50 @@
+// The router's coverage over the runs of one commit: an entry counts as
+// reached when its screen stood in a state of any run (whether the router or
+// a battle opened it), and the summary says what is known of the others.
+#include <gtest/gtest.h>
+
+#include "crawl/Coverage.h"
+#include "crawl/Report.h"
+#include "crawl/Summary.h"
+#include "platform/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace orv::crawl::test {
+namespace {
+
+TEST(CrawlCoverage, AnEntryIsShownByTheScreenOfItsNameOnAnyLayer) {
+  ScreenState afterBattle;
+  afterBattle.scene = "BattleScene";
+  afterBattle.screens = {"uiBattle"};
+  afterBattle.withIt = {{"uiDpsResult"}};
+  EXPECT_EQ(screenOfEntry("dpsResult"), "uiDpsResult");
+  EXPECT_TRUE(entryShownIn("dpsResult", afterBattle));
+  EXPECT_TRUE(entryShownIn("battle", afterBattle));
+  // A prefix of a screen's name is not that screen, and no entry has no name.
+  EXPECT_FALSE(entryShownIn("dps", afterBattle));
+  EXPECT_FALSE(entryShownIn("", afterBattle));
+}
+
+TEST(CrawlCoverage, TheSummaryCountsAnEntryReachedInOneRunAndGivesTheKnownReasonsOfTheRest) {
+  orv::test::TempDir dir;
+  auto run = [&](const std::string& name, std::set<std::string> reached) {
+    CrawlReport r;
+    r.account = name;
+    r.language = "en";
+    r.routerEntries = {"mail", "worldBoss", "pvpHall", "mystery"};
+    r.entriesReached = std::move(reached);
+    const std::string file = dir.file(name + ".json");
+    EXPECT_TRUE(fs::writeFileAtomic(file, r.toJson()));
+    return file;
+  };
+  std::string text;
+  ASSERT_TRUE(summarize({run("veteran", {"mail"}), run("full", {"mail", "worldBoss"})}, text));
+  EXPECT_NE(text.find("coverage: 2 of 4"), std::string::npos) << text;
+  EXPECT_EQ(text.find("never reached: mail"), std::string::npos) << text;
+  EXPECT_EQ(text.find("never reached: worldBoss"), std::string::npos) << text;
+  EXPECT_NE(text.find("never reached: pvpHall (no control opens it"), std::string::npos) << text;
+  EXPECT_NE(text.find("never reached: mystery\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace orv::crawl::test
