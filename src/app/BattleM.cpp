@@ -280,19 +280,21 @@ void BattleManager::battleForFirstBGuide() {
                 alone.set(1, FmtSlot::bare(1));
                 FmtM->setFight(alone);
                 std::optional<SideBattleData> mine = FmtM->getBattleData();
-                std::optional<SideBattleData> theirs = instance::getBattleData(1, 0);
+                std::optional<SideBattleData> theirs =
+                    instance::getBattleData(kFirstBattleStage, kFirstBattleSubStage);
                 if (!mine || !theirs) {
                   logError("BattleM.battleForFirstBGuide: the first battle's sides cannot be built");
                   return;
                 }
                 BattleParams p;
                 p.PvpType = EPVP_PVEIns;
-                p.insID = {1, 0};
+                p.insID = {kFirstBattleStage, kFirstBattleSubStage};
                 if (ack.is_object() && ack.contains("EIData")) p.encItemData = ack["EIData"];
                 battle(std::move(*mine), std::move(*theirs), std::move(p));
               }),
       this);
-  NetworkM->sendMsg(MsgID::msgid_P_INSTP_REQ, MsgData{{"ID", 1}, {"SID", 0}, {"Num", 2}});
+  NetworkM->sendMsg(MsgID::msgid_P_INSTP_REQ,
+                    MsgData{{"ID", kFirstBattleStage}, {"SID", kFirstBattleSubStage}, {"Num", 2}});
 }
 
 void BattleManager::pvpExitReq() {

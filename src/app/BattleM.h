@@ -69,7 +69,9 @@ class BattleManager : public MsgOwner {
   void setReplayEntries(std::vector<battle::BLogEntry> entries) { replayEntries_ = std::move(entries); }
   void logicRunByCli();
   void unscheduleCliRun();
-  // The first tutorial battle of a new player.
+  // The first tutorial battle of a new player: hero 1 alone on this stage.
+  static constexpr int kFirstBattleStage = 1;
+  static constexpr int kFirstBattleSubStage = 0;
   void battleForFirstBGuide();
   // Asks the duel server to leave a ladder battle.
   void pvpExitReq();

@@ -24,6 +24,7 @@
 #include "app/common/MyUpdate.h"
 #include "app/common/ZARConfig.h"
 #include "app/config/BuildConfig.h"
+#include "app/guide/GuideM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/GameModels.h"
 #include "app/models/ModM.h"
@@ -108,6 +109,15 @@ void wireModelHooks(Orvane& app) {
     if (BattleM) BattleM->unscheduleCliRun();
   };
   m.battlePvpType = [] { return BattleM ? BattleM->pvpType : 0; };
+  // The router sends a named team of level 1 without experience into the
+  // tutorial's first battle. A team that fought it already (its guide is on
+  // the record) but earned nothing there is not sent into it again at every
+  // login.
+  m.startFirstTutorialBattle = [] {
+    if (GuideM && GuideM->battleGuideDone(BattleManager::kFirstBattleStage, BattleManager::kFirstBattleSubStage))
+      return;
+    if (BattleM) BattleM->battleForFirstBGuide();
+  };
   m.worldBossOpen = [] { return WorldBossM && WorldBossM->getIsOpen(); };
   m.worldBossOpenLevel = [] { return WorldBossM ? WorldBossM->openLvl() : 0; };
   // The world-boss entry asks for the record; the world-boss screen opens on it.

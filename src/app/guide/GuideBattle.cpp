@@ -99,6 +99,12 @@ std::optional<bool> Guide::haveBattleGuide(int stageID, int subStageID) {
   return true;
 }
 
+bool Guide::battleGuideDone(int stageID, int subStageID) const {
+  for (const props::GuideRow& row : guideTable().rows())
+    if (row.isBattle() && row.InsID == props::GuideInsKey{stageID, subStageID}) return haveDoGuide(row.ID);
+  return false;
+}
+
 Guide::UnitGroups Guide::onHeroInit(const GuideUnitRef& unit) const {
   UnitGroups out;
   if (!unit.number) return out;

@@ -131,6 +131,10 @@ class Guide : public GuideStepOwner {
   // Whether the stage has a battle guide not yet done; nothing while the
   // tutorials are off. A true answer makes it the running guide.
   std::optional<bool> haveBattleGuide(int stageID, int subStageID);
+  // Whether the stage's battle guide is recorded as done (false for a stage
+  // the script has no battle guide for). Unlike haveBattleGuide it changes
+  // nothing, so it can be asked before a battle is set up.
+  bool battleGuideDone(int stageID, int subStageID) const;
   // Attaches the unit's event groups: a reach point for an own unit, an
   // enemy's chase or wind-up for an enemy. Empty fields stay empty.
   struct UnitGroups {

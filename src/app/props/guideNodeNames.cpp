@@ -109,6 +109,8 @@ constexpr std::string_view kEscortButtons[] = {
 constexpr std::string_view kScreenClasses[] = {
     "UIHeroPanelController",      "UIHeroAttrController", "UIChptSelectController",
     "UIBattleReadyControllerNew", "lineupController",     "UIBag",
+    "UIMineController",           "UIClimbTowerController", "uiTaskController",
+    "UIArena",                    "UIEscortController",   "uiFriendController",
 };
 
 // A plain decimal of 1 to 5 digits without a leading 0; 0 when it is none.

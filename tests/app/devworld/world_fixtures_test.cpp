@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/props/guideprop.h"
 #include "world/FixtureCheck.h"
 
 namespace orv::app::devworld_test {
@@ -216,6 +217,25 @@ TEST(WorldFixtures, AnAccountMadeAtRunTimeStartsAsABrandNewTeamAndAFixtureAccoun
   dir.write("fixtures/newplayer.json", broken.dump());
   EXPECT_FALSE(orv::devserver::checkFixtures(dir.file("fixtures"), error));
   EXPECT_NE(error.find("newplayer.json"), std::string::npos) << error;
+}
+
+// A player who has played has done every tutorial of the script: a guide
+// added to the script and missing from such a record would lie over the
+// screens that the roads of that player open.
+TEST(WorldFixtures, ARecordOfAPlayerWhoHasPlayedHoldsEveryGuide) {
+  std::vector<int> script;
+  for (const props::GuideRow& g : props::guideprop().rows()) script.push_back(g.ID);
+  int played = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(ORVANE_DEVSERVER_FIXTURES, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("entergame", 0) != 0 || e.path().extension() != ".json") continue;
+    const json done = fixture(name.c_str())["PlayerIf"]["Guide"]["RcdID"];
+    if (done.empty()) continue;  // one who has never played
+    ++played;
+    for (int id : script) EXPECT_NE(std::find(done.begin(), done.end(), json(id)), done.end()) << name << ": " << id;
+  }
+  EXPECT_GT(played, 1);
 }
 
 TEST(WorldFixtures, AStateDatabaseItCannotReadIsRefusedAndLeftAsItIs) {

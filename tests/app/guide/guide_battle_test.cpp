@@ -35,6 +35,10 @@ class BattleGuides : public GuideEngineFixture {
 
 TEST_F(BattleGuides, TheStageFindsItsGuideWithItsValuesOnce) {
   ASSERT_NO_FATAL_FAILURE(useRows({battleGuide(Json::array({group(3, "won")}), 3, 1)}));
+  // Asking whether it is done starts nothing; a stage without one has none done.
+  EXPECT_FALSE(GuideM->battleGuideDone(1, 0));
+  EXPECT_FALSE(GuideM->battleGuideDone(1, 1));
+  EXPECT_EQ(runningId(), 0);
   EXPECT_EQ(GuideM->haveBattleGuide(1, 1), false);
   EXPECT_EQ(GuideM->BattleGuide_ToCity, 0);
   EXPECT_EQ(GuideM->haveBattleGuide(1, 0), true);
@@ -48,6 +52,8 @@ TEST_F(BattleGuides, TheStageFindsItsGuideWithItsValuesOnce) {
   EXPECT_TRUE(GuideM->haveDoGuide(10101));
   GuideM->guideCloseAll();
   EXPECT_EQ(GuideM->haveBattleGuide(1, 0), false);  // done since
+  EXPECT_TRUE(GuideM->battleGuideDone(1, 0));
+  EXPECT_FALSE(GuideM->battleGuideDone(1, 1));
 }
 
 TEST_F(BattleGuides, UnitsTakeTheGroupsOfTheirNumber) {

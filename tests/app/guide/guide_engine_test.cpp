@@ -3,7 +3,11 @@
 // closes.
 #include "app/guide/GuideEngineFixture.h"
 
+#include <algorithm>
+
+#include "app/common/ClientConstants.h"
 #include "app/config/BuildConfig.h"
+#include "app/props/buildopenprop.h"
 #include "app/network/MsgID.h"
 
 namespace orv::app::guide_test {
@@ -208,6 +212,66 @@ TEST_F(GuideRecording, SkippingAllSendsTheSkipIdAndSwitchesTheEngineOff) {
   EXPECT_EQ(records(), std::vector<int>{SipAllGuideID});
   GuideM->recdGuide();  // nothing running: only the log line
   EXPECT_EQ(records(), std::vector<int>{SipAllGuideID});
+}
+
+// The shipped guides of features that open at a later level: the city
+// offers each from its unlock level on and not before, its city list leads
+// to the feature's building, and its in-screen list runs on that screen's
+// first update and records it.
+class ShippedLevelGuides : public GuideEngineFixture {};
+
+TEST_F(ShippedLevelGuides, EachStartsAtItsUnlockAndLeadsFromItsBuildingIntoItsScreen) {
+  struct Case {
+    int id, feature;
+    const char* building;
+    const char* screenClass;
+  } cases[] = {
+      {7, EBK_Task, "task", "uiTaskController"},
+      {8, EBK_Arena, "arena", "UIArena"},
+      {9, EBK_Escort, "ladder", "UIEscortController"},
+      {10, EBK_Friend, "Fendofriend", "uiFriendController"},
+      {24, EBK_Mine, "dixiakuangxue", "UIMineController"},
+      {25, EBK_Tower, "tower", "UIClimbTowerController"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const props::GuideRow* row = props::guideprop().getProp(c.id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->BuildID, c.feature);
+    EXPECT_EQ(row->InnerTab, c.screenClass);
+    const std::optional<int> open = props::buildopenprop().openLevel(c.feature);
+    ASSERT_TRUE(open && *open > 1);
+    for (bool en : {false, true}) {
+      // The city's first pointer is at the feature's own door.
+      const auto& out = row->outList(en);
+      auto door = std::find_if(out.begin(), out.end(), [](const props::GuideStep& s) { return s.isTarget(); });
+      ASSERT_NE(door, out.end());
+      ASSERT_TRUE(door->nodeName());
+      EXPECT_EQ(*door->nodeName(), c.building);
+      EXPECT_FALSE(row->innerList(en).empty());
+    }
+    // Every other shipped guide done: only this one can be offered.
+    std::vector<int> others;
+    for (const props::GuideRow& r : props::guideprop().rows())
+      if (r.ID != c.id) others.push_back(r.ID);
+    GuideM->setGuideTable(nullptr);
+    GuideM->initGuideID(others);
+    level = *open - 1;
+    GuideM->ckGuide(city());
+    EXPECT_EQ(runningId(), 0);
+    level = *open;
+    GuideM->ckGuide(city());
+    ASSERT_EQ(runningId(), c.id);
+    finishSteps(static_cast<int>(row->outList(false).size()));
+    EXPECT_EQ(runningId(), 0);  // it waits for its screen, undone
+    EXPECT_FALSE(GuideM->haveDoGuide(c.id));
+    GuideM->ckGuide(screen(c.screenClass));
+    ASSERT_EQ(runningId(), c.id);
+    finishSteps(static_cast<int>(row->innerList(false).size()));
+    EXPECT_TRUE(GuideM->haveDoGuide(c.id));
+    EXPECT_EQ(runningId(), 0);
+    GuideM->guideCloseAll();
+  }
 }
 
 }  // namespace

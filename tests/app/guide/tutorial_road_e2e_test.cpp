@@ -17,8 +17,11 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
 #include "app/uitab/maincity/playerNickname.h"
+#include "app/uitab/mine/UIMineController.h"
+#include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app {
 namespace {
@@ -59,14 +62,14 @@ class TutorialRoad : public DevServerClient {
         },
         secs, 1.0 / 32);
   }
-  std::vector<int> serverRecord() {
+  std::vector<int> serverRecord(const std::string& account = kNewPlayer) {
     std::vector<int> ids;
-    const nlohmann::json player = serverPlayer(kNewPlayer);
+    const nlohmann::json player = serverPlayer(account);
     for (const auto& id : player["PlayerIf"]["Guide"]["RcdID"]) ids.push_back(id.get<int>());
     return ids;
   }
-  bool recorded(int id) {
-    auto ids = serverRecord();
+  bool recorded(int id, const std::string& account = kNewPlayer) {
+    auto ids = serverRecord(account);
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   }
   void nameTheTeam() {
@@ -157,6 +160,94 @@ TEST_F(TutorialShots, TheFirstBattlesFirstStep) {
   runFor(0.4);  // the spotlight settles
   // The captain's bust and the speech box over the dimmed field.
   EXPECT_GT(shots.keep("tutorial_battle_step.png", engine::Rect(0, 0, 1136, 640)), 8u);
+}
+
+// A team named before it ever entered the city (its name came with the
+// account): the city itself sends it into the first battle.
+class NamedTeamRoad : public TutorialRoad {
+ protected:
+  // The new player's record with a name, before the server starts.
+  void nameTheRecord(const std::string& name) {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame." + kNewPlayer + ".json");
+    ASSERT_TRUE(text);
+    auto rec = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(rec.is_object());
+    rec["PlayerIf"]["Nickname"] = name;
+    serverDir.write(std::string("fixtures/entergame.") + kNewPlayer + ".json", rec.dump(1));
+  }
+};
+
+TEST_F(NamedTeamRoad, TheCitySendsANamedNewTeamIntoTheFirstBattleAndOnToItsFirstGuide) {
+  ASSERT_NO_FATAL_FAILURE(nameTheRecord("Thistle"));
+  server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--idle-timeout", "900"});
+  ASSERT_NO_FATAL_FAILURE(enterMainCity(kNewPlayer));
+  auto city = screenGlobals().MaincityUIC.lock();
+  ASSERT_TRUE(city && city->getLayer());
+  EXPECT_EQ(firstOn<playerNickname>(*city->getLayer()), nullptr);  // nothing to name
+
+  ASSERT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32)) << state();
+  EXPECT_EQ(running(), kFirstBattleGuide);
+  ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 240))
+      << state();
+  ASSERT_TRUE(until([&] { return running() == kHeroGearGuide && stepReady(); }, 30.0, 1.0 / 32)) << state();
+}
+
+TEST_F(NamedTeamRoad, ATeamThatFoughtTheFirstBattleIsNotSentIntoItAgain) {
+  // "60607": named, level 1 and no experience, every tutorial on its record.
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity("60607"));
+  ASSERT_TRUE(Player && Player->getLvl() == 1 && Player->getExp() == 0 && !Player->getNickname().empty());
+  runFor(5.0);
+  EXPECT_EQ(shownBattleScreen(), nullptr);
+  EXPECT_EQ(running(), 0);
+}
+
+// A feature that opens at a later level: the player who reaches it meets its
+// guide in the city, is led to its building and through its screen, and the
+// guide reaches the server's record.
+class LevelGuideRoad : public TutorialRoad {
+ protected:
+  // The shared player ("12345") at the feature's unlock level, without a
+  // mine and below the tower's top floor, every guide but this one done:
+  // the guide starts in the city and is played to its end.
+  void playGuideAt(int guide, int level, const char* screenName) {
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+    ASSERT_TRUE(text);
+    auto rec = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(rec.is_object());
+    rec["PlayerIf"]["Lvl"] = level;
+    auto& done = rec["PlayerIf"]["Guide"]["RcdID"];
+    ASSERT_TRUE(done.is_array());
+    done.erase(std::remove(done.begin(), done.end(), nlohmann::json(guide)), done.end());
+    serverDir.write("fixtures/entergame.json", rec.dump(1));
+    server = std::make_unique<DevServerProcess>(serverDir);
+    ASSERT_NO_FATAL_FAILURE(enterMainCity());
+    ASSERT_TRUE(until([&] { return running() == guide && stepReady(); }, 30.0, 1.0 / 32)) << state();
+    ASSERT_TRUE(playUntil([&] { return running() == 0; }, 120)) << state();
+    EXPECT_TRUE(recorded(guide, "12345"));
+    EXPECT_NE(screen(screenName), nullptr);
+  }
+};
+
+TEST_F(LevelGuideRoad, TheMineGuideLeadsToTheOffersOfAGoldMine) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(24, 28, "uiMine"));
+  auto mine = screen("uiMine");
+  auto* controller = mine ? dynamic_cast<mineUi::UIMineController*>(mine->getControler()) : nullptr;
+  ASSERT_TRUE(controller && controller->selectHeroPanel());
+  EXPECT_TRUE(controller->selectHeroPanel()->shown());
+}
+
+TEST_F(LevelGuideRoad, TheTowerGuideLeadsIntoTheTower) { playGuideAt(25, 15, "uiClimbTower"); }
+
+TEST_F(LevelGuideRoad, TheTaskGuideOpensTheQuests) { playGuideAt(7, 2, "uiTaskController"); }
+
+TEST_F(LevelGuideRoad, TheEscortGuideOpensTheEscort) { playGuideAt(9, 30, "UIEscortController"); }
+
+TEST_F(LevelGuideRoad, TheFriendsGuideOpensTheFriends) { playGuideAt(10, 9, "uiFriend"); }
+
+TEST_F(LevelGuideRoad, TheArenaGuideEndsOnTheDefenceLineUp) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(8, 8, "UIArena"));
+  EXPECT_NE(screen("uiLineup"), nullptr);
 }
 
 // Apart from the long road, so that each stays well inside a test's time.

@@ -9,6 +9,7 @@
 #include "app/uitab/mine/mineInfo/mineInfo.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/mine/mineMain.h"
+#include "app/uitab/mine/selectHeroPanel/selectMine.h"
 #include "engine/input/TouchListener.h"
 
 namespace orv::app::mine_screen_test {
@@ -62,6 +63,16 @@ TEST_F(UIMineControllerTest, TheBackArrowClosesTheScreenOnItsFaceAndItsArea) {
     screen.reset();
     controller = nullptr;
   }
+}
+
+// Below the mine limit the open button offers the two kinds of mine.
+TEST_F(UIMineControllerTest, TheOpenButtonShowsTheNewMineChoice) {
+  fill(blockWith({}));
+  open();
+  ASSERT_TRUE(controller->mainPage() && controller->selectMinePanel());
+  EXPECT_FALSE(controller->selectMinePanel()->shown());
+  EXPECT_TRUE(controller->mainPage()->onExploit());
+  EXPECT_TRUE(controller->selectMinePanel()->shown());
 }
 
 TEST_F(UIMineControllerTest, TwoMinesAndARobGiveFourPagesStartingOnTheMainPage) {

@@ -220,7 +220,11 @@ bool mineMain::onExplore() {
   return true;
 }
 
-void mineMain::openNewMineChoice() { logError("mineMain: the new-mine choice is not there yet"); }
+void mineMain::openNewMineChoice() {
+  auto screen = mineScreenOf(uiC_);
+  if (selectMine* choice = screen ? screen->selectMinePanel() : nullptr) choice->show(true);
+  else logError("mineMain: the mine screen has no new-mine choice");
+}
 
 void mineMain::onExit() {
   if (ObjNotificationM) ObjNotificationM->removeEventListener(MINE_LIST_UPDATE, ListenerKey::object(this));
