@@ -64,6 +64,13 @@ std::shared_ptr<ShortcutUI> ShortcutUI::create() {
   return bar;
 }
 
+std::shared_ptr<ShortcutUI> ShortcutUI::mountOn(Node& layer, float screenHeight, int zOrder) {
+  auto bar = create();
+  bar->setPosition(kCityX, screenHeight - kCityBelowTop);
+  layer.addChild(bar, zOrder);
+  return bar;
+}
+
 void ShortcutUI::build() {
   setContentSize({kBaseWidth, kPanelH});
   std::weak_ptr<Node> weak = weak_from_this();
