@@ -221,7 +221,9 @@ void ShortcutUI::layOut() {
     row.tap = e.clickFunc;
     const float need = row.title->getContentSize().width + row.link->getContentSize().width + kBarRowPad;
     widest = std::max(widest, need);
-    row.panel->setContentSize({widest - kBarRowShort, kRowH});
+    // The row holds its title and link whole, however long the link.
+    const float texts = row.title->getContentSize().width + row.link->getContentSize().width;
+    row.panel->setContentSize({std::max(widest - kBarRowShort, texts), kRowH});
     row.panel->setPosition(kBarRowX, static_cast<float>(i) * kRowH + kBarRowY);
     panel_->addChild(row.panel);
   }
