@@ -38,14 +38,11 @@ bool veils(engine::Node& n) {
                      [](const engine::NodePtr& c) { return veils(*c); });
 }
 
-bool onlyTheCityIsOpen(const UIControl& city, const ScreenLayer& layer) {
-  static const std::set<std::string> kCitysOwn = {menu_bar::kResName, menu_bar::kMainName, menu_bar::kChatName,
-                                                  UIHeadController::kScreenName};
-  for (const std::string& real : ScenesM->openScreens()) {
-    if (real == city.getRealName()) continue;
-    auto ui = ScenesM->screenOf(real);
-    if (!ui || ui->getLayer().get() != &layer || !kCitysOwn.count(Scenes::screenNameOf(real))) return false;
-  }
+bool onlyItsBarsBesideIt(const UIControl& screen, const ScreenLayer& layer) {
+  static const std::set<std::string> kBars = {menu_bar::kResName, menu_bar::kMainName, menu_bar::kChatName,
+                                              UIHeadController::kScreenName};
+  for (const std::string& real : ScenesM->screensOnLayer(layer))
+    if (real != screen.getRealName() && !kBars.count(Scenes::screenNameOf(real))) return false;
   return true;
 }
 
@@ -53,7 +50,10 @@ bool nothingOverTheLayer(engine::Scene& scene, const ScreenLayer& layer) {
   const auto& kids = scene.getChildren();
   auto at = std::find_if(kids.begin(), kids.end(), [&](const engine::NodePtr& k) { return k.get() == &layer; });
   if (at == kids.end()) return false;
-  return std::none_of(std::next(at), kids.end(), [](const engine::NodePtr& k) { return takesTouches(*k); });
+  // A screen layer above, shown or not, is a screen over this one.
+  return std::none_of(std::next(at), kids.end(), [](const engine::NodePtr& k) {
+    return dynamic_cast<const ScreenLayer*>(k.get()) || takesTouches(*k);
+  });
 }
 
 bool noPopupOnTheLayer(const ScreenLayer& layer) {
@@ -73,13 +73,13 @@ bool noPopupOnTheLayer(const ScreenLayer& layer) {
 
 }  // namespace
 
-bool cityInFront(const UIControl& city) {
+bool screenInFront(const UIControl& screen) {
   if (!ScenesM || ScenesM->loadingTab()) return false;
-  auto layer = city.getLayer();
+  auto layer = screen.getLayer();
   engine::Scene* scene = runningScene();
   if (!layer || !scene || ScenesM->activityLayer() != layer || !layer->isVisible()) return false;
   if (auto* d = engine::Director::current(); d && d->touchDispatcher().anyTouchActive()) return false;
-  return onlyTheCityIsOpen(city, *layer) && nothingOverTheLayer(*scene, *layer) && noPopupOnTheLayer(*layer);
+  return onlyItsBarsBesideIt(screen, *layer) && nothingOverTheLayer(*scene, *layer) && noPopupOnTheLayer(*layer);
 }
 
 }  // namespace orv::app

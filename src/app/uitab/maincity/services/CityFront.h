@@ -1,7 +1,7 @@
 #pragma once
-// Whether the player looks at the main city itself: its layer is the active
-// one and the top screen layer, no screen but the city and its own bars is
-// open, no loading overlay runs, nothing that takes touches lies over the
+// Whether the player looks at a screen itself (the main city, the free-duel
+// hall): its layer is the active one and the top screen layer, no screen but
+// it and its own bars stands on that layer, no loading overlay runs, nothing that takes touches lies over the
 // layer on the scene (a dialog, a prompt, the spinner, a guide's mask, the
 // short block after a screen closed), no kit pop-up stands on the city's
 // layer, and no finger is on the screen. Whatever the city shows unasked
@@ -11,6 +11,6 @@
 
 namespace orv::app {
 
-bool cityInFront(const UIControl& city);
+bool screenInFront(const UIControl& screen);
 
 }  // namespace orv::app

@@ -12,7 +12,9 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/ScenesM.h"
 #include "app/uitab/freePK/freepkLoading.h"
+#include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/maincity/services/CityFront.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
@@ -130,14 +132,22 @@ bool MainCityInvitation::showWhenInFront() {
     stopWaiting();
     return true;
   }
-  auto city = city_.lock();
-  if (!city || !cityInFront(*city)) return false;
+  if (!inFront()) return false;
   const nlohmann::json body = std::move(*waiting_);
   waiting_.reset();
   waitingInviter_.reset();
   stopWaiting();
   showDialog(body);
   return true;
+}
+
+bool MainCityInvitation::inFront() const {
+  if (auto city = city_.lock(); city && screenInFront(*city)) return true;
+  // The free-duel hall is where a player waits for duels.
+  if (!ScenesM) return false;
+  for (const std::string& real : ScenesM->realNamesOf(uiFreePK::kName))
+    if (auto hall = ScenesM->screenOf(real); hall && screenInFront(*hall)) return true;
+  return false;
 }
 
 void MainCityInvitation::stopWaiting() {

@@ -6,9 +6,9 @@
 // spinner; the answer's acknowledgement closes the dialog and, after an
 // accept, opens the duel's loading layer.
 //
-// The dialog shows only while the player looks at the city itself
-// (cityInFront): an invitation that comes while another screen, a pop-up or
-// a finger is on it waits, checked every kWaitCheckSecs, and shows once the
+// The dialog shows only while the player looks at the city itself, or at the
+// free-duel hall (screenInFront): an invitation that comes while another
+// screen, a pop-up or a finger is on them waits, checked every kWaitCheckSecs, and shows once the
 // city is in front. Each invitation shows once.
 //
 // One invitation at a time, waiting or open: another one that comes then is
@@ -75,6 +75,7 @@ class MainCityInvitation {
   // Shows the waiting invitation when the city is in front; true once shown
   // or dropped.
   bool showWhenInFront();
+  bool inFront() const;
   void showDialog(const nlohmann::json& body);
   void stopWaiting();
   // Refuses, without a dialog, an invitation that comes while one is taken.
