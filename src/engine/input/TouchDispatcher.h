@@ -18,6 +18,8 @@ class TouchDispatcher {
   // Cancels every touch in progress (scene change, going to the background).
   void cancelAll();
   bool isTouchActive(int id) const { return active_.count(id) > 0; }
+  // Whether some node holds a touch that has not ended yet (a finger is down).
+  bool anyTouchActive() const { return !active_.empty(); }
 
   // Listeners in the order a new touch would be offered to them (topmost first).
   static std::vector<TouchListener*> listenersInPriorityOrder(Node* scene);

@@ -224,6 +224,26 @@ TEST_F(AwakenRequests, ADoubleTapSendsOneAwakeningAndARefusalFreesTheButton) {
   EXPECT_EQ(sentCount("msgid_P_HERO_AWAKEN_REQ"), 2u);
 }
 
+TEST_F(AwakenRequests, ALostReplyFreesTheButtonOnceItsWaitIsOver) {
+  own(heroBlock(1, 40, 5, 30));
+  held(30001, 100);
+  held(kRune, 20);
+  auto& s = open();
+  auto& d = details();
+  ASSERT_TRUE(d.doAwaken());
+  runFor(UIAwakenController::kReplyWaitSeconds - 0.5);
+  EXPECT_FALSE(d.doAwaken());
+  EXPECT_TRUE(s.awakening());
+  runFor(1.0);
+  EXPECT_FALSE(s.awakening());
+  ASSERT_TRUE(d.doAwaken());
+  EXPECT_EQ(sentCount("msgid_P_HERO_AWAKEN_REQ"), 2u);
+  // The second one is answered as any other.
+  replyAfter("msgid_P_HERO_AWAKEN_REQ", 2, "msgid_P_HERO_AWAKEN_ACK", Json{{"ErrCode", 0}, {"HeroIf", {{"Star", 6}}}});
+  EXPECT_EQ(hero(1).getData().star, 6);
+  EXPECT_FALSE(s.awakening());
+}
+
 TEST_F(AwakenRequests, TheReplyAppliesToTheHeroAskedForWhileAnotherIsShown) {
   own(heroBlock(1, 40, 5, 30));
   own(heroBlock(2, 40, 5, 20));

@@ -14,6 +14,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/climbTower/ClimbTowerNetwork.h"
 #include "app/uitab/climbTower/tower/TowerMainController.h"
+#include "engine/ui/ImageView.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::tower_screen_test {
@@ -45,6 +46,27 @@ class TowerScreenTest : public tower_screen_host::TowerScreenHost {
     return got.value_or(Json());
   }
 };
+
+TEST_F(TowerScreenTest, TheOpaqueFrameIsDrawnBehindTheTowerNotOverIt) {
+  open(tower_screen_host::towerHostRun(3, 1));
+  engine::ui::Layout* main = controller->panelMain();
+  ASSERT_NE(main, nullptr);
+  const auto& kids = main->getChildren();  // in drawing order
+  auto index = [&](auto pred) {
+    for (size_t i = 0; i < kids.size(); ++i)
+      if (pred(*kids[i])) return static_cast<int>(i);
+    return -1;
+  };
+  const int frame = index([](engine::Node& n) {
+    auto* img = dynamic_cast<engine::ui::ImageView*>(&n);
+    return img && img->getTexture().name == UIClimbTowerController::kFrame;
+  });
+  const int tower = index([&](engine::Node& n) { return &n == controller->panelTower(); });
+  ASSERT_GE(frame, 0);
+  ASSERT_GE(tower, 0);
+  EXPECT_LT(frame, tower);
+  close();
+}
 
 TEST_F(TowerScreenTest, EnteringAfterTheResetDayShowsTheWholeDailyCount) {
   const int64_t now = TimeEventM->getTimes();

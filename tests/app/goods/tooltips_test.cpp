@@ -62,7 +62,7 @@ TEST_F(TouchCards, AGoodsCardShowsAndPlacesOnlyWhenAskedAndKeepsItsContentsWhenH
   EXPECT_TRUE(card->isVisible());
   EXPECT_EQ(card->getPosition(), engine::Vec2(135, 258));
   EXPECT_EQ(lab(*card, touchInfoBase::kNameLab), Bag::newObj(1)->getName());
-  EXPECT_EQ(lab(*card, touchInfoBase::kLvlDesLab), getLangTxt("使用等级") + "：");
+  EXPECT_EQ(lab(*card, touchInfoBase::kLvlDesLab), getLangTxt("使用等级") + getLangTxt("："));
   EXPECT_EQ(lab(*card, touchInfoBase::kLvlLab), std::to_string(Bag::newObj(1)->getUseLvl()));
   EXPECT_EQ(lab(*card, touchInfoBase::kDescLab), Bag::newObj(1)->getDesc());
   auto* icon = dynamic_cast<uiBaseGoodsIcon*>(card->icon());
@@ -107,8 +107,8 @@ TEST_F(TouchCards, AResourceCardShowsTheAmountHeldAtEachFill) {
   auto card = resItemInfo::create();
   EXPECT_FALSE(card->isVisible());
   EXPECT_EQ(card->arrow(), nullptr);
-  EXPECT_EQ(lab(*card, touchInfoBase::kLvlDesLab), getLangTxt("使用等级") + "：");
-  EXPECT_EQ(card->ownCaption().getString(), getLangTxt("拥有") + "：");
+  EXPECT_EQ(lab(*card, touchInfoBase::kLvlDesLab), getLangTxt("使用等级") + getLangTxt("："));
+  EXPECT_EQ(card->ownCaption().getString(), getLangTxt("拥有") + getLangTxt("："));
   EXPECT_EQ(card->ownCaption().getFontSize(), card->m_nNameFontSize);
   const engine::Color4B title = card->ownCaption().getTextColor();
   const engine::Color3B want = card->colorProp().getTilteColor();

@@ -31,10 +31,13 @@
 #include "app/uitab/maincity/MainEnterUI.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/partner/WallController.h"
+#include "app/uitab/maincity/shortcut/ShortcutUI.h"
+#include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/CampaignProgress.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {
@@ -387,6 +390,31 @@ TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
   ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", 999999}});
   ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", "x"}});
   EXPECT_TRUE(c.openBuildID().empty());
+}
+
+TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTakesAFinger) {
+  orv::test::setCampaign(0);
+  open();
+  runFor(0.5);  // the bar has opened
+  ShortcutUI* bar = nullptr;
+  TaskMainLineUI* plate = nullptr;
+  for (const auto& n : city->getLayer()->getChildren()) {
+    if (auto* b = dynamic_cast<ShortcutUI*>(n.get())) bar = b;
+    if (auto* p = dynamic_cast<TaskMainLineUI*>(n.get())) plate = p;
+  }
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(plate, nullptr);
+  ASSERT_TRUE(bar->isVisible());  // the first stage at least is its main line
+  EXPECT_FLOAT_EQ(bar->getPositionX(), ShortcutUI::kCityX);
+  const float plateBottom = plate->getPositionY() - plate->getContentSize().height / 2;
+  EXPECT_LE(bar->getPositionY() + ShortcutUI::kPanelH, plateBottom);
+  ASSERT_TRUE(bar->isOpen());
+  auto* fold = bar->foldButton();
+  ASSERT_TRUE(fold && fold->isVisible());
+  const engine::Size size = fold->getContentSize();
+  const engine::Vec2 at = fold->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(at.x, at.y);
+  EXPECT_FALSE(bar->isOpen());
 }
 
 TEST_F(MainCityCity, TheExitStopsTheCitysListenersAndLeavesNothingBehind) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "app/models/ladder/ladderM.h"
 #include "app/models/union/UnionGoodModel.h"
 #include "app/uitab/common/FloatInfoBar.h"
+#include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/freePK/freepkLoading.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/maincity/CrossDayCheck.h"
@@ -420,6 +422,68 @@ class CityInvitations : public CityServices {
   MainCityInvitation& inv() { return *services->invitation(); }
   void invite(int64_t id, const std::string& name) { peer.push("msgid_P_BT_INVT_NTF", invitation(id, name).dump()); }
 };
+
+TEST_F(CityInvitations, AnInvitationWaitsForTheCityInFrontShowsOnceAndNeverTakesATouchBegunBelow) {
+  // What may stand over the city when the push comes, and how it goes.
+  struct Cover {
+    const char* what;
+    std::function<std::function<void()>()> put;  // covers the city; returns the uncovering
+  };
+  const Cover covers[] = {
+      {"another screen", [&] {
+         auto other = ScenesM->addCCSUI(std::make_shared<TestCity>(), kCityLayout, "other");
+         return std::function<void()>([other] { ScenesM->destroyCCSUI(other->getRealName()); });
+       }},
+      {"a pop-up on the scene", [&] {
+         auto popup = CenterLayout::create(true);
+         scene->addChild(popup, 500);
+         return std::function<void()>([popup] { popup->removeFromParent(); });
+       }},
+      {"a pop-up on the city's layer", [&] {
+         auto popup = CenterLayout::create(true);
+         city->getLayer()->addChild(popup, 500);
+         return std::function<void()>([popup] { popup->removeFromParent(); });
+       }},
+      {"a finger on the city", [&] {
+         touch(engine::TouchPhase::Began, 568, 320);
+         // The finger lifts where the dialog's accept button will stand.
+         return std::function<void()>([this] { touch(engine::TouchPhase::Ended, 568 + 80, 320 - 120); });
+       }},
+  };
+  int64_t inviter = 7100;
+  for (const Cover& c : covers) {
+    SCOPED_TRACE(c.what);
+    peer.clearFrames();
+    auto uncover = c.put();
+    invite(++inviter, "Rook");
+    ASSERT_TRUE(until([&] { return inv().waiting(); }));
+    live(3);
+    EXPECT_FALSE(inv().dialogOpen());
+    EXPECT_EQ(onScene<UIImageMsg>(), nullptr);
+    // The same inviter again is the same invitation; another one hears no at once.
+    invite(inviter, "Rook");
+    invite(inviter + 500, "Finch");
+    ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_PROC_INVT_REQ").empty(); }));
+    EXPECT_EQ(bodies("msgid_P_PROC_INVT_REQ"), (std::vector<Json>{{{"IsAcpt", 0}, {"ChalID", inviter + 500}}}));
+    peer.push("msgid_P_PROC_INVT_ACK", "{}");
+    uncover();
+    live(0.5);
+    ASSERT_TRUE(inv().dialogOpen());
+    EXPECT_FALSE(inv().waiting());
+    EXPECT_EQ(countOnScene<UIImageMsg>(), 1u);
+    EXPECT_EQ(inv().inviterId().value_or(0), inviter);
+    // No answer came from a touch that began before the dialog.
+    EXPECT_EQ(peer.framesNamed("msgid_P_PROC_INVT_REQ").size(), 1u);
+    EXPECT_FALSE(onScene<UIImageMsg>()->accepted());
+    // Answered, it goes and does not come back.
+    onScene<UIImageMsg>()->pressRefuse();
+    peer.push("msgid_P_PROC_INVT_ACK", "{}");
+    ASSERT_TRUE(until([&] { return !inv().dialogOpen(); }));
+    live(2);
+    EXPECT_EQ(onScene<UIImageMsg>(), nullptr);
+    EXPECT_EQ(peer.framesNamed("msgid_P_PROC_INVT_REQ").size(), 2u);
+  }
+}
 
 TEST_F(CityInvitations, AnAcceptedInvitationAnswersAndOpensTheLoadingOnlyOnTheAcknowledgement) {
   invite(7001, "Rook");

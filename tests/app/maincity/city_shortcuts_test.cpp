@@ -197,7 +197,8 @@ TEST_F(CityShortcuts, ALongLinkStretchesTheOpenFaceAndAShortOneBringsItBackToOne
   ASSERT_GT(need, 255);
   EXPECT_FLOAT_EQ(b.stretch(), need / 255);
   EXPECT_FLOAT_EQ(b.openFace()->getScaleX(), need / 255);
-  EXPECT_FLOAT_EQ(row(0).panel->getContentSize().width, need - 20);
+  // The row holds both texts whole (need - 20 would cut 5 off the link).
+  EXPECT_FLOAT_EQ(row(0).panel->getContentSize().width, need - 15);
 
   orv::test::setCampaign(1);
   ObjNotificationM->postEvent(INSTANCE_UPDATA);

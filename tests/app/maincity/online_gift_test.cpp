@@ -156,7 +156,7 @@ TEST_F(OnlineGift, TheCellsCloseUpFromTheLeftAndTheMoneyTreeStaysHiddenOnceItsTi
   EXPECT_FALSE(strip->cell(OnLineEnterUI::Tree)->isVisible());
 }
 
-TEST_F(OnlineGift, TheCountdownShowsMinutesAndSecondsAndHidesWithItsTimerOnceEveryDrawIsEarned) {
+TEST_F(OnlineGift, TheCountdownShowsMinutesAndSecondsAndGivesWayToTheDrawsLeftOnceEveryDrawIsEarned) {
   // 255 s online: the second draw comes at 300 s.
   ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
   EXPECT_EQ(bodies("msgid_P_GET_OLBAG_DATA_REQ"), (std::vector<Json>{{{"Ext", 0}}}));
@@ -175,14 +175,29 @@ TEST_F(OnlineGift, TheCountdownShowsMinutesAndSecondsAndHidesWithItsTimerOnceEve
   runFor(1.0);
   EXPECT_EQ(strip->gift()->infoLine()->getString(), "00: 43后可获得1次机会。");
 
-  // Every draw of the day earned: label and background hidden, the timer stopped.
+  // Every draw of the day earned (five), two used: the timer stops and the
+  // countdown's place shows the three left, still opening the popup.
   peer.answer("msgid_P_GET_OLBAG_DATA_REQ", "msgid_P_GET_OLBAG_DATA_ACK",
-              Json{{"ErrCode", 0}, {"OLBagIf", bag(3600)}}.dump());
+              Json{{"ErrCode", 0}, {"OLBagIf", bag(3600, 2)}}.dump());
   strip->sendMes();
-  ASSERT_TRUE(until([&] { return !strip->timeLabel()->isVisible(); }));
-  EXPECT_FALSE(strip->timeBg()->isVisible());
-  EXPECT_FALSE(strip->counting());
+  ASSERT_TRUE(until([&] { return !strip->counting(); }));
   EXPECT_EQ(strip->gift()->infoLine()->getString(), getLangTxt("今日已经获得所有抽奖机会"));
+  EXPECT_TRUE(strip->timeLabel()->isVisible());
+  EXPECT_TRUE(strip->timeBg()->isVisible());
+  EXPECT_EQ(strip->timeLabel()->getString(), "抽奖 x3");
+  strip->gift()->doExit();
+  ASSERT_FALSE(strip->gift());
+  strip->timeBg()->simulateTouch(engine::ui::TouchEventType::Began);
+  strip->timeBg()->simulateTouch(engine::ui::TouchEventType::Ended);
+  EXPECT_TRUE(strip->gift());
+  OnlineBagM->setDrawNum(4);
+  EXPECT_EQ(strip->timeLabel()->getString(), "抽奖 x1");
+  // The last draw used: the place goes, and no second passes bring it back.
+  OnlineBagM->setDrawNum(5);
+  EXPECT_FALSE(strip->timeLabel()->isVisible());
+  EXPECT_FALSE(strip->timeBg()->isVisible());
+  runFor(2.0);
+  EXPECT_FALSE(strip->timeBg()->isVisible());
 }
 
 TEST_F(OnlineGift, TheDrawButtonCountsTheDrawsLeftAndTurnsGreyAtNone) {

@@ -2,11 +2,15 @@
 
 #include "app/common/LangM.h"
 
+#include "app/common/ClientConstants.h"
 #include "app/common/GlobalHelpers.h"
+#include "app/models/Player.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/common/touchInfo/itemInfo.h"
+#include "app/uitab/maincity/ResourceCard.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -110,6 +114,50 @@ TEST_F(ScreenBars, EveryBarAskedForComesOnItsOwnFrame) {
     ASSERT_NE(text, nullptr) << count;
     EXPECT_NE(text->getString().find_first_of("0123456789"), std::string::npos) << count;
   }
+}
+
+TEST_F(ScreenBars, TheGodStoneAndBattleSoulButtonsOpenTheirResourcesCardUntilTheNextTap) {
+  PlayerRecord player;
+  Player.install(&player);
+  player.init({{"ID", 10001}, {"Nickname", "Aster"}, {"Lvl", 30}, {"MagicStone", 321}, {"BSoul", 45}});
+  auto p = P("screen");
+  p->showMagicStoneBtn = true;
+  p->showBsoulBtn = true;
+  load(true, std::nullopt, false);
+  for (int i = 0; i < 4; ++i) frame();
+  frame(2.1);  // the fade-in done, the bar takes touches
+  struct Case {
+    const char* button;
+    int kind;
+    const char* name;
+    const char* amount;
+  };
+  for (const Case& c : {Case{"magicStoneBtn", ERK_MagicStone, "神石碎片", "321"}, Case{"bsoulBtn", ERK_BSoul, "战魂", "45"}}) {
+    SCOPED_TRACE(c.button);
+    auto* button = bar(p->uiResMenu)->seekByNameAs<engine::ui::Widget>(c.button);
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 mid = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    tap(mid.x, mid.y);
+    auto* card = dynamic_cast<ResourceCard*>(scene->getChildByName(ResourceCard::kName));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->kind(), c.kind);
+    EXPECT_EQ(card->card().labs().at(touchInfoBase::kNameLab)->getString(), getLangTxt(c.name));
+    EXPECT_EQ(card->card().ownLab().getString(), c.amount);
+    EXPECT_FALSE(card->card().labs().at(touchInfoBase::kDescLab)->getString().empty());
+    // The card lies under the bar, wholly on the screen.
+    const engine::Vec2 corner = card->card().convertToWorldSpace({0, 0});
+    EXPECT_GE(corner.x, 0);
+    EXPECT_GE(corner.y, 0);
+    EXPECT_LE(corner.x + card->card().getContentSize().width, director->getVisibleSize().width);
+    EXPECT_LE(corner.y + card->card().getContentSize().height, button->convertToWorldSpace({0, 0}).y);
+    // The next tap, wherever it falls, closes it.
+    tap(20, 20);
+    EXPECT_EQ(scene->getChildByName(ResourceCard::kName), nullptr);
+  }
+  ScenesM->destroyAllUI();
+  screen.reset();
+  Player.uninstall(&player);
 }
 
 TEST_F(ScreenBars, AScreenClosedBeforeTheFourthFrameGetsNoMoreBarsAndNoCallback) {

@@ -6,7 +6,9 @@
 //
 // An awakening is one request at a time for the whole screen: a second
 // press while one is out does nothing, a refused one frees the button, and
-// the reply is applied to the hero that was asked for.
+// the reply is applied to the hero that was asked for. A reply that does not
+// come within kReplyWaitSeconds (a lost connection, a reply the server never
+// sent) frees the button too; should it come after all, it still applies.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
+#include "engine/actions/Action.h"
 
 namespace orv::engine::ui {
 class Widget;
@@ -35,6 +38,8 @@ class UIAwakenController : public UIController {
   static constexpr double kBlinkSeconds = 1.0;
   static constexpr double kCloseAtTopSeconds = 0.1;
   static constexpr int kRulesType = 20, kRulesZ = 999, kPopupZ = 100;
+  // As long as the session waits for any answer before it calls a request lost.
+  static constexpr double kReplyWaitSeconds = 10;
 
   explicit UIAwakenController(std::optional<int> heroId);
   ~UIAwakenController() override;
@@ -73,6 +78,8 @@ class UIAwakenController : public UIController {
   void rebuildList();
   void onStarColour(const nlohmann::json* payload);
   void onAwakenReply(int heroId, nlohmann::json& reply);
+  void armReplyWait();
+  void stopReplyWait();
 
   std::vector<int> awakenHero_;
   int index_ = 1;
@@ -82,6 +89,7 @@ class UIAwakenController : public UIController {
   std::weak_ptr<AwakenPanel> details_;
   std::weak_ptr<engine::ui::Widget> arrows_[2];
   std::optional<int> awakeningHero_;
+  engine::ActionHandle replyWait_{};
   std::string listenerKey_;
 };
 

@@ -129,7 +129,9 @@ void UIClimbTowerController::buildWidgets() {
 }
 
 void UIClimbTowerController::buildFrame() {
-  panelMain_->addChild(climbSlicedImage(kFrame, kFrameW, kFrameH, kClimbFrameX, 0));
+  // The frame is an opaque plate: it goes behind the tower viewport, which
+  // it would hide otherwise.
+  panelMain_->addChild(climbSlicedImage(kFrame, kFrameW, kFrameH, kClimbFrameX, 0), -1);
   panelMain_->addChild(climbSlicedImage(kBottomBar, kBarW, kBarH, kClimbFrameX, 0));
   panelMain_->addChild(
       climbSlicedImage(kBottomInner, kInnerW, kInnerH, kClimbFrameX + kClimbInnerInset, (kBarH - kInnerH) / 2));

@@ -36,6 +36,7 @@
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/playerNickname.h"
 #include "app/uitab/maincity/services/MainCityServices.h"
+#include "app/uitab/maincity/shortcut/ShortcutUI.h"
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
 #include "app/uitab/maincity/view/buildInformation.h"
@@ -251,8 +252,9 @@ void UIMainCityController::onEnter() {
   if (WorldBossM && WorldBossM->getIsOpen()) services_->askWorldBoss();
   // 27.
   if (channel) channel->onEnterMaincity();
-  // A player expects the main-line entry and the icon strip in the city.
+  // A player expects the main-line entry, the shortcuts and the icon strip in the city.
   mainLineEnter();
+  shortcutEnter();
   onlineBag();
 }
 
@@ -449,6 +451,13 @@ void UIMainCityController::mainLineEnter() {
   mainLine_ = TaskMainLineUI::mountOn(*layer, screenSize().height);
 }
 
+void UIMainCityController::shortcutEnter() {
+  auto city = uiCPtr();
+  auto layer = city ? city->getLayer() : nullptr;
+  if (shortcut_ || !layer) return;
+  shortcut_ = ShortcutUI::mountOn(*layer, screenSize().height);
+}
+
 void UIMainCityController::onlineBag() {
   auto city = uiCPtr();
   auto layer = city ? city->getLayer() : nullptr;
@@ -519,6 +528,7 @@ void UIMainCityController::onExit() {
   if (services_) services_->stop();
   if (auto* panel = mainEnterUI()) panel->removeListen();
   if (mainLine_) mainLine_->removeListen();
+  if (shortcut_) shortcut_->removeListen();
   if (onlineEnter_) {
     onlineEnter_->removeListen();
     onlineEnter_->doClear();
@@ -533,6 +543,7 @@ void UIMainCityController::onExit() {
   scroll_.reset();
   chat_.reset();
   mainLine_.reset();
+  shortcut_.reset();
   onlineEnter_.reset();
 }
 

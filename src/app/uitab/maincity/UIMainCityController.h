@@ -39,6 +39,7 @@ class MainCityScroll;
 class MainCityServices;
 class MainEnterUI;
 class WallController;
+class ShortcutUI;
 class TaskMainLineUI;
 class OnLineEnterUI;
 
@@ -87,6 +88,8 @@ class UIMainCityController : public UIController {
   // layer, once; and the icon strip with the online gift. Both drop their
   // listeners when the city exits.
   void mainLineEnter();
+  // The shortcut bar under the main-line plate: the next daily task and stage.
+  void shortcutEnter();
   void onlineBag();
 
   // ---- what the router, the services' tests and the city's tests read ----
@@ -141,6 +144,7 @@ class UIMainCityController : public UIController {
   std::weak_ptr<MainEnterUI> mainEnter_;
   std::weak_ptr<WallController> wall_;
   std::shared_ptr<TaskMainLineUI> mainLine_;
+  std::shared_ptr<ShortcutUI> shortcut_;
   std::shared_ptr<OnLineEnterUI> onlineEnter_;
   std::vector<std::pair<std::string, std::string>> listenerHandles_;
 };

@@ -5,8 +5,10 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
+#include "app/uitab/maincity/ResourceCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -25,6 +27,16 @@ void UIResMenuController::onEnter() {
   ObjNotificationM->addEventListener(PLAYER_DATA_UPDATE, again, std::nullopt, layout);
   ObjNotificationM->addEventListener(ON_VIT_REFRESH_CHANGE, again, std::nullopt, layout);
   bindPayAndSignIn(*layout);
+  bindResourceCards(*layout);
+}
+
+void UIResMenuController::bindResourceCards(engine::ui::Widget& layout) {
+  // A currency's button shows what the currency is and how much of it the
+  // player holds; no screen of this client sells or trades either.
+  const std::pair<const char*, int> cards[] = {{kMagicStoneButton, ERK_MagicStone}, {kBsoulButton, ERK_BSoul}};
+  for (const auto& [name, kind] : cards)
+    if (auto* button = dynamic_cast<engine::ui::Widget*>(layout.seekByName(name)))
+      button->addClickEventListener([kind](engine::ui::Widget& w) { ResourceCard::open(kind, w); });
 }
 
 void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {

@@ -1,6 +1,7 @@
 #pragma once
 // The resource bar (coins, diamonds, stamina and the optional god-stone and
-// battle-soul buttons) that full-screen screens carry at their top. Its
+// battle-soul buttons, each opening its resource's card) that full-screen
+// screens carry at their top. Its
 // numbers are the player record's, read on entry and again on every change
 // of the record (and of the stamina countdown) while the bar is on screen.
 #include "app/UIControl.h"
@@ -42,6 +43,8 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
  private:
   void showButton(const char* name, bool on);
   void bindPayAndSignIn(engine::ui::Widget& layout);
+  // The god-stone and battle-soul buttons open their resource's card.
+  void bindResourceCards(engine::ui::Widget& layout);
   // The top-up and sign-in titles in the player's language.
   void setTitles(engine::ui::Widget& layout);
   bool freePKOpen_ = false;

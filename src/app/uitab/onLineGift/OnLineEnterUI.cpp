@@ -167,6 +167,12 @@ void OnLineEnterUI::listen() {
       },
       ListenerKey(key_));
   ObjNotificationM->addEventListener(
+      ONLINE_DRAW_CHANGE,
+      [weak](EventData*) {
+        if (auto me = lockStrip(weak); me && !me->counting()) me->showDrawsLeft();
+      },
+      ListenerKey(key_));
+  ObjNotificationM->addEventListener(
       MTREE_TIME_OUT,
       [weak](EventData*) {
         auto me = lockStrip(weak);
@@ -180,7 +186,7 @@ void OnLineEnterUI::listen() {
 void OnLineEnterUI::removeListen() {
   if (key_.empty()) return;
   if (ObjNotificationM)
-    for (auto event : {ACTIVITY_MARKER_UPDATE, MTREE_MARKER, MTREE_TIME_OUT})
+    for (auto event : {ACTIVITY_MARKER_UPDATE, MTREE_MARKER, ONLINE_DRAW_CHANGE, MTREE_TIME_OUT})
       ObjNotificationM->removeEventListener(event, ListenerKey(key_));
   key_.clear();
 }
@@ -372,9 +378,18 @@ void OnLineEnterUI::timeUpdate(const std::optional<OnlineBagModel::Countdown>& c
     timeBg_->setVisible(true);
     return;
   }
-  timeLab_->setVisible(false);
-  timeBg_->setVisible(false);
   doClear();
+  showDrawsLeft();
+}
+
+void OnLineEnterUI::showDrawsLeft() {
+  // With nothing more to count, the countdown's place stays the way to the
+  // draws earned and not used yet; it goes with the last of them.
+  const int left = OnlineBagM ? OnlineBagM->getLastDrawNum() : 0;
+  const bool on = left > 0 && !counting();
+  if (on) timeLab_->setString(getLangTxt("抽奖") + " x" + std::to_string(left));
+  timeLab_->setVisible(on);
+  timeBg_->setVisible(on);
 }
 
 void OnLineEnterUI::doClear() {

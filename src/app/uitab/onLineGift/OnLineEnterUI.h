@@ -5,7 +5,8 @@
 // gift's client side: it asks for the online-bag state, counts down once a
 // second to the next draw earned by staying online, and hands the countdown
 // and every draw result to the gift popup while one is open. A tap on the
-// countdown opens the popup.
+// countdown opens the popup; once every draw of the day is earned, the same
+// place shows the draws left and opens the popup until none is left.
 //
 // Its replies are registered under the owner screen; its listeners are keyed
 // by the strip. The owner calls removeListen and doClear when it goes.
@@ -60,8 +61,9 @@ class OnLineEnterUI : public engine::ui::Layout {
   void listenNetWork();
   void refresh();
   void addCouter();
-  // Shows or hides the countdown label for `countdown`.
+  // Shows the countdown label for `countdown`; without one, the draws left.
   void timeUpdate(const std::optional<OnlineBagModel::Countdown>& countdown);
+  void showDrawsLeft();
   void doClear();
   void removeListen();
 

@@ -21,9 +21,9 @@ std::shared_ptr<itemInfo> itemInfo::create(std::optional<bool> flag) { return en
 resItemInfo::resItemInfo() : touchInfoBase(true) {
   setVisible(false);
   setAnchorPoint({0, 0});
-  setLvlDesLabString(getLangTxt("使用等级") + "：");
+  setLvlDesLabString(getLangTxt("使用等级") + getLangTxt("："));
   LabelParams caption;
-  caption.text = getLangTxt("拥有") + "：";
+  caption.text = getLangTxt("拥有") + getLangTxt("：");
   caption.size = m_nNameFontSize;
   caption.color = colorProp().getTilteColor();
   ownCaption_ = MyLabel::create(caption);

@@ -12,7 +12,7 @@ namespace orv::app {
 
 itemTInfo::itemTInfo(std::optional<bool> hideInfoArrow) : touchInfoBase(hideInfoArrow.value_or(false)) {
   setVisible(false);
-  setLvlDesLabString(getLangTxt("使用等级") + "：");
+  setLvlDesLabString(getLangTxt("使用等级") + getLangTxt("："));
 }
 
 std::shared_ptr<itemTInfo> itemTInfo::create(std::optional<bool> hideInfoArrow) {

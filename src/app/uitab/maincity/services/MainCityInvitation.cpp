@@ -12,7 +12,10 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/ScenesM.h"
 #include "app/uitab/freePK/freepkLoading.h"
+#include "app/uitab/freePK/uiFreePK.h"
+#include "app/uitab/maincity/services/CityFront.h"
 #include "base/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -66,31 +69,95 @@ void MainCityInvitation::start() {
 
 bool MainCityInvitation::dialogOpen() const { return !dialog_.expired(); }
 
+namespace {
+
+// The inviter an invitation names; nothing (the faults logged) without one.
+std::optional<int64_t> inviterOf(const nlohmann::json& body) {
+  ServerFieldReader r("duel invitation");
+  const nlohmann::json* chal = body.is_object() ? r.object(body, "ChalIf") : nullptr;
+  const nlohmann::json* player = chal ? r.object(*chal, "PlayerIf") : nullptr;
+  const nlohmann::json* base = player ? r.object(*player, "BaseIf") : nullptr;
+  auto id = base ? r.whole(*base, "PlayerID", 1, int64_t{1} << 53) : Field<int64_t>{};
+  r.logFaults();
+  if (!id.present()) return std::nullopt;
+  return *id.value;
+}
+
+}  // namespace
+
 void MainCityInvitation::onInvite(const nlohmann::json& body) {
-  if (dialogOpen()) {
-    // The open dialog keeps its inviter; the newcomer hears no at once.
-    ServerFieldReader r("duel invitation");
-    const nlohmann::json* chal = body.is_object() ? r.object(body, "ChalIf") : nullptr;
-    const nlohmann::json* player = chal ? r.object(*chal, "PlayerIf") : nullptr;
-    const nlohmann::json* base = player ? r.object(*player, "BaseIf") : nullptr;
-    auto id = base ? r.whole(*base, "PlayerID", 1, int64_t{1} << 53) : Field<int64_t>{};
-    r.logFaults();
-    if (!id.present()) {
-      logError("duel invitation: no inviter named; ignored");
-      return;
-    }
-    // Refusing the player himself, or the inviter the dialog answers, would
-    // answer for the open dialog.
-    if ((Player && *id.value == Player->getID()) || *id.value == inviter_) {
-      logError("duel invitation: it names the player himself or the open dialog's inviter; ignored");
-      return;
-    }
-    logInfo("duel invitation: player %lld refused at once, a dialog is open", static_cast<long long>(*id.value));
-    if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_PROC_INVT_REQ, MsgData{{"IsAcpt", 0}, {"ChalID", *id.value}}, false);
-    pending_.push_back(false);
-    if (pending_.size() > kMaxAnswersOut) pending_.pop_front();
+  if (dialogOpen() || waiting()) {
+    refuseAtOnce(body);
     return;
   }
+  const std::optional<int64_t> id = inviterOf(body);
+  if (!id) {
+    logError("duel invitation: no inviter named (ChalIf.PlayerIf.BaseIf.PlayerID); ignored");
+    return;
+  }
+  if (Player && *id == Player->getID()) {
+    logError("duel invitation: it names the player himself; ignored");
+    return;
+  }
+  waiting_ = body;
+  waitingInviter_ = id;
+  if (showWhenInFront()) return;
+  logInfo("duel invitation: player %lld's waits until the city is in front", static_cast<long long>(*id));
+  auto* s = engine::Scheduler::current();
+  if (!s) return;
+  waitTimer_ = s->schedule(guarded(alive_, [this](float) { showWhenInFront(); }), kWaitCheckSecs);
+  waitTimerGeneration_ = s->generation();
+}
+
+void MainCityInvitation::refuseAtOnce(const nlohmann::json& body) {
+  const std::optional<int64_t> id = inviterOf(body);
+  if (!id) {
+    logError("duel invitation: no inviter named (ChalIf.PlayerIf.BaseIf.PlayerID); ignored");
+    return;
+  }
+  // Refusing the player himself, or the inviter the dialog answers, would
+  // answer for that dialog.
+  if ((Player && *id == Player->getID()) || *id == inviter_ || *id == waitingInviter_) {
+    logError("duel invitation: it names the player himself or the taken invitation's inviter; ignored");
+    return;
+  }
+  logInfo("duel invitation: player %lld refused at once, another invitation is taken", static_cast<long long>(*id));
+  if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_PROC_INVT_REQ, MsgData{{"IsAcpt", 0}, {"ChalID", *id}}, false);
+  pending_.push_back(false);
+  if (pending_.size() > kMaxAnswersOut) pending_.pop_front();
+}
+
+bool MainCityInvitation::showWhenInFront() {
+  if (!waiting_) {
+    stopWaiting();
+    return true;
+  }
+  if (!inFront()) return false;
+  const nlohmann::json body = std::move(*waiting_);
+  waiting_.reset();
+  waitingInviter_.reset();
+  stopWaiting();
+  showDialog(body);
+  return true;
+}
+
+bool MainCityInvitation::inFront() const {
+  if (auto city = city_.lock(); city && screenInFront(*city)) return true;
+  // The free-duel hall is where a player waits for duels.
+  if (!ScenesM) return false;
+  for (const std::string& real : ScenesM->realNamesOf(uiFreePK::kName))
+    if (auto hall = ScenesM->screenOf(real); hall && screenInFront(*hall)) return true;
+  return false;
+}
+
+void MainCityInvitation::stopWaiting() {
+  if (!waitTimer_) return;
+  // Only on the scheduler the timer was made on; one that has gone took it along.
+  if (auto* s = engine::Scheduler::current(); s && s->generation() == waitTimerGeneration_) s->unschedule(waitTimer_);
+  waitTimer_ = 0;
+}
+
+void MainCityInvitation::showDialog(const nlohmann::json& body) {
   engine::Scene* scene = runningScene();
   if (!scene) {
     logError("duel invitation: no scene to show it on; ignored");
@@ -110,6 +177,7 @@ void MainCityInvitation::onInvite(const nlohmann::json& body) {
   scene->addChild(dialog, kDialogZ);
   dialog->initBeFight(InviterCard{enemy.id, enemy.mid, enemy.lvl, enemy.nickname, std::nullopt});
   dialog_ = dialog;
+  logInfo("duel invitation: player %lld's shown", static_cast<long long>(enemy.id));
 #ifdef ORVANE_DEV_TOOLS
   if (auto* s = autoAcceptDuels() ? engine::Scheduler::current() : nullptr)
     s->scheduleOnce(guarded(alive_, [this](float) { accept(); }), kAutoAcceptSecs);
@@ -167,6 +235,9 @@ void MainCityInvitation::openLoading() {
 }
 
 void MainCityInvitation::close() {
+  stopWaiting();
+  waiting_.reset();
+  waitingInviter_.reset();
   if (auto dialog = dialog_.lock()) dialog->closeSelf();
   dialog_.reset();
   inviter_.reset();

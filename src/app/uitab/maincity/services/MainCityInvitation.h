@@ -6,11 +6,16 @@
 // spinner; the answer's acknowledgement closes the dialog and, after an
 // accept, opens the duel's loading layer.
 //
-// One dialog at a time: an invitation that comes while one is open is
-// refused at once, without a dialog, so the open dialog keeps answering its
-// own inviter. An invitation without its inviter's BaseIf, or naming the
-// player himself, is ignored, and so is the open dialog's inviter inviting
-// again (a refusal would answer for the open dialog).
+// The dialog shows only while the player looks at the city itself, or at the
+// free-duel hall (screenInFront): an invitation that comes while another
+// screen, a pop-up or a finger is on them waits, checked every kWaitCheckSecs, and shows once the
+// city is in front. Each invitation shows once.
+//
+// One invitation at a time, waiting or open: another one that comes then is
+// refused at once, without a dialog, so the dialog keeps answering its own
+// inviter. An invitation without its inviter's BaseIf, or naming the player
+// himself, is ignored, and so is the waiting or open one's inviter inviting
+// again (a refusal would answer for that dialog).
 //
 // The server acknowledges the answers in the order they were sent, so each
 // acknowledgement is matched to its answer: that of a refusal sent on its
@@ -24,6 +29,7 @@
 
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
+#include "engine/core/Scheduler.h"
 
 namespace orv::app {
 
@@ -33,6 +39,7 @@ class MainCityInvitation {
  public:
   static constexpr int kDialogZ = 1000;
   static constexpr int kLoadingZ = 999;
+  static constexpr double kWaitCheckSecs = 0.25;
   static constexpr const char* kAcceptSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kRefuseSound = "res/common/sounds/effect/button/panel_back.mp3";
 
@@ -53,6 +60,8 @@ class MainCityInvitation {
   void refuse();
 
   bool dialogOpen() const;
+  // An invitation waits for the city to come in front.
+  bool waiting() const { return waiting_.has_value(); }
   // The inviter the open dialog answers, when one is open.
   std::optional<int64_t> inviterId() const { return inviter_; }
   // The last answer the dialog sent (1 accept, 0 refuse).
@@ -63,10 +72,23 @@ class MainCityInvitation {
  private:
   void answer(int isAccept);
   void openLoading();
+  // Shows the waiting invitation when the city is in front; true once shown
+  // or dropped.
+  bool showWhenInFront();
+  bool inFront() const;
+  void showDialog(const nlohmann::json& body);
+  void stopWaiting();
+  // Refuses, without a dialog, an invitation that comes while one is taken.
+  void refuseAtOnce(const nlohmann::json& body);
 
   std::weak_ptr<UIControl> city_;
   std::weak_ptr<UIImageMsg> dialog_;
   nlohmann::json challenge_;
+  // The invitation that waits, and its inviter.
+  std::optional<nlohmann::json> waiting_;
+  std::optional<int64_t> waitingInviter_;
+  engine::TimerId waitTimer_ = 0;
+  uint64_t waitTimerGeneration_ = 0;
   std::optional<int64_t> inviter_;
   std::optional<int> answer_;
   // Per answer out, oldest first: whether the open dialog sent it.

@@ -64,6 +64,13 @@ std::shared_ptr<ShortcutUI> ShortcutUI::create() {
   return bar;
 }
 
+std::shared_ptr<ShortcutUI> ShortcutUI::mountOn(Node& layer, float screenHeight, int zOrder) {
+  auto bar = create();
+  bar->setPosition(kCityX, screenHeight - kCityBelowTop);
+  layer.addChild(bar, zOrder);
+  return bar;
+}
+
 void ShortcutUI::build() {
   setContentSize({kBaseWidth, kPanelH});
   std::weak_ptr<Node> weak = weak_from_this();
@@ -214,7 +221,9 @@ void ShortcutUI::layOut() {
     row.tap = e.clickFunc;
     const float need = row.title->getContentSize().width + row.link->getContentSize().width + kBarRowPad;
     widest = std::max(widest, need);
-    row.panel->setContentSize({widest - kBarRowShort, kRowH});
+    // The row holds its title and link whole, however long the link.
+    const float texts = row.title->getContentSize().width + row.link->getContentSize().width;
+    row.panel->setContentSize({std::max(widest - kBarRowShort, texts), kRowH});
     row.panel->setPosition(kBarRowX, static_cast<float>(i) * kRowH + kBarRowY);
     panel_->addChild(row.panel);
   }

@@ -3,8 +3,8 @@
 // the next main-line stage. A tap on a link runs the task's go-to action or
 // opens the stage's battle-ready screen. It rebuilds its entries on the
 // campaign's and the tasks' updates and after a new server day; it hides
-// itself while it has nothing to show. No screen mounts it yet; its owner
-// calls removeListen when it removes it.
+// itself while it has nothing to show. The main city mounts it under its
+// main-line plate; its owner calls removeListen when it removes it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +26,9 @@ class ShortcutUI : public engine::ui::Layout {
   static constexpr const char* kUnfoldBtn = "res/common/texture/up_yellow_2.png";
   static constexpr float kBaseWidth = 255, kPanelW = 230, kPanelH = 70, kRowH = 30;
   static constexpr float kFontSize = 20;
+  // Where the city puts its bottom-left corner: at the left edge, this far
+  // below the top, just under the main-line plate.
+  static constexpr float kCityX = 0, kCityBelowTop = 290;
 
   enum class Kind { MainLine = 1, Daily = 2 };
   struct Entry {
@@ -46,6 +49,8 @@ class ShortcutUI : public engine::ui::Layout {
   // Builds both faces and the entries panel, listens, fills the main-line
   // entry and then the daily one, and opens the bar.
   static std::shared_ptr<ShortcutUI> create();
+  // Creates the bar and adds it to `layer` at (kCityX, screenHeight - kCityBelowTop).
+  static std::shared_ptr<ShortcutUI> mountOn(engine::Node& layer, float screenHeight, int zOrder = 0);
   const char* typeName() const override { return "ShortcutUI"; }
 
   // 1 opens the bar, any other value folds it.
