@@ -43,6 +43,15 @@ class AchieveRoad : public DevServerClient {
       if (card->achieveId() == id) return card->holderText();
     return "(no card)";
   }
+  // Enters the game and opens the monument on its loaded holders.
+  achiController* openMonument() {
+    server = std::make_unique<DevServerProcess>(serverDir);
+    enterMainCity();
+    auto opened = MenuM->clickAchievement();
+    if (!opened || !until([&] { return AchieveM->isInit(); }, 30.0, 1.0 / 32)) return nullptr;
+    runFor(1.0);
+    return dynamic_cast<achiController*>(opened->controllerPtr().get());
+  }
   // The player card on the running scene, once it drew its reply.
   static PlayerInfoCard* shownCard() {
     auto* d = engine::Director::current();
@@ -103,13 +112,7 @@ TEST_F(AchieveRoad, TheMonumentShowsTheServersHoldersAndABroadcastWinReachesMode
 }
 
 TEST_F(AchieveRoad, EveryHoldersCardOpensOnTheHoldersProfile) {
-  server = std::make_unique<DevServerProcess>(serverDir);
-  ASSERT_NO_FATAL_FAILURE(enterMainCity());
-  auto opened = MenuM->clickAchievement();
-  ASSERT_TRUE(opened);
-  ASSERT_TRUE(until([&] { return AchieveM->isInit(); }, 30.0, 1.0 / 32));
-  runFor(1.0);
-  auto* monument = dynamic_cast<achiController*>(opened->controllerPtr().get());
+  auto* monument = openMonument();
   ASSERT_NE(monument, nullptr);
   // Holders the world only knows from its achievements, and the player himself.
   const std::pair<int, std::string> holders[] = {{10, "Brightsword"}, {11, "风之旅人"}, {14, Player->getNickname()}};

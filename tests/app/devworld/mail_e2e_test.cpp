@@ -71,10 +71,7 @@ TEST_F(MailRoad, LoadClaimCollectAllAndAPush) {
 // comes while it is open: the server claims what it holds at the request.
 TEST_F(MailRoad, TheCollectAllSummaryIsWhatTheClaimCredits) {
   ASSERT_NO_FATAL_FAILURE(enterWithMailbox());
-  auto opened = MenuM->clickMailBox();
-  ASSERT_TRUE(opened);
-  runFor(1.0);
-  auto* box = dynamic_cast<UIMailController*>(opened->controllerPtr().get());
+  auto* box = openMailbox();
   ASSERT_NE(box, nullptr);
   box->oneKeyControl();
   runFor(0.5);
