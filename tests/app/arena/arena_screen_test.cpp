@@ -139,9 +139,8 @@ TEST_F(ArenaScreen, TheOpenReplyFillsRankDefencePowerCountAndTheBestThreeCardsBe
   EXPECT_EQ(bodies(kOpenReq)[0], (Json{{"Ext", 0}}));
   EXPECT_EQ(s.rankText(), "40");
   EXPECT_EQ(s.chlgNumText(), getLangTxt("剩余：") + "5" + getLangTxt("次  "));
-  // The sum of the own heroes' powers, rounded up once.
-  const Decimal sum = HeroM->getHeroById(1)->getExactPower() + HeroM->getHeroById(2)->getExactPower();
-  const int64_t power = sum.ceil().raw() / Decimal::kScale;
+  // The own heroes' powers as each is shown, summed: the line-up screen's and the boards' figure.
+  const int64_t power = HeroM->getHeroById(1)->getPower() + HeroM->getHeroById(2)->getPower();
   EXPECT_EQ(s.powerText(), getLangTxt("防守战斗力") + getLangTxt("：") + std::to_string(power));
   EXPECT_EQ(arenaM->getArenaPower(), power);
   ASSERT_NE(s.defenceRow(), nullptr);

@@ -87,6 +87,28 @@ TEST_F(DpsResult, SevenEnemiesShowTheFiveLargestPerColumnAndTheOwnSideKeepsItsOr
   EXPECT_TRUE(s->children()->box(1)->isTouchEnabled());
 }
 
+TEST_F(DpsResult, EachRowsLevelBadgeAndStarsSitOnItsOwnPortrait) {
+  auto s = openWith({{sevenEnemies(), "", ""}});
+  ASSERT_TRUE(s);
+  // Whole within the portrait's square: on its own row, off its neighbours.
+  auto within = [](const engine::Node& part, const engine::Node& portrait) {
+    const engine::Size p = part.getContentSize(), q = portrait.getContentSize();
+    const engine::Vec2 lo = part.convertToWorldSpace({0, 0}), hi = part.convertToWorldSpace({p.width, p.height});
+    const engine::Vec2 qlo = portrait.convertToWorldSpace({0, 0}), qhi = portrait.convertToWorldSpace({q.width, q.height});
+    constexpr float kSlack = 1;
+    return lo.x >= qlo.x - kSlack && lo.y >= qlo.y - kSlack && hi.x <= qhi.x + kSlack && hi.y <= qhi.y + kSlack;
+  };
+  for (const auto* rows : {&s->ourRows(), &s->enemyRows()})
+    for (size_t k = 0; k < rows->size(); ++k) {
+      SCOPED_TRACE(k);
+      const ActorIcon& portrait = (*rows)[k]->icon().portrait();
+      ASSERT_TRUE(portrait.uiMap().lvlBg);
+      EXPECT_TRUE(portrait.uiMap().lvlBg->isVisible());
+      EXPECT_TRUE(within(*portrait.uiMap().lvlBg, portrait));
+      for (const auto& star : portrait.uiMap().star) EXPECT_TRUE(within(*star, portrait));
+    }
+}
+
 TEST_F(DpsResult, ACountUpTakesAtMostTwentyTicksAndTheFirstSwitchSettlesEverything) {
   struct Case {
     double target;

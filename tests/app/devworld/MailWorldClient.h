@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/login/DevServerClient.h"
+#include "app/MenuM.h"
+#include "app/UIControl.h"
 #include "app/models/mail/MailM.h"
+#include "app/uitab/mail/UIMailController.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app {
@@ -25,6 +28,13 @@ class MailWorldClient : public DevServerClient {
     server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
     ASSERT_NO_FATAL_FAILURE(enterMainCity());
     ASSERT_TRUE(until([&] { return MailM && MailM->loaded() && MailM->mailLst()->size() == 16; }, 30.0, 1.0 / 32));
+  }
+  // The mailbox opened from the menu bar, on the loaded mails.
+  UIMailController* openMailbox() {
+    auto opened = MenuM->clickMailBox();
+    if (!opened) return nullptr;
+    runFor(1.0);
+    return dynamic_cast<UIMailController*>(opened->controllerPtr().get());
   }
 };
 

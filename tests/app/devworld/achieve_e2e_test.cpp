@@ -18,6 +18,9 @@
 #include "app/models/Player.h"
 #include "app/models/achieve/achieveM.h"
 #include "app/uitab/achievement/achiController.h"
+#include "app/uitab/achievement/achiItem.h"
+#include "app/uitab/chatPanel/PlayerInfoCard.h"
+#include "engine/core/Director.h"
 #include "app/devworld/ShotKeeper.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
@@ -39,6 +42,25 @@ class AchieveRoad : public DevServerClient {
     for (const auto& card : c.pageView(category)->pageItems(1))
       if (card->achieveId() == id) return card->holderText();
     return "(no card)";
+  }
+  // Enters the game and opens the monument on its loaded holders.
+  achiController* openMonument() {
+    server = std::make_unique<DevServerProcess>(serverDir);
+    enterMainCity();
+    auto opened = MenuM->clickAchievement();
+    if (!opened || !until([&] { return AchieveM->isInit(); }, 30.0, 1.0 / 32)) return nullptr;
+    runFor(1.0);
+    return dynamic_cast<achiController*>(opened->controllerPtr().get());
+  }
+  // The player card on the running scene, once it drew its reply.
+  static PlayerInfoCard* shownCard() {
+    auto* d = engine::Director::current();
+    auto scene = d ? d->getRunningScene() : nullptr;
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+      if (auto* card = dynamic_cast<PlayerInfoCard*>(child.get()); card && card->reply() && !card->closing())
+        return card;
+    return nullptr;
   }
   ShotKeeper shots{*director, "achievement-shots"};
 };
@@ -87,6 +109,25 @@ TEST_F(AchieveRoad, TheMonumentShowsTheServersHoldersAndABroadcastWinReachesMode
   for (const auto& card : monument->pageView(1)->pageItems(2))
     if (card->achieveId() == 13) holder = card->holderText();
   EXPECT_EQ(holder, Player->getNickname());
+}
+
+TEST_F(AchieveRoad, EveryHoldersCardOpensOnTheHoldersProfile) {
+  auto* monument = openMonument();
+  ASSERT_NE(monument, nullptr);
+  // Holders the world only knows from its achievements, and the player himself.
+  const std::pair<int, std::string> holders[] = {{10, "Brightsword"}, {11, "风之旅人"}, {14, Player->getNickname()}};
+  for (const auto& [id, name] : holders) {
+    SCOPED_TRACE(name);
+    std::shared_ptr<achiItem> card;
+    for (const auto& c : monument->pageView(1)->pageItems(1))
+      if (c->achieveId() == id) card = c;
+    ASSERT_TRUE(card);
+    card->onTap();
+    ASSERT_TRUE(until([&] { return shownCard() != nullptr; }, 30.0, 1.0 / 32));
+    EXPECT_EQ(shownCard()->nameText(), name);
+    shownCard()->doClose();
+    runFor(0.5);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "WorldSteps.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
+#include "world/Directory.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/LadderFixture.h"
@@ -115,6 +116,16 @@ TEST_F(LadderWorld, TheOpeningOffersTheFixtureListWithTheOwnRecordAndTheSeasonSe
   std::vector<int64_t> heroes;
   for (const json& h : mine["PlayerIf"]["HeroFmt"]["HeroLst"]) heroes.push_back(h["HeroID"].get<int64_t>());
   EXPECT_EQ(heroes, (std::vector<int64_t>{3, 1, 2, 4, 5}));  // slot order of the saved line-up
+  // Its power is the line-up's as the client reckons it, not the record's stored figure.
+  const json seed = orv::app::devworld_test::shippedFixture("entergame.23456.json");
+  json blocks = json::array();
+  for (int64_t id : heroes)
+    for (const json& h : seed["HeroLst"]["HeroIf"])
+      if (h["ID"] == id) blocks.push_back(h);
+  ASSERT_EQ(blocks.size(), heroes.size());
+  const int64_t lineUpPower = heroesPower(blocks, seed["PlayerIf"]["Lvl"].get<int64_t>());
+  EXPECT_GT(lineUpPower, 0);
+  EXPECT_EQ(mine["PlayerIf"]["DefPower"], lineUpPower);
   EXPECT_GT(mine["LadRank"].get<int64_t>(), 0);
   EXPECT_EQ(mine["LadRank"], mine["PlayerIf"]["BaseIf"]["Rank"]);
 

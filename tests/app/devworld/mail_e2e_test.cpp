@@ -67,5 +67,35 @@ TEST_F(MailRoad, LoadClaimCollectAllAndAPush) {
   EXPECT_EQ(MailM->getSortLstByGroupID(Mailbox::kRewardGroup).front()->getMailID(), 17);
 }
 
+// The summary of a collect-all is what the claim credits, also when a mail
+// comes while it is open: the server claims what it holds at the request.
+TEST_F(MailRoad, TheCollectAllSummaryIsWhatTheClaimCredits) {
+  ASSERT_NO_FATAL_FAILURE(enterWithMailbox());
+  auto* box = openMailbox();
+  ASSERT_NE(box, nullptr);
+  box->oneKeyControl();
+  runFor(0.5);
+  encBase* summary = box->popup();
+  ASSERT_NE(summary, nullptr);
+  const auto before = summary->encourageRows();
+
+  std::string out;
+  ASSERT_EQ(server->ctl({"mail", "12345"}, &out), 0) << out;
+  ASSERT_TRUE(until([&] { return MailM->getMail(17) != nullptr; }, 30.0, 1.0 / 32));
+  runFor(0.2);
+  // Coins and diamonds lead the list (kinds in order); the pushed mail adds to both.
+  const auto rows = summary->encourageRows();
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_GE(before.size(), 2u);
+  EXPECT_NE(rows[0].second, before[0].second);
+
+  const int64_t coin = Player->getCoin(), gold = Player->getGold();
+  summary->tapOk();
+  ASSERT_TRUE(until([&] { return !MailM->readPending(); }, 30.0, 1.0 / 32));
+  runFor(1.0);
+  EXPECT_EQ(std::to_string(Player->getCoin() - coin), rows[0].second);
+  EXPECT_EQ(std::to_string(Player->getGold() - gold), rows[1].second);
+}
+
 }  // namespace
 }  // namespace orv::app

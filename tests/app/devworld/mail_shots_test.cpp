@@ -36,10 +36,7 @@ class MailShots : public MailWorldClient {
 TEST_F(MailShots, TabsClaimPopupAndCollectAllTotal) {
   ASSERT_NO_FATAL_FAILURE(enterWithMailbox());
 
-  auto opened = MenuM->clickMailBox();
-  ASSERT_TRUE(opened);
-  runFor(1.0);
-  auto* box = dynamic_cast<UIMailController*>(opened->controllerPtr().get());
+  auto* box = openMailbox();
   ASSERT_NE(box, nullptr);
   const engine::Rect middle(300, 100, 536, 440);
   EXPECT_GT(shots.keep("mail_rewards_tab.png", middle), 20u);

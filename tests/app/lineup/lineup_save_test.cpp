@@ -185,10 +185,46 @@ TEST_F(LineupSave, AnUnchangedLineUpSendsNoSaveAndStillGoesOn) {
   // The arena screen is told how the line-up was left.
   posted.clear();
   openHost();
+  FmtM->setArenaAttack(lineUp({{2, own(1)}}));
   auto m = model(FMT_ARENA_CHLG_INS, OK_BTN_TYP_FIGHT);
   leave(*m, BTN_TYP_NEXT);
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].payload.value("btnTyp", 0), BTN_TYP_NEXT);
+}
+
+TEST_F(LineupSave, TheArenaAttackStartsFromTheLastAttackElseTheDefenceAndSavesWhatItTook) {
+  const LineUp defence = lineUp({{2, own(1)}, {5, own(2)}});
+  const LineUp attack = lineUp({{3, own(4)}});
+  struct Case {
+    const char* label;
+    LineUp defence, attack, shown;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"no attack yet: the defence, saved as the attack", defence, LineUp{}, defence, true},
+      {"the last attack", defence, attack, attack, false},
+      {"neither: empty", LineUp{}, LineUp{}, LineUp{}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    answerSave(Json{{"ErrCode", 0}, {"FmtType", FMT_ARENA_CHLG_INS}}.dump());
+    peer.clearFrames();
+    openHost();
+    FmtM->setArenaDes(c.defence);
+    FmtM->setArenaAttack(c.attack);
+    auto m = model(FMT_ARENA_CHLG_INS, OK_BTN_TYP_FIGHT);
+    EXPECT_EQ(m->getFmt(), c.shown);
+    EXPECT_EQ(m->changed(), c.saves);
+    if (!c.saves) continue;
+    leave(*m, BTN_TYP_NEXT);
+    ASSERT_TRUE(until([&] { return bodies("msgid_P_FMT_REQ").size() == 1; }));
+    const Json req = bodies("msgid_P_FMT_REQ")[0];
+    EXPECT_EQ(req["FmtType"], FMT_ARENA_CHLG_INS);
+    EXPECT_EQ(req["HeroIf"], nineSlots({readySlot(0), readySlot(1), readySlot(0), readySlot(0), readySlot(2)}));
+    ASSERT_TRUE(until([&] { return !m->savePending(); }));
+    settle();
+    EXPECT_EQ(FmtM->getArenaAttack(), defence);
+  }
 }
 
 TEST_F(LineupSave, TheMineDefenceSendsNoSaveAndExactlyOneMineMessage) {

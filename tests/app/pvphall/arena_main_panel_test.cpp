@@ -255,16 +255,17 @@ TEST_F(ArenaMainPanel, ACardKeepsItsFillForTheSameIdAndShowsTheIdForAnEmptyName)
   EXPECT_EQ(c.powerText(), "1000");
 }
 
-TEST_F(ArenaMainPanel, TheDefencePowerCountsOwnHeroesOnlyRoundedUp) {
-  // 1000.1 + 234.1 of the player's own; a hired hero's power is not counted.
+TEST_F(ArenaMainPanel, TheDefencePowerCountsOwnHeroesOnlyEachAsShown) {
+  // 1000.1 + 234.1 of the player's own, each shown rounded up (1001 + 235, the
+  // line-up screen's and the boards' figure); a hired hero's power is not counted.
   HeroM->getHeroById(1)->addPower(Decimal::fromDouble(1000.1) - HeroM->getHeroById(1)->getExactPower());
   HeroM->getHeroById(2)->addPower(Decimal::fromDouble(234.1) - HeroM->getHeroById(2)->getExactPower());
   models_test::ready::readyLineUp(FMT_ARENA_DES_INS,
                                   {models_test::ready::readySlot(1), models_test::ready::readySlot(0),
                                    models_test::ready::readySlot(2), models_test::ready::readySlot(3, 7777)});
   arenaMainScreen& p = open(arenaMainReply(40, arenaMainThree()));
-  EXPECT_EQ(p.powerText(), getLangTxt("防守战斗力") + getLangTxt("：") + "1235");
-  EXPECT_EQ(arenaM->getArenaPower(), 1235);
+  EXPECT_EQ(p.powerText(), getLangTxt("防守战斗力") + getLangTxt("：") + "1236");
+  EXPECT_EQ(arenaM->getArenaPower(), 1236);
   // Empty places are dropped, the order kept.
   ASSERT_NE(p.getFmtIcon(), nullptr);
   // A saved line-up redraws the row and the power.

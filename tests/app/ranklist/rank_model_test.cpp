@@ -23,6 +23,7 @@
 #include "app/models/union/UnionM.h"
 #include "app/models/vip/VipM.h"
 #include "app/props/heroprop.h"
+#include "app/uitab/arena/ArenaChallengeSteps.h"
 #include "app/session/SessionFixture.h"
 
 namespace orv::app {
@@ -48,7 +49,6 @@ class RankModelTest : public session_test::SessionFixture {
     ASSERT_NE(HeroM->getHeroById(id), nullptr) << id;
   }
   static int64_t power(int id) { return HeroM->getHeroById(id)->getPower(); }
-  static int64_t powerDown(int id) { return HeroM->getHeroById(id)->getExactPower().floor().raw() / Decimal::kScale; }
   static std::string name(int id) { return props::heroprop().getProp(id)->Name.pick(); }
 
   std::unique_ptr<GameModels> models;
@@ -164,7 +164,7 @@ TEST_F(RankModelTest, WithoutAnyHeroTheHeroFiguresAreZeroAndNoHeroIsNamed) {
   EXPECT_TRUE(RankM->sortHeroLst().empty());
 }
 
-TEST_F(RankModelTest, TheArenaFigureSumsOwnedDefendersRoundedDown) {
+TEST_F(RankModelTest, TheArenaFigureIsTheArenasOwnDefencePower) {
   addHero(1, 10, 5);
   addHero(2, 35, 30);
   struct Case {
@@ -176,11 +176,11 @@ TEST_F(RankModelTest, TheArenaFigureSumsOwnedDefendersRoundedDown) {
       {"an empty defence", {}, 0},
       {"two own heroes",
        {{1, SlotRecord{kRankModelMe, 1}}, {5, SlotRecord{kRankModelMe, 2}}},
-       powerDown(1) + powerDown(2)},
-      {"a bare id counts as the hero", {{9, FmtSlot::bare(2)}}, powerDown(2)},
+       power(1) + power(2)},
+      {"a bare id counts as the hero", {{9, FmtSlot::bare(2)}}, power(2)},
       {"a hero not owned is skipped",
        {{1, SlotRecord{kRankModelMe, 1}}, {2, SlotRecord{kRankModelMe, 4242}}},
-       powerDown(1)},
+       power(1)},
       {"hero id 0", {{3, SlotRecord{kRankModelMe, 0}}}, 0},
   };
   for (const Case& c : cases) {
@@ -191,6 +191,7 @@ TEST_F(RankModelTest, TheArenaFigureSumsOwnedDefendersRoundedDown) {
     RankM->setArenaInfo(std::nullopt, std::nullopt);
     EXPECT_EQ(RankM->getArenaInfo(), (RankArenaInfo{std::nullopt, c.expected}));
     EXPECT_EQ(RankM->arenaInfoAsWritten().power, c.expected);  // the figure stays in the entry
+    EXPECT_EQ(arenaDefence().power, c.expected);                // the arena shows the same
   }
   RankM->setArenaInfo(12, 0);  // a listed 0 is a value, not a missing one
   EXPECT_EQ(RankM->getArenaInfo(), (RankArenaInfo{12, 0}));

@@ -136,20 +136,8 @@ const std::vector<int>& RankModel::sortHeroLst() {
 
 const RankArenaInfo& RankModel::getArenaInfo() {
   if (arenaInfo_.power) return arenaInfo_;
-  int64_t sum = 0;
-  if (FmtM && HeroM) {
-    const LineUp des = FmtM->getArenaDes();
-    for (int k = 1; k <= kLineUpSlots; ++k) {
-      const FmtSlot& slot = des.slot(k);
-      std::optional<int> heroId = slot.bareId();
-      if (const SlotRecord* rec = slot.record()) heroId = rec->HeroID;
-      // A slot whose hero the player does not hold (any more) adds nothing.
-      const Hero* hero = heroId ? HeroM->getHeroById(*heroId) : nullptr;
-      if (!hero) continue;
-      sum = addCapped(sum, hero->getExactPower().floor().raw() / Decimal::kScale);
-    }
-  }
-  arenaInfo_.power = sum;
+  // The arena's own figure of the defence, so that the board and the arena agree.
+  arenaInfo_.power = FmtM ? FmtM->getFmtPower(FmtM->getArenaDes()) : 0;
   return arenaInfo_;
 }
 

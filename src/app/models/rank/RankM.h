@@ -125,7 +125,7 @@ class RankModel : public SectionModel {
   // Getters with a fallback for a player who is not listed. The power kinds
   // fill in an absent power and keep it; the others test the rank (absent or
   // 0) and fill in afresh on every get.
-  const RankArenaInfo& getArenaInfo();  // defence power of owned heroes, each rounded down
+  const RankArenaInfo& getArenaInfo();  // defence power as the arena shows it
   // The arena entry without running the fallback (what the last setter or
   // fallback left in it).
   const RankArenaInfo& arenaInfoAsWritten() const { return arenaInfo_; }

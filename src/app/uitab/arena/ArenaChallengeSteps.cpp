@@ -25,7 +25,6 @@ ArenaDefence arenaDefence() {
   ArenaDefence out;
   if (!FmtM) return out;
   const int64_t me = Player ? Player->getID() : 0;
-  Decimal power;
   const LineUp l = FmtM->getArenaDes();
   for (int k = 1; k <= kLineUpSlots; ++k) {
     const FmtSlot& s = l.slot(k);
@@ -34,10 +33,10 @@ ArenaDefence arenaDefence() {
     else if (auto bare = s.bareId()) r = SlotRecord{me, *bare};
     else continue;
     out.slots.push_back(r);
-    if (r.PlayerID != me) continue;
-    if (const Hero* h = HeroM ? HeroM->getHeroById(r.HeroID) : nullptr) power += h->getExactPower();
   }
-  out.power = power.ceil().raw() / Decimal::kScale;
+  // The figure the line-up screen reports with the defence and the server's
+  // boards show: one source for the defence power.
+  out.power = FmtM->getFmtPower(l);
   return out;
 }
 

@@ -18,7 +18,7 @@ namespace orv::app {
 struct ArenaDefence {
   // The line-up's heroes in slot order, empty places left out.
   std::vector<SlotRecord> slots;
-  // The player's own heroes' power summed and rounded up (others' not counted).
+  // The player's own heroes' powers, each as shown, summed (others' not counted).
   int64_t power = 0;
 };
 

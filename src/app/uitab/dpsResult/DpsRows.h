@@ -30,6 +30,7 @@ class dpsIcon : public engine::ui::Layout {
   const char* typeName() const override { return "dpsIcon"; }
   void setIcon(const DpsIconParams& params);
   int shownId() const { return id_; }
+  const ActorIcon& portrait() const { return *icon_; }
 
  private:
   std::shared_ptr<ActorIcon> icon_;

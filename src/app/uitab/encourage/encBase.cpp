@@ -190,6 +190,7 @@ void encBase::setSender(const std::string& name, bool mailSender) {
 
 void encBase::setEncourage(const std::vector<Mailbox::RewardEntry>& list) {
   if (!lst2_) return;
+  lst2_->removeAllItems();  // a list given again replaces the one shown
   const float rowW = lst2_->getContentSize().width - 10;
   auto addRow = [&](int kind, int64_t id, const std::string& name, int64_t count) {
     auto row = ui::Layout::create();

@@ -51,6 +51,7 @@ class encBase : public CenterLayout {
   void initSecondListView();
   virtual void setStr(const std::string& text);
   void setSender(const std::string& name, bool mailSender);
+  // Shows the list in place of the one shown.
   void setEncourage(const std::vector<Mailbox::RewardEntry>& list);
 
   // The OK and close buttons' taps.

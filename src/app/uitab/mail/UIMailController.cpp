@@ -393,9 +393,17 @@ void UIMailController::afterCollectAll() {
   mailStateChange();
 }
 
+// The collect-all claims what the server holds when it gets the request, so
+// a mail that came while the summary was open is in the summary too.
+void UIMailController::refreshCollectAllSummary() {
+  if (auto all = std::dynamic_pointer_cast<encAll>(popup_.lock()); all && !all->isClosing() && MailM)
+    all->setEncourage(MailM->getSortEncLst(nullptr));
+}
+
 void UIMailController::recieveNewMail(int64_t mailId) {
   auto mail = MailM ? MailM->getMail(mailId) : nullptr;
   if (!mail) return;
+  refreshCollectAllSummary();
   // Listed already (a reload announces every mail again): follow the new record.
   bool listed = false;
   for (int t = 1; t <= kTabs; ++t)

@@ -42,6 +42,7 @@ class UIMailController : public UIController {
 
   // ---- steps (the widgets' and the bus's) ----
   void changeMailType(int tab);
+  void refreshCollectAllSummary();
   void recieveNewMail(int64_t mailId);
   void delMail(int64_t mailId);
   void oneKeyControl();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/Say.h"
+#include "world/Directory.h"
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/Reward.h"
@@ -150,7 +151,11 @@ json LadderView::ownRecord() const {
             {"Lvl", wholeAt(info, "Lvl")},
             {"Score", score()},
             {"Rank", place}};
-  return ladder_state::duelRecord(std::move(base), wholeAt(info, "Power"), lineUpBlocks(), place, matching() ? 1 : 0);
+  // The line-up's power as the client reckons it (its heroes' shown powers
+  // summed), never the record's stored figure, so that every board agrees.
+  const json blocks = lineUpBlocks();
+  const int64_t power = heroesPower(blocks, std::max<int64_t>(wholeAt(info, "Lvl"), 1));
+  return ladder_state::duelRecord(std::move(base), power, blocks, place, matching() ? 1 : 0);
 }
 
 json LadderView::peerRecord(const LadderPeer& peer) const {

@@ -1,5 +1,6 @@
 #include "world/handlers/PlayerProfiles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/JsonFields.h"
@@ -85,12 +86,42 @@ std::optional<json> friendsFixtureProfile(World& world, int64_t id) {
   return std::nullopt;
 }
 
+// The base record {PlayerID, Nickname, MID} of a holder the world knows
+// only from its achievements: the monument's holders (achieve.json's "won")
+// and the holders the city's pushes announce. The monument opens their cards.
+const json* achieverBase(World& world, int64_t id) {
+  auto holds = [id](const json& base) {
+    return base.is_object() && profileNumber(base, "PlayerID", 1, kProfileMaxId, 0) == id;
+  };
+  if (const json* achieve = world.fixture("achieve"); achieve && achieve->is_object())
+    if (auto won = achieve->find("won"); won != achieve->end() && won->is_array())
+      for (const json& e : *won)
+        if (e.is_object() && e.contains("BaseIf") && holds(e["BaseIf"])) return &e["BaseIf"];
+  const json* pushes = world.fixture("citypushes");
+  if (!pushes || !pushes->is_object() || !pushes->contains("accounts") || !(*pushes)["accounts"].is_object())
+    return nullptr;
+  for (const auto& [account, list] : (*pushes)["accounts"].items()) {
+    if (!list.is_array()) continue;
+    for (const json& push : list) {
+      if (!push.is_object() || push.value("Msg", std::string()) != "msgid_P_NEW_ACHIEVE_NTF") continue;
+      const json* body = push.contains("Body") ? &push["Body"] : nullptr;
+      const json* entry = body && body->is_object() && body->contains("Achieve") ? &(*body)["Achieve"] : nullptr;
+      if (entry && entry->is_object() && entry->contains("BaseIf") && holds((*entry)["BaseIf"]))
+        return &(*entry)["BaseIf"];
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<json> publicProfile(World& world, int64_t playerId) {
   if (playerId <= 0) return std::nullopt;
   if (auto stored = storedProfile(world, playerId)) return stored;
   if (auto scripted = friendsFixtureProfile(world, playerId)) return scripted;
+  if (const json* base = achieverBase(world, playerId))
+    return scriptedProfile(playerId, platform::stringValue(base->value("Nickname", json())).value_or("?"),
+                           20 + playerId % 30, std::max<int64_t>(profileNumber(*base, "MID", 0, kProfileMaxId, 1), 1));
   if (const json* chat = world.fixture("chat")) {
     if (auto peer = chat->find("peer"); peer != chat->end() && peer->is_object() &&
                                         profileNumber(*peer, "PlayerID", 1, kProfileMaxId, 0) == playerId)

@@ -143,8 +143,8 @@ void headIcon::showHeroRealStar(int64_t heroId) {
   }
   const std::string grade = std::to_string(realStarGrade(row->RealStar));
   if (!realStarBg_) {
-    realStarBg_ = centredPicture("", {85, 85});
-    realStarBg_->setScale(0.5f);
+    realStarBg_ = centredPicture("", onSide({85, 85}));
+    realStarBg_->setScale(0.5f * sideRatio());
     addChild(realStarBg_);
     realStarImg_ = ui::ImageView::create();
     realStarImg_->setAnchorPoint({0.5f, 0.5f});
@@ -163,8 +163,8 @@ starIcon::starIcon(const HeroIconParams& params) : headIcon(params) {
   for (size_t i = 0; i < kSlots.size(); ++i) {
     auto s = starImg::create(kStar);
     s->setAnchorPoint({0.5f, 0.5f});
-    s->setScale(0.9f);
-    s->setPosition(kSlots[i]);
+    s->setScale(0.9f * sideRatio());
+    s->setPosition(onSide(kSlots[i]));
     addChild(s);
     uiMap_.star[i] = s;
   }
@@ -256,7 +256,8 @@ void myActorIcon::initAwakenInfo(std::optional<int> star) {
 
 void myActorIcon::initBoss(bool flag) {
   if (!uiMap_.boss) {
-    uiMap_.boss = centredPicture(kBoss, {40, 85});
+    uiMap_.boss = centredPicture(kBoss, onSide({40, 85}));
+    uiMap_.boss->setScale(sideRatio());
     addChild(uiMap_.boss);
   }
   uiMap_.boss->setVisible(flag);
@@ -264,7 +265,8 @@ void myActorIcon::initBoss(bool flag) {
 
 void myActorIcon::initLvl(std::optional<std::string> lvl) {
   if (!uiMap_.lvlBg) {
-    uiMap_.lvlBg = centredPicture(kLvlBadge, {28, 82});
+    uiMap_.lvlBg = centredPicture(kLvlBadge, onSide({28, 82}));
+    uiMap_.lvlBg->setScale(sideRatio());
     addChild(uiMap_.lvlBg);
     const float w = uiMap_.lvlBg->getContentSize().width;
     LabelParams p;

@@ -41,6 +41,13 @@ class baseIcon : public engine::ui::Layout {
   const ActorIconParts& uiMap() const { return uiMap_; }
 
  protected:
+  // The badges and stars are laid out on the full-size portrait; a smaller
+  // one shrinks their places and sizes with it, so that they stay on it.
+  float sideRatio() const { return defWidth_ / HeroIconParams::kDefaultWidth; }
+  engine::Vec2 onSide(engine::Vec2 onFullSize) const {
+    return {onFullSize.x * sideRatio(), onFullSize.y * sideRatio()};
+  }
+
   float defWidth_;
   ActorIconParts uiMap_;
 };

@@ -107,6 +107,7 @@ class heroFmt : public std::enable_shared_from_this<heroFmt> {
  private:
   static std::optional<LineUp> load(int mode);
   void dropDeadTowerHeroes();
+  void startAttackFromDefence();
   void saveTowerAtOnce();
   bool lostHired_ = false;
 };

@@ -114,7 +114,16 @@ heroFmt::heroFmt(int mode, std::weak_ptr<UIControl> uiC, LineupLimit limit)
   }
   if (mode == LINEUP_TYPE_CLIMBTOWER) dropDeadTowerHeroes();
   orign_fmt = m_fmt;
+  if (mode == FMT_ARENA_CHLG_INS && m_fmt.allEmpty()) startAttackFromDefence();
   if (lostHired_) saveTowerAtOnce();
+}
+
+// A player who never chose an arena attack starts from his defence; the
+// line-up as loaded stays the empty one the server holds, so that taking it
+// saves it as the attack the server fights with.
+void heroFmt::startAttackFromDefence() {
+  if (!FmtM) return;
+  m_fmt = sound(FmtM->getArenaDes(), mode());
 }
 
 void heroFmt::dropDeadTowerHeroes() {
