@@ -249,14 +249,23 @@ TEST_F(SysChatLinesTest, TheShellsBannerScrollsOverTheRunningSceneUntilTheServic
   ASSERT_EQ(banners().size(), 1u);
   ScrollFontPanel* banner = banners()[0];
   const engine::Size screen = director->getVisibleSize();
-  EXPECT_FLOAT_EQ(banner->getPositionX(), screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35);
-  EXPECT_FLOAT_EQ(banner->getPositionY(), screen.height - 80);
+  // Its own band along the bottom edge, wholly on the screen: the screens'
+  // titles stand at the top, where it ran over them.
+  EXPECT_EQ(banner->getPosition(), chatBannerPosition(screen));
+  EXPECT_GE(banner->getPositionX(), 0);
+  EXPECT_LE(banner->getPositionX() + ScrollFontPanel::kWidth, screen.width);
+  EXPECT_GE(banner->getPositionY(), 0);
+  EXPECT_LE(banner->getPositionY() + ScrollFontPanel::kHeight, 30);
+  EXPECT_TRUE(banner->isVisible());
   EXPECT_EQ(banner->shownSendT(), 100);
   // A newer line runs in the same banner.
   line.SendT = 101;
   chat().checkIsOnMainCity(line);
   ASSERT_EQ(banners().size(), 1u);
   EXPECT_EQ(banners()[0]->shownSendT(), 101);
+  // Once the line has run it leaves no empty bar behind.
+  runFor(ScrollFontPanel::passFor(banners()[0]->rowWidth()).seconds + 0.5);
+  EXPECT_FALSE(banners()[0]->isVisible());
   chat().clearTopScrollFontPanel();
   EXPECT_TRUE(banners().empty());
   ChatSchedulerModel::setBannerSource(nullptr, nullptr);

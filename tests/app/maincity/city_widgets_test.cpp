@@ -132,7 +132,9 @@ TEST_F(CityWidgets, AMarqueePassTakesWholeSecondsOverTheStripAndTheText) {
 
   auto m = ScrollFontPanel::create();
   scene->addChild(m);
+  EXPECT_FALSE(m->isVisible());  // no line yet: no bar over the screen
   m->setLab(std::string(12, 'a'), 2);  // 120 points: 3 s a pass
+  EXPECT_TRUE(m->isVisible());
   ASSERT_FLOAT_EQ(m->rowWidth(), 120);
   ASSERT_EQ(labels(*m).size(), 1u);
   EXPECT_EQ(labels(*m)[0]->getColor(), (engine::Color3B{245, 221, 46}));
@@ -145,17 +147,24 @@ TEST_F(CityWidgets, AMarqueePassTakesWholeSecondsOverTheStripAndTheText) {
   frame(0.2);
   EXPECT_EQ(m->count(), 2);  // the second pass started from the right edge again
   EXPECT_GT(m->row()->getPositionX(), 500);
+  EXPECT_TRUE(m->isVisible());  // between passes the line is still running
   runFor(3.0);
   EXPECT_FALSE(m->running());
   EXPECT_EQ(m->count(), 3);  // the check that ended the run
-  EXPECT_FLOAT_EQ(m->row()->getPositionX(), 585);  // parked, the strip shows its plate only
+  EXPECT_FLOAT_EQ(m->row()->getPositionX(), 585);  // parked past the right edge
+  EXPECT_FALSE(m->isVisible());  // and the strip with it
 
-  // An empty text ends each pass at once.
+  // An empty text ends each pass at once and shows nothing.
   m->setLab(std::string(), 3);
+  EXPECT_FALSE(m->isVisible());
   EXPECT_DOUBLE_EQ(m->passSeconds(), 0);
   runFor(0.2);
   EXPECT_FALSE(m->running());
   EXPECT_EQ(m->count(), 4);
+  EXPECT_FALSE(m->isVisible());
+  // A new line brings it back.
+  m->setLab("news");
+  EXPECT_TRUE(m->isVisible());
 }
 
 TEST_F(CityWidgets, RunsLieSideBySideAndANewTextReplacesTheRunningOne) {

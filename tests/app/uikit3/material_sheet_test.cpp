@@ -152,6 +152,9 @@ TEST_F(MaterialSheetTest, TheReplacementSheetPreviews) {
   ASSERT_NE(sheet->previewLabel(), nullptr);
   EXPECT_EQ(sheet->previewLabel()->getString(), getLangTxt("预览"));
   EXPECT_EQ(sheet->previewLabel()->getLocalZOrder(), 20);
+  // The caption is the button's own title, in the middle of its wider face.
+  EXPECT_EQ(sheet->previewLabel()->getParent(), b);
+  EXPECT_EQ(sheet->previewLabel()->getPosition(), (engine::Vec2{60, b->getContentSize().height / 2}));
   EXPECT_FALSE(sheet->Image_pbi_info()->isVisible());
   tapMiddle(*b);
   ASSERT_EQ(screenLayer->getChildren().size(), 1u);

@@ -148,6 +148,7 @@ void UIBattleReadyControllerNewBase::onEnter() {
 
   if (auto* fight = dynamic_cast<ui::Button*>(widget("Button_fight"))) {
     fightBtn_ = std::static_pointer_cast<ui::Widget>(fight->ptr());
+    fight->setTitleText(getLangTxt(kFightTitle));
     fight->addTouchEventListener(onTap(&UIBattleReadyControllerNewBase::doFight));
     std::weak_ptr<UIController> self = weak_from_this();
     if (GuideM)

@@ -39,6 +39,7 @@ class UIBattleReadyControllerNewBase : public UIController {
   static constexpr int kDropsShown = 9;
   static constexpr float kRowGap = 6;
   static constexpr const char* kDiamond = "res/common/texture/gold.png";
+  static constexpr const char* kFightTitle = "战 斗";  // the fight button's title
   static constexpr engine::Color3B kTitleGrey{172, 176, 206}, kValueWhite{255, 255, 255}, kTitleGreen{0, 255, 0};
   // The enemy row's kinds and the drop row's.
   static constexpr const char* kUnionIns = "UnionIns";

@@ -22,6 +22,7 @@
 #include "app/uitab/evil/evilStagePanel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -126,11 +127,13 @@ void uiEvilController::buildWidgets() {
     }
   }
   std::weak_ptr<uiEvilController> self = weakSelf();
-  if (auto* rule = evilNode(root, kRuleButton))
+  if (auto* rule = evilNode(root, kRuleButton)) {
+    if (auto* b = dynamic_cast<ui::Button*>(rule)) b->setTitleText(getLangTxt(kRuleTitle));
     rule->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
       if (t != ui::TouchEventType::Ended) return;
       if (auto me = self.lock()) me->openRules();
     });
+  }
   if (auto* close = evilNode(root, kCloseButton)) close->setVisible(false);
   // The help battles: "助战 used/limit" with the purchase at its right end.
   if (auto* info = evilNode(root, kHelpInfo)) {

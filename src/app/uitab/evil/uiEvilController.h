@@ -40,6 +40,7 @@ class uiEvilController : public UIController {
   static constexpr const char* kCenter = "Panel_cen";
   static constexpr const char* kTitle = "Image_title";
   static constexpr const char* kRuleButton = "Button_rule";
+  static constexpr const char* kRuleTitle = "规 则";  // the rule button's title
   static constexpr const char* kTitleWord = "Image_word";
   static constexpr const char* kCloseButton = "Button_close";
   static constexpr const char* kList = "ListView_lst";

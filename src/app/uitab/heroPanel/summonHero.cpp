@@ -181,10 +181,11 @@ void summonHero::sureBtn(const std::string& name) {
     if (auto self = weak.lock()) self->openCatalogue();
   });
   addChild(handbook_, kPartsZ);
+  // The caption is the button's title: it rides on the button.
   handbookLab_ = summonOutlined(getLangTxt("图   鉴"), kSummonButtonTitle);
-  handbookLab_->setPosition(centreX - kButtonDx, kButtonY);
+  handbookLab_->setPosition(handbook_->getContentSize().width / 2, handbook_->getContentSize().height / 2);
   handbookLab_->setVisible(false);
-  addChild(handbookLab_, kPartsZ);
+  handbook_->addChild(handbookLab_, kPartsZ);
 
   if (GuideM) {
     GuideM->regGuidNodeClickEvent(

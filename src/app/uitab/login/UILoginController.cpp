@@ -510,6 +510,7 @@ void UILoginController::onPlayerList(const nlohmann::json& reply) {
   const auto& g = loginGlobals();
   severGame_->setPosition(g.BG_W, g.BG_Y);
   if (basePanel_) basePanel_->addChild(severGame_, kZonePanelDepth);
+  placeAgreement(*severGame_);
 
   if (playerLst_.empty()) {
     if (!allZone_.empty()) severID_ = allZone_.back().ZoneID;
@@ -726,20 +727,47 @@ void UILoginController::setAgreement(bool agreed) {
   if (severGame_) severGame_->enableLogin(agreed);
 }
 
+void UILoginController::placeAgreement(engine::Node& panel) {
+  if (!checkBoxSprite_ || !agreeSprite_ || !agreeMsgLab_) return;
+  // The box and its tick at the row's height, whatever their pictures' size.
+  const float boxSide = kAgreementBoxSide;
+  auto fit = [](engine::Node& mark, float side) {
+    const float h = mark.getContentSize().height;
+    if (h > 0) mark.setScale(side / h);
+  };
+  fit(*checkBoxSprite_, boxSide);
+  fit(*agreeSprite_, boxSide * 0.8f);
+  const float x = kAgreementInset + boxSide / 2;
+  const std::pair<engine::Node*, int> parts[] = {{checkBoxSprite_.get(), 1}, {agreeSprite_.get(), 2}, {agreeMsgLab_.get(), 3}};
+  for (auto [node, z] : parts) {
+    auto keep = node->ptr();
+    node->removeFromParent();
+    panel.addChild(keep, z);
+  }
+  for (auto* mark : {checkBoxSprite_.get(), agreeSprite_.get()}) {
+    mark->setAnchorPoint({0.5f, 0.5f});
+    mark->setPosition(x, kAgreementRowY);
+  }
+  // The text wraps within the panel rather than leave it.
+  const float left = x + boxSide / 2 + kAgreementGap;
+  agreeMsgLab_->setMaxLineWidth(std::max(0.0f, panel.getContentSize().width - left - kAgreementInset));
+  agreeMsgLab_->setPosition(left, kAgreementRowY);
+}
+
 void UILoginController::initUserProtocal() {
   agreeUserProFlag_ = true;
   if (config().isEnglish() || !basePanel_) return;
+  // The agreement gates the zone panel's enter button: it is shown in that
+  // panel, above the button, once the panel is made (placeAgreement).
   checkBoxSprite_ = engine::ui::ImageView::create("res/common/texture/Button_Small_Close_!.png");
-  checkBoxSprite_->setPosition(50, 30);
-  basePanel_->addChild(checkBoxSprite_, 1);
+  checkBoxSprite_->setName("agreement_box");
   agreeSprite_ = engine::ui::ImageView::create("res/common/texture/tick_green.png");
-  agreeSprite_->setScale(0.7f);
-  agreeSprite_->setPosition(50, 30);
-  basePanel_->addChild(agreeSprite_, 2);
+  agreeSprite_->setName("agreement_tick");
   agreeMsgLab_ = engine::ui::Text::create(getLangTxt("同意用户协议"), config().FONT_NAME, 20);
+  agreeMsgLab_->setName("agreement_text");
   agreeMsgLab_->setTextColor({250, 180, 50, 255});
-  agreeMsgLab_->setPosition(140, 30);
-  basePanel_->addChild(agreeMsgLab_, 3);
+  agreeMsgLab_->setAnchorPoint({0, 0.5f});
+  if (severGame_) placeAgreement(*severGame_);
   login::onRelease(*checkBoxSprite_, guarded(alive_, [this] { setAgreement(true); }));
   login::onRelease(*agreeSprite_, guarded(alive_, [this] { setAgreement(false); }));
   login::onRelease(*agreeMsgLab_, [] {

@@ -61,6 +61,9 @@ class UILoginController : public UIController {
   // The enter-game error that sends the player back to the account panel.
   static constexpr int64_t kBackToLoginCode = 98;
   static constexpr float kAccountPanelX = 282, kAccountPanelY = 45;
+  // The agreement's row in the zone panel: between the zone's line and the
+  // enter button, its box at the left inset.
+  static constexpr float kAgreementRowY = 136, kAgreementInset = 40, kAgreementBoxSide = 30, kAgreementGap = 8;
 
   explicit UILoginController(LoginDeps deps = {});
   ~UILoginController() override;
@@ -108,6 +111,8 @@ class UILoginController : public UIController {
   ChannelLoginCallbacks channelCallbacks();
   void resetLoginPanelPosition(engine::Node& panel);
   void initUserProtocal();
+  // Puts the agreement's box and text into the zone panel, above its button.
+  void placeAgreement(engine::Node& panel);
   void initUI() {}
   // The store edition's buttons (only with AppStorePackgeAndSWQ).
   void initAppstoreLogin();
@@ -124,6 +129,8 @@ class UILoginController : public UIController {
   engine::ui::Widget* basePanel() const { return basePanel_.get(); }
   engine::ui::Text* versionLabel() const { return version_.get(); }
   bool agreeUserProFlag() const { return agreeUserProFlag_; }
+  // The agreement's text (the Chinese build only), wherever it stands.
+  engine::ui::Text* agreementText() const { return agreeMsgLab_.get(); }
   // The account panel's agreement tap.
   void setAgreement(bool agreed);
   loginMainPanel* loginPanel() const { return loginPanel_.get(); }

@@ -15,6 +15,8 @@ std::shared_ptr<engine::ui::EditBox> make(engine::Size size, const char* backgro
   box->setFontName(config().FONT_NAME);
   box->setFontSize(edit_box::kFontSize);
   box->setPlaceHolderFontSize(edit_box::kPlaceholderSize);
+  box->setTextColor(edit_box::kTextColor);
+  box->setPlaceHolderColor(edit_box::kPlaceholderColor);
   box->setPlaceHolder(placeholder);
   box->setMaxLength(edit_box::kMaxCharacters);
   box->setPasswordEnabled(password);

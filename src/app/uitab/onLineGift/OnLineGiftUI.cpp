@@ -116,14 +116,18 @@ void OnLineGiftUI::build() {
       Size s = drawBtn_->getContentSize();
       drawBtn_->setContentSize({s.width + kGiftEnglishWider, s.height});
     }
-    const Vec2 at = host->convertToNodeSpace(drawBtn_->getParent()->convertToWorldSpace(drawBtn_->getPosition()));
-    caption_->setPosition(at.x, at.y);
+    // The caption is the button's title: it rides on the button, so that it
+    // moves, scales and greys with it.
+    const Size s = drawBtn_->getContentSize();
+    caption_->setPosition(s.width / 2, s.height / 2);
+    drawBtn_->addChild(caption_, 10);
     drawBtn_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType phase) {
       if (phase != ui::TouchEventType::Ended) return;
       if (auto me = self()) me->onLottery();
     });
+  } else {
+    host->addChild(caption_, 10);
   }
-  host->addChild(caption_, 10);
 
   if (close)
     close->addTouchEventListener([self](ui::Widget&, ui::TouchEventType phase) {

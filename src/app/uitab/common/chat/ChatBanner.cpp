@@ -27,7 +27,7 @@ void showChatBanner(const ChatChannelMsg& line) {
     if (banner) banner->removeFromParent();
     banner = ScrollFontPanel::create();
     const engine::Size screen = screenSize();
-    banner->setPosition(screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35, screen.height - 80);
+    banner->setPosition(chatBannerPosition(screen));
     scene->addChild(banner, kFloatingNoticeDepth - 1);
     chatBannerPanel() = banner;
   }
@@ -40,6 +40,10 @@ void removeChatBanner() {
 }
 
 }  // namespace
+
+engine::Vec2 chatBannerPosition(engine::Size screen) {
+  return {screen.width - ScrollFontPanel::kWidth - kChatBannerRightGap, kChatBannerBottom};
+}
 
 void installChatBanner() { ChatSchedulerModel::setBannerSource(showChatBanner, removeChatBanner); }
 

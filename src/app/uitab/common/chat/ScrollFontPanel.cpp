@@ -54,6 +54,8 @@ void ScrollFontPanel::init() {
   plate->setAnchorPoint({0.5f, 0.5f});
   plate->setPosition(kWidth / 2, kHeight / 2);
   addChild(plate, -1);
+  // An empty strip is only a coloured bar over whatever lies beneath it.
+  setVisible(false);
 }
 
 bool ScrollFontPanel::running() const { return row_ && static_cast<bool>(row_->getActionByTag(kMarqueeTag)); }
@@ -145,10 +147,12 @@ void ScrollFontPanel::run(const std::vector<ChatTextRun>& runs, int times) {
   addChild(row_);
   const Pass pass = passFor(rowWidth_);
   passSeconds_ = pass.seconds;
-  if (times <= 0) {
-    ++count_;
+  if (times <= 0 || rowWidth_ <= 0) {
+    count_ += times > 0 ? times + 1 : 1;
+    setVisible(false);
     return;
   }
+  setVisible(true);
   // Each step finds the panel and the row again: either may be gone.
   std::weak_ptr<engine::Node> weakSelf = ptr();
   std::weak_ptr<engine::Node> weakRow = row_;
@@ -158,6 +162,8 @@ void ScrollFontPanel::run(const std::vector<ChatTextRun>& runs, int times) {
     if (!self || !row || row != self->row_) return;
     ++self->count_;
     row->setPosition(kWidth, 0);
+    // Past the last pass the strip has nothing to show.
+    if (self->count_ > self->maxCount_) self->setVisible(false);
   };
   auto onePass = engine::Sequence::create(engine::CallFunc::create(step),
                                           engine::MoveTo::create(pass.seconds, {-rowWidth_, 0}));

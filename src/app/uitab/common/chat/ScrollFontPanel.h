@@ -5,6 +5,8 @@
 // coloured runs (size 20, side by side, no gaps). A pass moves 585 + W
 // points in ceil(W / 50) whole seconds; after the last the text stays
 // parked past the right edge. A new text replaces the running one at once.
+// The strip shows only while a text runs: hidden when made, when a run
+// ends and when the text is empty.
 //
 // System lines come through setSysMsg: a line not newer than the last one
 // accepted is ignored; an achievement runs three passes, any other one.

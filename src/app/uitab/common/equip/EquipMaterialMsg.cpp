@@ -217,8 +217,9 @@ void EquipMaterialMsg::turnInfoIntoPreview() {
   p.size = 22;
   p.color = Color3B{255, 255, 255};
   preview_ = MyLabel::newOutline(p);
-  preview_->setPosition(b->getPosition());
-  if (b->getParent()) b->getParent()->addChild(preview_, 20);
+  // The caption is the button's title: it rides on the button.
+  preview_->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+  b->addChild(preview_, 20);
   if (auto* img = Image_pbi_info()) img->setVisible(false);
 }
 

@@ -1,5 +1,7 @@
 #include "app/uitab/common/pvp/SectionGradePanel.h"
 
+#include "app/common/LangM.h"
+
 namespace orv::app {
 
 using namespace engine;
@@ -16,7 +18,7 @@ SectionGradePanel::SectionGradePanel(std::function<void(int)> onConfirm)
   value_ = 2888;
   goldNum_ = 888;
   lines_->setPosition(40, 200);
-  addConfirm(std::move(onConfirm), "确 定");
+  addConfirm(std::move(onConfirm), getLangTxt("确 定"));
   createEffect();
 }
 

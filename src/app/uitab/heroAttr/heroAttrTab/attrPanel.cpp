@@ -19,6 +19,7 @@
 #include "base/Log.h"
 #include "app/uitab/heroAttr/heroSkill/introduceimg.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -134,6 +135,7 @@ void attrPanel::_initCCS(bool readOnly) {
   // Levelling up with potions; another player's hero has no such button.
   if (auto* button = find("Button_add_lvl")) {
     levelUpButton_ = std::static_pointer_cast<ui::Widget>(button->shared_from_this());
+    if (auto* b = dynamic_cast<ui::Button*>(button)) b->setTitleText(getLangTxt(kLevelUpTitle));
     button->setVisible(!readOnly);
   }
 }

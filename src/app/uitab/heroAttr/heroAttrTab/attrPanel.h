@@ -37,6 +37,7 @@ class attrPanel : public HeroAttrPart {
   static constexpr const char* kLayoutName = "uiAttr";
   static constexpr const char* kLayoutFile = "res/uitab/uiHeroAttr/uiAttr.json";
   static constexpr const char* kLevelUpGuideName = "attrPanel_add_lvl";
+  static constexpr const char* kLevelUpTitle = "升 级";  // the level-up button's title
   static constexpr float kTipMinY = 160, kTipMaxY = 510;
 
   static std::shared_ptr<attrPanel> create(UIHeroAttrController& controller);
