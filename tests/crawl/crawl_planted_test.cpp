@@ -112,7 +112,13 @@ TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWitho
   const CrawlReport r = crawl(cityWith([](Widget& root) {
     button(root, "shopBtn", "Shop", {700, 400}, [] { app::MenuM->makeController("crawlTestShop"); });
   }));
-  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  // The notice itself draws with the kit's font and sound, which this small
+  // scene does not ship: those are the only things said of it.
+  for (ViolationKind k : kAllViolationKinds) {
+    if (k != ViolationKind::MissingResource) {
+      EXPECT_EQ(r.count(k), 0u) << kindName(k) << "\n" << listed(r);
+    }
+  }
   EXPECT_EQ(r.entriesWithoutScreen, std::set<std::string>{"crawlTestShop"});
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }

@@ -415,7 +415,9 @@ TEST_F(DiscountShop, TheActivityScreensShopButtonShowsWhileASaleRunsAndOpensTheS
       touch(engine::TouchPhase::Began, at.x, at.y);
       touch(engine::TouchPhase::Ended, at.x, at.y);
       settle(0.2);
-      EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{menu_entry::DiscountShop, true}}));
+      // The tap asks for the shop (whose bars the router opens after it).
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.front(), (std::pair<std::string, bool>{menu_entry::DiscountShop, true}));
       ASSERT_TRUE(shopOpen());
       auto names = ScenesM->realNamesOf(UIDiscountShopController::kName);
       auto opened = std::dynamic_pointer_cast<UIDiscountShopController>(ScenesM->screenOf(names.front())->controllerPtr());

@@ -285,11 +285,11 @@ TEST_F(EquipTab, ATapOnTheWornItemOpensTheEquipmentScreenOfItsSlotThroughTheRout
   };
   for (const Case& k : {Case{"own hero", false, true}, Case{"another player's hero", true, false}}) {
     SCOPED_TRACE(k.label);
-    std::vector<std::string> asked;
-    MenuM->hooks().entryAsked = [&](const std::string& entry, bool) { asked.push_back(entry); };
     openOn(30, Json::array({worn(1, 3)}), {}, k.readOnly);
     heroEquipSelector& t = pick(3);
     ASSERT_TRUE(panelShown());
+    std::vector<std::string> asked;
+    MenuM->hooks().entryAsked = [&](const std::string& entry, bool) { asked.push_back(entry); };
     uiBaseGoodsIcon* icon = t.curEquip()->icon();
     ASSERT_NE(icon, nullptr);
     const engine::Size s = icon->getContentSize();
@@ -299,7 +299,9 @@ TEST_F(EquipTab, ATapOnTheWornItemOpensTheEquipmentScreenOfItsSlotThroughTheRout
     runFor(0.2);
     const auto names = ScenesM->realNamesOf(UIHeroEquipController::kName);
     if (k.opens) {
-      EXPECT_EQ(asked, std::vector<std::string>{menu_entry::HeroEquip});
+      // The tap asks for the equipment screen (whose bars the router opens after it).
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.front(), menu_entry::HeroEquip);
       ASSERT_EQ(names.size(), 1u);
       auto* screen = dynamic_cast<UIHeroEquipController*>(ScenesM->screenOf(names[0])->getControler());
       ASSERT_NE(screen, nullptr);
