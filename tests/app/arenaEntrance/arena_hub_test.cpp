@@ -34,6 +34,7 @@
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
+#include "support/ChildrenOf.h"
 #include "support/EngineFixture.h"
 #include "support/FramePixels.h"
 #include "support/TempDir.h"
@@ -316,7 +317,7 @@ TEST_F(ArenaHub, TheLadderButtonUnderTheTilesOpensThePvpHallThroughTheRouterFrom
     openHub();
     engine::ui::Button* hall = hub().hallButton();
     ASSERT_NE(hall, nullptr);
-    EXPECT_EQ(hall->getTitleText(), "天梯");
+    EXPECT_EQ(orv::test::firstChildOf<engine::ui::Text>(hall)->getString(), "天梯");
     // Under the tiles, where no tile takes the touch.
     EXPECT_LT(hall->convertToWorldSpace({0, hall->getContentSize().height}).y,
               tile(1).convertToWorldSpace({0, 0}).y);

@@ -407,7 +407,7 @@ TEST_F(DiscountShop, TheActivityScreensShopButtonShowsWhileASaleRunsAndOpensTheS
     engine::ui::Button* button = screen->discountShopButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->isVisible(), k.shown);
-    EXPECT_EQ(button->getTitleText(), "折扣商店");
+    EXPECT_EQ(orv::test::firstChildOf<engine::ui::Text>(button)->getString(), "折扣商店");
     if (k.shown) {
       asked.clear();
       const engine::Size s = button->getContentSize();

@@ -20,6 +20,7 @@
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
@@ -153,15 +154,10 @@ void UIActivityController::onMarkerUpdate(const nlohmann::json& payload) {
 void UIActivityController::addDiscountShopButton() {
   ui::Widget* root = uiWidget();
   if (!root) return;
-  auto b = ui::Button::create(kDiscountShopImage);
+  auto b = makeButton(kit::kDialogButton.withSize({kDiscountShopW, kDiscountShopH}).withAnchor({1, 0.5f}).withTitleSize(22),
+                      getLangTxt("折扣商店"));
   b->setName(kDiscountShopName);
-  b->setScale9Enabled(true);
-  b->ignoreContentAdaptWithSize(false);
-  b->setContentSize({kDiscountShopW, kDiscountShopH});
-  b->setAnchorPoint({1, 0.5f});
   b->setPosition(root->getContentSize().width - kDiscountShopRight, root->getContentSize().height - kDiscountShopBelowTop);
-  b->setTitleText(getLangTxt("折扣商店"));
-  b->setTitleFontSize(22);
   b->addClickEventListener([](ui::Widget&) {
     if (MenuM) MenuM->clickDiscountShop();
   });

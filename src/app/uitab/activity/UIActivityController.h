@@ -43,7 +43,6 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   static constexpr const char* kTabReward = "reward";
   static constexpr const char* kTabRecharge = "recharge";
   static constexpr const char* kDiscountShopName = "discountShopBtn";
-  static constexpr const char* kDiscountShopImage = "res/common/texture/button/btn_1.png";
   // Right of the resource bar, in the screen's top strip.
   static constexpr float kDiscountShopW = 190, kDiscountShopH = 48;
   static constexpr float kDiscountShopRight = 20, kDiscountShopBelowTop = 30;

@@ -6,6 +6,7 @@
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/ladder/UILadderController.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
@@ -48,15 +49,10 @@ void uiArenaEntranceController::addBackButton() {
 void uiArenaEntranceController::addHallButton() {
   auto* root = uiWidget();
   if (!root) return;
-  auto b = ui::Button::create(kHallButtonImage);
+  auto b = makeButton(kit::kDialogButton.withSize({kHallButtonW, kHallButtonH}).withAnchor({0.5f, 0.5f}),
+                      getLangTxt("天梯"));
   b->setName(kHallButtonName);
-  b->setScale9Enabled(true);
-  b->ignoreContentAdaptWithSize(false);
-  b->setContentSize({kHallButtonW, kHallButtonH});
-  b->setAnchorPoint({0.5f, 0.5f});
   b->setPosition(root->getContentSize().width / 2, kHallButtonY);
-  b->setTitleText(getLangTxt("天梯"));
-  b->setTitleFontSize(24);
   std::weak_ptr<UIControl> screen = uiCPtr();
   b->addClickEventListener([screen](ui::Widget&) {
     auto s = screen.lock();

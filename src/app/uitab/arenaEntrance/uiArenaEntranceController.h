@@ -26,7 +26,6 @@ class uiArenaEntranceController : public UIController {
   static constexpr const char* kArenaGuideNode = "arena_jjc";
   static constexpr const char* kPeerlessGuideNode = "arena_wszc";
   static constexpr const char* kHallButtonName = "arena_ladder_btn";
-  static constexpr const char* kHallButtonImage = "res/common/texture/button/btn_1.png";
   // The ladder button's size and its centre's height, clear under the tiles' counts.
   static constexpr float kHallButtonW = 220, kHallButtonH = 56, kHallButtonY = 108;
 
