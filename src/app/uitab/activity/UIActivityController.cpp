@@ -161,7 +161,10 @@ void UIActivityController::addDiscountShopButton() {
   b->addClickEventListener([](ui::Widget&) {
     if (MenuM) MenuM->clickDiscountShop();
   });
-  root->addChild(b, 5);
+  // On the screen's layer, as the back button: the resource bar's strip
+  // would otherwise be drawn over it.
+  Node* parent = uiC() && uiC()->getLayer() ? static_cast<Node*>(uiC()->getLayer().get()) : root;
+  parent->addChild(b, kDiscountShopZ);
   discountShop_ = b;
   showDiscountShopButton();
 }

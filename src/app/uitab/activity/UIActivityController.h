@@ -46,6 +46,7 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   // Right of the resource bar, in the screen's top strip.
   static constexpr float kDiscountShopW = 190, kDiscountShopH = 48;
   static constexpr float kDiscountShopRight = 20, kDiscountShopBelowTop = 30;
+  static constexpr int kDiscountShopZ = 100;
 
   // `showActType` other than "reward" or "recharge" is the normal tab.
   explicit UIActivityController(std::optional<int64_t> initType = std::nullopt,
