@@ -81,11 +81,19 @@ std::vector<std::string> Menu::popupEntries() const {
   return out;
 }
 
+void Menu::noticeWithoutScreen(const std::string& entry) {
+  logInfo("MenuM: the %s screen is not part of this build yet; the player is told so", entry.c_str());
+  // Over the screen the player is looking at: a notice on the main city
+  // would stand behind a screen opened over it.
+  UIControlPtr top = ScenesM ? ScenesM->getCurCCSUI() : nullptr;
+  toast(getLangTxt(kNoScreenNotice), top.get());
+}
+
 engine::NodePtr Menu::makePopup(const std::string& entry, UIControl* parent, const ScreenArgs& args) {
   auto it = popups_.find(entry);
   if (hooks_.entryAsked) hooks_.entryAsked(entry, it != popups_.end());
   if (it == popups_.end()) {
-    logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
+    noticeWithoutScreen(entry);
     return nullptr;
   }
   auto factory = it->second;  // a factory may register others
@@ -96,7 +104,7 @@ UIControllerPtr Menu::makeController(const std::string& entry, const ScreenArgs&
   auto it = factories_.find(entry);
   if (hooks_.entryAsked) hooks_.entryAsked(entry, it != factories_.end());
   if (it == factories_.end()) {
-    logInfo("MenuM: the %s screen is not part of this build yet", entry.c_str());
+    noticeWithoutScreen(entry);
     return nullptr;
   }
   auto factory = it->second;  // a factory may register others
@@ -311,13 +319,13 @@ UIControlPtr Menu::clickArenaEntrance() {
               "uiArenaEntranceController");
 }
 
-UIControlPtr Menu::clickPvpHall(int model) {
+UIControlPtr Menu::clickPvpHall(int model, UIControl* toastParent) {
   if (model != 1 && model != 2) {
     logError("MenuM.clickPvpHall: model %d is neither the ladder (1) nor the arena (2)", model);
     return nullptr;
   }
   // The same unlocks as the free-duel and arena screens.
-  if (model == 1 ? !gate(LADDER_OPEN, "自由PK") : !gate(EBK_Arena, "竞技场")) return nullptr;
+  if (model == 1 ? !gate(LADDER_OPEN, "自由PK", toastParent) : !gate(EBK_Arena, "竞技场", toastParent)) return nullptr;
   return open(menu_entry::PvpHall, Args::array({model}), "res/uitab/uiLadder/UILadder.json", "UILadderController");
 }
 
@@ -337,8 +345,9 @@ UIControlPtr Menu::clickShop(const ScreenLayerPtr& parentLayer, const nlohmann::
 
 UIControlPtr Menu::clickUnion() {
   if (!gate(EBK_Union, "公会")) return nullptr;
+  // Waiting for the union's data only makes sense when a screen will show it.
   UnionReadiness ready = hooks_.unionReadiness ? hooks_.unionReadiness() : UnionReadiness::NotAsked;
-  if (ready != UnionReadiness::Ready) {
+  if (hasController(menu_entry::Union) && ready != UnionReadiness::Ready) {
     toast(getLangTxt("营地正在大扫除中，请稍候几秒再进"));
     if (ready == UnionReadiness::NotAsked && hooks_.unionFirstRequest) hooks_.unionFirstRequest();
     return nullptr;

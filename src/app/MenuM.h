@@ -9,8 +9,9 @@
 // main city and returns from the game to the login screen.
 //
 // Controllers come from factories registered per entry (menu_entry below):
-// each feature registers its own as it is built; an entry without one says
-// so in the log and opens nothing. A factory gets the controller's
+// each feature registers its own as it is built; an entry without one opens
+// nothing and tells the player that the feature is not open yet (a toast
+// over the top screen, and a log line). A factory gets the controller's
 // constructor arguments as a JSON array, in the order the screen takes them.
 //
 // What the router asks of other subsystems (the player's record, the union,
@@ -144,6 +145,8 @@ class Menu {
   static constexpr const char* kLoginLayout = "res/uitab/uiLogin/uiLogin.json";
   static constexpr const char* kLoginName = "uiLogin";
   static constexpr double kMenuActionSeconds = 0.2;
+  // What an entry without a screen in this build tells the player.
+  static constexpr const char* kNoScreenNotice = "该功能尚未开放，敬请期待";
 
   struct Hooks {
     // The player's record; nothing before one exists (then the level counts as 1).
@@ -201,13 +204,13 @@ class Menu {
   // ---- registry ----
   void setController(const std::string& entry, ControllerFactory factory);
   void setPopup(const std::string& entry, PopupFactory factory);
-  // A pop-up of the entry, or none (logged) when it has no factory.
+  // A pop-up of the entry, or none (the player told, logged) when it has no factory.
   engine::NodePtr makePopup(const std::string& entry, UIControl* parent, const ScreenArgs& args = ScreenArgs::array());
   bool hasController(const std::string& entry) const { return factories_.count(entry) > 0; }
   // The entries with a controller factory, and those with a pop-up factory.
   std::vector<std::string> controllerEntries() const;
   std::vector<std::string> popupEntries() const;
-  // A controller of the entry, or none (logged) when it has no factory.
+  // A controller of the entry, or none (the player told, logged) when it has no factory.
   UIControllerPtr makeController(const std::string& entry, const ScreenArgs& args = ScreenArgs::array());
 
   // ---- the router's own operations ----
@@ -235,8 +238,9 @@ class Menu {
                                   const nlohmann::json& donation = nullptr);
   UIControlPtr clickArena(const ScreenLayerPtr& parentLayer = nullptr);
   UIControlPtr clickArenaEntrance();
-  // The PvP hall in its ladder (1) or arena (2) model; no button opens it.
-  UIControlPtr clickPvpHall(int model = 1);
+  // The PvP hall in its ladder (1) or arena (2) model (the PvP hub's ladder
+  // button opens the ladder); a locked toast goes over toastParent.
+  UIControlPtr clickPvpHall(int model = 1, UIControl* toastParent = nullptr);
   // options: nothing, or {type}; only the common shop is gated.
   UIControlPtr clickShop(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& options = nullptr);
   UIControlPtr clickUnion();
@@ -309,6 +313,7 @@ class Menu {
   int playerLevel() const;
 
  private:
+  void noticeWithoutScreen(const std::string& entry);
   UIControlPtr open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
                     const std::string& uiName, const ScreenLayerPtr& parentLayer = nullptr);
 

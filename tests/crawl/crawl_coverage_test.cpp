@@ -31,7 +31,7 @@ TEST(CrawlCoverage, TheSummaryCountsAnEntryReachedInOneRunAndGivesTheKnownReason
     CrawlReport r;
     r.account = name;
     r.language = "en";
-    r.routerEntries = {"mail", "worldBoss", "pvpHall", "mystery"};
+    r.routerEntries = {"mail", "worldBoss", "sky", "mystery"};
     r.entriesReached = std::move(reached);
     const std::string file = dir.file(name + ".json");
     EXPECT_TRUE(fs::writeFileAtomic(file, r.toJson()));
@@ -42,7 +42,7 @@ TEST(CrawlCoverage, TheSummaryCountsAnEntryReachedInOneRunAndGivesTheKnownReason
   EXPECT_NE(text.find("coverage: 2 of 4"), std::string::npos) << text;
   EXPECT_EQ(text.find("never reached: mail"), std::string::npos) << text;
   EXPECT_EQ(text.find("never reached: worldBoss"), std::string::npos) << text;
-  EXPECT_NE(text.find("never reached: pvpHall (no control opens it"), std::string::npos) << text;
+  EXPECT_NE(text.find("never reached: sky (the arena hub keeps the sky arena closed"), std::string::npos) << text;
   EXPECT_NE(text.find("never reached: mystery\n"), std::string::npos) << text;
 }
 

@@ -108,6 +108,21 @@ TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
   EXPECT_FALSE(r.states[1].screenshot.empty());
 }
 
+TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWithoutAScreen) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "shopBtn", "Shop", {700, 400}, [] { app::MenuM->makeController("crawlTestShop"); });
+  }));
+  // The notice itself draws with the kit's font and sound, which this small
+  // scene does not ship: those are the only things said of it.
+  for (ViolationKind k : kAllViolationKinds) {
+    if (k != ViolationKind::MissingResource) {
+      EXPECT_EQ(r.count(k), 0u) << kindName(k) << "\n" << listed(r);
+    }
+  }
+  EXPECT_EQ(r.entriesWithoutScreen, std::set<std::string>{"crawlTestShop"});
+  EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
+}
+
 struct Planted {
   const char* name;
   ViolationKind kind;
@@ -185,7 +200,9 @@ const Planted kPlanted[] = {
      })},
     {"ChineseLabelInTheEnglishBuild", ViolationKind::WrongLanguage, {},
      cityWith([](Widget& root) { label(root, "邮件", {900, 100}); })},
-    {"EntryWithoutAScreen", ViolationKind::SilentDoor, {"Shop"}, cityWith([](Widget& root) {
+    // The router tells nobody that it has no screen for the entry.
+    {"EntryWithoutAScreenThatSaysNothing", ViolationKind::SilentDoor, {"Shop"}, cityWith([](Widget& root) {
+       app::MenuM->hooks().toast = nullptr;
        button(root, "shopBtn", "Shop", {700, 400}, [] { app::MenuM->makeController("crawlTestShop"); });
      })},
     {"ButtonThatDoesNothing", ViolationKind::SilentDoor, {"Nothing"},

@@ -20,9 +20,9 @@ std::optional<std::string> whyUnreachable(const std::string& entry) {
   // Kept by hand from what the crawls found: an entry that a later build
   // opens to players leaves this list.
   static const std::map<std::string, std::string> known = {
-      {"discountShop", "no control opens it; only the tester's --dev-open does"},
-      {"pvpHall", "no control opens it; only the tester's --dev-open does"},
-      {"heroEquip", "no control opens it; only the tester's --dev-equip does"},
+      {"heroEquip",
+       "the roster's first hero, whom the crawl opens, wears nothing in these fixtures; a tap on a worn item's icon "
+       "in the hero screen's equipment tab opens it"},
       {"sky", "the arena hub keeps the sky arena closed (\"still being built\")"},
       {"speInsBattleReady",
        "its stages are the trial ground's and the challenge realm's, whose router entry has no screen"},

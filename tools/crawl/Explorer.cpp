@@ -342,12 +342,17 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
     clearExitRequest();
     logInfo("crawl: the tap asked the game to quit; it goes on");
   }
+  // An entry without a screen is judged by what the player sees: the
+  // router's notice is the tap acting, silence is a silent door.
+  bool screenOpened = false;
+  std::string withoutScreen;
   for (const auto& [entry, built] : obs.windowEntries()) {
     if (built) {
       report_.entriesReached.insert(entry);
+      screenOpened = true;
     } else {
       report_.entriesWithoutScreen.insert(entry);
-      violation(ViolationKind::SilentDoor, before, "the router has no screen for \"" + entry + "\"", path);
+      withoutScreen = entry;
     }
   }
   for (const auto& [feature, level] : obs.windowLocked())
@@ -365,9 +370,12 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   }
   bool newText = false;
   for (const auto& t : obs.windowTexts()) newText = newText || !textsBefore.count(t);
-  lastTapActed_ = !after.samePlace(before) || !obs.windowEntries().empty() || !obs.windowErrorPrompts().empty() ||
+  lastTapActed_ = !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
                   client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
-  if (judgeDoor && !lastTapActed_)
+  if (!lastTapActed_ && !withoutScreen.empty())
+    violation(ViolationKind::SilentDoor, before,
+              "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
+  else if (judgeDoor && !lastTapActed_)
     violation(ViolationKind::SilentDoor, before,
               "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",
               path);

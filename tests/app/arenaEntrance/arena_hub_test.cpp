@@ -30,9 +30,11 @@
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/UiKitState.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "engine/ui/Button.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "native/QzNetModule.h"
+#include "support/ChildrenOf.h"
 #include "support/EngineFixture.h"
 #include "support/FramePixels.h"
 #include "support/TempDir.h"
@@ -292,6 +294,52 @@ TEST_F(ArenaHub, TheArenaKeyOpensTheHubWithItsBarsSoundAndABackArrowThatClosesIt
   hubUi.reset();
   runFor(0.1);
   EXPECT_TRUE(ScenesM->realNamesOf(uiArenaEntranceController::Name).empty());
+}
+
+TEST_F(ArenaHub, TheLadderButtonUnderTheTilesOpensThePvpHallThroughTheRouterFromItsUnlockLevel) {
+  std::vector<Menu::ScreenArgs> hallArgs;
+  files.write("res/uitab/uiLadder/UILadder.json",
+              R"({"version": 1, "root": {"type": "Layout", "name": "root", "size": [1136, 640]}})");
+  MenuM->setController(menu_entry::PvpHall, [&](const Menu::ScreenArgs& args) {
+    hallArgs.push_back(args);
+    return std::make_shared<ModeScreen>();
+  });
+  const int ladderLevel = props::buildopenprop().getProp(LADDER_OPEN)->OpenLevel;
+  struct Case {
+    const char* label;
+    int level;
+    bool opens;
+  };
+  for (const Case& k : {Case{"one level below", ladderLevel - 1, false}, Case{"at the level", ladderLevel, true}}) {
+    SCOPED_TRACE(k.label);
+    atLevel(k.level);
+    hallArgs.clear();
+    openHub();
+    engine::ui::Button* hall = hub().hallButton();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(orv::test::firstChildOf<engine::ui::Text>(hall)->getString(), "天梯");
+    // Under the tiles, where no tile takes the touch.
+    EXPECT_LT(hall->convertToWorldSpace({0, hall->getContentSize().height}).y,
+              tile(1).convertToWorldSpace({0, 0}).y);
+    const engine::Size s = hall->getContentSize();
+    const engine::Vec2 at = hall->convertToWorldSpace({s.width / 2, s.height / 2});
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at.x, at.y);
+    frame();
+    if (k.opens) {
+      EXPECT_EQ(hallArgs, (std::vector<Menu::ScreenArgs>{Menu::ScreenArgs::array({1})}));  // the ladder model
+      EXPECT_FALSE(ScenesM->realNamesOf("UILadderController").empty());
+      EXPECT_EQ(toastText(), "");
+    } else {
+      EXPECT_TRUE(hallArgs.empty());
+      EXPECT_TRUE(ScenesM->realNamesOf("UILadderController").empty());
+      // Over the hub, where the player is looking.
+      EXPECT_EQ(toastText(), "战队等级" + std::to_string(ladderLevel) + "级开放自由PK");
+    }
+    EXPECT_TRUE(opened.empty());
+    ScenesM->destroyAllUI();
+    runFor(0.1);
+  }
 }
 
 // The hub drawn: the open tiles in their colours, the sky tile in grey.

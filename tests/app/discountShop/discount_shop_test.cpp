@@ -380,6 +380,56 @@ TEST_F(DiscountShop, WithNoRunningSaleItSaysSoAndClosesOnItsNextFrame) {
   }
 }
 
+TEST_F(DiscountShop, TheActivityScreensShopButtonShowsWhileASaleRunsAndOpensTheShopThroughTheRouter) {
+  Sale over = saleOf(50, 2);
+  over.startIn = -2 * kDay;
+  over.endIn = -1;
+  struct Case {
+    const char* label;
+    std::vector<Sale> table;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a running sale", {saleOf(51, 2)}, true},
+      {"a sale that is over", {over}, false},
+  };
+  MenuM->hooks().activityTableReady = [] { return true; };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    sales(k.table);
+    std::vector<std::pair<std::string, bool>> asked;
+    MenuM->hooks().entryAsked = [&](const std::string& entry, bool built) { asked.push_back({entry, built}); };
+    auto activity = MenuM->clickSignIn();
+    ASSERT_TRUE(activity);
+    settle(0.2);
+    auto* screen = dynamic_cast<activityUi::UIActivityController*>(activity->getControler());
+    ASSERT_NE(screen, nullptr);
+    engine::ui::Button* button = screen->discountShopButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->isVisible(), k.shown);
+    EXPECT_EQ(orv::test::firstChildOf<engine::ui::Text>(button)->getString(), "折扣商店");
+    if (k.shown) {
+      asked.clear();
+      const engine::Size s = button->getContentSize();
+      const engine::Vec2 at = button->convertToWorldSpace({s.width / 2, s.height / 2});
+      touch(engine::TouchPhase::Began, at.x, at.y);
+      touch(engine::TouchPhase::Ended, at.x, at.y);
+      settle(0.2);
+      // The tap asks for the shop (whose bars the router opens after it).
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.front(), (std::pair<std::string, bool>{menu_entry::DiscountShop, true}));
+      ASSERT_TRUE(shopOpen());
+      auto names = ScenesM->realNamesOf(UIDiscountShopController::kName);
+      auto opened = std::dynamic_pointer_cast<UIDiscountShopController>(ScenesM->screenOf(names.front())->controllerPtr());
+      ASSERT_TRUE(opened);
+      EXPECT_EQ(opened->actLst(), std::vector<int64_t>{51});
+    }
+    MenuM->hooks().entryAsked = nullptr;
+    ScenesM->destroyAllUI();
+    settle(0.1);
+  }
+}
+
 // The tester's shortcut --dev-open discountShop opens the shop on the running sales.
 TEST_F(DiscountShop, TheDevOpenEntryOpensTheRunningSales) {
   std::string error;

@@ -13,11 +13,15 @@
 #include "app/common/EventNames.h"
 #include "app/equip/EquipTabFixture.h"
 #include "app/equip/MaterialSheetView.h"
+#include "app/MenuM.h"
+#include "app/models/EquipSelectorVO.h"
 #include "app/models/HeroEquip.h"
 #include "app/props/attrkindprop.h"
 #include "app/props/strensubitemprop.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
+#include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/heroEquip/UIHeroEquipController.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetHelper.h"
 
@@ -271,6 +275,49 @@ TEST_F(EquipTab, TheStrengtheningButtonIsRefusedBelowItsUnlockLevel) {
   t.doStren();
   EXPECT_EQ(toasts(), std::vector<std::string>{"Gear strengthening opens at team level 15"});
   EXPECT_EQ(t.strenPage(), nullptr);
+}
+
+TEST_F(EquipTab, ATapOnTheWornItemOpensTheEquipmentScreenOfItsSlotThroughTheRouterUnlessTheHeroIsAnotherPlayers) {
+  struct Case {
+    const char* label;
+    bool readOnly;
+    bool opens;
+  };
+  for (const Case& k : {Case{"own hero", false, true}, Case{"another player's hero", true, false}}) {
+    SCOPED_TRACE(k.label);
+    openOn(30, Json::array({worn(1, 3)}), {}, k.readOnly);
+    heroEquipSelector& t = pick(3);
+    ASSERT_TRUE(panelShown());
+    std::vector<std::string> asked;
+    MenuM->hooks().entryAsked = [&](const std::string& entry, bool) { asked.push_back(entry); };
+    uiBaseGoodsIcon* icon = t.curEquip()->icon();
+    ASSERT_NE(icon, nullptr);
+    const engine::Size s = icon->getContentSize();
+    const engine::Vec2 at = icon->convertToWorldSpace({s.width / 2, s.height / 2});
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at.x, at.y);
+    runFor(0.2);
+    const auto names = ScenesM->realNamesOf(UIHeroEquipController::kName);
+    if (k.opens) {
+      // The tap asks for the equipment screen (whose bars the router opens after it).
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.front(), menu_entry::HeroEquip);
+      ASSERT_EQ(names.size(), 1u);
+      auto* screen = dynamic_cast<UIHeroEquipController*>(ScenesM->screenOf(names[0])->getControler());
+      ASSERT_NE(screen, nullptr);
+      EXPECT_EQ(screen->data().vo->getHeroID(), 1);
+      EXPECT_EQ(screen->data().vo->getSelectedPos(), 3);
+      // The hero screen's own strip button of the slot stands behind it.
+      EXPECT_EQ(screen->data().selector.lock().get(), strip().slotButton(3));
+      ScenesM->destroyCCSUI(names[0]);
+    } else {
+      EXPECT_TRUE(asked.empty());
+      EXPECT_TRUE(names.empty());
+    }
+    MenuM->hooks().entryAsked = nullptr;
+    close();
+    runFor(0.1);
+  }
 }
 
 TEST_F(EquipTab, ADressedItemFliesOneTextPerAttributeThenTheWinMotion) {

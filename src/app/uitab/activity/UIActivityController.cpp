@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Audio.h"
+#include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
@@ -15,12 +16,15 @@
 #include "app/uitab/activity/content/discountSale/ContentDscntSaleVipDB.h"
 #include "app/uitab/activity/menu/ActivityMenuItem.h"
 #include "app/uitab/activity/menu/ActivityMenuMain.h"
+#include "app/uitab/altar/discountShop/UIDiscountShopController.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
 namespace orv::app::activityUi {
@@ -95,6 +99,7 @@ void UIActivityController::onEnter() {
     });
   }
   doInit();
+  addDiscountShopButton();
   if (Player && Player->getID() != 0) syncLoadResMenuChat(*this, true, std::nullopt, true);
   if (ActivityM) ActivityM->setActivityViewUic(uiC());
 }
@@ -143,6 +148,30 @@ void UIActivityController::doSetCurSeconds() {
 void UIActivityController::onMarkerUpdate(const nlohmann::json& payload) {
   if (menu_) menu_->doUpdateMarker();
   if (content_) content_->doUpdateMarker(payload);
+  showDiscountShopButton();
+}
+
+void UIActivityController::addDiscountShopButton() {
+  ui::Widget* root = uiWidget();
+  if (!root) return;
+  auto b = makeButton(kit::kDialogButton.withSize({kDiscountShopW, kDiscountShopH}).withAnchor({1, 0.5f}).withTitleSize(22),
+                      getLangTxt("折扣商店"));
+  b->setName(kDiscountShopName);
+  b->setPosition(root->getContentSize().width - kDiscountShopRight, root->getContentSize().height - kDiscountShopBelowTop);
+  b->addClickEventListener([](ui::Widget&) {
+    if (MenuM) MenuM->clickDiscountShop();
+  });
+  // On the screen's layer, as the back button: the resource bar's strip
+  // would otherwise be drawn over it.
+  Node* parent = uiC() && uiC()->getLayer() ? static_cast<Node*>(uiC()->getLayer().get()) : root;
+  parent->addChild(b, kDiscountShopZ);
+  discountShop_ = b;
+  showDiscountShopButton();
+}
+
+void UIActivityController::showDiscountShopButton() {
+  // The sales have no row in the list: the shop is where they are bought.
+  if (auto b = discountShop_.lock()) b->setVisible(!discountShop::UIDiscountShopController::runningSales().empty());
 }
 
 void UIActivityController::onExit() {

@@ -5,6 +5,9 @@
 // not-enough dialogs, and the server time pushed once a second (from the
 // update tick, so only while the screen is the active one).
 //
+// The discount sales have no row of the list: while one runs, the button
+// at the top right opens the discount shop, where they are bought.
+//
 // Red dots come from the manager's marker event, under the key
 // "activity_marker_update": the list first, then the panel. While the screen
 // is open it is the manager's activity view, so heroes won here show their
@@ -17,6 +20,7 @@
 
 #include "app/UIControl.h"
 #include "app/uitab/activity/content/base/ActivityPanelHost.h"
+#include "engine/ui/Button.h"
 
 namespace orv::app {
 class PanelBackButton;
@@ -38,6 +42,11 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   static constexpr const char* kTabNormal = "normal";
   static constexpr const char* kTabReward = "reward";
   static constexpr const char* kTabRecharge = "recharge";
+  static constexpr const char* kDiscountShopName = "discountShopBtn";
+  // Right of the resource bar, in the screen's top strip.
+  static constexpr float kDiscountShopW = 190, kDiscountShopH = 48;
+  static constexpr float kDiscountShopRight = 20, kDiscountShopBelowTop = 30;
+  static constexpr int kDiscountShopZ = 100;
 
   // `showActType` other than "reward" or "recharge" is the normal tab.
   explicit UIActivityController(std::optional<int64_t> initType = std::nullopt,
@@ -78,11 +87,15 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   ActivityMenuMain* menu() const { return menu_.get(); }
   ActivityContentMain* contentMain() const { return content_.get(); }
   ActivityMenuItem* selectedMenuItem() const;
+  // Shown while a discount sale runs.
+  engine::ui::Button* discountShopButton() const { return discountShop_.lock().get(); }
 
  private:
   void doInit();
   void doSetCurSeconds();
   void onMarkerUpdate(const nlohmann::json& payload);
+  void addDiscountShopButton();
+  void showDiscountShopButton();
   void toast(const std::string& text);
   // A warning without its level opens the dialog with an empty level.
   void openVipDialog(std::optional<int64_t> vipLvl);
@@ -95,6 +108,7 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   std::unique_ptr<ActivityContentMain> content_;
   std::weak_ptr<ActivityMenuItem> selectedMenuItem_;
   std::shared_ptr<PanelBackButton> back_;
+  std::weak_ptr<engine::ui::Button> discountShop_;
   bool listening_ = false;
   bool closing_ = false;
 };

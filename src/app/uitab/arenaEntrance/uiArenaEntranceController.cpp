@@ -3,9 +3,12 @@
 #include "app/Audio.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
+#include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/ladder/UILadderController.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 
@@ -22,6 +25,7 @@ void uiArenaEntranceController::onEnter() {
   });
   addBackButton();
   initArenaItem();
+  addHallButton();
   registerGuideNodes();
 }
 
@@ -40,6 +44,22 @@ void uiArenaEntranceController::addBackButton() {
     if (phase != ui::TouchEventType::Ended || !ScenesM) return;
     if (auto s = screen.lock()) ScenesM->destroyCCSUI(s->getRealName());
   });
+}
+
+void uiArenaEntranceController::addHallButton() {
+  auto* root = uiWidget();
+  if (!root) return;
+  auto b = makeButton(kit::kDialogButton.withSize({kHallButtonW, kHallButtonH}).withAnchor({0.5f, 0.5f}),
+                      getLangTxt("天梯"));
+  b->setName(kHallButtonName);
+  b->setPosition(root->getContentSize().width / 2, kHallButtonY);
+  std::weak_ptr<UIControl> screen = uiCPtr();
+  b->addClickEventListener([screen](ui::Widget&) {
+    auto s = screen.lock();
+    if (s && MenuM) MenuM->clickPvpHall(UILadderController::kLadder, s.get());
+  });
+  root->addChild(b, 1);
+  hall_ = b;
 }
 
 void uiArenaEntranceController::initArenaItem() {

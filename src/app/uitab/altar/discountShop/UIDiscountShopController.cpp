@@ -222,16 +222,21 @@ ui::Layout* UIDiscountShopController::arrowArea(const std::string& name) const {
   return name == kShopLeftName ? leftArea_.get() : name == kShopRightName ? rightArea_.get() : nullptr;
 }
 
-bool UIDiscountShopController::initActLst() {
-  actLst_.clear();
-  actType_.reset();
-  if (!ActivityM) return false;
+std::vector<int64_t> UIDiscountShopController::runningSales() {
+  std::vector<int64_t> out;
+  if (!ActivityM) return out;
   for (int64_t type : kSaleTypes) {
     const ActivityObjBase* obj = ActivityM->getDataObjByActivityType(type);
     if (!dynamic_cast<const ActivityObjDiscountSale*>(obj)) continue;
     if (obj->checkActivityHasAllReceived() || !obj->getIsActive()) continue;
-    actLst_.push_back(type);
+    out.push_back(type);
   }
+  return out;
+}
+
+bool UIDiscountShopController::initActLst() {
+  actLst_ = runningSales();
+  actType_.reset();
   if (actLst_.empty()) return false;
   actType_ = actLst_.front();
   return true;

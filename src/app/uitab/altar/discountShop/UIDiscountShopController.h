@@ -59,8 +59,9 @@ class UIDiscountShopController : public UIController {
 
   void initWidget();
   void initArrow();
-  // The running sales that are not fully claimed, in tab order; the first
-  // becomes the selected one. False when none runs.
+  // The running sales that are not fully claimed, in tab order.
+  static std::vector<int64_t> runningSales();
+  // Takes the running sales; the first becomes the selected one. False when none runs.
   bool initActLst();
   void createItems();
   void createActSelectController();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/MenuM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
@@ -316,6 +317,7 @@ void heroCurEquip::showCurEquipInfo() {
     icon_->setAnchorPoint({0, 0});
     icon_->setPosition(0, 0);
     iconFrame_->addChild(icon_, 1);
+    if (!readOnly_) openScreenOnTap(*icon_, o->getCurHero() ? o->getCurHero()->getData().id : 0, o->getPosID());
   }
 
   name_->setTextColor(curRgba(heroEquipProp::nameColor(item && item->getColor() ? *item->getColor() : -1)));
@@ -356,6 +358,19 @@ void heroCurEquip::showCurEquipInfo() {
   powerGain_->setString(power > basePower ? " +" + std::to_string(power - basePower) : "");
   curAfter(*powerGain_, *basePower_);
   showAttrs(item);
+}
+
+void heroCurEquip::openScreenOnTap(uiBaseGoodsIcon& icon, int heroId, int slot) {
+  icon.setTouchEnabled(true);
+  std::weak_ptr<uiBaseGoodsIcon> weak = std::static_pointer_cast<uiBaseGoodsIcon>(icon.shared_from_this());
+  icon.addClickEventListener([weak, heroId, slot](ui::Widget&) {
+    auto me = weak.lock();
+    if (!me) return;
+    // The squeeze and its sound first, then the whole workshop of the slot.
+    me->selectAction([heroId, slot] {
+      if (MenuM) MenuM->heroEquip(nlohmann::json{{"HeroID", heroId}, {"Pos", slot}});
+    });
+  });
 }
 
 void heroCurEquip::showGems(const HeroEquip* item) {

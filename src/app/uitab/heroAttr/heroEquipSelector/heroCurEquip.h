@@ -3,8 +3,10 @@
 // picked slot with its header, gem holes, base power and attribute lines,
 // and the buttons that lead to strengthening, gem fitting, taking it off,
 // replacing it and composing a better one. It decides nothing itself: every
-// button hands back to the tab (gem fitting to the hero screen). A
-// read-only view hides every button and every hint of growth.
+// button hands back to the tab (gem fitting to the hero screen), and a tap
+// on the worn item's icon opens the equipment screen of that slot through
+// the router. A read-only view hides every button and every hint of growth,
+// and its icon takes no tap.
 #include <array>
 #include <memory>
 #include <string>
@@ -84,6 +86,7 @@ class heroCurEquip {
   bool checkHoldHasGemCanUse(const std::vector<int>& skins, engine::ui::ImageView& plus, const HeroEquip& item);
   void showAttrs(const HeroEquip* item);
   std::shared_ptr<engine::ui::Button> makeThird();
+  static void openScreenOnTap(uiBaseGoodsIcon& icon, int heroId, int slot);
 
   std::weak_ptr<heroEquipSelector> owner_;
   bool readOnly_ = false;
