@@ -11,6 +11,7 @@
 
 #include "DevServer.h"
 #include "platform/FileSystem.h"
+#include "support/ChineseText.h"
 #include "support/TempDir.h"
 #include "world/FixtureCheck.h"
 #include "world/FixtureTexts.h"
@@ -70,18 +71,8 @@ TEST(FixtureTexts, APairWithoutBothFormsIsRefusedWithItsPlace) {
   EXPECT_EQ(error, "the world serves \"cn\" or \"en\", not \"de\"");
 }
 
-// Chinese letters and punctuation, U+3000 to U+9FFF and the full-width
-// forms, by their UTF-8 lead bytes.
-bool chineseText(const std::string& s) {
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    const auto b = static_cast<unsigned char>(s[i]), n = static_cast<unsigned char>(s[i + 1]);
-    if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && (n == 0xBC || n == 0xBD))) return true;
-  }
-  return false;
-}
-
 bool anyChinese(const json& j) {
-  if (j.is_string()) return chineseText(j.get<std::string>());
+  if (j.is_string()) return orv::test::hasChineseText(j.get<std::string>());
   for (const auto& v : j) {
     if (anyChinese(v)) return true;
   }

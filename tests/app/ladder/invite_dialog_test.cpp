@@ -6,12 +6,16 @@
 // by its owner reaching nothing afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/ladder/UIImageMsg.h"
+#include "support/ChineseText.h"
 
 namespace orv::app::invite_dialog_test {
 namespace {
@@ -207,6 +211,37 @@ TEST_F(InviteDialog, ADialogItsOwnerTakesAwayOrDropsReachesNothingLater) {
   EXPECT_TRUE(gone.expired());
   seconds(12);
   EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(InviteDialog, EveryLineAndButtonOfEachStateReadsEnglishInTheEnglishBuild) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  struct Case {
+    const char* what;
+    std::function<void(UIImageMsg&)> enter;
+    const char* line1;
+  };
+  const Case cases[] = {
+      {"invited", [this](UIImageMsg& d) { d.initBeFight(rook); }, "A rival invites you to a duel"},
+      {"inviting", [](UIImageMsg& d) { d.initFightTo(); }, "An online rival has been invited"},
+      {"refused", [](UIImageMsg& d) { d.initBeRefuse(); }, "You are too strong"},
+  };
+  for (const Case& c : cases) {
+    auto d = open();
+    c.enter(*d);
+    EXPECT_EQ(d->label(0).getString(), c.line1) << c.what;
+    for (int i = 0; i < 3; ++i) {
+      if (!d->label(i).isVisible()) continue;
+      EXPECT_FALSE(d->label(i).getString().empty()) << c.what << " line " << i;
+      EXPECT_FALSE(orv::test::hasChineseText(d->label(i).getString())) << c.what << ": " << d->label(i).getString();
+    }
+    for (int i = 0; i < 2; ++i)
+      EXPECT_FALSE(orv::test::hasChineseText(d->btnlabel(i).getString()))
+          << c.what << ": " << d->btnlabel(i).getString();
+    d->closeSelf();
+    seconds(0.5);
+  }
 }
 
 }  // namespace

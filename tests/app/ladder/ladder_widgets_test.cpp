@@ -14,6 +14,7 @@
 #include "app/arena/ArenaEntries.h"
 #include "app/common/LadderTierLook.h"
 #include "app/common/MyArm.h"
+#include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/arena/challenger.h"
 #include "app/props/arenanpcprop.h"
@@ -28,6 +29,7 @@
 #include "app/uitab/ladder/playerPanel.h"
 #include "app/uitab/ladder/playerRank.h"
 #include "support/LogCapture.h"
+#include "support/ChineseText.h"
 
 namespace orv::app::ladder_widgets_test {
 namespace {
@@ -408,6 +410,41 @@ TEST_F(RankRows, ArenaRowsShowPowerRewardVipAndTheStreakLine) {
   tap(350, 55);
   ASSERT_TRUE(PanelShowPlayerInfo::lastOpened());
   EXPECT_EQ(PanelShowPlayerInfo::lastOpened()->PlayerID, 20009);
+}
+
+// Every text a node shows, its own and its descendants'.
+void shownTexts(const engine::Node& n, std::vector<std::string>& out) {
+  if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && t->isVisible() && !t->getString().empty())
+    out.push_back(t->getString());
+  for (const auto& c : n.getChildren()) shownTexts(*c, out);
+}
+
+TEST_F(RankRows, AnArenaRowReadsEnglishInTheEnglishBuildCaptionsAndStreakLineIncluded) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  const struct {
+    int64_t streak;
+    std::string line;
+  } cases[] = {{1, "Arena wins in a row: 1, first blood!!"},
+               {5, "Arena wins in a row: 5, penta kill!!"},
+               {10, "Arena wins in a row: 10, beyond godlike!!"},
+               {15, "Arena wins in a row: 15, beyond godlike!!"}};
+  for (const auto& c : cases) {
+    auto row = arenaRow();
+    row->setRankData(arenaEntry(20002, 3, 999, 3, c.streak));
+    std::string line;
+    for (int i = 0; i < 5; ++i) line += row->streakPart(i).getString();
+    EXPECT_EQ(line, c.line);
+    std::vector<std::string> texts;
+    shownTexts(*row, texts);
+    for (const auto& t : texts) EXPECT_FALSE(orv::test::hasChineseText(t)) << "streak " << c.streak << ": " << t;
+  }
+  // The ladder's row too: its points caption.
+  auto ladder = ladderRow();
+  std::vector<std::string> texts;
+  shownTexts(*ladder, texts);
+  for (const auto& t : texts) EXPECT_FALSE(orv::test::hasChineseText(t)) << t;
 }
 
 }  // namespace
