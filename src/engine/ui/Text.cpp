@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/TextFilter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +34,19 @@ std::shared_ptr<Text> Text::create(const std::string& text, const std::string& f
   return t;
 }
 
+namespace {
+TextDisplayFilter& filterInForce() {
+  static TextDisplayFilter filter = nullptr;
+  return filter;
+}
+}  // namespace
+
+void setTextDisplayFilter(TextDisplayFilter filter) { filterInForce() = filter; }
+TextDisplayFilter textDisplayFilter() { return filterInForce(); }
+
 void Text::setString(const std::string& text) {
-  text_ = text;
+  const TextDisplayFilter filter = filterInForce();
+  text_ = filter ? filter(text) : text;
   relayout();
 }
 
