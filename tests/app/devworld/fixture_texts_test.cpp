@@ -73,6 +73,8 @@ TEST(FixtureTexts, APairWithoutBothFormsIsRefusedWithItsPlace) {
 
 bool anyChinese(const json& j) {
   if (j.is_string()) return orv::test::hasChineseText(j.get<std::string>());
+  // A number or a flag would iterate as itself.
+  if (!j.is_structured()) return false;
   for (const auto& v : j) {
     if (anyChinese(v)) return true;
   }

@@ -13,6 +13,7 @@
 
 #include "app/arena/ArenaEntries.h"
 #include "app/common/LadderTierLook.h"
+#include "app/common/LangM.h"
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
@@ -93,7 +94,7 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
   // A ranked slot without a player.
   card->init(PlayerCardInfo{0, "Nobody", std::nullopt});
   EXPECT_FALSE(card->bg().isVisible());
-  EXPECT_EQ(card->name().getString(), "暂无信息");
+  EXPECT_EQ(card->name().getString(), getLangTxt("暂无信息"));
   EXPECT_FLOAT_EQ(card->name().getFontSize(), playerPanel::kNoInfoFontSize);
   EXPECT_FLOAT_EQ(card->name().getPositionX(), 0);
   tapCard();
@@ -104,7 +105,7 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
   EXPECT_EQ(card->icon().getTexture().name, "res/common/texture/head/actor/3.png");
   EXPECT_EQ(card->name().getString(), "Morrow");
   EXPECT_FLOAT_EQ(card->name().getFontSize(), playerPanel::kFontSize);
-  EXPECT_EQ(card->unionLab().getString(), "公会：Lantern");
+  EXPECT_EQ(card->unionLab().getString(), getLangTxt("公会：") + "Lantern");
   EXPECT_FALSE(card->imgLvl().isVisible());  // init leaves the badge alone
   tapCard();
   EXPECT_EQ(taps, 1);
@@ -127,13 +128,13 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
     auto ready = playerPanel::create();
     ready->initReady(PlayerCardReady{4242, c.mid, 17, c.name, std::string("Hollow")});
     EXPECT_EQ(ready->bg().isVisible(), c.frame);
-    EXPECT_EQ(ready->name().getString(), c.shown);
+    EXPECT_EQ(ready->name().getString(), getLangTxt(c.shown));
     if (!c.frame) continue;
     EXPECT_EQ(ready->icon().getTexture().name, playerPanel::headPath(*c.mid));
     EXPECT_EQ(ready->playerID().getString(), "ID:4242");
     EXPECT_EQ(ready->lv().getString(), "17");
     EXPECT_TRUE(ready->imgLvl().isVisible());
-    EXPECT_EQ(ready->unionLab().getString(), "公会：Hollow");
+    EXPECT_EQ(ready->unionLab().getString(), getLangTxt("公会：") + "Hollow");
     // Half its natural size, the lines next to it.
     const float fw = ready->bg().getContentSize().width;
     EXPECT_FLOAT_EQ(ready->bg().getScale() * fw, playerPanel::kSide * playerPanel::kReadyScale);
@@ -281,7 +282,7 @@ TEST_F(RankRows, LadderRowsShowThePlaceItsPlateAndTheTierByScoreAndPlace) {
       const auto look = ladderTierLookOf(c.score, c.shown);
       ASSERT_TRUE(look);
       EXPECT_EQ(row->label(1).getString(), look->tier->FieldName.pick());
-      EXPECT_EQ(row->label(2).getString(), "积分: " + std::to_string(*c.score));
+      EXPECT_EQ(row->label(2).getString(), getLangTxt("积分: ") + std::to_string(*c.score));
     } else {
       EXPECT_EQ(row->label(1).getString(), "");
     }
@@ -366,10 +367,10 @@ TEST_F(RankRows, ArenaRowsShowPowerRewardVipAndTheStreakLine) {
     std::vector<std::string> money;
     std::vector<std::string> line;  // the five parts
   };
-  const std::string open = "该战队在竞技场连胜 ", sep = " 场,";
+  const std::string open = getLangTxt("该战队在竞技场连胜 "), sep = getLangTxt(" 场,");
   const std::vector<Case> cases = {
       {20001, 2, 1000, 0, 0, "1000", {"101", "20", "3"}, {"", "", "", "", ""}},
-      {20002, 3, 999, 3, 1, "999", {"101", "20", "4"}, {open, "1", sep, " 拿下了第一滴血!!", ""}},
+      {20002, 3, 999, 3, 1, "999", {"101", "20", "4"}, {open, "1", sep, getLangTxt(" 拿下了第一滴血!!"), ""}},
       {5,
        2,
        1001,
@@ -377,9 +378,9 @@ TEST_F(RankRows, ArenaRowsShowPowerRewardVipAndTheStreakLine) {
        10,
        std::to_string(static_cast<int64_t>(1001 * factor)),
        {"101", "20", "3"},
-       {open, "10", sep, " 已经超神了!!", ""}},
-      {20003, 2, 1000, 1, 15, "1000", {"101", "20", "3"}, {open, "15", sep, " 已经超神了!!", ""}},
-      {20004, 40, 1000, 0, 2, "1000", {"", "", ""}, {open, "2", sep, " 拿下了一次双杀!!", ""}},
+       {open, "10", sep, getLangTxt(" 已经超神了!!"), ""}},
+      {20003, 2, 1000, 1, 15, "1000", {"101", "20", "3"}, {open, "15", sep, getLangTxt(" 已经超神了!!"), ""}},
+      {20004, 40, 1000, 0, 2, "1000", {"", "", ""}, {open, "2", sep, getLangTxt(" 拿下了一次双杀!!"), ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "player " << c.id << " streak " << c.streak);
