@@ -16,14 +16,12 @@
 #include "app/TimeEventM.h"
 #include "app/ZoneM.h"
 #include "app/common/LangM.h"
-#include "app/common/LangPunctuation.h"
 #include "app/config/BuildConfig.h"
 #include "app/effects/MyEffectM.h"
 #include "app/effects/MyShaderM.h"
 #include "app/guide/GuideM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
-#include "engine/ui/TextFilter.h"
 
 namespace orv::app {
 namespace {
@@ -89,9 +87,6 @@ CoreServices::CoreServices(CQzNetModule& module) {
   created("MyShaderM");
   LangM();  // loads the text table
   created("LangM");
-  // Chinese punctuation glued to looked-up texts reads Latin in English.
-  engine::ui::setTextDisplayFilter(&shownPunctuation);
-  teardown_.push_back([] { engine::ui::setTextDisplayFilter(nullptr); });
 }
 
 CoreServices::~CoreServices() {

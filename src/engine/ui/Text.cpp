@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/TextFilter.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -34,19 +32,8 @@ std::shared_ptr<Text> Text::create(const std::string& text, const std::string& f
   return t;
 }
 
-namespace {
-TextDisplayFilter& filterInForce() {
-  static TextDisplayFilter filter = nullptr;
-  return filter;
-}
-}  // namespace
-
-void setTextDisplayFilter(TextDisplayFilter filter) { filterInForce() = filter; }
-TextDisplayFilter textDisplayFilter() { return filterInForce(); }
-
 void Text::setString(const std::string& text) {
-  const TextDisplayFilter filter = filterInForce();
-  text_ = filter ? filter(text) : text;
+  text_ = text;
   relayout();
 }
 
