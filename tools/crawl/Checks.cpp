@@ -1,6 +1,7 @@
 #include "crawl/Checks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <unordered_map>
@@ -131,7 +132,10 @@ bool LanguageIndex::load(const std::string& langDir) {
       if (!entry.is_object() || !entry.contains("en") || !entry["en"].is_string()) continue;
       const std::string en = entry["en"].get<std::string>();
       const std::string cn = entry.contains("cn") && entry["cn"].is_string() ? entry["cn"].get<std::string>() : key;
-      if (!en.empty() && !cn.empty() && cn != en && hasCjk(cn)) englishWithChinese.insert(en);
+      // Blanks, digits and marks are in no language: an English entry made
+      // only of them (a spacer, a number) is no English text.
+      const bool words = std::any_of(en.begin(), en.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+      if (words && !cn.empty() && cn != en && hasCjk(cn)) englishWithChinese.insert(en);
     }
   }
   return any;

@@ -53,8 +53,9 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   fs::makeDirectories(o.outDir);
   WorldProcess world;
   std::string error;
-  const bool worldUp = o.readyFile.empty() ? world.start(o.serverProgram, o.fixtures, o.outDir + "/world", error)
-                                           : world.attach(o.readyFile, error);
+  const bool worldUp = o.readyFile.empty()
+                           ? world.start(o.serverProgram, o.fixtures, o.outDir + "/world", o.language, error)
+                           : world.attach(o.readyFile, error);
   if (!worldUp) {
     std::fprintf(stderr, "crawl: %s\n", error.c_str());
     return 2;

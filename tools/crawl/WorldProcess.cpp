@@ -67,7 +67,7 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
 WorldProcess::~WorldProcess() { stop(); }
 
 bool WorldProcess::start(const std::string& program, const std::string& fixtures, const std::string& folder,
-                         std::string& error) {
+                         const std::string& language, std::string& error) {
   std::error_code ec;
   stdfs::create_directories(folder, ec);
   const std::string copy = folder + "/fixtures";
@@ -76,8 +76,9 @@ bool WorldProcess::start(const std::string& program, const std::string& fixtures
   readyFile_ = folder + "/ready";
   logFile_ = folder + "/server.log";
   stdfs::remove(readyFile_, ec);
-  std::vector<std::string> args = {program,          "--fixtures", copy,     "--ready", readyFile_, "--state",
-                                   folder + "/state", "--fresh",   "--seed", "1",       "--mail-push-secs", "0"};
+  std::vector<std::string> args = {program,           "--fixtures", copy,     "--ready", readyFile_,         "--state",
+                                   folder + "/state", "--fresh",    "--seed", "1",       "--mail-push-secs", "0",
+                                   "--lang",          language};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

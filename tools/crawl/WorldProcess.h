@@ -22,8 +22,10 @@ class WorldProcess {
   WorldProcess& operator=(const WorldProcess&) = delete;
 
   // Starts `program` with the fixtures of `fixtures` under `folder`
-  // (fixtures/, state/, ready, server.log); false with the reason.
-  bool start(const std::string& program, const std::string& fixtures, const std::string& folder, std::string& error);
+  // (fixtures/, state/, ready, server.log), its own texts in `language`
+  // (the client's); false with the reason.
+  bool start(const std::string& program, const std::string& fixtures, const std::string& folder,
+             const std::string& language, std::string& error);
   // Reads the ready file of a running server; false with the reason.
   bool attach(const std::string& readyFile, std::string& error);
   void stop();

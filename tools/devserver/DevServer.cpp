@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonParser.h"
 #include "platform/SecureRandom.h"
+#include "world/FixtureTexts.h"
 #include "world/PasswordHash.h"
 
 namespace orv::devserver {
@@ -27,7 +28,8 @@ constexpr size_t kMaxFixtureDepth = 64;
 
 nlohmann::json fail(int code) { return {{"ErrCode", code}}; }
 
-std::optional<nlohmann::json> readJson(const std::string& dir, const char* name, std::string& error) {
+std::optional<nlohmann::json> readJson(const std::string& dir, const char* name, std::string_view language,
+                                       std::string& error) {
   auto text = fs::readFile(fs::joinPath(dir, name));
   if (!text) {
     error = std::string(name) + " cannot be read";
@@ -44,6 +46,10 @@ std::optional<nlohmann::json> readJson(const std::string& dir, const char* name,
   }
   if (!parsed.value || !parsed.value->is_object()) {
     error = std::string(name) + " is not a JSON record";
+    return std::nullopt;
+  }
+  if (!pickWorldLanguage(*parsed.value, language, error)) {
+    error = std::string(name) + ": " + error;
     return std::nullopt;
   }
   return std::move(parsed.value);
@@ -152,14 +158,14 @@ std::optional<Account> accountFromRecord(const nlohmann::json& r) {
 
 }  // namespace
 
-std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error) {
+std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error, std::string_view language) {
   Fixtures f;
-  auto zones = readJson(dir, "zones.json", error);
-  auto accounts = zones ? readJson(dir, "accounts.json", error) : std::nullopt;
+  auto zones = readJson(dir, "zones.json", language, error);
+  auto accounts = zones ? readJson(dir, "accounts.json", language, error) : std::nullopt;
   // Without notices.json there is no notice.
   std::optional<nlohmann::json> notices;
   if (accounts)
-    notices = fs::readFile(fs::joinPath(dir, "notices.json")) ? readJson(dir, "notices.json", error)
+    notices = fs::readFile(fs::joinPath(dir, "notices.json")) ? readJson(dir, "notices.json", language, error)
                                                               : nlohmann::json{{"NoticeType", 0}};
   if (!notices) return std::nullopt;
   if (!zones->contains("zones") || !(*zones)["zones"].is_array()) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv::devserver {
@@ -47,8 +48,9 @@ struct Fixtures {
 // Reads the folder's zones.json, accounts.json and notices.json (may be
 // absent): what the user centre answers from. The game world reads the
 // enter-game records through the fixture check. Nothing (with the reason in
-// `error`) when a file is missing or malformed.
-std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error);
+// `error`) when a file is missing or malformed. Texts written in both
+// languages come out in `language`, the world's.
+std::optional<Fixtures> loadFixtures(const std::string& dir, std::string& error, std::string_view language = "cn");
 
 // The update paths of the fixture folder: every file under "<dir>/cliup"
 // ("cliup/1.230/fileLst", "cliup/1.230/res/props/x.json") as its path

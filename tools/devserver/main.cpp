@@ -33,6 +33,7 @@
 #include "world/BLogStore.h"
 #include "world/Control.h"
 #include "world/FixtureCheck.h"
+#include "world/FixtureTexts.h"
 #include "world/ReadyFile.h"
 #include "world/Say.h"
 #include "world/StateStore.h"
@@ -70,7 +71,8 @@ constexpr const char* kUsage =
     "  --mail-push-secs N   the fixture's mail comes this long after each entry (default 30)\n"
     "  --board-rows N       rows of each leaderboard, 0 to 10000 (default 60)\n"
     "  --unload-secs N      a player without a session leaves memory after this long (default 60)\n"
-    "  --moderator-tools    answer the player card's mute and word-list requests (tools builds)\n";
+    "  --moderator-tools    answer the player card's mute and word-list requests (tools builds)\n"
+    "  --lang cn|en         the language of the world's own texts: zone, activity and player names (default cn)\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -95,6 +97,7 @@ void raiseDescriptorLimit() {
 
 struct Options {
   std::string fixtures, ready, listen = "127.0.0.1", announce, state = ORVANE_DEVSERVER_DEFAULT_STATE;
+  std::string language = "cn";
   uint16_t ucPort = 0, gamePort = 0;
   bool fresh = false;
   std::optional<uint64_t> seed;  // the world's random sequence; a fresh one each start without it
@@ -124,7 +127,13 @@ int parse(int argc, char** argv, Options& o) {
     else if (a == "--listen") o.listen = v;
     else if (a == "--announce") o.announce = v;
     else if (a == "--state") o.state = v;
-    else if (a == "--port" || a == "--game-port") {
+    else if (a == "--lang") {
+      if (!devserver::knownWorldLanguage(v)) {
+        std::fprintf(stderr, "orvane-devserver: --lang takes cn or en, not %s\n", v.c_str());
+        return 2;
+      }
+      o.language = v;
+    } else if (a == "--port" || a == "--game-port") {
       auto p = wholeArg(v, 0, 65535);
       if (!p) return usage();
       (a == "--port" ? o.ucPort : o.gamePort) = static_cast<uint16_t>(*p);
@@ -184,12 +193,12 @@ int serve(const Options& o) {
     return 2;
   }
   // The checked reading comes first: the loader below trusts what it passed.
-  auto checked = checkFixtures(o.fixtures, error);
+  auto checked = checkFixtures(o.fixtures, error, o.language);
   if (!checked) {
     std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", o.fixtures.c_str(), error.c_str());
     return 1;
   }
-  auto loaded = loadFixtures(o.fixtures, error);
+  auto loaded = loadFixtures(o.fixtures, error, o.language);
   if (!loaded) {
     std::fprintf(stderr, "orvane-devserver: fixtures in %s: %s\n", o.fixtures.c_str(), error.c_str());
     return 1;
@@ -344,8 +353,7 @@ int serve(const Options& o) {
                                 "\nORVANE_CONTROL_PORT=" + std::to_string(*controlPort) +
                                 "\nORVANE_CONTROL_TOKEN=" + token + "\n";
   if (!writeReadyFile(o.ready, readyText, error)) {
-    std::fprintf(stderr, "orvane-devserver: the ready file %s cannot be written: %s\n", o.ready.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "orvane-devserver: the ready file %s cannot be written: %s\n", o.ready.c_str(), error.c_str());
     return 1;
   }
   say("user centre " + http.url("") + ", game port " + std::to_string(*shared) + ", control port " +

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/LangM.h"
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -289,7 +290,7 @@ TEST_F(FreePkScreen, TruceAndBusyRepliesChangeTheCardAndOpenNoDialog) {
   EXPECT_EQ(s.card(3)->look(), 0);
   EXPECT_EQ(s.card(3)->enemyIfLst()->score, 950);
   EXPECT_FALSE(s.card(3)->btn()->isEnabled());
-  EXPECT_EQ(toast(), "该玩家已进入休战状态..");
+  EXPECT_EQ(toast(), getLangTxt("该玩家已进入休战状态.."));
   EXPECT_EQ(onLayer<UIImageMsg>(), nullptr);
   EXPECT_FALSE(s.inviting());
 

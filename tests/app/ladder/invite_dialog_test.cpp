@@ -6,12 +6,16 @@
 // by its owner reaching nothing afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/ladder/UIImageMsg.h"
+#include "support/ChineseText.h"
 
 namespace orv::app::invite_dialog_test {
 namespace {
@@ -46,9 +50,9 @@ TEST_F(InviteDialog, AnUnansweredInvitationRefusesOnceWhenTheCountReachesZero) {
   d->initBeFight(rook);
   EXPECT_EQ(d->state(), UIImageMsg::State::Answer);
   EXPECT_EQ(d->num().getString(), "10");
-  EXPECT_EQ(d->label(0).getString(), "有对手向您发起挑战邀请");
-  EXPECT_EQ(d->label(1).getString(), "敢不敢接受他的挑战？");
-  EXPECT_EQ(d->label(2).getString(), "确认倒计时");
+  EXPECT_EQ(d->label(0).getString(), getLangTxt("有对手向您发起挑战邀请"));
+  EXPECT_EQ(d->label(1).getString(), getLangTxt("敢不敢接受他的挑战？"));
+  EXPECT_EQ(d->label(2).getString(), getLangTxt("确认倒计时"));
   EXPECT_TRUE(d->player().isVisible());
   EXPECT_TRUE(d->cancel().isVisible());
   EXPECT_TRUE(d->sure().isVisible());
@@ -108,9 +112,9 @@ TEST_F(InviteDialog, AWaitWithoutAnswerTurnsIntoTheRefusalAfterTwelveTicks) {
   auto d = open();
   d->initFightTo();
   EXPECT_EQ(d->state(), UIImageMsg::State::Waiting);
-  EXPECT_EQ(d->label(0).getString(), "已经邀请到在线对手");
-  EXPECT_EQ(d->label(1).getString(), "等待对手确认接受挑战...");
-  EXPECT_EQ(d->label(2).getString(), "匹配计时");
+  EXPECT_EQ(d->label(0).getString(), getLangTxt("已经邀请到在线对手"));
+  EXPECT_EQ(d->label(1).getString(), getLangTxt("等待对手确认接受挑战..."));
+  EXPECT_EQ(d->label(2).getString(), getLangTxt("匹配计时"));
   EXPECT_EQ(d->num().getString(), "12");
   EXPECT_FALSE(d->player().isVisible());
   EXPECT_FALSE(d->cancel().isVisible());
@@ -122,8 +126,8 @@ TEST_F(InviteDialog, AWaitWithoutAnswerTurnsIntoTheRefusalAfterTwelveTicks) {
   EXPECT_EQ(d->num().getString(), "1");
   seconds(0.75);
   EXPECT_EQ(d->state(), UIImageMsg::State::Refused);
-  EXPECT_EQ(d->label(0).getString(), "你太强大了");
-  EXPECT_EQ(d->label(1).getString(), "对方拒绝了您的挑战申请");
+  EXPECT_EQ(d->label(0).getString(), getLangTxt("你太强大了"));
+  EXPECT_EQ(d->label(1).getString(), getLangTxt("对方拒绝了您的挑战申请"));
   EXPECT_FALSE(d->label(2).isVisible());
   EXPECT_FALSE(d->num().isVisible());
   EXPECT_FALSE(d->player().isVisible());
@@ -148,8 +152,8 @@ TEST_F(InviteDialog, ANewOpponentDuringTheWaitKeepsTheCount) {
   EXPECT_TRUE(d->counting());
   EXPECT_EQ(d->card().id, 7002);
   EXPECT_EQ(d->player().name().getString(), "Wren");
-  EXPECT_EQ(d->player().unionLab().getString(), "公会：Hollow");
-  EXPECT_EQ(d->label(0).getString(), "已经邀请到在线对手");
+  EXPECT_EQ(d->player().unionLab().getString(), getLangTxt("公会：") + "Hollow");
+  EXPECT_EQ(d->label(0).getString(), getLangTxt("已经邀请到在线对手"));
   seconds(1);
   EXPECT_EQ(d->secondsLeft(), 8);
 }
@@ -207,6 +211,37 @@ TEST_F(InviteDialog, ADialogItsOwnerTakesAwayOrDropsReachesNothingLater) {
   EXPECT_TRUE(gone.expired());
   seconds(12);
   EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(InviteDialog, EveryLineAndButtonOfEachStateReadsEnglishInTheEnglishBuild) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  struct Case {
+    const char* what;
+    std::function<void(UIImageMsg&)> enter;
+    const char* line1;
+  };
+  const Case cases[] = {
+      {"invited", [this](UIImageMsg& d) { d.initBeFight(rook); }, "A rival invites you to a duel"},
+      {"inviting", [](UIImageMsg& d) { d.initFightTo(); }, "An online rival has been invited"},
+      {"refused", [](UIImageMsg& d) { d.initBeRefuse(); }, "You are too strong"},
+  };
+  for (const Case& c : cases) {
+    auto d = open();
+    c.enter(*d);
+    EXPECT_EQ(d->label(0).getString(), c.line1) << c.what;
+    for (int i = 0; i < 3; ++i) {
+      if (!d->label(i).isVisible()) continue;
+      EXPECT_FALSE(d->label(i).getString().empty()) << c.what << " line " << i;
+      EXPECT_FALSE(orv::test::hasChineseText(d->label(i).getString())) << c.what << ": " << d->label(i).getString();
+    }
+    for (int i = 0; i < 2; ++i)
+      EXPECT_FALSE(orv::test::hasChineseText(d->btnlabel(i).getString()))
+          << c.what << ": " << d->btnlabel(i).getString();
+    d->closeSelf();
+    seconds(0.5);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 
 #include "app/arena/ArenaEntries.h"
 #include "app/common/LadderTierLook.h"
+#include "app/common/LangM.h"
 #include "app/common/MyArm.h"
+#include "app/config/BuildConfig.h"
 #include "app/fanout/ModelsFixture.h"
 #include "app/models/arena/challenger.h"
 #include "app/props/arenanpcprop.h"
@@ -28,6 +30,7 @@
 #include "app/uitab/ladder/playerPanel.h"
 #include "app/uitab/ladder/playerRank.h"
 #include "support/LogCapture.h"
+#include "support/ChineseText.h"
 
 namespace orv::app::ladder_widgets_test {
 namespace {
@@ -91,7 +94,7 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
   // A ranked slot without a player.
   card->init(PlayerCardInfo{0, "Nobody", std::nullopt});
   EXPECT_FALSE(card->bg().isVisible());
-  EXPECT_EQ(card->name().getString(), "暂无信息");
+  EXPECT_EQ(card->name().getString(), getLangTxt("暂无信息"));
   EXPECT_FLOAT_EQ(card->name().getFontSize(), playerPanel::kNoInfoFontSize);
   EXPECT_FLOAT_EQ(card->name().getPositionX(), 0);
   tapCard();
@@ -102,7 +105,7 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
   EXPECT_EQ(card->icon().getTexture().name, "res/common/texture/head/actor/3.png");
   EXPECT_EQ(card->name().getString(), "Morrow");
   EXPECT_FLOAT_EQ(card->name().getFontSize(), playerPanel::kFontSize);
-  EXPECT_EQ(card->unionLab().getString(), "公会：Lantern");
+  EXPECT_EQ(card->unionLab().getString(), getLangTxt("公会：") + "Lantern");
   EXPECT_FALSE(card->imgLvl().isVisible());  // init leaves the badge alone
   tapCard();
   EXPECT_EQ(taps, 1);
@@ -125,13 +128,13 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
     auto ready = playerPanel::create();
     ready->initReady(PlayerCardReady{4242, c.mid, 17, c.name, std::string("Hollow")});
     EXPECT_EQ(ready->bg().isVisible(), c.frame);
-    EXPECT_EQ(ready->name().getString(), c.shown);
+    EXPECT_EQ(ready->name().getString(), getLangTxt(c.shown));
     if (!c.frame) continue;
     EXPECT_EQ(ready->icon().getTexture().name, playerPanel::headPath(*c.mid));
     EXPECT_EQ(ready->playerID().getString(), "ID:4242");
     EXPECT_EQ(ready->lv().getString(), "17");
     EXPECT_TRUE(ready->imgLvl().isVisible());
-    EXPECT_EQ(ready->unionLab().getString(), "公会：Hollow");
+    EXPECT_EQ(ready->unionLab().getString(), getLangTxt("公会：") + "Hollow");
     // Half its natural size, the lines next to it.
     const float fw = ready->bg().getContentSize().width;
     EXPECT_FLOAT_EQ(ready->bg().getScale() * fw, playerPanel::kSide * playerPanel::kReadyScale);
@@ -279,7 +282,7 @@ TEST_F(RankRows, LadderRowsShowThePlaceItsPlateAndTheTierByScoreAndPlace) {
       const auto look = ladderTierLookOf(c.score, c.shown);
       ASSERT_TRUE(look);
       EXPECT_EQ(row->label(1).getString(), look->tier->FieldName.pick());
-      EXPECT_EQ(row->label(2).getString(), "积分: " + std::to_string(*c.score));
+      EXPECT_EQ(row->label(2).getString(), getLangTxt("积分: ") + std::to_string(*c.score));
     } else {
       EXPECT_EQ(row->label(1).getString(), "");
     }
@@ -364,10 +367,10 @@ TEST_F(RankRows, ArenaRowsShowPowerRewardVipAndTheStreakLine) {
     std::vector<std::string> money;
     std::vector<std::string> line;  // the five parts
   };
-  const std::string open = "该战队在竞技场连胜 ", sep = " 场,";
+  const std::string open = getLangTxt("该战队在竞技场连胜 "), sep = getLangTxt(" 场,");
   const std::vector<Case> cases = {
       {20001, 2, 1000, 0, 0, "1000", {"101", "20", "3"}, {"", "", "", "", ""}},
-      {20002, 3, 999, 3, 1, "999", {"101", "20", "4"}, {open, "1", sep, " 拿下了第一滴血!!", ""}},
+      {20002, 3, 999, 3, 1, "999", {"101", "20", "4"}, {open, "1", sep, getLangTxt(" 拿下了第一滴血!!"), ""}},
       {5,
        2,
        1001,
@@ -375,9 +378,9 @@ TEST_F(RankRows, ArenaRowsShowPowerRewardVipAndTheStreakLine) {
        10,
        std::to_string(static_cast<int64_t>(1001 * factor)),
        {"101", "20", "3"},
-       {open, "10", sep, " 已经超神了!!", ""}},
-      {20003, 2, 1000, 1, 15, "1000", {"101", "20", "3"}, {open, "15", sep, " 已经超神了!!", ""}},
-      {20004, 40, 1000, 0, 2, "1000", {"", "", ""}, {open, "2", sep, " 拿下了一次双杀!!", ""}},
+       {open, "10", sep, getLangTxt(" 已经超神了!!"), ""}},
+      {20003, 2, 1000, 1, 15, "1000", {"101", "20", "3"}, {open, "15", sep, getLangTxt(" 已经超神了!!"), ""}},
+      {20004, 40, 1000, 0, 2, "1000", {"", "", ""}, {open, "2", sep, getLangTxt(" 拿下了一次双杀!!"), ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "player " << c.id << " streak " << c.streak);
@@ -408,6 +411,39 @@ TEST_F(RankRows, ArenaRowsShowPowerRewardVipAndTheStreakLine) {
   tap(350, 55);
   ASSERT_TRUE(PanelShowPlayerInfo::lastOpened());
   EXPECT_EQ(PanelShowPlayerInfo::lastOpened()->PlayerID, 20009);
+}
+
+// Every text a node shows, its own and its descendants'.
+void shownTexts(const engine::Node& n, std::vector<std::string>& out) {
+  if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && t->isVisible() && !t->getString().empty())
+    out.push_back(t->getString());
+  for (const auto& c : n.getChildren()) shownTexts(*c, out);
+}
+
+TEST_F(RankRows, TheStreakLineAndTheLadderRowReadEnglishInTheEnglishBuild) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  const struct {
+    int64_t streak;
+    std::string line;
+  } cases[] = {{1, "Arena wins in a row: 1, first blood!!"},
+               {5, "Arena wins in a row: 5, penta kill!!"},
+               {10, "Arena wins in a row: 10, beyond godlike!!"},
+               {15, "Arena wins in a row: 15, beyond godlike!!"}};
+  for (const auto& c : cases) {
+    auto row = arenaRow();
+    row->setRankData(arenaEntry(20002, 3, 999, 3, c.streak));
+    std::string line;
+    for (int i = 0; i < 5; ++i) line += row->streakPart(i).getString();
+    EXPECT_EQ(line, c.line);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(orv::test::hasChineseText(row->streakPart(i).getString())) << i;
+  }
+  // The ladder's row too: its points caption.
+  auto ladder = ladderRow();
+  std::vector<std::string> texts;
+  shownTexts(*ladder, texts);
+  for (const auto& t : texts) EXPECT_FALSE(orv::test::hasChineseText(t)) << t;
 }
 
 }  // namespace

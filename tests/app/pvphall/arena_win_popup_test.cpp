@@ -152,12 +152,12 @@ TEST_F(WinPopup, ACardDrawsHighRanksSmallerShowsTheBandsRewardAndCapsTheStreakPh
     std::vector<std::string> money;
     std::vector<std::string> line;
   };
-  const std::string open = "该战队在竞技场连胜 ", sep = " 场,";
+  const std::string open = getLangTxt("该战队在竞技场连胜 "), sep = getLangTxt(" 场,");
   const Case cases[] = {
       {1500, 0, 0.8f, {"12000", "55", "260"}, {"", "", "", "", ""}},
-      {999, 11, 1.0f, {"14000", "55", "300"}, {open, "11", sep, " 已经超神了!!", ""}},
-      {1000, 1, 0.8f, {"14000", "55", "300"}, {open, "1", sep, " 拿下了第一滴血!!", ""}},
-      {1001, 10, 0.8f, {"12000", "55", "260"}, {open, "10", sep, " 已经超神了!!", ""}},
+      {999, 11, 1.0f, {"14000", "55", "300"}, {open, "11", sep, getLangTxt(" 已经超神了!!"), ""}},
+      {1000, 1, 0.8f, {"14000", "55", "300"}, {open, "1", sep, getLangTxt(" 拿下了第一滴血!!"), ""}},
+      {1001, 10, 0.8f, {"12000", "55", "260"}, {open, "10", sep, getLangTxt(" 已经超神了!!"), ""}},
       {100000, -3, 0.8f, {"", "", ""}, {"", "", "", "", ""}},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/LangM.h"
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
@@ -426,7 +427,7 @@ TEST_F(LadderMainPanel, ABestPlayerWithoutAModelIdTakesNoTap) {
   Json reply = mainOpening();
   reply["King"]["PlayerIf"]["MID"] = 0;
   ladderMainScreen& s = open(reply);
-  EXPECT_EQ(s.king()->name().getString(), "暂无信息");
+  EXPECT_EQ(s.king()->name().getString(), getLangTxt("暂无信息"));
   EXPECT_FALSE(s.king()->isTouchEnabled());
   tapOn(*s.king());
   settle(0.5);

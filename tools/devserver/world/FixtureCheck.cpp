@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
+#include "world/FixtureTexts.h"
 #include "world/handlers/AchieveFixture.h"
 #include "world/handlers/ActivityFixture.h"
 #include "world/handlers/AltarFixture.h"
@@ -64,8 +65,8 @@ struct Fault {
   }
 };
 
-std::optional<json> readFixture(const std::string& dir, const std::string& name, bool required, std::string& error,
-                                bool& present) {
+std::optional<json> readFixture(const std::string& dir, const std::string& name, std::string_view language,
+                                bool required, std::string& error, bool& present) {
   const std::string path = fs::joinPath(dir, name);
   std::error_code ec;
   present = std::filesystem::exists(path, ec);
@@ -91,6 +92,10 @@ std::optional<json> readFixture(const std::string& dir, const std::string& name,
   }
   if (!r.value->is_object()) {
     error = name + " is not a JSON record";
+    return std::nullopt;
+  }
+  if (!pickWorldLanguage(*r.value, language, error)) {
+    error = name + ": " + error;
     return std::nullopt;
   }
   return std::move(*r.value);
@@ -344,7 +349,7 @@ std::string checkEnterGameRecord(const json& record) {
   return f.text;
 }
 
-std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string& error) {
+std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string& error, std::string_view language) {
   // The rows the ids are checked against must themselves be sound.
   const auto tableFaults = props::validateAllTables();
   if (!tableFaults.empty()) {
@@ -357,19 +362,19 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     error = file + ": " + why;
     return std::nullopt;
   };
-  auto zones = readFixture(dir, "zones.json", true, error, present);
+  auto zones = readFixture(dir, "zones.json", language, true, error, present);
   if (!zones) return std::nullopt;
   Fault f;
   checkZones(*zones, f);
   if (f) return fail("zones.json", f.text);
 
-  auto accounts = readFixture(dir, "accounts.json", true, error, present);
+  auto accounts = readFixture(dir, "accounts.json", language, true, error, present);
   if (!accounts) return std::nullopt;
   std::set<std::string> names;
   checkAccounts(*accounts, f, names);
   if (f) return fail("accounts.json", f.text);
 
-  auto notices = readFixture(dir, "notices.json", false, error, present);
+  auto notices = readFixture(dir, "notices.json", language, false, error, present);
   if (present && !notices) return std::nullopt;
   if (notices) {
     checkNotices(*notices, f);
@@ -377,28 +382,28 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.hasNotices = true;
   }
 
-  auto mail = readFixture(dir, "mail.json", false, error, present);
+  auto mail = readFixture(dir, "mail.json", language, false, error, present);
   if (present && !mail) return std::nullopt;
   if (mail) {
     if (auto why = checkMailFixture(*mail); !why.empty()) return fail("mail.json", why);
     out.mail = std::move(*mail);
   }
 
-  auto chat = readFixture(dir, "chat.json", false, error, present);
+  auto chat = readFixture(dir, "chat.json", language, false, error, present);
   if (present && !chat) return std::nullopt;
   if (chat) {
     if (auto why = checkChatFixture(*chat); !why.empty()) return fail("chat.json", why);
     out.chat = std::move(*chat);
   }
 
-  auto friends = readFixture(dir, "friends.json", false, error, present);
+  auto friends = readFixture(dir, "friends.json", language, false, error, present);
   if (present && !friends) return std::nullopt;
   if (friends) {
     if (auto why = checkFriendsFixture(*friends); !why.empty()) return fail("friends.json", why);
     out.friends = std::move(*friends);
   }
 
-  auto live = readFixture(dir, "live.json", false, error, present);
+  auto live = readFixture(dir, "live.json", language, false, error, present);
   if (present && !live) return std::nullopt;
   if (live) {
     std::string why;
@@ -406,35 +411,35 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.live = std::move(*live);
   }
 
-  auto achieve = readFixture(dir, "achieve.json", false, error, present);
+  auto achieve = readFixture(dir, "achieve.json", language, false, error, present);
   if (present && !achieve) return std::nullopt;
   if (achieve) {
     if (auto why = checkAchieveFixture(*achieve); !why.empty()) return fail("achieve.json", why);
     out.achieve = std::move(*achieve);
   }
 
-  auto boxes = readFixture(dir, "boxes.json", false, error, present);
+  auto boxes = readFixture(dir, "boxes.json", language, false, error, present);
   if (present && !boxes) return std::nullopt;
   if (boxes) {
     if (auto why = checkBoxesFixture(*boxes); !why.empty()) return fail("boxes.json", why);
     out.boxes = std::move(*boxes);
   }
 
-  auto cdkeys = readFixture(dir, "cdkeys.json", false, error, present);
+  auto cdkeys = readFixture(dir, "cdkeys.json", language, false, error, present);
   if (present && !cdkeys) return std::nullopt;
   if (cdkeys) {
     if (auto why = checkCdkeysFixture(*cdkeys); !why.empty()) return fail("cdkeys.json", why);
     out.cdkeys = std::move(*cdkeys);
   }
 
-  auto battleEnd = readFixture(dir, "battleend.json", false, error, present);
+  auto battleEnd = readFixture(dir, "battleend.json", language, false, error, present);
   if (present && !battleEnd) return std::nullopt;
   if (battleEnd) {
     if (auto why = checkBattleEndFixture(*battleEnd); !why.empty()) return fail("battleend.json", why);
     out.battleEnd = std::move(*battleEnd);
   }
 
-  auto pvpstart = readFixture(dir, "pvpstart.json", false, error, present);
+  auto pvpstart = readFixture(dir, "pvpstart.json", language, false, error, present);
   if (present && !pvpstart) return std::nullopt;
   if (pvpstart) {
     std::string why;
@@ -442,7 +447,7 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.pvpstart = std::move(*pvpstart);
   }
 
-  auto arena = readFixture(dir, "arena.json", false, error, present);
+  auto arena = readFixture(dir, "arena.json", language, false, error, present);
   if (present && !arena) return std::nullopt;
   if (arena) {
     std::string why;
@@ -450,7 +455,7 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.arena = std::move(*arena);
   }
 
-  auto ladder = readFixture(dir, "ladder.json", false, error, present);
+  auto ladder = readFixture(dir, "ladder.json", language, false, error, present);
   if (present && !ladder) return std::nullopt;
   if (ladder) {
     std::string why;
@@ -458,7 +463,7 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.ladder = std::move(*ladder);
   }
 
-  auto series = readFixture(dir, "series.json", false, error, present);
+  auto series = readFixture(dir, "series.json", language, false, error, present);
   if (present && !series) return std::nullopt;
   if (series) {
     std::string why;
@@ -466,7 +471,7 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.series = std::move(*series);
   }
 
-  auto tower = readFixture(dir, "tower.json", false, error, present);
+  auto tower = readFixture(dir, "tower.json", language, false, error, present);
   if (present && !tower) return std::nullopt;
   if (tower) {
     std::string why;
@@ -474,7 +479,7 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.tower = std::move(*tower);
   }
 
-  auto towerDefenders = readFixture(dir, "towerdefenders.json", false, error, present);
+  auto towerDefenders = readFixture(dir, "towerdefenders.json", language, false, error, present);
   if (present && !towerDefenders) return std::nullopt;
   if (towerDefenders) {
     std::string why;
@@ -482,14 +487,14 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.towerDefenders = std::move(*towerDefenders);
   }
 
-  auto activities = readFixture(dir, "activities.json", false, error, present);
+  auto activities = readFixture(dir, "activities.json", language, false, error, present);
   if (present && !activities) return std::nullopt;
   if (activities) {
     if (auto why = checkActivitiesFixture(*activities); !why.empty()) return fail("activities.json", why);
     out.activities = std::move(*activities);
   }
 
-  auto altarDraws = readFixture(dir, "altardraws.json", false, error, present);
+  auto altarDraws = readFixture(dir, "altardraws.json", language, false, error, present);
   if (present && !altarDraws) return std::nullopt;
   if (altarDraws) {
     std::string why;
@@ -497,27 +502,27 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
     out.altarDraws = std::move(*altarDraws);
   }
 
-  auto recharge = readFixture(dir, "recharge.json", false, error, present);
+  auto recharge = readFixture(dir, "recharge.json", language, false, error, present);
   if (present && !recharge) return std::nullopt;
   if (recharge) {
     if (auto why = checkRechargeFixture(*recharge); !why.empty()) return fail("recharge.json", why);
     out.recharge = std::move(*recharge);
   }
 
-  auto cityPushes = readFixture(dir, "citypushes.json", false, error, present);
+  auto cityPushes = readFixture(dir, "citypushes.json", language, false, error, present);
   if (present && !cityPushes) return std::nullopt;
   if (cityPushes) {
     if (auto why = checkCityPushesFixture(*cityPushes, names); !why.empty()) return fail("citypushes.json", why);
     out.cityPushes = std::move(*cityPushes);
   }
 
-  auto enter = readFixture(dir, "entergame.json", true, error, present);
+  auto enter = readFixture(dir, "entergame.json", language, true, error, present);
   if (!enter) return std::nullopt;
   if (auto why = checkEnterGameRecord(*enter); !why.empty()) return fail("entergame.json", why);
   out.enterGame = std::move(*enter);
   out.fixtureAccounts = names;
 
-  auto fresh = readFixture(dir, "newplayer.json", false, error, present);
+  auto fresh = readFixture(dir, "newplayer.json", language, false, error, present);
   if (present && !fresh) return std::nullopt;
   if (fresh) {
     if (auto why = checkEnterGameRecord(*fresh); !why.empty()) return fail("newplayer.json", why);
@@ -536,7 +541,7 @@ std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string
   for (const std::string& file : own) {
     const std::string account = file.substr(10, file.size() - 15);
     if (!names.count(account)) return fail(file, "accounts.json has no account " + account);
-    auto rec = readFixture(dir, file, true, error, present);
+    auto rec = readFixture(dir, file, language, true, error, present);
     if (!rec) return std::nullopt;
     if (auto why = checkEnterGameRecord(*rec); !why.empty()) return fail(file, why);
     out.perAccount[account] = std::move(*rec);

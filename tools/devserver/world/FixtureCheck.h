@@ -4,6 +4,8 @@
 // value the servers read of the type and range they read it in, and every
 // hero, item and stage id of an enter-game record a row of the client's own
 // tables. The first fault is one line naming the file and what is wrong.
+// A text a player reads may be written in both languages (FixtureTexts.h);
+// a pair that lacks a form is such a fault.
 //
 // Files: zones.json, accounts.json and entergame.json must be there;
 // notices.json, mail.json, chat.json, live.json, achieve.json, boxes.json, cdkeys.json,
@@ -16,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace orv::devserver {
 
@@ -81,7 +84,10 @@ struct CheckedFixtures {
 // Nesting beyond this in a fixture file is refused.
 inline constexpr std::size_t kMaxFixtureDepth = 64;
 
-std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string& error);
+// `language` is the world's ("cn" or "en"): each text written in both
+// languages comes out in that one (FixtureTexts.h).
+std::optional<CheckedFixtures> checkFixtures(const std::string& dir, std::string& error,
+                                             std::string_view language = "cn");
 
 // The checks of one enter-game record (public for the tests): "" when it
 // passes, else the fault without the file name.

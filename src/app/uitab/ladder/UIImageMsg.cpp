@@ -94,15 +94,15 @@ void UIImageMsg::onButton(int index, ui::TouchEventType type) {
   }
 }
 
-void UIImageMsg::setLines(const std::string& l1, const std::string& l2, bool line2Green) {
-  label_[0]->setString(l1);
-  label_[1]->setString(l2);
+void UIImageMsg::setLines(const char* l1, const char* l2, bool line2Green) {
+  label_[0]->setString(getLangTxt(l1));
+  label_[1]->setString(getLangTxt(l2));
   const Color3B c = line2Green ? kDlgGreen : Color3B::white();
   label_[1]->setTextColor({c.r, c.g, c.b, 255});
 }
 
-void UIImageMsg::showCountLine(const std::string& caption) {
-  label_[2]->setString(caption);
+void UIImageMsg::showCountLine(const char* caption) {
+  label_[2]->setString(getLangTxt(caption));
   label_[2]->setVisible(true);
   num_->setVisible(true);
 }

@@ -95,8 +95,10 @@ class UIImageMsg : public CenterLayout {
   void startCount(int seconds);
   void stopCount();
   void tick();
-  void setLines(const std::string& l1, const std::string& l2, bool line2Green);
-  void showCountLine(const std::string& caption);
+  // The lines and the caption are the code's Chinese texts; they show in
+  // the build's language.
+  void setLines(const char* l1, const char* l2, bool line2Green);
+  void showCountLine(const char* caption);
   void setAnswerButtons(bool usable);
   void onButton(int index, engine::ui::TouchEventType type);
 

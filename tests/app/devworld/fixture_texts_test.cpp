@@ -1,0 +1,85 @@
+// The world's texts in the world's language: a text written in both
+// languages comes out in the one the world serves, and a pair that lacks a
+// form stops the start with the place named.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "DevServer.h"
+#include "platform/FileSystem.h"
+#include "support/TempDir.h"
+#include "world/FixtureCheck.h"
+#include "world/FixtureTexts.h"
+
+namespace orv::devserver {
+namespace {
+
+using nlohmann::json;
+
+const json kDoc = json::parse(R"({
+  "zones": [{"ZoneID": 3, "ZoneName": {"cn": "青云", "en": "Azure"}}, {"ZoneID": 4, "ZoneName": "Rook"}],
+  "reply": {"cn": "好的", "en": "Fine"},
+  "ids": [1, 2]
+})");
+
+TEST(FixtureTexts, EachPairBecomesTheTextOfTheWorldsLanguageAndTheRestStaysAsItIs) {
+  for (const auto& [language, zone, reply] : {std::tuple{"cn", "青云", "好的"}, std::tuple{"en", "Azure", "Fine"}}) {
+    json doc = kDoc;
+    std::string error;
+    ASSERT_TRUE(pickWorldLanguage(doc, language, error)) << error;
+    EXPECT_EQ(doc["zones"][0]["ZoneName"], zone) << language;
+    EXPECT_EQ(doc["reply"], reply) << language;
+    EXPECT_EQ(doc["zones"][1]["ZoneName"], "Rook") << language;
+    EXPECT_EQ(doc["ids"], json::array({1, 2})) << language;
+  }
+}
+
+TEST(FixtureTexts, APairWithoutBothFormsIsRefusedWithItsPlace) {
+  struct Case {
+    const char* what;
+    json name;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"only the Chinese form", {{"cn", "青云"}}, "zones[0].ZoneName has no \"en\" form"},
+      {"only the English form", {{"en", "Azure"}}, "zones[0].ZoneName has no \"cn\" form"},
+      {"an empty English form", {{"cn", "青云"}, {"en", ""}}, "zones[0].ZoneName has a \"en\" form that is no text"},
+      {"a number for a form", {{"cn", 3}, {"en", "Azure"}}, "zones[0].ZoneName has a \"cn\" form that is no text"},
+      {"Chinese in the English form",
+       {{"cn", "青云"}, {"en", "Azure 青云"}},
+       "zones[0].ZoneName has Chinese in its \"en\" form"},
+      {"Chinese punctuation in the English form",
+       {{"cn", "好的！"}, {"en", "Fine！"}},
+       "zones[0].ZoneName has Chinese in its \"en\" form"},
+  };
+  for (const Case& c : cases) {
+    for (const char* language : {"cn", "en"}) {
+      json doc = {{"zones", json::array({{{"ZoneID", 3}, {"ZoneName", c.name}}})}};
+      std::string error;
+      EXPECT_FALSE(pickWorldLanguage(doc, language, error)) << c.what;
+      EXPECT_EQ(error, c.fault) << c.what;
+    }
+  }
+  json doc = kDoc;
+  std::string error;
+  EXPECT_FALSE(pickWorldLanguage(doc, "de", error));
+  EXPECT_EQ(error, "the world serves \"cn\" or \"en\", not \"de\"");
+}
+
+TEST(FixtureTexts, AFixtureWithAHalfPairStopsTheCheckNamingFileAndPlace) {
+  orv::test::TempDir dir;
+  for (const char* name : {"zones.json", "accounts.json", "entergame.json"})
+    dir.write(std::string("fixtures/") + name, *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+  json chat = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json"));
+  chat["world"]["lines"][1]["Name"] = {{"cn", "晨星"}};
+  dir.write("fixtures/chat.json", chat.dump());
+  std::string error;
+  EXPECT_FALSE(checkFixtures(dir.file("fixtures"), error, "en"));
+  EXPECT_EQ(error, "chat.json: world.lines[1].Name has no \"en\" form");
+}
+
+}  // namespace
+}  // namespace orv::devserver

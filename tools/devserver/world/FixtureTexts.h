@@ -1,0 +1,25 @@
+#pragma once
+// The world's own texts in the world's language. A text a player reads (a
+// zone's name, an activity's title, a scripted player's nickname) may be
+// written in a fixture as one string, the same in both languages, or as a
+// pair {"cn": "<Chinese>", "en": "<English>"}; a world serves one language
+// (a real server is set up for its market), so each pair becomes the text
+// of that language when the file is read, before anything checks or serves
+// it.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace orv::devserver {
+
+// The languages a world can serve, as the client names them.
+bool knownWorldLanguage(std::string_view language);
+
+// Replaces every pair in `doc` with its text in `language` ("cn" or "en").
+// False, with the first fault in `error` (where it stands, what is wrong),
+// when a pair lacks one of its forms, holds anything but two non-empty
+// strings, or its English form has Chinese in it; `doc` is then left half
+// done and is not to be used.
+bool pickWorldLanguage(nlohmann::json& doc, std::string_view language, std::string& error);
+
+}  // namespace orv::devserver
