@@ -147,11 +147,17 @@ Busy CrawlClient::busy() const {
 
 SettleResult CrawlClient::settle(const SettleLimits& limits) {
   SettleResult r;
-  const double startReal = machineSeconds();
+  // Machine time bounds only the waits on something outside the client (a
+  // server's answer, a transfer, a load): animations are bounded by client
+  // time, which a slow or busy machine only stretches.
+  double waitedReal = 0, lastReal = machineSeconds();
   double quiet = 0, movingOnly = 0;
   while (true) {
     const Busy b = busy();
     const bool blocking = b.network || b.http || b.loading;
+    const double nowReal = machineSeconds();
+    if (blocking) waitedReal += nowReal - lastReal;
+    lastReal = nowReal;
     if (!b.any()) {
       quiet += kFrame;
       movingOnly = 0;
@@ -167,7 +173,7 @@ SettleResult CrawlClient::settle(const SettleLimits& limits) {
       r.settled = true;
       return r;
     }
-    if (r.virtualSeconds >= limits.virtualSeconds || machineSeconds() - startReal >= limits.realSeconds) {
+    if (r.virtualSeconds >= limits.virtualSeconds || waitedReal >= limits.realSeconds) {
       r.stillBusy = b;
       return r;
     }
