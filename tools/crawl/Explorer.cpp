@@ -54,6 +54,17 @@ class ClientBattle final : public BattleView {
     if (me->autoState() == app::UIBPlayer::AutoState::Free && !me->autoPlay()) press(me->autoPanel());
     for (int i = 0; i < 4 && me->speedUpLvl() < me->speedUpMaxLvl(); ++i) press(me->speedUpPanel());
   }
+  bool resume(CrawlClient& client) override {
+    auto me = screen_->player1();
+    auto* root = screen_->uiWidget();
+    if (!me || !me->pause() || !root) return false;
+    auto* button = root->seekByName("Button_Resume");
+    if (!button || !button->isVisible()) return false;
+    const engine::Size sz = button->getContentSize();
+    client.tap(button->convertToWorldSpace({sz.width / 2, sz.height / 2}));
+    client.frame();
+    return true;
+  }
 
  private:
   std::shared_ptr<app::UIBattleController> screen_;
@@ -244,6 +255,15 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
     // panel) waits for a tap: the control it points at, else anywhere.
     if ((sinceLook += kBattleFrame) >= 0.5 && popupTaps < kMaxPopupTaps) {
       sinceLook = 0;
+      // A pause panel opened by an earlier tap (the battle screen's own
+      // pause button, tapped as a screen's control before the battle was
+      // under way) stands on the battle's layer: it is closed by its resume.
+      if (battle->resume(client_)) {
+        logInfo("crawl: the paused battle goes on");
+        ++report_.taps;
+        ++popupTaps;
+        continue;
+      }
       auto& scene = *client_.director().getRunningScene();
       engine::Node* blocker = topBlocker(scene);
       if (blocker && !dynamic_cast<app::ScreenLayer*>(blocker) && !client_.busy().any()) {

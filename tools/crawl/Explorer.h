@@ -29,6 +29,9 @@ class BattleView {
   virtual bool over() const = 0;
   // Automatic play and the fastest speed, as a player who waits sets them.
   virtual void goFast(CrawlClient& client) = 0;
+  // A paused battle goes on as a player goes on (its resume button); false
+  // when it is not paused.
+  virtual bool resume(CrawlClient&) { return false; }
 };
 // The battle in progress, or none.
 using BattleFinder = std::function<std::unique_ptr<BattleView>()>;
