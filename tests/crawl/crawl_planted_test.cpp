@@ -51,6 +51,28 @@ class NeverEnds final : public BattleView {
   void goFast(CrawlClient&) override {}
 };
 
+// A battle paused before the crawl plays it, as a tap on its own pause
+// button leaves it: it goes on only through its resume.
+struct PausedBattle {
+  bool paused = true;
+  int resumes = 0;
+};
+class Paused final : public BattleView {
+ public:
+  explicit Paused(std::shared_ptr<PausedBattle> b) : b_(std::move(b)) {}
+  bool over() const override { return !b_->paused; }
+  void goFast(CrawlClient&) override {}
+  bool resume(CrawlClient&) override {
+    if (!b_->paused) return false;
+    b_->paused = false;
+    ++b_->resumes;
+    return true;
+  }
+
+ private:
+  std::shared_ptr<PausedBattle> b_;
+};
+
 class CrawlPlanted : public ::testing::Test {
  protected:
   static ClientSettings settingsIn(const orv::test::TempDir& dir) {
@@ -121,6 +143,29 @@ TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWitho
   }
   EXPECT_EQ(r.entriesWithoutScreen, std::set<std::string>{"crawlTestShop"});
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
+}
+
+TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
+  auto battle = std::make_shared<PausedBattle>();
+  const CrawlReport r = crawl(
+      cityWith([](Widget& root) {
+        button(root, "fightBtn", "Fight", {700, 400}, [] {
+          openScreen("uiTestBattle", [](Widget& b, PlantedScreen& self) {
+            paint(b);
+            std::weak_ptr<app::UIController> me = self.shared_from_this();
+            button(b, "closeBtn", "Close", {900, 560}, [me] {
+              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+            });
+          });
+        });
+      }),
+      [battle]() -> std::unique_ptr<BattleView> {
+        if (app::ScenesM && !app::ScenesM->realNamesOf("uiTestBattle").empty()) return std::make_unique<Paused>(battle);
+        return nullptr;
+      });
+  EXPECT_EQ(battle->resumes, 1);
+  EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
+  EXPECT_EQ(r.battles, 1) << listed(r);
 }
 
 struct Planted {
