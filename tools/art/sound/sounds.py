@@ -103,6 +103,19 @@ def check(args) -> int:
     return 0
 
 
+def undesigned(args) -> int:
+    """Fails (without rendering) when the game names a sound no design makes."""
+    named = _synthesised(names.named(ROOT))
+    missing = []
+    for name, (family, details) in sorted(named.sounds.items()):
+        try:
+            render.design_for(name, family, details)
+        except render.DesignMissing:
+            missing.append(name)
+    _report_missing(missing, named)
+    return 1 if missing else 0
+
+
 def list_names(args) -> int:
     named = names.named(ROOT)
     for name, (family, _) in sorted(named.sounds.items()):
@@ -121,9 +134,15 @@ def main() -> int:
     c = sub.add_parser("check", help="fail when a shipped sound differs, is missing or has no design")
     c.add_argument("--jobs", type=int, default=jobs)
     c.set_defaults(run=check)
+    u = sub.add_parser("undesigned", help="fail when a named sound has no design (renders nothing)")
+    u.set_defaults(run=undesigned)
     n = sub.add_parser("names", help="list every sound the game names, its family and where it is named")
     n.set_defaults(run=list_names)
+    parser.add_argument("--root", help="the tree to read names from and ship into (the tree of this script)")
     args = parser.parse_args()
+    if args.root:
+        global ROOT
+        ROOT = Path(args.root).resolve()
     return args.run(args)
 
 
