@@ -1,7 +1,10 @@
 """Turns SVG sources into the shipped files.
 
-A picture is rendered by rsvg-convert at its own size, then optipng rewrites
-it losslessly at the smallest size it finds; a .jpg is the PNG flattened on
+A picture is rendered by rsvg-convert at its own size, pngquant maps it to
+a palette of at most 256 colours with alpha (no eye sees the difference at
+these sizes, and it halves the tree's weight; a picture that would lose
+too much stays true colour), then optipng rewrites it losslessly at the
+smallest size it finds; a .jpg is the PNG flattened on
 its background and written by pnmtojpeg at a fixed quality. None of these
 writes a time or a path into the file, so the same source gives the same
 bytes on every machine with the same Debian packages (README says which)."""
@@ -11,8 +14,10 @@ import shutil
 import subprocess
 import tempfile
 
-TOOLS = {"rsvg-convert": "librsvg2-bin", "optipng": "optipng", "pngtopnm": "netpbm", "pnmtojpeg": "netpbm"}
+TOOLS = {"rsvg-convert": "librsvg2-bin", "pngquant": "pngquant", "optipng": "optipng", "pngtopnm": "netpbm", "pnmtojpeg": "netpbm"}
 JPEG_QUALITY = 88
+# pngquant's exit status when the palette would fall below the least quality.
+QUANT_TOO_LOSSY = 99
 
 
 def missing_tools():
@@ -40,6 +45,13 @@ def render_one(picture, svg_text, out_path):
             pnm = _run(["pngtopnm", "-mix", "-background=" + picture.matte, png])
             data = _run(["pnmtojpeg", "--quality=%d" % JPEG_QUALITY, "--optimize"], stdin=pnm)
         else:
+            # One thread: the palette search sums in floating point, and the
+            # order of a parallel sum would make the bytes depend on the core count.
+            quant = subprocess.run(["pngquant", "--quality=80-98", "--speed=4", "--strip", "--force",
+                                    "--output", png, png], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   check=False, env=dict(os.environ, OMP_NUM_THREADS="1"))
+            if quant.returncode not in (0, QUANT_TOO_LOSSY):
+                raise RuntimeError("pngquant failed: %s" % quant.stderr.decode(errors="replace").strip())
             _run(["optipng", "-quiet", "-o2", "-strip", "all", png])
             with open(png, "rb") as fh:
                 data = fh.read()
