@@ -244,6 +244,37 @@ def form_body(look):
                 c.shape("M14 60 Q60 14 106 60 Q60 106 14 60 Z", "#f8f4ff", INK, 2) + c.circle(60, 60, 20, "url(#orb)", INK, 1.6) +
                 c.circle(60, 60, 8, INK) + c.circle(54, 54, 4, "#ffffff", extra=' opacity="0.9"') +
                 "".join(c.shape("M%s L%s" % a, "none", INK, 2) for a in (("30 38", "24 28"), ("60 26", "60 14"), ("90 38", "96 28"))))
+    if k == "blob":
+        return (c.shape("M16 108 Q10 60 40 44 Q60 30 80 44 Q110 60 104 108 Z", "url(#cloth)", INK, 1.8) +
+                c.ellipse(46, 72, 7, 9, "#ffffff", INK, 1.2) + c.ellipse(74, 72, 7, 9, "#ffffff", INK, 1.2) +
+                c.circle(47, 74, 3.5, INK) + c.circle(73, 74, 3.5, INK) + c.shape("M46 92 Q60 100 74 92", "none", INK, 1.8) +
+                c.ellipse(40, 54, 8, 4, "#ffffff", extra=' opacity="0.35"'))
+    if k == "skull":
+        return (c.shape("M36 112 L40 88 L80 88 L84 112 Z", c.shade(m, 0.8), INK, 1.6) +
+                c.shape("M30 60 Q30 24 60 24 Q90 24 90 60 Q90 76 78 80 L78 92 L42 92 L42 80 Q30 76 30 60 Z", "#ece4d0", INK, 1.8) +
+                c.ellipse(48, 60, 8, 9, INK) + c.ellipse(72, 60, 8, 9, INK) + c.circle(48, 61, 2.5, g) + c.circle(72, 61, 2.5, g) +
+                c.shape(c.path([(60, 68), (55, 78), (65, 78)]), INK, "none", 0) +
+                "".join(c.rounded(47 + 7 * t, 84, 5, 8, 1, "#ece4d0", INK, 0.8) for t in range(4)))
+    if k == "beast":
+        return (c.shape("M16 120 Q18 78 34 64 L26 26 L50 50 L70 50 L94 26 L86 64 Q102 78 104 120 Z", "url(#cloth)", INK, 1.8) +
+                c.ellipse(60, 88, 20, 14, c.shade(m, 1.35), INK, 1.4) + c.ellipse(60, 80, 7, 5, INK) +
+                c.ellipse(46, 64, 5, 4, g, INK, 1) + c.ellipse(74, 64, 5, 4, g, INK, 1) +
+                c.shape("M50 96 L54 104 L58 96 M62 96 L66 104 L70 96", "#ffffff", INK, 1))
+    if k == "grub":
+        return ("".join(c.ellipse(60, 104 - 16 * t, 34 - 5 * t, 14, c.shade(m, 1 + 0.12 * t), INK, 1.6) for t in range(4)) +
+                c.circle(50, 50, 5, g, INK, 1) + c.circle(70, 50, 5, g, INK, 1) +
+                c.shape("M48 34 Q44 22 38 20 M72 34 Q76 22 82 20", "none", INK, 2))
+    if k == "cart":
+        return (c.rounded(18, 48, 84, 40, 4, c.WOOD, INK, 1.8) + c.rounded(24, 36, 72, 16, 3, c.shade(c.WOOD, 1.3), INK, 1.4) +
+                c.circle(38, 96, 14, c.WOOD_DARK, INK, 1.8) + c.circle(82, 96, 14, c.WOOD_DARK, INK, 1.8) +
+                c.circle(38, 96, 4, c.GOLD, INK, 1) + c.circle(82, 96, 4, c.GOLD, INK, 1) + c.emblem(look.emblem, 60, 68, 9, c.GOLD, INK, 1.2))
+    if k == "drake":
+        return (c.shape("M18 46 Q6 20 26 18 Q26 36 40 44 Z", c.shade(m, 0.7), INK, 1.4) +
+                c.shape("M102 46 Q114 20 94 18 Q94 36 80 44 Z", c.shade(m, 0.7), INK, 1.4) +
+                c.shape("M30 120 Q24 70 40 50 Q60 32 80 50 Q96 70 90 120 Z", "url(#cloth)", INK, 1.8) +
+                c.shape("M40 78 Q60 110 80 78 Q70 92 60 92 Q50 92 40 78 Z", c.shade(m, 1.4), INK, 1.2) +
+                c.shape(c.path([(40, 60), (54, 64), (42, 68)]), g, INK, 1) + c.shape(c.path([(80, 60), (66, 64), (78, 68)]), g, INK, 1) +
+                c.shape("M48 44 L42 26 L54 40 M72 44 L78 26 L66 40", "#f0ead8", INK, 1.2))
     # idol
     return (c.shape("M34 118 L36 50 Q36 26 60 24 Q84 26 84 50 L86 118 Z", "url(#cloth)", INK, 1.8) +
             c.shape("M38 40 Q22 30 24 12 Q34 26 44 30 Z", c.shade(m, 0.7), INK, 1.3) +

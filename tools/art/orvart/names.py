@@ -66,8 +66,9 @@ def _tabled():
     # Hero.getIconPath / ActorUI::iconPathOf: heroes and forms below 10000, monsters above.
     for uid in units + [r["ID"] for r in forms]:
         name("res/common/icons/hero/%d.png" % uid, "hero icon (Hero::getIconPath)")
-    for r in monsters:
-        name("res/common/icons/monster/%d.png" % r["ModelID"], "monster icon (Hero::getIconPath)")
+    for m in models:
+        if m >= 10000:
+            name("res/common/icons/monster/%d.png" % m, "monster icon (Hero::getIconPath)")
     # The altar's card front (cardItem) and the experience list (heroBoard).
     for uid in units:
         name("res/common/icons/hero/%d.jpg" % uid, "hero card (cardItem)")
