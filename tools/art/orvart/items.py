@@ -244,6 +244,7 @@ def pictures():
     for gid, row in picture_ids().items():
         svg = _draw(gid, row, slots, gems, makes)
         out.append(Picture(DIR + "%d.png" % gid, S, S, svg))
-        if gid == 65001:   # the tower's secret reward names this one as a .jpg
-            out.append(Picture(DIR + "65001.jpg", S, S, svg, matte="#2a2436"))
+        # Goods::getIconPath names the same picture as a .jpg (and so does the
+        # tower's secret reward for 65001): flattened on the icon slot's dark.
+        out.append(Picture(DIR + "%d.jpg" % gid, S, S, svg, matte="#2a2436"))
     return out

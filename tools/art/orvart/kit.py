@@ -114,6 +114,26 @@ def _empty_slot(w, h):
     return c.document(w, h, body)
 
 
+def _band_plate(band):
+    """A name plate of a colour band (tier times ten plus its plus level):
+    the tier's quality colour, with a gold pip per plus level."""
+    w, h = 140, 30
+    tier, plus = divmod(band, 10)
+    colour = "#e03c3c" if band > 100 else c.QUALITY[max(0, min(len(c.QUALITY) - 1, tier - 1))]
+    if band > 100:
+        plus = band - 100
+    defs = c.linear("fill", [(0, colour, 0), (0.18, colour, 0.9), (0.82, colour, 0.9), (1, colour, 0)], 0, 0, 1, 0)
+    defs += c.linear("shine", [(0, "#ffffff", 0.45), (0.5, "#ffffff", 0), (1, "#000000", 0.25)])
+    body = c.rounded(0, 3, w, h - 6, (h - 6) / 2, "url(#fill)") + c.rounded(0, 3, w, h - 6, (h - 6) / 2, "url(#shine)")
+    for k in range(plus):
+        body += c.star(w - 14 - 9 * k, h / 2, 4, c.GOLD_LIGHT, c.GOLD_DARK, 0.7)
+    return c.document(w, h, body, defs)
+
+
+# The colour bands whose name plates the client preloads (Cache::prewarmedTextures).
+NAME_BANDS = [10, 20, 21, 30, 31, 32, 40, 41, 42, 43, 44, 50, 101, 102, 103]
+
+
 def pictures():
     gold = lambda n: _star(n)                 # noqa: E731
     awake = lambda n: _star(n, awakened=True)  # noqa: E731
@@ -142,4 +162,5 @@ def pictures():
         Picture(T + "decorate/touch_info_arrow.png", 24, 16, _down_arrow(24, 16)),
         Picture(T + "decorate/equip_word.png", 100, 36, _empty_slot(100, 36)),
     ]
+    out += [Picture(T + "color/name/%d.png" % b, 140, 30, _band_plate(b)) for b in NAME_BANDS]
     return out

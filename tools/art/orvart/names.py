@@ -114,9 +114,11 @@ def _tabled():
             name("res/common/texture/color/goods/%d.png" % (colour + 10), "hero shard frame (frameNumberOf)")
         elif OTHER_CHIP[0] <= gid <= OTHER_CHIP[1]:
             name("res/common/texture/head/goods/%d.png" % chips.get(gid, 0), "shard picture (picturePathOf)")
+            name("res/common/texture/head/goods/%d.jpg" % chips.get(gid, 0), "shard picture (Goods::getIconPath)")
             name("res/common/texture/color/goods/%d.png" % (colour + 100), "shard frame (frameNumberOf)")
         else:
             name("res/common/texture/head/goods/%d.png" % show.get(gid, gid), "goods picture (picturePathOf)")
+            name("res/common/texture/head/goods/%d.jpg" % show.get(gid, gid), "goods picture (Goods::getIconPath)")
             name("res/common/texture/color/goods/%d.png" % colour, "goods frame (frameNumberOf)")
     # Equipment: the slot's own picture by sub kind when empty (EquipUI).
     for r in table("equipprop"):
