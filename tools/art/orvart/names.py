@@ -1,0 +1,150 @@
+"""Every resource the client can ask for, and which of them the tree does
+not ship.
+
+Two sources of names: the literal paths written in the client's code and
+in the layouts, and the paths the loaders build from table rows. Each rule
+below names the loader it follows, so that a change there is easy to carry
+over here."""
+import os
+import re
+
+from orvart.picture import ROOT, table
+
+LITERAL = re.compile(r'"(res/[A-Za-z0-9_./-]+\.(?:png|jpg|plist|xml|fnt|mp3|ogg|wav|ttf|json|csb))"')
+HERO_CHIP = (30001, 32000)      # src/app/common/IdRanges.h
+OTHER_CHIP = (32001, 38000)
+NO_ARM_BUFF = {25, 26, 35, 36, 65, 66, 70}   # src/app/uitab/uiBattle/BattleDefines.cpp
+FLY_TYPES = (1, 74)
+MAX_UNIT_ID = 99999
+
+
+def _literals():
+    """Quoted "res/..." paths in src/ and in the layouts under res/uitab."""
+    out = {}
+    scan = [("src", (".cpp", ".h")), (os.path.join("res", "uitab"), (".json",))]
+    for top, exts in scan:
+        for base, _, files in os.walk(os.path.join(ROOT, top)):
+            for n in sorted(files):
+                if not n.endswith(exts):
+                    continue
+                full = os.path.join(base, n)
+                with open(full, encoding="utf-8", errors="replace") as fh:
+                    text = fh.read()
+                for m in LITERAL.finditer(text):
+                    out.setdefault(m.group(1), "literal " + os.path.relpath(full, ROOT))
+    return out
+
+
+def _armature(base):
+    """An armature loads its atlas, frame list and bones together
+    (addArmatureFileInfo(base.png, base.plist, base.xml))."""
+    return [base + ".xml", base + ".png", base + ".plist"]
+
+
+def _ints(v):
+    if isinstance(v, bool):
+        return []
+    if isinstance(v, int):
+        return [v]
+    if isinstance(v, (list, tuple)):
+        return [i for x in v for i in _ints(x)]
+    return []
+
+
+def _tabled():
+    out = {}
+
+    def name(path, why):
+        out.setdefault(path, why)
+
+    heroes = table("heroprop")
+    units = [r["ID"] for r in heroes]
+    forms = [r for r in table("callerprop")]
+    monsters = table("monsterprop")
+    models = sorted({r["ModelID"] for r in monsters if isinstance(r["ModelID"], int)} |
+                    {r["ModelID"] for r in forms if isinstance(r["ModelID"], int)} | set(units))
+    # Hero.getIconPath / ActorUI::iconPathOf: heroes and forms below 10000, monsters above.
+    for uid in units + [r["ID"] for r in forms]:
+        name("res/common/icons/hero/%d.png" % uid, "hero icon (Hero::getIconPath)")
+    for m in models:
+        if m >= 10000:
+            name("res/common/icons/monster/%d.png" % m, "monster icon (Hero::getIconPath)")
+    # The altar's card front (cardItem) and the experience list (heroBoard).
+    for uid in units:
+        name("res/common/icons/hero/%d.jpg" % uid, "hero card (cardItem)")
+    # Battle heads and record heads by model id (UIBHHeadView, playerPanel).
+    for m in models:
+        if 1 <= m <= MAX_UNIT_ID:
+            name("res/common/texture/head/actor/%d.png" % m, "head by model id (UIBHHeadView)")
+            for p in _armature("res/common/animations/hero/act_%d" % m):
+                name(p, "figure by model id (UIBResLists)")
+    # Skill icons by hero and skill index (HeroDetailParts, skillView).
+    for r in table("skillprop"):
+        if isinstance(r["HeroID"], int) and isinstance(r["SkillIdx"], int):
+            name("res/common/icons/skill/%d_%d.png" % (r["HeroID"], r["SkillIdx"]), "skill icon (skillView)")
+    # Projectiles by fly type and status marks by status id (UIBResLists::addSkill).
+    for r in table("skilldataprop"):
+        fly = r.get("FlyType")
+        if isinstance(fly, int) and FLY_TYPES[0] <= fly <= FLY_TYPES[1]:
+            for p in _armature("res/uitab/uiBattle/animations/fly/fly_%d" % fly):
+                name(p, "projectile by fly type (UIBResLists)")
+        for col in ("BuffParam1", "BuffParam2", "BuffParam3", "MyBuffParam1", "MyBuffParam2", "AppearBuffParam"):
+            v = r.get(col)
+            buff = v.get("buffID") if isinstance(v, dict) else None
+            if isinstance(buff, int) and 0 < buff < 100 and buff not in NO_ARM_BUFF:
+                for p in _armature("res/uitab/uiBattle/animations/buff/buff_%d" % buff):
+                    name(p, "status mark by status id (UIBResLists)")
+    # Hit effects by hit-effect code (UIBFieldObj::hitEffect, preloaded 1 to 15).
+    for n in range(1, 16):
+        for p in _armature("res/uitab/uiBattle/animations/hit/hit_%d" % n):
+            name(p, "hit effect by code (UIBResLists)")
+    # Battle backgrounds by the instance's BG list (UIBattleController).
+    for r in table("instanceprop"):
+        for bg in _ints(r.get("BG")):
+            name("res/uitab/uiBattle/textures/bg/%d.png" % bg, "battle background (UIBattleController)")
+    # Goods pictures (uiBaseGoodsIcon::picturePathOf) and their frames (frameNumberOf).
+    show = {r["ID"]: r["ShowID"] for r in table("GetNormalGoodsShowID")}
+    chips = {r["ChipID"]: r["DestID"] for r in table("chipcompprop")}
+    chip_hero = {r["ClipItemID"]: r["ID"] for r in heroes}
+    for r in table("goodsprop"):
+        gid = r["ID"]
+        colour = r["Color"] if isinstance(r["Color"], int) else 0
+        if HERO_CHIP[0] <= gid <= HERO_CHIP[1]:
+            name("res/common/texture/head/actor/%d.png" % chip_hero.get(gid, 0), "hero shard picture (picturePathOf)")
+            name("res/common/texture/color/goods/%d.png" % (colour + 10), "hero shard frame (frameNumberOf)")
+        elif OTHER_CHIP[0] <= gid <= OTHER_CHIP[1]:
+            name("res/common/texture/head/goods/%d.png" % chips.get(gid, 0), "shard picture (picturePathOf)")
+            name("res/common/texture/head/goods/%d.jpg" % chips.get(gid, 0), "shard picture (Goods::getIconPath)")
+            name("res/common/texture/color/goods/%d.png" % (colour + 100), "shard frame (frameNumberOf)")
+        else:
+            name("res/common/texture/head/goods/%d.png" % show.get(gid, gid), "goods picture (picturePathOf)")
+            name("res/common/texture/head/goods/%d.jpg" % show.get(gid, gid), "goods picture (Goods::getIconPath)")
+            name("res/common/texture/color/goods/%d.png" % colour, "goods frame (frameNumberOf)")
+    # Equipment: the slot's own picture by sub kind when empty (EquipUI).
+    for r in table("equipprop"):
+        if isinstance(r.get("SubKind"), int):
+            name("res/common/icons/item_subKind/%d.png" % r["SubKind"], "empty equipment slot (EquipUI)")
+    # Gems by id (GemLinkButton).
+    for r in table("gemprop"):
+        name("res/common/texture/head/goods/%d.png" % r["ID"], "gem picture (GemLinkButton)")
+    # Hero frames by colour band (HeroDetailParts, UIBHHeadView) and the
+    # real-star backgrounds by tier (imgHero).
+    for r in table("herocolorprop"):
+        if isinstance(r["Color"], int):
+            name("res/common/texture/color/hero/%d.png" % r["Color"], "hero colour frame (HeroDetailParts)")
+            name("res/common/icons/color/%d.png" % r["Color"], "hero icon frame (Hero::getIconFramePath)")
+    for r in heroes:
+        if isinstance(r.get("RealStar"), int):
+            name("res/common/texture/color/hero/%d_1.png" % r["RealStar"], "real-star background (imgHero)")
+    return out
+
+
+def all_names():
+    named = _literals()
+    for path, why in _tabled().items():
+        named.setdefault(path, why)
+    return named
+
+
+def shipped(path):
+    return os.path.isfile(os.path.join(ROOT, path))
