@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -122,6 +124,11 @@ void BM_WorldMix(benchmark::State& state) {
   config.gamePort = world.port();
   config.sessions = world.sessions;
   config.mix = *orv::devload::parseMix("mail,board,chat,lookup", error);
+  // Each first entry makes its player's record from the fixtures, one at a
+  // time on the world's thread: a sanitizer build on a busy machine takes
+  // more than the load client's minute for 1,000 of them. The entries are
+  // not what is measured here.
+  config.enterLimitSecs = 240;
   orv::devload::LoadReport r;
   double cpu = 0;
   for (auto _ : state) {
@@ -129,7 +136,21 @@ void BM_WorldMix(benchmark::State& state) {
     r = orv::devload::runLoad(config);
     cpu = world.server.cpuSecs() - before;
   }
-  if (r.entered != config.sessions.size()) return state.SkipWithError("not every session entered");
+  if (r.entered != config.sessions.size()) {
+    // What the world said besides the entries it answered and the closings
+    // at the run's end is the first thing to read.
+    std::fprintf(stderr, "%zu of %zu sessions entered, %zu closed by the server; the world said:\n", r.entered,
+                 config.sessions.size(), r.closedByServer);
+    std::istringstream log(world.server.log());
+    int shown = 0;
+    for (std::string line; std::getline(log, line) && shown < 40;)
+      if (line.find("-> ErrCode 0") == std::string::npos && line.find("the peer closed it") == std::string::npos &&
+          line.find("starts from the fixtures") == std::string::npos) {
+        std::fprintf(stderr, "  %s\n", line.c_str());
+        ++shown;
+      }
+    return state.SkipWithError("not every session entered");
+  }
   state.counters["requests_per_s"] = r.requestsPerSec;
   state.counters["p50_ms"] = r.all.p50Ms;
   state.counters["p99_ms"] = r.all.p99Ms;

@@ -21,6 +21,13 @@ Connection::Connection(asio::ip::tcp::socket socket, uint64_t id, Owner& owner, 
 
 void Connection::start() { readSome(); }
 
+bool Connection::inputWaiting() const {
+  if (!open_) return false;
+  asio::error_code ec;
+  const std::size_t n = socket_.available(ec);
+  return !ec && n > 0;
+}
+
 void Connection::readSome() {
   socket_.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](const asio::error_code& ec) {
     if (self->ownerAlive_.expired()) return;

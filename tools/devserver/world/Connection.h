@@ -57,6 +57,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t framesWritten() const { return written_; }
   std::size_t queuedBytes() const { return pending_.size() + inflight_.size(); }
   const std::string& peer() const { return peer_; }
+  // Bytes the peer sent that the world has not read yet: a busy world reads
+  // each connection in its turn, so a connection with input waiting is one
+  // the world is late for, not one that keeps silent.
+  bool inputWaiting() const;
 
   // What the world keeps about the session.
   double acceptedAt = 0;

@@ -154,6 +154,13 @@ void World::accept(tcp::socket socket) {
   c->start();
 }
 
+bool lateForEntry(double since, double timeoutSecs, bool inputWaiting) {
+  // Input waiting is a client that entered on time and a world that has not
+  // read it yet; the hard bound keeps a peer that trickles bytes from
+  // holding its place for good.
+  return since > (inputWaiting ? 3 * timeoutSecs : timeoutSecs);
+}
+
 void World::idleTick() {
   tick_.expires_after(std::chrono::milliseconds(250));
   tick_.async_wait(guarded(alive_, [this](const asio::error_code& ec) {
@@ -161,7 +168,9 @@ void World::idleTick() {
     const double now = clock_.steadySecs();
     std::vector<std::shared_ptr<Connection>> late, idle;
     for (auto& [id, c] : connections_) {
-      if (!c->playerId && now - c->acceptedAt > config_.entryTimeoutSecs) late.push_back(c);
+      if (!c->playerId && now - c->acceptedAt > config_.entryTimeoutSecs &&
+          lateForEntry(now - c->acceptedAt, config_.entryTimeoutSecs, c->inputWaiting()))
+        late.push_back(c);
       else if (now - c->lastInput > config_.idleTimeoutSecs) idle.push_back(c);
     }
     for (auto& c : late)

@@ -52,6 +52,10 @@ inline constexpr int kErrUnknownRequest = 38;    // protocol_invalid
 inline constexpr int kErrInvalidParam = 53;      // invalid_param
 inline constexpr int32_t kExitMessageId = 77;    // sent as a bare number, no reply
 
+// Whether a connection that has not entered is past its deadline: `since`
+// seconds after its accept, with input from it waiting unread or not.
+bool lateForEntry(double since, double timeoutSecs, bool inputWaiting);
+
 struct WorldConfig {
   ConnectionLimits limits;
   // Players in the game at once, across every game port; an entry past it
@@ -62,7 +66,9 @@ struct WorldConfig {
   // oldest of them.
   std::size_t maxPendingConnections = 1000;
   // A connection that has not entered this long after its accept is closed;
-  // the client enters as soon as it is connected.
+  // the client enters as soon as it is connected. One whose entry waits
+  // unread (a burst of entries keeps the world busy) is given up to three
+  // times as long (`lateForEntry`).
   double entryTimeoutSecs = 10;
   // A session from which nothing (not even a heartbeat) came for this long
   // is closed; the client beats every 10 s.
