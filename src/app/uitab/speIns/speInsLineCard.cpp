@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/UIControl.h"
-#include "app/common/ClientConstants.h"
+#include "app/config/BuildConfig.h"
 #include "app/common/LangM.h"
 #include "app/effects/MyShaderM.h"
 #include "app/models/instance/InsObj.h"
@@ -88,6 +88,7 @@ void speInsLineCard::build() {
     tile->setName("speins_level_" + std::to_string(level));
     tile->setTitleText(speins_hub::levelName(level));
     tile->setTitleFontSize(kTileTitleSize);
+    tile->setTitleFontName(config().FONT_NAME);
     const float side = tile->getContentSize().width;
     if (side > 0) tile->setScale(kTileSide / side);
     tile->setPosition(kW * (2 * level - 1) / (2.0f * levels), kTileY);
