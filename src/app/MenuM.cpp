@@ -355,18 +355,20 @@ UIControlPtr Menu::clickUnion() {
   return open(menu_entry::Union, Args::array(), "res/uitab/uiUnion/uiUnion.json", "uiUnion");
 }
 
-UIControlPtr Menu::clickLifestream(const std::optional<std::string>& kind) {
+UIControlPtr Menu::clickLifestream(const std::optional<std::string>& kind, UIControl* toastParent) {
   const char* layout = "res/uitab/uiSpeIns/uiSpeIns.json";
   Args args = Args::array({kind ? Args(*kind) : Args()});
   if (kind == "midSpeIns") {
-    if (!gate(MID_SPEINS_OPEN, "挑战之境")) return nullptr;
+    if (!gate(MID_SPEINS_OPEN, "挑战之境", toastParent)) return nullptr;
     return open(menu_entry::SpeIns, args, layout, "uiSpeInsController");
   }
-  if (!gate(SPEINS_OPEN, "试炼之地")) return nullptr;
+  if (!gate(SPEINS_OPEN, "试炼之地", toastParent)) return nullptr;
   return open(menu_entry::LifeStream, args, layout, "uiLifeStreamController");
 }
 
-UIControlPtr Menu::clickMidSpeIns() { return clickLifestream(std::string("midSpeIns")); }
+UIControlPtr Menu::clickMidSpeIns(UIControl* toastParent) {
+  return clickLifestream(std::string("midSpeIns"), toastParent);
+}
 
 UIControlPtr Menu::clickMine() {
   if (!gate(MINE_OPEN, "地下矿穴")) return nullptr;

@@ -244,9 +244,10 @@ class Menu {
   // options: nothing, or {type}; only the common shop is gated.
   UIControlPtr clickShop(const ScreenLayerPtr& parentLayer = nullptr, const nlohmann::json& options = nullptr);
   UIControlPtr clickUnion();
-  // kind "midSpeIns": the challenge realm; otherwise the trial ground.
-  UIControlPtr clickLifestream(const std::optional<std::string>& kind = std::nullopt);
-  UIControlPtr clickMidSpeIns();
+  // kind "midSpeIns": the challenge realm; otherwise the trial ground. A
+  // locked toast goes over toastParent (the main city without one).
+  UIControlPtr clickLifestream(const std::optional<std::string>& kind = std::nullopt, UIControl* toastParent = nullptr);
+  UIControlPtr clickMidSpeIns(UIControl* toastParent = nullptr);
   UIControlPtr clickMine();
 
   // ---- entries with other preconditions ----

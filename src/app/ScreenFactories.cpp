@@ -28,6 +28,7 @@
 #include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
+#include "app/uitab/speIns/speInsScreenEntries.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/chatPanel/UIChatController.h"
@@ -210,6 +211,8 @@ void registerScreenFactories(Menu& menu) {
                      [](const Args& a) -> UIControllerPtr { return UIHeroEquipController::fromRouterArgs(a); });
   // The pre-battle screens of the invasion's stages, the special and the union instances.
   registerReadyScreenEntries(menu);
+  // The trial ground and the challenge realm.
+  registerSpeInsScreenEntries(menu);
   // The VIP privileges (page 1) and the recharge offers (page 2), read-only.
   menu.setController(menu_entry::Vip, [](const Args& a) -> UIControllerPtr {
     const int page = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 1;

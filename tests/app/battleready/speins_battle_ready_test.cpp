@@ -2,7 +2,7 @@
 // the level's pictures and the line's plays, the host's portrait, the one
 // sweep button of a three-star level, the refusals before a fight (no play
 // left, no hero the line admits) and the line-up cleaned of hired heroes
-// under the line's own type.
+// under the line's own type; a sweep only while the line has a play left.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -147,6 +147,29 @@ TEST_F(SpeInsReady, AMixedLineUpOfTheTrialIsSavedOnceWithZerosForTheHiredHeroes)
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_EQ(bodies("msgid_P_FMT_REQ").size(), 1u);
   EXPECT_EQ(UISpeInsBattleReadyControllerNew::open(SPEINS_SELT_YPE_WOMAN, 9), nullptr);
+}
+
+TEST_F(SpeInsReady, ASweepTakesTheLinesPlaysAndWithoutOneLeftSendsNothing) {
+  connect();
+  const int max = props::speinsprop().getProp(SPEINS_SELT_YPE_MAN, 1)->MaxCount;
+  for (int plays : {max, max - 1}) {
+    SCOPED_TRACE(plays);
+    orv::test::setSpecialStage(MAN_START_INS_ID + 1, 3, plays);
+    auto* s = open(SPEINS_SELT_YPE_MAN, 1);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->speSweep(), nullptr);
+    s->speSweep()->sweep(false);
+    runFor(0.1);
+    if (plays == max) {
+      EXPECT_EQ(ready::toastTextOn(*ui->getLayer()), getLangTxt("挑战次数已用完"));
+      for (int i = 0; i < 5; ++i) pump();
+      EXPECT_TRUE(bodies("msgid_P_ONHOOK_REQ").empty());
+    } else {
+      ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == 1; }));
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ")[0], (Json{{"InsID", MAN_START_INS_ID + 1}, {"Num", 1}}));
+    }
+    close();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/models/speIns/SpeInsLines.h"
 
+#include <algorithm>
+
 
 namespace orv::app {
 
@@ -42,6 +44,16 @@ const props::SpeInsRow* SpeInsLines::getSptinsProp(int line, int level) const {
 std::optional<int> SpeInsLines::getSpeInsLineupLimit(int line) const {
   auto con = getCurTypeConByType(line);
   return con ? con->limitSex : std::nullopt;
+}
+
+std::optional<int> SpeInsLines::playsLeftOf(int insId) const {
+  for (const props::SpeInsRow& r : props::speinsprop().rows()) {
+    if (r.InsID != insId) continue;
+    auto con = getCurTypeConByType(r.Line);
+    if (!con) return std::nullopt;
+    return std::max(0, con->ineMaxCount - con->useIneNum());
+  }
+  return std::nullopt;
 }
 
 const SpeInsLines& SPEINSPROP() {

@@ -40,6 +40,9 @@ class SpeInsLines {
   const props::SpeInsRow* getSptinsProp(int line, int level) const;
   // The sex a hero must have on the line; none when any may fight.
   std::optional<int> getSpeInsLineupLimit(int line) const;
+  // The plays left today of the line that holds the instance; none for an
+  // instance of no line.
+  std::optional<int> playsLeftOf(int insId) const;
 };
 
 const SpeInsLines& SPEINSPROP();

@@ -9,6 +9,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/speIns/SpeInsLines.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "base/Log.h"
@@ -64,6 +65,11 @@ void SweepHandle::sweep(bool isNum) {
   }
   if (rec.isElite() && rec.getLpNum() >= kEliteDailyFights) {
     showToast(getLangTxt("今日挑战次数已用完"), owner.get());
+    return;
+  }
+  // A special line's sweeps take its plays of the day like its fights.
+  if (auto left = SPEINSPROP().playsLeftOf(insId_); left && *left <= 0) {
+    showToast(getLangTxt("挑战次数已用完"), owner.get());
     return;
   }
   if (!NetworkM) {

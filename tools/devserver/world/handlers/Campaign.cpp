@@ -1,4 +1,5 @@
-// The campaign: a stage's fight (1101 -> 1102) with its drops, the chapter
+// The campaign: a stage's fight (1101 -> 1102) with its drops (a special
+// line's level within its line's rules, SpeInsLines.h), the chapter
 // star boxes (1109 -> 1110), and what a won fight writes into the player's
 // campaign (the result itself is the battle ends' 1103). The campaign state
 // is the record's InstIf (see CampaignState.h).
@@ -16,6 +17,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/SpeInsLines.h"
 #include "world/handlers/Stamina.h"
 
 namespace orv::devserver::world {
@@ -46,6 +48,14 @@ void startInstance(Exchange& ex) {
   if (!row || !campaign::stageOpen(p, *id, *sid)) {
     ex.refuse(kUnmatchParam);
     return;
+  }
+  // A special line's level: open only after the level before, and only
+  // while the line has plays left today.
+  if (campaign::insTypeOf(*id).value_or(app::INS_TYPE_NOR) != app::INS_TYPE_NOR) {
+    if (auto why = speins::fightRefusal(p, *id, ex.clock().nowSecs(), ex.world().config().zoneHours)) {
+      ex.refuse(*why);
+      return;
+    }
   }
   // The stamina is taken when the fight is won (a lost fight costs none);
   // the fight starts only when it would reach.

@@ -245,4 +245,22 @@ json* mainRecord(PlayerRecord& p, int64_t id) {
   return nullptr;
 }
 
+const json* lineBlockOf(const PlayerRecord& p, int64_t id) {
+  const Line* l = lineOf(id);
+  const json& inst = instOf(p);
+  if (!l || !inst.contains(l->name) || !inst[l->name].is_object()) return nullptr;
+  return &inst[l->name];
+}
+
+json* editLineBlockOf(PlayerRecord& p, int64_t id) {
+  const Line* l = lineOf(id);
+  if (!l) return nullptr;
+  json& inst = p.edit("InstIf");
+  if (!inst.is_object()) inst = json::object();
+  json& line = inst[l->name];
+  if (!line.is_object()) line = json::object();
+  if (!line.contains("InsIf") || !line["InsIf"].is_array()) line["InsIf"] = json::array();
+  return &line;
+}
+
 }  // namespace orv::devserver::world::campaign

@@ -38,6 +38,12 @@ nlohmann::json claimedBoxes(const PlayerRecord& p);
 void addClaimedBox(PlayerRecord& p, int64_t boxId);
 // The main record of a stage held (ID id), or null.
 nlohmann::json* mainRecord(PlayerRecord& p, int64_t id);
+// The block {InsNum, InsIf, Num, LstChlgT} of the special line that holds
+// the stage, or null (no such line, or none in the record yet).
+const nlohmann::json* lineBlockOf(const PlayerRecord& p, int64_t id);
+// The same block to write into, made in the record's form when absent;
+// null for a stage of no special line.
+nlohmann::json* editLineBlockOf(PlayerRecord& p, int64_t id);
 
 }  // namespace campaign
 }  // namespace orv::devserver::world

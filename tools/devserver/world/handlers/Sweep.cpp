@@ -1,6 +1,7 @@
 // Sweeping a campaign instance cleared with three stars: one sweep, or
 // several at once (10 for a normal instance, at most the fights left today
-// for an elite one, 3 a day). Each sweep is a won fight without the battle:
+// for an elite one, 3 a day, and for a special line's level its line's
+// plays left, SpeInsLines.h). Each sweep is a won fight without the battle:
 // it takes the stage's stamina (CostVit of its instanceprop row) and a sweep
 // card while the bag holds one, else the row's diamonds (CostGold), and pays
 // what a win pays, the stage's drops rolled anew for each sweep. The
@@ -18,6 +19,7 @@
 #include "world/handlers/CampaignState.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/SpeInsLines.h"
 #include "world/handlers/Stamina.h"
 #include "world/handlers/ZoneDate.h"
 
@@ -61,25 +63,33 @@ void setCards(PlayerRecord& p, int64_t n) {
 // cards and diamonds left, the stamina, and one fight reward block a sweep
 // (PassLvlIf, as a won fight's answer carries its own).
 void sweep(Exchange& ex) {
-  auto insId = ex.whole("InsID", 1, app::ELITE_END_ID - 1);
+  auto insId = ex.whole("InsID", 1, app::MAGIC_START_INS_ID + app::MAX_MID_SPE_INS_DIFFICULTY);
   auto num = ex.whole("Num", 1, kMaxSweeps);
   if (!insId || !num) return;
   PlayerRecord& p = ex.player();
-  const json* held = campaign::mainRecord(p, *insId);
-  if (!held || intOf(*held, "Score") < app::INS_MAX_SCORE) {
-    ex.refuse(kUnmatchParam);
-    return;
-  }
-  json rec = *held;
-  // Plays of another day are spent.
   const int zone = ex.world().config().zoneHours;
   const int64_t now = ex.clock().nowSecs();
-  if (intOf(rec, "LPTime") <= 0 || dayStart(intOf(rec, "LPTime"), zone) != dayStart(now, zone)) rec["LPNum"] = 0;
-  const bool elite = *insId > app::ELITE_BASE_ID;
-  const int64_t fought = intOf(rec, "LPNum");
-  if (elite && fought + *num > kEliteDailyFights) {
-    ex.refuse(kCountNotEnough);
-    return;
+  const bool special = speins::isSpecial(*insId);
+  int64_t fought = 0;
+  if (special) {
+    if (auto why = speins::sweepRefusal(p, *insId, *num, now, zone)) {
+      ex.refuse(*why);
+      return;
+    }
+  } else {
+    const json* held = campaign::mainRecord(p, *insId);
+    if (!held || intOf(*held, "Score") < app::INS_MAX_SCORE) {
+      ex.refuse(kUnmatchParam);
+      return;
+    }
+    json rec = *held;
+    // Plays of another day are spent.
+    if (intOf(rec, "LPTime") <= 0 || dayStart(intOf(rec, "LPTime"), zone) != dayStart(now, zone)) rec["LPNum"] = 0;
+    fought = intOf(rec, "LPNum");
+    if (*insId > app::ELITE_BASE_ID && fought + *num > kEliteDailyFights) {
+      ex.refuse(kCountNotEnough);
+      return;
+    }
   }
   const auto* row = app::props::instanceprop().getProp(static_cast<int>(*insId), 0);
   if (!row) {
@@ -105,18 +115,23 @@ void sweep(Exchange& ex) {
   json blocks = json::array();
   for (int64_t k = 0; k < *num; ++k)
     blocks.push_back(campaign::payWin(ex, campaign::rollDrops(ex, *insId, 0, clears + static_cast<int>(k)), app::INS_MAX_SCORE));
-  json& kept = *campaign::mainRecord(p, *insId);
-  kept["LPNum"] = fought + *num;
-  kept["LPTime"] = now;
+  json insIf;
+  if (special) {
+    insIf = speins::writeSweeps(p, *insId, *num, now, zone);
+  } else {
+    json& kept = *campaign::mainRecord(p, *insId);
+    kept["LPNum"] = fought + *num;
+    kept["LPTime"] = now;
+    insIf = {{"ID", *insId}, {"LPNum", fought + *num}, {"LPTime", now}, {"ReNum", intOf(kept, "ReNum")}, {"ReTime", intOf(kept, "ReTime")}};
+  }
   ex.reply({{"InsID", *insId},
             {"Num", *num},
-            {"InsType", app::INS_TYPE_NOR},
+            {"InsType", campaign::insTypeOf(*insId).value_or(app::INS_TYPE_NOR)},
             {"CurOhINum", cardsHeld(p)},
             {"CurGold", intOf(*p.section("PlayerIf"), "Gold")},
             {"VitIf", stamina::vitIf(p, now)},
             {"PassLvlIf", std::move(blocks)},
-            {"InsIf",
-             {{"ID", *insId}, {"LPNum", fought + *num}, {"LPTime", now}, {"ReNum", intOf(kept, "ReNum")}, {"ReTime", intOf(kept, "ReTime")}}}});
+            {"InsIf", std::move(insIf)}});
 }
 
 }  // namespace sweep_family
