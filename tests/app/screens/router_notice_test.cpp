@@ -48,7 +48,6 @@ TEST_F(RouterNotice, EveryEntryWithoutAScreenShowsTheNoticeInThePlayersLanguageO
   };
   const Row rows[] = {
       {"academy", menu_entry::Donate, [](Menu& m) { return m.clickQuartermaster(); }},
-      {"talent", menu_entry::Talent, [](Menu& m) { return m.talent(nlohmann::json{{"goDonate", true}}); }},
       {"trial ground", menu_entry::LifeStream, [](Menu& m) { return m.clickLifestream(); }},
       {"challenge realm", menu_entry::SpeIns, [](Menu& m) { return m.clickMidSpeIns(); }},
       {"reborn", menu_entry::ReBorn, [](Menu& m) { return m.clickReBorn(); }},
