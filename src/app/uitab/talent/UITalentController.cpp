@@ -286,7 +286,7 @@ void UITalentController::onResetReply(const nlohmann::json& ack) {
   ServerFieldReader r("talent reset reply");
   auto coin = r.whole(ack, "CurCoin", 0, PlayerRecord::kMaxAmount);
   const nlohmann::json* record = r.object(ack, "TalentIf");
-  if (!record) r.fault("TalentIf", "absent");
+  if (!record && !r.has(ack, "TalentIf")) r.fault("TalentIf", "absent");
   r.logFaults();
   // Without the record the talents shown would no longer be the server's:
   // leave the model as it was rather than guess.
