@@ -32,7 +32,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json talents(int lvl4, int lvl5) {
+Json talentRecord(int lvl4, int lvl5) {
   return Json{{"ReptLvl", 5},
               {"ReptVal", 40},
               {"TltP", 1},
@@ -48,7 +48,7 @@ class TalentScreen : public MailFixture {
  protected:
   TalentScreen() {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Coin", 25000}, {"Gold", 50}});
-    talentM->init(talents(3, 1));
+    talentM->init(talentRecord(3, 1));
   }
   ~TalentScreen() override {
     if (ui) ScenesM->destroyCCSUI(ui->getRealName());
@@ -138,8 +138,8 @@ TEST_F(TalentScreen, EachKindShowsItsTreeWithLevelsEffectsAndCosts) {
 TEST_F(TalentScreen, ARaiseSentAsModuleDataRedrawsTheOpenScreen) {
   auto& s = open();
   const int before = s.refreshes();
-  const Json notice = {{"Num", 1},
-                       {"ModIf", Json::array({Json{{"BuildID", TALENT_OPEN}, {"ModData", talents(3, 2).dump()}}})}};
+  const Json raised = {{"BuildID", TALENT_OPEN}, {"ModData", talentRecord(3, 2).dump()}};
+  const Json notice = {{"Num", 1}, {"ModIf", Json::array({raised})}};
   modDataHandlers().dispatch(notice);
   EXPECT_GT(s.refreshes(), before);
   EXPECT_TRUE(has(row(s, 5)->title, "(2/3)"));
@@ -147,7 +147,7 @@ TEST_F(TalentScreen, ARaiseSentAsModuleDataRedrawsTheOpenScreen) {
 
 TEST_F(TalentScreen, AResetTakesTheServersRecordAndTheDaysPrice) {
   connect();
-  Json after = talents(0, 0);
+  Json after = talentRecord(0, 0);
   after.erase("TltP");
   after["CurTltP"] = 5;
   after["AtkTltP"] = 0;

@@ -27,26 +27,26 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kButton = "res/common/texture/button/btn_1.png";
-constexpr const char* kButtonPressed = "res/common/texture/button/btn_2.png";
-constexpr const char* kClose = "res/common/texture/button/close_btn.png";
-constexpr const char* kClosePressed = "res/common/texture/button/close_btn_2.png";
-constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
-const Color3B kLearned{255, 214, 90};
-const Color3B kLocked{140, 140, 160};
-const Color3B kBody{172, 176, 206};
-const Color3B kGreen{0, 255, 0};
-const char* const kKindTitles[3] = {"攻击天赋", "防御天赋", "通用天赋"};
+constexpr const char* kTltButton = "res/common/texture/button/btn_1.png";
+constexpr const char* kTltButtonPressed = "res/common/texture/button/btn_2.png";
+constexpr const char* kTltClose = "res/common/texture/button/close_btn.png";
+constexpr const char* kTltClosePressed = "res/common/texture/button/close_btn_2.png";
+constexpr const char* kTltSoundDir = "res/common/sounds/effect/button/";
+const Color3B kTltLearned{255, 214, 90};
+const Color3B kTltLocked{140, 140, 160};
+const Color3B kTltBody{172, 176, 206};
+const Color3B kTltGreen{0, 255, 0};
+const char* const kTltKindTitles[3] = {"攻击天赋", "防御天赋", "通用天赋"};
 
-bool isSelected(int id) {
+bool tltSelected(int id) {
   if (!talentM) return false;
   const auto& sel = talentM->getSeltal();
   return id != 0 && std::find(sel.begin(), sel.end(), id) != sel.end();
 }
 
-std::string points(std::optional<int64_t> v) { return std::to_string(std::max<int64_t>(0, v.value_or(0))); }
+std::string tltPoints(std::optional<int64_t> v) { return std::to_string(std::max<int64_t>(0, v.value_or(0))); }
 
-ui::WidgetPtr rowWidget(const TalentRowText& t, float width) {
+ui::WidgetPtr tltRowWidget(const TalentRowText& t, float width) {
   auto row = ui::Layout::create();
   row->setName("TalentRow_" + std::to_string(t.id));
   struct Line {
@@ -54,10 +54,10 @@ ui::WidgetPtr rowWidget(const TalentRowText& t, float width) {
     float size;
     Color3B color;
   };
-  const Line lines[] = {{&t.title, 22, t.learned ? kLearned : kLocked},
-                        {&t.effect, 19, t.learned ? kGreen : kBody},
-                        {&t.growth, 18, kBody},
-                        {&t.range, 17, kLocked}};
+  const Line lines[] = {{&t.title, 22, t.learned ? kTltLearned : kTltLocked},
+                        {&t.effect, 19, t.learned ? kTltGreen : kTltBody},
+                        {&t.growth, 18, kTltBody},
+                        {&t.range, 17, kTltLocked}};
   std::vector<std::shared_ptr<CustomLabel>> labels;
   float height = 8;
   for (const Line& l : lines) {
@@ -85,8 +85,8 @@ ui::WidgetPtr rowWidget(const TalentRowText& t, float width) {
   return row;
 }
 
-ui::Button* textButton(const std::string& title, Size size, Vec2 at, Node& parent, const std::string& name) {
-  auto b = ui::Button::create(kButton, kButtonPressed);
+ui::Button* tltTextButton(const std::string& title, Size size, Vec2 at, Node& parent, const std::string& name) {
+  auto b = ui::Button::create(kTltButton, kTltButtonPressed);
   b->setName(name);
   b->setScale9Enabled(true);
   b->setContentSize(size);
@@ -112,7 +112,7 @@ std::optional<TalentRowText> talentRowText(int id) {
   TalentRowText t;
   t.id = id;
   t.learned = info.open;
-  t.selected = info.open && isSelected(id);
+  t.selected = info.open && tltSelected(id);
   t.title = info.name + " " + info.lvl;
   if (t.selected) t.title += "  [" + getLangTxt("出战中") + "]";
   const std::string cur = props::segmentsText(info.cur);
@@ -197,17 +197,17 @@ void UITalentController::build() {
   auto* top = panel->seekByName("Panel_Top");
   Node& tabParent = top ? *top : *panel;
   for (int k = kAttack; k <= kCommon; ++k) {
-    tabs_[k - 1] = textButton(getLangTxt(kKindTitles[k - 1]), {130, 40}, {500.0f + (k - 1) * 136.0f, 70}, tabParent,
-                              "Button_kind_" + std::to_string(k));
+    tabs_[k - 1] = tltTextButton(getLangTxt(kTltKindTitles[k - 1]), {130, 40}, {500.0f + (k - 1) * 136.0f, 70},
+                                 tabParent, "Button_kind_" + std::to_string(k));
     tabs_[k - 1]->addClickEventListener([self, k](ui::Widget&) {
       if (auto* me = self()) me->showKind(k);
     });
   }
-  reset_ = textButton(getLangTxt("重置天赋"), {160, 48}, {790, 40}, *panel, "Button_reset");
+  reset_ = tltTextButton(getLangTxt("重置天赋"), {160, 48}, {790, 40}, *panel, "Button_reset");
   reset_->addClickEventListener([self](ui::Widget&) {
     if (auto* me = self()) me->askReset();
   });
-  auto close = ui::Button::create(kClose, kClosePressed);
+  auto close = ui::Button::create(kTltClose, kTltClosePressed);
   close->setName("Button_close");
   close->setAnchorPoint({0.5f, 0.5f});  // centred on the panel's corner
   close->setPosition(panel->getContentSize().width, panel->getContentSize().height);
@@ -220,7 +220,7 @@ void UITalentController::build() {
 
 void UITalentController::showKind(int kind) {
   const int k = std::clamp(kind, kAttack, kCommon);
-  if (k != kind_ && Audio) Audio->playSound(std::string(kSoundDir) + "panel_2_open.mp3", this);
+  if (k != kind_ && Audio) Audio->playSound(std::string(kTltSoundDir) + "panel_2_open.mp3", this);
   kind_ = k;
   for (int t = kAttack; t <= kCommon; ++t)
     if (auto* b = tabs_[t - 1]) {
@@ -238,13 +238,13 @@ void UITalentController::refresh() {
 
 void UITalentController::fillHeader() {
   const TalentModel* m = talentM.tryGet();
-  pointsText_ = getLangTxt("天赋点") + ": " + points(m ? m->getTalPoint() : std::nullopt);
-  investedText_ = getLangTxt("已投入") + ": " + getLangTxt(kKindTitles[0]) + " " +
-                  points(m ? m->getAtkTalPoint() : std::nullopt) + "   " + getLangTxt(kKindTitles[1]) + " " +
-                  points(m ? m->getDefTalPoint() : std::nullopt) + "   " + getLangTxt(kKindTitles[2]) + " " +
-                  points(m ? m->getAllTalPoint() : std::nullopt);
+  pointsText_ = getLangTxt("天赋点") + ": " + tltPoints(m ? m->getTalPoint() : std::nullopt);
+  investedText_ = getLangTxt("已投入") + ": " + getLangTxt(kTltKindTitles[0]) + " " +
+                  tltPoints(m ? m->getAtkTalPoint() : std::nullopt) + "   " + getLangTxt(kTltKindTitles[1]) + " " +
+                  tltPoints(m ? m->getDefTalPoint() : std::nullopt) + "   " + getLangTxt(kTltKindTitles[2]) + " " +
+                  tltPoints(m ? m->getAllTalPoint() : std::nullopt);
   reputationText_ = getLangTxt("声望等级") + " " + std::to_string(m ? m->getReptLv().value_or(0) : 0) + "   " +
-                    getLangTxt("声望") + " " + points(m ? m->getReptVal() : std::nullopt);
+                    getLangTxt("声望") + " " + tltPoints(m ? m->getReptVal() : std::nullopt);
   if (m && m->nextLvlNeedVal() > 0) reputationText_ += "/" + std::to_string(m->nextLvlNeedVal());
   if (points_) points_->setString(pointsText_);
   if (invested_) invested_->setString(investedText_);
@@ -264,7 +264,7 @@ void UITalentController::fillRows() {
   if (!list_) return;
   list_->removeAllItems();
   const float w = list_->getContentSize().width;
-  for (const auto& t : rows_) list_->pushBackCustomItem(rowWidget(t, w));
+  for (const auto& t : rows_) list_->pushBackCustomItem(tltRowWidget(t, w));
   list_->refreshView();
   list_->jumpToTop();
 }
@@ -301,7 +301,7 @@ void UITalentController::onResetReply(const nlohmann::json& ack) {
 }
 
 void UITalentController::close() {
-  if (Audio) Audio->playSound(std::string(kSoundDir) + "panel_close.mp3", this);
+  if (Audio) Audio->playSound(std::string(kTltSoundDir) + "panel_close.mp3", this);
   if (auto* wrapper = uiC(); wrapper && ScenesM) ScenesM->destroyCCSUI(wrapper->getRealName());
 }
 

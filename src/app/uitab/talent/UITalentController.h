@@ -75,7 +75,9 @@ class UITalentController : public UIController {
   const std::string& pointsText() const { return pointsText_; }
   const std::string& investedText() const { return investedText_; }
   const std::string& reputationText() const { return reputationText_; }
-  engine::ui::Button* tabButton(int kind) const { return kind >= kAttack && kind <= kCommon ? tabs_[kind - 1] : nullptr; }
+  engine::ui::Button* tabButton(int kind) const {
+    return kind >= kAttack && kind <= kCommon ? tabs_[kind - 1] : nullptr;
+  }
   engine::ui::Button* resetButton() const { return reset_; }
   engine::ui::Button* closeButton() const { return close_; }
   int refreshes() const { return refreshes_; }
