@@ -57,6 +57,7 @@
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/privateShop/uiPrivateShopController.h"
 #include "app/uitab/rankList/UIRankListController.h"
+#include "app/uitab/talent/UITalentController.h"
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
@@ -218,6 +219,9 @@ void registerScreenFactories(Menu& menu) {
     const int page = a.is_array() && !a.empty() && a[0].is_number_integer() ? a[0].get<int>() : 1;
     return std::make_shared<UIVipController>(page);
   });
+  // The talent tree and its reset: [params], params {goDonate} or none.
+  menu.setController(menu_entry::Talent,
+                     [](const Args& a) -> UIControllerPtr { return UITalentController::fromRouterArgs(a); });
   // The coin exchange over the opening screen (the main city without one).
   menu.setPopup(menu_entry::TouchGold, [](UIControl* parent, const Args&) -> engine::NodePtr {
     std::weak_ptr<UIControl> owner;

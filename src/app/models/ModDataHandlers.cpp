@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mail/MailM.h"
@@ -27,6 +29,9 @@ ModDataHandlers::ModDataHandlers() {
     if (!talentM) return;
     talentM->clear();
     talentM->init(record);
+    // The server raises talents by sending their record again; an open talent
+    // screen redraws from it.
+    if (ObjNotification* bus = ObjNotificationM.tryGet()) bus->postEvent(TALENT_UP_SKILL, EventData::object());
   });
   set(EMAIL_OPEN, [](const nlohmann::json& record) {
     if (MailM) MailM->onModData(record);

@@ -65,8 +65,11 @@ TEST_F(CostWorld, StaminaIsBoughtAtRisingPricesUpToTheVipMaximum) {
 TEST_F(CostWorld, SkillPointsAndTalentResetsAnswerTheirTotals) {
   start(10, 20000, 0, [](json& own) {
     own["PlayerIf"]["SkillPIf"] = {{"CurSkillP", 4}, {"RefrCD", 100}};
-    own["TalentIf"]["TltSklBag"] = json::array({{{"ID", 1}, {"Lvl", 2}}, {{"ID", 2}, {"Lvl", 1}}});
-    own["TalentIf"]["CurTltP"] = 5;
+    own["TalentIf"]["TltSklBag"] = json::array({{{"ID", 4}, {"Lvl", 2}}, {{"ID", 50}, {"Lvl", 1}}});
+    own["TalentIf"]["TltP"] = 5;
+    own["TalentIf"]["AtkTltP"] = 2;
+    own["TalentIf"]["DfsTltP"] = 1;
+    own["TalentIf"]["SelTltSkls"] = json::array({4, 0, 50});
   });
   json ack = ask(s, "msgid_P_BUY_SKILLP_REQ", {{"Ext", 0}});
   ASSERT_EQ(ack.value("ErrCode", 0), 0) << ack.dump();
@@ -80,9 +83,18 @@ TEST_F(CostWorld, SkillPointsAndTalentResetsAnswerTheirTotals) {
   EXPECT_EQ(ack["CurCoin"], 0);
   EXPECT_EQ(ack["TalentIf"]["CurTltP"], 8);
   EXPECT_EQ(ack["TalentIf"]["ResetTltPNum"], 1);
-  EXPECT_EQ(ack["TalentIf"]["TltSklBag"][0]["Lvl"], 0);
+  EXPECT_EQ(ack["TalentIf"]["TltSklBag"], json::parse(R"([{"ID": 4, "Lvl": 0}, {"ID": 50, "Lvl": 0}])"));
+  EXPECT_EQ(ack["TalentIf"]["Num"], 2);
+  EXPECT_EQ(ack["TalentIf"]["AtkTltP"], 0);
+  EXPECT_EQ(ack["TalentIf"]["DfsTltP"], 0);
+  EXPECT_EQ(ack["TalentIf"]["CmnTltP"], 0);
+  EXPECT_EQ(ack["TalentIf"]["SelTltSkls"], json::array({0, 0, 0}));  // no level left to fight with
   EXPECT_EQ(ask(s, "msgid_P_RESETTLT_REQ", {{"Ext", 0}})["ErrCode"], 40);
-  EXPECT_EQ(record()["TalentIf"]["ResetTltPNum"], 1);
+  // The next entry reads the unspent points where the record keeps them.
+  const json stored = record()["TalentIf"];
+  EXPECT_EQ(stored["ResetTltPNum"], 1);
+  EXPECT_EQ(stored["TltP"], 8);
+  EXPECT_FALSE(stored.contains("CurTltP"));
 }
 
 TEST_F(CostWorld, AnEliteResetTakesItsPriceWithinTheVipAllowance) {

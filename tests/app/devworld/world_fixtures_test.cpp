@@ -49,6 +49,8 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
        "entergame.json: hero 46 has no row in heroprop"},
       {"an item no table has", withEnter([](json& r) { r["BagIf"]["GoodsLst"][3]["ID"] = 12006; }),
        "entergame.json: item 12006 has no row in goodsprop"},
+      {"a talent no table has", withEnter([](json& r) { r["TalentIf"]["TltSklBag"][1]["ID"] = 16; }),
+       "entergame.json: talent 16 has no row in talentskillprop"},
       {"a stage no table has", withEnter([](json& r) {
          r["InstIf"]["Elite"]["InstIf"].push_back({{"ID", 10199}});
        }),

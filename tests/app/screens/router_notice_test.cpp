@@ -48,7 +48,6 @@ TEST_F(RouterNotice, EveryEntryWithoutAScreenShowsTheNoticeInThePlayersLanguageO
   };
   const Row rows[] = {
       {"academy", menu_entry::Donate, [](Menu& m) { return m.clickQuartermaster(); }},
-      {"talent", menu_entry::Talent, [](Menu& m) { return m.talent(nlohmann::json{{"goDonate", true}}); }},
       {"reborn", menu_entry::ReBorn, [](Menu& m) { return m.clickReBorn(); }},
       {"common shop", menu_entry::Shop, [](Menu& m) { return m.clickShop(); }},
       {"ladder hall's shop", menu_entry::Shop,

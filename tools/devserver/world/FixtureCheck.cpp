@@ -8,6 +8,7 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/instanceprop.h"
+#include "app/props/talentskillprop.h"
 #include "platform/FileSystem.h"
 #include "platform/JsonFields.h"
 #include "platform/JsonParser.h"
@@ -338,6 +339,9 @@ std::string checkEnterGameRecord(const json& record) {
   if (const json& fmt = record["FmtIf"]; fmt.contains("FmtIf") && fmt["FmtIf"].is_array())
     for (const json& line : fmt["FmtIf"]) idsOf(&line, "HeroIf", "HeroID", "hero", "heroprop", hero, f, true);
   idsOf(&record["BagIf"], "GoodsLst", "ID", "item", "goodsprop", item, f);
+  // A learned talent the client's table lacks shows as a nameless row.
+  auto talent = [](int id) { return props::talentskillprop().getProp(id) != nullptr; };
+  idsOf(&record["TalentIf"], "TltSklBag", "ID", "talent", "talentskillprop", talent, f);
   const json& inst = record["InstIf"];
   for (const char* part : {"Normal", "Elite"})
     if (inst.contains(part)) idsOf(&inst[part], "InstIf", "ID", "stage", "instanceprop", stage, f);

@@ -153,7 +153,10 @@ void buySkillPoints(Exchange& ex) {
 }
 
 // {Ext}: every talent back to level 0 and its points returned (a point a
-// level), for the coins of the day's next reset.
+// level), for the coins of the day's next reset. The talents stay learned at
+// level 0, nothing is invested any more and no slot holds a talent, as no
+// talent has a level left to fight with. The reply carries the unspent points
+// as CurTltP; the record keeps them as TltP, where the next entry reads them.
 void resetTalents(Exchange& ex) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
   PlayerRecord& p = ex.player();
@@ -172,17 +175,29 @@ void resetTalents(Exchange& ex) {
   json& edit = p.edit("TalentIf");
   if (!edit.is_object()) edit = json::object();
   int64_t returned = 0;
+  int64_t entries = 0;
   if (edit.contains("TltSklBag") && edit["TltSklBag"].is_array())
     for (json& e : edit["TltSklBag"])
       if (e.is_object()) {
         returned += std::max<int64_t>(wholeAt(e, "Lvl"), 0);
         e["Lvl"] = 0;
+        ++entries;
       }
-  edit["CurTltP"] = wholeAt(edit, "CurTltP") + returned;
+  // An older record kept the unspent points under the reply's name.
+  const int64_t unspent = edit.contains("TltP") ? wholeAt(edit, "TltP") : wholeAt(edit, "CurTltP");
+  edit.erase("CurTltP");
+  edit["TltP"] = std::max<int64_t>(unspent, 0) + returned;
+  edit["Num"] = entries;
+  for (const char* kind : {"AtkTltP", "DfsTltP", "CmnTltP"}) edit[kind] = 0;
+  if (edit.contains("SelTltSkls") && edit["SelTltSkls"].is_array())
+    for (json& slot : edit["SelTltSkls"]) slot = 0;
   edit["ReTime"] = ex.clock().nowSecs();
   edit["ResetTltPNum"] = done + 1;
   p.edit("PlayerIf")["Coin"] = coin - price;
-  ex.reply({{"CurCoin", coin - price}, {"TalentIf", edit}});
+  json reply = edit;
+  reply.erase("TltP");
+  reply["CurTltP"] = edit["TltP"];
+  ex.reply({{"CurCoin", coin - price}, {"TalentIf", std::move(reply)}});
 }
 
 // {Ext}: the day's next coin exchange: its diamonds and coins by the coin
