@@ -36,6 +36,10 @@ std::string describe(const DrawnText& t) {
   return "\"" + t.text + "\" (" + where + ")";
 }
 
+bool wrapsTightly(engine::Size wrapper, engine::Size label) {
+  return std::abs(wrapper.width - label.width) <= 1 && std::abs(wrapper.height - label.height) <= 1;
+}
+
 // The box a label's text must stay in: a button's own for its title, else
 // the nearest widget above it with a size, when the label stands inside it.
 std::optional<Rect> containerBox(const Node& label) {
@@ -45,10 +49,16 @@ std::optional<Rect> containerBox(const Node& label) {
     if (!dynamic_cast<const engine::ui::Widget*>(p)) continue;
     const engine::Size s = p->getContentSize();
     if (s.width <= 0 || s.height <= 0) continue;
+    // A wrapper that fits tightly around the label (a label drawn with its
+    // own outline copies) only repeats the label's size: the box is above it.
+    if (child == &label && wrapsTightly(s, label.getContentSize())) continue;
     // Full-screen roots hold everything: the screen check covers them.
     if (s.width >= kScreenW && s.height >= kScreenH) return std::nullopt;
     // A caption placed beside its widget on purpose is not inside it.
-    const engine::Vec2 at = child == &label ? label.getPosition() : p->convertToNodeSpace(label.convertToWorldSpace({}));
+    // Where the label is placed: its anchor, for a child or a grandchild alike.
+    const engine::Size ls = label.getContentSize();
+    const engine::Vec2 anchor{label.getAnchorPoint().x * ls.width, label.getAnchorPoint().y * ls.height};
+    const engine::Vec2 at = child == &label ? label.getPosition() : p->convertToNodeSpace(label.convertToWorldSpace(anchor));
     if (!Rect(0, 0, s.width, s.height).contains(at)) return std::nullopt;
     return worldBox(*p);
   }

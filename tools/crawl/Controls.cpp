@@ -218,11 +218,20 @@ bool takesTouchAt(Node& node, Vec2 p) {
 Node* topBlocker(Node& scene) {
   static const std::array<Vec2, 5> kProbe = {Vec2(4, 4), Vec2(kScreenW - 4, 4), Vec2(4, kScreenH - 4),
                                              Vec2(kScreenW - 4, kScreenH - 4), Vec2(kScreenW / 2, kScreenH / 2)};
-  for (engine::TouchListener* l : engine::TouchDispatcher::listenersInPriorityOrder(&scene)) {
+  const auto listeners = engine::TouchDispatcher::listenersInPriorityOrder(&scene);
+  for (engine::TouchListener* l : listeners) {
     Node* n = l->owner();
     if (!n || !l->swallowTouches) continue;
+    auto taken = [&](Vec2 p) {
+      if (claims(*n, *l, p)) return true;
+      for (engine::TouchListener* part : listeners) {
+        Node* m = part->owner();
+        if (m && part->swallowTouches && n->isAncestorOf(m) && claims(*m, *part, p)) return true;
+      }
+      return false;
+    };
     bool everywhere = true;
-    for (Vec2 p : kProbe) everywhere = everywhere && claims(*n, *l, p);
+    for (Vec2 p : kProbe) everywhere = everywhere && taken(p);
     if (everywhere) return n;
   }
   return nullptr;

@@ -59,7 +59,9 @@ std::vector<Scroller> scanScrollers(engine::Node& scene, const std::vector<Contr
 std::vector<engine::Node*> claimantsAt(engine::Node& scene, engine::Vec2 p);
 
 // The topmost node that takes every touch on the screen (a screen's layer, a
-// dialog's full-screen veil), or none.
+// dialog's full-screen veil), or none. A veil may be made in parts: a node
+// and the swallowing nodes inside it (a middle area with its side panels)
+// that together take the whole screen block it as one.
 engine::Node* topBlocker(engine::Node& scene);
 
 // Whether `node` or one under it would take a new touch at `p`.

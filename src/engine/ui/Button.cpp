@@ -60,6 +60,9 @@ void Button::placeTitle() {
   if (!title_) return;
   Size s = getContentSize();
   title_->setPosition(s.width / 2, s.height / 2);
+  // A title stays on its face: a longer word (a translation, a bigger
+  // number) is drawn smaller rather than over the button's edge.
+  title_->setFitWidth(s.width > 2 * kTitleMargin ? s.width - 2 * kTitleMargin : s.width);
 }
 
 void Button::onSizeChanged() { placeTitle(); }

@@ -51,6 +51,8 @@ class Button : public Widget {
   Color3B getTitleColor() const;
   // The title label (made on first use); callers may give it an outline.
   Text* getTitleRenderer();
+  // Room kept free between a title and each side of the face.
+  static constexpr float kTitleMargin = 4;
   const Text* getTitleRenderer() const { return title_.get(); }
 
   // The picture the button shows now.

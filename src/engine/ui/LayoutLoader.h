@@ -37,7 +37,7 @@
 //     "backgroundDisabled", "crossDisabled" PICTURE, "selected" bool, "bright".
 //   Text: "text", "font", "fontSize", "textColor" COLOR4,
 //     "outline" {"color" COLOR4, "size"}, "shadow" {"color" COLOR4,
-//     "offset" [x, y]}, "maxLineWidth", "areaSize" [w, h],
+//     "offset" [x, y]}, "maxLineWidth", "areaSize" [w, h], "fitWidth",
 //     "hAlign" "left"|"center"|"right", "vAlign" "top"|"center"|"bottom",
 //     "kerning" number.
 //   TextBMFont: "font" (a .fnt path), "text".

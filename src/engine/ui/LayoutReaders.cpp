@@ -96,6 +96,7 @@ void readText(Text& t, NodeReader& r) {
   if (auto k = r.number("kerning")) t.setAdditionalKerning(*k);
   if (auto w = r.number("maxLineWidth")) t.setMaxLineWidth(*w);
   if (auto a = r.size("areaSize")) t.setTextAreaSize(*a);
+  if (auto w = r.number("fitWidth")) t.setFitWidth(*w);
   if (auto h = r.choice("hAlign", {"left", "center", "right"})) t.setTextHorizontalAlignment(hAlignOf(*h));
   if (auto v = r.choice("vAlign", {"top", "center", "bottom"}))
     t.setTextVerticalAlignment(*v == 1 ? TextVAlignment::Center : *v == 2 ? TextVAlignment::Bottom : TextVAlignment::Top);

@@ -88,13 +88,18 @@ void Text::setTextAreaSize(Size s) {
   relayout();
 }
 
+void Text::setFitWidth(float w) {
+  fitWidth_ = w > 0 ? w : 0;
+  relayout();
+}
+
 float Text::glyphSpacing() const {
   if (kerning_ == 0) return 0;
   return kerning_ + 2 * std::round(outlineSize_);
 }
 
 float Text::measure(std::string_view s) const {
-  float w = textService().measureWidth(s, font_, size_);
+  float w = textService().measureWidth(s, font_, drawnSize_);
   if (kerning_ != 0 && !s.empty()) w += glyphSpacing() * static_cast<float>(countCodePoints(s) - 1);
   return w;
 }
@@ -107,13 +112,58 @@ void Text::onSizeChanged() {
   if (!inRelayout_ && !isIgnoreContentAdaptWithSize()) relayout();
 }
 
+float Text::oneLineRoom() const {
+  if (fitWidth_ > 0) return area_.width > 0 ? std::min(fitWidth_, area_.width) : fitWidth_;
+  const float twoLines = 2 * textService().lineHeight(font_, size_);
+  if (area_.width > 0) return area_.height > 0 && area_.height < twoLines ? area_.width : 0;
+  if (isIgnoreContentAdaptWithSize()) return 0;
+  const Size box = getContentSize();
+  return box.width > 0 && box.height > 0 && box.height < twoLines ? box.width : 0;
+}
+
+void Text::shrinkToFit(float room) {
+  auto measureLine = [this](std::string_view s) { return measure(s); };
+  lines_ = wrapText(text_, 0, measureLine);
+  auto widest = [&] {
+    float w = 0;
+    for (const auto& l : lines_) w = std::max(w, measure(l));
+    return w;
+  };
+  const float full = widest();
+  if (full <= room) return;
+  const float smallest = std::max(1.0f, size_ * kShrinkFloor);
+  // Widths follow the size nearly in proportion: start there, then step
+  // down in half points, as hinting and spacing do not scale exactly.
+  drawnSize_ = std::max(smallest, std::floor(size_ * room / full * 2) / 2);
+  while (drawnSize_ > smallest && widest() > room) drawnSize_ = std::max(smallest, drawnSize_ - 0.5f);
+  if (widest() <= room) return;
+  static constexpr std::string_view kEllipsis = "...";
+  for (auto& l : lines_) {
+    if (measure(l) <= room) continue;
+    size_t keep = countCodePoints(l);
+    std::string cut;
+    do {
+      --keep;
+      cut = std::string(firstCodePoints(l, keep));
+      while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+      cut += kEllipsis;
+    } while (keep > 0 && measure(cut) > room);
+    l = cut;
+  }
+}
+
 void Text::relayout() {
   inRelayout_ = true;
-  lineHeight_ = textService().lineHeight(font_, size_);
-  float wrap = maxLineWidth_;
-  if (area_.width > 0) wrap = area_.width;
-  else if (!isIgnoreContentAdaptWithSize()) wrap = getContentSize().width;
-  lines_ = wrapText(text_, wrap, [this](std::string_view s) { return measure(s); });
+  drawnSize_ = size_;
+  if (const float room = oneLineRoom(); room > 0) {
+    shrinkToFit(room);
+  } else {
+    float wrap = maxLineWidth_;
+    if (area_.width > 0) wrap = area_.width;
+    else if (!isIgnoreContentAdaptWithSize()) wrap = getContentSize().width;
+    lines_ = wrapText(text_, wrap, [this](std::string_view s) { return measure(s); });
+  }
+  lineHeight_ = textService().lineHeight(font_, drawnSize_);
   lineWidths_.clear();
   textWidth_ = 0;
   for (auto& l : lines_) {
@@ -130,7 +180,7 @@ void Text::relayout() {
 TextStyle Text::style() const {
   TextStyle st;
   st.font = font_;
-  st.size = size_;
+  st.size = drawnSize_;
   st.color = color_;
   st.outlineSize = outlineSize_;
   st.outlineColor = outlineColor_;
@@ -161,7 +211,7 @@ Image Text::spacedOutlinedLine(TextService& ts, const std::string& line, const T
       height = std::max(height, img.height);
       glyphs.emplace_back(std::move(img), at);
     }
-    x += ts.measureWidth(ch, font_, size_) + spacing;
+    x += ts.measureWidth(ch, font_, drawnSize_) + spacing;
   }
   if (width <= 0 || height <= 0) return {};
   Image bodies(width, height);
@@ -196,7 +246,7 @@ void Text::buildImages() {
         std::string_view ch = std::string_view(line).substr(start, i - start);
         Image img = ts.renderLine(ch, st);
         if (!img.empty()) li.pieces.push_back({std::make_shared<Texture>("text", std::move(img)), x});
-        x += ts.measureWidth(ch, font_, size_) + spacing;
+        x += ts.measureWidth(ch, font_, drawnSize_) + spacing;
       }
     }
     images_.push_back(std::move(li));
@@ -235,6 +285,8 @@ void Text::copyPropertiesTo(Node& copy) const {
   t.text_ = text_;
   t.font_ = font_;
   t.size_ = size_;
+  t.drawnSize_ = drawnSize_;
+  t.fitWidth_ = fitWidth_;
   t.color_ = color_;
   t.outlineSize_ = outlineSize_;
   t.outlineColor_ = outlineColor_;

@@ -53,6 +53,17 @@ class Text : public Widget {
   // grows with the text.
   void setTextAreaSize(Size s);
   Size getTextAreaSize() const { return area_; }
+  // A width the text must stay within without wrapping (0: none), as a
+  // button's title or a caption in a narrow cell: a line wider than it is
+  // drawn smaller, down to kShrinkFloor of the font size, and what is still
+  // too wide at that size ends in an ellipsis. A box of fixed size (content
+  // adaptation off, or an area) less than two lines high fits its width the
+  // same way instead of wrapping below itself.
+  void setFitWidth(float w);
+  float getFitWidth() const { return fitWidth_; }
+  static constexpr float kShrinkFloor = 0.6f;
+  // The size the lines are drawn at: the font size, or less to fit.
+  float getDrawnFontSize() const { return drawnSize_; }
   void setTextHorizontalAlignment(TextHAlignment a) { hAlign_ = a; }
   TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
   void setTextVerticalAlignment(TextVAlignment a) { vAlign_ = a; }
@@ -82,6 +93,9 @@ class Text : public Widget {
     std::vector<Piece> pieces;
   };
   void relayout();
+  // The width one line must keep within, or 0 when lines may run on.
+  float oneLineRoom() const;
+  void shrinkToFit(float room);
   TextStyle style() const;
   void buildImages();
   Image spacedOutlinedLine(TextService& ts, const std::string& line, const TextStyle& st) const;
@@ -89,6 +103,8 @@ class Text : public Widget {
   std::string text_;
   std::string font_;
   float size_ = 20;
+  float drawnSize_ = 20;
+  float fitWidth_ = 0;
   Color4B color_{255, 255, 255, 255};
   float outlineSize_ = 0;
   Color4B outlineColor_{0, 0, 0, 255};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/text/OutlineRing.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
@@ -145,6 +146,91 @@ TEST_F(TextLayoutTest, AnOutlinedKernedLineKeepsItsLettersApartAndUncovered) {
   for (int x = 2; x < 37; ++x) EXPECT_EQ(img.pixel(x, 5)->r, 255) << x;  // every letter column stays white
   EXPECT_EQ(img.pixel(0, 5)->a, 255);                                    // the ring around the line
   EXPECT_EQ(img.pixel(0, 5)->r, 0);
+}
+
+// Latin letters are half the size wide: "Intelligence" is 120 wide at 20.
+TEST_F(TextLayoutTest, AOneLineTextShrinksToItsWidthThenEndsInAnEllipsis) {
+  struct Case {
+    const char* text;
+    float room;
+    float drawnSize;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Intelligence", 120, 20, {"Intelligence"}},   // fits exactly: untouched
+      {"Intelligence", 119, 19.5f, {"Intelligence"}},  // a point short: a half point smaller
+      {"Intelligence", 80, 13, {"Intelligence"}},
+      {"Intelligence", 73, 12, {"Intelligence"}},      // 72 at the floor (12) still fits
+      {"Intelligence", 60, 12, {"Intelli..."}},        // at the floor: cut, the dots fit too
+      {"Quests  Altar", 56, 12, {"Quests..."}},        // no blank left before the dots
+      {"你好你好", 60, 15, {"你好你好"}},
+      {"one\ntwo words", 50, 12, {"one", "two w..."}},  // line feeds stay; each line is fitted
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.room));
+    auto t = Text::create(c.text, "", 20);
+    t->setFitWidth(c.room);
+    EXPECT_EQ(t->getFontSize(), 20);
+    EXPECT_EQ(t->getDrawnFontSize(), c.drawnSize);
+    EXPECT_EQ(t->getLines(), c.lines);
+    EXPECT_LE(t->getTextWidth(), c.room);
+    EXPECT_EQ(t->getContentSize().height, c.drawnSize * static_cast<float>(c.lines.size()));
+  }
+  // The shrink belongs to the text it was made for: a shorter one, or a
+  // wider room, is drawn at the full size again.
+  auto t = Text::create("Intelligence", "", 20);
+  t->setFitWidth(80);
+  t->setString("Int");
+  EXPECT_EQ(t->getDrawnFontSize(), 20);
+  t->setString("Intelligence");
+  t->setFitWidth(0);
+  EXPECT_EQ(t->getDrawnFontSize(), 20);
+  EXPECT_EQ(t->getTextWidth(), 120);
+}
+
+TEST_F(TextLayoutTest, AFixedBoxOfOneLineShrinksAndATallerOneWraps) {
+  struct Case {
+    Size box;
+    bool area;  // a text area, else a size with content adaptation off
+    float drawnSize;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {{80, 24}, false, 14.5f, {"hello world"}},
+      {{80, 39}, false, 14.5f, {"hello world"}},  // just under two lines
+      {{80, 40}, false, 20, {"hello", "world"}},  // two lines fit: wraps
+      {{80, 30}, true, 14.5f, {"hello world"}},
+      {{80, 0}, true, 20, {"hello", "world"}},    // an area that grows with its text wraps
+      {{110, 24}, false, 20, {"hello world"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box.width) + "x" + std::to_string(c.box.height));
+    auto t = Text::create("hello world", "", 20);
+    if (c.area) {
+      t->setTextAreaSize(c.box);
+    } else {
+      t->ignoreContentAdaptWithSize(false);
+      t->setContentSize(c.box);
+    }
+    EXPECT_EQ(t->getDrawnFontSize(), c.drawnSize);
+    EXPECT_EQ(t->getLines(), c.lines);
+  }
+}
+
+TEST_F(TextLayoutTest, AButtonTitleStaysOnItsFace) {
+  auto b = Button::create();
+  b->ignoreContentAdaptWithSize(false);
+  b->setContentSize({100, 40});
+  b->setTitleFontSize(20);
+  b->setTitleText("OK");
+  EXPECT_EQ(b->getTitleRenderer()->getDrawnFontSize(), 20);
+  b->setTitleText("Consumable");  // 100 wide at 20: over the margins
+  const Text& title = *b->getTitleRenderer();
+  EXPECT_LT(title.getDrawnFontSize(), 20);
+  EXPECT_LE(title.getTextWidth(), 100 - 2 * Button::kTitleMargin);
+  // A wider face gives the title its full size back.
+  b->setContentSize({140, 40});
+  EXPECT_EQ(title.getDrawnFontSize(), 20);
 }
 
 TEST_F(TextLayoutTest, HeadlessTextIsMeasuredButNotDrawn) {

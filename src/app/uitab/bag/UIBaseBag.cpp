@@ -10,6 +10,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
@@ -169,8 +170,7 @@ void UIBaseBag::onEnter() {
     lp.size = (t == 3 && config().isEnglish()) ? 22.0f : 25.0f;
     lp.color = kLeftTitleColor;
     auto title = MyLabel::newOutline(lp);
-    const Size s = box->getContentSize();
-    title->setPosition(s.width / 2, s.height / 2);
+    MyLabel::centreOn(*title, *box);
     box->addChild(title, 2);
     auto tab = lineUpSingleChex::create({std::static_pointer_cast<ui::CheckBox>(box->ptr()), title, "", false});
     tab->setDelegate(rigCheckBoxCtrl_, "rig" + std::to_string(t));

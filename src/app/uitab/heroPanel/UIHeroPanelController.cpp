@@ -12,6 +12,7 @@
 #include "app/models/heroData.h"
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroPanel/heroLayoutView/UIHeroView.h"
 #include "app/uitab/heroPanel/heroLayoutView/UIHeroViewType.h"
@@ -157,8 +158,7 @@ void UIHeroPanelController::initCCS() {
     p.size = kRosterTabTextSize;
     p.color = kRosterTabWhite;
     auto label = MyLabel::newOutline(p);
-    const Size s = box->getContentSize();
-    label->setPosition(s.width / 2, s.height / 2);
+    MyLabel::centreOn(*label, *box);
     box->addChild(label, 2);
     btnLab_[rosterTab(k)] = label;
   }

@@ -101,11 +101,14 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   auto caption = MyLabel::newOutline(first, kStripCaptionSize);
   caption->setName("caption");
   caption->setPosition(kCell / 2, kStripCaptionY);
+  // Neighbouring cells stand edge to edge: a caption keeps to its own.
+  caption->setFitWidth(kCell);
   cell->addChild(caption, 2);
   if (!second.empty()) {
     auto more = MyLabel::newOutline(second, kStripCaptionSize);
     more->setName("caption2");
     more->setPosition(kCell / 2, kStripSecondLineY);
+    more->setFitWidth(kCell);
     cell->addChild(more, 2);
   }
 

@@ -199,7 +199,7 @@ void bagGoodsSell::_initNumSelect(float& y) {
   bg()->addChild(numText_, 2);
 
   auto small = [this, self](const char* title, float x, bool holdable, bool plus, void (bagGoodsSell::*tap)()) {
-    NineSliceParams p = plainButtonSkin(holdable ? 40.0f : 60.0f, 36);
+    NineSliceParams p = plainButtonSkin(holdable ? kStepW : kEndW, 36);
     NineEnabledButton::Events ev;
     ev.ended = [self, tap, holdable](ui::Widget&, ui::TouchEventType) {
       if (auto me = self.lock()) {
@@ -221,10 +221,12 @@ void bagGoodsSell::_initNumSelect(float& y) {
     b->setPosition(x, bar_->getPositionY());
     bg()->addChild(b, 2);
   };
-  small("MIN", 30, false, false, &bagGoodsSell::minPressed);
-  small("-", 60 + 5, true, false, &bagGoodsSell::minusPressed);
-  small("+", kWidth - 65, true, true, &bagGoodsSell::plusPressed);
-  small(" MAX ", kWidth - 30, false, false, &bagGoodsSell::maxPressed);
+  // One row, edge to edge with a gap between neighbours: MIN, -, the bar, +, MAX.
+  const float minX = kRowMargin + kEndW / 2, stepX = minX + kEndW / 2 + kRowGap + kStepW / 2;
+  small("MIN", minX, false, false, &bagGoodsSell::minPressed);
+  small("-", stepX, true, false, &bagGoodsSell::minusPressed);
+  small("+", kWidth - stepX, true, true, &bagGoodsSell::plusPressed);
+  small(" MAX ", kWidth - minX, false, false, &bagGoodsSell::maxPressed);
 
   y -= 30;
   LabelParams hp;

@@ -27,7 +27,11 @@ class Goods;
 
 class bagGoodsSell : public baseTowLvlUI {
  public:
-  static constexpr float kWidth = 400, kHeight = 500, kBarW = 240, kBarH = 24;
+  static constexpr float kWidth = 400, kHeight = 500, kBarH = 24;
+  // The amount row: the MIN/MAX and -/+ buttons' widths, the room at the
+  // dialog's sides and between neighbours; the bar takes what is left.
+  static constexpr float kEndW = 56, kStepW = 40, kRowMargin = 10, kRowGap = 6;
+  static constexpr float kBarW = kWidth - 2 * (kRowMargin + kEndW + kStepW + 2 * kRowGap);
   static constexpr double kHoldDelay = 0.5, kHoldTick = 0.1;
   static constexpr int kHoldSteps = 10, kHoldDivisor = 300;
   static constexpr size_t kMaxRewards = 200;

@@ -65,6 +65,12 @@ void BaseLabel::setFontSize(float size) {
   _redraw();
 }
 
+void BaseLabel::setFitWidth(float width) {
+  label_->setFitWidth(width);
+  setContentSize(label_->getContentSize());
+  _redraw();
+}
+
 void BaseLabel::setAnchorPoint(engine::Vec2 point) {
   ap_ = point;
   label_->setAnchorPoint(point);
@@ -109,6 +115,7 @@ void BaseLabel::refreshCopy(engine::ui::Text& copy, engine::Color3B color) {
   std::string font = copyFont();
   if (copy.getFontName() != font) copy.setFontName(font);
   if (copy.getFontSize() != fontSize_) copy.setFontSize(fontSize_);
+  if (copy.getFitWidth() != label_->getFitWidth()) copy.setFitWidth(label_->getFitWidth());
   copy.setTextColor(opaque(color));
   if (copy.getString() != label_->getString()) copy.setString(label_->getString());
   copy.setAnchorPoint(ap_);

@@ -44,6 +44,9 @@ class BaseLabel : public engine::ui::Layout {
   void setFontName(const std::string& name);
   void setFontSize(float size);
   float getFontSize() const { return label_->getFontSize(); }
+  // The width the text keeps within on one line, drawn smaller when longer
+  // (0: none); the copies follow it.
+  void setFitWidth(float width);
   // Anchors the inner label and every copy at `point` (the node keeps its own).
   void setAnchorPoint(engine::Vec2 point);
   engine::Vec2 getLabelAnchor() const { return ap_; }

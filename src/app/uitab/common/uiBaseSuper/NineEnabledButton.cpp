@@ -76,6 +76,7 @@ void NineEnabledButton::setOutlineTitle(const TitleParams& params) {
   title_ = MyLabel::newOutline(p);
   engine::Size s = getContentSize();
   title_->setPosition(s.width / 2, s.height / 2);
+  if (s.width > 2 * kTitleMargin) title_->setFitWidth(s.width - 2 * kTitleMargin);
   addChild(title_);
 }
 

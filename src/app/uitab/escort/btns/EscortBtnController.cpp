@@ -84,6 +84,7 @@ void EscortBtnController::wire() {
       face->setFontSize(kBtnFaceSize);
       face->setOutline();
       face->setString(getLangTxt(e.face));
+      face->setFitWidth(size.width - 2 * engine::ui::Button::kTitleMargin);
       face->_redraw();
       face->setPosition(size.width / 2, size.height / 2);
       face->setName("face");

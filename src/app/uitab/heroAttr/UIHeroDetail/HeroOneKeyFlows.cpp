@@ -21,6 +21,7 @@
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/powerUp.h"
 #include "app/uitab/common/text/ListLabel.h"
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/UIHeroDetail/OneKeyDressEquipMateriaMsg.h"
@@ -45,8 +46,7 @@ void oneKeyLabel(ui::Widget& button, const std::string& text, float size) {
   p.size = size;
   p.color = Color3B{255, 255, 255};
   auto label = MyLabel::newOutline(p);
-  const Size s = button.getContentSize();
-  label->setPosition(s.width / 2, s.height / 2);
+  MyLabel::centreOn(*label, button);
   button.addChild(label, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "app/uitab/heroAttr/UIHeroDetail/heroBadge.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/Audio.h"
@@ -284,6 +285,8 @@ void heroBadge::placeDescs() {
   if (!panel || !b) return;
   const float width = desc1_->getContentSize().width + desc2_->getContentSize().width;
   panel->setPosition(b->getPositionX() - width / 2, panel->getPositionY());
+  // The layout's panel is a point to place by; it takes the line's size.
+  panel->setContentSize({width, std::max(desc1_->getContentSize().height, desc2_->getContentSize().height)});
 }
 
 }  // namespace orv::app

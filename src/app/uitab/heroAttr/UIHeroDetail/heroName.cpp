@@ -1,5 +1,7 @@
 #include "app/uitab/heroAttr/UIHeroDetail/heroName.h"
 
+#include <algorithm>
+
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/props/heroprop.h"
@@ -78,6 +80,8 @@ void heroName::setNameData(const Hero& hero) {
     const Size ps = plate->getContentSize();
     const Vec2 at = plate->getPosition();
     panel->setPosition(at.x + (ps.width - nameSize.width - stepSize.width) / 2, at.y - nameSize.height / 2 - 2);
+    // The layout's panel is a point to place by; it takes the line's size.
+    panel->setContentSize({nameSize.width + stepSize.width, std::max(nameSize.height, stepSize.height)});
   }
 }
 

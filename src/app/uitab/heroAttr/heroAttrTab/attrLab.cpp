@@ -1,5 +1,7 @@
 #include "app/uitab/heroAttr/heroAttrTab/attrLab.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/BaseLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -40,7 +42,7 @@ void attrLab::build() {
   addChild(upname_);
   updata_ = attrLabValueText({255, 255, 255});
   addChild(updata_);
-  attrname_ = attrLabName(170, kSecondNameColour);
+  attrname_ = attrLabName(kSecondColumnX, kSecondNameColour);
   addChild(attrname_);
   attrdata_ = attrLabValueText({255, 255, 255});
   addChild(attrdata_);
@@ -85,6 +87,13 @@ void attrLab::setAttrData(const std::string& v) { attrdata_->setString(v); }
 void attrLab::setAddData(const std::string& v) { adddata_->setString(v); }
 
 void attrLab::setUpDataPos() {
+  // A row with a second column keeps its first name and value left of it:
+  // a longer name (the English growth titles) is drawn smaller.
+  if (!attrname_->getString().empty()) {
+    const float room = attrname_->getPositionX() - upname_->getPositionX() - 5 - updata_->getContentSize().width -
+                       kColumnGap;
+    upname_->setFitWidth(std::max(1.0f, room));
+  }
   updata_->setPosition(upname_->getPositionX() + upname_->getContentSize().width + 5, 11);
 }
 void attrLab::setAddDataPos() {

@@ -20,6 +20,9 @@ class BaseLabel;
 class attrLab : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 440, kHeight = 30, kFontSize = 20;
+  // Where the second column's name starts: right enough for an English
+  // growth title and its value before it. Room between a value and that name.
+  static constexpr float kSecondColumnX = 220, kColumnGap = 8;
   static constexpr engine::Color3B kNameGrey{156, 158, 196}, kSecondNameColour{177, 114, 123};
   using TouchFn = std::function<void(attrLab& sender, engine::ui::TouchEventType type)>;
 

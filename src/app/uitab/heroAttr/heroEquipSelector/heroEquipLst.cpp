@@ -5,6 +5,7 @@
 #include "app/models/Hero.h"
 #include "app/models/goods/Equip.h"
 #include "app/uitab/common/LayoutParts.h"
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstAll.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstRecomm.h"
@@ -55,7 +56,7 @@ void heroEquipLst::bindTab(ui::Widget* button, const std::string& title, int mod
   p.size = kTabTitleSize;
   p.color = Color3B{255, 255, 255};
   auto lab = MyLabel::newOutline(p);
-  lab->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+  MyLabel::centreOn(*lab, *button);
   button->addChild(lab, 2);
   button->setTouchEnabled(true);
   std::weak_ptr<bool> alive = alive_;

@@ -7,11 +7,13 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/models/FmtM.h"
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
 #include "base/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -69,8 +71,10 @@ void selectHeroView::initCheckBoxs() {
     lp.size = kTitleSize;
     lp.color = lineUpSingleChex::kUnselectedTitle;
     auto title = MyLabel::newOutline(lp);
-    const Size s = box->getContentSize();
-    title->setPosition(s.width / 2 + kTitleShift, s.height / 2);
+    MyLabel::centreOn(*title, *box);
+    // Right of the middle, clear of the tab's mark: narrower by the shift on both sides.
+    title->setPosition(title->getPosition().x + kTitleShift, title->getPosition().y);
+    title->setFitWidth(box->getContentSize().width - 2 * (ui::Button::kTitleMargin + kTitleShift));
     box->addChild(title, 2);
     auto chex = lineUpSingleChex::create(
         {std::static_pointer_cast<ui::CheckBox>(box->ptr()), title, lineUpSingleChex::kLineupType, true});

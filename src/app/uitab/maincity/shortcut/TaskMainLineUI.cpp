@@ -1,5 +1,7 @@
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 
+#include <algorithm>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
@@ -60,6 +62,8 @@ void TaskMainLineUI::build() {
   stageLabel_ = linkLabel::create(kStageSize, kMainLineStageColor);
   stageLabel_->setAnchorPoint({0, 0.5f});
   stageLabel_->setPosition(kTitleX + title_->getContentSize().width, size.height / 2);
+  // A long stage name stays on the plate, drawn smaller.
+  stageLabel_->setFitWidth(std::max(1.0f, size.width - stageLabel_->getPositionX() - kTitleX));
   addChild(stageLabel_, 1);
   setTouchEnabled(true);
   std::weak_ptr<Node> weak = weak_from_this();

@@ -1,0 +1,48 @@
+// The box a caption must stay in is the widget it stands on, also when the
+// caption sits in a wrapper sized exactly to it (a label that draws its own
+// outline copies centres them on the wrapper's origin).
+#include <gtest/gtest.h>
+
+#include "crawl/Checks.h"
+#include "crawl/Controls.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace orv::crawl {
+namespace {
+
+using engine::ui::Layout;
+using engine::ui::Text;
+
+class CrawlTextBox : public orv::test::EngineFixture {
+ protected:
+  // A 120 by 40 button-like panel with `caption` centred on it through a
+  // wrapper of the caption's own size, the text centred on the wrapper's origin.
+  std::vector<DrawnText> captionOnPanel(const std::string& caption) {
+    auto panel = Layout::create();
+    panel->setContentSize({120, 40});
+    panel->setPosition(400, 300);
+    scene->addChild(panel);
+    auto wrapper = Layout::create();
+    auto text = Text::create(caption, "", 20);
+    wrapper->setContentSize(text->getContentSize());
+    wrapper->setPosition(60, 20);
+    text->setAnchorPoint({0.5f, 0.5f});
+    wrapper->addChild(text);
+    panel->addChild(wrapper);
+    frame();
+    return {{text, caption, worldBox(*text), std::nullopt}};
+  }
+};
+
+TEST_F(CrawlTextBox, ACaptionInATightWrapperIsMeasuredAgainstItsPanel) {
+  // Letters are 10 wide at size 20: ten are 100 on the 120 panel, seventeen 170.
+  EXPECT_TRUE(textOverflows(captionOnPanel("New rivals")).empty());
+  const auto out = textOverflows(captionOnPanel("Choose new rivals"));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NE(out[0].find("leaves its box"), std::string::npos) << out[0];
+}
+
+}  // namespace
+}  // namespace orv::crawl
