@@ -5,6 +5,7 @@
 
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
+#include "app/network/CliPrompt.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
 #include "engine/ui/ImageView.h"
@@ -177,6 +178,17 @@ struct Planted {
 };
 
 void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+TEST_F(CrawlPlanted, AnErrorTextShownWithoutAskingTheServerIsTheClientsOwnNotice) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto shown = label(root, "Price", {700, 200});
+    std::weak_ptr<engine::ui::Text> weak = shown;
+    button(root, "buyBtn", "Buy", {400, 200}, [weak] {
+      if (auto t = weak.lock()) t->setString(app::CliPrompt().ownText(53, "EN").value_or("?"));
+    });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 0u) << listed(r);
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 

@@ -381,8 +381,12 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
     violation(ViolationKind::ErrorPrompt, before,
               "the server refused it with " + (code ? std::to_string(*code) : std::string("an unreadable code")), path,
               true);
-  for (const auto& text : errorTextsShown(obs.windowTexts(), errorTexts_))
-    violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
+  // An error text shown by a tap that asked nothing is the client's own
+  // notice (a shortfall it knows of before asking), which is what it should
+  // do; only a text that follows a request is a refusal it could not foresee.
+  if (client_.requestsSent() != sentBefore)
+    for (const auto& text : errorTextsShown(obs.windowTexts(), errorTexts_))
+      violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
   if (battleStuck) return toCity();
   if (!settled.settled) {
     violation(ViolationKind::Stuck, after, "the client did not settle: " + settled.stillBusy.describe(), path, true);

@@ -107,6 +107,9 @@ TEST_F(ChatScreenTest, OpensOnTheLastTabWithItsLabelsAndRegistersWhileActive) {
   const float step = s.tab(2)->getPositionX() - s.tab(1)->getPositionX();
   EXPECT_FLOAT_EQ(s.tab(kChatChannelSystem)->getPositionX() - s.tab(kChatChannelPrivate)->getPositionX(), step);
   EXPECT_EQ(s.channelIndicator(), en() ? "World" : "世界");
+  auto* indicatorPlate = S().uiWidget()->seekByNameAs<engine::ui::Widget>("Button_showChannel");
+  ASSERT_NE(indicatorPlate, nullptr);
+  EXPECT_FALSE(indicatorPlate->isTouchEnabled());
   EXPECT_TRUE(ChatScheduler->isRegistered(&s));
   EXPECT_EQ(ChatScheduler->loopType(), ChatSchedulerModel::kLoopChatPanel);
   EXPECT_EQ(ChatScheduler->ChatListViewArr.size(), 6u);

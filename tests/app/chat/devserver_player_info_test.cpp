@@ -1,8 +1,11 @@
 // The development server's player card, in process: the profiles of a
-// stored player, the scripted private peer, a world-line sender and a
-// player of the friends fixture, an unknown player refused, and the
-// moderator requests answered only by a world started for a tools build.
+// stored player, the scripted private peer, a world-line sender, a player
+// of the friends fixture and the opponents of the modes' fixtures, an
+// unknown player refused, and the moderator requests answered only by a
+// world started for a tools build.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/devworld/InProcessWorld.h"
 #include "support/GameSessionPeers.h"
@@ -70,6 +73,55 @@ TEST_F(PlayerInfoWorld, AnswersTheProfilesOfTheWorldsPlayersAndRefusesAnUnknownO
   EXPECT_EQ(scripted["PlayerIf"]["HeroFmt"]["HeroLst"].size(), 1u);
   EXPECT_NE(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", 424242}})["ErrCode"], 0);
   EXPECT_NE(ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", "8"}})["ErrCode"], 0);
+}
+
+json heroBlock(int64_t heroId, int64_t fmtIdx) {
+  return {{"ID", heroId}, {"Lvl", 30}, {"Color", 20}, {"Star", 3}, {"FmtIdx", fmtIdx}};
+}
+
+TEST_F(PlayerInfoWorld, AnswersTheCardsOfTheOpponentsTheModesSetAgainstThePlayer) {
+  WorldServices services = playerInfoServices();
+  services.fixtures["arena"] = json{{"opponents", json::array({{{"PlayerID", 20012}, {"Nickname", "Thistle"},
+                                                                {"Lvl", 50}, {"Rank", 12}, {"MID", 7}, {"VipLvl", 3},
+                                                                {"DefPower", 2514},
+                                                                {"HeroIf", json::array({heroBlock(7, 2), heroBlock(3, 1)})}}})}};
+  services.fixtures["ladder"] = json{{"records", json::array({{{"PlayerID", 30001}, {"Nickname", "Morrow"},
+                                                               {"Lvl", 35}, {"Score", 1310}, {"DefPower", 4680},
+                                                               {"HeroIf", json::array({heroBlock(3, 1)})}},
+                                                              {{"PlayerID", 20012}, {"Score", 1444}}})}};
+  services.fixtures["series"] = json{
+      {"peerless",
+       {{"opponents", json::array({{{"PlayerID", 31001}, {"Nickname", "Alder"}, {"Lvl", 49}, {"DefPower", json::array({7888, 5916})},
+                                    {"HeroFmt", json::array({json::array({heroBlock(20, 6), heroBlock(24, 1)}),
+                                                             json::array({heroBlock(38, 1)})})}}})}}}};
+  services.fixtures["towerDefenders"] = json{{"teams", json::array({{{"PlayerID", 30101}, {"Nickname", "Fennel"}}})}};
+  startWorld(services, addAllHandlers, WorldConfig{});
+  const size_t s = enter(7);
+  struct Case {
+    int64_t id;
+    const char* nickname;
+    int64_t rank, score, power;
+    std::vector<int64_t> heroes;  // in their places' order
+  };
+  for (const Case& c : {Case{20012, "Thistle", 12, 1444, 2514, {3, 7}}, Case{30001, "Morrow", 0, 1310, 4680, {3}},
+                        Case{31001, "Alder", 0, 0, 7888, {24, 20}}, Case{30101, "Fennel", 0, 0, -1, {}}}) {
+    SCOPED_TRACE(c.id);
+    json card = ask(s, "msgid_P_GET_PLAYER_REQ", {{"PlayerID", c.id}});
+    ASSERT_EQ(card["ErrCode"], 0);
+    const json& base = card["PlayerIf"]["BaseIf"];
+    EXPECT_EQ(base["PlayerID"], c.id);
+    EXPECT_EQ(base["Nickname"], c.nickname);
+    EXPECT_EQ(base["Rank"], c.rank);
+    EXPECT_EQ(base["Score"], c.score);
+    EXPECT_GE(base["Lvl"].get<int64_t>(), 1);
+    if (c.power < 0)
+      EXPECT_FALSE(card["PlayerIf"].contains("DefPower"));
+    else
+      EXPECT_EQ(card["PlayerIf"]["DefPower"], c.power);
+    std::vector<int64_t> heroes;
+    for (const json& h : card["PlayerIf"]["HeroFmt"]["HeroLst"]) heroes.push_back(h["HeroID"].get<int64_t>());
+    EXPECT_EQ(heroes, c.heroes);
+  }
 }
 
 TEST_F(PlayerInfoWorld, TheModeratorRequestsAreAnsweredOnlyInAToolsWorld) {

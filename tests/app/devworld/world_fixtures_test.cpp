@@ -134,6 +134,14 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
          d.write("fixtures/activities.json", a.dump());
        },
        "activities.json: activity 101 has no StartTime before its EndTime within ten years"},
+      {"a wanted hero's row that names no source",
+       [](const orv::test::TempDir& d) {
+         json a = fixture("activities.json");
+         for (json& act : a["Activities"])
+           if (act["ActID"] == 105) act["Rows"][1].erase("Target_P2");
+         d.write("fixtures/activities.json", a.dump());
+       },
+       "activities.json: activity 105 row 2 names no Target_P2 source of 1 to 12 for its hero"},
       {"an activity row given twice",
        [](const orv::test::TempDir& d) {
          json a = fixture("activities.json");

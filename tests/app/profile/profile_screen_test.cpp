@@ -33,6 +33,7 @@
 #include "app/uitab/headAttr/editBox/changeNameDialogBox.h"
 #include "app/uitab/headAttr/editBox/headAttrNameEditBox.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "support/LogCapture.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -187,6 +188,17 @@ TEST_F(ProfileScreen, AGiftCodeRewardsEverythingOnceAndABadAnswerKeepsTheBox) {
   EXPECT_EQ(bodies("msgid_P_RCV_CDKEY_REQ"), (std::vector<Json>{Json{{"Key", "ORVANEGIFT"}}}));
   EXPECT_EQ(onLayer<ExchangeEditBox>(), box);
   EXPECT_EQ(onLayer<TowerBoxOpenInfo>(), nullptr);
+
+  // A code the server does not hold is a mistyped or spent one to the player.
+  {
+    orv::test::LogCapture logs;
+    peer.answer("msgid_P_RCV_CDKEY_REQ", "msgid_P_RCV_CDKEY_ACK", R"({"ErrCode":53})");
+    s.sendExchangeCode();
+    ASSERT_TRUE(until([&] { return !s.exchangePending(); }));
+    EXPECT_TRUE(logs.contains("toast: " + getLangTxt("兑换码无效或已过期")));
+    EXPECT_FALSE(logs.contains(getLangTxt("参数无效")));
+    EXPECT_EQ(onLayer<ExchangeEditBox>(), box);
+  }
 
   auto resource = [](int kind, int64_t gain, int64_t total) {
     return Json{{"GoodType", kind},

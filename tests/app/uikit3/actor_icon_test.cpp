@@ -62,6 +62,21 @@ TEST_F(ActorIconTest, TheRecordAlwaysGetsThePlainPlate) {
   EXPECT_FALSE(icon->isTouchEnabled());  // no bubble unless asked for
 }
 
+TEST_F(ActorIconTest, ARecordGivenAtCreationShowsItsBubble) {
+  HeroIconParams p;
+  p.id = 7;
+  auto icon = ActorIcon::create(p, true);
+  icon->setPosition(300, 200);
+  scene->addChild(icon);
+  auto c = middleOf(*icon);
+  touchAt(engine::TouchPhase::Began, c.x, c.y);
+  ASSERT_NE(icon->showHeroInfo(), nullptr);
+  EXPECT_TRUE(icon->showHeroInfo()->isShown());
+  EXPECT_EQ(icon->showHeroInfo()->shownId(), 7);
+  touchAt(engine::TouchPhase::Ended, c.x, c.y);
+  EXPECT_FALSE(icon->showHeroInfo()->isShown());
+}
+
 TEST_F(ActorIconTest, TheBubbleHidesWhenTheIconLeaves) {
   HeroIconParams p;
   p.id = 3;

@@ -185,7 +185,10 @@ void UIChatController::initWidget() {
       if (auto me = self.lock()) me->onSendBtnClick();
     });
   }
-  if (auto* show = root->seekByName("Button_showChannel")) {
+  if (auto* show = root->seekByNameAs<ui::Widget>("Button_showChannel")) {
+    // It names where a message goes, which the tab chooses: a plate to
+    // read, not a control, so it takes no touch that would do nothing.
+    show->setTouchEnabled(false);
     LabelParams p;
     p.size = 22;
     p.color = Color3B{255, 255, 255};

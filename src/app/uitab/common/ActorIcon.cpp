@@ -21,6 +21,9 @@ HeroIconParams ActorIcon::withPlainPlate(HeroIconParams* params) {
 }
 
 ActorIcon::ActorIcon(HeroIconParams* params, bool touchShowsInfo) : myActorIcon(withPlainPlate(params)) {
+  // The base drew the record without this class's init (not yet virtual
+  // here): the bubble keeps it too, or a reward's hero shows none.
+  if (params) params_ = *params;
   if (touchShowsInfo) initTouchEvent();
 }
 

@@ -1,6 +1,7 @@
 #include "app/uitab/headAttr/ExchangeVO.h"
 
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/models/ServerFields.h"
 #include "app/network/CliPrompt.h"
 #include "app/network/MsgID.h"
@@ -10,7 +11,8 @@ namespace orv::app {
 
 namespace {
 constexpr size_t kGiftMaxGranted = 50;
-}
+constexpr int64_t kGiftCodeUnknown = 53;  // invalid_param
+}  // namespace
 
 bool ExchangeVO::read(const nlohmann::json& reply) {
   answered = true;
@@ -28,6 +30,12 @@ bool ExchangeVO::read(const nlohmann::json& reply) {
     return true;
   }
   r.logFaults();
+  // The server answers a code it does not hold with its generic refusal;
+  // to the player that is a mistyped or spent code, not a bad parameter.
+  if (err == kGiftCodeUnknown) {
+    status = getLangTxt("兑换码无效或已过期");
+    return true;
+  }
   auto text = err > 0 ? errorOwnText(err) : std::nullopt;
   if (!text) return false;
   status = *text;

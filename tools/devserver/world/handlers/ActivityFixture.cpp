@@ -128,6 +128,11 @@ std::string checkActivitiesFixture(const json& fixture) {
         return row + " has an IconShow that is no text of up to 200 bytes";
       if (isSaleType(actWhole(a, "ActType", 1, 61).value_or(0)))
         if (auto why = checkSaleRow(r, row); !why.empty()) return why;
+      // A wanted hero's row sends the player where the hero is won: its
+      // Target_P2 is that source (1 to 12), else its "Go" leads nowhere.
+      if (actWhole(a, "ActType", 1, 61).value_or(0) == app::luaDefine::ACT_GetSpecificHero &&
+          !actWhole(r, "Target_P2", 1, 12))
+        return row + " names no Target_P2 source of 1 to 12 for its hero";
       if (auto why = checkRewards(r.value("EncIf", json::object({{"EncInfo", json::array()}})), row); !why.empty())
         return why;
     }

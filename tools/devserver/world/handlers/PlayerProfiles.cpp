@@ -86,6 +86,74 @@ std::optional<json> friendsFixtureProfile(World& world, int64_t id) {
   return std::nullopt;
 }
 
+// The fixtures that set other players against the player: each list's
+// records carry the figures a card shows, whatever mode they were written for.
+struct OpponentList {
+  const char* fixture;
+  const char* section;  // nullptr: the list is at the fixture's top
+  const char* list;
+};
+constexpr OpponentList kOpponentLists[] = {
+    {"arena", nullptr, "opponents"},      {"ladder", nullptr, "records"},   {"series", "peerless", "opponents"},
+    {"series", "sky", "opponents"},       {"towerDefenders", nullptr, "teams"}, {"pvpstart", nullptr, "opponents"},
+    {"live", "battle", "sides"},          {"activities", "MoneyTree", "Shakers"},
+};
+
+const json* opponentRecord(World& world, const OpponentList& where, int64_t id) {
+  const json* f = world.fixture(where.fixture);
+  if (!f || !f->is_object()) return nullptr;
+  if (where.section) {
+    auto s = f->find(where.section);
+    if (s == f->end() || !s->is_object()) return nullptr;
+    f = &*s;
+  }
+  auto list = f->find(where.list);
+  if (list == f->end() || !list->is_array()) return nullptr;
+  for (const json& r : *list)
+    if (r.is_object() && profileNumber(r, "PlayerID", 1, kProfileMaxId, 0) == id) return &r;
+  return nullptr;
+}
+
+// A hero list or, for the series' players, the first of their line-ups.
+json opponentHeroes(const json& rec) {
+  auto heroes = rec.find("HeroIf");
+  if (heroes != rec.end() && heroes->is_array()) return *heroes;
+  auto lineUps = rec.find("HeroFmt");
+  if (lineUps != rec.end() && lineUps->is_array() && !lineUps->empty() && lineUps->front().is_array())
+    return lineUps->front();
+  return json::array();
+}
+
+std::optional<int64_t> opponentPower(const json& rec) {
+  auto power = rec.find("DefPower");
+  if (power == rec.end()) return std::nullopt;
+  const json& first = power->is_array() && !power->empty() ? power->front() : *power;
+  return platform::intValue(first, 0, kProfileMaxId);
+}
+
+// A fixture's opponent: the first list that holds him gives his figures; his
+// arena place and free-duel score come from those two modes' own lists.
+std::optional<json> opponentProfile(World& world, int64_t id) {
+  const json* rec = nullptr;
+  for (const OpponentList& where : kOpponentLists)
+    if ((rec = opponentRecord(world, where, id))) break;
+  if (!rec) return std::nullopt;
+  const json* arena = opponentRecord(world, kOpponentLists[0], id);
+  const json* duels = opponentRecord(world, kOpponentLists[1], id);
+  json base{{"PlayerID", id},
+            {"MID", profileNumber(*rec, "MID", 1, kProfileMaxId, 1)},
+            {"Lvl", profileNumber(*rec, "Lvl", 1, 1000, 1)},
+            {"VipLvl", profileNumber(*rec, "VipLvl", 0, 100, 0)},
+            {"Nickname", platform::stringValue(rec->value("Nickname", json())).value_or("ID_" + std::to_string(id))},
+            {"UnionNi", ""},
+            {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
+            {"Score", duels ? profileNumber(*duels, "Score", 0, kProfileMaxId, 0) : 0},
+            {"SelTltSkls", json::array()}};
+  json playerIf{{"BaseIf", base}, {"HeroFmt", defenceHeroFmt(opponentHeroes(*rec))}};
+  if (auto power = opponentPower(*rec)) playerIf["DefPower"] = *power;
+  return json{{"PlayerIf", playerIf}};
+}
+
 // The base record {PlayerID, Nickname, MID} of a holder the world knows
 // only from its achievements: the monument's holders (achieve.json's "won")
 // and the holders the city's pushes announce. The monument opens their cards.
@@ -119,6 +187,7 @@ std::optional<json> publicProfile(World& world, int64_t playerId) {
   if (playerId <= 0) return std::nullopt;
   if (auto stored = storedProfile(world, playerId)) return stored;
   if (auto scripted = friendsFixtureProfile(world, playerId)) return scripted;
+  if (auto opponent = opponentProfile(world, playerId)) return opponent;
   if (const json* base = achieverBase(world, playerId))
     return scriptedProfile(playerId, platform::stringValue(base->value("Nickname", json())).value_or("?"),
                            20 + playerId % 30, std::max<int64_t>(profileNumber(*base, "MID", 0, kProfileMaxId, 1), 1));
