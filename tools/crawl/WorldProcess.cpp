@@ -96,8 +96,10 @@ bool WorldProcess::start(const std::string& program, const std::string& fixtures
   pid_ = pid;
   program_ = program;
   fixtures_ = copy;
-  // It writes the ready file once everything listens.
-  for (int i = 0; i < 300; ++i) {
+  // It writes the ready file once everything listens. Its start checks every
+  // fixture and makes its state store: a sanitizer build on a busy machine
+  // took more than 15 s, so it has a minute.
+  for (int i = 0; i < 1200; ++i) {
     if (readReady(error)) return true;
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
