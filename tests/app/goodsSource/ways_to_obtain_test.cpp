@@ -120,7 +120,7 @@ TEST_F(WaysToObtain, AnInstanceThatOpensWhileShownMovesAfterTheOpenOnesWithSmall
   ASSERT_NE(five, nullptr);
   EXPECT_EQ(five->insState(), SourceRow::InsState::NotOpen);
   ASSERT_NE(five->notOpenName(), nullptr);
-  EXPECT_NE(five->notOpenName()->getString().find("："), std::string::npos);
+  EXPECT_NE(five->notOpenName()->getString().find(": "), std::string::npos);
   five->onTap();
   runFor(0.3, 0.01);
   EXPECT_TRUE(toasted(getLangTxt("关卡未开放")));
@@ -207,7 +207,7 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   EXPECT_EQ(Player->getGold(), 40);
   EXPECT_EQ(postsOf(SWEEP_SUCCESS), 1u);
   EXPECT_NE(p->title().cardsLab().getString().find("：2"), std::string::npos);
-  EXPECT_EQ(p->explain().header().numLab().getString(), getLangTxt("数量") + "：0");
+  EXPECT_EQ(p->explain().header().numLab().getString(), getLangTxt("数量") + ": 0");
   // The result screen over the popup's screen: ten rounds and the cards left.
   auto result = UISweepController::current().lock();
   ASSERT_TRUE(result);

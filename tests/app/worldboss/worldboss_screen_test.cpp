@@ -115,9 +115,9 @@ TEST_F(UIWorldBossScreen, TheEntryOpensOnTheReplyOnlyWhileTheWindowIsComingOrOpe
   };
   const Case cases[] = {
       {20, 4, 59, false, "", ""},
-      {20, 5, 1, true, getLangTxt("即将开启"), getLangTxt("距离开启") + "：00:59:59"},
-      {21, 5, 0, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + "：00:30:00"},
-      {21, 34, 59, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + "：00:00:01"},
+      {20, 5, 1, true, getLangTxt("即将开启"), getLangTxt("距离开启") + ": 00:59:59"},
+      {21, 5, 0, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + ": 00:30:00"},
+      {21, 34, 59, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + ": 00:00:01"},
       {21, 35, 0, false, "", ""},
   };
   for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(UIWorldBossScreen, TheWindowsEndClosesTheScreenAndItsCountdownStops) {
   auto screen = open(record(2, false));
   ASSERT_TRUE(screen);
   pass(1);
-  EXPECT_EQ(screen->timeText(), getLangTxt("距离结束") + "：00:00:02");
+  EXPECT_EQ(screen->timeText(), getLangTxt("距离结束") + ": 00:00:02");
   pass(1);
   EXPECT_TRUE(shown());
   pass(1);  // 21:35:00

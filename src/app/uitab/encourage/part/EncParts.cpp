@@ -1,6 +1,7 @@
 #include "app/uitab/encourage/part/EncParts.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
@@ -70,7 +71,7 @@ void strListView::setSender(const std::string& name, bool mailSender) {
 }
 
 void strListView::setTime(int year, int month, int day) {
-  rightLine(getLangTxt("日期") + "：" + std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day));
+  rightLine(getLangTxt("日期") + langMarks("：") + std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day));
 }
 
 std::vector<std::string> strListView::rowTexts() const {

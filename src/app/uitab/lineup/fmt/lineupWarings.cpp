@@ -5,6 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 
 namespace orv::app::lineupWaring {
 
@@ -14,11 +15,11 @@ std::vector<std::string> launchNotFull(int maxNum, bool ladder) {
           getLangTxt("人"),
           ",",
           getLangTxt(ladder ? "是否开启匹配" : "是否确定战斗"),
-          "？"};
+          langMarks("？")};
 }
 
 std::vector<std::string> launchEmpty() {
-  return {getLangTxt("本次战斗无任何英雄上阵，无法开启战斗"), getLangTxt("是否进入战斗布阵") + "？"};
+  return {getLangTxt("本次战斗无任何英雄上阵，无法开启战斗"), getLangTxt("是否进入战斗布阵") + langMarks("？")};
 }
 
 std::string towerNoHeroLeft() {
