@@ -120,7 +120,7 @@ std::shared_ptr<UnionProOrDeDB> UnionProOrDeDB::create(UnionDBFn openFn, UnionDB
   const bool vice = job == luaDefine::UNION_JOB_VICE_CHAIRMAN;
   d->addRun(getLangTxt(vice ? "是否解除" : "是否提升") + " ", dbColor::kBody);
   d->addRun(name, dbColor::kGreen);
-  d->addRun(" " + getLangTxt(vice ? "副会长职务" : "为副会长") + "？", dbColor::kBody);
+  d->addRun(" " + getLangTxt(vice ? "副会长职务" : "为副会长") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   d->startLock(freezingTime);
   return d;

@@ -67,7 +67,7 @@ void strListView::rightLine(const std::string& text) {
 }
 
 void strListView::setSender(const std::string& name, bool mailSender) {
-  rightLine(getLangTxt(mailSender ? "发件人" : "发布人") + "：" + name);
+  rightLine(withColon(getLangTxt(mailSender ? "发件人" : "发布人")) + name);
 }
 
 void strListView::setTime(int year, int month, int day) {
