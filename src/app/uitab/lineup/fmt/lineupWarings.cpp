@@ -28,7 +28,7 @@ std::string towerNoHeroLeft() {
 
 std::vector<std::string> editNotFull(int maxNum, bool saving) {
   return {getLangTxt("本次战斗上阵英雄未满"), std::to_string(maxNum), getLangTxt("人"),
-          getLangTxt(saving ? "是否保存阵容" : "是否确定战斗"), "？"};
+          getLangTxt(saving ? "是否保存阵容" : "是否确定战斗"), langMarks("？")};
 }
 
 std::string emptyOnBack() { return getLangTxt("当前阵容为空，请上阵英雄"); }
