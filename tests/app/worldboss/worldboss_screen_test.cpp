@@ -127,8 +127,8 @@ TEST_F(UIWorldBossScreen, TheEntryOpensOnTheReplyOnlyWhileTheWindowIsComingOrOpe
     auto screen = open(record(3, false));
     EXPECT_EQ(screen != nullptr, c.opens);
     if (!c.opens) {
-      EXPECT_EQ(toasts, std::vector<std::string>{getLangTxt("世界BOSS尚未开启") + "，" + getLangTxt("每日开启时间") +
-                                                 "：21:05-21:35"});
+      EXPECT_EQ(toasts, std::vector<std::string>{getLangTxt("世界BOSS尚未开启") + ", " + getLangTxt("每日开启时间") +
+                                                 ": 21:05-21:35"});
       continue;
     }
     EXPECT_TRUE(toasts.empty());
