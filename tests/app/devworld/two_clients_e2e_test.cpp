@@ -46,7 +46,6 @@
 #include "support/GameSessionPeers.h"
 #include "support/UserCenterLogin.h"
 #include "world/handlers/ChatFixture.h"
-#include "app/devworld/WorldSteps.h"
 
 namespace orv::app::two_clients {
 namespace {
@@ -58,7 +57,9 @@ constexpr const char* kRowan = "12346";
 constexpr int64_t kAsterId = 9001, kRowanId = 9101;
 constexpr double kFrame = 1.0 / 32;
 
-Json shipped(const std::string& name) { return orv::app::devworld_test::shippedFixture(name); }
+Json shipped(const std::string& name) {
+  return Json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+}
 
 class TwoClients : public DevServerClient {
  protected:

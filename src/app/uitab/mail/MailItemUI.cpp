@@ -4,7 +4,6 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/props/core/LangPair.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -163,7 +162,7 @@ void MailItemUI::setSender(const std::string& name) {
     sender_->setPosition(kTextColumnX, 60);
     addChild(sender_, 2);
   }
-  sender_->setString(getLangTxt("发件人") + langMarks("：") + name);
+  sender_->setString(getLangTxt("发件人") + "：" + name);
 }
 
 std::string MailItemUI::dateText(int64_t serverSecs, bool english) {

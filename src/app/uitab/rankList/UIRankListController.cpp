@@ -4,7 +4,6 @@
 #include "app/ScenesM.h"
 #include "app/ScreenResources.h"
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/models/rank/RankM.h"
 #include "app/props/heroprop.h"
@@ -463,7 +462,7 @@ void UIRankListController::_setBottomInfo(const RankBottomEntry& entry) {
     if (row) {
       heroNameLab_->setString(row->Name.pick());
       heroNameLab_->setTextColor({entry.heroRgb->r, entry.heroRgb->g, entry.heroRgb->b, 255});
-      powerLab_->setString(langMarks("（") + getLangTxt("战力") + ": " + entry.value.value_or("0") + langMarks("）"));
+      powerLab_->setString("（" + getLangTxt("战力") + ": " + entry.value.value_or("0") + "）");
     } else {
       powerLab_->setString("");
     }

@@ -7,7 +7,6 @@
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
@@ -401,7 +400,7 @@ void compose::_initTitle() {
 
 void compose::_initCost() {
   LabelParams lp;
-  lp.text = getLangTxt("合成花费") + langMarks("：");
+  lp.text = getLangTxt("合成花费") + "：";
   lp.size = 20;
   auto cap = MyLabel::create(lp);
   cap->setAnchorPoint({0, 0.5f});

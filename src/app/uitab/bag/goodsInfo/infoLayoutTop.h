@@ -77,8 +77,7 @@ class infoDesc : public engine::ui::Layout {
   std::shared_ptr<engine::ui::Text> labDesc_, labDesc2_;
 };
 
-// The colon-ended caption: the looked-up text followed by the colon of the
-// player's language.
+// The colon-ended caption: the looked-up text followed by "：".
 std::string captionOf(const char* text);
 
 }  // namespace orv::app

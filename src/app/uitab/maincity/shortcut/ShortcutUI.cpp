@@ -7,7 +7,6 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/task/taskObj.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -176,7 +175,7 @@ void ShortcutUI::dailyRefresh() {
   if (chosen) {
     std::string content = chosen->getTitle();
     if (chosen->isPer())
-      content += langMarks("（") + std::to_string(chosen->getPerCount()) + "/" + std::to_string(chosen->getMaxCount()) + langMarks("）");
+      content += "（" + std::to_string(chosen->getPerCount()) + "/" + std::to_string(chosen->getMaxCount()) + "）";
     dailyLine_ = Entry{Kind::Daily, getLangTxt("日常") + ": ", content, [chosen] {
                          auto city = screenGlobals().MaincityUIC.lock();
                          if (city) gotoDefine::run(*chosen, city.get());

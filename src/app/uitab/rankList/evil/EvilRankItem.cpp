@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 
 namespace orv::app {
@@ -12,7 +11,7 @@ EvilRankItem::EvilRankItem(std::weak_ptr<UIControl> uiC) : HpTopItem(std::move(u
 
 void EvilRankItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("封印数") + langMarks("："));
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("封印数") + "：");
 }
 
 void EvilRankItem::setRankData(const nlohmann::json& row) {

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 
 namespace orv::app {
 
 void PlayerLjrgItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + langMarks("："));
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + "：");
 }
 
 void PlayerLjrgItem::setRankKeyLab(const nlohmann::json& row) {

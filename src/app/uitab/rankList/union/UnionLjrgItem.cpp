@@ -3,13 +3,12 @@
 #include <string>
 
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 
 namespace orv::app {
 
 void UnionLjrgItem::_initRankLab() {
   UnionRankItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + langMarks("："));
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + "：");
 }
 
 void UnionLjrgItem::setRankKeyLab(const nlohmann::json&) {

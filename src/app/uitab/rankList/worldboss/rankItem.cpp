@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 
@@ -24,7 +23,7 @@ std::shared_ptr<rankItem> rankItem::create(size_t position, const nlohmann::json
 
 void rankItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计伤害") + langMarks("："));
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计伤害") + "：");
 }
 
 void rankItem::setRankKeyLab(const nlohmann::json& row) {

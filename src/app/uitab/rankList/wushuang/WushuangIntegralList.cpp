@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 #include "app/models/rank/RankM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
@@ -13,7 +12,7 @@ namespace orv::app {
 
 void WushuangIntegralItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("积分") + langMarks("："));
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("积分") + "：");
 }
 
 void WushuangIntegralItem::setRankKeyLab(const nlohmann::json& row) {

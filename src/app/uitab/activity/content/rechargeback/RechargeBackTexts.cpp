@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/common/LangM.h"
-#include "app/common/LangMarks.h"
 
 namespace orv::app::activityUi {
 
@@ -33,7 +32,7 @@ std::vector<TextAreaRun> rechargeBackRuns(const RechargeBackParagraph& p, float 
 }
 
 TextAreaRun rechargeBackTitle(const char* word, float fontSize) {
-  return {langMarks("【") + getLangTxt(word) + langMarks("】"), Color3B::white(), fontSize};
+  return {"【" + getLangTxt(word) + "】", Color3B::white(), fontSize};
 }
 
 }  // namespace
