@@ -110,10 +110,12 @@ TEST_F(PrewarmCache, TexturesThatLoadAreHeldAndAFailedOneIsDroppedNotRetried) {
   writePng("res/common/texture/gem.png");
   for (int i = 0; i < 4; ++i) step();
   EXPECT_EQ(cache.texturesToDo(), 0u);
-  // The two written here, and any listed picture that ships with the client.
+  // The two written here, and any other listed picture that ships with the client.
   size_t shipped = 0;
   for (const auto& file : Cache::prewarmedTextures())
-    if (std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file)) ++shipped;
+    if (file != "res/common/texture/color/name/10.png" && file != "res/common/texture/gem.png" &&
+        std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file))
+      ++shipped;
   EXPECT_EQ(cache.heldTextures(), 2u + shipped);
   // A listed picture that neither ships nor was written here fails to load.
   std::string failed;

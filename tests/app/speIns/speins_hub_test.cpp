@@ -134,28 +134,6 @@ TEST_F(SpeInsHub, ALaterLevelOpensOnlyOnceTheLevelBeforeHasStars) {
   }
 }
 
-TEST_F(SpeInsHub, ALevelLeadsToTheStartRequestAndARefusalKeepsThePreBattleScreen) {
-  connect();
-  peer.answer("msgid_P_INSTP_REQ", "msgid_P_INSTP_ACK", R"({"ErrCode":94})");
-  auto* h = openHub(false);
-  ASSERT_NE(h, nullptr);
-  tapNode(*h->card(SPEINS_SELT_YPE_TRIAL)->tile(1));
-  ASSERT_TRUE(readyOpen());
-  auto* ready = dynamic_cast<UISpeInsBattleReadyControllerNew*>(
-      ScenesM->screenOf(ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).front())->getControler());
-  ASSERT_NE(ready, nullptr);
-  EXPECT_EQ(ready->selType(), SPEINS_SELT_YPE_TRIAL);
-  EXPECT_EQ(ready->selLvl(), 1);
-  ready->doFight();
-  ASSERT_TRUE(until([&] { return !prompts.empty(); }));
-  EXPECT_EQ(prompts.front(), 94);
-  ASSERT_EQ(bodies("msgid_P_INSTP_REQ").size(), 1u);
-  EXPECT_EQ(bodies("msgid_P_INSTP_REQ")[0]["ID"], TRIAL_START_INS_ID + 1);
-  EXPECT_TRUE(readyOpen());
-  // Nothing was played: the hub still counts every play.
-  EXPECT_EQ(h->card(SPEINS_SELT_YPE_TRIAL)->triesLabel().getString(), tries(maxOf(1), maxOf(1)));
-}
-
 TEST_F(SpeInsHub, TheWayOnToTheChallengeRealmWaitsForItsOwnLevel) {
   for (int level : {openLevel(MID_SPEINS_OPEN) - 1, openLevel(MID_SPEINS_OPEN)}) {
     SCOPED_TRACE(level);

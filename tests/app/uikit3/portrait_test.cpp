@@ -11,6 +11,8 @@
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
+#include "engine/core/Director.h"
+#include "engine/resources/TextureCache.h"
 
 namespace orv::app {
 namespace {
@@ -254,6 +256,11 @@ TEST(PortraitInitial, TheFirstCharacterOfTheName) {
 TEST_F(PortraitTest, AMissingPortraitShowsTheHerosInitialOnItsColour) {
   const auto* hero = props::heroprop().getProp(12);
   ASSERT_NE(hero, nullptr);
+  // Every hero's head ships: hero 12's is taken out of the cache's reach,
+  // standing for a picture a download has not brought yet.
+  const std::string path = "res/common/texture/head/actor/12.png";
+  engine::textureCache().removeTextureForKey(path);
+  engine::textureCache().addTexture(path, engine::textureCache().addImage("res/common/texture/head/actor/no-such-hero.png"));
   auto icon = myActorIconPlus::create(record(12, 1));
   auto& head = *icon->uiMap().head;
   ASSERT_TRUE(head.getTexture().isPlaceholder());
@@ -275,6 +282,7 @@ TEST_F(PortraitTest, AMissingPortraitShowsTheHerosInitialOnItsColour) {
   ASSERT_FALSE(shown->uiMap().head->getTexture().isPlaceholder());
   EXPECT_EQ(shown->uiMap().head->getColor(), (engine::Color3B{255, 255, 255}));
   EXPECT_EQ(shown->uiMap().head->getChildByName(kPortraitInitialName), nullptr);
+  engine::textureCache().removeTextureForKey(path);
 }
 
 TEST_F(PortraitTest, RealStarBadgeAndAwakeningRank) {
