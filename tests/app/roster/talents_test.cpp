@@ -222,7 +222,7 @@ TEST_F(Talents, ARisingReputationLevelMakesTheInvasionReadItsLimitAgain) {
   EXPECT_GT(talentM->nextLvlNeedVal(), 0);
   // A level without a row: the neutral row and nothing to reach.
   talentM->setReptLv(0);
-  EXPECT_EQ(talentM->getReputationProp().Name_CN, "中立");
+  EXPECT_EQ(talentM->getReputationProp().Name_CN, getLangTxt("中立"));
   EXPECT_EQ(talentM->nextLvlNeedVal(), 0);
   talentM->setReptVal(40);
   talentM->setExtReptVal(-5);
