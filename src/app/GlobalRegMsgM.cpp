@@ -4,6 +4,7 @@
 
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/arena/ArenaExitListener.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
@@ -323,7 +324,7 @@ void GlobalRegMsg::showOpenInfo(int buildID) {
     return;
   }
   std::string title = getLangTxt("发现") + " " + row->Name.pick();
-  std::string desc = buildID == SECRECT_OPEN ? getLangTxt(kMerchantText) + "。" : row->Dsc.pick();
+  std::string desc = buildID == SECRECT_OPEN ? getLangTxt(kMerchantText) + langMarks("。") : row->Dsc.pick();
   auto panel = makeUnlockPopup(std::move(title), *row, std::move(desc));
   std::weak_ptr<openFuncPanel> weak = panel;
   panel->setCallBack([weak] {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/props/ruleprop.h"
 
 namespace orv::app {
@@ -26,7 +27,7 @@ RuleBook buildRuleBook() {
     if (row.Line == 0) {
       RuleSection s;
       // An empty title stays empty: it is no text to look up.
-      if (!row.Text.empty()) s.title = getLangTxt(row.Text) + (row.Colon ? "：" : "");
+      if (!row.Text.empty()) s.title = getLangTxt(row.Text) + (row.Colon ? langColon() : std::string());
       sections.push_back(std::move(s));
     } else if (!sections.empty()) {
       sections.back().textVector.push_back(getLangTxt(row.Text));

@@ -8,6 +8,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/StandInModels.h"
 #include "app/models/Player.h"
@@ -81,7 +82,7 @@ void ChatSchedulerModel::doInit() {
   clearExistMsgLst();
   consumers_.clear();
   for (int i = 0; i < kChatChannelCount; ++i) {
-    labelArr_[i] = "【" + getLangTxt(kLabelKeys[i]) + "】";
+    labelArr_[i] = langMarks("【") + getLangTxt(kLabelKeys[i]) + langMarks("】");
     chatMsgLst_[i].clear();
     chlCurIdxLst_[i] = 1;
   }

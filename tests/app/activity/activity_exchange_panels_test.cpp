@@ -400,7 +400,7 @@ TEST_F(ExchangePanels, RegisteredUnderTheirTypes) {
   // English texts of the rows.
   useLanguage("en");
   auto panel = panelOn<ContentExchange>(obj);
-  EXPECT_EQ(panel->exchangeRows()[0]->leftCaption()->getString(), "Left：");
+  EXPECT_EQ(panel->exchangeRows()[0]->leftCaption()->getString(), "Left: ");
   panel->removeFromParent();
   ActivityObjExchangeVit* v = vit();
   auto madeVit = activityUi::makeActivityPanel(classes, {uiC, templateCopy(), v, kVitType});

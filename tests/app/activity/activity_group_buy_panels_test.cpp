@@ -225,8 +225,8 @@ TEST_F(GroupBuyPanels, EnglishStripsAndTitles) {
   useLanguage("en");
   serveTable(table(kAllPeople, {50}));
   auto panel = managedPanel<ContentGroupBuy>(kAllPeople);
-  EXPECT_EQ(titles(*panel), (std::vector<std::string>{"Players recharged：50"}));
-  EXPECT_EQ(panel->captionLab()->getString(), "Players recharged on the server：");
+  EXPECT_EQ(titles(*panel), (std::vector<std::string>{"Players recharged: 50"}));
+  EXPECT_EQ(panel->captionLab()->getString(), "Players recharged on the server: ");
   ActivityObjGroupBuyUnion unionObj(dataRows({tableRow(kUnion, 3, 10)}));
   auto uni = panelOn<ContentGroupBuyUnion>(&unionObj);
   EXPECT_EQ(uni->nameLab()->getString(), "You have not joined a union");

@@ -132,8 +132,8 @@ TEST_F(InfoPanels, TheRechargeBackExplanationInBothLanguages) {
        {"活动详情:", "【活动说明】", "1、", "130%", "1000", "1300", "2、", "VIP", "3、", "4、", "首次充值",
         "【温馨提示】", "与本次测试相同"}},
       {"en",
-       {"Details:", "【Howitworks】", "1、", "130%", "1000", "1300", "2、", "VIP", "3、", "4、", "firstrecharge",
-        "【Tips】", "thesameasinthistest"}},
+       {"Details:", "[Howitworks]", "1.", "130%", "1000", "1300", "2.", "VIP", "3.", "4.", "firstrecharge",
+        "[Tips]", "thesameasinthistest"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

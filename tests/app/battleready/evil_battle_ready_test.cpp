@@ -158,7 +158,7 @@ TEST_F(EvilReady, AnotherSealerShowsABadgeRefusesTheFightAndTheSealClosesTheScre
   s->doFight();
   runFor(0.2);
   EXPECT_EQ(ready::toastTextOn(*ui->getLayer()),
-            getLangTxt("您出手慢了一步") + "，Rook" + getLangTxt("已经抢先开始封印"));
+            getLangTxt("您出手慢了一步") + ", Rook" + getLangTxt("已经抢先开始封印"));
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies("msgid_P_PVPB_REQ").empty());
 

@@ -224,7 +224,7 @@ TEST_F(ChatListTest, LinesShowTextLiterallyAndLinkOnlyCheckedNamesAndReplays) {
   EXPECT_NE(runText(*plain).find("<b>[color=red]</b> {x}"), std::string::npos);
   EXPECT_FALSE(plain->linkText());
   const auto* share = list->getItemByMsgIdx(2);
-  EXPECT_EQ(share->linkText(), "【" + getLangTxt("观看 ") + "Ann" + getLangTxt(" VS ") + "Bob】");
+  EXPECT_EQ(share->linkText(), "[" + getLangTxt("观看 ") + "Ann" + getLangTxt(" VS ") + "Bob]");
   EXPECT_EQ(share->shownText(), "look");
   EXPECT_EQ(list->getItemByMsgIdx(3)->linkText(), getLangTxt("【点击观看录像】"));
   EXPECT_FALSE(list->getItemByMsgIdx(4)->linkText());

@@ -180,7 +180,7 @@ TEST_F(ConversationTest, ASharedReplayShowsItsLinkAndIsCutAtThirtyEightCharacter
   ASSERT_EQ(rows.size(), 3u);
   auto& share = const_cast<PrivateChatLstItem*>(rows[0])->shownView();
   ASSERT_TRUE(share.linkText());
-  EXPECT_EQ(*share.linkText(), "【" + getLangTxt("观看 ") + "Ann" + getLangTxt(" VS ") + "Bob】");
+  EXPECT_EQ(*share.linkText(), "[" + getLangTxt("观看 ") + "Ann" + getLangTxt(" VS ") + "Bob]");
   const std::string full = *share.linkText() + longComment;
   EXPECT_EQ(share.shownText(), limitStrLen(full, 38));
   EXPECT_LT(share.shownText().size(), full.size());

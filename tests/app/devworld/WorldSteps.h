@@ -1,17 +1,26 @@
 #pragma once
 // What the world tests share about their fixtures and answers: a shipped
-// fixture file read whole, and the check that an answer holds the fields a
-// step names.
+// fixture file read whole in the world's language, and the check that an
+// answer holds the fields a step names.
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
+#include "world/FixtureTexts.h"
 
 namespace orv::app::devworld_test {
 
-// A fixture file of the development server as it is shipped.
-inline nlohmann::json shippedFixture(const std::string& name) {
-  return nlohmann::json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+// A fixture file of the development server as it is shipped, its texts in
+// `language` the way the world reads them (the tests' worlds serve Chinese
+// unless a test says otherwise).
+inline nlohmann::json shippedFixture(const std::string& name, std::string_view language = "cn") {
+  auto doc = nlohmann::json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+  std::string error;
+  if (!orv::devserver::pickWorldLanguage(doc, language, error)) ADD_FAILURE() << name << ": " << error;
+  return doc;
 }
 
 // Every key of `want` holds the same in `got` (objects recursively); on a

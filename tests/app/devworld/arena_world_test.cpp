@@ -17,13 +17,12 @@
 #include "platform/FileSystem.h"
 #include "world/FixtureCheck.h"
 #include "world/handlers/ArenaFixture.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
-json shippedFile(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
+json shippedFile(const std::string& name) { return orv::app::devworld_test::shippedFixture(name); }
 
 // The accounts of the file, each with the record it starts from.
 enum ArenaAccount {

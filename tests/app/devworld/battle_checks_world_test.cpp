@@ -15,15 +15,14 @@
 #include "platform/FileSystem.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::devserver::world {
 namespace {
 
 using nlohmann::json;
 
-json shipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
+json shipped(const std::string& name) { return orv::app::devworld_test::shippedFixture(name); }
 
 constexpr int64_t kArenaPlayer = 7, kSideModes = 8, kCampaigner = 9;
 

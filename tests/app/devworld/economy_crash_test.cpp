@@ -7,13 +7,12 @@
 #include "WorldFixture.h"
 #include "app/props/minebaseprop.h"
 #include "platform/FileSystem.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
-json shippedFile(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
+json shippedFile(const std::string& name) { return orv::app::devworld_test::shippedFixture(name); }
 
 TEST_F(WorldFixture, KilledMidSweepsAndEnergyPurchasesEveryAnsweredOneIsThereWholeAndNoneTwice) {
   constexpr int64_t kGold = 1000000, kVit = 100000, kEnergy = 40;

@@ -1,6 +1,7 @@
 // The world's texts in the world's language: a text written in both
-// languages comes out in the one the world serves, and a pair that lacks a
-// form stops the start with the place named.
+// languages comes out in the one the world serves, a pair that lacks a form
+// stops the start with the place named, and the shipped fixtures read
+// English throughout in an English world.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 
 #include "DevServer.h"
 #include "platform/FileSystem.h"
+#include "support/ChineseText.h"
 #include "support/TempDir.h"
 #include "world/FixtureCheck.h"
 #include "world/FixtureTexts.h"
@@ -67,6 +69,58 @@ TEST(FixtureTexts, APairWithoutBothFormsIsRefusedWithItsPlace) {
   std::string error;
   EXPECT_FALSE(pickWorldLanguage(doc, "de", error));
   EXPECT_EQ(error, "the world serves \"cn\" or \"en\", not \"de\"");
+}
+
+bool anyChinese(const json& j) {
+  if (j.is_string()) return orv::test::hasChineseText(j.get<std::string>());
+  // A number or a flag would iterate as itself.
+  if (!j.is_structured()) return false;
+  for (const auto& v : j) {
+    if (anyChinese(v)) return true;
+  }
+  return false;
+}
+
+TEST(FixtureTexts, TheShippedFixturesReadEnglishInAnEnglishWorldAndChineseInAChineseOne) {
+  std::string error;
+  auto english = checkFixtures(ORVANE_DEVSERVER_FIXTURES, error, "en");
+  ASSERT_TRUE(english) << error;
+  auto chinese = checkFixtures(ORVANE_DEVSERVER_FIXTURES, error, "cn");
+  ASSERT_TRUE(chinese) << error;
+  const std::pair<const char*, const std::optional<json> CheckedFixtures::*> files[] = {
+      {"mail", &CheckedFixtures::mail},
+      {"chat", &CheckedFixtures::chat},
+      {"friends", &CheckedFixtures::friends},
+      {"live", &CheckedFixtures::live},
+      {"achieve", &CheckedFixtures::achieve},
+      {"pvpstart", &CheckedFixtures::pvpstart},
+      {"arena", &CheckedFixtures::arena},
+      {"ladder", &CheckedFixtures::ladder},
+      {"series", &CheckedFixtures::series},
+      {"tower", &CheckedFixtures::tower},
+      {"towerdefenders", &CheckedFixtures::towerDefenders},
+      {"activities", &CheckedFixtures::activities},
+      {"citypushes", &CheckedFixtures::cityPushes},
+      {"newplayer", &CheckedFixtures::newPlayer},
+  };
+  bool chineseSomewhere = false;
+  for (const auto& [name, member] : files) {
+    ASSERT_TRUE((*english.*member).has_value()) << name;
+    EXPECT_FALSE(anyChinese(*(*english.*member))) << name << ".json keeps Chinese in an English world";
+    chineseSomewhere = chineseSomewhere || anyChinese(*(*chinese.*member));
+  }
+  EXPECT_FALSE(anyChinese(english->enterGame));
+  for (const auto& [account, record] : english->perAccount)
+    EXPECT_FALSE(anyChinese(record)) << "entergame." << account << ".json keeps Chinese in an English world";
+  EXPECT_TRUE(chineseSomewhere) << "the Chinese world lost its Chinese names";
+
+  // The user centre's zone list too.
+  auto zonesEn = loadFixtures(ORVANE_DEVSERVER_FIXTURES, error, "en");
+  ASSERT_TRUE(zonesEn) << error;
+  EXPECT_FALSE(anyChinese(zonesEn->zones));
+  auto zonesCn = loadFixtures(ORVANE_DEVSERVER_FIXTURES, error, "cn");
+  ASSERT_TRUE(zonesCn) << error;
+  EXPECT_TRUE(anyChinese(zonesCn->zones));
 }
 
 TEST(FixtureTexts, AFixtureWithAHalfPairStopsTheCheckNamingFileAndPlace) {

@@ -46,6 +46,7 @@
 #include "support/GameSessionPeers.h"
 #include "support/UserCenterLogin.h"
 #include "world/handlers/ChatFixture.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::app::two_clients {
 namespace {
@@ -57,9 +58,7 @@ constexpr const char* kRowan = "12346";
 constexpr int64_t kAsterId = 9001, kRowanId = 9101;
 constexpr double kFrame = 1.0 / 32;
 
-Json shipped(const std::string& name) {
-  return Json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
+Json shipped(const std::string& name) { return orv::app::devworld_test::shippedFixture(name); }
 
 class TwoClients : public DevServerClient {
  protected:

@@ -16,15 +16,14 @@
 #include "world/World.h"
 #include "world/handlers/CityPushesFixture.h"
 #include "world/handlers/Handlers.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::devserver::world::city_pushes_test {
 namespace {
 
 using nlohmann::json;
 
-json shipped(const char* name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
+json shipped(const char* name) { return orv::app::devworld_test::shippedFixture(name); }
 
 // The shipped pushes of the city account under "acct7" (player 7), each
 // `after` seconds after the entry.

@@ -9,15 +9,14 @@
 #include "world/World.h"
 #include "world/handlers/FriendsFixture.h"
 #include "world/handlers/Handlers.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::devserver::world::city_wall_test {
 namespace {
 
 using nlohmann::json;
 
-json shippedFriends() {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/friends.json"));
-}
+json shippedFriends() { return orv::app::devworld_test::shippedFixture("friends.json"); }
 
 std::vector<int64_t> idsOf(const json& ack) {
   std::vector<int64_t> out;

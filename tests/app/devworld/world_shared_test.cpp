@@ -15,6 +15,7 @@
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
 #include "world/handlers/ChatFixture.h"
+#include "app/devworld/WorldSteps.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -24,9 +25,7 @@ using orv::devserver::base64;
 
 constexpr int kMsgFlag = 1, kOnline = 1;
 
-json shipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-}
+json shipped(const std::string& name) { return orv::app::devworld_test::shippedFixture(name); }
 
 class SharedWorld : public WorldFixture {
  protected:

@@ -23,7 +23,7 @@ using Json = nlohmann::json;
 using evil_screen_host::EvilScreenHost;
 
 // The row's time text as the build's language writes it.
-std::string evilTime(const std::string& clock) { return getLangTxt("时间") + "：" + clock; }
+std::string evilTime(const std::string& clock) { return getLangTxt("时间") + ": " + clock; }
 
 class EvilScreen : public EvilScreenHost {
  protected:

@@ -120,7 +120,7 @@ TEST_F(WaysToObtain, AnInstanceThatOpensWhileShownMovesAfterTheOpenOnesWithSmall
   ASSERT_NE(five, nullptr);
   EXPECT_EQ(five->insState(), SourceRow::InsState::NotOpen);
   ASSERT_NE(five->notOpenName(), nullptr);
-  EXPECT_NE(five->notOpenName()->getString().find("："), std::string::npos);
+  EXPECT_NE(five->notOpenName()->getString().find(": "), std::string::npos);
   five->onTap();
   runFor(0.3, 0.01);
   EXPECT_TRUE(toasted(getLangTxt("关卡未开放")));
@@ -192,7 +192,7 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   city.start();
   auto p = open(24001);
   const std::string cards = p->title().cardsLab().getString();
-  EXPECT_NE(cards.find("：12"), std::string::npos);
+  EXPECT_NE(cards.find(": 12"), std::string::npos);
   SourceRow* row = rowOf(*p, 3);
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->sweepHandle(), nullptr);
@@ -206,8 +206,8 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   EXPECT_EQ(BagM->getNumById(SWEEP_CARD_ID), 2);
   EXPECT_EQ(Player->getGold(), 40);
   EXPECT_EQ(postsOf(SWEEP_SUCCESS), 1u);
-  EXPECT_NE(p->title().cardsLab().getString().find("：2"), std::string::npos);
-  EXPECT_EQ(p->explain().header().numLab().getString(), getLangTxt("数量") + "：0");
+  EXPECT_NE(p->title().cardsLab().getString().find(": 2"), std::string::npos);
+  EXPECT_EQ(p->explain().header().numLab().getString(), getLangTxt("数量") + ": 0");
   // The result screen over the popup's screen: ten rounds and the cards left.
   auto result = UISweepController::current().lock();
   ASSERT_TRUE(result);
@@ -216,7 +216,7 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   EXPECT_EQ(result->rounds(), 10);
   ASSERT_EQ(result->lines().size(), 10u);
   EXPECT_NE(result->lines().front().find(getLangTxt("扫荡") + " 1"), std::string::npos);
-  EXPECT_NE(result->leftLabel()->getString().find("：2"), std::string::npos);
+  EXPECT_NE(result->leftLabel()->getString().find(": 2"), std::string::npos);
   // An error reply changes nothing.
   peer.answer("msgid_P_ONHOOK_REQ", "msgid_P_ONHOOK_ACK", Json{{"ErrCode", 41}}.dump());
   row->sweepHandle()->sweep(false);
@@ -234,7 +234,7 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   ASSERT_TRUE(until([&] { return city.repliesTaken() == 2; }));
   EXPECT_EQ(UISweepController::current().lock(), result);
   EXPECT_EQ(result->rounds(), 11);
-  EXPECT_NE(result->leftLabel()->getString().find("：1"), std::string::npos);
+  EXPECT_NE(result->leftLabel()->getString().find(": 1"), std::string::npos);
   result->close();
   result.reset();
   EXPECT_TRUE(UISweepController::current().expired());

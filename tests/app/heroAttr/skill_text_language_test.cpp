@@ -53,7 +53,7 @@ class SkillTextLanguage : public HeroDialogFixture {
         pointer->addChild(panel);
         setIntroduce(*panel, slot, *h, *skill);
         EXPECT_EQ(panel->imgText(), of(row->Dsc)) << slot;
-        EXPECT_EQ(panel->skillArea().getText(), getLangTxt("范围") + "：" + of(row->Rang)) << slot;
+        EXPECT_EQ(panel->skillArea().getText(), getLangTxt("范围") + (english_ ? ": " : "：") + of(row->Rang)) << slot;
         panel->removeFromParent();
         ++shown;
       }

@@ -135,7 +135,7 @@ TEST_F(SkillTooltip, AnOpenSkillListsItsStepsAndItsArea) {
   auto panel = onPointer(600, 300);
   auto lines = setIntroduce(*panel, 1, h, *s);
   EXPECT_EQ(panel->count(), static_cast<int>(std::min<size_t>(lines.size(), 4)));
-  EXPECT_EQ(panel->skillArea().getText(), getLangTxt("范围") + "：" + props::skillprop().getProp(1, 1)->Rang.pick());
+  EXPECT_EQ(panel->skillArea().getText(), getLangTxt("范围") + ": " + props::skillprop().getProp(1, 1)->Rang.pick());
   EXPECT_TRUE(panel->skillArea().isVisible());
   EXPECT_FLOAT_EQ(panel->getContentSize().height, panel->getSelfSize());
 }

@@ -420,7 +420,7 @@ void shownTexts(const engine::Node& n, std::vector<std::string>& out) {
   for (const auto& c : n.getChildren()) shownTexts(*c, out);
 }
 
-TEST_F(RankRows, TheStreakLineAndTheLadderRowReadEnglishInTheEnglishBuild) {
+TEST_F(RankRows, AnArenaRowReadsEnglishInTheEnglishBuildCaptionsAndStreakLineIncluded) {
   BuildConfig en = config();
   en.ORVANE_LANGUAGE = "en";
   ScopedBuildConfig use(en);
@@ -437,7 +437,9 @@ TEST_F(RankRows, TheStreakLineAndTheLadderRowReadEnglishInTheEnglishBuild) {
     std::string line;
     for (int i = 0; i < 5; ++i) line += row->streakPart(i).getString();
     EXPECT_EQ(line, c.line);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(orv::test::hasChineseText(row->streakPart(i).getString())) << i;
+    std::vector<std::string> texts;
+    shownTexts(*row, texts);
+    for (const auto& t : texts) EXPECT_FALSE(orv::test::hasChineseText(t)) << "streak " << c.streak << ": " << t;
   }
   // The ladder's row too: its points caption.
   auto ladder = ladderRow();

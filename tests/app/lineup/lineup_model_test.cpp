@@ -330,12 +330,12 @@ TEST_F(LineupModel, TheLaunchTextsCarryACommaAfterTheCountAndTheEditingTextsNone
     return s;
   };
   const std::string notFull = getLangTxt("本次战斗上阵英雄未满") + "4" + getLangTxt("人");
-  EXPECT_EQ(joined(lineupWaring::launchNotFull(4, false)), notFull + "," + getLangTxt("是否确定战斗") + "？");
-  EXPECT_EQ(joined(lineupWaring::launchNotFull(4, true)), notFull + "," + getLangTxt("是否开启匹配") + "？");
-  EXPECT_EQ(joined(lineupWaring::editNotFull(4, true)), notFull + getLangTxt("是否保存阵容") + "？");
-  EXPECT_EQ(joined(lineupWaring::editNotFull(4, false)), notFull + getLangTxt("是否确定战斗") + "？");
+  EXPECT_EQ(joined(lineupWaring::launchNotFull(4, false)), notFull + "," + getLangTxt("是否确定战斗") + "?");
+  EXPECT_EQ(joined(lineupWaring::launchNotFull(4, true)), notFull + "," + getLangTxt("是否开启匹配") + "?");
+  EXPECT_EQ(joined(lineupWaring::editNotFull(4, true)), notFull + getLangTxt("是否保存阵容") + "?");
+  EXPECT_EQ(joined(lineupWaring::editNotFull(4, false)), notFull + getLangTxt("是否确定战斗") + "?");
   EXPECT_EQ(lineupWaring::launchEmpty(), (std::vector<std::string>{getLangTxt("本次战斗无任何英雄上阵，无法开启战斗"),
-                                                                   getLangTxt("是否进入战斗布阵") + "？"}));
+                                                                   getLangTxt("是否进入战斗布阵") + "?"}));
   EXPECT_EQ(lineupWaring::towerNoHeroLeft(),
             "        " + getLangTxt("已经无可以战斗的英雄") + "\n" + getLangTxt("您需要收集新的英雄或重置秘境"));
 }

@@ -63,7 +63,7 @@ TEST_F(RewardPopups, TextRowsTitleScaleAndLineBreaks) {
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "one\ntwo");
   EXPECT_EQ(texts[1], "");  // the gap under the text
-  EXPECT_EQ(texts[3], getLangTxt("日期") + "：2024/3/5");
+  EXPECT_EQ(texts[3], getLangTxt("日期") + ": 2024/3/5");
   EXPECT_EQ(mail->Lst_1()->getContentSize().height, encBase::kStrLstMaxHeight + encBase::kStrOnlyExtra);
   struct Case { size_t bytes; float scale; };
   for (const Case c : {Case{36, 0.8f}, Case{35, 0.9f}, Case{33, 0.9f}, Case{32, 0.9f}, Case{31, 1.0f}}) {

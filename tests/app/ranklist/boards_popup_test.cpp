@@ -75,7 +75,7 @@ TEST_F(BoardPopups, ARowTapHandsThePopupThePlayerAndWhatItsBoardCounts) {
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->rankPanel().size(), 1u);
     HpTopItem& row = *b->rankPanel()[0];
-    EXPECT_EQ(row.powerTitleLab()->getString(), getLangTxt(c.caption) + "：");
+    EXPECT_EQ(row.powerTitleLab()->getString(), getLangTxt(c.caption) + ": ");
     EXPECT_EQ(row.powerLab()->getString(), c.value);
     EXPECT_EQ(row.unionLab()->getString(), c.lower == "未加入" ? getLangTxt(c.lower) : c.lower);
     PanelShowPlayerInfo::lastOpened().reset();

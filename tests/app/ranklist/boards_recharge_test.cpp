@@ -68,7 +68,7 @@ TEST_F(RechargeBoards, TheMemberBoardSortsByRechargeAndTheAllServerBoardKeepsThe
     std::vector<std::string> totals;
     for (const auto& row : b->rankPanel()) {
       ASSERT_NE(dynamic_cast<PlayerLjrgItem*>(row.get()), nullptr);
-      EXPECT_EQ(row->powerTitleLab()->getString(), getLangTxt("累计钻石") + "：");
+      EXPECT_EQ(row->powerTitleLab()->getString(), getLangTxt("累计钻石") + ": ");
       totals.push_back(row->powerLab()->getString());
     }
     EXPECT_EQ(totals, c.shownTotals);

@@ -121,7 +121,7 @@ TEST_F(SkyBoard, ARowShowsItsOwnRankTheShareTheZoneAndTheScore) {
   EXPECT_EQ(first->rankLab()->getString(), "5");
   EXPECT_EQ(second->rankLab()->getString(), "9");
   EXPECT_EQ(first->name()->getString(), "S30001");
-  EXPECT_EQ(first->powerTitleLab()->getString(), getLangTxt("贡献") + "：");
+  EXPECT_EQ(first->powerTitleLab()->getString(), getLangTxt("贡献") + ": ");
   EXPECT_EQ(first->powerLab()->getString(), "50.00%");
   EXPECT_EQ(second->powerLab()->getString(), "12.50%");
   EXPECT_EQ(first->scoreLab()->getString(), "100");

@@ -91,10 +91,10 @@ TEST_F(UnionInfoView, ShowsTheTappedUnionAndATapAnywhereTakesItAway) {
   ASSERT_TRUE(view.isOpen());
   EXPECT_EQ(view.catcher()->getParent(), host->getLayer().get());
   EXPECT_EQ(view.nameLab()->getString(), "Birch Hall");
-  EXPECT_EQ(view.lineLab(0)->getString(), getLangTxt("公会等级") + "：7");
-  EXPECT_EQ(view.lineLab(1)->getString(), getLangTxt("会长") + "：Birch");
-  EXPECT_EQ(view.lineLab(2)->getString(), getLangTxt("周活跃度") + "：420");
-  EXPECT_EQ(view.lineLab(3)->getString(), getLangTxt("累计钻石") + "：9000");
+  EXPECT_EQ(view.lineLab(0)->getString(), getLangTxt("公会等级") + ": 7");
+  EXPECT_EQ(view.lineLab(1)->getString(), getLangTxt("会长") + ": Birch");
+  EXPECT_EQ(view.lineLab(2)->getString(), getLangTxt("周活跃度") + ": 420");
+  EXPECT_EQ(view.lineLab(3)->getString(), getLangTxt("累计钻石") + ": 9000");
   EXPECT_EQ(view.logo()->getTexture().name, "res/common/texture/union/logo/3.png");
   // The logo is shown 90 wide, whatever its picture's size.
   EXPECT_NEAR(view.logo()->getContentSize().width * view.logo()->getScaleX(), UnionInfoController::kLogoW, 0.01);

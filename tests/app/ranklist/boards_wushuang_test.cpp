@@ -79,7 +79,7 @@ TEST_F(PeerlessBoards, ThePointsBoardRanksByPositionWithTheOwnPoints) {
   ASSERT_NE(b, nullptr);
   ASSERT_EQ(b->rankPanel().size(), 3u);
   EXPECT_EQ(ranksShown(*b), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(b->rankPanel()[1]->powerTitleLab()->getString(), getLangTxt("积分") + "：");
+  EXPECT_EQ(b->rankPanel()[1]->powerTitleLab()->getString(), getLangTxt("积分") + ": ");
   EXPECT_EQ(b->rankPanel()[1]->powerLab()->getString(), "500");
   EXPECT_EQ(RankM->getWushuangIntegralRank(), (RankPowerInfo{2, 500}));
 }

@@ -278,7 +278,7 @@ TEST_F(HpTopListTest, ARowShowsThePlayerItsPlaceAndItsUnion) {
   EXPECT_EQ(rows[1]->unionLab()->getTextColor().r, 99);
   EXPECT_EQ(rows[1]->name()->getString(), "P20002");
   EXPECT_EQ(rows[1]->powerLab()->getString(), "800");
-  EXPECT_EQ(rows[1]->powerTitleLab()->getString(), getLangTxt("战力") + "：");
+  EXPECT_EQ(rows[1]->powerTitleLab()->getString(), getLangTxt("战力") + ": ");
   ASSERT_TRUE(rows[1]->icon()->params());
   EXPECT_EQ(rows[1]->icon()->params()->lvl, "40");
 }

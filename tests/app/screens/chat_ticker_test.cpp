@@ -99,7 +99,7 @@ TEST_F(ChatTicker, ANewLineSlidesInBesideTheButtonAndTheOldOneSlidesOut) {
   EXPECT_FLOAT_EQ(first[0]->getPosition().y, -(h + 15));
   const auto runs = runsOf(first[0]);
   ASSERT_GE(runs.size(), 3u);
-  EXPECT_EQ(joined(first[0]), "【" + getLangTxt("世 界") + "】Aster：hello there");
+  EXPECT_EQ(joined(first[0]), "[" + getLangTxt("世 界") + "]Aster: hello there");
   EXPECT_EQ(runs[0].second, engine::Color3B::white());
   EXPECT_EQ(runs[1].second, (engine::Color3B{0, 255, 0}));
   runFor(0.55);
@@ -113,7 +113,7 @@ TEST_F(ChatTicker, ANewLineSlidesInBesideTheButtonAndTheOldOneSlidesOut) {
   auto both = bar->lineWidgets();
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0], first[0]);
-  EXPECT_EQ(joined(both[1]), "【" + getLangTxt("世 界") + "】ID_4321：next");
+  EXPECT_EQ(joined(both[1]), "[" + getLangTxt("世 界") + "]ID_4321: next");
   runFor(0.25);
   EXPECT_NEAR(first[0]->getPosition().y, h + 15 + 25, 1.0);  // halfway up its 50
   runFor(0.3);

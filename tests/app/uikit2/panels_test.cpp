@@ -81,7 +81,7 @@ TEST_F(Panels, RechargeResultTellsDaysForAMonthCardAndReplacesItsBlock) {
   std::shared_ptr<engine::ui::ImageView> divider = panel->imgForInfo();
   ASSERT_TRUE(block);
   std::string text = test::joinedText(*block);
-  EXPECT_NE(text.find("Days to claim："), std::string::npos) << text;
+  EXPECT_NE(text.find("Days to claim: "), std::string::npos) << text;
   EXPECT_EQ(text.find("Bonus"), std::string::npos);
   // Line 2 holds no diamond: the only pictures are line 1's diamond and the VIP picture.
   int pictures = 0;
@@ -100,7 +100,7 @@ TEST_F(Panels, RechargeResultTellsDaysForAMonthCardAndReplacesItsBlock) {
   EXPECT_EQ(panel->imgForInfo()->getParent(), &panel->plate());
   ASSERT_TRUE(panel->labForInfo());
   text = test::joinedText(*panel->labForInfo());
-  EXPECT_NE(text.find("Bonus："), std::string::npos);
+  EXPECT_NE(text.find("Bonus: "), std::string::npos);
   EXPECT_NE(text.find("60"), std::string::npos);
   size_t blocks = 0;
   for (auto& c : panel->plate().getChildren()) blocks += dynamic_cast<CustomListLabel*>(c.get()) != nullptr;
@@ -118,7 +118,7 @@ TEST_F(Panels, RechargeResultTellsDaysForAMonthCardAndReplacesItsBlock) {
   auto shown = TopUpSucessPanel::showRecharge(300, 1, 330, 0);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->getLocalZOrder(), MAXPRIORITY + 1);
-  EXPECT_NE(test::joinedText(*shown->labForInfo()).find("Bonus：30VIP"), std::string::npos)
+  EXPECT_NE(test::joinedText(*shown->labForInfo()).find("Bonus: 30VIP"), std::string::npos)
       << test::joinedText(*shown->labForInfo());
 }
 

@@ -67,7 +67,7 @@ TEST_F(RulesPopup, EachTypeShowsItsSectionsNumberedFromOneWithAGapBetween) {
     expected.insert(expected.end(), 7, Kind::Text);
     EXPECT_EQ(kinds(*p), expected);
     EXPECT_EQ(texts(*p, Kind::Title),
-              (std::vector<std::string>{getLangTxt("神秘商人") + "：", getLangTxt("神秘商店看守规则") + "："}));
+              (std::vector<std::string>{getLangTxt("神秘商人") + ": ", getLangTxt("神秘商店看守规则") + ": "}));
     EXPECT_EQ(p->rows()[5].height, 20);
     EXPECT_EQ(p->rows()[4].text.rfind("4.", 0), 0u);
     EXPECT_EQ(p->rows()[7].text.rfind("1.", 0), 0u);
@@ -150,7 +150,7 @@ TEST_F(RulesPopup, TheTextsAreBuiltOnceAndAgainOnlyAfterAContentReload) {
   auto second = open(14);
   EXPECT_EQ(rulePropBuilds(), before + 1);
   const std::string englishTitle = texts(*first, Kind::Title)[0];
-  EXPECT_EQ(englishTitle, getLangTxt("英雄翻牌规则") + "：");
+  EXPECT_EQ(englishTitle, getLangTxt("英雄翻牌规则") + ": ");
   // A language switched after the first use does not change them.
   useLanguage("cn");
   EXPECT_EQ(texts(*open(14), Kind::Title)[0], englishTitle);

@@ -115,9 +115,9 @@ TEST_F(UIWorldBossScreen, TheEntryOpensOnTheReplyOnlyWhileTheWindowIsComingOrOpe
   };
   const Case cases[] = {
       {20, 4, 59, false, "", ""},
-      {20, 5, 1, true, getLangTxt("即将开启"), getLangTxt("距离开启") + "：00:59:59"},
-      {21, 5, 0, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + "：00:30:00"},
-      {21, 34, 59, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + "：00:00:01"},
+      {20, 5, 1, true, getLangTxt("即将开启"), getLangTxt("距离开启") + ": 00:59:59"},
+      {21, 5, 0, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + ": 00:30:00"},
+      {21, 34, 59, true, getLangTxt("挑战进行中"), getLangTxt("距离结束") + ": 00:00:01"},
       {21, 35, 0, false, "", ""},
   };
   for (const Case& c : cases) {
@@ -127,8 +127,8 @@ TEST_F(UIWorldBossScreen, TheEntryOpensOnTheReplyOnlyWhileTheWindowIsComingOrOpe
     auto screen = open(record(3, false));
     EXPECT_EQ(screen != nullptr, c.opens);
     if (!c.opens) {
-      EXPECT_EQ(toasts, std::vector<std::string>{getLangTxt("世界BOSS尚未开启") + "，" + getLangTxt("每日开启时间") +
-                                                 "：21:05-21:35"});
+      EXPECT_EQ(toasts, std::vector<std::string>{getLangTxt("世界BOSS尚未开启") + ", " + getLangTxt("每日开启时间") +
+                                                 ": 21:05-21:35"});
       continue;
     }
     EXPECT_TRUE(toasts.empty());
@@ -210,7 +210,7 @@ TEST_F(UIWorldBossScreen, TheWindowsEndClosesTheScreenAndItsCountdownStops) {
   auto screen = open(record(2, false));
   ASSERT_TRUE(screen);
   pass(1);
-  EXPECT_EQ(screen->timeText(), getLangTxt("距离结束") + "：00:00:02");
+  EXPECT_EQ(screen->timeText(), getLangTxt("距离结束") + ": 00:00:02");
   pass(1);
   EXPECT_TRUE(shown());
   pass(1);  // 21:35:00

@@ -9,6 +9,7 @@
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/activity/ActivityContentMain.h"
@@ -239,7 +240,7 @@ void UIActivityController::showWarningMsg(const ActivityWarning& warning) {
   }
   std::string text = getLangTxt(*key);
   // The mark follows the looked-up text.
-  if (type == "vip_ans_com") text += "！";
+  if (type == "vip_ans_com") text += langMarks("！");
   toast(text);
 }
 

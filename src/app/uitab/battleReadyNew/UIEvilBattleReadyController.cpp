@@ -7,6 +7,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
@@ -138,7 +139,7 @@ void UIEvilBattleReadyController::initLastTimeView() {
   if (auto* v = timesLabel()) v->setVisible(false);
   auto* row = widget("Panel_battle_times");
   if (!row) return;
-  timeTitle_ = rowLabel(getLangTxt("倒计时") + "：", kTitleGrey);
+  timeTitle_ = rowLabel(getLangTxt("倒计时") + langMarks("："), kTitleGrey);
   timeTitle_->setAnchorPoint({0, 0.5f});
   timeTitle_->setPosition(0, row->getContentSize().height / 2);
   row->addChild(timeTitle_);

@@ -1,5 +1,6 @@
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 
+#include "app/common/LangMarks.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 
 #include <algorithm>
@@ -334,8 +335,8 @@ SettlePlayerRecord UIChapterSettlementController::failureRecord() const {
 }
 
 std::string UIChapterSettlementController::failureInfo() const {
-  return getLangTxt("本次挑战所获得的金币和装备道具，都被对方抢回去了") + "！\n" +
-         getLangTxt("失败不消耗体力，英雄可提升战力，调整战略后重新来过") + "！";
+  return getLangTxt("本次挑战所获得的金币和装备道具，都被对方抢回去了") + langMarks("！\n") +
+         getLangTxt("失败不消耗体力，英雄可提升战力，调整战略后重新来过") + langMarks("！");
 }
 
 // ---- victory ----

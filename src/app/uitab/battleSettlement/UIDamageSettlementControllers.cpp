@@ -9,6 +9,7 @@
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Decimal.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -48,7 +49,7 @@ void UIDamageSettlementBase::showInfo() {
   if (!content_ || !line1_) return;
   using namespace settleColors;
   damageLine_ = createMsgInfoLayout({{getLangTxt("伤害") + ": " + std::to_string(whole("Dmg", 0)), kYellow},
-                                     {" （+" + percentText() + "%）", kGreen}});
+                                     {langMarks(" （+") + percentText() + langMarks("%）"), kGreen}});
   const float y = line1_->getPosition().y + 4;
   addLine(damageLine_, kContentOffsetX, y);
   auto icon = ui::ImageView::create(kCoinIcon);

@@ -1,6 +1,7 @@
 #include "app/uitab/battleSettlement/UIEvilSettlementController.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -49,8 +50,8 @@ void UIEvilSettlementController::showHeroIcon() {
     showHeroList();
     return;
   }
-  const std::string text = whole("ExRet") == 1 ? getLangTxt("很遗憾，封印时间结束了，本次封印失败，请下次继续努力") + "！"
-                                               : getLangTxt("本次封印挑战失败了，请重新整备，在时间结束前重新挑战") + "！";
+  const std::string text = whole("ExRet") == 1 ? getLangTxt("很遗憾，封印时间结束了，本次封印失败，请下次继续努力") + langMarks("！")
+                                               : getLangTxt("本次封印挑战失败了，请重新整备，在时间结束前重新挑战") + langMarks("！");
   showFailBlock(createMsgInfoLayout({{text, settleColors::kWhite}}));
 }
 

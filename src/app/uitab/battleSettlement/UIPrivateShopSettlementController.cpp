@@ -2,6 +2,7 @@
 
 #include "app/common/BattleOverConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
@@ -52,8 +53,8 @@ void UIPrivateShopSettlementController::showPropInfo() {
 // ---- the free-PK ladder ----
 
 std::string UILadderSettlementController::failureNote() const {
-  return getLangTxt("胜败乃兵家常事，友谊第一，比赛第二") + "。\n" +
-         getLangTxt("自由PK无挑战限制，可以调整英雄和战略再次挑战") + "。";
+  return getLangTxt("胜败乃兵家常事，友谊第一，比赛第二") + langMarks("。\n") +
+         getLangTxt("自由PK无挑战限制，可以调整英雄和战略再次挑战") + langMarks("。");
 }
 
 void UILadderSettlementController::showOthers() {

@@ -19,7 +19,7 @@ constexpr float kMidMargin = 90;
 }  // namespace
 
 std::string UIWushuangMidSellementController::fightTitle(int64_t n) {
-  return getLangTxt("第 " + std::to_string(n) + " 场");
+  return getLangTxt("第 ") + std::to_string(n) + getLangTxt(" 场");
 }
 
 UIWushuangMidSellementController::UIWushuangMidSellementController(int result, int64_t fightNo, int64_t fightCount)

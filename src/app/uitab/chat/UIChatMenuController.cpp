@@ -5,6 +5,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/common/LangMarks.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/common/MenuButtons.h"
 #include "app/uitab/common/effect/FadeEffect.h"
@@ -168,7 +169,7 @@ void UIChatMenuController::onGetMsg(const ChatChannelMsg& line) {
     const std::string sender = line.Name && !line.Name->empty()
                                    ? *line.Name
                                    : "ID_" + std::to_string(line.PlayerID.value_or(0));
-    text->addHorizontalItem(run(kTickerGreen), std::nullopt, sender + "：");
+    text->addHorizontalItem(run(kTickerGreen), std::nullopt, sender + langMarks("："));
     text->addHorizontalItem(run(Color3B::white()), std::nullopt, limitMsgStr(line.MsgStr));
   }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ChatScheduler.h"
 #include "app/uitab/chatPanel/ChatReplayLink.h"
 #include "app/uitab/common/text/BaseLabel.h"
@@ -63,7 +64,7 @@ const ChatItemSamples& chatItemSamples(float size) {
 
 std::string chatItemLinkText(const ReplayInfo& info) {
   if (info.CNickname.empty() || info.BNickname.empty()) return getLangTxt("【点击观看录像】");
-  return "【" + getLangTxt("观看 ") + info.CNickname + getLangTxt(" VS ") + info.BNickname + "】";
+  return langMarks("【") + getLangTxt("观看 ") + info.CNickname + getLangTxt(" VS ") + info.BNickname + langMarks("】");
 }
 
 // A transparent touch area over a piece, with an underline in its colour.
@@ -107,7 +108,7 @@ std::string ChatListViewItem::getMsgSendTimeStr(int64_t now, int64_t sendT) {
   else if (d < 3600) text = std::to_string(d / 60) + getLangTxt("分钟前");
   else if (d < 86400) text = std::to_string(d / 3600) + getLangTxt("小时前");
   else text = std::to_string(d / 86400) + getLangTxt("天前");
-  return "（" + text + "）";
+  return langMarks("（") + text + langMarks("）");
 }
 
 float ChatListViewItem::getRichTextWidth(const std::vector<Piece>& pieces) {
@@ -216,7 +217,7 @@ void ChatListViewItem::createItem(const ChatLine& record, const Context& ctx) {
         record->Name && !record->Name->empty() ? *record->Name : "ID:" + std::to_string(record->PlayerID.value_or(0));
     addRun(chatItemRun(kChatItemGreen, kFontSize, "name0"), name);
     if (record->PlayerID) waitingNames_.push_back({"name0", *record->PlayerID, shownText_});
-    addRun(chatItemRun(kChatItemGreen), "：");
+    addRun(chatItemRun(kChatItemGreen), langMarks("："));
     if (replay_) {
       linkText_ = chatItemLinkText(*replay_);
       addRun(chatItemRun(kChatItemLink, kFontSize, kChatItemLinkId), *linkText_);

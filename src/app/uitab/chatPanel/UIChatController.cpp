@@ -7,6 +7,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
@@ -39,8 +40,8 @@ const char* const kChatTabNodes[kChatChannelCount] = {"Button_all",    "Button_w
 // A tab label without its brackets; `noBlanks` drops the blanks too.
 std::string chatTabText(const std::string& bracketed, bool noBlanks) {
   std::string s = bracketed;
-  for (const char* b : {"【", "】"})
-    for (size_t p; (p = s.find(b)) != std::string::npos;) s.erase(p, std::string_view(b).size());
+  for (const std::string& b : {langMarks("【"), langMarks("】")})
+    for (size_t p; (p = s.find(b)) != std::string::npos;) s.erase(p, b.size());
   if (noBlanks) s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
   return s;
 }

@@ -6,6 +6,7 @@
 #include "app/Audio.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/props/towerlayerprop.h"
 #include "app/uitab/climbTower/TowerBoxOpenInfo.h"
@@ -102,7 +103,7 @@ void TowerBoxNoOpenInfo::createUI() {
   coinLabel_ = line(kCoin, "X " + std::to_string(lines_.coins));
   if (lines_.sunMoney) sunLabel_ = line(kSunMoney, "X " + std::to_string(*lines_.sunMoney));
   LabelParams lp;
-  lp.text = "？" + getLangTxt("神秘奖励");
+  lp.text = langMarks("？") + getLangTxt("神秘奖励");
   lp.size = kLabelSize;
   mysteryLabel_ = MyLabel::create(lp);
   mysteryLabel_->setPosition(kPlateW / 2, top - kIconH / 2);

@@ -2,6 +2,7 @@
 
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/button/ButtonStyles.h"
 #include "base/Log.h"
@@ -21,7 +22,7 @@ RunAttr run(Color3B color) {
   return a;
 }
 
-std::string caption(const char* text) { return getLangTxt(text) + "："; }
+std::string caption(const char* text) { return withColon(getLangTxt(text)); }
 
 }  // namespace
 

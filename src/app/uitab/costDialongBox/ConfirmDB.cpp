@@ -1,6 +1,7 @@
 #include "app/uitab/costDialongBox/ConfirmDB.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/ScreenRef.h"
 
@@ -14,7 +15,7 @@ ConfirmDB::ConfirmDB(std::function<void()> openFn, std::function<void()> closeFn
 
 void ConfirmDB::addBoughtToday(const std::string& count, engine::Color3B body) {
   addLine(getLangTxt("是否继续？"), body, 40.0f);
-  addRun("（" + getLangTxt("本日已经购买"), body);
+  addRun(langMarks("（") + getLangTxt("本日已经购买"), body);
   addRun(count, dbColor::kRed);
   addRun(getLangTxt("次）"), body);
 }

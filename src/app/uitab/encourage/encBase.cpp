@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/EncImg.h"
@@ -165,7 +166,7 @@ void encBase::initInfoBg() {
   infoBg_->setAnchorPoint({0.5f, 0});
   infoBg_->setPosition(width_ / 2, 75);
   inner_->addChild(infoBg_, 1);
-  infoTitle_ = encLabel(getLangTxt("附件") + "：", 18);
+  infoTitle_ = encLabel(getLangTxt("附件") + langMarks("："), 18);
   infoTitle_->setAnchorPoint({0, 1});
   infoTitle_->setPosition(10, infoLstMinHeight_ - 5);
   infoBg_->addChild(infoTitle_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 
@@ -43,7 +44,7 @@ void encTask::setCondition(const std::string& text, bool showProgress, int64_t c
       label->setName(name);
       progress.push_back(label);
     };
-    part("progress", getLangTxt("进度") + "：", std::nullopt);
+    part("progress", getLangTxt("进度") + langMarks("："), std::nullopt);
     part("current", std::to_string(current), kUnmetColor);
     part("target", "/" + std::to_string(target), std::nullopt);
   }

@@ -11,6 +11,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -180,7 +181,7 @@ void UIEscortController::buildDoubleLine() {
   }
   doubleLine_ = std::static_pointer_cast<engine::ui::Widget>(host->ptr());
   const engine::Size s = host->getContentSize();
-  auto name = escortLabel(getLangTxt("双倍时间") + "：", 22);
+  auto name = escortLabel(getLangTxt("双倍时间") + langMarks("："), 22);
   name->setAnchorPoint({1, 0.5f});
   name->setColor(engine::Color3B{255, 255, 0});
   name->setPosition(s.width / 2 + 20, s.height / 2);

@@ -2,6 +2,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/props/buildopenprop.h"
 
 namespace orv::app::evilUi {
@@ -27,7 +28,7 @@ std::string AppointEditBox::replyText(int errCode, const std::string& name) {
     case 0: return getLangTxt("已成功对") + name + getLangTxt("发起邀请助战");
     case 25: {
       const std::optional<int> open = props::buildopenprop().openLevel(EBK_Evil);
-      return getLangTxt("未开放助战") + "," + getLangTxt("开放助战的战队等级为") + "：" +
+      return getLangTxt("未开放助战") + "," + getLangTxt("开放助战的战队等级为") + langMarks("：") +
              (open ? std::to_string(*open) : std::string("?"));
     }
     case 340: return getLangTxt("恶魔入侵已经走远");

@@ -6,6 +6,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/effects/MyShaderM.h"
 #include "app/models/Player.h"
 #include "app/models/friend/FriendM.h"
@@ -395,7 +396,7 @@ void EvilIns::initIntro() {
   RunAttr rest;
   rest.fontSize = 20;
   rest.color = kInsIntroGrey;
-  const std::string tail = getLangTxt("在冒险中发现了一群堕落者") + "，" + getLangTxt("在封印完全破坏前击败他们吧");
+  const std::string tail = getLangTxt("在冒险中发现了一群堕落者") + langMarks("，") + getLangTxt("在封印完全破坏前击败他们吧");
   label->addHorizontalItem(rest, std::nullopt, tail);
   label->setAnchorPoint({0, 0.5f});
   label->setPosition(0, as.height / 2);

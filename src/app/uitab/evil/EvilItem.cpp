@@ -6,6 +6,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/privateShop/priShopM.h"
@@ -143,7 +144,7 @@ void EvilItem::init(const ui::Widget& tmpl, const EvilInIf& record, std::weak_pt
   }
 
   // 4. the time
-  time_ = MyLabel::create(getLangTxt("时间") + "：" + "00: 00: 00", 18, Color3B::white());
+  time_ = MyLabel::create(getLangTxt("时间") + langMarks("：") + "00: 00: 00", 18, Color3B::white());
   if (auto* timeBg = copy->seekByNameAs<ui::Widget>("Image_time_bg")) {
     time_->setPosition(timeBg->getPosition());
     copy->addChild(time_, 3);
@@ -216,7 +217,7 @@ void EvilItem::updateTime() {
   if (!time_ || !EvilM) return;
   const std::optional<int64_t> left = EvilM->getLastTimes(triPID_);
   if (!left) return;
-  time_->setString(getLangTxt("时间") + "：" + evilItemClock(*left));
+  time_->setString(getLangTxt("时间") + langMarks("：") + evilItemClock(*left));
 }
 
 void EvilItem::setMarker(bool visible) {

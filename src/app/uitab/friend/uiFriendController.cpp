@@ -10,6 +10,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/effects/MyShaderM.h"
 #include "app/models/Player.h"
@@ -230,14 +231,14 @@ void uiFriendController::buildWidgets() {
     }
   }
   if (auto* lab = dynamic_cast<ui::Text*>(root->seekByName("accept_vit_lab"))) {
-    lab->setString(getLangTxt("送体力次数") + "：");
+    lab->setString(getLangTxt("送体力次数") + langMarks("："));
     sendLeft_ = MyLabel::newOutline("0", 22, Color3B{0, 255, 0});
     sendLeft_->setAnchorPoint({0, 0.5f});
     sendLeft_->setPosition(lab->getContentSize().width + 6, lab->getContentSize().height / 2);
     lab->addChild(sendLeft_);
   }
   if (auto* lab = dynamic_cast<ui::Text*>(root->seekByName("send_vit_lab"))) {
-    lab->setString(getLangTxt("收体力次数") + "：");
+    lab->setString(getLangTxt("收体力次数") + langMarks("："));
     acceptLeft_ = MyLabel::newOutline("0", 22, Color3B{0, 255, 0});
     acceptLeft_->setAnchorPoint({0, 0.5f});
     acceptLeft_->setPosition(lab->getContentSize().width + 6, lab->getContentSize().height / 2);

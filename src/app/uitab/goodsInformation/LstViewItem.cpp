@@ -5,6 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/StandInModels.h"
 #include "app/props/goodsprop.h"
@@ -319,7 +320,7 @@ void LstViewItem::isComEquip(std::optional<int64_t> a, std::optional<int64_t> b)
 }
 
 void LstViewItem::heroSection(const std::string& word, std::optional<Slot> a, std::optional<Slot> b) {
-  addTitle(getLangTxt("可进阶英雄") + "（" + getLangTxt(word) + "）", false);
+  addTitle(getLangTxt("可进阶英雄") + langMarks("（") + getLangTxt(word) + langMarks("）"), false);
   auto row = plainRow();
   if (a) heroSlot(*row, *a, true);
   if (b) heroSlot(*row, *b, false);

@@ -6,6 +6,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -131,7 +132,9 @@ void LstViewItem::setBackgroundByInsId(int id) {
   insId = id;
   isOpen = InsM && InsM->isOpen(insId, 0);
   const InsObj rec = InsM ? InsM->getInsById(insId, 0) : InsObj(insId, 0);
-  insName = rec.getChipterName() + "：" + rec.getName();
+  chapterName_ = rec.getChipterName();
+  stageName_ = rec.getName();
+  insName = chapterName_ + langMarks("：") + stageName_;
   view_ = insView::create(insId);
   view_->setScale(0.8f);
   view_->setPosition(60, kRowHeight / 2);
@@ -157,9 +160,10 @@ void LstViewItem::setBackgroundByInsId(int id) {
 }
 
 void LstViewItem::addTitle() {
+  // An English chapter and stage name together are too wide for the row:
+  // the stage goes under its chapter.
   std::string text = insName;
-  if (config().isEnglish())
-    if (auto at = text.find("："); at != std::string::npos) text.replace(at, std::string("：").size(), "\n");
+  if (config().isEnglish() && kind_ == Kind::Instance) text = chapterName_ + "\n" + stageName_;
   title_ = MyLabel::newOutline(text, config().isEnglish() ? 20.0f : 22.0f);
   title_->setName("title");
   title_->setAnchorPoint({0, 0.5f});

@@ -111,6 +111,8 @@ class LstViewItem : public TouchActionImageView {
   int64_t propId_;
   std::weak_ptr<UIControl> uiC_;
   Kind kind_ = Kind::None;
+  // The two halves of insName, apart for the English title that sets them on two lines.
+  std::string chapterName_, stageName_;
   InsState state_ = InsState::NotOpen;
   std::shared_ptr<insView> view_;
   std::shared_ptr<engine::ui::Text> title_, count_, notOpenName_, notOpenLab_;

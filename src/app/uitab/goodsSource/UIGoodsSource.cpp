@@ -7,6 +7,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/RelaM.h"
@@ -115,7 +116,7 @@ std::shared_ptr<UITitle> UITitle::create(const std::string& title) {
 
 void UITitle::refreshCards() {
   auto card = goodsObjOf(SWEEP_CARD_ID);
-  cards_->setString((card ? card->getName() : std::string()) + "：" + std::to_string(heldOf(SWEEP_CARD_ID)));
+  cards_->setString((card ? card->getName() : std::string()) + langMarks("：") + std::to_string(heldOf(SWEEP_CARD_ID)));
 }
 
 void UITitle::stopListening() {
@@ -162,7 +163,7 @@ std::shared_ptr<explainIcon> explainIcon::create(int64_t id, const std::string& 
   return h;
 }
 
-void explainIcon::refreshNum() { num_->setString(getLangTxt("数量") + "：" + std::to_string(heldOf(id_))); }
+void explainIcon::refreshNum() { num_->setString(getLangTxt("数量") + langMarks("：") + std::to_string(heldOf(id_))); }
 
 // ---- UIExplain ----
 
@@ -212,7 +213,7 @@ void UIExplain::build() {
 
   if (isShard_) {
     needed_ = neededChipsOf(propId_, heroID_);
-    chipsCaption_ = MyLabel::newOutline(getLangTxt("所需碎片") + "：", 18);
+    chipsCaption_ = MyLabel::newOutline(getLangTxt("所需碎片") + langMarks("："), 18);
     chipsCaption_->setName("chipsCaption");
     chipsCaption_->setAnchorPoint({0, 0.5f});
     chipsCaption_->setPosition(25, 110);

@@ -5,6 +5,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/props/heroupgradeprop.h"
 #include "app/props/taskTextureProp.h"
@@ -72,12 +73,12 @@ PlayerDataCtrl::PlayerDataCtrl(ui::Widget* namePlate, ui::ListView* dataList) {
   };
   const Fixed fixed[] = {
       {"lvl", getLangTxt("战队等级："), std::to_string(lvl), &ui_lvl},
-      {"exp", getLangTxt("战队经验") + "：",
+      {"exp", getLangTxt("战队经验") + langMarks("："),
        std::to_string(Player ? Player->getExp() : 0) + " / " +
            std::to_string(props::heroupgradeprop().getToNextLvlNeedPlayerExp(lvl)),
        &ui_exp},
-      {"heroMax", getLangTxt("英雄等级上限") + "：", std::to_string(getOwnerHeroMaxLvl(lvl)), &ui_heroMax},
-      {"id", getLangTxt("战队ID") + "：", std::to_string(Player ? Player->getID() : 0), &ui_id},
+      {"heroMax", getLangTxt("英雄等级上限") + langMarks("："), std::to_string(getOwnerHeroMaxLvl(lvl)), &ui_heroMax},
+      {"id", getLangTxt("战队ID") + langMarks("："), std::to_string(Player ? Player->getID() : 0), &ui_id},
   };
   ui::Widget* lvlRow = nullptr;
   for (const Fixed& f : fixed) {
@@ -96,7 +97,7 @@ PlayerDataCtrl::PlayerDataCtrl(ui::Widget* namePlate, ui::ListView* dataList) {
   }
   const Size rowSize = lvlRow ? lvlRow->getContentSize() : Size{dataList->getContentSize().width, 30};
   for (const ProfileCurrency& c : kProfileCurrencies) {
-    CurrencyRow r{c.kind, getLangTxt(c.title) + "：", props::taskTextureProp().pathOf(c.kind), profileAmountOf(c.kind)};
+    CurrencyRow r{c.kind, getLangTxt(c.title) + langMarks("："), props::taskTextureProp().pathOf(c.kind), profileAmountOf(c.kind)};
     auto row = ui::Layout::create();
     row->setContentSize(rowSize);
     const std::string amount = std::to_string(r.amount);

@@ -2,6 +2,7 @@
 
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/goods/Goods.h"
@@ -316,7 +317,7 @@ bool EquipCompPanel::confirm() {
   }
   const int64_t coin = Player ? Player->getCoin() : 0;
   if (level_.cost > coin) {
-    if (host) host->showLackCoin(getLangTxt("金币不足以完成这次合成，是否使用点金之手") + "？");
+    if (host) host->showLackCoin(getLangTxt("金币不足以完成这次合成，是否使用点金之手") + langMarks("？"));
     return false;
   }
   if (waiting_ || comping_) return false;

@@ -6,6 +6,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Equip.h"
@@ -244,7 +245,7 @@ void EquipListPanel::showRecommendEquips() {
   reportFirstRow();
   if (!recommendLab_) {
     LabelParams p;
-    p.text = getLangTxt(kExplain) + "。 ";
+    p.text = getLangTxt(kExplain) + langMarks("。 ");
     p.size = static_cast<float>(config().FONT_SIZE_1);
     p.color = kExplainGrey;
     recommendLab_ = MyLabel::create(p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/Decimal.h"
@@ -300,7 +301,7 @@ void EquipStrenPanel::errControl(const std::string& result) {
     showInfo(true);
     strening_ = false;
   } else if (result == "lack_coin_error") {
-    if (auto c = controller_.lock()) c->showLackCoin(getLangTxt("金币不足以完成这次强化，是否使用点金之手") + "？");
+    if (auto c = controller_.lock()) c->showLackCoin(getLangTxt("金币不足以完成这次强化，是否使用点金之手") + langMarks("？"));
     strening_ = false;
   }
 }

@@ -1,6 +1,7 @@
 #include "app/uitab/heroEquip/heroEquipProp.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/infoColorProp.h"
 #include "app/models/goods/Equip.h"
 
@@ -13,11 +14,11 @@ Constants build() {
   for (size_t i = 0; i < c.nameColor.size(); ++i) c.nameColor[i] = infoColorProp::getNameColor(static_cast<int>(i) + 1);
   c.equipType = {getLangTxt("饰品"), getLangTxt("武器"), getLangTxt("防具")};
   c.equipCareerConfig = {
-      CareerConfig{getLangTxt("物理"), {255, 184, 80}, getLangTxt("物理伤害英雄，只有增加物理攻击的属性对攻击效") + "。"},
+      CareerConfig{getLangTxt("物理"), {255, 184, 80}, getLangTxt("物理伤害英雄，只有增加物理攻击的属性对攻击效") + langMarks("。")},
       CareerConfig{getLangTxt("法术"), {0, 255, 255},
-                   getLangTxt("法术伤害英雄，只有增加法术强度的属性对攻击有帮助") + "。"},
+                   getLangTxt("法术伤害英雄，只有增加法术强度的属性对攻击有帮助") + langMarks("。")},
       CareerConfig{getLangTxt("神圣"), {255, 255, 0},
-                   getLangTxt("神圣伤害英雄，增加法术强度和物理攻击的属性对攻击都有帮助") + "。"},
+                   getLangTxt("神圣伤害英雄，增加法术强度和物理攻击的属性对攻击都有帮助") + langMarks("。")},
   };
   return c;
 }

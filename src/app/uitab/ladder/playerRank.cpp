@@ -6,6 +6,7 @@
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LadderTierLook.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
 #include "app/models/ServerFields.h"
 #include "app/models/ladder/ladderPlayer.h"
@@ -180,7 +181,7 @@ void playerRank::_initRankLab() {
   addChild(name_, 3);
 
   powerCap_ = rankTextAt(*this, 20, Color3B::white(), {225, 50});
-  powerCap_->setString(getLangTxt("战力") + "：");
+  powerCap_->setString(getLangTxt("战力") + langMarks("："));
   power_ = rankTextAt(*this, 20, Color3B::white(), {225 + powerCap_->getContentSize().width, 50});
 
   moneyCap_ = rankTextAt(*this, 20, Color3B::white(), {380, 80});

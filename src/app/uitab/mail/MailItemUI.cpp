@@ -4,6 +4,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/props/core/LangPair.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -162,7 +163,7 @@ void MailItemUI::setSender(const std::string& name) {
     sender_->setPosition(kTextColumnX, 60);
     addChild(sender_, 2);
   }
-  sender_->setString(getLangTxt("发件人") + "：" + name);
+  sender_->setString(getLangTxt("发件人") + langMarks("：") + name);
 }
 
 std::string MailItemUI::dateText(int64_t serverSecs, bool english) {

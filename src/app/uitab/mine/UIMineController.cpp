@@ -9,6 +9,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
@@ -299,7 +300,7 @@ void UIMineController::buildRecordsPanel() {
   }
   // the bottom bar: the claimable energy and the claim-all
   const float barY = 40;
-  auto claimText = ui::Text::create(mineLang("可领取") + "：", kFont, 22);
+  auto claimText = ui::Text::create(mineLang("可领取") + langMarks("："), kFont, 22);
   claimText->setAnchorPoint(Vec2(1, 0.5f));
   claimText->setPosition(full.width / 2 - 60, barY);
   recordsPanel_->addChild(claimText, 2);

@@ -3,6 +3,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"
 #include "app/props/minebaseprop.h"
@@ -95,7 +96,7 @@ void mineDialogBox::fill(const nlohmann::json& data) {
       addRun(getLangTxt("您当前正在攻打"), body, false, kGiveUpSize);
       addRun(robOwnerName(), dbColor::kGreen, false, kGiveUpSize);
       addRun(getLangTxt("的宝藏"), body, false, kGiveUpSize);
-      addLine(getLangTxt("确定放弃当前的攻占进度") + "？", body, kLineGap, false, kGiveUpSize);
+      addLine(getLangTxt("确定放弃当前的攻占进度") + langMarks("？"), body, kLineGap, false, kGiveUpSize);
       addLine(getLangTxt("是否继续？") + "  ", body, kLineGap, false, kGiveUpSize);
       break;
     case kMineFull:
@@ -105,12 +106,12 @@ void mineDialogBox::fill(const nlohmann::json& data) {
       addRun(getLangTxt("和"), body, false, kFullSize);
       addRun(nickAt(data, 2), dbColor::kGreen, false, kFullSize);
       addRun(getLangTxt("一起开采了"), body, false, kFullSize);
-      addLine(getLangTxt("您错过了这次机会") + "！", body, kLineGap, false, kFullSize);
+      addLine(getLangTxt("您错过了这次机会") + langMarks("！"), body, kLineGap, false, kFullSize);
       break;
     case kMineTimeOut:
       addRun(nickAt(data, 0), dbColor::kGreen, false, kTimeOutSize);
       addRun(getLangTxt("开采的宝藏时间已经结束"), body, false, kTimeOutSize);
-      addLine(getLangTxt("您错过了这次机会") + "！", body, kLineGap, false, kTimeOutSize);
+      addLine(getLangTxt("您错过了这次机会") + langMarks("！"), body, kLineGap, false, kTimeOutSize);
       break;
     case kSlotTaken:
       if (!buildLanguageIs("en")) {

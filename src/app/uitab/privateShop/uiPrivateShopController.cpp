@@ -11,6 +11,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/privateShop/PriShopReplies.h"
@@ -47,7 +48,6 @@ using ui::TouchEventType;
 namespace {
 
 constexpr const char* kShopRecordKey = "SHOPRECORDIDX";
-constexpr const char* kShopColon = "：";
 constexpr int kShopRulesMystery = 2, kShopRulesChip = 6;
 constexpr const char* kShopBreakLabel = "灵魂石分解";
 constexpr const char* kShopTip1 = "分店停留时间有限哦";
@@ -329,7 +329,7 @@ void uiPrivateShopController::selectShop(int type) {
     panel->setVisible(type == SHOP_HEROCHIP);
   if (type == SHOP_HEROCHIP) refreshHeroChip();
   const ShopTabTexts texts = shopTabTexts(type);
-  shopSetText(root, kTimeLabel, getLangTxt(texts.timeLabel) + kShopColon);
+  shopSetText(root, kTimeLabel, withColon(getLangTxt(texts.timeLabel)));
   shopSetText(root, kTitleText, getLangTxt(texts.title));
   sType_ = type;
   if (keyList_) keyList_->select(type);
@@ -572,7 +572,7 @@ void uiPrivateShopController::openRefresh() {
 // ---- notices and exit ----
 
 std::string uiPrivateShopController::noticeOf(int code) {
-  if (code == kSoldOutCode) return getLangTxt(kShopSoldOut) + "。";
+  if (code == kSoldOutCode) return getLangTxt(kShopSoldOut) + langMarks("。");
   if (code == MSHOP_CHLG_GDPLAYER_BUSYING_TYPE) return getLangTxt("对方正在战斗中") + "...";
   if (code == MSHOP_AWAY_TYPE) return getLangTxt("神秘商店已经走远");
   if (code == MSHOP_GD_ENC_SEND_OUT_TYPE) return getLangTxt("看守者奖励已经发放");

@@ -4,6 +4,7 @@
 #include "app/ScenesM.h"
 #include "app/ScreenResources.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/models/rank/RankM.h"
 #include "app/props/heroprop.h"
@@ -462,7 +463,7 @@ void UIRankListController::_setBottomInfo(const RankBottomEntry& entry) {
     if (row) {
       heroNameLab_->setString(row->Name.pick());
       heroNameLab_->setTextColor({entry.heroRgb->r, entry.heroRgb->g, entry.heroRgb->b, 255});
-      powerLab_->setString("（" + getLangTxt("战力") + ": " + entry.value.value_or("0") + "）");
+      powerLab_->setString(langMarks("（") + getLangTxt("战力") + ": " + entry.value.value_or("0") + langMarks("）"));
     } else {
       powerLab_->setString("");
     }

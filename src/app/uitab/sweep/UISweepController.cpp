@@ -3,6 +3,7 @@
 #include "app/ScenesM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
@@ -98,7 +99,7 @@ void UISweepController::addRounds(const nlohmann::json& reply) {
     list_->jumpToBottom();
   }
   if (left_)
-    left_->setString(getLangTxt("扫荡券") + "：" + std::to_string(BagM ? BagM->getNumById(SWEEP_CARD_ID) : 0));
+    left_->setString(getLangTxt("扫荡券") + langMarks("：") + std::to_string(BagM ? BagM->getNumById(SWEEP_CARD_ID) : 0));
 }
 
 void UISweepController::close() {

@@ -5,6 +5,7 @@
 #include "app/Audio.h"
 #include "app/MenuM.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/text/BaseLabel.h"
@@ -49,14 +50,14 @@ std::vector<BodyRun> bodyOf(int kind) {
   if (kind == C::kCoins) {
     runs.push_back({getLangTxt("是否使用"), C::kGrey, false, true});
     runs.push_back({getLangTxt("点金之手"), C::kOrange});
-    runs.push_back({"？", C::kGrey});
+    runs.push_back({langMarks("？"), C::kGrey});
   } else if (kind == C::kDiamonds && en) {
     runs.push_back({"Recharge now?", C::kCyan, false, true});
   } else {
     runs.push_back({getLangTxt("是否"), C::kGrey, false, true});
     runs.push_back(kind == C::kDiamonds ? BodyRun{getLangTxt("前往充值"), C::kCyan, true}
                                         : BodyRun{getLangTxt("前往灵魂石分解"), C::kMagenta, true});
-    runs.push_back({"？", C::kGrey});
+    runs.push_back({langMarks("？"), C::kGrey});
   }
   return runs;
 }

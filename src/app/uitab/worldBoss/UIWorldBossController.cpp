@@ -12,6 +12,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/FmtM.h"
 #include "app/models/StandInModels.h"
@@ -83,7 +84,7 @@ UIWorldBossController::~UIWorldBossController() = default;
 
 std::optional<std::string> UIWorldBossController::closedRefusal() {
   if (WorldBossM && WorldBossM->getWorldBossStatus() != WorldBossModel::kClosed) return std::nullopt;
-  return wbLang("世界BOSS尚未开启") + "，" + wbLang("每日开启时间") + "：" + wbWindowText();
+  return wbLang("世界BOSS尚未开启") + langMarks("，") + wbLang("每日开启时间") + langMarks("：") + wbWindowText();
 }
 
 std::string UIWorldBossController::countdownText(int64_t secs) {
@@ -226,13 +227,13 @@ void UIWorldBossController::tick() {
     state = wbLang("世界BOSS已被击杀");
   } else if (status == WorldBossModel::kOpen) {
     state = wbLang("挑战进行中");
-    left = wbLang("距离结束") + "：" + countdownText(end - now);
+    left = wbLang("距离结束") + langMarks("：") + countdownText(end - now);
   } else if (status == WorldBossModel::kSoon) {
     state = wbLang("即将开启");
-    left = wbLang("距离开启") + "：" + countdownText(start - now);
+    left = wbLang("距离开启") + langMarks("：") + countdownText(start - now);
   } else {
     state = wbLang("世界BOSS尚未开启");
-    left = wbLang("每日开启时间") + "：" + wbWindowText();
+    left = wbLang("每日开启时间") + langMarks("：") + wbWindowText();
   }
   shown_.status = state;
   shown_.time = left;

@@ -1,6 +1,7 @@
 #include "app/uitab/wushuang/SeriesTexts.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/sky/skyM.h"
 #include "app/uitab/ladder/ladderText.h"
 #include "base/Log.h"
@@ -100,7 +101,7 @@ std::string seriesFigure(const char* label, std::optional<int64_t> value) {
 
 std::string seriesPowerLine(int idx, std::optional<int64_t> power, bool hidden) {
   const std::string head = getLangTxt("阵容") + std::to_string(idx) + getLangTxt("：");
-  if (hidden) return head + "？？？";
+  if (hidden) return head + langMarks("？？？");
   return head + (power ? std::to_string(*power) : std::string("--"));
 }
 

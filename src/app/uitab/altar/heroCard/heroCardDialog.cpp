@@ -1,6 +1,7 @@
 #include "app/uitab/altar/heroCard/heroCardDialog.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityHeroCard.h"
 #include "app/models/activity/ActivityM.h"
@@ -42,7 +43,7 @@ void heroCardDialog::setBuyE() {
   addLine(cost, dbColor::kBodyBlue, 40.0f);
   addPrice(textureEntry{textureProp::gold.path, textureProp::gold.scale, kPriceColour}, std::to_string(price_));
   addBoughtToday(std::to_string(bought), dbColor::kBodyBlue);
-  shown_ = first + "\n" + cost + std::to_string(price_) + "\n" + getLangTxt("是否继续？") + "（" +
+  shown_ = first + "\n" + cost + std::to_string(price_) + "\n" + getLangTxt("是否继续？") + langMarks("（") +
            getLangTxt("本日已经购买") + std::to_string(bought) + getLangTxt("次）");
 }
 

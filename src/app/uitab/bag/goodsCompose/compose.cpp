@@ -7,6 +7,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
@@ -400,7 +401,7 @@ void compose::_initTitle() {
 
 void compose::_initCost() {
   LabelParams lp;
-  lp.text = getLangTxt("合成花费") + "：";
+  lp.text = getLangTxt("合成花费") + langMarks("：");
   lp.size = 20;
   auto cap = MyLabel::create(lp);
   cap->setAnchorPoint({0, 0.5f});

@@ -1,6 +1,7 @@
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"
@@ -18,7 +19,7 @@ namespace orv::app {
 
 using namespace engine;
 
-std::string captionOf(const char* text) { return getLangTxt(text) + "："; }
+std::string captionOf(const char* text) { return withColon(getLangTxt(text)); }
 
 namespace {
 

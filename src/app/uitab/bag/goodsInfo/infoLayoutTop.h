@@ -77,7 +77,8 @@ class infoDesc : public engine::ui::Layout {
   std::shared_ptr<engine::ui::Text> labDesc_, labDesc2_;
 };
 
-// The colon-ended caption: the looked-up text followed by "：".
+// The colon-ended caption: the looked-up text followed by the colon of the
+// player's language.
 std::string captionOf(const char* text);
 
 }  // namespace orv::app

@@ -6,6 +6,7 @@
 #include "app/NetworkM.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/network/MsgID.h"
 #include "app/props/core/LangPair.h"
@@ -104,7 +105,7 @@ void BattleMSGBoard::build(const BattleMSGBoardOptions& o) {
   auto line1 = boardLabel(getLangTxt("经过一场剧烈的运动") + "....", 24);
   line1->setPosition(kBoardW / 2, kBoardH - 40);
   board->addChild(line1);
-  auto line2 = boardLabel(getLangTxt("有什么想直接对这次的对手留言呢") + "？", 24);
+  auto line2 = boardLabel(getLangTxt("有什么想直接对这次的对手留言呢") + langMarks("？"), 24);
   line2->setPosition(kBoardW / 2, kBoardH - 80);
   board->addChild(line2);
 
@@ -180,7 +181,7 @@ void BattleMSGBoard::onTextChanged(const std::string& text) {
 
 void BattleMSGBoard::toast() {
   auto panel = InfoPanel::create();
-  panel->setText(getLangTxt("留言内容不能为空") + "！");
+  panel->setText(getLangTxt("留言内容不能为空") + langMarks("！"));
   Node* where = ownLayer_.lock() ? ownLayer_.lock().get() : parent_.lock().get();
   panel->fadeInOut(std::nullopt, std::nullopt, where);
 }

@@ -5,6 +5,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsConfig.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
@@ -62,7 +63,7 @@ std::optional<std::pair<std::string, std::string>> SpeInsInfo::wordsOf(int subTy
   auto it = lines.find({subType, resultType});
   if (it == lines.end()) return std::nullopt;
   const char* speaker = subType == SPEINS_SELT_YPE_TRIAL ? "神圣骑士" : "骨头炼金术师";
-  return std::make_pair(getLangTxt(speaker) + ":", getLangTxt(it->second.text) + it->second.tail);
+  return std::make_pair(getLangTxt(speaker) + ":", getLangTxt(it->second.text) + langMarks(it->second.tail));
 }
 
 void SpeInsInfo::build() {

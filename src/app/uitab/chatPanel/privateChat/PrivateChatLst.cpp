@@ -7,6 +7,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/Player.h"
 #include "app/uitab/chatPanel/ChatReplayLink.h"
@@ -95,7 +96,7 @@ void PrivateChatLstItemDetail::setData(const PrivateRowData& row) {
       linkText_ =
           share->info.CNickname.empty() || share->info.BNickname.empty()
               ? getLangTxt("【点击观看录像】")
-              : "【" + getLangTxt("观看 ") + share->info.CNickname + getLangTxt(" VS ") + share->info.BNickname + "】";
+              : langMarks("【") + getLangTxt("观看 ") + share->info.CNickname + getLangTxt(" VS ") + share->info.BNickname + langMarks("】");
       text = limitStrLen(*linkText_ + text, kMaxShownChars);
     }
   }

@@ -10,6 +10,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
@@ -160,7 +161,7 @@ void climbTowerPlayerInfo::createClimbUI() {
   enemyPanelPlace(*column_, name_, x + 10, line);
   const int floor = ClimbTowerM ? ClimbTowerM->getLstChlgLyr() : 1;
   floor_ =
-      MyLabel::create("（" + std::to_string(floor) + " / " + std::to_string(p_.maxFloor) + "）", 25, Color3B::white());
+      MyLabel::create(langMarks("（") + std::to_string(floor) + " / " + std::to_string(p_.maxFloor) + langMarks("）"), 25, Color3B::white());
   floor_->setAnchorPoint({1, 0.5f});
   floor_->setPosition(kColumnWidth, line);
   column_->addChild(floor_, 2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/climbTower/tower/TowerSecretReads.h"
@@ -164,7 +165,7 @@ void TowerSecretSelItem::createItemInfo(int t, float width, float y) {
     x += ss.width * star->getScale();
   }
   float line = y - lh;
-  auto extra = MyLabel::create(getLangTxt("额外奖励") + "：", kSecretItemSmall, kSecretItemOrange);
+  auto extra = MyLabel::create(getLangTxt("额外奖励") + langMarks("："), kSecretItemSmall, kSecretItemOrange);
   line -= extra->getContentSize().height + kGap;
   extra->setAnchorPoint({0, 0});
   extra->setPosition(kInfoX0, line);

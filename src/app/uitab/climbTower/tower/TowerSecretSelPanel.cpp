@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ServerFields.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/climbTower/fight/climbTowerPlayerInfo.h"
@@ -89,7 +90,7 @@ void TowerSecretSelPanel::createUI() {
   titleLabel_->setAnchorPoint({0, 1});
   titleLabel_->setPosition(kTitleInset, kTitleTop);
   bgImg_->addChild(titleLabel_);
-  titleLabel2_ = MyLabel::create("（" + getLangTxt("开启后将不能改变") + "）", kTitleSize, kSecretNoteGreen);
+  titleLabel2_ = MyLabel::create(langMarks("（") + getLangTxt("开启后将不能改变") + langMarks("）"), kTitleSize, kSecretNoteGreen);
   titleLabel2_->setAnchorPoint({0, 1});
   titleLabel2_->setPosition(kTitleInset + titleLabel_->getContentSize().width, kTitleTop);
   bgImg_->addChild(titleLabel2_);

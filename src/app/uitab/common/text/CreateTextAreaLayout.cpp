@@ -30,7 +30,8 @@ CreateTextAreaLayout::CreateTextAreaLayout(const std::vector<TextAreaSection>& s
       float x = 0, lineWidth = width;
       if (section.needIdx) {
         LabelParams p;
-        p.text = std::to_string(number) + "、";
+        // A numbered point ends with "、" in Chinese and a full stop in English.
+        p.text = std::to_string(number) + (config().isEnglish() ? "." : "、");
         p.color = section.idxColor;
         p.size = line.front().fontSize.value_or(static_cast<float>(config().FONT_SIZE_2));
         auto idx = MyLabel::newShadow(p);

@@ -1,6 +1,7 @@
 #include "app/uitab/costDialongBox/activity/ActivityOneKeyDB.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/prompt/textureProp.h"
 
 namespace orv::app {
@@ -14,7 +15,7 @@ std::shared_ptr<ActivityOneKeyDB> ActivityOneKeyDB::create(std::function<void()>
   d->addRun(getLangTxt("一键回答"), dbColor::kBody);
   d->addLine(getLangTxt("剩余的") + " ", dbColor::kBody, 40.0f);
   d->addRun(std::to_string(questionsLeft), dbColor::kYellow);
-  d->addRun(" " + getLangTxt("道") + getLangTxt("问题") + "？", dbColor::kBody);
+  d->addRun(" " + getLangTxt("道") + getLangTxt("问题") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   return d;
 }

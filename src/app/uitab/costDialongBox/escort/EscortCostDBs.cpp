@@ -1,6 +1,7 @@
 #include "app/uitab/costDialongBox/escort/EscortCostDBs.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/escort/EscortPrices.h"
 #include "app/uitab/common/prompt/textureProp.h"
 
@@ -12,7 +13,7 @@ std::shared_ptr<escortCallLegendDB> escortCallLegendDB::create(std::function<voi
   d->addRun(getLangTxt("召唤传奇神石护送需要花费"), dbColor::kBodyBlue);
   d->addPrice(textureProp::gold, std::to_string(escortPrices::callLegendKindCost()));
   d->addLine(" ", dbColor::kBodyBlue);
-  d->addLine(getLangTxt("是否召唤") + "？", dbColor::kBodyBlue);
+  d->addLine(getLangTxt("是否召唤") + langMarks("？"), dbColor::kBodyBlue);
   d->virtualInit();
   return d;
 }
@@ -26,7 +27,7 @@ std::shared_ptr<escortRefreshCostDB> escortRefreshCostDB::create(std::function<v
   d->addLine(getLangTxt("再次刷新需要花费"), dbColor::kBodyBlue);
   d->addPrice(textureProp::gold, std::to_string(price));
   d->addLine(" ", dbColor::kBodyBlue);
-  d->addLine(getLangTxt("是否刷新") + "？", dbColor::kBodyBlue);
+  d->addLine(getLangTxt("是否刷新") + langMarks("？"), dbColor::kBodyBlue);
   d->virtualInit();
   return d;
 }

@@ -1,6 +1,7 @@
 #include "app/uitab/costDialongBox/headAttr/HeadAttrReturn.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 
 namespace orv::app {
 
@@ -14,7 +15,7 @@ std::shared_ptr<HeadAttrReturn> HeadAttrReturn::create(bool toLogin, std::functi
     d->addRun(getLangTxt("即将"), dbColor::kBody);
     d->addRun(getLangTxt("退出游戏"), dbColor::kRed);
   }
-  d->addRun("，" + getLangTxt("是否继续？"), dbColor::kBody);
+  d->addRun(langMarks("，") + getLangTxt("是否继续？"), dbColor::kBody);
   d->virtualInit();
   return d;
 }

@@ -2,6 +2,7 @@
 
 #include "app/MenuM.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
@@ -17,7 +18,7 @@ HeroColorUpDB::HeroColorUpDB(int64_t coins, std::function<void()> openFn, std::f
 std::shared_ptr<HeroColorUpDB> HeroColorUpDB::create(int64_t coins, std::function<void()> openFn,
                                                      std::function<void()> closeFn, std::weak_ptr<UIControl> uiC) {
   auto d = engine::make<HeroColorUpDB>(coins, std::move(openFn), std::move(closeFn), std::move(uiC));
-  d->addRun(getLangTxt("英雄晋阶需要花费") + "：", dbColor::kBody);
+  d->addRun(getLangTxt("英雄晋阶需要花费") + langMarks("："), dbColor::kBody);
   d->addPrice(textureProp::coin, std::to_string(coins), true);
   d->virtualInit();
   if (GuideM) {

@@ -8,6 +8,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/uiBattle/BattleScreenExit.h"
 #include "base/Log.h"
@@ -79,12 +80,12 @@ void showWatchChange::setOthersWord(const std::string& nickname) {
 }
 
 void showWatchChange::setWathcChangeWord() {
-  addRun(getLangTxt("神秘商店已经更换店主，请重新备战") + "！", dbColor::kBody);
+  addRun(getLangTxt("神秘商店已经更换店主，请重新备战") + langMarks("！"), dbColor::kBody);
   virtualInit();
 }
 
 void showWatchChange::setMyShopNoExist() {
-  addRun(getLangTxt("神秘商人已离开您的主城") + "，", dbColor::kBody, false, kFontSize);
+  addRun(getLangTxt("神秘商人已离开您的主城") + langMarks("，"), dbColor::kBody, false, kFontSize);
   addSpacer();
   addLine(getLangTxt("无法继续挑战看守") + "!", dbColor::kBody, std::nullopt, false, kFontSize);
   virtualInit();

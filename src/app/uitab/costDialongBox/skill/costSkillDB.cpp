@@ -5,6 +5,7 @@
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -94,7 +95,7 @@ std::shared_ptr<costTalentDB> costTalentDB::create(std::function<void()> openFn,
   d->addRun(getLangTxt("本次可以重置所有天赋的等级"), grey);
   d->addLine(getLangTxt("需要花费") + ": ", grey, 40.0f);
   d->addPrice(textureProp::coin, std::to_string(d->costCoin_), true);
-  d->addLine(getLangTxt("是否继续？") + "（" + getLangTxt("本日已重置"), grey, 40.0f);
+  d->addLine(getLangTxt("是否继续？") + langMarks("（") + getLangTxt("本日已重置"), grey, 40.0f);
   d->addRun(std::to_string(d->num_ - 1), dbColor::kRed);
   d->addRun(getLangTxt("次）"), grey);
   d->virtualInit();

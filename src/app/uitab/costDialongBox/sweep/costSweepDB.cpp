@@ -4,6 +4,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/props/instanceprop.h"
 #include "app/props/vipopenfuncprop.h"
@@ -24,7 +25,7 @@ std::shared_ptr<costSweepDB> costSweepDB::create(int insID, int sweepNum, std::f
                                                  std::function<void()> closeFn, std::weak_ptr<UIControl> uiC) {
   auto d = engine::make<costSweepDB>(insID, sweepNum, std::move(openFn), std::move(closeFn), std::move(uiC));
   const auto grey = dbColor::kBodyBlue;
-  d->addRun(getLangTxt("扫荡卡不足") + "。" + getLangTxt("进行") + std::to_string(sweepNum) + getLangTxt("次") +
+  d->addRun(getLangTxt("扫荡卡不足") + langMarks("。") + getLangTxt("进行") + std::to_string(sweepNum) + getLangTxt("次") +
                 getLangTxt("扫荡"),
             grey);
   d->addLine(getLangTxt("需要花费") + ": ", grey, 40.0f);

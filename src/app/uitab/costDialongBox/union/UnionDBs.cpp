@@ -1,6 +1,7 @@
 #include "app/uitab/costDialongBox/union/UnionDBs.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/LuaDefine.h"
 #include "engine/actions/Actions.h"
 
@@ -34,7 +35,7 @@ std::shared_ptr<UnionAgreeJoinAppDB> UnionAgreeJoinAppDB::create(UnionDBFn openF
   auto d = unionDialog<UnionAgreeJoinAppDB>(std::move(openFn), std::move(closeFn), std::move(uiC));
   d->addRun(getLangTxt("是否确认") + " ", dbColor::kBody);
   d->addRun(name, dbColor::kGreen);
-  unionLine(*d, getLangTxt("加入公会") + "？");
+  unionLine(*d, getLangTxt("加入公会") + langMarks("？"));
   d->virtualInit();
   return d;
 }
@@ -58,7 +59,7 @@ std::shared_ptr<UnionChangeLogoDB> UnionChangeLogoDB::create(int64_t costNum, Un
   unionLine(*d, getLangTxt("需要消耗") + " ");
   d->addRun(std::to_string(costNum), unionDB::kWhite, true);
   d->addRun(" " + getLangTxt("团队活跃度"), dbColor::kBody);
-  unionLine(*d, getLangTxt("确定继续吗") + "？");
+  unionLine(*d, getLangTxt("确定继续吗") + langMarks("？"));
   d->virtualInit();
   return d;
 }
@@ -66,7 +67,7 @@ std::shared_ptr<UnionChangeLogoDB> UnionChangeLogoDB::create(int64_t costNum, Un
 std::shared_ptr<UnionClearJoinAppDB> UnionClearJoinAppDB::create(UnionDBFn openFn, UnionDBFn closeFn,
                                                                  std::weak_ptr<UIControl> uiC) {
   auto d = unionDialog<UnionClearJoinAppDB>(std::move(openFn), std::move(closeFn), std::move(uiC));
-  d->addRun(getLangTxt("是否清空公会申请列表") + "？", dbColor::kBody);
+  d->addRun(getLangTxt("是否清空公会申请列表") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   return d;
 }
@@ -76,7 +77,7 @@ std::shared_ptr<UnionDemiseDB> UnionDemiseDB::create(UnionDBFn openFn, UnionDBFn
   auto d = unionDialog<UnionDemiseDB>(std::move(openFn), std::move(closeFn), std::move(uiC));
   d->addRun(getLangTxt("是否确认将会长禅让给") + " ", dbColor::kBody);
   d->addRun(name, dbColor::kGreen);
-  d->addRun("？（" + getLangTxt("请慎重选择") + "）", dbColor::kBody);
+  d->addRun(langMarks("？（") + getLangTxt("请慎重选择") + langMarks("）"), dbColor::kBody);
   d->virtualInit();
   return d;
 }
@@ -84,7 +85,7 @@ std::shared_ptr<UnionDemiseDB> UnionDemiseDB::create(UnionDBFn openFn, UnionDBFn
 std::shared_ptr<UnionDisUnionDB> UnionDisUnionDB::create(UnionDBFn openFn, UnionDBFn closeFn,
                                                          std::weak_ptr<UIControl> uiC) {
   auto d = unionDialog<UnionDisUnionDB>(std::move(openFn), std::move(closeFn), std::move(uiC));
-  d->addRun(getLangTxt("确定要解散公会吗") + "？", dbColor::kBody);
+  d->addRun(getLangTxt("确定要解散公会吗") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   return d;
 }
@@ -94,7 +95,7 @@ std::shared_ptr<UnionKickoutDB> UnionKickoutDB::create(UnionDBFn openFn, UnionDB
   auto d = unionDialog<UnionKickoutDB>(std::move(openFn), std::move(closeFn), std::move(uiC));
   d->addRun(getLangTxt("是否确认将") + " ", dbColor::kBody);
   d->addRun(name, dbColor::kGreen);
-  d->addRun(" " + getLangTxt("踢出公会") + "？", dbColor::kBody);
+  d->addRun(" " + getLangTxt("踢出公会") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   return d;
 }
@@ -119,7 +120,7 @@ std::shared_ptr<UnionProOrDeDB> UnionProOrDeDB::create(UnionDBFn openFn, UnionDB
   const bool vice = job == luaDefine::UNION_JOB_VICE_CHAIRMAN;
   d->addRun(getLangTxt(vice ? "是否解除" : "是否提升") + " ", dbColor::kBody);
   d->addRun(name, dbColor::kGreen);
-  d->addRun(" " + getLangTxt(vice ? "副会长职务" : "为副会长") + "？", dbColor::kBody);
+  d->addRun(" " + getLangTxt(vice ? "副会长职务" : "为副会长") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   d->startLock(freezingTime);
   return d;
@@ -156,7 +157,7 @@ void UnionProOrDeDB::setSureTitleLoop() {
 std::shared_ptr<UnionQuitUnionDB> UnionQuitUnionDB::create(UnionDBFn openFn, UnionDBFn closeFn,
                                                            std::weak_ptr<UIControl> uiC) {
   auto d = unionDialog<UnionQuitUnionDB>(std::move(openFn), std::move(closeFn), std::move(uiC));
-  d->addRun(getLangTxt("确定要退出公会吗") + "？", dbColor::kBody);
+  d->addRun(getLangTxt("确定要退出公会吗") + langMarks("？"), dbColor::kBody);
   d->virtualInit();
   return d;
 }

@@ -3,6 +3,7 @@
 #include "app/MenuM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/StandInModels.h"
 #include "app/props/vipopenfuncprop.h"
 #include "app/uitab/common/prompt/textureProp.h"
@@ -188,10 +189,10 @@ std::shared_ptr<costVipDB> skillBuyPoint::create(int, std::weak_ptr<UIControl> u
 std::shared_ptr<costVipDB> sweepVip::create(int type, int lvl, std::weak_ptr<UIControl> uiC) {
   return vipNotice(std::move(uiC), [&](costVipDB& d) {
     if (type == 1) {
-      d.plain(getLangTxt("无法进行多次扫荡") + "！");
+      d.plain(getLangTxt("无法进行多次扫荡") + langMarks("！"));
       d.plainLine(getLangTxt("进行多次扫荡需要"), true);
     } else if (type == 2) {
-      d.plain(getLangTxt("无法进行钻石扫荡") + "！");
+      d.plain(getLangTxt("无法进行钻石扫荡") + langMarks("！"));
       d.plainLine(getLangTxt("进行钻石扫荡需要"), true);
     }
     d.red("VIP");
@@ -211,7 +212,7 @@ std::shared_ptr<BuyVipBagLevelNotEnough> BuyVipBagLevelNotEnough::create(int64_t
   vip.path = "res/common/texture/VIP.png";
   d->text().addHorizontalImageItem(vip, std::nullopt);
   d->addRun(" " + vipNum(level), body, false, 27.0f);
-  d->addLine(getLangTxt("是否前往充值") + "？", body, 40.0f);
+  d->addLine(getLangTxt("是否前往充值") + langMarks("？"), body, 40.0f);
   d->virtualInit();
   d->setLocalZOrder(kZ);
   return d;

@@ -1,6 +1,7 @@
 #include "app/uitab/encourage/part/EncParts.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
@@ -66,11 +67,11 @@ void strListView::rightLine(const std::string& text) {
 }
 
 void strListView::setSender(const std::string& name, bool mailSender) {
-  rightLine(getLangTxt(mailSender ? "发件人" : "发布人") + "：" + name);
+  rightLine(withColon(getLangTxt(mailSender ? "发件人" : "发布人")) + name);
 }
 
 void strListView::setTime(int year, int month, int day) {
-  rightLine(getLangTxt("日期") + "：" + std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day));
+  rightLine(getLangTxt("日期") + langMarks("：") + std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day));
 }
 
 std::vector<std::string> strListView::rowTexts() const {

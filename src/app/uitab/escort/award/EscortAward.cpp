@@ -1,6 +1,7 @@
 #include "app/uitab/escort/award/EscortAward.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortViewProp.h"
@@ -80,7 +81,7 @@ void EscortAward::refreshAmount() {
   const int64_t grade = EscortM->getEscortKind();
   if (grade == 0) return;
   const int64_t stones = EscortM->getEscortKindEncMagicStone(grade);
-  if (awardDoubleRuns()) amountLab_->setString(std::to_string(stones * 2) + " （" + getLangTxt("双倍") + "）");
+  if (awardDoubleRuns()) amountLab_->setString(std::to_string(stones * 2) + langMarks(" （") + getLangTxt("双倍") + langMarks("）"));
   else amountLab_->setString(std::to_string(stones));
   amountLab_->_redraw();
 }

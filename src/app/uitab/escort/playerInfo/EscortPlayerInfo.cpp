@@ -10,6 +10,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -269,7 +270,7 @@ void EscortPlayerInfo::fillLines(const json& owner) {
   auto name = addTargetLabel(head_, nick, kTargetCyan, cx, top);
   cx += name->getContentSize().width;
   const std::string robbed =
-      "（" + getLangTxt("被抢") + ": " + std::to_string(beRob) + "/" + std::to_string(maxBeRob) + "）";
+      langMarks("（") + getLangTxt("被抢") + ": " + std::to_string(beRob) + "/" + std::to_string(maxBeRob) + langMarks("）");
   addTargetLabel(head_, robbed, kTargetYellow, cx, top);
   nameLine_ = getLangTxt("战队: ") + nick + robbed;
   // Line 2: union.
@@ -293,14 +294,14 @@ void EscortPlayerInfo::fillLines(const json& owner) {
                                        : 0;
   reward_ = robReward(base, EscortM ? EscortM->getRobMagicStoneRate() : 0);
   rewardText_ = std::to_string(*reward_);
-  if (ActivityM && ActivityM->checkEscortDoubleIsActive().first) rewardText_ += " （" + getLangTxt("双倍") + "）";
+  if (ActivityM && ActivityM->checkEscortDoubleIsActive().first) rewardText_ += langMarks(" （") + getLangTxt("双倍") + langMarks("）");
   addTargetLabel(head_, rewardText_, kTargetStoneColor, icon->getPositionX() + 34, top - 3 * step);
   // Power of the escort defence.
   const json* side = targetEscortSide(reply);
   ServerFieldReader p("escort target power");
   const int64_t power = side ? p.whole(*side, "DefPower", 0, kTargetMaxStone).valueOr(0) : 0;
   p.logFaults();
-  powerLine_ = getLangTxt("神石护送战力") + "：" + std::to_string(power);
+  powerLine_ = getLangTxt("神石护送战力") + langMarks("：") + std::to_string(power);
   power_ = MyLabel::create(powerLine_, 22, kTargetYellow);
   power_->setPosition(powerArea_->getContentSize().width / 2, powerArea_->getContentSize().height - 18);
   powerArea_->addChild(power_, 1);

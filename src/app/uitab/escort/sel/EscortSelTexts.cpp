@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/uitab/common/text/BaseLabel.h"
@@ -20,7 +21,7 @@ bool escortDoubleRuns() { return ActivityM && ActivityM->checkEscortDoubleIsActi
 
 std::string escortRewardText(int64_t reward) {
   if (!escortDoubleRuns()) return std::to_string(reward);
-  return std::to_string(reward * 2) + " （" + getLangTxt("双倍") + "）";
+  return std::to_string(reward * 2) + langMarks(" （") + getLangTxt("双倍") + langMarks("）");
 }
 
 int64_t escortMinutes() {

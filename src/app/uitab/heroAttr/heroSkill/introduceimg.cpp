@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Hero.h"
 #include "app/models/Skill.h"
 #include "app/props/skilldataprop.h"
@@ -165,7 +166,7 @@ std::vector<StepLine> setIntroduce(introduceimg& panel, int slot, const Hero& he
     panel.setParamValues(paramValuesFor(hero, skill));
     panel.setUpText(lines, static_cast<int>(lines.size()));
     panel.setUsefulText(&info.lvldsc);
-    panel.setRangeText(getLangTxt("范围") + "：" + (row ? row->Rang.pick() : std::string()));
+    panel.setRangeText(getLangTxt("范围") + langMarks("：") + (row ? row->Rang.pick() : std::string()));
     panel.setUpSize(static_cast<int>(lines.size()));
   } else {
     panel.setUpText();

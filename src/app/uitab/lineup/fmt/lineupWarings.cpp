@@ -5,6 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 
 namespace orv::app::lineupWaring {
 
@@ -14,11 +15,11 @@ std::vector<std::string> launchNotFull(int maxNum, bool ladder) {
           getLangTxt("人"),
           ",",
           getLangTxt(ladder ? "是否开启匹配" : "是否确定战斗"),
-          "？"};
+          langMarks("？")};
 }
 
 std::vector<std::string> launchEmpty() {
-  return {getLangTxt("本次战斗无任何英雄上阵，无法开启战斗"), getLangTxt("是否进入战斗布阵") + "？"};
+  return {getLangTxt("本次战斗无任何英雄上阵，无法开启战斗"), getLangTxt("是否进入战斗布阵") + langMarks("？")};
 }
 
 std::string towerNoHeroLeft() {
@@ -27,7 +28,7 @@ std::string towerNoHeroLeft() {
 
 std::vector<std::string> editNotFull(int maxNum, bool saving) {
   return {getLangTxt("本次战斗上阵英雄未满"), std::to_string(maxNum), getLangTxt("人"),
-          getLangTxt(saving ? "是否保存阵容" : "是否确定战斗"), "？"};
+          getLangTxt(saving ? "是否保存阵容" : "是否确定战斗"), langMarks("？")};
 }
 
 std::string emptyOnBack() { return getLangTxt("当前阵容为空，请上阵英雄"); }

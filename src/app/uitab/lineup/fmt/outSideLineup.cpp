@@ -16,6 +16,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/EnemyM.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/Player.h"
@@ -269,7 +270,7 @@ void outSideLineup::evilLaunch() {
   const PvpLoadingData& d = *stored;
   if (auto taken = EvilM ? EvilM->getSelInsFightPlayInfo(d.PlayeID, d.ID, d.SID) : std::nullopt) {
     const std::string who = taken->PlayerIf && !taken->PlayerIf->Nickname.empty() ? taken->PlayerIf->Nickname : " ";
-    showToast(getLangTxt("您出手慢了一步") + "，" + who + getLangTxt("已经抢先开始封印"), screen.get());
+    showToast(getLangTxt("您出手慢了一步") + langMarks("，") + who + getLangTxt("已经抢先开始封印"), screen.get());
     return;
   }
   if (!screen || !screen->getLayer()) {

@@ -7,6 +7,7 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/task/taskObj.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -175,7 +176,7 @@ void ShortcutUI::dailyRefresh() {
   if (chosen) {
     std::string content = chosen->getTitle();
     if (chosen->isPer())
-      content += "（" + std::to_string(chosen->getPerCount()) + "/" + std::to_string(chosen->getMaxCount()) + "）";
+      content += langMarks("（") + std::to_string(chosen->getPerCount()) + "/" + std::to_string(chosen->getMaxCount()) + langMarks("）");
     dailyLine_ = Entry{Kind::Daily, getLangTxt("日常") + ": ", content, [chosen] {
                          auto city = screenGlobals().MaincityUIC.lock();
                          if (city) gotoDefine::run(*chosen, city.get());

@@ -12,6 +12,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
@@ -153,7 +154,7 @@ void compare::buildEnemy() {
   cost.image(kEnergyIcon, 28);
   cost.text(std::to_string(props::minebaseprop().getProp().DecEnergyPerRob), kCompareYellow, kCompareFont);
   cost.gap(40);
-  cost.text(getLangTxt("公会") + "：", Color3B::white(), kCompareFont);
+  cost.text(getLangTxt("公会") + langMarks("："), Color3B::white(), kCompareFont);
   const std::string unionName = mineM ? mineM->getFoundUnionName() : std::string();
   union_ = unionName.empty() ? cost.text(getLangTxt("暂未加入公会"), Color3B::white(), kCompareFont)
                              : cost.text(unionName, kCompareGreen, kCompareFont);

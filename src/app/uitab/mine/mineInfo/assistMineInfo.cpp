@@ -9,6 +9,7 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ServerFields.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRecords.h"
@@ -49,9 +50,9 @@ std::shared_ptr<assistMineInfo> assistMineInfo::create(std::weak_ptr<UIControl> 
 void assistMineInfo::build() {
   buildBase();
   setName("assistMineInfo");
-  if (auto* t = dynamic_cast<ui::Text*>(part("time_title"))) t->setString(getLangTxt("剩余时间") + "：");
-  if (auto* t = dynamic_cast<ui::Text*>(part("rate_title"))) t->setString(getLangTxt("生产速度") + "：");
-  if (auto* t = dynamic_cast<ui::Text*>(part("income_title"))) t->setString(getLangTxt("累计资源") + "：");
+  if (auto* t = dynamic_cast<ui::Text*>(part("time_title"))) t->setString(getLangTxt("剩余时间") + langMarks("："));
+  if (auto* t = dynamic_cast<ui::Text*>(part("rate_title"))) t->setString(getLangTxt("生产速度") + langMarks("："));
+  if (auto* t = dynamic_cast<ui::Text*>(part("income_title"))) t->setString(getLangTxt("累计资源") + langMarks("："));
   if (auto* banner = part("add_value_layer")) banner->setVisible(false);
   if (auto* income = part("income_layer")) income->setVisible(false);
 }

@@ -10,6 +10,7 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/mine/MineM.h"
@@ -78,9 +79,9 @@ std::shared_ptr<mineInfo> mineInfo::create(std::weak_ptr<UIControl> uiC) {
 void mineInfo::build() {
   buildBase();
   setName("mineInfo");
-  if (auto* t = textOf(part("time_title"))) t->setString(getLangTxt("剩余时间") + "：");
-  if (auto* t = textOf(part("rate_title"))) t->setString(getLangTxt("生产速度") + "：");
-  if (auto* t = textOf(part("income_title"))) t->setString(getLangTxt("累计资源") + "：");
+  if (auto* t = textOf(part("time_title"))) t->setString(getLangTxt("剩余时间") + langMarks("："));
+  if (auto* t = textOf(part("rate_title"))) t->setString(getLangTxt("生产速度") + langMarks("："));
+  if (auto* t = textOf(part("income_title"))) t->setString(getLangTxt("累计资源") + langMarks("："));
   if (!textOf(part("time_label")) || !textOf(part("rate_label")) || !textOf(part("income_label")))
     logError("mine page: the details panel lacks its income labels; the figures are kept but not shown");
   if (auto* banner = part("add_value_layer")) banner->setVisible(false);

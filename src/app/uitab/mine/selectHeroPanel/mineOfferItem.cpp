@@ -3,6 +3,7 @@
 #include "app/MenuM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/mine/MineM.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -63,7 +64,7 @@ void mineOfferItem::buildCard(const std::string& title, Color3B titleColor) {
   bonus_->setPosition(kWidth / 2, 110);
   addChild(bonus_, 2);
 
-  timeLead_ = MyLabel::create(getLangTxt("可开采") + "：", 18, kOfferGrey);
+  timeLead_ = MyLabel::create(getLangTxt("可开采") + langMarks("："), 18, kOfferGrey);
   timeLead_->setAnchorPoint({0, 0.5f});
   addChild(timeLead_, 2);
   time_ = MyLabel::create("", 18, Color3B::white());

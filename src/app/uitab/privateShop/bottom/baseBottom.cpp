@@ -8,6 +8,7 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/effects/MyEffectM.h"
 #include "app/models/ServerFields.h"
 #include "base/Log.h"
@@ -42,7 +43,7 @@ void baseBottom::build() {
   }
   enc.coin = textPart("Label_coin");
   enc.gold = textPart("Label_gold");
-  if (auto* t = dynamic_cast<ui::Text*>(part("Label_enc_title"))) t->setString(getLangTxt("当前看守分红") + "：");
+  if (auto* t = dynamic_cast<ui::Text*>(part("Label_enc_title"))) t->setString(getLangTxt("当前看守分红") + langMarks("："));
   buildParts();
   if (!missing_.empty()) logError("priShop bottom: %s lacks %s; left out", layoutOf(bottomType_), missing_.c_str());
 

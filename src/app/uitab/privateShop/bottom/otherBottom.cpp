@@ -6,6 +6,7 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ServerFields.h"
 #include "app/models/ServerText.h"
 #include "app/models/privateShop/priShopM.h"
@@ -41,9 +42,9 @@ void otherBottom::buildParts() {
   monster_ = !guard || guard->isMonster();
 
   if (auto* t = dynamic_cast<ui::Text*>(part("Label_guard_title")))
-    t->setString(getLangTxt("当前看守的玩家战队") + "：");
+    t->setString(getLangTxt("当前看守的玩家战队") + langMarks("："));
   if (auto* t = dynamic_cast<ui::Text*>(part("Label_union_title")))
-    t->setString(getLangTxt("当前商店享有折扣公会") + "：");
+    t->setString(getLangTxt("当前商店享有折扣公会") + langMarks("："));
   lvl_ = textPart("Label_lvl");
   name_ = textPart("Label_name");
   union_ = textPart("Label_union");

@@ -5,6 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"
@@ -50,11 +51,11 @@ void breakVal::build(ui::Widget& panel) {
 
   const float left = 24;
   auto gainTitle =
-      breakValLabel(panel, getLangTxt("可分解") + "：", kTextSize, Color3B::white(), {left, s.height - 74});
+      breakValLabel(panel, getLangTxt("可分解") + langMarks("："), kTextSize, Color3B::white(), {left, s.height - 74});
   valueLab_ =
       breakValLabel(panel, "0", kTextSize, kNumber, {left + gainTitle->getContentSize().width + 4, s.height - 74});
   auto heldTitle =
-      breakValLabel(panel, getLangTxt("已拥有") + "：", kTextSize, Color3B::white(), {left, s.height - 106});
+      breakValLabel(panel, getLangTxt("已拥有") + langMarks("："), kTextSize, Color3B::white(), {left, s.height - 106});
   heldLab_ =
       breakValLabel(panel, "0", kTextSize, kNumber, {left + heldTitle->getContentSize().width + 4, s.height - 106});
 

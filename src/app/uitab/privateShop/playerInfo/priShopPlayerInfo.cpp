@@ -4,6 +4,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/privateShop/shopTime.h"
@@ -74,7 +75,7 @@ void priShopPlayerInfo::build() {
   // The merchant's monsters hold the post without a term.
   if (guardId_ == 0) return;
   // The caption, then the time running on from its right.
-  auto caption = MyLabel::newOutline(getLangTxt("看守时间") + "：", 22, Color3B::white());
+  auto caption = MyLabel::newOutline(getLangTxt("看守时间") + langMarks("："), 22, Color3B::white());
   caption->setAnchorPoint({0, 0.5f});
   term_ = MyLabel::newOutline("", 24, kTermColour);
   term_->setAnchorPoint({0, 0.5f});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 
 namespace orv::app {
@@ -11,7 +12,7 @@ EvilRankItem::EvilRankItem(std::weak_ptr<UIControl> uiC) : HpTopItem(std::move(u
 
 void EvilRankItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("封印数") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("封印数") + langMarks("："));
 }
 
 void EvilRankItem::setRankData(const nlohmann::json& row) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/rank/RankM.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/ActorIcon.h"
@@ -45,7 +46,7 @@ void BestHeroItem::_initIcon() {
 
 void BestHeroItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  ownerTitleLab_ = MyLabel::create(getLangTxt("所属") + "：", 20, Color3B::white());
+  ownerTitleLab_ = MyLabel::create(getLangTxt("所属") + langMarks("："), 20, Color3B::white());
   ownerTitleLab_->setAnchorPoint({0, 0.5f});
   ownerTitleLab_->setPosition(kBestHeroOwnerX, kBestHeroLowerY);
   addChild(ownerTitleLab_, 3);

@@ -2,6 +2,7 @@
 
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ServerFields.h"
 #include "app/models/ServerText.h"
 #include "app/uitab/common/ActorIcon.h"
@@ -115,9 +116,9 @@ void HpTopItem::_initRankLab() {
   name_ = hpTopLabel(*this, 22, kHpTopCyan, {kHpTopTextX, 75}, true);
   powerLab_ = hpTopLabel(*this, 22, kHpTopOrange, {kHpTopValueRight, 75}, true, {1, 0.5f});
   powerTitleLab_ = hpTopLabel(*this, 20, Color3B::black(), {kHpTopValueRight, 75}, false, {1, 0.5f});
-  powerTitleLab_->setString(getLangTxt("战力") + "：");
+  powerTitleLab_->setString(getLangTxt("战力") + langMarks("："));
   unionTitleLab_ = hpTopLabel(*this, 20, Color3B::black(), {kHpTopTextX, 35}, false);
-  unionTitleLab_->setString(getLangTxt("公会") + "：");
+  unionTitleLab_->setString(getLangTxt("公会") + langMarks("："));
   unionLab_ = hpTopLabel(*this, 20, Color3B::white(), {kHpTopTextX + unionTitleLab_->getContentSize().width, 35}, true);
   unionLab_->setString(getLangTxt("未加入"));
 }

@@ -2,6 +2,7 @@
 
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/ServerFields.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
@@ -71,7 +72,7 @@ void shopPlayerRank::_initRankLab() {
   gold_ = shopRowText(*this, 20, Color3B::white(), {0, 54});
 
   unionCap_ = shopRowText(*this, 20, Color3B::white(), {kShopRowTextX, 26});
-  unionCap_->setString(getLangTxt("公会") + "：");
+  unionCap_->setString(getLangTxt("公会") + langMarks("："));
   union_ = shopRowText(*this, 20, {99, 239, 61}, {kShopRowTextX + unionCap_->getContentSize().width, 26});
 }
 

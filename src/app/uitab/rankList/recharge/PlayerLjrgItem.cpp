@@ -3,13 +3,14 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 
 namespace orv::app {
 
 void PlayerLjrgItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + langMarks("："));
 }
 
 void PlayerLjrgItem::setRankKeyLab(const nlohmann::json& row) {

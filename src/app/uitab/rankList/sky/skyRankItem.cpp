@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/sky/skyM.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/rankList/BoardRowFields.h"
@@ -20,9 +21,9 @@ constexpr float kSkyRowScoreRight = 670, kSkyRowLowerY = 35;
 
 void skyRankItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("贡献") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("贡献") + langMarks("："));
   if (unionTitleLab_) {
-    unionTitleLab_->setString(getLangTxt("区域") + "：");
+    unionTitleLab_->setString(getLangTxt("区域") + langMarks("："));
     if (unionLab_)
       unionLab_->setPosition(unionTitleLab_->getPositionX() + unionTitleLab_->getContentSize().width,
                              unionLab_->getPositionY());
@@ -31,7 +32,7 @@ void skyRankItem::_initRankLab() {
   scoreLab_->setAnchorPoint({1, 0.5f});
   scoreLab_->setPosition(kSkyRowScoreRight, kSkyRowLowerY);
   addChild(scoreLab_, 3);
-  scoreTitleLab_ = MyLabel::create(getLangTxt("积分") + "：", 20, Color3B::black());
+  scoreTitleLab_ = MyLabel::create(getLangTxt("积分") + langMarks("："), 20, Color3B::black());
   addChild(scoreTitleLab_, 3);
   layCaption(*scoreTitleLab_, *scoreLab_);
 }

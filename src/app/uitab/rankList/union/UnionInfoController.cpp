@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -20,7 +21,7 @@ constexpr float kUnionInfoMargin = 28;
 constexpr float kUnionInfoLineH = 36;
 constexpr double kUnionInfoGrow = 0.2, kUnionInfoSettle = 0.1, kUnionInfoShrink = 0.2;
 
-std::string unionInfoTitled(const char* title, const std::string& value) { return getLangTxt(title) + "：" + value; }
+std::string unionInfoTitled(const char* title, const std::string& value) { return withColon(getLangTxt(title)) + value; }
 
 }  // namespace
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 
 namespace orv::app {
 
 void UnionLjrgItem::_initRankLab() {
   UnionRankItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计钻石") + langMarks("："));
 }
 
 void UnionLjrgItem::setRankKeyLab(const nlohmann::json&) {

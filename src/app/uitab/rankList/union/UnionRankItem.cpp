@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 #include "app/uitab/rankList/union/UnionInfoController.h"
@@ -31,14 +32,14 @@ void UnionRankItem::_initIcon() {
 
 void UnionRankItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("周活跃度") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("周活跃度") + langMarks("："));
   if (unionTitleLab_) {
-    unionTitleLab_->setString(getLangTxt("会长") + "：");
+    unionTitleLab_->setString(getLangTxt("会长") + langMarks("："));
     if (unionLab_)
       unionLab_->setPosition(unionTitleLab_->getPositionX() + unionTitleLab_->getContentSize().width,
                              unionLab_->getPositionY());
   }
-  lvlTitleLab_ = MyLabel::create(getLangTxt("公会等级") + "：", 20, Color3B::white());
+  lvlTitleLab_ = MyLabel::create(getLangTxt("公会等级") + langMarks("："), 20, Color3B::white());
   lvlTitleLab_->setAnchorPoint({0, 0.5f});
   lvlTitleLab_->setPosition(kUnionRowLvlX, kUnionRowLowerY);
   addChild(lvlTitleLab_, 3);

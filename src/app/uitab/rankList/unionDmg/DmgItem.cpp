@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 #include "base/Log.h"
 #include "platform/CJson.h"
@@ -29,7 +30,7 @@ void DmgItem::_initRankLab() {
   HpTopItem::_initRankLab();
   // The second line shows the damage in place of the union.
   if (unionTitleLab_) {
-    unionTitleLab_->setString(getLangTxt("单次伤害") + "：");
+    unionTitleLab_->setString(getLangTxt("单次伤害") + langMarks("："));
     if (unionLab_)
       unionLab_->setPosition(unionTitleLab_->getPositionX() + unionTitleLab_->getContentSize().width,
                              unionLab_->getPositionY());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/rankList/BoardRowFields.h"
 
@@ -23,7 +24,7 @@ std::shared_ptr<rankItem> rankItem::create(size_t position, const nlohmann::json
 
 void rankItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计伤害") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("累计伤害") + langMarks("："));
 }
 
 void rankItem::setRankKeyLab(const nlohmann::json& row) {

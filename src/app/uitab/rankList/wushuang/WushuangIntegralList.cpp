@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/rank/RankM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
@@ -12,7 +13,7 @@ namespace orv::app {
 
 void WushuangIntegralItem::_initRankLab() {
   HpTopItem::_initRankLab();
-  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("积分") + "：");
+  if (powerTitleLab_) powerTitleLab_->setString(getLangTxt("积分") + langMarks("："));
 }
 
 void WushuangIntegralItem::setRankKeyLab(const nlohmann::json& row) {

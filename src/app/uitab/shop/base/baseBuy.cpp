@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
@@ -69,8 +70,8 @@ class BuyBoxBody : public Node, public DownwardContent {
     RunAttr plain;
     plain.color = kPlain;
     plain.fontSize = kTextSize;
-    text->addVerticalItem(plain, 8.0f, getLangTxt("数量") + "：" + std::to_string(g.num));
-    text->addVerticalItem(plain, 8.0f, getLangTxt("价格") + "：");
+    text->addVerticalItem(plain, 8.0f, getLangTxt("数量") + langMarks("：") + std::to_string(g.num));
+    text->addVerticalItem(plain, 8.0f, getLangTxt("价格") + langMarks("："));
     const textureEntry money = currencyEntry(g.currency);
     ImageAttr pic;
     pic.path = money.path;
@@ -151,7 +152,7 @@ void baseBuy::setHaveNum() {
   const int64_t held = BagM && goods_.id > 0 && goods_.id <= std::numeric_limits<int>::max()
                            ? BagM->getNumById(static_cast<int>(goods_.id))
                            : 0;
-  if (haveLab_) haveLab_->setString(getLangTxt("拥有") + "：" + std::to_string(held));
+  if (haveLab_) haveLab_->setString(getLangTxt("拥有") + langMarks("：") + std::to_string(held));
 }
 
 void baseBuy::onSure() {

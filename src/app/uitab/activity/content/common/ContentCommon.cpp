@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/activity/ActivityObjBase.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/text/FittedLabel.h"
@@ -29,7 +30,7 @@ void ContentCommon::doInit() {
 }
 
 void ContentCommon::initLab() {
-  labCaption_ = MyLabel::create(getLangTxt("温馨提示") + "：", kCaptionFont, kCyan);
+  labCaption_ = MyLabel::create(getLangTxt("温馨提示") + langMarks("："), kCaptionFont, kCyan);
   labCaption_->setAnchorPoint({0, 1});
   contentUi_->addChild(labCaption_);
 }

@@ -8,6 +8,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/activity/ActivityFields.h"
 #include "app/models/activity/ActivityM.h"
@@ -44,7 +45,7 @@ void ContentExchangeItem::buildControls() {
   const Size size = getContentSize();
   const float mid = size.height / 2;
 
-  leftCaption_ = MyLabel::create(getLangTxt("剩余") + "：", kCountFont, Color3B::white());
+  leftCaption_ = MyLabel::create(getLangTxt("剩余") + langMarks("："), kCountFont, Color3B::white());
   leftCaption_->setAnchorPoint({0, 0.5f});
   leftCaption_->setPosition({size.width - kCountFromRight - 100, mid});
   addChild(leftCaption_);

@@ -1,6 +1,7 @@
 #include "app/uitab/activity/content/groupBuy/ContentGroupBuy.h"
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -17,7 +18,7 @@ std::shared_ptr<ui::Layout> ContentGroupBuy::createRecLayout(float width, float 
     flower->setPosition({x, height / 2});
     strip->addChild(flower);
   }
-  captionLab_ = MyLabel::create(getLangTxt("全服充值人数") + "：", kCaptionFont, kGreen);
+  captionLab_ = MyLabel::create(getLangTxt("全服充值人数") + langMarks("："), kCaptionFont, kGreen);
   captionLab_->setAnchorPoint({0, 0.5f});
   captionLab_->setPosition({kCaptionLeft, height / 2});
   strip->addChild(captionLab_);
@@ -29,7 +30,7 @@ std::shared_ptr<ui::Layout> ContentGroupBuy::createRecLayout(float width, float 
 
 std::string ContentGroupBuy::rowTitle(int64_t i) const {
   const auto* obj = dynamic_cast<const ActivityObjThreshold*>(actDataObj());
-  return getLangTxt("累计充值人数") + "：" + groupBuyTargetText(obj ? obj->getCurItemNeedNum(i) : 0);
+  return getLangTxt("累计充值人数") + langMarks("：") + groupBuyTargetText(obj ? obj->getCurItemNeedNum(i) : 0);
 }
 
 void ContentGroupBuy::updateTotal() {

@@ -4,6 +4,7 @@
 
 #include "app/MenuM.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -36,7 +37,7 @@ void ContentGroupBuyUnion::doInit() {
 std::shared_ptr<ui::Layout> ContentGroupBuyUnion::createRecLayout(float width, float height) {
   auto strip = GroupBuyPanelBase::createRecLayout(width, height);
   const float upper = height * 3 / 4, lower = height / 4;
-  auto nameCaption = MyLabel::create(getLangTxt("公会名称") + "：", kCaptionFont, Color3B::white());
+  auto nameCaption = MyLabel::create(getLangTxt("公会名称") + langMarks("："), kCaptionFont, Color3B::white());
   nameCaption->setAnchorPoint({0, 0.5f});
   nameCaption->setPosition({kCaptionLeft, upper});
   strip->addChild(nameCaption);
@@ -45,7 +46,7 @@ std::shared_ptr<ui::Layout> ContentGroupBuyUnion::createRecLayout(float width, f
   nameLab_->setPosition({kCaptionLeft + nameCaption->getContentSize().width, upper});
   strip->addChild(nameLab_);
 
-  auto totalCaption = MyLabel::create(getLangTxt("公会累计") + "：", kCaptionFont, Color3B::white());
+  auto totalCaption = MyLabel::create(getLangTxt("公会累计") + langMarks("："), kCaptionFont, Color3B::white());
   totalCaption->setAnchorPoint({0, 0.5f});
   totalCaption->setPosition({kCaptionLeft, lower});
   strip->addChild(totalCaption);
@@ -64,7 +65,7 @@ std::shared_ptr<ui::Layout> ContentGroupBuyUnion::createRecLayout(float width, f
 
 std::string ContentGroupBuyUnion::rowTitle(int64_t i) const {
   const auto* obj = dynamic_cast<const ActivityObjThreshold*>(actDataObj());
-  return getLangTxt("公会累计充值钻石") + "：" + groupBuyTargetText(obj ? obj->getCurItemNeedNum(i) : 0);
+  return getLangTxt("公会累计充值钻石") + langMarks("：") + groupBuyTargetText(obj ? obj->getCurItemNeedNum(i) : 0);
 }
 
 void ContentGroupBuyUnion::updataInfo() {

@@ -7,6 +7,7 @@
 #include "app/Audio.h"
 #include "app/MenuM.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityFields.h"
 #include "app/models/activity/ActivityLottoQuiz.h"
@@ -170,7 +171,7 @@ void ContentLotto::initData() {
   guaranteeValue_->setString(std::to_string(lottoWhole(row ? row->Target_Param[1] : std::nullopt)));
   costValue_->setString(std::to_string(lottoWhole(row ? row->Target_Param[0] : std::nullopt)));
   const int64_t left = ActivityM ? ActivityM->getLottoCount() : 0;
-  leftLab_->setString(getLangTxt("剩余次数") + "：" + std::to_string(left));
+  leftLab_->setString(getLangTxt("剩余次数") + langMarks("：") + std::to_string(left));
   placeLines();
   fillWinList(lottoWinsNewestFirst(ActivityM ? ActivityM->getLottoLst() : nlohmann::json::array(), startTime()));
   // Filling never enables the button: a spin under way keeps it off.

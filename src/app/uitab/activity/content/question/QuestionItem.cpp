@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
 #include "app/common/VipQuizConstants.h"
 #include "app/config/BuildConfig.h"
@@ -119,7 +120,7 @@ void QuestionItem::buildBottom() {
   labExp_ = label("", ActivityContentBase::kGreen);
   labRightTitle_ = label(getLangTxt("答对") + ": ", ActivityContentBase::kCyan);
   labRight_ = label("", ActivityContentBase::kGreen);
-  labLeftTitle_ = label(getLangTxt("剩余") + "：", ActivityContentBase::kCyan);
+  labLeftTitle_ = label(getLangTxt("剩余") + langMarks("："), ActivityContentBase::kCyan);
   labLeft_ = label("", ActivityContentBase::kGreen);
   labLeftUnit_ = label(getLangTxt("题"), ActivityContentBase::kCyan);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 
 namespace orv::app::activityUi {
 
@@ -32,7 +33,7 @@ std::vector<TextAreaRun> rechargeBackRuns(const RechargeBackParagraph& p, float 
 }
 
 TextAreaRun rechargeBackTitle(const char* word, float fontSize) {
-  return {"【" + getLangTxt(word) + "】", Color3B::white(), fontSize};
+  return {langMarks("【") + getLangTxt(word) + langMarks("】"), Color3B::white(), fontSize};
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "app/common/LangMarks.h"
+
+#include <array>
+#include <utility>
+
+#include "app/config/BuildConfig.h"
+
+namespace orv::app {
+namespace {
+
+// English puts a blank after a separating mark and before an opening
+// bracket, where the full-width Chinese mark carries its own space.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kEnglish{{
+    {"：", ": "},
+    {"，", ", "},
+    {"、", ", "},
+    {"；", "; "},
+    {"。", "."},
+    {"？", "?"},
+    {"！", "!"},
+    {"（", " ("},
+    {"）", ")"},
+    {"【", "["},
+    {"】", "]"},
+    {"《", "\""},
+    {"》", "\""},
+    {"　", " "},
+}};
+
+}  // namespace
+
+std::string langMarksIn(std::string_view marks, std::string_view language) {
+  if (language != "en") return std::string(marks);
+  std::string out;
+  out.reserve(marks.size());
+  for (size_t i = 0; i < marks.size();) {
+    bool mapped = false;
+    for (const auto& [cn, en] : kEnglish) {
+      if (marks.compare(i, cn.size(), cn) == 0) {
+        out += en;
+        i += cn.size();
+        mapped = true;
+        break;
+      }
+    }
+    if (!mapped) out += marks[i++];
+  }
+  return out;
+}
+
+std::string langMarks(std::string_view marks) { return langMarksIn(marks, config().ORVANE_LANGUAGE); }
+
+std::string langColon() { return langMarks("："); }
+
+std::string withColon(std::string caption) { return caption += langColon(); }
+
+}  // namespace orv::app
