@@ -22,6 +22,7 @@
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
+#include "app/models/instance/InsObj.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
@@ -29,6 +30,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/sweep/SweepHandle.h"
 #include "engine/ui/Button.h"
 #include "support/CampaignProgress.h"
 
@@ -234,6 +236,38 @@ TEST_F(BattleReadyScreen, TooLittleStaminaOpensTheStaminaDialogAndSendsNothing) 
   EXPECT_EQ(d->offer().count, 0);
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies(kInstpReq).empty());
+}
+
+TEST_F(BattleReadyScreen, ASweepTheStaminaDoesNotPayForOpensTheStaminaDialogAndSendsNothing) {
+  connect();
+  record(1, 0, 3);
+  const props::InstanceRow* row = InsObj(1, 0).getProp();
+  ASSERT_NE(row, nullptr);
+  const int64_t cost = int64_t{row->CostVit} * SweepHandle::kManyNormal;
+  ASSERT_GT(cost, 0);
+  // Exactly the stamina of ten sweeps sends them; one point less asks for more.
+  for (int64_t vit : {cost, cost - 1}) {
+    SCOPED_TRACE(vit);
+    Player->setVit(vit);
+    auto* s = open(1, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->sweepHandle(), nullptr);
+    s->sweepHandle()->sweep(true);
+    runFor(0.2);
+    if (vit == cost) {
+      ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == 1; }));
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ")[0], (Json{{"InsID", 1}, {"Num", SweepHandle::kManyNormal}}));
+      EXPECT_EQ(firstOn<insCostVit>(layer()), nullptr);
+    } else {
+      auto* d = firstOn<insCostVit>(layer());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->kind(), insCostVit::kSweep);
+      for (int i = 0; i < 5; ++i) pump();
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").size(), 1u);
+    }
+    ScenesM->destroyCCSUI(ui->getRealName(), true);
+    runFor(0.1);
+  }
 }
 
 TEST_F(BattleReadyScreen, ALineUpWithFreePlacesAsksFirstAndItsOkSendsTheStartRequest) {

@@ -15,6 +15,7 @@
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
+#include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/props/heroprop.h"
 #include "app/props/speinsprop.h"
@@ -29,7 +30,10 @@ using Json = nlohmann::json;
 
 class SpeInsReady : public MailFixture {
  protected:
-  SpeInsReady() { ready::readyRoster({1, 2, 3}); }
+  SpeInsReady() {
+    ready::readyRoster({1, 2, 3});
+    Player->setVit(40);
+  }
   void lineUp(int type, std::vector<Json> first) { ready::readyLineUp(type, std::move(first)); }
   UISpeInsBattleReadyControllerNew* open(int line, int level) {
     ui = UISpeInsBattleReadyControllerNew::open(line, level);

@@ -18,6 +18,7 @@
 #include "app/goodsSource/GoodsPopupFixture.h"
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
+#include "app/models/instance/InsObj.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/goodsprop.h"
@@ -26,6 +27,7 @@
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/maincity/MainCitySweep.h"
+#include "app/uitab/sweep/SweepHandle.h"
 #include "app/uitab/sweep/UISweepController.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/render/Image.h"
@@ -199,6 +201,8 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   peer.answer("msgid_P_ONHOOK_REQ", "msgid_P_ONHOOK_ACK",
               Json{{"ErrCode", 0}, {"InsID", 3}, {"Num", 10}, {"CurOhINum", 2}, {"CurGold", 40},
                    {"InsIf", {{"ID", 3}, {"Star", 3}, {"LpNum", 10}}}}.dump());
+  // The stamina of ten sweeps: the sweep is sent.
+  Player->setVit(int64_t{InsObj(3, 0).getProp()->CostVit} * SweepHandle::kManyNormal);
   row->sweepBtn(2)->simulateTouch(engine::ui::TouchEventType::Began);
   row->sweepBtn(2)->simulateTouch(engine::ui::TouchEventType::Ended);
   ASSERT_TRUE(until([&] { return city.repliesTaken() == 1; }));

@@ -8,10 +8,12 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/speIns/SpeInsLines.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/costDialongBox/insCostVit.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -72,11 +74,21 @@ void SweepHandle::sweep(bool isNum) {
     showToast(getLangTxt("挑战次数已用完"), owner.get());
     return;
   }
+  const int num = sweepsOf(isNum);
+  // The world refuses a sweep the stamina does not pay for; the player is
+  // offered more stamina instead of a refusal after the request.
+  const props::InstanceRow* row = rec.getProp();
+  const int64_t vit = Player ? Player->getEncNumByID(ERK_Vit) : 0;
+  if (row && int64_t{row->CostVit} * num > vit) {
+    auto layer = owner ? owner->getLayer() : nullptr;
+    if (auto dialog = insCostVit::create(insCostVit::kSweep, nullptr, nullptr, owner_); dialog && layer)
+      layer->addChild(dialog, insCostVit::kZ);
+    return;
+  }
   if (!NetworkM) {
     logError("SweepHandle: no session; instance %d is not swept", insId_);
     return;
   }
-  const int num = sweepsOf(isNum);
   logInfo("SweepHandle: sweeping instance %d %d time(s) for goods %lld", insId_, num,
           static_cast<long long>(needGoodsID_));
   NetworkM->sendMsg(MsgID::msgid_P_ONHOOK_REQ, MsgData{{"InsID", insId_}, {"Num", num}});

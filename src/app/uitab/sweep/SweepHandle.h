@@ -4,7 +4,8 @@
 // instance the fights left today, at most 3). A tap sends
 // msgid_P_ONHOOK_REQ {InsID, Num}; the main city handles the reply. Before
 // sending it checks what the client knows: three stars, and for an elite
-// instance a fight left today; a refusal is a toast and sends nothing. The
+// instance a fight left today; a refusal is a toast and sends nothing. Too
+// little stamina for the sweeps opens the stamina dialog instead. The
 // buttons are dropped (untouchable, no longer ours) on
 // INSTANCE_REMOVE_SWEEP_HANDLE {uiC} for the owner screen's name or "all".
 #include <cstdint>
