@@ -33,15 +33,20 @@ std::string langMarksIn(std::string_view marks, std::string_view language) {
   if (language != "en") return std::string(marks);
   std::string out;
   out.reserve(marks.size());
+  auto blank = [](char c) { return c == ' ' || c == '\n'; };
   for (size_t i = 0; i < marks.size();) {
     bool mapped = false;
     for (const auto& [cn, en] : kEnglish) {
-      if (marks.compare(i, cn.size(), cn) == 0) {
-        out += en;
-        i += cn.size();
-        mapped = true;
-        break;
-      }
+      if (marks.compare(i, cn.size(), cn) != 0) continue;
+      std::string_view form = en;
+      i += cn.size();
+      // The blank the English mark brings is not doubled where the text
+      // beside it already has one (" （" written by the caller).
+      if (form.size() > 1 && form.front() == ' ' && !out.empty() && blank(out.back())) form.remove_prefix(1);
+      if (form.size() > 1 && form.back() == ' ' && i < marks.size() && blank(marks[i])) form.remove_suffix(1);
+      out += form;
+      mapped = true;
+      break;
     }
     if (!mapped) out += marks[i++];
   }

@@ -437,7 +437,7 @@ TEST_F(ActivityScreen, EveryWarningNameToItsToastOrDialog) {
   useLanguage("en");
   clearOverlays();
   screenCtl->showWarningMsg(W::named("vip_ans_com"));
-  EXPECT_EQ(shown().toast, getLangTxt("今日已答题完毕，明天再来") + "！");
+  EXPECT_EQ(shown().toast, getLangTxt("今日已答题完毕，明天再来") + "!");
   EXPECT_NE(shown().toast.find("tomorrow"), std::string::npos);
 }
 

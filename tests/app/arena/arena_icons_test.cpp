@@ -182,7 +182,7 @@ TEST_F(ArenaIcons, HealthComesFromTheTowerRunOrTheMineRobberyAndIsFullWithoutARe
   ASSERT_TRUE(fallen && fresh);
   EXPECT_TRUE(fallen->isDead());
   ASSERT_TRUE(fallen->deadLabel());
-  EXPECT_EQ(fallen->deadLabel()->getString(), "阵 亡");
+  EXPECT_EQ(fallen->deadLabel()->getString(), "FALLEN");
   EXPECT_FALSE(fresh->isDead());
 }
 

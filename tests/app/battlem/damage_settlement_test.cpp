@@ -89,7 +89,7 @@ TEST_F(DamageSettlement, ALostBossFightPlaysTheVictoryTitleAndPaysItsCoins) {
   runFor(3.5);
   EXPECT_EQ(win->starsCalled(), 0);
   ASSERT_TRUE(c->damageLine());
-  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 4200 （+1.23%）");
+  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 4200 (+1.23%)");
   EXPECT_FALSE(c->damageLine()->plate()->isVisible());
   EXPECT_EQ(c->coinLabel()->getString(), "35");
   EXPECT_EQ(Player->getCoin(), 135);
@@ -110,7 +110,7 @@ TEST_F(DamageSettlement, TheBossEndedFromOutsideShowsOneDamageAndNothingGained) 
   ASSERT_TRUE(c);
   runFor(4.5);
   ASSERT_TRUE(c->damageLine());
-  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 1 （+0.00%）");
+  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 1 (+0.00%)");
   EXPECT_EQ(c->coinLabel()->getString(), "0");
 }
 
@@ -178,7 +178,7 @@ TEST_F(DamageSettlement, AUnionFightShowsItsShareAndAppliesTheAnswerToTheUnionsR
   const double full = UnionM->getChapterMonsterMaxHP(1);
   ASSERT_GT(full, 1);
   EXPECT_EQ(c->damageLine()->text(),
-            getLangTxt("伤害") + ": 125 （+" + UIUnionSettlementController::hpPercent(1000, 875, full) + "%）");
+            getLangTxt("伤害") + ": 125 (+" + UIUnionSettlementController::hpPercent(1000, 875, full) + "%)");
   EXPECT_EQ(c->coinLabel()->getString(), "40");
   EXPECT_EQ(Player->getCoin(), 999);
   EXPECT_EQ(infoUpdates, 1);
@@ -199,7 +199,7 @@ TEST_F(DamageSettlement, AUnionFightShowsItsShareAndAppliesTheAnswerToTheUnionsR
   c = unionResult();
   ASSERT_TRUE(c);
   runFor(4.5);
-  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 5 （+0%）");
+  EXPECT_EQ(c->damageLine()->text(), getLangTxt("伤害") + ": 5 (+0%)");
   EXPECT_FALSE(c->itemList());
   EXPECT_EQ(UnionGoodM->updates(), 1);
   EXPECT_EQ(c->coinLabel()->getString(), "0");

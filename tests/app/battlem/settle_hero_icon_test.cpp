@@ -34,7 +34,7 @@ TEST_F(SettleHeroIcons, ATowerTimeOutShowsTheRecordAndGreysTheFallen) {
   auto icon = ClimbSettlementHeroIcon::create(own(1));
   EXPECT_TRUE(icon->isDead());
   ASSERT_TRUE(icon->deadLabel());
-  EXPECT_EQ(icon->deadLabel()->getString(), "阵 亡");
+  EXPECT_EQ(icon->deadLabel()->getString(), "FALLEN");
   const HeroIconParams alive = ClimbSettlementHeroIcon::fillParams(own(2));
   EXPECT_EQ(alive.hp, 250);
   EXPECT_EQ(alive.mp, 40);

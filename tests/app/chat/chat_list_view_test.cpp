@@ -123,8 +123,8 @@ TEST_F(ChatListTest, FortyLinesShowTwelveThenFiveASecondUpToThirtyWithoutMovingT
   list->resetItems();
   EXPECT_EQ(list->lineCount(), 30u);
   EXPECT_EQ(list->getItemByMsgIdx(11), nullptr);
-  EXPECT_EQ(list->getItemByMsgIdx(41)->timeStr(), "（2" + getLangTxt("分钟前") + "）");
-  EXPECT_EQ(list->getItemByMsgIdx(40)->timeStr(), "（2" + getLangTxt("分钟前") + "）");
+  EXPECT_EQ(list->getItemByMsgIdx(41)->timeStr(), " (2" + getLangTxt("分钟前") + ")");
+  EXPECT_EQ(list->getItemByMsgIdx(40)->timeStr(), " (2" + getLangTxt("分钟前") + ")");
   // The service keeps the list; a restart stops its timers and forgets it.
   ChatScheduler->ChatListViewArr.push_back(list);
   ChatScheduler->doInit();
@@ -162,7 +162,7 @@ TEST_F(ChatListTest, AgesWidthsAndReplayWindows) {
               {3600, "1", "小时前"}, {86399, "23", "小时前"}, {86400, "1", "天前"}};
   for (const auto& a : ages)
     EXPECT_EQ(ChatListViewItem::getMsgSendTimeStr(kListT0 + a.d, kListT0),
-              "（" + std::string(a.number) + getLangTxt(a.key) + "）")
+              " (" + std::string(a.number) + getLangTxt(a.key) + ")")
         << a.d;
 
   struct W {
@@ -263,8 +263,8 @@ TEST_F(ChatListTest, AChannelOfFortyLinesEndsWithItsNewestThirtyTheReplayLinkAnd
   for (int i = 0; i < 8; ++i) frame(1.0);
   ASSERT_EQ(list->lineCount(), 30u);
   EXPECT_TRUE(list->getItemByMsgIdx(38)->linkText());
-  EXPECT_EQ(list->getItemByMsgIdx(20)->timeStr(), "（30" + getLangTxt("分钟前") + "）");
-  EXPECT_EQ(list->getItemByMsgIdx(11)->timeStr(), "（43" + getLangTxt("分钟前") + "）");
+  EXPECT_EQ(list->getItemByMsgIdx(20)->timeStr(), " (30" + getLangTxt("分钟前") + ")");
+  EXPECT_EQ(list->getItemByMsgIdx(11)->timeStr(), " (43" + getLangTxt("分钟前") + ")");
   EXPECT_EQ(list->getItemByMsgIdx(10), nullptr);
 }
 

@@ -198,7 +198,7 @@ TEST_F(TowerBoxNoOpenInfoPreview, LinesOfAFloorAtThePlayersLevel) {
     } else {
       EXPECT_EQ(p->sunLabel(), nullptr);
     }
-    EXPECT_TRUE(p->mysteryLabel()->getString().starts_with("？"));
+    EXPECT_TRUE(p->mysteryLabel()->getString().starts_with("?"));
     p->removeFromParent();
   }
   // A floor without a row opens nothing.

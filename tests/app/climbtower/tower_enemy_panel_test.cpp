@@ -140,7 +140,7 @@ TEST_F(TowerEnemyPanel, AnotherPlayersTeamKeepsItsDeadInPlaceAndTheBottomRowLeav
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(info->nicknameLabel()->getString(), "Rook");
   EXPECT_EQ(info->lvlLabel()->getString(), "33");
-  EXPECT_EQ(info->floorLabel()->getString(), "（5 / 15）");
+  EXPECT_EQ(info->floorLabel()->getString(), " (5 / 15)");
   EXPECT_EQ(info->nameLabel()->getString(), "");
   auto* row = info->iconRow();
   ASSERT_EQ(row->iconArr.size(), 2u);

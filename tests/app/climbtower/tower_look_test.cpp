@@ -98,7 +98,7 @@ TEST(TowerSecretTypeCon, KindsByCodeAndRewardLooks) {
   }
   EXPECT_EQ(TowerSecretTypeCon::getCon(10), nullptr);
   EXPECT_EQ(TowerSecretTypeCon::getCon(0), nullptr);
-  EXPECT_EQ(TowerSecretTypeCon::getCon(6)->cnName, "神秘传送门");
+  EXPECT_EQ(TowerSecretTypeCon::getCon(6)->cnName, "Mystic portal");
 
   struct Reward {
     int kind;

@@ -28,7 +28,11 @@ TEST(LangMarks, EveryChineseMarkHasAnEnglishFormAndTheRestIsKept) {
       // mark at all.
       {"？（", "? ("},
       {"？？？", "???"},
-      {" （+", "  (+"},
+      // A blank the text already has beside the mark is not doubled.
+      {" （+", " (+"},
+      {"：\n", ":\n"},
+      {"： 5", ": 5"},
+      {"，（", ", ("},
       {"%）", "%)"},
       {"！\n", "!\n"},
       {"", ""},

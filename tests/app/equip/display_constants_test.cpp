@@ -48,7 +48,8 @@ TEST(EquipDisplayConstants, TheTextsKeepTheLanguageOfTheFirstLoad) {
   const std::string kind = *heroEquipProp::equipType(1);
   const std::string desc = heroEquipProp::equipCareerConfig(2)->desc_cn;
   EXPECT_TRUE(name == "神圣" || name == "Holy") << name;
-  EXPECT_EQ(desc.substr(desc.size() - std::string("。").size()), "。");
+  // The description ends as a sentence of the language it was loaded in.
+  EXPECT_TRUE(desc.ends_with(name == "神圣" ? "。" : ".")) << desc;
   // Switched to the language they were not loaded in.
   BuildConfig other = config();
   other.ORVANE_LANGUAGE = name == "神圣" ? "en" : "cn";

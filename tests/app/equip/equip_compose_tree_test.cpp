@@ -120,7 +120,7 @@ TEST_F(ComposeTree, TheChecksBeforeARequest) {
     if (c.lackSite) {
       EXPECT_EQ(t.hint()->label().getString(), getLangTxt(c.lackText));
     }
-    EXPECT_EQ(host->lackCoin, c.coinNotice ? std::vector<std::string>{getLangTxt("金币不足以完成这次合成，是否使用点金之手") + "？"}
+    EXPECT_EQ(host->lackCoin, c.coinNotice ? std::vector<std::string>{getLangTxt("金币不足以完成这次合成，是否使用点金之手") + "?"}
                                            : std::vector<std::string>{});
     EXPECT_TRUE(host->refundSteps.empty());
     panel->removeFromParent();

@@ -227,7 +227,7 @@ TEST_F(UIEscortControllerTest, TheDoubleRewardShowsItsTimeAndDoublesTheAward) {
   // Grade 3 at level 40 and VIP 0: 800 + 15 × 40 stones.
   ASSERT_EQ(EscortM->getEscortKindEncMagicStone(3), 1400);
   ownCaravan(3, 300);
-  EXPECT_EQ(controller->award()->amountText(), "2800 （" + getLangTxt("双倍") + "）");
+  EXPECT_EQ(controller->award()->amountText(), "2800 (" + getLangTxt("双倍") + ")");
   escortDoubleFor(std::nullopt);
   settle(1.1);
   EXPECT_FALSE(controller->doubleLineShown());

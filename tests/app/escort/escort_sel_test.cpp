@@ -169,15 +169,15 @@ TEST_F(EscortSelScreen, TheDoubleRewardShowsTwiceOnThePanelAndTheCard) {
   // The double-reward activity runs from an hour ago for a day.
   escortDoubleFor(86400);
   EscortSel& sel = openSel(recordWith(0, 3), 50);
-  const std::string doubled = "2000 （" + getLangTxt("双倍") + "）";
-  EXPECT_EQ(sel.awardText(), getLangTxt("护送奖励") + ":" + doubled);
+  const std::string doubled = "2000 (" + getLangTxt("双倍") + ")";
+  EXPECT_EQ(sel.awardText(), getLangTxt("护送奖励") + ": " + doubled);
   sel.item(3)->simulateTouch(engine::ui::TouchEventType::Began);
   ASSERT_TRUE(sel.kindInfo()->isVisible());
   EXPECT_EQ(sel.kindInfo()->awardText(), doubled);
   sel.item(4)->simulateTouch(engine::ui::TouchEventType::Began);
   EXPECT_EQ(sel.kindInfo()->titleText(), *EscortViewProp::getCNByType(4));
   // Grade 4 at level 30: 1200 + 5 x 65.
-  EXPECT_EQ(sel.kindInfo()->awardText(), "3050 （" + getLangTxt("双倍") + "）");
+  EXPECT_EQ(sel.kindInfo()->awardText(), "3050 (" + getLangTxt("双倍") + ")");
 }
 
 TEST_F(EscortSelScreen, StartingCountsTheEscortsBoughtToday) {

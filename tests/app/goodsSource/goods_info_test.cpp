@@ -104,8 +104,8 @@ TEST_F(GoodsInfo, AnEmblemListsTheHeroesItPromotesOwnedBelowTheCodeAndNotOwned) 
   auto p = open(24002);
   const auto l = layoutOf(*p);
   ASSERT_GE(l.size(), 2u);
-  EXPECT_EQ(l[0], (std::pair<std::string, int>{getLangTxt("可进阶英雄") + "（" + getLangTxt("已获得") + "）", 1}));
-  EXPECT_EQ(l[1].first, getLangTxt("可进阶英雄") + "（" + getLangTxt("未获得") + "）");
+  EXPECT_EQ(l[0], (std::pair<std::string, int>{getLangTxt("可进阶英雄") + " (" + getLangTxt("已获得") + ")", 1}));
+  EXPECT_EQ(l[1].first, getLangTxt("可进阶英雄") + " (" + getLangTxt("未获得") + ")");
   EXPECT_EQ(l[1].second, static_cast<int>((heroes.size() - 2 + 1) / 2));
   // Emblems list no shard section.
   for (const auto& s : l) EXPECT_NE(s.first, getLangTxt("碎片合成"));

@@ -117,7 +117,7 @@ TEST_F(DialogBase, TheEnglishCoinDialogStillAsksThroughTheLookupWhileTheDiamondO
                                    {"Failed to continue.", kNeGrey, 2},
                                    {getLangTxt("是否使用"), kNeGrey, 3},
                                    {getLangTxt("点金之手"), kNeOrange, 3},
-                                   {"？", kNeGrey, 3}}));
+                                   {"?", kNeGrey, 3}}));
   auto diamonds = costNotEnough::create(costNotEnough::kDiamonds, owner);
   EXPECT_EQ(runsOf(diamonds->text()),
             (std::vector<ShownRun>{{"Not enough diamonds!", kNeCyan, 1},

@@ -83,7 +83,7 @@ TEST_F(FeatureDialogs, TheQualityUpProceedsWithExactlyThePriceAndOpensTheCoinDia
     auto d = HeroColorUpDB::create(1000, nullptr, [&] { ++closes; }, owner);
     d->setEvent([&] { ++sent; });
     auto runs = runsOf(d->text());
-    EXPECT_EQ(runs[0], (ShownRun{getLangTxt("英雄晋阶需要花费") + "：", kBody, 1}));
+    EXPECT_EQ(runs[0], (ShownRun{getLangTxt("英雄晋阶需要花费") + ": ", kBody, 1}));
     EXPECT_EQ(runs[1], (ShownRun{"1000", kCoin, 1}));
     EXPECT_EQ(pictures(d->text()), 1);
     shown(d);

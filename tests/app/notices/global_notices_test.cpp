@@ -337,7 +337,7 @@ TEST_F(Notices, TheMerchantWaitsForTheResultScreenAndComesEveryTime) {
   BattleM->isFromSettlement = false;
   ObjNotificationM->postEvent(BATTLE_SUCCESS);
   ASSERT_EQ(popupIds(), std::vector<int>{SECRECT_OPEN});
-  EXPECT_EQ(popup(SECRECT_OPEN)->desc().desc, getLangTxt(GlobalRegMsg::kMerchantText) + "。");
+  EXPECT_EQ(popup(SECRECT_OPEN)->desc().desc, getLangTxt(GlobalRegMsg::kMerchantText) + ".");
   EXPECT_EQ(popup(SECRECT_OPEN)->desc().title,
             getLangTxt("发现") + " " + props::buildopenprop().getProp(SECRECT_OPEN)->Name.en);
   ObjNotificationM->postEvent(PRIVATE_SHOP_SHOW, EventData{{"isOpen", true}});

@@ -118,7 +118,7 @@ TEST_F(ShopDialogs, TheTextNamesTheShopThePriceTheCountAndTheActivityGoodsKept) 
     const std::string tail =
         getLangTxt(c.activitySentence ? "还有活动商品未购买，只能刷新非活动商品。本次刷新花费" : "所有商品需要花费");
     const std::string expected = getLangTxt("本次刷新") + getLangTxt(c.shopName) + tail + std::to_string(*d->rCost()) +
-                                 getLangTxt("是否继续？") + "（" + getLangTxt("本日已经购买") +
+                                 getLangTxt("是否继续？") + " (" + getLangTxt("本日已经购买") +
                                  std::to_string(c.refreshes) + getLangTxt("次）");
     EXPECT_EQ(d->shownText(), expected);
     d->removeFromParent();

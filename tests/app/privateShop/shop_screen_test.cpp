@@ -239,7 +239,7 @@ TEST_F(ShopScreenTest, ASoldOutCellGivesTheNoticeAndTheChipsConfirmOpensTheBreak
   auto& s = open();
   postBuy(shopScreenBuy(1, priShop::SHOP_M_NORMAL, 10, true));
   settle(0.1);
-  EXPECT_EQ(toast(), getLangTxt("该物品已经售完，下次刷新自动补货") + "。");
+  EXPECT_EQ(toast(), getLangTxt("该物品已经售完，下次刷新自动补货") + ".");
 
   postBuy(shopScreenBuy(2, SHOP_HEROCHIP, 1));
   settle(0.1);

@@ -229,7 +229,7 @@ TEST_F(UIRankListControllerTest, TheBottomLineShowsWhatTheEntryHolds) {
        std::nullopt,
        std::nullopt},
       {"listed", {7, {}, {}, {}, {}, {}, "1234"}, "7", cap, "1234", "", std::nullopt, std::nullopt},
-      {"best hero", best, "4", "", "（" + lang("战力") + ": 321）", hero->Name.pick(), std::nullopt, std::nullopt},
+      {"best hero", best, "4", "", " (" + lang("战力") + ": 321)", hero->Name.pick(), std::nullopt, std::nullopt},
       {"best hero not in the table", unknownHero, "4", "", "", "", std::nullopt, std::nullopt},
       {"guard earnings 0 and 0", guards, lang("未上榜"), cap, "", "", std::pair<std::string, std::string>{"0", "0"},
        std::nullopt},

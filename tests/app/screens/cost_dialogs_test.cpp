@@ -256,7 +256,7 @@ TEST_F(CostDialogs, TheGuardNoticesSayWhatHappened) {
   const std::string first = test::joinedText(showWatchChange::create(nullptr, nullptr, {}, 2, "Rook")->text());
   EXPECT_NE(first.find("Rook"), std::string::npos);
   const std::string left = test::joinedText(showWatchChange::create(nullptr, nullptr, {}, 4, "")->text());
-  EXPECT_NE(left.find(getLangTxt("神秘商人已离开您的主城") + "，"), std::string::npos) << left;
+  EXPECT_NE(left.find(getLangTxt("神秘商人已离开您的主城") + ", "), std::string::npos) << left;
 }
 
 // ---- the feature-unlocked popup ----

@@ -408,7 +408,7 @@ TEST(SeriesTexts, TheLogTellsTheOutcomeFromChlgRltAsDigitsOrAWholeNumber) {
 
 TEST(SeriesTexts, ListRowsReadOnlyWhatTheServerSentAsIntendedAndCapTheRows) {
   EXPECT_EQ(seriesPowerLine(2, std::nullopt, false), getLangTxt("阵容") + "2" + getLangTxt("：") + "--");
-  EXPECT_EQ(seriesPowerLine(1, 5, true), getLangTxt("阵容") + "1" + getLangTxt("：") + "？？？");
+  EXPECT_EQ(seriesPowerLine(1, 5, true), getLangTxt("阵容") + "1: ???");
   EXPECT_EQ(seriesCountText(std::variant<int64_t, std::string>(int64_t{-2})), "0");
   const std::pair<int64_t, const char*> cd[] = {{61, "1:01"}, {1, "0:01"}, {0, ""}, {-5, ""}};
   for (const auto& [s, t] : cd) EXPECT_EQ(seriesCountdownText(s), t) << s;

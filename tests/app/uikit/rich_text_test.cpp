@@ -289,8 +289,8 @@ TEST_F(RichText, TextAreaNumbersLinesAndSkipsEmptyOnes) {
   s.content = {{{"first", std::nullopt, 20.0f}}, {}, {{"third", std::nullopt, 20.0f}}};
   auto area = CreateTextAreaLayout::create({s}, 300);
   ASSERT_EQ(area->indexLabels().size(), 2u);
-  EXPECT_EQ(area->indexLabels()[0]->getString(), "1、");
-  EXPECT_EQ(area->indexLabels()[1]->getString(), "3、");
+  EXPECT_EQ(area->indexLabels()[0]->getString(), "1.");
+  EXPECT_EQ(area->indexLabels()[1]->getString(), "3.");
   // 10 above the section, a 20-high title, two paragraphs of one 25-high line.
   EXPECT_EQ(area->getHeight(), 10 + 20 + 25 + 25);
   EXPECT_EQ(area->getContentSize(), (engine::Size{10, 80}));

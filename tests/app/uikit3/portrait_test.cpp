@@ -112,7 +112,7 @@ TEST_F(PortraitTest, DeathGreysAllButTheLevelText) {
   EXPECT_EQ(lvl->getParent(), icon->uiMap().lvlBg.get());  // back in its badge
   EXPECT_EQ(icon->uiMap().lvl->getString(), "45");
   EXPECT_EQ(dead->getShaderState(), ShaderState::Normal);
-  EXPECT_EQ(icon->deadLabel()->getString(), "阵 亡");
+  EXPECT_EQ(icon->deadLabel()->getString(), "FALLEN");
   EXPECT_EQ(icon->deadLabel()->getTextColor(), (engine::Color4B{200, 0, 0, 255}));
   EXPECT_TRUE(icon->deadLabel()->hasShadow());
   EXPECT_EQ(icon->deadLabel()->getPosition(), engine::Vec2(55, 55 - 15));

@@ -6,6 +6,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
@@ -243,7 +244,7 @@ void EscortSel::setEscortGrade() {
 
   const int64_t reward = EscortM ? EscortM->getEscortKindEncMagicStone(grade) : 0;
   auto awardLine = escortLine();
-  awardLine->addHorizontalItem(selRun(kSelBody), std::nullopt, getLangTxt("护送奖励") + ":");
+  awardLine->addHorizontalItem(selRun(kSelBody), std::nullopt, withColon(getLangTxt("护送奖励")));
   ImageAttr icon;
   icon.path = kMagicStoneIcon;
   awardLine->addHorizontalImageItem(icon, 4.0f);
