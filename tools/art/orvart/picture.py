@@ -91,8 +91,8 @@ _CATALOGUE = []
 
 
 def _families():
-    from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    return (heroes, monsters, kit, items, skills)
+    from orvart import figures, heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
+    return (heroes, monsters, kit, items, skills, figures)
 
 
 def _everything():
