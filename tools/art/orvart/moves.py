@@ -8,7 +8,10 @@ forward, hit from behind), "die" and "die_2", "win_1" then "win_2", and for
 each skill index 0 (the normal attack) to 3 its phases: _1 the wind-up,
 _2 the held middle, _2_2 the middle's delayed repeat, _3 the recovery and
 _4/_5/_6 the effect the battle plays apart from the body at the skill's
-place (the body hidden, only the burst shows).
+place (the body hidden, only the burst shows). "awaken" is the awakening: the
+figure rises with its weapon up while the bones "awaken" (the aura behind)
+and "awaken2" (the sparks in front) are switched on, swell and fade, and
+are switched off again at its end.
 
 The battle lands a skill's hit PreTime * 6/7 frames after the wind-up
 starts (BSkill::getPreTime) and plays the wind-up at the same speed, so
@@ -26,6 +29,8 @@ NAMES = ["into", "stand", "run", "die", "die_2", "win_1", "win_2", "hurt1_2", "h
          "hurt2_2_2", "hurt2_3_2"]
 for _i in SKILLS:
     NAMES += ["skill%d_%d" % (_i, _n) for _n in range(1, 7)] + ["skill%d_2_2" % _i]
+# Last, so the indices the hero card counts in stay as they were.
+NAMES.append("awaken")
 
 
 def skill_timing():
@@ -61,11 +66,11 @@ ATTACK = {
     "ranged": ({"shoulder_f": {"rot": -50}, "shoulder_b": {"rot": -80}, "waist": {"rot": -4}, "neck": {"rot": -4}},
                {"shoulder_f": {"rot": -46}, "shoulder_b": {"rot": 12}, "waist": {"rot": -8}, "hip": {"dx": -2}},
                {"shoulder_f": {"rot": -36}, "shoulder_b": {"rot": 4}, "waist": {"rot": -4}, "hip": {"dx": -1}}),
-    "magic": ({"shoulder_f": {"rot": -125}, "shoulder_b": {"rot": -60}, "waist": {"rot": -6}, "hip": {"dy": -2},
+    "magic": ({"shoulder_f": {"rot": -70}, "shoulder_b": {"rot": -60}, "waist": {"rot": -6}, "hip": {"dy": -2},
                "neck": {"rot": -6}},
-              {"shoulder_f": {"rot": -62}, "shoulder_b": {"rot": -25}, "waist": {"rot": 10}, "hip": {"dx": 3},
+              {"shoulder_f": {"rot": -38}, "shoulder_b": {"rot": -25}, "waist": {"rot": 10}, "hip": {"dx": 3},
                "thigh_f": {"rot": -10}},
-              {"shoulder_f": {"rot": -50}, "shoulder_b": {"rot": -15}, "waist": {"rot": 6}, "hip": {"dx": 2}}),
+              {"shoulder_f": {"rot": -30}, "shoulder_b": {"rot": -15}, "waist": {"rot": 6}, "hip": {"dx": 2}}),
     "creature": ({"hip": {"dx": -6, "rot": -10, "sx": 0.93, "sy": 1.07}},
                  {"hip": {"dx": 10, "rot": 12, "sx": 1.1, "sy": 0.92}},
                  {"hip": {"dx": 6, "rot": 6, "sx": 1.04, "sy": 0.97}}),
@@ -144,10 +149,12 @@ def movements(mid, look, bones, rows):
         flinch = {"hip": {"dx": -5, "rot": -8, "sx": 0.94, "sy": 1.04}}
     settle = {b: {k: v / 2 for k, v in f.items() if k in ("dx", "rot")} for b, f in flinch.items()}
     raised = ({"hip": {"dy": -10, "sx": 0.95, "sy": 1.06}} if creature else
-              {"hip": {"dy": -10}, "shoulder_f": {"rot": -150}, "shoulder_b": {"rot": -40}, "thigh_f": {"rot": -10},
+              {"hip": {"dy": -10}, "shoulder_f": {"rot": -30}, "shoulder_b": {"rot": 150}, "thigh_f": {"rot": -10},
                "thigh_b": {"rot": 8}})
-    cheer = {"shoulder_f": {"rot": -150}} if not creature else {}
-    cheer_up = {"shoulder_f": {"rot": -168}, "shoulder_b": {"rot": -60}, "hip": {"dy": -3}} if not creature else \
+    # The weapon held high and the free fist up beside the head (an arm raised
+    # straight would cover the face: the arms are short).
+    cheer = {"shoulder_f": {"rot": -20}, "shoulder_b": {"rot": 140}} if not creature else {}
+    cheer_up = {"shoulder_f": {"rot": -32}, "shoulder_b": {"rot": 160}, "hip": {"dy": -3}} if not creature else \
         {"hip": {"dy": -6}}
     fall = _merge({"root": {"rot": -88, "dx": -10}}, _parts_at(parts, 255))
     out = [
@@ -161,9 +168,8 @@ def movements(mid, look, bones, rows):
         ("die_2", 12, True, [(0, _merge({"root": {"rot": -90, "dx": -10}}, _parts_at(parts, 0))),
                              (12, _merge({"root": {"rot": -90, "dx": -10}}, _parts_at(parts, 0)))]),
         ("win_1", 16, False, [(0, {}), (5, _merge({"root": {"sx": 1.05, "sy": 0.92}}, cheer)), (10, raised),
-                              (16, _merge(cheer, {"glow": {"op": 140}} if "glow" in bones else {}))]),
-        ("win_2", 16, True, [(0, _merge(cheer, {"glow": {"op": 140}})), (8, _merge(cheer_up, {"glow": {"op": 230}})),
-                             (16, _merge(cheer, {"glow": {"op": 140}}))]),
+                              (16, cheer)]),
+        ("win_2", 16, True, [(0, cheer), (8, cheer_up), (16, cheer)]),
         ("hurt1_2", 8, False, [(0, {}), (2, _merge(flinch, _parts_at(parts, 140))), (4, _merge(flinch, _parts_at(parts, 255))),
                                (6, _merge(flinch, _parts_at(parts, 170))), (8, _merge(settle, _parts_at(parts, 255)))]),
         ("hurt1_3", 8, False, [(0, settle), (8, {})]),
@@ -178,6 +184,12 @@ def movements(mid, look, bones, rows):
                                              (12, _merge(landed, settle, _parts_at(parts, 255)))]),
             ("hurt2_3" + suffix, 10, False, [(0, _merge(landed, settle)), (10, {})]),
         ]
+    aura_on = {"awaken": {"show": 0, "op": 0, "sx": 0.6, "sy": 0.6}, "awaken2": {"show": 0, "op": 0, "rot": 0}}
+    aura_full = {"awaken": {"op": 255, "sx": 1, "sy": 1}, "awaken2": {"op": 255, "rot": 25}}
+    aura_hold = {"awaken": {"op": 230, "sx": 1.06, "sy": 1.06}, "awaken2": {"op": 230, "rot": 50}}
+    aura_off = {"awaken": {"show": -1, "op": 0, "sx": 1.12, "sy": 1.12}, "awaken2": {"show": -1, "op": 0, "rot": 70}}
+    out.append(("awaken", 30, False, [(0, aura_on), (8, _merge(raised, aura_full)), (22, _merge(cheer_up, aura_hold)),
+                                      (30, aura_off)]))
     if mid == WALK_OFF_UNIT:
         walk_off = {"die": ("die", 8, False, [(0, {}), (4, flinch), (8, {})]), "die_2": ("die_2", 16, True, _run(style))}
         out = [walk_off.get(m[0], m) for m in out]

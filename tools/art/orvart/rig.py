@@ -133,8 +133,9 @@ NEUTRAL = {"rot": 0, "dx": 0, "dy": 0, "sx": 1, "sy": 1}
 def _movement(move, setup, scale):
     """One movement from its poses: [(frame, {bone: {rot, dx, dy, sx, sy,
     op}})], each pose a bone's offset from its setup pose (dx, dy in figure
-    units, y down; rot in degrees clockwise; op the opacity). A bone a pose
-    leaves out stands at rest there."""
+    units, y down; rot in degrees clockwise; op the opacity; show a display
+    index to switch to, -1 for none). A bone a pose leaves out stands at
+    rest there."""
     name, count, loop, poses = move
     used = {}
     for _, pose in poses:
@@ -153,7 +154,8 @@ def _movement(move, setup, scale):
             wants.append((frame, {
                 "x": _round(rest["x"] + got.get("dx", 0) * scale), "y": _round(rest["y"] - got.get("dy", 0) * scale),
                 "rotation": _round(got.get("rot", 0)), "scaleX": _round(got.get("sx", 1)),
-                "scaleY": _round(got.get("sy", 1)), "opacity": int(round(got.get("op", rest["opacity"])))}))
+                "scaleY": _round(got.get("sy", 1)), "opacity": int(round(got.get("op", rest["opacity"]))),
+                "display": got.get("show")}))
         # A pose the keys on both sides hold already needs no key, and the
         # last key holds to the end.
         kept = [w for i, w in enumerate(wants)
@@ -165,7 +167,9 @@ def _movement(move, setup, scale):
         keys, last = [], rest
         for frame, want in kept:
             key = {"frame": frame}
-            key.update({k: v for k, v in want.items() if v != last[k]})
+            key.update({k: v for k, v in want.items() if k != "display" and v != last[k]})
+            if want["display"] is not None:
+                key["display"] = want["display"]
             last = want
             keys.append(key)
         tracks[bone] = keys
