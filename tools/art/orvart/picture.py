@@ -1,5 +1,6 @@
 """The catalogue: every picture the families draw, its source and where
 the source comes from (the generator, or an artist's own drawing)."""
+import base64
 import dataclasses
 import json
 import os
@@ -12,25 +13,70 @@ DRAWN = os.path.join(ART, "drawn")               # an artist's replacements win 
 
 
 @dataclasses.dataclass(frozen=True)
+class Part:
+    """One picture of an atlas, placed at (x, y) of the sheet; its source is
+    a file of its own, so an artist can redraw one part of a figure."""
+    name: str          # the frame's name in the atlas, without ".png"
+    x: int
+    y: int
+    width: int
+    height: int
+    svg: str
+
+
+@dataclasses.dataclass(frozen=True)
 class Picture:
     path: str          # the shipped file, relative to the repository ("res/...")
     width: int
     height: int
-    svg: str           # the generated source
+    svg: str           # the generated source; empty for an atlas, whose parts are the sources
     matte: str = "#000000"   # what a .jpg (no transparency) is flattened on
+    parts: tuple = ()  # an atlas: its Parts, rendered side by side into one sheet
 
     def source_name(self):
         stem, _ = os.path.splitext(self.path)
         return stem + ".svg"
 
+    def sources(self):
+        """(source file name, generated text) of every source this picture has."""
+        if not self.parts:
+            return [(self.source_name(), self.svg)]
+        stem, _ = os.path.splitext(self.path)
+        return [("%s/%s.svg" % (stem, part.name), part.svg) for part in self.parts]
 
-def source_of(picture):
-    """The source to render: an artist's drawing when there is one."""
-    drawn = os.path.join(DRAWN, picture.source_name())
+
+@dataclasses.dataclass(frozen=True)
+class Text:
+    """A shipped text file the families write whole (an atlas's frame list,
+    an armature); the check compares it byte for byte like a picture."""
+    path: str
+    text: str
+
+
+def _drawn_or(name, generated):
+    drawn = os.path.join(DRAWN, name)
     if os.path.isfile(drawn):
         with open(drawn, encoding="utf-8") as fh:
             return fh.read(), "drawn"
-    return picture.svg, "generated"
+    return generated, "generated"
+
+
+def source_of(picture):
+    """The source to render: an artist's drawing when there is one. An
+    atlas's sheet embeds each part's own document as an image, so that ids
+    inside one part's drawing never meet another's."""
+    if not picture.parts:
+        return _drawn_or(picture.source_name(), picture.svg)
+    body, kinds = [], set()
+    for (name, generated), part in zip(picture.sources(), picture.parts):
+        text, kind = _drawn_or(name, generated)
+        kinds.add(kind)
+        data = base64.b64encode(text.encode("utf-8")).decode("ascii")
+        body.append('<image x="%d" y="%d" width="%d" height="%d" preserveAspectRatio="none" '
+                    'href="data:image/svg+xml;base64,%s"/>\n' % (part.x, part.y, part.width, part.height, data))
+    sheet = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
+             % (picture.width, picture.height, picture.width, picture.height, "".join(body)))
+    return sheet, "drawn" if "drawn" in kinds else "generated"
 
 
 def table(name):
@@ -41,15 +87,35 @@ def table(name):
     return [dict(zip(cols, row)) for row in t["rows"]]
 
 
+_CATALOGUE = []
+
+
+def _families():
+    from orvart import figures, heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
+    return (heroes, monsters, kit, items, skills, figures)
+
+
+def _everything():
+    """Pictures and texts of every family, once per run (a family's work is
+    the same every time it is asked)."""
+    if not _CATALOGUE:
+        seen = {}
+        for family in _families():
+            outputs = list(family.pictures()) + list(getattr(family, "texts", lambda: [])())
+            for p in outputs:
+                if p.path in seen:
+                    raise RuntimeError("%s is written by both %s and %s" % (p.path, seen[p.path], family.__name__))
+                seen[p.path] = family.__name__
+                _CATALOGUE.append(p)
+    return _CATALOGUE
+
+
 def catalogue():
     """Every picture of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
-    from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    out, seen = [], {}
-    for family in (heroes, monsters, kit, items, skills):
-        for p in family.pictures():
-            if p.path in seen:
-                raise RuntimeError("%s is drawn by both %s and %s" % (p.path, seen[p.path], family.__name__))
-            seen[p.path] = family.__name__
-            out.append(p)
-    return out
+    return [p for p in _everything() if isinstance(p, Picture)]
+
+
+def texts():
+    """Every text file of every family (an atlas's frames, an armature)."""
+    return [t for t in _everything() if isinstance(t, Text)]

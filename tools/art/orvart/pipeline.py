@@ -6,7 +6,7 @@ import sys
 import tempfile
 
 from orvart import render
-from orvart.picture import ROOT, SOURCES, catalogue, source_of
+from orvart.picture import ROOT, SOURCES, catalogue, source_of, texts
 
 
 def _need_tools():
@@ -29,12 +29,21 @@ def _write_sources(root):
     drawing lives in tools/art/drawn/ and is not overwritten."""
     written = set()
     for p in catalogue():
-        name = os.path.join(root, p.source_name())
-        os.makedirs(os.path.dirname(name), exist_ok=True)
-        with open(name, "w", encoding="utf-8") as fh:
-            fh.write(p.svg)
-        written.add(os.path.normpath(name))
+        for source, text in p.sources():
+            name = os.path.join(root, source)
+            os.makedirs(os.path.dirname(name), exist_ok=True)
+            with open(name, "w", encoding="utf-8") as fh:
+                fh.write(text)
+            written.add(os.path.normpath(name))
     return written
+
+
+def _write_texts(root):
+    for t in texts():
+        name = os.path.join(root, t.path)
+        os.makedirs(os.path.dirname(name), exist_ok=True)
+        with open(name, "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(t.text)
 
 
 def build():
@@ -48,7 +57,9 @@ def build():
             if full not in written:
                 os.remove(full)
     render.render_all(jobs)
-    print("art: %d pictures rendered, sources under %s" % (len(jobs), os.path.relpath(SOURCES, ROOT)))
+    _write_texts(ROOT)
+    print("art: %d pictures rendered and %d texts written, sources under %s"
+          % (len(jobs), len(texts()), os.path.relpath(SOURCES, ROOT)))
     return 0
 
 
@@ -66,24 +77,28 @@ def check():
     try:
         jobs = _jobs(tmp)
         render.render_all(jobs)
+        _write_texts(tmp)
         src_tmp = os.path.join(tmp, "sources")
         _write_sources(src_tmp)
         problems = []
-        for p, _, out in jobs:
-            shipped = os.path.join(ROOT, p.path)
+        shipped_files = [p.path for p, _, _ in jobs] + [t.path for t in texts()]
+        for path in shipped_files:
+            shipped = os.path.join(ROOT, path)
             if not os.path.isfile(shipped):
-                problems.append("missing   %s" % p.path)
-            elif not _same(shipped, out):
-                problems.append("differs   %s" % p.path)
-            if not _same(os.path.join(SOURCES, p.source_name()), os.path.join(src_tmp, p.source_name())):
-                problems.append("stale src %s" % p.source_name())
+                problems.append("missing   %s" % path)
+            elif not _same(shipped, os.path.join(tmp, path)):
+                problems.append("differs   %s" % path)
+        for p, _, _ in jobs:
+            for source, _ in p.sources():
+                if not _same(os.path.join(SOURCES, source), os.path.join(src_tmp, source)):
+                    problems.append("stale src %s" % source)
         for line in problems:
             print(line)
         if problems:
-            print("art check: %d of %d pictures do not match their sources (run tools/art/build and commit)"
-                  % (len(problems), len(jobs)))
+            print("art check: %d problems in %d files (run tools/art/build and commit)"
+                  % (len(problems), len(shipped_files)))
             return 1
-        print("art check: %d pictures match their sources" % len(jobs))
+        print("art check: %d files match their sources" % len(shipped_files))
         return 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
