@@ -2,6 +2,7 @@
 check (render aside and compare with what the tree ships)."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -37,6 +38,15 @@ def _write_sources(root):
     return written
 
 
+# The bitmap fonts are rasterised from the TrueType font by Pillow, which is
+# Debian's python3-pil and so lives with the system's interpreter.
+FONTS = [os.path.join("/usr/bin", "python3"), os.path.join(ROOT, "tools", "fontgen", "make_fonts.py")]
+
+
+def _fonts(*args):
+    return subprocess.call(FONTS + list(args))
+
+
 def build():
     _need_tools()
     jobs = _jobs(ROOT)
@@ -49,7 +59,7 @@ def build():
                 os.remove(full)
     render.render_all(jobs)
     print("art: %d pictures rendered, sources under %s" % (len(jobs), os.path.relpath(SOURCES, ROOT)))
-    return 0
+    return _fonts()
 
 
 def _same(a, b):
@@ -82,8 +92,9 @@ def check():
         if problems:
             print("art check: %d of %d pictures do not match their sources (run tools/art/build and commit)"
                   % (len(problems), len(jobs)))
-            return 1
-        print("art check: %d pictures match their sources" % len(jobs))
-        return 0
+        else:
+            print("art check: %d pictures match their sources" % len(jobs))
+        fonts = _fonts("--check")
+        return 1 if problems or fonts else 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
