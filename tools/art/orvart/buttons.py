@@ -21,12 +21,20 @@ def _big_choice(size, colour, glyph):
     return c.document(size, size, c.group(body, extra=' filter="url(#drop)"'), defs)
 
 
+def _back_arrow(w, h):
+    """The login's back arrow, near white: the screen tints it grey."""
+    defs = c.linear("a", [(0, "#ffffff"), (1, "#d8dcd8")])
+    d = c.path([(w * 0.08, h / 2), (w * 0.46, h * 0.08), (w * 0.46, h * 0.32), (w * 0.92, h * 0.32),
+                (w * 0.92, h * 0.68), (w * 0.46, h * 0.68), (w * 0.46, h * 0.92)])
+    return c.document(w, h, c.shape(d, "url(#a)", "#3a3a3a", 1.5), defs)
+
+
 def pictures():
     return [
         Picture(BT + "tab_btn_1.png", 160, 56, k.tab(160, 56, False)),
         Picture(BT + "tab_btn_2.png", 160, 56, k.tab(160, 56, True)),
         Picture(BT + "btn_chex_2.png", 140, 50, k.tab(140, 50, True)),
-        Picture(BT + "vit_btn.png", 100, 42, k.button(100, 42, "#3c9a5a", "plus")),
+        Picture(BT + "vit_btn.png", 60, 50, k.button(60, 50, "#3c9a5a", "plus")),       # the stamina gift
         Picture(BT + "entergs.png", 220, 64, k.button(220, 64, "#d08a20")),
         Picture("res/uitab/uiMine/textures/btn_exploit.png", 180, 180, _big_choice(180, "#8a5a2a", "pick")),
         Picture("res/uitab/uiMine/textures/btn_explore.png", 180, 180, _big_choice(180, "#2a5a8a", "lens")),
@@ -34,5 +42,6 @@ def pictures():
         Picture("res/uitab/uiLogin/weixinlogin.png", 200, 70, k.button(200, 70, "#2ca02c", "bubble")),
         Picture("res/uitab/uiLogin/surnologin.png", 200, 70, k.button(200, 70, "#d08a20", "key")),
         Picture("res/uitab/uiLogin/qqlogin.png", 200, 70, k.button(200, 70, "#2a78d0", "wing")),
+        Picture("res/uitab/uiLogin/textures/login_back.png", 44, 36, _back_arrow(44, 36)),
         Picture("res/only4sdk/quisset_news.png", 64, 64, k.badge(64, "#c05a1a", "scroll")),
     ]

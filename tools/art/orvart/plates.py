@@ -26,20 +26,21 @@ def pictures():
         _p(B + "bg_7_1.png", 80, 80, k.plate(80, 80, k.PAPER, inner=False)),            # an exchange item
         _p(B + "bg_9.png", 64, 64, k.plate(64, 64, k.NIGHT)),                           # the handbook's goods list
         _p(B + "bg_black_2.png", 64, 64, k.veil(64, 64, "#000000", 0.55, 8)),
-        _p(B + "bg_name.png", 60, 32, k.ribbon(60, 32)),                                # insets 20 by 10
+        # The name boxes stretch it with insets 50, 10, 61, 11 (and 20 by 10).
+        _p(B + "bg_name.png", 161, 42, k.ribbon(161, 42)),
         _p(B + "bg_name_11.png", 240, 44, k.ribbon(240, 44, "#2a1436")),               # the summoned hero's name
-        _p(T + "normal_icon_board.png", 64, 64, k.plate(64, 64, k.DARK, r=6)),
+        _p(T + "normal_icon_board.png", 80, 80, k.plate(80, 80, k.NIGHT, r=6)),       # an empty slot
         _p(T + "head/career_bg.png", 52, 52, k.badge(52, "#3a3448", "", c.GOLD)),
         _p("res/common/textures/Backframe1.png", 64, 64, k.plate(64, 64, k.NIGHT, r=10)),
         _p("res/common/textures/power_bg.png", 160, 36, k.ribbon(160, 36, "#3a1410")),
         _p("res/uitab/uiMine/textures/label_bg.png", 64, 32, k.veil(64, 32, "#120e1a", 0.75, 10)),
         _p("res/uitab/uiHandBook/textures/have.png", 96, 96, k.plate(96, 96, k.TEAL)),
         _p("res/uitab/uiHandBook/textures/nohave.png", 96, 96, k.plate(96, 96, k.STONE)),
-        _p("res/uitab/uiLogin/textures/input_bg.png", 60, 44, k.plate(60, 44, ("#14121c", "#221e2c", "#6a6078"), 6,
-                                                                      inner=False)),
+        # The account box stretches it with insets 50, 10, 61, 11.
+        _p("res/uitab/uiLogin/textures/input_bg.png", 161, 46, k.plate(161, 46, ("#14121c", "#221e2c", "#6a6078"), 6,
+                                                                       inner=False)),
         _p("res/uitab/uiLogin/textures/be_select.png", 185, 45, k.plate(185, 45, ("#ffd870", "#b06a14", "#6a3a08"),
                                                                         8, inner=False, opacity=0.9)),
-        _p("res/uitab/uiLogin/textures/login_back.png", 64, 64, k.plate(64, 64, k.DARK, r=12)),
         # Bars: a fill and, where the screen puts one under it, its well.
         _p(B + "bar_1.png", 440, 18, k.bar_fill(440, 18, "#e0a020")),                   # the VIP experience
         _p(T + "progress_1.png", 190, 30, k.bar_fill(190, 30, "#3cb43c")),              # the hero's shards
