@@ -31,9 +31,10 @@ def _back_arrow(w, h):
 
 def pictures():
     return [
-        Picture(BT + "tab_btn_1.png", 160, 56, k.tab(160, 56, False)),
-        Picture(BT + "tab_btn_2.png", 160, 56, k.tab(160, 56, True)),
-        Picture(BT + "btn_chex_2.png", 140, 50, k.tab(140, 50, True)),
+        # The task and mail tabs (115 by 46) and the handbook's chosen tab (100 by 53).
+        Picture(BT + "tab_btn_1.png", 115, 46, k.tab(115, 46, False)),
+        Picture(BT + "tab_btn_2.png", 115, 46, k.tab(115, 46, True)),
+        Picture(BT + "btn_chex_2.png", 100, 53, k.tab(100, 53, True)),
         Picture(BT + "vit_btn.png", 60, 50, k.button(60, 50, "#3c9a5a", "plus")),       # the stamina gift
         Picture(BT + "entergs.png", 220, 64, k.button(220, 64, "#d08a20")),
         Picture("res/uitab/uiMine/textures/btn_exploit.png", 180, 180, _big_choice(180, "#8a5a2a", "pick")),

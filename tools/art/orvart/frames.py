@@ -33,8 +33,9 @@ def pictures():
         Picture(T + "color/goods/0.png", 80, 80, k.frame(80, 80, "#8a8898", 4)),      # no quality
         Picture(T + "color/goods/13.png", 80, 80, k.frame(80, 80, c.QUALITY[2], 4, shard=True)),
         Picture(T + "color/goods/14.png", 80, 80, k.frame(80, 80, c.QUALITY[3], 4, shard=True)),
-        Picture(T + "color/goods/200.png", 80, 80, k.frame(80, 80, c.GOLD, 4, glow=True)),   # the card's hero
-        Picture(T + "color/goods/201.png", 80, 80, k.frame(80, 80, c.QUALITY[5], 4, glow=True)),
+        # The card's hero head (100 px) sits on the first and under the second.
+        Picture(T + "color/goods/200.png", 110, 110, k.plate(110, 110, k.NIGHT, 8)),
+        Picture(T + "color/goods/201.png", 110, 110, k.frame(110, 110, c.GOLD, 6, 6, glow=True)),
         Picture(T + "color/hero/1_1.png", 34, 34, k.glow(34, c.QUALITY[0])),
         Picture(T + "color/hero/2_1.png", 34, 34, k.glow(34, c.QUALITY[1])),
         Picture(T + "color/hero/7_1.png", 34, 34, k.glow(34, "#ff5050")),

@@ -63,24 +63,26 @@ def pictures():
         Picture(T + "chip_4.png", 30, 30, b(30, "#3c8a5a", "scroll", shape="shield")),   # a recipe scroll
         Picture(D + "icon_friend.png", 36, 36, b(36, "#3c9a5a", "person")),
         Picture(D + "icon_stranger.png", 36, 36, b(36, "#5a5868", "stranger")),
-        Picture(D + "remind_1.png", 26, 26, b(26, "#e03030", "bang", "#ffffff")),
-        Picture(D + "remind_2.png", 26, 26, b(26, "#e03030", "bang", "#ffffff")),
-        Picture(D + "sign_glow.png", 120, 120, k.glow(120, c.GOLD)),
-        Picture(D + "sign_stamp.png", 80, 80, _stamp(80)),
+        # What an empty bag and an empty mailbox show.
+        Picture(D + "remind_1.png", 220, 160, _empty_state(220, 160, "chest")),
+        Picture(D + "remind_2.png", 220, 160, _empty_state(220, 160, "letter")),
+        # Over a sign-in day's cell (78 by 80).
+        Picture(D + "sign_glow.png", 100, 100, k.glow(100, c.GOLD)),
+        Picture(D + "sign_stamp.png", 70, 70, _stamp(70)),
         Picture(D + "skill_type_1.png", 40, 40, _skill_kind(40, True)),
         Picture(D + "skill_type_2.png", 40, 40, _skill_kind(40, False)),
-        Picture(D + "star_upgradeEffect.png", 200, 200, _burst(200, "#ffd040")),
-        Picture(D + "team_upgradeEffect.png", 200, 200, _burst(200, "#60c0ff")),
-        Picture(D + "new_hero_label.png", 100, 40, _tag(100, 40, "#d03030", "star")),
+        Picture(D + "star_upgradeEffect.png", 160, 160, _burst(160, "#ffd040")),
+        Picture(D + "team_upgradeEffect.png", 160, 160, _burst(160, "#60c0ff")),
+        Picture(D + "new_hero_label.png", 240, 56, k.title_plate(240, 56, c.GOLD, "#8a1a10")),
         Picture(D + "vip.png", 48, 28, _tag(48, 28, "#c08a10", "crown")),
         Picture("res/uitab/uiVip/textures/vip_esp.png", 48, 28, _tag(48, 28, "#8a3ac0", "crown")),
-        Picture(D + "load_flower_bg.png", 120, 60, _flower_band(120, 60)),
+        Picture(D + "load_flower_bg.png", 56, 56, b(56, "#2a2436", "")),       # behind the busy spinner's flower
         Picture(T + "exp.png", 32, 32, b(32, "#3c9a3c", "arrow_up")),
         Picture(T + "lv.png", 32, 32, b(32, "#3c78e6", "star")),
         Picture(T + "lv_2.png", 32, 32, b(32, "#a0701e", "star")),
-        Picture(T + "flower_1.png", 40, 40, c.document(40, 40, k.glyph_of("flower", 20, 20, 16, "#f08ac0"))),
+        Picture(T + "flower_1.png", 48, 24, _flourish(48, 24)),                 # the group buy's strip ornament
         Picture(T + "head/career_1.png", 40, 40, b(40, "#8a3a2a", "sword")),
-        Picture(T + "sweepCar.png", 60, 60, b(60, "#8a5a32", "cart")),
+        Picture(T + "sweepCar.png", 120, 120, b(120, "#c08a10", "crown")),    # the top-up panel shows it at a quarter
         Picture(T + "tick_green.png", 32, 32, b(32, "#2ca02c", "tick")),
         Picture("res/uitab/uiSweep/textures/hero_upgrade.png", 30, 30, b(30, "#2ca02c", "arrow_up")),
         Picture("res/uitab/uiShop/texture/disc.png", 50, 50, b(50, "#d03030", "percent")),
@@ -101,9 +103,34 @@ def pictures():
     ]
 
 
-def _flower_band(w, h):
-    """The flowers behind a loading title: three blossoms on a faint band."""
-    body = c.ellipse(w / 2, h / 2, w / 2 - 2, h * 0.28, "#ffffff", "none", 0, ' fill-opacity="0.12"')
-    for x, r, col in ((w * 0.22, h * 0.22, "#f08ac0"), (w * 0.5, h * 0.3, "#ffb0d8"), (w * 0.78, h * 0.22, "#f08ac0")):
-        body += k.glyph_of("flower", x, h / 2, r, col)
-    return c.document(w, h, body)
+def _empty_state(w, h, kind):
+    """An empty list's picture: an open, empty chest or an empty envelope,
+    grey on a faint oval."""
+    defs = c.radial("o", [(0, "#ffffff", 0.18), (1, "#ffffff", 0)])
+    body = c.ellipse(w / 2, h / 2, w / 2, h / 2, "url(#o)")
+    cx, cy = w / 2, h / 2
+    grey, dark, edge = "#9a94a6", "#5a5466", "#3a3444"
+    if kind == "chest":
+        body += c.shape(c.path([(cx - 48, cy - 6), (cx - 40, cy - 44), (cx + 40, cy - 44), (cx + 48, cy - 6)]), dark, edge, 2)
+        body += c.rounded(cx - 50, cy - 8, 100, 56, 6, grey, edge, 2)
+        body += c.rounded(cx - 50, cy + 8, 100, 8, 2, dark, edge, 1)
+        body += c.rounded(cx - 8, cy + 2, 16, 20, 3, c.GOLD_DARK, edge, 1.5)
+    else:
+        body += c.rounded(cx - 56, cy - 36, 112, 76, 6, grey, edge, 2)
+        body += c.shape(c.path([(cx - 56, cy - 34), (cx, cy + 8), (cx + 56, cy - 34)], close=False), "none", edge, 2)
+        body += c.shape(c.path([(cx - 56, cy + 38), (cx - 14, cy - 2)], close=False), "none", dark, 1.5)
+        body += c.shape(c.path([(cx + 56, cy + 38), (cx + 14, cy - 2)], close=False), "none", dark, 1.5)
+    return c.document(w, h, body, defs)
+
+
+def _flourish(w, h):
+    """A small gold ornament: a bud and two curling leaves either side."""
+    defs = c.linear("g", [(0, c.GOLD_LIGHT), (1, c.GOLD_DARK)])
+    cx, cy = w / 2, h / 2
+    body = ""
+    for side in (1, -1):
+        body += c.shape("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            c.f(cx), c.f(cy), c.f(cx + side * w * 0.22), c.f(cy - h * 0.42), c.f(cx + side * w * 0.46), c.f(cy),
+            c.f(cx + side * w * 0.22), c.f(cy + h * 0.18), c.f(cx), c.f(cy)), "url(#g)", c.GOLD_DARK, 0.8)
+    body += c.circle(cx, cy, h * 0.22, "url(#g)", c.GOLD_DARK, 0.8)
+    return c.document(w, h, body, defs)

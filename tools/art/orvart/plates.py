@@ -19,10 +19,11 @@ def pictures():
         _p(B + "bg_18_1.png", 64, 40, k.veil(64, 40, "#120e1a", 0.7)),                  # the mine's time rows
         _p(B + "bg_36.png", 80, 80, k.plate(80, 80, k.STONE)),                          # the mine's award boxes
         _p(B + "bg_37.png", 80, 80, k.plate(80, 80, k.DARK)),
-        _p(B + "bg_38.png", 80, 80, k.plate(80, 80, k.WINE)),
-        _p(B + "bg_40_1.png", 80, 60, k.plate(80, 60, k.TEAL, r=6, inner=False)),      # a chosen friend row
+        _p(B + "bg_38.png", 120, 50, k.plate(120, 50, k.WINE)),                        # the box's title bar
+        # Chosen and pressed forms of bg_41 and bg_6, at their sizes.
+        _p(B + "bg_40_1.png", 143, 127, k.plate(143, 127, k.TEAL, r=10)),
         _p(B + "bg_45.png", 40, 40, k.plate(40, 40, k.NIGHT, r=8, inner=False, opacity=0.9)),  # chat line's bubble
-        _p(B + "bg_6_1.png", 120, 120, k.plate(120, 120, k.TEAL)),                      # the pressed goods row
+        _p(B + "bg_6_1.png", 96, 60, k.plate(96, 60, k.TEAL)),
         _p(B + "bg_7_1.png", 80, 80, k.plate(80, 80, k.PAPER, inner=False)),            # an exchange item
         _p(B + "bg_9.png", 64, 64, k.plate(64, 64, k.NIGHT)),                           # the handbook's goods list
         _p(B + "bg_black_2.png", 64, 64, k.veil(64, 64, "#000000", 0.55, 8)),
@@ -32,7 +33,7 @@ def pictures():
         _p(T + "normal_icon_board.png", 80, 80, k.plate(80, 80, k.NIGHT, r=6)),       # an empty slot
         _p(T + "head/career_bg.png", 52, 52, k.badge(52, "#3a3448", "", c.GOLD)),
         _p("res/common/textures/Backframe1.png", 64, 64, k.plate(64, 64, k.NIGHT, r=10)),
-        _p("res/common/textures/power_bg.png", 160, 36, k.ribbon(160, 36, "#3a1410")),
+        _p("res/common/textures/power_bg.png", 120, 36, k.ribbon(120, 36, "#3a1410")),    # under a 120 px icon
         _p("res/uitab/uiMine/textures/label_bg.png", 64, 32, k.veil(64, 32, "#120e1a", 0.75, 10)),
         _p("res/uitab/uiHandBook/textures/have.png", 96, 96, k.plate(96, 96, k.TEAL)),
         _p("res/uitab/uiHandBook/textures/nohave.png", 96, 96, k.plate(96, 96, k.STONE)),
@@ -46,11 +47,12 @@ def pictures():
         _p(T + "progress_1.png", 190, 30, k.bar_fill(190, 30, "#3cb43c")),              # the hero's shards
         _p(T + "progress_blue.png", 240, 18, k.bar_fill(240, 18, "#3c78e6")),           # damage rows
         _p(T + "progress_red.png", 240, 18, k.bar_fill(240, 18, "#e03c3c")),
-        _p(T + "progress_red_bg.png", 248, 24, k.bar_well(248, 24)),
+        _p(T + "progress_red_bg.png", 142, 28, k.bar_well(142, 28)),
         _p(T + "progress_pink.png", 185, 27, k.bar_fill(185, 27, "#e860a8")),           # the goods' experience
         _p(T + "progress_pink_bg.png", 185, 27, k.bar_well(185, 27)),
-        _p(T + "progress_update.png", 600, 24, k.bar_fill(600, 24, "#40b8e0")),         # the loading screen
-        _p(T + "progress_blue_bg.png", 608, 30, k.bar_well(608, 30)),
+        # The update bar's track takes insets 40, 10, 62, 8; the damage rows share it.
+        _p(T + "progress_update.png", 300, 20, k.bar_fill(300, 20, "#40b8e0")),
+        _p(T + "progress_blue_bg.png", 142, 28, k.bar_well(142, 28)),
         # Dividers, as long as the existing ones.
         _p(T + "division_blue.png", 300, 4, k.divider(300, 4, "#5a9ae6")),
         _p(T + "division_gray.png", 300, 4, k.divider(300, 4, "#8a8898")),

@@ -81,7 +81,8 @@ def pictures():
         Picture("res/uitab/uiMine/textures/exploit_bg.png", 320, 340, _panel(320, 340, "#5a3a20", "#2a1a10", "#c08a40", "pick")),
         Picture("res/uitab/uiMine/textures/explore_bg.png", 320, 340, _panel(320, 340, "#20405a", "#10202a", "#4a8ac0", "lens")),
         Picture("res/uitab/uiHeroPanel/textures/bg_summon.png", W, H, _summon(W, H)),
-        Picture("res/uitab/uiActivity/texture/content_moonnight.png", 380, 240, _moon_night(380, 240)),
-        Picture("res/uitab/uiActivity/texture/content_rechargeback_bg.png", 380, 240,
-                _panel(380, 240, "#5a1a3a", "#2a0c1a", c.GOLD)),
+        # Activity pages: the body is 700 by 400; the second is shown at three quarters in its frame.
+        Picture("res/uitab/uiActivity/texture/content_moonnight.png", 700, 340, _moon_night(700, 340)),
+        Picture("res/uitab/uiActivity/texture/content_rechargeback_bg.png", 880, 360,
+                _panel(880, 360, "#5a1a3a", "#2a0c1a", c.GOLD, "gem")),
     ]
