@@ -22,7 +22,11 @@ import shutil
 import sys
 import tempfile
 
-from PIL import Image, ImageDraw, ImageFont
+try:
+    from PIL import Image, ImageDraw, ImageFont
+except ImportError:
+    sys.stderr.write("fonts: Pillow is missing (scripts/setup installs python3-pil)\n")
+    sys.exit(2)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TTF = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
