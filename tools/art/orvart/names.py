@@ -11,6 +11,7 @@ import re
 from orvart.picture import ROOT, table
 
 LITERAL = re.compile(r'"(res/[A-Za-z0-9_./-]+\.(?:png|jpg|plist|xml|fnt|mp3|ogg|wav|ttf|json|csb))"')
+COMMENT = ("//", "/*", "* ")
 HERO_CHIP = (30001, 32000)      # src/app/common/IdRanges.h
 OTHER_CHIP = (32001, 38000)
 NO_ARM_BUFF = {25, 26, 35, 36, 65, 66, 70}   # src/app/uitab/uiBattle/BattleDefines.cpp
@@ -29,7 +30,9 @@ def _literals():
                     continue
                 full = os.path.join(base, n)
                 with open(full, encoding="utf-8", errors="replace") as fh:
-                    text = fh.read()
+                    lines = fh.read().split("\n")
+                # A path in a comment is an example, not a request.
+                text = "\n".join(l for l in lines if not l.lstrip().startswith(COMMENT))
                 for m in LITERAL.finditer(text):
                     out.setdefault(m.group(1), "literal " + os.path.relpath(full, ROOT))
     return out

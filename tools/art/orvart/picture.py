@@ -91,8 +91,10 @@ _CATALOGUE = []
 
 
 def _families():
-    from orvart import figures, heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    return (heroes, monsters, kit, items, skills, figures)
+    # Families import this module, so they are imported here, when asked for.
+    from orvart import figures, heroes, items, kit, monsters, skills  # noqa: E402
+    from orvart import buttons, frames, marks, plates, scenes  # noqa: E402
+    return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes)
 
 
 def _everything():

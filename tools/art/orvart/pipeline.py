@@ -2,6 +2,7 @@
 check (render aside and compare with what the tree ships)."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -46,6 +47,15 @@ def _write_texts(root):
             fh.write(t.text)
 
 
+# The bitmap fonts are rasterised from the TrueType font by Pillow, which is
+# Debian's python3-pil and so lives with the system's interpreter.
+FONTS = [os.path.join("/usr/bin", "python3"), os.path.join(ROOT, "tools", "fontgen", "make_fonts.py")]
+
+
+def _fonts(*args):
+    return subprocess.call(FONTS + list(args))
+
+
 def build():
     _need_tools()
     jobs = _jobs(ROOT)
@@ -60,7 +70,7 @@ def build():
     _write_texts(ROOT)
     print("art: %d pictures rendered and %d texts written, sources under %s"
           % (len(jobs), len(texts()), os.path.relpath(SOURCES, ROOT)))
-    return 0
+    return _fonts()
 
 
 def _same(a, b):
@@ -97,8 +107,9 @@ def check():
         if problems:
             print("art check: %d problems in %d files (run tools/art/build and commit)"
                   % (len(problems), len(shipped_files)))
-            return 1
-        print("art check: %d files match their sources" % len(shipped_files))
-        return 0
+        else:
+            print("art check: %d files match their sources" % len(shipped_files))
+        fonts = _fonts("--check")
+        return 1 if problems or fonts else 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
