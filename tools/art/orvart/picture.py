@@ -45,7 +45,8 @@ def catalogue():
     """Every picture of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
     from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    from orvart import chapter_map, chapter_pages, climbtower, climbtower_panels, evil, mine, ranklist, speins, worldboss, wushuang  # noqa: E402,E501
+    from orvart import (chapter_map, chapter_pages, climbtower, climbtower_panels, evil, mine,  # noqa: E402
+                        ranklist, speins, worldboss, wushuang)
     out, seen = [], {}
     for family in (heroes, monsters, kit, items, skills, ranklist, wushuang, worldboss, evil, speins, chapter_map,
                    chapter_pages, climbtower, climbtower_panels, mine):
