@@ -7,7 +7,7 @@ scripts/make-chapter-map-art."""
 import math
 
 from orvart import common as c
-from orvart.chapter_pages import CHAPTERS, THEMES, hexof, rng
+from orvart.chapter_pages import CHAPTERS, THEMES, hexof, rng, round_rect
 from orvart.picture import Picture
 
 T = "res/uitab/uiChptSelect/textures/"
@@ -20,14 +20,9 @@ def _frame(w, h, band, outer, inner, gem):
     defs = c.linear("band", [(0, inner), (0.5, outer), (1, inner)])
     defs += c.linear("gem", [(0, c.shade(gem, 1.5)), (1, c.shade(gem, 0.7))])
     defs += c.shadow_filter("drop", 0, 1, 1.5, 0.55)
-    ring = "M0 14 Q0 0 14 0 L%s 0 Q%s 0 %s 14 L%s %s Q%s %s %s %s L14 %s Q0 %s 0 %s Z " % (
-        c.f(w - 14), c.f(w), c.f(w), c.f(w), c.f(h - 14), c.f(w), c.f(h), c.f(w - 14), c.f(h), c.f(h), c.f(h), c.f(h - 14))
+    # The band: the outer outline less the page's opening, both rounded.
     b = band
-    ring += "M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        c.f(b + 8), c.f(b), c.f(b), c.f(b + 8), c.f(b), c.f(b), c.f(b + 8), c.f(b),
-        c.f(b), c.f(h - b - 8), c.f(b), c.f(h - b), c.f(b + 8), c.f(h - b),
-        c.f(w - b - 8), c.f(h - b), c.f(w - b), c.f(h - b), c.f(w - b), c.f(h - b - 8),
-        c.f(w - b), c.f(b + 8), c.f(w - b), c.f(b), c.f(w - b - 8), c.f(b))
+    ring = round_rect(0, 0, w, h, 14) + " " + round_rect(band, band, w - 2 * band, h - 2 * band, 8)
     body = '<path d="%s" fill="url(#band)" fill-rule="evenodd" stroke="%s" stroke-width="2"/>\n' % (ring, EDGE)
     k = band * 0.45
     body += c.rounded(k, k, w - 2 * k, h - 2 * k, 10, "none", c.shade(outer, 1.45), 1.4, ' opacity="0.8"')

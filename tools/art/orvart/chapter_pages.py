@@ -79,7 +79,8 @@ def _solid(d, rgb, width=1.3):
     return c.shape(d, hexof(rgb), EDGE, width) + _lit(d)
 
 
-def _rect(x, y, w, h, r):
+def round_rect(x, y, w, h, r):
+    """A rounded rectangle as path data, so that it takes an outline and the light like any shape."""
     return ("M%s %s h%s a%s %s 0 0 1 %s %s v%s a%s %s 0 0 1 -%s %s h-%s a%s %s 0 0 1 -%s -%s v-%s a%s %s 0 0 1 %s -%s Z"
             % (c.f(x + r), c.f(y), c.f(w - 2 * r), c.f(r), c.f(r), c.f(r), c.f(r), c.f(h - 2 * r), c.f(r), c.f(r), c.f(r),
                c.f(r), c.f(w - 2 * r), c.f(r), c.f(r), c.f(r), c.f(r), c.f(h - 2 * r), c.f(r), c.f(r), c.f(r), c.f(r)))
@@ -103,7 +104,7 @@ def _prop(kind, theme, rnd):
     if kind in ("round_tree", "pine", "snow_pine", "dead_tree"):
         w, h = 44, 60
         b = c.ellipse(w / 2, h - 3, 14, 3.5, "#000000", extra=' opacity="0.28"')
-        b += _solid(_rect(w / 2 - 3, h * 0.55, 6, h * 0.45 - 3, 1.5), (110, 76, 46), 1.2)
+        b += _solid(round_rect(w / 2 - 3, h * 0.55, 6, h * 0.45 - 3, 1.5), (110, 76, 46), 1.2)
         if kind == "round_tree":
             leaf = (70 + int(40 * rnd()), 150 + int(30 * rnd()), 60)
             for cx, cy, rr in ((w / 2 - 9, 28, 11), (w / 2 + 9, 28, 11), (w / 2, 20, 15)):
@@ -156,14 +157,14 @@ def _prop(kind, theme, rnd):
     if kind == "tower":
         w, h = 34, 64
         stone = mix(g, (200, 190, 170), 0.6)
-        b = _solid(_rect(8, 16, 18, h - 19, 2), stone, 1.5) + _solid(c.path([(5, 17), (17, 2), (29, 17)]), (200, 80, 60), 1.5)
+        b = _solid(round_rect(8, 16, 18, h - 19, 2), stone, 1.5) + _solid(c.path([(5, 17), (17, 2), (29, 17)]), (200, 80, 60), 1.5)
         return w, h, b + c.rounded(14, 26, 6, 10, 3, "#281e1e") + c.rounded(13, h - 14, 8, 11, 3, "#3c281e")
     if kind == "pillar":
         w, h = 26, 50
         stone = mix(theme["road"], (255, 255, 255), 0.3)
         top = 8 + int(rnd() * 12)  # broken at a height of its own
         b = _solid(c.path([(7, h - 6), (7, top + 3), (11, top), (15, top + 4), (19, top + 1), (19, h - 6)]), stone, 1.2)
-        b += _solid(_rect(4, h - 7, 18, 5, 1.5), mix(stone, (0, 0, 0), 0.2), 1.2)
+        b += _solid(round_rect(4, h - 7, 18, 5, 1.5), mix(stone, (0, 0, 0), 0.2), 1.2)
         for x in (11, 15):
             b += _line([(x, top + 6), (x, h - 9)], mix(stone, (0, 0, 0), 0.4), 1, edge=False)
         return w, h, b
