@@ -166,3 +166,27 @@ def emblem(kind, cx, cy, r, fill, stroke=INK, width=1.0):
         return rays + circle(cx, cy, r * 0.5, shade(fill, 1.3), stroke, width * 0.8)
     # fang
     return shape(path([(cx - r, cy - r * 0.8), (cx + r, cy - r * 0.8), (cx, cy + r)]), fill, stroke, width)
+
+
+def plate(w, h, r, top, bottom, edge, name="plate", width=1.5, opacity=1.0, shine=0.16, inner=None):
+    """A framed plate filling w by h: a rim of `edge`, a fill from `top` to
+    `bottom`, a soft band of light along its top and, when asked, a thin
+    inner line. Returns (defs, body); `name` keeps two plates in one file
+    apart."""
+    defs = linear(name + "f", [(0, top, opacity), (1, bottom, opacity)])
+    defs += linear(name + "s", [(0, "#ffffff", shine), (1, "#ffffff", 0)])
+    hw = width / 2
+    body = rounded(hw, hw, w - width, h - width, max(0, r - hw), "url(#%sf)" % name, edge, width)
+    band = max(2.0, (h - 2 * width) * 0.42)
+    body += rounded(width + r * 0.4, width + 1, max(1, w - 2 * width - r * 0.8), band, min(r, band / 2),
+                    "url(#%ss)" % name)
+    if inner:
+        i = width + 3
+        body += rounded(i, i, w - 2 * i, h - 2 * i, max(1, r - 3), "none", inner, 1, ' opacity="0.75"')
+    return defs, body
+
+
+def plate_picture(w, h, r, top, bottom, edge, **kw):
+    """A whole file holding one plate."""
+    defs, body = plate(w, h, r, top, bottom, edge, **kw)
+    return document(w, h, body, defs)

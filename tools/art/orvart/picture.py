@@ -94,7 +94,11 @@ def _families():
     # Families import this module, so they are imported here, when asked for.
     from orvart import figures, heroes, items, kit, monsters, skills  # noqa: E402
     from orvart import buttons, frames, marks, plates, scenes  # noqa: E402
-    return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes)
+    from orvart import (chapter_map, chapter_pages, climbtower, climbtower_panels, evil, mine,  # noqa: E402
+                        ranklist, speins, worldboss, wushuang)
+    return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
+            ranklist, wushuang, worldboss, evil, speins, chapter_map, chapter_pages, climbtower, climbtower_panels,
+            mine)
 
 
 def _everything():
