@@ -45,9 +45,9 @@ def catalogue():
     """Every picture of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
     from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    from orvart import altar, awaken, city_widgets, equipment, fund, plates  # noqa: E402
+    from orvart import activity, altar, awaken, city_widgets, equipment, fund, plates  # noqa: E402
     out, seen = [], {}
-    for family in (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken):
+    for family in (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity):
         for p in family.pictures():
             if p.path in seen:
                 raise RuntimeError("%s is drawn by both %s and %s" % (p.path, seen[p.path], family.__name__))
