@@ -24,6 +24,14 @@ class Picture:
         return stem + ".svg"
 
 
+@dataclasses.dataclass(frozen=True)
+class Data:
+    """A file that goes with pictures and is no picture itself (an
+    armature's frame table and movements): written as it is."""
+    path: str
+    text: str
+
+
 def source_of(picture):
     """The source to render: an artist's drawing when there is one."""
     drawn = os.path.join(DRAWN, picture.source_name())
@@ -41,13 +49,30 @@ def table(name):
     return [dict(zip(cols, row)) for row in t["rows"]]
 
 
+def _families():
+    from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
+    from orvart import activity, altar, awaken, city_widgets, equipment, fund, lineup, plates  # noqa: E402
+    return (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity, lineup)
+
+
+def data_files():
+    """The data files the families write beside their pictures (a family
+    with any has a data() function)."""
+    out, seen = [], set()
+    for family in _families():
+        for d in getattr(family, "data", lambda: [])():
+            if d.path in seen:
+                raise RuntimeError("%s is written twice" % d.path)
+            seen.add(d.path)
+            out.append(d)
+    return out
+
+
 def catalogue():
     """Every picture of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
-    from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    from orvart import activity, altar, awaken, city_widgets, equipment, fund, plates  # noqa: E402
     out, seen = [], {}
-    for family in (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity):
+    for family in _families():
         for p in family.pictures():
             if p.path in seen:
                 raise RuntimeError("%s is drawn by both %s and %s" % (p.path, seen[p.path], family.__name__))

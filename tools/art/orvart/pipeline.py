@@ -6,7 +6,7 @@ import sys
 import tempfile
 
 from orvart import render
-from orvart.picture import ROOT, SOURCES, catalogue, source_of
+from orvart.picture import ROOT, SOURCES, catalogue, data_files, source_of
 
 
 def _need_tools():
@@ -37,6 +37,14 @@ def _write_sources(root):
     return written
 
 
+def _write_data(root):
+    for d in data_files():
+        name = os.path.join(root, d.path)
+        os.makedirs(os.path.dirname(name), exist_ok=True)
+        with open(name, "w", encoding="utf-8") as fh:
+            fh.write(d.text)
+
+
 def build():
     _need_tools()
     jobs = _jobs(ROOT)
@@ -48,6 +56,7 @@ def build():
             if full not in written:
                 os.remove(full)
     render.render_all(jobs)
+    _write_data(ROOT)
     print("art: %d pictures rendered, sources under %s" % (len(jobs), os.path.relpath(SOURCES, ROOT)))
     return 0
 
@@ -77,6 +86,14 @@ def check():
                 problems.append("differs   %s" % p.path)
             if not _same(os.path.join(SOURCES, p.source_name()), os.path.join(src_tmp, p.source_name())):
                 problems.append("stale src %s" % p.source_name())
+        for d in data_files():
+            shipped = os.path.join(ROOT, d.path)
+            if not os.path.isfile(shipped):
+                problems.append("missing   %s" % d.path)
+            else:
+                with open(shipped, encoding="utf-8") as fh:
+                    if fh.read() != d.text:
+                        problems.append("differs   %s" % d.path)
         for line in problems:
             print(line)
         if problems:
