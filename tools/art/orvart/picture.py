@@ -51,8 +51,10 @@ def table(name):
 
 def _families():
     from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    from orvart import activity, altar, awaken, city_widgets, equipment, fund, lineup, plates  # noqa: E402
-    return (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity, lineup)
+    from orvart import activity, altar, awaken, city_widgets, discount_shop, equipment, fund, lineup, lotto  # noqa: E402
+    from orvart import online_gift, plates  # noqa: E402
+    return (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity, lineup,
+            discount_shop, online_gift, lotto)
 
 
 def data_files():
