@@ -224,3 +224,9 @@ def tick(points, fill, edge=INK, width=1.2):
     """A check mark from its six corners (the short stroke's two ends, the
     crook, the long stroke's two ends, the foot)."""
     return shape(path(points), fill, edge, width)
+
+
+def glow_stops(colour, opacity, power=2.0, steps=5):
+    """Stops of a radial glow whose opacity falls as (1 - d) ** power from
+    the centre to the rim."""
+    return [(k / float(steps), colour, opacity * (1 - k / float(steps)) ** power) for k in range(steps + 1)]
