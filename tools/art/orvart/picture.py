@@ -53,10 +53,10 @@ def _families():
     from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
     from orvart import activity, altar, awaken, city_widgets, discount_shop, equipment, fund, lineup, lotto  # noqa: E402
     from orvart import city_walk, herocard, online_gift, plates, private_shop, quiz, unlock_icons  # noqa: E402
-    from orvart import guide, menu_bar, moneytree, resonate  # noqa: E402
+    from orvart import city_view, guide, menu_bar, moneytree, resonate  # noqa: E402
     return (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity, lineup,
             discount_shop, online_gift, lotto, city_walk, private_shop,
-            unlock_icons, herocard, quiz, menu_bar, resonate, moneytree, guide)
+            unlock_icons, herocard, quiz, menu_bar, resonate, moneytree, guide, city_view)
 
 
 def data_files():
