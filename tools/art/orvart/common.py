@@ -170,12 +170,6 @@ def emblem(kind, cx, cy, r, fill, stroke=INK, width=1.0):
 
 # ---- plates and marks the screens' families share ------------------------
 
-def rgb(t):
-    """A colour given as (r, g, b[, a]) in the SVG's words (the alpha goes
-    to an opacity of its own)."""
-    return "#%02x%02x%02x" % tuple(int(v) for v in t[:3])
-
-
 def rounded_d(x, y, w, h, r):
     """A rounded rectangle as path data, so that two of them can cut one
     another (fill-rule evenodd) where a rim must not lie under a clear fill."""
