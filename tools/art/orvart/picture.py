@@ -50,13 +50,15 @@ def table(name):
 
 
 def _families():
-    from orvart import heroes, items, kit, monsters, skills  # noqa: E402  (families import this module)
-    from orvart import activity, altar, awaken, city_widgets, discount_shop, equipment, fund, lineup, lotto  # noqa: E402
-    from orvart import city_walk, herocard, online_gift, plates, private_shop, quiz, unlock_icons  # noqa: E402
-    from orvart import city_view, guide, menu_bar, moneytree, resonate  # noqa: E402
-    return (heroes, monsters, kit, items, skills, plates, city_widgets, fund, equipment, altar, awaken, activity, lineup,
-            discount_shop, online_gift, lotto, city_walk, private_shop,
-            unlock_icons, herocard, quiz, menu_bar, resonate, moneytree, guide, city_view)
+    # Families import this module, so they are imported here, when asked for.
+    from orvart import heroes, items, kit, monsters, skills  # noqa: E402
+    from orvart import activity, altar, awaken, city_view, city_walk, city_widgets, discount_shop  # noqa: E402
+    from orvart import equipment, fund, guide, herocard, lineup, lotto, menu_bar, moneytree  # noqa: E402
+    from orvart import online_gift, plates, private_shop, quiz, resonate, unlock_icons  # noqa: E402
+    return (heroes, monsters, kit, items, skills,
+            plates, activity, altar, awaken, city_view, city_walk, city_widgets, discount_shop, equipment, fund,
+            guide, herocard, lineup, lotto, menu_bar, moneytree, online_gift, private_shop, quiz, resonate,
+            unlock_icons)
 
 
 def data_files():
