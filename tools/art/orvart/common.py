@@ -190,3 +190,61 @@ def plate_picture(w, h, r, top, bottom, edge, **kw):
     """A whole file holding one plate."""
     defs, body = plate(w, h, r, top, bottom, edge, **kw)
     return document(w, h, body, defs)
+
+
+# ---- plates and marks the screens' families share ------------------------
+
+def rounded_d(x, y, w, h, r):
+    """A rounded rectangle as path data, so that two of them can cut one
+    another (fill-rule evenodd) where a rim must not lie under a clear fill."""
+    r = max(0.0, min(r, w / 2, h / 2))
+    return ("M%s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s Z" % (
+        f(x + r), f(y), f(x + w - r), f(r), f(r), f(x + w), f(y + r), f(y + h - r), f(r), f(r), f(x + w - r), f(y + h),
+        f(x + r), f(r), f(r), f(x), f(y + h - r), f(y + r), f(r), f(r), f(x + r), f(y)))
+
+
+def framed(w, h, r, top, bottom, rim, alpha=1.0, rim_width=2.0, shine=0.12, x=0.0, y=0.0, name="pl"):
+    """A framed plate: a rim lit from above, a fill from the top colour to
+    the bottom one (alpha for a see-through plate), a soft shine along the
+    upper part and a dark line inside the rim that sets the fill back.
+    Returns (defs, body); name keeps two plates of one picture apart."""
+    rw = rim_width
+    defs = (linear(name + "r", [(0, shade(rim, 1.35)), (0.5, rim), (1, shade(rim, 0.62))]) +
+            linear(name + "f", [(0, top, alpha), (1, bottom, alpha)]) +
+            linear(name + "s", [(0, "#ffffff", shine), (1, "#ffffff", 0)]))
+    ix, iy, iw, ih, ir = x + rw, y + rw, w - 2 * rw, h - 2 * rw, max(0.5, r - rw)
+    body = ('<path d="%s %s" fill="url(#%sr)" fill-rule="evenodd"/>\n' % (
+        rounded_d(x, y, w, h, r), rounded_d(ix, iy, iw, ih, ir), name))
+    body += '<path d="%s" fill="url(#%sf)"/>\n' % (rounded_d(ix, iy, iw, ih, ir), name)
+    if shine > 0:
+        body += '<path d="%s" fill="url(#%ss)"/>\n' % (rounded_d(ix + 1, iy + 0.5, iw - 2, ih * 0.42, max(0.5, ir - 1)), name)
+    body += '<path d="%s" fill="none" stroke="#000000" stroke-opacity="0.3" stroke-width="1"/>\n' % (
+        rounded_d(ix + 0.5, iy + 0.5, iw - 1, ih - 1, max(0.5, ir - 0.5)))
+    return defs, body
+
+
+def framed_picture(w, h, r, top, bottom, rim, alpha=1.0, rim_width=2.0, shine=0.12):
+    """A whole picture of one framed plate (a nine-slice the screens stretch)."""
+    defs, body = framed(w, h, r, top, bottom, rim, alpha, rim_width, shine)
+    return document(w, h, body, defs)
+
+
+def pill(w, h, top, bottom, alpha=1.0, name="pi"):
+    """A bar's rounded trough or fill with a shine along its top half."""
+    defs = (linear(name + "f", [(0, top, alpha), (1, bottom, alpha)]) +
+            linear(name + "s", [(0, "#ffffff", 0.32), (1, "#ffffff", 0.04)]))
+    body = '<path d="%s" fill="url(#%sf)"/>\n' % (rounded_d(0, 0, w, h, h / 2), name)
+    body += '<path d="%s" fill="url(#%ss)"/>\n' % (rounded_d(2, 1, w - 4, h * 0.45 - 1, h * 0.2), name)
+    return defs, body
+
+
+def tick(points, fill, edge=INK, width=1.2):
+    """A check mark from its six corners (the short stroke's two ends, the
+    crook, the long stroke's two ends, the foot)."""
+    return shape(path(points), fill, edge, width)
+
+
+def glow_stops(colour, opacity, power=2.0, steps=5):
+    """Stops of a radial glow whose opacity falls as (1 - d) ** power from
+    the centre to the rim."""
+    return [(k / float(steps), colour, opacity * (1 - k / float(steps)) ** power) for k in range(steps + 1)]

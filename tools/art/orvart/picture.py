@@ -96,9 +96,14 @@ def _families():
     from orvart import buttons, frames, marks, plates, scenes  # noqa: E402
     from orvart import (chapter_map, chapter_pages, climbtower, climbtower_panels, evil, mine,  # noqa: E402
                         ranklist, speins, worldboss, wushuang)
+    from orvart import activity, altar, awaken, city_view, city_walk, city_widgets, common_plates  # noqa: E402
+    from orvart import discount_shop, equipment, fund, guide, herocard, lineup, lotto, menu_bar  # noqa: E402
+    from orvart import moneytree, online_gift, private_shop, quiz, resonate, unlock_icons  # noqa: E402
     return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
             ranklist, wushuang, worldboss, evil, speins, chapter_map, chapter_pages, climbtower, climbtower_panels,
-            mine)
+            mine, common_plates, activity, altar, awaken, city_view, city_walk, city_widgets, discount_shop,
+            equipment, fund, guide, herocard, lineup, lotto, menu_bar, moneytree, online_gift, private_shop, quiz,
+            resonate, unlock_icons)
 
 
 def _everything():

@@ -1,0 +1,117 @@
+"""The altar (the summoning screen): its night backdrop, the three summon
+plates (coin, diamond, soul) and their pictures (a coin shrine, a
+crystal, a portal), the title, slogan and money plates, the offer badge
+and the soul summon's ring."""
+import math
+
+from orvart import common as c
+from orvart.picture import Picture
+
+ALTAR = "res/uitab/uiAltar/textures/"
+GOLD, GOLD_DARK = "#f6cc50", "#8c5c14"
+BLUE, BLUE_DARK = "#5aaaff", "#143282"
+VIOLET, VIOLET_DARK = "#ba78ff", "#3c186e"
+
+
+def _backdrop(w=284, h=160):
+    defs = (c.linear("sky", [(0, "#0e0c22"), (0.6, "#221838"), (1, "#3a2650")]) +
+            c.radial("moon", [(0, "#b090ff", 0.35), (1, "#b090ff", 0)], 0.7, 0.3, 0.4))
+    body = c.rounded(0, 0, w, h, 0, "url(#sky)") + c.rounded(0, 0, w, h, 0, "url(#moon)")
+    for i in range(60):
+        x, y = (i * 73) % w + 0.5, (i * 37) % (h // 2) + 0.5
+        body += c.circle(x, y, 0.6 + (i % 3) * 0.3, "#fffae6", extra=' opacity="%s"' % c.f(0.6 + (i % 4) * 0.1))
+    hills = [(0, h)] + [(x, h - 28 - 6 * math.sin(x / 17.0)) for x in range(0, w + 1, 4)] + [(w, h)]
+    body += c.shape(c.path(hills), "#181224", "#3a2c50", 1)
+    return c.document(w, h, body, defs)
+
+
+def _panel(light, dark, w=125, h=140):
+    defs, body = c.framed(w, h, 8, c.shade(dark, 0.55), c.shade(dark, 0.3), light, 0.92)
+    defs += c.radial("glow", [(0, light, 0.32), (1, light, 0)], 0.5, 0.42, 0.5)
+    body += c.ellipse(w / 2, h * 0.42, w * 0.45, w * 0.45, "url(#glow)")
+    body += c.rounded(6, 6, w - 12, 4, 2, light, extra=' opacity="0.35"')
+    return c.document(w, h, body, defs)
+
+
+def _title(w=140, h=26):
+    defs, body = c.framed(w, h, 12, "#4a2c18", "#2c1a0e", GOLD, 0.93, 1.8, 0.2)
+    return c.document(w, h, body, defs)
+
+
+def _badge(size=64):
+    defs = (c.radial("red", [(0, "#f0604c"), (1, "#a81c1c")], 0.45, 0.4, 0.6) + c.shadow_filter("drop", 0, 1.2, 1.2, 0.45))
+    body = c.shape(c.path(c.star_points(32, 32, 30, 24, n=12)), "#c81e1e", "#6e0c0c", 1.2)
+    body += c.circle(32, 32, 20, "url(#red)", "#ffd278", 2)
+    body += c.circle(32, 32, 16, "none", "#ffd278", 0.8, ' stroke-opacity="0.5"')
+    return c.document(size, size, c.group(body, extra=' filter="url(#drop)"'), defs)
+
+
+def _pedestal(x0, x1, top, mid):
+    return (c.rounded(x0 + 10, 84, x1 - x0 - 20, 16, 4, top, c.INK, 1.2) +
+            c.rounded(x0, 98, x1 - x0, 14, 4, mid, c.INK, 1.2) + c.rounded(x0 + 12, 86, x1 - x0 - 24, 3, 1.5, "#ffffff",
+                                                                             extra=' opacity="0.25"'))
+
+
+def _coin_shrine(w=160, h=115):
+    defs = (c.radial("halo", [(0, "#ffdc78", 0.6), (1, "#ffdc78", 0)]) +
+            c.linear("coin", [(0, c.GOLD_LIGHT), (0.5, GOLD), (1, "#b07418")], 0, 0, 1, 1) +
+            c.linear("stone", [(0, "#8a6440"), (1, "#5a3e26")]))
+    body = c.circle(w / 2, 48, 56, "url(#halo)")
+    for i in range(12):
+        a = math.radians(i * 30)
+        body += c.shape(c.path([(w / 2, 48), (w / 2 + 60 * math.cos(a - 0.08), 48 + 60 * math.sin(a - 0.08)),
+                                (w / 2 + 60 * math.cos(a + 0.08), 48 + 60 * math.sin(a + 0.08))]), "#ffe696", "none", 0,
+                        ' opacity="0.3"')
+    body += _pedestal(30, 130, "url(#stone)", "#503824")
+    body += c.circle(w / 2, 48, 22, "url(#coin)", "#7a4c10", 1.6)
+    body += c.circle(w / 2, 48, 15, "none", GOLD_DARK, 3)
+    body += c.rounded(w / 2 - 5, 43, 10, 10, 1.5, "none", GOLD_DARK, 2)
+    return c.document(w, h, body, defs)
+
+
+def _crystal(w=160, h=115):
+    defs = (c.radial("halo", [(0, "#78beff", 0.6), (1, "#78beff", 0)]) +
+            c.linear("stone", [(0, "#505c8c"), (1, "#2c3460")]))
+    body = c.circle(w / 2, 50, 58, "url(#halo)")
+    body += _pedestal(34, 126, "url(#stone)", "#283054")
+    body += c.shape(c.path([(80, 6), (104, 44), (80, 86), (56, 44)]), BLUE, "#0c2460", 1.4)
+    body += c.shape(c.path([(80, 6), (80, 86), (56, 44)]), "#96d2ff", "none", 0)
+    body += c.shape(c.path([(80, 6), (92, 44), (80, 86)]), "#3c82e6", "none", 0, ' opacity="0.8"')
+    body += c.shape(c.path([(80, 12), (70, 42), (64, 44)]), "#ffffff", "none", 0, ' opacity="0.55"')
+    return c.document(w, h, body, defs)
+
+
+def _portal(w=160, h=115):
+    defs = (c.radial("halo", [(0, VIOLET, 0.65), (1, VIOLET, 0)]) +
+            c.radial("core", [(0, "#0c0418"), (0.7, VIOLET_DARK), (1, "#8a50d0")]))
+    body = c.circle(w / 2, 56, 60, "url(#halo)")
+    for r, a, dash in ((48, 0.35, "10 6"), (38, 0.55, "6 4"), (28, 0.8, "")):
+        extra = ' stroke-opacity="%s"' % c.f(a) + (' stroke-dasharray="%s"' % dash if dash else "")
+        body += c.circle(w / 2, 56, r, "none", VIOLET, 3, extra)
+    body += c.circle(w / 2, 56, 18, "url(#core)", "#e0c8ff", 1)
+    return c.document(w, h, body, defs)
+
+
+def _soul_ring(size=75):
+    m = size / 2
+    defs = c.glow_filter("shine", 1.5)
+    body = c.circle(m, m, 33, "none", "#e6c8ff", 3, ' stroke-opacity="0.8"')
+    body += c.circle(m, m, 28, "none", VIOLET, 1.5, ' stroke-opacity="0.6" stroke-dasharray="5 3"')
+    return c.document(size, size, c.group(body, extra=' filter="url(#shine)"'), defs)
+
+
+def pictures():
+    return [
+        Picture(ALTAR + "altar_bg.png", 284, 160, _backdrop()),
+        Picture(ALTAR + "plate_coin.png", 125, 140, _panel(GOLD, GOLD_DARK)),
+        Picture(ALTAR + "plate_dmd.png", 125, 140, _panel(BLUE, BLUE_DARK)),
+        Picture(ALTAR + "plate_soul.png", 125, 140, _panel(VIOLET, VIOLET_DARK)),
+        Picture(ALTAR + "title_bg.png", 140, 26, _title()),
+        Picture(ALTAR + "slogan_bg.png", 210, 20, c.framed_picture(210, 20, 9, "#18121e", "#100c18", "#786496", 0.8, 1.5, 0.1)),
+        Picture(ALTAR + "money_bg.png", 90, 20, c.framed_picture(90, 20, 9, "#0e0c16", "#0a0810", "#5a546e", 0.82, 1.5, 0.08)),
+        Picture(ALTAR + "badge.png", 64, 64, _badge()),
+        Picture(ALTAR + "mystical_pic.png", 160, 115, _coin_shrine()),
+        Picture(ALTAR + "epic_pic.png", 160, 115, _crystal()),
+        Picture(ALTAR + "souls_pic.png", 160, 115, _portal()),
+        Picture(ALTAR + "souls_ring.png", 75, 75, _soul_ring()),
+    ]

@@ -1,0 +1,116 @@
+"""The hero card screen (the card book): its night backdrop, the stage
+under a hero, the board and strip plates, the progress bar, the card back,
+the unknown card's question mark, the card frame, the city icon, and the
+glowing edge that marks a card ready to open (an armature)."""
+import math
+
+from orvart import common as c
+from orvart.armature import Armature, key
+from orvart.picture import Picture
+
+TEX = "res/uitab/uiHeroCard/textures/"
+ANIM = "res/uitab/uiHeroCard/animations/"
+TEAL, TEAL_DARK = "#1e7882", "#0a2834"
+GOLD = "#f0c85a"
+
+
+def _backdrop(w=284, h=160):
+    defs = (c.linear("sky", [(0, "#101828"), (1, "#22142c")]) +
+            c.radial("glow", c.glow_stops("#50a0c8", 0.24, 1.0), 0.68, 0.5, 0.3))
+    body = c.rounded(0, 0, w, h, 0, "url(#sky)") + c.rounded(0, 0, w, h, 0, "url(#glow)")
+    for i in range(40):
+        body += c.circle((i * 53) % w + 0.5, (i * 29) % h + 0.5, 0.5 + (i % 3) * 0.3, "#c8e6ff", extra=' opacity="0.45"')
+    return c.document(w, h, body, defs)
+
+
+def _stage(n=140):
+    defs = (c.radial("glow", c.glow_stops("#78b4ff", 0.35)) + c.linear("step", [(0, "#5a6ea0"), (1, "#2a3458")]))
+    body = c.circle(70, 70, 68, "url(#glow)")
+    body += c.circle(70, 70, 60, "none", "#a0c8ff", 1.5, ' stroke-opacity="0.5"')
+    body += c.circle(70, 70, 54, "none", "#a0c8ff", 0.8, ' stroke-opacity="0.3" stroke-dasharray="3 4"')
+    body += c.rounded(30, 112, 80, 10, 5, "url(#step)", extra=' fill-opacity="0.85"')
+    body += c.rounded(34, 113, 72, 2, 1, "#ffffff", extra=' opacity="0.25"')
+    return c.document(n, n, body, defs)
+
+
+def _card_back(w=52, h=66):
+    defs = (c.linear("teal", [(0, "#2a96a0"), (0.5, TEAL), (1, TEAL_DARK)]) + c.linear("rim", [(0, c.GOLD_LIGHT), (1, "#a87a24")]))
+    body = c.rounded(0.75, 0.75, w - 1.5, h - 1.5, 5, "url(#teal)", "url(#rim)", 1.5)
+    body += c.rounded(4, 4, w - 8, h - 8, 3, "none", GOLD, 0.6, ' stroke-opacity="0.6"')
+    body += c.circle(w / 2, h / 2, 15, "none", "#c8f0e6", 1.5, ' stroke-opacity="0.8"')
+    body += c.shape(c.path(c.star_points(w / 2, h / 2, 11, 5, n=4)), "#dcfaf0", "none", 0, ' opacity="0.9"')
+    for dx, dy in ((8, 8), (w - 8, 8), (8, h - 8), (w - 8, h - 8)):
+        body += c.circle(dx, dy, 2, GOLD)
+    return c.document(w, h, body, defs)
+
+
+def _question(w=40, h=56):
+    hook = "M10 18 A10 10 0 1 1 24 27 Q20 29 20 32 V36"
+    body = c.shape(hook, "none", "#5a4420", 6.5, ' stroke-linecap="round" stroke-opacity="0.6"')
+    body += c.shape(hook, "none", "#fff0b4", 4.5, ' stroke-linecap="round"')
+    body += c.circle(20, 46, 3.5, "#fff0b4", "#5a4420", 0.8)
+    return c.document(w, h, body)
+
+
+def _frame(w=52, h=66):
+    """Only a golden edge: the card's picture shows through."""
+    defs = c.linear("rim", [(0, c.GOLD_LIGHT), (0.5, GOLD), (1, "#a87a24")])
+    body = '<path d="%s %s" fill="url(#rim)" fill-rule="evenodd"/>\n' % (c.rounded_d(0, 0, w, h, 5), c.rounded_d(4, 4, w - 8, h - 8, 2))
+    body += c.rounded(1.75, 1.75, w - 3.5, h - 3.5, 4, "none", "#fff6d0", 0.6, ' stroke-opacity="0.7"')
+    return c.document(w, h, body, defs)
+
+
+def _bar(light, dark, w=80, h=10):
+    defs, body = c.pill(w, h, light, dark)
+    return c.document(w, h, body, defs)
+
+
+def _city_icon(n=64):
+    defs = (c.radial("glow", c.glow_stops("#78dce6", 0.47)) + c.linear("teal", [(0, "#3cb4be"), (1, TEAL_DARK)]) +
+            c.linear("gold", [(0, c.GOLD_LIGHT), (1, "#c08a28")]))
+    body = c.circle(32, 32, 30, "url(#glow)")
+    for i, (x, a) in enumerate(((22, -12), (32, 0), (42, 12))):
+        ang = math.radians(a)
+        pts = [(x + px * math.cos(ang) - py * math.sin(ang), 34 + px * math.sin(ang) + py * math.cos(ang))
+               for px, py in ((-10, -14), (10, -14), (10, 14), (-10, 14))]
+        body += c.shape(c.path(pts), "url(#gold)" if i == 1 else "url(#teal)", c.INK, 1)
+    body += c.star(32, 34, 6, "#ffffff", "#8a6a1e", 0.6, 0.5)
+    return c.document(n, n, body, defs)
+
+
+def _glow_edge(w=80, h=100):
+    defs = c.glow_filter("shine", 2.0)
+    body = '<path d="%s %s" fill="#ffdc78" fill-opacity="0.8" fill-rule="evenodd" filter="url(#shine)"/>\n' % (
+        c.rounded_d(5, 5, w - 10, h - 10, 8), c.rounded_d(10, 10, w - 20, h - 20, 4))
+    return c.document(w, h, body, defs)
+
+
+def _card_glow():
+    e = Armature(ANIM, "xiaoguokuang")
+    e.picture("edge", 80, 100, _glow_edge())
+    e.bone("edge", "edge")
+    n = 36
+    e.movement("xiaoguokuang", n, {
+        "edge": [key(0, sx=2.45, sy=2.45, op=120), key(18, sx=2.5, sy=2.5, op=255), key(n, sx=2.45, sy=2.45, op=120)],
+    }, loop=True)
+    return e
+
+
+def texts():
+    return _card_glow().files()[1]
+
+
+def pictures():
+    return [
+        Picture(TEX + "herocard_bg.png", 284, 160, _backdrop()),
+        Picture(TEX + "hero_stage.png", 140, 140, _stage()),
+        Picture(TEX + "card_board.png", 130, 140, c.framed_picture(130, 140, 8, "#16263a", "#0e1a28", "#7896be", 0.8)),
+        Picture(TEX + "strip_bg.png", 104, 14, c.framed_picture(104, 14, 6, "#16161f", "#101018", "#96825a", 0.82, 1.5, 0.06)),
+        Picture(TEX + "progress_bg.png", 80, 10, _bar("#28283c", "#14141e")),
+        Picture(TEX + "progress_img.png", 80, 10, _bar("#8ce6ff", "#2882c8")),
+        Picture(TEX + "beimian01.png", 52, 66, _card_back()),
+        Picture(TEX + "unknow.png", 40, 56, _question()),
+        Picture(TEX + "card_frame.png", 52, 66, _frame()),
+        Picture("res/common/texture/herocard_icon.png", 64, 64, _city_icon()),
+        _card_glow().files()[0],
+    ]
