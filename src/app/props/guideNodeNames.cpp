@@ -85,6 +85,7 @@ constexpr std::string_view kFixedNames[] = {
     "chatIcon",
     "panel_player_info_close",
     "tower_xz",
+    "mainEvilEntry",
     "Evil_Item_click",
     "task_receive",
     // Escort and mines.
@@ -111,6 +112,7 @@ constexpr std::string_view kScreenClasses[] = {
     "UIBattleReadyControllerNew", "lineupController",     "UIBag",
     "UIMineController",           "UIClimbTowerController", "uiTaskController",
     "UIArena",                    "UIEscortController",   "uiFriendController",
+    "uiEvilController",           "UIAwakenController",
 };
 
 // A plain decimal of 1 to 5 digits without a leading 0; 0 when it is none.

@@ -230,6 +230,10 @@ TEST_F(ShippedLevelGuides, EachStartsAtItsUnlockAndLeadsFromItsBuildingIntoItsSc
       {8, EBK_Arena, "arena", "UIArena"},
       {9, EBK_Escort, "ladder", "UIEscortController"},
       {10, EBK_Friend, "Fendofriend", "uiFriendController"},
+      {11, EBK_Evil, "mainEvilEntry", "uiEvilController"},
+      {12, EBK_Artifact, "Fendohero", "UIHeroPanelController"},
+      {13, EBK_HEquipGemInlay, "Fendohero", "UIHeroPanelController"},
+      {14, EBK_Awaken, "FendoAwaken", "UIAwakenController"},
       {24, EBK_Mine, "dixiakuangxue", "UIMineController"},
       {25, EBK_Tower, "tower", "UIClimbTowerController"},
   };

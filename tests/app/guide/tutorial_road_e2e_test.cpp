@@ -7,15 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/ScreenGlobals.h"
 #include "app/battlem/ShownScreens.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/guide/GuideM.h"
 #include "app/guide/GuideStepDisplay.h"
 #include "app/props/guideprop.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
+#include "app/models/evil/EvilM.h"
+#include "app/uitab/awaken/UIAwakenController.h"
+#include "app/uitab/evil/uiEvilController.h"
+#include "app/uitab/heroAttr/UIHeroAttrController.h"
+#include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/playerNickname.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
@@ -207,11 +214,18 @@ TEST_F(NamedTeamRoad, ATeamThatFoughtTheFirstBattleIsNotSentIntoItAgain) {
 // guide reaches the server's record.
 class LevelGuideRoad : public TutorialRoad {
  protected:
-  // The shared player ("12345") at the feature's unlock level, without a
-  // mine and below the tower's top floor, every guide but this one done:
-  // the guide starts in the city and is played to its end.
-  void playGuideAt(int guide, int level, const char* screenName) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+  // Whose record the road plays, and what the city must hear first.
+  struct Road {
+    std::string account = "12345";
+    // Runs once the city is up, before the guide is waited for.
+    std::function<void()> inCity;
+  };
+  // The player (the shared "12345", without a mine and below the tower's
+  // top floor, unless told) at the feature's unlock level, every guide but
+  // this one done: the guide starts in the city and is played to its end.
+  void playGuideAt(int guide, int level, const char* screenName, const Road& road = {}) {
+    const std::string file = road.account == "12345" ? "entergame.json" : "entergame." + road.account + ".json";
+    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + file);
     ASSERT_TRUE(text);
     auto rec = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(rec.is_object());
@@ -219,12 +233,13 @@ class LevelGuideRoad : public TutorialRoad {
     auto& done = rec["PlayerIf"]["Guide"]["RcdID"];
     ASSERT_TRUE(done.is_array());
     done.erase(std::remove(done.begin(), done.end(), nlohmann::json(guide)), done.end());
-    serverDir.write("fixtures/entergame.json", rec.dump(1));
+    serverDir.write("fixtures/" + file, rec.dump(1));
     server = std::make_unique<DevServerProcess>(serverDir);
-    ASSERT_NO_FATAL_FAILURE(enterMainCity());
+    ASSERT_NO_FATAL_FAILURE(enterMainCity(road.account));
+    if (road.inCity) ASSERT_NO_FATAL_FAILURE(road.inCity());
     ASSERT_TRUE(until([&] { return running() == guide && stepReady(); }, 30.0, 1.0 / 32)) << state();
     ASSERT_TRUE(playUntil([&] { return running() == 0; }, 120)) << state();
-    EXPECT_TRUE(recorded(guide, "12345"));
+    EXPECT_TRUE(recorded(guide, road.account));
     EXPECT_NE(screen(screenName), nullptr);
   }
 };
@@ -248,6 +263,35 @@ TEST_F(LevelGuideRoad, TheFriendsGuideOpensTheFriends) { playGuideAt(10, 9, "uiF
 TEST_F(LevelGuideRoad, TheArenaGuideEndsOnTheDefenceLineUp) {
   ASSERT_NO_FATAL_FAILURE(playGuideAt(8, 8, "UIArena"));
   EXPECT_NE(screen("uiLineup"), nullptr);
+}
+
+TEST_F(LevelGuideRoad, TheInvasionGuideOpensTheStagesOfTheOwnInvasion) {
+  // The server hands the player an invasion of his own as he enters; the
+  // city may look for a guide before it has heard of it, and looks again
+  // when the player comes back to it, as a campaign result screen has it do.
+  auto heard = [&] {
+    ASSERT_TRUE(until([] { return EvilM && EvilM->ifHaveMyWar(); }, 30.0, 1.0 / 32));
+    if (running() == 0) GuideM->ckGuideNextFrame(GuideScreen{UIMainCityController::kClassName, true, false});
+  };
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(11, 26, evilUi::uiEvilController::kName, {.inCity = heard}));
+  auto ui = screen(evilUi::uiEvilController::kName);
+  auto* list = ui ? dynamic_cast<evilUi::uiEvilController*>(ui->getControler()) : nullptr;
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(until([&] { return list->panelTriPID() == Player->getID(); }, 10.0, 1.0 / 32));
+}
+
+// "70707": heroes 29 and 19 at level 30, their artifacts at 9, and magic
+// stones to spare; either leads the roster.
+TEST_F(LevelGuideRoad, TheArtifactGuideRefinesTheArtifactOfAHeroWhoCan) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(12, 30, UIHeroAttrController::kScreenName, {.account = "70707"}));
+}
+
+TEST_F(LevelGuideRoad, TheGemGuideEndsOnTheGemsOfAWornItem) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(13, 32, UIHeroAttrController::kScreenName));
+}
+
+TEST_F(LevelGuideRoad, TheAwakeningGuideOpensTheAwakening) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(14, 35, UIAwakenController::kName, {.account = "70707"}));
 }
 
 // Apart from the long road, so that each stays well inside a test's time.

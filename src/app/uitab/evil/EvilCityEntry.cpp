@@ -4,6 +4,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/guide/GuideM.h"
 #include "app/models/evil/EvilM.h"
 
 namespace orv::app::evilUi {
@@ -29,6 +30,13 @@ void EvilCityEntry::init() {
   addClickEventListener([](engine::ui::Widget&) {
     if (MenuM) MenuM->clickEvil();
   });
+  // The invasion's guide leads from here; its name stays the button's own.
+  if (GuideM)
+    GuideM->regGuidNodeClickEvent(shared_from_this(), kName, [](engine::Node&, engine::ui::TouchEventType phase, int) {
+      if (phase != engine::ui::TouchEventType::Ended) return false;
+      if (MenuM) MenuM->clickEvil();
+      return true;
+    });
   std::weak_ptr<EvilCityEntry> weak = std::static_pointer_cast<EvilCityEntry>(shared_from_this());
   if (ObjNotificationM)
     ObjNotificationM->addEventListener(
