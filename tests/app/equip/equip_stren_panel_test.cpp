@@ -150,7 +150,7 @@ TEST_F(StrenPage, RefusalsSendNothingAndTellTheirReason) {
     EXPECT_EQ(host->sounds, warned);
     EXPECT_EQ(host->lackCoin.size(), c.coinDialog ? 2u : 0u);
     if (c.coinDialog) {
-      EXPECT_EQ(host->lackCoin[0], getLangTxt("金币不足以完成这次强化，是否使用点金之手") + "？");
+      EXPECT_EQ(host->lackCoin[0], getLangTxt("金币不足以完成这次强化，是否使用点金之手") + "?");
     }
     // A touch anywhere takes the bubble and the prompt away.
     if (c.bubble || c.teamLevel) {

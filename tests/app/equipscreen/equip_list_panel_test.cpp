@@ -51,7 +51,7 @@ TEST_F(EquipListPanelTest, TabsLookPressedRefuseTapsOnTheSelectedOneAndReportCha
   EXPECT_TRUE(p.line2()->isVisible());
   ASSERT_NE(p.recommendLab(), nullptr);
   EXPECT_TRUE(p.recommendLab()->isVisible());
-  EXPECT_EQ(p.recommendLab()->getString(), getLangTxt(EquipListPanel::kExplain) + "。 ");
+  EXPECT_EQ(p.recommendLab()->getString(), getLangTxt(EquipListPanel::kExplain) + ". ");
 
   // A guided tap on the first tab acts as a tap on it and ends the step.
   EXPECT_EQ(GuideM->forwardGuideTouch(BaseListPanel::kGuideAllTab, TouchEventType::Began), false);
