@@ -382,7 +382,7 @@ def hall_rule():
     """A gold line fading out at both ends."""
     w, h = 800, 6
     s = Sheet(w, h)
-    line = s.gradient([(0, GOLD[:2] + (96, 0)), (120 / w, (236, 196, 96)), (1 - 120 / w, (236, 196, 96)),
+    line = s.gradient([(0, (236, 196, 96, 0)), (120 / w, (236, 196, 96)), (1 - 120 / w, (236, 196, 96)),
                        (1, (236, 196, 96, 0))], 0, 0, w, 0)
     s.rect(0, 1, w, h - 1, 2, line, extra=s.blur(0.6))
     return s.svg()
@@ -417,5 +417,31 @@ def pictures():
         Picture("res/common/texture/share.png", 60, 60, share_mark()),
         Picture("res/common/texture/decorate/superscript_4.png", 16, 20, rank_arrow(False)),
         Picture("res/common/texture/decorate/superscript_5.png", 16, 20, rank_arrow(True)),
+    ]
+    btn = "res/common/texture/button/"
+    out += [
+        Picture(btn + "btn_chex.png", 80, 60, season_open_overlay()),
+        Picture(btn + "chex_box_4.png", 110, 42, group_button(False)),
+        Picture(btn + "chex_box_3.png", 110, 42, group_button(True)),
+        Picture(BG + "bg_43.png", 570, 40, row_shade()),
+        Picture(TEX + "history_tab.png", 150, 44, tab_plate(False)),
+        Picture(TEX + "history_tab_press.png", 150, 44, tab_plate(True)),
+        Picture(TEX + "no_season.png", 400, 220, no_season()),
+    ]
+    out += [
+        Picture(TEX + "ready_mark.png", 28, 28, ready_mark()),
+        Picture(TEX + "king_mark.png", 44, 36, king_mark()),
+        Picture(TEX + "god_mark.png", 44, 36, god_mark()),
+    ]
+    # The rules boards: a number plate for the reward rows, and a pale frame
+    # for the figures (dark captions need a light ground).
+    out += [
+        Picture(BG + "bg_number.png", 40, 24, plate(40, 24, (30, 22, 16, 210), (176, 128, 72, 255), 8).svg()),
+        Picture(TEX + "rules_information.png", 80, 80, plate(80, 80, (176, 158, 124, 245), (128, 92, 52, 255), 12).svg()),
+    ]
+    out += [
+        Picture(TEX + "hall_tab.png", 180, 56, hall_tab((70, 62, 92), (38, 34, 54), (110, 96, 70), 40)),
+        Picture(TEX + "hall_tab_on.png", 180, 56, hall_tab((150, 112, 52), (92, 60, 26), (255, 214, 110), 70)),
+        Picture(TEX + "hall_rule.png", 800, 6, hall_rule()),
     ]
     return out
