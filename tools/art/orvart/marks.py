@@ -233,6 +233,7 @@ def pictures():
         Picture(b + "close_btn.png", 40, 40, close_cross(40, RED, WHITE)),
         Picture(b + "close_btn_2.png", 40, 40, close_cross(40, (150, 35, 35), (220, 220, 220))),
         Picture(T + "decorate/marker_2.png", 26, 26, marker(26)),
+        Picture(b + "add_1.png", 32, 32, plus_in(32, (30, 110, 30), (80, 185, 65), width=0.125)),
         Picture(b + "add_2.png", 30, 30, plus_in(30, (20, 90, 30), (50, 170, 70), width=0.16)),
         Picture(T + "ladder_coin.png", 40, 40, stone(40)),
         Picture(T + "mv.png", 60, 60, play_mark(60)),

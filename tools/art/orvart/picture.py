@@ -44,9 +44,9 @@ def table(name):
 def catalogue():
     """Every picture of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
-    from orvart import arena, battle, heroes, items, kit, ladder, marks, monsters, plates, skills  # noqa: E402  (families import this module)
+    from orvart import arena, battle, escort, heroes, items, kit, ladder, marks, monsters, plates, skills  # noqa: E402  (families import this module)
     out, seen = [], {}
-    for family in (heroes, monsters, kit, plates, marks, items, skills, ladder, arena, battle):
+    for family in (heroes, monsters, kit, plates, marks, items, skills, ladder, arena, battle, escort):
         for p in family.pictures():
             if p.path in seen:
                 raise RuntimeError("%s is drawn by both %s and %s" % (p.path, seen[p.path], family.__name__))
