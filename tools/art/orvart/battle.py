@@ -254,6 +254,14 @@ def field(near, far):
     return s.svg()
 
 
+def tower_range(r=64):
+    """The tower's range: a thin ring over a faint fill (scaled evenly)."""
+    s = Sheet(2 * r, 2 * r)
+    s.circle(r, r, r - 3, (255, 220, 90, 40))
+    s.circle(r, r, r - 1.75, None, (255, 230, 120, 220), 2.5)
+    return s.svg()
+
+
 def mask():
     s = Sheet(8, 8)
     s.rect(0, 0, 8, 8, 0, (0, 0, 0))
@@ -335,6 +343,7 @@ def pictures():
         Picture(RANG + "Rang_halfcircle_blue.png", 200, 200, area(200, 200, "half", blue, blue_edge, 5)),
         Picture(RANG + "Rang_rect_blue.png", 200, 100, area(200, 100, "rect", blue, blue_edge, 5)),
         Picture(RANG + "Rang_target_blue.png", 64, 64, target_mark()),
+        Picture(TEX + "skillr/Rang_circle.png", 128, 128, tower_range()),
         Picture(RANG + "Rang_whole_blue.png", 32, 32, area(32, 32, "whole", (70, 150, 255, 40), None, 0)),
     ]
     for shape, kind in (("circle", "circle"), ("halfcircle", "half"), ("rectcircle", "rect")):
