@@ -43,7 +43,8 @@ def button(w, h, rgba):
     s = Sheet(w, h)
     s.rect(0, 1, w, h, min(14, h / 3), (0, 0, 0, 90))
     s.rect(0, 0, w, h - 1, min(14, h / 3), scale(rgba, 0.45)[:3] + (255,))
-    s.rect(2, 2, w - 2, h - 3, min(12, h / 3 - 2), s.vgrad(lighter(rgba, 44)[:3] + rgba[3:], scale(rgba, 0.78)[:3] + rgba[3:], 2, h - 3))
+    face = s.vgrad(lighter(rgba, 44)[:3] + rgba[3:], scale(rgba, 0.78)[:3] + rgba[3:], 2, h - 3)
+    s.rect(2, 2, w - 2, h - 3, min(12, h / 3 - 2), face)
     s.shine(6, 4, w - 6, h * 0.45, min(8, h / 5), 60)
     return s.svg()
 

@@ -24,6 +24,14 @@ class Picture:
         return stem + ".svg"
 
 
+@dataclasses.dataclass(frozen=True)
+class Data:
+    """A text file that goes with pictures (an armature's frame places and
+    movements): written as it is, no renderer involved."""
+    path: str
+    text: str
+
+
 def source_of(picture):
     """The source to render: an artist's drawing when there is one."""
     drawn = os.path.join(DRAWN, picture.source_name())
@@ -41,15 +49,25 @@ def table(name):
     return [dict(zip(cols, row)) for row in t["rows"]]
 
 
-def catalogue():
-    """Every picture of every family, in a fixed order; a path drawn twice
+def _everything():
+    """Every file of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
-    from orvart import arena, battle, escort, heroes, items, kit, ladder, marks, monsters, plates, skills  # noqa: E402  (families import this module)
+    from orvart import arena, arena_fx, battle, escort, heroes, items, kit, ladder, marks, monsters, plates, skills  # noqa: E402  (families import this module)
     out, seen = [], {}
-    for family in (heroes, monsters, kit, plates, marks, items, skills, ladder, arena, battle, escort):
+    for family in (heroes, monsters, kit, plates, marks, items, skills, ladder, arena, arena_fx, battle, escort):
         for p in family.pictures():
             if p.path in seen:
                 raise RuntimeError("%s is drawn by both %s and %s" % (p.path, seen[p.path], family.__name__))
             seen[p.path] = family.__name__
             out.append(p)
     return out
+
+
+def catalogue():
+    """Every picture of every family."""
+    return [p for p in _everything() if isinstance(p, Picture)]
+
+
+def data_files():
+    """The text files the families write beside their pictures."""
+    return [d for d in _everything() if isinstance(d, Data)]

@@ -6,7 +6,7 @@ import sys
 import tempfile
 
 from orvart import render
-from orvart.picture import ROOT, SOURCES, catalogue, source_of
+from orvart.picture import ROOT, SOURCES, catalogue, data_files, source_of
 
 
 def _need_tools():
@@ -37,6 +37,18 @@ def _write_sources(root):
     return written
 
 
+def _write_data(root):
+    """The text files beside the pictures (armatures' frame places and
+    movements), as the families give them."""
+    files = data_files()
+    for d in files:
+        name = os.path.join(root, d.path)
+        os.makedirs(os.path.dirname(name), exist_ok=True)
+        with open(name, "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(d.text)
+    return files
+
+
 def build():
     _need_tools()
     jobs = _jobs(ROOT)
@@ -48,7 +60,9 @@ def build():
             if full not in written:
                 os.remove(full)
     render.render_all(jobs)
-    print("art: %d pictures rendered, sources under %s" % (len(jobs), os.path.relpath(SOURCES, ROOT)))
+    data = _write_data(ROOT)
+    print("art: %d pictures rendered and %d data files written, sources under %s" % (
+        len(jobs), len(data), os.path.relpath(SOURCES, ROOT)))
     return 0
 
 
@@ -77,6 +91,9 @@ def check():
                 problems.append("differs   %s" % p.path)
             if not _same(os.path.join(SOURCES, p.source_name()), os.path.join(src_tmp, p.source_name())):
                 problems.append("stale src %s" % p.source_name())
+        for d in _write_data(tmp):
+            if not _same(os.path.join(ROOT, d.path), os.path.join(tmp, d.path)):
+                problems.append("differs   %s" % d.path)
         for line in problems:
             print(line)
         if problems:
