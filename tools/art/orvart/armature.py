@@ -26,6 +26,14 @@ def key(frame, **kw):
     return k
 
 
+def pop(start, peak, end, s0, s1, op=255, s2=None):
+    """Grows from s0 to s1 while it lights up at `peak`, then fades by `end`."""
+    keys = [key(start, s=s0, op=0)]
+    keys.append(key(peak, s=(s0 + s1) / 2 if s2 is None else s1, op=op))
+    keys.append(key(end, s=s1 if s2 is None else s2, op=0))
+    return keys
+
+
 def _inner(svg, prefix):
     """A picture's SVG made ready to sit inside another: its ids (and every
     reference to them) prefixed, so that two pictures never share one."""
@@ -43,8 +51,9 @@ class Armature:
         self.bones = []
         self.movements = []
 
-    def picture(self, key_, w, h, svg):
-        self.pictures[key_] = (w, h, svg)
+    def picture(self, key_, w, h=None, svg=None):
+        """A picture of w by h from its SVG; or w is a (w, h, svg) triple."""
+        self.pictures[key_] = w if h is None else (w, h, svg)
         return key_
 
     def frame_name(self, picture):

@@ -1,26 +1,20 @@
-#!/usr/bin/env python3
-# Writes the equipment screens' effect animations: the compose and
-# strengthening bursts of the compose tree and the strengthening page (and
-# the bag's compose page), the dress and gem-fit flashes of the hero's slot
-# strip, the selected-item frame, the glows round a recommended button, and
-# the tapping finger the chapter map points with. Each is an armature file
-# set (X.png, X.plist, X.xml) with the movement names the screens play.
-# Run from anywhere; it writes under res/.
-#
-# Lengths are in frames at 24 a second. A one-shot effect's movements are
-# played side by side on copies of one armature and the first to end closes
-# the step, so the movements of one set share their length. The looping
-# glows end where they began; the selected frame ends on its resting pose.
-import math
-import os
-import sys
+"""The equipment screens' effects, as armature file sets: the compose and
+strengthening bursts of the compose tree and the strengthening page (and
+the bag's compose page), the dress and gem-fit flashes of the hero's slot
+strip, the selected-item frame, the glows round a recommended button, and
+the tapping finger the chapter map points with, with the movement names the
+screens play.
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_canvas import ArmatureSet, Canvas, circle, glow, key, polygon, pop, ring, rounded, star_points  # noqa: E402
+Lengths are in frames at 24 a second. A one-shot effect's movements are
+played side by side on copies of one armature and the first to end closes
+the step, so the movements of one set share their length. The looping
+glows end where they began; the selected frame ends on its resting pose."""
+import math
+
+from orvart.armature import Armature, key, pop
+from orvart.sheet import Sheet
 
 FX = "res/common/animations/effect/"
-
-# ---- pictures ------------------------------------------------------------
 
 
 def lighter(rgb, t):
@@ -29,147 +23,129 @@ def lighter(rgb, t):
 
 def flare(side, rgb):
     """A soft light: a white heart fading through the colour to nothing."""
-    c = Canvas(side, side)
+    s = Sheet(side, side)
     r = side / 2
-    glow(c, r, r, r, rgb + (200,), 1.6)
-    glow(c, r, r, r * 0.45, lighter(rgb, 0.7) + (230,), 1.4)
-    return c
+    s.glow(r, r, r, rgb + (200,), 1.6)
+    s.glow(r, r, r * 0.45, lighter(rgb, 0.7) + (230,), 1.4)
+    return side, side, s.svg()
 
 
 def glint(side, rgb):
     """A four-pointed sparkle with a soft halo."""
-    c = Canvas(side, side)
+    s = Sheet(side, side)
     r = side / 2
-    glow(c, r, r, r * 0.7, rgb + (150,), 2.2)
-    c.shape(polygon(star_points(r, r, r - 1, r * 0.16, 4)), lighter(rgb, 0.45) + (255,))
-    c.shape(polygon(star_points(r, r, r * 0.55, r * 0.1, 4, turn=-45)), lighter(rgb, 0.6) + (200,))
-    glow(c, r, r, r * 0.3, (255, 255, 255, 255), 1.2)
-    return c
+    s.glow(r, r, r * 0.7, rgb + (150,), 2.2)
+    s.star(r, r, r - 1, r * 0.16, lighter(rgb, 0.45), n=4)
+    s.star(r, r, r * 0.55, r * 0.1, lighter(rgb, 0.6) + (200,), n=4, turn=-45)
+    s.glow(r, r, r * 0.3, (255, 255, 255, 255), 1.2)
+    return side, side, s.svg()
 
 
 def halo_ring(side, rgb, width):
     """A thin bright ring with a glowing edge either side."""
-    c = Canvas(side, side)
+    s = Sheet(side, side)
     r = side / 2
     rr = r - width * 1.6
-    for x in range(side):
-        for y in range(side):
-            d = abs(math.hypot(x + 0.5 - r, y + 0.5 - r) - rr) / (width * 1.5)
-            if d < 1:
-                c.blend(x, y, rgb + (210,), (1 - d) ** 1.8)
-    c.shape(ring(r, r, rr, width * 0.45), lighter(rgb, 0.65) + (240,))
-    return c
+    reach = rr + width * 1.5
+    inner = max(0.0, (rr - width * 1.5) / reach)
+    stops = [(inner, rgb + (0,)), ((inner + 1) / 2 - (1 - inner) / 4, rgb + (60,)), (rr / reach, rgb + (210,)),
+             (rr / reach + (1 - rr / reach) / 2, rgb + (60,)), (1, rgb + (0,))]
+    s.circle(r, r, reach, s.radial(r, r, reach, stops))
+    s.circle(r, r, rr, None, lighter(rgb, 0.65) + (240,), width * 0.9)
+    return side, side, s.svg()
 
 
 def rays(side, rgb, n=12):
-    """Tapered rays out of a centre, fading towards their tips."""
-    c = Canvas(side, side)
+    """Tapered rays out of a centre, long and short by turns, fading towards
+    their tips."""
+    s = Sheet(side, side)
     r = side / 2
-    for x in range(side):
-        for y in range(side):
-            dx, dy = x + 0.5 - r, y + 0.5 - r
-            d = math.hypot(dx, dy) / r
-            if d >= 1 or d < 0.05:
-                continue
-            a = math.atan2(dy, dx) * n / (2 * math.pi)
-            # Long and short rays by turns.
-            k = int(math.floor(a + 0.5)) % 2
-            spread = abs(a - round(a))
-            reach = 1.0 if k == 0 else 0.7
-            width = 0.2 * (1 - d / reach)
-            if d < reach and spread < width:
-                c.blend(x, y, lighter(rgb, 0.3) + (220,), (1 - spread / width) * (1 - d / reach) ** 0.7)
-    glow(c, r, r, r * 0.35, lighter(rgb, 0.6) + (200,), 1.5)
-    return c
+    paint = s.radial(r, r, r, [(0, lighter(rgb, 0.3) + (230,)), (0.5, lighter(rgb, 0.3) + (150,)),
+                               (1, lighter(rgb, 0.3) + (0,))])
+    period = 2 * math.pi / n
+    for i in range(n):
+        reach = 1.0 if i % 2 == 0 else 0.7
+        a0 = i * period
+        left, right = [], []
+        for k in range(1, 11):
+            d = reach * k / 10
+            spread = 0.2 * (1 - d / reach) * period
+            left.append((r + r * d * math.cos(a0 - spread), r + r * d * math.sin(a0 - spread)))
+            right.append((r + r * d * math.cos(a0 + spread), r + r * d * math.sin(a0 + spread)))
+        s.poly([(r, r)] + left + right[::-1], paint)
+    s.glow(r, r, r * 0.35, lighter(rgb, 0.6) + (200,), 1.5)
+    return side, side, s.svg()
 
 
 def streak(w, h, rgb):
     """A rising mote with its trail below it."""
-    c = Canvas(w, h)
+    s = Sheet(w, h)
     cx = w / 2
-    for x in range(w):
-        for y in range(h):
-            t = (y + 0.5) / h  # 0 at the top
-            half = (w / 2) * (1 - t) ** 0.5 * 0.8
-            d = abs(x + 0.5 - cx)
-            if d < half:
-                c.blend(x, y, lighter(rgb, 0.3) + (220,), (1 - d / half) * (1 - t) ** 1.2)
-    glow(c, cx, w / 2, w / 2, (255, 255, 255, 255), 1.3)
-    return c
+    left, right = [], []
+    for k in range(0, 11):
+        t = k / 10
+        half = (w / 2) * (1 - t) ** 0.5 * 0.8
+        left.append((cx - half, t * h))
+        right.append((cx + half, t * h))
+    s.poly(left + right[::-1], s.vgrad(lighter(rgb, 0.3) + (220,), lighter(rgb, 0.3) + (0,), 0, h))
+    s.glow(cx, w / 2, w / 2, (255, 255, 255, 255), 1.3)
+    return w, h, s.svg()
 
 
 def chevron(w, h, rgb):
     """An upward chevron: a level gained."""
-    c = Canvas(w, h)
-    edge = tuple(int(v * 0.45) for v in rgb) + (255,)
-    pts = [(w / 2, 1), (w - 1, h * 0.62), (w - 1, h - 1), (w / 2, h * 0.42), (1, h - 1), (1, h * 0.62)]
-    c.shape(polygon(pts), edge)
-    inner = [(w / 2, 4), (w - 3.5, h * 0.63), (w - 3.5, h - 5), (w / 2, h * 0.47), (3.5, h - 5), (3.5, h * 0.63)]
-    c.shape(polygon(inner), lambda x, y: lighter(rgb, 0.75 - 0.6 * y / h) + (255,))
-    return c
+    s = Sheet(w, h)
+    edge = tuple(int(v * 0.45) for v in rgb)
+    s.poly([(w / 2, 1), (w - 1, h * 0.62), (w - 1, h - 1), (w / 2, h * 0.42), (1, h - 1), (1, h * 0.62)], edge)
+    s.poly([(w / 2, 4), (w - 3.5, h * 0.63), (w - 3.5, h - 5), (w / 2, h * 0.47), (3.5, h - 5), (3.5, h * 0.63)],
+           s.vgrad(lighter(rgb, 0.75), lighter(rgb, 0.15), 0, h))
+    return w, h, s.svg()
 
 
 def select_frame(side, rgb):
     """A glowing rounded square round an 80-unit icon, open in the middle."""
-    c = Canvas(side, side)
-    inner = 80
-    m = (side - inner) / 2
-    box = rounded(m, m, side - m, side - m, 10)
-    for x in range(side):
-        for y in range(side):
-            d = box(x + 0.5, y + 0.5)
-            if -3 < d < m:
-                t = abs(d) / (m if d > 0 else 3)
-                c.blend(x, y, rgb + (230,), (1 - t) ** 1.6)
-    c.shape(lambda x, y: abs(box(x, y)) - 1.2, lighter(rgb, 0.7) + (255,))
+    s = Sheet(side, side)
+    m = (side - 80) / 2
+    s.frame(m + 1, m + 1, side - m - 1, side - m - 1, 10, rgb + (200,), 7, s.blur(3))
+    s.frame(m, m, side - m, side - m, 10, lighter(rgb, 0.7), 2.4)
     for cx, cy in ((m, m), (side - m, m), (m, side - m), (side - m, side - m)):
-        glow(c, cx, cy, 9, (255, 255, 255, 230), 1.5)
-    return c
+        s.glow(cx, cy, 9, (255, 255, 255, 230), 1.5)
+    return side, side, s.svg()
 
 
 def button_halo(w, h, rgb):
     """A soft capsule of light that a button sits in."""
-    c = Canvas(w, h)
-    cap = rounded(10, 10, w - 10, h - 10, (h - 20) / 2)
-    for x in range(w):
-        for y in range(h):
-            d = cap(x + 0.5, y + 0.5)
-            if d < 10:
-                t = max(0.0, d) / 10
-                inside = 0.35 if d < -4 else 1
-                c.blend(x, y, rgb + (200,), (1 - t) ** 1.7 * inside)
-    return c
+    s = Sheet(w, h)
+    s.rect(10, 10, w - 10, h - 10, (h - 20) / 2, rgb + (70,))
+    s.frame(10, 10, w - 10, h - 10, (h - 20) / 2, rgb + (200,), 8, s.blur(3.5))
+    return w, h, s.svg()
 
 
 def hand(w, h):
     """A hand pointing straight down, its fingertip at the bottom middle
-    (the bone turns it to point down and to the left)."""
-    c = Canvas(w, h)
-    edge = (40, 30, 26, 255)
-    skin = lambda x, y: (255, int(236 - 30 * y / h), int(205 - 40 * y / h), 255)  # noqa: E731
-    # Drawn finger up, then flipped.
-    finger = rounded(w * 0.36, 1, w * 0.56, h * 0.58, w * 0.1)
-    palm = rounded(w * 0.3, h * 0.42, w * 0.92, h * 0.9, w * 0.16)
-    thumb = rounded(w * 0.12, h * 0.5, w * 0.42, h * 0.66, w * 0.08)
-    cuff = rounded(w * 0.34, h * 0.84, w * 0.94, h - 1, 3)
-    shapes = [finger, palm, thumb]
-    for s in shapes:
-        c.shape(lambda x, y, s=s: s(x, y) - 1.6, edge)
-    c.shape(lambda x, y: cuff(x, y) - 1.6, edge)
-    for s in shapes:
-        c.shape(s, skin)
-    c.shape(cuff, (90, 140, 220, 255))
-    c.shape(rounded(w * 0.4, 4, w * 0.47, h * 0.3, 2), (255, 255, 255, 90))  # shine on the finger
+    (the bone turns it to point down and to the left); drawn finger up,
+    then turned over."""
+    s = Sheet(w, h)
+    start = s.mark()
+    edge = (40, 30, 26)
+    skin = s.vgrad((255, 236, 205), (255, 206, 165), 0, h)
+    finger = (w * 0.36, 1, w * 0.56, h * 0.58, w * 0.1)
+    palm = (w * 0.3, h * 0.42, w * 0.92, h * 0.9, w * 0.16)
+    thumb = (w * 0.12, h * 0.5, w * 0.42, h * 0.66, w * 0.08)
+    cuff = (w * 0.34, h * 0.84, w * 0.94, h - 1, 3)
+    for x0, y0, x1, y1, r in (finger, palm, thumb, cuff):
+        s.rect(x0, y0, x1, y1, r, edge, edge, 3.2)
+    for x0, y0, x1, y1, r in (finger, palm, thumb):
+        s.rect(x0, y0, x1, y1, r, skin)
+    s.rect(*cuff, s.vgrad((120, 170, 240), (70, 116, 200), cuff[1], cuff[3]))
+    s.rect(w * 0.4, 4, w * 0.47, h * 0.3, 2, (255, 255, 255, 90))  # shine on the finger
     for k in (0.58, 0.72):  # knuckle creases
-        c.shape(rounded(w * k, h * 0.47, w * k + 1.5, h * 0.6, 0.7), (200, 150, 120, 200))
-    c.px = [p for y in range(h - 1, -1, -1) for p in c.px[y * w:(y + 1) * w]]
-    return c
+        s.rect(w * k, h * 0.47, w * k + 1.5, h * 0.6, 0.7, (200, 150, 120, 200))
+    s.group(start)(' transform="translate(0 %d) scale(1 -1)"' % h)
+    return w, h, s.svg()
 
 
-# ---- armatures ------------------------------------------------------------
-
-
-class Effect(ArmatureSet):
+class Effect(Armature):
     """An effect of the shared effect folder (or of a folder given from res/)."""
 
     def __init__(self, folder, name):
@@ -230,7 +206,7 @@ def compose_small():
         t[b] = [key(0, x=x, y=y, s=0.3, op=0, rot=0), key(3 + 2 * i, s=1.0, op=255, rot=45),
                 key(8 + 2 * i, s=0.2, op=0, rot=90)]
     e.movement("tab_13", 12, t)
-    e.write()
+    return e.files()
 
 
 # Compose, on the target: a golden burst behind, a ring and sparks in front.
@@ -254,7 +230,7 @@ def compose_big():
     for b, keys in zip(sparks, burst(len(sparks), 3, 16, 62, rnd)):
         t[b] = keys
     e.movement("tab_14_2", 18, t)
-    e.write()
+    return e.files()
 
 
 # Strengthening, on each stone: a quick blue pulse and motes drawn upwards.
@@ -273,7 +249,7 @@ def stren_small():
         x = (-14, 0, 14)[i]
         t[b] = flight(i, 6 + (i % 2), x, -6, x * 0.4, 34)
     e.movement("tab_11_2", 7, t)
-    e.write()
+    return e.files()
 
 
 # Strengthening, on the item: a flash behind, a ring and rays, and rising
@@ -303,7 +279,7 @@ def stren_big():
     for b, keys in zip(sparks, burst(len(sparks), 1, n, 48, rnd, 0.8, 6)):
         t[b] = keys
     e.movement("tab_12_2_2", n, t)
-    e.write()
+    return e.files()
 
 
 # The glows round a button worth pressing: a breathing halo behind and two
@@ -327,7 +303,7 @@ def button_glow(folder, name, rgb, spark_rgb):
                             s=0.7 + 0.3 * abs(math.sin(2 * a)), op=220, rot=f * 15))
         t[b] = keys
     e.movement(name + "_1", n, t, loop=True)
-    e.write()
+    return e.files()
 
 
 # The selected item's frame: it closes in on the icon and stays.
@@ -336,7 +312,7 @@ def select_glow():
     e.picture("frame", select_frame(100, GOLD))
     e.bone("frame", "frame")
     e.movement("tab_23", 8, {"frame": [key(0, s=1.2, op=0), key(5, s=0.98, op=255), key(8, s=1.0, op=255)]})
-    e.write()
+    return e.files()
 
 
 # Dressing an item: light wells up behind the slot, a ring closes on it and
@@ -360,7 +336,7 @@ def dress():
     for b, keys in zip(sparks, burst(len(sparks), 4, n, 56, rnd)):
         t[b] = keys
     e.movement("tab_9_2", n, t)
-    e.write()
+    return e.files()
 
 
 # Fitting a gem: a violet pulse behind the hole and a glint over it.
@@ -377,7 +353,7 @@ def gem_inlay():
                                "ring": pop(0, 4, n, 0.3, 1.0, 255, 1.25)})
     e.movement("tab_15_2", n, {"glint": [key(2, s=0.2, op=0, rot=0), key(6, s=1.1, op=255, rot=45),
                                          key(n, s=0.3, op=0, rot=90)]})
-    e.write()
+    return e.files()
 
 
 # The finger: it taps down on the spot below and left of it, a ripple
@@ -398,18 +374,11 @@ def finger():
                  key(11, **down, sx=1.0, sy=0.96), key(18, s=1.0, **up), key(n, s=1.0, **up)],
         "ripple": [key(0, x=-2, y=-4, s=0.2, op=0), key(9, s=0.2, op=0), key(11, s=0.6, op=255),
                    key(20, s=1.4, op=0), key(n, s=1.4, op=0)]}, loop=True)
-    e.write()
+    return e.files()
 
 
-compose_small()
-compose_big()
-stren_small()
-stren_big()
-button_glow("upStarAndGrade", "tab_6", (255, 200, 80), WHITE_GOLD)
-button_glow("res/common/animations/item/button/", "tab_10", (110, 220, 140), (220, 255, 220))
-select_glow()
-dress()
-gem_inlay()
-finger()
-print("equipment effects written under", os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                                      "..", FX)))
+def pictures():
+    return (compose_small() + compose_big() + stren_small() + stren_big() +
+            button_glow("upStarAndGrade", "tab_6", (255, 200, 80), WHITE_GOLD) +
+            button_glow("res/common/animations/item/button/", "tab_10", (110, 220, 140), (220, 255, 220)) +
+            select_glow() + dress() + gem_inlay() + finger())
