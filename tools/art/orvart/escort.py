@@ -1,13 +1,14 @@
 """The magic-stone escort's pictures: the valley with its four roads behind
 the screen (drawn at half size and shown doubled), the title plate, the
-button faces, the bottom bar and the award plate. Dusk hills, dirt roads
-and a fence along the front road.
+button faces, the bottom bar and the award plate, and the caravans'
+armatures. Dusk hills, dirt roads and a fence along the front road.
 
 The roads' centres keep the places the caravans drive along: the roads'
 panel stands 60 above the screen's bottom and its roads at 430, 316.67,
 203.33 and 90, the back one first."""
 import math
 
+from orvart.armature import Armature, key
 from orvart.picture import Picture
 from orvart.sheet import Sheet, lighter, plate, scale
 
@@ -118,4 +119,134 @@ def pictures():
         Picture(TEX + "btn_escort_down.png", 220, 76, bar_button(220, 76, *gold, pressed=True)),
         Picture(TEX + "bar_bg.png", 1136, 80, bottom_bar()),
         Picture(TEX + "award_bg.png", 60, 60, plate(60, 60, (24, 20, 30, 210), GOLD_DARK + (255,), 10).svg()),
-    ]
+    ] + caravans()
+
+
+# ---- the caravans ------------------------------------------------------------------
+# Per caravan grade the moving caravan "ys_N" and the grade-choice caravan
+# "yasong_N" (its movements "_1" idle, "_2" not chosen, "_3" chosen):
+# covered wagons whose banners wear the grade's colour, drawn by a horse to
+# the right (caravans travel right).
+
+ANIM = "res/uitab/uiEscort/animations/"
+IRON, CLOTH, STONE = (70, 70, 78), (226, 214, 184), (90, 220, 236)
+# Grade colours as the view table gives them.
+GRADE = {1: (255, 255, 255), 2: (0, 220, 0), 3: (2, 186, 255), 4: (235, 0, 235), 5: (255, 230, 0)}
+
+
+def _wagon(s, cx, base, k, grade):
+    col = GRADE[grade]
+    x0, y0, x1, y1 = cx - 34 * k, base - 34 * k, cx + 30 * k, base - 16 * k
+    s.rect(x0, y0, x1, y1, 3 * k, s.vgrad(lighter(WOOD, 24), WOOD, y0, y1), WOOD_DARK, 1)
+    s.rect(x0, y1 - 4 * k, x1, y1, 2 * k, WOOD_DARK)
+    # The canvas cover: half an ellipse over the body.
+    c0, c1, c2, c3 = cx - 30 * k, base - 62 * k, cx + 26 * k, base - 32 * k
+    s.path("M%.2f %.2f A%.2f %.2f 0 0 1 %.2f %.2f Z" % (c0, c3, (c2 - c0) / 2, c3 - c1, c2, c3),
+           s.vgrad(lighter(CLOTH, 20), scale(CLOTH, 0.86), c1, c3), scale(CLOTH, 0.6), 1)
+    for i in range(3):
+        x = c0 + (i + 1) * (c2 - c0) / 4
+        s.rect(x - 1.2 * k, c1 + 6 * k, x + 1.2 * k, c3, 1, scale(CLOTH, 0.8))
+    # The chest of magic stones at the back.
+    s.rect(cx + 14 * k, base - 46 * k, cx + 32 * k, base - 32 * k, 2 * k, WOOD_DARK)
+    s.glow(cx + 23 * k, base - 48 * k, 8 * k, (120, 240, 255, 170))
+    s.poly([(cx + 23 * k, base - 54 * k), (cx + 28 * k, base - 47 * k), (cx + 23 * k, base - 41 * k),
+            (cx + 18 * k, base - 47 * k)], s.vgrad((200, 250, 255), STONE, base - 54 * k, base - 41 * k),
+           (30, 120, 140), 0.8)
+    # The pole and banner.
+    px = cx - 24 * k
+    s.rect(px - 1.2 * k, base - 92 * k, px + 1.2 * k, base - 56 * k, 1, WOOD_DARK)
+    s.poly([(px + 1, base - 90 * k), (px + 22 * k, base - 84 * k), (px + 1, base - 76 * k)],
+           s.vgrad(lighter(col, 40), scale(col, 0.8), base - 90 * k, base - 76 * k), scale(col, 0.5), 0.8)
+    if grade == 5:
+        s.poly([(cx - 8 * k, base - 62 * k), (cx - 4 * k, base - 72 * k), (cx, base - 64 * k),
+                (cx + 4 * k, base - 72 * k), (cx + 8 * k, base - 62 * k)], GOLD, GOLD_DARK, 0.8)
+    # The draught horse in front.
+    hx = cx + 44 * k
+    coat = s.vgrad((120, 82, 56), (80, 50, 32), base - 44 * k, base - 4 * k)
+    for lx in (hx - 8 * k, hx - 3 * k, hx + 4 * k, hx + 9 * k):
+        s.rect(lx - 1.3 * k, base - 22 * k, lx + 1.3 * k, base - 4 * k, 1, (70, 44, 30))
+    s.ellipse(hx, base - 28 * k, 12 * k, 8 * k, coat)
+    s.poly([(hx + 8 * k, base - 32 * k), (hx + 20 * k, base - 44 * k), (hx + 24 * k, base - 38 * k),
+            (hx + 14 * k, base - 26 * k)], coat)
+    s.rect(cx + 30 * k, base - 26 * k, hx - 8 * k, base - 24 * k, 1, WOOD_DARK)
+
+
+def _wheel(r):
+    side = int(2 * r + 4)
+    s = Sheet(side, side)
+    m = r + 2
+    s.circle(m, m, r - 1.5, None, WOOD_DARK, 3)
+    spokes = []
+    for i in range(6):
+        a = math.radians(i * 30)
+        dx, dy = math.cos(a) * (r - 2), math.sin(a) * (r - 2)
+        spokes.append([(m - dx, m - dy), (m + dx, m + dy)])
+    s.lines(spokes, 2, WOOD)
+    s.circle(m, m, 3, IRON, (40, 40, 46), 0.8)
+    return side, side, s.svg()
+
+
+def _caravan(grade, k):
+    w, h = int(130 * k), int(100 * k)
+    s = Sheet(w, h)
+    s.glow(w * 0.45, h - 4 * k, 40 * k, (0, 0, 0, 70))
+    _wagon(s, w * 0.38, h - 10 * k, k, grade)
+    return w, h, s.svg()
+
+
+def _moving(grade):
+    """The caravan rolling along ("run"), wheels turning."""
+    a = Armature(ANIM, "ys_%d" % grade)
+    a.picture("body", _caravan(grade, 1.0))
+    a.picture("wheel", _wheel(10))
+    a.bone("body", "body", 0, 255)
+    a.bone("wheel_b", "wheel", 1, 255)
+    a.bone("wheel_f", "wheel", 2, 255)
+    a.movement("run", 24, {
+        "body": [key(0, x=0, y=50), key(6, x=0, y=51.5), key(12, x=0, y=50), key(18, x=0, y=51.5), key(24, x=0, y=50)],
+        "wheel_b": [key(0, x=-20, y=12, rot=0), key(24, x=-20, y=12, rot=360)],
+        "wheel_f": [key(0, x=10, y=12, rot=0), key(24, x=10, y=12, rot=360)]}, loop=True)
+    return a.files()
+
+
+def _plinth(grade):
+    s = Sheet(150, 60)
+    s.ellipse(75, 30, 72, 26, s.vgrad(scale(GRADE[grade], 0.6), scale(GRADE[grade], 0.35), 4, 56))
+    s.ellipse(75, 28, 64, 20, s.vgrad((76, 62, 52), (52, 40, 34), 8, 48))
+    return 150, 60, s.svg()
+
+
+def _halo(grade):
+    s = Sheet(170, 170)
+    s.glow(85, 85, 84, GRADE[grade] + (200,), 1.6)
+    return 170, 170, s.svg()
+
+
+def _choice(grade):
+    """The caravan on its round plinth in the grade choice; "_2" rests
+    dimmed, "_3" glows and bobs as the chosen grade."""
+    a = Armature(ANIM, "yasong_%d" % grade)
+    a.picture("plinth", _plinth(grade))
+    a.picture("halo", _halo(grade))
+    a.picture("body", _caravan(grade, 1.1))
+    a.picture("wheel", _wheel(11))
+    a.bone("halo", "halo", 0, 0)
+    a.bone("plinth", "plinth", 1, 255)
+    a.bone("body", "body", 2, 255)
+    a.bone("wheel_b", "wheel", 3, 255)
+    a.bone("wheel_f", "wheel", 4, 255)
+    still = {"plinth": [key(0, x=0, y=0)], "wheel_b": [key(0, x=-22, y=14)], "wheel_f": [key(0, x=11, y=14)]}
+    a.movement("yasong_%d_1" % grade, 24, dict(still, body=[key(0, x=0, y=55)]), loop=True)
+    a.movement("yasong_%d_2" % grade, 24, dict(still, body=[key(0, x=0, y=55, op=170)],
+                                               plinth=[key(0, x=0, y=0, op=170)]), loop=True)
+    a.movement("yasong_%d_3" % grade, 36, dict(still, body=[key(0, x=0, y=55), key(18, x=0, y=60), key(36, x=0, y=55)],
+                                               halo=[key(0, x=0, y=50, s=0.8, op=120), key(18, x=0, y=50, s=1.0, op=230),
+                                                     key(36, x=0, y=50, s=0.8, op=120)]), loop=True)
+    return a.files()
+
+
+def caravans():
+    out = []
+    for g in range(1, 6):
+        out += _moving(g) + _choice(g)
+    return out
