@@ -98,3 +98,35 @@ class Armature:
             {"name": self.name, "bones": self.bones, "movements": self.movements}]}
         return [Picture(base + ".png", width, height, atlas),
                 Data(base + ".plist", plist), Data(base + ".xml", json.dumps(desc, indent=1) + "\n")]
+
+
+def strip(folder, name, pictures, movements):
+    """The battle screen's simpler set: one bone "root" whose displays are
+    the pictures, side by side in a strip; `movements` name -> key frames
+    (frame, display, scale, opacity, rotation, y, x)."""
+    frames, names, body = {}, [], []
+    x = 0
+    for i, (w, h, svg) in enumerate(pictures):
+        body.append(_inner(svg, "p%d_" % i).replace("<svg ", '<svg x="%d" y="0" ' % x, 1))
+        fname = "%s_px%d.png" % (name, i)
+        frames[fname] = {"x": x, "y": 0, "w": w, "h": h}
+        names.append(fname)
+        x += w
+    width, height = x, max(p[1] for p in pictures)
+    moves = []
+    for mname, keys in movements.items():
+        bone = []
+        for k in keys:
+            out = {"frame": k["frame"], "scaleX": k.get("scale", 1), "scaleY": k.get("scale", 1),
+                   "opacity": k.get("opacity", 255)}
+            for extra in ("display", "rotation", "y", "x"):
+                if extra in k:
+                    out[extra] = k[extra]
+            bone.append(out)
+        moves.append({"name": mname, "frames": max(k["frame"] for k in keys), "bones": {"root": bone}})
+    desc = {"secondsPerFrame": 1 / 24, "armatures": [
+        {"name": name, "bones": [{"name": "root", "displays": names}], "movements": moves}]}
+    base = folder + name
+    return [Picture(base + ".png", width, height, c.document(width, height, "".join(body))),
+            Data(base + ".plist", json.dumps({"frames": frames}) + "\n"),
+            Data(base + ".xml", json.dumps(desc, indent=1) + "\n")]
