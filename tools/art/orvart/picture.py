@@ -52,11 +52,11 @@ def table(name):
 def _everything():
     """Every file of every family, in a fixed order; a path drawn twice
     is a fault of the families and stops the build."""
-    from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, heroes,  # noqa: E402
+    from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx, heroes,  # noqa: E402
                         items, kit, ladder, ladder_fx, marks, monsters, plates, skills)  # (families import this module)
     out, seen = [], {}
     for family in (heroes, monsters, kit, plates, marks, items, skills, ladder, ladder_fx, arena, arena_fx, battle,
-                   battle_fx, battle_marks, escort, equip_fx):
+                   battle_fx, battle_marks, field_fx, escort, equip_fx):
         for p in family.pictures():
             if p.path in seen:
                 raise RuntimeError("%s is drawn by both %s and %s" % (p.path, seen[p.path], family.__name__))

@@ -106,7 +106,8 @@ class Sheet:
                 out.append('stroke="%s"' % hexc)
                 if a < 1:
                     out.append('stroke-opacity="%s"' % c.f(a))
-            out.append('stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % c.f(width))
+            cap = "" if "stroke-linecap" in extra else ' stroke-linecap="round"'
+            out.append('stroke-width="%s" stroke-linejoin="round"%s' % (c.f(width), cap))
         return " ".join(out) + extra
 
     def add(self, text):
