@@ -241,7 +241,7 @@ def face(n):
 
 def face_moves(base, display, mirror=False):
     out = []
-    # Part 1 pops up, part 2 bobs, part 3 fades upwards.
+    # The first part pops up, the second bobs, the third fades upwards.
     parts = [
         [{"frame": 0, "y": 0, "scaleX": 0.2, "scaleY": 0.2, "opacity": 0, "display": display},
          {"frame": 4, "y": 8, "scaleX": 1.15, "scaleY": 1.15, "opacity": 255},
