@@ -91,7 +91,8 @@ def check():
                 problems.append("differs   %s" % p.path)
             if not _same(os.path.join(SOURCES, p.source_name()), os.path.join(src_tmp, p.source_name())):
                 problems.append("stale src %s" % p.source_name())
-        for d in _write_data(tmp):
+        data = _write_data(tmp)
+        for d in data:
             if not _same(os.path.join(ROOT, d.path), os.path.join(tmp, d.path)):
                 problems.append("differs   %s" % d.path)
         for line in problems:
@@ -100,7 +101,7 @@ def check():
             print("art check: %d of %d pictures do not match their sources (run tools/art/build and commit)"
                   % (len(problems), len(jobs)))
             return 1
-        print("art check: %d pictures match their sources" % len(jobs))
+        print("art check: %d pictures and %d data files match their sources" % (len(jobs), len(data)))
         return 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
