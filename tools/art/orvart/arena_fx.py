@@ -7,7 +7,7 @@ crossed blades that close in and stay), and the PvP hub's shimmer over each
 mode's picture "jingjichang_N" and the open tile's glow "speIns_3"."""
 import math
 
-from orvart.armature import Armature, key
+from orvart.kit_armature import Armature, key
 from orvart.sheet import Sheet
 
 GOLD = (255, 206, 84)

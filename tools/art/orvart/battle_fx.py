@@ -6,7 +6,7 @@ the drop box (it drops in, hovers and opens away) and the start (two
 crossed blades over a golden burst), each one bone with its movements."""
 import math
 
-from orvart.armature import strip
+from orvart.kit_armature import strip
 from orvart.sheet import Sheet, lighter, scale
 
 BUI = "res/uitab/uiBattle/animations/bui/"

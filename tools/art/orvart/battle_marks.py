@@ -14,7 +14,7 @@ one per number, so that two effects side by side differ."""
 import json
 
 from orvart.battle_fx import DRAWN_BUI
-from orvart.picture import Data, Picture
+from orvart.picture import Picture, Text
 from orvart.sheet import Sheet, lighter, scale
 
 BATTLE = "res/uitab/uiBattle/animations/"
@@ -133,8 +133,8 @@ def armature(folder, name, movements, picture, frames=8):
     desc = {"secondsPerFrame": 1 / 24, "armatures": [
         {"name": name, "bones": [{"name": "root", "displays": [frame]}], "movements": moves}]}
     return [Picture(folder + name + ".png", w, h, svg),
-            Data(folder + name + ".plist", json.dumps({"frames": {frame: {"x": 0, "y": 0, "w": w, "h": h}}}) + "\n"),
-            Data(folder + name + ".xml", json.dumps(desc, indent=1) + "\n")]
+            Text(folder + name + ".plist", json.dumps({"frames": {frame: {"x": 0, "y": 0, "w": w, "h": h}}}) + "\n"),
+            Text(folder + name + ".xml", json.dumps(desc, indent=1) + "\n")]
 
 
 # Every movement the unit views play.

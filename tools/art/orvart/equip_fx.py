@@ -11,7 +11,7 @@ the step, so the movements of one set share their length. The looping
 glows end where they began; the selected frame ends on its resting pose."""
 import math
 
-from orvart.armature import Armature, key, pop
+from orvart.kit_armature import Armature, key, pop
 from orvart.sheet import Sheet
 
 FX = "res/common/animations/effect/"

@@ -8,7 +8,7 @@ panel stands 60 above the screen's bottom and its roads at 430, 316.67,
 203.33 and 90, the back one first."""
 import math
 
-from orvart.armature import Armature, key
+from orvart.kit_armature import Armature, key
 from orvart.picture import Picture
 from orvart.sheet import Sheet, lighter, plate, scale
 

@@ -11,8 +11,8 @@ import json
 import math
 
 from orvart import common as c
-from orvart.armature import _inner
-from orvart.picture import Data, Picture
+from orvart.kit_armature import _inner
+from orvart.picture import Picture, Text
 from orvart.sheet import Sheet, lighter, scale
 
 FIELD = "res/uitab/uiBattle/animations/field/"
@@ -172,8 +172,8 @@ def field_armature(name, draw, sizes):
         {"name": name, "bones": [{"name": "root", "displays": displays, "display": 0, "x": w0 / 2, "y": h0 / 2}],
          "movements": moves}]}
     svg, sw, sh = _sheet(pictures)
-    return [Picture(FIELD + name + ".png", sw, sh, svg), Data(FIELD + name + ".plist", json.dumps({"frames": frames}) + "\n"),
-            Data(FIELD + name + ".xml", json.dumps(desc, indent=1) + "\n")]
+    return [Picture(FIELD + name + ".png", sw, sh, svg), Text(FIELD + name + ".plist", json.dumps({"frames": frames}) + "\n"),
+            Text(FIELD + name + ".xml", json.dumps(desc, indent=1) + "\n")]
 
 
 def field_placeholder():
@@ -186,9 +186,9 @@ def field_placeholder():
          "movements": [{"name": "placeholder", "frames": 8, "bones": {"root": [
              {"frame": 0, "opacity": 255}, {"frame": 4, "opacity": 170}, {"frame": 8, "opacity": 255}]}}]}]}
     return [Picture(FIELD + "placeholder.png", w, h, s.svg()),
-            Data(FIELD + "placeholder.plist",
+            Text(FIELD + "placeholder.plist",
                  json.dumps({"frames": {"placeholder_px.png": {"x": 0, "y": 0, "w": w, "h": h}}}) + "\n"),
-            Data(FIELD + "placeholder.xml", json.dumps(desc, indent=1) + "\n")]
+            Text(FIELD + "placeholder.xml", json.dumps(desc, indent=1) + "\n")]
 
 
 # ---- faces: a round face with an expression per number -----------------------------
@@ -279,12 +279,12 @@ def faces():
          "movements": [{"name": "placeholder", "frames": 8, "bones": {"root": [
              {"frame": 0, "opacity": 255}, {"frame": 8, "opacity": 255}]}}]}]}
     return [Picture(FACE + "bui_20.png", sw, sh, svg),
-            Data(FACE + "bui_20.plist", json.dumps({"frames": frames}) + "\n"),
-            Data(FACE + "bui_20.xml", json.dumps(desc, indent=1) + "\n"),
+            Text(FACE + "bui_20.plist", json.dumps({"frames": frames}) + "\n"),
+            Text(FACE + "bui_20.xml", json.dumps(desc, indent=1) + "\n"),
             Picture(FACE + "placeholder.png", S, S, s.svg()),
-            Data(FACE + "placeholder.plist",
+            Text(FACE + "placeholder.plist",
                  json.dumps({"frames": {"placeholder_px.png": {"x": 0, "y": 0, "w": S, "h": S}}}) + "\n"),
-            Data(FACE + "placeholder.xml", json.dumps(stand_in, indent=1) + "\n")]
+            Text(FACE + "placeholder.xml", json.dumps(stand_in, indent=1) + "\n")]
 
 
 def pictures():

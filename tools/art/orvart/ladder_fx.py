@@ -3,7 +3,7 @@ sets, one looping movement each named as the armature: the halo breathes,
 the emblem bobs a little and two glints run over its face. A shield with
 its stars for bronze, silver and gold (platinum crowned), a cut gem for the
 diamond tiers (the first three places crowned)."""
-from orvart.armature import Armature, key
+from orvart.kit_armature import Armature, key
 from orvart.sheet import Sheet, lighter, scale
 
 GOLD = (255, 206, 84)

@@ -8,7 +8,7 @@ import json
 import re
 
 from orvart import common as c
-from orvart.picture import Data, Picture
+from orvart.picture import Picture, Text
 
 _IDS = re.compile(r'id="([^"]+)"')
 
@@ -97,7 +97,7 @@ class Armature:
         desc = {"secondsPerFrame": 1 / 24, "armatures": [
             {"name": self.name, "bones": self.bones, "movements": self.movements}]}
         return [Picture(base + ".png", width, height, atlas),
-                Data(base + ".plist", plist), Data(base + ".xml", json.dumps(desc, indent=1) + "\n")]
+                Text(base + ".plist", plist), Text(base + ".xml", json.dumps(desc, indent=1) + "\n")]
 
 
 def strip(folder, name, pictures, movements):
@@ -128,5 +128,5 @@ def strip(folder, name, pictures, movements):
         {"name": name, "bones": [{"name": "root", "displays": names}], "movements": moves}]}
     base = folder + name
     return [Picture(base + ".png", width, height, c.document(width, height, "".join(body))),
-            Data(base + ".plist", json.dumps({"frames": frames}) + "\n"),
-            Data(base + ".xml", json.dumps(desc, indent=1) + "\n")]
+            Text(base + ".plist", json.dumps({"frames": frames}) + "\n"),
+            Text(base + ".xml", json.dumps(desc, indent=1) + "\n")]
