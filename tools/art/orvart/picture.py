@@ -99,11 +99,14 @@ def _families():
     from orvart import activity, altar, awaken, city_view, city_walk, city_widgets, common_plates  # noqa: E402
     from orvart import discount_shop, equipment, fund, guide, herocard, lineup, lotto, menu_bar  # noqa: E402
     from orvart import moneytree, online_gift, private_shop, quiz, resonate, unlock_icons  # noqa: E402
+    from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,  # noqa: E402
+                        kit_marks, kit_plates, ladder, ladder_fx)
     return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
             ranklist, wushuang, worldboss, evil, speins, chapter_map, chapter_pages, climbtower, climbtower_panels,
             mine, common_plates, activity, altar, awaken, city_view, city_walk, city_widgets, discount_shop,
             equipment, fund, guide, herocard, lineup, lotto, menu_bar, moneytree, online_gift, private_shop, quiz,
-            resonate, unlock_icons)
+            resonate, unlock_icons, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
+            equip_fx, escort, field_fx, ladder, ladder_fx)
 
 
 def _everything():

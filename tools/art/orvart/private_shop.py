@@ -151,11 +151,6 @@ def _minus(pressed, n=30):
     return c.document(n, n, body, defs)
 
 
-def _marker(n=30):
-    defs = c.radial("glow", [(0, "#ff5028", 0.5), (1, "#ff5028", 0)]) + c.radial("ball", [(0, "#ff8a7a"), (1, "#c81818")], 0.4, 0.35, 0.6)
-    body = c.circle(n / 2, n / 2, n / 2, "url(#glow)") + c.circle(n / 2, n / 2, 10, "url(#ball)", "#6a0808", 1)
-    body += c.circle(n / 2 - 3, n / 2 - 3, 3, "#ffbeb4", extra=' opacity="0.8"')
-    return c.document(n, n, body, defs)
 
 
 def _dark_icon_plate(n=110):
@@ -188,5 +183,4 @@ def pictures():
         Picture(CELL + "redFlag.png", 30, 40, _red_flag()),
         Picture("res/common/texture/head/boss.png", 40, 40, _boss_mark()),
         Picture("res/common/texture/color/actor/0b.png", 110, 110, _dark_icon_plate()),
-        Picture("res/common/texture/decorate/marker_2.png", 30, 30, _marker()),
     ]
