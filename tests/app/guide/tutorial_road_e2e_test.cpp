@@ -223,7 +223,8 @@ class LevelGuideRoad : public TutorialRoad {
   // The player (the shared "12345", without a mine and below the tower's
   // top floor, unless told) at the feature's unlock level, every guide but
   // this one done: the guide starts in the city and is played to its end.
-  void playGuideAt(int guide, int level, const char* screenName, const Road& road = {}) {
+  void playGuideAt(int guide, int level, const char* screenName) { playGuideAt(guide, level, screenName, Road()); }
+  void playGuideAt(int guide, int level, const char* screenName, const Road& road) {
     const std::string file = road.account == "12345" ? "entergame.json" : "entergame." + road.account + ".json";
     auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + file);
     ASSERT_TRUE(text);
@@ -236,7 +237,9 @@ class LevelGuideRoad : public TutorialRoad {
     serverDir.write("fixtures/" + file, rec.dump(1));
     server = std::make_unique<DevServerProcess>(serverDir);
     ASSERT_NO_FATAL_FAILURE(enterMainCity(road.account));
-    if (road.inCity) ASSERT_NO_FATAL_FAILURE(road.inCity());
+    if (road.inCity) {
+      ASSERT_NO_FATAL_FAILURE(road.inCity());
+    }
     ASSERT_TRUE(until([&] { return running() == guide && stepReady(); }, 30.0, 1.0 / 32)) << state();
     ASSERT_TRUE(playUntil([&] { return running() == 0; }, 120)) << state();
     EXPECT_TRUE(recorded(guide, road.account));
