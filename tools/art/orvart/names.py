@@ -142,8 +142,22 @@ def _tabled():
     return out
 
 
+# Named in the code and never read by this client, each for its reason. The
+# router's entries whose screen the client does not build show their notice
+# instead of loading the layout (the README lists them); the update manifest
+# is made by a release's packaging from the files it ships, and without it
+# an update fetches every file.
+NOT_READ = {
+    "res/uitab/uiUnion/uiUnion.json": "router entry without a screen (the union)",
+    "res/uitab/uiReBorn/reBorn.json": "router entry without a screen (reborn)",
+    "res/uitab/uiWorldBoss/uiWorldBossHurtRank.json": "router entry without a screen (the world boss's rank)",
+    "res/uitab/uiClanWar/uiClanWar.json": "router entry without a screen (the clan war)",
+    "res/config/fileMD5.json": "update manifest, made by packaging",
+}
+
+
 def all_names():
-    named = _literals()
+    named = {p: why for p, why in _literals().items() if p not in NOT_READ}
     for path, why in _tabled().items():
         named.setdefault(path, why)
     return named
