@@ -286,7 +286,7 @@ TEST_F(LevelGuideRoad, TheInvasionGuideOpensTheStagesOfTheOwnInvasion) {
 // "70707": heroes 29 and 19 at level 30, their artifacts at 9, and magic
 // stones to spare; either leads the roster.
 TEST_F(LevelGuideRoad, TheArtifactGuideRefinesTheArtifactOfAHeroWhoCan) {
-  ASSERT_NO_FATAL_FAILURE(playGuideAt(12, 30, UIHeroAttrController::kScreenName, {.account = "70707"}));
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(12, 30, UIHeroAttrController::kScreenName, {.account = "70707", .inCity = {}}));
 }
 
 TEST_F(LevelGuideRoad, TheGemGuideEndsOnTheGemsOfAWornItem) {
@@ -294,7 +294,7 @@ TEST_F(LevelGuideRoad, TheGemGuideEndsOnTheGemsOfAWornItem) {
 }
 
 TEST_F(LevelGuideRoad, TheAwakeningGuideOpensTheAwakening) {
-  ASSERT_NO_FATAL_FAILURE(playGuideAt(14, 35, UIAwakenController::kName, {.account = "70707"}));
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(14, 35, UIAwakenController::kName, {.account = "70707", .inCity = {}}));
 }
 
 // Apart from the long road, so that each stays well inside a test's time.
