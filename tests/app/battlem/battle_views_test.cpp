@@ -16,6 +16,7 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBPreAView.h"
 #include "app/uitab/uiBattle/skill/BSkillView.h"
+#include "engine/armature/Bone.h"
 #include "engine/ui/TextBMFont.h"
 
 namespace orv::app::battlem_test {
@@ -320,6 +321,27 @@ TEST_F(BattleViews, AnEnemyWindUpLaysItsAreaWhoseFillStandsStillWhilePaused) {
   EXPECT_FALSE(w.openFlag());
   runFor(0.1);
   EXPECT_EQ(area->getParent(), nullptr);
+}
+
+TEST_F(BattleViews, OnlyUnitsOfSixStarsOrMoreStandInTheirAwakeningLight) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  SideBattleData mine = mySide({1, 2});
+  ASSERT_EQ(mine.HeroIf.size(), 2u);
+  mine.HeroIf[0].Star = UIBHView::kFirstAwakenedStar;
+  mine.HeroIf[1].Star = UIBHView::kFirstAwakenedStar - 1;
+  BattleM->battle(std::move(mine), enemySide({1}), paramsOf(EPVP_PVEIns), {});
+  load();
+  BattleM->unscheduleCliRun();
+  runFor(0.2);
+  for (const auto& [fmt, unit] : my().heroLst()) {
+    SCOPED_TRACE(unit->getStar());
+    const bool lit = unit->getStar() >= UIBHView::kFirstAwakenedStar;
+    for (const char* name : {"awaken", "awaken2"}) {
+      engine::Bone* bone = unit->heroV()->heroArm()->getBone(name);
+      ASSERT_NE(bone, nullptr) << name;
+      EXPECT_EQ(bone->getCurrentDisplayIndex(), lit ? 0 : -1) << name;
+    }
+  }
 }
 
 TEST_F(BattleViews, TheWinMakesTheWinnersCheerOnceAndTheLosersFall) {

@@ -60,6 +60,11 @@ def _tabled():
     def name(path, why):
         out.setdefault(path, why)
 
+    # The awakening overlay the hero screens hang on a figure from six stars
+    # on (herobBones::setAwakenArm, heroAni: kAwakenDir + kAwaken).
+    for path in _armature("res/common/animations/awaken/awaken"):
+        name(path, "awakening overlay (herobBones, heroAni)")
+
     heroes = table("heroprop")
     units = [r["ID"] for r in heroes]
     forms = [r for r in table("callerprop")]

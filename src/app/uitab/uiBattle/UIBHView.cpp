@@ -18,6 +18,7 @@
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/Bone.h"
 #include "engine/core/Director.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -125,6 +126,9 @@ void UIBHView::init(const std::shared_ptr<UIBHero>& hero, const std::shared_ptr<
     haloArm2_->setScale(s);
     haloArm2_->playNext(ring + "_2_1", 0, ring + "_2_2", MaxLoopNum);
   }
+
+  // After the size: the light is no part of the body's box.
+  playAwakenEffect();
 
   hpBar_ = func_->initHPBar(hero->maxHp(), hero->myFlag(), UIBFunc::getPerc(hero->hp(), hero->maxHp()));
   if (hpBar_.background) heroLayer_->addChild(hpBar_.background, bdef::ZORDER_hpbar);
@@ -534,6 +538,15 @@ void UIBHView::alive() {
   placeHPBar();
   play2(kBodyStand, MaxLoopNum);
   playAwakenEffect();
+}
+
+void UIBHView::playAwakenEffect() {
+  auto hero = hero_.lock();
+  if (!hero || !heroArm_ || hero->getStar() < kFirstAwakenedStar) return;
+  for (const char* name : {"awaken", "awaken2"}) {
+    engine::Bone* bone = heroArm_->getBone(name);
+    if (bone && bone->getDisplayCount() > 0 && bone->getCurrentDisplayIndex() != 0) bone->changeDisplayWithIndex(0);
+  }
 }
 
 // ---- selection, glow, spotlight ----

@@ -86,7 +86,11 @@ class UIBHView : public UIBArmView, public std::enable_shared_from_this<UIBHView
   void onUpdate(double dt);
   void playBirth();
   void setBossB();
-  void playAwakenEffect() {}
+  // A unit of six stars or more stands in its awakening light: the figure's
+  // own aura behind it and sparks in front (the bones "awaken" and
+  // "awaken2", hidden on every other unit).
+  void playAwakenEffect();
+  static constexpr int kFirstAwakenedStar = 6;
 
   // ---- transformation ----
   void transb(int sid, int thid, double keepTime);
