@@ -308,6 +308,10 @@ TEST_F(LoginRoad, TheAccountLogsInEntersItsLatestZoneAndOpensTheMainCity) {
   EXPECT_EQ(uc.requests("/getplayerlst").at(0), (nlohmann::json{{"UserID", 501}}));
   // The first of the two latest players wins.
   EXPECT_EQ(c()->severID(), 4);
+  // The enter button's face carries no words: its title does.
+  auto* title = findNode<engine::ui::Text>(&c()->zoneEntryPanel()->enterBtn());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), getLangTxt("进入游戏"));
   ASSERT_TRUE(GameDataM->setState(GAMEDATA_SLOT_ACCOUNTS));
   ASSERT_FALSE(GameDataM->accounts().empty());
   EXPECT_EQ(GameDataM->accounts().front().userName, "12345");

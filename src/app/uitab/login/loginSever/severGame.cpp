@@ -44,8 +44,8 @@ void severGame::initCCS() {
   changeSever_->setString(getLangTxt("点击换区"));
   changeSever_->setPosition(changeSever_->getPositionX() - 10, changeSever_->getPositionY());
   enterBtn_->loadTextureNormal(kEnterPicture);
-  // Without its picture (which carries the words) the button says what it does.
-  if (enterBtn_->getNormalTexture().isPlaceholder()) login::putTitle(*enterBtn_, "进入游戏", 30);
+  // The picture is the button's face; the words are the player's language.
+  login::putTitle(*enterBtn_, "进入游戏", 30);
   for (auto* t : {severName_.get(), severState_.get()}) {
     t->setFontSize(24);
     t->setAnchorPoint({0, 0.5f});
