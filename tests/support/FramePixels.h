@@ -59,8 +59,9 @@ Pointing pointingOf(const engine::Image& img, Ink ink, PixelBox box = {}) {
         minY = std::min(minY, y), maxY = std::max(maxY, y);
       }
   if (maxX < minX || maxX - minX < 4 || maxY - minY < 4) return Pointing::Unclear;
-  // The runs of ink a sixteenth in from each end.
-  const int kx = std::max(1, (maxX - minX) / 16), ky = std::max(1, (maxY - minY) / 16);
+  // The runs of ink a thirty-second in from each end: close enough to a tip
+  // that a drawn point with a shaded edge still reads narrower than its tail.
+  const int kx = std::max(1, (maxX - minX) / 32), ky = std::max(1, (maxY - minY) / 32);
   auto column = [&](int x) {
     int n = 0;
     for (int y = minY; y <= maxY; ++y) n += inked(x, y);

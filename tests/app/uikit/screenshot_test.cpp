@@ -3,11 +3,14 @@
 // the kit's own pictures where the widgets place them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/common/UIMsg.h"
 #include "engine/nodes/Layer.h"
 #include "support/FramePixels.h"
+#include "support/ShippedColours.h"
 #include "app/uikit/KitTestSupport.h"
 
 namespace orv::app {
@@ -16,10 +19,10 @@ namespace {
 using engine::Color4B;
 
 constexpr Color4B kBackground{200, 200, 200, 255};
-constexpr Color4B kPlate{40, 60, 120, 255};    // bg_1
-constexpr Color4B kButton{200, 140, 30, 255};  // btn_1
-constexpr Color4B kArea{30, 100, 90, 255};     // bg_51
-constexpr Color4B kToast{120, 40, 110, 255};   // bg_18
+const char* const kPlatePic = "res/common/texture/background/bg_1.png";
+const char* const kButtonPic = "res/common/texture/button/btn_1.png";
+const char* const kAreaPic = "res/common/texture/background/bg_51.png";
+const char* const kToastPic = "res/common/texture/background/bg_18.png";
 
 class KitScreenshot : public test::KitFixture {
  protected:
@@ -42,6 +45,17 @@ class KitScreenshot : public test::KitFixture {
   static bool close(Color4B got, Color4B want, int tol = 2) {
     return orv::test::nearColour(got, want, tol);
   }
+  // Whether the pixel is of the picture rather than of the kit's other
+  // pictures or the background.
+  bool drawnOf(Color4B got, const char* picture) const {
+    std::vector<Color4B> others;
+    for (const char* p : {kPlatePic, kButtonPic, kAreaPic, kToastPic})
+      if (p != picture) others.push_back(orv::test::meanColourOf(p));
+    const Color4B want = orv::test::meanColourOf(picture);
+    for (const Color4B& o : others)
+      if (orv::test::colourDistance(got, o) <= orv::test::colourDistance(got, want)) return false;
+    return orv::test::colourDistance(got, want) < orv::test::colourDistance(got, kBackground);
+  }
 };
 
 TEST_F(KitScreenshot, MessageBoxPromptAndToast) {
@@ -53,32 +67,33 @@ TEST_F(KitScreenshot, MessageBoxPromptAndToast) {
   for (auto [x, y] : {std::pair{2.0f, 2.0f}, {1133, 2}, {2, 637}, {1133, 637}})
     EXPECT_TRUE(close(at(x, y), {once, once, once, 255})) << x << "," << y;
   float plateX = (1136 - 545) / 2.0f, plateY = box->content().getPositionY();
-  EXPECT_TRUE(close(at(plateX + 10, plateY + 10), kPlate));
-  EXPECT_TRUE(close(at(plateX + 535, plateY + box->getHeight() - 10), kPlate));
-  for (float x : {413.0f, 568.0f, 723.0f}) EXPECT_TRUE(close(at(x, plateY + 52), kButton)) << x;
-  EXPECT_TRUE(close(at(plateX + 20, plateY + 52), kPlate));  // in the side margin
+  // Inside the plate's two far corners, clear of its rim.
+  EXPECT_TRUE(drawnOf(at(plateX + 20, plateY + 20), kPlatePic));
+  EXPECT_TRUE(drawnOf(at(plateX + 525, plateY + box->getHeight() - 20), kPlatePic));
+  for (float x : {413.0f, 568.0f, 723.0f}) EXPECT_TRUE(drawnOf(at(x, plateY + 52), kButtonPic)) << x;
+  EXPECT_TRUE(drawnOf(at(plateX + 20, plateY + 52), kPlatePic));  // in the side margin
 
   PromptPanel::open(98);
   runFor(0.35);  // popped in
   uint8_t twice = darkened({125, 180});
   for (auto [x, y] : {std::pair{2.0f, 2.0f}, {1133, 637}}) EXPECT_TRUE(close(at(x, y), {twice, twice, twice, 255}));
   // The prompt's plate is centred; its one button sits in the middle at the bottom.
-  EXPECT_TRUE(close(at(568, 190 + 43), kButton));
-  EXPECT_TRUE(close(at(568 - 100, 190 + 43), kPlate));  // where the cancel button would be
-  EXPECT_TRUE(close(at(568 + 100, 190 + 43), kPlate));
-  EXPECT_TRUE(close(at(568 - 190, 190 + 230), kArea));
+  EXPECT_TRUE(drawnOf(at(568, 190 + 43), kButtonPic));
+  EXPECT_TRUE(drawnOf(at(568 - 100, 190 + 43), kPlatePic));  // where the cancel button would be
+  EXPECT_TRUE(drawnOf(at(568 + 100, 190 + 43), kPlatePic));
+  EXPECT_TRUE(drawnOf(at(568 - 190, 190 + 230), kAreaPic));
 
   // In the running scene (depth 9999), above the prompt.
   auto toast = InfoPanel::create();
   toast->setText("aaaa");
   toast->fadeInOut(maincityOwner(), std::nullopt, scene.get());
   runFor(1.0);
-  EXPECT_TRUE(close(at(540, 310), kToast));
+  EXPECT_TRUE(drawnOf(at(540, 310), kToastPic));
   EXPECT_TRUE(close(at(2, 2), {twice, twice, twice, 255}));  // no darkening of its own
   EXPECT_TRUE(close(at(1133, 320), {twice, twice, twice, 255}));
   runFor(1.85);
   EXPECT_EQ(toast->getParent(), nullptr);
-  EXPECT_TRUE(close(at(540, 310), kArea));
+  EXPECT_TRUE(drawnOf(at(540, 310), kAreaPic));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/uitab/common/nodeGray.h"
 #include "engine/nodes/Layer.h"
 #include "support/FramePixels.h"
+#include "support/ShippedColours.h"
 #include "app/uikit2/Kit2Support.h"
 
 namespace orv::app {
@@ -16,9 +17,11 @@ namespace {
 using engine::Color4B;
 
 constexpr Color4B kKit2Background{30, 60, 200, 255};
-constexpr Color4B kKit2Button{200, 140, 30, 255};  // btn_1
-constexpr Color4B kBarPlate{60, 160, 60, 255};  // bg_name_8
-constexpr Color4B kCoin{250, 210, 40, 255};
+const char* const kButtonPic = "res/common/texture/button/btn_1.png";
+const char* const kBarPlatePic = "res/common/texture/background/bg_name_8.png";
+// The coin's gold.
+bool coinGold(Color4B c) { return c.r > 180 && c.g > 120 && c.b < 110; }
+uint8_t luma(Color4B c) { return static_cast<uint8_t>(0.299 * c.r + 0.587 * c.g + 0.114 * c.b + 0.5); }
 
 class Kit2Screenshot : public test::Kit2Fixture {
  protected:
@@ -32,6 +35,15 @@ class Kit2Screenshot : public test::Kit2Fixture {
   }
   static bool close(Color4B got, Color4B want, int tol = 2) {
     return orv::test::nearColour(got, want, tol);
+  }
+  // The pixel is of the button's face, of the bar's plate or of the background.
+  static bool button(Color4B got) {
+    return orv::test::nearestTo(got, orv::test::meanColourOf(kButtonPic),
+                                {kKit2Background, orv::test::meanColourOf(kBarPlatePic)});
+  }
+  static bool barPlate(Color4B got) {
+    return orv::test::nearestTo(got, orv::test::meanColourOf(kBarPlatePic),
+                                {kKit2Background, orv::test::meanColourOf(kButtonPic)});
   }
 };
 
@@ -54,20 +66,22 @@ TEST_F(Kit2Screenshot, GreyedButtonBesideANormalOneUnderTwoGainBars) {
   Color4B g = at(700, 200);
   EXPECT_EQ(g.r, g.g);
   EXPECT_EQ(g.g, g.b);
-  EXPECT_TRUE(close(g, {145, 145, 145, 255})) << int(g.r);  // the luminance of the button's colour
-  EXPECT_TRUE(close(at(400, 200), kKit2Button));
-  EXPECT_TRUE(close(at(400 + 35, 200 + 25), kKit2Button));  // near its top-right corner
-  EXPECT_TRUE(close(at(400 + 45, 200), kKit2Background));   // past its right edge (80 wide)
+  // The luminance of the normal button's colour at the same point of its face.
+  const Color4B face = at(400, 200);
+  EXPECT_TRUE(close(g, {luma(face), luma(face), luma(face), 255}, 3)) << int(g.r) << " " << int(luma(face));
+  EXPECT_TRUE(button(face));
+  EXPECT_TRUE(button(at(400 + 30, 200 + 20)));            // towards its top-right corner
+  EXPECT_TRUE(close(at(400 + 45, 200), kKit2Background));  // past its right edge (80 wide)
 
   // The second bar at the show point: its plate, its coin left of the middle.
-  EXPECT_TRUE(close(at(345, 400), kBarPlate));
+  EXPECT_TRUE(barPlate(at(345, 400)));
   bool coinSeen = false;
-  for (float x = 400; x < 550 && !coinSeen; x += 2) coinSeen = close(at(x, 400), kCoin);
+  for (float x = 400; x < 550 && !coinSeen; x += 2) coinSeen = coinGold(at(x, 400));
   EXPECT_TRUE(coinSeen);
   // The first bar above it, part faded into the background.
   Color4B risen = at(400, 440);
   EXPECT_FALSE(close(risen, kKit2Background, 10));
-  EXPECT_FALSE(close(risen, kBarPlate, 10));
+  EXPECT_FALSE(close(risen, orv::test::meanColourOf(kBarPlatePic), 10));
   EXPECT_TRUE(close(at(400, 520), kKit2Background));
 }
 

@@ -14,6 +14,7 @@
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
+#include "support/ShippedColours.h"
 
 namespace orv::app {
 namespace {
@@ -95,7 +96,9 @@ TEST_F(Kit3Screenshot, ThreeRowsAndASharedReplay) {
   EXPECT_FALSE(live.r == live.g && live.g == live.b);
   // The record row draws its win plate.
   const engine::Color4B plate = pixelUnder(*shot, *row, {35, 50});
-  EXPECT_EQ(plate.r, 60);
+  EXPECT_TRUE(orv::test::nearestTo(plate, orv::test::meanColourOf(record::kWinBg),
+                                   {orv::test::meanColourOf(record::kLoseBg)}))
+      << int(plate.r) << "," << int(plate.g) << "," << int(plate.b);
 
   // The row's replay shared to the world channel reaches the server.
   ASSERT_TRUE(row->share().isVisible());

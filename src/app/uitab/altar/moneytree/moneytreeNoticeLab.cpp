@@ -35,7 +35,8 @@ moneytreeNoticeLab::moneytreeNoticeLab(ShakeRecord rec) : rec_(std::move(rec)) {
       // so it steps back to stand the picture just after " 摇到 ".
       reward_ = nameBeforeBracket(rewardName(rec_.kind, rec_.goodsId)) + "x" + std::to_string(rec_.amount);
       lab->setString(reward_);
-      lab->setPosition(lab->getPositionX() - kIconShift, kH / 2);
+      const float shift = specialLabel::kIconScale * lab->icon()->getContentSize().width;
+      lab->setPosition(lab->getPositionX() - shift, kH / 2);
     }
     addChild(lab);
     itemLab_ = lab.get();

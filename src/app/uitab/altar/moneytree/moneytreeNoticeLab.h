@@ -18,7 +18,6 @@ class moneytreeNoticeLab : public engine::ui::Layout {
  public:
   static constexpr float kW = 440, kH = 30, kLeft = 10, kFont = 20, kLuckGap = 10;
   // How far an item label with a kind picture steps back after relabelling.
-  static constexpr float kIconShift = 30;
 
   explicit moneytreeNoticeLab(ShakeRecord rec);
   static std::shared_ptr<moneytreeNoticeLab> create(const ShakeRecord& rec);
