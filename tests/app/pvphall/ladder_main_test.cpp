@@ -8,9 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/LangM.h"
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/ladder/ladderM.h"
@@ -278,16 +279,21 @@ TEST_F(LadderMainPanel, TimesReadOnTheDevicesWallClock) {
     const char* daily;
   };
   const Case cases[] = {
-      {kEast8, mainAt(2016, 3, 5, 9, 7), mainAt(2016, 4, 2, 21, 30), "2016年3月5日9:07 - 2016年4月2日21:30",
+      {kEast8, mainAt(2016, 3, 5, 9, 7), mainAt(2016, 4, 2, 21, 30), "2016-03-05 9:07 - 2016-04-02 21:30",
        "9:07-21:30"},
-      {0, mainAt(2016, 3, 5, 9, 7), mainAt(2016, 4, 2, 21, 30), "2016年3月5日1:07 - 2016年4月2日13:30", "1:07-13:30"},
-      {kEast8, mainAt(2016, 12, 31, 23, 0), mainAt(2017, 1, 1, 0, 5), "2016年12月31日23:00 - 2017年1月1日0:05",
+      {0, mainAt(2016, 3, 5, 9, 7), mainAt(2016, 4, 2, 21, 30), "2016-03-05 1:07 - 2016-04-02 13:30", "1:07-13:30"},
+      {kEast8, mainAt(2016, 12, 31, 23, 0), mainAt(2017, 1, 1, 0, 5), "2016-12-31 23:00 - 2017-01-01 0:05",
        "23:00-0:05"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ladderSeasonDate(c.start, c.zone) + " - " + ladderSeasonDate(c.end, c.zone), c.season);
     EXPECT_EQ(ladderDailyWindow(c.start, c.end, c.zone), c.daily);
   }
+  // The Chinese build writes the date in its own order.
+  BuildConfig cn = config();
+  cn.ORVANE_LANGUAGE = "cn";
+  ScopedBuildConfig use(cn);
+  EXPECT_EQ(ladderSeasonDate(mainAt(2016, 3, 5, 9, 7), kEast8), "2016年3月5日9:07");
 }
 
 TEST_F(LadderMainPanel, CountdownsReadHoursUnwrapped) {
@@ -299,12 +305,12 @@ TEST_F(LadderMainPanel, CountdownsReadHoursUnwrapped) {
 
 TEST_F(LadderMainPanel, TheOpeningFillsSeasonScoreRewardsAndStanding) {
   ladderMainScreen& s = open();
-  EXPECT_EQ(s.warText(0), "第7届天梯战场战役");
-  EXPECT_EQ(s.warText(1), "2016年3月5日9:07 - 2016年4月2日21:30");
+  EXPECT_EQ(s.warText(0), "Ladder Campaign, Season 7");
+  EXPECT_EQ(s.warText(1), "2016-03-05 9:07 - 2016-04-02 21:30");
   EXPECT_EQ(s.warText(2), "9:00-21:05");
   EXPECT_EQ(s.warText(3), "00:16:40");
   EXPECT_EQ(s.warText(4), "321");
-  EXPECT_EQ(s.sameGroupCaption(), "21-30级在线同组人数:");
+  EXPECT_EQ(s.sameGroupCaption(), "Lv. 21-30 online in my group:");
   EXPECT_EQ(s.warText(5), "45");
   EXPECT_EQ(s.scoreText(), "2250");
   EXPECT_EQ(s.rewardText(0), "1200");

@@ -10,6 +10,8 @@
 // paced to it. Pictures: the hall in both models and the arena ranking.
 #include <gtest/gtest.h>
 
+#include "app/common/LangM.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -146,7 +148,13 @@ TEST_F(PvpHallRoad, TheLadderModelMatchesMorrowIntoADuelThatRefreshesTheHall) {
   ASSERT_TRUE(hall);
   ladderMainScreen* main = hall->mainScreen();
   ASSERT_TRUE(main);
-  EXPECT_NE(main->warText(0).find("届天梯战场战役"), std::string::npos) << main->warText(0);
+  // The season's campaign line in the player's language, its number filled in.
+  const std::string campaign = getLangTxt("第%s届天梯战场战役");
+  const size_t slot = campaign.find("%s");
+  ASSERT_NE(slot, std::string::npos);
+  EXPECT_TRUE(main->warText(0).starts_with(campaign.substr(0, slot)) &&
+              main->warText(0).ends_with(campaign.substr(slot + 2)) && main->warText(0).size() > campaign.size() - 2)
+      << main->warText(0);
   ASSERT_TRUE(main->king());
   paced([] { return false; }, 0.5);
   EXPECT_GT(shots.keep("pvp_hall_ladder.png", engine::Rect(180, 60, 776, 520)), 8u);

@@ -9,6 +9,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
@@ -24,6 +25,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/common/text/LayoutTexts.h"
 #include "app/uitab/ladder/history/ladderHistoryScreen.h"
 #include "app/uitab/ladder/ladderMainScreen.h"
 #include "app/uitab/ladder/ladderRecordScreen.h"
@@ -119,6 +121,7 @@ void UILadderController::onEnter() {
   listen();
   buildFrame();
   buildPanels();
+  if (auto* root = uiWidget()) lookUpLayoutTexts(*root);
   if (model_ == kLadder) {
     resMsg();
   } else {
@@ -240,7 +243,7 @@ void UILadderController::resArena() {
 void UILadderController::panelChange() {
   const auto& texts = kTabTexts[model_ == kLadder ? 0 : 1];
   for (int i = 1; i <= kTabs; ++i)
-    if (auto* lab = btnLabel_[static_cast<size_t>(i - 1)]) lab->setString(texts[i - 1]);
+    if (auto* lab = btnLabel_[static_cast<size_t>(i - 1)]) lab->setString(getLangTxt(texts[i - 1]));
   showTab(1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <string_view>
 
 #include "app/Audio.h"
 #include "app/MenuM.h"
@@ -10,6 +11,7 @@
 #include "app/UIControl.h"
 #include "app/common/LadderTierLook.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/common/MyArm.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -77,13 +79,25 @@ InviterCard mainCardOf(const LadderMatchPlayer& p) {
 
 std::string mainNumber(const std::optional<int64_t>& v) { return v ? std::to_string(*v) : std::string(kMainNoValue); }
 
+// A looked-up text with its one "%s" filled in (the value is never read as a
+// format).
+std::string withValue(std::string_view key, const std::string& value) {
+  std::string text = getLangTxt(key);
+  if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
 }  // namespace
 
 std::string ladderSeasonDate(int64_t epochSecs, int64_t zoneShiftSecs) {
   const CQzDateTime t(epochSecs, zoneShiftSecs);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%d年%d月%d日%d:%02d", t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(),
-                t.GetMinute());
+  if (config().isEnglish())
+    std::snprintf(buf, sizeof buf, "%d-%02d-%02d %d:%02d", t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(),
+                  t.GetMinute());
+  else
+    std::snprintf(buf, sizeof buf, "%d年%d月%d日%d:%02d", t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(),
+                  t.GetMinute());
   return buf;
 }
 
@@ -303,7 +317,7 @@ void ladderMainScreen::setWarIntro() {
     logInfo("ladderMainScreen: no season id; read as season 1");
     season = 1;
   }
-  setText(war_[0], "第" + std::to_string(season) + "届天梯战场战役");
+  setText(war_[0], withValue("第%s届天梯战场战役", std::to_string(season)));
   const int64_t shift = deviceZone().localShiftSeconds();
   setText(war_[1], d.seasonST && d.seasonET
                        ? ladderSeasonDate(*d.seasonST, shift) + " - " + ladderSeasonDate(*d.seasonET, shift)
@@ -316,9 +330,9 @@ void ladderMainScreen::setWarIntro() {
   // "<first>-<last>级在线同组人数:" with the count 7 units after it.
   const auto* group = rank.lvlGroup ? props::ladderlvlgroupprop().getProp(static_cast<int>(*rank.lvlGroup)) : nullptr;
   if (sameLab_) {
-    sameLab_->setString(group
-                            ? std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl) + "级在线同组人数:"
-                            : std::string("同组在线人数:"));
+    sameLab_->setString(group ? withValue("%s级在线同组人数:",
+                                          std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl))
+                              : getLangTxt("同组在线人数:"));
     if (war_[5]) war_[5]->setPosition(mainRightEdge(*sameLab_) + kMainValueGap, sameLab_->getPositionY());
   }
   setText(war_[5], mainNumber(d.sameOlNum));
