@@ -144,6 +144,17 @@ def _tabled():
     for r in heroes:
         if isinstance(r.get("RealStar"), int):
             name("res/common/texture/color/hero/%d_1.png" % r["RealStar"], "real-star background (imgHero)")
+    # The versus layer's cards by hero id below kFirstNonHeroId (heroCard::initCard)
+    # and its fixed pieces per side (playerLayout, myLoadingBar, basePvpLoading::initBg).
+    for uid in units:
+        if uid < 1000:
+            name("res/uitab/pvpLoading/card/%d.png" % uid, "versus card (heroCard)")
+    for side in ("yellow", "blue"):
+        for part in ("player/%s_wing", "player/%s_front", "player/%s_name_bg", "loading/%s_bg", "loading/%s",
+                     "card/%s"):
+            name("res/uitab/pvpLoading/" + part % side + ".png", "versus side piece (pvpLoadingParts)")
+    for part in ("bottom", "blue_boom", "vs"):
+        name("res/uitab/pvpLoading/other/%s.png" % part, "versus backdrop (basePvpLoading::initBg)")
     return out
 
 
