@@ -155,6 +155,20 @@ def _tabled():
             name("res/uitab/pvpLoading/" + part % side + ".png", "versus side piece (pvpLoadingParts)")
     for part in ("bottom", "blue_boom", "vs"):
         name("res/uitab/pvpLoading/other/%s.png" % part, "versus backdrop (basePvpLoading::initBg)")
+    # Talent icons by talent id (TalentIconSmall::picturePath).
+    for r in table("talentskillprop"):
+        name("res/common/icons/talent/%d.png" % r["ID"], "talent icon (TalentIconSmall)")
+    # Goods-source row icons by the table's Img (ProvenanceActions).
+    for r in table("GoodsProvenanceProp"):
+        if isinstance(r.get("Img"), str) and r["Img"]:
+            name("res/common/texture/head/open/" + r["Img"], "goods-source icon (ProvenanceActions)")
+    # Union logos by IconID, and 0 for a union without one (unionLogoPath).
+    for i in [0] + [r["IconID"] for r in table("unioniconprop")]:
+        name("res/common/texture/union/logo/%d.png" % i, "union logo (unionLogoPath)")
+    # Resources sold as goods by their ResInfoProp id (discountShopItem).
+    for r in table("ResInfoProp"):
+        if isinstance(r["ID"], int) and r["ID"] > 0:
+            name("res/common/texture/head/goods/%d.png" % r["ID"], "resource as goods (discountShopItem)")
     return out
 
 

@@ -99,7 +99,7 @@ def _families():
     from orvart import activity, altar, awaken, city_view, city_walk, city_widgets, common_plates  # noqa: E402
     from orvart import discount_shop, equipment, fund, guide, herocard, lineup, lotto, menu_bar  # noqa: E402
     from orvart import moneytree, online_gift, private_shop, quiz, resonate, star_up, unlock_icons  # noqa: E402
-    from orvart import awaken_aura, pvp_loading  # noqa: E402
+    from orvart import awaken_aura, provenance_icons, pvp_loading, resource_goods, talent_icons, union_logos  # noqa: E402
     from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,  # noqa: E402
                         kit_marks, kit_plates, ladder, ladder_fx)
     return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
@@ -108,7 +108,7 @@ def _families():
             equipment, fund, guide, herocard, lineup, lotto, menu_bar, moneytree, online_gift, private_shop, quiz,
             resonate, unlock_icons, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
             equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura,
-            pvp_loading)
+            pvp_loading, talent_icons, provenance_icons, union_logos, resource_goods)
 
 
 def _everything():
