@@ -165,10 +165,32 @@ def _tabled():
     # Union logos by IconID, and 0 for a union without one (unionLogoPath).
     for i in [0] + [r["IconID"] for r in table("unioniconprop")]:
         name("res/common/texture/union/logo/%d.png" % i, "union logo (unionLogoPath)")
+    # The loading screen's pictures 1 to kPictureCount (UILoadingController).
+    for n in range(1, 9):
+        name("res/common/texture/loading/%d.png" % n, "loading picture (UILoadingController)")
+    # Framed resource icons (ResIconPictures), career badges by career (useGoods),
+    # the chart's rings by type (Chart), empty equipment shapes by kind
+    # (OneKeyPreview) and the battle-ready plates by bgNumberOf (1 to 5).
+    for n in ("coin", "coin_2", "gold", "gold_2", "vit", "vit_2", "EXP_2", "TqMedal", "TqMedal_2", "FWMedal",
+              "FWMedal_2", "SunMoney", "SunMoney_2", "ladder_coin", "ladder_coin_2", "heroclip_coin",
+              "heroclip_coin_2", "energy", "zhanhun", "zhanhun_2", "wushuang", "wushuang_2", "sky", "sky_2"):
+        name("res/common/texture/%s.png" % n, "resource icon, bare or framed (ResIconPictures::kRows)")
+    for career in sorted({r["CareerID"] for r in heroes if isinstance(r.get("CareerID"), int)}):
+        name("res/common/texture/career_%d.png" % career, "career badge by the hero's career (useGoods)")
+        name("res/common/texture/career_%d_bg.png" % career, "career badge ground (useGoods)")
+    for n in (1, 2):
+        name("res/common/texture/decorate/circle_%d.png" % n, "chart ring by type (Chart)")
+    for n in (1, 2, 3):
+        name("res/common/texture/background/bg_equip_%d.png" % n, "empty equipment shape (OneKeyPreview)")
+    for n in range(1, 6):
+        name("res/uitab/uiSpeIns/textures/bg_%d.png" % n, "battle-ready plate (bgNumberOf)")
     # Resources sold as goods by their ResInfoProp id (discountShopItem).
     for r in table("ResInfoProp"):
         if isinstance(r["ID"], int) and r["ID"] > 0:
             name("res/common/texture/head/goods/%d.png" % r["ID"], "resource as goods (discountShopItem)")
+    # The battle-ready host by instance kind (UIBattleReadyControllerNew::addInsImg).
+    for n in ("1", "10001"):
+        name("res/common/texture/bighero/%s.png" % n, "battle-ready host (addInsImg)")
     return out
 
 
