@@ -191,6 +191,14 @@ def _tabled():
     # The battle-ready host by instance kind (UIBattleReadyControllerNew::addInsImg).
     for n in ("1", "10001"):
         name("res/common/texture/bighero/%s.png" % n, "battle-ready host (addInsImg)")
+    # The pictures the cache warms at start, named without their folder (Cache::prewarmedTextures).
+    for n in ("10", "101", "102", "103", "20", "21", "30", "31", "32", "40", "41", "42", "43", "44", "50"):
+        name("res/common/texture/color/name/%s.png" % n, "warmed name plate (Cache::prewarmedTextures)")
+    for n in ("career_1", "career_1_bg", "career_2", "career_2_bg", "career_3", "career_3_bg", "progress_viplv",
+              "button/chex_box_arrow", "groove", "gem", "decorate/power_word", "decorate/equip_word", "division",
+              "head/hero_lvl_bg", "background/bg_25", "button/add_1", "button/add_2", "decorate/superscript_2",
+              "GuideStencil_2"):
+        name("res/common/texture/%s.png" % n, "warmed picture (Cache::prewarmedTextures)")
     return out
 
 
