@@ -144,6 +144,61 @@ def _tabled():
     for r in heroes:
         if isinstance(r.get("RealStar"), int):
             name("res/common/texture/color/hero/%d_1.png" % r["RealStar"], "real-star background (imgHero)")
+    # The versus layer's cards by hero id below kFirstNonHeroId (heroCard::initCard)
+    # and its fixed pieces per side (playerLayout, myLoadingBar, basePvpLoading::initBg).
+    for uid in units:
+        if uid < 1000:
+            name("res/uitab/pvpLoading/card/%d.png" % uid, "versus card (heroCard)")
+    for side in ("yellow", "blue"):
+        for part in ("player/%s_wing", "player/%s_front", "player/%s_name_bg", "loading/%s_bg", "loading/%s",
+                     "card/%s"):
+            name("res/uitab/pvpLoading/" + part % side + ".png", "versus side piece (pvpLoadingParts)")
+    for part in ("bottom", "blue_boom", "vs"):
+        name("res/uitab/pvpLoading/other/%s.png" % part, "versus backdrop (basePvpLoading::initBg)")
+    # Talent icons by talent id (TalentIconSmall::picturePath).
+    for r in table("talentskillprop"):
+        name("res/common/icons/talent/%d.png" % r["ID"], "talent icon (TalentIconSmall)")
+    # Goods-source row icons by the table's Img (ProvenanceActions).
+    for r in table("GoodsProvenanceProp"):
+        if isinstance(r.get("Img"), str) and r["Img"]:
+            name("res/common/texture/head/open/" + r["Img"], "goods-source icon (ProvenanceActions)")
+    # Union logos by IconID, and 0 for a union without one (unionLogoPath).
+    for i in [0] + [r["IconID"] for r in table("unioniconprop")]:
+        name("res/common/texture/union/logo/%d.png" % i, "union logo (unionLogoPath)")
+    # The loading screen's pictures 1 to kPictureCount (UILoadingController).
+    for n in range(1, 9):
+        name("res/common/texture/loading/%d.png" % n, "loading picture (UILoadingController)")
+    # Framed resource icons (ResIconPictures), career badges by career (useGoods),
+    # the chart's rings by type (Chart), empty equipment shapes by kind
+    # (OneKeyPreview) and the battle-ready plates by bgNumberOf (1 to 5).
+    for n in ("coin", "coin_2", "gold", "gold_2", "vit", "vit_2", "EXP_2", "TqMedal", "TqMedal_2", "FWMedal",
+              "FWMedal_2", "SunMoney", "SunMoney_2", "ladder_coin", "ladder_coin_2", "heroclip_coin",
+              "heroclip_coin_2", "energy", "zhanhun", "zhanhun_2", "wushuang", "wushuang_2", "sky", "sky_2"):
+        name("res/common/texture/%s.png" % n, "resource icon, bare or framed (ResIconPictures::kRows)")
+    for career in sorted({r["CareerID"] for r in heroes if isinstance(r.get("CareerID"), int)}):
+        name("res/common/texture/career_%d.png" % career, "career badge by the hero's career (useGoods)")
+        name("res/common/texture/career_%d_bg.png" % career, "career badge ground (useGoods)")
+    for n in (1, 2):
+        name("res/common/texture/decorate/circle_%d.png" % n, "chart ring by type (Chart)")
+    for n in (1, 2, 3):
+        name("res/common/texture/background/bg_equip_%d.png" % n, "empty equipment shape (OneKeyPreview)")
+    for n in range(1, 6):
+        name("res/uitab/uiSpeIns/textures/bg_%d.png" % n, "battle-ready plate (bgNumberOf)")
+    # Resources sold as goods by their ResInfoProp id (discountShopItem).
+    for r in table("ResInfoProp"):
+        if isinstance(r["ID"], int) and r["ID"] > 0:
+            name("res/common/texture/head/goods/%d.png" % r["ID"], "resource as goods (discountShopItem)")
+    # The battle-ready host by instance kind (UIBattleReadyControllerNew::addInsImg).
+    for n in ("1", "10001"):
+        name("res/common/texture/bighero/%s.png" % n, "battle-ready host (addInsImg)")
+    # The pictures the cache warms at start, named without their folder (Cache::prewarmedTextures).
+    for n in ("10", "101", "102", "103", "20", "21", "30", "31", "32", "40", "41", "42", "43", "44", "50"):
+        name("res/common/texture/color/name/%s.png" % n, "warmed name plate (Cache::prewarmedTextures)")
+    for n in ("career_1", "career_1_bg", "career_2", "career_2_bg", "career_3", "career_3_bg", "progress_viplv",
+              "button/chex_box_arrow", "groove", "gem", "decorate/power_word", "decorate/equip_word", "division",
+              "head/hero_lvl_bg", "background/bg_25", "button/add_1", "button/add_2", "decorate/superscript_2",
+              "GuideStencil_2"):
+        name("res/common/texture/%s.png" % n, "warmed picture (Cache::prewarmedTextures)")
     return out
 
 
