@@ -20,6 +20,9 @@ from orvart.kit_armature import key, pop
 from orvart.sheet import Sheet
 
 JADE = (90, 230, 150)
+# The summoning's phases: its screen moves on when one ends, and without the
+# files it keeps 0.6 s a phase on its own clock; the set keeps about that.
+PHASES = (14, 15, 72)
 AWAKEN_DIR = "res/uitab/uiAwaken/animations/"
 
 
@@ -143,7 +146,7 @@ def summon_back():
     e.bone("circle", "circle")
     e.bone("flare", "flare", 1)
     e.bone("rays", "rays", 2)
-    gather, bang, hold = 30, 18, 72
+    gather, bang, hold = PHASES
     e.movement("tab_3_1", gather, {
         "circle": [key(0, sx=0.2, sy=0.07, op=0, y=-150), key(gather, sx=1.0, sy=0.35, op=255, y=-150)],
         "flare": [key(0, s=0.2, op=0), key(gather, s=0.9, op=220)]})
@@ -169,15 +172,15 @@ def summon_front():
     e.bone("ring", "ring")
     motes = [e.bone("mote%d" % i, "mote", 1) for i in range(8)]
     sparks = [e.bone("spark%d" % i, "glint", 2) for i in range(10)]
-    gather, bang, hold = 30, 18, 72
+    gather, bang, hold = PHASES
     t = {}
     for i, b in enumerate(motes):
         a = 2 * math.pi * i / len(motes)
         x, y = 170 * math.cos(a), 170 * math.sin(a)
-        start = (i * 3) % 12
+        start = (i % 4) * 2
         t[b] = [key(start, x=round(x, 1), y=round(y, 1), s=0.6, op=0, rot=round(90 - math.degrees(a), 1)),
-                key(start + 8, x=round(x * 0.6, 1), y=round(y * 0.6, 1), s=1.0, op=255),
-                key(min(gather, start + 18), x=0, y=0, s=0.4, op=0)]
+                key(start + 4, x=round(x * 0.6, 1), y=round(y * 0.6, 1), s=1.0, op=255),
+                key(gather, x=0, y=0, s=0.4, op=0)]
     e.movement("tab_3_4", gather, t)
     t = {"ring": pop(0, 4, bang, 0.2, 1.2, 255, 1.6)}
     for b, keys in zip(sparks, burst(len(sparks), 0, bang, 220, seeded(3))):
@@ -187,10 +190,10 @@ def summon_front():
     t = {}
     for i, b in enumerate(sparks[:6]):
         x = round(-120 + 48 * i + 20 * rnd(), 1)
-        start = (i * 11) % hold
+        start = 2 + i * 8
         t[b] = [key(0, x=x, y=-60, s=0.2, op=0), key(start, x=x, y=-60, s=0.2, op=0),
-                key(min(hold, start + 10), x=x, y=0, s=0.9, op=255, rot=45),
-                key(min(hold, start + 24), x=x, y=60, s=0.2, op=0, rot=90), key(hold, x=x, y=60, s=0.2, op=0)]
+                key(start + 10, x=x, y=0, s=0.9, op=255, rot=45),
+                key(start + 24, x=x, y=60, s=0.2, op=0, rot=90), key(hold, x=x, y=60, s=0.2, op=0, rot=90)]
     e.movement("tab_3_6", hold, t, loop=True)
     return e.files()
 
