@@ -28,6 +28,7 @@ SCREEN_EFFECTS = [
     ("res/common/animations/effect/altar_call/", "tab_7", "callArm"),
     ("res/uitab/uiShop/animations/", "tab_56", "discountShopItem"),
     ("res/uitab/uiHeroCard/animations/", "gongxihuode", "heroCardResult"),
+    ("res/common/animations/battle/", "tab_18", "SuccessEffectUI's stars"),
 ]
 BATTLE_FONTS = ["RedNum", "OrangeNum", "PurpleNum", "GreenNum", "YellowNum", "BattleMyChar", "BattleEnemyChar"]
 

@@ -100,7 +100,7 @@ def _families():
     from orvart import discount_shop, equipment, fund, guide, herocard, lineup, lotto, menu_bar  # noqa: E402
     from orvart import moneytree, online_gift, private_shop, quiz, resonate, star_up, unlock_icons  # noqa: E402
     from orvart import awaken_aura  # noqa: E402
-    from orvart import altar_fx, hero_fx  # noqa: E402
+    from orvart import altar_fx, battle_titles, hero_fx  # noqa: E402
     from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,  # noqa: E402
                         kit_marks, kit_plates, ladder, ladder_fx)
     return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
@@ -108,7 +108,8 @@ def _families():
             mine, common_plates, activity, altar, awaken, city_view, city_walk, city_widgets, discount_shop,
             equipment, fund, guide, herocard, lineup, lotto, menu_bar, moneytree, online_gift, private_shop, quiz,
             resonate, unlock_icons, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
-            equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura, hero_fx, altar_fx)
+            equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura, hero_fx, altar_fx,
+            battle_titles)
 
 
 def _everything():
