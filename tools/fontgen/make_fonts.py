@@ -92,6 +92,23 @@ def _break_glyphs(root):
     return ASCII + _lang_texts(root, ["战力", "打断"])
 
 
+def _battle_literals(root):
+    # The battle floats these words as written in its defines (the prompts,
+    # the status and boss-buff words, the special skills' messages), not
+    # through the language tables, so their characters are read from there.
+    out = ""
+    for name in ("BattleDefines.h", "BattleDefines.cpp", "BattleStatusDefines.cpp"):
+        with open(os.path.join(root, "src/app/uitab/uiBattle", name), encoding="utf-8") as f:
+            text = f.read()
+        out += "".join(c for c in text if ord(c) > 0x2e7f)
+    return out
+
+
+def _battle_char_glyphs(root):
+    # Unit messages (UIBHView::showMsg) and the kill reward "<words>+<mp>".
+    return ASCII + _battle_literals(root) + _lang_texts(root, ["击杀能量奖励"])
+
+
 FONTS = [
     Font("AttrAStr", 24, _attr_glyphs, (0, 255, 42, 255), (0, 255, 42, 255), 2),
     # Battle top bar: the clock ("3:00"), round and limit counts ("0/0").
@@ -100,6 +117,17 @@ FONTS = [
     Font("WhiteNum", 26, NUMBERS, (255, 255, 255, 255), (214, 226, 240, 255), 2, (16, 18, 30, 255)),
     # The world boss's bar: hit points "cur/max" and the per cent left.
     Font("WhiteNum_1", 20, NUMBERS, (255, 255, 255, 255), (255, 236, 200, 255), 2, (70, 10, 10, 255)),
+    # Floating battle numbers (UIBHView, UIBFieldObj): damage to the enemy's
+    # units, to ours, by an effect; healing; energy.
+    Font("RedNum", 26, NUMBERS, (255, 220, 200, 255), (235, 40, 30, 255), 2, (60, 0, 0, 255)),
+    Font("OrangeNum", 26, NUMBERS, (255, 240, 190, 255), (255, 140, 20, 255), 2, (70, 30, 0, 255)),
+    Font("PurpleNum", 26, NUMBERS, (250, 220, 255, 255), (170, 70, 230, 255), 2, (40, 0, 60, 255)),
+    Font("GreenNum", 26, NUMBERS, (230, 255, 210, 255), (50, 210, 70, 255), 2, (0, 45, 10, 255)),
+    Font("YellowNum", 24, NUMBERS, (255, 255, 220, 255), (255, 205, 30, 255), 2, (70, 45, 0, 255)),
+    # Words over a unit: ours in light blue, the enemy's in red.
+    Font("BattleMyChar", 24, _battle_char_glyphs, (240, 250, 255, 255), (110, 190, 255, 255), 2, (10, 30, 70, 255)),
+    Font("BattleEnemyChar", 24, _battle_char_glyphs, (255, 235, 225, 255), (255, 100, 80, 255), 2,
+         (70, 10, 5, 255)),
     Font("break", 26, _break_glyphs, (255, 250, 190, 255), (255, 150, 20, 255), 2, (90, 30, 0, 255)),
     # The count of goods used ("x12").
     Font("expAddNumber", 24, NUMBERS, (214, 255, 170, 255), (60, 200, 60, 255), 2, (10, 40, 10, 255)),

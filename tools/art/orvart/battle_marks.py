@@ -14,7 +14,7 @@ one per number, so that two effects side by side differ."""
 import json
 
 from orvart.battle_fx import DRAWN_BUI
-from orvart.picture import Picture, Text
+from orvart.picture import Picture, Text, table
 from orvart.sheet import Sheet, lighter, scale
 
 BATTLE = "res/uitab/uiBattle/animations/"
@@ -180,7 +180,10 @@ def pictures():
             out += armature(folder, "oncee_%d" % oid, ["oncee_%d" % oid], disc(40, hue(oid + 200, 170)))
     out += armature(folder, "placeholder", ["placeholder"], disc(40, GREY))
     folder = BATTLE + "hit/"
-    for kind in range(1, 16):
+    # The battle preloads 1 to 15; a skill row's hit kind may go past them.
+    kinds = set(range(1, 16)) | {r["HitEType"] for r in table("skilldataprop")
+                                 if isinstance(r.get("HitEType"), int) and r["HitEType"] > 0}
+    for kind in sorted(kinds):
         out += armature(folder, "hit_%d" % kind, ["hit_%d" % kind], disc(30, hue(kind + 100, 220)), frames=6)
     out += armature(folder, "placeholder", ["placeholder"], disc(30, GREY), frames=6)
     folder = BATTLE + "bui/"

@@ -17,6 +17,20 @@ OTHER_CHIP = (32001, 38000)
 NO_ARM_BUFF = {25, 26, 35, 36, 65, 66, 70}   # src/app/uitab/uiBattle/BattleDefines.cpp
 FLY_TYPES = (1, 74)
 MAX_UNIT_ID = 99999
+SCREEN_EFFECTS = [
+    ("res/common/animations/effect/head_change_icon/", "tab_2", "UIHeadAttrController"),
+    ("res/uitab/uiAwaken/animations/", "juexingtx", "AwakenHeroPanel"),
+    ("res/common/animations/effect/summon_hero/", "tab_3", "summonHero"),
+    ("res/common/animations/effect/summon_hero/", "tab_3_2", "summonHero"),
+    ("res/common/animations/effect/hero_upgrade/", "tab_17", "useGoods, SettleTeamList"),
+    ("res/common/animations/effect/hero_eatExp/", "tab_22", "useGoods"),
+    ("res/common/animations/effect/heroPanel/", "tab_48", "imgHero::setCanCall"),
+    ("res/common/animations/effect/altar_call/", "tab_7", "callArm"),
+    ("res/uitab/uiShop/animations/", "tab_56", "discountShopItem"),
+    ("res/uitab/uiHeroCard/animations/", "gongxihuode", "heroCardResult"),
+    ("res/common/animations/battle/", "tab_18", "SuccessEffectUI's stars"),
+]
+BATTLE_FONTS = ["RedNum", "OrangeNum", "PurpleNum", "GreenNum", "YellowNum", "BattleMyChar", "BattleEnemyChar"]
 
 
 def _literals():
@@ -106,6 +120,22 @@ def _tabled():
     for n in range(1, 16):
         for p in _armature("res/uitab/uiBattle/animations/hit/hit_%d" % n):
             name(p, "hit effect by code (UIBResLists)")
+    # ... and by the skill row's hit kind (UIBHView::hitEffect, UIBFieldObj::hitEffect).
+    for r in table("skilldataprop"):
+        het = r.get("HitEType")
+        if isinstance(het, int) and not isinstance(het, bool) and het > 0:
+            for p in _armature("res/uitab/uiBattle/animations/hit/hit_%d" % het):
+                name(p, "hit effect by the skill's hit kind (UIBHView::hitEffect)")
+    # Screen effects whose folder and name are two constants joined at run
+    # time (MyArm::create(name, dir) loads dir + name), each with its loader.
+    for folder, arm, loader in SCREEN_EFFECTS:
+        for p in _armature(folder + arm):
+            name(p, "screen effect (%s)" % loader)
+    # The battle's floating numbers and words by font name (UIBHView::floatText,
+    # UIBFieldObj::hpChangeTip: kFontDir + font + ".fnt").
+    for font in BATTLE_FONTS:
+        for ext in (".fnt", ".png"):
+            name("res/common/fonts/" + font + ext, "battle float font (UIBHView)")
     # Battle backgrounds by the instance's BG list (UIBattleController).
     for r in table("instanceprop"):
         for bg in _ints(r.get("BG")):

@@ -171,10 +171,13 @@ def named(root: Path) -> Named:
             out.add(f"{HERO_DIR}{uid}/{uid}_win.mp3", "win", "units", unit=u)
     for r in sorted(skills, key=lambda r: (r["HeroID"], r["SkillIdx"])):
         idx = r["SkillIdx"]
-        if not isinstance(idx, int) or idx <= 0:
+        if not isinstance(idx, int) or idx < 0:
             continue
         u = all_units[r["HeroID"]]
-        for phase in (1, 2, 3):
+        # The normal attack has no wind-up sound (UIBHero::preAttack skips it),
+        # but its middle sounds when it has one and its release always does.
+        phases = (1, 2, 3) if idx > 0 else ((2, 3) if (r.get("MidTime") or 0) > 0 else (3,))
+        for phase in phases:
             out.add(hero_sound(u.id, f"_skill{idx}_{phase}.mp3"), "skill", "skilldataprop", unit=u, skill=idx,
                     phase=phase, damage=int(r.get("PMType") or 1), ranged=bool(r.get("FlyType")))
 
