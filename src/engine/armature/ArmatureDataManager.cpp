@@ -37,6 +37,11 @@ void ArmatureDataManager::bindToCurrentDirector() {
   boundTo_ = key;
 }
 
+bool ArmatureDataManager::isFileReady(const std::string& configFilePath) const {
+  auto f = files_.find(configFilePath);
+  return f != files_.end() && spriteFrameCache().holdsFramesOf(f->second.plist);
+}
+
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath) {
   return addArmatureFileInfo(withExtension(configFilePath, ".png"), withExtension(configFilePath, ".plist"),
                              configFilePath);

@@ -61,6 +61,10 @@ class ArmatureDataManager {
   // the texture. Pending loads of the same description are cancelled.
   void removeArmatureFileInfo(const std::string& configFilePath);
   bool isFileLoaded(const std::string& configFilePath) const { return files_.count(configFilePath) > 0; }
+  // Loaded, and its atlas's frames still held: the file set draws as it is.
+  // A file that is loaded but not ready takes addArmatureFileInfo again,
+  // which brings its atlas back without reading the description again.
+  bool isFileReady(const std::string& configFilePath) const;
 
   ArmatureDataPtr getArmatureData(const std::string& name) const;
   std::vector<std::string> getArmatureNames() const;  // sorted

@@ -84,6 +84,14 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
   framesByFile_.erase(it);
 }
 
+bool SpriteFrameCache::holdsFramesOf(const std::string& plist) const {
+  auto it = framesByFile_.find(plist);
+  if (it == framesByFile_.end() || it->second.empty()) return false;
+  for (const std::string& name : it->second)
+    if (!frames_.count(name)) return false;
+  return true;
+}
+
 void SpriteFrameCache::removeUnusedSpriteFrames() {
   for (auto it = frames_.begin(); it != frames_.end();) {
     if (it->second.use_count() == 1) it = frames_.erase(it);

@@ -44,6 +44,9 @@ class SpriteFrameCache {
   // nullptr and one log line for that name however many pictures ask.
   SpriteFramePtr frameForPicture(const std::string& name);
   void removeSpriteFramesFromFile(const std::string& plist);
+  // Whether every frame the atlas description gave is still held (the
+  // release of unused frames between scenes may have taken some).
+  bool holdsFramesOf(const std::string& plist) const;
   void removeUnusedSpriteFrames();
   void removeAll();
   size_t size() const { return frames_.size(); }

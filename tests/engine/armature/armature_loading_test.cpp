@@ -30,12 +30,17 @@ TEST_F(Loading, SyncLoadRegistersEveryArmatureAndRemovalTakesDataFramesAndTextur
   EXPECT_EQ(held->getAnimation().getMovementNames(),
             (std::vector<std::string>{"once4", "loop4", "move", "swap", "events"}));
 
-  // A scene change may release the atlas and texture but keep the data;
-  // loading the file set again brings them back.
+  EXPECT_TRUE(manager().isFileReady(kHeroXmlPath));
+
+  // A scene change may release the atlas and texture but keep the data:
+  // the set is loaded but not ready, and loading it again brings them back.
   director->spriteFrameCache().removeSpriteFramesFromFile("res/anim/hero.plist");
   director->textureCache().removeTextureForKey("res/anim/hero.png");
+  EXPECT_TRUE(manager().isFileLoaded(kHeroXmlPath));
+  EXPECT_FALSE(manager().isFileReady(kHeroXmlPath));
   ASSERT_TRUE(manager().addArmatureFileInfo(kHeroXmlPath));
   EXPECT_NE(director->spriteFrameCache().getSpriteFrame("body.png"), nullptr);
+  EXPECT_TRUE(manager().isFileReady(kHeroXmlPath));
   EXPECT_EQ(manager().getArmatureData("hero"), held->getArmatureData());  // not read again
 
   manager().removeArmatureFileInfo(kHeroXmlPath);

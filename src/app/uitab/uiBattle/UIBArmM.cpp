@@ -12,10 +12,11 @@ bool sameNode(const std::shared_ptr<engine::Node>& a, const std::shared_ptr<engi
   return a && b && a.get() == b.get();
 }
 
-// Registers the file set folder + name once; true when it is there.
+// Registers the file set folder + name; true when it is there. A set read
+// before whose frames were released between battles takes its atlas again.
 bool loadFileSet(const std::string& base) {
   auto& manager = engine::ArmatureDataManager::getInstance();
-  if (manager.isFileLoaded(base + ".xml")) return true;
+  if (manager.isFileReady(base + ".xml")) return true;
   return manager.addArmatureFileInfo(base + ".png", base + ".plist", base + ".xml");
 }
 

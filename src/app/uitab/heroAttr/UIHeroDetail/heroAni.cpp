@@ -133,7 +133,7 @@ void heroAni::doAsyncAni() {
   heroLife_.reset();
   loadScreen_ = screenGlobals().UIHeroAttrController_objID;
   const std::string base = std::string(kHeroDir) + armName();
-  if (manager.isFileLoaded(base + ".xml")) {
+  if (manager.isFileReady(base + ".xml")) {
     doLoadAnimation(true);
     return;
   }

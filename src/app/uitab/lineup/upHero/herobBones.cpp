@@ -99,7 +99,7 @@ void herobBones::setAwakenArm(int star) {
   if (isPlaceholder()) return;  // no bones to carry the overlay
   auto& manager = engine::ArmatureDataManager::getInstance();
   const std::string base = std::string(kAwakenDir) + kAwaken;
-  if (!manager.isFileLoaded(base + ".xml")) manager.addArmatureFileInfo(base + ".png", base + ".plist", base + ".xml");
+  if (!manager.isFileReady(base + ".xml")) manager.addArmatureFileInfo(base + ".png", base + ".plist", base + ".xml");
   const char* bones[] = {"awaken", "awaken2"};
   std::shared_ptr<MyArm>* arms[] = {&armAwaken1_, &armAwaken2_};
   for (int i = 0; i < 2; ++i) {
