@@ -139,7 +139,7 @@ void TowerSecretSelItem::createBattleBg(Node& box, float s, float picHeight) {
   window->setAnchorPoint({0, 0});
   window->setPosition(45 * s, (picHeight - 185) * s);
   window->setClippingEnabled(true);
-  battleBg_ = ui::ImageView::create(std::string(kBattleBgPath) + std::to_string(*bgNo) + ".jpg");
+  battleBg_ = ui::ImageView::create(std::string(kBattleBgPath) + std::to_string(*bgNo) + ".png");
   battleBg_->setAnchorPoint({0, 1});
   battleBg_->setPosition(0, 150 * s);
   window->addChild(battleBg_);
