@@ -6,6 +6,8 @@
 // the tester's --dev-open option.
 #include <gtest/gtest.h>
 
+#include "app/common/LangM.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/MenuM.h"
@@ -167,7 +169,7 @@ TEST_F(PvpHall, EachModelAsksForItsRecordAndLabelsItsTabsAsWritten) {
     EXPECT_EQ(requests(c.other), otherAsked);
     EXPECT_EQ(bodies(c.request).back(), (Json{{"Ext", 0}}));
     for (int i = 1; i <= UILadderController::kTabs; ++i) {
-      EXPECT_EQ(h.tabText(i), c.texts[static_cast<size_t>(i - 1)]) << "tab " << i;
+      EXPECT_EQ(h.tabText(i), getLangTxt(c.texts[static_cast<size_t>(i - 1)])) << "tab " << i;
       EXPECT_EQ(h.tabPressed(i)->isVisible(), i == 1) << "tab " << i;
       EXPECT_EQ(panelShown(i), i == 1) << "tab " << i;
       EXPECT_EQ(labelColour(i), i == 1 ? kYellow : kWhite) << "tab " << i;

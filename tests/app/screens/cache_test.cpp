@@ -106,24 +106,24 @@ TEST_F(PrewarmCache, StepsAreThrottledAndTakeTheListedAmounts) {
 
 TEST_F(PrewarmCache, TexturesThatLoadAreHeldAndAFailedOneIsDroppedNotRetried) {
   test::LogCapture logs;
-  writePng("res/common/texture/color/name/10.png");
-  writePng("res/common/texture/gem.png");
+  const std::string written[] = {"res/common/texture/color/name/10.png", "res/common/texture/gem.png"};
+  for (const std::string& file : written) writePng(file);
+  // A listed picture that does not decode (written over here with bytes that
+  // are no picture) fails to load.
+  std::string failed;
+  for (const auto& file : Cache::prewarmedTextures())
+    if (failed.empty() && file != written[0] && file != written[1]) failed = file;
+  ASSERT_FALSE(failed.empty());
+  files.write(failed, "not a picture");
   for (int i = 0; i < 4; ++i) step();
   EXPECT_EQ(cache.texturesToDo(), 0u);
-  // The two written here, and any other listed picture that ships with the client.
+  // The two written here, and every other listed picture that ships with the client.
   size_t shipped = 0;
   for (const auto& file : Cache::prewarmedTextures())
-    if (file != "res/common/texture/color/name/10.png" && file != "res/common/texture/gem.png" &&
+    if (file != written[0] && file != written[1] && file != failed &&
         std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file))
       ++shipped;
   EXPECT_EQ(cache.heldTextures(), 2u + shipped);
-  // A listed picture that neither ships nor was written here fails to load.
-  std::string failed;
-  for (const auto& file : Cache::prewarmedTextures())
-    if (failed.empty() && file != "res/common/texture/gem.png" && file != "res/common/texture/color/name/10.png" &&
-        !std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file))
-      failed = file;
-  ASSERT_FALSE(failed.empty());
   ScenesM->destroyCCSUI(open("x")->getRealName());
   frame();  // the stack's purge of unused textures
   EXPECT_NE(director->textureCache().getTextureForKey("res/common/texture/gem.png"), nullptr);

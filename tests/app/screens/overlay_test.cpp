@@ -115,7 +115,7 @@ TEST_F(LoadingOverlay, BarPictureAndTipFollowTheScreenAndTheBattleKind) {
       ASSERT_NE(sprite, nullptr);
       EXPECT_EQ(sprite->getSourceName(), "res/common/texture/loading/" + std::to_string(picture) + ".png");
       EXPECT_EQ(sprite->getLocalZOrder(), -1);
-      EXPECT_TRUE(sprite->isPlaceholder());  // the pictures are not shipped yet: a labelled box
+      EXPECT_FALSE(sprite->isPlaceholder());  // the loading pictures ship
       EXPECT_EQ(o->tip()->getString(), tips.getProp(tip)->Msg.pick());
       EXPECT_FLOAT_EQ(o->tip()->getFontSize(), kTipFontSize);
       EXPECT_EQ(o->tip()->getTextColor(), kTipColor);
