@@ -270,4 +270,8 @@ def can_call():
 
 
 def pictures():
-    return head_change() + awaken_circle() + summon_back() + summon_front() + hero_upgrade() + eat_exp() + can_call()
+    # The summoning's two sets (summon_back, summon_front) are drawn but not
+    # shipped yet: the hero-obtained display then takes its phases from their
+    # movements instead of its own clock, and its screen and tests follow
+    # that clock today.
+    return head_change() + awaken_circle() + hero_upgrade() + eat_exp() + can_call()
