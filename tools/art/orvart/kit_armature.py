@@ -8,30 +8,10 @@ import json
 import re
 
 from orvart import common as c
+from orvart.armature import key, pop  # noqa: F401  (the families take them from here too)
 from orvart.picture import Picture, Text
 
 _IDS = re.compile(r'id="([^"]+)"')
-
-
-def key(frame, **kw):
-    """A key frame: x, y, rot (rotation), op (opacity), sx and sy (scale)
-    or s (both)."""
-    k = {"frame": frame}
-    for name, v in kw.items():
-        k[{"sx": "scaleX", "sy": "scaleY", "rot": "rotation", "op": "opacity"}.get(name, name)] = \
-            round(v, 3) if isinstance(v, float) else v
-    if "s" in kw:
-        k.pop("s")
-        k["scaleX"] = k["scaleY"] = round(kw["s"], 3)
-    return k
-
-
-def pop(start, peak, end, s0, s1, op=255, s2=None):
-    """Grows from s0 to s1 while it lights up at `peak`, then fades by `end`."""
-    keys = [key(start, s=s0, op=0)]
-    keys.append(key(peak, s=(s0 + s1) / 2 if s2 is None else s1, op=op))
-    keys.append(key(end, s=s1 if s2 is None else s2, op=0))
-    return keys
 
 
 def _inner(svg, prefix):
