@@ -206,7 +206,7 @@ TEST_F(LadderMainPanel, TheAcceptRequestGoesOutBeforeTheOpeningAndItsAcknowledge
   EXPECT_LT(first(kMatchReq), first(kOpenReq));
   EXPECT_EQ(bodies(kMatchReq), (std::vector<Json>{{{"IsAcpt", 1}}}));
   EXPECT_EQ(toast(), "已开启接受匹配");
-  EXPECT_EQ(s.readyText(), "接受匹配");
+  EXPECT_EQ(s.readyText(), getLangTxt("接受匹配"));
   EXPECT_TRUE(s.readyMarkShown());
   EXPECT_EQ(hall->away, 0) << "the time away starts at 0";
   EXPECT_EQ(prompts, std::vector<int>{});
@@ -241,20 +241,20 @@ TEST_F(LadderMainPanel, TheToggleSendsEachSettingAndTheToastFollowsTheReply) {
     peer.answer(kMatchReq, kMatchAck, c.acks[0].dump(), 0.4);
     s.clickReady();
     settle(0.05);
-    EXPECT_EQ(s.readyText(), "拒绝匹配");
+    EXPECT_EQ(s.readyText(), getLangTxt("拒绝匹配"));
     EXPECT_FALSE(s.readyMarkShown());
     peer.answer(kMatchReq, kMatchAck, c.acks[1].dump(), 0.8);
     s.clickReady();
     settle(0.05);
     EXPECT_EQ(bodies(kMatchReq), (std::vector<Json>{{{"IsAcpt", 0}}, {{"IsAcpt", 1}}}));
-    EXPECT_EQ(s.readyText(), "接受匹配");
+    EXPECT_EQ(s.readyText(), getLangTxt("接受匹配"));
     settle(0.5);
     EXPECT_EQ(toast(), c.toasts[0]);
-    EXPECT_EQ(s.readyText(), "接受匹配") << "a later setting is on its way";
+    EXPECT_EQ(s.readyText(), getLangTxt("接受匹配")) << "a later setting is on its way";
     settle(0.4);
     drain();
     EXPECT_EQ(toast(), c.toasts[1]);
-    EXPECT_EQ(s.readyText(), c.finalText);
+    EXPECT_EQ(s.readyText(), getLangTxt(c.finalText));
     EXPECT_EQ(s.readyMarkShown(), std::string(c.finalText) == "接受匹配");
     closeAll();
   }
@@ -266,7 +266,7 @@ TEST_F(LadderMainPanel, ARefusedSettingPromptsAndTheToggleGoesBackToTheLastConfi
   s.clickReady();
   settle(0.1);
   EXPECT_EQ(prompts, (std::vector<int>{17}));
-  EXPECT_EQ(s.readyText(), "接受匹配");
+  EXPECT_EQ(s.readyText(), getLangTxt("接受匹配"));
   EXPECT_EQ(s.ready(), ladderMainScreen::kAccept);
 }
 
@@ -317,7 +317,7 @@ TEST_F(LadderMainPanel, TheOpeningFillsSeasonScoreRewardsAndStanding) {
   EXPECT_EQ(s.rewardText(1), "30");
   EXPECT_EQ(s.rewardText(2), "75");
   EXPECT_EQ(s.awardCountdownText(), "25:01:01");
-  EXPECT_EQ(s.strongText(0), "本赛季个人战役信息");
+  EXPECT_EQ(s.strongText(0), "My season");
   EXPECT_EQ(s.strongText(1), "21-30");
   EXPECT_EQ(s.strongText(2), props::laddersectiongradeprop().getProp(5, 2)->Desc.pick());
   EXPECT_EQ(s.strongText(3), "2");

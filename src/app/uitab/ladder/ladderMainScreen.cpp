@@ -176,7 +176,7 @@ void ladderMainScreen::build() {
   ui::Widget* info = find("player_infor_panel");
   const float infoTop = info ? info->getContentSize().height : 0;
   auto scoreCap = text(info, kMainLineSize, Color3B::white(), {14, infoTop - 26});
-  scoreCap->setString("我的积分：");
+  scoreCap->setString(getLangTxt("我的积分："));
   LabelParams numbers;
   numbers.font = std::string(kScoreFont);
   score_ = MyLabel::newBMFont(numbers).first;
@@ -185,7 +185,7 @@ void ladderMainScreen::build() {
     score_->setPosition(mainRightEdge(*scoreCap) + kMainValueGap, infoTop - 26);
     if (info) info->addChild(score_, 2);
   }
-  text(info, kMainLineSize, Color3B::white(), {14, infoTop - 62})->setString("本赛季战役累积奖励：");
+  text(info, kMainLineSize, Color3B::white(), {14, infoTop - 62})->setString(getLangTxt("本赛季战役累积奖励："));
   for (size_t i = 0; i < rewards_.size(); ++i) {
     ui::Widget* bg = find(kMainRewardBgs[i]);
     const Size s = bg ? bg->getContentSize() : Size{};
@@ -211,12 +211,12 @@ void ladderMainScreen::build() {
     });
   };
   if (auto* b = dynamic_cast<ui::Button*>(find("lad_shop_btn"))) {
-    b->setTitleText("天梯兑换");
+    b->setTitleText(getLangTxt("天梯兑换"));
     b->setTitleColor(Color3B::white());
     b->addTouchEventListener(ui::Widget::TouchEventListener(held(&ladderMainScreen::clickShop, true)));
   }
   if (auto* b = dynamic_cast<ui::Button*>(find("enter_btn"))) {
-    b->setTitleText("进入匹配");
+    b->setTitleText(getLangTxt("进入匹配"));
     b->setTitleColor(Color3B::white());
     b->addTouchEventListener(ui::Widget::TouchEventListener(held(&ladderMainScreen::clickEnter, true)));
   }
@@ -362,7 +362,7 @@ void ladderMainScreen::setInfor() {
 void ladderMainScreen::setRanking() {
   const LadderRankRecord& rank = ladderM->getLadderRank();
   const LadderIfRecord& own = ladderM->getLadderIf();
-  setText(strong_[0], "本赛季个人战役信息");
+  setText(strong_[0], getLangTxt("本赛季个人战役信息"));
   const auto* group = rank.lvlGroup ? props::ladderlvlgroupprop().getProp(static_cast<int>(*rank.lvlGroup)) : nullptr;
   if (rank.lvlGroup && !group)
     logError("ladderMainScreen: no level group %lld; its row shows none", static_cast<long long>(*rank.lvlGroup));
@@ -491,7 +491,7 @@ ui::Button* ladderMainScreen::readyButton() const {
 void ladderMainScreen::drawReady() {
   const bool on = ready_ == kAccept;
   if (auto* b = readyButton()) {
-    b->setTitleText(on ? "接受匹配" : "拒绝匹配");
+    b->setTitleText(getLangTxt(on ? "接受匹配" : "拒绝匹配"));
     b->setTitleColor(on ? kYellow : Color3B::white());
   }
   if (auto* mark = panel_ ? panel_->seekByNameAs<ui::Widget>("ready_press") : nullptr) mark->setVisible(on);
