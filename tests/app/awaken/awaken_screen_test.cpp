@@ -4,6 +4,7 @@
 // star taking only the bag counts), and the replies' bad fields.
 #include <gtest/gtest.h>
 
+#include "app/ObjNotificationM.h"
 #include "app/awaken/AwakenFixture.h"
 #include "app/common/EventNames.h"
 #include "app/uitab/awaken/AwakenRules.h"
@@ -41,6 +42,20 @@ TEST_F(AwakenScreen, AHeroAtStarTenShowsTheTopRankAndItsButtonOnlyToasts) {
   runFor(0.1);
   EXPECT_EQ(s.details(), nullptr);
   EXPECT_EQ(toasts(), std::vector<std::string>{"本英雄已觉醒满阶"});
+}
+
+TEST_F(AwakenScreen, ASavedRefinementBurstsTheRuneCircleOnceAndItSettlesBackToItsIdle) {
+  own(heroBlock(1, 44, 9, 30));
+  open(1);
+  MyArm* circle = area().circle();
+  ASSERT_NE(circle, nullptr);
+  ASSERT_FALSE(circle->isPlaceholder());
+  ObjNotificationM->postEvent(std::string(WASH_SAVE), nlohmann::json::object());
+  runFor(0.05);
+  EXPECT_EQ(circle->getAnimation().getCurrentMovementID(), "juexingtx_2");
+  // The burst and the settling each play once, then the idle loops.
+  for (int i = 0; i < 100 && circle->getAnimation().getCurrentMovementID() != "juexingtx_1"; ++i) runFor(0.1);
+  EXPECT_EQ(circle->getAnimation().getCurrentMovementID(), "juexingtx_1");
 }
 
 TEST_F(AwakenScreen, AHeroAtStarFiveWaitsAndItsDetailsCompareWithTheFirstRank) {

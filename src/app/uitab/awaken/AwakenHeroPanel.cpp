@@ -216,10 +216,12 @@ void AwakenHeroPanel::playEffect() {
   circle_->setCallBack([arm](Armature*, MovementEventType type, const std::string& id) {
     auto a = arm.lock();
     if (!a || type != MovementEventType::COMPLETE) return;
-    if (id == "juexingtx_2") a->play("juexingtx_3", 1);
+    if (id == "juexingtx_2") a->play("juexingtx_3", 0);
     else if (id == "juexingtx_3") a->play("juexingtx_1", MaxLoopNum);
   });
-  circle_->play("juexingtx_2", 1);
+  // Once each (0): a count above 0 repeats a movement without end, and the
+  // burst would never give way to the settling and the idle circle.
+  circle_->play("juexingtx_2", 0);
 }
 
 void AwakenHeroPanel::openDetails() {
