@@ -32,7 +32,7 @@ out=$("$script" "$work/planted")
 rc=$?
 set -e
 [ "$rc" -eq 1 ] || fail "a planted include gave exit $rc, not 1: $out"
-echo "$out" | grep -q 'app/models/Bag.cpp:3: the models layer may not include app/uitab/common/Icon.h (ui)' ||
+grep -q 'app/models/Bag.cpp:3: the models layer may not include app/uitab/common/Icon.h (ui)' <<<"$out" ||
   fail "the violation line is missing: $out"
 
 # 3. A screen family may not be reached from the kit either.
@@ -53,6 +53,6 @@ out=$("$script" "$work/unplaced")
 rc=$?
 set -e
 [ "$rc" -eq 1 ] || fail "an unplaced file gave exit $rc: $out"
-echo "$out" | grep -q 'app/newthing/Thing.cpp: in no layer' || fail "the unplaced file is not named: $out"
+grep -q 'app/newthing/Thing.cpp: in no layer' <<<"$out" || fail "the unplaced file is not named: $out"
 
 echo "check-layers refuses what it must and passes the rest"

@@ -30,9 +30,9 @@ make_tree "$work/good"
 out=$(python3 "$tool" --root "$work/good" names) || fail "names failed: $out"
 for want in button/panel_1_open.mp3 button/stone_open.mp3 button/bag_sell.mp3 button/error_code.mp3 \
             hero/2/12_die.mp3 hero/2/12_skill1_3.mp3 hero/12/12_win.mp3 hero/2/1002_into.mp3 hit/hit_0.mp3 hit/hit_21.mp3 bg/2.mp3; do
-  echo "$out" | grep -q "$want" || fail "$want was not found"
+  grep -q "$want" <<<"$out" || fail "$want was not found"
 done
-echo "$out" | grep -q 'button/eff.mp3' && fail "a handler's code was taken for a key"
+grep -q 'button/eff.mp3' <<<"$out" && fail "a handler's code was taken for a key"
 out=$(python3 "$tool" --root "$work/good" undesigned 2>&1) || fail "a tree of designed sounds was refused: $out"
 
 # 2. A key no design makes.
@@ -43,6 +43,6 @@ out=$(python3 "$tool" --root "$work/planted" undesigned 2>&1)
 rc=$?
 set -e
 [ "$rc" -eq 1 ] || fail "an undesigned key gave exit $rc, not 1: $out"
-echo "$out" | grep -q 'no design makes res/common/sounds/effect/button/gong_strike.mp3 (named in src/app/uitab/bag/Bag.h)' ||
+grep -q 'no design makes res/common/sounds/effect/button/gong_strike.mp3 (named in src/app/uitab/bag/Bag.h)' <<<"$out" ||
   fail "the line naming the undesigned sound is missing: $out"
 echo "check_sound_names_test: ok"
