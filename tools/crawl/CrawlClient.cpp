@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/BattleM.h"
 #include "app/ClientApp.h"
 #include "app/CoreServices.h"
 #include "app/MenuM.h"
@@ -11,6 +12,7 @@
 #include "app/common/HttpM.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
+#include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/uitab/common/MumPanel.h"
 #include "base/Log.h"
 #include "crawl/MachineClock.h"
@@ -126,6 +128,25 @@ void CrawlClient::frame(double dt) {
   ++frames_;
   // A frame of client time may not outrun a server on machine time.
   if (app::NetworkM) app::NetworkM->waitForPeer(dt);
+  // Run ahead of such a server, the client would give up on a duel's start
+  // its timer still owes, or count a streamed battle as stuck long before
+  // the server has fought it.
+  if (followsServerClock()) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+}
+
+bool CrawlClient::followsServerClock() {
+  if (app::basePvpLoading::waitingLayers() > 0) return true;
+  if (!app::BattleM || !app::BattleM->watchingLive()) return false;
+  auto battle = battleScreen();
+  return battle && !battle->result().has_value();
+}
+
+std::shared_ptr<app::UIBattleController> CrawlClient::battleScreen() {
+  if (!app::ScenesM) return nullptr;
+  for (const auto& name : app::ScenesM->openScreens())
+    if (auto ui = app::ScenesM->screenOf(name))
+      if (auto c = std::dynamic_pointer_cast<app::UIBattleController>(ui->controllerPtr())) return c;
+  return nullptr;
 }
 
 uint64_t CrawlClient::requestsSent() const { return app::NetworkM ? app::NetworkM->requestsSent() : 0; }

@@ -27,6 +27,7 @@ namespace orv::app {
 class ClientApp;
 class CoreServices;
 class ScopedBuildConfig;
+class UIBattleController;
 }  // namespace orv::app
 
 namespace orv::crawl {
@@ -92,8 +93,15 @@ class CrawlClient {
   app::ClientApp* app() { return app_.get(); }
 
   // One frame of `dt` virtual seconds; a frame waits (a little real time) on
-  // a game server that owes an answer.
+  // a game server that owes an answer, and takes `dt` of real time while
+  // the client follows what the server runs on its own clock.
   void frame(double dt = kFrame);
+  // A duel's loading waits for the server's start, or a battle the server
+  // fights is streamed: both come on the server's clock, which is the
+  // machine's.
+  static bool followsServerClock();
+  // The open battle screen, if any.
+  static std::shared_ptr<app::UIBattleController> battleScreen();
   Busy busy() const;
   SettleResult settle(const SettleLimits& limits = {});
 

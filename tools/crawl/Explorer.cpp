@@ -24,19 +24,10 @@
 namespace orv::crawl {
 namespace {
 
-
 bool isCity(const ScreenState& s) { return s.hasScreen(app::Menu::kMainCityName); }
 bool isLogin(const ScreenState& s) { return s.hasScreen(app::Menu::kLoginName) && !isCity(s); }
 // The city as a player sees it with nothing over it.
 bool atCity(const ScreenState& s) { return isCity(s) && s.top() == app::Menu::kMainCityName && s.modal.empty(); }
-
-std::shared_ptr<app::UIBattleController> battleScreen() {
-  if (!app::ScenesM) return nullptr;
-  for (const auto& name : app::ScenesM->openScreens())
-    if (auto ui = app::ScenesM->screenOf(name))
-      if (auto c = std::dynamic_pointer_cast<app::UIBattleController>(ui->controllerPtr())) return c;
-  return nullptr;
-}
 
 class ClientBattle final : public BattleView {
  public:
@@ -97,7 +88,7 @@ std::string maskDigits(std::string s) {
 }  // namespace
 
 std::unique_ptr<BattleView> clientBattle() {
-  auto screen = battleScreen();
+  auto screen = CrawlClient::battleScreen();
   return screen ? std::make_unique<ClientBattle>(std::move(screen)) : nullptr;
 }
 

@@ -59,6 +59,12 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
              if (pushes.is_array())
                for (auto& push : pushes)
                  if (push.is_object() && push.contains("AfterSecs")) push["AfterSecs"] = 3600;
+         }) &&
+         rewrite(to + "/ladder.json", [](nlohmann::json& j) {
+           // The free duels' battles run on the server's clock, which the
+           // crawl follows in real time: three times as fast, as the road
+           // tests have them, they end within a minute.
+           j["battleSpeed"] = 3;
          });
 }
 

@@ -38,7 +38,7 @@ TEST_F(LineupWorld, TheFixturesLineUpsLoadAndASaveIsKeptByTypeUnlessTheServerRef
   json entry;
   const size_t s = enter(1, &entry);
 
-  // Campaign four, arena defence five, climb tower three, as the client reads them.
+  // Campaign four, arena defence five, climb tower three, free duels five, as the client reads them.
   Formations fmt;
   fmt.init(entry["FmtIf"]);
   auto count = [&fmt](int type) {
@@ -50,6 +50,7 @@ TEST_F(LineupWorld, TheFixturesLineUpsLoadAndASaveIsKeptByTypeUnlessTheServerRef
   EXPECT_EQ(count(FMT_NORMAL_INS), 4);
   EXPECT_EQ(count(FMT_ARENA_DES_INS), 5);
   EXPECT_EQ(count(FMT_CLIMB_INS), 3);
+  EXPECT_EQ(count(FMT_LADDER_INS), 5);
 
   const json lineUp = slots({{2, 0}, {1, 0}, {7, 4242}, {0, 0}, {3, 0}});
   json ack = ask(s, "msgid_P_FMT_REQ", {{"FmtType", FMT_ARENA_DES_INS}, {"HeroIf", lineUp}, {"Power", 900}});
@@ -60,7 +61,7 @@ TEST_F(LineupWorld, TheFixturesLineUpsLoadAndASaveIsKeptByTypeUnlessTheServerRef
   const json kept = record();
   EXPECT_EQ(savedOf(kept, FMT_ARENA_DES_INS), lineUp);
   EXPECT_EQ(savedOf(kept, FMT_WORLDBOSS_CHLG_INS), lineUp);
-  EXPECT_EQ(kept["FmtIf"]["FmtNum"], 4);
+  EXPECT_EQ(kept["FmtIf"]["FmtNum"], 5);
 
   struct Case {
     const char* label;

@@ -31,7 +31,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int64_t kMe = 23456;
-constexpr int64_t kMorrow = 30001, kBramble = 30010;
+constexpr int64_t kMorrow = 30001, kBrisk = 30003, kBramble = 30010;
 constexpr int64_t kNewcomer = 777001;  // an account the ladder fixture does not name
 constexpr double kHostStartSecs = 0.6;
 
@@ -357,7 +357,7 @@ TEST_F(PvpHallWorld, AnAnswerWithoutTheInviterHostsTheRoomAndTheDuelStartsAfterT
                                 {"Body",
                                  {{"ChalIf",
                                    {{"PlayerIf",
-                                     {{"BaseIf", {{"PlayerID", 2002}, {"MID", 3}, {"Lvl", 28}, {"Nickname", "Rook"}}},
+                                     {{"BaseIf", {{"PlayerID", kBrisk}, {"MID", 7}, {"Lvl", 30}, {"Nickname", "Brisk"}}},
                                       {"DefPower", 5200},
                                       {"HeroFmt", {{"Num", 0}, {"HeroLst", json::array()}}}}},
                                     {"LadRank", 0},
@@ -368,7 +368,7 @@ TEST_F(PvpHallWorld, AnAnswerWithoutTheInviterHostsTheRoomAndTheDuelStartsAfterT
     bool matching;  // the duel fixture's inviter, else the city push
     int64_t inviter;
   };
-  for (const Case c : {Case{"city push", false, 2002}, Case{"free-duel inviter", true, kMorrow}}) {
+  for (const Case c : {Case{"city push", false, kBrisk}, Case{"free-duel inviter", true, kMorrow}}) {
     SCOPED_TRACE(c.what);
     const size_t s = enter(kMe);
     if (c.matching) ask(s, "msgid_P_SETMATCH_REQ", {{"IsAcpt", 1}});
@@ -396,12 +396,10 @@ TEST_F(PvpHallWorld, AnAnswerWithoutTheInviterHostsTheRoomAndTheDuelStartsAfterT
     EXPECT_EQ(start["EInfo"]["PlayerID"], c.inviter);
     // The invitation is answered once.
     EXPECT_EQ(ask(s, "msgid_P_PROC_INVT_REQ", {{"IsAcpt", 1}})["ErrCode"], 53);
-    if (c.matching) {
-      const json over = pvpHallRunDuel(s);
-      ASSERT_EQ(over["ErrCode"], 0);
-      EXPECT_EQ(pvpHallIdOf(over["ChallIf"]), kMorrow);  // the inviter's side first
-      EXPECT_EQ(pvpHallIdOf(over["BeChallIf"]), kMe);
-    }
+    const json over = pvpHallRunDuel(s);
+    ASSERT_EQ(over["ErrCode"], 0);
+    EXPECT_EQ(pvpHallIdOf(over["ChallIf"]), c.inviter);  // the inviter's side first
+    EXPECT_EQ(pvpHallIdOf(over["BeChallIf"]), kMe);
   }
 }
 

@@ -2,8 +2,9 @@
 // citypushes.json and pvpstart.json: the account's four pushes after a fresh
 // entry (a module record's ModData as its JSON text), a second fresh entry
 // dropping the first one's timers, the control path's repeat; the answer to
-// an invitation (refused, accepted with the duel's start, never sent, given
-// twice); the clock set just before midnight; the fixture's checks.
+// an invitation (refused, accepted with the duel's start and its battle,
+// never sent, given twice, from an inviter no duel can be fought against);
+// the clock set just before midnight; the fixture's checks.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,28 +28,33 @@ json shipped(const char* name) { return orv::app::devworld_test::shippedFixture(
 
 // The shipped pushes of the city account under "acct7" (player 7), each
 // `after` seconds after the entry.
-json pushesFor7(int64_t after) {
+json pushesFor7(int64_t after, int64_t inviter = 0) {
   json pushes = shipped("citypushes.json")["accounts"]["12345"];
   for (json& p : pushes) p["AfterSecs"] = after;
+  if (inviter) pushes[0]["Body"]["ChalIf"]["PlayerIf"]["BaseIf"]["PlayerID"] = inviter;
   return {{"accounts", {{"acct7", pushes}}}};
 }
+
+constexpr int64_t kBrisk = 30003;  // the shipped invitation's sender, a player of the free duels
 
 constexpr const char* kPushNames[] = {"msgid_P_BT_INVT_NTF", "msgid_P_MODDATA_NTF", "msgid_P_NEW_ACHIEVE_NTF",
                                       "msgid_P_UGOODS_CHANGE_NTF"};
 
 class CityPushWorld : public test::InProcessWorldBase {
  protected:
-  void start(int64_t after = 0) {
+  void start(int64_t after = 0, int64_t inviter = 0) {
     WorldServices services;
     services.admit = [](const json& r) {
       return Admission{0, "acct" + std::to_string(r.value("PlayerID", int64_t{0})), r.value("PlayerID", int64_t{0})};
     };
-    services.seedRecord = [](const std::string&) {
-      return json{{"PlayerIf", {{"Nickname", "N"}, {"Lvl", 30}}},
-                  {"HeroLst", {{"HeroIf", json::array({{{"ID", 3}, {"Lvl", 5}, {"FmtIdx", 2}}})}}}};
-    };
-    services.fixtures["citypushes"] = pushesFor7(after);
+    // The free-duel account's record: it holds a saved free-duel line-up.
+    const json seed = shipped("entergame.23456.json");
+    services.seedRecord = [seed](const std::string&) { return seed; };
+    services.fixtures["citypushes"] = pushesFor7(after, inviter);
     services.fixtures["pvpstart"] = shipped("pvpstart.json");
+    json ladder = shipped("ladder.json");
+    ladder["battleSpeed"] = 60;
+    services.fixtures["ladder"] = std::move(ladder);
     startWorld(std::move(services), addAllHandlers);
   }
   size_t pushed(size_t s) const {
@@ -76,7 +82,7 @@ TEST_F(CityPushWorld, AFreshEntryGetsTheAccountsFourPushesAndTheControlPathRepea
   ASSERT_TRUE(until([&] { return pushed(s) == 4; }));
   for (const char* name : kPushNames) EXPECT_EQ(peers.framesNamed(s, name).size(), 1u) << name;
   const json invitation = lastOf(s, "msgid_P_BT_INVT_NTF");
-  EXPECT_EQ(invitation["ChalIf"]["PlayerIf"]["BaseIf"]["PlayerID"], 2002);
+  EXPECT_EQ(invitation["ChalIf"]["PlayerIf"]["BaseIf"]["PlayerID"], kBrisk);
   // The module record goes out as JSON text, with its count.
   const json mod = lastOf(s, "msgid_P_MODDATA_NTF");
   EXPECT_EQ(mod["Num"], 1);
@@ -117,31 +123,45 @@ TEST_F(CityPushWorld, AnInvitationIsAnsweredOnceAndAnAcceptedOneStartsTheDuelAga
   ASSERT_TRUE(until([&] { return pushed(s) == 4; }));
 
   EXPECT_EQ(answer(s, 1, 3003)["ErrCode"], 53);  // nobody of that id invited
-  EXPECT_EQ(answer(s, 1, 2002)["ErrCode"], 0);
+  EXPECT_EQ(answer(s, 1, kBrisk)["ErrCode"], 0);
   ASSERT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_PVPB_NTF").empty(); }));
   const json start = lastOf(s, "msgid_P_PVPB_NTF");
   EXPECT_EQ(start["ErrCode"], 0);
   EXPECT_EQ(start["PvpType"], 1);
-  EXPECT_EQ(start["EInfo"]["PlayerID"], 2002);
-  EXPECT_EQ(start["EInfo"]["Nickname"], "Rook");
+  EXPECT_EQ(start["EInfo"]["PlayerID"], kBrisk);
+  EXPECT_EQ(start["EInfo"]["Nickname"], "Brisk");
   EXPECT_EQ(start["MInfo"]["PlayerID"], 7);
-  ASSERT_EQ(start["MInfo"]["HeroIf"].size(), 1u);
-  // The duel's loading progress is now the invited player's to report.
-  EXPECT_EQ(ask(s, "msgid_P_PVPB_PERC_REQ", {{"PlayerID", 7}, {"PerCent", 40}})["PlayerID2"], 2002);
+  EXPECT_FALSE(start["MInfo"]["HeroIf"].empty());
+  // The duel's loading progress is now the invited player's to report, and
+  // once both sides are loaded the world fights the battle.
+  EXPECT_EQ(ask(s, "msgid_P_PVPB_PERC_REQ", {{"PlayerID", 7}, {"PerCent", 100}})["PlayerID2"], kBrisk);
+  EXPECT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_PVPB_DATA_NTF").empty(); }));
 
-  EXPECT_EQ(answer(s, 1, 2002)["ErrCode"], 53);  // answered already
+  EXPECT_EQ(answer(s, 1, kBrisk)["ErrCode"], 53);  // answered already
 
   // A refusal is answered and starts nothing.
   std::string text;
   ASSERT_TRUE((*world->command("citypushes"))({"acct7", "0"}, text)) << text;
   ASSERT_TRUE(until([&] { return peers.framesNamed(s, "msgid_P_BT_INVT_NTF").size() == 2; }));
-  EXPECT_EQ(answer(s, 0, 2002)["ErrCode"], 0);
+  EXPECT_EQ(answer(s, 0, kBrisk)["ErrCode"], 0);
   settle(1.3);
   EXPECT_EQ(peers.framesNamed(s, "msgid_P_PVPB_NTF").size(), 1u);
 
   // A body without its fields closes only this session.
-  peers.send(s, "msgid_P_PROC_INVT_REQ", json{{"IsAcpt", 2}, {"ChalID", 2002}}.dump());
+  peers.send(s, "msgid_P_PROC_INVT_REQ", json{{"IsAcpt", 2}, {"ChalID", kBrisk}}.dump());
   EXPECT_TRUE(until([&] { return peers.closedByPeer(s); }));
+}
+
+TEST_F(CityPushWorld, AnAcceptedInvitationFromSomebodyNoDuelCanBeFoughtAgainstIsRefusedAtOnce) {
+  // Rook of pvpstart.json is no player of the free duels: the desk could
+  // never start his battle, so the client must not wait on its loading.
+  start(0, 2002);
+  const size_t s = enter(7);
+  ASSERT_TRUE(until([&] { return pushed(s) == 4; }));
+  EXPECT_EQ(answer(s, 1, 2002)["ErrCode"], 0);
+  ASSERT_TRUE(until([&] { return !peers.framesNamed(s, "msgid_P_PVPB_NTF").empty(); }));
+  EXPECT_EQ(lastOf(s, "msgid_P_PVPB_NTF"), (json{{"ErrCode", 53}}));
+  EXPECT_TRUE(peers.framesNamed(s, "msgid_P_PVPB_DATA_NTF").empty());
 }
 
 TEST_F(CityPushWorld, TheClockStepsToJustBeforeTheServersMidnight) {

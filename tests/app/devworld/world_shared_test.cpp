@@ -386,6 +386,13 @@ class DuelWorld : public SharedWorld {
     f["accounts"] = {{accountName(1), {{"Score", kAScore}, {"Match", true}}},
                      {accountName(2), {{"Score", kBScore}, {"Match", true}}}};
     dir.write("fixtures/ladder.json", f.dump());
+    // Each starts without a free-duel line-up: lineUp() saves one.
+    json seed = shipped("entergame.json");
+    json lines = json::array();
+    for (const json& line : seed["FmtIf"]["FmtIf"])
+      if (line["FmtType"] != 7) lines.push_back(line);
+    seed["FmtIf"] = {{"FmtNum", lines.size()}, {"FmtIf", lines}};
+    dir.write("fixtures/entergame.json", seed.dump());
     ASSERT_NO_FATAL_FAILURE(startServer(4));
     ASSERT_NO_FATAL_FAILURE(logIn(4));
   }

@@ -48,7 +48,7 @@ constexpr int kSweepCard = 22001;
 // the entry, so that a road sees them within its first frames; the
 // invitation, and a second one from another inviter, come only when a road
 // asks (the control path's "citypushes 12345 N").
-constexpr int kRookInvites = 0, kWrenInvites = 4;
+constexpr int kBriskInvites = 0, kWrenInvites = 4;
 constexpr int kOnlyWhenAsked = 3600;
 
 Json quickPushes(int first) {
@@ -58,7 +58,7 @@ Json quickPushes(int first) {
   Json& pushes = f["accounts"]["12345"];
   int i = 0;
   for (Json& p : pushes) p["AfterSecs"] = p["Msg"] == "msgid_P_BT_INVT_NTF" ? kOnlyWhenAsked : first + i++;
-  Json wren = pushes[kRookInvites];
+  Json wren = pushes[kBriskInvites];
   Json& base = wren["Body"]["ChalIf"]["PlayerIf"]["BaseIf"];
   base["PlayerID"] = 3003;
   base["Nickname"] = "Wren";
@@ -70,7 +70,7 @@ class MainCityRoad : public SharedServerRoad<MainCityRoad> {
  public:
   static void writeFixtures(orv::test::TempDir& dir) {
     dir.write("fixtures/citypushes.json", quickPushes(2).dump(1));
-    for (const char* name : {"mail.json", "pvpstart.json"}) DevServerProcess::copyShipped(dir, name);
+    for (const char* name : {"mail.json", "pvpstart.json", "ladder.json"}) DevServerProcess::copyShipped(dir, name);
   }
 
  protected:
@@ -213,17 +213,17 @@ TEST_F(MainCityRoad, AnInvitationIsAnsweredThroughTheCitysDialogAndASecondOneIsR
     return server->log().find(std::string("refused the invitation of ") + who) != std::string::npos;
   };
   std::string out;
-  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kRookInvites)}, &out), 0) << out;
+  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kBriskInvites)}, &out), 0) << out;
   cityFor(1.0);
-  // A second inviter while Rook's dialog is open is refused at once.
+  // A second inviter while Brisk's dialog is open is refused at once.
   ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kWrenInvites)}, &out), 0) << out;
   double waited = 0;
   for (; waited < 6.0 && !answered("3003"); waited += 0.25) cityFor(0.25);
   EXPECT_TRUE(answered("3003"));
-  EXPECT_FALSE(answered("2002"));
-  // Nobody answers Rook's dialog: its 10 s countdown refuses him.
-  for (waited = 0; waited < 15.0 && !answered("2002"); waited += 0.25) cityFor(0.25);
-  EXPECT_TRUE(answered("2002"));
+  EXPECT_FALSE(answered("30003"));
+  // Nobody answers Brisk's dialog: its 10 s countdown refuses him.
+  for (waited = 0; waited < 15.0 && !answered("30003"); waited += 0.25) cityFor(0.25);
+  EXPECT_TRUE(answered("30003"));
   // Every answer named an inviter who had invited, once.
   EXPECT_EQ(server->log().find("an answer to an invitation"), std::string::npos);
 }
@@ -231,14 +231,18 @@ TEST_F(MainCityRoad, AnInvitationIsAnsweredThroughTheCitysDialogAndASecondOneIsR
 TEST_F(MainCityRoad, AnAcceptedInvitationOpensTheDuelsLoadingOnceTheServerAcknowledges) {
   ASSERT_NO_FATAL_FAILURE(enterMainCity());
   std::string out;
-  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kRookInvites)}, &out), 0) << out;
+  ASSERT_EQ(server->ctl({"citypushes", "12345", std::to_string(kBriskInvites)}, &out), 0) << out;
   ASSERT_TRUE(until([this] { return invitationDialog() != nullptr; }, 30.0, 1.0 / 32));
-  EXPECT_EQ(invitationDialog()->card().id, 2002);
+  EXPECT_EQ(invitationDialog()->card().id, 30003);
   invitationDialog()->pressAccept();
-  ASSERT_TRUE(until([this] { return serverSaw("accepted the invitation of 2002"); }, 30.0, 1.0 / 32));
+  ASSERT_TRUE(until([this] { return serverSaw("accepted the invitation of 30003"); }, 30.0, 1.0 / 32));
   ASSERT_TRUE(until([this] { return invitationDialog() == nullptr; }, 30.0, 1.0 / 32));
-  EXPECT_TRUE(
-      until([this] { return firstOn<freepkLoading>(*director->getRunningScene()) != nullptr; }, 30.0, 1.0 / 32));
+  // The world's start and its duel come on its clock: the client's frames
+  // keep step with it from here on.
+  EXPECT_TRUE(paced([this] { return firstOn<freepkLoading>(*director->getRunningScene()) != nullptr; }, 30.0));
+  // The loading reports itself full and the world fights the duel.
+  const std::string started = "duel of player " + std::to_string(Player->getID()) + " started";
+  EXPECT_TRUE(paced([&] { return serverSaw(started); }, 30.0));
 }
 
 }  // namespace

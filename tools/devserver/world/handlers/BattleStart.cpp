@@ -12,7 +12,9 @@
 // layer is up; an answer from the PvP hall (no inviter named: the last
 // invitation) starts it after the hall's line-up time instead. A free duel
 // (kind 1 against a player of ladder.json) takes its sides from the free
-// duels' desk, which runs the battle once both loaded. A free duel between
+// duels' desk, which runs the battle once both loaded; so does the duel of a
+// city push, whose inviter must therefore be a player of ladder.json (any
+// other is refused at once, since no battle could ever start). A free duel between
 // two players of the world is the desk's from the invitation on: the
 // invited player's start goes with the inviter's, and each player's loading
 // progress reaches the other.
@@ -188,7 +190,6 @@ void addBattleStartHandlers(World& world) {
       return;
     }
     const LadderDesk::Inviter from = ladder->takeInvitation(me, *inviter);
-    const bool freeDuel = from == LadderDesk::Inviter::Fixture;
     if (from == LadderDesk::Inviter::None && !takeCityInvitation(ex.player(), *inviter)) {
       say("player " + std::to_string(me) + ": an answer to an invitation " + std::to_string(*inviter) +
           " never sent is refused");
@@ -201,46 +202,36 @@ void addBattleStartHandlers(World& world) {
     say("player " + std::to_string(me) + (*accept ? " accepted" : " refused") + " the invitation of " +
         std::to_string(*inviter));
     if (*accept == 0) return;
+    if (!ladder->knows(*inviter)) {
+      // Only the desk runs a free duel's battle: started against anybody
+      // else, the invited client would wait on its loading for good.
+      say("player " + std::to_string(me) + ": no duel can run against " + std::to_string(*inviter) +
+          ", who is no player of the free duels (ladder.json); the start is refused");
+      if (const auto id = world.messages().idOf("msgid_P_PVPB_NTF"))
+        world.sendToPlayer(me, *id, dumpBody({{"ErrCode", kStartInvalidParam}}));
+      return;
+    }
     auto timer = std::make_shared<asio::steady_timer>(world.io());
     const double startSecs =
         fromHall ? (ladder->fixture() ? ladder->fixture()->hostStartSecs : kHostDuelStartSecs) : kInvitedDuelStartSecs;
     timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(startSecs * 1000)));
     timer->async_wait([w = std::weak_ptr<StartState>(state), wl = std::weak_ptr<LadderDesk>(ladder), &world, me,
-                       enemy = *inviter, freeDuel, timer](const asio::error_code& ec) {
+                       enemy = *inviter, timer](const asio::error_code& ec) {
       auto st = w.lock();
       auto desk = wl.lock();
       const auto id = world.messages().idOf("msgid_P_PVPB_NTF");
       if (ec || !st || !desk || !id || !world.inGame(me)) return;
-      json body;
+      int refusal = 0;
+      std::optional<LadderDesk::Sides> sides;
       std::string why;
-      if (freeDuel) {
-        int refusal = 0;
-        std::optional<LadderDesk::Sides> sides;
-        if (!world.changePlayer(
-                me, [&](PlayerRecord& p) { sides = desk->invitedStart(p, enemy, refusal); }, why)) {
-          say("player " + std::to_string(me) + ": the invited duel did not start: " + why);
-          return;
-        }
-        if (sides) {
-          body = {{"ErrCode", 0}, {"PvpType", kDuelKind}, {"MInfo", sides->mine}, {"EInfo", sides->theirs}};
-          st->duels[me] = StartState::Duel{enemy, 0, 0, false};
-        } else {
-          body = {{"ErrCode", refusal}};
-        }
-        world.sendToPlayer(me, *id, dumpBody(body));
-        return;
-      }
-      json side = st->fixture ? st->fixture->opponent(enemy) : json();
-      if (side.is_null()) {
-        say("player " + std::to_string(me) + ": no side for the inviter " + std::to_string(enemy) + " (pvpstart.json)");
-        body = {{"ErrCode", kStartInvalidParam}};
-      } else if (!world.changePlayer(me, [&body](PlayerRecord& p) { body["MInfo"] = ownSide(p); }, why)) {
+      if (!world.changePlayer(
+              me, [&](PlayerRecord& p) { sides = desk->invitedStart(p, enemy, refusal); }, why)) {
         say("player " + std::to_string(me) + ": the invited duel did not start: " + why);
         return;
-      } else {
-        body["ErrCode"] = 0;
-        body["PvpType"] = kDuelKind;
-        body["EInfo"] = std::move(side);
+      }
+      json body{{"ErrCode", refusal}};
+      if (sides) {
+        body = {{"ErrCode", 0}, {"PvpType", kDuelKind}, {"MInfo", sides->mine}, {"EInfo", sides->theirs}};
         st->duels[me] = StartState::Duel{enemy, 0, 0, false};
       }
       world.sendToPlayer(me, *id, dumpBody(body));
