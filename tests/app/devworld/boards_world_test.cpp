@@ -7,7 +7,10 @@
 // boss closed until a player of the world reaches its level, the guards'
 // earnings; the same rows on a second run; `--board-rows` at 0 and 10000 (a
 // reply kept within the client's frame cap), and refused outside that range.
+#include <algorithm>
 #include <set>
+
+#include "app/common/GameplayConstants.h"
 
 #include "WorldFixture.h"
 
@@ -254,6 +257,36 @@ TEST(BoardsWorldBoss, ClosedUntilAPlayerOfTheWorldReachesItsLevelThenOpenForEver
             json({{"ErrCode", 0}, {"Num", 0}, {"RankLst", json::array()}}));
   const size_t again = w.enter("23456", kMarigold);
   EXPECT_EQ(w.ask(again, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}})["ErrCode"], 0);
+}
+
+TEST_F(BoardsWorld, AGeneratedRowsPlayerHasTheCardTheRowShowedAndTakesAMessageAndAFriendRequest) {
+  const json rows = ask("msgid_P_GET_PLAYER_LJRG_REQ", {{"Ext", 0}})["RankLst"];
+  const json* generated = nullptr;
+  for (const json& r : rows)
+    if (!generated && boardsIdOf(r) >= 700000) generated = &r;
+  ASSERT_TRUE(generated) << rows.dump();
+  const int64_t id = boardsIdOf(*generated);
+  const json card = ask("msgid_P_GET_PLAYER_REQ", {{"PlayerID", id}});
+  ASSERT_EQ(card["ErrCode"], 0) << card.dump();
+  const json& base = card["PlayerIf"]["BaseIf"];
+  EXPECT_EQ(base["PlayerID"], id);
+  EXPECT_EQ(base["Nickname"], (*generated)["PlayerIf"]["Nickname"]);
+  EXPECT_EQ(base["Lvl"], (*generated)["PlayerIf"]["Lvl"]);
+  EXPECT_EQ(base["MID"], (*generated)["PlayerIf"]["MID"]);
+  // Nobody the world never showed has one.
+  EXPECT_EQ(ask("msgid_P_GET_PLAYER_REQ", {{"PlayerID", 799999}})["ErrCode"], 19);
+
+  // He takes a private message, which nobody reads, and a friend request,
+  // which he never answers; a stranger takes neither.
+  EXPECT_EQ(ask("msgid_P_SEND_PRI_MSG_REQ", {{"RecePID", id}, {"MType", 0}, {"Msg", "hello"}})["ErrCode"], 0);
+  EXPECT_EQ(ask("msgid_P_SEND_PRI_MSG_REQ", {{"RecePID", 799999}, {"MType", 0}, {"Msg", "hello"}})["ErrCode"], 53);
+  const json asked = ask("msgid_P_ADDORDEL_FRIEND_REQ", {{"Flag", ADD_FRIEND_FLAG}, {"PlayerID", id}});
+  EXPECT_EQ(asked["ErrCode"], 0) << asked.dump();
+  EXPECT_EQ(asked["ExType"], 0);
+  EXPECT_EQ(ask("msgid_P_ADDORDEL_FRIEND_REQ", {{"Flag", ADD_FRIEND_FLAG}, {"PlayerID", 799999}})["ErrCode"], 53);
+  const json friends = ask("msgid_P_OPEN_FRIEND_REQ", {{"Ext", 0}});
+  EXPECT_NE(std::find(friends["AddFriLst"].begin(), friends["AddFriLst"].end(), json(id)), friends["AddFriLst"].end())
+      << friends.dump();
 }
 
 TEST_F(BoardsWorld, AMalformedChapterClosesTheSession) {

@@ -1,6 +1,7 @@
 #include "world/Exchange.h"
 
 #include "platform/JsonFields.h"
+#include "world/ShownPlayers.h"
 #include "world/World.h"
 
 namespace orv::devserver::world {
@@ -48,6 +49,7 @@ std::optional<std::string> Exchange::text(const char* key, std::size_t maxBytes)
 
 void Exchange::reply(nlohmann::json body) {
   if (!body.contains("ErrCode")) body["ErrCode"] = 0;
+  world_.shared<ShownPlayers>(kShownPlayersName)->note(body);
   replies_.push_back({requestId_ + 1, dumpBody(body)});
 }
 
@@ -56,6 +58,7 @@ void Exchange::replyText(std::string body) { replies_.push_back({requestId_ + 1,
 void Exchange::refuse(int errCode) { replies_.push_back({requestId_ + 1, dumpBody({{"ErrCode", errCode}})}); }
 
 void Exchange::pushTo(int64_t playerId, std::string_view name, nlohmann::json body) {
+  world_.shared<ShownPlayers>(kShownPlayersName)->note(body);
   pushes_.push_back({playerId, world_.messages().require(name), dumpBody(body)});
 }
 

@@ -1,6 +1,8 @@
 #include "world/handlers/BoardsKept.h"
 
 #include "world/Exchange.h"
+#include "world/ShownPlayers.h"
+#include "world/World.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -12,13 +14,15 @@ constexpr std::size_t kRowsByteCap = (std::size_t{1} << 20) - 8 - 4096 - 256;
 constexpr std::size_t kKeptChapters = 8;
 
 template <class Seat>
-KeptBoard<Seat> keep(std::vector<Seat> seats, const BoardRow<Seat>& row) {
+KeptBoard<Seat> keep(std::vector<Seat> seats, const BoardRow<Seat>& row, ShownPlayers& shown) {
   KeptBoard<Seat> kept;
   std::size_t bytes = 0;
   for (std::size_t i = 0; i < seats.size(); ++i) {
-    std::string text = dumpBody(row(seats[i], i, nullptr));
+    const nlohmann::json made = row(seats[i], i, nullptr);
+    std::string text = dumpBody(made);
     bytes += text.size() + 1;
     if (bytes > kRowsByteCap) break;
+    shown.note(made);
     kept.texts.push_back(std::move(text));
   }
   kept.seats = std::move(seats);
@@ -26,6 +30,8 @@ KeptBoard<Seat> keep(std::vector<Seat> seats, const BoardRow<Seat>& row) {
 }
 
 }  // namespace
+
+KeptBoards::KeptBoards(World& world) : shown_(world.shared<ShownPlayers>(kShownPlayersName)) {}
 
 const KeptBoard<BoardSeat>& KeptBoards::players(Board board, int64_t chapter,
                                                 const std::function<std::vector<BoardSeat>()>& make,
@@ -39,13 +45,13 @@ const KeptBoard<BoardSeat>& KeptBoards::players(Board board, int64_t chapter,
     }
     chapters_.push_back(chapter);
   }
-  return players_.emplace(key, keep(make(), row)).first->second;
+  return players_.emplace(key, keep(make(), row, *shown_)).first->second;
 }
 
 const KeptBoard<UnionSeat>& KeptBoards::unions(Board board, const std::function<std::vector<UnionSeat>()>& make,
                                                const BoardRow<UnionSeat>& row) {
   if (auto it = unions_.find(board); it != unions_.end()) return it->second;
-  return unions_.emplace(board, keep(make(), row)).first->second;
+  return unions_.emplace(board, keep(make(), row, *shown_)).first->second;
 }
 
 }  // namespace orv::devserver::world

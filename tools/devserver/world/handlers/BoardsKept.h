@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 namespace orv::devserver::world {
 
 class World;
+class ShownPlayers;
 class PlayerRecord;
 
 template <class Seat>
@@ -34,7 +36,7 @@ using BoardRow = std::function<nlohmann::json(const Seat& seat, std::size_t plac
 
 class KeptBoards {
  public:
-  explicit KeptBoards(World&) {}
+  explicit KeptBoards(World& world);
 
   const KeptBoard<BoardSeat>& players(Board board, int64_t chapter, const std::function<std::vector<BoardSeat>()>& make,
                                       const BoardRow<BoardSeat>& row);
@@ -45,6 +47,8 @@ class KeptBoards {
   std::map<std::pair<Board, int64_t>, KeptBoard<BoardSeat>> players_;
   std::map<Board, KeptBoard<UnionSeat>> unions_;
   std::deque<int64_t> chapters_;  // the chapters kept, oldest first
+  // The rows go out as texts, past the replies' own noting: they are noted as they are made.
+  std::shared_ptr<ShownPlayers> shown_;
 };
 
 // The player whose record a seat's row shows (0: none).

@@ -27,6 +27,7 @@
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/PlayerProfiles.h"
 #include "world/handlers/Relations.h"
 
 namespace orv::devserver::world {
@@ -267,7 +268,11 @@ void addOrDel(const Cast& cast, Exchange& ex) {
     return;
   }
   const json* scripted = cast.find(*id);
-  if (!scripted && !ex.world().directory().find(*id)) {
+  const bool ofTheWorld = ex.world().directory().find(*id) != nullptr;
+  // A scripted player the world only shows (an achievement's holder, a
+  // caravan's owner) has a card: he takes the request and never answers it.
+  const bool silent = !scripted && !ofTheWorld && publicProfile(ex.world(), *id).has_value();
+  if (!scripted && !ofTheWorld && !silent) {
     ex.refuse(kErrInvalidParam);
     return;
   }
@@ -282,6 +287,7 @@ void addOrDel(const Cast& cast, Exchange& ex) {
   }
   s["asked"].push_back(*id);
   ex.reply({{"Flag", *flag}, {"PlayerID", *id}, {"ExType", 0}, {"FriNum", mine}});
+  if (silent) return;
   if (scripted) {
     const std::string answer = scripted->value("answer", std::string());
     if (answer == "accept") {

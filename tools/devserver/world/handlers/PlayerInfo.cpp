@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
@@ -23,6 +24,8 @@ void getPlayer(Exchange& ex) {
   if (!id) return;
   auto profile = publicProfile(ex.world(), *id);
   if (!profile) {
+    say("player " + std::to_string(ex.player().id()) + ": the card of " + std::to_string(*id) +
+        ", whom the world does not know, is refused");
     ex.refuse(kUnmatchParam);
     return;
   }

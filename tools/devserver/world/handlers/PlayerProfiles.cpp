@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/JsonFields.h"
+#include "world/ShownPlayers.h"
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
 
@@ -181,6 +182,19 @@ const json* achieverBase(World& world, int64_t id) {
   return nullptr;
 }
 
+// A scripted player some list showed (ShownPlayers): the figures it showed,
+// the rest made from the id.
+std::optional<json> shownProfile(World& world, int64_t id) {
+  const ShownPlayer* shown = world.shared<ShownPlayers>(kShownPlayersName)->find(id);
+  if (!shown) return std::nullopt;
+  json profile = scriptedProfile(id, shown->nickname, shown->lvl > 0 ? shown->lvl : 20 + id % 30,
+                                 shown->mid > 0 ? shown->mid : 1);
+  json& base = profile["PlayerIf"]["BaseIf"];
+  if (shown->vip > 0) base["VipLvl"] = shown->vip;
+  base["UnionNi"] = shown->unionName;
+  return profile;
+}
+
 }  // namespace
 
 std::optional<json> publicProfile(World& world, int64_t playerId) {
@@ -204,7 +218,7 @@ std::optional<json> publicProfile(World& world, int64_t playerId) {
           return scriptedProfile(playerId, line.value("Name", std::string("?")), 20 + playerId % 30, 10036);
     }
   }
-  return std::nullopt;
+  return shownProfile(world, playerId);
 }
 
 }  // namespace orv::devserver::world

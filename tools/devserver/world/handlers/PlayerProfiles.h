@@ -3,7 +3,8 @@
 // carries them: {SkySRank?, PlayerIf {BaseIf {PlayerID, MID, Lvl, VipLvl,
 // Nickname, UnionNi, Rank, Score, SelTltSkls}, DefPower, HeroFmt {HeroLst}}}.
 // Every source of players is looked up here, so a further fixture of
-// players adds itself in one place.
+// players adds itself in one place; a scripted player only some list showed
+// (ShownPlayers) answers with the figures it showed.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

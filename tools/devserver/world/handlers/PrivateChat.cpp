@@ -20,6 +20,7 @@
 #include "world/handlers/ChatFixture.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
+#include "world/handlers/PlayerProfiles.h"
 #include "world/handlers/Relations.h"
 
 namespace orv::devserver::world {
@@ -192,7 +193,10 @@ void sendPriMsg(Exchange& ex) {
   const json* peer = scriptedPeer(ex.world());
   const bool scripted = peer && peer->at("PlayerID").get<int64_t>() == *rece;
   PlayerRecord* receiver = scripted ? nullptr : ex.other(*rece);
-  if (!scripted && !receiver) {
+  // A scripted player of the fixtures (a friend, an opponent, one a list
+  // showed) has a card but no session: the message is taken and nobody reads it.
+  const bool unread = !scripted && !receiver && publicProfile(ex.world(), *rece).has_value();
+  if (!scripted && !receiver && !unread) {
     say("player " + std::to_string(me) + ": a private message to " + std::to_string(*rece) +
         ", whom the world does not know, is refused");
     return ex.refuse(kErrInvalidParam);
@@ -201,6 +205,11 @@ void sendPriMsg(Exchange& ex) {
   if (onBlacklist(ex.player(), *rece)) return ex.refuse(kInvalidState);
   notePeer(priChatOf(ex.player()), *rece);
   ex.reply(json::object());
+  if (unread) {
+    say("player " + std::to_string(me) + ": a private message to the scripted player " + std::to_string(*rece) +
+        " is taken; nobody reads it");
+    return;
+  }
   const int64_t now = ex.clock().nowSecs();
   if (receiver) {
     // Taken, but it never reaches a player who keeps the sender on his blacklist.
