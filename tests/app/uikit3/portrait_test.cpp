@@ -10,6 +10,7 @@
 #include "app/props/core/ShippedTable.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/PortraitSkin.h"
+#include "app/uitab/common/actorIcon/ColorFrame.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "engine/core/Director.h"
 #include "engine/resources/TextureCache.h"
@@ -234,6 +235,24 @@ TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {
   auto empty = myActorIconPlus::create(none);
   EXPECT_FALSE(empty->uiMap().head->isVisible());
   EXPECT_FALSE(empty->uiMap().color->isVisible());
+}
+
+TEST_F(PortraitTest, AColourWithoutAFrameOfItsOwnDrawsTheNearestFrameBelowItInItsTier) {
+  struct Case {
+    int64_t color;
+    int64_t drawn;
+  };
+  const Case cases[] = {
+      {10, 10}, {32, 32}, {44, 44}, {50, 50},  // the colour table's own
+      {36, 32}, {28, 21}, {23, 21}, {45, 44},  // plus steps past the tier's last
+      {3, 0},   {0, 0},   {-1, 0},            // below the first tier
+      {60, 50}, {999, 50},                      // a tier without frames
+  };
+  for (const Case& c : cases) EXPECT_EQ(colorFrameCode(c.color), c.drawn) << c.color;
+  HeroIconParams p = record(12, 1);
+  p.color = 36;
+  auto icon = myActorIconPlus::create(p);
+  EXPECT_EQ(picture(icon->uiMap().color.get()), "res/common/texture/color/actor/32.png");
 }
 
 TEST(PortraitInitial, TheFirstCharacterOfTheName) {

@@ -13,6 +13,7 @@
 #include "app/props/monsterprop.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/worldbossbaseprop.h"
+#include "app/uitab/common/actorIcon/ColorFrame.h"
 #include "app/uitab/uiBattle/UIBCardStars.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
@@ -292,7 +293,7 @@ void UIBPlayer::initBossPortrait(const UIBHero& boss) {
   if (auto* head = card->seekByNameAs<engine::ui::ImageView>("Image_Head"))
     head->loadTexture("res/common/texture/head/actor/" + std::to_string(d.ID) + ".png");
   if (auto* frame = card->seekByNameAs<engine::ui::ImageView>("Image_Color"))
-    frame->loadTexture("res/common/texture/color/actor/" + std::to_string(boss.getColor()) + ".png");
+    frame->loadTexture(colorFramePath(boss.getColor()));
   for (const char* hidden : {"Image_HPBG", "Image_MPBG", "Image_StopRun"})
     if (engine::Node* n = card->seekByName(hidden)) n->setVisible(false);
   bcard::showCardStars(*card, d.Star);

@@ -25,7 +25,7 @@ constexpr std::array<const char*, 12> kUnionFirst = {"Lantern", "Copper",  "Will
                                                      "Thorn",   "Saffron", "Cobalt", "Meadow",  "Anvil",   "Tide"};
 constexpr std::array<const char*, 6> kUnionSecond = {"Hall", "Keep", "Circle", "Lodge", "Watch", "Guild"};
 constexpr std::array<int64_t, 12> kHeroIds = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14};
-constexpr std::array<int64_t, 9> kColors = {10, 20, 23, 30, 35, 40, 45, 50, 60};
+constexpr std::array<int64_t, 9> kColors = {10, 20, 21, 30, 31, 32, 40, 42, 50};  // colours of the colour table
 
 struct Placement {
   int64_t playerId;

@@ -61,7 +61,7 @@ json seedMineMeta(int64_t now) {
             {"Idx", 1},
             {"PlayerIf",
              {{"PlayerID", 4100 + i}, {"Nickname", i ? "Fern" : "Moss"}, {"MID", 2}, {"Lvl", 48}, {"UnionNi", ""}}},
-            {"HeroFmt", {{"HeroLst", json::array({{{"HeroID", 1}, {"Star", 3}, {"Color", 3}, {"Lvl", 48}}})}}},
+            {"HeroFmt", {{"HeroLst", json::array({{{"HeroID", 1}, {"Star", 3}, {"Color", 30}, {"Lvl", 48}}})}}},
             {"Power", 21000},
             {"ReHeroID", 1},
             {"AddValue", 10},

@@ -7,6 +7,7 @@
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/uitab/common/PortraitSkin.h"
+#include "app/uitab/common/actorIcon/ColorFrame.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/effects/MyShaderM.h"
 #include "app/props/callerprop.h"
@@ -87,7 +88,7 @@ void colorIcon::initColor(std::optional<int> color) {
     return;
   }
   uiMap_.color->setVisible(true);
-  uiMap_.color->loadTexture("res/common/texture/color/actor/" + std::to_string(*color) + ".png");
+  uiMap_.color->loadTexture(colorFramePath(*color));
   uiMap_.color->setScale(fit(defWidth_ - 5, uiMap_.color->getContentSize().height));
 }
 

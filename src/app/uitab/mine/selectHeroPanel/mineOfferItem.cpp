@@ -48,17 +48,20 @@ void mineOfferItem::buildCard(const std::string& title, Color3B titleColor) {
   title_->setPosition(kWidth / 2, kHeight - 24);
   addChild(title_, 2);
 
-  auto icon = arenaIcon::playerIcon::create(mid_);
-  icon->setScale(kOfferPortraitScale);
-  icon->setAnchorPoint({0.5f, 0.5f});
-  icon->setPosition(kWidth / 2, kHeight - 100);
-  addChild(icon, 1);
-  auto ribbon = ui::ImageView::create(kOfferRibbon);
-  ribbon->setPosition(kWidth / 2 + 40, kHeight - 60);
-  addChild(ribbon, 2);
-  auto ribbonText = MyLabel::newOutline(getLangTxt("推荐"), 16, Color3B::white());
-  ribbonText->setPosition(kWidth / 2 + 40, kHeight - 60);
-  addChild(ribbonText, 3);
+  // The recommended hero with its ribbon; an offer that names none (0) shows neither.
+  if (mid_ > 0) {
+    auto icon = arenaIcon::playerIcon::create(mid_);
+    icon->setScale(kOfferPortraitScale);
+    icon->setAnchorPoint({0.5f, 0.5f});
+    icon->setPosition(kWidth / 2, kHeight - 100);
+    addChild(icon, 1);
+    auto ribbon = ui::ImageView::create(kOfferRibbon);
+    ribbon->setPosition(kWidth / 2 + 40, kHeight - 60);
+    addChild(ribbon, 2);
+    auto ribbonText = MyLabel::newOutline(getLangTxt("推荐"), 16, Color3B::white());
+    ribbonText->setPosition(kWidth / 2 + 40, kHeight - 60);
+    addChild(ribbonText, 3);
+  }
 
   bonus_ = MyLabel::create(getLangTxt("产量") + " +" + std::to_string(addValue_) + "%", 20, kOfferYellow);
   bonus_->setPosition(kWidth / 2, 110);
