@@ -5,6 +5,7 @@
 // the warning catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
@@ -13,6 +14,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/lineup/LineupHost.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
@@ -24,6 +26,7 @@
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/lineup/fmt/heroFmt.h"
 #include "app/uitab/lineup/fmt/lineupWarings.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::lineup_test {
@@ -338,6 +341,45 @@ TEST_F(LineupModel, TheLaunchTextsCarryACommaAfterTheCountAndTheEditingTextsNone
                                                                    getLangTxt("是否进入战斗布阵") + "?"}));
   EXPECT_EQ(lineupWaring::towerNoHeroLeft(),
             "        " + getLangTxt("已经无可以战斗的英雄") + "\n" + getLangTxt("您需要收集新的英雄或重置秘境"));
+}
+
+// The dialog's texts in reading order.
+std::vector<std::string> lineupDbTexts(const engine::Node& n) {
+  std::vector<std::string> out;
+  if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t->getString());
+  for (const auto& c : n.getChildren())
+    for (auto& s : lineupDbTexts(*c)) out.push_back(std::move(s));
+  return out;
+}
+
+TEST_F(LineupModel, TheWarningsReadAsSentencesInEnglishWithTheQuestionOnItsOwnLine) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  struct Case {
+    const char* what;
+    std::vector<std::string> pieces;
+    const char* statement;
+    const char* question;
+  };
+  const Case cases[] = {
+      {"empty", lineupWaring::launchEmpty(), "No hero is lined up, so you cannot start the battle",
+       "Set up the line-up now?"},
+      {"not full", lineupWaring::launchNotFull(5, false), "Heroes lined up for this battle: fewer than 5 heroes,",
+       "Fight anyway?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = LineupDB::create(nullptr, nullptr, {});
+    db->doViewInit(c.pieces);
+    const std::vector<std::string> texts = lineupDbTexts(*db);
+    std::string all;
+    for (const auto& t : texts) all += t;
+    // The statement and then the question, nothing run together: the
+    // question is a piece of its own.
+    EXPECT_NE(all.find(std::string(c.statement) + c.question), std::string::npos) << all;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(c.question)), texts.end()) << all;
+  }
 }
 
 TEST_F(LineupModel, AWarningReachesTheOpenScreenAsItsEvent) {

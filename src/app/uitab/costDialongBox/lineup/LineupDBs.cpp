@@ -38,7 +38,8 @@ void LineupDB::doViewInit(const std::string& message, engine::NodePtr iconRow) {
     if (u == std::string::npos) {
       addRun(rest, body);  // the line-ups always write the unit
     } else {
-      addRun(" " + rest.substr(0, u) + " ", dbColor::kGreen);
+      // The count stands between blanks; an English unit brings its own.
+      addRun(" " + rest.substr(0, u) + (unit.starts_with(' ') ? "" : " "), dbColor::kGreen);
       addRun(unit, body);
       addLine(rest.substr(u + unit.size()), body);
     }
