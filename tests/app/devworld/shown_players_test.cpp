@@ -1,5 +1,6 @@
 // The world's memory of the scripted players its replies showed: a player
-// block anywhere in a body (nested in lists and records), its figures kept
+// block anywhere in a body (nested in lists and records, or carried as JSON
+// text), its figures kept
 // when a later block leaves them out, and what is no player block (no
 // whole id, no name text, an id out of range) left alone.
 #include <gtest/gtest.h>
@@ -39,6 +40,14 @@ TEST(ShownPlayers, APlayerBlockAnywhereInABodyIsKeptWithTheFiguresItShowed) {
                                  json{{"PlayerID", 1.5}, {"Nickname", "Half"}}})
     shown.note(notPlayers);
   EXPECT_EQ(shown.size(), 2u);
+
+  // A record carried as JSON text (a mine's defence log) is read too; a
+  // text that only looks like one is not.
+  shown.note({{"LogLst", json::array({{{"ChlgPIf", json{{"PlayerID", 4001}, {"Nickname", "Rook 1"}, {"Lvl", 41}}.dump()}},
+                                      {{"ChlgMsg", "{not a record"}}})}});
+  ASSERT_TRUE(shown.find(4001));
+  EXPECT_EQ(shown.find(4001)->lvl, 41);
+  EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST(ShownPlayers, ABodyDeeperThanTheBoundIsReadOnlyToTheBound) {

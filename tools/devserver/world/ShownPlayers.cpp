@@ -30,11 +30,16 @@ void ShownPlayers::walk(const json& j, int depth) {
   if (depth > kMaxDepth) return;
   if (j.is_object()) {
     noteOne(j);
-    for (const auto& [key, value] : j.items())
-      if (value.is_structured()) walk(value, depth + 1);
+    for (const auto& [key, value] : j.items()) walk(value, depth + 1);
   } else if (j.is_array()) {
-    for (const json& e : j)
-      if (e.is_structured()) walk(e, depth + 1);
+    for (const json& e : j) walk(e, depth + 1);
+  } else if (j.is_string()) {
+    // Some records travel as JSON text (a mine's defence log names its
+    // robber so): a short text that reads as a record is looked into too.
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.size() < 2 || text.size() > kMaxRecordText || text.front() != '{') return;
+    const json inner = json::parse(text, nullptr, false);
+    if (inner.is_object()) walk(inner, depth + 1);
   }
 }
 

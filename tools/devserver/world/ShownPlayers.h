@@ -6,7 +6,7 @@
 // of the world; the player card of any of them answers with the figures the
 // list showed (PlayerProfiles). Kept in memory from what every reply and push
 // carried: an object with a whole PlayerID and a Nickname text is a player
-// shown.
+// shown, in the body itself or in a record it carries as JSON text.
 //
 // Reached through World::shared<ShownPlayers>(kShownPlayersName).
 #include <cstddef>
@@ -32,6 +32,7 @@ class ShownPlayers {
   // Bounds of the walk through one body and of what is kept.
   static constexpr int kMaxDepth = 12;
   static constexpr std::size_t kMaxKept = 100000;
+  static constexpr std::size_t kMaxRecordText = 4096;  // a record carried as JSON text
 
   ShownPlayers() = default;
   explicit ShownPlayers(World&) {}  // as World::shared makes it
