@@ -12,6 +12,7 @@
 #include "app/common/HttpM.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
+#include "app/uitab/battleSettlement/UIPrivateShopSettlementController.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/uitab/common/MumPanel.h"
 #include "base/Log.h"
@@ -135,10 +136,20 @@ void CrawlClient::frame(double dt) {
 }
 
 bool CrawlClient::followsServerClock() {
-  if (app::basePvpLoading::waitingLayers() > 0) return true;
-  if (!app::BattleM || !app::BattleM->watchingLive()) return false;
+  if (app::basePvpLoading::openLayers() > 0) return true;
+  // A free duel is fought on the server from its start; a live battle is watched as it streams.
+  if (!app::BattleM || !(app::BattleM->wholePvpType() || app::BattleM->watchingLive())) return false;
   auto battle = battleScreen();
-  return battle && !battle->result().has_value();
+  return battle && !battleOver(*battle);
+}
+
+bool CrawlClient::battleOver(const app::UIBattleController& battle) {
+  if (battle.result().has_value()) return true;
+  if (!app::ScenesM) return false;
+  for (const auto& name : app::ScenesM->openScreens())
+    if (auto ui = app::ScenesM->screenOf(name))
+      if (std::dynamic_pointer_cast<app::UILadderSettlementController>(ui->controllerPtr())) return true;
+  return false;
 }
 
 std::shared_ptr<app::UIBattleController> CrawlClient::battleScreen() {

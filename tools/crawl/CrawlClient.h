@@ -96,12 +96,15 @@ class CrawlClient {
   // a game server that owes an answer, and takes `dt` of real time while
   // the client follows what the server runs on its own clock.
   void frame(double dt = kFrame);
-  // A duel's loading waits for the server's start, or a battle the server
-  // fights is streamed: both come on the server's clock, which is the
-  // machine's.
+  // A duel's loading waits for the server's start and both sides' loading,
+  // or a battle the server fights is streamed: all come on the server's
+  // clock, which is the machine's.
   static bool followsServerClock();
   // The open battle screen, if any.
   static std::shared_ptr<app::UIBattleController> battleScreen();
+  // Its result is in, or the free duel's result screen is open: that result
+  // comes from the server, not from the battle's own end.
+  static bool battleOver(const app::UIBattleController& battle);
   Busy busy() const;
   SettleResult settle(const SettleLimits& limits = {});
 

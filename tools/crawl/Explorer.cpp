@@ -32,7 +32,7 @@ bool atCity(const ScreenState& s) { return isCity(s) && s.top() == app::Menu::kM
 class ClientBattle final : public BattleView {
  public:
   explicit ClientBattle(std::shared_ptr<app::UIBattleController> screen) : screen_(std::move(screen)) {}
-  bool over() const override { return screen_->result().has_value(); }
+  bool over() const override { return CrawlClient::battleOver(*screen_); }
   void goFast(CrawlClient& client) override {
     auto me = screen_->player1();
     if (!me) return;

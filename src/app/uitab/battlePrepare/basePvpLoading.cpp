@@ -273,6 +273,12 @@ int basePvpLoading::waitingLayers() {
   return n;
 }
 
+int basePvpLoading::openLayers() {
+  int n = 0;
+  for (const auto* l : liveLayers()) n += l->removed() ? 0 : 1;
+  return n;
+}
+
 void basePvpLoading::awaitStart(double secs) {
   if (removed_) return;
   // On the global scheduler, as the screen beneath may be paused.

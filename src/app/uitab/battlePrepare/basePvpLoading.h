@@ -129,6 +129,9 @@ class basePvpLoading : public engine::ui::Layout, public MsgOwner {
   // Versus layers that wait for the server's start answer now (a tool that
   // waits for the client to settle counts them as a loading).
   static int waitingLayers();
+  // Versus layers on a screen now, waiting for the start answer or for both
+  // sides to load.
+  static int openLayers();
 
   // Stops listening, leaves the screen and drops every later report.
   void removeLayer();
