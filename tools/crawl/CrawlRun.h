@@ -23,8 +23,9 @@ struct RunOptions {
   uint32_t seed = 1;
   bool echoLog = false;
   // The kinds that fail the run.
-  std::set<ViolationKind> gated = {ViolationKind::Crash, ViolationKind::Blank, ViolationKind::DeadEnd,
-                                   ViolationKind::Stuck};
+  std::set<ViolationKind> gated = {ViolationKind::Crash,         ViolationKind::Blank,
+                                   ViolationKind::DeadEnd,       ViolationKind::Stuck,
+                                   ViolationKind::WrongLanguage, ViolationKind::Unlabelled};
 };
 
 // The accounts the crawl knows: a player made by the quick registration,
