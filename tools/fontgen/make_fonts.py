@@ -7,7 +7,7 @@ with one colour or a top-to-bottom gradient and given an outline. The same
 table, font file and Pillow give the same bytes: no time or path is written
 and the glyphs are placed in code-point order.
 
-    tools/fontgen/make_fonts.py            write every font into res/common/fonts
+    tools/fontgen/make_fonts.py            write every font (and the TrueType face) into res/common/fonts
     tools/fontgen/make_fonts.py --check    write them aside and fail when a shipped one differs
     tools/fontgen/make_fonts.py --only NAME
 
@@ -31,6 +31,13 @@ except ImportError:
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TTF = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 OUT = "res/common/fonts"
+# The interface's TrueType face, at the path the client's configuration
+# names for every label (FONT_NAME): WenQuanYi Micro Hei, the same face the
+# bitmap fonts are drawn from, shipped with its licence so that a build
+# without the system's fonts (a phone) still writes every text.
+FACE = "res/common/fonts/Tensentype JiaLiZhongYuanJ.ttf"
+FACE_LICENCE = "res/common/fonts/Tensentype JiaLiZhongYuanJ.copyright"
+FACE_LICENCE_FROM = "/usr/share/doc/fonts-wqy-microhei/copyright"
 PAGE_W = 512
 
 ASCII = "".join(chr(c) for c in range(32, 127))
@@ -205,6 +212,15 @@ def render(font, root, ttf):
     return "\n".join(lines) + "\n", buf.getvalue()
 
 
+def face_files(ttf):
+    """The shipped face and its licence: (path under the root, bytes)."""
+    out = []
+    for path, source in ((FACE, ttf), (FACE_LICENCE, FACE_LICENCE_FROM)):
+        with open(source, "rb") as f:
+            out.append((path, f.read()))
+    return out
+
+
 def write_all(out_dir, fonts, root, ttf):
     os.makedirs(out_dir, exist_ok=True)
     for font in fonts:
@@ -235,22 +251,38 @@ def main(argv=None):
     if not os.path.isfile(args.ttf):
         sys.stderr.write("fonts: %s is missing (scripts/setup installs fonts-wqy-microhei)\n" % args.ttf)
         return 2
+    if not os.path.isfile(FACE_LICENCE_FROM):
+        sys.stderr.write("fonts: %s is missing (scripts/setup installs fonts-wqy-microhei)\n" % FACE_LICENCE_FROM)
+        return 2
     if not args.check:
         write_all(os.path.join(root, OUT), fonts, root, args.ttf)
-        print("fonts: %d bitmap fonts written to %s" % (len(fonts), OUT))
+        if not args.only:
+            for path, data in face_files(args.ttf):
+                with open(os.path.join(root, path), "wb") as f:
+                    f.write(data)
+        print("fonts: %d bitmap fonts and the TrueType face written to %s" % (len(fonts), OUT))
         return 0
     tmp = tempfile.mkdtemp(prefix="fontgen-check-")
     try:
         write_all(tmp, fonts, root, args.ttf)
         bad = [f.name + ext for f in fonts for ext in (".fnt", ".png")
                if not _same(os.path.join(tmp, f.name + ext), os.path.join(root, OUT, f.name + ext))]
+        if not args.only:
+            for path, data in face_files(args.ttf):
+                try:
+                    with open(os.path.join(root, path), "rb") as f:
+                        same = f.read() == data
+                except OSError:
+                    same = False
+                if not same:
+                    bad.append(os.path.basename(path))
         for n in bad:
             print("differs   %s/%s" % (OUT, n))
         if bad:
             print("fonts check: %d of %d files do not match the table (run tools/art/build and commit)"
-                  % (len(bad), 2 * len(fonts)))
+                  % (len(bad), 2 * len(fonts) + (0 if args.only else 2)))
             return 1
-        print("fonts check: %d bitmap fonts match the table" % len(fonts))
+        print("fonts check: %d bitmap fonts%s match the table" % (len(fonts), "" if args.only else " and the TrueType face"))
         return 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
