@@ -129,7 +129,8 @@ TEST_F(FeatureDialogs, TheLineupWarningShowsAStringAsItsOnePieceListAndSplitsAtT
   EXPECT_EQ(runsOf(asString->text()), runsOf(asList->text()));
   EXPECT_EQ(runsOf(asString->text()),
             (std::vector<ShownRun>{{"Placed " + getLangTxt("未满"), kBodyBlue, 1},
-                                   {" 3 ", kGreen, 1},
+                                   // one blank each side: an English unit brings its own
+                                   {getLangTxt("人").starts_with(' ') ? " 3" : " 3 ", kGreen, 1},
                                    {getLangTxt("人") + ",", kBodyBlue, 1},
                                    {"fight anyway?", kBodyBlue, 2}}));
   EXPECT_FLOAT_EQ(asString->len(), LineupDB::kEnglishLen);
