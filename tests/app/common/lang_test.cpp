@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/common/LangFill.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "platform/FileSystem.h"
@@ -44,6 +45,29 @@ TEST(GetLangTxt, ShippedTableFollowsTheLanguageByExactKey) {
     ScopedBuildConfig lang(configWithLanguage(c.language));
     EXPECT_EQ(getLangTxt(c.text), c.shown) << c.text << " in " << c.language;
   }
+}
+
+TEST(GetLangTxt, AFilledTextTakesTheValueAtItsFirstPlaceholderAndNeverReadsItAsAFormat) {
+  ScopedBuildConfig lang(configWithLanguage("cn"));
+  struct Case {
+    const char* text;
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"第%d天", "3", "第3天"},            // a number's place
+      {"第%s届", "12", "第12届"},          // a text's place
+      {"%d钻石%s", "5", "5钻石%s"},        // only the first place
+      {"%s 与 %d", "A", "A 与 %d"},         // whichever comes first
+      {"没有位置", "9", "没有位置"},       // a text without a place
+      {"第%d天", "%s%d", "第%s%d天"},      // the value is never read as a format
+      {"第%d天", "", "第天"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(getLangTxtFilled(c.text, c.value), c.shown) << c.text;
+  // Looked up first: the English form's place takes the value.
+  ScopedBuildConfig en(configWithLanguage("en"));
+  EXPECT_NE(getLangTxtFilled("第%d天", "7").find('7'), std::string::npos);
+  EXPECT_EQ(getLangTxtFilled("第%d天", "7").find("%d"), std::string::npos);
 }
 
 TEST(LangTable, BrokenEntriesAreLoggedAndTheSoundOnesKept) {

@@ -10,9 +10,10 @@
 #include "app/NetworkM.h"
 #include "app/UIControl.h"
 #include "app/common/LadderTierLook.h"
+#include "app/common/LangFill.h"
 #include "app/common/LangM.h"
-#include "app/config/BuildConfig.h"
 #include "app/common/MyArm.h"
+#include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/ladder/ladderM.h"
@@ -78,14 +79,6 @@ InviterCard mainCardOf(const LadderMatchPlayer& p) {
 }
 
 std::string mainNumber(const std::optional<int64_t>& v) { return v ? std::to_string(*v) : std::string(kMainNoValue); }
-
-// A looked-up text with its one "%s" filled in (the value is never read as a
-// format).
-std::string withValue(std::string_view key, const std::string& value) {
-  std::string text = getLangTxt(key);
-  if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
-  return text;
-}
 
 }  // namespace
 
@@ -317,7 +310,7 @@ void ladderMainScreen::setWarIntro() {
     logInfo("ladderMainScreen: no season id; read as season 1");
     season = 1;
   }
-  setText(war_[0], withValue("第%s届天梯战场战役", std::to_string(season)));
+  setText(war_[0], getLangTxtFilled("第%s届天梯战场战役", std::to_string(season)));
   const int64_t shift = deviceZone().localShiftSeconds();
   setText(war_[1], d.seasonST && d.seasonET
                        ? ladderSeasonDate(*d.seasonST, shift) + " - " + ladderSeasonDate(*d.seasonET, shift)
@@ -330,9 +323,8 @@ void ladderMainScreen::setWarIntro() {
   // "<first>-<last>级在线同组人数:" with the count 7 units after it.
   const auto* group = rank.lvlGroup ? props::ladderlvlgroupprop().getProp(static_cast<int>(*rank.lvlGroup)) : nullptr;
   if (sameLab_) {
-    sameLab_->setString(group ? withValue("%s级在线同组人数:",
-                                          std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl))
-                              : getLangTxt("同组在线人数:"));
+    const std::string span = group ? std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl) : "";
+    sameLab_->setString(group ? getLangTxtFilled("%s级在线同组人数:", span) : getLangTxt("同组在线人数:"));
     if (war_[5]) war_[5]->setPosition(mainRightEdge(*sameLab_) + kMainValueGap, sameLab_->getPositionY());
   }
   setText(war_[5], mainNumber(d.sameOlNum));

@@ -6,6 +6,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
+#include "app/common/LangFill.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/sign/SignM.h"
@@ -35,13 +36,6 @@ int daysInMonth(int year, int month) {
   if (month < 1 || month > 12) return kMaxCells;
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-// "%d" of a looked-up text replaced by a number.
-std::string withNumber(std::string_view key, int64_t n) {
-  std::string text = getLangTxt(key);
-  if (auto at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(n));
-  return text;
 }
 
 std::shared_ptr<ui::Text> signInLabel(const std::string& text, float size, Color3B color = {255, 255, 255}) {
@@ -247,13 +241,13 @@ void uiSignInController::redraw() {
     icon->setAnchorPoint({0.5f, 0.5f});
     icon->setPosition(kCellW / 2, kCellH / 2 + 4);
     cell.addChild(icon, 1);
-    auto day = signInLabel(withNumber("第%d天", n), 14);
+    auto day = signInLabel(getLangTxtFilled("第%d天", std::to_string(n)), 14);
     day->setPosition(kCellW / 2, 8);
     cell.addChild(day, 3);
     if (c.vipLvl > 0) {
-      auto badge = signInLabel(c.multiple > 1 ? withNumber("VIP%d", c.vipLvl) + " x" + std::to_string(c.multiple)
-                                        : withNumber("VIP%d", c.vipLvl),
-                         13, c.multiple > 1 ? Color3B{255, 214, 90} : Color3B{190, 190, 190});
+      const std::string vip = getLangTxtFilled("VIP%d", std::to_string(c.vipLvl));
+      auto badge = signInLabel(c.multiple > 1 ? vip + " x" + std::to_string(c.multiple) : vip, 13,
+                               c.multiple > 1 ? Color3B{255, 214, 90} : Color3B{190, 190, 190});
       badge->setAnchorPoint({0, 1});
       badge->setPosition(2, kCellH - 2);
       badge->setName("VipBadge");
@@ -281,12 +275,12 @@ void uiSignInController::redraw() {
     }
   }
   const int can = model ? model->getCanNum() : 0;
-  if (signedLabel_) signedLabel_->setString(withNumber("本月已签到%d天", signNum));
+  if (signedLabel_) signedLabel_->setString(getLangTxtFilled("本月已签到%d天", std::to_string(signNum)));
   if (repairBtn_) repairBtn_->setVisible(can > 0 && signNum < static_cast<int>(cellWidgets_.size()));
   if (repairLabel_) {
     repairLabel_->setVisible(repairShown());
-    std::string text = withNumber("%d钻石", model ? model->getRepairMoney() : 0);
-    text += "  " + withNumber("可补签%d次", can);
+    std::string text = getLangTxtFilled("%d钻石", std::to_string(model ? model->getRepairMoney() : 0));
+    text += "  " + getLangTxtFilled("可补签%d次", std::to_string(can));
     repairLabel_->setString(text);
   }
   if (topUpBtn_) topUpBtn_->setVisible(model && model->checkVipMore());
