@@ -190,6 +190,17 @@ TEST_F(CrawlPlanted, AnErrorTextShownWithoutAskingTheServerIsTheClientsOwnNotice
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
+TEST_F(CrawlPlanted, TheRoutersNoticeOfALockedFeatureIsTheTapActingEvenWithoutANewText) {
+  // The notice's own text may stand there already from a tap before: the
+  // router's telling the player the feature is locked is what counts.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    app::MenuM->hooks().toast = nullptr;
+    button(root, "academyBtn", "Academy", {700, 400}, [] { app::MenuM->clickQuartermaster(); });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+  EXPECT_FALSE(r.lockedFeatures.empty()) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {

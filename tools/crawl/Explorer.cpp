@@ -385,8 +385,11 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   }
   bool newText = false;
   for (const auto& t : obs.windowTexts()) newText = newText || !textsBefore.count(t);
+  // The router's notice of a feature still locked is the tap acting, as a
+  // new text would be, even when the same notice stood there a moment before.
   lastTapActed_ = !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
-                  client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
+                  !obs.windowLocked().empty() || client_.requestsSent() != sentBefore || signature() != sigBefore ||
+                  newText;
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
               "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
