@@ -1,6 +1,8 @@
 #include "app/uitab/common/actorIcon/ColorFrame.h"
 
+#include <cstddef>
 #include <set>
+#include <string>
 
 #include "app/props/herocolorprop.h"
 #include "base/Log.h"
@@ -16,11 +18,27 @@ std::set<int64_t>& loggedColours() {
   return logged;
 }
 
+// The table's colour codes and the plain frame's 0, gathered once per table
+// content (a resource update reloads the table): icons are made by the
+// hundred, and the table has a row per hero and colour.
+const std::set<int64_t>& frameCodes() {
+  static std::string version;
+  static std::size_t rows = 0;
+  static std::set<int64_t> codes;
+  const auto& table = props::herocolorprop();
+  if (codes.empty() || version != table.contentVersion() || rows != table.rowCount()) {
+    codes = {0};
+    for (const auto& row : table.rows()) codes.insert(row.Color);
+    version = table.contentVersion();
+    rows = table.rowCount();
+  }
+  return codes;
+}
+
 }  // namespace
 
 int64_t colorFrameCode(int64_t color) {
-  std::set<int64_t> codes{0};
-  for (const auto& row : props::herocolorprop().rows()) codes.insert(row.Color);
+  const std::set<int64_t>& codes = frameCodes();
   if (codes.count(color)) return color;
   // The nearest code below, in the colour's own tier when it has one there.
   int64_t best = 0;
