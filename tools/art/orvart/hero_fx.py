@@ -22,7 +22,9 @@ from orvart.sheet import Sheet
 JADE = (90, 230, 150)
 # The summoning's phases: its screen moves on when one ends, and without the
 # files it keeps 0.6 s a phase on its own clock; the set keeps about that.
-PHASES = (14, 15, 72)
+# The screen plays them at an effect's usual half speed on the city's 32
+# frames a second, 16 frames a second: 9 frames are 0.56 s.
+PHASES = (9, 9, 72)
 AWAKEN_DIR = "res/uitab/uiAwaken/animations/"
 
 
@@ -177,7 +179,7 @@ def summon_front():
     for i, b in enumerate(motes):
         a = 2 * math.pi * i / len(motes)
         x, y = 170 * math.cos(a), 170 * math.sin(a)
-        start = (i % 4) * 2
+        start = i % 4
         t[b] = [key(start, x=round(x, 1), y=round(y, 1), s=0.6, op=0, rot=round(90 - math.degrees(a), 1)),
                 key(start + 4, x=round(x * 0.6, 1), y=round(y * 0.6, 1), s=1.0, op=255),
                 key(gather, x=0, y=0, s=0.4, op=0)]
@@ -270,8 +272,4 @@ def can_call():
 
 
 def pictures():
-    # The summoning's two sets (summon_back, summon_front) are drawn but not
-    # shipped yet: the hero-obtained display then takes its phases from their
-    # movements instead of its own clock, and its screen and tests follow
-    # that clock today.
-    return head_change() + awaken_circle() + hero_upgrade() + eat_exp() + can_call()
+    return head_change() + awaken_circle() + summon_back() + summon_front() + hero_upgrade() + eat_exp() + can_call()

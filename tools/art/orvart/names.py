@@ -20,6 +20,8 @@ MAX_UNIT_ID = 99999
 SCREEN_EFFECTS = [
     ("res/common/animations/effect/head_change_icon/", "tab_2", "UIHeadAttrController"),
     ("res/uitab/uiAwaken/animations/", "juexingtx", "AwakenHeroPanel"),
+    ("res/common/animations/effect/summon_hero/", "tab_3", "summonHero"),
+    ("res/common/animations/effect/summon_hero/", "tab_3_2", "summonHero"),
     ("res/common/animations/effect/hero_upgrade/", "tab_17", "useGoods, SettleTeamList"),
     ("res/common/animations/effect/hero_eatExp/", "tab_22", "useGoods"),
     ("res/common/animations/effect/heroPanel/", "tab_48", "imgHero::setCanCall"),
