@@ -140,6 +140,13 @@ FONTS = [
     Font("expAddNumber", 24, NUMBERS, (214, 255, 170, 255), (60, 200, 60, 255), 2, (10, 40, 10, 255)),
     # The build's number font: the loading screen's word and any number.
     Font("szbd", 24, ASCII, (255, 255, 255, 255), (200, 220, 255, 255), 2, (20, 30, 60, 255)),
+    # Ranks and scores: the ladder's and arena's rank, the ladder's score
+    # board, the top-ten list and the mine search's count.
+    Font("rank_number", 32, NUMBERS, (255, 244, 170, 255), (236, 150, 30, 255), 2, (80, 40, 10, 255)),
+    # The free duel's numbers and the configuration's FONT_WHITE_NUMBER.
+    Font("white_outline_number", 28, NUMBERS, (255, 255, 255, 255), (226, 230, 240, 255), 2, (20, 20, 24, 255)),
+    # The lotto panel's digit reels and the group buy's total.
+    Font("YellowNum_2", 28, NUMBERS, (255, 246, 150, 255), (255, 184, 20, 255), 2, (110, 52, 8, 255)),
 ]
 
 
