@@ -28,7 +28,9 @@ SCREEN_EFFECTS = [
     ("res/common/animations/effect/altar_call/", "tab_7", "callArm"),
     ("res/uitab/uiShop/animations/", "tab_56", "discountShopItem"),
     ("res/uitab/uiHeroCard/animations/", "gongxihuode", "heroCardResult"),
-    ("res/common/animations/battle/", "tab_18", "SuccessEffectUI's stars"),
+    ("res/common/animations/battle/", "tab_18", "SuccessEffectUI's plate and stars"),
+    ("res/common/animations/battle/", "tab_19", "FailureEffectUI's plate"),
+    ("res/common/animations/battle/", "tab_20", "TimeoutEffectUI's plate"),
 ]
 BATTLE_FONTS = ["RedNum", "OrangeNum", "PurpleNum", "GreenNum", "YellowNum", "BattleMyChar", "BattleEnemyChar"]
 
