@@ -1,9 +1,6 @@
 """Drawing helpers shared by the art scripts: an RGBA canvas that blends
 anti-aliased shapes given by signed distances, a few shapes, gradients,
-glows, plates and bars, a writer that puts a file under the tree, and the
-armature file sets the animations load (an atlas, its frames and the
-bones' movements)."""
-import json
+glows, plates and bars, and a writer that puts a file under the tree."""
 import math
 import os
 import struct
@@ -140,85 +137,3 @@ def plate(w, h, fill=(22, 24, 34, 225), edge=(150, 130, 90, 255), r=5):
     c.shape(rounded(1.5, 1.5, w - 1.5, h - 1.5, r - 1), vgrad(tuple(min(255, v + 18) for v in fill[:3]) + (fill[3],),
                                                             fill, h))
     return c
-
-
-# ---- armatures ------------------------------------------------------------
-# Lengths are in frames at 24 a second.
-
-
-class ArmatureSet:
-    """One armature file set (X.png, X.plist, X.xml) in `folder` (ending in
-    a slash): pictures packed into one atlas, bones that each show one
-    picture (hidden in the setup pose unless told), and movements."""
-
-    def __init__(self, folder, name):
-        self.folder, self.name = folder, name
-        self.pictures = {}
-        self.bones = []
-        self.movements = []
-
-    def picture(self, key, canvas):
-        self.pictures[key] = canvas
-        return key
-
-    def bone(self, name, picture, z=0, opacity=0):
-        self.bones.append({"name": name, "z": z, "displays": [self.frame_name(picture)], "display": 0,
-                           "opacity": opacity})
-        return name
-
-    def frame_name(self, picture):
-        return "%s_%s.png" % (self.name, picture)
-
-    def movement(self, name, frames, tracks, loop=False):
-        bones = {}
-        for bone, keys in tracks.items():
-            bones[bone] = [dict(k) for k in keys]
-        self.movements.append({"name": name, "frames": frames, "loop": loop, "bones": bones})
-
-    def write(self):
-        # A shelf atlas, two pixels apart.
-        order = sorted(self.pictures.items(), key=lambda kv: -kv[1].h)
-        width = max(256, max(c.w for _, c in order) + 4)
-        x = y = shelf = 2
-        places = {}
-        for key, c in order:
-            if x + c.w + 2 > width:
-                x, y, shelf = 2, y + shelf + 2, 0
-            places[key] = (x, y)
-            x += c.w + 2
-            shelf = max(shelf, c.h)
-        height = y + shelf + 2
-        atlas = Canvas(width, height)
-        frames = {}
-        for key, c in order:
-            px, py = places[key]
-            for yy in range(c.h):
-                row = atlas.px[(py + yy) * width + px:(py + yy) * width + px + c.w]
-                for xx in range(c.w):
-                    row[xx][:] = c.px[yy * c.w + xx]
-            frames[self.frame_name(key)] = {"x": px, "y": py, "w": c.w, "h": c.h}
-        base = self.folder + self.name
-        write(base + ".png", atlas.png())
-        write(base + ".plist", json.dumps({"texture": self.name + ".png", "frames": frames}, indent=1) + "\n")
-        desc = {"secondsPerFrame": 1 / 24, "armatures": [
-            {"name": self.name, "bones": self.bones, "movements": self.movements}]}
-        write(base + ".xml", json.dumps(desc, indent=1) + "\n")
-
-
-def key(frame, **kw):
-    k = {"frame": frame}
-    for name, v in kw.items():
-        k[{"sx": "scaleX", "sy": "scaleY", "rot": "rotation", "op": "opacity"}.get(name, name)] = \
-            round(v, 3) if isinstance(v, float) else v
-    if "s" in kw:
-        k.pop("s")
-        k["scaleX"] = k["scaleY"] = round(kw["s"], 3)
-    return k
-
-
-def pop(start, peak, end, s0, s1, op=255, s2=None):
-    """Grows from s0 to s1 while it lights up at `peak`, then fades by `end`."""
-    keys = [key(start, s=s0, op=0)]
-    keys.append(key(peak, s=(s0 + s1) / 2 if s2 is None else s1, op=op))
-    keys.append(key(end, s=s1 if s2 is None else s2, op=0))
-    return keys

@@ -4,7 +4,7 @@ dots of every kind, the energy bolt and its plate, the arrows, the record,
 invitation and rules buttons, the slot stone, flags and board marks, the
 chest with its rays, the choice and invitation emblems, the empty member
 place, and the row strips and green tick the screens share. Dark rock,
-lantern light and ore. The armatures are scripts/make-mine-art's."""
+lantern light and ore. The armatures are orvart/mine_fx.py's."""
 import math
 
 from orvart import common as c

@@ -1,123 +1,11 @@
-#!/usr/bin/env python3
-# Writes the artifact tab's animations: every artifact's figure
-# ("shenqi_<id>" under res/common/animations/artifact/, one for each row of
-# artifactprop, each its own shape and colours) floating gently over its
-# aura with two glints, and the five level bands behind it ("tab_51" to
-# "tab_55" under res/common/animations/effect/artifact/), from a faint mist
-# at the first levels to a golden crown of rays at the top. Every set plays
-# one looping movement named after the set, as the tab plays it. Run from
-# anywhere; it reads artifactprop for the artifacts and writes under res/.
-import json
+"""The kinds of artifact figure, each drawn in a 96 x 150 box (y down) from
+a look's colours: "metal", "trim", "gem" and "grip" (r, g, b)."""
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_canvas import ROOT, ArmatureSet, Canvas, circle, glow, key, polygon, ring, star_points  # noqa: E402
-
-FIGURES = "res/common/animations/artifact/"
-BANDS = "res/common/animations/effect/artifact/"
-W, H = 96, 150          # a figure's picture
-MX = W / 2
-EDGE = (28, 22, 30, 255)
-IDLE = 48               # frames of the idle loop (two seconds)
-
-# ---- shapes ---------------------------------------------------------------
-
-
-def union(*ds):
-    return lambda x, y: min(d(x, y) for d in ds)
-
-
-def capsule(ax, ay, bx, by, r):
-    ex, ey = bx - ax, by - ay
-    ll = ex * ex + ey * ey or 1
-
-    def d(x, y):
-        t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / ll))
-        return math.hypot(x - ax - t * ex, y - ay - t * ey) - r
-    return d
-
-
-def path(points, r):
-    return union(*[capsule(*points[i], *points[i + 1], r) for i in range(len(points) - 1)])
-
-
-def rect(x0, y0, x1, y1):
-    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
-
-
-def turn(points, cx, cy, deg):
-    a = math.radians(deg)
-    ca, sa = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in points]
-
-
-def arc_points(cx, cy, r, a0, a1, n=14):
-    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
-
-def crescent(cx, cy, r, width, a0, a1, n=16):
-    """A blade along an arc, widest in its middle and sharp at both ends."""
-    outer, inner = [], []
-    for i in range(n + 1):
-        t = i / n
-        a = math.radians(a0 + (a1 - a0) * t)
-        w = width * math.sin(math.pi * t) ** 0.8
-        outer.append((cx + (r + w / 2) * math.cos(a), cy + (r + w / 2) * math.sin(a)))
-        inner.append((cx + (r - w / 2) * math.cos(a), cy + (r - w / 2) * math.sin(a)))
-    return outer + inner[::-1]
-
-
-def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
-
-
-def shade(light, dark, x0, x1):
-    """Light on the left, dark on the right: the light comes from above left."""
-    return lambda x, y: mix(light, dark, (x - x0) / max(1, x1 - x0))
-
-
-def vshade(light, dark, y0, y1):
-    return lambda x, y: mix(light, dark, (y - y0) / max(1, y1 - y0))
-
-
-class Figure:
-    """Parts drawn in order over one dark outline round all of them."""
-
-    def __init__(self):
-        self.parts = []
-        self.marks = []
-
-    def add(self, dist, colour):
-        self.parts.append((dist, colour))
-
-    def mark(self, dist, colour):
-        """Drawn after the parts, without an outline: shines and runes."""
-        self.marks.append((dist, colour))
-
-    def draw(self):
-        c = Canvas(W, H)
-        whole = union(*[d for d, _ in self.parts])
-        c.shape(lambda x, y: whole(x, y) - 1.6, EDGE)
-        for d, colour in self.parts:
-            c.shape(d, colour)
-        for d, colour in self.marks:
-            c.shape(d, colour)
-        return c
-
-
-def lighter(rgb, t):
-    return tuple(int(v + (255 - v) * t) for v in rgb[:3])
-
-
-def darker(rgb, t):
-    return tuple(int(v * (1 - t)) for v in rgb[:3])
-
-
-# ---- the families of figures (drawn in a 96 x 150 box, y down) -------------
+from orvart.artifact_shapes import (MX, arc_points, capsule, circle, crescent, cut, darker, diagonal, edge_of,
+                                    ellipse, glow_from, grow, lighter, meet, path, polygon, rect, ring, shade, turn,
+                                    union, vshade)
+from orvart.common import star_points
 
 
 def gem(f, cx, cy, r, rgb):
@@ -264,15 +152,14 @@ def orb(f, p, inner):
           shade(lighter(p["metal"], 0.4), darker(p["metal"], 0.3), MX - 26, MX + 26))
     for s in (-1, 1):
         f.add(path([(MX + s * 12, 114), (MX + s * 30, 88), (MX + s * 26, 66)], 3), p["metal"] + (255,))
-    f.add(circle(cx, cy, 30), lambda x, y: mix(lighter(p["gem"], 0.55), darker(p["gem"], 0.45),
-                                               math.hypot(x - cx + 12, y - cy + 12) / 52))
+    f.add(circle(cx, cy, 30), glow_from(lighter(p["gem"], 0.55), darker(p["gem"], 0.45), cx - 12, cy - 12, 52))
     if inner == "moon":
-        f.mark(lambda x, y: max(circle(cx, cy, 15)(x, y), -circle(cx + 8, cy - 5, 13)(x, y)), (255, 250, 220, 235))
+        f.mark(cut(circle(cx, cy, 15), circle(cx + 8, cy - 5, 13)), (255, 250, 220, 235))
     elif inner == "storm":
         f.mark(polygon([(cx + 4, cy - 22), (cx - 10, cy + 2), (cx, cy + 2), (cx - 6, cy + 22), (cx + 10, cy - 4),
                         (cx, cy - 4)]), (255, 245, 150, 240))
     else:  # an eye
-        f.mark(lambda x, y: max(circle(cx, cy - 14, 22)(x, y), circle(cx, cy + 14, 22)(x, y)), (250, 240, 220, 240))
+        f.mark(meet(circle(cx, cy - 14, 22), circle(cx, cy + 14, 22)), (250, 240, 220, 240))
         f.mark(circle(cx, cy, 7), darker(p["gem"], 0.7) + (255,))
         f.mark(circle(cx, cy, 3), (255, 80, 60, 255))
     f.mark(circle(cx - 12, cy - 13, 6), (255, 255, 255, 120))
@@ -311,7 +198,7 @@ def heart(f, p):
     cx, cy = MX, 70
     shape = union(circle(cx - 14, cy - 8, 17), circle(cx + 14, cy - 8, 17),
                   polygon([(cx - 30, cy - 2), (cx + 30, cy - 2), (cx, cy + 38)]))
-    f.add(shape, lambda x, y: mix(lighter(p["gem"], 0.45), darker(p["gem"], 0.35), math.hypot(x - cx + 16, y - cy + 20) / 60))
+    f.add(shape, glow_from(lighter(p["gem"], 0.45), darker(p["gem"], 0.35), cx - 16, cy - 20, 60))
     f.mark(path([(cx - 4, cy - 20), (cx + 4, cy - 6), (cx - 3, cy + 6), (cx + 3, cy + 20)], 1.6), (255, 230, 120, 255))
     f.mark(circle(cx - 17, cy - 14, 5), (255, 255, 255, 120))
     f.add(polygon(rect(MX - 3, 108, MX + 3, 128)), p["metal"] + (255,))
@@ -352,7 +239,7 @@ def lantern(f, p):
     f.add(polygon([(MX - 22, 30), (MX + 22, 30), (MX + 14, 42), (MX - 14, 42)]), p["metal"] + (255,))
     f.add(polygon([(MX - 24, 42), (MX + 24, 42), (MX + 28, 100), (MX - 28, 100)]), (60, 70, 90, 255))
     f.add(polygon([(MX - 19, 46), (MX + 19, 46), (MX + 22, 96), (MX - 22, 96)]),
-          lambda x, y: mix(lighter(p["gem"], 0.7), darker(p["gem"], 0.2), math.hypot(x - MX, y - 78) / 30))
+          glow_from(lighter(p["gem"], 0.7), darker(p["gem"], 0.2), MX, 78, 30))
     f.mark(polygon([(MX, 54), (MX + 10, 78), (MX + 6, 92), (MX - 6, 92), (MX - 10, 78)]), (255, 250, 220, 230))
     for x in (MX - 8, MX + 8):
         f.mark(polygon(rect(x - 1.2, 46, x + 1.2, 96)), p["metal"] + (255,))
@@ -404,7 +291,7 @@ def sigil(f, p):
     hexa = [(cx + 38 * math.cos(math.radians(a)), cy + 38 * math.sin(math.radians(a))) for a in range(-90, 270, 60)]
     f.add(polygon(hexa), shade(lighter(p["metal"], 0.5), darker(p["metal"], 0.35), cx - 38, cx + 38))
     inner = [(cx + 28 * math.cos(math.radians(a)), cy + 28 * math.sin(math.radians(a))) for a in range(-90, 270, 60)]
-    f.mark(lambda x, y: abs(polygon(inner)(x, y)) - 1.2, lighter(p["gem"], 0.3) + (255,))
+    f.mark(edge_of(inner, 1.2), lighter(p["gem"], 0.3) + (255,))
     f.mark(path([(cx, cy - 18), (cx, cy + 18)], 2), lighter(p["gem"], 0.4) + (255,))
     f.mark(path([(cx - 12, cy - 8), (cx, cy + 2), (cx + 12, cy - 8)], 2), lighter(p["gem"], 0.4) + (255,))
     f.mark(circle(cx, cy + 12, 3), (255, 255, 255, 220))
@@ -429,10 +316,11 @@ def polearm(f, p, kind):
 
 def mirror(f, p):
     cx, cy = MX, 56
-    oval = lambda x, y: math.hypot((x - cx) / 30, (y - cy) / 40) * 30 - 30  # noqa: E731
-    f.add(oval, shade(lighter(p["trim"], 0.45), darker(p["trim"], 0.3), cx - 30, cx + 30))
-    f.add(lambda x, y: math.hypot((x - cx) / 23, (y - cy) / 33) * 23 - 23,
-          lambda x, y: mix(lighter(p["gem"], 0.75), darker(p["gem"], 0.15), (x - cx + y - cy + 40) / 90))
+    f.add(ellipse(cx, cy, 30, 40), shade(lighter(p["trim"], 0.45), darker(p["trim"], 0.3), cx - 30, cx + 30))
+    # The glass darkens along the diagonal, from 20 above and left of the
+    # middle to 25 below and right of it.
+    f.add(ellipse(cx, cy, 23, 33), diagonal(lighter(p["gem"], 0.75), darker(p["gem"], 0.15),
+                                            cx - 20, cy - 20, cx + 25, cy + 25))
     f.mark(polygon([(cx - 14, cy - 18), (cx - 6, cy - 24), (cx + 8, cy + 10), (cx, cy + 16)]), (255, 255, 255, 110))
     f.add(polygon(rect(MX - 5, 96, MX + 5, 138)), p["grip"] + (255,))
     f.add(circle(MX, 140, 6), p["trim"] + (255,))
@@ -524,8 +412,8 @@ def totem(f, p):
 def amulet(f, p):
     f.add(path(arc_points(MX, 64, 30, 198, 342, 14), 1.8), p["trim"] + (255,))
     drop = union(circle(MX, 100, 22), polygon([(MX - 19, 90), (MX + 19, 90), (MX, 56)]))
-    f.add(lambda x, y: drop(x, y) - 4, shade(lighter(p["trim"], 0.45), darker(p["trim"], 0.3), MX - 26, MX + 26))
-    f.add(drop, lambda x, y: mix(lighter(p["gem"], 0.6), darker(p["gem"], 0.35), math.hypot(x - MX + 8, y - 92) / 40))
+    f.add(grow(drop, 4), shade(lighter(p["trim"], 0.45), darker(p["trim"], 0.3), MX - 26, MX + 26))
+    f.add(drop, glow_from(lighter(p["gem"], 0.6), darker(p["gem"], 0.35), MX - 8, 92, 40))
     f.mark(path(arc_points(MX, 104, 10, 200, 340, 8), 1.5), (255, 255, 255, 150))
     f.add(circle(MX, 56, 5), p["trim"] + (255,))
 
@@ -536,217 +424,4 @@ def glaive(f, p):
         f.add(polygon(turn(crescent(cx + 24, cy, 26, 12, 200, 300, 10), cx, cy, a)),
               shade(lighter(p["metal"], 0.55), darker(p["metal"], 0.25), cx - 40, cx + 40))
     f.add(circle(cx, cy, 16), shade(lighter(p["trim"], 0.4), darker(p["trim"], 0.35), cx - 16, cx + 16))
-    f.mark(lambda x, y: max(circle(cx, cy, 9)(x, y), -circle(cx + 5, cy - 3, 8)(x, y)), (250, 250, 230, 240))
-
-
-# ---- every artifact: its family and its colours ---------------------------
-
-STEEL, GOLD, BRONZE, SILVER, DARK, IRON = (190, 200, 215), (240, 200, 90), (200, 130, 70), (225, 230, 240), \
-    (90, 80, 110), (140, 145, 150)
-WOOD, LEATHER, BLACK, BONE = (140, 95, 55), (120, 70, 45), (60, 50, 60), (230, 220, 190)
-RED, BLUE, GREEN, PURPLE, CYAN, ORANGE, PINK, YELLOW, TEAL, ICE = (230, 60, 50), (70, 120, 240), (80, 200, 90), \
-    (160, 80, 220), (80, 210, 230), (250, 140, 40), (240, 100, 170), (250, 220, 70), (40, 170, 160), (170, 220, 255)
-
-
-def look(family, metal, trim, gem_, grip, aura, **kw):
-    return {"family": family, "metal": metal, "trim": trim, "gem": gem_, "grip": grip, "aura": aura, **kw}
-
-
-LOOKS = {
-    1: look(lambda f, p: sword(f, p), SILVER, GOLD, BLUE, LEATHER, (120, 170, 255)),
-    2: look(lambda f, p: axe(f, p), STEEL, BRONZE, ORANGE, WOOD, (255, 170, 80)),
-    3: look(lambda f, p: bow(f, p), SILVER, GREEN, GREEN, WOOD, (140, 230, 140)),
-    4: look(lambda f, p: crossbow(f, p), IRON, BRONZE, YELLOW, WOOD, (240, 210, 120)),
-    5: look(lambda f, p: book(f, p, "star"), (50, 70, 150), GOLD, YELLOW, LEATHER, (150, 170, 255)),
-    6: look(lambda f, p: staff(f, p, "crystal"), SILVER, ICE, ICE, (90, 110, 150), (170, 220, 255)),
-    7: look(lambda f, p: dagger(f, p), (120, 130, 150), DARK, PURPLE, BLACK, (170, 120, 230)),
-    8: look(lambda f, p: orb(f, p, "moon"), SILVER, SILVER, (110, 120, 200), DARK, (190, 190, 255)),
-    9: look(lambda f, p: cup(f, p, True), (200, 220, 230), GOLD, CYAN, WOOD, (130, 230, 240)),
-    10: look(lambda f, p: quiver(f, p), STEEL, GOLD, CYAN, LEATHER, (170, 230, 255)),
-    11: look(lambda f, p: heart(f, p), (80, 40, 30), BRONZE, (240, 90, 30), BLACK, (255, 120, 50)),
-    12: look(lambda f, p: shield(f, p, "stone"), (150, 140, 125), (110, 100, 90), GREEN, WOOD, (200, 190, 150)),
-    13: look(lambda f, p: darts(f, p), SILVER, TEAL, (100, 220, 140), BLACK, (150, 240, 200)),
-    14: look(lambda f, p: staff(f, p, "leaves"), (110, 190, 80), WOOD, YELLOW, WOOD, (170, 240, 120)),
-    15: look(lambda f, p: lantern(f, p), (70, 75, 90), BRONZE, (120, 230, 200), BLACK, (120, 255, 210)),
-    16: look(lambda f, p: claws(f, p), (210, 215, 225), IRON, RED, (110, 110, 120), (230, 230, 240)),
-    17: look(lambda f, p: band_ring(f, p), GOLD, (200, 150, 60), PURPLE, DARK, (220, 170, 255)),
-    18: look(lambda f, p: whip(f, p), (200, 210, 200), DARK, (170, 30, 50), BLACK, (240, 80, 90)),
-    19: look(lambda f, p: twin_blades(f, p), (150, 150, 180), DARK, PURPLE, BLACK, (160, 110, 220)),
-    20: look(lambda f, p: orb(f, p, "storm"), STEEL, GOLD, (60, 90, 200), DARK, (140, 180, 255)),
-    21: look(lambda f, p: scythe(f, p), (170, 160, 190), DARK, (200, 40, 80), BLACK, (170, 60, 140)),
-    22: look(lambda f, p: book(f, p, "flame"), (150, 40, 30), GOLD, ORANGE, LEATHER, (255, 140, 60)),
-    23: look(lambda f, p: sigil(f, p), (130, 150, 170), IRON, ICE, DARK, (180, 220, 255)),
-    24: look(lambda f, p: shield(f, p, "kite"), (70, 110, 200), GOLD, RED, WOOD, (255, 230, 140)),
-    25: look(lambda f, p: polearm(f, p, "halberd"), SILVER, TEAL, CYAN, (60, 90, 110), (100, 200, 255)),
-    26: look(lambda f, p: mirror(f, p), SILVER, SILVER, (150, 190, 230), (100, 110, 140), (210, 230, 255)),
-    27: look(lambda f, p: crown(f, p, "leaf"), (140, 100, 60), GOLD, GREEN, WOOD, (170, 240, 130)),
-    28: look(lambda f, p: staff(f, p, "claw"), BONE, DARK, (140, 40, 200), (70, 50, 70), (170, 80, 230)),
-    29: look(lambda f, p: hammer(f, p, "maul"), (120, 130, 160), GOLD, YELLOW, WOOD, (250, 240, 140)),
-    30: look(lambda f, p: bell(f, p), GOLD, (250, 240, 200), (255, 250, 200), WOOD, (255, 240, 170)),
-    31: look(lambda f, p: cup(f, p, False), (120, 200, 120), GOLD, GREEN, WOOD, (160, 250, 150)),
-    32: look(lambda f, p: sword(f, p, True), (200, 90, 80), DARK, RED, BLACK, (255, 90, 70)),
-    33: look(lambda f, p: orb(f, p, "eye"), DARK, (120, 60, 150), (90, 30, 120), BLACK, (150, 70, 200)),
-    34: look(lambda f, p: twin_blades(f, p), (240, 140, 90), GOLD, ORANGE, (90, 30, 20), (255, 130, 60)),
-    35: look(lambda f, p: armour(f, p), STEEL, GOLD, BLUE, LEATHER, (200, 220, 255)),
-    36: look(lambda f, p: boots(f, p), SILVER, GOLD, CYAN, (90, 140, 110), (170, 250, 220)),
-    37: look(lambda f, p: polearm(f, p, "spear"), (220, 225, 255), GOLD, BLUE, (70, 70, 120), (190, 200, 255)),
-    38: look(lambda f, p: hammer(f, p, "iron"), IRON, BRONZE, RED, WOOD, (230, 200, 170)),
-    40: look(lambda f, p: totem(f, p), (150, 115, 80), GREEN, ORANGE, WOOD, (230, 190, 120)),
-    41: look(lambda f, p: book(f, p, "void"), (40, 30, 70), (150, 120, 220), PURPLE, LEATHER, (140, 90, 230)),
-    42: look(lambda f, p: amulet(f, p), SILVER, SILVER, TEAL, DARK, (110, 230, 230)),
-    43: look(lambda f, p: bow(f, p, True), (180, 60, 60), BLACK, RED, (80, 40, 40), (240, 90, 90)),
-    44: look(lambda f, p: glaive(f, p), (190, 190, 220), DARK, PURPLE, BLACK, (190, 170, 255)),
-    45: look(lambda f, p: axe(f, p, True), (170, 150, 120), BRONZE, GREEN, WOOD, (220, 190, 130)),
-    47: look(lambda f, p: crown(f, p, "spikes"), (60, 50, 80), (160, 130, 220), PURPLE, BLACK, (140, 90, 220)),
-}
-
-
-def artifact_ids():
-    with open(os.path.join(ROOT, "res/props/artifactprop.json"), encoding="utf-8") as fh:
-        table = json.load(fh)
-    return [row[0] for row in table["rows"]]
-
-
-def aura(rgb):
-    """A small soft light the bone scales up behind the figure."""
-    c = Canvas(48, 48)
-    glow(c, 24, 24, 24, rgb + (210,), 1.8)
-    glow(c, 24, 24, 11, lighter(rgb, 0.6) + (160,), 1.5)
-    return c
-
-
-def glint(side, rgb):
-    c = Canvas(side, side)
-    r = side / 2
-    glow(c, r, r, r * 0.7, rgb + (150,), 2.2)
-    c.shape(polygon(star_points(r, r, r - 1, r * 0.16, 4)), lighter(rgb, 0.5) + (255,))
-    glow(c, r, r, r * 0.3, (255, 255, 255, 255), 1.2)
-    return c
-
-
-def figure_set(aid, seed):
-    look_ = LOOKS[aid]
-    f = Figure()
-    look_["family"](f, look_)
-    s = ArmatureSet(FIGURES, "shenqi_%d" % aid)
-    s.picture("aura", aura(look_["aura"]))
-    s.picture("figure", f.draw())
-    s.picture("glint", glint(18, look_["aura"]))
-    s.bone("aura", "aura", 0, 255)
-    s.bone("figure", "figure", 1, 255)
-    s.bone("glint1", "glint", 2)
-    s.bone("glint2", "glint", 2)
-    # The figure floats up and down and sways a little; its aura breathes a
-    # beat behind; a glint lights on one side, then on the other. Each
-    # artifact keeps its own phase and sway so that no two move alike.
-    rise, sway = 5 + seed % 3, 1.5 + (seed % 4) * 0.5
-    n = IDLE
-    fig, au = [], []
-    for k in range(0, n + 1, 6):
-        a = 2 * math.pi * k / n
-        fig.append(key(k, x=0, y=round(rise * math.sin(a), 2), rot=round(sway * math.sin(a + 1.2), 2), s=1.0, op=255))
-        au.append(key(k, x=0, y=round(rise * 0.6 * math.sin(a - 0.6), 2), s=round(2.9 + 0.25 * math.sin(a - 0.6), 3),
-                      op=int(150 + 60 * (0.5 + 0.5 * math.sin(a - 0.6)))))
-    side = 1 if seed % 2 else -1
-    g1 = [key(0, x=side * 24, y=40, s=0.3, op=0, rot=0), key(8, s=1.0, op=255, rot=45), key(16, s=0.3, op=0, rot=90),
-          key(n, s=0.3, op=0, rot=90)]
-    g2 = [key(0, x=-side * 22, y=-30, s=0.3, op=0, rot=0), key(24, s=0.3, op=0, rot=0), key(32, s=0.9, op=255, rot=45),
-          key(40, s=0.3, op=0, rot=90), key(n, s=0.3, op=0, rot=90)]
-    s.movement(s.name, n, {"figure": fig, "aura": au, "glint1": g1, "glint2": g2}, loop=True)
-    s.write()
-
-
-# ---- the five level bands ---------------------------------------------------
-
-
-def mist(w, h, rgb):
-    c = Canvas(w, h)
-    glow(c, w / 2, h / 2, min(w, h) / 2, rgb + (170,), 1.6)
-    return c
-
-
-def ray_fan(side, rgb, n):
-    c = Canvas(side, side)
-    r = side / 2
-    for x in range(side):
-        for y in range(side):
-            dx, dy = x + 0.5 - r, y + 0.5 - r
-            d = math.hypot(dx, dy) / r
-            if d >= 1 or d < 0.1:
-                continue
-            a = math.atan2(dy, dx) * n / (2 * math.pi)
-            spread = abs(a - round(a))
-            width = 0.22 * (1 - d)
-            if spread < width:
-                c.blend(x, y, lighter(rgb, 0.3) + (200,), (1 - spread / width) * (1 - d) ** 0.8)
-    return c
-
-
-def halo(side, rgb, width):
-    c = Canvas(side, side)
-    r = side / 2
-    c.shape(ring(r, r, r - width * 2, width), lighter(rgb, 0.5) + (220,))
-    for x in range(side):
-        for y in range(side):
-            d = abs(math.hypot(x + 0.5 - r, y + 0.5 - r) - (r - width * 2)) / (width * 2)
-            if d < 1:
-                c.blend(x, y, rgb + (160,), (1 - d) ** 2)
-    return c
-
-
-BAND_LOOKS = [
-    # name, colour, rays, ring, motes
-    ("tab_51", (150, 160, 190), 0, False, 0),
-    ("tab_52", (110, 210, 130), 0, True, 2),
-    ("tab_53", (90, 160, 255), 8, True, 3),
-    ("tab_54", (180, 110, 255), 10, True, 4),
-    ("tab_55", (255, 200, 80), 12, True, 6),
-]
-
-
-def band_set(name, rgb, rays, has_ring, motes):
-    s = ArmatureSet(BANDS, name)
-    s.picture("mist", mist(64, 64, rgb))
-    s.bone("mist", "mist", 0, 255)
-    tracks = {}
-    n = IDLE
-    tracks["mist"] = [key(k, sx=round(2.1 + 0.12 * math.sin(2 * math.pi * k / n), 3),
-                          sy=round(3.0 + 0.15 * math.sin(2 * math.pi * k / n), 3),
-                          op=int(150 + 50 * math.sin(2 * math.pi * k / n))) for k in range(0, n + 1, 8)]
-    if rays:
-        s.picture("rays", ray_fan(96, rgb, rays))
-        s.bone("rays", "rays", 1, 200)
-        tracks["rays"] = [key(0, s=1.5, rot=0, op=170), key(n // 2, s=1.6, rot=180 / rays, op=230),
-                          key(n, s=1.5, rot=360 / rays, op=170)]
-    if has_ring:
-        s.picture("ring", halo(72, rgb, 3))
-        s.bone("ring", "ring", 2, 200)
-        # A ring of light lying flat under the artifact.
-        tracks["ring"] = [key(0, x=0, y=-70, sx=1.7, sy=0.55, op=150), key(n // 2, x=0, y=-70, sx=1.8, sy=0.6, op=230),
-                          key(n, x=0, y=-70, sx=1.7, sy=0.55, op=150)]
-    if motes:
-        s.picture("mote", glint(14, rgb))
-        for i in range(motes):
-            b = s.bone("mote%d" % i, "mote", 3)
-            x = -60 + 120 * (i + 0.5) / motes
-            start = (i * n // motes) % n
-            tracks[b] = [key(0, x=round(x, 1), y=-90, s=0.5, op=0), key(start, y=-90, s=0.5, op=0),
-                         key(min(n, start + 10), y=-40, s=0.9, op=230), key(min(n, start + 24), y=30, s=0.4, op=0),
-                         key(n, y=30, s=0.4, op=0)]
-    s.movement(name, n, tracks, loop=True)
-    s.write()
-
-
-def main():
-    ids = artifact_ids()
-    missing = [i for i in ids if i not in LOOKS]
-    if missing:
-        sys.exit("no look for artifacts %s" % missing)
-    for seed, aid in enumerate(ids):
-        figure_set(aid, seed)
-    for band in BAND_LOOKS:
-        band_set(*band)
-    print("%d artifact figures and %d level bands written" % (len(ids), len(BAND_LOOKS)))
-
-
-main()
+    f.mark(cut(circle(cx, cy, 9), circle(cx + 5, cy - 3, 8)), (250, 250, 230, 240))
