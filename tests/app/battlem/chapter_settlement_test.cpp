@@ -372,7 +372,13 @@ TEST_F(ChapterSettlement, AVictoryTitleWithoutStarsMovesAtOnce) {
   director->getRunningScene()->addChild(three);
   none->play(0);
   three->play(3);
-  runFor(SettleTitleEffect::kSkinTitleSeconds + SettleTitleEffect::kMoveSeconds * 2 + 0.1);
+  // The word is the screen's, written over the shipped plate.
+  ASSERT_NE(none->titleArmature(), nullptr);
+  ASSERT_NE(none->word(), nullptr);
+  EXPECT_EQ(none->word()->getString(), getLangTxt("胜利"));
+  EXPECT_GT(none->word()->getLocalZOrder(), none->titleArmature()->getLocalZOrder());
+  // The plate's movement, then the move: both end together, the stars after.
+  for (int i = 0; i < 500 && !none->finished(); ++i) runFor(0.01);
   EXPECT_TRUE(none->finished());
   EXPECT_FALSE(three->finished());  // waits for its stars
   runFor(SuccessEffectUI::kStarWait);

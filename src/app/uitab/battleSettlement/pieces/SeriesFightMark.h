@@ -1,7 +1,7 @@
 #pragma once
 // The win or loss mark of one fight of an arena series ("tab_18" after a
-// won fight, "tab_19" after a lost one). Without the animation's files the
-// mark draws its own skin: the outcome's word in its colour.
+// won fight, "tab_19" after a lost one): the outcome's word in its colour
+// over the title's plate, or alone without the animation's files.
 #include <memory>
 
 #include "engine/armature/Armature.h"
@@ -19,12 +19,14 @@ class SeriesFightMark : public engine::ui::Layout {
   bool won() const { return won_; }
   // The animation's name ("tab_18" or "tab_19").
   const char* animation() const { return won_ ? "tab_18" : "tab_19"; }
-  engine::ui::Text* skin() const { return skin_.get(); }
+  engine::ui::Text* word() const { return word_.get(); }
+  // The plate behind the word; null without the animation's files.
+  engine::Armature* plate() const { return arm_.get(); }
 
  private:
   bool won_;
   std::shared_ptr<engine::Armature> arm_;
-  std::shared_ptr<engine::ui::Text> skin_;
+  std::shared_ptr<engine::ui::Text> word_;
 };
 
 }  // namespace orv::app

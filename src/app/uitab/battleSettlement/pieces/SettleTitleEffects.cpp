@@ -46,19 +46,24 @@ std::function<void()> SettleTitleEffect::weakStep(std::function<void(SettleTitle
 }
 
 void SettleTitleEffect::playTitle(const std::string& name, const std::string& movement, std::optional<float> speed,
-                                  const std::string& skinWord, Color3B skinColour, bool createHidden,
+                                  const std::string& word, Color3B wordColour, bool createHidden,
                                   std::function<void()> done) {
+  // The word is the title in the player's language, always the screen's own
+  // text: the title's plate is a picture without words behind it.
+  word_ = ui::Text::create(word, config().FONT_NAME, kTitleSkinSize);
+  word_->setAnchorPoint({0.5f, 0.5f});
+  word_->setColor(wordColour);
+  word_->enableOutline({20, 14, 10, 255}, 3);
+  word_->setScale(2.0f);
+  addChild(word_, 2);
   title_ = titleArmatureOf(name);
   if (title_->isPlaceholder() || !title_->getAnimation().hasMovement(movement)) {
-    logInfo("%s: no animation %s; the title draws its own skin", typeName(), name.c_str());
-    skinTitle_ = ui::Text::create(skinWord, config().FONT_NAME, kTitleSkinSize);
-    skinTitle_->setAnchorPoint({0.5f, 0.5f});
-    skinTitle_->setColor(skinColour);
-    skinTitle_->setScale(2.0f);
-    addChild(skinTitle_, 1);
-    skinTitle_->runAction(Sequence::create(ScaleTo::create(kSkinTitleSeconds, 1.0f), CallFunc::create(std::move(done))));
+    logInfo("%s: no animation %s; the title is its word alone", typeName(), name.c_str());
+    title_.reset();
+    word_->runAction(Sequence::create(ScaleTo::create(kWordInSeconds, 1.0f), CallFunc::create(std::move(done))));
     return;
   }
+  word_->runAction(ScaleTo::create(kWordInSeconds, 1.0f));
   title_->setAnchorPoint({0.5f, 0.5f});
   if (createHidden) title_->setVisible(false);
   addChild(title_, 1);

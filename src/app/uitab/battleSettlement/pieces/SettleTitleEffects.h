@@ -2,9 +2,10 @@
 // The titles a result screen opens with: victory (with the stars won),
 // defeat and time-out. Each plays its animation at the point its screen
 // gives it, then lights a rotating glow behind itself, moves to the left
-// part of the screen and calls its finish step. When the animation files
-// are not shipped the title draws its own skin (the word, and the stars
-// for a victory) and keeps the same timing, so the screen goes on.
+// part of the screen and calls its finish step. The title's word is the
+// screen's text in the player's language, drawn over the animation's plate;
+// when the animation files are not shipped the word stands alone (with its
+// own stars for a victory) and keeps the same timing, so the screen goes on.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,9 @@ namespace orv::app {
 class SettleTitleEffect : public engine::ui::Layout {
  public:
   static constexpr const char* kAnimDir = "res/common/animations/battle/";
-  // The title's own skin stands this long for a missing title animation.
-  static constexpr double kSkinTitleSeconds = 0.5;
+  // The word scales in this long; alone, without a title animation, it
+  // stands for this long before the title goes on.
+  static constexpr double kWordInSeconds = 0.5;
   static constexpr double kMoveSeconds = 0.5;
   static constexpr double kLightTurnSeconds = 2.0;
 
@@ -32,17 +34,17 @@ class SettleTitleEffect : public engine::ui::Layout {
   bool finished() const { return finished_; }
   // The rotating glow, once added.
   engine::Sprite* light() const { return light_.get(); }
-  // The drawn word when the title animation is missing.
-  engine::ui::Text* skinTitle() const { return skinTitle_.get(); }
+  // The title's word, drawn over the plate or alone.
+  engine::ui::Text* word() const { return word_.get(); }
   engine::Armature* titleArmature() const { return title_.get(); }
 
  protected:
   explicit SettleTitleEffect(std::function<void()> onFinish) : finishCallBack_(std::move(onFinish)) {}
   // Plays `movement` of the armature `name` once at `speed` (none: the
-  // armature's own) and runs `done` when it completes; without its files
-  // the skin word stands for kSkinTitleSeconds instead.
+  // armature's own) under `word` and runs `done` when it completes; without
+  // its files the word stands alone for kWordInSeconds instead.
   void playTitle(const std::string& name, const std::string& movement, std::optional<float> speed,
-                 const std::string& skinWord, engine::Color3B skinColour, bool createHidden,
+                 const std::string& word, engine::Color3B wordColour, bool createHidden,
                  std::function<void()> done);
   void addLight(const std::string& path);
   // Waits `after`, then runs `move`, then the finish step.
@@ -50,7 +52,7 @@ class SettleTitleEffect : public engine::ui::Layout {
   std::function<void()> weakStep(std::function<void(SettleTitleEffect&)> fn);
 
   std::shared_ptr<engine::Armature> title_;
-  std::shared_ptr<engine::ui::Text> skinTitle_;
+  std::shared_ptr<engine::ui::Text> word_;
 
  private:
   std::function<void()> finishCallBack_;
