@@ -1,9 +1,11 @@
 // Labels: the factory's defaults, the self-drawn outline and shadow of
-// BaseLabel, the fixed-width wrap, the layout-fitted label and radio buttons.
+// BaseLabel, the fixed-width wrap, the layout-fitted label, radio buttons and
+// the words written on the kit's title plates.
 #include <gtest/gtest.h>
 
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/CustomRadioButton.h"
+#include "app/uitab/common/PlateWord.h"
 #include "app/uitab/common/text/BaseLabel.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/text/LabelLayout.h"
@@ -19,6 +21,32 @@ using engine::Color4B;
 using engine::Vec2;
 
 class Labels : public test::KitFixture {};
+
+TEST_F(Labels, EveryTitlePlateIsShippedAndCarriesItsWordInEitherLanguageWithinItsEnds) {
+  for (const char* language : {"cn", "en"}) {
+    useLanguage(language);
+    for (const auto& p : kPlateWords) {
+      const std::string picture(p.picture);
+      SCOPED_TRACE(std::string(language) + " " + picture);
+      auto plate = engine::ui::ImageView::create(picture);
+      ASSERT_GT(plate->getContentSize().width, 0) << "not shipped";
+      auto word = writePlateWord(*plate, picture);
+      ASSERT_NE(word, nullptr);
+      const std::string text = word->getString();
+      EXPECT_FALSE(text.empty());
+      // The English build reads the table's English, the Chinese its key.
+      if (std::string(language) == "en") EXPECT_NE(text, std::string(p.word));
+      else EXPECT_EQ(text, std::string(p.word));
+      const engine::Rect w = worldBox(*word), box = worldBox(*plate);
+      EXPECT_GE(w.minX(), box.minX() + box.size.width * 0.09f);
+      EXPECT_LE(w.maxX(), box.maxX() - box.size.width * 0.09f);
+      EXPECT_LE(w.size.height, box.size.height);
+    }
+  }
+  auto other = engine::ui::ImageView::create("res/common/texture/star_ins.png");
+  EXPECT_EQ(writePlateWord(*other, "res/common/texture/star_ins.png"), nullptr);
+  EXPECT_TRUE(other->getChildren().empty());
+}
 
 TEST_F(Labels, FactoryFillsTheCallersParametersAndCentresTheLabel) {
   LabelParams plain;

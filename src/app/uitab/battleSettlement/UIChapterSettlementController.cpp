@@ -1,6 +1,7 @@
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 
 #include "app/common/LangMarks.h"
+#include "app/uitab/common/PlateWord.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 
 #include <algorithm>
@@ -585,6 +586,7 @@ void UIChapterSettlementController::checkInsGoodsHasDouble() {
   double_->setAnchorPoint({0.5f, 0});
   const Vec2 next = nextPlate_->getPosition();
   double_->setPosition(next.x, next.y + nextPlate_->getContentSize().height / 2 + 4);
+  writePlateWord(*double_, kDoubleMark);
   node->addChild(double_, 11);
 }
 

@@ -4,6 +4,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/PlateWord.h"
 #include "app/uitab/common/button/ButtonStyles.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
@@ -62,6 +63,7 @@ TopUpSucessPanel::TopUpSucessPanel() {
   title_ = ui::ImageView::create(kTitle);
   title_->setAnchorPoint({0.5f, 0.5f});
   title_->setPosition(kPlateWidth / 2, kPlateHeight);
+  writePlateWord(*title_, kTitle);
   bg_->addChild(title_, 4);
 }
 

@@ -13,6 +13,7 @@
 #include "app/props/herotoherochipprop.h"
 #include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/PlateWord.h"
 #include "app/uitab/common/button/ButtonStyle.h"
 #include "app/uitab/handbook/HandBookProp.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
@@ -94,6 +95,7 @@ void summonHero::chipOrHero() {
     auto mark = ui::ImageView::create(kNewHeroMark);
     mark->setAnchorPoint({0.5f, 0.5f});
     mark->setPosition(centreX, kMarkY);
+    writePlateWord(*mark, kNewHeroMark);
     newHeroImg_ = mark;
   } else {
     const bool english = props::languageIsEnglish();

@@ -1,5 +1,6 @@
 #include "app/uitab/common/effect/AppearBases.h"
 
+#include "app/uitab/common/PlateWord.h"
 #include "engine/actions/Actions.h"
 
 namespace orv::app {
@@ -54,6 +55,7 @@ void EffectUI::createImageWithRotateBG(const std::string& imagePath, const std::
   addChild(effectBg_);
   auto image = Sprite::create(imagePath);
   image->setAnchorPoint({0.5f, 0.5f});
+  writePlateWord(*image, imagePath);
   addChild(image);
 }
 

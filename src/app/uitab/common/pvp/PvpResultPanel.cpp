@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/uitab/common/PlateWord.h"
 #include "app/uitab/common/button/ButtonStyles.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -28,6 +29,7 @@ PvpResultPanel::PvpResultPanel(Size size, const char* titlePicture, const char* 
   auto title = ui::ImageView::create(titlePicture);
   title->setAnchorPoint({0.5f, 0.5f});
   title->setPosition(size.width / 2, size.height);
+  writePlateWord(*title, titlePicture);
   addChild(title, 6);
   lines_ = ListLabel::create();
   addChild(lines_, 4);
