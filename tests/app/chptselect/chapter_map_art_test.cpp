@@ -110,6 +110,8 @@ TEST(ChapterMapArt, EveryChapterAndStageHasItsPicturesAndTheTitlesFitThePlate) {
   // The title's origin stands 50 units left of the plate's middle: the
   // number to its left, the name to its right, both inside the plate.
   const float origin = static_cast<float>(plate->w) / 2 - 50;
+  // The name, the table's text, shrinks to the plate's part right of it.
+  EXPECT_LE(chapterTitle::kNameFitWidth + chapterTitle::kGap, static_cast<float>(plate->w) - origin);
   int lastStage = 0;
   for (const auto& ch : chapters) {
     const int c = ch["ChapterID"].get<int>();
@@ -118,14 +120,6 @@ TEST(ChapterMapArt, EveryChapterAndStageHasItsPicturesAndTheTitlesFitThePlate) {
     ASSERT_TRUE(bg);
     EXPECT_EQ(bg->w, static_cast<uint32_t>(chapterView::kWidth));
     EXPECT_EQ(bg->h, static_cast<uint32_t>(chapterView::kHeight));
-    const std::string title = std::string(chapterTitle::kDir) + std::to_string(c);
-    auto num = pngSize(title + "_num.png"), name = pngSize(title + "_title.png");
-    ASSERT_TRUE(num);
-    ASSERT_TRUE(name);
-    EXPECT_LE(static_cast<float>(num->w) + chapterTitle::kGap, origin);
-    EXPECT_LE(static_cast<float>(name->w) + chapterTitle::kGap, static_cast<float>(plate->w) - origin);
-    EXPECT_LE(num->h, plate->h);
-    EXPECT_LE(name->h, plate->h);
     for (int stage = lastStage + 1; stage <= ch["EndID"].get<int>(); ++stage) {
       EXPECT_TRUE(pngSize(t + "chapter/" + std::to_string(stage) + "_open.png")) << stage;
       EXPECT_TRUE(pngSize(t + "chapter/" + std::to_string(stage) + "_light.png")) << stage;

@@ -317,7 +317,7 @@ TEST_F(ChapterMap, TheNextButtonsToastsInBothLanguages) {
   }
 }
 
-TEST_F(ChapterMap, TheChapterNameIsItsPictureInEnglishAndTheTablesTextOtherwise) {
+TEST_F(ChapterMap, TheChapterTitleIsItsNumberAndTheTablesNameInThePlayersLanguage) {
   for (const char* language : {"cn", "en"}) {
     SCOPED_TRACE(language);
     BuildConfig lang = config();
@@ -327,12 +327,12 @@ TEST_F(ChapterMap, TheChapterNameIsItsPictureInEnglishAndTheTablesTextOtherwise)
     openReady(Json());
     chapterTitle* title = nor().title();
     ASSERT_NE(title, nullptr);
-    const bool english = std::string(language) == "en";
-    EXPECT_EQ(title->name()->isVisible(), english);
-    EXPECT_EQ(title->nameText()->isVisible(), !english);
-    if (!english) {
-      EXPECT_EQ(title->nameText()->getString(), props::instancechapterprop().getProp(title->chapter())->Name.pick());
-    }
+    const auto* row = props::instancechapterprop().getProp(title->chapter());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(title->num()->getString(), std::to_string(title->chapter()));
+    EXPECT_EQ(title->nameText()->getString(), std::string(language) == "en" ? row->Name.en : row->Name.cn);
+    EXPECT_TRUE(title->nameText()->isVisible());
+    EXPECT_LE(title->nameText()->getContentSize().width, chapterTitle::kNameFitWidth + 1);
     ScenesM->destroyCCSUI(ui->getRealName());
   }
 }

@@ -2,8 +2,8 @@
 page buttons and the title plate, the page dots, the arrow over the next
 stage, the star bar, the sub-stage markers, and each stage's face and light
 (a chapter's last stage is its boss, crowned). The landscapes behind them
-are chapter_pages'; the chapter numbers and names are words, written by
-scripts/make-chapter-map-art."""
+are chapter_pages'; the chapter numbers and names are words, which the
+screen writes on the title plate."""
 import math
 
 from orvart import common as c

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/config/BuildConfig.h"
 #include "app/props/instancechapterprop.h"
 #include "app/uitab/ChptSelect/chapterInstView.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -83,45 +82,33 @@ void chapterIndex::removeIndex() {
 // ---- chapterTitle ----
 
 chapterTitle::chapterTitle() {
-  num_ = ui::ImageView::create();
+  num_ = ui::TextBMFont::create("", kNumberFont);
   num_->setAnchorPoint({1, 0.5f});
-  name_ = ui::ImageView::create();
-  name_->setAnchorPoint({0, 0.5f});
   LabelParams p;
   p.size = kNameSize;
   p.color = engine::Color3B{255, 236, 170};
   nameText_ = MyLabel::newOutline(p);
   nameText_->setAnchorPoint({0, 0.5f});
-  nameText_->setVisible(false);
+  nameText_->setFitWidth(kNameFitWidth);
   addChild(num_);
-  addChild(name_);
   addChild(nameText_);
   place();
 }
 
 std::shared_ptr<chapterTitle> chapterTitle::create() { return make<chapterTitle>(); }
 
-std::array<engine::Node*, 3> chapterTitle::parts() const { return {num_.get(), name_.get(), nameText_.get()}; }
+std::array<engine::Node*, 2> chapterTitle::parts() const { return {num_.get(), nameText_.get()}; }
 
 void chapterTitle::place() {
   num_->setPosition({-kGap, 0});
-  name_->setPosition({kGap, 0});
   nameText_->setPosition({kGap, 0});
 }
 
 void chapterTitle::setTitle(int chapter) {
   chapter_ = chapter;
-  const std::string base = std::string(kDir) + std::to_string(chapter);
-  num_->loadTexture(base + "_num.png");
-  const bool pictured = config().ORVANE_LANGUAGE == "en";
-  name_->setVisible(pictured);
-  nameText_->setVisible(!pictured);
-  if (pictured) {
-    name_->loadTexture(base + "_title.png");
-  } else {
-    const props::InstanceChapterRow* row = props::instancechapterprop().getProp(chapter);
-    nameText_->setString(row ? row->Name.pick() : std::string());
-  }
+  num_->setString(std::to_string(chapter));
+  const props::InstanceChapterRow* row = props::instancechapterprop().getProp(chapter);
+  nameText_->setString(row ? row->Name.pick() : std::string());
   place();
 }
 

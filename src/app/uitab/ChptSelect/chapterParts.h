@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 
 namespace orv::app {
 
@@ -59,13 +60,15 @@ class chapterIndex : public engine::ui::Layout {
   std::vector<std::shared_ptr<engine::ui::ImageView>> dots_, sels_;
 };
 
-// The chapter's number and name side by side about the title's origin. The
-// name pictures are drawn in English; in another language the name is the
-// chapter table's text, written in their place.
+// The chapter's number and name side by side about the title's origin: the
+// number in the gold number font, the name the chapter table's text in the
+// player's language, shrunk to stay on the title's plate.
 class chapterTitle : public engine::ui::Layout {
  public:
-  static constexpr const char* kDir = "res/uitab/uiChptSelect/textures/title/";
+  static constexpr const char* kNumberFont = "res/common/fonts/rank_number.fnt";
   static constexpr float kGap = 5, kNameSize = 30;
+  // The plate's part right of the title's origin, less the gap and its rim.
+  static constexpr float kNameFitWidth = 215;
   static constexpr double kInTime = 1.0, kFadeOut = 0.7, kFadeIn = 0.5;
 
   chapterTitle();
@@ -74,19 +77,18 @@ class chapterTitle : public engine::ui::Layout {
 
   void setTitle(int chapter);
   int chapter() const { return chapter_; }
-  // Both images from transparent to opaque over 1 s.
+  // Both parts from transparent to opaque over 1 s.
   void aciton();
   void outAction();
   void inAction();
-  engine::ui::ImageView* num() const { return num_.get(); }
-  engine::ui::ImageView* name() const { return name_.get(); }
+  engine::ui::TextBMFont* num() const { return num_.get(); }
   engine::ui::Text* nameText() const { return nameText_.get(); }
 
  private:
   void place();
-  // What fades in and out: the number and whichever name shows.
-  std::array<engine::Node*, 3> parts() const;
-  std::shared_ptr<engine::ui::ImageView> num_, name_;
+  // What fades in and out: the number and the name.
+  std::array<engine::Node*, 2> parts() const;
+  std::shared_ptr<engine::ui::TextBMFont> num_;
   std::shared_ptr<engine::ui::Text> nameText_;
   int chapter_ = 0;
 };
