@@ -201,6 +201,32 @@ TEST_F(CrawlPlanted, TheRoutersNoticeOfALockedFeatureIsTheTapActingEvenWithoutAN
   EXPECT_FALSE(r.lockedFeatures.empty()) << listed(r);
 }
 
+TEST_F(CrawlPlanted, AScreenThatShowsItsControlsOnceItHasPlayedInIsNoDeadEnd) {
+  // Its buttons come after a second of its own frame-by-frame playing in,
+  // which no action or timer of the scheduler announces.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "revealBtn", "Reveal", {700, 400}, [] {
+      openScreen("uiTestReveal", [](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        auto close = button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+        close->setVisible(false);
+        std::weak_ptr<Widget> weakClose = close;
+        auto played = std::make_shared<double>(0);
+        r.schedule(
+            [weakClose, played](float dt) {
+              *played += dt;
+              if (auto c = weakClose.lock(); c && *played >= 1.0) c->setVisible(true);
+            },
+            1.0 / 32, "playIn");
+      });
+    });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::DeadEnd), 0u) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {

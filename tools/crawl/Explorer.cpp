@@ -202,7 +202,14 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   for (auto& line : wrongLanguage(texts, report_.language, languages_))
     violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
   for (auto& line : textOverflows(texts)) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
-  const auto controls = scanControls(scene);
+  auto controls = scanControls(scene);
+  // A screen may hold its controls back while it plays in (a hero's reveal
+  // shows its buttons once its light has burst): it is given that time
+  // before it counts as having nothing to touch.
+  for (double waited = 0; controls.empty() && !inBattle() && waited < kUntouchableGrace; waited += kPatienceStep) {
+    for (double t = 0; t < kPatienceStep; t += CrawlClient::kFrame) client_.frame();
+    controls = scanControls(scene);
+  }
   for (const auto& c : controls) {
     char at[32];
     std::snprintf(at, sizeof at, " @%.0f,%.0f", static_cast<double>(c.at.x), static_cast<double>(c.at.y));

@@ -75,6 +75,8 @@ class Explorer {
   // controls then in `controls`); none after a person's patience.
   std::optional<Control> waitForWayOut(const ScreenState& cur, std::vector<Control>& controls);
   static constexpr double kPatienceSeconds = 15, kPatienceStep = 0.5;
+  // How long a screen may show nothing to touch while it plays in.
+  static constexpr double kUntouchableGrace = 3;
   // Back to the city through the ways out, else out of band.
   bool leaveToCity();
   bool replay(const std::vector<TapStep>& path);
