@@ -25,7 +25,8 @@ struct RunOptions {
   // The kinds that fail the run.
   std::set<ViolationKind> gated = {ViolationKind::Crash,         ViolationKind::Blank,
                                    ViolationKind::DeadEnd,       ViolationKind::Stuck,
-                                   ViolationKind::WrongLanguage, ViolationKind::Unlabelled};
+                                   ViolationKind::WrongLanguage, ViolationKind::Unlabelled,
+                                   ViolationKind::MissingResource};
 };
 
 // The accounts the crawl knows: a player made by the quick registration,
