@@ -20,7 +20,9 @@ constexpr float kAboveTop = 8;
 constexpr float kFrameTop = 7;
 constexpr float kPlateIn = 5, kPlateOverlap = 10;
 constexpr float kBadgeIn = 5, kBadgeUp = 16;
-constexpr float kVipIn = 15, kVipTop = 25, kVipMarkIn = 5, kVipGap = 5, kVipTaller = 20;
+// The VIP plate hangs under the name plate, clear of its touch area: beside
+// the frame it lay under the level badge, which hid its figure.
+constexpr float kVipIn = 4, kVipBelow = 10, kVipMarkIn = 5, kVipGap = 5, kVipTaller = 20;
 const Vec2 kLvlAt{48, 22};
 
 // A tappable picture named for the "menu" name its tap posts.
@@ -108,7 +110,7 @@ void UIHeadController::build(ui::Widget& root) {
   auto vipPlate = ui::ImageView::create(kVipPlate);
   vipPlate->setName("vipPlate");
   vipPlate->setAnchorPoint({0, 1});
-  vipPlate->setPosition(frameW - kVipIn, -kVipTop);
+  vipPlate->setPosition(kPlateIn + kVipIn, frameBottom + kPlateOverlap - plate->getContentSize().height - kVipBelow);
   badge_->addChild(vipPlate, 0);
   const Size vs = vipPlate->getContentSize();
   auto mark = ui::ImageView::create(kVipMark);
