@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
@@ -344,6 +346,17 @@ TEST_F(LineupModel, TheLaunchTextsCarryACommaAfterTheCountAndTheEditingTextsNone
 }
 
 // The dialog's texts in reading order.
+engine::Rect worldBoxOf(const engine::Node& n) {
+  const engine::Size z = n.getContentSize();
+  const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({z.width, z.height});
+  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+void forEachText(const engine::Node& n, const std::function<void(const engine::ui::Text&)>& fn) {
+  if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && !t->getString().empty()) fn(*t);
+  for (const auto& c : n.getChildren()) forEachText(*c, fn);
+}
+
 std::vector<std::string> lineupDbTexts(const engine::Node& n) {
   std::vector<std::string> out;
   if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t->getString());
@@ -379,6 +392,14 @@ TEST_F(LineupModel, TheWarningsReadAsSentencesInEnglishWithTheQuestionOnItsOwnLi
     // question is a piece of its own.
     EXPECT_NE(all.find(std::string(c.statement) + c.question), std::string::npos) << all;
     EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(c.question)), texts.end()) << all;
+    // Every line stays on the dialog's text plate.
+    ASSERT_NE(db->txtBg(), nullptr);
+    const engine::Rect plate = worldBoxOf(*db->txtBg());
+    forEachText(db->text(), [&](const engine::ui::Text& t) {
+      const engine::Rect line = worldBoxOf(t);
+      EXPECT_GE(line.minX(), plate.minX()) << t.getString();
+      EXPECT_LE(line.maxX(), plate.maxX()) << t.getString();
+    });
   }
 }
 

@@ -50,9 +50,9 @@ void LineupDB::doViewInit(const std::string& message, engine::NodePtr iconRow) {
     addRun(message, body);
   }
   virtualInit();
-  // The label's top 10 below the text box's top; in English 52 to the right.
-  const float x = text().getPosition().x + (buildLanguageIs("en") ? 52.0f : 0.0f);
-  text().setPosition(x, kAreaHeight - 10);
+  // The label's top 10 below the text box's top, centred in it as the
+  // dialog placed it: English lines wrap within the box's own width.
+  text().setPosition(text().getPosition().x, kAreaHeight - 10);
   if (iconRow) {
     iconRow->setScale(0.85f);
     iconRow->setPosition(kAreaWidth / 2 - 235, -12);

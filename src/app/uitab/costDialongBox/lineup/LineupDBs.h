@@ -15,7 +15,8 @@ namespace orv::app {
 
 class LineupDB : public ConfirmDB {
  public:
-  static constexpr float kEnglishLen = 500;
+  // English lines wrap within the 400-wide text box, 10 clear of each side.
+  static constexpr float kEnglishLen = 380;
   LineupDB(std::function<void()> openFn, std::function<void()> closeFn, std::weak_ptr<UIControl> uiC);
   // Built by doViewInit.
   static std::shared_ptr<LineupDB> create(std::function<void()> openFn, std::function<void()> closeFn,
