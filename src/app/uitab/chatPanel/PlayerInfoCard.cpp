@@ -295,7 +295,11 @@ void PlayerInfoCard::drawHead(const json& base) {
   if (vipShown_) {
     auto plate = ui::ImageView::create("res/common/texture/VIP.png");
     plate->setPosition(70, headPlate_->getContentSize().height / 2 - kHeadSize / 2 + 10);
-    plate->addChild(MyLabel::create(std::to_string(vip), 18, Color3B{255, 220, 0}));
+    // The level follows the mark's letters, on its line.
+    auto level = MyLabel::create(std::to_string(vip), 18, Color3B{255, 220, 0});
+    level->setAnchorPoint({0, 0.5f});
+    level->setPosition(plate->getContentSize().width + 2, plate->getContentSize().height / 2);
+    plate->addChild(level);
     plate->setName("vip");
     headPlate_->addChild(plate, 2);
   }
