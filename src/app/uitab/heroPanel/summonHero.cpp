@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kSummonChipFont = 24, kSummonNameFont = 30, kSummonButtonTitle = 25;
 constexpr float kSummonLineGap = 35, kSummonEnglishDrop = 35;
+// The shards message's panel, centred under the figure.
+constexpr float kChipPanelWidth = 540;
 constexpr Color4B kSummonNameColour{255, 207, 63, 255};
 constexpr ButtonStyle kSummonButtonLook = ButtonStyle{}
                                                .withPictures(kit::kBtn1, kit::kBtn2, kit::kBtn2)
@@ -112,17 +114,21 @@ void summonHero::chipOrHero() {
       chipLine2_ = "英灵碎片可用于英雄升星";
     }
     auto panel = ui::Layout::create();
-    panel->setContentSize({540, 80});
+    panel->setContentSize({kChipPanelWidth, 80});
     panel->setAnchorPoint({0.5f, 0.5f});
     panel->setPosition(centreX, kMarkY);
     panel->setCascadeOpacityEnabled(true);
     const float drop = english ? kSummonEnglishDrop : 0;
     auto first = summonOutlined(chipLine1_, kSummonChipFont);
     first->setName("line1");
-    first->setPosition(270, 40 + kSummonLineGap - drop);
+    first->setPosition(kChipPanelWidth / 2, 40 + kSummonLineGap - drop);
     auto second = summonOutlined(chipLine2_, kSummonChipFont);
     second->setName("line2");
-    second->setPosition(270, 40 - drop);
+    second->setPosition(kChipPanelWidth / 2, 40 - drop);
+    // A line longer than the panel (the English one with a two-figure count)
+    // is drawn smaller to stay on it.
+    first->setFitWidth(kChipPanelWidth);
+    second->setFitWidth(kChipPanelWidth);
     panel->addChild(first);
     panel->addChild(second);
     newHeroImg_ = panel;

@@ -95,6 +95,9 @@ void CustomButton::createTitleLab(float size) {
   outlineLab_ = MyLabel::newOutline(p);
   Size s = button_->getContentSize();
   outlineLab_->setPosition(s.width / 2, s.height / 2);
+  // A title longer than the face is drawn smaller, as the button's own is.
+  const float margin = engine::ui::Button::kTitleMargin;
+  outlineLab_->setFitWidth(s.width > 2 * margin ? s.width - 2 * margin : s.width);
   button_->addChild(outlineLab_, 1);
 }
 

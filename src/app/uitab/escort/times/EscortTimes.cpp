@@ -1,5 +1,7 @@
 #include "app/uitab/escort/times/EscortTimes.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/uitab/common/LayoutParts.h"
@@ -56,6 +58,10 @@ void EscortTimes::build() {
     auto add = engine::ui::ImageView::create(kTimesAddIcon);
     add->setPosition(s.width - kTimesAddInset, s.height / 2);
     title->addChild(add, 2);
+    // The count stays left of the plus on the plate: a longer line (the
+    // English one) is drawn smaller.
+    const float addWidth = add->getContentSize().width;
+    lab->setFitWidth(std::max(1.0f, s.width - kTimesAddInset - addWidth - 4));
     title->setTouchEnabled(true);
     std::weak_ptr<UIControl> uiC = uiC_;
     // Holds the screen weakly: a box opens only while the screen lives.

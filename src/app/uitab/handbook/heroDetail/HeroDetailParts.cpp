@@ -227,14 +227,24 @@ void HeroSkillItem::setInfo(int colourCode) {
     if (colourCode == 40) parts.push_back({getLangTxt("紫色"), {255, 0, 255}});
     parts.push_back({getLangTxt("解锁"), kGrey});
   }
-  float x = 110;
+  constexpr float kInfoX = 110, kInfoRight = 8;
   for (const auto& [text, color] : parts) {
     auto t = label(text, 18, color);
     t->setAnchorPoint({0, 0.5f});
-    t->setPosition(x, 25);
     addChild(t, 1);
-    x += t->getContentSize().width;
     info_.push_back(t);
+  }
+  // The parts read as one line on the plate: a line longer than the room
+  // right of the icon (the English ones) is drawn smaller as a whole.
+  float total = 0;
+  for (const auto& t : info_) total += t->getContentSize().width;
+  const float room = kWidth - kInfoX - kInfoRight;
+  const float scale = total > room ? room / total : 1.0f;
+  float x = kInfoX;
+  for (const auto& t : info_) {
+    t->setScale(scale);
+    t->setPosition(x, 25);
+    x += t->getContentSize().width * scale;
   }
 }
 
