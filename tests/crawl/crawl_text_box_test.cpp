@@ -1,6 +1,7 @@
 // The box a caption must stay in is the widget it stands on, also when the
 // caption sits in a wrapper sized exactly to it (a label that draws its own
-// outline copies centres them on the wrapper's origin).
+// outline copies centres them on the wrapper's origin); the screen is the
+// window of a surface the player drags.
 #include <gtest/gtest.h>
 
 #include "crawl/Checks.h"
@@ -42,6 +43,36 @@ TEST_F(CrawlTextBox, ACaptionInATightWrapperIsMeasuredAgainstItsPanel) {
   const auto out = textOverflows(captionOnPanel("Choose new rivals"));
   ASSERT_EQ(out.size(), 1u);
   EXPECT_NE(out[0].find("leaves its box"), std::string::npos) << out[0];
+}
+
+TEST_F(CrawlTextBox, TheScreenCutsALabelOfADraggedSurfaceAsItsWindowButNotOneOfAScreenSizedPanel) {
+  struct Case {
+    const char* what;
+    engine::Size panel;
+    float panelX;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"a panorama scrolled left", {2420, 640}, -600, false},
+      {"a panorama at its start", {2420, 640}, 0, false},
+      {"a screen-sized panel", {1136, 640}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto panel = Layout::create();
+    panel->setContentSize(c.panel);
+    panel->setPosition(c.panelX, 0);
+    scene->addChild(panel);
+    // A building's caption whose right half lies past the screen's right edge.
+    auto text = Text::create("Summoning altar", "", 20);
+    text->setAnchorPoint({0.5f, 0.5f});
+    text->setPosition(1136 - c.panelX, 300);
+    panel->addChild(text);
+    frame();
+    const auto out = textOverflows({{text, text->getString(), worldBox(*text), std::nullopt}});
+    EXPECT_EQ(!out.empty(), c.reported) << (out.empty() ? "" : out[0]);
+    panel->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -67,6 +67,23 @@ std::optional<Rect> containerBox(const Node& label) {
 
 bool ancestorOf(const Node& a, const Node& b) { return a.isAncestorOf(&b); }
 
+// A label on a surface larger than the screen that the player drags (the
+// city's panorama, the tower's floors) is cut by the screen as a scrolled
+// list's line is cut by its frame: the screen is that surface's window.
+bool onPannedSurface(const Node& label) {
+  for (const Node* p = label.getParent(); p && p->getParent(); p = p->getParent()) {
+    if (!dynamic_cast<const engine::ui::Widget*>(p)) continue;
+    const engine::Size s = p->getContentSize();
+    if (s.width <= 0 || s.height <= 0) continue;
+    const Rect box = worldBox(*p);
+    const bool wider = box.size.width > kScreenW + 2 * kSlack && (box.minX() < -kSlack || box.maxX() > kScreenW + kSlack);
+    const bool taller =
+        box.size.height > kScreenH + 2 * kSlack && (box.minY() < -kSlack || box.maxY() > kScreenH + kSlack);
+    if (wider || taller) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> blankFrame(const engine::Image& frame, double share) {
@@ -174,7 +191,7 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts) {
     seen.emplace_back(&t, box);
     if (box.minX() < screen.minX() || box.maxX() > screen.maxX() || box.minY() < screen.minY() ||
         box.maxY() > screen.maxY()) {
-      out.push_back(describe(t) + " runs off the screen");
+      if (!onPannedSurface(*n)) out.push_back(describe(t) + " runs off the screen");
       continue;
     }
     if (auto c = containerBox(*n)) {
