@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +36,7 @@
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
+#include "engine/core/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -358,6 +361,37 @@ TEST_F(MainCityCity, TheBuildingsStandInTheirLayersAndAPressAndReleaseOpensTheFe
   EXPECT_EQ(c.building("shop")->getColor(), (engine::Color3B{255, 255, 255}));
   c.onBuildingTouch("shop", TouchEventType::Canceled);
   EXPECT_EQ(c.building("shop")->getColor(), (engine::Color3B{200, 200, 200}));
+}
+
+TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeSomewhereWithinTheScroll) {
+  auto& c = open();
+  MainCityScroll* scroll = c.scroll();
+  ASSERT_NE(scroll, nullptr);
+  const engine::Size screen = engine::Director::current()->getVisibleSize();
+  // The buildings' captions, on whichever layer they stand.
+  std::vector<const engine::ui::Text*> labels;
+  std::function<void(const engine::Node&, bool)> walk = [&](const engine::Node& n, bool inBuilding) {
+    inBuilding = inBuilding || std::string_view(n.typeName()) == "mainCityBuild";
+    if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && inBuilding && !t->getString().empty())
+      labels.push_back(t);
+    for (const auto& k : n.getChildren()) walk(*k, inBuilding);
+  };
+  for (int n = 1; n <= MainCityScroll::kLayers; ++n)
+    if (auto l = c.layerPanel(n)) walk(*l, false);
+  ASSERT_GE(labels.size(), 10u);
+  // Every place the near layer can stand, its back layers following.
+  std::set<const engine::ui::Text*> seenWhole;
+  const float y = scroll->nearPosition().y;
+  for (float x = scroll->minX(); x <= MainCityScroll::kRightX + 0.5f; x += 10) {
+    scroll->setNearPosition({std::min(x, MainCityScroll::kRightX), y});
+    scroll->syncHorizOrVertMove(true);
+    for (const auto* t : labels) {
+      const engine::Size z = t->getContentSize();
+      const float left = t->convertToWorldSpace({0, 0}).x, right = t->convertToWorldSpace({z.width, 0}).x;
+      if (left >= -3 && right <= screen.width + 3) seenWhole.insert(t);
+    }
+  }
+  for (const auto* t : labels) EXPECT_TRUE(seenWhole.count(t)) << "\"" << t->getString() << "\" is always cut";
 }
 
 TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
