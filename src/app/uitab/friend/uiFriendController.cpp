@@ -22,6 +22,7 @@
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/common/nodeGray.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/friend/friendDB/FriendDBs.h"
 #include "app/uitab/friend/friendView/myAddFriend.h"
@@ -219,6 +220,7 @@ void uiFriendController::buildWidgets() {
     tabTitles_[i] = MyLabel::newOutline(title, english && i == 2 ? 18.0f : 24.0f, kFriTitleWhite);
     const auto size = tabBtns_[i]->getContentSize();
     tabTitles_[i]->setPosition(size.width / 2, size.height / 2);
+    fitToFace(*tabTitles_[i], *tabBtns_[i]);
     tabBtns_[i]->addChild(tabTitles_[i], 2);
     if (auto* w = dynamic_cast<ui::Widget*>(tabBtns_[i])) {
       w->setTouchEnabled(true);

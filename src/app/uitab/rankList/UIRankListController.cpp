@@ -10,6 +10,7 @@
 #include "app/props/heroprop.h"
 #include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/rankList/KeyList.h"
 #include "base/Log.h"
@@ -274,6 +275,7 @@ void UIRankListController::setClassButton() {
     label->setAnchorPoint({0.5f, 0.5f});
     const Size s = btn->getContentSize();
     label->setPosition(s.width / 2, s.height / 2);
+    fitToFace(*label, *btn);
     btn->addChild(label, 2);
     classGroup_->addButton(btn);
     classOfButton_.push_back(static_cast<int>(j) + 1);

@@ -20,6 +20,7 @@
 #include "app/uitab/common/MenuBars.h"
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
@@ -375,6 +376,7 @@ void UIDiscountShopController::createActSelectController() {
     const ActivityObjBase* obj = ActivityM ? ActivityM->getDataObjByActivityType(type) : nullptr;
     auto label = MyLabel::newOutline(obj ? obj->getTitle() : "", kShopTabFont);
     label->setPosition({kShopTabW / 2, kShopTabH / 2});
+    fitToFace(*label, *button);
     button->addChild(label, 1);
     actSelectController_->addButton(button);
   }
