@@ -33,6 +33,7 @@ constexpr Color3B kRankRed{255, 0, 0};
 constexpr Size kRankLadderPlate{700, 100}, kRankArenaPlate{685, 100}, kRankFirstPlate{550, 100};
 constexpr float kRankPlateY = 5;
 constexpr float kRankVipW = 90, kRankVipH = 25;
+constexpr float kRankIconX = 115, kRankIconY = 10, kRankIconLen = 90;
 constexpr const char* kRankMoneyIcons[3] = {"res/common/texture/coin.png", "res/common/texture/gold.png",
                                             "res/common/texture/TqMedal.png"};
 constexpr float kRankMoneyIconScale[3] = {0.6f, 0.6f, 0.5f};
@@ -136,18 +137,20 @@ void playerRank::_initIcon() {
   addChild(rankLab_, 2);
 
   icon_ = arenaIcon::playerIcon::create(1);
-  icon_->setLen(90);
-  icon_->setPosition(115, 10);
+  icon_->setLen(kRankIconLen);
+  icon_->setPosition(kRankIconX, kRankIconY);
   addChild(icon_, 2);
 
   vipBg_ = ui::ImageView::create(kVipBg);
   vipBg_->setScale9Enabled(true);
   vipBg_->setContentSize({kRankVipW, kRankVipH});
   vipBg_->setScale(0.9f);
-  vipBg_->setAnchorPoint({0, 0.5f});
-  vipBg_->setPosition(230, 82);
+  // The VIP tag rides on the portrait's foot: beside the name it lay under
+  // the player's name.
+  vipBg_->setAnchorPoint({0.5f, 0});
+  vipBg_->setPosition(kRankIconX + kRankIconLen / 2, kRankIconY + 2);
   vipBg_->setVisible(false);
-  addChild(vipBg_, 2);
+  addChild(vipBg_, 3);
   vipImg_ = ui::ImageView::create(kVip);
   const float vh = vipImg_->getContentSize().height;
   if (vh > 0) vipImg_->setScale((kRankVipH - 8) / vh);
