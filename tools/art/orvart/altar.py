@@ -11,6 +11,14 @@ ALTAR = "res/uitab/uiAltar/textures/"
 GOLD, GOLD_DARK = "#f6cc50", "#8c5c14"
 BLUE, BLUE_DARK = "#5aaaff", "#143282"
 VIOLET, VIOLET_DARK = "#ba78ff", "#3c186e"
+# The sizes the altar's layout shows them at: drawn there, the client has
+# nothing to stretch (a stretched nine-slice would blow up their middles).
+PIC = (320, 230)      # the three summons' pictures, drawn in 160 by 115
+RING = 150            # the soul summon's ring, drawn in 75
+PLATE = (500, 560)    # the summon plates
+TITLE = (280, 52)
+SLOGAN = (420, 40)
+MONEY = (180, 40)
 
 
 def _backdrop(w=284, h=160):
@@ -25,7 +33,7 @@ def _backdrop(w=284, h=160):
     return c.document(w, h, body, defs)
 
 
-def _panel(light, dark, w=125, h=140):
+def _panel(light, dark, w=PLATE[0], h=PLATE[1]):
     defs, body = c.framed(w, h, 8, c.shade(dark, 0.55), c.shade(dark, 0.3), light, 0.92)
     defs += c.radial("glow", [(0, light, 0.32), (1, light, 0)], 0.5, 0.42, 0.5)
     body += c.ellipse(w / 2, h * 0.42, w * 0.45, w * 0.45, "url(#glow)")
@@ -33,7 +41,7 @@ def _panel(light, dark, w=125, h=140):
     return c.document(w, h, body, defs)
 
 
-def _title(w=140, h=26):
+def _title(w=TITLE[0], h=TITLE[1]):
     defs, body = c.framed(w, h, 12, "#4a2c18", "#2c1a0e", GOLD, 0.93, 1.8, 0.2)
     return c.document(w, h, body, defs)
 
@@ -52,7 +60,7 @@ def _pedestal(x0, x1, top, mid):
                                                                              extra=' opacity="0.25"'))
 
 
-def _coin_shrine(w=160, h=115):
+def _coin_shrine(w=160, h=115, px=PIC):
     defs = (c.radial("halo", [(0, "#ffdc78", 0.6), (1, "#ffdc78", 0)]) +
             c.linear("coin", [(0, c.GOLD_LIGHT), (0.5, GOLD), (1, "#b07418")], 0, 0, 1, 1) +
             c.linear("stone", [(0, "#8a6440"), (1, "#5a3e26")]))
@@ -66,10 +74,10 @@ def _coin_shrine(w=160, h=115):
     body += c.circle(w / 2, 48, 22, "url(#coin)", "#7a4c10", 1.6)
     body += c.circle(w / 2, 48, 15, "none", GOLD_DARK, 3)
     body += c.rounded(w / 2 - 5, 43, 10, 10, 1.5, "none", GOLD_DARK, 2)
-    return c.document(w, h, body, defs)
+    return c.document(w, h, body, defs, px)
 
 
-def _crystal(w=160, h=115):
+def _crystal(w=160, h=115, px=PIC):
     defs = (c.radial("halo", [(0, "#78beff", 0.6), (1, "#78beff", 0)]) +
             c.linear("stone", [(0, "#505c8c"), (1, "#2c3460")]))
     body = c.circle(w / 2, 50, 58, "url(#halo)")
@@ -78,10 +86,10 @@ def _crystal(w=160, h=115):
     body += c.shape(c.path([(80, 6), (80, 86), (56, 44)]), "#96d2ff", "none", 0)
     body += c.shape(c.path([(80, 6), (92, 44), (80, 86)]), "#3c82e6", "none", 0, ' opacity="0.8"')
     body += c.shape(c.path([(80, 12), (70, 42), (64, 44)]), "#ffffff", "none", 0, ' opacity="0.55"')
-    return c.document(w, h, body, defs)
+    return c.document(w, h, body, defs, px)
 
 
-def _portal(w=160, h=115):
+def _portal(w=160, h=115, px=PIC):
     defs = (c.radial("halo", [(0, VIOLET, 0.65), (1, VIOLET, 0)]) +
             c.radial("core", [(0, "#0c0418"), (0.7, VIOLET_DARK), (1, "#8a50d0")]))
     body = c.circle(w / 2, 56, 60, "url(#halo)")
@@ -89,29 +97,29 @@ def _portal(w=160, h=115):
         extra = ' stroke-opacity="%s"' % c.f(a) + (' stroke-dasharray="%s"' % dash if dash else "")
         body += c.circle(w / 2, 56, r, "none", VIOLET, 3, extra)
     body += c.circle(w / 2, 56, 18, "url(#core)", "#e0c8ff", 1)
-    return c.document(w, h, body, defs)
+    return c.document(w, h, body, defs, px)
 
 
-def _soul_ring(size=75):
+def _soul_ring(size=75, px=RING):
     m = size / 2
     defs = c.glow_filter("shine", 1.5)
     body = c.circle(m, m, 33, "none", "#e6c8ff", 3, ' stroke-opacity="0.8"')
     body += c.circle(m, m, 28, "none", VIOLET, 1.5, ' stroke-opacity="0.6" stroke-dasharray="5 3"')
-    return c.document(size, size, c.group(body, extra=' filter="url(#shine)"'), defs)
+    return c.document(size, size, c.group(body, extra=' filter="url(#shine)"'), defs, (px, px))
 
 
 def pictures():
     return [
         Picture(ALTAR + "altar_bg.png", 284, 160, _backdrop()),
-        Picture(ALTAR + "plate_coin.png", 125, 140, _panel(GOLD, GOLD_DARK)),
-        Picture(ALTAR + "plate_dmd.png", 125, 140, _panel(BLUE, BLUE_DARK)),
-        Picture(ALTAR + "plate_soul.png", 125, 140, _panel(VIOLET, VIOLET_DARK)),
-        Picture(ALTAR + "title_bg.png", 140, 26, _title()),
-        Picture(ALTAR + "slogan_bg.png", 210, 20, c.framed_picture(210, 20, 9, "#18121e", "#100c18", "#786496", 0.8, 1.5, 0.1)),
-        Picture(ALTAR + "money_bg.png", 90, 20, c.framed_picture(90, 20, 9, "#0e0c16", "#0a0810", "#5a546e", 0.82, 1.5, 0.08)),
+        Picture(ALTAR + "plate_coin.png", *PLATE, _panel(GOLD, GOLD_DARK)),
+        Picture(ALTAR + "plate_dmd.png", *PLATE, _panel(BLUE, BLUE_DARK)),
+        Picture(ALTAR + "plate_soul.png", *PLATE, _panel(VIOLET, VIOLET_DARK)),
+        Picture(ALTAR + "title_bg.png", *TITLE, _title()),
+        Picture(ALTAR + "slogan_bg.png", *SLOGAN, c.framed_picture(*SLOGAN, 9, "#18121e", "#100c18", "#786496", 0.8, 1.5, 0.1)),
+        Picture(ALTAR + "money_bg.png", *MONEY, c.framed_picture(*MONEY, 9, "#0e0c16", "#0a0810", "#5a546e", 0.82, 1.5, 0.08)),
         Picture(ALTAR + "badge.png", 64, 64, _badge()),
-        Picture(ALTAR + "mystical_pic.png", 160, 115, _coin_shrine()),
-        Picture(ALTAR + "epic_pic.png", 160, 115, _crystal()),
-        Picture(ALTAR + "souls_pic.png", 160, 115, _portal()),
-        Picture(ALTAR + "souls_ring.png", 75, 75, _soul_ring()),
+        Picture(ALTAR + "mystical_pic.png", *PIC, _coin_shrine()),
+        Picture(ALTAR + "epic_pic.png", *PIC, _crystal()),
+        Picture(ALTAR + "souls_pic.png", *PIC, _portal()),
+        Picture(ALTAR + "souls_ring.png", RING, RING, _soul_ring()),
     ]

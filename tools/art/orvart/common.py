@@ -44,10 +44,13 @@ def shade(colour, k):
     return "#%02x%02x%02x" % (round(r), round(g), round(b))
 
 
-def document(w, h, body, defs=""):
-    """A whole SVG file of w by h pixels."""
+def document(w, h, body, defs="", px=None):
+    """A whole SVG file of w by h pixels, or of px (width, height) pixels
+    when a drawing made in fixed w by h coordinates is shown larger: the
+    viewBox scales it as a vector, so it stays sharp."""
+    pw, ph = px or (w, h)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            "<defs>\n%s</defs>\n%s</svg>\n" % (w, h, w, h, defs, body))
+            "<defs>\n%s</defs>\n%s</svg>\n" % (pw, ph, w, h, defs, body))
 
 
 def linear(name, stops, x1=0, y1=0, x2=0, y2=1):

@@ -8,16 +8,20 @@ SHOP = "res/uitab/uiShop/texture/"
 BUTTON = "res/common/texture/button/"
 GOLD, GOLD_DARK = "#ecc460", "#966e28"
 NIGHT = "#181e3a"
+# The shop's layout fills the screen with the hall and spans it with the
+# bottom plate; the hall is drawn in 284 by 160 and scaled as a vector.
+HALL = (1136, 640)
+BOTTOM = (1136, 60)
 
 
-def _hall(w=284, h=160):
+def _hall(w=284, h=160, px=HALL):
     defs = (c.linear("sky", [(0, "#283460"), (1, NIGHT)]) + c.radial("glow", [(0, "#7896ff", 0.3), (1, "#7896ff", 0)], 0.5, 0.45, 0.45))
     body = c.rounded(0, 0, w, h, 1, "url(#sky)") + c.rounded(0, 0, w, h, 1, "url(#glow)")
     for i in range(7):
         x = 20 + i * 41
         body += c.rounded(x, 18, 8, h - 36, 2, "#ffffff", extra=' opacity="0.04"')
     body += c.rounded(0, h - 18, w, 18, 1, "#101224") + c.rounded(0, h - 18, w, 1.5, 0, GOLD_DARK, extra=' opacity="0.7"')
-    return c.document(w, h, body, defs)
+    return c.document(w, h, body, defs, px)
 
 
 def _card(tint, w=260, h=196):
@@ -56,9 +60,9 @@ def _tab(selected, w=110, h=63):
 
 def pictures():
     out = [
-        Picture(SHOP + "shop_bg.png", 284, 160, _hall()),
+        Picture(SHOP + "shop_bg.png", *HALL, _hall()),
         Picture(SHOP + "top_bg.png", 200, 70, c.framed_picture(200, 70, 18, "#462250", "#2a1232", GOLD, 0.92, 2.5, 0.18)),
-        Picture(SHOP + "bot_bg.png", 120, 40, c.framed_picture(120, 40, 8, "#101224", "#0a0c18", GOLD_DARK, 0.86)),
+        Picture(SHOP + "bot_bg.png", *BOTTOM, c.framed_picture(*BOTTOM, 8, "#101224", "#0a0c18", GOLD_DARK, 0.86)),
         Picture(SHOP + "time_bg.png", 120, 34, c.framed_picture(120, 34, 10, "#101224", "#0a0c18", GOLD_DARK, 0.82)),
         Picture(SHOP + "disc_2.png", 70, 44, _ribbon()),
         Picture(BUTTON + "next_2.png", 60, 80, _arrow()),

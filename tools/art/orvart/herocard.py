@@ -12,6 +12,12 @@ TEX = "res/uitab/uiHeroCard/textures/"
 ANIM = "res/uitab/uiHeroCard/animations/"
 TEAL, TEAL_DARK = "#1e7882", "#0a2834"
 GOLD = "#f0c85a"
+# The sizes the card book's layout shows them at, so the client stretches
+# none of them: the stage is drawn in 140 by 140 and scaled as a vector.
+STAGE = 420
+BOARD = (520, 560)
+BAR_BG = (210, 26)
+BAR_FILL = (208, 22)
 
 
 def _backdrop(w=284, h=160):
@@ -23,14 +29,14 @@ def _backdrop(w=284, h=160):
     return c.document(w, h, body, defs)
 
 
-def _stage(n=140):
+def _stage(n=140, px=STAGE):
     defs = (c.radial("glow", c.glow_stops("#78b4ff", 0.35)) + c.linear("step", [(0, "#5a6ea0"), (1, "#2a3458")]))
     body = c.circle(70, 70, 68, "url(#glow)")
     body += c.circle(70, 70, 60, "none", "#a0c8ff", 1.5, ' stroke-opacity="0.5"')
     body += c.circle(70, 70, 54, "none", "#a0c8ff", 0.8, ' stroke-opacity="0.3" stroke-dasharray="3 4"')
     body += c.rounded(30, 112, 80, 10, 5, "url(#step)", extra=' fill-opacity="0.85"')
     body += c.rounded(34, 113, 72, 2, 1, "#ffffff", extra=' opacity="0.25"')
-    return c.document(n, n, body, defs)
+    return c.document(n, n, body, defs, (px, px))
 
 
 def _card_back(w=52, h=66):
@@ -60,7 +66,7 @@ def _frame(w=52, h=66):
     return c.document(w, h, body, defs)
 
 
-def _bar(light, dark, w=80, h=10):
+def _bar(light, dark, w, h):
     defs, body = c.pill(w, h, light, dark)
     return c.document(w, h, body, defs)
 
@@ -103,11 +109,11 @@ def texts():
 def pictures():
     return [
         Picture(TEX + "herocard_bg.png", 284, 160, _backdrop()),
-        Picture(TEX + "hero_stage.png", 140, 140, _stage()),
-        Picture(TEX + "card_board.png", 130, 140, c.framed_picture(130, 140, 8, "#16263a", "#0e1a28", "#7896be", 0.8)),
+        Picture(TEX + "hero_stage.png", STAGE, STAGE, _stage()),
+        Picture(TEX + "card_board.png", *BOARD, c.framed_picture(*BOARD, 8, "#16263a", "#0e1a28", "#7896be", 0.8)),
         Picture(TEX + "strip_bg.png", 104, 14, c.framed_picture(104, 14, 6, "#16161f", "#101018", "#96825a", 0.82, 1.5, 0.06)),
-        Picture(TEX + "progress_bg.png", 80, 10, _bar("#28283c", "#14141e")),
-        Picture(TEX + "progress_img.png", 80, 10, _bar("#8ce6ff", "#2882c8")),
+        Picture(TEX + "progress_bg.png", *BAR_BG, _bar("#28283c", "#14141e", *BAR_BG)),
+        Picture(TEX + "progress_img.png", *BAR_FILL, _bar("#8ce6ff", "#2882c8", *BAR_FILL)),
         Picture(TEX + "beimian01.png", 52, 66, _card_back()),
         Picture(TEX + "unknow.png", 40, 56, _question()),
         Picture(TEX + "card_frame.png", 52, 66, _frame()),

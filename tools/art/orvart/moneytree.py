@@ -14,6 +14,11 @@ GOLD, GOLD_DARK = "#face46", "#a06a18"
 LEAF, LEAF_DARK = "#46aa50", "#226e34"
 BARK = "#784e2c"
 BLUE, GREEN = "#5096f0", "#5ac85a"
+# The plates at the layout's sizes: the notice at its folded size (the
+# screen only lengthens it), the strip as large as its larger use in each
+# direction (time 380 by 36, cost 300 by 40), so neither use enlarges it.
+NOTICE = (440, 90)
+STRIP = (380, 40)
 
 
 def _wave(base, amp, period, phase, w):
@@ -176,8 +181,8 @@ def texts():
 def pictures():
     out = [
         Picture(TEX + "moneytree_bg.png", 284, 160, _backdrop()),
-        Picture(TEX + "notice_bg.png", 110, 24, c.framed_picture(110, 24, 6, "#121624", "#0c0e18", "#786e50", 0.8, 1.5, 0.08)),
-        Picture(TEX + "strip_bg.png", 120, 20, c.framed_picture(120, 20, 9, "#1e160e", "#140e08", GOLD, 0.82, 1.5, 0.08)),
+        Picture(TEX + "notice_bg.png", *NOTICE, c.framed_picture(*NOTICE, 6, "#121624", "#0c0e18", "#786e50", 0.8, 1.5, 0.08)),
+        Picture(TEX + "strip_bg.png", *STRIP, c.framed_picture(*STRIP, 9, "#1e160e", "#140e08", GOLD, 0.82, 1.5, 0.08)),
         Picture(TEX + "bar_frame.png", 120, 14, c.framed_picture(120, 14, 6, "#1e1814", "#140f0c", GOLD_DARK, 0.9, 1.5, 0.06)),
         Picture(TEX + "bar_fill.png", 116, 10, _bar_fill()),
         Picture(TEX + "arrow.png", 32, 32, _arrow()),

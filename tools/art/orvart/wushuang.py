@@ -6,6 +6,12 @@ from orvart import common as c
 from orvart.picture import Picture
 
 TEX = "res/uitab/uiWushuang/textures/"
+# The ground fills the screen; the card is as large as its larger use in
+# each direction (the opponent 240 by 300, the versus plate 300 by 260). The
+# row plate stays small: it stretches to three shapes, and one drawn at the
+# largest would squash its corners at the others.
+GROUND = (1136, 640)
+CARD = (300, 300)
 
 
 def _ground(w, h):
@@ -51,8 +57,8 @@ def _versus(s):
 
 def pictures():
     return [
-        Picture(TEX + "bg.png", 142, 80, _ground(142, 80)),
-        Picture(TEX + "card.png", 96, 120, _card(96, 120)),
+        Picture(TEX + "bg.png", *GROUND, _ground(*GROUND)),
+        Picture(TEX + "card.png", *CARD, _card(*CARD)),
         Picture(TEX + "line.png", 60, 40, c.plate_picture(60, 40, 8, "#1c1e30", "#14151f", "#96825a", opacity=0.86)),
         Picture(TEX + "vs.png", 120, 120, _versus(120)),
     ]
