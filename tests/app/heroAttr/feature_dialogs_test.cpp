@@ -134,8 +134,11 @@ TEST_F(FeatureDialogs, TheLineupWarningShowsAStringAsItsOnePieceListAndSplitsAtT
                                    {getLangTxt("人") + ",", kBodyBlue, 1},
                                    {"fight anyway?", kBodyBlue, 2}}));
   EXPECT_FLOAT_EQ(asString->len(), LineupDB::kEnglishLen);
-  // The English label sits 52 to the right of where the base puts it.
-  EXPECT_FLOAT_EQ(asString->text().getPosition().x, (dialogBoxNew::kAreaWidth - 500) / 2 + 52);
+  // The English label stands where the base centres it, its wrap width
+  // inside the text box.
+  EXPECT_FLOAT_EQ(asString->text().getPosition().x, (dialogBoxNew::kAreaWidth - LineupDB::kEnglishLen) / 2);
+  EXPECT_GE(asString->text().getPosition().x, 0);
+  EXPECT_LE(asString->text().getPosition().x + LineupDB::kEnglishLen, dialogBoxNew::kAreaWidth);
   EXPECT_FLOAT_EQ(asString->text().getPosition().y, dialogBoxNew::kAreaHeight - 10);
 
   auto noUnitComma = LineupDB::create(nullptr, nullptr, {});

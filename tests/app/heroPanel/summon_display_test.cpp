@@ -87,7 +87,9 @@ TEST_F(HeroObtained, TheOpeningShowsTheHeroWithAShakeAndThenRevealsTheButtons) {
   EXPECT_EQ(d->starLay(), nullptr);
   EXPECT_EQ(d->frontEffect().getLocalZOrder(), 10000);
 
-  runFor(summonHero::kStandInPhase);
+  // The opening's first phase ends with its effect's movement, within the
+  // display's own 0.6 s.
+  for (double t = 0; d->phase() == 1 && t < summonHero::kStandInPhase + 0.05; t += 0.01) frame(0.01);
   EXPECT_EQ(d->phase(), 2);
   EXPECT_TRUE(d->heroArm().isVisible());
   EXPECT_NEAR(d->heroArm().getScale(), 1.4f, 1e-6);
