@@ -129,7 +129,7 @@ def mist(side, rgb):
 
 BAND_LOOKS = [
     # name, colour, rays (the fan turns by one ray a loop), ring, motes
-    ("tab_51", (150, 160, 190), 0, False, 0),
+    ("tab_51", (160, 172, 205), 0, False, 1),
     ("tab_52", (110, 210, 130), 0, True, 2),
     ("tab_53", (90, 160, 255), 8, True, 3),
     ("tab_54", (180, 110, 255), 10, True, 4),
