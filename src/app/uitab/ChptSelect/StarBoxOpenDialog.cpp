@@ -1,5 +1,7 @@
 #include "app/uitab/ChptSelect/StarBoxOpenDialog.h"
 
+#include <algorithm>
+
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -41,11 +43,14 @@ void StarBoxOpenDialog::createTitle() {
   title_ = MyLabel::newOutline(lp);
   title_->setPosition(p.width / 2, p.height / 2);
   plate->addChild(title_, 1);
-  const float half = title_->getContentSize().width / 2;
   left_ = ui::ImageView::create(kOrnament);
   right_ = ui::ImageView::create(kOrnament);
   left_->setFlippedX(true);
   const float w = left_->getContentSize().width * kOrnamentScale;
+  // The title and its two ornaments stay on the plate: a longer title (the
+  // English one) is drawn smaller.
+  title_->setFitWidth(std::max(1.0f, p.width - 2 * (w + kOrnamentGap) - 8));
+  const float half = title_->getContentSize().width / 2;
   for (const auto& o : {left_, right_}) {
     o->setScale(kOrnamentScale);
     plate->addChild(o, 1);

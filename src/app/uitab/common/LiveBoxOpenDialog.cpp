@@ -1,5 +1,7 @@
 #include "app/uitab/common/LiveBoxOpenDialog.h"
 
+#include <algorithm>
+
 #include "app/Audio.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
@@ -15,6 +17,10 @@
 #include "platform/JsonFields.h"
 
 namespace orv::app {
+
+namespace {
+constexpr float kInfoMargin = 16;
+}  // namespace
 
 using namespace engine;
 
@@ -139,6 +145,8 @@ void LiveBoxOpenDialog::showInfo(const std::string& text) {
     infoText_ = MyLabel::newOutline(lp);
     infoText_->setName("info");
     infoText_->setPosition(panelSize_.width / 2, 45);
+    // The notice stands where the button would: within the panel's sides.
+    infoText_->setFitWidth(std::max(1.0f, panelSize_.width - 2 * kInfoMargin));
     mainPanel_->addChild(infoText_, 1);
   }
   infoText_->setString(text);

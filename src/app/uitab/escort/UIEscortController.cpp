@@ -185,6 +185,8 @@ void UIEscortController::buildDoubleLine() {
   name->setAnchorPoint({1, 0.5f});
   name->setColor(engine::Color3B{255, 255, 0});
   name->setPosition(s.width / 2 + 20, s.height / 2);
+  // The caption ends where the time begins and starts within the line.
+  name->setFitWidth(s.width / 2 + 16);
   host->addChild(name);
   doubleTime_ = escortLabel("00:00:00", 22);
   doubleTime_->setAnchorPoint({0, 0.5f});

@@ -11,6 +11,10 @@ namespace orv::app {
 
 using namespace engine;
 
+namespace {
+constexpr float kNameMargin = 8;
+}  // namespace
+
 // ---- cells ----
 
 void GoodListCell::build(GoodListCallback callback) {
@@ -27,6 +31,8 @@ void GoodListCell::build(GoodListCallback callback) {
   nameLab_->setFontSize(18);
   nameLab_->setAnchorPoint({0.5f, 0.5f});
   nameLab_->setPosition(kWidth / 2, 25);
+  // A long name stays within its cell, drawn smaller, clear of its neighbours'.
+  nameLab_->setFitWidth(kWidth - kNameMargin * 2);
   addChild(nameLab_, 2);
   setTouchEnabled(true);
   std::weak_ptr<Node> weak = weak_from_this();

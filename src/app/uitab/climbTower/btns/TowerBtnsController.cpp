@@ -105,6 +105,10 @@ void TowerBtnsController::build() {
   resetTitle_ = MyLabel::create(getLangTxt("今日剩余次数") + ":  ", kCountSize, engine::Color3B::black());
   resetTitle_->setAnchorPoint({0, 0.5f});
   resetTitle_->setPosition(0, midR);
+  // The caption keeps the room the Chinese one takes (six characters and
+  // the colon), drawn smaller when longer, so that the count and the two
+  // buttons after it stay on the strip.
+  resetTitle_->setFitWidth(kCountSize * 7);
   right->addChild(resetTitle_, 1);
   resetLastTxt_ = MyLabel::create("", kCountSize, engine::Color3B::black());
   resetLastTxt_->setAnchorPoint({0, 0.5f});

@@ -88,7 +88,9 @@ class BuyBoxBody : public Node, public DownwardContent {
     haveLab->setAnchorPoint({0, 1});
     haveLab->setPosition({kTextX, -y});
     addChild(haveLab);
-    y += haveLab->getContentSize().height;
+    // The count held is written later: its line takes a line's height now,
+    // or the information below would stand under it.
+    y += std::max(haveLab->getContentSize().height, haveLab->getLineHeight());
     if (o.needUnionLvl) {
       limitLab = MyLabel::create(o.limitText, kTextSize, kBoxGateColor);
       limitLab->setAnchorPoint({0, 1});
