@@ -75,5 +75,37 @@ TEST_F(CrawlTextBox, TheScreenCutsALabelOfADraggedSurfaceAsItsWindowButNotOneOfA
   }
 }
 
+TEST_F(CrawlTextBox, ATextWhollyUnderASolidPanelDrawnAfterItIsNotSeenAndOnePartlyUnderItIs) {
+  struct Case {
+    const char* what;
+    engine::Rect panel;  // over the label's 100 by 20 at (400, 300)
+    uint8_t opacity;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"a window over it", {350, 250, 300, 200}, 255, false},
+      {"a window over half of it", {450, 250, 300, 200}, 255, true},
+      {"a veil one sees through", {350, 250, 300, 200}, 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto text = Text::create("Rankings", "", 20);
+    text->setAnchorPoint({0, 0});
+    text->setPosition(400, 300);
+    scene->addChild(text);
+    auto panel = Layout::create();
+    panel->setContentSize(c.panel.size);
+    panel->setPosition(c.panel.origin);
+    panel->setBackGroundColor({40, 40, 60});
+    panel->setBackGroundColorOpacity(c.opacity);
+    scene->addChild(panel);
+    frame();
+    const auto seen = textsNotCovered({{text, text->getString(), worldBox(*text), std::nullopt}}, *scene);
+    EXPECT_EQ(seen.size(), c.seen ? 1u : 0u);
+    text->removeFromParent();
+    panel->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace orv::crawl

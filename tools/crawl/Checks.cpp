@@ -11,8 +11,12 @@
 #include "app/network/CliPrompt.h"
 #include "base/Log.h"
 #include "crawl/Controls.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/text/TextService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "platform/FileSystem.h"
 
@@ -131,6 +135,75 @@ std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& sce
     if (!n) continue;
     auto it = rank.find(n.get());
     if (it != rank.end() && it->second >= from) out.push_back(t);
+  }
+  return out;
+}
+
+namespace {
+
+// A picture is solid where its pixels are: its middle and the four points
+// halfway to its corners all without transparency.
+bool solidPicture(const engine::ui::TextureRef& t) {
+  if (t.empty() || t.isPlaceholder()) return false;
+  const engine::Image& img = t.texture->image();
+  const Rect& r = t.source;
+  for (const auto& [fx, fy] : {std::pair{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+    const auto p = img.pixel(static_cast<int>(r.minX() + r.size.width * fx), static_cast<int>(r.minY() + r.size.height * fy));
+    if (!p || p->a < 250) return false;
+  }
+  return true;
+}
+
+// Whether `n` paints its whole box opaque: a solid picture, or a panel with
+// a solid background colour or picture, itself drawn without fading.
+bool paintsSolid(const Node& n) {
+  if (n.getDisplayedOpacity() < 250) return false;
+  if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(&n)) return solidPicture(iv->getTexture());
+  if (auto* l = dynamic_cast<const engine::ui::Layout*>(&n)) {
+    if (l->getBackGroundColorType() == engine::ui::Layout::BackGroundColorType::Solid &&
+        l->getBackGroundColorOpacity() >= 250)
+      return true;
+    return solidPicture(l->getBackGroundImage());
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<DrawnText> textsNotCovered(const std::vector<DrawnText>& frame, Node& scene) {
+  // Draw order as textsOnTop counts it, and the solid boxes in it.
+  std::unordered_map<const Node*, size_t> rank;
+  std::vector<std::pair<size_t, const Node*>> solids;
+  size_t next = 0;
+  auto visit = [&](auto&& self, const Node& n) -> void {
+    if (!n.isVisible()) return;
+    const auto& kids = n.getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, *kids[i]);
+    rank[&n] = next++;
+    if (n.getParent() && paintsSolid(n)) solids.emplace_back(rank[&n], &n);
+    for (; i < kids.size(); ++i) self(self, *kids[i]);
+  };
+  visit(visit, scene);
+  std::vector<DrawnText> out;
+  for (const auto& t : frame) {
+    auto label = t.label.lock();
+    if (!label) continue;
+    auto it = rank.find(label.get());
+    const Rect seen = seenBox(t);
+    bool covered = false;
+    if (it != rank.end() && areaOf(seen) > 0) {
+      for (const auto& [r, node] : solids) {
+        if (r <= it->second || node->isAncestorOf(label.get())) continue;
+        const Rect box = worldBox(*node);
+        if (box.minX() <= seen.minX() + 1 && box.maxX() >= seen.maxX() - 1 && box.minY() <= seen.minY() + 1 &&
+            box.maxY() >= seen.maxY() - 1) {
+          covered = true;
+          break;
+        }
+      }
+    }
+    if (!covered) out.push_back(t);
   }
   return out;
 }

@@ -21,6 +21,11 @@ std::optional<std::string> blankFrame(const engine::Image& frame, double share =
 // nothing of what lies under a dialog's veil); all of them without one.
 std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, engine::Node& scene);
 
+// The texts not wholly covered by a solid picture or panel drawn after them
+// (a window over the city, a card in front of another): a person sees
+// nothing of those. A text only partly covered stays.
+std::vector<DrawnText> textsNotCovered(const std::vector<DrawnText>& frame, engine::Node& scene);
+
 // Whether a text holds a Chinese or Japanese character or full-width punctuation.
 bool hasCjk(std::string_view text);
 

@@ -198,7 +198,7 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   if (!firstVisit) return;
   // Clocks and countdowns tick between runs: their digits are left out, so
   // that one fault reads the same in every run.
-  const auto texts = textsOnTop(client_.observer().frameTexts(), scene);
+  const auto texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
   for (auto& line : wrongLanguage(texts, report_.language, languages_))
     violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
   for (auto& line : textOverflows(texts)) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
