@@ -14,7 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTitleSkinSize = 72;
+constexpr float kTitleWordSize = 72;
+// The plates' dark middle is 364 wide: a longer word is drawn smaller.
+constexpr float kTitleWordFit = 350;
 constexpr float kTitleStarGap = 56;
 // The star events of the skin fall where the animation's frames would (24 a second).
 constexpr double kTitleFrameSeconds = 1.0 / 24.0;
@@ -50,8 +52,9 @@ void SettleTitleEffect::playTitle(const std::string& name, const std::string& mo
                                   std::function<void()> done) {
   // The word is the title in the player's language, always the screen's own
   // text: the title's plate is a picture without words behind it.
-  word_ = ui::Text::create(word, config().FONT_NAME, kTitleSkinSize);
+  word_ = ui::Text::create(word, config().FONT_NAME, kTitleWordSize);
   word_->setAnchorPoint({0.5f, 0.5f});
+  word_->setFitWidth(kTitleWordFit);
   word_->setColor(wordColour);
   word_->enableOutline({20, 14, 10, 255}, 3);
   word_->setScale(2.0f);
@@ -145,7 +148,7 @@ void SuccessEffectUI::onTitleDone(int stars) {
     starArm_->getAnimation().setSpeedScale(24.0f / AniFPS);
   } else {
     // The skin's stars light in a row under the word, at the event frames.
-    const float y = -kTitleSkinSize * 0.75f;
+    const float y = -kTitleWordSize * 0.75f;
     const float x0 = -kTitleStarGap * static_cast<float>(starMove->frames.size() - 1) / 2;
     for (size_t i = 0; i < starMove->frames.size(); ++i) {
       auto s = Sprite::create(kStarSkin);
