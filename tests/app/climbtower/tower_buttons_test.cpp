@@ -4,6 +4,9 @@
 // and its save), and the strip acting when a touch begins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -123,6 +126,29 @@ class TowerButtons : public models_test::DialogHostFixture {
   int resetsShown = 0;
   std::vector<std::string> opened;
 };
+
+TEST_F(TowerButtons, TheStripEndsWhereTheCountsPanelEndedWithNothingOverAnything) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  const float end = right->getPositionX() + right->getContentSize().width;
+  start(0, 100, 12, 0, 0, 0);
+  auto boxOf = [](const engine::Node& n) {
+    const engine::Size z = n.getContentSize();
+    const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({z.width, z.height});
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+  };
+  const engine::Node* parts[] = {strip->buttonRule(), strip->buttonRestart(), strip->buttonSweep(),
+                                 strip->buttonExchange()};
+  float rightMost = 0;
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    const engine::Rect a = boxOf(*parts[i]);
+    rightMost = std::max(rightMost, a.maxX());
+    for (size_t j = i + 1; j < std::size(parts); ++j)
+      EXPECT_LE(a.intersection(boxOf(*parts[j])).size.width, 0.5f) << i << " over " << j;
+  }
+  EXPECT_NEAR(rightMost, end, 1.0f);
+}
 
 TEST_F(TowerButtons, SweepChecksRefuseInOrderAndPayOnlyBelowTheFreeLevel) {
   const std::string top = getLangTxt("暂时无法使用，需要通关一次15层后开启") + getLangTxt("！");

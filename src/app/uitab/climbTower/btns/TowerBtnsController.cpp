@@ -118,6 +118,13 @@ void TowerBtnsController::build() {
   // The sweep belongs to the left panel but stands after the count: its
   // place is taken from the right panel's, when both share a parent.
   const float countEnd = resetTitle_->getContentSize().width + 2 * kCountSize;
+  const bool together = left->getParent() && left->getParent() == right->getParent();
+  const float end = right->getPositionX() + right->getContentSize().width;
+  if (together) {
+    // The count follows the reset button.
+    const float countAt = ruleW + 2 * kStripGap + kBtnW;
+    right->setPosition(left->getPositionX() + countAt, right->getPositionY());
+  }
   engine::Vec2 sweepAt{countEnd + kStripGap + kBtnW / 2, midR};
   if (left->getParent() && left->getParent() == right->getParent())
     sweepAt = sweepAt + right->getPosition() - left->getPosition();
@@ -127,6 +134,18 @@ void TowerBtnsController::build() {
   left->addChild(sweep_, 1);
   exchange_->setPosition(countEnd + 2 * kStripGap + kBtnW * 1.5f, midR);
   right->addChild(exchange_, 1);
+  if (together) {
+    // The strip is wider than the two panels: it ends where the count's
+    // panel ended, at the bar's right, and reaches left from there.
+    float rightMost = 0;
+    for (engine::ui::Widget* b : {rule_.get(), restart_.get(), sweep_.get(), exchange_.get()}) {
+      const engine::Vec2 at = b->getParent()->getPosition() + b->getPosition();
+      rightMost = std::max(rightMost, at.x + (1 - b->getAnchorPoint().x) * b->getContentSize().width);
+    }
+    const float shift = end - rightMost;
+    left->setPosition(left->getPositionX() + shift, left->getPositionY());
+    right->setPosition(right->getPositionX() + shift, right->getPositionY());
+  }
 
   if (ClimbTowerM && ClimbTowerM->getLstChlgLyr() > ClimbTowerM->getMaxHookLayer()) setSweepBtnTexture(0);
 }
