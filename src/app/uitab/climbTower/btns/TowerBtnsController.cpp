@@ -121,9 +121,11 @@ void TowerBtnsController::build() {
   const bool together = left->getParent() && left->getParent() == right->getParent();
   const float end = right->getPositionX() + right->getContentSize().width;
   if (together) {
-    // The count follows the reset button.
+    // The count follows the reset button, its panel as wide as it.
     const float countAt = ruleW + 2 * kStripGap + kBtnW;
     right->setPosition(left->getPositionX() + countAt, right->getPositionY());
+    const engine::Size rs0 = right->getContentSize();
+    right->setContentSize({std::max(rs0.width, countEnd), rs0.height});
   }
   engine::Vec2 sweepAt{countEnd + kStripGap + kBtnW / 2, midR};
   if (left->getParent() && left->getParent() == right->getParent())
