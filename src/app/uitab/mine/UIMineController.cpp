@@ -231,6 +231,8 @@ void UIMineController::buildEnergy() {
     energyLabel_ = ui::Text::create("", kFont, 22);
     const Size s = point->getContentSize();
     energyLabel_->setPosition(s.width / 2, s.height / 2);
+    // The count stays between the icon and the plus.
+    energyLabel_->setFitWidth(std::max(1.0f, s.width));
     point->addChild(energyLabel_);
   }
   refreshEnergy();
