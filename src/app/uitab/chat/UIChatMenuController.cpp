@@ -5,6 +5,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/common/MenuButtons.h"
@@ -12,6 +13,7 @@
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
 namespace orv::app {
@@ -64,6 +66,8 @@ void UIChatMenuController::onEnter() {
   }
   button->setName(kButtonName);
   button_ = button->ptr();
+  // The button's title in the player's language (the layout's is a stand-in).
+  if (auto* titled = dynamic_cast<ui::Button*>(button)) titled->setTitleText(getLangTxt("聊天"));
   buttonSize_ = button->getContentSize();
   setMark();
   if (ObjNotificationM) {
