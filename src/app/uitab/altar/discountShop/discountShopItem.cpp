@@ -175,7 +175,10 @@ void discountShopItem::addDis(Decimal discount) {
   auto lab = MyLabel::newOutline("", kCardDisLabSize);
   auto tag = discountTag::create(discount, lab);
   tag->loadTexture(kDiscTag);
-  tag->setPosition({tag->getContentSize().width / 2 + 4, kCardH - tag->getContentSize().height / 2 - 4});
+  // In the card's top-left corner under the name's line, beside the icon:
+  // at the very corner it lay over the name.
+  const float tagTop = kCardNameY - kCardNameShort / 2 - 4;
+  tag->setPosition({tag->getContentSize().width / 2 + 4, tagTop - tag->getContentSize().height / 2});
   if (auto* l = tag->lab()) l->enableOutline({kCardDisOutline.r, kCardDisOutline.g, kCardDisOutline.b, 255}, 2);
   addChild(tag, kZTag);
   // Only the deepest discounts glow, and never on a sold-out card.
