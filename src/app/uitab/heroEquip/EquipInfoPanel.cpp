@@ -36,6 +36,7 @@ namespace {
 // power line, the list and the description rise by kNoHoleRise).
 constexpr float kHolesY = 395, kPowerY = 362, kSeparatorY = 343, kListTop = 335, kListH = 125, kGemListH = 34;
 constexpr float kWarningY = 95, kButtonY = 40, kRowH = 28, kRightColumnX = 235;
+constexpr float kWarningMargin = 12;
 constexpr const char* kDisabledSkin = "res/common/texture/button/btn_0.png";
 
 std::shared_ptr<ui::Text> cardText(Node& parent, float size, Color3B colour, Vec2 at, Vec2 anchor = {0, 0.5f}) {
@@ -133,6 +134,8 @@ void EquipInfoPanel::build() {
   list_->setAnchorPoint({0, 1});
   addChild(list_, 2);
   warning_ = cardText(*this, 18, kDark, {kWidth / 2, kWarningY}, {0.5f, 0.5f});
+  // The notice stays within the card's sides, drawn smaller when longer.
+  warning_->setFitWidth(kWidth - 2 * kWarningMargin);
 
   flash_ = ui::Layout::create();
   flash_->setContentSize({kWidth, kHeight});
