@@ -30,6 +30,7 @@
 #include "app/uitab/costDialongBox/climbTower/costCTowerDB.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/input/TouchListener.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::tower_buttons_test {
 namespace {
@@ -133,19 +134,14 @@ TEST_F(TowerButtons, TheStripEndsWhereTheCountsPanelEndedWithNothingOverAnything
   ScopedBuildConfig use(en);
   const float end = right->getPositionX() + right->getContentSize().width;
   start(0, 100, 12, 0, 0, 0);
-  auto boxOf = [](const engine::Node& n) {
-    const engine::Size z = n.getContentSize();
-    const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({z.width, z.height});
-    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-  };
   const engine::Node* parts[] = {strip->buttonRule(), strip->buttonRestart(), strip->buttonSweep(),
                                  strip->buttonExchange()};
   float rightMost = 0;
   for (size_t i = 0; i < std::size(parts); ++i) {
-    const engine::Rect a = boxOf(*parts[i]);
+    const engine::Rect a = orv::test::worldBox(*parts[i]);
     rightMost = std::max(rightMost, a.maxX());
     for (size_t j = i + 1; j < std::size(parts); ++j)
-      EXPECT_LE(a.intersection(boxOf(*parts[j])).size.width, 0.5f) << i << " over " << j;
+      EXPECT_LE(a.intersection(orv::test::worldBox(*parts[j])).size.width, 0.5f) << i << " over " << j;
   }
   EXPECT_NEAR(rightMost, end, 1.0f);
 }

@@ -30,6 +30,7 @@
 #include "app/uitab/lineup/fmt/lineupWarings.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::lineup_test {
 namespace {
@@ -346,12 +347,6 @@ TEST_F(LineupModel, TheLaunchTextsCarryACommaAfterTheCountAndTheEditingTextsNone
 }
 
 // The dialog's texts in reading order.
-engine::Rect worldBoxOf(const engine::Node& n) {
-  const engine::Size z = n.getContentSize();
-  const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({z.width, z.height});
-  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-}
-
 void forEachText(const engine::Node& n, const std::function<void(const engine::ui::Text&)>& fn) {
   if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && !t->getString().empty()) fn(*t);
   for (const auto& c : n.getChildren()) forEachText(*c, fn);
@@ -394,9 +389,9 @@ TEST_F(LineupModel, TheWarningsReadAsSentencesInEnglishWithTheQuestionOnItsOwnLi
     EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(c.question)), texts.end()) << all;
     // Every line stays on the dialog's text plate.
     ASSERT_NE(db->txtBg(), nullptr);
-    const engine::Rect plate = worldBoxOf(*db->txtBg());
+    const engine::Rect plate = orv::test::worldBox(*db->txtBg());
     forEachText(db->text(), [&](const engine::ui::Text& t) {
-      const engine::Rect line = worldBoxOf(t);
+      const engine::Rect line = orv::test::worldBox(t);
       EXPECT_GE(line.minX(), plate.minX()) << t.getString();
       EXPECT_LE(line.maxX(), plate.maxX()) << t.getString();
     });

@@ -22,6 +22,7 @@
 #include "app/uitab/maincity/DialogBox.h"
 #include "engine/ui/Button.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -330,18 +331,13 @@ TEST_F(HeadBadge, EachNamedPartPostsItsMenuNameOnRelease) {
   EXPECT_FLOAT_EQ(area->getContentSize().width, plate->getContentSize().width);
   EXPECT_FLOAT_EQ(area->getContentSize().height, plate->getContentSize().height + 20);
   // No part hides another's figure: the level, VIP and name stand apart.
-  auto boxOf = [](const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({s.width, s.height});
-    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-  };
   const engine::Node* figures[] = {head->lvlLabel(), head->vipLabel(), head->nicknameLabel(),
                                    head->badge()->seekByName(UIHeadController::kLvlBg)};
-  const engine::Rect vipBox = boxOf(*plate);
+  const engine::Rect vipBox = orv::test::worldBox(*plate);
   for (const engine::Node* other : figures) {
     ASSERT_NE(other, nullptr);
     if (other == head->vipLabel()) continue;
-    EXPECT_LE(vipBox.intersection(boxOf(*other)).size.height, 0.5f) << other->getName();
+    EXPECT_LE(vipBox.intersection(orv::test::worldBox(*other)).size.height, 0.5f) << other->getName();
   }
   // Once the badge has gone, the record's changes reach nothing.
   ScenesM->destroyCCSUI(ui->getRealName());

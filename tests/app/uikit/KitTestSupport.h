@@ -18,6 +18,7 @@
 #include "engine/text/TextService.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::test {
 
@@ -67,11 +68,7 @@ class KitFixture : public orv::test::EngineFixture {
     cfg_ = std::make_unique<ScopedBuildConfig>(c);
   }
   // A node's bottom-left corner and size in world space.
-  static engine::Rect worldBox(const engine::Node& n) {
-    engine::Size s = n.getContentSize();
-    engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({s.width, s.height});
-    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-  }
+  static engine::Rect worldBox(const engine::Node& n) { return orv::test::worldBox(n); }
 
  private:
   std::unique_ptr<ScopedBuildConfig> cfg_;
