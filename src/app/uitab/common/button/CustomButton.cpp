@@ -2,6 +2,7 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/button/ButtonStyles.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 
@@ -95,9 +96,7 @@ void CustomButton::createTitleLab(float size) {
   outlineLab_ = MyLabel::newOutline(p);
   Size s = button_->getContentSize();
   outlineLab_->setPosition(s.width / 2, s.height / 2);
-  // A title longer than the face is drawn smaller, as the button's own is.
-  const float margin = engine::ui::Button::kTitleMargin;
-  outlineLab_->setFitWidth(s.width > 2 * margin ? s.width - 2 * margin : s.width);
+  fitToFace(*outlineLab_, *button_);
   button_->addChild(outlineLab_, 1);
 }
 
