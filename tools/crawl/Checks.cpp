@@ -107,11 +107,11 @@ std::optional<std::string> blankFrame(const engine::Image& frame, double share) 
   return std::string(line);
 }
 
-std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& scene) {
-  Node* blocker = topBlocker(scene);
-  if (!blocker) return frame;
-  // Ranks in drawing order (children below zero, the node, the rest): the
-  // blocker's part and whatever is drawn after it lie over it.
+namespace {
+
+// Each node's place in drawing order: its children below zero, the node,
+// then the rest.
+std::unordered_map<const Node*, size_t> drawRanks(const Node& scene) {
   std::unordered_map<const Node*, size_t> rank;
   size_t next = 0;
   auto visit = [&](auto&& self, const Node& n) -> void {
@@ -122,6 +122,22 @@ std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& sce
     for (; i < kids.size(); ++i) self(self, *kids[i]);
   };
   visit(visit, scene);
+  return rank;
+}
+
+bool shownInTree(const Node& n) {
+  for (const Node* p = &n; p; p = p->getParent())
+    if (!p->isVisible()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& scene) {
+  Node* blocker = topBlocker(scene);
+  if (!blocker) return frame;
+  // The blocker's part and whatever is drawn after it lie over it.
+  auto rank = drawRanks(scene);
   // The first node drawn of the blocker's part is its lowest descendant.
   size_t from = rank[blocker];
   auto lowest = [&](auto&& self, const Node& n) -> void {
@@ -171,20 +187,11 @@ bool paintsSolid(const Node& n) {
 }  // namespace
 
 std::vector<DrawnText> textsNotCovered(const std::vector<DrawnText>& frame, Node& scene) {
-  // Draw order as textsOnTop counts it, and the solid boxes in it.
-  std::unordered_map<const Node*, size_t> rank;
+  // Draw order as textsOnTop counts it, and the solid boxes shown in it.
+  const auto rank = drawRanks(scene);
   std::vector<std::pair<size_t, const Node*>> solids;
-  size_t next = 0;
-  auto visit = [&](auto&& self, const Node& n) -> void {
-    if (!n.isVisible()) return;
-    const auto& kids = n.getChildren();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, *kids[i]);
-    rank[&n] = next++;
-    if (n.getParent() && paintsSolid(n)) solids.emplace_back(rank[&n], &n);
-    for (; i < kids.size(); ++i) self(self, *kids[i]);
-  };
-  visit(visit, scene);
+  for (const auto& [node, r] : rank)
+    if (node->getParent() && shownInTree(*node) && paintsSolid(*node)) solids.emplace_back(r, node);
   std::vector<DrawnText> out;
   for (const auto& t : frame) {
     auto label = t.label.lock();
