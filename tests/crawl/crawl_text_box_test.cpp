@@ -1,8 +1,11 @@
 // The box a caption must stay in is the widget it stands on, also when the
 // caption sits in a wrapper sized exactly to it (a label that draws its own
 // outline copies centres them on the wrapper's origin); the screen is the
-// window of a surface the player drags.
+// window of a surface the player drags, and texts the drag or a walk carries
+// past each other only pass.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "crawl/Checks.h"
 #include "crawl/Controls.h"
@@ -104,6 +107,54 @@ TEST_F(CrawlTextBox, ATextWhollyUnderASolidPanelDrawnAfterItIsNotSeenAndOnePartl
     EXPECT_EQ(seen.size(), c.seen ? 1u : 0u);
     text->removeFromParent();
     panel->removeFromParent();
+  }
+}
+
+TEST_F(CrawlTextBox, TwoTextsThatOnlyPassEachOtherAreNoLayoutFaultButTwoMovedTogetherAre) {
+  enum Place { kFixed, kLayerA, kLayerB };
+  struct Case {
+    const char* what;
+    Place first, second;
+    bool firstWalks;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"two captions of one bar", kFixed, kFixed, false, true},
+      {"two captions of one parallax layer", kLayerA, kLayerA, false, true},
+      {"captions of two parallax layers", kLayerA, kLayerB, false, false},
+      {"a panorama's caption under a bar", kLayerA, kFixed, false, false},
+      {"a walking figure's name over a caption", kLayerA, kLayerA, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto layerA = Layout::create(), layerB = Layout::create();
+    for (auto& l : {layerA, layerB}) {
+      l->setContentSize({2420, 640});
+      l->setPosition(-300, 0);
+      scene->addChild(l);
+    }
+    auto place = [&](Place p, const char* words, float x) {
+      auto text = Text::create(words, "", 20);
+      text->setAnchorPoint({0, 0});
+      engine::Node* parent = scene.get();
+      if (p != kFixed) parent = p == kLayerA ? layerA.get() : layerB.get();
+      text->setPosition(x - (p == kFixed ? 0 : -300), 300);
+      parent->addChild(text);
+      return text;
+    };
+    // "Rankings" and "Rally now" share 40 of their points across.
+    auto a = place(c.first, "Rankings", 400);
+    auto b = place(c.second, "Rally now", 440);
+    frame();
+    std::set<const engine::Node*> moving;
+    if (c.firstWalks) moving.insert(a.get());
+    const auto out = textOverflows({{a, a->getString(), worldBox(*a), std::nullopt},
+                                    {b, b->getString(), worldBox(*b), std::nullopt}},
+                                   moving);
+    EXPECT_EQ(!out.empty(), c.reported) << (out.empty() ? "" : out[0]);
+    for (auto& n : {std::static_pointer_cast<engine::Node>(a), std::static_pointer_cast<engine::Node>(b),
+                    std::static_pointer_cast<engine::Node>(layerA), std::static_pointer_cast<engine::Node>(layerB)})
+      n->removeFromParent();
   }
 }
 

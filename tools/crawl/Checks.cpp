@@ -74,7 +74,7 @@ bool ancestorOf(const Node& a, const Node& b) { return a.isAncestorOf(&b); }
 // A label on a surface larger than the screen that the player drags (the
 // city's panorama, the tower's floors) is cut by the screen as a scrolled
 // list's line is cut by its frame: the screen is that surface's window.
-bool onPannedSurface(const Node& label) {
+const Node* pannedSurfaceOf(const Node& label) {
   for (const Node* p = label.getParent(); p && p->getParent(); p = p->getParent()) {
     if (!dynamic_cast<const engine::ui::Widget*>(p)) continue;
     const engine::Size s = p->getContentSize();
@@ -83,9 +83,21 @@ bool onPannedSurface(const Node& label) {
     const bool wider = box.size.width > kScreenW + 2 * kSlack && (box.minX() < -kSlack || box.maxX() > kScreenW + kSlack);
     const bool taller =
         box.size.height > kScreenH + 2 * kSlack && (box.minY() < -kSlack || box.maxY() > kScreenH + kSlack);
-    if (wider || taller) return true;
+    if (wider || taller) return p;
   }
-  return false;
+  return nullptr;
+}
+
+bool onPannedSurface(const Node& label) { return pannedSurfaceOf(label) != nullptr; }
+
+// Two texts that the player's drag moves apart: one on a dragged surface and
+// the other on another (a parallax layer of its own) or on none (a bar over
+// the panorama). Where they meet is one place of the scroll, not the layout;
+// that every caption reads somewhere is the surface's own test.
+bool draggedApart(const Node& a, const Node& b) {
+  const Node* sa = pannedSurfaceOf(a);
+  const Node* sb = pannedSurfaceOf(b);
+  return (sa || sb) && sa != sb;
 }
 
 }  // namespace
@@ -259,7 +271,8 @@ std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, cons
   return out;
 }
 
-std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts) {
+std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
+                                       const std::set<const engine::Node*>& moving) {
   std::vector<std::string> out;
   const Rect screen(-kSlack, -kSlack, kScreenW + 2 * kSlack, kScreenH + 2 * kSlack);
   std::vector<std::pair<const DrawnText*, Rect>> seen;
@@ -284,6 +297,7 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts) {
     for (size_t j = i + 1; j < seen.size(); ++j) {
       auto a = seen[i].first->label.lock(), b = seen[j].first->label.lock();
       if (!a || !b || a == b || ancestorOf(*a, *b) || ancestorOf(*b, *a)) continue;
+      if (moving.count(a.get()) || moving.count(b.get()) || draggedApart(*a, *b)) continue;
       const Rect& ra = seen[i].second;
       const Rect& rb = seen[j].second;
       const Rect x = ra.intersection(rb);

@@ -42,8 +42,12 @@ struct LanguageIndex {
 std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
                                        const LanguageIndex& index);
 
-// Labels whose text leaves their box or the screen, and labels over other labels.
-std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts);
+// Labels whose text leaves their box or the screen, and labels over other
+// labels. Two labels only pass each other, and are not reported, when one of
+// them is `moving` by itself (a figure walking with its name) or a drag
+// moves them apart (a caption of the panorama under a bar).
+std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
+                                       const std::set<const engine::Node*>& moving = {});
 
 // Buttons a finger reaches that carry neither a title nor an icon.
 std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls);

@@ -178,6 +178,28 @@ uint64_t Explorer::signature() {
   return h;
 }
 
+std::set<const engine::Node*> Explorer::textsMovingByThemselves() {
+  // A settled screen may still have figures walking about it with their
+  // names (the city's partners): a name that travels sideways while nobody
+  // touches the screen passes what it meets.
+  constexpr double kWatch = 0.5;
+  constexpr float kTravel = 8;
+  std::map<const engine::Node*, std::pair<std::weak_ptr<engine::Node>, float>> before;
+  for (const auto& t : client_.observer().frameTexts())
+    if (auto n = t.label.lock()) before[n.get()] = {t.label, t.box.minX()};
+  for (double t = 0; t < kWatch; t += CrawlClient::kFrame) client_.frame();
+  std::set<const engine::Node*> out;
+  for (const auto& t : client_.observer().frameTexts()) {
+    auto n = t.label.lock();
+    if (!n) continue;
+    auto it = before.find(n.get());
+    // The same label, not a new one that took a freed one's place.
+    if (it != before.end() && !it->second.first.expired() && std::abs(t.box.minX() - it->second.second) >= kTravel)
+      out.insert(n.get());
+  }
+  return out;
+}
+
 void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit) {
   takeMissing(s);
   auto img = client_.picture();
@@ -198,10 +220,11 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   if (!firstVisit) return;
   // Clocks and countdowns tick between runs: their digits are left out, so
   // that one fault reads the same in every run.
+  const std::set<const engine::Node*> moving = textsMovingByThemselves();
   const auto texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
   for (auto& line : wrongLanguage(texts, report_.language, languages_))
     violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
-  for (auto& line : textOverflows(texts)) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+  for (auto& line : textOverflows(texts, moving)) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
   auto controls = scanControls(scene);
   // A screen may hold its controls back while it plays in (a hero's reveal
   // shows its buttons once its light has burst): it is given that time

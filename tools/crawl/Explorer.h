@@ -63,6 +63,9 @@ class Explorer {
   bool tap(const Control& c, const std::vector<TapStep>& path, bool judgeDoor = true);
   // The checks of a settled state (its picture the first time).
   void checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit);
+  // Runs the client half a second and names the texts that travelled
+  // meanwhile of themselves.
+  std::set<const engine::Node*> textsMovingByThemselves();
   bool inBattle();
 
  private:

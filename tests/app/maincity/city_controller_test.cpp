@@ -34,6 +34,7 @@
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
+#include "support/WorldBox.h"
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
 #include "engine/core/Director.h"
@@ -363,7 +364,7 @@ TEST_F(MainCityCity, TheBuildingsStandInTheirLayersAndAPressAndReleaseOpensTheFe
   EXPECT_EQ(c.building("shop")->getColor(), (engine::Color3B{200, 200, 200}));
 }
 
-TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeSomewhereWithinTheScroll) {
+TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeAndClearSomewhereWithinTheScroll) {
   auto& c = open();
   MainCityScroll* scroll = c.scroll();
   ASSERT_NE(scroll, nullptr);
@@ -380,18 +381,34 @@ TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeSomewhereWithinTheScroll) 
     if (auto l = c.layerPanel(n)) walk(*l, false);
   ASSERT_GE(labels.size(), 10u);
   // Every place the near layer can stand, its back layers following.
+  auto shownInTree = [](const engine::Node& n) {
+    for (const engine::Node* p = &n; p; p = p->getParent())
+      if (!p->isVisible()) return false;
+    return true;
+  };
   std::set<const engine::ui::Text*> seenWhole;
   const float y = scroll->nearPosition().y;
   for (float x = scroll->minX(); x <= MainCityScroll::kRightX + 0.5f; x += 10) {
     scroll->setNearPosition({std::min(x, MainCityScroll::kRightX), y});
     scroll->syncHorizOrVertMove(true);
+    // Whole on the screen, and clear of every other caption shown.
     for (const auto* t : labels) {
-      const engine::Size z = t->getContentSize();
-      const float left = t->convertToWorldSpace({0, 0}).x, right = t->convertToWorldSpace({z.width, 0}).x;
-      if (left >= -3 && right <= screen.width + 3) seenWhole.insert(t);
+      if (!shownInTree(*t)) continue;
+      const engine::Rect box = orv::test::worldBox(*t);
+      if (box.minX() < -3 || box.maxX() > screen.width + 3) continue;
+      bool clear = true;
+      for (const auto* o : labels)
+        if (o != t && shownInTree(*o)) {
+          const engine::Rect x = box.intersection(orv::test::worldBox(*o));
+          clear = clear && (x.size.width <= 3 || x.size.height <= 3);
+        }
+      if (clear) seenWhole.insert(t);
     }
   }
-  for (const auto* t : labels) EXPECT_TRUE(seenWhole.count(t)) << "\"" << t->getString() << "\" is always cut";
+  for (const auto* t : labels) {
+    if (!shownInTree(*t)) continue;
+    EXPECT_TRUE(seenWhole.count(t)) << "\"" << t->getString() << "\" is always cut or crossed";
+  }
 }
 
 TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
