@@ -142,6 +142,56 @@ TEST_F(BagDialogs, MinusReachesZeroOnADonationAndOneOnASale) {
   EXPECT_EQ(sell->sellNum(), 1);
 }
 
+TEST_F(BagDialogs, AStepThatCannotMoveTheCountIsGreyAndTakesNoFingerEitherSideOfTheBounds) {
+  using S = bagGoodsSell::Stepper;
+  auto live = [](bagGoodsSell& d, S which) {
+    auto* b = d.stepper(which);
+    return b && b->isBright() && b->isTouchEnabled();
+  };
+  struct Case {
+    const char* what;
+    int held, type;
+    std::optional<int64_t> start;  // a donation's count chosen before
+    int pluses;
+    bool down, up, bar;
+  };
+  const Case cases[] = {
+      {"a sale of one of one: nothing to choose", 1, 1, std::nullopt, 0, false, false, false},
+      {"a sale starting at one of five", 5, 1, std::nullopt, 0, false, true, true},
+      {"a sale at four of five", 5, 1, std::nullopt, 3, true, true, true},
+      {"a sale at five of five", 5, 1, std::nullopt, 4, true, false, true},
+      {"a donation at zero", 5, 2, 0, 0, false, true, true},
+      {"a donation at one", 5, 2, 1, 0, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill({{24002, c.held}});
+    open();
+    auto d = dialog(24002, c.type, c.start);
+    ASSERT_TRUE(d);
+    for (int i = 0; i < c.pluses; ++i) d->plusPressed();
+    EXPECT_EQ(live(*d, S::kMinStep), c.down);
+    EXPECT_EQ(live(*d, S::kMinusStep), c.down);
+    EXPECT_EQ(live(*d, S::kPlusStep), c.up);
+    EXPECT_EQ(live(*d, S::kMaxStep), c.up);
+    EXPECT_EQ(d->bar()->isTouchEnabled(), c.bar);
+    d->removeFromParent();
+  }
+  // A step that reaches the bound greys it; the way back lights it again.
+  fill({{24002, 3}});
+  auto d = dialog(24002, 1);
+  d->maxPressed();
+  EXPECT_FALSE(live(*d, S::kPlusStep));
+  d->minusPressed();
+  EXPECT_TRUE(live(*d, S::kPlusStep));
+  EXPECT_TRUE(live(*d, S::kMinStep));
+  // Over the box cap "+" stays live: its toast says why the count stops.
+  fill({{20001, 120}});
+  auto boxes = dialog(20001, 3);
+  EXPECT_TRUE(live(*boxes, S::kPlusStep));
+  EXPECT_TRUE(live(*boxes, S::kMaxStep));
+}
+
 TEST_F(BagDialogs, ADonationOfNothingConfirmsWithSubNumZero) {
   fill({{24002, 5}});
   record({TALENT_BAG_DONATE_NUM_SURE});

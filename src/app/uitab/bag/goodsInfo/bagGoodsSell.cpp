@@ -220,13 +220,14 @@ void bagGoodsSell::_initNumSelect(float& y) {
     b->setName(title);
     b->setPosition(x, bar_->getPositionY());
     bg()->addChild(b, 2);
+    return b;
   };
   // One row, edge to edge with a gap between neighbours: MIN, -, the bar, +, MAX.
   const float minX = kRowMargin + kEndW / 2, stepX = minX + kEndW / 2 + kRowGap + kStepW / 2;
-  small("MIN", minX, false, false, &bagGoodsSell::minPressed);
-  small("-", stepX, true, false, &bagGoodsSell::minusPressed);
-  small("+", kWidth - stepX, true, true, &bagGoodsSell::plusPressed);
-  small(" MAX ", kWidth - minX, false, false, &bagGoodsSell::maxPressed);
+  steppers_[kMinStep] = small("MIN", minX, false, false, &bagGoodsSell::minPressed);
+  steppers_[kMinusStep] = small("-", stepX, true, false, &bagGoodsSell::minusPressed);
+  steppers_[kPlusStep] = small("+", kWidth - stepX, true, true, &bagGoodsSell::plusPressed);
+  steppers_[kMaxStep] = small(" MAX ", kWidth - minX, false, false, &bagGoodsSell::maxPressed);
 
   y -= 30;
   LabelParams hp;
@@ -283,6 +284,22 @@ void bagGoodsSell::_showSelectNum() {
   if (numText_) numText_->setString(std::to_string(sellNum_) + "/" + std::to_string(bagMaxNum_));
   if (bar_) bar_->setPercent(bagMaxNum_ > 0 ? static_cast<float>(sellNum_) * 100.0f / static_cast<float>(bagMaxNum_) : 0.0f);
   if (total_) total_->setString(std::to_string(sellNum_ * oneSell_));
+  showStepperBounds();
+}
+
+void bagGoodsSell::showStepperBounds() {
+  // A step that cannot move the count is greyed and takes no finger, as the
+  // bar does when there is only one count to choose. Over the box cap "+"
+  // and MAX stay live: they tell why the count stops there.
+  const bool atLowest = sellNum_ <= minNum_;
+  const bool atHighest = !overBoxCap() && sellNum_ >= bagMaxNum_;
+  const bool usable[kSteppers] = {!atLowest, !atLowest, !atHighest, !atHighest};
+  for (size_t i = 0; i < kSteppers; ++i) {
+    if (!steppers_[i]) continue;
+    steppers_[i]->setBright(usable[i]);
+    steppers_[i]->setTouchEnabled(usable[i]);
+  }
+  if (bar_) bar_->setTouchEnabled(bagMaxNum_ > minNum_);
 }
 
 void bagGoodsSell::_selectNumAction() {

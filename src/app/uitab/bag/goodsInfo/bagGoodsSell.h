@@ -11,6 +11,7 @@
 // and hold the dialog weakly: a reply after the dialog went still writes the
 // counts and coins, and touches no widget. The hold timers run on the
 // dialog's own scheduler and end with it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "app/UIControl.h"
 #include "app/uitab/common/goodsIcon/baseTowLvlUI.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -70,6 +72,9 @@ class bagGoodsSell : public baseTowLvlUI {
   engine::ui::Text* totalText() const { return total_.get(); }
   engine::ui::LoadingBar* bar() const { return bar_.get(); }
   engine::Node* confirmButton() const { return sureBtn_.get(); }
+  // The steps of the count row, left to right: MIN, -, +, MAX.
+  enum Stepper : size_t { kMinStep, kMinusStep, kPlusStep, kMaxStep, kSteppers };
+  engine::ui::Button* stepper(Stepper which) const { return steppers_[which].get(); }
   const std::shared_ptr<Goods>& goods() const { return goods_; }
   // The box cap and its toast text.
   static int64_t maxOpenBoxNum();
@@ -90,6 +95,7 @@ class bagGoodsSell : public baseTowLvlUI {
   void _sellNetWorkCallBack();
   void _initSureBtn();
   void _showSelectNum();
+  void showStepperBounds();
   void _selectNumAction();
   void _showBoxGetMaxOpenNumMsg();
   void _btnScheduler(bool plus);
@@ -109,6 +115,7 @@ class bagGoodsSell : public baseTowLvlUI {
   std::shared_ptr<engine::ui::Text> numText_, total_;
   std::shared_ptr<engine::ui::LoadingBar> bar_;
   engine::NodePtr sureBtn_;
+  std::array<std::shared_ptr<engine::ui::Button>, kSteppers> steppers_;
 };
 
 }  // namespace orv::app
