@@ -8,6 +8,7 @@
 #include "app/network/CliPrompt.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "support/TempDir.h"
 
@@ -225,6 +226,20 @@ TEST_F(CrawlPlanted, AScreenThatShowsItsControlsOnceItHasPlayedInIsNoDeadEnd) {
     });
   }));
   EXPECT_EQ(r.count(ViolationKind::DeadEnd), 0u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, AFieldThatTakesTheKeyboardAnswersTheTapEvenWhenItIsFull) {
+  // A name field already at its longest: what the crawl types is dropped,
+  // but the tap has given it the keyboard as a phone would.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto field = engine::ui::EditBox::create({240, 40});
+    field->setMaxLength(12);
+    field->setText("Cedarfrost28");
+    field->setName("nameField");
+    field->setPosition({700, 200});
+    root.addChild(field);
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};

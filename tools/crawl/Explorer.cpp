@@ -368,7 +368,10 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   logInfo("crawl: tap \"%s\" (%s) at %.0f,%.0f", c.label.c_str(), c.id.c_str(), static_cast<double>(c.at.x),
           static_cast<double>(c.at.y));
   client_.tap(c.at);
-  if (c.textField && client_.director().getTextInputFocus()) client_.type("Crawl" + std::to_string(report_.taps));
+  // A field that takes the keyboard has answered the tap (a phone shows its
+  // keyboard), whether or not it has room for what is typed.
+  const bool tookKeyboard = c.textField && client_.director().getTextInputFocus();
+  if (tookKeyboard) client_.type("Crawl" + std::to_string(report_.taps));
   ++report_.taps;
   ++report_.state(before.key()).taps;
   bool battleStuck = false;
@@ -417,7 +420,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   for (const auto& t : obs.windowTexts()) newText = newText || !textsBefore.count(t);
   // The router's notice of a feature still locked is the tap acting, as a
   // new text would be, even when the same notice stood there a moment before.
-  lastTapActed_ = !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
+  lastTapActed_ = tookKeyboard || !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
                   !obs.windowLocked().empty() || client_.requestsSent() != sentBefore || signature() != sigBefore ||
                   newText;
   if (!lastTapActed_ && !withoutScreen.empty())
