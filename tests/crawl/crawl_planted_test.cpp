@@ -242,6 +242,17 @@ TEST_F(CrawlPlanted, AFieldThatTakesTheKeyboardAnswersTheTapEvenWhenItIsFull) {
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
+TEST_F(CrawlPlanted, AGreyedButtonThatDoesNothingSaysSoItselfButABrightOneIsASilentDoor) {
+  // The open tab of a row of tabs, greyed as the genre shows it, and a
+  // bright button beside it that answers nothing.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "openTab", "Story", {300, 200}, [] {})->setBright(false);
+    button(root, "deadBtn", "Daily", {700, 200}, [] {});
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+  EXPECT_NE(listed(r).find("Daily"), std::string::npos) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {

@@ -302,7 +302,9 @@ std::vector<Control> scanControls(Node& scene) {
           c.kind = n->typeName();
           c.box = box;
           c.node = n->weak_from_this();
-          c.button = dynamic_cast<ui::Button*>(n) != nullptr;
+          auto* asButton = dynamic_cast<ui::Button*>(n);
+          c.button = asButton != nullptr;
+          c.greyed = asButton && !asButton->isBright();
           c.textField = dynamic_cast<ui::TextField*>(n) != nullptr;
           out.push_back(std::move(c));
         }

@@ -28,6 +28,9 @@ struct Control {
   std::weak_ptr<engine::Node> node;
   bool button = false;
   bool textField = false;
+  // A button drawn greyed (not bright): it says itself that it is not for
+  // now, so a tap on it may do nothing (an open tab, a step at its bound).
+  bool greyed = false;
   // A backdrop: a handler over (nearly) the whole screen, which closes what
   // it lies under when tapped outside the panel.
   bool backdrop = false;
