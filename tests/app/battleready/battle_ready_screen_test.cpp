@@ -31,6 +31,7 @@
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/sweep/SweepHandle.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/Button.h"
 #include "support/CampaignProgress.h"
 
@@ -267,6 +268,52 @@ TEST_F(BattleReadyScreen, ASweepTheStaminaDoesNotPayForOpensTheStaminaDialogAndS
     }
     ScenesM->destroyCCSUI(ui->getRealName(), true);
     runFor(0.1);
+  }
+}
+
+TEST_F(BattleReadyScreen, ASweepTheCardsAndDiamondsDoNotPayForOpensTheDiamondDialogAndSendsNothing) {
+  connect();
+  record(1, 0, 3);
+  const props::InstanceRow* row = InsObj(1, 0).getProp();
+  ASSERT_NE(row, nullptr);
+  ASSERT_GT(row->CostGold, 0);
+  Player->setVit(int64_t{row->CostVit} * SweepHandle::kManyNormal);
+  const int64_t ten = SweepHandle::kManyNormal;
+  struct Case {
+    int64_t cards, diamonds;
+    bool sent;
+  };
+  // A card pays for one sweep, diamonds for each sweep beyond the cards.
+  const Case cases[] = {
+      {0, ten * row->CostGold, true},
+      {0, ten * row->CostGold - 1, false},
+      {ten, 0, true},
+      {ten - 1, row->CostGold, true},
+      {ten - 1, row->CostGold - 1, false},
+  };
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cards << " cards, " << c.diamonds << " diamonds");
+    BagM->setGoodsNumByID(SWEEP_CARD_ID, c.cards, false);
+    Player->setGold(c.diamonds);
+    auto* s = open(1, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->sweepHandle(), nullptr);
+    s->sweepHandle()->sweep(true);
+    runFor(0.2);
+    if (c.sent) {
+      ++sent;
+      ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == sent; }));
+      EXPECT_EQ(firstOn<costNotEnough>(layer()), nullptr);
+    } else {
+      auto* d = firstOn<costNotEnough>(layer());
+      ASSERT_NE(d, nullptr);
+      for (int i = 0; i < 5; ++i) pump();
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").size(), sent);
+      d->removeFromParent();
+    }
+    ScenesM->destroyCCSUI(ui->getRealName(), true);
+    runFor(0.5);  // the world's answer lands before the next case sets the bag
   }
 }
 

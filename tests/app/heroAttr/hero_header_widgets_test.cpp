@@ -25,6 +25,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
+#include "support/WorldBox.h"
 namespace orv::app::hero_screen_test {
 namespace {
 
@@ -199,17 +200,19 @@ TEST_F(HeaderWidgets, StarsAboveFiveMarkTheFirstOnesAwakened) {
   }
 }
 
-TEST_F(HeaderWidgets, AReleaseOnTheShardBarOpensItsWaysToObtainAndHidesTheArrows) {
+TEST_F(HeaderWidgets, AReleaseOnTheShardBarsPlusOpensItsWaysToObtainAndHidesTheArrows) {
   heroChip chip(base());
   setHero(21, 3, 30);
   chip.setChipData(hero());
   runFor(0.2);
-  auto* bar = base().seekByNameAs<engine::ui::Widget>("chipProgress_panel");
-  ASSERT_NE(bar, nullptr);
-  bar->simulateTouch(engine::ui::TouchEventType::Began);
-  EXPECT_TRUE(base().seekByNameAs<engine::ui::Widget>("add_btn")->isHighlighted());
-  bar->simulateTouch(engine::ui::TouchEventType::Ended);
-  EXPECT_FALSE(base().seekByNameAs<engine::ui::Widget>("add_btn")->isHighlighted());
+  auto* plus = base().seekByNameAs<engine::ui::Widget>("add_btn");
+  ASSERT_NE(plus, nullptr);
+  // A finger on the plus, the bar's own sign: the bar takes it and lights the plus.
+  const engine::Rect box = orv::test::worldBox(*plus);
+  touch(engine::TouchPhase::Began, box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+  EXPECT_TRUE(plus->isHighlighted());
+  touch(engine::TouchPhase::Ended, box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+  EXPECT_FALSE(plus->isHighlighted());
   EXPECT_FALSE(S().leftArrow()->isVisible());
   UIGoodsSource* popup = nullptr;
   for (const auto& c : ui->getLayer()->getChildren())

@@ -7,13 +7,16 @@
 #include "app/UIControl.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/speIns/SpeInsLines.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -83,6 +86,16 @@ void SweepHandle::sweep(bool isNum) {
     auto layer = owner ? owner->getLayer() : nullptr;
     if (auto dialog = insCostVit::create(insCostVit::kSweep, nullptr, nullptr, owner_); dialog && layer)
       layer->addChild(dialog, insCostVit::kZ);
+    return;
+  }
+  // Each sweep takes a sweep card while the bag holds one, else the row's
+  // diamonds; a shortfall the player can see now is told now, not refused.
+  const int64_t cards = BagM ? BagM->getNumById(SWEEP_CARD_ID) : 0;
+  const int64_t diamonds = Player ? Player->getEncNumByID(ERK_Gold) : 0;
+  if (row && (num - std::min<int64_t>(cards, num)) * std::max<int64_t>(row->CostGold, 0) > diamonds) {
+    auto layer = owner ? owner->getLayer() : nullptr;
+    if (auto dialog = costNotEnough::create(costNotEnough::kDiamonds, owner_); dialog && layer)
+      layer->addChild(dialog, costNotEnough::kZ);
     return;
   }
   if (!NetworkM) {

@@ -107,6 +107,9 @@ void heroChip::btnEvent() {
   }
   if (auto panel = chipPanel_.lock()) {
     panel->setTouchEnabled(true);
+    // The plus is the panel's look, not a button of its own: a press on it
+    // goes to the panel, which lights it.
+    if (auto p = addChipBtn_.lock()) p->setTouchEnabled(false);
     std::weak_ptr<ui::Button> plus = addChipBtn_;
     auto shard = shardOf_;
     auto hero = heroOf_;
