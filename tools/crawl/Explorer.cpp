@@ -15,6 +15,7 @@
 #include "base/Log.h"
 #include "crawl/Coverage.h"
 #include "crawl/MachineClock.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -175,6 +176,22 @@ uint64_t Explorer::signature() {
     for (const auto& c : n.getChildren()) walk(*c);
   };
   walk(*client_.director().getRunningScene());
+  return h;
+}
+
+uint64_t Explorer::movementsShown(engine::Node& under) {
+  // The movement each shown figure beside a control plays: a tap that makes
+  // one play another (a hero who swings his weapon when touched) is seen,
+  // though the figure stands as before once the crawl has waited for the
+  // screen to settle. Only figures beside it: others walk about on their own.
+  uint64_t h = 1469598103934665603ull;
+  std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+    if (!n.isVisible()) return;
+    if (auto* a = dynamic_cast<engine::Armature*>(&n))
+      for (unsigned char c : a->getAnimation().getCurrentMovementID() + "|") h = (h ^ c) * 1099511628211ull;
+    for (const auto& c : n.getChildren()) walk(*c);
+  };
+  walk(under);
   return h;
 }
 
@@ -367,7 +384,12 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   obs.beginWindow();
   logInfo("crawl: tap \"%s\" (%s) at %.0f,%.0f", c.label.c_str(), c.id.c_str(), static_cast<double>(c.at.x),
           static_cast<double>(c.at.y));
+  // The figures beside the control: under its parent, kept while the tap runs.
+  std::shared_ptr<engine::Node> beside;
+  if (auto n = c.node.lock()) beside = n->getParent() ? n->getParent()->shared_from_this() : n;
+  const uint64_t movementsBefore = beside ? movementsShown(*beside) : 0;
   client_.tap(c.at);
+  const bool figureMoved = beside && movementsShown(*beside) != movementsBefore;
   // A field that takes the keyboard has answered the tap (a phone shows its
   // keyboard), whether or not it has room for what is typed.
   const bool tookKeyboard = c.textField && client_.director().getTextInputFocus();
@@ -408,8 +430,13 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   // An error text shown by a tap that asked nothing is the client's own
   // notice (a shortfall it knows of before asking), which is what it should
   // do; only a text that follows a request is a refusal it could not foresee.
+  // A text that stood there before the tap (the title of a shortfall
+  // dialog being closed) is not what the tap brought.
+  std::set<std::string> brought;
+  for (const auto& t : obs.windowTexts())
+    if (!textsBefore.count(t)) brought.insert(t);
   if (client_.requestsSent() != sentBefore)
-    for (const auto& text : errorTextsShown(obs.windowTexts(), errorTexts_))
+    for (const auto& text : errorTextsShown(brought, errorTexts_))
       violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
   if (battleStuck) return toCity();
   if (!settled.settled) {
@@ -420,7 +447,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   for (const auto& t : obs.windowTexts()) newText = newText || !textsBefore.count(t);
   // The router's notice of a feature still locked is the tap acting, as a
   // new text would be, even when the same notice stood there a moment before.
-  lastTapActed_ = tookKeyboard || !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
+  lastTapActed_ = tookKeyboard || figureMoved || !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
                   !obs.windowLocked().empty() || client_.requestsSent() != sentBefore || signature() != sigBefore ||
                   newText;
   if (!lastTapActed_ && !withoutScreen.empty())

@@ -66,6 +66,8 @@ class Explorer {
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
+  // A digest of the movements the shown figures under `under` play.
+  uint64_t movementsShown(engine::Node& under);
   bool inBattle();
 
  private:
