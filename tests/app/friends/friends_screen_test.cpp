@@ -21,8 +21,10 @@
 #include "app/models/talentM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/friend/friendDB/FriendDBs.h"
+#include "app/uitab/friend/friendView/myFriendDetail.h"
 #include "app/uitab/friend/uiFriendController.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -140,6 +142,25 @@ TEST_F(FriendsScreen, TheCollectButtonFollowsTheGiftAndTheDaysLimit) {
   rows[0]->acceptEvent();
   EXPECT_EQ(toasts().back(), getLangTxt("今日领取体力已达上限"));
   EXPECT_TRUE(peer.framesNamed("msgid_P_GET_VIT_REQ").empty());
+}
+
+TEST_F(FriendsScreen, APressByTheCollectButtonCollectsWhereItIsShownAndOpensTheFriendWhereItIsNot) {
+  load(Json::array({fentry(1, "A", 10, 1, GIVE_VIT_FLAG), fentry(2, "B", 9)}));
+  open();
+  runFor(0.3);
+  auto& rows = S().friends()->rows();
+  ASSERT_EQ(rows.size(), 2u);
+  auto pressZone = [&](friendBase& row) {
+    const engine::Rect box = orv::test::worldBox(*row.touchArea());
+    tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+    settleFor();
+  };
+  pressZone(*rows[0]);  // the gift's button: collected
+  EXPECT_EQ(peer.framesNamed("msgid_P_GET_VIT_REQ").size(), 1u);
+  EXPECT_EQ(dialog<myFriendDetail>(), nullptr);
+  pressZone(*rows[1]);  // no gift, no button: the row is pressed
+  EXPECT_EQ(peer.framesNamed("msgid_P_GET_VIT_REQ").size(), 1u);
+  EXPECT_NE(dialog<myFriendDetail>(), nullptr);
 }
 
 TEST_F(FriendsScreen, TheFirstAcceptedRequestShowsTheFriendAndTheCount) {

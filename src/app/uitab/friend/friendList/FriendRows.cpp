@@ -125,7 +125,7 @@ void friendBase::_initBtn() {
   touchArea_->setContentSize({60 + 40, 50 + 50});
   touchArea_->setAnchorPoint({0, 0});
   touchArea_->setPosition(270 - 30 - 20, 45 - 25 - 10);
-  touchArea_->setTouchEnabled(true);
+  touchArea_->setTouchEnabled(false);
   addChild(touchArea_, 4);
   auto self = weakRow();
   touchArea_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType type) {
@@ -215,6 +215,9 @@ void friendBase::setBtnState(bool enabled) {
   if (!btn_) return;
   btn_->setEnabled(enabled);
   btn_->setBright(enabled);
+  // The wider zone is the shown button's; without the button a press there
+  // is the row's, which opens the friend.
+  if (touchArea_) touchArea_->setTouchEnabled(enabled);
 }
 
 void friendBase::checkAcceptGetMax() {
