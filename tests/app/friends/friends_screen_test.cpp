@@ -98,6 +98,13 @@ TEST_F(FriendsScreen, OpensOnTheFriendsTabOrInSearchMode) {
   EXPECT_EQ(S().tab(), uiFriendController::kFriends);
   EXPECT_EQ(S().morePanel(), nullptr);
   EXPECT_TRUE(S().noFriendShown());
+  // The open tab takes no finger; the others do, and they swap with the tab.
+  for (int t : {uiFriendController::kFriends, uiFriendController::kRequests}) {
+    S().chooseTab(t);
+    for (int i = uiFriendController::kFriends; i <= uiFriendController::kRecommendations; ++i)
+      EXPECT_EQ(S().tabButton(i)->isTouchEnabled(), i != t) << t << " open, tab " << i;
+  }
+  S().chooseTab(uiFriendController::kFriends);
   ScenesM->destroyCCSUI(ui->getRealName());
   ui.reset();
   open(Json{{"startType", "search"}});

@@ -296,7 +296,11 @@ void uiFriendController::chooseTab(int t) {
   if (t < kFriends || t > kRecommendations) return;
   tab_ = t;
   for (int i = 1; i <= 3; ++i) {
-    if (auto* b = tabButton(i)) b->setHighlighted(i == t);
+    // The open tab stands pressed and takes no finger: it is where the player is.
+    if (auto* b = tabButton(i)) {
+      b->setHighlighted(i == t);
+      b->setTouchEnabled(i != t);
+    }
     if (tabTitles_[i - 1]) {
       const Color3B c = i == t ? kFriTitleGold : kFriTitleWhite;
       tabTitles_[i - 1]->setTextColor(Color4B{c.r, c.g, c.b, 255});
