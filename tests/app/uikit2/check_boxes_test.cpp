@@ -92,6 +92,9 @@ TEST_F(RadioGroup, TapsSelectOtherBoxesAndATapOnTheSelectedOneDoesNothing) {
   touch(TouchPhase::Ended, 140, 320);
   EXPECT_EQ(runs, (std::map<std::string, int>{{"A", 1}, {"B", 1}}));
   EXPECT_TRUE(selectedLook("A"));
+  // The selected box takes no touch at all; the one it took over from does.
+  EXPECT_FALSE(boxes["A"]->isTouchEnabled());
+  EXPECT_TRUE(boxes["B"]->isTouchEnabled());
 
   touch(TouchPhase::Began, 340, 320);  // on C, slid off
   touch(TouchPhase::Moved, 600, 100);

@@ -92,6 +92,8 @@ void singleChex::setSelected(bool selected) {
   }
   on->setVisible(selected);
   off->setVisible(!selected);
+  // The selected box is where the player is: it takes no finger.
+  if (hasTouchHandler()) setTouchEnabled(!selected);
 }
 
 bool singleChex::onTouch(Node& node, TouchEventType phase) {
@@ -117,7 +119,7 @@ bool singleChex::onTouch(Node& node, TouchEventType phase) {
 }
 
 void singleChex::initTouchListen() {
-  setTouchEnabled(true);
+  setTouchEnabled(!isSelect_);
   addTouchEventListener([](ui::Widget& w, TouchEventType phase, std::optional<int>) { return onTouch(w, phase); });
 }
 

@@ -3,8 +3,8 @@
 // (`singleChexDelegate`) knows its boxes by key, unselects the old box,
 // selects the new one and runs its event. A box (`singleChex`) is built from
 // two caller-made looks; `singleTitleChex` adds a caption whose colour
-// follows the state. A tap on the selected box does nothing: a group cannot
-// be emptied by tapping.
+// follows the state. The selected box takes no touch: a group cannot be
+// emptied by tapping, and the open tab is no door.
 //
 // The group and its boxes know each other by weak handles, so either may go
 // first.
@@ -63,7 +63,8 @@ class singleChex : public engine::ui::Layout, public ChexBox {
   void setDelegate(const std::shared_ptr<singleChexDelegate>& delegate, const std::string& key);
   void setSelected(bool selected) override;
   bool getSelected() const { return isSelect_; }
-  // Switches touch on with the box's handler (kept as clickCB for the tutorial).
+  // Installs the box's handler (kept as clickCB for the tutorial); touch is
+  // on while the box is not selected.
   void initTouchListen();
   // Registers the box with the tutorial as `prefix` followed by its key;
   // without a prefix, nothing.
