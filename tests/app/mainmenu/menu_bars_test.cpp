@@ -285,6 +285,9 @@ TEST_F(MenuBars, TheButtonThatLedToAScreenIsGreyAndInertThere) {
     runFor(0.5);
     menuButton* bag = b.vertical()->button("Fendobag");
     EXPECT_TRUE(bag->isGrey());
+    // Opened, the bar's buttons take fingers again, but not the screen's own.
+    EXPECT_FALSE(bag->touchArea()->isTouchEnabled());
+    EXPECT_TRUE(b.vertical()->button("Fendohero")->touchArea()->isTouchEnabled());
     EXPECT_FALSE(tapButton(*b.vertical(), "Fendobag"));
     EXPECT_TRUE(menus().empty());
     EXPECT_TRUE(b.isOpen());

@@ -65,7 +65,7 @@ void menuBar::build(Node& host, ui::Widget* lightStrip, MenuBarRow row, std::opt
     buttons_.push_back(b);
     if (selected_ && *selected_ == key) {
       b->setGrey(true);
-      b->touchArea()->setTouchEnabled(false);
+      b->setCurrent(true);
     }
     decorate(key, *b);
     std::weak_ptr<UIMainMenuController> owner = owner_;

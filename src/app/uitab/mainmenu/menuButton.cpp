@@ -51,7 +51,12 @@ void menuButton::onBeginOpenedOrClose() { touch_->setTouchEnabled(false); }
 
 void menuButton::onOpened() {
   touch_->setEnabled(true);
-  touch_->setTouchEnabled(true);
+  touch_->setTouchEnabled(!current_);
+}
+
+void menuButton::setCurrent(bool current) {
+  current_ = current;
+  touch_->setTouchEnabled(!current);
 }
 
 void menuButton::setGrey(bool grey) {

@@ -34,9 +34,13 @@ class menuButton : public engine::ui::Layout {
   // The widget that takes the button's touches.
   engine::ui::Layout* touchArea() const { return touch_.get(); }
   const std::string& picture() const { return picture_; }
-  // Touch area off while the bar moves; enabled and on once it has arrived.
+  // Touch area off while the bar moves; enabled and on once it has arrived,
+  // except on the button of the screen the player is on.
   void onBeginOpenedOrClose();
   void onOpened();
+  // The button of the screen the player is on: it takes no finger.
+  void setCurrent(bool current);
+  bool isCurrent() const { return current_; }
   // The button's own picture and plate grey, or back to their colours.
   void setGrey(bool grey);
   bool isGrey() const { return grey_; }
@@ -50,6 +54,7 @@ class menuButton : public engine::ui::Layout {
   std::shared_ptr<engine::ui::Layout> touch_;
   std::string picture_;
   bool grey_ = false;
+  bool current_ = false;
 };
 
 }  // namespace orv::app
