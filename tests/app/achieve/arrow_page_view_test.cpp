@@ -7,6 +7,7 @@
 
 #include "app/uitab/common/arrowPageView.h"
 #include "support/EngineFixture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -67,6 +68,29 @@ TEST_F(ArrowPages, PagesCountFromOneAndTheArrowsFollowThePage) {
   v->turnBy(-1);  // nothing that way
   runFor(0.5);
   EXPECT_EQ(v->turns, (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(ArrowPages, AFingerOnTheRightArrowTurnsOnePageThroughAPagesClearTouchLayer) {
+  auto v = make(0);
+  for (int i = 0; i < 3; ++i) {
+    // As the hall's pages are: a clear layer over each that lets touches on.
+    auto page = engine::ui::Layout::create();
+    page->setContentSize({400, 200});
+    auto clear = engine::ui::Layout::create();
+    clear->setContentSize({400, 200});
+    clear->setTouchEnabled(true);
+    clear->setSwallowTouches(false);
+    clear->setPropagateTouchEvents(true);
+    clear->addTouchEventListener([](engine::ui::Widget&, engine::ui::TouchEventType) {});
+    page->addChild(clear, 10);
+    v->addPage(page);
+  }
+  runFor(0.1);
+  const engine::Rect box = orv::test::worldBox(*v->rightArrow());
+  tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+  runFor(0.5);
+  EXPECT_EQ(v->getCurPageIndex(), 2);
+  EXPECT_EQ(v->turns, (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -93,6 +94,19 @@ TEST_F(Monument, TheListIsAskedForOnceAndTabOneComesWithIt) {
   runFor(0.3);
   EXPECT_EQ(bodies("msgid_P_OPEN_ACHIEVE_REQ").size(), 1u);  // the loaded model serves
   EXPECT_EQ(again.selected(), 1);
+}
+
+TEST_F(Monument, AFingerOnThePagesRightArrowTurnsToTheNextPageAndBuildsItsCards) {
+  openLoaded({monumentEntry(13, 77, "Rook", 3, 4)});
+  achiPageView* view = S().pageView(1);
+  ASSERT_NE(view, nullptr);
+  ASSERT_GE(view->getPageCount(), 2);
+  ASSERT_TRUE(view->rightArrow()->isVisible());
+  const engine::Rect box = orv::test::worldBox(*view->rightArrow());
+  tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+  runFor(1.0);
+  EXPECT_EQ(view->getCurPageIndex(), 2);
+  EXPECT_FALSE(view->pageItems(2).empty());
 }
 
 TEST_F(Monument, TheBackArrowClosesTheScreen) {
