@@ -10,6 +10,7 @@
 #include "crawl/PlantedScenes.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -251,6 +252,31 @@ TEST_F(CrawlPlanted, AGreyedButtonThatDoesNothingSaysSoItselfButABrightOneIsASil
   }));
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
   EXPECT_NE(listed(r).find("Daily"), std::string::npos) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ASwipeSurfaceThatLetsTouchesOnIsNoDoorButASmallPanelThatSwallowsIsOne) {
+  // A map's swipe layer over half the screen, watching touches that go on
+  // to what lies under it; and a small panel that takes a touch and does
+  // nothing with it.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto swipe = engine::ui::Layout::create();
+    swipe->setContentSize({800, 300});
+    swipe->setPosition({100, 20});
+    swipe->setTouchEnabled(true);
+    swipe->setSwallowTouches(false);
+    swipe->addTouchEventListener([](Widget&, engine::ui::TouchEventType) {});
+    swipe->setName("mapSwipe");
+    root.addChild(swipe, -1);
+    auto dead = engine::ui::Layout::create();
+    dead->setContentSize({80, 60});
+    dead->setPosition({1000, 500});
+    dead->setTouchEnabled(true);
+    dead->addTouchEventListener([](Widget&, engine::ui::TouchEventType) {});
+    dead->setName("deadPanel");
+    root.addChild(dead);
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+  EXPECT_NE(listed(r).find("deadPanel"), std::string::npos) << listed(r);
 }
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};

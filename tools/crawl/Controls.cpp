@@ -286,6 +286,8 @@ std::vector<Control> scanControls(Node& scene) {
       if (areaOf(box) > 0) {
         Control c;
         c.backdrop = areaOf(box) >= 0.9f * areaOf(kScreen);
+        c.dragSurface = !l->swallowTouches && std::string_view(n->typeName()) == "Layout" &&
+                        areaOf(box) >= 0.25f * areaOf(kScreen);
         bool found = false;
         for (Vec2 p : pressPoints(box, c.backdrop)) {
           auto who = claimantsAt(scene, p);

@@ -31,6 +31,10 @@ struct Control {
   // A button drawn greyed (not bright): it says itself that it is not for
   // now, so a tap on it may do nothing (an open tab, a step at its bound).
   bool greyed = false;
+  // A plain panel over a large part of the screen that lets touches on to
+  // what lies under it: the surface a finger swipes (a map's, a page's).
+  // A tap on its empty part is a tap on nothing, as on a phone.
+  bool dragSurface = false;
   // A backdrop: a handler over (nearly) the whole screen, which closes what
   // it lies under when tapped outside the panel.
   bool backdrop = false;

@@ -453,7 +453,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
               "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
-  else if (judgeDoor && !c.greyed && !lastTapActed_)
+  else if (judgeDoor && !c.greyed && !c.dragSurface && !lastTapActed_)
     violation(ViolationKind::SilentDoor, before,
               "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",
               path);
