@@ -162,12 +162,16 @@ TEST_F(ComposeTree, TheCrumbsWalkDownAndBack) {
   EXPECT_EQ(host->sounds, (std::vector<std::string>{"panel_2_open", "panel_2_open"}));
   EXPECT_EQ(t.chart()->compareLayout(), nullptr);  // only the top compares
 
-  release(t.indicator()->crumb(3));  // the level shown: nothing changes
+  // The level shown is where the player is: its crumb takes no finger.
+  EXPECT_FALSE(t.indicator()->crumb(3)->isTouchEnabled());
+  EXPECT_TRUE(t.indicator()->crumb(2)->isTouchEnabled());
+  release(t.indicator()->crumb(3));  // nothing changes
   EXPECT_EQ(t.depth(), 3);
   EXPECT_EQ(host->sounds.size(), 2u);
 
   release(t.indicator()->crumb(1));
   EXPECT_EQ(t.depth(), 1);
+  EXPECT_FALSE(t.indicator()->crumb(1)->isTouchEnabled());
   EXPECT_EQ(t.targetId(), 4);
   EXPECT_EQ(t.indicator()->ids(), std::vector<int64_t>{4});
   EXPECT_EQ(t.guideIDs(), std::vector<int64_t>{4});

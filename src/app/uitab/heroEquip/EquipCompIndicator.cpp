@@ -51,7 +51,6 @@ void EquipCompIndicator::addItem(bool arrow, int64_t id) {
   ids_.push_back(id);
   const int position = static_cast<int>(ids_.size());
   std::weak_ptr<EquipCompIndicator> self = std::static_pointer_cast<EquipCompIndicator>(ptr());
-  crumb->setTouchEnabled(true);
   crumb->setSwallowTouches(false);
   crumb->addTouchEventListener([self, position](ui::Widget&, ui::TouchEventType t) {
     if (t != ui::TouchEventType::Ended) return;
@@ -91,6 +90,9 @@ ui::Widget* EquipCompIndicator::crumb(int position) const {
 }
 
 void EquipCompIndicator::placeFrame() {
+  // A crumb leads back to its piece; the last, framed, is where the player is.
+  for (size_t i = 0; i < ids_.size(); ++i)
+    if (ui::Widget* c = list_->getItem(i)) c->setTouchEnabled(i + 1 < ids_.size());
   frame_->removeFromParent();
   if (ids_.empty()) {
     frame_->setVisible(false);
