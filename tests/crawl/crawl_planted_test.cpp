@@ -279,6 +279,27 @@ TEST_F(CrawlPlanted, ASwipeSurfaceThatLetsTouchesOnIsNoDoorButASmallPanelThatSwa
   EXPECT_NE(listed(r).find("deadPanel"), std::string::npos) << listed(r);
 }
 
+TEST_F(CrawlPlanted, ANameOverAnotherOnlyWhileItsFigureRestsIsNoFaultButOneThatStaysIs) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    // Two figures' names one over the other, until one walks on after a rest.
+    label(root, "Rook", {300, 150});
+    auto resting = label(root, "Wren", {310, 150});
+    std::weak_ptr<engine::ui::Text> weak = resting;
+    auto rested = std::make_shared<double>(0);
+    root.schedule(
+        [weak, rested](float dt) {
+          *rested += dt;
+          if (auto t = weak.lock(); t && *rested >= 1.5) t->setPosition({300, 60});
+        },
+        1.0 / 32, "rest");
+    // And two captions laid one over the other for good.
+    label(root, "Harbour", {800, 150});
+    label(root, "Market", {815, 150});
+  }));
+  EXPECT_EQ(r.count(ViolationKind::TextOverflow), 1u) << listed(r);
+  EXPECT_NE(listed(r).find("Market"), std::string::npos) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {

@@ -195,6 +195,22 @@ uint64_t Explorer::movementsShown(engine::Node& under) {
   return h;
 }
 
+std::vector<std::string> Explorer::lastingOverflows(std::vector<std::string> lines, engine::Node& scene) {
+  // Figures that stop for a moment (the city's partners rest between their
+  // walks) may stand name over name just then: a text over another is a
+  // fault of the layout when it is still so a few seconds later.
+  constexpr double kLater = 3.0;
+  const std::string kOver = " is drawn over ";
+  const bool anyOver =
+      std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(kOver) != std::string::npos; });
+  if (!anyOver) return lines;
+  for (double t = 0; t < kLater; t += CrawlClient::kFrame) client_.frame();
+  const auto later = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene));
+  const std::set<std::string> still(later.begin(), later.end());
+  std::erase_if(lines, [&](const std::string& l) { return l.find(kOver) != std::string::npos && !still.count(l); });
+  return lines;
+}
+
 std::set<const engine::Node*> Explorer::textsMovingByThemselves() {
   // A settled screen may still have figures walking about it with their
   // names (the city's partners): a name that travels sideways while nobody
@@ -241,7 +257,8 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   const auto texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
   for (auto& line : wrongLanguage(texts, report_.language, languages_))
     violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
-  for (auto& line : textOverflows(texts, moving)) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+  for (auto& line : lastingOverflows(textOverflows(texts, moving), scene))
+    violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
   auto controls = scanControls(scene);
   // A screen may hold its controls back while it plays in (a hero's reveal
   // shows its buttons once its light has burst): it is given that time
