@@ -1,11 +1,14 @@
 #pragma once
 // A node's box on the screen: its content rectangle carried to world space
-// (design units from the bottom left), whatever its anchor, scale or flip.
+// (design units from the bottom left), whatever its anchor, scale or flip;
+// and the part of it a person sees through the clipping panels it lies in
+// (a scrolled list's frame).
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace orv::test {
 
@@ -13,6 +16,13 @@ inline engine::Rect worldBox(const engine::Node& n) {
   const engine::Size s = n.getContentSize();
   const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({s.width, s.height});
   return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+inline engine::Rect seenBox(const engine::Node& n) {
+  engine::Rect box = worldBox(n);
+  for (const engine::Node* p = n.getParent(); p; p = p->getParent())
+    if (auto* l = dynamic_cast<const engine::ui::Layout*>(p); l && l->isClippingEnabled()) box = box.intersection(worldBox(*l));
+  return box;
 }
 
 }  // namespace orv::test

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::altar_screen_test {
 namespace {
@@ -372,6 +375,27 @@ TEST_F(AltarScreen, ThePityLineCountsDownToTheCertainHero) {
     ScopedBuildConfig cn(cnConfig());
     diamond().setGetNum(c.count);
     EXPECT_EQ(diamond().pityText(), c.chinese);
+  }
+}
+
+TEST_F(AltarScreen, ThePityLineStaysOnTheDiamondPanelInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  at(100);
+  holdAltar(-86400, 30, 2, -86400);
+  open();
+  engine::ui::Text* line = diamond().pityLabel();
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(line->getParent(), nullptr);
+  for (bool chinese : {false, true}) {
+    std::optional<ScopedBuildConfig> cn;
+    if (chinese) cn.emplace(cnConfig());
+    for (int64_t count : {0, 8, 9}) {
+      SCOPED_TRACE(std::to_string(count) + (chinese ? " cn" : " en"));
+      diamond().setGetNum(count);
+      const engine::Rect panel = orv::test::worldBox(*line->getParent()), box = orv::test::worldBox(*line);
+      EXPECT_GE(box.minX(), panel.minX());
+      EXPECT_LE(box.maxX(), panel.maxX());
+    }
   }
 }
 

@@ -27,7 +27,9 @@
 #include "app/uitab/costDialongBox/arena/costArenaDB.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::arena_screen_test {
 namespace {
@@ -165,6 +167,31 @@ TEST_F(ArenaScreen, ALineUpChangeRedrawsTheDefencePowerOfTheOwnHeroesOnly) {
   const int64_t power = HeroM->getHeroById(3)->getPower();
   EXPECT_EQ(s.powerText(), getLangTxt("防守战斗力") + getLangTxt("：") + std::to_string(power));
   EXPECT_EQ(arenaM->getArenaPower(), power);
+}
+
+TEST_F(ArenaScreen, AFiveFigureDefencePowerStaysInItsPanelInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  HeroM->init(Json::array({{{"ID", 1}, {"Color", 50}, {"Star", 5}, {"Lvl", 90}, {"Exp", 0}},
+                           {{"ID", 2}, {"Color", 50}, {"Star", 5}, {"Lvl", 90}, {"Exp", 0}}}));
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    UIArena& s = open(openReply(40, threeOpponents()));
+    ASSERT_GE(arenaM->getArenaPower(), 10000);
+    auto* panel = s.uiWidget()->seekByName("Panel_power");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getChildren().size(), 1u);
+    auto* power = dynamic_cast<engine::ui::Text*>(panel->getChildren()[0].get());
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->getString(), s.powerText());
+    const engine::Rect box = orv::test::worldBox(*panel), line = orv::test::worldBox(*power);
+    EXPECT_GE(line.minX(), box.minX() - 0.5f);
+    EXPECT_LE(line.maxX(), box.maxX() + 0.5f);
+    controller->close();
+    settle(0.2);
+  }
 }
 
 TEST_F(ArenaScreen, TwoOfferedLeaveTheRightCardInactiveWithItsGlowAndTheBuiltInOpponentIsScaledOnce) {

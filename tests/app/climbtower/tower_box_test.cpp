@@ -21,6 +21,8 @@
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/touchInfo/itemInfo.h"
 #include "app/uitab/heroPanel/summonHero.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::tower_box_test {
 namespace {
@@ -115,6 +117,25 @@ TEST_F(TowerBoxOpenInfoPanel, RowsAndHandBackFollowTheRewardBlock) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0], c.handedBack);
     EXPECT_TRUE(popup_.expired());
+  }
+}
+
+TEST_F(TowerBoxOpenInfoPanel, TheTitleStaysOnItsPlateInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    TowerBoxOpenInfo& popup = open(tbBlock(0, Json::array()));
+    engine::ui::ImageView* plate = popup.titleImg();
+    ASSERT_NE(plate, nullptr);
+    auto* title = plate->getChildByName("title");
+    ASSERT_NE(title, nullptr);
+    const engine::Rect box = orv::test::worldBox(*plate), line = orv::test::worldBox(*title);
+    EXPECT_GE(line.minX(), box.minX());
+    EXPECT_LE(line.maxX(), box.maxX());
+    popup.removeFromParent();
   }
 }
 

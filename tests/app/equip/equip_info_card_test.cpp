@@ -20,6 +20,9 @@
 #include "app/uitab/common/equip/GemLinkButton.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/TextOverlap.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::equip_info_card_test {
 namespace {
@@ -233,6 +236,43 @@ TEST_F(Card, TheButtonFormsByThePlayersLevel) {
   EXPECT_FALSE(card->button()->isTouchEnabled());
   card->setWarn("red", true);
   EXPECT_EQ(card->warningLab()->getTextColor(), (engine::Color4B{kRed.r, kRed.g, kRed.b, 255}));
+}
+
+TEST_F(Card, AComposedItemsTextsStandClearOfEachOtherAndOfTheButtonInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  // As the composing page fills it: the item, its recipe button and the notice.
+  for (const char* language : {"en", "cn"}) {
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    for (int64_t item : {502, 4}) {
+      SCOPED_TRACE(std::to_string(item) + " " + language);
+      auto composing = EquipInfoPanel::create();
+      scene->addChild(composing);
+      composing->setData(item, true);
+      composing->setButtonInfo({EquipCardButton(getLangTxt("合成公式"), nullptr)}, getLangTxt("只有装备后才能强化镶嵌"));
+      std::vector<const engine::ui::Text*> texts;
+      auto walk = [&](auto&& self, const engine::Node& n) -> void {
+        if (!n.isVisible()) return;
+        if (auto* t = dynamic_cast<const engine::ui::Text*>(&n);
+            t && !t->getString().empty() && orv::test::seenBox(*t).size.height > 0)
+          texts.push_back(t);
+        for (const auto& k : n.getChildren()) self(self, *k);
+      };
+      walk(walk, *composing);
+      const engine::Rect card = orv::test::worldBox(*composing);
+      for (size_t i = 0; i < texts.size(); ++i) {
+        const engine::Rect a = orv::test::seenBox(*texts[i]);
+        EXPECT_GE(a.minX(), card.minX()) << texts[i]->getString();
+        EXPECT_LE(a.maxX(), card.maxX()) << texts[i]->getString();
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+          EXPECT_FALSE(orv::test::drawnOver(a, orv::test::seenBox(*texts[j])))
+              << "\"" << texts[i]->getString() << "\" over \"" << texts[j]->getString() << "\"";
+        }
+      }
+      composing->removeFromParent();
+    }
+  }
 }
 
 TEST_F(Card, TheGlowWaitsAndNeverReachesAGoneCard) {

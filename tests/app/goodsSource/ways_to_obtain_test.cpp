@@ -30,9 +30,11 @@
 #include "app/uitab/sweep/SweepHandle.h"
 #include "app/uitab/sweep/UISweepController.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::goods_popup_test {
 namespace {
@@ -85,6 +87,28 @@ class WaysToObtain : public GoodsPopupFixture {
     return out;
   }
 };
+
+TEST_F(WaysToObtain, TheHeadersNameStaysBesideItsIconInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  // An emblem, a stone with the longest names and a scroll shard with its kind picture.
+  for (const char* language : {"en", "cn"}) {
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    for (int64_t id : {24004, 26207, 34163}) {
+      SCOPED_TRACE(std::to_string(id) + " " + language);
+      auto popup = open(id);
+      goodsSource::explainIcon& header = popup->explain().header();
+      auto* name = header.getChildByName("name");
+      ASSERT_NE(name, nullptr);
+      ASSERT_FALSE(name->getChildren().empty());
+      const engine::Rect box = orv::test::worldBox(header), line = orv::test::worldBox(*name->getChildren()[0]);
+      EXPECT_GE(line.minX(), box.minX());
+      EXPECT_LE(line.maxX(), box.maxX());
+      popup->removeFromParent();
+    }
+  }
+}
 
 TEST_F(WaysToObtain, CodesOneAndFiveGiveNoRowsAndEquipmentKeepsItsHeroSection) {
   auto table = goodsWithProvenance({{1, "1,5"}, {12001, "1,5"}, {24001, ""}});

@@ -25,6 +25,10 @@
 #include "app/uitab/wushuang/UISkyController.h"
 #include "app/uitab/wushuang/UIWushuangController.h"
 #include "app/uitab/wushuang/UIWushuangLineupController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::wushuang_screen_test {
 namespace {
@@ -112,6 +116,43 @@ TEST_F(WushuangScreen, OpeningAsksForTheArenaAndShowsTheRecordAndTheOpponentsBes
   EXPECT_EQ(s.cardText(0, "Text_card_name"), "P20012");
   EXPECT_EQ(s.cardText(2, "Text_card_name"), "P20033");
   EXPECT_EQ(s.cardText(0, "Text_power_3"), seriesPowerLine(3, 300, false));
+}
+
+TEST_F(WushuangScreen, TheTitleStandsClearOfTheResourceBarAndOfEveryTextAndButtonUnderIt) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    // No challenge left and a cool-down: the buy button and the cool-down strip show too.
+    UIWushuangController& s = openPeerless(wsRecord(threeOpponents(), 0, 30));
+    ASSERT_TRUE(s.shown("Button_buy"));
+    ASSERT_TRUE(s.shown("Panel_cd"));
+    auto* title = s.uiWidget()->seekByName("Text_title");
+    ASSERT_NE(title, nullptr);
+    const engine::Rect mine = orv::test::worldBox(*title);
+    auto bar = s.uiResMenu.lock();
+    ASSERT_TRUE(bar && bar->getWidget());
+    // Whatever shows of the bar (its counts, icons and buttons) and of the screen.
+    std::vector<const engine::Node*> others;
+    auto walk = [&](auto&& self, const engine::Node& n, bool pictures) -> void {
+      if (!n.isVisible()) return;
+      const bool part = dynamic_cast<const engine::ui::Text*>(&n) || dynamic_cast<const engine::ui::Button*>(&n) ||
+                        (pictures && dynamic_cast<const engine::ui::ImageView*>(&n));
+      if (&n != title && part) others.push_back(&n);
+      for (const auto& k : n.getChildren()) self(self, *k, pictures);
+    };
+    walk(walk, *bar->getWidget(), true);
+    ASSERT_FALSE(others.empty());
+    walk(walk, *s.uiWidget(), false);
+    for (const engine::Node* o : others) {
+      const engine::Rect x = mine.intersection(orv::test::worldBox(*o));
+      EXPECT_FALSE(x.size.width > 0 && x.size.height > 0) << "over " << o->getName();
+    }
+    ScenesM->destroyCCSUI(screen->getRealName());
+    settle(0.1);
+  }
 }
 
 TEST_F(WushuangScreen, AChallengeOffersWatchOrSkipAndStartsTheSeriesEitherWay) {

@@ -6,9 +6,13 @@
 #include "app/models/Hero.h"
 #include "app/models/Player.h"
 #include "app/uikit3/Kit3Support.h"
+#include "app/uitab/common/EvolveUpgradePanel.h"
 #include "app/uitab/common/UpgradePanel.h"
 #include "app/uitab/common/HeroImg.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Text.h"
+#include "support/TextOverlap.h"
 
 namespace orv::app {
 namespace {
@@ -126,6 +130,55 @@ TEST_F(ResultPanelTest, SkillFrames) {
   for (const Case& c : cases) EXPECT_EQ(upgrade::skillFrameOf(c.key), c.frame) << c.key;
   auto row = VipUpgradePanel::create(1)->createSkillItem("1_0", "烈焰", "造成伤害");
   EXPECT_EQ(row->getContentSize().width, 520);
+}
+
+TEST_F(ResultPanelTest, TheQualityUpPanelHoldsItsRowsAndSkillOnItsPlateAboveTheConfirmButton) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  auto hero = Hero::create(nlohmann::json{{"ID", 1}, {"Color", 32}, {"Star", 3}, {"Lvl", 40}, {"Exp", 0}},
+                           HeroOptions{false, false});
+  ASSERT_TRUE(hero);
+  // The five base attributes and the skill the new quality opens, as the hero screen shows them.
+  std::vector<UpgradeRow> rows = {UpgradeRow{}};
+  for (const char* name : {"最大生命值", "物理攻击力", "法术攻击力", "物理防御力", "法术防御力"})
+    rows.push_back(UpgradeRow::value(name, 10234, 11890));
+  UpgradeRow skill;
+  skill.custom = UpgradeRow::SKILL_INFO;
+  skill.skill = "1_2";
+  skill.title = "破阵冲锋";
+  skill.info = "他举盾向最近的敌人发起冲锋，撞击将其击晕，冲锋一结束便重新站稳阵脚。";
+  rows.push_back(skill);
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    auto panel = EvolveUpgradePanel::create(*hero, rows);
+    panel->setPosition(568, 320);
+    scene->addChild(panel);
+    std::vector<engine::Node*> all;
+    test::collectNodes(*panel, all);
+    std::vector<const engine::ui::Text*> texts;
+    for (auto* n : all)
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(n); t && test::shown(t) && !t->getString().empty())
+        texts.push_back(t);
+    const engine::Rect plate = worldBox(panel->plate());
+    const engine::Rect confirm = worldBox(panel->confirmBtn());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const engine::Rect a = worldBox(*texts[i]);
+      const std::string what = "\"" + texts[i]->getString() + "\"";
+      // The title rides the plate's top edge; the content stands on it.
+      if (panel->contentLayout().isAncestorOf(texts[i])) {
+        EXPECT_TRUE(a.minX() >= plate.minX() && a.maxX() <= plate.maxX() && a.minY() >= plate.minY() &&
+                    a.maxY() <= plate.maxY())
+            << what << " leaves the plate";
+      }
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(orv::test::drawnOver(a, worldBox(*texts[j]))) << what << " over \"" << texts[j]->getString() << "\"";
+      }
+      if (!panel->confirmBtn().isAncestorOf(texts[i])) {
+        EXPECT_GE(a.minY(), confirm.maxY()) << what << " beside the button";
+      }
+    }
+    panel->removeFromParent();
+  }
 }
 
 TEST_F(ResultPanelTest, StarUpCardsAndConfirm) {

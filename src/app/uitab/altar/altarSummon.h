@@ -23,6 +23,8 @@ inline constexpr float kAltarTitleFont = 26, kAltarSloganFont = 20, kAltarPriceF
                        kAltarTagFont = 18;
 // The countdown and the pity line stand this far over the price holders.
 inline constexpr float kAltarLineAbove = 42;
+// What a pity line keeps clear of its panel's side.
+inline constexpr float kAltarPityMargin = 10;
 inline const engine::Color3B kAltarTitleColour{255, 240, 200};
 inline const engine::Color3B kAltarPityWhite{255, 255, 255};
 inline const engine::Color3B kAltarPityGrey{172, 176, 206};

@@ -1,5 +1,6 @@
 #include "app/uitab/altar/altarTwin.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/Audio.h"
@@ -345,6 +346,11 @@ void altarEpic::afterBuild() {
     if (auto* tenHolder = uiWidget_->seekByNameAs<ui::Widget>(names_.tenHolder); tenHolder && content_) {
       const Vec2 at = altarCentreOf(*tenHolder);
       pity_->setPosition(at.x, at.y + kAltarLineAbove);
+      // Centred over the ten button, which stands right of the panel's
+      // middle: the line keeps within the panel's nearer side, drawn smaller
+      // when longer (the English one).
+      const float room = std::min(at.x, content_->getContentSize().width - at.x) - kAltarPityMargin;
+      if (room > 0) pity_->setFitWidth(2 * room);
       content_->addChild(pity_, 2);
     }
   setGetNum(altarM ? altarM->getDmdByOneNum() : 0);

@@ -128,6 +128,7 @@ class altarEpic : public altarTwin {
   void setGetNum(int64_t count);
   std::string pityText() const { return pity_ ? pity_->getString() : std::string(); }
   bool pityHighlighted() const { return pityWhite_; }
+  engine::ui::Text* pityLabel() const { return pity_.get(); }
   const std::string& tenButtonTexture() const { return tenTexture_; }
 
  protected:

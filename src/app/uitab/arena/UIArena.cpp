@@ -155,6 +155,9 @@ std::shared_ptr<ui::Text> UIArena::labelIn(const char* panel, float size, Color3
   t->setAnchorPoint({0, 0.5f});
   if (host) {
     t->setPosition(0, host->getContentSize().height / 2);
+    // A longer figure or translation is drawn smaller rather than into the
+    // strip beside it.
+    t->setFitWidth(host->getContentSize().width);
     host->addChild(t, 2);
   }
   return t;

@@ -15,6 +15,7 @@
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/common/touchInfo/itemInfo.h"
@@ -50,13 +51,12 @@ void TowerBoxOpenInfo::doInit(Done callback) {
 void TowerBoxOpenInfo::createTitle() {
   auto* plate = titleImg();
   if (!plate) return;
-  const Size p = plate->getContentSize();
   LabelParams tp;
   tp.text = getLangTxt("获得统计");
   tp.size = kTitleSize;
   auto title = MyLabel::newOutline(tp);
   title->setName("title");
-  title->setPosition(p.width / 2, p.height / 2);
+  MyLabel::centreOn(*title, *plate);
   plate->addChild(title, 1);
 }
 

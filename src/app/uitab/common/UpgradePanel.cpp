@@ -250,15 +250,21 @@ UpgradePanel2::UpgradePanel2(float width, std::string titlePath, std::string lig
 }
 
 void UpgradePanel2::createUI(const std::string& titlePath, const std::string& lightPath) {
-  auto plate = picture(kPlate, {0.5f, 0.5f});
-  const Size ps = plate->getContentSize();
+  // The plate is stretched to the panels' size: the quality-up panel's five
+  // rows, the card beside them and the unlocked skill under them stand on
+  // it, above the confirm button.
+  plate_ = picture(kPlate, {0.5f, 0.5f});
+  plate_->setScale9Enabled(true);
+  plate_->ignoreContentAdaptWithSize(false);
+  plate_->setContentSize(kPlateSize);
+  const Size ps = plate_->getContentSize();
   auto dim = ui::Layout::create();
   dim->setBackGroundColor({0, 0, 0});
   dim->setBackGroundColorOpacity(180);
   dim->setContentSize(ps);
   dim->setAnchorPoint({0.5f, 0.5f});
   addChild(dim);
-  addChild(plate, 1);
+  addChild(plate_, 1);
   auto title = titleOf(titlePath, lightPath);
   title->setPosition(0, ps.height / 2 + 10);
   addChild(title, 3);

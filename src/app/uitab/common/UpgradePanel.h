@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
 namespace orv::app {
@@ -101,6 +102,7 @@ class UpgradePanel : public engine::ui::Layout {
 class UpgradePanel2 : public engine::ui::Layout {
  public:
   static constexpr const char* kPlate = "res/uitab/uiSpeIns/textures/bg_1.png";
+  static constexpr engine::Size kPlateSize{600, 540};
   UpgradePanel2(float width, std::string titlePath, std::string lightPath);
   const char* typeName() const override { return "UpgradePanel2"; }
 
@@ -116,11 +118,13 @@ class UpgradePanel2 : public engine::ui::Layout {
   float width() const { return width_; }
   engine::ui::Layout& contentLayout() { return *contentLayout_; }
   NineEnabledButton& confirmBtn() { return *confirmBtn_; }
+  engine::ui::ImageView& plate() { return *plate_; }
 
  private:
   void createUI(const std::string& titlePath, const std::string& lightPath);
 
   float width_;
+  std::shared_ptr<engine::ui::ImageView> plate_;
   std::shared_ptr<engine::ui::Layout> contentLayout_;
   std::shared_ptr<NineEnabledButton> confirmBtn_;
   std::function<void()> confirmEvent_;

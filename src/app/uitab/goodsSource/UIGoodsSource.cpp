@@ -142,14 +142,17 @@ std::shared_ptr<explainIcon> explainIcon::create(int64_t id, const std::string& 
   auto lab = specialLabel::create(p);
   lab->setName("name");
   lab->enableShadow(Color4B{0, 0, 0, 255}, {2, -2});
+  // A long name (an English one) is drawn smaller rather than past the
+  // header's right side.
+  lab->lab().setFitWidth(h->getContentSize().width - kNameX);
   lab->setIcon(id);
   lab->setAnchorPoint({0, 0.5f});
-  lab->setPosition(90, 62);
+  lab->setPosition(kNameX, 62);
   h->addChild(lab);
   h->num_ = MyLabel::newOutline("", 18);
   h->num_->setName("num");
   h->num_->setAnchorPoint({0, 0.5f});
-  h->num_->setPosition(90, 28);
+  h->num_->setPosition(kNameX, 28);
   h->addChild(h->num_);
   h->refreshNum();
   if (ObjNotificationM) {

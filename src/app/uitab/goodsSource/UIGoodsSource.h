@@ -46,6 +46,8 @@ class UITitle : public UIBaseTitle {
 // The item header: icon, name and "数量：" the count held.
 class explainIcon : public engine::ui::Layout {
  public:
+  // Where the name and the count begin, right of the icon.
+  static constexpr float kNameX = 90;
   explicit explainIcon(int64_t id);
   static std::shared_ptr<explainIcon> create(int64_t id, const std::string& name);
   const char* typeName() const override { return "goodsSource::explainIcon"; }

@@ -36,7 +36,7 @@ namespace {
 // power line, the list and the description rise by kNoHoleRise).
 constexpr float kHolesY = 395, kPowerY = 362, kSeparatorY = 343, kListTop = 335, kListH = 125, kGemListH = 34;
 constexpr float kWarningY = 95, kButtonY = 40, kRowH = 28, kRightColumnX = 235;
-constexpr float kWarningMargin = 12;
+constexpr float kWarningMargin = 12, kDescGap = 4;
 constexpr const char* kDisabledSkin = "res/common/texture/button/btn_0.png";
 
 std::shared_ptr<ui::Text> cardText(Node& parent, float size, Color3B colour, Vec2 at, Vec2 anchor = {0, 0.5f}) {
@@ -349,7 +349,14 @@ void EquipInfoPanel::placeUpper() {
   list_->setContentSize({kWidth - 40, height});
   list_->setPosition(20, top);
   if (growthTitle_) cardSetY(*growthTitle_, top + 4);
-  if (desc_) desc_->setPosition(10, top - height - 10);
+  if (desc_) {
+    // The description hangs under the list down to the notice's line at
+    // most: a longer one scrolls in its plate instead of running over the
+    // notice and the buttons.
+    const float descTop = top - height - 10;
+    desc_->setPosition(10, descTop);
+    desc_->fitHeight(descTop - (kWarningY + warning_->getLineHeight() / 2 + kDescGap));
+  }
 }
 
 // ---- buttons ----

@@ -1,5 +1,7 @@
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
@@ -177,7 +179,7 @@ void infoDesc::build(int64_t goodsId) {
   labDesc_ = MyLabel::create(p1);
   labDesc_->setMaxLineWidth(wrap_);
   labDesc_->setAnchorPoint({0, 0});
-  const float textH = labDesc_->getContentSize().height;
+  textH_ = labDesc_->getContentSize().height;
 
   LabelParams p2;
   p2.text = second;
@@ -186,10 +188,6 @@ void infoDesc::build(int64_t goodsId) {
   labDesc2_ = MyLabel::create(p2);
   labDesc2_->setMaxLineWidth(wrap_);
   labDesc2_->setAnchorPoint({0, 0});
-  const float text2H = labDesc2_->getContentSize().height;
-
-  const float plateH = textH + 10;
-  setContentSize({listW, plateH + text2H + 6});
   labDesc2_->setPosition(5, 0);
   addChild(labDesc2_);
 
@@ -198,21 +196,39 @@ void infoDesc::build(int64_t goodsId) {
   plate.x = 10;
   plate.y = 10;
   plate.width = listW;
-  plate.height = plateH;
-  auto bg = NineEnabledImageView::create(plate);
-  bg->setPosition(listW / 2, text2H + 6 + plateH / 2);
-  addChild(bg);
+  plate.height = textH_ + 10;
+  plate_ = NineEnabledImageView::create(plate);
+  addChild(plate_);
 
-  auto list = ui::ListView::create();
-  list->setDirection(ui::ScrollView::Direction::Vertical);
-  list->setBounceEnabled(true);
-  list->setContentSize({listW, textH});
-  list->setPosition(5, text2H + 6 + 5);
+  list_ = ui::ListView::create();
+  list_->setDirection(ui::ScrollView::Direction::Vertical);
+  list_->setBounceEnabled(true);
   auto holder = ui::Layout::create();
-  holder->setContentSize({wrap_, textH});
+  holder->setContentSize({wrap_, textH_});
   holder->addChild(labDesc_);
-  list->pushBackCustomItem(holder);
-  addChild(list, 1);
+  list_->setContentSize({listW, textH_});
+  list_->pushBackCustomItem(holder);
+  addChild(list_, 1);
+  arrange(textH_);
+}
+
+void infoDesc::arrange(float listH) {
+  const float listW = kListW + (wrap_ - kWrap);
+  const float text2H = labDesc2_->getContentSize().height;
+  const float plateH = listH + 10;
+  setContentSize({listW, plateH + text2H + 6});
+  plate_->setContentSize({listW, plateH});
+  plate_->setPosition(listW / 2, text2H + 6 + plateH / 2);
+  list_->setContentSize({listW, listH});
+  list_->setPosition(5, text2H + 6 + 5);
+  list_->jumpToTop();
+}
+
+void infoDesc::fitHeight(float height) {
+  const float text2H = labDesc2_->getContentSize().height;
+  const float line = labDesc_->getLineHeight();
+  const float room = height - (text2H + 6 + 10);
+  arrange(std::clamp(room, std::min(line, textH_), textH_));
 }
 
 }  // namespace orv::app

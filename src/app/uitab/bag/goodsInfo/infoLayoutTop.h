@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
@@ -70,11 +72,20 @@ class infoDesc : public engine::ui::Layout {
   engine::ui::Text* labDesc() const { return labDesc_.get(); }
   engine::ui::Text* labDesc2() const { return labDesc2_.get(); }
   float wrapWidth() const { return wrap_; }
+  // Keeps the block within `height` where its place is short: the first
+  // text's plate gets what the second text leaves (a line at least) and its
+  // list scrolls the rest. The block never grows past its texts' height.
+  void fitHeight(float height);
 
  private:
   void build(int64_t goodsId);
+  // Places the plate, the list `listH` high and the second text under them.
+  void arrange(float listH);
   float wrap_;
+  float textH_ = 0;
   std::shared_ptr<engine::ui::Text> labDesc_, labDesc2_;
+  std::shared_ptr<engine::ui::ImageView> plate_;
+  std::shared_ptr<engine::ui::ListView> list_;
 };
 
 // The colon-ended caption: the looked-up text followed by the colon of the
