@@ -1,5 +1,7 @@
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 
+#include <algorithm>
+
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/uitab/common/prompt/textureProp.h"
@@ -52,10 +54,17 @@ void LineupDB::doViewInit(const std::string& message, engine::NodePtr iconRow) {
   virtualInit();
   // The label's top 10 below the text box's top, centred in it as the
   // dialog placed it: English lines wrap within the box's own width.
-  text().setPosition(text().getPosition().x, kAreaHeight - 10);
+  const float textTop = kAreaHeight - kTextTopGap;
+  text().setPosition(text().getPosition().x, textTop);
   if (iconRow) {
-    iconRow->setScale(0.85f);
-    iconRow->setPosition(kAreaWidth / 2 - 235, -12);
+    // The row stands on the box's floor and reaches up to the last line: a
+    // message of more lines (the English one wraps to three) draws the
+    // icons smaller rather than under the words.
+    const float rowH = iconRow->getContentSize().height;
+    const float room = textTop - text().getHeight() - kRowGap - kRowFloorY;
+    const float scale = rowH > 0 ? std::clamp(room / rowH, kRowMinScale, kRowScale) : kRowScale;
+    iconRow->setScale(scale);
+    iconRow->setPosition(kAreaWidth / 2 - kRowLeft * scale / kRowScale, kRowFloorY);
     txtBg()->addChild(iconRow);
   }
 }
