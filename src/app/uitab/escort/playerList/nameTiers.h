@@ -55,17 +55,16 @@ inline std::vector<int> stackNames(const std::vector<NameSpan>& names, int tiers
     return names[a].x - names[a].halfWidth < names[b].x - names[b].halfWidth;
   });
   std::vector<int> out(n, 0);
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = order[k];
+  std::vector<bool> placed(n, false);
+  for (const size_t i : order) {
     std::vector<int> taken(static_cast<size_t>(std::max(1, tiers)), 0);
     bool nearAny = false;
     for (size_t j = 0; j < n; ++j) {
       if (j == i || !namesNear(names[i], names[j])) continue;
       nearAny = true;
-      const bool placed = std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k), j) !=
-                          order.begin() + static_cast<std::ptrdiff_t>(k);
-      if (placed) ++taken[static_cast<size_t>(out[j])];
+      if (placed[j]) ++taken[static_cast<size_t>(out[j])];
     }
+    placed[i] = true;
     const int own = names[i].tier;
     if (nearAny && own >= 0 && own < tiers && taken[static_cast<size_t>(own)] == 0) {
       out[i] = own;
