@@ -418,9 +418,11 @@ TEST_F(LineupModel, TheWarningsLinesAndTheLineUpsIconsEachHaveTheirOwnRoom) {
     std::vector<engine::Rect> levels;
     forEachText(*row, [&](const engine::ui::Text& t) { levels.push_back(orv::test::worldBox(t)); });
     ASSERT_EQ(levels.size(), 4u);
-    const engine::Rect rowBox = orv::test::worldBox(*row);
+    const engine::Rect rowBox = orv::test::worldBox(*row), plate = orv::test::worldBox(*db->txtBg());
+    EXPECT_NEAR(row->getScale(), LineupDB::kRowScale, 1e-6) << "the icons keep their size";
     forEachText(db->text(), [&](const engine::ui::Text& t) {
       const engine::Rect line = orv::test::worldBox(t);
+      EXPECT_LE(line.maxY(), plate.maxY()) << t.getString();
       EXPECT_GE(line.minY(), rowBox.maxY()) << t.getString();
       for (const engine::Rect& level : levels) EXPECT_GE(line.minY(), level.maxY()) << t.getString();
     });

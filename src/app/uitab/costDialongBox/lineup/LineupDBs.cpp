@@ -1,7 +1,5 @@
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 
-#include <algorithm>
-
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/uitab/common/prompt/textureProp.h"
@@ -54,19 +52,22 @@ void LineupDB::doViewInit(const std::string& message, engine::NodePtr iconRow) {
   virtualInit();
   // The label's top 10 below the text box's top, centred in it as the
   // dialog placed it: English lines wrap within the box's own width.
-  const float textTop = kAreaHeight - kTextTopGap;
-  text().setPosition(text().getPosition().x, textTop);
+  float textTop = kAreaHeight - kTextTopGap;
   if (iconRow) {
-    // The row stands on the box's floor and reaches up to the last line: a
-    // message of more lines (the English one wraps to three) draws the
-    // icons smaller rather than under the words.
-    const float rowH = iconRow->getContentSize().height;
-    const float room = textTop - text().getHeight() - kRowGap - kRowFloorY;
-    const float scale = rowH > 0 ? std::clamp(room / rowH, kRowMinScale, kRowScale) : kRowScale;
-    iconRow->setScale(scale);
-    iconRow->setPosition(kAreaWidth / 2 - kRowLeft * scale / kRowScale, kRowFloorY);
+    // The row stands on the box's floor; a message of more lines than the
+    // room above it holds (the English one wraps to three) makes the box
+    // taller rather than run its last line over the icons.
+    const float rowTop = kRowFloorY + iconRow->getContentSize().height * kRowScale + kRowGap;
+    const float lacking = rowTop + text().getHeight() - textTop;
+    if (lacking > 0) {
+      growArea(lacking);
+      textTop += lacking;
+    }
+    iconRow->setScale(kRowScale);
+    iconRow->setPosition(kAreaWidth / 2 - kRowLeft, kRowFloorY);
     txtBg()->addChild(iconRow);
   }
+  text().setPosition(text().getPosition().x, textTop);
 }
 
 std::shared_ptr<LineupUseMcryDB> LineupUseMcryDB::create(std::function<void()> openFn, std::function<void()> closeFn,
