@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "app/escort/EscortRoadsHost.h"
 #include "app/models/escort/EscortModel.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::escort_roads_test {
 namespace {
@@ -263,6 +265,73 @@ TEST_F(EscortPlayerListRoads, RecordsThatDoNotReadAreNotPlacedAndARepeatedOwnerI
   // A list that is no list changes nothing, even as a whole refresh.
   r.updatePlayer(Json{{"PlayerID", 5}}, 0);
   EXPECT_EQ(r.shownCount(), 1);
+}
+
+// The names on a road that are drawn over one another.
+std::vector<std::string> namesOverNames(const EscortPlayerList& r, int road) {
+  std::vector<std::string> out;
+  const auto& items = r.roadItems(road);
+  for (size_t i = 0; i < items.size(); ++i)
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      const engine::Rect a = orv::test::worldBox(*items[i]->nameLabel());
+      const engine::Rect b = orv::test::worldBox(*items[j]->nameLabel());
+      const engine::Rect x = a.intersection(b);
+      if (x.size.width > 0 && x.size.height > 0)
+        out.push_back(items[i]->caravan().Nickname + " over " + items[j]->caravan().Nickname);
+    }
+  return out;
+}
+
+Json named(Json record, const char* name) {
+  record["Nickname"] = name;
+  return record;
+}
+
+TEST_F(EscortPlayerListRoads, NamesOfCaravansSideBySideOrPassingAreStackedAndComeDownWhenApart) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> names;
+  };
+  const Case cases[] = {
+      {"letters", {"Rosalind", "Dunmore", "Elowen", "Kestrel", "Gideon", "Ingrid", "Quenby", "Hollis", "Perrin",
+                   "Nettle", "Sorrel"}},
+      {"Chinese", {"苏轻寒", "欧阳长风", "林晚", "慕容流云", "白露", "司马青衫", "叶知秋", "上官飞燕", "顾北辰", "花无缺",
+                   "东方既白"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EscortPlayerList& r = makeRoads();
+    // Side by side: legendary caravans half-way take slots 12 down to 2, 50 apart.
+    for (size_t i = 0; i < c.names.size(); ++i)
+      r.updatePlayer(list({named(halfWay(1300 + static_cast<int64_t>(i)), c.names[i])}), 1);
+    ASSERT_EQ(r.legendCount(), static_cast<int>(c.names.size()));
+    runFor(0.5, 0.1);
+    EXPECT_EQ(namesOverNames(r, EscortPlayerList::kLegendRoad), std::vector<std::string>{});
+
+    // Passing: on the front road a fresh quick caravan catches up with one
+    // half-way through a long journey, passes it and draws away.
+    r.updatePlayer(list({named(caravan(1400, 1, 500, 1000), c.names[0])}), 1);
+    r.updatePlayer(list({caravan(1401, 1, 0, 1000)}), 1);
+    r.updatePlayer(list({caravan(1402, 1, 0, 1000)}), 1);
+    r.updatePlayer(list({named(caravan(1403, 2, 0, 200), c.names[1])}), 1);
+    ASSERT_NE(item(1400), nullptr);
+    ASSERT_NE(item(1403), nullptr);
+    ASSERT_EQ(item(1400)->getRoadIdx(), item(1403)->getRoadIdx());
+    ASSERT_LT(item(1403)->getItemX(), item(1400)->getItemX());
+    bool lifted = false;
+    for (int step = 0; step < 190 && item(1403); ++step) {
+      runFor(1, 0.25);
+      EXPECT_EQ(namesOverNames(r, item(1400)->getRoadIdx()), std::vector<std::string>{}) << "at " << step + 1 << " s";
+      lifted = lifted || item(1400)->nameTier() > 0 || item(1403)->nameTier() > 0;
+    }
+    EXPECT_TRUE(lifted) << "the two met";
+    ASSERT_NE(item(1403), nullptr);
+    EXPECT_GT(item(1403)->getItemX(), item(1400)->getItemX() + 200) << "passed and away";
+    EXPECT_EQ(item(1400)->nameTier(), 0);
+    EXPECT_EQ(item(1403)->nameTier(), 0);
+    r.onExit();
+    roads.reset();
+  }
 }
 
 TEST_F(EscortPlayerListRoads, NoMoveOrLoadReachesARemovedCaravan) {

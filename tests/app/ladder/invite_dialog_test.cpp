@@ -16,6 +16,7 @@
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "support/ChineseText.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::invite_dialog_test {
 namespace {
@@ -165,6 +166,38 @@ TEST_F(InviteDialog, APlayerWithoutANameIsShownByHisId) {
   EXPECT_EQ(d->player().playerID().getString(), "ID:4242");
   EXPECT_EQ(d->player().lv().getString(), "9");
   EXPECT_EQ(d->player().unionLab().getString(), "");
+}
+
+TEST_F(InviteDialog, TheCardsLinesStayInTheCardAndTheCardOnTheBoard) {
+  struct Case {
+    const char* what;
+    InviterCard card;
+  };
+  const Case cases[] = {
+      {"a short name", InviterCard{48213, 3, 31, "Brisk", std::string("Ashfold")}},
+      {"sixteen Chinese characters", InviterCard{48213, 3, 31, "一二三四五六七八九十一二三四五六", std::nullopt}},
+      {"sixteen wide letters", InviterCard{48213, 3, 31, "WWWWWWWWWWWWWWWW", std::string("MMMMMMMMMMMMMMMM")}},
+  };
+  for (const char* lang : {"cn", "en"}) {
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(lang) + ": " + c.what);
+      auto d = open();
+      d->initBeFight(c.card);
+      const engine::Rect card = orv::test::worldBox(d->player()), board = orv::test::worldBox(d->board());
+      EXPECT_LE(card.maxX(), board.maxX());
+      for (engine::ui::Text* line : {&d->player().name(), &d->player().playerID(), &d->player().unionLab()}) {
+        if (line->getString().empty()) continue;
+        const engine::Rect box = orv::test::worldBox(*line);
+        EXPECT_GE(box.minX(), card.minX()) << line->getString();
+        EXPECT_LE(box.maxX(), card.maxX()) << line->getString();
+      }
+      d->closeSelf();
+      seconds(0.5);
+    }
+  }
 }
 
 TEST_F(InviteDialog, AcceptingStopsTheCountAndBothButtonsUntilTheOwnerCloses) {

@@ -398,6 +398,39 @@ TEST_F(LineupModel, TheWarningsReadAsSentencesInEnglishWithTheQuestionOnItsOwnLi
   }
 }
 
+TEST_F(LineupModel, TheWarningsLinesAndTheLineUpsIconsEachHaveTheirOwnRoom) {
+  roster({1, 2, 3, 4, 5, 6});
+  for (const char* lang : {"cn", "en"}) {
+    SCOPED_TRACE(lang);
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    saved(FMT_WORLDBOSS_CHLG_INS, {readySlot(1), readySlot(2), readySlot(3), readySlot(4)});
+    auto m = model(FMT_WORLDBOSS_CHLG_INS);
+    m->eventMap.notFull = [&m] { m->launchNotFull(); };
+    m->numWaring();
+    runFor(0.4);
+    auto* db = findIn<LineupDB>(layer());
+    ASSERT_NE(db, nullptr);
+    auto* row = findIn<fmtIcon>(*db);
+    ASSERT_NE(row, nullptr);
+    // The icons' level numbers are what the last line stood over.
+    std::vector<engine::Rect> levels;
+    forEachText(*row, [&](const engine::ui::Text& t) { levels.push_back(orv::test::worldBox(t)); });
+    ASSERT_EQ(levels.size(), 4u);
+    const engine::Rect rowBox = orv::test::worldBox(*row), plate = orv::test::worldBox(*db->txtBg());
+    EXPECT_NEAR(row->getScale(), LineupDB::kRowScale, 1e-6) << "the icons keep their size";
+    forEachText(db->text(), [&](const engine::ui::Text& t) {
+      const engine::Rect line = orv::test::worldBox(t);
+      EXPECT_LE(line.maxY(), plate.maxY()) << t.getString();
+      EXPECT_GE(line.minY(), rowBox.maxY()) << t.getString();
+      for (const engine::Rect& level : levels) EXPECT_GE(line.minY(), level.maxY()) << t.getString();
+    });
+    tapButton(db->cBtn());
+    runFor(0.4);
+  }
+}
+
 TEST_F(LineupModel, AWarningReachesTheOpenScreenAsItsEvent) {
   lineupWaring::post(lineupWaring::emptyArenaDefence());
   ASSERT_EQ(posted.size(), 1u);

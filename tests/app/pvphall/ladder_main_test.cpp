@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "native/DeviceZone.h"
 #include "native/QzDateTime.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::ladder_main_test {
 namespace {
@@ -322,6 +323,30 @@ TEST_F(LadderMainPanel, TheOpeningFillsSeasonScoreRewardsAndStanding) {
   EXPECT_EQ(s.strongText(2), props::laddersectiongradeprop().getProp(5, 2)->Desc.pick());
   EXPECT_EQ(s.strongText(3), "2");
   EXPECT_EQ(s.strongText(5), "12");
+}
+
+TEST_F(LadderMainPanel, TheSeasonDatesStayOnTheirPlateInBothLanguages) {
+  // Two-digit months, days and hours: the longest the dates are written.
+  Json reply = mainOpening();
+  reply["SeasonST"] = mainAt(2016, 12, 25, 19, 7);
+  reply["SeasonET"] = mainAt(2017, 11, 28, 21, 30);
+  for (const char* lang : {"cn", "en"}) {
+    SCOPED_TRACE(lang);
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    ladderMainScreen& s = open(reply);
+    auto* plate = hall->panel->seekByName("war_bg");
+    ASSERT_NE(plate, nullptr);
+    const engine::ui::Text* dates = nullptr;
+    for (const auto& c : plate->getChildren())
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(c.get()); t && t->getString() == s.warText(1)) dates = t;
+    ASSERT_NE(dates, nullptr) << s.warText(1);
+    const engine::Rect box = orv::test::worldBox(*dates), room = orv::test::worldBox(*plate);
+    EXPECT_GE(box.minX(), room.minX()) << s.warText(1);
+    EXPECT_LE(box.maxX(), room.maxX()) << s.warText(1);
+    closeAll();
+  }
 }
 
 TEST_F(LadderMainPanel, ScoreChangeAndEmblemFollowTheStanding) {

@@ -4,12 +4,14 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/guide/GuideM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/common/text/BaseLabel.h"
 #include "app/uitab/common/text/CustomListLabel.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::screens_test {
 namespace {
@@ -95,7 +97,7 @@ TEST_F(ChatTicker, ANewLineSlidesInBesideTheButtonAndTheOldOneSlidesOut) {
   EXPECT_EQ(first[0]->getLocalZOrder(), -10);
   const float h = dynamic_cast<CustomListLabel&>(*first[0]).getHeight();
   ASSERT_GT(h, 0);
-  EXPECT_FLOAT_EQ(first[0]->getPosition().x, w);
+  EXPECT_FLOAT_EQ(first[0]->getPosition().x, w + UIChatMenuController::kLineGap);
   EXPECT_FLOAT_EQ(first[0]->getPosition().y, -(h + 15));
   const auto runs = runsOf(first[0]);
   ASSERT_GE(runs.size(), 3u);
@@ -122,6 +124,36 @@ TEST_F(ChatTicker, ANewLineSlidesInBesideTheButtonAndTheOldOneSlidesOut) {
   EXPECT_EQ(left[0], both[1]);
   EXPECT_EQ(first[0]->getParent(), nullptr);
   EXPECT_EQ(bar->msgData()->MsgIdx, 8);
+}
+
+TEST_F(ChatTicker, TheLineStandsClearOfTheButtonBesideItFromItsChannelTagOn) {
+  for (const char* lang : {"cn", "en"}) {
+    SCOPED_TRACE(lang);
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    auto bar = mount();
+    auto* button = bar->uiC()->getWidget()->seekByName(UIChatMenuController::kButtonName);
+    ASSERT_NE(button, nullptr);
+    bar->onGetMsg(line(7, "Aster", "hello there"));
+    runFor(0.55);
+    auto shown = bar->lineWidgets();
+    ASSERT_EQ(shown.size(), 1u);
+    auto* text = dynamic_cast<CustomListLabel*>(shown[0].get());
+    ASSERT_NE(text, nullptr);
+    const engine::Rect face = orv::test::worldBox(*button);
+    ASSERT_FALSE(text->childs().empty());
+    for (const auto& placed : text->childs()) {
+      auto* piece = dynamic_cast<BaseLabel*>(placed.node.get());
+      if (!piece) continue;
+      // Every run, the channel tag first, starts a few points right of the
+      // button's face: the line is beside the button, not on its edge.
+      const engine::Rect run = orv::test::worldBox(*piece);
+      EXPECT_GE(run.minX(), face.maxX() + UIChatMenuController::kLineGap - 0.01f) << piece->getString();
+    }
+    ScenesM->destroyCCSUI(barUi->getRealName());
+    barUi.reset();
+  }
 }
 
 TEST_F(ChatTicker, AReplayShareEmptiesTheTickerAndASystemLineShowsItsRunsInTheirColours) {

@@ -179,13 +179,15 @@ void UIChatMenuController::onGetMsg(const ChatChannelMsg& line) {
 
   const float h = text->getHeight();
   const float w = buttonSize_.width;
+  const float x = w + kLineGap;
   button->addChild(text, kLineZ);
-  text->setPosition({w, -(h + kLineRise)});
+  text->setPosition({x, -(h + kLineRise)});
+  // The plate still starts under the button's middle.
   const Size own = bg->getContentSize();
-  bg->setContentSize({kLineWidth - text->roomLeft() + kBgPad + w / 2, h + 2 * kBgPad});
-  bg->setPosition({-w / 2, kBgPad});
+  bg->setContentSize({kLineWidth - text->roomLeft() + kBgPad + w / 2 + kLineGap, h + 2 * kBgPad});
+  bg->setPosition({-(w / 2 + kLineGap), kBgPad});
   bg->setCapInsets(Rect(kBgPad, kBgPad, std::max(0.0f, own.width - 2 * kBgPad), std::max(0.0f, own.height - 2 * kBgPad)));
-  text->runAction(MoveTo::create(kShowHideSecs, {w, h + kLineRise}));
+  text->runAction(MoveTo::create(kShowHideSecs, {x, h + kLineRise}));
   msgArr_.push_back(text);
 }
 

@@ -31,6 +31,9 @@ class UIChatMenuController : public UIController, public ChatConsumer {
   static constexpr double kShowHideSecs = 0.5;
   static constexpr float kSlideOutBy = 50;
   static constexpr float kLineWidth = 1000;
+  // The line begins this far right of the button: its channel tag reads as
+  // a caption beside the button, not as text run off the button's face.
+  static constexpr float kLineGap = 6;
   static constexpr float kFontSize = 20;
   static constexpr size_t kMaxShownChars = 60;
 

@@ -16,6 +16,8 @@ constexpr Color3B kDlgYellow{255, 255, 0};
 constexpr float kDlgLine1Y = 290, kDlgLine2Y = 250, kDlgCardY = 135, kDlgCountY = 105, kDlgButtonY = 45;
 constexpr float kDlgButtonW = 140, kDlgButtonH = 56;
 constexpr float kDlgCardX = 120;
+// The card's lines keep this far from the board's right edge.
+constexpr float kDlgCardRightMargin = 24;
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void UIImageMsg::build() {
 
   player_ = playerPanel::create();
   player_->setPosition(kDlgCardX, kDlgCardY);
+  player_->setLineRoom(kBoardW - kDlgCardX - kDlgCardRightMargin);
   player_->setVisible(false);
   board_->addChild(player_, 2);
 

@@ -147,11 +147,15 @@ void ladderMainScreen::build() {
     return t;
   };
   // A value after the caption of that name, or at the host's left without one.
+  // It keeps to the host's right edge: a long value (the season's two dates
+  // written out in Chinese) is drawn smaller rather than off the plate.
   auto after = [&](ui::Widget* host, const char* caption) {
     ui::Widget* cap = host ? host->seekByNameAs<ui::Widget>(caption) : nullptr;
     if (!cap) logError("ladderMainScreen: the layout lacks %s", caption);
     const float x = cap ? mainRightEdge(*cap) + kMainValueGap : 20;
-    return text(host, kMainLineSize, Color3B::white(), {x, cap ? cap->getPositionY() : 0});
+    auto value = text(host, kMainLineSize, Color3B::white(), {x, cap ? cap->getPositionY() : 0});
+    if (host) value->setFitWidth(std::max(1.0f, host->getContentSize().width - x - kMainValueGap));
+    return value;
   };
 
   ui::Widget* war = find("war_bg");

@@ -1,5 +1,7 @@
 #include "app/uitab/ladder/playerPanel.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/PortraitSkin.h"
@@ -101,11 +103,28 @@ void playerPanel::setNameLine(const std::string& text, float size, float x) {
   setPosX(*name_, x);
 }
 
+void playerPanel::setLineRoom(float width) {
+  lineRoom_ = std::max(0.0f, width);
+  holdLines();
+}
+
+void playerPanel::holdLines() {
+  float right = kSide;
+  for (auto* line : {name_.get(), playerID_.get(), union_.get()}) {
+    if (lineRoom_ > 0) line->setFitWidth(std::max(1.0f, lineRoom_ - line->getPositionX()));
+    if (!line->isVisible() || line->getString().empty()) continue;
+    const Size s = line->getContentSize();
+    right = std::max(right, line->getPositionX() + s.width * line->getScaleX() * (1 - line->getAnchorPoint().x));
+  }
+  setContentSize({right, kSide});
+}
+
 void playerPanel::init(const std::optional<PlayerCardInfo>& record) {
   if (!record) return;
   if (record->mid == 0) {
     bg_->setVisible(false);
     setNameLine(getLangTxt("暂无信息"), kNoInfoFontSize, 0);
+    holdLines();
     setTouchEnabled(false);
     return;
   }
@@ -123,6 +142,7 @@ void playerPanel::initReady(const std::optional<PlayerCardReady>& record) {
   if (!record->mid) {
     bg_->setVisible(false);
     setNameLine(getLangTxt("暂无信息"), kNoInfoFontSize, 0);
+    holdLines();
     return;
   }
   showHead(*record->mid, kReadyScale);
@@ -134,6 +154,7 @@ void playerPanel::initReady(const std::optional<PlayerCardReady>& record) {
   showLevel(record->lvl);
   setPosX(*union_, x);
   showUnion(record->unionName);
+  holdLines();
 }
 
 void playerPanel::initRecord(const PlayerCardLog& record) {
@@ -146,6 +167,7 @@ void playerPanel::initRecord(const PlayerCardLog& record) {
   setPosY(*name_, kSide * (0.5f + kRecordScale / 2) - kFontSize / 2);
   playerID_->setString("ID:" + std::to_string(record.id));
   setPosX(*playerID_, frameRight + 6);
+  holdLines();
 }
 
 }  // namespace orv::app

@@ -73,6 +73,9 @@ class playerPanel : public engine::ui::Layout {
   engine::ui::Text& unionLab() { return *union_; }
   engine::ui::ImageView& imgLvl() { return *imgLvl_; }
   engine::ui::Text& lv() { return *lv_; }
+  // The width from the card's left edge that its lines may take where the
+  // card is shown (0: no limit); a longer line is drawn smaller.
+  void setLineRoom(float width);
   bool hasCallBack() const { return static_cast<bool>(event_); }
   float w() const { return kSide; }
   float h() const { return kSide; }
@@ -83,12 +86,16 @@ class playerPanel : public engine::ui::Layout {
   void showLevel(int64_t lvl);
   void showUnion(const std::optional<std::string>& unionName);
   void setNameLine(const std::string& text, float size, float x);
+  // The card's box reaches to the end of its longest line: the lines stand
+  // beside the frame, so a box of the frame's size alone would cut them.
+  void holdLines();
   void onTap(engine::ui::TouchEventType type);
 
   std::shared_ptr<engine::ui::ImageView> bg_, icon_, imgLvl_;
   std::shared_ptr<engine::ui::Text> name_, union_;
   std::shared_ptr<engine::ui::Text> playerID_, lv_;
   std::function<void()> event_;
+  float lineRoom_ = 0;
 };
 
 using playerPanelPtr = std::shared_ptr<playerPanel>;

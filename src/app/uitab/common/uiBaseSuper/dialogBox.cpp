@@ -90,6 +90,15 @@ void dialogBoxNew::init(DialogParams params) {
   bg_->addChild(closeBtn_);
 }
 
+void dialogBoxNew::growArea(float dy) {
+  if (dy <= 0 || !bg_ || !txtBg_) return;
+  const engine::Size plate = bg_->getContentSize(), area = txtBg_->getContentSize();
+  bg_->setContentSize({plate.width, plate.height + dy});
+  txtBg_->setContentSize({area.width, area.height + dy});
+  txtBg_->setPosition(txtBg_->getPositionX(), txtBg_->getPositionY() + dy);
+  if (closeBtn_) closeBtn_->setPosition(closeBtn_->getPositionX(), closeBtn_->getPositionY() + dy);
+}
+
 uiCDialogBox::uiCDialogBox(std::optional<ScreenRef> uiC) : uiC_(std::move(uiC)) {}
 
 std::shared_ptr<uiCDialogBox> uiCDialogBox::create(std::optional<ScreenRef> uiC) {

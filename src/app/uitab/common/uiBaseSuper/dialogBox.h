@@ -44,6 +44,10 @@ class dialogBoxNew : public CenterLayout {
 
   // Builds and shows the dialog; called once, after the content is filled.
   void init(DialogParams params);
+  // Makes the text area and the plate `dy` taller after init: the area's
+  // top and the close button rise, the buttons stay at the plate's foot and
+  // the area's children keep their places from its bottom.
+  void growArea(float dy);
 
   NineEnabledImageView* bg() const { return bg_.get(); }
   NineEnabledImageView* txtBg() const { return txtBg_.get(); }

@@ -52,12 +52,22 @@ void LineupDB::doViewInit(const std::string& message, engine::NodePtr iconRow) {
   virtualInit();
   // The label's top 10 below the text box's top, centred in it as the
   // dialog placed it: English lines wrap within the box's own width.
-  text().setPosition(text().getPosition().x, kAreaHeight - 10);
+  float textTop = kAreaHeight - kTextTopGap;
   if (iconRow) {
-    iconRow->setScale(0.85f);
-    iconRow->setPosition(kAreaWidth / 2 - 235, -12);
+    // The row stands on the box's floor; a message of more lines than the
+    // room above it holds (the English one wraps to three) makes the box
+    // taller rather than run its last line over the icons.
+    const float rowTop = kRowFloorY + iconRow->getContentSize().height * kRowScale + kRowGap;
+    const float lacking = rowTop + text().getHeight() - textTop;
+    if (lacking > 0) {
+      growArea(lacking);
+      textTop += lacking;
+    }
+    iconRow->setScale(kRowScale);
+    iconRow->setPosition(kAreaWidth / 2 - kRowLeft, kRowFloorY);
     txtBg()->addChild(iconRow);
   }
+  text().setPosition(text().getPosition().x, textTop);
 }
 
 std::shared_ptr<LineupUseMcryDB> LineupUseMcryDB::create(std::function<void()> openFn, std::function<void()> closeFn,

@@ -17,6 +17,11 @@ class LineupDB : public ConfirmDB {
  public:
   // English lines wrap within the 400-wide text box, 10 clear of each side.
   static constexpr float kEnglishLen = 380;
+  // The icon row: its scale, where its bottom stands in the text box, its
+  // left end from the box's middle, and its clearance under the last line.
+  static constexpr float kRowScale = 0.85f;
+  static constexpr float kRowFloorY = -12, kRowLeft = 235, kRowGap = 4;
+  static constexpr float kTextTopGap = 10;
   LineupDB(std::function<void()> openFn, std::function<void()> closeFn, std::weak_ptr<UIControl> uiC);
   // Built by doViewInit.
   static std::shared_ptr<LineupDB> create(std::function<void()> openFn, std::function<void()> closeFn,

@@ -242,6 +242,7 @@ void EscortPlayerList::place(const RoadCaravan& c, Choice at) {
   road.items.push_back(item);
   road.node->addChild(item, static_cast<int>(road.items.size()));
   item->doInit();
+  restackNames();
 }
 
 void EscortPlayerList::onArrive(int64_t playerId) {
@@ -263,6 +264,7 @@ void EscortPlayerList::removePlayer(int64_t playerId) {
   const int slot = item->getRoadPosIdx();
   if (slot >= 1 && slot <= slots_) road.taken[slot - 1] = false;
   item->doRemove();
+  restackNames();
 }
 
 void EscortPlayerList::reComputeAll() {
@@ -271,10 +273,29 @@ void EscortPlayerList::reComputeAll() {
   for (const Road& r : roads_) all.insert(all.end(), r.items.begin(), r.items.end());
   for (const auto& item : all)
     if (getItemByPlayerID(item->getPlayerID()).item == item.get()) item->updatePlayerMove();
+  restackNames();
+}
+
+void EscortPlayerList::restackNames() {
+  Road& host = roads_[0];
+  if (!host.node) return;
+  if (host.node->isScheduled(kStackKey)) host.node->unschedule(kStackKey);
+  std::optional<double> next;
+  for (Road& road : roads_) {
+    std::vector<NameSpan> names;
+    names.reserve(road.items.size());
+    for (const auto& item : road.items)
+      names.push_back({item->getItemX(), item->moveSpeed(), item->nameHalfWidth(), item->nameTier(), item->moveLeft()});
+    const std::vector<int> tiers = stackNames(names, kNameTiers);
+    for (size_t i = 0; i < tiers.size(); ++i) road.items[i]->setNameTier(tiers[i]);
+    if (auto at = nextNameChange(names); at && (!next || *at < *next)) next = at;
+  }
+  if (next) host.node->scheduleOnce(guarded(life_, [this](float) { restackNames(); }), *next, kStackKey);
 }
 
 void EscortPlayerList::onExit() {
   life_.reset();
+  if (roads_[0].node && roads_[0].node->isScheduled(kStackKey)) roads_[0].node->unschedule(kStackKey);
   for (Road& r : roads_) {
     for (const auto& item : r.items) item->doRemove();
     r.items.clear();

@@ -18,6 +18,7 @@
 
 #include "app/UIControl.h"
 #include "app/uitab/escort/playerList/EscortPlayerListItem.h"
+#include "app/uitab/escort/playerList/nameTiers.h"
 #include "base/LifeToken.h"
 #include "base/Random.h"
 #include "engine/ui/Layout.h"
@@ -34,6 +35,9 @@ class EscortPlayerList {
   static constexpr float kRoadHeight = 3;
   static constexpr float kSlotSpacing = 50;
   static constexpr float kBackScale = 0.85f, kFrontScale = 1.15f;
+  // The heights a road's names are stacked at while caravans pass each other.
+  static constexpr int kNameTiers = 3;
+  static constexpr const char* kStackKey = "escortNameStack";
 
   // A caravan found on the roads: its road (1 to 4) and place in that road's list.
   struct Found {
@@ -110,6 +114,9 @@ class EscortPlayerList {
   void place(const RoadCaravan& c, Choice at);
   void onArrive(int64_t playerId);
   void openTarget(const nlohmann::json& record);
+  // Stacks each road's names for where the caravans are now and waits for
+  // the next moment that two of them come near or part.
+  void restackNames();
   bool isOwn(int64_t playerId) const;
 
   std::weak_ptr<UIControl> uiC_;

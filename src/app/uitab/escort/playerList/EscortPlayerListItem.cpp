@@ -1,6 +1,7 @@
 #include "app/uitab/escort/playerList/EscortPlayerListItem.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/TimeEventM.h"
@@ -28,6 +29,7 @@ constexpr int64_t kRoadsMaxTravel = INT32_MAX;
 // The touchable body of a caravan at scale 1 (the animations are drawn to it).
 constexpr float kCaravanBodyW = 110, kCaravanBodyH = 80;
 constexpr int kCaravanMoveTag = 0x65736d;  // the caravan's one move
+constexpr int kNameGlideTag = 0x65736e;    // a name's glide to its tier
 
 }  // namespace
 
@@ -89,6 +91,7 @@ void EscortPlayerListItem::build() {
   // bottom centre stands on the road).
   const float centreX = kCaravanBodyW * s / 2;
   const float nameY = legend ? kLegendNameY : kNameY;
+  nameY_ = nameY;
   LabelParams lp;
   lp.text = p_.caravan.Nickname;
   lp.size = kNameSize;
@@ -181,6 +184,7 @@ void EscortPlayerListItem::updatePlayerMove() {
   arrived_ = false;
   setPosition(static_cast<float>(x), 0);
   moveSecs_ = static_cast<double>(total - elapsed);
+  speed_ = static_cast<float>((static_cast<double>(endX) - x) / moveSecs_);
   auto move = engine::Sequence::create(engine::MoveTo::create(moveSecs_, {endX, 0}),
                                        engine::CallFunc::create(guarded(life_, [this] {
                                          moveSecs_ = 0;
@@ -191,6 +195,27 @@ void EscortPlayerListItem::updatePlayerMove() {
 }
 
 bool EscortPlayerListItem::moving() const { return static_cast<bool>(getActionByTag(kCaravanMoveTag)); }
+
+float EscortPlayerListItem::nameHalfWidth() const { return touch_ ? touch_->getContentSize().width / 2 : 0; }
+
+double EscortPlayerListItem::moveLeft() const {
+  if (!moving() || speed_ <= 0) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, static_cast<double>(p_.roadWidth - getPositionX()) / speed_);
+}
+
+void EscortPlayerListItem::setNameTier(int tier) {
+  if (tier == tier_ || removed_) return;
+  tier_ = tier;
+  const float lift = touch_ ? touch_->getContentSize().height : 0;
+  const float y = nameY_ + static_cast<float>(tier) * lift;
+  for (engine::Node* n : {name_.get(), plate_.get(), static_cast<engine::Node*>(touch_.get())}) {
+    if (!n) continue;
+    n->stopAllActionsByTag(kNameGlideTag);
+    auto glide = engine::MoveTo::create(kTierGlideSecs, {n->getPositionX(), y});
+    glide->setTag(kNameGlideTag);
+    n->runAction(std::move(glide));
+  }
+}
 
 void EscortPlayerListItem::arrive() {
   setPosition(p_.roadWidth, 0);

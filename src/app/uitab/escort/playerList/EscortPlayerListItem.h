@@ -48,6 +48,9 @@ class EscortPlayerListItem : public engine::ui::Layout {
   static constexpr float kNameSize = 20, kNameOutline = 1.5f;
   static constexpr float kNameY = 90, kLegendNameY = 105, kLegendDrop = 20;
   static constexpr float kPlatePadW = 16, kPlatePadH = 8;
+  // A lifted name stands one name room (its touch area's height) higher per
+  // tier, gliding there in this time.
+  static constexpr double kTierGlideSecs = 0.2;
   static constexpr const char* kMoveKey = "escortCaravanMove";
   static constexpr const char* kLoadKey = "escortCaravanLoad";
 
@@ -77,6 +80,16 @@ class EscortPlayerListItem : public engine::ui::Layout {
   void updatePlayerMove();
   // Stops the motion and takes the picture off the road.
   void doRemove();
+
+  // The name's tier among its road's names (0: at its own height).
+  void setNameTier(int tier);
+  int nameTier() const { return tier_; }
+  // Half the width of the name's room (the plate, and the touch area that
+  // every name has) and the caravan's speed along the road now.
+  float nameHalfWidth() const;
+  float moveSpeed() const { return moving() ? speed_ : 0.0f; }
+  // Seconds until the running move ends (none running: never).
+  double moveLeft() const;
 
   int64_t getPlayerID() const { return p_.caravan.PlayerID; }
   int getRoadIdx() const { return p_.roadIdx; }
@@ -110,6 +123,9 @@ class EscortPlayerListItem : public engine::ui::Layout {
   float startX_ = 0;
   int64_t startTime_ = 0, endTime_ = 0;
   double moveSecs_ = 0;
+  float speed_ = 0;
+  float nameY_ = 0;
+  int tier_ = 0;
   bool arrived_ = false;
   bool removed_ = false;
   std::shared_ptr<MyArm> arm_;
