@@ -3,6 +3,7 @@
 // the first prices, and the start request half a second after the layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/privateShop/ShopPanelsHost.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/privateShop/ShopKinds.h"
 #include "app/uitab/privateShop/priShopDialongBox.h"
 #include "app/uitab/privateShop/priShopLoading.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::shop_dialogs_test {
 namespace {
@@ -124,6 +127,57 @@ TEST_F(ShopDialogs, TheTextNamesTheShopThePriceTheCountAndTheActivityGoodsKept) 
     d->removeFromParent();
   }
   EXPECT_EQ(priShopDialongBox::create(nullptr, nullptr, host, 9), nullptr);
+}
+
+// The lines a node draws, itself and below.
+void boxTexts(engine::Node& n, std::vector<engine::ui::Text*>& out) {
+  if (auto* t = dynamic_cast<engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t);
+  for (const auto& c : n.getChildren()) boxTexts(*c, out);
+}
+
+// The refresh box's text in either language stays in its framed area above
+// the buttons, drawn smaller when its lines are taller than the area: the
+// English activity sentence pushed the count's line over the cancel title.
+TEST_F(ShopDialogs, TheTextStaysInItsAreaAboveTheButtons) {
+  struct Case {
+    const char* language;
+    int type;
+    int activityOnSale;
+  };
+  const Case cases[] = {{"cn", priShop::SHOP_MYSTERY, 1},
+                        {"cn", priShop::SHOP_HEROCHIP, 0},
+                        {"en", priShop::SHOP_MYSTERY, 1},
+                        {"en", priShop::SHOP_MYSTERY, 0},
+                        {"en", priShop::SHOP_HEROCHIP, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.type) + " " + std::to_string(c.activityOnSale));
+    BuildConfig config;
+    config.ORVANE_LANGUAGE = c.language;
+    ScopedBuildConfig scoped(config);
+    merchant(c.activityOnSale, 12);
+    auto d = box(c.type);
+    ASSERT_NE(d, nullptr);
+    settle(0.5);
+    const engine::Rect area = orv::test::worldBox(*d->txtBg());
+    std::vector<engine::ui::Text*> lines, titles;
+    boxTexts(d->text(), lines);
+    boxTexts(*d->sBtn(), titles);
+    boxTexts(*d->cBtn(), titles);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_GE(titles.size(), 2u);
+    for (auto* line : lines) {
+      const engine::Rect b = orv::test::worldBox(*line);
+      EXPECT_GE(b.minY(), area.minY()) << line->getString();
+      EXPECT_LE(b.maxY(), area.maxY()) << line->getString();
+      EXPECT_GE(b.minX(), area.minX()) << line->getString();
+      EXPECT_LE(b.maxX(), area.maxX()) << line->getString();
+      for (auto* title : titles) {
+        const engine::Rect x = b.intersection(orv::test::worldBox(*title));
+        EXPECT_FALSE(x.size.width > 0 && x.size.height > 0) << line->getString() << " over " << title->getString();
+      }
+    }
+    d->removeFromParent();
+  }
 }
 
 class ShopGuardLoading : public ShopDialogs {
