@@ -4,6 +4,7 @@
 // which notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,13 +13,16 @@
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/assist/AssistItem.h"
 #include "app/uitab/mine/assist/UIAssistMineController.h"
 #include "app/uitab/mine/assist/uiAssist.h"
+#include "app/uitab/mine/mineInfo/mineInfoBase.h"
 #include "app/uitab/mine/selectHeroPanel/mineOfferItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_assist_test {
 namespace {
@@ -217,6 +221,55 @@ TEST_F(AssistList, TheAssistScreenOpensOneNoticePerLossAndNoneForAnotherSlotOrIt
   frame();
   EXPECT_TRUE(weak.expired());
   EXPECT_FALSE(mineM->getAssistTime());
+}
+
+// The lines a node draws, itself and below, while shown.
+void assistTexts(engine::Node& n, std::vector<engine::ui::Text*>& out) {
+  if (!n.isVisible()) return;
+  if (auto* t = dynamic_cast<engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t);
+  for (const auto& c : n.getChildren()) assistTexts(*c, out);
+}
+
+// The names over the slots' flags stay below the income block in the page's
+// corner, in either language, a long name too: the discoverer's name stood
+// over the output rate's title.
+TEST_F(AssistList, TheFlagsNamesStayClearOfTheIncomeBlock) {
+  auto cross = [](const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect x = a.intersection(b);
+    return x.size.width >= 3 && x.size.height >= 0.4f * std::min(a.size.height, b.size.height);
+  };
+  for (const char* language : {"cn", "en"}) {
+    for (const char* name : {"Moss", "Wanderer of the Northern Wastes"}) {
+      SCOPED_TRACE(std::string(language) + ": " + name);
+      BuildConfig c;
+      c.ORVANE_LANGUAGE = language;
+      ScopedBuildConfig scoped(c);
+      Json mine =
+          mineInfo(1, {position(0, 700, serverNow(-60), 5), position(1, 702, serverNow(-30), 5), position(2, 0, 0, 0)});
+      mine["MinePLst"][0]["PlayerIf"]["Nickname"] = name;
+      auto ui = UIAssistMineController::open(mine);
+      ASSERT_TRUE(ui);
+      frame();
+      auto* assist = dynamic_cast<UIAssistMineController*>(ui->getControler());
+      ASSERT_TRUE(assist);
+      auto* page = dynamic_cast<mineUi::mineInfoBase*>(assist->page());
+      ASSERT_TRUE(page);
+      engine::Node* income = page->seekByName("income_layer");
+      ASSERT_TRUE(income && income->isVisible());
+      std::vector<engine::ui::Text*> block, flags;
+      assistTexts(*income, block);
+      ASSERT_FALSE(block.empty());
+      for (int pos = 0; pos < mineUi::mineInfoBase::kSlots; ++pos)
+        if (auto* slot = page->slotWidget(pos)) assistTexts(*slot, flags);
+      ASSERT_FALSE(flags.empty());
+      for (auto* flagText : flags)
+        for (auto* line : block)
+          EXPECT_FALSE(cross(orv::test::worldBox(*flagText), orv::test::worldBox(*line)))
+              << flagText->getString() << " over " << line->getString();
+      if (ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
+      frame();
+    }
+  }
 }
 
 TEST_F(AssistList, TheJoinBoardsOfferGoesToTheAssistScreensOwnPanel) {
