@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <vector>
 
 #include "app/MenuM.h"
@@ -30,6 +29,7 @@
 #include "app/uitab/vip/uiTouchGold.h"
 #include "support/LogCapture.h"
 #include "support/CampaignProgress.h"
+#include "support/DrawnTexts.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::models_test {
@@ -241,12 +241,6 @@ TEST_F(PurchaseDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
   }
 }
 
-// The lines a node draws, itself and below.
-void dialogTexts(engine::Node& n, std::vector<engine::ui::Text*>& out) {
-  if (auto* t = dynamic_cast<engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t);
-  for (const auto& c : n.getChildren()) dialogTexts(*c, out);
-}
-
 // A notice's body in either language stays in its framed area above the
 // buttons, drawn smaller when its lines are taller than the area: the
 // English footer's last line stood over the cancel button's title.
@@ -273,9 +267,9 @@ TEST_F(PurchaseDialogs, TheNoticesBodiesStayInTheirAreaAboveTheButtons) {
       ASSERT_TRUE(notice.txtBg() && notice.sBtn() && notice.cBtn());
       const engine::Rect area = orv::test::worldBox(*notice.txtBg());
       std::vector<engine::ui::Text*> body, titles;
-      dialogTexts(notice.text(), body);
-      dialogTexts(*notice.sBtn(), titles);
-      dialogTexts(*notice.cBtn(), titles);
+      orv::test::shownTexts(notice.text(), body);
+      orv::test::shownTexts(*notice.sBtn(), titles);
+      orv::test::shownTexts(*notice.cBtn(), titles);
       ASSERT_FALSE(body.empty());
       ASSERT_GE(titles.size(), 2u);
       for (auto* line : body) {
@@ -284,10 +278,9 @@ TEST_F(PurchaseDialogs, TheNoticesBodiesStayInTheirAreaAboveTheButtons) {
         EXPECT_LE(box.maxY(), area.maxY()) << line->getString();
         EXPECT_GE(box.minX(), area.minX()) << line->getString();
         EXPECT_LE(box.maxX(), area.maxX()) << line->getString();
-        for (auto* title : titles) {
-          const engine::Rect x = box.intersection(orv::test::worldBox(*title));
-          EXPECT_FALSE(x.size.width > 0 && x.size.height > 0) << line->getString() << " over " << title->getString();
-        }
+        for (auto* title : titles)
+          EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*title)))
+              << line->getString() << " over " << title->getString();
       }
       notice.removeFromParent();
     }

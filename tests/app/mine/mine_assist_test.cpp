@@ -4,7 +4,6 @@
 // which notice.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,6 +21,7 @@
 #include "app/uitab/mine/mineInfo/mineInfoBase.h"
 #include "app/uitab/mine/selectHeroPanel/mineOfferItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
+#include "support/DrawnTexts.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::mine_assist_test {
@@ -223,21 +223,10 @@ TEST_F(AssistList, TheAssistScreenOpensOneNoticePerLossAndNoneForAnotherSlotOrIt
   EXPECT_FALSE(mineM->getAssistTime());
 }
 
-// The lines a node draws, itself and below, while shown.
-void assistTexts(engine::Node& n, std::vector<engine::ui::Text*>& out) {
-  if (!n.isVisible()) return;
-  if (auto* t = dynamic_cast<engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t);
-  for (const auto& c : n.getChildren()) assistTexts(*c, out);
-}
-
 // The names over the slots' flags stay below the income block in the page's
 // corner, in either language, a long name too: the discoverer's name stood
 // over the output rate's title.
 TEST_F(AssistList, TheFlagsNamesStayClearOfTheIncomeBlock) {
-  auto cross = [](const engine::Rect& a, const engine::Rect& b) {
-    const engine::Rect x = a.intersection(b);
-    return x.size.width >= 3 && x.size.height >= 0.4f * std::min(a.size.height, b.size.height);
-  };
   for (const char* language : {"cn", "en"}) {
     for (const char* name : {"Moss", "Wanderer of the Northern Wastes"}) {
       SCOPED_TRACE(std::string(language) + ": " + name);
@@ -257,14 +246,14 @@ TEST_F(AssistList, TheFlagsNamesStayClearOfTheIncomeBlock) {
       engine::Node* income = page->seekByName("income_layer");
       ASSERT_TRUE(income && income->isVisible());
       std::vector<engine::ui::Text*> block, flags;
-      assistTexts(*income, block);
+      orv::test::shownTexts(*income, block);
       ASSERT_FALSE(block.empty());
       for (int pos = 0; pos < mineUi::mineInfoBase::kSlots; ++pos)
-        if (auto* slot = page->slotWidget(pos)) assistTexts(*slot, flags);
+        if (auto* slot = page->slotWidget(pos)) orv::test::shownTexts(*slot, flags);
       ASSERT_FALSE(flags.empty());
       for (auto* flagText : flags)
         for (auto* line : block)
-          EXPECT_FALSE(cross(orv::test::worldBox(*flagText), orv::test::worldBox(*line)))
+          EXPECT_FALSE(orv::test::textsCross(orv::test::worldBox(*flagText), orv::test::worldBox(*line)))
               << flagText->getString() << " over " << line->getString();
       if (ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
       frame();

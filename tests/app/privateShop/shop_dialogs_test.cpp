@@ -3,7 +3,6 @@
 // the first prices, and the start request half a second after the layer.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "app/uitab/privateShop/priShopDialongBox.h"
 #include "app/uitab/privateShop/priShopLoading.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "support/DrawnTexts.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::shop_dialogs_test {
@@ -129,12 +129,6 @@ TEST_F(ShopDialogs, TheTextNamesTheShopThePriceTheCountAndTheActivityGoodsKept) 
   EXPECT_EQ(priShopDialongBox::create(nullptr, nullptr, host, 9), nullptr);
 }
 
-// The lines a node draws, itself and below.
-void boxTexts(engine::Node& n, std::vector<engine::ui::Text*>& out) {
-  if (auto* t = dynamic_cast<engine::ui::Text*>(&n); t && !t->getString().empty()) out.push_back(t);
-  for (const auto& c : n.getChildren()) boxTexts(*c, out);
-}
-
 // The refresh box's text in either language stays in its framed area above
 // the buttons, drawn smaller when its lines are taller than the area: the
 // English activity sentence pushed the count's line over the cancel title.
@@ -160,9 +154,9 @@ TEST_F(ShopDialogs, TheTextStaysInItsAreaAboveTheButtons) {
     settle(0.5);
     const engine::Rect area = orv::test::worldBox(*d->txtBg());
     std::vector<engine::ui::Text*> lines, titles;
-    boxTexts(d->text(), lines);
-    boxTexts(*d->sBtn(), titles);
-    boxTexts(*d->cBtn(), titles);
+    orv::test::shownTexts(d->text(), lines);
+    orv::test::shownTexts(*d->sBtn(), titles);
+    orv::test::shownTexts(*d->cBtn(), titles);
     ASSERT_FALSE(lines.empty());
     ASSERT_GE(titles.size(), 2u);
     for (auto* line : lines) {
@@ -171,10 +165,9 @@ TEST_F(ShopDialogs, TheTextStaysInItsAreaAboveTheButtons) {
       EXPECT_LE(b.maxY(), area.maxY()) << line->getString();
       EXPECT_GE(b.minX(), area.minX()) << line->getString();
       EXPECT_LE(b.maxX(), area.maxX()) << line->getString();
-      for (auto* title : titles) {
-        const engine::Rect x = b.intersection(orv::test::worldBox(*title));
-        EXPECT_FALSE(x.size.width > 0 && x.size.height > 0) << line->getString() << " over " << title->getString();
-      }
+      for (auto* title : titles)
+        EXPECT_FALSE(orv::test::textsCross(b, orv::test::worldBox(*title)))
+            << line->getString() << " over " << title->getString();
     }
     d->removeFromParent();
   }

@@ -4,7 +4,6 @@
 // and the buy box's confirm.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "app/uitab/privateShop/uiPrivateShopController.h"
 #include "app/uitab/shop/base/baseItem.h"
 #include "platform/FileSystem.h"
+#include "support/DrawnTexts.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -262,13 +262,6 @@ TEST_F(goodsItemTest, SoldOutStaysAndTheCoverDarkensOnTop) {
   EXPECT_EQ(item->getLocalZOrder(), 130);
 }
 
-// Two drawn texts one over the other, as a reader sees them: crossing by
-// more than a sliver across and by 40 % of the lower one's height.
-bool goodsTextsCross(const engine::Rect& a, const engine::Rect& b) {
-  const engine::Rect x = a.intersection(b);
-  return x.size.width >= 3 && x.size.height >= 0.4f * std::min(a.size.height, b.size.height);
-}
-
 // The development world's twelve goods on the carousel (one of them an
 // activity's at a discount), each in turn in front, in both languages: every name within its card, no name over
 // another card's, and a discount's tag never over its card's name.
@@ -317,11 +310,11 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
         EXPECT_GE(nameBox.minX(), cardBox.minX()) << name;
         EXPECT_LE(nameBox.maxX(), cardBox.maxX()) << name;
         if (card.disTag() && card.disTag()->isVisible()) {
-          EXPECT_FALSE(goodsTextsCross(orv::test::worldBox(*card.disLabel()), nameBox))
+          EXPECT_FALSE(orv::test::textsCross(orv::test::worldBox(*card.disLabel()), nameBox))
               << card.disLabel()->getString() << " over " << name;
         }
         for (size_t j = i + 1; j < cards.size(); ++j)
-          EXPECT_FALSE(goodsTextsCross(nameBox, orv::test::worldBox(*cards[j]->nameLabel())))
+          EXPECT_FALSE(orv::test::textsCross(nameBox, orv::test::worldBox(*cards[j]->nameLabel())))
               << name << " and " << cards[j]->nameLabel()->getString();
       }
       carousel->removeSelf();

@@ -5,7 +5,6 @@
 // the panel closed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "app/privateShop/ShopPanelsHost.h"
 #include "app/uitab/privateShop/record/privateShopRecord.h"
 #include "base/Random.h"
+#include "support/DrawnTexts.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -231,10 +231,6 @@ TEST_F(ShopRecordPanel, TheNamesKeepClearOfTheChallengeWord) {
       {"cn", "北境荒原的流浪者", 0, ""},
       {"cn", "苔", 600, "东门守望者之王"},
   };
-  auto cross = [](const engine::Rect& a, const engine::Rect& b) {
-    const engine::Rect x = a.intersection(b);
-    return x.size.width >= 3 && x.size.height >= 0.4f * std::min(a.size.height, b.size.height);
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + ": " + c.attacker);
     BuildConfig config;
@@ -251,7 +247,7 @@ TEST_F(ShopRecordPanel, TheNamesKeepClearOfTheChallengeWord) {
     const engine::Rect word = orv::test::worldBox(row->desc());
     for (engine::ui::Text* name : {&row->ourName(), &row->enemyName()}) {
       const engine::Rect box = orv::test::worldBox(*name);
-      EXPECT_FALSE(cross(box, word)) << name->getString() << " over " << row->desc().getString();
+      EXPECT_FALSE(orv::test::textsCross(box, word)) << name->getString() << " over " << row->desc().getString();
       EXPECT_GE(box.minX(), strip.minX()) << name->getString();
       EXPECT_LE(box.maxX(), strip.maxX()) << name->getString();
     }

@@ -9,14 +9,15 @@
 #include "app/common/GameplayConstants.h"
 #include "app/config/BuildConfig.h"
 #include "app/props/callerprop.h"
-#include "app/props/heroprop.h"
 #include "app/props/core/ShippedTable.h"
+#include "app/props/heroprop.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/actorIcon/ColorFrame.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "engine/core/Director.h"
 #include "engine/resources/TextureCache.h"
+#include "support/DrawnTexts.h"
 #include "support/WorldBox.h"
 
 namespace orv::app {
@@ -226,10 +227,6 @@ TEST_F(PortraitTest, TheRecommendedWordKeepsToTheCornerOfAFallenPortrait) {
     }
     return engine::Rect(x0, y0, x1 - x0, y1 - y0);
   };
-  auto cross = [](const engine::Rect& a, const engine::Rect& b) {
-    const engine::Rect x = a.intersection(b);
-    return x.size.width >= 3 && x.size.height >= 0.4f * std::min(a.size.height, b.size.height);
-  };
   for (const char* language : {"cn", "en"}) {
     SCOPED_TRACE(language);
     BuildConfig c;
@@ -248,8 +245,8 @@ TEST_F(PortraitTest, TheRecommendedWordKeepsToTheCornerOfAFallenPortrait) {
     EXPECT_GE(box.minX(), portrait.minX()) << word.getString();
     EXPECT_LE(box.maxX(), portrait.maxX()) << word.getString();
     EXPECT_LE(box.maxY(), portrait.maxY()) << word.getString();
-    EXPECT_FALSE(cross(box, orv::test::worldBox(*icon->deadLabel()))) << icon->deadLabel()->getString();
-    EXPECT_FALSE(cross(box, orv::test::worldBox(*icon->uiMap().lvl))) << icon->uiMap().lvl->getString();
+    EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*icon->deadLabel()))) << icon->deadLabel()->getString();
+    EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*icon->uiMap().lvl))) << icon->uiMap().lvl->getString();
   }
 }
 
