@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
@@ -27,6 +29,8 @@
 #include "app/uitab/vip/uiTouchGold.h"
 #include "support/LogCapture.h"
 #include "support/CampaignProgress.h"
+#include "support/DrawnTexts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -234,6 +238,52 @@ TEST_F(PurchaseDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
     auto notice = c.make();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->shownText(), c.text() + footer);
+  }
+}
+
+// A notice's body in either language stays in its framed area above the
+// buttons, drawn smaller when its lines are taller than the area: the
+// English footer's last line stood over the cancel button's title.
+TEST_F(PurchaseDialogs, TheNoticesBodiesStayInTheirAreaAboveTheButtons) {
+  CostM->setData(EVF_BuyVit, 2, now());
+  CostM->setData(EVF_BuyRobNum, 3, now());
+  CostM->setData(EVF_HelpBattleNum, 4, now());
+  const std::vector<std::function<std::shared_ptr<costVipDB>()>> notices = {
+      [] { return costRobMax::create(); },
+      [] { return costHellpBattleMax::create(); },
+      [] { return costEscortMax::create(); },
+      [] { return costVitMax::create(); },
+      [] { return heroInsDB::create(2, 2); },
+      [] { return sweepVip::create(1, 4); },
+      [] { return costResetHeroInxMax::create(2, 2); },
+  };
+  for (const char* language : {"cn", "en"}) {
+    BuildConfig config;
+    config.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(config);
+    for (size_t i = 0; i < notices.size(); ++i) {
+      SCOPED_TRACE(std::string(language) + ", notice " + std::to_string(i));
+      auto& notice = show(notices[i]());
+      ASSERT_TRUE(notice.txtBg() && notice.sBtn() && notice.cBtn());
+      const engine::Rect area = orv::test::worldBox(*notice.txtBg());
+      std::vector<engine::ui::Text*> body, titles;
+      orv::test::shownTexts(notice.text(), body);
+      orv::test::shownTexts(*notice.sBtn(), titles);
+      orv::test::shownTexts(*notice.cBtn(), titles);
+      ASSERT_FALSE(body.empty());
+      ASSERT_GE(titles.size(), 2u);
+      for (auto* line : body) {
+        const engine::Rect box = orv::test::worldBox(*line);
+        EXPECT_GE(box.minY(), area.minY()) << line->getString();
+        EXPECT_LE(box.maxY(), area.maxY()) << line->getString();
+        EXPECT_GE(box.minX(), area.minX()) << line->getString();
+        EXPECT_LE(box.maxX(), area.maxX()) << line->getString();
+        for (auto* title : titles)
+          EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*title)))
+              << line->getString() << " over " << title->getString();
+      }
+      notice.removeFromParent();
+    }
   }
 }
 

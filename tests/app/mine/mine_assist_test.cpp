@@ -12,13 +12,17 @@
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/assist/AssistItem.h"
 #include "app/uitab/mine/assist/UIAssistMineController.h"
 #include "app/uitab/mine/assist/uiAssist.h"
+#include "app/uitab/mine/mineInfo/mineInfoBase.h"
 #include "app/uitab/mine/selectHeroPanel/mineOfferItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
+#include "support/DrawnTexts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_assist_test {
 namespace {
@@ -217,6 +221,44 @@ TEST_F(AssistList, TheAssistScreenOpensOneNoticePerLossAndNoneForAnotherSlotOrIt
   frame();
   EXPECT_TRUE(weak.expired());
   EXPECT_FALSE(mineM->getAssistTime());
+}
+
+// The names over the slots' flags stay below the income block in the page's
+// corner, in either language, a long name too: the discoverer's name stood
+// over the output rate's title.
+TEST_F(AssistList, TheFlagsNamesStayClearOfTheIncomeBlock) {
+  for (const char* language : {"cn", "en"}) {
+    for (const char* name : {"Moss", "Wanderer of the Northern Wastes"}) {
+      SCOPED_TRACE(std::string(language) + ": " + name);
+      BuildConfig c;
+      c.ORVANE_LANGUAGE = language;
+      ScopedBuildConfig scoped(c);
+      Json mine =
+          mineInfo(1, {position(0, 700, serverNow(-60), 5), position(1, 702, serverNow(-30), 5), position(2, 0, 0, 0)});
+      mine["MinePLst"][0]["PlayerIf"]["Nickname"] = name;
+      auto ui = UIAssistMineController::open(mine);
+      ASSERT_TRUE(ui);
+      frame();
+      auto* assist = dynamic_cast<UIAssistMineController*>(ui->getControler());
+      ASSERT_TRUE(assist);
+      auto* page = dynamic_cast<mineUi::mineInfoBase*>(assist->page());
+      ASSERT_TRUE(page);
+      engine::Node* income = page->seekByName("income_layer");
+      ASSERT_TRUE(income && income->isVisible());
+      std::vector<engine::ui::Text*> block, flags;
+      orv::test::shownTexts(*income, block);
+      ASSERT_FALSE(block.empty());
+      for (int pos = 0; pos < mineUi::mineInfoBase::kSlots; ++pos)
+        if (auto* slot = page->slotWidget(pos)) orv::test::shownTexts(*slot, flags);
+      ASSERT_FALSE(flags.empty());
+      for (auto* flagText : flags)
+        for (auto* line : block)
+          EXPECT_FALSE(orv::test::textsCross(orv::test::worldBox(*flagText), orv::test::worldBox(*line)))
+              << flagText->getString() << " over " << line->getString();
+      if (ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
+      frame();
+    }
+  }
 }
 
 TEST_F(AssistList, TheJoinBoardsOfferGoesToTheAssistScreensOwnPanel) {

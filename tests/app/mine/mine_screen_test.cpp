@@ -11,6 +11,7 @@
 #include "app/uitab/mine/mineMain.h"
 #include "app/uitab/mine/selectHeroPanel/selectMine.h"
 #include "engine/input/TouchListener.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_screen_test {
 namespace {
@@ -263,6 +264,27 @@ TEST_F(UIMineControllerTest, NoDeferredWorkReachesAClosedScreen) {
   ObjNotificationM->postEvent(REMOVE_PLUNDER_MINE);
   settle(11);
   EXPECT_EQ(mineM->getMnum(), 2);
+}
+
+// The energy count stands inside its point between the icon and the plus,
+// a longer count drawn smaller; from the point's middle it ran past its end.
+TEST_F(UIMineControllerTest, TheEnergyCountStaysWithinItsPoint) {
+  fill(block());
+  open();
+  auto* point = controller->layoutRoot()->seekByName(mineUi::UIMineController::kEnergyPoint);
+  ASSERT_TRUE(point);
+  ASSERT_EQ(point->getChildren().size(), 1u);
+  const auto* label = dynamic_cast<const engine::ui::Text*>(point->getChildren()[0].get());
+  ASSERT_TRUE(label);
+  for (int64_t energy : {int64_t{0}, int64_t{12}, int64_t{30}, int64_t{123456}}) {
+    SCOPED_TRACE(energy);
+    mineM->setEnergyState(energy, std::nullopt, std::nullopt);
+    ObjNotificationM->postEvent(MINE_ENERGY_UPDATE);
+    ASSERT_EQ(controller->energyText(), std::to_string(energy) + "/30");
+    const engine::Rect box = orv::test::worldBox(*point), text = orv::test::worldBox(*label);
+    EXPECT_GE(text.minX(), box.minX());
+    EXPECT_LE(text.maxX(), box.maxX());
+  }
 }
 
 }  // namespace

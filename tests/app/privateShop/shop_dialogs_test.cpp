@@ -10,12 +10,15 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/privateShop/ShopPanelsHost.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/privateShop/ShopKinds.h"
 #include "app/uitab/privateShop/priShopDialongBox.h"
 #include "app/uitab/privateShop/priShopLoading.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "support/DrawnTexts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::shop_dialogs_test {
 namespace {
@@ -124,6 +127,50 @@ TEST_F(ShopDialogs, TheTextNamesTheShopThePriceTheCountAndTheActivityGoodsKept) 
     d->removeFromParent();
   }
   EXPECT_EQ(priShopDialongBox::create(nullptr, nullptr, host, 9), nullptr);
+}
+
+// The refresh box's text in either language stays in its framed area above
+// the buttons, drawn smaller when its lines are taller than the area: the
+// English activity sentence pushed the count's line over the cancel title.
+TEST_F(ShopDialogs, TheTextStaysInItsAreaAboveTheButtons) {
+  struct Case {
+    const char* language;
+    int type;
+    int activityOnSale;
+  };
+  const Case cases[] = {{"cn", priShop::SHOP_MYSTERY, 1},
+                        {"cn", priShop::SHOP_HEROCHIP, 0},
+                        {"en", priShop::SHOP_MYSTERY, 1},
+                        {"en", priShop::SHOP_MYSTERY, 0},
+                        {"en", priShop::SHOP_HEROCHIP, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.type) + " " + std::to_string(c.activityOnSale));
+    BuildConfig config;
+    config.ORVANE_LANGUAGE = c.language;
+    ScopedBuildConfig scoped(config);
+    merchant(c.activityOnSale, 12);
+    auto d = box(c.type);
+    ASSERT_NE(d, nullptr);
+    settle(0.5);
+    const engine::Rect area = orv::test::worldBox(*d->txtBg());
+    std::vector<engine::ui::Text*> lines, titles;
+    orv::test::shownTexts(d->text(), lines);
+    orv::test::shownTexts(*d->sBtn(), titles);
+    orv::test::shownTexts(*d->cBtn(), titles);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_GE(titles.size(), 2u);
+    for (auto* line : lines) {
+      const engine::Rect b = orv::test::worldBox(*line);
+      EXPECT_GE(b.minY(), area.minY()) << line->getString();
+      EXPECT_LE(b.maxY(), area.maxY()) << line->getString();
+      EXPECT_GE(b.minX(), area.minX()) << line->getString();
+      EXPECT_LE(b.maxX(), area.maxX()) << line->getString();
+      for (auto* title : titles)
+        EXPECT_FALSE(orv::test::textsCross(b, orv::test::worldBox(*title)))
+            << line->getString() << " over " << title->getString();
+    }
+    d->removeFromParent();
+  }
 }
 
 class ShopGuardLoading : public ShopDialogs {

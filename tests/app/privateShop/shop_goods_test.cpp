@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PrivateShopFixture.h"
 #include "app/config/BuildConfig.h"
@@ -17,9 +18,12 @@
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/privateShop/goodsItem/buy.h"
 #include "app/uitab/privateShop/goodsItem/goodsItem.h"
+#include "app/uitab/privateShop/uiPrivateShopController.h"
 #include "app/uitab/shop/base/baseItem.h"
 #include "platform/FileSystem.h"
+#include "support/DrawnTexts.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::priShop::shop_goods_test {
 namespace {
@@ -256,6 +260,67 @@ TEST_F(goodsItemTest, SoldOutStaysAndTheCoverDarkensOnTop) {
   EXPECT_EQ(item->black(), cover);
   EXPECT_EQ(item->black()->getOpacity(), 0);
   EXPECT_EQ(item->getLocalZOrder(), 130);
+}
+
+// The development world's twelve goods on the carousel (one of them an
+// activity's at a discount), each in turn in front, in both languages: every name within its card, no name over
+// another card's, and a discount's tag never over its card's name.
+TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndTheTags) {
+  const std::vector<ShopCell> world = {goodsCell(2, 1),
+                                       goodsCell(14, 1, 0.9),
+                                       goodsCell(26, 1),
+                                       goodsCell(30004, 1),
+                                       goodsCell(12001, 1, 0.8),
+                                       goodsCell(38, 1),
+                                       goodsCell(3, 1),
+                                       goodsCell(30005, 1),
+                                       goodsCell(27, 1),
+                                       goodsCell(15, 1),
+                                       goodsCell(30006, 1, 0.75, 1, 1),
+                                       goodsCell(50, 1)};
+  using Screen = uiPrivateShopController;
+  for (const char* language : {"cn", "en"}) {
+    BuildConfig c;
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    for (size_t front = 0; front < world.size(); ++front) {
+      SCOPED_TRACE(std::string(language) + ", in front: goods " + std::to_string(world[front].ID));
+      auto panel = engine::Node::create();
+      scene->addChild(panel);
+      std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
+      std::vector<std::shared_ptr<EllipseItem>> items;
+      // The carousel's last item stands in front.
+      for (size_t i = 1; i <= world.size(); ++i) {
+        auto card = ellipseGoodsItem::create(world[(front + i) % world.size()], static_cast<int>(i), SHOP_MYSTERY,
+                                             goodsViewer(false, false));
+        ASSERT_TRUE(card);
+        panel->addChild(card);
+        cards.push_back(card);
+        items.push_back(card);
+      }
+      auto carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy,
+                                                 Screen::kCarouselW, Screen::kCarouselH, panel);
+      carousel->setItem(items);
+      ASSERT_EQ(cards.back()->cell().ID, world[front].ID);
+      for (size_t i = 0; i < cards.size(); ++i) {
+        const ellipseGoodsItem& card = *cards[i];
+        ASSERT_TRUE(card.nameLabel());
+        const std::string& name = card.nameLabel()->getString();
+        const engine::Rect cardBox = orv::test::worldBox(card), nameBox = orv::test::worldBox(*card.nameLabel());
+        EXPECT_GE(nameBox.minX(), cardBox.minX()) << name;
+        EXPECT_LE(nameBox.maxX(), cardBox.maxX()) << name;
+        if (card.disTag() && card.disTag()->isVisible()) {
+          EXPECT_FALSE(orv::test::textsCross(orv::test::worldBox(*card.disLabel()), nameBox))
+              << card.disLabel()->getString() << " over " << name;
+        }
+        for (size_t j = i + 1; j < cards.size(); ++j)
+          EXPECT_FALSE(orv::test::textsCross(nameBox, orv::test::worldBox(*cards[j]->nameLabel())))
+              << name << " and " << cards[j]->nameLabel()->getString();
+      }
+      carousel->removeSelf();
+      panel->removeFromParent();
+    }
+  }
 }
 
 TEST_F(goodsItemTest, ChoosingACellPostsItsBuyEvent) {

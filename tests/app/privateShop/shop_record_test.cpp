@@ -11,10 +11,13 @@
 #include "app/BattleM.h"
 #include "app/GameDataM.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/privateShop/ShopPanelsHost.h"
 #include "app/uitab/privateShop/record/privateShopRecord.h"
 #include "base/Random.h"
+#include "support/DrawnTexts.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::shop_record_test {
 namespace {
@@ -209,6 +212,47 @@ TEST_F(ShopRecordPanel, TheSidesOfARowByKindAndTheAttackersResult) {
     EXPECT_EQ(row->replayInfo()->BLIdx, serverAt(-60));
     EXPECT_GE(row->noteType(), 1);
     EXPECT_LE(row->noteType(), 62);
+  }
+}
+
+// The names and the word between them share the row's strip in either
+// language: each stays on the strip and off the word, a long one drawn
+// smaller. The English word and the guard's English name once crossed.
+TEST_F(ShopRecordPanel, TheNamesKeepClearOfTheChallengeWord) {
+  struct Case {
+    const char* language;
+    const char* attacker;
+    int64_t guard;  // 0: the merchant's guard
+    const char* guardName;
+  };
+  const Case cases[] = {
+      {"en", "Moss", 0, ""},
+      {"en", "Wanderer of the Northern Wastes", 600, "Keeper of the Eastern Gate"},
+      {"cn", "北境荒原的流浪者", 0, ""},
+      {"cn", "苔", 600, "东门守望者之王"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ": " + c.attacker);
+    BuildConfig config;
+    config.ORVANE_LANGUAGE = c.language;
+    ScopedBuildConfig scoped(config);
+    Json e = recPublic(1, serverAt(-60), 500, c.guard);
+    e["ChlgPIf"]["Nickname"] = c.attacker;
+    if (c.guard) e["BeChlgPIf"]["Nickname"] = c.guardName;
+    auto row = privateShopRecordItem::create();
+    ASSERT_TRUE(row->setData(shopReplies::readLogs(recReply(Json::array({e})))[0], ShopLogKind::Public));
+    layer().addChild(row);
+    ASSERT_TRUE(row->desc().getParent());
+    const engine::Rect strip = orv::test::worldBox(*row->desc().getParent());
+    const engine::Rect word = orv::test::worldBox(row->desc());
+    for (engine::ui::Text* name : {&row->ourName(), &row->enemyName()}) {
+      const engine::Rect box = orv::test::worldBox(*name);
+      EXPECT_FALSE(orv::test::textsCross(box, word)) << name->getString() << " over " << row->desc().getString();
+      EXPECT_GE(box.minX(), strip.minX()) << name->getString();
+      EXPECT_LE(box.maxX(), strip.maxX()) << name->getString();
+    }
+    EXPECT_EQ(row->desc().getString(), getLangTxt("挑战"));
+    row->removeFromParent();
   }
 }
 

@@ -4,16 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "app/common/GameplayConstants.h"
+#include "app/config/BuildConfig.h"
 #include "app/props/callerprop.h"
-#include "app/props/heroprop.h"
 #include "app/props/core/ShippedTable.h"
+#include "app/props/heroprop.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/actorIcon/ColorFrame.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "engine/core/Director.h"
 #include "engine/resources/TextureCache.h"
+#include "support/DrawnTexts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -205,6 +210,44 @@ TEST_F(PortraitTest, SelectionKeepsTheLineUpPlaceAndHidesTheBars) {
   for (auto& c : icon->getChildren()) tagged += c->getTag() == myActorIconPlus::kTopTag;
   EXPECT_EQ(tagged, 2);
   EXPECT_EQ(picture(icon->uiMap().keep->sign()), "res/uitab/uiMine/textures/keepMine.png");
+}
+
+// The recommended word lies slanted across the portrait's top-right corner:
+// in either language it keeps within the portrait and off the level and the
+// fallen mark. The English word, drawn whole, stood past the edge over both.
+TEST_F(PortraitTest, TheRecommendedWordKeepsToTheCornerOfAFallenPortrait) {
+  // The upright box the slanted word covers on the screen.
+  auto slantedBox = [](const engine::Node& n) {
+    const engine::Size s = n.getContentSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Vec2 c :
+         {engine::Vec2{0, 0}, engine::Vec2{s.width, 0}, engine::Vec2{0, s.height}, engine::Vec2{s.width, s.height}}) {
+      const engine::Vec2 w = n.convertToWorldSpace(c);
+      x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+  };
+  for (const char* language : {"cn", "en"}) {
+    SCOPED_TRACE(language);
+    BuildConfig c;
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    auto p = record(5, 3, "45");
+    p.hp = 0;
+    p.maxHp = 1000;
+    auto icon = myActorIconPlus::create(p);
+    icon->setPosition(300, 200);
+    icon->setScale(0.8f);
+    icon->setCommended();
+    ASSERT_TRUE(icon->uiMap().commended && icon->deadLabel() && icon->uiMap().lvl);
+    const engine::ui::Text& word = icon->uiMap().commended->label();
+    const engine::Rect portrait = orv::test::worldBox(*icon), box = slantedBox(word);
+    EXPECT_GE(box.minX(), portrait.minX()) << word.getString();
+    EXPECT_LE(box.maxX(), portrait.maxX()) << word.getString();
+    EXPECT_LE(box.maxY(), portrait.maxY()) << word.getString();
+    EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*icon->deadLabel()))) << icon->deadLabel()->getString();
+    EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*icon->uiMap().lvl))) << icon->uiMap().lvl->getString();
+  }
 }
 
 TEST_F(PortraitTest, SummonsAndMonstersShowTheirModel) {

@@ -230,6 +230,8 @@ void UIMineController::buildEnergy() {
   if (auto* point = mineNode(root, kEnergyPoint)) {
     energyLabel_ = ui::Text::create("", kFont, 22);
     const Size s = point->getContentSize();
+    // Centred on the point: from its middle the count ran past its right end.
+    energyLabel_->setAnchorPoint({0.5f, 0.5f});
     energyLabel_->setPosition(s.width / 2, s.height / 2);
     // The count stays between the icon and the plus.
     energyLabel_->setFitWidth(std::max(1.0f, s.width));

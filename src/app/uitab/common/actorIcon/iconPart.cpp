@@ -82,6 +82,10 @@ commended::commended(float) {
   label_->setAnchorPoint({0.5f, 0.5f});
   label_->setPosition(70 + 8, 70 + 8);
   label_->setRotation(45);
+  // The slanted word keeps within the portrait's corner, clear of the level
+  // badge and the fallen mark: the English word, drawn whole, stood past the
+  // portrait's edge and over both.
+  label_->setFitWidth(kWordRoom);
   addChild(label_);
 }
 

@@ -58,6 +58,8 @@ class selState : public engine::ui::ImageView {
 class commended : public engine::ui::Layout {
  public:
   static constexpr const char* kDisc = "res/uitab/uiShop/texture/disc.png";
+  // The word's room along its slant across the portrait's corner.
+  static constexpr float kWordRoom = 68;
   explicit commended(float side);
   static std::shared_ptr<commended> create(float side);
   const char* typeName() const override { return "commended"; }

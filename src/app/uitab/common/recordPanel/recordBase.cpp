@@ -33,6 +33,13 @@ RecordPlayer RecordPlayer::read(const nlohmann::json& j, std::string_view where)
 
 namespace {
 
+// The name strip: the attacker's name from its left end, the defender's to
+// 312, the word between them on its middle. Each keeps to its own part, a
+// longer text (a translation, a long nickname) drawn smaller, so the names
+// never reach the word.
+constexpr float kStripW = 320, kStripMid = kStripW / 2, kEnemyNameEnd = 312;
+constexpr float kDescRoom = 100, kStripGap = 6;
+
 std::shared_ptr<ui::Text> shadowLabel(float size, Color3B color) {
   LabelParams p;
   p.size = size;
@@ -86,7 +93,7 @@ record::record() {
 
   auto strip = ui::Layout::create();
   strip->setAnchorPoint({0, 0});
-  strip->setContentSize({320, 25});
+  strip->setContentSize({kStripW, 25});
   strip->setPosition(130, 76);
   addChild(strip, 6);
   auto stripBg = ui::ImageView::create("res/common/texture/background/bg_10.png");
@@ -100,15 +107,18 @@ record::record() {
   dp.color = kRed;
   desc_ = MyLabel::create(dp);
   desc_->setAnchorPoint({0.5f, 0.5f});
-  desc_->setPosition(160, 12.5f);
+  desc_->setPosition(kStripMid, 12.5f);
+  desc_->setFitWidth(kDescRoom);
   strip->addChild(desc_, 1);
   ourName_ = shadowLabel(18, {0, 255, 255});
   ourName_->setAnchorPoint({0, 0.5f});
   ourName_->setPosition(0, 12.5f + 3);
+  ourName_->setFitWidth(kStripMid - kDescRoom / 2 - kStripGap);
   strip->addChild(ourName_, 1);
   enemyName_ = shadowLabel(18, {0, 255, 255});
   enemyName_->setAnchorPoint({1, 0.5f});
-  enemyName_->setPosition(312, 12.5f + 3);
+  enemyName_->setPosition(kEnemyNameEnd, 12.5f + 3);
+  enemyName_->setFitWidth(kEnemyNameEnd - kStripMid - kDescRoom / 2 - kStripGap);
   strip->addChild(enemyName_, 1);
 
   for (int side = 0; side < 2; ++side) {

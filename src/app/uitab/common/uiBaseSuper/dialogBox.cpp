@@ -56,8 +56,12 @@ void dialogBoxNew::init(DialogParams params) {
   bg_->addChild(division);
 
   if (params.ui) {
-    float h = dialogContentHeight(*params.ui);
-    params.ui->setPosition((kAreaWidth - params.w) / 2, kAreaHeight - (kAreaHeight - h) / 2);
+    const float h = dialogContentHeight(*params.ui);
+    // A body taller than its area (a longer translation) is drawn smaller to
+    // fit it: centred as it was, it ran down over the buttons.
+    const float scale = h > kAreaHeight ? kAreaHeight / h : 1;
+    if (scale < 1) params.ui->setScale(scale);
+    params.ui->setPosition((kAreaWidth - params.w * scale) / 2, kAreaHeight - (kAreaHeight - h * scale) / 2);
     txtBg_->addChild(params.ui);
   }
   showActionByKey("bg");

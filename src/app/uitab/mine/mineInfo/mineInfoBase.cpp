@@ -68,7 +68,10 @@ void mineInfoBase::placeSlot(int pos, ui::WidgetPtr widget, int kind) {
     base->setVisible(true);
     at = base->getPosition();
   }
-  s.widget->setPosition(at.x, at.y + kSlotRise);
+  // The flag's foot on the middle of its base: raised above it, the name
+  // over the flag reached the income block and the rob panel in the page's
+  // top-left corner, over their lines.
+  s.widget->setPosition(at.x, at.y);
   if (panel_) panel_->addChild(s.widget, 2);
   else addChild(s.widget, 2);
 }

@@ -30,8 +30,6 @@ class mineAward;
 class mineInfoBase : public minePage {
  public:
   static constexpr int kSlots = 3;
-  // Slot widgets stand this far above their base image.
-  static constexpr float kSlotRise = 75;
   // What a slot shows: a player view, or a board of kind 1 (invitation
   // buttons), 3 (join this slot) or 4 (waiting for a helper).
   static constexpr int kPlayerView = 0;

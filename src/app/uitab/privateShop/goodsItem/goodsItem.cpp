@@ -118,6 +118,10 @@ void goodsItem::build() {
   }
   addSellState(cell_.SelOutSt);
   addDis(price_.discount);
+  // The activity badge fills the tag's corner above it: the tag hangs below it.
+  if (badge_ && disTag())
+    disTag()->setPosition({disTag()->getPosition().x,
+                           kHeight - badge_->getContentSize().height - disTag()->getContentSize().height / 2 - 2});
   if (price_.viewerFlag) addRedFlag(*price_.viewerFlag);
   auto obj = Bag::newObj(cell_.ID);
   addIcon(cell_.ID, cell_.Num);

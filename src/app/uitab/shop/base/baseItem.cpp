@@ -20,6 +20,11 @@ using namespace engine;
 namespace {
 
 constexpr float kNameSize = 20, kCountSize = 18, kMoneySize = 20, kDisSize = 18;
+constexpr float kNameY = baseItem::kHeight - 26;
+// A name keeps this far from the card's sides: on the goods carousel the
+// card beside the front one stands under it by nearly this much, and its
+// name is not to reach the front card's.
+constexpr float kNameMargin = 10;
 constexpr Color3B kNameColor{255, 236, 190};
 constexpr Color3B kDisColor{255, 255, 255};
 constexpr Color3B kCellVipLimitColor{255, 80, 60};
@@ -107,7 +112,10 @@ void baseItem::addDis(Decimal discount) {
   }
   if (!disTag_) {
     disTag_ = discountTag::create(discount, kDisSize, kDisColor);
-    disTag_->setPosition({28, kHeight - 22});
+    // In the top-left corner under the name's line: at the very corner it
+    // lay over a longer name.
+    const float tagTop = kNameY - kNameSize / 2 - 4;
+    disTag_->setPosition({disTag_->getContentSize().width / 2 + 4, tagTop - disTag_->getContentSize().height / 2});
     addChild(disTag_, kZMarks);
   }
   disTag_->setDcnt(discount);
@@ -146,7 +154,9 @@ void baseItem::addIcon(int64_t id, int64_t count) {
 void baseItem::addName(const std::string& name, int64_t) {
   if (!nameLab_) {
     nameLab_ = MyLabel::newOutline("", kNameSize, kNameColor);
-    nameLab_->setPosition({kWidth / 2, kHeight - 26});
+    nameLab_->setPosition({kWidth / 2, kNameY});
+    // A longer name (a translation) is drawn smaller within the card.
+    nameLab_->setFitWidth(kWidth - 2 * kNameMargin);
     addChild(nameLab_, kZContent);
   }
   nameLab_->setString(name);
