@@ -626,6 +626,42 @@ TEST_F(ClaimPanelsOnline, AClaimPaysAndTheMarkerEventTurnsTheRowToItsStamp) {
   EXPECT_TRUE(screen->warnings.empty());
 }
 
+TEST_F(ClaimPanelsOnline, OnlyARowWithoutItsButtonOrStampTakesATapOnItsPlate) {
+  Json signRows = Json::array();
+  for (int64_t i = 0; i < 5; ++i)
+    signRows.push_back(serverRow(301, 1, kFirstServerIdx + i, stamp(-2 * kClaimDay), stamp(13 * kClaimDay)));
+  table(signRows);
+  ActivityM->updateOneActTypeData(claimedProgress(1, {1}));
+  ActivityM->doUpdateHasMarker();
+  ActivityObjBase* obj = ActivityM->getDataObjByActivityType(1);
+  ASSERT_NE(obj, nullptr);
+  auto panel = panelOn<ContentMiddleMonthSign>(obj);
+  forwardMarkers(panel);
+  ASSERT_EQ(shown(*panel), (std::vector<int>{1, 2, 3, 4, 4}));
+  peer.answer("msgid_P_RCV_ACTIVITY_ENC_REQ", "msgid_P_RCV_ACTIVITY_ENC_ACK",
+              Json{{"ErrCode", 0}, {"ActLst", Json::array({claimedProgress(1, {1, 3})})}}.dump());
+  struct Case {
+    size_t row;
+    bool plateTakes;                  // stamped and claimable rows: no, a press goes to the list
+    std::vector<std::string> warned;  // what a tap on a plate that takes it says
+  };
+  const Case cases[] = {{0, false, {}}, {1, true, {"passed_received"}}, {2, false, {}}, {3, true, {"not_received"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ContentMiddleMonthSignItem* row = panel->claimRow(c.row);
+    EXPECT_EQ(row->isTouchEnabled(), c.plateTakes);
+    if (!c.plateTakes) continue;
+    screen->warnings.clear();
+    tapRow(row);
+    EXPECT_EQ(screen->warnings, c.warned);
+  }
+  // Claimed, the row's plate takes no more touches.
+  tapRow(panel->claimRow(2));
+  ASSERT_TRUE(until([&] { return claimsSent() == 1; }));
+  ASSERT_TRUE(until([&] { return panel->claimRow(2)->imgReceived()->isVisibleFlagSet(); }));
+  EXPECT_FALSE(panel->claimRow(2)->isTouchEnabled());
+}
+
 TEST_F(ClaimPanelsOnline, ARefusedClaimLeavesTheRowsAsTheyWere) {
   table(Json::array({serverRow(302, 2, kFirstServerIdx, stamp(-kClaimHour), stamp(kClaimDay), {{"Target_P1", 5}})}));
   auto panel = panelOn<ContentPlayerLvl>(ActivityM->getDataObjByActivityType(2));

@@ -35,6 +35,7 @@ class FakeFlow : public TowerMapOwner {
   bool hasOpenNoOpenBox() const override { return boxPanel; }
   void onSecretClick(int floor) override { secretClicks.push_back(floor); }
   void onBoxClick(int floor) override { boxClicks.push_back(floor); }
+  void onFloorClick(int floor) override { floorClicks.push_back(floor); }
   int towerFloorReached() const override { return reached; }
   int towerFloorStep() const override { return step; }
   int towerBoxType(int floor) const override { return floor % 3 + 1; }
@@ -49,7 +50,7 @@ class FakeFlow : public TowerMapOwner {
   engine::Vec2 base;
   bool moving = false, boxPanel = false, guideTaken = false;
   int reached = 1, step = 1;
-  std::vector<int> secretClicks, boxClicks;
+  std::vector<int> secretClicks, boxClicks, floorClicks;
 };
 
 // The sixteen storeys of the look table.

@@ -12,6 +12,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/climbtower/TowerScreenHost.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangFill.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/uitab/climbTower/tower/TowerMainController.h"
@@ -140,6 +141,39 @@ TEST_F(TowerFlow, TapsByFloorAndStep) {
     }
     EXPECT_FALSE(flow().hasOpenNoOpenBox());
     EXPECT_EQ(flow().heroIsMoveing(), c.moving);  // step 1 waits for the offer
+    close();
+  }
+}
+
+TEST_F(TowerFlow, ATapOnAFloorsStoneSaysWhichFloorIsNextOrDoesWhatTheHintPointsAt) {
+  struct Case {
+    const char* name;
+    int floor, step, tapped;
+    std::string toast;  // empty: no toast
+    size_t offerRequests;
+    bool panel;
+  };
+  const std::string beaten = getLangTxt("本层已挑战成功") + getLangTxt("！");
+  const Case cases[] = {
+      {"a floor above", 5, 1, 6, getLangTxtFilled("下一个要挑战的是第%d层", "5"), 0, false},
+      {"the closed roof", 5, 1, 16, getLangTxtFilled("下一个要挑战的是第%d层", "5"), 0, false},
+      {"a floor below", 5, 1, 4, beaten, 0, false},
+      {"the current floor at step 1", 5, 1, 5, "", 1, false},
+      {"the current floor at step 2", 5, 2, 5, "", 0, true},
+      {"the top floor done", 15, 6, 15, beaten, 0, false},
+      {"the roof with every floor done", 15, 6, 16, getLangTxt("遗迹秘境已全部通关"), 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(tower_screen_host::towerHostRun(c.floor, c.step, {11, 21, 31}));
+    settleUntil([&] { return !flow().heroIsMoveing(); });
+    peer.clearFrames();
+    flow().onFloorClick(c.tapped);
+    const std::optional<std::string> shown = toast();
+    EXPECT_EQ(shown.value_or(""), c.toast);
+    settle(3);
+    EXPECT_EQ(requests(kOfferReq), c.offerRequests);
+    EXPECT_EQ(flow().secretPanel() != nullptr, c.panel);
     close();
   }
 }

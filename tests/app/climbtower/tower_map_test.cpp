@@ -118,6 +118,42 @@ TEST_F(TowerMapMainTest, DragIsIgnoredWhileTheHeroWalks) {
   EXPECT_FALSE(map->isDragMove());
 }
 
+TEST_F(TowerMapMainTest, ATapOnAFloorsStoneAsksTheFlowAboutThatFloorAndADragDoesNot) {
+  build(3);
+  finishBuilding();
+  // A point on floor n's slab away from its area and box.
+  auto onSlab = [&](int n) {
+    auto* slab = map->getCurFloor(n)->towerFloorImg();
+    engine::Size s = slab->getContentSize();
+    return slab->convertToWorldSpace({s.width * 0.62f, s.height * 0.3f});
+  };
+  struct Case {
+    const char* name;
+    int floor;
+    bool slab;
+  };
+  const Case cases[] = {{"floor 1's slab", 1, true}, {"floor 2's slab", 2, true}, {"floor 1's wall", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    flow->floorClicks.clear();
+    const engine::Vec2 at = c.slab ? onSlab(c.floor) : onWall(c.floor);
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at.x + 3, at.y - 3);
+    EXPECT_EQ(flow->floorClicks, std::vector<int>{c.floor});
+    EXPECT_TRUE(flow->secretClicks.empty());
+    EXPECT_TRUE(flow->boxClicks.empty());
+    drag(at, -60);
+    EXPECT_EQ(flow->floorClicks, std::vector<int>{c.floor});
+    drag(at, 60);
+  }
+  flow->floorClicks.clear();
+  flow->moving = true;
+  const engine::Vec2 at = onWall(1);
+  touch(engine::TouchPhase::Began, at.x, at.y);
+  touch(engine::TouchPhase::Ended, at.x, at.y);
+  EXPECT_TRUE(flow->floorClicks.empty());
+}
+
 TEST_F(TowerMapMainTest, NoDriftBeforeTheFirstDragThenOneUnitATickFromOneSecondAfterTheLastDrag) {
   build(3);
   finishBuilding();

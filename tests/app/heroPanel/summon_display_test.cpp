@@ -258,5 +258,20 @@ TEST_F(HeroObtained, TheCatalogueOpensAboveTheDisplayAndOkStillWorksAfterItClose
   EXPECT_EQ(d->getParent(), nullptr);
 }
 
+TEST_F(HeroObtained, ADisplayPutOnAScreensLayerWithoutItsScreenOpensTheCatalogueOnThatScreen) {
+  // The activity screen puts the display on its layer and names no owner.
+  auto d = summonHero::create(45, false);
+  owner->getLayer()->addChild(d, 1000);
+  frame(0);
+  revealed(*d);
+  const engine::Size hb = d->handbook().getContentSize();
+  const engine::Vec2 at = d->handbook().convertToWorldSpace({hb.width / 2, hb.height / 2});
+  tap(at.x, at.y);
+  frame(0);
+  ASSERT_NE(d->catalogue(), nullptr);
+  EXPECT_TRUE(d->catalogue()->isOpen());
+  EXPECT_EQ(d->catalogue()->uiWidget()->getParent(), d->getParent());
+}
+
 }  // namespace
 }  // namespace orv::app::roster_test

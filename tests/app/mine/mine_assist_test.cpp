@@ -71,7 +71,7 @@ class AssistList : public models_test::MineFixture {
   std::shared_ptr<uiAssist> list;
 };
 
-TEST_F(AssistList, PagesOfTenWithOneEmptyPageWhenNoneIsOpen) {
+TEST_F(AssistList, PagesOfTenWithOneEmptyPageWhenNoneIsOpenAndArrowsGreyedAtTheEnds) {
   struct Case {
     int invitations;
     std::string counter;
@@ -84,9 +84,16 @@ TEST_F(AssistList, PagesOfTenWithOneEmptyPageWhenNoneIsOpen) {
     uiAssist& l = open(mines);
     EXPECT_EQ(l.counterText(), c.counter);
     EXPECT_EQ(l.items().size(), c.firstPage);
+    // An arrow with no page on its side is greyed.
+    ASSERT_NE(l.prevButton(), nullptr);
+    ASSERT_NE(l.nextButton(), nullptr);
+    EXPECT_FALSE(l.prevButton()->isBright());
+    EXPECT_EQ(l.nextButton()->isBright(), l.pageCount() > 1);
     l.nextPage();
     EXPECT_EQ(l.items().size(), c.lastPage);
     EXPECT_EQ(l.page(), l.pageCount());
+    EXPECT_EQ(l.prevButton()->isBright(), l.pageCount() > 1);
+    EXPECT_FALSE(l.nextButton()->isBright());
     // At either end a press changes nothing.
     l.nextPage();
     EXPECT_EQ(l.page(), l.pageCount());

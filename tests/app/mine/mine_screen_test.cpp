@@ -96,6 +96,38 @@ TEST_F(UIMineControllerTest, TwoMinesAndARobGiveFourPagesStartingOnTheMainPage) 
   EXPECT_FALSE(controller->statusItems()[1]->finishShown());
 }
 
+TEST_F(UIMineControllerTest, TheDotOfThePageOnShowTakesATapOnlyForAnOwnMine) {
+  auto takes = [&] {
+    std::vector<bool> out;
+    for (const auto& dot : controller->statusItems()) out.push_back(dot->isTouchEnabled());
+    return out;
+  };
+  // Without a mine the main page's dot is the only one, and it is on show.
+  fill(blockWith({}));
+  open();
+  EXPECT_EQ(dotKinds(), (std::vector<int>{0}));
+  EXPECT_EQ(takes(), (std::vector<bool>{false}));
+  close();
+  // Two mines and a rob: the main page shows first.
+  fill(blockWith({ownMine(1, 1, kHourMine + 600), ownMine(2, 2, 600)}, robTarget(1)));
+  open();
+  EXPECT_EQ(dotKinds(), (std::vector<int>{1, 2, 0, 3}));
+  EXPECT_EQ(takes(), (std::vector<bool>{true, true, false, true}));
+  struct Case {
+    size_t page;
+    std::vector<bool> takes;
+  };
+  for (const Case& c : {Case{3, {true, true, true, false}}, Case{1, {true, true, true, true}}}) {
+    SCOPED_TRACE(c.page);
+    const engine::Size s = controller->statusItems()[c.page]->getContentSize();
+    const engine::Vec2 at = controller->statusItems()[c.page]->convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(at.x, at.y);
+    settle(1);
+    EXPECT_EQ(controller->currentIndex(), c.page);
+    EXPECT_EQ(takes(), c.takes);
+  }
+}
+
 TEST_F(UIMineControllerTest, ASearchReplyReplacesTheRobPageAndAGivenUpRobRemovesIt) {
   fill(blockWith({ownMine(1, 1, 600)}, robTarget(1)));
   open();

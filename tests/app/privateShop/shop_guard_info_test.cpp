@@ -144,6 +144,8 @@ TEST_F(ShopGuardInfo, APlayersTeamFillsTheGuardLineupsPlacesAndATooBigTeamShowsO
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(row->touchIcon(i)->entry().id, ids[i]);
+    // An empty slot is a frame, not a control.
+    EXPECT_EQ(row->touchIcon(i)->isTouchEnabled(), ids[i].has_value());
     if (i > 0) {
       EXPECT_LT(row->iconArr[i]->getPosition().x, row->iconArr[i - 1]->getPosition().x);
     }

@@ -111,7 +111,7 @@ TEST_F(SpeInsHub, EachHubShowsItsLinesWithTheirPlaysLeftLimitsAndDrops) {
   EXPECT_EQ(h->card(SPEINS_SELT_YPE_TRIAL)->triesLabel().getString(), tries(maxOf(1) - 2, maxOf(1)));
 }
 
-TEST_F(SpeInsHub, ALaterLevelOpensOnlyOnceTheLevelBeforeHasStars) {
+TEST_F(SpeInsHub, ALaterLevelOpensOnlyOnceTheLevelBeforeHasStarsAndIsGreyedTillThen) {
   struct Case {
     const char* what;
     int stars;  // of the bone line's level 1; -1 for no record (the cases run in this order)
@@ -126,6 +126,9 @@ TEST_F(SpeInsHub, ALaterLevelOpensOnlyOnceTheLevelBeforeHasStars) {
     speInsLineCard& bone = *h->card(SPEINS_SELT_YPE_BONE);
     EXPECT_EQ(speInsLineCard::levelOpen(SPEINS_SELT_YPE_BONE, 2), c.open);
     EXPECT_EQ(bone.lockLabel().getString(), c.open ? "" : speInsLineCard::lockText(2));
+    // A level still shut is drawn greyed, the first never.
+    EXPECT_TRUE(bone.tile(1)->isBright());
+    EXPECT_EQ(bone.tile(2)->isBright(), c.open);
     tapNode(*bone.tile(2));
     EXPECT_EQ(readyOpen(), c.open);
     EXPECT_EQ(hubToast(), c.open ? "" : speInsLineCard::lockText(2));

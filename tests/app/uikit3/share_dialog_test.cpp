@@ -96,6 +96,30 @@ TEST_F(ShareDialogTest, PrivateShareToAFriendByExactName) {
   EXPECT_TRUE(parseReplayShare(sent[0]["Msg"].get<std::string>())->isPrivate);
 }
 
+TEST_F(ShareDialogTest, OnlyTheWaysNotChosenTakeATap) {
+  auto d = open();
+  struct Case {
+    int tapped;
+    int chosen;
+  };
+  // The first tap goes to the chosen way: the panel takes it and nothing changes.
+  for (const Case& c : {Case{mvSharePlanel::kWorld, mvSharePlanel::kWorld},
+                        Case{mvSharePlanel::kFriend, mvSharePlanel::kFriend},
+                        Case{mvSharePlanel::kUnion, mvSharePlanel::kUnion},
+                        Case{mvSharePlanel::kWorld, mvSharePlanel::kWorld}}) {
+    SCOPED_TRACE(c.tapped);
+    const engine::Size s = d->choice(c.tapped).getContentSize();
+    const engine::Vec2 at = d->choice(c.tapped).convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(at.x, at.y);
+    EXPECT_EQ(d->selected(), c.chosen);
+    for (int id : {mvSharePlanel::kWorld, mvSharePlanel::kUnion, mvSharePlanel::kFriend}) {
+      EXPECT_EQ(d->tick(id).isVisible(), id == c.chosen);
+      EXPECT_EQ(d->choice(id).isTouchEnabled(), id != c.chosen) << id;
+    }
+  }
+  EXPECT_EQ(d->getParent(), screenLayer.get());
+}
+
 TEST_F(ShareDialogTest, RefusalsSendNothingAndSayWhy) {
   ASSERT_TRUE(connect());
   struct Case {

@@ -316,11 +316,17 @@ void summonHero::showStars() {
 
 UIControl* summonHero::ownerScreen() const {
   if (auto owner = uiC_.lock()) return owner.get();
-  // The screen whose layer holds the display.
+  // The screen whose layer holds the display: a screen's wrapper rides on
+  // its root layout, a child of the layer; the last one is drawn on top.
+  UIControl* found = nullptr;
   if (const Node* layer = getParent())
-    for (const NodePtr& child : layer->getChildren())
-      if (auto* screen = dynamic_cast<UIControl*>(child.get())) return screen;
-  return nullptr;
+    for (const NodePtr& child : layer->getChildren()) {
+      if (child.get() == this) continue;
+      if (auto* screen = dynamic_cast<UIControl*>(child.get())) found = screen;
+      for (const NodePtr& inner : child->getChildren())
+        if (auto* screen = dynamic_cast<UIControl*>(inner.get())) found = screen;
+    }
+  return found;
 }
 
 void summonHero::onSure() {

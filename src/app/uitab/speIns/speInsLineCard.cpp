@@ -150,6 +150,8 @@ void speInsLineCard::setData() {
       if (open) MyShaderM->resetDefault(&tile);
       else MyShaderM->setEffect(&tile, SHADERE_GRAY);
     }
+    // A level not open yet is drawn greyed: its tap only says how it opens.
+    tile.setBright(open);
     if (!open && locked.empty()) locked = lockText(level);
   }
   lock_->setString(locked);

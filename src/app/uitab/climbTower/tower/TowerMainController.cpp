@@ -6,6 +6,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangFill.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
 #include "app/models/HeroM.h"
@@ -566,6 +567,27 @@ void TowerMainController::onBoxClick(int floor) {
   const int step = towerFloorStep();
   if (step == kTowerFlowBoxStep) doRunToDownStairsByOpenBox();
   else if (step < kTowerFlowBoxStep) showBoxNoOpenContent(floor);
+}
+
+void TowerMainController::onFloorClick(int floor) {
+  if (heroIsMoveing_ || !curFloor_) return;
+  const int current = curFloor_->index();
+  const bool cleared = curFloor_->data().floorStatus == "top" && towerFloorStep() == kTowerFlowMaxStep;
+  if (floor < current || (floor == current && cleared)) {
+    showInfoPanel(getLangTxt("本层已挑战成功") + getLangTxt("！"));
+    return;
+  }
+  if (cleared) {
+    showInfoPanel(getLangTxt("遗迹秘境已全部通关"));
+    return;
+  }
+  if (floor > current) {
+    showInfoPanel(getLangTxtFilled("下一个要挑战的是第%d层", std::to_string(current)));
+    return;
+  }
+  // The current floor: what the hint points at.
+  if (hintAt_ == TowerHintAt::Box) onBoxClick(current);
+  else onSecretClick(current);
 }
 
 void TowerMainController::showBoxNoOpenContent(int floor) {

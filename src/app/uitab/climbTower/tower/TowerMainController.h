@@ -72,6 +72,9 @@ class TowerMainController : public TowerMapOwner, public std::enable_shared_from
   // ---- the floors' and the hint's taps ----
   void onSecretClick(int floor) override;
   void onBoxClick(int floor) override;
+  // A floor's stone: a floor passed or ahead says so, the current one does
+  // what its hint points at.
+  void onFloorClick(int floor) override;
 
   // ---- the area panel's callback ----
   void onSecretBack(const TowerSecretEvent& event);

@@ -106,6 +106,8 @@ class TowerMapOneFloor : public engine::ui::Layout {
   // The touch handlers of the area and the box (also the tutorial's).
   bool onSecretTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
   bool onBoxTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
+  // Whether the touch `sender` just let go of ended where it began.
+  static bool isClick(const engine::ui::Widget& sender);
 
  private:
   void createReferPoint();
@@ -115,7 +117,6 @@ class TowerMapOneFloor : public engine::ui::Layout {
   void createBox();
   void createSecret();
   void checkIsPass();
-  static bool isClick(const engine::ui::Widget& sender);
   void passToMap(engine::ui::Widget& sender, engine::ui::TouchEventType type);
 
   TowerFloorArt art_;

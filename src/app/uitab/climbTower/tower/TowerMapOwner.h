@@ -33,6 +33,8 @@ class TowerMapOwner {
 
   virtual void onSecretClick(int floor) = 0;
   virtual void onBoxClick(int floor) = 0;
+  // A tap on a floor's wall or slab, away from its area and box.
+  virtual void onFloorClick(int floor) = 0;
 
   // The run: the floor reached (1-15), its step (1-6), the box kind of a
   // floor (1-3, 0 without a row).

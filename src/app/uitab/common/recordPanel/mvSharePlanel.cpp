@@ -190,6 +190,8 @@ void mvSharePlanel::setSelcetBox(int id) {
   if (!checkBoxLst_.count(id)) return;
   selected_ = id;
   for (auto& [i, tick] : ticks_) tick->setVisible(i == id);
+  // The way chosen is no choice left to make: only the others take a tap.
+  for (auto& [i, choice] : checkBoxLst_) choice->setTouchEnabled(i != id);
   if (id == kWorld) chnlID_ = luaDefine::CHNLID_WORD_CHAT;
   else if (id == kUnion) chnlID_ = luaDefine::CHNLID_UNION_CHAT;
   else chnlID_.reset();

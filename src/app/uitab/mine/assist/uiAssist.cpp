@@ -124,9 +124,11 @@ bool uiAssist::build() {
           else prevPage();
         })));
     addChild(b, 3);
+    return b;
   };
-  pager("Button_prev_page", "res/uitab/uiMine/textures/arrow_left.png", -70, false);
-  pager("Button_next_page", "res/uitab/uiMine/textures/arrow_right.png", 70, true);
+  prev_ = pager("Button_prev_page", "res/uitab/uiMine/textures/arrow_left.png", -70, false);
+  next_ = pager("Button_next_page", "res/uitab/uiMine/textures/arrow_right.png", 70, true);
+  showPagers();
   PanelBackButton::create(this, [w = alive_.watch(), this](ui::Widget&, ui::TouchEventType) {
     if (!w.expired()) close();
   });
@@ -185,6 +187,13 @@ void uiAssist::showPage(std::size_t page) {
     }
   }
   if (counter_) counter_->setString(std::to_string(page_) + "/" + std::to_string(pageCount()));
+  showPagers();
+}
+
+void uiAssist::showPagers() {
+  // An arrow with no page on its side is drawn greyed: there is nowhere to go.
+  if (prev_) prev_->setBright(page_ > 1);
+  if (next_) next_->setBright(page_ < pageCount());
 }
 
 void uiAssist::playPageSound() {

@@ -1,7 +1,7 @@
 #pragma once
 // The assistance list over the mine screen: the open invitations in pages
 // of ten (one empty page without any), a page counter between previous and
-// next, the player's mine count against his limit, and a back button. A new
+// next (each greyed at its end of the pages), the player's mine count against his limit, and a back button. A new
 // invitation answer replaces the list; an expired invitation leaves it; the
 // "协助" button of an item opens the assist screen unless the player is at
 // his mine limit. Its listeners end with it.
@@ -13,6 +13,7 @@
 
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,8 @@ class uiAssist : public engine::ui::Layout {
   std::string mineCountText() const;
   const std::vector<std::shared_ptr<AssistItem>>& items() const { return items_; }
   engine::ui::ListView* list() const { return list_; }
+  engine::ui::Button* prevButton() const { return prev_.get(); }
+  engine::ui::Button* nextButton() const { return next_.get(); }
   bool closed() const { return closed_; }
   // What the last refused "协助" showed: the limit toast's text, or "vip"
   // for the VIP notice; empty when none was refused.
@@ -66,6 +69,7 @@ class uiAssist : public engine::ui::Layout {
   bool build();
   void listen();
   void playPageSound();
+  void showPagers();
   void openMineCountNotice();
 
   std::weak_ptr<UIControl> uiC_;
@@ -74,6 +78,7 @@ class uiAssist : public engine::ui::Layout {
   engine::ui::ListView* list_ = nullptr;
   engine::ui::Widget* template_ = nullptr;
   std::shared_ptr<engine::ui::Text> counter_, mineCount_;
+  std::shared_ptr<engine::ui::Button> prev_, next_;
   std::vector<std::shared_ptr<AssistItem>> items_;
   bool closed_ = false;
   std::string lastRefusal_;

@@ -56,6 +56,9 @@ void mineStatusItem::setItemInfo(std::weak_ptr<UIControl> uiC, minePage* page) {
 
 void mineStatusItem::setImage(bool selected) {
   selected_ = selected;
+  // The dot of the page on show has no page to turn to: only an own mine's
+  // dot still asks for that mine's news there.
+  setTouchEnabled(!selected || kind_ == minePage::kGoldMine || kind_ == minePage::kReputationMine);
   if (kind_ > 2) return;  // the rob page's dot keeps its picture
   picture_ = selected ? selectedPicture(kind_) : normalPicture(kind_);
   loadTextureNormal(picture_);

@@ -36,6 +36,7 @@ class mineStatusItem : public engine::ui::Button {
   // The screen (through its wrapper) and the page the dot stands for.
   void setItemInfo(std::weak_ptr<UIControl> uiC, minePage* page);
   // Kinds 0 to 2: the selected or the normal picture; rob dots keep theirs.
+  // Selected, only an own mine's dot takes a tap.
   void setImage(bool selected);
   void setFinish(bool finished);
 

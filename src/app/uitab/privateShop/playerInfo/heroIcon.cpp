@@ -40,8 +40,10 @@ std::shared_ptr<heroIcon> heroIcon::create(HeroIconEntry entry, float size) {
   icon->init(params);
   // Built at the portrait's own side, drawn at `size`.
   icon->setScale(size / HeroIconParams::kDefaultWidth);
-  icon->setTouchEnabled(true);
-  // Presses also start drags of the strip that may hold the icon.
+  // An empty slot is a frame with nothing to tell: a press on it goes to
+  // the strip beneath. Presses also start drags of the strip that may hold
+  // the icon.
+  icon->setTouchEnabled(icon->entry_.id.has_value());
   icon->setSwallowTouches(false);
   std::weak_ptr<heroIcon> weak = std::static_pointer_cast<heroIcon>(icon->shared_from_this());
   icon->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {

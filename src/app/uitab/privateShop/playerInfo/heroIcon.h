@@ -4,7 +4,7 @@
 // icon stands on screen; a release or cancel posts it again with isShow
 // false. An icon near the screen's edges (its lower-left corner more than
 // 360 left or 160 right of the centre) asks for no tooltip. An empty slot
-// (no id) posts nothing.
+// (no id) takes no touch: it is a frame, not a control.
 #include <memory>
 #include <optional>
 #include <string>

@@ -138,7 +138,7 @@ void ActCTOneItemBase::init() {
 
   // The body acts only while the button is hidden: a row with its button
   // shown is claimed through the button alone.
-  setTouchEnabled(true);
+  refreshBodyTouch();
   setSwallowTouches(false);
   addTouchEventListener([self](ui::Widget&, ui::TouchEventType phase) {
     auto row = std::static_pointer_cast<ActCTOneItemBase>(self.lock());
@@ -227,13 +227,24 @@ void ActCTOneItemBase::setLockState(bool locked) {
 }
 
 void ActCTOneItemBase::setBgActive(bool on) { imgBg_->loadTexture(on ? kBgEnabledPath : kBgDisabledPath); }
-void ActCTOneItemBase::setBtnVisible(bool on) { btnReceived_->setVisible(on); }
+void ActCTOneItemBase::setBtnVisible(bool on) {
+  btnReceived_->setVisible(on);
+  refreshBodyTouch();
+}
 void ActCTOneItemBase::setMarkerVisible(bool on) { imgInfoMarker_->setVisible(on); }
 void ActCTOneItemBase::setNoComplete(bool on) { labForNoComplete_->setVisible(on); }
 
 void ActCTOneItemBase::setImgRecervedVisible(bool on) {
   imgReceived_->setVisible(on);
   if (on) imgBg_->loadTexture(kBgHasRecPath);
+  refreshBodyTouch();
+}
+
+void ActCTOneItemBase::refreshBodyTouch() {
+  // A row with its button is claimed through the button, and a stamped row
+  // has nothing more to give: their plates are no controls, and a press on
+  // them goes to the list beneath, which scrolls.
+  setTouchEnabled(!btnReceived_->isVisibleFlagSet() && !imgReceived_->isVisibleFlagSet());
 }
 
 ui::TextPtr ActCTOneItemBase::_setBtnTitle(ui::Button& obj, const std::string& title, std::optional<float> fontSize) {

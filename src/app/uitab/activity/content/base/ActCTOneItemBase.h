@@ -118,6 +118,8 @@ class ActCTOneItemBase : public engine::ui::Layout {
   bool usesNoCompleteLabel() const;
   // Places a "left" title with its right edge at x.
   void placeLeftTitle(const std::string& text, float rightX);
+  // The body takes a touch only while it has something to tell.
+  void refreshBodyTouch();
 
   ActRowParams param_;
   std::optional<ActRowData> itemData_;
