@@ -8,6 +8,7 @@
 #include "app/network/CliPrompt.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -298,6 +299,17 @@ TEST_F(CrawlPlanted, ANameOverAnotherOnlyWhileItsFigureRestsIsNoFaultButOneThatS
   }));
   EXPECT_EQ(r.count(ViolationKind::TextOverflow), 1u) << listed(r);
   EXPECT_NE(listed(r).find("Market"), std::string::npos) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ABoxThatTicksAnswersItsTap) {
+  // An auto-fight box: its tap only ticks it, which the player sees.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto box = engine::ui::CheckBox::create("res/common/texture/button/btn_2.png", "res/common/texture/button/btn_2.png");
+    box->setName("autoBox");
+    box->setPosition({700, 200});
+    root.addChild(box);
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};

@@ -17,7 +17,9 @@
 #include "crawl/MachineClock.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "native/AppExit.h"
 #include "platform/FileSystem.h"
@@ -173,6 +175,10 @@ uint64_t Explorer::signature() {
       mix(b->isBright() ? "bright" : "dim");
     }
     if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(&n)) mix(iv->getTexture().name);
+    // A box ticked or not, and the page a paged view shows, are seen too.
+    if (auto* box = dynamic_cast<const engine::ui::CheckBox*>(&n)) mix(box->isSelected() ? "ticked" : "clear");
+    if (auto* pages = dynamic_cast<const engine::ui::PageView*>(&n))
+      mix("page " + std::to_string(pages->getCurrentPageIndex()));
     for (const auto& c : n.getChildren()) walk(*c);
   };
   walk(*client_.director().getRunningScene());
