@@ -14,6 +14,9 @@
 #include "app/props/herostarprop.h"
 #include "app/roster/RosterFixture.h"
 #include "app/uitab/handbook/HandBookProp.h"
+#include "app/uitab/handbook/heroDetail/HeroDetailParts.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::roster_test {
 namespace {
@@ -351,6 +354,27 @@ TEST_F(HandBookHeroes, HeroListsByCareerAndTabInAscendingId) {
   EXPECT_EQ(notOwned.size() + 3, all.size());
   EXPECT_TRUE(std::is_sorted(notOwned.begin(), notOwned.end()));
   EXPECT_EQ(std::find(notOwned.begin(), notOwned.end(), 10), notOwned.end());
+}
+
+TEST_F(HandBookHeroes, EveryHerosSoulStoneNameStaysOnItsPanelInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    BuildConfig lang = config();
+    lang.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig use(lang);
+    auto panel = HeroChipPanel::create([](std::optional<int>) {});
+    scene->addChild(panel);
+    // 45, "Mountain King (Soul stone)", is the longest English name.
+    for (int hero : {1, 45}) {
+      SCOPED_TRACE(hero);
+      panel->setData(HandBookProp::buildHeroModel(hero));
+      frame();
+      const engine::Rect box = orv::test::worldBox(panel->nameLab()), within = orv::test::worldBox(*panel);
+      EXPECT_LE(box.maxX(), within.maxX() + 1) << panel->nameLab().getString();
+    }
+    panel->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ std::shared_ptr<HeroChipPanel> HeroChipPanel::create(std::function<void(std::opt
   v->name_ = label("", 24, {0, 255, 255});
   v->name_->setAnchorPoint({0, 0.5f});
   v->name_->setPosition(100, 75);
+  // A long name with its "(Soul stone)" is drawn smaller within the panel.
+  v->name_->setFitWidth(350 - 100 - 10);
   v->addChild(v->name_);
   v->caption_ = label(getLangTxt("拥有") + ": ", 20, {172, 176, 206});
   v->caption_->setAnchorPoint({0, 0.5f});
