@@ -279,7 +279,7 @@ TEST_F(PurchaseDialogs, TheNoticesBodiesStayInTheirAreaAboveTheButtons) {
         EXPECT_GE(box.minX(), area.minX()) << line->getString();
         EXPECT_LE(box.maxX(), area.maxX()) << line->getString();
         for (auto* title : titles)
-          EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*title)))
+          EXPECT_FALSE(orv::test::drawnOver(box, orv::test::worldBox(*title)))
               << line->getString() << " over " << title->getString();
       }
       notice.removeFromParent();

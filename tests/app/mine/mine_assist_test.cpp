@@ -260,7 +260,7 @@ TEST_F(AssistList, TheFlagsNamesStayClearOfTheIncomeBlock) {
       ASSERT_FALSE(flags.empty());
       for (auto* flagText : flags)
         for (auto* line : block)
-          EXPECT_FALSE(orv::test::textsCross(orv::test::worldBox(*flagText), orv::test::worldBox(*line)))
+          EXPECT_FALSE(orv::test::drawnOver(orv::test::worldBox(*flagText), orv::test::worldBox(*line)))
               << flagText->getString() << " over " << line->getString();
       if (ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
       frame();

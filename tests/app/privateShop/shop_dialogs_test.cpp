@@ -166,7 +166,7 @@ TEST_F(ShopDialogs, TheTextStaysInItsAreaAboveTheButtons) {
       EXPECT_GE(b.minX(), area.minX()) << line->getString();
       EXPECT_LE(b.maxX(), area.maxX()) << line->getString();
       for (auto* title : titles)
-        EXPECT_FALSE(orv::test::textsCross(b, orv::test::worldBox(*title)))
+        EXPECT_FALSE(orv::test::drawnOver(b, orv::test::worldBox(*title)))
             << line->getString() << " over " << title->getString();
     }
     d->removeFromParent();

@@ -310,11 +310,11 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
         EXPECT_GE(nameBox.minX(), cardBox.minX()) << name;
         EXPECT_LE(nameBox.maxX(), cardBox.maxX()) << name;
         if (card.disTag() && card.disTag()->isVisible()) {
-          EXPECT_FALSE(orv::test::textsCross(orv::test::worldBox(*card.disLabel()), nameBox))
+          EXPECT_FALSE(orv::test::drawnOver(orv::test::worldBox(*card.disLabel()), nameBox))
               << card.disLabel()->getString() << " over " << name;
         }
         for (size_t j = i + 1; j < cards.size(); ++j)
-          EXPECT_FALSE(orv::test::textsCross(nameBox, orv::test::worldBox(*cards[j]->nameLabel())))
+          EXPECT_FALSE(orv::test::drawnOver(nameBox, orv::test::worldBox(*cards[j]->nameLabel())))
               << name << " and " << cards[j]->nameLabel()->getString();
       }
       carousel->removeSelf();

@@ -247,7 +247,7 @@ TEST_F(ShopRecordPanel, TheNamesKeepClearOfTheChallengeWord) {
     const engine::Rect word = orv::test::worldBox(row->desc());
     for (engine::ui::Text* name : {&row->ourName(), &row->enemyName()}) {
       const engine::Rect box = orv::test::worldBox(*name);
-      EXPECT_FALSE(orv::test::textsCross(box, word)) << name->getString() << " over " << row->desc().getString();
+      EXPECT_FALSE(orv::test::drawnOver(box, word)) << name->getString() << " over " << row->desc().getString();
       EXPECT_GE(box.minX(), strip.minX()) << name->getString();
       EXPECT_LE(box.maxX(), strip.maxX()) << name->getString();
     }

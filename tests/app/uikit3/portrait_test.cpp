@@ -245,8 +245,8 @@ TEST_F(PortraitTest, TheRecommendedWordKeepsToTheCornerOfAFallenPortrait) {
     EXPECT_GE(box.minX(), portrait.minX()) << word.getString();
     EXPECT_LE(box.maxX(), portrait.maxX()) << word.getString();
     EXPECT_LE(box.maxY(), portrait.maxY()) << word.getString();
-    EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*icon->deadLabel()))) << icon->deadLabel()->getString();
-    EXPECT_FALSE(orv::test::textsCross(box, orv::test::worldBox(*icon->uiMap().lvl))) << icon->uiMap().lvl->getString();
+    EXPECT_FALSE(orv::test::drawnOver(box, orv::test::worldBox(*icon->deadLabel()))) << icon->deadLabel()->getString();
+    EXPECT_FALSE(orv::test::drawnOver(box, orv::test::worldBox(*icon->uiMap().lvl))) << icon->uiMap().lvl->getString();
   }
 }
 
