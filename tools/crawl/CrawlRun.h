@@ -26,7 +26,7 @@ struct RunOptions {
   std::set<ViolationKind> gated = {ViolationKind::Crash,         ViolationKind::Blank,
                                    ViolationKind::DeadEnd,       ViolationKind::Stuck,
                                    ViolationKind::WrongLanguage, ViolationKind::Unlabelled,
-                                   ViolationKind::MissingResource};
+                                   ViolationKind::MissingResource, ViolationKind::ErrorPrompt};
 };
 
 // The accounts the crawl knows: a player made by the quick registration,

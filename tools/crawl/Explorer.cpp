@@ -20,6 +20,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "native/AppExit.h"
 #include "platform/FileSystem.h"
@@ -179,6 +180,11 @@ uint64_t Explorer::signature() {
     if (auto* box = dynamic_cast<const engine::ui::CheckBox*>(&n)) mix(box->isSelected() ? "ticked" : "clear");
     if (auto* pages = dynamic_cast<const engine::ui::PageView*>(&n))
       mix("page " + std::to_string(pages->getCurrentPageIndex()));
+    // Where a list stands: a tap that scrolls it to a row shows that row.
+    if (auto* list = dynamic_cast<const engine::ui::ScrollView*>(&n)) {
+      const engine::Vec2 at = list->getInnerContainerPosition();
+      mix("at " + std::to_string(static_cast<int>(at.x / 8)) + "," + std::to_string(static_cast<int>(at.y / 8)));
+    }
     for (const auto& c : n.getChildren()) walk(*c);
   };
   walk(*client_.director().getRunningScene());
@@ -203,17 +209,15 @@ uint64_t Explorer::movementsShown(engine::Node& under) {
 
 std::vector<std::string> Explorer::lastingOverflows(std::vector<std::string> lines, engine::Node& scene) {
   // Figures that stop for a moment (the city's partners rest between their
-  // walks) may stand name over name just then: a text over another is a
-  // fault of the layout when it is still so a few seconds later.
+  // walks) may stand name over name just then, and a line sliding out of a
+  // ticker passes the screen's edge: a fault of the layout is still there a
+  // few seconds later.
   constexpr double kLater = 3.0;
-  const std::string kOver = " is drawn over ";
-  const bool anyOver =
-      std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(kOver) != std::string::npos; });
-  if (!anyOver) return lines;
+  if (lines.empty()) return lines;
   for (double t = 0; t < kLater; t += CrawlClient::kFrame) client_.frame();
   const auto later = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene));
   const std::set<std::string> still(later.begin(), later.end());
-  std::erase_if(lines, [&](const std::string& l) { return l.find(kOver) != std::string::npos && !still.count(l); });
+  std::erase_if(lines, [&](const std::string& l) { return !still.count(l); });
   return lines;
 }
 

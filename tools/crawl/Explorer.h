@@ -67,7 +67,8 @@ class Explorer {
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
   // The lines of `lines` that still hold a few seconds later: a text over
-  // another only while figures rest is no fault of the layout.
+  // another only while figures rest, or past the edge only while it slides,
+  // is no fault of the layout.
   std::vector<std::string> lastingOverflows(std::vector<std::string> lines, engine::Node& scene);
   // A digest of the movements the shown figures under `under` play.
   uint64_t movementsShown(engine::Node& under);
