@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
@@ -89,6 +90,15 @@ std::string maskDigits(std::string s) {
   return s;
 }
 
+// A digest of what a person sees, word by word (FNV-1a, each word closed).
+struct Digest {
+  uint64_t h = 1469598103934665603ull;
+  void mix(std::string_view s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<BattleView> clientBattle() {
@@ -160,11 +170,8 @@ void Explorer::takeMissing(const ScreenState& at) {
 uint64_t Explorer::signature() {
   // What a person could notice changing: the visible nodes, their pictures
   // and their words (without the digits that tick on their own).
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const std::string& s) {
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    h = (h ^ 0xff) * 1099511628211ull;
-  };
+  Digest d;
+  auto mix = [&d](std::string_view s) { d.mix(s); };
   std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
     if (!n.isVisible()) return;
     mix(n.typeName());
@@ -188,7 +195,7 @@ uint64_t Explorer::signature() {
     for (const auto& c : n.getChildren()) walk(*c);
   };
   walk(*client_.director().getRunningScene());
-  return h;
+  return d.h;
 }
 
 uint64_t Explorer::movementsShown(engine::Node& under) {
@@ -196,15 +203,14 @@ uint64_t Explorer::movementsShown(engine::Node& under) {
   // one play another (a hero who swings his weapon when touched) is seen,
   // though the figure stands as before once the crawl has waited for the
   // screen to settle. Only figures beside it: others walk about on their own.
-  uint64_t h = 1469598103934665603ull;
+  Digest d;
   std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
     if (!n.isVisible()) return;
-    if (auto* a = dynamic_cast<engine::Armature*>(&n))
-      for (unsigned char c : a->getAnimation().getCurrentMovementID() + "|") h = (h ^ c) * 1099511628211ull;
+    if (auto* a = dynamic_cast<engine::Armature*>(&n)) d.mix(a->getAnimation().getCurrentMovementID());
     for (const auto& c : n.getChildren()) walk(*c);
   };
   walk(under);
-  return h;
+  return d.h;
 }
 
 std::vector<std::string> Explorer::lastingOverflows(std::vector<std::string> lines, engine::Node& scene) {
@@ -470,13 +476,12 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
     violation(ViolationKind::Stuck, after, "the client did not settle: " + settled.stillBusy.describe(), path, true);
     return toCity();
   }
-  bool newText = false;
-  for (const auto& t : obs.windowTexts()) newText = newText || !textsBefore.count(t);
+  const bool newText = !brought.empty();
   // The router's notice of a feature still locked is the tap acting, as a
   // new text would be, even when the same notice stood there a moment before.
-  lastTapActed_ = tookKeyboard || figureMoved || !after.samePlace(before) || screenOpened || !obs.windowErrorPrompts().empty() ||
-                  !obs.windowLocked().empty() || client_.requestsSent() != sentBefore || signature() != sigBefore ||
-                  newText;
+  lastTapActed_ = tookKeyboard || figureMoved || !after.samePlace(before) || screenOpened ||
+                  !obs.windowErrorPrompts().empty() || !obs.windowLocked().empty() ||
+                  client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
               "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
