@@ -29,6 +29,7 @@
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::arena_screen_test {
@@ -173,11 +174,7 @@ TEST_F(ArenaScreen, AFiveFigureDefencePowerStaysInItsPanelInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   HeroM->init(Json::array({{{"ID", 1}, {"Color", 50}, {"Star", 5}, {"Lvl", 90}, {"Exp", 0}},
                            {{"ID", 2}, {"Color", 50}, {"Star", 5}, {"Lvl", 90}, {"Exp", 0}}}));
-  for (const char* language : {"en", "cn"}) {
-    SCOPED_TRACE(language);
-    BuildConfig c = config();
-    c.ORVANE_LANGUAGE = language;
-    ScopedBuildConfig scoped(c);
+  orv::test::inEachLanguage([&] {
     UIArena& s = open(openReply(40, threeOpponents()));
     ASSERT_GE(arenaM->getArenaPower(), 10000);
     auto* panel = s.uiWidget()->seekByName("Panel_power");
@@ -191,7 +188,7 @@ TEST_F(ArenaScreen, AFiveFigureDefencePowerStaysInItsPanelInBothLanguages) {
     EXPECT_LE(line.maxX(), box.maxX() + 0.5f);
     controller->close();
     settle(0.2);
-  }
+  });
 }
 
 TEST_F(ArenaScreen, TwoOfferedLeaveTheRightCardInactiveWithItsGlowAndTheBuiltInOpponentIsScaledOnce) {

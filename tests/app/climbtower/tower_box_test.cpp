@@ -22,6 +22,7 @@
 #include "app/uitab/common/touchInfo/itemInfo.h"
 #include "app/uitab/heroPanel/summonHero.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::tower_box_test {
@@ -122,11 +123,7 @@ TEST_F(TowerBoxOpenInfoPanel, RowsAndHandBackFollowTheRewardBlock) {
 
 TEST_F(TowerBoxOpenInfoPanel, TheTitleStaysOnItsPlateInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
-  for (const char* language : {"en", "cn"}) {
-    SCOPED_TRACE(language);
-    BuildConfig c = config();
-    c.ORVANE_LANGUAGE = language;
-    ScopedBuildConfig scoped(c);
+  orv::test::inEachLanguage([&] {
     TowerBoxOpenInfo& popup = open(tbBlock(0, Json::array()));
     engine::ui::ImageView* plate = popup.titleImg();
     ASSERT_NE(plate, nullptr);
@@ -136,7 +133,7 @@ TEST_F(TowerBoxOpenInfoPanel, TheTitleStaysOnItsPlateInBothLanguages) {
     EXPECT_GE(line.minX(), box.minX());
     EXPECT_LE(line.maxX(), box.maxX());
     popup.removeFromParent();
-  }
+  });
 }
 
 TEST_F(TowerBoxOpenInfoPanel, ANewHeroJoinsAtOnceWithItsSummonAndIsNotHandedBack) {

@@ -16,6 +16,7 @@
 #include "app/uitab/handbook/HandBookProp.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailParts.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::roster_test {
@@ -358,11 +359,7 @@ TEST_F(HandBookHeroes, HeroListsByCareerAndTabInAscendingId) {
 
 TEST_F(HandBookHeroes, EveryHerosSoulStoneNameStaysOnItsPanelInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
-  for (const char* language : {"en", "cn"}) {
-    SCOPED_TRACE(language);
-    BuildConfig lang = config();
-    lang.ORVANE_LANGUAGE = language;
-    ScopedBuildConfig use(lang);
+  orv::test::inEachLanguage([&] {
     auto panel = HeroChipPanel::create([](std::optional<int>) {});
     scene->addChild(panel);
     // 45, "Mountain King (Soul stone)", is the longest English name.
@@ -374,7 +371,7 @@ TEST_F(HandBookHeroes, EveryHerosSoulStoneNameStaysOnItsPanelInBothLanguages) {
       EXPECT_LE(box.maxX(), within.maxX() + 1) << panel->nameLab().getString();
     }
     panel->removeFromParent();
-  }
+  });
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 #include "platform/FileSystem.h"
+#include "support/InEachLanguage.h"
 #include "support/TempDir.h"
 #include "support/WorldBox.h"
 
@@ -91,10 +92,7 @@ class WaysToObtain : public GoodsPopupFixture {
 TEST_F(WaysToObtain, TheHeadersNameStaysBesideItsIconInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   // An emblem, a stone with the longest names and a scroll shard with its kind picture.
-  for (const char* language : {"en", "cn"}) {
-    BuildConfig c = config();
-    c.ORVANE_LANGUAGE = language;
-    ScopedBuildConfig scoped(c);
+  orv::test::inEachLanguage([&](const std::string& language) {
     for (int64_t id : {24004, 26207, 34163}) {
       SCOPED_TRACE(std::to_string(id) + " " + language);
       auto popup = open(id);
@@ -107,7 +105,7 @@ TEST_F(WaysToObtain, TheHeadersNameStaysBesideItsIconInBothLanguages) {
       EXPECT_LE(line.maxX(), box.maxX());
       popup->removeFromParent();
     }
-  }
+  });
 }
 
 TEST_F(WaysToObtain, CodesOneAndFiveGiveNoRowsAndEquipmentKeepsItsHeroSection) {

@@ -61,6 +61,13 @@ class HeroObtained : public RosterFixture {
   }
   // The world point of a spot of the OK button, in its own units.
   static engine::Vec2 onSure(summonHero& d, float x, float y) { return d.sure().convertToWorldSpace({x, y}); }
+  // A finger on the middle of the display's Catalogue button, then a frame.
+  void tapCatalogue(summonHero& d) {
+    const engine::Size hb = d.handbook().getContentSize();
+    const engine::Vec2 at = d.handbook().convertToWorldSpace({hb.width / 2, hb.height / 2});
+    tap(at.x, at.y);
+    frame(0);
+  }
   std::vector<std::string> sounds() {
     std::vector<std::string> out;
     for (auto& c : static_cast<engine::RecordingAudio&>(audio.engine()).takeCalls())
@@ -239,10 +246,7 @@ TEST_F(HeroObtained, AHeroWithoutRowOrFigureStillRevealsTheButtons) {
 TEST_F(HeroObtained, TheCatalogueOpensAboveTheDisplayAndOkStillWorksAfterItCloses) {
   auto d = show(45, std::nullopt);
   revealed(*d);
-  const engine::Size hb = d->handbook().getContentSize();
-  const engine::Vec2 at = d->handbook().convertToWorldSpace({hb.width / 2, hb.height / 2});
-  tap(at.x, at.y);
-  frame(0);
+  tapCatalogue(*d);
   ASSERT_NE(d->catalogue(), nullptr);
   ASSERT_TRUE(d->catalogue()->isOpen());
   engine::ui::Widget* popup = d->catalogue()->uiWidget();
@@ -264,10 +268,7 @@ TEST_F(HeroObtained, ADisplayPutOnAScreensLayerWithoutItsScreenOpensTheCatalogue
   owner->getLayer()->addChild(d, 1000);
   frame(0);
   revealed(*d);
-  const engine::Size hb = d->handbook().getContentSize();
-  const engine::Vec2 at = d->handbook().convertToWorldSpace({hb.width / 2, hb.height / 2});
-  tap(at.x, at.y);
-  frame(0);
+  tapCatalogue(*d);
   ASSERT_NE(d->catalogue(), nullptr);
   EXPECT_TRUE(d->catalogue()->isOpen());
   EXPECT_EQ(d->catalogue()->uiWidget()->getParent(), d->getParent());

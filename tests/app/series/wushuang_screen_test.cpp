@@ -28,6 +28,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::wushuang_screen_test {
@@ -120,11 +121,7 @@ TEST_F(WushuangScreen, OpeningAsksForTheArenaAndShowsTheRecordAndTheOpponentsBes
 
 TEST_F(WushuangScreen, TheTitleStandsClearOfTheResourceBarAndOfEveryTextAndButtonUnderIt) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
-  for (const char* language : {"en", "cn"}) {
-    SCOPED_TRACE(language);
-    BuildConfig c = config();
-    c.ORVANE_LANGUAGE = language;
-    ScopedBuildConfig scoped(c);
+  orv::test::inEachLanguage([&] {
     // No challenge left and a cool-down: the buy button and the cool-down strip show too.
     UIWushuangController& s = openPeerless(wsRecord(threeOpponents(), 0, 30));
     ASSERT_TRUE(s.shown("Button_buy"));
@@ -152,7 +149,7 @@ TEST_F(WushuangScreen, TheTitleStandsClearOfTheResourceBarAndOfEveryTextAndButto
     }
     ScenesM->destroyCCSUI(screen->getRealName());
     settle(0.1);
-  }
+  });
 }
 
 TEST_F(WushuangScreen, AChallengeOffersWatchOrSkipAndStartsTheSeriesEitherWay) {
