@@ -20,7 +20,9 @@
 #include "app/uitab/heroAttr/UIHeroDetail/OneKeyStrenEquipMateriaMsg.h"
 #include "app/uitab/heroAttr/heroEquipSelector/compare/EquipCompare.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Scale9.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetHelper.h"
 
@@ -208,6 +210,23 @@ TEST_F(OneKey, ThePreviewListsPlannedSlotsInItsOrderAndComparesOnAPress) {
   preview->close();
   EXPECT_TRUE(flows->masker()->isVisible());
   EXPECT_TRUE(flows->msgDress()->root()->isVisible());
+}
+
+TEST_F(OneKey, ThePreviewsPlateKeepsItsPicturesRimOnEverySide) {
+  openOn(Json::array({worn(1, 3, 12, {10001, 10002, 0, 0}), worn(1025, 1)}));
+  hold({{28001, 1}});
+  flows->doOnekeyDress();
+  ASSERT_NE(flows->msgDress(), nullptr);
+  flows->msgDress()->Button_pbi_info()->simulateTouch(engine::ui::TouchEventType::Ended);
+  auto* preview = oneKeyFirstOf<OneKeyReplaceRuleInfo>(*ui->getLayer());
+  ASSERT_NE(preview, nullptr);
+  auto* plate = dynamic_cast<engine::ui::ImageView*>(&preview->panel());
+  ASSERT_NE(plate, nullptr);
+  const engine::Size pic = plate->getTexture().size;
+  const engine::Rect centre = engine::ui::effectiveCapInsets(plate->getCapInsets(), pic);
+  EXPECT_FLOAT_EQ(centre.minX(), pic.width - centre.maxX());
+  EXPECT_FLOAT_EQ(centre.minY(), pic.height - centre.maxY());
+  EXPECT_GT(centre.minX(), 0);
 }
 
 TEST_F(OneKey, TheSingleSlotPreviewHasOneRow) {

@@ -11,6 +11,7 @@
 #include "app/uitab/common/ruleInfo.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/text/FittedLabel.h"
+#include "engine/ui/Scale9.h"
 
 namespace orv::app {
 namespace {
@@ -42,6 +43,30 @@ class RulesPopup : public test::Kit3Fixture {
     return out;
   }
 };
+
+// A plate stretched to any size keeps its picture's rim: the right and bottom
+// borders are as wide as the left and top ones, not stretched over the middle.
+TEST_F(RulesPopup, APlateKeepsItsPicturesBordersAtEverySize) {
+  struct Case {
+    const char* file;
+    engine::Size size;
+    float insetX, insetY;
+  };
+  const Case cases[] = {{ruleInfo::kPlate, {ruleInfo::kPlateWidth, ruleInfo::kPlateHeight}, 25, 25},
+                        {ruleInfo::kPlate, {30, 30}, 25, 25},
+                        {ruleInfo::kTitlePlate, {420, 45}, 15, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.size.width));
+    auto plate = ruleInfo::slice(c.file, c.size, c.insetX, c.insetY);
+    const engine::Size pic = plate->getTexture().size;
+    ASSERT_GT(pic.width, 2 * c.insetX);
+    const engine::Rect centre = engine::ui::effectiveCapInsets(plate->getCapInsets(), pic);
+    EXPECT_FLOAT_EQ(centre.minX(), c.insetX);
+    EXPECT_FLOAT_EQ(pic.width - centre.maxX(), c.insetX);
+    EXPECT_FLOAT_EQ(centre.minY(), c.insetY);
+    EXPECT_FLOAT_EQ(pic.height - centre.maxY(), c.insetY);
+  }
+}
 
 TEST_F(RulesPopup, EachTypeShowsItsSectionsNumberedFromOneWithAGapBetween) {
   const auto& book = ruleProp();

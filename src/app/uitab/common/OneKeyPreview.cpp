@@ -9,6 +9,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/common/uiBaseSuper/NineSliceParams.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -24,7 +25,8 @@ constexpr Color3B kPreviewLvlColour{0, 255, 0};
 std::shared_ptr<ui::ImageView> previewSlice(const char* file, Size size, float inset) {
   auto img = ui::ImageView::create(file);
   img->setScale9Enabled(true);
-  img->setCapInsets(Rect(inset, inset, std::max(0.0f, size.width - 2 * inset), std::max(0.0f, size.height - 2 * inset)));
+  // The insets are the picture's own borders, whatever size it is stretched to.
+  img->setCapInsets(nineSliceCentre(img->getTexture().size, inset, inset));
   img->ignoreContentAdaptWithSize(false);
   img->setContentSize(size);
   return img;

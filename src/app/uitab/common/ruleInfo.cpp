@@ -10,6 +10,7 @@
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/common/uiBaseSuper/NineSliceParams.h"
 
 namespace orv::app {
 
@@ -26,8 +27,8 @@ constexpr Color3B kRuleTextColour{255, 144, 55};
 std::shared_ptr<ui::ImageView> ruleInfo::slice(const char* file, Size size, float insetX, float insetY) {
   auto img = ui::ImageView::create(file);
   img->setScale9Enabled(true);
-  img->setCapInsets(Rect(insetX, insetY, std::max(0.0f, size.width - 2 * insetX),
-                         std::max(0.0f, size.height - 2 * insetY)));
+  // The insets are the picture's own borders, whatever size it is stretched to.
+  img->setCapInsets(nineSliceCentre(img->getTexture().size, insetX, insetY));
   img->ignoreContentAdaptWithSize(false);
   img->setContentSize(size);
   return img;
