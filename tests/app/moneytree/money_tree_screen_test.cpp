@@ -26,6 +26,7 @@
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/ImageView.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::moneytree_screen_test {
 namespace {
@@ -331,6 +332,31 @@ TEST_F(MoneyTreeScreen, APreviewChangesNoTotalWhileAnOpenedBoxAppliesEveryKindOn
   s.boxes()[0]->onTap();
   settle(0.2);
   EXPECT_EQ(requests("msgid_P_MTREE_OBOX_REQ"), 1u);
+}
+
+TEST_F(MoneyTreeScreen, TheRewardListsFrameListAndButtonStandCentredOnItsPanel) {
+  ASSERT_NO_FATAL_FAILURE(running());
+  progress(0, 60);
+  auto& s = open();
+  s.boxes()[1]->onTap();
+  auto preview = s.lastPopup();
+  ASSERT_TRUE(preview);
+  settle(0.5);  // the panel's opening bounce
+  engine::ui::Layout* panel = preview->panel();
+  ASSERT_NE(panel, nullptr);
+  const engine::Rect box = orv::test::worldBox(*panel);
+  size_t parts = 0;
+  for (const auto& child : panel->getChildren()) {
+    SCOPED_TRACE(child->getName() + " " + child->typeName());
+    const engine::Rect part = orv::test::worldBox(*child);
+    EXPECT_TRUE(box.contains({part.minX(), part.minY()}) && box.contains({part.maxX(), part.maxY()}));
+    // The frame, the list and the button are as wide as the panel's middle.
+    if (part.size.width > 100) {
+      EXPECT_NEAR(part.minX() + part.size.width / 2, box.minX() + box.size.width / 2, 1.0f);
+      ++parts;
+    }
+  }
+  EXPECT_GE(parts, 3u);
 }
 
 TEST_F(MoneyTreeScreen, OnlyThePlayersOwnBroadcastShakesTheTreeAndEveryOneAddsALine) {

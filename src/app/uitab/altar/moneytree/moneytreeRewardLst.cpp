@@ -55,6 +55,7 @@ void moneytreeRewardLst::doInit() {
     auto flower = ui::ImageView::create(kFlower);
     flower->setScale(0.7f);
     flower->setFlippedX(left);
+    flower->setAnchorPoint({0.5f, 0.5f});
     flower->setPosition(kPanelW / 2 + (left ? -110.0f : 110.0f), titleY);
     panel->addChild(flower, 1);
   }
@@ -62,6 +63,7 @@ void moneytreeRewardLst::doInit() {
   auto frame = ui::ImageView::create(kFrame);
   frame->setScale9Enabled(true);
   frame->setContentSize({kPanelW - 40, kListH + 10});
+  frame->setAnchorPoint({0.5f, 0.5f});
   frame->setPosition(kPanelW / 2, kPanelH / 2 + 5);
   panel->addChild(frame);
   auto list = ui::ListView::create();
@@ -79,6 +81,7 @@ void moneytreeRewardLst::doInit() {
   ok->setTitleText(getLangTxt("确  定"));
   ok->setTitleFontSize(22);
   ok->setName("Button_sure");
+  ok->setAnchorPoint({0.5f, 0.5f});
   ok->setPosition(Vec2(kPanelW / 2, 36));
   std::weak_ptr<moneytreeRewardLst> weak = std::static_pointer_cast<moneytreeRewardLst>(shared_from_this());
   ok->addClickEventListener([weak](ui::Widget&) {

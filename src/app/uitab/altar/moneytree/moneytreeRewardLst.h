@@ -47,6 +47,7 @@ class moneytreeRewardLst : public engine::ui::Layout {
   const std::vector<nlohmann::json>& pending() const { return pending_; }
   std::string title() const;
   bool closing() const { return closing_; }
+  engine::ui::Layout* panel() const { return panel_; }
 
  private:
   void showContent();
