@@ -11,6 +11,7 @@
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/common/text/BaseLabel.h"
 #include "app/uitab/common/text/CustomListLabel.h"
+#include "support/FramePixels.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::screens_test {
@@ -18,7 +19,7 @@ namespace {
 
 class ChatTicker : public ScreenFixture {
  protected:
-  ChatTicker() {
+  ChatTicker() : ScreenFixture(engine::HeadlessOptions{true}) {
     ChatScheduler.install(&chat);
     chat.doInit();
     city = open("city");
@@ -84,6 +85,23 @@ TEST_F(ChatTicker, TakesItsNumberAndIsASurfaceOnlyWhileItsLayerIsActive) {
   bar.reset();
   EXPECT_TRUE(gone.expired());
   chat.onLoop();  // no surface left: nothing to reach
+}
+
+TEST_F(ChatTicker, WithNoLineTheBarDrawsOnlyItsButtonOverTheScreen) {
+  frame();
+  auto bare = director->readLastFrame();
+  ASSERT_TRUE(bare);
+  auto bar = mount();
+  frame();
+  auto shot = director->readLastFrame();
+  ASSERT_TRUE(shot);
+  const engine::Rect button = orv::test::worldBox(*bar->uiWidget()->seekByName(UIChatMenuController::kButtonName));
+  // Right of the button, where a line would stand, the screen shows through.
+  for (float x : {button.maxX() + 20, 250.0f, 400.0f})
+    for (float y : {5.0f, 30.0f, 55.0f}) {
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      EXPECT_TRUE(orv::test::nearColour(orv::test::designPixel(*shot, x, y), orv::test::designPixel(*bare, x, y)));
+    }
 }
 
 TEST_F(ChatTicker, ANewLineSlidesInBesideTheButtonAndTheOldOneSlidesOut) {
