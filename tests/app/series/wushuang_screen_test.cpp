@@ -152,6 +152,33 @@ TEST_F(WushuangScreen, TheTitleStandsClearOfTheResourceBarAndOfEveryTextAndButto
   });
 }
 
+TEST_F(WushuangScreen, TheBottomButtonsStandClearOfTheChatButtonAndTheRoundMenu) {
+  UIWushuangController& s = openPeerless(wsRecord(threeOpponents(), 5, 0));
+  settle(2.5);  // the bars come a frame apart and fade in
+  std::vector<const engine::Node*> bars;
+  auto walk = [&](auto&& self, const engine::Node& n) -> void {
+    if (!n.isVisible()) return;
+    if (dynamic_cast<const engine::ui::Button*>(&n)) bars.push_back(&n);
+    for (const auto& k : n.getChildren()) self(self, *k);
+  };
+  for (const auto& bar : {s.uiChatMenu.lock(), s.uiMainMenu.lock()}) {
+    ASSERT_TRUE(bar && bar->getWidget());
+    walk(walk, *bar->getWidget());
+  }
+  ASSERT_GE(bars.size(), 2u);
+  auto* row = s.uiWidget()->seekByName("Panel_buttons");
+  ASSERT_NE(row, nullptr);
+  size_t shown = 0;
+  for (const auto& b : row->getChildren()) {
+    if (!b->isVisible()) continue;
+    ++shown;
+    const engine::Rect mine = orv::test::worldBox(*b);
+    for (const engine::Node* o : bars)
+      EXPECT_FALSE(mine.intersects(orv::test::worldBox(*o))) << b->getName() << " under " << o->getName();
+  }
+  EXPECT_GE(shown, 5u);
+}
+
 TEST_F(WushuangScreen, AChallengeOffersWatchOrSkipAndStartsTheSeriesEitherWay) {
   struct Case {
     bool watch;
