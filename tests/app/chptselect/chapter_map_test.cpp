@@ -42,6 +42,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -600,6 +601,17 @@ TEST_F(ChapterMap, AStageTapFreezesTheMapUntilThePreparationCloses) {
   EXPECT_FALSE(prepOpen());
   EXPECT_TRUE(screenGlobals().UIChptSelectUIC.expired());
   EXPECT_EQ(UIChptSelectController_objID(), 0);
+}
+
+TEST_F(ChapterMap, TheChaptersTitleStandsWholeUnderTheResourceBar) {
+  setCampaign(3);
+  openReady();
+  runFor(2.5);  // the bars are in
+  auto res = map->uiResMenu.lock();
+  ASSERT_TRUE(res && res->getWidget());
+  const engine::Rect bar = orv::test::worldBox(*res->getWidget());
+  const engine::Rect plate = orv::test::worldBox(*map->widget("ChptLabel_img"));
+  EXPECT_LE(plate.maxY(), bar.minY() + 0.5f);
 }
 
 TEST_F(ChapterMap, TheStarBoxStandsAboveTheChatBarWhereAFingerReachesIt) {
