@@ -440,8 +440,24 @@ TEST_F(MenuBars, TheTaskEffectsTakeWhatWasPostedBeforeTheyExisted) {
   c.taskButton()->simulateTouch(TouchEventType::Began);
   EXPECT_TRUE(c.taskButton()->simulateTouch(TouchEventType::Ended));
   EXPECT_EQ(menus(), std::vector<std::string>{"task"});
+  // A screen that takes the button away takes its caption with it.
+  auto* caption = c.uiWidget()->seekByName("taskCaption");
+  ASSERT_NE(caption, nullptr);
+  auto shown = [](const engine::Node* n) {
+    for (; n; n = n->getParent())
+      if (!n->isVisible()) return false;
+    return true;
+  };
+  EXPECT_TRUE(shown(caption));
+  const engine::Vec2 middle = c.taskButton()->convertToWorldSpace(
+      {c.taskButton()->getContentSize().width / 2, c.taskButton()->getContentSize().height / 2});
+  EXPECT_NEAR(caption->convertToWorldSpace({0, 0}).x + caption->getContentSize().width / 2, middle.x, 1.0f);
+  c.taskButton()->setEnabled(false);
+  EXPECT_FALSE(shown(caption));
+  c.taskButton()->setEnabled(true);
   c.setTaskEnabled(false);
   EXPECT_FALSE(c.taskButton()->isVisible());
+  EXPECT_FALSE(shown(caption));
 }
 
 // ---- lifetime and picture ----

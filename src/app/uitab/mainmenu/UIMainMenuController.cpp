@@ -208,12 +208,16 @@ void UIMainMenuController::buildTask() {
     logError("menu bars: the layout has no task button");
     return;
   }
-  if (auto* parent = task->getParent()) {
+  {
+    // The caption is the button's own, so a screen that takes the button away
+    // leaves no caption standing alone.
     auto caption = MyLabel::newOutline(getLangTxt("任 务"), kTaskCaptionSize, Color3B::white());
     caption->setName("taskCaption");
     caption->setAnchorPoint({0.5f, 0.5f});
-    caption->setPosition(kTaskCaptionX, kTaskCaptionY);
-    parent->addChild(caption, kTop);
+    const Size s = task->getContentSize();
+    const Vec2 at = task->getPosition(), anchor = task->getAnchorPoint();
+    caption->setPosition(kTaskCaptionX - at.x + anchor.x * s.width, kTaskCaptionY - at.y + anchor.y * s.height);
+    task->addChild(caption, kTop);
   }
   task->setTouchEnabled(true);
   auto post = [](TouchEventType phase) {
