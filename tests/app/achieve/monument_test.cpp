@@ -19,6 +19,8 @@
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -94,6 +96,26 @@ TEST_F(Monument, TheListIsAskedForOnceAndTabOneComesWithIt) {
   runFor(0.3);
   EXPECT_EQ(bodies("msgid_P_OPEN_ACHIEVE_REQ").size(), 1u);  // the loaded model serves
   EXPECT_EQ(again.selected(), 1);
+}
+
+TEST_F(Monument, EveryTabsCaptionStaysOnItsTabInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    achiController& c = AchieveM->isInit() ? open() : openLoaded({monumentEntry(13, 77, "Rook", 3, 4)});
+    runFor(0.3);
+    ASSERT_EQ(c.tabs()->tabCount(), 6u);
+    for (int category = 1; category <= 6; ++category) {
+      const std::string key = "achiKey" + std::to_string(category);
+      SCOPED_TRACE(c.tabs()->label(key)->getString());
+      const engine::Rect tab = orv::test::worldBox(*c.tabs()->box(key));
+      const engine::Rect line = orv::test::worldBox(*c.tabs()->label(key));
+      EXPECT_GE(line.minX(), tab.minX());
+      EXPECT_LE(line.maxX(), tab.maxX());
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    runFor(0.1);
+  });
 }
 
 TEST_F(Monument, AFingerOnThePagesRightArrowTurnsToTheNextPageAndBuildsItsCards) {

@@ -1,5 +1,6 @@
 #include "app/uitab/achievement/chxBoxs.h"
 
+#include "app/uitab/common/text/CaptionFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
@@ -42,8 +43,7 @@ void chxBoxs::addChexBox(const std::string& text, const std::string& key, std::f
   lp.text = text;
   lp.size = kFontSize;
   tab->label = MyLabel::newOutline(lp);
-  const Size size = tab->box->getContentSize();
-  tab->label->setPosition(size.width / 2, size.height / 2);
+  MyLabel::centreOn(*tab->label, *tab->box);
   tab->box->addChild(tab->label, 2);
   std::weak_ptr<chxBoxs> self = std::static_pointer_cast<chxBoxs>(shared_from_this());
   // The box turns itself on a tap; the group decides instead.
