@@ -158,6 +158,28 @@ TEST_F(ArenaScreen, TheOpenReplyFillsRankDefencePowerCountAndTheBestThreeCardsBe
   EXPECT_FALSE(s.cdShown());
 }
 
+TEST_F(ArenaScreen, NoControlStandsOverAnotherNorTheChallengeButtonsUnderTheLineUpStrip) {
+  UIArena& s = open(openReply(40, threeOpponents()));
+  std::vector<const engine::Node*> controls;
+  auto walk = [&](auto&& self, const engine::Node& n) -> void {
+    if (!n.isVisible()) return;
+    if (dynamic_cast<const engine::ui::Button*>(&n) || n.getName() == "Image_left_icon" ||
+        n.getName() == "Image_right_icon")
+      controls.push_back(&n);
+    for (const auto& k : n.getChildren()) self(self, *k);
+  };
+  walk(walk, *s.uiWidget());
+  ASSERT_GE(controls.size(), 8u);
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const engine::Rect x = orv::test::worldBox(*controls[i]).intersection(orv::test::worldBox(*controls[j]));
+      EXPECT_FALSE(x.size.width > 0 && x.size.height > 0) << controls[i]->getName() << " over " << controls[j]->getName();
+    }
+  const engine::Rect strip = orv::test::worldBox(*s.uiWidget()->seekByName("Panel_bottom"));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(orv::test::worldBox(*card(i).fightButton()).intersects(strip)) << i;
+}
+
 TEST_F(ArenaScreen, ALineUpChangeRedrawsTheDefencePowerOfTheOwnHeroesOnly) {
   UIArena& s = open(openReply(40, threeOpponents()));
   LineUp l;
