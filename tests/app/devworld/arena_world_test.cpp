@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "HonestEvidence.h"
+#include "app/common/GameplayConstants.h"
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
 #include "world/FixtureCheck.h"
@@ -36,7 +37,8 @@ enum ArenaAccount {
   kTamperer,
   kWinner,
   kNewDay,        // one challenge left
-  kAccounts = kNewDay
+  kNoDefence,     // no arena defence saved
+  kAccounts = kNoDefence
 };
 
 struct ArenaServer {
@@ -76,6 +78,12 @@ class ArenaWorld : public ::testing::Test {
     own(kTamperer, arenaPlayer, nullptr);
     own(kWinner, arenaPlayer, nullptr);
     own(kNewDay, arenaPlayer, [](json& r) { r["ArenaIf"]["LeftChlgN"] = 1; });
+    own(kNoDefence, arenaPlayer, [](json& r) {
+      json& lines = r["FmtIf"]["FmtIf"];
+      for (auto it = lines.begin(); it != lines.end();)
+        it = (*it)["FmtType"] == app::FMT_ARENA_DES_INS ? lines.erase(it) : it + 1;
+      r["FmtIf"]["FmtNum"] = lines.size();
+    });
     w.server = std::make_unique<DevServerProcess>(w.dir);
     w.ready = w.server->waitReady();
     w.port = w.server->gamePort();
@@ -152,6 +160,33 @@ class ArenaWorld : public ::testing::Test {
 };
 
 ArenaServer* ArenaWorld::shared_ = nullptr;
+
+// The client shows the defence it reads from the entry; the world fights
+// with the grid's heroes when none was saved. The entry carries that side.
+TEST_F(ArenaWorld, APlayerWithoutASavedDefenceEntersWithTheGridsHeroesAsHisDefence) {
+  struct Case {
+    int account;
+    std::vector<int64_t> slots;
+  };
+  // The grid of the arena record: heroes 3, 1, 2, 4 and 5 at places 1, 2, 3, 5 and 8.
+  const Case cases[] = {{kNoDefence, {3, 1, 2, 0, 4, 0, 0, 5, 0}}, {kFighter, {1, 4, 0, 2, 0, 3, 0, 5, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.account);
+    const size_t s = peers.open(shared_->port);
+    peers.send(s, "msgid_P_ENTERGS_REQ",
+               orv::test::enterGameBody(shared_->logins.at(accountName(c.account)), playerOf(c.account)));
+    ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_ENTERGS_ACK").empty(); }));
+    const json ack = json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK").front().body);
+    std::optional<std::vector<int64_t>> defence;
+    for (const json& line : ack["FmtIf"]["FmtIf"])
+      if (line["FmtType"] == app::FMT_ARENA_DES_INS) {
+        defence.emplace();
+        for (const json& slot : line["HeroIf"]) defence->push_back(slot["HeroID"].get<int64_t>());
+      }
+    EXPECT_EQ(defence, c.slots);
+    EXPECT_EQ(ack["FmtIf"]["FmtNum"], ack["FmtIf"]["FmtIf"].size());
+  }
+}
 
 TEST_F(ArenaWorld, TheOpenAnswerOffersOneOpponentOfEachThirdAboveAndAnExchangeTheNextOnes) {
   const size_t s = enter(kFighter);

@@ -134,6 +134,30 @@ json arenaDefenceOf(const PlayerRecord& r) {
   return out;
 }
 
+bool seedArenaDefence(PlayerRecord& r) {
+  if (auto saved = savedLineUp(r, app::FMT_ARENA_DES_INS); saved && !saved->empty()) return false;
+  const json side = arenaDefenceOf(r);
+  if (side.empty()) return false;
+  json slots = json::array();
+  for (int k = 0; k < 9; ++k) slots.push_back({{"HeroID", 0}, {"HirePID", 0}});
+  for (const json& h : side) {
+    const int64_t place = wholeIn(h, "FmtIdx", 0);
+    if (place >= 1 && place <= 9) slots[static_cast<std::size_t>(place - 1)]["HeroID"] = wholeIn(h, "ID", 0);
+  }
+  json& fmt = r.edit("FmtIf");
+  if (!fmt.is_object()) fmt = json::object();
+  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
+  bool replaced = false;
+  for (json& line : fmt["FmtIf"])
+    if (line.is_object() && wholeIn(line, "FmtType", -1) == app::FMT_ARENA_DES_INS) {
+      line["HeroIf"] = slots;
+      replaced = true;
+    }
+  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", app::FMT_ARENA_DES_INS}, {"HeroIf", std::move(slots)}});
+  fmt["FmtNum"] = fmt["FmtIf"].size();
+  return true;
+}
+
 int64_t heroesPower(const json& heroBlocks, int64_t playerLevel) {
   int64_t sum = 0;
   for (const auto& h : powersOf(heroBlocks, playerLevel)) sum += h.power;

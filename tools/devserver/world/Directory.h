@@ -53,6 +53,12 @@ int64_t heroesPower(const nlohmann::json& heroBlocks, int64_t playerLevel);
 // A player's arena defence as hero blocks at their places: his saved
 // defence line-up, else the heroes standing in his grid.
 nlohmann::json arenaDefenceOf(const PlayerRecord& record);
+// A player who saved no arena defence defends with the campaign line-up.
+// The world writes that line-up into the record's saved line-ups, so that
+// the client's arena shows the side the world fights with and counts the
+// defence power the boards count. False when a defence is saved already or
+// there is nobody to defend with.
+bool seedArenaDefence(PlayerRecord& record);
 
 class Directory {
  public:

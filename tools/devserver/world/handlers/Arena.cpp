@@ -7,6 +7,7 @@
 #include <climits>
 #include <functional>
 
+#include "world/Directory.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ArenaPrices.h"
@@ -170,6 +171,7 @@ void addArenaHandlers(World& world) {
   world.on("msgid_P_GETRANKLST_REQ", rankList);
   world.on("msgid_P_GETCHLGLOG_REQ", challengeLog);
   world.onDayChange([](PlayerRecord& p, int64_t) { arenaPassDay(p); });
+  world.onEntering([](PlayerRecord& p) { seedArenaDefence(p); });
 }
 
 }  // namespace orv::devserver::world
