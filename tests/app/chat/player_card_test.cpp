@@ -8,6 +8,7 @@
 #include "app/ScreenModels.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/config/BuildConfig.h"
 #include "app/config/LocalSecrets.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/GameModels.h"
@@ -339,6 +340,51 @@ TEST_F(PlayerCardTest, TwentyPressesOpenNothingTheTwentyFirstOpensAndAPauseStart
   const int before = tools->presses(ModeratorTools::Tool::Mute);
   card->headPlate()->simulateTouch(engine::ui::TouchEventType::Began);
   EXPECT_EQ(tools->presses(ModeratorTools::Tool::Mute), before + 1);
+}
+
+TEST_F(PlayerCardTest, EachTapOnATriggerSaysHowManyPressesAreLeftInBothLanguages) {
+  ASSERT_TRUE(connect());
+  struct Case {
+    const char* language;
+    ModeratorTools::Tool tool;
+    const char* firstLine;
+    const char* lastLine;
+  };
+  const Case cases[] = {
+      {"cn", ModeratorTools::Tool::Mute, "禁言工具：还需按20次", "禁言工具：还需按1次"},
+      {"en", ModeratorTools::Tool::Mute, "Mute tool, presses to go: 20", "Mute tool, presses to go: 1"},
+      {"cn", ModeratorTools::Tool::Words, "敏感词工具：还需按20次", "敏感词工具：还需按1次"},
+      {"en", ModeratorTools::Tool::Words, "Word list tool, presses to go: 20", "Word list tool, presses to go: 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.language << " " << c.firstLine);
+    BuildConfig cfg;
+    cfg.ORVANE_LANGUAGE = c.language;
+    ScopedBuildConfig language{cfg};
+    auto card = shown(kCardOther, profile(kCardOther));
+    auto* tools = card->tools();
+    ASSERT_NE(tools, nullptr);
+    engine::Node* trigger = c.tool == ModeratorTools::Tool::Mute ? static_cast<engine::Node*>(card->headPlate())
+                                                                : card->getChildByName("moderator_word_area");
+    ASSERT_NE(trigger, nullptr);
+    runFor(0.35);  // the plate has grown to its size
+    const engine::Size size = trigger->getContentSize();
+    const engine::Vec2 at = trigger->convertToWorldSpace({size.width / 2, size.height / 2});
+    // A single tap through the touch path is answered at once.
+    EXPECT_FALSE(tools->pressesLine());
+    tap(at.x, at.y);
+    EXPECT_EQ(tools->pressesLine(), std::optional<std::string>(c.firstLine));
+    for (int i = 0; i < 19; ++i) tap(at.x, at.y);
+    EXPECT_EQ(tools->pressesLine(), std::optional<std::string>(c.lastLine));
+    // A pause ends the count and its line together.
+    runFor(1.05);
+    EXPECT_FALSE(tools->pressesLine());
+    for (int i = 0; i < 21; ++i) tap(at.x, at.y);
+    ASSERT_NE(tools->openBox(), nullptr);
+    EXPECT_EQ(tools->openTool(), c.tool);
+    EXPECT_FALSE(tools->pressesLine());
+    card->removeFromParent();
+  }
 }
 
 TEST_F(PlayerCardTest, TheMuteBoxSendsOnlyForTheConfiguredPhrasesAndNeverLogsTheEntry) {

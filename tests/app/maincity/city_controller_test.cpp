@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GlobalDefine.h"
+#include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/DyStatM.h"
@@ -32,11 +34,13 @@
 #include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/MainEnterUI.h"
 #include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/partner/Actor.h"
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
 #include "support/WorldBox.h"
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
+#include "app/uitab/maincity/view/mainCityBuild.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -411,6 +415,86 @@ TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeAndClearSomewhereWithinThe
   }
 }
 
+TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguage) {
+  auto shownInTree = [](const engine::Node& n) {
+    for (const engine::Node* p = &n; p; p = p->getParent())
+      if (!p->isVisible()) return false;
+    return true;
+  };
+  auto centre = [](const engine::Rect& r) {
+    return engine::Vec2(r.minX() + r.size.width / 2, r.minY() + r.size.height / 2);
+  };
+  for (const char* language : {"cn", "en"}) {
+    SCOPED_TRACE(language);
+    BuildConfig cfg;
+    cfg.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped{cfg};
+    auto& c = open();
+    ObjNotificationM->postEvent(PRIVATE_SHOP_SHOW, EventData{{"isOpen", true}});  // the merchant's caption too
+    WallController* wall = c.wall();
+    ASSERT_NE(wall, nullptr);
+    ASSERT_FALSE(wall->figures().empty());
+    auto near = c.layerPanel(MainCityScroll::kLayers);
+    const WallController::Figure& own = wall->figures().front();
+    const engine::ui::Text* name = own.view->nameLabel();
+    ASSERT_TRUE(name && !name->getString().empty());
+    std::vector<const engine::ui::Text*> captions;
+    for (const auto& [id, build] : c.buildArm())
+      if (build->lab && !build->lab->getString().empty() && shownInTree(*build->lab))
+        captions.push_back(build->lab.get());
+    auto meetsACaption = [&] {
+      const engine::Rect box = orv::test::worldBox(*name);
+      for (const auto* t : captions) {
+        const engine::Rect x = box.intersection(orv::test::worldBox(*t));
+        if (x.size.width > 3 && x.size.height > 3) return true;
+      }
+      return false;
+    };
+    // Holds the figure on a spot, walking and never moving, until it stops or the frames run out.
+    auto stopsAt = [&](engine::Vec2 at) {
+      own.actor->run();
+      for (int i = 0; i < 3000; ++i) {
+        wall->moveFigure(0, at.x, at.y);
+        own.actor->vX = own.actor->vY = 0;
+        wall->step();
+        if (own.actor->state != ActorState::Run) return true;
+      }
+      return false;
+    };
+    int checked = 0;
+    for (const auto& [id, build] : c.buildArm()) {
+      const engine::ui::Text* cap = build->lab.get();
+      if (!cap || build->getParent() != near.get() || !shownInTree(*cap) || cap->getString().empty()) continue;
+      SCOPED_TRACE(cap->getString());
+      // The spot that puts the figure's name on the middle of the caption.
+      engine::Vec2 at = own.view->getPosition();
+      for (int i = 0; i < 4; ++i) {
+        wall->moveFigure(0, at.x, at.y);
+        const engine::Vec2 from = near->convertToNodeSpace(centre(orv::test::worldBox(*name)));
+        const engine::Vec2 to = near->convertToNodeSpace(centre(orv::test::worldBox(*cap)));
+        at = {at.x + to.x - from.x, at.y + to.y - from.y};
+      }
+      wall->moveFigure(0, at.x, at.y);
+      ASSERT_TRUE(meetsACaption());
+      EXPECT_FALSE(stopsAt(at));
+      ++checked;
+    }
+    EXPECT_GE(checked, 5);
+    // Clear of every caption the same figure does come to rest.
+    std::optional<engine::Vec2> bare;
+    for (float x = 0; x < 2400 && !bare; x += 40) {
+      wall->moveFigure(0, x, 100);
+      if (!meetsACaption()) bare = engine::Vec2(x, 100);
+    }
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(stopsAt(*bare));
+    ScenesM->destroyCCSUI(city->getRealName());
+    city.reset();
+    controller.reset();
+    frame(0);
+  }
+}
+
 TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
   auto& c = open();
   ASSERT_EQ(c.buildArm().size(), 15u);
@@ -441,6 +525,21 @@ TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
   ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", 999999}});
   ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", "x"}});
   EXPECT_TRUE(c.openBuildID().empty());
+}
+
+TEST_F(MainCityCity, ATapRightAfterTheReturnReachesTheBuildingUnderTheFinger) {
+  record({"menu"});
+  auto& c = open();
+  auto arena = std::dynamic_pointer_cast<mainCityBuild>(c.building("arena"));
+  ASSERT_TRUE(arena && arena->touchLayout);
+  c.onResume();
+  ASSERT_TRUE(scene->getChildByName(UIMainCityController::kResumeBlockName));
+  // The half second after the return holds no tap back: it lands at once.
+  const engine::Size size = arena->touchLayout->getContentSize();
+  const engine::Vec2 at = arena->touchLayout->convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(at.x, at.y);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].payload, (Json{{"name", "arena"}}));
 }
 
 TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTakesAFinger) {

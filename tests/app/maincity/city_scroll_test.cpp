@@ -2,7 +2,7 @@
 // screen widths, every layer's parallax factors, the release speed, the
 // glide's slow-down and its bounce at a bound, a press that stops a glide,
 // a release before any press, the touch layer's records and their gate on
-// the wrapper's update count, the sunshine's show and hide, the tutorial's
+// the wrapper's update count, its panel letting a tap go on, the sunshine's show and hide, the tutorial's
 // alignment, and the end of all per-frame work on exit.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "app/uitab/maincity/view/MainCityScroll.h"
 #include "app/uitab/maincity/view/mainCreateFloatMist.h"
 #include "engine/nodes/Layer.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace orv::app::city_scroll_test {
@@ -216,6 +217,31 @@ TEST_F(CityScroll, TheTouchLayerLiesBelowEveryScreenAndTurnsPhasesIntoRecords) {
   touch(engine::TouchPhase::Ended, 530, 270);
   EXPECT_TRUE(scroll->easing());
   EXPECT_FLOAT_EQ(scroll->velocity().x, -20 * 0.15f);
+}
+
+TEST_F(CityScroll, TheTouchLayersPanelIsADragSurfaceThatLetsATapGoOn) {
+  make();
+  scroll->createTouchLayer(*scene);
+  auto layer = scroll->touchLayer();
+  ASSERT_TRUE(layer);
+  // Whatever else lies in the layer under the panel still hears the tap.
+  auto under = engine::ui::Layout::create();
+  under->setContentSize(layer->getContentSize());
+  under->setTouchEnabled(true);
+  int heard = 0;
+  under->addTouchEventListener([&](engine::ui::Widget&, engine::ui::TouchEventType t) {
+    heard += t == engine::ui::TouchEventType::Began;
+  });
+  layer->addChild(under);
+  layer->getChildren().front()->setLocalZOrder(1);  // the panel above it
+  scroll->setNearPosition({-300, -100});
+  tap(600, 300);
+  EXPECT_EQ(heard, 1);
+  // And the panel still drags the city.
+  touch(engine::TouchPhase::Began, 600, 300);
+  touch(engine::TouchPhase::Moved, 550, 280);
+  touch(engine::TouchPhase::Ended, 550, 280);
+  EXPECT_EQ(near(), (engine::Vec2{-350, -120}));
 }
 
 TEST_F(CityScroll, PartnerRecordsScrollAndBadRecordsAreDropped) {

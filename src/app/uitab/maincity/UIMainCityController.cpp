@@ -419,6 +419,22 @@ void UIMainCityController::mountPartnerWall() {
                            if (auto b = weak.lock()) b->say(text);
                          }};
   };
+  hooks.meetsCaption = [self](const engine::Rect& box) {
+    auto c = self.lock();
+    if (!c) return false;
+    for (const auto& [id, build] : c->buildArm_) {
+      const engine::ui::Text* lab = build ? build->lab.get() : nullptr;
+      if (!lab || lab->getString().empty()) continue;
+      bool shown = true;
+      for (const engine::Node* n = lab; n && shown; n = n->getParent()) shown = n->isVisible();
+      if (!shown) continue;
+      const engine::Size size = lab->getContentSize();
+      const engine::Rect at = lab->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
+      const engine::Rect x = box.intersection(at);
+      if (x.size.width > kCaptionSlack && x.size.height > kCaptionSlack) return true;
+    }
+    return false;
+  };
   auto wall = WallController::create(near, uiCPtr(), std::move(hooks), static_cast<uint32_t>(rng().raw()));
   near->addChild(wall);
   wall_ = wall;

@@ -55,6 +55,8 @@ class UIMainCityController : public UIController {
   // A building's x below this puts it left of the middle when the city turns to it.
   static constexpr float kResumeSplitX = 500, kResumeLeftShift = 230;
   static constexpr double kResumeBlockSecs = 0.5;
+  // Texts that touch by this much or less do not hide each other.
+  static constexpr float kCaptionSlack = 3;
   static constexpr const char* kResumeBlockName = "mainCityResumeBlock";
   static constexpr int kNicknameZ = 10000;
   static constexpr float kMainEnterX = 210, kMainEnterTopGap = 145, kMainLineTopGap = 190;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
+#include "app/common/LangFill.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/LocalSecrets.h"
 #include "app/models/ServerFields.h"
@@ -70,10 +71,44 @@ void ModeratorTools::press(Tool tool) {
   ++gen;  // a pending reset no longer counts
   if (++num > kPressLimit) {
     num = 0;
+    dropPressesLine();
     openBoxFor(tool);
     return;
   }
+  showPressesLeft(tool);
   scheduleReset(tool);
+}
+
+void ModeratorTools::showPressesLeft(Tool tool) {
+  const int left = kPressLimit + 1 - presses(tool);
+  const std::string text =
+      getLangTxtFilled(tool == Tool::Mute ? kMutePressesTxt : kWordsPressesTxt, std::to_string(left));
+  if (auto* shown = dynamic_cast<ui::Text*>(pressesLine_.lock().get())) {
+    shown->setString(text);
+    return;
+  }
+  auto* root = card_->layoutRoot();
+  if (!root) return;
+  LabelParams p;
+  p.text = text;
+  p.size = static_cast<float>(config().FONT_SIZE_3);
+  p.color = Color3B{255, 255, 255};
+  auto label = MyLabel::create(p);
+  label->setPosition(kPressesX, kPressesY);
+  label->setName("moderator_presses");
+  root->addChild(label, kTopZ + 1);
+  pressesLine_ = label;
+}
+
+void ModeratorTools::dropPressesLine() {
+  if (auto line = pressesLine_.lock()) line->removeFromParent();
+  pressesLine_.reset();
+}
+
+std::optional<std::string> ModeratorTools::pressesLine() const {
+  auto* t = dynamic_cast<ui::Text*>(pressesLine_.lock().get());
+  if (!t) return std::nullopt;
+  return t->getString();
 }
 
 void ModeratorTools::scheduleReset(Tool tool) {
@@ -82,8 +117,12 @@ void ModeratorTools::scheduleReset(Tool tool) {
   card_->runAction(Sequence::create(DelayTime::create(kResetSecs), CallFunc::create([weak, tool, gen] {
                                       auto me = weak.lock();
                                       if (!me) return;
-                                      if (tool == Tool::Mute && me->muteGen_ == gen) me->muteNum_ = 0;
-                                      if (tool == Tool::Words && me->wordGen_ == gen) me->wordNum_ = 0;
+                                      const bool current = (tool == Tool::Mute ? me->muteGen_ : me->wordGen_) == gen;
+                                      if (!current) return;
+                                      (tool == Tool::Mute ? me->muteNum_ : me->wordNum_) = 0;
+                                      // Another count still running keeps the line.
+                                      if (me->presses(tool == Tool::Mute ? Tool::Words : Tool::Mute) == 0)
+                                        me->dropPressesLine();
                                     })));
 }
 

@@ -3,6 +3,8 @@
 // quick presses on the head plate open a box that mutes or unmutes the shown
 // player in chat; 21 on a small hidden area open an editor of the server's
 // sensitive-word list. A pause of one second starts the count again.
+// While a count runs, a line on the card says how many presses are left, so
+// a tester's tap is never met with silence; it goes with the count.
 //
 // The mute box sends only for one of two access phrases of the local
 // settings file (never in the repository, never logged), compared in
@@ -36,6 +38,9 @@ class ModeratorTools : public std::enable_shared_from_this<ModeratorTools> {
   static constexpr float kAreaX = 750, kAreaY = 110, kAreaW = 70, kAreaH = 60;
   static constexpr double kMessageHoldSecs = 2, kMessageFadeSecs = 0.5;
   static constexpr int kTopZ = 10000;
+  static constexpr float kPressesX = 480, kPressesY = 270;
+  static constexpr const char* kMutePressesTxt = "禁言工具：还需按%d次";
+  static constexpr const char* kWordsPressesTxt = "敏感词工具：还需按%d次";
   enum class Tool { Mute, Words };
 
   explicit ModeratorTools(PlayerInfoCard& card) : card_(&card) {}
@@ -53,11 +58,15 @@ class ModeratorTools : public std::enable_shared_from_this<ModeratorTools> {
   std::optional<Tool> openTool() const { return openTool_; }
   // The tool message showing now.
   std::optional<std::string> message() const;
+  // The line of presses left, while a count runs.
+  std::optional<std::string> pressesLine() const;
   void showMessage(const std::string& text);
 
  private:
   void openBoxFor(Tool tool);
   void scheduleReset(Tool tool);
+  void showPressesLeft(Tool tool);
+  void dropPressesLine();
 
   PlayerInfoCard* card_;
   int muteNum_ = 0, wordNum_ = 0;
@@ -65,6 +74,7 @@ class ModeratorTools : public std::enable_shared_from_this<ModeratorTools> {
   std::weak_ptr<InternalUpdataTestEditBox> box_;
   std::optional<Tool> openTool_;
   std::weak_ptr<engine::Node> message_;
+  std::weak_ptr<engine::Node> pressesLine_;
 };
 
 #else

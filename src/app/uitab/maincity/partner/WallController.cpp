@@ -17,6 +17,7 @@
 #include "base/Log.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "platform/JsonFields.h"
 
@@ -201,6 +202,14 @@ void WallController::moveFigure(std::size_t slot, double x, double y) {
   if (slot < figures_.size()) place(figures_[slot], x, y);
 }
 
+bool WallController::nameClear(std::size_t slot) const {
+  if (slot >= figures_.size() || !hooks_.meetsCaption) return true;
+  const engine::ui::Text* name = figures_[slot].view ? figures_[slot].view->nameLabel() : nullptr;
+  if (!name || !name->isVisible() || name->getString().empty()) return true;
+  const engine::Size size = name->getContentSize();
+  return !hooks_.meetsCaption(name->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height)));
+}
+
 void WallController::pickDirection(Figure& f) {
   const WallSector& s = kWallSectors[random_->below(6)];
   const double t = static_cast<double>(between(s.lo, s.hi)) * std::numbers::pi / 180.0;
@@ -242,7 +251,9 @@ void WallController::step() {
       case ActorState::Stand: {
         if (a.state == ActorState::Run) {
           walk(f);
-          if (random_->below(kStopChance) == 0) {
+          // A rest under a caption would leave the two texts crossed for
+          // seconds; the figure walks on and may stop a little later.
+          if (random_->below(kStopChance) == 0 && nameClear(slot)) {
             a.stand(*random_);
             a.restTime = kStopRest;
           }

@@ -48,6 +48,9 @@ struct WallHooks {
   // Opens another player's card; the card, so that the wall can close it
   // once the player is blacklisted from it. PanelShowPlayerInfo when unset.
   std::function<std::shared_ptr<engine::Node>(const PlayerInfoParams&)> openPlayerInfo;
+  // Whether a box of the screen meets a building's caption; a figure does
+  // not stop to rest with its name there. Nothing meets one when unset.
+  std::function<bool(const engine::Rect&)> meetsCaption;
 };
 
 class WallController : public engine::Node {
@@ -95,6 +98,8 @@ class WallController : public engine::Node {
   void request(int type);
   // Puts a figure at a point of the near layer, with its depth and scale.
   void moveFigure(std::size_t slot, double x, double y);
+  // Whether the figure's name stands clear of every building's caption.
+  bool nameClear(std::size_t slot) const;
 
   // ---- state ----
   // Slot 0 is the own figure; the others follow friendLst.

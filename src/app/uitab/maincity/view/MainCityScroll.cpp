@@ -137,6 +137,9 @@ void MainCityScroll::createTouchLayer(engine::Node& scene) {
   auto panel = engine::ui::Layout::create();
   panel->setContentSize(layer->getContentSize());
   panel->setTouchEnabled(true);
+  // A drag surface under everything: a tap on bare ground is not its to
+  // answer, so it lets the touch go on to the layer, which ends it there.
+  panel->setSwallowTouches(false);
   engine::ui::Widget::TouchEventListener onTouch = [this, alive = alive_.watch()](engine::ui::Widget& w,
                                                                                   engine::ui::TouchEventType type) {
     if (alive.expired()) return;
