@@ -171,6 +171,10 @@ TEST_F(ExchangePanels, GoodsRowsCountWhatIsLeftAndRefuseLocally) {
     EXPECT_EQ(row.leftCaption()->getString(), "剩余：");
     EXPECT_STREQ(bgOf(row), c.lit ? ActCTOneItemBase::kBgEnabledPath : ActCTOneItemBase::kBgDisabledPath);
     EXPECT_FALSE(row.btnReceived()->isVisibleFlagSet());
+    // The row acts through its exchange button alone: its plate is no
+    // control, and a press on it goes to the list, which scrolls.
+    EXPECT_FALSE(row.isTouchEnabled());
+    EXPECT_TRUE(row.exchangeBtn()->isTouchEnabled());
     // The material with the number one exchange costs, and the two rewards.
     ASSERT_NE(row.materialIcon(), nullptr);
     EXPECT_EQ(row.materialIcon()->itemId(), c.terms.material);

@@ -262,9 +262,19 @@ TEST_F(goodsItemTest, SoldOutStaysAndTheCoverDarkensOnTop) {
   EXPECT_EQ(item->getLocalZOrder(), 130);
 }
 
+// Whether a card stands over another on the carousel: the higher order, or
+// at the same order the one added later, is drawn last.
+bool drawnAbove(const engine::Node& over, size_t overAt, const engine::Node& under, size_t underAt) {
+  if (over.getLocalZOrder() != under.getLocalZOrder()) return over.getLocalZOrder() > under.getLocalZOrder();
+  return overAt > underAt;
+}
+
 // The development world's twelve goods on the carousel (one of them an
-// activity's at a discount), each in turn in front, in both languages: every name within its card, no name over
-// another card's, and a discount's tag never over its card's name.
+// activity's at a discount), each in turn in front, in both languages: every
+// name within its card, no name over another card's, a discount's tag never
+// over its card's name, the tag within its card and over no other text of
+// its own card or of another where a player sees both (a text wholly under a
+// card drawn over it is not seen).
 TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndTheTags) {
   const std::vector<ShopCell> world = {goodsCell(2, 1),
                                        goodsCell(14, 1, 0.9),
@@ -316,6 +326,39 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
         for (size_t j = i + 1; j < cards.size(); ++j)
           EXPECT_FALSE(orv::test::drawnOver(nameBox, orv::test::worldBox(*cards[j]->nameLabel())))
               << name << " and " << cards[j]->nameLabel()->getString();
+      }
+      // Whether a text of the card at `at` lies wholly under a card drawn over
+      // it, by more than the couple of points its drawn line and outline run
+      // past its box: a text whose edge peeks out beside a card is seen.
+      auto unseen = [&](const engine::Rect& box, size_t at) {
+        constexpr float kInside = 2;
+        for (size_t k = 0; k < cards.size(); ++k) {
+          if (k == at || !drawnAbove(*cards[k], k, *cards[at], at)) continue;
+          const engine::Rect over = orv::test::worldBox(*cards[k]);
+          if (over.minX() <= box.minX() - kInside && over.maxX() >= box.maxX() + kInside &&
+              over.minY() <= box.minY() - kInside && over.maxY() >= box.maxY() + kInside)
+            return true;
+        }
+        return false;
+      };
+      for (size_t i = 0; i < cards.size(); ++i) {
+        const ellipseGoodsItem& card = *cards[i];
+        if (!card.disTag() || !card.disTag()->isVisible()) continue;
+        const engine::Rect tagBox = orv::test::worldBox(*card.disLabel());
+        const engine::Rect cardBox = orv::test::worldBox(card), plateBox = orv::test::worldBox(*card.disTag());
+        EXPECT_TRUE(plateBox.minX() >= cardBox.minX() && plateBox.maxX() <= cardBox.maxX() &&
+                    plateBox.minY() >= cardBox.minY() && plateBox.maxY() <= cardBox.maxY())
+            << "the tag of " << card.nameLabel()->getString() << " leaves its card";
+        if (unseen(tagBox, i)) continue;
+        for (size_t j = 0; j < cards.size(); ++j) {
+          for (engine::ui::Text* text : orv::test::shownTexts(*cards[j])) {
+            if (text == card.disLabel()) continue;
+            const engine::Rect box = orv::test::worldBox(*text);
+            EXPECT_FALSE(!unseen(box, j) && orv::test::drawnOver(tagBox, box))
+                << card.disLabel()->getString() << " of " << card.nameLabel()->getString() << " over "
+                << text->getString() << " of " << cards[j]->nameLabel()->getString();
+          }
+        }
       }
       carousel->removeSelf();
       panel->removeFromParent();

@@ -11,11 +11,13 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/sign/SignM.h"
 #include "app/props/signgoodsprop.h"
 #include "app/uitab/signIn/uiSignInController.h"
+#include "support/Toasts.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -152,21 +154,59 @@ TEST_F(SignView, TodaysSignInThenTwoMakeUpsAtTwentyAndFortyDiamonds) {
   EXPECT_GE(ActivityM->markerUpdates(), 3);
 }
 
-TEST_F(SignView, TappingTheClaimableRewardSignsAndOthersDoNothing) {
+TEST_F(SignView, TappingTheClaimableRewardSignsAndOthersSayWhyTheyCannot) {
   ASSERT_TRUE(ui);
-  V().cellWidget(6)->simulateTouch(engine::ui::TouchEventType::Began);
-  V().cellWidget(6)->simulateTouch(engine::ui::TouchEventType::Ended);
+  auto tap = [&](int n) {
+    V().cellWidget(n)->simulateTouch(engine::ui::TouchEventType::Began);
+    V().cellWidget(n)->simulateTouch(engine::ui::TouchEventType::Ended);
+  };
+  auto lastToast = [&] {
+    const auto all = orv::test::toastsUnder(*scene);
+    return all.empty() ? std::string() : all.back();
+  };
+  struct Words {
+    const char* language;
+    const char* signedDay;  // a stamped day
+    const char* later;      // the ninth day, five sign-ins away
+    const char* tomorrow;   // the next day once today is signed
+  };
+  const Words words[] = {
+      {"cn", "这天已签到，奖励已领取", "累计签到9天可领取", "今日已签到，明天再来"},
+      {"en", "Signed: this day's reward is collected", "Yours once you have signed in on 9 days",
+       "Signed in today: come back tomorrow"},
+  };
+  for (const Words& w : words) {
+    SCOPED_TRACE(w.language);
+    BuildConfig c;
+    c.ORVANE_LANGUAGE = w.language;
+    ScopedBuildConfig scoped(c);
+    tap(2);
+    EXPECT_EQ(lastToast(), w.signedDay);
+    tap(9);
+    EXPECT_EQ(lastToast(), w.later);
+  }
+  tap(6);
   EXPECT_FALSE(signM->pending());
   peer.answer(kSignReq, kSignAck,
               Json{{"ErrCode", 0}, {"LstSignT", at(10)}, {"SignNum", 5}, {"ReSignNum", 0}, {"SignLst", lst({0, 0, 2, 2, 2})},
                    {"CurGold", 100}}
                   .dump());
-  V().cellWidget(5)->simulateTouch(engine::ui::TouchEventType::Began);
-  V().cellWidget(5)->simulateTouch(engine::ui::TouchEventType::Ended);
+  const size_t toastsBefore = orv::test::toastsUnder(*scene).size();
+  tap(5);
   EXPECT_TRUE(signM->pending());
+  EXPECT_EQ(orv::test::toastsUnder(*scene).size(), toastsBefore);  // the claimable day signs, silently
   ASSERT_TRUE(until([&] { return !signM->pending(); }));
   EXPECT_EQ(bodies(kSignReq).size(), 1u);
   EXPECT_EQ(stamped().size(), 5u);
+  for (const Words& w : words) {
+    SCOPED_TRACE(w.language);
+    BuildConfig c;
+    c.ORVANE_LANGUAGE = w.language;
+    ScopedBuildConfig scoped(c);
+    tap(6);
+    EXPECT_EQ(lastToast(), w.tomorrow);
+  }
+  EXPECT_EQ(bodies(kSignReq).size(), 1u);
 }
 
 TEST_F(SignView, AReplyAfterTheRecordWasClearedChangesNothing) {

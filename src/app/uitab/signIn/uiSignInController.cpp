@@ -13,6 +13,7 @@
 #include "app/props/signgoodsprop.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/common/KitPaths.h"
+#include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
 
@@ -199,10 +200,7 @@ void uiSignInController::buildCells() {
     cell->setPosition(col * (kCellW + kCellGap), gridH - (line + 1) * kCellH - line * kCellGap);
     cell->setTouchEnabled(true);
     cell->addClickEventListener([self, n](ui::Widget&) {
-      auto me = self.lock();
-      if (!me) return;
-      const auto& cells = me->cells();
-      if (n <= static_cast<int>(cells.size()) && cells[n - 1].claimable) me->sign();
+      if (auto me = self.lock()) me->tapCell(n);
     });
     grid_->addChild(cell);
     cellWidgets_.push_back(cell);
@@ -293,6 +291,24 @@ bool uiSignInController::sign() {
   return signM->signIn(SignModel::kSignToday, signM->getWillSign(), wrapper_.lock().get(), [self] {
     if (auto me = self.lock()) me->refresh();
   });
+}
+
+bool uiSignInController::tapCell(int n) {
+  if (exited_ || n < 1 || n > static_cast<int>(cells_.size())) return false;
+  const Cell& c = cells_[n - 1];
+  if (c.claimable) return sign();
+  // A day that cannot be signed now says why, so the tap is not lost on the
+  // player: signed already, today's sign-in done, or how far off it is.
+  std::string why;
+  if (c.stamped) {
+    why = getLangTxt("这天已签到，奖励已领取");
+  } else if (signM && signM->signedToday() && n == signM->getSignNum() + 1) {
+    why = getLangTxt("今日已签到，明天再来");
+  } else {
+    why = getLangTxtFilled("累计签到%d天可领取", std::to_string(n));
+  }
+  showToast(why, wrapper_.lock().get());
+  return false;
 }
 
 bool uiSignInController::repair() {

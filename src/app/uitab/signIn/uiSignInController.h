@@ -55,6 +55,9 @@ class uiSignInController : public std::enable_shared_from_this<uiSignInControlle
 
   // ---- steps (the buttons' and the cells') ----
   bool sign();
+  // A tap on the n-th reward: the claimable one signs (true when sent); any
+  // other tells the player why it cannot be signed now.
+  bool tapCell(int n);
   bool repair();
   bool topUp();
   // Re-reads the record (a new day or month first) and redraws.

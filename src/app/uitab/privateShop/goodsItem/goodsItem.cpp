@@ -26,6 +26,9 @@ namespace {
 
 constexpr float kSqueeze = 0.1f;
 constexpr double kSqueezeTime = 0.1;
+// The discount tag's centre: on the icon's lower left, 2 points in from the
+// card's left side and 15 below the icon's centre.
+constexpr float kTagInset = 2, kTagBelowIcon = 15;
 
 }  // namespace
 
@@ -118,10 +121,14 @@ void goodsItem::build() {
   }
   addSellState(cell_.SelOutSt);
   addDis(price_.discount);
-  // The activity badge fills the tag's corner above it: the tag hangs below it.
-  if (badge_ && disTag())
-    disTag()->setPosition({disTag()->getPosition().x,
-                           kHeight - badge_->getContentSize().height - disTag()->getContentSize().height / 2 - 2});
+  // On the carousel a card stands partly under its neighbour nearer the
+  // front, whose name runs across this card's upper part and whose price
+  // runs under its lower edge, wherever the pair stands round the ring; a
+  // tag in the card's top corner peeked out from under the neighbour beside
+  // that name. The band across the icon's lower half is clear of both, and
+  // of the activity badge in the top corner.
+  if (disTag())
+    disTag()->setPosition({disTag()->getContentSize().width / 2 + kTagInset, kHeight / 2 + 8 - kTagBelowIcon});
   if (price_.viewerFlag) addRedFlag(*price_.viewerFlag);
   auto obj = Bag::newObj(cell_.ID);
   addIcon(cell_.ID, cell_.Num);

@@ -241,10 +241,11 @@ void ActCTOneItemBase::setImgRecervedVisible(bool on) {
 }
 
 void ActCTOneItemBase::refreshBodyTouch() {
-  // A row with its button is claimed through the button, and a stamped row
-  // has nothing more to give: their plates are no controls, and a press on
-  // them goes to the list beneath, which scrolls.
-  setTouchEnabled(!btnReceived_->isVisibleFlagSet() && !imgReceived_->isVisibleFlagSet());
+  // A row with its button is claimed through the button, a stamped row has
+  // nothing more to give, and a row whose panel gave no handler acts only
+  // through controls of its own: their plates are no controls, and a press
+  // on them goes to the list beneath, which scrolls.
+  setTouchEnabled(param_.clickFun && !btnReceived_->isVisibleFlagSet() && !imgReceived_->isVisibleFlagSet());
 }
 
 ui::TextPtr ActCTOneItemBase::_setBtnTitle(ui::Button& obj, const std::string& title, std::optional<float> fontSize) {

@@ -38,8 +38,8 @@ std::shared_ptr<ContentExchangeItem> ContentExchangeItem::create(ActRowParams pa
 }
 
 void ContentExchangeItem::buildControls() {
-  // The row acts only through its own button; the claim button stays hidden.
-  setTouchEnabled(false);
+  // The row acts only through its own button (its panel gives the row no
+  // handler, so its plate takes no touch); the claim button stays hidden.
   setBtnVisible(false);
   setBgActive(true);
   const Size size = getContentSize();
