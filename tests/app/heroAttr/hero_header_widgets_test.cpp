@@ -86,6 +86,37 @@ TEST_F(HeaderWidgets, TheNameTakesItsTierColourAndStepAndTheBoardNamesTheNextQua
   EXPECT_FALSE(board.glowsShown());
 }
 
+TEST_F(HeaderWidgets, TheNameStandsOnItsPlateAndEachTilesPictureAndTagsOnTheTile) {
+  auto name = heroName::create(base());
+  setHero(44, 3, 30);
+  name->setNameData(hero());
+  auto* plate = base().seekByName("Image_hero_name_bg");
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect face = orv::test::worldBox(*plate), line = orv::test::worldBox(name->name());
+  EXPECT_GE(line.minX(), face.minX());
+  EXPECT_LE(orv::test::worldBox(name->colorNum()).maxX(), face.maxX());
+  EXPECT_NEAR(line.minY() + line.size.height / 2, face.minY() + face.size.height / 2, 2.0f);
+
+  heroBadge board(base());
+  board.setBadgeData(hero());
+  for (int i = 0; i < 4; ++i) {
+    const badgeImg& tile = board.badge(i);
+    if (!tile.isVisible()) continue;
+    SCOPED_TRACE(i);
+    const engine::Rect box = orv::test::worldBox(tile);
+    const engine::Rect picture = orv::test::worldBox(tile.img());
+    EXPECT_NEAR(picture.minX() + picture.size.width / 2, box.minX() + box.size.width / 2, 0.5f);
+    EXPECT_NEAR(picture.minY() + picture.size.height / 2, box.minY() + box.size.height / 2, 0.5f);
+    for (const engine::Node* tag : {static_cast<const engine::Node*>(&tile.goodsNeedLvl()),
+                                    static_cast<const engine::Node*>(tile.goodsNeedLvl().getParent()),
+                                    static_cast<const engine::Node*>(&tile.goodsNum()),
+                                    static_cast<const engine::Node*>(&tile.needsNum())}) {
+      const engine::Rect r = orv::test::worldBox(*tag);
+      EXPECT_TRUE(box.contains({r.minX(), r.minY()}) && box.contains({r.maxX(), r.maxY()})) << tag->getName();
+    }
+  }
+}
+
 TEST_F(HeaderWidgets, TilesShowHeldAgainstNeededAndTheLevelTagsAndGlowOnlyWhenBothSuffice) {
   heroBadge board(base());
   const props::HeroColorRow* row = props::herocolorprop().getProp(1, 30);

@@ -65,13 +65,18 @@ void badgeImg::build() {
   setCoreRectClipp(8);
   img_ = ui::ImageView::create();
   img_->setScale(0.95f);
+  img_->setAnchorPoint({0.5f, 0.5f});
   img_->setPosition(kSize / 2, kSize / 2);
   img_->setTouchEnabled(true);
   addChild(img_, 0);
+  // The dark strip behind the counts, across the picture's foot.
   auto plate = ui::ImageView::create(kCountPlate);
-  plate->setScaleX(0.3f);
-  plate->setScaleY(0.4f);
-  plate->setPosition(41, 15);
+  plate->setScale9Enabled(true);
+  plate->ignoreContentAdaptWithSize(false);
+  plate->setContentSize({kSize - 16, 24});
+  plate->setAnchorPoint({0.5f, 0.5f});
+  plate->setPosition(kSize / 2, 15);
+  plate->setOpacity(180);
   addChild(plate, 1);
   buildGoodsNeedLvl();
   buildGoodsColor();
@@ -90,8 +95,10 @@ void badgeImg::build() {
 }
 
 void badgeImg::buildGoodsNeedLvl() {
+  // The needed level in the top left corner, inside the rounded clip.
   auto plate = ui::ImageView::create(kLevelPlate);
-  plate->setPosition(14, 70);
+  plate->setAnchorPoint({0.5f, 0.5f});
+  plate->setPosition(19, 67);
   addChild(plate, 3);
   LabelParams lp;
   lp.size = 18;

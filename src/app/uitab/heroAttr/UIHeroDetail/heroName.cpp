@@ -77,9 +77,12 @@ void heroName::setNameData(const Hero& hero) {
   colorNum_->setPosition(nameSize.width, 0);
   if (auto panel = panel_.lock(); panel && plate_.lock()) {
     auto plate = plate_.lock();
+    // Centred on the plate's face, wherever the layout anchors the plate.
     const Size ps = plate->getContentSize();
-    const Vec2 at = plate->getPosition();
-    panel->setPosition(at.x + (ps.width - nameSize.width - stepSize.width) / 2, at.y - nameSize.height / 2 - 2);
+    const Vec2 anchor = plate->getAnchorPoint();
+    const Vec2 corner{plate->getPositionX() - anchor.x * ps.width, plate->getPositionY() - anchor.y * ps.height};
+    panel->setPosition(corner.x + (ps.width - nameSize.width - stepSize.width) / 2,
+                       corner.y + (ps.height - nameSize.height) / 2);
     // The layout's panel is a point to place by; it takes the line's size.
     panel->setContentSize({nameSize.width + stepSize.width, std::max(nameSize.height, stepSize.height)});
   }
