@@ -17,6 +17,7 @@
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
 #include "app/common/GlobalDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
@@ -25,6 +26,7 @@
 #include "app/models/activity/ActivityM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/privateShop/priShopM.h"
+#include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
 #include "app/models/StandInModels.h"
 #include "app/models/worldboss/WorldBossM.h"
@@ -544,6 +546,9 @@ TEST_F(MainCityCity, ATapRightAfterTheReturnReachesTheBuildingUnderTheFinger) {
 
 TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTakesAFinger) {
   orv::test::setCampaign(0);
+  TaskM->init(Json{{"TaskNum", 1},
+                   {"TaskInfo", Json::array({{{"TLineID", 30002}, {"TIdx", 1}, {"TState", luaDefine::TASK_STATE_UNFINISH},
+                                              {"TType", luaDefine::ETT_Instance}, {"TUpdateT", 0}, {"TCond", Json::object()}}})}});
   open();
   runFor(0.5);  // the bar has opened
   ShortcutUI* bar = nullptr;
@@ -554,7 +559,11 @@ TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTa
   }
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(plate, nullptr);
-  ASSERT_TRUE(bar->isVisible());  // the first stage at least is its main line
+  ASSERT_TRUE(bar->isVisible());  // the daily task
+  // The plate names the next stage; the bar does not name it again.
+  EXPECT_FALSE(bar->mainLine());
+  ASSERT_TRUE(bar->dailyLine());
+  EXPECT_EQ(bar->rowsShown(), 1u);
   EXPECT_FLOAT_EQ(bar->getPositionX(), ShortcutUI::kCityX);
   const float plateBottom = plate->getPositionY() - plate->getContentSize().height / 2;
   EXPECT_LE(bar->getPositionY() + ShortcutUI::kPanelH, plateBottom);

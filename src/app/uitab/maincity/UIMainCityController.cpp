@@ -471,7 +471,8 @@ void UIMainCityController::shortcutEnter() {
   auto city = uiCPtr();
   auto layer = city ? city->getLayer() : nullptr;
   if (shortcut_ || !layer) return;
-  shortcut_ = ShortcutUI::mountOn(*layer, screenSize().height);
+  // The main-line plate above the bar names the next stage already.
+  shortcut_ = ShortcutUI::mountOn(*layer, screenSize().height, 0, false);
 }
 
 void UIMainCityController::onlineBag() {

@@ -55,8 +55,9 @@ ShortcutUI::ShortcutUI() { setName("ShortcutUI"); }
 
 ShortcutUI::~ShortcutUI() { removeListen(); }
 
-std::shared_ptr<ShortcutUI> ShortcutUI::create() {
+std::shared_ptr<ShortcutUI> ShortcutUI::create(bool withMainLine) {
   auto bar = make<ShortcutUI>();
+  bar->withMainLine_ = withMainLine;
   bar->build();
   bar->listen();
   bar->mainRefresh();
@@ -65,8 +66,8 @@ std::shared_ptr<ShortcutUI> ShortcutUI::create() {
   return bar;
 }
 
-std::shared_ptr<ShortcutUI> ShortcutUI::mountOn(Node& layer, float screenHeight, int zOrder) {
-  auto bar = create();
+std::shared_ptr<ShortcutUI> ShortcutUI::mountOn(Node& layer, float screenHeight, int zOrder, bool withMainLine) {
+  auto bar = create(withMainLine);
   bar->setPosition(kCityX, screenHeight - kCityBelowTop);
   layer.addChild(bar, zOrder);
   return bar;
@@ -151,7 +152,7 @@ void ShortcutUI::removeListen() {
 }
 
 void ShortcutUI::mainRefresh() {
-  stage_ = findMainLineStage();
+  stage_ = withMainLine_ ? findMainLineStage() : std::nullopt;
   mainLine_.reset();
   if (stage_) {
     MainLineStage stage = *stage_;

@@ -47,10 +47,13 @@ class ShortcutUI : public engine::ui::Layout {
   ShortcutUI();
   ~ShortcutUI() override;
   // Builds both faces and the entries panel, listens, fills the main-line
-  // entry and then the daily one, and opens the bar.
-  static std::shared_ptr<ShortcutUI> create();
+  // entry and then the daily one, and opens the bar. Without `withMainLine`
+  // the bar keeps only the daily entry: a screen that shows the main line on
+  // a plate of its own does not name the same stage twice.
+  static std::shared_ptr<ShortcutUI> create(bool withMainLine = true);
   // Creates the bar and adds it to `layer` at (kCityX, screenHeight - kCityBelowTop).
-  static std::shared_ptr<ShortcutUI> mountOn(engine::Node& layer, float screenHeight, int zOrder = 0);
+  static std::shared_ptr<ShortcutUI> mountOn(engine::Node& layer, float screenHeight, int zOrder = 0,
+                                             bool withMainLine = true);
   const char* typeName() const override { return "ShortcutUI"; }
 
   // 1 opens the bar, any other value folds it.
@@ -78,6 +81,7 @@ class ShortcutUI : public engine::ui::Layout {
   void listen();
   void layOut();
 
+  bool withMainLine_ = true;
   std::optional<Entry> mainLine_, dailyLine_;
   std::optional<MainLineStage> stage_;
   std::vector<Row> rows_;
