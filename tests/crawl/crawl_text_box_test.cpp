@@ -10,6 +10,7 @@
 #include "crawl/Checks.h"
 #include "crawl/Controls.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -46,6 +47,39 @@ TEST_F(CrawlTextBox, ACaptionInATightWrapperIsMeasuredAgainstItsPanel) {
   const auto out = textOverflows(captionOnPanel("Choose new rivals"));
   ASSERT_EQ(out.size(), 1u);
   EXPECT_NE(out[0].find("leaves its box"), std::string::npos) << out[0];
+}
+
+TEST_F(CrawlTextBox, ALineAClippingPanelCutsShortIsReportedButOneAScrolledListCutsIsNot) {
+  struct Case {
+    const char* what;
+    bool inList;
+    float y;  // the line's foot in the 80 by 80 tile
+    bool reported;
+  };
+  const Case cases[] = {
+      {"a tag inside the tile", false, 50, false},
+      {"a tag that hangs over the tile's top", false, 70, true},
+      {"a row scrolled past the list's top", true, 70, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene->removeAllChildren();
+    auto tile = c.inList ? std::static_pointer_cast<Layout>(engine::ui::ScrollView::create()) : Layout::create();
+    tile->setContentSize({80, 80});
+    tile->setClippingEnabled(true);
+    tile->setPosition(300, 300);
+    scene->addChild(tile);
+    auto text = Text::create("58", "", 20);
+    text->setPosition(10, c.y);
+    tile->addChild(text);
+    frame();
+    const engine::Rect clip = worldBox(*tile);
+    const auto out = textOverflows({{text, "58", worldBox(*text), clip}});
+    ASSERT_EQ(out.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_NE(out[0].find("is cut short by the panel that holds it"), std::string::npos) << out[0];
+    }
+  }
 }
 
 TEST_F(CrawlTextBox, TheScreenCutsALabelOfADraggedSurfaceAsItsWindowButNotOneOfAScreenSizedPanel) {

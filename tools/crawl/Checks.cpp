@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "platform/FileSystem.h"
 
@@ -70,6 +71,21 @@ std::optional<Rect> containerBox(const Node& label) {
 }
 
 bool ancestorOf(const Node& a, const Node& b) { return a.isAncestorOf(&b); }
+
+// Whether a panel that clips cuts a line short: a tag hanging over a rounded
+// tile's edge, a title taller than its strip. A list cuts the rows scrolled
+// past its edge on purpose, so a line inside a scrolled view is not cut.
+bool cutShort(const DrawnText& t, const Node& label) {
+  if (!t.clip) return false;
+  const Rect& c = *t.clip;
+  const Rect& b = t.box;
+  if (b.minX() >= c.minX() - kSlack && b.maxX() <= c.maxX() + kSlack && b.minY() >= c.minY() - kSlack &&
+      b.maxY() <= c.maxY() + kSlack)
+    return false;
+  for (const Node* p = label.getParent(); p; p = p->getParent())
+    if (dynamic_cast<const engine::ui::ScrollView*>(p)) return false;
+  return true;
+}
 
 // A label on a surface larger than the screen that the player drags (the
 // city's panorama, the tower's floors) is cut by the screen as a scrolled
@@ -292,6 +308,7 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
                         c->size.height + 2 * kSlack);
       if (box.minX() < inside.minX() || box.maxX() > inside.maxX()) out.push_back(describe(t) + " leaves its box");
     }
+    if (cutShort(t, *n)) out.push_back(describe(t) + " is cut short by the panel that holds it");
   }
   for (size_t i = 0; i < seen.size(); ++i) {
     for (size_t j = i + 1; j < seen.size(); ++j) {
