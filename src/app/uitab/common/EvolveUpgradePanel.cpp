@@ -22,8 +22,8 @@ struct Tier {
 constexpr Tier kTiers[] = {{"白色", {255, 255, 255}}, {"绿色", {99, 239, 61}},  {"蓝色", {0, 255, 255}},
                            {"紫色", {233, 80, 227}},  {"橙色", {244, 161, 71}}, {"红色", {255, 10, 10}}};
 
-// The unlocked skill's heading strip: inset from the plate's edges, with
-// dividers of at most their drawn length beside the words.
+// The unlocked skill's heading strip, inset from the plate's edges; the
+// dividers beside its words are at most 240 long and never under 60.
 constexpr float kHeadingMargin = 30, kDividerGap = 15, kDividerWidth = 240, kMinDivider = 60;
 
 const Tier* tierOf(int code) {
