@@ -1,7 +1,8 @@
 // The awakening screen: the hero area at the ends of the star scale, the
-// arrows, the details panel's requirements, the awakening request and its
-// reply (one at a time, applied to the hero that was asked for, a repeated
-// star taking only the bag counts), and the replies' bad fields.
+// arrows, the details panel's requirements and its figures' taps, the
+// awakening request and its reply (one at a time, applied to the hero that
+// was asked for, a repeated star taking only the bag counts), and the
+// replies' bad fields.
 #include <gtest/gtest.h>
 
 #include "app/ObjNotificationM.h"
@@ -80,6 +81,25 @@ TEST_F(AwakenScreen, AHeroAtStarFiveWaitsAndItsDetailsCompareWithTheFirstRank) {
   EXPECT_EQ(d.growthRow(0)->value2(), "19.23");
   EXPECT_EQ(d.colourLabel()->getString(), "紫");
   EXPECT_FALSE(S().arrow(false)->isVisible());  // hidden while the panel is open
+}
+
+// The details' two figures are the shipped ones, whose files list the
+// standing loop second: a tap on either still shows the hero moving.
+TEST_F(AwakenScreen, BothFiguresOfTheDetailsAnswerATapWithAMove) {
+  own(heroBlock(1, 40, 6, 30));
+  open(1);
+  auto& d = details();
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    heroArm* figure = d.figure(slot);
+    ASSERT_NE(figure, nullptr);
+    ASSERT_FALSE(figure->isPlaceholder());
+    ASSERT_EQ(figure->getAnimation().getCurrentMovementID(), heroArm::kStand);
+    release(figure->touchPanel());
+    EXPECT_TRUE(figure->isPlaying());
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_NE(figure->getAnimation().getCurrentMovementID(), heroArm::kStand);
+  }
 }
 
 TEST_F(AwakenScreen, OneEligibleHeroKeepsBothArrowsHidden) {

@@ -134,6 +134,47 @@ class EquipRoad : public HeroScreenRoad {
   ShotKeeper shots{*director, "equip-road-shots"};
 };
 
+// The shared player's and the full team's rosters open on a hero who wears
+// something, so that the equipment tab has a worn item to open the
+// equipment screen from.
+TEST_F(EquipRoad, TheSharedAndTheFullAccountsLeadTheirRosterWithADressedHero) {
+  server = std::make_unique<DevServerProcess>(serverDir);
+  bool first = true;
+  for (const char* account : {"12345", "77777"}) {
+    SCOPED_TRACE(account);
+    if (first) ASSERT_NO_FATAL_FAILURE(enterMainCity(account));
+    else ASSERT_NO_FATAL_FAILURE(logInAgain(account));
+    first = false;
+    ObjNotificationM->postEvent(Menu::kMenuEvent, json{{"name", "Fendohero"}});
+    runFor(0.3);
+    UIControlPtr list = screen(UIHeroPanelController::kScreenName);
+    auto* roster = list ? dynamic_cast<UIHeroPanelController*>(list->getControler()) : nullptr;
+    ASSERT_NE(roster, nullptr);
+    auto* grid = dynamic_cast<OwnedRosterGrid*>(roster->ownedGrid(1));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->entries().size(), grid->canNum());
+    const int lead = grid->entries()[grid->canNum()].heroId;
+    const Hero* h = HeroM->getHeroById(lead);
+    ASSERT_NE(h, nullptr);
+    EXPECT_GT(h->getEquipNum(), 0) << "hero " << lead << " wears nothing";
+    // Its screen's equipment tab shows the worn weapon, whose icon opens the
+    // equipment screen of that slot.
+    UIHeroAttrController* detail = openHero(lead);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->heroObj()->getData().id, lead);
+    ASSERT_NE(strip(*detail).slotButton(3), nullptr);
+    tapMiddle(strip(*detail).slotButton(3)->uiBtn());
+    runFor(0.5);
+    heroEquipSelector* t = tab(*detail);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->curEquip()->getIsVisible());
+    ASSERT_NE(t->curEquip()->icon(), nullptr);
+    tapMiddle(*t->curEquip()->icon());
+    runFor(1.0);
+    EXPECT_NE(screen("uiHeroEquip"), nullptr);
+  }
+}
+
 TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin) {
   server = std::make_unique<DevServerProcess>(serverDir);
   ASSERT_NO_FATAL_FAILURE(enterMainCity(kAccount));

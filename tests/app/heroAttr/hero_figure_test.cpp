@@ -1,8 +1,8 @@
 // The header's animated figure: the background load and what a load that
 // finishes too late does, the tap cycle through a skill ("_2" five times,
 // the effects on the twin), the wrap back to motion 1, the win motion, the
-// awakening overlays, a hero without a figure file and a figure missing its
-// motions.
+// awakening overlays, a hero without a figure file, a tap that always shows
+// a motion and a figure missing its motions.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,6 +66,16 @@ class HeroFigure : public HeroScreenFixture {
     }
     files.write("res/common/animations/hero/act_1.xml", kHeroFigureXml);
     files.write("res/common/animations/awaken/awaken.xml", kHeroFigureAwakenXml);
+    // Hero 3's figure lists its motions as the shipped figures do: an entry
+    // motion first, the standing loop second.
+    files.write("res/common/animations/hero/act_3.png", png);
+    files.write("res/common/animations/hero/act_3.plist", plist);
+    files.write("res/common/animations/hero/act_3.xml", R"({
+      "secondsPerFrame": 0.041666666666666664,
+      "armatures": [{"name": "act_3", "bones": [{"name": "body", "displays": ["body.png"]}],
+                     "movements": [{"name": "into", "frames": 4}, {"name": "stand", "frames": 4, "loop": true},
+                                   {"name": "run", "frames": 4}, {"name": "skill1_1", "frames": 4},
+                                   {"name": "skill1_3", "frames": 4}]}]})");
     // Hero 2's figure file holds no figure of that name (the shipped one is hidden).
     files.write("res/common/animations/hero/act_2.xml", R"({"secondsPerFrame": 0.04, "armatures": []})");
     own({heroRecord(1, 21, 3, 30), heroRecord(2, 21, 3, 30)});
@@ -80,6 +90,13 @@ class HeroFigure : public HeroScreenFixture {
     ASSERT_TRUE(orv::test::pollUntil([&] { return ani->isAniLoadCom(); }, [&] { frame(); }, 5.0));
   }
   std::string current() { return ani->animation()->getAnimation().getCurrentMovementID(); }
+  // A player's tap on the middle of the figure's touch area.
+  void tapFigure() {
+    engine::ui::Layout& area = *ani->touch();
+    const engine::Size s = area.getContentSize();
+    const engine::Vec2 mid = area.convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(mid.x, mid.y);
+  }
   // The motions the figure starts over `frames` frames (a restart of the
   // same motion counts again).
   std::vector<std::string> played(int frames) {
@@ -203,18 +220,53 @@ TEST_F(HeroFigure, SevenStarsPlayTheSecondAwakeningOnTheBonesTheFigureHas) {
   EXPECT_EQ(ani->armAwaken(1), nullptr);
 }
 
-TEST_F(HeroFigure, AHeroWithoutAFigureStandsAsTheStandInAndPlaysNothing) {
+TEST_F(HeroFigure, AHeroWithoutAFigureStandsAsTheStandInWhichStillAnswersATap) {
   orv::test::LogCapture logs;
   ASSERT_NO_FATAL_FAILURE(load(2, 7));
   EXPECT_TRUE(ani->standsIn());
   EXPECT_EQ(ani->animation()->getArmatureName(), heroAni::kStandIn);
   EXPECT_EQ(current(), "stand");
-  ani->tap();
-  ani->playWinAni();
-  EXPECT_FALSE(ani->isPlaying());
-  EXPECT_EQ(current(), "stand");
   EXPECT_EQ(ani->armAwaken(1), nullptr);
   EXPECT_TRUE(logs.contains("hero 2 has no figure"));
+  // A tap bounces the stand-in through its motions, with no second stand-in
+  // beside it as an effect.
+  tapFigure();
+  EXPECT_TRUE(ani->isPlaying());
+  EXPECT_NE(current(), "stand");
+  for (int i = 0; i < 20; ++i) {
+    frame();
+    EXPECT_FALSE(ani->animation1()->isVisible());
+  }
+  ASSERT_NO_FATAL_FAILURE(untilStanding());
+  // The win motion still belongs to figures of their own.
+  ani->playWinAni();
+  EXPECT_EQ(ani->nextAni(), std::nullopt);
+  EXPECT_EQ(current(), "stand");
+}
+
+// A tap on a standing figure always shows the player a motion, whether the
+// standing loop comes first or second in the figure's file; the wrap back
+// to motion 1 passes it too.
+TEST_F(HeroFigure, ATapOnAStandingFigureAlwaysStartsAnotherMotion) {
+  struct Case {
+    int hero;
+    std::vector<std::string> starts;  // of taps one after another
+  };
+  const Case cases[] = {
+      {1, {"run", "skill1_1", "run"}},
+      {3, {"run", "skill1_1", "run"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    ASSERT_NO_FATAL_FAILURE(load(c.hero));
+    for (const std::string& motion : c.starts) {
+      ASSERT_EQ(current(), "stand");
+      tapFigure();
+      EXPECT_EQ(current(), motion);
+      EXPECT_TRUE(ani->animation()->isVisible());
+      ASSERT_NO_FATAL_FAILURE(untilStanding());
+    }
+  }
 }
 
 TEST_F(HeroFigure, AFigureMissingItsMotionsStandsStillAndPlaysNoEffect) {

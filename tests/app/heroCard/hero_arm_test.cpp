@@ -1,6 +1,6 @@
 // The animated hero figure: the awakening overlays by star on the bones that
-// carry them, the tap sequence through the movement list (skipped, replayed,
-// ending and wrapping movements), the effect figure beside it, taps during a
+// carry them, the tap sequence through the movement list (the standing loop
+// passed, skipped, replayed, ending and wrapping movements), the effect figure beside it, taps during a
 // sequence, a replaced tap action and taps switched off, and a figure with
 // no file set whose sequence ends at once.
 #include <gtest/gtest.h>
@@ -129,18 +129,16 @@ TEST_F(HeroArmFigure, ALaterStarShowsUntilTheNextTapReappliesTheFirst) {
   EXPECT_EQ(overlayMove(arm->armAwaken2()), "awaken_1");
 }
 
-TEST_F(HeroArmFigure, TapsWalkTheMovesReplayingTheFirstHeldPhaseAndWrapAround) {
+TEST_F(HeroArmFigure, TapsWalkTheMovesPassingTheStandingLoopAndWrapAround) {
   auto arm = figure(951);
   EXPECT_EQ(arm->getAnimation().getCurrentMovementID(), "stand");
   EXPECT_EQ(arm->playIndex(), 1);
-  // The first tap plays index 1 (a stand: it ends the sequence).
+  // Index 1 is the stand the figure already loops: the first tap goes on to
+  // the first skill. Its held phase plays once and four times more; the
+  // second once; the effect phase is not the figure's own; the ending phase
+  // ends it.
   tapOn(*arm);
   EXPECT_TRUE(arm->isPlaying());
-  EXPECT_EQ(played(*arm), (std::vector<std::string>{"stand", "stand"}));  // then the loop again
-  EXPECT_EQ(arm->playIndex(), 2);
-  tapOn(*arm);
-  // The first held phase plays once and four times more; the second once;
-  // the effect phase is not the figure's own; the ending phase ends it.
   const std::vector<std::string> first = {"skill1_1", "skill1_2", "skill1_2", "skill1_2", "skill1_2",
                                           "skill1_2", "skill2_2", "skill1_3", "stand"};
   EXPECT_EQ(played(*arm), first);
@@ -162,19 +160,45 @@ TEST_F(HeroArmFigure, TapsWalkTheMovesReplayingTheFirstHeldPhaseAndWrapAround) {
   tapOn(*arm);
   EXPECT_EQ(played(*arm), (std::vector<std::string>{"run", "stand"}));
   EXPECT_EQ(arm->playIndex(), 9);
-  // The list is exhausted: index 1, and the next tap goes on from index 2.
-  tapOn(*arm);
-  EXPECT_EQ(played(*arm), (std::vector<std::string>{"stand", "stand"}));
-  EXPECT_FALSE(arm->isPlaying());
-  EXPECT_EQ(arm->playIndex(), 2);
+  // The list is exhausted: the wrap-around lands on the stand again, which
+  // the tap passes, and the skill plays.
   tapOn(*arm);
   EXPECT_EQ(arm->getAnimation().getCurrentMovementID(), "skill1_1");
+  EXPECT_EQ(arm->playIndex(), 3);
+}
+
+// What a player sees of a tap on a standing figure: it moves, whatever
+// place the stand has in the figure's list.
+TEST_F(HeroArmFigure, AFirstTapOnAStandingFigureAlwaysStartsAnotherMove) {
+  struct Case {
+    std::vector<std::string> moves;
+    const char* starts;
+  };
+  const Case cases[] = {
+      {{"into", "stand", "run", "die"}, "run"},
+      {{"stand", "run", "skill1_1"}, "run"},
+      {{"into", "stand", "skill1_1", "skill1_3"}, "skill1_1"},
+      {{"into", "stand", "stand_2", "run"}, "stand_2"},
+  };
+  int id = 960;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.starts);
+    const std::string name = "act_" + std::to_string(++id);
+    const std::string base = "res/common/animations/hero/" + name;
+    files.write(base + ".png", *fs::readFile(files.file("res/common/animations/hero/act_951.png")));
+    files.write(base + ".plist", *fs::readFile(files.file("res/common/animations/hero/act_951.plist")));
+    files.write(base + ".xml", haArmature(name, c.moves, false));
+    auto arm = figure(id);
+    ASSERT_EQ(arm->getAnimation().getCurrentMovementID(), "stand");
+    tapOn(*arm);
+    EXPECT_EQ(arm->getAnimation().getCurrentMovementID(), c.starts);
+    EXPECT_TRUE(arm->isVisible());
+    arm->removeFromParent();
+  }
 }
 
 TEST_F(HeroArmFigure, TapsDuringASequenceReplacedOrSwitchedOffDoNothingElse) {
   auto arm = figure(951);
-  tapOn(*arm);
-  played(*arm);
   tapOn(*arm);
   frame();
   tapOn(*arm);  // ignored: the sequence goes on

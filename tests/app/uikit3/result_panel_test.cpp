@@ -181,6 +181,53 @@ TEST_F(ResultPanelTest, TheQualityUpPanelHoldsItsRowsAndSkillOnItsPlateAboveTheC
   }
 }
 
+// The unlocked skill's heading stands inside the widget that holds it (a
+// reader sees it centred on the plate, not half outside a narrow frame), the
+// longer English words drawn smaller, the dividers beside it on the plate.
+TEST_F(ResultPanelTest, TheUnlockedSkillsHeadingStaysInsideItsHolderInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  auto hero = Hero::create(nlohmann::json{{"ID", 1}, {"Color", 32}, {"Star", 3}, {"Lvl", 40}, {"Exp", 0}},
+                           HeroOptions{false, false});
+  ASSERT_TRUE(hero);
+  std::vector<UpgradeRow> rows = {UpgradeRow{}, UpgradeRow::value("最大生命值", 10234, 11890), skill("1_2")};
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    auto panel = EvolveUpgradePanel::create(*hero, rows);
+    panel->setPosition(568, 320);
+    scene->addChild(panel);
+    engine::ui::Text* heading = panel->skillHeading();
+    ASSERT_NE(heading, nullptr);
+    const engine::ui::Widget* holder = nullptr;
+    for (const engine::Node* p = heading->getParent(); p && !holder; p = p->getParent()) {
+      auto* w = dynamic_cast<const engine::ui::Widget*>(p);
+      if (w && w->getContentSize().width > 0 && w->getContentSize().height > 0) holder = w;
+    }
+    ASSERT_NE(holder, nullptr);
+    const engine::Rect box = worldBox(*heading), around = worldBox(*holder), plate = worldBox(panel->plate());
+    EXPECT_GE(box.minX(), around.minX() - 1);
+    EXPECT_LE(box.maxX(), around.maxX() + 1);
+    EXPECT_GE(around.minX(), plate.minX());
+    EXPECT_LE(around.maxX(), plate.maxX());
+    // Centred on the panel's axis.
+    EXPECT_NEAR(box.minX() + box.size.width / 2, 568, 1);
+    int dividers = 0;
+    std::vector<engine::Node*> all;
+    test::collectNodes(*holder->getParent(), all);
+    for (auto* n : all) {
+      auto* iv = dynamic_cast<engine::ui::ImageView*>(n);
+      if (!iv || iv->getTexture().name != "res/common/texture/division_blue.png") continue;
+      ++dividers;
+      const engine::Rect d = worldBox(*iv);
+      EXPECT_FALSE(d.intersects(box)) << "a divider over the heading";
+      EXPECT_GE(d.minX(), plate.minX());
+      EXPECT_LE(d.maxX(), plate.maxX());
+    }
+    EXPECT_EQ(dividers, 2);
+    panel->removeFromParent();
+  }
+}
+
 TEST_F(ResultPanelTest, StarUpCardsAndConfirm) {
   auto hero = Hero::create(nlohmann::json{{"ID", 2}, {"Color", 20}, {"Star", 4}, {"Lvl", 30}, {"Exp", 5}},
                            HeroOptions{false, false});

@@ -1,5 +1,7 @@
 #include "app/uitab/common/EvolveUpgradePanel.h"
 
+#include <algorithm>
+
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/models/Hero.h"
@@ -19,6 +21,10 @@ struct Tier {
 };
 constexpr Tier kTiers[] = {{"白色", {255, 255, 255}}, {"绿色", {99, 239, 61}},  {"蓝色", {0, 255, 255}},
                            {"紫色", {233, 80, 227}},  {"橙色", {244, 161, 71}}, {"红色", {255, 10, 10}}};
+
+// The unlocked skill's heading strip, inset from the plate's edges; the
+// dividers beside its words are at most 240 long and never under 60.
+constexpr float kHeadingMargin = 30, kDividerGap = 15, kDividerWidth = 240, kMinDivider = 60;
 
 const Tier* tierOf(int code) {
   const int tier = code / 10;
@@ -113,22 +119,34 @@ void EvolveUpgradePanel::showData(const Hero& hero, const std::vector<UpgradeRow
     return;
   }
   const float y = top + cursor;
+  // The heading has a strip of its own across the plate, centred on the
+  // panel's axis: a longer translation is drawn smaller rather than past the
+  // strip, and the dividers take what is left on either side of it.
+  const float stripW = kPlateSize.width - 2 * kHeadingMargin;
   LabelParams hp;
   hp.text = getLangTxt("解锁新技能");
   hp.size = 22;
   hp.color = Color3B{0, 255, 255};
   heading_ = MyLabel::create(hp);
-  heading_->setAnchorPoint({0.5f, 1});
-  heading_->setPosition(0, y);
-  contentLayout().addChild(heading_, 1);
+  heading_->setFitWidth(stripW - 2 * (kDividerGap + kMinDivider));
   const float hw = heading_->getContentSize().width, hh = heading_->getContentSize().height;
+  auto strip = ui::Layout::create();
+  strip->setName("skillHeading");
+  strip->setAnchorPoint({0.5f, 1});
+  strip->setContentSize({stripW, hh});
+  strip->setPosition(0, y);
+  contentLayout().addChild(strip, 1);
+  heading_->setAnchorPoint({0.5f, 0.5f});
+  heading_->setPosition(stripW / 2, hh / 2);
+  strip->addChild(heading_, 1);
+  const float dividerW = std::min(kDividerWidth, (stripW - hw) / 2 - kDividerGap);
   for (int side = 0; side < 2; ++side) {
     auto divider = ui::ImageView::create("res/common/texture/division_blue.png");
     divider->setAnchorPoint({side == 0 ? 1.0f : 0.0f, 0.5f});
     const float w = divider->getContentSize().width;
-    if (w > 0) divider->setScaleX(240 / w);
-    divider->setPosition(side == 0 ? -hw / 2 - 15 : hw / 2 + 15, y - hh / 2);
-    contentLayout().addChild(divider, 1);
+    if (w > 0) divider->setScaleX(dividerW / w);
+    divider->setPosition(stripW / 2 + (side == 0 ? -1 : 1) * (hw / 2 + kDividerGap), hh / 2);
+    strip->addChild(divider, 1);
   }
   const UpgradeRow& s = rows.back();
   auto skill = createSkillItem(s.skill, s.title, s.info.value_or(""));

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/common/GlobalDefine.h"
 #include "base/Log.h"
@@ -78,7 +79,24 @@ void heroArm::onTap() {
     fn();
     return;
   }
-  if (!isPlaying_) playAct();
+  if (isPlaying_) return;
+  passStandingMove();
+  playAct();
+}
+
+void heroArm::passStandingMove() {
+  // The figures list their standing loop among the moves a tap walks
+  // through; starting it again on a figure that already stands shows the
+  // player nothing, so the tap goes on to the move after it.
+  if (isPlaceholder()) return;
+  const std::vector<std::string> names = getAnimation().getMovementNames();
+  const int count = static_cast<int>(names.size());
+  const std::string now = getAnimation().getCurrentMovementID();
+  for (int guard = 0; guard < count; ++guard) {
+    const int next = playIndex_ < count ? playIndex_ : 1;
+    if (next >= count || names[static_cast<size_t>(next)] != now) return;
+    playIndex_ = next + 1;
+  }
 }
 
 void heroArm::setAwakenArm(int star) {

@@ -6,10 +6,11 @@
 // replace the tap action or switch taps off; everything of MyArm stays
 // available (play "run", mirror, scale).
 //
-// A tap sequence is driven by the armature's own movement events; on a
-// figure with fewer than two movements (a missing file set draws the
-// placeholder) it ends at once, so nothing waits for an event that cannot
-// come.
+// A tap always starts a move other than the standing loop the figure is in,
+// when it has one. A tap sequence is driven by the armature's own movement
+// events; on a figure with fewer than two movements (a missing file set
+// draws the placeholder) it ends at once, so nothing waits for an event that
+// cannot come.
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,8 @@ class heroArm : public MyArm {
  private:
   void addTouchPanel();
   void onTap();
+  // Moves the tap sequence past a move that is the one the figure stands in.
+  void passStandingMove();
   // Attaches (once) and plays one overlay on its bone.
   void showOverlay(std::shared_ptr<MyArm>& arm, const char* bone, int level);
   // Plays the movement at playIndex; true when the next step runs at once.

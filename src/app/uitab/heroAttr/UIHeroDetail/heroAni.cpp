@@ -185,9 +185,24 @@ void heroAni::doLoadAnimation(bool found) {
 }
 
 void heroAni::tap() {
-  if (!isAniLoadCom_ || isPlaying_ || standIn_) return;
+  if (!isAniLoadCom_ || isPlaying_) return;
   if (ObjNotificationM) ObjNotificationM->postEvent(HERO_ZORDER, EventData{{"isSkill", false}});
+  passStandingMotion();
   playAnimationByIndex();
+}
+
+void heroAni::passStandingMotion() {
+  // The figures list their standing loop among the motions a tap walks
+  // through; starting it again on a figure that already stands shows the
+  // player nothing, so the tap goes on to the motion after it.
+  const std::vector<std::string> names = animation_->getAnimation().getMovementNames();
+  const int n = static_cast<int>(names.size());
+  const std::string now = animation_->getAnimation().getCurrentMovementID();
+  for (int guard = 0; guard < n; ++guard) {
+    const int next = index_ < n ? index_ : 1;
+    if (next >= n || names[static_cast<size_t>(next)] != now) return;
+    index_ = next + 1;
+  }
 }
 
 void heroAni::setHeroArmStandCallBack() {
@@ -232,6 +247,9 @@ void heroAni::playMotion(int motion) {
 }
 
 void heroAni::playTwinEffect(const std::string& motion) {
+  // The stand-in's motions bounce the figure itself; a second stand-in
+  // beside it would be no effect.
+  if (standIn_) return;
   const std::optional<std::string> effect = heroAniEffectOf(motion);
   if (!effect || !animation1_->getAnimation().hasMovement(*effect)) return;
   animation1_->setVisible(true);

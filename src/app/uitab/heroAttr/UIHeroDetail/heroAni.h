@@ -9,7 +9,8 @@
 // widget: it is dropped when the widget goes, when another hero is asked
 // for, or when the detail screen that was open when it began is no longer
 // the open one. A hero without a figure file stands as the folder's stand-in
-// figure and plays nothing else.
+// figure: a tap still walks it through its motions, without the effect twin,
+// the win motion or the awakening overlays.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,7 +78,8 @@ class heroAni {
   bool isAniLoadCom() const { return isAniLoadCom_; }
   bool standsIn() const { return standIn_; }
   const std::optional<std::string>& nextAni() const { return nextAni_; }
-  // A release on the figure: the tap cycle unless a sequence is playing.
+  // A release on the figure: the tap cycle unless a sequence is playing; it
+  // always starts a motion other than the standing one when the figure has one.
   void tap();
 
  private:
@@ -91,6 +93,8 @@ class heroAni {
   void setAwakenArm();
   void onMovement(int type);
   void playMotion(int motion);
+  // Moves the tap cycle past a motion that is the one the figure stands in.
+  void passStandingMotion();
   void playTwinEffect(const std::string& motion);
   void resMsg();
   std::string armName() const;
