@@ -196,6 +196,8 @@ void uiFreePK::buildTopBar() {
 void uiFreePK::buildCards() {
   cardArea_ = widget("enemy_layout");
   lonely_ = widget("lonely_lab");
+  // The layout holds the Chinese words; the build's language replaces them.
+  if (auto* lonely = dynamic_cast<ui::Text*>(lonely_)) lonely->setString(getLangTxt(lonely->getString()));
   auto ui = uiCPtr();
   for (int tag = 1; tag <= kCards; ++tag) {
     auto c = freePKPlayer::create(tag, ui);
@@ -395,7 +397,7 @@ void uiFreePK::showSelf() {
   if (scoreFont_) scoreFont_->setString(score);
   const auto look = ladderTierLookOf(d.ladScore, d.ladRank);
   if (tier_) {
-    tier_->setString(look ? look->tier->FieldName.cn : std::string());
+    tier_->setString(look ? look->tier->FieldName.pick() : std::string());
     if (look) tier_->setTextColor(Color4B{look->color.r, look->color.g, look->color.b, 255});
   }
   if (gradeImg_) {
