@@ -1,6 +1,6 @@
 // The free-duel screen over a scripted game server: the accept-match switch,
 // the sync tick and the new-set lock, the opponent cards, the inviting side
-// of the handshake (truce, busy, waiting, accepted, refused), the
+// of the handshake (truce, busy, waiting, withdrawn, accepted, refused), the
 // duel's result, the opponent card and the player popup, and the English
 // build's words on all of them.
 #include <gtest/gtest.h>
@@ -393,6 +393,42 @@ TEST_F(FreePkScreen, RefusalsAndTimeOutsOfTheHandshake) {
   peer.push(kAnswerNtf, Json{{"IsAcpt", 1}}.dump());
   ASSERT_TRUE(until([&] { return requests(kDuelReq) == 1; }));
   EXPECT_EQ(bodies(kDuelReq)[0]["EnemyID"], kBrisk);
+}
+
+TEST_F(FreePkScreen, ClosingTheWaitingCardStopsWaitingAndALaterAcceptanceLoadsNothing) {
+  fullLineUp();
+  uiFreePK& s = open();
+  invite(3, {{"ErrCode", 0}, {"NewFlag", 0}, {"State", 1}});
+  ASSERT_NE(s.invite(), nullptr);
+  std::shared_ptr<engine::Node> held = s.invite()->ptr();
+  auto& wait = static_cast<UIImageMsg&>(*held);
+  ASSERT_EQ(wait.state(), UIImageMsg::State::Waiting);
+  ASSERT_TRUE(wait.cancel().isVisible());
+  EXPECT_EQ(wait.btnlabel(0).getString(), getLangTxt("取消"));
+  settle(0.5);  // the card has popped in
+  const engine::Size size = wait.cancel().getContentSize();
+  const engine::Vec2 at = wait.cancel().convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(at.x, at.y);
+  settle(0.1);
+  EXPECT_TRUE(wait.closed());
+  EXPECT_FALSE(s.inviting());
+  EXPECT_EQ(s.invite(), nullptr);
+  EXPECT_EQ(toast(), getLangTxt("不再等待对手的回应"));
+  // No message takes the invitation back, and none is sent for it.
+  EXPECT_EQ(requests(kInviteReq), 1u);
+  push(kAnswerNtf, {{"IsAcpt", 1}});
+  // A later message on the same stream: once it is read, so is the answer.
+  push(kMatchAck, {{"ErrCode", 0}, {"IsAcpt", 0}});
+  ASSERT_TRUE(until([&] { return s.switchText() == "Resting..."; }));
+  settle(0.5);
+  EXPECT_EQ(onLayer<freepkLoading>(), nullptr);
+  EXPECT_EQ(requests(kDuelReq), 0u);
+  // A new invitation waits again.
+  invite(1, {{"ErrCode", 0}, {"NewFlag", 0}, {"State", 1}});
+  ASSERT_TRUE(until([&] { return s.invite() != nullptr; }));
+  EXPECT_TRUE(s.inviting());
+  EXPECT_EQ(s.invite()->state(), UIImageMsg::State::Waiting);
+  EXPECT_EQ(s.invite()->card().id, kMorrow);
 }
 
 TEST_F(FreePkScreen, TheEnglishBuildShowsNoChineseOnTheScreenOrWhatItOpens) {

@@ -486,10 +486,21 @@ void uiFreePK::onInviteReply(const nlohmann::json& ack) {
   auto layer = getLayer();
   if (!layer) return;
   invite_ = UIImageMsg::create();
-  invite_->initFightTo();
+  std::weak_ptr<uiFreePK> self = weakSelf();
+  invite_->initFightTo([self] {
+    if (auto me = self.lock()) me->withdrawInvite();
+  });
   const LadderPlayerData& d = invited->getData();
   invite_->setToPlayer(InviterCard{d.id, d.mid, d.lvl, d.nickname, std::nullopt});
   layer->addChild(invite_, kDialogZ);
+}
+
+void uiFreePK::withdrawInvite() {
+  // No message takes an invitation back: the screen only stops waiting, so a
+  // later answer finds no invitation and is ignored.
+  inviting_ = false;
+  invite_.reset();
+  toast(getLangTxt("不再等待对手的回应"));
 }
 
 void uiFreePK::onProcInviteNtf(const nlohmann::json& ntf) {
