@@ -29,6 +29,7 @@
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "support/ChineseText.h"
 #include "support/DrawnTexts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::free_pk_screen_test {
 namespace {
@@ -519,6 +520,26 @@ TEST_F(FreePkScreen, AFightingCardHasNoInviteButtonAndItsBackgroundStillOpensThe
   s.detail()->closeAc();
   settle(0.3);
   EXPECT_FALSE(s.detail()->shown());
+}
+
+TEST_F(FreePkScreen, TheInviteCaptionStaysOnItsButtonInBothLanguages) {
+  for (const char* lang : {"cn", "en"}) {
+    SCOPED_TRACE(lang);
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    auto card = freePKPlayer::create(1, {});
+    scene->addChild(card);
+    const engine::ui::Text* caption = nullptr;
+    for (const auto& c : card->btn()->getChildren())
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(c.get())) caption = t;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), getLangTxt("邀战"));
+    const engine::Rect box = orv::test::worldBox(*caption), face = orv::test::worldBox(*card->btn());
+    EXPECT_GE(box.minX(), face.minX()) << caption->getString();
+    EXPECT_LE(box.maxX(), face.maxX()) << caption->getString();
+    card->removeFromParent();
+  }
 }
 
 TEST_F(FreePkScreen, TierLooksOnTheCardAndThePopupFollowScoreAndPlace) {
