@@ -4,6 +4,7 @@
 // dots, the warnings the panels raise, and the closing order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/activity/ActivityPanelFixture.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
@@ -24,6 +26,7 @@
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityM.h"
+#include "app/props/buildopenprop.h"
 #include "app/uitab/activity/ActivityContentMain.h"
 #include "app/uitab/activity/ActivityPanels.h"
 #include "app/uitab/activity/UIActivityController.h"
@@ -34,9 +37,11 @@
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/uiBaseSuper/dialogBox.h"
+#include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::activity_screen_test {
 namespace {
@@ -364,6 +369,25 @@ TEST_F(ActivityScreen, TheBarsComeOnlyWithAPlayerRecord) {
   runFor(0.5);
   EXPECT_TRUE(screenCtl->uiResMenu.expired());
   EXPECT_TRUE(screenCtl->uiChatMenu.expired());
+}
+
+TEST_F(ActivityScreen, TheDiscountShopButtonStandsClearOfTheResourceBarsFreeDuelButton) {
+  const int level = props::buildopenprop().openLevel(LADDER_OPEN).value_or(0);
+  Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", std::max(level, 20)}});
+  table(running({3, 50}));
+  open();
+  runFor(0.5);
+  auto bar = screenCtl->uiResMenu.lock();
+  ASSERT_TRUE(bar);
+  auto* duel = dynamic_cast<engine::ui::Button*>(bar->getLayer()->seekByName(UIResMenuController::kFreePKButton));
+  auto* shop = dynamic_cast<engine::ui::Button*>(ui->getLayer()->seekByName(UIActivityController::kDiscountShopName));
+  ASSERT_NE(duel, nullptr);
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(duel->isVisible());
+  ASSERT_TRUE(shop->isVisible());
+  const engine::Rect duelBox = orv::test::worldBox(*duel), shopBox = orv::test::worldBox(*shop);
+  EXPECT_LT(shopBox.maxX(), duelBox.minX());
+  EXPECT_GE(shopBox.minX(), orv::test::worldBox(*bar->getLayer()->seekByName("vitField")).maxX());
 }
 
 TEST_F(ActivityScreen, EveryWarningNameToItsToastOrDialog) {

@@ -202,13 +202,13 @@ TEST_F(FreePkPanels, TheRulesListTheirRowsInOrderAndCloseOnce) {
   host->getLayer()->addChild(rules);
   const std::vector<std::string> rows = rules->rowTexts();
   ASSERT_EQ(rows.size(), 3u + 1u + 1u + 3u + 1u + 1u + 6u);
-  EXPECT_EQ(rows[0], "您的当前积分是：");
+  EXPECT_EQ(rows[0], "Your points: ");
   EXPECT_EQ(rows[3], "");
-  EXPECT_EQ(rows[4], "自由PK战场匹配规则：");
-  EXPECT_EQ(rows[5], "1.每场战斗为在线战斗，请保持网络畅通。");
+  EXPECT_EQ(rows[4], "Free duel matching:");
+  EXPECT_EQ(rows[5], "1.Every duel is fought online; keep your connection steady.");
   EXPECT_EQ(rows[8], "");
-  EXPECT_EQ(rows[9], "自由PK战场战斗规则：");
-  EXPECT_EQ(rows.back(), "6.最强王者的称号为积分排名第一才能拥有。");
+  EXPECT_EQ(rows[9], "Free duel fighting:");
+  EXPECT_EQ(rows.back(), "6.Only the player ranked first on points holds the title of Supreme King.");
   runFor(0.4);
   EXPECT_FLOAT_EQ(rules->bg()->getScale(), 1.0f);
   rules->close();

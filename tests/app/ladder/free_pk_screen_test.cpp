@@ -1,9 +1,11 @@
 // The free-duel screen over a scripted game server: the accept-match switch,
 // the sync tick and the new-set lock, the opponent cards, the inviting side
-// of the handshake (truce, busy, waiting, accepted, refused), the duel's
-// result, and the opponent card and the player popup.
+// of the handshake (truce, busy, waiting, withdrawn, accepted, refused), the
+// duel's result, the opponent card and the player popup, and the English
+// build's words on all of them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/common/LangM.h"
@@ -13,6 +15,7 @@
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -24,6 +27,9 @@
 #include "app/uitab/freePK/playerPKPanel.h"
 #include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/ladder/UIImageMsg.h"
+#include "support/ChineseText.h"
+#include "support/DrawnTexts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::free_pk_screen_test {
 namespace {
@@ -135,7 +141,7 @@ class FreePkScreen : public models_test::MailFixture {
 TEST_F(FreePkScreen, AnEmptyLineUpSendsNoMatchRequestAndTheSwitchTurnsOnlyOnTheAcknowledgement) {
   uiFreePK& s = open();
   EXPECT_EQ(requests(kMatchReq), 0u);
-  EXPECT_EQ(s.switchText(), "休战中...");
+  EXPECT_EQ(s.switchText(), "Resting...");
   EXPECT_FALSE(s.matching());
 
   fullLineUp();
@@ -144,11 +150,11 @@ TEST_F(FreePkScreen, AnEmptyLineUpSendsNoMatchRequestAndTheSwitchTurnsOnlyOnTheA
   settle(0.1);
   ASSERT_EQ(requests(kMatchReq), 1u);
   EXPECT_EQ(bodies(kMatchReq)[0], (Json{{"IsAcpt", 1}}));
-  EXPECT_EQ(s.switchText(), "休战中...") << "the tap alone changes nothing";
+  EXPECT_EQ(s.switchText(), "Resting...") << "the tap alone changes nothing";
   settle(0.6);
-  EXPECT_EQ(s.switchText(), "求战中...");
+  EXPECT_EQ(s.switchText(), "Seeking duels...");
   EXPECT_TRUE(s.matching());
-  EXPECT_EQ(toast(), "已开启接受匹配");
+  EXPECT_EQ(toast(), "Now accepting matches");
 }
 
 TEST_F(FreePkScreen, AnswersToTheSwitchDrawTheServersSettingWithItsToast) {
@@ -157,7 +163,7 @@ TEST_F(FreePkScreen, AnswersToTheSwitchDrawTheServersSettingWithItsToast) {
     const char* label;
     const char* toast;
   };
-  const Case cases[] = {{0, "休战中...", "已关闭接受匹配"}, {1, "求战中...", "已开启接受匹配"}};
+  const Case cases[] = {{0, "Resting...", "No longer accepting matches"}, {1, "Seeking duels...", "Now accepting matches"}};
   for (const Case& c : cases) {
     fullLineUp();
     uiFreePK& s = open();
@@ -187,7 +193,7 @@ TEST_F(FreePkScreen, TheOpeningReplyFillsScoreTierOnlineCountAndOneCardPerOppone
   uiFreePK& s = open(openReply(list));
   EXPECT_EQ(requests(kOpenReq), 1u);
   EXPECT_EQ(s.scoreText(), "1230");
-  EXPECT_EQ(s.tierText(), "白银");
+  EXPECT_EQ(s.tierText(), "Silver");
   EXPECT_EQ(s.gradeName(), "tab_27");
   EXPECT_EQ(s.onlineText(), "12");
   EXPECT_EQ(shownCards(), 4);
@@ -324,7 +330,7 @@ TEST_F(FreePkScreen, AnAcceptedInvitationLoadsTheDuelAndTheResultRedrawsScoreTie
                                                          {"BeChallIf", duel(kMorrow, "Morrow", 1285)}}}});
   EXPECT_EQ(s.scoreText(), "1245");
   EXPECT_EQ(s.card(1)->enemyIfLst()->score, 1285);
-  EXPECT_EQ(s.card(1)->icon()->tierName(), "白银");
+  EXPECT_EQ(s.card(1)->icon()->tierName(), "Silver");
 }
 
 TEST_F(FreePkScreen, ACardReplacedDuringTheWaitStillLoadsTheInvitedPlayerAndKeepsItsOwnRecord) {
@@ -390,6 +396,96 @@ TEST_F(FreePkScreen, RefusalsAndTimeOutsOfTheHandshake) {
   EXPECT_EQ(bodies(kDuelReq)[0]["EnemyID"], kBrisk);
 }
 
+TEST_F(FreePkScreen, ClosingTheWaitingCardStopsWaitingAndALaterAcceptanceLoadsNothing) {
+  fullLineUp();
+  uiFreePK& s = open();
+  invite(3, {{"ErrCode", 0}, {"NewFlag", 0}, {"State", 1}});
+  ASSERT_NE(s.invite(), nullptr);
+  std::shared_ptr<engine::Node> held = s.invite()->ptr();
+  auto& wait = static_cast<UIImageMsg&>(*held);
+  ASSERT_EQ(wait.state(), UIImageMsg::State::Waiting);
+  ASSERT_TRUE(wait.cancel().isVisible());
+  EXPECT_EQ(wait.btnlabel(0).getString(), getLangTxt("取消"));
+  settle(0.5);  // the card has popped in
+  const engine::Size size = wait.cancel().getContentSize();
+  const engine::Vec2 at = wait.cancel().convertToWorldSpace({size.width / 2, size.height / 2});
+  tap(at.x, at.y);
+  settle(0.1);
+  EXPECT_TRUE(wait.closed());
+  EXPECT_FALSE(s.inviting());
+  EXPECT_EQ(s.invite(), nullptr);
+  EXPECT_EQ(toast(), getLangTxt("不再等待对手的回应"));
+  // No message takes the invitation back, and none is sent for it.
+  EXPECT_EQ(requests(kInviteReq), 1u);
+  push(kAnswerNtf, {{"IsAcpt", 1}});
+  // A later message on the same stream: once it is read, so is the answer.
+  push(kMatchAck, {{"ErrCode", 0}, {"IsAcpt", 0}});
+  ASSERT_TRUE(until([&] { return s.switchText() == "Resting..."; }));
+  settle(0.5);
+  EXPECT_EQ(onLayer<freepkLoading>(), nullptr);
+  EXPECT_EQ(requests(kDuelReq), 0u);
+  // A new invitation waits again.
+  invite(1, {{"ErrCode", 0}, {"NewFlag", 0}, {"State", 1}});
+  ASSERT_TRUE(until([&] { return s.invite() != nullptr; }));
+  EXPECT_TRUE(s.inviting());
+  EXPECT_EQ(s.invite()->state(), UIImageMsg::State::Waiting);
+  EXPECT_EQ(s.invite()->card().id, kMorrow);
+}
+
+TEST_F(FreePkScreen, TheEnglishBuildShowsNoChineseOnTheScreenOrWhatItOpens) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig use(en);
+  fullLineUp();
+  uiFreePK& s = open();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"the screen with its cards", [] {}},
+      {"matching switched off",
+       [&] {
+         push(kMatchAck, {{"ErrCode", 0}, {"IsAcpt", 0}});
+         ASSERT_TRUE(until([&] { return s.switchText() == "Resting..."; }));
+       }},
+      {"the player popup",
+       [&] {
+         s.card(1)->clickBg();
+         settle(0.5);
+       }},
+      {"the record",
+       [&] {
+         s.clickRecord();
+         settle(0.5);
+       }},
+      {"the ranking",
+       [&] {
+         s.clickRank();
+         settle(0.5);
+       }},
+      {"the rules",
+       [&] {
+         s.clickRules();
+         settle(0.5);
+       }},
+      {"the waiting card", [&] { invite(2, {{"ErrCode", 0}, {"NewFlag", 0}, {"State", 1}}); }},
+      {"no rival left",
+       [&] {
+         push(kRefreshAck, {{"ErrCode", 0}, {"OLNum", 3}, {"ShowNum", 0}, {"EnemyIf", Json::array()}});
+         ASSERT_TRUE(until([&] { return s.lonelyShown(); }));
+       }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    for (const engine::ui::Text* t : orv::test::shownTexts(layer()))
+      EXPECT_FALSE(orv::test::hasChineseText(t->getString())) << step.what << ": " << t->getString();
+  }
+  EXPECT_TRUE(s.lonelyShown());
+  EXPECT_EQ(s.tierText(), "Silver");
+  EXPECT_NE(s.switchText(), "");
+}
+
 TEST_F(FreePkScreen, ADuelResultBeforeAnyOpeningChangesNothingAndBackPostsTheLeave) {
   uiFreePK& s = open(Json{{"ErrCode", 3}});
   ObjNotificationM->postEvent(
@@ -426,6 +522,26 @@ TEST_F(FreePkScreen, AFightingCardHasNoInviteButtonAndItsBackgroundStillOpensThe
   EXPECT_FALSE(s.detail()->shown());
 }
 
+TEST_F(FreePkScreen, TheInviteCaptionStaysOnItsButtonInBothLanguages) {
+  for (const char* lang : {"cn", "en"}) {
+    SCOPED_TRACE(lang);
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    auto card = freePKPlayer::create(1, {});
+    scene->addChild(card);
+    const engine::ui::Text* caption = nullptr;
+    for (const auto& c : card->btn()->getChildren())
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(c.get())) caption = t;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), getLangTxt("邀战"));
+    const engine::Rect box = orv::test::worldBox(*caption), face = orv::test::worldBox(*card->btn());
+    EXPECT_GE(box.minX(), face.minX()) << caption->getString();
+    EXPECT_LE(box.maxX(), face.maxX()) << caption->getString();
+    card->removeFromParent();
+  }
+}
+
 TEST_F(FreePkScreen, TierLooksOnTheCardAndThePopupFollowScoreAndPlace) {
   struct Case {
     int64_t score, place;
@@ -434,9 +550,9 @@ TEST_F(FreePkScreen, TierLooksOnTheCardAndThePopupFollowScoreAndPlace) {
     std::optional<std::string> animation;
   };
   const Case cases[] = {
-      {2100, 2, "钻石", {255, 0, 0, 255}, "tab_31"},
-      {2100, 4, "钻石", {0, 235, 255, 255}, "tab_30"},
-      {1669, 0, "黄金", {255, 240, 0, 255}, "tab_28"},
+      {2100, 2, "Diamond", {255, 0, 0, 255}, "tab_31"},
+      {2100, 4, "Diamond", {0, 235, 255, 255}, "tab_30"},
+      {1669, 0, "Gold", {255, 240, 0, 255}, "tab_28"},
       {-5, 0, "", {255, 255, 255, 255}, std::nullopt},
   };
   Json list = Json::array();

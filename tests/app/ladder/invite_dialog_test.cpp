@@ -2,8 +2,9 @@
 // countdown refusing once when it runs out, the left button closing at once
 // and a later close changing nothing, the wait turning into the refusal, the
 // card replaced without touching the count, a nameless player shown by id,
-// an acceptance stopping the count and the buttons, and a dialog taken away
-// by its owner reaching nothing afterwards.
+// an acceptance stopping the count and the buttons, a wait's way out closing
+// it and withdrawing once, and a dialog taken away by its owner reaching
+// nothing afterwards.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -142,6 +143,43 @@ TEST_F(InviteDialog, AWaitWithoutAnswerTurnsIntoTheRefusalAfterTwelveTicks) {
   EXPECT_TRUE(d->closed());
 }
 
+TEST_F(InviteDialog, AWaitWithAWayOutOffersCancelWhichClosesTheCardAndWithdrawsOnce) {
+  int withdrawals = 0;
+  for (const char* lang : {"cn", "en"}) {
+    SCOPED_TRACE(lang);
+    BuildConfig built = config();
+    built.ORVANE_LANGUAGE = lang;
+    ScopedBuildConfig use(built);
+    withdrawals = 0;
+    auto d = open();
+    d->initFightTo([&withdrawals] { ++withdrawals; });
+    d->setToPlayer(rook);
+    ASSERT_TRUE(d->cancel().isVisible());
+    EXPECT_FALSE(d->sure().isVisible());
+    EXPECT_EQ(d->btnlabel(0).getString(), getLangTxt("取消"));
+    EXPECT_FALSE(d->btnlabel(0).getString().empty());
+    EXPECT_EQ(orv::test::hasChineseText(d->btnlabel(0).getString()), !built.isEnglish());
+    // The way out stands on the board, clear of the card and the count line.
+    const engine::Rect button = orv::test::worldBox(d->cancel()), board = orv::test::worldBox(d->board());
+    EXPECT_TRUE(board.contains(button.origin) && board.contains({button.maxX(), button.maxY()}));
+    for (engine::ui::Text* line : {&d->label(2), &d->num()})
+      EXPECT_FALSE(button.intersects(orv::test::worldBox(*line))) << line->getString();
+    seconds(3.5);
+    EXPECT_TRUE(d->counting());
+    tapOn(d->cancel());
+    EXPECT_TRUE(d->closed());
+    EXPECT_FALSE(d->counting());
+    EXPECT_EQ(withdrawals, 1);
+    EXPECT_EQ(refusals, 0) << "withdrawing is no refusal";
+    // The card leaves; the wait's end comes to nobody.
+    seconds(13);
+    EXPECT_FALSE(onStage(*d));
+    EXPECT_EQ(d->state(), UIImageMsg::State::Waiting);
+    d->pressRefuse();
+    EXPECT_EQ(withdrawals, 1);
+  }
+}
+
 TEST_F(InviteDialog, ANewOpponentDuringTheWaitKeepsTheCount) {
   auto d = open();
   d->initFightTo();
@@ -258,6 +296,7 @@ TEST_F(InviteDialog, EveryLineAndButtonOfEachStateReadsEnglishInTheEnglishBuild)
   const Case cases[] = {
       {"invited", [this](UIImageMsg& d) { d.initBeFight(rook); }, "A rival invites you to a duel"},
       {"inviting", [](UIImageMsg& d) { d.initFightTo(); }, "An online rival has been invited"},
+      {"inviting with a way out", [](UIImageMsg& d) { d.initFightTo([] {}); }, "An online rival has been invited"},
       {"refused", [](UIImageMsg& d) { d.initBeRefuse(); }, "You are too strong"},
   };
   for (const Case& c : cases) {

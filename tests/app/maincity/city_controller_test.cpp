@@ -22,6 +22,8 @@
 #include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
 #include "app/guide/GuideM.h"
+#include "app/props/buildopenprop.h"
+#include "app/common/LangM.h"
 #include "app/models/DyStatM.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/mine/MineM.h"
@@ -36,6 +38,7 @@
 #include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/MainEnterUI.h"
 #include "app/uitab/maincity/UIMainCityController.h"
+#include "app/uitab/maincity/UIResMenuController.h"
 #include "app/uitab/maincity/partner/Actor.h"
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
@@ -542,6 +545,42 @@ TEST_F(MainCityCity, ATapRightAfterTheReturnReachesTheBuildingUnderTheFinger) {
   tap(at.x, at.y);
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0].payload, (Json{{"name", "arena"}}));
+}
+
+TEST_F(MainCityCity, TheResourceBarsFreeDuelButtonShowsFromTheDuelsLevelOrTheirUnlockAndOpensThem) {
+  const int level = props::buildopenprop().openLevel(LADDER_OPEN).value_or(0);
+  ASSERT_GT(level, 1);
+  // The router reads the player's level as the shell tells it.
+  MenuM->hooks().player = []() -> std::optional<PlayerView> { return PlayerView{Player->getLvl(), "Aster", 10}; };
+  auto button = [&]() -> engine::ui::Button* {
+    return dynamic_cast<engine::ui::Button*>(city->getLayer()->seekByName(UIResMenuController::kFreePKButton));
+  };
+  struct Case {
+    int level;
+    bool shown;
+  };
+  for (Case k : {Case{level - 1, false}, Case{level, true}}) {
+    SCOPED_TRACE(k.level);
+    Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", k.level}, {"Exp", 10}, {"Coin", 1000}, {"Gold", 50}});
+    open();
+    runFor(0.2);
+    ASSERT_NE(button(), nullptr);
+    EXPECT_EQ(button()->isVisible(), k.shown);
+    EXPECT_EQ(button()->getTitleText(), getLangTxt("自由PK"));
+    if (!k.shown) {
+      // The unlock shows it at once.
+      ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", LADDER_OPEN}});
+      EXPECT_TRUE(button()->isVisible());
+    } else {
+      const engine::Rect box = orv::test::worldBox(*button());
+      tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+      runFor(0.3);
+      EXPECT_FALSE(ScenesM->realNamesOf("uiFreePK").empty());
+    }
+    ScenesM->destroyCCSUI(city->getRealName());
+    city.reset();
+    runFor(0.1);
+  }
 }
 
 TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTakesAFinger) {

@@ -206,7 +206,7 @@ TEST_F(LadderMainPanel, TheAcceptRequestGoesOutBeforeTheOpeningAndItsAcknowledge
   ASSERT_LT(first(kMatchReq), frames.size());
   EXPECT_LT(first(kMatchReq), first(kOpenReq));
   EXPECT_EQ(bodies(kMatchReq), (std::vector<Json>{{{"IsAcpt", 1}}}));
-  EXPECT_EQ(toast(), "已开启接受匹配");
+  EXPECT_EQ(toast(), "Now accepting matches");
   EXPECT_EQ(s.readyText(), getLangTxt("接受匹配"));
   EXPECT_TRUE(s.readyMarkShown());
   EXPECT_EQ(hall->away, 0) << "the time away starts at 0";
@@ -223,15 +223,15 @@ TEST_F(LadderMainPanel, TheToggleSendsEachSettingAndTheToastFollowsTheReply) {
   const Case cases[] = {
       {"the server confirms both",
        {{{"ErrCode", 0}, {"IsAcpt", 0}}, {{"ErrCode", 0}, {"IsAcpt", 1}}},
-       {"已关闭接受匹配", "已开启接受匹配"},
+       {"No longer accepting matches", "Now accepting matches"},
        "接受匹配"},
       {"replies without IsAcpt read the panel's flag",
        {{{"ErrCode", 0}}, {{"ErrCode", 0}}},
-       {"已开启接受匹配", "已开启接受匹配"},
+       {"Now accepting matches", "Now accepting matches"},
        "接受匹配"},
       {"the server keeps matching off",
        {{{"ErrCode", 0}, {"IsAcpt", 0}}, {{"ErrCode", 0}, {"IsAcpt", 0}}},
-       {"已关闭接受匹配", "已关闭接受匹配"},
+       {"No longer accepting matches", "No longer accepting matches"},
        "拒绝匹配"},
   };
   for (const Case& c : cases) {

@@ -43,9 +43,11 @@ class UIActivityController : public UIController, public ActivityPanelHost {
   static constexpr const char* kTabReward = "reward";
   static constexpr const char* kTabRecharge = "recharge";
   static constexpr const char* kDiscountShopName = "discountShopBtn";
-  // Right of the resource bar, in the screen's top strip.
+  // In the screen's top strip, right of the resource bar's counters and
+  // clear of its last slot at the right edge (the free-duel button's, 64
+  // points wide with its margin).
   static constexpr float kDiscountShopW = 190, kDiscountShopH = 48;
-  static constexpr float kDiscountShopRight = 20, kDiscountShopBelowTop = 30;
+  static constexpr float kDiscountShopRight = 72, kDiscountShopBelowTop = 30;
   static constexpr int kDiscountShopZ = 100;
 
   // `showActType` other than "reward" or "recharge" is the normal tab.

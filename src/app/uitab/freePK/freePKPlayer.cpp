@@ -7,6 +7,7 @@
 #include "app/common/LangM.h"
 #include "app/models/ladder/ladderPlayer.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/freePK/playerDetail.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
@@ -71,6 +72,7 @@ void freePKPlayer::build() {
   auto caption = MyLabel::newOutline(getLangTxt("邀战"), kCaptionSize, Color3B{255, 255, 255});
   const Size b = btn_->getContentSize();
   caption->setPosition(b.width / 2, b.height / 2);
+  fitToFace(*caption, *btn_);
   btn_->addChild(caption, 1);
   btn_->addTouchEventListener([self](ui::Widget&, TouchEventType t) {
     if (auto me = self.lock(); me && t == TouchEventType::Ended) me->clickInvite();

@@ -53,7 +53,7 @@ void playerDetail::initToEnemy(const FreePkCardView& view) {
   }
   power_->setString(getLangTxt("战力") + ":" + std::to_string(view.power));
   const auto look = ladderTierLookOf(view.score, view.rank);
-  tierName_ = look ? look->tier->FieldName.cn : std::string();
+  tierName_ = look ? look->tier->FieldName.pick() : std::string();
   tier_->setString(tierName_);
   if (look) tier_->setTextColor(Color4B{look->color.r, look->color.g, look->color.b, 255});
 }

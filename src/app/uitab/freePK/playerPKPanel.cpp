@@ -176,7 +176,7 @@ void playerPKPanel::setData(const ladderPlayer& record) {
     score_->setPosition(scoreCap_->getPosition().x + scoreCap_->getContentSize().width, scoreCap_->getPosition().y);
   }
   const auto look = ladderTierLookOf(d.ladScore, d.ladRank);
-  tierName_ = look ? look->tier->FieldName.cn : std::string();
+  tierName_ = look ? look->tier->FieldName.pick() : std::string();
   if (tier_) {
     tier_->setString(tierName_);
     if (look) tier_->setTextColor(Color4B{look->color.r, look->color.g, look->color.b, 255});

@@ -196,6 +196,8 @@ void uiFreePK::buildTopBar() {
 void uiFreePK::buildCards() {
   cardArea_ = widget("enemy_layout");
   lonely_ = widget("lonely_lab");
+  // The layout holds the Chinese words; the build's language replaces them.
+  if (auto* lonely = dynamic_cast<ui::Text*>(lonely_)) lonely->setString(getLangTxt(lonely->getString()));
   auto ui = uiCPtr();
   for (int tag = 1; tag <= kCards; ++tag) {
     auto c = freePKPlayer::create(tag, ui);
@@ -395,7 +397,7 @@ void uiFreePK::showSelf() {
   if (scoreFont_) scoreFont_->setString(score);
   const auto look = ladderTierLookOf(d.ladScore, d.ladRank);
   if (tier_) {
-    tier_->setString(look ? look->tier->FieldName.cn : std::string());
+    tier_->setString(look ? look->tier->FieldName.pick() : std::string());
     if (look) tier_->setTextColor(Color4B{look->color.r, look->color.g, look->color.b, 255});
   }
   if (gradeImg_) {
@@ -484,10 +486,21 @@ void uiFreePK::onInviteReply(const nlohmann::json& ack) {
   auto layer = getLayer();
   if (!layer) return;
   invite_ = UIImageMsg::create();
-  invite_->initFightTo();
+  std::weak_ptr<uiFreePK> self = weakSelf();
+  invite_->initFightTo([self] {
+    if (auto me = self.lock()) me->withdrawInvite();
+  });
   const LadderPlayerData& d = invited->getData();
   invite_->setToPlayer(InviterCard{d.id, d.mid, d.lvl, d.nickname, std::nullopt});
   layer->addChild(invite_, kDialogZ);
+}
+
+void uiFreePK::withdrawInvite() {
+  // No message takes an invitation back: the screen only stops waiting, so a
+  // later answer finds no invitation and is ignored.
+  inviting_ = false;
+  invite_.reset();
+  toast(getLangTxt("不再等待对手的回应"));
 }
 
 void uiFreePK::onProcInviteNtf(const nlohmann::json& ntf) {

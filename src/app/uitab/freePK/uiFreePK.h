@@ -126,6 +126,8 @@ class uiFreePK : public UIController {
   void onRefreshReply(const nlohmann::json& ack);
   void onSetMatchReply(const nlohmann::json& ack);
   void onInviteReply(const nlohmann::json& ack);
+  // The player closed the waiting card.
+  void withdrawInvite();
   void onProcInviteNtf(const nlohmann::json& ntf);
   void onInviteCard(const EventData* payload);
   void onShowDetail(const EventData* payload);

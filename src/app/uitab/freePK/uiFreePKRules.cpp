@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/LangM.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/ruleInfo.h"
@@ -24,7 +25,7 @@ struct RulesSection {
   std::vector<const char*> lines;
 };
 
-// Shown as they stand in every language.
+// The code's Chinese texts; each shows in the build's language.
 const std::vector<RulesSection>& rulesSections() {
   static const std::vector<RulesSection> sections = {
       {"自由PK战场匹配规则：",
@@ -75,8 +76,7 @@ void uiFreePKRules::build() {
   });
   bg_->addChild(closeBtn_, 99);
 
-  // The caption stands as written in every language.
-  auto plate = ruleInfo::titleStrip("规则说明");
+  auto plate = ruleInfo::titleStrip(getLangTxt("规则说明"));
   plate->setPosition(kBoardW / 2, kBoardH - 35);
   bg_->addChild(plate, 1);
 
@@ -84,13 +84,13 @@ void uiFreePKRules::build() {
   lst_->setPosition(20, 15);
   bg_->addChild(lst_, 1);
 
-  for (std::size_t i = 0; i < data_.size(); ++i) addValueRow(i, kRulesCaptions[i]);
+  for (std::size_t i = 0; i < data_.size(); ++i) addValueRow(i, getLangTxt(kRulesCaptions[i]));
   addSpacer(kSpacerH);
   const auto& sections = rulesSections();
   for (std::size_t s = 0; s < sections.size(); ++s) {
-    addTitle(sections[s].title);
+    addTitle(getLangTxt(sections[s].title));
     int n = 0;
-    for (const char* line : sections[s].lines) addLine(std::to_string(++n) + "." + line);
+    for (const char* line : sections[s].lines) addLine(std::to_string(++n) + "." + getLangTxt(line));
     if (s + 1 < sections.size()) addSpacer(kSectionGap);
   }
   fill();

@@ -121,15 +121,21 @@ void UIImageMsg::initBeFight(const InviterCard& player) {
   startCount(kCountdownSecs);
 }
 
-void UIImageMsg::initFightTo() {
+void UIImageMsg::initFightTo(std::function<void()> withdraw) {
   stopCount();
   state_ = State::Waiting;
   accepted_ = answered_ = false;
+  withdraw_ = std::move(withdraw);
   setLines("已经邀请到在线对手", "等待对手确认接受挑战...", true);
   showCountLine("匹配计时");
   player_->setVisible(false);
-  cancel_->setVisible(false);
   sure_->setVisible(false);
+  if (withdraw_) {
+    initButtons(1);
+    btnlabel_[0]->setString(getLangTxt("取消"));
+  } else {
+    cancel_->setVisible(false);
+  }
   startCount(kWaitSecs);
 }
 
@@ -224,7 +230,8 @@ void UIImageMsg::tick() {
 void UIImageMsg::pressRefuse() {
   if (closed_ || !cancel_->isVisible() || !cancel_->isTouchEnabled()) return;
   auto keep = shared_from_this();
-  auto fn = refuse_;
+  // While waiting the left button withdraws; otherwise it refuses or leaves.
+  auto fn = state_ == State::Waiting ? withdraw_ : refuse_;
   closeSelf();
   if (fn) fn();
 }

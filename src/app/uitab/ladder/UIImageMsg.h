@@ -3,7 +3,9 @@
 // - answer: another player invites; refuse or accept within 10 s, and the
 //   countdown running out refuses;
 // - waiting: this player's invitation reached an opponent; a 12 s count
-//   until the answer, after which the dialog shows the refusal itself;
+//   until the answer, after which the dialog shows the refusal itself. An
+//   owner that can stop waiting gives a withdraw callback: the card then
+//   offers "取消", which closes it and runs the callback;
 // - refused: the opponent refused, or the wait ran out.
 // It sends nothing: its owner answers through the callbacks, listens for the
 // replies and closes it. The countdowns run on the engine's global scheduler
@@ -49,8 +51,9 @@ class UIImageMsg : public CenterLayout {
 
   // The answer state with the inviter on the card.
   void initBeFight(const InviterCard& player);
-  // The waiting state; the card stays hidden until setToPlayer.
-  void initFightTo();
+  // The waiting state; the card stays hidden until setToPlayer. With a
+  // withdraw callback the way out is shown; without one the wait has none.
+  void initFightTo(std::function<void()> withdraw = {});
   // Shows the card with this record; changes nothing else.
   void setToPlayer(const InviterCard& player);
   // The refused state.
@@ -113,7 +116,7 @@ class UIImageMsg : public CenterLayout {
   engine::TimerId sche_ = 0;
   uint64_t schedulerGen_ = 0;  // the scheduler that holds `sche_`
   int time_ = 0;
-  std::function<void()> accept_, refuse_;
+  std::function<void()> accept_, refuse_, withdraw_;
   bool accepted_ = false;
   bool answered_ = false;  // the answer countdown ran out
   bool closed_ = false;

@@ -8,6 +8,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
+#include "app/props/buildopenprop.h"
 #include "app/uitab/maincity/ResourceCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,20 @@ void UIResMenuController::onEnter() {
   ObjNotificationM->addEventListener(ON_VIT_REFRESH_CHANGE, again, std::nullopt, layout);
   bindPayAndSignIn(*layout);
   bindResourceCards(*layout);
+  bindFreePK(*layout);
+}
+
+void UIResMenuController::bindFreePK(engine::ui::Widget& layout) {
+  // The way to the free duels, once their level is reached.
+  auto* button = dynamic_cast<engine::ui::Button*>(layout.seekByName(kFreePKButton));
+  if (!button) return;
+  button->setTitleText(getLangTxt("自由PK"));
+  button->addClickEventListener([](engine::ui::Widget&) {
+    if (MenuM) MenuM->clickFreePK();
+  });
+  const auto level = props::buildopenprop().openLevel(LADDER_OPEN);
+  if (Player && level && Player->getLvl() >= *level) freePKOpen_ = true;
+  button->setVisible(freePKOpen_);
 }
 
 void UIResMenuController::bindResourceCards(engine::ui::Widget& layout) {

@@ -34,8 +34,8 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
   // Writes the record's coins, diamonds, stamina ("now/cap"), magic stones
   // and battle souls into the bar.
   void refresh();
-  // Free duels have just unlocked: the bar shows its free-duel button (when
-  // the layout has one) from now on.
+  // Free duels have just unlocked: the bar shows its free-duel button from
+  // now on (as it does from the start once their level is reached).
   void openFreePK();
   bool freePKOpen() const { return freePKOpen_; }
   static constexpr const char* kFreePKButton = "freePKBtn";
@@ -43,6 +43,8 @@ class UIResMenuController : public UIController, public ResourceBarButtons {
  private:
   void showButton(const char* name, bool on);
   void bindPayAndSignIn(engine::ui::Widget& layout);
+  // The free-duel button opens the free duels.
+  void bindFreePK(engine::ui::Widget& layout);
   // The god-stone and battle-soul buttons open their resource's card.
   void bindResourceCards(engine::ui::Widget& layout);
   // The top-up and sign-in titles in the player's language.
