@@ -77,14 +77,17 @@ bool ancestorOf(const Node& a, const Node& b) { return a.isAncestorOf(&b); }
 // past its edge on purpose, so a line inside a scrolled view is not cut.
 bool cutShort(const DrawnText& t, const Node& label) {
   if (!t.clip) return false;
-  const Rect& c = *t.clip;
-  const Rect& b = t.box;
-  if (b.minX() >= c.minX() - kSlack && b.maxX() <= c.maxX() + kSlack && b.minY() >= c.minY() - kSlack &&
-      b.maxY() <= c.maxY() + kSlack)
-    return false;
-  for (const Node* p = label.getParent(); p; p = p->getParent())
+  std::optional<Rect> panel;
+  for (const Node* p = label.getParent(); p; p = p->getParent()) {
     if (dynamic_cast<const engine::ui::ScrollView*>(p)) return false;
-  return true;
+    if (auto* l = dynamic_cast<const engine::ui::Layout*>(p); !panel && l && l->isClippingEnabled()) panel = worldBox(*l);
+  }
+  // A panel with rounded corners is drawn band by band: its whole box is
+  // what cuts, not the band a line was reported in.
+  const Rect& c = panel ? *panel : *t.clip;
+  const Rect& b = t.box;
+  return b.minX() < c.minX() - kSlack || b.maxX() > c.maxX() + kSlack || b.minY() < c.minY() - kSlack ||
+         b.maxY() > c.maxY() + kSlack;
 }
 
 // A label on a surface larger than the screen that the player drags (the
@@ -308,7 +311,8 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
                         c->size.height + 2 * kSlack);
       if (box.minX() < inside.minX() || box.maxX() > inside.maxX()) out.push_back(describe(t) + " leaves its box");
     }
-    if (cutShort(t, *n)) out.push_back(describe(t) + " is cut short by the panel that holds it");
+    // A line travelling through its window (a ticker) is cut on purpose.
+    if (!moving.count(n.get()) && cutShort(t, *n)) out.push_back(describe(t) + " is cut short by the panel that holds it");
   }
   for (size_t i = 0; i < seen.size(); ++i) {
     for (size_t j = i + 1; j < seen.size(); ++j) {

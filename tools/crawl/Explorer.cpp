@@ -229,13 +229,14 @@ std::vector<std::string> Explorer::lastingOverflows(std::vector<std::string> lin
 
 std::set<const engine::Node*> Explorer::textsMovingByThemselves() {
   // A settled screen may still have figures walking about it with their
-  // names (the city's partners): a name that travels sideways while nobody
+  // names (the city's partners) and lines gliding through a window (a
+  // ticker, a notice that rolls up): a text that travels while nobody
   // touches the screen passes what it meets.
   constexpr double kWatch = 0.5;
   constexpr float kTravel = 8;
-  std::map<const engine::Node*, std::pair<std::weak_ptr<engine::Node>, float>> before;
+  std::map<const engine::Node*, std::pair<std::weak_ptr<engine::Node>, engine::Vec2>> before;
   for (const auto& t : client_.observer().frameTexts())
-    if (auto n = t.label.lock()) before[n.get()] = {t.label, t.box.minX()};
+    if (auto n = t.label.lock()) before[n.get()] = {t.label, t.box.origin};
   for (double t = 0; t < kWatch; t += CrawlClient::kFrame) client_.frame();
   std::set<const engine::Node*> out;
   for (const auto& t : client_.observer().frameTexts()) {
@@ -243,8 +244,9 @@ std::set<const engine::Node*> Explorer::textsMovingByThemselves() {
     if (!n) continue;
     auto it = before.find(n.get());
     // The same label, not a new one that took a freed one's place.
-    if (it != before.end() && !it->second.first.expired() && std::abs(t.box.minX() - it->second.second) >= kTravel)
-      out.insert(n.get());
+    if (it == before.end() || it->second.first.expired()) continue;
+    const engine::Vec2 was = it->second.second;
+    if (std::abs(t.box.minX() - was.x) >= kTravel || std::abs(t.box.minY() - was.y) >= kTravel) out.insert(n.get());
   }
   return out;
 }
