@@ -106,6 +106,12 @@ void TextField::refresh() {
     adaptContentSize(Size(ls.width, std::max(ls.height, label_->getLineHeight())));
   }
   Rect area = textArea();
+  if (showingPlaceholder && !isIgnoreContentAdaptWithSize() && ls.width > area.size.width && area.size.width > 0) {
+    // A hint longer than its field (as a translation often is) is drawn
+    // smaller and whole; typed text keeps its size and shows its end.
+    label_->setFontSize(label_->getFontSize() * area.size.width / ls.width);
+    ls = label_->getContentSize();
+  }
   float x = area.minX();
   if (ls.width > area.size.width) {
     x = area.maxX() - ls.width;  // too long: show its end, where typing happens

@@ -36,6 +36,8 @@ class TextField : public Widget, public TextInputSink {
   std::string getDisplayedText() const;
   void setPlaceHolder(const std::string& text);
   const std::string& getPlaceHolder() const { return placeholder_; }
+  // The line the field draws: its text, its dots or its placeholder.
+  const Text& shownLine() const { return *label_; }
   void setPlaceHolderColor(Color4B c);
   void setPlaceHolderFontSize(float size);
   void setTextColor(Color4B c);

@@ -73,6 +73,27 @@ TEST_F(TextFieldTest, PasswordsShowOneDotPerCharacterAndEmptyFieldsThePlaceholde
   EXPECT_EQ(password->getText(), "密码1");
 }
 
+TEST_F(TextFieldTest, APlaceholderLongerThanTheFieldIsDrawnSmallerAndWholeButTypedTextKeepsItsSize) {
+  auto b = EditBox::create({120, 31});
+  b->setFontSize(20);
+  scene->addChild(b);
+  const float room = 120 - 2 * EditBox::kTextInset;
+  struct Case {
+    const char* placeholder;
+    bool shrinks;
+  };
+  for (const Case& c : {Case{"Name", false}, Case{"Tap to enter a player name...", true}}) {
+    SCOPED_TRACE(c.placeholder);
+    b->setPlaceHolder(c.placeholder);
+    EXPECT_LE(b->shownLine().getContentSize().width, room + 0.5f);
+    EXPECT_EQ(b->shownLine().getFontSize() < 20, c.shrinks);
+    EXPECT_GE(b->shownLine().getPositionX(), EditBox::kTextInset - 0.5f);
+  }
+  b->setText("a name longer than the field holds");
+  EXPECT_FLOAT_EQ(b->shownLine().getFontSize(), 20);
+  EXPECT_GT(b->shownLine().getContentSize().width, room);
+}
+
 TEST_F(TextFieldTest, HandlersMaySetOtherFieldsTexts) {
   auto account = box("account", 100);
   auto password = box("password", 0);
