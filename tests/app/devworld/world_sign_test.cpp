@@ -113,6 +113,27 @@ TEST_F(SignWorld, TheGiftDrawsWithinTheDrawsEarned) {
   EXPECT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}}), (json{{"ErrCode", 49}}));
 }
 
+// The client counts the gift's draws from the entry record's start; the
+// world counts from the same start, and keeps a session's time once it ends.
+TEST_F(SignWorld, TheEntryCarriesTheStartTheWorldCountsFromAndAnEndedSessionStaysCounted) {
+  // Noon of the next day, far from a day's change either way.
+  const int zone = world->config().zoneHours;
+  const int64_t now = world->clock().nowSecs();
+  std::string error;
+  ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
+  size_t s = enter();
+  const json first = entered(s)["OLBagIf"];
+  EXPECT_NEAR(first["LstLoginT"].get<double>(), static_cast<double>(world->clock().nowSecs()), 2.0);
+  ASSERT_TRUE(world->moveClock(ClockStep{false, 300}, error)) << error;
+  peers.close(s);
+  ASSERT_TRUE(until([&] { return !world->inGame(7); }));
+  ASSERT_TRUE(world->moveClock(ClockStep{false, 100}, error)) << error;  // offline: not counted
+  s = enter();
+  const json second = entered(s)["OLBagIf"];
+  EXPECT_NEAR(second["OnLineT"].get<double>(), first["OnLineT"].get<double>() + 300, 2.0);
+  EXPECT_NEAR(second["LstLoginT"].get<double>(), static_cast<double>(world->clock().nowSecs()), 2.0);
+}
+
 TEST_F(SignWorld, ANewDayGivesTheGiftsDrawsBackAsTheDayOnlineTimeEarnsThem) {
   const size_t s = enter();
   ASSERT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}})["ErrCode"], 0);

@@ -28,6 +28,7 @@ using nlohmann::json;
 namespace props = orv::app::props;
 
 constexpr int kErrNoDrawLeft = 49;
+constexpr int64_t kDaySeconds = 86400;
 
 int64_t bagAt(const json* rec, const char* key) {
   if (!rec || !rec->is_object()) return 0;
@@ -93,9 +94,17 @@ void addOnlineBagHandlers(World& world) {
     if (const json* b = p.section("OLBagIf"); b && b->is_object())
       seedOLBagIf(p.edit("OLBagIf"), world.clock().nowSecs(), world.config().zoneHours);
   });
-  // A new session counts on from its entry.
-  world.onEnter([&world](int64_t playerId, bool continuing) {
-    if (continuing) return;
+  // A session counts on from its entry. The entry record the client reads
+  // carries the start the world counts from, so that both count the same
+  // draws; an entry while the world still holds the player online (a
+  // reconnection) goes on counting from the session's start.
+  world.onEntering([&world](PlayerRecord& p) {
+    const json* b = p.section("OLBagIf");
+    if (!b || !b->is_object()) return;
+    if (!world.inGame(p.id())) p.edit("OLBagIf")["LstLoginT"] = world.clock().nowSecs();
+  });
+  // The time of a session that ended stays in the day's online time.
+  world.onLeave([&world](int64_t playerId) {
     std::string why;
     const bool ok = world.changePlayer(
         playerId,
@@ -104,6 +113,7 @@ void addOnlineBagHandlers(World& world) {
           if (!b || !b->is_object()) return;
           const int64_t now = world.clock().nowSecs();
           json& bag = p.edit("OLBagIf");
+          bag["OnLineT"] = std::min<int64_t>(onlineToday(bag, now), kDaySeconds);
           bag["LstLoginT"] = now;
         },
         why);
