@@ -14,6 +14,7 @@
 #include "app/uitab/bag/goodsCompose/compose.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "app/uitab/heroEquip/GemCompIcon.h"
 #include "app/uitab/heroEquip/GemCompItem.h"
 #include "app/uitab/heroEquip/GemCompPanelNew.h"
 #include "app/uitab/vip/costNotEnough.h"
@@ -289,6 +290,10 @@ TEST_F(BagCompose, AGemFramesItsComposeLineWhichComposesByItself) {
   EXPECT_EQ(first.getDestID(), 10002);
   EXPECT_EQ(first.numLab()->getString(), "7/3");
   EXPECT_EQ(second.numLab()->getString(), "1/3");
+
+  // The product's icon has nothing to do on a tap and takes no touch; the material's does.
+  EXPECT_FALSE(first.icon1()->icon()->isTouchEnabled());
+  EXPECT_TRUE(first.icon2()->icon()->isTouchEnabled());
 
   // Too few for the second step: its buttons take no touch; nothing sent.
   EXPECT_FALSE(second.comBtn()->isTouchEnabled());

@@ -94,13 +94,18 @@ void baseGoodsIcon::build() {
   initIcon(id_);
 }
 
+void baseGoodsIcon::setCallback(std::function<void()> fn) {
+  callback_ = std::move(fn);
+  if (icon_) icon_->setTouchEnabled(static_cast<bool>(callback_));
+}
+
 void baseGoodsIcon::initIcon(int64_t id) {
   id_ = id;
   if (icon_) icon_->removeFromParent();
   if (mask_) mask_->removeFromParent();
   icon_ = uiBaseGoodsIcon::create(id);
   icon_->setLen(side_);
-  icon_->setTouchEnabled(true);
+  icon_->setTouchEnabled(static_cast<bool>(callback_));
   icon_->setSwallowTouches(true);
   std::weak_ptr<baseGoodsIcon> self = std::static_pointer_cast<baseGoodsIcon>(ptr());
   icon_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType phase) {

@@ -57,7 +57,8 @@ class baseGoodsIcon : public engine::ui::Layout {
   const char* typeName() const override { return "baseGoodsIcon"; }
   void initIcon(int64_t id);
   void isShowMaskLayer(bool flag);
-  void setCallback(std::function<void()> fn) { callback_ = std::move(fn); }
+  // An icon without a callback has nothing to do on a tap and takes no touch.
+  void setCallback(std::function<void()> fn);
   void setSizeType(int type);
   int64_t id() const { return id_; }
   uiBaseGoodsIcon* icon() const { return icon_.get(); }
