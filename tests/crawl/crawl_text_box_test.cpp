@@ -60,6 +60,7 @@ TEST_F(CrawlTextBox, ALineAClippingPanelCutsShortIsReportedButOneAScrolledListCu
       {"a tag inside the tile", false, 50, false},
       {"a tag that hangs over the tile's top", false, 70, true},
       {"a row scrolled past the list's top", true, 70, false},
+      {"a line hidden above the tile but for a sliver", false, 79, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

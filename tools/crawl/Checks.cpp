@@ -86,6 +86,9 @@ bool cutShort(const DrawnText& t, const Node& label) {
   // what cuts, not the band a line was reported in.
   const Rect& c = panel ? *panel : *t.clip;
   const Rect& b = t.box;
+  // A line the panel hides all but a sliver of is hidden, not cut.
+  const Rect seen = b.intersection(c);
+  if (seen.size.width <= kSlack || seen.size.height <= kSlack) return false;
   return b.minX() < c.minX() - kSlack || b.maxX() > c.maxX() + kSlack || b.minY() < c.minY() - kSlack ||
          b.maxY() > c.maxY() + kSlack;
 }
