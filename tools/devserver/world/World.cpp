@@ -504,6 +504,11 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     o->send(kickout_, dumpBody({{"KickOutType", 1}}));
     o->close("player " + std::to_string(a.playerId) + " entered on another connection");
   }
+  // The client numbers its messages on, across reconnections: an entry with
+  // a higher serial than the last request comes from the same client run.
+  const auto known = continuity_.find(a.playerId);
+  const bool continuing = known != continuity_.end() && known->second.lastSerial != 0 && !known->second.ended &&
+                          frame.serial > known->second.lastSerial;
   std::string error;
   PlayerRecord* p = nullptr;
   const bool written = change(
@@ -513,7 +518,7 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
         keepZone(*p, a.zoneId);
         catchUpDay(*p);
         for (auto& catchUp : catchUps_) catchUp(*p, true);
-        for (auto& hook : enteringHooks_) hook(*p);
+        for (auto& hook : enteringHooks_) hook(*p, continuing);
       },
       error);
   if (!written) p = nullptr;
@@ -523,9 +528,6 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     return;
   }
   Continuity& k = continuity_[a.playerId];
-  // The client numbers its messages on, across reconnections: an entry with
-  // a higher serial than the last request comes from the same client run.
-  const bool continuing = k.lastSerial != 0 && !k.ended && frame.serial > k.lastSerial;
   if (!continuing) k = Continuity{};
   k.lastSerial = frame.serial;
   c.playerId = a.playerId;

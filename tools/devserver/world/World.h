@@ -119,8 +119,9 @@ using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
 // changes the record only; what it changes is written with the request.
 using CatchUp = std::function<void(PlayerRecord& record, bool entering)>;
 // Runs on an entering player's record before the entry is answered, inside
-// the entry's change (what the record shows of the world at entry).
-using EnteringHook = std::function<void(PlayerRecord& record)>;
+// the entry's change (what the record shows of the world at entry);
+// `continuing` for a reconnection of the same client run.
+using EnteringHook = std::function<void(PlayerRecord& record, bool continuing)>;
 // A command of the control path that a handler family adds: true when done,
 // with the answer's text.
 using ControlCommand = std::function<bool(const std::vector<std::string>& args, std::string& text)>;

@@ -171,7 +171,7 @@ void addArenaHandlers(World& world) {
   world.on("msgid_P_GETRANKLST_REQ", rankList);
   world.on("msgid_P_GETCHLGLOG_REQ", challengeLog);
   world.onDayChange([](PlayerRecord& p, int64_t) { arenaPassDay(p); });
-  world.onEntering([](PlayerRecord& p) { seedArenaDefence(p); });
+  world.onEntering([](PlayerRecord& p, bool) { seedArenaDefence(p); });
 }
 
 }  // namespace orv::devserver::world

@@ -96,12 +96,12 @@ void addOnlineBagHandlers(World& world) {
   });
   // A session counts on from its entry. The entry record the client reads
   // carries the start the world counts from, so that both count the same
-  // draws; an entry while the world still holds the player online (a
-  // reconnection) goes on counting from the session's start.
-  world.onEntering([&world](PlayerRecord& p) {
+  // draws. A reconnection of the same client run goes on counting: the
+  // client's count never stopped.
+  world.onEntering([&world](PlayerRecord& p, bool continuing) {
     const json* b = p.section("OLBagIf");
-    if (!b || !b->is_object()) return;
-    if (!world.inGame(p.id())) p.edit("OLBagIf")["LstLoginT"] = world.clock().nowSecs();
+    if (!b || !b->is_object() || continuing) return;
+    p.edit("OLBagIf")["LstLoginT"] = world.clock().nowSecs();
   });
   // The time of a session that ended stays in the day's online time.
   world.onLeave([&world](int64_t playerId) {

@@ -234,7 +234,7 @@ void addWorldBossHandlers(World& world) {
   world.on("msgid_P_GET_WB_INFO_REQ", [](Exchange& ex) { ex.reply({{"Info", worldBossRecord(ex)}}); });
   // The boss opens for every player once any player of the world reached
   // its level: the record each entry answers carries the world's highest level.
-  world.onEntering([&world](PlayerRecord& p) {
+  world.onEntering([&world](PlayerRecord& p, bool) {
     int64_t highest = 0;
     for (const auto& [id, s] : world.directory().all()) highest = std::max(highest, s.lvl);
     const json* own = p.section("PlayerIf");
