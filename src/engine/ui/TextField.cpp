@@ -106,10 +106,13 @@ void TextField::refresh() {
     adaptContentSize(Size(ls.width, std::max(ls.height, label_->getLineHeight())));
   }
   Rect area = textArea();
-  if (showingPlaceholder && !isIgnoreContentAdaptWithSize() && ls.width > area.size.width && area.size.width > 0) {
-    // A hint longer than its field (as a translation often is) is drawn
-    // smaller and whole; typed text keeps its size and shows its end.
-    label_->setFontSize(label_->getFontSize() * area.size.width / ls.width);
+  // A hint longer than its field (as a translation often is) is drawn
+  // smaller and whole; typed text keeps its size and shows its end. Glyphs
+  // do not scale exactly with the size, so it may take another step.
+  for (int step = 0; step < 4 && showingPlaceholder && !isIgnoreContentAdaptWithSize() && ls.width > area.size.width &&
+                     area.size.width > 0;
+       ++step) {
+    label_->setFontSize(label_->getFontSize() * area.size.width / ls.width * 0.98f);
     ls = label_->getContentSize();
   }
   float x = area.minX();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "support/EngineFixture.h"
@@ -89,6 +90,12 @@ TEST_F(TextFieldTest, APlaceholderLongerThanTheFieldIsDrawnSmallerAndWholeButTyp
     EXPECT_EQ(b->shownLine().getFontSize() < 20, c.shrinks);
     EXPECT_GE(b->shownLine().getPositionX(), EditBox::kTextInset - 0.5f);
   }
+  // With the shipped font, whose glyphs do not scale exactly with the size.
+  director->setTextService(std::make_unique<TtfTextService>());
+  b->setPlaceHolder("");
+  b->setPlaceHolder("Tap to enter a player name...");
+  EXPECT_LE(b->shownLine().getContentSize().width, room + 0.5f);
+  EXPECT_GE(b->shownLine().getPositionX(), EditBox::kTextInset - 0.5f);
   b->setText("a name longer than the field holds");
   EXPECT_FLOAT_EQ(b->shownLine().getFontSize(), 20);
   EXPECT_GT(b->shownLine().getContentSize().width, room);
