@@ -134,6 +134,47 @@ TEST_F(SignWorld, TheEntryCarriesTheStartTheWorldCountsFromAndAnEndedSessionStay
   EXPECT_NEAR(second["LstLoginT"].get<double>(), static_cast<double>(world->clock().nowSecs()), 2.0);
 }
 
+// A client's clock may run a few seconds ahead of the world's: a draw asked
+// for just before its step is given; one asked for well before is refused.
+TEST_F(SignWorld, ADrawAFewSecondsBeforeItsStepIsGivenAndOneLongBeforeIsNot) {
+  const int zone = world->config().zoneHours;
+  const int64_t now = world->clock().nowSecs();
+  std::string error;
+  ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
+  const size_t s = enter();
+  // 400 s online earn the two draws of the 300 s step, one used a minute
+  // ago; the third comes at 900 s.
+  ASSERT_EQ(entered(s)["OLBagIf"]["OnLineT"], 400);
+  ASSERT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}})["ErrCode"], 0);
+  ASSERT_TRUE(world->moveClock(ClockStep{false, 470}, error)) << error;  // 870 s
+  EXPECT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}}), (json{{"ErrCode", 49}}));
+  ASSERT_TRUE(world->moveClock(ClockStep{false, 25}, error)) << error;  // 895 s
+  EXPECT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}})["ErrCode"], 0);
+}
+
+// A reconnection of the same client run (its serials go on) does not set
+// the online count back: the client counted on through the gap.
+TEST_F(SignWorld, AReconnectionGoesOnCountingTheOnlineTime) {
+  const int zone = world->config().zoneHours;
+  const int64_t now = world->clock().nowSecs();
+  std::string error;
+  ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
+  const size_t s = enter();
+  const json first = entered(s)["OLBagIf"];
+  ASSERT_EQ(ask(s, "msgid_P_GET_OLBAG_DATA_REQ", {{"Ext", 0}})["ErrCode"], 0);
+  ASSERT_TRUE(world->moveClock(ClockStep{false, 200}, error)) << error;
+  const size_t again = peers.open(port);
+  peers.setNextSerial(again, 1000);
+  peers.send(again, "msgid_P_ENTERGS_REQ", json{{"SID", "ok"}, {"PlayerID", 7}}.dump());
+  ASSERT_TRUE(until([&] { return !peers.framesNamed(again, "msgid_P_ENTERGS_ACK").empty(); }));
+  const json second = entered(again)["OLBagIf"];
+  auto counted = [&](const json& bag) {
+    return bag["OnLineT"].get<double>() + static_cast<double>(world->clock().nowSecs()) - bag["LstLoginT"].get<double>();
+  };
+  EXPECT_NEAR(counted(second), counted(first), 2.0);
+  EXPECT_GE(counted(second), first["OnLineT"].get<double>() + 200 - 2);
+}
+
 TEST_F(SignWorld, ANewDayGivesTheGiftsDrawsBackAsTheDayOnlineTimeEarnsThem) {
   const size_t s = enter();
   ASSERT_EQ(ask(s, "msgid_P_DRAW_OLBAG_REQ", {{"Ext", 0}})["ErrCode"], 0);

@@ -29,6 +29,10 @@ namespace props = orv::app::props;
 
 constexpr int kErrNoDrawLeft = 49;
 constexpr int64_t kDaySeconds = 86400;
+// A client counts the online time on its own clock between the world's
+// replies; it may run a few seconds ahead of the world's. A draw asked for
+// that close to its step is the client's honest count, not a cheat.
+constexpr int64_t kClockGrace = 10;
 
 int64_t bagAt(const json* rec, const char* key) {
   if (!rec || !rec->is_object()) return 0;
@@ -72,7 +76,7 @@ void draw(Exchange& ex) {
   const int64_t used = usedToday(*held, now, ex.world().config().zoneHours);
   const json* enc = held->contains("EncLst") ? &(*held)["EncLst"] : nullptr;
   const json* list = enc && enc->is_object() && enc->contains("EncInfo") ? &(*enc)["EncInfo"] : nullptr;
-  if (!list || !list->is_array() || list->empty() || used >= earnedDraws(onlineToday(*held, now))) {
+  if (!list || !list->is_array() || list->empty() || used >= earnedDraws(onlineToday(*held, now) + kClockGrace)) {
     ex.refuse(kErrNoDrawLeft);
     return;
   }
