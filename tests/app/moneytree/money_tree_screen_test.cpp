@@ -24,6 +24,7 @@
 #include "app/uitab/altar/moneytree/moneytreeStringTime.h"
 #include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/ImageView.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
@@ -426,6 +427,27 @@ TEST_F(MoneyTreeScreen, ANoticeLineNamesTheRewardInItsColour) {
   orv::test::LogCapture logs;
   s.setNoticeLab(Json("junk"));
   EXPECT_EQ(s.noticeLines().size(), 5u);
+}
+
+TEST_F(MoneyTreeScreen, ALongNoticeLineIsDrawnSmallerWithinTheNotice) {
+  ASSERT_NO_FATAL_FAILURE(running());
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  auto& s = open();
+  struct Case {
+    const char* nick;
+    int64_t goods;
+    bool shrinks;
+  };
+  for (const Case& c : {Case{"Lin", 0, false}, Case{"WWWWWWWWWWWWWWWW", 12002, true}}) {
+    SCOPED_TRACE(c.nick);
+    s.setNoticeLab(shake(1, c.nick, c.goods ? ERK_Item : ERK_Coin, 500, c.goods, 5));
+    const auto& line = *s.noticeLines().front();
+    const engine::Rect box = orv::test::worldBox(line);
+    float right = box.minX();
+    for (const auto& piece : line.getChildren()) right = std::max(right, orv::test::worldBox(*piece).maxX());
+    EXPECT_LE(right, box.minX() + moneytree::moneytreeNoticeLab::kW + 0.5f);
+    EXPECT_EQ(line.getChildren().front()->getScaleX() < 1, c.shrinks);
+  }
 }
 
 TEST_F(MoneyTreeScreen, TheRewardKindsOfTheVipBoxAreListedOnceEach) {

@@ -49,6 +49,16 @@ moneytreeNoticeLab::moneytreeNoticeLab(ShakeRecord rec) : rec_(std::move(rec)) {
     luckText_ = getLangTxt("(好运x") + std::to_string(rec_.xNum) + ")";
     luck_ = piece(luckText_, {255, 0, 0}, x);
   }
+  // A line longer than the notice (a long name, an item's name in English)
+  // is drawn smaller, whole, from its left end.
+  if (x > kW - kLeft) {
+    const float k = (kW - kLeft) / x;
+    for (const auto& child : getChildren()) {
+      child->setPosition(child->getPositionX() * k, kH / 2);
+      child->setScaleX(child->getScaleX() * k);
+      child->setScaleY(child->getScaleY() * k);
+    }
+  }
 }
 
 std::shared_ptr<moneytreeNoticeLab> moneytreeNoticeLab::create(const ShakeRecord& rec) {
