@@ -467,6 +467,7 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
       return false;
     };
     int checked = 0;
+    std::optional<engine::Vec2> onACaption;
     for (const auto& [id, build] : c.buildArm()) {
       const engine::ui::Text* cap = build->lab.get();
       if (!cap || build->getParent() != near.get() || !shownInTree(*cap) || cap->getString().empty()) continue;
@@ -482,6 +483,7 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
       wall->moveFigure(0, at.x, at.y);
       ASSERT_TRUE(meetsACaption());
       EXPECT_FALSE(stopsAt(at));
+      onACaption = at;
       ++checked;
     }
     EXPECT_GE(checked, 5);
@@ -493,6 +495,12 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
     }
     ASSERT_TRUE(bare);
     EXPECT_TRUE(stopsAt(*bare));
+    // A caption that comes over the resting name sends the figure on.
+    ASSERT_TRUE(onACaption);
+    wall->moveFigure(0, onACaption->x, onACaption->y);
+    own.actor->vX = own.actor->vY = 0;
+    wall->step();
+    EXPECT_EQ(own.actor->state, ActorState::Run);
     ScenesM->destroyCCSUI(city->getRealName());
     city.reset();
     controller.reset();

@@ -257,7 +257,9 @@ void WallController::step() {
             a.stand(*random_);
             a.restTime = kStopRest;
           }
-        } else if (--a.restTime == 0) {
+        } else if (--a.restTime == 0 || !nameClear(slot)) {
+          // A caption that comes over a resting name (the player scrolls a
+          // back layer across it) sends the figure on as well.
           a.say("");
           a.run();
         }
