@@ -23,10 +23,11 @@ struct RunOptions {
   uint32_t seed = 1;
   bool echoLog = false;
   // The kinds that fail the run.
-  std::set<ViolationKind> gated = {ViolationKind::Crash,         ViolationKind::Blank,
-                                   ViolationKind::DeadEnd,       ViolationKind::Stuck,
-                                   ViolationKind::WrongLanguage, ViolationKind::Unlabelled,
-                                   ViolationKind::MissingResource, ViolationKind::ErrorPrompt};
+  std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
+                                   ViolationKind::DeadEnd,         ViolationKind::Stuck,
+                                   ViolationKind::SilentDoor,      ViolationKind::MissingResource,
+                                   ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
+                                   ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt};
 };
 
 // The accounts the crawl knows: a player made by the quick registration,
