@@ -79,6 +79,20 @@ void ModeratorTools::press(Tool tool) {
   scheduleReset(tool);
 }
 
+std::shared_ptr<ui::Text> ModeratorTools::cardLine(const std::string& text, Vec2 at, const char* name) {
+  auto* root = card_->layoutRoot();
+  if (!root) return nullptr;
+  LabelParams p;
+  p.text = text;
+  p.size = static_cast<float>(config().FONT_SIZE_3);
+  p.color = Color3B{255, 255, 255};
+  auto label = MyLabel::create(p);
+  label->setPosition(at);
+  label->setName(name);
+  root->addChild(label, kTopZ + 1);
+  return label;
+}
+
 void ModeratorTools::showPressesLeft(Tool tool) {
   const int left = kPressLimit + 1 - presses(tool);
   const std::string text =
@@ -87,16 +101,8 @@ void ModeratorTools::showPressesLeft(Tool tool) {
     shown->setString(text);
     return;
   }
-  auto* root = card_->layoutRoot();
-  if (!root) return;
-  LabelParams p;
-  p.text = text;
-  p.size = static_cast<float>(config().FONT_SIZE_3);
-  p.color = Color3B{255, 255, 255};
-  auto label = MyLabel::create(p);
-  label->setPosition(kPressesX, kPressesY);
-  label->setName("moderator_presses");
-  root->addChild(label, kTopZ + 1);
+  auto label = cardLine(text, {kPressesX, kPressesY}, "moderator_presses");
+  if (!label) return;
   pressesLine_ = label;
 }
 
@@ -211,18 +217,10 @@ std::optional<std::string> ModeratorTools::message() const {
 
 void ModeratorTools::showMessage(const std::string& text) {
   if (auto old = message_.lock()) old->removeFromParent();
-  auto* root = card_->layoutRoot();
-  if (!root) return;
-  LabelParams p;
-  p.text = text;
-  p.size = static_cast<float>(config().FONT_SIZE_3);
-  p.color = Color3B{255, 255, 255};
-  auto label = MyLabel::create(p);
-  label->setPosition(480, 320);
-  label->setName("moderator_message");
+  auto label = cardLine(text, {480, 320}, "moderator_message");
+  if (!label) return;
   label->runAction(Sequence::create(DelayTime::create(kMessageHoldSecs), FadeOut::create(kMessageFadeSecs),
                                     RemoveSelf::create()));
-  root->addChild(label, kTopZ + 1);
   message_ = label;
 }
 

@@ -19,8 +19,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 namespace orv::engine {
 class Node;
+namespace ui {
+class Text;
+}
 }
 
 namespace orv::app {
@@ -67,6 +72,8 @@ class ModeratorTools : public std::enable_shared_from_this<ModeratorTools> {
   void scheduleReset(Tool tool);
   void showPressesLeft(Tool tool);
   void dropPressesLine();
+  // A white line on the card's root, above its tools (none without a root).
+  std::shared_ptr<engine::ui::Text> cardLine(const std::string& text, engine::Vec2 at, const char* name);
 
   PlayerInfoCard* card_;
   int muteNum_ = 0, wordNum_ = 0;
