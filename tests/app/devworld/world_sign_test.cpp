@@ -52,6 +52,13 @@ class SignWorld : public test::InProcessWorldBase {
     std::string error;
     EXPECT_TRUE(world->moveClock(ClockStep{false, (15 - d.day) * 86400LL}, error)) << error;
   }
+  // Noon of the next day, far from a day's change either way.
+  void toNextNoon() {
+    const int zone = world->config().zoneHours;
+    const int64_t now = world->clock().nowSecs();
+    std::string error;
+    ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
+  }
   json entered(size_t s) { return json::parse(peers.framesNamed(s, "msgid_P_ENTERGS_ACK").back().body); }
   json sign(size_t s, int type, int idx) { return ask(s, "msgid_P_SIGN_IN_REQ", {{"Type", type}, {"SignIdx", idx}}); }
 };
@@ -116,11 +123,8 @@ TEST_F(SignWorld, TheGiftDrawsWithinTheDrawsEarned) {
 // The client counts the gift's draws from the entry record's start; the
 // world counts from the same start, and keeps a session's time once it ends.
 TEST_F(SignWorld, TheEntryCarriesTheStartTheWorldCountsFromAndAnEndedSessionStaysCounted) {
-  // Noon of the next day, far from a day's change either way.
-  const int zone = world->config().zoneHours;
-  const int64_t now = world->clock().nowSecs();
+  ASSERT_NO_FATAL_FAILURE(toNextNoon());
   std::string error;
-  ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
   size_t s = enter();
   const json first = entered(s)["OLBagIf"];
   EXPECT_NEAR(first["LstLoginT"].get<double>(), static_cast<double>(world->clock().nowSecs()), 2.0);
@@ -137,10 +141,8 @@ TEST_F(SignWorld, TheEntryCarriesTheStartTheWorldCountsFromAndAnEndedSessionStay
 // A client's clock may run a few seconds ahead of the world's: a draw asked
 // for just before its step is given; one asked for well before is refused.
 TEST_F(SignWorld, ADrawAFewSecondsBeforeItsStepIsGivenAndOneLongBeforeIsNot) {
-  const int zone = world->config().zoneHours;
-  const int64_t now = world->clock().nowSecs();
+  ASSERT_NO_FATAL_FAILURE(toNextNoon());
   std::string error;
-  ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
   const size_t s = enter();
   // 400 s online earn the two draws of the 300 s step, one used a minute
   // ago; the third comes at 900 s.
@@ -155,10 +157,8 @@ TEST_F(SignWorld, ADrawAFewSecondsBeforeItsStepIsGivenAndOneLongBeforeIsNot) {
 // A reconnection of the same client run (its serials go on) does not set
 // the online count back: the client counted on through the gap.
 TEST_F(SignWorld, AReconnectionGoesOnCountingTheOnlineTime) {
-  const int zone = world->config().zoneHours;
-  const int64_t now = world->clock().nowSecs();
+  ASSERT_NO_FATAL_FAILURE(toNextNoon());
   std::string error;
-  ASSERT_TRUE(world->moveClock(ClockStep{false, dayStart(now, zone) + 36 * 3600 - now}, error)) << error;
   const size_t s = enter();
   const json first = entered(s)["OLBagIf"];
   ASSERT_EQ(ask(s, "msgid_P_GET_OLBAG_DATA_REQ", {{"Ext", 0}})["ErrCode"], 0);

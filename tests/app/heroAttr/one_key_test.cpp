@@ -49,6 +49,7 @@ class OneKey : public HeroScreenFixture {
     installEquipCompare();
     Player->setCoin(100000);
   }
+  OneKeyReplaceRuleInfo* openPreview();
   ~OneKey() override {
     if (flows) flows->onScreenExit();
   }
@@ -97,6 +98,16 @@ class OneKey : public HeroScreenFixture {
   std::shared_ptr<HeroOneKeyFlows> flows;
   std::shared_ptr<engine::ui::Layout> dressBtn, strenBtn;
 };
+
+// The replacement preview of a two-slot plan, as its sheet's info button opens it.
+OneKeyReplaceRuleInfo* OneKey::openPreview() {
+  openOn(Json::array({worn(1, 3, 12, {10001, 10002, 0, 0}), worn(1025, 1)}));
+  hold({{28001, 1}});
+  flows->doOnekeyDress();
+  if (!flows->msgDress()) return nullptr;
+  flows->msgDress()->Button_pbi_info()->simulateTouch(engine::ui::TouchEventType::Ended);
+  return oneKeyFirstOf<OneKeyReplaceRuleInfo>(*ui->getLayer());
+}
 
 TEST_F(OneKey, TheButtonsAreLabelledAndHiddenUntilTheHeaderShowsOne) {
   openOn(Json::array());
@@ -169,12 +180,7 @@ TEST_F(OneKey, AReplacementWithFewerHolesReturnsTheSurplusGemsAndComposingCostsS
 }
 
 TEST_F(OneKey, ThePreviewListsPlannedSlotsInItsOrderAndComparesOnAPress) {
-  openOn(Json::array({worn(1, 3, 12, {10001, 10002, 0, 0}), worn(1025, 1)}));
-  hold({{28001, 1}});
-  flows->doOnekeyDress();
-  ASSERT_NE(flows->msgDress(), nullptr);
-  flows->msgDress()->Button_pbi_info()->simulateTouch(engine::ui::TouchEventType::Ended);
-  auto* preview = oneKeyFirstOf<OneKeyReplaceRuleInfo>(*ui->getLayer());
+  auto* preview = openPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_FALSE(flows->masker()->isVisible());
   EXPECT_EQ(preview->titleLabel().getString(), "Replacement Preview");
@@ -213,12 +219,7 @@ TEST_F(OneKey, ThePreviewListsPlannedSlotsInItsOrderAndComparesOnAPress) {
 }
 
 TEST_F(OneKey, ThePreviewsPlateKeepsItsPicturesRimOnEverySide) {
-  openOn(Json::array({worn(1, 3, 12, {10001, 10002, 0, 0}), worn(1025, 1)}));
-  hold({{28001, 1}});
-  flows->doOnekeyDress();
-  ASSERT_NE(flows->msgDress(), nullptr);
-  flows->msgDress()->Button_pbi_info()->simulateTouch(engine::ui::TouchEventType::Ended);
-  auto* preview = oneKeyFirstOf<OneKeyReplaceRuleInfo>(*ui->getLayer());
+  auto* preview = openPreview();
   ASSERT_NE(preview, nullptr);
   auto* plate = dynamic_cast<engine::ui::ImageView*>(&preview->panel());
   ASSERT_NE(plate, nullptr);

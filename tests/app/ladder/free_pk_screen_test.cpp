@@ -29,6 +29,7 @@
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "support/ChineseText.h"
 #include "support/DrawnTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::free_pk_screen_test {
@@ -523,11 +524,7 @@ TEST_F(FreePkScreen, AFightingCardHasNoInviteButtonAndItsBackgroundStillOpensThe
 }
 
 TEST_F(FreePkScreen, TheInviteCaptionStaysOnItsButtonInBothLanguages) {
-  for (const char* lang : {"cn", "en"}) {
-    SCOPED_TRACE(lang);
-    BuildConfig built = config();
-    built.ORVANE_LANGUAGE = lang;
-    ScopedBuildConfig use(built);
+  orv::test::inEachLanguage([&] {
     auto card = freePKPlayer::create(1, {});
     scene->addChild(card);
     const engine::ui::Text* caption = nullptr;
@@ -539,7 +536,7 @@ TEST_F(FreePkScreen, TheInviteCaptionStaysOnItsButtonInBothLanguages) {
     EXPECT_GE(box.minX(), face.minX()) << caption->getString();
     EXPECT_LE(box.maxX(), face.maxX()) << caption->getString();
     card->removeFromParent();
-  }
+  });
 }
 
 TEST_F(FreePkScreen, TierLooksOnTheCardAndThePopupFollowScoreAndPlace) {
