@@ -144,17 +144,7 @@ bool seedArenaDefence(PlayerRecord& r) {
     const int64_t place = wholeIn(h, "FmtIdx", 0);
     if (place >= 1 && place <= 9) slots[static_cast<std::size_t>(place - 1)]["HeroID"] = wholeIn(h, "ID", 0);
   }
-  json& fmt = r.edit("FmtIf");
-  if (!fmt.is_object()) fmt = json::object();
-  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
-  bool replaced = false;
-  for (json& line : fmt["FmtIf"])
-    if (line.is_object() && wholeIn(line, "FmtType", -1) == app::FMT_ARENA_DES_INS) {
-      line["HeroIf"] = slots;
-      replaced = true;
-    }
-  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", app::FMT_ARENA_DES_INS}, {"HeroIf", std::move(slots)}});
-  fmt["FmtNum"] = fmt["FmtIf"].size();
+  keepLineUp(r, app::FMT_ARENA_DES_INS, std::move(slots));
   return true;
 }
 

@@ -8,8 +8,8 @@
 #include "app/models/HeroM.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
+#include "app/uitab/common/ruleInfo.h"
 #include "app/uitab/common/text/MyLabel.h"
-#include "app/uitab/common/uiBaseSuper/NineSliceParams.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -22,16 +22,6 @@ constexpr Color3B kPreviewTitleColour{255, 240, 0};
 constexpr Color3B kPreviewHeadingColour{192, 192, 192};
 constexpr Color3B kPreviewLvlColour{0, 255, 0};
 
-std::shared_ptr<ui::ImageView> previewSlice(const char* file, Size size, float inset) {
-  auto img = ui::ImageView::create(file);
-  img->setScale9Enabled(true);
-  // The insets are the picture's own borders, whatever size it is stretched to.
-  img->setCapInsets(nineSliceCentre(img->getTexture().size, inset, inset));
-  img->ignoreContentAdaptWithSize(false);
-  img->setContentSize(size);
-  return img;
-}
-
 }  // namespace
 
 OneKeyPreview::OneKeyPreview(std::optional<ScreenRef> uiC, std::function<void()> closeEvent, int heroId, int heroLvl)
@@ -39,11 +29,11 @@ OneKeyPreview::OneKeyPreview(std::optional<ScreenRef> uiC, std::function<void()>
 
 void OneKeyPreview::buildFrame(const std::string& title) {
   const Size screen = screenSize();
-  panel_ = previewSlice(kPanel, {kWidth, kHeight}, 25);
+  panel_ = ruleInfo::slice(kPanel, {kWidth, kHeight}, 25, 25);
   panel_->setAnchorPoint({0.5f, 0.5f});
   addChildByParams({panel_, "bg", screen.width / 2, screen.height / 2, std::nullopt});
 
-  auto plate = previewSlice(kTitlePlate, {420, 45}, 10);
+  auto plate = ruleInfo::slice(kTitlePlate, {420, 45}, 10, 10);
   plate->setAnchorPoint({0.5f, 1});
   plate->setPosition(kWidth / 2, kHeight - 8);
   panel_->addChild(plate, 1);

@@ -17,6 +17,20 @@ json defenceSide(int64_t playerId, const json& nickname, const json& talents, co
           {"HeroIf", heroes}};
 }
 
+void keepLineUp(PlayerRecord& p, int type, json slots) {
+  json& fmt = p.edit("FmtIf");
+  if (!fmt.is_object()) fmt = json::object();
+  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
+  bool replaced = false;
+  for (json& entry : fmt["FmtIf"])
+    if (entry.is_object() && entry.value("FmtType", -1) == type) {
+      entry["HeroIf"] = slots;
+      replaced = true;
+    }
+  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", type}, {"HeroIf", std::move(slots)}});
+  fmt["FmtNum"] = fmt["FmtIf"].size();
+}
+
 std::optional<json> savedLineUp(const PlayerRecord& p, int type) {
   const json* fmt = p.section("FmtIf");
   const json* heroes = p.section("HeroLst");

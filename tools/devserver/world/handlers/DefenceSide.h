@@ -18,6 +18,9 @@ nlohmann::json defenceSide(int64_t playerId, const nlohmann::json& nickname, con
 // type. A hired hero is left out (this world keeps no union's heroes), with
 // a log line.
 std::optional<nlohmann::json> savedLineUp(const PlayerRecord& p, int type);
+// Keeps `slots` ([{HeroID, HirePID}] by grid place) as the record's saved
+// line-up of that type, in the enter-game form {FmtNum, FmtIf [{FmtType, HeroIf}]}.
+void keepLineUp(PlayerRecord& p, int type, nlohmann::json slots);
 // The line-up as the panels list it: {Num, HeroLst [{HeroID, Lvl, Color, Star}]} by FmtIdx.
 nlohmann::json defenceHeroFmt(const nlohmann::json& heroes);
 

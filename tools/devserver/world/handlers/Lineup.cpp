@@ -8,6 +8,7 @@
 #include "app/common/GameplayConstants.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
+#include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/MysteryShopState.h"
@@ -83,16 +84,7 @@ void saveLineUp(Exchange& ex) {
     }
     kept.push_back({{"HeroID", *hero}, {"HirePID", *hire}});
   }
-  json& fmt = ex.player().edit("FmtIf");
-  if (!fmt.contains("FmtIf") || !fmt["FmtIf"].is_array()) fmt["FmtIf"] = json::array();
-  bool replaced = false;
-  for (json& entry : fmt["FmtIf"])
-    if (entry.is_object() && entry.value("FmtType", -1) == *type) {
-      entry["HeroIf"] = kept;
-      replaced = true;
-    }
-  if (!replaced) fmt["FmtIf"].push_back({{"FmtType", *type}, {"HeroIf", kept}});
-  fmt["FmtNum"] = fmt["FmtIf"].size();
+  keepLineUp(ex.player(), static_cast<int>(*type), std::move(kept));
   shopLineUpSaved(ex.player(), *type);
   ex.reply({{"FmtType", *type}});
 }
