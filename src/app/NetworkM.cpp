@@ -85,6 +85,7 @@ void Network::sendMsg(int msgID, const std::string& body, std::optional<bool> sh
   }
   ++requestsSent_;
   bool spinner = showSpinner.value_or(true);
+  if (spinner) ++waitedRequestsSent_;
   if (spinner && hooks_.showSpinner) hooks_.showSpinner(msgID);
   int flag = spinner ? 1 : 0;
   sessionGS_->Send(msgID, body, flag);

@@ -160,6 +160,10 @@ class Network {
   int connectionsOpened() const { return connectionsOpened_; }
   // Requests sent so far, to the game server or to the local battle engine.
   uint64_t requestsSent() const { return requestsSent_; }
+  // Of those, the requests sent with the spinner: the player waits for their
+  // answers. Refreshes sent in the background (a gift's count, a city's
+  // neighbours) are not among them.
+  uint64_t waitedRequestsSent() const { return waitedRequestsSent_; }
 
   // Moves the session along (the frame loop calls this every frame).
   void poll();
@@ -202,6 +206,7 @@ class Network {
   std::optional<LastSendMsg> lastSendMsg_;
   int connectionsOpened_ = 0;
   uint64_t requestsSent_ = 0;
+  uint64_t waitedRequestsSent_ = 0;
   Hooks hooks_;
   LifeToken alive_;
 };

@@ -312,6 +312,73 @@ TEST_F(CrawlPlanted, ABoxThatTicksAnswersItsTap) {
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
+TEST_F(CrawlPlanted, ASlotThatShowsAnotherItemIsAnotherDoorAndIsTriedAgain) {
+  // A hero's equipment slot with arrows between heroes: empty on the first
+  // hero (its tap says so), holding an item on the next, whose tap opens
+  // the item's screen. The slot is tried while empty, before the arrow.
+  static constexpr const char* kEmpty = "res/common/texture/button/add_1.png";
+  static constexpr const char* kSword = "res/common/texture/button/bag_btn_1.png";
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto said = label(root, "", {700, 120});
+    auto slot = engine::ui::Layout::create();
+    slot->setName("slot");
+    slot->setContentSize({96, 96});
+    slot->setPosition({100, 180});
+    slot->setTouchEnabled(true);
+    auto picture = engine::ui::ImageView::create(kEmpty);
+    picture->setPosition({48, 48});
+    slot->addChild(picture);
+    root.addChild(slot);
+    std::weak_ptr<engine::ui::ImageView> weakPicture = picture;
+    std::weak_ptr<engine::ui::Text> weakSaid = said;
+    slot->addClickEventListener([weakPicture, weakSaid](Widget&) {
+      auto p = weakPicture.lock();
+      if (p && p->getTexture().name == kSword) {
+        openScreen("uiTestItem", [](Widget& r, PlantedScreen& self) {
+          paint(r);
+          std::weak_ptr<app::UIController> me = self.shared_from_this();
+          button(r, "closeBtn", "Close", {900, 560}, [me] {
+            if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+          });
+        });
+      } else if (auto t = weakSaid.lock()) {
+        t->setString("Nothing worn");
+      }
+    });
+    button(root, "nextBtn", "Next hero", {400, 120}, [weakPicture] {
+      if (auto p = weakPicture.lock()) p->loadTexture(p->getTexture().name == kSword ? kEmpty : kSword);
+    });
+  }));
+  bool reached = false;
+  for (const auto& s : r.states) reached = reached || s.top == "uiTestItem";
+  EXPECT_TRUE(reached) << listed(r);
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ATabThatOnlyMovesThePressedLookAnswersItsTap) {
+  // Two tabs over lists that hold the same items: the tap shows the other
+  // tab pressed, and nothing else changes.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto first = button(root, "allTab", "All", {300, 120}, nullptr);
+    auto second = button(root, "wearableTab", "Wearable", {520, 120}, nullptr);
+    auto pick = [](const std::shared_ptr<engine::ui::Button>& on, const std::shared_ptr<engine::ui::Button>& off) {
+      on->setTouchEnabled(false);  // first: switching touch off drops the held look
+      on->setHighlighted(true);
+      off->setHighlighted(false);
+      off->setTouchEnabled(true);
+    };
+    pick(first, second);
+    std::weak_ptr<engine::ui::Button> a = first, b = second;
+    first->addClickEventListener([a, b, pick](Widget&) {
+      if (auto x = a.lock(), y = b.lock(); x && y) pick(x, y);
+    });
+    second->addClickEventListener([a, b, pick](Widget&) {
+      if (auto x = a.lock(), y = b.lock(); x && y) pick(y, x);
+    });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {

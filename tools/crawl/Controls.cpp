@@ -264,6 +264,30 @@ std::string readLabel(const Node& node) {
   return t.empty() ? firstTextUnder(node, 0) : t;
 }
 
+namespace {
+// The pictures drawn on a control, its own first, in the order they are
+// drawn; a few levels and pictures deep, enough to tell what it holds.
+void collectPictures(const Node& n, int depth, std::string& out, int& left) {
+  if (depth > 4 || left <= 0 || !n.isVisible()) return;
+  const ui::TextureRef* pic = nullptr;
+  if (auto* iv = dynamic_cast<const ui::ImageView*>(&n)) pic = &iv->getTexture();
+  else if (auto* b = dynamic_cast<const ui::Button*>(&n)) pic = &b->getNormalTexture();
+  if (pic && !pic->empty() && !pic->name.empty()) {
+    if (!out.empty()) out += ';';
+    out += pic->name;
+    --left;
+  }
+  for (const auto& c : n.getChildren()) collectPictures(*c, depth + 1, out, left);
+}
+}  // namespace
+
+std::string pictureFace(const Node& node) {
+  std::string out;
+  int left = 6;
+  collectPictures(node, 0, out, left);
+  return out;
+}
+
 bool isUnlabelledButton(const Node& n) {
   auto* b = dynamic_cast<const ui::Button*>(&n);
   if (!b) return false;
@@ -301,6 +325,7 @@ std::vector<Control> scanControls(Node& scene) {
           c.id = nodePath(*n);
           if (int k = seen[c.id]++; k > 0) c.id += "~" + std::to_string(k);
           c.label = readLabel(*n);
+          if (c.label.empty()) c.face = pictureFace(*n);
           c.kind = n->typeName();
           c.box = box;
           c.node = n->weak_from_this();

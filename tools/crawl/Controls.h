@@ -23,6 +23,9 @@ struct Control {
   std::string id;     // the path of names from the scene down
   std::string label;  // what a person reads on it (its title or its first text)
   std::string kind;   // the node's type ("Button", "ImageView", ...)
+  // The pictures it shows when it reads nothing: an empty equipment slot and
+  // the same slot holding a sword (another hero's) are two doors to a person.
+  std::string face;
   engine::Rect box;   // its box on screen
   engine::Vec2 at;    // where a finger presses it
   std::weak_ptr<engine::Node> node;
@@ -87,6 +90,13 @@ std::string readLabel(const engine::Node& node);
 // back, return, cancel), in order of preference; a tap outside a pop-up
 // (`popup`: something lies over the screens) when there is none of them.
 std::optional<Control> leaveControl(const std::vector<Control>& controls, bool popup);
+
+// The pictures a node and those under it show, as one line.
+std::string pictureFace(const engine::Node& node);
+
+// A control as a person tells doors apart: its place, and what it shows
+// when it reads nothing.
+inline std::string doorKey(const Control& c) { return c.face.empty() ? c.id : c.id + " [" + c.face + "]"; }
 
 // Whether a button shows no title and no icon of its own: its text comes
 // from nothing and its picture is a plain frame or is missing.

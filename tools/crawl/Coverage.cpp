@@ -20,9 +20,6 @@ std::optional<std::string> whyUnreachable(const std::string& entry) {
   // Kept by hand from what the crawls found: an entry that a later build
   // opens to players leaves this list.
   static const std::map<std::string, std::string> known = {
-      {"heroEquip",
-       "it opens from the icon of a worn item's panel in the hero screen (EquipRoad plays it); that panel opens "
-       "inside the hero screen's own state, whose later taps the crawl does not follow"},
       {"sky", "the arena hub keeps the sky arena closed (\"still being built\")"},
       {"speInsBattleReady",
        "its stages are the trial ground's and the challenge realm's, whose router entry has no screen"},

@@ -181,6 +181,8 @@ uint64_t Explorer::signature() {
       mix(withoutDigits(b->getTitleText()));
       mix(b->getNormalTexture().name);
       mix(b->isBright() ? "bright" : "dim");
+      // The open tab of a row is drawn pressed: a tap that moves it is seen.
+      if (b->isHighlighted()) mix("pressed");
     }
     if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(&n)) mix(iv->getTexture().name);
     // A box ticked or not, and the page a paged view shows, are seen too.
@@ -413,6 +415,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   auto& obs = client_.observer();
   const ScreenState before = state();
   const uint64_t sentBefore = client_.requestsSent();
+  const uint64_t waitedBefore = client_.waitedRequestsSent();
   const uint64_t sigBefore = signature();
   std::set<std::string> textsBefore;
   for (const auto& t : obs.frameTexts()) textsBefore.insert(t.text);
@@ -464,13 +467,15 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
               true);
   // An error text shown by a tap that asked nothing is the client's own
   // notice (a shortfall it knows of before asking), which is what it should
-  // do; only a text that follows a request is a refusal it could not foresee.
+  // do; only a text that follows a request the player waits for is a refusal
+  // it could not foresee. A refresh sent in the background meanwhile (the
+  // online gift's count, a screen shown again) asked nothing of the tap.
   // A text that stood there before the tap (the title of a shortfall
   // dialog being closed) is not what the tap brought.
   std::set<std::string> brought;
   for (const auto& t : obs.windowTexts())
     if (!textsBefore.count(t)) brought.insert(t);
-  if (client_.requestsSent() != sentBefore)
+  if (client_.waitedRequestsSent() != waitedBefore)
     for (const auto& text : errorTextsShown(brought, errorTexts_))
       violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
   if (battleStuck) return toCity();
@@ -564,14 +569,14 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     // after them, the way out last.
     const Control* next = nullptr;
     for (const auto& c : controls) {
-      if (done.tried.count(c.id) || (leave && c.id == leave->id) || c.backdrop) continue;
+      if (done.tried.count(doorKey(c)) || (leave && c.id == leave->id) || c.backdrop) continue;
       next = &c;
       break;
     }
     // Nothing new in view: a drag shows more, when there is more to show.
     if (!next && dragForMore(s, controls, here, done.drags)) continue;
     for (const auto& c : controls)
-      if (!next && c.backdrop && !done.tried.count(c.id) && !(leave && c.id == leave->id)) next = &c;
+      if (!next && c.backdrop && !done.tried.count(doorKey(c)) && !(leave && c.id == leave->id)) next = &c;
     if (!next && !closedPanel) {
       // A panel of the screen's own (a list over its buttons) hides what it
       // covers until its own close is tapped: once for each panel shown.
@@ -593,7 +598,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       // that panel covered.
       if (leave && !leftOnce) {
         leftOnce = true;
-        done.tried.insert(leave->id);
+        done.tried.insert(doorKey(*leave));
         ++done.taps;
         std::vector<TapStep> leavePath = here;
         leavePath.push_back({leave->id, leave->label});
@@ -603,7 +608,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       spent_.insert(view);
       return;
     }
-    done.tried.insert(next->id);
+    done.tried.insert(doorKey(*next));
     ++done.taps;
     closedPanel = leftOnce = false;
     std::vector<TapStep> childPath = here;

@@ -120,7 +120,7 @@ class Explorer {
   // a screen reached again from elsewhere is checked and goes on from what
   // its visits so far left untried.
   struct ViewProgress {
-    std::set<std::string> tried;
+    std::set<std::string> tried;  // by doorKey: a slot that shows another item is tried again
     std::map<std::string, int> drags;
     int taps = 0;
   };

@@ -71,6 +71,8 @@ TEST_F(NetworkService, SpinnerFlagDecidesTheSpinnerAndTheSendTimeOut) {
   EXPECT_EQ(peer.frames()[0].msgID, 1007);
   EXPECT_EQ(peer.frames()[0].body, R"({"MID":3})");
   EXPECT_EQ(log, (std::vector<std::string>{"spin 1007"}));
+  EXPECT_EQ(net.requestsSent(), 1u);
+  EXPECT_EQ(net.waitedRequestsSent(), 1u);
   runtime.clock.advance(10.5);
   pump();
   EXPECT_EQ(events, (std::vector<int>{QzNetEvent::SendTimeout}));
@@ -79,6 +81,9 @@ TEST_F(NetworkService, SpinnerFlagDecidesTheSpinnerAndTheSendTimeOut) {
   events.clear();
   net.sendMsg(1021, std::string(R"({"Ext":0})"), false);
   ASSERT_TRUE(peerSees(2));
+  // A background refresh is a request sent, not one the player waits for.
+  EXPECT_EQ(net.requestsSent(), 2u);
+  EXPECT_EQ(net.waitedRequestsSent(), 1u);
   runtime.clock.advance(10.5);
   pump();
   EXPECT_TRUE(log.empty());
