@@ -242,10 +242,13 @@ TEST_F(HeroCardScreen, ThreeHeroesInTheFirstThreeTurnsEndTheGameForFree) {
   EXPECT_EQ(resultsShown, 1);
   EXPECT_EQ(countOnLayer<costNotEnough>(), 0u);
   EXPECT_EQ(obj()->getOpenCardLst(), Json::array({2, 4, 7}));
-  // The rest would cost 5 now; a tap on a face-up card sends nothing.
+  // The rest would cost 5 now; a face-up card takes no finger and a tap on
+  // it sends nothing.
   EXPECT_TRUE(atSlot(1).plate().isVisible());
   EXPECT_EQ(atSlot(1).price().getString(), "5");
   EXPECT_FALSE(atSlot(2).plate().isVisible());
+  EXPECT_TRUE(atSlot(1).isTouchEnabled());
+  for (int slot : {2, 4, 7}) EXPECT_FALSE(atSlot(slot).isTouchEnabled()) << slot;
   const size_t sent = requests("msgid_P_EXTRACT_HEROCARD_REQ");
   tapWidget(atSlot(4));
   settle(0.2);
@@ -333,6 +336,7 @@ TEST_F(HeroCardScreen, LeavingDuringTheShuffleComesBackDealt) {
   open();
   EXPECT_EQ(resultsShown, 1);
   EXPECT_TRUE(atSlot(4).getIsOpen());
+  EXPECT_FALSE(atSlot(4).isTouchEnabled());
 }
 
 TEST_F(HeroCardScreen, TheScreenBuildsItsHeroAndResultPanelsAndACollectPutsTheGridBack) {

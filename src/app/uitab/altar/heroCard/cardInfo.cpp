@@ -141,7 +141,7 @@ int cardInfo::endSlotOf(int k) const { return deal_ ? deal_->endSlot[static_cast
 bool cardInfo::dealing() const { return static_cast<bool>(getActionByTag(kGridTimelineTag)); }
 
 void cardInfo::setCardTouchEnabled(bool enabled) {
-  for (const auto& c : cards_) c->setTouchEnabled(enabled);
+  for (const auto& c : cards_) c->setTouchEnabled(enabled && !c->getIsOpen());
 }
 
 void cardInfo::resetCard() {

@@ -149,6 +149,8 @@ void cardItem::showFront() {
   unknown_->setVisible(false);
   showEffectFrame(showsActHero());
   openFlag_ = true;
+  // A face-up card has nothing more to give: it takes no finger.
+  setTouchEnabled(false);
 }
 
 void cardItem::showBack() {
@@ -166,6 +168,7 @@ void cardItem::showBack() {
 
 void cardItem::turnFront(bool withSound) {
   openFlag_ = true;
+  setTouchEnabled(false);
   back_->stopAllActions();
   front_->stopAllActions();
   back_->setScale(backScale());
