@@ -70,6 +70,29 @@ class Card : public roster_test::RosterFixture {
     return l;
   }
   std::shared_ptr<EquipInfoPanel> card;
+
+  // Every text the card shows stands inside it and clear of every other.
+  static void expectTextsClear(const EquipInfoPanel& panel) {
+    std::vector<const engine::ui::Text*> texts;
+    auto walk = [&](auto&& self, const engine::Node& n) -> void {
+      if (!n.isVisible()) return;
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(&n);
+          t && !t->getString().empty() && orv::test::seenBox(*t).size.height > 0)
+        texts.push_back(t);
+      for (const auto& k : n.getChildren()) self(self, *k);
+    };
+    walk(walk, panel);
+    const engine::Rect box = orv::test::worldBox(panel);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const engine::Rect a = orv::test::seenBox(*texts[i]);
+      EXPECT_GE(a.minX(), box.minX()) << texts[i]->getString();
+      EXPECT_LE(a.maxX(), box.maxX()) << texts[i]->getString();
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(orv::test::drawnOver(a, orv::test::seenBox(*texts[j])))
+            << "\"" << texts[i]->getString() << "\" over \"" << texts[j]->getString() << "\"";
+      }
+    }
+  }
 };
 
 TEST_F(Card, TheComparisonLines) {
@@ -186,6 +209,26 @@ TEST_F(Card, TheWornItemAndTheStrengtheningView) {
   }
 }
 
+TEST_F(Card, TheStrengtheningViewsGrowthColumnStandsClearOfTheValuesInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  // Long attribute names with their gains ("Physical Armor+14.9 +10.6"), and
+  // the column's title beside the power line.
+  for (const char* language : {"en", "cn"}) {
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    for (int id : {525, 503, 4}) {
+      SCOPED_TRACE(std::to_string(id) + " " + language);
+      auto panel = EquipInfoPanel::create();
+      scene->addChild(panel);
+      panel->strenAttrInfo(wear(id, 12));
+      ASSERT_TRUE(panel->growthTitle()->isVisible());
+      expectTextsClear(*panel);
+      panel->removeFromParent();
+    }
+  }
+}
+
 TEST_F(Card, TheButtonFormsByThePlayersLevel) {
   struct Case {
     const char* what;
@@ -251,25 +294,7 @@ TEST_F(Card, AComposedItemsTextsStandClearOfEachOtherAndOfTheButtonInBothLanguag
       scene->addChild(composing);
       composing->setData(item, true);
       composing->setButtonInfo({EquipCardButton(getLangTxt("合成公式"), nullptr)}, getLangTxt("只有装备后才能强化镶嵌"));
-      std::vector<const engine::ui::Text*> texts;
-      auto walk = [&](auto&& self, const engine::Node& n) -> void {
-        if (!n.isVisible()) return;
-        if (auto* t = dynamic_cast<const engine::ui::Text*>(&n);
-            t && !t->getString().empty() && orv::test::seenBox(*t).size.height > 0)
-          texts.push_back(t);
-        for (const auto& k : n.getChildren()) self(self, *k);
-      };
-      walk(walk, *composing);
-      const engine::Rect card = orv::test::worldBox(*composing);
-      for (size_t i = 0; i < texts.size(); ++i) {
-        const engine::Rect a = orv::test::seenBox(*texts[i]);
-        EXPECT_GE(a.minX(), card.minX()) << texts[i]->getString();
-        EXPECT_LE(a.maxX(), card.maxX()) << texts[i]->getString();
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-          EXPECT_FALSE(orv::test::drawnOver(a, orv::test::seenBox(*texts[j])))
-              << "\"" << texts[i]->getString() << "\" over \"" << texts[j]->getString() << "\"";
-        }
-      }
+      expectTextsClear(*composing);
       composing->removeFromParent();
     }
   }

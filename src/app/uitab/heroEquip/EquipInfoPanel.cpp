@@ -69,6 +69,39 @@ std::shared_ptr<ui::ImageView> superscript(Node& label, float x, const char* ima
   return mark;
 }
 
+// One line of the card's list: the value, its gain, the growth and its mark.
+struct CardRow {
+  std::shared_ptr<ui::Text> left, gain, right;
+  std::shared_ptr<ui::ImageView> mark;
+};
+
+void placeColumns(std::vector<CardRow>& rows, float w) {
+  // The growth column stands clear of the longest value and its gain: it
+  // moves right as far as its own widest line lets it, and the values are
+  // drawn smaller when that is not enough ("Physical Armor+14.9 +10.6").
+  constexpr float kGap = 10;
+  float leftEnd = 0, rightW = 0;
+  for (const auto& r : rows) {
+    leftEnd = std::max(leftEnd, cardRightOf(r.gain ? *r.gain : *r.left));
+    if (r.right) rightW = std::max(rightW, (r.mark ? cardRightOf(*r.mark) : cardRightOf(*r.right)) - r.right->getPositionX());
+  }
+  const float column = std::clamp(leftEnd + kGap, kRightColumnX - 20, std::max(kRightColumnX - 20, w - rightW));
+  for (auto& r : rows) {
+    if (!r.right) continue;
+    const float by = column - r.right->getPositionX();
+    r.right->setPosition(column, r.right->getPositionY());
+    if (r.mark) r.mark->setPosition(r.mark->getPositionX() + by, r.mark->getPositionY());
+    const float room = column - kGap - r.left->getPositionX();
+    const float gainW = r.gain ? r.gain->getContentSize().width + 4 : 0;
+    if (cardRightOf(r.gain ? *r.gain : *r.left) <= column - kGap) continue;
+    r.left->setFitWidth(std::max(room - gainW, room / 2));
+    if (r.gain) {
+      r.gain->setFitWidth(std::max(room - (cardRightOf(*r.left) - r.left->getPositionX()) - 4, 1.0f));
+      r.gain->setPosition(cardRightOf(*r.left) + 4, r.gain->getPositionY());
+    }
+  }
+}
+
 }  // namespace
 
 EquipInfoPanel::EquipInfoPanel(std::optional<int> kind, std::string countFlag)
@@ -114,7 +147,7 @@ void EquipInfoPanel::build() {
     same_ = cardText(*this, 20, kCyan, {0, kPowerY}, {1, 0.5f});
     same_->setString(getLangTxt("当前相同装备"));
     same_->setVisible(false);
-    growthTitle_ = cardText(*this, 18, kCyan, {kRightColumnX, kListTop + 4}, {0, 0});
+    growthTitle_ = cardText(*this, 18, kCyan, {kWidth - 14, kListTop + 4}, {1, 0});
     growthTitle_->setString(getLangTxt("强化成长"));
     growthTitle_->setVisible(false);
   }
@@ -274,26 +307,31 @@ void EquipInfoPanel::strenAttrInfo(const HeroEquip& item, const std::string& fro
 void EquipInfoPanel::showLines(std::vector<EquipInfoLine> lines) {
   list_->removeAllItems();
   const float w = kWidth - 40;
+  std::vector<CardRow> rows;
   for (const EquipInfoLine& l : lines) {
     auto row = ui::Layout::create();
     row->setContentSize({w, kRowH});
-    auto left = cardText(*row, 20, l.leftColour, {8, kRowH / 2});
-    left->setName("left");
-    left->setString(l.left);
+    CardRow r;
+    r.left = cardText(*row, 20, l.leftColour, {8, kRowH / 2});
+    r.left->setName("left");
+    r.left->setString(l.left);
     if (!l.gain.empty()) {
-      auto gain = cardText(*row, 20, kGreen, {cardRightOf(*left) + 4, kRowH / 2});
-      gain->setName("gain");
-      gain->setString(l.gain);
+      r.gain = cardText(*row, 20, kGreen, {cardRightOf(*r.left) + 4, kRowH / 2});
+      r.gain->setName("gain");
+      r.gain->setString(l.gain);
     }
     if (!l.right.empty()) {
-      auto right = cardText(*row, 20, l.rightColour, {kRightColumnX - 20, kRowH / 2});
-      right->setName("right");
-      right->setString(l.right);
+      r.right = cardText(*row, 20, l.rightColour, {kRightColumnX - 20, kRowH / 2});
+      r.right->setName("right");
+      r.right->setString(l.right);
       if (l.mark != EquipInfoMark::None)
-        superscript(*right, cardRightOf(*right) + 2, l.mark == EquipInfoMark::Up ? kUpMark : kDownMark, kRowH / 2);
+        r.mark = superscript(*r.right, cardRightOf(*r.right) + 2, l.mark == EquipInfoMark::Up ? kUpMark : kDownMark,
+                             kRowH / 2);
     }
     list_->pushBackCustomItem(row);
+    rows.push_back(std::move(r));
   }
+  placeColumns(rows, w);
   lines_ = std::move(lines);
 }
 
@@ -348,7 +386,16 @@ void EquipInfoPanel::placeUpper() {
   listBg_->setPosition(15, top + 3);
   list_->setContentSize({kWidth - 40, height});
   list_->setPosition(20, top);
-  if (growthTitle_) cardSetY(*growthTitle_, top + 4);
+  if (growthTitle_) {
+    // Over the growth column, closing the power line at the card's right
+    // edge: drawn smaller where a long power line leaves it less room.
+    constexpr float kEdge = 14, kGap = 12;
+    float lineEnd = cardRightOf(*powerVal_);
+    for (auto* n : {gain_.get(), gemSame_.get()})
+      if (n && n->isVisible()) lineEnd = std::max(lineEnd, cardRightOf(*n));
+    growthTitle_->setPosition(kWidth - kEdge, top + 4);
+    growthTitle_->setFitWidth(std::max(kWidth - kEdge - lineEnd - kGap, 1.0f));
+  }
   if (desc_) {
     // The description hangs under the list down to the notice's line at
     // most: a longer one scrolls in its plate instead of running over the
