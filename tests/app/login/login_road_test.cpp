@@ -4,6 +4,7 @@
 // version decision, and the enter-game acknowledgement.
 #include <gtest/gtest.h>
 
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "app/ClientApp.h"
 #include "app/GameDataM.h"
 #include "app/MenuM.h"
@@ -68,12 +69,14 @@
 #include "engine/ui/Text.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
+#include "support/DrawnTexts.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 #include "support/UserCenterPeer.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -690,6 +693,50 @@ TEST_F(LoginRoadShot, TheUpdateBarsAtFortyPercent) {
   EXPECT_NE(install->desc()->getString(), download->desc()->getString());
   EXPECT_NEAR(filledShare(*shot, *install), 0.4, 0.01);
 }
+
+// The account panel and the zone entry panel in one language: each line
+// they show (a field's hint and the agreement's line of the Chinese build
+// among them) stands inside its panel and clear of the others.
+class LoginPanelsShot : public LoginRoadShot {
+ protected:
+  void expectInside(engine::Node& panel, const char* shot) {
+    runFor(0.6);  // the panel has popped in
+    auto frame = director->readLastFrame();
+    ASSERT_TRUE(frame);
+    keep(*frame, shot);
+    const engine::Rect box = orv::test::worldBox(panel);
+    const auto texts = orv::test::shownTexts(panel);
+    ASSERT_FALSE(texts.empty());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const engine::Rect a = orv::test::seenBox(*texts[i]);
+      if (a.size.height <= 0) continue;
+      EXPECT_GE(a.minX(), box.minX() - 1) << texts[i]->getString();
+      EXPECT_LE(a.maxX(), box.maxX() + 1) << texts[i]->getString();
+      EXPECT_GE(a.minY(), box.minY() - 1) << texts[i]->getString();
+      EXPECT_LE(a.maxY(), box.maxY() + 1) << texts[i]->getString();
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(orv::test::drawnOver(a, orv::test::seenBox(*texts[j])))
+            << "\"" << texts[i]->getString() << "\" over \"" << texts[j]->getString() << "\"";
+    }
+  }
+  void inLanguage(const char* language) {
+    BuildConfig b = config();
+    b.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(b);
+    ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+    ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+    const std::string lang = language;
+    ASSERT_NO_FATAL_FAILURE(expectInside(*c()->loginPanel(), ("login_account_panel_" + lang + ".png").c_str()));
+    ASSERT_NO_FATAL_FAILURE(toZoneEntry());
+    ASSERT_NO_FATAL_FAILURE(expectInside(*c()->zoneEntryPanel(), ("login_zone_panel_" + lang + ".png").c_str()));
+    // The way back to the account panel shows the kit's back arrow, not a
+    // bare button face.
+    EXPECT_EQ(c()->zoneEntryPanel()->backBtn().getNormalTexture().name, PanelBackButton::kPicture);
+  }
+};
+
+TEST_F(LoginPanelsShot, TheirLinesStandInsideThePanelsInEnglish) { inLanguage("en"); }
+TEST_F(LoginPanelsShot, TheirLinesStandInsideThePanelsInChinese) { inLanguage("cn"); }
 
 TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
   BuildConfig b = uc.config();

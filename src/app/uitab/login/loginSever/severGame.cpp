@@ -5,6 +5,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/effects/MyShaderM.h"
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/login/LoginGlobals.h"
 #include "app/uitab/login/LoginWidgets.h"
 #include "app/uitab/login/UILoginController.h"
@@ -44,6 +45,8 @@ void severGame::initCCS() {
   changeSever_->setString(getLangTxt("点击换区"));
   changeSever_->setPosition(changeSever_->getPositionX() - 10, changeSever_->getPositionY());
   enterBtn_->loadTextureNormal(kEnterPicture);
+  // The layout gives the way back no picture: it wears the kit's back arrow.
+  backBtn_->loadTextures(PanelBackButton::kPicture, PanelBackButton::kPicture, PanelBackButton::kPicture);
   // The picture is the button's face; the words are the player's language.
   login::putTitle(*enterBtn_, "进入游戏", 30);
   for (auto* t : {severName_.get(), severState_.get()}) {
