@@ -1,5 +1,6 @@
-// A picture of the arena win pop-up after its cards have parted: the
-// player's card above with the new rank, the beaten opponent's below.
+// A picture of the arena win pop-up after its cards have parted, in each
+// language: the player's card above with the new rank, the beaten
+// opponent's below.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/winWithRankUp.h"
+#include "support/ChineseText.h"
+#include "support/DrawnTexts.h"
+#include "support/InEachLanguage.h"
 
 namespace orv::app::arena_win_shot_test {
 namespace {
@@ -28,14 +32,23 @@ TEST_F(ArenaWinShot, TheCardsAfterTheParting) {
   arenaM->setCurChlg(arenaM->getChlgerLst().front());
   arenaM->setIsWin(Json{{"BTRlt", battle::BWIN}});
   arenaM->setChlgRest(Json{{"Rank", 12}, {"CurWS", 3}});
-  auto popup = showArenaWinPopup(*scene);
-  ASSERT_TRUE(popup);
-  for (int i = 0; i < 32 * 10 && popup->stage() != winWithRankUp::Stage::Settled; ++i) frame();
-  ASSERT_EQ(popup->stage(), winWithRankUp::Stage::Settled);
-  frame();
   ShotKeeper shots{*director, "pvphall-shots"};
-  const engine::Size s = director->getVisibleSize();
-  EXPECT_GT(shots.keep("arena_win_popup.png", engine::Rect(s.width / 2 - 360, s.height / 2 - 240, 720, 480)), 8u);
+  orv::test::inEachLanguage([&](const std::string& language) {
+    auto popup = showArenaWinPopup(*scene);
+    ASSERT_TRUE(popup);
+    for (int i = 0; i < 32 * 10 && popup->stage() != winWithRankUp::Stage::Settled; ++i) frame();
+    ASSERT_EQ(popup->stage(), winWithRankUp::Stage::Settled);
+    frame();
+    const engine::Size s = director->getVisibleSize();
+    EXPECT_GT(shots.keep(("arena_win_popup_" + language + ".png").c_str(),
+                         engine::Rect(s.width / 2 - 360, s.height / 2 - 240, 720, 480)),
+              8u);
+    // The English build's cards read English, the streak line included.
+    if (language == "en") {
+      for (auto* t : orv::test::shownTexts(*popup)) EXPECT_FALSE(orv::test::hasChineseText(t->getString())) << t->getString();
+    }
+    popup->removeFromParent();
+  });
 }
 
 }  // namespace
