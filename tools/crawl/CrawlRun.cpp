@@ -88,7 +88,18 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   client->settle();
   Account who = *account;
   Account handedOut;
-  if (!logIn(*client, who, error, &handedOut)) {
+  // After a logout the login screen is back: in again as the same account.
+  auto relogin = [&]() -> bool {
+    std::string why;
+    if (who.quickRegister || who.user.empty()) return false;
+    if (logIn(*client, who, why)) return true;
+    logError("crawl: the login again as %s failed: %s", who.name.c_str(), why.c_str());
+    return false;
+  };
+  Explorer explorer(*client, report, o.budget, o.outDir, relogin);
+  // The way in is looked at as a player sees it, though the crawl takes it
+  // by a road of its own.
+  if (!logIn(*client, who, error, &handedOut, [&](const std::string& panel) { explorer.checkWayIn(panel); })) {
     std::fprintf(stderr, "crawl: the login as %s failed: %s\n", who.name.c_str(), error.c_str());
     for (const auto& line : client->observer().logTail(30)) std::fprintf(stderr, "  %s\n", line.c_str());
     return 2;
@@ -103,15 +114,6 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
     client->settle();
   }
 
-  // After a logout the login screen is back: in again as the same account.
-  auto relogin = [&]() -> bool {
-    std::string why;
-    if (who.quickRegister || who.user.empty()) return false;
-    if (logIn(*client, who, why)) return true;
-    logError("crawl: the login again as %s failed: %s", who.name.c_str(), why.c_str());
-    return false;
-  };
-  Explorer explorer(*client, report, o.budget, o.outDir, relogin);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

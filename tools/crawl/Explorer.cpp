@@ -506,6 +506,10 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   return true;
 }
 
+void Explorer::checkWayIn(const std::string& panel) {
+  checkSettled(state(), {{"the way in", panel}}, true);
+}
+
 void Explorer::run() {
   // The city as it opens may carry a pop-up that the first tap takes away
   // (a notice, an invitation): then the city without it is explored too.

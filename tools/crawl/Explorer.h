@@ -55,6 +55,9 @@ class Explorer {
 
   // Explores from the state the client is in (the main city).
   void run();
+  // Checks a panel of the way in (the account panel, the zone list) as a
+  // settled state, before the login road taps it.
+  void checkWayIn(const std::string& panel);
 
   // ---- parts, for the crawler's own tests ----
   ScreenState state();

@@ -67,13 +67,18 @@ app::playerNickname* namingDialog(engine::Node& n) {
 
 using app::loginController;
 
-bool logIn(CrawlClient& c, const Account& a, std::string& error, Account* handedOut) {
+bool logIn(CrawlClient& c, const Account& a, std::string& error, Account* handedOut,
+           const std::function<void(const std::string& panel)>& shown) {
+  auto show = [&](const char* panel) {
+    if (shown) shown(panel);
+  };
   if (!until(c, [] { return loginController() && loginController()->loginPanel() &&
                             loginController()->loginPanel()->isVisible(); })) {
     error = "the login screen shows no account panel";
     return false;
   }
   c.settle();
+  show("the account panel");
   app::loginMainPanel* panel = loginController()->loginPanel();
   if (a.quickRegister) {
     press(c, panel->quickResArea());
@@ -82,6 +87,7 @@ bool logIn(CrawlClient& c, const Account& a, std::string& error, Account* handed
       return false;
     }
     c.settle();
+    show("the quick registration's account");
     if (handedOut)
       *handedOut = Account{a.name, panel->quickResult()->shownUserID(), panel->quickResult()->shownPw(), false};
     // Its button notes the account and goes back to the login.
@@ -106,6 +112,7 @@ bool logIn(CrawlClient& c, const Account& a, std::string& error, Account* handed
     return false;
   }
   c.settle();
+  show("the zone entry panel");
   press(c, loginController()->zoneEntryPanel()->enterBtn());
   if (!until(c, [] { return !app::screenGlobals().MaincityUIC.expired(); }, 120)) {
     error = "the main city did not open after entering the zone";
@@ -115,6 +122,7 @@ bool logIn(CrawlClient& c, const Account& a, std::string& error, Account* handed
   // A new player names itself first: the name the server offered is taken.
   if (auto* naming = namingDialog(*c.director().getRunningScene())) {
     until(c, [&] { return !naming->editBox().getText().empty(); }, 10);
+    show("the naming dialog");
     press(c, naming->sureBtn());
     c.settle();
   }

@@ -4,6 +4,7 @@
 // quick registration's link and its result's button), then the zone list's
 // enter button, and a new player's first naming confirmed; every step is a
 // tap through the touch dispatcher at the control's middle.
+#include <functional>
 #include <string>
 
 #include "crawl/CrawlClient.h"
@@ -19,7 +20,9 @@ struct Account {
 
 // Logs in up to the main city; false with the step that failed. `handedOut`
 // receives the account a quick registration handed out (to log in by name
-// from then on).
-bool logIn(CrawlClient& client, const Account& account, std::string& error, Account* handedOut = nullptr);
+// from then on). `shown`, when given, is told each panel of the way in once
+// it has settled, before it is tapped (the crawl checks it as a screen).
+bool logIn(CrawlClient& client, const Account& account, std::string& error, Account* handedOut = nullptr,
+           const std::function<void(const std::string& panel)>& shown = nullptr);
 
 }  // namespace orv::crawl
