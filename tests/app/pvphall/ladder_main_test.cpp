@@ -547,6 +547,35 @@ TEST_F(LadderMainPanel, TheInvitingSideFollowsNewOpponentsRefusalsAndALateAccept
   EXPECT_EQ(s.lastLineUp()->opponent, (LadderMatchPlayer{kCorwen, 3, 42, ""}));
 }
 
+TEST_F(LadderMainPanel, TheWaitingCardsCancelStopsWaitingAndALaterAcceptanceOpensNoLineUp) {
+  ladderMainScreen& s = open();
+  peer.answer(kInviteReq, kInviteAck, Json{{"ErrCode", 0}, {"HostIf", mainBase(kMorrow, "Morrow")}}.dump());
+  s.clickEnter();
+  settle(0.5);  // the card has popped in
+  drain();
+  ASSERT_NE(s.invite(), nullptr);
+  std::shared_ptr<engine::Node> held = s.invite()->ptr();
+  auto& wait = static_cast<UIImageMsg&>(*held);
+  ASSERT_EQ(wait.state(), UIImageMsg::State::Waiting);
+  ASSERT_TRUE(wait.cancel().isVisible());
+  EXPECT_EQ(wait.btnlabel(0).getString(), getLangTxt("取消"));
+  tapOn(wait.cancel());
+  settle(0.1);
+  EXPECT_TRUE(wait.closed());
+  EXPECT_EQ(s.invite(), nullptr);
+  EXPECT_EQ(toast(), getLangTxt("不再等待对手的回应"));
+  push(kAnswerNtf, {{"IsAcpt", 1}, {"HostID", kMorrow}});
+  EXPECT_FALSE(s.lastLineUp());
+  // The next match waits again, and its acceptance opens the line-up.
+  s.clickEnter();
+  settle(0.5);
+  drain();
+  ASSERT_NE(s.invite(), nullptr);
+  push(kAnswerNtf, {{"IsAcpt", 1}, {"HostID", kMorrow}});
+  ASSERT_TRUE(s.lastLineUp());
+  EXPECT_EQ(s.lastLineUp()->hostId, kMorrow);
+}
+
 TEST_F(LadderMainPanel, AFailedOrUnreadableInvitationOpensNoDialog) {
   const Json acks[] = {{{"ErrCode", 4}}, {{"ErrCode", 0}}, {{"ErrCode", 0}, {"HostIf", {{"MID", 3}}}}};
   for (const Json& ack : acks) {

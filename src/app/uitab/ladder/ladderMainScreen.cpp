@@ -553,11 +553,20 @@ void ladderMainScreen::onInviteAck(const nlohmann::json& ack) {
     return;
   }
   ackHostIf_ = host;
+  withdrawn_ = false;
   if (invite_) invite_->closeSelf();
   invite_ = UIImageMsg::create();
-  invite_->initFightTo();
+  invite_->initFightTo(guarded(alive_, [this] { withdrawInvite(); }));
   invite_->setToPlayer(mainCardOf(*host));
   addDialog(invite_);
+}
+
+void ladderMainScreen::withdrawInvite() {
+  // No message takes a match back: the hall only stops waiting, so a later
+  // acceptance of this match opens no line-up.
+  withdrawn_ = true;
+  invite_.reset();
+  toast(getLangTxt("不再等待对手的回应"));
 }
 
 void ladderMainScreen::onNewChallenger(const nlohmann::json& ntf) {
@@ -573,6 +582,11 @@ void ladderMainScreen::onProcInviteNtf(const nlohmann::json& ntf) {
   const int64_t isAcpt = ntf.is_object() ? r.whole(ntf, "IsAcpt", INT32_MIN, INT32_MAX).valueOr(0) : 0;
   const auto hostId = ntf.is_object() ? r.whole(ntf, "HostID", 1, kMainMaxId) : Field<int64_t>{};
   r.logFaults();
+  if (withdrawn_) {
+    logInfo("ladderMainScreen: an answer to a match the player stopped waiting for is ignored (IsAcpt %lld)",
+            static_cast<long long>(isAcpt));
+    return;
+  }
   if (isAcpt != kAccept) {
     if (invite_ && !invite_->closed()) invite_->initBeRefuse();
     return;

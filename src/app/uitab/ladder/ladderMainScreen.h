@@ -207,6 +207,8 @@ class ladderMainScreen {
   void stopTimer(bool fight);
   void stopTimers();
   void lineUpPanel(int64_t hostId);
+  // The waiting card's Cancel: stops waiting for the match's answer.
+  void withdrawInvite();
   void addDialog(const std::shared_ptr<UIImageMsg>& dialog);
   void initIntro(Best which);
   void shrinkIntro();
@@ -229,6 +231,8 @@ class ladderMainScreen {
   std::vector<int> readySent_;
   std::optional<int> accept_;
   std::shared_ptr<UIImageMsg> invite_, beInvite_;
+  // The player stopped waiting for the current match's answer.
+  bool withdrawn_ = false;
   std::optional<LadderMatchPlayer> ackHostIf_;
   std::optional<LadderLineUp> lastLineUp_;
   int64_t fighttime_ = 0, awardtime_ = 0;
