@@ -64,6 +64,7 @@ constexpr const char* kUsage =
     "  --max-pending N      connections that have not entered, at once (default 1000)\n"
     "  --entry-timeout SECS a connection that has not entered this long is closed (default 10)\n"
     "  --seed N             the world's random draws repeat from this seed\n"
+    "  --clock STEP         moves the server clock before anything runs, as ctl clock does (midnight-43200s: noon)\n"
     "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
@@ -173,6 +174,14 @@ int parse(int argc, char** argv, Options& o) {
         return 2;
       }
       o.world.boardRows = static_cast<std::size_t>(*n);
+    } else if (a == "--clock") {
+      auto step = devserver::world::parseClockStep(v);
+      if (!step) {
+        std::fprintf(stderr, "orvane-devserver: --clock takes a clock step (+90s, 2h, midnight-90s, reset), not %s\n",
+                     v.c_str());
+        return 2;
+      }
+      o.world.clockAtStart = *step;
     } else if (a == "--queue-cap") {
       auto n = wholeArg(v, 64 * 1024, 1LL << 30);
       if (!n) return usage();

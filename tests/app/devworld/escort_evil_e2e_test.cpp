@@ -33,7 +33,7 @@ using EscortEvilRoad = DevServerClient;
 
 TEST_F(EscortEvilRoad, TheDaysCountsTheInvasionsTheRoadsAndASealedInvasion) {
   // The side-mode account's own record goes with the shipped fixtures.
-  server = std::make_unique<DevServerProcess>(serverDir);
+  server = std::make_unique<DevServerProcess>(serverDir, DevServerProcess::atNoon());
   ASSERT_NO_FATAL_FAILURE(enterMainCity("50505"));
   ASSERT_TRUE(screenGlobals().MaincityUIC.lock());
   EXPECT_EQ(Player->getLvl(), 50);

@@ -46,7 +46,7 @@ class EscortWorldProgram : public WorldFixture {
     spent["EscortIf"]["EscortNum"] = 6;
     spent["EscortIf"]["LstEscortT"] = -10;
     dir.write("fixtures/entergame.30002.json", spent.dump());
-    startServer(2, {"--seed", "7"});
+    startServer(2, DevServerProcess::atNoon({"--seed", "7"}));
     logIn(2);
     session = enter(1, &entered);
   }
@@ -211,7 +211,7 @@ TEST_F(EscortWorldProgram, TheGradeRisesOnTheSeededSequenceForFreeThenForItsPric
   // The same seed draws the same grades.
   EwSecondServer again;
   again.dir.write("fixtures/entergame.30001.json", own.dump());
-  again.startServer(1, {"--seed", "7"});
+  again.startServer(1, DevServerProcess::atNoon({"--seed", "7"}));
   again.logIn(1);
   const size_t s2 = again.enter(1);
   for (size_t k = 0; k < grades.size(); ++k)

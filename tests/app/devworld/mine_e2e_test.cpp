@@ -62,7 +62,7 @@ class MineRoad : public DevServerClient {
   bool wait(const std::function<bool()>& done) { return until(done, 60.0, 1.0 / 32); }
   // The side-mode account's road up to the main city.
   void enterAsSideModePlayer() {
-    server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});
+    server = std::make_unique<DevServerProcess>(serverDir, DevServerProcess::atNoon({"--mail-push-secs", "3600"}));
     ASSERT_TRUE(server->started());
     ASSERT_NO_FATAL_FAILURE(enterMainCity("50505"));
   }

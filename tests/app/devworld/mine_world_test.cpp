@@ -57,7 +57,7 @@ class MineWorldProgram : public StepWorld {
     rec["MineIf"]["Server"]["Helper"]["JoinSecs"] = 0;
     rec["MineIf"]["Server"]["NewLog"]["Secs"] = 1;
     dir.write("fixtures/entergame.30001.json", rec.dump());
-    startServer(1);
+    startServer(1, DevServerProcess::atNoon());
     logIn(1);
     session = enter(1, &entered);
   }

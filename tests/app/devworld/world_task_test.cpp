@@ -207,5 +207,24 @@ TEST(WorldTaskFixture, ATaskSectionOutOfFormStopsTheServer) {
   }
 }
 
+// A world started at its noon: the entry reads 12:00 on the server's clock
+// (the zone's hours from UTC), and a step that does not read starts nothing.
+class WorldClockAtStart : public WorldFixture {};
+
+TEST_F(WorldClockAtStart, TheWorldStartsAtItsNoonAndABadStepIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(startServer(1, DevServerProcess::atNoon()));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  json ack;
+  enter(1, &ack);
+  const int64_t local = ack["SvrTime"].get<int64_t>() + int64_t{config().QzServTimeZone} * 3600;
+  const int64_t ofDay = ((local % 86400) + 86400) % 86400;
+  EXPECT_GE(ofDay, 43200);
+  EXPECT_LT(ofDay, 43200 + 60) << "seconds into the server day: " << ofDay;
+
+  orv::test::TempDir other;
+  DevServerProcess refused(other, {"--clock", "soon"});
+  EXPECT_EQ(refused.waitExit(), 2);
+}
+
 }  // namespace
 }  // namespace orv::app::devworld_test

@@ -59,6 +59,14 @@ class DevServerProcess {
   }
   ~DevServerProcess() { stop(); }
 
+  // Start arguments that pin the world's clock to the noon of its day: a
+  // test whose fixtures count what was done "today" never sees the day turn
+  // between the world's start and the player's entry.
+  static std::vector<std::string> atNoon(std::vector<std::string> args = {}) {
+    args.insert(args.end(), {"--clock", "midnight-43200s"});
+    return args;
+  }
+
   // A shipped fixture file into `dir`'s fixtures, unless the test wrote its own.
   static void copyShipped(const orv::test::TempDir& dir, const char* name) {
     if (std::filesystem::exists(dir.file(std::string("fixtures/") + name))) return;

@@ -43,7 +43,7 @@ class AltarRoad : public DevServerClient {
 
   void enter(const std::string& account) {
     ASSERT_NO_FATAL_FAILURE(serveShippedFixture("altardraws.json"));
-    server = std::make_unique<DevServerProcess>(serverDir);
+    server = std::make_unique<DevServerProcess>(serverDir, DevServerProcess::atNoon());
     server->waitReady();
     ASSERT_NO_FATAL_FAILURE(enterMainCity(account, "pw"));
   }

@@ -38,6 +38,10 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
     const long long v = std::strtoll(offset->c_str(), &end, 10);
     if (end != offset->c_str() && *end == '\0') clock_.setOffsetSecs(v);
   }
+  if (config.clockAtStart) {
+    std::string error;
+    if (!moveClock(*config.clockAtStart, error)) say("the clock does not move at the start: " + error);
+  }
   loadDirectory();
   idleTick();
 }

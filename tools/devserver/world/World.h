@@ -85,6 +85,9 @@ struct WorldConfig {
   // A player with no session for this long is written back (it always is)
   // and leaves memory; the next request that needs him reads him again.
   double unloadAfterSecs = 60;
+  // A step of the server clock taken at the start, before any entry (a
+  // test that must not see the day turn pins the world to its noon).
+  std::optional<ClockStep> clockAtStart;
 };
 
 struct Admission {
