@@ -10,6 +10,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/uitab/climbTower/config/TowerFloorCon.h"
 #include "app/uitab/climbTower/config/TowerSecretTypeCon.h"
+#include "support/InEachLanguage.h"
 
 namespace orv::app::tower_look_test {
 namespace {
@@ -98,7 +99,10 @@ TEST(TowerSecretTypeCon, KindsByCodeAndRewardLooks) {
   }
   EXPECT_EQ(TowerSecretTypeCon::getCon(10), nullptr);
   EXPECT_EQ(TowerSecretTypeCon::getCon(0), nullptr);
-  EXPECT_EQ(TowerSecretTypeCon::getCon(6)->cnName, "Mystic portal");
+  // Named in the build's language when read, whatever language was read before.
+  orv::test::inEachLanguage([](const std::string& language) {
+    EXPECT_EQ(TowerSecretTypeCon::nameOf(*TowerSecretTypeCon::getCon(6)), language == "en" ? "Mystic portal" : "神秘传送门");
+  });
 
   struct Reward {
     int kind;

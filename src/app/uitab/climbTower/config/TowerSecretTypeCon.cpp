@@ -17,15 +17,15 @@ constexpr int kKinds = 9;
 
 const std::array<TowerSecretTypeRow, kKinds>& rows() {
   static const std::array<TowerSecretTypeRow, kKinds> kRows = {{
-      {1, "secret_normal_guard.png", getLangTxt("普通守卫"), {255, 255, 255}},
-      {2, "secret_lotsof_guard.png", getLangTxt("一大群守卫"), {0, 255, 255}},
-      {3, "secret_rare_guard.png", getLangTxt("稀有精英"), {255, 255, 0}},
-      {4, "secret_adventure.png", getLangTxt("冒险者队伍"), {255, 0, 255}},
-      {5, "secret_boss.png", getLangTxt("最终BOSS"), {255, 0, 0}},
-      {6, "secret_gateway.png", getLangTxt("神秘传送门"), {255, 0, 255}},
-      {7, "secret_businessman.png", getLangTxt("神秘商人"), {255, 0, 255}},
-      {8, "secret_party.png", getLangTxt("矮人酒会"), {255, 255, 0}},
-      {9, "secret_abandon.png", getLangTxt("废弃营地"), {0, 255, 0}},
+      {1, "secret_normal_guard.png", "普通守卫", {255, 255, 255}},
+      {2, "secret_lotsof_guard.png", "一大群守卫", {0, 255, 255}},
+      {3, "secret_rare_guard.png", "稀有精英", {255, 255, 0}},
+      {4, "secret_adventure.png", "冒险者队伍", {255, 0, 255}},
+      {5, "secret_boss.png", "最终BOSS", {255, 0, 0}},
+      {6, "secret_gateway.png", "神秘传送门", {255, 0, 255}},
+      {7, "secret_businessman.png", "神秘商人", {255, 0, 255}},
+      {8, "secret_party.png", "矮人酒会", {255, 255, 0}},
+      {9, "secret_abandon.png", "废弃营地", {0, 255, 0}},
   }};
   return kRows;
 }
@@ -38,6 +38,8 @@ const TowerSecretTypeRow* getCon(int kind) {
 }
 
 const TowerSecretTypeRow* getConOfCode(int code) { return getCon(towerKindOf(code)); }
+
+std::string nameOf(const TowerSecretTypeRow& row) { return getLangTxt(row.nameKey); }
 
 std::optional<std::string> cardImagePath(int kind) {
   const TowerSecretTypeRow* row = getCon(kind);

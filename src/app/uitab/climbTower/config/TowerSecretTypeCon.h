@@ -1,5 +1,5 @@
 #pragma once
-// The secret-area kinds' looks (card picture, Chinese name, title colour),
+// The secret-area kinds' looks (card picture, name, title colour),
 // kinds 1 to 9 indexed by towerKindOf(code), and the reward icons and names
 // the box panels read by resource kind. Built once and never changed.
 #include <optional>
@@ -12,7 +12,7 @@ namespace orv::app {
 struct TowerSecretTypeRow {
   int kind = 0;
   std::string imgName;  // in TowerFloorCon::getImgPath()
-  std::string cnName;   // the Chinese name after the text lookup
+  std::string nameKey;  // the Chinese name: the key of its text in the build's language
   engine::Color3B titleColor;
 };
 
@@ -20,6 +20,8 @@ namespace TowerSecretTypeCon {
 
 // The row of kind 1 to 9; null for any other value.
 const TowerSecretTypeRow* getCon(int kind);
+// A kind's name in the build's language, looked up when it is read.
+std::string nameOf(const TowerSecretTypeRow& row);
 // The row of a server area code's kind (a code below 10 is its own kind).
 const TowerSecretTypeRow* getConOfCode(int code);
 // The card picture's full path of a kind; none for an unknown kind.
