@@ -528,11 +528,6 @@ TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
     const float want = x < 500 ? -x / 2 + 230 : -x / 2;
     EXPECT_FLOAT_EQ(c.layerPanel(11)->getPositionX(), want);
     EXPECT_FLOAT_EQ(c.layerPanel(11)->getPositionY(), 0);
-    // Touches are held off for half a second after the return.
-    ASSERT_TRUE(scene->getChildByName(UIMainCityController::kResumeBlockName));
-    EXPECT_EQ(scene->getChildByName(UIMainCityController::kResumeBlockName)->getLocalZOrder(), MAXPRIORITY - 1);
-    runFor(0.55);
-    EXPECT_FALSE(scene->getChildByName(UIMainCityController::kResumeBlockName));
   }
   // An id without a building is ignored; free duels tell the resource bar.
   ObjNotificationM->postEvent(BUILD_FUNC_OPEN, EventData{{"buildID", 999999}});
@@ -546,8 +541,7 @@ TEST_F(MainCityCity, ATapRightAfterTheReturnReachesTheBuildingUnderTheFinger) {
   auto arena = std::dynamic_pointer_cast<mainCityBuild>(c.building("arena"));
   ASSERT_TRUE(arena && arena->touchLayout);
   c.onResume();
-  ASSERT_TRUE(scene->getChildByName(UIMainCityController::kResumeBlockName));
-  // The half second after the return holds no tap back: it lands at once.
+  // Nothing after the return holds a tap back: it lands at once.
   const engine::Size size = arena->touchLayout->getContentSize();
   const engine::Vec2 at = arena->touchLayout->convertToWorldSpace({size.width / 2, size.height / 2});
   tap(at.x, at.y);

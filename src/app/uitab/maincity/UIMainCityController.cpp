@@ -514,22 +514,7 @@ void UIMainCityController::onResume() {
   if (ChatScheduler) ChatScheduler->clearTopScrollFontPanel();
   playMusic();
   if (auto* panel = mainEnterUI()) panel->refresh();
-  blockTouchesAfterResume();
   if (ChannelPlugin* channel = ZARConfig::channel()) channel->onEnterMaincity();
-}
-
-// A tap that closed the screen above must not land on a building.
-void UIMainCityController::blockTouchesAfterResume() {
-  auto* d = engine::Director::current();
-  auto scene = d ? d->getRunningScene() : nullptr;
-  if (!scene) return;
-  if (auto old = scene->getChildByName(kResumeBlockName)) old->removeFromParent();
-  auto block = engine::make<engine::Layer>();
-  block->setName(kResumeBlockName);
-  block->setContentSize(screenSize());
-  block->setSwallowTouches(true);
-  scene->addChild(block, MAXPRIORITY - 1);
-  block->runAction(engine::Sequence::create(engine::DelayTime::create(kResumeBlockSecs), engine::RemoveSelf::create()));
 }
 
 // ---- exit ----
@@ -554,8 +539,6 @@ void UIMainCityController::onExit() {
   if (markers_) markers_->removeListeners();
   if (scroll_) scroll_->stop();
   if (chat_) chat_->stop();
-  if (auto* d = engine::Director::current(); d && d->getRunningScene())
-    if (auto block = d->getRunningScene()->getChildByName(kResumeBlockName)) block->removeFromParent();
   services_.reset();
   scroll_.reset();
   chat_.reset();

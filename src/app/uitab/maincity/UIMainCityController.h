@@ -8,9 +8,9 @@
 // fixed order; see onEnter. A building tap posts "menu" with the building's
 // name; the router opens the feature.
 //
-// Everything deferred that the city starts (bus listeners, timers, the
-// resume's touch block) holds the controller weakly or through its node, and
-// onExit stops what would outlive the screen.
+// Everything deferred that the city starts (bus listeners, timers) holds the
+// controller weakly or through its node, and onExit stops what would outlive
+// the screen.
 #include <array>
 #include <map>
 #include <memory>
@@ -54,10 +54,8 @@ class UIMainCityController : public UIController {
   static constexpr float kCityWidth = 2420;
   // A building's x below this puts it left of the middle when the city turns to it.
   static constexpr float kResumeSplitX = 500, kResumeLeftShift = 230;
-  static constexpr double kResumeBlockSecs = 0.5;
   // Texts that touch by this much or less do not hide each other.
   static constexpr float kCaptionSlack = 3;
-  static constexpr const char* kResumeBlockName = "mainCityResumeBlock";
   static constexpr int kNicknameZ = 10000;
   static constexpr float kMainEnterX = 210, kMainEnterTopGap = 145, kMainLineTopGap = 190;
   static constexpr int kTopModuleFlag = 7;
@@ -130,7 +128,6 @@ class UIMainCityController : public UIController {
   void showBuilding(const std::string& name, bool on);
   void mountPartnerWall();
   void mountBarsAndHead();
-  void blockTouchesAfterResume();
   void dropListeners();
 
   bool loaded_ = false;
