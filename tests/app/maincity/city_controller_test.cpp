@@ -373,6 +373,46 @@ TEST_F(MainCityCity, TheBuildingsStandInTheirLayersAndAPressAndReleaseOpensTheFe
   EXPECT_EQ(c.building("shop")->getColor(), (engine::Color3B{200, 200, 200}));
 }
 
+TEST_F(MainCityCity, TheMarqueeRunsOnItsWholePlateClearOfTheCitysButtonsAndCaptions) {
+  auto& c = open();
+  c.onlineBag();  // the activity icons, as the city's first replies mount them
+  ScrollFontPanel* marquee = c.scrollFontPanel();
+  ASSERT_NE(marquee, nullptr);
+  marquee->setLab(std::string("Thornwick has become the first one to clear the tower"));
+  frame(0.5);
+  ASSERT_TRUE(marquee->isVisible());
+  const engine::Rect strip = orv::test::worldBox(*marquee);
+  // Its plate lies under the whole strip, not as a patch in its middle.
+  auto* plate = marquee->getChildByName("marquee_plate");
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect under = orv::test::worldBox(*plate);
+  EXPECT_NEAR(under.minX(), strip.minX(), 1);
+  EXPECT_NEAR(under.maxX(), strip.maxX(), 1);
+  // Above the row of entry buttons (the sign-in's and the invasion's), which
+  // it used to run through.
+  ASSERT_NE(c.mainEnterUI(), nullptr);
+  EXPECT_GE(strip.minY(), orv::test::worldBox(*c.mainEnterUI()).maxY());
+  // What stands still over the city (the bars, the head card, the entry
+  // buttons, the activity icons and their captions) stays out of its strip;
+  // the scrolled city lies under it.
+  std::vector<std::string> over;
+  std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+    if (!n.isVisible() || &n == marquee) return;
+    for (int k = 1; k <= MainCityScroll::kLayers; ++k)
+      if (&n == c.layerPanel(k).get()) return;
+    const auto* text = dynamic_cast<const engine::ui::Text*>(&n);
+    const auto* button = dynamic_cast<const engine::ui::Button*>(&n);
+    if ((text && !text->getString().empty()) || button) {
+      const engine::Rect x = strip.intersection(orv::test::worldBox(n));
+      if (x.size.width > 3 && x.size.height > 3)
+        over.push_back(n.getName() + " \"" + (text ? text->getString() : button->getTitleText()) + "\"");
+    }
+    for (const auto& k : n.getChildren()) walk(*k);
+  };
+  walk(*scene);
+  EXPECT_TRUE(over.empty()) << ::testing::PrintToString(over);
+}
+
 TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeAndClearSomewhereWithinTheScroll) {
   auto& c = open();
   MainCityScroll* scroll = c.scroll();

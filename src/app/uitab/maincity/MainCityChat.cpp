@@ -28,7 +28,9 @@ void MainCityChat::mountMarquee(engine::Node& parent) {
   if (marquee_) marquee_->removeFromParent();
   marquee_ = ScrollFontPanel::create();
   const engine::Size screen = screenSize();
-  marquee_->setPosition(screen.width / 2 - ScrollFontPanel::kWidth / 2 + 35, screen.height / 2 + 155);
+  // Under the resource bar, between the head card and the activity icons:
+  // lower, it ran over the icons' captions and the entry buttons.
+  marquee_->setPosition(kMarqueeLeft, screen.height - kMarqueeTopGap - ScrollFontPanel::kHeight);
   marquee_->setLab(welcomeLine());
   parent.addChild(marquee_, kMarqueeZ);
   if (!ChatScheduler) return;

@@ -21,14 +21,16 @@ class MainCityChat {
   void startChat();
   // Drops the hooks the city installed in the chat service.
   void stop();
-  // Puts the city's marquee on `parent` (the city's layout) above the
-  // city's middle, runs the welcome line through it once, and has the chat
+  // Puts the city's marquee on `parent` (the city's layout) under the
+  // resource bar, runs the welcome line through it once, and has the chat
   // service run its system lines through it.
   void mountMarquee(engine::Node& parent);
   static constexpr const char* kWelcome = "欢迎来到奥凡城，愿你的英雄战无不胜";
   static std::string welcomeLine();
   ScrollFontPanel* scrollFontPanel() const { return marquee_.get(); }
   static constexpr int kMarqueeZ = 100;
+  // The marquee's left edge and its top's distance from the screen's top.
+  static constexpr float kMarqueeLeft = 142, kMarqueeTopGap = 78;
 
  private:
   std::shared_ptr<ScrollFontPanel> marquee_;

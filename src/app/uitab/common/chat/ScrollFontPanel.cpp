@@ -49,8 +49,15 @@ void ScrollFontPanel::init() {
   setName(typeName());
   setContentSize({kWidth, kHeight});
   setClippingEnabled(true);
+  // The plate is a short name plate: stretched by its rounded ends over the
+  // whole strip, or it stood as a patch in the strip's middle.
   auto plate = engine::ui::ImageView::create(kPlate);
   plate->setName("marquee_plate");
+  plate->setScale9Enabled(true);
+  const engine::Size pic = plate->getTexture().size;
+  if (pic.width > 2 * kPlateEnd && pic.height > 2 * kPlateRim)
+    plate->setCapInsets({kPlateEnd, kPlateRim, pic.width - 2 * kPlateEnd, pic.height - 2 * kPlateRim});
+  plate->setContentSize({kWidth, kHeight});
   plate->setAnchorPoint({0.5f, 0.5f});
   plate->setPosition(kWidth / 2, kHeight / 2);
   addChild(plate, -1);

@@ -31,6 +31,8 @@ class ScrollFontPanel : public engine::ui::Layout {
   static constexpr int kAchievementPasses = 3;
   static constexpr std::array<int, 3> kPlainColor{245, 221, 46};
   static constexpr const char* kPlate = "res/common/texture/background/bg_name_7.png";
+  // The plate's rounded ends and its rims, kept whole when it is stretched.
+  static constexpr float kPlateEnd = 12, kPlateRim = 6;
   // What a text read from outside may hold.
   static constexpr std::size_t kMaxRuns = 32, kMaxTextBytes = 2048;
 
