@@ -535,12 +535,21 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
     }
     ASSERT_TRUE(bare);
     EXPECT_TRUE(stopsAt(*bare));
-    // A caption that comes over the resting name sends the figure on.
+    // A caption that comes over the name of a figure at rest, or showing off
+    // its skills, sends the figure on.
     ASSERT_TRUE(onACaption);
-    wall->moveFigure(0, onACaption->x, onACaption->y);
-    own.actor->vX = own.actor->vY = 0;
-    wall->step();
-    EXPECT_EQ(own.actor->state, ActorState::Run);
+    for (ActorState still : {ActorState::Stand, ActorState::ShowAct}) {
+      SCOPED_TRACE(std::string(actorStateName(still)));
+      wall->moveFigure(0, bare->x, bare->y);
+      own.actor->state = still;
+      own.actor->restTime = 100;
+      wall->step();
+      ASSERT_EQ(own.actor->state, still) << "clear of the captions it stays";
+      wall->moveFigure(0, onACaption->x, onACaption->y);
+      own.actor->vX = own.actor->vY = 0;
+      wall->step();
+      EXPECT_EQ(own.actor->state, ActorState::Run);
+    }
     ScenesM->destroyCCSUI(city->getRealName());
     city.reset();
     controller.reset();

@@ -234,7 +234,14 @@ void WallController::step() {
     Figure& f = figures_[slot];
     WallActorVO& a = *f.actor;
     switch (a.state) {
-      case ActorState::ShowAct: break;
+      case ActorState::ShowAct:
+        // A caption that comes over the name while the figure shows off (the
+        // city turns to a building) ends the act as it ends a rest.
+        if (!nameClear(slot)) {
+          a.say("");
+          a.run();
+        }
+        break;
       case ActorState::ReadyToGo:
         if (--a.readyToGo <= 0) a.state = ActorState::Init;
         break;
