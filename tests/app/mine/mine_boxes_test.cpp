@@ -3,6 +3,7 @@
 // notices.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "app/models/mine/MineM.h"
 #include "app/uitab/mine/mineAwardBox.h"
 #include "app/uitab/mine/mineDialogBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_boxes_test {
 
@@ -103,6 +107,32 @@ TEST_F(MineBoxesTest, ConfirmingSetsEveryTotalToItsCurValueAndListsAnUnknownKind
   EXPECT_EQ(BagM->getNumById(kBoxGoods), 11);
   EXPECT_EQ(Player->getFWMdal(), 640);
   settle(0.5);
+}
+
+TEST_F(MineBoxesTest, TheBoxsPlatesTitleAndRowsStandOnItsPanel) {
+  // Laid out by their middles: the frame, its back, the title bar with the
+  // title and its flowers, the rows' plate and the rows, all on the panel.
+  auto& b = box({{"data", encLst({reward(ERK_Coin, 3000, 9000), reward(ERK_Gold, 8, 77)})}, {"Idx", 1}});
+  ASSERT_NE(b.panel(), nullptr);
+  const engine::Rect panel = orv::test::worldBox(*b.panel());
+  size_t seen = 0;
+  std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+    if (!n.isVisible()) return;
+    const bool picture = dynamic_cast<const engine::ui::ImageView*>(&n) != nullptr;
+    const auto* text = dynamic_cast<const engine::ui::Text*>(&n);
+    if (picture || (text && !text->getString().empty())) {
+      ++seen;
+      const engine::Rect r = orv::test::worldBox(n);
+      const std::string what = text ? text->getString() : n.getName() + " " + n.typeName();
+      EXPECT_GE(r.minX(), panel.minX() - 2) << what;
+      EXPECT_LE(r.maxX(), panel.maxX() + 2) << what;
+      EXPECT_GE(r.minY(), panel.minY() - 2) << what;
+      EXPECT_LE(r.maxY(), panel.maxY() + 2) << what;
+    }
+    for (const auto& c : n.getChildren()) walk(*c);
+  };
+  walk(*b.panel());
+  EXPECT_GE(seen, 8u);
 }
 
 TEST_F(MineBoxesTest, AnEmptyOrBrokenRewardListShowsAnEmptyBoxThatStillCloses) {

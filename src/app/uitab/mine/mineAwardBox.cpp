@@ -35,10 +35,13 @@ constexpr int kPanelActions = 0x6d41;
 
 bool knownKind(int kind) { return kind >= ERK_Coin && kind <= ERK_SkyCoin; }
 
+// A plate stretched to `size`, placed by its middle as the box lays it out
+// (a widget stands on its bottom left otherwise).
 std::shared_ptr<engine::ui::ImageView> picture(const char* path, engine::Size size) {
   auto img = engine::ui::ImageView::create(path);
   img->setScale9Enabled(true);
   img->setContentSize(size);
+  img->setAnchorPoint({0.5f, 0.5f});
   return img;
 }
 
@@ -99,11 +102,13 @@ void mineAwardBox::doInit() {
   bar->setPosition({kWidth / 2, kHeight - 40});
   panel_->addChild(bar);
   auto title = engine::ui::Text::create(getLangTxt(kTitle), "", kTitleSize);
+  title->setAnchorPoint({0.5f, 0.5f});
   title->setPosition(bar->getPosition());
   panel_->addChild(title, 1);
   const float flowerGap = title->getContentSize().width / 2 + 40;
   for (const float side : {-1.0f, 1.0f}) {
     auto flower = engine::ui::ImageView::create(kFlower);
+    flower->setAnchorPoint({0.5f, 0.5f});
     flower->setScale(0.7f);
     if (side < 0) flower->setScaleX(-0.7f);
     flower->setPosition({kWidth / 2 + side * flowerGap, kHeight - 40});

@@ -41,6 +41,7 @@ class mineAwardBox : public engine::ui::Layout {
   // The row labels in list order.
   std::vector<std::string> rowTexts() const;
   engine::ui::Button* confirmButton() const { return confirm_.get(); }
+  engine::ui::Layout* panel() const { return panel_.get(); }
   bool confirmed() const { return confirmed_; }
 
  private:
