@@ -3,6 +3,7 @@
 // ranking by place and in pages of ten, the record newest first), the rows a
 // shorter reply leaves hidden, the lists refused whole, and the rules'
 // figures with and without the season record.
+#include "app/common/LangM.h"
 #include "app/battlem/BattleFixture.h"
 
 #include "app/ObjNotificationM.h"
@@ -90,11 +91,16 @@ TEST_F(FreePkPanels, TheRecordShowsTheDuelsNewestFirstAndRefillsItsRowsInPlace) 
   EXPECT_TRUE(panel->isOpen());
   for (int i = 0; i < 4; ++i) pump();
   EXPECT_EQ(requestsOf(MsgID::msgid_P_FTLOG_REQ), (std::vector<Json>{{{"Ext", 0}}}));
+  // Until a duel is listed the board says why it is empty.
+  ASSERT_NE(panel->emptyLine(), nullptr);
+  EXPECT_TRUE(panel->emptyLine()->isVisible());
+  EXPECT_EQ(panel->emptyLine()->getString(), getLangTxt(uiFreePKRecord::kEmptyText));
 
   // Oldest first from the server; either side of the invitation names the other player.
   reply(MsgID::msgid_P_FTLOG_ACK,
         logReply({duelLog(30002, "Tessaly", 100), duelLog(30003, "Brisk", 200, false), duelLog(30001, "Morrow", 300)}));
   EXPECT_EQ(shownOpponents(*panel), (std::vector<std::string>{"Morrow", "Brisk", "Tessaly"}));
+  EXPECT_FALSE(panel->emptyLine()->isVisible());
 
   // Closed and reopened: the same panel asks again; one more duel comes on top.
   panel->panelAction(false);
@@ -121,6 +127,7 @@ TEST_F(FreePkPanels, TheRecordShowsTheDuelsNewestFirstAndRefillsItsRowsInPlace) 
   for (int i = 0; i < 4; ++i) pump();
   reply(MsgID::msgid_P_FTLOG_ACK, logReply({}));
   EXPECT_EQ(panel->rowsShown(), 0u);
+  EXPECT_TRUE(panel->emptyLine()->isVisible());
 }
 
 TEST_F(FreePkPanels, ARecordReplyThatDoesNotReadKeepsWhatThePanelShowed) {

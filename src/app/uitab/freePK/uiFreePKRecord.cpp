@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/recordPanel/freePKRecord.h"
 #include "app/uitab/freePK/uiFreePK.h"
@@ -51,6 +52,15 @@ std::shared_ptr<uiFreePKRecord> uiFreePKRecord::show(const std::shared_ptr<UICon
 void uiFreePKRecord::build() {
   setName(kName);
   buildBoard(kLayout, "record_base_panel", "record_base_img", "record_listView");
+  // Until a reply lists a duel the board says why it is empty.
+  if (auto* board = basePanel()) {
+    const engine::Size size = board->getContentSize();
+    empty_ = engine::ui::Text::create(getLangTxt(kEmptyText), "", kEmptySize);
+    empty_->setAnchorPoint({0.5f, 0.5f});
+    empty_->setPosition({size.width / 2, size.height / 2});
+    empty_->setFitWidth(size.width - 40);
+    board->addChild(empty_, 5);
+  }
   auto uiC = owner();
   if (!uiC || !NetworkM) return;
   NetworkM->registerMsg(MsgID::msgid_P_FTLOG_ACK,
@@ -93,6 +103,7 @@ void uiFreePKRecord::onReply(const nlohmann::json& ack) {
   }
   // A shorter log leaves no earlier duel on show.
   for (std::size_t i = entries.size(); i < rdLayout_.size(); ++i) rdLayout_[i]->setVisible(false);
+  if (empty_) empty_->setVisible(entries.empty());
   lst()->refreshView();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/uitab/freePK/freePKBoard.h"
+#include "engine/ui/Text.h"
 
 namespace orv::app {
 
@@ -35,7 +36,12 @@ class uiFreePKRecord : public freePKBoard {
   // The reply {Num, LogLst}.
   void onReply(const nlohmann::json& ack);
 
+  static constexpr const char* kEmptyText = "还没有切磋记录，去邀一位在线对手吧";
+  static constexpr float kEmptySize = 24;
+
   std::size_t rowsMade() const { return rdLayout_.size(); }
+  // The line the board shows while it lists no duel.
+  engine::ui::Text* emptyLine() const { return empty_.get(); }
   std::size_t rowsShown() const;
   freePKRecord* row(std::size_t i) const { return i < rdLayout_.size() ? rdLayout_[i].get() : nullptr; }
 
@@ -43,6 +49,7 @@ class uiFreePKRecord : public freePKBoard {
   void build();
 
   std::vector<std::shared_ptr<freePKRecord>> rdLayout_;
+  std::shared_ptr<engine::ui::Text> empty_;
 };
 
 }  // namespace orv::app
