@@ -141,9 +141,9 @@ TEST_F(MainCityFlow, TheFirstEntryOpensTheMainCityBehindTheOverlayWithItsBarsAnd
   ASSERT_TRUE(ground);
   EXPECT_GT(ground->g, ground->r);
   EXPECT_GT(ground->g, ground->b);
-  // The sky, above the marquee's strip (centre + 155 to + 180).
-  EXPECT_EQ(shot->pixel(568, 640 - 540), (engine::Color4B{92, 140, 190, 255}));
-  EXPECT_NE(shot->pixel(568, 640 - 610), shot->pixel(568, 640 - 540));  // the resource bar over it
+  // The sky, just under the marquee's strip (78 to 103 points from the top).
+  EXPECT_EQ(shot->pixel(568, 108), (engine::Color4B{92, 140, 190, 255}));
+  EXPECT_NE(shot->pixel(568, 30), shot->pixel(568, 108));  // the resource bar over it
 }
 
 }  // namespace
