@@ -177,11 +177,18 @@ TEST_F(ArtifactWorld, AGridUnlocksAtItsLevelWithItsPartnerAndTheGridsFollowThePa
 
 TEST_F(ArtifactWorld, AGridOutsideOneToFourIsMalformedAndClosesTheSession) {
   start();
-  const json before = record();
+  // The session's end writes the time it was online (the online gift counts
+  // it); the malformed request changes nothing else.
+  auto withoutOnlineTime = [](json rec) {
+    if (rec.contains("OLBagIf") && rec["OLBagIf"].is_object())
+      for (const char* key : {"OnLineT", "LstLoginT"}) rec["OLBagIf"].erase(key);
+    return rec;
+  };
+  const json before = withoutOnlineTime(record());
   peers.send(s, "msgid_P_UNLOCK_RESONANCE_GRID_REQ", json{{"HeroID", kHero}, {"ResGrid", 5}}.dump());
   EXPECT_TRUE(peers.waitFor([&] { return peers.closedByPeer(s); }));
   EXPECT_TRUE(peers.framesWithId(s, idOf("msgid_P_UNLOCK_RESONANCE_GRID_ACK")).empty());
-  EXPECT_EQ(record(), before);
+  EXPECT_EQ(withoutOnlineTime(record()), before);
 }
 
 TEST_F(ArtifactWorld, TheCeilingRisesWhileAPartnerStandsAboveItAndForItsStones) {
