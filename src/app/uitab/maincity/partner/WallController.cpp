@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <optional>
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
@@ -203,11 +204,27 @@ void WallController::moveFigure(std::size_t slot, double x, double y) {
 }
 
 bool WallController::nameClear(std::size_t slot) const {
-  if (slot >= figures_.size() || !hooks_.meetsCaption) return true;
-  const engine::ui::Text* name = figures_[slot].view ? figures_[slot].view->nameLabel() : nullptr;
-  if (!name || !name->isVisible() || name->getString().empty()) return true;
-  const engine::Size size = name->getContentSize();
-  return !hooks_.meetsCaption(name->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height)));
+  if (slot >= figures_.size()) return true;
+  auto boxOf = [this](std::size_t k) -> std::optional<engine::Rect> {
+    const engine::ui::Text* name = figures_[k].view ? figures_[k].view->nameLabel() : nullptr;
+    if (!name || !name->isVisible() || name->getString().empty()) return std::nullopt;
+    const engine::Size size = name->getContentSize();
+    return name->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
+  };
+  const std::optional<engine::Rect> own = boxOf(slot);
+  if (!own) return true;
+  if (hooks_.meetsCaption && hooks_.meetsCaption(*own)) return false;
+  // Nor on another figure's name: two figures at rest would leave their
+  // names crossed as long as they stand.
+  constexpr float kSlack = 3;
+  for (std::size_t k = 0; k < figures_.size(); ++k) {
+    if (k == slot) continue;
+    const std::optional<engine::Rect> other = boxOf(k);
+    if (!other) continue;
+    const engine::Rect x = own->intersection(*other);
+    if (x.size.width > kSlack && x.size.height > kSlack) return false;
+  }
+  return true;
 }
 
 void WallController::pickDirection(Figure& f) {
