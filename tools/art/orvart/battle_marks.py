@@ -14,6 +14,7 @@ one per number, so that two effects side by side differ."""
 import json
 
 from orvart.battle_fx import DRAWN_BUI
+from orvart.moves import SKILLS
 from orvart.picture import Picture, Text, table
 from orvart.sheet import Sheet, lighter, scale
 
@@ -140,7 +141,7 @@ def armature(folder, name, movements, picture, frames=8):
 # Every movement the unit views play.
 HERO_MOVES = ["into", "stand", "run", "die", "die_2", "win_1", "win_2", "hurt1_2", "hurt1_3", "hurt2_2",
               "hurt2_3", "hurt2_2_2", "hurt2_3_2"]
-for _i in range(0, 4):
+for _i in SKILLS:
     HERO_MOVES += ["skill%d_%d" % (_i, _n) for _n in range(1, 7)] + ["skill%d_2_2" % _i]
 
 

@@ -5,7 +5,7 @@ The names are those the battle and the hero screens play: "into", "stand",
 "run", the reactions "hurt1_2"/"hurt1_3" (a flinch and its recovery),
 "hurt2_2"/"hurt2_3" (knocked back) and "hurt2_2_2"/"hurt2_3_2" (knocked
 forward, hit from behind), "die" and "die_2", "win_1" then "win_2", and for
-each skill index 0 (the normal attack) to 3 its phases: _1 the wind-up,
+each skill index 0 (the normal attack) to 4 its phases: _1 the wind-up,
 _2 the held middle, _2_2 the middle's delayed repeat, _3 the recovery and
 _4/_5/_6 the effect the battle plays apart from the body at the skill's
 place (the body hidden, only the burst shows). "awaken" is the awakening: the
@@ -22,15 +22,23 @@ from orvart.picture import table
 PERSON_PARTS = ("hair", "arm_b", "leg_b", "leg_f", "body", "head", "arm_f")
 CREATURE_PARTS = ("body",)
 WALK_OFF_UNIT = 10023   # walks off the field on "die_2" instead of lying down
-SKILLS = range(0, 4)
+# Every index a skill row may carry: 4 is a hero's fifth skill, a halo for
+# most but cast (a triggered passive, or active) by some.
+SKILLS = range(0, 5)
+# The indices the figures always had; index 4 came later and goes after
+# "awaken", so that the numbers of the older movements stay as they were.
+_FIRST_SKILLS = range(0, 4)
 DEFAULT_PRE, DEFAULT_LAST, DEFAULT_EFFECT = 17, 20, 14
 # The file order the figures have always had (a screen may count in it).
 NAMES = ["into", "stand", "run", "die", "die_2", "win_1", "win_2", "hurt1_2", "hurt1_3", "hurt2_2", "hurt2_3",
          "hurt2_2_2", "hurt2_3_2"]
-for _i in SKILLS:
+for _i in _FIRST_SKILLS:
     NAMES += ["skill%d_%d" % (_i, _n) for _n in range(1, 7)] + ["skill%d_2_2" % _i]
-# Last, so the indices the hero card counts in stay as they were.
+# After the first skills, so the indices the hero card counts in stay as they were.
 NAMES.append("awaken")
+for _i in SKILLS:
+    if _i not in _FIRST_SKILLS:
+        NAMES += ["skill%d_%d" % (_i, _n) for _n in range(1, 7)] + ["skill%d_2_2" % _i]
 
 
 def skill_timing():

@@ -6,7 +6,7 @@ import subprocess
 import sys
 import tempfile
 
-from orvart import render
+from orvart import movements, render
 from orvart.picture import ROOT, SOURCES, catalogue, source_of, texts
 
 
@@ -109,7 +109,8 @@ def check():
                   % (len(problems), len(shipped_files)))
         else:
             print("art check: %d files match their sources" % len(shipped_files))
+        moves = movements.check()
         fonts = _fonts("--check")
-        return 1 if problems or fonts else 0
+        return 1 if problems or fonts or moves else 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)

@@ -1,0 +1,61 @@
+"""The movement check (tools/art/orvart/movements.py) on a planted tree of
+code: a movement a screen plays that its armature lacks is refused, with
+its armature and file named; a movement the armature holds, one built from a
+constant and a suffix, and one played on an armature made elsewhere pass."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "art"))
+from orvart import movements  # noqa: E402
+
+GLOW_H = '''#pragma once
+struct Glow {
+  static constexpr const char* kFile = "tab_90";
+  static constexpr const char* kLoop = "tab_90_2_2";
+};
+'''
+GLOW_CPP = '''#include "Glow.h"
+void Glow::show() {
+  arm_->play(std::string(kFile) + "_1", 1);   // held: tab_90_1
+  arm_->play(std::string(kLoop), 1);          // not held: tab_90_2_2
+  // arm_->play("tab_90_9"); a comment is not a play
+}
+'''
+BODY_CPP = '''void Body::cheer() { body_->play("win_1"); body_->playNext("win_1", 0, "win_3", 1); }
+'''
+
+
+class MovementCheck(unittest.TestCase):
+    def planted(self):
+        tmp = tempfile.mkdtemp(prefix="movement-check-")
+        os.makedirs(os.path.join(tmp, "fx"))
+        for name, text in (("fx/Glow.h", GLOW_H), ("fx/Glow.cpp", GLOW_CPP), ("fx/Body.cpp", BODY_CPP)):
+            with open(os.path.join(tmp, name), "w") as fh:
+                fh.write(text)
+        return tmp
+
+    def test_a_missing_movement_is_refused_and_the_rest_pass(self):
+        arms = {"tab_90": {"tab_90_1", "tab_90_2"}, "hero_x": {"win_1", "win_2"}}
+        found = movements.missing(arms, self.planted())
+        self.assertEqual(sorted((a, m) for a, m, _, _ in found), [("*", "win_3"), ("tab_90", "tab_90_2_2")])
+        why = {m: w for _, m, w, _ in found}
+        self.assertIn("fx/Glow", why["tab_90_2_2"])
+        self.assertIn("fx/Body", why["win_3"])
+
+    def test_a_skill_row_of_a_model_asks_its_phases_of_the_figure(self):
+        # The shipped tables: model 1 has a row for skill index 4, so a
+        # figure without that skill's movements is refused.
+        arms = {"act_1": {"into", "stand", "skill0_1", "skill0_3"}}
+        found = {(a, m) for a, m, _, _ in movements.missing(arms, self.planted())}
+        self.assertIn(("act_1", "skill4_1"), found)
+        self.assertIn(("act_1", "skill4_3"), found)
+
+    def test_the_shipped_tree_asks_nothing_it_lacks_but_the_known(self):
+        faults = [f for f in movements.missing() if not f[3]]
+        self.assertEqual(faults, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

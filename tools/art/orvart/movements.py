@@ -1,0 +1,256 @@
+"""Every movement the client asks of an armature, and the ones the shipped
+armatures lack.
+
+An armature plays a movement by name; a name it does not hold logs "has no
+movement" and the figure or effect stands still. The names come from two
+places, like the resource names (orvart.names):
+
+- the code's literal plays: a `play`, `playAndHide`, `playNext` or `play2`
+  whose movement is a string literal, a constant of the same file pair
+  (X.cpp with X.h) or such a constant with a literal suffix
+  (`std::string(kGlow) + "_1"`). It must be a movement of an armature the
+  file pair names (any literal equal to a shipped armature's name, or the
+  stem of a name built at run time, "act_" + id, standing for every
+  armature of that stem beside them); a file
+  pair that names none plays armatures made elsewhere, so there the
+  movement must be one of some shipped armature;
+- the names the battle and the screens build from table rows, each rule
+  naming the code it follows (a figure's skill phases by its model's skill
+  rows, the hit effects by hit kind, the projectiles by fly type, the
+  caravans by grade).
+
+Armatures are found by the name inside their .xml (the engine's registry is
+by that name), so one name shipped in several folders (the battle's
+"placeholder") answers with any of them."""
+import glob
+import json
+import os
+import re
+
+from orvart.picture import ROOT, table
+
+SRC = os.path.join(ROOT, "src", "app")
+# Asks the client makes of art that is right, where the client is being
+# mended on its side; each is still listed by the check, as known.
+KNOWN = {
+    # The caravans' one movement is "run" (orvart/escort.py); the escort's
+    # list asks for a movement named after the armature.
+    ("ys_1", "ys_1"), ("ys_2", "ys_2"), ("ys_3", "ys_3"), ("ys_4", "ys_4"), ("ys_5", "ys_5"),
+    # The free summon's glow holds tab_6_1 and tab_6_2; the altar asks for tab_6_2_2.
+    ("tab_6", "tab_6_2_2"),
+}
+PLAYS = ("play", "playAndHide", "playNext", "play2")
+# The argument places that name a movement: a play names its first; a
+# play with a follower names the follower third (play2(a, n, b, m, ...)).
+MOVEMENT_ARGS = {"play": (0,), "playAndHide": (0,), "playNext": (0, 2), "play2": (0, 2)}
+CONSTANT = re.compile(r'\b(k[A-Z]\w*)\s*(?:\[\s*\])?\s*=\s*"([^"\\]*)"')
+LITERAL = re.compile(r'"([^"\\]*)"')
+CALL = re.compile(r'(?:->|\.)(%s)\(' % "|".join(PLAYS))
+# bdef::ANI_x = "..." in the battle's defines: the base movements of a figure.
+ANI = re.compile(r'\bANI_\w+\s*=\s*"([^"]+)"')
+
+
+def shipped():
+    """{armature name: set of movements} over every .xml under res/."""
+    out = {}
+    for path in sorted(glob.glob(os.path.join(ROOT, "res", "**", "*.xml"), recursive=True)):
+        try:
+            with open(path, encoding="utf-8") as fh:
+                data = json.load(fh)
+        except (OSError, ValueError):
+            continue
+        if not isinstance(data, dict):
+            continue
+        for arm in data.get("armatures", []):
+            if isinstance(arm, dict) and isinstance(arm.get("name"), str):
+                moves = {m.get("name") for m in arm.get("movements", []) if isinstance(m, dict)}
+                out.setdefault(arm["name"], set()).update(moves)
+    return out
+
+
+def _strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def _args(text, start):
+    """The top-level arguments of the call whose '(' is at text[start - 1]."""
+    depth, i, args, cur, quoted = 1, start, [], [], False
+    while i < len(text) and depth:
+        ch = text[i]
+        if quoted:
+            cur.append(ch)
+            if ch == "\\":
+                cur.append(text[i + 1])
+                i += 1
+            elif ch == '"':
+                quoted = False
+        elif ch == '"':
+            quoted = True
+            cur.append(ch)
+        elif ch in "([{":
+            depth += 1
+            cur.append(ch)
+        elif ch in ")]}":
+            depth -= 1
+            if depth:
+                cur.append(ch)
+        elif ch == "," and depth == 1:
+            args.append("".join(cur).strip())
+            cur = []
+        else:
+            cur.append(ch)
+        i += 1
+    args.append("".join(cur).strip())
+    return args
+
+
+def _value(expr, constants):
+    """The string an argument always has, or None when it is computed."""
+    terms = [t.strip() for t in expr.split("+")]
+    out = []
+    for t in terms:
+        m = re.fullmatch(r'(?:std::string(?:_view)?\()?\s*("[^"\\]*"|k[A-Z]\w*)\s*\)?', t)
+        if not m:
+            return None
+        tok = m.group(1)
+        if tok.startswith('"'):
+            out.append(tok[1:-1])
+        elif tok in constants:
+            out.append(constants[tok])
+        else:
+            return None
+    return "".join(out) if out else None
+
+
+def _file_pairs(src):
+    pairs = {}
+    for base, _, files in os.walk(src):
+        for n in sorted(files):
+            stem, ext = os.path.splitext(n)
+            if ext in (".cpp", ".h"):
+                pairs.setdefault(os.path.join(base, stem), []).append(os.path.join(base, n))
+    return pairs
+
+
+def literal_asks(arms, src=SRC):
+    """[(armatures the file pair names, movement, where)] from the code's
+    literal plays; an empty first set means any shipped armature."""
+    out = []
+    for stem, paths in sorted(_file_pairs(src).items()):
+        text = ""
+        for p in sorted(paths):
+            with open(p, encoding="utf-8", errors="replace") as fh:
+                text += _strip_comments(fh.read()) + "\n"
+        constants = dict(CONSTANT.findall(text))
+        literals = set(LITERAL.findall(text))
+        named = {v for v in literals if v in arms}
+        # A name built at run time from a literal stem ("act_" + id) may be
+        # any shipped armature of that stem, beside the ones named whole.
+        stems = tuple(v for v in literals if len(v) > 1 and v.endswith("_"))
+        if named and stems:
+            named |= {a for a in arms if a.startswith(stems)}
+        for m in CALL.finditer(text):
+            args = _args(text, m.end())
+            for place in MOVEMENT_ARGS[m.group(1)]:
+                if place >= len(args):
+                    continue
+                move = _value(args[place], constants)
+                if not move or "/" in move or "." in move:
+                    continue
+                out.append((frozenset(named), move, "%s (%s)" % (os.path.relpath(stem, src), m.group(1))))
+    return out
+
+
+def _ints(v):
+    return v if isinstance(v, int) and not isinstance(v, bool) else None
+
+
+def _figure_base_moves():
+    with open(os.path.join(ROOT, "src", "app", "battle", "BDefine.h"), encoding="utf-8") as fh:
+        return sorted(set(ANI.findall(fh.read())))
+
+
+def _list_of(name):
+    """A `constexpr std::array<int, N> name = {...}` of the battle's defines."""
+    with open(os.path.join(ROOT, "src", "app", "uitab", "uiBattle", "BattleDefines.cpp"), encoding="utf-8") as fh:
+        m = re.search(r"\b%s\s*=\s*\{([^}]*)\}" % name, fh.read())
+    return {int(x) for x in re.findall(r"\d+", m.group(1))} if m else set()
+
+
+def table_asks():
+    """[(armature, movement, why)] the battle and the screens build from rows."""
+    out = []
+    base = _figure_base_moves()
+    models = {r["ModelID"] for r in table("monsterprop") if _ints(r.get("ModelID"))}
+    models |= {r["ModelID"] for r in table("callerprop") if _ints(r.get("ModelID"))}
+    models |= {r["ID"] for r in table("heroprop") if _ints(r.get("ID"))}
+    for mid in sorted(models):
+        for move in base:
+            out.append(("act_%d" % mid, move, "a unit's figure (UIBHero, UIBHView)"))
+    two_stage = _list_of("kTwoStage")
+    for r in table("skilldataprop"):
+        mid, k = _ints(r.get("HeroID")), _ints(r.get("SkillIdx"))
+        if mid is None or k is None or k < 0:
+            continue
+        arm = "act_%d" % mid
+        why = "skill %d of model %d (BSkillView)" % (k, mid)
+        phases = ["1", "3"]
+        if (_ints(r.get("MidTime")) or 0) > 0:
+            phases += ["2", "2_2"]
+        for phase, col in (("4", "PExtEffectTime"), ("5", "MExtEffectTime"), ("6", "LExtEffectTime")):
+            if (_ints(r.get(col)) or 0) > 0:
+                phases.append(phase)
+        for phase in phases:
+            out.append((arm, "skill%d_%s" % (k, phase), why))
+        het = _ints(r.get("HitEType"))
+        if het and het > 0:
+            out.append(("hit_%d" % het, "hit_%d" % het, "hit effect by hit kind (UIBHView::hitEffect)"))
+        fly = _ints(r.get("FlyType"))
+        if fly and fly > 0:
+            name = "fly_%d" % fly
+            for move in ((name + "_2", name + "_3") if fly in two_stage else (name,)):
+                out.append((name, move, "projectile by fly type (UIBattleFlyItem)"))
+    return out
+
+
+def caravan_asks(arms):
+    """The escort's list plays each caravan `ys_<grade>` by its own name
+    (EscortPlayerListItem::loadPicture)."""
+    return [(a, a, "caravan by grade (EscortPlayerListItem)") for a in sorted(arms) if re.fullmatch(r"ys_\d+", a)]
+
+
+def missing(arms=None, src=SRC):
+    """[(armature or '*', movement, why, known)] for every ask the shipped
+    armatures do not answer."""
+    arms = shipped() if arms is None else arms
+    out = []
+    asks = [(frozenset([a]), m, w) for a, m, w in table_asks() + caravan_asks(arms)] + literal_asks(arms, src)
+    seen = set()
+    for names, move, why in asks:
+        present = [a for a in names if a in arms]
+        if names and not present:
+            continue      # an armature the tree does not ship: tools/art/names reports it
+        pool = present or list(arms)
+        if any(move in arms[a] for a in pool):
+            continue
+        label = "/".join(sorted(present)) if present else "*"
+        key = (label, move)
+        if key in seen:
+            continue
+        seen.add(key)
+        out.append((label, move, why, all((a, move) in KNOWN for a in present) if present else False))
+    return out
+
+
+def check():
+    """Prints every movement asked and not shipped; returns the number that
+    are not known."""
+    faults = 0
+    for arm, move, why, known in missing():
+        if known:
+            print("known     armature %s has no movement %s (%s; the client is mended on its side)" % (arm, move, why))
+        else:
+            print("movement  armature %s has no movement %s (%s)" % (arm, move, why))
+            faults += 1
+    return faults
