@@ -81,8 +81,13 @@ def semis(freq: float, steps: float) -> float:
 
 
 def tone(dur, wave, f1, f2=None, sweep="/", start=0.0, gain=0.0, attack=0.003, shape="l", fx="") -> Layer:
-    freq = f"{f1:.2f}" if f2 is None else f"{f1:.2f}{sweep}{f2:.2f}"
     env = f"fade {shape} {attack:.4f} {dur:.4f} {max(dur - attack, 0.001):.4f}"
+    if f2 is not None and f2 < f1 and sweep == "/" and wave != "sine":
+        # sox 14.4's exponential sweep downwards renders every wave but the
+        # sine as a flat offset (silence once filtered): sweep upwards and
+        # play it backwards, which is the same fall.
+        return Layer(f"{dur:.4f} {wave} {f2:.2f}/{f1:.2f}", ("reverse " + env + " " + fx).strip(), start, gain)
+    freq = f"{f1:.2f}" if f2 is None else f"{f1:.2f}{sweep}{f2:.2f}"
     return Layer(f"{dur:.4f} {wave} {freq}", (env + " " + fx).strip(), start, gain)
 
 
@@ -398,11 +403,14 @@ def die_design(name: str, uid: int, kind: str) -> Design:
     sinks, summons dissolve."""
     p = _unit_pitch(uid)
     if kind == "summon":
-        return vanish(name)
+        return vanish(name, p)
     if kind == "monster":
         f = semis(70, p)
+        # The growl's roughness is the monster's own too, so that two
+        # monsters of one pitch still differ.
+        rough = pick(name, "growl", 6.0, 13.0)
         return Design("die", [
-            tone(0.7, "sawtooth", f * 1.5, f * 0.7, attack=0.03, shape="q", fx="lowpass 700 tremolo 9 50"),
+            tone(0.7, "sawtooth", f * 1.5, f * 0.7, attack=0.03, shape="q", fx=f"lowpass 700 tremolo {rough:.1f} 50"),
             noise(0.6, "brown", attack=0.05, shape="q", gain=-8, fx="lowpass 500"),
             tone(0.25, "sine", 80, 35, start=0.5, attack=0.001, gain=-2),
         ])
@@ -414,11 +422,12 @@ def die_design(name: str, uid: int, kind: str) -> Design:
     ])
 
 
-def vanish(name: str) -> Design:
-    """Something dissolves (a summon's time is up): a soft falling puff."""
+def vanish(name: str, pitch: float = 0.0) -> Design:
+    """Something dissolves (a summon's time is up): a soft falling puff, a
+    summon's own in its pitch."""
     return Design("vanish", [
-        noise(0.35, "pink", attack=0.02, shape="q", fx="sinc 600-5000"),
-        tone(0.35, "sine", 1200, 300, attack=0.01, shape="q", gain=-10),
+        noise(0.35, "pink", attack=0.02, shape="q", fx=f"sinc {semis(600, pitch):.0f}-{semis(5000, pitch):.0f}"),
+        tone(0.35, "sine", semis(1200, pitch), semis(300, pitch), attack=0.01, shape="q", gain=-10),
     ])
 
 

@@ -79,6 +79,7 @@ def check(args) -> int:
     failures = _hand_made_missing()
     with tempfile.TemporaryDirectory(prefix="orvane-sound-check-") as tmp:
         levels, missing = render.render_all(named, Path(tmp), args.jobs)
+        failures += _report_twins(twins(named, Path(tmp)))
         for name in sorted(levels):
             shipped = ROOT / name
             if not shipped.is_file():
@@ -101,6 +102,38 @@ def check(args) -> int:
         return 1
     print(f"sound: all {len(levels)} named sounds are shipped and match their designs")
     return 0
+
+
+# The families where every unit has a voice of its own: two units whose
+# files are the same bytes sound alike to a player (one monster's fall heard
+# for every monster). A skill's sounds follow the skill's design and may
+# meet another unit's.
+UNIT_FAMILIES = ("die", "into", "win")
+
+
+def twins(named: names.Named, root: Path) -> list[list[str]]:
+    """Groups of two or more units' sounds of one family and moment whose
+    files under root are byte for byte the same."""
+    groups: dict[tuple, list[str]] = {}
+    for name, (family, details) in sorted(named.sounds.items()):
+        path = root / name
+        if family not in UNIT_FAMILIES or not path.is_file():
+            continue
+        moment = (family, details.get("skill"), details.get("phase"))
+        groups.setdefault(moment + (path.read_bytes(),), []).append(name)
+    return [g for g in groups.values() if len(g) > 1]
+
+
+def _report_twins(groups: list[list[str]]) -> int:
+    for g in groups:
+        shown = ", ".join(g[:4]) + (f" and {len(g) - 4} more" if len(g) > 4 else "")
+        print(f"sound: {len(g)} units share one sound: {shown}", file=sys.stderr)
+    return len(groups)
+
+
+def alike(args) -> int:
+    """Fails (without rendering) when two units ship the same sound."""
+    return 1 if _report_twins(twins(names.named(ROOT), ROOT)) else 0
 
 
 def undesigned(args) -> int:
@@ -136,6 +169,8 @@ def main() -> int:
     c.set_defaults(run=check)
     u = sub.add_parser("undesigned", help="fail when a named sound has no design (renders nothing)")
     u.set_defaults(run=undesigned)
+    a = sub.add_parser("alike", help="fail when two units ship the same sound (renders nothing)")
+    a.set_defaults(run=alike)
     n = sub.add_parser("names", help="list every sound the game names, its family and where it is named")
     n.set_defaults(run=list_names)
     parser.add_argument("--root", help="the tree to read names from and ship into (the tree of this script)")
