@@ -13,6 +13,7 @@ sprites (24, 51) small green orbs. Colours are spread by the golden ratio,
 one per number, so that two effects side by side differ."""
 import json
 
+from orvart import battle_shots
 from orvart.battle_fx import DRAWN_BUI
 from orvart.moves import SKILLS
 from orvart.picture import Picture, Text, table
@@ -122,15 +123,28 @@ def effect_moves(name):
     return [name, name + "_1", name + "_2", name + "_3"]
 
 
-def armature(folder, name, movements, picture, frames=8):
-    """One armature file set: one bone showing the picture, each movement a
-    pulse of `frames` frames at 24 a second."""
+def pulse(frames):
+    return [(0, 1, 255), (frames // 2, 1.15, 200), (frames, 1, 255)]
+
+
+def flash(frames):
+    """A strike: it swells in, flares and is gone."""
+    return [(0, 0.55, 255), (frames // 3, 1.1, 255), (frames, 1.35, 0)]
+
+
+def armature(folder, name, movements, picture, frames=8, shape=pulse):
+    """One armature file set: one bone showing the picture, each movement
+    `frames` frames at 24 a second of `shape` (a pulse unless told):
+    `shape(frames)` gives (frame, scale, opacity) keys, or a movement's own
+    keys when it is a dict by movement name."""
     w, h, svg = picture
     frame = name + "_px.png"
-    moves = [{"name": m, "frames": frames, "bones": {"root": [
-        {"frame": 0, "scaleX": 1, "scaleY": 1, "opacity": 255},
-        {"frame": frames // 2, "scaleX": 1.15, "scaleY": 1.15, "opacity": 200},
-        {"frame": frames, "scaleX": 1, "scaleY": 1, "opacity": 255}]}} for m in movements]
+
+    def keys(m):
+        rows = shape[m] if isinstance(shape, dict) and m in shape else (pulse if isinstance(shape, dict) else shape)
+        return rows(frames) if callable(rows) else rows
+    moves = [{"name": m, "frames": max(k[0] for k in keys(m)), "bones": {"root": [
+        {"frame": f, "scaleX": sc, "scaleY": sc, "opacity": op} for f, sc, op in keys(m)]}} for m in movements]
     desc = {"secondsPerFrame": 1 / 24, "armatures": [
         {"name": name, "bones": [{"name": "root", "displays": [frame]}], "movements": moves}]}
     return [Picture(folder + name + ".png", w, h, svg),
@@ -171,9 +185,11 @@ def pictures():
         out += armature(folder, name, moves, status(sid))
     out += armature(folder, "placeholder", ["placeholder"], disc(24, GREY, ring=True))
     folder = BATTLE + "fly/"
-    for kind in range(1, 75):
+    for kind, fam in sorted(battle_shots.fly_families().items()):
         name = "fly_%d" % kind
-        out += armature(folder, name, effect_moves(name), bar(32, 8, hue(kind, 255)), frames=4)
+        # A two-stage kind ends on "_3" where it strikes: a flare.
+        out += armature(folder, name, effect_moves(name), battle_shots.projectile(fam, kind), frames=4,
+                        shape={name + "_3": [(0, 1, 255), (3, 1.5, 230), (8, 1.9, 0)]})
     out += armature(folder, "placeholder", ["placeholder"], bar(32, 8, GREY), frames=4)
     folder = BATTLE + "oncee/"
     for oid in range(1, 19):
@@ -184,8 +200,9 @@ def pictures():
     # The battle preloads 1 to 15; a skill row's hit kind may go past them.
     kinds = set(range(1, 16)) | {r["HitEType"] for r in table("skilldataprop")
                                  if isinstance(r.get("HitEType"), int) and r["HitEType"] > 0}
-    for kind in sorted(kinds):
-        out += armature(folder, "hit_%d" % kind, ["hit_%d" % kind], disc(30, hue(kind + 100, 220)), frames=6)
+    for kind, fam in sorted(battle_shots.hit_families(sorted(kinds)).items()):
+        out += armature(folder, "hit_%d" % kind, ["hit_%d" % kind], battle_shots.impact(fam, kind), frames=9,
+                        shape=flash)
     out += armature(folder, "placeholder", ["placeholder"], disc(30, GREY), frames=6)
     folder = BATTLE + "bui/"
     for n in PRELOAD_BUI:
