@@ -46,8 +46,7 @@ def _on_neck(body):
 
 def _head_parts(look):
     """(behind the torso, in front): the bust's hair and hood split at the face."""
-    hooded = look.row == 3 and look.damage == 2 and look.id % 3 != 0
-    hood_back, hood_rim = h.hood(look) if hooded else ("", "")
+    hood_back, hood_rim = h.hood(look) if h.hooded(look) else ("", "")
     back = hood_back + h.hair_back(look)
     front = h.face(look)
     if look.row == 1:
@@ -74,8 +73,8 @@ def _torso(look):
     out += c.shape(skirt, c.shade(m, 0.8) if robe else d, INK, 1.4)
     out += c.shape("M-14 -69 Q-15 -56 -11 -45 L11 -45 Q15 -56 14 -69 Q0 -73 -14 -69 Z", _cloth(look), INK, 1.6)
     if look.row == 1:   # the front row's breastplate and pauldrons
-        out += c.shape("M-9 -66 Q0 -69 9 -66 L8 -50 Q0 -46 -8 -50 Z", "url(#steel)", INK, 1.2)
-        out += c.ellipse(-13, -68, 7, 5, "url(#steel)", INK, 1.3) + c.ellipse(13, -68, 7, 5, "url(#steel)", INK, 1.3)
+        out += c.shape("M-9 -66 Q0 -69 9 -66 L8 -50 Q0 -46 -8 -50 Z", "url(#metal)", INK, 1.2)
+        out += c.ellipse(-13, -68, 7, 5, "url(#metal)", INK, 1.3) + c.ellipse(13, -68, 7, 5, "url(#metal)", INK, 1.3)
     elif look.row == 2:
         out += c.shape("M-12 -68 L10 -47 L5 -46 L-13 -63 Z", c.shade(m, 1.35), INK, 1)
     else:
@@ -91,7 +90,7 @@ def _torso(look):
 
 def _leg(look, x, front):
     trouser = c.shade(look.dark, 1.15 if front else 0.85)
-    boot = c.WOOD_DARK if look.row != 1 else "url(#steel)"
+    boot = c.WOOD_DARK if look.row != 1 else "url(#metal)"
     return (c.rounded(x - 4.5, -42, 9, 32, 3, trouser, INK, 1.3) +
             c.shape("M%s -13 L%s -13 L%s -4 Q%s 0 %s 0 L%s 0 Z" % (c.f(x - 5), c.f(x + 4.5), c.f(x + 5), c.f(x + 11), c.f(x + 8),
                                                                   c.f(x - 5)), boot, INK, 1.3))

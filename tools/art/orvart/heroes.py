@@ -7,7 +7,7 @@ heads by model id) is a bust on a round-cornered plate; the card
 larger on a tall backdrop with a gilt frame. Every part that differs
 between heroes comes from its look (orvart.looks)."""
 from orvart import common as c
-from orvart.looks import form_looks, hero_looks
+from orvart.looks import HELMS, form_looks, hero_looks
 from orvart.picture import Picture
 
 INK = c.INK
@@ -97,11 +97,8 @@ def hair_front(look):
     return c.shape("M40 58 Q38 36 60 34 Q82 36 80 58 Q72 44 58 44 Q46 46 40 58 Z", h, INK, 1.5)
 
 
-HELMS = ["plume", "horns", "crest", "crown", "visor"]
-
-
 def helmet(look):
-    kind = HELMS[look.id % len(HELMS)]
+    kind = look.helm or HELMS[look.id % len(HELMS)]
     top = ""
     if kind == "plume":
         top = c.shape("M60 30 Q66 12 84 14 Q74 20 70 32 Z", look.light, INK, 1.3)
@@ -112,21 +109,34 @@ def helmet(look):
         top = c.shape("M46 36 Q60 8 76 36 Q60 28 46 36 Z", look.main, INK, 1.3)
     elif kind == "crown":
         top = c.shape(c.path([(44, 40), (46, 24), (53, 33), (60, 20), (67, 33), (74, 24), (76, 40)]), c.GOLD, INK, 1.3)
-    dome = c.shape("M37 64 Q36 32 60 31 Q84 32 83 64 L77 64 L76 52 L44 52 L43 64 Z", "url(#steel)", INK, 1.6)
+    dome = c.shape("M37 64 Q36 32 60 31 Q84 32 83 64 L77 64 L76 52 L44 52 L43 64 Z", "url(#metal)", INK, 1.6)
     if kind == "visor":
         guard = c.rounded(44, 56, 32, 6, 2, INK) + c.rounded(44, 56, 32, 6, 2, "none", look.glow, 1)
     else:
-        guard = c.rounded(57.5, 50, 5, 18, 2, "url(#steel)", INK, 1.2)
+        guard = c.rounded(57.5, 50, 5, 18, 2, "url(#metal)", INK, 1.2)
     band = c.rounded(40, 48, 40, 6, 2, look.main, INK, 1.2)
     return dome + top + band + guard
 
 
 def hood(look):
+    if look.headwear == "hat":
+        # A caster's pointed hat over loose hair, its band in the glow.
+        back = c.shape("M38 60 Q34 92 42 100 L78 100 Q86 92 82 60 Z", look.hair, INK, 1.5)
+        rim = (c.shape("M22 50 Q60 36 98 50 Q60 60 22 50 Z", look.dark, INK, 1.6) +
+               c.shape("M36 48 Q48 30 56 6 Q66 2 70 10 Q66 14 68 22 Q76 36 84 48 Q60 40 36 48 Z", look.main, INK, 1.6) +
+               c.shape("M37 47 Q60 39 83 47 L82 42 Q60 35 38 42 Z", look.glow, INK, 1) +
+               c.emblem(look.emblem, 60, 30, 5, look.glow, INK, 0.8))
+        return back, rim
     back = c.shape("M32 100 Q30 40 60 26 Q90 40 88 100 Z", look.dark, INK, 1.6)
     rim = c.shape("M40 74 Q38 42 60 38 Q82 42 80 74 Q74 50 60 48 Q46 50 40 74 Z", look.main, look.glow, 1.6)
     if look.id % 2:
         rim += c.emblem(look.emblem, 60, 40, 5, look.glow, INK, 0.8)
     return back, rim
+
+
+def hooded(look):
+    """The back row's casters wear a hood or a hat (but every third goes bare-headed)."""
+    return look.row == 3 and look.damage == 2 and look.id % 3 != 0
 
 
 def face(look):
@@ -151,7 +161,7 @@ def shoulders(look):
     collar = c.shape("M46 90 L60 104 L74 90", "none", c.shade(look.main, 1.3), 2.2)
     extra = ""
     if look.row == 1:   # the front row's plate
-        extra += c.ellipse(28, 98, 17, 11, "url(#steel)", INK, 1.6) + c.ellipse(92, 98, 17, 11, "url(#steel)", INK, 1.6)
+        extra += c.ellipse(28, 98, 17, 11, "url(#metal)", INK, 1.6) + c.ellipse(92, 98, 17, 11, "url(#metal)", INK, 1.6)
         extra += c.shape("M18 96 Q28 88 40 96", "none", "#ffffff", 1.3, ' opacity="0.5"')
     elif look.row == 2:
         extra += c.shape("M30 96 L44 90 L46 122 L34 122 Z", c.shade(look.main, 0.7), INK, 1.2)
@@ -171,6 +181,7 @@ def bust_defs(look, p):
     head never share a file, but a prefix keeps merged sources apart)."""
     return (c.linear(p + "cloth", [(0, c.shade(look.main, 1.2)), (1, look.dark)]) +
             c.linear(p + "steel", [(0, "#f4f7fb"), (0.5, c.STEEL), (1, c.STEEL_DARK)], 0, 0, 1, 1) +
+            c.linear(p + "metal", [(0, look.metal[0]), (0.5, look.metal[1]), (1, look.metal[2])], 0, 0, 1, 1) +
             c.radial(p + "aura", [(0, look.glow, 0.85), (0.6, look.glow, 0.3), (1, look.glow, 0)]) +
             c.radial(p + "orb", [(0, "#ffffff"), (0.5, look.glow), (1, c.shade(look.glow, 0.4))], 0.35, 0.35, 0.7) +
             c.shadow_filter(p + "drop", 1.2, 2.0, 1.6, 0.6))
@@ -184,7 +195,7 @@ def bust(look, p=""):
         parts += c.circle(60, 58, 38, "url(#aura)")
     if look.attack == "ranged":
         parts += quiver(look)
-    hood_back, hood_rim = hood(look) if (look.row == 3 and look.damage == 2 and look.id % 3 != 0) else ("", "")
+    hood_back, hood_rim = hood(look) if hooded(look) else ("", "")
     parts += hood_back + hair_back(look) + shoulders(look)
     # The weapon stands at the right shoulder, clear of the face, so that
     # the attack kind reads even at 60 pixels.
@@ -298,6 +309,11 @@ def head_svg(look, size=120):
     k = size / 120.0
     back = c.rounded(1.5, 1.5, 117, 117, 16, "url(#plate)", INK, 3)
     mark = c.group(c.emblem(look.emblem, 0, 0, 30, "#ffffff", "none", 0), "translate(60 52)", ' opacity="0.12"')
+    if look.accent:
+        # The hero's sash behind the bust: a second colour, so that heads
+        # whose plates are near still part at a glance.
+        defs += c.linear("sash", [(0, c.shade(look.accent, 1.25)), (1, c.shade(look.accent, 0.6))], 0, 0, 1, 1)
+        mark = c.shape(c.path([(58, 0), (98, 0), (0, 98), (0, 58)]), "url(#sash)", "none", 0, ' opacity="0.75"') + mark
     clip = '<clipPath id="inside"><rect x="3" y="3" width="114" height="114" rx="14"/></clipPath>\n'
     body = c.group(back + c.group(mark + figure(look), extra=' clip-path="url(#inside)"') +
                    c.rounded(4, 4, 112, 112, 13, "none", c.shade(look.light, 1.2), 1.5, ' opacity="0.6"'),

@@ -7,7 +7,7 @@ import sys
 import tempfile
 
 from orvart import movements, render
-from orvart.picture import ROOT, SOURCES, catalogue, source_of, texts
+from orvart.picture import ROOT, SOURCES, catalogue, source_of, table, texts
 
 
 def _need_tools():
@@ -54,6 +54,16 @@ FONTS = [os.path.join("/usr/bin", "python3"), os.path.join(ROOT, "tools", "fontg
 
 def _fonts(*args):
     return subprocess.call(FONTS + list(args))
+
+
+# The heroes' heads are measured on their contact sheet (orvart/likeness.py,
+# Pillow like the fonts): two heads that read alike fail the check.
+LIKENESS = [FONTS[0], os.path.join(ROOT, "tools", "art", "orvart", "likeness.py")]
+
+
+def _likeness(root):
+    ids = ",".join(str(r["ID"]) for r in table("heroprop"))
+    return subprocess.call(LIKENESS + [root, "--ids", ids])
 
 
 def build():
@@ -110,7 +120,8 @@ def check():
         else:
             print("art check: %d files match their sources" % len(shipped_files))
         moves = movements.check()
+        alike = _likeness(tmp)
         fonts = _fonts("--check")
-        return 1 if problems or fonts or moves else 0
+        return 1 if problems or fonts or moves or alike else 0
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
