@@ -6,6 +6,7 @@ import math
 
 from orvart import common as c
 from orvart.picture import Picture
+from orvart.scenery import Scene
 
 ALTAR = "res/uitab/uiAltar/textures/"
 GOLD, GOLD_DARK = "#f6cc50", "#8c5c14"
@@ -19,18 +20,39 @@ PLATE = (500, 560)    # the summon plates
 TITLE = (280, 52)
 SLOGAN = (420, 40)
 MONEY = (180, 40)
+BACKDROP = (1136, 640)   # the layout's background, shown at the design size
 
 
-def _backdrop(w=284, h=160):
-    defs = (c.linear("sky", [(0, "#0e0c22"), (0.6, "#221838"), (1, "#3a2650")]) +
-            c.radial("moon", [(0, "#b090ff", 0.35), (1, "#b090ff", 0)], 0.7, 0.3, 0.4))
-    body = c.rounded(0, 0, w, h, 0, "url(#sky)") + c.rounded(0, 0, w, h, 0, "url(#moon)")
-    for i in range(60):
-        x, y = (i * 73) % w + 0.5, (i * 37) % (h // 2) + 0.5
-        body += c.circle(x, y, 0.6 + (i % 3) * 0.3, "#fffae6", extra=' opacity="%s"' % c.f(0.6 + (i % 4) * 0.1))
-    hills = [(0, h)] + [(x, h - 28 - 6 * math.sin(x / 17.0)) for x in range(0, w + 1, 4)] + [(w, h)]
-    body += c.shape(c.path(hills), "#181224", "#3a2c50", 1)
-    return c.document(w, h, body, defs)
+def _backdrop(w=BACKDROP[0], h=BACKDROP[1]):
+    """The summoning hall at night: a starry sky through a great arch,
+    columns on either hand, and the glowing summoning circle on the floor
+    between the three summon plates."""
+    sc = Scene(w, h, 21)
+    sc.sky([(0, "#0c0a22"), (0.6, "#221838"), (1, "#3a2650")], 420)
+    sc.stars(120, 380)
+    sc.disc(720, 150, 30, "#e6dcff")
+    sc.mountains(420, 90, "#2a2044", "#1e1832", steps=6)
+    # the arch and its walls
+    wall = sc.vgrad([(0, "#2a2238"), (1, "#16121e")], 0, h)
+    opening = "M%d %d V220 Q%d -40 %d 220 V%d Z" % (w * 0.22, h * 0.78, w / 2, w * 0.78, h * 0.78)
+    sc.add(c.shape("M0 0 H%d V%d H0 Z " % (w, h) + opening, wall, "none", 0, ' fill-rule="evenodd"'))
+    sc.add(c.shape(opening, "none", "#8a6ac0", 6, ' opacity="0.5"'))
+    for x in (0.06, 0.16, 0.84, 0.94):   # columns with their lamps
+        cx = w * x
+        sc.add(c.rounded(cx - 26, 90, 52, h - 160, 4, sc.vgrad([(0, "#4a3c5e"), (1, "#241c30")], 90, h - 70)))
+        sc.add(c.rounded(cx - 36, 72, 72, 22, 4, "#5a4a70") + c.rounded(cx - 36, h - 84, 72, 22, 4, "#3a2e4a"))
+        sc.glow(cx, 150, 60, "#c890ff", 0.6)
+        sc.add(c.circle(cx, 150, 8, "#f0d8ff"))
+    # the floor and the summoning circle
+    sc.add(c.rounded(0, h * 0.78, w, h * 0.22, 0, sc.vgrad([(0, "#2a2040"), (1, "#120e1c")], h * 0.78, h)))
+    sc.glow(w / 2, h * 0.86, 330, "#b070ff", 0.5)
+    for rx, ry, op in ((300, 58, 0.8), (240, 46, 0.6), (170, 32, 0.5)):
+        sc.add(c.ellipse(w / 2, h * 0.86, rx, ry, "none", "#d8b0ff", 2.5, ' opacity="%s"' % c.f(op)))
+    for k in range(12):
+        a = k * math.pi / 6
+        sc.add(c.circle(w / 2 + 270 * math.cos(a), h * 0.86 + 52 * math.sin(a), 4, "#f0e0ff", extra=' opacity="0.8"'))
+    sc.vignette(0.4)
+    return sc.svg()
 
 
 def _panel(light, dark, w=PLATE[0], h=PLATE[1]):
@@ -110,7 +132,7 @@ def _soul_ring(size=75, px=RING):
 
 def pictures():
     return [
-        Picture(ALTAR + "altar_bg.png", 284, 160, _backdrop()),
+        Picture(ALTAR + "altar_bg.png", BACKDROP[0], BACKDROP[1], _backdrop()),
         Picture(ALTAR + "plate_coin.png", *PLATE, _panel(GOLD, GOLD_DARK)),
         Picture(ALTAR + "plate_dmd.png", *PLATE, _panel(BLUE, BLUE_DARK)),
         Picture(ALTAR + "plate_soul.png", *PLATE, _panel(VIOLET, VIOLET_DARK)),

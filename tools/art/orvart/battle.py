@@ -2,7 +2,8 @@
 marks, the top bar's counters and buttons, the whole battle's controls, the
 world boss's bars, the skill range pictures (the player's own blue, the
 foes' wind-up warnings red, each with the "_action" fill that grows over
-it), the portraits' quality frames, the rally button and the two fields.
+it), the portraits' quality frames and the rally button (the grounds are
+orvart/battle_grounds.py's).
 
 A bar a view fills or shrinks (HP, energy, the boss's bars) covers its
 whole picture, so that a cut at any fraction shows the colour; the plates
@@ -237,24 +238,6 @@ def caption_plate(w, h, rgb):
     return s.svg()
 
 
-def field(near, far):
-    """A battle field seen from above the near edge: a darker far band fading
-    into the ground, soft patches and a light haze at the horizon."""
-    w, h = 1136, 640
-    s = Sheet(w, h)
-    s.rect(0, 0, w, h, 0, s.gradient([(0, scale(far, 0.85)), (0.3, far), (0.34, scale(near, 0.92)), (1, near)],
-                                     0, 0, 0, h))
-    patch = s.blur(18)
-    for i in range(14):
-        x = (i * 331) % w
-        y = 230 + (i * 97) % 380
-        tone = lighter(near, 16) if i % 2 else scale(near, 0.86)
-        s.ellipse(x, y, 90 + (i * 37) % 80, 26 + (i * 13) % 20, tone + (120,), extra=patch)
-    s.rect(0, 186, w, 214, 0, (255, 255, 255, 26), extra=s.blur(8))
-    s.rect(0, 0, w, h, 0, s.radial(w / 2, h * 0.62, w * 0.7, [(0.55, (0, 0, 0, 0)), (1, (0, 0, 0, 90))]))
-    return s.svg()
-
-
 def tower_range(r=64):
     """The tower's range: a thin ring over a faint fill (scaled evenly)."""
     s = Sheet(2 * r, 2 * r)
@@ -354,6 +337,4 @@ def pictures():
                            area(40, 40, kind, (240, 60, 40, 150), (255, 140, 100, 220), 1.5)))
     for colour in (10, 20, 21, 30, 31, 32, 40, 41, 42, 43, 44, 50):
         out.append(Picture("res/common/texture/color/actor/%d.png" % colour, 110, 110, quality_frame(colour)))
-    for n, (near, far) in {1: ((58, 92, 48), (38, 60, 34)), 2: ((150, 128, 84), (104, 88, 58))}.items():
-        out.append(Picture(TEX + "bg/%d.png" % n, 1136, 640, field(near, far)))
     return out

@@ -7,6 +7,7 @@ import math
 from orvart import common as c
 from orvart.armature import Armature, key
 from orvart.picture import Picture
+from orvart.scenery import Scene
 
 TEX = "res/uitab/uiHeroCard/textures/"
 ANIM = "res/uitab/uiHeroCard/animations/"
@@ -18,15 +19,42 @@ STAGE = 420
 BOARD = (520, 560)
 BAR_BG = (210, 26)
 BAR_FILL = (208, 22)
+BACKDROP = (1136, 640)   # the layout's background, shown at the design size
 
 
-def _backdrop(w=284, h=160):
-    defs = (c.linear("sky", [(0, "#101828"), (1, "#22142c")]) +
-            c.radial("glow", c.glow_stops("#50a0c8", 0.24, 1.0), 0.68, 0.5, 0.3))
-    body = c.rounded(0, 0, w, h, 0, "url(#sky)") + c.rounded(0, 0, w, h, 0, "url(#glow)")
-    for i in range(40):
-        body += c.circle((i * 53) % w + 0.5, (i * 29) % h + 0.5, 0.5 + (i % 3) * 0.3, "#c8e6ff", extra=' opacity="0.45"')
-    return c.document(w, h, body, defs)
+def _backdrop(w=BACKDROP[0], h=BACKDROP[1]):
+    """The card book's vault at night: a stone wall with tall arched windows
+    on the stars, shelves of glowing card frames between them, a teal light
+    from above and a tiled floor."""
+    sc = Scene(w, h, 22)
+    sc.sky([(0, "#101828"), (1, "#22142c")])
+    wall = sc.vgrad([(0, "#1e2a3a"), (1, "#141a26")], 0, h * 0.8)
+    sc.add(c.rounded(0, 0, w, h * 0.8, 0, wall))
+    for k in range(5):   # arched windows on the night
+        x = 60 + k * 220
+        d = "M%d %d L%d 150 Q%d 50 %d 150 L%d %d Z" % (x, h * 0.62, x, x + 60, x + 120, x + 120, h * 0.62)
+        sc.add(c.shape(d, sc.vgrad([(0, "#1a3050"), (1, "#2a4a6a")], 60, h * 0.62), "#0a0e16", 6))
+        for _ in range(10):
+            sc.add(c.circle(x + 12 + sc.rnd() * 96, 110 + sc.rnd() * (h * 0.45), 1 + sc.rnd(), "#c8e6ff",
+                            extra=' opacity="0.7"'))
+        sc.add(c.rounded(x + 57, 120, 6, h * 0.62 - 120, 0, "#0a0e16"))
+    for k in range(4):   # shelves of card frames between the windows
+        x = 190 + k * 220
+        for row in range(3):
+            y = 190 + row * 90
+            sc.add(c.rounded(x - 6, y + 62, 72, 8, 2, "#3a2a1e"))
+            for n in range(2):
+                cx = x + 6 + n * 30
+                sc.add(c.rounded(cx, y + 18, 24, 42, 3, "#1e6a74", "#f0c85a", 1.5))
+                sc.glow(cx + 12, y + 38, 26, "#50c0c8", 0.35)
+    sc.glow(w * 0.68, h * 0.45, 360, "#50a0c8", 0.25)
+    floor = sc.vgrad([(0, "#1e2030"), (1, "#0e0e18")], h * 0.8, h)
+    sc.add(c.rounded(0, h * 0.8, w, h * 0.2, 0, floor))
+    for k in range(13):
+        x = k * 96
+        sc.add(c.shape("M%d %d L%d %d" % (w / 2 + (x - w / 2) * 0.6, h * 0.8, x, h), "none", "#2c3044", 2))
+    sc.vignette(0.45)
+    return sc.svg()
 
 
 def _stage(n=140, px=STAGE):
@@ -108,7 +136,7 @@ def texts():
 
 def pictures():
     return [
-        Picture(TEX + "herocard_bg.png", 284, 160, _backdrop()),
+        Picture(TEX + "herocard_bg.png", BACKDROP[0], BACKDROP[1], _backdrop()),
         Picture(TEX + "hero_stage.png", STAGE, STAGE, _stage()),
         Picture(TEX + "card_board.png", *BOARD, c.framed_picture(*BOARD, 8, "#16263a", "#0e1a28", "#7896be", 0.8)),
         Picture(TEX + "strip_bg.png", 104, 14, c.framed_picture(104, 14, 6, "#16161f", "#101018", "#96825a", 0.82, 1.5, 0.06)),

@@ -7,6 +7,7 @@ import math
 from orvart import common as c
 from orvart.armature import Armature, key
 from orvart.picture import Picture
+from orvart.scenery import Scene
 
 TEX = "res/uitab/uiMoneyTree/textures/"
 ANIM = "res/uitab/uiMoneyTree/animations/"
@@ -19,23 +20,43 @@ BLUE, GREEN = "#5096f0", "#5ac85a"
 # direction (time 380 by 36, cost 300 by 40), so neither use enlarges it.
 NOTICE = (440, 90)
 STRIP = (380, 40)
+BACKDROP = (1136, 640)   # the layout's background, shown at the design size
 
 
 def _wave(base, amp, period, phase, w):
     return [(x, base + amp * math.sin(x / period + phase)) for x in range(0, w + 1, 4)]
 
 
-def _backdrop(w=284, h=160):
-    defs = (c.linear("sky", [(0, "#78b4f0"), (1, "#d2e8fa")]) + c.linear("grass", [(0, "#6eb05a"), (1, "#46823c")]))
-    body = c.rounded(0, 0, w, h, 0, "url(#sky)")
-    body += c.shape(c.path([(0, h)] + _wave(92, -10, 23.0, 0, w) + [(w, h)]), "#78aa6e", "none", 0)
-    body += c.shape(c.path([(0, h)] + _wave(108, -6, 13.0, 1, w) + [(w, h)]), "#609c54", "none", 0)
-    body += c.rounded(0, 122, w, h - 122, 0, "url(#grass)")
-    for i in range(5):
-        cx = 30 + i * 60
-        body += c.circle(cx, 24 + (i % 2) * 6, 9, "#ffffff", extra=' opacity="0.6"')
-        body += c.circle(cx + 10, 26 + (i % 2) * 6, 7, "#ffffff", extra=' opacity="0.55"')
-    return c.document(w, h, body, defs)
+def _backdrop(w=BACKDROP[0], h=BACKDROP[1]):
+    """A sunny garden: clouds over far hills and a wood, a fence across the
+    meadow, flower beds, and the path that leads to where the tree stands in
+    the middle, gold glinting in the grass."""
+    sc = Scene(w, h, 23)
+    sc.sky([(0, "#78b4f0"), (1, "#d2e8fa")], 380)
+    sc.disc(160, 90, 40, "#fff6c8")
+    sc.clouds(7, 40, 220, "#ffffff", 0.85, 1.5)
+    sc.mountains(360, 80, "#9ab8d0", "#88a8c2", steps=6)
+    sc.hills(380, 30, 170, 0.3, "#78aa6e", "#8ac07a")
+    sc.forest(410, 80, 24, "#4a8a48", "#3a7238", "round")
+    sc.ground(400, "#7ec05e", "#4a8a3c")
+    path = sc.vgrad([(0, "#e8d2a0"), (1, "#c8a86a")], 420, h)
+    sc.add(c.shape("M%d 430 L%d 430 L%d %d L%d %d Z" % (w / 2 - 40, w / 2 + 40, w / 2 + 220, h, w / 2 - 220, h), path,
+                   "none", 0))
+    for k in range(24):   # the fence, broken by the path
+        x = k * 50 + 10
+        if abs(x - w / 2) < 90:
+            continue
+        sc.add(c.rounded(x, 452, 10, 46, 2, "#c89a64", "#7a5230", 1.5))
+    for y in (462, 482):
+        sc.add(c.rounded(0, y, w / 2 - 80, 7, 2, "#b88a54") + c.rounded(w / 2 + 80, y, w / 2 - 80, 7, 2, "#b88a54"))
+    for x0, x1 in ((20, 340), (796, 1116)):   # flower beds
+        sc.add(c.ellipse((x0 + x1) / 2, 560, (x1 - x0) / 2, 40, "#5a9a44"))
+        sc.flowers(60, 530, 590, ["#f46a8a", "#ffd24a", "#ffffff", "#b47aff"], x0 + 20, x1 - 20)
+    sc.tufts(30, 500, 630, "#3a7a30", size=12)
+    for _ in range(14):   # coins glinting in the grass
+        x, y = sc.rnd() * w, 500 + sc.rnd() * 130
+        sc.add(c.circle(x, y, 5, GOLD, GOLD_DARK, 1.2))
+    return sc.svg()
 
 
 def _coin_defs():
@@ -180,7 +201,7 @@ def texts():
 
 def pictures():
     out = [
-        Picture(TEX + "moneytree_bg.png", 284, 160, _backdrop()),
+        Picture(TEX + "moneytree_bg.png", BACKDROP[0], BACKDROP[1], _backdrop()),
         Picture(TEX + "notice_bg.png", *NOTICE, c.framed_picture(*NOTICE, 6, "#121624", "#0c0e18", "#786e50", 0.8, 1.5, 0.08)),
         Picture(TEX + "strip_bg.png", *STRIP, c.framed_picture(*STRIP, 9, "#1e160e", "#140e08", GOLD, 0.82, 1.5, 0.08)),
         Picture(TEX + "bar_frame.png", 120, 14, c.framed_picture(120, 14, 6, "#1e1814", "#140f0c", GOLD_DARK, 0.9, 1.5, 0.06)),

@@ -100,7 +100,7 @@ def _families():
     from orvart import discount_shop, equipment, fund, guide, herocard, lineup, lotto, menu_bar  # noqa: E402
     from orvart import moneytree, online_gift, private_shop, quiz, resonate, star_up, unlock_icons  # noqa: E402
     from orvart import awaken_aura, provenance_icons, pvp_loading, resource_goods, talent_icons, union_logos  # noqa: E402
-    from orvart import kit_extras, loading_screens, ready_hosts  # noqa: E402
+    from orvart import battle_grounds, kit_extras, loading_screens, ready_hosts  # noqa: E402
     from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climbtower_fx, artifact_fx  # noqa: E402
     from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,  # noqa: E402
                         kit_marks, kit_plates, ladder, ladder_fx)
@@ -111,7 +111,7 @@ def _families():
             resonate, unlock_icons, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
             equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura,
             pvp_loading, talent_icons, provenance_icons, union_logos, resource_goods,
-            loading_screens, kit_extras, ready_hosts, hero_fx, altar_fx, battle_titles, mine_fx,
+            loading_screens, battle_grounds, kit_extras, ready_hosts, hero_fx, altar_fx, battle_titles, mine_fx,
             climbtower_fx, artifact_fx)
 
 

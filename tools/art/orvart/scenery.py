@@ -55,7 +55,9 @@ class Scene:
     # ---- sky ----------------------------------------------------------------
 
     def sky(self, stops, y1=None):
-        self.add(c.rounded(0, 0, self.w, self.h if y1 is None else y1, 0, self.vgrad(stops, 0, y1)))
+        """The whole picture under a gradient that ends at y1 (the horizon):
+        no pixel is left clear where the land's shapes dip."""
+        self.add(c.rounded(0, 0, self.w, self.h, 0, self.vgrad(stops, 0, y1)))
 
     def glow(self, cx, cy, r, colour, strength=0.9):
         self.add(c.circle(cx, cy, r, self.radial(cx, cy, r, [(0, colour, strength), (0.25, colour, strength * 0.5),
@@ -104,7 +106,7 @@ class Scene:
         fill = self.vgrad([(0, top), (1, bottom)], base - amp, base + 40)
         if snow:
             self.add(c.shape(c.path([(0, self.h)] + line + [(self.w, self.h)]), snow, "none", 0))
-            below = [(x, y + 10 + 0.35 * (base - y)) for x, y in line]
+            below = [(x, y + 8 + 0.16 * (base - y)) for x, y in line]
             self.add(c.shape(c.path([(0, self.h)] + below + [(self.w, self.h)]), fill, "none", 0))
         else:
             self.add(c.shape(c.path([(0, self.h)] + line + [(self.w, self.h)]), fill, "none", 0))
