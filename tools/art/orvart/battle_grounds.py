@@ -14,8 +14,8 @@ W, H = 1136, 640
 HORIZON = 200
 
 
-def _edges(s, kind):
-    """Scenery along the ground's edges: the top strip and the bottom corners."""
+def _edges(s):
+    """Places along the ground's edges: the top strip and the bottom corners."""
     rnd = s.rnd
     spots = []
     for _ in range(26):
@@ -25,6 +25,22 @@ def _edges(s, kind):
             continue   # the near middle stays clear
         spots.append((x, y))
     return spots
+
+
+def _dress(s, haze, rock_share, rock, tuft, flowers=None):
+    """The haze on the horizon, rocks (colour, shade, size) or tufts (colour,
+    count, spread, size) with flowers at the edges' places, and the
+    darkened corners."""
+    s.haze(HORIZON - 20, HORIZON + 30, haze, 0.35)
+    for x, y in _edges(s):
+        if s.rnd() < rock_share:
+            s.rocks(1, y, y + 1, rock[0], rock[1], rock[2], x - 1, x + 1)
+        else:
+            colour, count, spread, size = tuft
+            s.tufts(count, y - 4, y + 4, colour, x - spread, x + spread, size)
+            if flowers:
+                s.flowers(3, y - 6, y + 6, flowers, x - spread - 2, x + spread + 2)
+    s.vignette(0.35)
 
 
 def meadow():
@@ -40,14 +56,7 @@ def meadow():
         x, y = s.rnd() * W, HORIZON + 40 + s.rnd() * (H - HORIZON - 40)
         tone = "#6aaa50" if i % 2 else "#4a8a3a"
         s.add(c.ellipse(x, y, 80 + 90 * s.rnd(), 16 + 14 * s.rnd(), tone, extra=' opacity="0.45"'))
-    s.haze(HORIZON - 20, HORIZON + 30, "#e8f6e0", 0.35)
-    for x, y in _edges(s, "meadow"):
-        if s.rnd() < 0.3:
-            s.rocks(1, y, y + 1, "#8a8a80", "#64645c", 14, x - 1, x + 1)
-        else:
-            s.tufts(3, y - 4, y + 4, "#2e6a2a", x - 20, x + 20, 9)
-            s.flowers(3, y - 6, y + 6, ["#f4e060", "#f6f6f0", "#e87aa0"], x - 22, x + 22)
-    s.vignette(0.35)
+    _dress(s, "#e8f6e0", 0.3, ("#8a8a80", "#64645c", 14), ("#2e6a2a", 3, 20, 9), ["#f4e060", "#f6f6f0", "#e87aa0"])
     return s.svg()
 
 
@@ -69,13 +78,7 @@ def desert():
         x = (i * 173) % W
         s.add(c.shape("M%d %d q60 -10 120 0 t120 0" % (x - 120, y), "none", "#b8824c", 2,
                       ' stroke-linecap="round" opacity="0.45"'))
-    s.haze(HORIZON - 20, HORIZON + 30, "#fff0d0", 0.35)
-    for x, y in _edges(s, "desert"):
-        if s.rnd() < 0.5:
-            s.rocks(1, y, y + 1, "#a8784a", "#7a5230", 16, x - 1, x + 1)
-        else:
-            s.tufts(2, y - 4, y + 4, "#8a7a3a", x - 16, x + 16, 8)
-    s.vignette(0.35)
+    _dress(s, "#fff0d0", 0.5, ("#a8784a", "#7a5230", 16), ("#8a7a3a", 2, 16, 8))
     return s.svg()
 
 

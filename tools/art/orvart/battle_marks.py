@@ -1,7 +1,9 @@
 """The battle's simple effect sets, one bone showing one picture that swells
 a little through each movement: status effects (intro, loop and end), the
-projectiles (two-stage kinds fly on "_2" and end on "_3"), the one-shot
-effects on a unit, the hit effects by hit kind, the halos and markers the
+projectiles (two-stage kinds fly on "_2" and flare out on "_3"), the
+one-shot effects on a unit, the hit effects by hit kind (each struck in a
+flash that swells and is gone; orvart/battle_shots.py draws these two sets
+by their skills' family), the halos and markers the
 battle preloads, each folder's "placeholder" stand-in, and the unit bodies'
 stand-in and the polymorph's sheep with every movement a body plays.
 

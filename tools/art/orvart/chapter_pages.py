@@ -8,6 +8,7 @@ import math
 
 from orvart import common as c
 from orvart.picture import Picture, table
+from orvart.scenery import rng
 
 T = "res/uitab/uiChptSelect/textures/"
 PAGE_W, PAGE_H = 900, 460
@@ -58,16 +59,6 @@ def hexof(rgb):
 
 def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
-
-
-def rng(seed):
-    """A small fixed generator: the same chapter always gets the same page."""
-    state = [seed * 7919 + 17]
-
-    def r():
-        state[0] = (state[0] * 1103515245 + 12345) & 0x7FFFFFFF
-        return state[0] / 0x7FFFFFFF
-    return r
 
 
 def _lit(d):

@@ -5,7 +5,6 @@ over the valley at dusk, a waterfall in the forest, ruins in the desert, a
 village under snowy peaks, a lighthouse by the sea at night, a volcano, the
 floating isles and a haunted marsh. The loading bar and its words sit over
 the bottom, so each keeps its foreground dark and calm there."""
-import math
 
 from orvart import common as c
 from orvart.picture import Picture

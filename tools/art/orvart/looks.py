@@ -6,7 +6,8 @@ attribute (strength warm, intelligence cool, agility green), the glow from
 its damage kind (physical steel, spell light), the weapon from its career
 kind, the silhouette from its preferred row (front heavy helm, middle
 plain, back hood or loose hair) and its sex, and an emblem. Within one
-family the hues are spread by the golden angle so that neighbours differ."""
+family the shades are spread so that no two heads read alike (see
+_palettes)."""
 import dataclasses
 import math
 
@@ -19,7 +20,6 @@ WEAPONS = {1: "sword", 2: "axe", 3: "hammer", 4: "spear", 5: "dagger", 6: "bow",
            9: "orb", 10: "chalice"}
 # Hue span of each main attribute's family, degrees.
 FAMILIES = {1: (350, 50), 2: (205, 85), 3: (85, 80), 0: (0, 360)}
-GOLDEN = 0.6180339887
 
 
 @dataclasses.dataclass(frozen=True)

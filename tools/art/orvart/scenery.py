@@ -13,7 +13,7 @@ from orvart import common as c
 
 
 def rng(seed):
-    """A small fixed generator (the chapter pages' own)."""
+    """A small fixed generator: the same seed always gives the same picture."""
     state = [seed * 7919 + 17]
 
     def r():
