@@ -271,6 +271,10 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   result->close();
   result.reset();
   EXPECT_TRUE(UISweepController::current().expired());
+  // It closes alone: the screen it stood over and the popup stay.
+  EXPECT_TRUE(owner->getLayer());
+  EXPECT_TRUE(owner->getParent());
+  EXPECT_TRUE(p->getParent());
 }
 
 TEST_F(WaysToObtain, TheBackButtonWorksOnceAndTheSweepButtonsGoWithThePopup) {
