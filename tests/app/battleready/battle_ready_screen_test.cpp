@@ -8,17 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ReadyTestSupport.h"
 #include "app/BattleM.h"
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/host/CommandLine.h"
-#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/FmtM.h"
@@ -155,7 +155,8 @@ TEST_F(BattleReadyScreen, AnEliteInstancePlayedThreeTimesOffersTheDaysResetInste
   // The plus stands right behind the count.
   ASSERT_NE(s->resetButton(), nullptr);
   EXPECT_TRUE(s->resetButton()->isVisible());
-  EXPECT_GT(s->resetButton()->getPositionX(), s->timesLabel()->getPositionX() + s->timesLabel()->getContentSize().width);
+  EXPECT_GT(s->resetButton()->getPositionX(),
+            s->timesLabel()->getPositionX() + s->timesLabel()->getContentSize().width);
   // Below VIP 2 (the reset's opening level) the way names that level; from
   // it on the price dialog asks. The plus, the fight and the sweep alike.
   struct Case {
@@ -444,7 +445,8 @@ TEST_F(BattleReadyScreen, SeveralSweepsAtOnceBelowTheirVipLevelShowThatLevelAndA
   runFor(0.2);
   auto* notice = firstOn<costVipDB>(layer());
   ASSERT_NE(notice, nullptr);
-  EXPECT_NE(notice->shownText().find(getLangTxt("进行多次扫荡需要") + "VIP4"), std::string::npos) << notice->shownText();
+  EXPECT_NE(notice->shownText().find(getLangTxt("进行多次扫荡需要") + "VIP4"), std::string::npos)
+      << notice->shownText();
   EXPECT_EQ(firstOn<costSweepDB>(layer()), nullptr);
   dropDialogs();
   // One sweep is no several: the price of the one sweep is asked.

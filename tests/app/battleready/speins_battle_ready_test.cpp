@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ReadyTestSupport.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"

@@ -12,8 +12,8 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/common/IdRanges.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"

@@ -122,9 +122,8 @@ void sweep(Exchange& ex) {
   const int64_t cards = cardsHeld(p);
   const int64_t byCard = special ? 0 : std::min(cards, *num);
   const int64_t gold = intOf(p.section("PlayerIf") ? *p.section("PlayerIf") : json::object(), "Gold");
-  const int64_t perSweep =
-      special ? std::max(0, app::props::vipnumprop().numAt(app::EVF_SpeInsHookCostGold, vipOf(p)))
-              : std::max(row->CostGold, 0);
+  const int64_t perSweep = special ? std::max(0, app::props::vipnumprop().numAt(app::EVF_SpeInsHookCostGold, vipOf(p)))
+                                   : std::max(row->CostGold, 0);
   if (!special && byCard < *num && !vipOpens(p, app::EVF_OnhookByGold)) {
     ex.refuse(kVipLevelNotReached);
     return;
