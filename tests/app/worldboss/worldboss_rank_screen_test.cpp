@@ -23,6 +23,7 @@
 #include "app/models/StandInModels.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
+#include "app/worldboss/WorldBossRouterHooks.h"
 #include "app/uitab/worldBoss/worldBossAwardStrip.h"
 #include "app/uitab/worldBoss/worldBossHurtRankItem.h"
 #include "app/uitab/worldBoss/worldBossRankController.h"
@@ -66,12 +67,7 @@ class WorldBossRankScreen : public models_test::MailFixture {
     director->setTextService(std::make_unique<engine::TtfTextService>());
     connect();
     WorldBossM->setIsOpen(50);
-    auto& h = MenuM->hooks();
-    h.worldBossOpen = [] { return WorldBossM->getIsOpen(); };
-    h.worldBossRequest = [] {
-      WorldBossM->setIsOpenWorldBoss(false);
-      WorldBossM->network().worldbossReq({std::nullopt, [] { MenuM->openWorldBoss(); }});
-    };
+    worldboss_test::wireWorldBossRouter();
     // 21:06 of the server's day: the window is open.
     TimeEventM->syncSevTime(1767225600);
     TimeEventM->syncSevTime(1767225600 + (21 * 3600 + 6 * 60 - TimeEventM->getTodayPassSecs()));
