@@ -372,7 +372,7 @@ TEST_F(BattleViews, UnitsOfSixStarsOrMoreStandInTheLightOfTheirAwakeningStep) {
   }
 }
 
-TEST_F(BattleViews, TheAwakeningLightShinesThroughASpotlightAndStartsAgainAtRecoveryAndRevival) {
+TEST_F(BattleViews, TheAwakeningLightShinesThroughASpotlightAndStartsAgainAtRecoveryRevivalAndTransformation) {
   ASSERT_NO_FATAL_FAILURE(connect());
   SideBattleData mine = mySide({1});
   mine.HeroIf[0].Star = UIBHView::kFirstAwakenedStar;
@@ -415,6 +415,24 @@ TEST_F(BattleViews, TheAwakeningLightShinesThroughASpotlightAndStartsAgainAtReco
   EXPECT_EQ(awakenLightOn(*u, "awaken"), light);
   EXPECT_TRUE(light->getAnimation().isPlaying());
   EXPECT_EQ(light->getAnimation().getCurrentMovementID(), "awaken_1");
+
+  // A transformation's body has its own light, lit when the change ends;
+  // the own body's light shines again when it comes back.
+  runFor(0.5);
+  screen()->net()->deal(NTransb{u->getPID(), u->getFIdx(), 1, 2, 10});
+  for (int i = 0; i < 50 && u->heroV()->inTransformation(); ++i) runFor(0.1);
+  ASSERT_FALSE(u->heroV()->inTransformation()) << u->heroV()->getCurrentMovementID();
+  ASSERT_EQ(u->heroV()->heroArm(), u->heroV()->transbArm());
+  engine::Armature* formLight = awakenLightOn(*u, "awaken");
+  ASSERT_NE(formLight, nullptr);
+  EXPECT_NE(formLight, light);
+  EXPECT_TRUE(formLight->getAnimation().isPlaying());
+  light->getAnimation().stop();
+  screen()->net()->deal(NTransbRestore{u->getPID(), u->getFIdx(), 1});
+  for (int i = 0; i < 50 && u->heroV()->inTransformation(); ++i) runFor(0.1);
+  ASSERT_FALSE(u->heroV()->inTransformation()) << u->heroV()->getCurrentMovementID();
+  ASSERT_EQ(awakenLightOn(*u, "awaken"), light);
+  EXPECT_TRUE(light->getAnimation().isPlaying());
 }
 
 TEST_F(BattleViews, TheWinMakesTheWinnersCheerOnceAndTheLosersFall) {
