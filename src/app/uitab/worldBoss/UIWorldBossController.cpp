@@ -34,7 +34,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr const char* kFont = "";
-constexpr float kAwardRowW = 360, kAwardRowH = 34, kAwardStripX = 150;
+constexpr float kAwardRowW = 360, kAwardRowH = 34, kAwardStripX = 158, kAwardSoulColumn = 100;
 const engine::Color4B kBandColor{255, 222, 120, 255};
 
 std::string wbLang(const char* text) { return getLangTxt(text); }
@@ -213,7 +213,7 @@ void UIWorldBossController::buildAwards() {
     row->addChild(wbText(rank, 20, kBandColor, 8, 0));
     // The coins and battle souls after their icons: a line that fits the
     // panel in either language.
-    auto strip = WorldBossAwardStrip::create(band, 18, 24);
+    auto strip = WorldBossAwardStrip::create(band, 18, 24, kAwardSoulColumn);
     strip->setPosition(kAwardStripX, kAwardRowH / 2);
     row->addChild(strip);
     awards_->pushBackCustomItem(row);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
@@ -28,16 +27,15 @@ std::string WorldBossAwardStrip::amount(double v) {
 }
 
 std::shared_ptr<ui::Layout> WorldBossAwardStrip::create(const WorldBossAwardRank& band, float fontSize,
-                                                        float iconSide) {
+                                                        float iconSide, float column) {
   auto strip = ui::Layout::create();
   strip->setAnchorPoint({0, 0.5f});
   const std::pair<const char*, std::pair<double, engine::Color3B>> pairs[] = {
       {kCoinIcon, {band.EncCoin, kStripCoinColour}}, {kSoulIcon, {band.EncBSoul, kStripSoulColour}}};
-  std::vector<std::shared_ptr<engine::Node>> parts;
   const float h = std::max(iconSide, fontSize + 6);
   float x = 0;
   for (const auto& [icon, value] : pairs) {
-    if (x > 0) x += kStripPairGap;
+    if (x > 0) x = std::max(x + kStripPairGap, column);
     auto pic = ui::ImageView::create(icon);
     const float ph = pic->getContentSize().height;
     if (ph > 0) pic->setScale(iconSide / ph);

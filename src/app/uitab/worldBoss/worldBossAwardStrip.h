@@ -18,8 +18,10 @@ struct WorldBossAwardStrip {
   // in units of ten thousand ("万").
   static std::string amount(double v);
   // The line, its content size that of what it shows, anchored at its left
-  // middle; `iconSide` the icons' height.
-  static std::shared_ptr<engine::ui::Layout> create(const WorldBossAwardRank& band, float fontSize, float iconSide);
+  // middle; `iconSide` the icons' height. A `column` width lets the battle
+  // souls of a list's lines start at one place whatever the coins' width.
+  static std::shared_ptr<engine::ui::Layout> create(const WorldBossAwardRank& band, float fontSize, float iconSide,
+                                                    float column = 0);
 };
 
 }  // namespace orv::app

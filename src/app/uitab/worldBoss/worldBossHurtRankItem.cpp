@@ -9,7 +9,7 @@ namespace orv::app {
 
 namespace {
 
-constexpr float kRowAwardFont = 18, kRowAwardIcon = 26, kRowCaptionGap = 4;
+constexpr float kRowAwardFont = 18, kRowAwardIcon = 26, kRowCaptionGap = 4, kRowSoulColumn = 110;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void worldBossHurtRankItem::showAward(int64_t rank) {
   const auto band = WorldBossM ? WorldBossM->awardOfRank(rank) : std::nullopt;
   if (unionTitleLab_) unionTitleLab_->setVisible(band.has_value());
   if (!band || !unionTitleLab_) return;
-  award_ = WorldBossAwardStrip::create(*band, kRowAwardFont, kRowAwardIcon);
+  award_ = WorldBossAwardStrip::create(*band, kRowAwardFont, kRowAwardIcon, kRowSoulColumn);
   award_->setPosition(unionTitleLab_->getPositionX() + unionTitleLab_->getContentSize().width + kRowCaptionGap,
                       unionTitleLab_->getPositionY());
   addChild(award_, 3);
