@@ -26,8 +26,8 @@ std::string WorldBossAwardStrip::amount(double v) {
   return std::to_string(n / 10000) + getLangTxt("万");
 }
 
-std::shared_ptr<ui::Layout> WorldBossAwardStrip::create(const WorldBossAwardRank& band, float fontSize,
-                                                        float iconSide, float column) {
+std::shared_ptr<ui::Layout> WorldBossAwardStrip::create(const WorldBossAwardRank& band, float fontSize, float iconSide,
+                                                        float column) {
   auto strip = ui::Layout::create();
   strip->setAnchorPoint({0, 0.5f});
   const std::pair<const char*, std::pair<double, engine::Color3B>> pairs[] = {
