@@ -5,7 +5,9 @@
 // goes; at VIP 8 ten sweeps with six cards ask the diamonds of the four the
 // cards leave and the OK sweeps all ten for them; an elite stage swept to
 // its last try shows the reset's plus, whose price dialog resets the tries
-// for the day's price. What the world answers is what the client then shows.
+// for the day's price; a trial level's sweep asks the VIP level's diamonds
+// and its OK pays them. What the world answers is what the client then
+// shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +24,7 @@
 #include "app/models/StandInModels.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
+#include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/costDialongBox/heroIns/costHeroIns.h"
 #include "app/uitab/costDialongBox/sweep/costSweepDB.h"
@@ -170,6 +173,31 @@ TEST_F(SweepResetRoad, TheCardsShortOfTenSweepsAskTheRestsDiamondsAndAnEliteStag
   EXPECT_EQ(Player->getGold(), before - 20);
   EXPECT_FALSE(e->resetButton()->isVisible());
   EXPECT_EQ(InsM->getInsById(kElite).getData().reNum, 1);
+}
+
+TEST_F(SweepResetRoad, ATrialLevelsSweepAsksTheVipLevelsPriceAndItsOkPaysIt) {
+  ASSERT_NO_FATAL_FAILURE(enter("12345"));
+  const int64_t gold = Player->getGold();
+  const int64_t cards = BagM->getNumById(SWEEP_CARD_ID);
+  auto ui = UISpeInsBattleReadyControllerNew::open(SPEINS_SELT_YPE_TRIAL, 1);
+  ASSERT_TRUE(ui);
+  runFor(1.0);
+  auto* s = dynamic_cast<UISpeInsBattleReadyControllerNew*>(ui->getControler());
+  ASSERT_NE(s, nullptr);
+  auto* one = s->widget("Button_sweep_one");
+  ASSERT_NE(one, nullptr);
+  tapMiddle(*one);
+  runFor(0.5);
+  costSpeSweepDB* price = nullptr;
+  for (const auto& c : ui->getLayer()->getChildren())
+    if (auto* d = dynamic_cast<costSpeSweepDB*>(c.get())) price = d;
+  ASSERT_NE(price, nullptr);
+  // VIP 2 pays 20 diamonds a sweep of a special line; no sweep card.
+  EXPECT_EQ(SweepHandle::speSweepPrice(), 20);
+  EXPECT_GT(shots.keep("special_sweep_price.png", engine::Rect(300, 160, 536, 320)), 20u);
+  tapMiddle(*price->sBtn());
+  ASSERT_TRUE(until([&] { return Player->getGold() == gold - 20; }, 30.0, 1.0 / 24));
+  EXPECT_GE(BagM->getNumById(SWEEP_CARD_ID), cards);
 }
 
 }  // namespace
