@@ -28,7 +28,6 @@
 #include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
-#include "app/uitab/speIns/speInsScreenEntries.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/chatPanel/UIChatController.h"
@@ -57,11 +56,13 @@
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/privateShop/uiPrivateShopController.h"
 #include "app/uitab/rankList/UIRankListController.h"
+#include "app/uitab/speIns/speInsScreenEntries.h"
 #include "app/uitab/talent/UITalentController.h"
 #include "app/uitab/task/UITaskController.h"
 #include "app/uitab/vip/UIVipController.h"
 #include "app/uitab/vip/uiTouchGold.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
+#include "app/uitab/worldBoss/worldBossRankController.h"
 #include "app/uitab/wushuang/UISkyController.h"
 #include "app/uitab/wushuang/UIWushuangController.h"
 #include "app/uitab/wushuang/UIWushuangLineupController.h"
@@ -292,6 +293,8 @@ void registerScreenFactories(Menu& menu) {
   // The world boss: its screen, and the closed window's refusal the router asks first.
   menu.setController(menu_entry::WorldBoss, [](const Args&) { return std::make_shared<UIWorldBossController>(); });
   menu.hooks().worldBossRefusal = [] { return UIWorldBossController::closedRefusal(); };
+  menu.setController(menu_entry::WorldBossRank,
+                     [](const Args&) { return std::make_shared<worldBossRankController>(); });
   // The activity screen: [activity type to select first or null, tab "normal", "reward" or "recharge" or null].
   menu.setController(menu_entry::Activity,
                      [](const Args& a) { return activityUi::UIActivityController::fromRouterArgs(a); });

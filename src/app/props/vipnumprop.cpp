@@ -47,6 +47,18 @@ std::vector<LoadError> checkVipNumRows(const VipNumProp& table, const std::strin
   return faults;
 }
 
+int VipNumProp::numAt(int funcKind, int64_t vipLvl) const {
+  if (vipLvl < 0 || vipLvl > kHighestVipLvl) return 0;
+  const VipNumRow* row = getProp(funcKind, static_cast<int>(vipLvl));
+  return row ? row->Num : 0;
+}
+
+int VipNumProp::firstLevelWithoutValue(int funcKind) const {
+  for (int lvl = 0; lvl <= kHighestVipLvl; ++lvl)
+    if (numAt(funcKind, lvl) <= 0) return lvl;
+  return kHighestVipLvl + 1;
+}
+
 const VipNumProp& vipnumprop() { return shippedTable<VipNumProp>(); }
 
 }  // namespace orv::app::props

@@ -1,6 +1,7 @@
 #pragma once
 // The value of a VIP function at each VIP level (0 to 15): a count, a
 // percentage or a rate per thousand, by function.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,13 @@ class VipNumProp : public KeyedTable<VipNumRow, 2> {
   // Those that count something the player may do or hold.
   static constexpr int kCountedFunctions[] = {1, 2, 3, 6, 7, 8, 17, 25, 26, 27, 28, 29, 32};
   static LoadResult<VipNumProp> load(std::string_view text, const std::string& file);
+
+  // The value of a function at a VIP level; 0 without a row.
+  int numAt(int funcKind, int64_t vipLvl) const;
+  // The lowest VIP level at which a function's value is 0 or missing (a
+  // price that is no longer asked from there on); kHighestVipLvl + 1 when
+  // every level has one.
+  int firstLevelWithoutValue(int funcKind) const;
 };
 
 const VipNumProp& vipnumprop();

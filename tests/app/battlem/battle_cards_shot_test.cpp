@@ -1,13 +1,17 @@
 // Pictures of the battle screen drawn headless: the portrait cards with their
-// HP and energy bars, and the selected unit's skill range on the field.
+// HP and energy bars, the selected unit's skill range on the field, and a
+// six-star unit in its awakening light.
 #include "BattleFixture.h"
 
+#include "app/common/AwakenLight.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHHeadView.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"
+#include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
+#include "engine/armature/Bone.h"
 #include "engine/nodes/ProgressTimer.h"
 
 namespace orv::app::battlem_test {
@@ -83,6 +87,38 @@ TEST_F(BattleCardShots, TheSelectedUnitsSkillRangeIsDrawnOnTheField) {
   const size_t without = shots.keep("battle_skill_range_off.png", box);
   EXPECT_NE(withRange, without);
   EXPECT_GT(withRange, 10u);
+}
+
+TEST_F(BattleCardShots, ASixStarUnitStandsInItsAwakeningLightAndAFiveStarOneDoesNot) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  SideBattleData side = mySide({1, 2});
+  side.HeroIf[0].Star = UIBHView::kFirstAwakenedStar;
+  side.HeroIf[1].Star = UIBHView::kFirstAwakenedStar - 1;
+  BattleM->battle(side, enemySide({1}), paramsOf(EPVP_PVEIns), {});
+  load();
+  ASSERT_TRUE(screen());
+  BattleM->unscheduleCliRun();
+  auto lit = my().heroByIdx(1), plain = my().heroByIdx(2);
+  ASSERT_TRUE(lit && plain);
+  lit->setPos({300, 200});
+  plain->setPos({620, 200});
+  runFor(0.5);
+  // The box around a unit's body: its layer, widened for the aura.
+  auto around = [](UIBHero& u) {
+    engine::Rect r = boxOf(*u.heroV()->heroLayer());
+    return engine::Rect(r.minX() - 30, r.minY() - 10, r.size.width + 60, r.size.height + 40);
+  };
+  const size_t litColours = shots.keep("battle_awaken.png", around(*lit));
+  const size_t plainColours = shots.keep("battle_awaken.png", around(*plain));
+
+  // The same unit with its light put out, a frame later: the light is what
+  // the extra colours were.
+  for (const char* name : {"awaken", "awaken2"})
+    if (auto* bone = lit->heroV()->heroArm()->getBone(name)) bone->changeDisplayWithIndex(-1);
+  runFor(1.0 / 48);
+  const size_t unlitColours = shots.keep("battle_awaken_off.png", around(*lit));
+  EXPECT_GT(litColours, unlitColours + 20) << "lit " << litColours << ", put out " << unlitColours;
+  EXPECT_GT(litColours, plainColours) << "lit " << litColours << ", five stars " << plainColours;
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 // so that only the notifications a case deals reach the views.
 #include "BattleFixture.h"
 
+#include <map>
+#include <string>
+
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
+#include "app/common/AwakenLight.h"
 #include "app/common/EventNames.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
@@ -16,6 +20,7 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBPreAView.h"
 #include "app/uitab/uiBattle/skill/BSkillView.h"
+#include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -323,25 +328,111 @@ TEST_F(BattleViews, AnEnemyWindUpLaysItsAreaWhoseFillStandsStillWhilePaused) {
   EXPECT_EQ(area->getParent(), nullptr);
 }
 
-TEST_F(BattleViews, OnlyUnitsOfSixStarsOrMoreStandInTheirAwakeningLight) {
+// The light on a bone of a unit's body: the armature its display 1 shows,
+// or none.
+engine::Armature* awakenLightOn(UIBHero& u, const char* bone) {
+  engine::Bone* b = u.heroV()->heroArm()->getBone(bone);
+  if (!b || b->getCurrentDisplayIndex() != AwakenLight::kDisplay) return nullptr;
+  auto* arm = b->getChildArmature();
+  return arm && arm->getArmatureName() == AwakenLight::kArmature ? arm : nullptr;
+}
+
+TEST_F(BattleViews, UnitsOfSixStarsOrMoreStandInTheLightOfTheirAwakeningStep) {
   ASSERT_NO_FATAL_FAILURE(connect());
-  SideBattleData mine = mySide({1, 2});
-  ASSERT_EQ(mine.HeroIf.size(), 2u);
-  mine.HeroIf[0].Star = UIBHView::kFirstAwakenedStar;
-  mine.HeroIf[1].Star = UIBHView::kFirstAwakenedStar - 1;
+  SideBattleData mine = mySide({1, 2, 3, 4});
+  ASSERT_EQ(mine.HeroIf.size(), 4u);
+  // Star count -> the light's movement ("" for none).
+  const std::map<int, std::string> cases = {{5, ""}, {6, "awaken_1"}, {7, "awaken_2"}, {10, "awaken_5"}};
+  auto star = cases.begin();
+  for (auto& h : mine.HeroIf) h.Star = (star++)->first;
   BattleM->battle(std::move(mine), enemySide({1}), paramsOf(EPVP_PVEIns), {});
   load();
   BattleM->unscheduleCliRun();
   runFor(0.2);
+  ASSERT_EQ(my().heroLst().size(), 4u);
   for (const auto& [fmt, unit] : my().heroLst()) {
+    const std::string& want = cases.at(unit->getStar());
     SCOPED_TRACE(unit->getStar());
-    const bool lit = unit->getStar() >= UIBHView::kFirstAwakenedStar;
     for (const char* name : {"awaken", "awaken2"}) {
       engine::Bone* bone = unit->heroV()->heroArm()->getBone(name);
       ASSERT_NE(bone, nullptr) << name;
-      EXPECT_EQ(bone->getCurrentDisplayIndex(), lit ? 0 : -1) << name;
+      engine::Armature* light = awakenLightOn(*unit, name);
+      if (want.empty()) {
+        // Below six stars the bone shows nothing and carries no light.
+        EXPECT_EQ(bone->getCurrentDisplayIndex(), -1) << name;
+        EXPECT_EQ(bone->getDisplayCount(), 1) << name;
+        continue;
+      }
+      ASSERT_NE(light, nullptr) << name;
+      EXPECT_TRUE(light->isVisible());
+      EXPECT_EQ(light->getAnimation().getCurrentMovementID(), want) << name;
+      EXPECT_TRUE(light->getAnimation().isPlaying()) << name;
+      EXPECT_FLOAT_EQ(light->getAnimation().getSpeedScale(), 0.5f);
     }
   }
+}
+
+TEST_F(BattleViews, TheAwakeningLightShinesThroughASpotlightAndStartsAgainAtRecoveryRevivalAndTransformation) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  SideBattleData mine = mySide({1});
+  mine.HeroIf[0].Star = UIBHView::kFirstAwakenedStar;
+  BattleM->battle(std::move(mine), enemySide({1}), paramsOf(EPVP_PVEIns), {});
+  load();
+  BattleM->unscheduleCliRun();
+  runFor(0.2);
+  auto u = myUnit();
+  engine::Armature* light = awakenLightOn(*u, "awaken");
+  ASSERT_NE(light, nullptr);
+
+  // What stops the battle's own animations (a spotlight, the pause) leaves
+  // the light going: it is none of the registry's.
+  my().armM()->pause();
+  const int bodyFrame = u->heroV()->heroArm()->getAnimation().getCurrentFrameIndex();
+  const int lightFrame = light->getAnimation().getCurrentFrameIndex();
+  runFor(0.3);
+  EXPECT_EQ(u->heroV()->heroArm()->getAnimation().getCurrentFrameIndex(), bodyFrame);
+  EXPECT_NE(light->getAnimation().getCurrentFrameIndex(), lightFrame);
+  my().armM()->resume(true);
+
+  // A recovery phase starts the light again where something had put it out.
+  engine::Bone* bone = u->heroV()->heroArm()->getBone("awaken");
+  bone->changeDisplayWithIndex(-1);
+  light->getAnimation().stop();
+  NLastAttack last;
+  last.PID = u->getPID();
+  last.ID = u->getFIdx();
+  last.SID = 0;
+  screen()->net()->deal(last);
+  ASSERT_EQ(awakenLightOn(*u, "awaken"), light);
+  EXPECT_TRUE(light->getAnimation().isPlaying());
+  EXPECT_EQ(light->getAnimation().getCurrentFrameIndex(), 0);
+
+  // So does a revival.
+  screen()->net()->deal(NChangeState{u->getPID(), u->getFIdx(), {}, 0, 0, STATE_die});
+  runFor(1.0);
+  light->getAnimation().stop();
+  screen()->net()->deal(NChangeState{u->getPID(), u->getFIdx(), {}, 0, 0, STATE_alive});
+  EXPECT_EQ(awakenLightOn(*u, "awaken"), light);
+  EXPECT_TRUE(light->getAnimation().isPlaying());
+  EXPECT_EQ(light->getAnimation().getCurrentMovementID(), "awaken_1");
+
+  // A transformation's body has its own light, lit when the change ends;
+  // the own body's light shines again when it comes back.
+  runFor(0.5);
+  screen()->net()->deal(NTransb{u->getPID(), u->getFIdx(), 1, 2, 10});
+  for (int i = 0; i < 50 && u->heroV()->inTransformation(); ++i) runFor(0.1);
+  ASSERT_FALSE(u->heroV()->inTransformation()) << u->heroV()->getCurrentMovementID();
+  ASSERT_EQ(u->heroV()->heroArm(), u->heroV()->transbArm());
+  engine::Armature* formLight = awakenLightOn(*u, "awaken");
+  ASSERT_NE(formLight, nullptr);
+  EXPECT_NE(formLight, light);
+  EXPECT_TRUE(formLight->getAnimation().isPlaying());
+  light->getAnimation().stop();
+  screen()->net()->deal(NTransbRestore{u->getPID(), u->getFIdx(), 1});
+  for (int i = 0; i < 50 && u->heroV()->inTransformation(); ++i) runFor(0.1);
+  ASSERT_FALSE(u->heroV()->inTransformation()) << u->heroV()->getCurrentMovementID();
+  ASSERT_EQ(awakenLightOn(*u, "awaken"), light);
+  EXPECT_TRUE(light->getAnimation().isPlaying());
 }
 
 TEST_F(BattleViews, TheWinMakesTheWinnersCheerOnceAndTheLosersFall) {

@@ -1,21 +1,24 @@
 // The campaign's pre-battle screen driven as the player meets it, over a
 // scripted game server: what it shows for normal and elite instances, the
-// sweep of three-star main stages and its costs, the line-up cleaned of
+// day's reset of an elite instance's tries, the sweep of three-star main
+// stages with its VIP gate and its price dialogs, the line-up cleaned of
 // hired heroes, and the fight through the launcher (its refusals, its
 // dialogs, the start request and the battle that closes the screen alone).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "ReadyTestSupport.h"
 #include "app/BattleM.h"
 #include "app/MenuM.h"
+#include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/host/CommandLine.h"
-#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/FmtM.h"
@@ -28,8 +31,11 @@
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/costDialongBox/heroIns/costHeroIns.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/lineup/LineupDBs.h"
+#include "app/uitab/costDialongBox/sweep/costSweepDB.h"
+#include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/sweep/SweepHandle.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/Button.h"
@@ -84,6 +90,19 @@ class BattleReadyScreen : public MailFixture {
   }
   bool open() const { return ui && ui->getParent() && !ScenesM->realNamesOf(UIBattleReadyControllerNew::kName).empty(); }
   engine::Node& layer() const { return *host->getLayer(); }
+  // The dialog's OK, as a finger gives it.
+  void ok(baseDB& d) {
+    d.sBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+    d.sBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+    runFor(0.2);
+  }
+  // Takes every dialog off the layer.
+  void dropDialogs() {
+    std::vector<engine::Node*> gone;
+    for (const auto& c : layer().getChildren())
+      if (dynamic_cast<baseDB*>(c.get())) gone.push_back(c.get());
+    for (auto* n : gone) n->removeFromParent();
+  }
 
   UIControlPtr host, ui;
 };
@@ -124,7 +143,7 @@ TEST_F(BattleReadyScreen, ANormalInstanceShowsItsRowsWithTheBossLastAndEndlessTr
   EXPECT_EQ(big->getTexture().name, "res/common/texture/bighero/1.png");
 }
 
-TEST_F(BattleReadyScreen, AnEliteInstancePlayedThreeTimesShowsNoTryLeftAndRefusesTheFight) {
+TEST_F(BattleReadyScreen, AnEliteInstancePlayedThreeTimesOffersTheDaysResetInsteadOfTheFight) {
   connect();
   record(kElite, 0, 3, 3);
   auto* s = open(kElite, 0);
@@ -133,12 +152,90 @@ TEST_F(BattleReadyScreen, AnEliteInstancePlayedThreeTimesShowsNoTryLeftAndRefuse
   EXPECT_EQ(s->timesLabel()->getString(), "0/3");
   auto* big = s->widget("Panel_big_icon")->seekByNameAs<engine::ui::ImageView>("bigHero");
   EXPECT_EQ(big->getTexture().name, "res/common/texture/bighero/10001.png");
-  s->doFight();
-  runFor(0.2);
-  EXPECT_EQ(ready::toastTextOn(layer()), getLangTxt("挑战次数已达上限"));
+  // The plus stands right behind the count.
+  ASSERT_NE(s->resetButton(), nullptr);
+  EXPECT_TRUE(s->resetButton()->isVisible());
+  EXPECT_GT(s->resetButton()->getPositionX(),
+            s->timesLabel()->getPositionX() + s->timesLabel()->getContentSize().width);
+  // Below VIP 2 (the reset's opening level) the way names that level; from
+  // it on the price dialog asks. The plus, the fight and the sweep alike.
+  struct Case {
+    int vip;
+    bool priced;
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{9, true}}) {
+    Player->setVipLvl(c.vip);
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(testing::Message() << "VIP " << c.vip << ", way " << way);
+      if (way == 0) s->openReset();
+      if (way == 1) s->doFight();
+      if (way == 2) s->sweepHandle()->sweep(false);
+      runFor(0.2);
+      if (c.priced) {
+        auto* d = firstOn<costHeroIns>(layer());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->insID(), kElite);
+        EXPECT_EQ(d->restHeroCost(), 20);
+      } else {
+        auto* d = firstOn<costVipDB>(layer());
+        ASSERT_NE(d, nullptr);
+        EXPECT_NE(d->shownText().find("VIP2"), std::string::npos) << d->shownText();
+        EXPECT_EQ(firstOn<costHeroIns>(layer()), nullptr);
+      }
+      dropDialogs();
+    }
+  }
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(bodies(kInstpReq).empty());
+  EXPECT_TRUE(bodies("msgid_P_ELITE_RESET_REQ").empty());
+  EXPECT_TRUE(bodies("msgid_P_ONHOOK_REQ").empty());
   EXPECT_TRUE(open());
+}
+
+TEST_F(BattleReadyScreen, TheResetsOkSendsItAndItsReplyGivesTheTriesBackAndHidesThePlus) {
+  connect();
+  record(1, 0, 3);
+  // No plus on a normal stage, nor on an elite one with tries left.
+  auto* normal = open(1, 0);
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->resetButton(), nullptr);
+  ScenesM->destroyCCSUI(ui->getRealName(), true);
+  record(kElite, 0, 3, 2);
+  auto* s = open(kElite, 0);
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->resetButton(), nullptr);
+  EXPECT_FALSE(s->resetButton()->isVisible());
+  EXPECT_EQ(s->sweepHandle()->sweepsOf(true), 1);
+
+  // The third fight of the day, swept: no try is left, the plus shows.
+  const int64_t now = orv::test::campaignNow();
+  InsM->setEliteData(Json{{"ID", kElite}, {"LPNum", 3}, {"LPTime", now}}, 1);
+  ObjNotificationM->postEvent(SWEEP_SUCCESS, EventData{{"insID", kElite}});
+  EXPECT_EQ(s->timesLabel()->getString(), "0/3");
+  EXPECT_TRUE(s->resetButton()->isVisible());
+
+  Player->setVipLvl(2);
+  Player->setGold(100);
+  s->openReset();
+  runFor(0.2);
+  auto* d = firstOn<costHeroIns>(layer());
+  ASSERT_NE(d, nullptr);
+  ok(*d);
+  ASSERT_TRUE(until([&] { return bodies("msgid_P_ELITE_RESET_REQ").size() == 1; }));
+  EXPECT_EQ(bodies("msgid_P_ELITE_RESET_REQ")[0], (Json{{"ID", kElite}}));
+  peer.push("msgid_P_ELITE_RESET_ACK",
+            Json{{"ErrCode", 0},
+                 {"CurGold", 80},
+                 {"InsIf", {{"ID", kElite}, {"LPNum", 0}, {"LPTime", now}, {"ReNum", 1}, {"ReTime", now}}}}
+                .dump());
+  ASSERT_TRUE(until([&] { return Player->getGold() == 80; }));
+  EXPECT_EQ(s->timesLabel()->getString(), "3/3");
+  EXPECT_FALSE(s->resetButton()->isVisible());
+  // The several-times sweep follows the tries given back.
+  EXPECT_EQ(s->sweepHandle()->sweepsOf(true), 3);
+  auto* more = dynamic_cast<engine::ui::Button*>(s->widget("Button_sweep_more"));
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->getTitleText(), getLangTxt("扫荡") + "3" + getLangTxt("次"));
 }
 
 TEST_F(BattleReadyScreen, SweepingIsOfferedOnlyOnThreeStarMainStages) {
@@ -242,6 +339,8 @@ TEST_F(BattleReadyScreen, TooLittleStaminaOpensTheStaminaDialogAndSendsNothing) 
 TEST_F(BattleReadyScreen, ASweepTheStaminaDoesNotPayForOpensTheStaminaDialogAndSendsNothing) {
   connect();
   record(1, 0, 3);
+  Player->setVipLvl(4);  // several sweeps at once
+  BagM->setGoodsNumByID(SWEEP_CARD_ID, SweepHandle::kManyNormal, false);
   const props::InstanceRow* row = InsObj(1, 0).getProp();
   ASSERT_NE(row, nullptr);
   const int64_t cost = int64_t{row->CostVit} * SweepHandle::kManyNormal;
@@ -271,25 +370,27 @@ TEST_F(BattleReadyScreen, ASweepTheStaminaDoesNotPayForOpensTheStaminaDialogAndS
   }
 }
 
-TEST_F(BattleReadyScreen, ASweepTheCardsAndDiamondsDoNotPayForOpensTheDiamondDialogAndSendsNothing) {
+TEST_F(BattleReadyScreen, SweepsTheCardsDoNotCoverAskForTheirDiamondsAndItsOkSendsTheWholeSweep) {
   connect();
   record(1, 0, 3);
   const props::InstanceRow* row = InsObj(1, 0).getProp();
   ASSERT_NE(row, nullptr);
   ASSERT_GT(row->CostGold, 0);
+  Player->setVipLvl(4);
   Player->setVit(int64_t{row->CostVit} * SweepHandle::kManyNormal);
   const int64_t ten = SweepHandle::kManyNormal;
   struct Case {
     int64_t cards, diamonds;
-    bool sent;
+    const char* outcome;  // "sent" at once, "asked" then sent on OK, "short" of diamonds on OK
   };
-  // A card pays for one sweep, diamonds for each sweep beyond the cards.
+  // A card pays for one sweep; the dialog prices the sweeps beyond the cards.
   const Case cases[] = {
-      {0, ten * row->CostGold, true},
-      {0, ten * row->CostGold - 1, false},
-      {ten, 0, true},
-      {ten - 1, row->CostGold, true},
-      {ten - 1, row->CostGold - 1, false},
+      {ten, 0, "sent"},
+      {ten + 3, 0, "sent"},
+      {ten - 1, row->CostGold, "asked"},
+      {ten - 1, row->CostGold - 1, "short"},
+      {0, ten * row->CostGold, "asked"},
+      {0, ten * row->CostGold - 1, "short"},
   };
   size_t sent = 0;
   for (const Case& c : cases) {
@@ -301,20 +402,68 @@ TEST_F(BattleReadyScreen, ASweepTheCardsAndDiamondsDoNotPayForOpensTheDiamondDia
     ASSERT_NE(s->sweepHandle(), nullptr);
     s->sweepHandle()->sweep(true);
     runFor(0.2);
-    if (c.sent) {
-      ++sent;
-      ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == sent; }));
-      EXPECT_EQ(firstOn<costNotEnough>(layer()), nullptr);
+    const std::string outcome = c.outcome;
+    auto* price = firstOn<costSweepDB>(layer());
+    if (outcome == "sent") {
+      EXPECT_EQ(price, nullptr);
     } else {
+      ASSERT_NE(price, nullptr);
+      EXPECT_EQ(price->sweepCostGold(), (ten - c.cards) * row->CostGold);
+      EXPECT_EQ(s->sweepHandle()->pendingSweeps(), std::optional<int>(static_cast<int>(ten)));
+      for (int i = 0; i < 5; ++i) pump();
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").size(), sent);  // nothing before the OK
+      ok(*price);
+    }
+    if (outcome == "short") {
       auto* d = firstOn<costNotEnough>(layer());
       ASSERT_NE(d, nullptr);
       for (int i = 0; i < 5; ++i) pump();
       EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").size(), sent);
       d->removeFromParent();
+    } else {
+      ++sent;
+      ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == sent; }));
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").back(), (Json{{"InsID", 1}, {"Num", ten}}));
+      EXPECT_EQ(firstOn<costNotEnough>(layer()), nullptr);
     }
+    EXPECT_FALSE(s->sweepHandle()->pendingSweeps());
     ScenesM->destroyCCSUI(ui->getRealName(), true);
     runFor(0.5);  // the world's answer lands before the next case sets the bag
   }
+}
+
+TEST_F(BattleReadyScreen, SeveralSweepsAtOnceBelowTheirVipLevelShowThatLevelAndACancelledPriceSendsNothing) {
+  connect();
+  record(1, 0, 3);
+  Player->setVit(400);
+  BagM->setGoodsNumByID(SWEEP_CARD_ID, 0, false);
+  Player->setGold(1000);
+  Player->setVipLvl(3);
+  auto* s = open(1, 0);
+  ASSERT_NE(s, nullptr);
+  s->sweepHandle()->sweep(true);
+  runFor(0.2);
+  auto* notice = firstOn<costVipDB>(layer());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_NE(notice->shownText().find(getLangTxt("进行多次扫荡需要") + "VIP4"), std::string::npos)
+      << notice->shownText();
+  EXPECT_EQ(firstOn<costSweepDB>(layer()), nullptr);
+  dropDialogs();
+  // One sweep is no several: the price of the one sweep is asked.
+  s->sweepHandle()->sweep(false);
+  runFor(0.2);
+  auto* price = firstOn<costSweepDB>(layer());
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(s->sweepHandle()->pendingSweeps(), std::optional<int>(1));
+  // Cancelled: nothing is owed, and a later OK of another dialog for the
+  // same instance sends nothing from this screen.
+  price->cBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+  price->cBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+  runFor(0.5);
+  EXPECT_FALSE(s->sweepHandle()->pendingSweeps());
+  ObjNotificationM->postEvent(INSTANCE_SWEEP_BY_GOLD, EventData{{"num", 1}, {"insID", 1}});
+  for (int i = 0; i < 5; ++i) pump();
+  EXPECT_TRUE(bodies("msgid_P_ONHOOK_REQ").empty());
 }
 
 TEST_F(BattleReadyScreen, ALineUpWithFreePlacesAsksFirstAndItsOkSendsTheStartRequest) {

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ReadyTestSupport.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "ReadyTestSupport.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -21,12 +21,30 @@
 #include "app/props/speinsprop.h"
 #include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/text/BaseLabel.h"
+#include "app/uitab/costDialongBox/sweep/costSweepDB.h"
+#include "app/uitab/vip/costNotEnough.h"
 #include "support/CampaignProgress.h"
 
 namespace orv::app::models_test::speins_ready {
 namespace {
 
 using Json = nlohmann::json;
+
+template <class T>
+T* firstOn(engine::Node& layer) {
+  for (const auto& c : layer.getChildren())
+    if (auto* d = dynamic_cast<T*>(c.get())) return d;
+  return nullptr;
+}
+
+// What a dialog's body says, its runs joined.
+std::string saidBy(const baseDB& d) {
+  std::string out;
+  for (const auto& placed : d.text().childs())
+    if (auto* piece = dynamic_cast<const BaseLabel*>(placed.node.get())) out += piece->getString();
+  return out;
+}
 
 class SpeInsReady : public MailFixture {
  protected:
@@ -156,6 +174,7 @@ TEST_F(SpeInsReady, AMixedLineUpOfTheTrialIsSavedOnceWithZerosForTheHiredHeroes)
 TEST_F(SpeInsReady, ASweepTakesTheLinesPlaysAndWithoutOneLeftSendsNothing) {
   connect();
   const int max = props::speinsprop().getProp(SPEINS_SELT_YPE_MAN, 1)->MaxCount;
+  Player->setVipLvl(10);  // a special sweep is free from VIP 10
   for (int plays : {max, max - 1}) {
     SCOPED_TRACE(plays);
     orv::test::setSpecialStage(MAN_START_INS_ID + 1, 3, plays);
@@ -169,8 +188,51 @@ TEST_F(SpeInsReady, ASweepTakesTheLinesPlaysAndWithoutOneLeftSendsNothing) {
       for (int i = 0; i < 5; ++i) pump();
       EXPECT_TRUE(bodies("msgid_P_ONHOOK_REQ").empty());
     } else {
+      EXPECT_EQ(firstOn<costSpeSweepDB>(*ui->getLayer()), nullptr);
       ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == 1; }));
       EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ")[0], (Json{{"InsID", MAN_START_INS_ID + 1}, {"Num", 1}}));
+    }
+    close();
+  }
+}
+
+TEST_F(SpeInsReady, BelowTheFreeVipLevelASweepAsksItsPriceFirstAndItsOkSendsOrFindsTooFewDiamonds) {
+  connect();
+  orv::test::setSpecialStage(MAN_START_INS_ID + 1, 3, 0);
+  EXPECT_EQ(SweepHandle::speSweepFreeVipLvl(), 10);
+  struct Case {
+    int vip;
+    int64_t gold, price;
+    bool sent;
+  };
+  // The price a sweep of the VIP level, against the diamonds.
+  const Case cases[] = {{0, 20, 20, true}, {4, 14, 15, false}, {9, 10, 10, true}};
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vip);
+    Player->setVipLvl(c.vip);
+    Player->setGold(c.gold);
+    EXPECT_EQ(SweepHandle::speSweepPrice(), c.price);
+    auto* s = open(SPEINS_SELT_YPE_MAN, 1);
+    ASSERT_NE(s, nullptr);
+    s->speSweep()->sweep(false);
+    runFor(0.2);
+    auto* d = firstOn<costSpeSweepDB>(*ui->getLayer());
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(saidBy(*d).find(std::to_string(c.price)), std::string::npos) << saidBy(*d);
+    EXPECT_NE(saidBy(*d).find("VIP10"), std::string::npos) << saidBy(*d);
+    for (int i = 0; i < 5; ++i) pump();
+    EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").size(), sent);
+    d->sBtn()->simulateTouch(engine::ui::TouchEventType::Began);
+    d->sBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
+    runFor(0.2);
+    if (c.sent) {
+      ++sent;
+      ASSERT_TRUE(until([&] { return bodies("msgid_P_ONHOOK_REQ").size() == sent; }));
+    } else {
+      EXPECT_NE(firstOn<costNotEnough>(*ui->getLayer()), nullptr);
+      for (int i = 0; i < 5; ++i) pump();
+      EXPECT_EQ(bodies("msgid_P_ONHOOK_REQ").size(), sent);
     }
     close();
   }

@@ -33,6 +33,8 @@ constexpr int64_t kCampaigner = 7, kSideModes = 8, kMailed = 9, kMinerBase = 20;
 json campaignRecord() {
   json r = shipped("entergame.json");
   r["PlayerIf"]["Gold"] = 20;
+  // The level that opens several sweeps at once.
+  r["PlayerIf"]["VipLvl"] = 4;
   r["PlayerIf"]["VitIf"] = {{"CurVit", 50}, {"RefrCD", 360}};
   json kept = json::array();
   for (const json& g : r["BagIf"]["GoodsLst"])

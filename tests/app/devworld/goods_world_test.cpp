@@ -195,9 +195,12 @@ TEST_F(GoodsWorld, StrengtheningAndTheOneKeyGemRequestsChangeTheWornItem) {
 
 class SweepWorld : public WorldFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { start(4); }
+  void start(int vip, int64_t gold = 5) {
     json own = shippedFixture();
-    own["PlayerIf"]["Gold"] = 5;
+    own["PlayerIf"]["Gold"] = gold;
+    // VIP 4 opens several sweeps at once.
+    own["PlayerIf"]["VipLvl"] = vip;
     // Stamina beyond the cap: none comes back while the test runs.
     own["PlayerIf"]["VitIf"] = {{"CurVit", 200}, {"RefrCD", 360}};
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
@@ -208,6 +211,25 @@ class SweepWorld : public WorldFixture {
   json ack;
   size_t s = 0;
 };
+
+// Below the VIP level that opens them, several sweeps at once are refused
+// before anything is looked at; one sweep is not.
+class SweepWorldLowVip : public SweepWorld {
+ protected:
+  void SetUp() override { start(3); }
+};
+
+TEST_F(SweepWorldLowVip, SeveralSweepsAtOnceWaitForTheirVipLevelAndChangeNothing) {
+  const json before = record();
+  for (int num : {2, 10}) {
+    SCOPED_TRACE(num);
+    EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", num}}), (json{{"ErrCode", 39}}));
+    EXPECT_EQ(ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 10001}, {"Num", num}}), (json{{"ErrCode", 39}}));
+  }
+  EXPECT_EQ(record(), before);
+  json one = ask(s, "msgid_P_ONHOOK_REQ", {{"InsID", 1}, {"Num", 1}});
+  EXPECT_EQ(one["ErrCode"], 0) << one.dump();
+}
 
 TEST_F(SweepWorld, CardsGoFirstThenDiamondsAndOnlyThreeStarInstancesSweep) {
   ASSERT_EQ(ack["BagIf"]["GoodsLst"].size(), ack["BagIf"]["Num"].get<size_t>());

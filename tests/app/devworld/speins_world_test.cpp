@@ -1,12 +1,14 @@
 // The development server's special lines against the built server: a
 // line's later level waits for stars on the one before, its plays a day are
 // counted over fights and sweeps alike and refused once used up, a sweep
-// takes a three-star level only and pays like a won fight, and a second
-// login is given the plays again.
+// takes a three-star level only, costs the VIP level's diamonds and no card
+// and pays like a won fight, and a second login is given the plays again.
 #include "HonestEvidence.h"
 #include "WorldFixture.h"
+#include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/props/speinsprop.h"
+#include "app/props/vipnumprop.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
@@ -63,6 +65,11 @@ TEST_F(SpeInsWorld, FightsAndSweepsShareTheLinesPlaysAndAreRefusedOnceTheyAreUse
   EXPECT_EQ(swept["InsIf"]["Num"], 1);
   EXPECT_EQ(swept["InsIf"]["InsIf"][0]["LPNum"], 1);
   EXPECT_EQ(swept["PassLvlIf"].size(), 1u);
+  // A line's sweep takes no sweep card but its VIP level's diamonds (VIP 2: 20).
+  const int64_t price = props::vipnumprop().getProp(EVF_SpeInsHookCostGold, 2)->Num;
+  ASSERT_EQ(price, 20);
+  EXPECT_EQ(swept["CurGold"], entry["PlayerIf"]["Gold"].get<int64_t>() - price);
+  EXPECT_GE(swept["CurOhINum"], 6);
 
   ASSERT_EQ(start(trial1).value("ErrCode", 0), 0);
   json won = win(trial1, 3);

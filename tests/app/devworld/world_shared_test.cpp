@@ -278,6 +278,39 @@ TEST_F(SharedWorld, TwoPlayersFightTheOneWorldBossInsideItsWindowAndItComesBackS
   EXPECT_EQ(fought["Info"]["RankLst"].size(), 1u);
 }
 
+TEST_F(SharedWorld, APlayerBelowTheBoardsRowsStillHearsHisOwnPlaceOnTheWorldBoss) {
+  auto rec = shipped("entergame.json");
+  rec["PlayerIf"]["Lvl"] = 50;
+  dir.write("fixtures/entergame.json", rec.dump());
+  // The board lists one row: the second player's place lies below it.
+  ASSERT_NO_FATAL_FAILURE(startServer(2, {"--board-rows", "1"}));
+  ASSERT_NO_FATAL_FAILURE(logIn(2));
+  const size_t a = enter(1);
+  const size_t b = enter(2);
+  auto hit = [&](size_t s, int64_t from, int64_t to) {
+    return ask(
+        s, "msgid_P_WORLDBOSSBO_REQ",
+        {{"BRet", 1},
+         {"BMData", "{}"},
+         {"HeroInfo", "{\"Power\": 1}"},
+         {"HpMpIf", {{"HeroIf", json::array()}, {"MonsterIf", {{{"Idx", 1}, {"MaxHP", from}, {"CurHP", to}}}}}}});
+  };
+  // 21:10.
+  ASSERT_NO_FATAL_FAILURE(ctl({"clock", "midnight-10200s"}));
+  const int64_t full = ask(a, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"]["MaxHP"];
+  ASSERT_GT(full, 2000);
+  ASSERT_EQ(hit(a, full, full - 1000)["Dmg"], 1000);
+  ask(b, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}});
+  const json two = hit(b, full, full - 1500);
+  ASSERT_EQ(two["Dmg"], 500);
+  EXPECT_EQ(two["Info"]["RankLst"].size(), 1u);
+  EXPECT_EQ(two["Info"]["SelfRank"], (json{{"Rank", 2}, {"LJDmg", 500}}));
+  const json board = ask(b, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}});
+  ASSERT_EQ(board["RankLst"].size(), 1u) << board.dump();
+  EXPECT_EQ(board["RankLst"][0]["PlayerIf"]["PlayerID"], playerOf(1));
+  EXPECT_EQ(board["SelfRank"], (json{{"Rank", 2}, {"LJDmg", 500}}));
+}
+
 TEST_F(SharedWorld, AchievementsAreWonOnceInTheWorldByPlayAndOutlastTheServer) {
   // Player 1 at level 72, player 2 at 80, both with strong heroes.
   auto record = [](int64_t lvl) {

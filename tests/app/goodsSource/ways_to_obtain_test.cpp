@@ -197,9 +197,15 @@ TEST_F(WaysToObtain, AnEliteInstanceShowsItsFightsLeftAndFollowsTheSweep) {
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->countLab(), nullptr);
   EXPECT_EQ(row->countLab()->getString(), "0/3");
-  // No fight left: the sweep is refused before anything is sent.
+  // No fight left: the sweep offers the day's reset (below its VIP level,
+  // the notice naming that level) before anything is sent.
   row->sweepHandle()->sweep(false);
-  EXPECT_TRUE(toasted(getLangTxt("今日挑战次数已用完")));
+  std::vector<costVipDB*> notices;
+  for (const auto& c : owner->getLayer()->getChildren())
+    if (auto* d = dynamic_cast<costVipDB*>(c.get())) notices.push_back(d);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0]->shownText().find("VIP2"), std::string::npos) << notices[0]->shownText();
+  notices[0]->removeFromParent();
   InsM->setEliteData(Json{{"ID", 10003}, {"LPNum", 1}, {"LPTime", orv::test::campaignNow()}}, 1);
   EXPECT_EQ(row->countLab()->getString(), "2/3");
   EXPECT_EQ(row->sweepHandle()->sweepsOf(true), 2);
@@ -223,8 +229,9 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   peer.answer("msgid_P_ONHOOK_REQ", "msgid_P_ONHOOK_ACK",
               Json{{"ErrCode", 0}, {"InsID", 3}, {"Num", 10}, {"CurOhINum", 2}, {"CurGold", 40},
                    {"InsIf", {{"ID", 3}, {"Star", 3}, {"LpNum", 10}}}}.dump());
-  // The stamina of ten sweeps: the sweep is sent.
+  // The stamina of ten sweeps at the VIP level of several sweeps: the sweep is sent.
   Player->setVit(int64_t{InsObj(3, 0).getProp()->CostVit} * SweepHandle::kManyNormal);
+  Player->setVipLvl(4);
   row->sweepBtn(2)->simulateTouch(engine::ui::TouchEventType::Began);
   row->sweepBtn(2)->simulateTouch(engine::ui::TouchEventType::Ended);
   ASSERT_TRUE(until([&] { return city.repliesTaken() == 1; }));
@@ -264,6 +271,10 @@ TEST_F(WaysToObtain, ASweepSendsItsCountAndTheReplyRefreshesCardsAndCountsOnce) 
   result->close();
   result.reset();
   EXPECT_TRUE(UISweepController::current().expired());
+  // It closes alone: the screen it stood over and the popup stay.
+  EXPECT_TRUE(owner->getLayer());
+  EXPECT_TRUE(owner->getParent());
+  EXPECT_TRUE(p->getParent());
 }
 
 TEST_F(WaysToObtain, TheBackButtonWorksOnceAndTheSweepButtonsGoWithThePopup) {

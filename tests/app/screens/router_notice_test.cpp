@@ -51,11 +51,12 @@ TEST_F(RouterNotice, EveryEntryWithoutAScreenShowsTheNoticeInThePlayersLanguageO
       {"reborn", menu_entry::ReBorn, [](Menu& m) { return m.clickReBorn(); }},
       {"common shop", menu_entry::Shop, [](Menu& m) { return m.clickShop(); }},
       {"ladder hall's shop", menu_entry::Shop,
-       [](Menu& m) { return m.clickShop(nullptr, {{"type", ladderMainScreen::kShopType}}); }},
+       [](Menu& m) {
+         return m.clickShop(nullptr, {{"type", ladderMainScreen::kShopType}});
+       }},
       {"arena shop", menu_entry::AreaShop, [](Menu& m) { return m.clickAreaShop(SHOP_ARENA); }},
       {"union", menu_entry::Union, [](Menu& m) { return m.clickUnion(); }},
       {"union shop", menu_entry::UnionShop, [](Menu& m) { return m.clickUnionShop(nullptr, SHOP_UNION); }},
-      {"world boss ranking", menu_entry::WorldBossRank, [](Menu& m) { return m.clickWorldBossRank(); }},
       {"clan war", menu_entry::ClanWar, [](Menu& m) { return m.clickClanWar(); }},
   };
   struct Language {

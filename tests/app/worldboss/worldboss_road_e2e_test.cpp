@@ -3,7 +3,8 @@
 // the server's clock at 21:04:00. The city's entry opens the screen with the
 // window coming; at 21:05 the fight opens, the automatic fight goes straight
 // to the battle, its result is reported (the server's record comes back and
-// the screen redraws with it) and the result screen closes by itself.
+// the screen redraws with it) and the result screen closes by itself; the
+// screen's ranking button then shows the player first with that damage.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,8 @@
 #include "app/uitab/battleSettlement/UIDamageSettlementControllers.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
+#include "app/uitab/worldBoss/worldBossHurtRankItem.h"
+#include "app/uitab/worldBoss/worldBossRankController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 
 namespace orv::app::worldboss_road {
@@ -109,6 +112,27 @@ TEST_F(UIWorldBossRoad, OpensAt2105FightsAutomaticallyAndRedrawsWithTheServersRe
   EXPECT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(bossScreen(), screen);
   EXPECT_TRUE(screen->fightEnabled() || WorldBossM->getBossIsDied());
+
+  // The damage ranking, by the screen's button: the only fighter is first,
+  // with the damage the boss took, and is paid the first band's reward.
+  const int64_t dealt = kWorldBossRoadMaxHp - static_cast<int64_t>(WorldBossM->getBossData().CurHP);
+  auto* rankButton = screen->uiWidget()->seekByName(UIWorldBossController::kRankButton);
+  ASSERT_NE(rankButton, nullptr);
+  tapMiddle(*rankButton);
+  std::shared_ptr<worldBossRankController> ranking;
+  ASSERT_TRUE(until(
+      [&] {
+        for (const auto& name : ScenesM->realNamesOf(worldBossRankController::kName))
+          if (auto ui = ScenesM->screenOf(name))
+            ranking = std::dynamic_pointer_cast<worldBossRankController>(ui->controllerPtr());
+        return ranking && ranking->selfRank().has_value();
+      },
+      30.0, 1.0 / 24));
+  EXPECT_EQ(ranking->selfRank(), std::optional<int64_t>(1));
+  EXPECT_EQ(ranking->selfDamage(), std::optional<int64_t>(dealt));
+  ASSERT_EQ(ranking->rows().size(), 1u);
+  EXPECT_EQ(ranking->rows()[0]->ljDmg(), std::optional<int64_t>(dealt));
+  EXPECT_NE(ranking->selfAward(), nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
+#include "app/worldboss/WorldBossRouterHooks.h"
 
 namespace orv::app::worldboss_screen_test {
 namespace {
@@ -41,14 +42,8 @@ class UIWorldBossScreen : public models_test::MailFixture {
   UIWorldBossScreen() {
     connect();
     WorldBossM->setIsOpen(50);
-    auto& h = MenuM->hooks();
-    h.worldBossOpen = [] { return WorldBossM->getIsOpen(); };
-    // As the client wires it: the screen opens on the record's reply.
-    h.worldBossRequest = [] {
-      WorldBossM->setIsOpenWorldBoss(false);
-      WorldBossM->network().worldbossReq({std::nullopt, [] { MenuM->openWorldBoss(); }});
-    };
-    h.toast = [this](const std::string& text, UIControl*) { toasts.push_back(text); };
+    worldboss_test::wireWorldBossRouter();
+    MenuM->hooks().toast = [this](const std::string& text, UIControl*) { toasts.push_back(text); };
   }
   ~UIWorldBossScreen() override {
     for (const auto& name : ScenesM->realNamesOf(UIWorldBossController::kName)) ScenesM->destroyCCSUI(name);

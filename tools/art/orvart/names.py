@@ -242,7 +242,6 @@ def _tabled():
 NOT_READ = {
     "res/uitab/uiUnion/uiUnion.json": "router entry without a screen (the union)",
     "res/uitab/uiReBorn/reBorn.json": "router entry without a screen (reborn)",
-    "res/uitab/uiWorldBoss/uiWorldBossHurtRank.json": "router entry without a screen (the world boss's rank)",
     "res/uitab/uiClanWar/uiClanWar.json": "router entry without a screen (the clan war)",
     "res/config/fileMD5.json": "update manifest, made by packaging",
 }

@@ -1,7 +1,9 @@
 """The world boss: the sealed altar under a violet sky behind the screen
 (drawn at half size and shown doubled), the horned titan bound in its rune
-ring, the title plate, the side panel and the automatic-fight box with and
-without its tick. The hit-point bars belong to the battle screen."""
+ring, the title plate, the side panel, the damage ranking's panel (the
+player's own place above a rule, the list below) and the automatic-fight
+box with and without its tick. The hit-point bars belong to the battle
+screen."""
 import math
 
 from orvart import common as c
@@ -94,6 +96,20 @@ def _panel(w, h):
     return c.document(w, h, body, defs)
 
 
+def _rank_panel(w, h, rule_y):
+    defs, body = c.plate(w, h, 12, "#1e1830", "#120e1e", "#8264c8", width=2, opacity=0.9)
+    defs += c.linear("rule", [(0, "#8264c8", 0), (0.5, "#8264c8", 0.8), (1, "#8264c8", 0)], 0, 0, 1, 0)
+    defs += c.linear("well", [(0, "#0c0a14", 0.55), (1, "#0c0a14", 0.3)])
+    # The player's own place stands in a band of its own above the rule.
+    body += c.rounded(28, 64, w - 56, rule_y - 76, 8, "#2c2244", "#5a4690", 1)
+    body += c.rounded(20, rule_y, w - 40, 3, 1.5, "url(#rule)")
+    # The list sits in a darker well.
+    body += c.rounded(40, rule_y + 10, w - 80, h - rule_y - 20, 8, "url(#well)")
+    for x in (18, w - 18):
+        body += c.emblem("diamond", x, rule_y + 1.5, 6, GOLD, c.GOLD_DARK, 1)
+    return c.document(w, h, body, defs)
+
+
 def _check(s, on):
     defs = c.linear("box", [(0, "#2c2240"), (1, "#140e20")]) + c.linear("tick", [(0, c.GOLD_LIGHT), (1, GOLD)])
     body = c.rounded(2, 2, s - 4, s - 4, 6, "#8264c8") + c.rounded(5, 5, s - 10, s - 10, 4, "url(#box)")
@@ -108,6 +124,7 @@ def pictures():
         Picture(WB + "wb_boss.png", 360, 380, _boss(360, 380)),
         Picture(WB + "wb_title.png", 320, 64, _title(320, 64)),
         Picture(WB + "wb_panel.png", 380, 540, _panel(380, 540)),
+        Picture(WB + "wb_rank_panel.png", 820, 560, _rank_panel(820, 560, 148)),
         Picture(WB + "wb_check.png", 36, 36, _check(36, False)),
         Picture(WB + "wb_check_on.png", 36, 36, _check(36, True)),
     ]

@@ -144,23 +144,14 @@ int64_t UnionModel::getOpenChapterCost(int64_t chapterId) const {
   return row ? row->NeedLiveness : kClosedChapterCost;
 }
 
-int UnionModel::getHookFreeVipLvl() const {
-  for (int lvl = 0; lvl <= props::VipNumProp::kHighestVipLvl; ++lvl) {
-    const auto* row = props::vipnumprop().getProp(EVF_SpeInsHookCostGold, lvl);
-    if (!row || row->Num <= 0) return lvl;
-  }
-  return props::VipNumProp::kHighestVipLvl + 1;  // never free
-}
+int UnionModel::getHookFreeVipLvl() const { return props::vipnumprop().firstLevelWithoutValue(EVF_SpeInsHookCostGold); }
 
 int UnionModel::getKillBossExtConV() const { return props::unionbaseprop().getProp().KillBossExtConV; }
 
 int UnionModel::getPassExtConVinLT() const { return props::unionbaseprop().getProp().InsPassExtConVinLT; }
 
 int UnionModel::getHookCostGold() const {
-  const int64_t vip = Player ? Player->getVipLvl() : 0;
-  if (vip < 0 || vip > props::VipNumProp::kHighestVipLvl) return 0;
-  const auto* row = props::vipnumprop().getProp(EVF_SpeInsHookCostGold, static_cast<int>(vip));
-  return row ? std::max(0, row->Num) : 0;
+  return std::max(0, props::vipnumprop().numAt(EVF_SpeInsHookCostGold, Player ? Player->getVipLvl() : 0));
 }
 
 }  // namespace orv::app

@@ -271,6 +271,16 @@ std::vector<WorldBossAwardRank> WorldBossModel::getAwardRankLst() const {
   return out;
 }
 
+std::optional<WorldBossAwardRank> WorldBossModel::awardOfRank(int64_t rank) const {
+  if (rank < 1) return std::nullopt;
+  for (const props::WorldBossRankEncRow& row : props::worldbossrankencprop().rows()) {
+    if (rank < row.MinRank || rank > row.MaxRank) continue;
+    for (WorldBossAwardRank& band : getAwardRankLst())
+      if (band.RankNum == row.MinRank) return std::move(band);
+  }
+  return std::nullopt;
+}
+
 // ---- logout ----
 
 void WorldBossModel::onClear() {

@@ -132,6 +132,9 @@ class WorldBossModel : public SectionModel {
   // ---- line-up and rewards ----
   WorldBossFmtSummary getFmtHeroLst() const;
   std::vector<WorldBossAwardRank> getAwardRankLst() const;
+  // The reward of the band that holds `rank` (the band's best rank's, as
+  // the list shows it); none for a rank outside every band.
+  std::optional<WorldBossAwardRank> awardOfRank(int64_t rank) const;
 
   // ---- flags ----
   const std::string& getKillerNickname() const { return killerNickname_; }

@@ -11,6 +11,7 @@
 #include "app/common/LangM.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/battleReadyNew/campaignLineUp.h"
+#include "app/uitab/costDialongBox/heroIns/EliteReset.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
 #include "base/Log.h"
 
@@ -52,6 +53,7 @@ void UIBattleReadyControllerNew::onEnter() {
   setGetItems(ins->getInsItem());
   const props::InstanceRow* row = ins->getProp();
   setUseVit(row ? row->CostVit : 0);
+  if (isHero_) addResetButton();
   refreshTimes();
   showSweepCarNum();
   if (ins->getData().score >= INS_MAX_SCORE && SID == 0) {
@@ -73,10 +75,37 @@ void UIBattleReadyControllerNew::addInsImg() {
   panel->addChild(img);
 }
 
-void UIBattleReadyControllerNew::refreshTimes() {
-  const int plays = insObjOf(ID, SID).getLpNum();
-  setLastTimes(isHero_, HERO_INS_MAX_COUNT - plays, HERO_INS_MAX_COUNT);
+int UIBattleReadyControllerNew::triesLeft() const {
+  return std::max(0, HERO_INS_MAX_COUNT - insObjOf(ID, SID).getLpNum());
 }
+
+void UIBattleReadyControllerNew::refreshTimes() {
+  setLastTimes(isHero_, triesLeft(), HERO_INS_MAX_COUNT);
+  if (!reset_) return;
+  // Right behind the count, which changes width with it.
+  if (auto* value = timesLabel())
+    reset_->setPosition(value->getPositionX() + value->getContentSize().width + kRowGap, value->getPositionY());
+  reset_->setVisible(triesLeft() <= 0);
+}
+
+void UIBattleReadyControllerNew::addResetButton() {
+  auto* row = widget("Panel_battle_times");
+  if (!row) return;
+  reset_ = ui::Button::create(kResetPic, kResetPicDown);
+  reset_->setName(kResetName);
+  reset_->setAnchorPoint({0, 0.5f});
+  // As tall as the row, whatever the picture's size.
+  const float h = reset_->getContentSize().height;
+  if (h > 0) reset_->setScale(row->getContentSize().height / h);
+  std::weak_ptr<UIController> self = weak_from_this();
+  reset_->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
+    if (t != ui::TouchEventType::Ended) return;
+    if (auto me = std::static_pointer_cast<UIBattleReadyControllerNew>(self.lock())) me->openReset();
+  });
+  row->addChild(reset_);
+}
+
+void UIBattleReadyControllerNew::openReset() { EliteReset::open(ID, uiCPtr()); }
 
 void UIBattleReadyControllerNew::addListen() {
   if (!ObjNotificationM) return;
@@ -118,6 +147,10 @@ void UIBattleReadyControllerNew::goLineup() {
 }
 
 void UIBattleReadyControllerNew::doFight() {
+  if (isHero_ && triesLeft() <= 0) {
+    openReset();
+    return;
+  }
   OutSideLineupParams p;
   p.uiC = uiCPtr();
   p.fmtTyp = LINEUP_TYPE_INS;

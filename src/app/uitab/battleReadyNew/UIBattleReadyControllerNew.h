@@ -6,7 +6,9 @@
 // players, the drops, the stamina cost, the tries of an elite instance, the
 // sweep of a three-star main stage and a large hero picture. The fight goes
 // through the fight launcher; the back button, INSTANCE_DISTORY_UI and a
-// started battle close this screen alone.
+// started battle close this screen alone. Once an elite instance's tries of
+// the day are used, a plus beside them and the fight button offer the day's
+// reset (EliteReset) instead.
 #include <memory>
 
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNewBase.h"
@@ -30,6 +32,10 @@ class UIBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   void goLineup() override;
   void doFight() override;
 
+  static constexpr const char* kResetName = "Button_reset_times";
+  static constexpr const char* kResetPic = "res/common/texture/button/add_btn2_1.png";
+  static constexpr const char* kResetPicDown = "res/common/texture/button/add_btn2_2.png";
+
   void onSweepSuccess();
   void onBuyHeroInsSweepTimes();
   // The large hero picture of the kind of instance.
@@ -37,6 +43,12 @@ class UIBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
   // The background number for the enemies' colour (1 to 5), none without a colour.
   static std::optional<int> bgNumberOf(const ShowMonsterTable& table);
   bool isHero() const { return isHero_; }
+  // The tries of an elite instance left today.
+  int triesLeft() const;
+  // The reset's plus beside the tries (elite instances only).
+  engine::ui::Button* resetButton() const { return reset_.get(); }
+  // Offers the day's reset of the elite instance.
+  void openReset();
   // Closes this screen alone (its back button first).
   void closeSelf();
   // The back button closes the campaign screen as closeSelf does.
@@ -44,7 +56,9 @@ class UIBattleReadyControllerNew : public UIBattleReadyControllerNewBase {
 
  private:
   void refreshTimes();
+  void addResetButton();
   bool isHero_ = false;
+  std::shared_ptr<engine::ui::Button> reset_;
 };
 
 }  // namespace orv::app

@@ -103,8 +103,9 @@ void UISweepController::addRounds(const nlohmann::json& reply) {
 }
 
 void UISweepController::close() {
+  // It stands on the layer of the screen it was shown over; that screen stays.
   if (auto ui = uiCPtr())
-    if (ScenesM) ScenesM->destroyCCSUI(ui->getRealName());
+    if (ScenesM) ScenesM->destroyCCSUI(ui->getRealName(), true);
 }
 
 void UISweepController::onExit() {

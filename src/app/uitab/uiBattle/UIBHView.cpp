@@ -128,7 +128,7 @@ void UIBHView::init(const std::shared_ptr<UIBHero>& hero, const std::shared_ptr<
   }
 
   // After the size: the light is no part of the body's box.
-  playAwakenEffect();
+  awaken_.attach(*heroArm_, hero->getStar(), kAwakenSpeed);
 
   hpBar_ = func_->initHPBar(hero->maxHp(), hero->myFlag(), UIBFunc::getPerc(hero->hp(), hero->maxHp()));
   if (hpBar_.background) heroLayer_->addChild(hpBar_.background, bdef::ZORDER_hpbar);
@@ -540,14 +540,7 @@ void UIBHView::alive() {
   playAwakenEffect();
 }
 
-void UIBHView::playAwakenEffect() {
-  auto hero = hero_.lock();
-  if (!hero || !heroArm_ || hero->getStar() < kFirstAwakenedStar) return;
-  for (const char* name : {"awaken", "awaken2"}) {
-    engine::Bone* bone = heroArm_->getBone(name);
-    if (bone && bone->getDisplayCount() > 0 && bone->getCurrentDisplayIndex() != 0) bone->changeDisplayWithIndex(0);
-  }
-}
+void UIBHView::playAwakenEffect() { awaken_.restart(); }
 
 // ---- selection, glow, spotlight ----
 
@@ -737,6 +730,7 @@ void UIBHView::transbStep(const std::string&) {
       if (!transbArm_) {
         transbArm_ = makeBody(hero->transbHeroID());
         heroLayer_->addChild(transbArm_, bdef::ZORDER_hero);
+        awaken_.attach(*transbArm_, hero->getStar(), kAwakenSpeed);
       }
       transbPhase_ = 2;
       swapTo(transbArm_);

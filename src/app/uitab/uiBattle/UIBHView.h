@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/battle/BPos.h"
+#include "app/common/AwakenLight.h"
+#include "app/common/GlobalDefine.h"
 #include "app/uitab/uiBattle/UIBArmM.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "base/LifeToken.h"
@@ -86,11 +88,15 @@ class UIBHView : public UIBArmView, public std::enable_shared_from_this<UIBHView
   void onUpdate(double dt);
   void playBirth();
   void setBossB();
-  // A unit of six stars or more stands in its awakening light: the figure's
-  // own aura behind it and sparks in front (the bones "awaken" and
-  // "awaken2", hidden on every other unit).
+  // A unit of six stars or more stands in its awakening light (its aura
+  // behind the body and sparks in front); this starts the light of every
+  // body the unit has had over again, shown. The view unit calls it at each
+  // recovery phase, the sprite after a revival and at the end of a
+  // transformation.
   void playAwakenEffect();
-  static constexpr int kFirstAwakenedStar = 6;
+  static constexpr int kFirstAwakenedStar = AwakenLight::kFirstStar;
+  // The light plays at the rate it was made for at the battle's frame rate.
+  static constexpr float kAwakenSpeed = 24.0f / AniFPS_BATTLE;
 
   // ---- transformation ----
   void transb(int sid, int thid, double keepTime);
@@ -161,6 +167,8 @@ class UIBHView : public UIBArmView, public std::enable_shared_from_this<UIBHView
   engine::ActionHandle moveAction_;
   int changeSpeedNum_ = 0, lastMoveCurDir_ = 0;
   bool bossBFlag_ = false;
+  // The lights of the own body and of the transformation body.
+  AwakenLight awaken_;
   // Transformation sequence: 0 none; 1 leaving the own body; 2 entering the
   // new one; 3 leaving it; 4 entering the own one again.
   int transbPhase_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/BattleM.h"
+#include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
@@ -20,6 +21,7 @@
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"
+#include "app/uitab/worldBoss/worldBossAwardStrip.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -32,9 +34,8 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr const char* kFont = "";
-constexpr float kAwardRowW = 360, kAwardRowH = 34;
+constexpr float kAwardRowW = 360, kAwardRowH = 34, kAwardStripX = 158, kAwardSoulColumn = 100;
 const engine::Color4B kBandColor{255, 222, 120, 255};
-const engine::Color4B kRewardColor{230, 230, 230, 255};
 
 std::string wbLang(const char* text) { return getLangTxt(text); }
 
@@ -53,14 +54,6 @@ std::string wbWindowText() {
   if (!WorldBossM) return {};
   const auto [start, end] = WorldBossM->getWorldBossTime();
   return wbClock(start) + "-" + wbClock(end);
-}
-
-// A whole amount as the reward list shows it: up to 99999 as it is, then in
-// units of ten thousand.
-std::string wbAmount(double v) {
-  const int64_t n = std::isfinite(v) && v > 0 ? static_cast<int64_t>(std::min(v, 1e15)) : 0;
-  if (n < 100000) return std::to_string(n);
-  return std::to_string(n / 10000) + wbLang("万");
 }
 
 ui::Widget* wbNode(ui::Widget* root, const char* name) {
@@ -131,6 +124,8 @@ void UIWorldBossController::buildNodes() {
   if (auto* t = dynamic_cast<ui::Text*>(wbNode(root, kAwardTitle))) t->setString(wbLang("排名奖励"));
   if (auto* t = dynamic_cast<ui::Text*>(wbNode(root, kAutoText))) t->setString(wbLang("自动战斗"));
   if (auto* b = dynamic_cast<ui::Button*>(fightBtn_)) b->setTitleText(wbLang("挑战"));
+  auto* rankBtn = dynamic_cast<ui::Button*>(wbNode(root, kRankButton));
+  if (rankBtn) rankBtn->setTitleText(wbLang("伤害排行"));
 
   std::weak_ptr<UIController> self = weak_from_this();
   auto me = [self] { return std::static_pointer_cast<UIWorldBossController>(self.lock()); };
@@ -138,6 +133,11 @@ void UIWorldBossController::buildNodes() {
     fightBtn_->addTouchEventListener([me](ui::Widget&, TouchEventType t) {
       if (t != TouchEventType::Ended) return;
       if (auto c = me()) c->fight();
+    });
+  if (rankBtn)
+    rankBtn->addTouchEventListener([me](ui::Widget&, TouchEventType t) {
+      if (t != TouchEventType::Ended) return;
+      if (auto c = me()) c->openRank();
     });
   if (auto_) {
     auto_->setSelected(WorldBossM && WorldBossM->getIsAutoFight());
@@ -204,15 +204,18 @@ void UIWorldBossController::buildAwards() {
   awardLevel_ = WorldBossM->getBossData().BossLvl;
   for (const WorldBossAwardRank& band : WorldBossM->getAwardRankLst()) {
     const std::string rank = wbLang("第") + band.Rank + wbLang("名");
-    const std::string coins = wbAmount(band.EncCoin);
+    const std::string coins = WorldBossAwardStrip::amount(band.EncCoin);
     awardRanks_.push_back(band.Rank);
     awardCoins_.push_back(coins);
     if (!awards_) continue;
     auto row = ui::Layout::create();
     row->setContentSize(engine::Size{kAwardRowW, kAwardRowH});
     row->addChild(wbText(rank, 20, kBandColor, 8, 0));
-    row->addChild(wbText(wbLang("金币") + " " + coins, 18, kRewardColor, 150, 0));
-    row->addChild(wbText(wbLang("战魂") + " " + wbAmount(band.EncBSoul), 18, kRewardColor, 270, 0));
+    // The coins and battle souls after their icons: a line that fits the
+    // panel in either language.
+    auto strip = WorldBossAwardStrip::create(band, 18, 24, kAwardSoulColumn);
+    strip->setPosition(kAwardStripX, kAwardRowH / 2);
+    row->addChild(strip);
     awards_->pushBackCustomItem(row);
   }
 }
@@ -297,6 +300,10 @@ void UIWorldBossController::startBattle() {
 void UIWorldBossController::setAutoFight(bool on) {
   if (WorldBossM) WorldBossM->setIsAutoFight(on);
   if (auto_) auto_->setSelected(on);
+}
+
+void UIWorldBossController::openRank() {
+  if (!closing_ && MenuM) MenuM->clickWorldBossRank();
 }
 
 void UIWorldBossController::onTimeOut() { close(); }

@@ -45,6 +45,7 @@ class UIWorldBossController : public UIController {
   static constexpr const char* kAutoCheck = "CheckBox_auto";
   static constexpr const char* kAutoText = "Text_auto";
   static constexpr const char* kFightButton = "Button_fight";
+  static constexpr const char* kRankButton = "Button_rank";
   static constexpr double kTickSeconds = 1.0;
 
   UIWorldBossController();
@@ -67,6 +68,8 @@ class UIWorldBossController : public UIController {
   // The launcher's run event: the battle against the boss.
   void startBattle();
   void setAutoFight(bool on);
+  // The ranking button: the damage ranking over this screen.
+  void openRank();
   void close();
 
   // ---- read by tests ----

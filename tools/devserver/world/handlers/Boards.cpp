@@ -12,6 +12,7 @@
 // log line.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -250,14 +251,18 @@ bool worldBossOpen(const PlayerRecord& p) {
          level->get<int64_t>() >= orv::app::props::worldbossbaseprop().getProp().OpenLvl;
 }
 
-// The players by their damage to the world's boss in its last window.
+// The players by their damage to the world's boss in its last window (the
+// board's rows), and the asker's own place wherever it lies.
 void worldBossRank(Exchange& ex) {
   if (!extOnly(ex)) return;
   if (!worldBossOpen(ex.player())) return ex.refuse(kInvalidParam);
   json list = json::array();
   json reply = json::object();
-  for (const WorldBossPlace& place : worldBossRanking(ex, rowsOf(ex))) {
+  const std::vector<WorldBossPlace> all = worldBossRanking(ex, SIZE_MAX);
+  for (const WorldBossPlace& place : all)
     if (place.playerId == ex.player().id()) reply["SelfRank"] = {{"Rank", place.rank}, {"LJDmg", place.damage}};
+  for (const WorldBossPlace& place : all) {
+    if (list.size() >= rowsOf(ex)) break;
     const PlayerSummary* s = ex.world().directory().find(place.playerId);
     json who = s ? summaryIf(*s) : json{{"PlayerID", place.playerId}};
     list.push_back(

@@ -1,18 +1,26 @@
 // Sweeping a campaign instance cleared with three stars: one sweep, or
 // several at once (10 for a normal instance, at most the fights left today
 // for an elite one, 3 a day, and for a special line's level its line's
-// plays left, SpeInsLines.h). Each sweep is a won fight without the battle:
-// it takes the stage's stamina (CostVit of its instanceprop row) and a sweep
-// card while the bag holds one, else the row's diamonds (CostGold), and pays
-// what a win pays, the stage's drops rolled anew for each sweep. The
-// player's campaign record (InstIf), bag (BagIf), stamina and diamonds
-// (PlayerIf) are the state; what they cannot allow is refused with the
-// shared table's code and changes nothing.
+// plays left, SpeInsLines.h) from the VIP level that opens several sweeps
+// (vipopenfuncprop EVF_OnhookMore). Each sweep is a won fight without the
+// battle: it takes the stage's stamina (CostVit of its instanceprop row) and
+// pays what a win pays, the stage's drops rolled anew for each sweep. A
+// campaign stage's sweep takes a sweep card while the bag holds one, else
+// the row's diamonds (CostGold) from the VIP level that opens sweeping with
+// diamonds (EVF_OnhookByGold); a special line's takes no card but the VIP
+// level's diamonds a sweep (vipnumprop EVF_SpeInsHookCostGold, none from
+// the level where that price ends). The player's campaign record (InstIf),
+// bag (BagIf), stamina, VIP level and diamonds (PlayerIf) are the state;
+// what they cannot allow is refused with the shared table's code and
+// changes nothing.
 #include <algorithm>
 
+#include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
 #include "app/props/instanceprop.h"
+#include "app/props/vipnumprop.h"
+#include "app/props/vipopenfuncprop.h"
 #include "platform/JsonFields.h"
 #include "world/World.h"
 #include "world/handlers/CampaignRewards.h"
@@ -37,6 +45,13 @@ int64_t intOf(const json& rec, const char* key) {
   auto it = rec.find(key);
   return it == rec.end() ? 0 : platform::intValue(*it).value_or(0);
 }
+
+int64_t vipOf(const PlayerRecord& p) {
+  const json* info = p.section("PlayerIf");
+  return std::clamp<int64_t>(info ? intOf(*info, "VipLvl") : 0, 0, app::props::VipNumProp::kHighestVipLvl);
+}
+
+bool vipOpens(const PlayerRecord& p, int func) { return vipOf(p) >= app::props::vipopenfuncprop().getVipLvl(func); }
 
 int64_t cardsHeld(const PlayerRecord& p) {
   const json* bag = p.section("BagIf");
@@ -70,6 +85,10 @@ void sweep(Exchange& ex) {
   const int zone = ex.world().config().zoneHours;
   const int64_t now = ex.clock().nowSecs();
   const bool special = speins::isSpecial(*insId);
+  if (*num > 1 && !vipOpens(p, app::EVF_OnhookMore)) {
+    ex.refuse(kVipLevelNotReached);
+    return;
+  }
   int64_t fought = 0;
   if (special) {
     if (auto why = speins::sweepRefusal(p, *insId, *num, now, zone)) {
@@ -101,9 +120,15 @@ void sweep(Exchange& ex) {
     return;
   }
   const int64_t cards = cardsHeld(p);
-  const int64_t byCard = std::min(cards, *num);
+  const int64_t byCard = special ? 0 : std::min(cards, *num);
   const int64_t gold = intOf(p.section("PlayerIf") ? *p.section("PlayerIf") : json::object(), "Gold");
-  const int64_t cost = (*num - byCard) * std::max(row->CostGold, 0);
+  const int64_t perSweep = special ? std::max(0, app::props::vipnumprop().numAt(app::EVF_SpeInsHookCostGold, vipOf(p)))
+                                   : std::max(row->CostGold, 0);
+  if (!special && byCard < *num && !vipOpens(p, app::EVF_OnhookByGold)) {
+    ex.refuse(kVipLevelNotReached);
+    return;
+  }
+  const int64_t cost = (*num - byCard) * perSweep;
   if (cost > gold) {
     ex.refuse(kGoldNotEnough);
     return;

@@ -4,6 +4,7 @@
 // read, and the highest level of the world, which opens the boss for every
 // player together.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,13 +140,15 @@ json worldBossRecord(Exchange& ex) {
   else seen->hp.erase(me);
   json rows = json::array();
   json self{{"Rank", 0}, {"LJDmg", 0}};
-  for (const WorldBossPlace& p : worldBossRanking(ex, world.config().boardRows)) {
-    const PlayerSummary* s = world.directory().find(p.playerId);
-    rows.push_back({{"Rank", p.rank},
-                    {"PlayerIf", {{"PlayerID", p.playerId}, {"Nickname", nicknameOf(world, p.playerId)},
-                                  {"Lvl", s ? s->lvl : 1}}},
-                    {"LJDmg", p.damage}});
+  // The asker's own place counts wherever it lies; the rows stop at the board's length.
+  for (const WorldBossPlace& p : worldBossRanking(ex, SIZE_MAX)) {
     if (p.playerId == me) self = {{"Rank", p.rank}, {"LJDmg", p.damage}};
+    if (rows.size() >= world.config().boardRows) continue;
+    const PlayerSummary* s = world.directory().find(p.playerId);
+    rows.push_back(
+        {{"Rank", p.rank},
+         {"PlayerIf", {{"PlayerID", p.playerId}, {"Nickname", nicknameOf(world, p.playerId)}, {"Lvl", s ? s->lvl : 1}}},
+         {"LJDmg", p.damage}});
   }
   return {{"WBPubData",
            {{"BossLvl", b.lvl}, {"CurHP", b.curHp}, {"MaxHP", b.maxHp}, {"FirstBT", b.firstBT},
