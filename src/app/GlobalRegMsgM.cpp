@@ -283,11 +283,13 @@ void GlobalRegMsg::checkIfFromBattle(int buildID) {
 }
 
 void GlobalRegMsg::flushWaiting() {
-  // Announced in their order; each keeps its mark, so a queued feature is
-  // never announced a second time (the merchant is announced every time anyway).
+  // Announced in their order, then unmarked: what waits here are arrivals
+  // (an invasion, the black-market merchant), and the next arrival of each
+  // must be announced again.
   std::deque<int> waiting;
   waiting.swap(waitLst_);
   for (int id : waiting) showOpenInfo(id);
+  for (int id : waiting) openBuild_.erase(id);
 }
 
 void GlobalRegMsg::checkBattleSpeedOpen() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the roster and the catalogue read of the skill mechanics table, in its
-// least form until that lands: a hero's damage type.
+// What the roster and the catalogue read of the skill mechanics table: a
+// hero's damage type.
 #include <optional>
 
 namespace orv::app {

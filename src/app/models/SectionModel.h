@@ -1,9 +1,9 @@
 #pragma once
-// The least form of a game model whose own subsystem has not been built yet:
-// it keeps the enter-game section it was given and counts its life (init,
-// clear, the day change and the re-entry), so that the fan-out and the
-// return to the login screen can be followed. Models with a few operations
-// that the core calls build them on top of this.
+// The base of the game models that take a section of the enter-game record:
+// it keeps the section it was given (unless the model reads it into records
+// of its own) and counts its life (init, clear, the day change and the
+// re-entry), so that the fan-out and the return to the login screen can be
+// followed. Each model adds its records and operations on top of this.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>

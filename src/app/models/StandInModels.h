@@ -1,7 +1,8 @@
 #pragma once
-// The game models of subsystems that are not built yet, each in its least
-// form (a kept section and counts, see SectionModel) plus the few operations
-// the application core calls on it. Each is replaced by its own subsystem.
+// The globals of the game models in their creation order: the few that live
+// here (the daily purchase counters, the altar, the arena, the VIP record,
+// the world boss and the black-market shop) and, for every other one, where
+// its own model lives. Including this gives the core all of them at once.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,12 +35,6 @@
 #include "base/ServiceRef.h"
 
 namespace orv::app {
-
-// A model of which the core only hands out sections and clears.
-class PlainModel : public SectionModel {
- public:
-  using SectionModel::SectionModel;
-};
 
 // The campaign is CampaignModel of app/models/instance.
 

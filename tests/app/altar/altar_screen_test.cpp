@@ -14,6 +14,7 @@
 
 #include "app/altar/AltarScreenHost.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/MyArm.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
@@ -140,6 +141,32 @@ TEST_F(AltarScreen, TheCoinCountdownRunsToTheFreeSummonAndTheFreeLabelFollows) {
   EXPECT_TRUE(coin().freeLabel()->glowShown());
   coin().callOne();
   EXPECT_EQ(outcome({"msgid_P_CNFREECALL_REQ", "msgid_P_CNCALLONE_REQ"}, 0), "msgid_P_CNFREECALL_REQ");
+}
+
+// A free summon's glow plays its movement behind the one-summon button,
+// looping; with the summon paid again it stops and hides.
+TEST_F(AltarScreen, TheFreeSummonsGlowPlaysBehindTheOneSummonButton) {
+  orv::test::LogCapture logs;
+  at(5000);
+  holdAltar(-86400, 30, 2, 0);  // the last coin free summon long enough ago
+  open();
+  settle(0.2);
+  auto* lab = coin().freeLabel();
+  ASSERT_TRUE(lab->isFree());
+  MyArm* glow = lab->glow();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(lab->glowShown());
+  EXPECT_EQ(glow->getAnimation().getCurrentMovementID(), altar::freeLab::kGlowMovement);
+  EXPECT_TRUE(glow->getAnimation().isPlaying());
+  ASSERT_NE(coin().oneButton(), nullptr);
+  EXPECT_EQ(glow->getPosition(), coin().oneButton()->getPosition());
+  EXPECT_LT(glow->getLocalZOrder(), coin().oneButton()->getLocalZOrder());
+  settle(3.0);
+  EXPECT_TRUE(glow->getAnimation().isPlaying());  // it loops
+  Json paid{{"count", 0}, {"tag", 1}};
+  ObjNotificationM->postEvent(ALTAR_TIME_DOWN, &paid);
+  EXPECT_FALSE(lab->glowShown());
+  EXPECT_FALSE(logs.contains("has no movement"));
 }
 
 TEST_F(AltarScreen, InChineseTheTimeComesFirst) {

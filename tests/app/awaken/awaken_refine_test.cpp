@@ -117,6 +117,34 @@ TEST_F(AwakenRefine, ARollShowsItsDifferencesInTheirColoursAndTakesTheBattleSoul
   EXPECT_TRUE(refine().doRefine());             // the reply freed the button
 }
 
+// A reply that never comes (a lost connection, a server that dropped it)
+// frees refine and save once the wait is over, as the awaken button is;
+// a reply that does come late still applies.
+TEST_F(AwakenRefine, LostRepliesFreeRefineAndSaveOnceTheirWaitIsOver) {
+  own(heroBlock(1, 40, 6, 30, {100, 100, 100}, std::array<int, 3>{105, 100, 100}));
+  open(1);
+  ASSERT_TRUE(refine().doRefine());
+  ASSERT_TRUE(refine().doSave());
+  runFor(UIAwakenController::kReplyWaitSeconds - 0.5);
+  EXPECT_FALSE(refine().doRefine());
+  EXPECT_FALSE(refine().doSave());
+  EXPECT_TRUE(refine().refining());
+  EXPECT_TRUE(refine().saving());
+  runFor(1.0);
+  EXPECT_FALSE(refine().refining());
+  EXPECT_FALSE(refine().saving());
+  EXPECT_TRUE(refine().refineEnabled());
+  EXPECT_TRUE(refine().saveEnabled());
+  ASSERT_TRUE(refine().doRefine());
+  EXPECT_EQ(sentCount("msgid_P_WASH_REQ"), 2u);
+  ASSERT_TRUE(refine().doSave());
+  EXPECT_EQ(sentCount("msgid_P_WASH_SAVE_REQ"), 2u);
+  replyAfter("msgid_P_WASH_REQ", 2, "msgid_P_WASH_ACK", washAck({100, 100, 100}, {120, 100, 100}, 50, 450));
+  EXPECT_EQ(hero(1).getData().LWForza, Decimal::fromInt(120));
+  EXPECT_FALSE(refine().refining());
+  EXPECT_TRUE(refine().saving());  // its own wait runs on
+}
+
 TEST_F(AwakenRefine, ARefusedRollFreesTheButtonAndChangesNothing) {
   own(heroBlock(1, 40, 6, 30));
   open(1);

@@ -16,6 +16,8 @@ namespace {
 
 class ArenaReplayE2E : public BattleFixture {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   ArenaReplayE2E() {
     BuildConfig c;
     c.USER_CENTER_DOMAIN = server.url("");

@@ -78,6 +78,8 @@ struct SeenSide final : UIBSideView {
 
 class BattleEnding : public BattleFixture {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   void open(int mode, InsKey ins, BattleParams p = {}, HalfPvpEndHook hook = {}) {
     ASSERT_NO_FATAL_FAILURE(connect());
     p.PvpType = mode;

@@ -161,6 +161,7 @@ TEST_F(BattleModes, TheLoadingLayerShowsTheRelayAndTheServersPercentages) {
 }
 
 TEST_F(BattleModes, TheLadderScreenPlaysOnlyTheDuelServersWellTypedNotifications) {
+  UIBattleController::KeepNotices keepNotices;
   ASSERT_NO_FATAL_FAILURE(connect());
   BattleM->battle(mySide({1}), enemySide({1}, 2002), paramsOf(EPVP_Ladder));
   for (int i = 0; i < 100 && !(screen() && screen()->uiC()); ++i) pump();
@@ -182,6 +183,33 @@ TEST_F(BattleModes, TheLadderScreenPlaysOnlyTheDuelServersWellTypedNotifications
   EXPECT_EQ(screen()->seen()[0].body["Cur"], 50);
   ASSERT_TRUE(screen()->result());
   EXPECT_EQ(screen()->result()->second, 3);
+  BattleM->pvpType = 0;
+}
+
+// A relayed battle of five minutes reads some hundred thousand notifications:
+// the screen plays each and keeps no copy of it, while a listener still
+// hears every one.
+TEST_F(BattleModes, ARelayedBattleKeepsNoCopyOfItsNotifications) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  BattleM->battle(mySide({1}), enemySide({1}, 2002), paramsOf(EPVP_Ladder));
+  for (int i = 0; i < 100 && !(screen() && screen()->uiC()); ++i) pump();
+  ASSERT_TRUE(screen() && screen()->uiC());
+  std::vector<int> heard;
+  screen()->onNotice = [&heard](int msgId, const MsgData&) { heard.push_back(msgId); };
+  uint32_t serial = 0;
+  for (int hp = 90; hp > 0; hp -= 10)
+    peer.sendFrame(msgid_P_PVPB_DATA_NTF, ++serial,
+                   nlohmann::json{{"ErrCode", 0},
+                                  {"MsgID", MSGID_change_hp_NTF},
+                                  {"Msg", {{"PID", 2002}, {"ID", 1}, {"Max", 100}, {"Cur", hp}, {"Value", -10},
+                                           {"Cirt", false}, {"Type", 0}}}}
+                       .dump());
+  peer.sendFrame(msgid_P_PVPB_DATA_NTF, ++serial,
+                 R"({"ErrCode":0,"MsgID":512,"Msg":{"PID":10001,"Ret":1,"Star":3,"Params":{}}})");
+  for (int i = 0; i < 40 && !screen()->result(); ++i) pump();
+  ASSERT_TRUE(screen()->result());
+  EXPECT_EQ(heard.size(), 10u);
+  EXPECT_TRUE(screen()->seen().empty());
   BattleM->pvpType = 0;
 }
 

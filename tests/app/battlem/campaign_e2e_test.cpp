@@ -12,6 +12,8 @@ namespace {
 
 class CampaignE2E : public BattleFixture {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   CampaignE2E() { useSkirmishSkillRows(); }
   bool saw(int id) const {
     for (const auto& s : screen()->seen())

@@ -60,6 +60,8 @@ json batch(std::string entries, int64_t curBTime, int allFlag = 0) {
 
 class LiveWatch : public BattleFixture {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   LiveWatch() {
     ObjNotificationM->addEventListener(BattleManager::kLiveStartEvent, [this](EventData* p) {
       if (p) events.push_back(*p);

@@ -19,6 +19,7 @@
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
+#include "app/props/vipopenfuncprop.h"
 #include "app/uitab/costDialongBox/heroIns/costHeroIns.h"
 #include "app/uitab/costDialongBox/insCostVit.h"
 #include "app/uitab/costDialongBox/skill/costSkillDB.h"
@@ -27,7 +28,9 @@
 #include "app/uitab/costDialongBox/vit/costVitDB.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "app/uitab/vip/uiTouchGold.h"
+#include "platform/FileSystem.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/CampaignProgress.h"
 #include "support/DrawnTexts.h"
 #include "support/WorldBox.h"
@@ -239,6 +242,30 @@ TEST_F(PurchaseDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->shownText(), c.text() + footer);
   }
+}
+
+// The cooldown notice names the VIP level through the text lookup, as its
+// footer does: under a table that spells "VIP" otherwise, both follow it.
+TEST_F(PurchaseDialogs, TheCooldownNoticeSpellsVipAsTheTableDoes) {
+  struct RestoreLang {
+    ~RestoreLang() { reloadLangM(); }
+  } restoreLang;
+  orv::test::ScopedWritableDir files;
+  auto table = nlohmann::json::parse(*fs::readResource(std::string(kLangDir) + "/activity.json"));
+  ASSERT_TRUE(table.contains("VIP"));
+  table["VIP"] = {{"en", "V.I.P."}};
+  files.write(std::string(kLangDir) + "/activity.json", table.dump());
+  reloadLangM();
+  BuildConfig config;
+  config.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig english(config);
+  ASSERT_EQ(getLangTxt("VIP"), "V.I.P.");
+  const std::string level = std::to_string(props::vipopenfuncprop().getVipLvl(EVF_ArenaCDReset));
+  auto notice = costArenaCDMax::create();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->shownText(), getLangTxt("立刻清除冷却CD需要") + "V.I.P." + level + getLangTxt("等级") +
+                                     getLangTxt("您当前的VIP等级不足") + getLangTxt("提升") + "V.I.P." +
+                                     getLangTxt("等级") + getLangTxt("可以获得更多权限"));
 }
 
 // A notice's body in either language stays in its framed area above the

@@ -23,6 +23,8 @@ namespace {
 
 class BattleRoad : public DevServerClient {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   void SetUp() override {
     for (const char* name : {"live.json", "blogs/1001_2_345_blog"}) {
       auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);

@@ -31,6 +31,8 @@ namespace {
 
 class KitFightE2E : public DevServerClient {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   void SetUp() override {
     server = std::make_unique<DevServerProcess>(serverDir);
     ASSERT_NO_FATAL_FAILURE(enterMainCity());

@@ -42,6 +42,8 @@ class MonsterStageOwner final : public MsgOwner {
 
 class MonsterSkillsRoad : public DevServerClient {
  protected:
+  // These tests read the notifications the battle screen handled.
+  UIBattleController::KeepNotices keepNotices;
   void SetUp() override {
     auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
     ASSERT_TRUE(text);

@@ -11,6 +11,9 @@
 
 #include "app/escort/EscortRoadsHost.h"
 #include "app/models/escort/EscortModel.h"
+#include "app/common/MyArm.h"
+#include "app/models/escort/EscortViewProp.h"
+#include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::escort_roads_test {
@@ -332,6 +335,48 @@ TEST_F(EscortPlayerListRoads, NamesOfCaravansSideBySideOrPassingAreStackedAndCom
     r.onExit();
     roads.reset();
   }
+}
+
+// What a caravan's picture draws, in world space.
+engine::Rect drawnBox(const engine::Armature& a) {
+  const engine::Rect b = a.getBonesBoundingBox();
+  const engine::Vec2 lo = a.convertToWorldSpace({b.minX(), b.minY()});
+  const engine::Vec2 hi = a.convertToWorldSpace({b.maxX(), b.maxY()});
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Twenty caravans of every grade: each rolls along (its armature's moving
+// sequence plays), stands with its bottom on its road (a legendary one 20
+// lower), and its name stands over it: above the wagon's middle and no
+// higher than its top by more than its tier's lift.
+TEST_F(EscortPlayerListRoads, EveryCaravanRollsOnItsRoadUnderItsName) {
+  orv::test::LogCapture logs;
+  EscortPlayerList& r = makeRoads();
+  r.updatePlayer(escort_records::escortCaravans(20, 3, 700), 0);
+  runFor(0.5, 0.1);
+  ASSERT_EQ(r.shownCount(), 20);
+  for (int road = 1; road <= 4; ++road)
+    for (const auto& it : r.roadItems(road)) {
+      SCOPED_TRACE(it->caravan().Nickname);
+      MyArm* arm = it->picture();
+      ASSERT_NE(arm, nullptr);
+      EXPECT_EQ(arm->getAnimation().getCurrentMovementID(), EscortViewProp::kCaravanMovement);
+      EXPECT_TRUE(arm->getAnimation().isPlaying());
+      const engine::Rect wagon = drawnBox(*arm);
+      const float roadY = it->convertToWorldSpace({it->getContentSize().width / 2, 0}).y;
+      const float drop = it->caravan().EscortKind == EscortViewProp::kLastGrade ? 20 : 0;
+      EXPECT_NEAR(wagon.minY(), roadY - drop, 1.5f);
+      const engine::Rect name = orv::test::worldBox(*it->nameLabel());
+      // A tier is a name room higher: the name and its plate's padding.
+      const float lift =
+          static_cast<float>(it->nameTier()) * (name.size.height + escortUi::EscortPlayerListItem::kPlatePadH);
+      const float nameMidX = name.minX() + name.size.width / 2;
+      EXPECT_GE(nameMidX, wagon.minX());
+      EXPECT_LE(nameMidX, wagon.maxX());
+      EXPECT_GE(name.minY(), wagon.minY() + wagon.size.height / 2);
+      EXPECT_LE(name.minY(), wagon.maxY() + lift + 1);
+    }
+  EXPECT_FALSE(logs.contains("has no movement"));
 }
 
 TEST_F(EscortPlayerListRoads, NoMoveOrLoadReachesARemovedCaravan) {

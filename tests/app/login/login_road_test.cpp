@@ -43,6 +43,7 @@
 #include "app/uitab/login/loginSever/severGame.h"
 #include "app/uitab/login/loginSever/severIntro.h"
 #include "app/uitab/login/gameUpdate/updatePanel.h"
+#include "support/InEachLanguage.h"
 #include "app/uitab/login/loginSever/severPanel.h"
 #include "app/uitab/login/loginSever/severRmd.h"
 #include "app/uitab/login/noticePanel/loginNoticeLayout.h"
@@ -1460,6 +1461,25 @@ TEST_F(LoginRoad, TheUpdateNoticePanelClosesOnTheVeilAndFreesItsOwner) {
   tap(5, 5);  // the veil, outside the notice
   EXPECT_EQ(panel->getParent(), nullptr);
   EXPECT_TRUE(owner->isEnabled());
+}
+
+// The Wi-Fi prompt's sentences follow the language; "WIFI" and its full-width
+// comma and exclamation mark are shown as written in every language.
+TEST_F(LoginRoad, TheWifiPromptShowsItsMarksAsWritten) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  orv::test::inEachLanguage([&] {
+    for (bool wifi : {true, false}) {
+      SCOPED_TRACE(wifi);
+      DeviceBridgeM->device().setOnWifi(wifi);
+      auto prompt = inforIsWifi::create();
+      const std::string expected =
+          wifi ? getLangTxt("尊敬的勇士，当前正在使用") + "WIFI" + "，" + getLangTxt("网络环境通畅，点击确定开始更新") + "！"
+               : getLangTxt("尊敬的勇士，您当前的网络环境不是") + "WIFI" + getLangTxt("网络，更新内容将会") +
+                     getLangTxt("消耗流量") + "，" + getLangTxt("是否继续？");
+      EXPECT_EQ(prompt->shownText(), expected);
+    }
+  });
 }
 
 // The first minutes in both languages: login, the zone list, the zone entry

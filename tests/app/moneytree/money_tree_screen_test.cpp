@@ -189,6 +189,35 @@ TEST_F(MoneyTreeScreen, TheFifthShakeTurnsTheStripToThePriceOrToUsedUp) {
   }
 }
 
+// A screen left open over midnight: the new day's shakes are free again and
+// the strip says so, whether it showed the price or the day used up.
+TEST_F(MoneyTreeScreen, TheDayChangeRedrawsTheStripAsFree) {
+  struct Case {
+    const char* name;
+    int64_t today;
+    std::string before;
+  } cases[] = {
+      {"priced", 6, "30 (6/10)"},
+      {"used up", 10, "今日次数已用完"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(running());
+    progress(c.today, 40);
+    auto& s = open();
+    ASSERT_EQ(s.costText(), c.before);
+    ActivityM->passToday();
+    settle(0.1);
+    EXPECT_TRUE(tree()->getIsFree());
+    EXPECT_EQ(s.costText(), "本次免费");
+    EXPECT_FALSE(s.diamondShown());
+    EXPECT_EQ(s.totalText(), "40");
+    ScenesM->destroyCCSUI(screen->getRealName());
+    screen.reset();
+    settle(0.1);
+  }
+}
+
 TEST_F(MoneyTreeScreen, AShakeIsStoppedWhenTheDayIsUsedUpOrTheDiamondsAreShort) {
   struct Case {
     const char* name;

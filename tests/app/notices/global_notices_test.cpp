@@ -351,18 +351,27 @@ TEST_F(Notices, TheMerchantWaitsForTheResultScreenAndComesEveryTime) {
   EXPECT_EQ(popupIds().size(), 1u);
 }
 
-TEST_F(Notices, AnInvasionIsAnnouncedOnceEvenAfterWaitingForTheResultScreen) {
+// An arrival that waited for the result screen is announced there and then
+// forgets its mark, so the next invasion or black-market visit is announced
+// again; one announced at once keeps its mark.
+TEST_F(Notices, ArrivalsThatWaitedForTheResultScreenAreAnnouncedAgainNextTime) {
   openCity();
   BattleM->isFromSettlement = true;
   ObjNotificationM->postEvent(EVIL_PROP_SHOW);
+  ObjNotificationM->postEvent(BLACK_SHOP_MEET_SHOW);
+  EXPECT_TRUE(popupIds().empty());
   BattleM->isFromSettlement = false;
   ObjNotificationM->postEvent(BATTLE_SUCCESS);
-  EXPECT_EQ(popupIds(), std::vector<int>{EBK_Evil});
-  ObjNotificationM->postEvent(EVIL_PROP_SHOW);
-  ObjNotificationM->postEvent(EVIL_PROP_SHOW);
-  EXPECT_EQ(popupIds(), std::vector<int>{EBK_Evil});  // the flush kept its mark
-  ObjNotificationM->postEvent(BLACK_SHOP_MEET_SHOW);
   EXPECT_EQ(popupIds(), (std::vector<int>{EBK_Evil, EBK_BlackShop}));
+  EXPECT_EQ(GlobalRegMsgM->openBuild().count(EBK_Evil), 0u);
+  EXPECT_EQ(GlobalRegMsgM->openBuild().count(EBK_BlackShop), 0u);
+  EXPECT_TRUE(GlobalRegMsgM->waitLst().empty());
+  ObjNotificationM->postEvent(EVIL_PROP_SHOW);
+  ObjNotificationM->postEvent(BLACK_SHOP_MEET_SHOW);
+  EXPECT_EQ(popupIds(), (std::vector<int>{EBK_Evil, EBK_BlackShop, EBK_Evil, EBK_BlackShop}));
+  ObjNotificationM->postEvent(EVIL_PROP_SHOW);
+  ObjNotificationM->postEvent(BLACK_SHOP_MEET_SHOW);
+  EXPECT_EQ(popupIds().size(), 4u);  // announced at once: marked for good
 }
 
 TEST_F(Notices, OutsideTheCityAnnouncementsAreMarkedButNotShown) {

@@ -284,7 +284,10 @@ def stren_big():
 
 # The glows round a button worth pressing: a breathing halo behind and two
 # glints running round it in front, for ever.
-def button_glow(folder, name, rgb, spark_rgb):
+def button_glow(folder, name, rgb, spark_rgb, free_glow=False):
+    """A button's glow: "_2" the halo breathing behind it, "_1" two glints
+    running round it; with `free_glow` also "_2_2", the fuller and brighter
+    halo behind a summon button while its summon is free."""
     e = Effect(folder, name)
     e.picture("halo", button_halo(160, 72, rgb))
     e.picture("glint", glint(22, spark_rgb))
@@ -293,6 +296,10 @@ def button_glow(folder, name, rgb, spark_rgb):
     n = 24
     e.movement(name + "_2", n, {"halo": [key(0, s=0.96, op=110), key(n // 2, s=1.04, op=235), key(n, s=0.96, op=110)]},
                loop=True)
+    if free_glow:
+        m = 2 * n
+        e.movement(name + "_2_2", m, {"halo": [key(0, s=1.0, op=160), key(m // 2, s=1.14, op=255),
+                                                key(m, s=1.0, op=160)]}, loop=True)
     t = {}
     w, h = 62, 22  # half the button's box the glints run round
     for i, b in enumerate(runners):
@@ -379,6 +386,6 @@ def finger():
 
 def pictures():
     return (compose_small() + compose_big() + stren_small() + stren_big() +
-            button_glow("upStarAndGrade", "tab_6", (255, 200, 80), WHITE_GOLD) +
+            button_glow("upStarAndGrade", "tab_6", (255, 200, 80), WHITE_GOLD, free_glow=True) +
             button_glow("res/common/animations/item/button/", "tab_10", (110, 220, 140), (220, 255, 220)) +
             select_glow() + dress() + gem_inlay() + finger())

@@ -4,8 +4,8 @@ button faces, the bottom bar and the award plate, and the caravans'
 armatures. Dusk hills, dirt roads and a fence along the front road.
 
 The roads' centres keep the places the caravans drive along: the roads'
-panel stands 60 above the screen's bottom and its roads at 430, 316.67,
-203.33 and 90, the back one first."""
+panel stands on the screen's bottom (the bottom bar covers its first 80)
+and its roads at 430, 316.67, 203.33 and 90, the back one first."""
 import math
 
 from orvart.kit_armature import Armature, key
@@ -20,7 +20,7 @@ DIRT, DIRT_EDGE = (150, 112, 72), (104, 74, 46)
 WOOD, WOOD_DARK = (122, 80, 44), (70, 44, 24)
 GOLD, GOLD_DARK = (246, 204, 70), (170, 116, 30)
 
-ROAD_Y = [(640 - (60 + y)) / 2 for y in (430, 316.67, 203.33, 90)]
+ROAD_Y = [(640 - y) / 2 for y in (430, 316.67, 203.33, 90)]
 ROAD_HALF = [5, 6, 7, 8]
 
 
@@ -194,18 +194,34 @@ def _caravan(grade, k):
     return w, h, s.svg()
 
 
+# The legendary caravan is the grand one: the roads draw it 20 lower and
+# its owner's name 15 higher than the others', so it stands that much taller.
+MOVING_SIZE = {5: 1.35}
+
+
 def _moving(grade):
-    """The caravan rolling along ("run"), wheels turning."""
+    """The caravan rolling along ("run"), wheels turning, its bottom on the
+    road (the armature's origin)."""
+    k = MOVING_SIZE.get(grade, 1.0)
+
+    def at(v):
+        v = round(v, 2)
+        return int(v) if v == int(v) else v
+
+    half = at(int(100 * k) / 2)
     a = Armature(ANIM, "ys_%d" % grade)
-    a.picture("body", _caravan(grade, 1.0))
-    a.picture("wheel", _wheel(10))
+    a.picture("body", _caravan(grade, k))
+    a.picture("wheel", _wheel(at(10 * k)))
     a.bone("body", "body", 0, 255)
     a.bone("wheel_b", "wheel", 1, 255)
     a.bone("wheel_f", "wheel", 2, 255)
+    bob = at(half + 1.5 * k)
+    wx_b, wx_f, wy = at(-20 * k), at(10 * k), at(12 * k)
     a.movement("run", 24, {
-        "body": [key(0, x=0, y=50), key(6, x=0, y=51.5), key(12, x=0, y=50), key(18, x=0, y=51.5), key(24, x=0, y=50)],
-        "wheel_b": [key(0, x=-20, y=12, rot=0), key(24, x=-20, y=12, rot=360)],
-        "wheel_f": [key(0, x=10, y=12, rot=0), key(24, x=10, y=12, rot=360)]}, loop=True)
+        "body": [key(0, x=0, y=half), key(6, x=0, y=bob), key(12, x=0, y=half), key(18, x=0, y=bob),
+                 key(24, x=0, y=half)],
+        "wheel_b": [key(0, x=wx_b, y=wy, rot=0), key(24, x=wx_b, y=wy, rot=360)],
+        "wheel_f": [key(0, x=wx_f, y=wy, rot=0), key(24, x=wx_f, y=wy, rot=360)]}, loop=True)
     return a.files()
 
 

@@ -17,6 +17,8 @@ inline constexpr int kLastGrade = 5;
 
 // Folder of the grade armatures.
 inline constexpr const char* kArmPath = "res/uitab/uiEscort/animations/";
+// The moving caravan's sequence in its armature (armNameAct).
+inline constexpr const char* kCaravanMovement = "run";
 
 // One grade's row. Texts are already passed through the text lookup.
 struct GradeView {

@@ -208,7 +208,7 @@ void AwakenRefinePanel::setData(std::optional<int> heroId) {
 }
 
 bool AwakenRefinePanel::doRefine() {
-  if (refining_) return false;
+  if (refining_.out()) return false;
   Hero* hero = HeroM ? HeroM->getHeroById(heroId_) : nullptr;
   if (!hero) return false;
   const props::HeroStarRow* row = awaken::starRow(heroId_, hero->getData().star);
@@ -221,7 +221,7 @@ bool AwakenRefinePanel::doRefine() {
 }
 
 bool AwakenRefinePanel::doSave() {
-  if (saving_) return false;
+  if (saving_.out()) return false;
   return send(true);
 }
 
@@ -241,7 +241,7 @@ bool AwakenRefinePanel::send(bool save) {
         else me->onRefineReply(heroId, reply);
       },
       ui.get(), true);
-  (save ? saving_ : refining_) = heroId;
+  (save ? saving_ : refining_).start(c->uiWidget(), heroId);
   NetworkM->sendMsg(save ? MsgID::msgid_P_WASH_SAVE_REQ : MsgID::msgid_P_WASH_REQ, MsgData{{"ID", heroId}});
   return true;
 }
@@ -257,7 +257,7 @@ bool AwakenRefinePanel::refused(nlohmann::json& reply) {
 }
 
 void AwakenRefinePanel::onRefineReply(int heroId, nlohmann::json& reply) {
-  refining_.reset();
+  refining_.settle();
   if (refused(reply)) return;
   const awaken::WashValues v = awaken::readWashReply(reply, "refining reply");
   Hero* hero = HeroM ? HeroM->getHeroById(heroId) : nullptr;
@@ -278,7 +278,7 @@ void AwakenRefinePanel::onRefineReply(int heroId, nlohmann::json& reply) {
 }
 
 void AwakenRefinePanel::onSaveReply(int heroId, nlohmann::json& reply) {
-  saving_.reset();
+  saving_.settle();
   if (refused(reply)) return;
   const awaken::WashValues v = awaken::readWashReply(reply, "refining save reply");
   Hero* hero = HeroM ? HeroM->getHeroById(heroId) : nullptr;

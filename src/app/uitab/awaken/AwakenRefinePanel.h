@@ -5,8 +5,9 @@
 // the save button.
 //
 // Refine and save are each one request at a time; a refused one frees its
-// button. A reply applies to the hero that was asked for and redraws only
-// while the panel still shows that hero.
+// button, and so does one whose reply has not come within the wait of
+// RequestWait. A reply applies to the hero that was asked for and redraws
+// only while the panel still shows that hero.
 #include <array>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -16,6 +17,7 @@
 
 #include "app/models/AttrTable.h"
 #include "app/models/Decimal.h"
+#include "app/uitab/common/RequestWait.h"
 
 namespace orv::engine::ui {
 class Text;
@@ -67,8 +69,8 @@ class AwakenRefinePanel : public std::enable_shared_from_this<AwakenRefinePanel>
   bool refineEnabled() const;
   bool saveEnabled() const;
   const std::string& costText() const;
-  bool refining() const { return refining_.has_value(); }
-  bool saving() const { return saving_.has_value(); }
+  bool refining() const { return refining_.out(); }
+  bool saving() const { return saving_.out(); }
   // The gain texts of the last save.
   const std::vector<std::string>& lastGains() const { return lastGains_; }
 
@@ -85,7 +87,8 @@ class AwakenRefinePanel : public std::enable_shared_from_this<AwakenRefinePanel>
   std::array<Bar, 3> bars_;
   std::weak_ptr<engine::ui::Widget> refineBtn_, saveBtn_;
   std::shared_ptr<engine::ui::Text> cost_;
-  std::optional<int> refining_, saving_;
+  RequestWait refining_{"AwakenRefinePanel: the refining of hero"};
+  RequestWait saving_{"AwakenRefinePanel: the refining save of hero"};
   std::vector<std::string> lastGains_;
 };
 

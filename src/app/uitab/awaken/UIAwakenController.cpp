@@ -115,8 +115,7 @@ void UIAwakenController::onEnter() {
 
 void UIAwakenController::onExit() {
   if (ObjNotificationM) ObjNotificationM->removeEventListener(HERO_UP_STAR_COLOR, ListenerKey(listenerKey_));
-  stopReplyWait();
-  awakeningHero_.reset();
+  awakening_.settle();
 }
 
 ui::Widget* UIAwakenController::arrow(bool right) const { return arrows_[right ? 1 : 0].lock().get(); }
@@ -174,8 +173,8 @@ void UIAwakenController::setDetails(const std::shared_ptr<AwakenPanel>& panel) {
 AwakenPanel* UIAwakenController::details() const { return details_.lock().get(); }
 
 bool UIAwakenController::sendAwaken(int heroId) {
-  if (awakeningHero_) {
-    logInfo("UIAwakenController: an awakening of hero %d is out; the press is ignored", *awakeningHero_);
+  if (awakening_.out()) {
+    logInfo("UIAwakenController: an awakening of hero %d is out; the press is ignored", *awakening_.subject());
     return false;
   }
   auto ui = uiCPtr();
@@ -187,37 +186,13 @@ bool UIAwakenController::sendAwaken(int heroId) {
         if (auto me = weak.lock()) static_cast<UIAwakenController&>(*me).onAwakenReply(heroId, reply);
       },
       ui.get(), true);
-  awakeningHero_ = heroId;
+  awakening_.start(uiWidget(), heroId);
   NetworkM->sendMsg(MsgID::msgid_P_HERO_AWAKEN_REQ, MsgData{{"ID", heroId}});
-  armReplyWait();
   return true;
 }
 
-void UIAwakenController::armReplyWait() {
-  stopReplyWait();
-  auto* root = uiWidget();
-  if (!root) return;
-  std::weak_ptr<UIController> weak = weak_from_this();
-  replyWait_ = root->runAction(Sequence::create(DelayTime::create(kReplyWaitSeconds), CallFunc::create([weak] {
-    auto me = weak.lock();
-    if (!me) return;
-    auto& c = static_cast<UIAwakenController&>(*me);
-    c.replyWait_ = {};
-    if (!c.awakeningHero_) return;
-    logError("UIAwakenController: no awakening reply for hero %d within %g s; the button takes presses again",
-             *c.awakeningHero_, kReplyWaitSeconds);
-    c.awakeningHero_.reset();
-  })));
-}
-
-void UIAwakenController::stopReplyWait() {
-  if (auto* root = uiWidget(); root && replyWait_) root->stopAction(replyWait_);
-  replyWait_ = {};
-}
-
 void UIAwakenController::onAwakenReply(int heroId, nlohmann::json& reply) {
-  stopReplyWait();
-  awakeningHero_.reset();
+  awakening_.settle();
   bool failed = false;
   const std::optional<int> code = awaken::failureOf(reply, &failed);
   if (failed) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
-#include "engine/actions/Action.h"
+#include "app/uitab/common/RequestWait.h"
 
 namespace orv::engine::ui {
 class Widget;
@@ -38,8 +38,7 @@ class UIAwakenController : public UIController {
   static constexpr double kBlinkSeconds = 1.0;
   static constexpr double kCloseAtTopSeconds = 0.1;
   static constexpr int kRulesType = 20, kRulesZ = 999, kPopupZ = 100;
-  // As long as the session waits for any answer before it calls a request lost.
-  static constexpr double kReplyWaitSeconds = 10;
+  static constexpr double kReplyWaitSeconds = RequestWait::kSeconds;
 
   explicit UIAwakenController(std::optional<int> heroId);
   ~UIAwakenController() override;
@@ -56,7 +55,7 @@ class UIAwakenController : public UIController {
   // ---- the awakening request ----
   // Sends the request for the hero unless one is already out.
   bool sendAwaken(int heroId);
-  bool awakening() const { return awakeningHero_.has_value(); }
+  bool awakening() const { return awakening_.out(); }
   // The details panel open over the screen, when one is.
   void setDetails(const std::shared_ptr<AwakenPanel>& panel);
   AwakenPanel* details() const;
@@ -78,8 +77,6 @@ class UIAwakenController : public UIController {
   void rebuildList();
   void onStarColour(const nlohmann::json* payload);
   void onAwakenReply(int heroId, nlohmann::json& reply);
-  void armReplyWait();
-  void stopReplyWait();
 
   std::vector<int> awakenHero_;
   int index_ = 1;
@@ -88,8 +85,7 @@ class UIAwakenController : public UIController {
   std::shared_ptr<AwakenRefinePanel> refinePanel_;
   std::weak_ptr<AwakenPanel> details_;
   std::weak_ptr<engine::ui::Widget> arrows_[2];
-  std::optional<int> awakeningHero_;
-  engine::ActionHandle replyWait_{};
+  RequestWait awakening_{"UIAwakenController: the awakening of hero"};
   std::string listenerKey_;
 };
 

@@ -49,9 +49,9 @@ void UIResMenuController::bindResourceCards(engine::ui::Widget& layout) {
   // A currency's button shows what the currency is and how much of it the
   // player holds; no screen of this client sells or trades either.
   const std::pair<const char*, int> cards[] = {{kMagicStoneButton, ERK_MagicStone}, {kBsoulButton, ERK_BSoul}};
-  for (const auto& [name, kind] : cards)
-    if (auto* button = dynamic_cast<engine::ui::Widget*>(layout.seekByName(name)))
-      button->addClickEventListener([kind](engine::ui::Widget& w) { ResourceCard::open(kind, w); });
+  for (const auto& card : cards)
+    if (auto* button = dynamic_cast<engine::ui::Widget*>(layout.seekByName(card.first)))
+      button->addClickEventListener([kind = card.second](engine::ui::Widget& w) { ResourceCard::open(kind, w); });
 }
 
 void UIResMenuController::bindPayAndSignIn(engine::ui::Widget& layout) {

@@ -337,7 +337,7 @@ std::function<void(const MsgData&)>& UIBattleController::ladderEnvelopeSink() {
 }
 
 void UIBattleController::keepSeen(int msgId, const MsgData& body) {
-  seen_.push_back(Seen{msgId, body});
+  if (keepers_ > 0) seen_.push_back(Seen{msgId, body});
   if (onNotice) onNotice(msgId, body);
 }
 

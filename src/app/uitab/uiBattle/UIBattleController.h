@@ -97,17 +97,28 @@ class UIBattleController : public UIController, public BattleScreen {
   static MsgData getHalfPvpExitP();
 
   // ---- what the screen saw ----
+  // The notifications the screen handled, for tests to read. A relayed
+  // battle of five minutes reads tens of megabytes of them, so the screen
+  // keeps them only while a test holds a KeepNotices; a listener of its own
+  // hears each one through onNotice either way.
   struct Seen {
     int msgId = 0;
     MsgData body;
   };
+  class KeepNotices {
+   public:
+    KeepNotices() { ++keepers_; }
+    ~KeepNotices() { --keepers_; }
+    KeepNotices(const KeepNotices&) = delete;
+    KeepNotices& operator=(const KeepNotices&) = delete;
+  };
   const std::vector<Seen>& seen() const { return seen_; }
   // The exit notification's result and stars, once it came.
   std::optional<std::pair<int, int>> result() const { return result_; }
-  // Called by a notification the screen handles, after it is kept.
+  // Called for every notification the screen handles.
   std::function<void(int msgId, const MsgData& body)> onNotice;
-  // The handler keeps each notification that read, and the result of the
-  // exit that ended the battle on the view side.
+  // The handler passes on each notification that read (kept as above), and
+  // the result of the exit that ended the battle on the view side.
   void keepSeen(int msgId, const MsgData& body);
   void noteResult(int ret, int star);
   // The first exit notification has been handled (replays and watching).
@@ -193,6 +204,7 @@ class UIBattleController : public UIController, public BattleScreen {
   std::map<int, battle::UnitHpMp> myHPMPByIdx_, enemyHPMPByIdx_;
   int enemyHaveDieNum_ = 0;
   std::vector<Seen> seen_;
+  static inline int keepers_ = 0;
   // Built with the animation list, which collects the sounds.
   mutable std::optional<UIBResLists> resLists_;
   bool busListening_ = false;

@@ -199,9 +199,7 @@ void UIMoneyTreeController::initStrips() {
     countLab_->setAnchorPoint({0, 0.5f});
     countLab_->setPosition(mid.x + 10, mid.y);
     costBg_->addChild(countLab_, 2);
-    for (auto* n :
-         {static_cast<Node*>(diamond_.get()), static_cast<Node*>(costLab_.get()), static_cast<Node*>(countLab_.get())})
-      n->setVisible(false);
+    showPrice(false);
     // The add control is built hidden and untouchable: no state shows it.
     add_ = ui::Layout::create();
     add_->setContentSize({100, 60});
@@ -334,13 +332,17 @@ void UIMoneyTreeController::toggleNotice() {
 void UIMoneyTreeController::setSharkInfo() {
   ActivityObjMoneytree* t = tree();
   if (!t) return;
-  if (!t->getIsFree() && freeLab_) {
+  if (t->getIsFree() && freeLab_) {
+    // Free from the opening, or again after the day change while the
+    // screen stayed open over it.
+    freeLab_->setVisible(true);
+    freeLab_->setString(getLangTxt("本次免费"));
+    showPrice(false);
+  } else if (freeLab_) {
     const bool usedUp = t->getCurOpenNum() >= t->getMaxOpenNum();
     freeLab_->setVisible(usedUp);
     if (usedUp) freeLab_->setString(getLangTxt("今日次数已用完"));
-    diamond_->setVisible(!usedUp);
-    costLab_->setVisible(!usedUp);
-    countLab_->setVisible(!usedUp);
+    showPrice(!usedUp);
     costLab_->setString(std::to_string(t->getRockGold()));
     countLab_->setString("(" + std::to_string(t->getCurOpenNum()) + "/" + std::to_string(t->getMaxOpenNum()) + ")");
     if (add_ && usedUp && (Player ? Player->getVipLvl() : 0) < props::MoneyTreeVipProp::kHighestVipLvl)
@@ -350,6 +352,12 @@ void UIMoneyTreeController::setSharkInfo() {
   fill_ = t->getBoxOpenprogress();
   if (barFill_) barFill_->setScaleX(static_cast<float>(fill_));
   for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setBoxState(t->getBoxState(static_cast<int64_t>(i) + 1));
+}
+
+void UIMoneyTreeController::showPrice(bool shown) {
+  for (Node* n : {static_cast<Node*>(diamond_.get()), static_cast<Node*>(costLab_.get()),
+                  static_cast<Node*>(countLab_.get())})
+    if (n) n->setVisible(shown);
 }
 
 std::string UIMoneyTreeController::costText() const {

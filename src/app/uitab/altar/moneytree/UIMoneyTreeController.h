@@ -102,6 +102,8 @@ class UIMoneyTreeController : public UIController {
   void findWidgets();
   void bindButtons();
   void initStrips();
+  // The diamond, the price and the count of the cost strip, all or none.
+  void showPrice(bool shown);
   void initReward();
   void initBoxes();
   void initNoticeLab();

@@ -110,7 +110,7 @@ std::shared_ptr<costVipDB> costArenaCDMax::create(std::weak_ptr<UIControl> uiC) 
   const int level = props::vipopenfuncprop().getVipLvl(EVF_ArenaCDReset);
   return vipNotice(std::move(uiC), [&](costVipDB& d) {
     d.plain(getLangTxt("立刻清除冷却CD需要"));
-    d.red("VIP" + vipNum(level));
+    d.red(getLangTxt("VIP") + vipNum(level));
     d.plain(getLangTxt("等级"));
     d.plainLine(getLangTxt("您当前的VIP等级不足"), false);
   });

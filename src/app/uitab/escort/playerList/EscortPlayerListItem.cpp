@@ -147,7 +147,7 @@ void EscortPlayerListItem::loadPicture() {
   arm_->setScale(p_.scale);
   const bool legend = p_.caravan.EscortKind == EscortViewProp::kLastGrade;
   arm_->setPosition(kCaravanBodyW * p_.scale / 2, legend ? -kLegendDrop : 0);
-  arm_->play(std::string(name), -1);
+  arm_->play(std::string(EscortViewProp::kCaravanMovement), -1);
   addChild(arm_, 0);
 }
 

@@ -47,7 +47,6 @@ constexpr const char* kSelStart = "Button_sel_start";
 constexpr const char* kSelRefresh = "Button_sel_reflesh";
 constexpr const char* kSelStartSound = "res/common/sounds/effect/button/husong_start.mp3";
 constexpr const char* kSelRefreshSound = "res/common/sounds/effect/button/bag_push_panel.mp3";
-constexpr const char* kSelCaravanMovement = "run";
 constexpr int kSelLoopForGood = 999999;
 constexpr float kSelLineFont = 22;
 constexpr float kSelItemNameFont = 22;
@@ -266,7 +265,7 @@ void EscortSel::setEscortGrade() {
   if (caravan_) caravan_->removeFromParent();
   caravan_ = MyArm::newArm(view ? view->armNameAct : "ys_" + std::to_string(grade),
                            view ? view->path : std::string(EscortViewProp::kArmPath));
-  caravan_->play(std::string(kSelCaravanMovement), kSelLoopForGood);
+  caravan_->play(std::string(EscortViewProp::kCaravanMovement), kSelLoopForGood);
   if (team_) {
     caravan_->setPosition(team_->getContentSize().width / 2, team_->getContentSize().height / 3);
     team_->addChild(caravan_, 1);

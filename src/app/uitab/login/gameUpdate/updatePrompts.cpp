@@ -81,15 +81,15 @@ std::shared_ptr<inforIsWifi> inforIsWifi::create() {
   if (wifi) {
     p->showRuns({{kWhite, getLangTxt("尊敬的勇士，当前正在使用")},
                  {kCyan, "WIFI"},
-                 {kWhite, getLangTxt("，")},
+                 {kWhite, "，"},
                  {kWhite, getLangTxt("网络环境通畅，点击确定开始更新")},
-                 {kWhite, getLangTxt("！")}});
+                 {kWhite, "！"}});
   } else {
     p->showRuns({{kWhite, getLangTxt("尊敬的勇士，您当前的网络环境不是")},
                  {kGreen, "WIFI"},
                  {kWhite, getLangTxt("网络，更新内容将会")},
                  {kCyan, getLangTxt("消耗流量")},
-                 {kWhite, getLangTxt("，")},
+                 {kWhite, "，"},
                  {kWhite, getLangTxt("是否继续？")}});
   }
   return p;
