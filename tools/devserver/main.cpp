@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -65,6 +66,7 @@ constexpr const char* kUsage =
     "  --entry-timeout SECS a connection that has not entered this long is closed (default 10)\n"
     "  --seed N             the world's random draws repeat from this seed\n"
     "  --clock STEP         moves the server clock before anything runs, as ctl clock does (midnight-43200s: noon)\n"
+    "  --hold-clock SECS    the server clock stands at that epoch second and moves only by clock steps\n"
     "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
@@ -102,6 +104,7 @@ struct Options {
   uint16_t ucPort = 0, gamePort = 0;
   bool fresh = false;
   std::optional<uint64_t> seed;  // the world's random sequence; a fresh one each start without it
+  std::optional<int64_t> heldClock;  // the epoch second the clock stands at
   devserver::world::WorldConfig world;
 };
 
@@ -182,6 +185,10 @@ int parse(int argc, char** argv, Options& o) {
         return 2;
       }
       o.world.clockAtStart = *step;
+    } else if (a == "--hold-clock") {
+      auto n = wholeArg(v, 0, 253402300799LL);  // to the end of the year 9999
+      if (!n) return usage();
+      o.heldClock = *n;
     } else if (a == "--queue-cap") {
       auto n = wholeArg(v, 64 * 1024, 1LL << 30);
       if (!n) return usage();
@@ -231,7 +238,10 @@ int serve(const Options& o) {
   raiseDescriptorLimit();
 
   asio::io_context io;
-  SystemClock wall;
+  SystemClock machine;
+  std::optional<world::HeldClock> held;
+  if (o.heldClock) held.emplace(*o.heldClock);
+  const Clock& wall = held ? static_cast<const Clock&>(*held) : machine;
   world::WorldConfig config = o.world;
   config.zoneHours = app::config().QzServTimeZone;
   config.seed = o.seed ? *o.seed : std::random_device{}();
