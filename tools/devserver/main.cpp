@@ -201,6 +201,23 @@ int parse(int argc, char** argv, Options& o) {
   return 0;
 }
 
+// The user centre's player list follows the players as they play: each
+// entry notes the moment in its zone's line (the zone last played is the
+// next login's default), and a change of a player's name or level goes
+// there once it is written.
+void tellCentreOfPlays(devserver::world::World& game, const std::shared_ptr<devserver::UserCenter>& center) {
+  auto tell = [&game, center](int64_t playerId, std::optional<int64_t> when) {
+    if (const devserver::world::PlayerSummary* s = game.directory().find(playerId))
+      center->played(s->account, playerId, s->nickname, s->lvl, when);
+  };
+  game.onEnter([&game, tell](int64_t playerId, bool) { tell(playerId, game.clock().nowSecs()); });
+  game.onChanged([&game, tell](devserver::world::PlayerRecord& p) {
+    if (!p.dirty().count("PlayerIf")) return;
+    const int64_t id = p.id();
+    game.whenWritten([tell, id] { tell(id, std::nullopt); });
+  });
+}
+
 int serve(const Options& o) {
   using namespace orv::devserver;
   std::string error;
@@ -290,6 +307,7 @@ int serve(const Options& o) {
   if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
+  tellCentreOfPlays(game, center);
 
   // The game ports: the shared one, and every loopback port a zone names.
   auto shared = game.listen(o.gamePort, error);

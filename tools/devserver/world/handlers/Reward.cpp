@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/JsonFields.h"
+#include "world/handlers/TeamLevel.h"
 
 namespace orv::devserver::world {
 
@@ -47,7 +48,13 @@ std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t
   switch (kind) {
     case kRewardCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
     case kRewardGold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
-    case kRewardExp: return json{{"ID", kind}, {"CurValue", add(player, "Exp")}, {"Param2", 0}, {"Param3", 0}};
+    case kRewardExp: {
+      // The team's experience raises its level; the record names the level
+      // it leaves the team at, as the client's reward record reads it.
+      addTeamExp(p, amount);
+      const json& info = *p.section("PlayerIf");
+      return json{{"ID", kind}, {"CurValue", wholeAt(info, "Exp")}, {"Param2", 0}, {"Param3", teamLevel(p)}};
+    }
     case kRewardVit: {
       json& vit = player["VitIf"];
       if (!vit.is_object()) vit = json::object();
