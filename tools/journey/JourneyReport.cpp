@@ -24,13 +24,6 @@ std::string md(std::string s) {
 
 std::string standingText(const Standing& s) { return std::to_string(s.level) + " (" + std::to_string(s.exp) + ")"; }
 
-std::string clockText(int64_t secs) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(secs / 3600),
-                static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60));
-  return buf;
-}
-
 }  // namespace
 
 bool JourneyReport::add(Fault f) {
@@ -59,12 +52,11 @@ std::string JourneyReport::toJson() const {
   j["language"] = language;
   j["finished"] = finished;
   if (!stopReason.empty()) j["stopReason"] = stopReason;
-  j["clientSeconds"] = clientSeconds;
   j["arenaOpened"] = arenaOpened;
   j["arenaFight"] = arenaFight;
   json stageList = json::array();
   for (const auto& s : stages) {
-    json r = {{"stage", s.stage}, {"name", s.name}, {"won", s.won}, {"clientSecond", s.clientSecond},
+    json r = {{"stage", s.stage}, {"name", s.name}, {"won", s.won},
               {"client", {{"level", s.client.level}, {"exp", s.client.exp}}}};
     if (s.world) r["world"] = {{"level", s.world->level}, {"exp", s.world->exp}};
     stageList.push_back(std::move(r));
@@ -112,8 +104,7 @@ std::string JourneyReport::toMarkdown() const {
   out << "# The first hour (" << language << ")\n\n";
   out << (finished ? "The journey reached its end" : "The journey stopped early: " + stopReason) << ": "
       << stages.size() << " stages fought, " << restarts.size() << " restarts, "
-      << (arenaFight.empty() ? std::string("no arena fight") : "the arena fight " + arenaFight) << ", "
-      << clockText(clientSeconds) << " of the player's time.\n\n";
+      << (arenaFight.empty() ? std::string("no arena fight") : "the arena fight " + arenaFight) << ".\n\n";
   out << "## Faults\n\n| kind | count |\n|---|---|\n";
   for (FaultKind k : kAllFaultKinds) out << "| " << faultName(k) << " | " << count(k) << " |\n";
   for (crawl::ViolationKind k : crawl::kAllViolationKinds)
@@ -130,13 +121,12 @@ std::string JourneyReport::toMarkdown() const {
     if (!v.screenshot.empty()) out << "  \n  picture: " << v.screenshot;
     out << "\n";
   }
-  out << "\n## The level after each stage\n\n| # | stage | result | client level (exp) | world level (exp) | clock |\n"
-         "|---|---|---|---|---|---|\n";
+  out << "\n## The level after each stage\n\n| # | stage | result | client level (exp) | world level (exp) |\n"
+         "|---|---|---|---|---|\n";
   for (size_t i = 0; i < stages.size(); ++i) {
     const auto& s = stages[i];
     out << "| " << i + 1 << " | " << md(s.stage + " " + s.name) << " | " << (s.won ? "won" : "lost") << " | "
-        << standingText(s.client) << " | " << (s.world ? standingText(*s.world) : std::string("-")) << " | "
-        << clockText(s.clientSecond) << " |\n";
+        << standingText(s.client) << " | " << (s.world ? standingText(*s.world) : std::string("-")) << " |\n";
   }
   out << "\n## Features opened\n\n| feature | opens at | opened after | level then |\n|---|---|---|---|\n";
   for (const auto& f : features)

@@ -3,8 +3,11 @@
 // the world), when each feature opened, each restart and what came back,
 // the arena fight, the journey's own faults and every kind the crawl knows,
 // with a contact sheet of the moments along the way. Written as report.md,
-// report.json and contact.png; it holds nothing of the machine's pace, so
-// two runs of one commit write the same report.
+// report.json and contact.png. It holds no reading of a clock: the player's
+// clock is the run's own, but an answer the world sends in the background
+// may reach the client a frame sooner or later on a busy machine, so that
+// the seconds differ by a little from run to run while every tap, stage and
+// level stays; two runs of one commit write the same report.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +27,6 @@ struct StageRecord {
   bool won = false;
   Standing client;                // the team as the client shows it afterwards
   std::optional<Standing> world;  // and as the world keeps it
-  int64_t clientSecond = 0;       // seconds of the run's clock when it ended
 };
 
 struct FeatureRecord {
@@ -62,6 +64,7 @@ struct JourneyReport {
   std::string arenaFight;  // how the arena fight ended ("won", "lost"), empty when none was fought
   bool finished = false;   // it reached its end (the arena fight), not cut short
   std::string stopReason;
+  // The player's time taken (for the console; not in the report).
   int64_t clientSeconds = 0;
 
   // Keeps a fault unless one of the same kind and detail is kept.
