@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
 #include "app/network/LoginReqCache.h"
