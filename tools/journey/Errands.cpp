@@ -43,26 +43,14 @@ constexpr const char* kPortrait = "heroIcon";
 bool Journey::settleIn() {
   for (int i = 0; i < kStepTries * 2; ++i) {
     if (!session_) return false;
-    if (battleUnderWay()) {
-      explorer().playBattle(road_);
-      client().settle();
-      look();
-      continue;
-    }
-    if (explorer().guideMask()) {
-      if (!followGuides()) return false;
+    if (auto went = carryOn()) {
+      if (!*went) return false;
       continue;
     }
     if (atCity()) {
       road_.clear();
       return true;
     }
-    // A battle's result: its own way on.
-    if (resultOpen())
-      if (auto next = reachWithin(app::UIChapterSettlementController::kGuideName, kPatienceSeconds)) {
-        press(*next, false);
-        continue;
-      }
     if (popupOpen() && closePopup()) continue;
     syncClock();
     if (!explorer().leaveToCity()) break;
@@ -71,6 +59,21 @@ bool Journey::settleIn() {
   if (atCity()) return true;
   noWayOn("the journey found no way back to the main city");
   return false;
+}
+
+std::optional<bool> Journey::carryOn() {
+  if (battleUnderWay()) {
+    explorer().playBattle(road_);
+    client().settle();
+    look();
+    return true;
+  }
+  if (explorer().guideMask()) return followGuides();
+  // A battle's result: its own way on.
+  if (resultOpen())
+    if (auto next = reachWithin(app::UIChapterSettlementController::kGuideName, kPatienceSeconds))
+      return press(*next, false);
+  return std::nullopt;
 }
 
 bool Journey::followGuides() {
@@ -101,21 +104,10 @@ bool Journey::playNextStage() {
   int fights = 0;
   for (int i = 0; i < kStepTries && nextNormalStage() == target; ++i) {
     if (!session_) return false;
-    if (battleUnderWay()) {
-      explorer().playBattle(road_);
-      client().settle();
-      look();
+    if (auto went = carryOn()) {
+      if (!*went) return false;
       continue;
     }
-    if (explorer().guideMask()) {
-      if (!followGuides()) return false;
-      continue;
-    }
-    if (resultOpen())
-      if (auto next = reachWithin(app::UIChapterSettlementController::kGuideName, kPatienceSeconds)) {
-        press(*next, false);
-        continue;
-      }
     if (auto fight = reach("instance_fight_btn")) {
       if (++fights > kFightsPerStage) break;
       // A person without the stamina waits for it.
@@ -270,14 +262,8 @@ bool Journey::fightInArena() {
       report_.arenaFight = battleOutcome();
       break;
     }
-    if (battleUnderWay()) {
-      explorer().playBattle(road_);
-      client().settle();
-      look();
-      continue;
-    }
-    if (explorer().guideMask()) {
-      if (!followGuides()) return false;
+    if (auto went = carryOn()) {
+      if (!*went) return false;
       continue;
     }
     // The defence line-up the guide opens is saved as it stands, short or not.

@@ -95,6 +95,10 @@ class Journey {
   // Plays what is under way (a battle, a guide, a result) and comes back to
   // the main city with nothing over it; false when the journey cannot.
   bool settleIn();
+  // What is under way goes on first: a battle played, a guide followed, a
+  // result left by its way on. Nothing when nothing was under way; false
+  // when it holds the player.
+  std::optional<bool> carryOn();
   bool followGuides();
   bool playNextStage();
   void claimMail();

@@ -5,9 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Image.h"
-#include "platform/FileSystem.h"
-
 namespace orv::journey {
 namespace {
 
@@ -146,26 +143,9 @@ std::string JourneyReport::toMarkdown() const {
 }
 
 bool JourneyReport::write(const std::string& folder, engine::TextService* text, std::string& error) const {
-  if (!fs::makeDirectories(folder)) {
-    error = "cannot make " + folder;
-    return false;
-  }
-  if (!fs::writeFileAtomic(folder + "/report.json", toJson()) || !fs::writeFileAtomic(folder + "/report.md", toMarkdown())) {
-    error = "cannot write the report under " + folder;
-    return false;
-  }
-  std::vector<std::pair<std::string, engine::Image>> shots;
-  for (const auto& m : moments) {
-    auto bytes = fs::readFile(folder + "/" + m.picture);
-    if (!bytes) continue;
-    if (auto img = engine::decodeImage(*bytes)) shots.emplace_back(m.caption, std::move(*img));
-  }
-  engine::Image sheet = crawl::contactSheet(shots, text);
-  if (!sheet.empty() && !engine::writePng(sheet, folder + "/contact.png")) {
-    error = "cannot write the contact sheet under " + folder;
-    return false;
-  }
-  return true;
+  std::vector<std::pair<std::string, std::string>> pictures;
+  for (const auto& m : moments) pictures.emplace_back(m.caption, m.picture);
+  return crawl::writeReportFiles(folder, toJson(), toMarkdown(), pictures, "contact.png", text, error);
 }
 
 }  // namespace orv::journey

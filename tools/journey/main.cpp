@@ -1,14 +1,13 @@
 // orvane-journey: a new player's first hour, played against a fresh local
 // game world in one language, from the quick registration to the first
 // arena fight (see README.md).
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "crawl/CommandLine.h"
 #include "crawl/MachineClock.h"
 #include "journey/Journey.h"
 #include "platform/FileSystem.h"
@@ -25,21 +24,6 @@ const char* kUsage =
     "  --stages N          stages fought before it gives up on the arena (default 40)\n"
     "  --seconds N         machine seconds before it is cut short, a safety net (default 1500)\n"
     "  --echo              the client's log on the console too\n";
-
-std::string besideThisProgram(const std::string& name) {
-  std::vector<char> buf(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return name;
-  std::string self(buf.data(), static_cast<size_t>(n));
-  return self.substr(0, self.find_last_of('/') + 1) + name;
-}
-
-std::optional<int> whole(const std::string& s, int lo, int hi) {
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end || v < lo || v > hi) return std::nullopt;
-  return static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -71,16 +55,16 @@ int main(int argc, char** argv) {
       o.serverProgram = *v;
     } else if (a == "--fixtures" && (v = value())) {
       o.fixtures = *v;
-    } else if (a == "--stages" && (v = value()) && whole(*v, 1, 1000)) {
-      o.maxStages = *whole(*v, 1, 1000);
-    } else if (a == "--seconds" && (v = value()) && whole(*v, 1, 86400)) {
-      o.machineSeconds = *whole(*v, 1, 86400);
+    } else if (a == "--stages" && (v = value()) && orv::crawl::wholeArgument(*v, 0, 1000)) {
+      o.maxStages = *orv::crawl::wholeArgument(*v, 0, 1000);
+    } else if (a == "--seconds" && (v = value()) && orv::crawl::wholeArgument(*v, 1, 86400)) {
+      o.machineSeconds = *orv::crawl::wholeArgument(*v, 1, 86400);
     } else if (a == "--restarts" && (v = value())) {
       o.restartsAfterStages.clear();
       size_t from = 0;
       while (from <= v->size()) {
         const size_t comma = v->find(',', from);
-        auto n = whole(v->substr(from, comma == std::string::npos ? std::string::npos : comma - from), 0, 1000);
+        auto n = orv::crawl::wholeArgument(v->substr(from, comma == std::string::npos ? std::string::npos : comma - from), 0, 1000);
         if (!n) {
           std::fprintf(stderr, "orvane-journey: --restarts takes stage counts, not %s\n%s", v->c_str(), kUsage);
           return 2;
@@ -95,7 +79,7 @@ int main(int argc, char** argv) {
     }
   }
   if (o.outDir.empty()) o.outDir = "build/journey/" + o.language;
-  if (o.serverProgram.empty()) o.serverProgram = besideThisProgram("orvane-devserver");
+  if (o.serverProgram.empty()) o.serverProgram = orv::crawl::besideThisProgram("orvane-devserver");
   if (o.fixtures.empty()) o.fixtures = orv::fs::joinPath(orv::fs::resourceRoot(), "tools/devserver/fixtures");
   const double started = orv::crawl::machineSeconds();
   JourneyReport report;
