@@ -148,8 +148,11 @@ bool Journey::dragList(const std::string& holding) {
 
 void Journey::look() {
   if (!session_) return;
-  const crawl::ScreenState s = explorer().state();
-  explorer().checkSettled(s, road_, !report_.crawl.knows(s.key()));
+  // Every settled state gets every check, not only the first time its
+  // screens stand: the chapter map of the next chapter, a result of a
+  // defeat after one of a victory, a screen after a restart show other
+  // things on the same screens.
+  explorer().checkSettled(explorer().state(), road_, true);
 }
 
 void Journey::syncClock() {
