@@ -23,6 +23,7 @@
 #include "world/handlers/Reward.h"
 #include "world/handlers/Task.h"
 #include "world/handlers/TaskFixture.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -247,6 +248,24 @@ std::optional<json> takeNewDayTasks(PlayerRecord& p, const ServerClock& clock) {
 void addTaskHandlers(World& world) {
   world.onSeed([&world](PlayerRecord& p) {
     if (const json* s = p.section(kSection); s && s->is_object()) stampTaskTimes(p.edit(kSection), world.clock().nowSecs());
+  });
+  // The entry answers with every line's record the player's level opens.
+  world.onEntering([&world](PlayerRecord& p, bool) {
+    tasks::fill(p, world.clock().nowSecs(), true);
+    (void)tasks::takeNoted(p);
+  });
+  // A change that moved the level, a claim or a feature's progress: the
+  // records it opened or moved go to the player once it is written.
+  world.onChanged([&world](PlayerRecord& p) {
+    if (!p.dirty().count("PlayerIf") && !p.dirty().count(kSection)) return;
+    tasks::fill(p, world.clock().nowSecs());
+    json changed = tasks::takeNoted(p);
+    if (changed.empty()) return;
+    const int64_t id = p.id();
+    const std::string body = dumpBody({{"TaskNum", changed.size()}, {"TaskInfo", std::move(changed)}});
+    world.whenWritten([&world, id, body] {
+      world.sendToPlayer(id, world.messages().idOf("msgid_P_TASK_CHANGE_NTF").value_or(0), body);
+    });
   });
   world.onDayChange(passTaskDay);
   world.on("msgid_P_GET_TASK_ENC_REQ", claimTask);
