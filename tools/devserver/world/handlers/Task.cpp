@@ -33,6 +33,8 @@ namespace props = orv::app::props;
 
 constexpr const char* kSection = "TaskIf";
 constexpr const char* kNewDayNote = "TaskNewDay";
+// The level the task lines were last filled for.
+constexpr const char* kLevelNote = "TaskLvl";
 constexpr int kMealLine = 30009;
 constexpr int kDailyKind = 3;
 constexpr int kLocked = 0, kInProgress = 1, kClaimable = 2, kClaimed = 3;
@@ -253,11 +255,19 @@ void addTaskHandlers(World& world) {
   world.onEntering([&world](PlayerRecord& p, bool) {
     tasks::fill(p, world.clock().nowSecs(), true);
     (void)tasks::takeNoted(p);
+    const json* player = p.section("PlayerIf");
+    p.editMeta()[kLevelNote] = player ? wholeAt(*player, "Lvl") : 1;
   });
   // A change that moved the level, a claim or a feature's progress: the
   // records it opened or moved go to the player once it is written.
   world.onChanged([&world](PlayerRecord& p) {
-    if (!p.dirty().count("PlayerIf") && !p.dirty().count(kSection)) return;
+    // Most changes move neither the tasks nor the level: they cost nothing here.
+    const json* player = p.section("PlayerIf");
+    const int64_t level = player ? wholeAt(*player, "Lvl") : 1;
+    auto seen = p.meta().find(kLevelNote);
+    const bool levelMoved = seen == p.meta().end() || *seen != level;
+    if (!levelMoved && !p.dirty().count(kSection)) return;
+    if (levelMoved) p.editMeta()[kLevelNote] = level;
     tasks::fill(p, world.clock().nowSecs());
     json changed = tasks::takeNoted(p);
     if (changed.empty()) return;
