@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
 #include "world/handlers/TeamLevel.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 
@@ -43,6 +45,11 @@ std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t
     where[key] = total;
     return total;
   };
+  // Coins and goods earned any way count for the tasks that ask for them.
+  if (kind == kRewardCoin) tasks::advance(p, app::luaDefine::ETT_GetCoinAnyWay, amount);
+  if (kind == kRewardItem)
+    tasks::advance(p, app::luaDefine::ETT_GetGoodsAnyWay, amount,
+                   [param2](const app::props::TaskRow& row) { return row.Target_Param1 == param2; });
   const std::map<int, const char*>& kFields = rewardFields();
   json& player = p.edit("PlayerIf");
   switch (kind) {
