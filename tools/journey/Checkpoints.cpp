@@ -80,11 +80,13 @@ void Journey::noteFeatures(const std::string& when) {
                    [](const FeatureRecord& a, const FeatureRecord& b) { return a.openLevel < b.openLevel; });
 }
 
-void Journey::onGuideStep() {
+void Journey::onGuideStep(const crawl::Control& target) {
   if (!app::GuideM) return;
   const auto* row = app::GuideM->curGuideProp();
   if (row) guidesStarted_.insert(row->ID);
   const auto* step = app::GuideM->itemProp();
+  logInfo("journey: guide %d step %d on %s: taps %s", row ? row->ID : 0, app::GuideM->curGuideSID(),
+          step && step->nodeName() ? step->nodeName()->c_str() : "(a speech)", target.id.c_str());
   if (!step || !step->nodeName()) return;
   const size_t faults = report_.faults.size();
   judge_.guideStep(step_, row ? row->ID : 0, *step->nodeName(), nextStage());

@@ -79,6 +79,9 @@ std::optional<bool> Journey::carryOn() {
 bool Journey::followGuides() {
   syncClock();
   explorer().followGuide(road_);
+  const size_t heard = report_.faults.size();
+  judge_.drain(step_);
+  pictureFaultsSince(heard);
   look();
   if (!explorer().guideMask()) return true;
   std::string which = "a guide";

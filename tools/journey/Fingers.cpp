@@ -78,9 +78,12 @@ bool Journey::press(const Control& c, bool judgeDoor) {
   syncClock();
   road_.push_back({c.id, c.label});
   const bool ok = explorer().tap(c, road_, judgeDoor);
+  const size_t faults = report_.faults.size();
+  // What the client's log said meanwhile is judged now, with the screen it
+  // left the player on.
+  judge_.drain(step_);
   // Every feature opens at its level: a refusal by a level reached is a
   // level that did not open what it should.
-  const size_t faults = report_.faults.size();
   for (const auto& [feature, level] : client().observer().windowLocked())
     if (app::Player && app::Player->getLvl() >= level)
       judge_.fault(FaultKind::Level, step_,

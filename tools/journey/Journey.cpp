@@ -76,7 +76,7 @@ bool Journey::startClient(std::string& error) {
     std::string why;
     return crawl::logIn(client(), account_, why);
   });
-  s->explorer->watchGuideSteps([this](const crawl::Control&) { onGuideStep(); });
+  s->explorer->watchGuideSteps([this](const crawl::Control& target) { onGuideStep(target); });
   session_ = std::move(s);
   client().settle();
   return true;
@@ -217,7 +217,19 @@ bool Journey::play(std::string& error) {
     }
     checkpoint();
     const int level = app::Player ? app::Player->getLvl() : 0;
-    if (level >= openLevel(kArenaFeature)) {
+    const bool arenaOpen = level >= openLevel(kArenaFeature);
+    // The restarts come after their stages, and those still owed when the
+    // arena opens before the arena fight: the journey fights it after both.
+    const bool restartDue =
+        restartsDone < restarts.size() && (stagesWon_ >= restarts[restartsDone] || arenaOpen);
+    if (restartDue) {
+      ++restartsDone;
+      const std::string after = report_.stages.empty() ? "the way in" : "stage " + report_.stages.back().stage;
+      if (!restart(after)) break;
+      mailDue = true;
+      continue;
+    }
+    if (arenaOpen) {
       fightInArena();
       checkpoint();
       report_.finished = !report_.arenaFight.empty();
@@ -228,13 +240,6 @@ bool Journey::play(std::string& error) {
     if (level >= openLevel(kTasksFeature)) claimTasks();
     if (!signedIn_ && level >= openLevel(kSignInFeature)) signIn();
     checkpoint();
-    if (restartsDone < restarts.size() && stagesWon_ >= restarts[restartsDone]) {
-      ++restartsDone;
-      const std::string after = report_.stages.empty() ? "the way in" : "stage " + report_.stages.back().stage;
-      if (!restart(after)) break;
-      mailDue = true;
-      continue;
-    }
     if (stagesFought_ >= options_.maxStages) {
       noWayOn("the arena did not open within " + std::to_string(stagesFought_) + " stages");
       break;

@@ -117,7 +117,8 @@ class Journey {
   void checkpoint();
   void checkLevels(const std::string& when, const std::optional<Standing>& card = std::nullopt);
   void noteFeatures(const std::string& when);
-  void onGuideStep();
+  // Looks at the guide's step before the crawl taps `target` for it.
+  void onGuideStep(const crawl::Control& target);
   void finalChecks();
   // Pictures the faults found since `before` (the report's count then).
   void pictureFaultsSince(size_t before);
