@@ -84,8 +84,10 @@ std::string JourneyReport::toJson() const {
   j["faults"] = faultList;
   json violations = json::array();
   for (const auto& v : crawl.violations)
-    violations.push_back({{"kind", crawl::kindName(v.kind)}, {"screen", v.screen}, {"detail", v.detail},
-                          {"picture", v.screenshot}, {"log", v.log}});
+    // The log around it stays in the client's log: its lines carry the
+    // times a busy machine moves.
+    violations.push_back(
+        {{"kind", crawl::kindName(v.kind)}, {"screen", v.screen}, {"detail", v.detail}, {"picture", v.screenshot}});
   j["violations"] = violations;
   json states = json::array();
   for (const auto& s : crawl.states) states.push_back({{"state", s.key}, {"screen", s.top}, {"picture", s.screenshot}});
