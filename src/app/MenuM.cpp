@@ -237,6 +237,12 @@ void Menu::clickMainCity(bool firstEntry, const std::string& loginName) {
   if (hooks_.unionFirstRequest) hooks_.unionFirstRequest();
 }
 
+void Menu::returnToZoneChoice() {
+  if (screenGlobals().MaincityUIC.expired()) return;
+  screenGlobals().ReturnToZoneChoice = true;
+  returnLogin(false);
+}
+
 void Menu::returnLogin(bool explicitLogout) {
   auto& g = screenGlobals();
   if (g.MaincityUIC.expired()) return;

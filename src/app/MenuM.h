@@ -228,6 +228,10 @@ class Menu {
   // the cached login. A logout (explicitLogout) also forgets the session
   // ticket and the user id, which otherwise stay for the next login.
   void returnLogin(bool explicitLogout = false);
+  // The same, back to the zone choice: the login screen logs the remembered
+  // account in again at once and shows its zones (a player who entered a
+  // zone he did not mean to leaves it so).
+  void returnToZoneChoice();
 
   // ---- level-gated entries ----
   UIControlPtr clickClimbTower();

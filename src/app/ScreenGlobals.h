@@ -28,6 +28,9 @@ struct ScreenGlobals {
   bool LoadComplete = false;
   // Set when the player has returned from the game to the login screen.
   bool ReturnLoginFlag = false;
+  // Set by a return that goes on to the zone choice: the login screen logs
+  // the remembered account in again and shows its zones; cleared when read.
+  bool ReturnToZoneChoice = false;
   // The open chapter map's wrapper, and the task screen's.
   std::weak_ptr<UIControl> UIChptSelectUIC;
   std::weak_ptr<UIControl> TaskUIC;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +184,27 @@ TEST(GoodsCatalogueRows, StrengtheningStoneBandsAndGemRecasts) {
 }
 
 // ---- the whole shipped tables ----
+
+// An item's English name names what it is: the words of one kind of gear
+// never stand in the name of another (a dagger called a ring reads as an
+// accessory in the bag and in every panel that names it).
+TEST(GoodsCatalogueRows, EveryPieceOfGearIsNamedForItsKind) {
+  const std::map<int, std::vector<std::string>> kWords = {
+      {1, {"Ring", "Amulet", "Band", "Charm", "Talisman"}},
+      {2, {"Sword", "Dagger", "Blade", "Axe", "Bow", "Hammer", "Spear", "Staff", "Sceptre", "Tome"}},
+      {3, {"Plate", "Mail", "Robe", "Leather", "Boots"}},
+  };
+  for (const EquipRow& e : equipprop().rows()) {
+    const GoodsRow* g = goodsprop().getProp(e.ID);
+    if (!g) continue;
+    std::istringstream words(g->Name.en);
+    for (std::string w; words >> w;)
+      for (const auto& [kind, list] : kWords)
+        if (kind != e.SubKind)
+          EXPECT_EQ(std::find(list.begin(), list.end(), w), list.end())
+              << e.ID << " (sub-kind " << e.SubKind << ") is named \"" << g->Name.en << "\"";
+  }
+}
 
 TEST(GoodsCatalogueRules, TheSeventeenKindsInOrder) {
   struct Kind {

@@ -128,7 +128,16 @@ void CrawlClient::frame(double dt) {
   director_->stepFrame(dt);
   ++frames_;
   // A frame of client time may not outrun a server on machine time.
-  if (app::NetworkM) app::NetworkM->waitForPeer(dt);
+  if (app::NetworkM && settings_.lockstep) {
+    constexpr double kLockstepSeconds = 5;
+    const double until = machineSeconds() + kLockstepSeconds;
+    while (app::NetworkM->awaitsPeer() && machineSeconds() < until) {
+      app::NetworkM->waitForPeer(until - machineSeconds());
+      app::NetworkM->poll();
+    }
+  } else if (app::NetworkM) {
+    app::NetworkM->waitForPeer(dt);
+  }
   // Run ahead of such a server, the client would give up on a duel's start
   // its timer still owes, or count a streamed battle as stuck long before
   // the server has fought it.

@@ -41,6 +41,13 @@ struct ClientSettings {
   // The virtual clock's start (epoch milliseconds; 0: the machine's now).
   int64_t startMillis = 0;
   std::string logFile;
+  // Every frame waits (up to a few seconds of the machine's time) for what
+  // the game server owes and takes it in that frame, so that an answer
+  // reaches the client in the frame after its request however long the
+  // machine took: a run of its own (the journey) plays alike each time. Off,
+  // a frame waits at most its own length, as a client following a server's
+  // clock must.
+  bool lockstep = false;
 };
 
 // Why the client has not settled yet (all false: it has).

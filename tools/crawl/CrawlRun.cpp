@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
 #include "app/network/LoginReqCache.h"
@@ -23,15 +24,13 @@ constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
 constexpr const char* kServerTimeOfDay = "midnight-10440s";
 
 
-// What a client of this process leaves behind in the process-wide state,
-// cleared before the next one logs in.
+}  // namespace
+
 void resetClientGlobals() {
   app::resetUiKitState();
   app::g_loginReqCache().wipe();
   app::sessionGlobals() = app::SessionGlobals{};
 }
-
-}  // namespace
 
 std::optional<Account> accountNamed(const std::string& name) {
   if (name == "new") return Account{"new", "", "", true};

@@ -34,6 +34,10 @@ struct RunOptions {
 // the fixtures' veteran 12345 and their player with every feature open.
 std::optional<Account> accountNamed(const std::string& name);
 
+// What a client of this process leaves behind in the process-wide state,
+// cleared before the next one logs in (a crawl's, a restarted client's).
+void resetClientGlobals();
+
 // Runs the crawl; the exit code of the program: 0 when no gated kind was
 // found, 1 when one was, 2 when the crawl could not start or log in.
 int runCrawl(const RunOptions& options, CrawlReport& report);

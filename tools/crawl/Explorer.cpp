@@ -402,6 +402,7 @@ void Explorer::followGuide(const std::vector<TapStep>& path) {
     std::vector<TapStep> guidePath = path;
     guidePath.push_back({pick->id, pick->label});
     journal(guidePath);
+    if (guideWatch_) guideWatch_(*pick);
     client_.tap(pick->at);
     ++report_.taps;
     ++report_.guideTaps;

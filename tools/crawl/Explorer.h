@@ -77,29 +77,35 @@ class Explorer {
   uint64_t movementsShown(engine::Node& under);
   bool inBattle();
 
+  // ---- steps a player run of its own (the journey) takes as the crawl does ----
+  // Back to the city through the ways out, else out of band.
+  bool leaveToCity();
+  // Back to the city out of band (the screens closed), else in again.
+  bool toCity();
+  // Plays the battle under way to its end; false when it does not end.
+  bool playBattle(const std::vector<TapStep>& path);
+  // The tutorial step's mask over everything, or none; its steps followed.
+  engine::Node* guideMask();
+  void followGuide(const std::vector<TapStep>& path);
+  // Told of each tutorial step's control before the crawl taps it.
+  void watchGuideSteps(std::function<void(const Control& target)> watch) { guideWatch_ = std::move(watch); }
+
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
   // Explores a view already checked, from what its visits so far left.
   void visit(const ScreenState& s, const std::vector<TapStep>& path, int depth);
   bool returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath);
-  bool toCity();
   // Runs the client's clock while `cur` stands, until a way out shows (its
   // controls then in `controls`); none after a person's patience.
   std::optional<Control> waitForWayOut(const ScreenState& cur, std::vector<Control>& controls);
   static constexpr double kPatienceSeconds = 15, kPatienceStep = 0.5;
   // How long a screen may show nothing to touch while it plays in.
   static constexpr double kUntouchableGrace = 3;
-  // Back to the city through the ways out, else out of band.
-  bool leaveToCity();
   bool replay(const std::vector<TapStep>& path);
   // Drags a part of the screen that shows more when dragged, once; false
   // when none has a drag left. The drag joins `here`, the steps to this view.
   bool dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
                    std::map<std::string, int>& drags);
-  bool playBattle(const std::vector<TapStep>& path);
-  // The tutorial step's mask over everything, or none; its steps followed.
-  engine::Node* guideMask();
-  void followGuide(const std::vector<TapStep>& path);
   SettleResult settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck);
   bool budgetLeft() const;
   void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
@@ -114,6 +120,7 @@ class Explorer {
   CrawlBudget budget_;
   std::string folder_;
   std::function<bool()> relogin_;
+  std::function<void(const Control&)> guideWatch_;
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;

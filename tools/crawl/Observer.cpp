@@ -1,6 +1,7 @@
 #include "crawl/Observer.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace orv::crawl {
 namespace {

@@ -215,28 +215,36 @@ engine::Image contactSheet(const std::vector<std::pair<std::string, engine::Imag
   return sheet;
 }
 
-bool CrawlReport::write(const std::string& folder, engine::TextService* text, std::string& error) const {
+bool writeReportFiles(const std::string& folder, const std::string& json, const std::string& markdown,
+                      const std::vector<std::pair<std::string, std::string>>& pictures, const std::string& sheetFile,
+                      engine::TextService* text, std::string& error) {
   if (!fs::makeDirectories(folder)) {
     error = "cannot make " + folder;
     return false;
   }
-  if (!fs::writeFileAtomic(folder + "/report.json", toJson()) || !fs::writeFileAtomic(folder + "/report.md", toMarkdown())) {
+  if (!fs::writeFileAtomic(folder + "/report.json", json) || !fs::writeFileAtomic(folder + "/report.md", markdown)) {
     error = "cannot write the report under " + folder;
     return false;
   }
   std::vector<std::pair<std::string, engine::Image>> shots;
-  for (const auto& s : states) {
-    if (s.screenshot.empty()) continue;
-    auto bytes = fs::readFile(folder + "/" + s.screenshot);
+  for (const auto& [caption, file] : pictures) {
+    auto bytes = fs::readFile(folder + "/" + file);
     if (!bytes) continue;
-    if (auto img = engine::decodeImage(*bytes)) shots.emplace_back(s.top, std::move(*img));
+    if (auto img = engine::decodeImage(*bytes)) shots.emplace_back(caption, std::move(*img));
   }
   engine::Image sheet = contactSheet(shots, text);
-  if (!sheet.empty() && !engine::writePng(sheet, folder + "/atlas.png")) {
-    error = "cannot write the atlas under " + folder;
+  if (!sheet.empty() && !engine::writePng(sheet, folder + "/" + sheetFile)) {
+    error = "cannot write " + sheetFile + " under " + folder;
     return false;
   }
   return true;
+}
+
+bool CrawlReport::write(const std::string& folder, engine::TextService* text, std::string& error) const {
+  std::vector<std::pair<std::string, std::string>> pictures;
+  for (const auto& s : states)
+    if (!s.screenshot.empty()) pictures.emplace_back(s.top, s.screenshot);
+  return writeReportFiles(folder, toJson(), toMarkdown(), pictures, "atlas.png", text, error);
 }
 
 }  // namespace orv::crawl

@@ -64,6 +64,14 @@ struct CrawlReport {
   bool write(const std::string& folder, engine::TextService* text, std::string& error) const;
 };
 
+// Writes `json` as report.json and `markdown` as report.md under `folder`
+// (made as needed), then `sheetFile` there: a contact sheet of the pictures
+// named by (caption, file under the folder) that read, captioned with
+// `text` (none: without captions); false with the reason.
+bool writeReportFiles(const std::string& folder, const std::string& json, const std::string& markdown,
+                      const std::vector<std::pair<std::string, std::string>>& pictures, const std::string& sheetFile,
+                      engine::TextService* text, std::string& error);
+
 // A contact sheet of pictures with a caption under each, in a grid.
 engine::Image contactSheet(const std::vector<std::pair<std::string, engine::Image>>& shots,
                            engine::TextService* text, int columns = 5, int thumbWidth = 284);

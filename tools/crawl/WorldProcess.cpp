@@ -73,7 +73,7 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
 WorldProcess::~WorldProcess() { stop(); }
 
 bool WorldProcess::start(const std::string& program, const std::string& fixtures, const std::string& folder,
-                         const std::string& language, std::string& error) {
+                         const std::string& language, std::string& error, const std::vector<std::string>& extra) {
   std::error_code ec;
   stdfs::create_directories(folder, ec);
   const std::string copy = folder + "/fixtures";
@@ -85,6 +85,7 @@ bool WorldProcess::start(const std::string& program, const std::string& fixtures
   std::vector<std::string> args = {program,           "--fixtures", copy,     "--ready", readyFile_,         "--state",
                                    folder + "/state", "--fresh",    "--seed", "1",       "--mail-push-secs", "0",
                                    "--lang",          language};
+  args.insert(args.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -23,9 +23,10 @@ class WorldProcess {
 
   // Starts `program` with the fixtures of `fixtures` under `folder`
   // (fixtures/, state/, ready, server.log), its own texts in `language`
-  // (the client's); false with the reason.
+  // (the client's) and `extra` options of the server's; false with the
+  // reason.
   bool start(const std::string& program, const std::string& fixtures, const std::string& folder,
-             const std::string& language, std::string& error);
+             const std::string& language, std::string& error, const std::vector<std::string>& extra = {});
   // Reads the ready file of a running server; false with the reason.
   bool attach(const std::string& readyFile, std::string& error);
   void stop();

@@ -1,13 +1,12 @@
 // orvane-crawl: plays the client the way a person does against the local
 // game world and reports what a person would see wrong (see README.md).
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "crawl/CommandLine.h"
 #include "crawl/CrawlRun.h"
 #include "crawl/Summary.h"
 #include "platform/FileSystem.h"
@@ -29,21 +28,6 @@ const char* kUsage =
     "  --gate KIND,...              the kinds that fail the run (default crash,blank,dead-end,stuck)\n"
     "  --echo                       the client's log on the console too\n"
     "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
-
-std::string besideThisProgram(const std::string& name) {
-  std::vector<char> buf(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return name;
-  std::string self(buf.data(), static_cast<size_t>(n));
-  return self.substr(0, self.find_last_of('/') + 1) + name;
-}
-
-std::optional<int> whole(const std::string& s, int lo, int hi) {
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end || v < lo || v > hi) return std::nullopt;
-  return static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -70,7 +54,7 @@ int main(int argc, char** argv) {
     };
     auto number = [&](int lo, int hi) -> std::optional<int> {
       auto v = value();
-      return v ? whole(*v, lo, hi) : std::nullopt;
+      return v ? wholeArgument(*v, lo, hi) : std::nullopt;
     };
     std::optional<std::string> v;
     std::optional<int> n;

@@ -16,6 +16,9 @@ namespace {
 
 // Error codes of the shipped table the answers use.
 constexpr int kInvalidZone = 3;
+constexpr int kSystemMaintain = 13;
+// The zone state the list shows for a zone under maintenance.
+constexpr int64_t kZoneMaintenance = 3;
 constexpr int kInvalidUser = 7;
 constexpr int kNoSuchUser = 15;
 constexpr int kTakenName = 17;
@@ -333,6 +336,31 @@ std::string UserCenter::nicknameOf(const std::string& userName, int64_t playerId
   return "";
 }
 
+void UserCenter::played(const std::string& userName, int64_t playerId, const std::string& nickname, int64_t lvl,
+                        std::optional<int64_t> when) {
+  std::lock_guard lock(mutex_);
+  Account* a = findByName(userName);
+  if (!a) return;
+  std::optional<int64_t> zone;
+  for (const auto& [z, id] : a->PlayerIDs)
+    if (id == playerId) zone = z;
+  if (!zone) return;
+  Account changed = *a;
+  if (!changed.Players.is_array()) changed.Players = nlohmann::json::array();
+  nlohmann::json* line = nullptr;
+  for (auto& p : changed.Players)
+    if (p.is_object() && whole(p, "ZoneID") == zone) line = &p;
+  if (!line) {
+    changed.Players.push_back({{"ZoneID", *zone}, {"Nickname", ""}, {"Lvl", 1}, {"MTime", 0}});
+    line = &changed.Players.back();
+  }
+  (*line)["Nickname"] = nickname;
+  (*line)["Lvl"] = lvl;
+  if (when) (*line)["MTime"] = *when;
+  if (changed.Players == a->Players) return;
+  if (keep(changed)) *a = std::move(changed);
+}
+
 Account* UserCenter::findByName(const std::string& name) {
   for (auto& a : f_.accounts)
     if (a.UserName == name || (!a.Email.empty() && a.Email == name)) return &a;
@@ -409,9 +437,12 @@ nlohmann::json UserCenter::selZone(const nlohmann::json& r) {
   Account* a = id ? findById(*id) : nullptr;
   if (!a) return fail(kNoSuchUser);
   if (!zone) return fail(kInvalidParam);
-  bool known = false;
-  for (const auto& z : f_.zones) known = known || whole(z, "ZoneID") == zone;
-  if (!known) return fail(kInvalidZone);
+  const nlohmann::json* chosen = nullptr;
+  for (const auto& z : f_.zones)
+    if (whole(z, "ZoneID") == zone) chosen = &z;
+  if (!chosen) return fail(kInvalidZone);
+  // A zone under maintenance lets nobody in; the client shows the code's prompt.
+  if (whole(*chosen, "ZoneState") == kZoneMaintenance) return fail(kSystemMaintain);
   auto it = a->PlayerIDs.find(*zone);
   // A zone the account has not played yet gets a player of its own.
   if (it == a->PlayerIDs.end()) {

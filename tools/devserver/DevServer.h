@@ -94,6 +94,14 @@ class UserCenter {
   // line), or "" when it names none.
   std::string nicknameOf(const std::string& userName, int64_t playerId);
 
+  // What the world tells of a player of the account as he plays: his zone's
+  // line of the player list takes his nickname and level, and with `when`
+  // (the moment he entered) its MTime, so that the next login's zone choice
+  // names the zone last played. A zone line the account had not is made; a
+  // player the account does not hold is ignored. Kept when it changed.
+  void played(const std::string& userName, int64_t playerId, const std::string& nickname, int64_t lvl,
+              std::optional<int64_t> when);
+
  private:
   Account* findByName(const std::string& name);
   Account* findById(int64_t id);

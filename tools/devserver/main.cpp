@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -65,6 +66,7 @@ constexpr const char* kUsage =
     "  --entry-timeout SECS a connection that has not entered this long is closed (default 10)\n"
     "  --seed N             the world's random draws repeat from this seed\n"
     "  --clock STEP         moves the server clock before anything runs, as ctl clock does (midnight-43200s: noon)\n"
+    "  --hold-clock SECS    the server clock stands at that epoch second and moves only by clock steps\n"
     "  --idle-timeout SECS  a session that sends nothing this long is closed (default 30)\n"
     "  --queue-cap BYTES    what may wait for a session that does not read (default 4194304)\n"
     "  --announce 1.230     the zone list announces that update of the fixtures\n"
@@ -102,6 +104,7 @@ struct Options {
   uint16_t ucPort = 0, gamePort = 0;
   bool fresh = false;
   std::optional<uint64_t> seed;  // the world's random sequence; a fresh one each start without it
+  std::optional<int64_t> heldClock;  // the epoch second the clock stands at
   devserver::world::WorldConfig world;
 };
 
@@ -182,6 +185,10 @@ int parse(int argc, char** argv, Options& o) {
         return 2;
       }
       o.world.clockAtStart = *step;
+    } else if (a == "--hold-clock") {
+      auto n = wholeArg(v, 0, 253402300799LL);  // to the end of the year 9999
+      if (!n) return usage();
+      o.heldClock = *n;
     } else if (a == "--queue-cap") {
       auto n = wholeArg(v, 64 * 1024, 1LL << 30);
       if (!n) return usage();
@@ -192,6 +199,23 @@ int parse(int argc, char** argv, Options& o) {
   }
   if (o.fixtures.empty() || o.ready.empty()) return usage();
   return 0;
+}
+
+// The user centre's player list follows the players as they play: each
+// entry notes the moment in its zone's line (the zone last played is the
+// next login's default), and a change of a player's name or level goes
+// there once it is written.
+void tellCentreOfPlays(devserver::world::World& game, const std::shared_ptr<devserver::UserCenter>& center) {
+  auto tell = [&game, center](int64_t playerId, std::optional<int64_t> when) {
+    if (const devserver::world::PlayerSummary* s = game.directory().find(playerId))
+      center->played(s->account, playerId, s->nickname, s->lvl, when);
+  };
+  game.onEnter([&game, tell](int64_t playerId, bool) { tell(playerId, game.clock().nowSecs()); });
+  game.onChanged([&game, tell](devserver::world::PlayerRecord& p) {
+    if (!p.dirty().count("PlayerIf")) return;
+    const int64_t id = p.id();
+    game.whenWritten([tell, id] { tell(id, std::nullopt); });
+  });
 }
 
 int serve(const Options& o) {
@@ -231,7 +255,10 @@ int serve(const Options& o) {
   raiseDescriptorLimit();
 
   asio::io_context io;
-  SystemClock wall;
+  SystemClock machine;
+  std::optional<world::HeldClock> held;
+  if (o.heldClock) held.emplace(*o.heldClock);
+  const Clock& wall = held ? static_cast<const Clock&>(*held) : machine;
   world::WorldConfig config = o.world;
   config.zoneHours = app::config().QzServTimeZone;
   config.seed = o.seed ? *o.seed : std::random_device{}();
@@ -280,6 +307,7 @@ int serve(const Options& o) {
   if (seeds->cityPushes) services.fixtures["citypushes"] = *seeds->cityPushes;
   world::World game(io, wall, *store, std::move(services), config);
   world::addAllHandlers(game);
+  tellCentreOfPlays(game, center);
 
   // The game ports: the shared one, and every loopback port a zone names.
   auto shared = game.listen(o.gamePort, error);

@@ -12,6 +12,7 @@
 #include "app/common/LangM.h"
 #include "app/common/ZARConfig.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "base/Log.h"
@@ -58,6 +59,8 @@ void defineGlobalHooks(platform::PhoneBridge& phone) {
 }
 
 void javaCallLua4BackKey() {
+  // A dialog that owns the key (the first naming's way back) answers it first.
+  if (offerBackKey()) return;
   ChannelPlugin* plugin = ZARConfig::channel();
   if (!plugin) return;
   if (sessionGlobals().ChannelID != "001082" && plugin->isSupportExit()) {

@@ -126,6 +126,8 @@ class GuideStepDisplay : public GuideStepView {
   bool createCBNode(const StepPtr& s);
   void createCBPosNode(const StepPtr& s);
   void createClippingNode(const StepPtr& s);
+  // Moves a target step's speech box off the target it would cover.
+  void keepSpeechOffTarget(const StepPtr& s);
   void settleArea(const StepPtr& s);
   void onAreaTouch(const StepPtr& s, engine::ui::TouchEventType phase);
   void onPositionTouch(const StepPtr& s, engine::ui::TouchEventType phase);

@@ -1,5 +1,6 @@
 // The step's target: finding the registered control, the area on it with
 // the finger, the spotlight, and the taps the area hands to the control.
+#include <algorithm>
 #include <cmath>
 
 #include "app/common/GameplayConstants.h"
@@ -22,6 +23,8 @@ using engine::ui::Widget;
 namespace {
 
 constexpr int kAreaZ = 1;
+// Between a target and the speech box moved off it.
+constexpr float kSpeechGap = 10;
 constexpr const char* kPollKey = "guideTargetPoll";
 constexpr double kTimeEps = 1e-9;
 
@@ -172,6 +175,19 @@ void GuideStepDisplay::settleArea(const StepPtr& s) {
   Vec2 local = control->getPosition() + Vec2(static_cast<float>(fix.x), static_cast<float>(fix.y));
   s->area->setPosition(s->mask->convertToNodeSpace(control->getParent()->convertToWorldSpace(local)));
   s->area->setVisible(true);
+  keepSpeechOffTarget(s);
+}
+
+void GuideStepDisplay::keepSpeechOffTarget(const StepPtr& s) {
+  if (!s->speech || !s->area) return;
+  const engine::Rect target = s->area->getBoundingBox();
+  const engine::Rect box = s->speech->getBoundingBox();
+  if (!box.intersects(target)) return;
+  // The tip goes above its target when it fits there, else below it, so
+  // the player sees what he is asked to tap.
+  const float above = target.maxY() + kSpeechGap, below = target.minY() - kSpeechGap - box.size.height;
+  const float y = above + box.size.height <= s->screen.height ? above : std::max(0.0f, below);
+  s->speech->setPosition(s->speech->getPositionX(), y + (s->speech->getPositionY() - box.minY()));
 }
 
 void GuideStepDisplay::createCBPosNode(const StepPtr& s) {

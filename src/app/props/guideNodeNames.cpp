@@ -33,6 +33,7 @@ constexpr std::string_view kFixedNames[] = {
     "FendreBorn",
     "FendobackToCity",
     // Chapter map, battle preparation, campaign result, battle screen.
+    "instance_next",
     "instance_back_btn",
     "instance_heroBtn_click",
     "instance_lineup_btn",

@@ -168,6 +168,20 @@ TEST_F(ArenaHub, TheTilesOpenCountAndSayWhyTheyAreClosedByLevel) {
   }
 }
 
+TEST_F(ArenaHub, EachTileIsTitledWithItsModesName) {
+  openHub();
+  for (int i = 1; i <= arenaItem::kCount; ++i) {
+    SCOPED_TRACE(i);
+    const auto* row = props::buildopenprop().getProp(arenaItem::buildIdOf(i));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(tile(i).titleLabel().getString().empty());
+    EXPECT_EQ(tile(i).titleLabel().getString(), row->Name.pick());
+    // Inside the tile, above its count.
+    EXPECT_LT(tile(i).titleLabel().getPositionY(), tile(i).getContentSize().height);
+    EXPECT_GT(tile(i).titleLabel().getPositionY(), tile(i).countLabel().getPositionY());
+  }
+}
+
 TEST_F(ArenaHub, ACountOfNothingZeroOrBelowShowsZero) {
   struct Case {
     const char* label;

@@ -366,6 +366,25 @@ TEST_F(ExpBooks, AHeroAtThePlayersLevelAndFullTakesNoBookWhileALowHeroLevels) {
   EXPECT_GT(HeroM->getHeroById(1)->getData().lvl, 9);
 }
 
+// Below level 10 a book raises a hero whatever the player's level: a hero
+// at level 1 of a level-1 team, at the edge of its need or past it (a record
+// kept from before levels rose), takes the book and is never "full".
+TEST_F(ExpBooks, AHeroBelowLevelTenIsNeverFullOfExperience) {
+  Player->getData()->lvl = 1;
+  for (int64_t exp : {int64_t{17}, int64_t{75}}) {
+    SCOPED_TRACE(exp);
+    auto d = books(5, json::array({heroAt(1, 1, exp)}));
+    heroBoard* b = d->board(1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isExpFull());
+    b->touchEventBegan();
+    b->touchEventEnd();
+    EXPECT_FALSE(b->isExpFull());
+    EXPECT_GT(HeroM->getHeroById(1)->getData().lvl, 1);
+    EXPECT_EQ(BagM->getNumById(12001), 4);
+  }
+}
+
 TEST_F(ExpBooks, UsesLeftPendingAreReportedWhenTheDialogOrTheBagCloses) {
   auto d = books(20, json::array({heroAt(1, 9)}));
   heroBoard* b = d->board(1);

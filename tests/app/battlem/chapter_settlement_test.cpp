@@ -31,6 +31,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/Toasts.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -280,6 +281,12 @@ TEST_F(ChapterSettlement, APerfectTrialShowsTheHostAndTheDoubleMarkAndATapClears
   touch->simulateTouch(engine::ui::TouchEventType::Ended);
   EXPECT_FALSE(currentSpeInsSettlement());
   EXPECT_FALSE(c->speInsInfo()->getParent());
+  // The double mark reads like a button: a tap on it says what it means.
+  EXPECT_TRUE(c->doubleMark()->isTouchEnabled());
+  c->doubleMark()->simulateTouch(engine::ui::TouchEventType::Began);
+  c->doubleMark()->simulateTouch(engine::ui::TouchEventType::Ended);
+  const auto toasts = orv::test::toastsUnder(*director->getRunningScene());
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), getLangTxt(UIChapterSettlementController::kDoubleTip)), toasts.end());
 }
 
 TEST_F(ChapterSettlement, TheHostsLineFollowsTheFamilyAndTheOutcome) {

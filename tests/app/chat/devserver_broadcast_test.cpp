@@ -112,15 +112,24 @@ TEST_F(TimedBroadcastWorld, EachPlayerInTheGameGetsTheKindsInTurnWithoutACommand
   ASSERT_TRUE(waitFor([&] { return recordsOf(s).size() >= 3; }));
   const auto records = recordsOf(s);
   EXPECT_EQ(records[0]["ChatType"], app::luaDefine::SC_WorldBossStat1);
+  // The world's own rank news is of its rivals: the player took no place.
   EXPECT_EQ(records[1]["ChatType"], app::luaDefine::SC_ArenaRank);
-  EXPECT_EQ(records[1]["SysChat"]["WinNi"], "N-acct7");
-  EXPECT_EQ(records[1]["SysChat"]["WinID"], 7);
+  EXPECT_EQ(records[1]["SysChat"]["WinNi"], "Rook");
+  EXPECT_NE(records[1]["SysChat"]["WinID"], 7);
+  EXPECT_NE(records[1]["SysChat"]["LoseID"], 7);
+  EXPECT_FALSE(records[1]["SysChat"].contains("BLIdx"));  // no fight to replay
   EXPECT_EQ(records[2]["ChatType"], app::luaDefine::SC_WorldBossStat1);  // round again
-  // A player entering later starts at the first kind, under his own name.
+  // A player entering later starts at the first kind.
   const size_t t = enter(8);
   ASSERT_TRUE(waitFor([&] { return recordsOf(t).size() >= 2; }));
   EXPECT_EQ(recordsOf(t)[0]["ChatType"], app::luaDefine::SC_WorldBossStat1);
-  EXPECT_EQ(recordsOf(t)[1]["SysChat"]["WinNi"], "N-acct8");
+  EXPECT_EQ(recordsOf(t)[1]["SysChat"]["WinNi"], "Rook");
+}
+
+TEST_F(TimedBroadcastWorld, NoTimedBroadcastNamesThePlayer) {
+  const size_t s = enter(7);
+  ASSERT_TRUE(waitFor([&] { return recordsOf(s).size() >= 2; }));
+  for (const json& r : recordsOf(s)) EXPECT_EQ(r.dump().find("N-acct7"), std::string::npos) << r;
 }
 
 }  // namespace

@@ -155,6 +155,15 @@ TEST_F(TowerEnemyPanel, AnotherPlayersTeamKeepsItsDeadInPlaceAndTheBottomRowLeav
   EXPECT_EQ(heroIds(info->shownLineup()), (std::vector<int>{1, 2}));
 }
 
+TEST_F(TowerEnemyPanel, TheFightButtonNamesWhatItDoes) {
+  adventurers();
+  open();
+  ASSERT_NE(info->fightTitle(), nullptr);
+  EXPECT_EQ(info->fightTitle()->getString(), getLangTxt(climbTowerPlayerInfo::kFightTitle));
+  EXPECT_EQ(info->fightTitle()->getParent(), info->fightButton());
+  EXPECT_TRUE(info->fightTitle()->isVisible());
+}
+
 TEST_F(TowerEnemyPanel, SixEnemiesScrollInAListAndFiveStandInARow) {
   for (int n : {5, 6}) {
     SCOPED_TRACE(n);

@@ -13,6 +13,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
@@ -167,11 +168,23 @@ TEST_F(VipScreen, TheProgressToTheNextLevelAndAtTheTop) {
     EXPECT_FLOAT_EQ(s.progressPercent(), c.percent);
     if (c.level < 15) {
       const int missing = c.level == 2 ? 100 : c.level == 0 ? 60 : 1;
-      EXPECT_TRUE(contains(s.progressText(), getLangTxt("再充值") + std::to_string(missing)));
+      std::string word = getLangTxt("再充值");
+      while (!word.empty() && word.back() == ' ') word.pop_back();
+      EXPECT_TRUE(contains(s.progressText(), word + " " + std::to_string(missing) + " ")) << s.progressText();
     }
     ScenesM->destroyCCSUI(ui->getRealName());
     ui = nullptr;
   }
+}
+
+TEST_F(VipScreen, InEnglishTheRechargeLinesWordsStandApart) {
+  BuildConfig en = config();
+  en.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig english(en);
+  Player->setVipLvl(0);
+  Player->setVipExp(0);
+  auto& s = open(1);
+  EXPECT_TRUE(contains(s.progressText(), "Recharge 60 Diamonds more to become VIP 1")) << s.progressText();
 }
 
 TEST_F(VipScreen, TheMenuButtonOpensItAndARechargeNoticeRefreshesIt) {

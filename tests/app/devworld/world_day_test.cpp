@@ -2,6 +2,9 @@
 // the heartbeat's server time follows, and the cross-day request gets the
 // sections the client's day change reads, with the record's daily counts
 // set to 0 once per day, also across a restart.
+#include <chrono>
+#include <thread>
+
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
 
@@ -57,6 +60,28 @@ TEST_F(WorldFixture, TheCrossDayRequestFindsTheNewDayOnceTheClockMoves) {
   EXPECT_EQ(state(1)[std::to_string(playerOf(1))]["server"]["Day"], day + 1);
   ASSERT_EQ(server->ctl({"clock", "reset"}, &out), 0) << out;
   EXPECT_LT(ask(again, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"].get<int64_t>() - before, 60);
+}
+
+// A world whose clock is held (a player run on a virtual clock drives it):
+// its time stands at the given second whatever the machine's time does, and
+// moves by the control path's steps alone; a day's step turns its day.
+TEST_F(WorldFixture, AHeldClockStandsStillAndMovesOnlyByItsSteps) {
+  constexpr int64_t kHeld = 1799071200;  // 2027-01-04 10:00 in the server's zone
+  ASSERT_NO_FATAL_FAILURE(startServer(1, {"--hold-clock", std::to_string(kHeld)}));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const size_t s = enter(1);
+  EXPECT_EQ(ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"], kHeld);
+  const int64_t day = record(1)["server"]["Day"];
+  // Well over a second of the machine's time passes: the world's does not.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_EQ(ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"], kHeld);
+  std::string out;
+  ASSERT_EQ(server->ctl({"clock", "+95s"}, &out), 0) << out;
+  EXPECT_EQ(ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"], kHeld + 95);
+  ASSERT_EQ(server->ctl({"clock", "+1d"}, &out), 0) << out;
+  EXPECT_EQ(ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}})["SvrTime"], kHeld + 95 + 86400);
+  (void)ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}});
+  EXPECT_EQ(record(1)["server"]["Day"], day + 1);
 }
 
 // An elite stage's daily plays and resets go back to 0 with the day; its

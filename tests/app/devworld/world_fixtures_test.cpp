@@ -55,6 +55,8 @@ TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
          r["InstIf"]["Elite"]["InstIf"].push_back({{"ID", 10199}});
        }),
        "entergame.json: stage 10199 has no row in instanceprop"},
+      {"a tower step the client does not read", withEnter([](json& r) { r["TowerIf"]["LstLyrStat"] = 0; }),
+       "entergame.json: TowerIf: LstLyrStat is no whole number from 1 to 6"},
       {"an unknown section", withEnter([](json& r) { r["MailIf"] = json::object(); }),
        "entergame.json: unknown top-level key \"MailIf\""},
       {"a required section missing", withEnter([](json& r) { r.erase("VipIf"); }), "entergame.json: no record VipIf"},

@@ -4,8 +4,13 @@
 // liveness; the task section of the fixtures checked at start.
 #include "WorldFixture.h"
 
+#include <set>
+
+#include "HonestEvidence.h"
 #include "app/config/BuildConfig.h"
+#include "app/props/taskprop.h"
 #include "world/FixtureCheck.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -46,10 +51,13 @@ class WorldTasks : public WorldFixture {
   json ack;
 };
 
-TEST_F(WorldTasks, ANewPlayersTasksAreTheFixturesWithTodaysLiveness) {
+TEST_F(WorldTasks, ANewPlayersTasksAreTheFixturesWithTodaysLivenessAndTheLinesTheyLack) {
   const json& tasks = ack["TaskIf"];
-  EXPECT_EQ(tasks["TaskNum"], 20);
-  EXPECT_EQ(tasks["TaskInfo"].size(), 20u);
+  // The fixture's 20 records, and the first task of the 11 lines it has none of.
+  EXPECT_EQ(tasks["TaskNum"], 31);
+  EXPECT_EQ(tasks["TaskInfo"].size(), 31u);
+  EXPECT_EQ((*taskIn(tasks, 30005, 1))["TState"], 0);  // level 8's, above the player's 5
+  EXPECT_EQ((*taskIn(tasks, 30005, 1))["TType"], 16);
   EXPECT_EQ(tasks["Liveness"], 35);
   EXPECT_EQ(tasks["LiveBoxLst"], json::array({1}));
   const int64_t now = ack["SvrTime"];
@@ -86,8 +94,16 @@ TEST_F(WorldTasks, AClaimPaysItsRewardsAndLivenessOnceAndOnlyWhenClaimable) {
 
 TEST_F(WorldTasks, AClaimedTaskStartsTheLinesNextTaskAndPushesIt) {
   ASSERT_EQ(claim(10001, 1)["ErrCode"], 0);
-  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").empty(); }));
-  const json push = json::parse(peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").front().body);
+  // The push of the line's next task (its coins move the coin task, pushed apart).
+  auto linePush = [&] {
+    for (const auto& f : peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF")) {
+      json body = json::parse(f.body);
+      if (!body["TaskInfo"].empty() && body["TaskInfo"][0]["TLineID"] == 10001) return body;
+    }
+    return json();
+  };
+  ASSERT_TRUE(peers.waitFor([&] { return !linePush().is_null(); }));
+  const json push = linePush();
   EXPECT_EQ(push["TaskNum"], 1);
   ASSERT_EQ(push["TaskInfo"].size(), 1u);
   EXPECT_EQ(push["TaskInfo"][0]["TLineID"], 10001);
@@ -95,11 +111,15 @@ TEST_F(WorldTasks, AClaimedTaskStartsTheLinesNextTaskAndPushesIt) {
   EXPECT_EQ(push["TaskInfo"][0]["TState"], 1);
   EXPECT_EQ(push["TaskInfo"][0]["TType"], 2);
   EXPECT_EQ((*taskIn(player()["TaskIf"], 10001, 2))["TState"], 1);
-  // A line without a next task pushes nothing.
+  // A line without a next task pushes none of its own (its coins move the
+  // coin task on, which comes as a push of that task).
   peers.clearFrames(s);
   ASSERT_EQ(claim(20001, 1)["ErrCode"], 0);
   ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}});
-  EXPECT_TRUE(peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF").empty());
+  for (const auto& f : peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF")) {
+    const json body = json::parse(f.body);
+    for (const json& t : body["TaskInfo"]) EXPECT_NE(t["TLineID"], 20001) << t;
+  }
 }
 
 TEST_F(WorldTasks, ABoxNeedsItsLivenessAndLevelAndIsClaimedOnce) {
@@ -144,7 +164,7 @@ TEST_F(WorldTasks, TheControlPathChangesATaskAndPushesIt) {
   EXPECT_EQ(push["TaskInfo"][0]["TState"], 2);
   EXPECT_EQ(push["TaskInfo"][0]["TCond"]["Num"], 1);
   EXPECT_EQ(claim(30003, 1)["ErrCode"], 0);
-  EXPECT_NE(server->ctl({"task", accountName(1), "30005", "1", "2", "1"}, &out), 0);  // the player has none
+  EXPECT_NE(server->ctl({"task", accountName(1), "30009", "2", "2", "1"}, &out), 0);  // the player has none
   EXPECT_NE(server->ctl({"task", accountName(1), "30003", "1", "9", "1"}, &out), 0);  // no such state
   EXPECT_NE(server->ctl({"task", "nobody", "30003", "1", "2", "1"}, &out), 0);
 }
@@ -174,6 +194,97 @@ TEST_F(WorldTasks, TheCrossDayAnswerCarriesNewTasksOnlyWhenSetTo) {
   EXPECT_EQ((*taskIn(tasks, 30004, 1))["TState"], 0);  // above the player's level
   EXPECT_EQ((*taskIn(tasks, 10001, 1))["TState"], 2);  // the main line is no daily task
   EXPECT_EQ(ask(s, "msgid_P_CROSS_DAY_REQ", {{"Ext", 0}})["TaskFlag"], 0);  // once
+}
+
+// A brand-new team: the world gives it the first task of every line, in
+// progress where its level reaches it; the stages it wins, the coins it
+// earns and its level move them, and each move comes as a push.
+class NewPlayerTasks : public WorldFixture {
+ protected:
+  void SetUp() override {
+    json fresh = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/newplayer.json"));
+    fresh["PlayerIf"]["Nickname"] = "Wren";
+    dir.write("fixtures/entergame.json", fresh.dump());
+    dir.write("fixtures/battleend.json", *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
+    ASSERT_NO_FATAL_FAILURE(startServer(1));
+    ASSERT_NO_FATAL_FAILURE(logIn(1));
+    s = enter(1, &ack);
+  }
+  json win(int64_t id, int64_t sid, int stars) {
+    EXPECT_EQ(ask(s, "msgid_P_INSTP_REQ", {{"ID", id}, {"SID", sid}})["ErrCode"], 0);
+    return ask(s, "msgid_P_INSTBO_REQ", {{"ItemID", 1}, {"BRet", 1}, {"Star", stars}, {"BoxNum", 0}, {"BossD", 0},
+                                          {"BMData", devserver::world::test::stageEvidence(id, sid)}});
+  }
+  // The newest pushed state of a task; null when none came.
+  json pushedTask(int line, int idx) {
+    json found;
+    for (const auto& f : peers.framesNamed(s, "msgid_P_TASK_CHANGE_NTF")) {
+      const json body = json::parse(f.body);
+      for (const json& t : body["TaskInfo"])
+        if (t["TLineID"] == line && t["TIdx"] == idx) found = t;
+    }
+    return found;
+  }
+  size_t s = 0;
+  json ack;
+};
+
+TEST_F(NewPlayerTasks, EveryLineGivesItsFirstTaskAndPlayMovesThem) {
+  const json& tasks = ack["TaskIf"];
+  std::set<int> lines;
+  for (const auto& row : props::taskprop().rows()) lines.insert(row.LineID);
+  ASSERT_EQ(tasks["TaskInfo"].size(), lines.size());
+  EXPECT_EQ(tasks["TaskNum"], lines.size());
+  // Each record made is one the client reads: its row, state, type and progress.
+  for (const json& t : tasks["TaskInfo"]) {
+    SCOPED_TRACE(t.dump());
+    EXPECT_NE(props::taskprop().getProp(t["TLineID"].get<int>(), t["TIdx"].get<int>()), nullptr);
+    EXPECT_GE(t["TState"].get<int>(), 0);
+    EXPECT_LE(t["TState"].get<int>(), 1);
+    EXPECT_GT(t["TType"].get<int>(), 0);
+    EXPECT_EQ(t["TCond"].size(), 1u);
+  }
+  struct Want {
+    int line, idx, state, type;
+  };
+  for (const Want& w : {Want{10001, 1, 1, 44}, Want{30001, 1, 1, 1}, Want{30013, 1, 1, 20}, Want{20001, 1, 0, 4},
+                        Want{30009, 1, 1, 26}}) {
+    SCOPED_TRACE(std::to_string(w.line) + "/" + std::to_string(w.idx));
+    const json* t = taskIn(tasks, w.line, w.idx);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ((*t)["TState"], w.state);
+    EXPECT_EQ((*t)["TType"], w.type);
+  }
+
+  // A win counts for "any stage"; its coins for the coin task; its level
+  // (2) opens the altar's task.
+  ASSERT_EQ(win(1, 0, 3)["ErrCode"], 0);
+  ASSERT_TRUE(peers.waitFor([&] { return pushedTask(20001, 1).is_object(); }));
+  EXPECT_EQ(pushedTask(30001, 1)["TCond"]["Num"], 1);
+  EXPECT_EQ(pushedTask(30013, 1)["TCond"]["Num"], 50);
+  EXPECT_EQ(pushedTask(20001, 1)["TState"], 1);
+  EXPECT_TRUE(pushedTask(10001, 1).is_null());  // another stage's stars
+
+  // Three stars on the stage the main line names make it claimable; its
+  // claim brings the line's next task, locked below level 5.
+  ASSERT_EQ(win(1, 1, 3)["ErrCode"], 0);
+  ASSERT_TRUE(peers.waitFor([&] { return pushedTask(10001, 1).value("TState", 0) == 2; }));
+  EXPECT_EQ(pushedTask(10001, 1)["TCond"]["Num"], 3);
+  ASSERT_EQ(ask(s, "msgid_P_GET_TASK_ENC_REQ", {{"TLineID", 10001}, {"TIdx", 1}})["ErrCode"], 0);
+  ASSERT_TRUE(peers.waitFor([&] { return pushedTask(10001, 2).is_object(); }));
+  EXPECT_EQ(pushedTask(10001, 2)["TState"], 0);
+  EXPECT_EQ(pushedTask(10001, 2)["TType"], 2);
+  EXPECT_EQ((*taskIn(record(1)["TaskIf"], 10001, 2))["TState"], 0);
+
+  // A second entry holds the same, and nothing twice.
+  json again;
+  enter(1, &again);
+  EXPECT_EQ(again["TaskIf"]["TaskInfo"].size(), lines.size() + 1);
+}
+
+TEST(WorldTaskLines, EveryRowOfTheTaskTableHasATypeTheWorldRuns) {
+  for (const auto& row : props::taskprop().rows())
+    EXPECT_NE(devserver::world::tasks::typeOf(row.LineID, row.Idx), 0) << row.LineID << "/" << row.Idx;
 }
 
 TEST(WorldTaskFixture, ATaskSectionOutOfFormStopsTheServer) {

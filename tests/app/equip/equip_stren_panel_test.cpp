@@ -70,7 +70,8 @@ TEST_F(StrenPage, TheRedrawAtEachEdgeOfTheTable) {
            {"a level that needs no stones", 1, 18, "+18", "19", "1600", 0, true, false},
            {"a level with one stone", 1, 25, "+25", "26", "3000", 1, true, false},
            {"the common top level", 1, 90, "+90", max, "0", 0, false, true},
-           {"a row that prices no further level", 9001, 0, "+0", max, "0", 0, true, false},
+           // An item the table never strengthens says so, not "max" on level 0.
+           {"an item the table gives no strengthening", 9001, 0, "+0", getLangTxt("无法强化"), "0", 0, true, false},
        }) {
     SCOPED_TRACE(c.what);
     HeroM->clear();
@@ -104,7 +105,8 @@ TEST_F(StrenPage, TheRedrawAtEachEdgeOfTheTable) {
       ASSERT_TRUE(p.prompt());
       EXPECT_TRUE(p.prompt()->isVisible());
       EXPECT_EQ(p.prompt()->label().getString(),
-                getLangTxt(c.topPrompt ? "该装备已经强化到顶级" : "已达强化上限"));
+                getLangTxt(c.topPrompt ? "该装备已经强化到顶级"
+                                       : c.lvl == 0 ? EquipStrenPanel::kNoStrenText : "已达强化上限"));
     }
     page->removeFromParent();
   }

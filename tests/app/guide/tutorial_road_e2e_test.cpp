@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/ScreenGlobals.h"
@@ -20,6 +21,8 @@
 #include "app/models/Player.h"
 #include "app/models/evil/EvilM.h"
 #include "app/uitab/awaken/UIAwakenController.h"
+#include "app/uitab/common/KitScene.h"
+#include "app/uitab/costDialongBox/lineup/LineupDBs.h"
 #include "app/uitab/evil/uiEvilController.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
@@ -29,6 +32,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -72,9 +76,12 @@ class TutorialRoad : public DevServerClient {
   std::vector<int> serverRecord(const std::string& account = kNewPlayer) {
     std::vector<int> ids;
     const nlohmann::json player = serverPlayer(account);
+    if (!player.is_object()) return ids;
     for (const auto& id : player["PlayerIf"]["Guide"]["RcdID"]) ids.push_back(id.get<int>());
     return ids;
   }
+  // Whose record state() reads.
+  std::string account_ = kNewPlayer;
   bool recorded(int id, const std::string& account = kNewPlayer) {
     auto ids = serverRecord(account);
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -88,11 +95,14 @@ class TutorialRoad : public DevServerClient {
     }));
     tapMiddle(dialog->sureBtn());
   }
+  // A guide that lost its target ends without its steps being played: the
+  // engine logs it so. None may.
+  bool guideLostATarget() const { return logs.contains("not reg") || logs.contains("the guide ends"); }
   // What the road found when a wait ran out.
   std::string state() {
     std::string out = "running " + std::to_string(running()) + ", battle screen " +
                       (shownBattleScreen() ? "up" : "gone") + ", recorded";
-    for (int id : serverRecord()) out += " " + std::to_string(id);
+    for (int id : serverRecord(account_)) out += " " + std::to_string(id);
     if (auto* d = display(); d && d->currentStep()) {
       const auto* name = d->currentStep()->nodeName();
       out += std::string(", step ") + (d->showing() ? "showing" : "ended") + " on \"" + (name ? *name : "?") + "\"";
@@ -142,6 +152,16 @@ TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
   playStep();  // the forwarded tap opens the roster, whose steps follow
   ASSERT_TRUE(playUntil([&] { return running() == 0 && recorded(kHeroGearGuide); }, 120));
   EXPECT_TRUE(GuideM->haveDoGuide(kHeroGearGuide));
+  // Every step found its target: the talisman the bag held is on slot 1.
+  EXPECT_FALSE(guideLostATarget()) << state();
+  ASSERT_TRUE(until([&] {
+    const nlohmann::json rec = serverPlayer(kNewPlayer);
+    const nlohmann::json* hero = heroIn(rec, 1);
+    if (!hero) return false;
+    for (const auto& e : (*hero)["EquipIf"])
+      if (e.value("Pos", 0) == 1 && e.value("ID", 0) == 1025) return true;
+    return false;
+  }));
 
   // The next login: neither guide again; the campaign guide points at its building.
   ASSERT_NO_FATAL_FAILURE(logInAgain(kNewPlayer));
@@ -219,6 +239,8 @@ class LevelGuideRoad : public TutorialRoad {
     std::string account = "12345";
     // Runs once the city is up, before the guide is waited for.
     std::function<void()> inCity;
+    // The record to play instead of the account's shipped one.
+    std::optional<nlohmann::json> record = std::nullopt;
   };
   // The player (the shared "12345", without a mine and below the tower's
   // top floor, unless told) at the feature's unlock level, every guide but
@@ -228,8 +250,9 @@ class LevelGuideRoad : public TutorialRoad {
     const std::string file = road.account == "12345" ? "entergame.json" : "entergame." + road.account + ".json";
     auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + file);
     ASSERT_TRUE(text);
-    auto rec = nlohmann::json::parse(*text, nullptr, false);
+    auto rec = road.record ? *road.record : nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(rec.is_object());
+    account_ = road.account;
     rec["PlayerIf"]["Lvl"] = level;
     auto& done = rec["PlayerIf"]["Guide"]["RcdID"];
     ASSERT_TRUE(done.is_array());
@@ -243,7 +266,36 @@ class LevelGuideRoad : public TutorialRoad {
     ASSERT_TRUE(until([&] { return running() == guide && stepReady(); }, 30.0, 1.0 / 32)) << state();
     ASSERT_TRUE(playUntil([&] { return running() == 0; }, 120)) << state();
     EXPECT_TRUE(recorded(guide, road.account));
-    EXPECT_NE(screen(screenName), nullptr);
+    // Played to its end: no step lost its target on the way.
+    EXPECT_FALSE(guideLostATarget()) << state();
+    if (screenName) {
+      EXPECT_NE(screen(screenName), nullptr);
+    }
+  }
+  // The new player's record at `level`, every guide done but `guide`, for
+  // the guides a brand-new team meets: hero 1 wears the talisman the first
+  // equipment guide put on, and the stones and coins of a strengthening.
+  static nlohmann::json newTeamAt(int level, int guide) {
+    auto rec = nlohmann::json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/newplayer.json"));
+    rec["PlayerIf"]["Nickname"] = "Wren";
+    rec["PlayerIf"]["Lvl"] = level;
+    rec["PlayerIf"]["Coin"] = 100000;
+    auto& done = rec["PlayerIf"]["Guide"]["RcdID"];
+    for (const props::GuideRow& g : props::guideprop().rows())
+      if (g.ID != guide) done.push_back(g.ID);
+    rec["HeroLst"]["HeroIf"][0]["EquipIf"] = nlohmann::json::array(
+        {{{"ID", 1025}, {"Pos", 1}, {"Lvl", 0}, {"InlayGem", {0, 0, 0, 0}}}});
+    // The new player's bag but the talisman, which he wears.
+    nlohmann::json& goods = rec["BagIf"]["GoodsLst"];
+    goods.erase(std::remove_if(goods.begin(), goods.end(), [](const nlohmann::json& g) { return g["ID"] == 1025; }),
+                goods.end());
+    rec["BagIf"]["Num"] = goods.size();
+    // The first stage won, as after the first battle.
+    rec["InstIf"]["Normal"] = {{"InstNum", 1},
+                               {"InstIf", {{{"ID", 1}, {"Score", 3}, {"LPNum", 1}, {"LPTime", 0}, {"ReNum", 0},
+                                            {"ReTime", 0}}}}};
+    rec["InstIf"]["NSID"] = 0;
+    return rec;
   }
 };
 
@@ -256,6 +308,72 @@ TEST_F(LevelGuideRoad, TheMineGuideLeadsToTheOffersOfAGoldMine) {
 }
 
 TEST_F(LevelGuideRoad, TheTowerGuideLeadsIntoTheTower) { playGuideAt(25, 15, "uiClimbTower"); }
+
+// The guides a brand-new team meets in its first hour, each from the city
+// to its end on the new player's record.
+TEST_F(LevelGuideRoad, TheCampaignGuideSendsTheNewTeamIntoItsNextStage) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(2, 1, nullptr, {.account = "12345", .inCity = {}, .record = newTeamAt(1, 2)}));
+  EXPECT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32)) << state();
+}
+
+// The campaign guide comes back after a restart with its stage fought
+// already: "choose the next stage" points at the stage the team is on, and
+// its tip does not lie over it.
+TEST_F(LevelGuideRoad, ACampaignGuideResumedAfterItsStageWasWonPointsAtTheStageNowNext) {
+  nlohmann::json rec = newTeamAt(1, 2);
+  rec["InstIf"]["NSID"] = 1;  // 1-1 won too: 1-2 is next
+  auto onNextStage = [&] {
+    const auto* s = display() ? display()->currentStep() : nullptr;
+    return s && s->nodeName() && *s->nodeName() == "instance_next" && stepReady();
+  };
+  // Played by hand up to the stage step, then looked at.
+  serverDir.write("fixtures/entergame.json", rec.dump(1));
+  server = std::make_unique<DevServerProcess>(serverDir);
+  ASSERT_NO_FATAL_FAILURE(enterMainCity("12345"));
+  ASSERT_TRUE(until([&] { return running() == 2 && stepReady(); }, 30.0, 1.0 / 32)) << state();
+  ASSERT_TRUE(playUntil(onNextStage, 60)) << state();
+  runFor(0.4);  // the area settles on its stage
+  auto next = GuideM->getGuideTarget("instance_next");
+  auto wanted = GuideM->getGuideTarget("instance_1_2");
+  ASSERT_TRUE(next && wanted);
+  EXPECT_EQ(next->node, wanted->node);
+  ASSERT_TRUE(display()->speechBox() && display()->targetArea());
+  EXPECT_FALSE(orv::test::worldBox(*display()->speechBox()).intersects(orv::test::worldBox(*display()->targetArea())));
+  // The tap on it goes on to the fight.
+  ASSERT_TRUE(playUntil([&] { return running() == 0; }, 120)) << state();
+  EXPECT_FALSE(guideLostATarget()) << state();
+  EXPECT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32)) << state();
+}
+
+TEST_F(LevelGuideRoad, TheFormationGuideSendsTheNewTeamIntoItsNextStageFromTheLineUp) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(3, 1, nullptr, {.account = "12345", .inCity = {}, .record = newTeamAt(1, 3)}));
+  // Two heroes where more may fight: the line-up asks once, and its OK fights.
+  LineupDB* ask = nullptr;
+  ASSERT_TRUE(until([&] {
+    ask = runningScene() ? firstOn<LineupDB>(*runningScene()) : nullptr;
+    return ask != nullptr;
+  }, 30.0, 1.0 / 32)) << state();
+  tapMiddle(*ask->sBtn());
+  EXPECT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32)) << state();
+}
+
+TEST_F(LevelGuideRoad, TheBagGuideOpensTheBag) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(4, 1, "uiBag", {.account = "12345", .inCity = {}, .record = newTeamAt(1, 4)}));
+}
+
+TEST_F(LevelGuideRoad, TheAltarGuideOpensTheAltar) {
+  ASSERT_NO_FATAL_FAILURE(playGuideAt(5, 9, "uiAltar", {.account = "12345", .inCity = {}, .record = newTeamAt(9, 5)}));
+}
+
+TEST_F(LevelGuideRoad, TheStrengtheningGuideStrengthensTheTalismanOfTheFirstGuide) {
+  ASSERT_NO_FATAL_FAILURE(
+      playGuideAt(6, 15, UIHeroAttrController::kScreenName, {.account = "12345", .inCity = {}, .record = newTeamAt(15, 6)}));
+  EXPECT_TRUE(until([&] {
+    const nlohmann::json rec = serverPlayer();
+    const nlohmann::json* hero = heroIn(rec, 1);
+    return hero && !(*hero)["EquipIf"].empty() && (*hero)["EquipIf"][0].value("Lvl", 0) == 1;
+  }));
+}
 
 TEST_F(LevelGuideRoad, TheTaskGuideOpensTheQuests) { playGuideAt(7, 2, "uiTaskController"); }
 

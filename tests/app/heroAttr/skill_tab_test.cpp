@@ -26,6 +26,7 @@
 #include "app/uitab/heroAttr/heroSkill/skillView.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/Button.h"
+#include "support/Toasts.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
@@ -93,13 +94,17 @@ TEST_F(SkillTab, PricesFollowTheUpgradeTable) {
   EXPECT_EQ(row(4).priceLabel().getString(), "20500");
 }
 
-TEST_F(SkillTab, TheCapAtTheHerosLevelStopsAHeldButton) {
+TEST_F(SkillTab, TheCapAtTheHerosLevelStopsAHeldButtonAndATapSaysWhy) {
   openTab(skillHero(40, 30, {30, 29, 1, 1}));
-  EXPECT_FALSE(row(1).upButton().isTouchEnabled());
+  // Greyed at the hero's level, the button still answers a tap: it says why.
+  EXPECT_FALSE(row(1).upButton().isBright());
+  EXPECT_TRUE(row(1).upButton().isTouchEnabled());
   press(1);
   lift(1);
   runFor(0.2);
   EXPECT_EQ(sent(), 0u);
+  EXPECT_EQ(orv::test::toastsUnder(*director->getRunningScene()),
+            std::vector<std::string>{getLangTxt(skillView::kAtHeroLevel)});
 
   // At 29 one raise goes out; its answer reaches the cap and the hold ends.
   peer.answer(kUpReq, kUpAck, raised(2, 30, 900000, 9).dump());
@@ -107,7 +112,7 @@ TEST_F(SkillTab, TheCapAtTheHerosLevelStopsAHeldButton) {
   runFor(0.5);
   EXPECT_EQ(sent(), 1u);
   EXPECT_EQ(skill(2).getData().lvl, 30);
-  EXPECT_FALSE(row(2).upButton().isTouchEnabled());
+  EXPECT_FALSE(row(2).upButton().isBright());
   EXPECT_FALSE(row(2).mouseDown());
   EXPECT_EQ(Player->getCoin(), 900000);
   EXPECT_EQ(panel->points().curPoint(), 9);

@@ -1187,6 +1187,10 @@ TEST_F(LoginRoad, TheZoneListPagesCountListPositionsFromTheTop) {
     EXPECT_EQ(top[0], pages.back().button.get());
     EXPECT_FALSE(pages.back().floor);  // the own-teams page, selected first
     EXPECT_EQ(panel->selectDesc().getString(), getLangTxt("本账号拥有的战队"));
+    // No team of the account yet: its page says so, and a zone page hides the line.
+    ASSERT_NE(panel->emptyTeamsLine(), nullptr);
+    EXPECT_TRUE(panel->emptyTeamsLine()->isVisible());
+    EXPECT_EQ(panel->emptyTeamsLine()->getString(), getLangTxt(severPanel::kNoTeamText));
     for (size_t i = 0; i < k.pagesFromTop.size(); ++i) {
       const size_t index = pages.size() - 2 - i;
       EXPECT_EQ(top[i + 1], pages[index].button.get());
@@ -1196,6 +1200,7 @@ TEST_F(LoginRoad, TheZoneListPagesCountListPositionsFromTheTop) {
     // The top block shows its last position first; unused slots go.
     const auto [floor, ceil] = k.pagesFromTop.front();
     panel->listBtnEvent(pages.size() - 2);
+    EXPECT_FALSE(panel->emptyTeamsLine()->isVisible());
     for (size_t slot = 0; slot < 10; ++slot) {
       const bool used = slot <= ceil - floor;
       EXPECT_EQ(panel->severView()[slot]->isEnabled(), used) << slot;
@@ -1424,6 +1429,8 @@ TEST_F(LoginRoad, TheOwnTeamRowsStayInTheirListWhichAZonePageHides) {
                                                             {{"ZoneID", 5}, {"MTime", 50}, {"Nickname", "Ash"}, {"Lvl", 9}}})));
   auto panel = severPanel::create(*c()->zoneEntryPanel());
   ASSERT_EQ(panel->bestView().size(), 3u);
+  ASSERT_NE(panel->emptyTeamsLine(), nullptr);
+  EXPECT_FALSE(panel->emptyTeamsLine()->isVisible());
   auto* list = panel->playerBg().getParent();
   ASSERT_NE(list, nullptr);
   auto worldBox = [](engine::Node& n) {

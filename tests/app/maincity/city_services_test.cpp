@@ -23,6 +23,7 @@
 #include "app/models/BagM.h"
 #include "app/models/ModDataHandlers.h"
 #include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/models/union/UnionGoodModel.h"
 #include "app/uitab/common/FloatInfoBar.h"
@@ -305,6 +306,33 @@ TEST_F(CityServices, SweepsWriteCardsDiamondsAndEliteDaysAndShowOverTheCityWitho
   // An update for its target reaches the open result.
   ObjNotificationM->postEvent(MainCitySweep::kUpdateEvent, EventData{{"target", 7}, {"n", 4}});
   EXPECT_EQ(result->sweepButtonInfo(), (Json{{"target", 7}, {"n", 4}}));
+  result->close();
+}
+
+TEST_F(CityServices, ASpecialLinesSweepListsItsRoundsUnderItsLevelsName) {
+  connect();
+  services->startSweep();
+  orv::test::LogCapture logs;
+  // Two sweeps of the arcane line's first level, whose id lies above the elite band.
+  const int level = MAGIC_START_INS_ID + 1;
+  const int taken = services->sweep()->repliesTaken();
+  peer.push("msgid_P_ONHOOK_ACK", Json{{"ErrCode", 0},
+                                       {"InsID", level},
+                                       {"Num", 2},
+                                       {"InsType", INS_TYPE_MID_SPE},
+                                       {"CurOhINum", 0},
+                                       {"CurGold", 40},
+                                       {"ItemID", 0},
+                                       {"InsIf", {{"InsIf", Json::array({{{"InsID", level}, {"Score", 3}}})}, {"Num", 2}}}}
+                                      .dump());
+  ASSERT_TRUE(until([&] { return services->sweep()->repliesTaken() == taken + 1; }));
+  auto result = UISweepController::current().lock();
+  ASSERT_TRUE(result);
+  ASSERT_EQ(result->lines().size(), 2u);
+  const std::string name = InsM->getInsById(level).getName();
+  ASSERT_FALSE(name.empty());
+  EXPECT_NE(result->lines()[1].find(name), std::string::npos) << result->lines()[1];
+  EXPECT_FALSE(logs.contains("out of range"));
   result->close();
 }
 

@@ -123,6 +123,33 @@ TEST_F(TaskScreen, TabsShowTheirKindsWithMarkersAndRowsWithTheirButtons) {
   EXPECT_EQ(TaskM->getDailyOkCount(), 1);
 }
 
+TEST_F(TaskScreen, ItOpensUnderItsTitleOnTheFirstTabMarkedChosenAndAnEmptyKindSaysSo) {
+  load();
+  UITaskController& s = open();
+  ASSERT_NE(s.titleLabel(), nullptr);
+  EXPECT_EQ(s.titleLabel()->getString(), "任 务");
+  // The chosen tab shows pressed, takes no tap, and the arrow stands at it.
+  for (int k = 1; k <= UITaskController::kKinds; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(s.tabButton(k)->isHighlighted(), k == 1);
+    EXPECT_EQ(s.tabButton(k)->isTouchEnabled(), k != 1);
+  }
+  ASSERT_NE(s.tabArrow(), nullptr);
+  EXPECT_EQ(s.tabArrow()->getPositionY(), s.tabButton(1)->getPositionY());
+  ASSERT_NE(s.emptyLine(), nullptr);
+  EXPECT_FALSE(s.emptyLine()->isVisible());
+  // No growth task is held: its list says so; the next kind's rows hide the line.
+  s.selectKind(4);
+  EXPECT_TRUE(s.rowTasks().empty());
+  EXPECT_TRUE(s.emptyLine()->isVisible());
+  EXPECT_EQ(s.emptyLine()->getString(), UITaskController::kEmptyText);
+  EXPECT_TRUE(s.tabButton(4)->isHighlighted());
+  EXPECT_FALSE(s.tabButton(1)->isHighlighted());
+  EXPECT_EQ(s.tabArrow()->getPositionY(), s.tabButton(4)->getPositionY());
+  s.selectKind(3);
+  EXPECT_FALSE(s.emptyLine()->isVisible());
+}
+
 TEST_F(TaskScreen, AClaimPaysRemovesTheRowAndFillsTheBarUntilABoxGlowsThenTheBoxClaims) {
   ASSERT_NO_FATAL_FAILURE(connect());
   load();

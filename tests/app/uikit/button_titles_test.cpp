@@ -4,6 +4,7 @@
 // foreign face. The login fields' ink stands out from the light field.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/common/LangM.h"
@@ -11,6 +12,8 @@
 #include "app/uitab/evil/uiEvilController.h"
 #include "app/uitab/heroAttr/heroAttrTab/attrPanel.h"
 #include "app/uitab/login/editBox.h"
+#include "engine/render/Image.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app {
 namespace {
@@ -51,13 +54,36 @@ TEST(ButtonTitles, EveryNamedButtonHasItsTitleInBothLanguages) {
 // Relative luminance by the usual weights, 0..255.
 double luminance(engine::Color4B c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
 
-TEST(ButtonTitles, TheLoginFieldsWriteDarkInkOnTheirLightField) {
-  // The field is drawn light (the stand-in is cream): white ink vanished on it.
-  const engine::Color4B field{246, 243, 232, 255};
-  EXPECT_GT(luminance(field) - luminance(edit_box::kTextColor), 150);
-  EXPECT_GT(luminance(field) - luminance(edit_box::kPlaceholderColor), 80);
-  // The hint stays softer than what is typed.
-  EXPECT_GT(luminance(edit_box::kPlaceholderColor), luminance(edit_box::kTextColor));
+// The mean colour of a picture's opaque middle half, where the text runs.
+engine::Color4B fieldColour(const std::string& path) {
+  auto bytes = fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/" + path);
+  auto img = bytes ? engine::decodeImage(*bytes) : std::nullopt;
+  EXPECT_TRUE(img) << path;
+  if (!img) return {};
+  double sum[3] = {0, 0, 0};
+  int n = 0;
+  for (int y = img->height / 4; y < img->height * 3 / 4; ++y)
+    for (int x = img->width / 4; x < img->width * 3 / 4; ++x)
+      if (auto p = img->pixel(x, y); p && p->a > 200) {
+        sum[0] += p->r, sum[1] += p->g, sum[2] += p->b;
+        ++n;
+      }
+  EXPECT_GT(n, 0) << path;
+  if (n == 0) return {};
+  return {static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n), static_cast<uint8_t>(sum[2] / n), 255};
+}
+
+TEST(ButtonTitles, TheLoginFieldsInkStandsOutOfTheirPictures) {
+  for (const char* picture : {edit_box::kFieldPicture, edit_box::kMainFieldPicture}) {
+    SCOPED_TRACE(picture);
+    const double field = luminance(fieldColour(picture));
+    const double text = std::abs(luminance(edit_box::kTextColor) - field);
+    const double hint = std::abs(luminance(edit_box::kPlaceholderColor) - field);
+    EXPECT_GT(text, 150);
+    EXPECT_GT(hint, 80);
+    // The hint stays softer than what is typed.
+    EXPECT_LT(hint, text);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "world/handlers/SignFixture.h"
 #include "world/handlers/TaskFixture.h"
 #include "world/handlers/TowerFixture.h"
+#include "world/handlers/TowerState.h"
 
 namespace orv::devserver {
 namespace {
@@ -312,6 +313,14 @@ std::string checkEnterGameRecord(const json& record) {
   player.whole("Lvl", 0, INT32_MAX, false);
   player.whole("MID", 0, INT32_MAX, false);
   if (f) return f.text;
+  // The tower's run as the client reads it: floor 0 (none climbed yet) to
+  // the top floor, a step of the floor from fresh (1) to the top done (6).
+  if (record.contains("TowerIf")) {
+    Fields tower{record["TowerIf"], "TowerIf", f};
+    tower.whole("LstChlgLyr", 0, world::kTowerTopFloor, false);
+    tower.whole("LstLyrStat", world::kTowerFresh, world::kTowerTopDone, false);
+    if (f) return f.text;
+  }
   // The task section, in the form the client reads.
   if (record.contains("TaskIf"))
     if (auto why = checkTaskSection(record["TaskIf"]); !why.empty()) return "TaskIf: " + why;

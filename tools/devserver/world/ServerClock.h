@@ -36,6 +36,25 @@ class ServerClock {
   int64_t offset_ = 0;
 };
 
+// A wall clock that stands still at one moment: the world of a player run
+// on a virtual clock (the journey) takes its time from that player alone,
+// which moves it with the control path's clock steps, so that what the world
+// counts (stamina, the day) follows the player's clock and not the
+// machine's pace. Its steady time runs with the machine: connections still
+// time out in real time.
+class HeldClock final : public Clock {
+ public:
+  explicit HeldClock(int64_t epochSecs) : epochSecs_(epochSecs) {}
+  double deviceSeconds() const override { return static_cast<double>(epochSecs_); }
+  int64_t deviceMillis() const override { return epochSecs_ * 1000; }
+  double processSeconds() const override { return machine_.processSeconds(); }
+  double monotonicSeconds() const override { return machine_.monotonicSeconds(); }
+
+ private:
+  int64_t epochSecs_;
+  SystemClock machine_;
+};
+
 // A move of the clock as the control path writes it: "+1d", "-2h", "+30m",
 // "45s", "+90" (seconds), "reset" back to the machine's clock, or
 // "midnight-90s" to that long before the server's next midnight (a test

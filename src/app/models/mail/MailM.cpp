@@ -453,7 +453,9 @@ void Mailbox::applyReward(const nlohmann::json& record, bool& applied) {
       }
       break;
     }
-    case ERK_Exp: if (player) player->setExp(total); break;
+    // Experience that carries the team past a level brings the level with
+    // it (Param3), its panel and its announcements, as every reward does.
+    case ERK_Exp: if (player) player->setEncourage(record); break;
     case ERK_TqMedal: if (player) player->setTqMdal(total); break;
     case ERK_FWMedal: if (player) player->setFWMdal(total); break;
     case ERK_SunMoney: if (player) player->setSunMoney(total); break;

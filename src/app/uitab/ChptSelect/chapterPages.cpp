@@ -284,14 +284,16 @@ void chapterPages::initInst(chapterView& view, int chapter, const props::Chapter
     });
     if (GuideM && handler) {
       std::weak_ptr<chapterInstView> wn = node;
-      GuideM->regGuidNodeClickEvent(
-          node, "instance_" + std::to_string(id) + "_" + std::to_string(sid),
-          [wn, handler](Node&, ui::TouchEventType phase, int) {
-            auto n = wn.lock();
-            if (!n || !n->inst()) return false;
-            handler(*n->inst(), phase);
-            return phase == ui::TouchEventType::Ended;
-          });
+      auto forward = [wn, handler](Node&, ui::TouchEventType phase, int) {
+        auto n = wn.lock();
+        if (!n || !n->inst()) return false;
+        handler(*n->inst(), phase);
+        return phase == ui::TouchEventType::Ended;
+      };
+      GuideM->regGuidNodeClickEvent(node, "instance_" + std::to_string(id) + "_" + std::to_string(sid), forward);
+      // The stage to fight next, whichever it is: a guide resumed after the
+      // player went on points at the stage he is on, not one he cleared.
+      if (id == nid_ && sid == nsid_) GuideM->regGuidNodeClickEvent(node, kGuideNextStage, forward);
     }
     node->setState();
   } else {

@@ -84,6 +84,8 @@ class chapterPages : public std::enable_shared_from_this<chapterPages> {
   int reachableChapters() const { return infactNum_; }  // R
   int totalNum() const { return totalNum_; }
   int firstLoadID() const { return firstLoadID_; }
+  // The tutorial's name of the next stage's node.
+  static constexpr const char* kGuideNextStage = "instance_next";
   int nextId() const { return nid_; }
   int nextSid() const { return nsid_; }
   bool pageFilled(int chapter) const { return views_.count(chapter) > 0; }

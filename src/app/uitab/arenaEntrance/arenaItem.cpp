@@ -138,6 +138,21 @@ void arenaItem::initUI(int index) {
   count_ = MyLabel::newOutline(std::string(), kCountSize);
   count_->setPosition(size.width / 2, -kCountGap);
   addChild(count_, 4);
+
+  // The mode's name across the tile's top, as the feature table names it.
+  const auto* row = props::buildopenprop().getProp(buildIdOf(index));
+  title_ = MyLabel::newOutline(row ? row->Name.pick() : std::string(), kTitleSize);
+  title_->setPosition(size.width / 2, size.height - kTitleGap);
+  addChild(title_, 5);
+}
+
+int arenaItem::buildIdOf(int index) {
+  switch (index) {
+    case kArena: return EBK_Arena;
+    case kPeerless: return EBK_AlArena;
+    case kSky: return EBK_SkyArena;
+    default: return 0;
+  }
 }
 
 void arenaItem::initTouchEvent() {

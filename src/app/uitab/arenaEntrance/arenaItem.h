@@ -49,6 +49,8 @@ class arenaItem : public engine::ui::Layout {
   static constexpr const char* kGlowDir = "res/common/animations/effect/speIns/";
   static constexpr float kGlowRise = 40;  // the glow's centre above the tile's
   static constexpr const char* kCountText = "今日剩余次数: ";
+  static constexpr float kTitleSize = 28;
+  static constexpr float kTitleGap = 34;  // from the tile's top to the title's centre
 
   arenaItem(std::weak_ptr<UIControl> owner, int index);
   // A tile of index 1 to 3 for the controller's screen; nothing for another index.
@@ -57,6 +59,8 @@ class arenaItem : public engine::ui::Layout {
 
   // The description of tile `index` as it stands now (the open test runs here).
   static ArenaItemProp getProp(int index);
+  // The feature-unlock row of tile `index` (its name); 0 for another index.
+  static int buildIdOf(int index);
   // The open test of a feature-unlock row: the arena is always open, the
   // peerless battlefield from its row's level on; every other row is closed.
   static bool getOpenFlag(int buildId);
@@ -80,6 +84,7 @@ class arenaItem : public engine::ui::Layout {
   engine::ui::ImageView& bg() const { return *bg_; }
   engine::ui::ImageView& picture() const { return *picture_; }
   engine::ui::Text& countLabel() const { return *count_; }
+  engine::ui::Text& titleLabel() const { return *title_; }
   MyArm& arm() const { return *arm_; }
   // Only on an open tile.
   MyArm* glow() const { return glow_.get(); }
@@ -91,7 +96,7 @@ class arenaItem : public engine::ui::Layout {
   int index_ = 0;
   ArenaItemProp prop_;
   std::shared_ptr<engine::ui::ImageView> bg_, picture_;
-  std::shared_ptr<engine::ui::Text> count_;
+  std::shared_ptr<engine::ui::Text> count_, title_;
   MyArmPtr arm_, glow_;
 };
 

@@ -30,6 +30,7 @@
 #include "app/uitab/battleSettlement/speIns/SpeInsInfo.h"
 #include "app/uitab/battleSettlement/speIns/SpeInsSettlementData.h"
 #include "app/uitab/common/InfoPanel.h"
+#include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/ScreenRef.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "app/uitab/common/touchInfo/itemTInfo.h"
@@ -587,6 +588,13 @@ void UIChapterSettlementController::checkInsGoodsHasDouble() {
   const Vec2 next = nextPlate_->getPosition();
   double_->setPosition(next.x, next.y + nextPlate_->getContentSize().height / 2 + 4);
   writePlateWord(*double_, kDoubleMark);
+  // The mark reads like a button: a tap on it says what it means.
+  double_->setTouchEnabled(true);
+  std::weak_ptr<UIController> self = weak_from_this();
+  double_->addClickEventListener([self](ui::Widget&) {
+    auto me = self.lock();
+    if (auto ui = me ? me->uiCPtr() : nullptr) showToast(getLangTxt(kDoubleTip), ui.get());
+  });
   node->addChild(double_, 11);
 }
 

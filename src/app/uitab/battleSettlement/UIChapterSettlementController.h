@@ -52,6 +52,8 @@ class UIChapterSettlementController : public UIController {
   static constexpr const char* kNextImage = "res/common/texture/button/next_1.png";
   static constexpr const char* kNextPlate = "res/common/texture/button/btn_3.png";
   static constexpr const char* kDoubleMark = "res/common/texture/decorate/double.png";
+  // What a tap on the double mark says.
+  static constexpr const char* kDoubleTip = "本次战斗的奖励翻倍";
   static constexpr const char* kExplainPlate = "res/common/texture/background/bg_10.png";
   static constexpr const char* kGuideName = "BSettlement";
 

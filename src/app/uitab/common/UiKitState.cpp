@@ -1,5 +1,6 @@
 #include "app/uitab/common/UiKitState.h"
 
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/FloatInfoBar.h"
 #include "app/uitab/common/MumPanel.h"
@@ -14,6 +15,7 @@ void resetUiKitState() {
   CenterLayoutBackgroundColorCtrl::reset();
   FloatInfoBar::reset();
   PanelShowPlayerInfo::lastOpened().reset();
+  clearBackKeyTakers();
 }
 
 }  // namespace orv::app

@@ -231,12 +231,19 @@ void EquipStrenPanel::setData(const std::string& reason) {
   }
   if (strenGetMax_) {
     setCostValue(0);
-    setInfo(lvl, item->getPower(), getLangTxt("max"), item->getPower());
+    // An item the table gives no strengthening at all is not "at max" on
+    // level 0: it cannot be strengthened.
+    setInfo(lvl, item->getPower(), getLangTxt(lvl == 0 ? "无法强化" : "max"), item->getPower());
     return;
   }
   setCostValue(cost.coin.value_or(0));
   setInfo(lvl, item->getPower(), std::to_string(lvl + 1), item->getNextStrenPower());
   if (stren_on_ && !byRefresh && !reason.empty()) strenControl(0);
+}
+
+const char* EquipStrenPanel::limitText() const {
+  const HeroEquip* item = equip_.get();
+  return item && item->getLvl() == 0 ? kNoStrenText : "已达强化上限";
 }
 
 void EquipStrenPanel::reachMaxLvl() {
@@ -270,7 +277,7 @@ void EquipStrenPanel::onStrenTouch(ui::TouchEventType phase) {
   stren_on_ = true;
   if (strening_) return;
   if (strenGetMax_) {
-    showPrompt(true, getLangTxt("已达强化上限"));
+    showPrompt(true, getLangTxt(limitText()));
     return;
   }
   strenControl(0);
@@ -346,7 +353,7 @@ void EquipStrenPanel::showGains() {
 
 void EquipStrenPanel::strenAllControl() {
   if (strenGetMax_) {
-    showPrompt(true, getLangTxt("已达强化上限"));
+    showPrompt(true, getLangTxt(limitText()));
     return;
   }
   if (strening_) return;

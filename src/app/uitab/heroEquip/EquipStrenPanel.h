@@ -85,6 +85,8 @@ class EquipStrenPanel : public engine::ui::Layout {
   engine::ui::Text* titleLab() const { return title_.get(); }
   engine::ui::Text* levelMark() const { return levelMark_.get(); }
   engine::ui::Text* nextLvlValue() const { return nextLvl_.get(); }
+  // What the buttons of an item the table gives no strengthening say.
+  static constexpr const char* kNoStrenText = "这件装备不能强化";
   engine::ui::Text* nextPowerValue() const { return nextPow_.get(); }
   engine::ui::Text* curLvlValue() const { return curLvl_.get(); }
   engine::ui::Text* curPowerValue() const { return curPow_.get(); }
@@ -100,6 +102,9 @@ class EquipStrenPanel : public engine::ui::Layout {
   EquipMaterialMsg* sheet() const { return sheet_.get(); }
 
  private:
+  // What the buttons at the end of the table say: the limit reached, or
+  // (an item never strengthened) that it cannot be.
+  const char* limitText() const;
   void build();
   void strenControl(int flag);
   void reachMaxLvl();

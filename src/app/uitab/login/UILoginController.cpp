@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "app/GameDataM.h"
 #include "app/MenuM.h"
@@ -379,6 +380,8 @@ void UILoginController::versionDecision(const nlohmann::json& allAck) {
 }
 
 void UILoginController::initLogin() {
+  // A channel logs in again by itself, and on to its zones.
+  if (ZARConfig::ZARFlag()) screenGlobals().ReturnToZoneChoice = false;
   if (ZARConfig::ZARFlag() && loginGlobals().AppStorePackgeAndSWQ) {
     initAppstoreLogin();
     return;
@@ -389,6 +392,10 @@ void UILoginController::initLogin() {
     return;
   }
   openAccountPanel(false);
+  // Back from the game to the zone choice: the remembered account logs in
+  // again, as the player's tap would, and its zones show.
+  if (std::exchange(screenGlobals().ReturnToZoneChoice, false) && loginPanel_ && !userName_.empty())
+    loginGame(*loginPanel_);
 }
 
 void UILoginController::openAccountPanel(bool withBack) {

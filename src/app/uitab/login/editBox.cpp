@@ -26,12 +26,12 @@ std::shared_ptr<engine::ui::EditBox> make(engine::Size size, const char* backgro
 }  // namespace
 
 std::shared_ptr<engine::ui::EditBox> editBox(const std::string& placeholder, bool password) {
-  return make({227, 42}, "res/common/texture/background/bg_name.png", engine::Rect(50, 10, 61, 11), placeholder,
+  return make({227, 42}, edit_box::kFieldPicture, engine::Rect(50, 10, 61, 11), placeholder,
                password);
 }
 
 std::shared_ptr<engine::ui::EditBox> editBoxLoginMain(const std::string& placeholder, bool password) {
-  return make({256, 46}, "res/uitab/uiLogin/textures/input_bg.png", engine::Rect(50, 10, 61, 11), placeholder,
+  return make({256, 46}, edit_box::kMainFieldPicture, engine::Rect(50, 10, 61, 11), placeholder,
               password);
 }
 

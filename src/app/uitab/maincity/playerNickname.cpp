@@ -1,6 +1,7 @@
 #include "app/uitab/maincity/playerNickname.h"
 
 #include "app/BattleM.h"
+#include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
@@ -10,11 +11,13 @@
 #include "app/models/ServerFields.h"
 #include "app/network/CliPrompt.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
+#include "engine/core/Scheduler.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -66,6 +69,11 @@ std::shared_ptr<playerNickname> playerNickname::create(const std::string& curren
   d->setSureEvent([weak] {
     if (auto me = weak.lock()) me->confirm();
   });
+  auto back = [weak] {
+    if (auto me = weak.lock()) me->backToZones();
+  };
+  d->returnBtn().setEvent({nullptr, nullptr, [back](ui::Widget&, ui::TouchEventType) { back(); }});
+  takeBackKey(d, back);
   if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 201}, {"name", "headAttr"}});
   d->requestRandomName();
   return d;
@@ -89,14 +97,30 @@ void playerNickname::layOut() {
   // The die stands with its middle on its place, level with the field.
   randomBtn().setAnchorPoint({0.5f, 0.5f});
   setBtnPosition(280, 100, 3);
-  // The only way out is a name the server accepts.
-  returnBtn().setEnabled(false);
-  setBtnSize(170, 50, 2);
-  setBtnPosition(170, 35, 2);
-  ui::Text& title = sureBtn().getOutlineTitle();
-  title.setString(getLangTxt("确  定"));
-  title.setFontSize(25);
-  title.setPosition(170.0f / 2, 50.0f / 2 - 2);
+  // A name the server accepts goes on into the game; back leaves for the
+  // zone choice, for a player who entered a zone he did not mean to.
+  setBtnSize(kButtonW, kButtonH, 1);
+  setBtnPosition(kPlateW / 2 - kButtonW / 2 - 10, 35, 1);
+  setBtnSize(kButtonW, kButtonH, 2);
+  setBtnPosition(kPlateW / 2 + kButtonW / 2 + 10, 35, 2);
+  for (NineEnabledButton* b : {&returnBtn(), &sureBtn()}) {
+    ui::Text& title = b->getOutlineTitle();
+    title.setFontSize(25);
+    title.setPosition(kButtonW / 2, kButtonH / 2 - 2);
+  }
+  sureBtn().getOutlineTitle().setString(getLangTxt("确  定"));
+}
+
+void playerNickname::backToZones() {
+  if (done_) return;
+  done_ = true;
+  // The return takes the city and this dialog with it: it runs on the next
+  // frame, outside the touch or the key that asked for it.
+  auto leave = [](float) {
+    if (MenuM) MenuM->returnToZoneChoice();
+  };
+  if (auto* s = engine::Scheduler::current()) s->scheduleOnce(leave, 0);
+  else leave(0);
 }
 
 void playerNickname::requestRandomName() {

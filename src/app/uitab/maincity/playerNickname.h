@@ -1,12 +1,13 @@
 #pragma once
 // The first naming of a new player, over the whole city: a fully dark
 // backdrop that swallows every touch, a plate with two lines of the story,
-// the name field, the random button and the confirm button. It opens with
-// a random name asked of the server, cannot be dismissed (its back button
-// is disabled), and sends the name as the free first naming. An accepted
-// name stores the diamonds, the name and the coins, closes the dialog at
-// once and, for a brand-new team with tutorials on, starts the first
-// tutorial battle; a refused one shows the error's text and stays open.
+// the name field, the random button, the back button and the confirm
+// button. It opens with a random name asked of the server and sends the
+// name as the free first naming. An accepted name stores the diamonds, the
+// name and the coins, closes the dialog at once and, for a brand-new team
+// with tutorials on, starts the first tutorial battle; a refused one shows
+// the error's text and stays open. The back button and the device's back
+// key leave the game for the zone choice (the team stays unnamed there).
 //
 // The replies are registered with the city's screen as owner; a reply that
 // comes after the dialog has gone finds nothing to change.
@@ -25,6 +26,7 @@ class playerNickname : public editBoxLayout {
   static constexpr float kPlateW = 340, kPlateH = 150;
   static constexpr int kCityZ = 10000, kToastZ = 10001;
   static constexpr std::size_t kMaxNameBytes = 64;
+  static constexpr float kButtonW = 140, kButtonH = 50;
   static constexpr const char* kLine1 = "从半空中掉落下来，昏迷了一小会";
   static constexpr const char* kLine2 = "是否记得自己的名字";
   static constexpr const char* kEmpty = "你的名字不能为空";
@@ -38,6 +40,8 @@ class playerNickname : public editBoxLayout {
 
   void requestRandomName();
   void confirm();
+  // Back to the zone choice: the game is left as by a return to the login.
+  void backToZones();
   bool done() const { return done_; }
   engine::ui::Text& line1() { return *line1_; }
   engine::ui::Text& line2() { return *line2_; }

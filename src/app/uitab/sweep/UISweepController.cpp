@@ -69,7 +69,8 @@ void UISweepController::reSweep(const nlohmann::json& reply) { addRounds(reply);
 void UISweepController::addRounds(const nlohmann::json& reply) {
   if (!reply.is_object()) return;
   ServerFieldReader r("sweep result");
-  auto insId = r.whole(reply, "InsID", 1, ELITE_END_ID);
+  // A special line's level sweeps too; its ids lie above the elite band.
+  auto insId = r.whole(reply, "InsID", 1, MAGIC_START_INS_ID + MAX_MID_SPE_INS_DIFFICULTY);
   auto num = r.whole(reply, "Num", 1, 999);
   r.logFaults();
   std::string stage;

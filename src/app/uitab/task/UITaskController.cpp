@@ -136,6 +136,27 @@ void UITaskController::initWidget() {
     tabs_[k - 1] = btn;
     markers_[k - 1] = marker;
   }
+  // The arrow stands at the chosen tab's right end, inside the panel.
+  arrow_ = ui::ImageView::create(kArrow);
+  arrow_->setAnchorPoint({0, 0.5f});
+  panel->addChild(arrow_, 6);
+  if (auto* top = root->seekByName("Panel_Top")) {
+    LabelParams lp;
+    lp.text = getLangTxt(kTitle);
+    lp.size = 30;
+    lp.color = Color3B{192, 196, 243};
+    title_ = MyLabel::newOutline(lp);
+    title_->setPosition(top->getContentSize().width / 2, top->getContentSize().height / 2);
+    top->addChild(title_);
+  }
+  // A kind without a task to show says so over its empty list.
+  const Size listSize = list_->getContentSize();
+  empty_ = ui::Text::create(getLangTxt(kEmptyText), "", kEmptySize);
+  empty_->setAnchorPoint({0.5f, 0.5f});
+  empty_->setPosition(list_->getPositionX() + listSize.width / 2, list_->getPositionY() + listSize.height / 2);
+  empty_->setFitWidth(listSize.width - 40);
+  empty_->setVisible(false);
+  if (auto* center = list_->getParent()) center->addChild(empty_, 5);
   closeBtn_ = ui::Button::create("res/common/texture/button/close_btn.png", "res/common/texture/button/close_btn_2.png");
   closeBtn_->setAnchorPoint({0.5f, 0.5f});  // centred on the panel's corner
   closeBtn_->setPosition(panel->getContentSize().width, panel->getContentSize().height);
@@ -172,8 +193,14 @@ void UITaskController::selectKind(int kind) {
   if (!kindOk(kind) || !TaskM) return;
   if (kind_ != 0 && kind != kind_ && Audio) Audio->playSound(std::string(kSoundDir) + "tab_change.mp3", this);
   kind_ = kind;
+  // The chosen tab shows pressed and takes no tap; the arrow points from it.
+  // (Turning a widget's touch off lets go of its press, so the press comes after.)
   for (int k = 1; k <= kKinds; ++k)
-    if (tabs_[k - 1]) tabs_[k - 1]->setBright(k != kind);
+    if (auto& tab = tabs_[k - 1]) {
+      tab->setTouchEnabled(k != kind);
+      tab->setHighlighted(k == kind);
+    }
+  if (arrow_ && tabs_[kind - 1]) arrow_->setPosition(tabs_[kind - 1]->getPositionX() + kTabW / 2, tabs_[kind - 1]->getPositionY());
   buildRows();
   if (livePanel_) livePanel_->setVisible(kind == kDailyKind);
   if (kind == kDailyKind) buildLiveBar();
@@ -195,6 +222,7 @@ void UITaskController::buildRows() {
     rows_.push_back(std::move(row));
   }
   list_->refreshView();
+  if (empty_) empty_->setVisible(rows_.empty());
 }
 
 UITaskController::RowView UITaskController::viewOf(TaskModel::TaskPtr task) const {

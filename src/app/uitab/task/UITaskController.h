@@ -38,6 +38,10 @@ class UITaskController : public UIController {
   static constexpr int kKinds = 5;
   static constexpr int kDailyKind = 3;
   static constexpr float kRowW = 630, kRowH = 104;
+  static constexpr const char* kArrow = "res/common/texture/button/chex_box_arrow.png";
+  static constexpr const char* kTitle = "任 务";
+  static constexpr const char* kEmptyText = "这里暂时没有任务，升级或通关后会有新任务";
+  static constexpr float kEmptySize = 24;
 
   // What a row's button does.
   enum class RowAction { Claim, GoTo, Closed, None };
@@ -72,6 +76,10 @@ class UITaskController : public UIController {
   taskLiveBox* box(int boxId) const;
   engine::ui::Button* tabButton(int kind) const { return kindOk(kind) ? tabs_[kind - 1].get() : nullptr; }
   engine::ui::Button* closeButton() const { return closeBtn_.get(); }
+  engine::ui::Text* titleLabel() const { return title_.get(); }
+  // The line an empty list shows.
+  engine::ui::Text* emptyLine() const { return empty_.get(); }
+  engine::ui::ImageView* tabArrow() const { return arrow_.get(); }
   // The pop-up opened last, while it lives.
   encTask* popup() const { return popup_.lock().get(); }
 
@@ -103,6 +111,8 @@ class UITaskController : public UIController {
   std::array<std::shared_ptr<engine::ui::Button>, kKinds> tabs_;
   std::array<std::shared_ptr<engine::ui::ImageView>, kKinds> markers_;
   std::shared_ptr<engine::ui::Button> closeBtn_;
+  std::shared_ptr<engine::ui::ImageView> arrow_;
+  std::shared_ptr<engine::ui::Text> title_, empty_;
   engine::ui::ListView* list_ = nullptr;
   engine::ui::Widget* livePanel_ = nullptr;
   engine::ui::LoadingBar* liveBar_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/uitab/vip/UIVipController.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
@@ -37,6 +38,19 @@ const Color3B kGold{255, 214, 90};
 const Color3B kDiamond{16, 158, 255};
 
 std::string vipText(int64_t lvl) { return getLangTxt("VIP") + " " + std::to_string(lvl); }
+
+// The words one space apart, whatever spaces their texts bring.
+std::string spaced(std::initializer_list<std::string> words) {
+  std::string out;
+  for (std::string w : words) {
+    while (!w.empty() && w.front() == ' ') w.erase(w.begin());
+    while (!w.empty() && w.back() == ' ') w.pop_back();
+    if (w.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
 
 ui::WidgetPtr lineRow(const std::string& text, Color3B color, float width, float size = 20) {
   LabelParams p;
@@ -159,9 +173,11 @@ void UIVipController::fillProgress() {
   } else {
     const int64_t need = props::viplevelprop().getVipLvlNeedRcGold(lvl + 1);
     const int64_t missing = std::max<int64_t>(0, need - exp);
+    // The recharge line's words stand a space apart, as every recharge line
+    // of the game sets them; the English words would run together otherwise.
     progressText_ = getLangTxt("VIP经验") + " " + std::to_string(exp) + "/" + std::to_string(need) + "  " +
-                    getLangTxt("再充值") + std::to_string(missing) + getLangTxt("钻石") + getLangTxt("即可成为") +
-                    " " + vipText(lvl + 1);
+                    spaced({getLangTxt("再充值"), std::to_string(missing), getLangTxt("钻石"), getLangTxt("即可成为"),
+                            vipText(lvl + 1)});
     percent_ = need > 0 ? static_cast<float>(std::min<int64_t>(exp, need) * 100.0 / static_cast<double>(need)) : 100;
   }
   if (vipLabel_) vipLabel_->setString(vipText(lvl));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
 #include "app/props/altarbaseprop.h"
 #include "app/props/goodsprop.h"
 #include "world/Say.h"
@@ -27,6 +28,7 @@
 #include "world/handlers/Handlers.h"
 #include "world/handlers/HeroReward.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -80,6 +82,8 @@ Random nextSource(Exchange& ex) {
 
 // The drawn places paid, as the reward block the result panel reads.
 json payPicks(PlayerRecord& p, const std::vector<AltarPick>& picks) {
+  // Every summon counts for the altar's tasks.
+  tasks::advance(p, app::luaDefine::ETT_Altar, static_cast<int64_t>(picks.size()));
   json list = json::array();
   for (const AltarPick& pick : picks) {
     if (pick.isHero()) {

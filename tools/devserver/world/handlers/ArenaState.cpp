@@ -15,6 +15,7 @@
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/TaskLines.h"
 #include "app/common/LuaDefine.h"
 #include "world/Directory.h"
 
@@ -571,6 +572,7 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
     }
     say("player " + std::to_string(p.id()) + ": arena result " + std::to_string(result) + " against " +
         std::to_string(target->id) + ", rank " + std::to_string(before) + " -> " + std::to_string(rank));
+    tasks::advance(p, app::luaDefine::ETT_Arenapvp, 1);
     ex.pushTo(p.id(), "msgid_P_ARENABTOVER_NTF", std::move(notice));
   });
 }

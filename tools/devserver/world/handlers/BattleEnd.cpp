@@ -30,6 +30,7 @@
 #include "world/handlers/MysteryShopState.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/Stamina.h"
+#include "world/handlers/TaskLines.h"
 #include "world/handlers/WorldBossState.h"
 
 namespace orv::devserver::world {
@@ -117,6 +118,7 @@ void instanceOver(Exchange& ex) {
   }
   // The campaign's record of the stage: the best stars and one more play.
   const json insIf = campaign::writeWin(p, id, sid, std::max<int64_t>(*star, 1), now, ex.world().config().zoneHours);
+  tasks::stageCleared(p, id, sid, std::max<int64_t>(*star, 1), 1);
   const json drops = fight.contains("Drops") && fight["Drops"].is_array() ? fight["Drops"] : json::array();
   ex.reply({{"BRet", *ret},
             {"InsType", insType},

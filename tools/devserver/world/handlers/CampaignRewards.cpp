@@ -6,6 +6,7 @@
 #include "app/props/instanceitemprop.h"
 #include "base/Random.h"
 #include "world/World.h"
+#include "world/handlers/HeroLevel.h"
 #include "world/handlers/Reward.h"
 
 namespace orv::devserver::world::campaign {
@@ -28,12 +29,12 @@ void pay(PlayerRecord& p, json& records, int kind, int64_t amount, int64_t param
   if (amount <= 0) return;
   if (auto r = payReward(p, kind, amount, param2)) {
     (*r)["Param1"] = amount;
-    if (kind == kRewardExp) (*r)["Param3"] = wholeAt(*p.section("PlayerIf"), "Lvl");
     records.push_back(std::move(*r));
   }
 }
 
-// Experience for every own hero of the campaign line-up.
+// Experience for every own hero of the campaign line-up, which raises him
+// as far as the reward cap lets (HeroLevel.h).
 void payHeroExp(PlayerRecord& p, json& records, int64_t amount) {
   if (amount <= 0 || !p.section("FmtIf") || !p.section("HeroLst")) return;
   std::vector<int64_t> ids;
@@ -43,11 +44,12 @@ void payHeroExp(PlayerRecord& p, json& records, int64_t amount) {
       if (wholeAt(l, "FmtType") == kCampaignFmtType && l.contains("HeroIf") && l["HeroIf"].is_array())
         for (const json& s : l["HeroIf"])
           if (wholeAt(s, "HeroID") > 0 && wholeAt(s, "HirePID") == 0) ids.push_back(wholeAt(s, "HeroID"));
+  const int64_t cap = heroRewardCap(p);
   json& heroes = p.edit("HeroLst");
   if (!heroes.contains("HeroIf") || !heroes["HeroIf"].is_array()) return;
   for (json& h : heroes["HeroIf"])
     if (std::find(ids.begin(), ids.end(), wholeAt(h, "ID")) != ids.end()) {
-      h["Exp"] = wholeAt(h, "Exp") + amount;
+      addHeroExp(h, amount, cap);
       records.push_back({{"ID", kRewardExp},
                          {"CurValue", h["Exp"]},
                          {"Param1", amount},

@@ -15,6 +15,7 @@
 #include "world/handlers/ChatFixture.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Relations.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -208,6 +209,7 @@ void sendMsg(ChatChannels& channels, Exchange& ex) {
   const int64_t now = ex.clock().nowSecs();
   channel.advance(now);
   channel.append(ex.player().id(), nicknameOf(ex.player()), *text, static_cast<int>(*type), now);
+  if (!u) tasks::advance(ex.player(), app::luaDefine::ETT_WorldChat, 1);
   ex.reply(channelReply(static_cast<int>(*chnl), u ? u->unionId : 0, now, channel.newestIdx(), channel.after(*seen)));
 }
 

@@ -12,7 +12,8 @@
 // With "broadcasts" in chat.json the world also broadcasts on its own: each
 // player in the game gets the first of its kinds a while after entering,
 // then the next one at each interval, so a player sees the city's marquee
-// run without a tester at the control path.
+// run without a tester at the control path. Those tell of the world's own
+// rivals ("Rook" and "Sable"), never of the player, who has done none of it.
 #include <chrono>
 #include <map>
 #include <memory>
@@ -32,6 +33,9 @@ using nlohmann::json;
 
 constexpr int64_t kBroadcastRivalId = 9001;
 constexpr const char* kBroadcastRival = "Rook";
+// Whom the world's own broadcasts have the rival beat.
+constexpr int64_t kBroadcastOtherId = 9002;
+constexpr const char* kBroadcastOther = "Sable";
 
 std::string broadcastNickname(const PlayerRecord& p) {
   if (const json* info = p.section("PlayerIf"); info && info->is_object())
@@ -62,6 +66,17 @@ json broadcastOf(const std::string& kind, int64_t id, const std::string& name, i
             {"SysChat", {{"WinNi", kBroadcastRival}, {"WinID", kBroadcastRivalId}, {"LoseNi", name}, {"LoseID", id},
                          {"WinRank", 3}, {"WinZID", 2}, {"LoseZID", 1}}}};
   return nullptr;
+}
+
+// The record of one kind of the world's own broadcasts: the rivals' deeds,
+// without a replay (none was fought).
+json worldBroadcastOf(const std::string& kind, int64_t now) {
+  json rec = broadcastOf(kind, kBroadcastOtherId, kBroadcastOther, now);
+  if (kind == "arena-rank") {
+    rec["SysChat"] = {{"WinNi", kBroadcastRival}, {"WinID", kBroadcastRivalId}, {"LoseNi", kBroadcastOther},
+                      {"LoseID", kBroadcastOtherId}, {"WinRank", 1}};
+  }
+  return rec;
 }
 
 json sysChatNotice(const json& record) { return {{"ChatIf", {{"Num", 1}, {"SysChatLst", json::array({record})}}}}; }
@@ -95,15 +110,10 @@ void broadcastLater(World& world, const std::shared_ptr<BroadcastChains>& chains
     const json& kinds = b->at("kinds");
     const std::string kind = kinds.at(turn % kinds.size()).get<std::string>();
     const std::string who = "player " + std::to_string(playerId);
-    std::string name, why;
-    if (!world.changePlayer(playerId, [&name](PlayerRecord& p) { name = broadcastNickname(p); }, why)) {
-      say(who + ": no timed broadcast: " + why);
-    } else {
-      const json notice = sysChatNotice(broadcastOf(kind, playerId, name, world.clock().nowSecs()));
-      const std::size_t sent =
-          world.sendToPlayer(playerId, world.messages().require("msgid_P_SYS_CHAT_NTF"), notice.dump());
-      say(who + ": timed broadcast " + kind + " to " + std::to_string(sent) + " session(s)");
-    }
+    const json notice = sysChatNotice(worldBroadcastOf(kind, world.clock().nowSecs()));
+    const std::size_t sent =
+        world.sendToPlayer(playerId, world.messages().require("msgid_P_SYS_CHAT_NTF"), notice.dump());
+    say(who + ": timed broadcast " + kind + " to " + std::to_string(sent) + " session(s)");
     broadcastLater(world, chains, playerId, chain, turn + 1, b->at("intervalSecs").get<int64_t>());
   });
 }

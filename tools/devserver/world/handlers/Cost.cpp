@@ -28,6 +28,7 @@
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/SkillPoints.h"
+#include "world/handlers/TaskLines.h"
 #include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
@@ -228,6 +229,8 @@ void buyCoin(Exchange& ex) {
   const int64_t coin = std::max<int64_t>(wholeAt(edit, "Coin"), 0) + coins;
   edit["Gold"] = gold;
   edit["Coin"] = coin;
+  tasks::advance(p, app::luaDefine::ETT_BuyCoin, 1);
+  tasks::advance(p, app::luaDefine::ETT_GetCoinAnyWay, coins);
   json out = countPurchase(ex, kind, done);
   out["Kind"] = kind;
   ex.reply({{"CurGold", gold}, {"CurCoin", coin}, {"CostIf", std::move(out)}});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/common/IdRanges.h"
+#include "app/common/LuaDefine.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/commonprop.h"
 #include "app/props/compsubitemprop.h"
@@ -23,6 +24,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -293,6 +295,7 @@ void strengthen(Exchange& ex) {
   for (const auto& [stone, n] : stones)
     if (n > 0) goods.push_back({{"ID", stone}, {"Num", g.add(stone, -n)}});
   (*item)["Lvl"] = lvl;
+  tasks::advance(ex.player(), app::luaDefine::ETT_EquipStren, lvl - start);
   ex.reply({{"CurIf", {{"CurCoin", g.setCoin(coin)}, {"GoodsLst", goods}, {"HEIf", {{"EqpLst", (*hero)["EquipIf"]}}}}}});
 }
 
@@ -321,6 +324,7 @@ void inlay(Exchange& ex) {
   slot = *gem;
   g.add(static_cast<int>(*gem), -1);
   g.setCoin(g.coin() - row->InlayCoin);
+  tasks::advance(ex.player(), app::luaDefine::ETT_GemInlay, 1);
   ex.reply(json::object());
 }
 

@@ -24,6 +24,9 @@ void addAchieveHandlers(World& world);
 void addSweepHandlers(World& world);
 // The stamina counted on the server's clock before every request and entry.
 void addStaminaHandlers(World& world);
+// The team level: a record kept with experience past its levels' needs is
+// raised at the entry.
+void addLevelHandlers(World& world);
 // The campaign: a stage's fight with its drops, the chapter star boxes.
 void addCampaignHandlers(World& world);
 
@@ -135,6 +138,7 @@ void addAltarHandlers(World& world);
 inline void addAllHandlers(World& world) {
   addBaseHandlers(world);
   addStaminaHandlers(world);
+  addLevelHandlers(world);
   addProfileHandlers(world);
   addChatHandlers(world);
   addMailHandlers(world);

@@ -15,6 +15,13 @@ int64_t heroLevelCap(const PlayerRecord& p) {
   return playerLvl > 10 ? std::min(top, playerLvl) : top;
 }
 
+int64_t heroRewardCap(const PlayerRecord& p) {
+  const auto& common = app::props::commonprop().getProp();
+  const nlohmann::json* info = p.section("PlayerIf");
+  const int64_t playerLvl = info ? wholeAt(*info, "Lvl") : 1;
+  return std::min<int64_t>(common.MaxPlayerLvl, std::max<int64_t>(common.HeroRestrictedLvl, playerLvl));
+}
+
 bool heroMayTakePotions(const PlayerRecord& p, int64_t heroLvl) {
   constexpr int64_t kUnlimitedBelow = 10;
   const nlohmann::json* info = p.section("PlayerIf");

@@ -14,6 +14,11 @@ namespace orv::devserver::world {
 // player.
 int64_t heroLevelCap(const PlayerRecord& p);
 
+// The highest level experience from a reward (a won fight, a sweep) carries
+// a hero to: the player's level, but never below HeroRestrictedLvl (10) and
+// never above MaxPlayerLvl, as the level-up panel's hero level cap reads.
+int64_t heroRewardCap(const PlayerRecord& p);
+
 // Whether a hero of this level may be levelled by potions at all: below
 // level 10 always; from 10 on only once the player is at 10 or above and
 // higher than the hero. (A potion may still carry a hero past 10.)

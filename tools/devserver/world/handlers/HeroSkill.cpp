@@ -6,6 +6,7 @@
 // point left is refused with the shared table's code and changes nothing.
 #include <algorithm>
 
+#include "app/common/LuaDefine.h"
 #include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
 #include "platform/JsonFields.h"
@@ -15,6 +16,7 @@
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/SkillPoints.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -111,6 +113,7 @@ void raiseSkill(Exchange& ex) {
   if (!levels.is_array()) levels = json::array();
   while (levels.size() < static_cast<size_t>(kSlots)) levels.push_back(0);
   levels[static_cast<size_t>(s - 1)] = lvl + 1;
+  tasks::advance(p, app::luaDefine::ETT_SkillUp, 1);
   ex.reply({{"HeroID", *heroId}, {"SIdx", s}, {"Lvl", lvl + 1}, {"CurCoin", coin - price},
             {"SkillPIf", skillPointsIf(left)}});
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
+#include "world/handlers/TeamLevel.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 
@@ -42,12 +45,23 @@ std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t
     where[key] = total;
     return total;
   };
+  // Coins and goods earned any way count for the tasks that ask for them.
+  if (kind == kRewardCoin) tasks::advance(p, app::luaDefine::ETT_GetCoinAnyWay, amount);
+  if (kind == kRewardItem)
+    tasks::advance(p, app::luaDefine::ETT_GetGoodsAnyWay, amount,
+                   [param2](const app::props::TaskRow& row) { return row.Target_Param1 == param2; });
   const std::map<int, const char*>& kFields = rewardFields();
   json& player = p.edit("PlayerIf");
   switch (kind) {
     case kRewardCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
     case kRewardGold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
-    case kRewardExp: return json{{"ID", kind}, {"CurValue", add(player, "Exp")}, {"Param2", 0}, {"Param3", 0}};
+    case kRewardExp: {
+      // The team's experience raises its level; the record names the level
+      // it leaves the team at, as the client's reward record reads it.
+      addTeamExp(p, amount);
+      const json& info = *p.section("PlayerIf");
+      return json{{"ID", kind}, {"CurValue", wholeAt(info, "Exp")}, {"Param2", 0}, {"Param3", teamLevel(p)}};
+    }
     case kRewardVit: {
       json& vit = player["VitIf"];
       if (!vit.is_object()) vit = json::object();

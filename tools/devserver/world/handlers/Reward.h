@@ -3,6 +3,8 @@
 // kind names (coin, gold, stamina, experience, the medals and coins, or a
 // bag entry for goods), capped far above any real total, and the answer is
 // the client's reward record {ID, CurValue (the new total), Param2, Param3}.
+// Experience raises the team level (TeamLevel.h); its record's Param3 is the
+// level the team stands at afterwards.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -8,6 +8,7 @@
 // from its first day (LstSignT at the month's start) without signing today.
 #include <algorithm>
 
+#include "app/common/LuaDefine.h"
 #include "app/props/signbaseprop.h"
 #include "app/props/signgoodsprop.h"
 #include "app/props/vipnumprop.h"
@@ -15,6 +16,7 @@
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/TaskLines.h"
 #include "world/handlers/ZoneDate.h"
 #include "world/handlers/SignFixture.h"
 
@@ -141,6 +143,7 @@ void signIn(Exchange& ex) {
     entry = {{"SiVipLvl", vip}};
   }
   p.edit("SignIf") = s;
+  tasks::advance(p, app::luaDefine::ETT_SignInDays, 1);
   ex.reply({{"LstSignT", signAt(&s, "LstSignT")},
             {"SignNum", signAt(&s, "SignNum")},
             {"ReSignNum", signAt(&s, "ReSignNum")},

@@ -29,6 +29,7 @@
 #include "world/handlers/Handlers.h"
 #include "world/handlers/SpeInsLines.h"
 #include "world/handlers/Stamina.h"
+#include "world/handlers/TaskLines.h"
 #include "world/handlers/ZoneDate.h"
 
 namespace orv::devserver::world {
@@ -140,6 +141,7 @@ void sweep(Exchange& ex) {
   json blocks = json::array();
   for (int64_t k = 0; k < *num; ++k)
     blocks.push_back(campaign::payWin(ex, campaign::rollDrops(ex, *insId, 0, clears + static_cast<int>(k)), app::INS_MAX_SCORE));
+  tasks::stageCleared(p, *insId, 0, app::INS_MAX_SCORE, *num);
   json insIf;
   if (special) {
     insIf = speins::writeSweeps(p, *insId, *num, now, zone);

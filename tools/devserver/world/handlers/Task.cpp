@@ -23,6 +23,7 @@
 #include "world/handlers/Reward.h"
 #include "world/handlers/Task.h"
 #include "world/handlers/TaskFixture.h"
+#include "world/handlers/TaskLines.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -32,6 +33,8 @@ namespace props = orv::app::props;
 
 constexpr const char* kSection = "TaskIf";
 constexpr const char* kNewDayNote = "TaskNewDay";
+// The level the task lines were last filled for.
+constexpr const char* kLevelNote = "TaskLvl";
 constexpr int kMealLine = 30009;
 constexpr int kDailyKind = 3;
 constexpr int kLocked = 0, kInProgress = 1, kClaimable = 2, kClaimed = 3;
@@ -247,6 +250,32 @@ std::optional<json> takeNewDayTasks(PlayerRecord& p, const ServerClock& clock) {
 void addTaskHandlers(World& world) {
   world.onSeed([&world](PlayerRecord& p) {
     if (const json* s = p.section(kSection); s && s->is_object()) stampTaskTimes(p.edit(kSection), world.clock().nowSecs());
+  });
+  // The entry answers with every line's record the player's level opens.
+  world.onEntering([&world](PlayerRecord& p, bool) {
+    tasks::fill(p, world.clock().nowSecs(), true);
+    (void)tasks::takeNoted(p);
+    const json* player = p.section("PlayerIf");
+    p.editMeta()[kLevelNote] = player ? wholeAt(*player, "Lvl") : 1;
+  });
+  // A change that moved the level, a claim or a feature's progress: the
+  // records it opened or moved go to the player once it is written.
+  world.onChanged([&world](PlayerRecord& p) {
+    // Most changes move neither the tasks nor the level: they cost nothing here.
+    const json* player = p.section("PlayerIf");
+    const int64_t level = player ? wholeAt(*player, "Lvl") : 1;
+    auto seen = p.meta().find(kLevelNote);
+    const bool levelMoved = seen == p.meta().end() || *seen != level;
+    if (!levelMoved && !p.dirty().count(kSection)) return;
+    if (levelMoved) p.editMeta()[kLevelNote] = level;
+    tasks::fill(p, world.clock().nowSecs());
+    json changed = tasks::takeNoted(p);
+    if (changed.empty()) return;
+    const int64_t id = p.id();
+    const std::string body = dumpBody({{"TaskNum", changed.size()}, {"TaskInfo", std::move(changed)}});
+    world.whenWritten([&world, id, body] {
+      world.sendToPlayer(id, world.messages().idOf("msgid_P_TASK_CHANGE_NTF").value_or(0), body);
+    });
   });
   world.onDayChange(passTaskDay);
   world.on("msgid_P_GET_TASK_ENC_REQ", claimTask);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
 #include "world/Say.h"
@@ -18,6 +19,7 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
+#include "world/handlers/TaskLines.h"
 #include "world/handlers/TowerFixture.h"
 #include "world/handlers/TowerState.h"
 
@@ -219,6 +221,7 @@ void towerOver(Exchange& ex) {
   const bool monsterFight = towerKindOfCode(run.chosen()) != kTowerDefenderKind;
   run.keepMonsters(monsters, monsterFight && time ? &*time : nullptr);
   if (*ret == 1) run.setStep(kTowerDone);
+  tasks::advance(ex.player(), app::luaDefine::ETT_Ostrel, 1);
   ex.reply(towerReply(run, {{"BRet", *ret},
                             {"HeroIf", heroes},
                             {"MonsterIf", monsters},

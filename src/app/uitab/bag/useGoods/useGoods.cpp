@@ -403,7 +403,10 @@ void heroBoard::checkFull() {
   Hero* h = hero();
   if (!h) return;
   const HeroData& d = h->getData();
-  if (playerLvl() <= d.lvl && (d.exp >= d.maxExp - 1 || d.lvl >= maxPlayerLvl())) {
+  // Below level 10 a book raises a hero whatever the player's level (the
+  // use below takes it so): only the top level holds such a hero.
+  const bool heldByPlayer = d.lvl >= kLvlRuleFrom && playerLvl() <= d.lvl && d.exp >= d.maxExp - 1;
+  if (heldByPlayer || d.lvl >= maxPlayerLvl()) {
     h->setExpFull();
     setLvlExpFull();
   }

@@ -225,8 +225,12 @@ void climbTowerPlayerInfo::createClimbUI() {
   fightBtn_->setAnchorPoint({1, 0.5f});
   fightBtn_->setPosition(left + kColumnWidth, kBarHeight / 2);
   auto front = ui::ImageView::create(kFightFront);
-  front->setPosition(45, 45);
+  front->setPosition(45, 52);
   fightBtn_->addChild(front, 1);
+  // The swords say nothing by themselves: the button names what it does.
+  fightTitle_ = MyLabel::newOutline(getLangTxt(kFightTitle), 18, Color3B::white());
+  fightTitle_->setPosition(45, 18);
+  fightBtn_->addChild(fightTitle_, 2);
   fightBtn_->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {
     if (t != ui::TouchEventType::Ended) return;
     if (auto me = weak.lock()) me->onFight();

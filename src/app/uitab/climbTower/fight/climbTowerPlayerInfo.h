@@ -46,6 +46,7 @@ class climbTowerPlayerInfo : public engine::ui::Layout {
   static constexpr const char* kBar = "res/common/texture/title_1.png";
   static constexpr const char* kFightBtn = "res/common/texture/button/btn_3.png";
   static constexpr const char* kFightFront = "res/common/texture/button/fihght_front.png";
+  static constexpr const char* kFightTitle = "挑战";
   static constexpr const char* kLineupBtn = "res/common/texture/button/btn_1.png";
   static constexpr const char* kLineupBtnPressed = "res/common/texture/button/btn_2.png";
   static constexpr const char* kCoinIcon = "res/common/texture/coin.png";
@@ -96,6 +97,7 @@ class climbTowerPlayerInfo : public engine::ui::Layout {
   engine::ui::Text* mysteryLabel() const { return mystery_.get(); }
   engine::ui::Text* extraLabel() const { return extra_.get(); }
   engine::ui::Button* fightButton() const { return fightBtn_.get(); }
+  engine::ui::Text* fightTitle() const { return fightTitle_.get(); }
   engine::ui::Button* lineupButton() const { return lineupBtn_.get(); }
   PanelBackButton* backButton() const { return backBtn_.get(); }
   // The units the bottom bar shows.
@@ -119,6 +121,7 @@ class climbTowerPlayerInfo : public engine::ui::Layout {
   std::shared_ptr<priShop::monsterInfo> tooltip_;
   std::shared_ptr<engine::ui::Text> name_, floor_, lvl_, nickname_, coin_, sun_, mystery_, extra_;
   std::shared_ptr<engine::ui::Button> fightBtn_, lineupBtn_;
+  std::shared_ptr<engine::ui::Text> fightTitle_;
   std::shared_ptr<PanelBackButton> backBtn_;
   std::shared_ptr<engine::ui::Layout> bar_, column_;
   std::shared_ptr<engine::Node> lineupRow_;

@@ -239,6 +239,12 @@ void skillPanel::showSelectedToast(const Skill& skill, double seconds) {
   toast->fadeInOut(screenRefOf(screen_.lock().get()), seconds);
 }
 
+void skillPanel::toast(const std::string& text) {
+  auto panel = InfoPanel::create();
+  panel->setText(text);
+  panel->fadeInOut(screenRefOf(screen_.lock().get()));
+}
+
 void skillPanel::skillUpToAttr(const std::vector<std::string>& lines) {
   auto controller = controller_.lock();
   ui::Widget* base = controller ? controller->basePanel() : nullptr;

@@ -63,6 +63,8 @@ class skillPanel : public HeroSkillTabPart {
   void buyPoint();
   // The "已上阵 <name> 技能" toast for the skill of a slot.
   void showSelectedToast(const Skill& skill, double seconds);
+  // A line over the screen for a while.
+  void toast(const std::string& text);
   // The raise a row has just asked for: its answer, or its refusal, is that row's.
   void pendingUp(int heroId, int slot);
 

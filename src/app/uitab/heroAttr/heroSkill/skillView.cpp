@@ -232,14 +232,12 @@ void skillView::setOpenState() {
 
 void skillView::setBtnState() {
   const Hero* hero = skillObj_ ? skillObj_->getOwnerHero() : nullptr;
-  if (hero && skillObj_ && hero->getData().lvl > skillObj_->getData().lvl) {
-    upBtn_->setHighlighted(false);
-    upBtn_->setTouchEnabled(true);
-    return;
-  }
-  upBtn_->setHighlighted(true);
-  upBtn_->setTouchEnabled(false);
-  mouseDown_ = false;
+  // A skill at its hero's level shows its button greyed, yet a tap on it
+  // still says why it cannot rise.
+  upBtn_->setTouchEnabled(true);
+  const bool room = hero && skillObj_ && hero->getData().lvl > skillObj_->getData().lvl;
+  upBtn_->setBright(room);
+  if (!room) mouseDown_ = false;
 }
 
 void skillView::setView(bool on) {
@@ -305,8 +303,13 @@ bool skillView::onUpTouch(ui::TouchEventType type, std::optional<int> tutorialAr
 void skillView::doUpSkill() {
   if (waitingForNetBack_ || readOnly_ || !skillObj_) return;
   Hero* hero = skillObj_->getOwnerHero();
-  if (!hero || !isOpen_ || hero->getData().lvl <= skillObj_->getData().lvl) return;
+  if (!hero || !isOpen_) return;
   auto panel = parent_.lock();
+  if (hero->getData().lvl <= skillObj_->getData().lvl) {
+    mouseDown_ = false;
+    if (panel) panel->toast(getLangTxt(kAtHeroLevel));
+    return;
+  }
   auto screen = panel ? panel->screen().lock() : nullptr;
   // Coins are tested before points; either shortage ends a held repeat.
   if (!Player || Player->getCoin() < skillObj_->getUpCost()) {

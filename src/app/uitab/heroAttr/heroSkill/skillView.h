@@ -26,6 +26,8 @@ class skillPanel;
 
 class skillView : public engine::ui::Layout {
  public:
+  // What a tap on the button of a skill at its hero's level says.
+  static constexpr const char* kAtHeroLevel = "技能等级不能超过英雄等级，先提升英雄等级吧";
   static constexpr float kWidth = 365, kHeight = 105, kFirstHeight = 110, kIconSize = 78;
   static constexpr double kHoldDelay = 0.05, kUpAniDelay = 0.05;
   static constexpr int kOpenColour[4] = {10, 20, 30, 40};

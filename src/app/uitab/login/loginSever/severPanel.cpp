@@ -192,6 +192,18 @@ void severPanel::initBestView() {
     bestView_.push_back(row);
   }
   playerLv_->refreshView();
+  // An account without a team yet says so where its teams would stand.
+  if (auto* parent = playerLv_->getParent()) {
+    const engine::Size size = playerLv_->getContentSize();
+    const engine::Vec2 at = playerLv_->getPosition();
+    const engine::Vec2 anchor = playerLv_->getAnchorPoint();
+    emptyTeams_ = engine::ui::Text::create(getLangTxt(kNoTeamText), "", 24);
+    emptyTeams_->setAnchorPoint({0.5f, 0.5f});
+    emptyTeams_->setPosition(at.x + size.width * (0.5f - anchor.x), at.y + size.height * (0.5f - anchor.y));
+    emptyTeams_->setFitWidth(size.width - 40);
+    emptyTeams_->setVisible(false);
+    parent->addChild(emptyTeams_, 5);
+  }
 }
 
 void severPanel::listBtnEvent(size_t index) {
@@ -205,6 +217,7 @@ void severPanel::listBtnEvent(size_t index) {
   const bool own = !page.floor;
   severBg_->setEnabled(!own);
   playerLv_->setEnabled(own);
+  if (emptyTeams_) emptyTeams_->setVisible(own && bestView_.empty());
   if (own) return;
   const size_t floor = *page.floor, ceil = *page.ceil;
   const size_t used = ceil - floor + 1;

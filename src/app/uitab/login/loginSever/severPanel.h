@@ -61,6 +61,9 @@ class severPanel : public engine::ui::Layout {
   const std::vector<std::shared_ptr<severIntro>>& severView() const { return severView_; }
   const std::vector<std::shared_ptr<engine::ui::ImageView>>& severDiv() const { return severDiv_; }
   const std::vector<std::shared_ptr<severRmd>>& bestView() const { return bestView_; }
+  // What the account's teams page says while it has none.
+  static constexpr const char* kNoTeamText = "还没有战队，选一个服务器开始冒险吧";
+  engine::ui::Text* emptyTeamsLine() const { return emptyTeams_.get(); }
   engine::ui::Text& selectDesc() { return *selectDesc_; }
   engine::ui::Text& lastName() { return *severName_; }
   engine::ui::Text& lastState() { return *severState_; }
@@ -82,6 +85,7 @@ class severPanel : public engine::ui::Layout {
   engine::ui::WidgetPtr bg_;
   std::shared_ptr<engine::ui::Text> severName_, severState_, severNum_, selectDesc_;
   std::shared_ptr<engine::ui::ListView> numListview_, playerLv_;
+  std::shared_ptr<engine::ui::Text> emptyTeams_;
   std::shared_ptr<engine::ui::Widget> severBg_, playerBg_;
   std::vector<Page> numList_;
   std::vector<std::shared_ptr<severIntro>> severView_;

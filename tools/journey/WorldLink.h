@@ -1,0 +1,41 @@
+#pragma once
+// The journey's line to its world's control port: one connection per
+// command, in this process (a command a second of the run would cost a
+// program start each through `orvane-devserver ctl`). It moves the world's
+// held clock along the run's virtual clock and reads a player's record as
+// the world keeps it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace orv::journey {
+
+class WorldLink {
+ public:
+  // Reads the port and token of the world's ready file; false with the reason.
+  bool open(const std::string& readyFile, std::string& error);
+
+  // Runs one control command; its answer ({ok, text, state}) or nothing with
+  // the reason when the world does not answer.
+  std::optional<nlohmann::json> command(const std::string& name, const std::vector<std::string>& args,
+                                        std::string& error) const;
+
+  // Moves the world's held clock on to `secondsIn` seconds after the moment
+  // it was held at (never back); false with the reason when it refuses.
+  bool clockTo(int64_t secondsIn, std::string& error);
+  int64_t clockSecondsIn() const { return moved_; }
+
+  // The players of an account as the world keeps them (by player id), or
+  // nothing with the reason.
+  std::optional<nlohmann::json> stateOf(const std::string& account, std::string& error) const;
+
+ private:
+  uint16_t port_ = 0;
+  std::string token_;
+  int64_t moved_ = 0;
+};
+
+}  // namespace orv::journey
