@@ -199,10 +199,11 @@ TEST(GoodsCatalogueRows, EveryPieceOfGearIsNamedForItsKind) {
     if (!g) continue;
     std::istringstream words(g->Name.en);
     for (std::string w; words >> w;)
-      for (const auto& [kind, list] : kWords)
-        if (kind != e.SubKind)
-          EXPECT_EQ(std::find(list.begin(), list.end(), w), list.end())
-              << e.ID << " (sub-kind " << e.SubKind << ") is named \"" << g->Name.en << "\"";
+      for (const auto& [kind, list] : kWords) {
+        if (kind == e.SubKind) continue;
+        EXPECT_EQ(std::find(list.begin(), list.end(), w), list.end())
+            << e.ID << " (sub-kind " << e.SubKind << ") is named \"" << g->Name.en << "\"";
+      }
   }
 }
 

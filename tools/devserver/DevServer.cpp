@@ -358,6 +358,9 @@ void UserCenter::played(const std::string& userName, int64_t playerId, const std
   (*line)["Lvl"] = lvl;
   if (when) (*line)["MTime"] = *when;
   if (changed.Players == a->Players) return;
+  // A fixture account's password is in clear until kept: the kept record
+  // holds only its hash, which the next start checks.
+  if (changed.PasswordHash.empty() && !changed.Password.empty() && !setPassword(changed, changed.Password)) return;
   if (keep(changed)) *a = std::move(changed);
 }
 

@@ -89,6 +89,16 @@ TEST_F(ZoneChoiceWorld, AFixtureAccountsLineTakesTheMomentOfItsEntry) {
   const json line = lineOf(logins.at(accountName(1)).userId, 4);
   EXPECT_EQ(line["Nickname"], "P1");
   EXPECT_GT(line["MTime"].get<int64_t>(), 1700000000);
+
+  // Kept with its line, the account still logs in with its password after a
+  // restart, and its line stays.
+  server->kill();
+  server->start();
+  ready = server->waitReady();
+  centre = ready["ORVANE_USER_CENTER"];
+  ca = ready["ORVANE_CA_FILE"];
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  EXPECT_EQ(lineOf(logins.at(accountName(1)).userId, 4)["MTime"], line["MTime"]);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ class FirstNickname : public MailFixture {
   std::shared_ptr<playerNickname> dialog;
 };
 
-TEST_F(FirstNickname, OpensWithOneRandomNameAndAPlateThatCannotBeLeft) {
+TEST_F(FirstNickname, OpensWithOneRandomNameAndAWayBackBesideTheConfirmButton) {
   auto& d = open();
   ASSERT_TRUE(until([&] { return d.editBox().getText() == "Fernsong7"; }));
   EXPECT_EQ(bodies("msgid_P_GET_RD_NICKNAME_REQ"), (std::vector<Json>{Json{{"PlayerID", 9818}}}));
@@ -77,12 +77,16 @@ TEST_F(FirstNickname, OpensWithOneRandomNameAndAPlateThatCannotBeLeft) {
   EXPECT_EQ(posted[0].name, SOUND_EFF);
   EXPECT_EQ(posted[0].payload["eff"], 201);
   EXPECT_EQ(posted[0].payload["name"], "headAttr");
-  // The layout: no way back, the confirm button and the two lines.
-  EXPECT_FALSE(d.returnBtn().isEnabled());
-  EXPECT_FALSE(d.returnBtn().isVisible());
-  EXPECT_FLOAT_EQ(d.sureBtn().getContentSize().width, 170);
+  // The layout: the way back to the zones beside the confirm button, and
+  // the two lines.
+  EXPECT_TRUE(d.returnBtn().isEnabled());
+  EXPECT_TRUE(d.returnBtn().isVisible());
+  EXPECT_FLOAT_EQ(d.returnBtn().getContentSize().width, 140);
+  EXPECT_FLOAT_EQ(d.returnBtn().getPositionX(), 90);
+  EXPECT_FLOAT_EQ(d.returnBtn().getPositionY(), 35);
+  EXPECT_FLOAT_EQ(d.sureBtn().getContentSize().width, 140);
   EXPECT_FLOAT_EQ(d.sureBtn().getContentSize().height, 50);
-  EXPECT_FLOAT_EQ(d.sureBtn().getPositionX(), 170);
+  EXPECT_FLOAT_EQ(d.sureBtn().getPositionX(), 250);
   EXPECT_FLOAT_EQ(d.sureBtn().getPositionY(), 35);
   EXPECT_FLOAT_EQ(d.editBox().getPositionX(), 130);
   EXPECT_FLOAT_EQ(d.randomBtn().getPositionX(), 280);
