@@ -3,6 +3,12 @@
 #include <array>
 
 namespace orv::devserver::world {
+namespace {
+
+// A session's buffers keep at most this much room between frames.
+constexpr std::size_t kKeptBufferBytes = 16 * 1024;
+
+}  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, uint64_t id, Owner& owner, ConnectionLimits limits,
                        std::weak_ptr<void> ownerAlive)
@@ -110,8 +116,9 @@ void Connection::flush() {
                       self->written_ += self->inflightFrames_;
                       self->inflightFrames_ = 0;
                       self->inflight_.clear();
-                      // A large answer leaves no large buffer behind.
-                      if (self->inflight_.capacity() > (1u << 20)) self->inflight_.shrink_to_fit();
+                      // A large answer (the enter-game record) leaves no large buffer
+                      // behind: a thousand idle sessions would each keep one.
+                      if (self->inflight_.capacity() > kKeptBufferBytes) std::string().swap(self->inflight_);
                       self->flush();
                     });
 }

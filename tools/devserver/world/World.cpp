@@ -1,6 +1,9 @@
 #include "world/World.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/CJson.h"
 #include "platform/JsonParser.h"
@@ -16,6 +19,10 @@ constexpr const char* kClockOffsetKey = "clock_offset_secs";
 constexpr const char* kDayNote = "Day";
 // Distinct reasons summed up in one line of closed connections; the rest count as others.
 constexpr std::size_t kDropReasons = 8;
+// A record unused this long lets its parsed sections go (PlayerRecord::relax).
+constexpr double kRelaxAfterSecs = 2;
+// The freed memory is given back to the system at most this often.
+constexpr double kTrimEverySecs = 5;
 
 }  // namespace
 
@@ -221,8 +228,10 @@ void World::unloadIdle() {
   if (unit_.depth > 0) return;
   const double now = clock_.steadySecs();
   std::vector<int64_t> leaving;
-  for (const auto& [id, rec] : players_) {
+  for (auto& [id, rec] : players_) {
     auto used = lastUsed_.find(id);
+    // A record nobody used for a moment keeps its packed form only.
+    if ((used == lastUsed_.end() || now - used->second >= kRelaxAfterSecs) && rec.relax()) released_ = true;
     if (used != lastUsed_.end() && now - used->second < config_.unloadAfterSecs) continue;
     if (!rec.dirty().empty() || rec.metaDirty() || inGame(id)) continue;
     leaving.push_back(id);
@@ -233,8 +242,24 @@ void World::unloadIdle() {
     // A later entry starts a new session: nothing of this one is kept.
     continuity_.erase(id);
   }
-  if (!leaving.empty())
+  if (!leaving.empty()) {
+    released_ = true;
     say(std::to_string(leaving.size()) + " player(s) left memory, " + std::to_string(players_.size()) + " stay");
+  }
+  giveBackMemory(now);
+}
+
+void World::giveBackMemory(double now) {
+  // The trees a record lets go are freed in small pieces all over the heap,
+  // which the allocator keeps from the system; a trim gives their pages
+  // back. It walks the heap (some milliseconds for a thousand players), so
+  // it runs only after something went, and seldom.
+  if (!released_ || now - lastTrim_ < kTrimEverySecs) return;
+  released_ = false;
+  lastTrim_ = now;
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void World::stop() {
@@ -550,6 +575,10 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
         " did not reach the client; it goes once more");
     sendAnswer(c, *k.last);
   }
+  // The entry read the whole record: a burst of entries would hold every
+  // tree at once. The next request parses what it reads.
+  if (auto it = players_.find(a.playerId); it != players_.end() && unit_.depth == 0 && it->second.relax())
+    released_ = true;
 }
 
 bool World::delivered(const Answer& a) const {

@@ -293,6 +293,7 @@ class World final : private Connection::Owner {
   void rollbackUnit();
   void loadDirectory();
   void unloadIdle();
+  void giveBackMemory(double now);
 
   asio::io_context& io_;
   StateStore& store_;
@@ -321,6 +322,8 @@ class World final : private Connection::Owner {
   Unit unit_;
   std::vector<ChangedHook> changedHooks_;
   double lastUnloadSweep_ = 0;
+  bool released_ = false;  // memory was let go since the last trim
+  double lastTrim_ = -1e9;
   std::unordered_map<int64_t, Continuity> continuity_;
   std::unordered_map<int32_t, Handler> handlers_;
   std::vector<DayChange> dayChanges_;
