@@ -7,6 +7,7 @@
 
 #include "platform/CJson.h"
 #include "platform/JsonParser.h"
+#include "world/ReadExchange.h"
 #include "world/Say.h"
 
 namespace orv::devserver::world {
@@ -50,6 +51,12 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
     if (!moveClock(*config.clockAtStart, error)) say("the clock does not move at the start: " + error);
   }
   loadDirectory();
+  for (std::size_t i = 0; i < config.sessionThreads; ++i) {
+    auto t = std::make_unique<SessionThread>();
+    SessionThread* raw = t.get();
+    t->thread = std::thread([raw] { raw->io.run(); });
+    sessionThreads_.push_back(std::move(t));
+  }
   idleTick();
 }
 
@@ -110,6 +117,39 @@ void World::on(std::string_view requestName, Handler handler) {
   handlers_[table_.require(requestName)] = std::move(handler);
 }
 
+void World::onRead(std::string_view requestName, ReadHandler handler) {
+  readHandlers_[table_.require(requestName)] = std::move(handler);
+}
+
+asio::io_context& World::homeForNext() {
+  if (sessionThreads_.empty()) return io_;
+  SessionThread& t = *sessionThreads_[nextHome_++ % sessionThreads_.size()];
+  return t.io;
+}
+
+std::shared_ptr<const PublishedPlayer> World::published(int64_t playerId) const {
+  std::shared_lock lock(publishedMutex_);
+  auto it = published_.find(playerId);
+  return it == published_.end() ? nullptr : it->second;
+}
+
+void World::publish(const PlayerRecord& p) {
+  const int64_t now = clock_.nowSecs();
+  // The next day change, then whatever a catch-up waits for.
+  const auto day = p.meta().find(kDayNote);
+  int64_t due = day != p.meta().end() && day->is_number_integer() ? clock_.midnightOf(day->get<int64_t>() + 1) : now;
+  for (const CatchUpDue& d : catchUpDues_) {
+    if (!d) {
+      due = std::min(due, now);
+      continue;
+    }
+    if (auto at = d(p, now)) due = std::min(due, *at);
+  }
+  auto fresh = std::make_shared<const PublishedPlayer>(p.snapshot(), due);
+  std::unique_lock lock(publishedMutex_);
+  published_[p.id()] = std::move(fresh);
+}
+
 std::optional<uint16_t> World::listen(uint16_t port, std::string& error) {
   auto a = std::make_unique<tcp::acceptor>(io_);
   asio::error_code ec;
@@ -128,10 +168,14 @@ std::optional<uint16_t> World::listen(uint16_t port, std::string& error) {
 }
 
 void World::startAccept(std::size_t listener) {
-  acceptors_[listener]->async_accept(guarded(alive_, [this, listener](const asio::error_code& ec, tcp::socket s) {
-    if (stopped_) return;
+  // The socket is made on the context its session will live on.
+  asio::io_context& home = homeForNext();
+  auto socket = std::make_shared<tcp::socket>(home);
+  acceptors_[listener]->async_accept(*socket, [this, alive = alive_.watch(), listener, &home, socket](
+                                                  const asio::error_code& ec) {
+    if (alive.expired() || stopped_) return;
     if (!ec) {
-      accept(std::move(s));
+      accept(std::move(*socket), home);
       startAccept(listener);
       return;
     }
@@ -142,10 +186,10 @@ void World::startAccept(std::size_t listener) {
     retry->async_wait(guarded(alive_, [this, listener, retry](const asio::error_code&) {
       if (!stopped_) startAccept(listener);
     }));
-  }));
+  });
 }
 
-void World::accept(tcp::socket socket) {
+void World::accept(tcp::socket socket, asio::io_context& home) {
   // Connections that have not entered have a cap of their own: the oldest
   // of them makes room, so a flood of them never keeps a newcomer out.
   if (pending_.size() >= std::max<std::size_t>(config_.maxPendingConnections, 1)) {
@@ -154,12 +198,16 @@ void World::accept(tcp::socket socket) {
       ++stats_.pushedOut;
       std::shared_ptr<Connection> victim = oldest->second;
       victim->close("pushed out by newer connections that had not entered either");
+      // Its closing may come later, on its session's thread: it has made room now.
+      pending_.erase(victim->id());
     }
   }
   const uint64_t id = nextConnection_++;
   Connection::Owner& owner = *this;
-  auto c = std::make_shared<Connection>(std::move(socket), id, owner, config_.limits, alive_.watch());
-  c->acceptedAt = c->lastInput = clock_.steadySecs();
+  auto c = std::make_shared<Connection>(std::move(socket), home, id, owner, config_.limits, alive_.watch());
+  c->acceptedAt = clock_.steadySecs();
+  c->lastInput = c->acceptedAt;
+  c->readsElsewhere = &home != &io_;
   connections_.emplace(id, c);
   pending_.insert(id);
   c->start();
@@ -217,10 +265,10 @@ void World::logDroppedPending(bool force) {
 bool World::placeFor(const Connection& c, int64_t playerId) const {
   // An entry again on an entered connection keeps its place.
   if (c.playerId) return true;
-  std::size_t entered = connections_.size() - pending_.size();
-  // The player's older connections are closed by this entry: their places are free.
-  for (const auto& [id, other] : connections_)
-    if (other->playerId == playerId && entered > 0) --entered;
+  std::size_t entered = 0;
+  for (const auto& [id, sessions] : byPlayer_)
+    // The player's older connections are closed by this entry: their places are free.
+    if (id != playerId) entered += sessions.size();
   return entered < config_.maxSessions;
 }
 
@@ -239,7 +287,12 @@ void World::unloadIdle() {
   for (int64_t id : leaving) {
     players_.erase(id);
     lastUsed_.erase(id);
+    {
+      std::unique_lock lock(publishedMutex_);
+      published_.erase(id);
+    }
     // A later entry starts a new session: nothing of this one is kept.
+    std::lock_guard lock(continuityMutex_);
     continuity_.erase(id);
   }
   if (!leaving.empty()) {
@@ -271,7 +324,16 @@ void World::stop() {
   std::vector<std::shared_ptr<Connection>> all;
   for (auto& [id, c] : connections_) all.push_back(c);
   for (auto& c : all) c->close("the server stops");
+  stopSessionThreads();
   logDroppedPending(true);
+}
+
+void World::stopSessionThreads() {
+  // Each thread runs the closings posted to it, then ends; what a session
+  // thread posts to the world after that finds it stopped.
+  for (auto& t : sessionThreads_) t->work.reset();
+  for (auto& t : sessionThreads_)
+    if (t->thread.joinable()) t->thread.join();
 }
 
 void World::fault(Connection& c, const std::string& why) {
@@ -279,11 +341,40 @@ void World::fault(Connection& c, const std::string& why) {
   c.close(why);
 }
 
+void World::toWorld(Connection& c, std::function<void()> task) {
+  if (onWorldThread()) {
+    task();
+    return;
+  }
+  c.hold();
+  // Weakly: a task the world's context still holds once the world is gone
+  // keeps no session (and no socket of a session thread's context) alive.
+  asio::post(io_, guarded(alive_, [this, weak = std::weak_ptr<Connection>(c.shared_from_this()), task = std::move(task)] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (!stopped_) task();
+    self->release();
+  }));
+}
+
 void World::onClosed(Connection& c, const std::string& why) {
+  if (onWorldThread()) {
+    closed(c, why);
+    return;
+  }
+  asio::post(io_, guarded(alive_, [this, weak = std::weak_ptr<Connection>(c.shared_from_this()), why] {
+    if (auto self = weak.lock()) closed(*self, why);
+  }));
+}
+
+void World::closed(Connection& c, const std::string& why) {
   if (c.playerId) {
-    auto k = continuity_.find(*c.playerId);
-    if (k != continuity_.end() && k->second.last && k->second.last->sentOn == c.id())
-      k->second.last->delivered = c.framesWritten() >= k->second.last->sentUpTo;
+    {
+      std::lock_guard lock(continuityMutex_);
+      auto k = continuity_.find(*c.playerId);
+      if (k != continuity_.end() && k->second.last && k->second.last->sentOn == c.id())
+        k->second.last->delivered = c.framesWritten() >= k->second.last->sentUpTo;
+    }
     say(c.peer() + " of player " + std::to_string(*c.playerId) + " closed: " + why);
   } else {
     // Connections that never entered may come by the thousand: their
@@ -294,15 +385,27 @@ void World::onClosed(Connection& c, const std::string& why) {
   }
   pending_.erase(c.id());
   const std::optional<int64_t> left = c.playerId;
+  forgetSession(c);
   connections_.erase(c.id());
   if (left && !inGame(*left) && !stopped_)
     for (auto& hook : leaveHooks_) hook(*left);
 }
 
+void World::forgetSession(const Connection& c) {
+  if (!c.playerId) return;
+  auto it = byPlayer_.find(*c.playerId);
+  if (it == byPlayer_.end()) return;
+  std::erase_if(it->second, [&c](const auto& s) { return s.get() == &c; });
+  if (it->second.empty()) byPlayer_.erase(it);
+}
+
 void World::onFrame(Connection& c, WireFrame& frame) {
   c.lastInput = clock_.steadySecs();
   if (frame.msgId == kExitMessageId) {
-    if (c.playerId) continuity_[*c.playerId].ended = true;
+    if (c.playerId) {
+      std::lock_guard lock(continuityMutex_);
+      continuity_[*c.playerId].ended = true;
+    }
     c.close("the player left the game");
     return;
   }
@@ -320,7 +423,8 @@ void World::onFrame(Connection& c, WireFrame& frame) {
     return;
   }
   if (frame.msgId == enterReq_) {
-    enter(c, frame, body);
+    auto request = std::make_shared<std::pair<WireFrame, nlohmann::json>>(std::move(frame), body);
+    toWorld(c, [this, &c, request] { enter(c, request->first, request->second); });
     return;
   }
   if (!c.playerId) {
@@ -332,7 +436,50 @@ void World::onFrame(Connection& c, WireFrame& frame) {
     c.send(frame.msgId + 1, dumpBody({{"ErrCode", kErrPlayerNotInGame}}));
     return;
   }
-  handle(c, frame, body);
+  if (auto r = readHandlers_.find(frame.msgId); r != readHandlers_.end() && handleRead(c, frame, body, r->second))
+    return;
+  auto request = std::make_shared<std::pair<WireFrame, nlohmann::json>>(std::move(frame), body);
+  toWorld(c, [this, &c, request] { handle(c, request->first, request->second); });
+}
+
+bool World::handleRead(Connection& c, const WireFrame& frame, const nlohmann::json& body, const ReadHandler& h) {
+  const int64_t pid = *c.playerId;
+  // The world has something to bring up to date first.
+  auto own = published(pid);
+  if (!own || clock_.nowSecs() >= own->dueAt()) return false;
+  {
+    std::lock_guard lock(continuityMutex_);
+    Continuity& k = continuity_[pid];
+    if (frame.serial <= k.lastSerial) {
+      repeat(c, frame, k);
+      return true;
+    }
+  }
+  const std::string name = table_.nameOf(frame.msgId);
+  ReadExchange ex(*this, std::move(own), frame.msgId, name, body);
+  try {
+    if (!h(ex)) return false;
+  } catch (const std::exception& e) {
+    say("player " + std::to_string(pid) + ": the read handler of " + name + " failed (" + e.what() +
+        "); refused with ErrCode " + std::to_string(kErrOther));
+    ex.takeReplies();
+    ex.refuse(kErrOther);
+  }
+  if (ex.isMalformed()) {
+    fault(c, name + " " + ex.fault());
+    return true;
+  }
+  Answer answer;
+  answer.serial = frame.serial;
+  answer.frames = ex.takeReplies();
+  ++stats_.requests;
+  c.highestSerial = std::max(c.highestSerial, frame.serial);
+  std::lock_guard lock(continuityMutex_);
+  Continuity& k = continuity_[pid];
+  k.lastSerial = std::max(k.lastSerial, frame.serial);
+  sendAnswer(c, answer);
+  k.last = std::move(answer);
+  return true;
 }
 
 PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std::string& error, int64_t zoneId) {
@@ -478,6 +625,11 @@ bool World::commitUnit(std::string& error) {
   for (PlayerRecord* p : unit_.players) p->commit();
   for (SharedRecord* r : unit_.shared) r->commit();
   for (PlayerSummary& s : summaries) directory_.put(std::move(s));
+  // The session threads read the players as this change left them: the
+  // ones it wrote, and the ones it read that were never published.
+  for (PlayerRecord* p : unit_.players)
+    if (std::find(change.players.begin(), change.players.end(), p) != change.players.end() || !published(p->id()))
+      publish(*p);
   auto after = std::move(unit_.after);
   unit_ = Unit{};
   for (auto& then : after) then();
@@ -535,9 +687,13 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   }
   // The client numbers its messages on, across reconnections: an entry with
   // a higher serial than the last request comes from the same client run.
-  const auto known = continuity_.find(a.playerId);
-  const bool continuing = known != continuity_.end() && known->second.lastSerial != 0 && !known->second.ended &&
-                          frame.serial > known->second.lastSerial;
+  bool continuing = false;
+  {
+    std::lock_guard lock(continuityMutex_);
+    const auto known = continuity_.find(a.playerId);
+    continuing = known != continuity_.end() && known->second.lastSerial != 0 && !known->second.ended &&
+                 frame.serial > known->second.lastSerial;
+  }
   std::string error;
   PlayerRecord* p = nullptr;
   const bool written = change(
@@ -556,12 +712,19 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     c.send(enterAck_, dumpBody({{"ErrCode", kErrSaveFailed}}));
     return;
   }
-  Continuity& k = continuity_[a.playerId];
-  if (!continuing) k = Continuity{};
-  k.lastSerial = frame.serial;
+  {
+    std::lock_guard lock(continuityMutex_);
+    Continuity& k = continuity_[a.playerId];
+    if (!continuing) k = Continuity{};
+    k.lastSerial = frame.serial;
+  }
+  if (c.playerId && *c.playerId != a.playerId) forgetSession(c);
   c.playerId = a.playerId;
   c.account = a.account;
   pending_.erase(c.id());
+  auto& sessions = byPlayer_[a.playerId];
+  if (std::find_if(sessions.begin(), sessions.end(), [&c](const auto& s) { return s.get() == &c; }) == sessions.end())
+    sessions.push_back(c.shared_from_this());
 
   nlohmann::json record = p->enterGameRecord();
   record["ErrCode"] = 0;
@@ -570,10 +733,14 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   say(c.peer() + ": enter game -> ErrCode 0 (player " + std::to_string(a.playerId) + " of account " + a.account +
       (continuing ? ", re-entry" : "") + ")");
   for (auto& hook : enterHooks_) hook(a.playerId, continuing);
-  if (continuing && k.last && !delivered(*k.last)) {
-    say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
-        " did not reach the client; it goes once more");
-    sendAnswer(c, *k.last);
+  if (continuing) {
+    std::lock_guard lock(continuityMutex_);
+    Continuity& k = continuity_[a.playerId];
+    if (k.last && !delivered(*k.last)) {
+      say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
+          " did not reach the client; it goes once more");
+      sendAnswer(c, *k.last);
+    }
   }
   // The entry read the whole record: a burst of entries would hold every
   // tree at once. The next request parses what it reads.
@@ -606,26 +773,34 @@ void World::repeat(Connection& c, const WireFrame& frame, Continuity& k) {
       " is not after the last handled (" + std::to_string(k.lastSerial) + "); dropped");
 }
 
+void World::answer(Connection& c, int64_t playerId, Answer a) {
+  std::lock_guard lock(continuityMutex_);
+  sendAnswer(c, a);
+  continuity_[playerId].last = std::move(a);
+}
+
 void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
   const int64_t pid = *c.playerId;
-  Continuity& k = continuity_[pid];
-  if (frame.serial <= k.lastSerial) {
-    repeat(c, frame, k);
-    return;
+  {
+    std::lock_guard lock(continuityMutex_);
+    Continuity& k = continuity_[pid];
+    if (frame.serial <= k.lastSerial) {
+      repeat(c, frame, k);
+      return;
+    }
+    k.lastSerial = frame.serial;
   }
-  k.lastSerial = frame.serial;
   c.highestSerial = std::max(c.highestSerial, frame.serial);
   ++stats_.requests;
   const std::string name = table_.nameOf(frame.msgId);
-  Answer answer;
-  answer.serial = frame.serial;
+  Answer out;
+  out.serial = frame.serial;
   auto h = handlers_.find(frame.msgId);
   if (h == handlers_.end()) {
     say("player " + std::to_string(pid) + ": no handler for " + name + "; refused with ErrCode " +
         std::to_string(kErrUnknownRequest));
-    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrUnknownRequest}})});
-    sendAnswer(c, answer);
-    k.last = std::move(answer);
+    out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrUnknownRequest}})});
+    answer(c, pid, std::move(out));
     return;
   }
   std::string error;
@@ -635,9 +810,8 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
   if (!p) {
     rollbackUnit();
     say("player " + std::to_string(pid) + ": " + error);
-    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
-    sendAnswer(c, answer);
-    k.last = std::move(answer);
+    out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
+    answer(c, pid, std::move(out));
     return;
   }
   const bool dayChanged = catchUpDay(*p);
@@ -651,9 +825,8 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     rollbackUnit();
     say("player " + std::to_string(pid) + ": the handler of " + name + " failed (" + e.what() +
         "); refused with ErrCode " + std::to_string(kErrOther));
-    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
-    sendAnswer(c, answer);
-    k.last = std::move(answer);
+    out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
+    answer(c, pid, std::move(out));
     return;
   }
   if (ex.isMalformed()) {
@@ -666,17 +839,16 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
         std::to_string(kErrSaveFailed));
     ex.replaceWithRefusal(kErrSaveFailed);
   }
-  answer.frames = ex.takeReplies();
-  sendAnswer(c, answer);
-  k.last = std::move(answer);
+  out.frames = ex.takeReplies();
+  answer(c, pid, std::move(out));
   for (const auto& push : ex.pushes()) sendToPlayer(push.playerId, push.msgId, push.body);
   ex.runAfterCommit();
 }
 
 std::size_t World::sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body) {
-  std::vector<std::shared_ptr<Connection>> to;
-  for (auto& [id, c] : connections_)
-    if (c->playerId == playerId) to.push_back(c);
+  auto it = byPlayer_.find(playerId);
+  if (it == byPlayer_.end()) return 0;
+  const std::vector<std::shared_ptr<Connection>> to = it->second;
   std::size_t n = 0;
   for (auto& c : to) n += c->send(msgId, body) ? 1 : 0;
   return n;
@@ -696,18 +868,13 @@ bool World::changePlayer(int64_t playerId, const std::function<void(PlayerRecord
   return written && found;
 }
 
-bool World::inGame(int64_t playerId) const {
-  for (const auto& [id, c] : connections_)
-    if (c->playerId == playerId) return true;
-  return false;
-}
+bool World::inGame(int64_t playerId) const { return byPlayer_.count(playerId) != 0; }
 
 std::vector<int64_t> World::playersInGame() const {
   std::vector<int64_t> out;
-  for (const auto& [id, c] : connections_)
-    if (c->playerId) out.push_back(*c->playerId);
+  out.reserve(byPlayer_.size());
+  for (const auto& [id, list] : byPlayer_) out.push_back(id);
   std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 
