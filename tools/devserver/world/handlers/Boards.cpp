@@ -198,14 +198,6 @@ void chapterDamage(Exchange& ex) {
             row);
 }
 
-// The world boss is the zone's once a team reaches its opening level; the
-// world keeps that level as the record's MaxPLvl.
-bool worldBossOpen(const PlayerRecord& p) {
-  const json* level = p.section("MaxPLvl");
-  return level && level->is_number_integer() &&
-         level->get<int64_t>() >= orv::app::props::worldbossbaseprop().getProp().OpenLvl;
-}
-
 // The players by their damage to the world's boss in its last window.
 void worldBossRank(Exchange& ex) {
   if (!extOnly(ex)) return;
