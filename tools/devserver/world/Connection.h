@@ -31,6 +31,8 @@
 
 namespace orv::devserver::world {
 
+struct PlayerCell;
+
 struct ConnectionLimits {
   uint32_t maxFrameBytes = 1u << 20;
   std::size_t maxQueueBytes = 4u << 20;
@@ -94,6 +96,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint32_t highestSerial = 0;
   std::optional<int64_t> playerId;
   std::string account;
+  // What the world shares with the session threads of that player, set at
+  // his entry.
+  std::shared_ptr<PlayerCell> cell;
   bool warnedBeforeEntry = false;
   // The session lives on a session thread, not on the world's context:
   // what another thread asks of it goes through its context. Set before start().

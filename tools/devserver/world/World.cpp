@@ -127,10 +127,27 @@ asio::io_context& World::homeForNext() {
   return t.io;
 }
 
+std::shared_ptr<PlayerCell> World::cellOf(int64_t playerId) {
+  {
+    std::shared_lock lock(cellsMutex_);
+    if (auto it = cells_.find(playerId); it != cells_.end()) return it->second;
+  }
+  std::unique_lock lock(cellsMutex_);
+  std::shared_ptr<PlayerCell>& cell = cells_[playerId];
+  if (!cell) cell = std::make_shared<PlayerCell>();
+  return cell;
+}
+
 std::shared_ptr<const PublishedPlayer> World::published(int64_t playerId) const {
-  std::shared_lock lock(publishedMutex_);
-  auto it = published_.find(playerId);
-  return it == published_.end() ? nullptr : it->second;
+  std::shared_ptr<PlayerCell> cell;
+  {
+    std::shared_lock lock(cellsMutex_);
+    auto it = cells_.find(playerId);
+    if (it == cells_.end()) return nullptr;
+    cell = it->second;
+  }
+  std::lock_guard lock(cell->mutex);
+  return cell->published;
 }
 
 void World::publish(const PlayerRecord& p) {
@@ -146,8 +163,9 @@ void World::publish(const PlayerRecord& p) {
     if (auto at = d(p, now)) due = std::min(due, *at);
   }
   auto fresh = std::make_shared<const PublishedPlayer>(p.snapshot(), due);
-  std::unique_lock lock(publishedMutex_);
-  published_[p.id()] = std::move(fresh);
+  std::shared_ptr<PlayerCell> cell = cellOf(p.id());
+  std::lock_guard lock(cell->mutex);
+  cell->published = std::move(fresh);
 }
 
 std::optional<uint16_t> World::listen(uint16_t port, std::string& error) {
@@ -287,13 +305,10 @@ void World::unloadIdle() {
   for (int64_t id : leaving) {
     players_.erase(id);
     lastUsed_.erase(id);
-    {
-      std::unique_lock lock(publishedMutex_);
-      published_.erase(id);
-    }
-    // A later entry starts a new session: nothing of this one is kept.
-    std::lock_guard lock(continuityMutex_);
-    continuity_.erase(id);
+    // Nor what the session threads read of him: a later entry starts a new
+    // session, nothing of this one is kept.
+    std::unique_lock lock(cellsMutex_);
+    cells_.erase(id);
   }
   if (!leaving.empty()) {
     released_ = true;
@@ -369,11 +384,10 @@ void World::onClosed(Connection& c, const std::string& why) {
 
 void World::closed(Connection& c, const std::string& why) {
   if (c.playerId) {
-    {
-      std::lock_guard lock(continuityMutex_);
-      auto k = continuity_.find(*c.playerId);
-      if (k != continuity_.end() && k->second.last && k->second.last->sentOn == c.id())
-        k->second.last->delivered = c.framesWritten() >= k->second.last->sentUpTo;
+    if (c.cell) {
+      std::lock_guard lock(c.cell->mutex);
+      Continuity& k = c.cell->continuity;
+      if (k.last && k.last->sentOn == c.id()) k.last->delivered = c.framesWritten() >= k.last->sentUpTo;
     }
     say(c.peer() + " of player " + std::to_string(*c.playerId) + " closed: " + why);
   } else {
@@ -402,9 +416,9 @@ void World::forgetSession(const Connection& c) {
 void World::onFrame(Connection& c, WireFrame& frame) {
   c.lastInput = clock_.steadySecs();
   if (frame.msgId == kExitMessageId) {
-    if (c.playerId) {
-      std::lock_guard lock(continuityMutex_);
-      continuity_[*c.playerId].ended = true;
+    if (c.cell) {
+      std::lock_guard lock(c.cell->mutex);
+      c.cell->continuity.ended = true;
     }
     c.close("the player left the game");
     return;
@@ -444,14 +458,16 @@ void World::onFrame(Connection& c, WireFrame& frame) {
 
 bool World::handleRead(Connection& c, const WireFrame& frame, const nlohmann::json& body, const ReadHandler& h) {
   const int64_t pid = *c.playerId;
-  // The world has something to bring up to date first.
-  auto own = published(pid);
-  if (!own || clock_.nowSecs() >= own->dueAt()) return false;
+  if (!c.cell) return false;
+  PlayerCell& cell = *c.cell;
+  std::shared_ptr<const PublishedPlayer> own;
   {
-    std::lock_guard lock(continuityMutex_);
-    Continuity& k = continuity_[pid];
-    if (frame.serial <= k.lastSerial) {
-      repeat(c, frame, k);
+    std::lock_guard lock(cell.mutex);
+    own = cell.published;
+    // The world has something to bring up to date first.
+    if (!own || clock_.nowSecs() >= own->dueAt()) return false;
+    if (frame.serial <= cell.continuity.lastSerial) {
+      repeat(c, frame, cell.continuity);
       return true;
     }
   }
@@ -474,8 +490,8 @@ bool World::handleRead(Connection& c, const WireFrame& frame, const nlohmann::js
   answer.frames = ex.takeReplies();
   ++stats_.requests;
   c.highestSerial = std::max(c.highestSerial, frame.serial);
-  std::lock_guard lock(continuityMutex_);
-  Continuity& k = continuity_[pid];
+  std::lock_guard lock(cell.mutex);
+  Continuity& k = cell.continuity;
   k.lastSerial = std::max(k.lastSerial, frame.serial);
   sendAnswer(c, answer);
   k.last = std::move(answer);
@@ -687,12 +703,12 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   }
   // The client numbers its messages on, across reconnections: an entry with
   // a higher serial than the last request comes from the same client run.
+  std::shared_ptr<PlayerCell> cell = cellOf(a.playerId);
   bool continuing = false;
   {
-    std::lock_guard lock(continuityMutex_);
-    const auto known = continuity_.find(a.playerId);
-    continuing = known != continuity_.end() && known->second.lastSerial != 0 && !known->second.ended &&
-                 frame.serial > known->second.lastSerial;
+    std::lock_guard lock(cell->mutex);
+    const Continuity& known = cell->continuity;
+    continuing = known.lastSerial != 0 && !known.ended && frame.serial > known.lastSerial;
   }
   std::string error;
   PlayerRecord* p = nullptr;
@@ -713,11 +729,12 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     return;
   }
   {
-    std::lock_guard lock(continuityMutex_);
-    Continuity& k = continuity_[a.playerId];
+    std::lock_guard lock(cell->mutex);
+    Continuity& k = cell->continuity;
     if (!continuing) k = Continuity{};
     k.lastSerial = frame.serial;
   }
+  c.cell = cell;
   if (c.playerId && *c.playerId != a.playerId) forgetSession(c);
   c.playerId = a.playerId;
   c.account = a.account;
@@ -734,8 +751,8 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
       (continuing ? ", re-entry" : "") + ")");
   for (auto& hook : enterHooks_) hook(a.playerId, continuing);
   if (continuing) {
-    std::lock_guard lock(continuityMutex_);
-    Continuity& k = continuity_[a.playerId];
+    std::lock_guard lock(cell->mutex);
+    Continuity& k = cell->continuity;
     if (k.last && !delivered(*k.last)) {
       say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
           " did not reach the client; it goes once more");
@@ -773,17 +790,18 @@ void World::repeat(Connection& c, const WireFrame& frame, Continuity& k) {
       " is not after the last handled (" + std::to_string(k.lastSerial) + "); dropped");
 }
 
-void World::answer(Connection& c, int64_t playerId, Answer a) {
-  std::lock_guard lock(continuityMutex_);
+void World::answer(Connection& c, Answer a) {
+  std::lock_guard lock(c.cell->mutex);
   sendAnswer(c, a);
-  continuity_[playerId].last = std::move(a);
+  c.cell->continuity.last = std::move(a);
 }
 
 void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
   const int64_t pid = *c.playerId;
+  if (!c.cell) c.cell = cellOf(pid);
   {
-    std::lock_guard lock(continuityMutex_);
-    Continuity& k = continuity_[pid];
+    std::lock_guard lock(c.cell->mutex);
+    Continuity& k = c.cell->continuity;
     if (frame.serial <= k.lastSerial) {
       repeat(c, frame, k);
       return;
@@ -800,7 +818,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     say("player " + std::to_string(pid) + ": no handler for " + name + "; refused with ErrCode " +
         std::to_string(kErrUnknownRequest));
     out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrUnknownRequest}})});
-    answer(c, pid, std::move(out));
+    answer(c, std::move(out));
     return;
   }
   std::string error;
@@ -811,7 +829,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     rollbackUnit();
     say("player " + std::to_string(pid) + ": " + error);
     out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
-    answer(c, pid, std::move(out));
+    answer(c, std::move(out));
     return;
   }
   const bool dayChanged = catchUpDay(*p);
@@ -826,7 +844,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     say("player " + std::to_string(pid) + ": the handler of " + name + " failed (" + e.what() +
         "); refused with ErrCode " + std::to_string(kErrOther));
     out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
-    answer(c, pid, std::move(out));
+    answer(c, std::move(out));
     return;
   }
   if (ex.isMalformed()) {
@@ -840,7 +858,7 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     ex.replaceWithRefusal(kErrSaveFailed);
   }
   out.frames = ex.takeReplies();
-  answer(c, pid, std::move(out));
+  answer(c, std::move(out));
   for (const auto& push : ex.pushes()) sendToPlayer(push.playerId, push.msgId, push.body);
   ex.runAfterCommit();
 }

@@ -155,6 +155,28 @@ using ControlCommand = std::function<bool(const std::vector<std::string>& args, 
 // first written (fixture times relative to the seeding made absolute).
 using SeedHook = std::function<void(PlayerRecord& record)>;
 
+// What the world's thread and the session threads share of one player in
+// memory, each behind the player's own lock: his session's continuity and
+// his record as his last commit published it.
+struct PlayerCell {
+  struct Answer {
+    uint32_t serial = 0;
+    std::vector<Exchange::Out> frames;
+    uint64_t sentOn = 0;       // the connection it was queued on
+    uint64_t sentUpTo = 0;     // that connection's frame count once queued
+    bool delivered = false;    // set when that connection closed
+  };
+  // The player's session as the client sees it, across reconnections.
+  struct Continuity {
+    uint32_t lastSerial = 0;
+    bool ended = false;
+    std::optional<Answer> last;
+  };
+  std::mutex mutex;
+  Continuity continuity;
+  std::shared_ptr<const PublishedPlayer> published;
+};
+
 class World final : private Connection::Owner {
  public:
   World(asio::io_context& io, const Clock& wall, StateStore& store, WorldServices services, WorldConfig config);
@@ -287,19 +309,10 @@ class World final : private Connection::Owner {
   std::size_t sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body);
 
  private:
-  struct Answer {
-    uint32_t serial = 0;
-    std::vector<Exchange::Out> frames;
-    uint64_t sentOn = 0;       // the connection it was queued on
-    uint64_t sentUpTo = 0;     // that connection's frame count once queued
-    bool delivered = false;    // set when that connection closed
-  };
-  // The player's session as the client sees it, across reconnections.
-  struct Continuity {
-    uint32_t lastSerial = 0;
-    bool ended = false;
-    std::optional<Answer> last;
-  };
+  using Answer = PlayerCell::Answer;
+  using Continuity = PlayerCell::Continuity;
+  // The player's cell, made on first use (the world's thread).
+  std::shared_ptr<PlayerCell> cellOf(int64_t playerId);
 
   void onFrame(Connection& c, WireFrame& frame) override;
   void onClosed(Connection& c, const std::string& why) override;
@@ -328,12 +341,12 @@ class World final : private Connection::Owner {
 
   void enter(Connection& c, const WireFrame& frame, const nlohmann::json& body);
   void handle(Connection& c, const WireFrame& frame, const nlohmann::json& body);
-  // Under continuityMutex_.
+  // Under the player's cell's lock.
   void repeat(Connection& c, const WireFrame& frame, Continuity& k);
   bool delivered(const Answer& a) const;
   void sendAnswer(Connection& c, Answer& a);
   // Sends a handled request's answer and keeps it as the player's last.
-  void answer(Connection& c, int64_t playerId, Answer a);
+  void answer(Connection& c, Answer a);
   void fault(Connection& c, const std::string& why);
   // The player's record, from memory, the store or the fixtures; null with
   // the reason when the store fails.
@@ -388,13 +401,12 @@ class World final : private Connection::Owner {
   double lastUnloadSweep_ = 0;
   bool released_ = false;  // memory was let go since the last trim
   double lastTrim_ = -1e9;
-  // The session threads and the world's thread both keep the players' continuity.
-  std::mutex continuityMutex_;
-  std::unordered_map<int64_t, Continuity> continuity_;
+  // The world's thread adds and drops cells; the session threads find
+  // another player's under the shared lock.
+  mutable std::shared_mutex cellsMutex_;
+  std::unordered_map<int64_t, std::shared_ptr<PlayerCell>> cells_;
   std::unordered_map<int32_t, Handler> handlers_;
   std::unordered_map<int32_t, ReadHandler> readHandlers_;
-  mutable std::shared_mutex publishedMutex_;
-  std::unordered_map<int64_t, std::shared_ptr<const PublishedPlayer>> published_;
   ShownPlayers shown_;
   std::vector<DayChange> dayChanges_;
   std::vector<EnterHook> enterHooks_;
