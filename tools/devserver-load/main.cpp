@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +104,37 @@ int parse(int argc, char** argv, Options& o) {
   return 0;
 }
 
+// The machine's load average of the last minute (other builds run on a
+// shared machine); nothing where the system does not tell it.
+std::optional<double> machineLoad() {
+  std::ifstream in("/proc/loadavg");
+  double one = 0;
+  if (!(in >> one)) return std::nullopt;
+  return one;
+}
+
+std::string withThousands(double v) {
+  std::string digits = std::to_string(static_cast<long long>(v + 0.5));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+// The run as a row of the load table in tools/devserver/README.md: the
+// command, the figures, the server's memory and the machine it ran on.
+std::string readmeRow(const std::string& command, double perSec, const Latency& all, double rss, double peak,
+                      std::optional<double> loadBefore, std::optional<double> loadAfter) {
+  char figures[256];
+  std::snprintf(figures, sizeof figures, "| %s | %.1f / %.1f | %.0f (peak %.0f) |", withThousands(perSec).c_str(),
+                all.p50Ms, all.p99Ms, rss, peak);
+  char machine[128];
+  if (loadBefore && loadAfter)
+    std::snprintf(machine, sizeof machine, " %.1f to %.1f, %u cores |", *loadBefore, *loadAfter,
+                  std::thread::hardware_concurrency());
+  else
+    std::snprintf(machine, sizeof machine, " not known, %u cores |", std::thread::hardware_concurrency());
+  return "| `" + command + "` " + figures + machine;
+}
+
 nlohmann::json latencyJson(const Latency& l) {
   return {{"count", l.count}, {"errors", l.errors}, {"p50_ms", l.p50Ms}, {"p90_ms", l.p90Ms},
           {"p99_ms", l.p99Ms}, {"max_ms", l.maxMs}};
@@ -173,7 +206,9 @@ int main(int argc, char** argv) {
   config.warmupSecs = o.warmup;
   config.seconds = o.seconds;
   const double cpuBefore = server.cpuSecs();
+  const std::optional<double> loadBefore = machineLoad();
   const LoadReport r = runLoad(config);
+  const std::optional<double> loadAfter = machineLoad();
   const double cpu = server.cpuSecs() - cpuBefore;
   if (!r.error.empty()) {
     std::fprintf(stderr, "orvane-devserver-load: %s\n", r.error.c_str());
@@ -190,6 +225,10 @@ int main(int argc, char** argv) {
   if (hostile)
     std::printf("hostile connections: %zu still open, %zu closed by the server\n", flood.openNow(),
                 flood.closedByServer());
+  std::string command = "orvane-devserver-load";
+  for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
+  std::printf("README row: %s\n",
+              readmeRow(command, r.requestsPerSec, r.all, rss, peak, loadBefore, loadAfter).c_str());
   out["logged_in"] = config.sessions.size();
   out["entered"] = r.entered;
   out["closed_by_server"] = r.closedByServer;
@@ -198,6 +237,9 @@ int main(int argc, char** argv) {
   for (const auto& [kind, l] : r.byKind) out["by_kind"][kind] = latencyJson(l);
   out["server"] = {{"rss_mib", rss}, {"rss_at_start_mib", rssAtStart}, {"peak_rss_mib", peak},
                    {"cpu_per_s", cpu / (o.warmup + o.seconds + 1)}};
+  out["machine"] = {{"cores", std::thread::hardware_concurrency()}};
+  if (loadBefore) out["machine"]["load_before"] = *loadBefore;
+  if (loadAfter) out["machine"]["load_after"] = *loadAfter;
   if (hostile) out["hostile"]["closed_by_server"] = flood.closedByServer();
   // A server that does not stop cleanly (a fault, a sanitizer's report) shows its log's end.
   const int exit = server.stop();

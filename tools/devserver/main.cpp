@@ -63,6 +63,8 @@ constexpr const char* kUsage =
     "  --game-port N        the shared game port (default: any free one)\n"
     "  --max-sessions N     players in the game at once (default 1000)\n"
     "  --max-pending N      connections that have not entered, at once (default 1000)\n"
+    "  --session-threads N  threads the sessions read, decode and answer their reads on, 0 to 64 (default 4;\n"
+    "                       0: everything on the world's thread)\n"
     "  --entry-timeout SECS a connection that has not entered this long is closed (default 10)\n"
     "  --seed N             the world's random draws repeat from this seed\n"
     "  --clock STEP         moves the server clock before anything runs, as ctl clock does (midnight-43200s: noon)\n"
@@ -105,7 +107,11 @@ struct Options {
   bool fresh = false;
   std::optional<uint64_t> seed;  // the world's random sequence; a fresh one each start without it
   std::optional<int64_t> heldClock;  // the epoch second the clock stands at
-  devserver::world::WorldConfig world;
+  devserver::world::WorldConfig world = [] {
+    devserver::world::WorldConfig c;
+    c.sessionThreads = 4;
+    return c;
+  }();
 };
 
 // 0: go on; otherwise the exit code.
@@ -145,6 +151,10 @@ int parse(int argc, char** argv, Options& o) {
       auto n = wholeArg(v, 1, 100000);
       if (!n) return usage();
       o.world.maxSessions = static_cast<std::size_t>(*n);
+    } else if (a == "--session-threads") {
+      auto n = wholeArg(v, 0, 64);
+      if (!n) return usage();
+      o.world.sessionThreads = static_cast<std::size_t>(*n);
     } else if (a == "--max-pending") {
       auto n = wholeArg(v, 1, 100000);
       if (!n) return usage();

@@ -1,8 +1,9 @@
 // Results checked, in process: a reported battle counts only when the
 // server started it, once, and its evidence shows the battle the start
 // handed out (each side's units at their places with the hit points the
-// battle library makes of those sides, hits a battle can give). A forged
-// arena win is refused as tampered with (BTRlt 7) and moves nothing; the
+// battle library makes of those sides, hits a battle can give, no more
+// damage than its units could deal). A forged arena win is refused as
+// tampered with (BTRlt 7) and moves nothing; the
 // escort robbery, the mystery-shop guard and the campaign refuse theirs;
 // the monster guard's win needs its challenge first.
 #include <gtest/gtest.h>
@@ -115,6 +116,41 @@ TEST_F(BattleChecksWorld, AnArenaWinWhoseEvidenceIsNotOfTheBattleHandedOutIsRefu
   EXPECT_EQ(report(s, 2, 1, honest.dump(), "msgid_P_ARENABTOVER_NTF"), (json{{"ErrCode", 53}}));
 }
 
+// The report cannot be fought again (the client's seeds, steps and
+// requests are in no field), so what it claims is held to what its units
+// could deal: the server fights the same sides itself.
+TEST_F(BattleChecksWorld, AnArenaWinBeyondWhatItsTrueUnitsCouldDealIsRefusedAndMovesNothing) {
+  const size_t s = enter(kArenaPlayer);
+  const json open = ask(s, "msgid_P_OPENARENA_REQ", {{"Ext", 0}});
+  ASSERT_FALSE(open["ChlgerLst"].empty());
+  const int64_t target = open["ChlgerLst"][0]["PlayerIf"]["BaseIf"]["PlayerID"].get<int64_t>();
+  const json before = record(kArenaPlayer)["ArenaIf"];
+  auto refused = [&](const json& n) {
+    EXPECT_EQ(n["BTRlt"], 7) << n;
+    EXPECT_EQ(n["LeftChlgN"], open["LeftChlgN"]);
+    EXPECT_EQ(n["Rank"], open["Rank"]);
+    EXPECT_EQ(record(kArenaPlayer)["ArenaIf"], before);
+  };
+  // The true units and not one hit: the other side cannot have fallen.
+  json start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
+  ASSERT_EQ(start["ErrCode"], 0) << start;
+  refused(report(s, 2, 1, test::unfoughtEvidence(2, start), "msgid_P_ARENABTOVER_NTF"));
+  // A fought battle whose one hit grew far beyond any the hero dealt.
+  start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
+  json grown = json::parse(test::honestEvidence(2, start));
+  json* hitter = nullptr;
+  for (json& u : grown["MyIf"])
+    if (!hitter && !u["ALst"].empty()) hitter = &u;
+  ASSERT_TRUE(hitter) << grown;
+  (*hitter)["ALst"][0]["A"] = (*hitter)["ALst"][0]["A"].get<double>() * 100 + 1e6;
+  refused(report(s, 2, 1, grown.dump(), "msgid_P_ARENABTOVER_NTF"));
+  // A loss claims nothing of the other side: the same hitless evidence counts.
+  start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
+  const json lost = report(s, 2, 2, test::unfoughtEvidence(2, start), "msgid_P_ARENABTOVER_NTF");
+  EXPECT_EQ(lost["BTRlt"], 2) << lost;
+  EXPECT_EQ(lost["LeftChlgN"], open["LeftChlgN"].get<int64_t>() - 1);
+}
+
 TEST_F(BattleChecksWorld, AnEscortRobberyAndAShopGuardFightCountOnlyWithTheEvidenceOfTheirStart) {
   const size_t s = enter(kSideModes);
   // A caravan of the fixture's roads.
@@ -132,6 +168,12 @@ TEST_F(BattleChecksWorld, AnEscortRobberyAndAShopGuardFightCountOnlyWithTheEvide
   json n = report(s, 4, 1, forged(4, start, forgeries()[0].change), "msgid_P_ESCORTBTOVER_NTF");
   EXPECT_EQ(n["ExRet"], 1) << n;
   EXPECT_EQ(n["ChlgRet"], 0);
+  EXPECT_EQ(record(kSideModes)["EscortIf"]["RobNum"], robs);
+  // A won robbery without a hit takes nothing either.
+  start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}});
+  ASSERT_EQ(start["ErrCode"], 0) << start;
+  n = report(s, 4, 1, test::unfoughtEvidence(4, start), "msgid_P_ESCORTBTOVER_NTF");
+  EXPECT_EQ(n["ExRet"], 1) << n;
   EXPECT_EQ(record(kSideModes)["EscortIf"]["RobNum"], robs);
   start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}});
   ASSERT_EQ(start["ErrCode"], 0) << start;

@@ -130,14 +130,15 @@ TEST_F(BattleEndWorld, TheOtherKindsTheSeriesAndTheBoardAnswer) {
   // The world boss takes results in its window only: 21:10 server time.
   std::string out;
   ASSERT_EQ(server->ctl({"clock", "midnight-10200s"}, &out), 0) << out;
-  json boss =
-      ask(s, "msgid_P_WORLDBOSSBO_REQ",
-          {{"BRet", 1},
-           {"BMData", "{}"},
-           {"HeroInfo", "{}"},
-           {"HpMpIf", {{"HeroIf", json::array()}, {"MonsterIf", {{{"Idx", 1}, {"MaxHP", 5000}, {"CurHP", 3800}}}}}}});
-  EXPECT_EQ(boss["Dmg"], 1200);
-  EXPECT_EQ(boss["Info"]["WBPubData"]["CurHP"], 100000 - 1200);
+  // The fixture player's level is below the boss's opening level and nobody
+  // of this world is above it: the boards say it is closed, and its result
+  // is refused (level_not_enough); nothing is counted.
+  const int64_t level = ask(s, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"]["BossLvl"];
+  const json fought = devserver::world::test::worldBossReport(record(), playerOf(1), level);
+  EXPECT_EQ(ask(s, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}), (json{{"ErrCode", 53}}));
+  EXPECT_EQ(ask(s, "msgid_P_WORLDBOSSBO_REQ", devserver::world::test::worldBossResult(fought, 5000, 3800)),
+            (json{{"ErrCode", 52}}));
+  EXPECT_EQ(ask(s, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"]["CurHP"], 100000);
   json series = ask(s, "msgid_P_ARENABTOVER_SKY_REQ", {{"Ext", 0}});
   EXPECT_EQ(series["BTRlt"], 1);
   EXPECT_EQ(series["ChlgRlt"], "1110");

@@ -251,6 +251,15 @@ TEST(BoardsWorldBoss, ClosedUntilAPlayerOfTheWorldReachesItsLevelThenOpenForEver
   // Marigold's level (40) is under the boss's opening level, and nobody's above it.
   const size_t marigold = w.enter("23456", kMarigold);
   EXPECT_EQ(w.ask(marigold, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}), json({{"ErrCode", 53}}));
+  // Inside its window a fight of his is refused as well (level_not_enough): nothing counts.
+  std::string out;
+  ASSERT_EQ(w.server->ctl({"clock", "midnight-10200s"}, &out), 0) << out;
+  const json closed = w.ask(marigold, "msgid_P_WORLDBOSSBO_REQ",
+                            {{"BRet", 1},
+                             {"BMData", "{}"},
+                             {"HeroInfo", "{}"},
+                             {"HpMpIf", {{"MonsterIf", {{{"Idx", 1}, {"MaxHP", 5000}, {"CurHP", 3800}}}}}}});
+  EXPECT_EQ(closed, json({{"ErrCode", 52}}));
   // Slate (50) opens it for the world: Marigold too at his next entry. Nobody fought yet.
   const size_t slate = w.enter("50505", kSlate);
   EXPECT_EQ(w.ask(slate, "msgid_P_GET_WB_RANK_REQ", {{"Ext", 0}}),

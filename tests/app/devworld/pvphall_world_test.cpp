@@ -50,9 +50,9 @@ json pvpHallLadderFast() {
 }
 
 // The hall's evidence of a fight on the start's sides: the unit at place 2
-// of the attack hit twice.
+// of the attack hit twice, nobody else.
 std::string pvpHallEvidence(const json& start) {
-  json e = json::parse(test::honestEvidence(2, start));
+  json e = json::parse(test::unfoughtEvidence(2, start));
   for (json& u : e["MyIf"])
     if (u["FIdx"] == 2) u["ALst"] = {{{"A", 100.25}, {"S", 1}, {"T", 4}}, {{"A", 20.25}, {"S", 2}, {"T", 4}}};
   return e.dump();
@@ -100,6 +100,8 @@ class PvpHallWorld : public test::InProcessWorldBase {
   }
   // One arena fight against the nearest opponent offered: won, with the
   // hall's evidence unless `evidence` is given; the battle-over notice.
+  // A challenge of the nearest opponent, lost (two hits win nothing), and
+  // its cool-down passed on the server's clock.
   json fightNearest(size_t s, const std::optional<std::string>& evidence = std::nullopt) {
     const json offer = ask(s, "msgid_P_OPENARENA_REQ", {{"Ext", 0}});
     EXPECT_FALSE(offer["ChlgerLst"].empty());
@@ -109,12 +111,14 @@ class PvpHallWorld : public test::InProcessWorldBase {
     const size_t before = countOf(s, "msgid_P_ARENABTOVER_NTF");
     peers.send(s, "msgid_P_PVPB_RET_REQ",
                json{{"PvpType", 2},
-                    {"BRet", 1},
-                    {"Star", 3},
+                    {"BRet", 2},
+                    {"Star", 1},
                     {"P", json::object()},
                     {"BMData", evidence ? *evidence : pvpHallEvidence(start)}}
                    .dump());
     EXPECT_TRUE(until([&] { return countOf(s, "msgid_P_ARENABTOVER_NTF") > before; }));
+    std::string error;
+    EXPECT_TRUE(world->moveClock(ClockStep(false, 601), error)) << error;
     return lastOf(s, "msgid_P_ARENABTOVER_NTF");
   }
   // Reports the loading full and waits for the duel's end.
@@ -161,6 +165,7 @@ TEST_F(PvpHallWorld, TheChallengeLogKeepsTheNewestTwentyWithStatisticsAndTheirRe
   for (int i = 0; i < 21; ++i) {
     const json over = fightNearest(s);
     ASSERT_EQ(over["ErrCode"], 0) << i;
+    ASSERT_EQ(over["BTRlt"], 2) << over;
     replayIdx.push_back(over["BLIdx"].get<int64_t>());
   }
   // A report the server rejects is logged without statistics.

@@ -55,11 +55,11 @@ TEST(ShownPlayers, ABodyDeeperThanTheBoundIsReadOnlyToTheBound) {
   json deep{{"PlayerID", 7}, {"Nickname", "Deep"}};
   for (int i = 0; i < ShownPlayers::kMaxDepth + 2; ++i) deep = json::array({deep});
   shown.note(deep);
-  EXPECT_EQ(shown.find(7), nullptr);
+  EXPECT_FALSE(shown.find(7));
   json shallow{{"PlayerID", 8}, {"Nickname", "Near"}};
   for (int i = 0; i < ShownPlayers::kMaxDepth; ++i) shallow = json::array({shallow});
   shown.note(shallow);
-  EXPECT_NE(shown.find(8), nullptr);
+  EXPECT_TRUE(shown.find(8));
 }
 
 }  // namespace

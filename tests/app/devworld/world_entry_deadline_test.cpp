@@ -45,7 +45,7 @@ TEST(WorldEntryDeadline, AConnectionSaysWhetherItsPeerSentWhatIsNotReadYet) {
   NoOwner owner;
   auto alive = std::make_shared<int>(0);
   // Not started: nothing reads it, as in a world busy elsewhere.
-  auto c = std::make_shared<Connection>(std::move(served), 1, owner, ConnectionLimits{}, alive);
+  auto c = std::make_shared<Connection>(std::move(served), io, 1, owner, ConnectionLimits{}, alive);
   EXPECT_FALSE(c->inputWaiting());
 
   asio::write(client, asio::buffer("enter", 5));

@@ -32,8 +32,17 @@ class SideBattleWorld : public test::InProcessWorldBase {
     services.seedRecord = [](const std::string&) {
       // Seven of the day's eight robberies made; four of the day's five help
       // battles (reputation level 3) used. Times relative to the seeding.
+      // The shipped player's heroes grown strong stand in the grid: a
+      // robbery's win is held to what they could deal.
+      json heroes = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"))["HeroLst"];
+      for (json& h : heroes["HeroIf"]) {
+        h["Lvl"] = 60;
+        h["Star"] = 5;
+        h["Color"] = 40;
+      }
       return json{{"PlayerIf",
                    {{"Nickname", "Aster"}, {"MID", 3}, {"Lvl", 50}, {"Gold", 500}, {"MagicStone", 40}, {"VipLvl", 5}}},
+                  {"HeroLst", std::move(heroes)},
                   {"TalentIf", {{"ReptLvl", 3}}},
                   {"EscortIf", {{"RobNum", 7}, {"LstRobT", -1}, {"BuyRobNum", 0}, {"LstBuyRobNumT", -1}}},
                   {"EvilIf", {{"HBNum", 4}, {"LstHBT", -1}, {"BuyHBNum", 0}, {"LstBuyHBNumT", -1}}}};

@@ -225,16 +225,21 @@ TEST_F(SharedWorld, TwoPlayersFightTheOneWorldBossInsideItsWindowAndItComesBackS
   auto rec = shipped("entergame.json");
   rec["PlayerIf"]["Lvl"] = 50;
   dir.write("fixtures/entergame.json", rec.dump());
+  // A boss the two can kill in a few fights.
+  dir.write("fixtures/battleend.json", json{{"worldBoss", {{"MaxHP", 3000}}}}.dump());
   ASSERT_NO_FATAL_FAILURE(startServer(2));
   ASSERT_NO_FATAL_FAILURE(logIn(2));
   const size_t a = enter(1);
   const size_t b = enter(2);
+  // Each player's honest report of his line-up's fight against the boss of
+  // the level he was shown, taking from `from` to `to`.
+  std::map<std::pair<size_t, int64_t>, json> reports;
+  int64_t shownLevel = 1;
   auto hit = [&](size_t s, int64_t from, int64_t to) {
-    return ask(s, "msgid_P_WORLDBOSSBO_REQ",
-               {{"BRet", 1},
-                {"BMData", "{}"},
-                {"HeroInfo", "{\"Power\": 1}"},
-                {"HpMpIf", {{"HeroIf", json::array()}, {"MonsterIf", {{{"Idx", 1}, {"MaxHP", from}, {"CurHP", to}}}}}}});
+    const int n = s == a ? 1 : 2;
+    json& r = reports[{s, shownLevel}];
+    if (r.is_null()) r = devserver::world::test::worldBossReport(record(n), playerOf(n), shownLevel);
+    return ask(s, "msgid_P_WORLDBOSSBO_REQ", devserver::world::test::worldBossResult(r, from, to));
   };
   // 22:00: outside the window a result is refused.
   ASSERT_NO_FATAL_FAILURE(ctl({"clock", "midnight-7200s"}));
@@ -244,14 +249,17 @@ TEST_F(SharedWorld, TwoPlayersFightTheOneWorldBossInsideItsWindowAndItComesBackS
   const json first = ask(a, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"];
   const int64_t full = first["MaxHP"];
   const int64_t level = first["BossLvl"];
+  shownLevel = level;
   ASSERT_GT(full, 2000);
   EXPECT_EQ(first["CurHP"], full);
   const json one = hit(a, full, full - 1000);
+  ASSERT_EQ(one["ErrCode"], 0) << one;
   EXPECT_EQ(one["Dmg"], 1000);
   EXPECT_EQ(one["Info"]["WBPubData"]["CurHP"], full - 1000);
   // The other player fights the same boss, from the hit points he was shown.
   EXPECT_EQ(ask(b, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"]["CurHP"], full - 1000);
   const json two = hit(b, full, full - 1500);
+  ASSERT_EQ(two["ErrCode"], 0) << two;
   EXPECT_EQ(two["Dmg"], 500);
   EXPECT_EQ(two["Info"]["WBPubData"]["CurHP"], full - 1500);
   const json ranking = two["Info"]["RankLst"];
@@ -273,6 +281,7 @@ TEST_F(SharedWorld, TwoPlayersFightTheOneWorldBossInsideItsWindowAndItComesBackS
   const json next = ask(b, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"];
   EXPECT_EQ(next["lastChlgRes"], 1);
   EXPECT_EQ(next["BossLvl"], level);
+  shownLevel = level + 1;  // the window's first fight brings the stronger boss
   const json fought = hit(b, full, full - 10);
   EXPECT_EQ(fought["Info"]["WBPubData"]["BossLvl"], level + 1);
   EXPECT_EQ(fought["Info"]["RankLst"].size(), 1u);
@@ -309,6 +318,47 @@ TEST_F(SharedWorld, APlayerBelowTheBoardsRowsStillHearsHisOwnPlaceOnTheWorldBoss
   ASSERT_EQ(board["RankLst"].size(), 1u) << board.dump();
   EXPECT_EQ(board["RankLst"][0]["PlayerIf"]["PlayerID"], playerOf(1));
   EXPECT_EQ(board["SelfRank"], (json{{"Rank", 2}, {"LJDmg", 500}}));
+}
+
+// A fight no start message announces: the report's line-up must be the
+// player's own heroes, its evidence their units, and its damage no more
+// than they could deal in the fight's time (the server fights them itself).
+TEST_F(SharedWorld, AWorldBossReportBeyondWhatItsLineUpCouldDealIsRefusedAndTheBossKeepsItsHitPoints) {
+  auto rec = shipped("entergame.json");
+  rec["PlayerIf"]["Lvl"] = 50;
+  dir.write("fixtures/entergame.json", rec.dump());
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const size_t a = enter(1);
+  ASSERT_NO_FATAL_FAILURE(ctl({"clock", "midnight-10200s"}));  // 21:10, in the window
+  const json shown = ask(a, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"];
+  const int64_t full = shown["MaxHP"], level = shown["BossLvl"];
+  const json honest = devserver::world::test::worldBossReport(record(1), playerOf(1), level);
+  const int64_t dealt = honest["Dmg"];
+  ASSERT_GT(dealt, 0) << honest;
+  auto result = [&](const json& report, int64_t damage) {
+    return ask(a, "msgid_P_WORLDBOSSBO_REQ", devserver::world::test::worldBossResult(report, full, full - damage));
+  };
+  // The true line-up and its fight, claiming ten times what it dealt (at least 98,500).
+  EXPECT_EQ(result(honest, std::min(full, std::max<int64_t>(98500, dealt * 10))), (json{{"ErrCode", 53}}));
+  // One hit of its evidence far above any its hero dealt.
+  json grown = honest;
+  json evidence = json::parse(honest["BMData"].get<std::string>());
+  ASSERT_FALSE(evidence["MyIf"][0]["ALst"].empty()) << evidence;
+  evidence["MyIf"][0]["ALst"][0]["A"] = 1e9;
+  grown["BMData"] = evidence.dump();
+  EXPECT_EQ(result(grown, dealt), (json{{"ErrCode", 53}}));
+  // A line-up naming a hero the player does not hold.
+  json stranger = honest;
+  json lineUp = json::parse(honest["HeroInfo"].get<std::string>());
+  lineUp["HeroFmt"]["HeroLst"][0]["HeroID"] = 999999;
+  stranger["HeroInfo"] = lineUp.dump();
+  EXPECT_EQ(result(stranger, dealt), (json{{"ErrCode", 53}}));
+  // None of them touched the boss; the fight as it was dealt counts.
+  EXPECT_EQ(ask(a, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"]["CurHP"], full);
+  const json counted = result(honest, dealt);
+  EXPECT_EQ(counted["Dmg"], dealt) << counted;
+  EXPECT_EQ(counted["Info"]["WBPubData"]["CurHP"], full - dealt);
 }
 
 TEST_F(SharedWorld, AchievementsAreWonOnceInTheWorldByPlayAndOutlastTheServer) {

@@ -155,6 +155,7 @@ int64_t heroesPower(const json& heroBlocks, int64_t playerLevel) {
 }
 
 void Directory::put(PlayerSummary s) {
+  std::unique_lock lock(mutex_);
   auto it = byId_.find(s.id);
   if (it != byId_.end()) {
     if (it->second == s) return;
@@ -168,6 +169,13 @@ void Directory::put(PlayerSummary s) {
 const PlayerSummary* Directory::find(int64_t id) const {
   auto it = byId_.find(id);
   return it == byId_.end() ? nullptr : &it->second;
+}
+
+std::optional<PlayerSummary> Directory::copyOf(int64_t id) const {
+  std::shared_lock lock(mutex_);
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<int64_t> Directory::named(const std::string& nickname) const {

@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <atomic>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +62,8 @@ nlohmann::json arenaDefenceOf(const PlayerRecord& record);
 // there is nobody to defend with.
 bool seedArenaDefence(PlayerRecord& record);
 
+// Written by the world's thread alone, which reads it without a lock; the
+// session threads read it through copyOf() and read(), under the lock.
 class Directory {
  public:
   void put(PlayerSummary s);
@@ -69,12 +73,21 @@ class Directory {
   const std::unordered_map<int64_t, PlayerSummary>& all() const { return byId_; }
   std::size_t size() const { return byId_.size(); }
   // Grows with every change, so that a cache of a board knows it is stale.
-  uint64_t version() const { return version_; }
+  uint64_t version() const { return version_.load(); }
+
+  // From any thread.
+  std::optional<PlayerSummary> copyOf(int64_t id) const;
+  template <class F>
+  void read(F&& f) const {
+    std::shared_lock lock(mutex_);
+    f(byId_);
+  }
 
  private:
+  mutable std::shared_mutex mutex_;
   std::unordered_map<int64_t, PlayerSummary> byId_;
   std::unordered_map<std::string, int64_t> byName_;
-  uint64_t version_ = 0;
+  std::atomic<uint64_t> version_{0};
 };
 
 }  // namespace orv::devserver::world

@@ -1,6 +1,5 @@
 #include "world/Exchange.h"
 
-#include "platform/JsonFields.h"
 #include "world/ShownPlayers.h"
 #include "world/World.h"
 
@@ -13,43 +12,9 @@ std::string dumpBody(const nlohmann::json& body) {
 const ServerClock& Exchange::clock() const { return world_.clock(); }
 std::mt19937_64& Exchange::random() { return world_.random(); }
 
-void Exchange::malformed(std::string why) {
-  if (fault_.empty()) fault_ = std::move(why);
-}
-
-std::optional<int64_t> Exchange::whole(const char* key, int64_t lo, int64_t hi) {
-  auto it = body_.find(key);
-  if (it == body_.end()) {
-    malformed(std::string(key) + " is absent");
-    return std::nullopt;
-  }
-  auto v = platform::intValue(*it, lo, hi);
-  if (!v) malformed(std::string(key) + " is no whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-  return v;
-}
-
-std::optional<int64_t> Exchange::optionalWhole(const char* key, int64_t lo, int64_t hi) {
-  if (!body_.contains(key)) return std::nullopt;
-  return whole(key, lo, hi);
-}
-
-std::optional<std::string> Exchange::text(const char* key, std::size_t maxBytes) {
-  auto it = body_.find(key);
-  if (it == body_.end() || !it->is_string()) {
-    malformed(std::string(key) + (it == body_.end() ? " is absent" : " is no text"));
-    return std::nullopt;
-  }
-  const auto& s = it->get_ref<const std::string&>();
-  if (s.size() > maxBytes) {
-    malformed(std::string(key) + " is longer than " + std::to_string(maxBytes) + " bytes");
-    return std::nullopt;
-  }
-  return s;
-}
-
 void Exchange::reply(nlohmann::json body) {
   if (!body.contains("ErrCode")) body["ErrCode"] = 0;
-  world_.shared<ShownPlayers>(kShownPlayersName)->note(body);
+  world_.shown().note(body);
   replies_.push_back({requestId_ + 1, dumpBody(body)});
 }
 
@@ -58,7 +23,7 @@ void Exchange::replyText(std::string body) { replies_.push_back({requestId_ + 1,
 void Exchange::refuse(int errCode) { replies_.push_back({requestId_ + 1, dumpBody({{"ErrCode", errCode}})}); }
 
 void Exchange::pushTo(int64_t playerId, std::string_view name, nlohmann::json body) {
-  world_.shared<ShownPlayers>(kShownPlayersName)->note(body);
+  world_.shown().note(body);
   pushes_.push_back({playerId, world_.messages().require(name), dumpBody(body)});
 }
 

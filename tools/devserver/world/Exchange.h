@@ -1,9 +1,6 @@
 #pragma once
 // What a handler gets for one request: the player's record, the decoded
-// body with checked readers, and the ways to answer. A field that is absent
-// or of the wrong type or range where the request must carry it makes the
-// request malformed: the world then writes nothing, answers nothing and
-// closes the session, as it does for any other broken input.
+// body with checked readers (RequestFields), and the ways to answer.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "world/PlayerRecord.h"
+#include "world/RequestFields.h"
 #include "world/SharedRecord.h"
 
 namespace orv::devserver::world {
@@ -22,11 +20,12 @@ namespace orv::devserver::world {
 class World;
 class ServerClock;
 
-class Exchange {
+class Exchange : public RequestFields {
  public:
   Exchange(World& world, PlayerRecord& player, int32_t requestId, std::string_view requestName,
            const nlohmann::json& body, bool dayChanged)
-      : world_(world), player_(player), requestId_(requestId), name_(requestName), body_(body), dayChanged_(dayChanged) {}
+      : RequestFields(body), world_(world), player_(player), requestId_(requestId), name_(requestName),
+        dayChanged_(dayChanged) {}
 
   PlayerRecord& player() { return player_; }
   // Another player of the world (from memory or the store), whose change is
@@ -35,22 +34,12 @@ class Exchange {
   PlayerRecord* other(int64_t playerId);
   // A record the world shares, changed with the request as a player is.
   SharedRecord& common(const std::string& name);
-  const nlohmann::json& body() const { return body_; }
   std::string_view name() const { return name_; }
   World& world() { return world_; }
   const ServerClock& clock() const;
   std::mt19937_64& random();
   // The player's server day changed just before this request.
   bool dayChanged() const { return dayChanged_; }
-
-  // Required fields: nothing, and the request malformed, when absent or wrong.
-  std::optional<int64_t> whole(const char* key, int64_t lo, int64_t hi);
-  std::optional<std::string> text(const char* key, std::size_t maxBytes);
-  // Optional ones: nothing when absent; malformed when present and wrong.
-  std::optional<int64_t> optionalWhole(const char* key, int64_t lo, int64_t hi);
-  void malformed(std::string why);
-  bool isMalformed() const { return !fault_.empty(); }
-  const std::string& fault() const { return fault_; }
 
   // The acknowledgement (the request's id + 1); ErrCode 0 when the body
   // names none.
@@ -87,9 +76,7 @@ class Exchange {
   PlayerRecord& player_;
   int32_t requestId_;
   std::string_view name_;
-  const nlohmann::json& body_;
   bool dayChanged_;
-  std::string fault_;
   std::vector<Out> replies_;
   std::vector<Push> pushes_;
   std::vector<std::function<void()>> after_;

@@ -37,7 +37,7 @@ void FrameReader::feed(const char* data, std::size_t size) {
   if (pos_ == buf_.size()) {
     buf_.clear();
     // A large frame read leaves no large buffer behind on a session that goes on.
-    if (buf_.capacity() > 64 * 1024) buf_.shrink_to_fit();
+    if (buf_.capacity() > 16 * 1024) std::string().swap(buf_);
     pos_ = 0;
   } else if (pos_ >= 64 * 1024) {
     buf_.erase(0, pos_);

@@ -2,6 +2,7 @@
 // The world's clock: the machine's wall clock plus an offset the control
 // path moves (a day forward to try the day change), and the server day it
 // gives in the server's time zone, the zone the client reads its dates in.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ class ServerClock {
   // "2026-01-02 07:00:00" in the server's zone.
   std::string describe(int64_t epochSecs) const;
 
-  int64_t offsetSecs() const { return offset_; }
+  // The offset is read on the session threads too.
+  int64_t offsetSecs() const { return offset_.load(); }
   void setOffsetSecs(int64_t secs) { offset_ = secs; }
   // Steady seconds for time-outs.
   double steadySecs() const { return wall_.monotonicSeconds(); }
@@ -33,7 +35,7 @@ class ServerClock {
  private:
   const Clock& wall_;
   int zoneHours_;
-  int64_t offset_ = 0;
+  std::atomic<int64_t> offset_{0};
 };
 
 // A wall clock that stands still at one moment: the world of a player run

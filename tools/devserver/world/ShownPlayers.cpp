@@ -19,11 +19,21 @@ int64_t figure(const json& block, const char* key, int64_t hi) {
 
 }  // namespace
 
-void ShownPlayers::note(const json& body) { walk(body, 0); }
+void ShownPlayers::note(const json& body) {
+  std::lock_guard lock(mutex_);
+  walk(body, 0);
+}
 
-const ShownPlayer* ShownPlayers::find(int64_t playerId) const {
+std::optional<ShownPlayer> ShownPlayers::find(int64_t playerId) const {
+  std::lock_guard lock(mutex_);
   auto it = players_.find(playerId);
-  return it == players_.end() ? nullptr : &it->second;
+  if (it == players_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::size_t ShownPlayers::size() const {
+  std::lock_guard lock(mutex_);
+  return players_.size();
 }
 
 void ShownPlayers::walk(const json& j, int depth) {

@@ -8,10 +8,12 @@
 // carried: an object with a whole PlayerID and a Nickname text is a player
 // shown, in the body itself or in a record it carries as JSON text.
 //
-// Reached through World::shared<ShownPlayers>(kShownPlayersName).
+// Reached through World::shown(); any thread may note and find.
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -39,13 +41,14 @@ class ShownPlayers {
 
   // Notes every player the body shows (a later showing updates the figures).
   void note(const nlohmann::json& body);
-  const ShownPlayer* find(int64_t playerId) const;
-  std::size_t size() const { return players_.size(); }
+  std::optional<ShownPlayer> find(int64_t playerId) const;
+  std::size_t size() const;
 
  private:
   void walk(const nlohmann::json& j, int depth);
   void noteOne(const nlohmann::json& block);
 
+  mutable std::mutex mutex_;
   std::unordered_map<int64_t, ShownPlayer> players_;
   bool fullSaid_ = false;
 };

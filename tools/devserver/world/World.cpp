@@ -1,9 +1,13 @@
 #include "world/World.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/CJson.h"
 #include "platform/JsonParser.h"
+#include "world/ReadExchange.h"
 #include "world/Say.h"
 
 namespace orv::devserver::world {
@@ -16,6 +20,10 @@ constexpr const char* kClockOffsetKey = "clock_offset_secs";
 constexpr const char* kDayNote = "Day";
 // Distinct reasons summed up in one line of closed connections; the rest count as others.
 constexpr std::size_t kDropReasons = 8;
+// A record unused this long lets its parsed sections go (PlayerRecord::relax).
+constexpr double kRelaxAfterSecs = 2;
+// The freed memory is given back to the system at most this often.
+constexpr double kTrimEverySecs = 5;
 
 }  // namespace
 
@@ -43,6 +51,12 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
     if (!moveClock(*config.clockAtStart, error)) say("the clock does not move at the start: " + error);
   }
   loadDirectory();
+  for (std::size_t i = 0; i < config.sessionThreads; ++i) {
+    auto t = std::make_unique<SessionThread>();
+    SessionThread* raw = t.get();
+    t->thread = std::thread([raw] { raw->io.run(); });
+    sessionThreads_.push_back(std::move(t));
+  }
   idleTick();
 }
 
@@ -103,6 +117,57 @@ void World::on(std::string_view requestName, Handler handler) {
   handlers_[table_.require(requestName)] = std::move(handler);
 }
 
+void World::onRead(std::string_view requestName, ReadHandler handler) {
+  readHandlers_[table_.require(requestName)] = std::move(handler);
+}
+
+asio::io_context& World::homeForNext() {
+  if (sessionThreads_.empty()) return io_;
+  SessionThread& t = *sessionThreads_[nextHome_++ % sessionThreads_.size()];
+  return t.io;
+}
+
+std::shared_ptr<PlayerCell> World::cellOf(int64_t playerId) {
+  {
+    std::shared_lock lock(cellsMutex_);
+    if (auto it = cells_.find(playerId); it != cells_.end()) return it->second;
+  }
+  std::unique_lock lock(cellsMutex_);
+  std::shared_ptr<PlayerCell>& cell = cells_[playerId];
+  if (!cell) cell = std::make_shared<PlayerCell>();
+  return cell;
+}
+
+std::shared_ptr<const PublishedPlayer> World::published(int64_t playerId) const {
+  std::shared_ptr<PlayerCell> cell;
+  {
+    std::shared_lock lock(cellsMutex_);
+    auto it = cells_.find(playerId);
+    if (it == cells_.end()) return nullptr;
+    cell = it->second;
+  }
+  std::lock_guard lock(cell->mutex);
+  return cell->published;
+}
+
+void World::publish(const PlayerRecord& p) {
+  const int64_t now = clock_.nowSecs();
+  // The next day change, then whatever a catch-up waits for.
+  const auto day = p.meta().find(kDayNote);
+  int64_t due = day != p.meta().end() && day->is_number_integer() ? clock_.midnightOf(day->get<int64_t>() + 1) : now;
+  for (const CatchUpDue& d : catchUpDues_) {
+    if (!d) {
+      due = std::min(due, now);
+      continue;
+    }
+    if (auto at = d(p, now)) due = std::min(due, *at);
+  }
+  auto fresh = std::make_shared<const PublishedPlayer>(p.snapshot(), due);
+  std::shared_ptr<PlayerCell> cell = cellOf(p.id());
+  std::lock_guard lock(cell->mutex);
+  cell->published = std::move(fresh);
+}
+
 std::optional<uint16_t> World::listen(uint16_t port, std::string& error) {
   auto a = std::make_unique<tcp::acceptor>(io_);
   asio::error_code ec;
@@ -121,10 +186,14 @@ std::optional<uint16_t> World::listen(uint16_t port, std::string& error) {
 }
 
 void World::startAccept(std::size_t listener) {
-  acceptors_[listener]->async_accept(guarded(alive_, [this, listener](const asio::error_code& ec, tcp::socket s) {
-    if (stopped_) return;
+  // The socket is made on the context its session will live on.
+  asio::io_context& home = homeForNext();
+  auto socket = std::make_shared<tcp::socket>(home);
+  acceptors_[listener]->async_accept(*socket, [this, alive = alive_.watch(), listener, &home, socket](
+                                                  const asio::error_code& ec) {
+    if (alive.expired() || stopped_) return;
     if (!ec) {
-      accept(std::move(s));
+      accept(std::move(*socket), home);
       startAccept(listener);
       return;
     }
@@ -135,10 +204,10 @@ void World::startAccept(std::size_t listener) {
     retry->async_wait(guarded(alive_, [this, listener, retry](const asio::error_code&) {
       if (!stopped_) startAccept(listener);
     }));
-  }));
+  });
 }
 
-void World::accept(tcp::socket socket) {
+void World::accept(tcp::socket socket, asio::io_context& home) {
   // Connections that have not entered have a cap of their own: the oldest
   // of them makes room, so a flood of them never keeps a newcomer out.
   if (pending_.size() >= std::max<std::size_t>(config_.maxPendingConnections, 1)) {
@@ -147,12 +216,16 @@ void World::accept(tcp::socket socket) {
       ++stats_.pushedOut;
       std::shared_ptr<Connection> victim = oldest->second;
       victim->close("pushed out by newer connections that had not entered either");
+      // Its closing may come later, on its session's thread: it has made room now.
+      pending_.erase(victim->id());
     }
   }
   const uint64_t id = nextConnection_++;
   Connection::Owner& owner = *this;
-  auto c = std::make_shared<Connection>(std::move(socket), id, owner, config_.limits, alive_.watch());
-  c->acceptedAt = c->lastInput = clock_.steadySecs();
+  auto c = std::make_shared<Connection>(std::move(socket), home, id, owner, config_.limits, alive_.watch());
+  c->acceptedAt = clock_.steadySecs();
+  c->lastInput = c->acceptedAt;
+  c->readsElsewhere = &home != &io_;
   connections_.emplace(id, c);
   pending_.insert(id);
   c->start();
@@ -210,10 +283,10 @@ void World::logDroppedPending(bool force) {
 bool World::placeFor(const Connection& c, int64_t playerId) const {
   // An entry again on an entered connection keeps its place.
   if (c.playerId) return true;
-  std::size_t entered = connections_.size() - pending_.size();
-  // The player's older connections are closed by this entry: their places are free.
-  for (const auto& [id, other] : connections_)
-    if (other->playerId == playerId && entered > 0) --entered;
+  std::size_t entered = 0;
+  for (const auto& [id, sessions] : byPlayer_)
+    // The player's older connections are closed by this entry: their places are free.
+    if (id != playerId) entered += sessions.size();
   return entered < config_.maxSessions;
 }
 
@@ -221,8 +294,10 @@ void World::unloadIdle() {
   if (unit_.depth > 0) return;
   const double now = clock_.steadySecs();
   std::vector<int64_t> leaving;
-  for (const auto& [id, rec] : players_) {
+  for (auto& [id, rec] : players_) {
     auto used = lastUsed_.find(id);
+    // A record nobody used for a moment keeps its packed form only.
+    if ((used == lastUsed_.end() || now - used->second >= kRelaxAfterSecs) && rec.relax()) released_ = true;
     if (used != lastUsed_.end() && now - used->second < config_.unloadAfterSecs) continue;
     if (!rec.dirty().empty() || rec.metaDirty() || inGame(id)) continue;
     leaving.push_back(id);
@@ -230,11 +305,29 @@ void World::unloadIdle() {
   for (int64_t id : leaving) {
     players_.erase(id);
     lastUsed_.erase(id);
-    // A later entry starts a new session: nothing of this one is kept.
-    continuity_.erase(id);
+    // Nor what the session threads read of him: a later entry starts a new
+    // session, nothing of this one is kept.
+    std::unique_lock lock(cellsMutex_);
+    cells_.erase(id);
   }
-  if (!leaving.empty())
+  if (!leaving.empty()) {
+    released_ = true;
     say(std::to_string(leaving.size()) + " player(s) left memory, " + std::to_string(players_.size()) + " stay");
+  }
+  giveBackMemory(now);
+}
+
+void World::giveBackMemory(double now) {
+  // The trees a record lets go are freed in small pieces all over the heap,
+  // which the allocator keeps from the system; a trim gives their pages
+  // back. It walks the heap (some milliseconds for a thousand players), so
+  // it runs only after something went, and seldom.
+  if (!released_ || now - lastTrim_ < kTrimEverySecs) return;
+  released_ = false;
+  lastTrim_ = now;
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void World::stop() {
@@ -246,7 +339,16 @@ void World::stop() {
   std::vector<std::shared_ptr<Connection>> all;
   for (auto& [id, c] : connections_) all.push_back(c);
   for (auto& c : all) c->close("the server stops");
+  stopSessionThreads();
   logDroppedPending(true);
+}
+
+void World::stopSessionThreads() {
+  // Each thread runs the closings posted to it, then ends; what a session
+  // thread posts to the world after that finds it stopped.
+  for (auto& t : sessionThreads_) t->work.reset();
+  for (auto& t : sessionThreads_)
+    if (t->thread.joinable()) t->thread.join();
 }
 
 void World::fault(Connection& c, const std::string& why) {
@@ -254,11 +356,39 @@ void World::fault(Connection& c, const std::string& why) {
   c.close(why);
 }
 
+void World::toWorld(Connection& c, std::function<void()> task) {
+  if (onWorldThread()) {
+    task();
+    return;
+  }
+  c.hold();
+  // Weakly: a task the world's context still holds once the world is gone
+  // keeps no session (and no socket of a session thread's context) alive.
+  asio::post(io_, guarded(alive_, [this, weak = std::weak_ptr<Connection>(c.shared_from_this()), task = std::move(task)] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (!stopped_) task();
+    self->release();
+  }));
+}
+
 void World::onClosed(Connection& c, const std::string& why) {
+  if (onWorldThread()) {
+    closed(c, why);
+    return;
+  }
+  asio::post(io_, guarded(alive_, [this, weak = std::weak_ptr<Connection>(c.shared_from_this()), why] {
+    if (auto self = weak.lock()) closed(*self, why);
+  }));
+}
+
+void World::closed(Connection& c, const std::string& why) {
   if (c.playerId) {
-    auto k = continuity_.find(*c.playerId);
-    if (k != continuity_.end() && k->second.last && k->second.last->sentOn == c.id())
-      k->second.last->delivered = c.framesWritten() >= k->second.last->sentUpTo;
+    if (c.cell) {
+      std::lock_guard lock(c.cell->mutex);
+      Continuity& k = c.cell->continuity;
+      if (k.last && k.last->sentOn == c.id()) k.last->delivered = c.framesWritten() >= k.last->sentUpTo;
+    }
     say(c.peer() + " of player " + std::to_string(*c.playerId) + " closed: " + why);
   } else {
     // Connections that never entered may come by the thousand: their
@@ -269,15 +399,27 @@ void World::onClosed(Connection& c, const std::string& why) {
   }
   pending_.erase(c.id());
   const std::optional<int64_t> left = c.playerId;
+  forgetSession(c);
   connections_.erase(c.id());
   if (left && !inGame(*left) && !stopped_)
     for (auto& hook : leaveHooks_) hook(*left);
 }
 
+void World::forgetSession(const Connection& c) {
+  if (!c.playerId) return;
+  auto it = byPlayer_.find(*c.playerId);
+  if (it == byPlayer_.end()) return;
+  std::erase_if(it->second, [&c](const auto& s) { return s.get() == &c; });
+  if (it->second.empty()) byPlayer_.erase(it);
+}
+
 void World::onFrame(Connection& c, WireFrame& frame) {
   c.lastInput = clock_.steadySecs();
   if (frame.msgId == kExitMessageId) {
-    if (c.playerId) continuity_[*c.playerId].ended = true;
+    if (c.cell) {
+      std::lock_guard lock(c.cell->mutex);
+      c.cell->continuity.ended = true;
+    }
     c.close("the player left the game");
     return;
   }
@@ -295,7 +437,8 @@ void World::onFrame(Connection& c, WireFrame& frame) {
     return;
   }
   if (frame.msgId == enterReq_) {
-    enter(c, frame, body);
+    auto request = std::make_shared<std::pair<WireFrame, nlohmann::json>>(std::move(frame), body);
+    toWorld(c, [this, &c, request] { enter(c, request->first, request->second); });
     return;
   }
   if (!c.playerId) {
@@ -307,7 +450,52 @@ void World::onFrame(Connection& c, WireFrame& frame) {
     c.send(frame.msgId + 1, dumpBody({{"ErrCode", kErrPlayerNotInGame}}));
     return;
   }
-  handle(c, frame, body);
+  if (auto r = readHandlers_.find(frame.msgId); r != readHandlers_.end() && handleRead(c, frame, body, r->second))
+    return;
+  auto request = std::make_shared<std::pair<WireFrame, nlohmann::json>>(std::move(frame), body);
+  toWorld(c, [this, &c, request] { handle(c, request->first, request->second); });
+}
+
+bool World::handleRead(Connection& c, const WireFrame& frame, const nlohmann::json& body, const ReadHandler& h) {
+  const int64_t pid = *c.playerId;
+  if (!c.cell) return false;
+  PlayerCell& cell = *c.cell;
+  std::shared_ptr<const PublishedPlayer> own;
+  {
+    std::lock_guard lock(cell.mutex);
+    own = cell.published;
+    // The world has something to bring up to date first.
+    if (!own || clock_.nowSecs() >= own->dueAt()) return false;
+    if (frame.serial <= cell.continuity.lastSerial) {
+      repeat(c, frame, cell.continuity);
+      return true;
+    }
+  }
+  const std::string name = table_.nameOf(frame.msgId);
+  ReadExchange ex(*this, std::move(own), frame.msgId, name, body);
+  try {
+    if (!h(ex)) return false;
+  } catch (const std::exception& e) {
+    say("player " + std::to_string(pid) + ": the read handler of " + name + " failed (" + e.what() +
+        "); refused with ErrCode " + std::to_string(kErrOther));
+    ex.takeReplies();
+    ex.refuse(kErrOther);
+  }
+  if (ex.isMalformed()) {
+    fault(c, name + " " + ex.fault());
+    return true;
+  }
+  Answer answer;
+  answer.serial = frame.serial;
+  answer.frames = ex.takeReplies();
+  ++stats_.requests;
+  c.highestSerial = std::max(c.highestSerial, frame.serial);
+  std::lock_guard lock(cell.mutex);
+  Continuity& k = cell.continuity;
+  k.lastSerial = std::max(k.lastSerial, frame.serial);
+  sendAnswer(c, answer);
+  k.last = std::move(answer);
+  return true;
 }
 
 PlayerRecord* World::playerFor(int64_t playerId, const std::string& account, std::string& error, int64_t zoneId) {
@@ -453,6 +641,11 @@ bool World::commitUnit(std::string& error) {
   for (PlayerRecord* p : unit_.players) p->commit();
   for (SharedRecord* r : unit_.shared) r->commit();
   for (PlayerSummary& s : summaries) directory_.put(std::move(s));
+  // The session threads read the players as this change left them: the
+  // ones it wrote, and the ones it read that were never published.
+  for (PlayerRecord* p : unit_.players)
+    if (std::find(change.players.begin(), change.players.end(), p) != change.players.end() || !published(p->id()))
+      publish(*p);
   auto after = std::move(unit_.after);
   unit_ = Unit{};
   for (auto& then : after) then();
@@ -510,9 +703,13 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   }
   // The client numbers its messages on, across reconnections: an entry with
   // a higher serial than the last request comes from the same client run.
-  const auto known = continuity_.find(a.playerId);
-  const bool continuing = known != continuity_.end() && known->second.lastSerial != 0 && !known->second.ended &&
-                          frame.serial > known->second.lastSerial;
+  std::shared_ptr<PlayerCell> cell = cellOf(a.playerId);
+  bool continuing = false;
+  {
+    std::lock_guard lock(cell->mutex);
+    const Continuity& known = cell->continuity;
+    continuing = known.lastSerial != 0 && !known.ended && frame.serial > known.lastSerial;
+  }
   std::string error;
   PlayerRecord* p = nullptr;
   const bool written = change(
@@ -531,12 +728,20 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
     c.send(enterAck_, dumpBody({{"ErrCode", kErrSaveFailed}}));
     return;
   }
-  Continuity& k = continuity_[a.playerId];
-  if (!continuing) k = Continuity{};
-  k.lastSerial = frame.serial;
+  {
+    std::lock_guard lock(cell->mutex);
+    Continuity& k = cell->continuity;
+    if (!continuing) k = Continuity{};
+    k.lastSerial = frame.serial;
+  }
+  c.cell = cell;
+  if (c.playerId && *c.playerId != a.playerId) forgetSession(c);
   c.playerId = a.playerId;
   c.account = a.account;
   pending_.erase(c.id());
+  auto& sessions = byPlayer_[a.playerId];
+  if (std::find_if(sessions.begin(), sessions.end(), [&c](const auto& s) { return s.get() == &c; }) == sessions.end())
+    sessions.push_back(c.shared_from_this());
 
   nlohmann::json record = p->enterGameRecord();
   record["ErrCode"] = 0;
@@ -545,11 +750,19 @@ void World::enter(Connection& c, const WireFrame& frame, const nlohmann::json& b
   say(c.peer() + ": enter game -> ErrCode 0 (player " + std::to_string(a.playerId) + " of account " + a.account +
       (continuing ? ", re-entry" : "") + ")");
   for (auto& hook : enterHooks_) hook(a.playerId, continuing);
-  if (continuing && k.last && !delivered(*k.last)) {
-    say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
-        " did not reach the client; it goes once more");
-    sendAnswer(c, *k.last);
+  if (continuing) {
+    std::lock_guard lock(cell->mutex);
+    Continuity& k = cell->continuity;
+    if (k.last && !delivered(*k.last)) {
+      say("player " + std::to_string(a.playerId) + ": the answer to serial " + std::to_string(k.last->serial) +
+          " did not reach the client; it goes once more");
+      sendAnswer(c, *k.last);
+    }
   }
+  // The entry read the whole record: a burst of entries would hold every
+  // tree at once. The next request parses what it reads.
+  if (auto it = players_.find(a.playerId); it != players_.end() && unit_.depth == 0 && it->second.relax())
+    released_ = true;
 }
 
 bool World::delivered(const Answer& a) const {
@@ -577,26 +790,35 @@ void World::repeat(Connection& c, const WireFrame& frame, Continuity& k) {
       " is not after the last handled (" + std::to_string(k.lastSerial) + "); dropped");
 }
 
+void World::answer(Connection& c, Answer a) {
+  std::lock_guard lock(c.cell->mutex);
+  sendAnswer(c, a);
+  c.cell->continuity.last = std::move(a);
+}
+
 void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& body) {
   const int64_t pid = *c.playerId;
-  Continuity& k = continuity_[pid];
-  if (frame.serial <= k.lastSerial) {
-    repeat(c, frame, k);
-    return;
+  if (!c.cell) c.cell = cellOf(pid);
+  {
+    std::lock_guard lock(c.cell->mutex);
+    Continuity& k = c.cell->continuity;
+    if (frame.serial <= k.lastSerial) {
+      repeat(c, frame, k);
+      return;
+    }
+    k.lastSerial = frame.serial;
   }
-  k.lastSerial = frame.serial;
   c.highestSerial = std::max(c.highestSerial, frame.serial);
   ++stats_.requests;
   const std::string name = table_.nameOf(frame.msgId);
-  Answer answer;
-  answer.serial = frame.serial;
+  Answer out;
+  out.serial = frame.serial;
   auto h = handlers_.find(frame.msgId);
   if (h == handlers_.end()) {
     say("player " + std::to_string(pid) + ": no handler for " + name + "; refused with ErrCode " +
         std::to_string(kErrUnknownRequest));
-    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrUnknownRequest}})});
-    sendAnswer(c, answer);
-    k.last = std::move(answer);
+    out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrUnknownRequest}})});
+    answer(c, std::move(out));
     return;
   }
   std::string error;
@@ -606,9 +828,8 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
   if (!p) {
     rollbackUnit();
     say("player " + std::to_string(pid) + ": " + error);
-    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
-    sendAnswer(c, answer);
-    k.last = std::move(answer);
+    out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrSaveFailed}})});
+    answer(c, std::move(out));
     return;
   }
   const bool dayChanged = catchUpDay(*p);
@@ -622,9 +843,8 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
     rollbackUnit();
     say("player " + std::to_string(pid) + ": the handler of " + name + " failed (" + e.what() +
         "); refused with ErrCode " + std::to_string(kErrOther));
-    answer.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
-    sendAnswer(c, answer);
-    k.last = std::move(answer);
+    out.frames.push_back({frame.msgId + 1, dumpBody({{"ErrCode", kErrOther}})});
+    answer(c, std::move(out));
     return;
   }
   if (ex.isMalformed()) {
@@ -637,17 +857,16 @@ void World::handle(Connection& c, const WireFrame& frame, const nlohmann::json& 
         std::to_string(kErrSaveFailed));
     ex.replaceWithRefusal(kErrSaveFailed);
   }
-  answer.frames = ex.takeReplies();
-  sendAnswer(c, answer);
-  k.last = std::move(answer);
+  out.frames = ex.takeReplies();
+  answer(c, std::move(out));
   for (const auto& push : ex.pushes()) sendToPlayer(push.playerId, push.msgId, push.body);
   ex.runAfterCommit();
 }
 
 std::size_t World::sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body) {
-  std::vector<std::shared_ptr<Connection>> to;
-  for (auto& [id, c] : connections_)
-    if (c->playerId == playerId) to.push_back(c);
+  auto it = byPlayer_.find(playerId);
+  if (it == byPlayer_.end()) return 0;
+  const std::vector<std::shared_ptr<Connection>> to = it->second;
   std::size_t n = 0;
   for (auto& c : to) n += c->send(msgId, body) ? 1 : 0;
   return n;
@@ -667,18 +886,13 @@ bool World::changePlayer(int64_t playerId, const std::function<void(PlayerRecord
   return written && found;
 }
 
-bool World::inGame(int64_t playerId) const {
-  for (const auto& [id, c] : connections_)
-    if (c->playerId == playerId) return true;
-  return false;
-}
+bool World::inGame(int64_t playerId) const { return byPlayer_.count(playerId) != 0; }
 
 std::vector<int64_t> World::playersInGame() const {
   std::vector<int64_t> out;
-  for (const auto& [id, c] : connections_)
-    if (c->playerId) out.push_back(*c->playerId);
+  out.reserve(byPlayer_.size());
+  for (const auto& [id, list] : byPlayer_) out.push_back(id);
   std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

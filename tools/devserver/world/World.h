@@ -1,9 +1,14 @@
 #pragma once
 // The local game world: every game port's sessions, the players' records
 // (kept in memory, written to the state store), the handlers by message
-// name, the pushes and the clock. One thread runs all of it on one Asio
-// context; the user centre answers on its own threads and is reached
-// through the admission callback.
+// name, the pushes and the clock. The world's thread runs every change of
+// the world on one Asio context; the sessions' sockets live on session
+// threads of their own (WorldConfig::sessionThreads; none: on the world's
+// context too), which read, frame and decode the requests, answer the
+// heartbeat and answer the requests that only read (onRead) from the
+// snapshots the world publishes with each commit, so a read never waits
+// behind the world's thread. The user centre answers on its own threads and
+// is reached through the admission callback.
 //
 // A session answers the heartbeat at once, enters the game with the
 // enter-game request (the record of a new player is seeded from the
@@ -17,16 +22,20 @@
 // same choice.
 #include <cstddef>
 #include <asio.hpp>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -37,8 +46,10 @@
 #include "world/Exchange.h"
 #include "world/MessageTable.h"
 #include "world/PlayerRecord.h"
+#include "world/PublishedPlayer.h"
 #include "world/ServerClock.h"
 #include "world/SharedRecord.h"
+#include "world/ShownPlayers.h"
 #include "world/StateStore.h"
 
 namespace orv::devserver::world {
@@ -88,6 +99,9 @@ struct WorldConfig {
   // A step of the server clock taken at the start, before any entry (a
   // test that must not see the day turn pins the world to its noon).
   std::optional<ClockStep> clockAtStart;
+  // Threads the sessions' sockets live on, beside the world's own; 0: the
+  // sessions live on the world's context, and everything runs on its thread.
+  std::size_t sessionThreads = 0;
 };
 
 struct Admission {
@@ -111,6 +125,11 @@ struct WorldServices {
 };
 
 using Handler = std::function<void(Exchange&)>;
+class ReadExchange;
+// A request that only reads, answered on the session's thread from the
+// published snapshots; false hands it to the world's thread, whose handler
+// of the same name answers it (the state it needs is not published).
+using ReadHandler = std::function<bool(ReadExchange&)>;
 // Runs on a record whose server day is behind the clock's, before anything
 // else reads it; `days` is how many days passed.
 using DayChange = std::function<void(PlayerRecord& record, int64_t days)>;
@@ -121,6 +140,10 @@ using EnterHook = std::function<void(int64_t playerId, bool continuing)>;
 // (stamina, a caravan's arrival) up to now. `entering` for an entry. It
 // changes the record only; what it changes is written with the request.
 using CatchUp = std::function<void(PlayerRecord& record, bool entering)>;
+// The server second from which a catch-up has something to do for the
+// record (none: nothing waits): until then the session threads may answer
+// the player's reads from his published record.
+using CatchUpDue = std::function<std::optional<int64_t>(const PlayerRecord& record, int64_t now)>;
 // Runs on an entering player's record before the entry is answered, inside
 // the entry's change (what the record shows of the world at entry);
 // `continuing` for a reconnection of the same client run.
@@ -131,6 +154,28 @@ using ControlCommand = std::function<bool(const std::vector<std::string>& args, 
 // Runs on a new player's record just made from the fixtures, before it is
 // first written (fixture times relative to the seeding made absolute).
 using SeedHook = std::function<void(PlayerRecord& record)>;
+
+// What the world's thread and the session threads share of one player in
+// memory, each behind the player's own lock: his session's continuity and
+// his record as his last commit published it.
+struct PlayerCell {
+  struct Answer {
+    uint32_t serial = 0;
+    std::vector<Exchange::Out> frames;
+    uint64_t sentOn = 0;       // the connection it was queued on
+    uint64_t sentUpTo = 0;     // that connection's frame count once queued
+    bool delivered = false;    // set when that connection closed
+  };
+  // The player's session as the client sees it, across reconnections.
+  struct Continuity {
+    uint32_t lastSerial = 0;
+    bool ended = false;
+    std::optional<Answer> last;
+  };
+  std::mutex mutex;
+  Continuity continuity;
+  std::shared_ptr<const PublishedPlayer> published;
+};
 
 class World final : private Connection::Owner {
  public:
@@ -147,9 +192,17 @@ class World final : private Connection::Owner {
   // The handler of a request by its name; throws std::invalid_argument for a
   // name the message table lacks (a fault of the server's own code).
   void on(std::string_view requestName, Handler handler);
+  // The answer of a request that reads only, before its handler; added
+  // before the world listens.
+  void onRead(std::string_view requestName, ReadHandler handler);
   void onDayChange(DayChange change) { dayChanges_.push_back(std::move(change)); }
   void onEnter(EnterHook hook) { enterHooks_.push_back(std::move(hook)); }
-  void onCatchUp(CatchUp catchUp) { catchUps_.push_back(std::move(catchUp)); }
+  // A catch-up without `due` has something to do at every request: every
+  // read of the player then goes to the world's thread.
+  void onCatchUp(CatchUp catchUp, CatchUpDue due = nullptr) {
+    catchUps_.push_back(std::move(catchUp));
+    catchUpDues_.push_back(std::move(due));
+  }
   void onEntering(EnteringHook hook) { enteringHooks_.push_back(std::move(hook)); }
   // Runs when a player's last session in the game closed.
   void onLeave(std::function<void(int64_t playerId)> hook) { leaveHooks_.push_back(std::move(hook)); }
@@ -169,10 +222,13 @@ class World final : private Connection::Owner {
   // for the world's life. A name stands for one type.
   template <class T>
   std::shared_ptr<T> shared(const std::string& name) {
+    std::lock_guard lock(sharedMutex_);
     std::shared_ptr<void>& slot = shared_[name];
     if (!slot) slot = std::make_shared<T>(*this);
     return std::static_pointer_cast<T>(slot);
   }
+  // The scripted players every reply and push showed (any thread).
+  ShownPlayers& shown() { return shown_; }
   const WorldConfig& config() const { return config_; }
   asio::io_context& io() { return io_; }
   // ---- the world's players and shared records ----
@@ -193,6 +249,9 @@ class World final : private Connection::Owner {
   bool inChange() const { return unit_.depth > 0; }
   // Every player's summary (names, heads, levels, power).
   const Directory& directory() const { return directory_; }
+  // The player as his last commit left him, for the session threads; null
+  // when the world holds him not in memory (any thread).
+  std::shared_ptr<const PublishedPlayer> published(int64_t playerId) const;
   // `wanted` when no other player holds it, else `wanted` with "#" and the
   // lowest number from 2 that makes it free ("#" lets its holder rename
   // himself for free); an empty name stays empty.
@@ -236,10 +295,10 @@ class World final : private Connection::Owner {
   void stop();
 
   struct Stats {
-    uint64_t requests = 0;
-    uint64_t refusedEntries = 0;     // past the session cap
-    uint64_t pushedOut = 0;          // connections that had not entered, past their cap
-    uint64_t faultyClosed = 0;
+    std::atomic<uint64_t> requests{0};
+    std::atomic<uint64_t> refusedEntries{0};  // past the session cap
+    std::atomic<uint64_t> pushedOut{0};       // connections that had not entered, past their cap
+    std::atomic<uint64_t> faultyClosed{0};
   };
   const Stats& stats() const { return stats_; }
   // Connections open (entered or not), and those not entered yet.
@@ -250,23 +309,27 @@ class World final : private Connection::Owner {
   std::size_t sendToPlayer(int64_t playerId, int32_t msgId, std::string_view body);
 
  private:
-  struct Answer {
-    uint32_t serial = 0;
-    std::vector<Exchange::Out> frames;
-    uint64_t sentOn = 0;       // the connection it was queued on
-    uint64_t sentUpTo = 0;     // that connection's frame count once queued
-    bool delivered = false;    // set when that connection closed
-  };
-  // The player's session as the client sees it, across reconnections.
-  struct Continuity {
-    uint32_t lastSerial = 0;
-    bool ended = false;
-    std::optional<Answer> last;
-  };
+  using Answer = PlayerCell::Answer;
+  using Continuity = PlayerCell::Continuity;
+  // The player's cell, made on first use (the world's thread).
+  std::shared_ptr<PlayerCell> cellOf(int64_t playerId);
 
   void onFrame(Connection& c, WireFrame& frame) override;
   void onClosed(Connection& c, const std::string& why) override;
-  void accept(asio::ip::tcp::socket socket);
+  void closed(Connection& c, const std::string& why);
+  // The session no longer counts as its player's.
+  void forgetSession(const Connection& c);
+  bool onWorldThread() const { return io_.get_executor().running_in_this_thread(); }
+  // Runs `task` on the world's thread: at once when there, else after the
+  // session's frames before it, holding the session's next frames until done.
+  void toWorld(Connection& c, std::function<void()> task);
+  // A request with a read handler, on the session's thread; false when the
+  // handler left it to the world's thread.
+  bool handleRead(Connection& c, const WireFrame& frame, const nlohmann::json& body, const ReadHandler& h);
+  asio::io_context& homeForNext();
+  void publish(const PlayerRecord& p);
+  void stopSessionThreads();
+  void accept(asio::ip::tcp::socket socket, asio::io_context& home);
   void startAccept(std::size_t listener);
   void idleTick();
   // Closes a connection that never entered; such closings are summed up in
@@ -278,9 +341,12 @@ class World final : private Connection::Owner {
 
   void enter(Connection& c, const WireFrame& frame, const nlohmann::json& body);
   void handle(Connection& c, const WireFrame& frame, const nlohmann::json& body);
+  // Under the player's cell's lock.
   void repeat(Connection& c, const WireFrame& frame, Continuity& k);
   bool delivered(const Answer& a) const;
   void sendAnswer(Connection& c, Answer& a);
+  // Sends a handled request's answer and keeps it as the player's last.
+  void answer(Connection& c, Answer a);
   void fault(Connection& c, const std::string& why);
   // The player's record, from memory, the store or the fixtures; null with
   // the reason when the store fails.
@@ -293,6 +359,7 @@ class World final : private Connection::Owner {
   void rollbackUnit();
   void loadDirectory();
   void unloadIdle();
+  void giveBackMemory(double now);
 
   asio::io_context& io_;
   StateStore& store_;
@@ -303,7 +370,18 @@ class World final : private Connection::Owner {
   std::mt19937_64 random_;
   std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors_;
   asio::steady_timer tick_;
+  // Before the connections: a session's socket goes before its context.
+  struct SessionThread {
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    std::thread thread;
+  };
+  std::vector<std::unique_ptr<SessionThread>> sessionThreads_;
+  std::size_t nextHome_ = 0;
   std::unordered_map<uint64_t, std::shared_ptr<Connection>> connections_;
+  // The sessions in the game of each player (one, but for the moment an
+  // entry on a new connection closes the older).
+  std::unordered_map<int64_t, std::vector<std::shared_ptr<Connection>>> byPlayer_;
   // The connections that have not entered, oldest (lowest id) first.
   std::set<uint64_t> pending_;
   std::unordered_map<int64_t, PlayerRecord> players_;
@@ -321,15 +399,24 @@ class World final : private Connection::Owner {
   Unit unit_;
   std::vector<ChangedHook> changedHooks_;
   double lastUnloadSweep_ = 0;
-  std::unordered_map<int64_t, Continuity> continuity_;
+  bool released_ = false;  // memory was let go since the last trim
+  double lastTrim_ = -1e9;
+  // The world's thread adds and drops cells; the session threads find
+  // another player's under the shared lock.
+  mutable std::shared_mutex cellsMutex_;
+  std::unordered_map<int64_t, std::shared_ptr<PlayerCell>> cells_;
   std::unordered_map<int32_t, Handler> handlers_;
+  std::unordered_map<int32_t, ReadHandler> readHandlers_;
+  ShownPlayers shown_;
   std::vector<DayChange> dayChanges_;
   std::vector<EnterHook> enterHooks_;
   std::vector<CatchUp> catchUps_;
+  std::vector<CatchUpDue> catchUpDues_;
   std::vector<EnteringHook> enteringHooks_;
   std::vector<std::function<void(int64_t)>> leaveHooks_;
   std::map<std::string, ControlCommand> commands_;
   std::vector<SeedHook> seedHooks_;
+  std::mutex sharedMutex_;
   std::map<std::string, std::shared_ptr<void>> shared_;
   uint64_t nextConnection_ = 1;
   int32_t heartbeatReq_, heartbeatAck_, enterReq_, enterAck_, kickout_;

@@ -455,7 +455,8 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
     // A report whose evidence does not show the battle handed out (the units
     // of both sides as the start made them, hits a battle can give) is
     // refused as tampered with; it counts no challenge and moves nobody.
-    const std::optional<std::string> why = battle_check::verdict(p, battle_check::kArena, bmData);
+    const std::optional<std::string> why =
+        battle_check::verdict(p, battle_check::kArena, bmData, {arenaWon(ret), nullptr});
     const bool tampered = why.has_value();
     if (tampered) say("player " + std::to_string(p.id()) + ": the arena report is refused: " + *why);
     const int64_t result = tampered ? app::BLOSE_PLUG : ret;

@@ -142,7 +142,11 @@ void worldBossOver(Exchange& ex) {
   auto bm = ex.text("BMData", kMaxBMData);
   auto team = ex.text("HeroInfo", 1 << 16);
   if (!ret || !bm || !team) return;
-  const WorldBossBlow blow = worldBossHit(ex, unitsOf(ex.body().value("HpMpIf", json::object()), "MonsterIf"), *team);
+  const json hpmp = ex.body().value("HpMpIf", json::object());
+  const double seconds = hpmp.is_object() ? platform::numberValue(hpmp.value("BtTime", json())).value_or(0) : 0;
+  // The clock is rounded up to whole seconds: the fight lasted at most a second more.
+  const WorldBossBlow blow =
+      worldBossHit(ex, unitsOf(hpmp, "MonsterIf"), *team, *bm, seconds > 0 ? seconds + 1 : 0);
   if (blow.refusal != 0) return ex.refuse(blow.refusal);
   json info = worldBossRecord(ex);
   info["WBPerData"]["Dmg"] = blow.total;

@@ -1,6 +1,8 @@
 // The leaderboards. The power boards (total and top-ten power, the best
 // hero and its record) rank every player of the world by the directory's
-// summaries, which the world keeps from each player's own heroes, and the
+// summaries, which the world keeps from each player's own heroes (their
+// replies kept as texts, BoardsPower, and answered on the session threads
+// too), and the
 // world boss's board ranks the players by their damage to the one boss of
 // the world. The boards of what this world holds no state for (the unions
 // by liveness and by recharge, the recharge of all players and of one
@@ -17,9 +19,11 @@
 #include <string>
 
 #include "app/props/worldbossbaseprop.h"
+#include "world/ReadExchange.h"
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/BoardsKept.h"
+#include "world/handlers/BoardsPower.h"
 #include "world/handlers/BoardsRows.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
@@ -61,7 +65,7 @@ std::size_t rowsOf(Exchange& ex) { return ex.world().config().boardRows; }
 KeptBoards& kept(Exchange& ex) { return *ex.world().shared<KeptBoards>("boards.kept"); }
 
 // {Ext}: a malformed request has been refused by the reader.
-bool extOnly(Exchange& ex) {
+bool extOnly(RequestFields& ex) {
   ex.optionalWhole("Ext", 0, INT32_MAX);
   return !ex.isMalformed();
 }
@@ -126,65 +130,17 @@ void valueBoard(Exchange& ex, Board board, const char* valueKey) {
 
 // ---- the boards of every player ----
 
-enum class PowerBoard { TopTen, All, BestHero };
-
-int64_t powerOf(const PlayerSummary& s, PowerBoard b) {
-  switch (b) {
-    case PowerBoard::TopTen: return s.topTenPower;
-    case PowerBoard::All: return s.allPower;
-    case PowerBoard::BestHero: return s.best.power;
-  }
-  return 0;
-}
-
-// The players of a power board, best first (among equals the lower id),
-// made again only when a summary changed since.
-class PowerRanking {
- public:
-  const std::vector<const PlayerSummary*>& of(const Directory& d, PowerBoard b) {
-    Sorted& s = sorted_[static_cast<int>(b)];
-    if (s.version != d.version() || !s.made) {
-      s.rows.clear();
-      for (const auto& [id, summary] : d.all())
-        if (powerOf(summary, b) > 0) s.rows.push_back(&summary);
-      std::sort(s.rows.begin(), s.rows.end(), [b](const PlayerSummary* x, const PlayerSummary* y) {
-        const int64_t px = powerOf(*x, b), py = powerOf(*y, b);
-        return px != py ? px > py : x->id < y->id;
-      });
-      s.version = d.version();
-      s.made = true;
-    }
-    return s.rows;
-  }
-
- private:
-  struct Sorted {
-    uint64_t version = 0;
-    bool made = false;
-    std::vector<const PlayerSummary*> rows;
-  };
-  Sorted sorted_[3];
-};
-
 json summaryIf(const PlayerSummary& s) {
   return {{"PlayerID", s.id}, {"MID", s.mid},     {"Lvl", s.lvl},    {"VipLvl", s.vip},
           {"Nickname", s.nickname}, {"UnionID", 0}, {"UnionNi", ""}};
 }
 
-json bestHeroIf(const PlayerSummary& s) {
-  return {{"HeroID", s.best.heroId}, {"Star", s.best.star}, {"Color", s.best.color}, {"Lvl", s.best.lvl}};
-}
-
-void powerBoard(Exchange& ex, PowerRanking& ranking, PowerBoard board) {
-  if (!extOnly(ex)) return;
-  json list = json::array();
-  for (const PlayerSummary* s : ranking.of(ex.world().directory(), board)) {
-    if (list.size() >= rowsOf(ex)) break;
-    json row{{"PlayerIf", summaryIf(*s)}, {"Power", powerOf(*s, board)}};
-    if (board == PowerBoard::BestHero) row["HeroIf"] = bestHeroIf(*s);
-    list.push_back(std::move(row));
-  }
-  replyRows(ex, json::object(), "RankLst", std::move(list));
+// The kept text of a power board, on the world's thread or a session's.
+template <class Ex>
+bool powerBoard(Ex& ex, PowerBoards& boards, PowerBoard board) {
+  if (!extOnly(ex)) return true;
+  ex.replyText(*boards.reply(board));
+  return true;
 }
 
 // {PlayerID, HeroID}: the full record of a hero on the best-hero board, as
@@ -243,14 +199,6 @@ void chapterDamage(Exchange& ex) {
             row);
 }
 
-// The world boss is the zone's once a team reaches its opening level; the
-// world keeps that level as the record's MaxPLvl.
-bool worldBossOpen(const PlayerRecord& p) {
-  const json* level = p.section("MaxPLvl");
-  return level && level->is_number_integer() &&
-         level->get<int64_t>() >= orv::app::props::worldbossbaseprop().getProp().OpenLvl;
-}
-
 // The players by their damage to the world's boss in its last window (the
 // board's rows), and the asker's own place wherever it lies.
 void worldBossRank(Exchange& ex) {
@@ -289,10 +237,14 @@ void guardEarnings(Exchange& ex) {
 
 void addBoardHandlers(World& world) {
   using namespace boards_family;
-  auto ranking = std::make_shared<PowerRanking>();
-  world.on("msgid_P_GET_HPTOP10_REQ", [ranking](Exchange& ex) { powerBoard(ex, *ranking, PowerBoard::TopTen); });
-  world.on("msgid_P_GET_ALLHP_REQ", [ranking](Exchange& ex) { powerBoard(ex, *ranking, PowerBoard::All); });
-  world.on("msgid_P_GET_BESTHERO_REQ", [ranking](Exchange& ex) { powerBoard(ex, *ranking, PowerBoard::BestHero); });
+  auto power = world.shared<PowerBoards>(kPowerBoardsName);
+  const std::pair<const char*, PowerBoard> kPowerBoards[] = {{"msgid_P_GET_HPTOP10_REQ", PowerBoard::TopTen},
+                                                              {"msgid_P_GET_ALLHP_REQ", PowerBoard::All},
+                                                              {"msgid_P_GET_BESTHERO_REQ", PowerBoard::BestHero}};
+  for (const auto& [name, board] : kPowerBoards) {
+    world.on(name, [power, board = board](Exchange& ex) { powerBoard(ex, *power, board); });
+    world.onRead(name, [power, board = board](ReadExchange& ex) { return powerBoard(ex, *power, board); });
+  }
   world.on("msgid_P_GET_BESTHERO_INFO_REQ", bestHeroInfo);
   world.on("msgid_P_GET_UNIONWL_REQ", unionBoard);
   world.on("msgid_P_GET_PLAYER_LJRG_REQ", [](Exchange& ex) { valueBoard(ex, Board::PlayerRecharge, "LJRecGold"); });

@@ -31,7 +31,7 @@ KeptBoard<Seat> keep(std::vector<Seat> seats, const BoardRow<Seat>& row, ShownPl
 
 }  // namespace
 
-KeptBoards::KeptBoards(World& world) : shown_(world.shared<ShownPlayers>(kShownPlayersName)) {}
+KeptBoards::KeptBoards(World& world) : shown_(world.shown()) {}
 
 const KeptBoard<BoardSeat>& KeptBoards::players(Board board, int64_t chapter,
                                                 const std::function<std::vector<BoardSeat>()>& make,
@@ -45,13 +45,13 @@ const KeptBoard<BoardSeat>& KeptBoards::players(Board board, int64_t chapter,
     }
     chapters_.push_back(chapter);
   }
-  return players_.emplace(key, keep(make(), row, *shown_)).first->second;
+  return players_.emplace(key, keep(make(), row, shown_)).first->second;
 }
 
 const KeptBoard<UnionSeat>& KeptBoards::unions(Board board, const std::function<std::vector<UnionSeat>()>& make,
                                                const BoardRow<UnionSeat>& row) {
   if (auto it = unions_.find(board); it != unions_.end()) return it->second;
-  return unions_.emplace(board, keep(make(), row, *shown_)).first->second;
+  return unions_.emplace(board, keep(make(), row, shown_)).first->second;
 }
 
 }  // namespace orv::devserver::world

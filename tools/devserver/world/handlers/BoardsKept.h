@@ -48,7 +48,7 @@ class KeptBoards {
   std::map<Board, KeptBoard<UnionSeat>> unions_;
   std::deque<int64_t> chapters_;  // the chapters kept, oldest first
   // The rows go out as texts, past the replies' own noting: they are noted as they are made.
-  std::shared_ptr<ShownPlayers> shown_;
+  ShownPlayers& shown_;
 };
 
 // The player whose record a seat's row shows (0: none).

@@ -5,11 +5,14 @@
 // private messages respect the blacklist both ways (PrivateChat.cpp).
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
+#include "world/ReadExchange.h"
 #include "world/World.h"
 #include "world/handlers/AchieveState.h"
 #include "world/handlers/ChatFixture.h"
@@ -118,9 +121,19 @@ struct UnionChat {
   }
 };
 
+// Read on the session threads too (the channel reading), so every use
+// holds the mutex; the listing of the lines after an index is kept as its
+// text for the next reader who asks the same.
 struct ChatChannels {
+  std::mutex mutex;
   ChatChannel world;
   std::optional<UnionChat> unionChat;
+  struct Listing {
+    int chnl = 0;
+    int64_t newest = -1, seen = -1;
+    std::size_t lines = 0;
+    std::string text;  // the MsgLst array
+  } listing;
 
   ChatChannels(const json* fixture, int64_t startSecs) : world(sectionOf(fixture, "world"), startSecs) {
     if (const json* u = sectionOf(fixture, "union")) unionChat.emplace(*u, startSecs);
@@ -151,6 +164,26 @@ json channelReply(int chnl, int64_t unionId, int64_t now, int64_t newest, const 
   return {{"CurTime", now}, {"ChnlID", chnl}, {"MsgIdx", newest}, {"Num", list.size()}, {"MsgLst", std::move(list)}};
 }
 
+// The same reply as a text, its list kept for the next asker of the same
+// lines (under the channels' mutex). No line names a player by "Nickname",
+// so the reply shows the world no player to note.
+std::string channelText(ChatChannels& channels, int chnl, int64_t unionId, int64_t now, const ChatChannel& channel,
+                        int64_t seen) {
+  ChatChannels::Listing& l = channels.listing;
+  const int64_t newest = channel.newestIdx();
+  if (l.chnl != chnl || l.newest != newest || l.seen != seen) {
+    json list = json::array();
+    for (const auto& line : channel.after(seen)) list.push_back(wireLine(line, chnl, unionId));
+    l = {chnl, newest, seen, list.size(), dumpBody(list)};
+  }
+  std::string text = dumpBody({{"ErrCode", 0}, {"CurTime", now}, {"ChnlID", chnl}, {"MsgIdx", newest}, {"Num", l.lines}});
+  text.pop_back();  // the record's closing brace: the list goes last
+  text += R"(,"MsgLst":)";
+  text += l.text;
+  text += '}';
+  return text;
+}
+
 std::string nicknameOf(const PlayerRecord& p) {
   if (const json* info = p.section("PlayerIf"); info && info->is_object())
     if (auto name = platform::stringValue(info->value("Nickname", json())); name && !name->empty()) return *name;
@@ -158,36 +191,42 @@ std::string nicknameOf(const PlayerRecord& p) {
 }
 
 // {ChnlID, MsgIdx}: the channel's lines after MsgIdx; the union channel is
-// empty for a player in no union of the world.
-void getChatMsg(ChatChannels& channels, Exchange& ex) {
+// empty for a player in no union of the world. Answered on the world's
+// thread and on the session threads alike.
+template <class Ex>
+bool getChatMsg(ChatChannels& channels, Ex& ex, int64_t playerId) {
   auto chnl = ex.whole("ChnlID", kWorldChnl, kUnionChnl);
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
-  if (!chnl || !seen) return;
-  const int64_t now = ex.clock().nowSecs();
+  if (!chnl || !seen) return true;
+  const int64_t now = ex.world().clock().nowSecs();
+  std::lock_guard lock(channels.mutex);
   if (*chnl == kUnionChnl) {
-    UnionChat* u = channels.unionOf(ex.player().id());
+    UnionChat* u = channels.unionOf(playerId);
     if (!u) {
       ex.reply(channelReply(kUnionChnl, 0, now, 0, {}));
-      return;
+      return true;
     }
     u->channel.advance(now);
-    ex.reply(channelReply(kUnionChnl, u->unionId, now, u->channel.newestIdx(), u->channel.after(*seen)));
-    return;
+    ex.replyText(channelText(channels, kUnionChnl, u->unionId, now, u->channel, *seen));
+    return true;
   }
   channels.world.advance(now);
-  ex.reply(channelReply(kWorldChnl, 0, now, channels.world.newestIdx(), channels.world.after(*seen)));
+  ex.replyText(channelText(channels, kWorldChnl, 0, now, channels.world, *seen));
+  return true;
 }
 
 // {MsgIdx, optional Power, AFlag}: the world channel's newest line when it
 // is after MsgIdx. A reported power change or the achievement flag lets the
 // server look for a power achievement of the player's.
-void getOneMsg(ChatChannel& channel, Exchange& ex) {
+void getOneMsg(ChatChannels& channels, Exchange& ex) {
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
   const auto power = ex.optionalWhole("Power", 0, kMaxPlayerId);
   const auto flag = ex.optionalWhole("AFlag", 0, 1);
   if (!seen || ex.isMalformed()) return;
   if (flag.value_or(0) == 1 || power.value_or(0) > 0) achievementsByPower(ex);
   const int64_t now = ex.clock().nowSecs();
+  std::lock_guard lock(channels.mutex);
+  ChatChannel& channel = channels.world;
   channel.advance(now);
   ex.reply(channelReply(kWorldChnl, 0, now, channel.newestIdx(), channel.after(*seen, 1)));
 }
@@ -200,6 +239,7 @@ void sendMsg(ChatChannels& channels, Exchange& ex) {
   auto chnl = ex.whole("ChnlID", kWorldChnl, kUnionChnl);
   auto seen = ex.whole("MsgIdx", 0, kMaxPlayerId);
   if (!type || !text || !chnl || !seen) return;
+  std::lock_guard lock(channels.mutex);
   UnionChat* u = *chnl == kUnionChnl ? channels.unionOf(ex.player().id()) : nullptr;
   if ((*chnl != kWorldChnl && !u) || text->empty()) {
     ex.refuse(kErrInvalidParam);
@@ -222,8 +262,10 @@ bool onBlacklist(const PlayerRecord& owner, int64_t other) {
 
 void addChatHandlers(World& world) {
   auto channels = std::make_shared<ChatChannels>(world.fixture("chat"), world.clock().nowSecs());
-  world.on("msgid_P_GET_CHATMSG_REQ", [channels](Exchange& ex) { getChatMsg(*channels, ex); });
-  world.on("msgid_P_GETONEMSG_REQ", [channels](Exchange& ex) { getOneMsg(channels->world, ex); });
+  world.on("msgid_P_GET_CHATMSG_REQ", [channels](Exchange& ex) { getChatMsg(*channels, ex, ex.player().id()); });
+  world.onRead("msgid_P_GET_CHATMSG_REQ",
+               [channels](ReadExchange& ex) { return getChatMsg(*channels, ex, ex.playerId()); });
+  world.on("msgid_P_GETONEMSG_REQ", [channels](Exchange& ex) { getOneMsg(*channels, ex); });
   world.on("msgid_P_SENDMSG_REQ", [channels](Exchange& ex) { sendMsg(*channels, ex); });
   world.on("msgid_P_GET_BLACKLST_REQ", getBlacklist);
   world.on("msgid_P_ADD_BLACKLST_REQ", addBlacklist);

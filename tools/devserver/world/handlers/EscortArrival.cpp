@@ -90,7 +90,12 @@ void addEscortArrivalHandlers(World& world) {
       // Pushed once the request that found it is written.
       pushArrivalAt(world, p.id(), now);
     }
-  });
+  },
+                  [](const PlayerRecord& p, int64_t) -> std::optional<int64_t> {
+                    const json caravan = escortNote(p, kCaravanNote);
+                    if (!caravan.is_object()) return std::nullopt;
+                    return arrivalOf(caravan);
+                  });
   // A caravan still on the road at an entry is waited for.
   world.onEnter([&world](int64_t playerId, bool) {
     std::string why;

@@ -149,7 +149,7 @@ void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx, const s
   json& s = escortRecord(p);
   json notice{{"ErrCode", 0}, {"BRet", ret}, {"BLIdx", bLogIdx}, {"ChlgRet", 0}, {"EncIf", json::array()}};
   if (target.is_object())
-    if (auto why = battle_check::verdict(p, battle_check::kEscortRob, bmData)) {
+    if (auto why = battle_check::verdict(p, battle_check::kEscortRob, bmData, {won, nullptr})) {
       say("player " + std::to_string(p.id()) + ": the escort robbery's report is refused: " + *why);
       target = nullptr;
     }

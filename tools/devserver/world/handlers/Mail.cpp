@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/JsonFields.h"
+#include "world/ReadExchange.h"
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
@@ -111,16 +112,35 @@ json rewardList(const std::map<std::pair<int, int64_t>, json>& totals) {
   return out;
 }
 
+// The listing's answer: the list goes out as it is kept, not copied into a reply first.
+std::string mailboxText(const json& box) {
+  auto lst = box.find("Lst");
+  return R"({"ErrCode":0,"MailIf":{"MailLst":)" + (lst != box.end() ? dumpBody(*lst) : std::string("[]")) + "}}";
+}
+
 void openMailbox(Exchange& ex) {
   ex.optionalWhole("Ext", INT32_MIN, INT32_MAX);
   if (ex.isMalformed()) return;
   // Reading a mailbox that exists changes nothing: no copy of the notes to undo, nothing to write.
   const json& notes = ex.player().meta();
   auto made = notes.find(kMailNote);
-  const json& box = made != notes.end() ? *made : mailboxOf(ex.world(), ex.player());
-  // The list goes out as it is kept, not copied into a reply first.
-  auto lst = box.find("Lst");
-  ex.replyText(R"({"ErrCode":0,"MailIf":{"MailLst":)" + (lst != box.end() ? dumpBody(*lst) : std::string("[]")) + "}}");
+  ex.replyText(mailboxText(made != notes.end() ? *made : mailboxOf(ex.world(), ex.player())));
+}
+
+// The listing from the player as published, its text made once a version;
+// a mailbox not made yet is the world's to make.
+bool openMailboxRead(ReadExchange& ex) {
+  ex.optionalWhole("Ext", INT32_MIN, INT32_MAX);
+  if (ex.isMalformed()) return true;
+  auto me = ex.player();
+  if (!me) return false;
+  std::string text = me->text("mailbox", [](const PlayerRecord& r) {
+    auto box = r.meta().find(kMailNote);
+    return box == r.meta().end() ? std::string() : mailboxText(*box);
+  });
+  if (text.empty()) return false;
+  ex.replyText(std::move(text));
+  return true;
 }
 
 void readMail(Exchange& ex) {
@@ -235,6 +255,7 @@ json rewardMail(int mailType, int typeId, int64_t now, const json& attachments, 
 
 void addMailHandlers(World& world) {
   world.on("msgid_P_OPEN_MAIL_REQ", openMailbox);
+  world.onRead("msgid_P_OPEN_MAIL_REQ", openMailboxRead);
   world.on("msgid_P_MAIL_READ_REQ", readMail);
   // The mailbox is made at the first entry; a mail comes a while after each entry.
   world.onEnter([&world](int64_t playerId, bool continuing) {

@@ -48,15 +48,6 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
     ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF", {{"ErrCode", kErrInvalidParam}});
     return;
   }
-  if (auto why = battle_check::verdict(p, battle_check::kMineRob, bmData)) {
-    say("player " + std::to_string(p.id()) + ": the mine rob battle's report is refused: " + *why);
-    mineMeta(ex).erase("Fighting");
-    ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF", {{"ErrCode", kErrInvalidParam}});
-    return;
-  }
-  json& mine = p.edit("MineIf");
-  const props::MineBaseRow& rules = mineRules();
-  const int64_t now = ex.clock().nowSecs();
   // The carried hit points of both sides come with the report (P4: the
   // client's record, or the same as a text).
   json hpmp = json::object();
@@ -67,6 +58,17 @@ void mineRobOver(Exchange& ex, int64_t ret, const json& robBlock, int64_t bLogId
   }
   if (!hpmp.is_object()) hpmp = json::object();
   const json heroes = mineUnits(hpmp, "HeroIf"), monsters = mineUnits(hpmp, "MonsterIf");
+  // What the report takes of the defenders (all of them for a win) is held
+  // to what the robber's side could deal.
+  if (auto why = battle_check::verdict(p, battle_check::kMineRob, bmData, {ret == 1, &monsters})) {
+    say("player " + std::to_string(p.id()) + ": the mine rob battle's report is refused: " + *why);
+    mineMeta(ex).erase("Fighting");
+    ex.pushTo(p.id(), "msgid_P_MINE_ROB_BT_NTF", {{"ErrCode", kErrInvalidParam}});
+    return;
+  }
+  json& mine = p.edit("MineIf");
+  const props::MineBaseRow& rules = mineRules();
+  const int64_t now = ex.clock().nowSecs();
   // Energy regenerates on the server's own clock up to the cap, then the
   // battle's price is taken.
   const json energy = mineEnergyChange(mine, now, -rules.DecEnergyPerRob);
@@ -182,7 +184,13 @@ void mineRobStart(Exchange& ex, int64_t defender, const json& gridSide) {
   say("player " + std::to_string(p.id()) + ": mine rob battle against " + std::to_string(defender) + " started");
   json theirs =
       defenceSide(defender, who.contains("Nickname") ? who["Nickname"] : json(""), json::array(), std::move(heroes));
-  battle_check::expectSides(ex.player(), battle_check::kMineRob, own, theirs);
+  // The client's battle starts both sides from the rob's carried hit points.
+  battle_check::Start start;
+  start.insId = wholeAt(mineField(*mine, "MineInfo"), "MineType") == 2 ? app::luaDefine::EXP_MINE_ROB_INS_ID
+                                                                        : app::luaDefine::COIN_MINE_ROB_INS_ID;
+  start.myHpMp = mineArray(*mine, "HeroIf");
+  start.enemyHpMp = units;
+  battle_check::expectSides(ex.player(), battle_check::kMineRob, own, theirs, start);
   ex.reply({{"PvpType", app::EPVP_MineRob}, {"MInfo", std::move(own)}, {"EInfo", std::move(theirs)}});
 }
 

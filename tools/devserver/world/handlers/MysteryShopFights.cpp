@@ -173,7 +173,7 @@ void shopGuardFightOver(Exchange& ex, int64_t ret, const std::string& bmData) {
     ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", {{"ErrCode", kInvalidParam}});
     return;
   }
-  if (auto why = battle_check::verdict(p, battle_check::kShopGuard, bmData)) {
+  if (auto why = battle_check::verdict(p, battle_check::kShopGuard, bmData, {ret == 1 || ret == 3, nullptr})) {
     say("player " + std::to_string(p.id()) + ": the shop guard fight's report is refused: " + *why);
     ex.pushTo(p.id(), "msgid_P_MSHOPBTOVER_NTF", {{"ErrCode", kInvalidParam}});
     return;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "world/ReadExchange.h"
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
@@ -30,6 +31,24 @@ void getPlayer(Exchange& ex) {
     return;
   }
   ex.reply(std::move(*profile));
+}
+
+// The card of a player of the world as published, made once a version of
+// him; any other player is the world's thread's to look up.
+bool getPlayerRead(ReadExchange& ex) {
+  auto id = ex.whole("PlayerID", 1, (int64_t{1} << 53) - 1);
+  if (!id) return true;
+  auto summary = ex.summary(*id);
+  auto who = summary ? ex.other(*id) : nullptr;
+  if (!who) return false;
+  World& world = ex.world();
+  ex.replyText(who->text("card", [&](const PlayerRecord& rec) {
+    json profile = worldPlayerProfile(*summary, &rec);
+    profile["ErrCode"] = 0;
+    world.shown().note(profile);
+    return dumpBody(profile);
+  }));
+  return true;
 }
 
 // {PlayerID, SilFlag}: the world keeps the muted ids in the moderator's record.
@@ -67,6 +86,7 @@ void adwordFilter(Exchange& ex) {
 
 void addPlayerInfoHandlers(World& world) {
   world.on("msgid_P_GET_PLAYER_REQ", getPlayer);
+  world.onRead("msgid_P_GET_PLAYER_REQ", getPlayerRead);
   if (world.config().moderatorTools) {
     world.on("msgid_P_SILENCE_REQ", silence);
     world.on("msgid_P_ADWORD_FILTER_REQ", adwordFilter);

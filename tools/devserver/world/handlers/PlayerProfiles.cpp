@@ -44,21 +44,7 @@ json scriptedProfile(int64_t id, const std::string& name, int64_t lvl, int64_t m
 std::optional<json> storedProfile(World& world, int64_t id) {
   const PlayerSummary* s = world.directory().find(id);
   if (!s) return std::nullopt;
-  const PlayerRecord* rec = world.player(id);
-  const json* arena = rec ? rec->section("ArenaIf") : nullptr;
-  json base{{"PlayerID", id},
-            {"MID", s->mid},
-            {"Lvl", s->lvl},
-            {"VipLvl", s->vip},
-            {"Nickname", s->nickname.empty() ? "ID_" + std::to_string(id) : s->nickname},
-            {"UnionNi", ""},
-            {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
-            {"Score", s->duelScore},
-            {"SelTltSkls", json::array()}};
-  const json defence = rec ? arenaDefenceOf(*rec) : json::array();
-  json playerIf{{"BaseIf", base}, {"HeroFmt", defenceHeroFmt(defence)}};
-  if (!defence.empty()) playerIf["DefPower"] = s->defencePower;
-  return json{{"PlayerIf", playerIf}};
+  return worldPlayerProfile(*s, world.player(id));
 }
 
 // A scripted player of the friends fixture, with its line-up and power.
@@ -185,7 +171,7 @@ const json* achieverBase(World& world, int64_t id) {
 // A scripted player some list showed (ShownPlayers): the figures it showed,
 // the rest made from the id.
 std::optional<json> shownProfile(World& world, int64_t id) {
-  const ShownPlayer* shown = world.shared<ShownPlayers>(kShownPlayersName)->find(id);
+  const std::optional<ShownPlayer> shown = world.shown().find(id);
   if (!shown) return std::nullopt;
   json profile = scriptedProfile(id, shown->nickname, shown->lvl > 0 ? shown->lvl : 20 + id % 30,
                                  shown->mid > 0 ? shown->mid : 1);
@@ -196,6 +182,24 @@ std::optional<json> shownProfile(World& world, int64_t id) {
 }
 
 }  // namespace
+
+json worldPlayerProfile(const PlayerSummary& s, const PlayerRecord* rec) {
+  const int64_t id = s.id;
+  const json* arena = rec ? rec->section("ArenaIf") : nullptr;
+  json base{{"PlayerID", id},
+            {"MID", s.mid},
+            {"Lvl", s.lvl},
+            {"VipLvl", s.vip},
+            {"Nickname", s.nickname.empty() ? "ID_" + std::to_string(id) : s.nickname},
+            {"UnionNi", ""},
+            {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
+            {"Score", s.duelScore},
+            {"SelTltSkls", json::array()}};
+  const json defence = rec ? arenaDefenceOf(*rec) : json::array();
+  json playerIf{{"BaseIf", base}, {"HeroFmt", defenceHeroFmt(defence)}};
+  if (!defence.empty()) playerIf["DefPower"] = s.defencePower;
+  return json{{"PlayerIf", playerIf}};
+}
 
 std::optional<json> publicProfile(World& world, int64_t playerId) {
   if (playerId <= 0) return std::nullopt;

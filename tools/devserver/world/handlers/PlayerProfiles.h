@@ -12,8 +12,14 @@
 namespace orv::devserver::world {
 
 class World;
+class PlayerRecord;
+struct PlayerSummary;
 
 // The profile of the player, or nothing when the world knows no such player.
 std::optional<nlohmann::json> publicProfile(World& world, int64_t playerId);
+// The profile of a player of the world: his directory summary, and his
+// arena place and defence from his record (none: not in memory, and shown
+// without them).
+nlohmann::json worldPlayerProfile(const PlayerSummary& s, const PlayerRecord* record);
 
 }  // namespace orv::devserver::world

@@ -186,8 +186,7 @@ json SeriesView::summaryOf(const SeriesPlace& p) const {
   if (kind_ == SeriesKind::Sky) {
     int64_t zone = 0;
     if (const PlayerRecord* r = world_.player(p.id))
-      if (auto z = r->sections().find("ZoneID"); z != r->sections().end() && z->second.is_number_integer())
-        zone = z->second.get<int64_t>();
+      if (const json* z = r->section("ZoneID"); z && z->is_number_integer()) zone = z->get<int64_t>();
     out["ZoneID"] = zone;
   }
   return out;
@@ -218,8 +217,8 @@ json SeriesView::ownSummary() const {
          {"Lvl", wholeAt(info, "Lvl")},
          {"Nickname", seriesNickname(p_)}};
   if (kind_ == SeriesKind::Sky) {
-    const auto zone = p_.sections().find("ZoneID");
-    s["ZoneID"] = zone != p_.sections().end() && zone->second.is_number_integer() ? zone->second.get<int64_t>() : 0;
+    const json* zone = p_.section("ZoneID");
+    s["ZoneID"] = zone && zone->is_number_integer() ? zone->get<int64_t>() : 0;
   }
   return s;
 }

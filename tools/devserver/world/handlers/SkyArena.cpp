@@ -19,8 +19,8 @@ namespace sky_family {
 using nlohmann::json;
 
 int64_t zoneOf(const PlayerRecord& p) {
-  const auto it = p.sections().find("ZoneID");
-  return it != p.sections().end() && it->second.is_number_integer() ? it->second.get<int64_t>() : 0;
+  const json* zone = p.section("ZoneID");
+  return zone && zone->is_number_integer() ? zone->get<int64_t>() : 0;
 }
 
 // The three lists of the boards: every player by place, the own zone's by

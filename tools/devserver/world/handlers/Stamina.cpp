@@ -86,6 +86,15 @@ void catchUp(PlayerRecord& p, int64_t now, bool always) {
   if (always || changed || !noted) write(p, c, now);
 }
 
+std::optional<int64_t> nextChangeAt(const PlayerRecord& p, int64_t now) {
+  if (!vitOf(p)) return std::nullopt;
+  if (!p.meta().contains(kAtNote)) return now;
+  const Count c = counted(p, now);
+  if (c.vit != wholeAt(vitOf(p), "CurVit")) return now;
+  if (c.vit >= capOf(p)) return std::nullopt;
+  return now + std::max<int64_t>(c.refrCD, 1);
+}
+
 int64_t current(const PlayerRecord& p) { return std::max<int64_t>(wholeAt(vitOf(p), "CurVit"), 0); }
 
 bool spend(PlayerRecord& p, int64_t cost, int64_t now) {
@@ -105,7 +114,8 @@ json vitIf(PlayerRecord& p, int64_t now) {
 }  // namespace stamina
 
 void addStaminaHandlers(World& world) {
-  world.onCatchUp([&world](PlayerRecord& p, bool entering) { stamina::catchUp(p, world.clock().nowSecs(), entering); });
+  world.onCatchUp([&world](PlayerRecord& p, bool entering) { stamina::catchUp(p, world.clock().nowSecs(), entering); },
+                  stamina::nextChangeAt);
 }
 
 }  // namespace orv::devserver::world

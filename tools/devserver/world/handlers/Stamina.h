@@ -8,6 +8,7 @@
 // handler adds or takes starts from the stamina the client shows.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "world/PlayerRecord.h"
 
@@ -25,6 +26,9 @@ int64_t current(const PlayerRecord& p);
 bool spend(PlayerRecord& p, int64_t cost, int64_t now);
 // {CurVit, RefrCD} as the answers carry it, counted at `now`.
 nlohmann::json vitIf(PlayerRecord& p, int64_t now);
+// The server second at which catchUp next changes the record (the next
+// point below the cap); none while the stamina is full.
+std::optional<int64_t> nextChangeAt(const PlayerRecord& p, int64_t now);
 
 }  // namespace stamina
 

@@ -16,6 +16,7 @@
 #include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
+#include "world/handlers/BattleChecks.h"
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Handlers.h"
 #include "world/handlers/Reward.h"
@@ -166,7 +167,14 @@ json worldBossRecord(Exchange& ex) {
           {"Num", kWaiting}};
 }
 
-WorldBossBlow worldBossHit(Exchange& ex, const json& monsters, const std::string& team) {
+bool worldBossOpen(const PlayerRecord& p) {
+  const json* level = p.section("MaxPLvl");
+  return level && level->is_number_integer() &&
+         level->get<int64_t>() >= orv::app::props::worldbossbaseprop().getProp().OpenLvl;
+}
+
+WorldBossBlow worldBossHit(Exchange& ex, const json& monsters, const std::string& team, const std::string& bmData,
+                           double seconds) {
   World& world = ex.world();
   const ServerClock& clock = ex.clock();
   const int64_t now = clock.nowSecs();
@@ -174,21 +182,21 @@ WorldBossBlow worldBossHit(Exchange& ex, const json& monsters, const std::string
     say("player " + std::to_string(ex.player().id()) + ": a world-boss result outside its window is refused");
     return {kOutOfTime, 0, 0};
   }
+  if (!worldBossOpen(ex.player())) {
+    say("player " + std::to_string(ex.player().id()) + ": a world-boss result while the boss is closed is refused");
+    return {kLevelNotEnough, 0, 0};
+  }
   SharedRecord& record = ex.common(kRecord);
   Boss b = bossOf(world, record.body());
-  json& body = record.edit();
-  if (b.day != clock.today()) {
+  auto seen = world.shared<WorldBossSeen>("worldBossSeen");
+  const bool firstOfWindow = b.day != clock.today();
+  if (firstOfWindow) {
     // The window's first fight: the boss of the window before goes, and a
     // killed one comes back a level higher.
     if (b.day > 0 && b.killed) b.lvl = std::min(b.lvl + 1, kMostLevel);
     b.maxHp = b.curHp = fullHp(world, b.lvl);
     b.firstBT = now;
     b.killed = false;
-    body = {{"Lvl", b.lvl}, {"MaxHP", b.maxHp}, {"CurHP", b.curHp}, {"Day", clock.today()}, {"FirstBT", now},
-            {"Killed", 0},  {"Players", json::object()}};
-    world.shared<WorldBossSeen>("worldBossSeen")->hp.clear();
-    say("the world boss of level " + std::to_string(b.lvl) + " is fought today, " + std::to_string(b.maxHp) +
-        " hit points");
   }
   // The boss unit of the report: its hit points at the end, and at the
   // start the ones the player was shown (else the report's full ones).
@@ -197,15 +205,28 @@ WorldBossBlow worldBossHit(Exchange& ex, const json& monsters, const std::string
     for (const json& m : monsters)
       if (m.is_object() && (!unit || wholeAt(&m, "Idx", 0) == 1)) unit = &m;
   const int64_t me = ex.player().id();
-  auto seen = world.shared<WorldBossSeen>("worldBossSeen");
   // Until the player was shown the boss of this window fought, his client
   // fought it from its own full hit points, which his report gives; after
   // that, from the hit points he was shown.
   const double full = unit ? platform::numberValue(unit->value("MaxHP", json(0))).value_or(0) : 0;
   int64_t start = static_cast<int64_t>(std::clamp(full, 0.0, kMostHp));
-  if (auto it = seen->hp.find(me); it != seen->hp.end()) start = std::min(it->second, b.maxHp);
+  if (auto it = seen->hp.find(me); it != seen->hp.end() && !firstOfWindow) start = std::min(it->second, b.maxHp);
   const double endRaw = unit ? platform::numberValue(unit->value("CurHP", json(0))).value_or(0) : start;
   const int64_t end = std::clamp<int64_t>(static_cast<int64_t>(std::min(std::max(endRaw, 0.0), kMostHp)), 0, start);
+  // What the report took of the boss is held to what its line-up could deal.
+  if (auto why = battle_check::worldBossVerdict(ex.player(), team, bmData, static_cast<double>(start - end), seconds,
+                                                b.lvl)) {
+    say("player " + std::to_string(me) + ": the world-boss report is refused: " + *why);
+    return {kInvalidParam, 0, 0};
+  }
+  json& body = record.edit();
+  if (firstOfWindow) {
+    body = {{"Lvl", b.lvl}, {"MaxHP", b.maxHp}, {"CurHP", b.curHp}, {"Day", clock.today()}, {"FirstBT", now},
+            {"Killed", 0},  {"Players", json::object()}};
+    seen->hp.clear();
+    say("the world boss of level " + std::to_string(b.lvl) + " is fought today, " + std::to_string(b.maxHp) +
+        " hit points");
+  }
   const int64_t dealt = std::min(start - end, b.curHp);
   b.curHp -= dealt;
   body["CurHP"] = b.curHp;

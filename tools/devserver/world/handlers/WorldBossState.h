@@ -25,10 +25,19 @@ struct WorldBossBlow {
   int64_t dealt = 0;
   int64_t total = 0;  // the player's damage of the window with it
 };
-// A fight whose boss side ended as `monsters` (HpMpIf.MonsterIf) reported
-// now with the player's line-up text `team`: outside the window it is
-// refused (kOutOfTime) and changes nothing.
-WorldBossBlow worldBossHit(Exchange& ex, const nlohmann::json& monsters, const std::string& team);
+// A fight whose boss side ended as `monsters` (HpMpIf.MonsterIf) after
+// `seconds` of the fight's clock (HpMpIf.BtTime; 0 when not told), reported
+// now with the player's line-up text `team` and the evidence `bmData`: it
+// is refused and changes nothing outside the window (kOutOfTime), while the
+// boss is closed to the player (the world's highest level below its opening
+// level, kLevelNotEnough: the boards say it is closed), and when the
+// damage is beyond what the line-up could deal (kInvalidParam, see
+// battle_check::worldBossVerdict).
+WorldBossBlow worldBossHit(Exchange& ex, const nlohmann::json& monsters, const std::string& team,
+                           const std::string& bmData, double seconds);
+// Whether the boss is open to the player: the world's highest level, kept
+// as the record's MaxPLvl, reaches its opening level.
+bool worldBossOpen(const PlayerRecord& p);
 // The world-boss record (the Info block of the client's replies): the boss
 // (WBPubData), the player's own part (WBPerData), the ranking (RankLst,
 // SelfRank), the preparation area (PLst, Num). The hit points shown are
