@@ -71,6 +71,7 @@ void BSBattle::clr() {
   start_ = false;
   battle_.clocks = BattleClocks{};
   frameIndex_ = 0;
+  battleKeepsChain_ = false;
   inFrame_ = false;
   // The last battle's step source is its caller's: it may be gone.
   steps_ = nullptr;
@@ -138,7 +139,19 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   h.add(static_cast<uint64_t>(setup_.seeds.combat));
   h.add(static_cast<uint64_t>(setup_.seeds.general));
   hashHead_ = h.value();
+  battleKeepsChain_ = keepChain_;
+  unkeptHashAsked_ = false;
   return true;
+}
+
+uint64_t BSBattle::hash() const {
+  // A reader of a chain nobody kept would compare seeds alone and find every
+  // run alike.
+  if (!battleKeepsChain_ && frameIndex_ > 0 && !unkeptHashAsked_) {
+    unkeptHashAsked_ = true;
+    logError("BSBattle: the hash is asked of a battle that keeps no hash chain (keepHashChain)");
+  }
+  return hashHead_;
 }
 
 void BSBattle::logicRunByCli() {
@@ -173,7 +186,7 @@ void BSBattle::logicRunByCli() {
   if (guide.HaveGuide && !guide.OverFlag && battle_.hooks.guide.onBattleTimeRun)
     battle_.hooks.guide.onBattleTimeRun(c.time);
   battle_.waves.onTimeCkBirth(c.time);
-  chainFrame();
+  if (battleKeepsChain_) chainFrame();
   ++frameIndex_;
   inFrame_ = false;
   battle_.notifier.resetDelivered();
