@@ -21,13 +21,18 @@ constexpr std::size_t kBuffRoom = 64;
 // Kinds add a few fields to their base.
 constexpr std::size_t kBuffKindExtra = 256;
 
-// Room in the battle's pool for the units (summons come during a battle)
-// and the status effects, so that making one asks the system for nothing.
+// Room in the battle's pool for the units (summons come during a battle),
+// their skills and lists, and the status effects, so that making one asks
+// the system for nothing.
 void reservePools() {
   BBlockPool& pool = battlePool();
   pool.reserve(sizeof(BHero), kUnitRoom);
+  pool.reserve(sizeof(BSkill), kSkillRoom);
   for (std::size_t size = sizeof(BBuff); size <= sizeof(BBuff) + kBuffKindExtra; size += BBlockPool::kGranule)
     pool.reserve(size, kBuffRoom);
+  BHero::reserveLists(kUnitRoom);
+  BHeroBuff::reserveLists(kUnitRoom);
+  BSkill::reserveLists(kSkillRoom);
 }
 
 }  // namespace

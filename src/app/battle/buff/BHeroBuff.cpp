@@ -19,7 +19,6 @@ bool isRefreshOnly(int id) {
 // Ids of which every added effect is announced, not only the first.
 bool isNotifyEach(int id) { return id == HStatus_buff_2 || id == HStatus_buff_52; }
 
-constexpr int kRoomPerUnit = 16;
 
 void clampAdd(int& counter, int change) {
   counter += change;
@@ -28,10 +27,16 @@ void clampAdd(int& counter, int change) {
 
 }  // namespace
 
+void BHeroBuff::reserveLists(std::size_t units) {
+  reservePoolLists<std::unique_ptr<BBuff>>(kHeldRoom, 2 * units);
+  reservePoolLists<ExtHurt>(kExtHurtRoom, units);
+  reservePoolLists<PlacedHalo>(kPlacedHaloRoom, units);
+}
+
 void BHeroBuff::init(BHero& bearer) {
   hero_ = &bearer;
-  held_.reserve(kRoomPerUnit);
-  retired_.reserve(kRoomPerUnit);
+  held_.reserve(kHeldRoom);
+  retired_.reserve(kHeldRoom);
   // A unit that cannot move or attack at all is blocked for good.
   if (bearer.attr().getAttr(Attr_MvSpeed) <= 0) deMoveRef_ += 999;
   if (bearer.attr().getAttr(Attr_AtkSpeed) <= 0) {

@@ -27,7 +27,17 @@ class BHeroBuff {
   // Room for the extra-hit sources a side's halo copies register (one per
   // ally carrying it, two full sides' worth), so a pass adding one does not
   // allocate.
-  BHeroBuff() { normalExtHurtLst_.reserve(32); }
+  BHeroBuff() {
+    normalExtHurtLst_.reserve(kExtHurtRoom);
+    holaBuffHeroLst_.reserve(kPlacedHaloRoom);
+  }
+  static constexpr std::size_t kExtHurtRoom = 32;
+  // The halos a unit places: one per ally of a side and then some.
+  static constexpr std::size_t kPlacedHaloRoom = 32;
+  // Effects held at once by most units; the list grows past it from the pool.
+  static constexpr std::size_t kHeldRoom = 16;
+  // Room in the battle's pool for the lists of `units` containers.
+  static void reserveLists(std::size_t units);
   BHeroBuff(const BHeroBuff&) = delete;
   BHeroBuff& operator=(const BHeroBuff&) = delete;
 
@@ -122,8 +132,8 @@ class BHeroBuff {
   void notifyDel(const BBuff& instance);
 
   BHero* hero_ = nullptr;  // the bearer, which owns this container
-  std::vector<std::unique_ptr<BBuff>> held_;
-  std::vector<std::unique_ptr<BBuff>> retired_;
+  PoolVector<std::unique_ptr<BBuff>> held_;
+  PoolVector<std::unique_ptr<BBuff>> retired_;
   bool holes_ = false;  // held_ has empty places left by retirements
   int passDepth_ = 0;
   int deMoveRef_ = 0, deNormalARef_ = 0, deSkillARef_ = 0, deChangeTRef_ = 0;
@@ -133,12 +143,12 @@ class BHeroBuff {
     uint64_t source;
     double chance;
   };
-  std::vector<ExtHurt> normalExtHurtLst_;
+  PoolVector<ExtHurt> normalExtHurtLst_;
   struct PlacedHalo {
     UnitHandle bearer;
     uint64_t uid;
   };
-  std::vector<PlacedHalo> holaBuffHeroLst_;
+  PoolVector<PlacedHalo> holaBuffHeroLst_;
   int64_t delayCannotAttackEventID_ = 0;
 };
 

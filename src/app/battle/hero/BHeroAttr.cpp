@@ -193,7 +193,7 @@ std::pair<double, bool> BHeroAttr::decHP(double amount, UnitHandle killer) {
   hp_ = std::max(hp_ - amount, 0.0);
   const double loss = before - hp_;
   BattleContext& b = hero_->battle();
-  if (!(hp_ > 0) && hero_->getCurFsmStateName() != STATE_die) {
+  if (!(hp_ > 0) && !hero_->inState(HeroState::Die)) {
     hero_->dealEvent(EVENT_die);
     if (BHero* k = heroOf(b, killer)) {
       const props::MPGetRow& row = b.MPgetprop;

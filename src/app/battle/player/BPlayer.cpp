@@ -17,6 +17,8 @@ namespace orv::app::battle {
 namespace {
 
 constexpr double kNoLimit = 999999;
+constexpr std::size_t kSideUnitRoom = 4 * MaxSideUnits;
+constexpr std::size_t kSideHaloRoom = 64;
 constexpr double kRecentDeath = 5;
 
 double limitOr(double maxDis) { return maxDis > 0 ? maxDis : kNoLimit; }
@@ -35,8 +37,11 @@ void BPlayer::init(const SideBattleData& data, BPlayer* enemy) {
   data_ = data;
   enemy_ = enemy;
   units_.clear();
-  units_.reserve(MaxSideUnits);
+  // Summons join a side's list and stay in it when they die: room for some
+  // hundreds over a battle, so that a birth does not allocate.
+  units_.reserve(kSideUnitRoom);
   haveAliveSkillHeroLst_.reserve(MaxSideUnits);
+  holaBuffHeroLst_.reserve(kSideHaloRoom);
   // The halo list is not cleared: a side is made fresh for every battle, and
   // the other side's units, made first, may already have put their enemy
   // halos on this one.

@@ -63,6 +63,11 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   keepNamed(myOnceRecords_, {&data.MyOEParam});
 }
 
+void BSkill::reserveLists(std::size_t skills) {
+  reservePoolLists<TmpBuffRecord>(kTmpBuffRoom, skills);
+  reservePoolLists<UnitHandle>(MaxSideUnits, skills);
+}
+
 BPlayer& BSkill::player() const { return hero_->player(); }
 BPlayer* BSkill::enemy() const { return hero_->enemy(); }
 bool BSkill::ranged() const { return ADisType_ == ADisType_Far; }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/battle/BBlockPool.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BPos.h"
 #include "app/battle/BattleHash.h"
@@ -80,8 +81,10 @@ struct SkillCheck {
   static SkillCheck refuse(int code) { return {false, code}; }
 };
 
-class BSkill {
+class BSkill : public BPooled {
  public:
+  // Room in the battle's pool for the lists of `skills` skills.
+  static void reserveLists(std::size_t skills);
   BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
          const props::SkillDataRow& data);
   BSkill(const BSkill&) = delete;
@@ -178,7 +181,7 @@ class BSkill {
   // ---- Records lent by status effects, and the dodging units ----
   void addTmpBuff(const TmpBuffRecord& record);
   void delTmpBuff(int buffID);
-  const std::vector<TmpBuffRecord>& tmpBuffLst() const { return tmpBuffLst_; }
+  const PoolVector<TmpBuffRecord>& tmpBuffLst() const { return tmpBuffLst_; }
   void addDoDodgeHeroLst(UnitHandle unit);
   void clrDoDodgeHeroLst();
 
@@ -263,8 +266,8 @@ class BSkill {
   // Bumped by every phase change, so a cast knows when a hit cut it short.
   uint64_t serial_ = 0;
   static constexpr std::size_t kTmpBuffRoom = 8;  // held temporary status records before a frame allocates
-  std::vector<TmpBuffRecord> tmpBuffLst_;
-  std::vector<UnitHandle> doDodgeHeroLst_;
+  PoolVector<TmpBuffRecord> tmpBuffLst_;
+  PoolVector<UnitHandle> doDodgeHeroLst_;
   RowRecords hitBuffRecords_, myBuffRecords_, hitOnceRecords_, myOnceRecords_;
 };
 

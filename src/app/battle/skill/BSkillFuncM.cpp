@@ -548,7 +548,7 @@ bool midAttackEffect(BSkill& skill) {
   bool counted = true;
   if (MidEffectFn fn = ruleOf(tables().midAttackEffect2Func, row(skill).midAttackEffectType)) counted = fn(skill);
   BHero& h = skill.hero();
-  if (h.isMidACanMove() && h.getCurFsmStateName() == STATE_attack) h.followTarget();
+  if (h.isMidACanMove() && h.inState(HeroState::Attack)) h.followTarget();
   return counted;
 }
 
