@@ -75,8 +75,6 @@ bool BSkill::ranged() const { return ADisType_ == ADisType_Far; }
 void BSkill::init() {
   const props::SkillDataRow& d = *skillD_;
   if (isPassive_ == SkillKind_TriggeredPassive) {
-    if (d.Event == 0 && d.Rate >= 100)
-      logInfo("!!! hero %d skill %d IsPassive and Event Rate not match !!!", hero_->getHID(), id_);
     if (d.Event != 0) {
       hero_->skillEvent().regEvent(d.Event, handle_);
       if (d.Event == SkillEvent_Die || d.Event == SkillEvent_FriendDie) {
@@ -485,7 +483,8 @@ AppliedBuffs BSkill::aHitEffect(BHero* unit, int targetIdx, bool addBuffFlag) {
   }
   if (damage > 0) {
     const double drain = BAttrFunc::getVampireVlue(&h, *unit, damage, getPMType());
-    if (drain > 0) h.attr().addHP(drain, HP_CType_vampire);
+    // A projectile may land after its caster fell: the dead drain nothing.
+    if (drain > 0 && !h.isDead()) h.attr().addHP(drain, HP_CType_vampire);
     BSkillFuncM::addVampireOE(*this, *unit, damage);
   }
   unit->addAttackHate(h.handle(), skillD_->AttackHateValue.valueOr(0));
@@ -525,7 +524,7 @@ double BSkill::targetBeHurt(BHero* unit, int targetIdx) {
     unit->buff().addStatus(BuffSkill{h.handle(), id_, skillD_->IntType, getPMType(), handle_}, HStatus_buff_1, 2);
   if (unit->isDead()) {
     const double regen = BAttrFunc::getKillHPRegenVlue(&h);
-    if (regen > 0) h.attr().addHP(regen, MP_CType_kill_add);
+    if (regen > 0 && !h.isDead()) h.attr().addHP(regen, MP_CType_kill_add);
   }
   unit->buff().beHurtEffct(h.handle(), damage);
   battle_.attackPrompts = PromptList{};

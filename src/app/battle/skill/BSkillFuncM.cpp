@@ -13,6 +13,7 @@
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BHeroSkillEvent.h"
 #include "app/battle/skill/SkillKinds.h"
+#include "app/props/skillprop.h"
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 
@@ -448,6 +449,14 @@ void auditRows(const props::SkillDataProp& table, const std::string& source) {
     if (!faults.empty())
       logError("%s: hero %d skill %d names numbers without a rule (%s): they fall back", source.c_str(), r.HeroID,
                r.SkillIdx, faults.c_str());
+  }
+}
+
+void auditRatePassives(const props::SkillProp& text, const props::SkillDataProp& data) {
+  for (const props::SkillDataRow& r : data.rows()) {
+    const props::SkillRow* t = text.getProp(r.HeroID, r.SkillIdx);
+    if (t && t->IsPassive == SkillKind_TriggeredPassive && r.Event == 0 && r.Rate >= 100)
+      logInfo("!!! hero %d skill %d IsPassive and Event Rate not match !!!", r.HeroID, r.SkillIdx);
   }
 }
 
