@@ -91,6 +91,14 @@ struct LogCount {
   orv::LogSink previous_;
 };
 
+// The timed part, apart so that a profiler can be told to count it alone
+// (valgrind --toggle-collect=*timedBattle*).
+[[gnu::noinline]] uint64_t timedBattle(BenchRun& run) {
+  AllocationCounter counter;
+  run.run();
+  return counter.count();
+}
+
 // One benchmark battle, timed from its first frame to its end: the entry and
 // the set-up before the clock starts are not. One battle first, untimed: the
 // first in a process fills the shared pools and the tables read on first use,
@@ -113,11 +121,7 @@ void runBattle(benchmark::State& state, const std::optional<BenchBattle>& battle
     run.enter();
     LogCount logs;
     state.ResumeTiming();
-    {
-      AllocationCounter counter;
-      run.run();
-      allocations += counter.count();
-    }
+    allocations += timedBattle(run);
     state.PauseTiming();
     if (logLines == 0 && logs.lines > 0) firstLine = logs.first;
     logLines += logs.lines;

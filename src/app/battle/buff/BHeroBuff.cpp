@@ -54,15 +54,33 @@ void BHeroBuff::sweep() {
   retired_.clear();
 }
 
+// Here, beside the only pass that runs it, so that the pass's loop has it
+// inline: units hold some tens of effects (their side's halos), every frame.
+void BBuff::onUpdate(double t) {
+  if (haveRemoveFlag_) return;
+  // Most effects most frames (halos, long effects between their runs):
+  // nothing to do unless the bearer died.
+  if (t < wake_ && !hero_->isDead()) return;
+  if (!(lastEffectTime_ != 0 && t - lastEffectTime_ < cd_)) runEffect(t);
+  if (haveRemoveFlag_) return;
+  if (t - startTime_ >= keepTime_ || (effectNum_ > 0 && !endByTimeOnly_ && endNotTimeCond()) || hero_->isDead()) {
+    removeSelf();
+    return;
+  }
+  sleepUntilDue();
+}
+
 void BHeroBuff::runPass() {
   sweep();
   ++passDepth_;
+  // The battle time stands still through a frame's units.
+  const double t = hero_->battle().clocks.time;
   // By index up to the count at the start: effects added during the pass
   // wait for the next frame; removed ones are skipped.
   const std::size_t count = held_.size();
   for (std::size_t i = 0; i < count && i < held_.size(); ++i) {
     BBuff* b = held_[i].get();
-    if (b && !b->removed()) b->onUpdate();
+    if (b && !b->removed()) b->onUpdate(t);
   }
   --passDepth_;
   compact();
@@ -106,6 +124,7 @@ BBuff* BHeroBuff::addStatus(const std::optional<BuffSkill>& skill, int statusId,
   else if (mark != HaloMark::None) caster = hero_->handle();
   BBuff* b = made.get();
   held_.push_back(std::move(made));
+  count(statusId);
   // The first effect may add or remove statuses; the new one is filed
   // already, so what it does sees it.
   b->init(*hero_, caster, *this, keepTime, cd, mark, params, skill);
@@ -118,15 +137,15 @@ BBuff* BHeroBuff::addStatus(const std::optional<BuffSkill>& skill, int statusId,
   return b->removed() ? nullptr : b;
 }
 
-bool BHeroBuff::haveStatus(int statusId) const { return getFirstObjByStatus(statusId) != nullptr; }
-
 BBuff* BHeroBuff::getFirstObjByStatus(int statusId) const {
+  if (statusId >= 0 && statusId < kCountedIds && heldIds_[static_cast<std::size_t>(statusId)] == 0) return nullptr;
   for (const auto& b : held_)
     if (b && !b->removed() && b->id() == statusId) return b.get();
   return nullptr;
 }
 
 int BHeroBuff::statusCount(int statusId) const {
+  if (statusId >= 0 && statusId < kCountedIds) return heldIds_[static_cast<std::size_t>(statusId)];
   int n = 0;
   for (const auto& b : held_)
     if (b && !b->removed() && b->id() == statusId) ++n;
@@ -237,10 +256,6 @@ bool BHeroBuff::isVoid(int type) const {
   return false;
 }
 
-bool BHeroBuff::beCharm() const { return haveStatus(HStatus_buff_4); }
-bool BHeroBuff::beTaunt() const { return haveStatus(HStatus_buff_2); }
-bool BHeroBuff::Sneaking() const { return haveStatus(HStatus_buff_36); }
-bool BHeroBuff::transbing() const { return haveStatus(HStatus_buff_108); }
 
 double BHeroBuff::getDecHurtV(UnitHandle attacker, double damage, int type, double source) {
   if (damage <= 0) return 0;

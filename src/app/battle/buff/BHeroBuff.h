@@ -10,12 +10,14 @@
 // Effects are kept in the order they were added, and that is the order of
 // every pass. An effect removed during a pass is retired, not destroyed,
 // until the pass is over: the code that removed it may still be running on it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/battle/BDefine.h"
 #include "app/battle/buff/BBuff.h"
 
 namespace orv::app::battle {
@@ -53,7 +55,10 @@ class BHeroBuff {
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
                    std::optional<double> period = std::nullopt, std::optional<HaloMark> halo = std::nullopt,
                    const EffectParams& params = EffectParams::noneGiven(), int force = 0);
-  bool haveStatus(int statusId) const;
+  bool haveStatus(int statusId) const {
+    if (statusId >= 0 && statusId < kCountedIds) return heldIds_[static_cast<std::size_t>(statusId)] > 0;
+    return getFirstObjByStatus(statusId) != nullptr;
+  }
   BBuff* getFirstObjByStatus(int statusId) const;
   // How many effects of the id are held.
   int statusCount(int statusId) const;
@@ -88,10 +93,10 @@ class BHeroBuff {
   bool invincible() const { return invincibleRef_ > 0; }
   bool sheep() const { return sheepRef_ > 0; }
   bool isVoid(int type) const;
-  bool beCharm() const;
-  bool beTaunt() const;
-  bool Sneaking() const;
-  bool transbing() const;
+  bool beCharm() const { return haveStatus(HStatus_buff_4); }
+  bool beTaunt() const { return haveStatus(HStatus_buff_2); }
+  bool Sneaking() const { return haveStatus(HStatus_buff_36); }
+  bool transbing() const { return haveStatus(HStatus_buff_108); }
 
   // The shield pass: how much it took off the damage (negative when a
   // shield raised it).
@@ -124,6 +129,16 @@ class BHeroBuff {
   }
 
  private:
+  friend class BBuff;
+  // Held effects (not removed) by id, for the ids kinds use: the target
+  // queries ask a unit for its charm, taunt and stealth all the time.
+  static constexpr int kCountedIds = 128;
+  void count(int statusId) {
+    if (statusId >= 0 && statusId < kCountedIds) ++heldIds_[static_cast<std::size_t>(statusId)];
+  }
+  void uncount(int statusId) {
+    if (statusId >= 0 && statusId < kCountedIds) --heldIds_[static_cast<std::size_t>(statusId)];
+  }
   static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
   void runPass();
   void retire(std::size_t index);
@@ -150,6 +165,7 @@ class BHeroBuff {
   };
   PoolVector<PlacedHalo> holaBuffHeroLst_;
   int64_t delayCannotAttackEventID_ = 0;
+  std::array<uint16_t, kCountedIds> heldIds_{};
 };
 
 template <class Fn>
