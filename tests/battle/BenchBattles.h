@@ -20,6 +20,7 @@
 #include "app/battle/BSBattle.h"
 #include "app/battle/FieldReader.h"
 #include "app/battle/buff/BBuffRegistry.h"
+#include "app/battle/buff/BuffKindList.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/props/skillprop.h"
@@ -279,10 +280,6 @@ class BenchKind final : public BBuff {
     return true;
   }
 };
-template <int Id>
-std::unique_ptr<BBuff> makeBenchKind() {
-  return std::make_unique<BenchKind<Id>>();
-}
 inline constexpr int kBenchKinds[] = {5, 6, 7};
 // The sentry tower the energy skills summon: it stands, shoots and cannot be
 // hurt (its summon row).
@@ -317,9 +314,9 @@ inline BenchBattle effectsAndSummons2x10() {
   b.setup.skills = readSkills(tables);
   b.deaths = b.summons = b.windUps = true;
   b.kinds = [](BattleContext& c) {
-    c.buffKinds.add(5, &makeBenchKind<5>);
-    c.buffKinds.add(6, &makeBenchKind<6>);
-    c.buffKinds.add(7, &makeBenchKind<7>);
+    c.buffKinds.add(5, &makeBuffKind<BenchKind<5>>);
+    c.buffKinds.add(6, &makeBuffKind<BenchKind<6>>);
+    c.buffKinds.add(7, &makeBuffKind<BenchKind<7>>);
   };
   // Three effects and a summon on every unit before the clock starts.
   b.prepare = [](BSBattle& battle) {

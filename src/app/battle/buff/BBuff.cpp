@@ -4,6 +4,7 @@
 
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/buff/BHeroBuff.h"
 #include "app/battle/hero/BHero.h"
 #include "base/Log.h"
 
@@ -23,7 +24,27 @@ double BBuff::now() const { return hero_->battle().clocks.time; }
 
 void BBuff::resetStartTime() {
   startTime_ = now();
+  wakeUp();
+}
+
+void BBuff::setCd(double cd) {
+  cd_ = cd;
+  wakeUp();
+}
+
+void BBuff::setKeepTime(double keepTime) {
+  keepTime_ = keepTime;
+  wakeUp();
+}
+
+void BBuff::markRun() {
+  if (effectNum_ == 0) effectNum_ = 1;
+  wakeUp();
+}
+
+void BBuff::wakeUp() {
   wake_ = kNoWake;
+  if (heroBuff_) heroBuff_->wakeUp();
 }
 
 void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
@@ -32,10 +53,10 @@ void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double 
   heroBuff_ = &container;
   uid_ = bearer.battle().nextBuffUid++;
   startTime_ = now();
-  wake_ = kNoWake;
   doHero_ = caster;
   keepTime_ = getRealKeepTime(keepTime);
   cd_ = cd;
+  wakeUp();
   halolag_ = halo;
   params_ = params;
   skill_ = skill;
@@ -50,7 +71,7 @@ void BBuff::resetParams(double keepTime, double cd) {
   startTime_ = now();
   keepTime_ = keepTime;
   cd_ = cd;
-  wake_ = kNoWake;
+  wakeUp();
   onResetParams();
 }
 
@@ -66,7 +87,7 @@ void BBuff::runEffect(double t) {
   if (done.has_value() && !*done) return;
   lastEffectTime_ = t;
   ++effectNum_;
-  wake_ = kNoWake;
+  wakeUp();
 }
 
 void BBuff::sleepUntilDue() {

@@ -131,18 +131,9 @@ class BBuff : public BPooled {
   double now() const;
   // Kinds that change their own period or time, or set themselves up
   // outside a run.
-  void setCd(double cd) {
-    cd_ = cd;
-    wake_ = kNoWake;
-  }
-  void setKeepTime(double keepTime) {
-    keepTime_ = keepTime;
-    wake_ = kNoWake;
-  }
-  void markRun() {
-    if (effectNum_ == 0) effectNum_ = 1;
-    wake_ = kNoWake;
-  }
+  void setCd(double cd);
+  void setKeepTime(double keepTime);
+  void markRun();
 
  public:
   // Made by a factory that knows the kind keeps the base's end test (only
@@ -153,6 +144,9 @@ class BBuff : public BPooled {
   friend class BHeroBuff;
   static constexpr double kNoWake = -std::numeric_limits<double>::infinity();
   void runEffect(double t);
+  // A time of the effect changed: it and its container are tested in full
+  // next frame.
+  void wakeUp();
   // Before this battle time the effect neither runs nor ends by time: a
   // frame before it only asks whether its bearer died. Any change of its
   // times puts it back to kNoWake, the full test of the next frame.

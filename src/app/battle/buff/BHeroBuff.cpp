@@ -70,18 +70,33 @@ void BBuff::onUpdate(double t) {
   sleepUntilDue();
 }
 
+void BHeroBuff::onUpdate() {
+  if (held_.empty() && retired_.empty()) return;
+  // Every held effect asleep, none retired to destroy and the bearer alive:
+  // the pass would do nothing.
+  if (retired_.empty() && hero_->battle().clocks.time < wake_ && !hero_->isDead()) return;
+  runPass();
+}
+
 void BHeroBuff::runPass() {
   sweep();
   ++passDepth_;
   // The battle time stands still through a frame's units.
   const double t = hero_->battle().clocks.time;
+  // An effect that wakes during the pass (added, restarted, run) makes this
+  // the least of all.
+  wake_ = std::numeric_limits<double>::infinity();
+  double wake = wake_;
   // By index up to the count at the start: effects added during the pass
   // wait for the next frame; removed ones are skipped.
   const std::size_t count = held_.size();
   for (std::size_t i = 0; i < count && i < held_.size(); ++i) {
     BBuff* b = held_[i].get();
-    if (b && !b->removed()) b->onUpdate(t);
+    if (!b || b->removed()) continue;
+    b->onUpdate(t);
+    if (!b->removed() && b->wake_ < wake) wake = b->wake_;
   }
+  if (wake < wake_) wake_ = wake;
   --passDepth_;
   compact();
   sweep();

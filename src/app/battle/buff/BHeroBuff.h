@@ -12,6 +12,7 @@
 // until the pass is over: the code that removed it may still be running on it.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -46,10 +47,9 @@ class BHeroBuff {
   // Once, after the bearer's attributes: a bearer that cannot move or
   // attack is blocked for good.
   void init(BHero& bearer);
-  // Most units hold no effect most frames: nothing to run or tidy.
-  void onUpdate() {
-    if (!held_.empty() || !retired_.empty()) runPass();
-  }
+  // The frame of the effects. Most units hold no effect, or only effects
+  // asleep until a later time (their side's halos): nothing to run or tidy.
+  void onUpdate();
 
   // The effect added or restarted, or none. `force` 1 passes the refusals.
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
@@ -133,6 +133,9 @@ class BHeroBuff {
   // Held effects (not removed) by id, for the ids kinds use: the target
   // queries ask a unit for its charm, taunt and stealth all the time.
   static constexpr int kCountedIds = 128;
+  // Before this battle time no held effect runs or ends by time (the least of
+  // their own such times); an effect whose time changes wakes it.
+  void wakeUp() { wake_ = -std::numeric_limits<double>::infinity(); }
   void count(int statusId) {
     if (statusId >= 0 && statusId < kCountedIds) ++heldIds_[static_cast<std::size_t>(statusId)];
   }
@@ -166,6 +169,7 @@ class BHeroBuff {
   PoolVector<PlacedHalo> holaBuffHeroLst_;
   int64_t delayCannotAttackEventID_ = 0;
   std::array<uint16_t, kCountedIds> heldIds_{};
+  double wake_ = -std::numeric_limits<double>::infinity();
 };
 
 template <class Fn>
