@@ -18,6 +18,8 @@ constexpr std::size_t kUnitRoom = 4 * MaxSideUnits;
 constexpr std::size_t kSkillRoom = 5 * kUnitRoom;
 // Status effects held at once by a battle's units, per size of kind.
 constexpr std::size_t kBuffRoom = 64;
+// Skills that fill the lists of a cast (periods, dashes, strike points).
+constexpr std::size_t kCastListsRoom = 96;
 // Kinds add a few fields to their base.
 constexpr std::size_t kBuffKindExtra = 256;
 
@@ -33,6 +35,7 @@ void reservePools() {
   BHero::reserveLists(kUnitRoom);
   BHeroBuff::reserveLists(kUnitRoom);
   BSkill::reserveLists(kSkillRoom);
+  BSkill::reserveCastLists(kCastListsRoom);
 }
 
 }  // namespace

@@ -72,21 +72,26 @@ void BBuff::onUpdate(double t) {
 
 void BHeroBuff::onUpdate() {
   if (held_.empty() && retired_.empty()) return;
-  // Every held effect asleep, none retired to destroy and the bearer alive:
-  // the pass would do nothing.
-  if (retired_.empty() && hero_->battle().clocks.time < wake_ && !hero_->isDead()) return;
-  runPass();
+  const double t = hero_->battle().clocks.time;
+  // With none retired to destroy, the bearer alive and none of the sleeping
+  // effects due, only the effects awake every frame (kept from the last
+  // full pass, in their order) have anything to do: a sleeping effect's
+  // frame does nothing.
+  if (retired_.empty() && t < wake_ && !hero_->isDead() && awakeCount_ >= 0) {
+    if (awakeCount_ > 0) runAwake(t);
+    return;
+  }
+  runPass(t);
 }
 
-void BHeroBuff::runPass() {
+void BHeroBuff::runPass(double t) {
   sweep();
   ++passDepth_;
-  // The battle time stands still through a frame's units.
-  const double t = hero_->battle().clocks.time;
   // An effect that wakes during the pass (added, restarted, run) makes this
   // the least of all.
   wake_ = std::numeric_limits<double>::infinity();
   double wake = wake_;
+  awakeCount_ = 0;
   // By index up to the count at the start: effects added during the pass
   // wait for the next frame; removed ones are skipped.
   const std::size_t count = held_.size();
@@ -94,9 +99,32 @@ void BHeroBuff::runPass() {
     BBuff* b = held_[i].get();
     if (!b || b->removed()) continue;
     b->onUpdate(t);
-    if (!b->removed() && b->wake_ < wake) wake = b->wake_;
+    if (b->removed()) continue;
+    if (b->wake_ != BBuff::kNoWake) {
+      if (b->wake_ < wake) wake = b->wake_;
+    } else if (awakeCount_ >= 0 && static_cast<std::size_t>(awakeCount_) < awake_.size()) {
+      awake_[static_cast<std::size_t>(awakeCount_++)] = b;
+    } else {
+      awakeCount_ = -1;  // more than the list holds: every frame a full pass
+    }
   }
   if (wake < wake_) wake_ = wake;
+  --passDepth_;
+  compact();
+  sweep();
+}
+
+void BHeroBuff::runAwake(double t) {
+  ++passDepth_;
+  const int n = awakeCount_;
+  for (int i = 0; i < n; ++i) {
+    BBuff* b = awake_[static_cast<std::size_t>(i)];
+    // One removed earlier in this pass lives on, retired, until the pass ends.
+    if (b->removed()) continue;
+    b->onUpdate(t);
+    // One that went to sleep or left: the next frame sorts them afresh.
+    if (b->removed() || b->wake_ != BBuff::kNoWake) awakeCount_ = -1;
+  }
   --passDepth_;
   compact();
   sweep();
@@ -177,6 +205,8 @@ void BHeroBuff::notifyDel(const BBuff& instance) {
 void BHeroBuff::retire(std::size_t index) {
   retired_.push_back(std::move(held_[index]));
   holes_ = true;
+  // The awake list may name it: the next frame makes a full pass.
+  awakeCount_ = -1;
 }
 
 void BHeroBuff::compact() {

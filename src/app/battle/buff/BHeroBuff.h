@@ -143,7 +143,8 @@ class BHeroBuff {
     if (statusId >= 0 && statusId < kCountedIds) --heldIds_[static_cast<std::size_t>(statusId)];
   }
   static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
-  void runPass();
+  void runPass(double t);
+  void runAwake(double t);
   void retire(std::size_t index);
   void sweep();
   void compact();
@@ -170,6 +171,10 @@ class BHeroBuff {
   int64_t delayCannotAttackEventID_ = 0;
   std::array<uint16_t, kCountedIds> heldIds_{};
   double wake_ = -std::numeric_limits<double>::infinity();
+  // The effects awake every frame, in their order, from the last full pass
+  // (-1: none known, the next frame makes a full pass).
+  std::array<BBuff*, 8> awake_{};
+  int awakeCount_ = -1;
 };
 
 template <class Fn>

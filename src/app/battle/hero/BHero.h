@@ -321,7 +321,6 @@ class BHero : public BSceneUnit, public BPooled {
   UnitBattleData data_;
   UnitHandle owner_;
   BFsm<BHero> fsm_;
-  BHeroAttr attr_;
   BHeroBuff buff_;
   int posType_ = 0;
   double defaultHateValue_ = kDefaultHate;
@@ -389,11 +388,14 @@ class BHero : public BSceneUnit, public BPooled {
     SkillEventParams p;
     double t = 0;
   };
-  std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
   uint32_t queuedEvents_ = 0;
   int reviveTries_ = 0;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   bool stranded_ = false;           // the field could not record it
+  // The large parts last, after the fields every frame reads: the queued
+  // events' room and the attribute set (its own frame fields first).
+  std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
+  BHeroAttr attr_;
 };
 
 }  // namespace orv::app::battle

@@ -48,7 +48,6 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   values_ = SkillLevelValues{levelValue(prop.V_Value, lvl), levelValue(prop.V2_Value, lvl),
                              levelValue(prop.R_Rate, lvl), levelValue(prop.L_Level, lvl),
                              levelValue(prop.S_Second, lvl)};
-  mid.periodTargets.clear();
   // Room made at creation, so a cast allocates nothing in a frame: a dodge
   // moves at most the other side's units.
   doDodgeHeroLst_.reserve(MaxSideUnits);
@@ -62,6 +61,18 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   keepNamed(hitOnceRecords_, {&data.OEParam1, &data.OEParam2, &data.OEParam3});
   keepNamed(myOnceRecords_, {&data.MyOEParam});
 }
+
+BSkill::CastLists& BSkill::lists() {
+  if (!lists_) lists_ = std::make_unique<CastLists>();
+  return *lists_;
+}
+
+const PosList& BSkill::strikePoints() const {
+  static const PosList kNone{};
+  return lists_ ? lists_->posLst : kNone;
+}
+
+void BSkill::reserveCastLists(std::size_t skills) { battlePool().reserve(sizeof(CastLists), skills); }
 
 void BSkill::reserveLists(std::size_t skills) {
   reservePoolLists<TmpBuffRecord>(kTmpBuffRoom, skills);
@@ -279,7 +290,7 @@ void BSkill::preAttack() {
     const BPos pos = BSkillFuncM::getPreExtEPos(*this, points);
     const BHero* t = heroOf(battle_, target);
     battle_.notifier.preAttack(h.getPID(), h.getFIdx(), t ? t->getFIdx() : 0, id_, startDir, pos, h.getPos(),
-                               points ? &posLst : nullptr);
+                               points ? &strikePoints() : nullptr);
   }
   h.onEndPreAattackDecMP(*this);
   if (battle_.guide().HaveGuide && id_ > 0 && h.enemyPreSkillGuideItemProp) {
@@ -371,7 +382,7 @@ void BSkill::strike() {
     h.changeTarget(target);
   if (area.points) {
     notSceneBuff = false;
-    for (const BPos& p : posLst) {
+    for (const BPos& p : strikePoints()) {
       flyHitPos = p;
       BSkillFuncM::addBuff(*this, nullptr, 0);
     }

@@ -11,6 +11,7 @@
 // gone, but a projectile it launched still finds it and hits with its data.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -220,21 +221,6 @@ class BSkill : public BPooled {
   // hits), and whether it is being applied after a damaging hit.
   const props::BuffParamRecord* vampireOE = nullptr;
   bool addVampireOEFlag = false;
-  // The effect phase's working fields.
-  struct MidPhase {
-    UnitList periodTargets;
-    AppliedBuffs periodBuffs;
-    double hitDelayTime = 0;
-    double eTime = 0;
-    bool nodelayEndMid = false;
-    double delayStartTime = 0;
-    double mDelayTime = 0;
-    BPos endPos;
-    UnitList dashHits;
-    double altSpeed = 0;
-  } mid;
-  // The strike points of area rule 24, drawn at the wind-up.
-  PosList posLst;
 
  private:
   // A recovery past its guard time ends here, and the skill is idle.
@@ -269,6 +255,47 @@ class BSkill : public BPooled {
   PoolVector<TmpBuffRecord> tmpBuffLst_;
   PoolVector<UnitHandle> doDodgeHeroLst_;
   RowRecords hitBuffRecords_, myBuffRecords_, hitOnceRecords_, myOnceRecords_;
+
+ public:
+  // The effect phase's working fields, and the large lists of a cast last,
+  // after what every frame reads.
+  struct MidPhase {
+    double hitDelayTime = 0;
+    double eTime = 0;
+    bool nodelayEndMid = false;
+    double delayStartTime = 0;
+    double mDelayTime = 0;
+    BPos endPos;
+    double altSpeed = 0;
+    AppliedBuffs periodBuffs;
+  } mid;
+
+  // The units a period of the effect phase has hit, those a dash has hit,
+  // and the strike points of area rule 24 drawn at the wind-up. They are
+  // kept apart from the skill and made at first use: most skills never fill
+  // them, and a skill that every frame reads stays small.
+  UnitList& periodTargets() { return lists().periodTargets; }
+  UnitList& dashHits() { return lists().dashHits; }
+  PosList& posLst() { return lists().posLst; }
+  // The strike points drawn, none when none were.
+  const PosList& strikePoints() const;
+  void clearPeriodTargets() {
+    if (lists_) lists_->periodTargets.clear();
+  }
+  void clearDashHits() {
+    if (lists_) lists_->dashHits.clear();
+  }
+  // Room in the battle's pool for the lists of `skills` skills.
+  static void reserveCastLists(std::size_t skills);
+
+ private:
+  struct CastLists : BPooled {
+    UnitList periodTargets;
+    UnitList dashHits;
+    PosList posLst;
+  };
+  CastLists& lists();
+  std::unique_ptr<CastLists> lists_;
 };
 
 }  // namespace orv::app::battle

@@ -195,7 +195,7 @@ void ar23(BSkill& s, Area& a) {
 void ar24(BSkill& s, Area& a) {
   a.points = true;
   if (!foes(s)) return;
-  for (const BPos& p : s.posLst) foes(s)->getRangHero(a.units, p, row(s).ARang);
+  for (const BPos& p : s.strikePoints()) foes(s)->getRangHero(a.units, p, row(s).ARang);
 }
 void ar26(BSkill& s, Area& a) {
   // Both sides of the caster's start, the band's height not widened.
@@ -343,8 +343,8 @@ bool volley(BSkill& s) {
       BHero* u = unitOf(s, area.units[i]);
       if (!u || u->isDead()) continue;
       // A unit takes the phase's effects with its first hit only.
-      const bool first = !s.mid.periodTargets.contains(area.units[i]);
-      if (first) s.mid.periodTargets.push(area.units[i]);
+      const bool first = !s.periodTargets().contains(area.units[i]);
+      if (first) s.periodTargets().push(area.units[i]);
       const AppliedBuffs applied = s.aHitEffect(u, static_cast<int>(i) + 1, first);
       for (std::size_t k = 0; k < applied.count; ++k) s.mid.periodBuffs.push(applied.list[k].bearer, applied.list[k].uid);
     }
@@ -370,12 +370,12 @@ bool me7(BSkill& s) {
   if (BPlayer* enemies = foes(s)) {
     const BPos at = h.getPos();
     for (UnitHandle e : enemies->getAliveHero()) {
-      if (s.mid.dashHits.contains(e)) continue;
+      if (s.dashHits().contains(e)) continue;
       BHero* u = unitOf(s, e);
       const BPos p = u->getPos();
       const bool beyond = s.startDir == 1 ? p.x > s.heroStartPos.x : p.x < s.heroStartPos.x;
       if (!beyond || !(std::fabs(p.x - at.x) < reachX) || !(std::fabs(p.y - at.y) < SceneGridHight)) continue;
-      s.mid.dashHits.push(e);
+      s.dashHits().push(e);
       s.aHitEffect(u, 0);
     }
   }
@@ -534,7 +534,7 @@ bool ckEventCond(BSkill& skill, const SkillEventParams& params) {
 
 void onStartMidAttack(BSkill& skill) {
   BSkill::MidPhase& m = skill.mid;
-  m.periodTargets.clear();
+  skill.clearPeriodTargets();
   m.periodBuffs.count = 0;
   m.hitDelayTime = 0.3 * skill.getExtEffectTime();
   m.eTime = skill.battle().clocks.time;
@@ -548,7 +548,7 @@ void onStartMidAttack(BSkill& skill) {
   if (row(skill).midAttackEffectType == 7) {
     const BPos at = skill.hero().getPos();
     m.endPos = BFmtCfg::getValidMovePos1140(BPos{at.x + skill.startDir * row(skill).ARang, at.y});
-    m.dashHits.clear();
+    skill.clearDashHits();
   }
 }
 
@@ -582,7 +582,7 @@ bool isEndMidAttack(BSkill& skill) {
 
 bool onEndMidAttack(BSkill& skill, std::optional<int> interruptType) {
   BSkill::MidPhase& m = skill.mid;
-  m.periodTargets.clear();
+  skill.clearPeriodTargets();
   for (std::size_t k = 0; k < m.periodBuffs.count; ++k)
     if (BHero* bearer = unitOf(skill, m.periodBuffs.list[k].bearer)) bearer->buff().removeByUid(m.periodBuffs.list[k].uid);
   m.periodBuffs.count = 0;
@@ -627,7 +627,7 @@ BPos getMidExtEPos(const BSkill& skill) { return skill.targetStartPos; }
 BPos getLastExtEPos(const BSkill& skill) { return skill.targetStartPos; }
 
 const PosList& getRandomRang(BSkill& skill) {
-  PosList& list = skill.posLst;
+  PosList& list = skill.posLst();
   list.clear();
   list.push(skill.targetStartPos);
   BPlayer* enemies = foes(skill);
