@@ -44,7 +44,9 @@ void BBuff::markRun() {
 
 void BBuff::wakeUp() {
   wake_ = kNoWake;
-  if (heroBuff_) heroBuff_->wakeUp();
+  // The effect its container is running sorts its own time out as its frame
+  // ends; a change to any other wakes the container.
+  if (heroBuff_ && heroBuff_->visiting_ != this) heroBuff_->wakeUp();
 }
 
 void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,

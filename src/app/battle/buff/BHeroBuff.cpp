@@ -98,7 +98,9 @@ void BHeroBuff::runPass(double t) {
   for (std::size_t i = 0; i < count && i < held_.size(); ++i) {
     BBuff* b = held_[i].get();
     if (!b || b->removed()) continue;
+    visiting_ = b;
     b->onUpdate(t);
+    visiting_ = nullptr;
     if (b->removed()) continue;
     if (b->wake_ != BBuff::kNoWake) {
       if (b->wake_ < wake) wake = b->wake_;
@@ -121,7 +123,9 @@ void BHeroBuff::runAwake(double t) {
     BBuff* b = awake_[static_cast<std::size_t>(i)];
     // One removed earlier in this pass lives on, retired, until the pass ends.
     if (b->removed()) continue;
+    visiting_ = b;
     b->onUpdate(t);
+    visiting_ = nullptr;
     // One that went to sleep or left: the next frame sorts them afresh.
     if (b->removed() || b->wake_ != BBuff::kNoWake) awakeCount_ = -1;
   }

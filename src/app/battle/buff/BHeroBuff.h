@@ -175,6 +175,8 @@ class BHeroBuff {
   // (-1: none known, the next frame makes a full pass).
   std::array<BBuff*, 8> awake_{};
   int awakeCount_ = -1;
+  // The effect whose frame runs now (none between them).
+  const BBuff* visiting_ = nullptr;
 };
 
 template <class Fn>

@@ -174,8 +174,13 @@ bool BHero::isCannotCrlFsmState() const {
   return inState(HeroState::Birth) || inState(HeroState::Die) || inState(HeroState::Alive) || inState(HeroState::Win);
 }
 
+void BHero::lifeChanged() {
+  if (sidePlace_ != kNoPlace) side_.markRunning(sidePlace_, !isDead() || aliveSkill_);
+}
+
 void BHero::setAliveSkill(bool held) {
   aliveSkill_ = held;
+  lifeChanged();
   if (held) side_.addAliveSkillHero(handle());
   else side_.delAliveSkillHero(handle());
 }

@@ -199,6 +199,13 @@ class BHero : public BSceneUnit, public BPooled {
   bool isInBirthState() const;
   bool isCannotCrlFsmState() const;
   bool isAliving() const { return aliveSkill_; }
+  // Its HP or its revival changed: its side learns whether it still has a
+  // frame to run (BPlayer::running).
+  void lifeChanged();
+  // Its place in its side's list (BPlayer::units), set by the side.
+  std::size_t sidePlace() const { return sidePlace_; }
+  void setSidePlace(std::size_t place) { sidePlace_ = place; }
+  static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
   // The revive skill registers itself with the unit (and its side).
   void setAliveSkill(bool held);
   // A skill that revives the unit once, with the length of its pose.
@@ -392,6 +399,7 @@ class BHero : public BSceneUnit, public BPooled {
   int reviveTries_ = 0;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   bool stranded_ = false;           // the field could not record it
+  std::size_t sidePlace_ = kNoPlace;
   // The large parts last, after the fields every frame reads: the queued
   // events' room and the attribute set (its own frame fields first).
   std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};

@@ -95,6 +95,7 @@ void BHeroAttr::init(BHero& unit, const UnitBattleData& d) {
       else if (!boss && g.InitEnemyMP > 0) mp_ = g.InitEnemyMP;
     }
   }
+  unit.lifeChanged();
 }
 
 double BHeroAttr::baseAttr(int id) const { return inSet(id) ? layers_[static_cast<std::size_t>(id)].base : 0; }
@@ -171,6 +172,7 @@ double BHeroAttr::addHP(double amount, int cause, bool evenIfDead) {
   const double maxHP = getMaxHP();
   hp_ = std::min(hp_ + amount, maxHP);
   if (hp_ < before) hp_ = before;  // a carried-over HP above the limit is not cut by a heal
+  hero_->lifeChanged();
   if (cause > 0) hero_->battle().notifier.changeHP(hero_->getPID(), hero_->getFIdx(), amount, before, maxHP, cause, false);
   return std::floor(hp_ - before);
 }
@@ -190,6 +192,7 @@ std::pair<double, bool> BHeroAttr::decHP(double amount, UnitHandle killer) {
   }
   const double before = hp_;
   hp_ = std::max(hp_ - amount, 0.0);
+  hero_->lifeChanged();
   const double loss = before - hp_;
   BattleContext& b = hero_->battle();
   if (!(hp_ > 0) && !hero_->inState(HeroState::Die)) {
@@ -229,6 +232,7 @@ void BHeroAttr::decHPLimit(double amount) {
   const double kept = limit > 0 ? std::floor(limit * share) : 0;
   hp_ = std::min(limit, kept);
   if (hp_ < 0) hp_ = 0;
+  hero_->lifeChanged();
   hero_->battle().notifier.changeHPLimit(hero_->getPID(), hero_->getFIdx(), limit, before, hp_ - before);
 }
 
